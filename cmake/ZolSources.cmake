@@ -1,0 +1,32 @@
+# zol_collect_sources(CORE_VAR GUI_VAR folder...)
+# Collects the .cpp files of the given subsystem folders; files below a folder
+# named "qt" go to the GUI list, all others to the core list.
+function(zol_collect_sources core_var gui_var)
+  set(core "")
+  set(gui "")
+  foreach(folder ${ARGN})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    foreach(f ${found})
+      if(f MATCHES "/qt/")
+        list(APPEND gui ${f})
+      else()
+        list(APPEND core ${f})
+      endif()
+    endforeach()
+  endforeach()
+  set(${core_var} ${core} PARENT_SCOPE)
+  set(${gui_var} ${gui} PARENT_SCOPE)
+endfunction()
+
+# zol_embed_file(INPUT SYMBOL OUTPUT)
+# Writes OUTPUT, a C++ file defining `extern const char SYMBOL[]` (zero
+# terminated) and `extern const unsigned long SYMBOL_size` with the bytes of
+# INPUT.  Re-run whenever INPUT changes.
+function(zol_embed_file input symbol output)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DSYMBOL=${symbol} -DOUTPUT=${output}
+            -P ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
+    DEPENDS ${input} ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
+    COMMENT "Embedding ${input}")
+endfunction()

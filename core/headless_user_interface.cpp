@@ -1,0 +1,51 @@
+#include "core/headless_user_interface.h"
+
+#include <cstdio>
+
+#include "platform/codepage.h"
+
+namespace zol {
+
+int DefaultAnswer(unsigned buttons) {
+  if (buttons & ButtonOK) return mrOk;
+  if (buttons & ButtonYes) return mrYes;
+  if (buttons & ButtonNo) return mrNo;
+  if (buttons & ButtonCancel) return mrCancel;
+  return mrNone;
+}
+
+int HeadlessUserInterface::ShowMessageBox(const std::string& text, AlertIcon, unsigned buttons,
+                                          int) {
+  std::fprintf(stderr, "%s\n", Cp1252ToUtf8(text).c_str());
+  return DefaultAnswer(buttons);
+}
+
+int HeadlessUserInterface::ShowErrorDialog(const std::string& text, bool, bool, int) {
+  std::fprintf(stderr, "%s\n", Cp1252ToUtf8(text).c_str());
+  return mrOk;
+}
+
+void HeadlessUserInterface::PlaySoundFile(const std::string&) { Beep(); }
+
+void HeadlessUserInterface::Beep() {
+  std::fputc('\a', stderr);
+  std::fflush(stderr);
+}
+
+void HeadlessUserInterface::AddWarning(const std::string& text) {
+  std::fprintf(stderr, "Warning: %s\n", Cp1252ToUtf8(text).c_str());
+}
+
+namespace {
+HeadlessUserInterface& Headless() {
+  static HeadlessUserInterface headless;
+  return headless;
+}
+UserInterface* current_ui = nullptr;
+}  // namespace
+
+UserInterface& UI() { return current_ui ? *current_ui : Headless(); }
+
+void SetUserInterface(UserInterface* ui) { current_ui = ui; }
+
+}  // namespace zol

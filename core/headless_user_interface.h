@@ -1,0 +1,26 @@
+// The user interface of runs without a display: every question gets its
+// default button, alerts and warnings go to standard error, sounds ring the
+// terminal bell, nothing ever blocks.
+#pragma once
+
+#include "core/user_interface.h"
+
+namespace zol {
+
+class HeadlessUserInterface : public UserInterface {
+ public:
+  int ShowMessageBox(const std::string& text, AlertIcon icon, unsigned buttons,
+                     int helpContext) override;
+  int ShowErrorDialog(const std::string& text, bool hasWarnings, bool showWarnings,
+                      int helpContext) override;
+  void ProcessMessages() override {}
+  void PlaySoundFile(const std::string& path) override;
+  void Beep() override;
+  bool PollInterrupt() override { return false; }
+  void AddWarning(const std::string& text) override;
+};
+
+// The default button of a set of buttons: OK, else Yes, else the first.
+int DefaultAnswer(unsigned buttons);
+
+}  // namespace zol

@@ -1,0 +1,73 @@
+#include "core/memory.h"
+
+#include <cstdlib>
+
+#include "core/alerts.h"
+#include "core/error_state.h"
+#include "core/global_reset.h"
+#include "core/messages.h"
+#include "core/user_interface.h"
+
+namespace zol {
+
+bool MemoryFailed = false;
+
+namespace {
+int injected_failures = 0;
+
+void ResetMemoryState() {
+  MemoryFailed = false;
+  injected_failures = 0;
+}
+ZOL_RESET_HOOK(ResetMemoryState)
+}  // namespace
+
+void InjectAllocationFailures(int count) { injected_failures = count; }
+
+bool AllocationAllowed() {
+  if (injected_failures <= 0) return true;
+  --injected_failures;
+  return false;
+}
+
+void ReportOutOfMemory() {
+  ShowAlert(GetMessageText(ErrOutOfMemory), 0, true);
+  ErrorState = ErrOutOfMemory;
+}
+
+void* NewPtr(std::int32_t size) {
+  void* block = AllocationAllowed() ? std::malloc(size > 0 ? size : 1) : nullptr;
+  if (!block) ReportOutOfMemory();
+  return block;
+}
+
+Handle NewHandle(std::int32_t size) {
+  MemoryFailed = false;
+  void* block = AllocationAllowed() ? std::malloc(size > 0 ? size : 1) : nullptr;
+  if (!block) {
+    MemoryFailed = true;
+    ReportOutOfMemory();
+    return nullptr;
+  }
+  auto master = static_cast<Handle>(std::malloc(sizeof(void*)));
+  if (!master) {
+    std::free(block);
+    MemoryFailed = true;
+    ReportOutOfMemory();
+    return nullptr;
+  }
+  *master = block;
+  return master;
+}
+
+void DisposeHandle(Handle& handle) {
+  if (!handle) {
+    UI().Beep();  // the Unexpected sound
+    return;
+  }
+  std::free(*handle);
+  std::free(handle);
+  handle = nullptr;
+}
+
+}  // namespace zol

@@ -1,0 +1,40 @@
+// Memory blocks and handles.  A handle is a pointer to a master pointer that
+// points to the data block; a failed allocation shows message 75 once, sets
+// ErrorState 75 and yields no block.  The model's records themselves live in
+// standard containers; these routines serve raw blocks and keep the design's
+// reporting of memory shortage in one place.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace zol {
+
+using Handle = void**;
+
+// Set by NewHandle when its allocation failed, cleared when it starts.
+extern bool MemoryFailed;
+
+void* NewPtr(std::int32_t size);
+Handle NewHandle(std::int32_t size);
+// Frees the block and the master pointer and always clears the variable; an
+// empty handle plays the Unexpected sound instead.
+void DisposeHandle(Handle& handle);
+
+// The data block of a handle (two indirections).
+template <typename T>
+T* Deref(Handle handle) {
+  return handle ? static_cast<T*>(*handle) : nullptr;
+}
+
+// Reports a failed allocation the program's way: message 75 with sound,
+// ErrorState 75.  For containers whose growth failed (std::bad_alloc).
+void ReportOutOfMemory();
+
+// Test hook: the next `count` allocations through NewPtr/NewHandle (and
+// AllocationAllowed) fail.
+void InjectAllocationFailures(int count);
+// True unless an injected failure is due (consumes one).
+bool AllocationAllowed();
+
+}  // namespace zol

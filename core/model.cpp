@@ -1,0 +1,144 @@
+#include "core/model.h"
+
+#include "core/folders.h"
+#include "core/global_reset.h"
+#include "core/messages.h"
+
+namespace zol {
+
+std::vector<BlockRec*> BlockList;
+BlockRec* MainBlock = nullptr;
+BlockRec* CurrentBlock = nullptr;
+EquationRec* CurrentEquation = nullptr;
+std::int32_t CurrentRoutine = 0;
+bool LoadingLibrary = false;
+bool UnloadLibraries = false;
+std::vector<std::string> KeyVariableTexts;
+std::vector<ParRec*> SavedLocalSettings;
+EquationRec* ReusableEquations = nullptr;
+bool RecompileAll = false;
+bool CompilingDetached = false;
+std::int32_t SetUpPassNo = 1;
+bool NeedSecondPass = false;
+bool CheckOnlyMode = false;
+std::int32_t TableRunNumber = 0;
+std::vector<std::string> StringLiterals;
+std::array<UserFunctionRec*, MaxUserFunctions + 1> UserFunctions{};
+
+BlockRec* NewBlock() {
+  auto* block = new BlockRec;
+  BlockList.push_back(block);
+  block->Tag = static_cast<SmallInt>(BlockList.size() - 1);
+  block->Variable.assign(1, nullptr);
+  block->VarNameHash.assign(NameHashSlots + 1, 0);
+  block->VarRefNo.assign(MaxVariables + 1, 0);
+  block->AlphaVar.assign(MaxVariables + 1, 0);
+  if (block->Tag == 0) {
+    block->RowHead.assign(MaxVariables, nullptr);
+    block->ColHead.assign(MaxVariables, nullptr);
+    block->LSWR.assign(MaxVariables, false);
+    block->StartElem.assign(MaxVariables + 1, 0);
+  }
+  block->CopyBInsOuts.fill(UnsetValue);
+  block->inFileName = MessageTableText(506);
+  return block;
+}
+
+BlockRec* FindOrCreateBlock(const std::string& name) {
+  const std::string upper = UpperCase(name);
+  BlockRec* found = nullptr;
+  for (size_t i = 1; i < BlockList.size(); ++i) {
+    if (BlockList[i]->UCName == upper) {
+      found = BlockList[i];
+      break;
+    }
+  }
+  if (found) {
+    if (!found->isExternal || LoadingLibrary) {
+      for (int v = 1; v <= found->NVars; ++v) found->Variable[v]->InUse = 0;
+    }
+    if (found->ModuleFuncStack) found->ModuleFuncStack->NArgs = 0;
+  } else {
+    found = NewBlock();
+    found->StartPos = 0;
+    found->EndPos = ModuleEndPos;
+    found->inEqnWindow = false;
+    found->NEqnIntegralVars = 0;
+    found->isExternal = LoadingLibrary;
+    found->NVarRefNo = 0;
+    auto* stack = new FunctionRefRec;
+    stack->FuncName = CutName(name);
+    stack->theFuncNo = -20;
+    stack->ArgArraySize = 200;
+    found->ModuleFuncStack = stack;
+  }
+  RememberFolder(DataFolder);
+  for (const auto& folder : PreferenceFolders) RememberFolder(folder);
+  return found;
+}
+
+BlockRec* CreateMainBlock() {
+  BlockRec* main = NewBlock();
+  main->Name = MessageTableText(506);
+  main->UCName = UpperCase(main->Name);
+  main->inUse = true;
+  main->inEqnWindow = true;
+  main->StartPos = 0;
+  main->EndPos = MainEndPos;
+  MainBlock = main;
+  CurrentBlock = main;
+  return main;
+}
+
+namespace {
+void FreeFunctionRefs(FunctionRefRec* ref) {
+  while (ref) {
+    FunctionRefRec* next = ref->next;
+    delete ref;
+    ref = next;
+  }
+}
+
+void FreeEquations(EquationRec* eqn) {
+  while (eqn) {
+    EquationRec* next = eqn->NextEqn;
+    FreeFunctionRefs(eqn->FirstFuncRefHndl);
+    FreeFunctionRefs(eqn->FirstNArgFuncRefHndl);
+    delete eqn->TestHndl;
+    delete eqn;
+    eqn = next;
+  }
+}
+
+// Frees every block and routine and starts again with an empty main block.
+void ResetModelRecords() {
+  for (BlockRec* block : BlockList) {
+    for (size_t v = 1; v < block->Variable.size(); ++v) delete block->Variable[v];
+    FreeEquations(block->FirstEqnHndl);
+    FreeFunctionRefs(block->ModuleFuncStack);
+    delete block;
+  }
+  BlockList.clear();
+  for (auto& routine : UserFunctions) {
+    if (routine) FreeEquations(routine->FirstEqnHndl);
+    delete routine;
+    routine = nullptr;
+  }
+  FreeEquations(ReusableEquations);
+  ReusableEquations = nullptr;
+  CurrentEquation = nullptr;
+  CurrentRoutine = 0;
+  LoadingLibrary = UnloadLibraries = RecompileAll = CompilingDetached = false;
+  KeyVariableTexts.clear();
+  SavedLocalSettings.clear();
+  SetUpPassNo = 1;
+  NeedSecondPass = CheckOnlyMode = false;
+  TableRunNumber = 0;
+  StringLiterals.clear();
+  CreateMainBlock();
+}
+}  // namespace
+
+ZOL_RESET_HOOK_ORDERED(ResetModelRecords, -10)
+
+}  // namespace zol

@@ -1,0 +1,371 @@
+// The records of a compiled model and the global state that names the model
+// being worked on: program blocks, their variables and compiled equations,
+// routine-local variables, the records hanging off an equation, one nonzero
+// of a block's sparse structure, comments and bookmarks.
+//
+// Records follow the design's field order and names; links that the design
+// keeps as handles are plain pointers to records owned by their chain, and
+// arrays are standard containers.  Only ParRec is stored byte for byte in
+// model documents (see par_rec_io.h).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/types.h"
+
+namespace zol {
+
+inline constexpr int MaxVariables = 12000;      // variables per block
+inline constexpr int NameHashSlots = 16000;     // slots 1..16000 of a block's name hash
+inline constexpr int MaxBlockArgs = 300;        // inputs and outputs of a block
+inline constexpr int MaxIntegrals = 15;         // integral records of a block
+inline constexpr int MaxCallArgs = 300;         // entries of FunctionRefRec::ArgCount
+inline constexpr int MaxUserFunctions = 750;    // slots of UserFunctions
+inline constexpr int ModuleEndPos = 32766;      // EndPos of a new Module block
+inline constexpr int MainEndPos = 999999;       // EndPos of the main block
+inline constexpr SmallInt NoArrayNo = -32766;   // VariableRec/ParRec ArrayNo: none
+
+struct EquationRec;
+struct PropertyObject;  // property library
+struct IntegralTerm;    // integral terms of an equation
+struct ParRec;
+
+// One variable of a block.
+struct VariableRec {
+  std::string Name;               // as spelled at its first reference
+  Extended Value = UnsetValue;    // string variables: the StringValues id
+  Extended Guess = 1;
+  Extended Lower = -InfinityValue;
+  Extended Upper = InfinityValue;
+  bool DidJCCalc = false;
+  SmallInt InUse = 0;             // 0 not referenced, >0 reference number, -1 known, -2 table, -3 Min/Max
+  DecForm DisplayF;
+  std::string Units;
+  SmallInt GuessVarNo = 0;
+  SmallInt LowerVarNo = 0;
+  SmallInt UpperVarNo = 0;
+  SmallInt KeyVarNo = 0;
+  SmallInt ArrayNo = NoArrayNo;
+  SmallInt ColNo = 0;
+  SmallInt Show = 1;
+  std::string UCName;             // key of the name hash
+  SmallInt DebugUse = 0;
+  SmallInt DebugBlock = 0;
+  bool isStringVar = false;
+  bool AutoSetUnits = false;
+  SmallInt CommonVarNo = 0;
+  TRect SolnRect;
+  Extended Uncertainty = UnsetValue;
+  bool RelativeUC = false;
+  bool showedWarning = false;
+  SmallInt UncertaintyPos = -32760;
+  SmallInt UCXTra = 0;
+  RealImagType EType = realPart;
+  SmallInt PVarNo = 0;
+  Extended HoldValue = UnsetValue;
+  SmallInt IntegralColWidth = 0;
+  SmallInt Extra = 0;             // InUse at the end of the first set-up pass
+  bool inStatus = false;
+};
+
+// One call of a user Function, an external function, a property routine or a
+// Module inside an equation; also a block's ModuleFuncStack.
+struct FunctionRefRec {
+  std::string FuncName;
+  std::int32_t theFuncNo = 0;     // -20 in a block's ModuleFuncStack
+  std::int32_t NIns = 0;
+  std::int32_t NOuts = 0;
+  std::int32_t NArgs = 0;         // elements in ArgArray
+  std::int32_t ArgArraySize = 200;  // bytes reserved for ArgArray
+  std::vector<std::int32_t> ArgArray;
+  std::int32_t NActualArgs = 0;
+  std::array<SmallInt, MaxCallArgs + 1> ArgCount{};  // 1-based; after the last: 9999
+  FunctionRefRec* next = nullptr;
+};
+
+struct TestInfoRec {
+  EquationRec* ThenEqnHndl = nullptr;
+  EquationRec* ElseEqnHndl = nullptr;
+};
+
+struct SumProdInfoRec {
+  std::string Term;
+  std::string FirstS, LastS;
+  std::string Index;
+  SumProdInfoRec* next = nullptr;
+};
+
+struct LoopIndexRec {
+  std::string LoopVar;
+  std::string LowLoopS, HighLoopS;
+  bool didInsert = false;
+  LoopIndexRec* next = nullptr;
+};
+
+struct LoopEqnRec {
+  EquationRec* LoopEqnHndl = nullptr;
+  LoopIndexRec* LoopIndexInfo = nullptr;
+};
+
+// One compiled equation or statement.
+struct EquationRec {
+  std::string PEqn;               // the text as compiled; a leading "~" forbids reuse
+  std::int32_t NCons = 0;
+  std::int32_t ConArraySize = 0;  // bytes reserved for ConArray
+  std::vector<Extended> ConArray;
+  std::int32_t ConUnitsArraySize = 0;
+  std::vector<std::int32_t> ConUnitsArray;  // StringValues id of each constant's units
+  std::int32_t NPtrs = 0;
+  std::array<void*, 5> EPtrs{};
+  std::int32_t NStrs = 0;
+  std::int32_t StrArraySize = 0;
+  std::vector<std::int32_t> StrArray;       // StringValues ids of string constants
+  std::int32_t NPols = 0;
+  std::int32_t PolArraySize = 0;
+  std::vector<std::int32_t> PolArray;       // the postfix code
+  PropertyObject* FirstPropFunc = nullptr;
+  FunctionRefRec* FirstFuncRefHndl = nullptr;
+  FunctionRefRec* FirstNArgFuncRefHndl = nullptr;
+  IntegralTerm* FirstIntegral = nullptr;
+  Extended Res = UnsetValue;
+  Extended LHS = 0;
+  Extended RelRes = UnsetValue;
+  EquationRec* NextEqn = nullptr;
+  bool Skip = false;
+  std::int32_t SelBeg = 0;
+  std::int32_t SelEnd = 0;
+  std::int32_t LineNo = 0;
+  std::int32_t Block = 0;
+  SmallInt ExtraER = 0;
+  SmallInt UnitsOK = 0;
+  bool DoCheckUnits = false;
+  TestInfoRec* TestHndl = nullptr;
+  EquationRec* GoToHndl = nullptr;
+  std::int32_t EqnLabel = 0;
+  TRect FormatEqnRect;
+  bool FormatEqnSelected = false;
+  SumProdInfoRec* FirstSumProdInfo = nullptr;
+  bool IsLoopEqn = false;
+  LoopEqnRec* LoopEqnInfo = nullptr;
+  bool EHide = false;
+  bool isDiagramEqn = false;
+  SmallInt OffsetX = 0;
+  SmallInt OffsetY = 0;
+  std::int32_t ResPVPos = 0;
+  std::int32_t LastVarinUse = 0;
+  bool OneUnknown = true;
+  std::int32_t CallBlockNo = 0;
+  RealImagType EType = realPart;
+  bool RealonLeft = false;
+  bool ImagonLeft = false;
+  ParRec* FirstDParHndl = nullptr;
+  std::int32_t CountUse = 0;
+  bool ResidualDiagramInputDisplayed = false;
+  bool CallsFunction = false;
+  std::int32_t CountUseWarning = 0;
+  bool isVarInfoEqn = false;
+  std::int32_t IterationNo = 0;
+  std::int32_t DuplicateInd = 0;
+};
+
+// One parameter or local variable of a user Function, Procedure, Module or
+// Subprogram (170 bytes in model documents).
+struct ParRec {
+  std::string Name;
+  std::string UCName;             // in documents: the owning routine's name
+  Extended Value = LocalUnsetValue;
+  Extended ExtraV1 = 0;
+  Extended ExtraV2 = 0;
+  std::string Units;
+  DecForm DisplayF{Auto, 4};
+  SmallInt Show = 1;
+  std::int32_t ParVarNo = 0;
+  std::int32_t InUse = 0;
+  std::int32_t inFuncNo = 0;
+  SmallInt ArrayNo = NoArrayNo;
+  SmallInt ColNo = 0;
+  bool IsStringVar = false;
+  bool AutoSetUnits = false;
+  bool SetUnits = false;
+  bool Selected = false;
+  bool ExtraB1 = false;
+  bool ExtraB2 = false;
+  TRect SolnRect;
+  ParRec* next = nullptr;
+};
+
+// One nonzero of a block's incidence and Jacobian structure.
+struct SparseMatrixRecordType {
+  std::int32_t Row = 0;
+  std::int32_t Col = 0;
+  Extended Value = 0;
+  SparseMatrixRecordType* RowNext = nullptr;
+  SparseMatrixRecordType* ColNext = nullptr;
+  std::int32_t VarNo = 0;
+  EquationRec* EqnHndl = nullptr;
+};
+
+struct CommentInfoRec {
+  std::int32_t Start = 0;
+  std::int32_t Stop = 0;
+  bool ShowinFormat = false;
+  bool FormatSelected = false;
+  TRect Box;
+  CommentInfoRec* next = nullptr;
+  std::int32_t Code = 0;
+  std::int32_t OffsetX = 0;
+  std::int32_t OffsetY = 0;
+  std::int32_t CommentTypeNo = 0;
+};
+
+struct BookMarkRec {
+  std::string Caption;
+  std::int32_t LineNo = 0;
+  std::int32_t VPos = 0;
+  bool Used = false;
+};
+
+// One integral record of a block; begins with the number of its variable.
+struct IntegralInfoRec {
+  std::int32_t VarNo = 0;
+};
+
+// One program block: the main program, a Module or a Subprogram.
+struct BlockRec {
+  std::string Name;
+  bool isExternal = false;
+  bool inUse = false;
+  bool HasColon = true;
+  bool AppendtoMain = false;
+  bool isSubProgram = false;
+  bool isPrivate = false;
+  bool holdDoComplex = false;
+  SmallInt Tag = 0;
+  SmallInt CalledBy = 0;
+  SmallInt NIns = 0;
+  SmallInt NOuts = 0;
+  SmallInt NEqns = 0;
+  SmallInt NVars = 0;
+  std::int32_t StartPos = 0;
+  std::int32_t EndPos = 0;
+  std::array<bool, 6> ExtraB{};
+  std::array<SmallInt, 6> ExtraI{};
+  std::array<Extended, 6> ExtraE{UnsetValue, UnsetValue, UnsetValue,
+                                 UnsetValue, UnsetValue, UnsetValue};
+  std::string UCName;
+  std::int32_t SizeHoldGuesses = 0;
+  std::vector<Extended> HoldGuesses;
+  std::string inFileName;
+  std::string HeaderLine;
+  std::string HelpFile;
+  EquationRec* FirstEqnHndl = nullptr;
+  EquationRec* LastEqnHndl = nullptr;
+  SmallInt CallNo = 0;
+  std::array<SmallInt, MaxBlockArgs + 1> VarNoIns{};   // 1-based
+  std::array<SmallInt, MaxBlockArgs + 1> VarNoOuts{};  // 1-based
+  // Variable n at Variable[n] (1-based; entry 0 unused).  Owned by the block.
+  std::vector<VariableRec*> Variable;
+  // Name hash: slot s (1..16000) holds a variable number, 0 empty, negative removed.
+  std::vector<SmallInt> VarNameHash;
+  SmallInt NAlphaVar = 0;
+  SmallInt HoldNAlphaVar = 0;
+  std::vector<SmallInt> AlphaVar;   // 12001 entries, 1-based
+  SmallInt NVarRefNo = 0;
+  std::vector<SmallInt> VarRefNo;   // 12001 entries, 1-based
+  SmallInt Blocks = 0;
+  SmallInt FirstBlock = 0;
+  // Sparse structure: main block only (empty vectors elsewhere).
+  std::vector<SparseMatrixRecordType*> RowHead;
+  std::vector<SparseMatrixRecordType*> ColHead;
+  std::vector<bool> LSWR;
+  std::vector<SmallInt> StartElem;
+  SmallInt RowStart = 0;
+  SmallInt RowStop = 0;
+  std::array<Extended, MaxBlockArgs + 1> CopyBInsOuts{};  // 1-based
+  SmallInt HeaderOffsetX = 0, HeaderOffsetY = 0;
+  SmallInt FooterOffsetX = 0, FooterOffsetY = 0;
+  bool FormatHeaderSelected = false;
+  bool FormatFooterSelected = false;
+  bool CanShowResiduals = false;
+  bool HasError = false;
+  bool inEqnWindow = false;
+  bool orderB = false;
+  std::array<IntegralInfoRec, MaxIntegrals + 1> IntegralInfo{};  // 1-based
+  std::int32_t NEqnIntegralVars = 0;
+  bool ProcessedFirstEqn = false;
+  std::int32_t Iteration = 0;
+  Extended MaxRes = 0;
+  Extended LastMaxRes = 0;
+  Extended MaxChange = 0;
+  std::int32_t MaxChangeVarNo = 0;
+  std::int32_t N = 0;
+  std::int32_t Block = 0;
+  bool doComplex = false;
+  std::int32_t NAt = 0;
+  std::vector<std::string> CallStatementList;
+  FunctionRefRec* ModuleFuncStack = nullptr;
+  std::int32_t theLineNo = 0;
+  std::vector<std::int32_t> CommonVarList;
+  std::int32_t NCalls = 0;
+  std::int32_t HoldNCalls = 0;
+  std::int32_t LineNoStart = 0;
+  bool AutoUpdateGuesses = false;
+  std::int32_t AccumulatedTime = 0;
+  std::uint32_t TickStart = 0;
+  std::int32_t Occurence = 0;
+  std::vector<std::string> VarInfoEqnList;
+  bool UseArrayTable = false;
+
+  bool IsMain() const { return Tag == 0; }
+  VariableRec* Var(int n) const { return Variable[n]; }
+};
+
+// One user Function or Procedure.
+struct UserFunctionRec {
+  std::string Name;
+  std::string UCName;
+  EquationRec* FirstEqnHndl = nullptr;
+  EquationRec* LastEqnHndl = nullptr;
+  ParRec* FirstParRec = nullptr;
+  std::vector<SmallInt> NameHash;
+  FunctionRefRec* CallList = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// Global state (all on the user-interface thread).
+extern std::vector<BlockRec*> BlockList;  // entry 0: the main program
+extern BlockRec* MainBlock;
+extern BlockRec* CurrentBlock;
+extern EquationRec* CurrentEquation;
+extern std::int32_t CurrentRoutine;
+extern bool LoadingLibrary;
+extern bool UnloadLibraries;
+extern std::vector<std::string> KeyVariableTexts;
+extern std::vector<ParRec*> SavedLocalSettings;
+extern EquationRec* ReusableEquations;
+extern bool RecompileAll;
+extern bool CompilingDetached;
+extern std::int32_t SetUpPassNo;
+extern bool NeedSecondPass;
+extern bool CheckOnlyMode;
+extern std::int32_t TableRunNumber;
+extern std::vector<std::string> StringLiterals;
+// User routines, slots 1..750 (slot 0 unused); empty slots are null.
+extern std::array<UserFunctionRec*, MaxUserFunctions + 1> UserFunctions;
+
+// Appends a new block to BlockList (only the first block, the main program,
+// gets the sparse-structure arrays).
+BlockRec* NewBlock();
+
+// The Module or Subprogram of that name (entry 0 is never compared), created
+// when missing.
+BlockRec* FindOrCreateBlock(const std::string& name);
+
+// Creates the main block into an empty BlockList (the main window's job at
+// start-up) and completes it as the start-up initialisation does.
+BlockRec* CreateMainBlock();
+
+}  // namespace zol

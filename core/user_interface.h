@@ -1,0 +1,69 @@
+// The one way the core talks to the user: alerts and questions, sounds, the
+// calculation progress window, warnings and the interrupt poll.  Three
+// implementations exist: the Qt one (GUI layer), HeadlessUserInterface
+// (answers each question with its default button, writes alerts to standard
+// error) and RecordingUserInterface (a fake for tests).
+#pragma once
+
+#include <string>
+
+namespace zol {
+
+enum class AlertIcon { None, Error, Information, Warning, Question };
+
+// Buttons of an alert, as a bit set.
+enum AlertButtons : unsigned {
+  ButtonOK = 1u << 0,
+  ButtonCancel = 1u << 1,
+  ButtonYes = 1u << 2,
+  ButtonNo = 1u << 3,
+  ButtonAll = 1u << 4,
+  ButtonHelp = 1u << 5,
+};
+
+// Answers of an alert (the numbers the dialogs return).
+enum ModalResult : int {
+  mrNone = 0,
+  mrOk = 1,
+  mrCancel = 2,
+  mrAbort = 3,
+  mrRetry = 4,
+  mrIgnore = 5,
+  mrYes = 6,
+  mrNo = 7,
+  mrAll = 8,
+};
+
+class UserInterface {
+ public:
+  virtual ~UserInterface() = default;
+
+  // The standard message box: text, icon, buttons and help topic (0 none).
+  virtual int ShowMessageBox(const std::string& text, AlertIcon icon, unsigned buttons,
+                             int helpContext) = 0;
+
+  // The "Error" dialog with OK, Help and Traceback, shown while user routine
+  // calls are nested; answers mrOk, or 6 for Traceback.
+  virtual int ShowErrorDialog(const std::string& text, bool hasWarnings, bool showWarnings,
+                              int helpContext) = 0;
+
+  // Lets pending window messages be processed once.
+  virtual void ProcessMessages() = 0;
+
+  // Plays a sound file without waiting for it; rings the bell when empty.
+  virtual void PlaySoundFile(const std::string& path) = 0;
+  virtual void Beep() = 0;
+
+  // True when the user asked to stop (Esc or the progress window's Abort).
+  virtual bool PollInterrupt() = 0;
+
+  // A line for the Warnings window.
+  virtual void AddWarning(const std::string& text) = 0;
+};
+
+// The implementation in force; headless until the program installs another.
+UserInterface& UI();
+// Installs ui (not owned; nullptr restores the headless one).
+void SetUserInterface(UserInterface* ui);
+
+}  // namespace zol

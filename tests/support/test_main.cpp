@@ -1,0 +1,34 @@
+// Test main: every test starts from the start-up state, with the core's user
+// interface routed to a fresh recording fake (see tests/support/fixture.h).
+#include <gtest/gtest.h>
+
+#include "core/global_reset.h"
+#include "tests/support/fixture.h"
+
+namespace zol::test {
+
+RecordingUserInterface* CurrentFakeUI = nullptr;
+
+namespace {
+class ResetListener : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    delete CurrentFakeUI;
+    CurrentFakeUI = new RecordingUserInterface;
+    SetUserInterface(CurrentFakeUI);
+    ResetAllGlobalState();
+  }
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    SetUserInterface(nullptr);
+    delete CurrentFakeUI;
+    CurrentFakeUI = nullptr;
+  }
+};
+}  // namespace
+
+}  // namespace zol::test
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new zol::test::ResetListener);
+  return RUN_ALL_TESTS();
+}
