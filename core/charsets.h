@@ -1,0 +1,30 @@
+// The characters of the equation language, fixed at start-up by the locale's
+// decimal separator (see InitProgramState).  0xC0 stands for unary minus and
+// 0xC1 for the end marker of a tokenised equation.
+#pragma once
+
+#include <string>
+
+namespace zol {
+
+inline constexpr char UnaryMinusChar = '\xC0';
+inline constexpr char EndTokenChar = '\xC1';
+
+extern char DecimalChar;          // "." or ","
+extern char SavedDecimalChar;     // the locale's separator as found at start-up
+extern char SourceDecimalChar;    // separator of the equations text being read
+extern char StatementSeparator;   // ";" (":" under the decimal comma)
+extern char ArgSeparator;         // "," (";" under the decimal comma)
+extern char ThousandsChar;        // "," ("." under the decimal comma)
+extern std::string OperatorPrecedence;        // 12 operator classes
+extern std::string NameDelimiters;            // 19 characters
+extern std::string NameDelimitersNoBrackets;  // 17 characters
+extern std::string NumberChars;               // "0123456789.E+-"
+extern std::string NumberStartChars;          // digits and DecimalChar
+extern std::string NameLetters;               // "A".."Z"
+
+// Sets every character global for a decimal separator ("." or ","); an
+// unusual separator counts as "," (the caller reports it).
+void SetLanguageCharacters(char decimal);
+
+}  // namespace zol
