@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 tools/setup.sh
 build_dir=${ZOL_BUILD_DIR:-build}
 cd "$build_dir"
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+ctest --output-on-failure --parallel "${ZOL_JOBS:-$(nproc)}" "$@"
