@@ -1,0 +1,112 @@
+#include "core/binary_io.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zol {
+
+void ByteWriter::PutInt16(std::int16_t value) {
+  auto v = static_cast<std::uint16_t>(value);
+  PutByte(static_cast<std::uint8_t>(v & 0xFF));
+  PutByte(static_cast<std::uint8_t>(v >> 8));
+}
+
+void ByteWriter::PutUInt32(std::uint32_t value) {
+  for (int shift = 0; shift < 32; shift += 8) PutByte(static_cast<std::uint8_t>(value >> shift));
+}
+
+void ByteWriter::PutInt32(std::int32_t value) { PutUInt32(static_cast<std::uint32_t>(value)); }
+
+void ByteWriter::PutExtended(Extended value) {
+  // On x86-64 the first 10 bytes of a long double are the 80-bit real,
+  // already little-endian; the other 6 are padding.
+  std::uint8_t raw[sizeof(Extended)] = {};
+  std::memcpy(raw, &value, sizeof(Extended));
+  bytes_.insert(bytes_.end(), raw, raw + ExtendedFileSize);
+}
+
+void ByteWriter::PutShortString(const std::string& text, int capacity) {
+  std::size_t length = std::min<std::size_t>(text.size(), static_cast<std::size_t>(capacity));
+  PutByte(static_cast<std::uint8_t>(length));
+  bytes_.insert(bytes_.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length));
+  bytes_.insert(bytes_.end(), static_cast<std::size_t>(capacity) - length, 0);
+}
+
+void ByteWriter::PutDecForm(const DecForm& form) {
+  PutByte(form.Style);
+  PutInt16(form.Digits);
+}
+
+void ByteWriter::PutRect(const TRect& rect) {
+  PutInt32(rect.Left);
+  PutInt32(rect.Top);
+  PutInt32(rect.Right);
+  PutInt32(rect.Bottom);
+}
+
+bool ByteReader::Take(void* out, std::size_t count) {
+  if (failed_ || size_ - pos_ < count) {
+    failed_ = true;
+    pos_ = size_;
+    std::memset(out, 0, count);
+    return false;
+  }
+  std::memcpy(out, data_ + pos_, count);
+  pos_ += count;
+  return true;
+}
+
+std::uint8_t ByteReader::GetByte() {
+  std::uint8_t value = 0;
+  Take(&value, 1);
+  return value;
+}
+
+std::int16_t ByteReader::GetInt16() {
+  std::uint8_t b[2];
+  Take(b, 2);
+  return static_cast<std::int16_t>(b[0] | (b[1] << 8));
+}
+
+std::uint32_t ByteReader::GetUInt32() {
+  std::uint8_t b[4];
+  Take(b, 4);
+  return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+         (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+}
+
+std::int32_t ByteReader::GetInt32() { return static_cast<std::int32_t>(GetUInt32()); }
+
+Extended ByteReader::GetExtended() {
+  std::uint8_t raw[sizeof(Extended)] = {};
+  Take(raw, ExtendedFileSize);
+  Extended value = 0;
+  std::memcpy(&value, raw, sizeof(Extended));
+  return value;
+}
+
+std::string ByteReader::GetShortString(int capacity) {
+  std::size_t length = std::min<std::size_t>(GetByte(), static_cast<std::size_t>(capacity));
+  std::string text(static_cast<std::size_t>(capacity), '\0');
+  if (capacity > 0) Take(text.data(), text.size());
+  text.resize(length);
+  return text;
+}
+
+DecForm ByteReader::GetDecForm() {
+  DecForm form;
+  form.Style = static_cast<DisplayStyle>(GetByte());
+  form.Digits = GetInt16();
+  return form;
+}
+
+TRect ByteReader::GetRect() {
+  TRect rect;
+  rect.Left = GetInt32();
+  rect.Top = GetInt32();
+  rect.Right = GetInt32();
+  rect.Bottom = GetInt32();
+  return rect;
+}
+
+}  // namespace zol

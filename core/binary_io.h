@@ -1,0 +1,68 @@
+// Little-endian byte buffers for the binary files: 16- and 32-bit integers,
+// 80-bit reals as exactly 10 bytes, short strings of fixed capacity (a length
+// byte and N characters) and the small shared records, all field by field.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/types.h"
+
+namespace zol {
+
+inline constexpr int ExtendedFileSize = 10;
+
+class ByteWriter {
+ public:
+  void PutByte(std::uint8_t value) { bytes_.push_back(value); }
+  void PutBool(bool value) { PutByte(value ? 1 : 0); }
+  void PutInt16(std::int16_t value);
+  void PutInt32(std::int32_t value);
+  void PutUInt32(std::uint32_t value);
+  void PutExtended(Extended value);
+  // A length byte and `capacity` characters; longer text is cut, the unused
+  // tail is zero.
+  void PutShortString(const std::string& text, int capacity);
+  void PutDecForm(const DecForm& form);
+  void PutRect(const TRect& rect);
+
+  const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+};
+
+// Reads from a byte range; reading past its end yields zeros and sets Failed().
+class ByteReader {
+ public:
+  ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  explicit ByteReader(const std::vector<std::uint8_t>& bytes)
+      : ByteReader(bytes.data(), bytes.size()) {}
+
+  std::uint8_t GetByte();
+  bool GetBool() { return GetByte() != 0; }
+  std::int16_t GetInt16();
+  std::int32_t GetInt32();
+  std::uint32_t GetUInt32();
+  Extended GetExtended();
+  // Reads the length byte and `capacity` characters; a length above the
+  // capacity is cut to it.
+  std::string GetShortString(int capacity);
+  DecForm GetDecForm();
+  TRect GetRect();
+
+  std::size_t Position() const { return pos_; }
+  bool Failed() const { return failed_; }
+
+ private:
+  bool Take(void* out, std::size_t count);
+
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace zol
