@@ -2,13 +2,17 @@
 
 #include <cstdio>
 
+#include "core/folders.h"
 #include "core/global_reset.h"
+#include "core/program_state.h"
 #include "core/types.h"
 
 namespace zol {
 
 int RunCommandLine(const std::vector<std::string>& args) {
   ResetAllGlobalState();
+  SetProgramFolders(RunningProgramFile());
+  InitProgramState(nullptr);
   std::string model;
   bool solve = false;
   for (const auto& arg : args) {

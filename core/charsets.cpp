@@ -5,7 +5,7 @@
 namespace zol {
 
 char DecimalChar = '.';
-char SavedDecimalChar = '.';
+char16_t SavedDecimalChar = u'.';
 char SourceDecimalChar = '.';
 char StatementSeparator = ';';
 char ArgSeparator = ',';
@@ -34,7 +34,10 @@ void SetLanguageCharacters(char decimal) {
   NameLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 }
 
-static void ResetLanguageCharacters() { SetLanguageCharacters('.'); }
+static void ResetLanguageCharacters() {
+  SavedDecimalChar = u'.';
+  SetLanguageCharacters('.');
+}
 ZOL_RESET_HOOK_ORDERED(ResetLanguageCharacters, -30)
 
 }  // namespace zol

@@ -11,7 +11,7 @@ inline constexpr char UnaryMinusChar = '\xC0';
 inline constexpr char EndTokenChar = '\xC1';
 
 extern char DecimalChar;          // "." or ","
-extern char SavedDecimalChar;     // the locale's separator as found at start-up
+extern char16_t SavedDecimalChar; // the locale's separator as found at start-up
 extern char SourceDecimalChar;    // separator of the equations text being read
 extern char StatementSeparator;   // ";" (":" under the decimal comma)
 extern char ArgSeparator;         // "," (";" under the decimal comma)

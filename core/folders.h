@@ -16,6 +16,13 @@ extern std::vector<std::string> FolderList;
 // The three folders kept in the preferences file.
 extern std::vector<std::string> PreferenceFolders;
 
+// The running program's file, with its path; empty when the system cannot tell.
+std::string RunningProgramFile();
+
+// ProgramFolder becomes the folder of programFile, DataFolder the "data"
+// folder beside it.
+void SetProgramFolders(const std::string& programFile);
+
 // Adds folder to FolderList unless it is there already.
 void RememberFolder(const std::string& folder);
 

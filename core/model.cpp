@@ -25,11 +25,7 @@ std::int32_t TableRunNumber = 0;
 std::vector<std::string> StringLiterals;
 std::array<UserFunctionRec*, MaxUserFunctions + 1> UserFunctions{};
 
-BlockRec* NewBlock() {
-  auto* block = new BlockRec;
-  BlockList.push_back(block);
-  block->Tag = static_cast<SmallInt>(BlockList.size() - 1);
-  block->Variable.assign(1, nullptr);
+void AllocateBlockArrays(BlockRec* block) {
   block->VarNameHash.assign(NameHashSlots + 1, 0);
   block->VarRefNo.assign(MaxVariables + 1, 0);
   block->AlphaVar.assign(MaxVariables + 1, 0);
@@ -39,6 +35,14 @@ BlockRec* NewBlock() {
     block->LSWR.assign(MaxVariables, false);
     block->StartElem.assign(MaxVariables + 1, 0);
   }
+}
+
+BlockRec* NewBlock() {
+  auto* block = new BlockRec;
+  BlockList.push_back(block);
+  block->Tag = static_cast<SmallInt>(BlockList.size() - 1);
+  block->Variable.assign(1, nullptr);
+  AllocateBlockArrays(block);
   block->CopyBInsOuts.fill(UnsetValue);
   block->inFileName = MessageTableText(506);
   return block;

@@ -356,6 +356,10 @@ extern std::vector<std::string> StringLiterals;
 // User routines, slots 1..750 (slot 0 unused); empty slots are null.
 extern std::array<UserFunctionRec*, MaxUserFunctions + 1> UserFunctions;
 
+// Gives a block an empty name hash and reference lists, and the main block
+// (Tag 0) its cleared sparse-structure arrays.
+void AllocateBlockArrays(BlockRec* block);
+
 // Appends a new block to BlockList (only the first block, the main program,
 // gets the sparse-structure arrays).
 BlockRec* NewBlock();

@@ -1,0 +1,7 @@
+#include "core/defaults_file.h"
+
+namespace zol {
+
+void ReadDefaultVarFile() {}
+
+}  // namespace zol

@@ -1,0 +1,115 @@
+#include "core/program_state.h"
+
+#include <locale>
+
+#include "core/alerts.h"
+#include "core/charsets.h"
+#include "core/curve_fit_info.h"
+#include "core/defaults_file.h"
+#include "core/equation_fonts.h"
+#include "core/error_state.h"
+#include "core/folders.h"
+#include "core/function_table.h"
+#include "core/global_reset.h"
+#include "core/messages.h"
+#include "core/model.h"
+#include "core/settings.h"
+#include "core/startup_settings.h"
+#include "core/substance_table.h"
+#include "core/window_table.h"
+#include "units/default_units.h"
+#include "units/units_table.h"
+
+namespace zol {
+
+std::string VersionText;
+std::string BuildDateText;
+std::string LengthUnitWord;
+char16_t LocaleDecimalOverride = 0;
+
+namespace {
+constexpr int kUnusualSeparatorMessage = 396;
+
+void SetVersionText() {
+  VersionText = "9.068";
+  BuildDateText = " (" __DATE__ ")";
+}
+
+void SetLengthUnitWord() { LengthUnitWord = UnitSettings.Units == SI ? "cm" : "in"; }
+
+// Fixes the character sets for the locale's separator; only "." and "," are
+// supported, anything else is reported and taken as ",".
+void SetCharactersForLocale() {
+  SavedDecimalChar = LocaleDecimalSeparator();
+  if (SavedDecimalChar != u'.' && SavedDecimalChar != u',')
+    ShowAlert(GetMessageText(kUnusualSeparatorMessage), 4, true);
+  SetLanguageCharacters(SavedDecimalChar == u'.' ? '.' : ',');
+}
+}  // namespace
+
+char16_t LocaleDecimalSeparator() {
+  if (LocaleDecimalOverride != 0) return LocaleDecimalOverride;
+  try {
+    wchar_t point = std::use_facet<std::numpunct<wchar_t>>(std::locale("")).decimal_point();
+    return static_cast<char16_t>(point);
+  } catch (const std::exception&) {
+    return u'.';  // an unknown locale in the environment: the C locale's point
+  }
+}
+
+void InitMainBlockState() {
+  WindowTable.fill(nullptr);
+  if (!MainBlock) CreateMainBlock();
+  BlockRec* main = MainBlock;
+  main->isExternal = false;
+  main->inUse = true;
+  main->inEqnWindow = true;
+  main->NVars = 0;
+  main->NVarRefNo = 0;
+  main->NAlphaVar = 0;
+  main->isPrivate = false;
+  main->holdDoComplex = false;
+  main->HoldGuesses.clear();
+  main->SizeHoldGuesses = 0;
+  main->doComplex = FormatInfo.doComplex;
+  AllocateBlockArrays(main);
+}
+
+void InitProgramState(void* startupData) {
+  ApplyStoredSettings = true;
+  SetVersionText();
+  WindowTable.fill(nullptr);
+
+  SetCharactersForLocale();
+
+  InitMainBlockState();
+  ClearEquationFonts();
+  InitCurveFitInfo();
+
+  BuildFunctionTable();
+  BuildSubstanceTable();
+
+  MainBlock->StartPos = 0;
+  MainBlock->EndPos = MainEndPos;
+  MainBlock->FirstEqnHndl = nullptr;
+  UserFunctions.fill(nullptr);
+
+  ErrorState = 0;
+
+  ReadStartupSettings("", startupData);
+  ReadDefaultVarFile();
+  LoadUnitsTable(ProgramFolder);
+
+  FolderList.clear();
+  LoadDefaultUnitsList();
+  SetLengthUnitWord();
+}
+
+static void ResetProgramState() {
+  SetVersionText();
+  SetLengthUnitWord();
+  LocaleDecimalOverride = 0;
+}
+ZOL_RESET_HOOK(ResetProgramState)
+
+}  // namespace zol

@@ -1,0 +1,16 @@
+// Reading the stored settings at start-up: from a distributable program's
+// appended data or from the defaults file.
+#pragma once
+
+#include <string>
+
+namespace zol {
+
+// Set by InitProgramState: the settings read are made current.
+extern bool ApplyStoredSettings;
+
+// Reads the stored settings block from fileName (empty: the defaults file in
+// ProgramFolder).  startupData is passed on from InitProgramState.
+void ReadStartupSettings(const std::string& fileName, void* startupData);
+
+}  // namespace zol

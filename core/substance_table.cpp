@@ -1,0 +1,7 @@
+#include "core/substance_table.h"
+
+namespace zol {
+
+void BuildSubstanceTable() {}
+
+}  // namespace zol

@@ -1,0 +1,7 @@
+#include "units/units_table.h"
+
+namespace zol {
+
+void LoadUnitsTable(const std::string&) {}
+
+}  // namespace zol
