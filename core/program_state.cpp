@@ -42,7 +42,7 @@ void SetLengthUnitWord() { LengthUnitWord = UnitSettings.Units == SI ? "cm" : "i
 void SetCharactersForLocale() {
   SavedDecimalChar = LocaleDecimalSeparator();
   if (SavedDecimalChar != u'.' && SavedDecimalChar != u',')
-    ShowAlert(GetMessageText(kUnusualSeparatorMessage), 4, true);
+    ShowAlert(GetMessageText(kUnusualSeparatorMessage), 4, true);  // warning with OK
   SetLanguageCharacters(SavedDecimalChar == u'.' ? '.' : ',');
 }
 }  // namespace
@@ -78,7 +78,6 @@ void InitMainBlockState() {
 void InitProgramState(void* startupData) {
   ApplyStoredSettings = true;
   SetVersionText();
-  WindowTable.fill(nullptr);
 
   SetCharactersForLocale();
 
