@@ -1,0 +1,98 @@
+#include "core/guarded_math.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/error_state.h"
+#include "core/number_text.h"
+
+namespace zol {
+
+namespace {
+
+constexpr int ErrLogOfNonPositive = 6;
+constexpr int ErrSqrtOfNegative = 8;
+constexpr int ErrInvalidOperation = 317;
+constexpr int ErrExpTooLarge = 323;
+constexpr Extended ExpLimit = 10000;
+
+// Above this many factors IntPower squares instead of multiplying one by one:
+// the same value to the last bit or two, without a loop of a billion steps.
+constexpr std::int64_t MaxRepeatedFactors = 64;
+
+}  // namespace
+
+Extended Power(Extended y, Extended x) {
+  if (x <= 0) return 0;
+  return std::exp(y * std::log(x));
+}
+
+Extended IntPower(std::int32_t n, Extended x) {
+  std::int64_t count = std::llabs(static_cast<std::int64_t>(n));
+  Extended result = 1;
+  if (count <= MaxRepeatedFactors) {
+    for (std::int64_t k = 0; k < count; ++k) {
+      if (n > 0) {
+        result *= x;
+      } else {
+        result /= x;
+      }
+    }
+    return result;
+  }
+  Extended factor = n > 0 ? x : 1 / x;
+  for (; count > 0; count >>= 1) {
+    if (count & 1) result *= factor;
+    factor *= factor;
+  }
+  return result;
+}
+
+Extended SafeLn(Extended x) {
+  if (x <= 0) {
+    ErrorState = ErrLogOfNonPositive;
+    return 1;
+  }
+  return std::log(x);
+}
+
+Extended SafeSqrt(Extended x) {
+  if (x < 0) {
+    ErrorState = ErrSqrtOfNegative;
+    return 1;
+  }
+  return std::sqrt(x);
+}
+
+Extended SafeExp(Extended x) {
+  if (x < -ExpLimit) return 0;
+  if (x > ExpLimit) {
+    SetErrorArg(1, ValueToText(DecForm{Auto, 4}, x));
+    ErrorState = ErrExpTooLarge;
+    return 1;
+  }
+  return std::exp(x);
+}
+
+Extended GuardedExp(Extended x) {
+  std::fexcept_t pending;
+  std::fegetexceptflag(&pending, FE_ALL_EXCEPT);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  Extended result = std::exp(x);
+  bool fault = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0 || std::isnan(result);
+  std::fesetexceptflag(&pending, FE_ALL_EXCEPT);
+  if (fault) {
+    ErrorState = ErrInvalidOperation;
+    return 1;
+  }
+  return result;
+}
+
+Extended Log10(Extended x) { return std::log10(x); }
+
+Extended MinReal(Extended a, Extended b) { return a > b ? b : a; }
+
+Extended MaxReal(Extended a, Extended b) { return a >= b ? a : b; }
+
+}  // namespace zol
