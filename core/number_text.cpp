@@ -160,7 +160,14 @@ std::string EngineeringText(Extended value, int digits) {
   int r = f % 3;
   int e = 3 * (f / 3);
   int shift = r - f;
-  Extended g = shift >= 0 ? value * PowerOfTen(shift) : value / PowerOfTen(-shift);
+  Extended g = 0;
+  if (shift < 0) {
+    g = value / PowerOfTen(-shift);
+  } else if (shift < 4000) {
+    g = value * PowerOfTen(shift);
+  } else {  // the tiniest values: 10^shift alone would overflow
+    g = value * PowerOfTen(shift / 2) * PowerOfTen(shift - shift / 2);
+  }
   if (std::fabs(g) < 1) {
     g *= 1000;
     e -= 3;

@@ -102,8 +102,9 @@ TEST(FormatDecForm, NotANumberIsReportedAsException) {
   EXPECT_EQ(ErrorMessageText, "Exception");
 }
 
-TEST(FormatDecForm, LongTextsAreCutToShortStrings) {
+TEST(FormatDecForm, ExtremeValues) {
   EXPECT_EQ(FormatDecForm({FixedDecimal, 2}, 1E300L).size(), 255u);
+  EXPECT_EQ(FormatDecForm({EngDecimal, 3}, 1.5E-4900L), "150.0E-4902");
 }
 
 TEST(AutoDecForm, ChoosesStyleAndDecimals) {
