@@ -23,6 +23,14 @@ TEST(MessageTable, KeepsDoubleBlanksAndEdgeBlanksOfTexts) {
   EXPECT_EQ(MessageTableText(501), "Save ");
 }
 
+TEST(MessageTable, HoldsCodePage1252TextsWithoutTheOwnTextMarker) {
+  EXPECT_NE(MessageTableText(122).find("up to 100\xB0" "C."), std::string::npos);
+  const std::string own = MessageTableText(785);
+  ASSERT_FALSE(own.empty());
+  EXPECT_EQ(own.find('\t'), std::string::npos);
+  EXPECT_EQ(own.find("#ours"), std::string::npos);
+}
+
 TEST(MessageTable, MissingNumberGivesEmptyText) {
   EXPECT_FALSE(HasMessage(100));
   EXPECT_EQ(GetMessageText(100), "");
