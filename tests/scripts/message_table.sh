@@ -22,7 +22,7 @@ fi
 
 failed=0
 
-bad_lines=$(grep -v '^#' "$table" | grep -n -v -P '^[0-9]+\t[^\t]*(\t#ours)?$')
+bad_lines=$(grep -n -v -P '^(#.*|[0-9]+\t[^\t]*(\t#ours)?)$' "$table")
 if [ -n "$bad_lines" ]; then
   echo "malformed lines in messages.tsv:"; echo "$bad_lines"; failed=1
 fi
