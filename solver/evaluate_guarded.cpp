@@ -1,0 +1,35 @@
+#include "solver/evaluate_guarded.h"
+
+#include <cfenv>
+
+#include "core/error_state.h"
+#include "solver/evaluator.h"
+
+namespace zol {
+
+Extended EvaluateGuarded(EquationRec* equation) {
+  constexpr int Faults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+  // The caller's flags are kept aside, so only this evaluation's faults count.
+  std::fexcept_t held;
+  std::fegetexceptflag(&held, FE_ALL_EXCEPT);
+  std::feclearexcept(FE_ALL_EXCEPT);
+
+  const Extended result = EvaluateEquation(equation, 0);
+  const int raised = std::fetestexcept(Faults);
+  std::fesetexceptflag(&held, FE_ALL_EXCEPT);
+  if (raised == 0) return result;
+
+  // An evaluation stops at its first fault.  Flags carry no order, but the
+  // infinities of an overflow or a division by zero only lead on to invalid
+  // operations, never the other way round, so those two win.
+  if (raised & FE_OVERFLOW) {
+    ErrorState = 319;
+  } else if (raised & FE_DIVBYZERO) {
+    ErrorState = 318;
+  } else {
+    ErrorState = 317;
+  }
+  return 1.0;
+}
+
+}  // namespace zol

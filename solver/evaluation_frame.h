@@ -1,0 +1,39 @@
+// The working state of one evaluation of compiled code: the value stack, the
+// imaginary stack of complex mode and the read positions in the code arrays.
+// It lives in the frame of EvaluateEquation (calls nest through user routines)
+// and is handed to the routines that evaluate function calls.
+#pragma once
+
+#include <cstdint>
+
+#include "core/model.h"
+#include "core/types.h"
+
+namespace zol {
+
+inline constexpr int ValueStackLimit = 2010;  // highest usable slot of the value stack
+inline constexpr int ImagStackLimit = 120;    // highest usable slot of the imaginary stack
+
+struct EvaluationFrame {
+  EquationRec* Equation = nullptr;
+  std::int32_t Routine = 0;   // 0 for block equations, else the user routine
+  bool Complex = false;       // complex mode (block equations only)
+
+  // Slot 0 of each stack holds 0 and is never an operand; Top and ImagTop
+  // index the topmost value.  The slots are left uninitialised on purpose: the
+  // evaluator runs in the innermost solver loops.
+  int Top = 0;
+  int ImagTop = 0;
+  Extended Values[ValueStackLimit + 1];
+  Extended Imag[ImagStackLimit + 1];
+
+  // Read positions in PolArray, ConArray and StrArray.
+  int PolPos = 0;
+  int ConPos = 0;
+  int StrPos = 0;
+
+  // Set by a call handler whose error ends the evaluation at once (-999).
+  bool EndAtOnce = false;
+};
+
+}  // namespace zol

@@ -1,0 +1,554 @@
+#include "solver/evaluator.h"
+
+#include <cfenv>
+#include <cmath>
+
+#include "core/error_state.h"
+#include "core/global_reset.h"
+#include "core/settings.h"
+#include "core/user_interrupt.h"
+#include "solver/complex_math.h"
+#include "solver/evaluation_frame.h"
+#include "solver/evaluator_operands.h"
+#include "solver/function_calls.h"
+
+namespace zol {
+
+std::int32_t CurrentEquationBlock = NoEquationBlock;
+EquationRec* WarningEquation = nullptr;
+EquationRec* LastVisibleEquation = nullptr;
+bool DirectEvaluation = false;
+
+namespace {
+
+// The evaluator's own angle conversions use this 12-digit pi.
+constexpr Extended AnglePi = 3.14159265359L;
+
+// Operand elements of the code.
+enum Operand : std::int32_t {
+  PushConstant = -1,
+  PushVariable = -2,
+  PushRoutineValue = -3,
+  PushString = -5,
+  PushTableRun = -6,
+  PushNamedConstant = -7,
+  PushTableName = -8,
+  PushLoopCounter = -9,
+  PushImaginaryUnit = -10,
+  PushImagVariable = -12,
+  DegreesMark = -13,
+  RadiansMark = -14,
+  EndOfCode = -21,
+  PushPixelsPerInch = -31,
+};
+
+// Operator and call elements.
+enum Operator : std::int32_t {
+  Plus = 5,
+  Minus = 6,
+  Equals = 7,
+  Times = 8,
+  Divide = 9,
+  Negate = 10,
+  Raise = 11,
+  Relational = 199,
+};
+
+bool IsCallCode(std::int32_t element) {
+  return element >= 198 && element <= 255 && !(element >= 205 && element <= 207) &&
+         element != 224;
+}
+
+// exp(x); a floating-point fault inside becomes ErrorState 317 with the result
+// 1, and the fault's flags are dropped so that they are not reported twice.
+Extended GuardedExp(Extended x) {
+  constexpr int Faults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+  std::fexcept_t held;
+  std::fegetexceptflag(&held, FE_ALL_EXCEPT);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  const Extended result = std::exp(x);
+  const bool fault = std::fetestexcept(Faults) != 0;
+  std::fesetexceptflag(&held, FE_ALL_EXCEPT);
+  if (fault) {
+    ErrorState = 317;
+    return 1;
+  }
+  return result;
+}
+
+// A negative base to a whole power t, by repeated multiplication or division.
+// Very large powers go to the library's pow, which gives the same value
+// without a loop of that length.
+Extended NegativeBasePower(Extended base, Extended t) {
+  if (std::fabs(t) > 1000) return std::pow(base, t);
+  Extended result = 1;
+  for (long i = static_cast<long>(std::fabs(t)); i > 0; --i) {
+    result = t > 0 ? result * base : result / base;
+  }
+  return result;
+}
+
+bool LogicalTrue(Extended operand) { return std::nearbyint(operand) == 1; }
+
+enum class Step { Next, EndAtOnce };
+
+// One walk over an equation's code.
+class CodeWalk {
+ public:
+  CodeWalk(EvaluationFrame& frame) : f_(frame), eq_(*frame.Equation) {}
+
+  // Runs the code; false when an error ended the evaluation at once.
+  bool Run() {
+    const std::int32_t npols = CodeLength();
+    while (f_.PolPos < npols && ErrorState <= 0) {
+      const std::int32_t element = eq_.PolArray[f_.PolPos++];
+      const Step step = element <= 0 ? DoOperand(element) : DoOperator(element);
+      if (step == Step::EndAtOnce || f_.EndAtOnce) return false;
+    }
+    return true;
+  }
+
+ private:
+  std::int32_t CodeLength() const {
+    const auto stored = static_cast<std::int32_t>(eq_.PolArray.size());
+    return eq_.NPols < stored ? eq_.NPols : stored;
+  }
+
+  // The index element that follows an operand; 0 when the code ends early.
+  std::int32_t NextIndex() {
+    return f_.PolPos < CodeLength() ? eq_.PolArray[f_.PolPos++] : 0;
+  }
+
+  bool PushValue(Extended value) {
+    if (f_.Top >= ValueStackLimit) return false;
+    f_.Values[++f_.Top] = value;
+    return true;
+  }
+
+  bool PushImag(Extended value) {
+    if (f_.ImagTop >= ImagStackLimit) return false;
+    f_.Imag[++f_.ImagTop] = value;
+    return true;
+  }
+
+  // A push found its stack full.  Most operands end the evaluation at once;
+  // a variable or named constant lets the walk stop at the next element.
+  static Step StackFull(std::int32_t element) {
+    ErrorState = 267;
+    if (element == PushVariable || element == PushRoutineValue || element == PushString) {
+      ErrorHelpContext = 231;
+    }
+    return element == PushVariable || element == PushNamedConstant ? Step::Next
+                                                                   : Step::EndAtOnce;
+  }
+
+  Step Push(std::int32_t element, Extended value) {
+    return PushValue(value) ? Step::Next : StackFull(element);
+  }
+
+  // Variable n of the current block, or nullptr (with ErrorState 9) when the
+  // code names none.
+  VariableRec* BlockVariable(std::int32_t n) {
+    if (CurrentBlock && n >= 1 && n < static_cast<std::int32_t>(CurrentBlock->Variable.size()) &&
+        CurrentBlock->Variable[n]) {
+      return CurrentBlock->Variable[n];
+    }
+    ErrorState = 9;
+    return nullptr;
+  }
+
+  Step DoOperand(std::int32_t element) {
+    switch (element) {
+      case PushConstant: {
+        if (f_.ConPos >= static_cast<int>(eq_.ConArray.size())) {
+          ErrorState = 9;
+          return Step::Next;
+        }
+        if (!PushValue(eq_.ConArray[f_.ConPos++])) return StackFull(element);
+        if (f_.Complex && !PushImag(0)) return StackFull(element);
+        return Step::Next;
+      }
+      case PushVariable: {
+        const VariableRec* v = BlockVariable(NextIndex());
+        return v ? Push(element, v->Value) : Step::Next;
+      }
+      case PushRoutineValue:
+        return Push(element, RoutineOperandValue(f_, NextIndex()));
+      case PushString: {
+        if (f_.StrPos >= static_cast<int>(eq_.StrArray.size())) {
+          ErrorState = 9;
+          return Step::Next;
+        }
+        return Push(element, eq_.StrArray[f_.StrPos++]);
+      }
+      case PushTableRun:
+        return Push(element, TableRunNumber);
+      case PushNamedConstant:
+        return Push(element, NamedConstantValue(NextIndex()));
+      case PushTableName:
+        return Push(element, ParametricTableNameId());
+      case PushLoopCounter:
+        return Push(element, LoopCounter);
+      case PushPixelsPerInch:
+        return Push(element, ScreenPixelsPerInch());
+      case PushImaginaryUnit:
+        if (!PushValue(0) || !PushImag(1)) return StackFull(element);
+        return Step::Next;
+      case PushImagVariable: {
+        const bool first = f_.PolPos == 1;
+        const VariableRec* v = BlockVariable(NextIndex());
+        if (!v) return Step::Next;
+        if (!PushImag(v->Value)) return StackFull(element);
+        // The imaginary part alone on the left of an equation for that part.
+        if (first && eq_.EType == imagPart && eq_.ImagonLeft) {
+          f_.Top = f_.ImagTop;
+          f_.Values[f_.Top] = v->Value;
+        }
+        return Step::Next;
+      }
+      case DegreesMark:
+        if (UnitSettings.RDConv > 0.9L && f_.Top >= 1) {
+          f_.Values[f_.Top] = f_.Values[f_.Top] * AnglePi / 180;
+        }
+        return Step::Next;
+      case RadiansMark:
+        if (UnitSettings.RDConv < 0.2L && f_.Top >= 1) {
+          f_.Values[f_.Top] = f_.Values[f_.Top] * 180 / AnglePi;
+        }
+        return Step::Next;
+      case EndOfCode:
+        f_.PolPos = CodeLength();
+        return Step::Next;
+      default:  // GOTO markers and unused operand codes
+        return Step::Next;
+    }
+  }
+
+  Step DoOperator(std::int32_t element) {
+    if (f_.Complex && element >= Plus && element <= Raise) return DoComplexOperator(element);
+    switch (element) {
+      case Plus:
+      case Minus:
+      case Times:
+      case Divide:
+      case Equals:
+      case Raise:
+        return DoBinary(element);
+      case Negate:
+        if (f_.Top >= 1) f_.Values[f_.Top] = -f_.Values[f_.Top];
+        return Step::Next;
+      case Relational:
+        return DoRelational();
+      default:
+        if (IsCallCode(element)) {
+          FunctionCallDispatch(f_, element);
+          return f_.EndAtOnce ? Step::EndAtOnce : Step::Next;
+        }
+        return Step::Next;  // separators and codes that do nothing here
+    }
+  }
+
+  // Pops the top slot; false (with ErrorState 9) when no operand is left below.
+  bool PopForBinary() {
+    if (f_.Top < 2) {
+      ErrorState = 9;
+      f_.Top = 0;
+      return false;
+    }
+    --f_.Top;
+    return true;
+  }
+
+  Step DoBinary(std::int32_t element) {
+    const Extended x = f_.Values[f_.Top];
+    const Extended y = f_.Top >= 1 ? f_.Values[f_.Top - 1] : 0;
+    if (element == Equals && equalSeen_) {
+      ErrorState = 13;
+      return Step::Next;
+    }
+    if (!PopForBinary()) return Step::Next;
+    Extended& result = f_.Values[f_.Top];
+    switch (element) {
+      case Plus:
+      case Minus:
+        result = element == Plus ? y + x : y - x;
+        if (f_.Top == 1 && firstTerm_ == 0) firstTerm_ = y;
+        return Step::Next;
+      case Times:
+        result = y * x;
+        return Step::Next;
+      case Divide:
+        if (x == 0) {
+          ErrorState = 4;
+          ErrorHelpContext = 388;
+          return Step::EndAtOnce;
+        }
+        // The quotient compared by the final "=": its residual is scaled by
+        // the divisor, which behaves better near a zero divisor.
+        if (f_.Routine == 0 && !FormatInfo.DontEnhanceConvergence &&
+            f_.PolPos == CodeLength() - 1) {
+          divisorScale_ = true;
+          divisor_ = x;
+        }
+        result = y / x;
+        return Step::Next;
+      case Equals: {
+        Extended lhs = NeutralLHS;
+        if (x != 0) {
+          lhs = x;
+        } else if (firstTerm_ != 0 && !DirectEvaluation) {
+          lhs = std::fabs(firstTerm_);
+        }
+        result = y - x;
+        if (divisorScale_) {
+          result *= divisor_;
+          lhs *= divisor_;
+        }
+        eq_.LHS = lhs;
+        equalSeen_ = true;
+        return Step::Next;
+      }
+      case Raise:
+        return RaiseReal(y, x, result);
+      default:
+        return Step::Next;
+    }
+  }
+
+  static Step RaiseReal(Extended base, Extended exponent, Extended& result) {
+    if (base > 0) {
+      result = GuardedExp(std::log(base) * exponent);
+    } else if (base < 0) {
+      const Extended whole = std::trunc(exponent);
+      if (exponent - whole != 0) {
+        ErrorState = 5;
+        ErrorHelpContext = 388;
+        return Step::EndAtOnce;
+      }
+      result = NegativeBasePower(base, whole);
+    } else if (exponent == 0) {
+      result = 1;
+    } else {
+      result = 0;
+      if (exponent < 0) ErrorState = 4;
+    }
+    return Step::Next;
+  }
+
+  // Code 199: sub-code, left operand y, right operand x; the test's result
+  // (1 true, 0 false) replaces the sub-code.
+  Step DoRelational() {
+    if (f_.Top < 3) {
+      ErrorState = 89;
+      ErrorHelpContext = 150;
+      return Step::EndAtOnce;
+    }
+    const Extended x = f_.Values[f_.Top];
+    const Extended y = f_.Values[f_.Top - 1];
+    f_.Top -= 2;
+    Extended& slot = f_.Values[f_.Top];
+    const Extended code = slot;
+    auto relativeDifference = [&] {
+      const Extended sum = x + y;
+      const Extended d = std::fabs(sum) <= 1E-10L ? 1 : sum;
+      return std::fabs((x - y) / d);
+    };
+    if (code == 1) {
+      slot = y < x;
+    } else if (code == 2) {
+      slot = y > x;
+    } else if (code == 3) {
+      slot = y <= x;
+    } else if (code == 4) {
+      slot = y >= x;
+    } else if (code == 5) {
+      slot = relativeDifference() < 1E-10L;
+    } else if (code == 6) {
+      slot = relativeDifference() > 1E-10L;
+    } else if (code == 7 || code == 8) {
+      if (!CheckLogicalOperands(y, x)) return Step::EndAtOnce;
+      slot = code == 7 ? (LogicalTrue(y) && LogicalTrue(x)) : (LogicalTrue(y) || LogicalTrue(x));
+    }
+    return Step::Next;
+  }
+
+  Step DoComplexOperator(std::int32_t element) {
+    if (!BalanceComplexStacks(f_)) return Step::EndAtOnce;
+    if (element == Negate) {
+      if (f_.Top >= 1) {
+        f_.Values[f_.Top] = -f_.Values[f_.Top];
+        f_.Imag[f_.ImagTop] = -f_.Imag[f_.ImagTop];
+      }
+      return Step::Next;
+    }
+    if (element == Equals && equalSeen_) {
+      ErrorState = 13;
+      return Step::Next;
+    }
+    if (f_.Top < 2) {
+      ErrorState = 9;
+      return Step::Next;
+    }
+    const ComplexValue x{f_.Values[f_.Top], f_.Imag[f_.Top]};
+    const ComplexValue y{f_.Values[f_.Top - 1], f_.Imag[f_.Top - 1]};
+    ComplexValue result;
+    switch (element) {
+      case Plus:
+        result = {y.Re + x.Re, y.Im + x.Im};
+        break;
+      case Minus:
+        result = {y.Re - x.Re, y.Im - x.Im};
+        break;
+      case Times:
+        result = ComplexMultiply(y, x);
+        break;
+      case Divide:
+        result = ComplexDivide(y, x);
+        if (ErrorState > 0) {  // a zero divisor
+          ErrorHelpContext = 388;
+          return Step::EndAtOnce;
+        }
+        break;
+      case Raise:
+        result = RaiseComplex(y, x);
+        break;
+      case Equals: {
+        const Extended top = eq_.EType == imagPart ? x.Im : x.Re;
+        eq_.LHS = top != 0 ? top : NeutralLHS;
+        result = {y.Re - x.Re, y.Im - x.Im};
+        equalSeen_ = true;
+        break;
+      }
+      default:
+        return Step::Next;
+    }
+    --f_.Top;
+    --f_.ImagTop;
+    f_.Values[f_.Top] = result.Re;
+    f_.Imag[f_.ImagTop] = result.Im;
+    return Step::Next;
+  }
+
+  // base^exponent = exp(exponent * ln(base)); a zero base gives 0 + 0i.
+  static ComplexValue RaiseComplex(ComplexValue base, ComplexValue exponent) {
+    const int held = ErrorState;
+    const ComplexValue logBase = ComplexLn(base);
+    if (ErrorState > 0) {
+      if (base.Re == 0) ErrorState = held;
+      return {0, 0};
+    }
+    return ComplexExp(ComplexMultiply(exponent, logBase));
+  }
+
+  EvaluationFrame& f_;
+  EquationRec& eq_;
+  Extended firstTerm_ = 0;     // left operand of the first sum landing in slot 1
+  bool divisorScale_ = false;  // the final "=" compares a quotient
+  Extended divisor_ = 0;
+  bool equalSeen_ = false;
+};
+
+void EnterEquation(EquationRec& eq, std::int32_t routine, EvaluationFrame& frame) {
+  ErrorHelpContext = 0;
+  ++eq.CountUse;
+  CurrentRoutine = routine;
+  if (routine > 0) {
+    LastVisibleEquation = &eq;
+  } else {
+    if (!CurrentBlock || !CurrentBlock->isExternal) LastVisibleEquation = &eq;
+    eq.IterationNo = eq.CountUse;
+  }
+  if (WarningEquation == &eq) ErrorState = 0;
+  if (ErrorState == 0) WarningEquation = nullptr;
+
+  eq.FirstDParHndl = nullptr;
+  CurrentEquationBlock = NoEquationBlock;
+  if (CurrentBlock) {
+    if (routine == 0) frame.Complex = CurrentBlock->doComplex;
+    CurrentBlock->LastEqnHndl = &eq;
+  }
+  CurrentEquationBlock = eq.Block;
+
+  frame.Top = 0;
+  frame.ImagTop = 0;
+  frame.Values[0] = 0;
+  frame.Imag[0] = 0;
+  PollUserInterrupt();
+}
+
+// Points the error reporter to the equation where the error happened.
+void MarkErrorEquation(EquationRec& eq, std::int32_t routine) {
+  if (!CurrentBlock) return;
+  const bool mark = routine == 0 ? (!CurrentBlock->isSubProgram || CurrentBlock->isExternal ||
+                                    CurrentBlock == MainBlock)
+                                 : (CurrentBlock == MainBlock || CurrentBlock->isExternal);
+  if (mark) CurrentBlock->LastEqnHndl = &eq;
+}
+
+// The residual relative to the equation's LHS.
+Extended RelativeResidual(Extended r, Extended lhs) {
+  bool divided = true;
+  Extended rel;
+  if (std::fabs(lhs) > 1E-20L) {
+    rel = r / lhs;
+  } else if (lhs <= 0) {
+    rel = r;
+    divided = false;
+  } else if (std::fabs(r / lhs) <= StopCriteria.ResidTol) {
+    rel = r;
+    divided = false;
+  } else {
+    rel = r / lhs;
+  }
+  // A quotient of exactly 1 says only that the residual is the whole LHS.
+  if (divided && std::fabs(rel) == 1) rel = r;
+  return rel;
+}
+
+}  // namespace
+
+Extended EvaluateEquation(EquationRec* equation, std::int32_t routine) {
+  EvaluationFrame frame;
+  frame.Equation = equation;
+  frame.Routine = routine;
+  EquationRec& eq = *equation;
+  EnterEquation(eq, routine, frame);
+
+  CodeWalk walk(frame);
+  if (!walk.Run()) return EvaluationFailed;
+
+  const bool imagResidual = frame.Complex && eq.EType == imagPart;
+  if (frame.Complex) {
+    if (imagResidual) {
+      frame.Top = frame.ImagTop;
+    } else {
+      frame.ImagTop = frame.Top;
+    }
+  }
+  if (frame.Top != 1 && ErrorState <= 0) ErrorState = 9;
+  if (ErrorState > 0) {
+    MarkErrorEquation(eq, routine);
+    return 1.0;
+  }
+
+  CurrentEquationBlock = NoEquationBlock;
+  if (ErrorState < 0 && !WarningEquation) WarningEquation = &eq;
+  const Extended r = frame.Values[1];
+  eq.RelRes = RelativeResidual(r, eq.LHS);
+  if (imagResidual && !eq.ImagonLeft) {
+    const Extended imag = frame.Imag[1];
+    eq.RelRes = std::fabs(eq.LHS) > 1E-30L ? imag / eq.LHS : imag;
+    return imag;
+  }
+  return r;
+}
+
+static void ResetEvaluatorState() {
+  CurrentEquationBlock = NoEquationBlock;
+  WarningEquation = nullptr;
+  LastVisibleEquation = nullptr;
+  DirectEvaluation = false;
+}
+ZOL_RESET_HOOK(ResetEvaluatorState)
+
+}  // namespace zol

@@ -1,0 +1,29 @@
+#include "solver/evaluator_operands.h"
+
+#include "core/global_reset.h"
+#include "core/model.h"
+
+namespace zol {
+
+std::int32_t LoopCounter = 0;
+
+Extended RoutineOperandValue(const EvaluationFrame& frame, std::int32_t n) {
+  if (frame.Routine < 1 || frame.Routine > MaxUserFunctions) return 0;
+  const UserFunctionRec* routine = UserFunctions[frame.Routine];
+  if (!routine) return 0;
+  for (const ParRec* p = routine->FirstParRec; p; p = p->next) {
+    if (p->ParVarNo == n) return p->Value;
+  }
+  return 0;
+}
+
+Extended NamedConstantValue(std::int32_t /*index*/) { return 0; }
+
+Extended ParametricTableNameId() { return 0; }
+
+Extended ScreenPixelsPerInch() { return 96; }
+
+static void ResetEvaluatorOperands() { LoopCounter = 0; }
+ZOL_RESET_HOOK(ResetEvaluatorOperands)
+
+}  // namespace zol

@@ -1,0 +1,31 @@
+// Values of the operands whose data belongs to other parts of the program:
+// routine parameters and locals, named constants, the Parametric table's
+// name, the screen resolution and the DUPLICATE loop counter.  Until those
+// parts exist, each answers with the value of an empty model.
+#pragma once
+
+#include <cstdint>
+
+#include "core/types.h"
+#include "solver/evaluation_frame.h"
+
+namespace zol {
+
+// LOOP#: the counter of the DUPLICATE loop being expanded.
+extern std::int32_t LoopCounter;
+
+// Parameter or local n of the routine whose statement the frame runs (0 when
+// the routine has no such entry).
+Extended RoutineOperandValue(const EvaluationFrame& frame, std::int32_t n);
+
+// Named constant at that 0-based position of the constants list, in the
+// current unit system.
+Extended NamedConstantValue(std::int32_t index);
+
+// TABLENAME$: string id of the Parametric table's name, 0 without that window.
+Extended ParametricTableNameId();
+
+// PIXELSPERINCH#.
+Extended ScreenPixelsPerInch();
+
+}  // namespace zol

@@ -1,0 +1,17 @@
+#include "solver/function_calls.h"
+
+#include "core/error_state.h"
+#include "core/global_reset.h"
+
+namespace zol {
+
+FunctionCallHandler FunctionCallDispatch = EvaluateFunctionCall;
+
+void EvaluateFunctionCall(EvaluationFrame& /*frame*/, int /*code*/) {
+  ErrorState = 9;
+}
+
+static void ResetFunctionCallDispatch() { FunctionCallDispatch = EvaluateFunctionCall; }
+ZOL_RESET_HOOK(ResetFunctionCallDispatch)
+
+}  // namespace zol

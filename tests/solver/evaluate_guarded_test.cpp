@@ -1,0 +1,68 @@
+#include "solver/evaluate_guarded.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+
+#include "core/error_state.h"
+#include "solver/function_calls.h"
+#include "tests/solver/code_builder.h"
+
+namespace zol {
+namespace {
+
+// A call whose evaluation divides by zero, as a faulty special function would.
+void DivideByZeroCall(EvaluationFrame& frame, int) {
+  volatile Extended zero = 0;
+  frame.Values[frame.Top] = frame.Values[frame.Top] / zero;
+}
+
+TEST(EvaluateGuarded, FaultsBecomeErrors) {
+  struct Case {
+    const char* code;
+    int error;
+  };
+  const Case cases[] = {
+      // The infinite product makes the residual and RelRes invalid operations
+      // as well; the overflow came first.
+      {"x 1E+3000 1E+3000 * =", 319},
+      {"x 0 inf * =", 317},
+      {"x 1 #227 =", 318},
+      // "^" handles its own overflow: 317 from the guarded exponential.
+      {"x 10 5000 ^ =", 317},
+  };
+  test::CodeBuilder code;
+  for (const Case& c : cases) {
+    FunctionCallDispatch = DivideByZeroCall;
+    for (int before : {0, -2}) {  // replaces a pending warning state as well
+      ErrorState = before;
+      EXPECT_EQ(1, EvaluateGuarded(&code.Equation(c.code))) << c.code;
+      EXPECT_EQ(c.error, ErrorState) << c.code;
+    }
+  }
+}
+
+TEST(EvaluateGuarded, ReplacesAnErrorOfTheEvaluation) {
+  FunctionCallDispatch = [](EvaluationFrame& frame, int code) {
+    DivideByZeroCall(frame, code);
+    ErrorState = 9;
+  };
+  test::CodeBuilder code;
+  EXPECT_EQ(1, EvaluateGuarded(&code.Equation("x 1 #227 =")));
+  EXPECT_EQ(318, ErrorState);
+}
+
+TEST(EvaluateGuarded, OnlyThisEvaluationsFaultsCount) {
+  test::CodeBuilder code;
+  code.Set("x", 5);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  std::feraiseexcept(FE_OVERFLOW);
+  EXPECT_EQ(3, EvaluateGuarded(&code.Equation("x 2 =")));
+  EXPECT_EQ(0, ErrorState);
+  // The caller's own flags are left as they were.
+  EXPECT_TRUE(std::fetestexcept(FE_OVERFLOW));
+  std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+}  // namespace
+}  // namespace zol
