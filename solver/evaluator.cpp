@@ -1,10 +1,10 @@
 #include "solver/evaluator.h"
 
-#include <cfenv>
 #include <cmath>
 
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/guarded_math.h"
 #include "core/settings.h"
 #include "core/user_interrupt.h"
 #include "solver/complex_math.h"
@@ -57,23 +57,6 @@ enum Operator : std::int32_t {
 bool IsCallCode(std::int32_t element) {
   return element >= 198 && element <= 255 && !(element >= 205 && element <= 207) &&
          element != 224;
-}
-
-// exp(x); a floating-point fault inside becomes ErrorState 317 with the result
-// 1, and the fault's flags are dropped so that they are not reported twice.
-Extended GuardedExp(Extended x) {
-  constexpr int Faults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-  std::fexcept_t held;
-  std::fegetexceptflag(&held, FE_ALL_EXCEPT);
-  std::feclearexcept(FE_ALL_EXCEPT);
-  const Extended result = std::exp(x);
-  const bool fault = std::fetestexcept(Faults) != 0;
-  std::fesetexceptflag(&held, FE_ALL_EXCEPT);
-  if (fault) {
-    ErrorState = 317;
-    return 1;
-  }
-  return result;
 }
 
 // A negative base to a whole power t, by repeated multiplication or division.
