@@ -19,6 +19,8 @@ EquationRec* ReusableEquations = nullptr;
 bool RecompileAll = false;
 bool CompilingDetached = false;
 std::int32_t SetUpPassNo = 1;
+std::int32_t SetUpLineNo = 0;
+bool IncludedTextMode = false;
 bool NeedSecondPass = false;
 bool CheckOnlyMode = false;
 std::int32_t TableRunNumber = 0;
@@ -136,6 +138,8 @@ void ResetModelRecords() {
   KeyVariableTexts.clear();
   SavedLocalSettings.clear();
   SetUpPassNo = 1;
+  SetUpLineNo = 0;
+  IncludedTextMode = false;
   NeedSecondPass = CheckOnlyMode = false;
   TableRunNumber = 0;
   StringLiterals.clear();

@@ -349,6 +349,8 @@ extern EquationRec* ReusableEquations;
 extern bool RecompileAll;
 extern bool CompilingDetached;
 extern std::int32_t SetUpPassNo;
+extern std::int32_t SetUpLineNo;      // line being set up (1-based; 0 before the first)
+extern bool IncludedTextMode;          // lines of an included file are being read
 extern bool NeedSecondPass;
 extern bool CheckOnlyMode;
 extern std::int32_t TableRunNumber;

@@ -1,0 +1,489 @@
+#include "compiler/tokeniser.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/charsets.h"
+#include "core/error_state.h"
+#include "core/global_reset.h"
+#include "core/messages.h"
+#include "core/model.h"
+#include "core/types.h"
+#include "core/user_interface.h"
+
+namespace zol {
+
+std::int32_t StatementSelStart = 0;
+std::int32_t StatementPosOffset = 0;
+bool GeneratedStringLink = false;
+
+static void ResetTokeniserState() {
+  StatementSelStart = 0;
+  StatementPosOffset = 0;
+  GeneratedStringLink = false;
+}
+ZOL_RESET_HOOK(ResetTokeniserState)
+
+namespace {
+
+constexpr auto npos = std::string::npos;
+constexpr char ProtectedBlank = '\xA0';
+
+constexpr int ErrUnmatchedParentheses = 1;
+constexpr int ErrSyntax = 3;
+constexpr int ErrBlankBetweenNames = 9;
+constexpr int ErrNoEqualSign = 12;
+constexpr int ErrTwoEqualSigns = 13;
+constexpr int ErrUnmatchedBrackets = 76;
+constexpr int ErrIfOutsideRoutine = 244;
+constexpr int ErrStringOperation = 245;
+constexpr int ErrStringAssignment = 246;
+constexpr int ErrUnmatchedQuotes = 343;
+constexpr int WarnDoubleMinus = 805;
+constexpr int HelpIfStatement = 150;
+constexpr int HelpStrings = 190;
+
+bool IsIn(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
+
+bool Contains(const std::string& text, std::string_view part) {
+  return text.find(part) != npos;
+}
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool BeginsWithNoCase(const std::string& text, std::string_view prefix) {
+  return UpperCase(text.substr(0, prefix.size())) == prefix;
+}
+
+// Replaces the pattern from the start of the text again and again until it
+// no longer occurs (no replacement here contains its own pattern).
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  for (size_t p = text.find(from); p != npos; p = text.find(from)) text.replace(p, from.size(), to);
+}
+
+// Marks the blank at pos as part of a quoted text when it lies between a pair
+// of single quotes (both included).
+bool ProtectQuotedChar(std::string& text, size_t pos) {
+  size_t open = text.find('\'');
+  while (open != npos && open <= pos) {
+    size_t close = text.find('\'', open + 1);
+    if (close == npos) return false;
+    if (close >= pos) {
+      text[pos] = ProtectedBlank;
+      return true;
+    }
+    open = text.find('\'', close + 1);
+  }
+  return false;
+}
+
+// True when name stands at p as a whole identifier between delimiters.
+bool IsWholeNameAt(std::string_view name, const std::string& text, size_t p,
+                   const std::string& delimiters) {
+  bool startOk = p == 0 || IsIn(text[p - 1], delimiters) ||
+                 (p >= 2 && text[p - 2] == '.' && text[p - 1] == '.');
+  size_t after = p + name.size();
+  bool endOk = after >= text.size() || (IsIn(text[after], delimiters) && text[after] != '[');
+  return startOk && endOk;
+}
+
+// Forbids taking over the current equation's compiled code in a later compile.
+void MarkEquationText(EquationRec* eqn) {
+  if (!eqn || eqn->PEqn.empty() || eqn->PEqn[0] == '~') return;
+  eqn->PEqn = ("~" + eqn->PEqn).substr(0, 255);
+}
+
+// Inside the parentheses after the first whole-name CONVERT, a blank between
+// two name characters separates two unit names and reads as a product.
+void MarkConvertUnitBlanks(std::string& text) {
+  const std::string upper = UpperCase(text);
+  size_t p = upper.find("CONVERT");
+  while (p != npos && !IsWholeNameAt("CONVERT", upper, p, NameDelimiters)) {
+    p = upper.find("CONVERT", p + 1);
+  }
+  if (p == npos) return;
+  size_t open = text.find('(', p + 7);
+  if (open == npos) return;
+  int depth = 0;
+  for (size_t i = open; i < text.size(); ++i) {
+    if (text[i] == '(') {
+      ++depth;
+    } else if (text[i] == ')') {
+      if (--depth == 0) return;
+    } else if (text[i] == ' ' && i + 1 < text.size() && !IsIn(text[i - 1], NameDelimiters) &&
+               !IsIn(text[i + 1], NameDelimiters)) {
+      text[i] = UnitBlankChar;
+    }
+  }
+}
+
+void MarkBracketBlanks(std::string& text) {
+  size_t open = text.find('[');
+  while (open != npos) {
+    size_t close = text.find(']', open + 1);
+    if (close == npos) break;
+    for (size_t i = open + 1; i < close; ++i) {
+      if (text[i] == ' ') text[i] = UnitBlankChar;
+    }
+    open = text.find('[', close + 1);
+  }
+  ReplaceAll(text, "\xB7\xB7", "\xB7");
+}
+
+void SetSyntaxError() { ErrorState = ErrSyntax; }
+
+// The operator pairs and endings that are wrong whatever surrounds them.
+void CheckOperatorPairs(std::string& text) {
+  if (IsIn(text.back(), "=+-(^*/")) SetSyntaxError();
+  for (std::string_view pair : {"=*", "^+", "=/"}) {
+    if (Contains(text, pair)) SetSyntaxError();
+  }
+  if (ErrorState == 0 && Contains(text, "()")) SetSyntaxError();
+
+  // An empty last argument is allowed after "%" only, where it means 1.
+  const std::string emptyLast{ArgSeparator, ')'};
+  for (size_t p = text.find(emptyLast); p != npos; p = text.find(emptyLast, p + 2)) {
+    if (p == 0 || text[p - 1] != '%') {
+      SetSyntaxError();
+      break;
+    }
+    text.insert(p + 1, "1");
+  }
+
+  const std::string sep(1, ArgSeparator);
+  const std::string pairs[] = {"^)", sep + sep, sep + ":", "*)", "(*", "*+", "*-",
+                               "/)", "(/",      "+)",      ")("};
+  for (const auto& pair : pairs) {
+    if (Contains(text, pair)) SetSyntaxError();
+  }
+  if (Contains(text, "-)") && !Contains(text, "%" + sep + "-)")) SetSyntaxError();
+}
+
+void RewriteSignPairs(std::string& text) {
+  ReplaceAll(text, "**", "^");
+  if (Contains(text, "--")) {
+    SetErrorArg(1, StringLiterals.empty() ? text : StringLiterals[0]);
+    ReplaceAll(text, "--", "+");
+    UI().AddWarning(GetMessageText(WarnDoubleMinus));
+    MarkEquationText(CurrentEquation);
+  }
+  ReplaceAll(text, "+-", "-");
+  ReplaceAll(text, "-+", "-");
+  ReplaceAll(text, "++", "+");
+  ReplaceAll(text, "=-", std::string{'=', UnaryMinusChar});
+  ReplaceAll(text, "(-", std::string{'(', UnaryMinusChar});
+}
+
+// Element of an array: the base name and its subscript ("X[3]" gives "X" and
+// "[3]"); false for a plain name.
+bool SplitElement(const std::string& name, std::string& base, std::string& subscript) {
+  size_t open = name.find('[');
+  if (name.empty() || name.back() != ']' || open == npos) return false;
+  base = name.substr(0, open);
+  subscript = name.substr(open);
+  return true;
+}
+
+// "X.HIDE" and "X.SHOW" stand for "X.HIDE=1" and "X.Hide=0".
+void ApplyHideShowShorthand(std::string& text) {
+  const std::string upper = UpperCase(text);
+  std::string base, subscript;
+  size_t p = upper.find(".HIDE");
+  if (p != npos) {
+    if (SplitElement(text.substr(0, p), base, subscript)) {
+      text = base + ".HIDE" + subscript + "=1";
+    } else {
+      text += "=1";
+    }
+    return;
+  }
+  p = upper.find(".SHOW");
+  if (p == npos) return;
+  if (SplitElement(text.substr(0, p), base, subscript)) {
+    text = base + ".HIDE" + subscript + "=0";
+  } else {
+    text = upper.substr(0, p) + ".Hide=0";
+  }
+}
+
+// A sign after an operator or an opening is unary: "+" goes, "-" becomes 0xC0.
+void FoldSigns(std::string& text) {
+  const std::string unaryAfter = OperatorPrecedence.substr(2);
+  char previous = '+';
+  size_t i = 0;
+  while (i < text.size()) {
+    char c = text[i];
+    if ((c == '+' || c == '-') && IsIn(previous, unaryAfter)) {
+      previous = c;
+      if (c == '+') {
+        text.erase(i, 1);
+        --StatementPosOffset;
+        continue;
+      }
+      text[i] = UnaryMinusChar;
+    } else {
+      previous = c;
+    }
+    ++i;
+  }
+}
+
+void SetStringError(int number) {
+  ErrorHelpContext = HelpStrings;
+  ErrorState = number;
+}
+
+// The rules on string values: a string variable takes only strings, and a
+// number takes no string.  An error found here replaces an earlier one.
+void CheckStringRules(const std::string& text) {
+  const std::string upper = UpperCase(text);
+  const size_t rightMark = text.find(")=(");
+  const size_t rightStart = rightMark == npos ? npos : rightMark + 3;
+  size_t rightNameEnd = npos;
+  std::string rightName;
+  if (rightStart != npos) {
+    rightNameEnd = text.find_first_of(NameDelimiters, rightStart);
+    rightName = text.substr(rightStart, rightNameEnd == npos ? npos : rightNameEnd - rightStart);
+  }
+
+  if (!Contains(text, "$)=(")) {
+    if (Contains(text, ")=('") && !Contains(upper, "$[") && !Contains(upper, "LOOKUP")) {
+      SetStringError(ErrStringOperation);
+    }
+    bool nameIsString = !rightName.empty() && rightName.back() == '$' && rightNameEnd != npos;
+    if (nameIsString && text.size() > 1 && text[1] != '\'' && !Contains(upper, "LOOKUP(")) {
+      SetStringError(ErrStringOperation);
+    }
+  } else if (!GeneratedStringLink && rightStart != npos) {
+    bool isString = (!rightName.empty() && rightName[0] == '\'') || Contains(rightName, "$");
+    if (!isString) SetStringError(ErrStringAssignment);
+  }
+
+  if (Contains(text, "')=") && !Contains(text, "$")) SetStringError(ErrStringOperation);
+  if (Contains(text, "$+") || Contains(text, "$^")) SetStringError(ErrStringOperation);
+  if (Contains(text, "$*") || Contains(text, "$/") || Contains(text, "$-")) {
+    // Units such as [$/kg] may hold these.
+    size_t bracket = text.find('[');
+    bool inUnits = bracket != npos && (rightNameEnd == npos || bracket <= rightNameEnd);
+    if (!inUnits && !Contains(upper, "CONVERT")) SetStringError(ErrStringOperation);
+  }
+}
+
+// The operand that ends just before p: back to the first operator character.
+size_t OperandStart(const std::string& text, size_t p) {
+  while (p > 0 && !IsIn(text[p - 1], OperatorPrecedence)) --p;
+  return p;
+}
+
+// The end of the operand that starts at p; parenthesised parts are skipped.
+size_t OperandEnd(const std::string& text, size_t p) {
+  int depth = 0;
+  for (; p < text.size(); ++p) {
+    char c = text[p];
+    if (c == '(') {
+      ++depth;
+    } else if (c == ')' && depth > 0) {
+      --depth;
+    } else if (depth == 0 && IsIn(c, OperatorPrecedence)) {
+      break;
+    }
+  }
+  return p;
+}
+
+// Complex mode: magnitude<angle is a number in polar form.
+void RewritePolarForms(std::string& text) {
+  for (size_t lt = text.find('<'); lt != npos; lt = text.find('<')) {
+    size_t start = OperandStart(text, lt);
+    size_t end = OperandEnd(text, lt + 1);
+    std::string magnitude = text.substr(start, lt - start);
+    std::string angle = text.substr(lt + 1, end - lt - 1);
+    text.replace(start, end - start, "PolarToRect(" + magnitude + ArgSeparator + angle + ")");
+  }
+}
+
+// Complex mode: Z_R is Real(Z) and Z_I is Imag(Z).
+void RewriteComplexParts(std::string& text, char letter, std::string_view function) {
+  size_t from = 0;
+  for (size_t u = text.find('_'); u != npos; u = text.find('_', from)) {
+    from = u + 1;
+    if (u == 0 || u + 1 >= text.size() || UpperCase(text.substr(u + 1, 1))[0] != letter) continue;
+    bool endsName = u + 2 == text.size() || IsIn(text[u + 2], NameDelimiters);
+    if (!endsName || IsIn(text[u - 1], NameDelimiters)) continue;
+    size_t start = u;
+    while (start > 0 && !IsIn(text[start - 1], NameDelimiters)) --start;
+    text.replace(u, 2, ")");
+    text.insert(start, function);
+    from = u + function.size() + 1;
+  }
+}
+
+// Units after a parenthesised constant expression attach to a constant 1:
+// (2+3)[m] becomes ((2+3)*1[m]).
+void AttachUnitsToConstants(std::string& text) {
+  size_t from = 0;
+  for (size_t p = text.find(")["); p != npos; p = text.find(")[", from)) {
+    from = p + 2;
+    size_t open = npos;
+    int depth = 0;
+    for (size_t i = p + 1; i-- > 0;) {
+      if (text[i] == ')') {
+        ++depth;
+      } else if (text[i] == '(' && --depth == 0) {
+        open = i;
+        break;
+      }
+    }
+    if (open == npos) continue;
+    bool hasLetter = false;
+    for (size_t i = open + 1; i < p; ++i) hasLetter = hasLetter || IsLetter(text[i]);
+    size_t close = text.find(']', p + 2);
+    if (hasLetter || close == npos) continue;
+    text.insert(close + 1, ")");
+    text.insert(p + 1, "*1");
+    text.insert(open, "(");
+    from = close + 5;
+  }
+}
+
+}  // namespace
+
+void CleanEquationLine(std::string& text) {
+  std::erase(text, EmptyLiteralChar);
+  std::erase(text, '\r');
+  MarkBracketBlanks(text);
+  MarkConvertUnitBlanks(text);
+
+  std::string delimiters = NameDelimiters;
+  if (CurrentBlock && CurrentBlock->doComplex) delimiters += '<';
+  bool anyProtected = false;
+  for (size_t b = text.find(' '); b != npos; b = text.find(' ', b)) {
+    if (b == 0) {
+      text.erase(0, 1);
+      ++StatementSelStart;
+      continue;
+    }
+    bool afterDelimiter = IsIn(text[b - 1], delimiters);
+    // The label of a GOTO keeps its blank.
+    if (CurrentRoutine != 0 && !afterDelimiter && BeginsWithNoCase(text, "GOTO")) break;
+    if (ProtectQuotedChar(text, b)) {
+      anyProtected = true;
+      continue;
+    }
+    if (afterDelimiter || b + 1 == text.size() || IsIn(text[b + 1], delimiters)) {
+      text.erase(b, 1);
+      continue;
+    }
+    if (BeginsWithNoCase(text, "IF")) {
+      ErrorHelpContext = HelpIfStatement;
+      ErrorState = ErrIfOutsideRoutine;
+    } else {
+      ErrorHelpContext = 0;
+      ErrorState = ErrBlankBetweenNames;
+    }
+    break;
+  }
+  if (anyProtected) std::replace(text.begin(), text.end(), ProtectedBlank, ' ');
+}
+
+void HideStringLiterals(std::string& text) {
+  size_t from = 0;
+  for (size_t open = text.find('\''); open != npos; open = text.find('\'', from)) {
+    size_t close = text.find('\'', open + 1);
+    if (close == npos) {
+      SetErrorArg(1, "in " + (StringLiterals.empty() ? text : StringLiterals[0]));
+      ErrorState = ErrUnmatchedQuotes;
+      return;
+    }
+    std::string literal = text.substr(open + 1, close - open - 1);
+    if (literal.empty()) literal = std::string(1, EmptyLiteralChar);
+    text.replace(open + 1, close - open - 1, std::string(literal.size(), '&'));
+    StringLiterals.push_back(literal);
+    from = open + literal.size() + 2;
+  }
+}
+
+void RestoreStringLiterals(std::string& text) {
+  size_t from = 0;
+  while (StringLiterals.size() > 1) {
+    size_t quote = text.find('\'', from);
+    while (quote != npos && !(quote + 1 < text.size() &&
+                              (text[quote + 1] == EmptyLiteralChar || text[quote + 1] == '&'))) {
+      quote = text.find('\'', quote + 1);
+    }
+    if (quote == npos) break;
+    size_t close = text.find('\'', quote + 1);
+    if (close == npos) break;
+    const std::string literal = StringLiterals[1];
+    text.replace(quote + 1, close - quote - 1, literal);
+    StringLiterals.erase(StringLiterals.begin() + 1);
+    from = quote + literal.size() + 2;
+  }
+  std::erase(text, EmptyLiteralChar);
+}
+
+void TokeniseEquation(std::string& text) {
+  ErrorState = 0;
+  StringLiterals.assign(1, text);
+  HideStringLiterals(text);
+
+  if (!text.empty() && text[0] == '-') text[0] = UnaryMinusChar;
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  if (!text.empty()) CheckOperatorPairs(text);
+
+  if (ErrorState == 0) {
+    RewriteSignPairs(text);
+
+    int depth = 0;
+    int bracketDepth = 0;
+    size_t equalSign = npos;
+    for (size_t i = 0; i < text.size() && ErrorState == 0; ++i) {
+      switch (text[i]) {
+        case '(': ++depth; break;
+        case ')':
+          if (--depth < 0) SetSyntaxError();
+          break;
+        case '[': ++bracketDepth; break;
+        case ']': --bracketDepth; break;
+        case '=':
+          if (depth != 0) break;
+          if (equalSign != npos) {
+            ErrorState = ErrTwoEqualSigns;
+          } else if (i > 0 && IsIn(text[i - 1], "+-*/^")) {
+            SetSyntaxError();
+          }
+          equalSign = i;
+          break;
+      }
+    }
+    if (depth != 0 && ErrorState == 0) ErrorState = ErrUnmatchedParentheses;
+    if (equalSign == npos && ErrorState == 0) {
+      ApplyHideShowShorthand(text);
+      equalSign = text.find('=');
+      if (equalSign == npos) {
+        if (CurrentRoutine == 0 && BeginsWithNoCase(text, "IF")) {
+          ErrorHelpContext = HelpIfStatement;
+          ErrorState = ErrIfOutsideRoutine;
+        } else {
+          ErrorState = ErrNoEqualSign;
+        }
+      }
+    }
+    if (bracketDepth != 0 && ErrorState == 0) ErrorState = ErrUnmatchedBrackets;
+    if (ErrorState != 0) return;
+
+    text = "(" + text.substr(0, equalSign) + ")=(" + text.substr(equalSign + 1) + ")" + EndTokenChar;
+    FoldSigns(text);
+  }
+
+  CheckStringRules(text);
+  if (ErrorState == 0 && CurrentBlock && CurrentBlock->doComplex) {
+    RewritePolarForms(text);
+    RewriteComplexParts(text, 'R', "Real(");
+    RewriteComplexParts(text, 'I', "Imag(");
+  }
+  if (ErrorState == 0) AttachUnitsToConstants(text);
+  RestoreStringLiterals(text);
+}
+
+}  // namespace zol
