@@ -8,6 +8,7 @@
 #include "core/global_reset.h"
 #include "core/messages.h"
 #include "core/model.h"
+#include "core/text_helpers.h"
 #include "core/types.h"
 #include "core/user_interface.h"
 
@@ -27,7 +28,6 @@ ZOL_RESET_HOOK(ResetTokeniserState)
 namespace {
 
 constexpr auto npos = std::string::npos;
-constexpr char ProtectedBlank = '\xA0';
 
 constexpr int ErrUnmatchedParentheses = 1;
 constexpr int ErrSyntax = 3;
@@ -53,28 +53,6 @@ bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 
 bool BeginsWithNoCase(const std::string& text, std::string_view prefix) {
   return UpperCase(text.substr(0, prefix.size())) == prefix;
-}
-
-// Replaces the pattern from the start of the text again and again until it
-// no longer occurs (no replacement here contains its own pattern).
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (size_t p = text.find(from); p != npos; p = text.find(from)) text.replace(p, from.size(), to);
-}
-
-// Marks the blank at pos as part of a quoted text when it lies between a pair
-// of single quotes (both included).
-bool ProtectQuotedChar(std::string& text, size_t pos) {
-  size_t open = text.find('\'');
-  while (open != npos && open <= pos) {
-    size_t close = text.find('\'', open + 1);
-    if (close == npos) return false;
-    if (close >= pos) {
-      text[pos] = ProtectedBlank;
-      return true;
-    }
-    open = text.find('\'', close + 1);
-  }
-  return false;
 }
 
 // True when name stands at p as a whole identifier between delimiters.
@@ -127,7 +105,7 @@ void MarkBracketBlanks(std::string& text) {
     }
     open = text.find('[', close + 1);
   }
-  ReplaceAll(text, "\xB7\xB7", "\xB7");
+  ReplaceAllText("\xB7\xB7", "\xB7", text);
 }
 
 void SetSyntaxError() { ErrorState = ErrSyntax; }
@@ -160,18 +138,18 @@ void CheckOperatorPairs(std::string& text) {
 }
 
 void RewriteSignPairs(std::string& text) {
-  ReplaceAll(text, "**", "^");
+  ReplaceAllText("**", "^", text);
   if (Contains(text, "--")) {
     SetErrorArg(1, StringLiterals.empty() ? text : StringLiterals[0]);
-    ReplaceAll(text, "--", "+");
+    ReplaceAllText("--", "+", text);
     UI().AddWarning(GetMessageText(WarnDoubleMinus));
     MarkEquationText(CurrentEquation);
   }
-  ReplaceAll(text, "+-", "-");
-  ReplaceAll(text, "-+", "-");
-  ReplaceAll(text, "++", "+");
-  ReplaceAll(text, "=-", std::string{'=', UnaryMinusChar});
-  ReplaceAll(text, "(-", std::string{'(', UnaryMinusChar});
+  ReplaceAllText("+-", "-", text);
+  ReplaceAllText("-+", "-", text);
+  ReplaceAllText("++", "+", text);
+  ReplaceAllText("=-", std::string{'=', UnaryMinusChar}, text);
+  ReplaceAllText("(-", std::string{'(', UnaryMinusChar}, text);
 }
 
 // Element of an array: the base name and its subscript ("X[3]" gives "X" and
@@ -366,7 +344,7 @@ void CleanEquationLine(std::string& text) {
     bool afterDelimiter = IsIn(text[b - 1], delimiters);
     // The label of a GOTO keeps its blank.
     if (CurrentRoutine != 0 && !afterDelimiter && BeginsWithNoCase(text, "GOTO")) break;
-    if (ProtectQuotedChar(text, b)) {
+    if (ProtectQuotedChar(text, static_cast<int>(b) + 1)) {
       anyProtected = true;
       continue;
     }
@@ -383,7 +361,7 @@ void CleanEquationLine(std::string& text) {
     }
     break;
   }
-  if (anyProtected) std::replace(text.begin(), text.end(), ProtectedBlank, ' ');
+  if (anyProtected) std::replace(text.begin(), text.end(), '\xA0', ' ');
 }
 
 void HideStringLiterals(std::string& text) {

@@ -24,6 +24,7 @@ std::string Tokens(std::string text) {
 
 // What the statement compiler does with a line: clean it, then tokenise it.
 std::string Compile(std::string line) {
+  ErrorState = 0;
   CleanEquationLine(line);
   if (ErrorState == 0) TokeniseEquation(line);
   return line;
@@ -92,11 +93,12 @@ TEST(TokeniseEquation, RewritesOrRejectsEachStatement) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    ErrorState = 0;
     CurrentBlock->doComplex = c.complex;
     std::string text = Compile(c.line);
     EXPECT_EQ(ErrorState, c.error);
-    if (c.expected) EXPECT_EQ(text, Tokens(c.expected));
+    if (c.expected) {
+      EXPECT_EQ(text, Tokens(c.expected));
+    }
   }
 }
 
