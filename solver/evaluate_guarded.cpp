@@ -9,14 +9,17 @@ namespace zol {
 
 Extended EvaluateGuarded(EquationRec* equation) {
   constexpr int Faults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-  // The caller's flags are kept aside, so only this evaluation's faults count.
+  // Only this evaluation's faults count; the caller's flags are kept aside.
+  // Clearing and restoring the flags is slow on the x87 unit, so it happens
+  // only when a fault flag is actually set.
   std::fexcept_t held;
   std::fegetexceptflag(&held, FE_ALL_EXCEPT);
-  std::feclearexcept(FE_ALL_EXCEPT);
+  const bool callerFaults = std::fetestexcept(Faults) != 0;
+  if (callerFaults) std::feclearexcept(Faults);
 
   const Extended result = EvaluateEquation(equation, 0);
   const int raised = std::fetestexcept(Faults);
-  std::fesetexceptflag(&held, FE_ALL_EXCEPT);
+  if (raised != 0 || callerFaults) std::fesetexceptflag(&held, FE_ALL_EXCEPT);
   if (raised == 0) return result;
 
   // An evaluation stops at its first fault.  Flags carry no order, but the

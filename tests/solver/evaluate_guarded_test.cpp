@@ -38,6 +38,8 @@ TEST(EvaluateGuarded, FaultsBecomeErrors) {
       ErrorState = before;
       EXPECT_EQ(1, EvaluateGuarded(&code.Equation(c.code))) << c.code;
       EXPECT_EQ(c.error, ErrorState) << c.code;
+      // The faults are handled: none is left for the caller.
+      EXPECT_EQ(0, std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW)) << c.code;
     }
   }
 }
