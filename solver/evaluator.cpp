@@ -78,28 +78,28 @@ enum class Step { Next, EndAtOnce };
 // One walk over an equation's code.
 class CodeWalk {
  public:
-  CodeWalk(EvaluationFrame& frame) : f_(frame), eq_(*frame.Equation) {}
+  explicit CodeWalk(EvaluationFrame& frame)
+      : f_(frame), eq_(*frame.Equation), code_(eq_.PolArray.data()), length_(CodeLength(eq_)) {}
 
   // Runs the code; false when an error ended the evaluation at once.
   bool Run() {
-    const std::int32_t npols = CodeLength();
-    while (f_.PolPos < npols && ErrorState <= 0) {
-      const std::int32_t element = eq_.PolArray[f_.PolPos++];
+    while (f_.PolPos < length_ && ErrorState <= 0) {
+      const std::int32_t element = code_[f_.PolPos++];
       const Step step = element <= 0 ? DoOperand(element) : DoOperator(element);
-      if (step == Step::EndAtOnce || f_.EndAtOnce) return false;
+      if (step == Step::EndAtOnce) return false;
     }
     return true;
   }
 
  private:
-  std::int32_t CodeLength() const {
-    const auto stored = static_cast<std::int32_t>(eq_.PolArray.size());
-    return eq_.NPols < stored ? eq_.NPols : stored;
+  static std::int32_t CodeLength(const EquationRec& eq) {
+    const auto stored = static_cast<std::int32_t>(eq.PolArray.size());
+    return eq.NPols < stored ? eq.NPols : stored;
   }
 
   // The index element that follows an operand; 0 when the code ends early.
   std::int32_t NextIndex() {
-    return f_.PolPos < CodeLength() ? eq_.PolArray[f_.PolPos++] : 0;
+    return f_.PolPos < length_ ? code_[f_.PolPos++] : 0;
   }
 
   bool PushValue(Extended value) {
@@ -200,7 +200,7 @@ class CodeWalk {
         }
         return Step::Next;
       case EndOfCode:
-        f_.PolPos = CodeLength();
+        f_.PolPos = length_;
         return Step::Next;
       default:  // GOTO markers and unused operand codes
         return Step::Next;
@@ -269,7 +269,7 @@ class CodeWalk {
         // The quotient compared by the final "=": its residual is scaled by
         // the divisor, which behaves better near a zero divisor.
         if (f_.Routine == 0 && !FormatInfo.DontEnhanceConvergence &&
-            f_.PolPos == CodeLength() - 1) {
+            f_.PolPos == length_ - 1) {
           divisorScale_ = true;
           divisor_ = x;
         }
@@ -425,6 +425,8 @@ class CodeWalk {
 
   EvaluationFrame& f_;
   EquationRec& eq_;
+  const std::int32_t* code_;
+  const std::int32_t length_;
   Extended firstTerm_ = 0;     // left operand of the first sum landing in slot 1
   bool divisorScale_ = false;  // the final "=" compares a quotient
   Extended divisor_ = 0;
