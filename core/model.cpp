@@ -25,6 +25,7 @@ bool NeedSecondPass = false;
 bool CheckOnlyMode = false;
 std::int32_t TableRunNumber = 0;
 std::vector<std::string> StringLiterals;
+std::vector<CallStackEntry> CallStack;
 std::array<UserFunctionRec*, MaxUserFunctions + 1> UserFunctions{};
 
 void AllocateBlockArrays(BlockRec* block) {
@@ -126,7 +127,14 @@ void ResetModelRecords() {
   }
   BlockList.clear();
   for (auto& routine : UserFunctions) {
-    if (routine) FreeEquations(routine->FirstEqnHndl);
+    if (routine) {
+      FreeEquations(routine->FirstEqnHndl);
+      for (ParRec* par = routine->FirstParHndl; par;) {
+        ParRec* next = par->next;
+        delete par;
+        par = next;
+      }
+    }
     delete routine;
     routine = nullptr;
   }
@@ -143,6 +151,7 @@ void ResetModelRecords() {
   NeedSecondPass = CheckOnlyMode = false;
   TableRunNumber = 0;
   StringLiterals.clear();
+  CallStack.clear();
   CreateMainBlock();
 }
 }  // namespace

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/types.h"
@@ -32,6 +33,7 @@ struct EquationRec;
 struct PropertyObject;  // property library
 struct IntegralTerm;    // integral terms of an equation
 struct ParRec;
+struct BlockRec;
 
 // One variable of a block.
 struct VariableRec {
@@ -270,6 +272,9 @@ struct BlockRec {
   std::vector<VariableRec*> Variable;
   // Name hash: slot s (1..16000) holds a variable number, 0 empty, negative removed.
   std::vector<SmallInt> VarNameHash;
+  // UCName -> slot of VarNameHash where the name was last found: a shortcut
+  // past long probe sequences, checked against the hash before it is trusted.
+  std::unordered_map<std::string, std::int32_t> VarNameSlotCache;
   SmallInt NAlphaVar = 0;
   SmallInt HoldNAlphaVar = 0;
   std::vector<SmallInt> AlphaVar;   // 12001 entries, 1-based
@@ -329,9 +334,28 @@ struct UserFunctionRec {
   std::string UCName;
   EquationRec* FirstEqnHndl = nullptr;
   EquationRec* LastEqnHndl = nullptr;
-  ParRec* FirstParRec = nullptr;
-  std::vector<SmallInt> NameHash;
+  // Entry 0 is the routine's result, then the parameters, then the locals.
+  ParRec* FirstParHndl = nullptr;
+  std::int32_t NOuts = 0;         // 0 for a Function
+  bool ResultAssigned = false;    // a body statement assigns the routine's name
+  bool FromLibrary = false;
+  std::int32_t NLocalIndex = 0;
+  std::vector<ParRec*> LocalIndex;      // by ParVarNo
+  std::int32_t LocalHashSize = 0;
+  std::vector<ParRec*> LocalHash;       // slots 1..LocalHashSize
+  bool HasCommon = false;
+  std::string CommonList;
   FunctionRefRec* CallList = nullptr;
+};
+
+// One entry of the traceback list: an open block or routine call.
+struct CallStackEntry {
+  BlockRec* Block = nullptr;
+  std::int32_t RoutineNo = 0;
+  std::int32_t CallCount = 0;
+  EquationRec* Equation = nullptr;
+  bool External = false;
+  bool Private = false;
 };
 
 // ---------------------------------------------------------------------------
@@ -355,6 +379,8 @@ extern bool NeedSecondPass;
 extern bool CheckOnlyMode;
 extern std::int32_t TableRunNumber;
 extern std::vector<std::string> StringLiterals;
+// Open block and routine calls, newest first.
+extern std::vector<CallStackEntry> CallStack;
 // User routines, slots 1..750 (slot 0 unused); empty slots are null.
 extern std::array<UserFunctionRec*, MaxUserFunctions + 1> UserFunctions;
 

@@ -1,0 +1,37 @@
+// The growable code arrays of the equation being compiled and of its call
+// records.  Code elements are defined with the postfix code generator.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/model.h"
+
+namespace zol {
+
+// A call may count at most this many arguments: ArgCount needs one entry
+// after the last argument for its 9999 end mark.
+inline constexpr int MaxCountedArgs = MaxCallArgs - 1;
+// Refusals of a call with too many arguments and of an expression with too
+// many pending operators.
+inline constexpr int ErrTooManyArguments = 2001;
+inline constexpr int ErrOperatorStackFull = 2002;
+
+// Appends e to CurrentEquation's PolArray (grown 200 bytes at a time).
+void EmitCode(std::int32_t e);
+
+// Appends e to the call record's argument code (ArgArray[1..NArgs]) and
+// counts it: e >= 0 starts a new argument, e < 0 adds to the current one.
+void AppendCode(FunctionRefRec& record, std::int32_t e);
+
+// A new call record pushed in front of list; null and error 229 when it
+// cannot be made.
+FunctionRefRec* NewFunctionRef(std::int32_t number, const std::string& name,
+                               FunctionRefRec*& list);
+
+// Appends the record at the end of CurrentEquation's FirstFuncRefHndl or
+// FirstNArgFuncRefHndl list; a missing record is error 229.
+void AppendFunctionRef(FunctionRefRec* record);
+void AppendNArgFunctionRef(FunctionRefRec* record);
+
+}  // namespace zol

@@ -1,0 +1,45 @@
+#include "compiler/compile_state.h"
+
+#include "core/global_reset.h"
+
+namespace zol {
+
+bool CompileOnlyMode = false;
+std::int32_t CurrentModuleTag = 0;
+bool IncludedTextMode = false;
+bool MainEquationsSeen = false;
+std::int32_t StatementSelBeg = 0;
+std::int32_t StatementSelEnd = 0;
+bool CheckUnitsEnabled = true;
+std::vector<std::string> UnitCheckExcludedEquations;
+bool LenientCompile = false;
+bool UsesTableRun = false;
+bool MinMaxActive = false;
+bool UncertaintyActive = false;
+std::int32_t TraceCount = 0;
+std::int32_t TraceLength = 1000;
+std::vector<std::int32_t> TraceVariables;
+std::vector<std::vector<Extended>> TraceBuffers;
+bool EvaluatingRandomTrial = false;
+
+static void ResetCompileState() {
+  CompileOnlyMode = false;
+  CurrentModuleTag = 0;
+  IncludedTextMode = false;
+  MainEquationsSeen = false;
+  StatementSelBeg = StatementSelEnd = 0;
+  CheckUnitsEnabled = true;
+  UnitCheckExcludedEquations.clear();
+  LenientCompile = false;
+  UsesTableRun = false;
+  MinMaxActive = false;
+  UncertaintyActive = false;
+  TraceCount = 0;
+  TraceLength = 1000;
+  TraceVariables.clear();
+  TraceBuffers.clear();
+  EvaluatingRandomTrial = false;
+}
+ZOL_RESET_HOOK(ResetCompileState)
+
+}  // namespace zol

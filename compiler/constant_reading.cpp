@@ -1,0 +1,111 @@
+#include "compiler/constant_reading.h"
+
+#include "compiler/code_arrays.h"
+#include "compiler/equation_records.h"
+#include "core/charsets.h"
+#include "core/error_state.h"
+#include "core/model.h"
+#include "core/pending_services.h"
+
+namespace zol {
+
+namespace {
+
+bool EndsWithNoCase(const std::string& text, const std::string& suffix) {
+  return text.size() >= suffix.size() &&
+         UpperCase(text.substr(text.size() - suffix.size())) == suffix;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// End (exclusive) of the number text that starts at pos.
+size_t NumberTextEnd(const std::string& text, size_t pos) {
+  size_t j = pos;
+  while (j < text.size()) {
+    const char c = text[j];
+    if (c == '[') {
+      const size_t close = text.find(']', j);
+      if (close == std::string::npos) return text.size();
+      j = close + 1;
+      continue;
+    }
+    const bool exponentSign = (c == '+' || c == '-') && j > pos &&
+                              (text[j - 1] == 'E' || text[j - 1] == 'e');
+    const bool clockColon = c == ':' && j + 1 < text.size() && IsDigit(text[j + 1]);
+    if (!exponentSign && !clockColon && OperatorPrecedence.find(c) != std::string::npos) break;
+    ++j;
+  }
+  return j;
+}
+
+void SetStringConstantError() {
+  ErrorHelpContext = 190;
+  ErrorState = 245;
+}
+
+}  // namespace
+
+void ReadNumberConstant(const std::string& text, size_t& pos) {
+  const size_t end = NumberTextEnd(text, pos);
+  std::string numberText = text.substr(pos, end - pos);
+  pos = end > pos ? end - 1 : pos;
+
+  int angleCode = 0;
+  if (CurrentBlock->doComplex && numberText.size() > 3 && EndsWithNoCase(numberText, "DEG")) {
+    numberText.resize(numberText.size() - 3);
+    angleCode = -13;
+  } else if (EndsWithNoCase(numberText, "RAD")) {
+    numberText.resize(numberText.size() - 3);
+    angleCode = -14;
+  }
+
+  std::string units;
+  Extended value = 0;
+  bool readable = false;
+  if (numberText.find(':') == std::string::npos) {
+    std::string number;
+    for (size_t i = 0; i < numberText.size(); ++i) {
+      char c = numberText[i];
+      if (c == 'e') c = 'E';
+      if (c == '[') {
+        units = numberText.substr(i + 1);
+        if (!units.empty()) units.pop_back();  // the closing "]"
+        break;
+      }
+      if (NumberChars.find(c) == std::string::npos) {
+        SetError(376, std::string(1, c), numberText);
+        return;
+      }
+      number += c;
+    }
+    readable = pending::TextToNumber(number, value);
+  } else {
+    readable = pending::TextToReal(numberText, value);
+  }
+  if (!readable) {
+    SetError(2, numberText);
+    return;
+  }
+  StoreConstant(units, value);
+  if (angleCode != 0 && ErrorState == 0) EmitCode(angleCode);
+}
+
+void ReadStringConstant(const std::string& text, size_t& pos) {
+  const std::string before = std::string("(=<>") + ArgSeparator;
+  const std::string after = std::string(")=<>") + ArgSeparator;
+  if (pos > 0 && before.find(text[pos - 1]) == std::string::npos) {
+    SetStringConstantError();
+    return;
+  }
+  const size_t close = text.find('\'', pos + 1);
+  if (close == std::string::npos ||
+      (close + 1 < text.size() && after.find(text[close + 1]) == std::string::npos)) {
+    SetStringConstantError();
+    return;
+  }
+  const int id = pending::InternString(text.substr(pos + 1, close - pos - 1));
+  StoreStringConstant(id);
+  pos = close;
+}
+
+}  // namespace zol

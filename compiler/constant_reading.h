@@ -1,0 +1,18 @@
+// Numeric and string constants met by the postfix code generator in the
+// working text.  Positions are 0-based.
+#pragma once
+
+#include <string>
+
+namespace zol {
+
+// Reads the number starting at pos (with its units in brackets, a clock time
+// such as 1:30, or a DEG/RAD suffix), stores it and leaves pos on its last
+// character.  Errors 2 and 376.
+void ReadNumberConstant(const std::string& text, size_t& pos);
+
+// Reads the quoted text whose opening quote is at pos, stores it as a string
+// constant and leaves pos on the closing quote.  Error 245.
+void ReadStringConstant(const std::string& text, size_t& pos);
+
+}  // namespace zol

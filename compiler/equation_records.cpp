@@ -1,0 +1,160 @@
+#include "compiler/equation_records.h"
+
+#include <algorithm>
+
+#include "compiler/code_arrays.h"
+#include "compiler/compile_state.h"
+#include "compiler/variables.h"
+#include "core/error_state.h"
+#include "core/global_reset.h"
+#include "core/memory.h"
+#include "core/pending_services.h"
+
+namespace zol {
+
+EquationRec* DetachedEquation = nullptr;
+
+static void ResetDetachedEquation() { DetachedEquation = nullptr; }
+ZOL_RESET_HOOK(ResetDetachedEquation)
+
+namespace {
+
+constexpr int ConstantBytes = 10;  // one 80-bit constant
+constexpr int ElementBytes = 4;    // one 32-bit element or id
+
+// Takes the first equation of ReusableEquations with exactly this text out of
+// the chain.
+EquationRec* TakeReusableEquation(const std::string& text) {
+  EquationRec* previous = nullptr;
+  for (EquationRec* eqn = ReusableEquations; eqn; previous = eqn, eqn = eqn->NextEqn) {
+    if (eqn->PEqn != text) continue;
+    (previous ? previous->NextEqn : ReusableEquations) = eqn->NextEqn;
+    return eqn;
+  }
+  return nullptr;
+}
+
+// A taken-over equation refers to its variables again in this compile.
+void MarkTakenOverVariables(const EquationRec& eqn) {
+  if (CurrentRoutine > 0) {
+    if (eqn.NPols >= 2 && eqn.PolArray[1] == 0 && UserFunctions[CurrentRoutine])
+      UserFunctions[CurrentRoutine]->ResultAssigned = true;
+    return;
+  }
+  for (std::int32_t i = 0; i < eqn.NPols; ++i) {
+    const std::int32_t e = eqn.PolArray[i];
+    if (e == -21) break;
+    if ((e == -2 || e == -12) && i + 1 < eqn.NPols) {
+      MarkVariableReferenced(eqn.PolArray[i + 1], "");
+      ++i;
+    }
+  }
+}
+
+void InitialiseEquation(EquationRec& eqn) {
+  eqn = EquationRec{};
+  eqn.ConArraySize = 50;
+  eqn.ConArray.assign(eqn.ConArraySize / ConstantBytes, 0);
+  eqn.StrArraySize = 20;
+  eqn.StrArray.assign(eqn.StrArraySize / ElementBytes, 0);
+  eqn.ConUnitsArraySize = 20;
+  eqn.ConUnitsArray.assign(eqn.ConUnitsArraySize / ElementBytes, 0);
+  eqn.PolArraySize = 200;
+  eqn.PolArray.assign(eqn.PolArraySize / ElementBytes, 0);
+  eqn.Res = eqn.RelRes = UnsetValue;
+  eqn.LHS = 0;
+  eqn.OneUnknown = !(CurrentBlock != MainBlock && CurrentBlock->isSubProgram);
+}
+
+void LinkEquation(EquationRec* eqn) {
+  if (CompilingDetached) {
+    DetachedEquation = eqn;
+    return;
+  }
+  if (CurrentBlock->LastEqnHndl) {
+    CurrentBlock->LastEqnHndl->NextEqn = eqn;
+  } else if (CurrentRoutine > 0 && UserFunctions[CurrentRoutine]) {
+    UserFunctions[CurrentRoutine]->FirstEqnHndl = eqn;
+  } else {
+    CurrentBlock->FirstEqnHndl = eqn;
+  }
+}
+
+}  // namespace
+
+void MarkEquationText(EquationRec* eqn) {
+  if (!eqn || eqn->PEqn.empty() || eqn->PEqn[0] == '~') return;
+  eqn->PEqn = ("~" + eqn->PEqn).substr(0, 255);
+}
+
+bool NewEquationRec(const std::string& text, std::int32_t line) {
+  if (!AllocationAllowed()) {
+    ReportOutOfMemory();
+    return false;
+  }
+  auto* eqn = new EquationRec;
+  CurrentEquation = eqn;
+  bool takenOver = false;
+  if (!CompilingDetached && !RecompileAll) {
+    if (EquationRec* old = TakeReusableEquation(text)) {
+      // The record moves over whole; its arrays and lists now belong to eqn.
+      *eqn = std::move(*old);
+      delete old;
+      MarkTakenOverVariables(*eqn);
+      eqn->Skip = false;
+      takenOver = true;
+    }
+  }
+  if (!takenOver) InitialiseEquation(*eqn);
+  eqn->CountUse = eqn->CountUseWarning = eqn->IterationNo = eqn->DuplicateInd = 0;
+
+  LinkEquation(eqn);
+  eqn->LineNo = line;
+  eqn->NextEqn = nullptr;
+  eqn->SelBeg = StatementSelBeg;
+  eqn->SelEnd = StatementSelEnd;
+  eqn->DoCheckUnits = CheckUnitsEnabled &&
+                      std::find(UnitCheckExcludedEquations.begin(),
+                                UnitCheckExcludedEquations.end(),
+                                text) == UnitCheckExcludedEquations.end();
+  eqn->EHide = IncludedTextMode;
+  if (!CompilingDetached) CurrentBlock->LastEqnHndl = eqn;
+  if (CurrentRoutine == 0 && CurrentModuleTag == 0) MainEquationsSeen = true;
+  if (CurrentModuleTag > 0) CurrentBlock->ProcessedFirstEqn = true;
+  return takenOver;
+}
+
+void StoreConstant(const std::string& units, Extended value) {
+  EquationRec& eqn = *CurrentEquation;
+  if (eqn.ConArraySize / ConstantBytes < eqn.NCons + 1) {
+    if (!AllocationAllowed()) {
+      ReportOutOfMemory();
+      return;
+    }
+    eqn.ConArraySize += 50;
+    eqn.ConArray.resize(eqn.ConArraySize / ConstantBytes, 0);
+    eqn.ConUnitsArraySize += 20;
+    eqn.ConUnitsArray.resize(eqn.ConUnitsArraySize / ElementBytes, 0);
+  }
+  eqn.ConArray[eqn.NCons] = value;
+  eqn.ConUnitsArray[eqn.NCons] = units.empty() ? 0 : pending::InternString(units);
+  eqn.NCons += 1;
+  EmitCode(-1);
+}
+
+void StoreStringConstant(std::int32_t id) {
+  EquationRec& eqn = *CurrentEquation;
+  if (eqn.StrArraySize / ElementBytes < eqn.NStrs + 1) {
+    if (!AllocationAllowed()) {
+      ReportOutOfMemory();
+      return;
+    }
+    eqn.StrArraySize += 20;
+    eqn.StrArray.resize(eqn.StrArraySize / ElementBytes, 0);
+  }
+  eqn.StrArray[eqn.NStrs] = id;
+  eqn.NStrs += 1;
+  EmitCode(-5);
+}
+
+}  // namespace zol

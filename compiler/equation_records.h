@@ -1,0 +1,29 @@
+// Equation records while a statement compiles: making or taking over the
+// record, and storing its numeric and string constants.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/model.h"
+
+namespace zol {
+
+// The equation kept for a caller that compiles a statement on its own.
+extern EquationRec* DetachedEquation;
+
+// Prefixes "~" so that the next compile does not take the equation over.
+void MarkEquationText(EquationRec* eqn);
+
+// Makes CurrentEquation and links it; true when an equation of identical
+// text from the previous compile was taken over instead of made afresh.
+bool NewEquationRec(const std::string& text, std::int32_t line);
+
+// Appends a numeric constant with the StringValues id of its units and
+// emits -1.
+void StoreConstant(const std::string& units, Extended value);
+
+// Appends a string constant and emits -5.
+void StoreStringConstant(std::int32_t id);
+
+}  // namespace zol

@@ -1,0 +1,102 @@
+#include "compiler/name_scanning.h"
+
+#include <algorithm>
+
+#include "core/charsets.h"
+#include "core/error_state.h"
+#include "core/global_reset.h"
+#include "core/model.h"
+#include "core/settings.h"
+
+namespace zol {
+
+EquationsEditorLines* EquationsEditor = nullptr;
+
+static void ResetEquationsEditor() { EquationsEditor = nullptr; }
+ZOL_RESET_HOOK(ResetEquationsEditor)
+
+namespace {
+
+bool In(char c, const std::string& set) { return set.find(c) != std::string::npos; }
+
+std::string LowerCase(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+// The spelling a preference of 1 (lower case) or 2 (upper case) asks for;
+// empty for no change.
+std::string PreferredCase(int preference, const std::string& typed) {
+  if (preference == 1) return LowerCase(typed);
+  if (preference == 2) return UpperCase(typed);
+  return {};
+}
+
+}  // namespace
+
+bool IsWholeNameAt(const std::string& name, const std::string& text, size_t p,
+                   const std::string& delimiters) {
+  const bool startsWhole = p == 0 || In(text[p - 1], delimiters) ||
+                           (p >= 2 && text.compare(p - 2, 2, "..") == 0);
+  const size_t after = p + name.size();
+  const bool endsWhole =
+      after >= text.size() || (In(text[after], delimiters) && text[after] != '[');
+  return startsWhole && endsWhole;
+}
+
+int FindNameStart(const std::string& text, int p) {
+  if (p <= 0) {
+    ErrorState = 3;
+    return -1;
+  }
+  for (int i = std::min<int>(p, static_cast<int>(text.size())) - 1; i > 0; --i) {
+    if (In(text[i], NameDelimiters)) return i;
+  }
+  return -1;
+}
+
+int FindArgumentEnd(const std::string& text, int& p, bool& found) {
+  found = false;
+  int depth = 0;
+  int brackets = 0;
+  int i = p - 1;
+  while (++i < static_cast<int>(text.size())) {
+    const char c = text[i];
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+    if (c == '[') ++brackets;
+    if (c == ']') --brackets;
+    if (c == ArgSeparator && depth == 0 && brackets == 0) {
+      found = true;
+      break;
+    }
+  }
+  p = i;
+  return depth;
+}
+
+void MatchNameCaseInEditor(const std::string& typed, const std::string& stored,
+                           std::int32_t position, int kind, std::int32_t /*statementEnd*/) {
+  if (LoadingLibrary) return;
+  std::string target;
+  switch (kind) {
+    case 1: target = PreferredCase(FormatInfo.BoldFunctions, typed); break;
+    case 2: target = FormatInfo.SameCase ? stored : std::string(); break;
+    case 4: target = PreferredCase(FormatInfo.BoldKeywords, typed); break;
+    default: target = stored; break;
+  }
+  if (target.empty() || target == typed || !EquationsEditor) return;
+  const int line = EquationsEditor->LineFromChar(std::max(position - 4, 0));
+  if (line < 0) return;
+  std::string text = EquationsEditor->Line(line);
+  const int column = position - EquationsEditor->LineStart(line);
+  if (column < 0) return;
+  const size_t at = text.rfind(typed, static_cast<size_t>(column));
+  if (at == std::string::npos) return;
+  text.replace(at, typed.size(), target);
+  EquationsEditor->SetLine(line, text);
+}
+
+}  // namespace zol

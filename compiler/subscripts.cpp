@@ -1,0 +1,624 @@
+#include "compiler/subscripts.h"
+
+#include <cmath>
+#include <vector>
+
+#include "compiler/compile_state.h"
+#include "compiler/name_scanning.h"
+#include "compiler/statement_compiler.h"
+#include "compiler/variables.h"
+#include "core/charsets.h"
+#include "core/error_state.h"
+#include "core/global_reset.h"
+#include "core/messages.h"
+#include "core/model.h"
+#include "core/pending_services.h"
+#include "core/user_interface.h"
+#include "core/variable_lookup.h"
+#include "info/constants.h"
+#include "tables/parametric_run.h"
+
+namespace zol {
+
+bool CompilingRangeArguments = false;
+
+static void ResetSubscriptState() { CompilingRangeArguments = false; }
+ZOL_RESET_HOOK(ResetSubscriptState)
+
+namespace {
+
+constexpr char BracketBlank = '\xB7';  // a blank inside brackets, from the tokeniser
+constexpr long NotWorkedOut = -999;
+constexpr long UnknownInFirstPass = -9990;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsArithmetic(char c) {
+  return c == '*' || c == '+' || c == '-' || c == '/' || c == UnaryMinusChar;
+}
+bool EndsWith(const std::string& text, char c) { return !text.empty() && text.back() == c; }
+
+// Whole number nearest to v, halves upward, kept inside the range of long.
+long RoundToLong(Extended v) {
+  if (!(v < 2147483647.0L)) return 2147483647L;
+  if (!(v > -2147483647.0L)) return -2147483647L;
+  return static_cast<long>(pending::RoundReal(v));
+}
+
+void SetSubscriptError() {
+  ErrorHelpContext = 4;
+  ErrorState = 14;
+}
+
+std::string BlockKindAndName(const BlockRec& block) {
+  return std::string(block.isSubProgram ? "Subprogram " : "Module ") + block.Name;
+}
+
+// The value a name stands for inside a subscript.
+Extended SubscriptNameValue(const std::string& name) {
+  const std::string ucName = UpperCase(name);
+  if (EndsWith(ucName, '#')) {
+    if (ucName == "TABLERUN#") return TableRunNumber;
+    std::string units;
+    const Extended value = LookupConstant(name, units);
+    if (value != UnsetValue) return RoundToLong(value);
+    if (SetUpPassNo == 1) return UnknownInFirstPass;  // LookupConstant asked for pass 2
+    SetError(378, name);
+    return NotWorkedOut;
+  }
+  if (EndsWith(ucName, '$')) {
+    ErrorHelpContext = 190;
+    ErrorState = 245;
+    return NotWorkedOut;
+  }
+  if (CurrentRoutine > 0) {
+    std::int32_t inUse = 0;
+    Extended value = 0;
+    if (FindLocalVariable(name, CurrentRoutine, inUse, value) < 0) {
+      SetError(378, name);
+      return NotWorkedOut;
+    }
+    // A local value is known only when the routine runs.
+    if (ErrorState == 0) ErrorState = 481;
+    return value;
+  }
+  const std::int32_t n = FindVariable(name);
+  if (n > 0) {
+    VariableRec& var = *CurrentBlock->Variable[n];
+    if (var.InUse < 0) {
+      MatchNameCaseInEditor(name, var.Name, StatementSelBeg, 2, StatementSelEnd);
+      return RoundToLong(var.Value);
+    }
+    if (SetUpPassNo == 2 && var.Extra < 0) return RoundToLong(var.HoldValue);
+    if (SetUpPassNo == 1) {
+      NeedSecondPass = true;
+      return UnknownInFirstPass;
+    }
+    SetSubscriptError();
+    if (UncertaintyActive) {
+      SetErrorArg(1, name);
+      const bool average = CurrentEquation &&
+                           UpperCase(CurrentEquation->PEqn).find("AVERAGE(") != std::string::npos;
+      ErrorState = average ? 660 : 661;
+    }
+    if (TableRunNumber > 0) {
+      Extended cell = 0;
+      if (ParametricRunValue(n, cell) && std::fabs(cell) < 32766) {
+        UsesTableRun = true;
+        ErrorState = 0;
+        return RoundToLong(cell);
+      }
+    } else if (CheckOnlyMode) {
+      SetErrorArg(1, "Subscript");
+      SetErrorArg(2, name);
+      SetErrorArg(3, "subscript");
+      ErrorMessageText = GetMessageText(234);
+      if (MinMaxActive) ErrorState = 227;
+      if (LenientCompile) {
+        ErrorState = 0;
+        MarkVariableReferenced(n, "");
+        return -n - 990;
+      }
+    }
+    return -1;
+  }
+  SetError(378, name);
+  if (SetUpPassNo == 1) {
+    // Not known yet: the name becomes a variable and the element is
+    // compiled again in the second pass.
+    ErrorState = 0;
+    const std::int32_t created = FindOrAddVariable(name, StatementSelBeg, StatementSelEnd);
+    NeedSecondPass = true;
+    return -created - 9900;
+  }
+  return NotWorkedOut;
+}
+
+// Reads one operand of a subscript part at i; false after an error.
+bool ReadSubscriptOperand(const std::string& part, size_t& i, Extended& value) {
+  const char c = part[i];
+  if (IsDigit(c) || c == '.') {
+    const size_t start = i;
+    while (i < part.size() && (IsDigit(part[i]) || part[i] == '.') &&
+           part.compare(i, 2, "..") != 0)
+      ++i;
+    value = std::strtold(part.substr(start, i - start).c_str(), nullptr);
+    return true;
+  }
+  if (c == '(' || c == ')') {
+    SetSubscriptError();
+    return false;
+  }
+  if (IsArithmetic(c)) {
+    ErrorState = 3;  // an operator without its operand
+    return false;
+  }
+  const std::string stops = std::string(" \"()*+-/:=^\r") + UnaryMinusChar;
+  const size_t start = i;
+  int depth = 0;
+  for (; i < part.size(); ++i) {
+    const char d = part[i];
+    if (stops.find(d) != std::string::npos || part.compare(i, 2, "..") == 0) break;
+    if (d == '[') ++depth;
+    if (d == ']') --depth;
+    if ((d == ',' || d == ';') && !(d == ArgSeparator && depth > 0)) break;
+  }
+  if (i == start) {
+    SetSubscriptError();
+    return false;
+  }
+  value = SubscriptNameValue(part.substr(start, i - start));
+  return ErrorState == 0;
+}
+
+// Values of the list "[a, b, ...]" that starts at open; false when the list
+// is not closed.
+bool SplitValueList(const std::string& text, size_t open, std::vector<std::string>& values,
+                    size_t& close) {
+  int depth = 0;
+  std::string current;
+  for (size_t i = open + 1; i < text.size(); ++i) {
+    const char c = text[i];
+    if (depth == 0 && (c == ArgSeparator || c == ']')) {
+      const size_t first = current.find_first_not_of(' ');
+      values.push_back(first == std::string::npos ? std::string() : current.substr(first));
+      current.clear();
+      if (c == ']') {
+        close = i;
+        if (values.size() == 1 && values[0].empty()) values.clear();
+        return true;
+      }
+      continue;
+    }
+    if (c == '(' || c == '[') ++depth;
+    if (c == ')' || c == ']') --depth;
+    current += c == UnaryMinusChar ? '-' : c;
+  }
+  return false;
+}
+
+void FreeCallRecords(FunctionRefRec* ref) {
+  while (ref) {
+    FunctionRefRec* next = ref->next;
+    delete ref;
+    ref = next;
+  }
+}
+
+// The range statement's own equation gives way to the equations made from it.
+void RemoveCurrentEquation() {
+  EquationRec* eqn = CurrentEquation;
+  if (!eqn) return;
+  if (!CompilingDetached) {
+    EquationRec*& first = CurrentRoutine > 0 && UserFunctions[CurrentRoutine]
+                              ? UserFunctions[CurrentRoutine]->FirstEqnHndl
+                              : CurrentBlock->FirstEqnHndl;
+    EquationRec* previous = nullptr;
+    for (EquationRec* e = first; e && e != eqn; e = e->NextEqn) previous = e;
+    if (previous) {
+      previous->NextEqn = nullptr;
+    } else if (first == eqn) {
+      first = nullptr;
+    }
+    CurrentBlock->LastEqnHndl = previous;
+    if (CurrentRoutine == 0) CurrentBlock->NEqns -= 1;
+  }
+  FreeCallRecords(eqn->FirstFuncRefHndl);
+  FreeCallRecords(eqn->FirstNArgFuncRefHndl);
+  delete eqn->TestHndl;
+  delete eqn;
+  CurrentEquation = nullptr;
+}
+
+size_t MatchingBracket(const std::string& text, size_t open) {
+  int depth = 0;
+  for (size_t i = open; i < text.size(); ++i) {
+    if (text[i] == '[') ++depth;
+    if (text[i] == ']' && --depth == 0) return i;
+  }
+  return std::string::npos;
+}
+
+// X[lo..hi] = [v1, v2, ...]: one statement X[k] = v for each k.
+int AssignArrayRange(std::string& text, size_t open, size_t partStart, size_t dots) {
+  const long lo = EvaluateSubscript(text, partStart, dots - 1);
+  if (ErrorState != 0) return ErrorState;
+  const size_t hiStart = dots + 2;
+  size_t hiEnd = hiStart;
+  while (hiEnd < text.size() && text[hiEnd] != ']' && text[hiEnd] != ArgSeparator) ++hiEnd;
+  const size_t close = MatchingBracket(text, open);
+  if (hiEnd >= text.size() || close == std::string::npos) {
+    SetSubscriptError();
+    return ErrorState;
+  }
+  const long hi = EvaluateSubscript(text, hiStart, hiEnd - 1);
+  if (ErrorState == 481) ErrorState = 0;
+  if (ErrorState != 0) return ErrorState;
+
+  size_t nameStart = open;
+  while (nameStart > 0 && NameDelimiters.find(text[nameStart - 1]) == std::string::npos)
+    --nameStart;
+  const std::string name = text.substr(nameStart, open - nameStart);
+  const std::string restOfSubscript = text.substr(hiEnd, close - hiEnd + 1);
+  const std::string arrayText = text.substr(nameStart, close - nameStart + 1);
+
+  std::vector<std::string> values;
+  size_t listClose = 0;
+  size_t v = text.find('=', close);
+  if (v != std::string::npos) {
+    ++v;
+    while (v < text.size() && (text[v] == '(' || text[v] == ' ')) ++v;
+  }
+  if (v == std::string::npos || v >= text.size() || text[v] != '[' ||
+      !SplitValueList(text, v, values, listClose)) {
+    ErrorState = 753;
+    return ErrorState;
+  }
+
+  const EquationRec* own = CurrentEquation;
+  const std::int32_t selBeg = own ? own->SelBeg : StatementSelBeg;
+  const std::int32_t selEnd = own ? own->SelEnd : StatementSelEnd;
+  const std::int32_t line = own ? own->LineNo : 0;
+  RemoveCurrentEquation();
+
+  const long count = hi - lo + 1;
+  long assigned = 0;
+  for (long k = lo; k <= hi; ++k, ++assigned) {
+    if (assigned >= static_cast<long>(values.size())) {
+      SetError(751, std::to_string(count), arrayText, std::to_string(assigned));
+      return ErrorState;
+    }
+    CompileStatement(name + "[" + std::to_string(k) + restOfSubscript + "=" + values[assigned],
+                     selBeg, selEnd, line);
+    if (ErrorState != 0) return ErrorState;
+  }
+  if (static_cast<long>(values.size()) > assigned) {
+    SetErrorArg(1, std::to_string(assigned));
+    SetErrorArg(2, arrayText);
+    UI().AddWarning(GetMessageText(752));
+  }
+  ErrorState = ErrRangeCompiled;
+  return ErrorState;
+}
+
+}  // namespace
+
+long EvaluateSubscript(const std::string& text, size_t first, size_t last) {
+  if (first > last || last >= text.size()) {
+    SetSubscriptError();
+    return 0;
+  }
+  const std::string part = text.substr(first, last - first + 1);
+  std::vector<Extended> terms;  // joined by signs after "*" and "/" were applied
+  std::vector<char> signs;
+  Extended firstOperand = 0;
+  size_t i = 0;
+  bool negate = false;
+  if (part[0] == '-' || part[0] == UnaryMinusChar) {
+    negate = true;
+    i = 1;
+    if (i >= part.size()) ErrorState = 3;
+  }
+  char op = 0;
+  while (i < part.size() && ErrorState == 0) {
+    Extended value = 0;
+    const bool read = ReadSubscriptOperand(part, i, value);
+    if (terms.empty() && signs.empty()) firstOperand = value;
+    if (!read) break;
+    if (negate) {
+      value = -value;
+      negate = false;
+    }
+    if (op == '*') {
+      terms.back() *= value;
+    } else if (op == '/') {
+      if (value == 0) {
+        ErrorState = 4;
+        break;
+      }
+      terms.back() /= value;
+    } else {
+      if (op != 0) signs.push_back(op);
+      terms.push_back(value);
+    }
+    if (i >= part.size()) break;
+    op = part[i];
+    if (op != '*' && op != '/' && op != '+' && op != '-') {
+      SetSubscriptError();
+      break;
+    }
+    if (++i >= part.size()) ErrorState = 3;  // an operator needs a second value
+  }
+
+  if (ErrorState == ErrPreparedText900) return NotWorkedOut;
+  if (ErrorState == 481) return firstOperand > 0 ? RoundToLong(firstOperand) : 100;
+  if (ErrorState != 0) {
+    if (ErrorState != 245) ErrorHelpContext = 4;
+    if (ErrorState != 660 && ErrorState != 661) ErrorState = 14;
+    if (CompilingDetached && ErrorState == 14) {
+      ErrorState = 0;
+      return 1;
+    }
+    return 0;
+  }
+  Extended result = terms.empty() ? 0 : terms[0];
+  for (size_t k = 0; k < signs.size(); ++k)
+    result = signs[k] == '+' ? result + terms[k + 1] : result - terms[k + 1];
+  return RoundToLong(result);
+}
+
+int ResolveSubscript(std::string& text, size_t& p, bool& holdsNames) {
+  holdsNames = false;
+  size_t blanksBefore = 0;
+  for (size_t i = 0; i < p && i < text.size(); ++i) blanksBefore += text[i] == BracketBlank;
+  std::erase(text, BracketBlank);
+  p -= blanksBefore;
+  if (CompilingDetached) {
+    const size_t close = MatchingBracket(text, p);
+    if (close != std::string::npos) p = close;
+    return ErrorState;
+  }
+
+  const std::string nameChars = "!$%&\\_`~";
+  int depth = 1;
+  size_t partStart = p + 1;
+  bool needsEvaluating = false;
+  // Evaluates text[partStart, end) and writes its value in its place; false
+  // when the walk must stop.
+  const auto finishPart = [&](size_t& end) {
+    const long value = EvaluateSubscript(text, partStart, end - 1);
+    if (ErrorState != 0) return false;
+    if (needsEvaluating) {
+      const std::string digits = std::to_string(value);
+      text.replace(partStart, end - partStart, digits);
+      end = partStart + digits.size();
+    }
+    return true;
+  };
+  size_t i = p + 1;
+  for (; i < text.size() && ErrorState == 0; ++i) {
+    const char c = text[i];
+    const bool afterOperator = i > partStart && IsArithmetic(text[i - 1]);
+    if (IsDigit(c)) continue;
+    if (c == '[') {
+      ++depth;
+    } else if (c == ']') {
+      if (--depth > 0) continue;
+      if (afterOperator) {
+        ErrorState = 3;
+        break;
+      }
+      if (!finishPart(i)) break;
+      p = i;
+      return ErrorState;
+    } else if (IsLetter(c) || c == '#') {
+      holdsNames = true;
+      needsEvaluating = true;
+    } else if (c == '*' || c == '+' || c == '-' || c == '/') {
+      needsEvaluating = true;
+    } else if (nameChars.find(c) != std::string::npos) {
+      if (i == partStart) SetSubscriptError();
+    } else if (c == UnaryMinusChar) {
+      if (i != partStart) SetSubscriptError();
+      needsEvaluating = true;
+    } else if (c == ArgSeparator && depth == 1) {
+      if (afterOperator) {
+        SetSubscriptError();
+        break;
+      }
+      if (!finishPart(i)) break;
+      partStart = i + 1;
+      needsEvaluating = false;
+    } else if (c == '.' && i + 1 < text.size() && text[i + 1] == '.' && depth == 1) {
+      if (CompilingRangeArguments) {
+        const bool startsWithName = IsLetter(text[partStart]);
+        const long value = EvaluateSubscript(text, partStart, i - 1);
+        if (ErrorState != 0) break;
+        if (startsWithName) {
+          const std::string digits = std::to_string(value);
+          text.replace(partStart, i - partStart, digits);
+          i = partStart + digits.size();
+        }
+        ++i;  // on the second "."
+        partStart = i + 1;
+        needsEvaluating = false;
+      } else if (!needsEvaluating) {
+        return AssignArrayRange(text, p, partStart, i);
+      } else {
+        SetSubscriptError();
+      }
+    } else if (depth == 1) {
+      SetSubscriptError();
+    }
+  }
+  if (ErrorState == 0) SetSubscriptError();  // no closing "]"
+  p = std::min(i, text.size() - 1);
+  return ErrorState;
+}
+
+namespace {
+
+bool IsOperatorBefore(char c) {
+  return c == '*' || c == '/' || c == '+' || c == '-' || c == '(' || c == UnaryMinusChar;
+}
+
+std::string Trimmed(const std::string& text) { return pending::TrimBlanks(text); }
+
+long LimitOperand(const std::string& text);
+
+// Splits at the last operator of the pair at depth 0, so that equal
+// operators group from left to right: 10-2+3 is 11 and 12/2*3 is 18.
+long LimitTerms(const std::string& input) {
+  const std::string text = Trimmed(input);
+  long additive = -1, multiplicative = -1;
+  int depth = 0;
+  for (size_t j = 0; j < text.size(); ++j) {
+    const char c = text[j];
+    if (c == '(' || c == '[') ++depth;
+    if (c == ')' || c == ']') --depth;
+    if (depth != 0) continue;
+    if ((c == '+' || c == '-' || c == UnaryMinusChar) &&
+        (j == 0 || !IsOperatorBefore(text[j - 1])))
+      additive = static_cast<long>(j);
+    if ((c == '*' || c == '/') && j > 0) multiplicative = static_cast<long>(j);
+  }
+  if (additive >= 0) {
+    const long left = additive == 0 ? 0 : LimitTerms(text.substr(0, additive));
+    if (ErrorState != 0) return NotWorkedOut;
+    const long right = LimitTerms(text.substr(additive + 1));
+    if (ErrorState != 0) return NotWorkedOut;
+    return text[additive] == '+' ? left + right : left - right;
+  }
+  if (multiplicative >= 0) {
+    const long left = LimitTerms(text.substr(0, multiplicative));
+    if (ErrorState != 0) return NotWorkedOut;
+    const long right = LimitTerms(text.substr(multiplicative + 1));
+    if (ErrorState != 0) return NotWorkedOut;
+    if (text[multiplicative] == '*') return left * right;
+    if (right == 0) {
+      ErrorState = CheckOnlyMode ? ErrUserCancelled : 4;
+      return NotWorkedOut;
+    }
+    return left / right;
+  }
+  return LimitOperand(text);
+}
+
+long LimitFromParametricTable(std::int32_t n) {
+  Extended cell = 0;
+  if (!ParametricRunValue(n, cell) || !(std::fabs(cell) < 32766)) return NotWorkedOut;
+  UsesTableRun = true;
+  ErrorState = 0;
+  return RoundToLong(cell);
+}
+
+long LimitOperand(const std::string& text) {
+  const std::string ucText = UpperCase(text);
+  if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
+    int depth = 0;
+    size_t j = 0;
+    for (; j < text.size(); ++j) {
+      if (text[j] == '(') ++depth;
+      if (text[j] == ')' && --depth == 0) break;
+    }
+    if (j + 1 == text.size()) return EvaluateLimit(text.substr(1, text.size() - 2));
+  }
+  if (EndsWith(ucText, '#')) {
+    if (ucText == "TABLERUN#" && TableRunNumber > 0) return TableRunNumber;
+    std::string units;
+    const Extended value = LookupConstant(text, units);
+    if (value == UnsetValue) {
+      SetErrorArg(2, text);
+      ErrorState = 227;
+      return NotWorkedOut;
+    }
+    return RoundToLong(value);
+  }
+  if (!text.empty() && NumberStartChars.find(text[0]) != std::string::npos) {
+    long value = 0;
+    if (!pending::TextToInt(text, value)) {
+      SetError(2, text);
+      return NotWorkedOut;
+    }
+    return value;
+  }
+  if (EndsWith(text, '$')) {
+    ErrorHelpContext = 190;
+    ErrorState = 245;
+    return NotWorkedOut;
+  }
+  if (CurrentRoutine > 0) {
+    std::int32_t inUse = 0;
+    Extended value = 0;
+    if (FindLocalVariable(text, CurrentRoutine, inUse, value) < 0) {
+      SetErrorArg(2, text);
+      ErrorState = 227;
+      return NotWorkedOut;
+    }
+    if (value == LocalUnsetValue) {
+      ErrorHelpContext = 122;
+      ErrorState = 667;
+      return NotWorkedOut;
+    }
+    return RoundToLong(value);
+  }
+  const std::int32_t n = FindVariable(text);
+  if (n <= 0) {
+    SetErrorArg(2, "the variable");
+    ErrorState = 227;
+    return NotWorkedOut;
+  }
+  const VariableRec& var = *CurrentBlock->Variable[n];
+  if (var.InUse < 0) return RoundToLong(var.Value);
+  const bool inMain = CurrentBlock == MainBlock;
+  SetErrorArg(2, var.Name);
+  ErrorState = 227;
+  if (!inMain) {
+    SetErrorArg(3, BlockKindAndName(*CurrentBlock));
+    ErrorState = 230;
+  }
+  if (TableRunNumber > 0) {
+    return ErrorState == 230 ? NotWorkedOut : LimitFromParametricTable(n);
+  }
+  SetErrorArg(1, "Loop limit");
+  SetErrorArg(2, text);
+  ErrorMessageText = GetMessageText(inMain ? 234 : 230);
+  ErrorState = CheckOnlyMode && !MinMaxActive ? ErrPreparedText900 : 227;
+  if (LenientCompile) {
+    ErrorState = 0;
+    return 2;
+  }
+  return NotWorkedOut;
+}
+
+}  // namespace
+
+long EvaluateLimit(const std::string& input) {
+  std::string text = input;
+  const size_t open = text.find('[');
+  if (open != std::string::npos) {
+    const size_t close = text.find(']');
+    if (close == std::string::npos || close < open) {
+      ErrorState = 227;
+      return NotWorkedOut;
+    }
+    const long inner = EvaluateLimit(text.substr(open + 1, close - open - 1));
+    if (ErrorState != 0) return NotWorkedOut;
+    text = text.substr(0, open + 1) + std::to_string(inner) + text.substr(close);
+  }
+  return LimitTerms(text);
+}
+
+long EvaluateLimitName(const std::string& text, const std::string& name) {
+  const std::string cut = CutName(name);
+  const long value = EvaluateLimit(text);
+  if (ErrorState == 481) ErrorState = 0;
+  if (ErrorState == 227) {
+    SetErrorArg(1, UpperCase(cut));
+    ErrorHelpContext = 102;
+    return -1;
+  }
+  return value;
+}
+
+}  // namespace zol

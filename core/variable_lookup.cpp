@@ -1,0 +1,188 @@
+#include "core/variable_lookup.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/error_state.h"
+#include "core/model.h"
+#include "core/pending_services.h"
+
+namespace zol {
+
+namespace {
+
+std::int32_t Byte(const std::string& s, size_t oneBased) {
+  return static_cast<unsigned char>(s[oneBased - 1]);
+}
+
+// The common part of both hashes; `last` is the value taken for the last
+// character.
+std::int32_t HashWithLast(const std::string& s, std::int32_t last) {
+  const std::int32_t length = static_cast<std::int32_t>(s.size());
+  if (length == 0) return 0;
+  const std::int32_t first = Byte(s, 1) - 32;
+  const std::int32_t second = length > 1 ? Byte(s, 2) - 32 : 199;
+  const std::int32_t lengthTerm = length > 1 ? length - 33 : -31;
+  std::int32_t h = last * 1024 + lengthTerm * 32 + second * 16 + first;
+  if (length > 3) h += 3 * Byte(s, length - 2) - 20;
+  return h;
+}
+
+}  // namespace
+
+std::int32_t BlockNameHashValue(const std::string& s) {
+  if (s.empty()) return 0;
+  const size_t length = s.size();
+  // For X[1]..X[9] the character two before "]" is "[": one-digit elements
+  // of an array share a start slot and are told apart by probing.
+  std::int32_t last = Byte(s, length);
+  if (s.back() == ']' && length >= 3) last = Byte(s, length - 2);
+  return HashWithLast(s, last);
+}
+
+std::int32_t RoutineNameHashValue(const std::string& s) {
+  if (s.empty()) return 0;
+  std::int32_t last = Byte(s, s.size());
+  if (s.back() == ']') {
+    size_t open = s.rfind('[');
+    if (open != std::string::npos) {
+      last = 0;
+      for (size_t i = open + 1; i + 1 < s.size(); ++i) last += static_cast<unsigned char>(s[i]);
+    }
+  }
+  return HashWithLast(s, last);
+}
+
+std::int32_t HashStartSlot(std::int32_t hash, std::int32_t n) {
+  return std::abs(hash % n) + 1;
+}
+
+std::int32_t VarNameHashSlot(const std::string& ucName) {
+  BlockRec& block = *CurrentBlock;
+  const auto& hash = block.VarNameHash;
+  // The slot where the name was found before still holds it unless another
+  // subsystem renamed or removed the variable since; the probe order below
+  // decides where names go, so the shortcut may only confirm a known slot.
+  const auto cached = block.VarNameSlotCache.find(ucName);
+  if (cached != block.VarNameSlotCache.end()) {
+    const SmallInt entry = hash[cached->second];
+    if (entry > 0 && entry <= block.NVars && block.Variable[entry]->UCName == ucName)
+      return cached->second;
+    block.VarNameSlotCache.erase(cached);
+  }
+  std::int32_t slot = HashStartSlot(BlockNameHashValue(ucName), NameHashSlots);
+  // With at most 12000 names in 16000 slots a probe always meets an empty
+  // slot; the count only guards against a table filled by removed entries.
+  for (int probes = 0; probes < NameHashSlots; ++probes) {
+    const SmallInt entry = hash[slot];
+    if (entry == 0) return slot;
+    if (entry > 0 && block.Variable[entry]->UCName == ucName) {
+      block.VarNameSlotCache[ucName] = slot;
+      return slot;
+    }
+    slot = slot == NameHashSlots ? 1 : slot + 1;
+  }
+  return 0;
+}
+
+void EnterVariableInHash(std::int32_t slot, std::int32_t varNo) {
+  BlockRec& block = *CurrentBlock;
+  block.VarNameHash[slot] = static_cast<SmallInt>(varNo);
+  block.VarNameSlotCache[block.Variable[varNo]->UCName] = slot;
+}
+
+std::int32_t LocalNameHashSlot(const std::string& ucName, std::int32_t routine) {
+  if (routine < 1 || routine > MaxUserFunctions || !UserFunctions[routine]) return 0;
+  const UserFunctionRec& rec = *UserFunctions[routine];
+  const std::int32_t size = rec.LocalHashSize;
+  if (size < 5 || static_cast<std::int32_t>(rec.LocalHash.size()) <= size) return 0;
+  for (std::int32_t slot = HashStartSlot(RoutineNameHashValue(ucName), size); slot <= size;
+       ++slot) {
+    const ParRec* entry = rec.LocalHash[slot];
+    if (!entry || entry->UCName == ucName) return slot;
+  }
+  return 0;  // ran past the last slot: no wrap-around
+}
+
+std::int32_t FindVariable(const std::string& name) {
+  const std::string ucName = UpperCase(CutName(name));
+  const std::int32_t slot = VarNameHashSlot(ucName);
+  const std::int32_t found = slot > 0 ? std::max<std::int32_t>(CurrentBlock->VarNameHash[slot], 0) : 0;
+  if (CurrentBlock->Tag > 0 && ucName == CurrentBlock->UCName) {
+    SetErrorArg(1, std::string(CurrentBlock->isSubProgram ? "Subprogram " : "Module ") +
+                       CurrentBlock->Name);
+    SetErrorArg(2, CurrentBlock->Name);
+    ErrorState = 253;
+  }
+  return found;
+}
+
+std::int32_t FindLocalVariable(const std::string& name, std::int32_t routine,
+                               std::int32_t& inUse, Extended& value) {
+  const std::string ucName = UpperCase(CutName(name));
+  inUse = 0;
+  value = 0;
+  if (routine < 1 || routine > MaxUserFunctions || !UserFunctions[routine]) return -1;
+  for (const ParRec* par = UserFunctions[routine]->FirstParHndl; par; par = par->next) {
+    if (par->UCName != ucName) continue;
+    inUse = par->InUse;
+    value = par->Value;
+    if (par->InUse >= 0 && ucName.find('[') != std::string::npos) ErrorState = 481;
+    return par->ParVarNo;
+  }
+  return -1;
+}
+
+std::string StringVariableText(const std::string& name, std::int32_t routine, bool strip) {
+  std::string text = CutName(name);
+  if (text == "-") text.clear();
+  if (text.size() > 1 && text.back() == '$') {
+    bool found = true;
+    Extended value = 0;
+    if (routine > 0) {
+      std::int32_t inUse = 0;
+      found = FindLocalVariable(text, routine, inUse, value) >= 0;
+    } else {
+      const std::int32_t n = FindVariable(text);
+      found = n > 0;
+      if (found) value = CurrentBlock->Variable[n]->Value;
+    }
+    if (found) {
+      const long long id = pending::RoundReal(value);
+      if (id >= 2 && id <= pending::StringValuesCount())
+        text = CutName(pending::GetPoolString(static_cast<int>(id)));
+    }
+  }
+  return strip ? StripFormatCodes(text) : text;
+}
+
+std::string LocalNameDisplay(const std::string& name) {
+  if (name.empty() || name[0] != '@') return name;
+  const std::string rest = name.substr(1);
+  const size_t backslash = rest.find('\\');
+  if (backslash == std::string::npos) return rest;
+  std::string blockPart = rest.substr(0, backslash);
+  long number = 0;
+  if (pending::TextToInt(blockPart, number) && number >= 0 &&
+      number < static_cast<long>(BlockList.size()))
+    blockPart = BlockList[number]->Name;
+  std::string namePart = rest.substr(backslash);
+  const size_t dot = namePart.find('.');
+  if (dot != std::string::npos) namePart.replace(dot, 1, ": ");
+  return CutName(blockPart + namePart);
+}
+
+std::string StripFormatCodes(const std::string& name) {
+  std::string text = name;
+  const auto removeSpan = [&text](char open, char close) {
+    const size_t start = text.find(open);
+    if (start == std::string::npos) return;
+    const size_t stop = text.find(close, start + 1);
+    if (stop != std::string::npos) text.erase(start, stop - start + 1);
+  };
+  removeSpan('\\', '\\');
+  removeSpan('{', '}');
+  return CutName(text);
+}
+
+}  // namespace zol

@@ -1,0 +1,53 @@
+// Services over variables that many commands share: guesses from solved
+// values, resets to the default-variable information, the reference list,
+// value tests for diagram and plot items, automatic units, traced values,
+// the call stack and the local-variable index of a routine.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/model.h"
+
+namespace zol {
+
+// Copies solved values into guesses: one block by its BlockList position,
+// or every block for -1.
+void UpdateGuesses(int blockIndex);
+// UpdateGuesses for every block whose AutoUpdateGuesses flag is set.
+void AutoUpdateGuesses();
+
+// Back to the default-variable information of the name's first letter: one
+// variable, or all for a number outside 1..NVars, in every block shown in
+// the Equations window.
+void ResetGuesses(std::int32_t varNo);
+void ResetLimits(std::int32_t varNo);
+void ResetBlockGuesses(BlockRec& block, std::int32_t varNo);
+void ResetBlockLimits(BlockRec& block, std::int32_t varNo);
+
+// Takes the variable out of CurrentBlock's reference list.
+void RemoveVarRef(std::int32_t varNo);
+
+// Whether a main-block variable has a usable value; an unset value becomes
+// -9999 on the way.
+bool MainVariableHasValue(std::int32_t varNo);
+bool MainVariableHasValueOrHeld(std::int32_t varNo);
+
+// Removes every automatically set unit.
+void ClearAutoSetUnits();
+
+// After the units of element [1] changed from oldUnits to newUnits, the other
+// elements follow unless the user typed units of their own.
+void PropagateArrayUnits(std::int32_t varNo, BlockRec& block, const std::string& newUnits,
+                         bool autoFlag, const std::string& oldUnits);
+
+// Position of the variable among the traced ones (1-based), 0 when untraced.
+std::int32_t TraceIndex(std::int32_t varNo);
+void RecordTraceValue(std::int32_t varNo);
+
+void ClearCallStack();
+
+// Builds the routine's LocalIndex and LocalHash from its ParRec list.
+void BuildFunctionVarIndex(std::int32_t routineNo);
+
+}  // namespace zol

@@ -1,0 +1,14 @@
+// Values that the Parametric table supplies to the run being prepared.
+#pragma once
+
+#include <cstdint>
+
+#include "core/types.h"
+
+namespace zol {
+
+// The cell of the Parametric-table column of variable varNo in run
+// TableRunNumber; false when the variable is no column or the cell is empty.
+bool ParametricRunValue(std::int32_t varNo, Extended& value);
+
+}  // namespace zol
