@@ -6,7 +6,6 @@ namespace zol {
 
 bool CompileOnlyMode = false;
 std::int32_t CurrentModuleTag = 0;
-bool IncludedTextMode = false;
 bool MainEquationsSeen = false;
 std::int32_t StatementSelBeg = 0;
 std::int32_t StatementSelEnd = 0;
@@ -25,7 +24,6 @@ bool EvaluatingRandomTrial = false;
 static void ResetCompileState() {
   CompileOnlyMode = false;
   CurrentModuleTag = 0;
-  IncludedTextMode = false;
   MainEquationsSeen = false;
   StatementSelBeg = StatementSelEnd = 0;
   CheckUnitsEnabled = true;

@@ -12,7 +12,6 @@ namespace zol {
 
 extern bool CompileOnlyMode;          // compile without solving
 extern std::int32_t CurrentModuleTag; // Tag of the Module or Subprogram body being compiled; 0 none
-extern bool IncludedTextMode;         // lines of an "$INCLUDE" file are being read
 extern bool MainEquationsSeen;        // the main program has compiled an equation this pass
 // Editor positions of the statement being compiled (start and end).
 extern std::int32_t StatementSelBeg;

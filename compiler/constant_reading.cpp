@@ -5,6 +5,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/model.h"
+#include "core/number_text.h"
 #include "core/pending_services.h"
 
 namespace zol {
@@ -78,9 +79,9 @@ void ReadNumberConstant(const std::string& text, size_t& pos) {
       }
       number += c;
     }
-    readable = pending::TextToNumber(number, value);
+    readable = TextToNumber(number, value);
   } else {
-    readable = pending::TextToReal(numberText, value);
+    readable = TryTextToReal(numberText, value);
   }
   if (!readable) {
     SetError(2, numberText);

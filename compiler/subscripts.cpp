@@ -12,6 +12,7 @@
 #include "core/global_reset.h"
 #include "core/messages.h"
 #include "core/model.h"
+#include "core/number_text.h"
 #include "core/pending_services.h"
 #include "core/user_interface.h"
 #include "core/variable_lookup.h"
@@ -42,7 +43,7 @@ bool EndsWith(const std::string& text, char c) { return !text.empty() && text.ba
 long RoundToLong(Extended v) {
   if (!(v < 2147483647.0L)) return 2147483647L;
   if (!(v > -2147483647.0L)) return -2147483647L;
-  return static_cast<long>(pending::RoundReal(v));
+  return static_cast<long>(RoundReal(v));
 }
 
 void SetSubscriptError() {
@@ -462,7 +463,11 @@ bool IsOperatorBefore(char c) {
   return c == '*' || c == '/' || c == '+' || c == '-' || c == '(' || c == UnaryMinusChar;
 }
 
-std::string Trimmed(const std::string& text) { return pending::TrimBlanks(text); }
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
 
 long LimitOperand(const std::string& text);
 
@@ -535,8 +540,8 @@ long LimitOperand(const std::string& text) {
     return RoundToLong(value);
   }
   if (!text.empty() && NumberStartChars.find(text[0]) != std::string::npos) {
-    long value = 0;
-    if (!pending::TextToInt(text, value)) {
+    std::int32_t value = 0;
+    if (!TextToInt(text, value)) {
       SetError(2, text);
       return NotWorkedOut;
     }

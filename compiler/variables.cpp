@@ -7,6 +7,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/memory.h"
+#include "core/number_text.h"
 #include "core/pending_services.h"
 #include "core/settings.h"
 #include "core/variable_lookup.h"
@@ -269,13 +270,13 @@ void GetStringVariableText(const std::string& name, std::int32_t& id, std::strin
     const int pending = ErrorState;
     FindLocalVariable(name, CurrentRoutine, inUse, value);
     if (ErrorState == 481 && pending != 481) ErrorState = pending;
-    id = static_cast<std::int32_t>(pending::RoundReal(value));
+    id = static_cast<std::int32_t>(RoundReal(value));
   } else {
     const std::int32_t n = FindVariable(name);
     if (n < 1 || !CurrentBlock->Variable[n]->isStringVar) return;
     const Extended value = CurrentBlock->Variable[n]->Value;
     id = value >= 0 && value <= pending::StringValuesCount()
-             ? static_cast<std::int32_t>(pending::RoundReal(value))
+             ? static_cast<std::int32_t>(RoundReal(value))
              : 0;
   }
   text = pending::GetPoolString(id);

@@ -5,6 +5,7 @@
 
 #include "core/error_state.h"
 #include "core/model.h"
+#include "core/number_text.h"
 #include "core/pending_services.h"
 
 namespace zol {
@@ -148,7 +149,7 @@ std::string StringVariableText(const std::string& name, std::int32_t routine, bo
       if (found) value = CurrentBlock->Variable[n]->Value;
     }
     if (found) {
-      const long long id = pending::RoundReal(value);
+      const long long id = RoundReal(value);
       if (id >= 2 && id <= pending::StringValuesCount())
         text = CutName(pending::GetPoolString(static_cast<int>(id)));
     }
@@ -162,9 +163,9 @@ std::string LocalNameDisplay(const std::string& name) {
   const size_t backslash = rest.find('\\');
   if (backslash == std::string::npos) return rest;
   std::string blockPart = rest.substr(0, backslash);
-  long number = 0;
-  if (pending::TextToInt(blockPart, number) && number >= 0 &&
-      number < static_cast<long>(BlockList.size()))
+  std::int32_t number = 0;
+  if (TextToInt(blockPart, number) && number >= 0 &&
+      number < static_cast<std::int32_t>(BlockList.size()))
     blockPart = BlockList[number]->Name;
   std::string namePart = rest.substr(backslash);
   const size_t dot = namePart.find('.');

@@ -11,7 +11,7 @@ Extended RoutineOperandValue(const EvaluationFrame& frame, std::int32_t n) {
   if (frame.Routine < 1 || frame.Routine > MaxUserFunctions) return 0;
   const UserFunctionRec* routine = UserFunctions[frame.Routine];
   if (!routine) return 0;
-  for (const ParRec* p = routine->FirstParRec; p; p = p->next) {
+  for (const ParRec* p = routine->FirstParHndl; p; p = p->next) {
     if (p->ParVarNo == n) return p->Value;
   }
   return 0;
