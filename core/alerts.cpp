@@ -3,7 +3,13 @@
 #include <cstdlib>
 
 #include "core/error_state.h"
-#include "core/user_interface.h"
+#include "core/folders.h"
+#include "core/headless_user_interface.h"
+#include "core/macro_log.h"
+#include "core/model.h"
+#include "core/program_flags.h"
+#include "core/settings.h"
+#include "core/sounds.h"
 
 namespace zol {
 
@@ -28,16 +34,59 @@ AlertKind KindOf(int kind) {
     default: return {AlertIcon::Error, 0};
   }
 }
+
+// FormatInfo.Sounds: 1 error, 2 warning, 3 information.
+int SoundOf(AlertIcon icon) {
+  switch (icon) {
+    case AlertIcon::Warning: return FormatInfo.Sounds[2];
+    case AlertIcon::Error: return FormatInfo.Sounds[1];
+    default: return FormatInfo.Sounds[3];
+  }
+}
 }  // namespace
 
+std::string AlertLogPrefix(AlertIcon icon) {
+  switch (icon) {
+    case AlertIcon::Warning: return "Warning: ";
+    case AlertIcon::Information: return "Information: ";
+    default: return "Error: ";
+  }
+}
+
 int ShowAlert(const std::string& text, int kind, bool sound) {
-  bool skipMessages = kind < 0;
-  AlertKind k = KindOf(std::abs(kind));
-  if (sound) UI().Beep();
-  if (!skipMessages) UI().ProcessMessages();
+  const AlertKind k = KindOf(std::abs(kind));
+  if (sound) PlaySoundNumber(SoundOf(k.icon));
+  if (kind >= 0) UI().ProcessMessages();
+
+  TGForm* const front = FrontWindow;
+  FrontWindow = nullptr;
   unsigned buttons = k.buttons;
   if (ErrorHelpContext > 0) buttons |= ButtonHelp;
-  int answer = UI().ShowMessageBox(text, k.icon, buttons, ErrorHelpContext);
+  const std::string folder = CurrentFolder;
+  CurrentFolder = DataFolder;
+  auto restore = [&] {
+    CurrentFolder = folder;
+    FrontWindow = front;
+  };
+
+  if (MacroRunning || MacroWindowRun) WriteMacroLogLine(AlertLogPrefix(k.icon) + text);
+  if (MacroRunning) {
+    restore();
+    return DefaultAnswer(buttons);
+  }
+
+  const int helpContext = ErrorHelpContext > 0 ? ErrorHelpContext : 0;
+  int answer;
+  if (CallStack.size() >= 2 && (buttons & ButtonOK)) {
+    answer = UI().ShowErrorDialog(text, WarningsExist, AlwaysDisplayWarnings, helpContext);
+    if (answer == mrYes) {
+      FrontWindow = front;
+      UI().ShowTraceback();
+    }
+  } else {
+    answer = UI().ShowMessageBox(text, k.icon, buttons, helpContext);
+  }
+  restore();
   ErrorHelpContext = 0;
   return answer;
 }

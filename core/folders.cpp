@@ -1,10 +1,14 @@
 #include "core/folders.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
+#include "core/file_names.h"
 #include "core/global_reset.h"
+#include "core/types.h"
 
 namespace zol {
 
@@ -27,16 +31,87 @@ void SetProgramFolders(const std::string& programFile) {
   DataFolder = (folder / "data").string();
 }
 
-void RememberFolder(const std::string& folder) {
-  if (folder.empty()) return;
-  if (std::find(FolderList.begin(), FolderList.end(), folder) == FolderList.end())
-    FolderList.push_back(folder);
-}
-
 static void ResetFolders() {
+  CurrentFolder.clear();
   FolderList.clear();
   PreferenceFolders.clear();
 }
 ZOL_RESET_HOOK(ResetFolders)
+
+namespace {
+std::string WithoutQuotes(std::string name) {
+  if (name.size() >= 2 && name.front() == '\'' && name.back() == '\'')
+    name = name.substr(1, name.size() - 2);
+  return name;
+}
+
+// Makes folder the current folder when it can be entered.
+void EnterFolder(const std::string& folder) {
+  if (FolderExistsAnyCase(folder)) CurrentFolder = PathText(ResolveFilePath(folder));
+}
+}  // namespace
+
+void RememberFolder(const std::string& folder) {
+  size_t start = folder.find_first_not_of(' ');
+  if (start == std::string::npos || !FolderExistsAnyCase(folder.substr(start))) return;
+  std::string resolved = PathText(ResolveFilePath(folder.substr(start)));
+  const std::string upper = UpperCase(resolved);
+  for (const auto& known : FolderList) {
+    if (UpperCase(known) == upper) return;
+  }
+  FolderList.push_back(resolved);
+}
+
+bool LocateFile(const std::string& given) {
+  const std::string name = WithoutQuotes(given);
+  if (name.empty()) return false;
+  if (UpperCase(name) == "CLIPBOARD") return true;
+
+  bool found = false;
+  const std::string folder = FolderPart(name);
+  if (!folder.empty()) {
+    found = FileExistsAnyCase(name);
+    EnterFolder(folder);
+  }
+  if (found) return true;
+  if (FilePart(name).starts_with("*")) return false;
+
+  found = FileExistsAnyCase(name);
+  for (size_t i = 0; !found && i < FolderList.size(); ++i) {
+    CurrentFolder = FolderList[i];
+    found = FileExistsAnyCase(name);
+  }
+  return found;
+}
+
+bool FileExistsOnSearchPath(const std::string& given) {
+  const std::string name = WithoutQuotes(given);
+  if (name.empty()) return false;
+  if (FileExistsAnyCase(name)) return true;
+  if (FolderList.empty()) return false;
+  const std::string remembered = CurrentFolder;
+  bool found = LocateFile(name);
+  CurrentFolder = remembered;
+  return found;
+}
+
+double FileDateTime(const std::string& name) {
+  if (!FileExistsAnyCase(name)) return 0;
+  std::error_code ec;
+  auto written = std::filesystem::last_write_time(ResolveFilePath(name), ec);
+  if (ec) return 0;
+  auto system = std::chrono::file_clock::to_sys(written);
+  std::time_t seconds = std::chrono::system_clock::to_time_t(system);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const double secondsOfDay = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+  // Whole days from the civil date, so the fraction follows local time.
+  std::tm midnight = local;
+  midnight.tm_hour = midnight.tm_min = midnight.tm_sec = 0;
+  midnight.tm_isdst = -1;
+  std::time_t utcMidnight = timegm(&midnight);
+  const double days = static_cast<double>(utcMidnight / 86400) + 25569.0;  // 1970-01-01
+  return days + secondsOfDay / 86400.0;
+}
 
 }  // namespace zol

@@ -1,6 +1,7 @@
-// Files, folders and programs: the program and data folders, the current
-// folder (a variable of ours: the process's working folder never changes),
-// the list of remembered folders and the search for a named file.
+// Files and folders: the program and data folders, the current folder (a
+// variable of ours: the process's working folder never changes), the folders
+// worked in during a run and the search for a file named in the equations.
+// Folder names are program text (code page 1252) with "/" separators.
 #pragma once
 
 #include <string>
@@ -10,8 +11,11 @@ namespace zol {
 
 extern std::string ProgramFolder;  // folder of the executable
 extern std::string DataFolder;     // data/ beside it
-extern std::string CurrentFolder;  // "the current folder" of the design
-// Folders worked in during a run, searched by LocateFile.
+// "The current folder": relative file names count from here; empty means the
+// folder the program was started in.
+extern std::string CurrentFolder;
+// Folders worked in during a run, searched by LocateFile; no duplicates
+// (compared ignoring case).  Filled only by RememberFolder.
 extern std::vector<std::string> FolderList;
 // The three folders kept in the preferences file.
 extern std::vector<std::string> PreferenceFolders;
@@ -23,7 +27,21 @@ std::string RunningProgramFile();
 // folder beside it.
 void SetProgramFolders(const std::string& programFile);
 
-// Adds folder to FolderList unless it is there already.
+// Adds an existing folder to FolderList (leading blanks removed) unless it is
+// there already.
 void RememberFolder(const std::string& folder);
+
+// Whether the file exists: as named (a folder part becomes the current
+// folder), then in each folder of FolderList.  The current folder stays where
+// the search ended, so the caller can open a found file by its plain name.
+// "CLIPBOARD" always exists; a file part that begins with "*" never does.
+bool LocateFile(const std::string& name);
+
+// Like LocateFile, but the current folder is left as it was.
+bool FileExistsOnSearchPath(const std::string& name);
+
+// The file's modification time as a date-time real (days since 30 December
+// 1899, local time, the fraction the time of day); 0 for a missing file.
+double FileDateTime(const std::string& name);
 
 }  // namespace zol

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/alert_text.h"
 #include "platform/codepage.h"
 
 namespace zol {
@@ -21,11 +22,15 @@ int HeadlessUserInterface::ShowMessageBox(const std::string& text, AlertIcon, un
 }
 
 int HeadlessUserInterface::ShowErrorDialog(const std::string& text, bool, bool, int) {
-  std::fprintf(stderr, "%s\n", Cp1252ToUtf8(text).c_str());
+  for (const std::string& line : AlertLines(text))
+    std::fprintf(stderr, "%s\n", Cp1252ToUtf8(line).c_str());
   return mrOk;
 }
 
-void HeadlessUserInterface::PlaySoundFile(const std::string&) { Beep(); }
+bool HeadlessUserInterface::PlaySoundFile(const std::string&) {
+  Beep();
+  return true;
+}
 
 void HeadlessUserInterface::Beep() {
   std::fputc('\a', stderr);

@@ -13,9 +13,12 @@ class HeadlessUserInterface : public UserInterface {
                      int helpContext) override;
   int ShowErrorDialog(const std::string& text, bool hasWarnings, bool showWarnings,
                       int helpContext) override;
+  void ShowTraceback() override {}
   void ProcessMessages() override {}
-  void PlaySoundFile(const std::string& path) override;
+  bool PlaySoundFile(const std::string& path) override;
   void Beep() override;
+  bool CopyTextToClipboard(const std::string&, bool) override { return false; }
+  bool ModifierKeyDown(ModifierKey) override { return false; }
   bool PollInterrupt() override { return false; }
   void AddWarning(const std::string& text) override;
 };

@@ -6,7 +6,9 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/messages.h"
-#include "core/user_interface.h"
+#include "core/model.h"
+#include "core/settings.h"
+#include "core/sounds.h"
 
 namespace zol {
 
@@ -31,8 +33,8 @@ bool AllocationAllowed() {
 }
 
 void ReportOutOfMemory() {
-  ShowAlert(GetMessageText(ErrOutOfMemory), 0, true);
   ErrorState = ErrOutOfMemory;
+  ShowAlert(GetMessageText(ErrOutOfMemory), 0, true);
 }
 
 void* NewPtr(std::int32_t size) {
@@ -62,12 +64,20 @@ Handle NewHandle(std::int32_t size) {
 
 void DisposeHandle(Handle& handle) {
   if (!handle) {
-    UI().Beep();  // the Unexpected sound
+    PlaySoundNumber(FormatInfo.Sounds[5]);  // the Unexpected sound
     return;
   }
   std::free(*handle);
   std::free(handle);
   handle = nullptr;
+}
+
+void FreeFunctionEquationTexts(int n) {
+  if (n < 1 || n > MaxUserFunctions || !UserFunctions[n]) return;
+  for (EquationRec* eqn = UserFunctions[n]->FirstEqnHndl; eqn; eqn = eqn->NextEqn) {
+    eqn->PEqn.clear();
+    eqn->PEqn.shrink_to_fit();
+  }
 }
 
 }  // namespace zol

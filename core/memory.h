@@ -21,6 +21,20 @@ Handle NewHandle(std::int32_t size);
 // empty handle plays the Unexpected sound instead.
 void DisposeHandle(Handle& handle);
 
+// Frees every record of a chain linked through `next` and empties the head.
+template <typename Rec>
+void FreeLinkedList(Rec*& head) {
+  while (head) {
+    Rec* next = head->next;
+    delete head;
+    head = next;
+  }
+}
+
+// Empties the source text of every equation of user routine n (1-based);
+// the equations themselves stay.
+void FreeFunctionEquationTexts(int n);
+
 // The data block of a handle (two indirections).
 template <typename T>
 T* Deref(Handle handle) {

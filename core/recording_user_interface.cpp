@@ -17,10 +17,31 @@ int RecordingUserInterface::ShowMessageBox(const std::string& text, AlertIcon ic
   return NextAnswer(DefaultAnswer(buttons));
 }
 
-int RecordingUserInterface::ShowErrorDialog(const std::string& text, bool, bool,
-                                            int helpContext) {
-  alerts.push_back({text, AlertIcon::Error, ButtonOK, helpContext, true});
+int RecordingUserInterface::ShowErrorDialog(const std::string& text, bool hasWarnings,
+                                            bool showWarnings, int helpContext) {
+  alerts.push_back({text, AlertIcon::Error, ButtonOK, helpContext, true, hasWarnings, showWarnings});
   return NextAnswer(mrOk);
+}
+
+bool RecordingUserInterface::PlaySoundFile(const std::string& path) {
+  if (!soundsPlay) return false;
+  sounds.push_back(path);
+  return true;
+}
+
+bool RecordingUserInterface::CopyTextToClipboard(const std::string& text, bool emptyFirst) {
+  if (emptyFirst) clipboard.clear();
+  clipboard.push_back(text);
+  return true;
+}
+
+bool RecordingUserInterface::ModifierKeyDown(ModifierKey key) {
+  switch (key) {
+    case ModifierKey::Alt: return altDown;
+    case ModifierKey::Ctrl: return ctrlDown;
+    case ModifierKey::Shift: return shiftDown;
+  }
+  return false;
 }
 
 bool RecordingUserInterface::PollInterrupt() {

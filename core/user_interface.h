@@ -21,6 +21,8 @@ enum AlertButtons : unsigned {
   ButtonHelp = 1u << 5,
 };
 
+enum class ModifierKey { Alt, Ctrl, Shift };
+
 // Answers of an alert (the numbers the dialogs return).
 enum ModalResult : int {
   mrNone = 0,
@@ -43,16 +45,30 @@ class UserInterface {
                              int helpContext) = 0;
 
   // The "Error" dialog with OK, Help and Traceback, shown while user routine
-  // calls are nested; answers mrOk, or 6 for Traceback.
+  // calls are nested; answers mrOk, or 6 for Traceback.  Lines of the text
+  // are separated by "||".
   virtual int ShowErrorDialog(const std::string& text, bool hasWarnings, bool showWarnings,
                               int helpContext) = 0;
+
+  // Opens the Debug window in its traceback mode on the main block (the
+  // "Error" dialog's Traceback button).
+  virtual void ShowTraceback() = 0;
 
   // Lets pending window messages be processed once.
   virtual void ProcessMessages() = 0;
 
-  // Plays a sound file without waiting for it; rings the bell when empty.
-  virtual void PlaySoundFile(const std::string& path) = 0;
+  // Starts playing a sound file and returns at once; false when it cannot
+  // be played.
+  virtual bool PlaySoundFile(const std::string& path) = 0;
+  // The system beep, at once (the once-a-second limit is the caller's).
   virtual void Beep() = 0;
+
+  // Puts plain text on the clipboard (emptying it first when asked); false
+  // when there is no clipboard to use.
+  virtual bool CopyTextToClipboard(const std::string& text, bool emptyFirst) = 0;
+
+  // True while the key is held down.
+  virtual bool ModifierKeyDown(ModifierKey key) = 0;
 
   // True when the user asked to stop (Esc or the progress window's Abort).
   virtual bool PollInterrupt() = 0;

@@ -1,0 +1,17 @@
+// The clipboard and the key states, through the user interface.
+#pragma once
+
+#include <string>
+
+namespace zol {
+
+// Puts text on the clipboard as plain text (emptying it first when asked);
+// an empty text, or no clipboard, answers false.
+bool CopyTextToClipboard(const std::string& text, bool emptyFirst);
+
+// True while that key is held down.
+bool AltKeyDown();
+bool CtrlKeyDown();
+bool ShiftKeyDown();
+
+}  // namespace zol

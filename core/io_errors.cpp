@@ -1,0 +1,42 @@
+#include "core/io_errors.h"
+
+#include <string>
+
+#include "core/alerts.h"
+#include "core/error_state.h"
+#include "core/messages.h"
+
+namespace zol {
+
+void ReportIOError(int n) {
+  SetErrorArg(1, std::to_string(n).substr(0, 15));
+  std::string text;
+  switch (n) {
+    case 0:
+    case 101:
+      text = "The file could not be written completely:  Disk full";
+      break;
+    case 5:
+      text = GetMessageText(388);
+      break;
+    case 32:
+      text = GetMessageText(692);
+      break;
+    case 103:
+    case 105:
+      SetErrorArg(1, "this file");
+      text = GetMessageText(105);
+      break;
+    case 991:
+      text = "An error occurred while writing the plot information to the file.  Please try "
+             "again.  If the problem persists, delete the plot and save the file with a "
+             "different name.";
+      break;
+    default:  // 2 and every other number
+      text = GetMessageText(389);
+      break;
+  }
+  ShowAlert(text, 0, true);
+}
+
+}  // namespace zol

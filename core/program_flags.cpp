@@ -1,0 +1,20 @@
+#include "core/program_flags.h"
+
+#include "core/global_reset.h"
+
+namespace zol {
+
+bool MacroRunning = false;
+bool MacroWindowRun = false;
+TGForm* FrontWindow = nullptr;
+bool WarningsExist = false;
+bool AlwaysDisplayWarnings = false;
+
+static void ResetProgramFlags() {
+  MacroRunning = MacroWindowRun = false;
+  FrontWindow = nullptr;
+  WarningsExist = AlwaysDisplayWarnings = false;
+}
+ZOL_RESET_HOOK(ResetProgramFlags)
+
+}  // namespace zol

@@ -1,0 +1,21 @@
+// Program-wide state that alerts and other services read: macro runs, the
+// front document window and the warnings.
+#pragma once
+
+namespace zol {
+
+class TGForm;  // base of the document windows (windows layer)
+
+// A macro file runs (started from the command line, a data-exchange request
+// or a diagram button): alerts go to the macro log only.
+extern bool MacroRunning;
+// A macro runs from the Macro window: alerts go to the macro log and show.
+extern bool MacroWindowRun;
+// The active document window; empty while an alert is up.
+extern TGForm* FrontWindow;
+// The Warnings window holds a warning; its "Always display warnings" setting.
+extern bool WarningsExist;
+extern bool AlwaysDisplayWarnings;
+
+
+}  // namespace zol

@@ -1,0 +1,25 @@
+#include "core/ticks.h"
+
+#include <chrono>
+
+#include "core/global_reset.h"
+
+namespace zol {
+
+namespace {
+std::uint32_t (*tick_source)() = nullptr;
+
+void ResetTickSource() { tick_source = nullptr; }
+ZOL_RESET_HOOK(ResetTickSource)
+}  // namespace
+
+std::uint32_t TickCount() {
+  if (tick_source) return tick_source();
+  auto since = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<std::uint32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
+
+void SetTickCountSource(std::uint32_t (*source)()) { tick_source = source; }
+
+}  // namespace zol
