@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "core/folders.h"
+#include "core/sounds.h"
+#include "core/ticks.h"
+#include "tests/support/fixture.h"
+#include "tests/support/temp_folder.h"
+
+namespace zol {
+namespace {
+
+std::uint32_t fake_now = 0;
+std::uint32_t FakeClock() { return fake_now; }
+
+class SoundsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fake_now = 100000;
+    SetTickCountSource(FakeClock);
+    ProgramFolder = program.Text();
+  }
+  test::TempFolder program;
+};
+
+TEST_F(SoundsTest, BeepSoundsAtMostOnceASecond) {
+  auto& sounds = test::FakeUI().sounds;
+  Beep();
+  fake_now += 300;
+  Beep();
+  EXPECT_EQ(sounds.size(), 1u);
+  fake_now += 1000;  // 1000 ms after the first beep is still too soon
+  fake_now -= 300;
+  Beep();
+  EXPECT_EQ(sounds.size(), 1u);
+  fake_now += 1;
+  Beep();
+  EXPECT_EQ(sounds.size(), 2u);
+}
+
+TEST_F(SoundsTest, NumberedSoundsPlayTheirFilesOrBeep) {
+  program.Write("Sounds/3.wav");
+  auto& sounds = test::FakeUI().sounds;
+  PlaySoundNumber(3);
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_EQ(sounds[0], program.Text() + "/Sounds/3.wav");
+
+  sounds.clear();
+  for (int n : {0, 16, -1}) PlaySoundNumber(n);
+  EXPECT_TRUE(sounds.empty());
+
+  PlaySoundNumber(7);  // no such file: one beep
+  EXPECT_EQ(sounds, std::vector<std::string>{""});
+  PlaySoundNumber(1);  // a beep, but within the second
+  EXPECT_EQ(sounds.size(), 1u);
+}
+
+TEST_F(SoundsTest, AFileThatCannotPlayBeepsInstead) {
+  program.Write("sounds/12.WAV");
+  test::FakeUI().soundsPlay = false;
+  PlaySoundNumber(12);
+  EXPECT_EQ(test::FakeUI().sounds, std::vector<std::string>{""});
+}
+
+}  // namespace
+}  // namespace zol
