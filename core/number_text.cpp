@@ -14,8 +14,12 @@
 namespace zol {
 
 std::int32_t AutoDigits = 4;
+DecForm MessageDecForm{Auto, 4};
 
-static void ResetAutoDigits() { AutoDigits = 4; }
+static void ResetAutoDigits() {
+  AutoDigits = 4;
+  MessageDecForm = {Auto, 4};
+}
 ZOL_RESET_HOOK(ResetAutoDigits)
 
 namespace {

@@ -14,6 +14,8 @@ namespace zol {
 // Significant digits of the Auto style; callers may change it for one call
 // and must set it back.
 extern std::int32_t AutoDigits;
+// The format of numbers written into message parameters.
+extern DecForm MessageDecForm;
 
 // Display text of a value (at most 255 characters); markers get their texts.
 std::string ValueToText(DecForm form, Extended value);

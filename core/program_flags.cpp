@@ -9,11 +9,14 @@ bool MacroWindowRun = false;
 TGForm* FrontWindow = nullptr;
 bool WarningsExist = false;
 bool AlwaysDisplayWarnings = false;
+bool CalcInProgress = false;
+bool DistributableMode = false;
 
 static void ResetProgramFlags() {
   MacroRunning = MacroWindowRun = false;
   FrontWindow = nullptr;
   WarningsExist = AlwaysDisplayWarnings = false;
+  CalcInProgress = DistributableMode = false;
 }
 ZOL_RESET_HOOK(ResetProgramFlags)
 

@@ -16,6 +16,10 @@ extern TGForm* FrontWindow;
 // The Warnings window holds a warning; its "Always display warnings" setting.
 extern bool WarningsExist;
 extern bool AlwaysDisplayWarnings;
+// A calculation runs: calculation, file and dialog commands only ask it to stop.
+extern bool CalcInProgress;
+// The program runs as a distributable copy with its models appended.
+extern bool DistributableMode;
 
 
 }  // namespace zol

@@ -49,4 +49,9 @@ bool RecordingUserInterface::PollInterrupt() {
   return interruptAfterPolls >= 0 && interruptPolls > interruptAfterPolls;
 }
 
+void RecordingUserInterface::WaitForEvents() {
+  ++waits;
+  if (onWait) onWait();
+}
+
 }  // namespace zol

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,20 @@ class RecordingUserInterface : public UserInterface {
   bool ModifierKeyDown(ModifierKey key) override;
   bool PollInterrupt() override;
   void AddWarning(const std::string& text) override { warnings.push_back(text); }
+
+  // The progress window: shown only when progressWindow is set.
+  bool progressWindow = false;
+  int progressDraws = 0;
+  int progressHides = 0;
+  int waits = 0;
+  // Called on each wait for events (a test's stand-in for the user).
+  std::function<void()> onWait;
+  std::vector<CalcCursor> cursors;
+  bool ShowsProgressWindow() override { return progressWindow; }
+  void DrawProgressWindow(const TProgressDlg&) override { ++progressDraws; }
+  void HideProgressWindow() override { ++progressHides; }
+  void WaitForEvents() override;
+  void SetCalcCursor(CalcCursor cursor) override { cursors.push_back(cursor); }
 
  private:
   int NextAnswer(int fallback);

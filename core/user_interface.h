@@ -9,6 +9,12 @@
 
 namespace zol {
 
+class TProgressDlg;
+
+// Screen cursors of a calculation: the arrow, the hour-glass, the program's
+// own busy cursor and the cursor of diagram animations.
+enum class CalcCursor { Arrow, HourGlass, Busy, Animation };
+
 enum class AlertIcon { None, Error, Information, Warning, Question };
 
 // Buttons of an alert, as a bit set.
@@ -75,6 +81,19 @@ class UserInterface {
 
   // A line for the Warnings window.
   virtual void AddWarning(const std::string& text) = 0;
+
+  // The calculation progress window.  An interface without one (headless
+  // runs) leaves these alone.
+  virtual bool ShowsProgressWindow() { return false; }
+  // Shows the window in front, drawn from its current content.
+  virtual void DrawProgressWindow(const TProgressDlg&) {}
+  virtual void HideProgressWindow() {}
+  // Lets window messages through, waiting briefly for one (the progress
+  // window's summary wait).
+  virtual void WaitForEvents() { ProcessMessages(); }
+  virtual void SetCalcCursor(CalcCursor) {}
+  // The application-start cursor shows (no interrupt polls then).
+  virtual bool StartupCursorShown() { return false; }
 };
 
 // The implementation in force; headless until the program installs another.

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include "core/qt/accent_strokes.h"
+#include "tests/support/qt_application.h"
 
 namespace zol {
 namespace {
@@ -28,10 +28,7 @@ QImage Blank() {
 }
 
 TEST(AccentStrokes, OverBarIsWidenedForNarrowLettersAndLoweredForSmallOnes) {
-  static int argc = 1;
-  static char name[] = "core_qt_tests";
-  static char* argv[] = {name, nullptr};
-  if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+  test::EnsureQtApplication();
   QImage image = Blank();
   {
     QPainter canvas(&image);

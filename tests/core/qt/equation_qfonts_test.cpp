@@ -1,22 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-
 #include "core/qt/equation_qfonts.h"
 #include "core/settings.h"
+#include "tests/support/qt_application.h"
 
 namespace zol {
 namespace {
 
-void EnsureGuiApplication() {
-  static int argc = 1;
-  static char name[] = "core_qt_tests";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-}
-
 TEST(EquationQFonts, CarryFaceHeightWeightAndSlant) {
-  EnsureGuiApplication();
+  test::EnsureQtApplication();
   FormatInfo.SFontNo = 0;
   FormatInfo.SFontSizeNo = 6;  // 24 points: 32 pixels at 96 per inch
   CreateEquationFonts();

@@ -1,0 +1,103 @@
+#include "core/qt/progress_dialog.h"
+
+#include "platform/codepage.h"
+
+namespace zol {
+
+namespace {
+
+constexpr int RedrawIntervalMs = 550;
+
+QString ToQString(const std::string& text) {
+  return QString::fromStdString(Cp1252ToUtf8(text));
+}
+
+void ShowLabel(QLabel* label, const ProgressLabel& content) {
+  label->setText(ToQString(content.Text));
+  label->setVisible(content.Visible);
+}
+
+}  // namespace
+
+ProgressDialog::ProgressDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setWindowTitle("Calculation Progress");
+  setFixedSize(342, 318);
+  QLabel* label = nullptr;
+  Place(label, "Subprogram", 10, 8, 322);
+  Place(label, "IterLabel", 10, 30, 100);
+  Place(label, "LabelRight", 110, 30, 80);
+  Place(label, "BlockL", 200, 30, 50);
+  Place(label, "BlockV", 250, 30, 80);
+  Place(label, "TimeV", 10, 52, 160);
+  Place(label, "seconds", 170, 52, 160);
+  Place(label, "Residual", 10, 74, 160);
+  Place(label, "residualV", 170, 74, 160);
+  Place(label, "VarChange", 10, 96, 160);
+  Place(label, "VarChangeV", 170, 96, 160);
+  Place(label, "MinMaxVar", 10, 52, 160);
+  Place(label, "MinMaxVal", 170, 52, 160);
+  Place(label, "FuncCalls", 10, 74, 160);
+  Place(label, "FuncCallsV", 170, 74, 160);
+  Place(label, "Summary", 10, 100, 322);
+  abortButton = new QPushButton("Abort", this);
+  abortButton->setGeometry(129, 130, 77, 29);
+  continueButton = new QPushButton("Continue", this);
+  continueButton->setGeometry(128, 130, 85, 29);
+  continueButton->setDefault(true);
+  continueButton->hide();
+  connect(abortButton, &QPushButton::clicked, this, [] {
+    if (ProgressDlg) ProgressDlg->AbortClick();
+  });
+  connect(continueButton, &QPushButton::clicked, this, [] {
+    if (ProgressDlg) ProgressDlg->ContinueClick();
+  });
+  timer.setInterval(RedrawIntervalMs);
+  connect(&timer, &QTimer::timeout, this, [] {
+    if (ProgressDlg) ProgressDlg->ProgressTimerTimer();
+  });
+}
+
+void ProgressDialog::Place(QLabel*& label, const char* name, int x, int y, int width) {
+  label = new QLabel(this);
+  label->setObjectName(name);
+  label->setGeometry(x, y, width, 20);
+}
+
+QLabel* ProgressDialog::Label(const char* name) const { return findChild<QLabel*>(name); }
+
+void ProgressDialog::Render(const TProgressDlg& content) {
+  setWindowTitle(ToQString(content.Caption));
+  const std::pair<const char*, const ProgressLabel*> labels[] = {
+      {"Subprogram", &content.Subprogram}, {"IterLabel", &content.IterLabel},
+      {"LabelRight", &content.LabelRight}, {"BlockL", &content.BlockL},
+      {"BlockV", &content.BlockV},         {"TimeV", &content.TimeV},
+      {"seconds", &content.seconds},       {"Residual", &content.Residual},
+      {"residualV", &content.residualV},   {"VarChange", &content.VarChange},
+      {"VarChangeV", &content.VarChangeV}, {"MinMaxVar", &content.MinMaxVar},
+      {"MinMaxVal", &content.MinMaxVal},   {"FuncCalls", &content.FuncCalls},
+      {"FuncCallsV", &content.FuncCallsV}, {"Summary", &content.Summary}};
+  for (const auto& [name, text] : labels) ShowLabel(Label(name), *text);
+  abortButton->setVisible(content.AbortVisible);
+  continueButton->setVisible(content.ContinueVisible);
+  if (content.ContinueVisible) continueButton->setFocus();
+  if (content.TimerRunning() && !timer.isActive()) timer.start();
+  if (!content.TimerRunning()) timer.stop();
+  show();
+  raise();
+}
+
+ProgressDialog& TheProgressDialog() {
+  // Lives as long as the program: never destroyed after the application object.
+  static ProgressDialog* dialog = new ProgressDialog;
+  return *dialog;
+}
+
+void DrawProgressDialog(const TProgressDlg& content) { TheProgressDialog().Render(content); }
+
+void HideProgressDialog() {
+  TheProgressDialog().timer.stop();
+  TheProgressDialog().hide();
+}
+
+}  // namespace zol

@@ -1,0 +1,41 @@
+// The "Calculation Progress" window on Qt: draws the progress window's
+// content (core/progress_window.h), passes Abort and Continue back to it and
+// redraws it every 550 ms while its timer runs.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "core/progress_window.h"
+
+namespace zol {
+
+class ProgressDialog : public QDialog {
+ public:
+  explicit ProgressDialog(QWidget* parent = nullptr);
+
+  // Takes over the content of the window and shows it in front.
+  void Render(const TProgressDlg& content);
+
+  // The place of the Continue button, which covers the Abort button: a click
+  // there during a calculation is a stop request.
+  QRect ButtonArea() const { return continueButton->geometry(); }
+
+  QLabel* Label(const char* name) const;
+  QPushButton* abortButton = nullptr;
+  QPushButton* continueButton = nullptr;
+  QTimer timer;
+
+ private:
+  void Place(QLabel*& label, const char* name, int x, int y, int width);
+};
+
+// The one progress dialog of the program, made on first use.
+ProgressDialog& TheProgressDialog();
+// Draws the content into the dialog and shows it; hides it.
+void DrawProgressDialog(const TProgressDlg& content);
+void HideProgressDialog();
+
+}  // namespace zol

@@ -1,0 +1,63 @@
+#include "files/solution_text.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "core/file_names.h"
+#include "core/folders.h"
+#include "core/global_reset.h"
+#include "core/number_text.h"
+#include "core/program_flags.h"
+#include "core/settings.h"
+#include "core/text_helpers.h"
+#include "core/variable_lookup.h"
+
+namespace zol {
+
+bool UncertaintyResults = false;
+
+namespace {
+
+void ResetSolutionTextState() { UncertaintyResults = false; }
+ZOL_RESET_HOOK(ResetSolutionTextState)
+
+int HighlightDigit(const VariableRec& v) { return std::abs(v.Show) % 10; }
+
+bool IsWritten(const VariableRec& v, const SolutionTextFilter& filter) {
+  if (v.ArrayNo != NoArrayNo && !filter.writeArrayElements) return false;
+  return HighlightDigit(v) != 0 || filter.writeHidden;
+}
+
+}  // namespace
+
+SolutionTextFilter CurrentSolutionTextFilter() {
+  SolutionTextFilter filter;
+  filter.writeHidden = MacroRunning || MacroWindowRun;
+  filter.writeArrayElements = !FormatInfo.UseArrayWindow || UncertaintyResults;
+  return filter;
+}
+
+std::string SolutionText(const BlockRec& block, const SolutionTextFilter& filter) {
+  std::string text;
+  for (int i = 1; i <= block.NAlphaVar; ++i) {
+    const VariableRec& v = *block.Variable[block.AlphaVar[i]];
+    if (!IsWritten(v, filter)) continue;
+    text += LocalNameDisplay(v.Name) + "=" + ValueToText(v.DisplayF, v.Value) + " ";
+    if (!v.Units.empty()) text += "[" + v.Units + "]";
+    text += "\r\n";
+  }
+  return text + "\r\n";
+}
+
+void SaveSolution(std::string fileName, bool append) {
+  StripQuoteMarks(fileName);
+  const std::string folder = FolderPart(fileName);
+  if (!folder.empty()) RememberFolder(folder);
+  const std::filesystem::path path = ResolveFilePath(fileName);
+  const bool found = FileExistsAnyCase(fileName);
+  std::ofstream file(path, std::ios::binary | (append && found ? std::ios::app : std::ios::trunc));
+  if (!file) return;
+  file << SolutionText(*MainBlock, CurrentSolutionTextFilter());
+}
+
+}  // namespace zol

@@ -1,0 +1,34 @@
+// The solution text file: one line per variable of the main block, in
+// alphabetical order, "name=value [units]", and one empty line at the end.
+// The macro command SAVESOL, the data-exchange request "RUN" and the headless
+// /SOLVE all write it.
+#pragma once
+
+#include <string>
+
+#include "core/model.h"
+
+namespace zol {
+
+// Set while the results of an uncertainty propagation are shown.
+extern bool UncertaintyResults;
+
+// Which variables the text leaves out.
+struct SolutionTextFilter {
+  bool writeHidden = false;         // variables whose highlight digit is 0
+  bool writeArrayElements = true;   // elements of arrays (shown in the Arrays table otherwise)
+};
+
+// The filter in force: hidden variables are written while a macro runs,
+// array elements unless they go to the Arrays table.
+SolutionTextFilter CurrentSolutionTextFilter();
+
+// The lines of the block's variables, each ended by CR LF, then the empty line.
+std::string SolutionText(const BlockRec& block, const SolutionTextFilter& filter);
+
+// Writes the main block's solution text to the file, appended when asked and
+// the file exists.  Input and output errors are not reported; a file name
+// with unbalanced single quotes leaves ErrorState 343 for the caller.
+void SaveSolution(std::string fileName, bool append);
+
+}  // namespace zol

@@ -1,0 +1,212 @@
+#include "core/progress_window.h"
+
+#include <gtest/gtest.h>
+
+#include "core/charsets.h"
+#include "core/error_state.h"
+#include "core/messages.h"
+#include "core/model.h"
+#include "core/program_flags.h"
+#include "core/ticks.h"
+#include "core/user_interrupt.h"
+#include "tests/support/fixture.h"
+
+namespace zol {
+namespace {
+
+// A clock the test moves by hand.
+std::uint32_t Now = 0;
+std::uint32_t ManualClock() { return Now; }
+
+class ProgressTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Now = 100000;
+    SetTickCountSource(ManualClock);
+  }
+};
+
+TEST(ElapsedTimeText, ShowsTenthsWithTheDecimalCharacter) {
+  struct Case {
+    std::uint32_t ms;
+    const char* text;
+  };
+  const Case cases[] = {
+      {4237, "4.2 sec"}, {500, ".5 sec"}, {99, ".0 sec"}, {61299, "61.2 sec"}, {1000, "1.0 sec"}};
+  for (const Case& c : cases) EXPECT_EQ(c.text, ElapsedTimeText(c.ms)) << c.ms;
+  SetLanguageCharacters(',');
+  EXPECT_EQ("4,2 sec", ElapsedTimeText(4237));
+}
+
+// The main block gets equations with the given Block numbers (in place of
+// its old ones) and `blocks` solver blocks.
+void MakeEquations(std::initializer_list<int> numbers, int blocks) {
+  for (EquationRec* eq = MainBlock->FirstEqnHndl; eq != nullptr;) {
+    EquationRec* next = eq->NextEqn;
+    delete eq;
+    eq = next;
+  }
+  EquationRec** link = &MainBlock->FirstEqnHndl;
+  *link = nullptr;
+  for (int b : numbers) {
+    *link = new EquationRec;
+    (*link)->Block = b;
+    link = &(*link)->NextEqn;
+  }
+  MainBlock->Blocks = static_cast<SmallInt>(blocks);
+}
+
+TEST(ProgressSummaryText, CountsEquationsAndBlocks) {
+  MakeEquations({1, 1, 2}, 2);
+  EXPECT_EQ("3 equations in 2 blocks", ProgressSummaryText());
+  MakeEquations({1}, 1);
+  EXPECT_EQ("1 equation in 1 block ", ProgressSummaryText());
+  // Equations solved before blocking count as one more block.
+  MakeEquations({-1, -2}, 0);
+  EXPECT_EQ("2 equations in 1 block ", ProgressSummaryText());
+  MakeEquations({-1, -32766, 1}, 1);
+  EXPECT_EQ("3 equations in 2 blocks", ProgressSummaryText());
+}
+
+TEST_F(ProgressTest, PollLooksAtTheInputAtMostEvery250ms) {
+  auto& ui = test::FakeUI();
+  PollUserInterrupt();
+  EXPECT_EQ(1, ui.interruptPolls);
+  Now += 249;
+  PollUserInterrupt();
+  EXPECT_EQ(1, ui.interruptPolls);
+  Now += 1;
+  PollUserInterrupt();
+  EXPECT_EQ(2, ui.interruptPolls);
+  // A clock that went back still polls (the difference is absolute).
+  Now -= 1000;
+  PollUserInterrupt();
+  EXPECT_EQ(3, ui.interruptPolls);
+  EXPECT_EQ(0, ErrorState);
+}
+
+TEST_F(ProgressTest, EscBecomesUserCancelledAtThePoll) {
+  auto& ui = test::FakeUI();
+  EquationRec eq;
+  MainBlock->LastEqnHndl = &eq;
+  PollUserInterrupt();
+  ui.interruptAfterPolls = 1;  // Esc pressed now, seen at the next poll
+  Now += 100;
+  PollUserInterrupt();
+  EXPECT_FALSE(InterruptRequested);
+  Now += 200;
+  PollUserInterrupt();
+  EXPECT_TRUE(InterruptRequested);
+  EXPECT_EQ(58, ErrorState);
+  EXPECT_EQ("Calculations cancelled by user.", GetMessageText(58));
+  EXPECT_EQ(nullptr, MainBlock->LastEqnHndl);
+}
+
+TEST_F(ProgressTest, BusyCursorAlternatesUnlessAnimating) {
+  auto& ui = test::FakeUI();
+  for (int i = 0; i < 30; ++i) {
+    Now += 300;
+    PollUserInterrupt();
+  }
+  // 9 s of polls: the busy cursor after 5 s, the hour-glass 1 s later, and so on.
+  ASSERT_GE(ui.cursors.size(), 2u);
+  EXPECT_EQ(CalcCursor::Busy, ui.cursors[0]);
+  EXPECT_EQ(CalcCursor::HourGlass, ui.cursors[1]);
+  ui.cursors.clear();
+  AnimationRunning = true;
+  for (int i = 0; i < 30; ++i) {
+    Now += 300;
+    PollUserInterrupt();
+  }
+  EXPECT_TRUE(ui.cursors.empty());
+}
+
+TEST_F(ProgressTest, NoWindowWithoutOneInTheInterface) {
+  OpenProgressWindow();
+  EXPECT_EQ(nullptr, ProgressDlg);
+}
+
+TEST_F(ProgressTest, DrawShowsTheBlockState) {
+  auto& ui = test::FakeUI();
+  ui.progressWindow = true;
+  OpenProgressWindow();
+  ASSERT_NE(nullptr, ProgressDlg);
+  EXPECT_TRUE(ProgressDlg->TimerRunning());
+  EXPECT_FALSE(ProgressDlg->ContinueVisible);
+  MainBlock->Block = 2;
+  MainBlock->Iteration = 7;
+  MainBlock->MaxRes = 1.23456E-3L;
+  MainBlock->MaxChange = 0;
+  Now += 4237;
+  const int draws = ui.progressDraws;
+  ProgressDlg->Draw();
+  EXPECT_EQ(draws + 1, ui.progressDraws);
+  EXPECT_EQ("2   ", ProgressDlg->BlockV.Text);
+  EXPECT_EQ("7", ProgressDlg->LabelRight.Text);
+  EXPECT_EQ("1.2346E-03 ", ProgressDlg->residualV.Text);
+  EXPECT_EQ("4.2 sec", ProgressDlg->seconds.Text);
+  EXPECT_EQ("", ProgressDlg->Subprogram.Text);  // only the main block
+  EXPECT_EQ("Calculation Progress", ProgressDlg->Caption);
+
+  // Macro, data-exchange and hidden runs draw nothing.
+  for (bool* flag : {&MacroRunning, &DDERequestRunning, &HiddenRun}) {
+    *flag = true;
+    ProgressDlg->Draw();
+    EXPECT_EQ(draws + 1, ui.progressDraws);
+    *flag = false;
+  }
+  MacroRunning = MacroShowsProgress = true;
+  ProgressDlg->Draw();
+  EXPECT_EQ(draws + 2, ui.progressDraws);
+}
+
+TEST_F(ProgressTest, SummaryWaitsForContinueOrTenSeconds) {
+  auto& ui = test::FakeUI();
+  ui.progressWindow = true;
+  MakeEquations({1, 1, 2}, 2);
+  OpenProgressWindow();
+  ProgressDlg->AllDone = true;
+
+  ui.onWait = [] {
+    if (test::FakeUI().waits == 3) ProgressDlg->ContinueClick();
+  };
+  ProgressDlg->WaitEvent();
+  EXPECT_EQ(3, ui.waits);
+  EXPECT_EQ("3 equations in 2 blocks", ProgressDlg->Summary.Text);
+  EXPECT_TRUE(ProgressDlg->ContinueVisible);
+  EXPECT_FALSE(ProgressDlg->AbortVisible);
+  EXPECT_FALSE(ProgressDlg->BlockV.Visible);
+  EXPECT_EQ("Calculations Completed", ProgressDlg->Caption);
+  EXPECT_FALSE(ProgressDlg->ShowIt);
+
+  // Nobody answers: the wait ends after about 10 seconds.
+  ui.waits = 0;
+  ui.onWait = [] { Now += 1000; };
+  ProgressDlg->WaitEvent();
+  EXPECT_EQ(11, ui.waits);
+
+  // Hidden runs and pending $DOLAST sections do not wait.
+  ui.waits = 0;
+  HasDoLastSection = true;
+  ProgressDlg->WaitEvent();
+  HasDoLastSection = false;
+  SkipProgressWait = true;
+  ProgressDlg->WaitEvent();
+  EXPECT_EQ(0, ui.waits);
+}
+
+TEST_F(ProgressTest, AbortRequestsTheStop) {
+  auto& ui = test::FakeUI();
+  ui.progressWindow = true;
+  OpenProgressWindow();
+  ProgressDlg->AbortClick();
+  EXPECT_TRUE(InterruptRequested);
+  EXPECT_EQ(1, ui.progressHides);
+  CheckStopRequest();
+  EXPECT_EQ(58, ErrorState);
+  CloseProgressWindow();
+  EXPECT_EQ(nullptr, ProgressDlg);
+}
+
+}  // namespace
+}  // namespace zol

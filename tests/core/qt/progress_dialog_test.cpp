@@ -1,0 +1,63 @@
+#include "core/qt/progress_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "core/model.h"
+#include "core/user_interrupt.h"
+#include "tests/support/fixture.h"
+#include "tests/support/qt_application.h"
+
+namespace zol {
+namespace {
+
+// Routes the progress window of the recording interface to the Qt dialog.
+class DialogUI : public RecordingUserInterface {
+ public:
+  bool ShowsProgressWindow() override { return true; }
+  void DrawProgressWindow(const TProgressDlg& content) override { DrawProgressDialog(content); }
+  void HideProgressWindow() override { HideProgressDialog(); }
+};
+
+TEST(ProgressDialog, DrawsTheContentAndPassesTheButtonsBack) {
+  test::EnsureQtApplication();
+  DialogUI ui;
+  SetUserInterface(&ui);
+  OpenProgressWindow();
+  ASSERT_NE(nullptr, ProgressDlg);
+  ProgressDialog& dialog = TheProgressDialog();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ("Calculation Progress", dialog.windowTitle());
+  EXPECT_EQ(QSize(342, 318), dialog.size());
+  EXPECT_TRUE(dialog.timer.isActive());
+  EXPECT_EQ(550, dialog.timer.interval());
+  EXPECT_EQ(dialog.continueButton->geometry().topLeft(), QPoint(128, 130));
+  EXPECT_TRUE(dialog.ButtonArea().contains(dialog.abortButton->geometry().center()));
+
+  MainBlock->Block = 3;
+  ProgressDlg->Draw();
+  EXPECT_EQ("3   ", dialog.Label("BlockV")->text());
+  EXPECT_EQ("Maximum residual = ", dialog.Label("Residual")->text());
+  EXPECT_FALSE(dialog.continueButton->isVisible());
+
+  dialog.abortButton->click();
+  EXPECT_TRUE(InterruptRequested);
+  EXPECT_FALSE(dialog.isVisible());
+
+  // The summary: Continue replaces Abort and ends the wait.
+  InterruptRequested = false;
+  ProgressDlg->FormActivate();
+  ProgressDlg->AllDone = true;
+  ui.onWait = [&] { dialog.continueButton->click(); };
+  ProgressDlg->WaitEvent();
+  EXPECT_EQ(1, ui.waits);
+  EXPECT_TRUE(dialog.continueButton->isVisible());
+  EXPECT_FALSE(dialog.abortButton->isVisible());
+  EXPECT_EQ("Calculations Completed", dialog.windowTitle());
+  EXPECT_FALSE(dialog.timer.isActive());
+  CloseProgressWindow();
+  EXPECT_FALSE(dialog.isVisible());
+  SetUserInterface(test::CurrentFakeUI);
+}
+
+}  // namespace
+}  // namespace zol

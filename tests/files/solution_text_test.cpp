@@ -1,0 +1,106 @@
+#include "files/solution_text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/error_state.h"
+#include "core/model.h"
+#include "core/program_flags.h"
+#include "core/settings.h"
+
+namespace zol {
+namespace {
+
+// Adds a main-block variable; the alphabetical list is given separately.
+VariableRec& AddVariable(const std::string& name, Extended value, const std::string& units = "") {
+  auto* v = new VariableRec;
+  v->Name = name;
+  v->Value = value;
+  v->Units = units;
+  MainBlock->Variable.push_back(v);
+  ++MainBlock->NVars;
+  return *v;
+}
+
+void SetAlphabetical(std::initializer_list<int> order) {
+  MainBlock->NAlphaVar = 0;
+  for (int n : order) MainBlock->AlphaVar[++MainBlock->NAlphaVar] = static_cast<SmallInt>(n);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(SolutionText, NameValueUnitsInAlphabeticalOrder) {
+  AddVariable("y", 4);
+  AddVariable("x", 3);
+  AddVariable("P", 101.325L, "kPa");
+  SetAlphabetical({3, 2, 1});
+  EXPECT_EQ("P=101.3 [kPa]\r\nx=3 \r\ny=4 \r\n\r\n", SolutionText(*MainBlock, {}));
+}
+
+TEST(SolutionText, DisplayFormatsAndModuleNames) {
+  BlockRec* pump = FindOrCreateBlock("PUMP");
+  const int pumpIndex = static_cast<int>(BlockList.size()) - 1;
+  AddVariable("A", 1234.5678L).DisplayF = {FixedDecimal, 1};
+  AddVariable("@" + std::to_string(pumpIndex) + "\\2.W", 0.5L);
+  SetAlphabetical({2, 1});
+  EXPECT_EQ(pump->Name + "\\2: W=0.5 \r\nA=1234.6 \r\n\r\n", SolutionText(*MainBlock, {}));
+}
+
+TEST(SolutionText, HiddenVariablesAndArrayElements) {
+  AddVariable("A", 1).Show = 10;    // highlight digit 0: hidden
+  AddVariable("B", 2).Show = -11;   // selected, shown
+  AddVariable("C[1]", 3).ArrayNo = 1;
+  SetAlphabetical({1, 2, 3});
+  EXPECT_EQ("B=2 \r\nC[1]=3 \r\n\r\n", SolutionText(*MainBlock, {false, true}));
+  EXPECT_EQ("A=1 \r\nB=2 \r\n\r\n", SolutionText(*MainBlock, {true, false}));
+
+  // The filter in force: hidden ones while a macro runs, array elements
+  // unless the Arrays table shows them.
+  FormatInfo.UseArrayWindow = true;
+  EXPECT_FALSE(CurrentSolutionTextFilter().writeHidden);
+  EXPECT_FALSE(CurrentSolutionTextFilter().writeArrayElements);
+  MacroRunning = true;
+  UncertaintyResults = true;
+  EXPECT_TRUE(CurrentSolutionTextFilter().writeHidden);
+  EXPECT_TRUE(CurrentSolutionTextFilter().writeArrayElements);
+}
+
+TEST(SaveSolution, WritesAppendsAndStripsQuotes) {
+  AddVariable("x", 3);
+  SetAlphabetical({1});
+  const auto folder = std::filesystem::temp_directory_path() / "zol_save_solution_test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const auto file = folder / "out.txt";
+
+  // Append to a missing file creates it.
+  SaveSolution("'" + file.string() + "'", true);
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_EQ("x=3 \r\n\r\n", ReadFile(file));
+  SaveSolution(file.string(), true);
+  EXPECT_EQ("x=3 \r\n\r\nx=3 \r\n\r\n", ReadFile(file));
+  SaveSolution(file.string(), false);
+  EXPECT_EQ("x=3 \r\n\r\n", ReadFile(file));
+
+  // One quote is reported for the caller; the save goes on without it.
+  SaveSolution("'" + file.string(), false);
+  EXPECT_EQ(343, ErrorState);
+  EXPECT_EQ("x=3 \r\n\r\n", ReadFile(file));
+
+  // An unwritable place is not reported.
+  ErrorState = 0;
+  SaveSolution((folder / "missing" / "out.txt").string(), false);
+  EXPECT_EQ(0, ErrorState);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace zol
