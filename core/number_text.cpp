@@ -10,6 +10,7 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/settings.h"
+#include "core/string_pool.h"
 
 namespace zol {
 
@@ -155,6 +156,13 @@ std::string TimeText(Extended value, int digits) {
   return sign + Printf("%.*Lf", 0, hours) + tail;
 }
 
+// A string variable's value is its id in the string pool; a bad id shows "??".
+std::string StringVariableText(Extended value) {
+  std::int64_t id = RoundReal(value);
+  if (id < 0 || id > static_cast<std::int64_t>(StringValues.size())) id = 0;
+  return GetPoolString(static_cast<std::int32_t>(id));
+}
+
 // Engineering notation: a mantissa with an exponent that is a multiple of 3
 // (12.35E3, 123.5E-6); floating notation when its exponent already is one.
 std::string EngineeringText(Extended value, int digits) {
@@ -268,6 +276,8 @@ std::string FormatDecForm(DecForm form, Extended value) {
     return "NaN";
   }
   switch (form.Style) {
+    case StrVar:
+      return StringVariableText(value);
     case TimeForm:
       return TimeText(value, form.Digits);
     default:

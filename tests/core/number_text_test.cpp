@@ -8,6 +8,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/settings.h"
+#include "core/string_pool.h"
 
 namespace zol {
 namespace {
@@ -94,6 +95,14 @@ TEST(ValueToText, ThousandsSeparatorsAndDecimalComma) {
       {{FixedDecimal, 2}, 1234567.891L, "1.234.567,89"},
       {{Auto, 4}, 12.345678L, "12,35"},
   });
+}
+
+TEST(FormatDecForm, StringVariablesShowTheirPoolText) {
+  std::int32_t id = InternString("steam");
+  EXPECT_EQ(ValueToText({StrVar, 0}, id), "steam");
+  EXPECT_EQ(ValueToText({StrVar, 0}, id + 0.4L), "steam");
+  EXPECT_EQ(ValueToText({StrVar, 0}, id + 1), "??");
+  EXPECT_EQ(ValueToText({StrVar, 0}, -2), "??");
 }
 
 TEST(FormatDecForm, NotANumberIsReportedAsException) {
