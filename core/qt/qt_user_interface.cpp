@@ -1,0 +1,84 @@
+#include "core/qt/qt_user_interface.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+#include <cstdio>
+
+#include "platform/codepage.h"
+
+namespace zol {
+
+namespace {
+QString ToQt(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
+}  // namespace
+
+int QtUserInterface::ShowMessageBox(const std::string& text, AlertIcon icon, unsigned buttons,
+                                    int helpContext) {
+  MessageBoxDialog box(text, icon, buttons, helpContext, showHelp, QApplication::activeWindow());
+  return box.Ask();
+}
+
+int QtUserInterface::ShowErrorDialog(const std::string& text, bool hasWarnings,
+                                     bool showWarnings, int helpContext) {
+  TAlert2 dialog(text, hasWarnings, showWarnings, helpContext, showHelp);
+  return dialog.Ask();
+}
+
+void QtUserInterface::ShowTraceback() {
+  if (openTraceback) openTraceback();
+}
+
+void QtUserInterface::ProcessMessages() { QCoreApplication::processEvents(); }
+
+bool QtUserInterface::PlaySoundFile(const std::string& path) {
+  const QString file = ToQt(path);
+  if (!QFileInfo(file).isFile()) return false;
+  // The effect loads and plays in the background and removes itself when
+  // done; a file it cannot play rings the bell instead.
+  auto* effect = new QSoundEffect(this);
+  connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
+    if (effect->status() == QSoundEffect::Error) {
+      QApplication::beep();
+      effect->deleteLater();
+    }
+  });
+  connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
+    if (!effect->isPlaying() && effect->status() == QSoundEffect::Ready) effect->deleteLater();
+  });
+  effect->setSource(QUrl::fromLocalFile(file));
+  effect->play();
+  return true;
+}
+
+void QtUserInterface::Beep() { QApplication::beep(); }
+
+bool QtUserInterface::CopyTextToClipboard(const std::string& text, bool emptyFirst) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) return false;
+  if (emptyFirst) clipboard->clear();
+  clipboard->setText(ToQt(text));
+  return true;
+}
+
+bool QtUserInterface::ModifierKeyDown(ModifierKey key) {
+  const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
+  switch (key) {
+    case ModifierKey::Alt: return held & Qt::AltModifier;
+    case ModifierKey::Ctrl: return held & Qt::ControlModifier;
+    case ModifierKey::Shift: return held & Qt::ShiftModifier;
+  }
+  return false;
+}
+
+void QtUserInterface::AddWarning(const std::string& text) {
+  if (addWarning) {
+    addWarning(text);
+  } else {
+    std::fprintf(stderr, "Warning: %s\n", Cp1252ToUtf8(text).c_str());
+  }
+}
+
+}  // namespace zol

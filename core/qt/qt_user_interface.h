@@ -1,0 +1,36 @@
+// The core's user interface on Qt: real dialogs, sounds that play in the
+// background through Qt Multimedia, the system clipboard and key states.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "core/qt/alert_dialogs.h"
+#include "core/user_interface.h"
+
+namespace zol {
+
+class QtUserInterface : public QObject, public UserInterface {
+ public:
+  explicit QtUserInterface(QObject* parent = nullptr) : QObject(parent) {}
+
+  // Set by the windows that provide them; until then they do nothing.
+  HelpHandler showHelp;
+  std::function<void()> openTraceback;
+  std::function<void(const std::string&)> addWarning;
+
+  int ShowMessageBox(const std::string& text, AlertIcon icon, unsigned buttons,
+                     int helpContext) override;
+  int ShowErrorDialog(const std::string& text, bool hasWarnings, bool showWarnings,
+                      int helpContext) override;
+  void ShowTraceback() override;
+  void ProcessMessages() override;
+  bool PlaySoundFile(const std::string& path) override;
+  void Beep() override;
+  bool CopyTextToClipboard(const std::string& text, bool emptyFirst) override;
+  bool ModifierKeyDown(ModifierKey key) override;
+  bool PollInterrupt() override { return false; }
+  void AddWarning(const std::string& text) override;
+};
+
+}  // namespace zol

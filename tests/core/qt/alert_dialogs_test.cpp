@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QClipboard>
+#include <fstream>
+#include <functional>
+
+#include "core/alerts.h"
+#include "core/model.h"
+#include "core/qt/alert_dialogs.h"
+#include "core/qt/qt_user_interface.h"
+#include "tests/support/fixture.h"
+#include "tests/support/qt_application.h"
+#include "tests/support/temp_folder.h"
+
+namespace zol {
+namespace {
+
+class QtAlerts : public ::testing::Test {
+ protected:
+  void SetUp() override { test::EnsureQtApplication(); }
+  // Runs check on the modal dialog once it shows (the alert lets pending
+  // events through before it opens, so wait for it).
+  static void WhenShown(std::function<void(QWidget*)> check) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, check] {
+      if (QWidget* dialog = QApplication::activeModalWidget()) {
+        timer->stop();
+        timer->deleteLater();
+        check(dialog);
+      }
+    });
+    timer->start();
+  }
+  static QStringList Captions(QWidget* dialog) {
+    QStringList captions;
+    for (auto* button : dialog->findChildren<QPushButton*>())
+      if (button->isVisibleTo(dialog)) captions << button->text();
+    return captions;
+  }
+  static void Click(QWidget* dialog, const QString& caption) {
+    for (auto* button : dialog->findChildren<QPushButton*>()) {
+      if (button->text() == caption) {
+        button->click();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no button " << caption.toStdString();
+  }
+};
+
+TEST_F(QtAlerts, MessageBoxShowsTheKindsButtonsAndAnswersTheOnePressed) {
+  QtUserInterface ui;
+  SetUserInterface(&ui);
+  QStringList captions;
+  QString title;
+  WhenShown([&](QWidget* dialog) {
+    captions = Captions(dialog);
+    title = dialog->windowTitle();
+    Click(dialog, "No");
+  });
+  EXPECT_EQ(ShowAlert("Save the changes?", 8, false), mrNo);
+  EXPECT_EQ(captions, (QStringList{"Yes", "No", "Cancel"}));
+  EXPECT_EQ(title, "Information");
+
+  WhenShown([&](QWidget* dialog) {
+    captions = Captions(dialog);
+    Click(dialog, "All");
+  });
+  EXPECT_EQ(ShowAlert("Replace?", 7, false), mrAll);
+  EXPECT_EQ(captions, (QStringList{"Yes", "No", "All"}));
+
+  WhenShown([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+  EXPECT_EQ(ShowAlert("Go on?", 2, false), mrCancel);  // Esc
+  SetUserInterface(&test::FakeUI());
+}
+
+TEST_F(QtAlerts, HelpButtonOpensTheTopicAndStaysOpen) {
+  int topic = 0;
+  MessageBoxDialog box("text", AlertIcon::Error, ButtonOK | ButtonHelp, 418,
+                       [&](int t) { topic = t; });
+  bool stillOpen = false;
+  WhenShown([&](QWidget* dialog) {
+    Click(dialog, "Help");
+    stillOpen = dialog->isVisible();
+    Click(dialog, "OK");
+  });
+  EXPECT_EQ(box.Ask(), mrOk);
+  EXPECT_EQ(topic, 418);
+  EXPECT_TRUE(stillOpen);
+}
+
+TEST_F(QtAlerts, ErrorDialogHasItsLayoutAndSplitsLines) {
+  TAlert2 dialog("First line||second line", true, false, 0, nullptr);
+  EXPECT_EQ(dialog.windowTitle(), "Error");
+  EXPECT_EQ(dialog.size(), QSize(571, 123));
+  EXPECT_EQ(dialog.OKBtn->geometry(), QRect(78, 73, 94, 27));
+  EXPECT_EQ(dialog.HelpBtn->geometry(), QRect(239, 73, 94, 27));
+  EXPECT_EQ(dialog.TracebackBtn->geometry(), QRect(399, 73, 94, 27));
+  EXPECT_EQ(dialog.TracebackBtn->text(), "Traceback");
+  EXPECT_EQ(dialog.AlertMemo->geometry(), QRect(10, 6, 551, 57));
+  EXPECT_EQ(dialog.AlertMemo->toPlainText(), "First line\nsecond line");
+  EXPECT_FALSE(dialog.HelpBtn->isVisibleTo(&dialog));
+  EXPECT_TRUE(dialog.Warnings->isVisibleTo(&dialog));
+  EXPECT_EQ(dialog.Warnings->pos(), QPoint(13, 108));
+
+  TAlert2 shown("x", true, true, 12, nullptr);  // warnings shown anyway: no label
+  EXPECT_FALSE(shown.Warnings->isVisibleTo(&shown));
+  EXPECT_TRUE(shown.HelpBtn->isVisibleTo(&shown));
+}
+
+TEST_F(QtAlerts, TracebackAnswersSix) {
+  QtUserInterface ui;
+  int tracebacks = 0;
+  ui.openTraceback = [&] { ++tracebacks; };
+  SetUserInterface(&ui);
+  CallStack.resize(2);
+  WhenShown([&](QWidget* dialog) { Click(dialog, "Traceback"); });
+  EXPECT_EQ(ShowAlert("nested failure", 0, false), 6);
+  EXPECT_EQ(tracebacks, 1);
+  SetUserInterface(&test::FakeUI());
+}
+
+TEST_F(QtAlerts, SoundsStartWithoutWaiting) {
+  QtUserInterface ui;
+  test::TempFolder folder;
+  // A short valid wave file: 8-bit mono, 8000 samples a second, 0.5 s.
+  const int samples = 4000;
+  std::string wav = "RIFF";
+  auto put32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) wav += static_cast<char>(v >> (8 * i));
+  };
+  auto put16 = [&](std::uint16_t v) {
+    wav += static_cast<char>(v & 0xFF);
+    wav += static_cast<char>(v >> 8);
+  };
+  put32(36 + samples);
+  wav += "WAVEfmt ";
+  put32(16);
+  put16(1);
+  put16(1);
+  put32(8000);
+  put32(8000);
+  put16(1);
+  put16(8);
+  wav += "data";
+  put32(samples);
+  wav += std::string(samples, '\x80');
+  const std::string file = folder.Write("Sounds/2.wav", wav);
+
+  QElapsedTimer timer;
+  timer.start();
+  EXPECT_TRUE(ui.PlaySoundFile(file));
+  EXPECT_LT(timer.elapsed(), 400);  // far less than the sound lasts
+  EXPECT_FALSE(ui.PlaySoundFile(folder.Text() + "/Sounds/3.wav"));
+  QCoreApplication::processEvents();
+}
+
+TEST_F(QtAlerts, ClipboardTakesPlainText) {
+  QtUserInterface ui;
+  ASSERT_TRUE(ui.CopyTextToClipboard("T\t=\t25 C", true));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "T\t=\t25 C");
+}
+
+}  // namespace
+}  // namespace zol
