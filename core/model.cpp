@@ -62,7 +62,8 @@ BlockRec* FindOrCreateBlock(const std::string& name) {
   }
   if (found) {
     if (!found->isExternal || LoadingLibrary) {
-      for (int v = 1; v <= found->NVars; ++v) found->Variable[v]->InUse = 0;
+      for (int v = 1; v <= found->NVars && v < static_cast<int>(found->Variable.size()); ++v)
+        found->Variable[v]->InUse = 0;
     }
     if (found->ModuleFuncStack) found->ModuleFuncStack->NArgs = 0;
   } else {
@@ -77,6 +78,7 @@ BlockRec* FindOrCreateBlock(const std::string& name) {
     stack->FuncName = CutName(name);
     stack->theFuncNo = -20;
     stack->ArgArraySize = 200;
+    stack->ArgArray.assign(stack->ArgArraySize / sizeof(std::int32_t), 0);
     found->ModuleFuncStack = stack;
   }
   RememberFolder(DataFolder);
