@@ -269,13 +269,20 @@ size_t OperandEnd(const std::string& text, size_t p) {
   return p;
 }
 
-// Complex mode: magnitude<angle is a number in polar form.
+// Complex mode: magnitude<angle is a number in polar form.  A sign right
+// after "<" belongs to the angle (10<-30).
 void RewritePolarForms(std::string& text) {
   for (size_t lt = text.find('<'); lt != npos; lt = text.find('<')) {
     size_t start = OperandStart(text, lt);
-    size_t end = OperandEnd(text, lt + 1);
+    size_t angleStart = lt + 1;
+    std::string angle;
+    if (angleStart < text.size() && (text[angleStart] == '-' || text[angleStart] == '+')) {
+      if (text[angleStart] == '-') angle = UnaryMinusChar;
+      ++angleStart;
+    }
+    size_t end = OperandEnd(text, angleStart);
     std::string magnitude = text.substr(start, lt - start);
-    std::string angle = text.substr(lt + 1, end - lt - 1);
+    angle += text.substr(angleStart, end - angleStart);
     text.replace(start, end - start, "PolarToRect(" + magnitude + ArgSeparator + angle + ")");
   }
 }
