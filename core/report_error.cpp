@@ -1,0 +1,68 @@
+#include "core/report_error.h"
+
+#include <cstdlib>
+
+#include "core/alerts.h"
+#include "core/error_state.h"
+#include "core/global_reset.h"
+#include "core/macro_log.h"
+#include "core/messages.h"
+#include "core/model.h"
+#include "core/program_flags.h"
+#include "core/settings.h"
+#include "solver/evaluator.h"
+
+namespace zol {
+
+void (*ShowErrorPlace)(std::int32_t, std::int32_t, std::int32_t) = nullptr;
+
+namespace {
+
+constexpr int InformationKind = 1;
+constexpr int ErrorKind = 0;
+constexpr int ErrConstrained = 54;
+
+void ResetReportError() { ShowErrorPlace = nullptr; }
+ZOL_RESET_HOOK(ResetReportError)
+
+}  // namespace
+
+std::string ErrorReportText(std::int32_t number) {
+  number = std::abs(number);
+  std::string text = (number == ErrPreparedText || number == ErrPreparedText900)
+                         ? ErrorMessageText
+                         : GetMessageText(number);
+  if (TableRunNumber > 0) text = "Run " + std::to_string(TableRunNumber) + ": " + text;
+  return text;
+}
+
+void ReportError(std::int32_t number, std::int32_t selBeg, std::int32_t selEnd, std::int32_t lineNo) {
+  number = std::abs(number);
+  if (number == ErrPreparedText900) {
+    if (!FormatInfo.ShowWarnings) return;
+    selBeg = WarningEquation ? WarningEquation->SelBeg : 0;
+    selEnd = WarningEquation ? WarningEquation->SelEnd : 0;
+    lineNo = WarningEquation ? WarningEquation->LineNo : 0;
+  }
+  if (number == ErrUserCancelled) return;
+  const std::string text = ErrorReportText(number);
+  const bool macro = MacroRunning || MacroWindowRun;
+  if (number == ErrOutOfMemory) {
+    if (macro) {
+      WriteMacroLogLine(text);
+    } else {
+      ShowAlert(text, ErrorKind, true);
+    }
+    return;
+  }
+  if (LoadingLibrary || DistributableMode) lineNo = 0;
+  if (lineNo > 0 && ShowErrorPlace != nullptr) ShowErrorPlace(selBeg, selEnd, lineNo);
+  if (macro) {
+    WriteMacroLogLine(text);
+    return;
+  }
+  const bool information = number == ErrConstrained || number == ErrPreparedText900;
+  ShowAlert(text, information ? InformationKind : ErrorKind, number != ErrPreparedText900);
+}
+
+}  // namespace zol

@@ -1,0 +1,24 @@
+// The one way an error with an ErrorState number reaches the user: its text
+// (with the table-run prefix) goes to the macro log while a macro runs, or to
+// an alert; the Equations window selects the failing text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zol {
+
+// Shows the failing place: the selection (1-based start and end in the
+// Equations text) and its line.  The Equations window installs it; null: no
+// editor to show it in.
+extern void (*ShowErrorPlace)(std::int32_t selBeg, std::int32_t selEnd, std::int32_t lineNo);
+
+// Reports error `number` (its sign is ignored) at that place of the
+// Equations text; a line of 0 or less has no place.  58 shows nothing; 100
+// and 900 show the prepared text.  ErrorState is left as it is.
+void ReportError(std::int32_t number, std::int32_t selBeg, std::int32_t selEnd, std::int32_t lineNo);
+
+// The text ReportError shows for that number.
+std::string ErrorReportText(std::int32_t number);
+
+}  // namespace zol
