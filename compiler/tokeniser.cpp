@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "compiler/compile_state.h"
+#include "compiler/equation_records.h"
+#include "compiler/name_scanning.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
@@ -14,12 +17,10 @@
 
 namespace zol {
 
-std::int32_t StatementSelStart = 0;
 std::int32_t StatementPosOffset = 0;
 bool GeneratedStringLink = false;
 
 static void ResetTokeniserState() {
-  StatementSelStart = 0;
   StatementPosOffset = 0;
   GeneratedStringLink = false;
 }
@@ -53,22 +54,6 @@ bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 
 bool BeginsWithNoCase(const std::string& text, std::string_view prefix) {
   return UpperCase(text.substr(0, prefix.size())) == prefix;
-}
-
-// True when name stands at p as a whole identifier between delimiters.
-bool IsWholeNameAt(std::string_view name, const std::string& text, size_t p,
-                   const std::string& delimiters) {
-  bool startOk = p == 0 || IsIn(text[p - 1], delimiters) ||
-                 (p >= 2 && text[p - 2] == '.' && text[p - 1] == '.');
-  size_t after = p + name.size();
-  bool endOk = after >= text.size() || (IsIn(text[after], delimiters) && text[after] != '[');
-  return startOk && endOk;
-}
-
-// Forbids taking over the current equation's compiled code in a later compile.
-void MarkEquationText(EquationRec* eqn) {
-  if (!eqn || eqn->PEqn.empty() || eqn->PEqn[0] == '~') return;
-  eqn->PEqn = ("~" + eqn->PEqn).substr(0, 255);
 }
 
 // Inside the parentheses after the first whole-name CONVERT, a blank between
@@ -345,7 +330,7 @@ void CleanEquationLine(std::string& text) {
   for (size_t b = text.find(' '); b != npos; b = text.find(' ', b)) {
     if (b == 0) {
       text.erase(0, 1);
-      ++StatementSelStart;
+      ++StatementSelBeg;
       continue;
     }
     bool afterDelimiter = IsIn(text[b - 1], delimiters);

@@ -34,10 +34,9 @@ inline constexpr char ExternalFunctionChar = '\xFF';
 inline constexpr char UnitBlankChar = '\xB7';
 inline constexpr char EmptyLiteralChar = '\x01';
 
-// Editor position where the statement being compiled starts, and the offset
-// that maps positions of the working text back to the editor; both kept by
-// the set-up pass and moved here as characters are removed.
-extern std::int32_t StatementSelStart;
+// The offset that maps positions of the working text back to the editor,
+// kept by the set-up pass; a unary "+" removed here moves it back by one.
+// (Each leading blank removed moves StatementSelBeg on by one.)
 extern std::int32_t StatementPosOffset;
 
 // Set by the CALL expansion while it compiles the equation that binds a

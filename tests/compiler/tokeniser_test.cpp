@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "compiler/compile_state.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/messages.h"
@@ -150,11 +151,11 @@ TEST(TokeniseEquation, RestoresLiteralsThatLookMasked) {
 }
 
 TEST(CleanEquationLine, MovesTheStatementStartAndKeepsGotoLabels) {
-  StatementSelStart = 10;
+  StatementSelBeg = 10;
   std::string text = "  x = 1";
   CleanEquationLine(text);
   EXPECT_EQ(text, "x=1");
-  EXPECT_EQ(StatementSelStart, 12);
+  EXPECT_EQ(StatementSelBeg, 12);
 
   CurrentRoutine = 1;
   text = "GOTO 10";
