@@ -1,5 +1,9 @@
 #include "core/qt/progress_dialog.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
 #include "platform/codepage.h"
 
 namespace zol {
@@ -98,6 +102,60 @@ void DrawProgressDialog(const TProgressDlg& content) { TheProgressDialog().Rende
 void HideProgressDialog() {
   TheProgressDialog().timer.stop();
   TheProgressDialog().hide();
+}
+
+namespace {
+
+// Watches the input delivered during one poll for a stop request.
+class StopRequestFilter : public QObject {
+ public:
+  bool seen = false;
+
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      seen = true;
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+      const auto* click = static_cast<QMouseEvent*>(event);
+      const ProgressDialog& dialog = TheProgressDialog();
+      const QPoint at = dialog.mapFromGlobal(click->globalPosition().toPoint());
+      if (click->button() == Qt::LeftButton && dialog.isVisible() &&
+          dialog.ButtonArea().contains(at)) {
+        seen = true;
+        return true;
+      }
+    }
+    return QObject::eventFilter(target, event);
+  }
+};
+
+}  // namespace
+
+bool TakeStopRequest() {
+  StopRequestFilter filter;
+  QCoreApplication::instance()->installEventFilter(&filter);
+  QCoreApplication::processEvents();
+  QCoreApplication::instance()->removeEventFilter(&filter);
+  return filter.seen;
+}
+
+void SetCalculationCursor(CalcCursor cursor) {
+  Qt::CursorShape shape = Qt::ArrowCursor;
+  switch (cursor) {
+    case CalcCursor::Arrow: shape = Qt::ArrowCursor; break;
+    case CalcCursor::HourGlass: shape = Qt::WaitCursor; break;
+    case CalcCursor::Busy: shape = Qt::BusyCursor; break;
+    case CalcCursor::Animation: shape = Qt::PointingHandCursor; break;
+  }
+  if (QApplication::overrideCursor() == nullptr) {
+    if (cursor != CalcCursor::Arrow) QApplication::setOverrideCursor(shape);
+  } else if (cursor == CalcCursor::Arrow) {
+    QApplication::restoreOverrideCursor();
+  } else {
+    QApplication::changeOverrideCursor(shape);
+  }
 }
 
 }  // namespace zol

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "core/progress_window.h"
+#include "core/user_interface.h"
 
 namespace zol {
 
@@ -37,5 +38,13 @@ ProgressDialog& TheProgressDialog();
 // Draws the content into the dialog and shows it; hides it.
 void DrawProgressDialog(const TProgressDlg& content);
 void HideProgressDialog();
+
+// Lets the waiting input through and answers whether it asked to stop: Esc,
+// or a left click on the progress window's button area while it shows.  The
+// input that asked is consumed.
+bool TakeStopRequest();
+
+// The screen cursor of a calculation.
+void SetCalculationCursor(CalcCursor cursor);
 
 }  // namespace zol

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <cstdio>
 
+#include "core/qt/progress_dialog.h"
 #include "platform/codepage.h"
 
 namespace zol {
@@ -72,6 +73,20 @@ bool QtUserInterface::ModifierKeyDown(ModifierKey key) {
   }
   return false;
 }
+
+bool QtUserInterface::PollInterrupt() { return TakeStopRequest(); }
+
+void QtUserInterface::DrawProgressWindow(const TProgressDlg& content) {
+  DrawProgressDialog(content);
+}
+
+void QtUserInterface::HideProgressWindow() { HideProgressDialog(); }
+
+void QtUserInterface::WaitForEvents() {
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+void QtUserInterface::SetCalcCursor(CalcCursor cursor) { SetCalculationCursor(cursor); }
 
 void QtUserInterface::AddWarning(const std::string& text) {
   if (addWarning) {

@@ -29,8 +29,13 @@ class QtUserInterface : public QObject, public UserInterface {
   void Beep() override;
   bool CopyTextToClipboard(const std::string& text, bool emptyFirst) override;
   bool ModifierKeyDown(ModifierKey key) override;
-  bool PollInterrupt() override { return false; }
+  bool PollInterrupt() override;
   void AddWarning(const std::string& text) override;
+  bool ShowsProgressWindow() override { return true; }
+  void DrawProgressWindow(const TProgressDlg& content) override;
+  void HideProgressWindow() override;
+  void WaitForEvents() override;
+  void SetCalcCursor(CalcCursor cursor) override;
 };
 
 }  // namespace zol

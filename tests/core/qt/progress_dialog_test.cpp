@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+#include <QMouseEvent>
+
 #include "core/model.h"
 #include "core/user_interrupt.h"
 #include "tests/support/fixture.h"
@@ -57,6 +60,26 @@ TEST(ProgressDialog, DrawsTheContentAndPassesTheButtonsBack) {
   CloseProgressWindow();
   EXPECT_FALSE(dialog.isVisible());
   SetUserInterface(test::CurrentFakeUI);
+}
+
+TEST(ProgressDialog, EscOrAClickOnTheButtonAreaAsksToStop) {
+  test::EnsureQtApplication();
+  ProgressDialog& dialog = TheProgressDialog();
+  dialog.show();
+  EXPECT_FALSE(TakeStopRequest());
+  QCoreApplication::postEvent(&dialog, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  EXPECT_TRUE(TakeStopRequest());
+  EXPECT_FALSE(TakeStopRequest());  // consumed
+
+  auto click = [&](QPoint at) {
+    QCoreApplication::postEvent(
+        &dialog, new QMouseEvent(QEvent::MouseButtonPress, at, dialog.mapToGlobal(at),
+                                 Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    return TakeStopRequest();
+  };
+  EXPECT_FALSE(click(QPoint(5, 5)));
+  EXPECT_TRUE(click(dialog.ButtonArea().center()));
+  dialog.hide();
 }
 
 }  // namespace
