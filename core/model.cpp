@@ -24,6 +24,7 @@ bool IncludedTextMode = false;
 bool NeedSecondPass = false;
 bool CheckOnlyMode = false;
 std::int32_t TableRunNumber = 0;
+std::string TableRunName;
 std::vector<std::string> StringLiterals;
 std::vector<CallStackEntry> CallStack;
 std::array<UserFunctionRec*, MaxUserFunctions + 1> UserFunctions{};
@@ -152,6 +153,7 @@ void ResetModelRecords() {
   IncludedTextMode = false;
   NeedSecondPass = CheckOnlyMode = false;
   TableRunNumber = 0;
+  TableRunName.clear();
   StringLiterals.clear();
   CallStack.clear();
   CreateMainBlock();

@@ -378,6 +378,7 @@ extern bool IncludedTextMode;          // lines of an included file are being re
 extern bool NeedSecondPass;
 extern bool CheckOnlyMode;
 extern std::int32_t TableRunNumber;
+extern std::string TableRunName;  // name of the table being run; may be empty
 extern std::vector<std::string> StringLiterals;
 // Open block and routine calls, newest first.
 extern std::vector<CallStackEntry> CallStack;

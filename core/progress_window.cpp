@@ -87,6 +87,7 @@ void TProgressDlg::Draw() {
     isActivated = true;
     UI().SetCalcCursor(AnimationRunning ? CalcCursor::Animation : CalcCursor::HourGlass);
   }
+  if (TableRunNumber > 0) Caption = TableRunName + ": Run " + std::to_string(TableRunNumber);
   BlockRec* shown = ProgressShownBlock();
   if (BlockList.size() <= 1) {
     Subprogram.Text.clear();

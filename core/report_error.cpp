@@ -32,7 +32,10 @@ std::string ErrorReportText(std::int32_t number) {
   std::string text = (number == ErrPreparedText || number == ErrPreparedText900)
                          ? ErrorMessageText
                          : GetMessageText(number);
-  if (TableRunNumber > 0) text = "Run " + std::to_string(TableRunNumber) + ": " + text;
+  if (TableRunNumber > 0) {
+    const std::string run = std::to_string(TableRunNumber);
+    text = (TableRunName.empty() ? "Run " + run : TableRunName + ", Run " + run) + ": " + text;
+  }
   return text;
 }
 

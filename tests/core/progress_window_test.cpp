@@ -147,17 +147,22 @@ TEST_F(ProgressTest, DrawShowsTheBlockState) {
   EXPECT_EQ("4.2 sec", ProgressDlg->seconds.Text);
   EXPECT_EQ("", ProgressDlg->Subprogram.Text);  // only the main block
   EXPECT_EQ("Calculation Progress", ProgressDlg->Caption);
+  TableRunNumber = 4;
+  TableRunName = "Table 1";
+  ProgressDlg->Draw();
+  EXPECT_EQ("Table 1: Run 4", ProgressDlg->Caption);
+  TableRunNumber = 0;
 
   // Macro, data-exchange and hidden runs draw nothing.
   for (bool* flag : {&MacroRunning, &DDERequestRunning, &HiddenRun}) {
     *flag = true;
     ProgressDlg->Draw();
-    EXPECT_EQ(draws + 1, ui.progressDraws);
+    EXPECT_EQ(draws + 2, ui.progressDraws);
     *flag = false;
   }
   MacroRunning = MacroShowsProgress = true;
   ProgressDlg->Draw();
-  EXPECT_EQ(draws + 2, ui.progressDraws);
+  EXPECT_EQ(draws + 3, ui.progressDraws);
 }
 
 TEST_F(ProgressTest, SummaryWaitsForContinueOrTenSeconds) {

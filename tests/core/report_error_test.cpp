@@ -45,6 +45,9 @@ TEST(ReportError, ShowsTheTextAtItsPlace) {
   TableRunNumber = 3;
   ReportError(100, 0, 0, 0);
   EXPECT_EQ("Run 3: There are 2 equations.", ui.alerts.back().text);
+  TableRunName = "Table 1";
+  ReportError(100, 0, 0, 0);
+  EXPECT_EQ("Table 1, Run 3: There are 2 equations.", ui.alerts.back().text);
   EXPECT_EQ(1u, Places.size());  // no place for line 0
 
   // Constrained equations are information.
