@@ -24,6 +24,16 @@ extern bool UsesTableRun;             // a value was taken from the table run be
 extern bool MinMaxActive;             // a minimisation is set up or solved
 extern bool UncertaintyActive;        // an uncertainty propagation is set up or runs
 
+// Flags of the statement being compiled, cleared for every statement: a list
+// function or a user or external function call was met, or a Module or
+// Subprogram call statement is being compiled.  While either is set, an
+// element range such as X[1..3] stands for one operand per element.
+extern bool ListCallInStatement;
+extern bool CallStatementCompiling;
+// Set while a macro's statement compiles: a subscript written as a variable
+// name takes that variable's current value.
+extern bool MacroSubscripts;
+
 // Traced variables of the main block: each buffer holds TraceLength + 1
 // values; value 0 is the next free position plus the block number / 10000.
 extern std::int32_t TraceCount;

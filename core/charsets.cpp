@@ -16,6 +16,7 @@ std::string NameDelimitersNoBrackets;
 std::string NumberChars;
 std::string NumberStartChars;
 std::string NameLetters;
+char ImaginaryUnitChar = 'i';
 
 void SetLanguageCharacters(char decimal) {
   bool comma = decimal != '.';
@@ -36,6 +37,7 @@ void SetLanguageCharacters(char decimal) {
 
 static void ResetLanguageCharacters() {
   SavedDecimalChar = u'.';
+  ImaginaryUnitChar = 'i';
   SetLanguageCharacters('.');
 }
 ZOL_RESET_HOOK_ORDERED(ResetLanguageCharacters, -30)

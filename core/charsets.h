@@ -22,6 +22,7 @@ extern std::string NameDelimitersNoBrackets;  // 17 characters
 extern std::string NumberChars;               // "0123456789.E+-"
 extern std::string NumberStartChars;          // digits and DecimalChar
 extern std::string NameLetters;               // "A".."Z"
+extern char ImaginaryUnitChar;                // "i", or "j" by preference (complex mode)
 
 // Sets every character global for a decimal separator ("." or ","); an
 // unusual separator counts as "," (the caller reports it).

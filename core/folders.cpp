@@ -15,6 +15,7 @@ namespace zol {
 std::string ProgramFolder;
 std::string DataFolder;
 std::string CurrentFolder;
+std::string DocumentFileName;
 std::vector<std::string> FolderList;
 std::vector<std::string> PreferenceFolders;
 
@@ -35,6 +36,7 @@ static void ResetFolders() {
   CurrentFolder.clear();
   FolderList.clear();
   PreferenceFolders.clear();
+  DocumentFileName.clear();
 }
 ZOL_RESET_HOOK(ResetFolders)
 

@@ -14,6 +14,8 @@ extern std::string DataFolder;     // data/ beside it
 // "The current folder": relative file names count from here; empty means the
 // folder the program was started in.
 extern std::string CurrentFolder;
+// The open model document with its path; empty for a model never saved.
+extern std::string DocumentFileName;
 // Folders worked in during a run, searched by LocateFile; no duplicates
 // (compared ignoring case).  Filled only by RememberFolder.
 extern std::vector<std::string> FolderList;

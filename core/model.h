@@ -339,6 +339,7 @@ struct UserFunctionRec {
   std::int32_t NOuts = 0;         // 0 for a Function
   bool ResultAssigned = false;    // a body statement assigns the routine's name
   bool FromLibrary = false;
+  bool NoCache = false;           // calls are never answered from the call cache
   std::int32_t NLocalIndex = 0;
   std::vector<ParRec*> LocalIndex;      // by ParVarNo
   std::int32_t LocalHashSize = 0;

@@ -1,12 +1,26 @@
-// Former stand-in for the string pool; forwards to it until its callers use
-// core/string_pool.h directly.
+// Stand-ins and forwarders for services whose own files have not landed or
+// are not used directly yet.
 #pragma once
 
 #include <string>
 
 #include "core/string_pool.h"
 
+namespace zol {
+struct EquationRec;
+}
+
 namespace zol::pending {
+
+// The solver's solution of an equation with one unknown, for the equations
+// of a Module body that compile with one unknown: solves nothing until the
+// solver provides it.
+inline void SolveEquationForUnknown(EquationRec* /*equation*/, int& iterations, bool& solved,
+                                    int& counter, int /*flags*/) {
+  iterations = 0;
+  solved = false;
+  counter = 0;
+}
 
 inline int StringValuesCount() { return static_cast<int>(StringValues.size()); }
 inline int InternString(const std::string& text) { return zol::InternString(text); }

@@ -11,4 +11,11 @@ Extended LookupConstant(const std::string& /*name*/, std::string& units) {
   return UnsetValue;
 }
 
+int FindNamedConstant(const std::string& /*upperName*/) { return -1; }
+
+Extended ConstantValueInUnits(int /*index*/, std::string& units) {
+  units.clear();
+  return UnsetValue;
+}
+
 }  // namespace zol

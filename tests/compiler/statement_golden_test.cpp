@@ -1,0 +1,176 @@
+// Runs every case of tests/fixtures/statements.golden: compiles the
+// statements in a fresh model and compares what was made, rendered as text.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "compiler/statement_compiler.h"
+#include "core/error_state.h"
+#include "core/global_reset.h"
+#include "core/model.h"
+#include "core/string_pool.h"
+#include "core/settings.h"
+#include "tests/support/fixture.h"
+
+namespace zol {
+namespace {
+
+struct GoldenCase {
+  int line = 0;
+  std::string context;
+  std::vector<std::string> statements;
+  std::string expected;
+};
+
+std::string Trim(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+  std::vector<std::string> parts;
+  size_t from = 0;
+  for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, from)) {
+    parts.push_back(Trim(text.substr(from, at - from)));
+    from = at + separator.size();
+  }
+  parts.push_back(Trim(text.substr(from)));
+  return parts;
+}
+
+std::vector<GoldenCase> ReadCases() {
+  std::ifstream file(test::FixturePath("statements.golden"));
+  std::vector<GoldenCase> cases;
+  std::string line;
+  for (int number = 1; std::getline(file, line); ++number) {
+    if (Trim(line).empty() || Trim(line)[0] == '#') continue;
+    const std::vector<std::string> fields = Split(line, " | ");
+    if (fields.size() != 3) {
+      ADD_FAILURE() << "malformed line " << number << ": " << line;
+      continue;
+    }
+    cases.push_back({number, fields[0], Split(fields[1], " ;; "), fields[2]});
+  }
+  return cases;
+}
+
+bool HasWord(const std::string& context, const std::string& word) {
+  std::istringstream words(context);
+  for (std::string w; words >> w;) {
+    if (w == word) return true;
+  }
+  return false;
+}
+
+// FUNCTION f(...) with its result entry: the statements compile in its body.
+void EnterFunction() {
+  auto* routine = new UserFunctionRec;
+  routine->Name = "f";
+  routine->UCName = "F";
+  auto* result = new ParRec;
+  result->Name = "f";
+  result->UCName = "F";
+  routine->FirstParHndl = result;
+  UserFunctions[1] = routine;
+  CurrentRoutine = 1;
+}
+
+std::string LocalName(std::int32_t parNo) {
+  for (ParRec* par = UserFunctions[1]->FirstParHndl; par; par = par->next) {
+    if (par->ParVarNo == parNo) return par->Name;
+  }
+  return "?" + std::to_string(parNo);
+}
+
+std::string VariableName(std::int32_t n) {
+  if (n < 1 || n > MainBlock->NVars) return "?" + std::to_string(n);
+  return MainBlock->Variable[n]->Name;
+}
+
+std::string RenderCode(const EquationRec& eqn) {
+  std::string out;
+  int constant = 0;
+  int text = 0;
+  for (std::int32_t i = 0; i < eqn.NPols; ++i) {
+    const std::int32_t e = eqn.PolArray[i];
+    if (!out.empty()) out += ' ';
+    out += std::to_string(e);
+    if (e == -1 && constant < eqn.NCons) {
+      std::ostringstream value;
+      value << static_cast<double>(eqn.ConArray[constant++]);
+      out += ":" + value.str();
+    } else if (e == -5 && text < eqn.NStrs) {
+      out += ":'" + GetPoolString(eqn.StrArray[text++]) + "'";
+    } else if ((e == -2 || e == -12 || e == -3) && i + 1 < eqn.NPols) {
+      const std::int32_t n = eqn.PolArray[++i];
+      out += " " + (e == -3 ? LocalName(n) : VariableName(n));
+    } else if ((e == -4 || e == -7) && i + 1 < eqn.NPols) {
+      out += " " + std::to_string(eqn.PolArray[++i]);
+    }
+  }
+  return out;
+}
+
+// Every equation reachable through the chain, the IF targets included, in
+// the order they were made.
+void CollectEquations(EquationRec* eqn, std::vector<EquationRec*>& out) {
+  for (; eqn; eqn = eqn->NextEqn) {
+    if (std::find(out.begin(), out.end(), eqn) != out.end()) return;
+    out.push_back(eqn);
+    if (eqn->TestHndl) {
+      CollectEquations(eqn->TestHndl->ThenEqnHndl, out);
+      CollectEquations(eqn->TestHndl->ElseEqnHndl, out);
+    }
+  }
+}
+
+std::string Render(bool asText) {
+  EquationRec* first = CurrentRoutine > 0 ? UserFunctions[1]->FirstEqnHndl : MainBlock->FirstEqnHndl;
+  std::vector<EquationRec*> equations;
+  CollectEquations(first, equations);
+  std::stable_sort(equations.begin(), equations.end(),
+                   [](const EquationRec* a, const EquationRec* b) { return a->SelBeg < b->SelBeg; });
+  std::string out;
+  for (const EquationRec* eqn : equations) {
+    if (!out.empty()) out += " ; ";
+    if (eqn->EqnLabel != 0) out += "L" + std::to_string(eqn->EqnLabel) + ":";
+    const std::string body = asText ? eqn->PEqn : RenderCode(*eqn);
+    if (eqn->EqnLabel != 0 && !body.empty()) out += " ";
+    out += body;
+  }
+  if (ErrorState != 0) {
+    if (!out.empty()) out += " ";
+    out += "error " + std::to_string(ErrorState);
+    const std::string parameter = ErrorState == ErrPreparedText ? ErrorMessageText : ErrorArgs[1];
+    if (!parameter.empty()) out += " [" + parameter + "]";
+  }
+  return out;
+}
+
+TEST(StatementGolden, EveryCaseCompilesAsWritten) {
+  const std::vector<GoldenCase> cases = ReadCases();
+  ASSERT_FALSE(cases.empty());
+  for (const GoldenCase& c : cases) {
+    ResetAllGlobalState();
+    SetUpPassNo = HasWord(c.context, "pass1") ? 1 : 2;
+    FormatInfo.AllowEqual = !HasWord(c.context, "strict");
+    if (HasWord(c.context, "fn")) EnterFunction();
+    std::int32_t position = 0;
+    for (const std::string& statement : c.statements) {
+      // Each statement gets its own editor positions, so the rendering keeps
+      // the order of the text.
+      CompileStatement(statement, position, position + 99, c.line);
+      position += 100;
+      if (ErrorState != 0) break;
+    }
+    EXPECT_EQ(c.expected, Render(HasWord(c.context, "text")))
+        << "statements.golden line " << c.line << ": " << c.statements.back();
+  }
+}
+
+}  // namespace
+}  // namespace zol
