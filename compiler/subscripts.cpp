@@ -228,7 +228,8 @@ void RemoveCurrentEquation() {
   FreeCallRecords(eqn->FirstNArgFuncRefHndl);
   delete eqn->TestHndl;
   delete eqn;
-  CurrentEquation = nullptr;
+  // The element statements are linked behind the last equation compiled.
+  CurrentEquation = CompilingDetached ? nullptr : CurrentBlock->LastEqnHndl;
 }
 
 size_t MatchingBracket(const std::string& text, size_t open) {

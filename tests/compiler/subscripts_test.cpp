@@ -149,7 +149,9 @@ TEST(ArrayRangeAssignment, OneEquationPerElement) {
   MainBlock->NEqns = 1;
   EXPECT_EQ(ErrRangeCompiled, AssignRange("(X[1..3])=([1,\xB7-2,\xB7\xC0" "3])\xC1"));
   EXPECT_EQ((std::vector<std::string>{"y=1", "X[1]=1", "X[2]=-2", "X[3]=-3"}), EquationTexts());
-  EXPECT_EQ(4, MainBlock->NEqns);
+  // Each element statement is a constant, solved while compiling.
+  EXPECT_EQ(1, MainBlock->NEqns);
+  EXPECT_EQ(-2, MainBlock->Variable[FindVariable("X[2]")]->Value);
   EXPECT_EQ(7, MainBlock->LastEqnHndl->LineNo);
   EXPECT_TRUE(test::FakeUI().warnings.empty());
 }
