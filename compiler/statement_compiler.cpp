@@ -266,6 +266,10 @@ void CompileIfStatement(const std::string& line, std::int32_t selBeg, std::int32
   }
   AdjustKeyword(line.substr(0, 2), selBeg);
   AdjustKeyword(line.substr(then, 4), selBeg + static_cast<std::int32_t>(then));
+  if (PendingIfHasElse) {
+    const size_t elseAt = then + 5 + elsePart + 1;
+    AdjustKeyword(line.substr(elseAt, 4), selBeg + static_cast<std::int32_t>(elseAt));
+  }
   if (test->ThenEqnHndl) test->ThenEqnHndl->NextEqn = nullptr;
 }
 

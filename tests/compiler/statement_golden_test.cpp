@@ -158,6 +158,7 @@ TEST(StatementGolden, EveryCaseCompilesAsWritten) {
     ResetAllGlobalState();
     SetUpPassNo = HasWord(c.context, "pass1") ? 1 : 2;
     FormatInfo.AllowEqual = !HasWord(c.context, "strict");
+    MainBlock->doComplex = HasWord(c.context, "complex");
     if (HasWord(c.context, "fn")) EnterFunction();
     std::int32_t position = 0;
     for (const std::string& statement : c.statements) {
