@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
+#include <vector>
 
 namespace zol {
 
@@ -45,10 +47,30 @@ T* Deref(Handle handle) {
 // ErrorState 75.  For containers whose growth failed (std::bad_alloc).
 void ReportOutOfMemory();
 
+// Sizes a work array to n cleared entries, reporting a failure the way NewPtr
+// does (message 75, ErrorState 75); false when the array could not be had.
+template <typename T>
+bool AllocateWorkArray(std::vector<T>& array, std::size_t n);
+
 // Test hook: the next `count` allocations through NewPtr/NewHandle (and
 // AllocationAllowed) fail.
 void InjectAllocationFailures(int count);
 // True unless an injected failure is due (consumes one).
 bool AllocationAllowed();
+
+template <typename T>
+bool AllocateWorkArray(std::vector<T>& array, std::size_t n) {
+  if (!AllocationAllowed()) {
+    ReportOutOfMemory();
+    return false;
+  }
+  try {
+    array.assign(n, T{});
+  } catch (const std::bad_alloc&) {
+    ReportOutOfMemory();
+    return false;
+  }
+  return true;
+}
 
 }  // namespace zol

@@ -34,9 +34,10 @@ void AllocateBlockArrays(BlockRec* block) {
   block->VarRefNo.assign(MaxVariables + 1, 0);
   block->AlphaVar.assign(MaxVariables + 1, 0);
   if (block->Tag == 0) {
-    block->RowHead.assign(MaxVariables, nullptr);
-    block->ColHead.assign(MaxVariables, nullptr);
-    block->LSWR.assign(MaxVariables, false);
+    // Rows and columns count from 1, so entry 0 is spare.
+    block->RowHead.assign(MaxVariables + 1, nullptr);
+    block->ColHead.assign(MaxVariables + 1, nullptr);
+    block->LSWR.assign(MaxVariables + 1, false);
     block->StartElem.assign(MaxVariables + 1, 0);
   }
 }

@@ -1,0 +1,92 @@
+// Factorising and solving one Jacobian: our sparse LU against Eigen's SparseLU
+// on the same systems (banded with half-bandwidth 3 and 20, and random with
+// about 5 entries a row), both in 80-bit reals.  Each of our iterations
+// refills the values, as a Newton iteration does, then factorises and solves.
+#include <benchmark/benchmark.h>
+
+#include <Eigen/SparseLU>
+#include <map>
+#include <random>
+
+#include "core/error_state.h"
+#include "core/global_reset.h"
+#include "core/model.h"
+#include "solver/sparse_lu.h"
+#include "tests/solver/sparse_fixture.h"
+
+namespace {
+
+using zol::Extended;
+using zol::test::MatrixEntry;
+
+enum Shape { Band3, Band20, Random5 };
+
+std::vector<MatrixEntry> MakeSystem(Shape shape, int n) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> value(-1, 1);
+  std::map<std::pair<int, int>, Extended> cells;
+  for (int r = 1; r <= n; ++r) {
+    if (shape == Random5) {
+      cells[{r, r}] = 4 + value(rng);
+      for (int k = 0; k < 4; ++k) cells[{r, 1 + static_cast<int>(rng() % n)}] = value(rng);
+      continue;
+    }
+    const int half = shape == Band3 ? 3 : 20;
+    for (int c = std::max(1, r - half); c <= std::min(n, r + half); ++c) {
+      cells[{r, c}] = c == r ? 2.0 * half + value(rng) : value(rng);
+    }
+  }
+  std::vector<MatrixEntry> entries;
+  for (const auto& [rc, v] : cells) entries.push_back({rc.first, rc.second, v});
+  return entries;
+}
+
+void Ours(benchmark::State& state, Shape shape) {
+  zol::ResetAllGlobalState();
+  const int n = static_cast<int>(state.range(0));
+  const auto entries = MakeSystem(shape, n);
+  std::map<std::pair<int, int>, Extended> values;
+  for (const auto& e : entries) values[{e.row, e.col}] = e.value;
+  zol::test::LoadMatrix(n, entries);
+  std::vector<Extended> rhs(n + 1, 1);
+  for (auto _ : state) {
+    for (int r = 1; r <= n; ++r) {
+      for (auto* e = zol::MainBlock->RowHead[r]; e; e = e->RowNext) {
+        e->Value = e->EqnHndl ? values.at({e->Row, e->Col}) : 0;
+      }
+    }
+    std::fill(rhs.begin(), rhs.end(), Extended(1));
+    zol::SparseLUSolve(rhs);
+    benchmark::DoNotOptimize(rhs.data());
+  }
+  if (zol::ErrorState != 0) state.SkipWithError("singular");
+}
+
+void EigenLU(benchmark::State& state, Shape shape) {
+  const int n = static_cast<int>(state.range(0));
+  const auto entries = MakeSystem(shape, n);
+  std::vector<Eigen::Triplet<Extended>> triplets;
+  for (const auto& e : entries) triplets.emplace_back(e.row - 1, e.col - 1, e.value);
+  Eigen::SparseMatrix<Extended> a(n, n);
+  a.setFromTriplets(triplets.begin(), triplets.end());
+  a.makeCompressed();
+  Eigen::Matrix<Extended, Eigen::Dynamic, 1> b = Eigen::Matrix<Extended, Eigen::Dynamic, 1>::Ones(n);
+  for (auto _ : state) {
+    Eigen::SparseLU<Eigen::SparseMatrix<Extended>, Eigen::COLAMDOrdering<int>> lu;
+    lu.compute(a);
+    Eigen::Matrix<Extended, Eigen::Dynamic, 1> x = lu.solve(b);
+    benchmark::DoNotOptimize(x.data());
+  }
+}
+
+}  // namespace
+
+#define SHAPE_BENCH(shape)                                                            \
+  BENCHMARK_CAPTURE(Ours, shape, shape)->Arg(1000)->Arg(4000)->Arg(12000)->Unit(benchmark::kMillisecond); \
+  BENCHMARK_CAPTURE(EigenLU, shape, shape)->Arg(1000)->Arg(4000)->Arg(12000)->Unit(benchmark::kMillisecond);
+
+SHAPE_BENCH(Band3)
+SHAPE_BENCH(Band20)
+SHAPE_BENCH(Random5)
+
+BENCHMARK_MAIN();

@@ -1,0 +1,20 @@
+#include "solver/solver_state.h"
+
+#include "core/global_reset.h"
+
+namespace zol {
+
+int SolvingBlockNo = 0;
+Extended LastPivotMagnitude = 0;
+int LastFactorBlock = 0;
+
+namespace {
+void ResetSolverState() {
+  SolvingBlockNo = 0;
+  LastPivotMagnitude = 0;
+  LastFactorBlock = 0;
+}
+ZOL_RESET_HOOK(ResetSolverState)
+}  // namespace
+
+}  // namespace zol

@@ -1,0 +1,15 @@
+// Program-wide state that the block solver and the factorisation share.
+#pragma once
+
+#include "core/types.h"
+
+namespace zol {
+
+// Number of the solver block being solved (1 to the block's Blocks).
+extern int SolvingBlockNo;
+// Magnitude of the last pivot candidate of the last factorisation.
+extern Extended LastPivotMagnitude;
+// The solver block that was factorised last.
+extern int LastFactorBlock;
+
+}  // namespace zol

@@ -1,0 +1,360 @@
+#include "solver/sparse_lu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/error_state.h"
+#include "core/memory.h"
+#include "core/model.h"
+#include "core/user_interface.h"
+#include "core/user_interrupt.h"
+#include "solver/solver_state.h"
+#include "solver/sparse_structure.h"
+
+namespace zol {
+
+namespace {
+
+constexpr Extended SmallestPivot = 1E-20L;
+constexpr Extended PivotThreshold = 0.1L;
+constexpr int SingularHelpContext = 362;
+constexpr int ErrSingularEquation = 55;
+constexpr int ErrSingularBlock = 19;
+
+using Element = SparseMatrixRecordType;
+
+// The step at which each row and column was pivoted (0: not yet) and back.
+struct PivotOrder {
+  std::vector<std::int32_t> rowStep, stepRow, colStep, stepCol;
+};
+
+struct PivotChoice {
+  std::int32_t col = 0;  // 0: the row has no element in an unpivoted column
+  Extended value = 0;
+  Extended magnitude = 0;
+};
+
+// Rows waiting to be pivoted, in lists by their number of unpivoted entries.
+class RowBuckets {
+ public:
+  bool Allocate(int rows, int counts) {
+    return AllocateWorkArray(count_, rows + 1) && AllocateWorkArray(next_, rows + 1) &&
+           AllocateWorkArray(prev_, rows + 1) && AllocateWorkArray(held_, rows + 1) &&
+           AllocateWorkArray(head_, counts + 1);
+  }
+  int& Count(int row) { return count_[row]; }
+  bool Holds(int row) const { return held_[row]; }
+  int MaxCount() const { return static_cast<int>(head_.size()) - 1; }
+
+  void Insert(int row, int count) {
+    count_[row] = count;
+    next_[row] = head_[count];
+    prev_[row] = 0;
+    if (head_[count]) prev_[head_[count]] = row;
+    head_[count] = row;
+    held_[row] = true;
+    ++rows_held_;
+    lowest_ = std::min(lowest_, count);
+  }
+
+  void Remove(int row) {
+    if (prev_[row]) {
+      next_[prev_[row]] = next_[row];
+    } else {
+      head_[count_[row]] = next_[row];
+    }
+    if (next_[row]) prev_[next_[row]] = prev_[row];
+    held_[row] = false;
+    --rows_held_;
+  }
+
+  // The row at the head of the lowest non-empty bucket, taken out; 0 when none.
+  int TakeFewest() {
+    if (rows_held_ == 0) return 0;
+    while (!head_[lowest_]) ++lowest_;
+    const int row = head_[lowest_];
+    Remove(row);
+    return row;
+  }
+
+ private:
+  std::vector<int> count_, next_, prev_, head_;
+  std::vector<char> held_;
+  int rows_held_ = 0;
+  int lowest_ = 0;
+};
+
+class Factoriser {
+ public:
+  Factoriser(BlockRec& block, PivotOrder& order, std::vector<Extended>& scratch)
+      : block_(block), order_(order), s_(scratch), first_(block.RowStart), last_(block.RowStop) {}
+
+  bool Allocate() {
+    return buckets_.Allocate(last_, std::max(last_, MaxVariables) + 3) &&
+           AllocateWorkArray(colLength_, last_ + 1);
+  }
+
+  void Run();
+
+ private:
+  bool Unpivoted(int col) const {
+    return col >= first_ && col <= last_ && order_.colStep[col] == 0;
+  }
+  int CountUnpivoted(int row) const;
+  PivotChoice ChoosePivot(int row) const;
+  void Eliminate(int pivotRow, int pivotCol, Extended pivot);
+  void UpdateCounts(int pivotCol);
+  void ReportSingular(int step, int number);
+
+  BlockRec& block_;
+  PivotOrder& order_;
+  std::vector<Extended>& s_;
+  const int first_, last_;
+  RowBuckets buckets_;
+  std::vector<int> colLength_;  // elements in each column's list, fill-in included
+};
+
+int Factoriser::CountUnpivoted(int row) const {
+  int count = 0;
+  for (const Element* e = block_.RowHead[row]; e; e = e->RowNext) {
+    if (Unpivoted(e->Col)) ++count;
+  }
+  return count;
+}
+
+// Of the row's entries within 0.1 of its largest, the one in the shortest
+// column, so that elimination creates little fill-in.
+PivotChoice Factoriser::ChoosePivot(int row) const {
+  Extended largest = -1;
+  for (const Element* e = block_.RowHead[row]; e; e = e->RowNext) {
+    if (Unpivoted(e->Col)) largest = std::max(largest, std::fabs(e->Value));
+  }
+  PivotChoice choice;
+  if (largest < 0) return choice;
+  int shortest = 0;
+  for (const Element* e = block_.RowHead[row]; e; e = e->RowNext) {
+    if (!Unpivoted(e->Col)) continue;
+    const Extended magnitude = std::fabs(e->Value);
+    if (magnitude < PivotThreshold * largest) continue;
+    if (choice.col == 0 || colLength_[e->Col] <= shortest) {
+      shortest = colLength_[e->Col];
+      choice = {e->Col, e->Value, magnitude};
+    }
+  }
+  return choice;
+}
+
+// Subtracts multiples of the pivot row from every unpivoted row with an entry
+// in the pivot column; the multiplier stays in that entry.
+void Factoriser::Eliminate(int pivotRow, int pivotCol, Extended pivot) {
+  std::vector<bool>& marked = block_.LSWR;
+  for (Element* ce = block_.ColHead[pivotCol]; ce; ce = ce->ColNext) {
+    const int q = ce->Row;
+    if (q < first_ || q > last_ || order_.rowStep[q] != 0) continue;
+    for (const Element* e = block_.RowHead[q]; e; e = e->RowNext) {
+      marked[e->Col] = true;
+      s_[e->Col] = e->Value;
+    }
+    s_[pivotCol] /= pivot;
+    const Extended multiplier = s_[pivotCol];
+    for (const Element* pe = block_.RowHead[pivotRow]; pe; pe = pe->RowNext) {
+      const int k = pe->Col;
+      if (!Unpivoted(k)) continue;
+      if (!marked[k]) {
+        AddSparseElement(block_, q, k, 0, nullptr);
+        ++colLength_[k];
+        marked[k] = true;
+        s_[k] = 0;
+      }
+      s_[k] -= pe->Value * multiplier;
+    }
+    for (Element* e = block_.RowHead[q]; e; e = e->RowNext) {
+      e->Value = s_[e->Col];
+      marked[e->Col] = false;
+      s_[e->Col] = 0;
+    }
+  }
+}
+
+void Factoriser::UpdateCounts(int pivotCol) {
+  for (const Element* e = block_.ColHead[pivotCol]; e; e = e->ColNext) {
+    const int q = e->Row;
+    if (q < first_ || q > last_ || order_.rowStep[q] != 0) continue;
+    if (buckets_.Holds(q)) buckets_.Remove(q);
+    buckets_.Insert(q, CountUnpivoted(q));
+  }
+}
+
+void Factoriser::ReportSingular(int step, int number) {
+  const Element* first = block_.RowHead[step];
+  block_.LastEqnHndl = first ? first->EqnHndl : nullptr;
+  const std::string where = block_.IsMain() ? "" : " in " + block_.Name;
+  if (number == ErrSingularEquation) {
+    SetError(number, block_.IsMain() ? " " : where);
+  } else {
+    SetError(number, std::to_string(SolvingBlockNo) + where);
+  }
+  ErrorHelpContext = SingularHelpContext;
+}
+
+void Factoriser::Run() {
+  for (int c = first_; c <= last_; ++c) {
+    for (const Element* e = block_.ColHead[c]; e; e = e->ColNext) ++colLength_[c];
+  }
+  for (int r = first_; r <= last_; ++r) buckets_.Insert(r, CountUnpivoted(r));
+
+  PivotChoice choice;
+  for (int step = first_; step <= last_ && ErrorState <= 0; ++step) {
+    UI().ProcessMessages();
+    int tries = last_;
+    int row = 0;
+    do {
+      --tries;
+      row = buckets_.TakeFewest();
+      if (row == 0) {
+        choice.col = 0;
+        break;
+      }
+      choice = ChoosePivot(row);
+      if (choice.col == 0) {
+        int& count = buckets_.Count(row);
+        count += 3;
+        if (count >= first_ && count <= last_ && count <= buckets_.MaxCount()) {
+          buckets_.Insert(row, count);
+        }
+      }
+    } while (!(choice.col != 0 && choice.magnitude > SmallestPivot) && tries >= 0);
+
+    if (choice.col == 0) {
+      ReportSingular(step, first_ == last_ ? ErrSingularEquation : ErrSingularBlock);
+      break;
+    }
+    order_.rowStep[row] = step;
+    order_.stepRow[step] = row;
+    const Element* stepRowHead = block_.RowHead[step];
+    const bool fillInRow = stepRowHead && stepRowHead->EqnHndl == nullptr;
+    if (choice.magnitude > SmallestPivot || (choice.magnitude != 0 && fillInRow)) {
+      order_.colStep[choice.col] = step;
+      order_.stepCol[step] = choice.col;
+      Eliminate(row, choice.col, choice.value);
+      UpdateCounts(choice.col);
+    } else {
+      ReportSingular(step, ErrSingularBlock);
+    }
+  }
+  LastPivotMagnitude = choice.magnitude;
+  LastFactorBlock = SolvingBlockNo;
+}
+
+// Rows and columns never pivoted take the free steps in ascending order.
+void CompleteOrder(std::vector<std::int32_t>& itemStep, std::vector<std::int32_t>& stepItem,
+                   int first, int last) {
+  int next = first;
+  std::vector<char> used(last + 1, 0);
+  for (int i = first; i <= last; ++i) {
+    if (itemStep[i] != 0) used[itemStep[i]] = 1;
+  }
+  for (int i = first; i <= last; ++i) {
+    if (itemStep[i] != 0) continue;
+    while (used[next]) ++next;
+    itemStep[i] = next;
+    used[next] = 1;
+  }
+  for (int i = first; i <= last; ++i) stepItem[itemStep[i]] = i;
+}
+
+// Leaves the reciprocal on each pivot and divides the rest of its U row by it.
+void ScaleRowsByPivots(BlockRec& block, const PivotOrder& order) {
+  for (int step = block.RowStart; step <= block.RowStop; ++step) {
+    const int row = order.stepRow[step];
+    Element* pivot = nullptr;
+    for (Element* e = block.RowHead[row]; e; e = e->RowNext) {
+      if (order.colStep[e->Col] == step) pivot = e;
+    }
+    if (!pivot) continue;
+    pivot->Value = 1 / pivot->Value;
+    for (Element* e = block.RowHead[row]; e; e = e->RowNext) {
+      if (order.colStep[e->Col] > step) e->Value *= pivot->Value;
+    }
+  }
+}
+
+bool FactorWithPivoting(PivotOrder& order) {
+  BlockRec& block = *CurrentBlock;
+  std::vector<Extended> scratch;
+  if (!AllocateWorkArray(scratch, std::max<int>(block.NVarRefNo, block.RowStop) + 1)) {
+    return false;
+  }
+  RebuildColumnLists();
+  std::fill(block.LSWR.begin() + block.RowStart, block.LSWR.begin() + block.RowStop + 1, false);
+  Factoriser factoriser(block, order, scratch);
+  if (!factoriser.Allocate()) return false;
+  factoriser.Run();
+  if (ErrorState > 0) return false;
+  CompleteOrder(order.rowStep, order.stepRow, block.RowStart, block.RowStop);
+  CompleteOrder(order.colStep, order.stepCol, block.RowStart, block.RowStop);
+  ScaleRowsByPivots(block, order);
+  return true;
+}
+
+void PermuteVector(std::vector<Extended>& w, const std::vector<std::int32_t>& p) {
+  std::vector<Extended> old;
+  if (!AllocateWorkArray(old, w.size())) return;
+  old = w;
+  for (int i = CurrentBlock->RowStart; i <= CurrentBlock->RowStop; ++i) w[i] = old[p[i]];
+}
+
+void ForwardSubstitute(std::vector<Extended>& w) {
+  for (int i = CurrentBlock->RowStart; i <= CurrentBlock->RowStop; ++i) {
+    for (const Element* e = CurrentBlock->RowHead[i]; e; e = e->RowNext) {
+      if (e->Col < i) w[i] -= w[e->Col] * e->Value;
+    }
+  }
+}
+
+void ScaleByPivots(std::vector<Extended>& w) {
+  for (int i = CurrentBlock->RowStart; i <= CurrentBlock->RowStop; ++i) {
+    for (const Element* e = CurrentBlock->RowHead[i]; e; e = e->RowNext) {
+      if (e->Col == i) w[i] *= e->Value;
+    }
+  }
+}
+
+void BackSubstitute(std::vector<Extended>& w) {
+  for (int i = CurrentBlock->RowStop; i >= CurrentBlock->RowStart; --i) {
+    for (const Element* e = CurrentBlock->RowHead[i]; e; e = e->RowNext) {
+      if (e->Col > i) w[i] -= w[e->Col] * e->Value;
+    }
+  }
+}
+
+}  // namespace
+
+void SparseLUSolve(std::vector<Extended>& rhs) {
+  BlockRec& block = *CurrentBlock;
+  const int size = std::max<int>(block.NVarRefNo, block.RowStop) + 1;
+  PivotOrder order;
+  if (!AllocateWorkArray(order.rowStep, size) || !AllocateWorkArray(order.stepRow, size) ||
+      !AllocateWorkArray(order.colStep, size) || !AllocateWorkArray(order.stepCol, size)) {
+    return;
+  }
+  PollUserInterrupt();
+  if (ErrorState > 0 || !FactorWithPivoting(order)) return;
+
+  PermuteRows(order.stepRow);
+  PermuteColumns(order.stepCol);
+  PollUserInterrupt();
+  PermuteVector(rhs, order.stepRow);
+  ForwardSubstitute(rhs);
+  PollUserInterrupt();
+  ScaleByPivots(rhs);
+  PollUserInterrupt();
+  BackSubstitute(rhs);
+  PollUserInterrupt();
+  PermuteVector(rhs, order.colStep);
+  PermuteRows(order.rowStep);
+  PermuteColumns(order.colStep);
+}
+
+}  // namespace zol
