@@ -282,7 +282,8 @@ struct BlockRec {
   std::vector<SmallInt> VarRefNo;   // 12001 entries, 1-based
   SmallInt Blocks = 0;
   SmallInt FirstBlock = 0;
-  // Sparse structure: main block only (empty vectors elsewhere).
+  // Sparse structure: main block only (empty vectors elsewhere); RowHead,
+  // ColHead and LSWR hold 12001 entries for rows and columns 1..12000.
   std::vector<SparseMatrixRecordType*> RowHead;
   std::vector<SparseMatrixRecordType*> ColHead;
   std::vector<bool> LSWR;

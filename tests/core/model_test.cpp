@@ -13,9 +13,9 @@ TEST(Blocks, OnlyTheMainBlockHasTheSparseStructure) {
   EXPECT_EQ(main->Tag, 0);
   EXPECT_EQ(main->UCName, "MAIN");
   EXPECT_EQ(main->EndPos, 999999);
-  EXPECT_EQ(main->RowHead.size(), 12000u);
-  EXPECT_EQ(main->ColHead.size(), 12000u);
-  EXPECT_EQ(main->LSWR.size(), 12000u);
+  EXPECT_EQ(main->RowHead.size(), 12001u);  // rows 1..12000
+  EXPECT_EQ(main->ColHead.size(), 12001u);
+  EXPECT_EQ(main->LSWR.size(), 12001u);
   EXPECT_EQ(main->StartElem.size(), 12001u);
 
   BlockRec* module = NewBlock();

@@ -93,7 +93,7 @@ TEST(ProgramState, StartUpGivesTheStartValues) {
   EXPECT_TRUE(MainBlock->inEqnWindow);
   EXPECT_TRUE(MainBlock->doComplex);
   EXPECT_EQ(MainBlock->VarNameHash, std::vector<SmallInt>(16001, 0));
-  EXPECT_EQ(MainBlock->RowHead.size(), 12000u);
+  EXPECT_EQ(MainBlock->RowHead.size(), 12001u);  // rows 1..12000
   EXPECT_EQ(MainBlock->StartElem.size(), 12001u);
 
   EXPECT_EQ(CurveFitInfo.Button, 1);
