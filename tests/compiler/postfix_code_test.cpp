@@ -170,6 +170,28 @@ TEST(Postfix, SpecialStringNamesAreTakenAnewAtEveryCompile) {
   EXPECT_FALSE(GetPoolString(CurrentEquation->StrArray[0]).empty());
 }
 
+TEST(Postfix, MacroSubscriptsTakeTheCurrentValue) {
+  Compile("k = 3");
+  CompilingDetached = true;
+  MacroSubscripts = true;
+  Compile("y = X[k]");
+  ASSERT_EQ(0, ErrorState);
+  EXPECT_EQ("X[3]", MainBlock->Variable[CurrentEquation->PolArray[3]]->Name);
+  Compile("y = X[j]");
+  EXPECT_EQ(ErrPreparedText, ErrorState);
+  EXPECT_EQ("Index of variable X[j] is not defined.", ErrorMessageText);
+}
+
+TEST(Postfix, ComplexPartsOnTheLeft) {
+  MainBlock->doComplex = true;
+  Compile("s$ = 'a'");
+  EXPECT_TRUE(CurrentEquation->RealonLeft);
+  EXPECT_TRUE(Var("s$").isStringVar);
+  Compile("z = x");
+  EXPECT_FALSE(CurrentEquation->RealonLeft);
+  EXPECT_EQ(imagPart, Var("z_i").EType);
+}
+
 class RoutineStatements : public ::testing::Test {
  protected:
   void SetUp() override {
