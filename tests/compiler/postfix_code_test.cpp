@@ -6,6 +6,7 @@
 #include "compiler/equation_records.h"
 #include "compiler/postfix_code.h"
 #include "compiler/statement_compiler.h"
+#include "compiler/subscripts.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/messages.h"
@@ -150,6 +151,18 @@ TEST(Postfix, CallsAndChunks) {
   EXPECT_EQ(nullptr, PendingFunctionRefs);
   Convert("(y)=((1,5)\xD0)\xC1");
   EXPECT_EQ(229, ErrorState);
+}
+
+TEST(Postfix, RangesOfAListCallAreOneOperandPerElement) {
+  ListCallInStatement = true;
+  CompilingRangeArguments = true;
+  const auto code = Convert("(y)=(X[1..3])\xC1");
+  ASSERT_EQ(0, ErrorState);
+  ASSERT_EQ(9u, code.size());
+  EXPECT_EQ("X[1]", MainBlock->Variable[code[3]]->Name);
+  EXPECT_EQ("X[3]", MainBlock->Variable[code[7]]->Name);
+  Convert("(y)=(X[3..1])\xC1");
+  EXPECT_EQ(3, CurrentEquation->NPols);  // an empty range gives no operand
 }
 
 TEST(Postfix, RefusesMoreThan255PendingOperators) {
