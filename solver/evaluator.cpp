@@ -433,12 +433,20 @@ class CodeWalk {
   bool equalSeen_ = false;
 };
 
+// True for a statement of a user routine that was loaded from a library:
+// the user never sees its lines, so it is never pointed to.
+bool FromLibrary(std::int32_t routine) {
+  return routine >= 1 && routine <= MaxUserFunctions && UserFunctions[routine] &&
+         UserFunctions[routine]->FromLibrary;
+}
+
 void EnterEquation(EquationRec& eq, std::int32_t routine, EvaluationFrame& frame) {
   ErrorHelpContext = 0;
   ++eq.CountUse;
   CurrentRoutine = routine;
+  const bool library = FromLibrary(routine);
   if (routine > 0) {
-    LastVisibleEquation = &eq;
+    if (!library) LastVisibleEquation = &eq;
   } else {
     if (!CurrentBlock || !CurrentBlock->isExternal) LastVisibleEquation = &eq;
     eq.IterationNo = eq.CountUse;
@@ -448,11 +456,11 @@ void EnterEquation(EquationRec& eq, std::int32_t routine, EvaluationFrame& frame
 
   eq.FirstDParHndl = nullptr;
   CurrentEquationBlock = NoEquationBlock;
-  if (CurrentBlock) {
+  if (CurrentBlock && (routine == 0 || !library)) {
     if (routine == 0) frame.Complex = CurrentBlock->doComplex;
     CurrentBlock->LastEqnHndl = &eq;
+    CurrentEquationBlock = eq.Block;
   }
-  CurrentEquationBlock = eq.Block;
 
   frame.Top = 0;
   frame.ImagTop = 0;
@@ -466,7 +474,8 @@ void MarkErrorEquation(EquationRec& eq, std::int32_t routine) {
   if (!CurrentBlock) return;
   const bool mark = routine == 0 ? (!CurrentBlock->isSubProgram || CurrentBlock->isExternal ||
                                     CurrentBlock == MainBlock)
-                                 : (CurrentBlock == MainBlock || CurrentBlock->isExternal);
+                                 : (!FromLibrary(routine) &&
+                                    (CurrentBlock == MainBlock || CurrentBlock->isExternal));
   if (mark) CurrentBlock->LastEqnHndl = &eq;
 }
 

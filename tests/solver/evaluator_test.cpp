@@ -271,6 +271,29 @@ TEST_F(EvaluatorTest, EntryAndExitBookkeeping) {
   EXPECT_EQ(&bad, LastVisibleEquation);
 }
 
+TEST_F(EvaluatorTest, RoutineStatements) {
+  auto* routine = new UserFunctionRec;
+  UserFunctions[1] = routine;
+  auto* param = new ParRec;
+  param->ParVarNo = 1;
+  param->Value = 7;
+  routine->FirstParHndl = param;
+
+  EquationRec& statement = code_.Equation("#-3 #1 2 -");
+  EXPECT_EQ(5, EvaluateEquation(&statement, 1));
+  EXPECT_EQ(1, CurrentRoutine);
+  EXPECT_EQ(&statement, LastVisibleEquation);
+  EXPECT_EQ(&statement, MainBlock->LastEqnHndl);
+
+  // The lines of a library routine are never pointed to, even on an error.
+  routine->FromLibrary = true;
+  EquationRec& hidden = code_.Equation("#-3 #1 2");
+  EXPECT_EQ(1, EvaluateEquation(&hidden, 1));
+  EXPECT_EQ(9, ErrorState);
+  EXPECT_EQ(&statement, LastVisibleEquation);
+  EXPECT_EQ(&statement, MainBlock->LastEqnHndl);
+}
+
 TEST_F(EvaluatorTest, WarningStateDoesNotStopTheWalk) {
   EquationRec& eq = code_.Equation("5 2 =");
   ErrorState = -1;
