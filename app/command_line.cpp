@@ -2,12 +2,65 @@
 
 #include <cstdio>
 
+#include "compiler/compile_driver.h"
+#include "compiler/equations_text.h"
+#include "core/check_summary.h"
+#include "core/error_state.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
+#include "core/model.h"
 #include "core/program_state.h"
+#include "core/report_error.h"
 #include "core/types.h"
+#include "files/model_text.h"
+#include "platform/codepage.h"
 
 namespace zol {
+
+namespace {
+
+// The line of the Equations text where the last reported error lies.
+std::int32_t ErrorLineNo = 0;
+
+void RememberErrorPlace(std::int32_t, std::int32_t, std::int32_t lineNo) { ErrorLineNo = lineNo; }
+
+// Line n (1-based) of the Equations text.
+std::string EquationsLine(std::int32_t n) {
+  size_t start = 0;
+  for (std::int32_t line = 1; line < n && start != std::string::npos; ++line) {
+    start = EquationsText.find("\r\n", start);
+    if (start != std::string::npos) start += 2;
+  }
+  if (start == std::string::npos) return {};
+  return EquationsText.substr(start, EquationsText.find("\r\n", start) - start);
+}
+
+// After a failed compile the message is on standard error already; the line
+// it concerns follows.
+int ReportCompileFailure() {
+  if (ErrorLineNo > 0)
+    std::fprintf(stderr, "Line %d: %s\n", ErrorLineNo, Cp1252ToUtf8(EquationsLine(ErrorLineNo)).c_str());
+  return 1;
+}
+
+// "/CHECK": compile without solving and print the Check summary.
+int CheckModel() {
+  ErrorLineNo = 0;
+  ShowErrorPlace = RememberErrorPlace;
+  ErrorState = 0;
+  CheckOnlyMode = true;
+  SetUpEquations(false, false);
+  if (ErrorState != 0) return ReportCompileFailure();
+  std::printf("%s\n", Cp1252ToUtf8(CheckSummaryText(MainBlock, 0)).c_str());
+  return 0;
+}
+
+// A switch is "/" and a word; an absolute file name has more to it.
+bool IsSwitch(const std::string& arg) {
+  return arg.size() > 1 && arg[0] == '/' && arg.find_first_of("/.", 1) == std::string::npos;
+}
+
+}  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args) {
   ResetAllGlobalState();
@@ -15,18 +68,24 @@ int RunCommandLine(const std::vector<std::string>& args) {
   InitProgramState(nullptr);
   std::string model;
   bool solve = false;
+  bool check = false;
   for (const auto& arg : args) {
-    if (UpperCase(arg) == "/SOLVE") {
+    const std::string upper = UpperCase(arg);
+    if (upper == "/SOLVE") {
       solve = true;
-    } else if (!arg.empty() && arg[0] != '/') {
+    } else if (upper == "/CHECK") {
+      check = true;
+    } else if (!arg.empty() && !IsSwitch(arg)) {
       model = model.empty() ? arg : model + " " + arg;
     }
   }
-  if (solve) {
-    std::fprintf(stderr, "not yet able to solve\n");
+  if (model.empty() || (!solve && !check)) {
+    std::fprintf(stderr, "usage: zol MODEL /SOLVE | /CHECK\n");
     return 2;
   }
-  std::fprintf(stderr, "usage: zol MODEL /SOLVE\n");
+  if (!LoadModelTextFile(Utf8ToCp1252(model))) return 1;
+  if (check) return CheckModel();
+  std::fprintf(stderr, "not yet able to solve\n");
   return 2;
 }
 

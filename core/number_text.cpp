@@ -12,6 +12,7 @@
 #include "core/global_reset.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
+#include "core/text_helpers.h"
 
 namespace zol {
 
@@ -126,13 +127,6 @@ void ReplaceFirst(std::string& text, char from, char to) {
 
 void CutToShortString(std::string& text) {
   if (text.size() > MaxShortString) text.resize(MaxShortString);
-}
-
-std::string TrimBlanks(const std::string& text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  std::size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
 }
 
 std::string RemoveChar(const std::string& text, char c) {

@@ -14,13 +14,6 @@ constexpr int ErrUnmatchedQuotes = 343;
 constexpr std::size_t MaxShortString = 255;
 constexpr char ProtectedChar = '\xA0';
 
-void TrimLeft(std::string& text) { text.erase(0, text.find_first_not_of(' ')); }
-
-void TrimRight(std::string& text) {
-  std::size_t last = text.find_last_not_of(' ');
-  text.erase(last == std::string::npos ? 0 : last + 1);
-}
-
 void CutTo(std::string& text, int maxLength) {
   if (maxLength >= 0 && text.size() > static_cast<std::size_t>(maxLength)) text.resize(maxLength);
 }
@@ -50,6 +43,19 @@ bool IsTokenDelimiter(char c) {
 }
 
 }  // namespace
+
+void TrimLeft(std::string& text) { text.erase(0, text.find_first_not_of(' ')); }
+
+void TrimRight(std::string& text) {
+  std::size_t last = text.find_last_not_of(' ');
+  text.erase(last == std::string::npos ? 0 : last + 1);
+}
+
+std::string TrimBlanks(std::string text) {
+  TrimRight(text);
+  TrimLeft(text);
+  return text;
+}
 
 void ReplaceAllShort(const std::string& search, const std::string& replacement, std::string& text,
                      int maxLength) {

@@ -21,6 +21,10 @@ void ReplaceAllText(const std::string& search, const std::string& replacement, s
 std::string ReplaceAllNoCase(const std::string& search, const std::string& replacement,
                              const std::string& text);
 
+// Blanks removed at the start, at the end, at both ends.
+void TrimLeft(std::string& text);
+void TrimRight(std::string& text);
+std::string TrimBlanks(std::string text);
 // Blanks removed at both ends, cut to maxLength.
 void TrimShortString(std::string& text, int maxLength);
 // Every blank removed.

@@ -1,0 +1,142 @@
+#include "compiler/compile_driver.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "compiler/compile_state.h"
+#include "compiler/conditional_text.h"
+#include "compiler/directive_parser.h"
+#include "compiler/setup_pass.h"
+#include "compiler/solve_model.h"
+#include "core/charsets.h"
+#include "core/error_state.h"
+#include "core/global_reset.h"
+#include "core/model.h"
+#include "core/model_disposal.h"
+#include "core/variable_services.h"
+
+namespace zol {
+
+bool ModelCompiled = false;
+bool DoLastPassRunning = false;
+bool ArraysTableRequested = false;
+std::int32_t ArraysTableRows = 0;
+std::int32_t ArraysTableColumns = 0;
+void (*EvaluateDirectlySolvable)() = nullptr;
+
+static void ResetCompileDriver() {
+  ModelCompiled = DoLastPassRunning = ArraysTableRequested = false;
+  ArraysTableRows = ArraysTableColumns = 0;
+  EvaluateDirectlySolvable = nullptr;
+}
+ZOL_RESET_HOOK(ResetCompileDriver)
+
+namespace {
+
+constexpr SmallInt KnownVariable = -1;
+constexpr SmallInt SetByTable = -2;
+
+// The values found in the first pass carry over to the second.
+void KeepFirstPassValues() {
+  BlockRec& block = *CurrentBlock;
+  for (int n = 1; n <= block.NVars; ++n) {
+    VariableRec& v = *block.Variable[n];
+    v.Extra = v.InUse;
+    if (v.InUse <= KnownVariable) v.HoldValue = v.Value;
+  }
+}
+
+}  // namespace
+
+void SetUpEquations(bool showSummary, bool setUpIntegrals) {
+  ArraysTableRequested = false;
+  ClearCallStack();
+  TraceLength = 1000;
+  if (SetUpPassNo != 2) TraceCount = 0;
+  ClearRandomValues();
+
+  DoLastPassRunning = DoLastPresent = InDoLastSection = false;
+  RecompileEachRun = false;
+  NeedSecondPass = false;
+  ResetConditionalText();
+
+  SetUpPassNo = 1;
+  SetUpPass(showSummary, setUpIntegrals);
+  if (ArraysTableRequested) SizeArraysTable();
+  if (NeedSecondPass) {
+    ErrorState = 0;
+    KeepFirstPassValues();
+    SetUpPassNo = 2;
+    ClearCompiledModel(2);
+    ResetConditionalText();
+    SetUpPass(showSummary, setUpIntegrals);
+  }
+  if (DoLastPresent && ModelReady && ErrorState == 0 && !CheckOnlyMode && TableRunNumber == 0)
+    RunDoLastSection();
+}
+
+void RunDoLastSection() {
+  DoLastPassRunning = true;
+  CurrentBlock = MainBlock;
+  // Every main variable is known now, so each "$DOLAST" equation is solved
+  // directly with the solved values.
+  const std::vector<SmallInt> names(MainBlock->AlphaVar.begin() + 1,
+                                    MainBlock->AlphaVar.begin() + 1 + MainBlock->NAlphaVar);
+  for (SmallInt n : names) {
+    MainBlock->Variable[n]->InUse = TableRunNumber > 0 ? SetByTable : KnownVariable;
+    RemoveVarRef(n);
+  }
+  MainBlock->NEqns = 0;
+  SetUpPassNo = 1;
+  NeedSecondPass = false;
+  SetUpPass(false, true);
+  DoLastLines.reset();
+}
+
+void CompileIfChanged(bool evaluate) {
+  ErrorState = 0;
+  CheckOnlyMode = true;
+  if (!evaluate) CompileOnlyMode = true;
+  if (!ModelCompiled || DoLastPresent) {
+    const bool keptDoLast = DoLastPresent;
+    DoLastPresent = false;
+    SetUpEquations(false, false);
+    DoLastPresent = keptDoLast;
+  } else {
+    evaluate = false;
+  }
+  ModelReady = false;
+  CurrentBlock = MainBlock;
+  if (evaluate && ErrorState == 0) {
+    if (!ModelCompiled && EvaluateDirectlySolvable) EvaluateDirectlySolvable();
+    ModelCompiled = ErrorState == 0;
+    ErrorState = 0;
+  }
+}
+
+void SizeArraysTable() {
+  BlockRec& block = *MainBlock;
+  std::set<std::string> arrays;
+  std::int32_t smallest = 0, largest = 0;
+  bool any = false;
+  for (int k = 1; k <= block.NAlphaVar; ++k) {
+    VariableRec& v = *block.Variable[block.AlphaVar[k]];
+    const size_t open = v.Name.find('[');
+    if (v.Name.empty() || v.Name[0] == '@' || open == std::string::npos || v.Show <= 0) continue;
+    const size_t close =
+        std::min(v.Name.find_first_of(std::string("]") + ArgSeparator, open + 1), v.Name.size());
+    const std::string subscript = v.Name.substr(open + 1, close - open - 1);
+    if (v.ArrayNo == NoArrayNo) v.ArrayNo = static_cast<SmallInt>(std::atoi(subscript.c_str()));
+    smallest = any ? std::min<std::int32_t>(smallest, v.ArrayNo) : v.ArrayNo;
+    largest = any ? std::max<std::int32_t>(largest, v.ArrayNo) : v.ArrayNo;
+    any = true;
+    arrays.insert(v.Name.substr(0, open + 1) + "i" + v.Name.substr(close));
+  }
+  ArraysTableRows = any ? largest - smallest + 1 : 0;
+  ArraysTableColumns = static_cast<std::int32_t>(arrays.size());
+  NeedSecondPass = true;
+}
+
+}  // namespace zol

@@ -1,0 +1,38 @@
+// Every command that needs the compiled model comes here: SetUpEquations
+// runs the set-up pass once or twice and then the "$DOLAST" section;
+// CompileIfChanged compiles only when the compiled model is out of date.
+#pragma once
+
+#include <cstdint>
+
+namespace zol {
+
+extern bool ModelCompiled;          // the compiled model matches the Equations text
+extern bool DoLastPassRunning;      // the "$DOLAST" section is being set up and solved
+extern bool ArraysTableRequested;   // a built-in call of the first pass uses the Arrays table
+
+// The Arrays table's size after SizeArraysTable: one row per subscript value
+// from the smallest to the largest, one column per array.
+extern std::int32_t ArraysTableRows;
+extern std::int32_t ArraysTableColumns;
+
+// Evaluates the directly solvable equations for CompileIfChanged; the solver
+// installs it (null: nothing is evaluated).
+extern void (*EvaluateDirectlySolvable)();
+
+// One complete compile: pass 1, pass 2 when the first pass met values not yet
+// known, and the "$DOLAST" section after a successful solve.
+void SetUpEquations(bool showSummary, bool setUpIntegrals);
+
+// Compiles when the model is not compiled (or has a "$DOLAST" section); with
+// evaluate, also solves the directly solvable equations.  Leaves
+// CheckOnlyMode (and without evaluate CompileOnlyMode) set.
+void CompileIfChanged(bool evaluate);
+
+// Sets up and solves the saved "$DOLAST" lines with the solved values.
+void RunDoLastSection();
+
+// Sizes the Arrays table for the array variables of the main block.
+void SizeArraysTable();
+
+}  // namespace zol

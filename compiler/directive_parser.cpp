@@ -1,0 +1,82 @@
+#include "compiler/directive_parser.h"
+
+#include "compiler/conditional_text.h"
+#include "core/error_state.h"
+#include "core/global_reset.h"
+#include "core/model.h"
+#include "core/text_helpers.h"
+
+namespace zol {
+
+bool DoLastPresent = false;
+bool InDoLastSection = false;
+std::optional<std::vector<std::string>> DoLastLines;
+std::string IntegralTableDirectiveText;
+bool (*OtherDirectiveHandler)(const std::string& line, const std::string& dirText) = nullptr;
+
+static void ResetDirectiveState() {
+  DoLastPresent = InDoLastSection = false;
+  DoLastLines.reset();
+  IntegralTableDirectiveText.clear();
+  OtherDirectiveHandler = nullptr;
+}
+ZOL_RESET_HOOK(ResetDirectiveState)
+
+namespace {
+
+constexpr int ErrEndDoLastWithoutDoLast = 702;
+constexpr int HelpDoLast = 464;
+
+bool StartsWith(const std::string& text, const char* keyword) { return text.rfind(keyword, 0) == 0; }
+
+void StartDoLastSection() {
+  DoLastPresent = true;
+  InDoLastSection = true;
+  if (DoLastLines) {
+    DoLastLines->clear();
+  } else {
+    DoLastLines.emplace();
+  }
+}
+
+void EndDoLastSection() {
+  if (!DoLastPresent) {
+    SetError(ErrEndDoLastWithoutDoLast);
+    ErrorHelpContext = HelpDoLast;
+  }
+  InDoLastSection = false;
+}
+
+}  // namespace
+
+void ParseDirective(const std::string& statement, bool& isDirective) {
+  isDirective = false;
+  const std::string line = TrimBlanks(statement);
+  if (line.empty() || line[0] != '$') return;
+  const std::string dirText = UpperCase(line.substr(1));
+
+  // The directives before "DOLAST" in the order of testing are built with
+  // the work they drive.
+  if (OtherDirectiveHandler && OtherDirectiveHandler(line, dirText)) {
+    isDirective = true;
+    return;
+  }
+  isDirective = true;
+  if (StartsWith(dirText, "DOLAST")) {
+    StartDoLastSection();
+  } else if (StartsWith(dirText, "ENDDOLAST")) {
+    EndDoLastSection();
+  } else if (StartsWith(dirText, "IF ")) {
+    OpenConditional(dirText, false);
+  } else if (StartsWith(dirText, "IFNOT ")) {
+    OpenConditional(dirText, true);
+  } else if (StartsWith(dirText, "ELSE")) {
+    SwitchConditional();
+  } else if (StartsWith(TrimBlanks(dirText), "END")) {
+    CloseConditional();
+  } else {
+    isDirective = false;
+  }
+}
+
+}  // namespace zol

@@ -1,0 +1,33 @@
+// Directives: lines whose first non-blank character is "$".  The keyword is
+// matched in upper case as a prefix, in a fixed order, and the first match
+// decides.  The set-up pass offers every statement to ParseDirective before
+// compiling it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zol {
+
+// The "$DOLAST" section: a "$DOLAST" line was met in this set-up; the lines
+// now read belong to the section; the section's saved lines (present from
+// the first "$DOLAST" until the section has run).
+extern bool DoLastPresent;
+extern bool InDoLastSection;
+extern std::optional<std::vector<std::string>> DoLastLines;
+
+// The argument of "$INTEGRALTABLE" (empty: none).
+extern std::string IntegralTableDirectiveText;
+
+// The directives whose work is built elsewhere: given the line (trimmed) and
+// its keyword text (upper case, without "$"), the handler answers whether it
+// took the line as a directive.  Null: only the directives of this file are
+// known.
+extern bool (*OtherDirectiveHandler)(const std::string& line, const std::string& dirText);
+
+// Takes the statement as a directive when it is one (isDirective true);
+// errors go to ErrorState.
+void ParseDirective(const std::string& line, bool& isDirective);
+
+}  // namespace zol

@@ -1,0 +1,16 @@
+// The text of the Equations window as the compiler reads it: code page 1252
+// bytes with CR LF line breaks; positions count bytes of this text.  The
+// Equations window owns the text; the headless program loads it from a file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zol {
+
+extern std::string EquationsText;
+
+// The 0-based number of the line that holds the position.
+std::int32_t EquationsLineFromChar(std::int32_t position);
+
+}  // namespace zol

@@ -1,0 +1,50 @@
+// One set-up pass over the Equations text: lines are split into statements,
+// continuation lines joined, comments removed, conditional text skipped,
+// "$INCLUDE" files followed, the "$DOLAST" section kept aside, directives
+// parsed and every other statement compiled.  A successful pass ends with
+// the Check summary (check-only mode) or the solve step.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zol {
+
+// The start of the last statement set up (where error 222 is shown).
+extern std::int32_t LastStatementStart;
+// "$Include " and the file name, with the line it was named on.
+extern std::vector<std::pair<std::string, std::int32_t>> IncludedFiles;
+
+// The work of later parts that the pass hands statements to; each is
+// installed by its owner (null: not in the program yet).
+struct SetUpPassHooks {
+  // Routine and block headers and bodies, $COMMON, IF blocks in routines
+  // and DUPLICATE loops: answers true when it took the statement.
+  bool (*RoutineStatement)(const std::string& line) = nullptr;
+  // A DUPLICATE loop is still open at the end of the text.
+  bool (*DuplicateLoopOpen)() = nullptr;
+  // The DUPLICATE bookkeeping at the end of a pass.
+  void (*FinishDuplicateLoops)() = nullptr;
+  // "$INCLUDE" of a library, variable-information, preferences, macro or
+  // units file (name as located, extension upper case with its "."):
+  // answers false to stop reading.
+  bool (*IncludeOtherFile)(const std::string& name, const std::string& extension) = nullptr;
+  // The file dialog for a missing included file: the chosen full name, or
+  // empty when cancelled.
+  std::string (*BrowseForFile)(const std::string& name) = nullptr;
+  // Numbers the integral terms of the current block before the summary.
+  void (*CountIntegrals)() = nullptr;
+  // The integral table set-up before solving.
+  void (*SetUpIntegralTable)() = nullptr;
+  // Solves a just compiled main-program equation for its one unknown.
+  void (*SolveDirectly)(struct EquationRec* equation) = nullptr;
+};
+extern SetUpPassHooks SetUpHooks;
+
+// One pass.  showSummary: in check-only mode show the Check summary at the
+// end; setUpIntegrals: set up the integral table before solving.
+void SetUpPass(bool showSummary, bool setUpIntegrals);
+
+}  // namespace zol

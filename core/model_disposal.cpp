@@ -1,0 +1,85 @@
+#include "core/model_disposal.h"
+
+#include <cstdlib>
+
+#include "compiler/compile_driver.h"
+#include "compiler/reusable_equations.h"
+#include "core/global_reset.h"
+#include "core/memory.h"
+
+namespace zol {
+
+void (*FreePropertyObjects)(PropertyObject* first) = nullptr;
+void (*FreeIntegralTerms)(IntegralTerm* first) = nullptr;
+void (*DisposeUserFunctionsHook)() = nullptr;
+void (*HideSolutionHook)() = nullptr;
+
+static void ResetDisposalHooks() {
+  FreePropertyObjects = nullptr;
+  FreeIntegralTerms = nullptr;
+  DisposeUserFunctionsHook = nullptr;
+  HideSolutionHook = nullptr;
+}
+ZOL_RESET_HOOK(ResetDisposalHooks)
+
+void DisposeLoopInfo(EquationRec& eqn) {
+  LoopEqnRec* info = eqn.LoopEqnInfo;
+  if (!info) return;
+  if (info->LoopEqnHndl) {
+    info->LoopEqnHndl->NextEqn = nullptr;
+    DisposeEquation(info->LoopEqnHndl);
+  }
+  FreeLinkedList(info->LoopIndexInfo);
+  delete info;
+  eqn.LoopEqnInfo = nullptr;
+}
+
+void DisposeEquation(EquationRec*& eqn) {
+  if (!eqn) return;
+  EquationRec* record = eqn;
+  delete record->TestHndl;
+  for (int i = 0; i < record->NPtrs && i < static_cast<int>(record->EPtrs.size()); ++i)
+    std::free(record->EPtrs[i]);
+  DisposeLoopInfo(*record);
+  FreeLinkedList(record->FirstNArgFuncRefHndl);
+  FreeLinkedList(record->FirstFuncRefHndl);
+  if (record->FirstPropFunc && FreePropertyObjects) FreePropertyObjects(record->FirstPropFunc);
+  if (record->FirstIntegral && FreeIntegralTerms) FreeIntegralTerms(record->FirstIntegral);
+  FreeLinkedList(record->FirstSumProdInfo);
+  eqn = record->NextEqn;
+  if (CurrentEquation == record) CurrentEquation = nullptr;
+  delete record;
+}
+
+void DisposeEquationChain(EquationRec*& first) {
+  while (first) DisposeEquation(first);
+}
+
+void ClearCompiledModel(std::int32_t mode) {
+  if (mode == 1) {
+    if (DisposeUserFunctionsHook) DisposeUserFunctionsHook();
+    if (HideSolutionHook) HideSolutionHook();
+  }
+  DropLeftoverReusableEquations();
+  for (BlockRec* block : BlockList) {
+    if (!block || (block->isExternal && !UnloadLibraries)) continue;
+    DisposeEquationChain(block->FirstEqnHndl);
+    block->LastEqnHndl = nullptr;
+    for (int n = 1; n <= block->NVars; ++n) {
+      VariableRec& v = *block->Variable[n];
+      v.InUse = 0;
+      v.ArrayNo = NoArrayNo;
+      v.CommonVarNo = 0;
+      if (v.AutoSetUnits) {
+        v.AutoSetUnits = false;
+        v.Units.clear();
+      }
+    }
+    for (int i = 1; i <= MaxBlockArgs; ++i) block->CopyBInsOuts[i] = UnsetValue;
+  }
+  ModelCompiled = false;
+}
+
+void ClearRandomValues() {}
+
+}  // namespace zol

@@ -1,0 +1,37 @@
+// Freeing compiled equations, and clearing the compiled model while the
+// variables stay with their guesses, limits, formats and values.
+#pragma once
+
+#include <cstdint>
+
+#include "core/model.h"
+
+namespace zol {
+
+// Property objects and integral terms belong to their libraries, which
+// install how a chain of them is freed (null: nothing to free yet).
+extern void (*FreePropertyObjects)(PropertyObject* first);
+extern void (*FreeIntegralTerms)(IntegralTerm* first);
+// Mode 1 of ClearCompiledModel also frees the user routines and hides the
+// values shown in the Equations window; their owners install these.
+extern void (*DisposeUserFunctionsHook)();
+extern void (*HideSolutionHook)();
+
+// Frees one equation with everything it owns; eqn moves on to its NextEqn.
+void DisposeEquation(EquationRec*& eqn);
+
+// Frees a whole chain linked through NextEqn and empties the head.
+void DisposeEquationChain(EquationRec*& first);
+
+// Frees the DUPLICATE information of an equation.
+void DisposeLoopInfo(EquationRec& eqn);
+
+// Frees the compiled equations of every block (library blocks stay unless
+// UnloadLibraries) and marks the results not set; mode 1 also frees the user
+// routines and hides the solution.
+void ClearCompiledModel(std::int32_t mode);
+
+// Forgets the values that the random-number functions remembered.
+void ClearRandomValues();
+
+}  // namespace zol

@@ -1,0 +1,145 @@
+#include "files/model_text.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "compiler/equations_text.h"
+#include "core/alerts.h"
+#include "core/charsets.h"
+#include "core/error_state.h"
+#include "core/file_names.h"
+#include "core/messages.h"
+#include "platform/codepage.h"
+
+namespace zol {
+
+namespace {
+
+constexpr int MsgFileNotFound = 256;
+constexpr int AlertError = 0;
+constexpr size_t ShortTextLength = 50;  // shorter texts keep their trailing blank lines
+
+bool OneOf(char c, const char* set) { return c != '\0' && std::string(set).find(c) != std::string::npos; }
+
+// Lone CR or LF line ends become CR LF.
+std::string WithCrLf(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r') {
+      out += "\r\n";
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else if (c == '\n') {
+      out += "\r\n";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// Whether the separator at i stands between digits in the sense of the
+// conversion: a left neighbour from leftSet (or one of the first two
+// characters) and a digit or "E" after it.
+bool IsDecimalAt(const std::string& t, size_t i, const char* leftSet) {
+  const bool leftOk = i < 2 || OneOf(t[i - 1], leftSet) || OneOf(t[i - 1], "=+-*/^};: ");
+  return leftOk && i + 1 < t.size() && OneOf(t[i + 1], "0123456789E");
+}
+
+// True when the line before position i holds something other than digits
+// and blanks (so a ":" there is no statement label).
+bool LineHasTextBefore(const std::string& t, size_t i) {
+  size_t k = i;
+  while (k > 0 && t[k - 1] != '\n' && t[k - 1] != '\r') {
+    --k;
+    if (!OneOf(t[k], "0123456789 ")) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void ConvertEquationsTextSeparators(std::string& t, char writtenWith) {
+  if (writtenWith == DecimalChar) return;
+  const bool toPoint = DecimalChar == '.';
+  int braceDepth = 0;
+  int parentheses = 0;
+  bool quoteComment = false;
+  bool inString = false;
+  bool directive = false;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (directive) {
+      if (c == '\r' || c == '\0') directive = false;
+      continue;
+    }
+    if ((c == '{' || c == '}') && (!toPoint || !quoteComment)) {
+      braceDepth = c == '{' ? braceDepth + 1 : std::max(0, braceDepth - 1);
+      continue;
+    }
+    if (c == '"' && braceDepth == 0) {
+      quoteComment = !quoteComment;
+      continue;
+    }
+    if (braceDepth > 0 || quoteComment) continue;
+    if (c == '\'') {
+      inString = !inString;
+      continue;
+    }
+    if (inString) continue;
+    if (c == '$' && (i == 0 || t[i - 1] == '\n' || t[i - 1] == '\r' || t[i - 1] == '[')) {
+      const bool integralLike = t.size() > i + 3 && (t[i + 1] | 0x20) == 'i' &&
+                                (t[i + 2] | 0x20) == 'n' && (t[i + 3] | 0x20) == 't';
+      directive = toPoint || !integralLike;
+      continue;
+    }
+    if (c == '(') ++parentheses;
+    if (c == ')') --parentheses;
+    if (toPoint) {
+      if (c == ',' && IsDecimalAt(t, i, "0123456789(=")) {
+        t[i] = '.';
+      } else if (c == ';') {
+        t[i] = ',';
+      } else if (c == ':' && parentheses <= 0 && (i + 1 >= t.size() || t[i + 1] != '=') &&
+                 LineHasTextBefore(t, i)) {
+        t[i] = StatementSeparator;
+      }
+    } else {
+      if (c == ',') {
+        t[i] = ';';
+      } else if (c == '.' && IsDecimalAt(t, i, "0123456789(")) {
+        t[i] = ',';
+      } else if (c == ';') {
+        t[i] = StatementSeparator;
+      }
+    }
+  }
+}
+
+bool LoadModelTextFile(const std::string& fileName) {
+  std::ifstream file(ResolveFilePath(fileName), std::ios::binary);
+  if (!file) {
+    SetErrorArg(1, fileName);
+    ShowAlert(GetMessageText(MsgFileNotFound), AlertError, true);
+    return false;
+  }
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  text = text.substr(0, text.find('\0'));
+  // Files written on this system are UTF-8; 8-bit text passes unchanged.
+  text = WithCrLf(Utf8ToCp1252(text));
+  char writtenWith = DecimalChar;
+  if (text.rfind("{$DS", 0) == 0 && text.size() >= 6) {
+    writtenWith = text[4];
+    text.erase(0, 6);
+  }
+  while (text.size() > ShortTextLength && text.size() >= 4 &&
+         text.compare(text.size() - 4, 4, "\r\n\r\n") == 0)
+    text.resize(text.size() - 2);
+  ConvertEquationsTextSeparators(text, writtenWith);
+  EquationsText = text;
+  return true;
+}
+
+}  // namespace zol

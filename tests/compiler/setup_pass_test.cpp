@@ -1,0 +1,199 @@
+#include "compiler/setup_pass.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "compiler/comments.h"
+#include "compiler/compile_driver.h"
+#include "compiler/compile_state.h"
+#include "compiler/conditional_text.h"
+#include "compiler/directive_parser.h"
+#include "compiler/equations_text.h"
+#include "core/error_state.h"
+#include "core/model.h"
+#include "tests/support/fixture.h"
+
+namespace zol {
+namespace {
+
+// Compiles the text (lines joined with CR LF) without solving.
+void Check(const std::vector<std::string>& lines) {
+  EquationsText.clear();
+  for (size_t i = 0; i < lines.size(); ++i) EquationsText += (i ? "\r\n" : "") + lines[i];
+  ErrorState = 0;
+  CheckOnlyMode = true;
+  SetUpEquations(false, false);
+}
+
+std::vector<EquationRec*> MainEquations() {
+  std::vector<EquationRec*> list;
+  for (EquationRec* eqn = MainBlock->FirstEqnHndl; eqn; eqn = eqn->NextEqn) list.push_back(eqn);
+  return list;
+}
+
+std::vector<std::string> MainTexts() {
+  std::vector<std::string> texts;
+  for (EquationRec* eqn : MainEquations()) texts.push_back(eqn->PEqn);
+  return texts;
+}
+
+std::string LastAlert() {
+  auto& alerts = test::FakeUI().alerts;
+  return alerts.empty() ? std::string() : alerts.back().text;
+}
+
+TEST(SetUpPass, SplitsStatementsWithTheirOwnSelections) {
+  Check({"x=1; y=2", "z=3"});
+  ASSERT_EQ(ErrorState, 0);
+  auto eqns = MainEquations();
+  ASSERT_EQ(eqns.size(), 3u);
+  EXPECT_EQ(eqns[0]->PEqn, "x=1");
+  EXPECT_EQ(eqns[0]->SelBeg, 0);
+  EXPECT_EQ(eqns[0]->SelEnd, 3);
+  EXPECT_EQ(eqns[1]->PEqn, "y=2");
+  EXPECT_EQ(eqns[1]->SelBeg, 4);
+  EXPECT_EQ(eqns[1]->SelEnd, 8);
+  EXPECT_EQ(eqns[0]->LineNo, 1);
+  EXPECT_EQ(eqns[1]->LineNo, 1);
+  EXPECT_EQ(eqns[2]->SelBeg, 10);
+  EXPECT_EQ(eqns[2]->LineNo, 2);
+  EXPECT_TRUE(ModelCompiled);
+}
+
+TEST(SetUpPass, JoinsContinuationLinesAndKeepsCommentPositions) {
+  Check({"z = 3 + &", "4 {note &", "more} + 1", "", "w=2"});
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(MainTexts(), (std::vector<std::string>{"z = 3 + 4  + 1", "w=2"}));
+  auto eqns = MainEquations();
+  EXPECT_EQ(eqns[0]->LineNo, 3);
+  EXPECT_EQ(eqns[0]->SelBeg, 0);
+  EXPECT_EQ(eqns[1]->LineNo, 5);
+  // The comment runs from just after "{" on the second line to "}" on the third.
+  ASSERT_NE(FirstComment, nullptr);
+  EXPECT_EQ(FirstComment->Start, 14);
+  EXPECT_EQ(FirstComment->Stop, 26);
+  EXPECT_EQ(EquationsText.substr(FirstComment->Start, FirstComment->Stop - FirstComment->Start),
+            "note &\r\nmore");
+}
+
+TEST(SetUpPass, LeavesCommentsAndCommentLinesOut) {
+  Check({"\"why\" x=1 {a", "b} y=2", "  // z=3; q=4", "w=5"});
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(MainTexts(), (std::vector<std::string>{"x=1 ", "y=2", "w=5"}));
+  EXPECT_EQ(MainEquations()[0]->SelBeg, 5);  // past the leading quote comment
+}
+
+TEST(SetUpPass, UnclosedCommentIsError17FromItsStartToTheEnd) {
+  Check({"x=1", "y=2 {open", "z=3"});
+  EXPECT_EQ(ErrorState, 17);
+  EXPECT_EQ(LastAlert(), "Unmatched comment delimeters. ");
+  EXPECT_EQ(StatementSelBeg, 10);
+  EXPECT_EQ(StatementSelEnd, static_cast<std::int32_t>(EquationsText.size()));
+  EXPECT_FALSE(ModelCompiled);
+}
+
+TEST(SetUpPass, SkipsFalseBranchesWithNestedConditionals) {
+  Check({"$IF MINMAX", "$IF UNCERTAINTY", "a=1", "$ELSE", "b=1", "$ENDIF", "c=1",
+         "$ELSE", "d=1", "$IFNOT MINMAX", "e=1", "$ELSE", "f=1", "$ENDIF", "$ENDIF", "g=1"});
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(MainTexts(), (std::vector<std::string>{"d=1", "e=1", "g=1"}));
+  EXPECT_EQ(SkippedLines, (std::vector<std::string>{"$IF UNCERTAINTY", "a=1", "b=1", "c=1", "f=1"}));
+  EXPECT_TRUE(IfActive);
+}
+
+TEST(SetUpPass, UnbalancedConditionalText) {
+  Check({"$IF MINMAX", "x=1"});
+  EXPECT_EQ(ErrorState, 683);
+  EXPECT_EQ(LastAlert(), "Missing $ENDIF for the $IF MINMAX directive.");
+
+  Check({"x=1", "$ENDIF"});
+  EXPECT_EQ(ErrorState, 682);
+  EXPECT_EQ(ErrorArgs[1], "$ENDIF");
+}
+
+TEST(SetUpPass, KeepsTheDoLastSectionAside) {
+  Check({"x=1", "$DOLAST", "y=2 {later}", "$ENDDOLAST", "z=3"});
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(MainTexts(), (std::vector<std::string>{"x=1", "z=3"}));
+  ASSERT_TRUE(DoLastLines.has_value());
+  EXPECT_EQ(*DoLastLines, std::vector<std::string>{"y=2 "});
+  EXPECT_TRUE(DoLastPresent);
+}
+
+TEST(SetUpPass, UnclosedOrNestedDoLastIs701) {
+  Check({"x=1", "$DOLAST", "y=2"});
+  EXPECT_EQ(ErrorState, 701);
+  EXPECT_EQ(LastAlert(), "Missing $ENDDOLAST directive.");
+
+  Check({"$DOLAST", "$DOLAST", "$ENDDOLAST"});
+  EXPECT_EQ(ErrorState, 701);
+}
+
+// A statement that only the second pass can compile: the first pass asks
+// for another one.
+bool NeedsSecondPass(const std::string& line) {
+  if (line != "later" ) return false;
+  if (SetUpPassNo == 1) NeedSecondPass = true;
+  return true;
+}
+
+TEST(SetUpPass, RunsASecondPassWhenTheFirstAsks) {
+  SetUpHooks.RoutineStatement = NeedsSecondPass;
+  Check({"a=1", "later", "b=2"});
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(SetUpPassNo, 2);
+  EXPECT_EQ(MainTexts(), (std::vector<std::string>{"a=1", "b=2"}));
+
+  Check({"a=1", "b=2"});
+  EXPECT_EQ(SetUpPassNo, 1);
+}
+
+TEST(SetUpPass, FirstPassForgivesUndefinedNamesOnly) {
+  SetUpHooks.RoutineStatement = [](const std::string& line) {
+    if (line == "undefined") ErrorState = 15;
+    if (line == "bad") ErrorState = 3;
+    return ErrorState != 0;
+  };
+  Check({"undefined", "a=1"});
+  EXPECT_EQ(ErrorState, 15);  // forgiven in pass 1, reported in pass 2
+  EXPECT_EQ(SetUpPassNo, 2);
+
+  Check({"bad", "a=1"});
+  EXPECT_EQ(ErrorState, 3);
+  EXPECT_EQ(SetUpPassNo, 1);
+  EXPECT_TRUE(MainTexts().empty());
+}
+
+TEST(SetUpPass, ReusesCompiledEquationsAndCompileIfChangedWaits) {
+  Check({"a=1", "b=2"});
+  std::vector<const std::int32_t*> codes;
+  for (EquationRec* eqn : MainEquations()) codes.push_back(eqn->PolArray.data());
+  Check({"a=1", "b=2"});
+  ASSERT_EQ(MainEquations().size(), 2u);
+  for (size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(MainEquations()[i]->PolArray.data(), codes[i]);
+
+  EquationsText = "c=3";
+  CompileIfChanged(false);
+  EXPECT_EQ(MainTexts(), (std::vector<std::string>{"a=1", "b=2"}));  // still compiled
+  ModelCompiled = false;
+  CompileIfChanged(false);
+  EXPECT_EQ(MainTexts(), std::vector<std::string>{"c=3"});
+  EXPECT_TRUE(CheckOnlyMode);
+  EXPECT_TRUE(CompileOnlyMode);
+}
+
+TEST(SetUpPass, CompileIfChangedAlwaysCompilesADoLastSection) {
+  EquationsText = "a=1\r\n$DOLAST\r\nb=2\r\n$ENDDOLAST";
+  SetUpEquations(false, false);  // as Solve does
+  ASSERT_TRUE(ModelCompiled);
+  ASSERT_TRUE(DoLastPresent);
+  EquationsText = "c=3\r\n$DOLAST\r\nb=2\r\n$ENDDOLAST";
+  CompileIfChanged(false);
+  EXPECT_EQ(MainTexts(), std::vector<std::string>{"c=3"});
+  EXPECT_TRUE(DoLastPresent);
+}
+
+}  // namespace
+}  // namespace zol
