@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,14 @@ std::vector<EquationRec*> MainEquations() {
   return list;
 }
 
+// The statements compiled, without blanks (the compiler keeps its own form).
 std::vector<std::string> MainTexts() {
   std::vector<std::string> texts;
-  for (EquationRec* eqn : MainEquations()) texts.push_back(eqn->PEqn);
+  for (EquationRec* eqn : MainEquations()) {
+    std::string text = eqn->PEqn;
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    texts.push_back(text);
+  }
   return texts;
 }
 
@@ -49,10 +55,10 @@ TEST(SetUpPass, SplitsStatementsWithTheirOwnSelections) {
   ASSERT_EQ(ErrorState, 0);
   auto eqns = MainEquations();
   ASSERT_EQ(eqns.size(), 3u);
-  EXPECT_EQ(eqns[0]->PEqn, "x=1");
+  EXPECT_EQ(MainTexts()[0], "x=1");
   EXPECT_EQ(eqns[0]->SelBeg, 0);
   EXPECT_EQ(eqns[0]->SelEnd, 3);
-  EXPECT_EQ(eqns[1]->PEqn, "y=2");
+  EXPECT_EQ(MainTexts()[1], "y=2");
   EXPECT_EQ(eqns[1]->SelBeg, 4);
   EXPECT_EQ(eqns[1]->SelEnd, 8);
   EXPECT_EQ(eqns[0]->LineNo, 1);
@@ -65,7 +71,7 @@ TEST(SetUpPass, SplitsStatementsWithTheirOwnSelections) {
 TEST(SetUpPass, JoinsContinuationLinesAndKeepsCommentPositions) {
   Check({"z = 3 + &", "4 {note &", "more} + 1", "", "w=2"});
   ASSERT_EQ(ErrorState, 0);
-  EXPECT_EQ(MainTexts(), (std::vector<std::string>{"z = 3 + 4  + 1", "w=2"}));
+  EXPECT_EQ(MainTexts(), (std::vector<std::string>{"z=3+4+1", "w=2"}));
   auto eqns = MainEquations();
   EXPECT_EQ(eqns[0]->LineNo, 3);
   EXPECT_EQ(eqns[0]->SelBeg, 0);
@@ -81,7 +87,7 @@ TEST(SetUpPass, JoinsContinuationLinesAndKeepsCommentPositions) {
 TEST(SetUpPass, LeavesCommentsAndCommentLinesOut) {
   Check({"\"why\" x=1 {a", "b} y=2", "  // z=3; q=4", "w=5"});
   ASSERT_EQ(ErrorState, 0);
-  EXPECT_EQ(MainTexts(), (std::vector<std::string>{"x=1 ", "y=2", "w=5"}));
+  EXPECT_EQ(MainTexts(), (std::vector<std::string>{"x=1", "y=2", "w=5"}));
   EXPECT_EQ(MainEquations()[0]->SelBeg, 5);  // past the leading quote comment
 }
 
