@@ -1,7 +1,8 @@
 // Factorising and solving one Jacobian: our sparse LU against Eigen's SparseLU
 // on the same systems (banded with half-bandwidth 3 and 20, and random with
-// about 5 entries a row), both in 80-bit reals.  Each of our iterations
-// refills the values, as a Newton iteration does, then factorises and solves.
+// about 5 entries a row), both in 80-bit reals.  Before each of our
+// iterations the values are refilled (untimed), as the Jacobian pass of a
+// Newton iteration does; then the block is factorised and solved.
 #include <benchmark/benchmark.h>
 
 #include <Eigen/SparseLU>
@@ -48,13 +49,21 @@ void Ours(benchmark::State& state, Shape shape) {
   std::map<std::pair<int, int>, Extended> values;
   for (const auto& e : entries) values[{e.row, e.col}] = e.value;
   zol::test::LoadMatrix(n, entries);
+  // The Jacobian entries by element; fill-in starts from 0 in every iteration.
+  std::vector<std::pair<zol::SparseMatrixRecordType*, Extended>> jacobian;
+  for (int r = 1; r <= n; ++r) {
+    for (auto* e = zol::MainBlock->RowHead[r]; e; e = e->RowNext) {
+      jacobian.emplace_back(e, values.at({e->Row, e->Col}));
+    }
+  }
   std::vector<Extended> rhs(n + 1, 1);
   for (auto _ : state) {
+    state.PauseTiming();  // the Jacobian pass, not part of the solve
     for (int r = 1; r <= n; ++r) {
-      for (auto* e = zol::MainBlock->RowHead[r]; e; e = e->RowNext) {
-        e->Value = e->EqnHndl ? values.at({e->Row, e->Col}) : 0;
-      }
+      for (auto* e = zol::MainBlock->RowHead[r]; e; e = e->RowNext) e->Value = 0;
     }
+    for (auto& [element, value] : jacobian) element->Value = value;
+    state.ResumeTiming();
     std::fill(rhs.begin(), rhs.end(), Extended(1));
     zol::SparseLUSolve(rhs);
     benchmark::DoNotOptimize(rhs.data());

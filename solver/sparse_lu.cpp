@@ -27,9 +27,11 @@ using Element = SparseMatrixRecordType;
 // The step at which each row and column was pivoted (0: not yet) and back.
 struct PivotOrder {
   std::vector<std::int32_t> rowStep, stepRow, colStep, stepCol;
+  std::vector<Element*> pivotAt;  // the pivot element of each step
 };
 
 struct PivotChoice {
+  Element* element = nullptr;
   std::int32_t col = 0;  // 0: the row has no element in an unpivoted column
   Extended value = 0;
   Extended magnitude = 0;
@@ -92,7 +94,7 @@ class Factoriser {
 
   bool Allocate() {
     return buckets_.Allocate(last_, std::max(last_, MaxVariables) + 3) &&
-           AllocateWorkArray(colLength_, last_ + 1);
+           AllocateWorkArray(colLength_, last_ + 1) && AllocateWorkArray(marked_, s_.size());
   }
 
   void Run();
@@ -104,7 +106,6 @@ class Factoriser {
   int CountUnpivoted(int row) const;
   PivotChoice ChoosePivot(int row) const;
   void Eliminate(int pivotRow, int pivotCol, Extended pivot);
-  void UpdateCounts(int pivotCol);
   void ReportSingular(int step, int number);
 
   BlockRec& block_;
@@ -113,6 +114,7 @@ class Factoriser {
   const int first_, last_;
   RowBuckets buckets_;
   std::vector<int> colLength_;  // elements in each column's list, fill-in included
+  std::vector<char> marked_;    // columns scattered into s_
 };
 
 int Factoriser::CountUnpivoted(int row) const {
@@ -127,62 +129,61 @@ int Factoriser::CountUnpivoted(int row) const {
 // column, so that elimination creates little fill-in.
 PivotChoice Factoriser::ChoosePivot(int row) const {
   Extended largest = -1;
-  for (const Element* e = block_.RowHead[row]; e; e = e->RowNext) {
+  for (Element* e = block_.RowHead[row]; e; e = e->RowNext) {
     if (Unpivoted(e->Col)) largest = std::max(largest, std::fabs(e->Value));
   }
   PivotChoice choice;
   if (largest < 0) return choice;
   int shortest = 0;
-  for (const Element* e = block_.RowHead[row]; e; e = e->RowNext) {
+  for (Element* e = block_.RowHead[row]; e; e = e->RowNext) {
     if (!Unpivoted(e->Col)) continue;
     const Extended magnitude = std::fabs(e->Value);
     if (magnitude < PivotThreshold * largest) continue;
     if (choice.col == 0 || colLength_[e->Col] <= shortest) {
       shortest = colLength_[e->Col];
-      choice = {e->Col, e->Value, magnitude};
+      choice = {e, e->Col, e->Value, magnitude};
     }
   }
   return choice;
 }
 
 // Subtracts multiples of the pivot row from every unpivoted row with an entry
-// in the pivot column; the multiplier stays in that entry.
+// in the pivot column; the multiplier stays in that entry.  Each such row then
+// moves to the bucket of its new count: one entry fewer (the pivot column) and
+// one more for each fill-in.
 void Factoriser::Eliminate(int pivotRow, int pivotCol, Extended pivot) {
-  std::vector<bool>& marked = block_.LSWR;
   for (Element* ce = block_.ColHead[pivotCol]; ce; ce = ce->ColNext) {
     const int q = ce->Row;
     if (q < first_ || q > last_ || order_.rowStep[q] != 0) continue;
     for (const Element* e = block_.RowHead[q]; e; e = e->RowNext) {
-      marked[e->Col] = true;
+      if (!Unpivoted(e->Col) && e->Col != pivotCol) continue;
+      marked_[e->Col] = 1;
       s_[e->Col] = e->Value;
     }
     s_[pivotCol] /= pivot;
     const Extended multiplier = s_[pivotCol];
+    int fills = 0;
     for (const Element* pe = block_.RowHead[pivotRow]; pe; pe = pe->RowNext) {
       const int k = pe->Col;
       if (!Unpivoted(k)) continue;
-      if (!marked[k]) {
+      if (!marked_[k]) {
         AddSparseElement(block_, q, k, 0, nullptr);
         ++colLength_[k];
-        marked[k] = true;
+        ++fills;
+        marked_[k] = 1;
         s_[k] = 0;
       }
       s_[k] -= pe->Value * multiplier;
     }
     for (Element* e = block_.RowHead[q]; e; e = e->RowNext) {
+      if (!marked_[e->Col]) continue;
       e->Value = s_[e->Col];
-      marked[e->Col] = false;
+      marked_[e->Col] = 0;
       s_[e->Col] = 0;
     }
-  }
-}
-
-void Factoriser::UpdateCounts(int pivotCol) {
-  for (const Element* e = block_.ColHead[pivotCol]; e; e = e->ColNext) {
-    const int q = e->Row;
-    if (q < first_ || q > last_ || order_.rowStep[q] != 0) continue;
+    const int count = buckets_.Count(q) - 1 + fills;
     if (buckets_.Holds(q)) buckets_.Remove(q);
-    buckets_.Insert(q, CountUnpivoted(q));
+    buckets_.Insert(q, count);
   }
 }
 
@@ -237,8 +238,8 @@ void Factoriser::Run() {
     if (choice.magnitude > SmallestPivot || (choice.magnitude != 0 && fillInRow)) {
       order_.colStep[choice.col] = step;
       order_.stepCol[step] = choice.col;
+      order_.pivotAt[step] = choice.element;
       Eliminate(row, choice.col, choice.value);
-      UpdateCounts(choice.col);
     } else {
       ReportSingular(step, ErrSingularBlock);
     }
@@ -268,10 +269,7 @@ void CompleteOrder(std::vector<std::int32_t>& itemStep, std::vector<std::int32_t
 void ScaleRowsByPivots(BlockRec& block, const PivotOrder& order) {
   for (int step = block.RowStart; step <= block.RowStop; ++step) {
     const int row = order.stepRow[step];
-    Element* pivot = nullptr;
-    for (Element* e = block.RowHead[row]; e; e = e->RowNext) {
-      if (order.colStep[e->Col] == step) pivot = e;
-    }
+    Element* pivot = order.pivotAt[step];
     if (!pivot) continue;
     pivot->Value = 1 / pivot->Value;
     for (Element* e = block.RowHead[row]; e; e = e->RowNext) {
@@ -287,7 +285,6 @@ bool FactorWithPivoting(PivotOrder& order) {
     return false;
   }
   RebuildColumnLists();
-  std::fill(block.LSWR.begin() + block.RowStart, block.LSWR.begin() + block.RowStop + 1, false);
   Factoriser factoriser(block, order, scratch);
   if (!factoriser.Allocate()) return false;
   factoriser.Run();
@@ -305,26 +302,30 @@ void PermuteVector(std::vector<Extended>& w, const std::vector<std::int32_t>& p)
   for (int i = CurrentBlock->RowStart; i <= CurrentBlock->RowStop; ++i) w[i] = old[p[i]];
 }
 
-void ForwardSubstitute(std::vector<Extended>& w) {
-  for (int i = CurrentBlock->RowStart; i <= CurrentBlock->RowStop; ++i) {
-    for (const Element* e = CurrentBlock->RowHead[i]; e; e = e->RowNext) {
-      if (e->Col < i) w[i] -= w[e->Col] * e->Value;
+// The substitutions run in pivot order: step k stands for row stepRow[k] and
+// column stepCol[k], so w holds the right-hand side by step.  This does what
+// renumbering the structure into pivot order and back would do, without
+// touching every element twice.
+void ForwardSubstitute(std::vector<Extended>& w, const PivotOrder& order) {
+  for (int k = CurrentBlock->RowStart; k <= CurrentBlock->RowStop; ++k) {
+    for (const Element* e = CurrentBlock->RowHead[order.stepRow[k]]; e; e = e->RowNext) {
+      const int j = order.colStep[e->Col];
+      if (j < k) w[k] -= w[j] * e->Value;
     }
   }
 }
 
-void ScaleByPivots(std::vector<Extended>& w) {
-  for (int i = CurrentBlock->RowStart; i <= CurrentBlock->RowStop; ++i) {
-    for (const Element* e = CurrentBlock->RowHead[i]; e; e = e->RowNext) {
-      if (e->Col == i) w[i] *= e->Value;
-    }
+void ScaleByPivots(std::vector<Extended>& w, const PivotOrder& order) {
+  for (int k = CurrentBlock->RowStart; k <= CurrentBlock->RowStop; ++k) {
+    if (order.pivotAt[k]) w[k] *= order.pivotAt[k]->Value;
   }
 }
 
-void BackSubstitute(std::vector<Extended>& w) {
-  for (int i = CurrentBlock->RowStop; i >= CurrentBlock->RowStart; --i) {
-    for (const Element* e = CurrentBlock->RowHead[i]; e; e = e->RowNext) {
-      if (e->Col > i) w[i] -= w[e->Col] * e->Value;
+void BackSubstitute(std::vector<Extended>& w, const PivotOrder& order) {
+  for (int k = CurrentBlock->RowStop; k >= CurrentBlock->RowStart; --k) {
+    for (const Element* e = CurrentBlock->RowHead[order.stepRow[k]]; e; e = e->RowNext) {
+      const int j = order.colStep[e->Col];
+      if (j > k) w[k] -= w[j] * e->Value;
     }
   }
 }
@@ -336,25 +337,22 @@ void SparseLUSolve(std::vector<Extended>& rhs) {
   const int size = std::max<int>(block.NVarRefNo, block.RowStop) + 1;
   PivotOrder order;
   if (!AllocateWorkArray(order.rowStep, size) || !AllocateWorkArray(order.stepRow, size) ||
-      !AllocateWorkArray(order.colStep, size) || !AllocateWorkArray(order.stepCol, size)) {
+      !AllocateWorkArray(order.colStep, size) || !AllocateWorkArray(order.stepCol, size) ||
+      !AllocateWorkArray(order.pivotAt, size)) {
     return;
   }
   PollUserInterrupt();
   if (ErrorState > 0 || !FactorWithPivoting(order)) return;
 
-  PermuteRows(order.stepRow);
-  PermuteColumns(order.stepCol);
   PollUserInterrupt();
   PermuteVector(rhs, order.stepRow);
-  ForwardSubstitute(rhs);
+  ForwardSubstitute(rhs, order);
   PollUserInterrupt();
-  ScaleByPivots(rhs);
+  ScaleByPivots(rhs, order);
   PollUserInterrupt();
-  BackSubstitute(rhs);
+  BackSubstitute(rhs, order);
   PollUserInterrupt();
   PermuteVector(rhs, order.colStep);
-  PermuteRows(order.rowStep);
-  PermuteColumns(order.colStep);
 }
 
 }  // namespace zol
