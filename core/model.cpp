@@ -123,6 +123,9 @@ void FreeEquations(EquationRec* eqn) {
 
 // Frees every block and routine and starts again with an empty main block.
 void ResetModelRecords() {
+  // Between passes a block's chain may also be the chain offered for reuse.
+  for (BlockRec* block : BlockList)
+    if (block->FirstEqnHndl == ReusableEquations) ReusableEquations = nullptr;
   for (BlockRec* block : BlockList) {
     for (size_t v = 1; v < block->Variable.size(); ++v) delete block->Variable[v];
     FreeEquations(block->FirstEqnHndl);

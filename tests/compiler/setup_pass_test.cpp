@@ -13,6 +13,7 @@
 #include "compiler/directive_parser.h"
 #include "compiler/equations_text.h"
 #include "core/error_state.h"
+#include "core/ticks.h"
 #include "core/model.h"
 #include "tests/support/fixture.h"
 
@@ -199,6 +200,43 @@ TEST(SetUpPass, CompileIfChangedAlwaysCompilesADoLastSection) {
   CompileIfChanged(false);
   EXPECT_EQ(MainTexts(), std::vector<std::string>{"c=3"});
   EXPECT_TRUE(DoLastPresent);
+}
+
+}  // namespace
+}  // namespace zol
+
+namespace zol {
+namespace {
+
+std::uint32_t ClockCalls = 0;
+// The pass starts at 1000 ms and everything after happens at 1100 ms.
+std::uint32_t TenthOfASecondClock() { return ClockCalls++ == 0 ? 1000 : 1100; }
+
+TEST(SetUpPassSummary, CheckShowsTheSummaryWithTheCompileTime) {
+  ClockCalls = 0;
+  SetTickCountSource(TenthOfASecondClock);
+  EquationsText = "x = 1";
+  CheckOnlyMode = true;
+  SetUpEquations(true, false);
+  ASSERT_EQ(ErrorState, 0);
+  ASSERT_FALSE(test::FakeUI().alerts.empty());
+  EXPECT_EQ(test::FakeUI().alerts.back().text,
+            "There is one equation and one variable.  No syntax errors were detected.  "
+            "Compilation time: .1 sec");
+  EXPECT_EQ(test::FakeUI().alerts.back().icon, AlertIcon::Information);
+}
+
+TEST(SetUpPassSummary, ASubscriptSetLaterIsReadInTheSecondPass) {
+  EquationsText = "y = X[N]\r\nN = 2\r\nX[2] = 5";
+  CheckOnlyMode = true;
+  SetUpEquations(false, false);
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(SetUpPassNo, 2);
+  bool referenced = false;
+  for (int n = 1; n <= MainBlock->NVars; ++n)
+    if (MainBlock->Variable[n]->Name == "X[2]") referenced = MainBlock->Variable[n]->InUse != 0;
+  EXPECT_TRUE(referenced);
+  EXPECT_EQ(MainBlock->NAlphaVar, 3);  // y, N and X[2]: no X[0] or X[1]
 }
 
 }  // namespace

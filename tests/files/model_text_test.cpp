@@ -1,0 +1,63 @@
+#include "files/model_text.h"
+
+#include <gtest/gtest.h>
+
+#include "compiler/equations_text.h"
+#include "core/charsets.h"
+#include "tests/support/fixture.h"
+#include "tests/support/temp_folder.h"
+
+namespace zol {
+namespace {
+
+std::string Converted(std::string text, char writtenWith) {
+  ConvertEquationsTextSeparators(text, writtenWith);
+  return text;
+}
+
+TEST(ConvertEquationsTextSeparators, FromCommaToPoint) {
+  SetLanguageCharacters('.');
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"x = 1,5 * f(2,5; 3)", "x = 1.5 * f(2.5, 3)"},
+      {"a = 1: b = 2", "a = 1; b = 2"},
+      {"10: x := 3: y := 4", "10: x := 3; y := 4"},
+      {"x = 1,5 {keep 1,5; a: b} \"and 2,5\"", "x = 1.5 {keep 1,5; a: b} \"and 2,5\""},
+      {"s$ = 'a,5;b': t = 1", "s$ = 'a,5;b'; t = 1"},
+      {"x=1\r\n$TABWIDTH 2,5 cm\r\ny=2,5", "x=1\r\n$TABWIDTH 2,5 cm\r\ny=2.5"},
+      {",5 + a[1,2]", ".5 + a[1.2]"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Converted(c.in, ','), c.out) << c.in;
+  EXPECT_EQ(Converted("x = 1,5", '.'), "x = 1,5");  // same convention: unchanged
+}
+
+TEST(ConvertEquationsTextSeparators, FromPointToComma) {
+  SetLanguageCharacters(',');
+  EXPECT_EQ(Converted("x = 1.5 * f(2.5, 3); y = a.b", '.'), "x = 1,5 * f(2,5; 3): y = a.b");
+  EXPECT_EQ(Converted("$INTEGRALTABLE t: 0.5\r\n$TABWIDTH 2.5", '.'),
+            "$INTEGRALTABLE t: 0,5\r\n$TABWIDTH 2.5");
+}
+
+TEST(LoadModelTextFile, ReadsLinesAsCrLfAndHonoursTheSeparatorMark) {
+  SetLanguageCharacters('.');
+  test::TempFolder folder;
+  const std::string file = folder.Write("model.txt", "{$DS,}x = 1,5\ny = 2\r\n\xC2\xB0T = 3\n");
+  ASSERT_TRUE(LoadModelTextFile(file));
+  EXPECT_EQ(EquationsText, "x = 1.5\r\ny = 2\r\n\xB0T = 3\r\n");
+
+  const std::string plain = folder.Write("plain.txt", std::string("a = 1\rb = 2\0junk", 16));
+  ASSERT_TRUE(LoadModelTextFile(plain));
+  EXPECT_EQ(EquationsText, "a = 1\r\nb = 2");
+}
+
+TEST(LoadModelTextFile, ReportsAMissingFile) {
+  EXPECT_FALSE(LoadModelTextFile("/nonexistent/model.txt"));
+  ASSERT_FALSE(test::FakeUI().alerts.empty());
+  EXPECT_EQ(test::FakeUI().alerts.back().text, "/nonexistent/model.txt was not found.");
+}
+
+}  // namespace
+}  // namespace zol

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# zol MODEL /CHECK: the Check summary on standard output and exit 0, or the
+# error message and its line on standard error and exit 1.
+set -u
+src=$1
+build_dir=$2
+models=$src/tests/fixtures/models
+fail() { echo "$1"; exit 1; }
+
+out=$(cd /tmp && LC_ALL=C "$build_dir/zol" "$models/one_equation.txt" /CHECK 2>/dev/null)
+rc=$?
+[ "$rc" -eq 0 ] || fail "one equation: rc=$rc"
+case "$out" in
+  "There is one equation and one variable.  No syntax errors were detected.  Compilation time: "*" sec") ;;
+  *) fail "one equation: $out" ;;
+esac
+
+out=$(cd /tmp && LC_ALL=C "$build_dir/zol" "$models/underspecified_comma.txt" /check 2>/dev/null)
+rc=$?
+[ "$rc" -eq 0 ] || fail "underspecified: rc=$rc"
+case "$out" in
+  "There are 3 equations and 5 variables.  No syntax errors were detected."*) ;;
+  *) fail "underspecified: $out" ;;
+esac
+
+err=$(cd /tmp && LC_ALL=C "$build_dir/zol" "$models/syntax_error.txt" /CHECK 2>&1 >/dev/null)
+rc=$?
+[ "$rc" -eq 1 ] || fail "syntax error: rc=$rc"
+case "$err" in
+  *"There is a syntax error in this equation."*"Line 2: y = a*/b"*) ;;
+  *) fail "syntax error: $err" ;;
+esac
