@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/charsets.h"
 #include "core/model.h"
@@ -25,15 +27,31 @@ long long SubscriptValue(const std::string& subscripts) {
   return value;
 }
 
-// Strings compare by unsigned bytes, so code page 1252 letters sort by code.
-bool NameBefore(const std::string& a, const std::string& b) {
-  const size_t bracketA = a.find('[');
-  const size_t bracketB = b.find('[');
-  if (bracketA == std::string::npos || bracketB == std::string::npos) return a < b;
-  const std::string baseA = a.substr(0, bracketA);
-  const std::string baseB = b.substr(0, bracketB);
-  if (baseA != baseB) return baseA < baseB;
-  return SubscriptValue(a.substr(bracketA + 1)) < SubscriptValue(b.substr(bracketB + 1));
+// The order of one name: its text before "[" (the whole name without one)
+// and the value of its subscripts.  Strings compare by unsigned bytes, so
+// code page 1252 letters sort by their codes.
+struct NameKey {
+  std::string base;
+  bool isArray = false;
+  long long subscripts = 0;
+  std::string name;
+};
+
+NameKey KeyOf(const std::string& name) {
+  NameKey key;
+  key.name = name;
+  const size_t bracket = name.find('[');
+  key.isArray = bracket != std::string::npos;
+  key.base = name.substr(0, bracket);
+  if (key.isArray) key.subscripts = SubscriptValue(name.substr(bracket + 1));
+  return key;
+}
+
+// Two elements of one array go by their subscripts; other names by text.
+bool NameBefore(const NameKey& a, const NameKey& b) {
+  if (!a.isArray || !b.isArray) return a.name < b.name;
+  if (a.base != b.base) return a.base < b.base;
+  return a.subscripts < b.subscripts;
 }
 
 }  // namespace
@@ -41,10 +59,12 @@ bool NameBefore(const std::string& a, const std::string& b) {
 void SortAlphaVar(std::int32_t first, std::int32_t last) {
   BlockRec& block = *CurrentBlock;
   if (first < 1 || last <= first || last >= static_cast<std::int32_t>(block.AlphaVar.size())) return;
-  std::sort(block.AlphaVar.begin() + first, block.AlphaVar.begin() + last + 1,
-            [&](SmallInt x, SmallInt y) {
-              return NameBefore(block.Variable[x]->UCName, block.Variable[y]->UCName);
-            });
+  std::vector<std::pair<NameKey, SmallInt>> entries;
+  for (std::int32_t k = first; k <= last; ++k)
+    entries.push_back({KeyOf(block.Variable[block.AlphaVar[k]]->UCName), block.AlphaVar[k]});
+  std::sort(entries.begin(), entries.end(),
+            [](const auto& x, const auto& y) { return NameBefore(x.first, y.first); });
+  for (std::int32_t k = first; k <= last; ++k) block.AlphaVar[k] = entries[k - first].second;
 }
 
 }  // namespace zol

@@ -3,14 +3,10 @@
 // Equations window owns the text; the headless program loads it from a file.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace zol {
 
 extern std::string EquationsText;
-
-// The 0-based number of the line that holds the position.
-std::int32_t EquationsLineFromChar(std::int32_t position);
 
 }  // namespace zol

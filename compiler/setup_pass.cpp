@@ -70,6 +70,7 @@ enum class LineSource { Editor, Outside, VarInfo, DoLast, IncludedFile };
 struct PassState {
   std::string text;          // the Equations text with a CR appended
   size_t pos = 0;            // reading position in text
+  std::int32_t posLine = 0;  // 0-based line of the reading position
   // The statement being set up.
   LineSource source = LineSource::Editor;
   LinePlacement place;
@@ -451,9 +452,10 @@ bool NextSetUpLine(std::string& line) {
   const size_t end = std::min(Pass.text.find('\r', Pass.pos), Pass.text.size());
   line = Pass.text.substr(Pass.pos, end - Pass.pos);
   Pass.place = LinePlacement{static_cast<std::int32_t>(Pass.pos), {}};
-  SetUpLineNo = EquationsLineFromChar(static_cast<std::int32_t>(Pass.pos));
+  SetUpLineNo = Pass.posLine;
   // Past the line and its CR LF.
   Pass.pos = end + 1;
+  ++Pass.posLine;
   if (Pass.pos < Pass.text.size() && Pass.text[Pass.pos] == '\n') ++Pass.pos;
   Pass.lineEnd = static_cast<std::int32_t>(end);
   return true;
@@ -470,6 +472,7 @@ void JoinContinuationLines(std::string& line) {
     Pass.place.JoinedLines.push_back({static_cast<std::int32_t>(line.size()), nextStart});
     line += Pass.text.substr(Pass.pos, end - Pass.pos);
     Pass.pos = end + 1;
+    ++Pass.posLine;
     if (Pass.pos < Pass.text.size() && Pass.text[Pass.pos] == '\n') ++Pass.pos;
     Pass.lineEnd = static_cast<std::int32_t>(end);
     ++SetUpLineNo;
@@ -479,6 +482,7 @@ void JoinContinuationLines(std::string& line) {
 void ReadEquationsText() {
   Pass.text = EquationsText + '\r';
   Pass.pos = 0;
+  Pass.posLine = 0;
   while ((Pass.pos < Pass.text.size() || Pass.hasRest) && ErrorState == 0 && !InterruptRequested) {
     if (CurrentBlock != Pass.varInfoBlock) {
       Pass.varInfoBlock = CurrentBlock;

@@ -13,6 +13,7 @@
 #include "compiler/directive_parser.h"
 #include "compiler/equations_text.h"
 #include "core/error_state.h"
+#include "core/global_reset.h"
 #include "core/ticks.h"
 #include "core/model.h"
 #include "tests/support/fixture.h"
@@ -237,6 +238,50 @@ TEST(SetUpPassSummary, ASubscriptSetLaterIsReadInTheSecondPass) {
     if (MainBlock->Variable[n]->Name == "X[2]") referenced = MainBlock->Variable[n]->InUse != 0;
   EXPECT_TRUE(referenced);
   EXPECT_EQ(MainBlock->NAlphaVar, 3);  // y, N and X[2]: no X[0] or X[1]
+}
+
+}  // namespace
+}  // namespace zol
+
+namespace zol {
+namespace {
+
+TEST(SetUpPassDoLast, RunsAfterASolveButNotInCheckModeOrTableRuns) {
+  const std::string text = "x = 1\r\n$DOLAST\r\ny = 2*x\r\n$ENDDOLAST";
+  struct Case {
+    bool checkOnly;
+    std::int32_t tableRun;
+    bool runs;
+  };
+  for (const Case c : {Case{false, 0, true}, Case{true, 0, false}, Case{false, 3, false}}) {
+    ResetAllGlobalState();
+    EquationsText = text;
+    CheckOnlyMode = c.checkOnly;
+    TableRunNumber = c.tableRun;
+    SetUpEquations(false, true);
+    ASSERT_EQ(ErrorState, 0);
+    EXPECT_EQ(DoLastPassRunning, c.runs);
+    EXPECT_EQ(DoLastLines.has_value(), !c.runs);
+    EXPECT_EQ(MainTexts(), std::vector<std::string>{c.runs ? "y=2*x" : "x=1"});
+  }
+}
+
+}  // namespace
+}  // namespace zol
+
+namespace zol {
+namespace {
+
+TEST(SetUpPassConditions, StringVariableConditions) {
+  Check({"S$ = 'abc'", "$IF S$ = 'ABC'", "x=1", "$ELSE", "y=1", "$ENDIF"});
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(MainTexts().back(), "x=1");
+
+  EquationsText = "$IF T$ = 'a'\r\n$ENDIF\r\nT$ = 'a'";
+  CheckOnlyMode = false;
+  SetUpEquations(false, false);
+  EXPECT_EQ(ErrorState, 684);
+  EXPECT_EQ(ErrorArgs[1], "T$");
 }
 
 }  // namespace
