@@ -1,3 +1,11 @@
+# The repository's root, also when a project of its own (tests/fuzz) includes
+# this file.
+get_filename_component(ZOL_ROOT_DIR ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+
+# The subsystem folders whose sources form the GUI-free core (zol_core).
+set(ZOL_CORE_FOLDERS core compiler solver properties units files app tables plot
+    plotsetup diagram reports macros info platform)
+
 # zol_collect_sources(CORE_VAR GUI_VAR folder...)
 # Collects the .cpp files of the given subsystem folders; files below a folder
 # named "qt" go to the GUI list, all others to the core list.
@@ -5,7 +13,7 @@ function(zol_collect_sources core_var gui_var)
   set(core "")
   set(gui "")
   foreach(folder ${ARGN})
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ZOL_ROOT_DIR}/${folder}/*.cpp)
     foreach(f ${found})
       if(f MATCHES "/qt/")
         list(APPEND gui ${f})
@@ -26,7 +34,7 @@ function(zol_embed_file input symbol output)
   add_custom_command(
     OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DSYMBOL=${symbol} -DOUTPUT=${output}
-            -P ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
-    DEPENDS ${input} ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
+            -P ${ZOL_ROOT_DIR}/cmake/EmbedFile.cmake
+    DEPENDS ${input} ${ZOL_ROOT_DIR}/cmake/EmbedFile.cmake
     COMMENT "Embedding ${input}")
 endfunction()
