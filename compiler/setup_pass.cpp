@@ -367,7 +367,8 @@ void ReadIncludedTextFile(const std::string& name) {
   const LineSource keptLineSource = Pass.source;
   for (size_t i = 0; i < lines.size() && ErrorState == 0 && !InterruptRequested; ++i) {
     std::string line = lines[i];
-    if (i > 0) ConvertSeparators(line);
+    // The first line too: the text starts right after the "{$DS" mark.
+    ConvertSeparators(line);
     line = line.substr(0, line.find('\0'));
     if (line.empty()) continue;
     Pass.source = LineSource::IncludedFile;

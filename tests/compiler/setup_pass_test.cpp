@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "core/ticks.h"
 #include "core/model.h"
 #include "tests/support/fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace zol {
 namespace {
@@ -282,6 +284,59 @@ TEST(SetUpPassConditions, StringVariableConditions) {
   SetUpEquations(false, false);
   EXPECT_EQ(ErrorState, 684);
   EXPECT_EQ(ErrorArgs[1], "T$");
+}
+
+}  // namespace
+}  // namespace zol
+
+namespace zol {
+namespace {
+
+TEST(SetUpPassStops, AnInterruptStopsThePassWith58) {
+  test::FakeUI().interruptAfterPolls = 0;
+  Check({"a=1", "b=2"});
+  EXPECT_EQ(ErrorState, 58);
+  EXPECT_FALSE(ModelCompiled);
+  EXPECT_TRUE(test::FakeUI().alerts.empty());  // 58 is never shown
+}
+
+TEST(SetUpPassStops, AnExceptionWhileCompilingEndsWith58) {
+  SetUpHooks.RoutineStatement = [](const std::string& line) -> bool {
+    if (line == "boom") throw std::runtime_error("compiler fault");
+    return false;
+  };
+  Check({"a=1", "boom", "b=2"});
+  EXPECT_EQ(ErrorState, 58);
+  EXPECT_EQ(SetUpPassNo, 2);  // the first pass forgave it
+}
+
+TEST(SetUpPassInclude, ReadsAnIncludedTextFileWithItsSeparatorMark) {
+  test::TempFolder folder;
+  folder.Write("part.txt", "{$DS,}b = 2,5: c = 3\r\nd = 1,5*c\r\n");
+  Check({"a = 1", "$INCLUDE " + folder.Text() + "/part.txt", "e = 4"});
+  ASSERT_EQ(ErrorState, 0) << LastAlert();
+  EXPECT_EQ(MainTexts(), (std::vector<std::string>{"a=1", "b=2.5", "c=3", "d=1.5*c", "e=4"}));
+  auto eqns = MainEquations();
+  EXPECT_TRUE(eqns[1]->EHide);
+  EXPECT_FALSE(eqns[4]->EHide);
+  EXPECT_EQ(eqns[4]->LineNo, 3);
+  ASSERT_EQ(IncludedFiles.size(), 1u);
+  EXPECT_EQ(IncludedFiles[0].second, 1);  // the editor line, counted from 0
+}
+
+TEST(SetUpPassInclude, AMissingFileAsksToBrowseAndNoStops) {
+  test::FakeUI().answers.push_back(mrNo);
+  Check({"a = 1", "$INCLUDE 'nowhere.txt' {why}", "b = 2"});
+  ASSERT_FALSE(test::FakeUI().alerts.empty());
+  EXPECT_EQ(LastAlert(), "File nowhere.txt was not found.  Do you want to browse to locate this file?");
+  EXPECT_EQ(MainTexts(), std::vector<std::string>{"a=1"});
+}
+
+TEST(SetUpPassInclude, AModelDocumentCannotBeIncluded) {
+  test::TempFolder folder;
+  folder.Write("other.zol", "binary");
+  Check({"$INCLUDE " + folder.Text() + "/other.zol"});
+  EXPECT_EQ(ErrorState, 238);
 }
 
 }  // namespace
