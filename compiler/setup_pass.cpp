@@ -161,7 +161,10 @@ void StartPass() {
   ResidualsAvailable = false;
   MainBlock->NEqnIntegralVars = 0;
   MainBlock->LastEqnHndl = nullptr;
-  if (!LoadingLibrary) IncludedFiles.clear();
+  if (!LoadingLibrary) {
+    IncludedFiles.clear();
+    IncludedTextMode = false;
+  }
   KeepCommentOffsets();
   CompilingDetached = false;
   InterruptRequested = false;

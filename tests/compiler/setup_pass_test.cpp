@@ -341,3 +341,29 @@ TEST(SetUpPassInclude, AModelDocumentCannotBeIncluded) {
 
 }  // namespace
 }  // namespace zol
+
+namespace zol {
+namespace {
+
+TEST(SetUpPassStatements, ComplexModeGivesEachEquationAnImaginaryTwin) {
+  MainBlock->doComplex = true;
+  Check({"z = a*b"});
+  ASSERT_EQ(ErrorState, 0) << LastAlert();
+  auto eqns = MainEquations();
+  ASSERT_EQ(eqns.size(), 2u);
+  EXPECT_EQ(eqns[0]->EType, realPart);
+  EXPECT_EQ(eqns[1]->EType, imagPart);
+  EXPECT_EQ(eqns[1]->LineNo, eqns[0]->LineNo);
+}
+
+TEST(SetUpPassStatements, VariableInformationLinesFollowTheFirstEquation) {
+  MainBlock->VarInfoEqnList = {"q = 5"};
+  Check({"a = 1", "b = 2"});
+  ASSERT_EQ(ErrorState, 0) << LastAlert();
+  EXPECT_EQ(MainTexts(), (std::vector<std::string>{"a=1", "q=5", "b=2"}));
+  EXPECT_TRUE(MainEquations()[1]->isVarInfoEqn);
+  EXPECT_TRUE(MainEquations()[1]->EHide);
+}
+
+}  // namespace
+}  // namespace zol
