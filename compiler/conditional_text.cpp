@@ -4,7 +4,6 @@
 #include "compiler/directive_parser.h"
 #include "compiler/variables.h"
 #include "core/error_state.h"
-#include "core/function_table.h"
 #include "core/global_reset.h"
 #include "core/model.h"
 #include "core/number_text.h"
