@@ -1,0 +1,50 @@
+// Blocking a model's equations: banded systems (each equation uses its own
+// variable and its neighbours within 2) and random sparse ones (its own
+// variable, hidden by a shuffle, and 4 others), of 1,000 to 12,000 unknowns.
+// Growth from 1,000 to 12,000 should stay near linear.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+
+#include "core/error_state.h"
+#include "core/global_reset.h"
+#include "solver/blocking.h"
+#include "tests/solver/equation_system_fixture.h"
+
+namespace {
+
+enum Shape { Banded, RandomSparse };
+
+void Blocking(benchmark::State& state, Shape shape) {
+  zol::ResetAllGlobalState();
+  const int n = static_cast<int>(state.range(0));
+  std::mt19937 rng(11);
+  std::vector<int> perm(n + 1);
+  for (int i = 0; i <= n; ++i) perm[i] = i;
+  std::shuffle(perm.begin() + 1, perm.end(), rng);
+  zol::test::AddUnknowns(n);
+  for (int k = 1; k <= n; ++k) {
+    std::vector<int> vars;
+    if (shape == Banded) {
+      for (int v = std::max(1, k - 2); v <= std::min(n, k + 2); ++v) vars.push_back(v);
+    } else {
+      vars.push_back(perm[k]);
+      for (int j = 0; j < 4; ++j) vars.push_back(1 + static_cast<int>(rng() % n));
+    }
+    zol::test::AddEquation(vars);
+  }
+  for (auto _ : state) {
+    zol::BlockEquations(nullptr);
+    benchmark::DoNotOptimize(zol::MainBlock->Blocks);
+  }
+  if (zol::ErrorState != 0) state.SkipWithError("blocking failed");
+  state.counters["blocks"] = zol::MainBlock->Blocks;
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(Blocking, Banded, Banded)->Arg(1000)->Arg(4000)->Arg(12000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Blocking, RandomSparse, RandomSparse)->Arg(1000)->Arg(4000)->Arg(12000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

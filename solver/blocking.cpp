@@ -1,0 +1,387 @@
+#include "solver/blocking.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/alerts.h"
+#include "core/error_state.h"
+#include "core/memory.h"
+#include "core/messages.h"
+#include "core/user_interrupt.h"
+#include "solver/sparse_structure.h"
+
+namespace zol {
+
+namespace {
+
+constexpr int ErrTooManyEquations = 26;
+constexpr int ErrInconsistentSet = 307;
+constexpr std::int32_t CodeEnd = -21;
+constexpr std::int32_t CodeVariable = -2;
+constexpr std::int32_t CodeImaginaryVariable = -12;
+constexpr std::int32_t CodeParameter = -3;
+constexpr std::int32_t CodeNamedConstant = -7;
+constexpr std::int32_t CommonVarMask = 0x3FFFFFFF;
+
+using Element = SparseMatrixRecordType;
+
+void ReportAtOnce(int number) {
+  ErrorState = number;
+  ShowAlert(GetMessageText(number), 0, true);
+}
+
+// Exchanges the row lists at two positions.
+void SwapRows(BlockRec& block, int a, int b) {
+  if (a == b) return;
+  std::swap(block.RowHead[a], block.RowHead[b]);
+  for (Element* e = block.RowHead[a]; e; e = e->RowNext) e->Row = a;
+  for (Element* e = block.RowHead[b]; e; e = e->RowNext) e->Row = b;
+}
+
+// ---------------------------------------------------------------------------
+// The incidence: one row per equation, one element per unknown it uses.
+class IncidenceBuilder {
+ public:
+  explicit IncidenceBuilder(BlockRec& block) : block_(block) {}
+
+  // Returns the number of rows made, or -1 after an error.
+  int Build() {
+    // Each row clears the marks it set before the next row starts.
+    for (int k = 1; k <= block_.NVarRefNo; ++k) {
+      const int v = block_.VarRefNo[k];
+      if (v >= 1 && v <= block_.NVars) block_.Variable[v]->DidJCCalc = false;
+    }
+    int row = 0;
+    for (EquationRec* eqn = block_.FirstEqnHndl; eqn; eqn = eqn->NextEqn) {
+      PollUserInterrupt();
+      if (ErrorState > 0) return -1;
+      if (eqn->Skip) continue;
+      if (++row >= static_cast<int>(block_.RowHead.size())) {
+        ReportAtOnce(ErrTooManyEquations);
+        return -1;
+      }
+      AddEquation(eqn, row);
+    }
+    return row;
+  }
+
+ private:
+  void AddEquation(EquationRec* eqn, int row) {
+    // Only the unknowns marked by the previous row can carry a mark.
+    for (int v : marked_) block_.Variable[v]->DidJCCalc = false;
+    marked_.clear();
+    const int codeLength = std::min<int>(eqn->NPols, static_cast<int>(eqn->PolArray.size()));
+    for (int at = 0; at < codeLength; ++at) {
+      const std::int32_t code = eqn->PolArray[at];
+      if (code == CodeEnd) break;
+      if (at + 1 >= codeLength) break;
+      if (code == CodeVariable || code == CodeImaginaryVariable) {
+        AddVariableWithLinks(eqn->PolArray[++at], row, eqn);
+      } else if (code == CodeParameter || code == CodeNamedConstant) {
+        ++at;  // the index that follows is no variable
+      }
+    }
+    // Main-program variables that a called routine reaches through $COMMON.
+    for (const FunctionRefRec* call = eqn->FirstFuncRefHndl; call; call = call->next) {
+      if (call->theFuncNo < 1 || call->theFuncNo > MaxUserFunctions) continue;
+      const UserFunctionRec* routine = UserFunctions[call->theFuncNo];
+      if (!routine || !routine->HasCommon) continue;
+      for (const ParRec* par = routine->FirstParHndl; par; par = par->next) {
+        if (par->ParVarNo < 0) AddVariable((-par->ParVarNo) & CommonVarMask, row, eqn);
+      }
+    }
+  }
+
+  // A variable and the variables that give its guess and limits.
+  void AddVariableWithLinks(int varNo, int row, EquationRec* eqn) {
+    AddVariable(varNo, row, eqn);
+    if (varNo < 1 || varNo > block_.NVars) return;
+    const VariableRec& var = *block_.Variable[varNo];
+    for (int link : {var.GuessVarNo, var.LowerVarNo, var.UpperVarNo}) {
+      if (link > 0) AddVariable(link, row, eqn);
+    }
+  }
+
+  void AddVariable(int varNo, int row, EquationRec* eqn) {
+    if (varNo < 1 || varNo > block_.NVars) return;
+    VariableRec& var = *block_.Variable[varNo];
+    var.DebugBlock = static_cast<SmallInt>(
+        var.DebugBlock == 0 ? eqn->Block : std::min<std::int32_t>(var.DebugBlock, eqn->Block));
+    if (var.DidJCCalc || var.InUse <= 0) return;
+    AddSparseElement(block_, row, var.InUse, varNo, eqn);
+    var.DidJCCalc = true;
+    marked_.push_back(varNo);
+    var.DebugUse = 9;
+  }
+
+  BlockRec& block_;
+  std::vector<int> marked_;
+};
+
+// ---------------------------------------------------------------------------
+// The output assignment: brings to each position i a row with an element in
+// column i, by augmenting paths.  The search keeps its own stack, so a long
+// chain of dependencies cannot exhaust the call stack; it visits columns and
+// swaps rows exactly as the recursive search would.
+class OutputAssignment {
+ public:
+  OutputAssignment(BlockRec& block, int n, std::vector<char>& failed)
+      : block_(block), n_(n), failed_(failed) {}
+
+  void Run() {
+    if (!AllocateWorkArray(lookahead_, n_ + 1)) return;
+    for (int k = 1; k <= n_; ++k) lookahead_[k] = block_.ColHead[k];
+    for (int i = 1; i <= n_; ++i) {
+      bool found = false;
+      try {
+        found = AugmentPath(i);
+      } catch (const std::bad_alloc&) {
+        found = false;  // no room for the search counts as no path
+      }
+      if (!found) failed_[i] = 1;
+      for (int col : visited_) block_.LSWR[col] = false;
+      visited_.clear();
+    }
+  }
+
+ private:
+  struct Frame {
+    int col;
+    Element* cursor;  // next element of the column to try
+    int via = 0;      // the row position the search went down through
+  };
+
+  bool Unassigned(int position, int target) const {
+    return position >= target || failed_[position];
+  }
+
+  // Marks column k visited; when the column has an element in an unassigned
+  // row, the first such row moves to the target position.  Otherwise the
+  // column becomes a frame whose elements are tried in list order.
+  // A row once assigned stays assigned (swaps only move rows among assigned
+  // positions or into the target), so each column's scan resumes where the
+  // last one stopped and finds the same first row as a scan from the head.
+  bool Visit(int k, int target) {
+    block_.LSWR[k] = true;
+    visited_.push_back(k);
+    for (Element* e = lookahead_[k]; e; e = e->ColNext) {
+      if (Unassigned(e->Row, target)) {
+        lookahead_[k] = e;
+        SwapRows(block_, e->Row, target);
+        return true;
+      }
+    }
+    lookahead_[k] = nullptr;
+    stack_.push_back({k, block_.ColHead[k]});
+    return false;
+  }
+
+  bool AugmentPath(int target) {
+    stack_.clear();
+    if (Visit(target, target)) return true;
+    while (!stack_.empty()) {
+      Frame& frame = stack_.back();
+      while (frame.cursor && block_.LSWR[frame.cursor->Row]) frame.cursor = frame.cursor->ColNext;
+      if (!frame.cursor) {
+        stack_.pop_back();
+        continue;
+      }
+      frame.via = frame.cursor->Row;
+      frame.cursor = frame.cursor->ColNext;
+      if (Visit(frame.via, target)) {
+        // Each level of the path hands its row on: from the deepest level up.
+        for (auto level = stack_.rbegin(); level != stack_.rend(); ++level) {
+          if (level->via) SwapRows(block_, level->via, target);
+        }
+        return true;
+      }
+    }
+    return false;
+  }
+
+  BlockRec& block_;
+  const int n_;
+  std::vector<char>& failed_;
+  std::vector<Frame> stack_;
+  std::vector<int> visited_;
+  std::vector<Element*> lookahead_;  // per column: where its next scan starts
+};
+
+// ---------------------------------------------------------------------------
+// The strongly connected components of the row graph (node a reaches the
+// columns of row a's elements), by the path-based search with explicit
+// stacks: S holds the nodes of the components not yet complete, P the search
+// path, and the representatives of the tentative components on S, bottom to
+// top, are kept on a stack of their own.  An edge back into S merges every
+// tentative component above the target's into it by popping representatives,
+// so no node is ever relabelled and the search stays linear.  A node that
+// finishes as a representative completes a block: itself, then the nodes
+// above it on S from the top down.  Fills order (the positions in output
+// order, 1-based) and StartElem, and sets Blocks; false after error 307.
+bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
+  constexpr int Unvisited = 0;
+  constexpr int Done = -1;
+  std::vector<std::int32_t> stack, path, representatives;
+  std::vector<std::int32_t> place;  // Unvisited, Done, or 1 + the node's index in S
+  std::vector<Element*> cursor;
+  if (!AllocateWorkArray(place, n + 1) || !AllocateWorkArray(cursor, n + 1)) return false;
+  stack.reserve(n);
+  path.reserve(n);
+  representatives.reserve(n);
+  auto push = [&](int node) {
+    stack.push_back(node);
+    path.push_back(node);
+    representatives.push_back(node);
+    place[node] = static_cast<std::int32_t>(stack.size());
+    cursor[node] = block.RowHead[node];
+  };
+  block.Blocks = 0;
+  int out = 0;
+  int lowestUnvisited = 1;
+  int a = 1;
+  push(a);
+  while (out < n) {
+    Element* edge = cursor[a];
+    while (edge && edge->Col == a) edge = edge->RowNext;
+    if (edge) {
+      cursor[a] = edge->RowNext;
+      const int c = edge->Col;
+      if (place[c] == Unvisited) {
+        push(c);
+        a = c;
+      } else if (place[c] != Done) {
+        while (!representatives.empty() && place[representatives.back()] > place[c]) {
+          representatives.pop_back();
+        }
+        if (representatives.empty()) {
+          ReportAtOnce(ErrInconsistentSet);
+          return false;
+        }
+      }
+      continue;
+    }
+    cursor[a] = nullptr;
+    if (!representatives.empty() && representatives.back() == a) {
+      representatives.pop_back();
+      ++block.Blocks;
+      order[++out] = a;
+      while (stack.back() != a) {
+        order[++out] = stack.back();
+        place[stack.back()] = Done;
+        stack.pop_back();
+      }
+      place[a] = Done;
+      stack.pop_back();
+      block.StartElem[block.Blocks] = static_cast<SmallInt>(out);
+    }
+    if (path.empty()) {
+      ReportAtOnce(ErrInconsistentSet);
+      return false;
+    }
+    path.pop_back();
+    if (!path.empty()) a = path.back();
+    if (stack.empty() && out < n) {
+      while (place[lowestUnvisited] != Unvisited) ++lowestUnvisited;
+      a = lowestUnvisited;
+      push(a);
+    }
+  }
+  return true;
+}
+
+// Each equation gets the number of its solver block, each variable the number
+// of the first block that uses it: the block that determines it.
+void NumberBlocks(BlockRec& block, const std::vector<std::int32_t>& order) {
+  block.StartElem[0] = 0;
+  for (int v = 1; v <= block.NVars; ++v) block.Variable[v]->Extra = 0;
+  for (int b = 1; b <= block.Blocks; ++b) {
+    for (int position = block.StartElem[b - 1] + 1; position <= block.StartElem[b]; ++position) {
+      for (Element* e = block.RowHead[order[position]]; e; e = e->RowNext) {
+        if (e->EqnHndl) e->EqnHndl->Block = b;
+        VariableRec* var = e->VarNo >= 1 && e->VarNo <= block.NVars ? block.Variable[e->VarNo] : nullptr;
+        if (var && var->Extra <= 0) {
+          var->Extra = static_cast<SmallInt>(b);
+          var->DebugBlock = static_cast<SmallInt>(b);
+        }
+      }
+    }
+  }
+}
+
+// Removes from each solver block's rows the elements of earlier blocks'
+// columns: those variables are known when the block is solved.
+void PruneKnownColumns(BlockRec& block) {
+  for (int b = 1; b <= block.Blocks; ++b) {
+    const int first = block.StartElem[b - 1] + 1;
+    const int last = block.StartElem[b];
+    for (int r = first; r <= last; ++r) {
+      Element** link = &block.RowHead[r];
+      while (*link) {
+        Element* e = *link;
+        if (e->Col < first || e->Col > last) {
+          *link = e->RowNext;
+          delete e;
+        } else {
+          link = &e->RowNext;
+        }
+      }
+    }
+  }
+}
+
+void BlockOne(BlockRec& block) {
+  const int n = block.NVarRefNo;
+  block.RowStart = 1;
+  block.RowStop = static_cast<SmallInt>(n);
+  block.N = n;
+  std::vector<char> failed;
+  std::vector<std::int32_t> order;
+  if (!AllocateWorkArray(failed, n + 1) || !AllocateWorkArray(order, n + 1)) return;
+  std::fill(block.RowHead.begin(), block.RowHead.end(), nullptr);
+  std::fill(block.ColHead.begin(), block.ColHead.end(), nullptr);
+  const int rows = IncidenceBuilder(block).Build();
+  if (rows < 0 || n == 0) return;
+
+  AssignOutputs(n, failed);
+  if (!FindComponents(block, n, order)) return;
+  NumberBlocks(block, order);
+  PermuteRowsAndColumns(order);
+  if (ErrorState > 0) return;
+  if (block.NEqns == block.NVarRefNo) PruneKnownColumns(block);
+  block.N = n;
+  // Rows beyond the unknowns (more equations than unknowns) are rebuilt too.
+  block.RowStop = static_cast<SmallInt>(std::max(n, rows));
+  RebuildColumnLists();
+  block.RowStop = static_cast<SmallInt>(n);
+}
+
+}  // namespace
+
+void AssignOutputs(int n, std::vector<char>& failed) {
+  OutputAssignment(*CurrentBlock, n, failed).Run();
+}
+
+void BlockEquations(BlockRec* block) {
+  if (block) CurrentBlock = block;
+  if (CurrentBlock->NVarRefNo > MaxVariables) {
+    ReportAtOnce(ErrTooManyEquations);
+    return;
+  }
+  for (int v = 1; v <= CurrentBlock->NVars; ++v) CurrentBlock->Variable[v]->DebugBlock = 0;
+  if (block) {
+    FreeSparseStructure(block);
+    BlockOne(*block);
+    return;
+  }
+  FreeSparseStructure(nullptr);
+  for (BlockRec* each : BlockList) {
+    if (ErrorState > 0) break;
+    if (each->RowHead.empty()) continue;
+    CurrentBlock = each;
+    BlockOne(*each);
+  }
+  CurrentBlock = MainBlock;
+}
+
+}  // namespace zol

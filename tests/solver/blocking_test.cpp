@@ -1,0 +1,342 @@
+#include "solver/blocking.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+
+#include "core/error_state.h"
+#include "core/global_reset.h"
+#include "solver/sparse_lu.h"
+#include "tests/solver/equation_system_fixture.h"
+#include "tests/solver/sparse_fixture.h"
+#include "tests/support/fixture.h"
+
+namespace zol {
+namespace {
+
+using test::AddEquation;
+using test::AddUnknowns;
+
+std::set<int> ColumnsOfRow(int row) {
+  std::set<int> cols;
+  for (auto* e = MainBlock->RowHead[row]; e; e = e->RowNext) cols.insert(e->Col);
+  return cols;
+}
+
+// The solver block of each row position, from StartElem.
+std::vector<int> BlockOfPosition(const BlockRec& block) {
+  std::vector<int> owner(block.NVarRefNo + 1, 0);
+  for (int b = 1; b <= block.Blocks; ++b) {
+    for (int p = block.StartElem[b - 1] + 1; p <= block.StartElem[b]; ++p) owner[p] = b;
+  }
+  return owner;
+}
+
+TEST(Blocking, SplitsAPairFromTheVariableThatFollowsFromIt) {
+  AddUnknowns(3);  // x, y, z
+  EquationRec* sum = AddEquation({1, 2});
+  EquationRec* difference = AddEquation({1, 2});
+  EquationRec* product = AddEquation({3, 1, 2});
+  BlockEquations(nullptr);
+  BlockEquations(nullptr);  // blocking again starts from a clean slate
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(MainBlock->Blocks, 2);
+  EXPECT_EQ(MainBlock->StartElem[0], 0);
+  EXPECT_EQ(MainBlock->StartElem[1], 2);
+  EXPECT_EQ(MainBlock->StartElem[2], 3);
+  EXPECT_EQ(sum->Block, 1);
+  EXPECT_EQ(difference->Block, 1);
+  EXPECT_EQ(product->Block, 2);
+  EXPECT_EQ(MainBlock->Var(1)->Extra, 1);
+  EXPECT_EQ(MainBlock->Var(2)->Extra, 1);
+  EXPECT_EQ(MainBlock->Var(3)->Extra, 2);
+  EXPECT_EQ(MainBlock->Var(3)->DebugBlock, 2);
+  // z's row keeps only z's column once x and y are pruned.
+  EXPECT_EQ(ColumnsOfRow(3), std::set<int>{3});
+  EXPECT_EQ(ColumnsOfRow(1), (std::set<int>{1, 2}));
+  EXPECT_EQ(MainBlock->RowHead[3]->VarNo, 3);
+  EXPECT_EQ(MainBlock->RowHead[3]->EqnHndl, product);
+}
+
+TEST(Blocking, ACycleOfThreeIsOneBlock) {
+  AddUnknowns(3);  // a, b, c
+  AddEquation({1, 2});
+  AddEquation({2, 3});
+  AddEquation({3, 1});
+  BlockEquations(nullptr);
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(MainBlock->Blocks, 1);
+  EXPECT_EQ(MainBlock->StartElem[1], 3);
+  // Rows and columns come out in ascending order after the final rebuild.
+  for (int r = 1; r <= 3; ++r) {
+    int last = 0;
+    for (auto* e = MainBlock->RowHead[r]; e; e = e->RowNext) {
+      EXPECT_GT(e->Col, last);
+      last = e->Col;
+    }
+  }
+}
+
+TEST(Blocking, AnUnmatchedVariableIsLeftForTheFactorisation) {
+  AddUnknowns(2);
+  AddEquation({1});
+  AddEquation({1});
+  BlockEquations(nullptr);
+  ASSERT_EQ(ErrorState, 0);
+  // The factorisation of the block holding the unmatched position reports it.
+  bool reported = false;
+  for (int b = 1; b <= MainBlock->Blocks && !reported; ++b) {
+    MainBlock->RowStart = static_cast<SmallInt>(MainBlock->StartElem[b - 1] + 1);
+    MainBlock->RowStop = MainBlock->StartElem[b];
+    for (int r = MainBlock->RowStart; r <= MainBlock->RowStop; ++r) {
+      for (auto* e = MainBlock->RowHead[r]; e; e = e->RowNext) e->Value = 1;
+    }
+    std::vector<Extended> rhs(3, 1);
+    SparseLUSolve(rhs);
+    reported = ErrorState == 55 || ErrorState == 19;
+  }
+  EXPECT_TRUE(reported);
+}
+
+TEST(Blocking, LimitAndGuessVariablesJoinTheRow) {
+  AddUnknowns(4);
+  MainBlock->Var(1)->UpperVarNo = 2;
+  MainBlock->Var(1)->GuessVarNo = 3;
+  AddEquation({1});
+  AddEquation({2});
+  AddEquation({3});
+  AddEquation({4, 1});
+  MainBlock->NEqns = 0;  // keep every element: no pruning
+  BlockEquations(nullptr);
+  ASSERT_EQ(ErrorState, 0);
+  std::set<int> vars;
+  for (int r = 1; r <= 4; ++r) {
+    for (auto* e = MainBlock->RowHead[r]; e; e = e->RowNext) {
+      if (e->EqnHndl == MainBlock->FirstEqnHndl) vars.insert(e->VarNo);
+    }
+  }
+  EXPECT_EQ(vars, (std::set<int>{1, 2, 3}));
+  EXPECT_EQ(MainBlock->Var(1)->DebugUse, 9);
+}
+
+TEST(Blocking, TooManyUnknownsStopsBeforeBuildingAnything) {
+  MainBlock->NVarRefNo = 12001;
+  BlockEquations(nullptr);
+  EXPECT_EQ(ErrorState, 26);
+  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_EQ(test::FakeUI().alerts[0].text,
+            "The maximum possible number of equations which can be solved has been reached.");
+}
+
+TEST(Blocking, MoreUnknownsThanEquationsFormsBlocksWithoutPruning) {
+  AddUnknowns(3);
+  AddEquation({1});
+  AddEquation({1, 2});  // y follows from x; z appears nowhere
+  BlockEquations(nullptr);
+  ASSERT_EQ(ErrorState, 0);
+  int elements = 0;
+  for (int r = 1; r <= 3; ++r) elements += static_cast<int>(ColumnsOfRow(r).size());
+  EXPECT_EQ(elements, 3);
+}
+
+TEST(Blocking, ASubprogramBlocksInItsOwnStructure) {
+  BlockRec* sub = NewBlock();
+  sub->isSubProgram = true;
+  sub->RowHead.assign(MaxVariables + 1, nullptr);
+  sub->ColHead.assign(MaxVariables + 1, nullptr);
+  sub->LSWR.assign(MaxVariables + 1, false);
+  sub->StartElem.assign(MaxVariables + 1, 0);
+  AddUnknowns(2, sub);
+  AddEquation({1, 2}, sub);
+  AddEquation({2}, sub);
+  BlockEquations(sub);
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(CurrentBlock, sub);
+  EXPECT_EQ(sub->Blocks, 2);
+  EXPECT_EQ(sub->Var(2)->Extra, 1);
+  EXPECT_EQ(sub->Var(1)->Extra, 2);
+}
+
+// ---------------------------------------------------------------------------
+// The recursive search the assignment must reproduce, on a copy of the lists:
+// elements by id, each with its current row; rows as lists of ids.
+struct RecursiveAssignment {
+  std::vector<std::vector<int>> colElems;  // list order
+  std::vector<std::vector<int>> rowElems;
+  std::vector<int> elemRow;
+  std::vector<char> failed, visited;
+  int target = 0;
+
+  void Swap(int a, int b) {
+    if (a == b) return;
+    std::swap(rowElems[a], rowElems[b]);
+    for (int id : rowElems[a]) elemRow[id] = a;
+    for (int id : rowElems[b]) elemRow[id] = b;
+  }
+  bool Augment(int k) {
+    visited[k] = 1;
+    for (int id : colElems[k]) {
+      const int r = elemRow[id];
+      if (r >= target || failed[r]) {
+        Swap(r, target);
+        return true;
+      }
+    }
+    for (int id : colElems[k]) {
+      const int a = elemRow[id];
+      if (!visited[a] && Augment(a)) {
+        Swap(a, target);
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+TEST(Blocking, AssignmentEqualsTheRecursiveSearch) {
+  std::mt19937 rng(99);
+  for (int trial = 0; trial < 40; ++trial) {
+    ResetAllGlobalState();
+    const int n = 5 + static_cast<int>(rng() % 120);
+    std::map<std::pair<int, int>, Extended> cells;
+    // Sparse rows, some structurally singular, with a bias towards long paths.
+    for (int r = 1; r <= n; ++r) {
+      const int count = 1 + static_cast<int>(rng() % 3);
+      for (int k = 0; k < count; ++k) cells[{r, 1 + static_cast<int>(rng() % n)}] = 1;
+      if (r > 1 && rng() % 2) cells[{r, r - 1}] = 1;
+    }
+    std::vector<test::MatrixEntry> entries;
+    for (const auto& [rc, v] : cells) entries.push_back({rc.first, rc.second, v});
+    std::shuffle(entries.begin(), entries.end(), rng);
+    test::LoadMatrix(n, entries);
+
+    RecursiveAssignment reference;
+    std::map<const SparseMatrixRecordType*, int> id;
+    reference.colElems.resize(n + 1);
+    reference.rowElems.resize(n + 1);
+    for (int c = 1; c <= n; ++c) {
+      for (auto* e = MainBlock->ColHead[c]; e; e = e->ColNext) {
+        const int next = static_cast<int>(id.size());
+        id[e] = next;
+        reference.elemRow.push_back(e->Row);
+        reference.colElems[c].push_back(next);
+      }
+    }
+    for (int r = 1; r <= n; ++r) {
+      for (auto* e = MainBlock->RowHead[r]; e; e = e->RowNext) reference.rowElems[r].push_back(id[e]);
+    }
+    reference.failed.assign(n + 1, 0);
+    for (int i = 1; i <= n; ++i) {
+      reference.visited.assign(n + 1, 0);
+      reference.target = i;
+      if (!reference.Augment(i)) reference.failed[i] = 1;
+    }
+
+    std::vector<char> failed(n + 1, 0);
+    AssignOutputs(n, failed);
+    EXPECT_EQ(failed, reference.failed) << "trial " << trial;
+    for (const auto& [element, k] : id) {
+      ASSERT_EQ(element->Row, reference.elemRow[k]) << "trial " << trial;
+    }
+  }
+}
+
+// Tarjan's components as sets of equations, for comparison.
+std::set<std::set<EquationRec*>> ReferenceComponents(const std::vector<std::vector<int>>& uses,
+                                                     const std::vector<int>& outputOf,
+                                                     const std::vector<EquationRec*>& eqns) {
+  // Node e (an equation) depends on the equation whose output is each variable it uses.
+  const int n = static_cast<int>(eqns.size()) - 1;
+  std::vector<int> index(n + 1, 0), low(n + 1, 0), onStack(n + 1, 0), stack;
+  int counter = 0;
+  std::set<std::set<EquationRec*>> result;
+  std::function<void(int)> visit = [&](int e) {
+    index[e] = low[e] = ++counter;
+    stack.push_back(e);
+    onStack[e] = 1;
+    for (int v : uses[e]) {
+      const int f = outputOf[v];
+      if (!index[f]) {
+        visit(f);
+        low[e] = std::min(low[e], low[f]);
+      } else if (onStack[f]) {
+        low[e] = std::min(low[e], index[f]);
+      }
+    }
+    if (low[e] == index[e]) {
+      std::set<EquationRec*> component;
+      int f;
+      do {
+        f = stack.back();
+        stack.pop_back();
+        onStack[f] = 0;
+        component.insert(eqns[f]);
+      } while (f != e);
+      result.insert(component);
+    }
+  };
+  for (int e = 1; e <= n; ++e) {
+    if (!index[e]) visit(e);
+  }
+  return result;
+}
+
+TEST(Blocking, RandomSystemsComeOutBlockLowerTriangular) {
+  std::mt19937 rng(2024);
+  for (int trial = 0; trial < 12; ++trial) {
+    ResetAllGlobalState();
+    const int n = trial < 10 ? 2 + static_cast<int>(rng() % 300) : 2000;
+    // Equation k computes variable perm[k] (a hidden transversal) from a few others.
+    std::vector<int> perm(n + 1);
+    for (int i = 0; i <= n; ++i) perm[i] = i;
+    std::shuffle(perm.begin() + 1, perm.end(), rng);
+    std::vector<std::vector<int>> uses(n + 1);
+    std::vector<int> outputOf(n + 1);
+    AddUnknowns(n);
+    std::vector<EquationRec*> eqns(n + 1);
+    for (int k = 1; k <= n; ++k) {
+      uses[k] = {perm[k]};
+      const int extra = static_cast<int>(rng() % 3);
+      for (int j = 0; j < extra; ++j) uses[k].push_back(1 + static_cast<int>(rng() % n));
+      outputOf[perm[k]] = k;
+      eqns[k] = AddEquation(uses[k]);
+    }
+    MainBlock->NEqns = 0;  // no pruning, so the triangular shape can be seen
+    BlockEquations(nullptr);
+    ASSERT_EQ(ErrorState, 0);
+    const auto owner = BlockOfPosition(*MainBlock);
+    std::map<int, std::set<EquationRec*>> blocks;
+    for (int r = 1; r <= n; ++r) {
+      ASSERT_TRUE(ColumnsOfRow(r).count(r)) << "row " << r << " has no output";
+      for (auto* e = MainBlock->RowHead[r]; e; e = e->RowNext) {
+        ASSERT_LE(owner[e->Col], owner[r]);
+        EXPECT_EQ(e->EqnHndl->Block, owner[r]);
+        blocks[owner[r]].insert(e->EqnHndl);
+      }
+    }
+    std::set<std::set<EquationRec*>> found;
+    for (const auto& [b, members] : blocks) found.insert(members);
+    // Each solver block is a strongly connected component of the equations.
+    EXPECT_EQ(found, ReferenceComponents(uses, outputOf, eqns)) << "trial " << trial;
+  }
+}
+
+TEST(Blocking, ALongChainNeedsNoDeepRecursion) {
+  // x1 = ..., x2 from x1, ...: the last output is reached by a path through
+  // every earlier position.
+  const int n = 12000;
+  AddUnknowns(n);
+  AddEquation({1});
+  for (int k = 2; k <= n; ++k) AddEquation({k - 1, k});
+  BlockEquations(nullptr);
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(MainBlock->Blocks, n);
+  for (int v = 1; v <= n; v += 997) EXPECT_EQ(MainBlock->Var(v)->Extra, v);
+}
+
+}  // namespace
+}  // namespace zol
