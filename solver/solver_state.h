@@ -11,5 +11,8 @@ extern int SolvingBlockNo;
 extern Extended LastPivotMagnitude;
 // The solver block that was factorised last.
 extern int LastFactorBlock;
+// The last solve converged; cleared by a failed block and by a constrained
+// equation.
+extern bool SolutionValid;
 
 }  // namespace zol
