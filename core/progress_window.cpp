@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
+#include "compiler/directive_parser.h"
 #include "core/charsets.h"
 #include "core/desktop.h"
 #include "core/global_reset.h"
@@ -20,8 +22,6 @@ bool DDERequestRunning = false;
 bool HiddenRun = false;
 bool AnimationRunning = false;
 bool SkipProgressWait = false;
-bool HasDoLastSection = false;
-bool DoLastDone = false;
 std::uint32_t CalcStartTime = 0;
 std::uint32_t CalcEndTime = 0;
 
@@ -38,7 +38,7 @@ void ResetProgressState() {
   OpenWindow.reset();
   ProgressDlg = nullptr;
   MacroShowsProgress = DDERequestRunning = HiddenRun = false;
-  AnimationRunning = SkipProgressWait = HasDoLastSection = DoLastDone = false;
+  AnimationRunning = SkipProgressWait = false;
   CalcStartTime = CalcEndTime = 0;
 }
 ZOL_RESET_HOOK(ResetProgressState)
@@ -129,7 +129,8 @@ void TProgressDlg::WaitEvent() {
   timerRunning = false;
   CalcEndTime = TickCount();
   if (!ProgressDrawAllowed() || MacroWindowRun || SkipProgressWait) return;
-  if (HasDoLastSection && !DoLastDone) return;
+  // With a "$DOLAST" section the summary waits for that section's solve.
+  if (DoLastPresent && !DoLastPassRunning) return;
   ShowIt = true;
   Draw();
   AbortVisible = false;

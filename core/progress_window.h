@@ -19,8 +19,6 @@ extern bool DDERequestRunning;   // a data-exchange request is being carried out
 extern bool HiddenRun;           // started with /SOLVE or /HIDE
 extern bool AnimationRunning;    // a diagram animation runs
 extern bool SkipProgressWait;    // no end summary wait (diagram animation, macro set-up)
-extern bool HasDoLastSection;    // the model has a "$DOLAST" section
-extern bool DoLastDone;          // that section has run
 
 // Tick counts of the calculation clock.
 extern std::uint32_t CalcStartTime;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "compiler/compile_driver.h"
+#include "compiler/directive_parser.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/messages.h"
@@ -190,11 +192,16 @@ TEST_F(ProgressTest, SummaryWaitsForContinueOrTenSeconds) {
   ProgressDlg->WaitEvent();
   EXPECT_EQ(11, ui.waits);
 
-  // Hidden runs and pending $DOLAST sections do not wait.
+  // No wait before a "$DOLAST" section's own solve, nor when skipped.
   ui.waits = 0;
-  HasDoLastSection = true;
+  DoLastPresent = true;
   ProgressDlg->WaitEvent();
-  HasDoLastSection = false;
+  EXPECT_EQ(0, ui.waits);
+  DoLastPassRunning = true;
+  ProgressDlg->WaitEvent();
+  EXPECT_EQ(11, ui.waits);
+  DoLastPresent = DoLastPassRunning = false;
+  ui.waits = 0;
   SkipProgressWait = true;
   ProgressDlg->WaitEvent();
   EXPECT_EQ(0, ui.waits);
