@@ -10,6 +10,7 @@
 #include "compiler/comments.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
+#include "compiler/compiling_window.h"
 #include "compiler/conditional_text.h"
 #include "compiler/directive_parser.h"
 #include "compiler/equations_text.h"
@@ -111,12 +112,6 @@ bool InEditor(LineSource source) { return source == LineSource::Editor; }
 
 void StopReading() { InterruptRequested = true; }
 
-// The Compiling window's turn: lets the user stop the pass.
-void UpdateCompiling() {
-  PollUserInterrupt();
-  CheckStopRequest();
-}
-
 // ---------------------------------------------------------------------------
 // Start of the pass.
 
@@ -166,8 +161,6 @@ void StartPass() {
     IncludedTextMode = false;
   }
   KeepCommentOffsets();
-  CompilingDetached = false;
-  InterruptRequested = false;
   ResetCommentState();
   DropLeftoverReusableEquations();
   ReusableEquations = MainBlock->FirstEqnHndl;
@@ -177,6 +170,9 @@ void StartPass() {
   CurrentModuleTag = 0;
   MainEquationsSeen = false;
   MainBlock->FirstBlock = 0;
+  CompilingDetached = false;
+  OpenCompilingWindow();
+  InterruptRequested = false;
   ResetBlocksForPass();
   CurrentEquation = nullptr;
   Pass = PassState{};
@@ -299,7 +295,7 @@ void SetUpStatement(std::string line) {
     if (ErrorState == 0 && !line.empty()) {
       StatementSelBeg = selBeg;
       StatementSelEnd = selEnd;
-      UpdateCompiling();
+      UpdateCompilingWindow(SetUpLineNo);
       try {
         if (ErrorState == 0) CompileOneStatement(line, selBeg, selEnd);
       } catch (const std::bad_alloc&) {
@@ -556,6 +552,7 @@ void ShowCheckSummary() {
 
 void FinishPass(bool showSummary, bool setUpIntegrals) {
   CompileEndTick = TickCount();
+  HideCompilingWindow();
   if (!IfStack.empty() && ErrorState == 0) {
     SetErrorArg(1, IfStack.back().Text);
     ReportPassError(ErrMissingEndIf, HelpConditionalText);

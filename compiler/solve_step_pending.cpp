@@ -2,6 +2,7 @@
 // step itself is in the program: SolveModel solves nothing yet, and a failed
 // set-up pass is reported at its statement.
 #include "compiler/compile_state.h"
+#include "compiler/compiling_window.h"
 #include "compiler/solve_model.h"
 #include "core/error_state.h"
 #include "core/model.h"
@@ -12,6 +13,7 @@ namespace zol {
 void SolveModel() {}
 
 void HandleSetUpError() {
+  HideCompilingWindow();
   // The pass marked every main variable unset; give back the values from before it.
   for (int n = 1; n <= MainBlock->NVars; ++n) {
     VariableRec& v = *MainBlock->Variable[n];

@@ -92,6 +92,13 @@ class UserInterface {
   // window's summary wait).
   virtual void WaitForEvents() { ProcessMessages(); }
   virtual void SetCalcCursor(CalcCursor) {}
+
+  // The small "Compiling" window of a set-up pass: shown in front with the
+  // number of the line being compiled; its Abort button, or a key other than
+  // Shift while it has the focus, sets InterruptRequested.  An interface
+  // without one leaves these alone.
+  virtual void ShowCompilingLine(int /*lineNo*/) {}
+  virtual void HideCompilingWindow() {}
   // The application-start cursor shows (no interrupt polls then).
   virtual bool StartupCursorShown() { return false; }
 };

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <cstdio>
 
+#include "core/qt/compiling_dialog.h"
 #include "core/qt/progress_dialog.h"
 #include "platform/codepage.h"
 
@@ -81,6 +82,10 @@ void QtUserInterface::DrawProgressWindow(const TProgressDlg& content) {
 }
 
 void QtUserInterface::HideProgressWindow() { HideProgressDialog(); }
+
+void QtUserInterface::ShowCompilingLine(int lineNo) { ShowCompilingDialog(lineNo); }
+
+void QtUserInterface::HideCompilingWindow() { HideCompilingDialog(); }
 
 void QtUserInterface::WaitForEvents() {
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);

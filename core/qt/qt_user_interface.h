@@ -36,6 +36,8 @@ class QtUserInterface : public QObject, public UserInterface {
   void HideProgressWindow() override;
   void WaitForEvents() override;
   void SetCalcCursor(CalcCursor cursor) override;
+  void ShowCompilingLine(int lineNo) override;
+  void HideCompilingWindow() override;
 };
 
 }  // namespace zol

@@ -292,8 +292,14 @@ TEST(SetUpPassConditions, StringVariableConditions) {
 namespace zol {
 namespace {
 
+std::uint32_t SlowClockTicks = 0;
+// Every reading of the clock is 300 ms after the one before, so each
+// statement polls for a stop request.
+std::uint32_t SlowClock() { return SlowClockTicks += 300; }
+
 TEST(SetUpPassStops, AnInterruptStopsThePassWith58) {
-  test::FakeUI().interruptAfterPolls = 0;
+  SetTickCountSource(SlowClock);
+  test::FakeUI().interruptAfterPolls = 1;  // the poll of the first statement
   Check({"a=1", "b=2"});
   EXPECT_EQ(ErrorState, 58);
   EXPECT_FALSE(ModelCompiled);

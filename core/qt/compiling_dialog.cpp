@@ -1,0 +1,43 @@
+#include "core/qt/compiling_dialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "core/user_interrupt.h"
+
+namespace zol {
+
+CompilingDialog::CompilingDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowStaysOnTopHint) {
+  setWindowTitle("Compiling");
+  setFixedSize(200, 90);
+  auto* caption = new QLabel("Compiling line ", this);
+  caption->setGeometry(16, 12, 100, 20);
+  lineLabel = new QLabel("0", this);
+  lineLabel->setObjectName("LineL");
+  lineLabel->setGeometry(116, 12, 70, 20);
+  okButton = new QPushButton("Abort", this);
+  okButton->setGeometry(62, 48, 77, 29);
+  connect(okButton, &QPushButton::clicked, this, [] { InterruptRequested = true; });
+}
+
+void CompilingDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Shift) InterruptRequested = true;
+  event->accept();
+}
+
+CompilingDialog& TheCompilingDialog() {
+  static CompilingDialog* dialog = new CompilingDialog(QApplication::activeWindow());
+  return *dialog;
+}
+
+void ShowCompilingDialog(int lineNo) {
+  CompilingDialog& dialog = TheCompilingDialog();
+  dialog.lineLabel->setText(QString::number(lineNo));
+  if (!dialog.isVisible()) dialog.show();
+}
+
+void HideCompilingDialog() { TheCompilingDialog().hide(); }
+
+}  // namespace zol

@@ -1,0 +1,70 @@
+#include "core/qt/compiling_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+
+#include "compiler/compile_driver.h"
+#include "compiler/equations_text.h"
+#include "core/error_state.h"
+#include "core/model.h"
+#include "core/user_interrupt.h"
+#include "tests/support/fixture.h"
+#include "tests/support/qt_application.h"
+
+namespace zol {
+namespace {
+
+void PressKey(QWidget& widget, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(&widget, &press);
+}
+
+// Routes the Compiling window of the recording interface to the Qt dialog
+// and counts the lines it was shown.
+class DialogUI : public RecordingUserInterface {
+ public:
+  int shown = 0;
+  void ShowCompilingLine(int lineNo) override {
+    ++shown;
+    ShowCompilingDialog(lineNo);
+  }
+  void HideCompilingWindow() override { HideCompilingDialog(); }
+};
+
+TEST(CompilingDialog, ShowsTheLineAndStopsOnAbortOrAKey) {
+  test::EnsureQtApplication();
+  CompilingDialog& dialog = TheCompilingDialog();
+  ShowCompilingDialog(12);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.lineLabel->text(), "12");
+  EXPECT_EQ(dialog.okButton->text(), "Abort");
+
+  InterruptRequested = false;
+  PressKey(dialog, Qt::Key_Shift);
+  EXPECT_FALSE(InterruptRequested);
+  PressKey(dialog, Qt::Key_A);
+  EXPECT_TRUE(InterruptRequested);
+  InterruptRequested = false;
+  dialog.okButton->click();
+  EXPECT_TRUE(InterruptRequested);
+  HideCompilingDialog();
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(CompilingDialog, ShowsDuringAPassAndHidesAtItsEnd) {
+  test::EnsureQtApplication();
+  DialogUI ui;
+  SetUserInterface(&ui);
+  EquationsText = "a = 1\r\nb = 2";
+  CheckOnlyMode = true;
+  SetUpEquations(false, false);
+  SetUserInterface(nullptr);
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(ui.shown, 3);  // line 0, then each statement
+  EXPECT_EQ(TheCompilingDialog().lineLabel->text(), "2");
+  EXPECT_FALSE(TheCompilingDialog().isVisible());
+}
+
+}  // namespace
+}  // namespace zol
