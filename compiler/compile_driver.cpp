@@ -15,6 +15,7 @@
 #include "core/global_reset.h"
 #include "core/model.h"
 #include "core/model_disposal.h"
+#include "core/pending_services.h"
 #include "core/variable_services.h"
 
 namespace zol {
@@ -24,12 +25,10 @@ bool DoLastPassRunning = false;
 bool ArraysTableRequested = false;
 std::int32_t ArraysTableRows = 0;
 std::int32_t ArraysTableColumns = 0;
-void (*EvaluateDirectlySolvable)() = nullptr;
 
 static void ResetCompileDriver() {
   ModelCompiled = DoLastPassRunning = ArraysTableRequested = false;
   ArraysTableRows = ArraysTableColumns = 0;
-  EvaluateDirectlySolvable = nullptr;
 }
 ZOL_RESET_HOOK(ResetCompileDriver)
 
@@ -110,7 +109,7 @@ void CompileIfChanged(bool evaluate) {
   ModelReady = false;
   CurrentBlock = MainBlock;
   if (evaluate && ErrorState == 0) {
-    if (!ModelCompiled && EvaluateDirectlySolvable) EvaluateDirectlySolvable();
+    if (!ModelCompiled) pending::SolveSingleUnknownEquations(true);
     ModelCompiled = ErrorState == 0;
     ErrorState = 0;
   }

@@ -16,10 +16,6 @@ extern bool ArraysTableRequested;   // a built-in call of the first pass uses th
 extern std::int32_t ArraysTableRows;
 extern std::int32_t ArraysTableColumns;
 
-// Evaluates the directly solvable equations for CompileIfChanged; the solver
-// installs it (null: nothing is evaluated).
-extern void (*EvaluateDirectlySolvable)();
-
 // One complete compile: pass 1, pass 2 when the first pass met values not yet
 // known, and the "$DOLAST" section after a successful solve.
 void SetUpEquations(bool showSummary, bool setUpIntegrals);

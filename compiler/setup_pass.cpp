@@ -31,6 +31,7 @@
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"
+#include "core/pending_services.h"
 #include "core/program_flags.h"
 #include "core/report_error.h"
 #include "core/settings.h"
@@ -223,8 +224,10 @@ void CompileOneStatement(const std::string& line, std::int32_t selBeg, std::int3
 
   const bool inMain = CurrentRoutine == 0 && CurrentModuleTag == 0;
   if (inMain && eqn && ErrorState == 0 && !eqn->Skip && eqn->OneUnknown &&
-      !(CheckOnlyMode && eqn->CallsFunction) && !CtrlKeyDown() && SetUpHooks.SolveDirectly) {
-    SetUpHooks.SolveDirectly(eqn);
+      !(CheckOnlyMode && eqn->CallsFunction) && !CtrlKeyDown()) {
+    int iterations = 0, counter = 0;
+    bool solved = false;
+    pending::SolveEquationForUnknown(eqn, iterations, solved, counter, 0);
     CurrentRoutine = 0;
     CurrentModuleTag = 0;
     ErrorState = 0;

@@ -38,8 +38,6 @@ struct SetUpPassHooks {
   void (*CountIntegrals)() = nullptr;
   // The integral table set-up before solving.
   void (*SetUpIntegralTable)() = nullptr;
-  // Solves a just compiled main-program equation for its one unknown.
-  void (*SolveDirectly)(struct EquationRec* equation) = nullptr;
 };
 extern SetUpPassHooks SetUpHooks;
 

@@ -22,6 +22,10 @@ inline void SolveEquationForUnknown(EquationRec* /*equation*/, int& iterations, 
   counter = 0;
 }
 
+// The solver's passes over the main block's single-unknown equations:
+// solves nothing until the solver provides it.
+inline void SolveSingleUnknownEquations(bool /*setUpPass*/) {}
+
 inline int StringValuesCount() { return static_cast<int>(StringValues.size()); }
 inline int InternString(const std::string& text) { return zol::InternString(text); }
 inline std::string GetPoolString(int id) { return zol::GetPoolString(id); }
