@@ -101,7 +101,9 @@ std::string EnglishSummary(BlockRec& block, std::int32_t tableCount, const Summa
   if (tableCount > 0) text += joiner + std::to_string(tableCount) + " set in the Parametric table";
   text += ".  ";
 
-  if (DegreesOfFreedom > 0 && !CheckOnlyMode) {
+  // Check-only mode gives the counts of an underspecified problem alone.
+  if (DegreesOfFreedom > 0) {
+    if (CheckOnlyMode) return text;
     if (MinMaxActive) {
       if (c.excess > 10) text = GetMessageText(MsgTooManyMinMaxFreedoms);
     } else {
@@ -144,7 +146,8 @@ std::string FrenchSummary(BlockRec& block, std::int32_t tableCount, const Summar
     text += joiner + std::to_string(tableCount) + " fix\xE9" "e(s) dans la table param\xE9trique";
   text += ".  ";
 
-  if (DegreesOfFreedom > 0 && !CheckOnlyMode) {
+  if (DegreesOfFreedom > 0) {
+    if (CheckOnlyMode) return text;
     if (MinMaxActive) {
       if (c.excess > 10) text = GetMessageText(MsgTooManyMinMaxFreedoms);
     } else {

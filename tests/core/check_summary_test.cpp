@@ -45,8 +45,9 @@ TEST(CheckSummary, EnglishTextsOfTheMainProgram) {
   const Case cases[] = {
       {"balanced", 1, 1, true, 100, "There is one equation and one variable.  No syntax errors were detected.  Compilation time: .1 sec", 0},
       {"under in solve mode", 3, 4, false, 100, "There are 3 equations and 4 variables.  The problem is underspecified and cannot be solved.", 1},
-      {"under in check mode", 3, 4, true, 4237, "There are 3 equations and 4 variables.  No syntax errors were detected.  Compilation time: 4.2 sec", 1},
+      {"under in check mode", 3, 4, true, 100, "There are 3 equations and 4 variables.  ", 1},
       {"over", 2, 1, true, 0, "There are 2 equations and one variable.  The problem is overspecified and cannot be solved.", -1},
+      {"seconds and tenths", 2, 2, true, 4237, "There are 2 equations and 2 variables.  No syntax errors were detected.  Compilation time: 4.2 sec", 0},
       {"whole seconds", 2, 2, false, 12000, "There are 2 equations and 2 variables.  No syntax errors were detected.  Compilation time: 12.0 sec", 0},
   };
   for (const Case& c : cases) {
@@ -152,12 +153,14 @@ TEST(CheckSummary, FrenchOnlyWithTheFrenchFile) {
   EXPECT_EQ(CheckSummaryText(MainBlock, 0).substr(0, 9), "There are");
 
   folder.Write("ZOL.FRA");
-  EXPECT_EQ(CheckSummaryText(MainBlock, 0),
-            "Il y a 3 \xE9quations et 4 variables.  No syntax errors were detected.  "
-            "Temps de compilation: .1 sec");
+  EXPECT_EQ(CheckSummaryText(MainBlock, 0), "Il y a 3 \xE9quations et 4 variables.  ");
   CheckOnlyMode = false;
   EXPECT_EQ(CheckSummaryText(MainBlock, 0),
             "Il y a 3 \xE9quations et 4 variables.  Le probl\xE8me  is underspecified and cannot be solved.");
+  MainBlock->NAlphaVar = 3;
+  EXPECT_EQ(CheckSummaryText(MainBlock, 0),
+            "Il y a 3 \xE9quations et 3 variables.  No syntax errors were detected.  "
+            "Temps de compilation: .1 sec");
 }
 
 }  // namespace

@@ -18,10 +18,8 @@ esac
 out=$(cd /tmp && LC_ALL=C "$build_dir/zol" "$models/underspecified_comma.txt" /check 2>/dev/null)
 rc=$?
 [ "$rc" -eq 0 ] || fail "underspecified: rc=$rc"
-case "$out" in
-  "There are 3 equations and 5 variables.  No syntax errors were detected."*) ;;
-  *) fail "underspecified: $out" ;;
-esac
+# Check gives the counts of an underspecified model without a verdict.
+[ "$out" = "There are 3 equations and 5 variables.  " ] || fail "underspecified: $out"
 
 err=$(cd /tmp && LC_ALL=C "$build_dir/zol" "$models/syntax_error.txt" /CHECK 2>&1 >/dev/null)
 rc=$?
