@@ -506,8 +506,7 @@ void ReadEquationsText() {
         JoinContinuationLines(line);
       }
     }
-    if (CommentDepth == 0 && InEditor(Pass.source) && !Pass.isRest &&
-        StartsWithNoCase(line, "$INCLUDE")) {
+    if (CommentDepth == 0 && InEditor(Pass.source) && StartsWithNoCase(line, "$INCLUDE")) {
       StatementSelBeg = Pass.place.SelStart;
       StatementSelEnd = Pass.lineEnd;
       IncludeFile(TrimBlanks(line));

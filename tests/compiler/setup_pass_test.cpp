@@ -373,3 +373,19 @@ TEST(SetUpPassStatements, VariableInformationLinesFollowTheFirstEquation) {
 
 }  // namespace
 }  // namespace zol
+
+namespace zol {
+namespace {
+
+TEST(SizeArraysTable, OneRowPerSubscriptAndOneColumnPerArray) {
+  Check({"X[3] = 1; X[1] = 2; Y[2,5] = 3; Z = 4"});
+  ASSERT_EQ(ErrorState, 0) << LastAlert();
+  NeedSecondPass = false;
+  SizeArraysTable();
+  EXPECT_EQ(ArraysTableRows, 3);     // subscripts 1 to 3
+  EXPECT_EQ(ArraysTableColumns, 2);  // X[i] and Y[i,5]
+  EXPECT_TRUE(NeedSecondPass);
+}
+
+}  // namespace
+}  // namespace zol
