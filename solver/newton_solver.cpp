@@ -1,0 +1,215 @@
+// The Newton iteration of a solver block, the walk over the blocks of the
+// blocked system, and the whole solve of a program block.
+#include "solver/newton_solver.h"
+
+#include <cmath>
+#include <new>
+
+#include "core/error_state.h"
+#include "core/global_reset.h"
+#include "core/memory.h"
+#include "core/progress_window.h"
+#include "core/settings.h"
+#include "core/user_interrupt.h"
+#include "solver/evaluator.h"
+#include "solver/guesses_limits.h"
+#include "solver/newton_work.h"
+#include "solver/solver_state.h"
+#include "solver/sparse_lu.h"
+#include "solver/sparse_structure.h"
+
+namespace zol {
+
+Extended JacobianZeroThreshold = 1E-99L;
+bool BlockConverged = false;
+bool SolutionValid = false;
+bool ConvergenceFailed = false;
+bool InJacobian = false;
+std::int32_t JacobianDepth = 0;
+
+namespace {
+
+constexpr Extended StartZeroThreshold = 1E-99L;
+// The zero thresholds of the first and the second restart after a singular Jacobian.
+constexpr Extended RestartZeroThreshold[] = {1E-16L, 1E-6L};
+constexpr int MaxRestarts = 2;
+constexpr int SingularBlockError = 19;
+constexpr int IterationLimitError = 57;
+constexpr std::int32_t AllBlocksFirst = -1;
+constexpr std::int32_t AllBlocksLast = 32766;
+
+void ResetNewtonState() {
+  JacobianZeroThreshold = StartZeroThreshold;
+  BlockConverged = false;
+  SolutionValid = false;
+  ConvergenceFailed = false;
+  InJacobian = false;
+  JacobianDepth = 0;
+}
+ZOL_RESET_HOOK(ResetNewtonState)
+
+// Min/Max searches, uncertainty propagation and table runs solve the model
+// again and again: they keep the progress window and the sparse structure
+// between solves.  (Min/Max and uncertainty runs are stubs here.)
+bool MinMaxRunning() { return false; }
+bool UncertaintyRunning() { return false; }
+bool RepeatedSolveRunning() { return TableRunNumber >= 1 || MinMaxRunning() || UncertaintyRunning(); }
+
+// Macro runs, hidden runs and diagram animations show no progress window
+// (stub: none of them exists yet).
+bool ProgressWindowSuppressed() { return false; }
+
+// One full Newton update of every variable of the block by the step in W.
+void ApplyNewtonStep() {
+  BlockRec& block = *CurrentBlock;
+  std::vector<Extended>& w = ActiveWork().W;
+  block.MaxChange = 0;
+  for (std::int32_t k = block.RowStart; k <= block.RowStop && ErrorState <= 0; ++k) {
+    const std::int32_t varNo = ColumnVariable(k);
+    if (varNo == 0) {
+      ReportInconsistentBlock();
+      return;
+    }
+    if (block.Iteration == 1) CheckGuessLimits(varNo, false);
+    VariableRec& v = *block.Variable[varNo];
+    const Extended old = v.Value;
+    v.Value = old - w[k];
+    RecordVariableChange(k, varNo, old);
+  }
+  if (ErrorState <= 0) PullBackStep();
+}
+
+}  // namespace
+
+void SolveBlock(std::int32_t b) {
+  BlockRec& block = *CurrentBlock;
+  NewtonWork& work = ActiveWork();
+  SolvingBlockNo = b;
+  BlockConverged = false;
+  block.Iteration = 0;
+  block.Block = b;
+
+  bool converged = false;
+  BlockResiduals(true);
+  if (ErrorState <= 0) {
+    block.MaxChange = 0;
+    int restarts = 0;
+    if (ProgressDlg) ProgressDlg->ShowIt = false;
+    do {
+      work.clamped = false;
+      ++block.Iteration;
+      InJacobian = true;
+      ComputeJacobian();
+      InJacobian = false;
+      if (ErrorState <= 0) SparseLUSolve(work.W);
+      // A restart that ends singular again is followed by the next one.
+      while (ErrorState == SingularBlockError && restarts < MaxRestarts) {
+        JacobianZeroThreshold = RestartZeroThreshold[restarts];
+        ++restarts;
+        ++block.Iteration;
+        RestartFromRandomValues();
+      }
+      if (ErrorState <= 0) ApplyNewtonStep();
+      if (ErrorState <= 0) converged = BlockHasConverged();
+    } while (!InterruptRequested && ErrorState <= 0 && block.Iteration <= StopCriteria.Iterations &&
+             !converged && !TimeLimitExceeded());
+  }
+
+  if (converged) {
+    BlockConverged = true;
+    SolutionValid = true;
+    WarnAboutTinyChange();
+  } else {
+    SolutionValid = false;
+    ConvergenceFailed = true;
+    ReportNonConvergence();
+  }
+}
+
+void SolveBlockRange(std::int32_t first, std::int32_t last) {
+  BlockRec& block = *CurrentBlock;
+  const bool enhanceOff = FormatInfo.DontEnhanceConvergence;
+  if (ProgressDlg && !ProgressDlg->Integrating && !MinMaxRunning() && block.Tag == 0) {
+    ProgressDlg->ForceDraw();
+  }
+
+  for (std::int32_t i = 1; i <= block.Blocks; ++i) {
+    block.RowStart = static_cast<SmallInt>(i == 1 ? 1 : block.StartElem[i - 1] + 1);
+    block.RowStop = block.StartElem[i];
+    block.N = block.RowStop - block.RowStart + 1;
+    if (i < first || i > last) continue;
+    SolveBlock(i);
+    // Without the scaling of a final division the block may still converge.
+    if (ErrorState == IterationLimitError && !FormatInfo.DontEnhanceConvergence) {
+      FormatInfo.DontEnhanceConvergence = true;
+      ErrorState = 0;
+      SolveBlock(i);
+    }
+    if (ErrorState > 0 || InterruptRequested) break;
+  }
+
+  if (block.Blocks == 0) {
+    block.Iteration = 1;
+    block.MaxRes = 0;
+    block.MaxChange = 0;
+    if (ProgressDlg && !ProgressDlg->Integrating) {
+      ProgressDlg->ShowIt = false;
+      ProgressDlg->Draw();
+    }
+  }
+  FormatInfo.DontEnhanceConvergence = enhanceOff;
+}
+
+void BlockMaxResidual() {
+  BlockRec& block = *CurrentBlock;
+  block.MaxRes = 0;
+  for (EquationRec* e = block.FirstEqnHndl; e; e = e->NextEqn) {
+    if (e->Res != UnsetValue && std::fabs(e->Res) > std::fabs(block.MaxRes)) block.MaxRes = e->Res;
+  }
+}
+
+void SolveEquations() {
+  JacobianZeroThreshold = StartZeroThreshold;
+  if (ErrorState > 0) return;
+  WarningEquation = nullptr;
+  if (CurrentBlock->NVarRefNo > MaxVariables) {
+    SetError(26);
+    return;
+  }
+
+  NewtonWork work;
+  try {
+    if (!AllocationAllowed()) throw std::bad_alloc();
+    work.W.assign(static_cast<std::size_t>(CurrentBlock->NVarRefNo) + 1, 0);
+  } catch (const std::bad_alloc&) {
+    ReportOutOfMemory();
+    return;
+  }
+  NewtonWork* callersWork = SwapActiveWork(&work);
+
+  const bool interactive = CurrentBlock->Tag == 0 && !RepeatedSolveRunning();
+  if (interactive && !ProgressDlg && !ProgressWindowSuppressed()) OpenProgressWindow();
+
+  // Blocks with integral equations are stepped along their integration
+  // variable elsewhere; the plain walk serves until then.
+  if (ProgressDlg) ProgressDlg->Integrating = false;
+  SolveBlockRange(AllBlocksFirst, AllBlocksLast);
+
+  if (!InterruptRequested && ErrorState <= 0 && interactive && ProgressDlg) {
+    ProgressDlg->ShowIt = true;
+    ProgressDlg->AllDone = true;
+    BlockMaxResidual();
+    ProgressDlg->Draw();
+    ProgressDlg->WaitEvent();
+  }
+
+  if ((CurrentBlock->Tag == 0 || ErrorState > 0) && !RepeatedSolveRunning()) {
+    CloseProgressWindow();
+    BlockRec* solved = CurrentBlock;
+    FreeSparseStructure(nullptr);
+    if (ErrorState > 0) CurrentBlock = solved;
+  }
+  SwapActiveWork(callersWork);
+}
+
+}  // namespace zol

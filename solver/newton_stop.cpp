@@ -1,0 +1,74 @@
+// The stop criteria of the Newton iteration and the reports of a block that
+// stopped without converging or converged on a change too small to trust.
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "core/error_state.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/user_interface.h"
+#include "core/user_interrupt.h"
+#include "solver/newton_solver.h"
+#include "solver/newton_work.h"
+
+namespace zol {
+
+namespace {
+
+// The change test only counts once the iteration had time to settle.
+constexpr std::int32_t ChangeTestFromIteration = 10;
+
+// Numbers in messages.
+std::string NumberText(Extended value) { return ValueToText(DecForm{Auto, 4}, value); }
+
+void AddWarning(int number) { UI().AddWarning(GetMessageText(number)); }
+
+}  // namespace
+
+bool BlockHasConverged() {
+  const BlockRec& block = *CurrentBlock;
+  return std::fabs(block.MaxRes) < StopCriteria.ResidTol ||
+         (block.MaxChange < StopCriteria.VarChangeTol && block.Iteration > ChangeTestFromIteration);
+}
+
+bool TimeLimitExceeded() {
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - ActiveWork().start;
+  return elapsed.count() > static_cast<double>(StopCriteria.Time);
+}
+
+void ReportNonConvergence() {
+  const BlockRec& block = *CurrentBlock;
+  if (ErrorState > 0) return;  // the first error wins
+  if (block.Iteration > StopCriteria.Iterations && block.Block > 0) {
+    std::string where = std::to_string(block.Block);
+    if (block.Tag != 0) where += " in " + block.Name;
+    SetError(57, where, MessageTableText(56), std::to_string(StopCriteria.Iterations));
+    ErrorHelpContext = 418;
+  } else if (TimeLimitExceeded()) {
+    SetError(50);
+  } else if (!InterruptRequested) {
+    SetError(51);
+  }
+}
+
+void WarnAboutTinyChange() {
+  const BlockRec& block = *CurrentBlock;
+  if (!FormatInfo.ShowWarnings || block.MaxChange == 0 ||
+      std::fabs(block.MaxChange) >= StopCriteria.VarChangeTol * 0.01L ||
+      std::fabs(block.MaxRes) <= StopCriteria.ResidTol) {
+    return;
+  }
+  if (block.MaxChangeVarNo == 0) {
+    SetErrorArg(1, std::to_string(block.Block));
+    AddWarning(680);
+    return;
+  }
+  const VariableRec& v = *block.Variable[block.MaxChangeVarNo];
+  SetErrorArg(1, v.Name + " (" + NumberText(v.Value) + ")");
+  SetErrorArg(2, NumberText(StopCriteria.VarChangeTol));
+  AddWarning(679);
+}
+
+}  // namespace zol

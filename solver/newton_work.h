@@ -1,0 +1,61 @@
+// What the Newton routines of one SolveEquations share: the right-hand side,
+// the clamped flag and the clock of the time limit.  Solves nest (an equation
+// that calls a Subprogram solves it inside its caller's solve), so each
+// SolveEquations brings its own and puts the caller's back when it ends.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "core/model.h"
+#include "core/types.h"
+
+namespace zol {
+
+struct NewtonWork {
+  // Indexed by row: the residuals into the LU solve and the Newton step back
+  // (by column), then the change last made to each variable.
+  std::vector<Extended> W;
+  // A trial value was pulled back inside its variable's limits.
+  bool clamped = false;
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+// The work of the solve that runs; a spare one outside any solve.
+NewtonWork& ActiveWork();
+// Makes work the active one and returns the one it replaces.
+NewtonWork* SwapActiveWork(NewtonWork* work);
+
+// The equation of row k: the first element of the row that has one; nullptr
+// when there is none.
+EquationRec* RowEquation(std::int32_t k);
+// The variable of column k: the first element of the column with a nonzero
+// VarNo; 0 when there is none.
+std::int32_t ColumnVariable(std::int32_t k);
+// Error 322: a row without an equation or a column without a variable.
+void ReportInconsistentBlock();
+
+// After variable varNo of column k changed from old: pulls it inside its
+// limits (setting the clamped flag when it moved), keeps the change made in
+// W[k] and the largest change in MaxChange.
+void RecordVariableChange(std::int32_t k, std::int32_t varNo, Extended old);
+
+// After a full Newton update: while the residual grew (or a value was
+// clamped), moves every variable back by half of its last change, at most 7
+// times; then loads W with the residuals for the next iteration.
+void PullBackStep();
+
+// After a singular Jacobian: up to 10 starts from random values until two in
+// a row factorise; leaves the new Newton step in W.
+void RestartFromRandomValues();
+
+// The stop criteria of one iteration.
+bool BlockHasConverged();
+bool TimeLimitExceeded();
+// After a block that did not converge: error 57, 50 or 51.
+void ReportNonConvergence();
+// After a block that converged on a tiny change: warning 680 or 679.
+void WarnAboutTinyChange();
+
+}  // namespace zol

@@ -1,0 +1,311 @@
+#include "solver/newton_solver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/error_state.h"
+#include "core/messages.h"
+#include "core/progress_window.h"
+#include "core/settings.h"
+#include "solver/evaluate_guarded.h"
+#include "solver/function_calls.h"
+#include "tests/solver/newton_fixture.h"
+
+namespace zol {
+namespace {
+
+// The call code 227 in test equations applies Curve to its argument and
+// records the argument and the residual-scaling setting of each evaluation.
+struct CallLog {
+  std::function<Extended(Extended)> Curve = [](Extended x) { return x; };
+  std::vector<Extended> Args;
+  std::vector<bool> EnhanceOff;
+};
+CallLog Log;
+
+void RecordingCall(EvaluationFrame& frame, int) {
+  Extended& top = frame.Values[frame.Top];
+  Log.Args.push_back(top);
+  Log.EnhanceOff.push_back(FormatInfo.DontEnhanceConvergence);
+  top = Log.Curve(top);
+}
+
+class NewtonSolver : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log = CallLog{};
+    FunctionCallDispatch = RecordingCall;
+  }
+};
+
+TEST_F(NewtonSolver, CircleAndLineConvergeOnTheResidualTest) {
+  test::BlockedSystem system;
+  system.AddBlock({"x 2 ^ y 2 ^ + 25 =", "y x 1 + ="}, {"x", "y"});
+  system.Var("x").Value = 1;
+  system.Var("y").Value = 1;
+  SolveEquations();
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_NEAR(3, system.Var("x").Value, 1E-6);
+  EXPECT_NEAR(4, system.Var("y").Value, 1E-6);
+  EXPECT_LT(std::fabs(MainBlock->MaxRes), StopCriteria.ResidTol);
+  EXPECT_TRUE(BlockConverged);
+  EXPECT_TRUE(SolutionValid);
+  // The structure is released after an interactive solve of the main block.
+  EXPECT_EQ(nullptr, MainBlock->RowHead[1]);
+}
+
+TEST_F(NewtonSolver, LinearBlockStopsAfterItsFirstIteration) {
+  test::BlockedSystem system;
+  system.AddBlock({"x y + 3 =", "x y - 1 ="}, {"x", "y"});
+  SolveEquations();
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_EQ(1, MainBlock->Iteration);
+  EXPECT_NEAR(2, system.Var("x").Value, 1E-12);
+  EXPECT_NEAR(1, system.Var("y").Value, 1E-12);
+}
+
+TEST_F(NewtonSolver, ChangeTestCountsOnlyAfterTenIterations) {
+  // x is held at its upper limit, so nothing changes from the first step on,
+  // while the residual stays large.
+  test::BlockedSystem system;
+  system.AddBlock({"x 5 ="}, {"x"});
+  system.Var("x").Value = 1;
+  system.Var("x").Upper = 1;
+  SolveEquations();
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_TRUE(BlockConverged);
+  EXPECT_EQ(11, MainBlock->Iteration);
+  EXPECT_EQ(1, system.Var("x").Value);
+}
+
+TEST_F(NewtonSolver, ModelWithoutSolverBlocksIsDoneAtOnce) {
+  MainBlock->Iteration = 7;
+  MainBlock->MaxRes = 3;
+  SolveEquations();
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_EQ(1, MainBlock->Iteration);
+  EXPECT_EQ(0, MainBlock->MaxRes);
+}
+
+TEST_F(NewtonSolver, StepThatRaisesTheResidualIsPulledBack) {
+  // From x = 1 the Newton step is d = 2; the curve is steep on the left.
+  struct Case {
+    const char* what;
+    Extended level;  // residual at x = 1, twice the slope there
+    std::vector<Extended> points;  // evaluations after the Jacobian's
+  };
+  const Case cases[] = {
+      {"pulled back 7 times", 2, {-1, 0, -0.5, -0.25, -0.375, -0.3125, -0.34375, -0.328125}},
+      // Below the residual tolerance before the step: no pulling back; the
+      // next evaluation is already the Jacobian's at the new point.
+      {"residual below tolerance", 2E-8, {-1, -1 * 1.00001L}},
+  };
+  for (const Case& c : cases) {
+    Log = CallLog{};
+    const Extended level = c.level;
+    Log.Curve = [level](Extended x) {
+      return level + level / 2 * (x - 1) + (x < 1 ? 10 * (x - 1) * (x - 1) : 0);
+    };
+    {
+      test::BlockedSystem system;
+      system.AddBlock({"x #227 0 ="}, {"x"});
+      system.Var("x").Value = 1;
+      StopCriteria.Iterations = 1;
+      SolveEquations();
+    }
+    ASSERT_GE(Log.Args.size(), c.points.size() + 2) << c.what;
+    EXPECT_EQ(1, Log.Args[0]) << c.what;  // the residual before the step
+    EXPECT_EQ(1.00001L, Log.Args[1]) << c.what;  // the Jacobian's trial
+    for (std::size_t i = 0; i < c.points.size(); ++i) {
+      EXPECT_NEAR(c.points[i], Log.Args[i + 2], 1E-12) << c.what << " point " << i;
+    }
+    ErrorState = 0;
+    FormatInfo.DontEnhanceConvergence = false;
+  }
+}
+
+// The Jacobian element of equation `code` for x at value x0 within limits.
+Extended ElementAt(test::BlockedSystem& system, const char* code, Extended x0, Extended lower,
+                   Extended upper) {
+  VariableRec& x = system.Var("x");
+  x.Value = x0;
+  x.Lower = lower;
+  x.Upper = upper;
+  EquationRec& eq = system.code.Equation(code);
+  eq.Res = EvaluateGuarded(&eq);
+  Log.Args.clear();
+  const Extended d = JacobianElement(system.code.VarNo("x"), &eq);
+  EXPECT_EQ(x0, x.Value) << "the value is put back";
+  return d;
+}
+
+TEST_F(NewtonSolver, JacobianStepsAwayFromALimit) {
+  test::BlockedSystem system;
+  const Extended h = 2 * 1.00001L - 2;
+  // Forward difference of x^2 at 2 is about 4 + h, backward about 4 - h.
+  EXPECT_NEAR(4 + h, ElementAt(system, "x 2 ^ 0 =", 2, -InfinityValue, InfinityValue), 1E-9);
+  EXPECT_NEAR(4 - h, ElementAt(system, "x 2 ^ 0 =", 2, -InfinityValue, 2), 1E-9);
+  // Both directions blocked.
+  EXPECT_EQ(1, ElementAt(system, "x 2 ^ 0 =", 2, 2, 2));
+  // Near zero the step is absolute.
+  EXPECT_NEAR(1E-5, ElementAt(system, "x 2 ^ 0 =", 0, -InfinityValue, InfinityValue), 1E-12);
+}
+
+TEST_F(NewtonSolver, JacobianWidensTheStepOfAFlatResidual) {
+  test::BlockedSystem system;
+  system.Var("y").Value = 1;
+  // y - 5 does not depend on x: six tenfold widenings, then 0.
+  EXPECT_EQ(0, ElementAt(system, "x #227 0 * y + 5 =", 3, -InfinityValue, InfinityValue));
+  ASSERT_EQ(7u, Log.Args.size());
+  Extended step = 3 * 1.00001L - 3;
+  for (std::size_t i = 0; i < Log.Args.size(); ++i, step *= 10) {
+    EXPECT_NEAR(3 + step, Log.Args[i], 1E-12) << i;
+  }
+  // A residual of zero is not widened.
+  system.Var("y").Value = 5;
+  EXPECT_EQ(0, ElementAt(system, "x #227 0 * y + 5 =", 3, -InfinityValue, InfinityValue));
+  EXPECT_EQ(1u, Log.Args.size());
+  // The widened step is clamped too, but divides by its unclamped length.
+  system.Var("y").Value = 1;
+  Log.Curve = [](Extended x) { return x > 3.4L ? Extended(1) : Extended(0); };
+  const Extended d = ElementAt(system, "x #227 y + 5 =", 3, -InfinityValue, 3.5);
+  EXPECT_NEAR(1 / ((3 * 1.00001L - 3) * 1E5), d, 1E-9);
+  EXPECT_EQ(3.5, Log.Args.back());
+}
+
+TEST_F(NewtonSolver, SingularBlockFailsAfterTwoRestarts) {
+  {
+    test::BlockedSystem system;
+    system.AddBlock({"x y + 3 =", "x y + 3 ="}, {"x", "y"});
+    SolveEquations();
+  }
+  EXPECT_EQ(19, ErrorState);
+  EXPECT_EQ("1", ErrorArgs[1]);
+  EXPECT_EQ(362, ErrorHelpContext);
+  EXPECT_EQ(1E-6L, JacobianZeroThreshold);
+  // The first iteration and one for each restart.
+  EXPECT_EQ(3, MainBlock->Iteration);
+  EXPECT_FALSE(SolutionValid);
+  EXPECT_TRUE(ConvergenceFailed);
+
+  // The next solve starts from the small threshold again.
+  ErrorState = 0;
+  test::BlockedSystem good;
+  good.AddBlock({"z 2 ="}, {"z"});
+  SolveEquations();
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_EQ(1E-99L, JacobianZeroThreshold);
+}
+
+TEST_F(NewtonSolver, RandomRestartLeavesASingularGuess) {
+  // At x = y = 1 the Jacobian [[y, x], [1, 1]] is singular.
+  test::BlockedSystem system;
+  system.AddBlock({"x y * 2 =", "x y + 3 ="}, {"x", "y"});
+  system.Var("x").Value = 1;
+  system.Var("y").Value = 1;
+  SolveEquations();
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_EQ(1E-16L, JacobianZeroThreshold);
+  const Extended x = system.Var("x").Value;
+  const Extended y = system.Var("y").Value;
+  EXPECT_NEAR(2, x * y, 1E-5);
+  EXPECT_NEAR(3, x + y, 1E-5);
+}
+
+TEST_F(NewtonSolver, IterationLimitNamesTheBlockAndRetriesWithoutScaling) {
+  struct Case {
+    const char* module;  // nullptr: the main program
+    const char* where;
+  };
+  for (const Case& c : {Case{nullptr, "3"}, Case{"M", "3 in M"}}) {
+    Log = CallLog{};
+    Log.Curve = [](Extended z) { return z * z + 1; };  // no real root
+    if (c.module) {
+      CurrentBlock = FindOrCreateBlock(c.module);
+      CurrentBlock->Name = c.module;
+    }
+    {
+      test::BlockedSystem system;
+      system.AddBlock({"a 1 ="}, {"a"});
+      system.AddBlock({"b a 2 * ="}, {"b"});
+      system.AddBlock({"z #227 0 ="}, {"z"});
+      StopCriteria.Iterations = 5;
+      SolveEquations();
+    }
+    EXPECT_EQ(57, ErrorState) << c.where;
+    EXPECT_EQ(c.where, ErrorArgs[1]);
+    EXPECT_EQ(MessageTableText(56), ErrorArgs[2]);
+    EXPECT_EQ("5", ErrorArgs[3]);
+    EXPECT_EQ(418, ErrorHelpContext);
+    // Block 3 ran twice: with the residual scaling, then once more without.
+    ASSERT_FALSE(Log.EnhanceOff.empty());
+    EXPECT_FALSE(Log.EnhanceOff.front()) << c.where;
+    EXPECT_TRUE(Log.EnhanceOff.back()) << c.where;
+    EXPECT_FALSE(FormatInfo.DontEnhanceConvergence) << "restored";
+    ErrorState = 0;
+    CurrentBlock = MainBlock;
+  }
+}
+
+TEST_F(NewtonSolver, TimeLimitEndsTheSolve) {
+  test::BlockedSystem system;
+  Log.Curve = [](Extended z) { return z * z + 1; };
+  system.AddBlock({"z #227 0 ="}, {"z"});
+  StopCriteria.Time = 0;
+  SolveEquations();
+  EXPECT_EQ(50, ErrorState);
+  EXPECT_EQ(1, MainBlock->Iteration);
+}
+
+TEST_F(NewtonSolver, InconsistentStructureAndTooManyUnknowns) {
+  {
+    test::BlockedSystem system;
+    system.AddBlock({"x 1 =", "2 3 ="}, {"x", "y"});  // row 2 has no element
+    SolveEquations();
+    EXPECT_EQ(322, ErrorState);
+    EXPECT_EQ("1", ErrorArgs[1]);
+    EXPECT_EQ(362, ErrorHelpContext);
+  }
+  ErrorState = 0;
+  MainBlock->NVarRefNo = MaxVariables + 1;
+  SolveEquations();
+  EXPECT_EQ(26, ErrorState);
+}
+
+struct FakeProgress : TProgressDlg {
+  static inline int shown = 0, waits = 0, released = 0;
+  ~FakeProgress() override { ++released; }
+  void Show() override { ++shown; }
+  void WaitEvent() override {
+    EXPECT_TRUE(ShowIt && AllDone);
+    ++waits;
+  }
+};
+
+TEST_F(NewtonSolver, InteractiveSolveShowsTheProgressWindow) {
+  FakeProgress::shown = FakeProgress::waits = FakeProgress::released = 0;
+  MakeProgressWindow = [] { return std::unique_ptr<TProgressDlg>(new FakeProgress); };
+  test::BlockedSystem system;
+  system.AddBlock({"x 2 ="}, {"x"});
+  SolveEquations();
+  EXPECT_EQ(1, FakeProgress::shown);
+  EXPECT_EQ(1, FakeProgress::waits);
+  EXPECT_EQ(1, FakeProgress::released);
+  EXPECT_EQ(nullptr, ProgressDlg);
+
+  // A table run keeps its structure and shows no window of its own.
+  TableRunNumber = 2;
+  test::BlockedSystem again;
+  again.AddBlock({"w 3 ="}, {"w"});
+  SolveEquations();
+  EXPECT_EQ(1, FakeProgress::shown);
+  EXPECT_NE(nullptr, MainBlock->RowHead[1]);
+}
+
+}  // namespace
+}  // namespace zol
