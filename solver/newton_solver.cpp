@@ -5,6 +5,7 @@
 #include <cmath>
 #include <new>
 
+#include "compiler/compile_state.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/memory.h"
@@ -50,13 +51,11 @@ ZOL_RESET_HOOK(ResetNewtonState)
 
 // Min/Max searches, uncertainty propagation and table runs solve the model
 // again and again: they keep the progress window and the sparse structure
-// between solves.  (Min/Max and uncertainty runs are stubs here.)
-bool MinMaxRunning() { return false; }
-bool UncertaintyRunning() { return false; }
-bool RepeatedSolveRunning() { return TableRunNumber >= 1 || MinMaxRunning() || UncertaintyRunning(); }
+// between solves.
+bool RepeatedSolveRunning() { return TableRunNumber >= 1 || MinMaxActive || UncertaintyActive; }
 
-// Macro runs, hidden runs and diagram animations show no progress window
-// (stub: none of them exists yet).
+// Macro runs, hidden runs and diagram animations show no progress window of
+// a solve's own (stub until those runs exist).
 bool ProgressWindowSuppressed() { return false; }
 
 // One full Newton update of every variable of the block by the step in W.
@@ -129,7 +128,7 @@ void SolveBlock(std::int32_t b) {
 void SolveBlockRange(std::int32_t first, std::int32_t last) {
   BlockRec& block = *CurrentBlock;
   const bool enhanceOff = FormatInfo.DontEnhanceConvergence;
-  if (ProgressDlg && !ProgressDlg->Integrating && !MinMaxRunning() && block.Tag == 0) {
+  if (ProgressDlg && !ProgressDlg->Integrating && !MinMaxActive && block.Tag == 0) {
     ProgressDlg->ForceDraw();
   }
 

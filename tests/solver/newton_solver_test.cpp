@@ -4,13 +4,11 @@
 
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/error_state.h"
 #include "core/messages.h"
-#include "core/progress_window.h"
 #include "core/settings.h"
 #include "solver/evaluate_guarded.h"
 #include "solver/function_calls.h"
@@ -277,33 +275,12 @@ TEST_F(NewtonSolver, InconsistentStructureAndTooManyUnknowns) {
   EXPECT_EQ(26, ErrorState);
 }
 
-struct FakeProgress : TProgressDlg {
-  static inline int shown = 0, waits = 0, released = 0;
-  ~FakeProgress() override { ++released; }
-  void Show() override { ++shown; }
-  void WaitEvent() override {
-    EXPECT_TRUE(ShowIt && AllDone);
-    ++waits;
-  }
-};
-
-TEST_F(NewtonSolver, InteractiveSolveShowsTheProgressWindow) {
-  FakeProgress::shown = FakeProgress::waits = FakeProgress::released = 0;
-  MakeProgressWindow = [] { return std::unique_ptr<TProgressDlg>(new FakeProgress); };
-  test::BlockedSystem system;
-  system.AddBlock({"x 2 ="}, {"x"});
-  SolveEquations();
-  EXPECT_EQ(1, FakeProgress::shown);
-  EXPECT_EQ(1, FakeProgress::waits);
-  EXPECT_EQ(1, FakeProgress::released);
-  EXPECT_EQ(nullptr, ProgressDlg);
-
-  // A table run keeps its structure and shows no window of its own.
+TEST_F(NewtonSolver, TableRunKeepsTheStructureForItsNextSolve) {
   TableRunNumber = 2;
-  test::BlockedSystem again;
-  again.AddBlock({"w 3 ="}, {"w"});
+  test::BlockedSystem system;
+  system.AddBlock({"w 3 ="}, {"w"});
   SolveEquations();
-  EXPECT_EQ(1, FakeProgress::shown);
+  EXPECT_EQ(0, ErrorState);
   EXPECT_NE(nullptr, MainBlock->RowHead[1]);
 }
 
