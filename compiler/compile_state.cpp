@@ -22,7 +22,7 @@ std::int32_t TraceCount = 0;
 std::int32_t TraceLength = 1000;
 std::vector<std::int32_t> TraceVariables;
 std::vector<std::vector<Extended>> TraceBuffers;
-bool EvaluatingRandomTrial = false;
+bool InJacobian = false;
 
 static void ResetCompileState() {
   CompileOnlyMode = false;
@@ -42,7 +42,7 @@ static void ResetCompileState() {
   TraceLength = 1000;
   TraceVariables.clear();
   TraceBuffers.clear();
-  EvaluatingRandomTrial = false;
+  InJacobian = false;
 }
 ZOL_RESET_HOOK(ResetCompileState)
 

@@ -41,7 +41,8 @@ extern std::int32_t TraceLength;
 extern std::vector<std::int32_t> TraceVariables;
 extern std::vector<std::vector<Extended>> TraceBuffers;
 
-// Set by the block solver while it evaluates a block at random trial values.
-extern bool EvaluatingRandomTrial;
+// Set by the block solver while it forms the Jacobian: its trial values are
+// not recorded in variable traces.
+extern bool InJacobian;
 
 }  // namespace zol

@@ -171,7 +171,7 @@ std::int32_t TraceIndex(std::int32_t varNo) {
 }
 
 void RecordTraceValue(std::int32_t varNo) {
-  if (TraceCount <= 0 || CurrentBlock != MainBlock || EvaluatingRandomTrial) return;
+  if (TraceCount <= 0 || CurrentBlock != MainBlock || InJacobian) return;
   const std::int32_t index = TraceIndex(varNo);
   if (index <= 0 || index > static_cast<std::int32_t>(TraceBuffers.size())) return;
   std::vector<Extended>& buffer = TraceBuffers[index - 1];

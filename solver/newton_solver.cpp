@@ -5,7 +5,6 @@
 #include <cmath>
 #include <new>
 
-#include "compiler/compile_state.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/memory.h"
@@ -25,7 +24,6 @@ Extended JacobianZeroThreshold = 1E-99L;
 bool BlockConverged = false;
 bool SolutionValid = false;
 bool ConvergenceFailed = false;
-bool InJacobian = false;
 std::int32_t JacobianDepth = 0;
 
 namespace {
@@ -44,7 +42,6 @@ void ResetNewtonState() {
   BlockConverged = false;
   SolutionValid = false;
   ConvergenceFailed = false;
-  InJacobian = false;
   JacobianDepth = 0;
 }
 ZOL_RESET_HOOK(ResetNewtonState)

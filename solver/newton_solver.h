@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "compiler/compile_state.h"  // InJacobian
 #include "core/model.h"
 #include "core/types.h"
 
@@ -23,8 +24,6 @@ extern bool BlockConverged;
 extern bool SolutionValid;
 // A solver gave up on a block or an equation.
 extern bool ConvergenceFailed;
-// Set while the Jacobian is formed (trace values are not recorded then).
-extern bool InJacobian;
 // Raised around each Jacobian pass; while above 0 an empty Lookup cell reads as 0.
 extern std::int32_t JacobianDepth;
 
