@@ -13,6 +13,7 @@
 #include "solver/evaluate_guarded.h"
 #include "solver/function_calls.h"
 #include "tests/solver/newton_fixture.h"
+#include "tests/support/fixture.h"
 
 namespace zol {
 namespace {
@@ -79,6 +80,30 @@ TEST_F(NewtonSolver, ChangeTestCountsOnlyAfterTenIterations) {
   EXPECT_TRUE(BlockConverged);
   EXPECT_EQ(11, MainBlock->Iteration);
   EXPECT_EQ(1, system.Var("x").Value);
+}
+
+TEST_F(NewtonSolver, TinyChangesWithALargeResidualAreWarnedAbout) {
+  // A steep jump at x = 1 with no root: the steps shrink to about 1E-14
+  // while the residual stays near 0.01.
+  Log.Curve = [](Extended x) { return (x >= 1 ? 0.01L : -0.01L) + 1E12L * (x - 1); };
+  test::BlockedSystem system;
+  system.AddBlock({"x #227 0 ="}, {"x"});
+  system.Var("x").Value = 1;
+  SolveEquations();
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_TRUE(BlockConverged);
+  EXPECT_EQ(11, MainBlock->Iteration);
+  ASSERT_EQ(1u, test::FakeUI().warnings.size());
+  EXPECT_EQ(0u, test::FakeUI().warnings[0].find("The change in the value of x (1) is small"))
+      << test::FakeUI().warnings[0];
+
+  FormatInfo.ShowWarnings = false;
+  test::FakeUI().warnings.clear();
+  system.Var("x").Value = 1;
+  test::BlockedSystem quiet;
+  quiet.AddBlock({"x #227 0 ="}, {"x"});
+  SolveEquations();
+  EXPECT_TRUE(test::FakeUI().warnings.empty());
 }
 
 TEST_F(NewtonSolver, ModelWithoutSolverBlocksIsDoneAtOnce) {
