@@ -8,6 +8,7 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/memory.h"
+#include "core/program_flags.h"
 #include "core/progress_window.h"
 #include "core/settings.h"
 #include "core/user_interrupt.h"
@@ -51,9 +52,11 @@ ZOL_RESET_HOOK(ResetNewtonState)
 // between solves.
 bool RepeatedSolveRunning() { return TableRunNumber >= 1 || MinMaxActive || UncertaintyActive; }
 
-// Macro runs, hidden runs and diagram animations show no progress window of
-// a solve's own (stub until those runs exist).
-bool ProgressWindowSuppressed() { return false; }
+// Macro runs (unless the macro asked for the window), hidden runs and
+// diagram animations show no progress window of a solve's own.
+bool ProgressWindowSuppressed() {
+  return (MacroRunning && !MacroShowsProgress) || HiddenRun || AnimationRunning;
+}
 
 // One full Newton update of every variable of the block by the step in W.
 void ApplyNewtonStep() {

@@ -9,6 +9,7 @@
 
 #include "core/error_state.h"
 #include "core/messages.h"
+#include "core/progress_window.h"
 #include "core/settings.h"
 #include "solver/evaluate_guarded.h"
 #include "solver/function_calls.h"
@@ -300,12 +301,30 @@ TEST_F(NewtonSolver, InconsistentStructureAndTooManyUnknowns) {
   EXPECT_EQ(26, ErrorState);
 }
 
-TEST_F(NewtonSolver, TableRunKeepsTheStructureForItsNextSolve) {
-  TableRunNumber = 2;
+TEST_F(NewtonSolver, InteractiveSolveShowsTheProgressWindowAndItsSummary) {
+  RecordingUserInterface& ui = test::FakeUI();
+  ui.progressWindow = true;
+  bool summaryShown = false;
+  ui.onWait = [&summaryShown] {
+    summaryShown = ProgressDlg && ProgressDlg->AllDone && ProgressDlg->Summary.Visible;
+    ProgressDlg->ContinueClick();
+  };
   test::BlockedSystem system;
-  system.AddBlock({"w 3 ="}, {"w"});
+  system.AddBlock({"x 2 ="}, {"x"});
   SolveEquations();
   EXPECT_EQ(0, ErrorState);
+  EXPECT_TRUE(summaryShown);
+  EXPECT_EQ(nullptr, ProgressDlg);
+  EXPECT_EQ(1, ui.progressHides);
+
+  // A table run keeps the structure for its next solve and opens no window.
+  ui.waits = 0;
+  TableRunNumber = 2;
+  test::BlockedSystem again;
+  again.AddBlock({"w 3 ="}, {"w"});
+  SolveEquations();
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_EQ(0, ui.waits);
   EXPECT_NE(nullptr, MainBlock->RowHead[1]);
 }
 
