@@ -76,6 +76,9 @@ Extended SafeExp(Extended x) {
 }
 
 Extended GuardedExp(Extended x) {
+  // Below ln of the largest long double (11356.52...) exp of a number cannot
+  // fault, so it needs none of the flag handling, which is slow on the x87 unit.
+  if (x < 11356.5L) return std::exp(x);
   std::fexcept_t pending;
   std::fegetexceptflag(&pending, FE_ALL_EXCEPT);
   std::feclearexcept(FE_ALL_EXCEPT);
