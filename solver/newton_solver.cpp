@@ -23,7 +23,6 @@ namespace zol {
 
 Extended JacobianZeroThreshold = 1E-99L;
 bool BlockConverged = false;
-bool SolutionValid = false;
 bool ConvergenceFailed = false;
 std::int32_t JacobianDepth = 0;
 
@@ -41,7 +40,6 @@ constexpr std::int32_t AllBlocksLast = 32766;
 void ResetNewtonState() {
   JacobianZeroThreshold = StartZeroThreshold;
   BlockConverged = false;
-  SolutionValid = false;
   ConvergenceFailed = false;
   JacobianDepth = 0;
 }

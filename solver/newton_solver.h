@@ -11,6 +11,7 @@
 #include "compiler/compile_state.h"  // InJacobian
 #include "core/model.h"
 #include "core/types.h"
+#include "solver/solver_state.h"  // SolutionValid
 
 namespace zol {
 
@@ -20,8 +21,6 @@ namespace zol {
 extern Extended JacobianZeroThreshold;
 // The last block solved converged.
 extern bool BlockConverged;
-// The last solve converged; cleared by a failed block.
-extern bool SolutionValid;
 // A solver gave up on a block or an equation.
 extern bool ConvergenceFailed;
 // Raised around each Jacobian pass; while above 0 an empty Lookup cell reads as 0.

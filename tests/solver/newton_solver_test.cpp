@@ -11,6 +11,7 @@
 #include "core/messages.h"
 #include "core/progress_window.h"
 #include "core/settings.h"
+#include "solver/blocking.h"
 #include "solver/evaluate_guarded.h"
 #include "solver/function_calls.h"
 #include "tests/solver/newton_fixture.h"
@@ -67,6 +68,34 @@ TEST_F(NewtonSolver, LinearBlockStopsAfterItsFirstIteration) {
   EXPECT_EQ(1, MainBlock->Iteration);
   EXPECT_NEAR(2, system.Var("x").Value, 1E-12);
   EXPECT_NEAR(1, system.Var("y").Value, 1E-12);
+}
+
+TEST_F(NewtonSolver, SolvesTheBlocksThatBlockingForms) {
+  test::BlockedSystem system;
+  system.AddBlock({"x y + 3 =", "x y - 1 =", "z x y * =", "w 2 z * ="}, {"x", "y", "z", "w"});
+  BlockEquations(MainBlock);
+  ASSERT_EQ(0, ErrorState);
+  ASSERT_EQ(3, MainBlock->Blocks);
+  SolveEquations();
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_NEAR(2, system.Var("x").Value, 1E-9);
+  EXPECT_NEAR(1, system.Var("y").Value, 1E-9);
+  EXPECT_NEAR(2, system.Var("z").Value, 1E-9);
+  EXPECT_NEAR(4, system.Var("w").Value, 1E-9);
+}
+
+TEST_F(NewtonSolver, TraceRecordsTheUpdatesButNotTheJacobianTrials) {
+  test::BlockedSystem system;
+  system.AddBlock({"x 2 ="}, {"x"});
+  system.Var("x").Value = 1;
+  TraceCount = 1;
+  TraceVariables = {system.code.VarNo("x")};
+  TraceBuffers = {std::vector<Extended>(11, 0)};
+  TraceBuffers[0][0] = 1;
+  SolveEquations();
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_EQ(2, static_cast<int>(TraceBuffers[0][0]));  // one value recorded
+  EXPECT_EQ(2, TraceBuffers[0][1]);
 }
 
 TEST_F(NewtonSolver, ChangeTestCountsOnlyAfterTenIterations) {
