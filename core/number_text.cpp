@@ -18,10 +18,12 @@ namespace zol {
 
 std::int32_t AutoDigits = 4;
 DecForm MessageDecForm{Auto, 4};
+DecForm PropertyMessageFormat{FloatDecimal, 5};
 
 static void ResetAutoDigits() {
   AutoDigits = 4;
   MessageDecForm = {Auto, 4};
+  PropertyMessageFormat = {FloatDecimal, 5};
 }
 ZOL_RESET_HOOK(ResetAutoDigits)
 

@@ -16,6 +16,9 @@ namespace zol {
 extern std::int32_t AutoDigits;
 // The format of numbers written into message parameters.
 extern DecForm MessageDecForm;
+// The format of numbers in messages of the property library; every solve
+// starts it at FloatDecimal with 5 digits.
+extern DecForm PropertyMessageFormat;
 
 // Display text of a value (at most 255 characters); markers get their texts.
 std::string ValueToText(DecForm form, Extended value);

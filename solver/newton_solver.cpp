@@ -8,6 +8,7 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/memory.h"
+#include "core/number_text.h"
 #include "core/program_flags.h"
 #include "core/progress_window.h"
 #include "core/settings.h"
@@ -183,6 +184,7 @@ void SolveEquations() {
     return;
   }
   NewtonWork* callersWork = SwapActiveWork(&work);
+  PropertyMessageFormat = {FloatDecimal, 5};
 
   const bool interactive = CurrentBlock->Tag == 0 && !RepeatedSolveRunning();
   if (interactive && !ProgressDlg && !ProgressWindowSuppressed()) OpenProgressWindow();

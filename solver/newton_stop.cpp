@@ -20,8 +20,7 @@ namespace {
 // The change test only counts once the iteration had time to settle.
 constexpr std::int32_t ChangeTestFromIteration = 10;
 
-// Numbers in messages.
-std::string NumberText(Extended value) { return ValueToText(DecForm{Auto, 4}, value); }
+std::string NumberText(Extended value) { return ValueToText(MessageDecForm, value); }
 
 void AddWarning(int number) { UI().AddWarning(GetMessageText(number)); }
 
