@@ -234,10 +234,13 @@ TEST_F(NewtonSolver, JacobianWidensTheStepOfAFlatResidual) {
 TEST_F(NewtonSolver, SingularBlockFailsAfterTwoRestarts) {
   {
     test::BlockedSystem system;
-    system.AddBlock({"x y + 3 =", "x y + 3 ="}, {"x", "y"});
+    system.AddBlock({"x #227 y + 3 =", "x #227 y + 3 ="}, {"x", "y"});
     SolveEquations();
   }
   EXPECT_EQ(19, ErrorState);
+  // Each pass evaluates both rows and the four Jacobian elements: the first
+  // iteration, then two restarts of ten random starts each.
+  EXPECT_EQ(6u + 2 * 10 * 6, Log.Args.size());
   EXPECT_EQ("1", ErrorArgs[1]);
   EXPECT_EQ(362, ErrorHelpContext);
   EXPECT_EQ(1E-6L, JacobianZeroThreshold);
