@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/error_state.h"
+#include "core/memory.h"
 #include "core/messages.h"
 #include "core/progress_window.h"
 #include "core/settings.h"
@@ -318,7 +319,7 @@ TEST_F(NewtonSolver, TimeLimitEndsTheSolve) {
   EXPECT_EQ(1, MainBlock->Iteration);
 }
 
-TEST_F(NewtonSolver, InconsistentStructureAndTooManyUnknowns) {
+TEST_F(NewtonSolver, InconsistentStructureTooManyUnknownsAndNoMemory) {
   {
     test::BlockedSystem system;
     system.AddBlock({"x 1 =", "2 3 ="}, {"x", "y"});  // row 2 has no element
@@ -331,6 +332,12 @@ TEST_F(NewtonSolver, InconsistentStructureAndTooManyUnknowns) {
   MainBlock->NVarRefNo = MaxVariables + 1;
   SolveEquations();
   EXPECT_EQ(26, ErrorState);
+
+  ErrorState = 0;
+  MainBlock->NVarRefNo = 1;
+  InjectAllocationFailures(1);  // the right-hand side
+  SolveEquations();
+  EXPECT_EQ(75, ErrorState);
 }
 
 TEST_F(NewtonSolver, InteractiveSolveShowsTheProgressWindowAndItsSummary) {
