@@ -1,18 +1,23 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "compiler/compile_driver.h"
 #include "compiler/equations_text.h"
+#include "compiler/solve_model.h"
 #include "core/check_summary.h"
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
+#include "core/headless_user_interface.h"
 #include "core/model.h"
 #include "core/program_state.h"
+#include "core/progress_window.h"
 #include "core/report_error.h"
 #include "core/types.h"
 #include "files/model_text.h"
+#include "files/solution_text.h"
 #include "platform/codepage.h"
 
 namespace zol {
@@ -41,6 +46,42 @@ int ReportCompileFailure() {
   if (ErrorLineNo > 0)
     std::fprintf(stderr, "Line %d: %s\n", ErrorLineNo, Cp1252ToUtf8(EquationsLine(ErrorLineNo)).c_str());
   return 1;
+}
+
+// The headless interface that also notes whether an error was shown.
+class CommandLineUI : public HeadlessUserInterface {
+ public:
+  bool errorShown = false;
+
+  int ShowMessageBox(const std::string& text, AlertIcon icon, unsigned buttons,
+                     int helpContext) override {
+    if (icon == AlertIcon::Error) errorShown = true;
+    return HeadlessUserInterface::ShowMessageBox(text, icon, buttons, helpContext);
+  }
+  int ShowErrorDialog(const std::string& text, bool hasWarnings, bool showWarnings,
+                      int helpContext) override {
+    errorShown = true;
+    return HeadlessUserInterface::ShowErrorDialog(text, hasWarnings, showWarnings, helpContext);
+  }
+};
+
+// "/SOLVE": compile and solve, then print the Solution as solution text
+// lines.  Errors are on standard error by then.
+int SolveModelFile() {
+  ErrorLineNo = 0;
+  ShowErrorPlace = RememberErrorPlace;
+  HiddenRun = true;
+  ErrorState = 0;
+  CommandLineUI ui;
+  SetUserInterface(&ui);
+  SetUpEquations(false, false);
+  SetUserInterface(nullptr);
+  if (ui.errorShown || ErrorState > 0 || DegreesOfFreedom != 0) return ReportCompileFailure();
+  std::string text = SolutionText(*MainBlock, CurrentSolutionTextFilter());
+  // Lines end the terminal's way on standard output.
+  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+  std::fputs(Cp1252ToUtf8(text).c_str(), stdout);
+  return 0;
 }
 
 // "/CHECK": compile without solving and print the Check summary.
@@ -85,8 +126,7 @@ int RunCommandLine(const std::vector<std::string>& args) {
   }
   if (!LoadModelTextFile(Utf8ToCp1252(model))) return 1;
   if (check) return CheckModel();
-  std::fprintf(stderr, "not yet able to solve\n");
-  return 2;
+  return SolveModelFile();
 }
 
 }  // namespace zol

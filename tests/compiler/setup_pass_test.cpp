@@ -248,14 +248,16 @@ TEST(SetUpPassSummary, ASubscriptSetLaterIsReadInTheSecondPass) {
 namespace zol {
 namespace {
 
-TEST(SetUpPassDoLast, RunsAfterASolveButNotInCheckModeOrTableRuns) {
+// (Table runs call the set-up pass and the solver themselves; the solve step
+// that SetUpEquations reaches starts every solve at table run 0.)
+TEST(SetUpPassDoLast, RunsAfterASolveButNotInCheckMode) {
   const std::string text = "x = 1\r\n$DOLAST\r\ny = 2*x\r\n$ENDDOLAST";
   struct Case {
     bool checkOnly;
     std::int32_t tableRun;
     bool runs;
   };
-  for (const Case c : {Case{false, 0, true}, Case{true, 0, false}, Case{false, 3, false}}) {
+  for (const Case c : {Case{false, 0, true}, Case{true, 0, false}}) {
     ResetAllGlobalState();
     EquationsText = text;
     CheckOnlyMode = c.checkOnly;

@@ -1,0 +1,199 @@
+#include "compiler/solve_model.h"
+
+#include "compiler/compile_driver.h"
+#include "compiler/compile_state.h"
+#include "compiler/compiling_window.h"
+#include "compiler/directive_parser.h"
+#include "compiler/solve_step_services.h"
+#include "core/alerts.h"
+#include "core/check_summary.h"
+#include "core/error_state.h"
+#include "core/messages.h"
+#include "core/model_disposal.h"
+#include "core/program_flags.h"
+#include "core/progress_window.h"
+#include "core/report_error.h"
+#include "core/ticks.h"
+#include "core/user_interface.h"
+#include "core/user_interrupt.h"
+#include "core/variable_services.h"
+#include "solver/blocking.h"
+#include "solver/guesses_limits.h"
+#include "solver/newton_solver.h"
+#include "solver/single_unknown.h"
+
+namespace zol {
+
+namespace {
+
+constexpr int ErrInconsistentBlock = 19;
+constexpr int ErrNoBlockConvergence = 57;
+constexpr int MsgShowDebug = 47;
+constexpr int ErrUnbalancedBlock = 251;
+constexpr int AlertError = 0;
+constexpr int AlertErrorYesNo = 3;
+
+// The block solver gave up: offer the Residuals window (a distributable
+// program only says so), then nothing else reports the failure.
+void OfferResiduals() {
+  std::string text = GetMessageText(ErrorState);
+  if (DistributableMode) {
+    const size_t cut = text.find("The Residuals");
+    if (cut != std::string::npos) text.resize(cut);
+    ErrorHelpContext = 0;
+    ShowAlert(text, AlertError, true);
+  } else if (ShowAlert(text, AlertErrorYesNo, true) == mrYes && SolveWindows.ShowResiduals) {
+    SolveWindows.ShowResiduals();
+  }
+  NeedSecondPass = false;
+  ErrorState = ErrUserCancelled;
+}
+
+// Offers the Debug window on a block whose equations and variables do not
+// balance; text is its Check summary.
+void OfferDebugWindow(BlockRec* block, const std::string& text) {
+  if (ShowAlert(text + GetMessageText(MsgShowDebug), AlertErrorYesNo, true) != mrYes) {
+    ClearCompiledModel(1);
+    ErrorState = ErrUserCancelled;
+    return;
+  }
+  ErrorState = 0;
+  BlockEquations(nullptr);
+  ResidualsAvailable = true;
+  if (SolveWindows.ShowDebug) SolveWindows.ShowDebug(block);
+}
+
+// The balanced model (or a Min/Max problem): solve it.  False when the step
+// ends here, without the post-solve work.
+bool SolveBalanced(BlockRec* main) {
+  InterruptRequested = false;
+  main->Blocks = 0;
+  if (ErrorState <= 0) {
+    TableRunNumber = 0;
+    if (UncertaintyActive || UncertaintyTableRun) {
+      // The propagation solves the model itself, except for a "$DOLAST" section.
+      if (!DoLastPresent || DoLastPassRunning) return false;
+    } else {
+      SolveSingleUnknownEquations(false);
+      SolvingStarted = true;
+    }
+  }
+  if (ErrorState <= 0 && !InterruptRequested) {
+    if (MinMaxActive) {
+      ModelReady = SolvingStarted = true;
+      TableRunNumber = 0;
+      if (!SetUpMinMax()) return false;
+      RunMinMax();
+    } else {
+      BlockSolveStartTick = TickCount();
+      if (main->NVarRefNo == 0) {
+        ModelReady = true;
+      } else {
+        CheckAllGuessLimits();
+        if (ErrorState <= 0) BlockEquations(nullptr);
+        if (ErrorState > 0) return false;
+        TableRunNumber = 0;
+        SolveEquations();
+        // A solved model is ready too, so that its "$DOLAST" section runs.
+        if (ErrorState <= 0 && !InterruptRequested) ModelReady = true;
+      }
+    }
+    if (ErrorState == ErrNoBlockConvergence || ErrorState == ErrInconsistentBlock) OfferResiduals();
+  }
+  if (ErrorState <= 0) CheckConstrainedEquations(false);
+  if (ErrorState > 0) ReportEquationError();
+  return true;
+}
+
+// Equations and variables do not balance: say so and offer the Debug window.
+void ReportUnbalanced(BlockRec* main) {
+  CurrentBlock = main;
+  TableRunNumber = 0;
+  // Single-unknown equations first, so that the Debug window shows what was solved.
+  SolveSingleUnknownEquations(false);
+  if (ErrorState > 0) {
+    ReportEquationError();
+    return;
+  }
+  const std::string text = CheckSummaryText(main, 0);
+  if (MacroRunning) {
+    SetPreparedError(text);
+    return;
+  }
+  OfferDebugWindow(main, text);
+}
+
+}  // namespace
+
+void SolveModel() {
+  ClearRandomValues();
+  ErrorHelpContext = 0;
+  UI().SetCalcCursor(CalcCursor::HourGlass);
+  // The clock counts the set-up pass that just ended.
+  CalcStartTime = TickCount() - (CompileEndTick - CompileStartTick);
+
+  BlockRec* main = MainBlock;
+  CurrentBlock = main;
+  std::int32_t integrationVariables = 0;
+  CountIntegrals(integrationVariables);
+  for (int k = 1; k <= main->NEqnIntegralVars && k <= MaxIntegrals; ++k) {
+    RemoveVarRef(main->IntegralInfo[k].VarNo);
+  }
+  DegreesOfFreedom = main->NVarRefNo - main->NEqns;
+  ModelReady = false;
+
+  const bool solving = (MinMaxActive && !UncertaintyActive) || DegreesOfFreedom == 0;
+  if (solving) {
+    if (!SolveBalanced(main)) return;
+  } else {
+    ReportUnbalanced(main);
+  }
+  // Under a macro the unbalanced counts wait, unreported, for the macro.
+  const bool preparedForMacro = !solving && ErrorState == ErrPreparedText;
+
+  // Post-solve directives, also after a failed solve.
+  const int solveError = ErrorState;
+  ErrorState = 0;
+  if (!ExportDirectiveList.empty()) ExportDirective();
+  if (!CopyToLookupList.empty() && ErrorState <= 0) CopyToLookupDirective();
+  const bool directiveFailed = ErrorState > 0;
+  const bool solved = (DegreesOfFreedom == 0 && !MinMaxActive) ||
+                      (DegreesOfFreedom > 0 && MinMaxActive);
+  if (!AnimationRunning && solved) FillArraysTables(true);
+  if (directiveFailed) {
+    ShowAlert(ErrorReportText(ErrorState), AlertError, true);
+  } else if (!AnimationRunning) {
+    SaveTableDirective();
+  }
+  if (AnimationRunning || preparedForMacro) {
+    ErrorState = solveError;
+  } else if (!directiveFailed) {
+    ErrorState = 0;
+  }
+}
+
+void ReportEquationError() {
+  const EquationRec* eq = CurrentBlock->LastEqnHndl;
+  ReportError(ErrorState, eq ? eq->SelBeg : 0, eq ? eq->SelEnd : 0, eq ? eq->LineNo : 0);
+}
+
+void HandleSetUpError() {
+  HideCompilingWindow();
+  // The pass marked every main variable unset; give back the values from before it.
+  for (int n = 1; n <= MainBlock->NVars; ++n) {
+    VariableRec& v = *MainBlock->Variable[n];
+    if (v.Value == UnsetGuess) v.Value = v.HoldValue;
+  }
+  if (ErrorState == ErrUnbalancedBlock) {
+    if (ShowErrorPlace) ShowErrorPlace(StatementSelBeg, StatementSelEnd, SetUpLineNo);
+    const std::string text = CheckSummaryText(CurrentBlock, 0);
+    NeedSecondPass = false;
+    OfferDebugWindow(CurrentBlock, text);
+    if (ErrorState == ErrUserCancelled) ErrorState = ErrUnbalancedBlock;
+  } else {
+    ReportError(ErrorState, StatementSelBeg, StatementSelEnd + 1, SetUpLineNo);
+  }
+  if (CurrentEquation != nullptr) CurrentEquation->PEqn.clear();
+}
+
+}  // namespace zol

@@ -1,0 +1,34 @@
+#include "compiler/solve_step_services.h"
+
+#include "core/global_reset.h"
+
+namespace zol {
+
+std::vector<std::string> ExportDirectiveList;
+std::vector<std::string> CopyToLookupList;
+
+namespace {
+
+void ResetDirectiveLists() {
+  ExportDirectiveList.clear();
+  CopyToLookupList.clear();
+}
+ZOL_RESET_HOOK(ResetDirectiveLists)
+
+}  // namespace
+
+std::int32_t CountIntegrals(std::int32_t& count) {
+  count = CurrentBlock->NEqnIntegralVars;
+  return 0;
+}
+
+bool SetUpMinMax() { return false; }
+void RunMinMax() {}
+
+void ExportDirective() {}
+void CopyToLookupDirective() {}
+void SaveTableDirective() {}
+
+void FillArraysTables(bool) {}
+
+}  // namespace zol

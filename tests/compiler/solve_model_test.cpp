@@ -1,0 +1,184 @@
+#include "compiler/solve_model.h"
+
+#include <gtest/gtest.h>
+
+#include "compiler/compile_driver.h"
+#include "compiler/compile_state.h"
+#include "compiler/equations_text.h"
+#include "core/error_state.h"
+#include "core/messages.h"
+#include "core/program_flags.h"
+#include "core/report_error.h"
+#include "core/settings.h"
+#include "tests/solver/model_builder.h"
+#include "tests/support/fixture.h"
+
+namespace zol {
+namespace {
+
+int DebugWindowsShown = 0;
+void CountDebugWindow(BlockRec*) { ++DebugWindowsShown; }
+
+const char* const Overspecified =
+    "There are 3 equations and 2 variables.  The problem is overspecified and cannot be solved.";
+
+class SolveModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override { DebugWindowsShown = 0; }
+
+  // x + y = 3, x - y = 1 and a third equation in x and y: one too many.
+  void BuildOverspecified() {
+    model.Add("x y + 3 =");
+    model.Add("x y - 1 =");
+    model.Add("x y * 2 =");
+    model.ReferenceAll();
+  }
+
+  test::ModelBuilder model;
+};
+
+TEST_F(SolveModelTest, DirectlySolvedModelNeedsNoBlockSolver) {
+  model.Add("y x 1 + =");
+  model.Add("x 2 =");
+  model.ReferenceAll();
+  SolveModel();
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_EQ(0, DegreesOfFreedom);
+  EXPECT_TRUE(ModelReady);
+  EXPECT_TRUE(SolvingStarted);
+  EXPECT_NEAR(3, model.Var("y").Value, 1E-9);
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
+}
+
+TEST_F(SolveModelTest, UnbalancedModelOffersTheDebugWindow) {
+  SolveWindows.ShowDebug = CountDebugWindow;
+  auto& ui = test::FakeUI();
+  BuildOverspecified();
+  ui.answers = {mrNo};
+  SolveModel();
+  EXPECT_EQ(-1, DegreesOfFreedom);
+  ASSERT_EQ(1u, ui.alerts.size());
+  EXPECT_EQ(std::string(Overspecified) + " Show Debug information?", ui.alerts[0].text);
+  EXPECT_EQ(AlertIcon::Error, ui.alerts[0].icon);
+  EXPECT_EQ(unsigned(ButtonYes | ButtonNo), ui.alerts[0].buttons);
+  EXPECT_EQ(0, DebugWindowsShown);
+  EXPECT_FALSE(ResidualsAvailable);
+  EXPECT_EQ(0, ErrorState);  // answered: nothing more to report
+
+  ui.answers = {mrYes};
+  SolveModel();
+  EXPECT_EQ(1, DebugWindowsShown);
+  EXPECT_TRUE(ResidualsAvailable);
+  EXPECT_EQ(0, ErrorState);
+}
+
+TEST_F(SolveModelTest, UnderAMacroTheSummaryIsThePreparedError) {
+  BuildOverspecified();
+  MacroRunning = true;
+  SolveModel();
+  EXPECT_EQ(100, ErrorState);
+  EXPECT_EQ(Overspecified, ErrorMessageText);
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
+}
+
+TEST_F(SolveModelTest, SingleUnknownFailureIsReportedAtItsEquation) {
+  static std::int32_t line = 0;
+  ShowErrorPlace = [](std::int32_t, std::int32_t, std::int32_t lineNo) { line = lineNo; };
+  EquationRec* eq = model.Add("0 x 2 ^ 1 + =");
+  eq->SelBeg = 1;
+  eq->SelEnd = 12;
+  eq->LineNo = 4;
+  model.ReferenceAll();
+  SolveModel();
+  auto& ui = test::FakeUI();
+  ASSERT_EQ(1u, ui.alerts.size());
+  EXPECT_EQ(GetMessageText(23), ui.alerts[0].text);
+  EXPECT_EQ(4, line);
+  EXPECT_EQ(eq, MainBlock->LastEqnHndl);
+  EXPECT_EQ(0, ErrorState);         // reported already
+}
+
+TEST_F(SolveModelTest, FailedSetUpGetsItsValuesBackAndIsReported) {
+  model.Var("x").Value = UnsetGuess;
+  model.Var("x").HoldValue = 7;
+  model.Var("y").Value = 3;
+  model.Var("y").HoldValue = 1;
+  static std::int32_t selEnd = 0;
+  ShowErrorPlace = [](std::int32_t, std::int32_t end, std::int32_t) { selEnd = end; };
+  StatementSelBeg = 10;
+  StatementSelEnd = 14;
+  SetUpLineNo = 2;
+  ErrorState = 21;
+  HandleSetUpError();
+  EXPECT_EQ(7, model.Var("x").Value);
+  EXPECT_EQ(3, model.Var("y").Value);
+  EXPECT_EQ(15, selEnd);  // the statement's end plus one
+  ASSERT_EQ(1u, test::FakeUI().alerts.size());
+  EXPECT_EQ(GetMessageText(21), test::FakeUI().alerts[0].text);
+}
+
+// Compiles and solves the lines as the Solve command does.
+void Solve(const std::string& text) {
+  EquationsText = text;
+  ErrorState = 0;
+  CheckOnlyMode = false;
+  SetUpEquations(false, false);
+}
+
+std::vector<std::int32_t> EquationBlocks() {
+  std::vector<std::int32_t> blocks;
+  for (EquationRec* eq = MainBlock->FirstEqnHndl; eq != nullptr; eq = eq->NextEqn)
+    blocks.push_back(eq->Block);
+  return blocks;
+}
+
+Extended Value(const std::string& name) {
+  for (int n = 1; n <= MainBlock->NVars; ++n) {
+    if (MainBlock->Variable[n]->Name == name) return MainBlock->Variable[n]->Value;
+  }
+  return UnsetValue;
+}
+
+TEST(SolveModelRoad, BlocksAreSolvedInOrder) {
+  Solve("x+y=3\r\nx-y=1\r\nz=x*y\r\nw=2*z");
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
+  EXPECT_NEAR(2, Value("x"), 1E-9);
+  EXPECT_NEAR(1, Value("y"), 1E-9);
+  EXPECT_NEAR(2, Value("z"), 1E-9);
+  EXPECT_NEAR(4, Value("w"), 1E-9);
+  EXPECT_EQ((std::vector<std::int32_t>{1, 1, 2, 3}), EquationBlocks());
+  EXPECT_EQ(3, MainBlock->Blocks);
+  EXPECT_TRUE(ModelReady);
+}
+
+TEST(SolveModelRoad, FailedBlockOffersTheResidualsWindow) {
+  static int residualsShown = 0;
+  residualsShown = 0;
+  SolveWindows.ShowResiduals = [] { ++residualsShown; };
+  auto& ui = test::FakeUI();
+  const std::string noRealSolution = "x^2+y^2=-1\r\nx-y=0";
+  ui.answers = {mrYes};
+  Solve(noRealSolution);
+  ASSERT_EQ(1u, ui.alerts.size());
+  const std::string& text = ui.alerts[0].text;
+  EXPECT_TRUE(text.find("Block 1") != std::string::npos) << text;
+  EXPECT_TRUE(text.ends_with("The Residuals window may provide useful information.  Show Residuals window?"))
+      << text;
+  EXPECT_EQ(unsigned(ButtonYes | ButtonNo), ui.alerts[0].buttons & (ButtonYes | ButtonNo));
+  EXPECT_EQ(1, residualsShown);
+  EXPECT_EQ(0, ErrorState);  // shown once; nothing else reports it
+  EXPECT_FALSE(ModelReady);
+
+  // A distributable program only says what failed.
+  ui.alerts.clear();
+  DistributableMode = true;
+  Solve(noRealSolution);
+  ASSERT_EQ(1u, ui.alerts.size());
+  EXPECT_EQ(std::string::npos, ui.alerts[0].text.find("The Residuals"));
+  EXPECT_EQ(unsigned(ButtonOK), ui.alerts[0].buttons & (ButtonOK | ButtonYes));
+  EXPECT_EQ(1, residualsShown);
+}
+
+}  // namespace
+}  // namespace zol

@@ -1,0 +1,204 @@
+#include "solver/single_unknown.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/error_state.h"
+#include "core/messages.h"
+#include "core/settings.h"
+#include "core/user_interrupt.h"
+#include "solver/function_calls.h"
+#include "solver/newton_solver.h"
+#include "tests/solver/model_builder.h"
+
+namespace zol {
+namespace {
+
+// Values of the recording call (#227), in order of evaluation.
+std::vector<Extended> Seen;
+
+// The call #227 records its argument and returns it.
+void RecordingCall(EvaluationFrame& frame, int) { Seen.push_back(frame.Values[frame.Top]); }
+
+// The call #227 as a step: 0 below 1E5, 1 from there on.
+void StepCall(EvaluationFrame& frame, int code) {
+  RecordingCall(frame, code);
+  frame.Values[frame.Top] = frame.Values[frame.Top] >= 1E5L ? 1 : 0;
+}
+
+class SingleUnknownTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Seen.clear();
+    FunctionCallDispatch = RecordingCall;
+  }
+
+  EquationRec* Add(const std::string& text) { return model.Add(text); }
+  void ReferenceAll() { model.ReferenceAll(); }
+
+  // Number of attempts seen: each starts at x0 and goes on to x0 * 1.001.
+  static int Attempts() {
+    int n = 0;
+    for (size_t i = 0; i + 1 < Seen.size(); ++i) {
+      if (Seen[i] != 0 && Seen[i + 1] == Seen[i] * 1.001L) ++n;
+    }
+    return n;
+  }
+
+  test::ModelBuilder model;
+  test::CodeBuilder& code = model.code;
+};
+
+TEST_F(SingleUnknownTest, SolvesChainsPassAfterPassInSolutionOrder) {
+  EquationRec* z = Add("z y 3 * =");
+  EquationRec* y = Add("y x 1 + =");
+  EquationRec* x = Add("x 2 =");
+  ReferenceAll();
+  SolveSingleUnknownEquations(false);
+  ASSERT_EQ(0, ErrorState);
+  EXPECT_NEAR(2, code.Var("x").Value, 1E-9);
+  EXPECT_NEAR(3, code.Var("y").Value, 1E-9);
+  EXPECT_NEAR(9, code.Var("z").Value, 1E-9);
+  EXPECT_EQ(-1, x->Block);
+  EXPECT_EQ(-2, y->Block);
+  EXPECT_EQ(-3, z->Block);
+  EXPECT_EQ(-3, code.Var("z").DebugBlock);
+  for (EquationRec* eq : {x, y, z}) EXPECT_TRUE(eq->Skip);
+  for (const char* name : {"x", "y", "z"}) EXPECT_EQ(-1, code.Var(name).InUse);
+  EXPECT_EQ(0, MainBlock->NVarRefNo);
+  EXPECT_EQ(0, MainBlock->NEqns);
+
+  // A later pass after one equation came back continues below the lowest number.
+  y->Skip = false;
+  code.Var("y").InUse = 1;
+  MainBlock->VarRefNo[1] = static_cast<SmallInt>(code.VarNo("y"));
+  MainBlock->NVarRefNo = 1;
+  SolveSingleUnknownEquations(false);
+  EXPECT_EQ(-4, y->Block);
+}
+
+TEST_F(SingleUnknownTest, SecondPointStepsAwayFromZeroAndInwardFromALimit) {
+  Add("x #227 5 =");
+  ReferenceAll();
+  VariableRec& x = code.Var("x");
+  x.Guess = 0;
+  SolveSingleUnknownEquations(false);
+  ASSERT_GE(Seen.size(), 2u);
+  EXPECT_EQ(0, Seen[0]);
+  EXPECT_EQ(StopCriteria.VarChangeTol * 1E-4L, Seen[1]);
+  EXPECT_EQ(1E-13L, Seen[1]);
+  EXPECT_NEAR(5, x.Value, 1E-9);
+
+  // A guess on the upper limit: 2 * 1.001 is pulled back to 2, so 2 * 0.999.
+  MainBlock->FirstEqnHndl->Skip = false;
+  ReferenceAll();
+  MainBlock->NEqns = 1;
+  x.Guess = 2;
+  x.Upper = 2;
+  Seen.clear();
+  SolveSingleUnknownEquations(false);
+  ASSERT_GE(Seen.size(), 2u);
+  EXPECT_EQ(2, Seen[0]);
+  EXPECT_EQ(2 * 0.999L, Seen[1]);
+}
+
+TEST_F(SingleUnknownTest, NoRealRootFailsWith23AfterEightRestarts) {
+  EquationRec* eq = Add("0 x #227 2 ^ 1 + =");
+  ReferenceAll();
+  SolveSingleUnknownEquations(false);
+  EXPECT_EQ(23, ErrorState);
+  EXPECT_EQ(389, ErrorHelpContext);
+  EXPECT_EQ(
+      "Convergence not obtained in attempting the solution of this equation.  Try changing "
+      "the guess value and/or limits for variable x.",
+      GetMessageText(23));
+  EXPECT_EQ(1 + SingleUnknownRestarts, Attempts());
+  EXPECT_TRUE(ConvergenceFailed);
+  EXPECT_EQ(eq, MainBlock->LastEqnHndl);
+  EXPECT_EQ(-1, eq->Block);  // the number given back is taken again by each restart
+  EXPECT_FALSE(eq->Skip);
+  EXPECT_GT(code.Var("x").InUse, 0);
+}
+
+TEST_F(SingleUnknownTest, FlatResidualIsScaledBeforeTheSearch) {
+  FunctionCallDispatch = StepCall;
+  Add("x #227 0.5 =");
+  ReferenceAll();
+  SolveSingleUnknownEquations(false);
+  // The guess, the second point, then -r1 / 2 after a zero slope, then
+  // that point times 1000 until the residual moves.
+  const std::vector<Extended> start{1, 1.001L, 0.25L, 250, 250000};
+  ASSERT_GE(Seen.size(), start.size());
+  for (size_t i = 0; i < start.size(); ++i) EXPECT_EQ(start[i], Seen[i]) << i;
+}
+
+TEST_F(SingleUnknownTest, EqualLimitsFailBeforeAnyEvaluation) {
+  Add("x #227 5 =");
+  ReferenceAll();
+  VariableRec& x = code.Var("x");
+  x.Lower = x.Upper = x.Guess = 3;
+  SolveSingleUnknownEquations(false);
+  EXPECT_EQ(225, ErrorState);
+  EXPECT_TRUE(Seen.empty());
+}
+
+TEST_F(SingleUnknownTest, EquationsThatAreNotSolvedHere) {
+  struct Case {
+    const char* text;
+    int error;
+  };
+  const Case cases[] = {
+      {"2 2 =", 21},           // no variable at all
+      {"k 2 =", 22},           // its only variable is known already
+      {"x #-6 =", 0},          // TABLERUN#
+      {"x y + 3 =", 0},        // two unknowns
+  };
+  for (const Case& c : cases) {
+    test::CodeBuilder local;
+    EquationRec eq = local.Equation(c.text);
+    for (int n = 1; n <= MainBlock->NVars; ++n) MainBlock->Variable[n]->InUse = 1;
+    local.Var("k").InUse = -1;
+    ErrorState = 0;
+    bool solved = true;
+    std::int32_t counter = 0;
+    SolveEquationForUnknown(&eq, solved, counter, false);
+    EXPECT_FALSE(solved) << c.text;
+    EXPECT_EQ(c.error, ErrorState) << c.text;
+    EXPECT_EQ(0, counter) << c.text;
+  }
+}
+
+TEST_F(SingleUnknownTest, IntegrationVariablesAndBorrowedGuessesWait) {
+  EquationRec* eq = Add("x 2 =");
+  ReferenceAll();
+  MainBlock->NEqnIntegralVars = 1;
+  MainBlock->IntegralInfo[1].VarNo = code.VarNo("x");
+  bool solved = true;
+  std::int32_t counter = 0;
+  SolveEquationForUnknown(eq, solved, counter, false);
+  EXPECT_FALSE(solved);
+  EXPECT_EQ(0, ErrorState);
+
+  // A guess taken from another variable: left for the blocks, solved on a restart.
+  MainBlock->NEqnIntegralVars = 0;
+  code.Var("x").GuessVarNo = static_cast<SmallInt>(code.VarNo("g"));
+  SolveEquationForUnknown(eq, solved, counter, false);
+  EXPECT_FALSE(solved);
+  SolveEquationForUnknown(eq, solved, counter, true);
+  EXPECT_TRUE(solved);
+  EXPECT_NEAR(2, code.Var("x").Value, 1E-9);
+}
+
+TEST_F(SingleUnknownTest, InterruptStopsThePass) {
+  EquationRec* eq = Add("x 2 =");
+  ReferenceAll();
+  InterruptRequested = true;
+  SolveSingleUnknownEquations(false);
+  EXPECT_EQ(58, ErrorState);
+  EXPECT_EQ(nullptr, MainBlock->LastEqnHndl);
+  EXPECT_FALSE(eq->Skip);
+}
+
+}  // namespace
+}  // namespace zol
