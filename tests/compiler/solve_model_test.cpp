@@ -117,6 +117,26 @@ TEST_F(SolveModelTest, FailedSetUpGetsItsValuesBackAndIsReported) {
   EXPECT_EQ(GetMessageText(21), test::FakeUI().alerts[0].text);
 }
 
+TEST_F(SolveModelTest, UnbalancedModuleAtSetUpOffersTheDebugWindow) {
+  SolveWindows.ShowDebug = CountDebugWindow;
+  CurrentBlock = FindOrCreateBlock("PUMP");
+  auto& ui = test::FakeUI();
+  ui.answers = {mrYes};
+  ErrorState = 251;
+  HandleSetUpError();
+  ASSERT_EQ(1u, ui.alerts.size());
+  EXPECT_TRUE(ui.alerts[0].text.ends_with(" Show Debug information?")) << ui.alerts[0].text;
+  EXPECT_EQ(1, DebugWindowsShown);
+  EXPECT_TRUE(ResidualsAvailable);
+  EXPECT_EQ(0, ErrorState);
+
+  ui.answers = {mrNo};
+  ErrorState = 251;
+  HandleSetUpError();
+  EXPECT_EQ(1, DebugWindowsShown);
+  EXPECT_EQ(251, ErrorState);
+}
+
 // Compiles and solves the lines as the Solve command does.
 void Solve(const std::string& text) {
   EquationsText = text;
