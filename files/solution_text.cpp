@@ -53,9 +53,13 @@ void SaveSolution(std::string fileName, bool append) {
   StripQuoteMarks(fileName);
   const std::string folder = FolderPart(fileName);
   if (!folder.empty()) RememberFolder(folder);
+  // Appending looks for the file on the folders worked in, too; a new file
+  // goes where the name says.
+  const std::string folderBefore = CurrentFolder;
+  const bool found = append && LocateFile(fileName);
+  if (!found) CurrentFolder = folderBefore;
   const std::filesystem::path path = ResolveFilePath(fileName);
-  const bool found = FileExistsAnyCase(fileName);
-  std::ofstream file(path, std::ios::binary | (append && found ? std::ios::app : std::ios::trunc));
+  std::ofstream file(path, std::ios::binary | (found ? std::ios::app : std::ios::trunc));
   if (!file) return;
   file << SolutionText(*MainBlock, CurrentSolutionTextFilter());
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/error_state.h"
+#include "core/folders.h"
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
@@ -89,6 +90,14 @@ TEST(SaveSolution, WritesAppendsAndStripsQuotes) {
   EXPECT_EQ("x=3 \r\n\r\nx=3 \r\n\r\n", ReadFile(file));
   SaveSolution(file.string(), false);
   EXPECT_EQ("x=3 \r\n\r\n", ReadFile(file));
+
+  // Appending finds the file in a folder worked in.
+  RememberFolder(folder.string());
+  std::filesystem::create_directories(folder / "elsewhere");
+  CurrentFolder = (folder / "elsewhere").string();
+  SaveSolution("out.txt", true);
+  EXPECT_EQ("x=3 \r\n\r\nx=3 \r\n\r\n", ReadFile(file));
+  SaveSolution(file.string(), false);
 
   // One quote is reported for the caller; the save goes on without it.
   SaveSolution("'" + file.string(), false);
