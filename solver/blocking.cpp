@@ -75,12 +75,11 @@ class IncidenceBuilder {
     for (int at = 0; at < codeLength; ++at) {
       const std::int32_t code = eqn->PolArray[at];
       if (code == CodeEnd) break;
-      if (at + 1 >= codeLength) break;
-      if (code == CodeVariable || code == CodeImaginaryVariable) {
-        AddVariableWithLinks(eqn->PolArray[++at], row, eqn);
-      } else if (code == CodeParameter || code == CodeNamedConstant) {
-        ++at;  // the index that follows is no variable
-      }
+      const bool indexed = code == CodeVariable || code == CodeImaginaryVariable ||
+                           code == CodeParameter || code == CodeNamedConstant;
+      if (!indexed || at + 1 >= codeLength) continue;
+      const std::int32_t index = eqn->PolArray[++at];
+      if (code == CodeVariable || code == CodeImaginaryVariable) AddVariableWithLinks(index, row, eqn);
     }
     // Main-program variables that a called routine reaches through $COMMON.
     for (const FunctionRefRec* call = eqn->FirstFuncRefHndl; call; call = call->next) {
@@ -321,7 +320,7 @@ void PruneKnownColumns(BlockRec& block) {
         Element* e = *link;
         if (e->Col < first || e->Col > last) {
           *link = e->RowNext;
-          delete e;
+          FreeSparseElement(e);
         } else {
           link = &e->RowNext;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/error_state.h"
 #include "core/memory.h"
@@ -115,6 +116,8 @@ class Factoriser {
   RowBuckets buckets_;
   std::vector<int> colLength_;  // elements in each column's list, fill-in included
   std::vector<char> marked_;    // columns scattered into s_
+  std::vector<std::pair<int, Extended>> pivotEntries_;
+  std::vector<Element*> scattered_;
 };
 
 int Factoriser::CountUnpivoted(int row) const {
@@ -152,31 +155,37 @@ PivotChoice Factoriser::ChoosePivot(int row) const {
 // moves to the bucket of its new count: one entry fewer (the pivot column) and
 // one more for each fill-in.
 void Factoriser::Eliminate(int pivotRow, int pivotCol, Extended pivot) {
+  // The pivot row's entries in unpivoted columns, in row-list order; they do
+  // not change while the other rows are eliminated.
+  pivotEntries_.clear();
+  for (const Element* pe = block_.RowHead[pivotRow]; pe; pe = pe->RowNext) {
+    if (Unpivoted(pe->Col)) pivotEntries_.push_back({pe->Col, pe->Value});
+  }
   for (Element* ce = block_.ColHead[pivotCol]; ce; ce = ce->ColNext) {
     const int q = ce->Row;
     if (q < first_ || q > last_ || order_.rowStep[q] != 0) continue;
-    for (const Element* e = block_.RowHead[q]; e; e = e->RowNext) {
+    // Scatter the entries that change; the rest of the row is left alone.
+    scattered_.clear();
+    for (Element* e = block_.RowHead[q]; e; e = e->RowNext) {
       if (!Unpivoted(e->Col) && e->Col != pivotCol) continue;
       marked_[e->Col] = 1;
       s_[e->Col] = e->Value;
+      scattered_.push_back(e);
     }
     s_[pivotCol] /= pivot;
     const Extended multiplier = s_[pivotCol];
     int fills = 0;
-    for (const Element* pe = block_.RowHead[pivotRow]; pe; pe = pe->RowNext) {
-      const int k = pe->Col;
-      if (!Unpivoted(k)) continue;
+    for (const auto& [k, value] : pivotEntries_) {
       if (!marked_[k]) {
-        AddSparseElement(block_, q, k, 0, nullptr);
+        scattered_.push_back(AddSparseElement(block_, q, k, 0, nullptr));
         ++colLength_[k];
         ++fills;
         marked_[k] = 1;
         s_[k] = 0;
       }
-      s_[k] -= pe->Value * multiplier;
+      s_[k] -= value * multiplier;
     }
-    for (Element* e = block_.RowHead[q]; e; e = e->RowNext) {
-      if (!marked_[e->Col]) continue;
+    for (Element* e : scattered_) {
       e->Value = s_[e->Col];
       marked_[e->Col] = 0;
       s_[e->Col] = 0;
