@@ -31,14 +31,6 @@ void ReportAtOnce(int number) {
   ShowAlert(GetMessageText(number), 0, true);
 }
 
-// Exchanges the row lists at two positions.
-void SwapRows(BlockRec& block, int a, int b) {
-  if (a == b) return;
-  std::swap(block.RowHead[a], block.RowHead[b]);
-  for (Element* e = block.RowHead[a]; e; e = e->RowNext) e->Row = a;
-  for (Element* e = block.RowHead[b]; e; e = e->RowNext) e->Row = b;
-}
-
 // ---------------------------------------------------------------------------
 // The incidence: one row per equation, one element per unknown it uses.
 class IncidenceBuilder {
@@ -129,8 +121,13 @@ class OutputAssignment {
       : block_(block), n_(n), failed_(failed) {}
 
   void Run() {
-    if (!AllocateWorkArray(lookahead_, n_ + 1)) return;
+    const int rows = static_cast<int>(block_.RowHead.size()) - 1;
+    if (!AllocateWorkArray(lookahead_, n_ + 1) || !AllocateWorkArray(rowAt_, rows + 1) ||
+        !AllocateWorkArray(positionOf_, rows + 1)) {
+      return;
+    }
     for (int k = 1; k <= n_; ++k) lookahead_[k] = block_.ColHead[k];
+    for (int r = 1; r <= rows; ++r) rowAt_[r] = positionOf_[r] = r;
     for (int i = 1; i <= n_; ++i) {
       bool found = false;
       try {
@@ -142,6 +139,7 @@ class OutputAssignment {
       for (int col : visited_) block_.LSWR[col] = false;
       visited_.clear();
     }
+    MoveRows(rows);
   }
 
  private:
@@ -150,6 +148,25 @@ class OutputAssignment {
     Element* cursor;  // next element of the column to try
     int via = 0;      // the row position the search went down through
   };
+
+  // During the search rows change places in rowAt_ and positionOf_ only; the
+  // lists move, and their elements are renumbered, once at the end.
+  int PositionOf(const Element* e) const { return positionOf_[e->Row]; }
+
+  void SwapPositions(int a, int b) {
+    std::swap(rowAt_[a], rowAt_[b]);
+    positionOf_[rowAt_[a]] = a;
+    positionOf_[rowAt_[b]] = b;
+  }
+
+  void MoveRows(int rows) {
+    std::vector<Element*> heads(block_.RowHead);
+    for (int p = 1; p <= rows; ++p) {
+      if (rowAt_[p] == p) continue;
+      block_.RowHead[p] = heads[rowAt_[p]];
+      for (Element* e = block_.RowHead[p]; e; e = e->RowNext) e->Row = p;
+    }
+  }
 
   bool Unassigned(int position, int target) const {
     return position >= target || failed_[position];
@@ -165,9 +182,9 @@ class OutputAssignment {
     block_.LSWR[k] = true;
     visited_.push_back(k);
     for (Element* e = lookahead_[k]; e; e = e->ColNext) {
-      if (Unassigned(e->Row, target)) {
+      if (Unassigned(PositionOf(e), target)) {
         lookahead_[k] = e;
-        SwapRows(block_, e->Row, target);
+        SwapPositions(PositionOf(e), target);
         return true;
       }
     }
@@ -181,17 +198,19 @@ class OutputAssignment {
     if (Visit(target, target)) return true;
     while (!stack_.empty()) {
       Frame& frame = stack_.back();
-      while (frame.cursor && block_.LSWR[frame.cursor->Row]) frame.cursor = frame.cursor->ColNext;
+      while (frame.cursor && block_.LSWR[PositionOf(frame.cursor)]) {
+        frame.cursor = frame.cursor->ColNext;
+      }
       if (!frame.cursor) {
         stack_.pop_back();
         continue;
       }
-      frame.via = frame.cursor->Row;
+      frame.via = PositionOf(frame.cursor);
       frame.cursor = frame.cursor->ColNext;
       if (Visit(frame.via, target)) {
         // Each level of the path hands its row on: from the deepest level up.
         for (auto level = stack_.rbegin(); level != stack_.rend(); ++level) {
-          if (level->via) SwapRows(block_, level->via, target);
+          SwapPositions(level->via, target);
         }
         return true;
       }
@@ -205,6 +224,8 @@ class OutputAssignment {
   std::vector<Frame> stack_;
   std::vector<int> visited_;
   std::vector<Element*> lookahead_;  // per column: where its next scan starts
+  std::vector<int> rowAt_;           // the row list at each position
+  std::vector<int> positionOf_;      // the position of each row list
 };
 
 // ---------------------------------------------------------------------------
@@ -320,7 +341,7 @@ void PruneKnownColumns(BlockRec& block) {
         Element* e = *link;
         if (e->Col < first || e->Col > last) {
           *link = e->RowNext;
-          FreeSparseElement(e);
+          delete e;
         } else {
           link = &e->RowNext;
         }

@@ -90,12 +90,13 @@ class RowBuckets {
 
 class Factoriser {
  public:
-  Factoriser(BlockRec& block, PivotOrder& order, std::vector<Extended>& scratch)
-      : block_(block), order_(order), s_(scratch), first_(block.RowStart), last_(block.RowStop) {}
+  Factoriser(BlockRec& block, PivotOrder& order)
+      : block_(block), order_(order), first_(block.RowStart), last_(block.RowStop) {}
 
   bool Allocate() {
     return buckets_.Allocate(last_, std::max(last_, MaxVariables) + 3) &&
-           AllocateWorkArray(colLength_, last_ + 1) && AllocateWorkArray(marked_, s_.size());
+           AllocateWorkArray(colLength_, last_ + 1) &&
+           AllocateWorkArray(entryAt_, std::max<int>(block_.NVarRefNo, last_) + 1);
   }
 
   void Run();
@@ -104,29 +105,21 @@ class Factoriser {
   bool Unpivoted(int col) const {
     return col >= first_ && col <= last_ && order_.colStep[col] == 0;
   }
-  int CountUnpivoted(int row) const;
   PivotChoice ChoosePivot(int row) const;
   void Eliminate(int pivotRow, int pivotCol, Extended pivot);
   void ReportSingular(int step, int number);
 
   BlockRec& block_;
   PivotOrder& order_;
-  std::vector<Extended>& s_;
   const int first_, last_;
   RowBuckets buckets_;
   std::vector<int> colLength_;  // elements in each column's list, fill-in included
-  std::vector<char> marked_;    // columns scattered into s_
+  // The row being eliminated, spread out by column: its entries in the
+  // columns that change (nullptr elsewhere), updated in place.
+  std::vector<Element*> entryAt_;
   std::vector<std::pair<int, Extended>> pivotEntries_;
-  std::vector<Element*> scattered_;
+  std::vector<int> scattered_;  // the columns set in entryAt_
 };
-
-int Factoriser::CountUnpivoted(int row) const {
-  int count = 0;
-  for (const Element* e = block_.RowHead[row]; e; e = e->RowNext) {
-    if (Unpivoted(e->Col)) ++count;
-  }
-  return count;
-}
 
 // Of the row's entries within 0.1 of its largest, the one in the shortest
 // column, so that elimination creates little fill-in.
@@ -164,32 +157,26 @@ void Factoriser::Eliminate(int pivotRow, int pivotCol, Extended pivot) {
   for (Element* ce = block_.ColHead[pivotCol]; ce; ce = ce->ColNext) {
     const int q = ce->Row;
     if (q < first_ || q > last_ || order_.rowStep[q] != 0) continue;
-    // Scatter the entries that change; the rest of the row is left alone.
     scattered_.clear();
     for (Element* e = block_.RowHead[q]; e; e = e->RowNext) {
       if (!Unpivoted(e->Col) && e->Col != pivotCol) continue;
-      marked_[e->Col] = 1;
-      s_[e->Col] = e->Value;
-      scattered_.push_back(e);
+      entryAt_[e->Col] = e;
+      scattered_.push_back(e->Col);
     }
-    s_[pivotCol] /= pivot;
-    const Extended multiplier = s_[pivotCol];
+    Element* lower = entryAt_[pivotCol];
+    lower->Value /= pivot;
+    const Extended multiplier = lower->Value;
     int fills = 0;
     for (const auto& [k, value] : pivotEntries_) {
-      if (!marked_[k]) {
-        scattered_.push_back(AddSparseElement(block_, q, k, 0, nullptr));
+      if (!entryAt_[k]) {
+        entryAt_[k] = AddSparseElement(block_, q, k, 0, nullptr);
+        scattered_.push_back(k);
         ++colLength_[k];
         ++fills;
-        marked_[k] = 1;
-        s_[k] = 0;
       }
-      s_[k] -= value * multiplier;
+      entryAt_[k]->Value -= value * multiplier;
     }
-    for (Element* e : scattered_) {
-      e->Value = s_[e->Col];
-      marked_[e->Col] = 0;
-      s_[e->Col] = 0;
-    }
+    for (int k : scattered_) entryAt_[k] = nullptr;
     const int count = buckets_.Count(q) - 1 + fills;
     if (buckets_.Holds(q)) buckets_.Remove(q);
     buckets_.Insert(q, count);
@@ -209,10 +196,17 @@ void Factoriser::ReportSingular(int step, int number) {
 }
 
 void Factoriser::Run() {
-  for (int c = first_; c <= last_; ++c) {
-    for (const Element* e = block_.ColHead[c]; e; e = e->ColNext) ++colLength_[c];
+  // Nothing is pivoted yet: a row's count is its entries in the range, and
+  // after the rebuild the range's columns list exactly the range's rows.
+  for (int r = first_; r <= last_; ++r) {
+    int count = 0;
+    for (const Element* e = block_.RowHead[r]; e; e = e->RowNext) {
+      if (!Unpivoted(e->Col)) continue;
+      ++count;
+      ++colLength_[e->Col];
+    }
+    buckets_.Insert(r, count);
   }
-  for (int r = first_; r <= last_; ++r) buckets_.Insert(r, CountUnpivoted(r));
 
   PivotChoice choice;
   for (int step = first_; step <= last_ && ErrorState <= 0; ++step) {
@@ -289,12 +283,8 @@ void ScaleRowsByPivots(BlockRec& block, const PivotOrder& order) {
 
 bool FactorWithPivoting(PivotOrder& order) {
   BlockRec& block = *CurrentBlock;
-  std::vector<Extended> scratch;
-  if (!AllocateWorkArray(scratch, std::max<int>(block.NVarRefNo, block.RowStop) + 1)) {
-    return false;
-  }
   RebuildColumnLists();
-  Factoriser factoriser(block, order, scratch);
+  Factoriser factoriser(block, order);
   if (!factoriser.Allocate()) return false;
   factoriser.Run();
   if (ErrorState > 0) return false;

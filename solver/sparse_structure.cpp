@@ -1,48 +1,15 @@
 #include "solver/sparse_structure.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "core/global_reset.h"
 #include "core/memory.h"
 
 namespace zol {
 
-namespace {
-// Elements come from chunks, so that those made together lie together.
-class ElementPool {
- public:
-  SparseMatrixRecordType* Take() {
-    if (free_) {
-      SparseMatrixRecordType* e = free_;
-      free_ = e->RowNext;
-      *e = SparseMatrixRecordType{};
-      return e;
-    }
-    if (chunks_.empty() || used_ == ChunkSize) {
-      chunks_.push_back(std::make_unique<SparseMatrixRecordType[]>(ChunkSize));
-      used_ = 0;
-    }
-    return &chunks_.back()[used_++];
-  }
-  void Give(SparseMatrixRecordType* e) {
-    e->RowNext = free_;
-    free_ = e;
-  }
- private:
-  static constexpr int ChunkSize = 4096;
-  std::vector<std::unique_ptr<SparseMatrixRecordType[]>> chunks_;
-  int used_ = 0;
-  SparseMatrixRecordType* free_ = nullptr;
-};
-ElementPool pool;
-}  // namespace
-
-void FreeSparseElement(SparseMatrixRecordType* e) { pool.Give(e); }
-
 SparseMatrixRecordType* AddSparseElement(BlockRec& block, std::int32_t row, std::int32_t col,
                                          std::int32_t varNo, EquationRec* eqn, Extended value) {
-  auto* element = pool.Take();
+  auto* element = new SparseMatrixRecordType;
   element->Row = row;
   element->Col = col;
   element->Value = value;
@@ -65,7 +32,7 @@ void FreeBlockStructure(BlockRec& block) {
     SparseMatrixRecordType* element = block.RowHead[r];
     while (element) {
       SparseMatrixRecordType* next = element->RowNext;
-      FreeSparseElement(element);
+      delete element;
       element = next;
     }
     block.RowHead[r] = nullptr;

@@ -16,9 +16,6 @@ namespace zol {
 SparseMatrixRecordType* AddSparseElement(BlockRec& block, std::int32_t row, std::int32_t col,
                                          std::int32_t varNo, EquationRec* eqn, Extended value = 0);
 
-// Gives back an element taken out of its lists.
-void FreeSparseElement(SparseMatrixRecordType* element);
-
 // Frees every element of the block's rows 1 to the larger of NVars and NEqns
 // and clears the row and column heads; with nullptr, does so for every block
 // that has the arrays and makes the main block current.
