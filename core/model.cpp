@@ -31,6 +31,8 @@ std::array<UserFunctionRec*, MaxUserFunctions + 1> UserFunctions{};
 
 void AllocateBlockArrays(BlockRec* block) {
   block->VarNameHash.assign(NameHashSlots + 1, 0);
+  block->VarNameSlotCache.clear();
+  block->VarNameFreeHint.assign(NameHashSlots + 1, 0);
   block->VarRefNo.assign(MaxVariables + 1, 0);
   block->AlphaVar.assign(MaxVariables + 1, 0);
   if (block->Tag == 0) {

@@ -272,9 +272,14 @@ struct BlockRec {
   std::vector<VariableRec*> Variable;
   // Name hash: slot s (1..16000) holds a variable number, 0 empty, negative removed.
   std::vector<SmallInt> VarNameHash;
-  // UCName -> slot of VarNameHash where the name was last found: a shortcut
-  // past long probe sequences, checked against the hash before it is trusted.
+  // UCName -> slot of VarNameHash holding it, kept by EnterVariableInHash for
+  // every name entered, so a lookup never walks the long probe runs that
+  // array elements make; checked against the hash before it is trusted.
   std::unordered_map<std::string, std::int32_t> VarNameSlotCache;
+  // Per slot, a slot at or before the first empty one of its probe run
+  // (0: none known).  Slots only ever fill, so the hint stays valid; it lets
+  // a new name find its empty slot without walking the run again.
+  std::vector<std::int32_t> VarNameFreeHint;
   SmallInt NAlphaVar = 0;
   SmallInt HoldNAlphaVar = 0;
   std::vector<SmallInt> AlphaVar;   // 12001 entries, 1-based

@@ -58,32 +58,49 @@ std::int32_t HashStartSlot(std::int32_t hash, std::int32_t n) {
   return std::abs(hash % n) + 1;
 }
 
+namespace {
+
+// The first empty slot at or after start (wrapping after the last slot), as
+// the design's linear probe finds it; 0 when every slot is taken.  Removed
+// (negative) entries count as taken.
+std::int32_t FirstEmptySlotFrom(BlockRec& block, std::int32_t start) {
+  const auto& hash = block.VarNameHash;
+  auto& hint = block.VarNameFreeHint;
+  if (hint.size() != hash.size()) hint.assign(hash.size(), 0);
+  const auto next = [&](std::int32_t slot) {
+    if (hint[slot] != 0 && hint[slot] != slot) return hint[slot];
+    return slot == NameHashSlots ? 1 : slot + 1;
+  };
+  std::int32_t slot = start;
+  for (int steps = 0; hash[slot] != 0; ++steps) {
+    if (steps > NameHashSlots) return 0;
+    slot = next(slot);
+  }
+  // Every slot passed on the way now points straight at the empty one.
+  for (std::int32_t passed = start; passed != slot;) {
+    const std::int32_t following = next(passed);
+    hint[passed] = slot;
+    passed = following;
+  }
+  return slot;
+}
+
+}  // namespace
+
 std::int32_t VarNameHashSlot(const std::string& ucName) {
   BlockRec& block = *CurrentBlock;
   const auto& hash = block.VarNameHash;
-  // The slot where the name was found before still holds it unless another
-  // subsystem renamed or removed the variable since; the probe order below
-  // decides where names go, so the shortcut may only confirm a known slot.
-  const auto cached = block.VarNameSlotCache.find(ucName);
-  if (cached != block.VarNameSlotCache.end()) {
-    const SmallInt entry = hash[cached->second];
+  const auto known = block.VarNameSlotCache.find(ucName);
+  if (known != block.VarNameSlotCache.end()) {
+    const SmallInt entry = hash[known->second];
     if (entry > 0 && entry <= block.NVars && block.Variable[entry]->UCName == ucName)
-      return cached->second;
-    block.VarNameSlotCache.erase(cached);
+      return known->second;
+    block.VarNameSlotCache.erase(known);
   }
-  std::int32_t slot = HashStartSlot(BlockNameHashValue(ucName), NameHashSlots);
-  // With at most 12000 names in 16000 slots a probe always meets an empty
-  // slot; the count only guards against a table filled by removed entries.
-  for (int probes = 0; probes < NameHashSlots; ++probes) {
-    const SmallInt entry = hash[slot];
-    if (entry == 0) return slot;
-    if (entry > 0 && block.Variable[entry]->UCName == ucName) {
-      block.VarNameSlotCache[ucName] = slot;
-      return slot;
-    }
-    slot = slot == NameHashSlots ? 1 : slot + 1;
-  }
-  return 0;
+  // Every name in the hash was entered through EnterVariableInHash and so is
+  // in the index: a name missing there goes to the first empty slot of its
+  // probe run.
+  return FirstEmptySlotFrom(block, HashStartSlot(BlockNameHashValue(ucName), NameHashSlots));
 }
 
 void EnterVariableInHash(std::int32_t slot, std::int32_t varNo) {
