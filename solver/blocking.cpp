@@ -351,7 +351,9 @@ void PruneKnownColumns(BlockRec& block) {
 }
 
 void BlockOne(BlockRec& block) {
+  if (block.RowHead.empty()) return;  // a Module: its equations join its caller's
   const int n = block.NVarRefNo;
+  block.Blocks = 0;
   block.RowStart = 1;
   block.RowStop = static_cast<SmallInt>(n);
   block.N = n;

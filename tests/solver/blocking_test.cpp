@@ -159,6 +159,9 @@ TEST(Blocking, ASubprogramBlocksInItsOwnStructure) {
   EXPECT_EQ(sub->Blocks, 2);
   EXPECT_EQ(sub->Var(2)->Extra, 1);
   EXPECT_EQ(sub->Var(1)->Extra, 2);
+  // A Module has no structure of its own: nothing to block, and no error.
+  BlockEquations(NewBlock());
+  EXPECT_EQ(ErrorState, 0);
 }
 
 // ---------------------------------------------------------------------------
