@@ -4,7 +4,7 @@
 #include "compiler/subscripts.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
-#include "core/pending_services.h"
+#include "core/string_pool.h"
 
 namespace zol {
 
@@ -18,7 +18,7 @@ std::int32_t ArrayRangeNameId(std::string argument) {
   if (open != std::string::npos) argument[open] = '_';
   const size_t close = argument.find(']');
   if (close != std::string::npos) argument[close] = '\x0B';
-  return pending::InternString(argument);
+  return InternString(argument);
 }
 
 bool HoldsExpressionCharacter(const std::string& argument) {

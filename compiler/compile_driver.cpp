@@ -15,7 +15,8 @@
 #include "core/global_reset.h"
 #include "core/model.h"
 #include "core/model_disposal.h"
-#include "core/pending_services.h"
+#include "core/string_pool.h"
+#include "solver/single_unknown.h"
 #include "core/variable_services.h"
 
 namespace zol {
@@ -109,7 +110,7 @@ void CompileIfChanged(bool evaluate) {
   ModelReady = false;
   CurrentBlock = MainBlock;
   if (evaluate && ErrorState == 0) {
-    if (!ModelCompiled) pending::SolveSingleUnknownEquations(true);
+    if (!ModelCompiled) SolveSingleUnknownEquations(true);
     ModelCompiled = ErrorState == 0;
     ErrorState = 0;
   }

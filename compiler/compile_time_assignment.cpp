@@ -11,7 +11,8 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/model.h"
-#include "core/pending_services.h"
+#include "core/string_pool.h"
+#include "solver/single_unknown.h"
 #include "core/string_pool.h"
 #include "core/variable_services.h"
 #include "info/constants.h"
@@ -107,10 +108,9 @@ void GiveBlockVariableUnits(const EquationRec& eqn) {
 void SolveSingleUnknown(EquationRec& eqn) {
   const bool held = eqn.OneUnknown;
   eqn.OneUnknown = true;
-  int iterations = 0;
-  int counter = 0;
+  std::int32_t counter = 0;
   bool solved = false;
-  pending::SolveEquationForUnknown(&eqn, iterations, solved, counter, 0);
+  SolveEquationForUnknown(&eqn, solved, counter, false);
   if (ErrorState > 0) {
     ErrorState = 0;
     NeedSecondPass = true;

@@ -6,7 +6,7 @@
 #include "core/error_state.h"
 #include "core/model.h"
 #include "core/number_text.h"
-#include "core/pending_services.h"
+#include "core/string_pool.h"
 
 namespace zol {
 
@@ -104,7 +104,7 @@ void ReadStringConstant(const std::string& text, size_t& pos) {
     SetStringConstantError();
     return;
   }
-  const int id = pending::InternString(text.substr(pos + 1, close - pos - 1));
+  const int id = InternString(text.substr(pos + 1, close - pos - 1));
   StoreStringConstant(id);
   pos = close;
 }

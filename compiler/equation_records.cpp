@@ -8,7 +8,7 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/memory.h"
-#include "core/pending_services.h"
+#include "core/string_pool.h"
 
 namespace zol {
 
@@ -137,7 +137,7 @@ void StoreConstant(const std::string& units, Extended value) {
     eqn.ConUnitsArray.resize(eqn.ConUnitsArraySize / ElementBytes, 0);
   }
   eqn.ConArray[eqn.NCons] = value;
-  eqn.ConUnitsArray[eqn.NCons] = units.empty() ? 0 : pending::InternString(units);
+  eqn.ConUnitsArray[eqn.NCons] = units.empty() ? 0 : InternString(units);
   eqn.NCons += 1;
   EmitCode(-1);
 }

@@ -31,7 +31,8 @@
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"
-#include "core/pending_services.h"
+#include "core/string_pool.h"
+#include "solver/single_unknown.h"
 #include "core/program_flags.h"
 #include "core/report_error.h"
 #include "core/settings.h"
@@ -225,9 +226,9 @@ void CompileOneStatement(const std::string& line, std::int32_t selBeg, std::int3
   const bool inMain = CurrentRoutine == 0 && CurrentModuleTag == 0;
   if (inMain && eqn && ErrorState == 0 && !eqn->Skip && eqn->OneUnknown &&
       !(CheckOnlyMode && eqn->CallsFunction) && !CtrlKeyDown()) {
-    int iterations = 0, counter = 0;
+    std::int32_t counter = 0;
     bool solved = false;
-    pending::SolveEquationForUnknown(eqn, iterations, solved, counter, 0);
+    SolveEquationForUnknown(eqn, solved, counter, false);
     CurrentRoutine = 0;
     CurrentModuleTag = 0;
     ErrorState = 0;

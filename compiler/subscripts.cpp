@@ -13,7 +13,7 @@
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"
-#include "core/pending_services.h"
+#include "core/string_pool.h"
 #include "core/user_interface.h"
 #include "core/variable_lookup.h"
 #include "info/constants.h"

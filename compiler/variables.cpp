@@ -8,7 +8,7 @@
 #include "core/error_state.h"
 #include "core/memory.h"
 #include "core/number_text.h"
-#include "core/pending_services.h"
+#include "core/string_pool.h"
 #include "core/settings.h"
 #include "core/variable_lookup.h"
 
@@ -275,11 +275,11 @@ void GetStringVariableText(const std::string& name, std::int32_t& id, std::strin
     const std::int32_t n = FindVariable(name);
     if (n < 1 || !CurrentBlock->Variable[n]->isStringVar) return;
     const Extended value = CurrentBlock->Variable[n]->Value;
-    id = value >= 0 && value <= pending::StringValuesCount()
+    id = value >= 0 && value <= StringValuesCount()
              ? static_cast<std::int32_t>(RoundReal(value))
              : 0;
   }
-  text = pending::GetPoolString(id);
+  text = GetPoolString(id);
   // The equation depends on a string known only now: never take it over.
   if (CurrentEquation) MarkEquationText(CurrentEquation);
 }

@@ -79,4 +79,6 @@ std::string GetPoolString(std::int32_t id) {
   return StringValues[id - 1];
 }
 
+std::int32_t StringValuesCount() { return static_cast<std::int32_t>(StringValues.size()); }
+
 }  // namespace zol

@@ -25,6 +25,9 @@ std::int32_t InternString(const std::string& text);
 // The text of an id; "??" for an id below 1 or beyond the last entry.
 std::string GetPoolString(std::int32_t id);
 
+// Number of texts in the pool (the highest id).
+std::int32_t StringValuesCount();
+
 // The slot where text stands in StringValuesHash or would be entered; 0 only
 // when every slot is taken by other texts.
 std::int32_t StringHashSlot(const std::string& text);

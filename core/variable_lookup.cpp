@@ -6,7 +6,7 @@
 #include "core/error_state.h"
 #include "core/model.h"
 #include "core/number_text.h"
-#include "core/pending_services.h"
+#include "core/string_pool.h"
 
 namespace zol {
 
@@ -167,8 +167,8 @@ std::string StringVariableText(const std::string& name, std::int32_t routine, bo
     }
     if (found) {
       const long long id = RoundReal(value);
-      if (id >= 2 && id <= pending::StringValuesCount())
-        text = CutName(pending::GetPoolString(static_cast<int>(id)));
+      if (id >= 2 && id <= StringValuesCount())
+        text = CutName(GetPoolString(static_cast<int>(id)));
     }
   }
   return strip ? StripFormatCodes(text) : text;

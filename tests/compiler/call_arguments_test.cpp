@@ -4,7 +4,7 @@
 #include "compiler/code_arrays.h"
 #include "core/error_state.h"
 #include "core/model.h"
-#include "core/pending_services.h"
+#include "core/string_pool.h"
 
 namespace zol {
 namespace {
@@ -76,7 +76,7 @@ TEST(CallArguments, NextArgumentExpandsRanges) {
   std::string text = "X[1\xFF" "3] : y)";
   std::int32_t id = 0;
   EXPECT_EQ("X[1]", NextCallArgument(list, 30, id, text));
-  EXPECT_EQ(pending::InternString("X_1..3\x0B"), id);
+  EXPECT_EQ(InternString("X_1..3\x0B"), id);
   EXPECT_EQ("X[2]", NextCallArgument(list, 30, id, text));
   EXPECT_EQ(-1, id);
   EXPECT_EQ("X[3]", NextCallArgument(list, 30, id, text));

@@ -8,7 +8,7 @@
 #include "core/error_state.h"
 #include "core/messages.h"
 #include "core/model.h"
-#include "core/pending_services.h"
+#include "core/string_pool.h"
 
 namespace zol {
 namespace {
@@ -104,7 +104,7 @@ TEST(EquationRecords, ConstantArraysGrowInTheirSteps) {
   EXPECT_EQ(6, CurrentEquation->NCons);
   EXPECT_EQ(5, CurrentEquation->ConArray[5]);
   EXPECT_EQ(0, CurrentEquation->ConUnitsArray[4]);
-  EXPECT_EQ("kJ/kg", pending::GetPoolString(CurrentEquation->ConUnitsArray[5]));
+  EXPECT_EQ("kJ/kg", GetPoolString(CurrentEquation->ConUnitsArray[5]));
   for (int i = 0; i < 6; ++i) StoreStringConstant(2);
   EXPECT_EQ(40, CurrentEquation->StrArraySize);
   EXPECT_EQ(12, CurrentEquation->NPols);
@@ -144,9 +144,9 @@ TEST(Constants, NumbersWithUnitsClockTimesAndAngles) {
     EXPECT_EQ(c.code, code) << c.text;
     if (c.error == 0) {
       EXPECT_EQ(c.value, CurrentEquation->ConArray[0]) << c.text;
-      EXPECT_EQ(c.units, pending::GetPoolString(CurrentEquation->ConUnitsArray[0]) == "??"
+      EXPECT_EQ(c.units, GetPoolString(CurrentEquation->ConUnitsArray[0]) == "??"
                              ? std::string()
-                             : pending::GetPoolString(CurrentEquation->ConUnitsArray[0]))
+                             : GetPoolString(CurrentEquation->ConUnitsArray[0]))
           << c.text;
     }
   }

@@ -5,7 +5,7 @@
 #include "core/error_state.h"
 #include "core/messages.h"
 #include "core/model.h"
-#include "core/pending_services.h"
+#include "core/string_pool.h"
 #include "core/settings.h"
 #include "core/variable_lookup.h"
 
@@ -221,11 +221,11 @@ TEST(LocalVariables, NewRecordTakesOverASavedSetting) {
 
 TEST(StringVariables, TextAndIdOfAStringVariable) {
   VariableRec& s = Created("S$");
-  s.Value = pending::InternString("R134a");
+  s.Value = InternString("R134a");
   std::int32_t id = -1;
   std::string text;
   GetStringVariableText("s$", id, text);
-  EXPECT_EQ(pending::InternString("R134a"), id);
+  EXPECT_EQ(InternString("R134a"), id);
   EXPECT_EQ("R134a", text);
   GetStringVariableText("T", id, text);
   EXPECT_EQ(0, id);

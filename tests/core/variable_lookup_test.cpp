@@ -4,7 +4,7 @@
 #include "core/error_state.h"
 #include "core/messages.h"
 #include "core/model.h"
-#include "core/pending_services.h"
+#include "core/string_pool.h"
 #include "core/variable_lookup.h"
 
 namespace zol {
@@ -135,7 +135,7 @@ TEST(DisplayNames, StringValuesLocalNamesAndFormatCodes) {
   EXPECT_EQ("", StringVariableText("-", 0, false));
   CreateVariable("S$");  // value 1: the reserved entry, so the name stays
   EXPECT_EQ("S$", StringVariableText("S$", 0, false));
-  MainBlock->Variable[1]->Value = pending::InternString("water");
+  MainBlock->Variable[1]->Value = InternString("water");
   EXPECT_EQ("water", StringVariableText("s$", 0, false));
   EXPECT_EQ("T$", StringVariableText("T$", 0, false));  // not a variable
 
