@@ -346,6 +346,7 @@ struct UserFunctionRec {
   bool ResultAssigned = false;    // a body statement assigns the routine's name
   bool FromLibrary = false;
   bool NoCache = false;           // calls are never answered from the call cache
+  bool Warned = false;            // a WARNING was issued during the current call
   std::int32_t NLocalIndex = 0;
   std::vector<ParRec*> LocalIndex;      // by ParVarNo
   std::int32_t LocalHashSize = 0;

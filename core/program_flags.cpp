@@ -11,12 +11,15 @@ bool WarningsExist = false;
 bool AlwaysDisplayWarnings = false;
 bool CalcInProgress = false;
 bool DistributableMode = false;
+bool UnitDependentCall = false;
+bool UserErrorFlag = false;
 
 static void ResetProgramFlags() {
   MacroRunning = MacroWindowRun = false;
   FrontWindow = nullptr;
   WarningsExist = AlwaysDisplayWarnings = false;
   CalcInProgress = DistributableMode = false;
+  UnitDependentCall = UserErrorFlag = false;
 }
 ZOL_RESET_HOOK(ResetProgramFlags)
 

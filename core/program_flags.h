@@ -20,6 +20,12 @@ extern bool AlwaysDisplayWarnings;
 extern bool CalcInProgress;
 // The program runs as a distributable copy with its models appended.
 extern bool DistributableMode;
+// A trigonometric or property function was evaluated since the set-up pass
+// began: results then depend on the unit system.
+extern bool UnitDependentCall;
+// An ERROR or WARNING of a user routine (not a library one) stopped or
+// warned; read by the set-up pass and table runs.
+extern bool UserErrorFlag;
 
 
 }  // namespace zol

@@ -2,12 +2,14 @@
 
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "solver/builtin_functions.h"
 
 namespace zol {
 
 FunctionCallHandler FunctionCallDispatch = EvaluateFunctionCall;
 
-void EvaluateFunctionCall(EvaluationFrame& /*frame*/, int /*code*/) {
+void EvaluateFunctionCall(EvaluationFrame& frame, int code) {
+  if (EvaluateBuiltinFunction(frame, code)) return;
   ErrorState = 9;
 }
 

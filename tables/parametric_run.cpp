@@ -1,8 +1,15 @@
 #include "tables/parametric_run.h"
 
+#include "core/global_reset.h"
+
 namespace zol {
+
+std::vector<std::int32_t> TableColumnVariables;
 
 // No Parametric table exists yet: no variable is a column.
 bool ParametricRunValue(std::int32_t /*varNo*/, Extended& /*value*/) { return false; }
+
+static void ResetTableColumnVariables() { TableColumnVariables.clear(); }
+ZOL_RESET_HOOK(ResetTableColumnVariables)
 
 }  // namespace zol

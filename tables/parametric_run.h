@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/types.h"
 
@@ -10,5 +11,8 @@ namespace zol {
 // The cell of the Parametric-table column of variable varNo in run
 // TableRunNumber; false when the variable is no column or the cell is empty.
 bool ParametricRunValue(std::int32_t varNo, Extended& value);
+
+// The numbers of the variables that the Parametric table's columns set.
+extern std::vector<std::int32_t> TableColumnVariables;
 
 }  // namespace zol

@@ -7,6 +7,7 @@
 //   neg  i  deg  rad    unary minus 10, imaginary unit -10, the marks -13 and -14
 //   rel                 the relational test 199
 //   #n                  the raw element n
+//   str:n               the string constant of id n (-5)
 #pragma once
 
 #include <cstdlib>
@@ -78,6 +79,11 @@ class CodeBuilder {
     if (end && *end == '\0') {
       eq.PolArray.push_back(-1);
       eq.ConArray.push_back(number);
+      return;
+    }
+    if (w.rfind("str:", 0) == 0) {
+      eq.PolArray.push_back(-5);
+      eq.StrArray.push_back(std::atoi(w.c_str() + 4));
       return;
     }
     if (w.rfind("im:", 0) == 0) {

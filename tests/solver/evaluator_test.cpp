@@ -228,8 +228,8 @@ TEST_F(EvaluatorTest, OperandsAndInertElements) {
 }
 
 TEST_F(EvaluatorTest, CallsGoToTheDispatcher) {
-  // Without an evaluation for the code the function is undefined.
-  Outcome got = Run("1 #225");
+  // Without an evaluation for the code (no table functions yet) the function is undefined.
+  Outcome got = Run("1 #241");
   EXPECT_EQ(9, got.error);
   EXPECT_EQ(1, got.result);
 

@@ -1,0 +1,98 @@
+#include "solver/evaluator_helpers.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "core/error_state.h"
+#include "core/file_names.h"
+#include "core/folders.h"
+#include "core/model.h"
+#include "core/string_pool.h"
+#include "core/text_helpers.h"
+#include "core/window_table.h"
+#include "tables/parametric_run.h"
+
+namespace zol {
+
+namespace {
+
+// Compiled unit and scale arguments carry their string id plus this offset.
+constexpr Extended CompiledStringOffset = 216006;
+
+// The one-letter scale of a string argument; 0 when it names none.
+char TemperatureScale(Extended id) {
+  if (id > CompiledStringOffset) id -= CompiledStringOffset;
+  const std::string name = UpperCase(GetPoolString(static_cast<std::int32_t>(id)));
+  if (name == "C" || name == "F" || name == "K" || name == "R") return name[0];
+  return 0;
+}
+
+}  // namespace
+
+Extended ConvertTemperature(Extended fromId, Extended toId, Extended value) {
+  const char from = TemperatureScale(fromId);
+  const char to = TemperatureScale(toId);
+  if (from == 0 || to == 0) {
+    ErrorState = 496;
+    ErrorHelpContext = 323;
+    return -999;
+  }
+  Extended kelvin = value;
+  switch (from) {
+    case 'C': kelvin = value + 273.15L; break;
+    case 'F': kelvin = (value - 32) / 1.8L + 273.15L; break;
+    case 'R': kelvin = value / 1.8L; break;
+    default: break;
+  }
+  switch (to) {
+    case 'C': return kelvin - 273.15L;
+    case 'F': return (kelvin - 273.15L) * 1.8L + 32;
+    case 'R': return kelvin * 1.8L;
+    default: return kelvin;
+  }
+}
+
+bool IsTableRunVariable(std::int32_t varNo) {
+  if (WindowTable[ParametricTableSlot] == nullptr || TableRunNumber <= 0) return false;
+  return std::find(TableColumnVariables.begin(), TableColumnVariables.end(), varNo) !=
+         TableColumnVariables.end();
+}
+
+void RefreshLinkedBounds() {
+  if (!CurrentBlock) return;
+  BlockRec& block = *CurrentBlock;
+  auto valueOf = [&](SmallInt n) { return block.Variable[n]->Value; };
+  for (int r = 1; r <= block.NVarRefNo && ErrorState <= 0; ++r) {
+    VariableRec* v = block.Variable[block.VarRefNo[r]];
+    if (!v || v->isStringVar) continue;
+    if (v->LowerVarNo > 0) v->Lower = valueOf(v->LowerVarNo);
+    if (v->UpperVarNo > 0) v->Upper = valueOf(v->UpperVarNo);
+    if (v->GuessVarNo > 0) {
+      v->Guess = valueOf(v->GuessVarNo);
+      if (block.CallNo == 0) v->Value = v->Guess;
+    }
+  }
+}
+
+Extended CheckSolidLiquidSubstance(std::int32_t substanceId) {
+  const std::string folder = ProgramFolder + "/USERLIB/ZOL_SYSTEM/SOLID-LIQUID_PROPS";
+  const std::string list = folder + "/fluids.txt";
+  const bool validId = substanceId >= 1 && substanceId <= static_cast<int>(StringValues.size());
+  if (!FolderExistsAnyCase(folder) || !FileExistsAnyCase(list) || !validId) return -1;
+
+  std::string name = GetPoolString(substanceId);
+  TrimShortString(name, 255);
+  name = UpperCase(name);
+  std::ifstream in(ResolveFilePath(list));
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (UpperCase(line) == name) {
+      if (ErrorState == 29) ErrorState = 0;
+      break;
+    }
+  }
+  return -1;
+}
+
+}  // namespace zol
