@@ -80,6 +80,4 @@ void ClearCompiledModel(std::int32_t mode) {
   ModelCompiled = false;
 }
 
-void ClearRandomValues() {}
-
 }  // namespace zol
