@@ -96,7 +96,8 @@ class Factoriser {
   bool Allocate() {
     return buckets_.Allocate(last_, std::max(last_, MaxVariables) + 3) &&
            AllocateWorkArray(colLength_, last_ + 1) &&
-           AllocateWorkArray(entryAt_, std::max<int>(block_.NVarRefNo, last_) + 1);
+           AllocateWorkArray(entryAt_, std::max<int>(block_.NVarRefNo, last_) + 1) &&
+           AllocateWorkArray(active_, last_ + 1);
   }
 
   void Run();
@@ -119,20 +120,23 @@ class Factoriser {
   std::vector<Element*> entryAt_;
   std::vector<std::pair<int, Extended>> pivotEntries_;
   std::vector<int> scattered_;  // the columns set in entryAt_
+  // Each unpivoted row's entries in unpivoted columns, last in row-list
+  // order first (a fill-in, made at the head of its row, goes to the back),
+  // so the work on a row never walks past the columns already pivoted.
+  std::vector<std::vector<Element*>> active_;
 };
 
 // Of the row's entries within 0.1 of its largest, the one in the shortest
 // column, so that elimination creates little fill-in.
 PivotChoice Factoriser::ChoosePivot(int row) const {
+  const std::vector<Element*>& entries = active_[row];
   Extended largest = -1;
-  for (Element* e = block_.RowHead[row]; e; e = e->RowNext) {
-    if (Unpivoted(e->Col)) largest = std::max(largest, std::fabs(e->Value));
-  }
+  for (const Element* e : entries) largest = std::max(largest, std::fabs(e->Value));
   PivotChoice choice;
   if (largest < 0) return choice;
   int shortest = 0;
-  for (Element* e = block_.RowHead[row]; e; e = e->RowNext) {
-    if (!Unpivoted(e->Col)) continue;
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    Element* e = *it;
     const Extended magnitude = std::fabs(e->Value);
     if (magnitude < PivotThreshold * largest) continue;
     if (choice.col == 0 || colLength_[e->Col] <= shortest) {
@@ -151,25 +155,30 @@ void Factoriser::Eliminate(int pivotRow, int pivotCol, Extended pivot) {
   // The pivot row's entries in unpivoted columns, in row-list order; they do
   // not change while the other rows are eliminated.
   pivotEntries_.clear();
-  for (const Element* pe = block_.RowHead[pivotRow]; pe; pe = pe->RowNext) {
-    if (Unpivoted(pe->Col)) pivotEntries_.push_back({pe->Col, pe->Value});
+  const std::vector<Element*>& pivotRowEntries = active_[pivotRow];
+  for (auto it = pivotRowEntries.rbegin(); it != pivotRowEntries.rend(); ++it) {
+    if ((*it)->Col != pivotCol) pivotEntries_.push_back({(*it)->Col, (*it)->Value});
   }
+  std::vector<Element*>().swap(active_[pivotRow]);
   for (Element* ce = block_.ColHead[pivotCol]; ce; ce = ce->ColNext) {
     const int q = ce->Row;
     if (q < first_ || q > last_ || order_.rowStep[q] != 0) continue;
+    std::vector<Element*>& entries = active_[q];
     scattered_.clear();
-    for (Element* e = block_.RowHead[q]; e; e = e->RowNext) {
-      if (!Unpivoted(e->Col) && e->Col != pivotCol) continue;
+    for (Element* e : entries) {
       entryAt_[e->Col] = e;
       scattered_.push_back(e->Col);
     }
     Element* lower = entryAt_[pivotCol];
+    // The pivot column leaves the row's unpivoted entries (order kept).
+    entries.erase(std::find(entries.begin(), entries.end(), lower));
     lower->Value /= pivot;
     const Extended multiplier = lower->Value;
     int fills = 0;
     for (const auto& [k, value] : pivotEntries_) {
       if (!entryAt_[k]) {
         entryAt_[k] = AddSparseElement(block_, q, k, 0, nullptr);
+        entries.push_back(entryAt_[k]);
         scattered_.push_back(k);
         ++colLength_[k];
         ++fills;
@@ -199,13 +208,14 @@ void Factoriser::Run() {
   // Nothing is pivoted yet: a row's count is its entries in the range, and
   // after the rebuild the range's columns list exactly the range's rows.
   for (int r = first_; r <= last_; ++r) {
-    int count = 0;
-    for (const Element* e = block_.RowHead[r]; e; e = e->RowNext) {
+    std::vector<Element*>& entries = active_[r];
+    for (Element* e = block_.RowHead[r]; e; e = e->RowNext) {
       if (!Unpivoted(e->Col)) continue;
-      ++count;
+      entries.push_back(e);
       ++colLength_[e->Col];
     }
-    buckets_.Insert(r, count);
+    std::reverse(entries.begin(), entries.end());
+    buckets_.Insert(r, static_cast<int>(entries.size()));
   }
 
   PivotChoice choice;
