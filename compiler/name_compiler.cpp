@@ -34,7 +34,12 @@ void SetSubscriptError() {
 // when the name must not be compiled further.
 bool ReadSubscript(std::string& text, size_t& p) {
   bool holdsNames = false;
+  // In a list call X[1..N] stands for its elements: the limits are worked
+  // out here and the elements compiled one by one.
+  const bool heldRangeMode = CompilingRangeArguments;
+  CompilingRangeArguments = heldRangeMode || ListCallInStatement;
   const int result = ResolveSubscript(text, p, holdsNames);
+  CompilingRangeArguments = heldRangeMode;
   if (result == ErrPreparedText900 || result == ErrRangeCompiled) return false;
   RunTimeSubscript = false;
   if (holdsNames && !CompilingDetached &&

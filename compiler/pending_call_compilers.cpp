@@ -7,7 +7,6 @@
 
 namespace zol {
 
-bool CompileBuiltinCall(NameFacts& /*facts*/) { return false; }
 bool CompileExternalFunctionCall(NameFacts& /*facts*/) { return false; }
 bool CompilePropertyCall(NameFacts& /*facts*/) { return false; }
 bool CompileModuleFunctionCall(NameFacts& /*facts*/) { return false; }

@@ -1,0 +1,160 @@
+#include "compiler/sum_product.h"
+
+#include "compiler/equation_records.h"
+#include "compiler/name_scanning.h"
+#include "compiler/postfix_code.h"
+#include "compiler/subscripts.h"
+#include "compiler/tokeniser.h"
+#include "core/charsets.h"
+#include "core/error_state.h"
+#include "core/model.h"
+
+namespace zol {
+
+namespace {
+
+// Position of the first ArgSeparator outside parentheses and brackets from
+// `from`, or of the ")" that closes the call when wanted; npos when none.
+size_t FindTopLevel(const std::string& text, size_t from, bool wantClose) {
+  int depth = 0, brackets = 0;
+  for (size_t i = from; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '(') ++depth;
+    if (c == '[') ++brackets;
+    if (c == ']') --brackets;
+    if (c == ')') {
+      if (depth == 0) return wantClose ? i : std::string::npos;
+      --depth;
+    }
+    if (!wantClose && c == ArgSeparator && depth == 0 && brackets == 0) return i;
+  }
+  return std::string::npos;
+}
+
+// Every whole-name occurrence of the upper-case name in text replaced.
+std::string ReplaceWholeName(const std::string& text, const std::string& upperName,
+                             const std::string& replacement) {
+  std::string result = text;
+  std::string upper = UpperCase(result);
+  for (size_t p = upper.find(upperName); p != std::string::npos;
+       p = upper.find(upperName, p)) {
+    if (IsWholeNameAt(upperName, upper, p, NameDelimiters)) {
+      result.replace(p, upperName.size(), replacement);
+      upper = UpperCase(result);
+      p += replacement.size();
+    } else {
+      p += upperName.size();
+    }
+  }
+  return result;
+}
+
+// A limit written as a name shows its value in the equation's text.
+void ShowLimitValue(const std::string& limit, long value) {
+  const std::string valueText = std::to_string(value);
+  if ((limit.size() == 1 && limit[0] >= '0' && limit[0] <= '9') || limit == valueText) return;
+  EquationRec& eq = *CurrentEquation;
+  const std::string replaced = ReplaceWholeName(eq.PEqn, UpperCase(limit), valueText);
+  if (replaced == eq.PEqn) return;
+  eq.PEqn = replaced;
+  MarkEquationText(&eq);
+}
+
+void AppendSumProdInfo(SumProdInfoRec* info) {
+  SumProdInfoRec** link = &CurrentEquation->FirstSumProdInfo;
+  while (*link) link = &(*link)->next;
+  *link = info;
+}
+
+}  // namespace
+
+void CompileIndexForm(std::string& text, size_t open, char op, const std::string& name,
+                      int helpId) {
+  const std::string upperName = UpperCase(name);
+  auto notIndexForm = [&] {
+    if (ErrorState == 0) {
+      SetErrorArg(1, name);
+      ErrorHelpContext = helpId;
+      ErrorState = NotIndexForm;
+    }
+  };
+  const size_t p0 = open + 1;
+  const size_t separator = FindTopLevel(text, p0, false);
+  const size_t close = FindTopLevel(text, p0, true);
+  if (separator == std::string::npos || close == std::string::npos || separator > close) {
+    notIndexForm();
+    return;
+  }
+  const std::string term = text.substr(p0, separator - p0);
+  const std::string indexPart = text.substr(separator + 1, close - separator - 1);
+  const size_t equals = indexPart.find('=');
+  if (equals == std::string::npos) {
+    notIndexForm();
+    return;
+  }
+  const std::string index = CutName(UpperCase(indexPart.substr(0, equals)));
+  const std::string limits = indexPart.substr(equals + 1);
+  const size_t limitSeparator = limits.find(ArgSeparator);
+  if (limitSeparator == std::string::npos) {
+    notIndexForm();
+    return;
+  }
+  const std::string firstText = CutName(limits.substr(0, limitSeparator));
+  const std::string lastText = CutName(limits.substr(limitSeparator + 1));
+
+  const int limitHelp = op == '*' ? 116 : 122;
+  const long first = CompilingDetached ? 1 : EvaluateLimitName(firstText, upperName);
+  if (ErrorState != 0) return;
+  if (!CompilingDetached) ShowLimitValue(firstText, first);
+  const long last = CompilingDetached ? 2 : EvaluateLimitName(lastText, upperName);
+  if (ErrorState != 0) return;
+  if (!CompilingDetached) ShowLimitValue(lastText, last);
+
+  auto* info = new SumProdInfoRec;
+  info->Term = term;
+  info->FirstS = firstText;
+  info->LastS = lastText;
+  info->Index = [&] {
+    std::string lower = index;
+    for (char& c : lower) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+  }();
+  AppendSumProdInfo(info);
+
+  if (!ContinuationChunks.empty()) {
+    SetErrorArg(1, name);
+    ErrorHelpContext = limitHelp;
+    ErrorState = 231;
+    return;
+  }
+  if (last < first) {
+    ErrorHelpContext = limitHelp;
+    ErrorState = 235;
+    return;
+  }
+
+  // Each product term in parentheses, so that a term holding "+" or "-"
+  // multiplies as a whole.
+  const bool enclose = op == '*';
+  const std::string rest = text.substr(close);
+  for (long i = first; i <= last; ++i) {
+    std::string chunk = ReplaceWholeName(term, index, std::to_string(i));
+    if (enclose) chunk = "(" + chunk + ")";
+    if (i < last) {
+      chunk += op;
+      chunk += ContinuedChunkChar;
+    } else {
+      chunk += ArgSeparator;
+      chunk += SumTermSeparatorChar;
+      chunk += SumTermSeparatorChar;
+      chunk += rest;
+    }
+    ContinuationChunks.push_back(std::move(chunk));
+  }
+  text.resize(p0);
+  text += ContinuedChunkChar;
+}
+
+}  // namespace zol

@@ -1,0 +1,59 @@
+// What a built-in call leaves beside its code: the list-call record and the
+// index-form record of SUM and PRODUCT.  (The code itself is in the
+// statement golden file.)
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "compiler/compile_state.h"
+#include "compiler/statement_compiler.h"
+#include "core/error_state.h"
+#include "core/model.h"
+#include "tests/support/fixture.h"
+
+namespace zol {
+namespace {
+
+void Compile(const std::string& equation) {
+  SetUpPassNo = 2;
+  ErrorState = 0;
+  CompileStatement(equation, 0, static_cast<std::int32_t>(equation.size()), 1);
+}
+
+TEST(BuiltinCalls, ListCallLeavesARecordOnTheEquation) {
+  Compile("y = max(a, b) + min(X[1..3])");
+  ASSERT_EQ(0, ErrorState);
+  const FunctionRefRec* first = CurrentEquation->FirstNArgFuncRefHndl;
+  ASSERT_NE(nullptr, first);
+  EXPECT_EQ(-3, first->theFuncNo);
+  EXPECT_EQ("MAX", first->FuncName);
+  ASSERT_NE(nullptr, first->next);
+  EXPECT_EQ("MIN", first->next->FuncName);
+  EXPECT_EQ(nullptr, first->next->next);
+}
+
+TEST(BuiltinCalls, IndexFormKeepsItsTermsAndShowsKnownLimits) {
+  Compile("N = 5");
+  Compile("y = sum(X[i], i=1, N) + product(Z[j], j=2, 3)");
+  ASSERT_EQ(0, ErrorState);
+  const SumProdInfoRec* sum = CurrentEquation->FirstSumProdInfo;
+  ASSERT_NE(nullptr, sum);
+  EXPECT_EQ("X[i]", sum->Term);
+  EXPECT_EQ("1", sum->FirstS);
+  EXPECT_EQ("N", sum->LastS);
+  EXPECT_EQ("i", sum->Index);
+  ASSERT_NE(nullptr, sum->next);
+  EXPECT_EQ("Z[j]", sum->next->Term);
+  // The limit's name shows its value; such a text is never reused.
+  EXPECT_EQ("~y=sum(X[i],i=1,5)+product(Z[j],j=2,3)", CurrentEquation->PEqn);
+}
+
+TEST(BuiltinCalls, RandomMakesTheModelRunDependent) {
+  Compile("y = random(0, 1)");
+  ASSERT_EQ(0, ErrorState);
+  EXPECT_EQ('~', CurrentEquation->PEqn[0]);
+  EXPECT_TRUE(UsesTableRun);
+}
+
+}  // namespace
+}  // namespace zol

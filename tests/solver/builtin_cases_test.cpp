@@ -1,0 +1,135 @@
+// Runs every case of tests/fixtures/builtins.cases: "y = expression" (s$
+// for a string) is compiled into a fresh model with y = 0 and evaluated
+// once; the residual is minus the expression's value.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "compiler/statement_compiler.h"
+#include "core/error_state.h"
+#include "core/global_reset.h"
+#include "core/model.h"
+#include "core/settings.h"
+#include "core/string_pool.h"
+#include "core/variable_lookup.h"
+#include "solver/evaluator.h"
+#include "tests/support/fixture.h"
+
+namespace zol {
+namespace {
+
+struct BuiltinCase {
+  int line = 0;
+  std::string mode;
+  std::string expression;
+  std::string expected;
+};
+
+std::string Trim(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::vector<BuiltinCase> ReadCases() {
+  std::ifstream file(test::FixturePath("builtins.cases"));
+  std::vector<BuiltinCase> cases;
+  std::string line;
+  for (int number = 1; std::getline(file, line); ++number) {
+    line = Trim(line);
+    if (line.empty() || line[0] == '#') continue;
+    BuiltinCase c;
+    c.line = number;
+    if (line[0] == '[') {
+      const size_t close = line.find(']');
+      c.mode = line.substr(1, close - 1);
+      line = Trim(line.substr(close + 1));
+    }
+    const size_t arrow = line.find(" => ");
+    if (arrow == std::string::npos) {
+      ADD_FAILURE() << "malformed line " << number << ": " << line;
+      continue;
+    }
+    c.expression = line.substr(0, arrow);
+    c.expected = Trim(line.substr(arrow + 4));
+    cases.push_back(c);
+  }
+  return cases;
+}
+
+void SetMode(const std::string& mode) {
+  if (mode == "radians") {
+    UnitSettings.Trig = Radians;
+    UnitSettings.RDConv = 1;
+  } else if (mode == "english") {
+    UnitSettings.Units = Eng;
+  } else if (mode == "complex") {
+    MainBlock->doComplex = true;
+  } else if (!mode.empty()) {
+    ADD_FAILURE() << "unknown mode " << mode;
+  }
+}
+
+// The text between the first pair of single quotes after from.
+std::string QuotedText(const std::string& text, size_t from) {
+  const size_t open = text.find('\'', from);
+  if (open == std::string::npos) return {};
+  return text.substr(open + 1, text.rfind('\'') - open - 1);
+}
+
+// The evaluation of one case, described like its expected text.
+void Check(const BuiltinCase& c) {
+  SCOPED_TRACE("builtins.cases line " + std::to_string(c.line) + ": " + c.expression);
+  SetMode(c.mode);
+  FormatInfo.DontEnhanceConvergence = true;  // the residual stays unscaled
+  SetUpPassNo = 2;
+  // A string result needs a string variable on the left.
+  const size_t open = c.expression.find('(');
+  const bool stringCall = open != std::string::npos && open > 0 && c.expression[open - 1] == '$';
+  const std::string left = c.expected[0] == '\'' || stringCall ? "s$" : "y";
+  const std::string equation = left + " = " + c.expression;
+  CompileStatement(equation, 0, static_cast<std::int32_t>(equation.size()), 1);
+  Extended value = 0;
+  if (ErrorState == 0) {
+    const std::int32_t y = FindVariable(MainBlock->doComplex ? left + "_r" : left);
+    if (y > 0) MainBlock->Variable[y]->Value = 0;
+    value = -EvaluateEquation(CurrentEquation, 0);
+  }
+
+  if (c.expected.rfind("error ", 0) == 0) {
+    EXPECT_EQ(std::stoi(c.expected.substr(6)), ErrorState);
+    if (c.expected.find('\'') != std::string::npos) {
+      EXPECT_EQ(QuotedText(c.expected, 0), ErrorMessageText);
+    }
+    return;
+  }
+  ASSERT_EQ(0, ErrorState) << ErrorArgs[1];
+  if (c.expected[0] == '\'') {
+    EXPECT_EQ(QuotedText(c.expected, 0), GetPoolString(static_cast<std::int32_t>(value)));
+    return;
+  }
+  const Extended wanted = std::stold(c.expected);
+  EXPECT_NEAR(static_cast<double>(wanted), static_cast<double>(value),
+              1E-10 * (1 + std::fabs(static_cast<double>(wanted))));
+  const size_t warning = c.expected.find(" warning ");
+  if (warning != std::string::npos) {
+    ASSERT_EQ(1u, test::FakeUI().warnings.size());
+    EXPECT_EQ(QuotedText(c.expected, warning), test::FakeUI().warnings[0]);
+  }
+}
+
+TEST(BuiltinCases, EveryCaseEvaluatesAsWritten) {
+  const std::vector<BuiltinCase> cases = ReadCases();
+  ASSERT_FALSE(cases.empty());
+  for (const BuiltinCase& c : cases) {
+    ResetAllGlobalState();
+    test::FakeUI().warnings.clear();
+    Check(c);
+  }
+}
+
+}  // namespace
+}  // namespace zol
