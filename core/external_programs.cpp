@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <thread>
@@ -16,8 +15,10 @@
 #include "core/file_names.h"
 #include "core/folders.h"
 #include "core/messages.h"
+#include "core/text_helpers.h"
 #include "core/types.h"
 #include "core/user_interface.h"
+#include "core/user_interrupt.h"
 #include "platform/codepage.h"
 
 extern char** environ;
@@ -98,9 +99,12 @@ bool OpenDocument(const std::filesystem::path& document) {
   return true;
 }
 
+// The window stays alive and Esc is honoured, but only the program's end
+// ends the wait.
 void WaitForProcess(pid_t pid) {
   for (;;) {
     UI().ProcessMessages();
+    PollUserInterrupt();
     int status = 0;
     pid_t done = waitpid(pid, &status, WNOHANG);
     if (done == pid || (done < 0 && errno != EINTR)) return;
@@ -124,7 +128,7 @@ bool RunExternalProgram(const std::string& given) {
   pid_t pid = 0;
   int error = Spawn(SplitCommandLine(command), &pid);
   if (error != 0 && command.find('\'') != std::string::npos) {
-    command.erase(std::remove(command.begin(), command.end(), '\''), command.end());
+    StripQuoteMarks(command);  // an odd count of quotes is error 343
     error = Spawn(SplitCommandLine(command), &pid);
   }
   if (error == 0) {

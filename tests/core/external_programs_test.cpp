@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/desktop.h"
+#include "core/error_state.h"
 #include "core/external_programs.h"
 #include "core/folders.h"
 #include "tests/support/fixture.h"
@@ -30,6 +31,22 @@ TEST(ExternalPrograms, SingleQuotesAreDroppedWhenTheFirstStartFails) {
   CurrentFolder = work.Text();
   EXPECT_TRUE(RunExternalProgram("'touch' made.txt"));
   EXPECT_TRUE(std::filesystem::exists(work.Path() / "made.txt"));
+  EXPECT_EQ(ErrorState, 0);
+
+  // An unmatched quote is reported as well as the missing program.
+  EXPECT_FALSE(RunExternalProgram("'no_such_program_zol"));
+  EXPECT_EQ(ErrorState, 343);
+  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_EQ(test::FakeUI().alerts[0].text, "File no_such_program_zol was not found.");
+}
+
+TEST(ExternalPrograms, EscDuringTheWaitIsNotedButTheProgramRunsToItsEnd) {
+  test::TempFolder work;
+  CurrentFolder = work.Text();
+  test::FakeUI().interruptAfterPolls = 0;
+  EXPECT_TRUE(RunExternalProgram("sh -c \"sleep 0.3; echo done > out.txt\""));
+  EXPECT_TRUE(std::filesystem::exists(work.Path() / "out.txt"));
+  EXPECT_EQ(ErrorState, ErrUserCancelled);
 }
 
 TEST(Desktop, ClipboardTakesOnlyText) {
