@@ -1,5 +1,6 @@
 #include "core/program_state.h"
 
+#include <chrono>
 #include <locale>
 
 #include "core/alerts.h"
@@ -13,10 +14,15 @@
 #include "core/global_reset.h"
 #include "core/messages.h"
 #include "core/model.h"
+#include "core/number_text.h"
+#include "core/progress_window.h"
 #include "core/settings.h"
 #include "core/startup_settings.h"
 #include "core/substance_table.h"
+#include "core/ticks.h"
+#include "core/user_interrupt.h"
 #include "core/window_table.h"
+#include "solver/random_values.h"
 #include "units/default_units.h"
 #include "units/units_table.h"
 
@@ -78,6 +84,8 @@ void InitMainBlockState() {
 void InitProgramState(void* startupData) {
   ApplyStoredSettings = true;
   SetVersionText();
+  // Runs differ from one start to the next.
+  SetRandomSeed(std::chrono::system_clock::now().time_since_epoch().count());
 
   SetCharactersForLocale();
 
@@ -92,8 +100,11 @@ void InitProgramState(void* startupData) {
   MainBlock->EndPos = MainEndPos;
   MainBlock->FirstEqnHndl = nullptr;
   UserFunctions.fill(nullptr);
+  MessageDecForm = {Auto, static_cast<SmallInt>(AutoDigits)};
 
   ErrorState = 0;
+  InterruptRequested = false;
+  CalcStartTime = LastInterruptPoll = CursorSwitchTime = TickCount();
 
   ReadStartupSettings("", startupData);
   ReadDefaultVarFile();

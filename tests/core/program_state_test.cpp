@@ -11,8 +11,10 @@
 #include "core/global_reset.h"
 #include "core/messages.h"
 #include "core/model.h"
+#include "core/number_text.h"
 #include "core/program_state.h"
 #include "core/settings.h"
+#include "core/user_interrupt.h"
 #include "core/window_table.h"
 #include "tests/support/fixture.h"
 #include "units/default_units.h"
@@ -78,10 +80,14 @@ TEST(ProgramState, StartUpGivesTheStartValues) {
   MainBlock->VarNameHash[7] = 3;
   MainBlock->EndPos = 5;
   FormatInfo.doComplex = true;
+  InterruptRequested = true;
+  MessageDecForm = {FixedDecimal, 2};
 
   InitProgramState(nullptr);
 
   EXPECT_EQ(ErrorState, 0);
+  EXPECT_FALSE(InterruptRequested);
+  EXPECT_EQ(MessageDecForm, (DecForm{Auto, 4}));
   for (void* slot : WindowTable) EXPECT_EQ(slot, nullptr);
   ASSERT_EQ(BlockList.size(), 1u);
   EXPECT_EQ(MainBlock, BlockList[0]);
