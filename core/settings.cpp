@@ -8,6 +8,7 @@ UnitInfoRec StoredUnitSettings, UnitSettings;
 StopCriteriaRec StoredStopCriteria, StopCriteria;
 DefaultVarArray StoredDefaultVarInfo, DefaultVarInfo;
 FormatInfoRec StoredFormatInfo, FormatInfo;
+IntegralStepSettingsRec IntegralStepSettings;
 
 void SetFactoryDefaults() {
   StoredUnitSettings = UnitInfoRec{};
@@ -18,6 +19,17 @@ void SetFactoryDefaults() {
   StopCriteria = StoredStopCriteria;
   DefaultVarInfo = StoredDefaultVarInfo;
   FormatInfo = StoredFormatInfo;
+  IntegralStepSettings = IntegralStepSettingsRec{};
+}
+
+void CopyIntegrationSettings() {
+  // The stored count is 16 bits wide: its low half is kept.
+  StoredFormatInfo.IntegralCutEveryNSteps = static_cast<SmallInt>(IntegralStepSettings.VaryCount);
+  StoredFormatInfo.IntegralMinStep = IntegralStepSettings.SmallestStep;
+  StoredFormatInfo.IntegralMaxStep = IntegralStepSettings.LargestStep;
+  StoredFormatInfo.IntegralHalve = IntegralStepSettings.ReduceTol;
+  StoredFormatInfo.IntegralDouble = IntegralStepSettings.IncreaseTol;
+  StoredFormatInfo.IntegralFixedStep = IntegralStepSettings.FixedStep;
 }
 
 DefaultVarInfoRec& DefaultVarInfoFor(const std::string& name) {

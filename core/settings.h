@@ -128,14 +128,31 @@ struct FormatInfoRec {
   std::array<Extended, 4> ExtraE{0, 0, 0, 0};
 };
 
+// Step control of the integral equations (55 bytes in files).  The stored
+// preferences keep it in FormatInfoRec's Integral* fields.
+struct IntegralStepSettingsRec {
+  std::int32_t VaryCount = 5;       // check the step every n accepted steps
+  Extended SmallestStep = 0.0005L;  // 1/n of MAX=n steps
+  Extended LargestStep = 0.02L;     // 1/n of MIN=n steps
+  Extended ReduceTol = 0.001L;      // relative change above which a step is halved
+  Extended IncreaseTol = 1E-5L;     // relative change below which the step grows
+  Extended FixedStep = -0.004L;     // above 0 a fixed step; below 0 variable steps
+  bool Richardson = false;
+};
+
 extern UnitInfoRec StoredUnitSettings, UnitSettings;
 extern StopCriteriaRec StoredStopCriteria, StopCriteria;
 extern DefaultVarArray StoredDefaultVarInfo, DefaultVarInfo;
 extern FormatInfoRec StoredFormatInfo, FormatInfo;
+extern IntegralStepSettingsRec IntegralStepSettings;
 
 // Fills the stored records with the factory values and copies each into its
 // current record.
 void SetFactoryDefaults();
+
+// Copies IntegralStepSettings into the Integral* fields of StoredFormatInfo
+// before the preferences are written (Richardson has no place there).
+void CopyIntegrationSettings();
 
 // The default-variable entry of a name's upper-cased first letter (entry A
 // for a name that does not start with a letter).

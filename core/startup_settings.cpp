@@ -5,10 +5,14 @@
 namespace zol {
 
 bool ApplyStoredSettings = false;
+bool DefaultsWritable = false;
 
 void ReadStartupSettings(const std::string&, void*) {}
 
-static void ResetStartupSettings() { ApplyStoredSettings = false; }
+static void ResetStartupSettings() {
+  ApplyStoredSettings = false;
+  DefaultsWritable = false;
+}
 ZOL_RESET_HOOK(ResetStartupSettings)
 
 }  // namespace zol

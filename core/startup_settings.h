@@ -8,6 +8,9 @@ namespace zol {
 
 // Set by InitProgramState: the settings read are made current.
 extern bool ApplyStoredSettings;
+// The defaults file in ProgramFolder can be written, so the program may
+// store its settings files; set by ReadStartupSettings.
+extern bool DefaultsWritable;
 
 // Reads the stored settings block from fileName (empty: the defaults file in
 // ProgramFolder).  startupData is passed on from InitProgramState.

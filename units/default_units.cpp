@@ -2,9 +2,11 @@
 
 #include <fstream>
 
+#include "core/file_names.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/settings.h"
+#include "core/startup_settings.h"
 
 namespace zol {
 
@@ -28,6 +30,12 @@ void LoadDefaultUnitsList() {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     DefaultUnitsList.push_back(line);
   }
+}
+
+void SaveDefaultUnitsFile() {
+  if (!DefaultUnitsChanged || !DefaultsWritable) return;
+  std::ofstream file(ResolveFilePath(DefaultUnitsFilePath()), std::ios::binary);
+  for (const std::string& units : DefaultUnitsList) file << units << "\r\n";
 }
 
 static void ResetDefaultUnits() {

@@ -19,4 +19,9 @@ std::string DefaultUnitsFilePath();
 // force when it exists.
 void LoadDefaultUnitsList();
 
+// Writes a changed list to the default-units file of the unit system in
+// force, when the program may write its settings files; a failure to write
+// is ignored.
+void SaveDefaultUnitsFile();
+
 }  // namespace zol
