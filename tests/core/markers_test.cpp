@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/binary_io.h"
 #include "core/types.h"
 
 namespace zol {
@@ -21,12 +22,12 @@ TEST(ValueMarkers, HaveTheDocumentedBytes) {
       {"UnsetGuess", UnsetGuess, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x3c, 0x9c, 0x0c, 0xc0}},
   };
   for (const auto& c : cases) {
-    unsigned char bytes[16] = {};
-    std::memcpy(bytes, &c.value, 10);
-    EXPECT_EQ(0, std::memcmp(bytes, c.bytes, 10)) << c.name;
-    Extended back = 0;
-    std::memcpy(&back, c.bytes, 10);
-    EXPECT_EQ(back, c.value) << c.name;
+    ByteWriter out;
+    out.PutExtended(c.value);
+    ASSERT_EQ(out.Bytes().size(), 10u) << c.name;
+    EXPECT_EQ(0, std::memcmp(out.Bytes().data(), c.bytes, 10)) << c.name;
+    ByteReader in(c.bytes, 10);
+    EXPECT_EQ(in.GetExtended(), c.value) << c.name;
   }
 }
 
