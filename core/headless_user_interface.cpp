@@ -27,10 +27,9 @@ int HeadlessUserInterface::ShowErrorDialog(const std::string& text, bool, bool, 
   return mrOk;
 }
 
-bool HeadlessUserInterface::PlaySoundFile(const std::string&) {
-  Beep();
-  return true;
-}
+// No player here: the caller falls back to the beep, which also keeps the
+// bell to once a second.
+bool HeadlessUserInterface::PlaySoundFile(const std::string&) { return false; }
 
 void HeadlessUserInterface::Beep() {
   std::fputc('\a', stderr);

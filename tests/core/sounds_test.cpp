@@ -3,6 +3,7 @@
 #include "core/folders.h"
 #include "core/sounds.h"
 #include "core/ticks.h"
+#include "core/user_interface.h"
 #include "tests/support/fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -59,6 +60,18 @@ TEST_F(SoundsTest, AFileThatCannotPlayBeepsInstead) {
   test::FakeUI().soundsPlay = false;
   PlaySoundNumber(12);
   EXPECT_EQ(test::FakeUI().sounds, std::vector<std::string>{""});
+}
+
+TEST_F(SoundsTest, WithoutADisplaySoundsRingTheBellAtMostOnceASecond) {
+  program.Write("Sounds/3.wav");
+  SetUserInterface(nullptr);  // the headless interface
+  testing::internal::CaptureStderr();
+  PlaySoundNumber(3);
+  fake_now += 300;
+  PlaySoundNumber(3);
+  const std::string rung = testing::internal::GetCapturedStderr();
+  SetUserInterface(&test::FakeUI());
+  EXPECT_EQ(rung, "\a");
 }
 
 }  // namespace
