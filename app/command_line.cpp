@@ -27,7 +27,19 @@ namespace {
 // The line of the Equations text where the last reported error lies.
 std::int32_t ErrorLineNo = 0;
 
-void RememberErrorPlace(std::int32_t, std::int32_t, std::int32_t lineNo) { ErrorLineNo = lineNo; }
+// The line where the selected text starts: an unclosed comment is selected
+// from its start to the end of the text, and a statement continued with "&"
+// starts on its first line.  Without a selection (lines from outside the
+// Equations text, an empty one) the line the pass was reading.
+void RememberErrorPlace(std::int32_t selBeg, std::int32_t selEnd, std::int32_t lineNo) {
+  ErrorLineNo = lineNo;
+  if (selBeg < 0 || selEnd <= selBeg + 1 || static_cast<size_t>(selBeg) > EquationsText.size())
+    return;
+  ErrorLineNo = 1;
+  for (size_t p = EquationsText.find("\r\n"); p != std::string::npos && p < static_cast<size_t>(selBeg);
+       p = EquationsText.find("\r\n", p + 2))
+    ++ErrorLineNo;
+}
 
 // Line n (1-based) of the Equations text.
 std::string EquationsLine(std::int32_t n) {

@@ -16,7 +16,9 @@
 #include "core/model.h"
 #include "core/model_disposal.h"
 #include "core/string_pool.h"
+#include "compiler/variables.h"
 #include "solver/single_unknown.h"
+#include "tables/parametric_run.h"
 #include "core/variable_services.h"
 
 namespace zol {
@@ -109,6 +111,9 @@ void CompileIfChanged(bool evaluate) {
   }
   ModelReady = false;
   CurrentBlock = MainBlock;
+  // The variables that the Parametric table's columns set count as used.
+  if (evaluate)
+    for (std::int32_t n : TableColumnVariables) MarkVariableReferenced(n, "");
   if (evaluate && ErrorState == 0) {
     if (!ModelCompiled) SolveSingleUnknownEquations(true);
     ModelCompiled = ErrorState == 0;

@@ -152,6 +152,7 @@ void ResetBlocksForPass() {
 
 void StartPass() {
   CheckUnitsEnabled = true;
+  if (!DoLastPassRunning) UI().SetupForWarnings();
   CompileStartTick = TickCount();
   if (SetUpPassNo == 1) IntegralTableDirectiveText.clear();
   CurrentBlock = MainBlock;
@@ -173,6 +174,7 @@ void StartPass() {
   MainEquationsSeen = false;
   MainBlock->FirstBlock = 0;
   CompilingDetached = false;
+  StartStatementCompilerPass();
   OpenCompilingWindow();
   InterruptRequested = false;
   ResetBlocksForPass();

@@ -22,12 +22,16 @@ std::vector<int> RepeatList;
 int RepeatCount = 0;
 bool LabelRangeLifted = false;
 
-static void ResetStatementCompiler() {
+void StartStatementCompilerPass() {
   PendingIfTest = nullptr;
   PendingIfHasElse = false;
   RepeatList.clear();
-  RepeatCount = 0;
   LabelRangeLifted = false;
+}
+
+static void ResetStatementCompiler() {
+  StartStatementCompilerPass();
+  RepeatCount = 0;
 }
 ZOL_RESET_HOOK(ResetStatementCompiler)
 

@@ -30,6 +30,11 @@ extern int RepeatCount;
 // accepted until the next set-up pass.
 extern bool LabelRangeLifted;
 
+// Start of a set-up pass: no REPEAT is open, no IF waits for its targets,
+// and the label range is checked again.  (The REPEAT counter restarts with
+// each routine header instead.)
+void StartStatementCompilerPass();
+
 // Compiles the line into CurrentBlock; the equation made is CurrentEquation
 // and the result is in ErrorState.
 void CompileStatement(const std::string& line, std::int32_t selBeg, std::int32_t selEnd,

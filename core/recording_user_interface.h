@@ -50,6 +50,7 @@ class RecordingUserInterface : public UserInterface {
   bool ModifierKeyDown(ModifierKey key) override;
   bool PollInterrupt() override;
   void AddWarning(const std::string& text) override { warnings.push_back(text); }
+  void SetupForWarnings() override { warnings.clear(); }
 
   // The progress window: shown only when progressWindow is set.
   bool progressWindow = false;

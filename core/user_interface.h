@@ -81,6 +81,8 @@ class UserInterface {
 
   // A line for the Warnings window.
   virtual void AddWarning(const std::string& text) = 0;
+  // Empties the Warnings window's list before a compile adds new lines.
+  virtual void SetupForWarnings() {}
 
   // The calculation progress window.  An interface without one (headless
   // runs) leaves these alone.

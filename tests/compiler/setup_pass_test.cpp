@@ -13,10 +13,12 @@
 #include "compiler/conditional_text.h"
 #include "compiler/directive_parser.h"
 #include "compiler/equations_text.h"
+#include "compiler/statement_compiler.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/ticks.h"
 #include "core/model.h"
+#include "tables/parametric_run.h"
 #include "tests/support/fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -192,6 +194,36 @@ TEST(SetUpPass, ReusesCompiledEquationsAndCompileIfChangedWaits) {
   EXPECT_EQ(MainTexts(), std::vector<std::string>{"c=3"});
   EXPECT_TRUE(CheckOnlyMode);
   EXPECT_TRUE(CompileOnlyMode);
+}
+
+// What a failed compile left open must not reach the next one.
+TEST(SetUpPass, StartsWithoutTheStateOfTheCompileBefore) {
+  RepeatList = {1};
+  LabelRangeLifted = true;
+  PendingIfHasElse = true;
+  test::FakeUI().warnings = {"a warning of the compile before"};
+  Check({"x=1"});
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_TRUE(RepeatList.empty());
+  EXPECT_FALSE(LabelRangeLifted);
+  EXPECT_FALSE(PendingIfHasElse);
+  EXPECT_TRUE(test::FakeUI().warnings.empty());
+
+  // The second pass keeps only its own warnings.
+  Check({"y = X[N]", "N = 2", "X[2] = a--b", "a=1", "b=1"});
+  ASSERT_EQ(ErrorState, 0);
+  ASSERT_EQ(SetUpPassNo, 2);
+  EXPECT_EQ(test::FakeUI().warnings.size(), 1u);
+}
+
+TEST(SetUpPass, CompileIfChangedCountsTheParametricColumnsAsUsed) {
+  Check({"x=1", "unused=2"});
+  ModelCompiled = false;
+  EquationsText = "x=1";
+  TableColumnVariables = {2};  // "unused" is a column of the table
+  CompileIfChanged(true);
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_GT(MainBlock->Variable[2]->InUse, 0);
 }
 
 TEST(SetUpPass, CompileIfChangedAlwaysCompilesADoLastSection) {

@@ -28,3 +28,12 @@ case "$err" in
   *"There is a syntax error in this equation."*"Line 2: y = a*/b"*) ;;
   *) fail "syntax error: $err" ;;
 esac
+
+# An unclosed comment is reported at the line where it opens.
+err=$(cd /tmp && LC_ALL=C "$build_dir/zol" "$models/unclosed_comment.txt" /CHECK 2>&1 >/dev/null)
+rc=$?
+[ "$rc" -eq 1 ] || fail "unclosed comment: rc=$rc"
+case "$err" in
+  *"Unmatched comment delimeters."*"Line 2: y = 2 { a note that"*) ;;
+  *) fail "unclosed comment: $err" ;;
+esac
