@@ -70,5 +70,7 @@ void EvaluateTwoArgumentFunction(BuiltinCall& call);
 void EvaluateThreeArgumentFunction(BuiltinCall& call);
 // Code 198: ERROR and WARNING of routine statements.
 void EvaluateUserMessage(BuiltinCall& call);
+// Code 233 with sub-code 9: PRINT of a routine statement, n arguments.
+void EvaluatePrint(BuiltinCall& call, int n);
 
 }  // namespace zol

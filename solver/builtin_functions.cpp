@@ -294,7 +294,7 @@ void EvaluateListCall(BuiltinCall& call) {
     const Extended results[] = {least, most, sum / n, sum, product};
     r = results[static_cast<int>(sub) - 1];
   } else if (sub == 9) {
-    ErrorState = 9;  // PRINT runs with the routine statements
+    EvaluatePrint(call, static_cast<int>(n));
     return;
   }
   call.Result(static_cast<int>(n) + 1, r);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "solver/random_values.h"
 #include "tests/solver/code_builder.h"
 #include "tests/support/fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace zol {
 namespace {
@@ -224,6 +227,39 @@ TEST_F(BuiltinFunctionsTest, ErrorAndWarningMessages) {
   Run("0 1 0 3 #198 =");
   EXPECT_EQ(236, ErrorState);
   EXPECT_NE(std::string::npos, ErrorMessageText.find("3.0000E+00"));
+}
+
+TEST_F(BuiltinFunctionsTest, PrintWritesOneLinePerCall) {
+  test::TempFolder folder;
+  const std::string file = folder.Text() + "/log.txt";
+  auto* routine = new UserFunctionRec;
+  routine->Name = "f";
+  routine->CallCount = 3;
+  ParRec result;
+  routine->LocalIndex = {nullptr, &result};
+  UserFunctions[1] = routine;
+
+  // print@ = print(mode, file, x, s$) with x = 2.5 and s$ = 'on'
+  auto print = [&](int mode) {
+    EquationRec& eq = code_.Equation("#-3 #1 9 " + std::to_string(mode) + " " + Str(file) +
+                                     " 2.5 " + Str("on") + " 4 #233 =");
+    eq.PEqn = "print@=print(1,'log.txt',x,s$)";
+    ErrorState = 0;
+    EvaluateEquation(&eq, 1);
+    EXPECT_EQ(0, ErrorState);
+  };
+  std::ofstream(file) << "old\r\n";
+  print(0);  // an even mode starts the file afresh on the routine's first print
+  print(0);
+  print(1);
+  std::ifstream in(file, std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string line = "\"f(3)\"\t2.5\ton\r\n";
+  EXPECT_EQ(line + line + line, written);
+  EXPECT_EQ(0, result.Show);
+
+  UserFunctions[1] = nullptr;
+  delete routine;
 }
 
 class ComplexBuiltinTest : public BuiltinFunctionsTest {
