@@ -7,6 +7,7 @@
 #include "core/guarded_math.h"
 #include "core/settings.h"
 #include "core/user_interrupt.h"
+#include "solver/call_stack.h"
 #include "solver/complex_math.h"
 #include "solver/evaluation_frame.h"
 #include "solver/evaluator_operands.h"
@@ -103,6 +104,10 @@ class CodeWalk {
   }
 
   bool PushValue(Extended value) {
+    // Complex mode: the slots below get their missing parts first, so that an
+    // imaginary part pushed next (-12 after -2) lands beside its real part
+    // and not beside a real-only operand (x_r, TABLERUN#) pushed before.
+    if (f_.Complex && f_.ImagTop != f_.Top && !BalanceComplexStacks(f_)) return false;
     if (f_.Top >= ValueStackLimit) return false;
     f_.Values[++f_.Top] = value;
     return true;
@@ -433,19 +438,26 @@ class CodeWalk {
   bool equalSeen_ = false;
 };
 
+// User routine n; nullptr for block equations (0) and empty slots.
+const UserFunctionRec* Routine(std::int32_t n) {
+  return n >= 1 && n <= MaxUserFunctions ? UserFunctions[n] : nullptr;
+}
+
 // True for a statement of a user routine that was loaded from a library:
 // the user never sees its lines, so it is never pointed to.
 bool FromLibrary(std::int32_t routine) {
-  return routine >= 1 && routine <= MaxUserFunctions && UserFunctions[routine] &&
-         UserFunctions[routine]->FromLibrary;
+  const UserFunctionRec* owner = Routine(routine);
+  return owner && owner->FromLibrary;
 }
 
 void EnterEquation(EquationRec& eq, std::int32_t routine, EvaluationFrame& frame) {
   ErrorHelpContext = 0;
   ++eq.CountUse;
   CurrentRoutine = routine;
-  const bool library = FromLibrary(routine);
+  const UserFunctionRec* owner = Routine(routine);
+  const bool library = owner && owner->FromLibrary;
   if (routine > 0) {
+    if (owner) eq.IterationNo = owner->CallCount;
     if (!library) LastVisibleEquation = &eq;
   } else {
     if (!CurrentBlock || !CurrentBlock->isExternal) LastVisibleEquation = &eq;
@@ -461,6 +473,10 @@ void EnterEquation(EquationRec& eq, std::int32_t routine, EvaluationFrame& frame
     CurrentBlock->LastEqnHndl = &eq;
     CurrentEquationBlock = eq.Block;
   }
+  // The traceback follows the block or routine whose line this is.
+  const std::int32_t calls =
+      routine > 0 ? (owner ? owner->CallCount : 0) : (CurrentBlock ? CurrentBlock->NCalls : 0);
+  UpdateCallStack(CurrentBlock, routine, calls, &eq);
 
   frame.Top = 0;
   frame.ImagTop = 0;

@@ -2,6 +2,7 @@
 
 #include "core/global_reset.h"
 #include "core/model.h"
+#include "info/constants.h"
 
 namespace zol {
 
@@ -17,7 +18,10 @@ Extended RoutineOperandValue(const EvaluationFrame& frame, std::int32_t n) {
   return 0;
 }
 
-Extended NamedConstantValue(std::int32_t /*index*/) { return 0; }
+Extended NamedConstantValue(std::int32_t index) {
+  std::string units;
+  return ConstantValueInUnits(index, units);
+}
 
 Extended ParametricTableNameId() { return 0; }
 

@@ -1,7 +1,8 @@
 // Values of the operands whose data belongs to other parts of the program:
 // routine parameters and locals, named constants, the Parametric table's
 // name, the screen resolution and the DUPLICATE loop counter.  Until those
-// parts exist, each answers with the value of an empty model.
+// parts exist, the table name and the screen answer with the values of an
+// empty model.
 #pragma once
 
 #include <cstdint>

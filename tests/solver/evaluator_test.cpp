@@ -8,6 +8,7 @@
 
 #include "core/error_state.h"
 #include "core/settings.h"
+#include "solver/call_stack.h"
 #include "solver/evaluator_operands.h"
 #include "solver/function_calls.h"
 #include "tests/solver/code_builder.h"
@@ -294,6 +295,42 @@ TEST_F(EvaluatorTest, RoutineStatements) {
   EXPECT_EQ(&statement, MainBlock->LastEqnHndl);
 }
 
+TEST_F(EvaluatorTest, TracebackFollowsTheEvaluations) {
+  auto* routine = new UserFunctionRec;
+  routine->CallCount = 4;
+  UserFunctions[2] = routine;
+  EquationRec& main = code_.Equation("x 1 =");
+  EquationRec& statement = code_.Equation("x 1 -");
+
+  EvaluateEquation(&main, 0);
+  ASSERT_EQ(1u, CallStack.size());
+  EXPECT_EQ(MainBlock, CallStack[0].Block);
+  EXPECT_EQ(&main, CallStack[0].Equation);
+
+  // A routine called from the main program goes on top; its statements
+  // count the routine's calls.
+  EvaluateEquation(&statement, 2);
+  ASSERT_EQ(2u, CallStack.size());
+  EXPECT_EQ(2, CallStack[0].RoutineNo);
+  EXPECT_EQ(4, CallStack[0].CallCount);
+  EXPECT_EQ(4, statement.IterationNo);
+  EXPECT_EQ(&main, CallStack[1].Equation);
+
+  // Back in the main program: the routine's call has returned.
+  EquationRec& next = code_.Equation("x 2 =");
+  EvaluateEquation(&next, 0);
+  ASSERT_EQ(1u, CallStack.size());
+  EXPECT_EQ(&next, CallStack[0].Equation);
+}
+
+TEST(CallStack, TooManyEntriesEmptyTheList) {
+  for (std::size_t n = 0; n <= MaxCallStackEntries; ++n) PushCallStack(MainBlock, 1, 0, nullptr);
+  EXPECT_EQ(MaxCallStackEntries + 1, CallStack.size());
+  PushCallStack(MainBlock, 2, 0, nullptr);
+  ASSERT_EQ(1u, CallStack.size());
+  EXPECT_EQ(2, CallStack[0].RoutineNo);
+}
+
 TEST_F(EvaluatorTest, WarningStateDoesNotStopTheWalk) {
   EquationRec& eq = code_.Equation("5 2 =");
   ErrorState = -1;
@@ -347,6 +384,28 @@ TEST_F(ComplexEvaluatorTest, RealAndImaginaryResiduals) {
   EXPECT_EQ(10, imag.LHS);
   EXPECT_EQ(0.1L, imag.RelRes);
   EXPECT_EQ(0, ErrorState);
+}
+
+TEST_F(ComplexEvaluatorTest, RealOnlyOperandsKeepTheirOwnImaginarySlot) {
+  // x_r alone and a real quantity such as TABLERUN# carry no imaginary part of
+  // their own; the imaginary part of w that follows must stay with w.
+  code_.Set("xr", 2);
+  code_.Set("wr", 3);
+  code_.Set("wi", 4);
+  code_.Set("zr", 6);
+  code_.Set("zi", 8);
+  TableRunNumber = 2;
+  for (const char* equation : {"zr im:zi xr wr im:wi * =", "zr im:zi #-6 wr im:wi * =",
+                               "zr im:zi wr im:wi xr * ="}) {
+    EquationRec& real = code_.Equation(equation);
+    EXPECT_EQ(0, EvaluateEquation(&real, 0)) << equation;
+    EquationRec& imag = code_.Equation(equation);
+    imag.EType = imagPart;
+    EXPECT_EQ(0, EvaluateEquation(&imag, 0)) << equation;  // (6 + 8i) - 2 (3 + 4i)
+    EXPECT_EQ(0, ErrorState) << equation;
+  }
+  // An imaginary part alone is the number 0 + 8i: (0 + 8i) - (6 + 0i).
+  EXPECT_EQ(-6, Run("im:zi 6 =").result);
 }
 
 TEST_F(ComplexEvaluatorTest, ImaginaryPartAloneOnTheLeft) {
