@@ -2,10 +2,13 @@
 // sub-code below their arguments: code 247 with one argument, 249 with two,
 // 250 with three.
 #include <cmath>
+#include <utility>
 
 #include "core/file_names.h"
 #include "core/model.h"
 #include "core/number_text.h"
+#include "core/property_units.h"
+#include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
 #include "solver/builtin_call.h"
@@ -77,6 +80,24 @@ std::string UnitsOfNumber(const EvaluationFrame& f, Extended number) {
   if (CurrentBlock && n >= 1 && n <= CurrentBlock->NVars &&
       n < static_cast<long>(CurrentBlock->Variable.size()) && CurrentBlock->Variable[n]) {
     return CurrentBlock->Variable[n]->Units;
+  }
+  return "";
+}
+
+// UNITSYSTEM$: the units of the quantity whose name begins the text.
+std::string UnitSystemText(std::string quantity) {
+  TrimShortString(quantity, 255);
+  quantity = UpperCase(quantity);
+  static constexpr std::pair<const char*, int> kQuantities[] = {
+      {"TEMP", 1}, {"PRES", 2}, {"ENERGY", 3}, {"ENTROPY", 5},
+      {"VOL", 6},  {"VISC", 9}, {"COND", 10},  {"TRIG", 19}};
+  for (const auto& [start, kind] : kQuantities) {
+    if (quantity.rfind(start, 0) == 0) return PropertyUnitsText(kind);
+  }
+  if (quantity.rfind("MASS", 0) == 0) {
+    const bool molar = UnitSettings.Specific == Molar;
+    if (UnitSettings.Units == SI) return molar ? "kmol" : "kg";
+    return molar ? "lbmol" : "lb_m";
   }
   return "";
 }
@@ -168,6 +189,7 @@ void EvaluateOneArgumentFunction(BuiltinCall& call) {
       break;
     }
     case 26: r = std::ceil(x); break;
+    case 30: r = Interned(UnitSystemText(TextArg(x))); break;
     default:
       // The special, table, diagram and file functions are evaluated by
       // their own libraries; until then they are unknown here.
