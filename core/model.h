@@ -346,6 +346,7 @@ struct UserFunctionRec {
   bool ResultAssigned = false;    // a body statement assigns the routine's name
   bool FromLibrary = false;
   bool isPrivate = false;
+  std::int32_t CallCount = 0;     // calls since set-up; its statements' IterationNo
   bool NoCache = false;           // calls are never answered from the call cache
   bool Warned = false;            // a WARNING was issued during the current call
   bool UsesTableRun = false;      // a statement draws random numbers: results differ by run
