@@ -49,6 +49,9 @@ void ReportNonConvergence() {
     SetError(50);
   } else if (!InterruptRequested) {
     SetError(51);
+  } else {
+    // A stop asked for between two polls: the block is not solved either.
+    CheckStopRequest();
   }
 }
 

@@ -182,7 +182,9 @@ TEST(SolveModelRoad, FailedBlockOffersTheResidualsWindow) {
   Solve(noRealSolution);
   ASSERT_EQ(1u, ui.alerts.size());
   const std::string& text = ui.alerts[0].text;
-  EXPECT_TRUE(text.find("Block 1") != std::string::npos) << text;
+  EXPECT_TRUE(text.starts_with("The problem failed to converge after 250 iterations while solving "
+                               "equations in Block 1. Possible causes"))
+      << text;
   EXPECT_TRUE(text.ends_with("The Residuals window may provide useful information.  Show Residuals window?"))
       << text;
   EXPECT_EQ(unsigned(ButtonYes | ButtonNo), ui.alerts[0].buttons & (ButtonYes | ButtonNo));

@@ -12,6 +12,7 @@
 #include "core/messages.h"
 #include "core/progress_window.h"
 #include "core/settings.h"
+#include "core/user_interrupt.h"
 #include "solver/blocking.h"
 #include "solver/evaluate_guarded.h"
 #include "solver/function_calls.h"
@@ -317,6 +318,20 @@ TEST_F(NewtonSolver, TimeLimitEndsTheSolve) {
   SolveEquations();
   EXPECT_EQ(50, ErrorState);
   EXPECT_EQ(1, MainBlock->Iteration);
+}
+
+TEST_F(NewtonSolver, StopRequestBetweenPollsEndsAsCancelled) {
+  // The request arrives while the poll is not due: the iteration still ends
+  // as cancelled, not as a solve that found nothing wrong.
+  Log.Curve = [](Extended z) {
+    if (Log.Args.size() == 3) InterruptRequested = true;
+    return z * z + 1;
+  };
+  test::BlockedSystem system;
+  system.AddBlock({"z #227 0 ="}, {"z"});
+  SolveEquations();
+  EXPECT_EQ(ErrUserCancelled, ErrorState);
+  EXPECT_FALSE(SolutionValid);
 }
 
 TEST_F(NewtonSolver, InconsistentStructureTooManyUnknownsAndNoMemory) {
