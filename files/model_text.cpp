@@ -127,6 +127,8 @@ bool LoadModelTextFile(const std::string& fileName) {
   }
   std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   text = text.substr(0, text.find('\0'));
+  // Editors may start a UTF-8 file with a byte-order mark: it is no text.
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   // Files written on this system are UTF-8; 8-bit text passes unchanged.
   text = WithCrLf(Utf8ToCp1252(text));
   char writtenWith = DecimalChar;

@@ -51,6 +51,10 @@ TEST(LoadModelTextFile, ReadsLinesAsCrLfAndHonoursTheSeparatorMark) {
   const std::string plain = folder.Write("plain.txt", std::string("a = 1\rb = 2\0junk", 16));
   ASSERT_TRUE(LoadModelTextFile(plain));
   EXPECT_EQ(EquationsText, "a = 1\r\nb = 2");
+
+  const std::string marked = folder.Write("marked.txt", "\xEF\xBB\xBF{$DS,}x = 1,5\n");
+  ASSERT_TRUE(LoadModelTextFile(marked));
+  EXPECT_EQ(EquationsText, "x = 1.5\r\n");
 }
 
 TEST(LoadModelTextFile, ReportsAMissingFile) {
