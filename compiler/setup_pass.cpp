@@ -16,6 +16,7 @@
 #include "compiler/equations_text.h"
 #include "compiler/reusable_equations.h"
 #include "compiler/solve_model.h"
+#include "compiler/solve_step_services.h"
 #include "compiler/statement_compiler.h"
 #include "compiler/statement_separation.h"
 #include "core/alerts.h"
@@ -162,6 +163,9 @@ void StartPass() {
   if (!LoadingLibrary) {
     IncludedFiles.clear();
     IncludedTextMode = false;
+    // The post-solve directives are collected again by this pass.
+    ExportDirectiveList.clear();
+    CopyToLookupList.clear();
   }
   KeepCommentOffsets();
   ResetCommentState();

@@ -13,6 +13,7 @@
 #include "compiler/conditional_text.h"
 #include "compiler/directive_parser.h"
 #include "compiler/equations_text.h"
+#include "compiler/solve_step_services.h"
 #include "compiler/statement_compiler.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
@@ -202,8 +203,12 @@ TEST(SetUpPass, StartsWithoutTheStateOfTheCompileBefore) {
   LabelRangeLifted = true;
   PendingIfHasElse = true;
   test::FakeUI().warnings = {"a warning of the compile before"};
+  ExportDirectiveList = {"$EXPORT of the compile before"};
+  CopyToLookupList = {"$COPYTOLOOKUP of the compile before"};
   Check({"x=1"});
   ASSERT_EQ(ErrorState, 0);
+  EXPECT_TRUE(ExportDirectiveList.empty());
+  EXPECT_TRUE(CopyToLookupList.empty());
   EXPECT_TRUE(RepeatList.empty());
   EXPECT_FALSE(LabelRangeLifted);
   EXPECT_FALSE(PendingIfHasElse);
