@@ -350,7 +350,6 @@ struct UserFunctionRec {
   bool NoCache = false;           // calls are never answered from the call cache
   bool Warned = false;            // a WARNING was issued during the current call
   bool UsesTableRun = false;      // a statement draws random numbers: results differ by run
-  std::int32_t CallCount = 0;     // calls since the set-up pass
   std::vector<std::string> PrintFiles;  // files its PRINT statements wrote to
   std::int32_t NLocalIndex = 0;
   std::vector<ParRec*> LocalIndex;      // by ParVarNo
