@@ -8,7 +8,10 @@
 #include "compiler/compile_state.h"
 #include "compiler/statement_compiler.h"
 #include "core/error_state.h"
+#include "core/charsets.h"
 #include "core/model.h"
+#include "core/settings.h"
+#include "solver/evaluator.h"
 #include "tests/support/fixture.h"
 
 namespace zol {
@@ -53,6 +56,33 @@ TEST(BuiltinCalls, RandomMakesTheModelRunDependent) {
   ASSERT_EQ(0, ErrorState);
   EXPECT_EQ('~', CurrentEquation->PEqn[0]);
   EXPECT_TRUE(UsesTableRun);
+}
+
+TEST(BuiltinCalls, DecimalCommaSeparatesInsertedArguments) {
+  SetLanguageCharacters(',');
+  FormatInfo.DontEnhanceConvergence = true;
+  struct Case {
+    const char* equation;
+    Extended value;
+  };
+  const Case cases[] = {
+      {"y = max(2,5; 7)", 7},
+      {"y = sum(k^2; k=1; 3)", 14},
+      {"y = product(a; b)", 0},
+      {"y = mod(7; 3) + unitsystem('SI')", 2},
+  };
+  for (const Case& c : cases) {
+    Compile(c.equation);
+    ASSERT_EQ(0, ErrorState) << c.equation;
+    for (int n = 1; n <= MainBlock->NVars; ++n) MainBlock->Variable[n]->Value = 0;
+    EXPECT_NEAR(static_cast<double>(-c.value),
+                static_cast<double>(EvaluateEquation(CurrentEquation, 0)), 1E-12)
+        << c.equation;
+  }
+  Compile("y = random(0; 5)");
+  ASSERT_EQ(0, ErrorState);
+  EXPECT_EQ(99999, CurrentEquation->ConArray[3]);
+  SetLanguageCharacters('.');
 }
 
 }  // namespace
