@@ -51,6 +51,26 @@ bool IsOneArgumentMath(int code) {
   return (code >= ExpCode && code <= AbsCode) || (code >= ArcSinCode && code <= TanhCode);
 }
 
+// ARRAYELMT (234) reads the Arrays table and is evaluated with the tables.
+bool IsBuiltinCode(int code) {
+  switch (code) {
+    case UserMessageCode:
+    case BesselCode:
+    case ConvertCode:
+    case ComplexPartCode:
+    case PolarToRectCode:
+    case IfCode:
+    case ListCode:
+    case OneArgumentCode:
+    case UnitSystemCode:
+    case TwoArgumentCode:
+    case ThreeArgumentCode:
+      return true;
+    default:
+      return IsOneArgumentMath(code);
+  }
+}
+
 void EvaluateMathReal(BuiltinCall& call) {
   const Extended x = call.Arg(0);
   const Extended rd = UnitSettings.RDConv;
@@ -309,10 +329,7 @@ bool PoolText(Extended id, std::string& text) {
 }
 
 bool EvaluateBuiltinFunction(EvaluationFrame& frame, int code) {
-  const bool known = IsOneArgumentMath(code) || (code >= UserMessageCode && code <= IfCode &&
-                                                 code != 199) ||
-                     code == ListCode || (code >= OneArgumentCode && code <= ThreeArgumentCode);
-  if (!known) return false;
+  if (!IsBuiltinCode(code)) return false;
   if (frame.Complex && !BalanceComplexStacks(frame)) {
     frame.EndAtOnce = true;
     return true;
