@@ -153,6 +153,7 @@ void ResetBlocksForPass() {
 
 void StartPass() {
   CheckUnitsEnabled = true;
+  UnitDependentCall = false;  // set again by the angle and property functions evaluated
   if (!DoLastPassRunning) UI().SetupForWarnings();
   CompileStartTick = TickCount();
   if (SetUpPassNo == 1) IntegralTableDirectiveText.clear();
