@@ -91,6 +91,9 @@ struct PassState {
   BlockRec* varInfoBlock = nullptr;
   size_t varInfoNext = 0;
   int keptError = 0;
+  // The last number given to an equation solved as it was read (-1, -2, ...),
+  // so that those equations show in solution order.
+  std::int32_t singleUnknownCounter = 0;
 };
 PassState Pass;
 
@@ -233,9 +236,8 @@ void CompileOneStatement(const std::string& line, std::int32_t selBeg, std::int3
   const bool inMain = CurrentRoutine == 0 && CurrentModuleTag == 0;
   if (inMain && eqn && ErrorState == 0 && !eqn->Skip && eqn->OneUnknown &&
       !(CheckOnlyMode && eqn->CallsFunction) && !CtrlKeyDown()) {
-    std::int32_t counter = 0;
     bool solved = false;
-    SolveEquationForUnknown(eqn, solved, counter, false);
+    SolveEquationForUnknown(eqn, solved, Pass.singleUnknownCounter, false);
     CurrentRoutine = 0;
     CurrentModuleTag = 0;
     ErrorState = 0;

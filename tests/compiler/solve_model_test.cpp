@@ -172,6 +172,20 @@ TEST(SolveModelRoad, BlocksAreSolvedInOrder) {
   EXPECT_TRUE(ModelReady);
 }
 
+TEST(SolveModelRoad, SingleUnknownEquationsAreNumberedInSolutionOrder) {
+  Solve("z=y*y+1\r\ny=x^2+x\r\nx^2=4");
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_NEAR(2, Value("x"), 1E-9);
+  EXPECT_NEAR(37, Value("z"), 1E-6);
+  EXPECT_EQ((std::vector<std::int32_t>{-3, -2, -1}), EquationBlocks());
+
+  // Equations that the set-up pass can solve as it reads them.
+  Solve("x^2=4\r\ny^3=8\r\nz=x+y");
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_NEAR(4, Value("z"), 1E-6);
+  EXPECT_EQ((std::vector<std::int32_t>{-1, -2, -3}), EquationBlocks());
+}
+
 TEST(SolveModelRoad, FailedBlockOffersTheResidualsWindow) {
   static int residualsShown = 0;
   residualsShown = 0;
