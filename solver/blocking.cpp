@@ -79,7 +79,10 @@ class IncidenceBuilder {
       const UserFunctionRec* routine = UserFunctions[call->theFuncNo];
       if (!routine || !routine->HasCommon) continue;
       for (const ParRec* par = routine->FirstParHndl; par; par = par->next) {
-        if (par->ParVarNo < 0) AddVariable((-par->ParVarNo) & CommonVarMask, row, eqn);
+        if (par->ParVarNo < 0) {
+          AddVariable(static_cast<int>(-static_cast<std::int64_t>(par->ParVarNo) & CommonVarMask),
+                      row, eqn);
+        }
       }
     }
   }
@@ -99,7 +102,7 @@ class IncidenceBuilder {
     VariableRec& var = *block_.Variable[varNo];
     var.DebugBlock = static_cast<SmallInt>(
         var.DebugBlock == 0 ? eqn->Block : std::min<std::int32_t>(var.DebugBlock, eqn->Block));
-    if (var.DidJCCalc || var.InUse <= 0) return;
+    if (var.DidJCCalc || var.InUse <= 0 || var.InUse > block_.NVarRefNo) return;
     AddSparseElement(block_, row, var.InUse, varNo, eqn);
     var.DidJCCalc = true;
     marked_.push_back(varNo);

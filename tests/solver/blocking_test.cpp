@@ -123,6 +123,34 @@ TEST(Blocking, LimitAndGuessVariablesJoinTheRow) {
   EXPECT_EQ(MainBlock->Var(1)->DebugUse, 9);
 }
 
+TEST(Blocking, ARoutineSharingMainVariablesBringsThemIntoTheRow) {
+  AddUnknowns(3);
+  auto* routine = new UserFunctionRec;
+  routine->HasCommon = true;
+  auto* result = new ParRec;
+  auto* shared = new ParRec;
+  shared->ParVarNo = -3;  // main-block variable 3 through $COMMON
+  result->next = shared;
+  routine->FirstParHndl = result;
+  UserFunctions[1] = routine;
+  EquationRec* caller = AddEquation({1});
+  auto* call = new FunctionRefRec;
+  call->theFuncNo = 1;
+  caller->FirstFuncRefHndl = call;
+  AddEquation({2});
+  AddEquation({3, 2});
+  MainBlock->NEqns = 0;  // keep every element: no pruning
+  BlockEquations(nullptr);
+  ASSERT_EQ(ErrorState, 0);
+  std::set<int> vars;
+  for (int r = 1; r <= 3; ++r) {
+    for (auto* e = MainBlock->RowHead[r]; e; e = e->RowNext) {
+      if (e->EqnHndl == caller) vars.insert(e->VarNo);
+    }
+  }
+  EXPECT_EQ(vars, (std::set<int>{1, 3}));
+}
+
 TEST(Blocking, TooManyUnknownsStopsBeforeBuildingAnything) {
   MainBlock->NVarRefNo = 12001;
   BlockEquations(nullptr);
