@@ -48,13 +48,6 @@ constexpr int FunctionNameKind = 1;
 constexpr int ListSumSubCode = 4;
 constexpr int ListProductSubCode = 5;
 
-std::string LowerCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
 // The table and integral functions are compiled by their own compilers,
 // which this program does not have yet: their names stay undefined.
 bool CompiledElsewhere(int code) {

@@ -19,13 +19,6 @@ namespace {
 
 bool In(char c, const std::string& set) { return set.find(c) != std::string::npos; }
 
-std::string LowerCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
 // The spelling a preference of 1 (lower case) or 2 (upper case) asks for;
 // empty for no change.
 std::string PreferredCase(int preference, const std::string& typed) {

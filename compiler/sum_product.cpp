@@ -114,13 +114,7 @@ void CompileIndexForm(std::string& text, size_t open, char op, const std::string
   info->Term = term;
   info->FirstS = firstText;
   info->LastS = lastText;
-  info->Index = [&] {
-    std::string lower = index;
-    for (char& c : lower) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
-  }();
+  info->Index = LowerCase(index);
   AppendSumProdInfo(info);
 
   if (!ContinuationChunks.empty()) {

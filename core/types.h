@@ -71,4 +71,12 @@ inline std::string UpperCase(std::string text) {
   return text;
 }
 
+// Lower-case copy of 8-bit text (ASCII letters only).
+inline std::string LowerCase(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
 }  // namespace zol

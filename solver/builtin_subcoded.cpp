@@ -49,13 +49,6 @@ Extended RoundHalfToEven(Extended x) {
   return -std::nearbyint(std::fabs(x));
 }
 
-std::string LowerCase(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
 // The text of a string argument ("??" for an id beyond the strings).
 std::string TextArg(Extended id) {
   std::string text;
