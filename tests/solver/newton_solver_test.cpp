@@ -299,6 +299,11 @@ TEST_F(NewtonSolver, IterationLimitNamesTheBlockAndRetriesWithoutScaling) {
     EXPECT_EQ(c.where, ErrorArgs[1]);
     EXPECT_EQ(MessageTableText(56), ErrorArgs[2]);
     EXPECT_EQ("5", ErrorArgs[3]);
+    EXPECT_EQ(std::string("The problem failed to converge after 5 iterations while solving "
+                          "equations in Block ") +
+                  c.where + ". " + MessageTableText(56) +
+                  " The Residuals window may provide useful information.  Show Residuals window?",
+              GetMessageText(57));
     EXPECT_EQ(418, ErrorHelpContext);
     // Block 3 ran twice: with the residual scaling, then once more without.
     ASSERT_FALSE(Log.EnhanceOff.empty());

@@ -37,13 +37,14 @@ class SingleUnknownTest : public ::testing::Test {
   EquationRec* Add(const std::string& text) { return model.Add(text); }
   void ReferenceAll() { model.ReferenceAll(); }
 
-  // Number of attempts seen: each starts at x0 and goes on to x0 * 1.001.
-  static int Attempts() {
-    int n = 0;
+  // The first points of the attempts seen: each starts at x0 and goes on to
+  // x0 * 1.001.
+  static std::vector<Extended> AttemptStarts() {
+    std::vector<Extended> starts;
     for (size_t i = 0; i + 1 < Seen.size(); ++i) {
-      if (Seen[i] != 0 && Seen[i + 1] == Seen[i] * 1.001L) ++n;
+      if (Seen[i] != 0 && Seen[i + 1] == Seen[i] * 1.001L) starts.push_back(Seen[i]);
     }
-    return n;
+    return starts;
   }
 
   test::ModelBuilder model;
@@ -113,7 +114,14 @@ TEST_F(SingleUnknownTest, NoRealRootFailsWith23AfterEightRestarts) {
       "Convergence not obtained in attempting the solution of this equation.  Try changing "
       "the guess value and/or limits for variable x.",
       GetMessageText(23));
-  EXPECT_EQ(1 + SingleUnknownRestarts, Attempts());
+  const std::vector<Extended> starts = AttemptStarts();
+  ASSERT_EQ(1u + SingleUnknownRestarts, starts.size());
+  // The guess 1, then guess * (r - 0.5) * 10 for random r in [0, 1).
+  EXPECT_EQ(1, starts[0]);
+  for (size_t k = 1; k < starts.size(); ++k) {
+    EXPECT_TRUE(starts[k] >= -5 && starts[k] < 5) << static_cast<double>(starts[k]);
+    EXPECT_NE(starts[k], starts[k - 1]);
+  }
   EXPECT_TRUE(ConvergenceFailed);
   EXPECT_EQ(eq, MainBlock->LastEqnHndl);
   EXPECT_EQ(-1, eq->Block);  // the number given back is taken again by each restart
