@@ -157,6 +157,9 @@ void ResetBlocksForPass() {
 void StartPass() {
   CheckUnitsEnabled = true;
   UnitDependentCall = false;  // set again by the angle and property functions evaluated
+  // Routines kept from a library count their calls afresh.
+  for (UserFunctionRec* routine : UserFunctions)
+    if (routine) routine->CallCount = 0;
   if (!DoLastPassRunning) UI().SetupForWarnings();
   CompileStartTick = TickCount();
   if (SetUpPassNo == 1) IntegralTableDirectiveText.clear();

@@ -205,8 +205,14 @@ TEST(SetUpPass, StartsWithoutTheStateOfTheCompileBefore) {
   test::FakeUI().warnings = {"a warning of the compile before"};
   ExportDirectiveList = {"$EXPORT of the compile before"};
   CopyToLookupList = {"$COPYTOLOOKUP of the compile before"};
+  auto* library = new UserFunctionRec;  // a routine kept from a library
+  library->FromLibrary = true;
+  library->CallCount = 5;
+  UserFunctions[1] = library;
   Check({"x=1"});
   ASSERT_EQ(ErrorState, 0);
+  ASSERT_EQ(UserFunctions[1], library);
+  EXPECT_EQ(library->CallCount, 0);
   EXPECT_TRUE(ExportDirectiveList.empty());
   EXPECT_TRUE(CopyToLookupList.empty());
   EXPECT_TRUE(RepeatList.empty());
