@@ -8,6 +8,7 @@
 #include "core/error_state.h"
 #include "core/messages.h"
 #include "core/program_flags.h"
+#include "core/progress_window.h"
 #include "core/report_error.h"
 #include "core/settings.h"
 #include "tests/solver/model_builder.h"
@@ -96,6 +97,15 @@ TEST_F(SolveModelTest, SingleUnknownFailureIsReportedAtItsEquation) {
   EXPECT_EQ(4, line);
   EXPECT_EQ(eq, MainBlock->LastEqnHndl);
   EXPECT_EQ(0, ErrorState);         // reported already
+}
+
+TEST_F(SolveModelTest, UnderAnAnimationTheSolveErrorStopsTheLoop) {
+  model.Add("0 x 2 ^ 1 + =");
+  model.ReferenceAll();
+  AnimationRunning = true;
+  SolveModel();
+  EXPECT_EQ(23, ErrorState);  // reported, and kept for the animation loop
+  EXPECT_EQ(1u, test::FakeUI().alerts.size());
 }
 
 TEST_F(SolveModelTest, FailedSetUpGetsItsValuesBackAndIsReported) {
