@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "compiler/compile_driver.h"
+#include "compiler/directive_parser.h"
 #include "compiler/equations_text.h"
 #include "compiler/solve_model.h"
 #include "core/check_summary.h"
@@ -24,22 +25,8 @@ namespace zol {
 
 namespace {
 
-// The line of the Equations text where the last reported error lies.
-std::int32_t ErrorLineNo = 0;
-
-// The line where the selected text starts: an unclosed comment is selected
-// from its start to the end of the text, and a statement continued with "&"
-// starts on its first line.  Without a selection (lines from outside the
-// Equations text, an empty one) the line the pass was reading.
-void RememberErrorPlace(std::int32_t selBeg, std::int32_t selEnd, std::int32_t lineNo) {
-  ErrorLineNo = lineNo;
-  if (selBeg < 0 || selEnd <= selBeg + 1 || static_cast<size_t>(selBeg) > EquationsText.size())
-    return;
-  ErrorLineNo = 1;
-  for (size_t p = EquationsText.find("\r\n"); p != std::string::npos && p < static_cast<size_t>(selBeg);
-       p = EquationsText.find("\r\n", p + 2))
-    ++ErrorLineNo;
-}
+// Where the last reported error lies, as "Line n: text"; empty when unknown.
+std::string ErrorPlace;
 
 // Line n (1-based) of the Equations text.
 std::string EquationsLine(std::int32_t n) {
@@ -52,11 +39,33 @@ std::string EquationsLine(std::int32_t n) {
   return EquationsText.substr(start, EquationsText.find("\r\n", start) - start);
 }
 
+// The line where the selected text starts: an unclosed comment is selected
+// from its start to the end of the text, and a statement continued with "&"
+// starts on its first line.  Without a selection (lines from outside the
+// Equations text, an empty one) the line the pass was reading; in the
+// "$DOLAST" pass that counts the section's own lines.
+void RememberErrorPlace(std::int32_t selBeg, std::int32_t selEnd, std::int32_t lineNo) {
+  const bool selected =
+      selBeg >= 0 && selEnd > selBeg + 1 && static_cast<size_t>(selBeg) <= EquationsText.size();
+  if (!selected && DoLastPassRunning && DoLastLines) {
+    ErrorPlace.clear();
+    if (lineNo >= 1 && static_cast<size_t>(lineNo) <= DoLastLines->size())
+      ErrorPlace = "$DOLAST line " + std::to_string(lineNo) + ": " + (*DoLastLines)[lineNo - 1];
+    return;
+  }
+  if (selected) {
+    lineNo = 1;
+    for (size_t p = EquationsText.find("\r\n"); p != std::string::npos && p < static_cast<size_t>(selBeg);
+         p = EquationsText.find("\r\n", p + 2))
+      ++lineNo;
+  }
+  ErrorPlace = lineNo > 0 ? "Line " + std::to_string(lineNo) + ": " + EquationsLine(lineNo) : "";
+}
+
 // After a failed compile the message is on standard error already; the line
 // it concerns follows.
 int ReportCompileFailure() {
-  if (ErrorLineNo > 0)
-    std::fprintf(stderr, "Line %d: %s\n", ErrorLineNo, Cp1252ToUtf8(EquationsLine(ErrorLineNo)).c_str());
+  if (!ErrorPlace.empty()) std::fprintf(stderr, "%s\n", Cp1252ToUtf8(ErrorPlace).c_str());
   return 1;
 }
 
@@ -80,7 +89,7 @@ class CommandLineUI : public HeadlessUserInterface {
 // "/SOLVE": compile and solve, then print the Solution as solution text
 // lines.  Errors are on standard error by then.
 int SolveModelFile() {
-  ErrorLineNo = 0;
+  ErrorPlace.clear();
   ShowErrorPlace = RememberErrorPlace;
   HiddenRun = true;
   ErrorState = 0;
@@ -98,7 +107,7 @@ int SolveModelFile() {
 
 // "/CHECK": compile without solving and print the Check summary.
 int CheckModel() {
-  ErrorLineNo = 0;
+  ErrorPlace.clear();
   ShowErrorPlace = RememberErrorPlace;
   ErrorState = 0;
   CheckOnlyMode = true;

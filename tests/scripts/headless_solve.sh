@@ -32,4 +32,9 @@ run 'x = 2*\n'
 run 'a+b+c=3\na-b=1\nc=2*d\n'
 [ "$rc" -eq 1 ] && [[ "$err" == *"The problem is underspecified and cannot be solved."* ]] || fail "underspecified"
 
+# An error in the $DOLAST section names the section's line, not a line of the
+# main text.
+run 'x=1\n$DOLAST\ny = 2*x\nz = x*/2\n$ENDDOLAST\n'
+[ "$rc" -eq 1 ] && [[ "$err" == *'$DOLAST line 2: z = x*/2'* ]] || fail "error in the \$DOLAST section"
+
 exit $status
