@@ -196,6 +196,35 @@ TEST(SolveModelRoad, SingleUnknownEquationsAreNumberedInSolutionOrder) {
   EXPECT_EQ((std::vector<std::int32_t>{-1, -2, -3}), EquationBlocks());
 }
 
+VariableRec& Variable(const std::string& name) {
+  for (int n = 1; n <= MainBlock->NVars; ++n) {
+    if (MainBlock->Variable[n]->Name == name) return *MainBlock->Variable[n];
+  }
+  ADD_FAILURE() << name;
+  return *MainBlock->Variable[1];
+}
+
+TEST(SolveModelRoad, GuessesAndLimitsChooseTheRoot) {
+  const std::string circle = "x^2+y^2=25\r\ny=x+1\r\nz^2=4";
+  Solve(circle);
+  ASSERT_EQ(0, ErrorState);
+  EXPECT_NEAR(3, Value("x"), 1E-6);
+  EXPECT_NEAR(2, Value("z"), 1E-6);
+
+  // The variable information kept with the model leads to the other roots.
+  Variable("x").Guess = -1;
+  Variable("x").Upper = 0;
+  Variable("y").Guess = -1;
+  Variable("z").Guess = -1;
+  Variable("z").Upper = 0;
+  Solve(circle);
+  ASSERT_EQ(0, ErrorState);
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
+  EXPECT_NEAR(-4, Value("x"), 1E-6);
+  EXPECT_NEAR(-3, Value("y"), 1E-6);
+  EXPECT_NEAR(-2, Value("z"), 1E-6);
+}
+
 TEST(SolveModelRoad, FailedBlockOffersTheResidualsWindow) {
   static int residualsShown = 0;
   residualsShown = 0;
