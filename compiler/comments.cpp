@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "compiler/name_scanning.h"
 #include "core/global_reset.h"
 #include "core/memory.h"
 
@@ -144,6 +145,7 @@ void RecordComment() {
   record->Start = CommentStart;
   record->Stop = CommentEnd;
   record->CommentTypeNo = !OpenCommentText.empty() && OpenCommentText[0] == '!' ? 1 : 0;
+  if (EquationsEditor) EquationsEditor->SetComment(record->Start, record->Stop, record->CommentTypeNo);
   ReadUnitsComment(OpenCommentText);
   if (CommentKind == QuoteComment) {
     record->ShowinFormat = true;

@@ -14,6 +14,7 @@
 #include "compiler/conditional_text.h"
 #include "compiler/directive_parser.h"
 #include "compiler/equations_text.h"
+#include "compiler/name_scanning.h"
 #include "compiler/reusable_equations.h"
 #include "compiler/solve_model.h"
 #include "compiler/solve_step_services.h"
@@ -117,6 +118,13 @@ bool StartsWithNoCase(const std::string& text, const char* word) {
 bool InEditor(LineSource source) { return source == LineSource::Editor; }
 
 void StopReading() { InterruptRequested = true; }
+
+// Colours the text from start to end in the editor; nothing for a line from
+// outside it.
+void ColourText(std::int32_t start, std::int32_t end, int style) {
+  if (EquationsEditor && start >= 0) EquationsEditor->SetComment(start, end, style);
+}
+void ColourLine(int style) { ColourText(Pass.place.SelStart, Pass.lineEnd, style); }
 
 // ---------------------------------------------------------------------------
 // Start of the pass.
@@ -227,6 +235,7 @@ void AddImaginaryEquation(const std::string& line, std::int32_t selEnd) {
 void CompileOneStatement(const std::string& line, std::int32_t selBeg, std::int32_t selEnd) {
   bool isDirective = false;
   ParseDirective(line, isDirective);
+  if (isDirective) ColourText(selBeg, selEnd, DirectiveStyle);
   if (isDirective || ErrorState != 0) return;
   if (SetUpHooks.RoutineStatement && SetUpHooks.RoutineStatement(line)) return;
   if (ErrorState != 0) return;
@@ -274,6 +283,7 @@ void HandleStatementError() {
 void SetUpStatement(std::string line) {
   Pass.statement = line;
   if (CommentDepth == 0 && LeadingBlanksRemoved(line).rfind("//", 0) == 0) {
+    ColourLine(CommentLineStyle);
     Pass.hasRest = false;
     return;
   }
@@ -283,6 +293,7 @@ void SetUpStatement(std::string line) {
   if (InDoLastSection && DoLastPresent && DoLastLines && ErrorState == 0) {
     if (StartsWithNoCase(line, "$ENDDOLAST")) {
       InDoLastSection = false;
+      ColourLine(DirectiveStyle);
     } else if (StartsWithNoCase(line, "$DOLAST")) {
       ErrorState = ErrMissingEndDoLast;
       ErrorHelpContext = HelpDoLast;
@@ -344,6 +355,7 @@ void ProcessSetUpLine(std::string line) {
     }
     if (!isElse && !isEndIf) {
       Pass.hasRest = false;
+      ColourLine(InactiveTextStyle);
       if (CurrentBlock == MainBlock) SkippedLines.push_back(line);
       skipped = true;
     }

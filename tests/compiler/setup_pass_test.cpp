@@ -13,6 +13,7 @@
 #include "compiler/conditional_text.h"
 #include "compiler/directive_parser.h"
 #include "compiler/equations_text.h"
+#include "compiler/name_scanning.h"
 #include "compiler/solve_step_services.h"
 #include "compiler/statement_compiler.h"
 #include "core/error_state.h"
@@ -195,6 +196,35 @@ TEST(SetUpPass, ReusesCompiledEquationsAndCompileIfChangedWaits) {
   EXPECT_EQ(MainTexts(), std::vector<std::string>{"c=3"});
   EXPECT_TRUE(CheckOnlyMode);
   EXPECT_TRUE(CompileOnlyMode);
+}
+
+// An editor that records what the pass colours.
+struct ColouredRange {
+  int start, end, style;
+  bool operator==(const ColouredRange&) const = default;
+};
+class ColouringEditor : public EquationsEditorLines {
+ public:
+  std::vector<ColouredRange> coloured;
+  int LineFromChar(int) override { return 0; }
+  int LineStart(int) override { return 0; }
+  std::string Line(int) override { return {}; }
+  void SetLine(int, const std::string&) override {}
+  void SetComment(int start, int end, int style) override { coloured.push_back({start, end, style}); }
+};
+
+TEST(SetUpPass, ColoursCommentsDirectivesAndSkippedText) {
+  ColouringEditor editor;
+  EquationsEditor = &editor;
+  // The lines start at 0, 11, 23, 28, 36 and 46.
+  Check({"// a note", "$IF MINMAX", "a=1", "$ENDIF", "x=1 {!c}", "y=2 \"q\""});
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(editor.coloured, (std::vector<ColouredRange>{{0, 9, 0},
+                                                         {11, 21, 8},
+                                                         {23, 26, 9},
+                                                         {28, 34, 8},
+                                                         {41, 43, 1},
+                                                         {51, 52, 0}}));
 }
 
 // What a failed compile left open must not reach the next one.
