@@ -166,8 +166,12 @@ void StartPass() {
   CheckUnitsEnabled = true;
   UnitDependentCall = false;  // set again by the angle and property functions evaluated
   // Routines kept from a library count their calls afresh.
-  for (UserFunctionRec* routine : UserFunctions)
-    if (routine) routine->CallCount = 0;
+  for (UserFunctionRec* routine : UserFunctions) {
+    if (!routine) continue;
+    routine->CallCount = 0;
+    routine->PrintFiles.clear();
+  }
+  MacroSubscripts = false;  // a macro's statement sets it around its own compile
   if (!DoLastPassRunning) UI().SetupForWarnings();
   CompileStartTick = TickCount();
   if (SetUpPassNo == 1) IntegralTableDirectiveText.clear();

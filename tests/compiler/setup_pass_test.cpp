@@ -238,11 +238,15 @@ TEST(SetUpPass, StartsWithoutTheStateOfTheCompileBefore) {
   auto* library = new UserFunctionRec;  // a routine kept from a library
   library->FromLibrary = true;
   library->CallCount = 5;
+  library->PrintFiles = {"log.txt"};
   UserFunctions[1] = library;
+  MacroSubscripts = true;
   Check({"x=1"});
   ASSERT_EQ(ErrorState, 0);
   ASSERT_EQ(UserFunctions[1], library);
   EXPECT_EQ(library->CallCount, 0);
+  EXPECT_TRUE(library->PrintFiles.empty());
+  EXPECT_FALSE(MacroSubscripts);
   EXPECT_TRUE(ExportDirectiveList.empty());
   EXPECT_TRUE(CopyToLookupList.empty());
   EXPECT_TRUE(RepeatList.empty());
