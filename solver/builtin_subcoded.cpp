@@ -2,6 +2,7 @@
 // sub-code below their arguments: code 247 with one argument, 249 with two,
 // 250 with three.
 #include <cmath>
+#include <fstream>
 #include <utility>
 
 #include "core/file_names.h"
@@ -95,6 +96,18 @@ std::string UnitSystemText(std::string quantity) {
   return "";
 }
 
+// NFILEROWS: the lines of a text file, the last one counted without its line
+// end; 0 when the file cannot be read.
+Extended CountFileLines(std::string name) {
+  TrimShortString(name, 255);
+  std::ifstream in(ResolveFilePath(name), std::ios::binary);
+  if (!in) return 0;
+  Extended lines = 0;
+  std::string line;
+  while (std::getline(in, line)) ++lines;
+  return in.bad() ? 0 : lines;
+}
+
 Extended Factorial(Extended x) {
   const Extended n = std::nearbyint(x);
   Extended product = 1;
@@ -182,6 +195,7 @@ void EvaluateOneArgumentFunction(BuiltinCall& call) {
       break;
     }
     case 26: r = std::ceil(x); break;
+    case 29: r = CountFileLines(TextArg(x)); break;
     case 30: r = Interned(UnitSystemText(TextArg(x))); break;
     default:
       // The special, table, diagram and file functions are evaluated by

@@ -161,6 +161,23 @@ TEST_F(BuiltinFunctionsTest, StringFunctions) {
   }
 }
 
+TEST_F(BuiltinFunctionsTest, FileRowsCountEveryLine) {
+  test::TempFolder folder;
+  const std::string dir = folder.Text();
+  std::ofstream(dir + "/three.txt") << "a\r\nb\r\nc";  // the last line has no line end
+  std::ofstream(dir + "/empty.txt");
+  const std::vector<Case> cases = {
+      {"29 " + Str(dir + "/three.txt") + " #247", 3, 0},
+      {"29 " + Str(dir + "/THREE.TXT ") + " #247", 3, 0},  // any letter case, blanks trimmed
+      {"29 " + Str(dir + "/empty.txt") + " #247", 0, 0},
+      {"29 " + Str(dir + "/missing.txt") + " #247", 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.result, Run(c.code)) << c.code;
+    EXPECT_EQ(c.error, ErrorState) << c.code;
+  }
+}
+
 TEST_F(BuiltinFunctionsTest, TemperatureScalesAndUnitConversion) {
   const std::string f = CompiledStr("F"), c = CompiledStr("C");
   EXPECT_NEAR(100, static_cast<double>(Run("2 " + f + " " + c + " 212 #250")), 1E-12);
