@@ -27,8 +27,6 @@ namespace {
 constexpr int ErrEndDoLastWithoutDoLast = 702;
 constexpr int HelpDoLast = 464;
 
-bool StartsWith(const std::string& text, const char* keyword) { return text.rfind(keyword, 0) == 0; }
-
 void StartDoLastSection() {
   DoLastPresent = true;
   InDoLastSection = true;
@@ -62,17 +60,17 @@ void ParseDirective(const std::string& statement, bool& isDirective) {
     return;
   }
   isDirective = true;
-  if (StartsWith(dirText, "DOLAST")) {
+  if (dirText.starts_with("DOLAST")) {
     StartDoLastSection();
-  } else if (StartsWith(dirText, "ENDDOLAST")) {
+  } else if (dirText.starts_with("ENDDOLAST")) {
     EndDoLastSection();
-  } else if (StartsWith(dirText, "IF ")) {
+  } else if (dirText.starts_with("IF ")) {
     OpenConditional(dirText, false);
-  } else if (StartsWith(dirText, "IFNOT ")) {
+  } else if (dirText.starts_with("IFNOT ")) {
     OpenConditional(dirText, true);
-  } else if (StartsWith(dirText, "ELSE")) {
+  } else if (dirText.starts_with("ELSE")) {
     SwitchConditional();
-  } else if (StartsWith(TrimBlanks(dirText), "END")) {
+  } else if (TrimBlanks(dirText).starts_with("END")) {
     CloseConditional();
   } else {
     isDirective = false;

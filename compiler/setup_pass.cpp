@@ -111,10 +111,6 @@ std::string LeadingBlanksRemoved(const std::string& text) {
   return text.substr(std::min(text.size(), text.find_first_not_of(' ')));
 }
 
-bool StartsWithNoCase(const std::string& text, const char* word) {
-  return UpperCase(LeadingBlanksRemoved(text)).rfind(word, 0) == 0;
-}
-
 bool InEditor(LineSource source) { return source == LineSource::Editor; }
 
 void StopReading() { InterruptRequested = true; }
@@ -295,10 +291,11 @@ void SetUpStatement(std::string line) {
   std::int32_t selEnd = Pass.lineEnd;
 
   if (InDoLastSection && DoLastPresent && DoLastLines && ErrorState == 0) {
-    if (StartsWithNoCase(line, "$ENDDOLAST")) {
+    const std::string lead = LeadingBlanksRemoved(line);
+    if (StartsWithNoCase(lead, "$ENDDOLAST")) {
       InDoLastSection = false;
       ColourLine(DirectiveStyle);
-    } else if (StartsWithNoCase(line, "$DOLAST")) {
+    } else if (StartsWithNoCase(lead, "$DOLAST")) {
       ErrorState = ErrMissingEndDoLast;
       ErrorHelpContext = HelpDoLast;
     } else {
@@ -535,7 +532,8 @@ void ReadEquationsText() {
         JoinContinuationLines(line);
       }
     }
-    if (CommentDepth == 0 && InEditor(Pass.source) && StartsWithNoCase(line, "$INCLUDE")) {
+    if (CommentDepth == 0 && InEditor(Pass.source) &&
+        StartsWithNoCase(LeadingBlanksRemoved(line), "$INCLUDE")) {
       StatementSelBeg = Pass.place.SelStart;
       StatementSelEnd = Pass.lineEnd;
       IncludeFile(TrimBlanks(line));

@@ -12,6 +12,7 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/settings.h"
+#include "core/text_helpers.h"
 #include "core/types.h"
 
 namespace zol {
@@ -46,18 +47,6 @@ constexpr int KeywordKind = 4;
 // The statement being compiled was written by PRINT as an assignment.
 bool GeneratedAssignment = false;
 
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-  return UpperCase(text.substr(0, prefix.size())) == prefix;
-}
-
-std::string Trimmed(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-void RemoveLeadingBlanks(std::string& text) { text.erase(0, text.find_first_not_of(' ')); }
-
 bool AllDigits(const std::string& text) {
   return !text.empty() && text.find_first_not_of("0123456789") == npos;
 }
@@ -76,7 +65,7 @@ void AdjustKeyword(const std::string& keyword, std::int32_t position) {
 bool CompileGotoStatement(const std::string& line) {
   if (!StartsWithNoCase(line, "GOTO ")) return false;
   AdjustKeyword(line.substr(0, 4), StatementSelBeg);
-  std::string label = Trimmed(line.substr(5));
+  std::string label = TrimBlanks(line.substr(5));
   std::erase(label, '\r');
   if (label.size() <= 5 && AllDigits(label)) {
     const long value = std::stol(label);
@@ -184,15 +173,15 @@ void RewritePrint(std::string& line) {
     mode = 1;
     line.erase(append, 2);
   }
-  const std::string rest = Trimmed(line.substr(5));
+  const std::string rest = TrimBlanks(line.substr(5));
   bool quoteOpen = false;
   const size_t end = FilePartEnd(rest, quoteOpen);
   if (end == npos) {
     ErrorState = quoteOpen ? 162 : 9;
     return;
   }
-  std::string values = Trimmed(rest.substr(end));
-  if (!values.empty() && values[0] == ArgSeparator) values = Trimmed(values.substr(1));
+  std::string values = TrimBlanks(rest.substr(end));
+  if (!values.empty() && values[0] == ArgSeparator) values = TrimBlanks(values.substr(1));
   if (values.empty()) {
     ErrorState = 9;
     return;
@@ -283,10 +272,10 @@ void CompileLabelledIf(std::string& line, std::int32_t selBeg, std::int32_t selE
   const size_t colon = line.find(':');
   if (colon == npos) return;
   const std::string label = line.substr(0, colon);
-  if (label.find_first_not_of(" 0123456789") != npos || !AllDigits(Trimmed(label))) return;
+  if (label.find_first_not_of(" 0123456789") != npos || !AllDigits(TrimBlanks(label))) return;
   CompileIfStatement(line.substr(0, colon + 1), selBeg, selEnd, lineNo);
   line.erase(0, colon + 1);
-  RemoveLeadingBlanks(line);
+  TrimLeft(line);
 }
 
 }  // namespace
@@ -377,7 +366,7 @@ void CompileStatement(const std::string& input, std::int32_t selBeg, std::int32_
   StatementSelBeg = selBeg;
   StatementSelEnd = selEnd;
   std::string line = input;
-  RemoveLeadingBlanks(line);
+  TrimLeft(line);
 
   if (StartsWithNoCase(line, "CALL ")) {
     BlockRec& block = *CurrentBlock;

@@ -14,6 +14,7 @@
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/string_pool.h"
+#include "core/text_helpers.h"
 #include "core/user_interface.h"
 #include "core/variable_lookup.h"
 #include "info/constants.h"
@@ -37,7 +38,6 @@ bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 bool IsArithmetic(char c) {
   return c == '*' || c == '+' || c == '-' || c == '/' || c == UnaryMinusChar;
 }
-bool EndsWith(const std::string& text, char c) { return !text.empty() && text.back() == c; }
 
 // Whole number nearest to v, halves upward, kept inside the range of long.
 long RoundToLong(Extended v) {
@@ -58,7 +58,7 @@ std::string BlockKindAndName(const BlockRec& block) {
 // The value a name stands for inside a subscript.
 Extended SubscriptNameValue(const std::string& name) {
   const std::string ucName = UpperCase(name);
-  if (EndsWith(ucName, '#')) {
+  if (ucName.ends_with('#')) {
     if (ucName == "TABLERUN#") return TableRunNumber;
     std::string units;
     const Extended value = LookupConstant(name, units);
@@ -67,7 +67,7 @@ Extended SubscriptNameValue(const std::string& name) {
     SetError(378, name);
     return NotWorkedOut;
   }
-  if (EndsWith(ucName, '$')) {
+  if (ucName.ends_with('$')) {
     ErrorHelpContext = 190;
     ErrorState = 245;
     return NotWorkedOut;
@@ -464,18 +464,12 @@ bool IsOperatorBefore(char c) {
   return c == '*' || c == '/' || c == '+' || c == '-' || c == '(' || c == UnaryMinusChar;
 }
 
-std::string Trimmed(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 long LimitOperand(const std::string& text);
 
 // Splits at the last operator of the pair at depth 0, so that equal
 // operators group from left to right: 10-2+3 is 11 and 12/2*3 is 18.
 long LimitTerms(const std::string& input) {
-  const std::string text = Trimmed(input);
+  const std::string text = TrimBlanks(input);
   long additive = -1, multiplicative = -1;
   int depth = 0;
   for (size_t j = 0; j < text.size(); ++j) {
@@ -529,7 +523,7 @@ long LimitOperand(const std::string& text) {
     }
     if (j + 1 == text.size()) return EvaluateLimit(text.substr(1, text.size() - 2));
   }
-  if (EndsWith(ucText, '#')) {
+  if (ucText.ends_with('#')) {
     if (ucText == "TABLERUN#" && TableRunNumber > 0) return TableRunNumber;
     std::string units;
     const Extended value = LookupConstant(text, units);
@@ -548,7 +542,7 @@ long LimitOperand(const std::string& text) {
     }
     return value;
   }
-  if (EndsWith(text, '$')) {
+  if (text.ends_with('$')) {
     ErrorHelpContext = 190;
     ErrorState = 245;
     return NotWorkedOut;

@@ -52,10 +52,6 @@ bool Contains(const std::string& text, std::string_view part) {
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-bool BeginsWithNoCase(const std::string& text, std::string_view prefix) {
-  return UpperCase(text.substr(0, prefix.size())) == prefix;
-}
-
 // Inside the parentheses after the first whole-name CONVERT, a blank between
 // two name characters separates two unit names and reads as a product.
 void MarkConvertUnitBlanks(std::string& text) {
@@ -335,7 +331,7 @@ void CleanEquationLine(std::string& text) {
     }
     bool afterDelimiter = IsIn(text[b - 1], delimiters);
     // The label of a GOTO keeps its blank.
-    if (CurrentRoutine != 0 && !afterDelimiter && BeginsWithNoCase(text, "GOTO")) break;
+    if (CurrentRoutine != 0 && !afterDelimiter && StartsWithNoCase(text, "GOTO")) break;
     if (ProtectQuotedChar(text, static_cast<int>(b) + 1)) {
       anyProtected = true;
       continue;
@@ -344,7 +340,7 @@ void CleanEquationLine(std::string& text) {
       text.erase(b, 1);
       continue;
     }
-    if (BeginsWithNoCase(text, "IF")) {
+    if (StartsWithNoCase(text, "IF")) {
       ErrorHelpContext = HelpIfStatement;
       ErrorState = ErrIfOutsideRoutine;
     } else {
@@ -431,7 +427,7 @@ void TokeniseEquation(std::string& text) {
       ApplyHideShowShorthand(text);
       equalSign = text.find('=');
       if (equalSign == npos) {
-        if (CurrentRoutine == 0 && BeginsWithNoCase(text, "IF")) {
+        if (CurrentRoutine == 0 && StartsWithNoCase(text, "IF")) {
           ErrorHelpContext = HelpIfStatement;
           ErrorState = ErrIfOutsideRoutine;
         } else {

@@ -22,10 +22,6 @@ namespace zol {
 
 namespace {
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // Reading goes on after the name.
 void MovePastName(NameFacts& facts) { facts.Position += facts.Name.size() - 1; }
 
@@ -123,14 +119,14 @@ void CompileOneVariable(std::string name) {
   if (ErrorState != 0 || n < 1) return;
   const std::string upper = UpperCase(name);
   VariableRec& var = *CurrentBlock->Variable[n];
-  if (CurrentBlock->doComplex && EndsWith(upper, "_I")) {
+  if (CurrentBlock->doComplex && upper.ends_with("_I")) {
     var.EType = imagPart;
     EmitCode(-12);
     EmitCode(n);
     PairComplexParts(n, name, "_R");
     return;
   }
-  if (CurrentBlock->doComplex && EndsWith(upper, "_R")) {
+  if (CurrentBlock->doComplex && upper.ends_with("_R")) {
     var.EType = realPart;
     PairComplexParts(n, name, "_I");
   }
@@ -146,8 +142,8 @@ void CompileComplexVariable(const NameFacts& facts) {
     EmitCode(-10);
     return;
   }
-  const bool onePart = upper.size() >= 3 && (EndsWith(upper, "_R") || EndsWith(upper, "_I"));
-  const bool isString = EndsWith(upper, "$");
+  const bool onePart = upper.size() >= 3 && (upper.ends_with("_R") || upper.ends_with("_I"));
+  const bool isString = upper.ends_with("$");
   if (!onePart && !isString) {
     CompileOneVariable(facts.Name + "_r");
     if (!CallStatementCompiling && ErrorState == 0) CompileOneVariable(facts.Name + "_i");
@@ -159,7 +155,7 @@ void CompileComplexVariable(const NameFacts& facts) {
   const std::int32_t n = eqn.PolArray[eqn.NPols - 1];
   CurrentBlock->Variable[n]->isStringVar = isString;
   if (eqn.NPols == 2) {
-    if (EndsWith(upper, "_I")) {
+    if (upper.ends_with("_I")) {
       eqn.ImagonLeft = true;
     } else {
       eqn.RealonLeft = true;
@@ -170,7 +166,7 @@ void CompileComplexVariable(const NameFacts& facts) {
 }  // namespace
 
 bool CompileNamedConstant(NameFacts& facts) {
-  if (!EndsWith(facts.UpperName, "#") && !EndsWith(facts.UpperName, "#$")) return false;
+  if (!facts.UpperName.ends_with("#") && !facts.UpperName.ends_with("#$")) return false;
   const int k = FindNamedConstant(facts.UpperName);
   if (k < 0) return false;
   EmitCode(-7);

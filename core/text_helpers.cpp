@@ -44,6 +44,10 @@ bool IsTokenDelimiter(char c) {
 
 }  // namespace
 
+bool StartsWithNoCase(const std::string& text, std::string_view upperPrefix) {
+  return UpperCase(text.substr(0, upperPrefix.size())) == upperPrefix;
+}
+
 void TrimLeft(std::string& text) { text.erase(0, text.find_first_not_of(' ')); }
 
 void TrimRight(std::string& text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model.h"
@@ -20,6 +21,9 @@ void ReplaceAllText(const std::string& search, const std::string& replacement, s
 // text is never searched again.
 std::string ReplaceAllNoCase(const std::string& search, const std::string& replacement,
                              const std::string& text);
+
+// True when text begins with upperPrefix, ignoring the case of text's letters.
+bool StartsWithNoCase(const std::string& text, std::string_view upperPrefix);
 
 // Blanks removed at the start, at the end, at both ends.
 void TrimLeft(std::string& text);
