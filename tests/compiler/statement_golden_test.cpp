@@ -13,6 +13,7 @@
 #include "core/model.h"
 #include "core/string_pool.h"
 #include "core/settings.h"
+#include "core/text_helpers.h"
 #include "tests/support/fixture.h"
 
 namespace zol {
@@ -25,20 +26,14 @@ struct GoldenCase {
   std::string expected;
 };
 
-std::string Trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {
   std::vector<std::string> parts;
   size_t from = 0;
   for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, from)) {
-    parts.push_back(Trim(text.substr(from, at - from)));
+    parts.push_back(TrimBlanks(text.substr(from, at - from)));
     from = at + separator.size();
   }
-  parts.push_back(Trim(text.substr(from)));
+  parts.push_back(TrimBlanks(text.substr(from)));
   return parts;
 }
 
@@ -47,7 +42,7 @@ std::vector<GoldenCase> ReadCases() {
   std::vector<GoldenCase> cases;
   std::string line;
   for (int number = 1; std::getline(file, line); ++number) {
-    if (Trim(line).empty() || Trim(line)[0] == '#') continue;
+    if (TrimBlanks(line).empty() || TrimBlanks(line)[0] == '#') continue;
     const std::vector<std::string> fields = Split(line, " | ");
     if (fields.size() != 3) {
       ADD_FAILURE() << "malformed line " << number << ": " << line;

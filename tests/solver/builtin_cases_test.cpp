@@ -14,6 +14,7 @@
 #include "core/model.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
+#include "core/text_helpers.h"
 #include "core/variable_lookup.h"
 #include "solver/evaluator.h"
 #include "tests/support/fixture.h"
@@ -28,25 +29,19 @@ struct BuiltinCase {
   std::string expected;
 };
 
-std::string Trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::vector<BuiltinCase> ReadCases() {
   std::ifstream file(test::FixturePath("builtins.cases"));
   std::vector<BuiltinCase> cases;
   std::string line;
   for (int number = 1; std::getline(file, line); ++number) {
-    line = Trim(line);
+    line = TrimBlanks(line);
     if (line.empty() || line[0] == '#') continue;
     BuiltinCase c;
     c.line = number;
     if (line[0] == '[') {
       const size_t close = line.find(']');
       c.mode = line.substr(1, close - 1);
-      line = Trim(line.substr(close + 1));
+      line = TrimBlanks(line.substr(close + 1));
     }
     const size_t arrow = line.find(" => ");
     if (arrow == std::string::npos) {
@@ -54,7 +49,7 @@ std::vector<BuiltinCase> ReadCases() {
       continue;
     }
     c.expression = line.substr(0, arrow);
-    c.expected = Trim(line.substr(arrow + 4));
+    c.expected = TrimBlanks(line.substr(arrow + 4));
     cases.push_back(c);
   }
   return cases;
