@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLineEdit>
 
 #include "core/qt/read_real_control.h"
@@ -8,22 +7,13 @@
 #include "core/sounds.h"
 #include "core/ticks.h"
 #include "tests/support/fixture.h"
+#include "tests/support/qt_application.h"
 
 namespace zol {
 namespace {
 
-// Widgets need a QApplication; another test of this program may have made a
-// plain QGuiApplication first, and then the test cannot run.
-bool HaveWidgetApplication() {
-  static int argc = 1;
-  static char name[] = "core_qt_tests";
-  static char* argv[] = {name, nullptr};
-  if (QCoreApplication::instance() == nullptr) new QApplication(argc, argv);
-  return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
 TEST(ReadRealFromControl, RejectedEntrySoundsAndSelectsItsText) {
-  if (!HaveWidgetApplication()) GTEST_SKIP() << "a GUI application without widgets exists";
+  test::EnsureQtApplication();
   FormatInfo.Sounds[1] = 1;  // the beep
   LastBeepTime = TickCount() - 5000;
   QLineEdit field;
