@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "core/alerts.h"
+#include "core/binary_io.h"
 #include "core/model.h"
 #include "core/qt/alert_dialogs.h"
 #include "core/qt/qt_user_interface.h"
@@ -131,27 +132,25 @@ TEST_F(QtAlerts, SoundsStartWithoutWaiting) {
   test::TempFolder folder;
   // A short valid wave file: 8-bit mono, 8000 samples a second, 0.5 s.
   const int samples = 4000;
-  std::string wav = "RIFF";
-  auto put32 = [&](std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) wav += static_cast<char>(v >> (8 * i));
+  ByteWriter wav;
+  auto putText = [&](const char* text) {
+    for (; *text; ++text) wav.PutByte(*text);
   };
-  auto put16 = [&](std::uint16_t v) {
-    wav += static_cast<char>(v & 0xFF);
-    wav += static_cast<char>(v >> 8);
-  };
-  put32(36 + samples);
-  wav += "WAVEfmt ";
-  put32(16);
-  put16(1);
-  put16(1);
-  put32(8000);
-  put32(8000);
-  put16(1);
-  put16(8);
-  wav += "data";
-  put32(samples);
-  wav += std::string(samples, '\x80');
-  const std::string file = folder.Write("Sounds/2.wav", wav);
+  putText("RIFF");
+  wav.PutUInt32(36 + samples);
+  putText("WAVEfmt ");
+  wav.PutUInt32(16);
+  wav.PutInt16(1);  // PCM
+  wav.PutInt16(1);  // mono
+  wav.PutUInt32(8000);
+  wav.PutUInt32(8000);
+  wav.PutInt16(1);
+  wav.PutInt16(8);
+  putText("data");
+  wav.PutUInt32(samples);
+  for (int i = 0; i < samples; ++i) wav.PutByte(0x80);
+  const std::string file =
+      folder.Write("Sounds/2.wav", std::string(wav.Bytes().begin(), wav.Bytes().end()));
 
   QElapsedTimer timer;
   timer.start();
