@@ -12,16 +12,13 @@
 #include "core/model.h"
 #include "core/settings.h"
 #include "solver/evaluator.h"
+#include "tests/support/compile_statement.h"
 #include "tests/support/fixture.h"
 
 namespace zol {
 namespace {
 
-void Compile(const std::string& equation) {
-  SetUpPassNo = 2;
-  ErrorState = 0;
-  CompileStatement(equation, 0, static_cast<std::int32_t>(equation.size()), 1);
-}
+using test::Compile;
 
 TEST(BuiltinCalls, ListCallLeavesARecordOnTheEquation) {
   Compile("y = max(a, b) + min(X[1..3])");

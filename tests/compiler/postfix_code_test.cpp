@@ -14,6 +14,7 @@
 #include "core/string_pool.h"
 #include "core/variable_lookup.h"
 #include "solver/evaluator.h"
+#include "tests/support/compile_statement.h"
 
 namespace zol {
 namespace {
@@ -24,10 +25,7 @@ VariableRec& Var(const std::string& name) {
   return *MainBlock->Variable[n > 0 ? n : 1];
 }
 
-void Compile(const std::string& statement, std::int32_t lineNo = 1) {
-  SetUpPassNo = 2;
-  CompileStatement(statement, 0, static_cast<std::int32_t>(statement.size()), lineNo);
-}
+using test::Compile;
 
 std::vector<std::int32_t> Code(const EquationRec& eqn) {
   return {eqn.PolArray.begin(), eqn.PolArray.begin() + eqn.NPols};

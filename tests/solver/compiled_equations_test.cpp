@@ -10,17 +10,12 @@
 #include "core/settings.h"
 #include "core/variable_lookup.h"
 #include "solver/evaluator.h"
+#include "tests/support/compile_statement.h"
 
 namespace zol {
 namespace {
 
-// Compiles the equation into the main block; false with the compile error.
-bool Compile(const std::string& equation) {
-  SetUpPassNo = 2;
-  ErrorState = 0;
-  CompileStatement(equation, 0, static_cast<std::int32_t>(equation.size()), 1);
-  return ErrorState == 0;
-}
+using test::Compile;
 
 void SetVar(const std::string& name, Extended value) {
   const std::int32_t n = FindVariable(name);

@@ -1,0 +1,21 @@
+// Compiling one statement of equation text the way the second set-up pass does.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "compiler/compile_state.h"
+#include "compiler/statement_compiler.h"
+#include "core/error_state.h"
+
+namespace zol::test {
+
+// Compiles the statement into the current block (or routine); true when it
+// compiled without an error.
+inline bool Compile(const std::string& statement, std::int32_t lineNo = 1) {
+  SetUpPassNo = 2;
+  CompileStatement(statement, 0, static_cast<std::int32_t>(statement.size()), lineNo);
+  return ErrorState == 0;
+}
+
+}  // namespace zol::test
