@@ -205,17 +205,7 @@ TEST(Postfix, ComplexPartsOnTheLeft) {
 
 class RoutineStatements : public ::testing::Test {
  protected:
-  void SetUp() override {
-    auto* routine = new UserFunctionRec;
-    routine->Name = "f";
-    routine->UCName = "F";
-    auto* result = new ParRec;
-    result->Name = "f";
-    result->UCName = "F";
-    routine->FirstParHndl = result;
-    UserFunctions[1] = routine;
-    CurrentRoutine = 1;
-  }
+  void SetUp() override { test::EnterFunction(); }
   ParRec* Local(const std::string& name) {
     for (ParRec* par = UserFunctions[1]->FirstParHndl; par; par = par->next) {
       if (par->Name == name) return par;

@@ -14,6 +14,7 @@
 #include "core/string_pool.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
+#include "tests/support/compile_statement.h"
 #include "tests/support/fixture.h"
 
 namespace zol {
@@ -59,19 +60,6 @@ bool HasWord(const std::string& context, const std::string& word) {
     if (w == word) return true;
   }
   return false;
-}
-
-// FUNCTION f(...) with its result entry: the statements compile in its body.
-void EnterFunction() {
-  auto* routine = new UserFunctionRec;
-  routine->Name = "f";
-  routine->UCName = "F";
-  auto* result = new ParRec;
-  result->Name = "f";
-  result->UCName = "F";
-  routine->FirstParHndl = result;
-  UserFunctions[1] = routine;
-  CurrentRoutine = 1;
 }
 
 std::string LocalName(std::int32_t parNo) {
@@ -154,7 +142,7 @@ TEST(StatementGolden, EveryCaseCompilesAsWritten) {
     SetUpPassNo = HasWord(c.context, "pass1") ? 1 : 2;
     FormatInfo.AllowEqual = !HasWord(c.context, "strict");
     MainBlock->doComplex = HasWord(c.context, "complex");
-    if (HasWord(c.context, "fn")) EnterFunction();
+    if (HasWord(c.context, "fn")) test::EnterFunction();
     std::int32_t position = 0;
     for (const std::string& statement : c.statements) {
       // Each statement gets its own editor positions, so the rendering keeps

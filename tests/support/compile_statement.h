@@ -7,6 +7,7 @@
 #include "compiler/compile_state.h"
 #include "compiler/statement_compiler.h"
 #include "core/error_state.h"
+#include "core/model.h"
 
 namespace zol::test {
 
@@ -16,6 +17,20 @@ inline bool Compile(const std::string& statement, std::int32_t lineNo = 1) {
   SetUpPassNo = 2;
   CompileStatement(statement, 0, static_cast<std::int32_t>(statement.size()), lineNo);
   return ErrorState == 0;
+}
+
+// Makes FUNCTION f (routine 1, with its result entry) the routine that
+// statements compile into.
+inline void EnterFunction() {
+  auto* routine = new UserFunctionRec;
+  routine->Name = "f";
+  routine->UCName = "F";
+  auto* result = new ParRec;
+  result->Name = "f";
+  result->UCName = "F";
+  routine->FirstParHndl = result;
+  UserFunctions[1] = routine;
+  CurrentRoutine = 1;
 }
 
 }  // namespace zol::test
