@@ -17,6 +17,7 @@
 #include "core/model_disposal.h"
 #include "core/string_pool.h"
 #include "compiler/variables.h"
+#include "solver/random_values.h"
 #include "solver/single_unknown.h"
 #include "tables/parametric_run.h"
 #include "core/variable_services.h"

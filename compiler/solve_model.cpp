@@ -20,6 +20,7 @@
 #include "solver/blocking.h"
 #include "solver/guesses_limits.h"
 #include "solver/newton_solver.h"
+#include "solver/random_values.h"
 #include "solver/single_unknown.h"
 
 namespace zol {

@@ -31,8 +31,4 @@ void DisposeLoopInfo(EquationRec& eqn);
 // routines and hides the solution.
 void ClearCompiledModel(std::int32_t mode);
 
-// Forgets the values that the random-number functions remembered (defined
-// with them in solver/random_values.cpp).
-void ClearRandomValues();
-
 }  // namespace zol
