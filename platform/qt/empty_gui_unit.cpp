@@ -1,4 +1,0 @@
-// Keeps the GUI library non-empty while its windows are being written.
-namespace zol::gui {
-int GuiLibraryMarker = 0;
-}
