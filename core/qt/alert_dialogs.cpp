@@ -11,12 +11,11 @@
 #include <QVBoxLayout>
 
 #include "core/alert_text.h"
-#include "platform/codepage.h"
+#include "platform/qt/qt_text.h"
 
 namespace zol {
 
 namespace {
-QString ToQt(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
 
 QStyle::StandardPixmap PixmapOf(AlertIcon icon) {
   switch (icon) {
@@ -53,7 +52,7 @@ MessageBoxDialog::MessageBoxDialog(const std::string& text, AlertIcon icon, unsi
   const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
   iconLabel->setPixmap(style()->standardIcon(PixmapOf(icon)).pixmap(size, size));
   iconLabel->setAlignment(Qt::AlignTop);
-  auto* textLabel = new QLabel(ToQt(text));
+  auto* textLabel = new QLabel(ToQString(text));
   textLabel->setObjectName("AlertText");
   textLabel->setWordWrap(true);
   textLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -171,7 +170,7 @@ void TAlert2::FormActivate(const std::string& text) {
   AlertMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   AlertMemo->setFrameShape(QFrame::Box);
   AlertMemo->clear();
-  for (const std::string& line : AlertLines(text)) AlertMemo->appendPlainText(ToQt(line));
+  for (const std::string& line : AlertLines(text)) AlertMemo->appendPlainText(ToQString(line));
   AlertMemo->moveCursor(QTextCursor::Start);
   AlertMemo->verticalScrollBar()->setValue(0);
   Warnings->setVisible(HasWarnings && !doShowWarnings);

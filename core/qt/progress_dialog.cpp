@@ -4,17 +4,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "platform/codepage.h"
+#include "platform/qt/qt_text.h"
 
 namespace zol {
 
 namespace {
 
 constexpr int RedrawIntervalMs = 550;
-
-QString ToQString(const std::string& text) {
-  return QString::fromStdString(Cp1252ToUtf8(text));
-}
 
 void ShowLabel(QLabel* label, const ProgressLabel& content) {
   label->setText(ToQString(content.Text));

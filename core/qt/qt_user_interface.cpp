@@ -10,12 +10,9 @@
 #include "core/qt/compiling_dialog.h"
 #include "core/qt/progress_dialog.h"
 #include "platform/codepage.h"
+#include "platform/qt/qt_text.h"
 
 namespace zol {
-
-namespace {
-QString ToQt(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
-}  // namespace
 
 int QtUserInterface::ShowMessageBox(const std::string& text, AlertIcon icon, unsigned buttons,
                                     int helpContext) {
@@ -36,7 +33,7 @@ void QtUserInterface::ShowTraceback() {
 void QtUserInterface::ProcessMessages() { QCoreApplication::processEvents(); }
 
 bool QtUserInterface::PlaySoundFile(const std::string& path) {
-  const QString file = ToQt(path);
+  const QString file = ToQString(path);
   if (!QFileInfo(file).isFile()) return false;
   // The effect loads and plays in the background and removes itself when
   // done; a file it cannot play rings the bell instead.
@@ -61,7 +58,7 @@ bool QtUserInterface::CopyTextToClipboard(const std::string& text, bool emptyFir
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!clipboard) return false;
   if (emptyFirst) clipboard->clear();
-  clipboard->setText(ToQt(text));
+  clipboard->setText(ToQString(text));
   return true;
 }
 

@@ -5,12 +5,12 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/sounds.h"
-#include "platform/codepage.h"
+#include "platform/qt/qt_text.h"
 
 namespace zol {
 
 bool ReadRealFromControl(QLineEdit* control, Extended low, Extended high, int kind, Extended& value) {
-  std::string text = Utf8ToCp1252(control->text().toStdString());
+  std::string text = FromQString(control->text());
   if (ReadRealFromText(text, low, high, kind, value)) return true;
   PlaySoundNumber(FormatInfo.Sounds[1]);
   control->setFocus();
