@@ -9,6 +9,7 @@
 #include "compiler/statement_compiler.h"
 #include "core/error_state.h"
 #include "core/charsets.h"
+#include "core/messages.h"
 #include "core/model.h"
 #include "core/settings.h"
 #include "solver/evaluator.h"
@@ -46,6 +47,33 @@ TEST(BuiltinCalls, IndexFormKeepsItsTermsAndShowsKnownLimits) {
   EXPECT_EQ("Z[j]", sum->next->Term);
   // The limit's name shows its value; such a text is never reused.
   EXPECT_EQ("~y=sum(X[i],i=1,5)+product(Z[j],j=2,3)", CurrentEquation->PEqn);
+}
+
+TEST(BuiltinCalls, ArgumentCountErrorsCarryTheirTextsAndHelp) {
+  struct Case {
+    const char* equation;
+    int error;
+    int help;
+    const char* text;  // nullptr: the message has no parameters to check
+  };
+  const Case cases[] = {
+      {"y = sin(x, 2)", 312, 118, "The sin function should have 1 argument(s)."},
+      {"y = lookup(1)", 164, 110, nullptr},
+      {"y = lookupcol('T', 1, 2, 3)", 165, 111, nullptr},
+      {"y = lookuprow(1)", 166, 112, nullptr},
+      {"y = integral(x, t, 0)", 311, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    ErrorHelpContext = 0;
+    Compile(c.equation);
+    EXPECT_EQ(c.error, ErrorState) << c.equation;
+    if (c.help) {
+      EXPECT_EQ(c.help, ErrorHelpContext) << c.equation;
+    }
+    if (c.text) {
+      EXPECT_EQ(c.text, GetMessageText(ErrorState)) << c.equation;
+    }
+  }
 }
 
 TEST(BuiltinCalls, RandomMakesTheModelRunDependent) {
