@@ -64,12 +64,25 @@ void ResolveLocalRangeLimits(std::string& text, size_t from) {
   const size_t open = text.rfind('[', dots);
   const size_t close = text.find(']', dots);
   if (open == std::string::npos || close == std::string::npos) return;
+  // Each name of the bound, left to right, until one is no local.
   auto replaceLimit = [&](size_t first, size_t last) {
-    std::string limit = text.substr(first, last - first);
-    std::int32_t inUse = 0;
-    Extended value = 0;
-    if (FindLocalVariable(limit, CurrentRoutine, inUse, value) < 0) return;
-    text.replace(first, last - first, std::to_string(RoundReal(value)));
+    size_t at = first;
+    while (at < last) {
+      const bool delimiter = NameDelimiters.find(text[at]) != std::string::npos;
+      const bool startsName = !delimiter && NumberStartChars.find(text[at]) == std::string::npos;
+      size_t end = at + 1;
+      while (!delimiter && end < last && NameDelimiters.find(text[end]) == std::string::npos) ++end;
+      if (startsName) {
+        std::int32_t inUse = 0;
+        Extended value = 0;
+        if (FindLocalVariable(text.substr(at, end - at), CurrentRoutine, inUse, value) < 0) return;
+        const std::string digits = std::to_string(RoundReal(value));
+        text.replace(at, end - at, digits);
+        last = last - (end - at) + digits.size();
+        end = at + digits.size();
+      }
+      at = end;
+    }
   };
   replaceLimit(dots + 2, close);
   replaceLimit(open + 1, dots);

@@ -76,6 +76,41 @@ TEST(BuiltinCalls, ArgumentCountErrorsCarryTheirTextsAndHelp) {
   }
 }
 
+TEST(BuiltinCalls, ARangeInsideARoutineTakesItsLimitsFromLocals) {
+  auto* routine = new UserFunctionRec;
+  routine->Name = "f";
+  routine->UCName = "F";
+  auto* n = new ParRec;
+  n->Name = "n";
+  n->UCName = "N";
+  n->Value = 4;
+  n->ParVarNo = 2;
+  n->InUse = -1;
+  routine->FirstParHndl = n;
+  UserFunctions[1] = routine;
+  CurrentRoutine = 1;
+  struct Case {
+    const char* equation;
+    int count;
+  };
+  const Case cases[] = {
+      {"y := max(X[1..n])", 4},
+      {"y := max(X[2..n-1])", 2},  // every name of a bound, not only a bound that is one name
+      {"y := max(X[n-2..n])", 3},
+      {"y := max(X[1..2*n])", 8},
+  };
+  for (const Case& c : cases) {
+    Compile(c.equation);
+    ASSERT_EQ(0, ErrorState) << c.equation;
+    // The elements become locals of their own, after y.
+    int elements = -1;
+    for (int k = 0; k + 1 < CurrentEquation->NPols; ++k) {
+      if (CurrentEquation->PolArray[k] == -3) elements += 1;
+    }
+    EXPECT_EQ(c.count, elements) << c.equation;
+  }
+}
+
 TEST(BuiltinCalls, RandomMakesTheModelRunDependent) {
   Compile("y = random(0, 1)");
   ASSERT_EQ(0, ErrorState);
