@@ -2,7 +2,6 @@
 // its variable, and equations of the form variable = constant, which are
 // solved at once instead of being counted as equations.
 
-#include <algorithm>
 #include <initializer_list>
 
 #include "compiler/comments.h"
@@ -35,14 +34,6 @@ bool CodeIs(const EquationRec& eqn, std::initializer_list<std::int32_t> pattern)
     ++i;
   }
   return true;
-}
-
-bool IsIntegrationVariable(std::int32_t n) {
-  const int count = std::min<int>(CurrentBlock->NEqnIntegralVars, MaxIntegrals);
-  for (int k = 1; k <= count; ++k) {
-    if (CurrentBlock->IntegralInfo[k].VarNo == n) return true;
-  }
-  return false;
 }
 
 ParRec* LocalOfCurrentRoutine(std::int32_t parNo) {
@@ -136,7 +127,7 @@ void AssignConstantAtCompile(Extended value) {
   const std::int32_t n = eqn.NPols >= 2 ? eqn.PolArray[1] : 0;
   if (n < 1 || n > block.NVars) return;
   VariableRec& var = *block.Variable[n];
-  if (IsIntegrationVariable(n)) {
+  if (CurrentBlock->IsIntegrationVariable(n)) {
     SetError(309, var.Name);
     return;
   }
@@ -179,7 +170,7 @@ bool CountUnknownOccurrences() {
     const std::int32_t n = eqn.PolArray[i];
     if (n < 1 || n > block.NVars) continue;
     const VariableRec& var = *block.Variable[n];
-    if (var.InUse == -3 || var.CommonVarNo > 0 || IsIntegrationVariable(n)) return false;
+    if (var.InUse == -3 || var.CommonVarNo > 0 || CurrentBlock->IsIntegrationVariable(n)) return false;
     if (var.InUse != -1) ++unknowns;
   }
   return unknowns == 1;

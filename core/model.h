@@ -332,6 +332,13 @@ struct BlockRec {
 
   bool IsMain() const { return Tag == 0; }
   VariableRec* Var(int n) const { return Variable[n]; }
+  // Variable n is the integration variable of one of the block's integrals.
+  bool IsIntegrationVariable(std::int32_t n) const {
+    for (int k = 1; k <= NEqnIntegralVars && k <= MaxIntegrals; ++k) {
+      if (IntegralInfo[k].VarNo == n) return true;
+    }
+    return false;
+  }
 };
 
 // One user Function or Procedure.

@@ -63,13 +63,6 @@ bool IsLookupEquation(const EquationRec& eq) {
          (eq.NPols == 14 && eq.PolArray[12] == LookupCallCode);
 }
 
-bool IsIntegrationVariable(std::int32_t varNo) {
-  for (int k = 1; k <= CurrentBlock->NEqnIntegralVars && k <= MaxIntegrals; ++k) {
-    if (CurrentBlock->IntegralInfo[k].VarNo == varNo) return true;
-  }
-  return false;
-}
-
 // A call of a user routine that reaches main-program variables through
 // $COMMON: its unknowns do not show in the equation's code.
 bool CallsCommonRoutine(const EquationRec& eq) {
@@ -106,7 +99,7 @@ std::int32_t FindUnknown(const EquationRec& eq) {
     if (!IsVariableOperand(element) || i + 1 >= eq.NPols) continue;
     const std::int32_t v = eq.PolArray[i + 1];
     hasVariable = true;
-    if (Var(v).InUse == -3 || IsIntegrationVariable(v)) return 0;
+    if (Var(v).InUse == -3 || CurrentBlock->IsIntegrationVariable(v)) return 0;
     if (v != lastUnknown && (Var(v).InUse > 0 || allUnknown)) {
       ++unknowns;
       lastUnknown = v;
