@@ -25,11 +25,6 @@ bool IsDelimiter(char c) { return NameDelimiters.find(c) != std::string::npos; }
 // Complex mode, also while a CALL statement compiles with it switched off.
 bool ComplexModeOn() { return CurrentBlock->doComplex || CurrentBlock->holdDoComplex; }
 
-void SetSubscriptError() {
-  ErrorHelpContext = 4;
-  ErrorState = 14;
-}
-
 // Works out the subscript whose "[" stands at p (p ends on its "]"); false
 // when the name must not be compiled further.
 bool ReadSubscript(std::string& text, size_t& p) {

@@ -46,11 +46,6 @@ long RoundToLong(Extended v) {
   return static_cast<long>(RoundReal(v));
 }
 
-void SetSubscriptError() {
-  ErrorHelpContext = 4;
-  ErrorState = 14;
-}
-
 std::string BlockKindAndName(const BlockRec& block) {
   return std::string(block.isSubProgram ? "Subprogram " : "Module ") + block.Name;
 }
@@ -304,6 +299,11 @@ int AssignArrayRange(std::string& text, size_t open, size_t partStart, size_t do
 }
 
 }  // namespace
+
+void SetSubscriptError() {
+  ErrorHelpContext = 4;
+  ErrorState = 14;
+}
 
 long EvaluateSubscript(const std::string& text, size_t first, size_t last) {
   if (first > last || last >= text.size()) {

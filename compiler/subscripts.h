@@ -13,6 +13,9 @@ namespace zol {
 // subscript is then a range, not an array range assignment.
 extern bool CompilingRangeArguments;
 
+// The error of a malformed subscript.
+void SetSubscriptError();
+
 // Evaluates each part of the subscript whose "[" stands at p and writes the
 // values into text; p ends on the closing "]".  holdsNames tells whether a
 // part named a variable.  Returns ErrorState; -900 when the statement was an
