@@ -17,8 +17,6 @@ bool EndsWithNoCase(const std::string& text, const std::string& suffix) {
          UpperCase(text.substr(text.size() - suffix.size())) == suffix;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // End (exclusive) of the number text that starts at pos.
 size_t NumberTextEnd(const std::string& text, size_t pos) {
   size_t j = pos;

@@ -33,8 +33,6 @@ constexpr char BracketBlank = '\xB7';  // a blank inside brackets, from the toke
 constexpr long NotWorkedOut = -999;
 constexpr long UnknownInFirstPass = -9990;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsArithmetic(char c) {
   return c == '*' || c == '+' || c == '-' || c == '/' || c == UnaryMinusChar;
 }

@@ -50,8 +50,6 @@ bool Contains(const std::string& text, std::string_view part) {
   return text.find(part) != npos;
 }
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 // Inside the parentheses after the first whole-name CONVERT, a blank between
 // two name characters separates two unit names and reads as a product.
 void MarkConvertUnitBlanks(std::string& text) {

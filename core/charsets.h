@@ -24,6 +24,11 @@ extern std::string NumberStartChars;          // digits and DecimalChar
 extern std::string NameLetters;               // "A".."Z"
 extern char ImaginaryUnitChar;                // "i", or "j" by preference (complex mode)
 
+// ASCII digits and letters only: unlike <cctype>, no locale makes a code-page
+// byte above 0x7F count as one.
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 // Sets every character global for a decimal separator ("." or ","); an
 // unusual separator counts as "," (the caller reports it).
 void SetLanguageCharacters(char decimal);
