@@ -35,13 +35,15 @@ void AllocateBlockArrays(BlockRec* block) {
   block->VarNameFreeHint.assign(NameHashSlots + 1, 0);
   block->VarRefNo.assign(MaxVariables + 1, 0);
   block->AlphaVar.assign(MaxVariables + 1, 0);
-  if (block->Tag == 0) {
-    // Rows and columns count from 1, so entry 0 is spare.
-    block->RowHead.assign(MaxVariables + 1, nullptr);
-    block->ColHead.assign(MaxVariables + 1, nullptr);
-    block->LSWR.assign(MaxVariables + 1, false);
-    block->StartElem.assign(MaxVariables + 1, 0);
-  }
+  if (block->Tag == 0) AllocateSparseArrays(block);
+}
+
+void AllocateSparseArrays(BlockRec* block) {
+  // Rows and columns count from 1, so entry 0 is spare.
+  block->RowHead.assign(MaxVariables + 1, nullptr);
+  block->ColHead.assign(MaxVariables + 1, nullptr);
+  block->LSWR.assign(MaxVariables + 1, false);
+  block->StartElem.assign(MaxVariables + 1, 0);
 }
 
 BlockRec* NewBlock() {

@@ -407,6 +407,8 @@ extern std::array<UserFunctionRec*, MaxUserFunctions + 1> UserFunctions;
 // Gives a block an empty name hash and reference lists, and the main block
 // (Tag 0) its cleared sparse-structure arrays.
 void AllocateBlockArrays(BlockRec* block);
+// Gives a block cleared sparse-structure arrays, rows and columns 1..12000.
+void AllocateSparseArrays(BlockRec* block);
 
 // Appends a new block to BlockList (only the first block, the main program,
 // gets the sparse-structure arrays).

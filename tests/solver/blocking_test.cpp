@@ -174,10 +174,7 @@ TEST(Blocking, MoreUnknownsThanEquationsFormsBlocksWithoutPruning) {
 TEST(Blocking, ASubprogramBlocksInItsOwnStructure) {
   BlockRec* sub = NewBlock();
   sub->isSubProgram = true;
-  sub->RowHead.assign(MaxVariables + 1, nullptr);
-  sub->ColHead.assign(MaxVariables + 1, nullptr);
-  sub->LSWR.assign(MaxVariables + 1, false);
-  sub->StartElem.assign(MaxVariables + 1, 0);
+  AllocateSparseArrays(sub);
   AddUnknowns(2, sub);
   AddEquation({1, 2}, sub);
   AddEquation({2}, sub);

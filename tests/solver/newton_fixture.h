@@ -18,12 +18,7 @@ class BlockedSystem {
   // Builds in CurrentBlock from scratch, giving it the sparse arrays when it
   // has none.  Variables of an earlier system with the same names are reused.
   BlockedSystem() : block_(*CurrentBlock) {
-    if (block_.RowHead.empty()) {
-      block_.RowHead.assign(MaxVariables + 1, nullptr);
-      block_.ColHead.assign(MaxVariables + 1, nullptr);
-      block_.LSWR.assign(MaxVariables + 1, false);
-      block_.StartElem.assign(MaxVariables + 1, 0);
-    }
+    if (block_.RowHead.empty()) AllocateSparseArrays(&block_);
     FreeSparseStructure(&block_);
     block_.NVarRefNo = 0;
     block_.NEqns = 0;

@@ -23,12 +23,7 @@ inline std::vector<EquationRec*> LoadMatrix(int n, const std::vector<MatrixEntry
                                             BlockRec* block = nullptr) {
   if (!block) block = MainBlock;
   FreeSparseStructure(block);
-  if (block->RowHead.empty()) {
-    block->RowHead.assign(MaxVariables + 1, nullptr);
-    block->ColHead.assign(MaxVariables + 1, nullptr);
-    block->LSWR.assign(MaxVariables + 1, false);
-    block->StartElem.assign(MaxVariables + 1, 0);
-  }
+  if (block->RowHead.empty()) AllocateSparseArrays(block);
   std::vector<EquationRec*> rows(n + 1, nullptr);
   EquationRec** link = &block->FirstEqnHndl;
   while (*link) link = &(*link)->NextEqn;
