@@ -9,22 +9,17 @@
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/program_flags.h"
-#include "core/ticks.h"
 #include "core/user_interrupt.h"
 #include "tests/support/fixture.h"
+#include "tests/support/manual_clock.h"
 
 namespace zol {
 namespace {
 
-// A clock the test moves by hand.
-std::uint32_t Now = 0;
-std::uint32_t ManualClock() { return Now; }
-
 class ProgressTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Now = 100000;
-    SetTickCountSource(ManualClock);
+    test::UseManualClock(100000);
   }
 };
 
@@ -74,14 +69,14 @@ TEST_F(ProgressTest, PollLooksAtTheInputAtMostEvery250ms) {
   auto& ui = test::FakeUI();
   PollUserInterrupt();
   EXPECT_EQ(1, ui.interruptPolls);
-  Now += 249;
+  test::ManualNow += 249;
   PollUserInterrupt();
   EXPECT_EQ(1, ui.interruptPolls);
-  Now += 1;
+  test::ManualNow += 1;
   PollUserInterrupt();
   EXPECT_EQ(2, ui.interruptPolls);
   // A clock that went back still polls (the difference is absolute).
-  Now -= 1000;
+  test::ManualNow -= 1000;
   PollUserInterrupt();
   EXPECT_EQ(3, ui.interruptPolls);
   EXPECT_EQ(0, ErrorState);
@@ -93,10 +88,10 @@ TEST_F(ProgressTest, EscBecomesUserCancelledAtThePoll) {
   MainBlock->LastEqnHndl = &eq;
   PollUserInterrupt();
   ui.interruptAfterPolls = 1;  // Esc pressed now, seen at the next poll
-  Now += 100;
+  test::ManualNow += 100;
   PollUserInterrupt();
   EXPECT_FALSE(InterruptRequested);
-  Now += 200;
+  test::ManualNow += 200;
   PollUserInterrupt();
   EXPECT_TRUE(InterruptRequested);
   EXPECT_EQ(58, ErrorState);
@@ -107,7 +102,7 @@ TEST_F(ProgressTest, EscBecomesUserCancelledAtThePoll) {
 TEST_F(ProgressTest, BusyCursorAlternatesUnlessAnimating) {
   auto& ui = test::FakeUI();
   for (int i = 0; i < 30; ++i) {
-    Now += 300;
+    test::ManualNow += 300;
     PollUserInterrupt();
   }
   // 9 s of polls: the busy cursor after 5 s, the hour-glass 1 s later, and so on.
@@ -117,7 +112,7 @@ TEST_F(ProgressTest, BusyCursorAlternatesUnlessAnimating) {
   ui.cursors.clear();
   AnimationRunning = true;
   for (int i = 0; i < 30; ++i) {
-    Now += 300;
+    test::ManualNow += 300;
     PollUserInterrupt();
   }
   EXPECT_TRUE(ui.cursors.empty());
@@ -139,7 +134,7 @@ TEST_F(ProgressTest, DrawShowsTheBlockState) {
   MainBlock->Iteration = 7;
   MainBlock->MaxRes = 1.23456E-3L;
   MainBlock->MaxChange = 0;
-  Now += 4237;
+  test::ManualNow += 4237;
   const int draws = ui.progressDraws;
   ProgressDlg->Draw();
   EXPECT_EQ(draws + 1, ui.progressDraws);
@@ -188,7 +183,7 @@ TEST_F(ProgressTest, SummaryWaitsForContinueOrTenSeconds) {
 
   // Nobody answers: the wait ends after about 10 seconds.
   ui.waits = 0;
-  ui.onWait = [] { Now += 1000; };
+  ui.onWait = [] { test::ManualNow += 1000; };
   ProgressDlg->WaitEvent();
   EXPECT_EQ(11, ui.waits);
 

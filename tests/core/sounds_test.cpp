@@ -2,22 +2,18 @@
 
 #include "core/folders.h"
 #include "core/sounds.h"
-#include "core/ticks.h"
 #include "core/user_interface.h"
 #include "tests/support/fixture.h"
+#include "tests/support/manual_clock.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
 namespace {
 
-std::uint32_t fake_now = 0;
-std::uint32_t FakeClock() { return fake_now; }
-
 class SoundsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fake_now = 100000;
-    SetTickCountSource(FakeClock);
+    test::UseManualClock(100000);
     ProgramFolder = program.Text();
   }
   test::TempFolder program;
@@ -26,14 +22,14 @@ class SoundsTest : public ::testing::Test {
 TEST_F(SoundsTest, BeepSoundsAtMostOnceASecond) {
   auto& sounds = test::FakeUI().sounds;
   Beep();
-  fake_now += 300;
+  test::ManualNow += 300;
   Beep();
   EXPECT_EQ(sounds.size(), 1u);
-  fake_now += 1000;  // 1000 ms after the first beep is still too soon
-  fake_now -= 300;
+  test::ManualNow += 1000;  // 1000 ms after the first beep is still too soon
+  test::ManualNow -= 300;
   Beep();
   EXPECT_EQ(sounds.size(), 1u);
-  fake_now += 1;
+  test::ManualNow += 1;
   Beep();
   EXPECT_EQ(sounds.size(), 2u);
 }
@@ -67,7 +63,7 @@ TEST_F(SoundsTest, WithoutADisplaySoundsRingTheBellAtMostOnceASecond) {
   SetUserInterface(nullptr);  // the headless interface
   testing::internal::CaptureStderr();
   PlaySoundNumber(3);
-  fake_now += 300;
+  test::ManualNow += 300;
   PlaySoundNumber(3);
   const std::string rung = testing::internal::GetCapturedStderr();
   SetUserInterface(&test::FakeUI());
