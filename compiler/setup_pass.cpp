@@ -64,8 +64,6 @@ constexpr int MsgBrowseForInclude = 424;
 constexpr int HelpDuplicate = 102;
 constexpr int HelpConditionalText = 432;
 constexpr int HelpDoLast = 464;
-constexpr int AlertInformation = 1;
-constexpr int AlertWarningYesNo = 6;
 constexpr int UnexpectedSound = 5;
 constexpr size_t IncludeNameStart = 9;  // after "$INCLUDE "
 

@@ -31,8 +31,6 @@ constexpr int ErrInconsistentBlock = 19;
 constexpr int ErrNoBlockConvergence = 57;
 constexpr int MsgShowDebug = 47;
 constexpr int ErrUnbalancedBlock = 251;
-constexpr int AlertError = 0;
-constexpr int AlertErrorYesNo = 3;
 
 // The block solver gave up: offer the Residuals window (a distributable
 // program only says so), then nothing else reports the failure.

@@ -21,16 +21,18 @@ struct AlertKind {
 
 AlertKind KindOf(int kind) {
   switch (kind) {
-    case 0: return {AlertIcon::Error, ButtonOK};
-    case 1: return {AlertIcon::Information, ButtonOK};
-    case 2: return {AlertIcon::Warning, ButtonOK | ButtonCancel};
-    case 3: return {AlertIcon::Error, ButtonYes | ButtonNo};
-    case 4: return {AlertIcon::Warning, ButtonOK};
-    case 5: return {AlertIcon::Information, ButtonYes | ButtonNo};
-    case 6: return {AlertIcon::Warning, ButtonYes | ButtonNo};
-    case 7: return {AlertIcon::Information, ButtonYes | ButtonNo | ButtonAll};
-    case 8: return {AlertIcon::Information, ButtonYes | ButtonNo | ButtonCancel};
-    case 9: return {AlertIcon::Question, ButtonYes | ButtonNo};
+    case AlertError: return {AlertIcon::Error, ButtonOK};
+    case AlertInformation: return {AlertIcon::Information, ButtonOK};
+    case AlertWarningOkCancel: return {AlertIcon::Warning, ButtonOK | ButtonCancel};
+    case AlertErrorYesNo: return {AlertIcon::Error, ButtonYes | ButtonNo};
+    case AlertWarning: return {AlertIcon::Warning, ButtonOK};
+    case AlertInformationYesNo: return {AlertIcon::Information, ButtonYes | ButtonNo};
+    case AlertWarningYesNo: return {AlertIcon::Warning, ButtonYes | ButtonNo};
+    case AlertInformationYesNoAll:
+      return {AlertIcon::Information, ButtonYes | ButtonNo | ButtonAll};
+    case AlertInformationYesNoCancel:
+      return {AlertIcon::Information, ButtonYes | ButtonNo | ButtonCancel};
+    case AlertQuestionYesNo: return {AlertIcon::Question, ButtonYes | ButtonNo};
     default: return {AlertIcon::Error, 0};
   }
 }

@@ -9,12 +9,21 @@
 
 namespace zol {
 
+// The kinds of alert, by icon and buttons; any other number is an error
+// without buttons.
+inline constexpr int AlertError = 0;                   // OK
+inline constexpr int AlertInformation = 1;             // OK
+inline constexpr int AlertWarningOkCancel = 2;
+inline constexpr int AlertErrorYesNo = 3;
+inline constexpr int AlertWarning = 4;                 // OK
+inline constexpr int AlertInformationYesNo = 5;
+inline constexpr int AlertWarningYesNo = 6;
+inline constexpr int AlertInformationYesNoAll = 7;
+inline constexpr int AlertInformationYesNoCancel = 8;
+inline constexpr int AlertQuestionYesNo = 9;
+
 // Shows text as an alert of the given kind and returns the button pressed
-// (ModalResult).  Kinds, by icon and buttons:
-//   0 error OK; 1 information OK; 2 warning OK Cancel; 3 error Yes No;
-//   4 warning OK; 5 information Yes No; 6 warning Yes No;
-//   7 information Yes No All; 8 information Yes No Cancel; 9 question Yes No;
-//   any other: error without buttons.
+// (ModalResult).
 // A negative kind is its absolute value without letting pending window
 // messages through first.  With sound the icon's event sound plays.  During
 // a macro file run nothing shows: the text goes to the macro log and the

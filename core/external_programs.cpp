@@ -138,11 +138,11 @@ bool RunExternalProgram(const std::string& given) {
 
   if (error == ENOENT) {
     SetErrorArg(1, command);
-    ShowAlert(GetMessageText(MsgFileNotFound), 0, true);
+    ShowAlert(GetMessageText(MsgFileNotFound), AlertError, true);
   } else {
     SetErrorArg(1, std::to_string(error));
     SetErrorArg(2, command);
-    ShowAlert(GetMessageText(MsgProgramFailed), 0, true);
+    ShowAlert(GetMessageText(MsgProgramFailed), AlertError, true);
   }
   return false;
 }

@@ -36,7 +36,7 @@ void ReportIOError(int n) {
       text = GetMessageText(389);
       break;
   }
-  ShowAlert(text, 0, true);
+  ShowAlert(text, AlertError, true);
 }
 
 }  // namespace zol

@@ -34,7 +34,7 @@ bool AllocationAllowed() {
 
 void ReportOutOfMemory() {
   ErrorState = ErrOutOfMemory;
-  ShowAlert(GetMessageText(ErrOutOfMemory), 0, true);
+  ShowAlert(GetMessageText(ErrOutOfMemory), AlertError, true);
 }
 
 void* NewPtr(std::int32_t size) {

@@ -48,7 +48,7 @@ void SetLengthUnitWord() { LengthUnitWord = UnitSettings.Units == SI ? "cm" : "i
 void SetCharactersForLocale() {
   SavedDecimalChar = LocaleDecimalSeparator();
   if (SavedDecimalChar != u'.' && SavedDecimalChar != u',')
-    ShowAlert(GetMessageText(kUnusualSeparatorMessage), 4, true);  // warning with OK
+    ShowAlert(GetMessageText(kUnusualSeparatorMessage), AlertWarning, true);
   SetLanguageCharacters(SavedDecimalChar == u'.' ? '.' : ',');
 }
 }  // namespace

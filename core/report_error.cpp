@@ -18,8 +18,6 @@ void (*ShowErrorPlace)(std::int32_t, std::int32_t, std::int32_t) = nullptr;
 
 namespace {
 
-constexpr int InformationKind = 1;
-constexpr int ErrorKind = 0;
 constexpr int ErrConstrained = 54;
 
 void ResetReportError() { ShowErrorPlace = nullptr; }
@@ -54,7 +52,7 @@ void ReportError(std::int32_t number, std::int32_t selBeg, std::int32_t selEnd, 
     if (macro) {
       WriteMacroLogLine(text);
     } else {
-      ShowAlert(text, ErrorKind, true);
+      ShowAlert(text, AlertError, true);
     }
     return;
   }
@@ -65,7 +63,7 @@ void ReportError(std::int32_t number, std::int32_t selBeg, std::int32_t selEnd, 
     return;
   }
   const bool information = number == ErrConstrained || number == ErrPreparedText900;
-  ShowAlert(text, information ? InformationKind : ErrorKind, number != ErrPreparedText900);
+  ShowAlert(text, information ? AlertInformation : AlertError, number != ErrPreparedText900);
 }
 
 }  // namespace zol

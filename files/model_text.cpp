@@ -17,7 +17,6 @@ namespace zol {
 namespace {
 
 constexpr int MsgFileNotFound = 256;
-constexpr int AlertError = 0;
 constexpr size_t ShortTextLength = 50;  // shorter texts keep their trailing blank lines
 
 bool OneOf(char c, const char* set) { return c != '\0' && std::string(set).find(c) != std::string::npos; }

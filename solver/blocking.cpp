@@ -28,7 +28,7 @@ using Element = SparseMatrixRecordType;
 
 void ReportAtOnce(int number) {
   ErrorState = number;
-  ShowAlert(GetMessageText(number), 0, true);
+  ShowAlert(GetMessageText(number), AlertError, true);
 }
 
 // ---------------------------------------------------------------------------

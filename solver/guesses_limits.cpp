@@ -152,10 +152,10 @@ void CheckConstrainedEquations(bool quiet) {
       ErrorState = ErrConstrained;
       if (quiet) return;
       if (DistributableMode) {
-        ShowAlert(GetMessageText(ErrConstrained), 0, true);
+        ShowAlert(GetMessageText(ErrConstrained), AlertError, true);
       } else {
         const std::string text = GetMessageText(ErrConstrained) + GetMessageText(MsgMoreInformation);
-        if (ShowAlert(text, 3, true) == mrYes && ShowConstrainedEquations) {
+        if (ShowAlert(text, AlertErrorYesNo, true) == mrYes && ShowConstrainedEquations) {
           ShowConstrainedEquations(*block);
         }
       }
