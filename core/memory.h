@@ -1,7 +1,7 @@
 // Memory blocks and handles.  A handle is a pointer to a master pointer that
 // points to the data block; a failed allocation shows message 75 once, sets
 // ErrorState 75 and yields no block.  The model's records themselves live in
-// standard containers; these routines serve raw blocks and keep the design's
+// standard containers; these routines serve raw blocks and keep the
 // reporting of memory shortage in one place.
 #pragma once
 

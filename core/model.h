@@ -3,9 +3,8 @@
 // routine-local variables, the records hanging off an equation, one nonzero
 // of a block's sparse structure, comments and bookmarks.
 //
-// Records follow the design's field order and names; links that the design
-// keeps as handles are plain pointers to records owned by their chain, and
-// arrays are standard containers.  Only ParRec is stored byte for byte in
+// Records keep their fields' order and names; links are plain pointers to
+// records owned by their chain, and arrays are standard containers.  Only ParRec is stored byte for byte in
 // model documents (see par_rec_io.h).
 #pragma once
 

@@ -61,7 +61,7 @@ std::int32_t HashStartSlot(std::int32_t hash, std::int32_t n) {
 namespace {
 
 // The first empty slot at or after start (wrapping after the last slot), as
-// the design's linear probe finds it; 0 when every slot is taken.  Removed
+// a linear probe finds it; 0 when every slot is taken.  Removed
 // (negative) entries count as taken.
 std::int32_t FirstEmptySlotFrom(BlockRec& block, std::int32_t start) {
   const auto& hash = block.VarNameHash;

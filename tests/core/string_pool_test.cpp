@@ -36,7 +36,7 @@ TEST(StringPool, TextsThatDifferOnlyInCaseKeepTheirOwnIds) {
   EXPECT_NE(InternString("abc"), InternString("ABC"));
 }
 
-TEST(StringPool, HashStartsFollowTheDocumentedSum) {
+TEST(StringPool, HashStartsFollowTheCharacterSum) {
   struct Case {
     const char* text;
     int slot;
