@@ -2,7 +2,9 @@
 
 #include "core/folders.h"
 #include "core/global_reset.h"
+#include "core/memory.h"
 #include "core/messages.h"
+#include "core/model_disposal.h"
 
 namespace zol {
 
@@ -106,25 +108,6 @@ BlockRec* CreateMainBlock() {
 }
 
 namespace {
-void FreeFunctionRefs(FunctionRefRec* ref) {
-  while (ref) {
-    FunctionRefRec* next = ref->next;
-    delete ref;
-    ref = next;
-  }
-}
-
-void FreeEquations(EquationRec* eqn) {
-  while (eqn) {
-    EquationRec* next = eqn->NextEqn;
-    FreeFunctionRefs(eqn->FirstFuncRefHndl);
-    FreeFunctionRefs(eqn->FirstNArgFuncRefHndl);
-    delete eqn->TestHndl;
-    delete eqn;
-    eqn = next;
-  }
-}
-
 // Frees every block and routine and starts again with an empty main block.
 void ResetModelRecords() {
   // Between passes a block's chain may also be the chain offered for reuse.
@@ -132,25 +115,20 @@ void ResetModelRecords() {
     if (block->FirstEqnHndl == ReusableEquations) ReusableEquations = nullptr;
   for (BlockRec* block : BlockList) {
     for (size_t v = 1; v < block->Variable.size(); ++v) delete block->Variable[v];
-    FreeEquations(block->FirstEqnHndl);
-    FreeFunctionRefs(block->ModuleFuncStack);
+    DisposeEquationChain(block->FirstEqnHndl);
+    FreeLinkedList(block->ModuleFuncStack);
     delete block;
   }
   BlockList.clear();
   for (auto& routine : UserFunctions) {
     if (routine) {
-      FreeEquations(routine->FirstEqnHndl);
-      for (ParRec* par = routine->FirstParHndl; par;) {
-        ParRec* next = par->next;
-        delete par;
-        par = next;
-      }
+      DisposeEquationChain(routine->FirstEqnHndl);
+      FreeLinkedList(routine->FirstParHndl);
     }
     delete routine;
     routine = nullptr;
   }
-  FreeEquations(ReusableEquations);
-  ReusableEquations = nullptr;
+  DisposeEquationChain(ReusableEquations);
   CurrentEquation = nullptr;
   CurrentRoutine = 0;
   LoadingLibrary = UnloadLibraries = RecompileAll = CompilingDetached = false;
