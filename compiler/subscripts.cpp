@@ -12,6 +12,7 @@
 #include "core/global_reset.h"
 #include "core/messages.h"
 #include "core/model.h"
+#include "core/model_disposal.h"
 #include "core/number_text.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
@@ -191,14 +192,6 @@ bool SplitValueList(const std::string& text, size_t open, std::vector<std::strin
   return false;
 }
 
-void FreeCallRecords(FunctionRefRec* ref) {
-  while (ref) {
-    FunctionRefRec* next = ref->next;
-    delete ref;
-    ref = next;
-  }
-}
-
 // The range statement's own equation gives way to the equations made from it.
 void RemoveCurrentEquation() {
   EquationRec* eqn = CurrentEquation;
@@ -217,10 +210,7 @@ void RemoveCurrentEquation() {
     CurrentBlock->LastEqnHndl = previous;
     if (CurrentRoutine == 0) CurrentBlock->NEqns -= 1;
   }
-  FreeCallRecords(eqn->FirstFuncRefHndl);
-  FreeCallRecords(eqn->FirstNArgFuncRefHndl);
-  delete eqn->TestHndl;
-  delete eqn;
+  DisposeEquation(eqn);
   // The element statements are linked behind the last equation compiled.
   CurrentEquation = CompilingDetached ? nullptr : CurrentBlock->LastEqnHndl;
 }
