@@ -24,14 +24,6 @@ namespace {
 constexpr auto npos = std::string::npos;
 constexpr size_t MaxUnitsCommentRead = 500;
 
-void FreeCommentChain(CommentInfoRec*& first) {
-  while (first) {
-    CommentInfoRec* next = first->next;
-    delete first;
-    first = next;
-  }
-}
-
 void AppendComment(CommentInfoRec* record) {
   if (LastComment) {
     LastComment->next = record;
@@ -45,9 +37,9 @@ void ResetComments() {
   ResetCommentState();
   UnitsComment.clear();
   UnitsCommentLineNo = 0;
-  FreeCommentChain(FirstComment);
+  FreeLinkedList(FirstComment);
   LastComment = nullptr;
-  FreeCommentChain(KeptComments);
+  FreeLinkedList(KeptComments);
 }
 
 }  // namespace
@@ -186,7 +178,7 @@ bool TakeKeptCommentOffsets(std::int32_t code, std::int32_t length, std::int32_t
 }
 
 void KeepCommentOffsets() {
-  FreeCommentChain(KeptComments);
+  FreeLinkedList(KeptComments);
   CommentInfoRec* keptTail = nullptr;
   for (CommentInfoRec* comment = FirstComment; comment; comment = comment->next) {
     if (comment->OffsetX == 0 && comment->OffsetY == 0) continue;
@@ -199,7 +191,7 @@ void KeepCommentOffsets() {
     }
     keptTail = copy;
   }
-  FreeCommentChain(FirstComment);
+  FreeLinkedList(FirstComment);
   LastComment = nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/memory.h"
 
 namespace zol {
 
@@ -16,13 +17,7 @@ FunctionRefRec* PendingFunctionRefs = nullptr;
 
 void FreeContinuationChunks() { ContinuationChunks.clear(); }
 
-void FreePendingFunctionRefs() {
-  while (PendingFunctionRefs) {
-    FunctionRefRec* next = PendingFunctionRefs->next;
-    delete PendingFunctionRefs;
-    PendingFunctionRefs = next;
-  }
-}
+void FreePendingFunctionRefs() { FreeLinkedList(PendingFunctionRefs); }
 
 static void ResetPostfixState() {
   FreeContinuationChunks();
