@@ -4,11 +4,11 @@
 
 #include "compiler/compile_state.h"
 #include "compiler/solve_model.h"
-#include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/messages.h"
+#include "core/progress_window.h"
 
 namespace zol {
 
@@ -43,14 +43,7 @@ std::string UserLanguage() {
   return {};
 }
 
-// The pass's compile time in whole tenths of a second, the decimal character
-// before the last digit: ".1 sec", "4.2 sec".
-std::string CompileTimeText() {
-  const std::uint32_t tenths = (CompileEndTick - CompileStartTick) / 100;
-  std::string digits = std::to_string(tenths);
-  const std::string whole = tenths < 10 ? "" : digits.substr(0, digits.size() - 1);
-  return whole + DecimalChar + digits.back() + " sec";
-}
+std::string CompileTimeText() { return ElapsedTimeText(CompileEndTick - CompileStartTick); }
 
 std::int32_t CountImportedVariables() {
   std::int32_t count = 0;
