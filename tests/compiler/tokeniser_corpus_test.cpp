@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "tests/fuzz/tokeniser_fuzz_driver.h"
 #include "tests/support/fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace zol {
 namespace {
@@ -16,8 +15,7 @@ TEST(TokeniserCorpus, EveryInputRunsThrough) {
   int inputs = 0;
   for (const auto& entry :
        std::filesystem::directory_iterator(test::FixturePath("tokeniser_corpus"))) {
-    std::ifstream file(entry.path(), std::ios::binary);
-    const std::string data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string data = test::ReadFileBytes(entry.path());
     SCOPED_TRACE(entry.path().filename().string());
     fuzz::RunTokeniserInput(reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
     ++inputs;

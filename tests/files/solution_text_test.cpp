@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
+#include "tests/support/temp_folder.h"
 
 namespace zol {
 namespace {
@@ -29,13 +28,6 @@ VariableRec& AddVariable(const std::string& name, Extended value, const std::str
 void SetAlphabetical(std::initializer_list<int> order) {
   MainBlock->NAlphaVar = 0;
   for (int n : order) MainBlock->AlphaVar[++MainBlock->NAlphaVar] = static_cast<SmallInt>(n);
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 TEST(SolutionText, NameValueUnitsInAlphabeticalOrder) {
@@ -85,24 +77,24 @@ TEST(SaveSolution, WritesAppendsAndStripsQuotes) {
   // Append to a missing file creates it.
   SaveSolution("'" + file.string() + "'", true);
   EXPECT_EQ(0, ErrorState);
-  EXPECT_EQ("x=3 \r\n\r\n", ReadFile(file));
+  EXPECT_EQ("x=3 \r\n\r\n", test::ReadFileBytes(file));
   SaveSolution(file.string(), true);
-  EXPECT_EQ("x=3 \r\n\r\nx=3 \r\n\r\n", ReadFile(file));
+  EXPECT_EQ("x=3 \r\n\r\nx=3 \r\n\r\n", test::ReadFileBytes(file));
   SaveSolution(file.string(), false);
-  EXPECT_EQ("x=3 \r\n\r\n", ReadFile(file));
+  EXPECT_EQ("x=3 \r\n\r\n", test::ReadFileBytes(file));
 
   // Appending finds the file in a folder worked in.
   RememberFolder(folder.string());
   std::filesystem::create_directories(folder / "elsewhere");
   CurrentFolder = (folder / "elsewhere").string();
   SaveSolution("out.txt", true);
-  EXPECT_EQ("x=3 \r\n\r\nx=3 \r\n\r\n", ReadFile(file));
+  EXPECT_EQ("x=3 \r\n\r\nx=3 \r\n\r\n", test::ReadFileBytes(file));
   SaveSolution(file.string(), false);
 
   // One quote is reported for the caller; the save goes on without it.
   SaveSolution("'" + file.string(), false);
   EXPECT_EQ(343, ErrorState);
-  EXPECT_EQ("x=3 \r\n\r\n", ReadFile(file));
+  EXPECT_EQ("x=3 \r\n\r\n", test::ReadFileBytes(file));
 
   // An unwritable place is not reported.
   ErrorState = 0;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -269,8 +268,7 @@ TEST_F(BuiltinFunctionsTest, PrintWritesOneLinePerCall) {
   print(0);  // an even mode starts the file afresh on the routine's first print
   print(0);
   print(1);
-  std::ifstream in(file, std::ios::binary);
-  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string written = test::ReadFileBytes(file);
   const std::string line = "\"f(3)\"\t2.5\ton\r\n";
   EXPECT_EQ(line + line + line, written);
   EXPECT_EQ(0, result.Show);
