@@ -29,7 +29,6 @@ ZOL_RESET_HOOK(ResetAutoDigits)
 
 namespace {
 
-constexpr std::size_t MaxShortString = 255;
 // Values this close to 0 show as 0 (LocalUnsetValue itself stays apart).
 constexpr Extended SmallestShown = 9.99999E-997L;
 // Decimals asked beyond this give no further meaning to an 80-bit value.
@@ -125,10 +124,6 @@ void CutTrailingZeros(std::string& text) {
 void ReplaceFirst(std::string& text, char from, char to) {
   std::size_t p = text.find(from);
   if (p != std::string::npos) text[p] = to;
-}
-
-void CutToShortString(std::string& text) {
-  if (text.size() > MaxShortString) text.resize(MaxShortString);
 }
 
 std::string RemoveChar(const std::string& text, char c) {
@@ -308,7 +303,7 @@ std::string FormatDecForm(DecForm form, Extended value) {
   }
   if (DecimalChar != '.') ReplaceFirst(text, '.', DecimalChar);
   text = InsertThousandsSeparators(text);
-  CutToShortString(text);
+  text = CutShortString(text);
   return text;
 }
 
@@ -336,7 +331,7 @@ std::string ValueToText(DecForm form, Extended value) {
   if (!text.empty() && text.back() == '.') text.pop_back();
   if (DecimalChar != '.') ReplaceFirst(text, '.', DecimalChar);
   text = InsertThousandsSeparators(text);
-  CutToShortString(text);
+  text = CutShortString(text);
   return text;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/types.h"
 
 namespace zol {
 
@@ -17,12 +18,7 @@ static void ResetStringPool() {
 ZOL_RESET_HOOK(ResetStringPool)
 
 namespace {
-constexpr size_t MaxShortString = 255;
 constexpr int ErrTooManyStrings = 454;
-
-std::string ShortString(const std::string& text) {
-  return text.size() > MaxShortString ? text.substr(0, MaxShortString) : text;
-}
 }  // namespace
 
 std::int32_t StringHashStart(const std::string& text) {
@@ -46,7 +42,7 @@ std::int32_t StringHashStart(const std::string& text) {
 
 std::int32_t StringHashSlot(const std::string& given) {
   if (StringValuesHash.empty()) ResetStringPool();
-  const std::string text = ShortString(given);
+  const std::string text = CutShortString(given);
   std::int32_t slot = StringHashStart(text);
   for (int probes = 0; probes < StringHashSlots; ++probes) {
     const std::int32_t id = StringValuesHash[slot];
@@ -59,7 +55,7 @@ std::int32_t StringHashSlot(const std::string& given) {
 }
 
 std::int32_t InternString(const std::string& given) {
-  const std::string text = ShortString(given);
+  const std::string text = CutShortString(given);
   const std::int32_t slot = StringHashSlot(text);
   if (slot > 0 && StringValuesHash[slot] != 0) return StringValuesHash[slot];
 

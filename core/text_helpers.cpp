@@ -11,7 +11,6 @@ namespace zol {
 namespace {
 
 constexpr int ErrUnmatchedQuotes = 343;
-constexpr std::size_t MaxShortString = 255;
 constexpr char ProtectedChar = '\xA0';
 
 void CutTo(std::string& text, int maxLength) {

@@ -2,6 +2,7 @@
 // rectangles and the value markers that every subsystem tests.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -62,6 +63,10 @@ struct SmallPoint {
 inline std::string CutName(const std::string& name) {
   return name.size() > MaxNameLength ? name.substr(0, MaxNameLength) : name;
 }
+
+// String values and the other "short" texts hold at most 255 characters.
+inline constexpr std::size_t MaxShortString = 255;
+inline std::string CutShortString(const std::string& text) { return text.substr(0, MaxShortString); }
 
 // Upper-case copy of 8-bit text (ASCII letters only, like every name comparison).
 inline std::string UpperCase(std::string text) {
