@@ -77,18 +77,14 @@ TEST(BuiltinCalls, ArgumentCountErrorsCarryTheirTextsAndHelp) {
 }
 
 TEST(BuiltinCalls, ARangeInsideARoutineTakesItsLimitsFromLocals) {
-  auto* routine = new UserFunctionRec;
-  routine->Name = "f";
-  routine->UCName = "F";
+  test::EnterFunction();
   auto* n = new ParRec;
   n->Name = "n";
   n->UCName = "N";
   n->Value = 4;
   n->ParVarNo = 2;
   n->InUse = -1;
-  routine->FirstParHndl = n;
-  UserFunctions[1] = routine;
-  CurrentRoutine = 1;
+  UserFunctions[1]->FirstParHndl->next = n;
   struct Case {
     const char* equation;
     int count;
