@@ -44,10 +44,6 @@ constexpr int ErrBadDirectiveFormat = 673;
 constexpr int ErrStringVariableNotSet = 684;
 constexpr SmallInt SetByTable = -2;
 
-bool Contains(const std::string& text, const std::string& word) {
-  return text.find(word) != std::string::npos;
-}
-
 bool TableRunGoingOn() { return TableRunNumber > 0; }
 
 // The name after "=": trimmed, without its single quotes.

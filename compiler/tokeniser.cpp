@@ -46,10 +46,6 @@ constexpr int HelpStrings = 190;
 
 bool IsIn(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
 
-bool Contains(const std::string& text, std::string_view part) {
-  return text.find(part) != npos;
-}
-
 // Inside the parentheses after the first whole-name CONVERT, a blank between
 // two name characters separates two unit names and reads as a product.
 void MarkConvertUnitBlanks(std::string& text) {

@@ -22,6 +22,10 @@ void ReplaceAllText(const std::string& search, const std::string& replacement, s
 std::string ReplaceAllNoCase(const std::string& search, const std::string& replacement,
                              const std::string& text);
 
+inline bool Contains(const std::string& text, std::string_view part) {
+  return text.find(part) != std::string::npos;
+}
+
 // True when text begins with upperPrefix, ignoring the case of text's letters.
 bool StartsWithNoCase(const std::string& text, std::string_view upperPrefix);
 
