@@ -10,9 +10,12 @@ table="$source_dir/resources/messages.tsv"
 
 design_dir=${ZOL_DESIGN_DIR:-}
 if [ -z "$design_dir" ]; then
-  # The documents sit beside the checkout (or beside the folder of worktrees).
-  for candidate in "$source_dir/../shared/spec" "$source_dir/../../shared/spec"; do
-    if [ -d "$candidate" ]; then design_dir=$candidate; break; fi
+  # The documents sit in the shared folder beside the checkout (or beside the
+  # folder of worktrees): the subfolder that holds overview.md.
+  for shared in "$source_dir/../shared" "$source_dir/../../shared"; do
+    for candidate in "$shared"/*/; do
+      if [ -f "$candidate/overview.md" ]; then design_dir=${candidate%/}; break 2; fi
+    done
   done
 fi
 if [ -z "$design_dir" ] || [ ! -d "$design_dir" ]; then
