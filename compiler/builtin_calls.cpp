@@ -10,7 +10,7 @@
 #include "compiler/equation_records.h"
 #include "compiler/name_compiler.h"
 #include "compiler/name_scanning.h"
-#include "compiler/special_arguments.h"
+#include "compiler/builtin_argument_rewrites.h"
 #include "compiler/sum_product.h"
 #include "core/charsets.h"
 #include "core/error_state.h"

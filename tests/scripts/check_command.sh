@@ -15,7 +15,7 @@ case "$out" in
   *) fail "one equation: $out" ;;
 esac
 
-out=$(cd /tmp && LC_ALL=C "$build_dir/zol" "$models/underspecified_comma.txt" /check 2>/dev/null)
+out=$(cd /tmp && LC_ALL=C "$build_dir/zol" "$models/too_few_equations_comma.txt" /check 2>/dev/null)
 rc=$?
 [ "$rc" -eq 0 ] || fail "underspecified: rc=$rc"
 # Check gives the counts of an underspecified model without a verdict.

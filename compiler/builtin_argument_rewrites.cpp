@@ -1,4 +1,4 @@
-#include "compiler/special_arguments.h"
+#include "compiler/builtin_argument_rewrites.h"
 
 #include "compiler/compile_state.h"
 #include "compiler/equation_records.h"
