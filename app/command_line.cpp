@@ -147,18 +147,17 @@ int RunModel(bool check) {
     SetUpEquations(false, false);
   }
   SetUserInterface(nullptr);
+  if (ui.errorShown) return ReportCompileFailure();
   const bool stopped = ui.setUpStopped || InterruptRequested || InterruptSignalled() ||
                        ErrorState == ErrUserCancelled;
-  const bool failed = ui.errorShown || ErrorState > 0 ||
-                      (!check && (!ModelReady || DegreesOfFreedom != 0));
-  if (ui.errorShown) return ReportCompileFailure();
   // An error nobody reported still has its message.
   if (ErrorState > 0 && !stopped) {
     PrintMessage(ErrorReportText(ErrorState));
     return ReportCompileFailure();
   }
-  // Only a cancel ends a run without a message of its own.
-  if (stopped || failed) return ReportStop(ui);
+  // Only a cancel ends a solve unfinished without a message of its own.
+  const bool unfinished = !check && (!ModelReady || DegreesOfFreedom != 0);
+  if (stopped || unfinished) return ReportStop(ui);
   if (ModelIsEmpty()) {
     PrintMessage(GetMessageText(MsgNoEquations));
     return 1;
