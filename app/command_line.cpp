@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/interrupt_signal.h"
 #include "compiler/compile_driver.h"
+#include "compiler/compile_state.h"
 #include "compiler/directive_parser.h"
 #include "compiler/equations_text.h"
 #include "compiler/solve_model.h"
@@ -12,18 +14,24 @@
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/headless_user_interface.h"
+#include "core/messages.h"
 #include "core/model.h"
 #include "core/program_state.h"
 #include "core/progress_window.h"
 #include "core/report_error.h"
 #include "core/types.h"
+#include "core/user_interrupt.h"
 #include "files/model_text.h"
 #include "files/solution_text.h"
 #include "platform/codepage.h"
+#include "solver/solver_state.h"
 
 namespace zol {
 
 namespace {
+
+constexpr int MsgNoEquations = 2003;
+constexpr int MsgCancelledWhile = 2009;
 
 // Where the last reported error lies, as "Line n: text"; empty when unknown.
 std::string ErrorPlace;
@@ -69,10 +77,14 @@ int ReportCompileFailure() {
   return 1;
 }
 
-// The headless interface that also notes whether an error was shown.
+// The headless interface of a command-line run: it notes whether an error
+// was shown, takes Ctrl+C as the stop request (as Esc in the windows) and
+// keeps where a stopped set-up pass stood.
 class CommandLineUI : public HeadlessUserInterface {
  public:
   bool errorShown = false;
+  bool setUpStopped = false;
+  std::string stopPlace;  // "Line n: text" of the stopped set-up; may be empty
 
   int ShowMessageBox(const std::string& text, AlertIcon icon, unsigned buttons,
                      int helpContext) override {
@@ -84,20 +96,76 @@ class CommandLineUI : public HeadlessUserInterface {
     errorShown = true;
     return HeadlessUserInterface::ShowErrorDialog(text, hasWarnings, showWarnings, helpContext);
   }
+  bool PollInterrupt() override { return InterruptSignalled(); }
+  // Every set-up pass ends here: a stop pending now stopped the set-up.
+  void HideCompilingWindow() override {
+    if (setUpStopped || (!InterruptRequested && ErrorState != ErrUserCancelled)) return;
+    setUpStopped = true;
+    const std::string kept = ErrorPlace;
+    RememberErrorPlace(StatementSelBeg, StatementSelEnd, SetUpLineNo);
+    stopPlace = ErrorPlace;
+    ErrorPlace = kept;
+  }
 };
 
-// "/SOLVE": compile and solve, then print the Solution as solution text
-// lines.  Errors are on standard error by then.
-int SolveModelFile() {
+void PrintMessage(const std::string& text) {
+  std::fprintf(stderr, "%s\n", Cp1252ToUtf8(text).c_str());
+}
+
+// A stopped run (Ctrl+C, a declined question, a cancel inside the model):
+// what it was doing, and no Solution.
+int ReportStop(const CommandLineUI& ui) {
+  std::string doing = "solving the equations";
+  if (ui.setUpStopped) {
+    doing = "setting up the equations";
+  } else if (SolvingBlockNo > 0) {
+    doing = "solving Block " + std::to_string(SolvingBlockNo) + " (iteration " +
+            std::to_string(MainBlock->Iteration) + ")";
+  }
+  SetErrorArg(1, doing);
+  PrintMessage(GetMessageText(MsgCancelledWhile));
+  if (ui.setUpStopped && !ui.stopPlace.empty()) PrintMessage(ui.stopPlace);
+  return InterruptSignalled() ? InterruptedExitCode : 1;
+}
+
+// Nothing to solve: no equation and no variable.
+bool ModelIsEmpty() { return MainBlock->NEqns == 0 && MainBlock->NAlphaVar == 0; }
+
+// "/SOLVE" compiles and solves, then prints the Solution as solution text
+// lines; "/CHECK" compiles without solving and prints the Check summary.
+// Errors are on standard error by then.
+int RunModel(bool check) {
   ErrorPlace.clear();
   ShowErrorPlace = RememberErrorPlace;
   HiddenRun = true;
+  CheckOnlyMode = check;
   ErrorState = 0;
   CommandLineUI ui;
   SetUserInterface(&ui);
-  SetUpEquations(false, false);
+  {
+    InterruptSignalCatcher catcher;
+    SetUpEquations(false, false);
+  }
   SetUserInterface(nullptr);
-  if (ui.errorShown || ErrorState > 0 || DegreesOfFreedom != 0) return ReportCompileFailure();
+  if (ui.errorShown) return ReportCompileFailure();
+  const bool stopped = ui.setUpStopped || InterruptRequested || InterruptSignalled() ||
+                       ErrorState == ErrUserCancelled;
+  // An error nobody reported still has its message.
+  if (ErrorState > 0 && !stopped) {
+    PrintMessage(ErrorReportText(ErrorState));
+    return ReportCompileFailure();
+  }
+  // Only a cancel ends a solve unfinished without a message of its own.
+  const bool unfinished = !check && (!ModelReady || DegreesOfFreedom != 0);
+  if (stopped || unfinished) return ReportStop(ui);
+  if (ModelIsEmpty()) {
+    PrintMessage(GetMessageText(MsgNoEquations));
+    return 1;
+  }
+  if (check) {
+    std::printf("%s\n", Cp1252ToUtf8(CheckSummaryText(MainBlock, 0)).c_str());
+    return 0;
+  }
   std::string text = SolutionText(*MainBlock, CurrentSolutionTextFilter());
   // Lines end the terminal's way on standard output.
   text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
@@ -105,21 +173,13 @@ int SolveModelFile() {
   return 0;
 }
 
-// "/CHECK": compile without solving and print the Check summary.
-int CheckModel() {
-  ErrorPlace.clear();
-  ShowErrorPlace = RememberErrorPlace;
-  ErrorState = 0;
-  CheckOnlyMode = true;
-  SetUpEquations(false, false);
-  if (ErrorState != 0) return ReportCompileFailure();
-  std::printf("%s\n", Cp1252ToUtf8(CheckSummaryText(MainBlock, 0)).c_str());
-  return 0;
-}
-
-// A switch is "/" and a word; an absolute file name has more to it.
-bool IsSwitch(const std::string& arg) {
-  return arg.size() > 1 && arg[0] == '/' && arg.find_first_of("/.", 1) == std::string::npos;
+// The switches of the command line; every other argument is (part of) the
+// model's file name.  Without windows "/HIDE", "/NOSPLASH" and "/MULT" change
+// nothing, and a Parametric table ("/SOLVETABLE") is not solved.
+bool IsSwitch(const std::string& upper) {
+  for (const char* known : {"/SOLVE", "/CHECK", "/SOLVETABLE", "/HIDE", "/NOSPLASH", "/MULT"})
+    if (upper == known) return true;
+  return false;
 }
 
 }  // namespace
@@ -137,7 +197,7 @@ int RunCommandLine(const std::vector<std::string>& args) {
       solve = true;
     } else if (upper == "/CHECK") {
       check = true;
-    } else if (!arg.empty() && !IsSwitch(arg)) {
+    } else if (!arg.empty() && !IsSwitch(upper)) {
       model = model.empty() ? arg : model + " " + arg;
     }
   }
@@ -146,8 +206,7 @@ int RunCommandLine(const std::vector<std::string>& args) {
     return 2;
   }
   if (!LoadModelTextFile(Utf8ToCp1252(model))) return 1;
-  if (check) return CheckModel();
-  return SolveModelFile();
+  return RunModel(check);
 }
 
 }  // namespace zol

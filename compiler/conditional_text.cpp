@@ -8,6 +8,7 @@
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/program_flags.h"
+#include "core/progress_window.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
@@ -166,7 +167,9 @@ void EvaluateStringCondition(const std::string& text, bool negate, bool& result)
   }
   if (var.InUse > -1) {
     ReportStringVariableNotSet(name);
-    if (CheckOnlyMode && !LenientCompile) ErrorState = 58;
+    // A check made for another command ends quietly; a check the user asked
+    // for on the command line says why it failed.
+    if (CheckOnlyMode && !LenientCompile && !HiddenRun) ErrorState = 58;
     return;
   }
   const std::string afterName = rest.substr(nameEnd + 1);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <new>
 
 #include "compiler/alpha_order.h"
@@ -28,7 +26,6 @@
 #include "core/file_names.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
-#include "core/io_errors.h"
 #include "core/memory.h"
 #include "core/messages.h"
 #include "core/model.h"
@@ -43,6 +40,7 @@
 #include "core/ticks.h"
 #include "core/user_interface.h"
 #include "core/user_interrupt.h"
+#include "files/model_file_reading.h"
 
 namespace zol {
 
@@ -369,13 +367,12 @@ void ProcessSetUpLine(std::string line) {
 
 void ReadIncludedTextFile(const std::string& name) {
   ++SetUpLineNo;
-  std::ifstream file(ResolveFilePath(FilePart(name)), std::ios::binary);
-  if (!file) {
-    ReportIOError(2);
+  std::string content;
+  if (!ReadModelFileBytes(ResolveFilePath(FilePart(name)), name, content)) {
+    ReportError(ErrorState, StatementSelBeg, StatementSelEnd, SetUpLineNo);
     StopReading();
     return;
   }
-  const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < content.size()) {
@@ -395,7 +392,6 @@ void ReadIncludedTextFile(const std::string& name) {
     std::string line = lines[i];
     // The first line too: the text starts right after the "{$DS" mark.
     ConvertSeparators(line);
-    line = line.substr(0, line.find('\0'));
     if (line.empty()) continue;
     Pass.source = LineSource::IncludedFile;
     Pass.place = LinePlacement{-1, {}};
@@ -429,7 +425,8 @@ void IncludeFile(const std::string& line) {
   name.erase(std::remove(name.begin(), name.end(), '\''), name.end());
   name = name.substr(0, name.find_first_of("{\""));
   name = TrimBlanks(name);
-  if (!LocateFile(name)) {
+  // A folder is no file to browse for: reading it says what it is.
+  if (!LocateFile(name) && !FolderExistsAnyCase(name)) {
     SetErrorArg(1, name);
     if (ShowAlert(GetMessageText(MsgBrowseForInclude), AlertWarningYesNo, true) != mrYes) {
       StopReading();

@@ -89,8 +89,13 @@ bool SolveBalanced(BlockRec* main) {
         ModelReady = true;
       } else {
         CheckAllGuessLimits();
-        if (ErrorState <= 0) BlockEquations(nullptr);
-        if (ErrorState > 0) return false;
+        // Limits that cross concern a variable, not an equation: no place.
+        if (ErrorState > 0) {
+          ReportError(ErrorState, 0, 0, 0);
+          return false;
+        }
+        BlockEquations(nullptr);
+        if (ErrorState > 0) return false;  // reported as found
         TableRunNumber = 0;
         SolveEquations();
         // A solved model is ready too, so that its "$DOLAST" section runs.

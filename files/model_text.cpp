@@ -1,8 +1,6 @@
 #include "files/model_text.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "compiler/equations_text.h"
 #include "core/alerts.h"
@@ -10,13 +8,13 @@
 #include "core/error_state.h"
 #include "core/file_names.h"
 #include "core/messages.h"
+#include "files/model_file_reading.h"
 #include "platform/codepage.h"
 
 namespace zol {
 
 namespace {
 
-constexpr int MsgFileNotFound = 256;
 constexpr size_t ShortTextLength = 50;  // shorter texts keep their trailing blank lines
 
 bool OneOf(char c, const char* set) { return c != '\0' && std::string(set).find(c) != std::string::npos; }
@@ -118,14 +116,12 @@ void ConvertEquationsTextSeparators(std::string& t, char writtenWith) {
 }
 
 bool LoadModelTextFile(const std::string& fileName) {
-  std::ifstream file(ResolveFilePath(fileName), std::ios::binary);
-  if (!file) {
-    SetErrorArg(1, fileName);
-    ShowAlert(GetMessageText(MsgFileNotFound), AlertError, true);
+  std::string text;
+  if (!ReadModelFileBytes(ResolveFilePath(fileName), fileName, text)) {
+    ShowAlert(GetMessageText(ErrorState), AlertError, true);
+    ErrorState = 0;
     return false;
   }
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  text = text.substr(0, text.find('\0'));
   // Editors may start a UTF-8 file with a byte-order mark: it is no text.
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   // Files written on this system are UTF-8; 8-bit text passes unchanged.

@@ -8,8 +8,8 @@ namespace zol {
 
 // Reads the text file into EquationsText (code page 1252, CR LF line
 // breaks), converting it when it was written with the other decimal
-// separator.  A file that cannot be read is reported (message 256) and
-// answers false.
+// separator.  A file that cannot be read (see ReadModelFileBytes) is
+// reported and answers false.
 bool LoadModelTextFile(const std::string& fileName);
 
 // Turns a text written with the decimal separator writtenWith into the

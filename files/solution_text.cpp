@@ -28,6 +28,25 @@ bool IsWritten(const VariableRec& v, const SolutionTextFilter& filter) {
   return HighlightDigit(v) != 0 || filter.writeHidden;
 }
 
+// Control characters (codes 0 to 31 and 127) as "\x" and two hex digits,
+// so that a string value cannot break or hide its line.
+std::string WithVisibleControls(const std::string& text) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      out += "\\x";
+      out += hex[byte >> 4];
+      out += hex[byte & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 SolutionTextFilter CurrentSolutionTextFilter() {
@@ -42,9 +61,9 @@ std::string SolutionText(const BlockRec& block, const SolutionTextFilter& filter
   for (int i = 1; i <= block.NAlphaVar; ++i) {
     const VariableRec& v = *block.Variable[block.AlphaVar[i]];
     if (!IsWritten(v, filter)) continue;
-    text += LocalNameDisplay(v.Name) + "=" + ValueToText(v.DisplayF, v.Value) + " ";
-    if (!v.Units.empty()) text += "[" + v.Units + "]";
-    text += "\r\n";
+    std::string line = LocalNameDisplay(v.Name) + "=" + ValueToText(v.DisplayF, v.Value) + " ";
+    if (!v.Units.empty()) line += "[" + v.Units + "]";
+    text += WithVisibleControls(line) + "\r\n";
   }
   return text + "\r\n";
 }

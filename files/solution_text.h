@@ -23,7 +23,8 @@ struct SolutionTextFilter {
 // array elements unless they go to the Arrays table.
 SolutionTextFilter CurrentSolutionTextFilter();
 
-// The lines of the block's variables, each ended by CR LF, then the empty line.
+// The lines of the block's variables, each ended by CR LF, then the empty
+// line.  Control characters in a value are written as "\x0A" and the like.
 std::string SolutionText(const BlockRec& block, const SolutionTextFilter& filter);
 
 // Writes the main block's solution text to the file, appended when asked and

@@ -225,6 +225,19 @@ TEST(SolveModelRoad, GuessesAndLimitsChooseTheRoot) {
   EXPECT_NEAR(-2, Value("z"), 1E-6);
 }
 
+TEST(SolveModelRoad, CrossedLimitsAreReportedBeforeBlocking) {
+  const std::string circle = "x^2+y^2=25\r\ny=x+1";
+  Solve(circle);
+  ASSERT_EQ(0, ErrorState);
+  Variable("x").Lower = 5;
+  Variable("x").Upper = 0;
+  Solve(circle);
+  ASSERT_EQ(1u, test::FakeUI().alerts.size());
+  EXPECT_EQ("The lower bound for x must be set to a value that is lower than the upper bound.",
+            test::FakeUI().alerts[0].text);
+  EXPECT_FALSE(ModelReady);
+}
+
 TEST(SolveModelRoad, FailedBlockOffersTheResidualsWindow) {
   static int residualsShown = 0;
   residualsShown = 0;

@@ -4,6 +4,7 @@
 
 #include "compiler/equations_text.h"
 #include "core/charsets.h"
+#include "core/error_state.h"
 #include "tests/support/fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -48,7 +49,7 @@ TEST(LoadModelTextFile, ReadsLinesAsCrLfAndHonoursTheSeparatorMark) {
   ASSERT_TRUE(LoadModelTextFile(file));
   EXPECT_EQ(EquationsText, "x = 1.5\r\ny = 2\r\n\xB0T = 3\r\n");
 
-  const std::string plain = folder.Write("plain.txt", std::string("a = 1\rb = 2\0junk", 16));
+  const std::string plain = folder.Write("plain.txt", "a = 1\rb = 2");
   ASSERT_TRUE(LoadModelTextFile(plain));
   EXPECT_EQ(EquationsText, "a = 1\r\nb = 2");
 
@@ -57,10 +58,19 @@ TEST(LoadModelTextFile, ReadsLinesAsCrLfAndHonoursTheSeparatorMark) {
   EXPECT_EQ(EquationsText, "x = 1.5\r\n");
 }
 
-TEST(LoadModelTextFile, ReportsAMissingFile) {
+TEST(LoadModelTextFile, ReportsWhatCannotBeReadAndKeepsTheText) {
+  EquationsText = "x = 1";
   EXPECT_FALSE(LoadModelTextFile("/nonexistent/model.txt"));
   ASSERT_FALSE(test::FakeUI().alerts.empty());
   EXPECT_EQ(test::FakeUI().alerts.back().text, "/nonexistent/model.txt was not found.");
+
+  test::TempFolder folder;
+  const std::string cut = folder.Write("cut.txt", std::string("a = 1\rb = 2\0junk", 16));
+  EXPECT_FALSE(LoadModelTextFile(cut));
+  EXPECT_EQ(test::FakeUI().alerts.back().text,
+            "Line 2 of " + cut + " holds a NUL character (code 0), which a model text cannot contain.");
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_EQ(EquationsText, "x = 1");
 }
 
 }  // namespace

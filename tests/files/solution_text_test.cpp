@@ -9,6 +9,7 @@
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
+#include "core/string_pool.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
@@ -45,6 +46,17 @@ TEST(SolutionText, DisplayFormatsAndModuleNames) {
   AddVariable("@" + std::to_string(pumpIndex) + "\\2.W", 0.5L);
   SetAlphabetical({2, 1});
   EXPECT_EQ(pump->Name + "\\2: W=0.5 \r\nA=1234.6 \r\n\r\n", SolutionText(*MainBlock, {}));
+}
+
+TEST(SolutionText, ControlCharactersShowEscapedOnTheirLine) {
+  const std::string value = "a\nb\rc\td\x7F\x01\\x";
+  const std::int32_t id = InternString(value);
+  AddVariable("S$", id).DisplayF = {StrVar, 0};
+  AddVariable("T$", InternString("C:\\data")).DisplayF = {StrVar, 0};
+  SetAlphabetical({1, 2});
+  EXPECT_EQ("S$=a\\x0Ab\\x0Dc\\x09d\\x7F\\x01\\x \r\nT$=C:\\data \r\n\r\n",
+            SolutionText(*MainBlock, {}));
+  EXPECT_EQ(value, GetPoolString(id));  // the value itself is unchanged
 }
 
 TEST(SolutionText, HiddenVariablesAndArrayElements) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/error_state.h"
+#include "core/messages.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "solver/evaluator.h"
@@ -233,8 +234,10 @@ TEST_F(BuiltinFunctionsTest, ErrorAndWarningMessages) {
   ASSERT_EQ(1u, test::FakeUI().warnings.size());
   EXPECT_EQ("T = 2.50", test::FakeUI().warnings[0]);
 
+  // An empty text still says that the model stopped itself.
   Run("0 1 " + Str("") + " #198 =");
-  EXPECT_EQ(ErrUserCancelled, ErrorState);
+  EXPECT_EQ(ErrPreparedText, ErrorState);
+  EXPECT_EQ(GetMessageText(2010), ErrorMessageText);
 
   Run("0 1 " + Str("name XXXS here") + " " + Str("pump") + " #198 =");
   EXPECT_EQ("name pump here", ErrorMessageText);

@@ -1,0 +1,24 @@
+// Ctrl+C (SIGINT) during a headless run.  The first one asks the
+// calculations to stop, as Esc does in the windows; the run then ends with
+// what it was doing.  A second one ends the process at once.
+#pragma once
+
+namespace zol {
+
+// Catches SIGINT while it exists, unless the process was started with SIGINT
+// ignored; the previous handling comes back after.
+class InterruptSignalCatcher {
+ public:
+  InterruptSignalCatcher();
+  ~InterruptSignalCatcher();
+  InterruptSignalCatcher(const InterruptSignalCatcher&) = delete;
+  InterruptSignalCatcher& operator=(const InterruptSignalCatcher&) = delete;
+};
+
+// True once SIGINT arrived while a catcher existed.
+bool InterruptSignalled();
+
+// The exit code of a process that SIGINT ended (128 + 2, as shells report it).
+inline constexpr int InterruptedExitCode = 130;
+
+}  // namespace zol

@@ -1,0 +1,23 @@
+// Reading the bytes of a model text from disk: the model named on the
+// command line or opened, and the files that "$INCLUDE" names.  Only a
+// regular file is opened (a folder, pipe or device would fail, block or never
+// end), its size is capped, and a NUL byte is refused rather than cut at.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace zol {
+
+// The largest model text that is read, in bytes (64 MB).
+inline constexpr std::uintmax_t MaxModelTextBytes = std::uintmax_t{64} << 20;
+
+// Reads the file at path whole into bytes.  On failure sets ErrorState with
+// its parameters, naming the file shownName, and answers false: 256 not
+// found, 2004 a folder, 2006 not a regular file, 2007 too large, 2005 not
+// readable (with the system's reason), 2008 a NUL byte (with its line).
+bool ReadModelFileBytes(const std::filesystem::path& path, const std::string& shownName,
+                        std::string& bytes);
+
+}  // namespace zol
