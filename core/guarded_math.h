@@ -25,7 +25,9 @@ Extended SafeExp(Extended x);
 // pending floating-point flags are kept.
 Extended GuardedExp(Extended x);
 // Base-10 logarithm of the extended real; x must be above 0 (otherwise the
-// floating-point fault is left for the evaluator to report).
+// floating-point fault is left for the evaluator to report).  Exact at the
+// long double nearest each power of ten, and monotonic around it, on every
+// processor.
 Extended Log10(Extended x);
 Extended MinReal(Extended a, Extended b);
 Extended MaxReal(Extended a, Extended b);

@@ -4,6 +4,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <string>
 
 #include "core/error_state.h"
 #include "core/number_text.h"
@@ -65,9 +66,18 @@ TEST(GuardedExp, FaultGivesErrorAndKeepsCallersFlags) {
 
 TEST(Log10, ExactOnPowersOfTen) {
   EXPECT_EQ(Log10(1000), 3);
-  EXPECT_EQ(std::floor(Log10(1000)), 3);
+  EXPECT_EQ(std::ceil(Log10(1000)), 3);
   EXPECT_EQ(Log10(1E-20L), -20);
   EXPECT_NEAR(double(Log10(2)), 0.30102999566398120, 1E-16);
+  // Every power of ten as typed, over the whole range of normal numbers,
+  // with its neighbours on either side of the exponent.
+  for (int n = -4931; n <= 4932; ++n) {
+    int errorPos = 0;
+    const Extended power = TextToReal("1E" + std::to_string(n), errorPos);
+    ASSERT_EQ(Log10(power), n) << n;
+    EXPECT_LE(Log10(std::nextafter(power, 0.0L)), n) << n;
+    EXPECT_GE(Log10(std::nextafter(power, HUGE_VALL)), n) << n;
+  }
 }
 
 TEST(MinMaxReal, PickTheSmallerAndLarger) {
