@@ -27,6 +27,13 @@ constexpr std::int64_t MaxRepeatedFactors = 64;
 // is below 1E-15 for every exponent of the 80-bit range.
 constexpr Extended PowerOfTenBand = 1E-12L;
 
+// Error 323 with x in ErrorArgs[1]; the result stands in for exp x.
+Extended ExpTooLarge(Extended x) {
+  SetErrorArg(1, ValueToText(DecForm{Auto, 4}, x));
+  ErrorState = ErrExpTooLarge;
+  return 1;
+}
+
 }  // namespace
 
 Extended Power(Extended y, Extended x) {
@@ -73,12 +80,14 @@ Extended SafeSqrt(Extended x) {
 
 Extended SafeExp(Extended x) {
   if (x < -ExpLimit) return 0;
-  if (x > ExpLimit) {
-    SetErrorArg(1, ValueToText(DecForm{Auto, 4}, x));
-    ErrorState = ErrExpTooLarge;
-    return 1;
-  }
+  if (x > ExpLimit) return ExpTooLarge(x);
   return std::exp(x);
+}
+
+Extended ExpWithinRange(Extended x) {
+  const Extended result = SafeExp(x);
+  if (result >= UnsetValue) return ExpTooLarge(x);
+  return result;
 }
 
 Extended GuardedExp(Extended x) {

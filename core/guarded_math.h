@@ -21,6 +21,9 @@ Extended SafeSqrt(Extended x);
 // exp x; below -10000 gives 0 quietly, above 10000 gives 1 and ErrorState 323
 // with x in ErrorArgs[1].
 Extended SafeExp(Extended x);
+// SafeExp for a value the model keeps: from about x = 9208 on exp x reaches
+// UnsetValue, the marker of a value that is not set, and gives error 323 too.
+Extended ExpWithinRange(Extended x);
 // exp x; any floating-point fault gives 1 and ErrorState 317.  The caller's
 // pending floating-point flags are kept.
 Extended GuardedExp(Extended x);

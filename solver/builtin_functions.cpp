@@ -77,7 +77,7 @@ void EvaluateMathReal(BuiltinCall& call) {
   Extended r = x;
   switch (call.Code) {
     case ExpCode:
-      r = SafeExp(x);
+      r = ExpWithinRange(x);
       break;
     case Log10Code:
     case LnCode:

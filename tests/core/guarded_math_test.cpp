@@ -49,6 +49,18 @@ TEST(GuardedFunctions, TripSetsErrorWhateverWasPending) {
   EXPECT_EQ(ErrorArgs[1], ValueToText({Auto, 4}, 10000.5L));
 }
 
+TEST(ExpWithinRange, ValuesFromTheUnsetMarkerOnAreTooLarge) {
+  EXPECT_EQ(ExpWithinRange(9000), SafeExp(9000));
+  EXPECT_EQ(ExpWithinRange(-10001), 0);
+  EXPECT_EQ(ErrorState, 0);
+  for (Extended x : {9210.0L, 10000.0L, 10001.0L}) {
+    ErrorState = 0;
+    EXPECT_EQ(ExpWithinRange(x), 1);
+    EXPECT_EQ(ErrorState, 323);
+    EXPECT_EQ(ErrorArgs[1], ValueToText({Auto, 4}, x));
+  }
+}
+
 TEST(GuardedExp, FaultGivesErrorAndKeepsCallersFlags) {
   std::feclearexcept(FE_ALL_EXCEPT);
   std::feraiseexcept(FE_DIVBYZERO);
