@@ -8,6 +8,7 @@
 
 #include "core/error_state.h"
 #include "core/number_text.h"
+#include "tests/support/last_place.h"
 
 namespace zol {
 namespace {
@@ -41,7 +42,9 @@ TEST(GuardedFunctions, TripSetsErrorWhateverWasPending) {
   EXPECT_EQ(SafeSqrt(0), 0);
   EXPECT_EQ(SafeLn(1), 0);
   EXPECT_EQ(SafeExp(-10001), 0);
-  EXPECT_EQ(SafeExp(10000), std::exp(10000.0L));
+  // The compiler may fold the library's call; the processor rounds its own way.
+  const Extended expected = std::exp(10000.0L);
+  EXPECT_LE(std::fabs(SafeExp(10000) - expected), test::UnitsInLastPlace(4, expected));
   EXPECT_EQ(ErrorState, 0);
 
   EXPECT_EQ(SafeExp(10000.5L), 1);
