@@ -27,15 +27,7 @@ Extended EvaluateGuarded(EquationRec* equation) {
   const Extended result = EvaluateEquation(equation, 0);
   const int raised = std::fetestexcept(Faults);
   if (raised != 0 || callerFaults) std::fesetexceptflag(&held, FE_ALL_EXCEPT);
-  if (raised == 0) {
-    // From UnsetValue on a value reads as not set: the model's numbers end
-    // there, and a result beyond is an overflow as much as the processor's.
-    if (ErrorState <= 0 && std::fabs(result) >= UnsetValue) {
-      ErrorState = ErrOverflow;
-      return 1.0;
-    }
-    return result;
-  }
+  if (raised == 0) return result;
 
   // An evaluation stops at its first fault.  Flags carry no order, but the
   // infinities of an overflow or a division by zero only lead on to invalid
@@ -48,6 +40,17 @@ Extended EvaluateGuarded(EquationRec* equation) {
     ErrorState = ErrInvalidOperation;
   }
   return 1.0;
+}
+
+Extended EvaluateGuardedAtStart(EquationRec* equation) {
+  const Extended result = EvaluateGuarded(equation);
+  // From UnsetValue on a value reads as not set: the model's numbers end
+  // there, and a result beyond is an overflow as much as the processor's.
+  if (ErrorState <= 0 && std::fabs(result) >= UnsetValue) {
+    ErrorState = ErrOverflow;
+    return 1.0;
+  }
+  return result;
 }
 
 }  // namespace zol
