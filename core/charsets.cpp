@@ -16,7 +16,7 @@ std::string NameDelimitersNoBrackets;
 std::string NumberChars;
 std::string NumberStartChars;
 std::string NameLetters;
-char ImaginaryUnitChar = 'i';
+char ImaginaryUnitChar = 'j';  // the factory preferences write it so (Usingj)
 
 void SetLanguageCharacters(char decimal) {
   bool comma = decimal != '.';
@@ -37,7 +37,7 @@ void SetLanguageCharacters(char decimal) {
 
 static void ResetLanguageCharacters() {
   SavedDecimalChar = u'.';
-  ImaginaryUnitChar = 'i';
+  ImaginaryUnitChar = 'j';
   SetLanguageCharacters('.');
 }
 ZOL_RESET_HOOK_ORDERED(ResetLanguageCharacters, -30)

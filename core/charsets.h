@@ -22,7 +22,7 @@ extern std::string NameDelimitersNoBrackets;  // 17 characters
 extern std::string NumberChars;               // "0123456789.E+-"
 extern std::string NumberStartChars;          // digits and DecimalChar
 extern std::string NameLetters;               // "A".."Z"
-extern char ImaginaryUnitChar;                // "i", or "j" by preference (complex mode)
+extern char ImaginaryUnitChar;                // "j" by preference (Usingj), else "i"
 
 // ASCII digits and letters only: unlike <cctype>, no locale makes a code-page
 // byte above 0x7F count as one.

@@ -21,6 +21,19 @@ constexpr Extended ExpLimit = 10000;
 // the same value to the last bit or two, without a loop of a billion steps.
 constexpr std::int64_t MaxRepeatedFactors = 64;
 
+// The processor's logarithm may miss an exponent by a unit in the last place
+// (AMD and Intel differ there); results this close to a whole number are
+// checked against the power of ten itself.  Far wider than that unit, which
+// is below 1E-15 for every exponent of the 80-bit range.
+constexpr Extended PowerOfTenBand = 1E-12L;
+
+// Error 323 with x in ErrorArgs[1]; the result stands in for exp x.
+Extended ExpTooLarge(Extended x) {
+  SetErrorArg(1, ValueToText(DecForm{Auto, 4}, x));
+  ErrorState = ErrExpTooLarge;
+  return 1;
+}
+
 }  // namespace
 
 Extended Power(Extended y, Extended x) {
@@ -67,12 +80,14 @@ Extended SafeSqrt(Extended x) {
 
 Extended SafeExp(Extended x) {
   if (x < -ExpLimit) return 0;
-  if (x > ExpLimit) {
-    SetErrorArg(1, ValueToText(DecForm{Auto, 4}, x));
-    ErrorState = ErrExpTooLarge;
-    return 1;
-  }
+  if (x > ExpLimit) return ExpTooLarge(x);
   return std::exp(x);
+}
+
+Extended ExpWithinRange(Extended x) {
+  const Extended result = SafeExp(x);
+  if (result >= UnsetValue) return ExpTooLarge(x);
+  return result;
 }
 
 Extended GuardedExp(Extended x) {
@@ -92,7 +107,15 @@ Extended GuardedExp(Extended x) {
   return result;
 }
 
-Extended Log10(Extended x) { return std::log10(x); }
+Extended Log10(Extended x) {
+  const Extended result = std::log10(x);
+  const Extended exponent = std::nearbyint(result);
+  if (!(std::fabs(result - exponent) <= PowerOfTenBand)) return result;
+  const Extended power = PowerOfTen(static_cast<int>(exponent));
+  if (x == power) return exponent;
+  // Keep each neighbour of the power on its own side of the exponent.
+  return x < power ? std::fmin(result, exponent) : std::fmax(result, exponent);
+}
 
 Extended MinReal(Extended a, Extended b) { return a > b ? b : a; }
 

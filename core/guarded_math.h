@@ -21,11 +21,16 @@ Extended SafeSqrt(Extended x);
 // exp x; below -10000 gives 0 quietly, above 10000 gives 1 and ErrorState 323
 // with x in ErrorArgs[1].
 Extended SafeExp(Extended x);
+// SafeExp for a value the model keeps: from about x = 9208 on exp x reaches
+// UnsetValue, the marker of a value that is not set, and gives error 323 too.
+Extended ExpWithinRange(Extended x);
 // exp x; any floating-point fault gives 1 and ErrorState 317.  The caller's
 // pending floating-point flags are kept.
 Extended GuardedExp(Extended x);
 // Base-10 logarithm of the extended real; x must be above 0 (otherwise the
-// floating-point fault is left for the evaluator to report).
+// floating-point fault is left for the evaluator to report).  Exact at the
+// long double nearest each power of ten, and monotonic around it, on every
+// processor.
 Extended Log10(Extended x);
 Extended MinReal(Extended a, Extended b);
 Extended MaxReal(Extended a, Extended b);

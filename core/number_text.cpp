@@ -94,20 +94,6 @@ std::string FloatingText(Extended value, int decimals) {
   return rounded == value ? text : Printf("%.*LE", decimals, rounded);
 }
 
-// 10^n; exact up to 10^27, the largest power of ten that 64 mantissa bits
-// hold, and quick for the small exponents of everyday values.
-Extended PowerOfTen(int n) {
-  static const auto exact = [] {
-    std::array<Extended, 28> powers{};
-    powers[0] = 1;
-    for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10;
-    return powers;
-  }();
-  constexpr int count = static_cast<int>(exact.size());
-  if (n <= -count || n >= count) return std::pow(10.0L, static_cast<Extended>(n));
-  return n >= 0 ? exact[n] : 1 / exact[-n];
-}
-
 // n - ln|x| / 2.3025 truncated: the decimals that show about n significant
 // digits (the constant is a little below ln 10, so exact powers of ten land
 // on the fewer decimals).
@@ -256,6 +242,22 @@ int ScanTime(std::string text, Extended& value) {
 }
 
 }  // namespace
+
+// A table up to 10^27, the largest power of ten that 64 mantissa bits hold,
+// is quick for the small exponents of everyday values.  Beyond it the
+// library's pow is a unit in the last place off for some exponents (and not
+// the same on every processor), while reading "1E<n>" rounds correctly.
+Extended PowerOfTen(int n) {
+  static const auto exact = [] {
+    std::array<Extended, 28> powers{};
+    powers[0] = 1;
+    for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = powers[k - 1] * 10;
+    return powers;
+  }();
+  constexpr int count = static_cast<int>(exact.size());
+  if (n > -count && n < count) return n >= 0 ? exact[n] : 1 / exact[-n];
+  return std::strtold(("1E" + std::to_string(n)).c_str(), nullptr);
+}
 
 std::string InsertThousandsSeparators(const std::string& text) {
   if (!FormatInfo.DoThousandsSeparator) return text;

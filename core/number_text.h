@@ -32,6 +32,9 @@ DecForm AutoDecForm(int n, Extended x);
 // Like AutoDecForm, but fixed notation for all but very small values.
 DecForm ChooseDecForm(int n, Extended x);
 
+// The long double nearest 10^n (infinity above 10^4932).
+Extended PowerOfTen(int n);
+
 // Groups the digits of the integer part by three when the preference is on.
 std::string InsertThousandsSeparators(const std::string& text);
 

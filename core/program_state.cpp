@@ -107,6 +107,7 @@ void InitProgramState(void* startupData) {
   CalcStartTime = LastInterruptPoll = CursorSwitchTime = TickCount();
 
   ReadStartupSettings("", startupData);
+  ImaginaryUnitChar = FormatInfo.Usingj ? 'j' : 'i';
   ReadDefaultVarFile();
   LoadUnitsTable(ProgramFolder);
 

@@ -18,6 +18,10 @@ enum PUnitType : std::uint8_t { kP = 0, baratm = 1, Pa = 2, MPa = 3 };
 enum TrigType : std::uint8_t { Degrees = 0, Radians = 1 };
 enum EnergyType : std::uint8_t { Joule = 0, kJoule = 1 };
 
+// Radians in one degree, to the full precision of the 80-bit real (the
+// evaluator's own conversions keep their 12-digit pi).
+inline constexpr Extended RadiansPerDegree = 3.14159265358979323846264338327950288L / 180;
+
 // 32 bytes in files.
 struct UnitInfoRec {
   UnitType Units = SI;
@@ -26,7 +30,7 @@ struct UnitInfoRec {
   PUnitType PUnits = kP;
   TrigType Trig = Degrees;
   EnergyType EUnits = kJoule;
-  Extended RDConv = 3.14159265359L / 180;  // trigonometric unit to radians
+  Extended RDConv = RadiansPerDegree;  // trigonometric unit to radians
   std::array<SmallInt, 8> ExtraU{};
 };
 

@@ -77,7 +77,7 @@ void EvaluateMathReal(BuiltinCall& call) {
   Extended r = x;
   switch (call.Code) {
     case ExpCode:
-      r = SafeExp(x);
+      r = ExpWithinRange(x);
       break;
     case Log10Code:
     case LnCode:
@@ -162,7 +162,11 @@ void EvaluateMathComplex(BuiltinCall& call) {
   switch (call.Code) {
     case ExpCode: r = ComplexExp(z); break;
     case LnCode: r = ComplexLn(z); break;
-    case Log10Code: r = Scale(ComplexLn(z), 1 / std::log(10.0L)); break;
+    case Log10Code:
+      r = Scale(ComplexLn(z), 1 / std::log(10.0L));
+      // The magnitude's own base-10 logarithm is exact at powers of ten.
+      if (ErrorState <= 0) r.Re = Log10(std::sqrt(z.Re * z.Re + z.Im * z.Im));
+      break;
     case SqrtCode: r = ComplexSqrt(z); break;
     case SinCode: r = ComplexSin(angle); break;
     case CosCode: r = ComplexCos(angle); break;

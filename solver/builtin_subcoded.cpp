@@ -130,22 +130,24 @@ void EvaluateOneArgumentFunction(BuiltinCall& call) {
   switch (sub) {
     case 1: r = RoundHalfToEven(x); break;
     case 2: r = std::trunc(x); break;
+    // The library's inverse hyperbolic functions keep their accuracy where
+    // the logarithm formulas lose it: far from 0 (x*x overflows) and near 0.
     case 3:
-      if (std::fabs(x) < 1) {
+      if (x < 1) {
         SetErrorArg(1, "Arccosh");
         call.EndAtOnce(329);
         return;
       }
-      r = std::log(x + std::sqrt(x * x - 1));
+      r = std::acosh(x);
       break;
-    case 4: r = std::log(x + std::sqrt(x * x + 1)); break;
+    case 4: r = std::asinh(x); break;
     case 5:
       if (std::fabs(x) >= 1) {
         SetErrorArg(1, "Arctanh");
         call.EndAtOnce(329);
         return;
       }
-      r = (std::log(1 + x) - std::log(1 - x)) * 0.5L;
+      r = std::atanh(x);
       break;
     case 6: {
       Extended id = std::nearbyint(x);

@@ -1,11 +1,18 @@
 #include "solver/evaluate_guarded.h"
 
 #include <cfenv>
+#include <cmath>
 
 #include "core/error_state.h"
 #include "solver/evaluator.h"
 
 namespace zol {
+
+namespace {
+constexpr int ErrInvalidOperation = 317;
+constexpr int ErrDivisionByZero = 318;
+constexpr int ErrOverflow = 319;
+}  // namespace
 
 Extended EvaluateGuarded(EquationRec* equation) {
   constexpr int Faults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
@@ -26,13 +33,24 @@ Extended EvaluateGuarded(EquationRec* equation) {
   // infinities of an overflow or a division by zero only lead on to invalid
   // operations, never the other way round, so those two win.
   if (raised & FE_OVERFLOW) {
-    ErrorState = 319;
+    ErrorState = ErrOverflow;
   } else if (raised & FE_DIVBYZERO) {
-    ErrorState = 318;
+    ErrorState = ErrDivisionByZero;
   } else {
-    ErrorState = 317;
+    ErrorState = ErrInvalidOperation;
   }
   return 1.0;
+}
+
+Extended EvaluateGuardedAtStart(EquationRec* equation) {
+  const Extended result = EvaluateGuarded(equation);
+  // From UnsetValue on a value reads as not set: the model's numbers end
+  // there, and a result beyond is an overflow as much as the processor's.
+  if (ErrorState <= 0 && std::fabs(result) >= UnsetValue) {
+    ErrorState = ErrOverflow;
+    return 1.0;
+  }
+  return result;
 }
 
 }  // namespace zol

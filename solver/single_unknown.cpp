@@ -165,7 +165,7 @@ void SolveEquationForUnknown(EquationRec* eq, bool& solved, std::int32_t& counte
   --counter;
   eq->Block = counter;
   v.DebugBlock = static_cast<SmallInt>(counter);
-  Extended r0 = EvaluateGuarded(eq);
+  Extended r0 = EvaluateGuardedAtStart(eq);
   if (ErrorState > 0) return;
 
   // Second point: a small step away, inward when the guess sits on a limit.

@@ -4,9 +4,11 @@
 
 #include <cfenv>
 #include <cmath>
+#include <string>
 
 #include "core/error_state.h"
 #include "core/number_text.h"
+#include "tests/support/last_place.h"
 
 namespace zol {
 namespace {
@@ -40,12 +42,26 @@ TEST(GuardedFunctions, TripSetsErrorWhateverWasPending) {
   EXPECT_EQ(SafeSqrt(0), 0);
   EXPECT_EQ(SafeLn(1), 0);
   EXPECT_EQ(SafeExp(-10001), 0);
-  EXPECT_EQ(SafeExp(10000), std::exp(10000.0L));
+  // The compiler may fold the library's call; the processor rounds its own way.
+  const Extended expected = std::exp(10000.0L);
+  EXPECT_LE(std::fabs(SafeExp(10000) - expected), test::UnitsInLastPlace(4, expected));
   EXPECT_EQ(ErrorState, 0);
 
   EXPECT_EQ(SafeExp(10000.5L), 1);
   EXPECT_EQ(ErrorState, 323);
   EXPECT_EQ(ErrorArgs[1], ValueToText({Auto, 4}, 10000.5L));
+}
+
+TEST(ExpWithinRange, ValuesFromTheUnsetMarkerOnAreTooLarge) {
+  EXPECT_EQ(ExpWithinRange(9000), SafeExp(9000));
+  EXPECT_EQ(ExpWithinRange(-10001), 0);
+  EXPECT_EQ(ErrorState, 0);
+  for (Extended x : {9210.0L, 10000.0L, 10001.0L}) {
+    ErrorState = 0;
+    EXPECT_EQ(ExpWithinRange(x), 1);
+    EXPECT_EQ(ErrorState, 323);
+    EXPECT_EQ(ErrorArgs[1], ValueToText({Auto, 4}, x));
+  }
 }
 
 TEST(GuardedExp, FaultGivesErrorAndKeepsCallersFlags) {
@@ -65,9 +81,18 @@ TEST(GuardedExp, FaultGivesErrorAndKeepsCallersFlags) {
 
 TEST(Log10, ExactOnPowersOfTen) {
   EXPECT_EQ(Log10(1000), 3);
-  EXPECT_EQ(std::floor(Log10(1000)), 3);
+  EXPECT_EQ(std::ceil(Log10(1000)), 3);
   EXPECT_EQ(Log10(1E-20L), -20);
   EXPECT_NEAR(double(Log10(2)), 0.30102999566398120, 1E-16);
+  // Every power of ten as typed, over the whole range of normal numbers,
+  // with its neighbours on either side of the exponent.
+  for (int n = -4931; n <= 4932; ++n) {
+    int errorPos = 0;
+    const Extended power = TextToReal("1E" + std::to_string(n), errorPos);
+    ASSERT_EQ(Log10(power), n) << n;
+    EXPECT_LE(Log10(std::nextafter(power, 0.0L)), n) << n;
+    EXPECT_GE(Log10(std::nextafter(power, HUGE_VALL)), n) << n;
+  }
 }
 
 TEST(MinMaxReal, PickTheSmallerAndLarger) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "core/charsets.h"
 #include "core/error_state.h"
@@ -114,6 +115,14 @@ TEST(FormatDecForm, NotANumberIsReportedAsException) {
 TEST(FormatDecForm, ExtremeValues) {
   EXPECT_EQ(FormatDecForm({FixedDecimal, 2}, 1E300L).size(), 255u);
   EXPECT_EQ(FormatDecForm({EngDecimal, 3}, 1.5E-4900L), "150.0E-4902");
+}
+
+TEST(PowerOfTen, NearestToThePowerOverTheWholeRange) {
+  // The typed number is read with correct rounding; pow misses some by a unit.
+  for (int n = -4950; n <= 4932; ++n) {
+    int errorPos = 0;
+    ASSERT_EQ(PowerOfTen(n), TextToReal("1E" + std::to_string(n), errorPos)) << n;
+  }
 }
 
 TEST(AutoDecForm, ChoosesStyleAndDecimals) {

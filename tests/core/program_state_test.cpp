@@ -120,6 +120,15 @@ TEST(ProgramState, StartUpGivesTheStartValues) {
   EXPECT_EQ(VersionText[1], '.');
 }
 
+TEST(ProgramState, ImaginaryUnitFollowsThePreference) {
+  EXPECT_EQ(ImaginaryUnitChar, 'j');  // the factory values write it as j
+  InitProgramState(nullptr);
+  EXPECT_EQ(ImaginaryUnitChar, 'j');
+  FormatInfo.Usingj = false;
+  InitProgramState(nullptr);
+  EXPECT_EQ(ImaginaryUnitChar, 'i');
+}
+
 TEST(ProgramState, LengthUnitWordFollowsTheUnitSystem) {
   UnitSettings.Units = Eng;
   InitProgramState(nullptr);

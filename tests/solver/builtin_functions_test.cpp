@@ -306,6 +306,9 @@ TEST_F(ComplexBuiltinTest, ComplexFunctions) {
   }
   Run("4 7 3 #249");
   EXPECT_EQ("MOD", ErrorArgs[1]);
+  // LOG10 is exact at a power of ten here as well.
+  EXPECT_EQ(3, Run("1 1000 #226 #202"));
+  EXPECT_EQ(15, Run("1 1E15 #226 #202"));
 }
 
 TEST_F(BuiltinFunctionsTest, ComplexPartsNeedComplexMode) {

@@ -114,7 +114,7 @@ TEST(CompiledEquations, AngleMarks) {
 
 TEST(CompiledEquations, ComplexDivisionByZero) {
   MainBlock->doComplex = true;
-  const Evaluated got = Evaluate("z = (3+4*i)/(0+0*i)");
+  const Evaluated got = Evaluate("z = (3+4*j)/(0+0*j)");
   EXPECT_EQ(4, got.error);
   EXPECT_EQ(-999, got.result);
 }

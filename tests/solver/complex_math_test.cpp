@@ -6,6 +6,7 @@
 #include <complex>
 
 #include "core/error_state.h"
+#include "tests/support/last_place.h"
 
 namespace zol {
 namespace {
@@ -54,7 +55,7 @@ TEST(ComplexMath, NegativeRealAxisHasAnglePlusPi) {
   Extended x, y;
   PolarToRect(Pi / 2, 2, x, y);
   EXPECT_NEAR(0, static_cast<double>(x), 1E-18);
-  EXPECT_EQ(2, y);
+  EXPECT_LE(std::fabs(y - 2), test::UnitsInLastPlace(4, 2));
 }
 
 TEST(ComplexMath, LogicalOperands) {

@@ -54,6 +54,25 @@ TEST(EvaluateGuarded, ReplacesAnErrorOfTheEvaluation) {
   EXPECT_EQ(318, ErrorState);
 }
 
+TEST(EvaluateGuardedAtStart, ResultFromTheUnsetMarkerOnIsAnOverflow) {
+  test::CodeBuilder code;
+  EXPECT_EQ(1, EvaluateGuardedAtStart(&code.Equation("x 9.99E+3998 =")));
+  EXPECT_EQ(319, ErrorState);
+  ErrorState = 0;
+  EXPECT_EQ(1, EvaluateGuardedAtStart(&code.Equation("x 1E+4000 neg =")));
+  EXPECT_EQ(319, ErrorState);
+  ErrorState = 0;
+  EXPECT_EQ(-9.98E+3998L, EvaluateGuardedAtStart(&code.Equation("x 9.98E+3998 =")));
+  EXPECT_EQ(0, ErrorState);
+  // The evaluation's own error stays.
+  EXPECT_EQ(-999, EvaluateGuardedAtStart(&code.Equation("x 1E+4000 0 / =")));
+  EXPECT_EQ(4, ErrorState);
+  // Anywhere else the solver may pass through such a point and come back.
+  ErrorState = 0;
+  EXPECT_EQ(-1E+4000L, EvaluateGuarded(&code.Equation("x 1E+4000 =")));
+  EXPECT_EQ(0, ErrorState);
+}
+
 TEST(EvaluateGuarded, OnlyThisEvaluationsFaultsCount) {
   test::CodeBuilder code;
   code.Set("x", 5);
