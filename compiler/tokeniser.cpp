@@ -163,22 +163,18 @@ void ApplyHideShowShorthand(std::string& text) {
 void FoldSigns(std::string& text) {
   const std::string unaryAfter = OperatorPrecedence.substr(2);
   char previous = '+';
-  size_t i = 0;
-  while (i < text.size()) {
-    char c = text[i];
-    if ((c == '+' || c == '-') && IsIn(previous, unaryAfter)) {
-      previous = c;
-      if (c == '+') {
-        text.erase(i, 1);
-        --StatementPosOffset;
-        continue;
-      }
-      text[i] = UnaryMinusChar;
+  std::string folded;
+  folded.reserve(text.size());
+  for (const char c : text) {
+    const bool unary = (c == '+' || c == '-') && IsIn(previous, unaryAfter);
+    previous = c;
+    if (unary && c == '+') {
+      --StatementPosOffset;
     } else {
-      previous = c;
+      folded += unary ? UnaryMinusChar : c;
     }
-    ++i;
   }
+  text = std::move(folded);
 }
 
 void SetStringError(int number) {
@@ -316,33 +312,48 @@ void CleanEquationLine(std::string& text) {
 
   std::string delimiters = NameDelimiters;
   if (CurrentBlock && CurrentBlock->doComplex) delimiters += '<';
+  // One pass, so that a long line costs no more than its length: each blank
+  // is judged by the character kept before it and the one after it.
+  const size_t quotes = std::count(text.begin(), text.end(), '\'');
+  size_t quotesBefore = 0;
   bool anyProtected = false;
-  for (size_t b = text.find(' '); b != npos; b = text.find(' ', b)) {
-    if (b == 0) {
-      text.erase(0, 1);
+  std::string kept;
+  kept.reserve(text.size());
+  for (size_t b = 0; b < text.size(); ++b) {
+    const char c = text[b];
+    if (c != ' ') {
+      quotesBefore += c == '\'';
+      kept += c;
+      continue;
+    }
+    if (kept.empty()) {
       ++StatementSelBeg;
       continue;
     }
-    bool afterDelimiter = IsIn(text[b - 1], delimiters);
-    // The label of a GOTO keeps its blank.
-    if (CurrentRoutine != 0 && !afterDelimiter && StartsWithNoCase(text, "GOTO")) break;
-    if (ProtectQuotedChar(text, static_cast<int>(b) + 1)) {
+    bool afterDelimiter = IsIn(kept.back(), delimiters);
+    // The label of a GOTO keeps its blank and all later ones.
+    if (CurrentRoutine != 0 && !afterDelimiter && StartsWithNoCase(kept, "GOTO")) {
+      kept.append(text, b);
+      break;
+    }
+    // Inside a closed pair of quotes a blank is text.
+    if (quotesBefore % 2 == 1 && quotesBefore < quotes) {
+      kept += '\xA0';
       anyProtected = true;
       continue;
     }
-    if (afterDelimiter || b + 1 == text.size() || IsIn(text[b + 1], delimiters)) {
-      text.erase(b, 1);
-      continue;
-    }
-    if (StartsWithNoCase(text, "IF")) {
+    if (afterDelimiter || b + 1 == text.size() || IsIn(text[b + 1], delimiters)) continue;
+    if (StartsWithNoCase(kept, "IF")) {
       ErrorHelpContext = HelpIfStatement;
       ErrorState = ErrIfOutsideRoutine;
     } else {
       ErrorHelpContext = 0;
       ErrorState = ErrBlankBetweenNames;
     }
+    kept.append(text, b);
     break;
   }
+  text = std::move(kept);
   if (anyProtected) std::replace(text.begin(), text.end(), '\xA0', ' ');
 }
 

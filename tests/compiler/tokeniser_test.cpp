@@ -162,6 +162,18 @@ TEST(CleanEquationLine, MovesTheStatementStartAndKeepsGotoLabels) {
   CleanEquationLine(text);
   EXPECT_EQ(ErrorState, 0);
   EXPECT_EQ(text, "GOTO 10");
+  CurrentRoutine = 0;
+
+  // Blanks inside a closed pair of quotes are text; after a quote without
+  // its partner they separate names.
+  text = "A$ = 'a  b' ";
+  CleanEquationLine(text);
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(text, "A$='a  b'");
+  text = "x = 'a b";
+  CleanEquationLine(text);
+  EXPECT_EQ(ErrorState, 9);
+  EXPECT_EQ(text, "x='a b");
 }
 
 TEST(TokeniseEquation, UnaryPlusMovesThePositionOffset) {
