@@ -159,6 +159,40 @@ void ApplyHideShowShorthand(std::string& text) {
   }
 }
 
+struct Nesting {
+  size_t equalSign = npos;  // the equal sign outside parentheses
+  int bracketDepth = 0;     // "[" not closed at the end
+};
+
+// Finds the equal sign and checks the parentheses: error 3 for a ")" before
+// its "(" or an operator before the equal sign, 13 for a second equal sign,
+// 1 for a "(" left open.
+Nesting ScanNesting(const std::string& text) {
+  Nesting nesting;
+  int depth = 0;
+  for (size_t i = 0; i < text.size() && ErrorState == 0; ++i) {
+    switch (text[i]) {
+      case '(': ++depth; break;
+      case ')':
+        if (--depth < 0) SetSyntaxError();
+        break;
+      case '[': ++nesting.bracketDepth; break;
+      case ']': --nesting.bracketDepth; break;
+      case '=':
+        if (depth != 0) break;
+        if (nesting.equalSign != npos) {
+          ErrorState = ErrTwoEqualSigns;
+        } else if (i > 0 && IsIn(text[i - 1], "+-*/^")) {
+          SetSyntaxError();
+        }
+        nesting.equalSign = i;
+        break;
+    }
+  }
+  if (depth != 0 && ErrorState == 0) ErrorState = ErrUnmatchedParentheses;
+  return nesting;
+}
+
 // A sign after an operator or an opening is unary: "+" goes, "-" becomes 0xC0.
 void FoldSigns(std::string& text) {
   const std::string unaryAfter = OperatorPrecedence.substr(2);
@@ -252,6 +286,10 @@ void RewritePolarForms(std::string& text) {
       ++angleStart;
     }
     size_t end = OperandEnd(text, angleStart);
+    if (start == lt || end == angleStart) {
+      SetSyntaxError();  // a magnitude or an angle is missing
+      return;
+    }
     std::string magnitude = text.substr(start, lt - start);
     angle += text.substr(angleStart, end - angleStart);
     text.replace(start, end - start, "PolarToRect(" + magnitude + ArgSeparator + angle + ")");
@@ -405,33 +443,12 @@ void TokeniseEquation(std::string& text) {
   if (ErrorState == 0) {
     RewriteSignPairs(text);
 
-    int depth = 0;
-    int bracketDepth = 0;
-    size_t equalSign = npos;
-    for (size_t i = 0; i < text.size() && ErrorState == 0; ++i) {
-      switch (text[i]) {
-        case '(': ++depth; break;
-        case ')':
-          if (--depth < 0) SetSyntaxError();
-          break;
-        case '[': ++bracketDepth; break;
-        case ']': --bracketDepth; break;
-        case '=':
-          if (depth != 0) break;
-          if (equalSign != npos) {
-            ErrorState = ErrTwoEqualSigns;
-          } else if (i > 0 && IsIn(text[i - 1], "+-*/^")) {
-            SetSyntaxError();
-          }
-          equalSign = i;
-          break;
-      }
-    }
-    if (depth != 0 && ErrorState == 0) ErrorState = ErrUnmatchedParentheses;
-    if (equalSign == npos && ErrorState == 0) {
+    Nesting nesting = ScanNesting(text);
+    if (nesting.equalSign == npos && ErrorState == 0) {
       ApplyHideShowShorthand(text);
-      equalSign = text.find('=');
-      if (equalSign == npos) {
+      // The shorthand keeps only the name before it: check what is left.
+      nesting = ScanNesting(text);
+      if (nesting.equalSign == npos && ErrorState == 0) {
         if (CurrentRoutine == 0 && StartsWithNoCase(text, "IF")) {
           ErrorHelpContext = HelpIfStatement;
           ErrorState = ErrIfOutsideRoutine;
@@ -440,10 +457,11 @@ void TokeniseEquation(std::string& text) {
         }
       }
     }
-    if (bracketDepth != 0 && ErrorState == 0) ErrorState = ErrUnmatchedBrackets;
+    if (nesting.bracketDepth != 0 && ErrorState == 0) ErrorState = ErrUnmatchedBrackets;
     if (ErrorState != 0) return;
 
-    text = "(" + text.substr(0, equalSign) + ")=(" + text.substr(equalSign + 1) + ")" + EndTokenChar;
+    text = "(" + text.substr(0, nesting.equalSign) + ")=(" + text.substr(nesting.equalSign + 1) +
+           ")" + EndTokenChar;
     FoldSigns(text);
   }
 

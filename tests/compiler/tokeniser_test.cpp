@@ -87,10 +87,14 @@ TEST(TokeniseEquation, RewritesOrRejectsEachStatement) {
       {"X.hide", "(X.hide)=(1)#"},
       {"x.SHOW", "(X.Hide)=(0)#"},
       {"X[2].show", "(X.HIDE[2])=(0)#"},
+      {"a((.SHOW))", nullptr, 1},  // what the shorthand keeps is unbalanced
       {"Z = 2<45", "(Z)=(PolarToRect(2,45))#", 0, true},
       {"Z = 10<-30 + 1<+5", "(Z)=(PolarToRect(10,~30)+PolarToRect(1,5))#", 0, true},
       {"Z = 2 < (a+b)*3", "(Z)=(PolarToRect(2,(a+b))*3)#", 0, true},
       {"Z_r = X_i + W_R", "(Real(Z))=(Imag(X)+Real(W))#", 0, true},
+      {"Z = <45", nullptr, 3, true},
+      {"Z = 2<", nullptr, 3, true},
+      {"<((a)).HIDE", nullptr, 3, true},
       {"Z_r = 2", "(Z_r)=(2)#"},
   };
   for (const auto& c : cases) {
