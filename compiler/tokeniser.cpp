@@ -211,6 +211,13 @@ void FoldSigns(std::string& text) {
   text = std::move(folded);
 }
 
+// The left side is an element of a string array, as in (A$[2])=(...).
+bool LeftIsStringElement(const std::string& text, size_t rightMark) {
+  if (rightMark == npos || rightMark < 2 || text[rightMark - 1] != ']') return false;
+  const size_t open = text.find('[');
+  return open != npos && open > 1 && open < rightMark && text[open - 1] == '$';
+}
+
 void SetStringError(int number) {
   ErrorHelpContext = HelpStrings;
   ErrorState = number;
@@ -229,7 +236,7 @@ void CheckStringRules(const std::string& text) {
     rightName = text.substr(rightStart, rightNameEnd == npos ? npos : rightNameEnd - rightStart);
   }
 
-  if (!Contains(text, "$)=(")) {
+  if (!Contains(text, "$)=(") && !LeftIsStringElement(text, rightMark)) {
     if (Contains(text, ")=('") && !Contains(upper, "$[") && !Contains(upper, "LOOKUP")) {
       SetStringError(ErrStringOperation);
     }

@@ -77,6 +77,10 @@ TEST(TokeniseEquation, RewritesOrRejectsEachStatement) {
       {"x = A$ + B$", nullptr, 245},
       {"'abc' = x", nullptr, 245},
       {"A$[2] = 'abc'", "(A$[2])=('abc')#"},
+      {"A$[2] = A$[1]", "(A$[2])=(A$[1])#"},
+      {"A$[i+1] = B$", "(A$[i+1])=(B$)#"},
+      {"A$[2] = 3", nullptr, 246},
+      {"A$[2] = x", nullptr, 246},
       {"c = 3 [$/kg]", "(c)=(3[$/kg])#"},
       // Units, shorthands and complex mode.
       {"y = 3 [kJ  / kg]", "(y)=(3[kJ|/|kg])#"},
