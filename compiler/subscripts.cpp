@@ -1,8 +1,10 @@
 #include "compiler/subscripts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
 #include "compiler/name_scanning.h"
 #include "compiler/statement_compiler.h"
@@ -24,8 +26,12 @@
 namespace zol {
 
 bool CompilingRangeArguments = false;
+int RangeElementError = 0;
 
-static void ResetSubscriptState() { CompilingRangeArguments = false; }
+static void ResetSubscriptState() {
+  CompilingRangeArguments = false;
+  RangeElementError = 0;
+}
 ZOL_RESET_HOOK(ResetSubscriptState)
 
 namespace {
@@ -260,24 +266,32 @@ int AssignArrayRange(std::string& text, size_t open, size_t partStart, size_t do
     return ErrorState;
   }
 
+  // Too few values is found before anything changes: the statement keeps
+  // its own record and compiles no element.
+  const long count = hi - lo + 1;
+  const auto provided = static_cast<long>(values.size());
+  if (count > provided) {
+    SetError(751, std::to_string(count), arrayText, std::to_string(provided));
+    return ErrorState;
+  }
+
   const EquationRec* own = CurrentEquation;
   const std::int32_t selBeg = own ? own->SelBeg : StatementSelBeg;
   const std::int32_t selEnd = own ? own->SelEnd : StatementSelEnd;
   const std::int32_t line = own ? own->LineNo : 0;
   RemoveCurrentEquation();
 
-  const long count = hi - lo + 1;
-  long assigned = 0;
-  for (long k = lo; k <= hi; ++k, ++assigned) {
-    if (assigned >= static_cast<long>(values.size())) {
-      SetError(751, std::to_string(count), arrayText, std::to_string(assigned));
+  for (long k = 0; k < count; ++k) {
+    CompileStatement(name + "[" + std::to_string(lo + k) + restOfSubscript + "=" + values[k],
+                     selBeg, selEnd, line);
+    if (ErrorState != 0) {
+      RangeElementError = ErrorState;
+      ErrorState = ErrRangeCompiled;
       return ErrorState;
     }
-    CompileStatement(name + "[" + std::to_string(k) + restOfSubscript + "=" + values[assigned],
-                     selBeg, selEnd, line);
-    if (ErrorState != 0) return ErrorState;
   }
-  if (static_cast<long>(values.size()) > assigned) {
+  const long assigned = std::max(count, 0L);
+  if (provided > assigned) {
     SetErrorArg(1, std::to_string(assigned));
     SetErrorArg(2, arrayText);
     UI().AddWarning(GetMessageText(752));

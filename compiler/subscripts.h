@@ -13,6 +13,12 @@ namespace zol {
 // subscript is then a range, not an array range assignment.
 extern bool CompilingRangeArguments;
 
+// The error of an element statement of an array range assignment
+// (X[1..3] = [1, 2, 'a']): the range statement's own record is gone by then,
+// so ResolveSubscript answers -900 and its error waits here for the
+// statement compiler.
+extern int RangeElementError;
+
 // The error of a malformed subscript.
 void SetSubscriptError();
 
