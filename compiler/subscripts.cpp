@@ -39,6 +39,10 @@ namespace {
 constexpr char BracketBlank = '\xB7';  // a blank inside brackets, from the tokeniser
 constexpr long NotWorkedOut = -999;
 constexpr long UnknownInFirstPass = -9990;
+constexpr int ErrLimitOutOfRange = 2022;
+// Limits stay within the range of a 32-bit whole number, so that their sums,
+// differences and products cannot overflow a long.
+constexpr long LargestLimit = 2147483647L;
 
 bool IsArithmetic(char c) {
   return c == '*' || c == '+' || c == '-' || c == '/' || c == UnaryMinusChar;
@@ -468,6 +472,15 @@ bool IsOperatorBefore(char c) {
 
 long LimitOperand(const std::string& text);
 
+// The whole number nearest to a limit's value, or error 2022 naming the
+// limit when it lies beyond the range of a 32-bit whole number.
+long LimitInRange(Extended value, const std::string& text) {
+  if (std::fabs(value) < LargestLimit + 0.5L) return static_cast<long>(RoundReal(value));
+  SetErrorArg(1, text);
+  ErrorState = ErrLimitOutOfRange;
+  return NotWorkedOut;
+}
+
 // Splits at the last operator of the pair at depth 0, so that equal
 // operators group from left to right: 10-2+3 is 11 and 12/2*3 is 18.
 long LimitTerms(const std::string& input) {
@@ -489,14 +502,14 @@ long LimitTerms(const std::string& input) {
     if (ErrorState != 0) return NotWorkedOut;
     const long right = LimitTerms(text.substr(additive + 1));
     if (ErrorState != 0) return NotWorkedOut;
-    return text[additive] == '+' ? left + right : left - right;
+    return LimitInRange(text[additive] == '+' ? left + right : left - right, text);
   }
   if (multiplicative >= 0) {
     const long left = LimitTerms(text.substr(0, multiplicative));
     if (ErrorState != 0) return NotWorkedOut;
     const long right = LimitTerms(text.substr(multiplicative + 1));
     if (ErrorState != 0) return NotWorkedOut;
-    if (text[multiplicative] == '*') return left * right;
+    if (text[multiplicative] == '*') return LimitInRange(left * right, text);
     if (right == 0) {
       ErrorState = CheckOnlyMode ? ErrUserCancelled : 4;
       return NotWorkedOut;
@@ -534,7 +547,7 @@ long LimitOperand(const std::string& text) {
       ErrorState = 227;
       return NotWorkedOut;
     }
-    return RoundToLong(value);
+    return LimitInRange(value, text);
   }
   if (!text.empty() && NumberStartChars.find(text[0]) != std::string::npos) {
     std::int32_t value = 0;
@@ -562,7 +575,7 @@ long LimitOperand(const std::string& text) {
       ErrorState = 667;
       return NotWorkedOut;
     }
-    return RoundToLong(value);
+    return LimitInRange(value, text);
   }
   const std::int32_t n = FindVariable(text);
   if (n <= 0) {
@@ -571,7 +584,7 @@ long LimitOperand(const std::string& text) {
     return NotWorkedOut;
   }
   const VariableRec& var = *CurrentBlock->Variable[n];
-  if (var.InUse < 0) return RoundToLong(var.Value);
+  if (var.InUse < 0) return LimitInRange(var.Value, text);
   const bool inMain = CurrentBlock == MainBlock;
   SetErrorArg(2, var.Name);
   ErrorState = 227;
