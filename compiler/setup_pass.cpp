@@ -275,7 +275,7 @@ void HandleStatementError() {
   }
   if (ErrorState == 0) return;
   const bool outside = Pass.source == LineSource::Outside;
-  if (SetUpPassNo == 1 && ErrorState != ErrNeverForgiven &&
+  if (SecondPassMayFollow() && ErrorState != ErrNeverForgiven &&
       (ErrorState == ErrUndefinedName || outside || NeedSecondPass)) {
     ErrorState = 0;
     NeedSecondPass = true;
@@ -618,7 +618,7 @@ void FinishPass(bool showSummary, bool setUpIntegrals) {
   if (SetUpHooks.FinishDuplicateLoops) SetUpHooks.FinishDuplicateLoops();
 
   if (ErrorState == 0 && !InterruptRequested) {
-    if (SetUpPassNo == 1 && NeedSecondPass) return;
+    if (SecondPassMayFollow() && NeedSecondPass) return;
     if (CommentDepth > 0) {
       StatementSelBeg = CommentStart;
       StatementSelEnd = static_cast<std::int32_t>(EquationsText.size());

@@ -67,7 +67,7 @@ Extended SubscriptNameValue(const std::string& name) {
     std::string units;
     const Extended value = LookupConstant(name, units);
     if (value != UnsetValue) return RoundToLong(value);
-    if (SetUpPassNo == 1) return UnknownInFirstPass;  // LookupConstant asked for pass 2
+    if (SecondPassMayFollow()) return UnknownInFirstPass;  // LookupConstant asked for pass 2
     SetError(378, name);
     return NotWorkedOut;
   }
@@ -95,7 +95,7 @@ Extended SubscriptNameValue(const std::string& name) {
       return RoundToLong(var.Value);
     }
     if (SetUpPassNo == 2 && var.Extra < 0) return RoundToLong(var.HoldValue);
-    if (SetUpPassNo == 1) {
+    if (SecondPassMayFollow()) {
       NeedSecondPass = true;
       return UnknownInFirstPass;
     }
@@ -128,7 +128,7 @@ Extended SubscriptNameValue(const std::string& name) {
     return -1;
   }
   SetError(378, name);
-  if (SetUpPassNo == 1) {
+  if (SecondPassMayFollow()) {
     // Not known yet: the name becomes a variable and the element is
     // compiled again in the second pass.
     ErrorState = 0;
