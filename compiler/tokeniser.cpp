@@ -451,6 +451,7 @@ void TokeniseEquation(std::string& text) {
     RewriteSignPairs(text);
 
     Nesting nesting = ScanNesting(text);
+    const int bracketDepth = nesting.bracketDepth;
     if (nesting.equalSign == npos && ErrorState == 0) {
       ApplyHideShowShorthand(text);
       // The shorthand keeps only the name before it: check what is left.
@@ -464,7 +465,7 @@ void TokeniseEquation(std::string& text) {
         }
       }
     }
-    if (nesting.bracketDepth != 0 && ErrorState == 0) ErrorState = ErrUnmatchedBrackets;
+    if (bracketDepth != 0 && ErrorState == 0) ErrorState = ErrUnmatchedBrackets;
     if (ErrorState != 0) return;
 
     text = "(" + text.substr(0, nesting.equalSign) + ")=(" + text.substr(nesting.equalSign + 1) +
