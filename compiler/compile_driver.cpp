@@ -80,6 +80,8 @@ void SetUpEquations(bool showSummary, bool setUpIntegrals) {
     RunDoLastSection();
 }
 
+bool SecondPassMayFollow() { return SetUpPassNo == 1 && !DoLastPassRunning; }
+
 void RunDoLastSection() {
   DoLastPassRunning = true;
   CurrentBlock = MainBlock;

@@ -20,6 +20,11 @@ extern std::int32_t ArraysTableColumns;
 // known, and the "$DOLAST" section after a successful solve.
 void SetUpEquations(bool showSummary, bool setUpIntegrals);
 
+// True in a first pass that a second pass may follow, so that a value not
+// known yet may wait for it; false in the second pass and in the "$DOLAST"
+// pass, which nothing follows.
+bool SecondPassMayFollow();
+
 // Compiles when the model is not compiled (or has a "$DOLAST" section); with
 // evaluate, also solves the directly solvable equations.  Leaves
 // CheckOnlyMode (and without evaluate CompileOnlyMode) set.

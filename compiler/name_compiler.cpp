@@ -1,5 +1,6 @@
 #include "compiler/name_compiler.h"
 
+#include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
 #include "compiler/equation_records.h"
 #include "compiler/subscripts.h"
@@ -103,7 +104,7 @@ void CompileName(std::string& text, size_t& pos) {
     SetErrorArg(1, "Function " + facts.Name);
     ErrorHelpContext = 84;
     ErrorState = 378;
-    if (SetUpPassNo == 1) {
+    if (SecondPassMayFollow()) {
       ErrorState = 15;
       MarkEquationText(CurrentEquation);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <string_view>
 
 #include "compiler/alpha_order.h"
 #include "compiler/comments.h"
@@ -77,10 +78,13 @@ struct PassState {
   LinePlacement place;
   std::int32_t lineEnd = 0;  // editor position after its last character
   bool isRest = false;       // the text after a statement separator
-  std::string statement;     // as it came, before comments were removed
-  // The text after a statement separator, waiting to be set up.
+  std::string statement;     // as it came, up to its separator, before comments were removed
+  // The text after a statement separator, waiting to be set up: restLine
+  // from restStart on.  A line of many statements is copied once, and each
+  // statement moves restStart on, so that long lines cost their length.
   bool hasRest = false;
-  std::string rest;
+  std::string restLine;
+  size_t restStart = 0;
   LinePlacement restPlace;
   std::int32_t restEnd = 0;
   LineSource restSource = LineSource::Editor;
@@ -103,9 +107,11 @@ void ResetSetUpPass() {
 ZOL_RESET_HOOK(ResetSetUpPass)
 
 // The text from its first non-blank character on.
-std::string LeadingBlanksRemoved(const std::string& text) {
+std::string_view LeadingBlanksRemoved(std::string_view text) {
   return text.substr(std::min(text.size(), text.find_first_not_of(' ')));
 }
+
+std::string_view PendingRest() { return std::string_view(Pass.restLine).substr(Pass.restStart); }
 
 bool InEditor(LineSource source) { return source == LineSource::Editor; }
 
@@ -204,10 +210,16 @@ void StartPass() {
 // ---------------------------------------------------------------------------
 // Statements.
 
-void KeepRest(const std::string& line, size_t separator) {
+// line is the pending rest itself while Pass.isRest is set.
+void KeepRest(std::string_view line, size_t separator) {
   const auto cut = static_cast<std::int32_t>(separator + 1);
   Pass.hasRest = true;
-  Pass.rest = line.substr(separator + 1);
+  if (Pass.isRest) {
+    Pass.restStart += separator + 1;
+  } else {
+    Pass.restLine.assign(line.substr(separator + 1));
+    Pass.restStart = 0;
+  }
   Pass.restEnd = Pass.lineEnd;
   Pass.restSource = Pass.source;
   Pass.restPlace = LinePlacement{};
@@ -261,7 +273,7 @@ void HandleStatementError() {
   }
   if (ErrorState == 0) return;
   const bool outside = Pass.source == LineSource::Outside;
-  if (SetUpPassNo == 1 && ErrorState != ErrNeverForgiven &&
+  if (SecondPassMayFollow() && ErrorState != ErrNeverForgiven &&
       (ErrorState == ErrUndefinedName || outside || NeedSecondPass)) {
     ErrorState = 0;
     NeedSecondPass = true;
@@ -276,9 +288,8 @@ void HandleStatementError() {
   StopReading();
 }
 
-void SetUpStatement(std::string line) {
-  Pass.statement = line;
-  if (CommentDepth == 0 && LeadingBlanksRemoved(line).rfind("//", 0) == 0) {
+void SetUpStatement(std::string_view whole) {
+  if (CommentDepth == 0 && LeadingBlanksRemoved(whole).starts_with("//")) {
     ColourLine(CommentLineStyle);
     Pass.hasRest = false;
     return;
@@ -287,7 +298,7 @@ void SetUpStatement(std::string line) {
   std::int32_t selEnd = Pass.lineEnd;
 
   if (InDoLastSection && DoLastPresent && DoLastLines && ErrorState == 0) {
-    const std::string lead = LeadingBlanksRemoved(line);
+    const std::string_view lead = LeadingBlanksRemoved(whole);
     if (StartsWithNoCase(lead, "$ENDDOLAST")) {
       InDoLastSection = false;
       ColourLine(DirectiveStyle);
@@ -295,16 +306,18 @@ void SetUpStatement(std::string line) {
       ErrorState = ErrMissingEndDoLast;
       ErrorHelpContext = HelpDoLast;
     } else {
+      std::string line(whole);
       StripComments(line, Pass.place);
       DoLastLines->push_back(line);
     }
   } else {
-    const size_t separator = FindStatementSeparator(line);
+    const size_t separator = FindStatementSeparator(whole);
     if (separator != std::string::npos) {
-      KeepRest(line, separator);
-      line.resize(separator);
+      KeepRest(whole, separator);
       selEnd = Pass.place.EditorPosition(static_cast<std::int32_t>(separator));
     }
+    std::string line(whole.substr(0, separator));
+    Pass.statement = line;
     if (!Pass.isRest && !IncludedTextMode) ++SetUpLineNo;
     CleanControlCharacters(line);
     // A quote comment at the start is left out of the statement's selection.
@@ -335,14 +348,14 @@ void SetUpStatement(std::string line) {
   LastStatementStart = selBeg;
 }
 
-void ProcessSetUpLine(std::string line) {
-  TrimRight(line);
+void ProcessSetUpLine(std::string_view line) {
+  line = line.substr(0, line.find_last_not_of(' ') + 1);  // all blanks: npos + 1 is 0
   if (!IfActive) {
-    const std::string lead = UpperCase(LeadingBlanksRemoved(line));
-    const bool isElse = lead.rfind("$ELSE", 0) == 0;
-    const bool isEndIf = lead.rfind("$ENDIF", 0) == 0;
+    const std::string_view lead = LeadingBlanksRemoved(line);
+    const bool isElse = StartsWithNoCase(lead, "$ELSE");
+    const bool isEndIf = StartsWithNoCase(lead, "$ENDIF");
     bool skipped = false;
-    if (lead.rfind("$IF", 0) == 0) {
+    if (StartsWithNoCase(lead, "$IF")) {
       ++SkippedIfDepth;
       skipped = true;
     }
@@ -353,7 +366,7 @@ void ProcessSetUpLine(std::string line) {
     if (!isElse && !isEndIf) {
       Pass.hasRest = false;
       ColourLine(InactiveTextStyle);
-      if (CurrentBlock == MainBlock) SkippedLines.push_back(line);
+      if (CurrentBlock == MainBlock) SkippedLines.emplace_back(line);
       skipped = true;
     }
     if (skipped) return;
@@ -401,7 +414,7 @@ void ReadIncludedTextFile(const std::string& name) {
     while (Pass.hasRest && ErrorState == 0 && !InterruptRequested) {
       Pass.hasRest = false;
       Pass.isRest = true;
-      ProcessSetUpLine(Pass.rest);
+      ProcessSetUpLine(PendingRest());
     }
   }
   Pass.source = keptLineSource;
@@ -512,26 +525,28 @@ void ReadEquationsText() {
       Pass.varInfoBlock = CurrentBlock;
       Pass.varInfoNext = 0;
     }
-    std::string line;
+    std::string fresh;
+    std::string_view line;
     Pass.isRest = Pass.hasRest;
     if (Pass.hasRest) {
       Pass.hasRest = false;
-      line = Pass.rest;
+      line = PendingRest();
       Pass.place = Pass.restPlace;
       Pass.lineEnd = Pass.restEnd;
       Pass.source = Pass.restSource;
     } else {
-      if (!NextSetUpLine(line)) break;
+      if (!NextSetUpLine(fresh)) break;
       if (InEditor(Pass.source)) {
-        if (line.empty()) continue;
-        JoinContinuationLines(line);
+        if (fresh.empty()) continue;
+        JoinContinuationLines(fresh);
       }
+      line = fresh;
     }
     if (CommentDepth == 0 && InEditor(Pass.source) &&
         StartsWithNoCase(LeadingBlanksRemoved(line), "$INCLUDE")) {
       StatementSelBeg = Pass.place.SelStart;
       StatementSelEnd = Pass.lineEnd;
-      IncludeFile(TrimBlanks(line));
+      IncludeFile(TrimBlanks(std::string(line)));
     } else {
       ProcessSetUpLine(line);
     }
@@ -540,8 +555,10 @@ void ReadEquationsText() {
 
 void ReadDoLastLines() {
   CurrentBlock = MainBlock;
-  for (const std::string& saved : *DoLastLines) {
+  // A copy of each line: a "$DOLAST" among them empties the list.
+  for (size_t i = 0; DoLastLines && i < DoLastLines->size(); ++i) {
     if (ErrorState != 0) break;
+    const std::string saved = (*DoLastLines)[i];
     Pass.source = LineSource::DoLast;
     Pass.place = LinePlacement{-1, {}};
     Pass.lineEnd = -1;
@@ -550,7 +567,7 @@ void ReadDoLastLines() {
     while (Pass.hasRest && ErrorState == 0) {
       Pass.hasRest = false;
       Pass.isRest = true;
-      ProcessSetUpLine(Pass.rest);
+      ProcessSetUpLine(PendingRest());
     }
   }
 }
@@ -598,7 +615,7 @@ void FinishPass(bool showSummary, bool setUpIntegrals) {
   if (SetUpHooks.FinishDuplicateLoops) SetUpHooks.FinishDuplicateLoops();
 
   if (ErrorState == 0 && !InterruptRequested) {
-    if (SetUpPassNo == 1 && NeedSecondPass) return;
+    if (SecondPassMayFollow() && NeedSecondPass) return;
     if (CommentDepth > 0) {
       StatementSelBeg = CommentStart;
       StatementSelEnd = static_cast<std::int32_t>(EquationsText.size());

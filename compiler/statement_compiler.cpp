@@ -6,6 +6,7 @@
 #include "compiler/if_conditions.h"
 #include "compiler/name_scanning.h"
 #include "compiler/postfix_code.h"
+#include "compiler/subscripts.h"
 #include "compiler/tokeniser.h"
 #include "compiler/variables.h"
 #include "core/charsets.h"
@@ -323,8 +324,10 @@ void CompileEquation(const std::string& line, std::int32_t selBeg, std::int32_t 
       if (ErrorState == 0) ToPostfix(text);
     }
     if (ErrorState == ErrRangeCompiled) {
-      // The statement became one equation per element; its own record is gone.
-      ErrorState = 0;
+      // The statement became one equation per element; its own record is
+      // gone, also when an element failed.
+      ErrorState = RangeElementError;
+      RangeElementError = 0;
       return;
     }
   }

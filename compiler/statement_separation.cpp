@@ -44,12 +44,12 @@ size_t FindColonSeparator(const std::string& text) {
 
 }  // namespace
 
-size_t FindStatementSeparator(const std::string& line) {
+size_t FindStatementSeparator(std::string_view line) {
   if (StatementSeparator != ':') return line.find(StatementSeparator);
   const size_t lead = line.find_first_not_of(' ');
   if (lead == npos) return npos;
   const size_t last = line.find_last_not_of(' ');
-  const size_t found = FindColonSeparator(UpperCase(line.substr(lead, last - lead + 1)));
+  const size_t found = FindColonSeparator(UpperCase(std::string(line.substr(lead, last - lead + 1))));
   return found == npos ? npos : found + lead;
 }
 

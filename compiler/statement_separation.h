@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zol {
 
@@ -9,7 +10,7 @@ namespace zol {
 // npos when the whole line is one statement.  Under the decimal comma the
 // separator ":" also marks labels, assignments and the inputs of calls and
 // headers, which are not cut.
-size_t FindStatementSeparator(const std::string& line);
+size_t FindStatementSeparator(std::string_view line);
 
 // The first line feed and the first end-of-file character (26) become
 // blanks, and so does every tab and, in a line that is not empty, every NUL.

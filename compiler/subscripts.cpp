@@ -1,8 +1,10 @@
 #include "compiler/subscripts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
 #include "compiler/name_scanning.h"
 #include "compiler/statement_compiler.h"
@@ -24,8 +26,12 @@
 namespace zol {
 
 bool CompilingRangeArguments = false;
+int RangeElementError = 0;
 
-static void ResetSubscriptState() { CompilingRangeArguments = false; }
+static void ResetSubscriptState() {
+  CompilingRangeArguments = false;
+  RangeElementError = 0;
+}
 ZOL_RESET_HOOK(ResetSubscriptState)
 
 namespace {
@@ -33,6 +39,10 @@ namespace {
 constexpr char BracketBlank = '\xB7';  // a blank inside brackets, from the tokeniser
 constexpr long NotWorkedOut = -999;
 constexpr long UnknownInFirstPass = -9990;
+constexpr int ErrLimitOutOfRange = 2022;
+// Limits stay within the range of a 32-bit whole number, so that their sums,
+// differences and products cannot overflow a long.
+constexpr long LargestLimit = 2147483647L;
 
 bool IsArithmetic(char c) {
   return c == '*' || c == '+' || c == '-' || c == '/' || c == UnaryMinusChar;
@@ -57,7 +67,7 @@ Extended SubscriptNameValue(const std::string& name) {
     std::string units;
     const Extended value = LookupConstant(name, units);
     if (value != UnsetValue) return RoundToLong(value);
-    if (SetUpPassNo == 1) return UnknownInFirstPass;  // LookupConstant asked for pass 2
+    if (SecondPassMayFollow()) return UnknownInFirstPass;  // LookupConstant asked for pass 2
     SetError(378, name);
     return NotWorkedOut;
   }
@@ -85,7 +95,7 @@ Extended SubscriptNameValue(const std::string& name) {
       return RoundToLong(var.Value);
     }
     if (SetUpPassNo == 2 && var.Extra < 0) return RoundToLong(var.HoldValue);
-    if (SetUpPassNo == 1) {
+    if (SecondPassMayFollow()) {
       NeedSecondPass = true;
       return UnknownInFirstPass;
     }
@@ -118,7 +128,7 @@ Extended SubscriptNameValue(const std::string& name) {
     return -1;
   }
   SetError(378, name);
-  if (SetUpPassNo == 1) {
+  if (SecondPassMayFollow()) {
     // Not known yet: the name becomes a variable and the element is
     // compiled again in the second pass.
     ErrorState = 0;
@@ -260,24 +270,32 @@ int AssignArrayRange(std::string& text, size_t open, size_t partStart, size_t do
     return ErrorState;
   }
 
+  // Too few values is found before anything changes: the statement keeps
+  // its own record and compiles no element.
+  const long count = hi - lo + 1;
+  const auto provided = static_cast<long>(values.size());
+  if (count > provided) {
+    SetError(751, std::to_string(count), arrayText, std::to_string(provided));
+    return ErrorState;
+  }
+
   const EquationRec* own = CurrentEquation;
   const std::int32_t selBeg = own ? own->SelBeg : StatementSelBeg;
   const std::int32_t selEnd = own ? own->SelEnd : StatementSelEnd;
   const std::int32_t line = own ? own->LineNo : 0;
   RemoveCurrentEquation();
 
-  const long count = hi - lo + 1;
-  long assigned = 0;
-  for (long k = lo; k <= hi; ++k, ++assigned) {
-    if (assigned >= static_cast<long>(values.size())) {
-      SetError(751, std::to_string(count), arrayText, std::to_string(assigned));
+  for (long k = 0; k < count; ++k) {
+    CompileStatement(name + "[" + std::to_string(lo + k) + restOfSubscript + "=" + values[k],
+                     selBeg, selEnd, line);
+    if (ErrorState != 0) {
+      RangeElementError = ErrorState;
+      ErrorState = ErrRangeCompiled;
       return ErrorState;
     }
-    CompileStatement(name + "[" + std::to_string(k) + restOfSubscript + "=" + values[assigned],
-                     selBeg, selEnd, line);
-    if (ErrorState != 0) return ErrorState;
   }
-  if (static_cast<long>(values.size()) > assigned) {
+  const long assigned = std::max(count, 0L);
+  if (provided > assigned) {
     SetErrorArg(1, std::to_string(assigned));
     SetErrorArg(2, arrayText);
     UI().AddWarning(GetMessageText(752));
@@ -454,6 +472,15 @@ bool IsOperatorBefore(char c) {
 
 long LimitOperand(const std::string& text);
 
+// The whole number nearest to a limit's value, or error 2022 naming the
+// limit when it lies beyond the range of a 32-bit whole number.
+long LimitInRange(Extended value, const std::string& text) {
+  if (std::fabs(value) < LargestLimit + 0.5L) return static_cast<long>(RoundReal(value));
+  SetErrorArg(1, text);
+  ErrorState = ErrLimitOutOfRange;
+  return NotWorkedOut;
+}
+
 // Splits at the last operator of the pair at depth 0, so that equal
 // operators group from left to right: 10-2+3 is 11 and 12/2*3 is 18.
 long LimitTerms(const std::string& input) {
@@ -475,14 +502,14 @@ long LimitTerms(const std::string& input) {
     if (ErrorState != 0) return NotWorkedOut;
     const long right = LimitTerms(text.substr(additive + 1));
     if (ErrorState != 0) return NotWorkedOut;
-    return text[additive] == '+' ? left + right : left - right;
+    return LimitInRange(text[additive] == '+' ? left + right : left - right, text);
   }
   if (multiplicative >= 0) {
     const long left = LimitTerms(text.substr(0, multiplicative));
     if (ErrorState != 0) return NotWorkedOut;
     const long right = LimitTerms(text.substr(multiplicative + 1));
     if (ErrorState != 0) return NotWorkedOut;
-    if (text[multiplicative] == '*') return left * right;
+    if (text[multiplicative] == '*') return LimitInRange(left * right, text);
     if (right == 0) {
       ErrorState = CheckOnlyMode ? ErrUserCancelled : 4;
       return NotWorkedOut;
@@ -520,7 +547,7 @@ long LimitOperand(const std::string& text) {
       ErrorState = 227;
       return NotWorkedOut;
     }
-    return RoundToLong(value);
+    return LimitInRange(value, text);
   }
   if (!text.empty() && NumberStartChars.find(text[0]) != std::string::npos) {
     std::int32_t value = 0;
@@ -548,7 +575,7 @@ long LimitOperand(const std::string& text) {
       ErrorState = 667;
       return NotWorkedOut;
     }
-    return RoundToLong(value);
+    return LimitInRange(value, text);
   }
   const std::int32_t n = FindVariable(text);
   if (n <= 0) {
@@ -557,7 +584,7 @@ long LimitOperand(const std::string& text) {
     return NotWorkedOut;
   }
   const VariableRec& var = *CurrentBlock->Variable[n];
-  if (var.InUse < 0) return RoundToLong(var.Value);
+  if (var.InUse < 0) return LimitInRange(var.Value, text);
   const bool inMain = CurrentBlock == MainBlock;
   SetErrorArg(2, var.Name);
   ErrorState = 227;

@@ -13,6 +13,12 @@ namespace zol {
 // subscript is then a range, not an array range assignment.
 extern bool CompilingRangeArguments;
 
+// The error of an element statement of an array range assignment
+// (X[1..3] = [1, 2, 'a']): the range statement's own record is gone by then,
+// so ResolveSubscript answers -900 and its error waits here for the
+// statement compiler.
+extern int RangeElementError;
+
 // The error of a malformed subscript.
 void SetSubscriptError();
 
@@ -26,7 +32,9 @@ int ResolveSubscript(std::string& text, size_t& p, bool& holdsNames);
 // nothing could be worked out.
 long EvaluateSubscript(const std::string& text, size_t first, size_t last);
 
-// Integer value of a DUPLICATE, SUM or PRODUCT limit; -999 on failure.
+// Integer value of a DUPLICATE, SUM or PRODUCT limit; -999 on failure.  A
+// limit, or a sum, difference or product of limits, beyond the range of a
+// 32-bit whole number is error 2022.
 long EvaluateLimit(const std::string& text);
 
 // EvaluateLimit for the construct `name`: error 227 names it and gives -1.

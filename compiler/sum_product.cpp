@@ -13,6 +13,12 @@ namespace zol {
 
 namespace {
 
+constexpr int ErrMissingIndexName = 2020;
+constexpr int ErrTooManyTerms = 2021;
+// The most terms a SUM or PRODUCT expands to: far more than a model writes
+// out, far fewer than would exhaust the memory of the expansion.
+constexpr long MaxExpandedTerms = 1000000;
+
 // Position of the first ArgSeparator outside parentheses and brackets from
 // `from`, or of the ")" that closes the call when wanted; npos when none.
 size_t FindTopLevel(const std::string& text, size_t from, bool wantClose) {
@@ -34,6 +40,7 @@ size_t FindTopLevel(const std::string& text, size_t from, bool wantClose) {
 // Every whole-name occurrence of the upper-case name in text replaced.
 std::string ReplaceWholeName(const std::string& text, const std::string& upperName,
                              const std::string& replacement) {
+  if (upperName.empty()) return text;  // an empty name is found everywhere and never passed
   std::string result = text;
   std::string upper = UpperCase(result);
   for (size_t p = upper.find(upperName); p != std::string::npos;
@@ -93,6 +100,12 @@ void CompileIndexForm(std::string& text, size_t open, char op, const std::string
     return;
   }
   const std::string index = CutName(UpperCase(indexPart.substr(0, equals)));
+  if (index.empty()) {
+    SetErrorArg(1, name);
+    ErrorHelpContext = helpId;
+    ErrorState = ErrMissingIndexName;
+    return;
+  }
   const std::string limits = indexPart.substr(equals + 1);
   const size_t limitSeparator = limits.find(ArgSeparator);
   if (limitSeparator == std::string::npos) {
@@ -128,15 +141,27 @@ void CompileIndexForm(std::string& text, size_t open, char op, const std::string
     ErrorState = 235;
     return;
   }
+  // Both limits lie in the range of a 32-bit whole number (EvaluateLimit),
+  // so the count cannot overflow.
+  const long count = last - first + 1;
+  if (count > MaxExpandedTerms) {
+    SetErrorArg(1, std::to_string(first));
+    SetErrorArg(2, std::to_string(last));
+    SetErrorArg(3, UpperCase(name));
+    SetErrorArg(4, std::to_string(MaxExpandedTerms));
+    ErrorHelpContext = limitHelp;
+    ErrorState = ErrTooManyTerms;
+    return;
+  }
 
   // Each product term in parentheses, so that a term holding "+" or "-"
   // multiplies as a whole.
   const bool enclose = op == '*';
   const std::string rest = text.substr(close);
-  for (long i = first; i <= last; ++i) {
-    std::string chunk = ReplaceWholeName(term, index, std::to_string(i));
+  for (long k = 0; k < count; ++k) {
+    std::string chunk = ReplaceWholeName(term, index, std::to_string(first + k));
     if (enclose) chunk = "(" + chunk + ")";
-    if (i < last) {
+    if (k + 1 < count) {
       chunk += op;
       chunk += ContinuedChunkChar;
     } else {

@@ -1,7 +1,8 @@
 // The index form of SUM and PRODUCT, sum(X[i], i=1, 5): expanded while the
 // statement compiles into the explicit sum or product of its terms, the
-// index replaced by each value from the lower to the upper limit.  Text
-// positions are 0-based.
+// index replaced by each value from the lower to the upper limit.  A range
+// of more than one million terms is refused (error 2021), so that a large
+// limit cannot fill the memory with text.  Text positions are 0-based.
 #pragma once
 
 #include <string>

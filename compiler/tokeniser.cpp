@@ -159,26 +159,63 @@ void ApplyHideShowShorthand(std::string& text) {
   }
 }
 
+struct Nesting {
+  size_t equalSign = npos;  // the equal sign outside parentheses
+  int bracketDepth = 0;     // "[" not closed at the end
+};
+
+// Finds the equal sign and checks the parentheses: error 3 for a ")" before
+// its "(" or an operator before the equal sign, 13 for a second equal sign,
+// 1 for a "(" left open.
+Nesting ScanNesting(const std::string& text) {
+  Nesting nesting;
+  int depth = 0;
+  for (size_t i = 0; i < text.size() && ErrorState == 0; ++i) {
+    switch (text[i]) {
+      case '(': ++depth; break;
+      case ')':
+        if (--depth < 0) SetSyntaxError();
+        break;
+      case '[': ++nesting.bracketDepth; break;
+      case ']': --nesting.bracketDepth; break;
+      case '=':
+        if (depth != 0) break;
+        if (nesting.equalSign != npos) {
+          ErrorState = ErrTwoEqualSigns;
+        } else if (i > 0 && IsIn(text[i - 1], "+-*/^")) {
+          SetSyntaxError();
+        }
+        nesting.equalSign = i;
+        break;
+    }
+  }
+  if (depth != 0 && ErrorState == 0) ErrorState = ErrUnmatchedParentheses;
+  return nesting;
+}
+
 // A sign after an operator or an opening is unary: "+" goes, "-" becomes 0xC0.
 void FoldSigns(std::string& text) {
   const std::string unaryAfter = OperatorPrecedence.substr(2);
   char previous = '+';
-  size_t i = 0;
-  while (i < text.size()) {
-    char c = text[i];
-    if ((c == '+' || c == '-') && IsIn(previous, unaryAfter)) {
-      previous = c;
-      if (c == '+') {
-        text.erase(i, 1);
-        --StatementPosOffset;
-        continue;
-      }
-      text[i] = UnaryMinusChar;
+  std::string folded;
+  folded.reserve(text.size());
+  for (const char c : text) {
+    const bool unary = (c == '+' || c == '-') && IsIn(previous, unaryAfter);
+    previous = c;
+    if (unary && c == '+') {
+      --StatementPosOffset;
     } else {
-      previous = c;
+      folded += unary ? UnaryMinusChar : c;
     }
-    ++i;
   }
+  text = std::move(folded);
+}
+
+// The left side is an element of a string array, as in (A$[2])=(...).
+bool LeftIsStringElement(const std::string& text, size_t rightMark) {
+  if (rightMark == npos || rightMark < 2 || text[rightMark - 1] != ']') return false;
+  const size_t open = text.find('[');
+  return open != npos && open > 1 && open < rightMark && text[open - 1] == '$';
 }
 
 void SetStringError(int number) {
@@ -199,7 +236,7 @@ void CheckStringRules(const std::string& text) {
     rightName = text.substr(rightStart, rightNameEnd == npos ? npos : rightNameEnd - rightStart);
   }
 
-  if (!Contains(text, "$)=(")) {
+  if (!Contains(text, "$)=(") && !LeftIsStringElement(text, rightMark)) {
     if (Contains(text, ")=('") && !Contains(upper, "$[") && !Contains(upper, "LOOKUP")) {
       SetStringError(ErrStringOperation);
     }
@@ -256,6 +293,10 @@ void RewritePolarForms(std::string& text) {
       ++angleStart;
     }
     size_t end = OperandEnd(text, angleStart);
+    if (start == lt || end == angleStart) {
+      SetSyntaxError();  // a magnitude or an angle is missing
+      return;
+    }
     std::string magnitude = text.substr(start, lt - start);
     angle += text.substr(angleStart, end - angleStart);
     text.replace(start, end - start, "PolarToRect(" + magnitude + ArgSeparator + angle + ")");
@@ -316,33 +357,48 @@ void CleanEquationLine(std::string& text) {
 
   std::string delimiters = NameDelimiters;
   if (CurrentBlock && CurrentBlock->doComplex) delimiters += '<';
+  // One pass, so that a long line costs no more than its length: each blank
+  // is judged by the character kept before it and the one after it.
+  const size_t quotes = std::count(text.begin(), text.end(), '\'');
+  size_t quotesBefore = 0;
   bool anyProtected = false;
-  for (size_t b = text.find(' '); b != npos; b = text.find(' ', b)) {
-    if (b == 0) {
-      text.erase(0, 1);
+  std::string kept;
+  kept.reserve(text.size());
+  for (size_t b = 0; b < text.size(); ++b) {
+    const char c = text[b];
+    if (c != ' ') {
+      quotesBefore += c == '\'';
+      kept += c;
+      continue;
+    }
+    if (kept.empty()) {
       ++StatementSelBeg;
       continue;
     }
-    bool afterDelimiter = IsIn(text[b - 1], delimiters);
-    // The label of a GOTO keeps its blank.
-    if (CurrentRoutine != 0 && !afterDelimiter && StartsWithNoCase(text, "GOTO")) break;
-    if (ProtectQuotedChar(text, static_cast<int>(b) + 1)) {
+    bool afterDelimiter = IsIn(kept.back(), delimiters);
+    // The label of a GOTO keeps its blank and all later ones.
+    if (CurrentRoutine != 0 && !afterDelimiter && StartsWithNoCase(kept, "GOTO")) {
+      kept.append(text, b);
+      break;
+    }
+    // Inside a closed pair of quotes a blank is text.
+    if (quotesBefore % 2 == 1 && quotesBefore < quotes) {
+      kept += '\xA0';
       anyProtected = true;
       continue;
     }
-    if (afterDelimiter || b + 1 == text.size() || IsIn(text[b + 1], delimiters)) {
-      text.erase(b, 1);
-      continue;
-    }
-    if (StartsWithNoCase(text, "IF")) {
+    if (afterDelimiter || b + 1 == text.size() || IsIn(text[b + 1], delimiters)) continue;
+    if (StartsWithNoCase(kept, "IF")) {
       ErrorHelpContext = HelpIfStatement;
       ErrorState = ErrIfOutsideRoutine;
     } else {
       ErrorHelpContext = 0;
       ErrorState = ErrBlankBetweenNames;
     }
+    kept.append(text, b);
     break;
   }
+  text = std::move(kept);
   if (anyProtected) std::replace(text.begin(), text.end(), '\xA0', ' ');
 }
 
@@ -394,33 +450,13 @@ void TokeniseEquation(std::string& text) {
   if (ErrorState == 0) {
     RewriteSignPairs(text);
 
-    int depth = 0;
-    int bracketDepth = 0;
-    size_t equalSign = npos;
-    for (size_t i = 0; i < text.size() && ErrorState == 0; ++i) {
-      switch (text[i]) {
-        case '(': ++depth; break;
-        case ')':
-          if (--depth < 0) SetSyntaxError();
-          break;
-        case '[': ++bracketDepth; break;
-        case ']': --bracketDepth; break;
-        case '=':
-          if (depth != 0) break;
-          if (equalSign != npos) {
-            ErrorState = ErrTwoEqualSigns;
-          } else if (i > 0 && IsIn(text[i - 1], "+-*/^")) {
-            SetSyntaxError();
-          }
-          equalSign = i;
-          break;
-      }
-    }
-    if (depth != 0 && ErrorState == 0) ErrorState = ErrUnmatchedParentheses;
-    if (equalSign == npos && ErrorState == 0) {
+    Nesting nesting = ScanNesting(text);
+    const int bracketDepth = nesting.bracketDepth;
+    if (nesting.equalSign == npos && ErrorState == 0) {
       ApplyHideShowShorthand(text);
-      equalSign = text.find('=');
-      if (equalSign == npos) {
+      // The shorthand keeps only the name before it: check what is left.
+      nesting = ScanNesting(text);
+      if (nesting.equalSign == npos && ErrorState == 0) {
         if (CurrentRoutine == 0 && StartsWithNoCase(text, "IF")) {
           ErrorHelpContext = HelpIfStatement;
           ErrorState = ErrIfOutsideRoutine;
@@ -432,7 +468,8 @@ void TokeniseEquation(std::string& text) {
     if (bracketDepth != 0 && ErrorState == 0) ErrorState = ErrUnmatchedBrackets;
     if (ErrorState != 0) return;
 
-    text = "(" + text.substr(0, equalSign) + ")=(" + text.substr(equalSign + 1) + ")" + EndTokenChar;
+    text = "(" + text.substr(0, nesting.equalSign) + ")=(" + text.substr(nesting.equalSign + 1) +
+           ")" + EndTokenChar;
     FoldSigns(text);
   }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/alert_text.h"
+#include "core/global_reset.h"
 #include "platform/codepage.h"
 
 namespace zol {
@@ -37,6 +38,7 @@ void HeadlessUserInterface::Beep() {
 }
 
 void HeadlessUserInterface::AddWarning(const std::string& text) {
+  if (!warningsWritten_.insert(text).second) return;
   std::fprintf(stderr, "Warning: %s\n", Cp1252ToUtf8(text).c_str());
 }
 
@@ -46,6 +48,10 @@ HeadlessUserInterface& Headless() {
   return headless;
 }
 UserInterface* current_ui = nullptr;
+
+// The warnings written so far are state of the run.
+void ResetHeadless() { Headless() = HeadlessUserInterface(); }
+ZOL_RESET_HOOK(ResetHeadless)
 }  // namespace
 
 UserInterface& UI() { return current_ui ? *current_ui : Headless(); }

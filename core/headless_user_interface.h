@@ -3,6 +3,9 @@
 // terminal bell, nothing ever blocks.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "core/user_interface.h"
 
 namespace zol {
@@ -20,7 +23,13 @@ class HeadlessUserInterface : public UserInterface {
   bool CopyTextToClipboard(const std::string&, bool) override { return false; }
   bool ModifierKeyDown(ModifierKey) override { return false; }
   bool PollInterrupt() override { return false; }
+  // A stream cannot take a line back: each warning text is written once,
+  // also when a later pass of the same compile raises it again (the Warnings
+  // window, emptied by that pass, likewise ends with one line per text).
   void AddWarning(const std::string& text) override;
+
+ private:
+  std::set<std::string> warningsWritten_;
 };
 
 // The default button of a set of buttons: OK, else Yes, else the first.

@@ -394,6 +394,9 @@ extern std::int32_t SetUpPassNo;
 extern std::int32_t SetUpLineNo;      // line being set up (1-based; 0 before the first)
 extern bool IncludedTextMode;          // lines of an included file are being read
 extern bool NeedSecondPass;
+// The equations are compiled without solving: the Check command,
+// CompileIfChanged (with or without evaluating) and the set-up of a table
+// run.  Equations that call user routines then wait for the solve.
 extern bool CheckOnlyMode;
 extern std::int32_t TableRunNumber;
 extern std::string TableRunName;  // name of the table being run; may be empty

@@ -19,12 +19,14 @@ void CutTo(std::string& text, int maxLength) {
 
 int Sign(int comparison) { return comparison < 0 ? -1 : (comparison > 0 ? 1 : 0); }
 
-// Shared by the two ReplaceAll forms.  Searching from the start again lets a
+// The short form: the text is cut to maxLength after each replacement and
+// the part after an occurrence to maxTail characters, so it stays short and
+// may be rebuilt per occurrence.  Searching from the start again lets a
 // replacement complete a new occurrence ("***" with "**" by "*" gives "*");
 // a replacement that holds the search text is searched past instead, since
 // it would never end.
-void ReplaceEvery(const std::string& search, const std::string& replacement, std::string& text,
-                  std::size_t maxTail, int maxLength) {
+void ReplaceEveryShort(const std::string& search, const std::string& replacement,
+                       std::string& text, std::size_t maxTail, int maxLength) {
   if (search.empty()) return;
   bool restartAtBeginning = replacement.find(search) == std::string::npos;
   std::size_t p = text.find(search);
@@ -43,8 +45,8 @@ bool IsTokenDelimiter(char c) {
 
 }  // namespace
 
-bool StartsWithNoCase(const std::string& text, std::string_view upperPrefix) {
-  return UpperCase(text.substr(0, upperPrefix.size())) == upperPrefix;
+bool StartsWithNoCase(std::string_view text, std::string_view upperPrefix) {
+  return UpperCase(std::string(text.substr(0, upperPrefix.size()))) == upperPrefix;
 }
 
 void TrimLeft(std::string& text) { text.erase(0, text.find_first_not_of(' ')); }
@@ -62,11 +64,45 @@ std::string TrimBlanks(std::string text) {
 
 void ReplaceAllShort(const std::string& search, const std::string& replacement, std::string& text,
                      int maxLength) {
-  ReplaceEvery(search, replacement, text, MaxShortString, maxLength);
+  ReplaceEveryShort(search, replacement, text, MaxShortString, maxLength);
 }
 
+// One pass over the text, for lines of any length.  The result equals that
+// of replacing the first occurrence and searching from the start again: the
+// text written so far holds no occurrence, so a new one can only end at the
+// character just written, and a replacement is read again as if it were
+// text still to come.  A replacement that holds the search text would never
+// end that way; it is written once and the search goes on after it.
 void ReplaceAllText(const std::string& search, const std::string& replacement, std::string& text) {
-  ReplaceEvery(search, replacement, text, std::string::npos, -1);
+  if (search.empty()) return;
+  std::string result;
+  result.reserve(text.size());
+  if (Contains(replacement, search)) {
+    std::size_t from = 0;
+    for (std::size_t p = text.find(search); p != std::string::npos; p = text.find(search, from)) {
+      result.append(text, from, p - from);
+      result += replacement;
+      from = p + search.size();
+    }
+    result.append(text, from);
+    text = std::move(result);
+    return;
+  }
+  std::string reread;  // replacements still to be read, last character first
+  std::size_t next = 0;
+  while (next < text.size() || !reread.empty()) {
+    if (reread.empty()) {
+      result += text[next++];
+    } else {
+      result += reread.back();
+      reread.pop_back();
+    }
+    if (result.ends_with(search)) {
+      result.resize(result.size() - search.size());
+      reread.append(replacement.rbegin(), replacement.rend());
+    }
+  }
+  text = std::move(result);
 }
 
 std::string ReplaceAllNoCase(const std::string& search, const std::string& replacement,

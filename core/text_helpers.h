@@ -15,7 +15,9 @@ namespace zol {
 // occurrence to 255 characters.
 void ReplaceAllShort(const std::string& search, const std::string& replacement, std::string& text,
                      int maxLength);
-// Replaces every occurrence, searching from the start again after each one.
+// Replaces every occurrence until none is left, as if searching from the
+// start again after each one, in time linear in the text's length; a
+// replacement that holds the search text is not searched again.
 void ReplaceAllText(const std::string& search, const std::string& replacement, std::string& text);
 // Replaces every occurrence ignoring the case of ASCII letters; the inserted
 // text is never searched again.
@@ -27,7 +29,7 @@ inline bool Contains(const std::string& text, std::string_view part) {
 }
 
 // True when text begins with upperPrefix, ignoring the case of text's letters.
-bool StartsWithNoCase(const std::string& text, std::string_view upperPrefix);
+bool StartsWithNoCase(std::string_view text, std::string_view upperPrefix);
 
 // Blanks removed at the start, at the end, at both ends.
 void TrimLeft(std::string& text);

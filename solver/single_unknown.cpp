@@ -277,7 +277,7 @@ void SolveSingleUnknownEquations(bool checkAndBlock) {
     for (EquationRec* eq = block.FirstEqnHndl;
          eq != nullptr && ErrorState <= 0 && !InterruptRequested; eq = eq->NextEqn) {
       if (eq->Skip || eq->Block == NoEquationBlock || eq->CallBlockNo != 0) continue;
-      if (CompileOnlyMode && eq->CallsFunction) continue;
+      if (CheckOnlyMode && eq->CallsFunction) continue;
       eq->Res = UnsetValue;
       if (TraceCount > 0) block.Block = 0;
       bool solved = false;

@@ -77,6 +77,10 @@ TEST(TokeniseEquation, RewritesOrRejectsEachStatement) {
       {"x = A$ + B$", nullptr, 245},
       {"'abc' = x", nullptr, 245},
       {"A$[2] = 'abc'", "(A$[2])=('abc')#"},
+      {"A$[2] = A$[1]", "(A$[2])=(A$[1])#"},
+      {"A$[i+1] = B$", "(A$[i+1])=(B$)#"},
+      {"A$[2] = 3", nullptr, 246},
+      {"A$[2] = x", nullptr, 246},
       {"c = 3 [$/kg]", "(c)=(3[$/kg])#"},
       // Units, shorthands and complex mode.
       {"y = 3 [kJ  / kg]", "(y)=(3[kJ|/|kg])#"},
@@ -87,10 +91,14 @@ TEST(TokeniseEquation, RewritesOrRejectsEachStatement) {
       {"X.hide", "(X.hide)=(1)#"},
       {"x.SHOW", "(X.Hide)=(0)#"},
       {"X[2].show", "(X.HIDE[2])=(0)#"},
+      {"a((.SHOW))", nullptr, 1},  // what the shorthand keeps is unbalanced
       {"Z = 2<45", "(Z)=(PolarToRect(2,45))#", 0, true},
       {"Z = 10<-30 + 1<+5", "(Z)=(PolarToRect(10,~30)+PolarToRect(1,5))#", 0, true},
       {"Z = 2 < (a+b)*3", "(Z)=(PolarToRect(2,(a+b))*3)#", 0, true},
       {"Z_r = X_i + W_R", "(Real(Z))=(Imag(X)+Real(W))#", 0, true},
+      {"Z = <45", nullptr, 3, true},
+      {"Z = 2<", nullptr, 3, true},
+      {"<((a)).HIDE", nullptr, 3, true},
       {"Z_r = 2", "(Z_r)=(2)#"},
   };
   for (const auto& c : cases) {
@@ -162,6 +170,18 @@ TEST(CleanEquationLine, MovesTheStatementStartAndKeepsGotoLabels) {
   CleanEquationLine(text);
   EXPECT_EQ(ErrorState, 0);
   EXPECT_EQ(text, "GOTO 10");
+  CurrentRoutine = 0;
+
+  // Blanks inside a closed pair of quotes are text; after a quote without
+  // its partner they separate names.
+  text = "A$ = 'a  b' ";
+  CleanEquationLine(text);
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(text, "A$='a  b'");
+  text = "x = 'a b";
+  CleanEquationLine(text);
+  EXPECT_EQ(ErrorState, 9);
+  EXPECT_EQ(text, "x='a b");
 }
 
 TEST(TokeniseEquation, UnaryPlusMovesThePositionOffset) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core/charsets.h"
 #include "core/error_state.h"
 
@@ -58,6 +60,38 @@ TEST(Replace, AllOccurrences) {
   text = "1||2||3";
   ReplaceAllShort("||", "\r", text, 3);
   EXPECT_EQ(text, "1\r2");
+}
+
+// The rule ReplaceAllText keeps in one pass: replace the first occurrence,
+// search from the start again, until none is left.
+std::string ReplaceFirstUntilNone(const std::string& search, const std::string& replacement,
+                                  std::string text) {
+  for (size_t p = text.find(search); p != std::string::npos; p = text.find(search))
+    text.replace(p, search.size(), replacement);
+  return text;
+}
+
+TEST(Replace, OnePassAgreesWithSearchingFromTheStartAgain) {
+  struct Rule {
+    const char* search;
+    const char* replacement;
+  };
+  // The tokeniser's sign rules, and rules whose replacement completes a new
+  // occurrence to its left or is longer than the search.
+  const Rule rules[] = {{"--", "+"}, {"++", "+"}, {"+-", "-"}, {"-+", "-"}, {"**", "^"},
+                        {"=-", "=~"}, {"ab", "ba"},  {"aab", "b"}, {"ab", ""},   {"b", "aa"}};
+  std::mt19937 random(7);
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    const int length = static_cast<int>(random() % 24);
+    for (int i = 0; i < length; ++i) text += "ab+-*=1"[random() % 7];
+    for (const Rule& rule : rules) {
+      std::string fast = text;
+      ReplaceAllText(rule.search, rule.replacement, fast);
+      ASSERT_EQ(fast, ReplaceFirstUntilNone(rule.search, rule.replacement, text))
+          << rule.search << " -> " << rule.replacement << " in " << text;
+    }
+  }
 }
 
 TEST(ShortStrings, TrimStripAndCompare) {

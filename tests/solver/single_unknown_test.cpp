@@ -6,6 +6,7 @@
 
 #include "core/error_state.h"
 #include "core/messages.h"
+#include "core/model.h"
 #include "core/settings.h"
 #include "core/user_interrupt.h"
 #include "solver/function_calls.h"
@@ -149,6 +150,23 @@ TEST_F(SingleUnknownTest, EqualLimitsFailBeforeAnyEvaluation) {
   SolveSingleUnknownEquations(false);
   EXPECT_EQ(225, ErrorState);
   EXPECT_TRUE(Seen.empty());
+}
+
+TEST_F(SingleUnknownTest, CompilingWithoutSolvingLeavesCallsOfUserRoutinesAlone) {
+  // CompileIfChanged with evaluation sets CheckOnlyMode, as the Check
+  // command does, but not CompileOnlyMode.
+  EquationRec* eq = Add("x 2 =");
+  eq->CallsFunction = true;
+  ReferenceAll();
+  CheckOnlyMode = true;
+  SolveSingleUnknownEquations(false);
+  EXPECT_FALSE(eq->Skip);
+  EXPECT_GT(code.Var("x").InUse, 0);
+
+  CheckOnlyMode = false;  // the solve itself
+  SolveSingleUnknownEquations(false);
+  EXPECT_TRUE(eq->Skip);
+  EXPECT_NEAR(2, code.Var("x").Value, 1E-9);
 }
 
 TEST_F(SingleUnknownTest, EquationsThatAreNotSolvedHere) {
