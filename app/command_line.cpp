@@ -5,7 +5,7 @@
 
 #include "compiler/compile_driver.h"
 #include "compiler/directive_parser.h"
-#include "compiler/equations_text.h"
+#include "core/equations_text.h"
 #include "compiler/solve_model.h"
 #include "core/check_summary.h"
 #include "core/error_state.h"
@@ -13,7 +13,7 @@
 #include "core/global_reset.h"
 #include "core/headless_user_interface.h"
 #include "core/model.h"
-#include "core/program_state.h"
+#include "app/program_state.h"
 #include "core/progress_window.h"
 #include "core/report_error.h"
 #include "core/types.h"

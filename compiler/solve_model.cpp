@@ -2,7 +2,7 @@
 
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
-#include "compiler/compiling_window.h"
+#include "windows/compiling/compiling_window.h"
 #include "compiler/directive_parser.h"
 #include "compiler/solve_step_services.h"
 #include "core/alerts.h"

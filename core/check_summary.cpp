@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "compiler/compile_state.h"
-#include "compiler/solve_model.h"
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/messages.h"
+#include "core/model_status.h"
+#include "core/program_flags.h"
 #include "core/progress_window.h"
 
 namespace zol {

@@ -2,10 +2,9 @@
 
 #include <cstdlib>
 
-#include "compiler/compile_driver.h"
-#include "compiler/reusable_equations.h"
 #include "core/global_reset.h"
 #include "core/memory.h"
+#include "core/model_status.h"
 
 namespace zol {
 
@@ -53,6 +52,16 @@ void DisposeEquation(EquationRec*& eqn) {
 
 void DisposeEquationChain(EquationRec*& first) {
   while (first) DisposeEquation(first);
+}
+
+void DropLeftoverReusableEquations() {
+  for (const BlockRec* block : BlockList) {
+    if (block->FirstEqnHndl == ReusableEquations) {
+      ReusableEquations = nullptr;  // still the block's own chain
+      return;
+    }
+  }
+  DisposeEquationChain(ReusableEquations);
 }
 
 void ClearCompiledModel(std::int32_t mode) {

@@ -23,6 +23,11 @@ void DisposeEquation(EquationRec*& eqn);
 // Frees a whole chain linked through NextEqn and empties the head.
 void DisposeEquationChain(EquationRec*& first);
 
+// Frees what a failed pass left in ReusableEquations, unless it is still a
+// block's own chain; ReusableEquations becomes nil either way, so no chain is
+// held twice.
+void DropLeftoverReusableEquations();
+
 // Frees the DUPLICATE information of an equation.
 void DisposeLoopInfo(EquationRec& eqn);
 

@@ -10,7 +10,6 @@
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
-#include "solver/evaluator.h"
 
 namespace zol {
 

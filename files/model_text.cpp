@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "compiler/equations_text.h"
+#include "core/equations_text.h"
 #include "core/alerts.h"
 #include "core/charsets.h"
 #include "core/error_state.h"

@@ -12,7 +12,7 @@
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"
-#include "core/program_state.h"
+#include "app/program_state.h"
 #include "core/settings.h"
 #include "core/user_interrupt.h"
 #include "core/window_table.h"

@@ -12,7 +12,7 @@
 #include "compiler/compile_state.h"
 #include "compiler/conditional_text.h"
 #include "compiler/directive_parser.h"
-#include "compiler/equations_text.h"
+#include "core/equations_text.h"
 #include "compiler/name_scanning.h"
 #include "compiler/solve_step_services.h"
 #include "compiler/statement_compiler.h"

@@ -4,7 +4,7 @@
 
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
-#include "compiler/equations_text.h"
+#include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/messages.h"
 #include "core/program_flags.h"

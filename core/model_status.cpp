@@ -1,0 +1,26 @@
+#include "core/model_status.h"
+
+#include "core/global_reset.h"
+
+namespace zol {
+
+bool ModelCompiled = false;
+std::int32_t DegreesOfFreedom = 0;
+bool ModelReady = false;
+bool ResidualsAvailable = false;
+bool SolvingStarted = false;
+bool DoLastPresent = false;
+bool DoLastPassRunning = false;
+std::uint32_t CompileStartTick = 0;
+std::uint32_t CompileEndTick = 0;
+std::uint32_t BlockSolveStartTick = 0;
+
+static void ResetModelStatus() {
+  ModelCompiled = ModelReady = ResidualsAvailable = SolvingStarted = false;
+  DegreesOfFreedom = 0;
+  DoLastPresent = DoLastPassRunning = false;
+  CompileStartTick = CompileEndTick = BlockSolveStartTick = 0;
+}
+ZOL_RESET_HOOK(ResetModelStatus)
+
+}  // namespace zol
