@@ -17,6 +17,7 @@
 #include "core/progress_window.h"
 #include "core/report_error.h"
 #include "core/types.h"
+#include "core/window_table.h"
 #include "files/model_text.h"
 #include "files/solution_text.h"
 #include "platform/codepage.h"
@@ -62,6 +63,13 @@ void RememberErrorPlace(std::int32_t selBeg, std::int32_t selEnd, std::int32_t l
   ErrorPlace = lineNo > 0 ? "Line " + std::to_string(lineNo) + ": " + EquationsLine(lineNo) : "";
 }
 
+// The headless run's Equations window only notes where an error lies.
+struct ErrorPlaceWindow : EquationsWindow {
+  void ShowErrorPlace(std::int32_t selBeg, std::int32_t selEnd, std::int32_t lineNo) override {
+    RememberErrorPlace(selBeg, selEnd, lineNo);
+  }
+} HeadlessEquationsWindow;
+
 // After a failed compile the message is on standard error already; the line
 // it concerns follows.
 int ReportCompileFailure() {
@@ -90,7 +98,7 @@ class CommandLineUI : public HeadlessUserInterface {
 // lines.  Errors are on standard error by then.
 int SolveModelFile() {
   ErrorPlace.clear();
-  ShowErrorPlace = RememberErrorPlace;
+  SetWindow<EquationsWindow>(&HeadlessEquationsWindow);
   HiddenRun = true;
   ErrorState = 0;
   CommandLineUI ui;
@@ -108,7 +116,7 @@ int SolveModelFile() {
 // "/CHECK": compile without solving and print the Check summary.
 int CheckModel() {
   ErrorPlace.clear();
-  ShowErrorPlace = RememberErrorPlace;
+  SetWindow<EquationsWindow>(&HeadlessEquationsWindow);
   ErrorState = 0;
   CheckOnlyMode = true;
   SetUpEquations(false, false);

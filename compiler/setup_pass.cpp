@@ -116,7 +116,8 @@ void StopReading() { InterruptRequested = true; }
 // Colours the text from start to end in the editor; nothing for a line from
 // outside it.
 void ColourText(std::int32_t start, std::int32_t end, int style) {
-  if (EquationsEditor && start >= 0) EquationsEditor->SetComment(start, end, style);
+  EquationsEditorLines* editor = WindowOf<EquationsWindow>().Editor();
+  if (editor && start >= 0) editor->SetComment(start, end, style);
 }
 void ColourLine(int style) { ColourText(Pass.place.SelStart, Pass.lineEnd, style); }
 

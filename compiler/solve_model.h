@@ -12,14 +12,6 @@
 
 namespace zol {
 
-// What the solve step asks of the windows; the main window installs these
-// (null: no such window).
-struct SolveStepWindows {
-  void (*ShowResiduals)() = nullptr;            // the Residuals command
-  void (*ShowDebug)(BlockRec* block) = nullptr;  // the Debug window on that block
-};
-extern SolveStepWindows SolveWindows;
-
 // Solves the compiled model; the result is in ErrorState.
 void SolveModel();
 

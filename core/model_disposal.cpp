@@ -5,19 +5,18 @@
 #include "core/global_reset.h"
 #include "core/memory.h"
 #include "core/model_status.h"
+#include "core/window_table.h"
 
 namespace zol {
 
 void (*FreePropertyObjects)(PropertyObject* first) = nullptr;
 void (*FreeIntegralTerms)(IntegralTerm* first) = nullptr;
 void (*DisposeUserFunctionsHook)() = nullptr;
-void (*HideSolutionHook)() = nullptr;
 
 static void ResetDisposalHooks() {
   FreePropertyObjects = nullptr;
   FreeIntegralTerms = nullptr;
   DisposeUserFunctionsHook = nullptr;
-  HideSolutionHook = nullptr;
 }
 ZOL_RESET_HOOK(ResetDisposalHooks)
 
@@ -67,7 +66,7 @@ void DropLeftoverReusableEquations() {
 void ClearCompiledModel(std::int32_t mode) {
   if (mode == 1) {
     if (DisposeUserFunctionsHook) DisposeUserFunctionsHook();
-    if (HideSolutionHook) HideSolutionHook();
+    WindowOf<SolutionWindow>().Hide();
   }
   DropLeftoverReusableEquations();
   for (BlockRec* block : BlockList) {
