@@ -31,32 +31,33 @@ declare -A allowed=(
 layer_of() {
   local path=$1
   case $path in
-    */qt/*) echo qt ;;
-    tests/support/* | tests/fuzz/*) echo bench ;;
-    tests/*/*) path=${path#tests/}; echo "${path%%/*}" ;;
-    *) echo "${path%%/*}" ;;
+    */qt/*) layer=qt ;;
+    tests/support/* | tests/fuzz/*) layer=bench ;;
+    tests/*/*) path=${path#tests/}; layer=${path%%/*} ;;
+    *) layer=${path%%/*} ;;
   esac
 }
 
 failures=0
-while IFS= read -r file; do
-  from=$(layer_of "$file")
+while IFS=: read -r file line text; do
+  layer_of "$file"
+  from=$layer
   [ "$from" = qt ] && continue
   [ -n "${allowed[$from]+set}" ] || continue
-  while IFS=: read -r line target; do
-    folder=${target%%/*}
-    case $target in */qt/*) folder=qt ;; esac
-    [ "$folder" = "$from" ] || [ "$folder" = tests ] && continue
-    # Folders outside the table (none today) are not ours to judge.
-    [ "$folder" = qt ] || [ -n "${allowed[$folder]+set}" ] || continue
-    if [[ " ${allowed[$from]} " != *" $folder "* ]]; then
-      echo "$file:$line: $from may not include $target"
-      failures=$((failures + 1))
-    fi
-  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[a-z_]+/' "$file" |
-           sed -E 's/^([0-9]+):[^"]*"([^"]+)".*/\1:\2/')
-done < <(find platform core windows units info tables properties solver compiler files app \
-              bench tests -type f \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | sort)
+  target=${text#*\"}
+  target=${target%%\"*}
+  folder=${target%%/*}
+  case $target in */qt/*) folder=qt ;; esac
+  [ "$folder" = "$from" ] || [ "$folder" = tests ] && continue
+  # Folders outside the table (none today) are not ours to judge.
+  [ "$folder" = qt ] || [ -n "${allowed[$folder]+set}" ] || continue
+  if [[ " ${allowed[$from]} " != *" $folder "* ]]; then
+    echo "$file:$line: $from may not include $target"
+    failures=$((failures + 1))
+  fi
+done < <(grep -rnE --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[a-z_]+/' \
+              platform core windows units info tables properties solver compiler files app bench tests \
+              2>/dev/null | sort)
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures include(s) point up or sideways; see the table in $0"
