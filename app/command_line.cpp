@@ -7,7 +7,7 @@
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
 #include "compiler/directive_parser.h"
-#include "compiler/equations_text.h"
+#include "core/equations_text.h"
 #include "compiler/solve_model.h"
 #include "core/check_summary.h"
 #include "core/error_state.h"
@@ -16,11 +16,12 @@
 #include "core/headless_user_interface.h"
 #include "core/messages.h"
 #include "core/model.h"
-#include "core/program_state.h"
+#include "app/program_state.h"
 #include "core/progress_window.h"
 #include "core/report_error.h"
 #include "core/types.h"
 #include "core/user_interrupt.h"
+#include "core/window_table.h"
 #include "files/model_text.h"
 #include "files/solution_text.h"
 #include "platform/codepage.h"
@@ -69,6 +70,13 @@ void RememberErrorPlace(std::int32_t selBeg, std::int32_t selEnd, std::int32_t l
   }
   ErrorPlace = lineNo > 0 ? "Line " + std::to_string(lineNo) + ": " + EquationsLine(lineNo) : "";
 }
+
+// The headless run's Equations window only notes where an error lies.
+struct ErrorPlaceWindow : EquationsWindow {
+  void ShowErrorPlace(std::int32_t selBeg, std::int32_t selEnd, std::int32_t lineNo) override {
+    RememberErrorPlace(selBeg, selEnd, lineNo);
+  }
+} HeadlessEquationsWindow;
 
 // After a failed compile the message is on standard error already; the line
 // it concerns follows.
@@ -136,7 +144,7 @@ bool ModelIsEmpty() { return MainBlock->NEqns == 0 && MainBlock->NAlphaVar == 0;
 // Errors are on standard error by then.
 int RunModel(bool check) {
   ErrorPlace.clear();
-  ShowErrorPlace = RememberErrorPlace;
+  SetWindow<EquationsWindow>(&HeadlessEquationsWindow);
   HiddenRun = true;
   CheckOnlyMode = check;
   ErrorState = 0;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "compiler/compile_driver.h"
-#include "compiler/equations_text.h"
+#include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/model.h"

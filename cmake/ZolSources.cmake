@@ -2,8 +2,9 @@
 # this file.
 get_filename_component(ZOL_ROOT_DIR ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 
-# The subsystem folders whose sources form the GUI-free core (zol_core).
-set(ZOL_CORE_FOLDERS core compiler solver properties units files app tables plot
+# The subsystem folders whose sources form the GUI-free program (every layer
+# library below zol_gui).
+set(ZOL_CORE_FOLDERS core windows compiler solver properties units files app tables plot
     plotsetup diagram reports macros info platform)
 
 # zol_collect_sources(CORE_VAR GUI_VAR folder...)

@@ -137,7 +137,8 @@ void RecordComment() {
   record->Start = CommentStart;
   record->Stop = CommentEnd;
   record->CommentTypeNo = !OpenCommentText.empty() && OpenCommentText[0] == '!' ? 1 : 0;
-  if (EquationsEditor) EquationsEditor->SetComment(record->Start, record->Stop, record->CommentTypeNo);
+  if (EquationsEditorLines* editor = WindowOf<EquationsWindow>().Editor())
+    editor->SetComment(record->Start, record->Stop, record->CommentTypeNo);
   ReadUnitsComment(OpenCommentText);
   if (CommentKind == QuoteComment) {
     record->ShowinFormat = true;

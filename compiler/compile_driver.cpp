@@ -24,14 +24,12 @@
 
 namespace zol {
 
-bool ModelCompiled = false;
-bool DoLastPassRunning = false;
 bool ArraysTableRequested = false;
 std::int32_t ArraysTableRows = 0;
 std::int32_t ArraysTableColumns = 0;
 
 static void ResetCompileDriver() {
-  ModelCompiled = DoLastPassRunning = ArraysTableRequested = false;
+  ArraysTableRequested = false;
   ArraysTableRows = ArraysTableColumns = 0;
 }
 ZOL_RESET_HOOK(ResetCompileDriver)

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
+#include "core/model_status.h"  // ModelCompiled, DoLastPassRunning
+
 namespace zol {
 
-extern bool ModelCompiled;          // the compiled model matches the Equations text
-extern bool DoLastPassRunning;      // the "$DOLAST" section is being set up and solved
 extern bool ArraysTableRequested;   // a built-in call of the first pass uses the Arrays table
 
 // The Arrays table's size after SizeArraysTable: one row per subscript value

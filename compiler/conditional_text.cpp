@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
+#include "core/window_table.h"
 
 namespace zol {
 
@@ -20,7 +21,6 @@ bool IfActive = true;
 bool RecompileEachRun = false;
 std::int32_t SkippedIfDepth = 0;
 std::vector<std::string> SkippedLines;
-ConditionWindows ConditionWindowHooks;
 
 void ResetConditionalText() {
   IfStack.clear();
@@ -32,7 +32,6 @@ void ResetConditionalText() {
 static void ResetConditionalState() {
   ResetConditionalText();
   RecompileEachRun = false;
-  ConditionWindowHooks = {};
 }
 ZOL_RESET_HOOK(ResetConditionalState)
 
@@ -55,18 +54,14 @@ std::string NameAfterEquals(const std::string& text) {
 }
 
 bool ParametricTableIs(const std::string& text) {
-  if (!TableRunGoingOn() || !ConditionWindowHooks.ParametricWindowExists ||
-      !ConditionWindowHooks.ParametricWindowExists())
-    return false;
+  if (!TableRunGoingOn() || !WindowOpen<ParametricTableWindow>()) return false;
   const std::string wanted = NameAfterEquals(text);
-  const std::string shown =
-      ConditionWindowHooks.ParametricTableName ? ConditionWindowHooks.ParametricTableName() : "";
+  const std::string shown = WindowOf<ParametricTableWindow>().TableName();
   return wanted == UpperCase(shown);
 }
 
 bool ParametricRunGoingOn() {
-  return TableRunGoingOn() && ConditionWindowHooks.ParametricWindowExists &&
-         ConditionWindowHooks.ParametricWindowExists();
+  return TableRunGoingOn() && WindowOpen<ParametricTableWindow>();
 }
 
 // TABLERUN# with "=", "<" or ">" and a whole number.
@@ -157,8 +152,8 @@ void EvaluateStringCondition(const std::string& text, bool negate, bool& result)
     return;
   }
   VariableRec& var = *CurrentBlock->Variable[varNo];
-  if (TableRunGoingOn() && CheckOnlyMode && var.InUse > 0 && ConditionWindowHooks.ParametricRunCell) {
-    const std::string cell = ConditionWindowHooks.ParametricRunCell(varNo);
+  if (TableRunGoingOn() && CheckOnlyMode && var.InUse > 0) {
+    const std::string cell = WindowOf<ParametricTableWindow>().RunCell(varNo);
     if (!cell.empty()) {
       var.Value = InternString(cell);
       var.InUse = SetByTable;
@@ -228,7 +223,7 @@ void EvaluateIfCondition(const std::string& text, bool negate, bool& result) {
     EvaluateTableRun(text, holds);
     if (ErrorState == 0) outcome(holds);
   } else if (Contains(text, " DIAGRAMW")) {
-    outcome(ConditionWindowHooks.DiagramVisible && ConditionWindowHooks.DiagramVisible());
+    outcome(WindowOf<DiagramWindow>().IsVisible());
   } else if (Contains(text, " MACRO")) {
     outcome(MacroRunning || MacroWindowRun);
   } else if (Contains(text, " INTEGRALT")) {

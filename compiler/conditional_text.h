@@ -25,17 +25,6 @@ extern std::int32_t SkippedIfDepth;
 // The main block's lines that were skipped in this pass.
 extern std::vector<std::string> SkippedLines;
 
-// What the conditions ask of the windows; the windows install these (null:
-// no such window).
-struct ConditionWindows {
-  bool (*DiagramVisible)() = nullptr;
-  bool (*ParametricWindowExists)() = nullptr;
-  std::string (*ParametricTableName)() = nullptr;
-  // The text of the Parametric table's cell of the current run for a
-  // variable, empty when the variable is no column or the cell is empty.
-  std::string (*ParametricRunCell)(std::int32_t varNo) = nullptr;
-};
-extern ConditionWindows ConditionWindowHooks;
 
 // Empties the stack and sets IfActive (the start of a set-up).
 void ResetConditionalText();

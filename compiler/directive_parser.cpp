@@ -8,14 +8,13 @@
 
 namespace zol {
 
-bool DoLastPresent = false;
 bool InDoLastSection = false;
 std::optional<std::vector<std::string>> DoLastLines;
 std::string IntegralTableDirectiveText;
 bool (*OtherDirectiveHandler)(const std::string& line, const std::string& dirText) = nullptr;
 
 static void ResetDirectiveState() {
-  DoLastPresent = InDoLastSection = false;
+  InDoLastSection = false;
   DoLastLines.reset();
   IntegralTableDirectiveText.clear();
   OtherDirectiveHandler = nullptr;

@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/model_status.h"  // DoLastPresent
+
 namespace zol {
 
-// The "$DOLAST" section: a "$DOLAST" line was met in this set-up; the lines
-// now read belong to the section; the section's saved lines (present from
-// the first "$DOLAST" until the section has run).
-extern bool DoLastPresent;
+// The "$DOLAST" section (DoLastPresent: a "$DOLAST" line was met in this
+// set-up): the lines now read belong to the section; the section's saved
+// lines (present from the first "$DOLAST" until the section has run).
 extern bool InDoLastSection;
 extern std::optional<std::vector<std::string>> DoLastLines;
 

@@ -10,10 +10,6 @@
 
 namespace zol {
 
-EquationsEditorLines* EquationsEditor = nullptr;
-
-static void ResetEquationsEditor() { EquationsEditor = nullptr; }
-ZOL_RESET_HOOK(ResetEquationsEditor)
 
 namespace {
 
@@ -80,16 +76,17 @@ void MatchNameCaseInEditor(const std::string& typed, const std::string& stored,
     case 4: target = PreferredCase(FormatInfo.BoldKeywords, typed); break;
     default: target = stored; break;
   }
-  if (target.empty() || target == typed || !EquationsEditor) return;
-  const int line = EquationsEditor->LineFromChar(std::max(position - 4, 0));
+  EquationsEditorLines* editor = WindowOf<EquationsWindow>().Editor();
+  if (target.empty() || target == typed || !editor) return;
+  const int line = editor->LineFromChar(std::max(position - 4, 0));
   if (line < 0) return;
-  std::string text = EquationsEditor->Line(line);
-  const int column = position - EquationsEditor->LineStart(line);
+  std::string text = editor->Line(line);
+  const int column = position - editor->LineStart(line);
   if (column < 0) return;
   const size_t at = text.rfind(typed, static_cast<size_t>(column));
   if (at == std::string::npos) return;
   text.replace(at, typed.size(), target);
-  EquationsEditor->SetLine(line, text);
+  editor->SetLine(line, text);
 }
 
 }  // namespace zol

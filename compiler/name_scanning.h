@@ -5,25 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/window_table.h"  // the Equations editor
+
 namespace zol {
 
-// The Equations editor's lines as the compiler rewrites them; null while no
-// Equations window exists.
-class EquationsEditorLines {
- public:
-  virtual ~EquationsEditorLines() = default;
-  virtual int LineFromChar(int position) = 0;  // 0-based line holding a text position
-  virtual int LineStart(int line) = 0;         // text position of the line's first character
-  virtual std::string Line(int line) = 0;
-  virtual void SetLine(int line, const std::string& text) = 0;
-  // Colours the text from start to end: a comment of the given type (0 or
-  // 1), a directive (8) or inactive conditional text (9).
-  virtual void SetComment(int /*start*/, int /*end*/, int /*style*/) {}
-};
+// Comment styles of EquationsEditorLines::SetComment (core/window_table.h).
 inline constexpr int CommentLineStyle = 0;
 inline constexpr int DirectiveStyle = 8;
 inline constexpr int InactiveTextStyle = 9;
-extern EquationsEditorLines* EquationsEditor;
 
 // True when name stands at position p of text as a whole identifier: it
 // starts the text, follows a delimiter or "..", and ends the text or is

@@ -28,14 +28,4 @@ void FreeReusableEquations() {
   DisposeEquationChain(ReusableEquations);
 }
 
-void DropLeftoverReusableEquations() {
-  for (const BlockRec* block : BlockList) {
-    if (block->FirstEqnHndl == ReusableEquations) {
-      ReusableEquations = nullptr;  // still the block's own chain
-      return;
-    }
-  }
-  DisposeEquationChain(ReusableEquations);
-}
-
 }  // namespace zol

@@ -3,6 +3,8 @@
 // freed at the end of a pass that ended without error.
 #pragma once
 
+#include "core/model_disposal.h"  // DropLeftoverReusableEquations
+
 namespace zol {
 
 // Drops and frees the equations whose text begins with "~" (they must be
@@ -13,10 +15,5 @@ void PruneReusableEquations();
 // Frees every old equation that no statement took over; ReusableEquations
 // becomes nil (and so does the block's chain when nothing was compiled).
 void FreeReusableEquations();
-
-// Frees what a failed pass left in ReusableEquations, unless it is still a
-// block's own chain; ReusableEquations becomes nil either way, so no chain is
-// held twice.
-void DropLeftoverReusableEquations();
 
 }  // namespace zol

@@ -9,10 +9,10 @@
 #include "compiler/comments.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
-#include "compiler/compiling_window.h"
+#include "windows/compiling/compiling_window.h"
 #include "compiler/conditional_text.h"
 #include "compiler/directive_parser.h"
-#include "compiler/equations_text.h"
+#include "core/equations_text.h"
 #include "compiler/name_scanning.h"
 #include "compiler/reusable_equations.h"
 #include "compiler/solve_model.h"
@@ -41,7 +41,7 @@
 #include "core/ticks.h"
 #include "core/user_interface.h"
 #include "core/user_interrupt.h"
-#include "files/model_file_reading.h"
+#include "core/model_file_reading.h"
 
 namespace zol {
 
@@ -120,7 +120,8 @@ void StopReading() { InterruptRequested = true; }
 // Colours the text from start to end in the editor; nothing for a line from
 // outside it.
 void ColourText(std::int32_t start, std::int32_t end, int style) {
-  if (EquationsEditor && start >= 0) EquationsEditor->SetComment(start, end, style);
+  EquationsEditorLines* editor = WindowOf<EquationsWindow>().Editor();
+  if (editor && start >= 0) editor->SetComment(start, end, style);
 }
 void ColourLine(int style) { ColourText(Pass.place.SelStart, Pass.lineEnd, style); }
 

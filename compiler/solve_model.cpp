@@ -2,7 +2,7 @@
 
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
-#include "compiler/compiling_window.h"
+#include "windows/compiling/compiling_window.h"
 #include "compiler/directive_parser.h"
 #include "compiler/solve_step_services.h"
 #include "core/alerts.h"
@@ -17,6 +17,7 @@
 #include "core/user_interface.h"
 #include "core/user_interrupt.h"
 #include "core/variable_services.h"
+#include "core/window_table.h"
 #include "solver/blocking.h"
 #include "solver/guesses_limits.h"
 #include "solver/newton_solver.h"
@@ -41,8 +42,8 @@ void OfferResiduals() {
     if (cut != std::string::npos) text.resize(cut);
     ErrorHelpContext = 0;
     ShowAlert(text, AlertError, true);
-  } else if (ShowAlert(text, AlertErrorYesNo, true) == mrYes && SolveWindows.ShowResiduals) {
-    SolveWindows.ShowResiduals();
+  } else if (ShowAlert(text, AlertErrorYesNo, true) == mrYes) {
+    WindowOf<ResidualsWindow>().Show();
   }
   NeedSecondPass = false;
   ErrorState = ErrUserCancelled;
@@ -59,7 +60,7 @@ void OfferDebugWindow(BlockRec* block, const std::string& text) {
   ErrorState = 0;
   BlockEquations(nullptr);
   ResidualsAvailable = true;
-  if (SolveWindows.ShowDebug) SolveWindows.ShowDebug(block);
+  WindowOf<DebugWindow>().ShowBlock(block);
 }
 
 // The balanced model (or a Min/Max problem): solve it.  False when the step
@@ -189,7 +190,7 @@ void HandleSetUpError() {
     if (v.Value == UnsetGuess) v.Value = v.HoldValue;
   }
   if (ErrorState == ErrUnbalancedBlock) {
-    if (ShowErrorPlace) ShowErrorPlace(StatementSelBeg, StatementSelEnd, SetUpLineNo);
+    WindowOf<EquationsWindow>().ShowErrorPlace(StatementSelBeg, StatementSelEnd, SetUpLineNo);
     const std::string text = CheckSummaryText(CurrentBlock, 0);
     NeedSecondPass = false;
     OfferDebugWindow(CurrentBlock, text);

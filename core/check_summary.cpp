@@ -2,24 +2,21 @@
 
 #include <cstdlib>
 
-#include "compiler/compile_state.h"
-#include "compiler/solve_model.h"
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/messages.h"
+#include "core/model_status.h"
+#include "core/program_flags.h"
 #include "core/progress_window.h"
+#include "core/window_table.h"
 
 namespace zol {
 
 std::int32_t DiagramInputCount = 0;
-std::int32_t (*ShownDiagramInputItems)() = nullptr;
-std::int32_t (*VisibleDiagramInputItems)() = nullptr;
 
 static void ResetCheckSummary() {
   DiagramInputCount = 0;
-  ShownDiagramInputItems = nullptr;
-  VisibleDiagramInputItems = nullptr;
 }
 ZOL_RESET_HOOK(ResetCheckSummary)
 
@@ -182,10 +179,10 @@ std::string CheckSummaryText(BlockRec* block, std::int32_t tableCount) {
   if (isMain) {
     c.imported = CountImportedVariables();
     if (french) {
-      c.diagramItems = VisibleDiagramInputItems ? VisibleDiagramInputItems() : 0;
+      c.diagramItems = WindowOf<DiagramWindow>().VisibleInputItems();
       diagramInputs = c.diagramItems;
     } else {
-      c.diagramItems = ShownDiagramInputItems ? ShownDiagramInputItems() : 0;
+      c.diagramItems = WindowOf<DiagramWindow>().ShownInputItems();
       diagramInputs = DiagramInputCount;
     }
   }

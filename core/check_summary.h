@@ -13,13 +13,6 @@ namespace zol {
 // Diagram inputs made for the last set-up pass.
 extern std::int32_t DiagramInputCount;
 
-// The number of the Diagram window's input items while that window is shown
-// and its inputs take part; the Diagram window installs it (null: none).
-extern std::int32_t (*ShownDiagramInputItems)();
-// The same count whenever the Diagram window is shown, whatever its inputs'
-// state (the French text counts these).
-extern std::int32_t (*VisibleDiagramInputItems)();
-
 // The block's equations, less the Diagram equations that are not Module call
 // links ("@" as the second character).  Leaves CurrentEquation nil.
 std::int32_t CountBlockEquations(BlockRec* block);

@@ -8,6 +8,7 @@ int ErrorState = 0;
 std::array<std::string, 5> ErrorArgs;
 std::string ErrorMessageText;
 int ErrorHelpContext = 0;
+EquationRec* WarningEquation = nullptr;
 
 void SetErrorArg(int n, const std::string& text) {
   if (n < 1 || n > 4) return;
@@ -39,6 +40,7 @@ static void ResetErrorState() {
   for (auto& arg : ErrorArgs) arg.clear();
   ErrorMessageText.clear();
   ErrorHelpContext = 0;
+  WarningEquation = nullptr;
 }
 ZOL_RESET_HOOK(ResetErrorState)
 

@@ -8,6 +8,8 @@
 
 namespace zol {
 
+struct EquationRec;
+
 // Reserved values.
 inline constexpr int ErrUserCancelled = 58;     // "Calculations cancelled by user."
 inline constexpr int ErrOutOfMemory = 75;       // not enough memory
@@ -24,6 +26,8 @@ extern std::array<std::string, 5> ErrorArgs;
 extern std::string ErrorMessageText;
 // Help topic of the next alert; 0 none.
 extern int ErrorHelpContext;
+// The equation that last left a pending warning state (negative ErrorState).
+extern EquationRec* WarningEquation;
 
 // Sets ErrorArgs slot n (1..4), cut to 120 characters.
 void SetErrorArg(int n, const std::string& text);

@@ -2,23 +2,21 @@
 
 #include <cstdlib>
 
-#include "compiler/compile_driver.h"
-#include "compiler/reusable_equations.h"
 #include "core/global_reset.h"
 #include "core/memory.h"
+#include "core/model_status.h"
+#include "core/window_table.h"
 
 namespace zol {
 
 void (*FreePropertyObjects)(PropertyObject* first) = nullptr;
 void (*FreeIntegralTerms)(IntegralTerm* first) = nullptr;
 void (*DisposeUserFunctionsHook)() = nullptr;
-void (*HideSolutionHook)() = nullptr;
 
 static void ResetDisposalHooks() {
   FreePropertyObjects = nullptr;
   FreeIntegralTerms = nullptr;
   DisposeUserFunctionsHook = nullptr;
-  HideSolutionHook = nullptr;
 }
 ZOL_RESET_HOOK(ResetDisposalHooks)
 
@@ -55,10 +53,20 @@ void DisposeEquationChain(EquationRec*& first) {
   while (first) DisposeEquation(first);
 }
 
+void DropLeftoverReusableEquations() {
+  for (const BlockRec* block : BlockList) {
+    if (block->FirstEqnHndl == ReusableEquations) {
+      ReusableEquations = nullptr;  // still the block's own chain
+      return;
+    }
+  }
+  DisposeEquationChain(ReusableEquations);
+}
+
 void ClearCompiledModel(std::int32_t mode) {
   if (mode == 1) {
     if (DisposeUserFunctionsHook) DisposeUserFunctionsHook();
-    if (HideSolutionHook) HideSolutionHook();
+    WindowOf<SolutionWindow>().Hide();
   }
   DropLeftoverReusableEquations();
   for (BlockRec* block : BlockList) {

@@ -12,16 +12,20 @@ namespace zol {
 // install how a chain of them is freed (null: nothing to free yet).
 extern void (*FreePropertyObjects)(PropertyObject* first);
 extern void (*FreeIntegralTerms)(IntegralTerm* first);
-// Mode 1 of ClearCompiledModel also frees the user routines and hides the
-// values shown in the Equations window; their owners install these.
+// Mode 1 of ClearCompiledModel also frees the user routines (their owner
+// installs this) and hides the Solution window.
 extern void (*DisposeUserFunctionsHook)();
-extern void (*HideSolutionHook)();
 
 // Frees one equation with everything it owns; eqn moves on to its NextEqn.
 void DisposeEquation(EquationRec*& eqn);
 
 // Frees a whole chain linked through NextEqn and empties the head.
 void DisposeEquationChain(EquationRec*& first);
+
+// Frees what a failed pass left in ReusableEquations, unless it is still a
+// block's own chain; ReusableEquations becomes nil either way, so no chain is
+// held twice.
+void DropLeftoverReusableEquations();
 
 // Frees the DUPLICATE information of an equation.
 void DisposeLoopInfo(EquationRec& eqn);

@@ -10,6 +10,9 @@ TGForm* FrontWindow = nullptr;
 bool WarningsExist = false;
 bool AlwaysDisplayWarnings = false;
 bool CalcInProgress = false;
+bool CompileOnlyMode = false;
+bool MinMaxActive = false;
+bool UncertaintyActive = false;
 bool DistributableMode = false;
 bool UnitDependentCall = false;
 bool UserErrorFlag = false;
@@ -19,6 +22,7 @@ static void ResetProgramFlags() {
   FrontWindow = nullptr;
   WarningsExist = AlwaysDisplayWarnings = false;
   CalcInProgress = DistributableMode = false;
+  CompileOnlyMode = MinMaxActive = UncertaintyActive = false;
   UnitDependentCall = UserErrorFlag = false;
 }
 ZOL_RESET_HOOK(ResetProgramFlags)

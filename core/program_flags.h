@@ -18,6 +18,11 @@ extern bool WarningsExist;
 extern bool AlwaysDisplayWarnings;
 // A calculation runs: calculation, file and dialog commands only ask it to stop.
 extern bool CalcInProgress;
+// Program modes: compile without solving; a minimisation is set up or
+// solved; an uncertainty propagation is set up or runs.
+extern bool CompileOnlyMode;
+extern bool MinMaxActive;
+extern bool UncertaintyActive;
 // The program runs as a distributable copy with its models appended.
 extern bool DistributableMode;
 // A trigonometric or property function was evaluated since the set-up pass

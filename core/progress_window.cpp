@@ -2,13 +2,11 @@
 
 #include <memory>
 
-#include "compiler/compile_driver.h"
-#include "compiler/compile_state.h"
-#include "compiler/directive_parser.h"
 #include "core/charsets.h"
 #include "core/desktop.h"
 #include "core/global_reset.h"
 #include "core/model.h"
+#include "core/model_status.h"
 #include "core/number_text.h"
 #include "core/program_flags.h"
 #include "core/ticks.h"

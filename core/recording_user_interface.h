@@ -31,6 +31,9 @@ class RecordingUserInterface : public UserInterface {
   bool ctrlDown = false, altDown = false, shiftDown = false;
   std::vector<std::string> warnings;
   int processMessagesCalls = 0;
+  // Called each time waiting input is let through (a test's stand-in for a
+  // window command arriving then).
+  std::function<void()> onProcessMessages;
   // Answers given to the next alerts, in order; the default button after that.
   std::deque<int> answers;
   // Number of interrupt polls still to answer false before answering true;
@@ -43,7 +46,10 @@ class RecordingUserInterface : public UserInterface {
   int ShowErrorDialog(const std::string& text, bool hasWarnings, bool showWarnings,
                       int helpContext) override;
   void ShowTraceback() override { ++tracebacks; }
-  void ProcessMessages() override { ++processMessagesCalls; }
+  void ProcessMessages() override {
+    ++processMessagesCalls;
+    if (onProcessMessages) onProcessMessages();
+  }
   bool PlaySoundFile(const std::string& path) override;
   void Beep() override { sounds.emplace_back(); }
   bool CopyTextToClipboard(const std::string& text, bool emptyFirst) override;
@@ -65,6 +71,12 @@ class RecordingUserInterface : public UserInterface {
   void HideProgressWindow() override { ++progressHides; }
   void WaitForEvents() override;
   void SetCalcCursor(CalcCursor cursor) override { cursors.push_back(cursor); }
+
+  // The "Compiling" window: the line numbers shown, and how often it hid.
+  std::vector<int> compilingLines;
+  int compilingHides = 0;
+  void ShowCompilingLine(int lineNo) override { compilingLines.push_back(lineNo); }
+  void HideCompilingWindow() override { ++compilingHides; }
 
  private:
   int NextAnswer(int fallback);

@@ -4,24 +4,18 @@
 
 #include "core/alerts.h"
 #include "core/error_state.h"
-#include "core/global_reset.h"
 #include "core/macro_log.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
-#include "solver/evaluator.h"
+#include "core/window_table.h"
 
 namespace zol {
-
-void (*ShowErrorPlace)(std::int32_t, std::int32_t, std::int32_t) = nullptr;
 
 namespace {
 
 constexpr int ErrConstrained = 54;
-
-void ResetReportError() { ShowErrorPlace = nullptr; }
-ZOL_RESET_HOOK(ResetReportError)
 
 }  // namespace
 
@@ -57,7 +51,7 @@ void ReportError(std::int32_t number, std::int32_t selBeg, std::int32_t selEnd, 
     return;
   }
   if (LoadingLibrary || DistributableMode) lineNo = 0;
-  if (lineNo > 0 && ShowErrorPlace != nullptr) ShowErrorPlace(selBeg, selEnd, lineNo);
+  if (lineNo > 0) WindowOf<EquationsWindow>().ShowErrorPlace(selBeg, selEnd, lineNo);
   if (macro) {
     WriteMacroLogLine(text);
     return;

@@ -8,13 +8,9 @@
 
 namespace zol {
 
-// Shows the failing place: the selection (1-based start and end in the
-// Equations text) and its line.  The Equations window installs it; null: no
-// editor to show it in.
-extern void (*ShowErrorPlace)(std::int32_t selBeg, std::int32_t selEnd, std::int32_t lineNo);
-
 // Reports error `number` (its sign is ignored) at that place of the
-// Equations text; a line of 0 or less has no place.  58 shows nothing; 100
+// Equations text (the Equations window shows it); a line of 0 or less has
+// no place.  58 shows nothing; 100
 // and 900 show the prepared text.  ErrorState is left as it is.
 void ReportError(std::int32_t number, std::int32_t selBeg, std::int32_t selEnd, std::int32_t lineNo);
 

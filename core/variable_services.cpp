@@ -3,13 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
-#include "compiler/compile_state.h"
 #include "core/error_state.h"
+#include "core/global_reset.h"
 #include "core/memory.h"
 #include "core/settings.h"
 #include "core/variable_lookup.h"
 
 namespace zol {
+
+std::int32_t TraceCount = 0;
+std::int32_t TraceLength = 1000;
+std::vector<std::int32_t> TraceVariables;
+std::vector<std::vector<Extended>> TraceBuffers;
+bool InJacobian = false;
+
+static void ResetVariableTraces() {
+  TraceCount = 0;
+  TraceLength = 1000;
+  TraceVariables.clear();
+  TraceBuffers.clear();
+  InJacobian = false;
+}
+ZOL_RESET_HOOK(ResetVariableTraces)
 
 namespace {
 

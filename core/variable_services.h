@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/model.h"
 
@@ -40,6 +41,17 @@ void ClearAutoSetUnits();
 // elements follow unless the user typed units of their own.
 void PropagateArrayUnits(std::int32_t varNo, BlockRec& block, const std::string& newUnits,
                          bool autoFlag, const std::string& oldUnits);
+
+// Traced variables of the main block: each buffer holds TraceLength + 1
+// values; value 0 is the next free position plus the block number / 10000.
+extern std::int32_t TraceCount;
+extern std::int32_t TraceLength;
+extern std::vector<std::int32_t> TraceVariables;
+extern std::vector<std::vector<Extended>> TraceBuffers;
+
+// Set by the block solver while it forms the Jacobian: its trial values are
+// not recorded in variable traces.
+extern bool InJacobian;
 
 // Position of the variable among the traced ones (1-based), 0 when untraced.
 std::int32_t TraceIndex(std::int32_t varNo);

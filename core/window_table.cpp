@@ -4,7 +4,7 @@
 
 namespace zol {
 
-std::array<void*, WindowSlotCount> WindowTable{};
+std::array<WindowModel*, WindowSlotCount + 1> WindowTable{};
 
 static void ResetWindowTable() { WindowTable.fill(nullptr); }
 ZOL_RESET_HOOK(ResetWindowTable)

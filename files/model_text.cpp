@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "compiler/equations_text.h"
+#include "core/equations_text.h"
 #include "core/alerts.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
 #include "core/messages.h"
-#include "files/model_file_reading.h"
+#include "core/model_file_reading.h"
 #include "platform/codepage.h"
 
 namespace zol {

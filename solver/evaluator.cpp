@@ -16,7 +16,6 @@
 namespace zol {
 
 std::int32_t CurrentEquationBlock = NoEquationBlock;
-EquationRec* WarningEquation = nullptr;
 EquationRec* LastVisibleEquation = nullptr;
 bool DirectEvaluation = false;
 
@@ -555,7 +554,6 @@ Extended EvaluateEquation(EquationRec* equation, std::int32_t routine) {
 
 static void ResetEvaluatorState() {
   CurrentEquationBlock = NoEquationBlock;
-  WarningEquation = nullptr;
   LastVisibleEquation = nullptr;
   DirectEvaluation = false;
 }

@@ -19,8 +19,6 @@ inline constexpr Extended NeutralLHS = 1.0000000000011L;
 
 // Block number of the equation being evaluated; NoEquationBlock when none.
 extern std::int32_t CurrentEquationBlock;
-// The equation that last left a pending warning state (negative ErrorState).
-extern EquationRec* WarningEquation;
 // The last equation evaluated that belongs to the main text; the error
 // reporter points the user to it.
 extern EquationRec* LastVisibleEquation;

@@ -13,11 +13,11 @@
 #include "core/user_interface.h"
 #include "core/user_interrupt.h"
 #include "core/variable_services.h"
+#include "core/window_table.h"
 #include "solver/solver_state.h"
 
 namespace zol {
 
-void (*ShowConstrainedEquations)(BlockRec& block) = nullptr;
 
 namespace {
 
@@ -155,8 +155,8 @@ void CheckConstrainedEquations(bool quiet) {
         ShowAlert(GetMessageText(ErrConstrained), AlertError, true);
       } else {
         const std::string text = GetMessageText(ErrConstrained) + GetMessageText(MsgMoreInformation);
-        if (ShowAlert(text, AlertErrorYesNo, true) == mrYes && ShowConstrainedEquations) {
-          ShowConstrainedEquations(*block);
+        if (ShowAlert(text, AlertErrorYesNo, true) == mrYes) {
+          WindowOf<DebugWindow>().ShowConstrainedEquations(*block);
         }
       }
       SolutionValid = false;

@@ -42,8 +42,4 @@ void ClampToLimits(int varNo, Extended& x, bool& moved);
 // cleared.
 void CheckConstrainedEquations(bool quiet);
 
-// Opens the Debug window on a block's constrained equations; set by the
-// windows layer (nothing happens while it is empty).
-extern void (*ShowConstrainedEquations)(BlockRec& block);
-
 }  // namespace zol

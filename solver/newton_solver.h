@@ -8,9 +8,10 @@
 
 #include <cstdint>
 
-#include "compiler/compile_state.h"  // InJacobian
 #include "core/model.h"
+#include "core/program_flags.h"      // MinMaxActive, UncertaintyActive
 #include "core/types.h"
+#include "core/variable_services.h"  // InJacobian, TraceCount
 #include "solver/solver_state.h"  // SolutionValid
 
 namespace zol {

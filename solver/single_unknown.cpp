@@ -4,7 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "compiler/compile_state.h"
+#include "core/program_flags.h"
+#include "core/variable_services.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/messages.h"

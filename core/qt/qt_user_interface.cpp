@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <cstdio>
 
-#include "core/qt/compiling_dialog.h"
+#include "windows/compiling/qt/compiling_dialog.h"
 #include "core/qt/progress_dialog.h"
 #include "platform/codepage.h"
 #include "platform/qt/qt_text.h"

@@ -12,7 +12,7 @@
 #include "compiler/compile_state.h"
 #include "compiler/conditional_text.h"
 #include "compiler/directive_parser.h"
-#include "compiler/equations_text.h"
+#include "core/equations_text.h"
 #include "compiler/name_scanning.h"
 #include "compiler/solve_step_services.h"
 #include "compiler/statement_compiler.h"
@@ -22,6 +22,7 @@
 #include "core/model.h"
 #include "tables/parametric_run.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recording_windows.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
@@ -215,7 +216,9 @@ class ColouringEditor : public EquationsEditorLines {
 
 TEST(SetUpPass, ColoursCommentsDirectivesAndSkippedText) {
   ColouringEditor editor;
-  EquationsEditor = &editor;
+  test::RecordingEquationsWindow equations;
+  equations.editor = &editor;
+  SetWindow<EquationsWindow>(&equations);
   // The lines start at 0, 11, 23, 28, 36 and 46.
   Check({"// a note", "$IF MINMAX", "a=1", "$ENDIF", "x=1 {!c}", "y=2 \"q\""});
   ASSERT_EQ(ErrorState, 0);

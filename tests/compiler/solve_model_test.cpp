@@ -4,7 +4,7 @@
 
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
-#include "compiler/equations_text.h"
+#include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/messages.h"
 #include "core/program_flags.h"
@@ -13,12 +13,15 @@
 #include "core/settings.h"
 #include "tests/solver/model_builder.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recording_windows.h"
 
 namespace zol {
 namespace {
 
 int DebugWindowsShown = 0;
-void CountDebugWindow(BlockRec*) { ++DebugWindowsShown; }
+struct CountingDebugWindow : DebugWindow {
+  void ShowBlock(BlockRec*) override { ++DebugWindowsShown; }
+} CountDebugWindow;
 
 const char* const Overspecified =
     "There are 3 equations and 2 variables.  The problem is overspecified and cannot be solved.";
@@ -52,7 +55,7 @@ TEST_F(SolveModelTest, DirectlySolvedModelNeedsNoBlockSolver) {
 }
 
 TEST_F(SolveModelTest, UnbalancedModelOffersTheDebugWindow) {
-  SolveWindows.ShowDebug = CountDebugWindow;
+  SetWindow<DebugWindow>(&CountDebugWindow);
   auto& ui = test::FakeUI();
   BuildOverspecified();
   ui.answers = {mrNo};
@@ -83,8 +86,8 @@ TEST_F(SolveModelTest, UnderAMacroTheSummaryIsThePreparedError) {
 }
 
 TEST_F(SolveModelTest, SingleUnknownFailureIsReportedAtItsEquation) {
-  static std::int32_t line = 0;
-  ShowErrorPlace = [](std::int32_t, std::int32_t, std::int32_t lineNo) { line = lineNo; };
+  test::RecordingEquationsWindow equations;
+  SetWindow<EquationsWindow>(&equations);
   EquationRec* eq = model.Add("0 x 2 ^ 1 + =");
   eq->SelBeg = 1;
   eq->SelEnd = 12;
@@ -94,7 +97,8 @@ TEST_F(SolveModelTest, SingleUnknownFailureIsReportedAtItsEquation) {
   auto& ui = test::FakeUI();
   ASSERT_EQ(1u, ui.alerts.size());
   EXPECT_EQ(GetMessageText(23), ui.alerts[0].text);
-  EXPECT_EQ(4, line);
+  ASSERT_EQ(1u, equations.places.size());
+  EXPECT_EQ(4, equations.places[0].lineNo);
   EXPECT_EQ(eq, MainBlock->LastEqnHndl);
   EXPECT_EQ(0, ErrorState);         // reported already
 }
@@ -113,8 +117,8 @@ TEST_F(SolveModelTest, FailedSetUpGetsItsValuesBackAndIsReported) {
   model.Var("x").HoldValue = 7;
   model.Var("y").Value = 3;
   model.Var("y").HoldValue = 1;
-  static std::int32_t selEnd = 0;
-  ShowErrorPlace = [](std::int32_t, std::int32_t end, std::int32_t) { selEnd = end; };
+  test::RecordingEquationsWindow equations;
+  SetWindow<EquationsWindow>(&equations);
   StatementSelBeg = 10;
   StatementSelEnd = 14;
   SetUpLineNo = 2;
@@ -122,13 +126,14 @@ TEST_F(SolveModelTest, FailedSetUpGetsItsValuesBackAndIsReported) {
   HandleSetUpError();
   EXPECT_EQ(7, model.Var("x").Value);
   EXPECT_EQ(3, model.Var("y").Value);
-  EXPECT_EQ(15, selEnd);  // the statement's end plus one
+  ASSERT_EQ(1u, equations.places.size());
+  EXPECT_EQ(15, equations.places[0].selEnd);  // the statement's end plus one
   ASSERT_EQ(1u, test::FakeUI().alerts.size());
   EXPECT_EQ(GetMessageText(21), test::FakeUI().alerts[0].text);
 }
 
 TEST_F(SolveModelTest, UnbalancedModuleAtSetUpOffersTheDebugWindow) {
-  SolveWindows.ShowDebug = CountDebugWindow;
+  SetWindow<DebugWindow>(&CountDebugWindow);
   CurrentBlock = FindOrCreateBlock("PUMP");
   auto& ui = test::FakeUI();
   ui.answers = {mrYes};
@@ -239,9 +244,11 @@ TEST(SolveModelRoad, CrossedLimitsAreReportedBeforeBlocking) {
 }
 
 TEST(SolveModelRoad, FailedBlockOffersTheResidualsWindow) {
-  static int residualsShown = 0;
-  residualsShown = 0;
-  SolveWindows.ShowResiduals = [] { ++residualsShown; };
+  struct CountingResidualsWindow : ResidualsWindow {
+    int shown = 0;
+    void Show() override { ++shown; }
+  } residuals;
+  SetWindow<ResidualsWindow>(&residuals);
   auto& ui = test::FakeUI();
   const std::string noRealSolution = "x^2+y^2=-1\r\nx-y=0";
   ui.answers = {mrYes};
@@ -254,7 +261,7 @@ TEST(SolveModelRoad, FailedBlockOffersTheResidualsWindow) {
   EXPECT_TRUE(text.ends_with("The Residuals window may provide useful information.  Show Residuals window?"))
       << text;
   EXPECT_EQ(unsigned(ButtonYes | ButtonNo), ui.alerts[0].buttons & (ButtonYes | ButtonNo));
-  EXPECT_EQ(1, residualsShown);
+  EXPECT_EQ(1, residuals.shown);
   EXPECT_EQ(0, ErrorState);  // shown once; nothing else reports it
   EXPECT_FALSE(ModelReady);
 
@@ -265,7 +272,7 @@ TEST(SolveModelRoad, FailedBlockOffersTheResidualsWindow) {
   ASSERT_EQ(1u, ui.alerts.size());
   EXPECT_EQ(std::string::npos, ui.alerts[0].text.find("The Residuals"));
   EXPECT_EQ(unsigned(ButtonOK), ui.alerts[0].buttons & (ButtonOK | ButtonYes));
-  EXPECT_EQ(1, residualsShown);
+  EXPECT_EQ(1, residuals.shown);
 }
 
 }  // namespace

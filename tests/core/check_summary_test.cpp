@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 
-#include "compiler/compile_state.h"
-#include "compiler/solve_model.h"
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/model.h"
+#include "core/model_status.h"
+#include "core/program_flags.h"
 #include "tests/support/fixture.h"
 #include "tests/support/temp_folder.h"
 

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "compiler/compile_driver.h"
-#include "compiler/directive_parser.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/messages.h"
 #include "core/model.h"
+#include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/user_interrupt.h"
 #include "tests/support/fixture.h"

@@ -9,15 +9,11 @@
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recording_windows.h"
 
 namespace zol {
 namespace {
 
-struct Place {
-  std::int32_t selBeg, selEnd, lineNo;
-};
-std::vector<Place> Places;
-void RecordPlace(std::int32_t b, std::int32_t e, std::int32_t l) { Places.push_back({b, e, l}); }
 
 class LogLines : public MacroLogSink {
  public:
@@ -26,8 +22,9 @@ class LogLines : public MacroLogSink {
 };
 
 TEST(ReportError, ShowsTheTextAtItsPlace) {
-  Places.clear();
-  ShowErrorPlace = RecordPlace;
+  test::RecordingEquationsWindow equations;
+  SetWindow<EquationsWindow>(&equations);
+  const auto& Places = equations.places;
   auto& ui = test::FakeUI();
   SetErrorArg(1, "x");
   ReportError(-23, 5, 9, 2);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "compiler/equations_text.h"
+#include "core/equations_text.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "tests/support/fixture.h"

@@ -17,15 +17,15 @@ namespace {
 
 TEST(EvaluatorHelpersTest, TableRunVariablesOnlyDuringARun) {
   TableColumnVariables = {3, 5};
-  int window = 0;
+  ParametricTableWindow window;
   TableRunNumber = 1;
   EXPECT_FALSE(IsTableRunVariable(5));  // no Parametric table
-  WindowTable[ParametricTableSlot] = &window;
+  SetWindow<ParametricTableWindow>(&window);
   EXPECT_TRUE(IsTableRunVariable(5));
   EXPECT_FALSE(IsTableRunVariable(4));
   TableRunNumber = 0;
   EXPECT_FALSE(IsTableRunVariable(5));
-  WindowTable[ParametricTableSlot] = nullptr;
+  SetWindow<ParametricTableWindow>(nullptr);
 }
 
 TEST(EvaluatorHelpersTest, BoundsFollowTheirVariables) {

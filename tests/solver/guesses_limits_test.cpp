@@ -9,6 +9,7 @@
 #include "solver/solver_state.h"
 #include "tests/solver/equation_system_fixture.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recording_windows.h"
 
 namespace zol {
 namespace {
@@ -183,15 +184,13 @@ TEST_F(ConstrainedEquations, QuietLeavesTheErrorForTheCaller) {
 }
 
 TEST_F(ConstrainedEquations, ShownWithAnOfferOfTheDebugWindow) {
-  static BlockRec* shown = nullptr;
-  shown = nullptr;
-  ShowConstrainedEquations = [](BlockRec& block) { shown = &block; };
+  test::RecordingDebugWindow debug;
+  SetWindow<DebugWindow>(&debug);
   test::FakeUI().answers.push_back(mrYes);
   CheckConstrainedEquations(false);
-  ShowConstrainedEquations = nullptr;
   EXPECT_EQ(ErrorState, 0);
   EXPECT_FALSE(SolutionValid);
-  EXPECT_EQ(shown, MainBlock);
+  EXPECT_EQ(debug.constrainedBlocks, std::vector<BlockRec*>{MainBlock});
   ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
   EXPECT_NE(test::FakeUI().alerts[0].text.find("constrained"), std::string::npos);
   EXPECT_NE(test::FakeUI().alerts[0].text.find("Would you like more information?"), std::string::npos);

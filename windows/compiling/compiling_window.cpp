@@ -1,4 +1,4 @@
-#include "compiler/compiling_window.h"
+#include "windows/compiling/compiling_window.h"
 
 #include "core/error_state.h"
 #include "core/global_reset.h"

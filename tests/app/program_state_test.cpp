@@ -12,7 +12,7 @@
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"
-#include "core/program_state.h"
+#include "app/program_state.h"
 #include "core/settings.h"
 #include "core/user_interrupt.h"
 #include "core/window_table.h"
@@ -73,7 +73,8 @@ TEST(ProgramState, CharactersFollowTheLocaleSeparator) {
 TEST(ProgramState, StartUpGivesTheStartValues) {
   // Disturb what start-up must put right.
   ErrorState = 12;
-  WindowTable[SolutionWindowSlot] = &ErrorState;
+  SolutionWindow solution;
+  SetWindow<SolutionWindow>(&solution);
   CurveFitInfo.Button = 4;
   CurveFitInfo.Tol = 1;
   FunctionTable.clear();
@@ -88,7 +89,7 @@ TEST(ProgramState, StartUpGivesTheStartValues) {
   EXPECT_EQ(ErrorState, 0);
   EXPECT_FALSE(InterruptRequested);
   EXPECT_EQ(MessageDecForm, (DecForm{Auto, 4}));
-  for (void* slot : WindowTable) EXPECT_EQ(slot, nullptr);
+  for (WindowModel* slot : WindowTable) EXPECT_EQ(slot, nullptr);
   ASSERT_EQ(BlockList.size(), 1u);
   EXPECT_EQ(MainBlock, BlockList[0]);
   EXPECT_EQ(MainBlock->Name, "Main");
@@ -173,7 +174,7 @@ TEST(ProgramFolders, DataFolderSitsBesideTheProgram) {
   SetProgramFolders("/opt/zol/bin/zol");
   EXPECT_EQ(ProgramFolder, "/opt/zol/bin");
   EXPECT_EQ(DataFolder, "/opt/zol/bin/data");
-  EXPECT_EQ(std::filesystem::path(RunningProgramFile()).filename(), "core_tests");
+  EXPECT_EQ(std::filesystem::path(RunningProgramFile()).filename(), "app_tests");
 }
 
 }  // namespace

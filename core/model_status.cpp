@@ -1,29 +1,26 @@
-// The state the solve step leaves for the windows and the next commands.
-#include "compiler/solve_model.h"
+#include "core/model_status.h"
 
 #include "core/global_reset.h"
 
 namespace zol {
 
+bool ModelCompiled = false;
 std::int32_t DegreesOfFreedom = 0;
-bool ResidualsAvailable = false;
 bool ModelReady = false;
+bool ResidualsAvailable = false;
 bool SolvingStarted = false;
+bool DoLastPresent = false;
+bool DoLastPassRunning = false;
 std::uint32_t CompileStartTick = 0;
 std::uint32_t CompileEndTick = 0;
 std::uint32_t BlockSolveStartTick = 0;
-SolveStepWindows SolveWindows;
 
-namespace {
-
-void ResetSolveStep() {
+static void ResetModelStatus() {
+  ModelCompiled = ModelReady = ResidualsAvailable = SolvingStarted = false;
   DegreesOfFreedom = 0;
-  ResidualsAvailable = ModelReady = SolvingStarted = false;
+  DoLastPresent = DoLastPassRunning = false;
   CompileStartTick = CompileEndTick = BlockSolveStartTick = 0;
-  SolveWindows = {};
 }
-ZOL_RESET_HOOK(ResetSolveStep)
-
-}  // namespace
+ZOL_RESET_HOOK(ResetModelStatus)
 
 }  // namespace zol

@@ -1,4 +1,4 @@
-#include "files/model_file_reading.h"
+#include "core/model_file_reading.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,11 +1,11 @@
-#include "core/qt/compiling_dialog.h"
+#include "windows/compiling/qt/compiling_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
 
 #include "compiler/compile_driver.h"
-#include "compiler/equations_text.h"
+#include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/model.h"
 #include "core/user_interrupt.h"

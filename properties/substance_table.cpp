@@ -1,4 +1,4 @@
-#include "core/substance_table.h"
+#include "properties/substance_table.h"
 
 namespace zol {
 

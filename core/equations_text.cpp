@@ -1,4 +1,4 @@
-#include "compiler/equations_text.h"
+#include "core/equations_text.h"
 
 #include "core/global_reset.h"
 

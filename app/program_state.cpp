@@ -1,4 +1,4 @@
-#include "core/program_state.h"
+#include "app/program_state.h"
 
 #include <chrono>
 #include <locale>
@@ -18,10 +18,10 @@
 #include "core/progress_window.h"
 #include "core/settings.h"
 #include "core/startup_settings.h"
-#include "core/substance_table.h"
 #include "core/ticks.h"
 #include "core/user_interrupt.h"
 #include "core/window_table.h"
+#include "properties/substance_table.h"
 #include "solver/random_values.h"
 #include "units/default_units.h"
 #include "units/units_table.h"

@@ -1,4 +1,4 @@
-#include "core/qt/compiling_dialog.h"
+#include "windows/compiling/qt/compiling_dialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,0 +1,34 @@
+// Where the open model stands: compiled or not, its degrees of freedom, the
+// "$DOLAST" section, and the clock readings of the last set-up and solve.
+// The compiler and the solve step write it; windows and summaries read it.
+#pragma once
+
+#include <cstdint>
+
+namespace zol {
+
+// The compiled model matches the Equations text.
+extern bool ModelCompiled;
+// Referenced variables less equations of the main program (the Check summary
+// writes its own count here too).
+extern std::int32_t DegreesOfFreedom;
+// The model is ready: a Min/Max run was set up, or nothing was left for the
+// block solver.
+extern bool ModelReady;
+// The Debug window was accepted after an unbalanced set-up: the Residuals
+// command stays available without a solution.
+extern bool ResidualsAvailable;
+// Solving has started (read by the Print dialog).
+extern bool SolvingStarted;
+
+// The Equations text has a "$DOLAST" section; it is being set up and solved.
+extern bool DoLastPresent;
+extern bool DoLastPassRunning;
+
+// Tick counts at the start and the end of the last set-up pass, and at the
+// start of the block solution.
+extern std::uint32_t CompileStartTick;
+extern std::uint32_t CompileEndTick;
+extern std::uint32_t BlockSolveStartTick;
+
+}  // namespace zol

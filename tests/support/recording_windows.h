@@ -1,0 +1,33 @@
+// Window stand-ins for tests: they note what the program asked of them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/model.h"
+#include "core/window_table.h"
+
+namespace zol::test {
+
+struct RecordingEquationsWindow : EquationsWindow {
+  struct Place {
+    std::int32_t selBeg, selEnd, lineNo;
+  };
+  std::vector<Place> places;
+  EquationsEditorLines* editor = nullptr;
+
+  void ShowErrorPlace(std::int32_t selBeg, std::int32_t selEnd, std::int32_t lineNo) override {
+    places.push_back({selBeg, selEnd, lineNo});
+  }
+  EquationsEditorLines* Editor() override { return editor; }
+};
+
+struct RecordingDebugWindow : DebugWindow {
+  std::vector<BlockRec*> shownBlocks;
+  std::vector<BlockRec*> constrainedBlocks;
+
+  void ShowBlock(BlockRec* block) override { shownBlocks.push_back(block); }
+  void ShowConstrainedEquations(BlockRec& block) override { constrainedBlocks.push_back(&block); }
+};
+
+}  // namespace zol::test
