@@ -6,14 +6,21 @@
 
 namespace zol {
 
-FunctionCallHandler FunctionCallDispatch = EvaluateFunctionCall;
-
-void EvaluateFunctionCall(EvaluationFrame& frame, int code) {
+void FunctionCallHandler::Call(EvaluationFrame& frame, int code) {
   if (EvaluateBuiltinFunction(frame, code)) return;
   ErrorState = 9;
 }
 
-static void ResetFunctionCallDispatch() { FunctionCallDispatch = EvaluateFunctionCall; }
-ZOL_RESET_HOOK(ResetFunctionCallDispatch)
+namespace {
+FunctionCallHandler BuiltinCalls;
+FunctionCallHandler* RegisteredCalls = nullptr;
+}  // namespace
+
+FunctionCallHandler& FunctionCalls() { return RegisteredCalls ? *RegisteredCalls : BuiltinCalls; }
+
+void SetFunctionCallHandler(FunctionCallHandler* handler) { RegisteredCalls = handler; }
+
+static void ResetFunctionCalls() { RegisteredCalls = nullptr; }
+ZOL_RESET_HOOK(ResetFunctionCalls)
 
 }  // namespace zol

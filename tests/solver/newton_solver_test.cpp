@@ -15,8 +15,8 @@
 #include "core/user_interrupt.h"
 #include "solver/blocking.h"
 #include "solver/evaluate_guarded.h"
-#include "solver/function_calls.h"
 #include "tests/solver/newton_fixture.h"
+#include "tests/solver/routed_calls.h"
 #include "tests/support/fixture.h"
 
 namespace zol {
@@ -42,7 +42,7 @@ class NewtonSolver : public ::testing::Test {
  protected:
   void SetUp() override {
     Log = CallLog{};
-    FunctionCallDispatch = RecordingCall;
+    test::RouteCallsTo(RecordingCall);
   }
 };
 
