@@ -11,13 +11,23 @@ namespace zol {
 bool InDoLastSection = false;
 std::optional<std::vector<std::string>> DoLastLines;
 std::string IntegralTableDirectiveText;
-bool (*OtherDirectiveHandler)(const std::string& line, const std::string& dirText) = nullptr;
+
+namespace {
+DirectiveHandler NoOtherDirectives;
+DirectiveHandler* RegisteredDirectives = nullptr;
+}  // namespace
+
+DirectiveHandler& OtherDirectives() {
+  return RegisteredDirectives ? *RegisteredDirectives : NoOtherDirectives;
+}
+
+void SetDirectiveHandler(DirectiveHandler* handler) { RegisteredDirectives = handler; }
 
 static void ResetDirectiveState() {
   InDoLastSection = false;
   DoLastLines.reset();
   IntegralTableDirectiveText.clear();
-  OtherDirectiveHandler = nullptr;
+  RegisteredDirectives = nullptr;
 }
 ZOL_RESET_HOOK(ResetDirectiveState)
 
@@ -54,7 +64,7 @@ void ParseDirective(const std::string& statement, bool& isDirective) {
 
   // The directives before "DOLAST" in the order of testing are built with
   // the work they drive.
-  if (OtherDirectiveHandler && OtherDirectiveHandler(line, dirText)) {
+  if (OtherDirectives().TakeDirective(line, dirText)) {
     isDirective = true;
     return;
   }

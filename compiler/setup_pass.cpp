@@ -10,6 +10,7 @@
 #include "compiler/comments.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
+#include "core/window_table.h"
 #include "windows/compiling/compiling_window.h"
 #include "compiler/conditional_text.h"
 #include "compiler/directive_parser.h"
@@ -48,7 +49,17 @@ namespace zol {
 
 std::int32_t LastStatementStart = 0;
 std::vector<std::pair<std::string, std::int32_t>> IncludedFiles;
-SetUpPassHooks SetUpHooks;
+
+namespace {
+SetUpPassHandler NoSetUpPassWork;
+SetUpPassHandler* RegisteredSetUpPassWork = nullptr;
+}  // namespace
+
+SetUpPassHandler& SetUpPassWork() {
+  return RegisteredSetUpPassWork ? *RegisteredSetUpPassWork : NoSetUpPassWork;
+}
+
+void SetSetUpPassHandler(SetUpPassHandler* handler) { RegisteredSetUpPassWork = handler; }
 
 namespace {
 
@@ -100,7 +111,7 @@ void ResetSetUpPass() {
   Pass = PassState{};
   LastStatementStart = 0;
   IncludedFiles.clear();
-  SetUpHooks = {};
+  RegisteredSetUpPassWork = nullptr;
 }
 ZOL_RESET_HOOK(ResetSetUpPass)
 
@@ -236,7 +247,7 @@ void CompileOneStatement(const std::string& line, std::int32_t selBeg, std::int3
   ParseDirective(line, isDirective);
   if (isDirective) ColourText(selBeg, selEnd, DirectiveStyle);
   if (isDirective || ErrorState != 0) return;
-  if (SetUpHooks.RoutineStatement && SetUpHooks.RoutineStatement(line)) return;
+  if (SetUpPassWork().TakeRoutineStatement(line)) return;
   if (ErrorState != 0) return;
 
   CompileStatement(line, selBeg, selEnd, SetUpLineNo);
@@ -436,7 +447,7 @@ void IncludeFile(const std::string& line) {
       StopReading();
       return;
     }
-    const std::string chosen = SetUpHooks.BrowseForFile ? SetUpHooks.BrowseForFile(name) : "";
+    const std::string chosen = SetUpPassWork().BrowseForFile(name);
     if (chosen.empty()) {
       StopReading();
       return;
@@ -456,7 +467,7 @@ void IncludeFile(const std::string& line) {
   } else if (extension == ".VAR" || extension == ".DLF" || extension == ".DLP" ||
              extension == ".FDL" || extension == ".DLL" || extension == ".LIB" ||
              extension == ".PRF" || extension == ".EMF" || extension == ".UNT") {
-    if (SetUpHooks.IncludeOtherFile && !SetUpHooks.IncludeOtherFile(name, extension)) StopReading();
+    if (!SetUpPassWork().IncludeOtherFile(name, extension)) StopReading();
   } else {
     ReadIncludedTextFile(name);
   }
@@ -569,7 +580,7 @@ void ReportPassError(int number, int helpContext) {
 }
 
 void ShowCheckSummary() {
-  if (SetUpHooks.CountIntegrals) SetUpHooks.CountIntegrals();
+  SetUpPassWork().CountIntegrals();
   const std::string text = CheckSummaryText(CurrentBlock, 0);
   if (MacroRunning) {
     SetPreparedError(text);
@@ -591,7 +602,7 @@ void FinishPass(bool showSummary, bool setUpIntegrals) {
     return;
   }
   const bool stopped = InterruptRequested;
-  if (ErrorState == 0 && !stopped && SetUpHooks.DuplicateLoopOpen && SetUpHooks.DuplicateLoopOpen()) {
+  if (ErrorState == 0 && !stopped && SetUpPassWork().DuplicateLoopOpen()) {
     StatementSelBeg = StatementSelEnd = LastStatementStart;
     ReportPassError(ErrDuplicateWithoutEnd, HelpDuplicate);
   }
@@ -599,7 +610,7 @@ void FinishPass(bool showSummary, bool setUpIntegrals) {
   if (!CheckOnlyMode)
     for (EquationRec* eqn = CurrentBlock->FirstEqnHndl; eqn; eqn = eqn->NextEqn)
       if (!eqn->Skip) eqn->Res = UnsetValue;
-  if (SetUpHooks.FinishDuplicateLoops) SetUpHooks.FinishDuplicateLoops();
+  SetUpPassWork().FinishDuplicateLoops();
 
   if (ErrorState == 0 && !InterruptRequested) {
     if (SetUpPassNo == 1 && NeedSecondPass) return;
@@ -611,8 +622,8 @@ void FinishPass(bool showSummary, bool setUpIntegrals) {
       if (!CheckOnlyMode) ModelReady = true;
       if (CurrentBlock->NAlphaVar > 0) {
         SortAlphaVar(1, CurrentBlock->NAlphaVar);
-        if (setUpIntegrals && SetUpHooks.SetUpIntegralTable) {
-          SetUpHooks.SetUpIntegralTable();
+        if (setUpIntegrals) {
+          SetUpPassWork().SetUpIntegralTable();
           if (ErrorState != 0) {
             StatementSelBeg = StatementSelEnd = 0;
             HandleSetUpError();
