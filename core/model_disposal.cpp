@@ -9,16 +9,19 @@
 
 namespace zol {
 
-void (*FreePropertyObjects)(PropertyObject* first) = nullptr;
-void (*FreeIntegralTerms)(IntegralTerm* first) = nullptr;
-void (*DisposeUserFunctionsHook)() = nullptr;
+namespace {
+ModelDisposalHandler NothingElseToFree;
+ModelDisposalHandler* RegisteredDisposal = nullptr;
+}  // namespace
 
-static void ResetDisposalHooks() {
-  FreePropertyObjects = nullptr;
-  FreeIntegralTerms = nullptr;
-  DisposeUserFunctionsHook = nullptr;
+ModelDisposalHandler& ModelDisposal() {
+  return RegisteredDisposal ? *RegisteredDisposal : NothingElseToFree;
 }
-ZOL_RESET_HOOK(ResetDisposalHooks)
+
+void SetModelDisposalHandler(ModelDisposalHandler* handler) { RegisteredDisposal = handler; }
+
+static void ResetModelDisposal() { RegisteredDisposal = nullptr; }
+ZOL_RESET_HOOK(ResetModelDisposal)
 
 void DisposeLoopInfo(EquationRec& eqn) {
   LoopEqnRec* info = eqn.LoopEqnInfo;
@@ -41,8 +44,8 @@ void DisposeEquation(EquationRec*& eqn) {
   DisposeLoopInfo(*record);
   FreeLinkedList(record->FirstNArgFuncRefHndl);
   FreeLinkedList(record->FirstFuncRefHndl);
-  if (record->FirstPropFunc && FreePropertyObjects) FreePropertyObjects(record->FirstPropFunc);
-  if (record->FirstIntegral && FreeIntegralTerms) FreeIntegralTerms(record->FirstIntegral);
+  if (record->FirstPropFunc) ModelDisposal().FreePropertyObjects(record->FirstPropFunc);
+  if (record->FirstIntegral) ModelDisposal().FreeIntegralTerms(record->FirstIntegral);
   FreeLinkedList(record->FirstSumProdInfo);
   eqn = record->NextEqn;
   if (CurrentEquation == record) CurrentEquation = nullptr;
@@ -65,7 +68,7 @@ void DropLeftoverReusableEquations() {
 
 void ClearCompiledModel(std::int32_t mode) {
   if (mode == 1) {
-    if (DisposeUserFunctionsHook) DisposeUserFunctionsHook();
+    ModelDisposal().DisposeUserFunctions();
     WindowOf<SolutionWindow>().Hide();
   }
   DropLeftoverReusableEquations();
