@@ -178,7 +178,7 @@ void StartPass() {
     routine->PrintFiles.clear();
   }
   MacroSubscripts = false;  // a macro's statement sets it around its own compile
-  if (!DoLastPassRunning) UI().SetupForWarnings();
+  if (!DoLastPassRunning) WindowOf<WarningsWindow>().Clear();
   CompileStartTick = TickCount();
   if (SetUpPassNo == 1) IntegralTableDirectiveText.clear();
   CurrentBlock = MainBlock;

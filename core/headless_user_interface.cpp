@@ -36,10 +36,6 @@ void HeadlessUserInterface::Beep() {
   std::fflush(stderr);
 }
 
-void HeadlessUserInterface::AddWarning(const std::string& text) {
-  std::fprintf(stderr, "Warning: %s\n", Cp1252ToUtf8(text).c_str());
-}
-
 namespace {
 HeadlessUserInterface& Headless() {
   static HeadlessUserInterface headless;

@@ -7,7 +7,7 @@
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/program_flags.h"
-#include "core/user_interface.h"
+#include "core/window_table.h"
 #include "solver/builtin_call.h"
 
 namespace zol {
@@ -88,7 +88,7 @@ void EvaluateUserMessage(BuiltinCall& call) {
   if (isError) {
     if (ErrorMessageText.empty()) ErrorState = ErrUserCancelled;
   } else if (!ErrorMessageText.empty()) {
-    UI().AddWarning(ErrorMessageText);
+    WindowOf<WarningsWindow>().AddWarning(ErrorMessageText);
     if (routine) routine->Warned = true;
     ErrorMessageText.clear();
     ErrorState = 0;

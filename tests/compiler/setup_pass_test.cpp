@@ -264,7 +264,9 @@ TEST(SetUpPass, StartsWithoutTheStateOfTheCompileBefore) {
   RepeatList = {1};
   LabelRangeLifted = true;
   PendingIfHasElse = true;
-  test::FakeUI().warnings = {"a warning of the compile before"};
+  test::RecordingWarningsWindow warnings;
+  warnings.lines = {"a warning of the compile before"};
+  SetWindow<WarningsWindow>(&warnings);
   ExportDirectiveList = {"$EXPORT of the compile before"};
   CopyToLookupList = {"$COPYTOLOOKUP of the compile before"};
   auto* library = new UserFunctionRec;  // a routine kept from a library
@@ -284,13 +286,13 @@ TEST(SetUpPass, StartsWithoutTheStateOfTheCompileBefore) {
   EXPECT_TRUE(RepeatList.empty());
   EXPECT_FALSE(LabelRangeLifted);
   EXPECT_FALSE(PendingIfHasElse);
-  EXPECT_TRUE(test::FakeUI().warnings.empty());
+  EXPECT_TRUE(warnings.lines.empty());
 
   // The second pass keeps only its own warnings.
   Check({"y = X[N]", "N = 2", "X[2] = a--b", "a=1", "b=1"});
   ASSERT_EQ(ErrorState, 0);
   ASSERT_EQ(SetUpPassNo, 2);
-  EXPECT_EQ(test::FakeUI().warnings.size(), 1u);
+  EXPECT_EQ(warnings.lines.size(), 1u);
 }
 
 TEST(SetUpPass, CompileIfChangedCountsTheParametricColumnsAsUsed) {

@@ -14,6 +14,7 @@
 #include "solver/random_values.h"
 #include "tests/solver/code_builder.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recording_windows.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
@@ -223,6 +224,8 @@ TEST_F(BuiltinFunctionsTest, RandomKeepsItsDrawWithinARun) {
 }
 
 TEST_F(BuiltinFunctionsTest, ErrorAndWarningMessages) {
+  test::RecordingWarningsWindow warnings;
+  SetWindow<WarningsWindow>(&warnings);
   const std::string text = Str("T = XXXF2");
   Run("0 1 " + text + " 2.5 #198 =");
   EXPECT_EQ(ErrPreparedText, ErrorState);
@@ -230,8 +233,8 @@ TEST_F(BuiltinFunctionsTest, ErrorAndWarningMessages) {
 
   EXPECT_EQ(-2.5, Run("0 20 " + text + " 2.5 #198 ="));
   EXPECT_EQ(0, ErrorState);
-  ASSERT_EQ(1u, test::FakeUI().warnings.size());
-  EXPECT_EQ("T = 2.50", test::FakeUI().warnings[0]);
+  ASSERT_EQ(1u, warnings.lines.size());
+  EXPECT_EQ("T = 2.50", warnings.lines[0]);
 
   Run("0 1 " + Str("") + " #198 =");
   EXPECT_EQ(ErrUserCancelled, ErrorState);
