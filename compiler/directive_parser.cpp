@@ -3,6 +3,7 @@
 #include "compiler/conditional_text.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/handler_slot.h"
 #include "core/model.h"
 #include "core/text_helpers.h"
 
@@ -12,22 +13,15 @@ bool InDoLastSection = false;
 std::optional<std::vector<std::string>> DoLastLines;
 std::string IntegralTableDirectiveText;
 
-namespace {
-DirectiveHandler NoOtherDirectives;
-DirectiveHandler* RegisteredDirectives = nullptr;
-}  // namespace
-
-DirectiveHandler& OtherDirectives() {
-  return RegisteredDirectives ? *RegisteredDirectives : NoOtherDirectives;
-}
-
-void SetDirectiveHandler(DirectiveHandler* handler) { RegisteredDirectives = handler; }
+static HandlerSlot<DirectiveHandler> Directives;
+DirectiveHandler& OtherDirectives() { return Directives.Get(); }
+void SetDirectiveHandler(DirectiveHandler* handler) { Directives.Set(handler); }
 
 static void ResetDirectiveState() {
   InDoLastSection = false;
   DoLastLines.reset();
   IntegralTableDirectiveText.clear();
-  RegisteredDirectives = nullptr;
+  Directives.Set(nullptr);
 }
 ZOL_RESET_HOOK(ResetDirectiveState)
 

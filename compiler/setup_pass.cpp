@@ -29,6 +29,7 @@
 #include "core/file_names.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
+#include "core/handler_slot.h"
 #include "core/io_errors.h"
 #include "core/memory.h"
 #include "core/messages.h"
@@ -49,17 +50,9 @@ namespace zol {
 
 std::int32_t LastStatementStart = 0;
 std::vector<std::pair<std::string, std::int32_t>> IncludedFiles;
-
-namespace {
-SetUpPassHandler NoSetUpPassWork;
-SetUpPassHandler* RegisteredSetUpPassWork = nullptr;
-}  // namespace
-
-SetUpPassHandler& SetUpPassWork() {
-  return RegisteredSetUpPassWork ? *RegisteredSetUpPassWork : NoSetUpPassWork;
-}
-
-void SetSetUpPassHandler(SetUpPassHandler* handler) { RegisteredSetUpPassWork = handler; }
+static HandlerSlot<SetUpPassHandler> LaterWork;
+SetUpPassHandler& SetUpPassWork() { return LaterWork.Get(); }
+void SetSetUpPassHandler(SetUpPassHandler* handler) { LaterWork.Set(handler); }
 
 namespace {
 
@@ -111,7 +104,7 @@ void ResetSetUpPass() {
   Pass = PassState{};
   LastStatementStart = 0;
   IncludedFiles.clear();
-  RegisteredSetUpPassWork = nullptr;
+  LaterWork.Set(nullptr);
 }
 ZOL_RESET_HOOK(ResetSetUpPass)
 

@@ -3,24 +3,18 @@
 #include <cstdlib>
 
 #include "core/global_reset.h"
+#include "core/handler_slot.h"
 #include "core/memory.h"
 #include "core/model_status.h"
 #include "core/window_table.h"
 
 namespace zol {
 
-namespace {
-ModelDisposalHandler NothingElseToFree;
-ModelDisposalHandler* RegisteredDisposal = nullptr;
-}  // namespace
+static HandlerSlot<ModelDisposalHandler> Disposal;
+ModelDisposalHandler& ModelDisposal() { return Disposal.Get(); }
+void SetModelDisposalHandler(ModelDisposalHandler* handler) { Disposal.Set(handler); }
 
-ModelDisposalHandler& ModelDisposal() {
-  return RegisteredDisposal ? *RegisteredDisposal : NothingElseToFree;
-}
-
-void SetModelDisposalHandler(ModelDisposalHandler* handler) { RegisteredDisposal = handler; }
-
-static void ResetModelDisposal() { RegisteredDisposal = nullptr; }
+static void ResetModelDisposal() { Disposal.Set(nullptr); }
 ZOL_RESET_HOOK(ResetModelDisposal)
 
 void DisposeLoopInfo(EquationRec& eqn) {

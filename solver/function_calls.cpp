@@ -2,6 +2,7 @@
 
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/handler_slot.h"
 #include "solver/builtin_functions.h"
 
 namespace zol {
@@ -11,16 +12,11 @@ void FunctionCallHandler::Call(EvaluationFrame& frame, int code) {
   ErrorState = 9;
 }
 
-namespace {
-FunctionCallHandler BuiltinCalls;
-FunctionCallHandler* RegisteredCalls = nullptr;
-}  // namespace
+static HandlerSlot<FunctionCallHandler> Calls;
+FunctionCallHandler& FunctionCalls() { return Calls.Get(); }
+void SetFunctionCallHandler(FunctionCallHandler* handler) { Calls.Set(handler); }
 
-FunctionCallHandler& FunctionCalls() { return RegisteredCalls ? *RegisteredCalls : BuiltinCalls; }
-
-void SetFunctionCallHandler(FunctionCallHandler* handler) { RegisteredCalls = handler; }
-
-static void ResetFunctionCalls() { RegisteredCalls = nullptr; }
+static void ResetFunctionCalls() { Calls.Set(nullptr); }
 ZOL_RESET_HOOK(ResetFunctionCalls)
 
 }  // namespace zol
