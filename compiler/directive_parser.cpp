@@ -3,6 +3,7 @@
 #include "compiler/conditional_text.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/handler_slot.h"
 #include "core/model.h"
 #include "core/text_helpers.h"
 
@@ -11,13 +12,16 @@ namespace zol {
 bool InDoLastSection = false;
 std::optional<std::vector<std::string>> DoLastLines;
 std::string IntegralTableDirectiveText;
-bool (*OtherDirectiveHandler)(const std::string& line, const std::string& dirText) = nullptr;
+
+static HandlerSlot<DirectiveHandler> Directives;
+DirectiveHandler& OtherDirectives() { return Directives.Get(); }
+void SetDirectiveHandler(DirectiveHandler* handler) { Directives.Set(handler); }
 
 static void ResetDirectiveState() {
   InDoLastSection = false;
   DoLastLines.reset();
   IntegralTableDirectiveText.clear();
-  OtherDirectiveHandler = nullptr;
+  Directives.Set(nullptr);
 }
 ZOL_RESET_HOOK(ResetDirectiveState)
 
@@ -54,7 +58,7 @@ void ParseDirective(const std::string& statement, bool& isDirective) {
 
   // The directives before "DOLAST" in the order of testing are built with
   // the work they drive.
-  if (OtherDirectiveHandler && OtherDirectiveHandler(line, dirText)) {
+  if (OtherDirectives().TakeDirective(line, dirText)) {
     isDirective = true;
     return;
   }

@@ -21,11 +21,22 @@ extern std::optional<std::vector<std::string>> DoLastLines;
 // The argument of "$INTEGRALTABLE" (empty: none).
 extern std::string IntegralTableDirectiveText;
 
-// The directives whose work is built elsewhere: given the line (trimmed) and
-// its keyword text (upper case, without "$"), the handler answers whether it
-// took the line as a directive.  Null: only the directives of this file are
-// known.
-extern bool (*OtherDirectiveHandler)(const std::string& line, const std::string& dirText);
+// The directives whose work is built elsewhere register one handler; by
+// default only the directives of this file are known.
+class DirectiveHandler {
+ public:
+  virtual ~DirectiveHandler() = default;
+  // Given the line (trimmed) and its keyword text (upper case, without "$"),
+  // answers whether it took the line as a directive.
+  virtual bool TakeDirective(const std::string& /*line*/, const std::string& /*dirText*/) {
+    return false;
+  }
+};
+
+// The registered handler, or the one that takes nothing.
+DirectiveHandler& OtherDirectives();
+// Registers handler (not owned; nullptr: none).
+void SetDirectiveHandler(DirectiveHandler* handler);
 
 // Takes the statement as a directive when it is one (isDirective true);
 // errors go to ErrorState.

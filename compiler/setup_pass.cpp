@@ -9,6 +9,7 @@
 #include "compiler/comments.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
+#include "core/window_table.h"
 #include "windows/compiling/compiling_window.h"
 #include "compiler/conditional_text.h"
 #include "compiler/directive_parser.h"
@@ -27,6 +28,8 @@
 #include "core/file_names.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
+#include "core/handler_slot.h"
+#include "core/io_errors.h"
 #include "core/memory.h"
 #include "core/messages.h"
 #include "core/model.h"
@@ -47,7 +50,9 @@ namespace zol {
 
 std::int32_t LastStatementStart = 0;
 std::vector<std::pair<std::string, std::int32_t>> IncludedFiles;
-SetUpPassHooks SetUpHooks;
+static HandlerSlot<SetUpPassHandler> LaterWork;
+SetUpPassHandler& SetUpPassWork() { return LaterWork.Get(); }
+void SetSetUpPassHandler(SetUpPassHandler* handler) { LaterWork.Set(handler); }
 
 namespace {
 
@@ -102,7 +107,7 @@ void ResetSetUpPass() {
   Pass = PassState{};
   LastStatementStart = 0;
   IncludedFiles.clear();
-  SetUpHooks = {};
+  LaterWork.Set(nullptr);
 }
 ZOL_RESET_HOOK(ResetSetUpPass)
 
@@ -171,7 +176,7 @@ void StartPass() {
     routine->PrintFiles.clear();
   }
   MacroSubscripts = false;  // a macro's statement sets it around its own compile
-  if (!DoLastPassRunning) UI().SetupForWarnings();
+  if (!DoLastPassRunning) WindowOf<WarningsWindow>().Clear();
   CompileStartTick = TickCount();
   if (SetUpPassNo == 1) IntegralTableDirectiveText.clear();
   CurrentBlock = MainBlock;
@@ -246,7 +251,7 @@ void CompileOneStatement(const std::string& line, std::int32_t selBeg, std::int3
   ParseDirective(line, isDirective);
   if (isDirective) ColourText(selBeg, selEnd, DirectiveStyle);
   if (isDirective || ErrorState != 0) return;
-  if (SetUpHooks.RoutineStatement && SetUpHooks.RoutineStatement(line)) return;
+  if (SetUpPassWork().TakeRoutineStatement(line)) return;
   if (ErrorState != 0) return;
 
   CompileStatement(line, selBeg, selEnd, SetUpLineNo);
@@ -446,7 +451,7 @@ void IncludeFile(const std::string& line) {
       StopReading();
       return;
     }
-    const std::string chosen = SetUpHooks.BrowseForFile ? SetUpHooks.BrowseForFile(name) : "";
+    const std::string chosen = SetUpPassWork().BrowseForFile(name);
     if (chosen.empty()) {
       StopReading();
       return;
@@ -466,7 +471,7 @@ void IncludeFile(const std::string& line) {
   } else if (extension == ".VAR" || extension == ".DLF" || extension == ".DLP" ||
              extension == ".FDL" || extension == ".DLL" || extension == ".LIB" ||
              extension == ".PRF" || extension == ".EMF" || extension == ".UNT") {
-    if (SetUpHooks.IncludeOtherFile && !SetUpHooks.IncludeOtherFile(name, extension)) StopReading();
+    if (!SetUpPassWork().IncludeOtherFile(name, extension)) StopReading();
   } else {
     ReadIncludedTextFile(name);
   }
@@ -583,7 +588,7 @@ void ReportPassError(int number, int helpContext) {
 }
 
 void ShowCheckSummary() {
-  if (SetUpHooks.CountIntegrals) SetUpHooks.CountIntegrals();
+  SetUpPassWork().CountIntegrals();
   const std::string text = CheckSummaryText(CurrentBlock, 0);
   if (MacroRunning) {
     SetPreparedError(text);
@@ -605,7 +610,7 @@ void FinishPass(bool showSummary, bool setUpIntegrals) {
     return;
   }
   const bool stopped = InterruptRequested;
-  if (ErrorState == 0 && !stopped && SetUpHooks.DuplicateLoopOpen && SetUpHooks.DuplicateLoopOpen()) {
+  if (ErrorState == 0 && !stopped && SetUpPassWork().DuplicateLoopOpen()) {
     StatementSelBeg = StatementSelEnd = LastStatementStart;
     ReportPassError(ErrDuplicateWithoutEnd, HelpDuplicate);
   }
@@ -613,7 +618,7 @@ void FinishPass(bool showSummary, bool setUpIntegrals) {
   if (!CheckOnlyMode)
     for (EquationRec* eqn = CurrentBlock->FirstEqnHndl; eqn; eqn = eqn->NextEqn)
       if (!eqn->Skip) eqn->Res = UnsetValue;
-  if (SetUpHooks.FinishDuplicateLoops) SetUpHooks.FinishDuplicateLoops();
+  SetUpPassWork().FinishDuplicateLoops();
 
   if (ErrorState == 0 && !InterruptRequested) {
     if (SecondPassMayFollow() && NeedSecondPass) return;
@@ -625,8 +630,8 @@ void FinishPass(bool showSummary, bool setUpIntegrals) {
       if (!CheckOnlyMode) ModelReady = true;
       if (CurrentBlock->NAlphaVar > 0) {
         SortAlphaVar(1, CurrentBlock->NAlphaVar);
-        if (setUpIntegrals && SetUpHooks.SetUpIntegralTable) {
-          SetUpHooks.SetUpIntegralTable();
+        if (setUpIntegrals) {
+          SetUpPassWork().SetUpIntegralTable();
           if (ErrorState != 0) {
             StatementSelBeg = StatementSelEnd = 0;
             HandleSetUpError();

@@ -17,29 +17,38 @@ extern std::int32_t LastStatementStart;
 // "$Include " and the file name, with the line it was named on.
 extern std::vector<std::pair<std::string, std::int32_t>> IncludedFiles;
 
-// The work of later parts that the pass hands statements to; each is
-// installed by its owner (null: not in the program yet).
-struct SetUpPassHooks {
+// The work of later parts that the pass hands statements to.  Each method's
+// default is what the pass does while that part is not in the program; the
+// parts register one handler that overrides theirs.
+class SetUpPassHandler {
+ public:
+  virtual ~SetUpPassHandler() = default;
   // Routine and block headers and bodies, $COMMON, IF blocks in routines
   // and DUPLICATE loops: answers true when it took the statement.
-  bool (*RoutineStatement)(const std::string& line) = nullptr;
+  virtual bool TakeRoutineStatement(const std::string& /*line*/) { return false; }
   // A DUPLICATE loop is still open at the end of the text.
-  bool (*DuplicateLoopOpen)() = nullptr;
+  virtual bool DuplicateLoopOpen() { return false; }
   // The DUPLICATE bookkeeping at the end of a pass.
-  void (*FinishDuplicateLoops)() = nullptr;
+  virtual void FinishDuplicateLoops() {}
   // "$INCLUDE" of a library, variable-information, preferences, macro or
   // units file (name as located, extension upper case with its "."):
   // answers false to stop reading.
-  bool (*IncludeOtherFile)(const std::string& name, const std::string& extension) = nullptr;
+  virtual bool IncludeOtherFile(const std::string& /*name*/, const std::string& /*extension*/) {
+    return true;
+  }
   // The file dialog for a missing included file: the chosen full name, or
   // empty when cancelled.
-  std::string (*BrowseForFile)(const std::string& name) = nullptr;
+  virtual std::string BrowseForFile(const std::string& /*name*/) { return {}; }
   // Numbers the integral terms of the current block before the summary.
-  void (*CountIntegrals)() = nullptr;
+  virtual void CountIntegrals() {}
   // The integral table set-up before solving.
-  void (*SetUpIntegralTable)() = nullptr;
+  virtual void SetUpIntegralTable() {}
 };
-extern SetUpPassHooks SetUpHooks;
+
+// The registered handler, or the one that does nothing.
+SetUpPassHandler& SetUpPassWork();
+// Registers handler (not owned; nullptr: none).
+void SetSetUpPassHandler(SetUpPassHandler* handler);
 
 // One pass.  showSummary: in check-only mode show the Check summary at the
 // end; setUpIntegrals: set up the integral table before solving.

@@ -18,8 +18,8 @@
 #include "core/number_text.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
-#include "core/user_interface.h"
 #include "core/variable_lookup.h"
+#include "core/window_table.h"
 #include "info/constants.h"
 #include "tables/parametric_run.h"
 
@@ -298,7 +298,7 @@ int AssignArrayRange(std::string& text, size_t open, size_t partStart, size_t do
   if (provided > assigned) {
     SetErrorArg(1, std::to_string(assigned));
     SetErrorArg(2, arrayText);
-    UI().AddWarning(GetMessageText(752));
+    WindowOf<WarningsWindow>().AddWarning(GetMessageText(752));
   }
   ErrorState = ErrRangeCompiled;
   return ErrorState;

@@ -13,7 +13,7 @@
 #include "core/model.h"
 #include "core/text_helpers.h"
 #include "core/types.h"
-#include "core/user_interface.h"
+#include "core/window_table.h"
 
 namespace zol {
 
@@ -117,7 +117,7 @@ void RewriteSignPairs(std::string& text) {
   if (Contains(text, "--")) {
     SetErrorArg(1, StringLiterals.empty() ? text : StringLiterals[0]);
     ReplaceAllText("--", "+", text);
-    UI().AddWarning(GetMessageText(WarnDoubleMinus));
+    WindowOf<WarningsWindow>().AddWarning(GetMessageText(WarnDoubleMinus));
     MarkEquationText(CurrentEquation);
   }
   ReplaceAllText("+-", "-", text);

@@ -10,6 +10,7 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/sounds.h"
+#include "core/window_table.h"
 
 namespace zol {
 
@@ -83,7 +84,7 @@ int ShowAlert(const std::string& text, int kind, bool sound) {
     answer = UI().ShowErrorDialog(text, WarningsExist, AlwaysDisplayWarnings, helpContext);
     if (answer == mrYes) {
       FrontWindow = front;
-      UI().ShowTraceback();
+      WindowOf<DebugWindow>().ShowTraceback();
     }
   } else {
     answer = UI().ShowMessageBox(text, k.icon, buttons, helpContext);

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "core/alert_text.h"
-#include "core/global_reset.h"
 #include "platform/codepage.h"
 
 namespace zol {
@@ -37,21 +36,12 @@ void HeadlessUserInterface::Beep() {
   std::fflush(stderr);
 }
 
-void HeadlessUserInterface::AddWarning(const std::string& text) {
-  if (!warningsWritten_.insert(text).second) return;
-  std::fprintf(stderr, "Warning: %s\n", Cp1252ToUtf8(text).c_str());
-}
-
 namespace {
 HeadlessUserInterface& Headless() {
   static HeadlessUserInterface headless;
   return headless;
 }
 UserInterface* current_ui = nullptr;
-
-// The warnings written so far are state of the run.
-void ResetHeadless() { Headless() = HeadlessUserInterface(); }
-ZOL_RESET_HOOK(ResetHeadless)
 }  // namespace
 
 UserInterface& UI() { return current_ui ? *current_ui : Headless(); }

@@ -1,10 +1,7 @@
 // The user interface of runs without a display: every question gets its
-// default button, alerts and warnings go to standard error, sounds ring the
+// default button, alerts go to standard error, sounds ring the
 // terminal bell, nothing ever blocks.
 #pragma once
-
-#include <set>
-#include <string>
 
 #include "core/user_interface.h"
 
@@ -16,20 +13,12 @@ class HeadlessUserInterface : public UserInterface {
                      int helpContext) override;
   int ShowErrorDialog(const std::string& text, bool hasWarnings, bool showWarnings,
                       int helpContext) override;
-  void ShowTraceback() override {}
   void ProcessMessages() override {}
   bool PlaySoundFile(const std::string& path) override;
   void Beep() override;
   bool CopyTextToClipboard(const std::string&, bool) override { return false; }
   bool ModifierKeyDown(ModifierKey) override { return false; }
   bool PollInterrupt() override { return false; }
-  // A stream cannot take a line back: each warning text is written once,
-  // also when a later pass of the same compile raises it again (the Warnings
-  // window, emptied by that pass, likewise ends with one line per text).
-  void AddWarning(const std::string& text) override;
-
- private:
-  std::set<std::string> warningsWritten_;
 };
 
 // The default button of a set of buttons: OK, else Yes, else the first.

@@ -3,22 +3,19 @@
 #include <cstdlib>
 
 #include "core/global_reset.h"
+#include "core/handler_slot.h"
 #include "core/memory.h"
 #include "core/model_status.h"
 #include "core/window_table.h"
 
 namespace zol {
 
-void (*FreePropertyObjects)(PropertyObject* first) = nullptr;
-void (*FreeIntegralTerms)(IntegralTerm* first) = nullptr;
-void (*DisposeUserFunctionsHook)() = nullptr;
+static HandlerSlot<ModelDisposalHandler> Disposal;
+ModelDisposalHandler& ModelDisposal() { return Disposal.Get(); }
+void SetModelDisposalHandler(ModelDisposalHandler* handler) { Disposal.Set(handler); }
 
-static void ResetDisposalHooks() {
-  FreePropertyObjects = nullptr;
-  FreeIntegralTerms = nullptr;
-  DisposeUserFunctionsHook = nullptr;
-}
-ZOL_RESET_HOOK(ResetDisposalHooks)
+static void ResetModelDisposal() { Disposal.Set(nullptr); }
+ZOL_RESET_HOOK(ResetModelDisposal)
 
 void DisposeLoopInfo(EquationRec& eqn) {
   LoopEqnRec* info = eqn.LoopEqnInfo;
@@ -41,8 +38,8 @@ void DisposeEquation(EquationRec*& eqn) {
   DisposeLoopInfo(*record);
   FreeLinkedList(record->FirstNArgFuncRefHndl);
   FreeLinkedList(record->FirstFuncRefHndl);
-  if (record->FirstPropFunc && FreePropertyObjects) FreePropertyObjects(record->FirstPropFunc);
-  if (record->FirstIntegral && FreeIntegralTerms) FreeIntegralTerms(record->FirstIntegral);
+  if (record->FirstPropFunc) ModelDisposal().FreePropertyObjects(record->FirstPropFunc);
+  if (record->FirstIntegral) ModelDisposal().FreeIntegralTerms(record->FirstIntegral);
   FreeLinkedList(record->FirstSumProdInfo);
   eqn = record->NextEqn;
   if (CurrentEquation == record) CurrentEquation = nullptr;
@@ -65,7 +62,7 @@ void DropLeftoverReusableEquations() {
 
 void ClearCompiledModel(std::int32_t mode) {
   if (mode == 1) {
-    if (DisposeUserFunctionsHook) DisposeUserFunctionsHook();
+    ModelDisposal().DisposeUserFunctions();
     WindowOf<SolutionWindow>().Hide();
   }
   DropLeftoverReusableEquations();

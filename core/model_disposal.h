@@ -8,13 +8,24 @@
 
 namespace zol {
 
-// Property objects and integral terms belong to their libraries, which
-// install how a chain of them is freed (null: nothing to free yet).
-extern void (*FreePropertyObjects)(PropertyObject* first);
-extern void (*FreeIntegralTerms)(IntegralTerm* first);
-// Mode 1 of ClearCompiledModel also frees the user routines (their owner
-// installs this) and hides the Solution window.
-extern void (*DisposeUserFunctionsHook)();
+// What the layers above own in a compiled model and free with it: property
+// objects and integral terms belong to their libraries, the user routines to
+// their compiler.  They register one handler; by default there is nothing of
+// theirs to free.
+class ModelDisposalHandler {
+ public:
+  virtual ~ModelDisposalHandler() = default;
+  // Frees a chain of an equation's property objects or integral terms.
+  virtual void FreePropertyObjects(PropertyObject* /*first*/) {}
+  virtual void FreeIntegralTerms(IntegralTerm* /*first*/) {}
+  // Frees the user routines (mode 1 of ClearCompiledModel).
+  virtual void DisposeUserFunctions() {}
+};
+
+// The registered handler, or the one that frees nothing.
+ModelDisposalHandler& ModelDisposal();
+// Registers handler (not owned; nullptr: none).
+void SetModelDisposalHandler(ModelDisposalHandler* handler);
 
 // Frees one equation with everything it owns; eqn moves on to its NextEqn.
 void DisposeEquation(EquationRec*& eqn);

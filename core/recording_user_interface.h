@@ -25,11 +25,9 @@ class RecordingUserInterface : public UserInterface {
   std::vector<Alert> alerts;
   std::vector<std::string> sounds;  // file names played; "" for a bell
   std::vector<std::string> clipboard;  // texts copied, in order
-  int tracebacks = 0;                  // Debug windows opened for a traceback
   // Whether sound files play (false: as if the file could not be played).
   bool soundsPlay = true;
   bool ctrlDown = false, altDown = false, shiftDown = false;
-  std::vector<std::string> warnings;
   int processMessagesCalls = 0;
   // Called each time waiting input is let through (a test's stand-in for a
   // window command arriving then).
@@ -45,7 +43,6 @@ class RecordingUserInterface : public UserInterface {
                      int helpContext) override;
   int ShowErrorDialog(const std::string& text, bool hasWarnings, bool showWarnings,
                       int helpContext) override;
-  void ShowTraceback() override { ++tracebacks; }
   void ProcessMessages() override {
     ++processMessagesCalls;
     if (onProcessMessages) onProcessMessages();
@@ -55,8 +52,6 @@ class RecordingUserInterface : public UserInterface {
   bool CopyTextToClipboard(const std::string& text, bool emptyFirst) override;
   bool ModifierKeyDown(ModifierKey key) override;
   bool PollInterrupt() override;
-  void AddWarning(const std::string& text) override { warnings.push_back(text); }
-  void SetupForWarnings() override { warnings.clear(); }
 
   // The progress window: shown only when progressWindow is set.
   bool progressWindow = false;

@@ -1,5 +1,6 @@
 // The one way the core talks to the user: alerts and questions, sounds, the
-// calculation progress window, warnings and the interrupt poll.  Three
+// clipboard, the calculation progress window and the interrupt poll (the
+// document windows have their own interfaces, core/window_table.h).  Three
 // implementations exist: the Qt one (GUI layer), HeadlessUserInterface
 // (answers each question with its default button, writes alerts to standard
 // error) and RecordingUserInterface (a fake for tests).
@@ -56,10 +57,6 @@ class UserInterface {
   virtual int ShowErrorDialog(const std::string& text, bool hasWarnings, bool showWarnings,
                               int helpContext) = 0;
 
-  // Opens the Debug window in its traceback mode on the main block (the
-  // "Error" dialog's Traceback button).
-  virtual void ShowTraceback() = 0;
-
   // Lets pending window messages be processed once.
   virtual void ProcessMessages() = 0;
 
@@ -78,11 +75,6 @@ class UserInterface {
 
   // True when the user asked to stop (Esc or the progress window's Abort).
   virtual bool PollInterrupt() = 0;
-
-  // A line for the Warnings window.
-  virtual void AddWarning(const std::string& text) = 0;
-  // Empties the Warnings window's list before a compile adds new lines.
-  virtual void SetupForWarnings() {}
 
   // The calculation progress window.  An interface without one (headless
   // runs) leaves these alone.

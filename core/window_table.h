@@ -86,12 +86,19 @@ class DebugWindow : public WindowModel {
   virtual void ShowBlock(BlockRec* /*block*/) {}
   // Opens the window on a block's constrained equations.
   virtual void ShowConstrainedEquations(BlockRec& /*block*/) {}
+  // Opens the window in its traceback mode on the main block (the "Error"
+  // dialog's Traceback button).
+  virtual void ShowTraceback() {}
 };
 
 class WarningsWindow : public WindowModel {
  public:
   static constexpr WindowSlot Slot = WarningsWindowSlot;
-  virtual void AddWarning(const std::string& /*text*/) {}
+  // A line for the window.  With no window the line goes to standard error,
+  // which is where runs without a display show warnings.
+  virtual void AddWarning(const std::string& text);
+  // Empties the list before a compile adds new lines.
+  virtual void Clear() {}
 };
 
 class ParametricTableWindow : public WindowModel {

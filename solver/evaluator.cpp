@@ -228,7 +228,7 @@ class CodeWalk {
         return DoRelational();
       default:
         if (IsCallCode(element)) {
-          FunctionCallDispatch(f_, element);
+          FunctionCalls().Call(f_, element);
           return f_.EndAtOnce ? Step::EndAtOnce : Step::Next;
         }
         return Step::Next;  // separators and codes that do nothing here

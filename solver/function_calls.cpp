@@ -2,18 +2,21 @@
 
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/handler_slot.h"
 #include "solver/builtin_functions.h"
 
 namespace zol {
 
-FunctionCallHandler FunctionCallDispatch = EvaluateFunctionCall;
-
-void EvaluateFunctionCall(EvaluationFrame& frame, int code) {
+void FunctionCallHandler::Call(EvaluationFrame& frame, int code) {
   if (EvaluateBuiltinFunction(frame, code)) return;
   ErrorState = 9;
 }
 
-static void ResetFunctionCallDispatch() { FunctionCallDispatch = EvaluateFunctionCall; }
-ZOL_RESET_HOOK(ResetFunctionCallDispatch)
+static HandlerSlot<FunctionCallHandler> Calls;
+FunctionCallHandler& FunctionCalls() { return Calls.Get(); }
+void SetFunctionCallHandler(FunctionCallHandler* handler) { Calls.Set(handler); }
+
+static void ResetFunctionCalls() { Calls.Set(nullptr); }
+ZOL_RESET_HOOK(ResetFunctionCalls)
 
 }  // namespace zol

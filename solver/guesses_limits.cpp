@@ -94,7 +94,7 @@ void CheckGuessLimits(int varNo, bool copyGuess) {
     SetErrorArg(3, ValueToText(var->DisplayF, var->Lower));
     SetErrorArg(4, ValueToText(var->DisplayF, var->Upper));
     ErrorHelpContext = GuessWarningHelpContext;
-    UI().AddWarning(GetMessageText(WarnGuessOutsideLimits));
+    WindowOf<WarningsWindow>().AddWarning(GetMessageText(WarnGuessOutsideLimits));
     var->Guess = var->Guess < var->Lower ? var->Lower : var->Upper;
   }
 }

@@ -8,8 +8,8 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/settings.h"
-#include "core/user_interface.h"
 #include "core/user_interrupt.h"
+#include "core/window_table.h"
 #include "solver/newton_solver.h"
 #include "solver/newton_work.h"
 
@@ -22,7 +22,7 @@ constexpr std::int32_t ChangeTestFromIteration = 10;
 
 std::string NumberText(Extended value) { return ValueToText(MessageDecForm, value); }
 
-void AddWarning(int number) { UI().AddWarning(GetMessageText(number)); }
+void AddWarning(int number) { WindowOf<WarningsWindow>().AddWarning(GetMessageText(number)); }
 
 }  // namespace
 

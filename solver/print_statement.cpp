@@ -10,7 +10,7 @@
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"
-#include "core/user_interface.h"
+#include "core/window_table.h"
 #include "solver/builtin_call.h"
 
 namespace zol {
@@ -74,7 +74,7 @@ void EvaluatePrint(BuiltinCall& call, int n) {
   std::ofstream out(path, std::ios::binary | std::ios::app);
   if (!out) {
     SetErrorArg(1, fileName);
-    UI().AddWarning(GetMessageText(421));
+    WindowOf<WarningsWindow>().AddWarning(GetMessageText(421));
   } else {
     const std::vector<std::string> arguments = StatementArguments(eq.PEqn);
     std::string line = "\"" + (routine ? routine->Name : std::string()) + "(" +

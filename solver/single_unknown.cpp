@@ -13,9 +13,9 @@
 #include "core/program_flags.h"
 #include "core/root_step.h"
 #include "core/settings.h"
-#include "core/user_interface.h"
 #include "core/user_interrupt.h"
 #include "core/variable_services.h"
+#include "core/window_table.h"
 #include "solver/blocking.h"
 #include "solver/evaluate_guarded.h"
 #include "solver/evaluator.h"
@@ -244,7 +244,7 @@ void SolveEquationForUnknown(EquationRec* eq, bool& solved, std::int32_t& counte
         std::fabs(eq->RelRes) > StopCriteria.ResidTol) {
       SetErrorArg(1, v.Name + "=" + ValueToText(v.DisplayF, v.Value));
       SetErrorArg(2, ValueToText(MessageDecForm, StopCriteria.VarChangeTol));
-      UI().AddWarning(GetMessageText(WarnSmallChange));
+      WindowOf<WarningsWindow>().AddWarning(GetMessageText(WarnSmallChange));
     }
     return;
   }

@@ -7,7 +7,7 @@
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/program_flags.h"
-#include "core/user_interface.h"
+#include "core/window_table.h"
 #include "solver/builtin_call.h"
 
 namespace zol {
@@ -90,7 +90,7 @@ void EvaluateUserMessage(BuiltinCall& call) {
     // Even without a text the user learns that the model stopped itself.
     if (ErrorMessageText.empty()) ErrorMessageText = GetMessageText(MsgEmptyError);
   } else if (!ErrorMessageText.empty()) {
-    UI().AddWarning(ErrorMessageText);
+    WindowOf<WarningsWindow>().AddWarning(ErrorMessageText);
     if (routine) routine->Warned = true;
     ErrorMessageText.clear();
     ErrorState = 0;

@@ -5,11 +5,9 @@
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
-#include <cstdio>
 
 #include "windows/compiling/qt/compiling_dialog.h"
 #include "core/qt/progress_dialog.h"
-#include "platform/codepage.h"
 #include "platform/qt/qt_text.h"
 
 namespace zol {
@@ -24,10 +22,6 @@ int QtUserInterface::ShowErrorDialog(const std::string& text, bool hasWarnings,
                                      bool showWarnings, int helpContext) {
   TAlert2 dialog(text, hasWarnings, showWarnings, helpContext, showHelp);
   return dialog.Ask();
-}
-
-void QtUserInterface::ShowTraceback() {
-  if (openTraceback) openTraceback();
 }
 
 void QtUserInterface::ProcessMessages() { QCoreApplication::processEvents(); }
@@ -89,13 +83,5 @@ void QtUserInterface::WaitForEvents() {
 }
 
 void QtUserInterface::SetCalcCursor(CalcCursor cursor) { SetCalculationCursor(cursor); }
-
-void QtUserInterface::AddWarning(const std::string& text) {
-  if (addWarning) {
-    addWarning(text);
-  } else {
-    std::fprintf(stderr, "Warning: %s\n", Cp1252ToUtf8(text).c_str());
-  }
-}
 
 }  // namespace zol

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 
 #include "core/qt/alert_dialogs.h"
 #include "core/user_interface.h"
@@ -14,23 +13,19 @@ class QtUserInterface : public QObject, public UserInterface {
  public:
   explicit QtUserInterface(QObject* parent = nullptr) : QObject(parent) {}
 
-  // Set by the windows that provide them; until then they do nothing.
+  // Set by the help viewer; until then Help does nothing.
   HelpHandler showHelp;
-  std::function<void()> openTraceback;
-  std::function<void(const std::string&)> addWarning;
 
   int ShowMessageBox(const std::string& text, AlertIcon icon, unsigned buttons,
                      int helpContext) override;
   int ShowErrorDialog(const std::string& text, bool hasWarnings, bool showWarnings,
                       int helpContext) override;
-  void ShowTraceback() override;
   void ProcessMessages() override;
   bool PlaySoundFile(const std::string& path) override;
   void Beep() override;
   bool CopyTextToClipboard(const std::string& text, bool emptyFirst) override;
   bool ModifierKeyDown(ModifierKey key) override;
   bool PollInterrupt() override;
-  void AddWarning(const std::string& text) override;
   bool ShowsProgressWindow() override { return true; }
   void DrawProgressWindow(const TProgressDlg& content) override;
   void HideProgressWindow() override;

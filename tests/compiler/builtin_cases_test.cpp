@@ -18,6 +18,7 @@
 #include "core/variable_lookup.h"
 #include "solver/evaluator.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recording_windows.h"
 
 namespace zol {
 namespace {
@@ -76,7 +77,7 @@ std::string QuotedText(const std::string& text, size_t from) {
 }
 
 // The evaluation of one case, described like its expected text.
-void Check(const BuiltinCase& c) {
+void Check(const BuiltinCase& c, const std::vector<std::string>& warnings) {
   SCOPED_TRACE("builtins.cases line " + std::to_string(c.line) + ": " + c.expression);
   SetMode(c.mode);
   FormatInfo.DontEnhanceConvergence = true;  // the residual stays unscaled
@@ -111,18 +112,20 @@ void Check(const BuiltinCase& c) {
               1E-10 * (1 + std::fabs(static_cast<double>(wanted))));
   const size_t warning = c.expected.find(" warning ");
   if (warning != std::string::npos) {
-    ASSERT_EQ(1u, test::FakeUI().warnings.size());
-    EXPECT_EQ(QuotedText(c.expected, warning), test::FakeUI().warnings[0]);
+    ASSERT_EQ(1u, warnings.size());
+    EXPECT_EQ(QuotedText(c.expected, warning), warnings[0]);
   }
 }
 
 TEST(BuiltinCases, EveryCaseEvaluatesAsWritten) {
   const std::vector<BuiltinCase> cases = ReadCases();
   ASSERT_FALSE(cases.empty());
+  test::RecordingWarningsWindow warnings;
   for (const BuiltinCase& c : cases) {
     ResetAllGlobalState();
-    test::FakeUI().warnings.clear();
-    Check(c);
+    warnings.lines.clear();
+    SetWindow<WarningsWindow>(&warnings);
+    Check(c, warnings.lines);
   }
 }
 

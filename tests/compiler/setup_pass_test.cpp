@@ -146,6 +146,17 @@ TEST(SetUpPass, UnclosedOrNestedDoLastIs701) {
   EXPECT_EQ(ErrorState, 701);
 }
 
+// Hands the routine statements to fn for the running test.
+void RouteRoutineStatementsTo(bool (*fn)(const std::string& line)) {
+  struct Routed : SetUpPassHandler {
+    bool (*fn)(const std::string& line) = nullptr;
+    bool TakeRoutineStatement(const std::string& line) override { return fn(line); }
+  };
+  static Routed routed;
+  routed.fn = fn;
+  SetSetUpPassHandler(&routed);
+}
+
 // A statement that only the second pass can compile: the first pass asks
 // for another one.
 bool NeedsSecondPass(const std::string& line) {
@@ -155,7 +166,7 @@ bool NeedsSecondPass(const std::string& line) {
 }
 
 TEST(SetUpPass, RunsASecondPassWhenTheFirstAsks) {
-  SetUpHooks.RoutineStatement = NeedsSecondPass;
+  RouteRoutineStatementsTo(NeedsSecondPass);
   Check({"a=1", "later", "b=2"});
   ASSERT_EQ(ErrorState, 0);
   EXPECT_EQ(SetUpPassNo, 2);
@@ -165,12 +176,30 @@ TEST(SetUpPass, RunsASecondPassWhenTheFirstAsks) {
   EXPECT_EQ(SetUpPassNo, 1);
 }
 
+TEST(SetUpPass, DirectivesBuiltElsewhereGoToTheRegisteredHandler) {
+  struct Recording : DirectiveHandler {
+    std::vector<std::string> taken;
+    bool TakeDirective(const std::string& line, const std::string& dirText) override {
+      if (!dirText.starts_with("UNITSYSTEM")) return false;
+      taken.push_back(line);
+      return true;
+    }
+  } directives;
+  SetDirectiveHandler(&directives);
+  Check({"a=1", "  $UnitSystem SI  ", "$DOLAST", "b=2", "$ENDDOLAST"});
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(directives.taken, std::vector<std::string>{"$UnitSystem SI"});
+  EXPECT_EQ(MainTexts(), std::vector<std::string>{"a=1"});
+  EXPECT_TRUE(DoLastPresent);  // the others stay with the parser
+  SetDirectiveHandler(nullptr);
+}
+
 TEST(SetUpPass, FirstPassForgivesUndefinedNamesOnly) {
-  SetUpHooks.RoutineStatement = [](const std::string& line) {
+  RouteRoutineStatementsTo([](const std::string& line) {
     if (line == "undefined") ErrorState = 15;
     if (line == "bad") ErrorState = 3;
     return ErrorState != 0;
-  };
+  });
   Check({"undefined", "a=1"});
   EXPECT_EQ(ErrorState, 15);  // forgiven in pass 1, reported in pass 2
   EXPECT_EQ(SetUpPassNo, 2);
@@ -235,7 +264,9 @@ TEST(SetUpPass, StartsWithoutTheStateOfTheCompileBefore) {
   RepeatList = {1};
   LabelRangeLifted = true;
   PendingIfHasElse = true;
-  test::FakeUI().warnings = {"a warning of the compile before"};
+  test::RecordingWarningsWindow warnings;
+  warnings.lines = {"a warning of the compile before"};
+  SetWindow<WarningsWindow>(&warnings);
   ExportDirectiveList = {"$EXPORT of the compile before"};
   CopyToLookupList = {"$COPYTOLOOKUP of the compile before"};
   auto* library = new UserFunctionRec;  // a routine kept from a library
@@ -255,13 +286,13 @@ TEST(SetUpPass, StartsWithoutTheStateOfTheCompileBefore) {
   EXPECT_TRUE(RepeatList.empty());
   EXPECT_FALSE(LabelRangeLifted);
   EXPECT_FALSE(PendingIfHasElse);
-  EXPECT_TRUE(test::FakeUI().warnings.empty());
+  EXPECT_TRUE(warnings.lines.empty());
 
   // The second pass keeps only its own warnings.
   Check({"y = X[N]", "N = 2", "X[2] = a--b", "a=1", "b=1"});
   ASSERT_EQ(ErrorState, 0);
   ASSERT_EQ(SetUpPassNo, 2);
-  EXPECT_EQ(test::FakeUI().warnings.size(), 1u);
+  EXPECT_EQ(warnings.lines.size(), 1u);
 }
 
 TEST(SetUpPass, CompileIfChangedCountsTheParametricColumnsAsUsed) {
@@ -389,10 +420,10 @@ TEST(SetUpPassStops, AnInterruptStopsThePassWith58) {
 }
 
 TEST(SetUpPassStops, AnExceptionWhileCompilingEndsWith58) {
-  SetUpHooks.RoutineStatement = [](const std::string& line) -> bool {
+  RouteRoutineStatementsTo([](const std::string& line) -> bool {
     if (line == "boom") throw std::runtime_error("compiler fault");
     return false;
-  };
+  });
   Check({"a=1", "boom", "b=2"});
   EXPECT_EQ(ErrorState, 58);
   EXPECT_EQ(SetUpPassNo, 2);  // the first pass forgave it

@@ -9,6 +9,7 @@
 #include "core/model.h"
 #include "core/variable_lookup.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recording_windows.h"
 
 namespace zol {
 namespace {
@@ -144,6 +145,8 @@ std::vector<std::string> EquationTexts() {
 }
 
 TEST(ArrayRangeAssignment, OneEquationPerElement) {
+  test::RecordingWarningsWindow warnings;
+  SetWindow<WarningsWindow>(&warnings);
   NewEquationRec("y=1", 1);
   CurrentEquation->PEqn = "y=1";
   MainBlock->NEqns = 1;
@@ -153,10 +156,12 @@ TEST(ArrayRangeAssignment, OneEquationPerElement) {
   EXPECT_EQ(1, MainBlock->NEqns);
   EXPECT_EQ(-2, MainBlock->Variable[FindVariable("X[2]")]->Value);
   EXPECT_EQ(7, MainBlock->LastEqnHndl->LineNo);
-  EXPECT_TRUE(test::FakeUI().warnings.empty());
+  EXPECT_TRUE(warnings.lines.empty());
 }
 
 TEST(ArrayRangeAssignment, CountsAndFormOfTheValues) {
+  test::RecordingWarningsWindow warnings;
+  SetWindow<WarningsWindow>(&warnings);
   EXPECT_EQ(751, AssignRange("(X[1..3])=([1,2])\xC1"));
   EXPECT_EQ("3 values were expected to be assigned to X[1..3]; only 2 were provided.",
             GetMessageText(751));
@@ -165,9 +170,9 @@ TEST(ArrayRangeAssignment, CountsAndFormOfTheValues) {
   MainBlock->NEqns = 0;
   EXPECT_EQ(ErrRangeCompiled, AssignRange("(A[2..3,1])=([5,6,7,8])\xC1"));
   EXPECT_EQ((std::vector<std::string>{"A[2,1]=5", "A[3,1]=6"}), EquationTexts());
-  ASSERT_EQ(1u, test::FakeUI().warnings.size());
+  ASSERT_EQ(1u, warnings.lines.size());
   EXPECT_EQ("2 values were assigned to A[2..3,1]; it appears that extra values were provided.",
-            test::FakeUI().warnings[0]);
+            warnings.lines[0]);
 
   EXPECT_EQ(753, AssignRange("(X[1..3])=(1,2,3)\xC1"));
 }

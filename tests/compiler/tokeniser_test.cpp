@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "core/model.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recording_windows.h"
 
 namespace zol {
 namespace {
@@ -113,6 +114,8 @@ TEST(TokeniseEquation, RewritesOrRejectsEachStatement) {
 }
 
 TEST(TokeniseEquation, DoubleMinusWarnsAndForcesAFreshCompile) {
+  test::RecordingWarningsWindow warnings;
+  SetWindow<WarningsWindow>(&warnings);
   EquationRec eqn;
   eqn.PEqn = "x=a--b";
   CurrentEquation = &eqn;
@@ -120,8 +123,8 @@ TEST(TokeniseEquation, DoubleMinusWarnsAndForcesAFreshCompile) {
   TokeniseEquation(text);
   EXPECT_EQ(ErrorState, 0);
   EXPECT_EQ(text, Tokens("(x)=(a+b)#"));
-  ASSERT_EQ(test::FakeUI().warnings.size(), 1u);
-  EXPECT_EQ(test::FakeUI().warnings[0],
+  ASSERT_EQ(warnings.lines.size(), 1u);
+  EXPECT_EQ(warnings.lines[0],
             "The two sequential negative signs have been replaced with a plus sign in x=a--b.");
   EXPECT_EQ(eqn.PEqn, "~x=a--b");
   CurrentEquation = nullptr;

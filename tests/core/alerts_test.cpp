@@ -11,6 +11,7 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recording_windows.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
@@ -152,6 +153,8 @@ TEST(Alerts, NestedCallsUseTheErrorDialogForAlertsWithOK) {
   CallStack.resize(2);
   WarningsExist = true;
   auto& ui = test::FakeUI();
+  test::RecordingDebugWindow debug;
+  SetWindow<DebugWindow>(&debug);
   ErrorHelpContext = 33;
   ShowAlert("deep||failure", 0, false);
   ASSERT_EQ(ui.alerts.size(), 1u);
@@ -160,14 +163,14 @@ TEST(Alerts, NestedCallsUseTheErrorDialogForAlertsWithOK) {
   EXPECT_FALSE(ui.alerts[0].showWarnings);
   EXPECT_EQ(ui.alerts[0].helpContext, 33);
   EXPECT_EQ(ui.alerts[0].text, "deep||failure");
-  EXPECT_EQ(ui.tracebacks, 0);
+  EXPECT_EQ(debug.tracebacks, 0);
 
   ShowAlert("question", 3, false);  // no OK button: the standard box
   EXPECT_FALSE(ui.alerts[1].errorDialog);
 
   ui.answers = {mrYes};  // Traceback
   EXPECT_EQ(ShowAlert("again", 4, false), mrYes);
-  EXPECT_EQ(ui.tracebacks, 1);
+  EXPECT_EQ(debug.tracebacks, 1);
 
   CallStack.resize(1);
   ShowAlert("shallow", 0, false);

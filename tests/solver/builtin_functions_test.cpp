@@ -15,6 +15,7 @@
 #include "solver/random_values.h"
 #include "tests/solver/code_builder.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recording_windows.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
@@ -224,6 +225,8 @@ TEST_F(BuiltinFunctionsTest, RandomKeepsItsDrawWithinARun) {
 }
 
 TEST_F(BuiltinFunctionsTest, ErrorAndWarningMessages) {
+  test::RecordingWarningsWindow warnings;
+  SetWindow<WarningsWindow>(&warnings);
   const std::string text = Str("T = XXXF2");
   Run("0 1 " + text + " 2.5 #198 =");
   EXPECT_EQ(ErrPreparedText, ErrorState);
@@ -231,8 +234,8 @@ TEST_F(BuiltinFunctionsTest, ErrorAndWarningMessages) {
 
   EXPECT_EQ(-2.5, Run("0 20 " + text + " 2.5 #198 ="));
   EXPECT_EQ(0, ErrorState);
-  ASSERT_EQ(1u, test::FakeUI().warnings.size());
-  EXPECT_EQ("T = 2.50", test::FakeUI().warnings[0]);
+  ASSERT_EQ(1u, warnings.lines.size());
+  EXPECT_EQ("T = 2.50", warnings.lines[0]);
 
   // An empty text still says that the model stopped itself.
   Run("0 1 " + Str("") + " #198 =");

@@ -5,8 +5,8 @@
 #include <cfenv>
 
 #include "core/error_state.h"
-#include "solver/function_calls.h"
 #include "tests/solver/code_builder.h"
+#include "tests/solver/routed_calls.h"
 
 namespace zol {
 namespace {
@@ -33,7 +33,7 @@ TEST(EvaluateGuarded, FaultsBecomeErrors) {
   };
   test::CodeBuilder code;
   for (const Case& c : cases) {
-    FunctionCallDispatch = DivideByZeroCall;
+    test::RouteCallsTo(DivideByZeroCall);
     for (int before : {0, -2}) {  // replaces a pending warning state as well
       ErrorState = before;
       EXPECT_EQ(1, EvaluateGuarded(&code.Equation(c.code))) << c.code;
@@ -45,10 +45,10 @@ TEST(EvaluateGuarded, FaultsBecomeErrors) {
 }
 
 TEST(EvaluateGuarded, ReplacesAnErrorOfTheEvaluation) {
-  FunctionCallDispatch = [](EvaluationFrame& frame, int code) {
+  test::RouteCallsTo([](EvaluationFrame& frame, int code) {
     DivideByZeroCall(frame, code);
     ErrorState = 9;
-  };
+  });
   test::CodeBuilder code;
   EXPECT_EQ(1, EvaluateGuarded(&code.Equation("x 1 #227 =")));
   EXPECT_EQ(318, ErrorState);

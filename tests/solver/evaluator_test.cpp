@@ -10,8 +10,8 @@
 #include "core/settings.h"
 #include "solver/call_stack.h"
 #include "solver/evaluator_operands.h"
-#include "solver/function_calls.h"
 #include "tests/solver/code_builder.h"
+#include "tests/solver/routed_calls.h"
 #include "tests/support/fixture.h"
 
 namespace zol {
@@ -235,14 +235,14 @@ TEST_F(EvaluatorTest, CallsGoToTheDispatcher) {
   EXPECT_EQ(1, got.result);
 
   ErrorState = 0;
-  FunctionCallDispatch = [](EvaluationFrame& frame, int code) {
+  test::RouteCallsTo([](EvaluationFrame& frame, int code) {
     frame.Values[frame.Top] = frame.Values[frame.Top] * 100 + code;
-  };
+  });
   EXPECT_EQ(425, Run("2 #225").result);
-  FunctionCallDispatch = [](EvaluationFrame& frame, int) {
+  test::RouteCallsTo([](EvaluationFrame& frame, int) {
     ErrorState = 8;
     frame.EndAtOnce = true;
-  };
+  });
   EXPECT_EQ(-999, Run("2 #231 1 +").result);
 }
 

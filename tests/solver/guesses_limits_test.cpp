@@ -99,6 +99,8 @@ TEST(CheckGuessLimits, CrossedLimitsFromAModulesVariablesPass) {
 }
 
 TEST(CheckGuessLimits, AGuessOutsideTheLimitsMovesWithAWarning) {
+  test::RecordingWarningsWindow warnings;
+  SetWindow<WarningsWindow>(&warnings);
   MainBlock->inUse = true;
   test::AddUnknowns(1);
   Var(1).Name = "X";
@@ -109,8 +111,8 @@ TEST(CheckGuessLimits, AGuessOutsideTheLimitsMovesWithAWarning) {
   EXPECT_EQ(Var(1).Guess, 0);
   EXPECT_EQ(Var(1).Value, 5);  // the value keeps the copied guess
   EXPECT_EQ(ErrorHelpContext, 35);
-  ASSERT_EQ(test::FakeUI().warnings.size(), 1u);
-  EXPECT_EQ(test::FakeUI().warnings[0],
+  ASSERT_EQ(warnings.lines.size(), 1u);
+  EXPECT_EQ(warnings.lines[0],
             "The guess value for X (5) is not within the specified lower (0) and upper (0) "
             "limits.  The guess value was changed to the value of the lower or upper limit.");
 }

@@ -15,9 +15,10 @@
 #include "core/user_interrupt.h"
 #include "solver/blocking.h"
 #include "solver/evaluate_guarded.h"
-#include "solver/function_calls.h"
 #include "tests/solver/newton_fixture.h"
+#include "tests/solver/routed_calls.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recording_windows.h"
 
 namespace zol {
 namespace {
@@ -42,7 +43,7 @@ class NewtonSolver : public ::testing::Test {
  protected:
   void SetUp() override {
     Log = CallLog{};
-    FunctionCallDispatch = RecordingCall;
+    test::RouteCallsTo(RecordingCall);
   }
 };
 
@@ -115,6 +116,8 @@ TEST_F(NewtonSolver, ChangeTestCountsOnlyAfterTenIterations) {
 }
 
 TEST_F(NewtonSolver, TinyChangesWithALargeResidualAreWarnedAbout) {
+  test::RecordingWarningsWindow warnings;
+  SetWindow<WarningsWindow>(&warnings);
   // A steep jump at x = 1 with no root: the steps shrink to about 1E-14
   // while the residual stays near 0.01.
   Log.Curve = [](Extended x) { return (x >= 1 ? 0.01L : -0.01L) + 1E12L * (x - 1); };
@@ -125,17 +128,17 @@ TEST_F(NewtonSolver, TinyChangesWithALargeResidualAreWarnedAbout) {
   EXPECT_EQ(0, ErrorState);
   EXPECT_TRUE(BlockConverged);
   EXPECT_EQ(11, MainBlock->Iteration);
-  ASSERT_EQ(1u, test::FakeUI().warnings.size());
-  EXPECT_EQ(0u, test::FakeUI().warnings[0].find("The change in the value of x (1) is small"))
-      << test::FakeUI().warnings[0];
+  ASSERT_EQ(1u, warnings.lines.size());
+  EXPECT_EQ(0u, warnings.lines[0].find("The change in the value of x (1) is small"))
+      << warnings.lines[0];
 
   FormatInfo.ShowWarnings = false;
-  test::FakeUI().warnings.clear();
+  warnings.lines.clear();
   system.Var("x").Value = 1;
   test::BlockedSystem quiet;
   quiet.AddBlock({"x #227 0 ="}, {"x"});
   SolveEquations();
-  EXPECT_TRUE(test::FakeUI().warnings.empty());
+  EXPECT_TRUE(warnings.lines.empty());
 }
 
 TEST_F(NewtonSolver, ModelWithoutSolverBlocksIsDoneAtOnce) {

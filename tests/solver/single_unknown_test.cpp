@@ -9,9 +9,9 @@
 #include "core/model.h"
 #include "core/settings.h"
 #include "core/user_interrupt.h"
-#include "solver/function_calls.h"
 #include "solver/newton_solver.h"
 #include "tests/solver/model_builder.h"
+#include "tests/solver/routed_calls.h"
 
 namespace zol {
 namespace {
@@ -32,7 +32,7 @@ class SingleUnknownTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Seen.clear();
-    FunctionCallDispatch = RecordingCall;
+    test::RouteCallsTo(RecordingCall);
   }
 
   EquationRec* Add(const std::string& text) { return model.Add(text); }
@@ -131,7 +131,7 @@ TEST_F(SingleUnknownTest, NoRealRootFailsWith23AfterEightRestarts) {
 }
 
 TEST_F(SingleUnknownTest, FlatResidualIsScaledBeforeTheSearch) {
-  FunctionCallDispatch = StepCall;
+  test::RouteCallsTo(StepCall);
   Add("x #227 0.5 =");
   ReferenceAll();
   SolveSingleUnknownEquations(false);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/model.h"
@@ -25,9 +26,18 @@ struct RecordingEquationsWindow : EquationsWindow {
 struct RecordingDebugWindow : DebugWindow {
   std::vector<BlockRec*> shownBlocks;
   std::vector<BlockRec*> constrainedBlocks;
+  int tracebacks = 0;
 
   void ShowBlock(BlockRec* block) override { shownBlocks.push_back(block); }
   void ShowConstrainedEquations(BlockRec& block) override { constrainedBlocks.push_back(&block); }
+  void ShowTraceback() override { ++tracebacks; }
+};
+
+struct RecordingWarningsWindow : WarningsWindow {
+  std::vector<std::string> lines;
+
+  void AddWarning(const std::string& text) override { lines.push_back(text); }
+  void Clear() override { lines.clear(); }
 };
 
 }  // namespace zol::test

@@ -16,6 +16,7 @@
 #include "core/qt/qt_user_interface.h"
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
+#include "tests/support/recording_windows.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
@@ -117,13 +118,13 @@ TEST_F(QtAlerts, ErrorDialogHasItsLayoutAndSplitsLines) {
 
 TEST_F(QtAlerts, TracebackAnswersSix) {
   QtUserInterface ui;
-  int tracebacks = 0;
-  ui.openTraceback = [&] { ++tracebacks; };
+  test::RecordingDebugWindow debug;
+  SetWindow<DebugWindow>(&debug);
   SetUserInterface(&ui);
   CallStack.resize(2);
   WhenShown([&](QWidget* dialog) { Click(dialog, "Traceback"); });
   EXPECT_EQ(ShowAlert("nested failure", 0, false), 6);
-  EXPECT_EQ(tracebacks, 1);
+  EXPECT_EQ(debug.tracebacks, 1);
   SetUserInterface(&test::FakeUI());
 }
 
