@@ -1,367 +1,346 @@
 #include "solver/sparse_lu.h"
 
-#include <algorithm>
 #include <cmath>
+#include <new>
 #include <string>
-#include <utility>
 
 #include "core/error_state.h"
+#include "core/global_reset.h"
 #include "core/memory.h"
 #include "core/model.h"
 #include "core/user_interface.h"
 #include "core/user_interrupt.h"
+#include "solver/dense_lu.h"
+#include "solver/pivot_choice.h"
 #include "solver/solver_state.h"
-#include "solver/sparse_structure.h"
+#include "solver/sparse_analysis.h"
 
 namespace zol {
 
+std::size_t LastFactorEntries = 0;
+
 namespace {
 
-constexpr Extended SmallestPivot = 1E-20L;
-constexpr Extended PivotThreshold = 0.1L;
 constexpr int SingularHelpContext = 362;
 constexpr int ErrSingularEquation = 55;
 constexpr int ErrSingularBlock = 19;
+// The factorisation goes dense once a column of L fills this share of the
+// rows left, when at least DenseTailMinimum rows are left.
+constexpr double DenseTailShare = 0.4;
+constexpr int DenseTailMinimum = 64;
 
-using Element = SparseMatrixRecordType;
+void ResetSparseLU() { LastFactorEntries = 0; }
+ZOL_RESET_HOOK(ResetSparseLU)
 
-// The step at which each row and column was pivoted (0: not yet) and back.
-struct PivotOrder {
-  std::vector<std::int32_t> rowStep, stepRow, colStep, stepCol;
-  std::vector<Element*> pivotAt;  // the pivot element of each step
+// P A Q = L U, with rows and columns numbered 0..n-1 from RowStart: step k
+// factorised column columnOrder[k] and took its pivot from row stepRow[k].
+// From step tailStart on the factors are dense (tail); before it, and for
+// the rows before tailStart in every column, they are sparse.
+struct Factors {
+  // Column k of L below the pivot (k < tailStart): its rows (local row
+  // numbers while factorising, steps once done) and the multipliers.
+  std::vector<int> lowerStart{0}, lowerRow;
+  std::vector<Extended> lowerValue;
+  // Column k of U above the pivot, rows before tailStart: their steps and
+  // the entries.
+  std::vector<int> upperStart{0}, upperStep;
+  std::vector<Extended> upperValue;
+  std::vector<Extended> pivot;
+  std::vector<int> rowStep, stepRow;  // rowStep -1: not pivoted yet
+  int tailStart = 0;
+  DenseLU tail;
 };
 
-struct PivotChoice {
-  Element* element = nullptr;
-  std::int32_t col = 0;  // 0: the row has no element in an unpivoted column
-  Extended value = 0;
-  Extended magnitude = 0;
-};
-
-// Rows waiting to be pivoted, in lists by their number of unpivoted entries.
-class RowBuckets {
- public:
-  bool Allocate(int rows, int counts) {
-    return AllocateWorkArray(count_, rows + 1) && AllocateWorkArray(next_, rows + 1) &&
-           AllocateWorkArray(prev_, rows + 1) && AllocateWorkArray(held_, rows + 1) &&
-           AllocateWorkArray(head_, counts + 1);
-  }
-  int& Count(int row) { return count_[row]; }
-  bool Holds(int row) const { return held_[row]; }
-  int MaxCount() const { return static_cast<int>(head_.size()) - 1; }
-
-  void Insert(int row, int count) {
-    count_[row] = count;
-    next_[row] = head_[count];
-    prev_[row] = 0;
-    if (head_[count]) prev_[head_[count]] = row;
-    head_[count] = row;
-    held_[row] = true;
-    ++rows_held_;
-    lowest_ = std::min(lowest_, count);
-  }
-
-  void Remove(int row) {
-    if (prev_[row]) {
-      next_[prev_[row]] = next_[row];
-    } else {
-      head_[count_[row]] = next_[row];
-    }
-    if (next_[row]) prev_[next_[row]] = prev_[row];
-    held_[row] = false;
-    --rows_held_;
-  }
-
-  // The row at the head of the lowest non-empty bucket, taken out; 0 when none.
-  int TakeFewest() {
-    if (rows_held_ == 0) return 0;
-    while (!head_[lowest_]) ++lowest_;
-    const int row = head_[lowest_];
-    Remove(row);
-    return row;
-  }
-
- private:
-  std::vector<int> count_, next_, prev_, head_;
-  std::vector<char> held_;
-  int rows_held_ = 0;
-  int lowest_ = 0;
-};
-
+// Left-looking elimination: each column in the fill-reducing order is
+// brought up to date by the columns of L already made (a sparse triangular
+// solve that touches only the entries that can be nonzero), then pivots on a
+// row not yet pivoted.  Once the columns come out nearly full, the rest of
+// the matrix is gathered into a dense block and factorised there.
 class Factoriser {
  public:
-  Factoriser(BlockRec& block, PivotOrder& order)
-      : block_(block), order_(order), first_(block.RowStart), last_(block.RowStop) {}
+  Factoriser(const SparseAnalysis& analysis, Factors& factors)
+      : a_(analysis), f_(factors), n_(analysis.n) {}
 
   bool Allocate() {
-    return buckets_.Allocate(last_, std::max(last_, MaxVariables) + 3) &&
-           AllocateWorkArray(colLength_, last_ + 1) &&
-           AllocateWorkArray(entryAt_, std::max<int>(block_.NVarRefNo, last_) + 1) &&
-           AllocateWorkArray(active_, last_ + 1);
+    return AllocateWorkArray(x_, n_) && AllocateWorkArray(reach_, n_) &&
+           AllocateWorkArray(stack_, n_) && AllocateWorkArray(childAt_, n_) &&
+           AllocateWorkArray(mark_, n_) && AllocateWorkArray(f_.pivot, n_) &&
+           AllocateWorkArray(f_.stepRow, n_) && AllocateWorkArray(f_.rowStep, n_);
   }
 
-  void Run();
+  // Factorises the matrix with these values in the analysis's compressed
+  // columns.  Returns the step whose column had no usable pivot, or -1.
+  // Throws std::bad_alloc.
+  int Run(const std::vector<Extended>& values);
+
+  Extended LastMagnitude() const { return lastMagnitude_; }
 
  private:
-  bool Unpivoted(int col) const {
-    return col >= first_ && col <= last_ && order_.colStep[col] == 0;
-  }
-  PivotChoice ChoosePivot(int row) const;
-  void Eliminate(int pivotRow, int pivotCol, Extended pivot);
-  void ReportSingular(int step, int number);
+  int Reach(int col, int stamp);
+  void UpdateColumn(int col, int top, const std::vector<Extended>& values);
+  int ChoosePivotRow(int diagonal, int top, Extended largest) const;
+  int FactoriseTail(int tailStart, const std::vector<Extended>& values);
 
-  BlockRec& block_;
-  PivotOrder& order_;
-  const int first_, last_;
-  RowBuckets buckets_;
-  std::vector<int> colLength_;  // elements in each column's list, fill-in included
-  // The row being eliminated, spread out by column: its entries in the
-  // columns that change (nullptr elsewhere), updated in place.
-  std::vector<Element*> entryAt_;
-  std::vector<std::pair<int, Extended>> pivotEntries_;
-  std::vector<int> scattered_;  // the columns set in entryAt_
-  // Each unpivoted row's entries in unpivoted columns, last in row-list
-  // order first (a fill-in, made at the head of its row, goes to the back),
-  // so the work on a row never walks past the columns already pivoted.
-  std::vector<std::vector<Element*>> active_;
+  const SparseAnalysis& a_;
+  Factors& f_;
+  const int n_;
+  std::vector<Extended> x_;  // the column being made, by local row
+  // Rows that can be nonzero in the column, from reach_[top] on: pivoted rows
+  // before every row they update.
+  std::vector<int> reach_;
+  std::vector<int> stack_, childAt_, mark_;
+  Extended lastMagnitude_ = 0;
 };
 
-// Of the row's entries within 0.1 of its largest, the one in the shortest
-// column, so that elimination creates little fill-in.
-PivotChoice Factoriser::ChoosePivot(int row) const {
-  const std::vector<Element*>& entries = active_[row];
-  Extended largest = -1;
-  for (const Element* e : entries) largest = std::max(largest, std::fabs(e->Value));
-  PivotChoice choice;
-  if (largest < 0) return choice;
-  int shortest = 0;
-  for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-    Element* e = *it;
-    const Extended magnitude = std::fabs(e->Value);
-    if (magnitude < PivotThreshold * largest) continue;
-    if (choice.col == 0 || colLength_[e->Col] <= shortest) {
-      shortest = colLength_[e->Col];
-      choice = {e, e->Col, e->Value, magnitude};
-    }
-  }
-  return choice;
-}
-
-// Subtracts multiples of the pivot row from every unpivoted row with an entry
-// in the pivot column; the multiplier stays in that entry.  Each such row then
-// moves to the bucket of its new count: one entry fewer (the pivot column) and
-// one more for each fill-in.
-void Factoriser::Eliminate(int pivotRow, int pivotCol, Extended pivot) {
-  // The pivot row's entries in unpivoted columns, in row-list order; they do
-  // not change while the other rows are eliminated.
-  pivotEntries_.clear();
-  const std::vector<Element*>& pivotRowEntries = active_[pivotRow];
-  for (auto it = pivotRowEntries.rbegin(); it != pivotRowEntries.rend(); ++it) {
-    if ((*it)->Col != pivotCol) pivotEntries_.push_back({(*it)->Col, (*it)->Value});
-  }
-  std::vector<Element*>().swap(active_[pivotRow]);
-  for (Element* ce = block_.ColHead[pivotCol]; ce; ce = ce->ColNext) {
-    const int q = ce->Row;
-    if (q < first_ || q > last_ || order_.rowStep[q] != 0) continue;
-    std::vector<Element*>& entries = active_[q];
-    scattered_.clear();
-    for (Element* e : entries) {
-      entryAt_[e->Col] = e;
-      scattered_.push_back(e->Col);
-    }
-    Element* lower = entryAt_[pivotCol];
-    // The pivot column leaves the row's unpivoted entries (order kept).
-    entries.erase(std::find(entries.begin(), entries.end(), lower));
-    lower->Value /= pivot;
-    const Extended multiplier = lower->Value;
-    int fills = 0;
-    for (const auto& [k, value] : pivotEntries_) {
-      if (!entryAt_[k]) {
-        entryAt_[k] = AddSparseElement(block_, q, k, 0, nullptr);
-        entries.push_back(entryAt_[k]);
-        scattered_.push_back(k);
-        ++colLength_[k];
-        ++fills;
+// The rows reachable from the column's entries through the columns of L
+// (depth first, without recursion); returns where the list starts in reach_.
+int Factoriser::Reach(int col, int stamp) {
+  int top = n_;
+  for (int p = a_.colStart[col]; p < a_.colStart[col + 1]; ++p) {
+    const int start = a_.rowIndex[p];
+    if (mark_[start] == stamp) continue;
+    int depth = 0;
+    stack_[0] = start;
+    while (depth >= 0) {
+      const int row = stack_[depth];
+      const int step = f_.rowStep[row];
+      if (mark_[row] != stamp) {
+        mark_[row] = stamp;
+        childAt_[depth] = step < 0 ? 0 : f_.lowerStart[step];
       }
-      entryAt_[k]->Value -= value * multiplier;
+      const int end = step < 0 ? 0 : f_.lowerStart[step + 1];
+      bool descended = false;
+      for (int q = childAt_[depth]; q < end; ++q) {
+        const int child = f_.lowerRow[q];
+        if (mark_[child] == stamp) continue;
+        childAt_[depth] = q + 1;
+        stack_[++depth] = child;
+        descended = true;
+        break;
+      }
+      if (!descended) {
+        --depth;
+        reach_[--top] = row;
+      }
     }
-    for (int k : scattered_) entryAt_[k] = nullptr;
-    const int count = buckets_.Count(q) - 1 + fills;
-    if (buckets_.Holds(q)) buckets_.Remove(q);
-    buckets_.Insert(q, count);
+  }
+  return top;
+}
+
+// x_ := the column's values less what the pivoted rows take out of it.
+void Factoriser::UpdateColumn(int col, int top, const std::vector<Extended>& values) {
+  for (int p = a_.colStart[col]; p < a_.colStart[col + 1]; ++p) x_[a_.rowIndex[p]] += values[p];
+  for (int t = top; t < n_; ++t) {
+    const int step = f_.rowStep[reach_[t]];
+    if (step < 0) continue;
+    const Extended u = x_[reach_[t]];
+    if (u == 0) continue;
+    for (int q = f_.lowerStart[step]; q < f_.lowerStart[step + 1]; ++q) {
+      x_[f_.lowerRow[q]] -= f_.lowerValue[q] * u;
+    }
   }
 }
 
-void Factoriser::ReportSingular(int step, int number) {
-  const Element* first = block_.RowHead[step];
-  block_.LastEqnHndl = first ? first->EqnHndl : nullptr;
-  const std::string where = block_.IsMain() ? "" : " in " + block_.Name;
-  if (number == ErrSingularEquation) {
-    SetError(number, block_.IsMain() ? " " : where);
+// The diagonal is the equation the blocking gave the column's variable.
+int Factoriser::ChoosePivotRow(int diagonal, int top, Extended largest) const {
+  PivotChoice choice(largest);
+  if (f_.rowStep[diagonal] < 0 && choice.Acceptable(std::fabs(x_[diagonal]))) return diagonal;
+  for (int t = top; t < n_; ++t) {
+    const int row = reach_[t];
+    if (f_.rowStep[row] < 0) choice.Consider(row, std::fabs(x_[row]), a_.rowLength[row]);
+  }
+  return choice.Row();
+}
+
+// Steps tailStart..n-1: every column left is brought up to date by the
+// sparse columns of L, its rows not yet pivoted go into the dense block, and
+// the block is factorised.
+int Factoriser::FactoriseTail(int tailStart, const std::vector<Extended>& values) {
+  DenseLU& tail = f_.tail;
+  const int m = n_ - tailStart;
+  f_.tailStart = tailStart;
+  // Each row not yet pivoted gets a place in the block (tailIndex), and back.
+  std::vector<int> tailIndex(n_), tailRow, preferredRow(m, -1), rowLength;
+  for (int row = 0; row < n_; ++row) {
+    tailIndex[row] = -1;
+    if (f_.rowStep[row] >= 0) continue;
+    tailIndex[row] = static_cast<int>(tailRow.size());
+    tailRow.push_back(row);
+    rowLength.push_back(a_.rowLength[row]);
+  }
+  tail.m = m;
+  tail.a.assign(static_cast<std::size_t>(m) * m, 0);
+  for (int j = 0; j < m; ++j) {
+    UI().ProcessMessages();
+    const int k = tailStart + j;
+    const int col = a_.columnOrder[k];
+    preferredRow[j] = tailIndex[col];
+    const int top = Reach(col, k);
+    UpdateColumn(col, top, values);
+    for (int t = top; t < n_; ++t) {
+      const int row = reach_[t];
+      const Extended v = x_[row];
+      x_[row] = 0;
+      if (v == 0) continue;
+      if (f_.rowStep[row] >= 0) {
+        f_.upperStep.push_back(f_.rowStep[row]);
+        f_.upperValue.push_back(v);
+      } else {
+        tail.At(tailIndex[row], j) = v;
+      }
+    }
+    f_.upperStart.push_back(static_cast<int>(f_.upperStep.size()));
+  }
+
+  const int failed = FactoriseDense(tail, preferredRow, rowLength, lastMagnitude_);
+  if (failed >= 0) return tailStart + failed;
+  for (int i = 0; i < m; ++i) {
+    const int row = tailRow[tail.rowAt[i]];
+    f_.rowStep[row] = tailStart + i;
+    f_.stepRow[tailStart + i] = row;
+    f_.pivot[tailStart + i] = tail.At(i, i);
+  }
+  return -1;
+}
+
+int Factoriser::Run(const std::vector<Extended>& values) {
+  for (int row = 0; row < n_; ++row) {
+    f_.rowStep[row] = -1;
+    mark_[row] = -1;
+  }
+  f_.tailStart = n_;
+  for (int k = 0; k < n_; ++k) {
+    UI().ProcessMessages();
+    const int col = a_.columnOrder[k];
+    const int top = Reach(col, k);
+    UpdateColumn(col, top, values);
+    Extended largest = 0;
+    for (int t = top; t < n_; ++t) {
+      if (f_.rowStep[reach_[t]] < 0) largest = std::max(largest, std::fabs(x_[reach_[t]]));
+    }
+    lastMagnitude_ = largest;
+    if (largest <= SmallestPivot) return k;
+    const int pivotRow = ChoosePivotRow(col, top, largest);
+    const Extended pivot = x_[pivotRow];
+    lastMagnitude_ = std::fabs(pivot);
+
+    for (int t = top; t < n_; ++t) {
+      const int row = reach_[t];
+      const Extended v = x_[row];
+      x_[row] = 0;
+      if (v == 0 || row == pivotRow) continue;
+      if (f_.rowStep[row] >= 0) {
+        f_.upperStep.push_back(f_.rowStep[row]);
+        f_.upperValue.push_back(v);
+      } else {
+        f_.lowerRow.push_back(row);
+        f_.lowerValue.push_back(v / pivot);
+      }
+    }
+    const int lowerLength = static_cast<int>(f_.lowerRow.size()) - f_.lowerStart.back();
+    f_.upperStart.push_back(static_cast<int>(f_.upperStep.size()));
+    f_.lowerStart.push_back(static_cast<int>(f_.lowerRow.size()));
+    f_.pivot[k] = pivot;
+    f_.rowStep[pivotRow] = k;
+    f_.stepRow[k] = pivotRow;
+
+    const int left = n_ - k - 1;
+    if (left >= DenseTailMinimum && lowerLength >= DenseTailShare * left) {
+      const int failed = FactoriseTail(k + 1, values);
+      if (failed >= 0) return failed;
+      break;
+    }
+  }
+  for (int& row : f_.lowerRow) row = f_.rowStep[row];
+  return -1;
+}
+
+void ReportSingular(BlockRec& block, int row) {
+  const SparseMatrixRecordType* first = block.RowHead[row];
+  block.LastEqnHndl = first ? first->EqnHndl : nullptr;
+  const std::string where = block.IsMain() ? "" : " in " + block.Name;
+  if (block.RowStart == block.RowStop) {
+    SetError(ErrSingularEquation, block.IsMain() ? " " : where);
   } else {
-    SetError(number, std::to_string(SolvingBlockNo) + where);
+    SetError(ErrSingularBlock, std::to_string(SolvingBlockNo) + where);
   }
   ErrorHelpContext = SingularHelpContext;
 }
 
-void Factoriser::Run() {
-  // Nothing is pivoted yet: a row's count is its entries in the range, and
-  // after the rebuild the range's columns list exactly the range's rows.
-  for (int r = first_; r <= last_; ++r) {
-    std::vector<Element*>& entries = active_[r];
-    for (Element* e = block_.RowHead[r]; e; e = e->RowNext) {
-      if (!Unpivoted(e->Col)) continue;
-      entries.push_back(e);
-      ++colLength_[e->Col];
-    }
-    std::reverse(entries.begin(), entries.end());
-    buckets_.Insert(r, static_cast<int>(entries.size()));
+// Solves L U z = P b in pivot order and puts z back by column.
+void Substitute(const Factors& f, const std::vector<int>& columnOrder, std::vector<Extended>& rhs,
+                std::vector<Extended>& c) {
+  const int first = CurrentBlock->RowStart;
+  const int n = static_cast<int>(c.size());
+  const int t0 = f.tailStart;
+  for (int k = 0; k < n; ++k) c[k] = rhs[first + f.stepRow[k]];
+  for (int k = 0; k < t0; ++k) {
+    const Extended ck = c[k];
+    if (ck == 0) continue;
+    for (int q = f.lowerStart[k]; q < f.lowerStart[k + 1]; ++q) c[f.lowerRow[q]] -= f.lowerValue[q] * ck;
   }
-
-  PivotChoice choice;
-  for (int step = first_; step <= last_ && ErrorState <= 0; ++step) {
-    UI().ProcessMessages();
-    int tries = last_;
-    int row = 0;
-    do {
-      --tries;
-      row = buckets_.TakeFewest();
-      if (row == 0) {
-        choice.col = 0;
-        break;
-      }
-      choice = ChoosePivot(row);
-      if (choice.col == 0) {
-        int& count = buckets_.Count(row);
-        count += 3;
-        if (count >= first_ && count <= last_ && count <= buckets_.MaxCount()) {
-          buckets_.Insert(row, count);
-        }
-      }
-    } while (!(choice.col != 0 && choice.magnitude > SmallestPivot) && tries >= 0);
-
-    if (choice.col == 0) {
-      ReportSingular(step, first_ == last_ ? ErrSingularEquation : ErrSingularBlock);
-      break;
-    }
-    order_.rowStep[row] = step;
-    order_.stepRow[step] = row;
-    const Element* stepRowHead = block_.RowHead[step];
-    const bool fillInRow = stepRowHead && stepRowHead->EqnHndl == nullptr;
-    if (choice.magnitude > SmallestPivot || (choice.magnitude != 0 && fillInRow)) {
-      order_.colStep[choice.col] = step;
-      order_.stepCol[step] = choice.col;
-      order_.pivotAt[step] = choice.element;
-      Eliminate(row, choice.col, choice.value);
-    } else {
-      ReportSingular(step, ErrSingularBlock);
-    }
+  for (int j = 0; j < f.tail.m; ++j) {
+    const Extended cj = c[t0 + j];
+    if (cj == 0) continue;
+    for (int i = j + 1; i < f.tail.m; ++i) c[t0 + i] -= f.tail.At(i, j) * cj;
   }
-  LastPivotMagnitude = choice.magnitude;
-  LastFactorBlock = SolvingBlockNo;
-}
-
-// Rows and columns never pivoted take the free steps in ascending order.
-void CompleteOrder(std::vector<std::int32_t>& itemStep, std::vector<std::int32_t>& stepItem,
-                   int first, int last) {
-  int next = first;
-  std::vector<char> used(last + 1, 0);
-  for (int i = first; i <= last; ++i) {
-    if (itemStep[i] != 0) used[itemStep[i]] = 1;
+  PollUserInterrupt();
+  for (int k = n - 1; k >= 0; --k) {
+    const Extended zk = c[k] /= f.pivot[k];
+    if (zk == 0) continue;
+    for (int i = 0; i < k - t0; ++i) c[t0 + i] -= f.tail.At(i, k - t0) * zk;
+    for (int q = f.upperStart[k]; q < f.upperStart[k + 1]; ++q) c[f.upperStep[q]] -= f.upperValue[q] * zk;
   }
-  for (int i = first; i <= last; ++i) {
-    if (itemStep[i] != 0) continue;
-    while (used[next]) ++next;
-    itemStep[i] = next;
-    used[next] = 1;
-  }
-  for (int i = first; i <= last; ++i) stepItem[itemStep[i]] = i;
-}
-
-// Leaves the reciprocal on each pivot and divides the rest of its U row by it.
-void ScaleRowsByPivots(BlockRec& block, const PivotOrder& order) {
-  for (int step = block.RowStart; step <= block.RowStop; ++step) {
-    const int row = order.stepRow[step];
-    Element* pivot = order.pivotAt[step];
-    if (!pivot) continue;
-    pivot->Value = 1 / pivot->Value;
-    for (Element* e = block.RowHead[row]; e; e = e->RowNext) {
-      if (order.colStep[e->Col] > step) e->Value *= pivot->Value;
-    }
-  }
-}
-
-bool FactorWithPivoting(PivotOrder& order) {
-  BlockRec& block = *CurrentBlock;
-  RebuildColumnLists();
-  Factoriser factoriser(block, order);
-  if (!factoriser.Allocate()) return false;
-  factoriser.Run();
-  if (ErrorState > 0) return false;
-  CompleteOrder(order.rowStep, order.stepRow, block.RowStart, block.RowStop);
-  CompleteOrder(order.colStep, order.stepCol, block.RowStart, block.RowStop);
-  ScaleRowsByPivots(block, order);
-  return true;
-}
-
-void PermuteVector(std::vector<Extended>& w, const std::vector<std::int32_t>& p) {
-  std::vector<Extended> old;
-  if (!AllocateWorkArray(old, w.size())) return;
-  old = w;
-  for (int i = CurrentBlock->RowStart; i <= CurrentBlock->RowStop; ++i) w[i] = old[p[i]];
-}
-
-// The substitutions run in pivot order: step k stands for row stepRow[k] and
-// column stepCol[k], so w holds the right-hand side by step.  This does what
-// renumbering the structure into pivot order and back would do, without
-// touching every element twice.
-void ForwardSubstitute(std::vector<Extended>& w, const PivotOrder& order) {
-  for (int k = CurrentBlock->RowStart; k <= CurrentBlock->RowStop; ++k) {
-    for (const Element* e = CurrentBlock->RowHead[order.stepRow[k]]; e; e = e->RowNext) {
-      const int j = order.colStep[e->Col];
-      if (j < k) w[k] -= w[j] * e->Value;
-    }
-  }
-}
-
-void ScaleByPivots(std::vector<Extended>& w, const PivotOrder& order) {
-  for (int k = CurrentBlock->RowStart; k <= CurrentBlock->RowStop; ++k) {
-    if (order.pivotAt[k]) w[k] *= order.pivotAt[k]->Value;
-  }
-}
-
-void BackSubstitute(std::vector<Extended>& w, const PivotOrder& order) {
-  for (int k = CurrentBlock->RowStop; k >= CurrentBlock->RowStart; --k) {
-    for (const Element* e = CurrentBlock->RowHead[order.stepRow[k]]; e; e = e->RowNext) {
-      const int j = order.colStep[e->Col];
-      if (j > k) w[k] -= w[j] * e->Value;
-    }
-  }
+  PollUserInterrupt();
+  for (int k = 0; k < n; ++k) rhs[first + columnOrder[k]] = c[k];
 }
 
 }  // namespace
 
 void SparseLUSolve(std::vector<Extended>& rhs) {
   BlockRec& block = *CurrentBlock;
-  const int size = std::max<int>(block.NVarRefNo, block.RowStop) + 1;
-  PivotOrder order;
-  if (!AllocateWorkArray(order.rowStep, size) || !AllocateWorkArray(order.stepRow, size) ||
-      !AllocateWorkArray(order.colStep, size) || !AllocateWorkArray(order.stepCol, size) ||
-      !AllocateWorkArray(order.pivotAt, size)) {
+  PollUserInterrupt();
+  if (ErrorState > 0) return;
+  SparseAnalysis* analysis = AnalyseCurrentBlock();
+  if (!analysis) return;
+
+  std::vector<Extended> values, work;
+  Factors factors;
+  Factoriser factoriser(*analysis, factors);
+  if (!AllocateWorkArray(values, analysis->rowIndex.size()) || !AllocateWorkArray(work, analysis->n) ||
+      !factoriser.Allocate()) {
     return;
   }
-  PollUserInterrupt();
-  if (ErrorState > 0 || !FactorWithPivoting(order)) return;
+  for (std::size_t k = 0; k < analysis->elements.size(); ++k) {
+    values[analysis->slot[k]] += analysis->elements[k]->Value;
+  }
+
+  int failedStep = -1;
+  try {
+    factors.lowerRow.reserve(analysis->lowerEntries);
+    factors.lowerValue.reserve(analysis->lowerEntries);
+    factors.upperStep.reserve(analysis->upperEntries);
+    factors.upperValue.reserve(analysis->upperEntries);
+    factors.lowerStart.reserve(analysis->n + 1);
+    factors.upperStart.reserve(analysis->n + 1);
+    failedStep = factoriser.Run(values);
+  } catch (const std::bad_alloc&) {
+    ReportOutOfMemory();
+    return;
+  }
+  LastPivotMagnitude = factoriser.LastMagnitude();
+  LastFactorBlock = SolvingBlockNo;
+  if (failedStep >= 0) {
+    ReportSingular(block, block.RowStart + analysis->columnOrder[failedStep]);
+    return;
+  }
+  analysis->lowerEntries = factors.lowerRow.size();
+  analysis->upperEntries = factors.upperStep.size();
+  LastFactorEntries = factors.lowerRow.size() + factors.upperStep.size() + factors.tail.a.size() +
+                      static_cast<std::size_t>(factors.tailStart);
 
   PollUserInterrupt();
-  PermuteVector(rhs, order.stepRow);
-  ForwardSubstitute(rhs, order);
-  PollUserInterrupt();
-  ScaleByPivots(rhs, order);
-  PollUserInterrupt();
-  BackSubstitute(rhs, order);
-  PollUserInterrupt();
-  PermuteVector(rhs, order.colStep);
+  Substitute(factors, analysis->columnOrder, rhs, work);
 }
 
 }  // namespace zol

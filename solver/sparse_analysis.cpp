@@ -1,0 +1,116 @@
+#include "solver/sparse_analysis.h"
+
+#include <memory>
+#include <new>
+
+#include "core/global_reset.h"
+#include "core/memory.h"
+#include "solver/column_ordering.h"
+
+namespace zol {
+
+long SparseAnalysesMade = 0;
+
+namespace {
+
+struct KeptAnalysis {
+  const BlockRec* block;
+  int first, last;
+  std::unique_ptr<SparseAnalysis> analysis;
+  // Where each row's elements end in analysis->elements.
+  std::vector<std::size_t> rowEnd;
+};
+
+std::vector<KeptAnalysis> Kept;
+
+void ResetSparseAnalyses() {
+  Kept.clear();
+  SparseAnalysesMade = 0;
+}
+ZOL_RESET_HOOK(ResetSparseAnalyses)
+
+// The rows still hold exactly the elements, in the same places, that the
+// analysis was made from.  Comparing costs one walk over the elements, which
+// gathering the values needs anyway; no element is read through a kept
+// pointer, so a structure rebuilt at the same addresses is compared safely.
+bool StillMatches(const KeptAnalysis& kept, const BlockRec& block) {
+  const SparseAnalysis& a = *kept.analysis;
+  std::size_t k = 0;
+  for (int r = kept.first; r <= kept.last; ++r) {
+    for (const SparseMatrixRecordType* e = block.RowHead[r]; e; e = e->RowNext) {
+      if (e->Col < kept.first || e->Col > kept.last) continue;
+      if (k == a.elements.size() || a.elements[k] != e || a.elementCol[k] != e->Col) return false;
+      ++k;
+    }
+    if (k != kept.rowEnd[r - kept.first]) return false;
+  }
+  return true;
+}
+
+void Analyse(KeptAnalysis& kept, const BlockRec& block) {
+  const int first = kept.first;
+  const int n = kept.last - first + 1;
+  auto a = std::make_unique<SparseAnalysis>();
+  a->n = n;
+  a->rowLength.assign(n, 0);
+  kept.rowEnd.assign(n, 0);
+  std::vector<int> colLength(n, 0);
+  for (int r = first; r <= kept.last; ++r) {
+    for (SparseMatrixRecordType* e = block.RowHead[r]; e; e = e->RowNext) {
+      if (e->Col < first || e->Col > kept.last) continue;
+      a->elements.push_back(e);
+      a->elementCol.push_back(e->Col);
+      ++colLength[e->Col - first];
+      ++a->rowLength[r - first];
+    }
+    kept.rowEnd[r - first] = a->elements.size();
+  }
+
+  a->colStart.assign(n + 1, 0);
+  for (int j = 0; j < n; ++j) a->colStart[j + 1] = a->colStart[j] + colLength[j];
+  std::vector<int> next(a->colStart.begin(), a->colStart.end() - 1);
+  a->slot.resize(a->elements.size());
+  a->rowIndex.resize(a->elements.size());
+  std::size_t k = 0;
+  for (int r = 0; r < n; ++r) {
+    for (; k < kept.rowEnd[r]; ++k) {
+      const int s = next[a->elementCol[k] - first]++;
+      a->slot[k] = s;
+      a->rowIndex[s] = r;
+    }
+  }
+  a->columnOrder = FillReducingColumnOrder(a->colStart, a->rowIndex);
+  kept.analysis = std::move(a);
+}
+
+}  // namespace
+
+SparseAnalysis* AnalyseCurrentBlock() {
+  const BlockRec& block = *CurrentBlock;
+  KeptAnalysis* kept = nullptr;
+  for (KeptAnalysis& k : Kept) {
+    if (k.block == &block && k.first == block.RowStart && k.last == block.RowStop) kept = &k;
+  }
+  if (kept && StillMatches(*kept, block)) return kept->analysis.get();
+
+  if (!AllocationAllowed()) {
+    ReportOutOfMemory();
+    return nullptr;
+  }
+  try {
+    if (!kept) kept = &Kept.emplace_back(KeptAnalysis{&block, block.RowStart, block.RowStop, {}, {}});
+    Analyse(*kept, block);
+  } catch (const std::bad_alloc&) {
+    ForgetSparseAnalyses(&block);
+    ReportOutOfMemory();
+    return nullptr;
+  }
+  ++SparseAnalysesMade;
+  return kept->analysis.get();
+}
+
+void ForgetSparseAnalyses(const BlockRec* block) {
+  std::erase_if(Kept, [block](const KeptAnalysis& k) { return !block || k.block == block; });
+}
+
+}  // namespace zol
