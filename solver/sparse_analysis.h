@@ -3,7 +3,8 @@
 // compressed columns, and the fill-reducing order of the columns.  The
 // Newton iterations of one block factorise matrices of one pattern, so an
 // analysis is kept per block and row range and used again as long as the
-// structure is element for element the one it was made from.
+// structure is element for element the one it was made from; it also keeps
+// the memory of the block's factors from one factorisation to the next.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/model.h"
+#include "solver/lu_factors.h"
 
 namespace zol {
 
@@ -30,8 +32,8 @@ struct SparseAnalysis {
   std::vector<int> columnOrder;
   // Each row's number of elements, for the choice among pivot candidates.
   std::vector<int> rowLength;
-  // The sizes of L and U the last time, reserved the next.
-  std::size_t lowerEntries = 0, upperEntries = 0;
+  // The last factors: their memory serves the next factorisation.
+  LUFactors factors;
 };
 
 // The analysis of CurrentBlock's range: the kept one when the structure is

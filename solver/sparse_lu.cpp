@@ -32,25 +32,6 @@ constexpr int DenseTailMinimum = 64;
 void ResetSparseLU() { LastFactorEntries = 0; }
 ZOL_RESET_HOOK(ResetSparseLU)
 
-// P A Q = L U, with rows and columns numbered 0..n-1 from RowStart: step k
-// factorised column columnOrder[k] and took its pivot from row stepRow[k].
-// From step tailStart on the factors are dense (tail); before it, and for
-// the rows before tailStart in every column, they are sparse.
-struct Factors {
-  // Column k of L below the pivot (k < tailStart): its rows (local row
-  // numbers while factorising, steps once done) and the multipliers.
-  std::vector<int> lowerStart{0}, lowerRow;
-  std::vector<Extended> lowerValue;
-  // Column k of U above the pivot, rows before tailStart: their steps and
-  // the entries.
-  std::vector<int> upperStart{0}, upperStep;
-  std::vector<Extended> upperValue;
-  std::vector<Extended> pivot;
-  std::vector<int> rowStep, stepRow;  // rowStep -1: not pivoted yet
-  int tailStart = 0;
-  DenseLU tail;
-};
-
 // Left-looking elimination: each column in the fill-reducing order is
 // brought up to date by the columns of L already made (a sparse triangular
 // solve that touches only the entries that can be nonzero), then pivots on a
@@ -58,14 +39,13 @@ struct Factors {
 // the matrix is gathered into a dense block and factorised there.
 class Factoriser {
  public:
-  Factoriser(const SparseAnalysis& analysis, Factors& factors)
+  Factoriser(const SparseAnalysis& analysis, LUFactors& factors)
       : a_(analysis), f_(factors), n_(analysis.n) {}
 
   bool Allocate() {
     return AllocateWorkArray(x_, n_) && AllocateWorkArray(reach_, n_) &&
            AllocateWorkArray(stack_, n_) && AllocateWorkArray(childAt_, n_) &&
-           AllocateWorkArray(mark_, n_) && AllocateWorkArray(f_.pivot, n_) &&
-           AllocateWorkArray(f_.stepRow, n_) && AllocateWorkArray(f_.rowStep, n_);
+           AllocateWorkArray(mark_, n_);
   }
 
   // Factorises the matrix with these values in the analysis's compressed
@@ -82,7 +62,7 @@ class Factoriser {
   int FactoriseTail(int tailStart, const std::vector<Extended>& values);
 
   const SparseAnalysis& a_;
-  Factors& f_;
+  LUFactors& f_;
   const int n_;
   std::vector<Extended> x_;  // the column being made, by local row
   // Rows that can be nonzero in the column, from reach_[top] on: pivoted rows
@@ -204,11 +184,8 @@ int Factoriser::FactoriseTail(int tailStart, const std::vector<Extended>& values
 }
 
 int Factoriser::Run(const std::vector<Extended>& values) {
-  for (int row = 0; row < n_; ++row) {
-    f_.rowStep[row] = -1;
-    mark_[row] = -1;
-  }
-  f_.tailStart = n_;
+  f_.Clear(n_);
+  for (int row = 0; row < n_; ++row) mark_[row] = -1;
   for (int k = 0; k < n_; ++k) {
     UI().ProcessMessages();
     const int col = a_.columnOrder[k];
@@ -268,7 +245,7 @@ void ReportSingular(BlockRec& block, int row) {
 }
 
 // Solves L U z = P b in pivot order and puts z back by column.
-void Substitute(const Factors& f, const std::vector<int>& columnOrder, std::vector<Extended>& rhs,
+void Substitute(const LUFactors& f, const std::vector<int>& columnOrder, std::vector<Extended>& rhs,
                 std::vector<Extended>& c) {
   const int first = CurrentBlock->RowStart;
   const int n = static_cast<int>(c.size());
@@ -305,7 +282,7 @@ void SparseLUSolve(std::vector<Extended>& rhs) {
   if (!analysis) return;
 
   std::vector<Extended> values, work;
-  Factors factors;
+  LUFactors& factors = analysis->factors;
   Factoriser factoriser(*analysis, factors);
   if (!AllocateWorkArray(values, analysis->rowIndex.size()) || !AllocateWorkArray(work, analysis->n) ||
       !factoriser.Allocate()) {
@@ -317,12 +294,6 @@ void SparseLUSolve(std::vector<Extended>& rhs) {
 
   int failedStep = -1;
   try {
-    factors.lowerRow.reserve(analysis->lowerEntries);
-    factors.lowerValue.reserve(analysis->lowerEntries);
-    factors.upperStep.reserve(analysis->upperEntries);
-    factors.upperValue.reserve(analysis->upperEntries);
-    factors.lowerStart.reserve(analysis->n + 1);
-    factors.upperStart.reserve(analysis->n + 1);
     failedStep = factoriser.Run(values);
   } catch (const std::bad_alloc&) {
     ReportOutOfMemory();
@@ -334,8 +305,6 @@ void SparseLUSolve(std::vector<Extended>& rhs) {
     ReportSingular(block, block.RowStart + analysis->columnOrder[failedStep]);
     return;
   }
-  analysis->lowerEntries = factors.lowerRow.size();
-  analysis->upperEntries = factors.upperStep.size();
   LastFactorEntries = factors.lowerRow.size() + factors.upperStep.size() + factors.tail.a.size() +
                       static_cast<std::size_t>(factors.tailStart);
 
