@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/error_state.h"
 #include "solver/newton_solver.h"
@@ -12,17 +13,27 @@ namespace zol {
 namespace {
 
 // The Newton iterations of a block factorise Jacobians of one structure: the
-// column order is found once for the block and given up with its structure.
+// column order is found once for the block, and found anew for the next
+// model once the solve has given up the structure.
 TEST(SparseAnalysis, NewtonIterationsOfABlockShareOneAnalysis) {
-  test::BlockedSystem system;
-  system.AddBlock({"x 2 ^ y 2 ^ + 25 =", "y x 1 + ="}, {"x", "y"});
-  system.Var("x").Value = 1;
-  system.Var("y").Value = 1;
-  SolveEquations();
-  ASSERT_EQ(ErrorState, 0);
-  EXPECT_GT(MainBlock->Iteration, 2);
-  EXPECT_EQ(SparseAnalysesMade, 1);
-  EXPECT_NEAR(system.Var("x").Value, 3, 1E-6);
+  struct Case {
+    std::vector<std::string> equations, unknowns;
+    Extended x;  // the solution's x, reached from the guesses 1
+  };
+  const Case cases[] = {
+      {{"x 2 ^ y + 11 =", "x y 2 ^ + 7 ="}, {"x", "y"}, 3},
+      {{"x 2 ^ y + 3 =", "y 2 ^ z + 7 =", "x y + z + 6 ="}, {"x", "y", "z"}, 1},
+  };
+  long analyses = 0;
+  for (const Case& c : cases) {
+    test::BlockedSystem system;
+    system.AddBlock(c.equations, c.unknowns);
+    SolveEquations();
+    ASSERT_EQ(ErrorState, 0);
+    EXPECT_GT(MainBlock->Iteration, 2);
+    EXPECT_EQ(SparseAnalysesMade, ++analyses);
+    EXPECT_NEAR(system.Var("x").Value, c.x, 1E-6);
+  }
 }
 
 }  // namespace
