@@ -1,7 +1,9 @@
 #include "solver/sparse_analysis.h"
 
+#include <map>
 #include <memory>
 #include <new>
+#include <tuple>
 
 #include "core/global_reset.h"
 #include "core/memory.h"
@@ -14,14 +16,14 @@ long SparseAnalysesMade = 0;
 namespace {
 
 struct KeptAnalysis {
-  const BlockRec* block;
-  int first, last;
+  int first = 0, last = 0;
   std::unique_ptr<SparseAnalysis> analysis;
   // Where each row's elements end in analysis->elements.
   std::vector<std::size_t> rowEnd;
 };
 
-std::vector<KeptAnalysis> Kept;
+// By block and row range.
+std::map<std::tuple<const BlockRec*, int, int>, KeptAnalysis> Kept;
 
 void ResetSparseAnalyses() {
   Kept.clear();
@@ -87,30 +89,30 @@ void Analyse(KeptAnalysis& kept, const BlockRec& block) {
 
 SparseAnalysis* AnalyseCurrentBlock() {
   const BlockRec& block = *CurrentBlock;
-  KeptAnalysis* kept = nullptr;
-  for (KeptAnalysis& k : Kept) {
-    if (k.block == &block && k.first == block.RowStart && k.last == block.RowStop) kept = &k;
-  }
-  if (kept && StillMatches(*kept, block)) return kept->analysis.get();
+  const auto key = std::make_tuple(&block, int{block.RowStart}, int{block.RowStop});
+  const auto found = Kept.find(key);
+  if (found != Kept.end() && StillMatches(found->second, block)) return found->second.analysis.get();
 
   if (!AllocationAllowed()) {
     ReportOutOfMemory();
     return nullptr;
   }
   try {
-    if (!kept) kept = &Kept.emplace_back(KeptAnalysis{&block, block.RowStart, block.RowStop, {}, {}});
-    Analyse(*kept, block);
+    KeptAnalysis& kept = Kept[key];
+    kept.first = block.RowStart;
+    kept.last = block.RowStop;
+    Analyse(kept, block);
+    ++SparseAnalysesMade;
+    return kept.analysis.get();
   } catch (const std::bad_alloc&) {
     ForgetSparseAnalyses(&block);
     ReportOutOfMemory();
     return nullptr;
   }
-  ++SparseAnalysesMade;
-  return kept->analysis.get();
 }
 
 void ForgetSparseAnalyses(const BlockRec* block) {
-  std::erase_if(Kept, [block](const KeptAnalysis& k) { return !block || k.block == block; });
+  std::erase_if(Kept, [block](const auto& entry) { return !block || std::get<0>(entry.first) == block; });
 }
 
 }  // namespace zol
