@@ -1,8 +1,11 @@
 // Factorising and solving one Jacobian: our sparse LU against Eigen's SparseLU
-// on the same systems (banded with half-bandwidth 3 and 20, and random with
-// about 5 entries a row), both in 80-bit reals.  Before each of our
-// iterations the values are refilled (untimed), as the Jacobian pass of a
-// Newton iteration does; then the block is factorised and solved.
+// with its COLAMD ordering on the same systems (banded with half-bandwidth 3
+// and 20, and random with about 5 entries a row), both in 80-bit reals.
+// Before each of our iterations the values are refilled (untimed), as the
+// Jacobian pass of a Newton iteration does.  Ours and EigenLU order the
+// columns afresh every time (a block's first iteration); OursKept keeps the
+// column order, and EigenRefactor the pattern analysis, from the first
+// iteration (the later iterations).  "entries" counts the factors' entries.
 #include <benchmark/benchmark.h>
 
 #include <Eigen/SparseLU>
@@ -12,6 +15,7 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/model.h"
+#include "solver/sparse_analysis.h"
 #include "solver/sparse_lu.h"
 #include "tests/solver/sparse_fixture.h"
 
@@ -42,36 +46,30 @@ std::vector<MatrixEntry> MakeSystem(Shape shape, int n) {
   return entries;
 }
 
-void Ours(benchmark::State& state, Shape shape) {
+void Ours(benchmark::State& state, Shape shape, bool keepAnalysis) {
   zol::ResetAllGlobalState();
   const int n = static_cast<int>(state.range(0));
   const auto entries = MakeSystem(shape, n);
-  std::map<std::pair<int, int>, Extended> values;
-  for (const auto& e : entries) values[{e.row, e.col}] = e.value;
   zol::test::LoadMatrix(n, entries);
-  // The Jacobian entries by element; fill-in starts from 0 in every iteration.
   std::vector<std::pair<zol::SparseMatrixRecordType*, Extended>> jacobian;
   for (int r = 1; r <= n; ++r) {
-    for (auto* e = zol::MainBlock->RowHead[r]; e; e = e->RowNext) {
-      jacobian.emplace_back(e, values.at({e->Row, e->Col}));
-    }
+    for (auto* e = zol::MainBlock->RowHead[r]; e; e = e->RowNext) jacobian.emplace_back(e, e->Value);
   }
   std::vector<Extended> rhs(n + 1, 1);
   for (auto _ : state) {
     state.PauseTiming();  // the Jacobian pass, not part of the solve
-    for (int r = 1; r <= n; ++r) {
-      for (auto* e = zol::MainBlock->RowHead[r]; e; e = e->RowNext) e->Value = 0;
-    }
     for (auto& [element, value] : jacobian) element->Value = value;
+    if (!keepAnalysis) zol::ForgetSparseAnalyses(nullptr);
     state.ResumeTiming();
     std::fill(rhs.begin(), rhs.end(), Extended(1));
     zol::SparseLUSolve(rhs);
     benchmark::DoNotOptimize(rhs.data());
   }
   if (zol::ErrorState != 0) state.SkipWithError("singular");
+  state.counters["entries"] = static_cast<double>(zol::LastFactorEntries);
 }
 
-void EigenLU(benchmark::State& state, Shape shape) {
+void EigenLU(benchmark::State& state, Shape shape, bool keepAnalysis) {
   const int n = static_cast<int>(state.range(0));
   const auto entries = MakeSystem(shape, n);
   std::vector<Eigen::Triplet<Extended>> triplets;
@@ -80,22 +78,32 @@ void EigenLU(benchmark::State& state, Shape shape) {
   a.setFromTriplets(triplets.begin(), triplets.end());
   a.makeCompressed();
   Eigen::Matrix<Extended, Eigen::Dynamic, 1> b = Eigen::Matrix<Extended, Eigen::Dynamic, 1>::Ones(n);
+  Eigen::SparseLU<Eigen::SparseMatrix<Extended>, Eigen::COLAMDOrdering<int>> lu;
+  lu.analyzePattern(a);
   for (auto _ : state) {
-    Eigen::SparseLU<Eigen::SparseMatrix<Extended>, Eigen::COLAMDOrdering<int>> lu;
-    lu.compute(a);
+    if (keepAnalysis) {
+      lu.factorize(a);
+    } else {
+      lu.compute(a);
+    }
     Eigen::Matrix<Extended, Eigen::Dynamic, 1> x = lu.solve(b);
     benchmark::DoNotOptimize(x.data());
   }
+  state.counters["entries"] = static_cast<double>(lu.nnzL() + lu.nnzU());
 }
 
 }  // namespace
 
-#define SHAPE_BENCH(shape)                                                            \
-  BENCHMARK_CAPTURE(Ours, shape, shape)->Arg(1000)->Arg(4000)->Arg(12000)->Unit(benchmark::kMillisecond); \
-  BENCHMARK_CAPTURE(EigenLU, shape, shape)->Arg(1000)->Arg(4000)->Arg(12000)->Unit(benchmark::kMillisecond);
+// Ours and Eigen's side by side for each size, so that one run compares them.
+#define SHAPE_BENCH(shape, size)                                                       \
+  BENCHMARK_CAPTURE(Ours, shape, shape, false)->Arg(size)->Unit(benchmark::kMillisecond);    \
+  BENCHMARK_CAPTURE(EigenLU, shape, shape, false)->Arg(size)->Unit(benchmark::kMillisecond); \
+  BENCHMARK_CAPTURE(Ours, shape##Kept, shape, true)->Arg(size)->Unit(benchmark::kMillisecond); \
+  BENCHMARK_CAPTURE(EigenLU, shape##Refactor, shape, true)->Arg(size)->Unit(benchmark::kMillisecond);
+#define SHAPE_SIZES(shape) SHAPE_BENCH(shape, 1000) SHAPE_BENCH(shape, 4000) SHAPE_BENCH(shape, 12000)
 
-SHAPE_BENCH(Band3)
-SHAPE_BENCH(Band20)
-SHAPE_BENCH(Random5)
+SHAPE_SIZES(Band3)
+SHAPE_SIZES(Band20)
+SHAPE_SIZES(Random5)
 
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 
 #include "core/global_reset.h"
 #include "core/memory.h"
+#include "solver/sparse_analysis.h"
 
 namespace zol {
 
@@ -67,6 +68,7 @@ void PermuteHeads(std::vector<SparseMatrixRecordType*>& heads, const std::vector
 }  // namespace
 
 void FreeSparseStructure(BlockRec* block) {
+  ForgetSparseAnalyses(block);
   if (block) {
     FreeBlockStructure(*block);
     return;

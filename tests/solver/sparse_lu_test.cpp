@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <random>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "core/memory.h"
 #include "core/messages.h"
 #include "solver/solver_state.h"
+#include "solver/sparse_analysis.h"
 #include "tests/solver/sparse_fixture.h"
 
 namespace zol {
@@ -129,41 +131,18 @@ TEST(SparseLU, SingularLargerBlockGivesTheBlockNumber) {
   }
 }
 
+// A leading entry far below 0.1 of its column's largest must not be the
+// pivot: dividing by it would lose the digits of the other entries.
 TEST(SparseLU, TinyLeadingEntryMatchesTheDenseSolution) {
-  const std::vector<MatrixEntry> entries{{1, 1, 1E-25L}, {1, 2, 1}, {2, 1, 1}, {2, 2, 1}};
-  LoadMatrix(2, entries);
-  std::vector<Extended> rhs{0, 1, 2};
-  const auto expected = DenseSolve(ToDense(2, entries), rhs);
-  SparseLUSolve(rhs);
-  ASSERT_EQ(ErrorState, 0);
-  for (int i = 1; i <= 2; ++i) EXPECT_NEAR(rhs[i], expected[i], 1E-15L * std::fabs(expected[i]));
-}
-
-// Row 1 (fewest entries) is pivoted first.  Of its entries 10, 1.5 and 0.5 only
-// the first two are within 0.1 of the largest; 1.5 sits in the shorter column.
-// Pivoting on column 2 eliminates only row 2, which gets a fill-in in column
-// 3; a pivot in column 3 would have put a fill-in at (3, 2) instead.
-TEST(SparseLU, ThresholdPivotPrefersTheShorterColumnAmongLargeEntries) {
-  const std::vector<MatrixEntry> entries{
-      {1, 1, 10}, {1, 2, 1.5L}, {1, 3, 0.5L},                 //
-      {2, 1, 2}, {2, 2, 3}, {2, 4, 1}, {2, 5, 4},              //
-      {3, 1, 1}, {3, 3, 5}, {3, 5, 2}, {3, 6, 3},              //
-      {4, 1, 3}, {4, 4, 7}, {4, 5, 1}, {4, 6, 2},              //
-      {5, 1, 4}, {5, 4, 1}, {5, 5, 6}, {5, 6, 1},              //
-      {6, 1, 1}, {6, 4, 2}, {6, 5, 1}, {6, 6, 8}};
-  LoadMatrix(6, entries);
-  std::vector<Extended> rhs{0, 1, 2, 3, 4, 5, 6};
-  const std::vector<Extended> b = rhs;
-  SparseLUSolve(rhs);
-  ASSERT_EQ(ErrorState, 0);
-  EXPECT_LT(RelativeResidual(6, entries, rhs, b), 1E-17L);
-  bool fillAt23 = false, anyAt32 = false;
-  for (auto* e = MainBlock->RowHead[2]; e; e = e->RowNext) {
-    if (e->Col == 3) fillAt23 = e->VarNo == 0 && e->EqnHndl == nullptr;
+  for (const Extended tiny : {1E-25L, 1E-10L}) {
+    const std::vector<MatrixEntry> entries{{1, 1, tiny}, {1, 2, 1}, {2, 1, 1}, {2, 2, 1}};
+    LoadMatrix(2, entries);
+    std::vector<Extended> rhs{0, 1, 2};
+    const auto expected = DenseSolve(ToDense(2, entries), rhs);
+    SparseLUSolve(rhs);
+    ASSERT_EQ(ErrorState, 0);
+    for (int i = 1; i <= 2; ++i) EXPECT_NEAR(rhs[i], expected[i], 1E-17L * std::fabs(expected[i]));
   }
-  for (auto* e = MainBlock->RowHead[3]; e; e = e->RowNext) anyAt32 |= e->Col == 2;
-  EXPECT_TRUE(fillAt23);
-  EXPECT_FALSE(anyAt32);
 }
 
 TEST(SparseLU, RandomSystemsMatchDenseEliminationAndKeepTheirStructure) {
@@ -198,21 +177,12 @@ TEST(SparseLU, RandomSystemsMatchDenseEliminationAndKeepTheirStructure) {
         ASSERT_NEAR(x[i], dense[i], 1E-10L * (1 + std::fabs(dense[i]))) << "system " << system;
       }
     }
-    // Original elements keep their row and column; every addition is fill-in.
-    const auto after = Positions(n);
-    for (const auto& [element, rc] : before) ASSERT_EQ(after.at(element), rc);
-    for (const auto& [element, rc] : after) {
-      if (before.count(element)) continue;
-      ASSERT_EQ(element->VarNo, 0);
-      ASSERT_EQ(element->EqnHndl, nullptr);
-    }
+    // The factors live apart: the structure keeps its elements where they were.
+    ASSERT_EQ(Positions(n), before);
     if (system % 20 == 0) {
-      // The next Newton iteration refills the values (fill-in with 0) and
-      // solves again on the grown structure.
-      for (int r = 1; r <= n; ++r) {
-        for (auto* e = MainBlock->RowHead[r]; e; e = e->RowNext) {
-          e->Value = e->EqnHndl ? cells.at({e->Row, e->Col}) : 0;
-        }
+      // The next Newton iteration refills the values and solves again.
+      for (const auto& [element, rc] : before) {
+        const_cast<SparseMatrixRecordType*>(element)->Value = cells.at(rc);
       }
       std::vector<Extended> again = b;
       SparseLUSolve(again);
@@ -222,14 +192,152 @@ TEST(SparseLU, RandomSystemsMatchDenseEliminationAndKeepTheirStructure) {
   }
 }
 
+std::vector<MatrixEntry> DenseRandomEntries(int n, std::mt19937& rng, Extended diagonalScale) {
+  std::uniform_real_distribution<double> value(-1, 1);
+  std::vector<MatrixEntry> entries;
+  for (int r = 1; r <= n; ++r) {
+    for (int c = 1; c <= n; ++c) entries.push_back({r, c, (r == c ? diagonalScale : 1) * value(rng)});
+  }
+  return entries;
+}
+
+// Where fill-in has made the matrix full the factorisation goes on densely:
+// sizes about the width of its panels, odd ones too, and a weak diagonal
+// that forces rows to be exchanged.
+TEST(SparseLU, FullSystemsMatchDenseElimination) {
+  std::mt19937 rng(99);
+  for (const int n : {40, 65, 97, 150}) {
+    ResetAllGlobalState();
+    const auto entries = DenseRandomEntries(n, rng, 0.01L);
+    LoadMatrix(n, entries);
+    std::vector<Extended> b(n + 1, 0);
+    for (int i = 1; i <= n; ++i) b[i] = std::sin(Extended(i));
+    std::vector<Extended> x = b;
+    SparseLUSolve(x);
+    ASSERT_EQ(ErrorState, 0) << n;
+    const auto dense = DenseSolve(ToDense(n, entries), b);
+    for (int i = 1; i <= n; ++i) ASSERT_NEAR(x[i], dense[i], 1E-12L * (1 + std::fabs(dense[i]))) << n;
+  }
+}
+
+// An equation that repeats another must end in the singular-block error,
+// also when the repeat is found in the full part of a large block.
+TEST(SparseLU, RepeatedEquationInAFullBlockIsSingular) {
+  std::mt19937 rng(5);
+  for (const int n : {6, 100}) {
+    ResetAllGlobalState();
+    auto entries = DenseRandomEntries(n, rng, 1);
+    for (auto& e : entries) {
+      if (e.row == n - 1) e.value = entries[(2 - 1) * n + (e.col - 1)].value;
+    }
+    SolvingBlockNo = 4;
+    LoadMatrix(n, entries);
+    std::vector<Extended> rhs(n + 1, 1);
+    SparseLUSolve(rhs);
+    EXPECT_EQ(ErrorState, 19) << n;
+    EXPECT_EQ(ErrorArgs[1], "4");
+    for (int i = 1; i <= n; ++i) EXPECT_EQ(rhs[i], 1);
+  }
+}
+
+// An arrow (a full first row and column on a diagonal) fills in completely
+// when its first column goes first; in the fill-reducing order it goes last
+// and the factors stay as sparse as the matrix.
+TEST(SparseLU, FillReducingOrderKeepsAnArrowSparse) {
+  const int n = 2000;
+  std::vector<MatrixEntry> entries{{1, 1, n}};
+  for (int i = 2; i <= n; ++i) {
+    entries.push_back({1, i, 1});
+    entries.push_back({i, 1, 1});
+    entries.push_back({i, i, 4});
+  }
+  LoadMatrix(n, entries);
+  std::vector<Extended> b(n + 1, 1);
+  std::vector<Extended> x = b;
+  SparseLUSolve(x);
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_LT(RelativeResidual(n, entries, x, b), 1E-16L);
+  EXPECT_LT(LastFactorEntries, 4u * n);
+}
+
+// The entries of the block's range, as they stand now (numbered from 1).
+std::vector<MatrixEntry> EntriesOf(const BlockRec& block) {
+  std::vector<MatrixEntry> entries;
+  for (int r = block.RowStart; r <= block.RowStop; ++r) {
+    for (auto* e = block.RowHead[r]; e; e = e->RowNext) {
+      if (e->Col < block.RowStart || e->Col > block.RowStop) continue;
+      entries.push_back({r - block.RowStart + 1, e->Col - block.RowStart + 1, e->Value});
+    }
+  }
+  return entries;
+}
+
+// The column order found for one Newton iteration serves the next ones while
+// the structure stays the same, and is found anew whenever it changes.
+TEST(SparseLU, KeptOrderServesWhileTheStructureStaysTheSame) {
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    bool analysedAgain;
+  };
+  const std::vector<MatrixEntry> start{{1, 1, 2}, {1, 3, 1}, {2, 2, 3}, {2, 4, 1}, {3, 1, 1},
+                                       {3, 3, 4}, {4, 2, 1}, {4, 4, 5}, {4, 1, 2}};
+  const std::vector<Change> changes{
+      {"new values", [] {
+         for (auto* e = MainBlock->RowHead[2]; e; e = e->RowNext) e->Value *= -3;
+       }, false},
+      {"an element more", [] { AddSparseElement(*MainBlock, 3, 2, 2, nullptr, 7); }, true},
+      {"two rows exchanged", [] { PermuteRows({0, 2, 1, 3, 4}); }, true},
+      {"two columns exchanged", [] { PermuteColumns({0, 1, 2, 4, 3}); }, true},
+      {"the row lists rebuilt in another order", [] {
+         AddSparseElement(*MainBlock, 1, 4, 4, nullptr, 0.5L);
+         RebuildColumnLists();
+       }, true},
+      {"the structure built again alike", [&start] { LoadMatrix(4, start); }, true},
+      {"a smaller range", [] {
+         MainBlock->RowStart = 2;
+         MainBlock->RowStop = 3;
+       }, true},
+  };
+  LoadMatrix(4, start);
+  std::vector<Extended> x{0, 1, 2, 3, 4};
+  SparseLUSolve(x);
+  ASSERT_EQ(ErrorState, 0);
+  for (const Change& change : changes) {
+    const long analyses = SparseAnalysesMade;
+    change.apply();
+    const auto entries = EntriesOf(*MainBlock);
+    const int first = MainBlock->RowStart;
+    const int n = MainBlock->RowStop - first + 1;
+    std::vector<Extended> b(n + 1, 0), x(MainBlock->RowStop + 1, 0);
+    for (int i = 1; i <= n; ++i) x[first + i - 1] = b[i] = i;
+    const auto expected = DenseSolve(ToDense(n, entries), b);
+    SparseLUSolve(x);
+    ASSERT_EQ(ErrorState, 0) << change.what;
+    EXPECT_EQ(SparseAnalysesMade - analyses, change.analysedAgain ? 1 : 0) << change.what;
+    for (int i = 1; i <= n; ++i) {
+      EXPECT_NEAR(x[first + i - 1], expected[i], 1E-17L * (1 + std::fabs(expected[i]))) << change.what;
+    }
+  }
+}
+
+// A shortage while ordering the columns, and one while factorising with a
+// kept order.
 TEST(SparseLU, MemoryShortageEndsTheSolveWithItsMessage) {
-  LoadMatrix(2, {{1, 1, 1}, {2, 2, 1}});
-  std::vector<Extended> rhs{0, 1, 2};
-  InjectAllocationFailures(1);
-  SparseLUSolve(rhs);
-  EXPECT_EQ(ErrorState, 75);
-  EXPECT_EQ(rhs[1], 1);
-  EXPECT_EQ(rhs[2], 2);
+  for (const bool orderKept : {false, true}) {
+    ResetAllGlobalState();
+    LoadMatrix(2, {{1, 1, 1}, {2, 2, 1}});
+    std::vector<Extended> rhs{0, 1, 2};
+    if (orderKept) {
+      SparseLUSolve(rhs);
+      ASSERT_EQ(ErrorState, 0);
+    }
+    InjectAllocationFailures(1);
+    SparseLUSolve(rhs);
+    EXPECT_EQ(ErrorState, 75);
+    EXPECT_EQ(rhs[1], 1);
+    EXPECT_EQ(rhs[2], 2);
+  }
 }
 
 }  // namespace
