@@ -1,0 +1,144 @@
+// One fuzz input taken along the whole road of the headless command line: the
+// bytes are read as a model file, set up and solved the way "/SOLVE" does,
+// then read again and set up the way "/CHECK" does.  Shared by the libFuzzer
+// target and the plain test that replays its corpus.
+//
+// Every run has a budget so that no input can hang the fuzzer: the solver's
+// stop criteria allow few iterations and seconds, and once the run is over its
+// time the interrupt poll asks to stop, as Esc would.  Loops that never poll
+// are left to the fuzzer's own time-out.
+//
+// Besides the sanitizers, one check of our own: a run that fails (an error
+// state, an unbalanced model) must have told the user something.  A failure
+// with no alert at all would leave the command line's standard error empty.
+#pragma once
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "compiler/compile_driver.h"
+#include "compiler/solve_model.h"
+#include "core/check_summary.h"
+#include "core/error_state.h"
+#include "core/folders.h"
+#include "core/global_reset.h"
+#include "core/model.h"
+#include "core/program_state.h"
+#include "core/progress_window.h"
+#include "core/recording_user_interface.h"
+#include "core/settings.h"
+#include "files/model_text.h"
+#include "files/solution_text.h"
+#include "solver/random_values.h"
+
+namespace zol::fuzz {
+
+// The budget of one run (the solve and the check each get it).
+struct RunBudget {
+  std::chrono::milliseconds time{3000};
+  SmallInt iterations = 100;  // Newton iterations a block
+};
+
+// Answers questions with their default button, as the headless interface
+// does, and asks to stop once the run is over its time.
+class BudgetedUserInterface : public RecordingUserInterface {
+ public:
+  explicit BudgetedUserInterface(std::chrono::milliseconds budget)
+      : deadline_(std::chrono::steady_clock::now() + budget) {}
+  bool overBudget = false;
+
+  bool PollInterrupt() override {
+    if (std::chrono::steady_clock::now() > deadline_) overBudget = true;
+    return overBudget;
+  }
+  // Nothing to keep between runs but whether something was shown.
+  void AddWarning(const std::string&) override {}
+
+ private:
+  std::chrono::steady_clock::time_point deadline_;
+};
+
+// The model file every run reads, one per process, removed at exit.
+inline const std::string& ModelFilePath() {
+  static const std::string path = [] {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("zol_model_fuzz_" + std::to_string(::getpid()) + ".txt");
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove(ModelFilePath(), ignored);
+    });
+    return file.string();
+  }();
+  return path;
+}
+
+// The start-up state of a command-line run with the model file read in;
+// false when the file could not be read (reported like any error).
+inline bool StartRun(const RunBudget& budget) {
+  ResetAllGlobalState();
+  SetProgramFolders(RunningProgramFile());
+  InitProgramState(nullptr);
+  SetRandomSeed(1);  // the same input runs the same way every time
+  StopCriteria.Iterations = budget.iterations;
+  StopCriteria.Time = static_cast<std::int32_t>((budget.time.count() + 999) / 1000);
+  return LoadModelTextFile(ModelFilePath());
+}
+
+// A failure the user was told nothing about.
+[[noreturn]] inline void SilentFailure(const char* road) {
+  std::fprintf(stderr, "silent failure after %s: ErrorState %d, degrees of freedom %d\n", road,
+               static_cast<int>(ErrorState), static_cast<int>(DegreesOfFreedom));
+  std::abort();
+}
+
+// "/SOLVE": set up and solve, then the Solution text.
+inline void SolveRoad(const RunBudget& budget) {
+  BudgetedUserInterface ui(budget.time);
+  SetUserInterface(&ui);
+  if (StartRun(budget)) {
+    HiddenRun = true;
+    ErrorState = 0;
+    SetUpEquations(false, false);
+    const bool failed = ErrorState > 0 || DegreesOfFreedom != 0;
+    if (!ui.overBudget) {
+      if (failed && ui.alerts.empty()) SilentFailure("/SOLVE");
+      if (!failed) SolutionText(*MainBlock, CurrentSolutionTextFilter());
+    }
+  }
+  SetUserInterface(nullptr);
+}
+
+// "/CHECK": set up without solving, then the Check summary.
+inline void CheckRoad(const RunBudget& budget) {
+  BudgetedUserInterface ui(budget.time);
+  SetUserInterface(&ui);
+  if (StartRun(budget)) {
+    ErrorState = 0;
+    CheckOnlyMode = true;
+    SetUpEquations(false, false);
+    if (!ui.overBudget) {
+      if (ErrorState != 0 && ui.alerts.empty()) SilentFailure("/CHECK");
+      if (ErrorState == 0) CheckSummaryText(MainBlock, 0);
+    }
+  }
+  SetUserInterface(nullptr);
+}
+
+inline void RunModelInput(const std::uint8_t* data, std::size_t size, const RunBudget& budget = {}) {
+  {
+    std::ofstream file(ModelFilePath(), std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  SolveRoad(budget);
+  CheckRoad(budget);
+}
+
+}  // namespace zol::fuzz
