@@ -27,7 +27,7 @@ tools/setup.sh --fuzz
 
 for target in "${targets[@]}"; do
   work=build-fuzz/$target
-  mkdir -p "$work/corpus" "$work/findings" "$work/seeds"
+  mkdir -p "$work/corpus" "$work/findings" "$work/seeds" "$work/models"
   case "$target" in
     tokeniser)
       corpus=tests/fixtures/tokeniser_corpus
@@ -45,6 +45,7 @@ for target in "${targets[@]}"; do
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"
+  export ZOL_FUZZ_MODEL_DIR=$PWD/$work/models
   # Leaks are the sanitizer suite's business (./test.sh --asan); here they
   # would drown the other findings.
   "build-fuzz/${target}_fuzz" "${options[@]}" -max_total_time="$seconds" -detect_leaks=0 \
@@ -54,5 +55,6 @@ for target in "${targets[@]}"; do
   # Keep the corpus small: only inputs that reach new edges join it.
   "build-fuzz/${target}_fuzz" "${options[@]}" -detect_leaks=0 -merge=1 -use_counters=0 \
     "$corpus" "$work/corpus" > "$work/merge.txt" 2>&1
+  rm -rf "$work/models"
   echo "$target: $(ls "$work/findings" | wc -l) finding(s) in $work/findings"
 done

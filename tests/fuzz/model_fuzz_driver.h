@@ -18,7 +18,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -66,18 +65,23 @@ class BudgetedUserInterface : public RecordingUserInterface {
   std::chrono::steady_clock::time_point deadline_;
 };
 
-// The model file every run reads, one per process, removed at exit.
+// The model file every run reads, one per process, removed at exit; in
+// $ZOL_FUZZ_MODEL_DIR when set (the fuzz script's own folder, which also
+// collects the files of runs that crashed), else in the temporary folder.
+// The name is never destroyed, so the exit handler may still read it.
 inline const std::string& ModelFilePath() {
-  static const std::string path = [] {
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("zol_model_fuzz_" + std::to_string(::getpid()) + ".txt");
+  static const std::string* path = [] {
+    const char* dir = std::getenv("ZOL_FUZZ_MODEL_DIR");
+    const std::filesystem::path folder = dir ? dir : std::filesystem::temp_directory_path();
+    auto* name = new std::string(
+        (folder / ("zol_model_fuzz_" + std::to_string(::getpid()) + ".txt")).string());
     std::atexit([] {
       std::error_code ignored;
       std::filesystem::remove(ModelFilePath(), ignored);
     });
-    return file.string();
+    return name;
   }();
-  return path;
+  return *path;
 }
 
 // The start-up state of a command-line run with the model file read in;
@@ -92,53 +96,59 @@ inline bool StartRun(const RunBudget& budget) {
   return LoadModelTextFile(ModelFilePath());
 }
 
-// A failure the user was told nothing about.
-[[noreturn]] inline void SilentFailure(const char* road) {
-  std::fprintf(stderr, "silent failure after %s: ErrorState %d, degrees of freedom %d\n", road,
-               static_cast<int>(ErrorState), static_cast<int>(DegreesOfFreedom));
-  std::abort();
+// What a failed run that showed no alert left behind; empty when the run
+// passed, failed with a message, or ran out of its budget.
+inline std::string SilentFailure(const BudgetedUserInterface& ui, bool failed, const char* road) {
+  if (!failed || ui.overBudget || !ui.alerts.empty()) return {};
+  return std::string("silent failure after ") + road + ": ErrorState " +
+         std::to_string(ErrorState) + ", degrees of freedom " + std::to_string(DegreesOfFreedom);
 }
 
 // "/SOLVE": set up and solve, then the Solution text.
-inline void SolveRoad(const RunBudget& budget) {
+inline std::string SolveRoad(const RunBudget& budget) {
   BudgetedUserInterface ui(budget.time);
   SetUserInterface(&ui);
+  std::string silent;
   if (StartRun(budget)) {
     HiddenRun = true;
     ErrorState = 0;
     SetUpEquations(false, false);
     const bool failed = ErrorState > 0 || DegreesOfFreedom != 0;
-    if (!ui.overBudget) {
-      if (failed && ui.alerts.empty()) SilentFailure("/SOLVE");
-      if (!failed) SolutionText(*MainBlock, CurrentSolutionTextFilter());
-    }
+    silent = SilentFailure(ui, failed, "/SOLVE");
+    if (!failed && !ui.overBudget) SolutionText(*MainBlock, CurrentSolutionTextFilter());
   }
   SetUserInterface(nullptr);
+  return silent;
 }
 
 // "/CHECK": set up without solving, then the Check summary.
-inline void CheckRoad(const RunBudget& budget) {
+inline std::string CheckRoad(const RunBudget& budget) {
   BudgetedUserInterface ui(budget.time);
   SetUserInterface(&ui);
+  std::string silent;
   if (StartRun(budget)) {
     ErrorState = 0;
     CheckOnlyMode = true;
     SetUpEquations(false, false);
-    if (!ui.overBudget) {
-      if (ErrorState != 0 && ui.alerts.empty()) SilentFailure("/CHECK");
-      if (ErrorState == 0) CheckSummaryText(MainBlock, 0);
-    }
+    const bool failed = ErrorState != 0;
+    silent = SilentFailure(ui, failed, "/CHECK");
+    if (!failed && !ui.overBudget) CheckSummaryText(MainBlock, 0);
   }
   SetUserInterface(nullptr);
+  return silent;
 }
 
-inline void RunModelInput(const std::uint8_t* data, std::size_t size, const RunBudget& budget = {}) {
+// Both roads; answers the silent failures met, empty when none.
+inline std::string RunModelInput(const std::uint8_t* data, std::size_t size,
+                                 const RunBudget& budget = {}) {
   {
     std::ofstream file(ModelFilePath(), std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  SolveRoad(budget);
-  CheckRoad(budget);
+  std::string silent = SolveRoad(budget);
+  const std::string checked = CheckRoad(budget);
+  if (!checked.empty()) silent += (silent.empty() ? "" : "; ") + checked;
+  return silent;
 }
 
 }  // namespace zol::fuzz
