@@ -9,7 +9,8 @@
 # "model" (a model text through the set-up pass and the solve); default both.
 # ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
 # past crashes, time-outs and memory exhaustion and keep each failing input in
-# build-fuzz/TARGET/findings/.  The log is build-fuzz/TARGET/log.txt.
+# build-fuzz/TARGET/findings/.  The log is build-fuzz/TARGET/log.txt; files
+# that models write (PRINT) land in build-fuzz/TARGET/files/.
 #
 # Afterwards the inputs that reached new code are merged into the corpus the
 # normal test suite replays (tests/fixtures/tokeniser_corpus,
@@ -22,11 +23,12 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(tokeniser model)
 workers=${ZOL_FUZZ_WORKERS:-1}
+root=$PWD
 
 tools/setup.sh --fuzz
 
 for target in "${targets[@]}"; do
-  work=build-fuzz/$target
+  work=$root/build-fuzz/$target
   mkdir -p "$work/corpus" "$work/findings" "$work/seeds" "$work/models"
   case "$target" in
     tokeniser)
@@ -39,22 +41,25 @@ for target in "${targets[@]}"; do
          tests/fuzz/known_faults/model/* "$work/seeds/"
       # A run has its own budget of 3 s a road; the time-out catches loops
       # that never look at it.
-      options=(-max_len=4096 -timeout=30 -rss_limit_mb=2048 -dict=tests/fuzz/model.dict) ;;
+      options=(-max_len=4096 -timeout=30 -rss_limit_mb=2048 -dict="$root/tests/fuzz/model.dict") ;;
     *)
       echo "unknown fuzz target: $target (tokeniser or model)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"
-  export ZOL_FUZZ_MODEL_DIR=$PWD/$work/models
+  export ZOL_FUZZ_MODEL_DIR=$work/models
+  mkdir -p "$work/files"
+  cd "$work/files"
   # Leaks are the sanitizer suite's business (./test.sh --asan); here they
   # would drown the other findings.
-  "build-fuzz/${target}_fuzz" "${options[@]}" -max_total_time="$seconds" -detect_leaks=0 \
+  "$root/build-fuzz/${target}_fuzz" "${options[@]}" -max_total_time="$seconds" -detect_leaks=0 \
     -fork="$workers" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
-    -artifact_prefix="$work/findings/" "$work/corpus" "$corpus" "$work/seeds" \
+    -artifact_prefix="$work/findings/" "$work/corpus" "$root/$corpus" "$work/seeds" \
     2>&1 | tee "$work/log.txt" | grep -E '^#[0-9]+: cov|^INFO: exiting|^==[0-9]+== ?ERROR|^SUMMARY' || true
   # Keep the corpus small: only inputs that reach new edges join it.
-  "build-fuzz/${target}_fuzz" "${options[@]}" -detect_leaks=0 -merge=1 -use_counters=0 \
-    "$corpus" "$work/corpus" > "$work/merge.txt" 2>&1
+  "$root/build-fuzz/${target}_fuzz" "${options[@]}" -detect_leaks=0 -merge=1 -use_counters=0 \
+    "$root/$corpus" "$work/corpus" > "$work/merge.txt" 2>&1
+  cd "$root"
   rm -rf "$work/models"
   echo "$target: $(ls "$work/findings" | wc -l) finding(s) in $work/findings"
 done
