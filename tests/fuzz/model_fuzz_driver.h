@@ -58,7 +58,7 @@ class BudgetedUserInterface : public RecordingUserInterface {
     if (std::chrono::steady_clock::now() > deadline_) overBudget = true;
     return overBudget;
   }
-  // Nothing to keep between runs but whether something was shown.
+  // Warnings are not kept: a run is judged by its alerts.
   void AddWarning(const std::string&) override {}
 
  private:
