@@ -1,11 +1,33 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need (quietly, and
-# only those that are missing), then configures and builds in build/.
+# only those that are missing), then configures and builds one tree:
+#   tools/setup.sh          the normal build in build/ (or $ZOL_BUILD_DIR)
+#   tools/setup.sh --asan   AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan/
+#   tools/setup.sh --fuzz   the libFuzzer targets of tests/fuzz, with clang, in build-fuzz/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev)
+mode=${1:-}
+case "$mode" in
+  "")
+    build_dir=${ZOL_BUILD_DIR:-build}
+    configure=(-S . -DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+  --asan)
+    # g++ brings the sanitizer runtimes with it.
+    build_dir=build-asan
+    configure=(-S . -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOL_SANITIZE=ON) ;;
+  --fuzz)
+    # The fuzzing runtime is only a recommendation of clang's.
+    packages+=(clang libclang-rt-dev)
+    build_dir=build-fuzz
+    configure=(-S tests/fuzz -DCMAKE_CXX_COMPILER=clang++) ;;
+  *)
+    echo "usage: tools/setup.sh [--asan | --fuzz]" >&2
+    exit 2 ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -20,8 +42,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-build_dir=${ZOL_BUILD_DIR:-build}
 if [ ! -f "$build_dir/build.ninja" ]; then
-  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake "${configure[@]}" -B "$build_dir" -G Ninja >/dev/null
 fi
 cmake --build "$build_dir" --parallel "${ZOL_JOBS:-$(nproc)}"

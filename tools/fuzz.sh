@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of tests/fuzz with clang (libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer) in build-fuzz/ and runs them one after the other:
+#
+#   tools/fuzz.sh [SECONDS] [TARGET...]
+#
+# SECONDS is the time of each target (default 300); the targets are
+# "tokeniser" (one line through comment stripping and the tokeniser) and
+# "model" (a model text through the set-up pass and the solve); default both.
+# ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
+# past crashes, time-outs and memory exhaustion and keep each failing input in
+# build-fuzz/TARGET/findings/.  The log is build-fuzz/TARGET/log.txt; files
+# that models write (PRINT) land in build-fuzz/TARGET/files/.
+#
+# Afterwards the inputs that reached new code are merged into the corpus the
+# normal test suite replays (tests/fixtures/tokeniser_corpus,
+# tests/fixtures/model_fuzz_corpus).  The model target also starts from the
+# examples, the model corpus, the model fixtures and tests/fuzz/known_faults.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-300}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model)
+workers=${ZOL_FUZZ_WORKERS:-1}
+root=$PWD
+
+tools/setup.sh --fuzz
+
+for target in "${targets[@]}"; do
+  work=$root/build-fuzz/$target
+  mkdir -p "$work/corpus" "$work/findings" "$work/seeds" "$work/models"
+  case "$target" in
+    tokeniser)
+      corpus=tests/fixtures/tokeniser_corpus
+      find tests/fuzz/known_faults/tokeniser -type f -exec cp {} "$work/seeds/" \;
+      options=(-max_len=1024 -timeout=10) ;;
+    model)
+      corpus=tests/fixtures/model_fuzz_corpus
+      cp examples/*.txt tests/models/*.txt tests/fixtures/models/*.txt "$work/seeds/"
+      find tests/fuzz/known_faults/model -type f -exec cp {} "$work/seeds/" \;
+      # A run has its own budget of 3 s a road; the time-out catches loops
+      # that never look at it.
+      options=(-max_len=4096 -timeout=30 -rss_limit_mb=2048 -dict="$root/tests/fuzz/model.dict") ;;
+    *)
+      echo "unknown fuzz target: $target (tokeniser or model)" >&2
+      exit 2 ;;
+  esac
+  echo "Fuzzing $target for $seconds s with $workers worker(s)"
+  export ZOL_FUZZ_MODEL_DIR=$work/models
+  mkdir -p "$work/files"
+  cd "$work/files"
+  # Leaks are the sanitizer suite's business (./test.sh --asan); here they
+  # would drown the other findings.
+  "$root/build-fuzz/${target}_fuzz" "${options[@]}" -max_total_time="$seconds" -detect_leaks=0 \
+    -fork="$workers" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+    -artifact_prefix="$work/findings/" "$work/corpus" "$root/$corpus" "$work/seeds" \
+    2>&1 | tee "$work/log.txt" | grep -E '^#[0-9]+: cov|^INFO: exiting|^==[0-9]+== ?ERROR|^SUMMARY' || true
+  # Keep the corpus small: only inputs that reach new edges join it.
+  "$root/build-fuzz/${target}_fuzz" "${options[@]}" -detect_leaks=0 -merge=1 -use_counters=0 \
+    "$root/$corpus" "$work/corpus" > "$work/merge.txt" 2>&1
+  cd "$root"
+  rm -rf "$work/models"
+  echo "$target: $(ls "$work/findings" | wc -l) finding(s) in $work/findings"
+done
