@@ -4,30 +4,24 @@
 // function's code byte with its sub-code written in as the first argument, so
 // that the postfix conversion reads the call as an operator.
 #include "compiler/call_scanning.h"
-#include "compiler/code_arrays.h"
-#include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
 #include "compiler/equation_records.h"
 #include "compiler/name_compiler.h"
 #include "compiler/name_scanning.h"
-#include "compiler/builtin_argument_rewrites.h"
-#include "compiler/sum_product.h"
+#include "compiler/builtin_families.h"
+#include "compiler/list_calls.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/function_table.h"
 #include "core/model.h"
 #include "core/number_text.h"
-#include "core/variable_lookup.h"
 
 namespace zol {
 
 namespace {
 
 enum CallCode : int {
-  SumCode = 195,
-  ProductCode = 196,
   UserMessageCode = 198,
-  ConvertCode = 201,
   ListCode = 233,
   ArrayElementCode = 234,
   InterpolateCode = 241,
@@ -36,85 +30,17 @@ enum CallCode : int {
   LookupCode = 244,
   LookupColCode = 245,
   LookupRowCode = 246,
-  OneArgumentCode = 247,
-  UnitSystemCode = 248,
-  TwoArgumentCode = 249,
-  ThreeArgumentCode = 250,
   IntegralCode = 251,
   TableValueCode = 252,
 };
 
 constexpr int FunctionNameKind = 1;
-constexpr int ListSumSubCode = 4;
-constexpr int ListProductSubCode = 5;
 
 // The table and integral functions are compiled by their own compilers,
 // which this program does not have yet: their names stay undefined.
 bool CompiledElsewhere(int code) {
   return (code >= InterpolateCode && code <= LookupRowCode) || code == IntegralCode ||
          code == TableValueCode;
-}
-
-// Inside a user routine the limits of an element range may name locals:
-// each such name becomes the local's current value.
-void ResolveLocalRangeLimits(std::string& text, size_t from) {
-  if (CurrentRoutine <= 0) return;
-  const size_t dots = text.find("..", from);
-  if (dots == std::string::npos) return;
-  const size_t open = text.rfind('[', dots);
-  const size_t close = text.find(']', dots);
-  if (open == std::string::npos || close == std::string::npos) return;
-  // Each name of the bound, left to right, until one is no local.
-  auto replaceLimit = [&](size_t first, size_t last) {
-    size_t at = first;
-    while (at < last) {
-      const bool delimiter = NameDelimiters.find(text[at]) != std::string::npos;
-      const bool startsName = !delimiter && NumberStartChars.find(text[at]) == std::string::npos;
-      size_t end = at + 1;
-      while (!delimiter && end < last && NameDelimiters.find(text[end]) == std::string::npos) ++end;
-      if (startsName) {
-        std::int32_t inUse = 0;
-        Extended value = 0;
-        if (FindLocalVariable(text.substr(at, end - at), CurrentRoutine, inUse, value) < 0) return;
-        const std::string digits = std::to_string(RoundReal(value));
-        text.replace(at, end - at, digits);
-        last = last - (end - at) + digits.size();
-        end = at + digits.size();
-      }
-      at = end;
-    }
-  };
-  replaceLimit(dots + 2, close);
-  replaceLimit(open + 1, dots);
-}
-
-// A list call (MIN, MAX, AVERAGE, Print, and the list form of SUM and
-// PRODUCT): the values are collected into a call record and their count is
-// written before the ")".
-void CompileListCall(std::string& text, size_t open, const std::string& upperName) {
-  FunctionRefRec* record = new FunctionRefRec;
-  record->theFuncNo = -3;
-  record->FuncName = upperName;
-  AppendNArgFunctionRef(record);
-  ListCallInStatement = true;
-  ResolveLocalRangeLimits(text, open);
-  const CallScan scan = ScanCallArguments(text, open + 1, false, record);
-  if (ErrorState != 0) return;
-  text.insert(scan.Close, std::string(1, ArgSeparator) + std::to_string(scan.Count));
-}
-
-// The list form of SUM and PRODUCT takes values only, no arithmetic.
-bool ListFormHoldsOperator(const std::string& text, size_t open) {
-  int depth = 0;
-  for (size_t i = open; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '(') ++depth;
-    if (c == ')' && --depth == 0) return false;
-    if (c == '+' || c == '-' || c == '*' || c == '/' || c == '^' || c == UnaryMinusChar) {
-      return true;
-    }
-  }
-  return false;
 }
 
 // The count check of a function without rules of its own.
@@ -195,40 +121,12 @@ bool CompileBuiltinCall(NameFacts& facts) {
   }
   if (code == ListCode) CompileListCall(text, open, rec.UCName);
 
-  // The special forms.
-  if (code == SumCode || code == ProductCode) {
-    CompileIndexForm(text, open, code == SumCode ? '+' : '*', facts.Name, rec.HelpID);
-    if (ErrorState == NotIndexForm) {
-      ErrorState = 0;
-      ErrorHelpContext = 0;
-      if (ListFormHoldsOperator(text, open)) {
-        SetErrorArg(1, rec.UCName);
-        ErrorHelpContext = code == SumCode ? 122 : 116;
-        ErrorState = 232;
-        return true;
-      }
-      subCode = code == SumCode ? ListSumSubCode : ListProductSubCode;
-      finalCode = ListCode;
-      CompileListCall(text, open, rec.UCName);
-    }
-  } else if (code == ConvertCode) {
-    scan = ScanCallArguments(text, open + 1, false, nullptr);
-    if (ErrorState == 0) CompileConvertArguments(text, scan);
-  } else if (rec.UCName == "UNITSOF$") {
-    if (ErrorState == 0) CompileUnitsOfArgument(text, scan);
-  } else if (rec.UCName == "NARRAYROWS" || rec.UCName == "NARRAYCOLUMNS") {
-    ArraysTableRequested = true;
-    MarkEquationText(CurrentEquation);
-  } else if (code == UnitSystemCode) {
-    if (ErrorState == 0) CompileUnitSystemArgument(text, scan);
-  } else if (rec.UCName == "INTEGRALVALUE") {
-    if (ErrorState == 0) CompileIntegralValueArguments(text, scan);
-  } else if (rec.UCName == "UNCERTAINTYOF") {
-    if (ErrorState == 0) CompileUncertaintyOfArgument(text, scan);
-  } else if (rec.UCName == "CONVERTTEMP") {
-    if (ErrorState == 0) CompileConvertTempArguments(text, scan);
-  } else if (rec.UCName == "RANDOM") {
-    if (ErrorState == 0 || ErrorState == 312) CompileRandomArguments(text, scan);
+  // The special forms, by the family that registered the name.
+  if (const BuiltinArgumentCompiler compileArguments = FindBuiltinArgumentCompiler(rec.UCName)) {
+    BuiltinCallText call{text, open, scan, rec, facts.Name, subCode, finalCode};
+    compileArguments(call);
+    subCode = call.SubCode;
+    finalCode = call.Code;
   }
   if (ErrorState != 0) return true;
   if (CompiledElsewhere(code)) return false;

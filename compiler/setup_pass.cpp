@@ -1,3 +1,6 @@
+// The set-up pass itself: its start, and each statement from the line
+// reader set up (separated, cleaned, compiled, solved at once when it has one
+// unknown).  Lines, "$INCLUDE" and the pass's end have files of their own.
 #include "compiler/setup_pass.h"
 
 #include <algorithm>
@@ -5,46 +8,34 @@
 #include <new>
 #include <string_view>
 
-#include "compiler/alpha_order.h"
 #include "compiler/comments.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
-#include "core/window_table.h"
-#include "windows/compiling/compiling_window.h"
 #include "compiler/conditional_text.h"
 #include "compiler/directive_parser.h"
-#include "core/equations_text.h"
 #include "compiler/name_scanning.h"
 #include "compiler/reusable_equations.h"
+#include "compiler/setup_pass_state.h"
 #include "compiler/solve_model.h"
 #include "compiler/solve_step_services.h"
 #include "compiler/statement_compiler.h"
 #include "compiler/statement_separation.h"
-#include "core/alerts.h"
 #include "core/charsets.h"
-#include "core/check_summary.h"
 #include "core/desktop.h"
 #include "core/error_state.h"
-#include "core/file_names.h"
-#include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/handler_slot.h"
-#include "core/io_errors.h"
 #include "core/memory.h"
-#include "core/messages.h"
 #include "core/model.h"
-#include "core/number_text.h"
-#include "core/string_pool.h"
-#include "solver/single_unknown.h"
 #include "core/program_flags.h"
-#include "core/report_error.h"
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "core/text_helpers.h"
 #include "core/ticks.h"
-#include "core/user_interface.h"
 #include "core/user_interrupt.h"
-#include "core/model_file_reading.h"
+#include "core/window_table.h"
+#include "solver/single_unknown.h"
+#include "windows/compiling/compiling_window.h"
 
 namespace zol {
 
@@ -54,54 +45,18 @@ static HandlerSlot<SetUpPassHandler> LaterWork;
 SetUpPassHandler& SetUpPassWork() { return LaterWork.Get(); }
 void SetSetUpPassHandler(SetUpPassHandler* handler) { LaterWork.Set(handler); }
 
+namespace setup_pass {
+
+PassState Pass;
+
 namespace {
 
-constexpr int ErrUnmatchedComment = 17;
 constexpr int ErrUndefinedName = 15;
-constexpr int ErrModelDocumentIncluded = 238;
 constexpr int ErrTableRunValue = 78;
 constexpr int ErrNeverForgiven = 487;
-constexpr int ErrDuplicateWithoutEnd = 222;
-constexpr int ErrMissingEndIf = 683;
 constexpr int ErrMissingEndDoLast = 701;
-constexpr int MsgBrowseForInclude = 424;
-constexpr int HelpDuplicate = 102;
-constexpr int HelpConditionalText = 432;
 constexpr int HelpDoLast = 464;
 constexpr int UnexpectedSound = 5;
-constexpr size_t IncludeNameStart = 9;  // after "$INCLUDE "
-
-// Where the line being set up came from.
-enum class LineSource { Editor, Outside, VarInfo, DoLast, IncludedFile };
-
-struct PassState {
-  std::string text;          // the Equations text with a CR appended
-  size_t pos = 0;            // reading position in text
-  std::int32_t posLine = 0;  // 0-based line of the reading position
-  // The statement being set up.
-  LineSource source = LineSource::Editor;
-  LinePlacement place;
-  std::int32_t lineEnd = 0;  // editor position after its last character
-  bool isRest = false;       // the text after a statement separator
-  std::string statement;     // as it came, up to its separator, before comments were removed
-  // The text after a statement separator, waiting to be set up: restLine
-  // from restStart on.  A line of many statements is copied once, and each
-  // statement moves restStart on, so that long lines cost their length.
-  bool hasRest = false;
-  std::string restLine;
-  size_t restStart = 0;
-  LinePlacement restPlace;
-  std::int32_t restEnd = 0;
-  LineSource restSource = LineSource::Editor;
-  // Variable-information lines of the block being compiled.
-  BlockRec* varInfoBlock = nullptr;
-  size_t varInfoNext = 0;
-  int keptError = 0;
-  // The last number given to an equation solved as it was read (-1, -2, ...),
-  // so that those equations show in solution order.
-  std::int32_t singleUnknownCounter = 0;
-};
-PassState Pass;
 
 void ResetSetUpPass() {
   Pass = PassState{};
@@ -110,6 +65,8 @@ void ResetSetUpPass() {
   LaterWork.Set(nullptr);
 }
 ZOL_RESET_HOOK(ResetSetUpPass)
+
+}  // namespace
 
 // The text from its first non-blank character on.
 std::string_view LeadingBlanksRemoved(std::string_view text) {
@@ -122,13 +79,13 @@ bool InEditor(LineSource source) { return source == LineSource::Editor; }
 
 void StopReading() { InterruptRequested = true; }
 
-// Colours the text from start to end in the editor; nothing for a line from
-// outside it.
 void ColourText(std::int32_t start, std::int32_t end, int style) {
   EquationsEditorLines* editor = WindowOf<EquationsWindow>().Editor();
   if (editor && start >= 0) editor->SetComment(start, end, style);
 }
 void ColourLine(int style) { ColourText(Pass.place.SelStart, Pass.lineEnd, style); }
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // Start of the pass.
@@ -354,6 +311,8 @@ void SetUpStatement(std::string_view whole) {
   LastStatementStart = selBeg;
 }
 
+}  // namespace
+
 void ProcessSetUpLine(std::string_view line) {
   line = line.substr(0, line.find_last_not_of(' ') + 1);  // all blanks: npos + 1 is 0
   if (!IfActive) {
@@ -381,283 +340,10 @@ void ProcessSetUpLine(std::string_view line) {
   SetUpStatement(line);
 }
 
-// ---------------------------------------------------------------------------
-// Included text files.
-
-void ReadIncludedTextFile(const std::string& name) {
-  ++SetUpLineNo;
-  std::string content;
-  if (!ReadModelFileBytes(ResolveFilePath(FilePart(name)), name, content)) {
-    ReportError(ErrorState, StatementSelBeg, StatementSelEnd, SetUpLineNo);
-    StopReading();
-    return;
-  }
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < content.size()) {
-    size_t end = content.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = content.size();
-    lines.push_back(content.substr(start, end - start));
-    start = end + (content.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-  }
-  const char keptSource = SourceDecimalChar;
-  if (!lines.empty() && lines[0].rfind("{$DS", 0) == 0 && lines[0].size() > 4) {
-    SourceDecimalChar = lines[0][4];
-    lines[0] = lines[0].size() > 6 ? lines[0].substr(6) : std::string();
-  }
-  IncludedTextMode = true;
-  const LineSource keptLineSource = Pass.source;
-  for (size_t i = 0; i < lines.size() && ErrorState == 0 && !InterruptRequested; ++i) {
-    std::string line = lines[i];
-    // The first line too: the text starts right after the "{$DS" mark.
-    ConvertSeparators(line);
-    if (line.empty()) continue;
-    Pass.source = LineSource::IncludedFile;
-    Pass.place = LinePlacement{-1, {}};
-    Pass.lineEnd = -1;
-    Pass.isRest = false;
-    ProcessSetUpLine(line);
-    while (Pass.hasRest && ErrorState == 0 && !InterruptRequested) {
-      Pass.hasRest = false;
-      Pass.isRest = true;
-      ProcessSetUpLine(PendingRest());
-    }
-  }
-  Pass.source = keptLineSource;
-  SourceDecimalChar = keptSource;
-  IncludedTextMode = false;
-}
-
-// Replaces the included file's name in the Equations text by the one the
-// user browsed to.
-void ReplaceIncludedName(const std::string& oldName, const std::string& newName) {
-  const size_t lineStart = static_cast<size_t>(std::max(0, Pass.place.SelStart));
-  const size_t at = EquationsText.find(oldName, lineStart);
-  if (at == std::string::npos) return;
-  EquationsText.replace(at, oldName.size(), newName);
-  Pass.text = EquationsText + '\r';
-  Pass.pos += newName.size() - oldName.size();
-}
-
-void IncludeFile(const std::string& line) {
-  std::string name = line.size() > IncludeNameStart ? line.substr(IncludeNameStart) : "";
-  name.erase(std::remove(name.begin(), name.end(), '\''), name.end());
-  name = name.substr(0, name.find_first_of("{\""));
-  name = TrimBlanks(name);
-  // A folder is no file to browse for: reading it says what it is.
-  if (!LocateFile(name) && !FolderExistsAnyCase(name)) {
-    SetErrorArg(1, name);
-    if (ShowAlert(GetMessageText(MsgBrowseForInclude), AlertWarningYesNo, true) != mrYes) {
-      StopReading();
-      return;
-    }
-    const std::string chosen = SetUpPassWork().BrowseForFile(name);
-    if (chosen.empty()) {
-      StopReading();
-      return;
-    }
-    RememberFolder(FolderPart(chosen));
-    ReplaceIncludedName(name, chosen);
-    name = chosen;
-  }
-  RememberFolder(FolderPart(name).empty() ? CurrentFolder : FolderPart(name));
-  IncludedFiles.push_back({"$Include " + name, SetUpLineNo});
-  const size_t dot = FilePart(name).rfind('.');
-  const std::string extension = dot == std::string::npos ? "" : UpperCase(FilePart(name).substr(dot));
-  if (extension == ".ZOL") {
-    ReportError(ErrModelDocumentIncluded, StatementSelBeg, StatementSelEnd, SetUpLineNo);
-    ErrorState = ErrModelDocumentIncluded;
-    StopReading();
-  } else if (extension == ".VAR" || extension == ".DLF" || extension == ".DLP" ||
-             extension == ".FDL" || extension == ".DLL" || extension == ".LIB" ||
-             extension == ".PRF" || extension == ".EMF" || extension == ".UNT") {
-    if (!SetUpPassWork().IncludeOtherFile(name, extension)) StopReading();
-  } else {
-    ReadIncludedTextFile(name);
-  }
-}
-
-// ---------------------------------------------------------------------------
-// Reading the text.
-
-// The next line to set up; false at the end of the text.
-bool NextSetUpLine(std::string& line) {
-  BlockRec& block = *CurrentBlock;
-  if ((&block != MainBlock || MainEquationsSeen) && Pass.varInfoNext < block.VarInfoEqnList.size()) {
-    line = block.VarInfoEqnList[Pass.varInfoNext++];
-    Pass.source = LineSource::VarInfo;
-    Pass.place = LinePlacement{-1, {}};
-    Pass.lineEnd = -1;
-    return true;
-  }
-  if (Pass.pos >= Pass.text.size()) return false;
-  Pass.source = LineSource::Editor;
-  const size_t end = std::min(Pass.text.find('\r', Pass.pos), Pass.text.size());
-  line = Pass.text.substr(Pass.pos, end - Pass.pos);
-  Pass.place = LinePlacement{static_cast<std::int32_t>(Pass.pos), {}};
-  SetUpLineNo = Pass.posLine;
-  // Past the line and its CR LF.
-  Pass.pos = end + 1;
-  ++Pass.posLine;
-  if (Pass.pos < Pass.text.size() && Pass.text[Pass.pos] == '\n') ++Pass.pos;
-  Pass.lineEnd = static_cast<std::int32_t>(end);
-  return true;
-}
-
-// Joins the lines that follow a line ending in "&".
-void JoinContinuationLines(std::string& line) {
-  for (;;) {
-    const size_t last = line.find_last_not_of(' ');
-    if (last == std::string::npos || line[last] != '&' || Pass.pos >= Pass.text.size()) return;
-    line.resize(last);
-    const auto nextStart = static_cast<std::int32_t>(Pass.pos);
-    const size_t end = std::min(Pass.text.find('\r', Pass.pos), Pass.text.size());
-    Pass.place.JoinedLines.push_back({static_cast<std::int32_t>(line.size()), nextStart});
-    line += Pass.text.substr(Pass.pos, end - Pass.pos);
-    Pass.pos = end + 1;
-    ++Pass.posLine;
-    if (Pass.pos < Pass.text.size() && Pass.text[Pass.pos] == '\n') ++Pass.pos;
-    Pass.lineEnd = static_cast<std::int32_t>(end);
-    ++SetUpLineNo;
-  }
-}
-
-void ReadEquationsText() {
-  Pass.text = EquationsText + '\r';
-  Pass.pos = 0;
-  Pass.posLine = 0;
-  while ((Pass.pos < Pass.text.size() || Pass.hasRest) && ErrorState == 0 && !InterruptRequested) {
-    if (CurrentBlock != Pass.varInfoBlock) {
-      Pass.varInfoBlock = CurrentBlock;
-      Pass.varInfoNext = 0;
-    }
-    std::string fresh;
-    std::string_view line;
-    Pass.isRest = Pass.hasRest;
-    if (Pass.hasRest) {
-      Pass.hasRest = false;
-      line = PendingRest();
-      Pass.place = Pass.restPlace;
-      Pass.lineEnd = Pass.restEnd;
-      Pass.source = Pass.restSource;
-    } else {
-      if (!NextSetUpLine(fresh)) break;
-      if (InEditor(Pass.source)) {
-        if (fresh.empty()) continue;
-        JoinContinuationLines(fresh);
-      }
-      line = fresh;
-    }
-    if (CommentDepth == 0 && InEditor(Pass.source) &&
-        StartsWithNoCase(LeadingBlanksRemoved(line), "$INCLUDE")) {
-      StatementSelBeg = Pass.place.SelStart;
-      StatementSelEnd = Pass.lineEnd;
-      IncludeFile(TrimBlanks(std::string(line)));
-    } else {
-      ProcessSetUpLine(line);
-    }
-  }
-}
-
-void ReadDoLastLines() {
-  CurrentBlock = MainBlock;
-  // A copy of each line: a "$DOLAST" among them empties the list.
-  for (size_t i = 0; DoLastLines && i < DoLastLines->size(); ++i) {
-    if (ErrorState != 0) break;
-    const std::string saved = (*DoLastLines)[i];
-    Pass.source = LineSource::DoLast;
-    Pass.place = LinePlacement{-1, {}};
-    Pass.lineEnd = -1;
-    Pass.isRest = false;
-    ProcessSetUpLine(saved);
-    while (Pass.hasRest && ErrorState == 0) {
-      Pass.hasRest = false;
-      Pass.isRest = true;
-      ProcessSetUpLine(PendingRest());
-    }
-  }
-}
-
-// ---------------------------------------------------------------------------
-// End of the pass.
-
-void ReportPassError(int number, int helpContext) {
-  ErrorState = number;
-  ErrorHelpContext = helpContext;
-  HandleSetUpError();
-}
-
-void ShowCheckSummary() {
-  SetUpPassWork().CountIntegrals();
-  const std::string text = CheckSummaryText(CurrentBlock, 0);
-  if (MacroRunning) {
-    SetPreparedError(text);
-  } else {
-    ShowAlert(text, AlertInformation, false);
-  }
-}
-
-void FinishPass(bool showSummary, bool setUpIntegrals) {
-  CompileEndTick = TickCount();
-  HideCompilingWindow();
-  if (!IfStack.empty() && ErrorState == 0) {
-    SetErrorArg(1, IfStack.back().Text);
-    ReportPassError(ErrMissingEndIf, HelpConditionalText);
-    return;
-  }
-  if (InDoLastSection && ErrorState == 0) {
-    ReportPassError(ErrMissingEndDoLast, HelpDoLast);
-    return;
-  }
-  const bool stopped = InterruptRequested;
-  if (ErrorState == 0 && !stopped && SetUpPassWork().DuplicateLoopOpen()) {
-    StatementSelBeg = StatementSelEnd = LastStatementStart;
-    ReportPassError(ErrDuplicateWithoutEnd, HelpDuplicate);
-  }
-  if (ErrorState == 0) FreeReusableEquations();
-  if (!CheckOnlyMode)
-    for (EquationRec* eqn = CurrentBlock->FirstEqnHndl; eqn; eqn = eqn->NextEqn)
-      if (!eqn->Skip) eqn->Res = UnsetValue;
-  SetUpPassWork().FinishDuplicateLoops();
-
-  if (ErrorState == 0 && !InterruptRequested) {
-    if (SecondPassMayFollow() && NeedSecondPass) return;
-    if (CommentDepth > 0) {
-      StatementSelBeg = CommentStart;
-      StatementSelEnd = static_cast<std::int32_t>(EquationsText.size());
-      ReportPassError(ErrUnmatchedComment, 0);
-    } else {
-      if (!CheckOnlyMode) ModelReady = true;
-      if (CurrentBlock->NAlphaVar > 0) {
-        SortAlphaVar(1, CurrentBlock->NAlphaVar);
-        if (setUpIntegrals) {
-          SetUpPassWork().SetUpIntegralTable();
-          if (ErrorState != 0) {
-            StatementSelBeg = StatementSelEnd = 0;
-            HandleSetUpError();
-            ModelReady = false;
-            return;
-          }
-        }
-      }
-      if (CheckOnlyMode) {
-        if (showSummary) ShowCheckSummary();
-      } else if (!LoadingLibrary) {
-        SolveModel();
-      }
-    }
-  }
-  if (ErrorState != 0) {
-    ModelReady = false;
-    ModelCompiled = false;
-  } else {
-    ModelCompiled = true;
-  }
-}
-
-}  // namespace
+}  // namespace setup_pass
 
 void SetUpPass(bool showSummary, bool setUpIntegrals) {
+  using namespace setup_pass;
   StartPass();
   if (DoLastPassRunning && DoLastLines) {
     if (Pass.keptError > 0) {

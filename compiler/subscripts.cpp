@@ -7,6 +7,7 @@
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
 #include "compiler/name_scanning.h"
+#include "compiler/name_values.h"
 #include "compiler/statement_compiler.h"
 #include "compiler/variables.h"
 #include "core/charsets.h"
@@ -20,8 +21,6 @@
 #include "core/text_helpers.h"
 #include "core/variable_lookup.h"
 #include "core/window_table.h"
-#include "info/constants.h"
-#include "tables/parametric_run.h"
 
 namespace zol {
 
@@ -37,95 +36,70 @@ ZOL_RESET_HOOK(ResetSubscriptState)
 namespace {
 
 constexpr char BracketBlank = '\xB7';  // a blank inside brackets, from the tokeniser
-constexpr long NotWorkedOut = -999;
 constexpr long UnknownInFirstPass = -9990;
-constexpr int ErrLimitOutOfRange = 2022;
-// Limits stay within the range of a 32-bit whole number, so that their sums,
-// differences and products cannot overflow a long.
-constexpr long LargestLimit = 2147483647L;
 
 bool IsArithmetic(char c) {
   return c == '*' || c == '+' || c == '-' || c == '/' || c == UnaryMinusChar;
 }
 
-// Whole number nearest to v, halves upward, kept inside the range of long.
-long RoundToLong(Extended v) {
-  if (!(v < 2147483647.0L)) return 2147483647L;
-  if (!(v > -2147483647.0L)) return -2147483647L;
-  return static_cast<long>(RoundReal(v));
-}
-
-std::string BlockKindAndName(const BlockRec& block) {
-  return std::string(block.isSubProgram ? "Subprogram " : "Module ") + block.Name;
+// A variable of the subscript whose value is not known yet: the second
+// pass may know it, a table run may give it, or it is an error.
+Extended UnknownVariableValue(const std::string& name, std::int32_t n) {
+  const VariableRec& var = *CurrentBlock->Variable[n];
+  if (SetUpPassNo == 2 && var.Extra < 0) return RoundToLong(var.HoldValue);
+  if (SecondPassMayFollow()) {
+    NeedSecondPass = true;
+    return UnknownInFirstPass;
+  }
+  SetSubscriptError();
+  if (UncertaintyActive) {
+    SetErrorArg(1, name);
+    const bool average = CurrentEquation &&
+                         UpperCase(CurrentEquation->PEqn).find("AVERAGE(") != std::string::npos;
+    ErrorState = average ? 660 : 661;
+  }
+  if (TableRunNumber > 0) {
+    long cell = 0;
+    if (ValueFromTableRun(n, cell)) return cell;
+  } else if (CheckOnlyMode) {
+    SetErrorArg(1, "Subscript");
+    SetErrorArg(2, name);
+    SetErrorArg(3, "subscript");
+    ErrorMessageText = GetMessageText(234);
+    if (MinMaxActive) ErrorState = 227;
+    if (LenientCompile) {
+      ErrorState = 0;
+      MarkVariableReferenced(n, "");
+      return -n - 990;
+    }
+  }
+  return -1;
 }
 
 // The value a name stands for inside a subscript.
 Extended SubscriptNameValue(const std::string& name) {
-  const std::string ucName = UpperCase(name);
-  if (ucName.ends_with('#')) {
-    if (ucName == "TABLERUN#") return TableRunNumber;
-    std::string units;
-    const Extended value = LookupConstant(name, units);
-    if (value != UnsetValue) return RoundToLong(value);
-    if (SecondPassMayFollow()) return UnknownInFirstPass;  // LookupConstant asked for pass 2
-    SetError(378, name);
-    return NotWorkedOut;
-  }
-  if (ucName.ends_with('$')) {
-    ErrorHelpContext = 190;
-    ErrorState = 245;
-    return NotWorkedOut;
-  }
-  if (CurrentRoutine > 0) {
-    std::int32_t inUse = 0;
-    Extended value = 0;
-    if (FindLocalVariable(name, CurrentRoutine, inUse, value) < 0) {
+  const NameValue found = LookUpNameValue(name);
+  switch (found.Kind) {
+    case NameValueKind::TableRun: return found.Value;
+    case NameValueKind::Constant: return RoundToLong(found.Value);
+    case NameValueKind::UnknownConstant:
+      if (SecondPassMayFollow()) return UnknownInFirstPass;  // LookupConstant asked for pass 2
       SetError(378, name);
       return NotWorkedOut;
-    }
-    // A local value is known only when the routine runs.
-    if (ErrorState == 0) ErrorState = 481;
-    return value;
-  }
-  const std::int32_t n = FindVariable(name);
-  if (n > 0) {
-    VariableRec& var = *CurrentBlock->Variable[n];
-    if (var.InUse < 0) {
-      MatchNameCaseInEditor(name, var.Name, StatementSelBeg, 2, StatementSelEnd);
-      return RoundToLong(var.Value);
-    }
-    if (SetUpPassNo == 2 && var.Extra < 0) return RoundToLong(var.HoldValue);
-    if (SecondPassMayFollow()) {
-      NeedSecondPass = true;
-      return UnknownInFirstPass;
-    }
-    SetSubscriptError();
-    if (UncertaintyActive) {
-      SetErrorArg(1, name);
-      const bool average = CurrentEquation &&
-                           UpperCase(CurrentEquation->PEqn).find("AVERAGE(") != std::string::npos;
-      ErrorState = average ? 660 : 661;
-    }
-    if (TableRunNumber > 0) {
-      Extended cell = 0;
-      if (ParametricRunValue(n, cell) && std::fabs(cell) < 32766) {
-        UsesTableRun = true;
-        ErrorState = 0;
-        return RoundToLong(cell);
-      }
-    } else if (CheckOnlyMode) {
-      SetErrorArg(1, "Subscript");
-      SetErrorArg(2, name);
-      SetErrorArg(3, "subscript");
-      ErrorMessageText = GetMessageText(234);
-      if (MinMaxActive) ErrorState = 227;
-      if (LenientCompile) {
-        ErrorState = 0;
-        MarkVariableReferenced(n, "");
-        return -n - 990;
-      }
-    }
-    return -1;
+    case NameValueKind::StringName: return NotWorkedOut;
+    case NameValueKind::UnknownLocal:
+      SetError(378, name);
+      return NotWorkedOut;
+    case NameValueKind::Local:
+      // A local value is known only when the routine runs.
+      if (ErrorState == 0) ErrorState = 481;
+      return found.Value;
+    case NameValueKind::KnownVariable:
+      MatchNameCaseInEditor(name, CurrentBlock->Variable[found.Number]->Name, StatementSelBeg, 2,
+                            StatementSelEnd);
+      return RoundToLong(found.Value);
+    case NameValueKind::VariableNotKnown: return UnknownVariableValue(name, found.Number);
+    case NameValueKind::NoVariable: break;
   }
   SetError(378, name);
   if (SecondPassMayFollow()) {
@@ -462,178 +436,6 @@ int ResolveSubscript(std::string& text, size_t& p, bool& holdsNames) {
   if (ErrorState == 0) SetSubscriptError();  // no closing "]"
   p = std::min(i, text.size() - 1);
   return ErrorState;
-}
-
-namespace {
-
-bool IsOperatorBefore(char c) {
-  return c == '*' || c == '/' || c == '+' || c == '-' || c == '(' || c == UnaryMinusChar;
-}
-
-long LimitOperand(const std::string& text);
-
-// The whole number nearest to a limit's value, or error 2022 naming the
-// limit when it lies beyond the range of a 32-bit whole number.
-long LimitInRange(Extended value, const std::string& text) {
-  if (std::fabs(value) < LargestLimit + 0.5L) return static_cast<long>(RoundReal(value));
-  SetErrorArg(1, text);
-  ErrorState = ErrLimitOutOfRange;
-  return NotWorkedOut;
-}
-
-// Splits at the last operator of the pair at depth 0, so that equal
-// operators group from left to right: 10-2+3 is 11 and 12/2*3 is 18.
-long LimitTerms(const std::string& input) {
-  const std::string text = TrimBlanks(input);
-  long additive = -1, multiplicative = -1;
-  int depth = 0;
-  for (size_t j = 0; j < text.size(); ++j) {
-    const char c = text[j];
-    if (c == '(' || c == '[') ++depth;
-    if (c == ')' || c == ']') --depth;
-    if (depth != 0) continue;
-    if ((c == '+' || c == '-' || c == UnaryMinusChar) &&
-        (j == 0 || !IsOperatorBefore(text[j - 1])))
-      additive = static_cast<long>(j);
-    if ((c == '*' || c == '/') && j > 0) multiplicative = static_cast<long>(j);
-  }
-  if (additive >= 0) {
-    const long left = additive == 0 ? 0 : LimitTerms(text.substr(0, additive));
-    if (ErrorState != 0) return NotWorkedOut;
-    const long right = LimitTerms(text.substr(additive + 1));
-    if (ErrorState != 0) return NotWorkedOut;
-    return LimitInRange(text[additive] == '+' ? left + right : left - right, text);
-  }
-  if (multiplicative >= 0) {
-    const long left = LimitTerms(text.substr(0, multiplicative));
-    if (ErrorState != 0) return NotWorkedOut;
-    const long right = LimitTerms(text.substr(multiplicative + 1));
-    if (ErrorState != 0) return NotWorkedOut;
-    if (text[multiplicative] == '*') return LimitInRange(left * right, text);
-    if (right == 0) {
-      ErrorState = CheckOnlyMode ? ErrUserCancelled : 4;
-      return NotWorkedOut;
-    }
-    return left / right;
-  }
-  return LimitOperand(text);
-}
-
-long LimitFromParametricTable(std::int32_t n) {
-  Extended cell = 0;
-  if (!ParametricRunValue(n, cell) || !(std::fabs(cell) < 32766)) return NotWorkedOut;
-  UsesTableRun = true;
-  ErrorState = 0;
-  return RoundToLong(cell);
-}
-
-long LimitOperand(const std::string& text) {
-  const std::string ucText = UpperCase(text);
-  if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
-    int depth = 0;
-    size_t j = 0;
-    for (; j < text.size(); ++j) {
-      if (text[j] == '(') ++depth;
-      if (text[j] == ')' && --depth == 0) break;
-    }
-    if (j + 1 == text.size()) return EvaluateLimit(text.substr(1, text.size() - 2));
-  }
-  if (ucText.ends_with('#')) {
-    if (ucText == "TABLERUN#" && TableRunNumber > 0) return TableRunNumber;
-    std::string units;
-    const Extended value = LookupConstant(text, units);
-    if (value == UnsetValue) {
-      SetErrorArg(2, text);
-      ErrorState = 227;
-      return NotWorkedOut;
-    }
-    return LimitInRange(value, text);
-  }
-  if (!text.empty() && NumberStartChars.find(text[0]) != std::string::npos) {
-    std::int32_t value = 0;
-    if (!TextToInt(text, value)) {
-      SetError(2, text);
-      return NotWorkedOut;
-    }
-    return value;
-  }
-  if (text.ends_with('$')) {
-    ErrorHelpContext = 190;
-    ErrorState = 245;
-    return NotWorkedOut;
-  }
-  if (CurrentRoutine > 0) {
-    std::int32_t inUse = 0;
-    Extended value = 0;
-    if (FindLocalVariable(text, CurrentRoutine, inUse, value) < 0) {
-      SetErrorArg(2, text);
-      ErrorState = 227;
-      return NotWorkedOut;
-    }
-    if (value == LocalUnsetValue) {
-      ErrorHelpContext = 122;
-      ErrorState = 667;
-      return NotWorkedOut;
-    }
-    return LimitInRange(value, text);
-  }
-  const std::int32_t n = FindVariable(text);
-  if (n <= 0) {
-    SetErrorArg(2, "the variable");
-    ErrorState = 227;
-    return NotWorkedOut;
-  }
-  const VariableRec& var = *CurrentBlock->Variable[n];
-  if (var.InUse < 0) return LimitInRange(var.Value, text);
-  const bool inMain = CurrentBlock == MainBlock;
-  SetErrorArg(2, var.Name);
-  ErrorState = 227;
-  if (!inMain) {
-    SetErrorArg(3, BlockKindAndName(*CurrentBlock));
-    ErrorState = 230;
-  }
-  if (TableRunNumber > 0) {
-    return ErrorState == 230 ? NotWorkedOut : LimitFromParametricTable(n);
-  }
-  SetErrorArg(1, "Loop limit");
-  SetErrorArg(2, text);
-  ErrorMessageText = GetMessageText(inMain ? 234 : 230);
-  ErrorState = CheckOnlyMode && !MinMaxActive ? ErrPreparedText900 : 227;
-  if (LenientCompile) {
-    ErrorState = 0;
-    return 2;
-  }
-  return NotWorkedOut;
-}
-
-}  // namespace
-
-long EvaluateLimit(const std::string& input) {
-  std::string text = input;
-  const size_t open = text.find('[');
-  if (open != std::string::npos) {
-    const size_t close = text.find(']');
-    if (close == std::string::npos || close < open) {
-      ErrorState = 227;
-      return NotWorkedOut;
-    }
-    const long inner = EvaluateLimit(text.substr(open + 1, close - open - 1));
-    if (ErrorState != 0) return NotWorkedOut;
-    text = text.substr(0, open + 1) + std::to_string(inner) + text.substr(close);
-  }
-  return LimitTerms(text);
-}
-
-long EvaluateLimitName(const std::string& text, const std::string& name) {
-  const std::string cut = CutName(name);
-  const long value = EvaluateLimit(text);
-  if (ErrorState == 481) ErrorState = 0;
-  if (ErrorState == 227) {
-    SetErrorArg(1, UpperCase(cut));
-    ErrorHelpContext = 102;
-    return -1;
-  }
-  return value;
 }
 
 }  // namespace zol

@@ -62,9 +62,14 @@ class BuiltinCall {
 
 // The text of a string id; false (and "??") for an id beyond the strings.
 bool PoolText(Extended id, std::string& text);
+// The text of a string argument ("??" for an id beyond the strings).
+std::string TextArgument(Extended id);
+// The string id of a string result.
+Extended InternedText(const std::string& text);
 
 // Codes 247, 249 and 250: functions with a sub-code and one, two or three
-// arguments.
+// arguments, evaluated by the families that registered their names
+// (solver/builtin_families.h).
 void EvaluateOneArgumentFunction(BuiltinCall& call);
 void EvaluateTwoArgumentFunction(BuiltinCall& call);
 void EvaluateThreeArgumentFunction(BuiltinCall& call);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "compiler/builtin_families.h"
 #include "compiler/compile_state.h"
 #include "compiler/statement_compiler.h"
 #include "core/error_state.h"
@@ -139,6 +140,33 @@ TEST(BuiltinCalls, DecimalCommaSeparatesInsertedArguments) {
   ASSERT_EQ(0, ErrorState);
   EXPECT_EQ(99999, CurrentEquation->ConArray[3]);
   SetLanguageCharacters('.');
+}
+
+// A family from a folder above registers its names in one place: ERF, which
+// nothing evaluates yet, gets an argument compiler and an evaluator.
+TEST(BuiltinCalls, AFamilyRegistersItsArgumentCompilerAndEvaluator) {
+  static int compiled = 0;
+  const BuiltinFamilyRow rows[] = {
+      {"ERF", [](BuiltinCallText& call) { compiled += call.Scan.Count; },
+       [](BuiltinCall& call) { call.Result(1, 2 * call.Arg(0)); }}};
+  RegisterBuiltinFamily(rows);
+  FormatInfo.DontEnhanceConvergence = true;
+  Compile("y = erf(3) + abs(-1)");
+  ASSERT_EQ(0, ErrorState);
+  EXPECT_EQ(1, compiled);
+  for (int n = 1; n <= MainBlock->NVars; ++n) MainBlock->Variable[n]->Value = 0;
+  EXPECT_EQ(-7, EvaluateEquation(CurrentEquation, 0));
+
+  // Taken back: ERF is unknown to the evaluator again.
+  const BuiltinFamilyRow none[] = {{"ERF", nullptr, nullptr}};
+  RegisterBuiltinFamily(none);
+  const BuiltinEvaluatorRow noEvaluator[] = {{"ERF", nullptr}};
+  RegisterBuiltinEvaluators(noEvaluator);
+  Compile("y = erf(3)");
+  ASSERT_EQ(0, ErrorState);
+  EvaluateEquation(CurrentEquation, 0);
+  EXPECT_EQ(9, ErrorState);
+  EXPECT_EQ(1, compiled);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "compiler/builtin_families.h"
+
+#include <map>
+
+namespace zol {
+
+namespace {
+
+std::map<std::string, BuiltinArgumentCompiler>& ArgumentCompilers() {
+  static std::map<std::string, BuiltinArgumentCompiler> compilers;
+  return compilers;
+}
+
+void RegisterCompilerBuiltinFamilies() {
+  RegisterUnitArguments();
+  RegisterSumProductArguments();
+  RegisterModelQueryArguments();
+  RegisterRandomArguments();
+}
+
+}  // namespace
+
+void RegisterBuiltinFamily(std::span<const BuiltinFamilyRow> rows) {
+  for (const BuiltinFamilyRow& row : rows) {
+    ArgumentCompilers()[row.Name] = row.CompileArguments;
+    if (row.Evaluate) {
+      const BuiltinEvaluatorRow evaluator{row.Name, row.Evaluate};
+      RegisterBuiltinEvaluators({&evaluator, 1});
+    }
+  }
+}
+
+BuiltinArgumentCompiler FindBuiltinArgumentCompiler(const std::string& upperName) {
+  static const bool registered = (RegisterCompilerBuiltinFamilies(), true);
+  (void)registered;
+  const auto found = ArgumentCompilers().find(upperName);
+  return found == ArgumentCompilers().end() ? nullptr : found->second;
+}
+
+}  // namespace zol

@@ -1,0 +1,129 @@
+// "$INCLUDE" lines of the set-up pass: a text file is read into the pass
+// line by line; a library, variable-information, preferences, macro or units
+// file goes to the later parts; a missing file may be browsed for.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "compiler/compile_state.h"
+#include "compiler/setup_pass.h"
+#include "compiler/setup_pass_state.h"
+#include "core/alerts.h"
+#include "core/charsets.h"
+#include "core/equations_text.h"
+#include "core/error_state.h"
+#include "core/file_names.h"
+#include "core/folders.h"
+#include "core/messages.h"
+#include "core/model.h"
+#include "core/model_file_reading.h"
+#include "core/number_text.h"
+#include "core/program_flags.h"
+#include "core/report_error.h"
+#include "core/text_helpers.h"
+#include "core/user_interrupt.h"
+
+namespace zol::setup_pass {
+
+namespace {
+
+constexpr int ErrModelDocumentIncluded = 238;
+constexpr int MsgBrowseForInclude = 424;
+constexpr size_t IncludeNameStart = 9;  // after "$INCLUDE "
+
+void ReadIncludedTextFile(const std::string& name) {
+  ++SetUpLineNo;
+  std::string content;
+  if (!ReadModelFileBytes(ResolveFilePath(FilePart(name)), name, content)) {
+    ReportError(ErrorState, StatementSelBeg, StatementSelEnd, SetUpLineNo);
+    StopReading();
+    return;
+  }
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < content.size()) {
+    size_t end = content.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = content.size();
+    lines.push_back(content.substr(start, end - start));
+    start = end + (content.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  const char keptSource = SourceDecimalChar;
+  if (!lines.empty() && lines[0].rfind("{$DS", 0) == 0 && lines[0].size() > 4) {
+    SourceDecimalChar = lines[0][4];
+    lines[0] = lines[0].size() > 6 ? lines[0].substr(6) : std::string();
+  }
+  IncludedTextMode = true;
+  const LineSource keptLineSource = Pass.source;
+  for (size_t i = 0; i < lines.size() && ErrorState == 0 && !InterruptRequested; ++i) {
+    std::string line = lines[i];
+    // The first line too: the text starts right after the "{$DS" mark.
+    ConvertSeparators(line);
+    if (line.empty()) continue;
+    Pass.source = LineSource::IncludedFile;
+    Pass.place = LinePlacement{-1, {}};
+    Pass.lineEnd = -1;
+    Pass.isRest = false;
+    ProcessSetUpLine(line);
+    while (Pass.hasRest && ErrorState == 0 && !InterruptRequested) {
+      Pass.hasRest = false;
+      Pass.isRest = true;
+      ProcessSetUpLine(PendingRest());
+    }
+  }
+  Pass.source = keptLineSource;
+  SourceDecimalChar = keptSource;
+  IncludedTextMode = false;
+}
+
+// Replaces the included file's name in the Equations text by the one the
+// user browsed to.
+void ReplaceIncludedName(const std::string& oldName, const std::string& newName) {
+  const size_t lineStart = static_cast<size_t>(std::max(0, Pass.place.SelStart));
+  const size_t at = EquationsText.find(oldName, lineStart);
+  if (at == std::string::npos) return;
+  EquationsText.replace(at, oldName.size(), newName);
+  Pass.text = EquationsText + '\r';
+  Pass.pos += newName.size() - oldName.size();
+}
+
+}  // namespace
+
+void IncludeFile(const std::string& line) {
+  std::string name = line.size() > IncludeNameStart ? line.substr(IncludeNameStart) : "";
+  name.erase(std::remove(name.begin(), name.end(), '\''), name.end());
+  name = name.substr(0, name.find_first_of("{\""));
+  name = TrimBlanks(name);
+  // A folder is no file to browse for: reading it says what it is.
+  if (!LocateFile(name) && !FolderExistsAnyCase(name)) {
+    SetErrorArg(1, name);
+    if (ShowAlert(GetMessageText(MsgBrowseForInclude), AlertWarningYesNo, true) != mrYes) {
+      StopReading();
+      return;
+    }
+    const std::string chosen = SetUpPassWork().BrowseForFile(name);
+    if (chosen.empty()) {
+      StopReading();
+      return;
+    }
+    RememberFolder(FolderPart(chosen));
+    ReplaceIncludedName(name, chosen);
+    name = chosen;
+  }
+  RememberFolder(FolderPart(name).empty() ? CurrentFolder : FolderPart(name));
+  IncludedFiles.push_back({"$Include " + name, SetUpLineNo});
+  const size_t dot = FilePart(name).rfind('.');
+  const std::string extension = dot == std::string::npos ? "" : UpperCase(FilePart(name).substr(dot));
+  if (extension == ".ZOL") {
+    ReportError(ErrModelDocumentIncluded, StatementSelBeg, StatementSelEnd, SetUpLineNo);
+    ErrorState = ErrModelDocumentIncluded;
+    StopReading();
+  } else if (extension == ".VAR" || extension == ".DLF" || extension == ".DLP" ||
+             extension == ".FDL" || extension == ".DLL" || extension == ".LIB" ||
+             extension == ".PRF" || extension == ".EMF" || extension == ".UNT") {
+    if (!SetUpPassWork().IncludeOtherFile(name, extension)) StopReading();
+  } else {
+    ReadIncludedTextFile(name);
+  }
+}
+
+}  // namespace zol::setup_pass

@@ -1,0 +1,115 @@
+// The end of the set-up pass: sections left open are errors, the old
+// equations no statement took over are freed, and a pass without errors
+// shows the Check summary or goes on to the solve step.
+#include <cstdint>
+#include <string>
+
+#include "compiler/alpha_order.h"
+#include "compiler/comments.h"
+#include "compiler/compile_driver.h"
+#include "compiler/compile_state.h"
+#include "compiler/conditional_text.h"
+#include "compiler/directive_parser.h"
+#include "compiler/reusable_equations.h"
+#include "compiler/setup_pass.h"
+#include "compiler/setup_pass_state.h"
+#include "compiler/solve_model.h"
+#include "core/alerts.h"
+#include "core/check_summary.h"
+#include "core/equations_text.h"
+#include "core/error_state.h"
+#include "core/model.h"
+#include "core/program_flags.h"
+#include "core/ticks.h"
+#include "core/user_interrupt.h"
+#include "windows/compiling/compiling_window.h"
+
+namespace zol::setup_pass {
+
+namespace {
+
+constexpr int ErrUnmatchedComment = 17;
+constexpr int ErrDuplicateWithoutEnd = 222;
+constexpr int ErrMissingEndIf = 683;
+constexpr int ErrMissingEndDoLast = 701;
+constexpr int HelpDuplicate = 102;
+constexpr int HelpConditionalText = 432;
+constexpr int HelpDoLast = 464;
+
+void ReportPassError(int number, int helpContext) {
+  ErrorState = number;
+  ErrorHelpContext = helpContext;
+  HandleSetUpError();
+}
+
+void ShowCheckSummary() {
+  SetUpPassWork().CountIntegrals();
+  const std::string text = CheckSummaryText(CurrentBlock, 0);
+  if (MacroRunning) {
+    SetPreparedError(text);
+  } else {
+    ShowAlert(text, AlertInformation, false);
+  }
+}
+
+}  // namespace
+
+void FinishPass(bool showSummary, bool setUpIntegrals) {
+  CompileEndTick = TickCount();
+  HideCompilingWindow();
+  if (!IfStack.empty() && ErrorState == 0) {
+    SetErrorArg(1, IfStack.back().Text);
+    ReportPassError(ErrMissingEndIf, HelpConditionalText);
+    return;
+  }
+  if (InDoLastSection && ErrorState == 0) {
+    ReportPassError(ErrMissingEndDoLast, HelpDoLast);
+    return;
+  }
+  const bool stopped = InterruptRequested;
+  if (ErrorState == 0 && !stopped && SetUpPassWork().DuplicateLoopOpen()) {
+    StatementSelBeg = StatementSelEnd = LastStatementStart;
+    ReportPassError(ErrDuplicateWithoutEnd, HelpDuplicate);
+  }
+  if (ErrorState == 0) FreeReusableEquations();
+  if (!CheckOnlyMode)
+    for (EquationRec* eqn = CurrentBlock->FirstEqnHndl; eqn; eqn = eqn->NextEqn)
+      if (!eqn->Skip) eqn->Res = UnsetValue;
+  SetUpPassWork().FinishDuplicateLoops();
+
+  if (ErrorState == 0 && !InterruptRequested) {
+    if (SecondPassMayFollow() && NeedSecondPass) return;
+    if (CommentDepth > 0) {
+      StatementSelBeg = CommentStart;
+      StatementSelEnd = static_cast<std::int32_t>(EquationsText.size());
+      ReportPassError(ErrUnmatchedComment, 0);
+    } else {
+      if (!CheckOnlyMode) ModelReady = true;
+      if (CurrentBlock->NAlphaVar > 0) {
+        SortAlphaVar(1, CurrentBlock->NAlphaVar);
+        if (setUpIntegrals) {
+          SetUpPassWork().SetUpIntegralTable();
+          if (ErrorState != 0) {
+            StatementSelBeg = StatementSelEnd = 0;
+            HandleSetUpError();
+            ModelReady = false;
+            return;
+          }
+        }
+      }
+      if (CheckOnlyMode) {
+        if (showSummary) ShowCheckSummary();
+      } else if (!LoadingLibrary) {
+        SolveModel();
+      }
+    }
+  }
+  if (ErrorState != 0) {
+    ModelReady = false;
+    ModelCompiled = false;
+  } else {
+    ModelCompiled = true;
+  }
+}
+
+}  // namespace zol::setup_pass
