@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,12 +25,33 @@
 namespace zol {
 namespace {
 
+// Results the code makes exact are compared this closely, tighter than a
+// double's precision.
+constexpr Extended ExactTolerance = 1E-17L;
+
 struct BuiltinCase {
   int line = 0;
   std::string mode;
   std::string expression;
   std::string expected;
+  bool numeric = false;  // expected holds a number
+  Extended wanted = 0;
+  Extended tolerance = ExactTolerance;
 };
+
+// Reads "number [~tolerance]" from the front of c.expected.
+bool ReadNumber(BuiltinCase& c) {
+  const char* text = c.expected.c_str();
+  char* end = nullptr;
+  c.wanted = std::strtold(text, &end);
+  if (end == text) return true;  // a string or an error
+  c.numeric = true;
+  while (*end == ' ') ++end;
+  if (*end != '~') return true;
+  const char* tolerance = end + 1;
+  c.tolerance = std::strtold(tolerance, &end);
+  return end != tolerance && c.tolerance > 0;
+}
 
 std::vector<BuiltinCase> ReadCases() {
   std::ifstream file(test::FixturePath("builtins.cases"));
@@ -51,6 +74,10 @@ std::vector<BuiltinCase> ReadCases() {
     }
     c.expression = line.substr(0, arrow);
     c.expected = TrimBlanks(line.substr(arrow + 4));
+    if (!ReadNumber(c)) {
+      ADD_FAILURE() << "bad tolerance on line " << number << ": " << line;
+      continue;
+    }
     cases.push_back(c);
   }
   return cases;
@@ -74,6 +101,17 @@ std::string QuotedText(const std::string& text, size_t from) {
   const size_t open = text.find('\'', from);
   if (open == std::string::npos) return {};
   return text.substr(open + 1, text.rfind('\'') - open - 1);
+}
+
+// Within the case's tolerance: relative to the expected value, absolute
+// when that is below 1 in size.
+::testing::AssertionResult IsNear(const BuiltinCase& c, Extended value) {
+  const Extended allowed = c.tolerance * std::fmax(1.0L, std::fabs(c.wanted));
+  if (std::fabs(value - c.wanted) <= allowed) return ::testing::AssertionSuccess();
+  std::ostringstream out;
+  out.precision(21);
+  out << "got " << value << ", expected " << c.wanted << " within " << allowed;
+  return ::testing::AssertionFailure() << out.str();
 }
 
 // The evaluation of one case, described like its expected text.
@@ -107,9 +145,8 @@ void Check(const BuiltinCase& c, const std::vector<std::string>& warnings) {
     EXPECT_EQ(QuotedText(c.expected, 0), GetPoolString(static_cast<std::int32_t>(value)));
     return;
   }
-  const Extended wanted = std::stold(c.expected);
-  EXPECT_NEAR(static_cast<double>(wanted), static_cast<double>(value),
-              1E-10 * (1 + std::fabs(static_cast<double>(wanted))));
+  ASSERT_TRUE(c.numeric) << c.expected;
+  EXPECT_TRUE(IsNear(c, value));
   const size_t warning = c.expected.find(" warning ");
   if (warning != std::string::npos) {
     ASSERT_EQ(1u, warnings.size());

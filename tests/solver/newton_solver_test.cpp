@@ -243,24 +243,24 @@ TEST_F(NewtonSolver, SingularBlockFailsAfterTwoRestarts) {
     SolveEquations();
   }
   EXPECT_EQ(19, ErrorState);
-  // Each pass evaluates both rows and the four Jacobian elements: the first
-  // iteration, then two restarts of ten random starts each.
-  EXPECT_EQ(6u + 2 * 10 * 6, Log.Args.size());
   EXPECT_EQ("1", ErrorArgs[1]);
   EXPECT_EQ(362, ErrorHelpContext);
-  EXPECT_EQ(1E-6L, JacobianZeroThreshold);
   // The first iteration and one for each restart.
   EXPECT_EQ(3, MainBlock->Iteration);
   EXPECT_FALSE(SolutionValid);
   EXPECT_TRUE(ConvergenceFailed);
 
-  // The next solve starts from the small threshold again.
+  // The next solve starts afresh: a small value is stepped by a relative
+  // step again, not by the absolute one the last restart used near zero.
   ErrorState = 0;
-  test::BlockedSystem good;
-  good.AddBlock({"z 2 ="}, {"z"});
+  Log.Args.clear();
+  test::BlockedSystem next;
+  next.AddBlock({"x #227 0 ="}, {"x"});
+  next.Var("x").Value = 1E-8L;
   SolveEquations();
   EXPECT_EQ(0, ErrorState);
-  EXPECT_EQ(1E-99L, JacobianZeroThreshold);
+  ASSERT_GE(Log.Args.size(), 2u);
+  EXPECT_EQ(1E-8L * 1.00001L, Log.Args[1]);  // the Jacobian's trial
 }
 
 TEST_F(NewtonSolver, RandomRestartLeavesASingularGuess) {
@@ -271,7 +271,6 @@ TEST_F(NewtonSolver, RandomRestartLeavesASingularGuess) {
   system.Var("y").Value = 1;
   SolveEquations();
   EXPECT_EQ(0, ErrorState);
-  EXPECT_EQ(1E-16L, JacobianZeroThreshold);
   const Extended x = system.Var("x").Value;
   const Extended y = system.Var("y").Value;
   EXPECT_NEAR(2, x * y, 1E-5);
