@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "compiler/compile_state.h"
+#include "compiler/equation_records.h"
 #include "compiler/name_scanning.h"
 #include "compiler/statement_compiler.h"
 #include "compiler/variables.h"
@@ -210,7 +211,11 @@ void RemoveCurrentEquation() {
     CurrentBlock->LastEqnHndl = previous;
     if (CurrentRoutine == 0) CurrentBlock->NEqns -= 1;
   }
-  DisposeEquation(eqn);
+  if (eqn == DetachedEquation) {
+    DetachedEquation.clear();
+  } else {
+    DisposeEquation(eqn);
+  }
   // The element statements are linked behind the last equation compiled.
   CurrentEquation = CompilingDetached ? nullptr : CurrentBlock->LastEqnHndl;
 }

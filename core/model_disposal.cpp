@@ -21,32 +21,31 @@ static void ResetDisposalHooks() {
 ZOL_RESET_HOOK(ResetDisposalHooks)
 
 void DisposeLoopInfo(EquationRec& eqn) {
-  LoopEqnRec* info = eqn.LoopEqnInfo;
+  LoopEqnRec* info = eqn.LoopEqnInfo.get();
   if (!info) return;
   if (info->LoopEqnHndl) {
     info->LoopEqnHndl->NextEqn = nullptr;
-    DisposeEquation(info->LoopEqnHndl);
+    EquationRec* loopEquation = info->LoopEqnHndl.release();
+    DisposeEquation(loopEquation);
   }
-  FreeLinkedList(info->LoopIndexInfo);
-  delete info;
-  eqn.LoopEqnInfo = nullptr;
+  eqn.LoopEqnInfo.reset();
+}
+
+void FreeEquationRecord(EquationRec* record) {
+  for (int i = 0; i < record->NPtrs && i < static_cast<int>(record->EPtrs.size()); ++i)
+    std::free(record->EPtrs[i]);
+  DisposeLoopInfo(*record);
+  if (record->FirstPropFunc && FreePropertyObjects) FreePropertyObjects(record->FirstPropFunc);
+  if (record->FirstIntegral && FreeIntegralTerms) FreeIntegralTerms(record->FirstIntegral);
+  if (CurrentEquation == record) CurrentEquation = nullptr;
+  delete record;  // with its IF branches and its lists of calls and sums
 }
 
 void DisposeEquation(EquationRec*& eqn) {
   if (!eqn) return;
   EquationRec* record = eqn;
-  delete record->TestHndl;
-  for (int i = 0; i < record->NPtrs && i < static_cast<int>(record->EPtrs.size()); ++i)
-    std::free(record->EPtrs[i]);
-  DisposeLoopInfo(*record);
-  FreeLinkedList(record->FirstNArgFuncRefHndl);
-  FreeLinkedList(record->FirstFuncRefHndl);
-  if (record->FirstPropFunc && FreePropertyObjects) FreePropertyObjects(record->FirstPropFunc);
-  if (record->FirstIntegral && FreeIntegralTerms) FreeIntegralTerms(record->FirstIntegral);
-  FreeLinkedList(record->FirstSumProdInfo);
   eqn = record->NextEqn;
-  if (CurrentEquation == record) CurrentEquation = nullptr;
-  delete record;
+  FreeEquationRecord(record);
 }
 
 void DisposeEquationChain(EquationRec*& first) {

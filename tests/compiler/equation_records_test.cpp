@@ -93,7 +93,6 @@ TEST(EquationRecords, ChainsInOrderAndTakesTheUnitCheckSetting) {
   NewEquationRec("c = 1", 3);
   EXPECT_EQ(CurrentEquation, DetachedEquation);
   EXPECT_EQ(nullptr, MainBlock->LastEqnHndl->NextEqn);
-  delete CurrentEquation;
 }
 
 TEST(EquationRecords, ConstantArraysGrowInTheirSteps) {

@@ -243,7 +243,7 @@ TEST_F(RoutineStatements, IfTargetsContinueAfterTheIfLine) {
   Compile("IF x>0 THEN y:=1");
   TestInfoRec* withoutElse = PendingIfTest;
   Compile("IF x<0 THEN y:=3");  // the next IF line continues the first one
-  EXPECT_EQ(withoutElse->ElseEqnHndl->TestHndl, PendingIfTest);
+  EXPECT_EQ(withoutElse->ElseEqnHndl->TestHndl.get(), PendingIfTest);
   EXPECT_EQ(withoutElse->ThenEqnHndl->NextEqn, withoutElse->ElseEqnHndl);
 }
 
