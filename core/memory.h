@@ -34,7 +34,7 @@ void FreeLinkedList(Rec*& head) {
     head = next;
   }
 }
-template <typename Rec, Rec* Rec::*Next, void (*Free)(Rec*)>
+template <typename Rec, Rec* Rec::*Next, typename Free>
 void FreeLinkedList(OwnedChain<Rec, Next, Free>& head) {
   head.clear();
 }

@@ -118,6 +118,9 @@ struct LoopEqnRec {
 
 // Frees one equation record with everything it owns (its NextEqn stays).
 void FreeEquationRecord(EquationRec* eqn);
+struct EquationRecordFree {
+  void operator()(EquationRec* eqn) const { FreeEquationRecord(eqn); }
+};
 
 // One compiled equation or statement.
 struct EquationRec {
@@ -181,7 +184,7 @@ struct EquationRec {
 };
 
 // A chain of equations linked through NextEqn, owning its records.
-using EquationChain = OwnedChain<EquationRec, &EquationRec::NextEqn, &FreeEquationRecord>;
+using EquationChain = OwnedChain<EquationRec, &EquationRec::NextEqn, EquationRecordFree>;
 
 // One parameter or local variable of a user Function, Procedure, Module or
 // Subprogram (170 bytes in model documents).

@@ -63,8 +63,8 @@ class OwnedVector {
   std::vector<std::unique_ptr<T>> records_;
 };
 
-// Free, when given, frees one record; otherwise a record is deleted.
-template <typename Rec, Rec* Rec::*Next = &Rec::next, void (*Free)(Rec*) = nullptr>
+// Free frees one record.
+template <typename Rec, Rec* Rec::*Next = &Rec::next, typename Free = std::default_delete<Rec>>
 class OwnedChain {
  public:
   OwnedChain() = default;
@@ -98,11 +98,7 @@ class OwnedChain {
   void clear() {
     while (head_) {
       Rec* record = std::exchange(head_, head_->*Next);
-      if constexpr (Free != nullptr) {
-        Free(record);
-      } else {
-        delete record;
-      }
+      Free()(record);
     }
   }
 
