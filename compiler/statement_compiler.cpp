@@ -262,6 +262,8 @@ void CompileIfStatement(const std::string& line, std::int32_t selBeg, std::int32
     const size_t elseAt = then + 5 + elsePart + 1;
     AdjustKeyword(line.substr(elseAt, 4), selBeg + static_cast<std::int32_t>(elseAt));
   }
+  EquationRec* const skipped = test->ThenEqnHndl ? test->ThenEqnHndl->NextEqn : nullptr;
+  if (PendingIfHasElse && skipped && skipped == test->ElseEqnHndl) test->ElseOffChain.reset(skipped);
   if (test->ThenEqnHndl) test->ThenEqnHndl->NextEqn = nullptr;
 }
 

@@ -91,10 +91,19 @@ struct FunctionRefRec {
   FunctionRefRec* next = nullptr;
 };
 
-// The branches of an IF statement: equations of the block's own chain.
+// Frees one equation record with everything it owns (its NextEqn stays).
+void FreeEquationRecord(EquationRec* eqn);
+struct EquationRecordFree {
+  void operator()(EquationRec* eqn) const { FreeEquationRecord(eqn); }
+};
+using OwnedEquation = std::unique_ptr<EquationRec, EquationRecordFree>;
+
+// The branches of an IF statement.  The THEN equation links past an ELSE
+// equation, so no chain holds that one: the test owns it.
 struct TestInfoRec {
   EquationRec* ThenEqnHndl = nullptr;
   EquationRec* ElseEqnHndl = nullptr;
+  OwnedEquation ElseOffChain;
 };
 
 struct SumProdInfoRec {
@@ -112,15 +121,11 @@ struct LoopIndexRec {
 };
 
 struct LoopEqnRec {
-  std::unique_ptr<EquationRec> LoopEqnHndl;
+  OwnedEquation LoopEqnHndl;
   OwnedChain<LoopIndexRec> LoopIndexInfo;
 };
 
-// Frees one equation record with everything it owns (its NextEqn stays).
-void FreeEquationRecord(EquationRec* eqn);
-struct EquationRecordFree {
-  void operator()(EquationRec* eqn) const { FreeEquationRecord(eqn); }
-};
+
 
 // One compiled equation or statement.
 struct EquationRec {

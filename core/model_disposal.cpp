@@ -23,12 +23,8 @@ ZOL_RESET_HOOK(ResetDisposalHooks)
 void DisposeLoopInfo(EquationRec& eqn) {
   LoopEqnRec* info = eqn.LoopEqnInfo.get();
   if (!info) return;
-  if (info->LoopEqnHndl) {
-    info->LoopEqnHndl->NextEqn = nullptr;
-    EquationRec* loopEquation = info->LoopEqnHndl.release();
-    DisposeEquation(loopEquation);
-  }
-  eqn.LoopEqnInfo.reset();
+  if (info->LoopEqnHndl) info->LoopEqnHndl->NextEqn = nullptr;
+  eqn.LoopEqnInfo.reset();  // with its equation and its index list
 }
 
 void FreeEquationRecord(EquationRec* record) {
