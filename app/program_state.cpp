@@ -99,7 +99,7 @@ void InitProgramState(void* startupData) {
   MainBlock->StartPos = 0;
   MainBlock->EndPos = MainEndPos;
   MainBlock->FirstEqnHndl = nullptr;
-  UserFunctions.fill(nullptr);
+  UserFunctions.FreeAll();
   MessageDecForm = {Auto, static_cast<SmallInt>(AutoDigits)};
 
   ErrorState = 0;

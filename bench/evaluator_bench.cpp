@@ -32,7 +32,7 @@ struct BenchModel {
         auto* v = new VariableRec;
         v->Name = w;
         v->Value = 1.5L + CurrentBlock->NVars;
-        CurrentBlock->Variable.push_back(v);
+        CurrentBlock->Variable.push_back(std::unique_ptr<VariableRec>(v));
         equation.PolArray.push_back(-2);
         equation.PolArray.push_back(++CurrentBlock->NVars);
       } else if (w == "2") {

@@ -34,12 +34,12 @@ void BuildSystem(int n) {
     v->UCName = v->Name;
     v->Value = 0;
     v->InUse = static_cast<zol::SmallInt>(i);
-    block.Variable.push_back(v);
+    block.Variable.push_back(std::unique_ptr<zol::VariableRec>(v));
     block.VarRefNo[i] = static_cast<zol::SmallInt>(i);
   }
   block.NVars = block.NVarRefNo = block.NEqns = static_cast<zol::SmallInt>(n);
 
-  zol::EquationRec** link = &block.FirstEqnHndl;
+  zol::EquationRec** link = &block.FirstEqnHndl.Head();
   for (int i = 1; i <= n; ++i) {
     auto* eq = new zol::EquationRec;
     auto constant = [eq](Extended c) {

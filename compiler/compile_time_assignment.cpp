@@ -40,7 +40,7 @@ ParRec* LocalOfCurrentRoutine(std::int32_t parNo) {
   UserFunctionRec* routine =
       CurrentRoutine > 0 && CurrentRoutine <= MaxUserFunctions ? UserFunctions[CurrentRoutine]
                                                                 : nullptr;
-  for (ParRec* par = routine ? routine->FirstParHndl : nullptr; par; par = par->next) {
+  for (ParRec* par = routine ? routine->FirstParHndl.get() : nullptr; par; par = par->next) {
     if (par->ParVarNo == parNo) return par;
   }
   return nullptr;

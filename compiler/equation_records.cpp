@@ -12,9 +12,9 @@
 
 namespace zol {
 
-EquationRec* DetachedEquation = nullptr;
+EquationChain DetachedEquation;
 
-static void ResetDetachedEquation() { DetachedEquation = nullptr; }
+static void ResetDetachedEquation() { DetachedEquation.clear(); }
 ZOL_RESET_HOOK(ResetDetachedEquation)
 
 namespace {
@@ -68,6 +68,7 @@ void InitialiseEquation(EquationRec& eqn) {
 
 void LinkEquation(EquationRec* eqn) {
   if (CompilingDetached) {
+    DetachedEquation.clear();
     DetachedEquation = eqn;
     return;
   }

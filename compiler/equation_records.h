@@ -9,8 +9,9 @@
 
 namespace zol {
 
-// The equation kept for a caller that compiles a statement on its own.
-extern EquationRec* DetachedEquation;
+// The equation kept for a caller that compiles a statement on its own; the
+// next such compile frees it.
+extern EquationChain DetachedEquation;
 
 // Prefixes "~" so that the next compile does not take the equation over.
 void MarkEquationText(EquationRec* eqn);

@@ -229,7 +229,8 @@ void CompileIfStatement(const std::string& line, std::int32_t selBeg, std::int32
   }
 
   TestInfoRec* earlier = PendingIfTest;
-  auto* test = new TestInfoRec;
+  auto ownedTest = std::make_unique<TestInfoRec>();
+  TestInfoRec* test = ownedTest.get();
   PendingIfTest = test;
   std::string condition = WrapCondition(line.substr(conditionStart, then - conditionStart));
   ConditionToEquation(condition, negated);
@@ -240,11 +241,9 @@ void CompileIfStatement(const std::string& line, std::int32_t selBeg, std::int32
   if (ErrorState != 0 || conditionEquation == before) {
     if (ErrorState == 0) ErrorState = 314;
     PendingIfTest = nullptr;
-    delete test;
     return;
   }
-  delete conditionEquation->TestHndl;
-  conditionEquation->TestHndl = test;
+  conditionEquation->TestHndl = std::move(ownedTest);
 
   const std::string afterThen = line.substr(then + 5);
   const size_t elsePart = UpperCase(afterThen).find(" ELSE ");
@@ -264,6 +263,8 @@ void CompileIfStatement(const std::string& line, std::int32_t selBeg, std::int32
     const size_t elseAt = then + 5 + elsePart + 1;
     AdjustKeyword(line.substr(elseAt, 4), selBeg + static_cast<std::int32_t>(elseAt));
   }
+  EquationRec* const skipped = test->ThenEqnHndl ? test->ThenEqnHndl->NextEqn : nullptr;
+  if (PendingIfHasElse && skipped && skipped == test->ElseEqnHndl) test->ElseOffChain.reset(skipped);
   if (test->ThenEqnHndl) test->ThenEqnHndl->NextEqn = nullptr;
 }
 

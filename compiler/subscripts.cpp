@@ -6,6 +6,7 @@
 
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
+#include "compiler/equation_records.h"
 #include "compiler/name_scanning.h"
 #include "compiler/name_values.h"
 #include "compiler/statement_compiler.h"
@@ -194,7 +195,11 @@ void RemoveCurrentEquation() {
     CurrentBlock->LastEqnHndl = previous;
     if (CurrentRoutine == 0) CurrentBlock->NEqns -= 1;
   }
-  DisposeEquation(eqn);
+  if (eqn == DetachedEquation) {
+    DetachedEquation.clear();
+  } else {
+    DisposeEquation(eqn);
+  }
   // The element statements are linked behind the last equation compiled.
   CurrentEquation = CompilingDetached ? nullptr : CurrentBlock->LastEqnHndl;
 }

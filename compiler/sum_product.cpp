@@ -68,7 +68,7 @@ void ShowLimitValue(const std::string& limit, long value) {
 }
 
 void AppendSumProdInfo(SumProdInfoRec* info) {
-  SumProdInfoRec** link = &CurrentEquation->FirstSumProdInfo;
+  SumProdInfoRec** link = &CurrentEquation->FirstSumProdInfo.Head();
   while (*link) link = &(*link)->next;
   *link = info;
 }

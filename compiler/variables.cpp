@@ -130,9 +130,8 @@ void CreateVariable(const std::string& name) {
     return;
   }
   block.NVars += 1;
-  auto* var = new VariableRec;
-  block.Variable.resize(block.NVars + 1, nullptr);
-  block.Variable[block.NVars] = var;
+  block.Variable.resize(block.NVars + 1);
+  VariableRec* var = block.Variable.Replace(block.NVars, std::make_unique<VariableRec>());
   while (static_cast<int>(KeyVariableTexts.size()) <= block.NVars) KeyVariableTexts.emplace_back();
 
   var->Name = CutName(NormaliseLoopName(name));
@@ -213,16 +212,15 @@ void NewParRec(ParRec& par, std::int32_t routine, std::int32_t position, const s
       routine >= 1 && routine <= MaxUserFunctions && UserFunctions[routine]
           ? UserFunctions[routine]->UCName
           : std::string();
-  for (auto it = SavedLocalSettings.begin(); it != SavedLocalSettings.end(); ++it) {
-    ParRec* saved = *it;
+  for (size_t i = 0; i < SavedLocalSettings.size(); ++i) {
+    ParRec* saved = SavedLocalSettings[i];
     if (UpperCase(saved->Name) != par.UCName) continue;
     if (saved->UCName != routineName && saved->inFuncNo != routine) continue;
     par.Units = saved->Units;
     par.DisplayF = saved->DisplayF;
     par.Show = saved->Show;
     par.SetUnits = !saved->Units.empty() || saved->SetUnits;
-    delete saved;
-    SavedLocalSettings.erase(it);
+    SavedLocalSettings.erase(i);
     break;
   }
 }

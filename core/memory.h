@@ -10,6 +10,8 @@
 #include <new>
 #include <vector>
 
+#include "core/owned_records.h"
+
 namespace zol {
 
 using Handle = void**;
@@ -31,6 +33,10 @@ void FreeLinkedList(Rec*& head) {
     delete head;
     head = next;
   }
+}
+template <typename Rec, Rec* Rec::*Next, typename Free>
+void FreeLinkedList(OwnedChain<Rec, Next, Free>& head) {
+  head.clear();
 }
 
 // Empties the source text of every equation of user routine n (1-based);

@@ -8,7 +8,7 @@
 
 namespace zol {
 
-std::vector<BlockRec*> BlockList;
+OwnedVector<BlockRec> BlockList;
 BlockRec* MainBlock = nullptr;
 BlockRec* CurrentBlock = nullptr;
 EquationRec* CurrentEquation = nullptr;
@@ -16,7 +16,7 @@ std::int32_t CurrentRoutine = 0;
 bool LoadingLibrary = false;
 bool UnloadLibraries = false;
 std::vector<std::string> KeyVariableTexts;
-std::vector<ParRec*> SavedLocalSettings;
+OwnedVector<ParRec> SavedLocalSettings;
 EquationRec* ReusableEquations = nullptr;
 bool RecompileAll = false;
 bool CompilingDetached = false;
@@ -29,7 +29,22 @@ std::int32_t TableRunNumber = 0;
 std::string TableRunName;
 std::vector<std::string> StringLiterals;
 std::vector<CallStackEntry> CallStack;
-std::array<UserFunctionRec*, MaxUserFunctions + 1> UserFunctions{};
+OwnedVector<UserFunctionRec> UserFunctions(MaxUserFunctions + 1);
+
+BlockRec::~BlockRec() {
+  // Between passes the chain may also be the one offered for reuse.
+  if (FirstEqnHndl == ReusableEquations) ReusableEquations = nullptr;
+  // Each nonzero of the sparse structure sits on exactly one row list.
+  for (SparseMatrixRecordType*& head : RowHead) FreeSparseRow(head);
+}
+
+void FreeSparseRow(SparseMatrixRecordType*& head) {
+  while (head) {
+    SparseMatrixRecordType* next = head->RowNext;
+    delete head;
+    head = next;
+  }
+}
 
 void AllocateBlockArrays(BlockRec* block) {
   block->VarNameHash.assign(NameHashSlots + 1, 0);
@@ -49,10 +64,9 @@ void AllocateSparseArrays(BlockRec* block) {
 }
 
 BlockRec* NewBlock() {
-  auto* block = new BlockRec;
-  BlockList.push_back(block);
+  BlockRec* block = BlockList.push_back(std::make_unique<BlockRec>());
   block->Tag = static_cast<SmallInt>(BlockList.size() - 1);
-  block->Variable.assign(1, nullptr);
+  block->Variable.resize(1);
   AllocateBlockArrays(block);
   block->CopyBInsOuts.fill(UnsetValue);
   block->inFileName = MessageTableText(506);
@@ -82,12 +96,12 @@ BlockRec* FindOrCreateBlock(const std::string& name) {
     found->NEqnIntegralVars = 0;
     found->isExternal = LoadingLibrary;
     found->NVarRefNo = 0;
-    auto* stack = new FunctionRefRec;
+    found->ModuleFuncStack = new FunctionRefRec;
+    FunctionRefRec* stack = found->ModuleFuncStack;
     stack->FuncName = CutName(name);
     stack->theFuncNo = -20;
     stack->ArgArraySize = 200;
     stack->ArgArray.assign(stack->ArgArraySize / sizeof(std::int32_t), 0);
-    found->ModuleFuncStack = stack;
   }
   RememberFolder(DataFolder);
   for (const auto& folder : PreferenceFolders) RememberFolder(folder);
@@ -110,24 +124,8 @@ BlockRec* CreateMainBlock() {
 namespace {
 // Frees every block and routine and starts again with an empty main block.
 void ResetModelRecords() {
-  // Between passes a block's chain may also be the chain offered for reuse.
-  for (BlockRec* block : BlockList)
-    if (block->FirstEqnHndl == ReusableEquations) ReusableEquations = nullptr;
-  for (BlockRec* block : BlockList) {
-    for (size_t v = 1; v < block->Variable.size(); ++v) delete block->Variable[v];
-    DisposeEquationChain(block->FirstEqnHndl);
-    FreeLinkedList(block->ModuleFuncStack);
-    delete block;
-  }
   BlockList.clear();
-  for (auto& routine : UserFunctions) {
-    if (routine) {
-      DisposeEquationChain(routine->FirstEqnHndl);
-      FreeLinkedList(routine->FirstParHndl);
-    }
-    delete routine;
-    routine = nullptr;
-  }
+  UserFunctions.FreeAll();
   DisposeEquationChain(ReusableEquations);
   CurrentEquation = nullptr;
   CurrentRoutine = 0;

@@ -3,17 +3,21 @@
 // routine-local variables, the records hanging off an equation, one nonzero
 // of a block's sparse structure, comments and bookmarks.
 //
-// Records keep their fields' order and names; links are plain pointers to
-// records owned by their chain, and arrays are standard containers.  Only ParRec is stored byte for byte in
+// Records keep their fields' order and names.  A record's owner holds it
+// through an OwnedVector, an OwnedChain or a unique pointer, so freeing the
+// owner frees what it owns; other links are plain pointers that observe.
+// Arrays are standard containers.  Only ParRec is stored byte for byte in
 // model documents (see par_rec_io.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "core/owned_records.h"
 #include "core/types.h"
 
 namespace zol {
@@ -87,9 +91,19 @@ struct FunctionRefRec {
   FunctionRefRec* next = nullptr;
 };
 
+// Frees one equation record with everything it owns (its NextEqn stays).
+void FreeEquationRecord(EquationRec* eqn);
+struct EquationRecordFree {
+  void operator()(EquationRec* eqn) const { FreeEquationRecord(eqn); }
+};
+using OwnedEquation = std::unique_ptr<EquationRec, EquationRecordFree>;
+
+// The branches of an IF statement.  The THEN equation links past an ELSE
+// equation, so no chain holds that one: the test owns it.
 struct TestInfoRec {
   EquationRec* ThenEqnHndl = nullptr;
   EquationRec* ElseEqnHndl = nullptr;
+  OwnedEquation ElseOffChain;
 };
 
 struct SumProdInfoRec {
@@ -107,9 +121,11 @@ struct LoopIndexRec {
 };
 
 struct LoopEqnRec {
-  EquationRec* LoopEqnHndl = nullptr;
-  LoopIndexRec* LoopIndexInfo = nullptr;
+  OwnedEquation LoopEqnHndl;
+  OwnedChain<LoopIndexRec> LoopIndexInfo;
 };
+
+
 
 // One compiled equation or statement.
 struct EquationRec {
@@ -128,8 +144,8 @@ struct EquationRec {
   std::int32_t PolArraySize = 0;
   std::vector<std::int32_t> PolArray;       // the postfix code
   PropertyObject* FirstPropFunc = nullptr;
-  FunctionRefRec* FirstFuncRefHndl = nullptr;
-  FunctionRefRec* FirstNArgFuncRefHndl = nullptr;
+  OwnedChain<FunctionRefRec> FirstFuncRefHndl;
+  OwnedChain<FunctionRefRec> FirstNArgFuncRefHndl;
   IntegralTerm* FirstIntegral = nullptr;
   Extended Res = UnsetValue;
   Extended LHS = 0;
@@ -143,14 +159,14 @@ struct EquationRec {
   SmallInt ExtraER = 0;
   SmallInt UnitsOK = 0;
   bool DoCheckUnits = false;
-  TestInfoRec* TestHndl = nullptr;
+  std::unique_ptr<TestInfoRec> TestHndl;
   EquationRec* GoToHndl = nullptr;
   std::int32_t EqnLabel = 0;
   TRect FormatEqnRect;
   bool FormatEqnSelected = false;
-  SumProdInfoRec* FirstSumProdInfo = nullptr;
+  OwnedChain<SumProdInfoRec> FirstSumProdInfo;
   bool IsLoopEqn = false;
-  LoopEqnRec* LoopEqnInfo = nullptr;
+  std::unique_ptr<LoopEqnRec> LoopEqnInfo;
   bool EHide = false;
   bool isDiagramEqn = false;
   SmallInt OffsetX = 0;
@@ -171,6 +187,9 @@ struct EquationRec {
   std::int32_t IterationNo = 0;
   std::int32_t DuplicateInd = 0;
 };
+
+// A chain of equations linked through NextEqn, owning its records.
+using EquationChain = OwnedChain<EquationRec, &EquationRec::NextEqn, EquationRecordFree>;
 
 // One parameter or local variable of a user Function, Procedure, Module or
 // Subprogram (170 bytes in model documents).
@@ -198,7 +217,8 @@ struct ParRec {
   ParRec* next = nullptr;
 };
 
-// One nonzero of a block's incidence and Jacobian structure.
+// One nonzero of a block's incidence and Jacobian structure.  The block owns
+// it through the row list it sits on; the column lists observe.
 struct SparseMatrixRecordType {
   std::int32_t Row = 0;
   std::int32_t Col = 0;
@@ -208,6 +228,9 @@ struct SparseMatrixRecordType {
   std::int32_t VarNo = 0;
   EquationRec* EqnHndl = nullptr;
 };
+
+// Frees the elements of one row list of a block and empties its head.
+void FreeSparseRow(SparseMatrixRecordType*& head);
 
 struct CommentInfoRec {
   std::int32_t Start = 0;
@@ -262,13 +285,13 @@ struct BlockRec {
   std::string inFileName;
   std::string HeaderLine;
   std::string HelpFile;
-  EquationRec* FirstEqnHndl = nullptr;
+  EquationChain FirstEqnHndl;
   EquationRec* LastEqnHndl = nullptr;
   SmallInt CallNo = 0;
   std::array<SmallInt, MaxBlockArgs + 1> VarNoIns{};   // 1-based
   std::array<SmallInt, MaxBlockArgs + 1> VarNoOuts{};  // 1-based
-  // Variable n at Variable[n] (1-based; entry 0 unused).  Owned by the block.
-  std::vector<VariableRec*> Variable;
+  // Variable n at Variable[n] (1-based; entry 0 unused).
+  OwnedVector<VariableRec> Variable;
   // Name hash: slot s (1..16000) holds a variable number, 0 empty, negative removed.
   std::vector<SmallInt> VarNameHash;
   // UCName -> slot of VarNameHash holding it, kept by EnterVariableInHash for
@@ -316,7 +339,7 @@ struct BlockRec {
   bool doComplex = false;
   std::int32_t NAt = 0;
   std::vector<std::string> CallStatementList;
-  FunctionRefRec* ModuleFuncStack = nullptr;
+  OwnedChain<FunctionRefRec> ModuleFuncStack;
   std::int32_t theLineNo = 0;
   std::vector<std::int32_t> CommonVarList;
   std::int32_t NCalls = 0;
@@ -328,6 +351,13 @@ struct BlockRec {
   std::int32_t Occurence = 0;
   std::vector<std::string> VarInfoEqnList;
   bool UseArrayTable = false;
+
+  BlockRec() = default;
+  BlockRec(const BlockRec&) = delete;
+  BlockRec& operator=(const BlockRec&) = delete;
+  // Frees the block's equations (leaving ReusableEquations nil when it is
+  // still the same chain), its variables and its sparse structure.
+  ~BlockRec();
 
   bool IsMain() const { return Tag == 0; }
   VariableRec* Var(int n) const { return Variable[n]; }
@@ -344,10 +374,10 @@ struct BlockRec {
 struct UserFunctionRec {
   std::string Name;
   std::string UCName;
-  EquationRec* FirstEqnHndl = nullptr;
+  EquationChain FirstEqnHndl;
   EquationRec* LastEqnHndl = nullptr;
   // Entry 0 is the routine's result, then the parameters, then the locals.
-  ParRec* FirstParHndl = nullptr;
+  OwnedChain<ParRec> FirstParHndl;
   std::int32_t NOuts = 0;         // 0 for a Function
   bool ResultAssigned = false;    // a body statement assigns the routine's name
   bool FromLibrary = false;
@@ -358,12 +388,12 @@ struct UserFunctionRec {
   bool UsesTableRun = false;      // a statement draws random numbers: results differ by run
   std::vector<std::string> PrintFiles;  // files its PRINT statements wrote to
   std::int32_t NLocalIndex = 0;
-  std::vector<ParRec*> LocalIndex;      // by ParVarNo
+  std::vector<ParRec*> LocalIndex;      // by ParVarNo; the records of FirstParHndl
   std::int32_t LocalHashSize = 0;
-  std::vector<ParRec*> LocalHash;       // slots 1..LocalHashSize
+  std::vector<ParRec*> LocalHash;       // slots 1..LocalHashSize; the same records
   bool HasCommon = false;
   std::string CommonList;
-  FunctionRefRec* CallList = nullptr;
+  OwnedChain<FunctionRefRec> CallList;
 };
 
 // One entry of the traceback list: an open block or routine call.
@@ -378,7 +408,7 @@ struct CallStackEntry {
 
 // ---------------------------------------------------------------------------
 // Global state (all on the user-interface thread).
-extern std::vector<BlockRec*> BlockList;  // entry 0: the main program
+extern OwnedVector<BlockRec> BlockList;  // entry 0: the main program
 extern BlockRec* MainBlock;
 extern BlockRec* CurrentBlock;
 extern EquationRec* CurrentEquation;
@@ -386,7 +416,9 @@ extern std::int32_t CurrentRoutine;
 extern bool LoadingLibrary;
 extern bool UnloadLibraries;
 extern std::vector<std::string> KeyVariableTexts;
-extern std::vector<ParRec*> SavedLocalSettings;
+extern OwnedVector<ParRec> SavedLocalSettings;
+// The old equations a set-up pass may take over, owned by the pass; until the
+// first statement links, the main block's chain starts at the same record.
 extern EquationRec* ReusableEquations;
 extern bool RecompileAll;
 extern bool CompilingDetached;
@@ -404,7 +436,7 @@ extern std::vector<std::string> StringLiterals;
 // Open block and routine calls, newest first.
 extern std::vector<CallStackEntry> CallStack;
 // User routines, slots 1..750 (slot 0 unused); empty slots are null.
-extern std::array<UserFunctionRec*, MaxUserFunctions + 1> UserFunctions;
+extern OwnedVector<UserFunctionRec> UserFunctions;
 
 // Gives a block an empty name hash and reference lists, and the main block
 // (Tag 0) its cleared sparse-structure arrays.

@@ -18,32 +18,27 @@ static void ResetModelDisposal() { Disposal.Set(nullptr); }
 ZOL_RESET_HOOK(ResetModelDisposal)
 
 void DisposeLoopInfo(EquationRec& eqn) {
-  LoopEqnRec* info = eqn.LoopEqnInfo;
+  LoopEqnRec* info = eqn.LoopEqnInfo.get();
   if (!info) return;
-  if (info->LoopEqnHndl) {
-    info->LoopEqnHndl->NextEqn = nullptr;
-    DisposeEquation(info->LoopEqnHndl);
-  }
-  FreeLinkedList(info->LoopIndexInfo);
-  delete info;
-  eqn.LoopEqnInfo = nullptr;
+  if (info->LoopEqnHndl) info->LoopEqnHndl->NextEqn = nullptr;
+  eqn.LoopEqnInfo.reset();  // with its equation and its index list
+}
+
+void FreeEquationRecord(EquationRec* record) {
+  for (int i = 0; i < record->NPtrs && i < static_cast<int>(record->EPtrs.size()); ++i)
+    std::free(record->EPtrs[i]);
+  DisposeLoopInfo(*record);
+  if (record->FirstPropFunc) ModelDisposal().FreePropertyObjects(record->FirstPropFunc);
+  if (record->FirstIntegral) ModelDisposal().FreeIntegralTerms(record->FirstIntegral);
+  if (CurrentEquation == record) CurrentEquation = nullptr;
+  delete record;  // with its IF branches and its lists of calls and sums
 }
 
 void DisposeEquation(EquationRec*& eqn) {
   if (!eqn) return;
   EquationRec* record = eqn;
-  delete record->TestHndl;
-  for (int i = 0; i < record->NPtrs && i < static_cast<int>(record->EPtrs.size()); ++i)
-    std::free(record->EPtrs[i]);
-  DisposeLoopInfo(*record);
-  FreeLinkedList(record->FirstNArgFuncRefHndl);
-  FreeLinkedList(record->FirstFuncRefHndl);
-  if (record->FirstPropFunc) ModelDisposal().FreePropertyObjects(record->FirstPropFunc);
-  if (record->FirstIntegral) ModelDisposal().FreeIntegralTerms(record->FirstIntegral);
-  FreeLinkedList(record->FirstSumProdInfo);
   eqn = record->NextEqn;
-  if (CurrentEquation == record) CurrentEquation = nullptr;
-  delete record;
+  FreeEquationRecord(record);
 }
 
 void DisposeEquationChain(EquationRec*& first) {

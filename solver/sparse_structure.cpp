@@ -29,15 +29,7 @@ void FreeBlockStructure(BlockRec& block) {
   if (block.RowHead.empty()) return;
   const int rows = std::min<int>(std::max<int>(block.NVars, block.NEqns),
                                  static_cast<int>(block.RowHead.size()) - 1);
-  for (int r = 1; r <= rows; ++r) {
-    SparseMatrixRecordType* element = block.RowHead[r];
-    while (element) {
-      SparseMatrixRecordType* next = element->RowNext;
-      delete element;
-      element = next;
-    }
-    block.RowHead[r] = nullptr;
-  }
+  for (int r = 1; r <= rows; ++r) FreeSparseRow(block.RowHead[r]);
   std::fill(block.ColHead.begin(), block.ColHead.end(), nullptr);
 }
 

@@ -17,7 +17,7 @@ TEST(SortAlphaVar, ArrayElementsGoBySubscriptValue) {
   for (const std::string& name : names) {
     auto* v = new VariableRec;
     v->Name = v->UCName = name;
-    block.Variable.push_back(v);
+    block.Variable.push_back(std::unique_ptr<VariableRec>(v));
     block.NVars += 1;
     block.NAlphaVar += 1;
     block.AlphaVar[block.NAlphaVar] = block.NVars;

@@ -8,6 +8,7 @@
 #include "core/error_state.h"
 #include "core/messages.h"
 #include "core/model.h"
+#include "core/model_disposal.h"
 #include "core/string_pool.h"
 
 namespace zol {
@@ -30,6 +31,7 @@ EquationRec* CompileAssignment(const std::string& text, const std::string& name)
 
 // What the set-up pass does between two compiles.
 void StartNextCompile() {
+  DropLeftoverReusableEquations();
   ReusableEquations = MainBlock->FirstEqnHndl;
   MainBlock->FirstEqnHndl = MainBlock->LastEqnHndl = nullptr;
   MainBlock->NEqns = 0;
@@ -93,7 +95,6 @@ TEST(EquationRecords, ChainsInOrderAndTakesTheUnitCheckSetting) {
   NewEquationRec("c = 1", 3);
   EXPECT_EQ(CurrentEquation, DetachedEquation);
   EXPECT_EQ(nullptr, MainBlock->LastEqnHndl->NextEqn);
-  delete CurrentEquation;
 }
 
 TEST(EquationRecords, ConstantArraysGrowInTheirSteps) {

@@ -239,12 +239,15 @@ TEST_F(RoutineStatements, IfTargetsContinueAfterTheIfLine) {
   EXPECT_EQ(elseEqn, withElse->ElseEqnHndl);
   EXPECT_EQ(CurrentEquation, thenEqn->NextEqn);
   EXPECT_EQ(CurrentEquation, elseEqn->NextEqn);
+  // No chain reaches the ELSE equation any more: its test frees it.
+  EXPECT_EQ(elseEqn, withElse->ElseOffChain.get());
 
   Compile("IF x>0 THEN y:=1");
   TestInfoRec* withoutElse = PendingIfTest;
   Compile("IF x<0 THEN y:=3");  // the next IF line continues the first one
-  EXPECT_EQ(withoutElse->ElseEqnHndl->TestHndl, PendingIfTest);
+  EXPECT_EQ(withoutElse->ElseEqnHndl->TestHndl.get(), PendingIfTest);
   EXPECT_EQ(withoutElse->ThenEqnHndl->NextEqn, withoutElse->ElseEqnHndl);
+  EXPECT_EQ(nullptr, withoutElse->ElseOffChain);  // its ELSE is the chain's next equation
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 // Makes the main block's chain from the texts and offers it for reuse.
 void OfferChain(const std::vector<std::string>& texts) {
-  EquationRec** link = &MainBlock->FirstEqnHndl;
+  EquationRec** link = &MainBlock->FirstEqnHndl.Head();
   for (const std::string& text : texts) {
     *link = new EquationRec;
     (*link)->PEqn = text;

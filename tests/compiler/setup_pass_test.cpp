@@ -273,7 +273,7 @@ TEST(SetUpPass, StartsWithoutTheStateOfTheCompileBefore) {
   library->FromLibrary = true;
   library->CallCount = 5;
   library->PrintFiles = {"log.txt"};
-  UserFunctions[1] = library;
+  UserFunctions.Replace(1, std::unique_ptr<UserFunctionRec>(library));
   MacroSubscripts = true;
   Check({"x=1"});
   ASSERT_EQ(ErrorState, 0);

@@ -166,7 +166,8 @@ TEST(ArrayRangeAssignment, CountsAndFormOfTheValues) {
   EXPECT_EQ("3 values were expected to be assigned to X[1..3]; only 2 were provided.",
             GetMessageText(751));
 
-  MainBlock->FirstEqnHndl = MainBlock->LastEqnHndl = nullptr;
+  MainBlock->FirstEqnHndl.clear();
+  MainBlock->LastEqnHndl = nullptr;
   MainBlock->NEqns = 0;
   EXPECT_EQ(ErrRangeCompiled, AssignRange("(A[2..3,1])=([5,6,7,8])\xC1"));
   EXPECT_EQ((std::vector<std::string>{"A[2,1]=5", "A[3,1]=6"}), EquationTexts());

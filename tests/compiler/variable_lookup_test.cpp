@@ -52,7 +52,7 @@ UserFunctionRec& RoutineWithHash(int size) {
   routine->Name = routine->UCName = "F";
   routine->LocalHashSize = size;
   routine->LocalHash.assign(size + 1, nullptr);
-  UserFunctions[1] = routine;
+  UserFunctions.Replace(1, std::unique_ptr<UserFunctionRec>(routine));
   return *routine;
 }
 
@@ -126,9 +126,6 @@ TEST(FindLocalVariable, WalksTheParameterListAndFlagsUnknownSubscripts) {
   element->InUse = -1;
   FindLocalVariable("Y[2]", 1, inUse, value);
   EXPECT_EQ(0, ErrorState);
-  delete element;
-  delete result;
-  routine.FirstParHndl = nullptr;
 }
 
 TEST(DisplayNames, StringValuesLocalNamesAndFormatCodes) {

@@ -152,7 +152,7 @@ TEST(BuildFunctionVarIndex, IndexesAndHashesTheParameters) {
   auto* routine = new UserFunctionRec;
   routine->Name = routine->UCName = "F";
   routine->CommonList = "x";
-  UserFunctions[1] = routine;
+  UserFunctions.Replace(1, std::unique_ptr<UserFunctionRec>(routine));
   CurrentRoutine = 1;
   routine->FirstParHndl = new ParRec;
   NewParRec(*routine->FirstParHndl, 1, 0, "F");

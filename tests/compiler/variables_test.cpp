@@ -172,7 +172,7 @@ UserFunctionRec& NewRoutine(const std::string& name, int outputs) {
   routine->NOuts = outputs;
   routine->FirstParHndl = new ParRec;
   NewParRec(*routine->FirstParHndl, 1, 0, name);
-  UserFunctions[1] = routine;
+  UserFunctions.Replace(1, std::unique_ptr<UserFunctionRec>(routine));
   CurrentRoutine = 1;
   return *routine;
 }
@@ -205,7 +205,7 @@ TEST(LocalVariables, NewRecordTakesOverASavedSetting) {
   saved->UCName = "F";  // the routine's name, as stored
   saved->Units = "m";
   saved->DisplayF = {FixedDecimal, 2};
-  SavedLocalSettings.push_back(saved);
+  SavedLocalSettings.push_back(std::unique_ptr<ParRec>(saved));
   ParRec par;
   NewParRec(par, 1, 3, "LEN");
   EXPECT_EQ("m", par.Units);

@@ -19,7 +19,7 @@ namespace {
 // Gives the block `equations` plain equations and `variables` counted
 // variables, as a set-up pass leaves them.
 void FillBlock(BlockRec& block, int equations, int variables) {
-  EquationRec** link = &block.FirstEqnHndl;
+  EquationRec** link = &block.FirstEqnHndl.Head();
   for (int i = 0; i < equations; ++i) {
     *link = new EquationRec;
     (*link)->PEqn = "e" + std::to_string(i) + "=0";
@@ -69,7 +69,7 @@ TEST(CheckSummary, NamesWhatFixesVariables) {
   for (int i = 0; i < 2; ++i) {
     auto* v = new VariableRec;
     v->InUse = -5;  // set with $IMPORT
-    MainBlock->Variable.push_back(v);
+    MainBlock->Variable.push_back(std::unique_ptr<VariableRec>(v));
     MainBlock->NVars += 1;
   }
   CompileTook(300);

@@ -68,7 +68,7 @@ TEST(LinkedLists, RoutineEquationTextsAreFreedButTheEquationsStay) {
   routine->FirstEqnHndl->PEqn = "y = x^2";
   routine->FirstEqnHndl->NextEqn = new EquationRec;
   routine->FirstEqnHndl->NextEqn->PEqn = "z = y";
-  UserFunctions[1] = routine;
+  UserFunctions.Replace(1, std::unique_ptr<UserFunctionRec>(routine));
 
   FreeFunctionEquationTexts(1);
   ASSERT_NE(routine->FirstEqnHndl, nullptr);

@@ -67,7 +67,7 @@ TEST(Blocks, FindingAKeptLibraryBlockKeepsItsVariablesMarks) {
   LoadingLibrary = false;
   EXPECT_TRUE(lib->isExternal);
   lib->UCName = "LIBMOD";
-  lib->Variable.push_back(new VariableRec);
+  lib->Variable.push_back(std::make_unique<VariableRec>());
   lib->NVars = 1;
   lib->Var(1)->InUse = 3;
 

@@ -37,12 +37,8 @@ TEST(ElapsedTimeText, ShowsTenthsWithTheDecimalCharacter) {
 // The main block gets equations with the given Block numbers (in place of
 // its old ones) and `blocks` solver blocks.
 void MakeEquations(std::initializer_list<int> numbers, int blocks) {
-  for (EquationRec* eq = MainBlock->FirstEqnHndl; eq != nullptr;) {
-    EquationRec* next = eq->NextEqn;
-    delete eq;
-    eq = next;
-  }
-  EquationRec** link = &MainBlock->FirstEqnHndl;
+  MainBlock->FirstEqnHndl.clear();
+  EquationRec** link = &MainBlock->FirstEqnHndl.Head();
   *link = nullptr;
   for (int b : numbers) {
     *link = new EquationRec;

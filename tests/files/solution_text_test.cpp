@@ -21,7 +21,7 @@ VariableRec& AddVariable(const std::string& name, Extended value, const std::str
   v->Name = name;
   v->Value = value;
   v->Units = units;
-  MainBlock->Variable.push_back(v);
+  MainBlock->Variable.push_back(std::unique_ptr<VariableRec>(v));
   ++MainBlock->NVars;
   return *v;
 }

@@ -132,7 +132,7 @@ TEST(Blocking, ARoutineSharingMainVariablesBringsThemIntoTheRow) {
   shared->ParVarNo = -3;  // main-block variable 3 through $COMMON
   result->next = shared;
   routine->FirstParHndl = result;
-  UserFunctions[1] = routine;
+  UserFunctions.Replace(1, std::unique_ptr<UserFunctionRec>(routine));
   EquationRec* caller = AddEquation({1});
   auto* call = new FunctionRefRec;
   call->theFuncNo = 1;

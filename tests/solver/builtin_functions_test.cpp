@@ -259,7 +259,7 @@ TEST_F(BuiltinFunctionsTest, PrintWritesOneLinePerCall) {
   routine->CallCount = 3;
   ParRec result;
   routine->LocalIndex = {nullptr, &result};
-  UserFunctions[1] = routine;
+  UserFunctions.Replace(1, std::unique_ptr<UserFunctionRec>(routine));
 
   // print@ = print(mode, file, x, s$) with x = 2.5 and s$ = 'on'
   auto print = [&](int mode) {
@@ -279,8 +279,7 @@ TEST_F(BuiltinFunctionsTest, PrintWritesOneLinePerCall) {
   EXPECT_EQ(line + line + line, written);
   EXPECT_EQ(0, result.Show);
 
-  UserFunctions[1] = nullptr;
-  delete routine;
+  UserFunctions.Replace(1, nullptr);
 }
 
 class ComplexBuiltinTest : public BuiltinFunctionsTest {

@@ -31,7 +31,7 @@ class CodeBuilder {
     auto* v = new VariableRec;
     v->Name = name;
     v->Value = 0;
-    block.Variable.push_back(v);
+    block.Variable.push_back(std::unique_ptr<VariableRec>(v));
     ++block.NVars;
     return *v;
   }

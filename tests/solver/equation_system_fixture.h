@@ -18,7 +18,7 @@ inline void AddUnknowns(int unknowns, BlockRec* block = nullptr) {
     auto* var = new VariableRec;
     var->Name = "X" + std::to_string(v);
     var->UCName = var->Name;
-    block->Variable.push_back(var);
+    block->Variable.push_back(std::unique_ptr<VariableRec>(var));
     const int number = static_cast<int>(block->Variable.size()) - 1;
     block->VarRefNo[++block->NVarRefNo] = static_cast<SmallInt>(number);
     var->InUse = block->NVarRefNo;

@@ -274,7 +274,7 @@ TEST_F(EvaluatorTest, EntryAndExitBookkeeping) {
 
 TEST_F(EvaluatorTest, RoutineStatements) {
   auto* routine = new UserFunctionRec;
-  UserFunctions[1] = routine;
+  UserFunctions.Replace(1, std::unique_ptr<UserFunctionRec>(routine));
   auto* param = new ParRec;
   param->ParVarNo = 1;
   param->Value = 7;
@@ -298,7 +298,7 @@ TEST_F(EvaluatorTest, RoutineStatements) {
 TEST_F(EvaluatorTest, TracebackFollowsTheEvaluations) {
   auto* routine = new UserFunctionRec;
   routine->CallCount = 4;
-  UserFunctions[2] = routine;
+  UserFunctions.Replace(2, std::unique_ptr<UserFunctionRec>(routine));
   EquationRec& main = code_.Equation("x 1 =");
   EquationRec& statement = code_.Equation("x 1 -");
 

@@ -15,7 +15,7 @@ class ModelBuilder {
  public:
   // Appends an equation to the main block.
   EquationRec* Add(const std::string& text) {
-    auto* eq = new EquationRec(code.Equation(text));
+    auto* eq = new EquationRec(std::move(code.Equation(text)));
     *link_ = eq;
     link_ = &eq->NextEqn;
     MainBlock->LastEqnHndl = eq;
@@ -43,7 +43,7 @@ class ModelBuilder {
   CodeBuilder code;
 
  private:
-  EquationRec** link_ = &MainBlock->FirstEqnHndl;
+  EquationRec** link_ = &MainBlock->FirstEqnHndl.Head();
 };
 
 }  // namespace zol::test

@@ -182,7 +182,7 @@ TEST_F(SingleUnknownTest, EquationsThatAreNotSolvedHere) {
   };
   for (const Case& c : cases) {
     test::CodeBuilder local;
-    EquationRec eq = local.Equation(c.text);
+    EquationRec& eq = local.Equation(c.text);
     for (int n = 1; n <= MainBlock->NVars; ++n) MainBlock->Variable[n]->InUse = 1;
     local.Var("k").InUse = -1;
     ErrorState = 0;

@@ -25,7 +25,7 @@ inline std::vector<EquationRec*> LoadMatrix(int n, const std::vector<MatrixEntry
   FreeSparseStructure(block);
   if (block->RowHead.empty()) AllocateSparseArrays(block);
   std::vector<EquationRec*> rows(n + 1, nullptr);
-  EquationRec** link = &block->FirstEqnHndl;
+  EquationRec** link = &block->FirstEqnHndl.Head();
   while (*link) link = &(*link)->NextEqn;
   for (int r = 1; r <= n; ++r) {
     rows[r] = new EquationRec;

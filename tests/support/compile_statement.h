@@ -29,7 +29,7 @@ inline void EnterFunction() {
   result->Name = "f";
   result->UCName = "F";
   routine->FirstParHndl = result;
-  UserFunctions[1] = routine;
+  UserFunctions.Replace(1, std::unique_ptr<UserFunctionRec>(routine));
   CurrentRoutine = 1;
 }
 
