@@ -44,14 +44,19 @@ class NewtonSolver : public ::testing::Test {
     Log = CallLog{};
     FunctionCallDispatch = RecordingCall;
   }
+
+  // Solves one block of the equations in x and y from x = y = 1.
+  static void SolveFromOnes(test::BlockedSystem& system, const std::vector<std::string>& equations) {
+    system.AddBlock(equations, {"x", "y"});
+    system.Var("x").Value = 1;
+    system.Var("y").Value = 1;
+    SolveEquations();
+  }
 };
 
 TEST_F(NewtonSolver, CircleAndLineConvergeOnTheResidualTest) {
   test::BlockedSystem system;
-  system.AddBlock({"x 2 ^ y 2 ^ + 25 =", "y x 1 + ="}, {"x", "y"});
-  system.Var("x").Value = 1;
-  system.Var("y").Value = 1;
-  SolveEquations();
+  SolveFromOnes(system, {"x 2 ^ y 2 ^ + 25 =", "y x 1 + ="});
   EXPECT_EQ(0, ErrorState);
   EXPECT_NEAR(3, system.Var("x").Value, 1E-6);
   EXPECT_NEAR(4, system.Var("y").Value, 1E-6);
@@ -272,10 +277,7 @@ TEST_F(NewtonSolver, InconsistentLinearPairsAreSingular) {
     ErrorState = 0;
     {
       test::BlockedSystem system;
-      system.AddBlock(pair, {"x", "y"});
-      system.Var("x").Value = 1;
-      system.Var("y").Value = 1;
-      SolveEquations();
+      SolveFromOnes(system, pair);
     }
     EXPECT_EQ(19, ErrorState) << pair[1];
     EXPECT_EQ("1", ErrorArgs[1]) << pair[1];
@@ -288,10 +290,7 @@ TEST_F(NewtonSolver, InconsistentLinearPairsAreSingular) {
 
 TEST_F(NewtonSolver, HugeStepIsConfirmedByTheNextIteration) {
   test::BlockedSystem system;
-  system.AddBlock({"x y + 3000 =", "x 2 y * ="}, {"x", "y"});
-  system.Var("x").Value = 1;
-  system.Var("y").Value = 1;
-  SolveEquations();
+  SolveFromOnes(system, {"x y + 3000 =", "x 2 y * ="});
   EXPECT_EQ(0, ErrorState);
   EXPECT_NEAR(2000, system.Var("x").Value, 1E-12);
   EXPECT_NEAR(1000, system.Var("y").Value, 1E-12);
