@@ -7,7 +7,6 @@
 #include "solver/newton_solver.h"
 #include "solver/newton_work.h"
 #include "solver/solver_state.h"
-#include "solver/sparse_lu.h"
 
 namespace zol {
 
@@ -61,7 +60,7 @@ void RestartFromRandomValues() {
       ComputeJacobian();
       InJacobian = false;
     }
-    if (ErrorState <= 0) SparseLUSolve(ActiveWork().W);
+    if (ErrorState <= 0) SolveNewtonStep();
     successes = ErrorState > 0 ? 0 : successes + 1;
   } while ((ErrorState > 0 || successes < SuccessesWanted) && attempts < MaxRandomStarts);
 

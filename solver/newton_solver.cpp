@@ -17,7 +17,6 @@
 #include "solver/guesses_limits.h"
 #include "solver/newton_work.h"
 #include "solver/solver_state.h"
-#include "solver/sparse_lu.h"
 #include "solver/sparse_structure.h"
 
 namespace zol {
@@ -99,7 +98,7 @@ void SolveBlock(std::int32_t b) {
       InJacobian = true;
       ComputeJacobian();
       InJacobian = false;
-      if (ErrorState <= 0) SparseLUSolve(work.W);
+      if (ErrorState <= 0) SolveNewtonStep();
       // A restart that ends singular again is followed by the next one.
       while (ErrorState == SingularBlockError && restarts < MaxRestarts) {
         JacobianZeroThreshold = RestartZeroThreshold[restarts];
@@ -108,6 +107,7 @@ void SolveBlock(std::int32_t b) {
         RestartFromRandomValues();
       }
       if (ErrorState <= 0) ApplyNewtonStep();
+      if (ErrorState <= 0) NoteAppliedStep();
       if (ErrorState <= 0) converged = BlockHasConverged();
     } while (!InterruptRequested && ErrorState <= 0 && block.Iteration <= StopCriteria.Iterations &&
              !converged && !TimeLimitExceeded());
@@ -136,6 +136,8 @@ void SolveBlockRange(std::int32_t first, std::int32_t last) {
     block.RowStop = block.StartElem[i];
     block.N = block.RowStop - block.RowStart + 1;
     if (i < first || i > last) continue;
+    // Values thrown far stay under suspicion through the retry below.
+    ActiveWork().thrown = false;
     SolveBlock(i);
     // Without the scaling of a final division the block may still converge.
     if (ErrorState == IterationLimitError && !FormatInfo.DontEnhanceConvergence) {

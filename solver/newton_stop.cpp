@@ -28,8 +28,19 @@ void AddWarning(int number) { WindowOf<WarningsWindow>().AddWarning(GetMessageTe
 
 bool BlockHasConverged() {
   const BlockRec& block = *CurrentBlock;
-  return std::fabs(block.MaxRes) < StopCriteria.ResidTol ||
-         (block.MaxChange < StopCriteria.VarChangeTol && block.Iteration > ChangeTestFromIteration);
+  const NewtonWork& work = ActiveWork();
+  const bool residualMet = std::fabs(block.MaxRes) < StopCriteria.ResidTol;
+  if (residualMet && work.step.singular) {
+    ReportSingularStep();
+    return false;
+  }
+  if (work.thrown) return false;
+  if (block.MaxChange < StopCriteria.VarChangeTol && block.Iteration > ChangeTestFromIteration) {
+    return true;
+  }
+  // After a huge step a small relative residual may only reflect the
+  // inflated values; from a true solution the next step is small.
+  return residualMet && !work.step.huge;
 }
 
 bool TimeLimitExceeded() {

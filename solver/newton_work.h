@@ -13,12 +13,40 @@
 
 namespace zol {
 
+// An element of the Jacobian that gave a Newton step: its row, its column
+// and its magnitude.
+struct JacobianTerm {
+  std::int32_t row;
+  std::int32_t col;
+  Extended magnitude;
+};
+
+// A Newton step as SolveNewtonStep found it.
+struct StepKind {
+  // More than 10 times the magnitude of a variable (at least 1).
+  bool huge = false;
+  // Along a direction in which the Jacobian is singular but for rounding:
+  // its elements need change by less than 1E-12 to make it a null vector.
+  bool singular = false;
+  // Nonzero and clearly away from every null vector (1E-8 and more).
+  bool resolved = false;
+};
+
 struct NewtonWork {
   // Indexed by row: the residuals into the LU solve and the Newton step back
   // (by column), then the change last made to each variable.
   std::vector<Extended> W;
   // A trial value was pulled back inside its variable's limits.
   bool clamped = false;
+  // The residuals and the Jacobian's elements that gave the last Newton step.
+  std::vector<Extended> stepResiduals;
+  std::vector<JacobianTerm> jacobianTerms;
+  // What SolveNewtonStep found about the last step.
+  StepKind step;
+  // A huge step along a singular direction threw the values, and no step
+  // that the Jacobian resolves has followed: the values are not to be trusted
+  // even where the residual test is met.
+  bool thrown = false;
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
@@ -41,6 +69,15 @@ void ReportInconsistentBlock();
 // W[k] and the largest change in MaxChange.
 void RecordVariableChange(std::int32_t k, std::int32_t varNo, Extended old);
 
+// Solves the Newton step of the block into W (the residuals in, the step by
+// column out, as SparseLUSolve) and notes its kind in the work.
+void SolveNewtonStep();
+// After the step was applied: a huge singular step sets the work's thrown
+// flag, a resolved one clears it.
+void NoteAppliedStep();
+// Error 19 for the solver block being solved.
+void ReportSingularStep();
+
 // After a full Newton update: while the residual grew (or a value was
 // clamped), moves every variable back by half of its last change, at most 7
 // times; then loads W with the residuals for the next iteration.
@@ -50,7 +87,10 @@ void PullBackStep();
 // a row factorise; leaves the new Newton step in W.
 void RestartFromRandomValues();
 
-// The stop criteria of one iteration.
+// The stop criteria of one iteration, after the step was noted.  Neither
+// test counts while the values are thrown; the residual test does not count
+// after a huge step (the next step confirms it), and met after a singular
+// step it is error 19.
 bool BlockHasConverged();
 bool TimeLimitExceeded();
 // After a block that did not converge: error 57, 50 or 51.

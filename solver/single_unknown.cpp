@@ -1,6 +1,8 @@
 #include "solver/single_unknown.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -138,6 +140,38 @@ Extended Evaluate(EquationRec* eq, VariableRec& v, Extended x) {
   return EvaluateGuarded(eq);
 }
 
+// Where the search for a root started.
+struct SearchStart {
+  Extended x;
+  Extended residual;
+};
+
+// A root that exists only through rounding: x = x + 1 has a residual of
+// exactly 0 once x is so large that adding 1 leaves it unchanged, and the
+// search runs out there.  Such a root lies far from the start (1000 times
+// its magnitude, at least 1), where the rounding of the unknown, even
+// multiplied by a modest coefficient, outweighs the whole residual the search
+// set out to remove, and where the residual no longer responds to the
+// unknown.  A true root far out still moves its residual when the unknown
+// moves; a step function's root lies where rounding is far below its step.
+// Leaves the equation evaluated at x.
+bool RootLostInRounding(EquationRec* eq, VariableRec& v, Extended x, Extended r,
+                        const SearchStart& start) {
+  constexpr Extended RunAway = 1000;
+  constexpr Extended Coefficient = 1000;
+  constexpr Extended Epsilon = std::numeric_limits<Extended>::epsilon();
+  constexpr Extended ProbeStep = 1E-5L;
+  if (start.residual == 0 || std::fabs(x) < RunAway * std::max(std::fabs(start.x), Extended{1}) ||
+      std::fabs(x) * Epsilon * Coefficient < std::fabs(start.residual)) {
+    return false;
+  }
+  const int before = ErrorState;
+  const bool flat = Evaluate(eq, v, x * (1 + ProbeStep)) == r && ErrorState <= 0;
+  if (ErrorState > 0) ErrorState = before;  // a failed probe decides nothing
+  Evaluate(eq, v, x);
+  return flat;
+}
+
 }  // namespace
 
 void SolveEquationForUnknown(EquationRec* eq, bool& solved, std::int32_t& counter, bool restart) {
@@ -168,6 +202,7 @@ void SolveEquationForUnknown(EquationRec* eq, bool& solved, std::int32_t& counte
   v.DebugBlock = static_cast<SmallInt>(counter);
   Extended r0 = EvaluateGuardedAtStart(eq);
   if (ErrorState > 0) return;
+  const SearchStart start{x0, r0};
 
   // Second point: a small step away, inward when the guess sits on a limit.
   Extended x1 = std::fabs(x0) <= 1E-16L ? StopCriteria.VarChangeTol * 1E-4L : x0 * 1.001L;
@@ -227,8 +262,10 @@ void SolveEquationForUnknown(EquationRec* eq, bool& solved, std::int32_t& counte
       ++h;
       PollUserInterrupt();
     }
-    converged = l > 1 && ((std::fabs(x1 - x0) < StopCriteria.VarChangeTol && h > 3) ||
-                          std::fabs(eq->RelRes) < StopCriteria.ResidTol);
+    const bool stopRuleMet = l > 1 && ((std::fabs(x1 - x0) < StopCriteria.VarChangeTol && h > 3) ||
+                                       std::fabs(eq->RelRes) < StopCriteria.ResidTol);
+    if (stopRuleMet && RootLostInRounding(eq, v, x1, r1, start)) break;
+    converged = stopRuleMet;
     if (l > StopCriteria.Iterations || ErrorState > 0 || InterruptRequested) break;
   }
 

@@ -45,14 +45,19 @@ class NewtonSolver : public ::testing::Test {
     Log = CallLog{};
     test::RouteCallsTo(RecordingCall);
   }
+
+  // Solves one block of the equations in x and y from x = y = 1.
+  static void SolveFromOnes(test::BlockedSystem& system, const std::vector<std::string>& equations) {
+    system.AddBlock(equations, {"x", "y"});
+    system.Var("x").Value = 1;
+    system.Var("y").Value = 1;
+    SolveEquations();
+  }
 };
 
 TEST_F(NewtonSolver, CircleAndLineConvergeOnTheResidualTest) {
   test::BlockedSystem system;
-  system.AddBlock({"x 2 ^ y 2 ^ + 25 =", "y x 1 + ="}, {"x", "y"});
-  system.Var("x").Value = 1;
-  system.Var("y").Value = 1;
-  SolveEquations();
+  SolveFromOnes(system, {"x 2 ^ y 2 ^ + 25 =", "y x 1 + ="});
   EXPECT_EQ(0, ErrorState);
   EXPECT_NEAR(3, system.Var("x").Value, 1E-6);
   EXPECT_NEAR(4, system.Var("y").Value, 1E-6);
@@ -261,6 +266,40 @@ TEST_F(NewtonSolver, SingularBlockFailsAfterTwoRestarts) {
   EXPECT_EQ(0, ErrorState);
   ASSERT_GE(Log.Args.size(), 2u);
   EXPECT_EQ(1E-8L * 1.00001L, Log.Args[1]);  // the Jacobian's trial
+}
+
+// The Jacobians of these pairs are singular but for rounding: the step
+// throws the values to 1E13 and beyond, where the relative residual looks
+// small.  They have no solution.
+TEST_F(NewtonSolver, InconsistentLinearPairsAreSingular) {
+  const std::vector<std::vector<std::string>> pairs = {
+      {"x 2 y * 1 + =", "3 x * 6 y * 1 + ="},  // x = 2*y + 1, 3*x = 6*y + 1
+      {"x y 1 + =", "y x 1 + ="},              // x = y + 1, y = x + 1
+  };
+  for (const std::vector<std::string>& pair : pairs) {
+    ErrorState = 0;
+    {
+      test::BlockedSystem system;
+      SolveFromOnes(system, pair);
+    }
+    EXPECT_EQ(19, ErrorState) << pair[1];
+    EXPECT_EQ("1", ErrorArgs[1]) << pair[1];
+    EXPECT_EQ(362, ErrorHelpContext) << pair[1];
+    EXPECT_FALSE(BlockConverged) << pair[1];
+    EXPECT_FALSE(SolutionValid) << pair[1];
+    EXPECT_TRUE(ConvergenceFailed) << pair[1];
+  }
+}
+
+TEST_F(NewtonSolver, HugeStepIsConfirmedByTheNextIteration) {
+  test::BlockedSystem system;
+  SolveFromOnes(system, {"x y + 3000 =", "x 2 y * ="});
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_NEAR(2000, system.Var("x").Value, 1E-12);
+  EXPECT_NEAR(1000, system.Var("y").Value, 1E-12);
+  // The step from 1 to 2000 met the residual test; one more iteration
+  // showed that the values stay.
+  EXPECT_EQ(2, MainBlock->Iteration);
 }
 
 TEST_F(NewtonSolver, RandomRestartLeavesASingularGuess) {

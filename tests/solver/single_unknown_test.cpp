@@ -142,6 +142,41 @@ TEST_F(SingleUnknownTest, FlatResidualIsScaledBeforeTheSearch) {
   for (size_t i = 0; i < start.size(); ++i) EXPECT_EQ(start[i], Seen[i]) << i;
 }
 
+// x = x + 1 has a residual of exactly 0 once adding 1 no longer changes x:
+// the search runs out there, and such a root is no root.  Equations whose
+// roots lie far away, on a plateau or in tiny units still solve.
+TEST_F(SingleUnknownTest, RootThatExistsOnlyThroughRoundingIsRefused) {
+  struct Case {
+    const char* text;
+    bool solves;
+  };
+  const Case cases[] = {
+      {"x x 1 + =", false},          // x = x + 1
+      {"0 x x 1 + - =", false},      // 0 = x - (x + 1)
+      {"x 2 * 2 x * 7E-05 - =", false},  // 2*x = 2*x - 7E-05
+      {"x 1E-15 + x =", false},      // x + 1E-15 = x, run out to 1E5
+      {"1E-30 x * 1E-10 =", true},   // a true root at 1E20
+      {"x #227 1 =", true},          // a step to 1 at 1E5: any x from there
+      {"1.2E-30 x * 1.6E-14 + 1.6E-14 =", true},  // met within tolerance near the guess
+  };
+  FunctionCallDispatch = StepCall;
+  for (const Case& c : cases) {
+    test::CodeBuilder local;
+    EquationRec eq = local.Equation(c.text);
+    VariableRec& x = local.Var("x");
+    x.InUse = 1;
+    x.Guess = 1;
+    ErrorState = 0;
+    ConvergenceFailed = false;
+    bool solved = false;
+    std::int32_t counter = 0;
+    SolveEquationForUnknown(&eq, solved, counter, false);
+    EXPECT_EQ(c.solves, solved) << c.text << " gave x = " << static_cast<double>(x.Value);
+    EXPECT_EQ(c.solves ? 0 : 23, ErrorState) << c.text;
+    EXPECT_EQ(!c.solves, ConvergenceFailed) << c.text;
+  }
+}
+
 TEST_F(SingleUnknownTest, EqualLimitsFailBeforeAnyEvaluation) {
   Add("x #227 5 =");
   ReferenceAll();
