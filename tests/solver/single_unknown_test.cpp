@@ -159,10 +159,10 @@ TEST_F(SingleUnknownTest, RootThatExistsOnlyThroughRoundingIsRefused) {
       {"x #227 1 =", true},          // a step to 1 at 1E5: any x from there
       {"1.2E-30 x * 1.6E-14 + 1.6E-14 =", true},  // met within tolerance near the guess
   };
-  FunctionCallDispatch = StepCall;
+  test::RouteCallsTo(StepCall);
   for (const Case& c : cases) {
     test::CodeBuilder local;
-    EquationRec eq = local.Equation(c.text);
+    EquationRec& eq = local.Equation(c.text);
     VariableRec& x = local.Var("x");
     x.InUse = 1;
     x.Guess = 1;
