@@ -15,6 +15,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/function_table.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/variable_lookup.h"
@@ -121,7 +122,7 @@ bool ListFormHoldsOperator(const std::string& text, size_t open) {
 void CheckArgumentCount(const BuiltinFunctionRec& rec, int count) {
   if (count == rec.NArgs) return;
   ErrorHelpContext = rec.HelpID;
-  SetError(312, LowerCase(rec.Name), std::to_string(rec.NArgs));
+  SetError(ErrArgumentCount, LowerCase(rec.Name), std::to_string(rec.NArgs));
 }
 
 void CheckTableArgumentCount(int count, int error, int help) {
@@ -178,11 +179,13 @@ bool CompileBuiltinCall(NameFacts& facts) {
       case ArrayElementCode:
         text.insert(scan.Close, std::string(1, ArgSeparator) + std::to_string(scan.Count));
         break;
-      case LookupCode: CheckTableArgumentCount(scan.Count, 164, 110); break;
-      case LookupColCode: CheckTableArgumentCount(scan.Count, 165, 111); break;
-      case LookupRowCode: CheckTableArgumentCount(scan.Count, 166, 112); break;
+      case LookupCode: CheckTableArgumentCount(scan.Count, ErrLookupFormat, 110); break;
+      case LookupColCode: CheckTableArgumentCount(scan.Count, ErrLookupColFormat, 111); break;
+      case LookupRowCode: CheckTableArgumentCount(scan.Count, ErrLookupRowFormat, 112); break;
       case IntegralCode:
-        if (scan.Count != 2 && scan.Count != 4 && scan.Count != 5) ErrorState = 311;
+        if (scan.Count != 2 && scan.Count != 4 && scan.Count != 5) {
+          ErrorState = ErrIntegralArgumentCount;
+        }
         break;
       case InterpolateCode:
       case Interpolate2DCode:
@@ -204,7 +207,7 @@ bool CompileBuiltinCall(NameFacts& facts) {
       if (ListFormHoldsOperator(text, open)) {
         SetErrorArg(1, rec.UCName);
         ErrorHelpContext = code == SumCode ? 122 : 116;
-        ErrorState = 232;
+        ErrorState = ErrListFormOperations;
         return true;
       }
       subCode = code == SumCode ? ListSumSubCode : ListProductSubCode;
@@ -228,7 +231,7 @@ bool CompileBuiltinCall(NameFacts& facts) {
   } else if (rec.UCName == "CONVERTTEMP") {
     if (ErrorState == 0) CompileConvertTempArguments(text, scan);
   } else if (rec.UCName == "RANDOM") {
-    if (ErrorState == 0 || ErrorState == 312) CompileRandomArguments(text, scan);
+    if (ErrorState == 0 || ErrorState == ErrArgumentCount) CompileRandomArguments(text, scan);
   }
   if (ErrorState != 0) return true;
   if (CompiledElsewhere(code)) return false;

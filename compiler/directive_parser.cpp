@@ -3,6 +3,7 @@
 #include "compiler/conditional_text.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/text_helpers.h"
 
@@ -24,7 +25,6 @@ ZOL_RESET_HOOK(ResetDirectiveState)
 
 namespace {
 
-constexpr int ErrEndDoLastWithoutDoLast = 702;
 constexpr int HelpDoLast = 464;
 
 void StartDoLastSection() {

@@ -6,6 +6,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/types.h"
 
@@ -102,9 +103,9 @@ void CompileName(std::string& text, size_t& pos) {
   if (facts.Following == '(') {
     SetErrorArg(1, "Function " + facts.Name);
     ErrorHelpContext = 84;
-    ErrorState = 378;
+    ErrorState = ErrUndefinedName;
     if (SetUpPassNo == 1) {
-      ErrorState = 15;
+      ErrorState = ErrExternalProcedureNotFound;
       MarkEquationText(CurrentEquation);
     }
     pos = end - 1;

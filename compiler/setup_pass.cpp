@@ -30,6 +30,7 @@
 #include "core/global_reset.h"
 #include "core/io_errors.h"
 #include "core/memory.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"
@@ -52,15 +53,6 @@ SetUpPassHooks SetUpHooks;
 
 namespace {
 
-constexpr int ErrUnmatchedComment = 17;
-constexpr int ErrUndefinedName = 15;
-constexpr int ErrModelDocumentIncluded = 238;
-constexpr int ErrTableRunValue = 78;
-constexpr int ErrNeverForgiven = 487;
-constexpr int ErrDuplicateWithoutEnd = 222;
-constexpr int ErrMissingEndIf = 683;
-constexpr int ErrMissingEndDoLast = 701;
-constexpr int MsgBrowseForInclude = 424;
 constexpr int HelpDuplicate = 102;
 constexpr int HelpConditionalText = 432;
 constexpr int HelpDoLast = 464;
@@ -257,14 +249,14 @@ void CompileOneStatement(const std::string& line, std::int32_t selBeg, std::int3
 
 // After a statement: forgive, or report and stop reading.
 void HandleStatementError() {
-  if (LenientCompile && ErrorState == ErrTableRunValue) {
+  if (LenientCompile && ErrorState == ErrColumnIndicator) {
     ErrorState = 0;
     if (CurrentEquation) CurrentEquation->PEqn.clear();
   }
   if (ErrorState == 0) return;
   const bool outside = Pass.source == LineSource::Outside;
-  if (SetUpPassNo == 1 && ErrorState != ErrNeverForgiven &&
-      (ErrorState == ErrUndefinedName || outside || NeedSecondPass)) {
+  if (SetUpPassNo == 1 && ErrorState != ErrRepeatedParameter &&
+      (ErrorState == ErrExternalProcedureNotFound || outside || NeedSecondPass)) {
     ErrorState = 0;
     NeedSecondPass = true;
     return;
@@ -449,8 +441,8 @@ void IncludeFile(const std::string& line) {
   const size_t dot = FilePart(name).rfind('.');
   const std::string extension = dot == std::string::npos ? "" : UpperCase(FilePart(name).substr(dot));
   if (extension == ".ZOL") {
-    ReportError(ErrModelDocumentIncluded, StatementSelBeg, StatementSelEnd, SetUpLineNo);
-    ErrorState = ErrModelDocumentIncluded;
+    ReportError(ErrIncludeNotTextFile, StatementSelBeg, StatementSelEnd, SetUpLineNo);
+    ErrorState = ErrIncludeNotTextFile;
     StopReading();
   } else if (extension == ".VAR" || extension == ".DLF" || extension == ".DLP" ||
              extension == ".FDL" || extension == ".DLL" || extension == ".LIB" ||
@@ -582,7 +574,7 @@ void FinishPass(bool showSummary, bool setUpIntegrals) {
   HideCompilingWindow();
   if (!IfStack.empty() && ErrorState == 0) {
     SetErrorArg(1, IfStack.back().Text);
-    ReportPassError(ErrMissingEndIf, HelpConditionalText);
+    ReportPassError(ErrMissingEndIfDirective, HelpConditionalText);
     return;
   }
   if (InDoLastSection && ErrorState == 0) {

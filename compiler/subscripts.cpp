@@ -10,6 +10,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/model_disposal.h"
@@ -58,23 +59,23 @@ Extended SubscriptNameValue(const std::string& name) {
     const Extended value = LookupConstant(name, units);
     if (value != UnsetValue) return RoundToLong(value);
     if (SetUpPassNo == 1) return UnknownInFirstPass;  // LookupConstant asked for pass 2
-    SetError(378, name);
+    SetError(ErrUndefinedName, name);
     return NotWorkedOut;
   }
   if (ucName.ends_with('$')) {
     ErrorHelpContext = 190;
-    ErrorState = 245;
+    ErrorState = ErrStringOperation;
     return NotWorkedOut;
   }
   if (CurrentRoutine > 0) {
     std::int32_t inUse = 0;
     Extended value = 0;
     if (FindLocalVariable(name, CurrentRoutine, inUse, value) < 0) {
-      SetError(378, name);
+      SetError(ErrUndefinedName, name);
       return NotWorkedOut;
     }
     // A local value is known only when the routine runs.
-    if (ErrorState == 0) ErrorState = 481;
+    if (ErrorState == 0) ErrorState = ErrSubscriptNotSet;
     return value;
   }
   const std::int32_t n = FindVariable(name);
@@ -94,7 +95,7 @@ Extended SubscriptNameValue(const std::string& name) {
       SetErrorArg(1, name);
       const bool average = CurrentEquation &&
                            UpperCase(CurrentEquation->PEqn).find("AVERAGE(") != std::string::npos;
-      ErrorState = average ? 660 : 661;
+      ErrorState = average ? ErrAverageWithUncertainty : ErrIndexInUncertainty;
     }
     if (TableRunNumber > 0) {
       Extended cell = 0;
@@ -107,8 +108,8 @@ Extended SubscriptNameValue(const std::string& name) {
       SetErrorArg(1, "Subscript");
       SetErrorArg(2, name);
       SetErrorArg(3, "subscript");
-      ErrorMessageText = GetMessageText(234);
-      if (MinMaxActive) ErrorState = 227;
+      ErrorMessageText = GetMessageText(WarnIndexUndetermined);
+      if (MinMaxActive) ErrorState = ErrLoopLimitUndefined;
       if (LenientCompile) {
         ErrorState = 0;
         MarkVariableReferenced(n, "");
@@ -117,7 +118,7 @@ Extended SubscriptNameValue(const std::string& name) {
     }
     return -1;
   }
-  SetError(378, name);
+  SetError(ErrUndefinedName, name);
   if (SetUpPassNo == 1) {
     // Not known yet: the name becomes a variable and the element is
     // compiled again in the second pass.
@@ -145,7 +146,7 @@ bool ReadSubscriptOperand(const std::string& part, size_t& i, Extended& value) {
     return false;
   }
   if (IsArithmetic(c)) {
-    ErrorState = 3;  // an operator without its operand
+    ErrorState = ErrSyntax;  // an operator without its operand
     return false;
   }
   const std::string stops = std::string(" \"()*+-/:=^\r") + UnaryMinusChar;
@@ -237,7 +238,7 @@ int AssignArrayRange(std::string& text, size_t open, size_t partStart, size_t do
     return ErrorState;
   }
   const long hi = EvaluateSubscript(text, hiStart, hiEnd - 1);
-  if (ErrorState == 481) ErrorState = 0;
+  if (ErrorState == ErrSubscriptNotSet) ErrorState = 0;
   if (ErrorState != 0) return ErrorState;
 
   size_t nameStart = open;
@@ -256,7 +257,7 @@ int AssignArrayRange(std::string& text, size_t open, size_t partStart, size_t do
   }
   if (v == std::string::npos || v >= text.size() || text[v] != '[' ||
       !SplitValueList(text, v, values, listClose)) {
-    ErrorState = 753;
+    ErrorState = ErrArrayBraces;
     return ErrorState;
   }
 
@@ -270,7 +271,7 @@ int AssignArrayRange(std::string& text, size_t open, size_t partStart, size_t do
   long assigned = 0;
   for (long k = lo; k <= hi; ++k, ++assigned) {
     if (assigned >= static_cast<long>(values.size())) {
-      SetError(751, std::to_string(count), arrayText, std::to_string(assigned));
+      SetError(ErrTooFewArrayValues, std::to_string(count), arrayText, std::to_string(assigned));
       return ErrorState;
     }
     CompileStatement(name + "[" + std::to_string(k) + restOfSubscript + "=" + values[assigned],
@@ -280,7 +281,7 @@ int AssignArrayRange(std::string& text, size_t open, size_t partStart, size_t do
   if (static_cast<long>(values.size()) > assigned) {
     SetErrorArg(1, std::to_string(assigned));
     SetErrorArg(2, arrayText);
-    UI().AddWarning(GetMessageText(752));
+    UI().AddWarning(GetMessageText(WarnExtraArrayValues));
   }
   ErrorState = ErrRangeCompiled;
   return ErrorState;
@@ -290,7 +291,7 @@ int AssignArrayRange(std::string& text, size_t open, size_t partStart, size_t do
 
 void SetSubscriptError() {
   ErrorHelpContext = 4;
-  ErrorState = 14;
+  ErrorState = ErrBadSubscript;
 }
 
 long EvaluateSubscript(const std::string& text, size_t first, size_t last) {
@@ -307,7 +308,7 @@ long EvaluateSubscript(const std::string& text, size_t first, size_t last) {
   if (part[0] == '-' || part[0] == UnaryMinusChar) {
     negate = true;
     i = 1;
-    if (i >= part.size()) ErrorState = 3;
+    if (i >= part.size()) ErrorState = ErrSyntax;
   }
   char op = 0;
   while (i < part.size() && ErrorState == 0) {
@@ -323,7 +324,7 @@ long EvaluateSubscript(const std::string& text, size_t first, size_t last) {
       terms.back() *= value;
     } else if (op == '/') {
       if (value == 0) {
-        ErrorState = 4;
+        ErrorState = ErrDivisionByZero;
         break;
       }
       terms.back() /= value;
@@ -337,15 +338,17 @@ long EvaluateSubscript(const std::string& text, size_t first, size_t last) {
       SetSubscriptError();
       break;
     }
-    if (++i >= part.size()) ErrorState = 3;  // an operator needs a second value
+    if (++i >= part.size()) ErrorState = ErrSyntax;  // an operator needs a second value
   }
 
   if (ErrorState == ErrPreparedText900) return NotWorkedOut;
-  if (ErrorState == 481) return firstOperand > 0 ? RoundToLong(firstOperand) : 100;
+  if (ErrorState == ErrSubscriptNotSet) return firstOperand > 0 ? RoundToLong(firstOperand) : 100;
   if (ErrorState != 0) {
-    if (ErrorState != 245) ErrorHelpContext = 4;
-    if (ErrorState != 660 && ErrorState != 661) ErrorState = 14;
-    if (CompilingDetached && ErrorState == 14) {
+    if (ErrorState != ErrStringOperation) ErrorHelpContext = 4;
+    if (ErrorState != ErrAverageWithUncertainty && ErrorState != ErrIndexInUncertainty) {
+      ErrorState = ErrBadSubscript;
+    }
+    if (CompilingDetached && ErrorState == ErrBadSubscript) {
       ErrorState = 0;
       return 1;
     }
@@ -395,7 +398,7 @@ int ResolveSubscript(std::string& text, size_t& p, bool& holdsNames) {
     } else if (c == ']') {
       if (--depth > 0) continue;
       if (afterOperator) {
-        ErrorState = 3;
+        ErrorState = ErrSyntax;
         break;
       }
       if (!finishPart(i)) break;
@@ -484,7 +487,7 @@ long LimitTerms(const std::string& input) {
     if (ErrorState != 0) return NotWorkedOut;
     if (text[multiplicative] == '*') return left * right;
     if (right == 0) {
-      ErrorState = CheckOnlyMode ? ErrUserCancelled : 4;
+      ErrorState = CheckOnlyMode ? ErrUserCancelled : ErrDivisionByZero;
       return NotWorkedOut;
     }
     return left / right;
@@ -517,7 +520,7 @@ long LimitOperand(const std::string& text) {
     const Extended value = LookupConstant(text, units);
     if (value == UnsetValue) {
       SetErrorArg(2, text);
-      ErrorState = 227;
+      ErrorState = ErrLoopLimitUndefined;
       return NotWorkedOut;
     }
     return RoundToLong(value);
@@ -525,14 +528,14 @@ long LimitOperand(const std::string& text) {
   if (!text.empty() && NumberStartChars.find(text[0]) != std::string::npos) {
     std::int32_t value = 0;
     if (!TextToInt(text, value)) {
-      SetError(2, text);
+      SetError(ErrCannotInterpretText, text);
       return NotWorkedOut;
     }
     return value;
   }
   if (text.ends_with('$')) {
     ErrorHelpContext = 190;
-    ErrorState = 245;
+    ErrorState = ErrStringOperation;
     return NotWorkedOut;
   }
   if (CurrentRoutine > 0) {
@@ -540,12 +543,12 @@ long LimitOperand(const std::string& text) {
     Extended value = 0;
     if (FindLocalVariable(text, CurrentRoutine, inUse, value) < 0) {
       SetErrorArg(2, text);
-      ErrorState = 227;
+      ErrorState = ErrLoopLimitUndefined;
       return NotWorkedOut;
     }
     if (value == LocalUnsetValue) {
       ErrorHelpContext = 122;
-      ErrorState = 667;
+      ErrorState = ErrSumProductLimitNotConstant;
       return NotWorkedOut;
     }
     return RoundToLong(value);
@@ -553,25 +556,25 @@ long LimitOperand(const std::string& text) {
   const std::int32_t n = FindVariable(text);
   if (n <= 0) {
     SetErrorArg(2, "the variable");
-    ErrorState = 227;
+    ErrorState = ErrLoopLimitUndefined;
     return NotWorkedOut;
   }
   const VariableRec& var = *CurrentBlock->Variable[n];
   if (var.InUse < 0) return RoundToLong(var.Value);
   const bool inMain = CurrentBlock == MainBlock;
   SetErrorArg(2, var.Name);
-  ErrorState = 227;
+  ErrorState = ErrLoopLimitUndefined;
   if (!inMain) {
     SetErrorArg(3, BlockKindAndName(*CurrentBlock));
-    ErrorState = 230;
+    ErrorState = ErrLoopLimitUndefinedIn;
   }
   if (TableRunNumber > 0) {
-    return ErrorState == 230 ? NotWorkedOut : LimitFromParametricTable(n);
+    return ErrorState == ErrLoopLimitUndefinedIn ? NotWorkedOut : LimitFromParametricTable(n);
   }
   SetErrorArg(1, "Loop limit");
   SetErrorArg(2, text);
-  ErrorMessageText = GetMessageText(inMain ? 234 : 230);
-  ErrorState = CheckOnlyMode && !MinMaxActive ? ErrPreparedText900 : 227;
+  ErrorMessageText = GetMessageText(inMain ? WarnIndexUndetermined : ErrLoopLimitUndefinedIn);
+  ErrorState = CheckOnlyMode && !MinMaxActive ? ErrPreparedText900 : ErrLoopLimitUndefined;
   if (LenientCompile) {
     ErrorState = 0;
     return 2;
@@ -587,7 +590,7 @@ long EvaluateLimit(const std::string& input) {
   if (open != std::string::npos) {
     const size_t close = text.find(']');
     if (close == std::string::npos || close < open) {
-      ErrorState = 227;
+      ErrorState = ErrLoopLimitUndefined;
       return NotWorkedOut;
     }
     const long inner = EvaluateLimit(text.substr(open + 1, close - open - 1));
@@ -600,8 +603,8 @@ long EvaluateLimit(const std::string& input) {
 long EvaluateLimitName(const std::string& text, const std::string& name) {
   const std::string cut = CutName(name);
   const long value = EvaluateLimit(text);
-  if (ErrorState == 481) ErrorState = 0;
-  if (ErrorState == 227) {
+  if (ErrorState == ErrSubscriptNotSet) ErrorState = 0;
+  if (ErrorState == ErrLoopLimitUndefined) {
     SetErrorArg(1, UpperCase(cut));
     ErrorHelpContext = 102;
     return -1;

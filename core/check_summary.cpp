@@ -7,6 +7,7 @@
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/progress_window.h"
 
@@ -25,12 +26,6 @@ ZOL_RESET_HOOK(ResetCheckSummary)
 
 namespace {
 
-constexpr int MsgTooManyMinMaxFreedoms = 59;
-constexpr int MsgUnderspecified = 61;
-constexpr int MsgOverspecified = 62;
-constexpr int MsgNoSyntaxErrors = 63;
-constexpr int MsgOneEquation = 64;
-constexpr int MsgBlockWithoutOutputs = 185;
 constexpr int VariableSetByImport = -5;
 constexpr std::size_t FrenchModuleNameLength = 40;
 

@@ -6,6 +6,7 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/macro_log.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/program_flags.h"
@@ -17,8 +18,6 @@ namespace zol {
 void (*ShowErrorPlace)(std::int32_t, std::int32_t, std::int32_t) = nullptr;
 
 namespace {
-
-constexpr int ErrConstrained = 54;
 
 void ResetReportError() { ShowErrorPlace = nullptr; }
 ZOL_RESET_HOOK(ResetReportError)

@@ -9,6 +9,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "platform/codepage.h"
 
@@ -16,7 +17,6 @@ namespace zol {
 
 namespace {
 
-constexpr int MsgFileNotFound = 256;
 constexpr size_t ShortTextLength = 50;  // shorter texts keep their trailing blank lines
 
 bool OneOf(char c, const char* set) { return c != '\0' && std::string(set).find(c) != std::string::npos; }
@@ -121,7 +121,7 @@ bool LoadModelTextFile(const std::string& fileName) {
   std::ifstream file(ResolveFilePath(fileName), std::ios::binary);
   if (!file) {
     SetErrorArg(1, fileName);
-    ShowAlert(GetMessageText(MsgFileNotFound), AlertError, true);
+    ShowAlert(GetMessageText(ErrNotFound), AlertError, true);
     return false;
   }
   std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/file_names.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/property_units.h"
@@ -133,7 +134,7 @@ void EvaluateOneArgumentFunction(BuiltinCall& call) {
     case 3:
       if (std::fabs(x) < 1) {
         SetErrorArg(1, "Arccosh");
-        call.EndAtOnce(329);
+        call.EndAtOnce(ErrArccoshRange);
         return;
       }
       r = std::log(x + std::sqrt(x * x - 1));
@@ -142,7 +143,7 @@ void EvaluateOneArgumentFunction(BuiltinCall& call) {
     case 5:
       if (std::fabs(x) >= 1) {
         SetErrorArg(1, "Arctanh");
-        call.EndAtOnce(329);
+        call.EndAtOnce(ErrArccoshRange);
         return;
       }
       r = (std::log(1 + x) - std::log(1 - x)) * 0.5L;
@@ -152,7 +153,7 @@ void EvaluateOneArgumentFunction(BuiltinCall& call) {
       if (id >= 36002) id -= TableStringOffset;
       std::string text;
       if (!PoolText(id, text)) {
-        call.EndAtOnce(563);
+        call.EndAtOnce(ErrStringValSyntax);
         return;
       }
       TrimShortString(text, 255);
@@ -160,7 +161,7 @@ void EvaluateOneArgumentFunction(BuiltinCall& call) {
       r = TextToReal(text, errorPos);
       if (errorPos != 0 || text.empty()) {
         SetErrorArg(1, text);
-        call.EndAtOnce(562);
+        call.EndAtOnce(ErrStringValConversion);
         return;
       }
       break;
@@ -188,7 +189,7 @@ void EvaluateOneArgumentFunction(BuiltinCall& call) {
     case 25: {
       const Extended c = std::nearbyint(x);
       if (x < 0 || x > 255) {
-        ErrorState = 693;
+        ErrorState = ErrChrRange;
         return;
       }
       r = Interned(std::string(1, static_cast<char>(static_cast<unsigned char>(c))));
@@ -200,7 +201,7 @@ void EvaluateOneArgumentFunction(BuiltinCall& call) {
     default:
       // The special, table, diagram and file functions are evaluated by
       // their own libraries; until then they are unknown here.
-      ErrorState = 9;
+      ErrorState = ErrSyntaxOrUnknownFunction;
       return;
   }
   call.Result(1, r);
@@ -220,7 +221,7 @@ void EvaluateTwoArgumentFunction(BuiltinCall& call) {
     case 2: {
       std::string within;
       if (!PoolText(std::nearbyint(x), within)) {
-        ErrorState = 302;
+        ErrorState = ErrStringIndexRange;
         return;
       }
       const size_t at = within.find(TextArg(y));
@@ -229,7 +230,7 @@ void EvaluateTwoArgumentFunction(BuiltinCall& call) {
     }
     case 4:
       if (x == 0) {
-        ErrorState = 4;
+        ErrorState = ErrDivisionByZero;
         return;
       }
       r = y - std::trunc(y / x) * x;
@@ -237,7 +238,8 @@ void EvaluateTwoArgumentFunction(BuiltinCall& call) {
       if (std::fabs(r) > 0.999999999999999999L * std::fabs(x)) r = 0;
       break;
     default:
-      ErrorState = 9;  // evaluated by the table and special-function libraries
+      // Evaluated by the table and special-function libraries.
+      ErrorState = ErrSyntaxOrUnknownFunction;
       return;
   }
   call.Result(2, r);
@@ -276,7 +278,7 @@ void EvaluateThreeArgumentFunction(BuiltinCall& call) {
       break;
     }
     default:
-      ErrorState = 9;
+      ErrorState = ErrSyntaxOrUnknownFunction;
       return;
   }
   call.Result(3, r);

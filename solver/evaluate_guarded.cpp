@@ -3,6 +3,7 @@
 #include <cfenv>
 
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "solver/evaluator.h"
 
 namespace zol {
@@ -26,11 +27,11 @@ Extended EvaluateGuarded(EquationRec* equation) {
   // infinities of an overflow or a division by zero only lead on to invalid
   // operations, never the other way round, so those two win.
   if (raised & FE_OVERFLOW) {
-    ErrorState = 319;
+    ErrorState = ErrOverflow;
   } else if (raised & FE_DIVBYZERO) {
-    ErrorState = 318;
+    ErrorState = ErrDivisionByZeroException;
   } else {
-    ErrorState = 317;
+    ErrorState = ErrInvalidOperation;
   }
   return 1.0;
 }

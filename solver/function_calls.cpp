@@ -2,6 +2,7 @@
 
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/message_ids.h"
 #include "solver/builtin_functions.h"
 
 namespace zol {
@@ -10,7 +11,7 @@ FunctionCallHandler FunctionCallDispatch = EvaluateFunctionCall;
 
 void EvaluateFunctionCall(EvaluationFrame& frame, int code) {
   if (EvaluateBuiltinFunction(frame, code)) return;
-  ErrorState = 9;
+  ErrorState = ErrSyntaxOrUnknownFunction;
 }
 
 static void ResetFunctionCallDispatch() { FunctionCallDispatch = EvaluateFunctionCall; }

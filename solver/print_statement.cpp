@@ -7,6 +7,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"
@@ -74,7 +75,7 @@ void EvaluatePrint(BuiltinCall& call, int n) {
   std::ofstream out(path, std::ios::binary | std::ios::app);
   if (!out) {
     SetErrorArg(1, fileName);
-    UI().AddWarning(GetMessageText(421));
+    UI().AddWarning(GetMessageText(ErrInFile));
   } else {
     const std::vector<std::string> arguments = StatementArguments(eq.PEqn);
     std::string line = "\"" + (routine ? routine->Name : std::string()) + "(" +

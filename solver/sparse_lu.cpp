@@ -7,6 +7,7 @@
 
 #include "core/error_state.h"
 #include "core/memory.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/user_interface.h"
 #include "core/user_interrupt.h"
@@ -20,8 +21,6 @@ namespace {
 constexpr Extended SmallestPivot = 1E-20L;
 constexpr Extended PivotThreshold = 0.1L;
 constexpr int SingularHelpContext = 362;
-constexpr int ErrSingularEquation = 55;
-constexpr int ErrSingularBlock = 19;
 
 using Element = SparseMatrixRecordType;
 
@@ -241,7 +240,7 @@ void Factoriser::Run() {
     } while (!(choice.col != 0 && choice.magnitude > SmallestPivot) && tries >= 0);
 
     if (choice.col == 0) {
-      ReportSingular(step, first_ == last_ ? ErrSingularEquation : ErrSingularBlock);
+      ReportSingular(step, first_ == last_ ? ErrSingularEquation : ErrInconsistentBlock);
       break;
     }
     order_.rowStep[row] = step;
@@ -254,7 +253,7 @@ void Factoriser::Run() {
       order_.pivotAt[step] = choice.element;
       Eliminate(row, choice.col, choice.value);
     } else {
-      ReportSingular(step, ErrSingularBlock);
+      ReportSingular(step, ErrInconsistentBlock);
     }
   }
   LastPivotMagnitude = choice.magnitude;
