@@ -12,6 +12,7 @@
 #include "core/folders.h"
 #include "core/function_table.h"
 #include "core/global_reset.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"
@@ -34,7 +35,6 @@ std::string LengthUnitWord;
 char16_t LocaleDecimalOverride = 0;
 
 namespace {
-constexpr int kUnusualSeparatorMessage = 396;
 
 void SetVersionText() {
   VersionText = "9.068";
@@ -48,7 +48,7 @@ void SetLengthUnitWord() { LengthUnitWord = UnitSettings.Units == SI ? "cm" : "i
 void SetCharactersForLocale() {
   SavedDecimalChar = LocaleDecimalSeparator();
   if (SavedDecimalChar != u'.' && SavedDecimalChar != u',')
-    ShowAlert(GetMessageText(kUnusualSeparatorMessage), AlertWarning, true);
+    ShowAlert(GetMessageText(MsgDecimalSeparatorSetToComma), AlertWarning, true);
   SetLanguageCharacters(SavedDecimalChar == u'.' ? '.' : ',');
 }
 }  // namespace

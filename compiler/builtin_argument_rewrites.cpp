@@ -6,6 +6,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/function_table.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/text_helpers.h"
 
@@ -24,7 +25,7 @@ size_t PlainNameEnd(const std::string& text, const CallScan& scan) {
     if (text[i] == ')') return i;
     break;
   }
-  ErrorState = 3;
+  ErrorState = ErrSyntax;
   return std::string::npos;
 }
 
@@ -34,12 +35,12 @@ void CompileUnitSystemArgument(std::string& text, CallScan& scan) {
   if (scan.Count != 1 || scan.Close == std::string::npos) return;
   if (text[scan.Start] != '\'') {
     ErrorHelpContext = UnitSystemHelp;
-    ErrorState = 181;
+    ErrorState = ErrUnitSystemArgument;
     return;
   }
   const size_t quote = text.find('\'', scan.Start + 1);
   if (quote == std::string::npos) {
-    ErrorState = 182;
+    ErrorState = ErrMissingQuote;
     return;
   }
   const std::string word =
@@ -52,7 +53,7 @@ void CompileUnitSystemArgument(std::string& text, CallScan& scan) {
     return;
   }
   ErrorHelpContext = UnitSystemHelp;
-  ErrorState = 181;
+  ErrorState = ErrUnitSystemArgument;
 }
 
 void CompileIntegralValueArguments(std::string& text, CallScan& scan) {
@@ -61,7 +62,7 @@ void CompileIntegralValueArguments(std::string& text, CallScan& scan) {
       separator == std::string::npos ? std::string::npos : text.find(')', separator);
   if (close == std::string::npos) {
     SetErrorArg(1, "IntegralValue");
-    ErrorState = 377;
+    ErrorState = ErrFunctionFormat;
     return;
   }
   std::string name = text.substr(separator + 1, close - separator - 1);
@@ -105,14 +106,14 @@ void CompileUnitsOfArgument(std::string& text, CallScan& scan) {
 void CompileRandomArguments(std::string& text, CallScan& scan) {
   if (scan.Count != 2) return;
   if (scan.Close == std::string::npos) {
-    ErrorState = 3;
+    ErrorState = ErrSyntax;
     return;
   }
   const std::string seed = std::string(1, ArgSeparator) + "99999";
   text.insert(scan.Close, seed);
   scan.Close += seed.size();
   scan.Count = 3;
-  if (ErrorState == 312) {
+  if (ErrorState == ErrArgumentCount) {
     ErrorState = 0;
     ErrorHelpContext = 0;
   }

@@ -13,6 +13,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/function_table.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/number_text.h"
 
@@ -47,7 +48,7 @@ bool CompiledElsewhere(int code) {
 void CheckArgumentCount(const BuiltinFunctionRec& rec, int count) {
   if (count == rec.NArgs) return;
   ErrorHelpContext = rec.HelpID;
-  SetError(312, LowerCase(rec.Name), std::to_string(rec.NArgs));
+  SetError(ErrArgumentCount, LowerCase(rec.Name), std::to_string(rec.NArgs));
 }
 
 void CheckTableArgumentCount(int count, int error, int help) {
@@ -104,11 +105,13 @@ bool CompileBuiltinCall(NameFacts& facts) {
       case ArrayElementCode:
         text.insert(scan.Close, std::string(1, ArgSeparator) + std::to_string(scan.Count));
         break;
-      case LookupCode: CheckTableArgumentCount(scan.Count, 164, 110); break;
-      case LookupColCode: CheckTableArgumentCount(scan.Count, 165, 111); break;
-      case LookupRowCode: CheckTableArgumentCount(scan.Count, 166, 112); break;
+      case LookupCode: CheckTableArgumentCount(scan.Count, ErrLookupFormat, 110); break;
+      case LookupColCode: CheckTableArgumentCount(scan.Count, ErrLookupColFormat, 111); break;
+      case LookupRowCode: CheckTableArgumentCount(scan.Count, ErrLookupRowFormat, 112); break;
       case IntegralCode:
-        if (scan.Count != 2 && scan.Count != 4 && scan.Count != 5) ErrorState = 311;
+        if (scan.Count != 2 && scan.Count != 4 && scan.Count != 5) {
+          ErrorState = ErrIntegralArgumentCount;
+        }
         break;
       case InterpolateCode:
       case Interpolate2DCode:

@@ -4,6 +4,7 @@
 #include "compiler/subscripts.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/string_pool.h"
 
 namespace zol {
@@ -37,7 +38,7 @@ size_t RangeDimensionEnd(const std::string& text, size_t marker) {
 long LimitValue(const std::string& text, size_t first, size_t last) {
   if (first > last) {
     ErrorHelpContext = 4;
-    ErrorState = 14;
+    ErrorState = ErrBadSubscript;
     return 0;
   }
   std::string limit = text.substr(first, last - first + 1);
@@ -62,7 +63,7 @@ bool ReadRangeLimits(const std::string& text, size_t marker, long& lo, long& hi)
   const size_t end = RangeDimensionEnd(text, marker);
   if (open == std::string::npos || end == std::string::npos) {
     ErrorHelpContext = 4;
-    ErrorState = 14;
+    ErrorState = ErrBadSubscript;
     return false;
   }
   lo = LimitValue(text, open + 1, marker - 1);
@@ -76,7 +77,7 @@ void ExpandArrayRange(const std::string& argument, size_t marker, TextList& list
   if (marker >= name.size()) marker = name.find(RangeMarker);
   long lo = 0, hi = 0;
   if (marker == std::string::npos || !ReadRangeLimits(name, marker, lo, hi)) {
-    if (ErrorState == 0) ErrorState = 14;
+    if (ErrorState == 0) ErrorState = ErrBadSubscript;
     return;
   }
   if (hi - lo + 1 > MaxVariables) {
@@ -139,7 +140,7 @@ std::string NextCallArgument(TextList& list, size_t capacity, std::int32_t& id,
                  : argument.substr(first, argument.find_last_not_of(' ') - first + 1);
   if (argument.size() > static_cast<size_t>(MaxNameLength) && !HoldsExpressionCharacter(argument)) {
     SetErrorArg(1, argument.substr(0, MaxNameLength));
-    ErrorState = 18;
+    ErrorState = ErrNameTooLong;
     return argument.substr(0, capacity);
   }
   argument = argument.substr(0, capacity);
@@ -209,7 +210,7 @@ CallArgumentCounts CountCallArguments(const std::string& callText, size_t start,
       if (anyRange) {
         if (record && (bracketStart == 0 ||
                        NameDelimiters.find(text[bracketStart - 1]) != std::string::npos)) {
-          ErrorState = 3;  // a range must name an array
+          ErrorState = ErrSyntax;  // a range must name an array
           break;
         }
         // Each element of the range is an argument of its own.
@@ -228,11 +229,11 @@ CallArgumentCounts CountCallArguments(const std::string& callText, size_t start,
   }
   if (ErrorState != 0) return counts;
   if (quoted) {
-    ErrorState = 162;
+    ErrorState = ErrMissingSingleQuote;
     return counts;
   }
   if (depth != 0) {
-    ErrorState = 1;  // unmatched parentheses
+    ErrorState = ErrUnmatchedParentheses;
     return counts;
   }
   if (record) {

@@ -11,6 +11,7 @@
 #include "compiler/variables.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/number_text.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
@@ -52,7 +53,7 @@ std::int32_t KnownStringVariableId(const std::string& name) {
     Extended value = 0;
     const int pending = ErrorState;
     if (FindLocalVariable(name, CurrentRoutine, inUse, value) >= 0) {
-      if (ErrorState == 481 && pending != 481) ErrorState = pending;
+      if (ErrorState == ErrSubscriptNotSet && pending != ErrSubscriptNotSet) ErrorState = pending;
       return IsValidStringId(value) ? static_cast<std::int32_t>(RoundReal(value)) : 0;
     }
   }
@@ -98,7 +99,7 @@ CallScan ScanCallArguments(std::string& text, size_t start, bool takeQuoted,
     if (c == '\'') {
       const size_t close = text.find('\'', i + 1);
       if (close == std::string::npos) {
-        ErrorState = 162;
+        ErrorState = ErrMissingSingleQuote;
         return scan;
       }
       if (takeQuoted) {
@@ -138,7 +139,7 @@ CallScan ScanCallArguments(std::string& text, size_t start, bool takeQuoted,
         const size_t from = static_cast<size_t>(nameStart + 1);
         const std::string argument = text.substr(from, i + 1 - from);
         if (nameStart < 0) {
-          ErrorState = 3;
+          ErrorState = ErrSyntax;
           return scan;
         }
         if (argument.find("..") != std::string::npos) {
@@ -153,7 +154,7 @@ CallScan ScanCallArguments(std::string& text, size_t start, bool takeQuoted,
     }
     ++i;
   }
-  if (depth != 0 && ErrorState == 0) ErrorState = 1;
+  if (depth != 0 && ErrorState == 0) ErrorState = ErrUnmatchedParentheses;
   scan.Count = separators + 1;
   return scan;
 }
@@ -162,7 +163,7 @@ void CompileConvertArguments(std::string& text, CallScan& scan) {
   if (scan.Count != 2 || scan.LastSeparator == std::string::npos ||
       scan.Close == std::string::npos) {
     ErrorHelpContext = 181;
-    ErrorState = 303;
+    ErrorState = ErrConvertArguments;
     return;
   }
   const size_t sep = scan.LastSeparator;
@@ -191,13 +192,13 @@ void CompileConvertArguments(std::string& text, CallScan& scan) {
 void CompileConvertTempArguments(std::string& text, CallScan& scan) {
   if (scan.Count != 3 || scan.Close == std::string::npos) {
     ErrorHelpContext = 323;
-    ErrorState = 497;
+    ErrorState = ErrConvertTempArguments;
     return;
   }
   const size_t firstSep = text.find(ArgSeparator, scan.Start);
   if (firstSep == std::string::npos || firstSep >= scan.LastSeparator) {
     ErrorHelpContext = 323;
-    ErrorState = 3;
+    ErrorState = ErrSyntax;
     return;
   }
   const UnitArgument from =

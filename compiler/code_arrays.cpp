@@ -2,6 +2,7 @@
 
 #include "core/error_state.h"
 #include "core/memory.h"
+#include "core/message_ids.h"
 
 namespace zol {
 
@@ -12,7 +13,7 @@ constexpr int GrowthBytes = 200;
 
 void AppendToList(FunctionRefRec*& head, FunctionRefRec* record) {
   if (!record) {
-    ErrorState = 229;
+    ErrorState = ErrStack;
     return;
   }
   FunctionRefRec** link = &head;
@@ -67,7 +68,7 @@ void AppendCode(FunctionRefRec& record, std::int32_t e) {
 FunctionRefRec* NewFunctionRef(std::int32_t number, const std::string& name,
                                FunctionRefRec*& list) {
   if (!AllocationAllowed()) {
-    ErrorState = 229;
+    ErrorState = ErrStack;
     return nullptr;
   }
   auto* record = new FunctionRefRec;

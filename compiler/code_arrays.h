@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/message_ids.h"
 #include "core/model.h"
 
 namespace zol {
@@ -12,10 +13,6 @@ namespace zol {
 // A call may count at most this many arguments: ArgCount needs one entry
 // after the last argument for its 9999 end mark.
 inline constexpr int MaxCountedArgs = MaxCallArgs - 1;
-// Refusals of a call with too many arguments and of an expression with too
-// many pending operators.
-inline constexpr int ErrTooManyArguments = 2001;
-inline constexpr int ErrOperatorStackFull = 2002;
 
 // Appends e to CurrentEquation's PolArray (grown 200 bytes at a time).
 void EmitCode(std::int32_t e);

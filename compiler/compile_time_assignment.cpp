@@ -9,6 +9,7 @@
 #include "compiler/postfix_code.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/string_pool.h"
 #include "solver/single_unknown.h"
@@ -128,11 +129,11 @@ void AssignConstantAtCompile(Extended value) {
   if (n < 1 || n > block.NVars) return;
   VariableRec& var = *block.Variable[n];
   if (CurrentBlock->IsIntegrationVariable(n)) {
-    SetError(309, var.Name);
+    SetError(ErrIntegrationVariableSet, var.Name);
     return;
   }
   if (var.InUse <= -1) {
-    SetError(310, var.Name);
+    SetError(ErrValuePreviouslySet, var.Name);
     return;
   }
   var.Value = value;

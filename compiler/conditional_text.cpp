@@ -5,6 +5,7 @@
 #include "compiler/variables.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/program_flags.h"
@@ -38,10 +39,6 @@ ZOL_RESET_HOOK(ResetConditionalState)
 namespace {
 
 constexpr int HelpConditionalText = 432;
-constexpr int ErrBadIfDirective = 681;
-constexpr int ErrElseWithoutIf = 682;
-constexpr int ErrBadDirectiveFormat = 673;
-constexpr int ErrStringVariableNotSet = 684;
 constexpr SmallInt SetByTable = -2;
 
 bool TableRunGoingOn() { return TableRunNumber > 0; }
@@ -122,7 +119,7 @@ void EvaluateUnitSystem(const std::string& text, bool& result) {
 }
 
 void ReportStringVariableNotSet(const std::string& name) {
-  SetError(ErrStringVariableNotSet, name);
+  SetError(ErrIfStringNotSet, name);
   ErrorHelpContext = HelpConditionalText;
 }
 
@@ -255,7 +252,7 @@ void OpenConditional(const std::string& text, bool negate) {
 void SwitchConditional() {
   if (IfStack.empty()) {
     if (SetUpPassNo == 1 && NeedSecondPass) return;  // the second pass reports it
-    SetError(ErrElseWithoutIf, "$ELSE");
+    SetError(ErrDirectiveWithoutIf, "$ELSE");
     ErrorHelpContext = HelpConditionalText;
     return;
   }
@@ -265,7 +262,7 @@ void SwitchConditional() {
 
 void CloseConditional() {
   if (IfStack.empty()) {
-    SetError(ErrElseWithoutIf, "$ENDIF");
+    SetError(ErrDirectiveWithoutIf, "$ENDIF");
     ErrorHelpContext = HelpConditionalText;
     return;
   }

@@ -4,6 +4,7 @@
 #include "compiler/equation_records.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/string_pool.h"
@@ -39,7 +40,7 @@ size_t NumberTextEnd(const std::string& text, size_t pos) {
 
 void SetStringConstantError() {
   ErrorHelpContext = 190;
-  ErrorState = 245;
+  ErrorState = ErrStringOperation;
 }
 
 }  // namespace
@@ -72,7 +73,7 @@ void ReadNumberConstant(const std::string& text, size_t& pos) {
         break;
       }
       if (NumberChars.find(c) == std::string::npos) {
-        SetError(376, std::string(1, c), numberText);
+        SetError(ErrIllegalCharacter, std::string(1, c), numberText);
         return;
       }
       number += c;
@@ -82,7 +83,7 @@ void ReadNumberConstant(const std::string& text, size_t& pos) {
     readable = TryTextToReal(numberText, value);
   }
   if (!readable) {
-    SetError(2, numberText);
+    SetError(ErrCannotInterpretText, numberText);
     return;
   }
   StoreConstant(units, value);

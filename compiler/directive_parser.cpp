@@ -27,7 +27,6 @@ ZOL_RESET_HOOK(ResetDirectiveState)
 
 namespace {
 
-constexpr int ErrEndDoLastWithoutDoLast = 702;
 constexpr int HelpDoLast = 464;
 
 void StartDoLastSection() {

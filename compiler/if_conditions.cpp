@@ -2,6 +2,7 @@
 
 #include "core/charsets.h"
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/text_helpers.h"
 #include "core/types.h"
@@ -52,7 +53,7 @@ void SetTwoOperatorsError(const std::string& text, char operatorChar) {
   ReplaceAllText(std::string(1, HiddenEqual), "=", shown);
   SetErrorArg(1, std::string(1, operatorChar));
   SetErrorArg(2, shown);
-  SetPreparedError(GetMessageText(314) + "  " + GetMessageText(376));
+  SetPreparedError(GetMessageText(ErrIfSyntax) + "  " + GetMessageText(ErrIllegalCharacter));
 }
 
 }  // namespace
@@ -110,7 +111,7 @@ void RewriteCondition(std::string& text, size_t op, const std::string& subCode, 
   }
   if (open == npos) {
     ErrorHelpContext = 176;
-    ErrorState = 89;
+    ErrorState = ErrUnknownBooleanOperator;
     return;
   }
   if (combines) text.insert(CloseConditionGroup(text, op), ")");

@@ -7,6 +7,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/types.h"
 

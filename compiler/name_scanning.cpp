@@ -5,6 +5,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/settings.h"
 
@@ -37,7 +38,7 @@ bool IsWholeNameAt(const std::string& name, const std::string& text, size_t p,
 
 int FindNameStart(const std::string& text, int p) {
   if (p <= 0) {
-    ErrorState = 3;
+    ErrorState = ErrSyntax;
     return -1;
   }
   for (int i = std::min<int>(p, static_cast<int>(text.size())) - 1; i > 0; --i) {

@@ -8,6 +8,7 @@
 
 #include "compiler/code_arrays.h"
 #include "core/error_state.h"
+#include "core/message_ids.h"
 
 namespace zol {
 

@@ -9,6 +9,7 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/memory.h"
+#include "core/message_ids.h"
 
 namespace zol {
 
@@ -62,7 +63,7 @@ void CompileOperand(std::string& text, size_t& pos) {
     ReadStringConstant(text, pos);
   } else {
     SetErrorArg(1, std::string(1, c));
-    ErrorState = 16;
+    ErrorState = ErrIllegalVariableName;
   }
 }
 
@@ -70,7 +71,7 @@ void CompileOperand(std::string& text, size_t& pos) {
 void TakePendingFunctionRef() {
   FunctionRefRec* record = PendingFunctionRefs;
   if (!record) {
-    ErrorState = 229;
+    ErrorState = ErrStack;
     return;
   }
   PendingFunctionRefs = record->next;
@@ -106,10 +107,10 @@ void ToPostfix(std::string& callerText) {
       }
       stack.Pop();
     } else if (k == ClassColon) {
-      ErrorState = 85;
+      ErrorState = ErrMisplacedColon;
     } else if (c == static_cast<std::uint8_t>(ContinuedChunkChar)) {
       if (ContinuationChunks.empty()) {
-        ErrorState = 229;
+        ErrorState = ErrStack;
         break;
       }
       text = std::move(ContinuationChunks.front());
@@ -122,7 +123,7 @@ void ToPostfix(std::string& callerText) {
     } else if (k == 1 || (k >= 4 && k <= ClassPower) || IsFunctionCode(c)) {
       const int before = pos > 0 ? Precedence(static_cast<std::uint8_t>(text[pos - 1])) : 0;
       if (before >= FirstBinaryClass && k <= ClassPower) {
-        ErrorState = 3;  // two operators in a row
+        ErrorState = ErrSyntax;  // two operators in a row
         break;
       }
       while (StackClass(stack.Top()) >= k || StackClass(stack.Top()) > ClassPower) {

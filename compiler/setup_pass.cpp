@@ -230,7 +230,7 @@ void CompileOneStatement(const std::string& line, std::int32_t selBeg, std::int3
 
 // After a statement: forgive, or report and stop reading.
 void HandleStatementError() {
-  if (LenientCompile && ErrorState == ErrTableRunValue) {
+  if (LenientCompile && ErrorState == ErrColumnIndicator) {
     ErrorState = 0;
     if (CurrentEquation) CurrentEquation->PEqn.clear();
   }

@@ -8,6 +8,7 @@
 #include "core/alerts.h"
 #include "core/check_summary.h"
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model_disposal.h"
 #include "core/program_flags.h"
@@ -28,11 +29,6 @@ namespace zol {
 
 namespace {
 
-constexpr int ErrInconsistentBlock = 19;
-constexpr int ErrNoBlockConvergence = 57;
-constexpr int MsgShowDebug = 47;
-constexpr int ErrUnbalancedBlock = 251;
-
 // The block solver gave up: offer the Residuals window (a distributable
 // program only says so), then nothing else reports the failure.
 void OfferResiduals() {
@@ -52,7 +48,7 @@ void OfferResiduals() {
 // Offers the Debug window on a block whose equations and variables do not
 // balance; text is its Check summary.
 void OfferDebugWindow(BlockRec* block, const std::string& text) {
-  if (ShowAlert(text + GetMessageText(MsgShowDebug), AlertErrorYesNo, true) != mrYes) {
+  if (ShowAlert(text + GetMessageText(MsgShowDebugInformation), AlertErrorYesNo, true) != mrYes) {
     ClearCompiledModel(1);
     ErrorState = ErrUserCancelled;
     return;
@@ -103,7 +99,7 @@ bool SolveBalanced(BlockRec* main) {
         if (ErrorState <= 0 && !InterruptRequested) ModelReady = true;
       }
     }
-    if (ErrorState == ErrNoBlockConvergence || ErrorState == ErrInconsistentBlock) OfferResiduals();
+    if (ErrorState == ErrBlockNotConverged || ErrorState == ErrInconsistentBlock) OfferResiduals();
   }
   if (ErrorState <= 0) CheckConstrainedEquations(false);
   if (ErrorState > 0) ReportEquationError();

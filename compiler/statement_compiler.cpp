@@ -12,6 +12,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/message_ids.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "core/types.h"
@@ -77,7 +78,7 @@ bool CompileGotoStatement(const std::string& line) {
     }
     ErrorHelpContext = 324;
   }
-  ErrorState = 87;
+  ErrorState = ErrGotoWithoutLabel;
   return true;
 }
 
@@ -90,7 +91,7 @@ void CheckAssignmentOperator(std::string& line) {
   if (line.find('=') != npos && !FormatInfo.AllowEqual && !LoadingLibrary &&
       !GeneratedAssignment) {
     ErrorHelpContext = 210;
-    ErrorState = 88;
+    ErrorState = ErrAssignmentNeedsColonEqual;
   }
 }
 
@@ -106,7 +107,7 @@ void CompileStatementLabel(std::string& line, bool isCondition) {
                           (label >= 1 && label <= HighestUserLabel + RepeatCount);
     if (!accepted) {
       ErrorHelpContext = 324;
-      ErrorState = 86;
+      ErrorState = ErrBadLabel;
       return;
     }
     CurrentEquation->EqnLabel = static_cast<std::int32_t>(label);
@@ -117,18 +118,18 @@ void CompileStatementLabel(std::string& line, bool isCondition) {
   const std::string name = line.substr(0, std::min(line.find('='), MaxLabelText));
   CheckVariableName(name);
   const std::string upper = UpperCase(name);
-  if (ErrorState == 0 || ErrorState == 481 || ErrorState == ErrPreparedText) {
-    if (ErrorState == 481) ErrorState = 0;
+  if (ErrorState == 0 || ErrorState == ErrSubscriptNotSet || ErrorState == ErrPreparedText) {
+    if (ErrorState == ErrSubscriptNotSet) ErrorState = 0;
     return;
   }
-  if (ErrorState == 14 && name.find("..") != npos && name.find(']') != npos) {
+  if (ErrorState == ErrBadSubscript && name.find("..") != npos && name.find(']') != npos) {
     ErrorState = 0;
   } else if (StartsWithNoCase(upper, "LOOKUP(") || StartsWithNoCase(upper, "LOOKUP$") ||
              UpperCase(line).find("LOOKUPCOLNAME$(") != npos) {
     ErrorState = 0;
   } else {
     ErrorHelpContext = 147;
-    ErrorState = 33;
+    ErrorState = ErrRoutineEquationSyntax;
   }
 }
 
@@ -142,7 +143,7 @@ void RewriteRepeatUntil(std::string& line) {
   } else if (StartsWithNoCase(line, "UNTIL")) {
     if (RepeatList.empty()) {
       ErrorHelpContext = 177;
-      ErrorState = 80;
+      ErrorState = ErrUnbalancedRepeat;
       return;
     }
     const int k = RepeatList.back();
@@ -178,13 +179,13 @@ void RewritePrint(std::string& line) {
   bool quoteOpen = false;
   const size_t end = FilePartEnd(rest, quoteOpen);
   if (end == npos) {
-    ErrorState = quoteOpen ? 162 : 9;
+    ErrorState = quoteOpen ? ErrMissingSingleQuote : ErrSyntaxOrUnknownFunction;
     return;
   }
   std::string values = TrimBlanks(rest.substr(end));
   if (!values.empty() && values[0] == ArgSeparator) values = TrimBlanks(values.substr(1));
   if (values.empty()) {
-    ErrorState = 9;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   const std::string sep(1, ArgSeparator);
@@ -224,7 +225,7 @@ void CompileIfStatement(const std::string& line, std::int32_t selBeg, std::int32
   }
   const size_t then = FindThen(upper, conditionStart);
   if (then == npos) {
-    ErrorState = 91;
+    ErrorState = ErrMissingThen;
     return;
   }
 
@@ -239,7 +240,7 @@ void CompileIfStatement(const std::string& line, std::int32_t selBeg, std::int32
   LinkPendingIfTargets(earlier);
   EquationRec* const conditionEquation = CurrentEquation;
   if (ErrorState != 0 || conditionEquation == before) {
-    if (ErrorState == 0) ErrorState = 314;
+    if (ErrorState == 0) ErrorState = ErrIfSyntax;
     PendingIfTest = nullptr;
     return;
   }
@@ -343,7 +344,7 @@ void CompileCall(const std::string& line) {
   const size_t open = text.find('(');
   if (open == npos || open == 0) {
     ErrorHelpContext = 148;
-    SetError(15, text);
+    SetError(ErrExternalProcedureNotFound, text);
     return;
   }
   const std::string name = UpperCase(text.substr(0, open));
@@ -358,7 +359,7 @@ void CompileCall(const std::string& line) {
     return;
   }
   ErrorHelpContext = 148;
-  SetError(15, name);
+  SetError(ErrExternalProcedureNotFound, name);
 }
 
 void CompileStatement(const std::string& input, std::int32_t selBeg, std::int32_t selEnd,

@@ -14,6 +14,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/model_disposal.h"
@@ -130,7 +131,7 @@ bool ReadSubscriptOperand(const std::string& part, size_t& i, Extended& value) {
     return false;
   }
   if (IsArithmetic(c)) {
-    ErrorState = 3;  // an operator without its operand
+    ErrorState = ErrSyntax;  // an operator without its operand
     return false;
   }
   const std::string stops = std::string(" \"()*+-/:=^\r") + UnaryMinusChar;
@@ -226,7 +227,7 @@ int AssignArrayRange(std::string& text, size_t open, size_t partStart, size_t do
     return ErrorState;
   }
   const long hi = EvaluateSubscript(text, hiStart, hiEnd - 1);
-  if (ErrorState == 481) ErrorState = 0;
+  if (ErrorState == ErrSubscriptNotSet) ErrorState = 0;
   if (ErrorState != 0) return ErrorState;
 
   size_t nameStart = open;
@@ -245,7 +246,7 @@ int AssignArrayRange(std::string& text, size_t open, size_t partStart, size_t do
   }
   if (v == std::string::npos || v >= text.size() || text[v] != '[' ||
       !SplitValueList(text, v, values, listClose)) {
-    ErrorState = 753;
+    ErrorState = ErrArrayBraces;
     return ErrorState;
   }
 
@@ -287,7 +288,7 @@ int AssignArrayRange(std::string& text, size_t open, size_t partStart, size_t do
 
 void SetSubscriptError() {
   ErrorHelpContext = 4;
-  ErrorState = 14;
+  ErrorState = ErrBadSubscript;
 }
 
 long EvaluateSubscript(const std::string& text, size_t first, size_t last) {
@@ -304,7 +305,7 @@ long EvaluateSubscript(const std::string& text, size_t first, size_t last) {
   if (part[0] == '-' || part[0] == UnaryMinusChar) {
     negate = true;
     i = 1;
-    if (i >= part.size()) ErrorState = 3;
+    if (i >= part.size()) ErrorState = ErrSyntax;
   }
   char op = 0;
   while (i < part.size() && ErrorState == 0) {
@@ -320,7 +321,7 @@ long EvaluateSubscript(const std::string& text, size_t first, size_t last) {
       terms.back() *= value;
     } else if (op == '/') {
       if (value == 0) {
-        ErrorState = 4;
+        ErrorState = ErrDivisionByZero;
         break;
       }
       terms.back() /= value;
@@ -334,15 +335,17 @@ long EvaluateSubscript(const std::string& text, size_t first, size_t last) {
       SetSubscriptError();
       break;
     }
-    if (++i >= part.size()) ErrorState = 3;  // an operator needs a second value
+    if (++i >= part.size()) ErrorState = ErrSyntax;  // an operator needs a second value
   }
 
   if (ErrorState == ErrPreparedText900) return NotWorkedOut;
-  if (ErrorState == 481) return firstOperand > 0 ? RoundToLong(firstOperand) : 100;
+  if (ErrorState == ErrSubscriptNotSet) return firstOperand > 0 ? RoundToLong(firstOperand) : 100;
   if (ErrorState != 0) {
-    if (ErrorState != 245) ErrorHelpContext = 4;
-    if (ErrorState != 660 && ErrorState != 661) ErrorState = 14;
-    if (CompilingDetached && ErrorState == 14) {
+    if (ErrorState != ErrStringOperation) ErrorHelpContext = 4;
+    if (ErrorState != ErrAverageWithUncertainty && ErrorState != ErrIndexInUncertainty) {
+      ErrorState = ErrBadSubscript;
+    }
+    if (CompilingDetached && ErrorState == ErrBadSubscript) {
       ErrorState = 0;
       return 1;
     }
@@ -392,7 +395,7 @@ int ResolveSubscript(std::string& text, size_t& p, bool& holdsNames) {
     } else if (c == ']') {
       if (--depth > 0) continue;
       if (afterOperator) {
-        ErrorState = 3;
+        ErrorState = ErrSyntax;
         break;
       }
       if (!finishPart(i)) break;

@@ -7,6 +7,7 @@
 #include "compiler/tokeniser.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 
 namespace zol {
@@ -133,12 +134,12 @@ void CompileIndexForm(std::string& text, size_t open, char op, const std::string
   if (!ContinuationChunks.empty()) {
     SetErrorArg(1, name);
     ErrorHelpContext = limitHelp;
-    ErrorState = 231;
+    ErrorState = ErrNestedSumProduct;
     return;
   }
   if (last < first) {
     ErrorHelpContext = limitHelp;
-    ErrorState = 235;
+    ErrorState = ErrSumProductLimitsReversed;
     return;
   }
   // Both limits lie in the range of a 32-bit whole number (EvaluateLimit),

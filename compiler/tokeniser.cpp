@@ -9,6 +9,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/text_helpers.h"
@@ -30,17 +31,6 @@ namespace {
 
 constexpr auto npos = std::string::npos;
 
-constexpr int ErrUnmatchedParentheses = 1;
-constexpr int ErrSyntax = 3;
-constexpr int ErrBlankBetweenNames = 9;
-constexpr int ErrNoEqualSign = 12;
-constexpr int ErrTwoEqualSigns = 13;
-constexpr int ErrUnmatchedBrackets = 76;
-constexpr int ErrIfOutsideRoutine = 244;
-constexpr int ErrStringOperation = 245;
-constexpr int ErrStringAssignment = 246;
-constexpr int ErrUnmatchedQuotes = 343;
-constexpr int WarnDoubleMinus = 805;
 constexpr int HelpIfStatement = 150;
 constexpr int HelpStrings = 190;
 
@@ -393,7 +383,7 @@ void CleanEquationLine(std::string& text) {
       ErrorState = ErrIfOutsideRoutine;
     } else {
       ErrorHelpContext = 0;
-      ErrorState = ErrBlankBetweenNames;
+      ErrorState = ErrSyntaxOrUnknownFunction;
     }
     kept.append(text, b);
     break;

@@ -12,6 +12,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/folders.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/string_pool.h"
@@ -185,7 +186,7 @@ bool CompileSpecialName(NameFacts& facts) {
   } else if (upper == "TABLENAME$") {
     if (UpperCase(CurrentEquation ? CurrentEquation->PEqn : std::string())
             .find("(TABLENAME$)=") != std::string::npos) {
-      SetError(387, "TABLENAME$", "string function");
+      SetError(ErrNameInUse, "TABLENAME$", "string function");
       return true;
     }
     EmitCode(-8);
@@ -208,7 +209,7 @@ void CompileVariable(NameFacts& facts) {
   if (CurrentBlock->doComplex) {
     CompileComplexVariable(facts);
   } else if (facts.Name.size() > static_cast<size_t>(MaxNameLength)) {
-    SetError(18, facts.Name.substr(0, MaxNameLength));
+    SetError(ErrNameTooLong, facts.Name.substr(0, MaxNameLength));
     return;
   } else {
     ForEachElement(facts.Name, CompileOneVariable);
@@ -222,7 +223,7 @@ void CompileLocalVariable(NameFacts& facts) {
     const size_t open = facts.Name.find('[');
     if (open == std::string::npos || facts.Name.back() != ']') {
       ErrorHelpContext = 4;
-      ErrorState = 14;
+      ErrorState = ErrBadSubscript;
       return;
     }
     const std::string subscript = facts.Name.substr(open + 1, facts.Name.size() - open - 2);

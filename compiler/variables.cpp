@@ -7,6 +7,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/memory.h"
+#include "core/message_ids.h"
 #include "core/number_text.h"
 #include "core/string_pool.h"
 #include "core/settings.h"
@@ -23,7 +24,7 @@ bool IsIllegalNameCharacter(char c) {
 void SetIllegalCharacterError(char c) {
   SetErrorArg(1, std::string(1, c));
   ErrorHelpContext = 2;
-  ErrorState = 16;
+  ErrorState = ErrIllegalVariableName;
 }
 
 // While a statement is compiled on its own, X[k] with a name as subscript
@@ -110,9 +111,10 @@ void CheckVariableName(const std::string& name) {
     }
   }
   const bool beyondLimit = i > static_cast<size_t>(MaxNameLength);
-  if (beyondLimit && (ErrorState == 0 || (ErrorState == 16 && errorAt >= MaxNameLength))) {
+  if (beyondLimit &&
+      (ErrorState == 0 || (ErrorState == ErrIllegalVariableName && errorAt >= MaxNameLength))) {
     SetErrorArg(1, "");
-    ErrorState = 18;
+    ErrorState = ErrNameTooLong;
   }
 }
 
@@ -122,7 +124,7 @@ void CreateVariable(const std::string& name) {
     block.NVars = MaxVariables;
     SetErrorArg(1, std::to_string(MaxVariables));
     ErrorHelpContext = 17;
-    ErrorState = 70;
+    ErrorState = ErrTooManyVariables;
     return;
   }
   if (!AllocationAllowed()) {
@@ -238,7 +240,7 @@ std::int32_t FindOrAddLocalVariable(const std::string& name, std::int32_t offset
       ErrorHelpContext = 148;
       SetErrorArg(1, "\r\nProcedure " + routine->Name.substr(0, 40));
       SetErrorArg(2, routine->Name);
-      ErrorState = 253;
+      ErrorState = ErrVariableNamedAsRoutine;
       return 0;
     }
     MatchNameCaseInEditor(name, par->Name, StatementSelBeg + offset, position == 0 ? 1 : 2,
@@ -267,7 +269,7 @@ void GetStringVariableText(const std::string& name, std::int32_t& id, std::strin
     Extended value = 0;
     const int pending = ErrorState;
     FindLocalVariable(name, CurrentRoutine, inUse, value);
-    if (ErrorState == 481 && pending != 481) ErrorState = pending;
+    if (ErrorState == ErrSubscriptNotSet && pending != ErrSubscriptNotSet) ErrorState = pending;
     id = static_cast<std::int32_t>(RoundReal(value));
   } else {
     const std::int32_t n = FindVariable(name);

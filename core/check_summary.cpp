@@ -5,6 +5,7 @@
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
@@ -22,12 +23,6 @@ ZOL_RESET_HOOK(ResetCheckSummary)
 
 namespace {
 
-constexpr int MsgTooManyMinMaxFreedoms = 59;
-constexpr int MsgUnderspecified = 61;
-constexpr int MsgOverspecified = 62;
-constexpr int MsgNoSyntaxErrors = 63;
-constexpr int MsgOneEquation = 64;
-constexpr int MsgBlockWithoutOutputs = 185;
 constexpr int VariableSetByImport = -5;
 constexpr std::size_t FrenchModuleNameLength = 40;
 

@@ -6,13 +6,13 @@
 #include <array>
 #include <string>
 
+#include "core/message_ids.h"
+
 namespace zol {
 
 struct EquationRec;
 
 // Reserved values.
-inline constexpr int ErrUserCancelled = 58;     // "Calculations cancelled by user."
-inline constexpr int ErrOutOfMemory = 75;       // not enough memory
 inline constexpr int ErrPreparedText = 100;     // ErrorMessageText holds the whole text
 inline constexpr int ErrPreparedText900 = 900;  // likewise
 inline constexpr int ErrRangeCompiled = -900;   // a special form compiled the whole statement

@@ -14,6 +14,7 @@
 #include "core/error_state.h"
 #include "core/file_names.h"
 #include "core/folders.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/text_helpers.h"
 #include "core/types.h"
@@ -26,8 +27,6 @@ extern char** environ;
 namespace zol {
 
 namespace {
-constexpr int MsgFileNotFound = 374;
-constexpr int MsgProgramFailed = 635;
 
 std::string Trim(const std::string& text) {
   size_t first = text.find_first_not_of(" \t");
@@ -138,11 +137,11 @@ bool RunExternalProgram(const std::string& given) {
 
   if (error == ENOENT) {
     SetErrorArg(1, command);
-    ShowAlert(GetMessageText(MsgFileNotFound), AlertError, true);
+    ShowAlert(GetMessageText(ErrFileNotFound), AlertError, true);
   } else {
     SetErrorArg(1, std::to_string(error));
     SetErrorArg(2, command);
-    ShowAlert(GetMessageText(MsgProgramFailed), AlertError, true);
+    ShowAlert(GetMessageText(ErrProgramCallFailed), AlertError, true);
   }
   return false;
 }

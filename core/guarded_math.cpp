@@ -5,16 +5,13 @@
 #include <cstdlib>
 
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/number_text.h"
 
 namespace zol {
 
 namespace {
 
-constexpr int ErrLogOfNonPositive = 6;
-constexpr int ErrSqrtOfNegative = 8;
-constexpr int ErrInvalidOperation = 317;
-constexpr int ErrExpTooLarge = 323;
 constexpr Extended ExpLimit = 10000;
 
 // Above this many factors IntPower squares instead of multiplying one by one:

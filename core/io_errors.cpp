@@ -4,6 +4,7 @@
 
 #include "core/alerts.h"
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 
 namespace zol {
@@ -17,15 +18,15 @@ void ReportIOError(int n) {
       text = "The file could not be written completely:  Disk full";
       break;
     case 5:
-      text = GetMessageText(388);
+      text = GetMessageText(ErrFileAccessDenied);
       break;
     case 32:
-      text = GetMessageText(692);
+      text = GetMessageText(ErrSharingViolation);
       break;
     case 103:
     case 105:
       SetErrorArg(1, "this file");
-      text = GetMessageText(105);
+      text = GetMessageText(ErrCannotWriteFile);
       break;
     case 991:
       text = "An error occurred while writing the plot information to the file.  Please try "
@@ -33,7 +34,7 @@ void ReportIOError(int n) {
              "different name.";
       break;
     default:  // 2 and every other number
-      text = GetMessageText(389);
+      text = GetMessageText(ErrUnexpectedIO);
       break;
   }
   ShowAlert(text, AlertError, true);

@@ -5,6 +5,7 @@
 #include "core/alerts.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/settings.h"

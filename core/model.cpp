@@ -3,6 +3,7 @@
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/memory.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model_disposal.h"
 
@@ -69,7 +70,7 @@ BlockRec* NewBlock() {
   block->Variable.resize(1);
   AllocateBlockArrays(block);
   block->CopyBInsOuts.fill(UnsetValue);
-  block->inFileName = MessageTableText(506);
+  block->inFileName = MessageTableText(MsgMain);
   return block;
 }
 
@@ -110,7 +111,7 @@ BlockRec* FindOrCreateBlock(const std::string& name) {
 
 BlockRec* CreateMainBlock() {
   BlockRec* main = NewBlock();
-  main->Name = MessageTableText(506);
+  main->Name = MessageTableText(MsgMain);
   main->UCName = UpperCase(main->Name);
   main->inUse = true;
   main->inEqnWindow = true;

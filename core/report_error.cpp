@@ -5,6 +5,7 @@
 #include "core/alerts.h"
 #include "core/error_state.h"
 #include "core/macro_log.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/program_flags.h"

@@ -4,6 +4,7 @@
 
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/message_ids.h"
 #include "core/types.h"
 
 namespace zol {
@@ -16,10 +17,6 @@ static void ResetStringPool() {
   StringValuesHash.assign(StringHashSlots + 1, 0);
 }
 ZOL_RESET_HOOK(ResetStringPool)
-
-namespace {
-constexpr int ErrTooManyStrings = 454;
-}  // namespace
 
 std::int32_t StringHashStart(const std::string& text) {
   // Signed 32-bit arithmetic that wraps: done on unsigned values.

@@ -4,13 +4,13 @@
 
 #include "core/charsets.h"
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/number_text.h"
 
 namespace zol {
 
 namespace {
 
-constexpr int ErrUnmatchedQuotes = 343;
 constexpr char ProtectedChar = '\xA0';
 
 void CutTo(std::string& text, int maxLength) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/string_pool.h"
@@ -130,7 +131,7 @@ std::int32_t FindVariable(const std::string& name) {
     SetErrorArg(1, std::string(CurrentBlock->isSubProgram ? "Subprogram " : "Module ") +
                        CurrentBlock->Name);
     SetErrorArg(2, CurrentBlock->Name);
-    ErrorState = 253;
+    ErrorState = ErrVariableNamedAsRoutine;
   }
   return found;
 }
@@ -145,7 +146,7 @@ std::int32_t FindLocalVariable(const std::string& name, std::int32_t routine,
     if (par->UCName != ucName) continue;
     inUse = par->InUse;
     value = par->Value;
-    if (par->InUse >= 0 && ucName.find('[') != std::string::npos) ErrorState = 481;
+    if (par->InUse >= 0 && ucName.find('[') != std::string::npos) ErrorState = ErrSubscriptNotSet;
     return par->ParVarNo;
   }
   return -1;

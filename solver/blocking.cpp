@@ -7,6 +7,7 @@
 #include "core/alerts.h"
 #include "core/error_state.h"
 #include "core/memory.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/user_interrupt.h"
 #include "solver/sparse_structure.h"
@@ -15,8 +16,6 @@ namespace zol {
 
 namespace {
 
-constexpr int ErrTooManyEquations = 26;
-constexpr int ErrInconsistentSet = 307;
 constexpr std::int32_t CodeEnd = -21;
 constexpr std::int32_t CodeVariable = -2;
 constexpr std::int32_t CodeImaginaryVariable = -12;
@@ -278,7 +277,7 @@ bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
           representatives.pop_back();
         }
         if (representatives.empty()) {
-          ReportAtOnce(ErrInconsistentSet);
+          ReportAtOnce(ErrInconsistentEquationSet);
           return false;
         }
       }
@@ -299,7 +298,7 @@ bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
       block.StartElem[block.Blocks] = static_cast<SmallInt>(out);
     }
     if (path.empty()) {
-      ReportAtOnce(ErrInconsistentSet);
+      ReportAtOnce(ErrInconsistentEquationSet);
       return false;
     }
     path.pop_back();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "solver/evaluation_frame.h"
 
 namespace zol {
@@ -24,7 +25,7 @@ class BuiltinCall {
   // False, with ErrorState 9, when fewer than n values are on the stack.
   bool Need(int n) {
     if (f.Top >= n) return true;
-    ErrorState = 9;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return false;
   }
 
@@ -53,7 +54,7 @@ class BuiltinCall {
   // Error 261: the function, named by the text, has no complex form.
   void NotForComplex(const std::string& what) {
     SetErrorArg(1, what);
-    EndAtOnce(261);
+    EndAtOnce(ErrNotForComplexNumbers);
   }
 
   EvaluationFrame& f;

@@ -4,6 +4,7 @@
 
 #include "core/error_state.h"
 #include "core/guarded_math.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
@@ -82,7 +83,7 @@ void EvaluateMathReal(BuiltinCall& call) {
     case Log10Code:
     case LnCode:
       if (x <= 0) {
-        call.EndAtOnce(6, 388);
+        call.EndAtOnce(ErrLogOfNonPositive, 388);
         return;
       }
       r = call.Code == LnCode ? std::log(x) : Log10(x);
@@ -97,7 +98,7 @@ void EvaluateMathReal(BuiltinCall& call) {
       break;
     case SqrtCode:
       if (x < 0) {
-        call.EndAtOnce(8, 388);
+        call.EndAtOnce(ErrSqrtOfNegative, 388);
         return;
       }
       r = std::sqrt(x);
@@ -109,7 +110,7 @@ void EvaluateMathReal(BuiltinCall& call) {
     case ArcCosCode:
       UnitDependentCall = true;
       if (std::fabs(x) > 1) {
-        ErrorState = 11;
+        ErrorState = ErrArcsinArccosRange;
         return;
       }
       r = (call.Code == ArcSinCode ? std::asin(x) : std::acos(x)) / rd;
@@ -187,7 +188,7 @@ void EvaluateMathComplex(BuiltinCall& call) {
 // Code 202: a part of a complex value (sub-code below the argument).
 void EvaluateComplexPart(BuiltinCall& call) {
   if (!call.f.Complex) {
-    call.EndAtOnce(262, 207);
+    call.EndAtOnce(ErrComplexModeOnly, 207);
     return;
   }
   if (!call.Need(2)) return;
@@ -217,7 +218,7 @@ void EvaluateComplexPart(BuiltinCall& call) {
 // Code 203: POLARTORECT(magnitude, angle) with sub-code 1.
 void EvaluatePolarToRect(BuiltinCall& call) {
   if (!call.f.Complex) {
-    call.EndAtOnce(262, 207);
+    call.EndAtOnce(ErrComplexModeOnly, 207);
     return;
   }
   if (!call.Need(3)) return;
@@ -284,7 +285,7 @@ void EvaluateConvert(BuiltinCall& call) {
     UnitConversionFactor(fromText, toText, factor, text);
     if (ErrorState > 0) {
       const std::string message = GetMessageText(ErrorState);
-      SetError(326, message);
+      SetError(ErrUnexpectedEvaluation, message);
       factor = -999;
     }
   }
@@ -301,7 +302,7 @@ void EvaluateListCall(BuiltinCall& call) {
   if (!call.Need(3)) return;
   const long n = std::lround(call.Arg(0));
   if (n < 1 || n + 2 > call.f.Top) {
-    ErrorState = 9;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   const Extended sub = call.Arg(static_cast<int>(n) + 1);
@@ -354,7 +355,8 @@ bool EvaluateBuiltinFunction(EvaluationFrame& frame, int code) {
       if (frame.Complex) {
         call.NotForComplex("Bessel functions are ");
       } else {
-        ErrorState = 9;  // the special functions come with their own library
+        // The special functions come with their own library.
+        ErrorState = ErrSyntaxOrUnknownFunction;
       }
       break;
     case ConvertCode: EvaluateConvert(call); break;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/error_state.h"
+#include "core/message_ids.h"
 
 namespace zol {
 
@@ -31,7 +32,7 @@ ComplexValue ComplexDivide(ComplexValue dividend, ComplexValue divisor) {
   const Extended c = dividend.Re, d = dividend.Im;
   const Extended squared = a * a + b * b;
   if (squared == 0) {
-    ErrorState = 4;
+    ErrorState = ErrDivisionByZero;
     return {0, 0};
   }
   return {(a * c + b * d) / squared, (a * d - b * c) / squared};
@@ -46,7 +47,7 @@ ComplexValue ComplexLn(ComplexValue z) {
   Extended radius, angle;
   RectToPolar(z.Re, z.Im, radius, angle);
   if (radius == 0) {
-    ErrorState = 6;
+    ErrorState = ErrLogOfNonPositive;
     return {0, 0};
   }
   return {std::log(radius), angle};
@@ -75,7 +76,7 @@ bool BalanceComplexStacks(EvaluationFrame& frame) {
   // The imaginary stack is the smaller one; a deeper value stack cannot be
   // mirrored there.
   if (frame.Top > ImagStackLimit) {
-    ErrorState = 267;
+    ErrorState = ErrValueStackFull;
     return false;
   }
   while (frame.ImagTop < frame.Top) frame.Imag[++frame.ImagTop] = 0;
@@ -87,7 +88,7 @@ bool CheckLogicalOperands(Extended left, Extended right) {
   for (Extended operand : {left, right}) {
     const Extended whole = std::nearbyint(operand);
     if (whole != 0 && whole != 1) {
-      ErrorState = 380;
+      ErrorState = ErrLogicalOperatorMisuse;
       ErrorHelpContext = 176;
       return false;
     }

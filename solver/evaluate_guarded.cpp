@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "solver/evaluator.h"
 
 namespace zol {

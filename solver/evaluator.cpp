@@ -5,6 +5,7 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/guarded_math.h"
+#include "core/message_ids.h"
 #include "core/settings.h"
 #include "core/user_interrupt.h"
 #include "solver/call_stack.h"
@@ -121,7 +122,7 @@ class CodeWalk {
   // A push found its stack full.  Most operands end the evaluation at once;
   // a variable or named constant lets the walk stop at the next element.
   static Step StackFull(std::int32_t element) {
-    ErrorState = 267;
+    ErrorState = ErrValueStackFull;
     if (element == PushVariable || element == PushRoutineValue || element == PushString) {
       ErrorHelpContext = 231;
     }
@@ -140,7 +141,7 @@ class CodeWalk {
         CurrentBlock->Variable[n]) {
       return CurrentBlock->Variable[n];
     }
-    ErrorState = 9;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return nullptr;
   }
 
@@ -148,7 +149,7 @@ class CodeWalk {
     switch (element) {
       case PushConstant: {
         if (f_.ConPos >= static_cast<int>(eq_.ConArray.size())) {
-          ErrorState = 9;
+          ErrorState = ErrSyntaxOrUnknownFunction;
           return Step::Next;
         }
         if (!PushValue(eq_.ConArray[f_.ConPos++])) return StackFull(element);
@@ -163,7 +164,7 @@ class CodeWalk {
         return Push(element, RoutineOperandValue(f_, NextIndex()));
       case PushString: {
         if (f_.StrPos >= static_cast<int>(eq_.StrArray.size())) {
-          ErrorState = 9;
+          ErrorState = ErrSyntaxOrUnknownFunction;
           return Step::Next;
         }
         return Push(element, eq_.StrArray[f_.StrPos++]);
@@ -238,7 +239,7 @@ class CodeWalk {
   // Pops the top slot; false (with ErrorState 9) when no operand is left below.
   bool PopForBinary() {
     if (f_.Top < 2) {
-      ErrorState = 9;
+      ErrorState = ErrSyntaxOrUnknownFunction;
       f_.Top = 0;
       return false;
     }
@@ -250,7 +251,7 @@ class CodeWalk {
     const Extended x = f_.Values[f_.Top];
     const Extended y = f_.Top >= 1 ? f_.Values[f_.Top - 1] : 0;
     if (element == Equals && equalSeen_) {
-      ErrorState = 13;
+      ErrorState = ErrTwoEqualSigns;
       return Step::Next;
     }
     if (!PopForBinary()) return Step::Next;
@@ -266,7 +267,7 @@ class CodeWalk {
         return Step::Next;
       case Divide:
         if (x == 0) {
-          ErrorState = 4;
+          ErrorState = ErrDivisionByZero;
           ErrorHelpContext = 388;
           return Step::EndAtOnce;
         }
@@ -308,7 +309,7 @@ class CodeWalk {
     } else if (base < 0) {
       const Extended whole = std::trunc(exponent);
       if (exponent - whole != 0) {
-        ErrorState = 5;
+        ErrorState = ErrNegativeToNonIntegerPower;
         ErrorHelpContext = 388;
         return Step::EndAtOnce;
       }
@@ -317,7 +318,7 @@ class CodeWalk {
       result = 1;
     } else {
       result = 0;
-      if (exponent < 0) ErrorState = 4;
+      if (exponent < 0) ErrorState = ErrDivisionByZero;
     }
     return Step::Next;
   }
@@ -326,7 +327,7 @@ class CodeWalk {
   // (1 true, 0 false) replaces the sub-code.
   Step DoRelational() {
     if (f_.Top < 3) {
-      ErrorState = 89;
+      ErrorState = ErrUnknownBooleanOperator;
       ErrorHelpContext = 150;
       return Step::EndAtOnce;
     }
@@ -369,11 +370,11 @@ class CodeWalk {
       return Step::Next;
     }
     if (element == Equals && equalSeen_) {
-      ErrorState = 13;
+      ErrorState = ErrTwoEqualSigns;
       return Step::Next;
     }
     if (f_.Top < 2) {
-      ErrorState = 9;
+      ErrorState = ErrSyntaxOrUnknownFunction;
       return Step::Next;
     }
     const ComplexValue x{f_.Values[f_.Top], f_.Imag[f_.Top]};
@@ -534,7 +535,7 @@ Extended EvaluateEquation(EquationRec* equation, std::int32_t routine) {
       frame.ImagTop = frame.Top;
     }
   }
-  if (frame.Top != 1 && ErrorState <= 0) ErrorState = 9;
+  if (frame.Top != 1 && ErrorState <= 0) ErrorState = ErrSyntaxOrUnknownFunction;
   if (ErrorState > 0) {
     MarkErrorEquation(eq, routine);
     return 1.0;

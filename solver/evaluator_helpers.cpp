@@ -6,6 +6,7 @@
 #include "core/error_state.h"
 #include "core/file_names.h"
 #include "core/folders.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
@@ -33,7 +34,7 @@ Extended ConvertTemperature(Extended fromId, Extended toId, Extended value) {
   const char from = TemperatureScale(fromId);
   const char to = TemperatureScale(toId);
   if (from == 0 || to == 0) {
-    ErrorState = 496;
+    ErrorState = ErrConvertTempScales;
     ErrorHelpContext = 323;
     return -999;
   }
@@ -88,7 +89,7 @@ Extended CheckSolidLiquidSubstance(std::int32_t substanceId) {
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (UpperCase(line) == name) {
-      if (ErrorState == 29) ErrorState = 0;
+      if (ErrorState == ErrUnknownSubstance) ErrorState = 0;
       break;
     }
   }

@@ -9,7 +9,7 @@ namespace zol {
 
 void FunctionCallHandler::Call(EvaluationFrame& frame, int code) {
   if (EvaluateBuiltinFunction(frame, code)) return;
-  ErrorState = 9;
+  ErrorState = ErrSyntaxOrUnknownFunction;
 }
 
 static HandlerSlot<FunctionCallHandler> Calls;

@@ -5,6 +5,7 @@
 
 #include "core/alerts.h"
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/program_flags.h"
@@ -21,11 +22,7 @@ namespace zol {
 
 namespace {
 
-constexpr int ErrBadLimits = 225;
-constexpr int WarnGuessOutsideLimits = 52;
 constexpr int GuessWarningHelpContext = 35;
-constexpr int ErrConstrained = 54;
-constexpr int MsgMoreInformation = 733;
 constexpr Extended LimitOffset = 1E-100L;
 
 VariableRec* BlockVariable(int varNo) {
@@ -87,7 +84,7 @@ void CheckGuessLimits(int varNo, bool copyGuess) {
   // inputs are not yet known; only fixed limits, or the main block's, are wrong.
   const bool fixedLimits = var->LowerVarNo + var->UpperVarNo == 0;
   if (var->Lower > var->Upper && (fixedLimits || CurrentBlock->IsMain())) {
-    SetError(ErrBadLimits, VariableDisplayName(*var));
+    SetError(ErrLowerBoundNotBelowUpper, VariableDisplayName(*var));
   } else if (var->Guess < var->Lower || var->Guess > var->Upper) {
     SetErrorArg(1, VariableDisplayName(*var));
     SetErrorArg(2, ValueToText(var->DisplayF, var->Value));
@@ -131,7 +128,7 @@ void ClampToLimits(int varNo, Extended& x, bool& moved) {
     x = var->Upper - LimitOffset;
     moved = true;
   } else if (var->Lower == var->Upper) {
-    SetError(ErrBadLimits, var->Name);
+    SetError(ErrLowerBoundNotBelowUpper, var->Name);
   }
   RecordTraceValue(varNo);
 }

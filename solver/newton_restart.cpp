@@ -4,6 +4,7 @@
 
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/message_ids.h"
 #include "solver/newton_solver.h"
 #include "solver/newton_work.h"
 #include "solver/solver_state.h"
@@ -65,7 +66,7 @@ void RestartFromRandomValues() {
   } while ((ErrorState > 0 || successes < SuccessesWanted) && attempts < MaxRandomStarts);
 
   if (ErrorState <= 0 && LastPivotMagnitude < TinyPivot) {
-    SetError(53, std::to_string(LastFactorBlock), "");
+    SetError(ErrIllConditionedBlock, std::to_string(LastFactorBlock), "");
   }
 }
 

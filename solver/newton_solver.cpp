@@ -8,6 +8,7 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/memory.h"
+#include "core/message_ids.h"
 #include "core/number_text.h"
 #include "core/program_flags.h"
 #include "core/progress_window.h"
@@ -32,8 +33,6 @@ constexpr Extended StartZeroThreshold = 1E-99L;
 // The zero thresholds of the first and the second restart after a singular Jacobian.
 constexpr Extended RestartZeroThreshold[] = {1E-16L, 1E-6L};
 constexpr int MaxRestarts = 2;
-constexpr int SingularBlockError = 19;
-constexpr int IterationLimitError = 57;
 constexpr std::int32_t AllBlocksFirst = -1;
 constexpr std::int32_t AllBlocksLast = 32766;
 
@@ -100,7 +99,7 @@ void SolveBlock(std::int32_t b) {
       InJacobian = false;
       if (ErrorState <= 0) SolveNewtonStep();
       // A restart that ends singular again is followed by the next one.
-      while (ErrorState == SingularBlockError && restarts < MaxRestarts) {
+      while (ErrorState == ErrInconsistentBlock && restarts < MaxRestarts) {
         JacobianZeroThreshold = RestartZeroThreshold[restarts];
         ++restarts;
         ++block.Iteration;
@@ -140,7 +139,7 @@ void SolveBlockRange(std::int32_t first, std::int32_t last) {
     ActiveWork().thrown = false;
     SolveBlock(i);
     // Without the scaling of a final division the block may still converge.
-    if (ErrorState == IterationLimitError && !FormatInfo.DontEnhanceConvergence) {
+    if (ErrorState == ErrBlockNotConverged && !FormatInfo.DontEnhanceConvergence) {
       FormatInfo.DontEnhanceConvergence = true;
       ErrorState = 0;
       SolveBlock(i);
@@ -173,7 +172,7 @@ void SolveEquations() {
   if (ErrorState > 0) return;
   WarningEquation = nullptr;
   if (CurrentBlock->NVarRefNo > MaxVariables) {
-    SetError(26);
+    SetError(ErrTooManyEquations);
     return;
   }
 

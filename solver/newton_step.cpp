@@ -6,6 +6,7 @@
 
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/message_ids.h"
 #include "core/settings.h"
 #include "core/user_interrupt.h"
 #include "solver/evaluate_guarded.h"
@@ -61,7 +62,7 @@ std::int32_t ColumnVariable(std::int32_t k) {
 }
 
 void ReportInconsistentBlock() {
-  SetError(322, std::to_string(CurrentBlock->Block));
+  SetError(ErrInconsistentEquationsInBlock, std::to_string(CurrentBlock->Block));
   ErrorHelpContext = 362;
   CurrentBlock->LastEqnHndl = nullptr;
 }

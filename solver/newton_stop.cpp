@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -54,12 +55,13 @@ void ReportNonConvergence() {
   if (block.Iteration > StopCriteria.Iterations && block.Block > 0) {
     std::string where = std::to_string(block.Block);
     if (block.Tag != 0) where += " in " + block.Name;
-    SetError(57, where, MessageTableText(56), std::to_string(StopCriteria.Iterations));
+    SetError(ErrBlockNotConverged, where, MessageTableText(MsgPossibleCauses),
+             std::to_string(StopCriteria.Iterations));
     ErrorHelpContext = 418;
   } else if (TimeLimitExceeded()) {
-    SetError(50);
+    SetError(ErrTimeLimitExceeded);
   } else if (!InterruptRequested) {
-    SetError(51);
+    SetError(ErrDiverged);
   } else {
     // A stop asked for between two polls: the block is not solved either.
     CheckStopRequest();
@@ -75,13 +77,13 @@ void WarnAboutTinyChange() {
   }
   if (block.MaxChangeVarNo == 0) {
     SetErrorArg(1, std::to_string(block.Block));
-    AddWarning(680);
+    AddWarning(WarnResidualUnaffected);
     return;
   }
   const VariableRec& v = *block.Variable[block.MaxChangeVarNo];
   SetErrorArg(1, v.Name + " (" + NumberText(v.Value) + ")");
   SetErrorArg(2, NumberText(StopCriteria.VarChangeTol));
-  AddWarning(679);
+  AddWarning(WarnSmallChange);
 }
 
 }  // namespace zol

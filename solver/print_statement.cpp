@@ -7,6 +7,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"

@@ -10,6 +10,7 @@
 #include "core/variable_services.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/program_flags.h"
@@ -30,14 +31,7 @@ bool UncertaintyTableRun = false;
 
 namespace {
 
-constexpr int ErrNoVariable = 21;
-constexpr int ErrNoUnknown = 22;
-constexpr int ErrNoConvergence = 23;
-constexpr int ErrNoConvergenceHelp = 389;
-constexpr int ErrNoConvergenceBlock = 51;
-constexpr int ErrPreviouslySet = 310;
-constexpr int ErrEqualBounds = 585;
-constexpr int WarnSmallChange = 679;
+constexpr int HelpNoConvergence = 389;
 constexpr int LookupCallCode = 244;
 constexpr int MaxScalings = 50;
 constexpr int MaxHalvings = 20;
@@ -80,8 +74,8 @@ bool CallsCommonRoutine(const EquationRec& eq) {
 VariableRec& Var(std::int32_t varNo) { return *CurrentBlock->Variable[varNo]; }
 
 void SetNoConvergence(const VariableRec& v) {
-  SetError(ErrNoConvergence, v.Name);
-  ErrorHelpContext = ErrNoConvergenceHelp;
+  SetError(ErrEquationNotConverged, v.Name);
+  ErrorHelpContext = HelpNoConvergence;
 }
 
 // Finds the one unknown of the equation; 0 when the equation is to be left
@@ -114,7 +108,7 @@ std::int32_t FindUnknown(const EquationRec& eq) {
     return 0;
   }
   if (unknowns == 0) {
-    SetError(ErrNoUnknown);
+    SetError(ErrResetsDefinedVariable);
     return 0;
   }
   if (unknowns == 1) return lastUnknown;
@@ -183,7 +177,7 @@ void SolveEquationForUnknown(EquationRec* eq, bool& solved, std::int32_t& counte
   if (varNo == 0) return;
   VariableRec& v = Var(varNo);
   if (v.InUse < 0) {
-    SetError(ErrPreviouslySet, v.Name);
+    SetError(ErrValuePreviouslySet, v.Name);
     return;
   }
   // A guess taken from another variable is left for the blocks, except on a restart.
@@ -321,7 +315,7 @@ void SolveSingleUnknownEquations(bool checkAndBlock) {
       bool solved = false;
       SolveEquationForUnknown(eq, solved, counter, false);
       for (int retry = 0; retry < SingleUnknownRestarts && !solved && !InterruptRequested &&
-                          (ErrorState == ErrNoConvergenceBlock || ErrorState == ErrNoConvergence);
+                          (ErrorState == ErrDiverged || ErrorState == ErrEquationNotConverged);
            ++retry) {
         ErrorState = 0;
         if (TraceCount > 0) block.Block = 0;

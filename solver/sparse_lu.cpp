@@ -5,6 +5,7 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/memory.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/user_interrupt.h"
 #include "solver/solver_state.h"
@@ -18,8 +19,6 @@ std::size_t LastFactorEntries = 0;
 namespace {
 
 constexpr int SingularHelpContext = 362;
-constexpr int ErrSingularEquation = 55;
-constexpr int ErrSingularBlock = 19;
 
 void ResetSparseLU() { LastFactorEntries = 0; }
 ZOL_RESET_HOOK(ResetSparseLU)

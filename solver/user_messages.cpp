@@ -3,6 +3,7 @@
 // window (WARNING).
 #include <cmath>
 
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"
@@ -66,7 +67,7 @@ void EvaluateUserMessage(BuiltinCall& call) {
   Extended id = withValue ? call.Arg(1) : call.Arg(0);
   const int kindDepth = withValue ? 2 : 1;
   if (f.Top <= kindDepth) {
-    ErrorState = 9;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   const bool isError = call.Arg(kindDepth) < WarningKind;
@@ -82,8 +83,8 @@ void EvaluateUserMessage(BuiltinCall& call) {
     const bool procedure = routine && routine->NOuts > 0;
     SetErrorArg(1, ValueToText({FloatDecimal, 4}, value));
     SetErrorArg(2, (procedure ? "PROCEDURE " : "FUNCTION ") + (routine ? routine->Name : ""));
-    ErrorState = 236;
-    ErrorMessageText = GetMessageText(236);
+    ErrorState = ErrParameterOutOfRange;
+    ErrorMessageText = GetMessageText(ErrParameterOutOfRange);
   }
 
   if (isError) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/number_text.h"
 #include "core/text_helpers.h"
 
@@ -71,7 +72,7 @@ bool ApplyUnitName(std::string name, int sign, Extended& factor, Dimensions& dim
     for (size_t d = 0; d < dims.size(); ++d) dims[d] += sign * exponent * unit.Dims[d];
     return true;
   }
-  SetError(346, upper);
+  SetError(ErrUnknownUnit, upper);
   return false;
 }
 
@@ -130,7 +131,7 @@ void UnitConversionFactor(const std::string& from, const std::string& to, Extend
   // Angles are dimensionless for conversion.
   fromDims[4] = toDims[4] = 0;
   if (fromDims != toDims) {
-    SetError(352, from, "?", to, "?");
+    SetError(ErrInconsistentUnits, from, "?", to, "?");
     ErrorHelpContext = 181;
     factor = 1;
     text = FactorText(1);
