@@ -14,6 +14,7 @@
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/headless_user_interface.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "app/program_state.h"
@@ -30,9 +31,6 @@
 namespace zol {
 
 namespace {
-
-constexpr int MsgNoEquations = 2003;
-constexpr int MsgCancelledWhile = 2009;
 
 // Where the last reported error lies, as "Line n: text"; empty when unknown.
 std::string ErrorPlace;
@@ -131,7 +129,7 @@ int ReportStop(const CommandLineUI& ui) {
             std::to_string(MainBlock->Iteration) + ")";
   }
   SetErrorArg(1, doing);
-  PrintMessage(GetMessageText(MsgCancelledWhile));
+  PrintMessage(GetMessageText(ErrCancelledWhile));
   if (ui.setUpStopped && !ui.stopPlace.empty()) PrintMessage(ui.stopPlace);
   return InterruptSignalled() ? InterruptedExitCode : 1;
 }
@@ -167,7 +165,7 @@ int RunModel(bool check) {
   const bool unfinished = !check && (!ModelReady || DegreesOfFreedom != 0);
   if (stopped || unfinished) return ReportStop(ui);
   if (ModelIsEmpty()) {
-    PrintMessage(GetMessageText(MsgNoEquations));
+    PrintMessage(GetMessageText(ErrNoEquationsInModel));
     return 1;
   }
   if (check) {

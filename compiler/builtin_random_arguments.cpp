@@ -3,13 +3,14 @@
 #include "compiler/builtin_argument_rewrites.h"
 #include "compiler/builtin_families.h"
 #include "core/error_state.h"
+#include "core/message_ids.h"
 
 namespace zol {
 
 namespace {
 
 void Random(BuiltinCallText& call) {
-  if (ErrorState == 0 || ErrorState == 312) CompileRandomArguments(call.Text, call.Scan);
+  if (ErrorState == 0 || ErrorState == ErrArgumentCount) CompileRandomArguments(call.Text, call.Scan);
 }
 
 constexpr BuiltinFamilyRow kRows[] = {{"RANDOM", Random, nullptr}};

@@ -5,6 +5,7 @@
 #include "compiler/sum_product.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
+#include "core/message_ids.h"
 
 namespace zol {
 
@@ -38,7 +39,7 @@ void SumOrProduct(BuiltinCallText& call) {
   if (ListFormHoldsOperator(call.Text, call.Open)) {
     SetErrorArg(1, call.Record.UCName);
     ErrorHelpContext = sum ? 122 : 116;
-    ErrorState = 232;
+    ErrorState = ErrListFormOperations;
     return;
   }
   call.SubCode = sum ? ListSumSubCode : ListProductSubCode;

@@ -161,7 +161,7 @@ void EvaluateStringCondition(const std::string& text, bool negate, bool& result)
     ReportStringVariableNotSet(name);
     // A check made for another command ends quietly; a check the user asked
     // for on the command line says why it failed.
-    if (CheckOnlyMode && !LenientCompile && !HiddenRun) ErrorState = 58;
+    if (CheckOnlyMode && !LenientCompile && !HiddenRun) ErrorState = ErrUserCancelled;
     return;
   }
   const std::string afterName = rest.substr(nameEnd + 1);

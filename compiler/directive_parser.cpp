@@ -4,6 +4,7 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/handler_slot.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/text_helpers.h"
 

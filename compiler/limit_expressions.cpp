@@ -11,6 +11,7 @@
 #include "compiler/subscripts.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"
@@ -21,7 +22,6 @@ namespace zol {
 
 namespace {
 
-constexpr int ErrLimitOutOfRange = 2022;
 // Limits stay within the range of a 32-bit whole number, so that their sums,
 // differences and products cannot overflow a long.
 constexpr long LargestLimit = 2147483647L;
@@ -75,7 +75,7 @@ long LimitTerms(const std::string& input) {
     if (ErrorState != 0) return NotWorkedOut;
     if (text[multiplicative] == '*') return LimitInRange(left * right, text);
     if (right == 0) {
-      ErrorState = CheckOnlyMode ? ErrUserCancelled : 4;
+      ErrorState = CheckOnlyMode ? ErrUserCancelled : ErrDivisionByZero;
       return NotWorkedOut;
     }
     return left / right;
@@ -89,19 +89,19 @@ long UnknownLimitVariable(const std::string& text, std::int32_t n) {
   const VariableRec& var = *CurrentBlock->Variable[n];
   const bool inMain = CurrentBlock == MainBlock;
   SetErrorArg(2, var.Name);
-  ErrorState = 227;
+  ErrorState = ErrLoopLimitUndefined;
   if (!inMain) {
     SetErrorArg(3, BlockKindAndName(*CurrentBlock));
-    ErrorState = 230;
+    ErrorState = ErrLoopLimitUndefinedIn;
   }
   if (TableRunNumber > 0) {
     long cell = 0;
-    return ErrorState != 230 && ValueFromTableRun(n, cell) ? cell : NotWorkedOut;
+    return ErrorState != ErrLoopLimitUndefinedIn && ValueFromTableRun(n, cell) ? cell : NotWorkedOut;
   }
   SetErrorArg(1, "Loop limit");
   SetErrorArg(2, text);
-  ErrorMessageText = GetMessageText(inMain ? 234 : 230);
-  ErrorState = CheckOnlyMode && !MinMaxActive ? ErrPreparedText900 : 227;
+  ErrorMessageText = GetMessageText(inMain ? WarnIndexUndetermined : ErrLoopLimitUndefinedIn);
+  ErrorState = CheckOnlyMode && !MinMaxActive ? ErrPreparedText900 : ErrLoopLimitUndefined;
   if (LenientCompile) {
     ErrorState = 0;
     return 2;
@@ -123,7 +123,7 @@ long LimitOperand(const std::string& text) {
   if (!text.ends_with('#') && !text.empty() && NumberStartChars.find(text[0]) != std::string::npos) {
     std::int32_t value = 0;
     if (!TextToInt(text, value)) {
-      SetError(2, text);
+      SetError(ErrCannotInterpretText, text);
       return NotWorkedOut;
     }
     return value;
@@ -140,7 +140,7 @@ long LimitOperand(const std::string& text) {
     case NameValueKind::Local:
       if (found.Value == LocalUnsetValue) {
         ErrorHelpContext = 122;
-        ErrorState = 667;
+        ErrorState = ErrSumProductLimitNotConstant;
         return NotWorkedOut;
       }
       return LimitInRange(found.Value, text);
@@ -149,12 +149,12 @@ long LimitOperand(const std::string& text) {
     case NameValueKind::UnknownConstant:
     case NameValueKind::UnknownLocal:
       SetErrorArg(2, text);
-      ErrorState = 227;
+      ErrorState = ErrLoopLimitUndefined;
       return NotWorkedOut;
     case NameValueKind::StringName: return NotWorkedOut;
     case NameValueKind::NoVariable:
       SetErrorArg(2, "the variable");
-      ErrorState = 227;
+      ErrorState = ErrLoopLimitUndefined;
       return NotWorkedOut;
     case NameValueKind::VariableNotKnown: break;
   }
@@ -169,7 +169,7 @@ long EvaluateLimit(const std::string& input) {
   if (open != std::string::npos) {
     const size_t close = text.find(']');
     if (close == std::string::npos || close < open) {
-      ErrorState = 227;
+      ErrorState = ErrLoopLimitUndefined;
       return NotWorkedOut;
     }
     const long inner = EvaluateLimit(text.substr(open + 1, close - open - 1));
@@ -182,8 +182,8 @@ long EvaluateLimit(const std::string& input) {
 long EvaluateLimitName(const std::string& text, const std::string& name) {
   const std::string cut = CutName(name);
   const long value = EvaluateLimit(text);
-  if (ErrorState == 481) ErrorState = 0;
-  if (ErrorState == 227) {
+  if (ErrorState == ErrSubscriptNotSet) ErrorState = 0;
+  if (ErrorState == ErrLoopLimitUndefined) {
     SetErrorArg(1, UpperCase(cut));
     ErrorHelpContext = 102;
     return -1;

@@ -104,9 +104,9 @@ void CompileName(std::string& text, size_t& pos) {
   if (facts.Following == '(') {
     SetErrorArg(1, "Function " + facts.Name);
     ErrorHelpContext = 84;
-    ErrorState = 378;
+    ErrorState = ErrUndefinedName;
     if (SecondPassMayFollow()) {
-      ErrorState = 15;
+      ErrorState = ErrExternalProcedureNotFound;
       MarkEquationText(CurrentEquation);
     }
     pos = end - 1;

@@ -5,6 +5,7 @@
 #include "compiler/compile_state.h"
 #include "compiler/variables.h"
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/text_helpers.h"
@@ -25,7 +26,7 @@ NameValue LookUpNameValue(const std::string& name) {
   }
   if (ucName.ends_with('$')) {
     ErrorHelpContext = 190;
-    ErrorState = 245;
+    ErrorState = ErrStringOperation;
     return {NameValueKind::StringName};
   }
   if (CurrentRoutine > 0) {

@@ -14,6 +14,7 @@
 #include "core/error_state.h"
 #include "core/file_names.h"
 #include "core/folders.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/model_file_reading.h"
@@ -27,8 +28,6 @@ namespace zol::setup_pass {
 
 namespace {
 
-constexpr int ErrModelDocumentIncluded = 238;
-constexpr int MsgBrowseForInclude = 424;
 constexpr size_t IncludeNameStart = 9;  // after "$INCLUDE "
 
 void ReadIncludedTextFile(const std::string& name) {
@@ -114,8 +113,8 @@ void IncludeFile(const std::string& line) {
   const size_t dot = FilePart(name).rfind('.');
   const std::string extension = dot == std::string::npos ? "" : UpperCase(FilePart(name).substr(dot));
   if (extension == ".ZOL") {
-    ReportError(ErrModelDocumentIncluded, StatementSelBeg, StatementSelEnd, SetUpLineNo);
-    ErrorState = ErrModelDocumentIncluded;
+    ReportError(ErrIncludeNotTextFile, StatementSelBeg, StatementSelEnd, SetUpLineNo);
+    ErrorState = ErrIncludeNotTextFile;
     StopReading();
   } else if (extension == ".VAR" || extension == ".DLF" || extension == ".DLP" ||
              extension == ".FDL" || extension == ".DLL" || extension == ".LIB" ||

@@ -26,6 +26,7 @@
 #include "core/global_reset.h"
 #include "core/handler_slot.h"
 #include "core/memory.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
@@ -51,10 +52,6 @@ PassState Pass;
 
 namespace {
 
-constexpr int ErrUndefinedName = 15;
-constexpr int ErrTableRunValue = 78;
-constexpr int ErrNeverForgiven = 487;
-constexpr int ErrMissingEndDoLast = 701;
 constexpr int HelpDoLast = 464;
 constexpr int UnexpectedSound = 5;
 
@@ -236,8 +233,8 @@ void HandleStatementError() {
   }
   if (ErrorState == 0) return;
   const bool outside = Pass.source == LineSource::Outside;
-  if (SecondPassMayFollow() && ErrorState != ErrNeverForgiven &&
-      (ErrorState == ErrUndefinedName || outside || NeedSecondPass)) {
+  if (SecondPassMayFollow() && ErrorState != ErrRepeatedParameter &&
+      (ErrorState == ErrExternalProcedureNotFound || outside || NeedSecondPass)) {
     ErrorState = 0;
     NeedSecondPass = true;
     return;

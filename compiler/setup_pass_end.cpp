@@ -18,6 +18,7 @@
 #include "core/check_summary.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/ticks.h"
@@ -28,10 +29,6 @@ namespace zol::setup_pass {
 
 namespace {
 
-constexpr int ErrUnmatchedComment = 17;
-constexpr int ErrDuplicateWithoutEnd = 222;
-constexpr int ErrMissingEndIf = 683;
-constexpr int ErrMissingEndDoLast = 701;
 constexpr int HelpDuplicate = 102;
 constexpr int HelpConditionalText = 432;
 constexpr int HelpDoLast = 464;
@@ -59,7 +56,7 @@ void FinishPass(bool showSummary, bool setUpIntegrals) {
   HideCompilingWindow();
   if (!IfStack.empty() && ErrorState == 0) {
     SetErrorArg(1, IfStack.back().Text);
-    ReportPassError(ErrMissingEndIf, HelpConditionalText);
+    ReportPassError(ErrMissingEndIfDirective, HelpConditionalText);
     return;
   }
   if (InDoLastSection && ErrorState == 0) {

@@ -58,7 +58,7 @@ Extended UnknownVariableValue(const std::string& name, std::int32_t n) {
     SetErrorArg(1, name);
     const bool average = CurrentEquation &&
                          UpperCase(CurrentEquation->PEqn).find("AVERAGE(") != std::string::npos;
-    ErrorState = average ? 660 : 661;
+    ErrorState = average ? ErrAverageWithUncertainty : ErrIndexInUncertainty;
   }
   if (TableRunNumber > 0) {
     long cell = 0;
@@ -67,8 +67,8 @@ Extended UnknownVariableValue(const std::string& name, std::int32_t n) {
     SetErrorArg(1, "Subscript");
     SetErrorArg(2, name);
     SetErrorArg(3, "subscript");
-    ErrorMessageText = GetMessageText(234);
-    if (MinMaxActive) ErrorState = 227;
+    ErrorMessageText = GetMessageText(WarnIndexUndetermined);
+    if (MinMaxActive) ErrorState = ErrLoopLimitUndefined;
     if (LenientCompile) {
       ErrorState = 0;
       MarkVariableReferenced(n, "");
@@ -86,15 +86,15 @@ Extended SubscriptNameValue(const std::string& name) {
     case NameValueKind::Constant: return RoundToLong(found.Value);
     case NameValueKind::UnknownConstant:
       if (SecondPassMayFollow()) return UnknownInFirstPass;  // LookupConstant asked for pass 2
-      SetError(378, name);
+      SetError(ErrUndefinedName, name);
       return NotWorkedOut;
     case NameValueKind::StringName: return NotWorkedOut;
     case NameValueKind::UnknownLocal:
-      SetError(378, name);
+      SetError(ErrUndefinedName, name);
       return NotWorkedOut;
     case NameValueKind::Local:
       // A local value is known only when the routine runs.
-      if (ErrorState == 0) ErrorState = 481;
+      if (ErrorState == 0) ErrorState = ErrSubscriptNotSet;
       return found.Value;
     case NameValueKind::KnownVariable:
       MatchNameCaseInEditor(name, CurrentBlock->Variable[found.Number]->Name, StatementSelBeg, 2,
@@ -103,7 +103,7 @@ Extended SubscriptNameValue(const std::string& name) {
     case NameValueKind::VariableNotKnown: return UnknownVariableValue(name, found.Number);
     case NameValueKind::NoVariable: break;
   }
-  SetError(378, name);
+  SetError(ErrUndefinedName, name);
   if (SecondPassMayFollow()) {
     // Not known yet: the name becomes a variable and the element is
     // compiled again in the second pass.
@@ -255,7 +255,7 @@ int AssignArrayRange(std::string& text, size_t open, size_t partStart, size_t do
   const long count = hi - lo + 1;
   const auto provided = static_cast<long>(values.size());
   if (count > provided) {
-    SetError(751, std::to_string(count), arrayText, std::to_string(provided));
+    SetError(ErrTooFewArrayValues, std::to_string(count), arrayText, std::to_string(provided));
     return ErrorState;
   }
 
@@ -278,7 +278,7 @@ int AssignArrayRange(std::string& text, size_t open, size_t partStart, size_t do
   if (provided > assigned) {
     SetErrorArg(1, std::to_string(assigned));
     SetErrorArg(2, arrayText);
-    WindowOf<WarningsWindow>().AddWarning(GetMessageText(752));
+    WindowOf<WarningsWindow>().AddWarning(GetMessageText(WarnExtraArrayValues));
   }
   ErrorState = ErrRangeCompiled;
   return ErrorState;

@@ -14,8 +14,6 @@ namespace zol {
 
 namespace {
 
-constexpr int ErrMissingIndexName = 2020;
-constexpr int ErrTooManyTerms = 2021;
 // The most terms a SUM or PRODUCT expands to: far more than a model writes
 // out, far fewer than would exhaust the memory of the expansion.
 constexpr long MaxExpandedTerms = 1000000;

@@ -590,5 +590,16 @@ inline constexpr int ErrBrineMolarMass = 813;
 inline constexpr int MsgBrineMassBasis = 814;
 inline constexpr int ErrTooManyArguments = 2001;
 inline constexpr int ErrOperatorStackFull = 2002;
+inline constexpr int ErrNoEquationsInModel = 2003;
+inline constexpr int ErrModelIsFolder = 2004;
+inline constexpr int ErrFileCannotBeRead = 2005;
+inline constexpr int ErrNotPlainFile = 2006;
+inline constexpr int ErrModelTooLarge = 2007;
+inline constexpr int ErrNulCharacter = 2008;
+inline constexpr int ErrCancelledWhile = 2009;
+inline constexpr int ErrEmptyErrorCall = 2010;
+inline constexpr int ErrMissingIndexName = 2020;
+inline constexpr int ErrTooManyTerms = 2021;
+inline constexpr int ErrLimitOutOfRange = 2022;
 
 }  // namespace zol

@@ -6,17 +6,11 @@
 #include <system_error>
 
 #include "core/error_state.h"
+#include "core/message_ids.h"
 
 namespace zol {
 
 namespace {
-
-constexpr int ErrFileNotFound = 256;
-constexpr int ErrIsFolder = 2004;
-constexpr int ErrCannotRead = 2005;
-constexpr int ErrNotPlainFile = 2006;
-constexpr int ErrTooLarge = 2007;
-constexpr int ErrNulByte = 2008;
 
 // The 1-based line of position at: CR LF, a lone CR and a lone LF each end a line.
 std::size_t LineOf(const std::string& text, std::size_t at) {
@@ -34,15 +28,15 @@ bool ReadModelFileBytes(const std::filesystem::path& path, const std::string& sh
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(path, ec);
   if (status.type() == std::filesystem::file_type::not_found) {
-    SetError(ErrFileNotFound, shownName);
+    SetError(ErrNotFound, shownName);
     return false;
   }
   if (ec) {
-    SetError(ErrCannotRead, shownName, ec.message());
+    SetError(ErrFileCannotBeRead, shownName, ec.message());
     return false;
   }
   if (std::filesystem::is_directory(status)) {
-    SetError(ErrIsFolder, shownName);
+    SetError(ErrModelIsFolder, shownName);
     return false;
   }
   if (!std::filesystem::is_regular_file(status)) {
@@ -51,29 +45,29 @@ bool ReadModelFileBytes(const std::filesystem::path& path, const std::string& sh
   }
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
   if (ec) {
-    SetError(ErrCannotRead, shownName, ec.message());
+    SetError(ErrFileCannotBeRead, shownName, ec.message());
     return false;
   }
   if (size > MaxModelTextBytes) {
-    SetError(ErrTooLarge, shownName, std::to_string(MaxModelTextBytes >> 20));
+    SetError(ErrModelTooLarge, shownName, std::to_string(MaxModelTextBytes >> 20));
     return false;
   }
   errno = 0;
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    SetError(ErrCannotRead, shownName, std::strerror(errno != 0 ? errno : EACCES));
+    SetError(ErrFileCannotBeRead, shownName, std::strerror(errno != 0 ? errno : EACCES));
     return false;
   }
   // read() turns a failing read into badbit instead of throwing.
   bytes.assign(size, '\0');
   file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (file.bad() || file.gcount() != static_cast<std::streamsize>(bytes.size())) {
-    SetError(ErrCannotRead, shownName, std::strerror(errno != 0 ? errno : EIO));
+    SetError(ErrFileCannotBeRead, shownName, std::strerror(errno != 0 ? errno : EIO));
     return false;
   }
   const std::size_t nul = bytes.find('\0');
   if (nul != std::string::npos) {
-    SetError(ErrNulByte, std::to_string(LineOf(bytes, nul)), shownName);
+    SetError(ErrNulCharacter, std::to_string(LineOf(bytes, nul)), shownName);
     return false;
   }
   return true;

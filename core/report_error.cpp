@@ -14,12 +14,6 @@
 
 namespace zol {
 
-namespace {
-
-constexpr int ErrConstrained = 54;
-
-}  // namespace
-
 std::string ErrorReportText(std::int32_t number) {
   number = std::abs(number);
   std::string text = (number == ErrPreparedText || number == ErrPreparedText900)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/number_text.h"
 #include "solver/builtin_families.h"
 #include "solver/random_values.h"
@@ -35,7 +36,7 @@ void Arccosh(BuiltinCall& call) {
   const Extended x = call.Arg(0);
   if (x < 1) {
     SetErrorArg(1, "Arccosh");
-    call.EndAtOnce(329);
+    call.EndAtOnce(ErrArccoshRange);
     return;
   }
   call.Result(1, std::acosh(x));
@@ -45,7 +46,7 @@ void Arctanh(BuiltinCall& call) {
   const Extended x = call.Arg(0);
   if (std::fabs(x) >= 1) {
     SetErrorArg(1, "Arctanh");
-    call.EndAtOnce(329);
+    call.EndAtOnce(ErrArccoshRange);
     return;
   }
   call.Result(1, std::atanh(x));
@@ -54,7 +55,7 @@ void Arctanh(BuiltinCall& call) {
 void Mod(BuiltinCall& call) {
   const Extended y = call.Arg(1), x = call.Arg(0);
   if (x == 0) {
-    ErrorState = 4;
+    ErrorState = ErrDivisionByZero;
     return;
   }
   Extended r = y - std::trunc(y / x) * x;

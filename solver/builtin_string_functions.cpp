@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/number_text.h"
 #include "core/text_helpers.h"
 #include "solver/builtin_families.h"
@@ -18,7 +19,7 @@ void StringVal(BuiltinCall& call) {
   if (id >= 36002) id -= TableStringOffset;
   std::string text;
   if (!PoolText(id, text)) {
-    call.EndAtOnce(563);
+    call.EndAtOnce(ErrStringValSyntax);
     return;
   }
   TrimShortString(text, 255);
@@ -26,7 +27,7 @@ void StringVal(BuiltinCall& call) {
   const Extended r = TextToReal(text, errorPos);
   if (errorPos != 0 || text.empty()) {
     SetErrorArg(1, text);
-    call.EndAtOnce(562);
+    call.EndAtOnce(ErrStringValConversion);
     return;
   }
   call.Result(1, r);
@@ -47,7 +48,7 @@ void Chr(BuiltinCall& call) {
   const Extended x = call.Arg(0);
   const Extended c = std::nearbyint(x);
   if (x < 0 || x > 255) {
-    ErrorState = 693;
+    ErrorState = ErrChrRange;
     return;
   }
   call.Result(1, InternedText(std::string(1, static_cast<char>(static_cast<unsigned char>(c)))));
@@ -56,7 +57,7 @@ void Chr(BuiltinCall& call) {
 void StringPos(BuiltinCall& call) {
   std::string within;
   if (!PoolText(std::nearbyint(call.Arg(0)), within)) {
-    ErrorState = 302;
+    ErrorState = ErrStringIndexRange;
     return;
   }
   const size_t at = within.find(TextArgument(call.Arg(1)));

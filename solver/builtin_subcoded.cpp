@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/string_pool.h"
 #include "solver/builtin_call.h"
 #include "solver/builtin_families.h"
@@ -46,7 +47,7 @@ void EvaluateSubCoded(BuiltinCall& call, int argumentCount, const char* const (&
   if (!evaluate) {
     // The special, table, diagram and file functions are evaluated by
     // their own libraries; until then they are unknown here.
-    ErrorState = 9;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   evaluate(call);

@@ -9,12 +9,6 @@
 
 namespace zol {
 
-namespace {
-constexpr int ErrInvalidOperation = 317;
-constexpr int ErrDivisionByZero = 318;
-constexpr int ErrOverflow = 319;
-}  // namespace
-
 Extended EvaluateGuarded(EquationRec* equation) {
   constexpr int Faults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
   // Only this evaluation's faults count; the caller's flags are kept aside.
@@ -36,7 +30,7 @@ Extended EvaluateGuarded(EquationRec* equation) {
   if (raised & FE_OVERFLOW) {
     ErrorState = ErrOverflow;
   } else if (raised & FE_DIVBYZERO) {
-    ErrorState = ErrDivisionByZero;
+    ErrorState = ErrDivisionByZeroException;
   } else {
     ErrorState = ErrInvalidOperation;
   }

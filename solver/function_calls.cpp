@@ -3,6 +3,7 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/handler_slot.h"
+#include "core/message_ids.h"
 #include "solver/builtin_functions.h"
 
 namespace zol {

@@ -75,7 +75,7 @@ void EvaluatePrint(BuiltinCall& call, int n) {
   std::ofstream out(path, std::ios::binary | std::ios::app);
   if (!out) {
     SetErrorArg(1, fileName);
-    WindowOf<WarningsWindow>().AddWarning(GetMessageText(421));
+    WindowOf<WarningsWindow>().AddWarning(GetMessageText(ErrInFile));
   } else {
     const std::vector<std::string> arguments = StatementArguments(eq.PEqn);
     std::string line = "\"" + (routine ? routine->Name : std::string()) + "(" +

@@ -33,7 +33,7 @@ void ReportSingular(BlockRec& block, int row) {
   if (block.RowStart == block.RowStop) {
     SetError(ErrSingularEquation, block.IsMain() ? " " : where);
   } else {
-    SetError(ErrSingularBlock, std::to_string(SolvingBlockNo) + where);
+    SetError(ErrInconsistentBlock, std::to_string(SolvingBlockNo) + where);
   }
   ErrorHelpContext = SingularHelpContext;
 }

@@ -17,7 +17,6 @@ namespace {
 
 // The kind below the text: 1 ERROR, 2 or more WARNING.
 constexpr int WarningKind = 2;
-constexpr int MsgEmptyError = 2010;
 
 // The text with "XXX" and its format letter and digit count replaced by the
 // value: F fixed, E exponential, G engineering, A or nothing automatic, S or
@@ -89,7 +88,7 @@ void EvaluateUserMessage(BuiltinCall& call) {
 
   if (isError) {
     // Even without a text the user learns that the model stopped itself.
-    if (ErrorMessageText.empty()) ErrorMessageText = GetMessageText(MsgEmptyError);
+    if (ErrorMessageText.empty()) ErrorMessageText = GetMessageText(ErrEmptyErrorCall);
   } else if (!ErrorMessageText.empty()) {
     WindowOf<WarningsWindow>().AddWarning(ErrorMessageText);
     if (routine) routine->Warned = true;
