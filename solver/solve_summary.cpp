@@ -1,7 +1,5 @@
 #include "solver/solve_summary.h"
 
-#include <algorithm>
-
 #include "core/global_reset.h"
 #include "core/number_text.h"
 
