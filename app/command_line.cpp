@@ -26,6 +26,7 @@
 #include "files/model_text.h"
 #include "files/solution_text.h"
 #include "platform/codepage.h"
+#include "solver/solve_summary.h"
 #include "solver/solver_state.h"
 
 namespace zol {
@@ -179,11 +180,17 @@ int RunModel(bool check) {
   return 0;
 }
 
+// "/VERBOSE": one line per solver block of the last solve, on standard error
+// after everything else the run printed there.
+void PrintBlockSummaries() {
+  for (const BlockSolveSummary& summary : LastSolveSummaries()) PrintMessage(BlockSummaryLine(summary));
+}
+
 // The switches of the command line; every other argument is (part of) the
 // model's file name.  Without windows "/HIDE", "/NOSPLASH" and "/MULT" change
 // nothing, and a Parametric table ("/SOLVETABLE") is not solved.
 bool IsSwitch(const std::string& upper) {
-  for (const char* known : {"/SOLVE", "/CHECK", "/SOLVETABLE", "/HIDE", "/NOSPLASH", "/MULT"})
+  for (const char* known : {"/SOLVE", "/CHECK", "/VERBOSE", "/SOLVETABLE", "/HIDE", "/NOSPLASH", "/MULT"})
     if (upper == known) return true;
   return false;
 }
@@ -197,12 +204,15 @@ int RunCommandLine(const std::vector<std::string>& args) {
   std::string model;
   bool solve = false;
   bool check = false;
+  bool verbose = false;
   for (const auto& arg : args) {
     const std::string upper = UpperCase(arg);
     if (upper == "/SOLVE") {
       solve = true;
     } else if (upper == "/CHECK") {
       check = true;
+    } else if (upper == "/VERBOSE") {
+      verbose = true;
     } else if (!arg.empty() && !IsSwitch(upper)) {
       model = model.empty() ? arg : model + " " + arg;
     }
@@ -212,7 +222,9 @@ int RunCommandLine(const std::vector<std::string>& args) {
     return 2;
   }
   if (!LoadModelTextFile(Utf8ToCp1252(model))) return 1;
-  return RunModel(check);
+  const int exitCode = RunModel(check);
+  if (verbose) PrintBlockSummaries();
+  return exitCode;
 }
 
 }  // namespace zol

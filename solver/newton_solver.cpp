@@ -2,6 +2,7 @@
 // blocked system, and the whole solve of a program block.
 #include "solver/newton_solver.h"
 
+#include <chrono>
 #include <cmath>
 #include <new>
 
@@ -17,6 +18,7 @@
 #include "solver/evaluator.h"
 #include "solver/guesses_limits.h"
 #include "solver/newton_work.h"
+#include "solver/solve_summary.h"
 #include "solver/solver_state.h"
 #include "solver/sparse_structure.h"
 
@@ -84,12 +86,13 @@ void SolveBlock(std::int32_t b) {
   BlockConverged = false;
   block.Iteration = 0;
   block.Block = b;
+  const auto blockStart = std::chrono::steady_clock::now();
 
   bool converged = false;
+  int restarts = 0;
   BlockResiduals(true);
   if (ErrorState <= 0) {
     block.MaxChange = 0;
-    int restarts = 0;
     if (ProgressDlg) ProgressDlg->ShowIt = false;
     do {
       work.clamped = false;
@@ -112,6 +115,8 @@ void SolveBlock(std::int32_t b) {
              !converged && !TimeLimitExceeded());
   }
 
+  const BlockSolveSummary summary = SummariseBlock(converged, restarts, blockStart);
+  KeepBlockSummary(summary);
   if (converged) {
     BlockConverged = true;
     SolutionValid = true;
@@ -119,7 +124,7 @@ void SolveBlock(std::int32_t b) {
   } else {
     SolutionValid = false;
     ConvergenceFailed = true;
-    ReportNonConvergence();
+    ReportNonConvergence(summary);
   }
 }
 
@@ -171,6 +176,7 @@ void SolveEquations() {
   JacobianZeroThreshold = StartZeroThreshold;
   if (ErrorState > 0) return;
   WarningEquation = nullptr;
+  if (CurrentBlock->Tag == 0) ClearSolveSummaries();
   if (CurrentBlock->NVarRefNo > MaxVariables) {
     SetError(ErrTooManyEquations);
     return;

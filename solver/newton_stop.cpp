@@ -49,22 +49,25 @@ bool TimeLimitExceeded() {
   return elapsed.count() > static_cast<double>(StopCriteria.Time);
 }
 
-void ReportNonConvergence() {
-  const BlockRec& block = *CurrentBlock;
+void ReportNonConvergence(const BlockSolveSummary& summary) {
   if (ErrorState > 0) return;  // the first error wins
-  if (block.Iteration > StopCriteria.Iterations && block.Block > 0) {
-    std::string where = std::to_string(block.Block);
-    if (block.Tag != 0) where += " in " + block.Name;
-    SetError(ErrBlockNotConverged, where, MessageTableText(MsgPossibleCauses),
-             std::to_string(StopCriteria.Iterations));
-    ErrorHelpContext = 418;
-  } else if (TimeLimitExceeded()) {
-    SetError(ErrTimeLimitExceeded);
-  } else if (!InterruptRequested) {
-    SetError(ErrDiverged);
-  } else {
-    // A stop asked for between two polls: the block is not solved either.
-    CheckStopRequest();
+  switch (summary.Reason) {
+    case BlockStop::Iterations: {
+      std::string where = std::to_string(summary.Block);
+      if (!summary.Program.empty()) where += " in " + summary.Program;
+      SetError(ErrBlockNotConverged, where, MessageTableText(MsgPossibleCauses), std::to_string(StopCriteria.Iterations));
+      ErrorHelpContext = 418;
+      return;
+    }
+    case BlockStop::Time:
+      SetError(ErrTimeLimitExceeded);
+      return;
+    case BlockStop::Cancelled:
+      // A stop asked for between two polls: the block is not solved either.
+      CheckStopRequest();
+      return;
+    default:
+      SetError(ErrDiverged);
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/model.h"
 #include "core/types.h"
+#include "solver/solve_summary.h"
 
 namespace zol {
 
@@ -93,8 +94,11 @@ void RestartFromRandomValues();
 // step it is error 19.
 bool BlockHasConverged();
 bool TimeLimitExceeded();
-// After a block that did not converge: error 57, 50 or 51.
-void ReportNonConvergence();
+// The record of the block that just ended; blockStart is when it began.
+BlockSolveSummary SummariseBlock(bool converged, int restarts,
+                                 std::chrono::steady_clock::time_point blockStart);
+// After a block that did not converge: error 57, 50 or 51 from its record.
+void ReportNonConvergence(const BlockSolveSummary& summary);
 // After a block that converged on a tiny change: warning 680 or 679.
 void WarnAboutTinyChange();
 

@@ -15,6 +15,7 @@
 #include "core/user_interrupt.h"
 #include "solver/blocking.h"
 #include "solver/evaluate_guarded.h"
+#include "solver/solve_summary.h"
 #include "tests/solver/newton_fixture.h"
 #include "tests/solver/routed_calls.h"
 #include "tests/support/fixture.h"
@@ -64,6 +65,12 @@ TEST_F(NewtonSolver, CircleAndLineConvergeOnTheResidualTest) {
   EXPECT_LT(std::fabs(MainBlock->MaxRes), StopCriteria.ResidTol);
   EXPECT_TRUE(BlockConverged);
   EXPECT_TRUE(SolutionValid);
+  const BlockSolveSummary* summary = BlockSummary(1);
+  ASSERT_NE(nullptr, summary);
+  EXPECT_EQ(BlockStop::Residual, summary->Reason);
+  EXPECT_EQ(MainBlock->Iteration, summary->Iterations);
+  EXPECT_EQ(MainBlock->MaxRes, summary->MaxResidual);
+  EXPECT_NE(std::string::npos, std::string("xy").find(summary->MaxChangeVariable));
   // The structure is released after an interactive solve of the main block.
   EXPECT_EQ(nullptr, MainBlock->RowHead[1]);
 }
@@ -118,6 +125,8 @@ TEST_F(NewtonSolver, ChangeTestCountsOnlyAfterTenIterations) {
   EXPECT_TRUE(BlockConverged);
   EXPECT_EQ(11, MainBlock->Iteration);
   EXPECT_EQ(1, system.Var("x").Value);
+  ASSERT_NE(nullptr, BlockSummary(1));
+  EXPECT_EQ(BlockStop::Change, BlockSummary(1)->Reason);
 }
 
 TEST_F(NewtonSolver, TinyChangesWithALargeResidualAreWarnedAbout) {
@@ -254,6 +263,10 @@ TEST_F(NewtonSolver, SingularBlockFailsAfterTwoRestarts) {
   EXPECT_EQ(3, MainBlock->Iteration);
   EXPECT_FALSE(SolutionValid);
   EXPECT_TRUE(ConvergenceFailed);
+  ASSERT_NE(nullptr, BlockSummary(1));
+  EXPECT_EQ(BlockStop::Singular, BlockSummary(1)->Reason);
+  EXPECT_EQ(2, BlockSummary(1)->Restarts);
+  EXPECT_EQ(3, BlockSummary(1)->Iterations);
 
   // The next solve starts afresh: a small value is stepped by a relative
   // step again, not by the absolute one the last restart used near zero.
@@ -346,6 +359,14 @@ TEST_F(NewtonSolver, IterationLimitNamesTheBlockAndRetriesWithoutScaling) {
                   " The Residuals window may provide useful information.  Show Residuals window?",
               GetMessageText(57));
     EXPECT_EQ(418, ErrorHelpContext);
+    // The message came from the record of block 3's second run.
+    const BlockSolveSummary* summary = BlockSummary(3, c.module ? c.module : "");
+    ASSERT_NE(nullptr, summary) << c.where;
+    EXPECT_EQ(BlockStop::Iterations, summary->Reason);
+    EXPECT_EQ(6, summary->Iterations);
+    EXPECT_EQ("z", summary->MaxChangeVariable);
+    ASSERT_NE(nullptr, BlockSummary(1, c.module ? c.module : ""));
+    EXPECT_TRUE(BlockSummary(1, c.module ? c.module : "")->Converged());
     // Block 3 ran twice: with the residual scaling, then once more without.
     ASSERT_FALSE(Log.EnhanceOff.empty());
     EXPECT_FALSE(Log.EnhanceOff.front()) << c.where;
@@ -364,6 +385,8 @@ TEST_F(NewtonSolver, TimeLimitEndsTheSolve) {
   SolveEquations();
   EXPECT_EQ(50, ErrorState);
   EXPECT_EQ(1, MainBlock->Iteration);
+  ASSERT_NE(nullptr, BlockSummary(1));
+  EXPECT_EQ(BlockStop::Time, BlockSummary(1)->Reason);
 }
 
 TEST_F(NewtonSolver, StopRequestBetweenPollsEndsAsCancelled) {
@@ -378,6 +401,8 @@ TEST_F(NewtonSolver, StopRequestBetweenPollsEndsAsCancelled) {
   SolveEquations();
   EXPECT_EQ(ErrUserCancelled, ErrorState);
   EXPECT_FALSE(SolutionValid);
+  ASSERT_NE(nullptr, BlockSummary(1));
+  EXPECT_EQ(BlockStop::Cancelled, BlockSummary(1)->Reason);
 }
 
 TEST_F(NewtonSolver, InconsistentStructureTooManyUnknownsAndNoMemory) {
@@ -388,6 +413,8 @@ TEST_F(NewtonSolver, InconsistentStructureTooManyUnknownsAndNoMemory) {
     EXPECT_EQ(322, ErrorState);
     EXPECT_EQ("1", ErrorArgs[1]);
     EXPECT_EQ(362, ErrorHelpContext);
+    ASSERT_NE(nullptr, BlockSummary(1));
+    EXPECT_EQ(BlockStop::Error, BlockSummary(1)->Reason);
   }
   ErrorState = 0;
   MainBlock->NVarRefNo = MaxVariables + 1;
