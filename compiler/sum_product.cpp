@@ -36,22 +36,33 @@ size_t FindTopLevel(const std::string& text, size_t from, bool wantClose) {
   return std::string::npos;
 }
 
-// Every whole-name occurrence of the upper-case name in text replaced.
+// Every whole-name occurrence of the upper-case name in text replaced; inside
+// square brackets by subscriptReplacement when one is given.
 std::string ReplaceWholeName(const std::string& text, const std::string& upperName,
-                             const std::string& replacement) {
+                             const std::string& replacement,
+                             const std::string* subscriptReplacement = nullptr) {
   if (upperName.empty()) return text;  // an empty name is found everywhere and never passed
-  std::string result = text;
-  std::string upper = UpperCase(result);
+  const std::string upper = UpperCase(text);
+  std::string result;
+  result.reserve(text.size());
+  int bracketDepth = 0;
+  size_t copied = 0;
   for (size_t p = upper.find(upperName); p != std::string::npos;
        p = upper.find(upperName, p)) {
-    if (IsWholeNameAt(upperName, upper, p, NameDelimiters)) {
-      result.replace(p, upperName.size(), replacement);
-      upper = UpperCase(result);
-      p += replacement.size();
-    } else {
+    if (!IsWholeNameAt(upperName, upper, p, NameDelimiters)) {
       p += upperName.size();
+      continue;
     }
+    for (size_t i = copied; i < p; ++i) {
+      if (text[i] == '[') ++bracketDepth;
+      if (text[i] == ']' && bracketDepth > 0) --bracketDepth;
+    }
+    result.append(text, copied, p - copied);
+    result += bracketDepth > 0 && subscriptReplacement ? *subscriptReplacement : replacement;
+    p += upperName.size();
+    copied = p;
   }
+  result.append(text, copied, std::string::npos);
   return result;
 }
 
@@ -158,7 +169,14 @@ void CompileIndexForm(std::string& text, size_t open, char op, const std::string
   const bool enclose = op == '*';
   const std::string rest = text.substr(close);
   for (long k = 0; k < count; ++k) {
-    std::string chunk = ReplaceWholeName(term, index, std::to_string(first + k));
+    // The text is tokenised by now: a negative index value takes the unary
+    // minus in parentheses, so that k^2 at k = -2 is (-2)^2; subscripts,
+    // which are read as text, take it bare.
+    const long value = first + k;
+    const std::string valueText = std::to_string(value);
+    const std::string termText =
+        value < 0 ? "(" + (UnaryMinusChar + std::to_string(-value)) + ")" : valueText;
+    std::string chunk = ReplaceWholeName(term, index, termText, &valueText);
     if (enclose) chunk = "(" + chunk + ")";
     if (k + 1 < count) {
       chunk += op;
