@@ -63,7 +63,8 @@ void RememberErrorPlace(std::int32_t selBeg, std::int32_t selEnd, std::int32_t l
   }
   if (selected) {
     lineNo = 1;
-    for (size_t p = EquationsText.find("\r\n"); p != std::string::npos && p < static_cast<size_t>(selBeg);
+    for (size_t p = EquationsText.find("\r\n");
+         p != std::string::npos && p < static_cast<size_t>(selBeg);
          p = EquationsText.find("\r\n", p + 2))
       ++lineNo;
   }
@@ -183,14 +184,16 @@ int RunModel(bool check) {
 // "/VERBOSE": one line per solver block of the last solve, on standard error
 // after everything else the run printed there.
 void PrintBlockSummaries() {
-  for (const BlockSolveSummary& summary : LastSolveSummaries()) PrintMessage(BlockSummaryLine(summary));
+  for (const BlockSolveSummary& summary : LastSolveSummaries())
+    PrintMessage(BlockSummaryLine(summary));
 }
 
 // The switches of the command line; every other argument is (part of) the
 // model's file name.  Without windows "/HIDE", "/NOSPLASH" and "/MULT" change
 // nothing, and a Parametric table ("/SOLVETABLE") is not solved.
 bool IsSwitch(const std::string& upper) {
-  for (const char* known : {"/SOLVE", "/CHECK", "/VERBOSE", "/SOLVETABLE", "/HIDE", "/NOSPLASH", "/MULT"})
+  for (const char* known :
+       {"/SOLVE", "/CHECK", "/VERBOSE", "/SOLVETABLE", "/HIDE", "/NOSPLASH", "/MULT"})
     if (upper == known) return true;
   return false;
 }

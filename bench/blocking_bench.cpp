@@ -44,7 +44,15 @@ void Blocking(benchmark::State& state, Shape shape) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(Blocking, Banded, Banded)->Arg(1000)->Arg(4000)->Arg(12000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Blocking, RandomSparse, RandomSparse)->Arg(1000)->Arg(4000)->Arg(12000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Blocking, Banded, Banded)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(12000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Blocking, RandomSparse, RandomSparse)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(12000)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

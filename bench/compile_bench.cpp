@@ -17,8 +17,7 @@ namespace {
 
 std::string ChainModel(int n) {
   std::string text = "x[1] = 1\r\n";
-  for (int i = 2; i <= n; ++i)
-  {
+  for (int i = 2; i <= n; ++i) {
     const std::string previous = "x[" + std::to_string(i - 1) + "]";
     text += "x[" + std::to_string(i) + "] = 0.5*" + previous + " + " + std::to_string(i) +
             "/(1 + " + previous + "^2)\r\n";

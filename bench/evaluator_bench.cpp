@@ -52,9 +52,9 @@ struct BenchModel {
 };
 
 void ReportPerOperator(benchmark::State& state, int operators) {
-  state.counters["ns_per_operator"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * operators,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_operator"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * operators,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["operators"] = operators;
 }
 

@@ -50,7 +50,10 @@ void BuildSystem(int n) {
       eq->PolArray.push_back(-2);
       eq->PolArray.push_back(v);
     };
-    if (i > 1) variable(i - 1); else constant(0);
+    if (i > 1)
+      variable(i - 1);
+    else
+      constant(0);
     constant(2);
     variable(i);
     eq->PolArray.insert(eq->PolArray.end(), {8, 6});  // * -
@@ -86,7 +89,8 @@ void Ours(benchmark::State& state) {
     BuildSystem(n);
     state.ResumeTiming();
     zol::SolveEquations();
-    if (zol::ErrorState != 0) state.SkipWithError(("error " + std::to_string(zol::ErrorState)).c_str());
+    if (zol::ErrorState != 0)
+      state.SkipWithError(("error " + std::to_string(zol::ErrorState)).c_str());
   }
   state.counters["iterations"] = zol::MainBlock->Iteration;
   state.counters["u_mid"] = static_cast<double>(zol::MainBlock->Variable[(n + 1) / 2]->Value);

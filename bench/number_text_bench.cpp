@@ -59,7 +59,8 @@ void ParseMillion(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * Count);
 }
 
-BENCHMARK_CAPTURE(FormatAndParseMillion, Auto4, zol::DecForm{zol::Auto, 4})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FormatAndParseMillion, Auto4, zol::DecForm{zol::Auto, 4})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FormatAndParseMillion, Fixed2, zol::DecForm{zol::FixedDecimal, 2})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FormatAndParseMillion, Eng3, zol::DecForm{zol::EngDecimal, 3})

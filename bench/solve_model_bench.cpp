@@ -42,8 +42,7 @@ std::string ModelText(Shape shape, int n) {
     line("x0 = 0");
     line(Name(n + 1) + " = 0");
     for (int i = 1; i <= n; ++i) {
-      line(Name(i - 1) + " - 3*" + Name(i) + " + " + Name(i + 1) + " + 0.1*" + Name(i) +
-           "^2 = -1");
+      line(Name(i - 1) + " - 3*" + Name(i) + " + " + Name(i + 1) + " + 0.1*" + Name(i) + "^2 = -1");
     }
   }
   return text;

@@ -53,7 +53,8 @@ void Ours(benchmark::State& state, Shape shape, bool keepAnalysis) {
   zol::test::LoadMatrix(n, entries);
   std::vector<std::pair<zol::SparseMatrixRecordType*, Extended>> jacobian;
   for (int r = 1; r <= n; ++r) {
-    for (auto* e = zol::MainBlock->RowHead[r]; e; e = e->RowNext) jacobian.emplace_back(e, e->Value);
+    for (auto* e = zol::MainBlock->RowHead[r]; e; e = e->RowNext)
+      jacobian.emplace_back(e, e->Value);
   }
   std::vector<Extended> rhs(n + 1, 1);
   for (auto _ : state) {
@@ -77,7 +78,8 @@ void EigenLU(benchmark::State& state, Shape shape, bool keepAnalysis) {
   Eigen::SparseMatrix<Extended> a(n, n);
   a.setFromTriplets(triplets.begin(), triplets.end());
   a.makeCompressed();
-  Eigen::Matrix<Extended, Eigen::Dynamic, 1> b = Eigen::Matrix<Extended, Eigen::Dynamic, 1>::Ones(n);
+  Eigen::Matrix<Extended, Eigen::Dynamic, 1> b =
+      Eigen::Matrix<Extended, Eigen::Dynamic, 1>::Ones(n);
   Eigen::SparseLU<Eigen::SparseMatrix<Extended>, Eigen::COLAMDOrdering<int>> lu;
   lu.analyzePattern(a);
   for (auto _ : state) {
@@ -95,12 +97,15 @@ void EigenLU(benchmark::State& state, Shape shape, bool keepAnalysis) {
 }  // namespace
 
 // Ours and Eigen's side by side for each size, so that one run compares them.
-#define SHAPE_BENCH(shape, size)                                                       \
-  BENCHMARK_CAPTURE(Ours, shape, shape, false)->Arg(size)->Unit(benchmark::kMillisecond);    \
-  BENCHMARK_CAPTURE(EigenLU, shape, shape, false)->Arg(size)->Unit(benchmark::kMillisecond); \
+#define SHAPE_BENCH(shape, size)                                                               \
+  BENCHMARK_CAPTURE(Ours, shape, shape, false)->Arg(size)->Unit(benchmark::kMillisecond);      \
+  BENCHMARK_CAPTURE(EigenLU, shape, shape, false)->Arg(size)->Unit(benchmark::kMillisecond);   \
   BENCHMARK_CAPTURE(Ours, shape##Kept, shape, true)->Arg(size)->Unit(benchmark::kMillisecond); \
-  BENCHMARK_CAPTURE(EigenLU, shape##Refactor, shape, true)->Arg(size)->Unit(benchmark::kMillisecond);
-#define SHAPE_SIZES(shape) SHAPE_BENCH(shape, 1000) SHAPE_BENCH(shape, 4000) SHAPE_BENCH(shape, 12000)
+  BENCHMARK_CAPTURE(EigenLU, shape##Refactor, shape, true)                                     \
+      ->Arg(size)                                                                              \
+      ->Unit(benchmark::kMillisecond);
+#define SHAPE_SIZES(shape) \
+  SHAPE_BENCH(shape, 1000) SHAPE_BENCH(shape, 4000) SHAPE_BENCH(shape, 12000)
 
 SHAPE_SIZES(Band3)
 SHAPE_SIZES(Band20)

@@ -58,7 +58,8 @@ bool NameBefore(const NameKey& a, const NameKey& b) {
 
 void SortAlphaVar(std::int32_t first, std::int32_t last) {
   BlockRec& block = *CurrentBlock;
-  if (first < 1 || last <= first || last >= static_cast<std::int32_t>(block.AlphaVar.size())) return;
+  if (first < 1 || last <= first || last >= static_cast<std::int32_t>(block.AlphaVar.size()))
+    return;
   std::vector<std::pair<NameKey, SmallInt>> entries;
   for (std::int32_t k = first; k <= last; ++k)
     entries.push_back({KeyOf(block.Variable[block.AlphaVar[k]]->UCName), block.AlphaVar[k]});

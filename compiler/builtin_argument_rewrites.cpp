@@ -43,8 +43,8 @@ void CompileUnitSystemArgument(std::string& text, CallScan& scan) {
     ErrorState = ErrMissingQuote;
     return;
   }
-  const std::string word =
-      UpperCase(text.substr(scan.Start + 1, quote - scan.Start - 1)).substr(0, UnitSystemWordLength);
+  const std::string word = UpperCase(text.substr(scan.Start + 1, quote - scan.Start - 1))
+                               .substr(0, UnitSystemWordLength);
   for (int w = 1; w <= UnitSystemWordCount; ++w) {
     if (UnitSystemWords[w] != word) continue;
     const std::string number = std::to_string(w);
@@ -94,9 +94,9 @@ void CompileUnitsOfArgument(std::string& text, CallScan& scan) {
   const size_t end = PlainNameEnd(text, scan);
   if (end == std::string::npos) return;
   const std::string name = text.substr(scan.Start, end - scan.Start);
-  const std::int32_t n =
-      CurrentRoutine > 0 ? FindOrAddLocalVariable(name, static_cast<std::int32_t>(scan.Start))
-                         : FindOrAddVariable(name, StatementSelBeg, StatementSelEnd);
+  const std::int32_t n = CurrentRoutine > 0
+                             ? FindOrAddLocalVariable(name, static_cast<std::int32_t>(scan.Start))
+                             : FindOrAddVariable(name, StatementSelBeg, StatementSelEnd);
   if (ErrorState != 0) return;
   const std::string number = std::to_string(n);
   text.replace(scan.Start, end - scan.Start, number);

@@ -73,8 +73,7 @@ bool CompileBuiltinCall(NameFacts& facts) {
   std::string& text = facts.Text;
   const size_t start = facts.Position;
   const size_t open = start + facts.Name.size();
-  MatchNameCaseInEditor(facts.Name, rec.UCName, StatementSelBeg, FunctionNameKind,
-                        StatementSelEnd);
+  MatchNameCaseInEditor(facts.Name, rec.UCName, StatementSelBeg, FunctionNameKind, StatementSelEnd);
   if (rec.UCName == "PI") {
     StoreConstant("", rec.Value);
     facts.Position = open - 1;
@@ -115,11 +114,8 @@ bool CompileBuiltinCall(NameFacts& facts) {
         break;
       case InterpolateCode:
       case Interpolate2DCode:
-      case TableStatisticsCode:
-        break;
-      default:
-        CheckArgumentCount(rec, scan.Count);
-        break;
+      case TableStatisticsCode: break;
+      default: CheckArgumentCount(rec, scan.Count); break;
     }
   }
   if (code == ListCode) CompileListCall(text, open, rec.UCName);

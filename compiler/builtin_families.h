@@ -22,12 +22,12 @@ namespace zol {
 // A built-in call in the working text while its name compiles.
 struct BuiltinCallText {
   std::string& Text;
-  size_t Open;                        // the call's "("
-  CallScan& Scan;                     // its arguments as counted
+  size_t Open;     // the call's "("
+  CallScan& Scan;  // its arguments as counted
   const BuiltinFunctionRec& Record;
-  const std::string& Name;            // as written
-  int SubCode;                        // written in as the first argument when above 0
-  int Code;                           // the code byte the name becomes
+  const std::string& Name;  // as written
+  int SubCode;              // written in as the first argument when above 0
+  int Code;                 // the code byte the name becomes
 };
 
 // Rewrites a call's arguments (or sets ErrorState); it runs also after an

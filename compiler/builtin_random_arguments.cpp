@@ -10,7 +10,8 @@ namespace zol {
 namespace {
 
 void Random(BuiltinCallText& call) {
-  if (ErrorState == 0 || ErrorState == ErrArgumentCount) CompileRandomArguments(call.Text, call.Scan);
+  if (ErrorState == 0 || ErrorState == ErrArgumentCount)
+    CompileRandomArguments(call.Text, call.Scan);
 }
 
 constexpr BuiltinFamilyRow kRows[] = {{"RANDOM", Random, nullptr}};

@@ -107,8 +107,7 @@ std::string PopExpandedArgument(TextList& list) {
 
 void FreeTextList(TextList& list) { list.clear(); }
 
-std::string NextCallArgument(TextList& list, size_t capacity, std::int32_t& id,
-                             std::string& text) {
+std::string NextCallArgument(TextList& list, size_t capacity, std::int32_t& id, std::string& text) {
   id = 0;
   if (!list.empty()) {
     id = -1;
@@ -156,8 +155,8 @@ CallArgumentCounts CountCallArguments(const std::string& callText, size_t start,
   std::string text = callText;
   ReplaceDotsByMarker(text);
   CallArgumentCounts counts;
-  int count = 0;       // arguments of the current side counted so far, less one
-  int elements = 1;    // elements of the current argument
+  int count = 0;     // arguments of the current side counted so far, less one
+  int elements = 1;  // elements of the current argument
   int depth = 1;
   int brackets = 0;
   bool quoted = false;

@@ -20,8 +20,7 @@ using TextList = std::deque<std::string>;
 // The next argument of text (which loses it).  id is 0 for a plain argument,
 // -1 for one taken from a pending expansion, and the StringValues id of the
 // range's own name for the first element of a range.
-std::string NextCallArgument(TextList& list, size_t capacity, std::int32_t& id,
-                             std::string& text);
+std::string NextCallArgument(TextList& list, size_t capacity, std::int32_t& id, std::string& text);
 
 // Appends every element name of the range whose marker stands at marker.
 void ExpandArrayRange(const std::string& argument, size_t marker, TextList& list);

@@ -182,8 +182,8 @@ void CompileConvertArguments(std::string& text, CallScan& scan) {
     UnitConversionFactor(from.Units, to.Units, factor, factorText);
     if (ErrorState != 0) return;
   }
-  const std::string arguments = factorText + ArgSeparator + from.Replacement + ArgSeparator +
-                                to.Replacement;
+  const std::string arguments =
+      factorText + ArgSeparator + from.Replacement + ArgSeparator + to.Replacement;
   text.replace(scan.Start, scan.Close - scan.Start, arguments);
   scan.Close = scan.Start + arguments.size();
   scan.Count = 3;

@@ -15,10 +15,10 @@ namespace zol {
 inline constexpr std::int32_t CompiledStringIdOffset = 216006;
 
 struct CallScan {
-  int Count = 0;                        // top-level separators plus one
-  std::int32_t Id = 0;                  // a quoted text taken out; -1 a string first argument
-  size_t Start = 0;                     // the first character after the "("
-  size_t Close = std::string::npos;     // the ")" that closes the call
+  int Count = 0;                     // top-level separators plus one
+  std::int32_t Id = 0;               // a quoted text taken out; -1 a string first argument
+  size_t Start = 0;                  // the first character after the "("
+  size_t Close = std::string::npos;  // the ")" that closes the call
   size_t LastSeparator = std::string::npos;
 };
 

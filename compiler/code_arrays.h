@@ -23,8 +23,7 @@ void AppendCode(FunctionRefRec& record, std::int32_t e);
 
 // A new call record pushed in front of list; null and error 229 when it
 // cannot be made.
-FunctionRefRec* NewFunctionRef(std::int32_t number, const std::string& name,
-                               FunctionRefRec*& list);
+FunctionRefRec* NewFunctionRef(std::int32_t number, const std::string& name, FunctionRefRec*& list);
 
 // Appends the record at the end of CurrentEquation's FirstFuncRefHndl or
 // FirstNArgFuncRefHndl list; a missing record is error 229.

@@ -16,11 +16,11 @@ namespace zol {
 enum CommentKindType : int { NoCommentOpen = 0, BraceComment = 1, QuoteComment = 2 };
 
 // The comment state of a set-up pass (see ResetCommentState).
-extern int CommentDepth;            // nesting depth of the open comment; 0 outside
-extern int CommentKind;             // CommentKindType of the open comment
-extern std::int32_t CommentStart;   // editor position just after the opening delimiter
-extern std::int32_t CommentEnd;     // editor position of the closing delimiter
-extern std::string OpenCommentText; // text of the open comment read so far
+extern int CommentDepth;             // nesting depth of the open comment; 0 outside
+extern int CommentKind;              // CommentKindType of the open comment
+extern std::int32_t CommentStart;    // editor position just after the opening delimiter
+extern std::int32_t CommentEnd;      // editor position of the closing delimiter
+extern std::string OpenCommentText;  // text of the open comment read so far
 
 // A units comment ("[m]" as a comment's text) and the line it belongs to; the
 // equation compiler gives it to a local variable of a Function or Procedure.

@@ -9,7 +9,7 @@
 
 namespace zol {
 
-extern bool ArraysTableRequested;   // a built-in call of the first pass uses the Arrays table
+extern bool ArraysTableRequested;  // a built-in call of the first pass uses the Arrays table
 
 // The Arrays table's size after SizeArraysTable: one row per subscript value
 // from the smallest to the largest, one column per array.

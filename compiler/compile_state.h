@@ -6,22 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "core/program_flags.h"      // CompileOnlyMode, MinMaxActive, UncertaintyActive
+#include "core/program_flags.h"  // CompileOnlyMode, MinMaxActive, UncertaintyActive
 #include "core/types.h"
 #include "core/variable_services.h"  // InJacobian and the variable traces
 
 namespace zol {
 
-extern std::int32_t CurrentModuleTag; // Tag of the Module or Subprogram body being compiled; 0 none
-extern bool MainEquationsSeen;        // the main program has compiled an equation this pass
+extern std::int32_t
+    CurrentModuleTag;           // Tag of the Module or Subprogram body being compiled; 0 none
+extern bool MainEquationsSeen;  // the main program has compiled an equation this pass
 // Editor positions of the statement being compiled (start and end).
 extern std::int32_t StatementSelBeg;
 extern std::int32_t StatementSelEnd;
-extern bool CheckUnitsEnabled;        // copied into DoCheckUnits of new equations
+extern bool CheckUnitsEnabled;  // copied into DoCheckUnits of new equations
 // Statement texts the user excluded from unit checking (Residuals window).
 extern std::vector<std::string> UnitCheckExcludedEquations;
-extern bool LenientCompile;           // the New Parametric Table command compiles the model
-extern bool UsesTableRun;             // a value was taken from the table run being prepared
+extern bool LenientCompile;  // the New Parametric Table command compiles the model
+extern bool UsesTableRun;    // a value was taken from the table run being prepared
 
 // Flags of the statement being compiled, cleared for every statement: a list
 // function or a user or external function call was met, or a Module or

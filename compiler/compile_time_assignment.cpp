@@ -38,9 +38,9 @@ bool CodeIs(const EquationRec& eqn, std::initializer_list<std::int32_t> pattern)
 }
 
 ParRec* LocalOfCurrentRoutine(std::int32_t parNo) {
-  UserFunctionRec* routine =
-      CurrentRoutine > 0 && CurrentRoutine <= MaxUserFunctions ? UserFunctions[CurrentRoutine]
-                                                                : nullptr;
+  UserFunctionRec* routine = CurrentRoutine > 0 && CurrentRoutine <= MaxUserFunctions
+                                 ? UserFunctions[CurrentRoutine]
+                                 : nullptr;
   for (ParRec* par = routine ? routine->FirstParHndl.get() : nullptr; par; par = par->next) {
     if (par->ParVarNo == parNo) return par;
   }
@@ -60,8 +60,7 @@ void GiveLocalUnits(const EquationRec& eqn) {
   if (eqn.NPols < 2 || eqn.PolArray[0] != -3) return;
   ParRec* par = LocalOfCurrentRoutine(eqn.PolArray[1]);
   if (!par) return;
-  if (!UnitsComment.empty() && eqn.LineNo == UnitsCommentLineNo &&
-      LeftSideIsPlainName(eqn.PEqn)) {
+  if (!UnitsComment.empty() && eqn.LineNo == UnitsCommentLineNo && LeftSideIsPlainName(eqn.PEqn)) {
     par->Units = UnitsComment;
     par->AutoSetUnits = false;
     UnitsComment.clear();
@@ -80,9 +79,9 @@ void GiveVariableUnits(std::int32_t n, const std::string& units) {
 void GiveBlockVariableUnits(const EquationRec& eqn) {
   if (eqn.NPols < 4 || eqn.PolArray[0] != -2) return;
   const std::int32_t n = eqn.PolArray[1];
-  const std::string constantUnits =
-      eqn.NCons > 0 && eqn.ConUnitsArray[0] != 0 ? GetPoolString(eqn.ConUnitsArray[0])
-                                                 : std::string();
+  const std::string constantUnits = eqn.NCons > 0 && eqn.ConUnitsArray[0] != 0
+                                        ? GetPoolString(eqn.ConUnitsArray[0])
+                                        : std::string();
   if (CodeIs(eqn, {-2, Any, -7, Any, 7})) {
     std::string units;
     ConstantValueInUnits(eqn.PolArray[3], units);
@@ -171,7 +170,8 @@ bool CountUnknownOccurrences() {
     const std::int32_t n = eqn.PolArray[i];
     if (n < 1 || n > block.NVars) continue;
     const VariableRec& var = *block.Variable[n];
-    if (var.InUse == -3 || var.CommonVarNo > 0 || CurrentBlock->IsIntegrationVariable(n)) return false;
+    if (var.InUse == -3 || var.CommonVarNo > 0 || CurrentBlock->IsIntegrationVariable(n))
+      return false;
     if (var.InUse != -1) ++unknowns;
   }
   return unknowns == 1;

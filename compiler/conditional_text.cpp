@@ -57,9 +57,7 @@ bool ParametricTableIs(const std::string& text) {
   return wanted == UpperCase(shown);
 }
 
-bool ParametricRunGoingOn() {
-  return TableRunGoingOn() && WindowOpen<ParametricTableWindow>();
-}
+bool ParametricRunGoingOn() { return TableRunGoingOn() && WindowOpen<ParametricTableWindow>(); }
 
 // TABLERUN# with "=", "<" or ">" and a whole number.
 void EvaluateTableRun(const std::string& text, bool& result) {
@@ -93,24 +91,42 @@ void EvaluateUnitSystem(const std::string& text, bool& result) {
   const bool si = u.Units == SI;
   const bool eng = u.Units == Eng;
   bool holds = false;
-  if (word == "SI") holds = si;
-  else if (word == "EN") holds = eng;
-  else if (word == "MA") holds = u.Specific == Mass;
-  else if (word == "MO") holds = u.Specific == Molar;
-  else if (word == "DE") holds = u.Trig == Degrees;
-  else if (word == "RA") holds = u.Trig == Radians;
-  else if (word == "KP") holds = u.PUnits == kP && si;
-  else if (word == "BA") holds = u.PUnits == baratm && si;
-  else if (word == "PS") holds = u.PUnits == kP && eng;
-  else if (word == "AT") holds = u.PUnits == baratm && eng;
-  else if (word == "C") holds = u.TUnits == CF && si;
-  else if (word == "K") holds = u.TUnits == KR && si;
-  else if (word == "F") holds = u.TUnits == CF && eng;
-  else if (word == "R") holds = u.TUnits == KR && eng;
-  else if (word == "PA") holds = u.PUnits == Pa && si;
-  else if (word == "MP") holds = u.PUnits == MPa && si;
-  else if (word == "KJ") holds = u.EUnits == kJoule && si;
-  else if (word == "J") holds = u.EUnits == Joule && si;
+  if (word == "SI")
+    holds = si;
+  else if (word == "EN")
+    holds = eng;
+  else if (word == "MA")
+    holds = u.Specific == Mass;
+  else if (word == "MO")
+    holds = u.Specific == Molar;
+  else if (word == "DE")
+    holds = u.Trig == Degrees;
+  else if (word == "RA")
+    holds = u.Trig == Radians;
+  else if (word == "KP")
+    holds = u.PUnits == kP && si;
+  else if (word == "BA")
+    holds = u.PUnits == baratm && si;
+  else if (word == "PS")
+    holds = u.PUnits == kP && eng;
+  else if (word == "AT")
+    holds = u.PUnits == baratm && eng;
+  else if (word == "C")
+    holds = u.TUnits == CF && si;
+  else if (word == "K")
+    holds = u.TUnits == KR && si;
+  else if (word == "F")
+    holds = u.TUnits == CF && eng;
+  else if (word == "R")
+    holds = u.TUnits == KR && eng;
+  else if (word == "PA")
+    holds = u.PUnits == Pa && si;
+  else if (word == "MP")
+    holds = u.PUnits == MPa && si;
+  else if (word == "KJ")
+    holds = u.EUnits == kJoule && si;
+  else if (word == "J")
+    holds = u.EUnits == Joule && si;
   else {
     ReportBadIfDirective(text);
     return;

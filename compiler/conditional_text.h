@@ -18,13 +18,12 @@ struct IfStackEntry {
 };
 
 extern std::vector<IfStackEntry> IfStack;  // innermost last
-extern bool IfActive;                       // the text now read is set up
-extern bool RecompileEachRun;               // the outcome depends on the table run
+extern bool IfActive;                      // the text now read is set up
+extern bool RecompileEachRun;              // the outcome depends on the table run
 // "$IF" lines met in skipped text whose "$ENDIF" has not come yet.
 extern std::int32_t SkippedIfDepth;
 // The main block's lines that were skipped in this pass.
 extern std::vector<std::string> SkippedLines;
-
 
 // Empties the stack and sets IfActive (the start of a set-up).
 void ResetConditionalText();

@@ -29,8 +29,8 @@ size_t NumberTextEnd(const std::string& text, size_t pos) {
       j = close + 1;
       continue;
     }
-    const bool exponentSign = (c == '+' || c == '-') && j > pos &&
-                              (text[j - 1] == 'E' || text[j - 1] == 'e');
+    const bool exponentSign =
+        (c == '+' || c == '-') && j > pos && (text[j - 1] == 'E' || text[j - 1] == 'e');
     const bool clockColon = c == ':' && j + 1 < text.size() && IsDigit(text[j + 1]);
     if (!exponentSign && !clockColon && OperatorPrecedence.find(c) != std::string::npos) break;
     ++j;

@@ -114,10 +114,9 @@ bool NewEquationRec(const std::string& text, std::int32_t line) {
   eqn->NextEqn = nullptr;
   eqn->SelBeg = StatementSelBeg;
   eqn->SelEnd = StatementSelEnd;
-  eqn->DoCheckUnits = CheckUnitsEnabled &&
-                      std::find(UnitCheckExcludedEquations.begin(),
-                                UnitCheckExcludedEquations.end(),
-                                text) == UnitCheckExcludedEquations.end();
+  eqn->DoCheckUnits = CheckUnitsEnabled && std::find(UnitCheckExcludedEquations.begin(),
+                                                     UnitCheckExcludedEquations.end(),
+                                                     text) == UnitCheckExcludedEquations.end();
   eqn->EHide = IncludedTextMode;
   if (!CompilingDetached) CurrentBlock->LastEqnHndl = eqn;
   if (CurrentRoutine == 0 && CurrentModuleTag == 0) MainEquationsSeen = true;

@@ -56,8 +56,7 @@ long LimitTerms(const std::string& input) {
     if (c == '(' || c == '[') ++depth;
     if (c == ')' || c == ']') --depth;
     if (depth != 0) continue;
-    if ((c == '+' || c == '-' || c == UnaryMinusChar) &&
-        (j == 0 || !IsOperatorBefore(text[j - 1])))
+    if ((c == '+' || c == '-' || c == UnaryMinusChar) && (j == 0 || !IsOperatorBefore(text[j - 1])))
       additive = static_cast<long>(j);
     if ((c == '*' || c == '/') && j > 0) multiplicative = static_cast<long>(j);
   }
@@ -96,7 +95,8 @@ long UnknownLimitVariable(const std::string& text, std::int32_t n) {
   }
   if (TableRunNumber > 0) {
     long cell = 0;
-    return ErrorState != ErrLoopLimitUndefinedIn && ValueFromTableRun(n, cell) ? cell : NotWorkedOut;
+    return ErrorState != ErrLoopLimitUndefinedIn && ValueFromTableRun(n, cell) ? cell
+                                                                               : NotWorkedOut;
   }
   SetErrorArg(1, "Loop limit");
   SetErrorArg(2, text);
@@ -120,7 +120,8 @@ long LimitOperand(const std::string& text) {
     }
     if (j + 1 == text.size()) return EvaluateLimit(text.substr(1, text.size() - 2));
   }
-  if (!text.ends_with('#') && !text.empty() && NumberStartChars.find(text[0]) != std::string::npos) {
+  if (!text.ends_with('#') && !text.empty() &&
+      NumberStartChars.find(text[0]) != std::string::npos) {
     std::int32_t value = 0;
     if (!TextToInt(text, value)) {
       SetError(ErrCannotInterpretText, text);
@@ -133,7 +134,8 @@ long LimitOperand(const std::string& text) {
     // Outside a table run TABLERUN# is only a name, looked up as a constant.
     std::string units;
     found.Value = LookupConstant(text, units);
-    found.Kind = found.Value == UnsetValue ? NameValueKind::UnknownConstant : NameValueKind::Constant;
+    found.Kind =
+        found.Value == UnsetValue ? NameValueKind::UnknownConstant : NameValueKind::Constant;
   }
   switch (found.Kind) {
     case NameValueKind::TableRun: return TableRunNumber;

@@ -39,8 +39,7 @@ bool ReadSubscript(std::string& text, size_t& p) {
   CompilingRangeArguments = heldRangeMode;
   if (result == ErrPreparedText900 || result == ErrRangeCompiled) return false;
   RunTimeSubscript = false;
-  if (holdsNames && !CompilingDetached &&
-      (result == 481 || (result == 14 && CurrentRoutine > 0))) {
+  if (holdsNames && !CompilingDetached && (result == 481 || (result == 14 && CurrentRoutine > 0))) {
     ErrorState = 0;
     RunTimeSubscript = true;
   }

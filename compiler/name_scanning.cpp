@@ -11,7 +11,6 @@
 
 namespace zol {
 
-
 namespace {
 
 bool In(char c, const std::string& set) { return set.find(c) != std::string::npos; }
@@ -28,8 +27,8 @@ std::string PreferredCase(int preference, const std::string& typed) {
 
 bool IsWholeNameAt(const std::string& name, const std::string& text, size_t p,
                    const std::string& delimiters) {
-  const bool startsWhole = p == 0 || In(text[p - 1], delimiters) ||
-                           (p >= 2 && text.compare(p - 2, 2, "..") == 0);
+  const bool startsWhole =
+      p == 0 || In(text[p - 1], delimiters) || (p >= 2 && text.compare(p - 2, 2, "..") == 0);
   const size_t after = p + name.size();
   const bool endsWhole =
       after >= text.size() || (In(text[after], delimiters) && text[after] != '[');

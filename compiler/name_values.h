@@ -15,15 +15,15 @@ namespace zol {
 inline constexpr long NotWorkedOut = -999;
 
 enum class NameValueKind {
-  TableRun,         // TABLERUN#: Value is the run number (0 outside runs)
-  Constant,         // a named constant: Value
-  UnknownConstant,  // ends in "#" but names no constant
-  StringName,       // ends in "$": error 245 is set
-  Local,            // a local of the routine being compiled: Value
-  UnknownLocal,     // inside a routine, no local of that name
-  KnownVariable,    // a variable of the current block with a value: Value
-  VariableNotKnown, // a variable of the current block without a value yet
-  NoVariable,       // no variable of that name
+  TableRun,          // TABLERUN#: Value is the run number (0 outside runs)
+  Constant,          // a named constant: Value
+  UnknownConstant,   // ends in "#" but names no constant
+  StringName,        // ends in "$": error 245 is set
+  Local,             // a local of the routine being compiled: Value
+  UnknownLocal,      // inside a routine, no local of that name
+  KnownVariable,     // a variable of the current block with a value: Value
+  VariableNotKnown,  // a variable of the current block without a value yet
+  NoVariable,        // no variable of that name
 };
 
 struct NameValue {

@@ -48,9 +48,7 @@ int InputClass(std::uint8_t c) { return c < 0xC2 ? Precedence(c) : c; }
 // Class of a byte on the operator stack (the blank bottom is 0).
 int StackClass(std::uint8_t c) { return c >= FirstStackedCode ? c : Precedence(c); }
 
-bool IsFunctionCode(std::uint8_t c) {
-  return (c >= 198 && c <= 207) || (c >= 209);
-}
+bool IsFunctionCode(std::uint8_t c) { return (c >= 198 && c <= 207) || (c >= 209); }
 
 void CompileOperand(std::string& text, size_t& pos) {
   const char c = text[pos];

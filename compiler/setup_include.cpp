@@ -111,7 +111,8 @@ void IncludeFile(const std::string& line) {
   RememberFolder(FolderPart(name).empty() ? CurrentFolder : FolderPart(name));
   IncludedFiles.push_back({"$Include " + name, SetUpLineNo});
   const size_t dot = FilePart(name).rfind('.');
-  const std::string extension = dot == std::string::npos ? "" : UpperCase(FilePart(name).substr(dot));
+  const std::string extension =
+      dot == std::string::npos ? "" : UpperCase(FilePart(name).substr(dot));
   if (extension == ".ZOL") {
     ReportError(ErrIncludeNotTextFile, StatementSelBeg, StatementSelEnd, SetUpLineNo);
     ErrorState = ErrIncludeNotTextFile;

@@ -185,7 +185,8 @@ void KeepRest(std::string_view line, size_t separator) {
   Pass.restPlace = LinePlacement{};
   Pass.restPlace.SelStart = Pass.place.EditorPosition(cut);
   for (const JoinedLineStart& joined : Pass.place.JoinedLines)
-    if (joined.Offset > cut) Pass.restPlace.JoinedLines.push_back({joined.Offset - cut, joined.EditorPos});
+    if (joined.Offset > cut)
+      Pass.restPlace.JoinedLines.push_back({joined.Offset - cut, joined.EditorPos});
 }
 
 // Complex mode: a real equation gets its imaginary twin.

@@ -15,7 +15,8 @@ bool NextVarInfoLine(std::string& line) {
     Pass.varInfoBlock = &block;
     Pass.varInfoNext = 0;
   }
-  if ((&block == MainBlock && !MainEquationsSeen) || Pass.varInfoNext >= block.VarInfoEqnList.size())
+  if ((&block == MainBlock && !MainEquationsSeen) ||
+      Pass.varInfoNext >= block.VarInfoEqnList.size())
     return false;
   line = block.VarInfoEqnList[Pass.varInfoNext++];
   Pass.source = LineSource::VarInfo;

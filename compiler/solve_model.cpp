@@ -158,8 +158,8 @@ void SolveModel() {
   if (!ExportDirectiveList.empty()) ExportDirective();
   if (!CopyToLookupList.empty() && ErrorState <= 0) CopyToLookupDirective();
   const bool directiveFailed = ErrorState > 0;
-  const bool solved = (DegreesOfFreedom == 0 && !MinMaxActive) ||
-                      (DegreesOfFreedom > 0 && MinMaxActive);
+  const bool solved =
+      (DegreesOfFreedom == 0 && !MinMaxActive) || (DegreesOfFreedom > 0 && MinMaxActive);
   if (!AnimationRunning && solved) FillArraysTables(true);
   if (directiveFailed) {
     ShowAlert(ErrorReportText(ErrorState), AlertError, true);

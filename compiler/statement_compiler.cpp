@@ -54,9 +54,7 @@ bool AllDigits(const std::string& text) {
 }
 
 // Value of a label text of digits; -1 when it is too long to be one.
-long LabelValue(const std::string& digits) {
-  return digits.size() > 9 ? -1 : std::stol(digits);
-}
+long LabelValue(const std::string& digits) { return digits.size() > 9 ? -1 : std::stol(digits); }
 
 void AdjustKeyword(const std::string& keyword, std::int32_t position) {
   MatchNameCaseInEditor(keyword, keyword, position, KeywordKind, StatementSelEnd);
@@ -88,8 +86,7 @@ void CheckAssignmentOperator(std::string& line) {
     line.erase(assign, 1);
     return;
   }
-  if (line.find('=') != npos && !FormatInfo.AllowEqual && !LoadingLibrary &&
-      !GeneratedAssignment) {
+  if (line.find('=') != npos && !FormatInfo.AllowEqual && !LoadingLibrary && !GeneratedAssignment) {
     ErrorHelpContext = 210;
     ErrorState = ErrAssignmentNeedsColonEqual;
   }
@@ -166,8 +163,8 @@ size_t FilePartEnd(const std::string& text, bool& quoteOpen) {
 // PRINT[/A] file, values: a call of the PRINT built-in whose value goes to
 // the local print@.
 void RewritePrint(std::string& line) {
-  const bool printWord = StartsWithNoCase(line, "PRINT") && line.size() > 5 &&
-                         (line[5] == ' ' || line[5] == '/');
+  const bool printWord =
+      StartsWithNoCase(line, "PRINT") && line.size() > 5 && (line[5] == ' ' || line[5] == '/');
   if (!printWord) return;
   int mode = 0;
   const size_t append = UpperCase(line).find("/A");
@@ -265,7 +262,8 @@ void CompileIfStatement(const std::string& line, std::int32_t selBeg, std::int32
     AdjustKeyword(line.substr(elseAt, 4), selBeg + static_cast<std::int32_t>(elseAt));
   }
   EquationRec* const skipped = test->ThenEqnHndl ? test->ThenEqnHndl->NextEqn : nullptr;
-  if (PendingIfHasElse && skipped && skipped == test->ElseEqnHndl) test->ElseOffChain.reset(skipped);
+  if (PendingIfHasElse && skipped && skipped == test->ElseEqnHndl)
+    test->ElseOffChain.reset(skipped);
   if (test->ThenEqnHndl) test->ThenEqnHndl->NextEqn = nullptr;
 }
 

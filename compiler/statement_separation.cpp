@@ -49,7 +49,8 @@ size_t FindStatementSeparator(std::string_view line) {
   const size_t lead = line.find_first_not_of(' ');
   if (lead == npos) return npos;
   const size_t last = line.find_last_not_of(' ');
-  const size_t found = FindColonSeparator(UpperCase(std::string(line.substr(lead, last - lead + 1))));
+  const size_t found =
+      FindColonSeparator(UpperCase(std::string(line.substr(lead, last - lead + 1))));
   return found == npos ? npos : found + lead;
 }
 

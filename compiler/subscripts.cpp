@@ -56,8 +56,8 @@ Extended UnknownVariableValue(const std::string& name, std::int32_t n) {
   SetSubscriptError();
   if (UncertaintyActive) {
     SetErrorArg(1, name);
-    const bool average = CurrentEquation &&
-                         UpperCase(CurrentEquation->PEqn).find("AVERAGE(") != std::string::npos;
+    const bool average =
+        CurrentEquation && UpperCase(CurrentEquation->PEqn).find("AVERAGE(") != std::string::npos;
     ErrorState = average ? ErrAverageWithUncertainty : ErrIndexInUncertainty;
   }
   if (TableRunNumber > 0) {
@@ -89,9 +89,7 @@ Extended SubscriptNameValue(const std::string& name) {
       SetError(ErrUndefinedName, name);
       return NotWorkedOut;
     case NameValueKind::StringName: return NotWorkedOut;
-    case NameValueKind::UnknownLocal:
-      SetError(ErrUndefinedName, name);
-      return NotWorkedOut;
+    case NameValueKind::UnknownLocal: SetError(ErrUndefinedName, name); return NotWorkedOut;
     case NameValueKind::Local:
       // A local value is known only when the routine runs.
       if (ErrorState == 0) ErrorState = ErrSubscriptNotSet;
@@ -120,8 +118,7 @@ bool ReadSubscriptOperand(const std::string& part, size_t& i, Extended& value) {
   const char c = part[i];
   if (IsDigit(c) || c == '.') {
     const size_t start = i;
-    while (i < part.size() && (IsDigit(part[i]) || part[i] == '.') &&
-           part.compare(i, 2, "..") != 0)
+    while (i < part.size() && (IsDigit(part[i]) || part[i] == '.') && part.compare(i, 2, "..") != 0)
       ++i;
     value = std::strtold(part.substr(start, i - start).c_str(), nullptr);
     return true;

@@ -47,8 +47,7 @@ std::string ReplaceWholeName(const std::string& text, const std::string& upperNa
   result.reserve(text.size());
   int bracketDepth = 0;
   size_t copied = 0;
-  for (size_t p = upper.find(upperName); p != std::string::npos;
-       p = upper.find(upperName, p)) {
+  for (size_t p = upper.find(upperName); p != std::string::npos; p = upper.find(upperName, p)) {
     if (!IsWholeNameAt(upperName, upper, p, NameDelimiters)) {
       p += upperName.size();
       continue;

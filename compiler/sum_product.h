@@ -17,7 +17,6 @@ inline constexpr int NotIndexForm = 233;
 // the "(" and continues in ContinuationChunks with the terms joined by op
 // ("+" or "*").  name is the function's name as written, helpId its help
 // topic.  Ends with ErrorState 0, NotIndexForm, or an error.
-void CompileIndexForm(std::string& text, size_t open, char op, const std::string& name,
-                      int helpId);
+void CompileIndexForm(std::string& text, size_t open, char op, const std::string& name, int helpId);
 
 }  // namespace zol

@@ -94,8 +94,8 @@ void CheckOperatorPairs(std::string& text) {
   }
 
   const std::string sep(1, ArgSeparator);
-  const std::string pairs[] = {"^)", sep + sep, sep + ":", "*)", "(*", "*+", "*-",
-                               "/)", "(/",      "+)",      ")("};
+  const std::string pairs[] = {"^)", sep + sep, sep + ":", "*)", "(*", "*+",
+                               "*-", "/)",      "(/",      "+)", ")("};
   for (const auto& pair : pairs) {
     if (Contains(text, pair)) SetSyntaxError();
   }

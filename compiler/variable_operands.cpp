@@ -88,9 +88,8 @@ bool ApplyMacroSubscript(std::string& name) {
   if (!MacroSubscripts || open == std::string::npos || open + 1 >= name.size()) return true;
   if (name[open + 1] >= '0' && name[open + 1] <= '9') return true;
   const size_t close = name.find(']', open);
-  const std::string index = name.substr(open + 1, close == std::string::npos
-                                                      ? std::string::npos
-                                                      : close - open - 1);
+  const std::string index =
+      name.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
   BlockRec* const block = CurrentBlock;
   CurrentBlock = MainBlock;
   const std::int32_t n = FindVariable(index);
@@ -184,8 +183,8 @@ bool CompileSpecialName(NameFacts& facts) {
     if (CurrentRoutine > 0 && UserFunctions[CurrentRoutine])
       UserFunctions[CurrentRoutine]->NoCache = true;
   } else if (upper == "TABLENAME$") {
-    if (UpperCase(CurrentEquation ? CurrentEquation->PEqn : std::string())
-            .find("(TABLENAME$)=") != std::string::npos) {
+    if (UpperCase(CurrentEquation ? CurrentEquation->PEqn : std::string()).find("(TABLENAME$)=") !=
+        std::string::npos) {
       SetError(ErrNameInUse, "TABLENAME$", "string function");
       return true;
     }

@@ -137,8 +137,8 @@ void CreateVariable(const std::string& name) {
   while (static_cast<int>(KeyVariableTexts.size()) <= block.NVars) KeyVariableTexts.emplace_back();
 
   var->Name = CutName(NormaliseLoopName(name));
-  var->isStringVar = (!var->Name.empty() && var->Name.back() == '$') ||
-                     var->Name.find("$[") != std::string::npos;
+  var->isStringVar =
+      (!var->Name.empty() && var->Name.back() == '$') || var->Name.find("$[") != std::string::npos;
   const DefaultVarInfoRec& defaults = DefaultVarInfoFor(var->Name);
   var->Guess = defaults.Guess;
   var->Lower = defaults.Lower;
@@ -275,9 +275,8 @@ void GetStringVariableText(const std::string& name, std::int32_t& id, std::strin
     const std::int32_t n = FindVariable(name);
     if (n < 1 || !CurrentBlock->Variable[n]->isStringVar) return;
     const Extended value = CurrentBlock->Variable[n]->Value;
-    id = value >= 0 && value <= StringValuesCount()
-             ? static_cast<std::int32_t>(RoundReal(value))
-             : 0;
+    id = value >= 0 && value <= StringValuesCount() ? static_cast<std::int32_t>(RoundReal(value))
+                                                    : 0;
   }
   text = GetPoolString(id);
   // The equation depends on a string known only now: never take it over.

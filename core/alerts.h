@@ -11,11 +11,11 @@ namespace zol {
 
 // The kinds of alert, by icon and buttons; any other number is an error
 // without buttons.
-inline constexpr int AlertError = 0;                   // OK
-inline constexpr int AlertInformation = 1;             // OK
+inline constexpr int AlertError = 0;        // OK
+inline constexpr int AlertInformation = 1;  // OK
 inline constexpr int AlertWarningOkCancel = 2;
 inline constexpr int AlertErrorYesNo = 3;
-inline constexpr int AlertWarning = 4;                 // OK
+inline constexpr int AlertWarning = 4;  // OK
 inline constexpr int AlertInformationYesNo = 5;
 inline constexpr int AlertWarningYesNo = 6;
 inline constexpr int AlertInformationYesNoAll = 7;

@@ -25,8 +25,8 @@ void SetLanguageCharacters(char decimal) {
   StatementSeparator = comma ? ':' : ';';
   ArgSeparator = comma ? ';' : ',';
   ThousandsChar = comma ? '.' : ',';
-  OperatorPrecedence = std::string{EndTokenChar, ')', '(', ArgSeparator, '+', '-', '=',
-                                   '*', '/', UnaryMinusChar, '^', ':'};
+  OperatorPrecedence = std::string{EndTokenChar, ')', '(', ArgSeparator,   '+', '-',
+                                   '=',          '*', '/', UnaryMinusChar, '^', ':'};
   NameDelimitersNoBrackets = std::string(" =+-*/^(){},:;") + UnaryMinusChar + "\r\"";
   NameDelimiters = std::string(" =+-*/^(){}") + ArgSeparator + ':' + StatementSeparator + "[]" +
                    UnaryMinusChar + "\r\"";

@@ -10,12 +10,12 @@ namespace zol {
 inline constexpr char UnaryMinusChar = '\xC0';
 inline constexpr char EndTokenChar = '\xC1';
 
-extern char DecimalChar;          // "." or ","
-extern char16_t SavedDecimalChar; // the locale's separator as found at start-up
-extern char SourceDecimalChar;    // separator of the equations text being read
-extern char StatementSeparator;   // ";" (":" under the decimal comma)
-extern char ArgSeparator;         // "," (";" under the decimal comma)
-extern char ThousandsChar;        // "," ("." under the decimal comma)
+extern char DecimalChar;                      // "." or ","
+extern char16_t SavedDecimalChar;             // the locale's separator as found at start-up
+extern char SourceDecimalChar;                // separator of the equations text being read
+extern char StatementSeparator;               // ";" (":" under the decimal comma)
+extern char ArgSeparator;                     // "," (";" under the decimal comma)
+extern char ThousandsChar;                    // "," ("." under the decimal comma)
 extern std::string OperatorPrecedence;        // 12 operator classes
 extern std::string NameDelimiters;            // 19 characters
 extern std::string NameDelimitersNoBrackets;  // 17 characters

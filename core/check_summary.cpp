@@ -16,9 +16,7 @@ namespace zol {
 
 std::int32_t DiagramInputCount = 0;
 
-static void ResetCheckSummary() {
-  DiagramInputCount = 0;
-}
+static void ResetCheckSummary() { DiagramInputCount = 0; }
 ZOL_RESET_HOOK(ResetCheckSummary)
 
 namespace {
@@ -50,18 +48,19 @@ std::string BlockKindName(const BlockRec& block) {
 
 // The counts that both languages share.
 struct SummaryCounts {
-  std::int32_t equations = 0;    // E
-  std::int32_t blockInputs = 0;  // Q
-  std::int32_t imported = 0;     // P
-  std::int32_t diagramItems = 0; // S
-  std::int32_t variables = 0;    // V
+  std::int32_t equations = 0;     // E
+  std::int32_t blockInputs = 0;   // Q
+  std::int32_t imported = 0;      // P
+  std::int32_t diagramItems = 0;  // S
+  std::int32_t variables = 0;     // V
   std::int32_t excess = 0;
 };
 
 std::string EnglishSummary(BlockRec& block, std::int32_t tableCount, const SummaryCounts& c) {
   const bool isMain = block.Tag == 0;
-  std::string text = c.equations < 2 ? GetMessageText(MsgOneEquation)
-                                     : "There are " + std::to_string(c.equations) + " equations and ";
+  std::string text = c.equations < 2
+                         ? GetMessageText(MsgOneEquation)
+                         : "There are " + std::to_string(c.equations) + " equations and ";
   if (c.variables < 2) {
     text += "one variable";
   } else {
@@ -109,8 +108,9 @@ std::string EnglishSummary(BlockRec& block, std::int32_t tableCount, const Summa
 
 std::string FrenchSummary(BlockRec& block, std::int32_t tableCount, const SummaryCounts& c) {
   const bool isMain = block.Tag == 0;
-  std::string text = c.equations < 2 ? GetMessageText(MsgOneEquation)
-                                     : "Il y a " + std::to_string(c.equations) + " \xE9quations et ";
+  std::string text = c.equations < 2
+                         ? GetMessageText(MsgOneEquation)
+                         : "Il y a " + std::to_string(c.equations) + " \xE9quations et ";
   if (c.variables < 2) {
     text += "une variable";
   } else {
@@ -121,14 +121,20 @@ std::string FrenchSummary(BlockRec& block, std::int32_t tableCount, const Summar
   const std::int32_t integrationVars = block.NEqnIntegralVars;
   if (integrationVars > 0) {
     const std::string s = integrationVars > 1 ? "s" : "";
-    text += " avec " + std::to_string(integrationVars) + " variable" + s + " utilis\xE9" "e" + s +
-            " pour cette integration";
+    text += " avec " + std::to_string(integrationVars) + " variable" + s +
+            " utilis\xE9"
+            "e" +
+            s + " pour cette integration";
     joiner = " et ";
   }
   if (c.diagramItems > 0)
-    text += joiner + std::to_string(c.diagramItems) + " fix\xE9" "e(s) dans le diagramme";
+    text += joiner + std::to_string(c.diagramItems) +
+            " fix\xE9"
+            "e(s) dans le diagramme";
   if (tableCount > 0)
-    text += joiner + std::to_string(tableCount) + " fix\xE9" "e(s) dans la table param\xE9trique";
+    text += joiner + std::to_string(tableCount) +
+            " fix\xE9"
+            "e(s) dans la table param\xE9trique";
   text += ".  ";
 
   if (DegreesOfFreedom > 0) {
@@ -136,7 +142,8 @@ std::string FrenchSummary(BlockRec& block, std::int32_t tableCount, const Summar
     if (MinMaxActive) {
       if (c.excess > 10) text = GetMessageText(MsgTooManyMinMaxFreedoms);
     } else {
-      text += (isMain ? std::string("Le probl\xE8me ") : "\nLe module " + block.Name.substr(0, FrenchModuleNameLength)) +
+      text += (isMain ? std::string("Le probl\xE8me ")
+                      : "\nLe module " + block.Name.substr(0, FrenchModuleNameLength)) +
               GetMessageText(MsgUnderspecified);
     }
   } else if (DegreesOfFreedom < 0) {
@@ -181,7 +188,8 @@ std::string CheckSummaryText(BlockRec* block, std::int32_t tableCount) {
       diagramInputs = DiagramInputCount;
     }
   }
-  c.excess = block->NAlphaVar - tableCount - c.equations - c.blockInputs - diagramInputs - c.imported;
+  c.excess =
+      block->NAlphaVar - tableCount - c.equations - c.blockInputs - diagramInputs - c.imported;
   DegreesOfFreedom = c.excess - block->NEqnIntegralVars;
   c.variables = block->NAlphaVar - c.blockInputs;
   return french ? FrenchSummary(*block, tableCount, c) : EnglishSummary(*block, tableCount, c);

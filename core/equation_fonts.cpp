@@ -11,9 +11,9 @@ int EquationFontPoints = 0;
 int ScreenPPI = 96;
 
 namespace {
-const char* const kFaces[] = {"MS Sans Serif",      "Arial",             "Times New Roman",
-                              "Courier New",        "MS LineDraw",       "Century SchoolBook",
-                              "Bookman Old Style",  "System"};
+const char* const kFaces[] = {"MS Sans Serif",     "Arial",       "Times New Roman",
+                              "Courier New",       "MS LineDraw", "Century SchoolBook",
+                              "Bookman Old Style", "System"};
 const int kPoints[] = {10, 8, 10, 12, 14, 18, 24};
 constexpr int kFaceCount = sizeof(kFaces) / sizeof(kFaces[0]);
 constexpr int kSizeCount = sizeof(kPoints) / sizeof(kPoints[0]);

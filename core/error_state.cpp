@@ -21,8 +21,8 @@ bool SetErrorIfNone(int number) {
   return true;
 }
 
-void SetError(int number, const std::string& arg1, const std::string& arg2,
-              const std::string& arg3, const std::string& arg4) {
+void SetError(int number, const std::string& arg1, const std::string& arg2, const std::string& arg3,
+              const std::string& arg4) {
   ErrorState = number;
   SetErrorArg(1, arg1);
   SetErrorArg(2, arg2);

@@ -38,7 +38,8 @@ constexpr FunctionRow kFunctionRows[BuiltinFunctionCount] = {
     {"ARRAYELMT", 2, 234, 1, 0, -1, ""},
     {"AVERAGE", 2, 233, 3, 230, 2, "x=Average(Value1,Value2,Value3,...)"},
     {"AVGLOOKUP", 2, 243, 4, 422, 2, "x=AvgLookup('Lookup 1','Column Name',[StartRow,StopRow])"},
-    {"AVGPARAMETRIC", 2, 243, 2, 420, 2, "x=AvgParametric('Table 1','Column Name',[StartRow,StopRow])"},
+    {"AVGPARAMETRIC", 2, 243, 2, 420, 2,
+     "x=AvgParametric('Table 1','Column Name',[StartRow,StopRow])"},
     // B: from record 15
     {"BESSEL_I0", 1, 200, 1, 92, -4, "x=Bessel_I0(Value)"},
     {"BESSEL_I1", 1, 200, 2, 93, -4, "x=Bessel_I1(Value)"},
@@ -96,7 +97,8 @@ constexpr FunctionRow kFunctionRows[BuiltinFunctionCount] = {
     {"INTERPOLATE", 2, 241, 3, 183, 2, "x=Interpolate('C:myFile.lkt','y','x',x=2.34)"},
     {"INTERPOLATE1", 2, 241, 1, 184, 2, "x=Interpolate1('C:myFile.lkt','y','x',x=2.34)"},
     {"INTERPOLATE2", 2, 241, 2, 185, 2, "x=Interpolate2('myFile.lkt','y','x',x=2.34)"},
-    {"INTERPOLATE2D", 6, 242, 1, 399, 2, "x=Interpolate2D('myFile.lkt','x','y','z',x=2.34, y=4.5 [,N])"},
+    {"INTERPOLATE2D", 6, 242, 1, 399, 2,
+     "x=Interpolate2D('myFile.lkt','x','y','z',x=2.34, y=4.5 [,N])"},
     {"INTERPOLATE2DM", 0, 1, 1, 519, 2, "x=Interpolate2DM('myFile.lkt','x','y')"},
     {"INTERPOLATE3", 2, 241, 3, 183, 2, "x=Interpolate3('C:myFile.lkt','y','x',x=2.34)"},
     // L: from record 66
@@ -119,8 +121,10 @@ constexpr FunctionRow kFunctionRows[BuiltinFunctionCount] = {
     {"MIN", 2, 233, 1, 114, 1, "x=min(Value1,Value2)"},
     {"MAXLOOKUP", 2, 243, 10, 0, 2, "x=MaxLookup('Table 1','Column Name',[StartRow,StopRow])"},
     {"MinLOOKUP", 2, 243, 9, 0, 2, "x=MinLookup('Table 1','Column Name',[StartRow,StopRow])"},
-    {"MinPARAMETRIC", 2, 243, 7, 0, 2, "x=MinParametric('Table 1','Column Name',[StartRow,StopRow])"},
-    {"MAXPARAMETRIC", 2, 243, 8, 0, 2, "x=MaxParametric('Table 1','Column Name',[StartRow,StopRow])"},
+    {"MinPARAMETRIC", 2, 243, 7, 0, 2,
+     "x=MinParametric('Table 1','Column Name',[StartRow,StopRow])"},
+    {"MAXPARAMETRIC", 2, 243, 8, 0, 2,
+     "x=MaxParametric('Table 1','Column Name',[StartRow,StopRow])"},
     {"MOD", 2, 249, 4, 355, 2, "x=Mod(Value1,Value2)"},
     // N: from record 87
     {"NARRAYCOLUMNS", 0, 247, 27, 0, 2, "NC=NArrayColumns(0)"},
@@ -146,8 +150,10 @@ constexpr FunctionRow kFunctionRows[BuiltinFunctionCount] = {
     {"SIN", 1, 228, 0, 118, 1, "x=sin(Value)"},
     {"SINH", 1, 238, 0, 119, 1, "x=Sinh(Value)"},
     {"SQRT", 1, 231, 0, 120, 1, "x=sqrt(Value)"},
-    {"STDDEVLOOKUP", 2, 243, 6, 506, 2, "sd=StdDevLookup('Lookup 1','Column Name',[StartRow,StopRow])"},
-    {"STDDEVPARAMETRIC", 2, 243, 5, 507, 2, "sd=StdDevParametric('Table 1','Column Name',[StartRow,StopRow])"},
+    {"STDDEVLOOKUP", 2, 243, 6, 506, 2,
+     "sd=StdDevLookup('Lookup 1','Column Name',[StartRow,StopRow])"},
+    {"STDDEVPARAMETRIC", 2, 243, 5, 507, 2,
+     "sd=StdDevParametric('Table 1','Column Name',[StartRow,StopRow])"},
     {"STEP", 1, 247, 10, 121, 2, "x=step(Value)"},
     {"STRINGLEN", 1, 247, 13, 357, 2, "x=STRINGLEN('ABC')"},
     {"STRINGPOS", 2, 249, 2, 255, 2, "x=STRINGPOS('B',ALPHA$)"},
@@ -155,7 +161,8 @@ constexpr FunctionRow kFunctionRows[BuiltinFunctionCount] = {
     {"STRING$", 1, 247, 7, 254, 2, "S$=String$(31)"},
     {"SUM", -2, 195, 0, 122, 2, "s=sum(X[I],I=1,5) {or s=SUM(X[1..5])}"},
     {"SUMLOOKUP", 4, 243, 3, 423, 2, "s=SumLookup('Lookup 1','Column 1',[RowStart, Rowstop])"},
-    {"SUMPARAMETRIC", 4, 243, 1, 421, 2, "s=SumParametric('Table 1','Column 1',[RowStart, Rowstop])"},
+    {"SUMPARAMETRIC", 4, 243, 1, 421, 2,
+     "s=SumParametric('Table 1','Column 1',[RowStart, Rowstop])"},
     // T: from record 117
     {"TABLENAME$", 0, 32, 0, 350, 2, "T$=TableName$"},
     {"TABLERUN#", 0, 32, 0, 123, 2, "r=TableRUN#"},
@@ -178,13 +185,13 @@ constexpr FunctionRow kFunctionRows[BuiltinFunctionCount] = {
 // First record of each letter A..Z; letters without names point at the next
 // letter's first record (131 past the end).  Entry 26 is 0, so names that
 // begin with Z find nothing.
-constexpr std::array<std::uint8_t, 27> kFunctionIndex{
-    1, 15, 27, 38, 45, 52, 54, 55, 55, 66, 66, 66, 79, 87,
-    92, 92, 98, 98, 102, 117, 125, 130, 130, 131, 131, 131, 0};
+constexpr std::array<std::uint8_t, 27> kFunctionIndex{1,   15,  27,  38,  45,  52,  54,  55,  55,
+                                                      66,  66,  66,  79,  87,  92,  92,  98,  98,
+                                                      102, 117, 125, 130, 130, 131, 131, 131, 0};
 
-constexpr const char* kUnitSystemWords[UnitSystemWordCount] = {
-    "SI", "EN", "MA", "MO", "DE", "RA", "KP", "BA", "PS",
-    "AT", "C", "K", "F", "R", "PA", "MP", "KJ", "J"};
+constexpr const char* kUnitSystemWords[UnitSystemWordCount] = {"SI", "EN", "MA", "MO", "DE", "RA",
+                                                               "KP", "BA", "PS", "AT", "C",  "K",
+                                                               "F",  "R",  "PA", "MP", "KJ", "J"};
 
 constexpr int kPiRecord = 92;
 constexpr int kLoopRecord = 77;

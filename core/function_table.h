@@ -20,9 +20,9 @@ inline constexpr int UnitSystemWordCount = 18;
 
 // Codes of the compiled code that several records share or that the
 // compilers test by name.
-inline constexpr std::uint8_t CodeNotACall = 0;       // operand, keyword or dialog entry only
-inline constexpr std::uint8_t CodeRoutineCall = 1;    // left to the routine-call compilers
-inline constexpr std::uint8_t CodeOperandName = 32;   // TABLENAME$, TABLERUN#
+inline constexpr std::uint8_t CodeNotACall = 0;      // operand, keyword or dialog entry only
+inline constexpr std::uint8_t CodeRoutineCall = 1;   // left to the routine-call compilers
+inline constexpr std::uint8_t CodeOperandName = 32;  // TABLENAME$, TABLERUN#
 
 struct BuiltinFunctionRec {
   std::string Name;          // as shown (at most 16 characters)

@@ -95,7 +95,8 @@ Extended GuardedExp(Extended x) {
   std::fegetexceptflag(&pending, FE_ALL_EXCEPT);
   std::feclearexcept(FE_ALL_EXCEPT);
   Extended result = std::exp(x);
-  bool fault = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0 || std::isnan(result);
+  bool fault =
+      std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0 || std::isnan(result);
   std::fesetexceptflag(&pending, FE_ALL_EXCEPT);
   if (fault) {
     ErrorState = ErrInvalidOperation;

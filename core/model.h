@@ -22,15 +22,15 @@
 
 namespace zol {
 
-inline constexpr int MaxVariables = 12000;      // variables per block
-inline constexpr int NameHashSlots = 16000;     // slots 1..16000 of a block's name hash
-inline constexpr int MaxBlockArgs = 300;        // inputs and outputs of a block
-inline constexpr int MaxIntegrals = 15;         // integral records of a block
-inline constexpr int MaxCallArgs = 300;         // entries of FunctionRefRec::ArgCount
-inline constexpr int MaxUserFunctions = 750;    // slots of UserFunctions
-inline constexpr int ModuleEndPos = 32766;      // EndPos of a new Module block
-inline constexpr int MainEndPos = 999999;       // EndPos of the main block
-inline constexpr SmallInt NoArrayNo = -32766;   // VariableRec/ParRec ArrayNo: none
+inline constexpr int MaxVariables = 12000;     // variables per block
+inline constexpr int NameHashSlots = 16000;    // slots 1..16000 of a block's name hash
+inline constexpr int MaxBlockArgs = 300;       // inputs and outputs of a block
+inline constexpr int MaxIntegrals = 15;        // integral records of a block
+inline constexpr int MaxCallArgs = 300;        // entries of FunctionRefRec::ArgCount
+inline constexpr int MaxUserFunctions = 750;   // slots of UserFunctions
+inline constexpr int ModuleEndPos = 32766;     // EndPos of a new Module block
+inline constexpr int MainEndPos = 999999;      // EndPos of the main block
+inline constexpr SmallInt NoArrayNo = -32766;  // VariableRec/ParRec ArrayNo: none
 
 struct EquationRec;
 struct PropertyObject;  // property library
@@ -40,13 +40,13 @@ struct BlockRec;
 
 // One variable of a block.
 struct VariableRec {
-  std::string Name;               // as spelled at its first reference
-  Extended Value = UnsetValue;    // string variables: the StringValues id
+  std::string Name;             // as spelled at its first reference
+  Extended Value = UnsetValue;  // string variables: the StringValues id
   Extended Guess = 1;
   Extended Lower = -InfinityValue;
   Extended Upper = InfinityValue;
   bool DidJCCalc = false;
-  SmallInt InUse = 0;             // 0 not referenced, >0 reference number, -1 known, -2 table, -3 Min/Max
+  SmallInt InUse = 0;  // 0 not referenced, >0 reference number, -1 known, -2 table, -3 Min/Max
   DecForm DisplayF;
   std::string Units;
   SmallInt GuessVarNo = 0;
@@ -56,7 +56,7 @@ struct VariableRec {
   SmallInt ArrayNo = NoArrayNo;
   SmallInt ColNo = 0;
   SmallInt Show = 1;
-  std::string UCName;             // key of the name hash
+  std::string UCName;  // key of the name hash
   SmallInt DebugUse = 0;
   SmallInt DebugBlock = 0;
   bool isStringVar = false;
@@ -72,7 +72,7 @@ struct VariableRec {
   SmallInt PVarNo = 0;
   Extended HoldValue = UnsetValue;
   SmallInt IntegralColWidth = 0;
-  SmallInt Extra = 0;             // InUse at the end of the first set-up pass
+  SmallInt Extra = 0;  // InUse at the end of the first set-up pass
   bool inStatus = false;
 };
 
@@ -80,10 +80,10 @@ struct VariableRec {
 // Module inside an equation; also a block's ModuleFuncStack.
 struct FunctionRefRec {
   std::string FuncName;
-  std::int32_t theFuncNo = 0;     // -20 in a block's ModuleFuncStack
+  std::int32_t theFuncNo = 0;  // -20 in a block's ModuleFuncStack
   std::int32_t NIns = 0;
   std::int32_t NOuts = 0;
-  std::int32_t NArgs = 0;         // elements in ArgArray
+  std::int32_t NArgs = 0;           // elements in ArgArray
   std::int32_t ArgArraySize = 200;  // bytes reserved for ArgArray
   std::vector<std::int32_t> ArgArray;
   std::int32_t NActualArgs = 0;
@@ -125,11 +125,9 @@ struct LoopEqnRec {
   OwnedChain<LoopIndexRec> LoopIndexInfo;
 };
 
-
-
 // One compiled equation or statement.
 struct EquationRec {
-  std::string PEqn;               // the text as compiled; a leading "~" forbids reuse
+  std::string PEqn;  // the text as compiled; a leading "~" forbids reuse
   std::int32_t NCons = 0;
   std::int32_t ConArraySize = 0;  // bytes reserved for ConArray
   std::vector<Extended> ConArray;
@@ -139,10 +137,10 @@ struct EquationRec {
   std::array<void*, 5> EPtrs{};
   std::int32_t NStrs = 0;
   std::int32_t StrArraySize = 0;
-  std::vector<std::int32_t> StrArray;       // StringValues ids of string constants
+  std::vector<std::int32_t> StrArray;  // StringValues ids of string constants
   std::int32_t NPols = 0;
   std::int32_t PolArraySize = 0;
-  std::vector<std::int32_t> PolArray;       // the postfix code
+  std::vector<std::int32_t> PolArray;  // the postfix code
   PropertyObject* FirstPropFunc = nullptr;
   OwnedChain<FunctionRefRec> FirstFuncRefHndl;
   OwnedChain<FunctionRefRec> FirstNArgFuncRefHndl;
@@ -195,7 +193,7 @@ using EquationChain = OwnedChain<EquationRec, &EquationRec::NextEqn, EquationRec
 // Subprogram (170 bytes in model documents).
 struct ParRec {
   std::string Name;
-  std::string UCName;             // in documents: the owning routine's name
+  std::string UCName;  // in documents: the owning routine's name
   Extended Value = LocalUnsetValue;
   Extended ExtraV1 = 0;
   Extended ExtraV2 = 0;
@@ -304,9 +302,9 @@ struct BlockRec {
   std::vector<std::int32_t> VarNameFreeHint;
   SmallInt NAlphaVar = 0;
   SmallInt HoldNAlphaVar = 0;
-  std::vector<SmallInt> AlphaVar;   // 12001 entries, 1-based
+  std::vector<SmallInt> AlphaVar;  // 12001 entries, 1-based
   SmallInt NVarRefNo = 0;
-  std::vector<SmallInt> VarRefNo;   // 12001 entries, 1-based
+  std::vector<SmallInt> VarRefNo;  // 12001 entries, 1-based
   SmallInt Blocks = 0;
   SmallInt FirstBlock = 0;
   // Sparse structure: main block only (empty vectors elsewhere); RowHead,
@@ -378,19 +376,19 @@ struct UserFunctionRec {
   EquationRec* LastEqnHndl = nullptr;
   // Entry 0 is the routine's result, then the parameters, then the locals.
   OwnedChain<ParRec> FirstParHndl;
-  std::int32_t NOuts = 0;         // 0 for a Function
-  bool ResultAssigned = false;    // a body statement assigns the routine's name
+  std::int32_t NOuts = 0;       // 0 for a Function
+  bool ResultAssigned = false;  // a body statement assigns the routine's name
   bool FromLibrary = false;
   bool isPrivate = false;
-  std::int32_t CallCount = 0;     // calls since set-up; its statements' IterationNo
-  bool NoCache = false;           // calls are never answered from the call cache
-  bool Warned = false;            // a WARNING was issued during the current call
-  bool UsesTableRun = false;      // a statement draws random numbers: results differ by run
+  std::int32_t CallCount = 0;           // calls since set-up; its statements' IterationNo
+  bool NoCache = false;                 // calls are never answered from the call cache
+  bool Warned = false;                  // a WARNING was issued during the current call
+  bool UsesTableRun = false;            // a statement draws random numbers: results differ by run
   std::vector<std::string> PrintFiles;  // files its PRINT statements wrote to
   std::int32_t NLocalIndex = 0;
-  std::vector<ParRec*> LocalIndex;      // by ParVarNo; the records of FirstParHndl
+  std::vector<ParRec*> LocalIndex;  // by ParVarNo; the records of FirstParHndl
   std::int32_t LocalHashSize = 0;
-  std::vector<ParRec*> LocalHash;       // slots 1..LocalHashSize; the same records
+  std::vector<ParRec*> LocalHash;  // slots 1..LocalHashSize; the same records
   bool HasCommon = false;
   std::string CommonList;
   OwnedChain<FunctionRefRec> CallList;
@@ -423,8 +421,8 @@ extern EquationRec* ReusableEquations;
 extern bool RecompileAll;
 extern bool CompilingDetached;
 extern std::int32_t SetUpPassNo;
-extern std::int32_t SetUpLineNo;      // line being set up (1-based; 0 before the first)
-extern bool IncludedTextMode;          // lines of an included file are being read
+extern std::int32_t SetUpLineNo;  // line being set up (1-based; 0 before the first)
+extern bool IncludedTextMode;     // lines of an included file are being read
 extern bool NeedSecondPass;
 // The equations are compiled without solving: the Check command,
 // CompileIfChanged (with or without evaluating) and the set-up of a table

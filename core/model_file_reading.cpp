@@ -16,7 +16,8 @@ namespace {
 std::size_t LineOf(const std::string& text, std::size_t at) {
   std::size_t line = 1;
   for (std::size_t i = 0; i < at; ++i) {
-    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++line;
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+      ++line;
   }
   return line;
 }

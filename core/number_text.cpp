@@ -231,8 +231,8 @@ int ScanTime(std::string text, Extended& value) {
   std::size_t second = text.find(':', colon + 1);
   std::int32_t hours = 0, minutes = 0, seconds = 0;
   if (!ScanInteger(text.substr(0, colon), hours)) return 1;
-  std::string minuteText = text.substr(colon + 1, second == std::string::npos ? std::string::npos
-                                                                              : second - colon - 1);
+  std::string minuteText =
+      text.substr(colon + 1, second == std::string::npos ? std::string::npos : second - colon - 1);
   if (!ScanInteger(minuteText, minutes)) return static_cast<int>(colon) + 2;
   if (second != std::string::npos && !ScanInteger(text.substr(second + 1), seconds)) {
     return static_cast<int>(second) + 2;
@@ -282,26 +282,17 @@ std::string FormatDecForm(DecForm form, Extended value) {
     return "NaN";
   }
   switch (form.Style) {
-    case StrVar:
-      return StringVariableText(value);
-    case TimeForm:
-      return TimeText(value, form.Digits);
-    default:
-      break;
+    case StrVar: return StringVariableText(value);
+    case TimeForm: return TimeText(value, form.Digits);
+    default: break;
   }
   if (std::fabs(value) == InfinityValue) return value < 0 ? "-infinity" : "infinity";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   std::string text;
   switch (form.Style) {
-    case FixedDecimal:
-      text = FixedText(value, form.Digits);
-      break;
-    case EngDecimal:
-      text = EngineeringText(value, form.Digits);
-      break;
-    default:
-      text = FloatingText(value, form.Digits);
-      break;
+    case FixedDecimal: text = FixedText(value, form.Digits); break;
+    case EngDecimal: text = EngineeringText(value, form.Digits); break;
+    default: text = FloatingText(value, form.Digits); break;
   }
   if (DecimalChar != '.') ReplaceFirst(text, '.', DecimalChar);
   text = InsertThousandsSeparators(text);
@@ -462,7 +453,9 @@ Extended SignReal(Extended value) { return value >= 0 ? 1 : -1; }
 int IntSign(std::int64_t value) { return value < 0 ? -1 : 1; }
 bool IsValidReal(Extended) { return true; }
 
-std::string RemoveThousandsChars(const std::string& text) { return RemoveChar(text, ThousandsChar); }
+std::string RemoveThousandsChars(const std::string& text) {
+  return RemoveChar(text, ThousandsChar);
+}
 
 std::string StripThousandsSeparators(const std::string& text) {
   for (char c : text) {

@@ -32,5 +32,4 @@ extern bool UnitDependentCall;
 // warned; read by the set-up pass and table runs.
 extern bool UserErrorFlag;
 
-
 }  // namespace zol

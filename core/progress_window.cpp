@@ -169,9 +169,7 @@ bool ProgressDrawAllowed() {
   return (!MacroRunning || MacroShowsProgress) && !DDERequestRunning && !HiddenRun;
 }
 
-BlockRec* ProgressShownBlock() {
-  return CtrlKeyDown() ? MainBlock : CurrentBlock;
-}
+BlockRec* ProgressShownBlock() { return CtrlKeyDown() ? MainBlock : CurrentBlock; }
 
 std::string ElapsedTimeText(std::uint32_t milliseconds) {
   std::string tenths = std::to_string(milliseconds / 100);

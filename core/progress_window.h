@@ -14,11 +14,12 @@ namespace zol {
 struct BlockRec;
 
 // Program-wide flags that decide whether the window draws and waits.
-extern bool MacroShowsProgress;  // the macro command SHOWWINDOW PROGRESS; cleared when a macro starts
-extern bool DDERequestRunning;   // a data-exchange request is being carried out
-extern bool HiddenRun;           // started with /SOLVE or /HIDE
-extern bool AnimationRunning;    // a diagram animation runs
-extern bool SkipProgressWait;    // no end summary wait (diagram animation, macro set-up)
+extern bool
+    MacroShowsProgress;  // the macro command SHOWWINDOW PROGRESS; cleared when a macro starts
+extern bool DDERequestRunning;  // a data-exchange request is being carried out
+extern bool HiddenRun;          // started with /SOLVE or /HIDE
+extern bool AnimationRunning;   // a diagram animation runs
+extern bool SkipProgressWait;   // no end summary wait (diagram animation, macro set-up)
 
 // Tick counts of the calculation clock.
 extern std::uint32_t CalcStartTime;

@@ -25,35 +25,23 @@ std::string PropertyUnitsText(std::int32_t kind) {
         default: return "kPa";
       }
     case 3:
-    case 4:
-      return energy + "/" + amount;
-    case 5:
-      return energy + "/" + amount + (si ? "-K" : "-R");
-    case 6:
-      return (si ? "m^3/" : "ft^3/") + amount;
+    case 4: return energy + "/" + amount;
+    case 5: return energy + "/" + amount + (si ? "-K" : "-R");
+    case 6: return (si ? "m^3/" : "ft^3/") + amount;
     case 7:
     case 13:
-    case 14:
-      return "-";
-    case 9:
-      return si ? "kg/m-s" : "lb_m/ft-hr";
-    case 10:
-      return si ? "W/m-K" : "Btu/hr-ft-R";
+    case 14: return "-";
+    case 9: return si ? "kg/m-s" : "lb_m/ft-hr";
+    case 10: return si ? "W/m-K" : "Btu/hr-ft-R";
     case 15:
       return (si ? (molar ? "kmol" : "kg") + std::string("/m^3")
                  : (molar ? "lbmol" : "lb_m") + std::string("/ft^3"));
-    case 16:
-      return si ? "N/m" : "lb_f/ft";
-    case 17:
-      return si ? "kg/kmol" : "lb_m/lbmol";
-    case 18:
-      return si ? "m/s" : "ft/s";
-    case 19:
-      return u.Trig == Degrees ? "degrees" : "radians";
-    case 102:
-      return "%";
-    default:
-      return "";
+    case 16: return si ? "N/m" : "lb_f/ft";
+    case 17: return si ? "kg/kmol" : "lb_m/lbmol";
+    case 18: return si ? "m/s" : "ft/s";
+    case 19: return u.Trig == Degrees ? "degrees" : "radians";
+    case 102: return "%";
+    default: return "";
   }
 }
 

@@ -19,7 +19,8 @@ int RecordingUserInterface::ShowMessageBox(const std::string& text, AlertIcon ic
 
 int RecordingUserInterface::ShowErrorDialog(const std::string& text, bool hasWarnings,
                                             bool showWarnings, int helpContext) {
-  alerts.push_back({text, AlertIcon::Error, ButtonOK, helpContext, true, hasWarnings, showWarnings});
+  alerts.push_back(
+      {text, AlertIcon::Error, ButtonOK, helpContext, true, hasWarnings, showWarnings});
   return NextAnswer(mrOk);
 }
 

@@ -17,13 +17,13 @@ class RecordingUserInterface : public UserInterface {
     AlertIcon icon = AlertIcon::None;
     unsigned buttons = 0;
     int helpContext = 0;
-    bool errorDialog = false;  // the "Error" dialog rather than the message box
-    bool hasWarnings = false;  // "Error" dialog: warnings exist
-    bool showWarnings = false; // "Error" dialog: warnings are always displayed
+    bool errorDialog = false;   // the "Error" dialog rather than the message box
+    bool hasWarnings = false;   // "Error" dialog: warnings exist
+    bool showWarnings = false;  // "Error" dialog: warnings are always displayed
   };
 
   std::vector<Alert> alerts;
-  std::vector<std::string> sounds;  // file names played; "" for a bell
+  std::vector<std::string> sounds;     // file names played; "" for a bell
   std::vector<std::string> clipboard;  // texts copied, in order
   // Whether sound files play (false: as if the file could not be played).
   bool soundsPlay = true;

@@ -26,7 +26,8 @@ std::string ErrorReportText(std::int32_t number) {
   return text;
 }
 
-void ReportError(std::int32_t number, std::int32_t selBeg, std::int32_t selEnd, std::int32_t lineNo) {
+void ReportError(std::int32_t number, std::int32_t selBeg, std::int32_t selEnd,
+                 std::int32_t lineNo) {
   number = std::abs(number);
   if (number == ErrPreparedText900) {
     if (!FormatInfo.ShowWarnings) return;

@@ -12,7 +12,8 @@ namespace zol {
 // Equations text (the Equations window shows it); a line of 0 or less has
 // no place.  58 shows nothing; 100
 // and 900 show the prepared text.  ErrorState is left as it is.
-void ReportError(std::int32_t number, std::int32_t selBeg, std::int32_t selEnd, std::int32_t lineNo);
+void ReportError(std::int32_t number, std::int32_t selBeg, std::int32_t selEnd,
+                 std::int32_t lineNo);
 
 // The text ReportError shows for that number.
 std::string ErrorReportText(std::int32_t number);

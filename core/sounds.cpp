@@ -15,9 +15,7 @@ std::uint32_t LastBeepTime = 0;
 static void ResetSounds() { LastBeepTime = 0; }
 ZOL_RESET_HOOK(ResetSounds)
 
-std::string SoundFileName(int n) {
-  return ProgramFolder + "/Sounds/" + std::to_string(n) + ".wav";
-}
+std::string SoundFileName(int n) { return ProgramFolder + "/Sounds/" + std::to_string(n) + ".wav"; }
 
 void PlaySoundNumber(int n) {
   if (n == 1) {

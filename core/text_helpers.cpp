@@ -25,8 +25,8 @@ int Sign(int comparison) { return comparison < 0 ? -1 : (comparison > 0 ? 1 : 0)
 // replacement complete a new occurrence ("***" with "**" by "*" gives "*");
 // a replacement that holds the search text is searched past instead, since
 // it would never end.
-void ReplaceEveryShort(const std::string& search, const std::string& replacement,
-                       std::string& text, std::size_t maxTail, int maxLength) {
+void ReplaceEveryShort(const std::string& search, const std::string& replacement, std::string& text,
+                       std::size_t maxTail, int maxLength) {
   if (search.empty()) return;
   bool restartAtBeginning = replacement.find(search) == std::string::npos;
   std::size_t p = text.find(search);
@@ -128,7 +128,9 @@ void TrimShortString(std::string& text, int maxLength) {
   TrimRight(text);
 }
 
-void RemoveBlanks(std::string& text) { text.erase(std::remove(text.begin(), text.end(), ' '), text.end()); }
+void RemoveBlanks(std::string& text) {
+  text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+}
 
 std::string StripBrackets(const std::string& text) {
   if (text.empty() || text[0] != '[') return text;
@@ -228,7 +230,8 @@ int CompareVariableNames(const std::vector<std::string>& list, int i, int j) {
   };
   std::string indexA = indexText(a, bracketA);
   std::string indexB = indexText(b, bracketB);
-  if (indexA.find(ArgSeparator) != std::string::npos || indexB.find(ArgSeparator) != std::string::npos) {
+  if (indexA.find(ArgSeparator) != std::string::npos ||
+      indexB.find(ArgSeparator) != std::string::npos) {
     return 0;
   }
   std::int32_t numberA = 0, numberB = 0;

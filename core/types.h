@@ -16,11 +16,11 @@ static_assert(sizeof(Extended) == 16 && __LDBL_MANT_DIG__ == 64,
 using SmallInt = std::int16_t;
 
 // Value markers, recognised by equality of the whole value.
-inline constexpr Extended UnsetValue = 9.99E+3998L;       // a value that is not set
-inline constexpr Extended InfinityValue = 1E+3999L;       // infinity; as a limit: no limit
+inline constexpr Extended UnsetValue = 9.99E+3998L;          // a value that is not set
+inline constexpr Extended InfinityValue = 1E+3999L;          // infinity; as a limit: no limit
 inline constexpr Extended LocalUnsetValue = -9.99999E-997L;  // function-local value not set
-inline constexpr Extended UnsetGuess = -9999.0L;          // guess and limit code: unset
-inline constexpr Extended UnavailableProperty = -999.0L;  // property not available
+inline constexpr Extended UnsetGuess = -9999.0L;             // guess and limit code: unset
+inline constexpr Extended UnavailableProperty = -999.0L;     // property not available
 
 // Names of variables, functions and blocks are cut to this many characters.
 inline constexpr int MaxNameLength = 30;
@@ -66,7 +66,9 @@ inline std::string CutName(const std::string& name) {
 
 // String values and the other "short" texts hold at most 255 characters.
 inline constexpr std::size_t MaxShortString = 255;
-inline std::string CutShortString(const std::string& text) { return text.substr(0, MaxShortString); }
+inline std::string CutShortString(const std::string& text) {
+  return text.substr(0, MaxShortString);
+}
 
 // Upper-case copy of 8-bit text (ASCII letters only, like every name comparison).
 inline std::string UpperCase(std::string text) {

@@ -20,8 +20,8 @@ bool CursorPhase = false;
 namespace {
 
 constexpr std::int64_t PollIntervalMs = 250;
-constexpr std::uint32_t BusyCursorAfterMs = 5000;   // hour-glass, then the busy cursor
-constexpr std::uint32_t HourGlassAfterMs = 1000;    // busy cursor, then the hour-glass
+constexpr std::uint32_t BusyCursorAfterMs = 5000;  // hour-glass, then the busy cursor
+constexpr std::uint32_t HourGlassAfterMs = 1000;   // busy cursor, then the hour-glass
 
 void ResetInterrupt() {
   InterruptRequested = false;

@@ -55,9 +55,7 @@ std::int32_t RoutineNameHashValue(const std::string& s) {
   return HashWithLast(s, last);
 }
 
-std::int32_t HashStartSlot(std::int32_t hash, std::int32_t n) {
-  return std::abs(hash % n) + 1;
-}
+std::int32_t HashStartSlot(std::int32_t hash, std::int32_t n) { return std::abs(hash % n) + 1; }
 
 namespace {
 
@@ -126,7 +124,8 @@ std::int32_t LocalNameHashSlot(const std::string& ucName, std::int32_t routine) 
 std::int32_t FindVariable(const std::string& name) {
   const std::string ucName = UpperCase(CutName(name));
   const std::int32_t slot = VarNameHashSlot(ucName);
-  const std::int32_t found = slot > 0 ? std::max<std::int32_t>(CurrentBlock->VarNameHash[slot], 0) : 0;
+  const std::int32_t found =
+      slot > 0 ? std::max<std::int32_t>(CurrentBlock->VarNameHash[slot], 0) : 0;
   if (CurrentBlock->Tag > 0 && ucName == CurrentBlock->UCName) {
     SetErrorArg(1, std::string(CurrentBlock->isSubProgram ? "Subprogram " : "Module ") +
                        CurrentBlock->Name);
@@ -136,8 +135,8 @@ std::int32_t FindVariable(const std::string& name) {
   return found;
 }
 
-std::int32_t FindLocalVariable(const std::string& name, std::int32_t routine,
-                               std::int32_t& inUse, Extended& value) {
+std::int32_t FindLocalVariable(const std::string& name, std::int32_t routine, std::int32_t& inUse,
+                               Extended& value) {
   const std::string ucName = UpperCase(CutName(name));
   inUse = 0;
   value = 0;
@@ -168,8 +167,7 @@ std::string StringVariableText(const std::string& name, std::int32_t routine, bo
     }
     if (found) {
       const long long id = RoundReal(value);
-      if (id >= 2 && id <= StringValuesCount())
-        text = CutName(GetPoolString(static_cast<int>(id)));
+      if (id >= 2 && id <= StringValuesCount()) text = CutName(GetPoolString(static_cast<int>(id)));
     }
   }
   return strip ? StripFormatCodes(text) : text;

@@ -38,8 +38,8 @@ std::int32_t FindVariable(const std::string& name);
 // ParVarNo of the routine's local variable of that name, -1 when absent;
 // inUse and value receive its use mark and value.  A subscripted local whose
 // value is known only at run time is error 481.
-std::int32_t FindLocalVariable(const std::string& name, std::int32_t routine,
-                               std::int32_t& inUse, Extended& value);
+std::int32_t FindLocalVariable(const std::string& name, std::int32_t routine, std::int32_t& inUse,
+                               Extended& value);
 
 // The text to show for a name: a string variable shows its string.
 std::string StringVariableText(const std::string& name, std::int32_t routine, bool strip);

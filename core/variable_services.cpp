@@ -136,8 +136,7 @@ bool MainVariableHasValue(std::int32_t varNo) {
 bool MainVariableHasValueOrHeld(std::int32_t varNo) {
   const VariableRec* var = MainVariableWithMarkedValue(varNo);
   if (!var) return false;
-  return var->Value != UnsetGuess ||
-         (var->HoldValue != UnsetGuess && var->HoldValue != UnsetValue);
+  return var->Value != UnsetGuess || (var->HoldValue != UnsetGuess && var->HoldValue != UnsetValue);
 }
 
 void ClearAutoSetUnits() {
@@ -181,8 +180,9 @@ void PropagateArrayUnits(std::int32_t varNo, BlockRec& block, const std::string&
 
 std::int32_t TraceIndex(std::int32_t varNo) {
   const auto found = std::find(TraceVariables.begin(), TraceVariables.end(), varNo);
-  return found == TraceVariables.end() ? 0
-                                       : static_cast<std::int32_t>(found - TraceVariables.begin()) + 1;
+  return found == TraceVariables.end()
+             ? 0
+             : static_cast<std::int32_t>(found - TraceVariables.begin()) + 1;
 }
 
 void RecordTraceValue(std::int32_t varNo) {

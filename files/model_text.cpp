@@ -18,7 +18,9 @@ namespace {
 
 constexpr size_t ShortTextLength = 50;  // shorter texts keep their trailing blank lines
 
-bool OneOf(char c, const char* set) { return c != '\0' && std::string(set).find(c) != std::string::npos; }
+bool OneOf(char c, const char* set) {
+  return c != '\0' && std::string(set).find(c) != std::string::npos;
+}
 
 // Lone CR or LF line ends become CR LF.
 std::string WithCrLf(const std::string& text) {

@@ -15,8 +15,8 @@ extern bool UncertaintyResults;
 
 // Which variables the text leaves out.
 struct SolutionTextFilter {
-  bool writeHidden = false;         // variables whose highlight digit is 0
-  bool writeArrayElements = true;   // elements of arrays (shown in the Arrays table otherwise)
+  bool writeHidden = false;        // variables whose highlight digit is 0
+  bool writeArrayElements = true;  // elements of arrays (shown in the Arrays table otherwise)
 };
 
 // The filter in force: hidden variables are written while a macro runs,

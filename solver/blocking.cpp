@@ -70,7 +70,8 @@ class IncidenceBuilder {
                            code == CodeParameter || code == CodeNamedConstant;
       if (!indexed || at + 1 >= codeLength) continue;
       const std::int32_t index = eqn->PolArray[++at];
-      if (code == CodeVariable || code == CodeImaginaryVariable) AddVariableWithLinks(index, row, eqn);
+      if (code == CodeVariable || code == CodeImaginaryVariable)
+        AddVariableWithLinks(index, row, eqn);
     }
     // Main-program variables that a called routine reaches through $COMMON.
     for (const FunctionRefRec* call = eqn->FirstFuncRefHndl; call; call = call->next) {
@@ -321,7 +322,8 @@ void NumberBlocks(BlockRec& block, const std::vector<std::int32_t>& order) {
     for (int position = block.StartElem[b - 1] + 1; position <= block.StartElem[b]; ++position) {
       for (Element* e = block.RowHead[order[position]]; e; e = e->RowNext) {
         if (e->EqnHndl) e->EqnHndl->Block = b;
-        VariableRec* var = e->VarNo >= 1 && e->VarNo <= block.NVars ? block.Variable[e->VarNo] : nullptr;
+        VariableRec* var =
+            e->VarNo >= 1 && e->VarNo <= block.NVars ? block.Variable[e->VarNo] : nullptr;
         if (var && var->Extra <= 0) {
           var->Extra = static_cast<SmallInt>(b);
           var->DebugBlock = static_cast<SmallInt>(b);

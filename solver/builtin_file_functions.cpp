@@ -24,7 +24,8 @@ Extended CountFileLines(std::string name) {
 }
 
 constexpr BuiltinEvaluatorRow kRows[] = {
-    {"SHORTFILENAME$", [](BuiltinCall& c) { c.Result(1, InternedText(FilePart(TextArgument(c.Arg(0))))); }},
+    {"SHORTFILENAME$",
+     [](BuiltinCall& c) { c.Result(1, InternedText(FilePart(TextArgument(c.Arg(0))))); }},
     {"NFILEROWS", [](BuiltinCall& c) { c.Result(1, CountFileLines(TextArgument(c.Arg(0)))); }},
 };
 

@@ -65,10 +65,8 @@ bool IsBuiltinCode(int code) {
     case OneArgumentCode:
     case UnitSystemCode:
     case TwoArgumentCode:
-    case ThreeArgumentCode:
-      return true;
-    default:
-      return IsOneArgumentMath(code);
+    case ThreeArgumentCode: return true;
+    default: return IsOneArgumentMath(code);
   }
 }
 
@@ -77,9 +75,7 @@ void EvaluateMathReal(BuiltinCall& call) {
   const Extended rd = UnitSettings.RDConv;
   Extended r = x;
   switch (call.Code) {
-    case ExpCode:
-      r = ExpWithinRange(x);
-      break;
+    case ExpCode: r = ExpWithinRange(x); break;
     case Log10Code:
     case LnCode:
       if (x <= 0) {
@@ -92,7 +88,7 @@ void EvaluateMathReal(BuiltinCall& call) {
     case CosCode:
     case TanCode:
       UnitDependentCall = true;
-      r = call.Code == SinCode ? std::sin(rd * x)
+      r = call.Code == SinCode   ? std::sin(rd * x)
           : call.Code == CosCode ? std::cos(rd * x)
                                  : std::tan(rd * x);
       break;
@@ -103,9 +99,7 @@ void EvaluateMathReal(BuiltinCall& call) {
       }
       r = std::sqrt(x);
       break;
-    case AbsCode:
-      r = std::fabs(x);
-      break;
+    case AbsCode: r = std::fabs(x); break;
     case ArcSinCode:
     case ArcCosCode:
       UnitDependentCall = true;
@@ -119,19 +113,14 @@ void EvaluateMathReal(BuiltinCall& call) {
       UnitDependentCall = true;
       r = std::atan(x) / rd;
       break;
-    case SinhCode:
-      r = (SafeExp(x) - SafeExp(-x)) * 0.5L;
-      break;
-    case CoshCode:
-      r = (SafeExp(x) + SafeExp(-x)) * 0.5L;
-      break;
+    case SinhCode: r = (SafeExp(x) - SafeExp(-x)) * 0.5L; break;
+    case CoshCode: r = (SafeExp(x) + SafeExp(-x)) * 0.5L; break;
     case TanhCode: {
       const Extended e = SafeExp(x), f = SafeExp(-x);
       r = (e - f) / (e + f);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   call.Result(0, r);
 }
@@ -203,7 +192,10 @@ void EvaluateComplexPart(BuiltinCall& call) {
     case 4: rr = angle / UnitSettings.RDConv; break;
     case 5: rr = angle * 180 / AnglePi; break;
     case 6: rr = angle; break;
-    case 7: rr = re; ri = -im; break;
+    case 7:
+      rr = re;
+      ri = -im;
+      break;
     case 8: {
       const Extended t = UnitSettings.Trig == Degrees ? re * AnglePi / 180 : re;
       rr = std::cos(t);

@@ -35,7 +35,8 @@ void StringVal(BuiltinCall& call) {
 
 void StringLen(BuiltinCall& call) {
   std::string text;
-  call.Result(1, PoolText(std::nearbyint(call.Arg(0)), text) ? static_cast<Extended>(text.size()) : 0);
+  call.Result(1,
+              PoolText(std::nearbyint(call.Arg(0)), text) ? static_cast<Extended>(text.size()) : 0);
 }
 
 void Trim(BuiltinCall& call) {
@@ -78,14 +79,21 @@ void Copy(BuiltinCall& call) {
 
 constexpr BuiltinEvaluatorRow kRows[] = {
     {"STRINGVAL", StringVal},
-    {"STRING$", [](BuiltinCall& c) { c.Result(1, InternedText(ValueToText({Auto, 4}, c.Arg(0)))); }},
-    {"LOWERCASE$", [](BuiltinCall& c) { c.Result(1, InternedText(LowerCase(TextArgument(c.Arg(0))))); }},
-    {"UPPERCASE$", [](BuiltinCall& c) { c.Result(1, InternedText(UpperCase(TextArgument(c.Arg(0))))); }},
+    {"STRING$",
+     [](BuiltinCall& c) {
+       c.Result(1, InternedText(ValueToText({Auto, 4}, c.Arg(0))));
+     }},
+    {"LOWERCASE$",
+     [](BuiltinCall& c) { c.Result(1, InternedText(LowerCase(TextArgument(c.Arg(0))))); }},
+    {"UPPERCASE$",
+     [](BuiltinCall& c) { c.Result(1, InternedText(UpperCase(TextArgument(c.Arg(0))))); }},
     {"STRINGLEN", StringLen},
     {"TRIM$", Trim},
     {"CHR$", Chr},
     {"CONCAT$",
-     [](BuiltinCall& c) { c.Result(2, InternedText(TextArgument(c.Arg(1)) + TextArgument(c.Arg(0)))); }},
+     [](BuiltinCall& c) {
+       c.Result(2, InternedText(TextArgument(c.Arg(1)) + TextArgument(c.Arg(0))));
+     }},
     {"STRINGPOS", StringPos},
     {"COPY$", Copy},
 };

@@ -15,17 +15,53 @@ namespace zol {
 namespace {
 
 // Names of the code-247 functions by sub-code, as error 261 names them.
-constexpr const char* kOneArgumentNames[] = {
-    "",           "ROUND",      "TRUNC",      "ARCCOSH",     "ARCSINH",       "ARCTANH",
-    "STRINGVAL",  "STRING$",    "ERF",        "ERFC",        "STEP",          "LOWERCASE$",
-    "UPPERCASE$", "STRINGLEN",  "NTABLEROWS", "GAMMA_",      "FLOOR",         "SIGN",
-    "DIAGRAMWIDTH", "DIAGRAMHEIGHT", "NLOOKUPCOLUMNS", "FACTORIAL", "EXTRACTFILENAME$",
-    "UNITSOF$",   "TRIM$",      "CHR$",       "CEIL",        "NARRAYCOLUMNS", "NARRAYROWS",
-    "NFILEROWS",  "UNITSYSTEM$"};
+constexpr const char* kOneArgumentNames[] = {"",
+                                             "ROUND",
+                                             "TRUNC",
+                                             "ARCCOSH",
+                                             "ARCSINH",
+                                             "ARCTANH",
+                                             "STRINGVAL",
+                                             "STRING$",
+                                             "ERF",
+                                             "ERFC",
+                                             "STEP",
+                                             "LOWERCASE$",
+                                             "UPPERCASE$",
+                                             "STRINGLEN",
+                                             "NTABLEROWS",
+                                             "GAMMA_",
+                                             "FLOOR",
+                                             "SIGN",
+                                             "DIAGRAMWIDTH",
+                                             "DIAGRAMHEIGHT",
+                                             "NLOOKUPCOLUMNS",
+                                             "FACTORIAL",
+                                             "EXTRACTFILENAME$",
+                                             "UNITSOF$",
+                                             "TRIM$",
+                                             "CHR$",
+                                             "CEIL",
+                                             "NARRAYCOLUMNS",
+                                             "NARRAYROWS",
+                                             "NFILEROWS",
+                                             "UNITSYSTEM$"};
 
-constexpr const char* kTwoArgumentNames[] = {
-    "",    "CONCAT$",       "STRINGPOS",      "INTEGRALVALUE", "MOD",     "UNCERTAINTYOF",
-    "LOOKUPCOLNAME$", "chi_squared", "", "", "", "BESSELJ", "BESSELY", "BESSELI", "BESSELK"};
+constexpr const char* kTwoArgumentNames[] = {"",
+                                             "CONCAT$",
+                                             "STRINGPOS",
+                                             "INTEGRALVALUE",
+                                             "MOD",
+                                             "UNCERTAINTYOF",
+                                             "LOOKUPCOLNAME$",
+                                             "chi_squared",
+                                             "",
+                                             "",
+                                             "",
+                                             "BESSELJ",
+                                             "BESSELY",
+                                             "BESSELI",
+                                             "BESSELK"};
 
 constexpr const char* kThreeArgumentNames[] = {"", "COPY$", "CONVERTTEMP", "RANDOM", "RGB"};
 

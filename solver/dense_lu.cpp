@@ -20,7 +20,8 @@ constexpr int RowChunk = 64;
 
 class DenseFactoriser {
  public:
-  DenseFactoriser(DenseLU& lu, const std::vector<int>& preferredRow, const std::vector<int>& rowLength)
+  DenseFactoriser(DenseLU& lu, const std::vector<int>& preferredRow,
+                  const std::vector<int>& rowLength)
       : lu_(lu), m_(lu.m), preferredRow_(preferredRow), rowLength_(rowLength), positionOf_(m_) {
     lu_.rowAt.resize(m_);
     std::iota(lu_.rowAt.begin(), lu_.rowAt.end(), 0);
@@ -47,7 +48,8 @@ int DenseFactoriser::ChoosePivot(int j, Extended largest) const {
   PivotChoice choice(largest);
   const int preferred = preferredRow_[j] < 0 ? -1 : positionOf_[preferredRow_[j]];
   if (preferred >= j && choice.Acceptable(std::fabs(lu_.At(preferred, j)))) return preferred;
-  for (int i = j; i < m_; ++i) choice.Consider(i, std::fabs(lu_.At(i, j)), rowLength_[lu_.rowAt[i]]);
+  for (int i = j; i < m_; ++i)
+    choice.Consider(i, std::fabs(lu_.At(i, j)), rowLength_[lu_.rowAt[i]]);
   return choice.Row();
 }
 
@@ -79,7 +81,8 @@ void DenseFactoriser::UpdateRest(int j0, int j1) {
   const int rows = m_ - j1;
   panel_.resize(static_cast<std::size_t>(rows) * w);
   for (int i = 0; i < rows; ++i) {
-    for (int k = 0; k < w; ++k) panel_[static_cast<std::size_t>(i) * w + k] = lu_.At(j1 + i, j0 + k);
+    for (int k = 0; k < w; ++k)
+      panel_[static_cast<std::size_t>(i) * w + k] = lu_.At(j1 + i, j0 + k);
   }
   // An entry left over at an odd edge, alone.
   auto updateOne = [&](int r, int c) {

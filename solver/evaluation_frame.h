@@ -16,8 +16,8 @@ inline constexpr int ImagStackLimit = 120;    // highest usable slot of the imag
 
 struct EvaluationFrame {
   EquationRec* Equation = nullptr;
-  std::int32_t Routine = 0;   // 0 for block equations, else the user routine
-  bool Complex = false;       // complex mode (block equations only)
+  std::int32_t Routine = 0;  // 0 for block equations, else the user routine
+  bool Complex = false;      // complex mode (block equations only)
 
   // Slot 0 of each stack holds 0 and is never an operand; Top and ImagTop
   // index the topmost value.  The slots are left uninitialised on purpose: the

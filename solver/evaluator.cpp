@@ -56,8 +56,7 @@ enum Operator : std::int32_t {
 };
 
 bool IsCallCode(std::int32_t element) {
-  return element >= 198 && element <= 255 && !(element >= 205 && element <= 207) &&
-         element != 224;
+  return element >= 198 && element <= 255 && !(element >= 205 && element <= 207) && element != 224;
 }
 
 // A negative base to a whole power t, by repeated multiplication or division.
@@ -99,9 +98,7 @@ class CodeWalk {
   }
 
   // The index element that follows an operand; 0 when the code ends early.
-  std::int32_t NextIndex() {
-    return f_.PolPos < length_ ? code_[f_.PolPos++] : 0;
-  }
+  std::int32_t NextIndex() { return f_.PolPos < length_ ? code_[f_.PolPos++] : 0; }
 
   bool PushValue(Extended value) {
     // Complex mode: the slots below get their missing parts first, so that an
@@ -126,8 +123,7 @@ class CodeWalk {
     if (element == PushVariable || element == PushRoutineValue || element == PushString) {
       ErrorHelpContext = 231;
     }
-    return element == PushVariable || element == PushNamedConstant ? Step::Next
-                                                                   : Step::EndAtOnce;
+    return element == PushVariable || element == PushNamedConstant ? Step::Next : Step::EndAtOnce;
   }
 
   Step Push(std::int32_t element, Extended value) {
@@ -160,8 +156,7 @@ class CodeWalk {
         const VariableRec* v = BlockVariable(NextIndex());
         return v ? Push(element, v->Value) : Step::Next;
       }
-      case PushRoutineValue:
-        return Push(element, RoutineOperandValue(f_, NextIndex()));
+      case PushRoutineValue: return Push(element, RoutineOperandValue(f_, NextIndex()));
       case PushString: {
         if (f_.StrPos >= static_cast<int>(eq_.StrArray.size())) {
           ErrorState = ErrSyntaxOrUnknownFunction;
@@ -169,16 +164,11 @@ class CodeWalk {
         }
         return Push(element, eq_.StrArray[f_.StrPos++]);
       }
-      case PushTableRun:
-        return Push(element, TableRunNumber);
-      case PushNamedConstant:
-        return Push(element, NamedConstantValue(NextIndex()));
-      case PushTableName:
-        return Push(element, ParametricTableNameId());
-      case PushLoopCounter:
-        return Push(element, LoopCounter);
-      case PushPixelsPerInch:
-        return Push(element, ScreenPixelsPerInch());
+      case PushTableRun: return Push(element, TableRunNumber);
+      case PushNamedConstant: return Push(element, NamedConstantValue(NextIndex()));
+      case PushTableName: return Push(element, ParametricTableNameId());
+      case PushLoopCounter: return Push(element, LoopCounter);
+      case PushPixelsPerInch: return Push(element, ScreenPixelsPerInch());
       case PushImaginaryUnit:
         if (!PushValue(0) || !PushImag(1)) return StackFull(element);
         return Step::Next;
@@ -204,9 +194,7 @@ class CodeWalk {
           f_.Values[f_.Top] = f_.Values[f_.Top] * 180 / AnglePi;
         }
         return Step::Next;
-      case EndOfCode:
-        f_.PolPos = length_;
-        return Step::Next;
+      case EndOfCode: f_.PolPos = length_; return Step::Next;
       default:  // GOTO markers and unused operand codes
         return Step::Next;
     }
@@ -220,13 +208,11 @@ class CodeWalk {
       case Times:
       case Divide:
       case Equals:
-      case Raise:
-        return DoBinary(element);
+      case Raise: return DoBinary(element);
       case Negate:
         if (f_.Top >= 1) f_.Values[f_.Top] = -f_.Values[f_.Top];
         return Step::Next;
-      case Relational:
-        return DoRelational();
+      case Relational: return DoRelational();
       default:
         if (IsCallCode(element)) {
           FunctionCalls().Call(f_, element);
@@ -262,9 +248,7 @@ class CodeWalk {
         result = element == Plus ? y + x : y - x;
         if (f_.Top == 1 && firstTerm_ == 0) firstTerm_ = y;
         return Step::Next;
-      case Times:
-        result = y * x;
-        return Step::Next;
+      case Times: result = y * x; return Step::Next;
       case Divide:
         if (x == 0) {
           ErrorState = ErrDivisionByZero;
@@ -273,8 +257,7 @@ class CodeWalk {
         }
         // The quotient compared by the final "=": its residual is scaled by
         // the divisor, which behaves better near a zero divisor.
-        if (f_.Routine == 0 && !FormatInfo.DontEnhanceConvergence &&
-            f_.PolPos == length_ - 1) {
+        if (f_.Routine == 0 && !FormatInfo.DontEnhanceConvergence && f_.PolPos == length_ - 1) {
           divisorScale_ = true;
           divisor_ = x;
         }
@@ -296,10 +279,8 @@ class CodeWalk {
         equalSeen_ = true;
         return Step::Next;
       }
-      case Raise:
-        return RaiseReal(y, x, result);
-      default:
-        return Step::Next;
+      case Raise: return RaiseReal(y, x, result);
+      default: return Step::Next;
     }
   }
 
@@ -381,15 +362,9 @@ class CodeWalk {
     const ComplexValue y{f_.Values[f_.Top - 1], f_.Imag[f_.Top - 1]};
     ComplexValue result;
     switch (element) {
-      case Plus:
-        result = {y.Re + x.Re, y.Im + x.Im};
-        break;
-      case Minus:
-        result = {y.Re - x.Re, y.Im - x.Im};
-        break;
-      case Times:
-        result = ComplexMultiply(y, x);
-        break;
+      case Plus: result = {y.Re + x.Re, y.Im + x.Im}; break;
+      case Minus: result = {y.Re - x.Re, y.Im - x.Im}; break;
+      case Times: result = ComplexMultiply(y, x); break;
       case Divide:
         result = ComplexDivide(y, x);
         if (ErrorState > 0) {  // a zero divisor
@@ -397,9 +372,7 @@ class CodeWalk {
           return Step::EndAtOnce;
         }
         break;
-      case Raise:
-        result = RaiseComplex(y, x);
-        break;
+      case Raise: result = RaiseComplex(y, x); break;
       case Equals: {
         const Extended top = eq_.EType == imagPart ? x.Im : x.Re;
         eq_.LHS = top != 0 ? top : NeutralLHS;
@@ -407,8 +380,7 @@ class CodeWalk {
         equalSeen_ = true;
         break;
       }
-      default:
-        return Step::Next;
+      default: return Step::Next;
     }
     --f_.Top;
     --f_.ImagTop;
@@ -488,10 +460,10 @@ void EnterEquation(EquationRec& eq, std::int32_t routine, EvaluationFrame& frame
 // Points the error reporter to the equation where the error happened.
 void MarkErrorEquation(EquationRec& eq, std::int32_t routine) {
   if (!CurrentBlock) return;
-  const bool mark = routine == 0 ? (!CurrentBlock->isSubProgram || CurrentBlock->isExternal ||
-                                    CurrentBlock == MainBlock)
-                                 : (!FromLibrary(routine) &&
-                                    (CurrentBlock == MainBlock || CurrentBlock->isExternal));
+  const bool mark =
+      routine == 0
+          ? (!CurrentBlock->isSubProgram || CurrentBlock->isExternal || CurrentBlock == MainBlock)
+          : (!FromLibrary(routine) && (CurrentBlock == MainBlock || CurrentBlock->isExternal));
   if (mark) CurrentBlock->LastEqnHndl = &eq;
 }
 

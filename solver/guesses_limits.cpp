@@ -19,7 +19,6 @@
 
 namespace zol {
 
-
 namespace {
 
 constexpr int GuessWarningHelpContext = 35;
@@ -68,11 +67,11 @@ void CheckGuessLimits(int varNo, bool copyGuess) {
   if (!CurrentBlock->inUse || !var || var->isStringVar) return;
   if (BlockVariable(var->LowerVarNo)) {
     var->Lower = ClampVariableValue(var->LowerVarNo) ? CurrentBlock->Var(var->LowerVarNo)->Value
-                                                      : -InfinityValue;
+                                                     : -InfinityValue;
   }
   if (BlockVariable(var->UpperVarNo)) {
     var->Upper = ClampVariableValue(var->UpperVarNo) ? CurrentBlock->Var(var->UpperVarNo)->Value
-                                                      : InfinityValue;
+                                                     : InfinityValue;
   }
   if (BlockVariable(var->GuessVarNo) && ClampVariableValue(var->GuessVarNo)) {
     var->Guess = CurrentBlock->Var(var->GuessVarNo)->Value;
@@ -151,7 +150,8 @@ void CheckConstrainedEquations(bool quiet) {
       if (DistributableMode) {
         ShowAlert(GetMessageText(ErrConstrained), AlertError, true);
       } else {
-        const std::string text = GetMessageText(ErrConstrained) + GetMessageText(MsgMoreInformation);
+        const std::string text =
+            GetMessageText(ErrConstrained) + GetMessageText(MsgMoreInformation);
         if (ShowAlert(text, AlertErrorYesNo, true) == mrYes) {
           WindowOf<DebugWindow>().ShowConstrainedEquations(*block);
         }

@@ -9,10 +9,10 @@
 #include <cstdint>
 
 #include "core/model.h"
-#include "core/program_flags.h"      // MinMaxActive, UncertaintyActive
+#include "core/program_flags.h"  // MinMaxActive, UncertaintyActive
 #include "core/types.h"
 #include "core/variable_services.h"  // InJacobian, TraceCount
-#include "solver/solver_state.h"  // SolutionValid
+#include "solver/solver_state.h"     // SolutionValid
 
 namespace zol {
 

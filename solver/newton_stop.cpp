@@ -45,7 +45,8 @@ bool BlockHasConverged() {
 }
 
 bool TimeLimitExceeded() {
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - ActiveWork().start;
+  const std::chrono::duration<double> elapsed =
+      std::chrono::steady_clock::now() - ActiveWork().start;
   return elapsed.count() > static_cast<double>(StopCriteria.Time);
 }
 
@@ -55,19 +56,17 @@ void ReportNonConvergence(const BlockSolveSummary& summary) {
     case BlockStop::Iterations: {
       std::string where = std::to_string(summary.Block);
       if (!summary.Program.empty()) where += " in " + summary.Program;
-      SetError(ErrBlockNotConverged, where, MessageTableText(MsgPossibleCauses), std::to_string(StopCriteria.Iterations));
+      SetError(ErrBlockNotConverged, where, MessageTableText(MsgPossibleCauses),
+               std::to_string(StopCriteria.Iterations));
       ErrorHelpContext = 418;
       return;
     }
-    case BlockStop::Time:
-      SetError(ErrTimeLimitExceeded);
-      return;
+    case BlockStop::Time: SetError(ErrTimeLimitExceeded); return;
     case BlockStop::Cancelled:
       // A stop asked for between two polls: the block is not solved either.
       CheckStopRequest();
       return;
-    default:
-      SetError(ErrDiverged);
+    default: SetError(ErrDiverged);
   }
 }
 

@@ -22,10 +22,12 @@ constexpr int IllConditionedError = 53;
 BlockStop StopReason(bool converged, double solveSeconds) {
   const BlockRec& block = *CurrentBlock;
   if (converged) {
-    return std::fabs(block.MaxRes) < StopCriteria.ResidTol ? BlockStop::Residual : BlockStop::Change;
+    return std::fabs(block.MaxRes) < StopCriteria.ResidTol ? BlockStop::Residual
+                                                           : BlockStop::Change;
   }
   if (ErrorState == ErrUserCancelled) return BlockStop::Cancelled;
-  if (ErrorState == SingularBlockError || ErrorState == IllConditionedError) return BlockStop::Singular;
+  if (ErrorState == SingularBlockError || ErrorState == IllConditionedError)
+    return BlockStop::Singular;
   if (ErrorState > 0) return BlockStop::Error;
   if (block.Iteration > StopCriteria.Iterations) return BlockStop::Iterations;
   if (solveSeconds > static_cast<double>(StopCriteria.Time)) return BlockStop::Time;

@@ -65,7 +65,8 @@ bool IsLookupEquation(const EquationRec& eq) {
 bool CallsCommonRoutine(const EquationRec& eq) {
   for (const FunctionRefRec* ref = eq.FirstFuncRefHndl; ref != nullptr; ref = ref->next) {
     const int n = ref->theFuncNo;
-    if (n >= 1 && n <= MaxUserFunctions && UserFunctions[n] != nullptr && UserFunctions[n]->HasCommon)
+    if (n >= 1 && n <= MaxUserFunctions && UserFunctions[n] != nullptr &&
+        UserFunctions[n]->HasCommon)
       return true;
   }
   return false;

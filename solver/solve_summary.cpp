@@ -52,7 +52,8 @@ std::string BlockSummaryLine(const BlockSolveSummary& s) {
   std::string line = "Block " + std::to_string(s.Block);
   if (!s.Program.empty()) line += " in " + s.Program;
   line += ": " + BlockStopText(s.Reason) + "; iterations " + std::to_string(s.Iterations) +
-          ", restarts " + std::to_string(s.Restarts) + "; largest residual " + Number(s.MaxResidual);
+          ", restarts " + std::to_string(s.Restarts) + "; largest residual " +
+          Number(s.MaxResidual);
   if (s.MaxResidualLine > 0) line += " (line " + std::to_string(s.MaxResidualLine) + ")";
   line += "; largest change " + Number(s.MaxChange);
   if (!s.MaxChangeVariable.empty()) line += " (" + s.MaxChangeVariable + ")";

@@ -27,8 +27,8 @@ struct BlockSolveSummary {
   std::string Program;  // the Module or Subprogram solved; empty for the main program
   BlockStop Reason = BlockStop::Error;
   std::int32_t Iterations = 0;
-  int Restarts = 0;  // restarts from random values after a singular Jacobian
-  Extended MaxResidual = 0;       // relative, with its sign
+  int Restarts = 0;                  // restarts from random values after a singular Jacobian
+  Extended MaxResidual = 0;          // relative, with its sign
   std::int32_t MaxResidualLine = 0;  // line of its equation; 0 when unknown
   std::string MaxResidualEquation;   // the equation as compiled
   Extended MaxChange = 0;

@@ -91,7 +91,8 @@ SparseAnalysis* AnalyseCurrentBlock() {
   const BlockRec& block = *CurrentBlock;
   const auto key = std::make_tuple(&block, int{block.RowStart}, int{block.RowStop});
   const auto found = Kept.find(key);
-  if (found != Kept.end() && StillMatches(found->second, block)) return found->second.analysis.get();
+  if (found != Kept.end() && StillMatches(found->second, block))
+    return found->second.analysis.get();
 
   if (!AllocationAllowed()) {
     ReportOutOfMemory();
@@ -112,7 +113,8 @@ SparseAnalysis* AnalyseCurrentBlock() {
 }
 
 void ForgetSparseAnalyses(const BlockRec* block) {
-  std::erase_if(Kept, [block](const auto& entry) { return !block || std::get<0>(entry.first) == block; });
+  std::erase_if(Kept,
+                [block](const auto& entry) { return !block || std::get<0>(entry.first) == block; });
 }
 
 }  // namespace zol

@@ -48,7 +48,8 @@ void Substitute(const LUFactors& f, const std::vector<int>& columnOrder, std::ve
   for (int k = 0; k < t0; ++k) {
     const Extended ck = c[k];
     if (ck == 0) continue;
-    for (int q = f.lowerStart[k]; q < f.lowerStart[k + 1]; ++q) c[f.lowerRow[q]] -= f.lowerValue[q] * ck;
+    for (int q = f.lowerStart[k]; q < f.lowerStart[k + 1]; ++q)
+      c[f.lowerRow[q]] -= f.lowerValue[q] * ck;
   }
   for (int j = 0; j < f.tail.m; ++j) {
     const Extended cj = c[t0 + j];
@@ -60,7 +61,8 @@ void Substitute(const LUFactors& f, const std::vector<int>& columnOrder, std::ve
     const Extended zk = c[k] /= f.pivot[k];
     if (zk == 0) continue;
     for (int i = 0; i < k - t0; ++i) c[t0 + i] -= f.tail.At(i, k - t0) * zk;
-    for (int q = f.upperStart[k]; q < f.upperStart[k + 1]; ++q) c[f.upperStep[q]] -= f.upperValue[q] * zk;
+    for (int q = f.upperStart[k]; q < f.upperStart[k + 1]; ++q)
+      c[f.upperStep[q]] -= f.upperValue[q] * zk;
   }
   PollUserInterrupt();
   for (int k = 0; k < n; ++k) rhs[first + columnOrder[k]] = c[k];
@@ -76,7 +78,8 @@ void SparseLUSolve(std::vector<Extended>& rhs) {
   if (!analysis) return;
 
   std::vector<Extended> values, work;
-  if (!AllocateWorkArray(values, analysis->rowIndex.size()) || !AllocateWorkArray(work, analysis->n)) {
+  if (!AllocateWorkArray(values, analysis->rowIndex.size()) ||
+      !AllocateWorkArray(work, analysis->n)) {
     return;
   }
   for (std::size_t k = 0; k < analysis->elements.size(); ++k) {

@@ -69,7 +69,9 @@ void FreeSparseStructure(BlockRec* block) {
   CurrentBlock = MainBlock;
 }
 
-void PermuteRows(const std::vector<std::int32_t>& p) { PermuteHeads(CurrentBlock->RowHead, p, true); }
+void PermuteRows(const std::vector<std::int32_t>& p) {
+  PermuteHeads(CurrentBlock->RowHead, p, true);
+}
 
 void PermuteColumns(const std::vector<std::int32_t>& p) {
   PermuteHeads(CurrentBlock->ColHead, p, false);

@@ -72,8 +72,8 @@ void EvaluateUserMessage(BuiltinCall& call) {
   const bool isError = call.Arg(kindDepth) < WarningKind;
 
   ErrorMessageText.clear();
-  if (id == -1) id = std::nearbyint(value) > CompiledStringOffset ? value - CompiledStringOffset
-                                                                 : value;
+  if (id == -1)
+    id = std::nearbyint(value) > CompiledStringOffset ? value - CompiledStringOffset : value;
   if (id != 0) {
     std::string text;
     PoolText(std::nearbyint(id), text);

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev clang-format)
 mode=${1:-}
 case "$mode" in
   "")

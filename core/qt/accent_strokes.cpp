@@ -48,9 +48,8 @@ void DrawHatAccent(QPainter& canvas, const QString& letter, int x, double s, int
   const int offset = ((w / r) - 6) * r / 2;
   if (!StartsWithCapital(letter)) y += r;
   const int textHeight = QFontMetrics(canvas.font()).height();
-  const QPoint points[] = {{x + offset, y},
-                           {x + offset + 3 * r, y - textHeight / 5},
-                           {x + offset + 6 * r + 1, y + 1}};
+  const QPoint points[] = {
+      {x + offset, y}, {x + offset + 3 * r, y - textHeight / 5}, {x + offset + 6 * r + 1, y + 1}};
   WithPenWidth(canvas, s, [&] { canvas.drawPolyline(points, 3); });
 }
 

@@ -71,8 +71,10 @@ MessageBoxDialog::MessageBoxDialog(const std::string& text, AlertIcon icon, unsi
     AlertButtons which;
     const char* caption;
     int result;
-  } order[] = {{ButtonOK, "OK", mrOk},     {ButtonYes, "Yes", mrYes},
-               {ButtonNo, "No", mrNo},     {ButtonAll, "All", mrAll},
+  } order[] = {{ButtonOK, "OK", mrOk},
+               {ButtonYes, "Yes", mrYes},
+               {ButtonNo, "No", mrNo},
+               {ButtonAll, "All", mrAll},
                {ButtonCancel, "Cancel", mrCancel}};
   for (const auto& b : order) {
     if (!(buttons & b.which)) continue;
@@ -108,17 +110,15 @@ void MessageBoxDialog::AddButton(AlertButtons which, const char* caption, int re
   connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
 }
 
-QPushButton* MessageBoxDialog::Button(AlertButtons which) const {
-  return buttonOf_[SlotOf(which)];
-}
+QPushButton* MessageBoxDialog::Button(AlertButtons which) const { return buttonOf_[SlotOf(which)]; }
 
 int MessageBoxDialog::Ask() {
   int result = exec();
   return result == QDialog::Rejected ? escapeResult_ : result;
 }
 
-TAlert2::TAlert2(const std::string& text, bool hasWarnings, bool doShowWarnings,
-                 int helpContext, HelpHandler help, QWidget* parent)
+TAlert2::TAlert2(const std::string& text, bool hasWarnings, bool doShowWarnings, int helpContext,
+                 HelpHandler help, QWidget* parent)
     : QDialog(parent), HasWarnings(hasWarnings), doShowWarnings(doShowWarnings) {
   setWindowTitle(QStringLiteral("Error"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -18,8 +18,8 @@ int QtUserInterface::ShowMessageBox(const std::string& text, AlertIcon icon, uns
   return box.Ask();
 }
 
-int QtUserInterface::ShowErrorDialog(const std::string& text, bool hasWarnings,
-                                     bool showWarnings, int helpContext) {
+int QtUserInterface::ShowErrorDialog(const std::string& text, bool hasWarnings, bool showWarnings,
+                                     int helpContext) {
   TAlert2 dialog(text, hasWarnings, showWarnings, helpContext, showHelp);
   return dialog.Ask();
 }

@@ -9,7 +9,8 @@
 
 namespace zol {
 
-bool ReadRealFromControl(QLineEdit* control, Extended low, Extended high, int kind, Extended& value) {
+bool ReadRealFromControl(QLineEdit* control, Extended low, Extended high, int kind,
+                         Extended& value) {
   std::string text = FromQString(control->text());
   if (ReadRealFromText(text, low, high, kind, value)) return true;
   PlaySoundNumber(FormatInfo.Sounds[1]);

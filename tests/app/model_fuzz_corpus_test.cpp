@@ -15,7 +15,8 @@ namespace zol {
 namespace {
 
 // The files of a folder; with an extension, only those that have it.
-std::vector<std::filesystem::path> FilesIn(const std::string& folder, const std::string& extension = "") {
+std::vector<std::filesystem::path> FilesIn(const std::string& folder,
+                                           const std::string& extension = "") {
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.is_regular_file() && (extension.empty() || entry.path().extension() == extension))
@@ -32,8 +33,8 @@ TEST(ModelFuzzCorpus, EveryInputRunsThroughAndFailsAloud) {
   }
   for (const auto& input : inputs) {
     const std::string data = test::ReadFileBytes(input);
-    EXPECT_EQ("", fuzz::RunModelInput(reinterpret_cast<const std::uint8_t*>(data.data()),
-                                      data.size()))
+    EXPECT_EQ("",
+              fuzz::RunModelInput(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()))
         << input;
   }
   EXPECT_GT(inputs.size(), 20u);

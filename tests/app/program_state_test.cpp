@@ -51,8 +51,10 @@ TEST(ProgramState, CharactersFollowTheLocaleSeparator) {
     EXPECT_EQ(ThousandsChar, c.thousands);
     EXPECT_EQ(NumberStartChars, std::string("0123456789") + c.decimal);
     EXPECT_EQ(NumberChars, std::string("0123456789") + c.decimal + "E+-");
-    EXPECT_EQ(OperatorPrecedence, Chars({'\xC1', ')', '(', c.arg, '+', '-', '=', '*', '/', '\xC0', '^', ':'}));
-    EXPECT_EQ(NameDelimiters, std::string(" =+-*/^(){}") + c.arg + ':' + c.statement + "[]\xC0\r\"");
+    EXPECT_EQ(OperatorPrecedence,
+              Chars({'\xC1', ')', '(', c.arg, '+', '-', '=', '*', '/', '\xC0', '^', ':'}));
+    EXPECT_EQ(NameDelimiters,
+              std::string(" =+-*/^(){}") + c.arg + ':' + c.statement + "[]\xC0\r\"");
     EXPECT_EQ(NameDelimitersNoBrackets, std::string(" =+-*/^(){},:;\xC0\r\""));
     EXPECT_EQ(NameLetters, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     if (c.alert) {
@@ -139,14 +141,17 @@ TEST(ProgramState, LengthUnitWordFollowsTheUnitSystem) {
 class DefaultUnitsAtStartUp : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("zol_default_units_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ =
+        std::filesystem::temp_directory_path() /
+        ("zol_default_units_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder_);
     DataFolder = folder_.string();
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
-  void Write(const char* name, const char* text) { std::ofstream(folder_ / name, std::ios::binary) << text; }
+  void Write(const char* name, const char* text) {
+    std::ofstream(folder_ / name, std::ios::binary) << text;
+  }
   std::filesystem::path folder_;
 };
 

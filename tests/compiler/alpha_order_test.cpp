@@ -24,8 +24,10 @@ TEST(SortAlphaVar, ArrayElementsGoBySubscriptValue) {
   }
   SortAlphaVar(1, block.NAlphaVar);
   std::vector<std::string> sorted;
-  for (int k = 1; k <= block.NAlphaVar; ++k) sorted.push_back(block.Variable[block.AlphaVar[k]]->Name);
-  EXPECT_EQ(sorted, (std::vector<std::string>{"A", "T[1,2]", "T[2,1]", "X9", "X[2]", "X[10]", "Y"}));
+  for (int k = 1; k <= block.NAlphaVar; ++k)
+    sorted.push_back(block.Variable[block.AlphaVar[k]]->Name);
+  EXPECT_EQ(sorted,
+            (std::vector<std::string>{"A", "T[1,2]", "T[2,1]", "X9", "X[2]", "X[10]", "Y"}));
 }
 
 }  // namespace

@@ -146,9 +146,9 @@ TEST(BuiltinCalls, DecimalCommaSeparatesInsertedArguments) {
 // nothing evaluates yet, gets an argument compiler and an evaluator.
 TEST(BuiltinCalls, AFamilyRegistersItsArgumentCompilerAndEvaluator) {
   static int compiled = 0;
-  const BuiltinFamilyRow rows[] = {
-      {"ERF", [](BuiltinCallText& call) { compiled += call.Scan.Count; },
-       [](BuiltinCall& call) { call.Result(1, 2 * call.Arg(0)); }}};
+  const BuiltinFamilyRow rows[] = {{"ERF",
+                                    [](BuiltinCallText& call) { compiled += call.Scan.Count; },
+                                    [](BuiltinCall& call) { call.Result(1, 2 * call.Arg(0)); }}};
   RegisterBuiltinFamily(rows);
   FormatInfo.DontEnhanceConvergence = true;
   Compile("y = erf(3) + abs(-1)");

@@ -73,7 +73,9 @@ TEST(CallArguments, ACallOf300ArgumentsIsRefused) {
 
 TEST(CallArguments, NextArgumentExpandsRanges) {
   TextList list;
-  std::string text = "X[1\xFF" "3] : y)";
+  std::string text =
+      "X[1\xFF"
+      "3] : y)";
   std::int32_t id = 0;
   EXPECT_EQ("X[1]", NextCallArgument(list, 30, id, text));
   EXPECT_EQ(InternString("X_1..3\x0B"), id);
@@ -96,20 +98,26 @@ TEST(CallArguments, NextArgumentExpandsRanges) {
   EXPECT_EQ("A23456789012345678901234567890", ErrorArgs[1]);
   ErrorState = 0;
   std::string longExpression = "A234567890123456789012345678901+1)";
-  EXPECT_EQ("A234567890123456789012345678901+1",
-            NextCallArgument(list, 255, id, longExpression));
+  EXPECT_EQ("A234567890123456789012345678901+1", NextCallArgument(list, 255, id, longExpression));
   EXPECT_EQ(0, ErrorState);
 }
 
 TEST(CallArguments, TwoDimensionalRangesExpandRowByRow) {
   TextList list;
-  ExpandArrayRange("A[1\xFF" "2,1\xFF" "3]", 3, list);
+  ExpandArrayRange(
+      "A[1\xFF"
+      "2,1\xFF"
+      "3]",
+      3, list);
   EXPECT_EQ((TextList{"A[1,1]", "A[1,2]", "A[1,3]", "A[2,1]", "A[2,2]", "A[2,3]"}), list);
   EXPECT_EQ("A[1,1]", PopExpandedArgument(list));
   FreeTextList(list);
   EXPECT_EQ("", PopExpandedArgument(list));
 
-  ExpandArrayRange("X[1\xFF" "12001]", 3, list);
+  ExpandArrayRange(
+      "X[1\xFF"
+      "12001]",
+      3, list);
   EXPECT_EQ(ErrOutOfMemory, ErrorState);
   EXPECT_TRUE(list.empty());
 }

@@ -140,8 +140,9 @@ TEST(Constants, NumbersWithUnitsClockTimesAndAngles) {
     ReadNumberConstant(c.text, pos);
     EXPECT_EQ(c.error, ErrorState) << c.text;
     EXPECT_EQ(c.lastChar, pos) << c.text;
-    const std::vector<std::int32_t> code(CurrentEquation->PolArray.begin(),
-                                         CurrentEquation->PolArray.begin() + CurrentEquation->NPols);
+    const std::vector<std::int32_t> code(
+        CurrentEquation->PolArray.begin(),
+        CurrentEquation->PolArray.begin() + CurrentEquation->NPols);
     EXPECT_EQ(c.code, code) << c.text;
     if (c.error == 0) {
       EXPECT_EQ(c.value, CurrentEquation->ConArray[0]) << c.text;
@@ -164,7 +165,7 @@ TEST(Constants, QuotedTextsMustStandBetweenSeparators) {
     int error;
   } cases[] = {
       {"(x$)=('abc')", 6, 0}, {"f(1,'a,b')", 4, 0}, {"('abc'x)", 1, 245},
-      {"(x'abc')", 2, 245},   {"('abc", 1, 245},     {"'abc'", 0, 0},
+      {"(x'abc')", 2, 245},   {"('abc", 1, 245},    {"'abc'", 0, 0},
   };
   for (const Case& c : cases) {
     ErrorState = 0;

@@ -102,7 +102,10 @@ TEST(CompileTimeAssignment, CountsUnknownOccurrences) {
     const char* statement;
     bool one;
   } cases[] = {
-      {"m*m = k", false}, {"m + k = 5", true}, {"a = b + k", false}, {"c = k^2", true},
+      {"m*m = k", false},
+      {"m + k = 5", true},
+      {"a = b + k", false},
+      {"c = k^2", true},
   };
   for (const Case& c : cases) {
     Compile(c.statement);
@@ -142,8 +145,7 @@ TEST(Postfix, CallsAndChunks) {
 
   // A user Function call takes its prepared record.
   FunctionRefRec* record = NewFunctionRef(5, "F", PendingFunctionRefs);
-  EXPECT_EQ((std::vector<std::int32_t>{-2, 1, -1, -1, 4, 208, 7}),
-            Convert("(y)=((1,5)\xD0)\xC1"));
+  EXPECT_EQ((std::vector<std::int32_t>{-2, 1, -1, -1, 4, 208, 7}), Convert("(y)=((1,5)\xD0)\xC1"));
   EXPECT_EQ(record, CurrentEquation->FirstFuncRefHndl);
   EXPECT_TRUE(CurrentEquation->CallsFunction);
   EXPECT_EQ(nullptr, PendingFunctionRefs);

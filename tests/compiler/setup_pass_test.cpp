@@ -110,11 +110,12 @@ TEST(SetUpPass, UnclosedCommentIsError17FromItsStartToTheEnd) {
 }
 
 TEST(SetUpPass, SkipsFalseBranchesWithNestedConditionals) {
-  Check({"$IF MINMAX", "$IF UNCERTAINTY", "a=1", "$ELSE", "b=1", "$ENDIF", "c=1",
-         "$ELSE", "d=1", "$IFNOT MINMAX", "e=1", "$ELSE", "f=1", "$ENDIF", "$ENDIF", "g=1"});
+  Check({"$IF MINMAX", "$IF UNCERTAINTY", "a=1", "$ELSE", "b=1", "$ENDIF", "c=1", "$ELSE", "d=1",
+         "$IFNOT MINMAX", "e=1", "$ELSE", "f=1", "$ENDIF", "$ENDIF", "g=1"});
   ASSERT_EQ(ErrorState, 0);
   EXPECT_EQ(MainTexts(), (std::vector<std::string>{"d=1", "e=1", "g=1"}));
-  EXPECT_EQ(SkippedLines, (std::vector<std::string>{"$IF UNCERTAINTY", "a=1", "b=1", "c=1", "f=1"}));
+  EXPECT_EQ(SkippedLines,
+            (std::vector<std::string>{"$IF UNCERTAINTY", "a=1", "b=1", "c=1", "f=1"}));
   EXPECT_TRUE(IfActive);
 }
 
@@ -160,7 +161,7 @@ void RouteRoutineStatementsTo(bool (*fn)(const std::string& line)) {
 // A statement that only the second pass can compile: the first pass asks
 // for another one.
 bool NeedsSecondPass(const std::string& line) {
-  if (line != "later" ) return false;
+  if (line != "later") return false;
   if (SetUpPassNo == 1) NeedSecondPass = true;
   return true;
 }
@@ -216,7 +217,8 @@ TEST(SetUpPass, ReusesCompiledEquationsAndCompileIfChangedWaits) {
   for (EquationRec* eqn : MainEquations()) codes.push_back(eqn->PolArray.data());
   Check({"a=1", "b=2"});
   ASSERT_EQ(MainEquations().size(), 2u);
-  for (size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(MainEquations()[i]->PolArray.data(), codes[i]);
+  for (size_t i = 0; i < codes.size(); ++i)
+    EXPECT_EQ(MainEquations()[i]->PolArray.data(), codes[i]);
 
   EquationsText = "c=3";
   CompileIfChanged(false);
@@ -240,7 +242,9 @@ class ColouringEditor : public EquationsEditorLines {
   int LineStart(int) override { return 0; }
   std::string Line(int) override { return {}; }
   void SetLine(int, const std::string&) override {}
-  void SetComment(int start, int end, int style) override { coloured.push_back({start, end, style}); }
+  void SetComment(int start, int end, int style) override {
+    coloured.push_back({start, end, style});
+  }
 };
 
 TEST(SetUpPass, ColoursCommentsDirectivesAndSkippedText) {
@@ -251,12 +255,9 @@ TEST(SetUpPass, ColoursCommentsDirectivesAndSkippedText) {
   // The lines start at 0, 11, 23, 28, 36 and 46.
   Check({"// a note", "$IF MINMAX", "a=1", "$ENDIF", "x=1 {!c}", "y=2 \"q\""});
   ASSERT_EQ(ErrorState, 0);
-  EXPECT_EQ(editor.coloured, (std::vector<ColouredRange>{{0, 9, 0},
-                                                         {11, 21, 8},
-                                                         {23, 26, 9},
-                                                         {28, 34, 8},
-                                                         {41, 43, 1},
-                                                         {51, 52, 0}}));
+  EXPECT_EQ(editor.coloured,
+            (std::vector<ColouredRange>{
+                {0, 9, 0}, {11, 21, 8}, {23, 26, 9}, {28, 34, 8}, {41, 43, 1}, {51, 52, 0}}));
 }
 
 // What a failed compile left open must not reach the next one.
@@ -447,7 +448,8 @@ TEST(SetUpPassInclude, AMissingFileAsksToBrowseAndNoStops) {
   test::FakeUI().answers.push_back(mrNo);
   Check({"a = 1", "$INCLUDE 'nowhere.txt' {why}", "b = 2"});
   ASSERT_FALSE(test::FakeUI().alerts.empty());
-  EXPECT_EQ(LastAlert(), "File nowhere.txt was not found.  Do you want to browse to locate this file?");
+  EXPECT_EQ(LastAlert(),
+            "File nowhere.txt was not found.  Do you want to browse to locate this file?");
   EXPECT_EQ(MainTexts(), std::vector<std::string>{"a=1"});
 }
 

@@ -100,7 +100,7 @@ TEST_F(SolveModelTest, SingleUnknownFailureIsReportedAtItsEquation) {
   ASSERT_EQ(1u, equations.places.size());
   EXPECT_EQ(4, equations.places[0].lineNo);
   EXPECT_EQ(eq, MainBlock->LastEqnHndl);
-  EXPECT_EQ(0, ErrorState);         // reported already
+  EXPECT_EQ(0, ErrorState);  // reported already
 }
 
 TEST_F(SolveModelTest, UnderAnAnimationTheSolveErrorStopsTheLoop) {
@@ -255,10 +255,12 @@ TEST(SolveModelRoad, FailedBlockOffersTheResidualsWindow) {
   Solve(noRealSolution);
   ASSERT_EQ(1u, ui.alerts.size());
   const std::string& text = ui.alerts[0].text;
-  EXPECT_TRUE(text.starts_with("The problem failed to converge after 250 iterations while solving "
-                               "equations in Block 1. Possible causes"))
+  EXPECT_TRUE(
+      text.starts_with("The problem failed to converge after 250 iterations while solving "
+                       "equations in Block 1. Possible causes"))
       << text;
-  EXPECT_TRUE(text.ends_with("The Residuals window may provide useful information.  Show Residuals window?"))
+  EXPECT_TRUE(text.ends_with(
+      "The Residuals window may provide useful information.  Show Residuals window?"))
       << text;
   EXPECT_EQ(unsigned(ButtonYes | ButtonNo), ui.alerts[0].buttons & (ButtonYes | ButtonNo));
   EXPECT_EQ(1, residuals.shown);

@@ -112,11 +112,13 @@ void CollectEquations(EquationRec* eqn, std::vector<EquationRec*>& out) {
 }
 
 std::string Render(bool asText) {
-  EquationRec* first = CurrentRoutine > 0 ? UserFunctions[1]->FirstEqnHndl : MainBlock->FirstEqnHndl;
+  EquationRec* first =
+      CurrentRoutine > 0 ? UserFunctions[1]->FirstEqnHndl : MainBlock->FirstEqnHndl;
   std::vector<EquationRec*> equations;
   CollectEquations(first, equations);
-  std::stable_sort(equations.begin(), equations.end(),
-                   [](const EquationRec* a, const EquationRec* b) { return a->SelBeg < b->SelBeg; });
+  std::stable_sort(
+      equations.begin(), equations.end(),
+      [](const EquationRec* a, const EquationRec* b) { return a->SelBeg < b->SelBeg; });
   std::string out;
   for (const EquationRec* eqn : equations) {
     if (!out.empty()) out += " ; ";

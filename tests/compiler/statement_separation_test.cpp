@@ -24,18 +24,12 @@ TEST(FindStatementSeparator, DecimalCommaKeepsLabelsAssignmentsAndCalls) {
     size_t at;
   };
   const Case cases[] = {
-      {"x := 3: y := 4", 6},
-      {"  x = 1: y = 2", 7},
-      {"10: x := 3", none},
-      {"1,5: x := 3", none},
-      {"CALL p(a: b)", none},
-      {"procedure p(a: b)", none},
-      {"x = 'a:b': y = 1", 9},
-      {"y = 2:", 5},
-      {"$EXPORT 'f': a, b", none},
-      {"$INTEGRALTABLE t: 0,1", none},
-      {"x = 1 CALL q(a: b)", none},
-      {"", none},
+      {"x := 3: y := 4", 6},        {"  x = 1: y = 2", 7},
+      {"10: x := 3", none},         {"1,5: x := 3", none},
+      {"CALL p(a: b)", none},       {"procedure p(a: b)", none},
+      {"x = 'a:b': y = 1", 9},      {"y = 2:", 5},
+      {"$EXPORT 'f': a, b", none},  {"$INTEGRALTABLE t: 0,1", none},
+      {"x = 1 CALL q(a: b)", none}, {"", none},
   };
   for (const Case& c : cases) EXPECT_EQ(FindStatementSeparator(c.line), c.at) << c.line;
 }

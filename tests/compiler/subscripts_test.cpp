@@ -47,7 +47,9 @@ TEST(Subscripts, KnownValuesAreWorkedOutWhileCompiling) {
       {"X[2*3]", "X[6]", false},
       {"X[N+1]", "X[5]", true},
       {"X[1]", "X[1]", false},
-      {"X[\xC0" "1+3]", "X[2]", false},
+      {"X[\xC0"
+       "1+3]",
+       "X[2]", false},
       {"A[1+1,N]", "A[2,4]", true},
       {"A[3,2]", "A[3,2]", false},
       {"X[2*N-10/4]", "X[6]", true},  // 8 - 2.5, halves up
@@ -69,9 +71,19 @@ TEST(Subscripts, MalformedSubscriptsAreErrors) {
     const char* input;
     int error;
   } cases[] = {
-      {"X[2*]", 3},    {"X[2,]", 14},   {"X[a.b]", 14},    {"X[N/0]", 14},
-      {"X[(2)]", 14},  {"X[_a]", 14},   {"X[2\xC0" "1]", 14}, {"X[2+,1]", 14},
-      {"X[S$]", 14},   {"X[1", 14},     {"X[N..3]", 14},
+      {"X[2*]", 3},
+      {"X[2,]", 14},
+      {"X[a.b]", 14},
+      {"X[N/0]", 14},
+      {"X[(2)]", 14},
+      {"X[_a]", 14},
+      {"X[2\xC0"
+       "1]",
+       14},
+      {"X[2+,1]", 14},
+      {"X[S$]", 14},
+      {"X[1", 14},
+      {"X[N..3]", 14},
   };
   for (const Case& c : cases) EXPECT_EQ(c.error, Resolve(c.input).error) << c.input;
   EXPECT_EQ(4, ErrorHelpContext);
@@ -150,7 +162,8 @@ TEST(ArrayRangeAssignment, OneEquationPerElement) {
   NewEquationRec("y=1", 1);
   CurrentEquation->PEqn = "y=1";
   MainBlock->NEqns = 1;
-  EXPECT_EQ(ErrRangeCompiled, AssignRange("(X[1..3])=([1,\xB7-2,\xB7\xC0" "3])\xC1"));
+  EXPECT_EQ(ErrRangeCompiled, AssignRange("(X[1..3])=([1,\xB7-2,\xB7\xC0"
+                                          "3])\xC1"));
   EXPECT_EQ((std::vector<std::string>{"y=1", "X[1]=1", "X[2]=-2", "X[3]=-3"}), EquationTexts());
   // Each element statement is a constant, solved while compiling.
   EXPECT_EQ(1, MainBlock->NEqns);

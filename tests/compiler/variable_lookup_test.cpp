@@ -78,8 +78,8 @@ TEST(NameHash, RoutineProbeDoesNotWrapPastTheLastSlot) {
 TEST(NameHash, RoutineHashSumsTheSubscriptCharacters) {
   // "[12]": the last value is '1' + '2', not the character before "]".
   const std::int32_t withSubscript = RoutineNameHashValue("AB[12]");
-  const std::int32_t expected = ('1' + '2') * 1024 + (6 - 33) * 32 + ('B' - 32) * 16 + ('A' - 32) +
-                                3 * '1' - 20;
+  const std::int32_t expected =
+      ('1' + '2') * 1024 + (6 - 33) * 32 + ('B' - 32) * 16 + ('A' - 32) + 3 * '1' - 20;
   EXPECT_EQ(expected, withSubscript);
 }
 

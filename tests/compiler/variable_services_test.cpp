@@ -26,11 +26,11 @@ TEST(UpdateGuesses, CopiesSolvedValuesButNotMarkers) {
     SmallInt inUse;
     Extended guess;
   } cases[] = {
-      {5, 1, 5},                   // solved: the value becomes the guess
-      {UnsetGuess, 1, 1},          // -9999 stays out
-      {UnsetValue, 1, 1},          // not set: the old guess is put back
-      {LocalUnsetValue, 1, 1},     // not defined
-      {5, 0, 1},                   // not referenced
+      {5, 1, 5},                // solved: the value becomes the guess
+      {UnsetGuess, 1, 1},       // -9999 stays out
+      {UnsetValue, 1, 1},       // not set: the old guess is put back
+      {LocalUnsetValue, 1, 1},  // not defined
+      {5, 0, 1},                // not referenced
   };
   for (const Case& c : cases) {
     VariableRec& var = NewVar(MainBlock, "V" + std::to_string(MainBlock->NVars + 1));

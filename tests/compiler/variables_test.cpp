@@ -67,7 +67,7 @@ TEST(CreateVariable, ArrayElementsFollowTheirSiblingAndTemplate) {
   Created("X[1]").Units = "m";
   VariableRec& pattern = Created("X[I]");
   Created("G[I]");
-  const std::int32_t g5 = FindVariable("G[5]") ;
+  const std::int32_t g5 = FindVariable("G[5]");
   EXPECT_EQ(0, g5);
   Created("G[5]");
   Created("LOW");

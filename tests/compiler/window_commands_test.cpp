@@ -67,9 +67,7 @@ TEST(WindowCommands, OutsideACalculationEveryCommandRuns) {
   EXPECT_EQ(ran, 2);
   {
     CalculationScope outer;
-    {
-      CalculationScope inner;
-    }
+    { CalculationScope inner; }
     EXPECT_TRUE(CalcInProgress);  // the inner scope gives back what it found
   }
   EXPECT_FALSE(CalcInProgress);

@@ -88,7 +88,8 @@ TEST(Alerts, SoundFollowsTheIcon) {
   const struct {
     int kind;
     const char* file;
-  } cases[] = {{4, "/Sounds/5.wav"}, {0, "/Sounds/4.wav"}, {1, "/Sounds/6.wav"}, {9, "/Sounds/6.wav"}};
+  } cases[] = {
+      {4, "/Sounds/5.wav"}, {0, "/Sounds/4.wav"}, {1, "/Sounds/6.wav"}, {9, "/Sounds/6.wav"}};
   for (const auto& c : cases) {
     sounds.clear();
     ShowAlert("x", c.kind, true);
@@ -200,19 +201,24 @@ TEST(IOErrors, EachNumberShowsItsTextAndLeavesTheErrorState) {
     std::string text;
   };
   const Case cases[] = {
-      {103, "Can not write to this file.  Check the file name and ensure the disk is not "
-            "write-protected."},
-      {105, "Can not write to this file.  Check the file name and ensure the disk is not "
-            "write-protected."},
+      {103,
+       "Can not write to this file.  Check the file name and ensure the disk is not "
+       "write-protected."},
+      {105,
+       "Can not write to this file.  Check the file name and ensure the disk is not "
+       "write-protected."},
       {7, "Unexpected I/O error: number 7"},
       {2, "Unexpected I/O error: number 2"},
-      {5, "File access denied.  Either the file is marked read-only or the drive is "
-          "write-protected."},
-      {32, "Sharing violation.  It appears that this file in exclusive use for another "
-           "application."},
-      {991, "An error occurred while writing the plot information to the file.  Please try "
-            "again.  If the problem persists, delete the plot and save the file with a "
-            "different name."},
+      {5,
+       "File access denied.  Either the file is marked read-only or the drive is "
+       "write-protected."},
+      {32,
+       "Sharing violation.  It appears that this file in exclusive use for another "
+       "application."},
+      {991,
+       "An error occurred while writing the plot information to the file.  Please try "
+       "again.  If the problem persists, delete the plot and save the file with a "
+       "different name."},
   };
   auto& ui = test::FakeUI();
   ErrorState = 12;

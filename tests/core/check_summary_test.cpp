@@ -43,12 +43,27 @@ TEST(CheckSummary, EnglishTextsOfTheMainProgram) {
     int freedoms;
   };
   const Case cases[] = {
-      {"balanced", 1, 1, true, 100, "There is one equation and one variable.  No syntax errors were detected.  Compilation time: .1 sec", 0},
-      {"under in solve mode", 3, 4, false, 100, "There are 3 equations and 4 variables.  The problem is underspecified and cannot be solved.", 1},
+      {"balanced", 1, 1, true, 100,
+       "There is one equation and one variable.  No syntax errors were detected.  Compilation "
+       "time: .1 sec",
+       0},
+      {"under in solve mode", 3, 4, false, 100,
+       "There are 3 equations and 4 variables.  The problem is underspecified and cannot be "
+       "solved.",
+       1},
       {"under in check mode", 3, 4, true, 100, "There are 3 equations and 4 variables.  ", 1},
-      {"over", 2, 1, true, 0, "There are 2 equations and one variable.  The problem is overspecified and cannot be solved.", -1},
-      {"seconds and tenths", 2, 2, true, 4237, "There are 2 equations and 2 variables.  No syntax errors were detected.  Compilation time: 4.2 sec", 0},
-      {"whole seconds", 2, 2, false, 12000, "There are 2 equations and 2 variables.  No syntax errors were detected.  Compilation time: 12.0 sec", 0},
+      {"over", 2, 1, true, 0,
+       "There are 2 equations and one variable.  The problem is overspecified and cannot be "
+       "solved.",
+       -1},
+      {"seconds and tenths", 2, 2, true, 4237,
+       "There are 2 equations and 2 variables.  No syntax errors were detected.  Compilation time: "
+       "4.2 sec",
+       0},
+      {"whole seconds", 2, 2, false, 12000,
+       "There are 2 equations and 2 variables.  No syntax errors were detected.  Compilation time: "
+       "12.0 sec",
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,9 +103,9 @@ TEST(CheckSummary, NamesWhatFixesVariables) {
 
 TEST(CheckSummary, CountsOnlyModuleLinksAmongDiagramEquations) {
   FillBlock(*MainBlock, 3, 2);
-  MainBlock->FirstEqnHndl->isDiagramEqn = true;                 // a Diagram input: not counted
+  MainBlock->FirstEqnHndl->isDiagramEqn = true;  // a Diagram input: not counted
   MainBlock->FirstEqnHndl->NextEqn->isDiagramEqn = true;
-  MainBlock->FirstEqnHndl->NextEqn->PEqn = "x@1=0";             // a Module link: counted
+  MainBlock->FirstEqnHndl->NextEqn->PEqn = "x@1=0";  // a Module link: counted
   EXPECT_EQ(CountBlockEquations(MainBlock), 2);
 }
 
@@ -109,11 +124,13 @@ TEST(CheckSummary, ModulesAndSubprograms) {
   CheckOnlyMode = false;
   block->NAlphaVar = 5;
   block->isSubProgram = false;
-  EXPECT_EQ(CheckSummaryText(block, 0),
-            "There are 2 equations and 4 variables.  Module Sub is underspecified and cannot be solved.");
+  EXPECT_EQ(
+      CheckSummaryText(block, 0),
+      "There are 2 equations and 4 variables.  Module Sub is underspecified and cannot be solved.");
   block->NAlphaVar = 2;
-  EXPECT_EQ(CheckSummaryText(block, 0),
-            "There are 2 equations and one variable.  Module Sub is overspecified and cannot be solved.");
+  EXPECT_EQ(
+      CheckSummaryText(block, 0),
+      "There are 2 equations and one variable.  Module Sub is overspecified and cannot be solved.");
 }
 
 TEST(CheckSummary, MinMaxNeedsTenOrFewerFreedoms) {
@@ -133,8 +150,10 @@ class ScopedEnv {
     ::setenv(name, value, 1);
   }
   ~ScopedEnv() {
-    if (had_) ::setenv(name_, old_.c_str(), 1);
-    else ::unsetenv(name_);
+    if (had_)
+      ::setenv(name_, old_.c_str(), 1);
+    else
+      ::unsetenv(name_);
   }
 
  private:
@@ -156,7 +175,8 @@ TEST(CheckSummary, FrenchOnlyWithTheFrenchFile) {
   EXPECT_EQ(CheckSummaryText(MainBlock, 0), "Il y a 3 \xE9quations et 4 variables.  ");
   CheckOnlyMode = false;
   EXPECT_EQ(CheckSummaryText(MainBlock, 0),
-            "Il y a 3 \xE9quations et 4 variables.  Le probl\xE8me  is underspecified and cannot be solved.");
+            "Il y a 3 \xE9quations et 4 variables.  Le probl\xE8me  is underspecified and cannot "
+            "be solved.");
   MainBlock->NAlphaVar = 3;
   EXPECT_EQ(CheckSummaryText(MainBlock, 0),
             "Il y a 3 \xE9quations et 3 variables.  No syntax errors were detected.  "

@@ -7,8 +7,9 @@ namespace zol {
 namespace {
 
 TEST(EquationFonts, FaceAndSizeNumbers) {
-  const char* faces[] = {"MS Sans Serif", "Arial", "Times New Roman", "Courier New",
-                         "MS LineDraw", "Century SchoolBook", "Bookman Old Style", "System"};
+  const char* faces[] = {"MS Sans Serif",     "Arial",       "Times New Roman",
+                         "Courier New",       "MS LineDraw", "Century SchoolBook",
+                         "Bookman Old Style", "System"};
   for (int n = 0; n < 8; ++n) EXPECT_EQ(EquationFaceName(n), faces[n]) << n;
   const int points[] = {10, 8, 10, 12, 14, 18, 24};
   for (int n = 0; n < 7; ++n) EXPECT_EQ(EquationFontSize(n), points[n]) << n;
@@ -31,10 +32,8 @@ TEST(EquationFonts, SixVariantsOfTheChosenFont) {
     bool italic;
   } expected[] = {
       {"MS Sans Serif", -13, 400, false},  // -(10 * 96) / 72 truncated
-      {"MS Sans Serif", -13, 700, false},
-      {"Arial", -13, 400, true},
-      {"MS Sans Serif", -11, 400, false},
-      {"Symbol", -14, 400, false},
+      {"MS Sans Serif", -13, 700, false}, {"Arial", -13, 400, true},
+      {"MS Sans Serif", -11, 400, false}, {"Symbol", -14, 400, false},
       {"Symbol", -11, 400, false},
   };
   EXPECT_FALSE(EquationFonts[0].Created);

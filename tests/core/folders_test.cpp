@@ -14,8 +14,8 @@ TEST(FileNames, BackslashesAndAnyLetterCaseFindTheFile) {
   test::TempFolder root;
   const std::string file = root.Write("Models/Steam/Cycle.lkt");
   CurrentFolder = root.Text();
-  for (const char* name : {"Models/Steam/Cycle.lkt", "models\\steam\\CYCLE.LKT",
-                           "MODELS/Steam\\cycle.Lkt"}) {
+  for (const char* name :
+       {"Models/Steam/Cycle.lkt", "models\\steam\\CYCLE.LKT", "MODELS/Steam\\cycle.Lkt"}) {
     EXPECT_TRUE(FileExistsAnyCase(name)) << name;
     EXPECT_EQ(ResolveFilePath(name).string(), file) << name;
   }

@@ -51,8 +51,8 @@ TEST(FunctionTable, LookupTakesOnlyTheWholeUpperCaseKey) {
     ASSERT_GT(record, 0) << name;
     EXPECT_EQ(FunctionTable[record].UCName, name);
   }
-  for (const char* name : {"ZED", "HYPOT", "_X", "1ABS", "", "JUNK", "XOR", "abs", "ZOLFILEDIR$",
-                           "ABSX", "AB"}) {
+  for (const char* name :
+       {"ZED", "HYPOT", "_X", "1ABS", "", "JUNK", "XOR", "abs", "ZOLFILEDIR$", "ABSX", "AB"}) {
     EXPECT_EQ(FindBuiltinFunction(name), 0) << name;
   }
 }
@@ -61,8 +61,9 @@ TEST(FunctionTable, OnlyArrayElementAndFixedOrderBesselAreHidden) {
   std::vector<std::string> hidden;
   for (int n = 1; n <= BuiltinFunctionCount; ++n)
     if (FunctionTable[n].TexStyle < 0) hidden.push_back(FunctionTable[n].Name);
-  const std::vector<std::string> expected{"ARRAYELMT", "BESSEL_I0", "BESSEL_I1", "BESSEL_J0", "BESSEL_J1",
-                                          "BESSEL_K0", "BESSEL_K1", "BESSEL_Y0", "BESSEL_Y1"};
+  const std::vector<std::string> expected{"ARRAYELMT", "BESSEL_I0", "BESSEL_I1",
+                                          "BESSEL_J0", "BESSEL_J1", "BESSEL_K0",
+                                          "BESSEL_K1", "BESSEL_Y0", "BESSEL_Y1"};
   EXPECT_EQ(hidden, expected);
 }
 
@@ -72,7 +73,7 @@ TEST(FunctionTable, PiIsTheTwelveDigitConstant) {
 
 // A word's position is the number the UNITSYSTEM evaluation tells apart.
 TEST(FunctionTable, UnitSystemWords) {
-  const std::array<std::string, 19> expected{"",  "SI", "EN", "MA", "MO", "DE", "RA",
+  const std::array<std::string, 19> expected{"",   "SI", "EN", "MA", "MO", "DE", "RA",
                                              "KP", "BA", "PS", "AT", "C",  "K",  "F",
                                              "R",  "PA", "MP", "KJ", "J"};
   EXPECT_EQ(UnitSystemWords, expected);

@@ -24,7 +24,9 @@ TEST(MessageTable, KeepsDoubleBlanksAndEdgeBlanksOfTexts) {
 }
 
 TEST(MessageTable, HoldsCodePage1252TextsWithoutTheOwnTextMarker) {
-  EXPECT_NE(MessageTableText(122).find("up to 100\xB0" "C."), std::string::npos);
+  EXPECT_NE(MessageTableText(122).find("up to 100\xB0"
+                                       "C."),
+            std::string::npos);
   const std::string own = MessageTableText(785);
   ASSERT_FALSE(own.empty());
   EXPECT_EQ(own.find('\t'), std::string::npos);

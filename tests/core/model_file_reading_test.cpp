@@ -42,8 +42,9 @@ TEST(ReadModelFileBytes, AcceptsOnlyRegularFiles) {
   const std::string sub = folder.MakeFolder("sub");
   const std::string fifo = folder.Text() + "/pipe";
   ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
-  const std::string notPlain = " is not a plain file (it is a device, a pipe or a socket), so it "
-                               "cannot be read as a model.";
+  const std::string notPlain =
+      " is not a plain file (it is a device, a pipe or a socket), so it "
+      "cannot be read as a model.";
   // None of these may block or read without end.
   EXPECT_EQ(missing + " was not found.", Refusal(missing));
   EXPECT_EQ(sub + " is a folder, not a model file.", Refusal(sub));

@@ -152,10 +152,12 @@ TEST(TextToReal, ReadsNumbersAndTimes) {
     bool valid;
   };
   const Case cases[] = {
-      {" 12.5 ", 12.5L, true}, {"-1e3", -1000, true}, {".5", 0.5L, true},
-      {"12.", 12, true},       {"1,5", 15, true},     {"2:30", 2.5L, true},
-      {"0:0:36", 0.01L, true}, {"1:30 [hr]", 1.5L, true}, {"2:xx", 0, false},
-      {"2:", 0, false},        {"", 0, false},        {"1E", 0, false},
+      {" 12.5 ", 12.5L, true}, {"-1e3", -1000, true},
+      {".5", 0.5L, true},      {"12.", 12, true},
+      {"1,5", 15, true},       {"2:30", 2.5L, true},
+      {"0:0:36", 0.01L, true}, {"1:30 [hr]", 1.5L, true},
+      {"2:xx", 0, false},      {"2:", 0, false},
+      {"", 0, false},          {"1E", 0, false},
       {"1E5000", 0, false},    {"12a", 0, false},
   };
   for (const auto& c : cases) {
@@ -224,7 +226,12 @@ TEST(TextToInt, StrictIntegersWithinThirtyTwoBits) {
 
 TEST(RoundReal, HalvesGoUp) {
   const std::pair<Extended, std::int64_t> cases[] = {
-      {2.5L, 3}, {3.4L, 3}, {-2.5L, -2}, {-2.6L, -3}, {0.49999999999999999997L, 0}, {-0.5L, 0},
+      {2.5L, 3},
+      {3.4L, 3},
+      {-2.5L, -2},
+      {-2.6L, -3},
+      {0.49999999999999999997L, 0},
+      {-0.5L, 0},
       {1E30L, std::numeric_limits<std::int64_t>::max()},
   };
   for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundReal(value), rounded) << double(value);
@@ -267,13 +274,14 @@ TEST(ReadRealFromText, RangeKinds) {
     bool accepted;
   };
   const Case cases[] = {
-      {"0", 1, false},  {"-3", 1, false}, {"0.1", 1, true}, {"0", 2, true},   {"1", 3, true},
-      {"1.5", 3, false}, {"1", 4, true},   {"1", 5, false},  {"0", 65, true},  {"1", 65, false},
-      {"-7", 0, true},  {"1", -1, false}, {"", 0, false},   {"x", 0, false},
+      {"0", 1, false},   {"-3", 1, false}, {"0.1", 1, true}, {"0", 2, true},  {"1", 3, true},
+      {"1.5", 3, false}, {"1", 4, true},   {"1", 5, false},  {"0", 65, true}, {"1", 65, false},
+      {"-7", 0, true},   {"1", -1, false}, {"", 0, false},   {"x", 0, false},
   };
   for (const auto& c : cases) {
     Extended v = 99;
-    EXPECT_EQ(ReadRealFromText(c.text, 0, 1, c.kind, v), c.accepted) << c.text << " kind " << c.kind;
+    EXPECT_EQ(ReadRealFromText(c.text, 0, 1, c.kind, v), c.accepted)
+        << c.text << " kind " << c.kind;
     if (!c.accepted) {
       EXPECT_EQ(v, 0);
     }

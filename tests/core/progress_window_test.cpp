@@ -17,9 +17,7 @@ namespace {
 
 class ProgressTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    test::UseManualClock(100000);
-  }
+  void SetUp() override { test::UseManualClock(100000); }
 };
 
 TEST(ElapsedTimeText, ShowsTenthsWithTheDecimalCharacter) {

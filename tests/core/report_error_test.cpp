@@ -14,7 +14,6 @@
 namespace zol {
 namespace {
 
-
 class LogLines : public MacroLogSink {
  public:
   void WriteLine(const std::string& line) override { lines.push_back(line); }

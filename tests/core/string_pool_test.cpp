@@ -42,7 +42,7 @@ TEST(StringPool, HashStartsFollowTheCharacterSum) {
     int slot;
   };
   // Short texts, one that reuses characters (7 long) and a long one.
-  const Case cases[] = {{"A", 82}, {"AB", 1649}, {"ABCDEFG", 1116},
+  const Case cases[] = {{"A", 82},      {"AB", 1649},   {"ABCDEFG", 1116},
                         {"abc", 41773}, {"ABC", 32557}, {"Hello, world; this is long", 10328}};
   for (const auto& c : cases) EXPECT_EQ(StringHashStart(c.text), c.slot) << c.text;
 }

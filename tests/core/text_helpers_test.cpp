@@ -78,8 +78,8 @@ TEST(Replace, OnePassAgreesWithSearchingFromTheStartAgain) {
   };
   // The tokeniser's sign rules, and rules whose replacement completes a new
   // occurrence to its left or is longer than the search.
-  const Rule rules[] = {{"--", "+"}, {"++", "+"}, {"+-", "-"}, {"-+", "-"}, {"**", "^"},
-                        {"=-", "=~"}, {"ab", "ba"},  {"aab", "b"}, {"ab", ""},   {"b", "aa"}};
+  const Rule rules[] = {{"--", "+"},  {"++", "+"},  {"+-", "-"},  {"-+", "-"}, {"**", "^"},
+                        {"=-", "=~"}, {"ab", "ba"}, {"aab", "b"}, {"ab", ""},  {"b", "aa"}};
   std::mt19937 random(7);
   for (int round = 0; round < 2000; ++round) {
     std::string text;
@@ -138,7 +138,8 @@ TEST(ProtectQuotedChar, OnlyInsideQuotePairs) {
 }
 
 TEST(CompareVariableNames, NameThenIndex) {
-  const std::vector<std::string> names = {"X[10]", "X[2]", "W", "T[1,2]", "T[1,3]", "x", "Y[a]", "Y[1]"};
+  const std::vector<std::string> names = {"X[10]",  "X[2]", "W",    "T[1,2]",
+                                          "T[1,3]", "x",    "Y[a]", "Y[1]"};
   EXPECT_EQ(CompareVariableNames(names, 1, 0), -1);  // X[2] before X[10]
   EXPECT_EQ(CompareVariableNames(names, 0, 1), 1);
   EXPECT_EQ(CompareVariableNames(names, 2, 0), -1);  // W before both

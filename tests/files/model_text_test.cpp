@@ -67,8 +67,9 @@ TEST(LoadModelTextFile, ReportsWhatCannotBeReadAndKeepsTheText) {
   test::TempFolder folder;
   const std::string cut = folder.Write("cut.txt", std::string("a = 1\rb = 2\0junk", 16));
   EXPECT_FALSE(LoadModelTextFile(cut));
-  EXPECT_EQ(test::FakeUI().alerts.back().text,
-            "Line 2 of " + cut + " holds a NUL character (code 0), which a model text cannot contain.");
+  EXPECT_EQ(
+      test::FakeUI().alerts.back().text,
+      "Line 2 of " + cut + " holds a NUL character (code 0), which a model text cannot contain.");
   EXPECT_EQ(0, ErrorState);
   EXPECT_EQ(EquationsText, "x = 1");
 }

@@ -60,8 +60,8 @@ TEST(SolutionText, ControlCharactersShowEscapedOnTheirLine) {
 }
 
 TEST(SolutionText, HiddenVariablesAndArrayElements) {
-  AddVariable("A", 1).Show = 10;    // highlight digit 0: hidden
-  AddVariable("B", 2).Show = -11;   // selected, shown
+  AddVariable("A", 1).Show = 10;   // highlight digit 0: hidden
+  AddVariable("B", 2).Show = -11;  // selected, shown
   AddVariable("C[1]", 3).ArrayNo = 1;
   SetAlphabetical({1, 2, 3});
   EXPECT_EQ("B=2 \r\nC[1]=3 \r\n\r\n", SolutionText(*MainBlock, {false, true}));

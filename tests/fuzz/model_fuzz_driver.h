@@ -59,6 +59,7 @@ class BudgetedUserInterface : public RecordingUserInterface {
     if (std::chrono::steady_clock::now() > deadline_) overBudget = true;
     return overBudget;
   }
+
  private:
   std::chrono::steady_clock::time_point deadline_;
 };

@@ -255,7 +255,8 @@ TEST(Blocking, AssignmentEqualsTheRecursiveSearch) {
       }
     }
     for (int r = 1; r <= n; ++r) {
-      for (auto* e = MainBlock->RowHead[r]; e; e = e->RowNext) reference.rowElems[r].push_back(id[e]);
+      for (auto* e = MainBlock->RowHead[r]; e; e = e->RowNext)
+        reference.rowElems[r].push_back(id[e]);
     }
     reference.failed.assign(n + 1, 0);
     for (int i = 1; i <= n; ++i) {

@@ -53,56 +53,56 @@ struct Case {
 
 TEST_F(BuiltinFunctionsTest, NumericFunctions) {
   const std::vector<Case> cases = {
-      {"30 #228", 0.5, 0},                 // sin in degrees
-      {"0.5 #235", 30, 0},                 // arcsin
+      {"30 #228", 0.5, 0},  // sin in degrees
+      {"0.5 #235", 30, 0},  // arcsin
       {"60 #229", 0.5, 0},
-      {"100 #226", 2, 0},                  // log10
-      {"1 #225 #227", 1, 0},               // ln(exp(1))
+      {"100 #226", 2, 0},     // log10
+      {"1 #225 #227", 1, 0},  // ln(exp(1))
       {"0 #226", -999, 6},
       {"1 neg #227", -999, 6},
       {"4 neg #231", -999, 8},
-      {"2 #235", 1, 11},                   // stops at the next element
+      {"2 #235", 1, 11},  // stops at the next element
       {"3 neg #232", 3, 0},
-      {"0 #239", 1, 0},                    // cosh
-      {"4 7 3 #249", 1, 0},                // MOD
+      {"0 #239", 1, 0},      // cosh
+      {"4 7 3 #249", 1, 0},  // MOD
       {"4 7 neg 3 #249", -1, 0},
       {"4 7 3 neg #249", 1, 0},
       {"4 7 0 #249", 1, 4},
-      {"4 1 0.1 #249", 0, 0},              // a remainder of all but the divisor is 0
-      {"1 2.5 #247", 2, 0},                // ROUND: a half goes to the even neighbour
+      {"4 1 0.1 #249", 0, 0},  // a remainder of all but the divisor is 0
+      {"1 2.5 #247", 2, 0},    // ROUND: a half goes to the even neighbour
       {"1 3.5 #247", 4, 0},
       {"1 2.6 #247", 3, 0},
       {"1 2.4 #247", 2, 0},
-      {"1 2.5 neg #247", -2, 0},           // at or below 0 a fraction of -0.5 is dropped
+      {"1 2.5 neg #247", -2, 0},  // at or below 0 a fraction of -0.5 is dropped
       {"1 2.7 neg #247", -3, 0},
-      {"2 2.7 neg #247", -2, 0},           // TRUNC
-      {"16 2.7 neg #247", -3, 0},          // FLOOR
-      {"26 2.7 neg #247", -2, 0},          // CEIL
-      {"10 0 #247", 1, 0},                 // STEP
-      {"17 0 #247", 1, 0},                 // SIGN
+      {"2 2.7 neg #247", -2, 0},   // TRUNC
+      {"16 2.7 neg #247", -3, 0},  // FLOOR
+      {"26 2.7 neg #247", -2, 0},  // CEIL
+      {"10 0 #247", 1, 0},         // STEP
+      {"17 0 #247", 1, 0},         // SIGN
       {"17 0.1 neg #247", -1, 0},
-      {"21 5 #247", 120, 0},               // FACTORIAL
+      {"21 5 #247", 120, 0},  // FACTORIAL
       {"21 0 #247", 1, 0},
-      {"3 0.5 #247", -999, 329},           // ARCCOSH
-      {"5 1 #247", -999, 329},             // ARCTANH
-      {"4 0 #247", 0, 0},                  // ARCSINH
-      {"1 2 10 20 30 #204", 10, 0},        // IF
+      {"3 0.5 #247", -999, 329},     // ARCCOSH
+      {"5 1 #247", -999, 329},       // ARCTANH
+      {"4 0 #247", 0, 0},            // ARCSINH
+      {"1 2 10 20 30 #204", 10, 0},  // IF
       {"2 2 10 20 30 #204", 20, 0},
       {"3 2 10 20 30 #204", 30, 0},
       {"3 1 #4 2 #4 6 #4 3 #4 #233", 3, 0},  // AVERAGE
-      {"1 5 #4 1 #4 #233", 5, 0},             // MIN of one value
-      {"2 1 7 3 3 #233", 7, 0},               // MAX
+      {"1 5 #4 1 #4 #233", 5, 0},            // MIN of one value
+      {"2 1 7 3 3 #233", 7, 0},              // MAX
       {"1 4 1 neg 2 3 #233", -1, 0},
       {"4 1 2 3 3 #233", 6, 0},               // SUM
       {"5 2 3 4 3 #233", 24, 0},              // PRODUCT
       {"4 1 2 3 #250", 1 + 512 + 196608, 0},  // RGB
       {"4 300 0 1 #250", 65536, 0},
-      {"1 #248", 1, 0},                    // UNITSYSTEM('SI')
+      {"1 #248", 1, 0},  // UNITSYSTEM('SI')
       {"2 #248", 0, 0},
       {"5 #248", 1, 0},
-      {"7 #248", 1, 0},                    // kPa
-      {"17 #248", 1, 0},                   // kJ
-      {"1 1 #200", 1, 9},                  // Bessel functions are not here yet
+      {"7 #248", 1, 0},    // kPa
+      {"17 #248", 1, 0},   // kJ
+      {"1 1 #200", 1, 9},  // Bessel functions are not here yet
   };
   for (const Case& c : cases) {
     const Extended got = Run(c.code);
@@ -127,14 +127,14 @@ TEST_F(BuiltinFunctionsTest, StringFunctions) {
     int error;
   };
   const std::vector<TextCase> cases = {
-      {"25 65 #247", "A", 0},                                    // CHR$
-      {"7 31 #247", "31", 0},                                    // STRING$
-      {"11 " + Str("AbC") + " #247", "abc", 0},                 // LOWERCASE$
-      {"12 " + Str("AbC") + " #247", "ABC", 0},                 // UPPERCASE$
-      {"24 " + Str("  a b ") + " #247", "a b", 0},              // TRIM$
+      {"25 65 #247", "A", 0},                       // CHR$
+      {"7 31 #247", "31", 0},                       // STRING$
+      {"11 " + Str("AbC") + " #247", "abc", 0},     // LOWERCASE$
+      {"12 " + Str("AbC") + " #247", "ABC", 0},     // UPPERCASE$
+      {"24 " + Str("  a b ") + " #247", "a b", 0},  // TRIM$
       {"22 " + Str("C:\\models\\pump.zol") + " #247", "pump.zol", 0},
       {"1 " + Str("ab") + " " + Str("cd") + " #249", "abcd", 0},  // CONCAT$
-      {"1 " + Str("abcdef") + " 2 3 #250", "bcd", 0},            // COPY$
+      {"1 " + Str("abcdef") + " 2 3 #250", "bcd", 0},             // COPY$
       {"1 " + Str("abc") + " 3 9 #250", "c", 0},
       {"1 " + Str("abc") + " 9 1 #250", "", 0},
   };
@@ -145,15 +145,15 @@ TEST_F(BuiltinFunctionsTest, StringFunctions) {
   }
 
   const std::vector<Case> numbers = {
-      {"6 " + Str(" 3.5 ") + " #247", 3.5, 0},   // STRINGVAL
+      {"6 " + Str(" 3.5 ") + " #247", 3.5, 0},  // STRINGVAL
       {"6 " + Str("abc") + " #247", -999, 562},
       {"6 99999 #247", -999, 563},
-      {"13 " + Str("abcd") + " #247", 4, 0},     // STRINGLEN
+      {"13 " + Str("abcd") + " #247", 4, 0},  // STRINGLEN
       {"13 0 #247", 0, 0},
       {"2 " + Str("c") + " " + Str("abcd") + " #249", 3, 0},  // STRINGPOS
       {"2 " + Str("x") + " " + Str("abcd") + " #249", 0, 0},
       {"2 " + Str("x") + " 0 #249", 1, 302},
-      {"25 256 #247", 1, 693},                    // CHR$ out of range
+      {"25 256 #247", 1, 693},  // CHR$ out of range
   };
   for (const Case& c : numbers) {
     const Extended got = Run(c.code);
@@ -192,7 +192,8 @@ TEST_F(BuiltinFunctionsTest, TemperatureScalesAndUnitConversion) {
   // Units known at compile time bring their factor; a string variable's
   // unit is converted when the call runs.
   EXPECT_EQ(7, Run("7 " + CompiledStr("kJ") + " " + CompiledStr("J") + " #201"));
-  EXPECT_NEAR(1000, static_cast<double>(Run("9999 " + Str("kJ") + " " + CompiledStr("J") + " #201")),
+  EXPECT_NEAR(1000,
+              static_cast<double>(Run("9999 " + Str("kJ") + " " + CompiledStr("J") + " #201")),
               1E-12);
   EXPECT_NEAR(0.3048, static_cast<double>(Run("9999 " + Str("ft") + " " + Str("m") + " #201")),
               1E-15);
@@ -289,17 +290,17 @@ class ComplexBuiltinTest : public BuiltinFunctionsTest {
 
 TEST_F(ComplexBuiltinTest, ComplexFunctions) {
   const std::vector<Case> cases = {
-      {"3 3 4 i * + #202", 5, 0},          // MAGNITUDE(3+4i)
-      {"5 i #202", 90, 0},                 // ANGLEDEG(1i)
-      {"5 4 neg #231 #202", 90, 0},        // sqrt(-4) = 2i
+      {"3 3 4 i * + #202", 5, 0},                  // MAGNITUDE(3+4i)
+      {"5 i #202", 90, 0},                         // ANGLEDEG(1i)
+      {"5 4 neg #231 #202", 90, 0},                // sqrt(-4) = 2i
       {"3 1 neg #227 #202", 3.14159265358979, 0},  // |ln(-1)| = pi
-      {"1 2 #202", 2, 0},                  // REAL
-      {"3 1 2 30 #203 #202", 2, 0},        // |POLARTORECT(2, 30)|
-      {"5 1 2 30 #203 #202", 30, 0},       // its angle
-      {"4 7 3 #249", -999, 261},           // MOD has no complex form
+      {"1 2 #202", 2, 0},                          // REAL
+      {"3 1 2 30 #203 #202", 2, 0},                // |POLARTORECT(2, 30)|
+      {"5 1 2 30 #203 #202", 30, 0},               // its angle
+      {"4 7 3 #249", -999, 261},                   // MOD has no complex form
       {"3 1 2 #233", -999, 261},
-      {"2 #236", -999, 261},               // ARCCOS
-      {"4 neg #232", 4, 0},                // ABS
+      {"2 #236", -999, 261},  // ARCCOS
+      {"4 neg #232", 4, 0},   // ABS
   };
   for (const Case& c : cases) {
     const Extended got = Run(c.code);

@@ -62,8 +62,8 @@ class CodeBuilder {
  private:
   void Emit(EquationRec& eq, const std::string& w) {
     static const std::pair<const char*, int> kWords[] = {
-        {"+", 5}, {"-", 6}, {"=", 7}, {"*", 8}, {"/", 9}, {"^", 11}, {"neg", 10},
-        {"i", -10}, {"deg", -13}, {"rad", -14}, {"rel", 199}};
+        {"+", 5},    {"-", 6},   {"=", 7},     {"*", 8},     {"/", 9},    {"^", 11},
+        {"neg", 10}, {"i", -10}, {"deg", -13}, {"rad", -14}, {"rel", 199}};
     for (const auto& [word, element] : kWords) {
       if (w == word) {
         eq.PolArray.push_back(element);

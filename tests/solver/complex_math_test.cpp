@@ -63,8 +63,8 @@ TEST(ComplexMath, LogicalOperands) {
     Extended left, right;
     bool ok;
   };
-  const Case cases[] = {{0, 1, true}, {1, 0.6L, true}, {-0.4L, 1.2L, true},
-                        {2, 1, false}, {1, -1, false}, {0, 1.6L, false}};
+  const Case cases[] = {{0, 1, true},  {1, 0.6L, true}, {-0.4L, 1.2L, true},
+                        {2, 1, false}, {1, -1, false},  {0, 1.6L, false}};
   for (const Case& c : cases) {
     ErrorState = 0;
     ErrorHelpContext = 0;

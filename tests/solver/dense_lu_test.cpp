@@ -32,7 +32,8 @@ TEST(DenseLU, FactorsMultiplyBackToTheRowsTheyCameFrom) {
     for (int i = 0; i < m; ++i) {
       for (int j = 0; j < m; ++j) {
         Extended product = 0;
-        for (int k = 0; k <= std::min(i, j); ++k) product += (k == i ? 1 : lu.At(i, k)) * lu.At(k, j);
+        for (int k = 0; k <= std::min(i, j); ++k)
+          product += (k == i ? 1 : lu.At(i, k)) * lu.At(k, j);
         ASSERT_NEAR(product, original.At(lu.rowAt[i], j), 1E-16L) << m << " " << i << " " << j;
       }
     }

@@ -61,21 +61,22 @@ void ExpectCases(const std::vector<Case>& cases,
 }
 
 TEST_F(EvaluatorTest, ArithmeticAndPowers) {
-  ExpectCases({
-                  {"2 3 + 4 *", 20, 0, 0},
-                  {"7 2 - 10 /", 0.5, 0, 0},
-                  {"3 neg", -3, 0, 0},
-                  {"2 10 ^", 1024, 0, 0},
-                  {"2 neg 3 ^", -8, 0, 0},
-                  {"2 neg 2 neg ^", 0.25, 0, 0},
-                  {"0 0 ^", 1, 0, 0},
-                  {"0 2 ^", 0, 0, 0},
-                  // the power's result is 0, but the error ends the walk with 1.0
-                  {"0 1 neg ^", 1, 4, 0},
-                  {"8 neg 1 3 / ^", -999, 5, 388},
-                  {"x 3 0 / =", -999, 4, 388},
-              },
-              [&](const std::string& c) { return Run(c); });
+  ExpectCases(
+      {
+          {"2 3 + 4 *", 20, 0, 0},
+          {"7 2 - 10 /", 0.5, 0, 0},
+          {"3 neg", -3, 0, 0},
+          {"2 10 ^", 1024, 0, 0},
+          {"2 neg 3 ^", -8, 0, 0},
+          {"2 neg 2 neg ^", 0.25, 0, 0},
+          {"0 0 ^", 1, 0, 0},
+          {"0 2 ^", 0, 0, 0},
+          // the power's result is 0, but the error ends the walk with 1.0
+          {"0 1 neg ^", 1, 4, 0},
+          {"8 neg 1 3 / ^", -999, 5, 388},
+          {"x 3 0 / =", -999, 4, 388},
+      },
+      [&](const std::string& c) { return Run(c); });
 }
 
 TEST_F(EvaluatorTest, LargeWholePowerOfNegativeBaseIsExact) {
@@ -154,28 +155,30 @@ TEST_F(EvaluatorTest, RelationalTest) {
     Extended left, right, expected;
   };
   const RelCase cases[] = {
-      {1, 1, 2, 1},  {1, 2, 1, 0},       {2, 2, 1, 1},         {3, 2, 2, 1},
-      {4, 1, 2, 0},  {5, 1, 1 + 1E-12L, 1}, {5, 1, 1.001L, 0}, {6, 1, 1.001L, 1},
-      {6, 1, 1 + 1E-12L, 0}, {5, 0, 1E-11L, 1}, {5, 0, 1E-9L, 0}, {7, 1, 1, 1},     {7, 1, 0, 0},
-      {8, 0, 1, 1},  {8, 0, 0, 0},       {0, 3, 4, 0},         {42, 3, 4, 42},
+      {1, 1, 2, 1},          {1, 2, 1, 0},          {2, 2, 1, 1},      {3, 2, 2, 1},
+      {4, 1, 2, 0},          {5, 1, 1 + 1E-12L, 1}, {5, 1, 1.001L, 0}, {6, 1, 1.001L, 1},
+      {6, 1, 1 + 1E-12L, 0}, {5, 0, 1E-11L, 1},     {5, 0, 1E-9L, 0},  {7, 1, 1, 1},
+      {7, 1, 0, 0},          {8, 0, 1, 1},          {8, 0, 0, 0},      {0, 3, 4, 0},
+      {42, 3, 4, 42},
   };
   for (const RelCase& c : cases) {
     code_.Set("l", c.left);
     code_.Set("r", c.right);
     const Outcome got = Run(std::to_string(c.sub) + " l r rel");
     EXPECT_EQ(0, got.error) << c.sub;
-    EXPECT_EQ(c.expected, got.result) << c.sub << " " << static_cast<double>(c.left) << " "
-                                      << static_cast<double>(c.right);
+    EXPECT_EQ(c.expected, got.result)
+        << c.sub << " " << static_cast<double>(c.left) << " " << static_cast<double>(c.right);
   }
 }
 
 TEST_F(EvaluatorTest, RelationalErrors) {
-  ExpectCases({
-                  {"7 1 2 rel", -999, 380, 176},
-                  {"8 1.6 0 rel", -999, 380, 176},
-                  {"1 2 rel", -999, 89, 150},
-              },
-              [&](const std::string& c) { return Run(c); });
+  ExpectCases(
+      {
+          {"7 1 2 rel", -999, 380, 176},
+          {"8 1.6 0 rel", -999, 380, 176},
+          {"1 2 rel", -999, 89, 150},
+      },
+      [&](const std::string& c) { return Run(c); });
 }
 
 TEST_F(EvaluatorTest, StackLimits) {
@@ -199,29 +202,31 @@ TEST_F(EvaluatorTest, StackLimits) {
 }
 
 TEST_F(EvaluatorTest, MalformedCodeIsASyntaxError) {
-  ExpectCases({
-                  {"1 2", 1, 9, 0},
-                  {"+", 1, 9, 0},
-                  {"1 *", 1, 9, 0},
-                  {"", 1, 9, 0},
-                  {"x 1 = 2 =", 1, 13, 0},
-              },
-              [&](const std::string& c) { return Run(c); });
+  ExpectCases(
+      {
+          {"1 2", 1, 9, 0},
+          {"+", 1, 9, 0},
+          {"1 *", 1, 9, 0},
+          {"", 1, 9, 0},
+          {"x 1 = 2 =", 1, 13, 0},
+      },
+      [&](const std::string& c) { return Run(c); });
 }
 
 TEST_F(EvaluatorTest, OperandsAndInertElements) {
   TableRunNumber = 3;
   LoopCounter = 7;
-  ExpectCases({
-                  {"#-6", 3, 0, 0},
-                  {"#-9", 7, 0, 0},
-                  {"#-31", 96, 0, 0},
-                  {"#-8", 0, 0, 0},
-                  {"2 3 #4 +", 5, 0, 0},        // argument separator
-                  {"#-4 #0 #-11 2 #150 #205 #224", 2, 0, 0},
-                  {"1 #-21 2 +", 1, 0, 0},      // end of the evaluated code
-              },
-              [&](const std::string& c) { return Run(c); });
+  ExpectCases(
+      {
+          {"#-6", 3, 0, 0},
+          {"#-9", 7, 0, 0},
+          {"#-31", 96, 0, 0},
+          {"#-8", 0, 0, 0},
+          {"2 3 #4 +", 5, 0, 0},  // argument separator
+          {"#-4 #0 #-11 2 #150 #205 #224", 2, 0, 0},
+          {"1 #-21 2 +", 1, 0, 0},  // end of the evaluated code
+      },
+      [&](const std::string& c) { return Run(c); });
 
   EquationRec& eq = code_.Equation("#-5 #-5 +");
   eq.StrArray = {4, 6};
@@ -359,15 +364,16 @@ class ComplexEvaluatorTest : public EvaluatorTest {
 };
 
 TEST_F(ComplexEvaluatorTest, Arithmetic) {
-  ExpectCases({
-                  {"1 2 i * + 3 4 i * + *", -5, 0, 0},
-                  {"1 2 i * + 3 4 i * + /", 0.44L, 0, 0},
-                  {"i 2 ^", -1, 0, 0},
-                  {"0 2 ^", 0, 0, 0},
-                  {"i neg i *", 1, 0, 0},
-                  {"3 4 i * + 0 0 i * + /", -999, 4, 388},
-              },
-              [&](const std::string& c) { return Run(c); });
+  ExpectCases(
+      {
+          {"1 2 i * + 3 4 i * + *", -5, 0, 0},
+          {"1 2 i * + 3 4 i * + /", 0.44L, 0, 0},
+          {"i 2 ^", -1, 0, 0},
+          {"0 2 ^", 0, 0, 0},
+          {"i neg i *", 1, 0, 0},
+          {"3 4 i * + 0 0 i * + /", -999, 4, 388},
+      },
+      [&](const std::string& c) { return Run(c); });
 }
 
 TEST_F(ComplexEvaluatorTest, RealAndImaginaryResiduals) {
@@ -395,8 +401,8 @@ TEST_F(ComplexEvaluatorTest, RealOnlyOperandsKeepTheirOwnImaginarySlot) {
   code_.Set("zr", 6);
   code_.Set("zi", 8);
   TableRunNumber = 2;
-  for (const char* equation : {"zr im:zi xr wr im:wi * =", "zr im:zi #-6 wr im:wi * =",
-                               "zr im:zi wr im:wi xr * ="}) {
+  for (const char* equation :
+       {"zr im:zi xr wr im:wi * =", "zr im:zi #-6 wr im:wi * =", "zr im:zi wr im:wi xr * ="}) {
     EquationRec& real = code_.Equation(equation);
     EXPECT_EQ(0, EvaluateEquation(&real, 0)) << equation;
     EquationRec& imag = code_.Equation(equation);

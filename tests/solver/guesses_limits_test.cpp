@@ -14,7 +14,9 @@
 namespace zol {
 namespace {
 
-VariableRec& Var(int v, BlockRec* block = nullptr) { return *(block ? block : MainBlock)->Variable[v]; }
+VariableRec& Var(int v, BlockRec* block = nullptr) {
+  return *(block ? block : MainBlock)->Variable[v];
+}
 
 TEST(ClampToLimits, PullsTrialValuesInside) {
   struct Case {
@@ -23,10 +25,8 @@ TEST(ClampToLimits, PullsTrialValuesInside) {
   };
   const Case cases[] = {
       {0, 1, 5, 1, true},  // the 1E-100 offset is lost in rounding
-      {2, 3, -3, 2, true},
-      {0, 1, -3, 1E-100L, true},  // at a zero limit the offset stays
-      {0, 1, 0.5L, 0.5L, false},
-      {-InfinityValue, InfinityValue, 1E300L, 1E300L, false},
+      {2, 3, -3, 2, true},       {0, 1, -3, 1E-100L, true},  // at a zero limit the offset stays
+      {0, 1, 0.5L, 0.5L, false}, {-InfinityValue, InfinityValue, 1E300L, 1E300L, false},
   };
   test::AddUnknowns(1);
   for (const auto& c : cases) {
@@ -78,7 +78,8 @@ TEST(CheckGuessLimits, CrossedFixedLimitsNameTheVariable) {
   Var(1).Upper = 1;
   CheckGuessLimits(1, true);
   EXPECT_EQ(ErrorState, 225);
-  EXPECT_EQ(GetMessageText(225), "The lower bound for P must be set to a value that is lower than the upper bound.");
+  EXPECT_EQ(GetMessageText(225),
+            "The lower bound for P must be set to a value that is lower than the upper bound.");
 }
 
 TEST(CheckGuessLimits, CrossedLimitsFromAModulesVariablesPass) {
@@ -195,7 +196,8 @@ TEST_F(ConstrainedEquations, ShownWithAnOfferOfTheDebugWindow) {
   EXPECT_EQ(debug.constrainedBlocks, std::vector<BlockRec*>{MainBlock});
   ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
   EXPECT_NE(test::FakeUI().alerts[0].text.find("constrained"), std::string::npos);
-  EXPECT_NE(test::FakeUI().alerts[0].text.find("Would you like more information?"), std::string::npos);
+  EXPECT_NE(test::FakeUI().alerts[0].text.find("Would you like more information?"),
+            std::string::npos);
 }
 
 TEST_F(ConstrainedEquations, NeverEvaluatedOrSmallResidualsDoNotCount) {

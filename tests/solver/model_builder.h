@@ -32,9 +32,11 @@ class ModelBuilder {
       main.Variable[n]->InUse = main.NVarRefNo;
     }
     main.NAlphaVar = 0;
-    for (int n = 1; n <= main.NVars; ++n) main.AlphaVar[++main.NAlphaVar] = static_cast<SmallInt>(n);
-    std::sort(main.AlphaVar.begin() + 1, main.AlphaVar.begin() + 1 + main.NAlphaVar,
-              [&](SmallInt a, SmallInt b) { return main.Variable[a]->Name < main.Variable[b]->Name; });
+    for (int n = 1; n <= main.NVars; ++n)
+      main.AlphaVar[++main.NAlphaVar] = static_cast<SmallInt>(n);
+    std::sort(
+        main.AlphaVar.begin() + 1, main.AlphaVar.begin() + 1 + main.NAlphaVar,
+        [&](SmallInt a, SmallInt b) { return main.Variable[a]->Name < main.Variable[b]->Name; });
   }
 
   VariableRec& Var(const std::string& name) { return code.Var(name); }

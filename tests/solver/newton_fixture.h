@@ -31,7 +31,8 @@ class BlockedSystem {
   }
 
   // Adds the next solver block.
-  void AddBlock(const std::vector<std::string>& equations, const std::vector<std::string>& unknowns) {
+  void AddBlock(const std::vector<std::string>& equations,
+                const std::vector<std::string>& unknowns) {
     std::vector<int> varNos;
     for (const std::string& name : unknowns) {
       const int varNo = code.VarNo(name);
@@ -64,7 +65,8 @@ class BlockedSystem {
  private:
   static bool Uses(const EquationRec& eq, int varNo) {
     for (std::size_t i = 0; i + 1 < eq.PolArray.size(); ++i) {
-      if ((eq.PolArray[i] == -2 || eq.PolArray[i] == -12) && eq.PolArray[i + 1] == varNo) return true;
+      if ((eq.PolArray[i] == -2 || eq.PolArray[i] == -12) && eq.PolArray[i + 1] == varNo)
+        return true;
     }
     return false;
   }

@@ -48,7 +48,8 @@ class NewtonSolver : public ::testing::Test {
   }
 
   // Solves one block of the equations in x and y from x = y = 1.
-  static void SolveFromOnes(test::BlockedSystem& system, const std::vector<std::string>& equations) {
+  static void SolveFromOnes(test::BlockedSystem& system,
+                            const std::vector<std::string>& equations) {
     system.AddBlock(equations, {"x", "y"});
     system.Var("x").Value = 1;
     system.Var("y").Value = 1;
@@ -168,7 +169,7 @@ TEST_F(NewtonSolver, StepThatRaisesTheResidualIsPulledBack) {
   // From x = 1 the Newton step is d = 2; the curve is steep on the left.
   struct Case {
     const char* what;
-    Extended level;  // residual at x = 1, twice the slope there
+    Extended level;                // residual at x = 1, twice the slope there
     std::vector<Extended> points;  // evaluations after the Jacobian's
   };
   const Case cases[] = {
@@ -191,7 +192,7 @@ TEST_F(NewtonSolver, StepThatRaisesTheResidualIsPulledBack) {
       SolveEquations();
     }
     ASSERT_GE(Log.Args.size(), c.points.size() + 2) << c.what;
-    EXPECT_EQ(1, Log.Args[0]) << c.what;  // the residual before the step
+    EXPECT_EQ(1, Log.Args[0]) << c.what;         // the residual before the step
     EXPECT_EQ(1.00001L, Log.Args[1]) << c.what;  // the Jacobian's trial
     for (std::size_t i = 0; i < c.points.size(); ++i) {
       EXPECT_NEAR(c.points[i], Log.Args[i + 2], 1E-12) << c.what << " point " << i;

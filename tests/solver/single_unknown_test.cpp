@@ -151,12 +151,12 @@ TEST_F(SingleUnknownTest, RootThatExistsOnlyThroughRoundingIsRefused) {
     bool solves;
   };
   const Case cases[] = {
-      {"x x 1 + =", false},          // x = x + 1
-      {"0 x x 1 + - =", false},      // 0 = x - (x + 1)
-      {"x 2 * 2 x * 7E-05 - =", false},  // 2*x = 2*x - 7E-05
-      {"x 1E-15 + x =", false},      // x + 1E-15 = x, run out to 1E5
-      {"1E-30 x * 1E-10 =", true},   // a true root at 1E20
-      {"x #227 1 =", true},          // a step to 1 at 1E5: any x from there
+      {"x x 1 + =", false},                       // x = x + 1
+      {"0 x x 1 + - =", false},                   // 0 = x - (x + 1)
+      {"x 2 * 2 x * 7E-05 - =", false},           // 2*x = 2*x - 7E-05
+      {"x 1E-15 + x =", false},                   // x + 1E-15 = x, run out to 1E5
+      {"1E-30 x * 1E-10 =", true},                // a true root at 1E20
+      {"x #227 1 =", true},                       // a step to 1 at 1E5: any x from there
       {"1.2E-30 x * 1.6E-14 + 1.6E-14 =", true},  // met within tolerance near the guess
   };
   test::RouteCallsTo(StepCall);
@@ -210,10 +210,10 @@ TEST_F(SingleUnknownTest, EquationsThatAreNotSolvedHere) {
     int error;
   };
   const Case cases[] = {
-      {"2 2 =", 21},           // no variable at all
-      {"k 2 =", 22},           // its only variable is known already
-      {"x #-6 =", 0},          // TABLERUN#
-      {"x y + 3 =", 0},        // two unknowns
+      {"2 2 =", 21},     // no variable at all
+      {"k 2 =", 22},     // its only variable is known already
+      {"x #-6 =", 0},    // TABLERUN#
+      {"x y + 3 =", 0},  // two unknowns
   };
   for (const Case& c : cases) {
     test::CodeBuilder local;

@@ -16,17 +16,19 @@ TEST(SolveSummary, LineSaysWhyTheBlockStoppedAndWhere) {
   s.MaxChange = 2.5E-6L;
   s.MaxChangeVariable = "T_out";
   s.Seconds = 12.5;
-  EXPECT_EQ("Block 2: stopped at the iteration limit; iterations 251, restarts 1; largest "
-            "residual -5.000E-01 (line 7); largest change 2.500E-06 (T_out)",
-            BlockSummaryLine(s));
+  EXPECT_EQ(
+      "Block 2: stopped at the iteration limit; iterations 251, restarts 1; largest "
+      "residual -5.000E-01 (line 7); largest change 2.500E-06 (T_out)",
+      BlockSummaryLine(s));
   // A block of a Subprogram names it; nothing known, nothing named.
   s.Program = "Pump";
   s.MaxResidualLine = 0;
   s.MaxChangeVariable.clear();
   s.Reason = BlockStop::Singular;
-  EXPECT_EQ("Block 2 in Pump: stopped on a singular Jacobian; iterations 251, restarts 1; "
-            "largest residual -5.000E-01; largest change 2.500E-06",
-            BlockSummaryLine(s));
+  EXPECT_EQ(
+      "Block 2 in Pump: stopped on a singular Jacobian; iterations 251, restarts 1; "
+      "largest residual -5.000E-01; largest change 2.500E-06",
+      BlockSummaryLine(s));
 }
 
 TEST(SolveSummary, BlockSolvedAgainKeepsItsLastRecordPerProgram) {

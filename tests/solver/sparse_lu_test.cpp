@@ -150,7 +150,8 @@ TEST(SparseLU, RandomSystemsMatchDenseEliminationAndKeepTheirStructure) {
   std::uniform_real_distribution<double> value(-1, 1);
   for (int system = 0; system < 200; ++system) {
     ResetAllGlobalState();
-    const int n = system < 150 ? 1 + static_cast<int>(rng() % 60) : 1 + static_cast<int>(rng() % 500);
+    const int n =
+        system < 150 ? 1 + static_cast<int>(rng() % 60) : 1 + static_cast<int>(rng() % 500);
     // A hidden transversal (a random permutation) keeps the system nonsingular;
     // a few more entries per row give fill-in.
     std::vector<int> perm(n + 1);
@@ -196,7 +197,8 @@ std::vector<MatrixEntry> DenseRandomEntries(int n, std::mt19937& rng, Extended d
   std::uniform_real_distribution<double> value(-1, 1);
   std::vector<MatrixEntry> entries;
   for (int r = 1; r <= n; ++r) {
-    for (int c = 1; c <= n; ++c) entries.push_back({r, c, (r == c ? diagonalScale : 1) * value(rng)});
+    for (int c = 1; c <= n; ++c)
+      entries.push_back({r, c, (r == c ? diagonalScale : 1) * value(rng)});
   }
   return entries;
 }
@@ -216,7 +218,8 @@ TEST(SparseLU, FullSystemsMatchDenseElimination) {
     SparseLUSolve(x);
     ASSERT_EQ(ErrorState, 0) << n;
     const auto dense = DenseSolve(ToDense(n, entries), b);
-    for (int i = 1; i <= n; ++i) ASSERT_NEAR(x[i], dense[i], 1E-12L * (1 + std::fabs(dense[i]))) << n;
+    for (int i = 1; i <= n; ++i)
+      ASSERT_NEAR(x[i], dense[i], 1E-12L * (1 + std::fabs(dense[i]))) << n;
   }
 }
 
@@ -283,21 +286,35 @@ TEST(SparseLU, KeptOrderServesWhileTheStructureStaysTheSame) {
   const std::vector<MatrixEntry> start{{1, 1, 2}, {1, 3, 1}, {2, 2, 3}, {2, 4, 1}, {3, 1, 1},
                                        {3, 3, 4}, {4, 2, 1}, {4, 4, 5}, {4, 1, 2}};
   const std::vector<Change> changes{
-      {"new values", [] {
+      {"new values",
+       [] {
          for (auto* e = MainBlock->RowHead[2]; e; e = e->RowNext) e->Value *= -3;
-       }, false},
+       },
+       false},
       {"an element more", [] { AddSparseElement(*MainBlock, 3, 2, 2, nullptr, 7); }, true},
-      {"two rows exchanged", [] { PermuteRows({0, 2, 1, 3, 4}); }, true},
-      {"two columns exchanged", [] { PermuteColumns({0, 1, 2, 4, 3}); }, true},
-      {"the row lists rebuilt in another order", [] {
+      {"two rows exchanged",
+       [] {
+         PermuteRows({0, 2, 1, 3, 4});
+       },
+       true},
+      {"two columns exchanged",
+       [] {
+         PermuteColumns({0, 1, 2, 4, 3});
+       },
+       true},
+      {"the row lists rebuilt in another order",
+       [] {
          AddSparseElement(*MainBlock, 1, 4, 4, nullptr, 0.5L);
          RebuildColumnLists();
-       }, true},
+       },
+       true},
       {"the structure built again alike", [&start] { LoadMatrix(4, start); }, true},
-      {"a smaller range", [] {
+      {"a smaller range",
+       [] {
          MainBlock->RowStart = 2;
          MainBlock->RowStop = 3;
-       }, true},
+       },
+       true},
   };
   LoadMatrix(4, start);
   std::vector<Extended> x{0, 1, 2, 3, 4};
@@ -316,7 +333,8 @@ TEST(SparseLU, KeptOrderServesWhileTheStructureStaysTheSame) {
     ASSERT_EQ(ErrorState, 0) << change.what;
     EXPECT_EQ(SparseAnalysesMade - analyses, change.analysedAgain ? 1 : 0) << change.what;
     for (int i = 1; i <= n; ++i) {
-      EXPECT_NEAR(x[first + i - 1], expected[i], 1E-17L * (1 + std::fabs(expected[i]))) << change.what;
+      EXPECT_NEAR(x[first + i - 1], expected[i], 1E-17L * (1 + std::fabs(expected[i])))
+          << change.what;
     }
   }
 }

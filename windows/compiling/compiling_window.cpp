@@ -16,7 +16,8 @@ static void ResetCompilingWindow() { CompilingShowIt = false; }
 ZOL_RESET_HOOK(ResetCompilingWindow)
 
 void OpenCompilingWindow() {
-  CompilingShowIt = !LoadingLibrary && ProgressDlg == nullptr && !MacroRunning && !DDERequestRunning;
+  CompilingShowIt =
+      !LoadingLibrary && ProgressDlg == nullptr && !MacroRunning && !DDERequestRunning;
   if (CompilingShowIt) UpdateCompilingWindow(0);
 }
 

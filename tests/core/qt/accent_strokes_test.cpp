@@ -33,8 +33,8 @@ TEST(AccentStrokes, OverBarIsWidenedForNarrowLettersAndLoweredForSmallOnes) {
   {
     QPainter canvas(&image);
     canvas.setPen(QPen(Qt::black, 3));
-    DrawOverBar(canvas, "X", 40, 2.0, 4, 20);  // 5s = 10 > 4: start 3 to the left
-    EXPECT_EQ(3, canvas.pen().width());       // the old pen width is back
+    DrawOverBar(canvas, "X", 40, 2.0, 4, 20);   // 5s = 10 > 4: start 3 to the left
+    EXPECT_EQ(3, canvas.pen().width());         // the old pen width is back
     DrawOverBar(canvas, "x", 40, 2.0, 20, 30);  // wide enough; lowered by s
   }
   const auto narrow = InkInRow(image, 20);

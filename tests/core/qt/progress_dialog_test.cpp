@@ -67,7 +67,8 @@ TEST(ProgressDialog, EscOrAClickOnTheButtonAreaAsksToStop) {
   ProgressDialog& dialog = TheProgressDialog();
   dialog.show();
   EXPECT_FALSE(TakeStopRequest());
-  QCoreApplication::postEvent(&dialog, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  QCoreApplication::postEvent(&dialog,
+                              new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
   EXPECT_TRUE(TakeStopRequest());
   EXPECT_FALSE(TakeStopRequest());  // consumed
 

@@ -34,7 +34,8 @@ TEST(CompilingWindow, StaysHiddenWhileSomethingElseShowsProgress) {
   const struct {
     const char* what;
     bool* flag;
-  } cases[] = {{"library loads", &LoadingLibrary}, {"macro runs", &MacroRunning},
+  } cases[] = {{"library loads", &LoadingLibrary},
+               {"macro runs", &MacroRunning},
                {"data-exchange request", &DDERequestRunning}};
   for (const auto& c : cases) {
     *c.flag = true;
