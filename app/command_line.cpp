@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "app/interrupt_signal.h"
 #include "compiler/compile_driver.h"
@@ -22,6 +23,7 @@
 #include "core/report_error.h"
 #include "core/types.h"
 #include "core/user_interrupt.h"
+#include "core/window_commands.h"
 #include "core/window_table.h"
 #include "files/model_text.h"
 #include "files/solution_text.h"
@@ -152,6 +154,11 @@ int RunModel(bool check) {
   SetUserInterface(&ui);
   {
     InterruptSignalCatcher catcher;
+    // A solve is a calculation, as the Solve command's is: window commands
+    // that change the model wait, and the solver reports what only a
+    // calculation reports.  A check compiles without calculating.
+    std::optional<CalculationScope> calculation;
+    if (!check) calculation.emplace();
     SetUpEquations(false, false);
   }
   SetUserInterface(nullptr);
