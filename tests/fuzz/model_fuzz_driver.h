@@ -111,36 +111,25 @@ inline std::string SilentFailure(const BudgetedUserInterface& ui, bool failed, c
          std::to_string(ErrorState) + ", degrees of freedom " + std::to_string(DegreesOfFreedom);
 }
 
-// "/SOLVE": set up and solve, then the Solution text.
-inline std::string SolveRoad(const RunBudget& budget) {
+// "/SOLVE" (set up and solve, then the Solution text) or "/CHECK" (set up
+// without solving, then the Check summary).
+inline std::string RunRoad(const RunBudget& budget, bool check) {
   BudgetedUserInterface ui(budget.time);
   SetUserInterface(&ui);
   std::string silent;
   if (StartRun(budget)) {
     HiddenRun = true;
     ErrorState = 0;
+    CheckOnlyMode = check;
     SetUpEquations(false, false);
-    const bool failed = ErrorState > 0 || DegreesOfFreedom != 0;
-    silent = SilentFailure(ui, failed, "/SOLVE");
-    if (!failed && !ui.overBudget) SolutionText(*MainBlock, CurrentSolutionTextFilter());
-  }
-  SetUserInterface(nullptr);
-  return silent;
-}
-
-// "/CHECK": set up without solving, then the Check summary.
-inline std::string CheckRoad(const RunBudget& budget) {
-  BudgetedUserInterface ui(budget.time);
-  SetUserInterface(&ui);
-  std::string silent;
-  if (StartRun(budget)) {
-    HiddenRun = true;
-    ErrorState = 0;
-    CheckOnlyMode = true;
-    SetUpEquations(false, false);
-    const bool failed = ErrorState != 0;
-    silent = SilentFailure(ui, failed, "/CHECK");
-    if (!failed && !ui.overBudget) CheckSummaryText(MainBlock, 0);
+    const bool failed = check ? ErrorState != 0 : ErrorState > 0 || DegreesOfFreedom != 0;
+    silent = SilentFailure(ui, failed, check ? "/CHECK" : "/SOLVE");
+    if (!failed && !ui.overBudget) {
+      if (check)
+        CheckSummaryText(MainBlock, 0);
+      else
+        SolutionText(*MainBlock, CurrentSolutionTextFilter());
+    }
   }
   SetUserInterface(nullptr);
   return silent;
@@ -153,8 +142,8 @@ inline std::string RunModelInput(const std::uint8_t* data, std::size_t size,
     std::ofstream file(ModelFilePath(), std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  std::string silent = SolveRoad(budget);
-  const std::string checked = CheckRoad(budget);
+  std::string silent = RunRoad(budget, false);
+  const std::string checked = RunRoad(budget, true);
   if (!checked.empty()) silent += (silent.empty() ? "" : "; ") + checked;
   return silent;
 }
