@@ -42,7 +42,9 @@ TEST(WindowCommands, ACommandThatChangesTheModelMidSolveChangesNothing) {
       ++ran;
     });
     if (!edited) ++refused;
-    if (RunWindowCommand(CommandEffect::ReadsModel, [&] { ++readsRan; })) EXPECT_GT(readsRan, 0);
+    if (RunWindowCommand(CommandEffect::ReadsModel, [&] { ++readsRan; })) {
+      EXPECT_GT(readsRan, 0);
+    }
   };
   {
     CalculationScope calculation;
