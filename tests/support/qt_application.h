@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
+#include <QString>
+#include <QWidget>
 
 namespace zol::test {
 
@@ -11,6 +14,14 @@ inline void EnsureQtApplication() {
   static char name[] = "zol_qt_tests";
   static char* argv[] = {name, nullptr};
   if (QCoreApplication::instance() == nullptr) new QApplication(argc, argv);
+}
+
+// Saves what the widget shows as build/screenshots/NAME.png, so that a person
+// can look at the window each test drove; true when the file was written.
+inline bool SaveScreenshot(QWidget& widget, const char* name) {
+  const QString folder = QStringLiteral(ZOL_BINARY_DIR "/screenshots");
+  QDir().mkpath(folder);
+  return widget.grab().save(folder + "/" + QString::fromLatin1(name) + ".png");
 }
 
 }  // namespace zol::test

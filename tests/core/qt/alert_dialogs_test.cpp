@@ -110,6 +110,7 @@ TEST_F(QtAlerts, ErrorDialogHasItsLayoutAndSplitsLines) {
   EXPECT_FALSE(dialog.HelpBtn->isVisibleTo(&dialog));
   EXPECT_TRUE(dialog.Warnings->isVisibleTo(&dialog));
   EXPECT_EQ(dialog.Warnings->pos(), QPoint(13, 108));
+  EXPECT_TRUE(test::SaveScreenshot(dialog, "error_dialog"));
 
   TAlert2 shown("x", true, true, 12, nullptr);  // warnings shown anyway: no label
   EXPECT_FALSE(shown.Warnings->isVisibleTo(&shown));

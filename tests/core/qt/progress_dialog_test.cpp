@@ -41,6 +41,7 @@ TEST(ProgressDialog, DrawsTheContentAndPassesTheButtonsBack) {
   EXPECT_EQ("3   ", dialog.Label("BlockV")->text());
   EXPECT_EQ("Maximum residual = ", dialog.Label("Residual")->text());
   EXPECT_FALSE(dialog.continueButton->isVisible());
+  EXPECT_TRUE(test::SaveScreenshot(dialog, "calculation_progress"));
 
   dialog.abortButton->click();
   EXPECT_TRUE(InterruptRequested);
@@ -56,6 +57,7 @@ TEST(ProgressDialog, DrawsTheContentAndPassesTheButtonsBack) {
   EXPECT_TRUE(dialog.continueButton->isVisible());
   EXPECT_FALSE(dialog.abortButton->isVisible());
   EXPECT_EQ("Calculations Completed", dialog.windowTitle());
+  EXPECT_TRUE(test::SaveScreenshot(dialog, "calculations_completed"));
   EXPECT_FALSE(dialog.timer.isActive());
   CloseProgressWindow();
   EXPECT_FALSE(dialog.isVisible());

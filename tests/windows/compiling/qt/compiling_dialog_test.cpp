@@ -39,6 +39,7 @@ TEST(CompilingDialog, ShowsTheLineAndStopsOnAbortOrAKey) {
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(dialog.lineLabel->text(), "12");
   EXPECT_EQ(dialog.okButton->text(), "Abort");
+  EXPECT_TRUE(test::SaveScreenshot(dialog, "compiling_window"));
 
   InterruptRequested = false;
   PressKey(dialog, Qt::Key_Shift);
