@@ -45,7 +45,8 @@ extern std::array<std::uint8_t, 27> FunctionIndex;
 // Words 1..18 (entry 0 unused) that UNITSYSTEM and $IF UNITSYSTEM accept.
 extern std::array<std::string, UnitSystemWordCount + 1> UnitSystemWords;
 
-// The value of PI in equations: this 12-digit decimal, not pi to full precision.
+// The value of PI in equations, and of the evaluator's own angle conversions
+// (DEG and RAD, CIS, ANGLEDEG): this 12-digit decimal, not pi to full precision.
 inline constexpr Extended EquationPi = 3.14159265359L;
 
 // Fills FunctionTable, FunctionIndex and UnitSystemWords.

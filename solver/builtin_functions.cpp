@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/function_table.h"
 #include "core/error_state.h"
 #include "core/guarded_math.h"
 #include "core/message_ids.h"
@@ -16,9 +17,6 @@
 namespace zol {
 
 namespace {
-
-// The evaluator's own angle conversions use this 12-digit pi.
-constexpr Extended AnglePi = 3.14159265359L;
 
 enum BuiltinCode : int {
   UserMessageCode = 198,
@@ -190,14 +188,14 @@ void EvaluateComplexPart(BuiltinCall& call) {
     case 2: ri = im; break;
     case 3: rr = std::sqrt(re * re + im * im); break;
     case 4: rr = angle / UnitSettings.RDConv; break;
-    case 5: rr = angle * 180 / AnglePi; break;
+    case 5: rr = angle * 180 / EquationPi; break;
     case 6: rr = angle; break;
     case 7:
       rr = re;
       ri = -im;
       break;
     case 8: {
-      const Extended t = UnitSettings.Trig == Degrees ? re * AnglePi / 180 : re;
+      const Extended t = UnitSettings.Trig == Degrees ? re * EquationPi / 180 : re;
       rr = std::cos(t);
       ri = std::sin(t);
       break;

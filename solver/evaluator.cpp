@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/function_table.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/guarded_math.h"
@@ -21,9 +22,6 @@ EquationRec* LastVisibleEquation = nullptr;
 bool DirectEvaluation = false;
 
 namespace {
-
-// The evaluator's own angle conversions use this 12-digit pi.
-constexpr Extended AnglePi = 3.14159265359L;
 
 // Operand elements of the code.
 enum Operand : std::int32_t {
@@ -186,12 +184,12 @@ class CodeWalk {
       }
       case DegreesMark:
         if (UnitSettings.RDConv > 0.9L && f_.Top >= 1) {
-          f_.Values[f_.Top] = f_.Values[f_.Top] * AnglePi / 180;
+          f_.Values[f_.Top] = f_.Values[f_.Top] * EquationPi / 180;
         }
         return Step::Next;
       case RadiansMark:
         if (UnitSettings.RDConv < 0.2L && f_.Top >= 1) {
-          f_.Values[f_.Top] = f_.Values[f_.Top] * 180 / AnglePi;
+          f_.Values[f_.Top] = f_.Values[f_.Top] * 180 / EquationPi;
         }
         return Step::Next;
       case EndOfCode: f_.PolPos = length_; return Step::Next;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/function_table.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/number_text.h"
@@ -72,7 +73,7 @@ constexpr UnitDef kUnits[] = {
     {"L", 0.001L, kVolume},
     {"GAL", 0.003785411784L, kVolume},
     {"RAD", 1, kAngle},
-    {"DEG", 3.14159265359L / 180, kAngle},
+    {"DEG", EquationPi / 180, kAngle},
     {"MOL", 0.001L, kAmount},
     {"KMOL", 1, kAmount},
     {"LBMOL", 0.45359237L, kAmount},
