@@ -1,5 +1,6 @@
 #include "compiler/directive_parser.h"
 
+#include <algorithm>
 #include <array>
 
 #include "compiler/conditional_text.h"
@@ -163,10 +164,8 @@ constexpr std::array<DirectiveRow, 34> DirectiveRows{{
 }};
 
 bool RowTakes(const DirectiveRow& row, const std::string& dirText) {
-  const std::string_view text = row.trimmedText
-                                    ? std::string_view(dirText).substr(
-                                          std::min(dirText.size(), dirText.find_first_not_of(' ')))
-                                    : std::string_view(dirText);
+  std::string_view text = dirText;
+  if (row.trimmedText) text.remove_prefix(std::min(text.size(), text.find_first_not_of(' ')));
   const bool keywordMatches = text.starts_with(row.keyword) ||
                               (!row.otherKeyword.empty() && text.starts_with(row.otherKeyword));
   return keywordMatches && (!row.takesLine || row.takesLine(dirText));

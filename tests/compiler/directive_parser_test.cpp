@@ -207,7 +207,7 @@ TEST(ParseDirective, IntegralTableKeepsItsArgumentInUpperCase) {
 // ---------------------------------------------------------------------------
 // Settings.
 
-TEST(ParseDirective, WarnAndLocalTakeOnOrOffWithTheBlanksRemoved) {
+TEST(ParseDirective, TheWarningAndLocalSwitchesTakeOnOrOffWithoutBlanks) {
   struct Case {
     const char* line;
     bool warnings;  // ShowWarnings and AlwaysDisplayWarnings after the line
