@@ -1,11 +1,12 @@
 // Directives: lines whose first non-blank character is "$".  The keyword is
-// matched in upper case as a prefix, in a fixed order, and the first match
-// decides.  The set-up pass offers every statement to ParseDirective before
-// compiling it.
+// matched in upper case as a prefix against the rows of one table, in a fixed
+// order, and the first row that takes the line handles it.  The set-up pass
+// offers every statement to ParseDirective before compiling it.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model_status.h"  // DoLastPresent
@@ -21,25 +22,28 @@ extern std::optional<std::vector<std::string>> DoLastLines;
 // The argument of "$INTEGRALTABLE" (empty: none).
 extern std::string IntegralTableDirectiveText;
 
-// The directives whose work is built elsewhere register one handler; by
-// default only the directives of this file are known.
-class DirectiveHandler {
- public:
-  virtual ~DirectiveHandler() = default;
-  // Given the line (trimmed) and its keyword text (upper case, without "$"),
-  // answers whether it took the line as a directive.
-  virtual bool TakeDirective(const std::string& /*line*/, const std::string& /*dirText*/) {
-    return false;
-  }
+// A directive line after its "$": as typed, and in upper case (the keyword
+// tests and most arguments use the upper-case text).
+struct DirectiveText {
+  std::string raw;
+  std::string upper;
 };
-
-// The registered handler, or the one that takes nothing.
-DirectiveHandler& OtherDirectives();
-// Registers handler (not owned; nullptr: none).
-void SetDirectiveHandler(DirectiveHandler* handler);
 
 // Takes the statement as a directive when it is one (isDirective true);
 // errors go to ErrorState.
 void ParseDirective(const std::string& line, bool& isDirective);
+
+// The row of the directive table (1 to 34, in the order of testing) that
+// takes a directive (upper case, without "$"); 0 when none does and the line
+// is no directive.
+int DirectiveRowOf(const std::string& dirText);
+
+// The ON or OFF argument after the keyword's first blank, blanks removed;
+// nothing for any other text.
+std::optional<bool> OnOffArgument(const std::string& dirText);
+
+// The position of the first argument separator outside brackets, npos when
+// there is none.
+size_t FindTopLevelSeparator(std::string_view text);
 
 }  // namespace zol

@@ -20,6 +20,8 @@
 #include "compiler/solve_step_services.h"
 #include "compiler/statement_compiler.h"
 #include "compiler/statement_separation.h"
+#include "compiler/window_directives.h"
+#include "core/bookmarks.h"
 #include "core/charsets.h"
 #include "core/desktop.h"
 #include "core/error_state.h"
@@ -122,6 +124,7 @@ void ResetBlocksForPass() {
 
 void StartPass() {
   CheckUnitsEnabled = true;
+  ClearWindowRequests();
   UnitDependentCall = false;  // set again by the angle and property functions evaluated
   // Routines kept from a library count their calls afresh.
   for (UserFunctionRec* routine : UserFunctions) {
@@ -132,6 +135,7 @@ void StartPass() {
   MacroSubscripts = false;  // a macro's statement sets it around its own compile
   if (!DoLastPassRunning) WindowOf<WarningsWindow>().Clear();
   CompileStartTick = TickCount();
+  PostSolveSaveList.clear();
   if (SetUpPassNo == 1) IntegralTableDirectiveText.clear();
   CurrentBlock = MainBlock;
   ResidualsAvailable = false;
@@ -140,7 +144,8 @@ void StartPass() {
   if (!LoadingLibrary) {
     IncludedFiles.clear();
     IncludedTextMode = false;
-    // The post-solve directives are collected again by this pass.
+    // The bookmarks and post-solve directives are collected again by this pass.
+    BookMarkList.clear();
     ExportDirectiveList.clear();
     CopyToLookupList.clear();
   }

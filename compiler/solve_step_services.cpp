@@ -6,12 +6,14 @@ namespace zol {
 
 std::vector<std::string> ExportDirectiveList;
 std::vector<std::string> CopyToLookupList;
+std::vector<PostSolveSave> PostSolveSaveList;
 
 namespace {
 
 void ResetDirectiveLists() {
   ExportDirectiveList.clear();
   CopyToLookupList.clear();
+  PostSolveSaveList.clear();
 }
 ZOL_RESET_HOOK(ResetDirectiveLists)
 

@@ -21,8 +21,16 @@ bool SetUpMinMax();
 void RunMinMax();
 
 // The post-solve directives: $EXPORT, $COPYTOLOOKUP, $SAVELOOKUP and $SAVETABLE.
+// Export and copy entries begin with their owner (the negated routine number
+// or the block's Tag) and the character with code 1.
 extern std::vector<std::string> ExportDirectiveList;
 extern std::vector<std::string> CopyToLookupList;
+enum PostSolveSaveObject : int { SaveLookupObject = 1, SaveTableObject = 2 };
+struct PostSolveSave {
+  std::string Text;  // the argument as typed
+  PostSolveSaveObject Object;
+};
+extern std::vector<PostSolveSave> PostSolveSaveList;
 void ExportDirective();
 void CopyToLookupDirective();
 void SaveTableDirective();

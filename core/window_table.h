@@ -38,6 +38,8 @@ enum WindowSlot : int {
 class WindowModel {
  public:
   virtual ~WindowModel() = default;
+  // Hides the window; it stays open and keeps its slot.
+  virtual void Hide() {}
 };
 
 // An empty slot (nullptr) means that the window does not exist.
@@ -69,8 +71,6 @@ class EquationsWindow : public WindowModel {
 class SolutionWindow : public WindowModel {
  public:
   static constexpr WindowSlot Slot = SolutionWindowSlot;
-  // The solution no longer holds: the window goes.
-  virtual void Hide() {}
 };
 
 class ResidualsWindow : public WindowModel {
@@ -118,6 +118,7 @@ class PlotWindow : public WindowModel {
 class DiagramWindow : public WindowModel {
  public:
   static constexpr WindowSlot Slot = DiagramWindowSlot;
+  // Hide() hides the child diagram windows too.
   virtual bool IsVisible() { return false; }
   // The number of input items while the window is shown and its inputs take
   // part; the same count whenever it is shown, whatever its inputs' state

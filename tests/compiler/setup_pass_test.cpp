@@ -16,6 +16,8 @@
 #include "compiler/name_scanning.h"
 #include "compiler/solve_step_services.h"
 #include "compiler/statement_compiler.h"
+#include "compiler/window_directives.h"
+#include "core/bookmarks.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/ticks.h"
@@ -177,22 +179,56 @@ TEST(SetUpPass, RunsASecondPassWhenTheFirstAsks) {
   EXPECT_EQ(SetUpPassNo, 1);
 }
 
-TEST(SetUpPass, DirectivesBuiltElsewhereGoToTheRegisteredHandler) {
-  struct Recording : DirectiveHandler {
-    std::vector<std::string> taken;
-    bool TakeDirective(const std::string& line, const std::string& dirText) override {
-      if (!dirText.starts_with("UNITSYSTEM")) return false;
-      taken.push_back(line);
-      return true;
-    }
-  } directives;
-  SetDirectiveHandler(&directives);
-  Check({"a=1", "  $UnitSystem SI  ", "$DOLAST", "b=2", "$ENDDOLAST"});
+// A model is never solved as if a directive that is not built yet were not
+// there.
+TEST(SetUpPass, ADirectiveNotBuiltYetStopsTheSetUp) {
+  Check({"a=1", "  $UnitSystem ENG  ", "b=2"});
+  EXPECT_EQ(ErrorState, ErrDirectiveNotAvailableYet);
+  EXPECT_EQ(LastAlert(), "The $UNITS directive is not available yet.");
+  EXPECT_EQ(MainEquations().size(), 1u);  // nothing after the line is compiled
+}
+
+TEST(SetUpPass, EachPassMakesTheBookmarksOfItsTextAnew) {
+  RouteRoutineStatementsTo(NeedsSecondPass);
+  Check(
+      {"a=1", "later", "$BOOKMARK b", "$IF MINMAX", "$BOOKMARK skipped", "$ENDIF", "$bookmark a"});
   ASSERT_EQ(ErrorState, 0);
-  EXPECT_EQ(directives.taken, std::vector<std::string>{"$UnitSystem SI"});
-  EXPECT_EQ(MainTexts(), std::vector<std::string>{"a=1"});
-  EXPECT_TRUE(DoLastPresent);  // the others stay with the parser
-  SetDirectiveHandler(nullptr);
+  ASSERT_EQ(SetUpPassNo, 2);
+  ASSERT_EQ(BookMarkList.size(), 2u);
+  EXPECT_EQ(BookMarkList[0].Caption, "B");
+  EXPECT_EQ(BookMarkList[0].LineNo, 3);
+  EXPECT_EQ(BookMarkList[1].Caption, "A");
+  EXPECT_EQ(BookMarkList[1].LineNo, 7);
+  EXPECT_EQ(BookmarksByCaption()[0]->Caption, "A");
+
+  Check({"a=1"});  // the line was removed
+  EXPECT_TRUE(BookMarkList.empty());
+}
+
+TEST(SetUpPass, ASecondPassRecordsEachDirectiveOnce) {
+  RouteRoutineStatementsTo(NeedsSecondPass);
+  Check({"$EXPORT 'out.csv' x", "$COPYTOLOOKUP /T Res 'T' 1 T[1..5]", "$SAVETABLE P 'Out.csv'",
+         "$SHOWWINDOW PLOT P", "later", "x=1"});
+  ASSERT_EQ(ErrorState, 0);
+  ASSERT_EQ(SetUpPassNo, 2);
+  EXPECT_EQ(ExportDirectiveList.size(), 1u);
+  EXPECT_EQ(CopyToLookupList.size(), 1u);
+  EXPECT_EQ(PostSolveSaveList.size(), 1u);
+  EXPECT_TRUE(ShowWindowRequests[PlotWindowSlot]);
+  EXPECT_EQ(MainTexts(), std::vector<std::string>{"x=1"});
+}
+
+// Only the first pass forgets the integral table, so that a condition on it
+// sees an "$INTEGRALTABLE" line that comes later in the text.
+TEST(SetUpPass, TheIntegralTableLastsIntoTheSecondPass) {
+  Check({"$IF INTEGRALTABLE", "x=1", "$ELSE", "x=2", "$ENDIF", "$INTEGRALTABLE t:0.5 x"});
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(SetUpPassNo, 2);
+  EXPECT_EQ(MainTexts(), std::vector<std::string>{"x=1"});
+  EXPECT_EQ(IntegralTableDirectiveText, "T:0.5 X");
+
+  Check({"x=1"});
+  EXPECT_EQ(IntegralTableDirectiveText, "");
 }
 
 TEST(SetUpPass, FirstPassForgivesUndefinedNamesOnly) {
@@ -270,6 +306,10 @@ TEST(SetUpPass, StartsWithoutTheStateOfTheCompileBefore) {
   SetWindow<WarningsWindow>(&warnings);
   ExportDirectiveList = {"$EXPORT of the compile before"};
   CopyToLookupList = {"$COPYTOLOOKUP of the compile before"};
+  PostSolveSaveList = {{"$SAVETABLE of the compile before", SaveTableObject}};
+  ShowWindowRequests[PlotWindowSlot] = HideWindowRequests[SolutionWindowSlot] = true;
+  ShowWindowNames[PlotWindowSlot] = "PLOT 1";
+  BookMarkList.push_back(BookMarkRec{});
   auto* library = new UserFunctionRec;  // a routine kept from a library
   library->FromLibrary = true;
   library->CallCount = 5;
@@ -284,6 +324,11 @@ TEST(SetUpPass, StartsWithoutTheStateOfTheCompileBefore) {
   EXPECT_FALSE(MacroSubscripts);
   EXPECT_TRUE(ExportDirectiveList.empty());
   EXPECT_TRUE(CopyToLookupList.empty());
+  EXPECT_TRUE(PostSolveSaveList.empty());
+  EXPECT_FALSE(ShowWindowRequests[PlotWindowSlot]);
+  EXPECT_FALSE(HideWindowRequests[SolutionWindowSlot]);
+  EXPECT_EQ(ShowWindowNames[PlotWindowSlot], "");
+  EXPECT_TRUE(BookMarkList.empty());
   EXPECT_TRUE(RepeatList.empty());
   EXPECT_FALSE(LabelRangeLifted);
   EXPECT_FALSE(PendingIfHasElse);

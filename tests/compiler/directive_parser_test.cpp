@@ -1,0 +1,320 @@
+#include "compiler/directive_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "compiler/solve_step_services.h"
+#include "compiler/window_directives.h"
+#include "core/charsets.h"
+#include "core/error_state.h"
+#include "core/model.h"
+#include "core/program_flags.h"
+#include "core/settings.h"
+#include "core/window_table.h"
+#include "tests/support/compile_statement.h"
+
+namespace zol {
+namespace {
+
+// Parses one statement as the set-up pass does; true when it was a directive.
+bool Parse(const std::string& line) {
+  bool isDirective = false;
+  ParseDirective(line, isDirective);
+  return isDirective;
+}
+
+// The row a line as typed reaches: the parser tests the text after "$" in
+// upper case.
+int RowOf(const std::string& line) { return DirectiveRowOf(UpperCase(line.substr(1))); }
+
+TEST(DirectiveRowOf, EachLineReachesTheFirstRowThatTakesIt) {
+  struct Case {
+    const char* line;
+    int row;  // 0: no directive
+  };
+  const Case cases[] = {
+      {"$BOOKMARK Start", 1},
+      {"$WARN OFF", 2},
+      {"$REFERENCE R134a NBP", 3},
+      {"$LOCAL ON", 4},
+      {"$UPDATE", 5},
+      {"$CHECKUNITS AUTOON", 6},
+      {"$AUTOSETUNITS ON", 7},
+      {"$STOPCRIT ITER=10", 8},
+      {"$units si", 9},  // upper case, prefix
+      {"$UNITSYSTEM SI", 9},
+      {"$PRIVATE", 10},
+      {"$MAXCALLS 5", 11},
+      {"$TRACE X", 12},
+      {"$TABWIDTH 1", 13},
+      {"$TABSTOPS 1", 13},
+      {"$SAVELOOKUP Table1 f.lkt", 14},
+      {"$SAVETABLE Parametric f.csv", 14},
+      {"$INTEGRALAUTOSTEP FIXED=10", 15},
+      {"$INTEGRALTABLE t 0.1", 16},
+      {"$INTEGRALTABLE", 16},  // a directive that records nothing
+      {"$COPYTOLOOKUP /T Res 'T' 1 T[1..5]", 17},
+      {"$EXPORT 'out.csv' x", 18},
+      {"$IMPORT 'a.txt' x", 19},
+      {"$CONSTANT g#=9.81", 20},
+      {"$SHOWWINDOW PLOT", 21},
+      {"$HIDEWINDOW PLOT", 22},
+      {"$OPENLOOKUP 'a.lkt'", 23},
+      {"$ARRAY ON", 24},
+      {"$COMPLEX ON", 25},
+      {"$SUMROW ON", 27},
+      {"$DOLAST", 28},
+      {"$ENDDOLAST", 29},
+      {"$REQUIREDOUTPUTS 2", 30},
+      {"$IF MINMAX", 31},
+      {"$IFNOT MINMAX", 32},
+      {"$ELSE", 33},
+      {"$ENDIF", 34},
+      {"$ ENDIF", 34},  // only this row looks past leading blanks
+      {"$IFX", 0},
+      {"$IF", 0},
+      {"$COMMON g", 0},
+      {"$SAVE x y", 0},
+      {"$SAVELOOKUP", 0},  // without a blank it fails in the statement compiler
+      {"$REAL x", 0},      // outside complex mode
+      {"$ INCLUDE x", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RowOf(c.line), c.row) << c.line;
+
+  MainBlock->doComplex = true;
+  EXPECT_EQ(RowOf("$REAL x"), 26);
+  CurrentBlock = NewBlock();  // a Subprogram in complex mode declares no real names
+  CurrentBlock->doComplex = true;
+  EXPECT_EQ(RowOf("$REAL x"), 0);
+}
+
+TEST(ParseDirective, OnlyLinesThatBeginWithADollarAreDirectives) {
+  EXPECT_FALSE(Parse("x = 1"));
+  EXPECT_FALSE(Parse(""));
+  EXPECT_FALSE(Parse("$SAVE x y"));
+  EXPECT_TRUE(PostSolveSaveList.empty());
+  EXPECT_TRUE(Parse("   $UPDATE   "));
+  EXPECT_EQ(ErrorState, 0);
+}
+
+// The rows built later stop the set-up with the keyword their row tests.
+TEST(ParseDirective, RowsNotBuiltYetStopWithTheirKeyword) {
+  struct Case {
+    const char* line;
+    const char* keyword;
+  };
+  const Case cases[] = {
+      {"$REFERENCE R134a NBP", "$REFERENCE"},
+      {"$CheckUnits ON", "$CHECKUNITS"},
+      {"$AUTOSETUNITS ON", "$AUTOSETUNITS"},
+      {"$STOPCRIT ITER=10", "$STOPCRIT"},
+      {"$UNITSYSTEM ENG", "$UNITS"},
+      {"$PRIVATE", "$PRIVATE"},
+      {"$MAXCALLS 5", "$MAXCALLS"},
+      {"$TRACE X", "$TRACE"},
+      {"$TABWIDTH 1", "$TABWIDTH"},
+      {"$TABSTOPS 1", "$TABSTOPS"},
+      {"$INTEGRALAUTOSTEP FIXED=10", "$INTEGRALAUTOSTEP"},
+      {"$IMPORT 'a.txt' x", "$IMPORT"},
+      {"$CONSTANT g# = 9.81", "$CONSTANT"},
+      {"$OPENLOOKUP 'a.lkt'", "$OPENLOOK"},
+      {"$ARRAY ON", "$ARRAY"},
+      {"$COMPLEX ON", "$COMPLEX"},
+      {"$SUMROW ON", "$SUMROW"},
+      {"$REQUIREDOUTPUTS 2", "$REQUIREDOUT"},
+  };
+  for (const Case& c : cases) {
+    ErrorState = 0;
+    EXPECT_TRUE(Parse(c.line)) << c.line;
+    EXPECT_EQ(ErrorState, ErrDirectiveNotAvailableYet) << c.line;
+    EXPECT_EQ(ErrorArgs[1], c.keyword) << c.line;
+  }
+  ErrorState = 0;
+  MainBlock->doComplex = true;
+  EXPECT_TRUE(Parse("$REAL x"));
+  EXPECT_EQ(ErrorArgs[1], "$REAL");
+}
+
+// ---------------------------------------------------------------------------
+// Recorded directives.
+
+TEST(ParseDirective, ExportAndCopyToLookupRecordTheirOwnerAndTheTextAsTyped) {
+  EXPECT_TRUE(Parse("$EXPORT   'out.csv' x, Y"));
+  CurrentRoutine = 3;
+  EXPECT_TRUE(Parse("$COPYTOLOOKUP /T Res 'T' 1 T[1..5]"));
+  CurrentRoutine = 0;
+  CurrentBlock = NewBlock();
+  CurrentBlock->Tag = 2;
+  EXPECT_TRUE(Parse("$export 'Out.csv' x"));
+  EXPECT_EQ(ExportDirectiveList,
+            (std::vector<std::string>{"0\x01'out.csv' x, Y", "2\x01'Out.csv' x"}));
+  EXPECT_EQ(CopyToLookupList, std::vector<std::string>{"-3\x01/T Res 'T' 1 T[1..5]"});
+  EXPECT_EQ(ErrorState, 0);
+}
+
+TEST(ParseDirective, SaveDirectivesRecordTheirArgumentOutsideRoutines) {
+  EXPECT_TRUE(Parse("$SAVETABLE Parametric 'Out.csv' "));
+  EXPECT_TRUE(Parse("$SaveLookup Table1 data"));
+  ASSERT_EQ(PostSolveSaveList.size(), 2u);
+  EXPECT_EQ(PostSolveSaveList[0].Text, "Parametric 'Out.csv'");
+  EXPECT_EQ(PostSolveSaveList[0].Object, SaveTableObject);
+  EXPECT_EQ(PostSolveSaveList[1].Text, "Table1 data");
+  EXPECT_EQ(PostSolveSaveList[1].Object, SaveLookupObject);
+
+  test::EnterFunction();
+  EXPECT_TRUE(Parse("$SAVETABLE x"));
+  EXPECT_EQ(ErrorState, ErrDirectiveOutsideMain);
+  EXPECT_EQ(ErrorArgs[1], "$SAVETABLE");
+  EXPECT_EQ(PostSolveSaveList.size(), 2u);
+}
+
+TEST(ParseDirective, ImportRunsOnlyInTheMainProgramOrASubprogram) {
+  struct Case {
+    bool inFunction;
+    bool inModule;
+    bool inSubprogram;
+    int error;
+  };
+  const Case cases[] = {
+      {false, false, false, ErrDirectiveNotAvailableYet},  // reached the import itself
+      {false, false, true, ErrDirectiveNotAvailableYet},
+      {false, true, false, ErrDirectiveOutsideMainOrSubprogram},
+      {true, false, false, ErrDirectiveOutsideMainOrSubprogram},
+  };
+  for (const Case& c : cases) {
+    ErrorState = 0;
+    CurrentRoutine = c.inFunction ? 1 : 0;
+    CurrentBlock = MainBlock;
+    if (c.inModule || c.inSubprogram) {
+      CurrentBlock = NewBlock();
+      CurrentBlock->isSubProgram = c.inSubprogram;
+    }
+    EXPECT_TRUE(Parse("$IMPORT 'a.txt' x"));
+    EXPECT_EQ(ErrorState, c.error);
+    EXPECT_EQ(ErrorArgs[1], "$IMPORT");
+  }
+}
+
+TEST(ParseDirective, IntegralTableKeepsItsArgumentInUpperCase) {
+  EXPECT_TRUE(Parse("$INTEGRALTABLE t:0.5 x"));
+  EXPECT_EQ(IntegralTableDirectiveText, "T:0.5 X");
+  EXPECT_TRUE(Parse("$INTEGRALTABLE"));
+  EXPECT_EQ(IntegralTableDirectiveText, "T:0.5 X");
+}
+
+// ---------------------------------------------------------------------------
+// Settings.
+
+TEST(ParseDirective, TheWarningAndLocalSwitchesTakeOnOrOffWithoutBlanks) {
+  struct Case {
+    const char* line;
+    bool warnings;  // ShowWarnings and AlwaysDisplayWarnings after the line
+    bool local;
+  };
+  // Each line starts from both settings on.
+  const Case cases[] = {
+      {"$WARN OFF", false, true},    {"$WARN O N", true, true},   {"$warn  off ", false, true},
+      {"$WARNOFF", true, true},      {"$WARN maybe", true, true}, {"$LOCAL OFF", true, false},
+      {"$LOCAL O F F", true, false},
+  };
+  for (const Case& c : cases) {
+    FormatInfo.ShowWarnings = AlwaysDisplayWarnings = FormatInfo.ShowLocal = true;
+    EXPECT_TRUE(Parse(c.line));
+    EXPECT_EQ(FormatInfo.ShowWarnings, c.warnings) << c.line;
+    EXPECT_EQ(AlwaysDisplayWarnings, c.warnings) << c.line;
+    EXPECT_EQ(FormatInfo.ShowLocal, c.local) << c.line;
+  }
+  FormatInfo.ShowWarnings = AlwaysDisplayWarnings = false;
+  Parse("$WARN ON");
+  EXPECT_TRUE(FormatInfo.ShowWarnings);
+  EXPECT_TRUE(AlwaysDisplayWarnings);
+  Parse("$LOCAL ON");
+  Parse("$LOCAL OFF");
+  EXPECT_FALSE(FormatInfo.ShowLocal);
+}
+
+TEST(ParseDirective, UpdateSetsTheCurrentBlocksGuessUpdates) {
+  CurrentBlock = NewBlock();
+  EXPECT_TRUE(Parse("$UPDATE guesses please"));
+  EXPECT_TRUE(CurrentBlock->AutoUpdateGuesses);
+  EXPECT_FALSE(MainBlock->AutoUpdateGuesses);
+}
+
+// ---------------------------------------------------------------------------
+// Windows.
+
+TEST(ParseDirective, ShowWindowFlagsTheFirstWindowWordFound) {
+  Parse("$SHOWWINDOW LOOKUP PARAMETRIC");
+  EXPECT_TRUE(ShowWindowRequests[ParametricTableSlot]);
+  EXPECT_FALSE(ShowWindowRequests[LookupTableSlot]);
+  EXPECT_EQ(ShowWindowNames[ParametricTableSlot], "");  // nothing follows the word
+
+  Parse("$SHOWWINDOW PLOT Plot 2");
+  Parse("$SHOWWINDOW Solution Tab 1");
+  Parse("$SHOWWINDOW CALCULATOR");
+  Parse("$SHOWWINDOW INTEGRAL Table");  // no name for this window
+  Parse("$SHOWWINDOW PLOT SOLUTION");   // "SOLUTION" counts only first
+  EXPECT_TRUE(ShowWindowRequests[PlotWindowSlot]);
+  EXPECT_EQ(ShowWindowNames[PlotWindowSlot], "SOLUTION");
+  EXPECT_TRUE(ShowWindowRequests[SolutionWindowSlot]);
+  EXPECT_EQ(ShowWindowNames[SolutionWindowSlot], "TAB 1");
+  EXPECT_TRUE(ShowWindowRequests[CalculatorRequestSlot]);
+  EXPECT_TRUE(ShowWindowRequests[IntegralTableSlot]);
+  EXPECT_EQ(ShowWindowNames[IntegralTableSlot], "");
+
+  Parse("$SHOWWINDOW NONE");
+  for (bool flagged : ShowWindowRequests) EXPECT_FALSE(flagged);
+  EXPECT_EQ(ErrorState, 0);
+}
+
+TEST(ParseDirective, ShowWindowRecordsTheNameAfterTheWord) {
+  Parse("$SHOWWINDOW PLOT Plot 2");
+  EXPECT_EQ(ShowWindowNames[PlotWindowSlot], "PLOT 2");
+  Parse("$SHOWWINDOW DIAGRAM   Pump  ");
+  EXPECT_EQ(ShowWindowNames[DiagramWindowSlot], "PUMP");
+}
+
+class FakePlotWindow : public PlotWindow {
+ public:
+  int hidden = 0;
+  void Hide() override { ++hidden; }
+};
+
+TEST(ParseDirective, HideWindowHidesAWindowThatExists) {
+  // Without windows only the four windows that always exist are flagged.
+  const char* words[] = {"SOLUTION", "PARAMETRIC", "ARRAYS", "INTEGRAL",  "DIAGRAM", "PLOT",
+                         "LOOKUP",   "EQUATIONS",  "FORMAT", "RESIDUALS", "REPORT"};
+  for (const char* word : words) EXPECT_TRUE(Parse(std::string("$HIDEWINDOW ") + word));
+  std::vector<int> flagged;
+  for (int slot = 0; slot < WindowRequestSlots; ++slot)
+    if (HideWindowRequests[slot]) flagged.push_back(slot);
+  EXPECT_EQ(flagged, (std::vector<int>{EquationsWindowSlot, SolutionWindowSlot, ParametricTableSlot,
+                                       DiagramWindowSlot}));
+
+  FakePlotWindow plot;
+  SetWindow<PlotWindow>(&plot);
+  Parse("$HIDEWINDOW PLOT");
+  EXPECT_EQ(plot.hidden, 1);
+  EXPECT_TRUE(HideWindowRequests[PlotWindowSlot]);
+  Parse("$HIDEWINDOW CALCULATOR");
+  Parse("$HIDEWINDOW NONE");
+  EXPECT_FALSE(HideWindowRequests[CalculatorRequestSlot]);
+  EXPECT_EQ(plot.hidden, 1);
+  SetWindow<PlotWindow>(nullptr);
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(FindTopLevelSeparator, SkipsSeparatorsInsideBrackets) {
+  EXPECT_EQ(FindTopLevelSeparator("A[1,2],B"), 6u);
+  EXPECT_EQ(FindTopLevelSeparator("A[1,2]"), std::string_view::npos);
+  EXPECT_EQ(FindTopLevelSeparator("A[B[1],2],C"), 9u);
+  EXPECT_EQ(FindTopLevelSeparator(""), std::string_view::npos);
+  SetLanguageCharacters(',');  // the decimal comma: arguments are separated by ";"
+  EXPECT_EQ(FindTopLevelSeparator("A[1;2],B;C"), 8u);
+}
+
+}  // namespace
+}  // namespace zol
