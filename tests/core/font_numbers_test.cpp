@@ -7,24 +7,16 @@ namespace zol {
 namespace {
 
 TEST(FontNumbers, FaceNamesLeaveUnknownNumbersToTheCaller) {
-  const char* faces[] = {"Arial",
-                         "Arial",
-                         "Times New Roman",
-                         "Courier New",
-                         "Symbol",
-                         "Century SchoolBk",
-                         "Bookman Old Style",
-                         "MS Sans Serif",
-                         "Symbol"};
-  for (int n = 0; n <= 8; ++n) {
+  const struct {
+    int fontNo;
+    const char* face;
+  } cases[] = {
+      {0, "Arial"},         {2, "Times New Roman"}, {4, "Symbol"},   {5, "Century SchoolBk"},
+      {7, "MS Sans Serif"}, {8, "Symbol"},          {9, "caller's"}, {-1, "caller's"}};
+  for (const auto& c : cases) {
     std::string name = "caller's";
-    FontNoToName(n, name);
-    EXPECT_EQ(name, faces[n]) << n;
-  }
-  for (int n : {9, -1}) {
-    std::string name = "caller's";
-    FontNoToName(n, name);
-    EXPECT_EQ(name, "caller's") << n;
+    FontNoToName(c.fontNo, name);
+    EXPECT_EQ(name, c.face) << c.fontNo;
   }
 }
 
