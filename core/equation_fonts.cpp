@@ -9,6 +9,11 @@ std::array<EquationFontSpec, EquationFontCount + 1> EquationFonts;
 std::string EquationFontName;
 int EquationFontPoints = 0;
 int ScreenPPI = 96;
+// Until the windows measure: the factory font's figures on a 96-ppi screen.
+constexpr int kStartCharWidth = 7;
+constexpr int kStartLineHeight = 16;
+int EquationCharWidth = kStartCharWidth;
+int EquationLineHeight = kStartLineHeight;
 
 namespace {
 const char* const kFaces[] = {"MS Sans Serif",     "Arial",       "Times New Roman",
@@ -17,7 +22,11 @@ const char* const kFaces[] = {"MS Sans Serif",     "Arial",       "Times New Rom
 const int kPoints[] = {10, 8, 10, 12, 14, 18, 24};
 constexpr int kFaceCount = sizeof(kFaces) / sizeof(kFaces[0]);
 constexpr int kSizeCount = sizeof(kPoints) / sizeof(kPoints[0]);
+
+void (*equation_font_measurer)() = nullptr;
 }  // namespace
+
+void SetEquationFontMeasurer(void (*measure)()) { equation_font_measurer = measure; }
 
 std::string EquationFaceName(int sFontNo) {
   return kFaces[sFontNo >= 0 && sFontNo < kFaceCount ? sFontNo : 0];
@@ -55,6 +64,7 @@ void CreateEquationFonts() {
   symbolSmaller.Height = normal.Height + 2;
 
   EquationFonts = {EquationFontSpec{}, normal, bold, italic, smaller, symbolLarger, symbolSmaller};
+  if (equation_font_measurer) equation_font_measurer();
 }
 
 static void ResetEquationFonts() {
@@ -62,6 +72,9 @@ static void ResetEquationFonts() {
   EquationFontName.clear();
   EquationFontPoints = 0;
   ScreenPPI = 96;
+  EquationCharWidth = kStartCharWidth;
+  EquationLineHeight = kStartLineHeight;
+  equation_font_measurer = nullptr;
 }
 ZOL_RESET_HOOK(ResetEquationFonts)
 

@@ -28,6 +28,15 @@ extern std::string EquationFontName;  // the face chosen by FormatInfo.SFontNo
 extern int EquationFontPoints;        // the size chosen by FormatInfo.SFontSizeNo
 // The screen's pixels per inch; 96 until the windows measure the screen.
 extern int ScreenPPI;
+// Average character width and line height of equation font 1 in pixels, as
+// the windows measured it (MeasureEquationFont); the result windows size
+// their columns and rows by them.
+extern int EquationCharWidth;
+extern int EquationLineHeight;
+
+// Installs the windows' measuring of equation font 1, run at the end of every
+// CreateEquationFonts (nullptr: none; the figures then stay as they are).
+void SetEquationFontMeasurer(void (*measure)());
 
 // Face of an SFontNo (0..7); other numbers give the face of 0.
 std::string EquationFaceName(int sFontNo);

@@ -75,4 +75,21 @@ std::string Utf8ToCp1252(const std::string& text) {
   return out;
 }
 
+std::u16string Cp1252ToUtf16(const std::string& text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) out += static_cast<char16_t>(Cp1252ToUnicode(c));
+  return out;
+}
+
+std::string Utf16ToCp1252(const std::u16string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char16_t c : text) {
+    const int byte = UnicodeToCp1252(c);
+    out += byte < 0 ? '?' : static_cast<char>(byte);
+  }
+  return out;
+}
+
 }  // namespace zol

@@ -17,4 +17,9 @@ std::string Utf8ToCp1252(const std::string& text);
 // The Unicode code point of one code-page byte.
 char32_t Cp1252ToUnicode(unsigned char byte);
 
+// The same for wide (UTF-16) text: characters without a code-page byte,
+// surrogates included, become '?'.
+std::u16string Cp1252ToUtf16(const std::string& text);
+std::string Utf16ToCp1252(const std::u16string& text);
+
 }  // namespace zol

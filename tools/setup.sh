@@ -7,8 +7,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The fonts give the windows' tests fixed faces: fontconfig takes the Liberation
+# faces for "Arial", "Times New Roman" and "Courier New" (same metrics).
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev clang-format)
+          libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev clang-format
+          fonts-dejavu-core fonts-liberation2)
 mode=${1:-}
 case "$mode" in
   "")

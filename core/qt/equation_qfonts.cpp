@@ -1,5 +1,6 @@
 #include "core/qt/equation_qfonts.h"
 
+#include <QFontMetrics>
 #include <cstdlib>
 
 namespace zol {
@@ -16,6 +17,18 @@ QFont ToQFont(const EquationFontSpec& spec) {
 QFont EquationQFont(int n) {
   if (n < 1 || n > EquationFontCount) n = 1;
   return ToQFont(EquationFonts[n]);
+}
+
+void MeasureEquationFont() {
+  const QFontMetrics metrics(EquationQFont(1));
+  constexpr int kStandardPPI = 96;
+  EquationCharWidth = metrics.averageCharWidth() * ScreenPPI / kStandardPPI;
+  EquationLineHeight = (metrics.height() + metrics.leading()) * ScreenPPI / kStandardPPI;
+}
+
+void StartEquationFontMeasuring() {
+  SetEquationFontMeasurer(&MeasureEquationFont);
+  MeasureEquationFont();
 }
 
 }  // namespace zol

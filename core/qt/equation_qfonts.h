@@ -13,4 +13,11 @@ QFont ToQFont(const EquationFontSpec& spec);
 // Equation font n (1..6) as last created by CreateEquationFonts.
 QFont EquationQFont(int n);
 
+// Sets EquationCharWidth to equation font 1's average character width and
+// EquationLineHeight to its height plus leading, both times ScreenPPI / 96.
+void MeasureEquationFont();
+// Measures now and after every CreateEquationFonts; the windows' start-up
+// calls it once.
+void StartEquationFontMeasuring();
+
 }  // namespace zol

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -16,12 +17,17 @@ inline void EnsureQtApplication() {
   if (QCoreApplication::instance() == nullptr) new QApplication(argc, argv);
 }
 
-// Saves what the widget shows as build/screenshots/NAME.png, so that a person
-// can look at the window each test drove; true when the file was written.
-inline bool SaveScreenshot(QWidget& widget, const char* name) {
+// Saves a picture as build/screenshots/NAME.png, so that a person can look at
+// what a test drew; true when the file was written.
+inline bool SaveScreenshot(const QImage& image, const char* name) {
   const QString folder = QStringLiteral(ZOL_BINARY_DIR "/screenshots");
   QDir().mkpath(folder);
-  return widget.grab().save(folder + "/" + QString::fromLatin1(name) + ".png");
+  return image.save(folder + "/" + QString::fromLatin1(name) + ".png");
+}
+
+// The same for what the widget shows: the window each test drove.
+inline bool SaveScreenshot(QWidget& widget, const char* name) {
+  return SaveScreenshot(widget.grab().toImage(), name);
 }
 
 }  // namespace zol::test

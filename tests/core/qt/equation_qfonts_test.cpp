@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include "core/qt/equation_qfonts.h"
 #include "core/settings.h"
 #include "tests/support/qt_application.h"
@@ -24,6 +26,24 @@ TEST(EquationQFonts, CarryFaceHeightWeightAndSlant) {
   EXPECT_EQ(EquationQFont(5).family(), "Symbol");
   EXPECT_EQ(EquationQFont(5).pixelSize(), 33);
   EXPECT_EQ(EquationQFont(6).pixelSize(), 30);
+}
+
+TEST(EquationQFonts, MeasuredAfterEveryCreation) {
+  test::EnsureQtApplication();
+  StartEquationFontMeasuring();
+  FormatInfo.SFontNo = 1;  // Arial
+  FormatInfo.SFontSizeNo = 0;
+  CreateEquationFonts();
+  const QFontMetrics metrics(EquationQFont(1));
+  EXPECT_EQ(EquationCharWidth, metrics.averageCharWidth());
+  EXPECT_EQ(EquationLineHeight, metrics.height() + metrics.leading());
+
+  const int width = EquationCharWidth;
+  const int height = EquationLineHeight;
+  FormatInfo.SFontSizeNo = 6;  // 24 points
+  CreateEquationFonts();
+  EXPECT_GT(EquationCharWidth, width);
+  EXPECT_GT(EquationLineHeight, height);
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+// Program-wide drawing state that the printing code sets and the drawing
+// helpers read.  Screen, printer and pictures are drawn through one painter
+// road; these flags change only the font heights and the text colour.
+#pragma once
+
+namespace zol {
+
+// Drawing for the printer.
+extern bool Printing;
+// Drawing a page through the printer's canvas (the print preview).
+extern bool PrintCanvasMode;
+
+}  // namespace zol

@@ -1,0 +1,21 @@
+// The 16 colours that plots, diagrams and the equation highlighting choose by
+// number, as red, green and blue values; the windows turn them into their own
+// colour objects.
+#pragma once
+
+namespace zol {
+
+struct RgbColor {
+  int Red = 0, Green = 0, Blue = 0;
+  bool operator==(const RgbColor&) const = default;
+};
+
+inline constexpr int PaletteSize = 16;
+
+// The palette colour of a number 1..16; any other number is black.
+RgbColor ColorNoToRGB(int colorNo);
+
+// The grey of the colour's brightness (0.3 R + 0.6 G + 0.1 B, rounded).
+RgbColor ColorToGray(RgbColor color);
+
+}  // namespace zol
