@@ -43,22 +43,20 @@ Extended Gamma(Extended x) {
   // At a pole the series divides by zero, as it does at 0.
   if (x <= 0 && x == std::floor(x)) return GammaSeries(0);
   if (std::fabs(x) < 1) return GammaSeries(x);
+  if (x == 1) return 1;
+  // Gamma(x) = (x-1) Gamma(x-1) down to x <= 1, Gamma(x) = Gamma(x+1) / x up
+  // to x >= -1.  A product that has overflowed (x above about 1755) or
+  // vanished stops there: the result lies beyond the numbers.
   Extended product = 1;
-  if (x > 1) {
-    while (x > 1) {
-      x -= 1;
-      product *= x;
-    }
-    return product * GammaSeries(x);
+  while (x > 1 && std::isfinite(product)) {
+    x -= 1;
+    product *= x;
   }
-  if (x <= -1) {
-    while (x < -1) {
-      x += 1;
-      product /= x - 1;
-    }
-    return product * GammaSeries(x);
+  while (x < -1 && product != 0) {
+    x += 1;
+    product /= x - 1;
   }
-  return product;  // x = 1
+  return std::isfinite(product) ? product * GammaSeries(x) : product;
 }
 
 Extended ChiSquareProbability(Extended k, Extended x2) {

@@ -210,6 +210,7 @@ TEST(SpecialFunctions, ReferenceValues) {
 
 TEST(SpecialFunctions, EdgeCases) {
   EXPECT_EQ(1, Gamma(1));
+  EXPECT_EQ(0, Gamma(-2000.5L));  // below the smallest number
   EXPECT_EQ(0, ErrorFunction(0));
   EXPECT_EQ(-(1 - ComplementaryErrorFunction(5)), ErrorFunction(-5));
   EXPECT_TRUE(Within(ComplementaryErrorFunction(-5), 1.9999999999984625402L, 1E-15L));
@@ -262,6 +263,7 @@ TEST(SpecialFunctions, Errors) {
   const Case cases[] = {
       {"15 0 #247", false, 318, 0, ""},  // GAMMA_ at its poles
       {"15 3 neg #247", false, 318, 0, ""},
+      {"15 1E30 #247", false, 319, 0, ""},
       {"3 4 neg #200", false, 226, 94,
        "The argument to the Bessel_J0 function is out of the allowable range."},
       {"4 3.5 neg #200", false, 226, 95, ""},
