@@ -84,29 +84,26 @@ Extended BesselBound(const std::string& name, Extended x, std::map<std::string, 
   const Extended twoOverPi = 2 / EquationPi, logHalf = std::log(ax / 2);
   const Extended j0 = b["9.4.1 J0(x)"], j1 = ax * b["9.4.4 J1(x)/x"];
   const Extended i0 = b["9.8.1 I0(x)"], i1 = ax * b["9.8.3 I1(x)/x"];
-  if (name == "BESSEL_J0")
-    return ax <= 3 ? j0 : (b["9.4.3 f0"] + 0.8L * b["9.4.3 theta0 - x"]) / root;
-  if (name == "BESSEL_Y0") {
-    if (x > 3) return (b["9.4.3 f0"] + 0.8L * b["9.4.3 theta0 - x"]) / root;
-    return b["9.4.2 Y0(x) - (2/pi)*ln(x/2)*J0(x)"] + std::fabs(twoOverPi * logHalf) * j0;
-  }
-  if (name == "BESSEL_J1")
-    return ax <= 3 ? j1 : (b["9.4.6 f1"] + 0.8L * b["9.4.6 theta1 - x"]) / root;
-  if (name == "BESSEL_Y1") {
-    if (x > 3) return (b["9.4.6 f1"] + 0.8L * b["9.4.6 theta1 - x"]) / root;
-    return (b["9.4.5 x*Y1(x) - (2/pi)*x*ln(x/2)*J1(x)"] + std::fabs(twoOverPi * x * logHalf) * j1) /
-           x;
-  }
-  if (name == "BESSEL_I0")
-    return ax <= 3.75L ? i0 : b["9.8.2 sqrt(x)*exp(-x)*I0(x)"] * std::exp(x) / root;
-  if (name == "BESSEL_I1")
-    return ax <= 3.75L ? i1 : b["9.8.4 sqrt(x)*exp(-x)*I1(x)"] * std::exp(x) / root;
-  if (name == "BESSEL_K0") {
-    if (x > 2) return b["9.8.6 sqrt(x)*exp(x)*K0(x)"] * std::exp(-x) / root;
-    return b["9.8.5 K0(x) + ln(x/2)*I0(x)"] + std::fabs(logHalf) * i0;
-  }
-  if (x > 2) return b["9.8.8 sqrt(x)*exp(x)*K1(x)"] * std::exp(-x) / root;
-  return (b["9.8.7 x*K1(x) - x*ln(x/2)*I1(x)"] + std::fabs(x * logHalf) * i1) / x;
+  // Above x = 3: f cos(theta) / sqrt(x) and f sin(theta) / sqrt(x).
+  const Extended wave0 = (b["9.4.3 f0"] + 0.8L * b["9.4.3 theta0 - x"]) / root;
+  const Extended wave1 = (b["9.4.6 f1"] + 0.8L * b["9.4.6 theta1 - x"]) / root;
+  const Extended y0 = b["9.4.2 Y0(x) - (2/pi)*ln(x/2)*J0(x)"] + std::fabs(twoOverPi * logHalf) * j0;
+  const Extended y1 =
+      (b["9.4.5 x*Y1(x) - (2/pi)*x*ln(x/2)*J1(x)"] + std::fabs(twoOverPi * x * logHalf) * j1) / x;
+  const Extended k0 = b["9.8.5 K0(x) + ln(x/2)*I0(x)"] + std::fabs(logHalf) * i0;
+  const Extended k1 = (b["9.8.7 x*K1(x) - x*ln(x/2)*I1(x)"] + std::fabs(x * logHalf) * i1) / x;
+  const Extended grows = std::exp(x) / root, decays = std::exp(-x) / root;
+  const std::map<std::string, Extended> bound = {
+      {"BESSEL_J0", x <= 3 ? j0 : wave0},
+      {"BESSEL_Y0", x <= 3 ? y0 : wave0},
+      {"BESSEL_J1", x <= 3 ? j1 : wave1},
+      {"BESSEL_Y1", x <= 3 ? y1 : wave1},
+      {"BESSEL_I0", x <= 3.75L ? i0 : b["9.8.2 sqrt(x)*exp(-x)*I0(x)"] * grows},
+      {"BESSEL_I1", x <= 3.75L ? i1 : b["9.8.4 sqrt(x)*exp(-x)*I1(x)"] * grows},
+      {"BESSEL_K0", x <= 2 ? k0 : b["9.8.6 sqrt(x)*exp(x)*K0(x)"] * decays},
+      {"BESSEL_K1", x <= 2 ? k1 : b["9.8.8 sqrt(x)*exp(x)*K1(x)"] * decays},
+  };
+  return bound.at(name);
 }
 
 // The built-in's call as compiled: sub-code, arguments, code.
