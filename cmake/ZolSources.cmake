@@ -39,3 +39,17 @@ function(zol_embed_file input symbol output)
     DEPENDS ${input} ${ZOL_ROOT_DIR}/cmake/EmbedFile.cmake
     COMMENT "Embedding ${input}")
 endfunction()
+
+# zol_special_function_tables(OUTPUT)
+# Writes OUTPUT, the C++ coefficient tables of the special functions, from the
+# CSV files of data/special_functions.  Re-run whenever one of them changes.
+function(zol_special_function_tables output)
+  file(GLOB tables CONFIGURE_DEPENDS ${ZOL_ROOT_DIR}/data/special_functions/*.csv)
+  set(script ${ZOL_ROOT_DIR}/tools/special_function_tables.cmake)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DDATA_DIR=${ZOL_ROOT_DIR}/data/special_functions
+            -DOUTPUT=${output} -P ${script}
+    DEPENDS ${tables} ${script}
+    COMMENT "Generating the special-function tables")
+endfunction()

@@ -74,6 +74,8 @@ Extended InternedText(const std::string& text);
 void EvaluateOneArgumentFunction(BuiltinCall& call);
 void EvaluateTwoArgumentFunction(BuiltinCall& call);
 void EvaluateThreeArgumentFunction(BuiltinCall& call);
+// Code 200: the integer-order Bessel functions (sub-code below the argument).
+void EvaluateIntegerOrderBessel(BuiltinCall& call);
 // Code 198: ERROR and WARNING of routine statements.
 void EvaluateUserMessage(BuiltinCall& call);
 // Code 233 with sub-code 9: PRINT of a routine statement, n arguments.

@@ -23,6 +23,7 @@ void RegisterSolverBuiltinFamilies() {
   RegisterStringFunctions();
   RegisterUnitFunctions();
   RegisterFileFunctions();
+  RegisterSpecialFunctions();
 }
 
 }  // namespace

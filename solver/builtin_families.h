@@ -38,5 +38,6 @@ void RegisterNumberFunctions();
 void RegisterStringFunctions();
 void RegisterUnitFunctions();
 void RegisterFileFunctions();
+void RegisterSpecialFunctions();
 
 }  // namespace zol

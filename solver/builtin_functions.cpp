@@ -12,6 +12,7 @@
 #include "core/string_pool.h"
 #include "solver/builtin_call.h"
 #include "solver/complex_math.h"
+#include "solver/special_functions.h"
 #include "units/unit_conversion.h"
 
 namespace zol {
@@ -88,7 +89,7 @@ void EvaluateMathReal(BuiltinCall& call) {
       UnitDependentCall = true;
       r = call.Code == SinCode   ? std::sin(rd * x)
           : call.Code == CosCode ? std::cos(rd * x)
-                                 : std::tan(rd * x);
+                                 : Tangent(rd * x);
       break;
     case SqrtCode:
       if (x < 0) {
@@ -105,7 +106,7 @@ void EvaluateMathReal(BuiltinCall& call) {
         ErrorState = ErrArcsinArccosRange;
         return;
       }
-      r = (call.Code == ArcSinCode ? std::asin(x) : std::acos(x)) / rd;
+      r = (call.Code == ArcSinCode ? ArcSine(x) : ArcCosine(x)) / rd;
       break;
     case ArcTanCode:
       UnitDependentCall = true;
@@ -341,14 +342,7 @@ bool EvaluateBuiltinFunction(EvaluationFrame& frame, int code) {
   }
   switch (code) {
     case UserMessageCode: EvaluateUserMessage(call); break;
-    case BesselCode:
-      if (frame.Complex) {
-        call.NotForComplex("Bessel functions are ");
-      } else {
-        // The special functions come with their own library.
-        ErrorState = ErrSyntaxOrUnknownFunction;
-      }
-      break;
+    case BesselCode: EvaluateIntegerOrderBessel(call); break;
     case ConvertCode: EvaluateConvert(call); break;
     case ComplexPartCode: EvaluateComplexPart(call); break;
     case PolarToRectCode: EvaluatePolarToRect(call); break;

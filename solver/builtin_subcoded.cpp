@@ -81,7 +81,7 @@ void EvaluateSubCoded(BuiltinCall& call, int argumentCount, const char* const (&
   }
   const BuiltinEvaluator evaluate = FindBuiltinEvaluator(call.Code, sub);
   if (!evaluate) {
-    // The special, table, diagram and file functions are evaluated by
+    // The table, diagram and file functions are evaluated by
     // their own libraries; until then they are unknown here.
     ErrorState = ErrSyntaxOrUnknownFunction;
     return;

@@ -142,10 +142,13 @@ TEST(BuiltinCalls, DecimalCommaSeparatesInsertedArguments) {
   SetLanguageCharacters('.');
 }
 
-// A family from a folder above registers its names in one place: ERF, which
-// nothing evaluates yet, gets an argument compiler and an evaluator.
+// A family from a folder above registers its names in one place: ERF gets an
+// argument compiler and an evaluator of the test's own.
 TEST(BuiltinCalls, AFamilyRegistersItsArgumentCompilerAndEvaluator) {
   static int compiled = 0;
+  // ERF's own evaluator, looked up first so that the solver's families are
+  // registered before the test's row replaces it; put back at the end.
+  const BuiltinEvaluator erf = FindBuiltinEvaluator(247, 8);
   const BuiltinFamilyRow rows[] = {{"ERF",
                                     [](BuiltinCallText& call) { compiled += call.Scan.Count; },
                                     [](BuiltinCall& call) { call.Result(1, 2 * call.Arg(0)); }}};
@@ -167,6 +170,8 @@ TEST(BuiltinCalls, AFamilyRegistersItsArgumentCompilerAndEvaluator) {
   EvaluateEquation(CurrentEquation, 0);
   EXPECT_EQ(9, ErrorState);
   EXPECT_EQ(1, compiled);
+  const BuiltinEvaluatorRow restored[] = {{"ERF", erf}};
+  RegisterBuiltinEvaluators(restored);
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(BuiltinFunctionsTest, NumericFunctions) {
       {"5 #248", 1, 0},
       {"7 #248", 1, 0},    // kPa
       {"17 #248", 1, 0},   // kJ
-      {"1 1 #200", 1, 9},  // Bessel functions are not here yet
+      {"9 1 #200", 1, 9},  // no Bessel function has sub-code 9
   };
   for (const Case& c : cases) {
     const Extended got = Run(c.code);
