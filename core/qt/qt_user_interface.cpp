@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -29,6 +31,12 @@ void QtUserInterface::ProcessMessages() { QCoreApplication::processEvents(); }
 bool QtUserInterface::PlaySoundFile(const std::string& path) {
   const QString file = ToQString(path);
   if (!QFileInfo(file).isFile()) return false;
+  // Without an audio output an effect would wait for one forever, holding its
+  // audio thread open: ring the bell instead.
+  if (QMediaDevices::audioOutputs().isEmpty()) {
+    QApplication::beep();
+    return true;
+  }
   // The effect loads and plays in the background and removes itself when
   // done; a file it cannot play rings the bell instead.
   auto* effect = new QSoundEffect(this);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QSoundEffect>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -132,8 +133,8 @@ TEST_F(QtAlerts, TracebackAnswersSix) {
 TEST_F(QtAlerts, SoundsStartWithoutWaiting) {
   QtUserInterface ui;
   test::TempFolder folder;
-  // A short valid wave file: 8-bit mono, 8000 samples a second, 0.5 s.
-  const int samples = 4000;
+  // A valid wave file: 8-bit mono, 8000 samples a second, 2 s.
+  const int samples = 16000;
   ByteWriter wav;
   auto putText = [&](const char* text) {
     for (; *text; ++text) wav.PutByte(*text);
@@ -157,9 +158,15 @@ TEST_F(QtAlerts, SoundsStartWithoutWaiting) {
   QElapsedTimer timer;
   timer.start();
   EXPECT_TRUE(ui.PlaySoundFile(file));
-  EXPECT_LT(timer.elapsed(), 400);  // far less than the sound lasts
+  EXPECT_LT(timer.elapsed(), 1500);  // far less than the sound lasts
   EXPECT_FALSE(ui.PlaySoundFile(folder.Text() + "/Sounds/3.wav"));
-  QCoreApplication::processEvents();
+  // Let the effect finish and remove itself: an audio thread still running
+  // when the test program exits can abort it.
+  while (!ui.findChildren<QSoundEffect*>().isEmpty() && timer.elapsed() < 8000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_TRUE(ui.findChildren<QSoundEffect*>().isEmpty());
 }
 
 TEST_F(QtAlerts, ClipboardTakesPlainText) {
