@@ -13,6 +13,7 @@
 #include "core/message_ids.h"
 #include "core/model.h"
 #include "core/number_text.h"
+#include "core/program_flags.h"
 #include "core/string_pool.h"
 #include "core/variable_lookup.h"
 #include "core/wall_clock.h"
@@ -39,10 +40,11 @@ std::string FolderWithSlash(const std::string& file) {
 
 // Text of the special names that become string constants; false for others.
 bool SpecialStringName(const std::string& upperName, std::string& text) {
+  // A distributable program's models live in the program file itself.
   if (upperName == "ZOLFILEDIR$") {
-    text = FolderWithSlash(DocumentFileName);
+    text = DistributableMode ? WithSlash(ProgramFolder) : FolderWithSlash(DocumentFileName);
   } else if (upperName == "ZOLFILENAME$") {
-    text = DocumentFileName;
+    text = DistributableMode ? std::string() : DocumentFileName;
   } else if (upperName == "ZOLPROGRAMDIR$") {
     text = WithSlash(ProgramFolder);
   } else if (upperName == "DATE$") {

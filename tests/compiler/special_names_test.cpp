@@ -16,6 +16,7 @@
 #include "core/folders.h"
 #include "core/messages.h"
 #include "core/model.h"
+#include "core/program_flags.h"
 #include "core/string_pool.h"
 #include "core/variable_lookup.h"
 #include "core/wall_clock.h"
@@ -61,6 +62,14 @@ TEST(SpecialNames, FolderTextsEndWithASlash) {
   EXPECT_EQ("-2 r$ -5:'/' 7", Compiled("r$ = ZOLFileDir$"));
   DocumentFileName.clear();
   EXPECT_EQ("-2 e$ -5:'' 7", Compiled("e$ = ZOLFileDir$"));
+}
+
+TEST(SpecialNames, ADistributableProgramsModelsLiveInItsFolder) {
+  DocumentFileName = "/home/u/m/a.txt";
+  ProgramFolder = "/opt/zol";
+  DistributableMode = true;
+  EXPECT_EQ("-2 d$ -5:'/opt/zol/' 7", Compiled("d$ = ZOLFileDir$"));
+  EXPECT_EQ("-2 f$ -5:'' 7", Compiled("f$ = ZOLFileName$"));
 }
 
 std::time_t ClockNow = 0;
