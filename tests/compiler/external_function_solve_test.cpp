@@ -8,9 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "compiler/compile_driver.h"
-#include "compiler/compile_state.h"
-#include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/messages.h"
@@ -20,6 +17,7 @@
 #include "solver/external_routines.h"
 #include "tests/support/compile_statement.h"
 #include "tests/support/fixture.h"
+#include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
@@ -51,19 +49,6 @@ void Register(ExternalFunctionEntry entry, const std::string& folder = {}) {
   ExternalFunctions.push_back(function);
 }
 
-void Solve(const std::string& text) {
-  EquationsText = text;
-  ErrorState = 0;
-  CheckOnlyMode = false;
-  SetUpEquations(false, false);
-}
-
-Extended MainValue(const std::string& name) {
-  CurrentBlock = MainBlock;
-  const std::int32_t n = FindVariable(name);
-  return n > 0 ? MainBlock->Variable[n]->Value : UnsetValue;
-}
-
 std::string LastAlert() {
   const auto& alerts = test::FakeUI().alerts;
   return alerts.empty() ? std::string() : alerts.back().text;
@@ -73,9 +58,9 @@ TEST(ExternalFunctionSolve, CallsTheEntryInItsLibrarysFolder) {
   test::TempFolder before, library;
   Register(LengthTimesFirst, library.Text());
   CurrentFolder = before.Text();
-  Solve("y = ext('abc', 2)");
+  test::SolveText("y = ext('abc', 2)");
   EXPECT_EQ("", LastAlert());
-  EXPECT_EQ(6, MainValue("y"));
+  EXPECT_EQ(6, test::MainValue("y"));
   EXPECT_EQ(1, ModeGiven);
   EXPECT_EQ(library.Text(), FolderDuringCall);
   EXPECT_EQ(before.Text(), CurrentFolder);
@@ -84,9 +69,9 @@ TEST(ExternalFunctionSolve, CallsTheEntryInItsLibrarysFolder) {
 
 TEST(ExternalFunctionSolve, ThePassedTextLeftAsItWasIsNoError) {
   Register(LengthTimesFirst);
-  Solve("s$ = 'four'\r\ny = ext(s$, x)\r\nx = 0.5");
+  test::SolveText("s$ = 'four'\r\ny = ext(s$, x)\r\nx = 0.5");
   EXPECT_EQ("", LastAlert());
-  EXPECT_EQ(2, MainValue("y"));
+  EXPECT_EQ(2, test::MainValue("y"));
 }
 
 // Compiles the call and evaluates it once more with y known.
@@ -102,7 +87,7 @@ TEST(ExternalFunctionSolve, ATextLeftInTheStringStopsTheSolve) {
   EvaluateCall();
   EXPECT_EQ(ErrPreparedText, ErrorState);
   EXPECT_EQ("too hot", ErrorMessageText);
-  Solve("y = ext('abc', 2)");
+  test::SolveText("y = ext('abc', 2)");
   EXPECT_EQ("too hot", LastAlert());
 }
 

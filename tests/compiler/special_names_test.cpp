@@ -8,22 +8,19 @@
 #include <ctime>
 #include <string>
 
-#include "compiler/compile_driver.h"
-#include "compiler/compile_state.h"
 #include "core/equation_fonts.h"
-#include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/string_pool.h"
-#include "core/variable_lookup.h"
 #include "core/wall_clock.h"
 #include "core/window_table.h"
 #include "tests/support/code_text.h"
 #include "tests/support/compile_statement.h"
 #include "tests/support/fixture.h"
+#include "tests/support/solve_text.h"
 
 namespace zol {
 namespace {
@@ -33,21 +30,8 @@ std::string Compiled(const std::string& statement) {
   return test::CodeText(*CurrentEquation);
 }
 
-void Solve(const std::string& text) {
-  EquationsText = text;
-  ErrorState = 0;
-  CheckOnlyMode = false;
-  SetUpEquations(false, false);
-}
-
-Extended MainValue(const std::string& name) {
-  CurrentBlock = MainBlock;
-  const std::int32_t n = FindVariable(name);
-  return n > 0 ? MainBlock->Variable[n]->Value : UnsetValue;
-}
-
 std::string MainText(const std::string& name) {
-  return GetPoolString(static_cast<std::int32_t>(MainValue(name)));
+  return GetPoolString(static_cast<std::int32_t>(test::MainValue(name)));
 }
 
 TEST(SpecialNames, FolderTextsEndWithASlash) {
@@ -92,11 +76,11 @@ TEST(SpecialNames, DateAndTimeAreReadAtEverySetUp) {
   std::setlocale(LC_TIME, "C");
   SetClock(0);
   const std::string model = "d$ = Date$\r\nt$ = Time$";
-  Solve(model);
+  test::SolveText(model);
   EXPECT_EQ("03/05/24", MainText("d$"));
   EXPECT_EQ("14:07:09", MainText("t$"));
   SetClock(1);
-  Solve(model);
+  test::SolveText(model);
   EXPECT_EQ("03/06/24", MainText("d$"));
 }
 
@@ -112,21 +96,21 @@ struct ShownTable : ParametricTableWindow {
 };
 
 TEST(SpecialNames, TableNameIsTheShownParametricTables) {
-  Solve("y$ = TableName$");
-  EXPECT_EQ(0, MainValue("y$"));
+  test::SolveText("y$ = TableName$");
+  EXPECT_EQ(0, test::MainValue("y$"));
   ShownTable window;
   SetWindow<ParametricTableWindow>(&window);
-  Solve("y$ = TableName$");
+  test::SolveText("y$ = TableName$");
   SetWindow<ParametricTableWindow>(nullptr);
   EXPECT_EQ("Table 2", MainText("y$"));
 }
 
 TEST(SpecialNames, PixelsPerInchFollowTheScreen) {
-  Solve("p = PixelsPerInch#");
-  EXPECT_EQ(96, MainValue("p"));
+  test::SolveText("p = PixelsPerInch#");
+  EXPECT_EQ(96, test::MainValue("p"));
   ScreenPPI = 120;
-  Solve("p = PixelsPerInch#");
-  EXPECT_EQ(120, MainValue("p"));
+  test::SolveText("p = PixelsPerInch#");
+  EXPECT_EQ(120, test::MainValue("p"));
 }
 
 }  // namespace
