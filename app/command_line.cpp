@@ -12,6 +12,7 @@
 #include "compiler/solve_model.h"
 #include "core/check_summary.h"
 #include "core/error_state.h"
+#include "core/file_names.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/headless_user_interface.h"
@@ -205,6 +206,15 @@ bool IsSwitch(const std::string& upper) {
   return false;
 }
 
+// The model file becomes the open document: ZOLFILENAME$ names it and names
+// in the model count from its folder, as when the windows open a file named
+// on the command line.
+void OpenAsDocument(const std::string& name) {
+  DocumentFileName = PathText(ResolveFilePath(name).lexically_normal());
+  const std::string folder = FolderPart(DocumentFileName);
+  if (folder.size() > 1) CurrentFolder = folder;
+}
+
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args) {
@@ -231,7 +241,9 @@ int RunCommandLine(const std::vector<std::string>& args) {
     std::fprintf(stderr, "usage: zol MODEL /SOLVE | /CHECK\n");
     return 2;
   }
-  if (!LoadModelTextFile(Utf8ToCp1252(model))) return 1;
+  const std::string name = Utf8ToCp1252(model);
+  if (!LoadModelTextFile(name)) return 1;
+  OpenAsDocument(name);
   const int exitCode = RunModel(check);
   if (verbose) PrintBlockSummaries();
   return exitCode;

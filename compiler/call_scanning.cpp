@@ -92,7 +92,8 @@ CallScan ScanCallArguments(std::string& text, size_t start, bool takeQuoted,
   scan.Start = start;
   int depth = 1, brackets = 0, separators = 0;
   int nameStart = -1;
-  std::int32_t pending = 0;  // the argument code element to append next
+  std::int32_t pending = 0;    // the argument code element to append next
+  bool rangeAppended = false;  // the current argument's elements are in the record
   size_t i = start;
   while (i < text.size() && depth > 0) {
     const char c = text[i];
@@ -119,7 +120,7 @@ CallScan ScanCallArguments(std::string& text, size_t start, bool takeQuoted,
     } else if (c == ')') {
       if (--depth == 0) {
         scan.Close = i;
-        if (record) AppendCode(*record, pending);
+        if (record && !rangeAppended) AppendCode(*record, pending);
         break;
       }
     } else if (c == ArgSeparator && depth == 1 && brackets == 0) {
@@ -130,8 +131,9 @@ CallScan ScanCallArguments(std::string& text, size_t start, bool takeQuoted,
         if (stringFirst) scan.Id = -1;
       }
       scan.LastSeparator = i;
-      if (record) AppendCode(*record, pending);
+      if (record && !rangeAppended) AppendCode(*record, pending);
       pending = 0;
+      rangeAppended = false;
     } else if (c == '[') {
       if (brackets++ == 0) nameStart = FindNameStart(text, static_cast<int>(i));
     } else if (c == ']' && brackets > 0) {
@@ -147,6 +149,9 @@ CallScan ScanCallArguments(std::string& text, size_t start, bool takeQuoted,
           if (ErrorState != 0) return scan;
           AppendCode(*record, pending);
           for (int k = 1; k < elements; ++k) AppendCode(*record, -1);
+          // An empty range leaves its argument without a value.
+          if (elements == 0 && record->NActualArgs > 0) record->ArgCount[record->NActualArgs] -= 1;
+          rangeAppended = true;
           separators += elements - 1;
           pending = -1;
         }

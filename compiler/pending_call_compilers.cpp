@@ -7,10 +7,7 @@
 
 namespace zol {
 
-bool CompileExternalFunctionCall(NameFacts& /*facts*/) { return false; }
 bool CompilePropertyCall(NameFacts& /*facts*/) { return false; }
-bool CompileModuleFunctionCall(NameFacts& /*facts*/) { return false; }
-bool CompileUserFunctionCall(NameFacts& /*facts*/) { return false; }
 
 bool CompileProcedureCall(const std::string&, const std::string&) { return false; }
 bool CompileSubprogramCall(const std::string&, const std::string&) { return false; }

@@ -1,8 +1,6 @@
 // The last compilers a name is offered to: named constants, the special
 // names, and finally variables of the block or locals of the routine.
 
-#include <ctime>
-
 #include "compiler/call_arguments.h"
 #include "compiler/code_arrays.h"
 #include "compiler/compile_state.h"
@@ -15,8 +13,10 @@
 #include "core/message_ids.h"
 #include "core/model.h"
 #include "core/number_text.h"
+#include "core/program_flags.h"
 #include "core/string_pool.h"
 #include "core/variable_lookup.h"
+#include "core/wall_clock.h"
 #include "info/constants.h"
 
 namespace zol {
@@ -26,35 +26,31 @@ namespace {
 // Reading goes on after the name.
 void MovePastName(NameFacts& facts) { facts.Position += facts.Name.size() - 1; }
 
-std::string WithBackslash(const std::string& folder) {
+// Folder texts end with "/" so that a file name can follow directly.
+std::string WithSlash(const std::string& folder) {
   if (folder.empty() || folder.back() == '\\' || folder.back() == '/') return folder;
-  return folder + "\\";
+  return folder + "/";
 }
 
-std::string FolderOf(const std::string& file) {
-  const size_t slash = file.find_last_of("\\/");
-  return slash == std::string::npos ? std::string() : file.substr(0, slash);
-}
-
-std::string Now(const char* format) {
-  const std::time_t now = std::time(nullptr);
-  char text[64] = {};
-  std::strftime(text, sizeof text, format, std::localtime(&now));
-  return text;
+// The folder of a file with its final separator ("/" for a file in the
+// root); empty for a name without a folder.
+std::string FolderWithSlash(const std::string& file) {
+  return file.substr(0, file.find_last_of("\\/") + 1);
 }
 
 // Text of the special names that become string constants; false for others.
 bool SpecialStringName(const std::string& upperName, std::string& text) {
+  // A distributable program's models live in the program file itself.
   if (upperName == "ZOLFILEDIR$") {
-    text = WithBackslash(FolderOf(DocumentFileName));
+    text = DistributableMode ? WithSlash(ProgramFolder) : FolderWithSlash(DocumentFileName);
   } else if (upperName == "ZOLFILENAME$") {
-    text = DocumentFileName;
+    text = DistributableMode ? std::string() : DocumentFileName;
   } else if (upperName == "ZOLPROGRAMDIR$") {
-    text = WithBackslash(ProgramFolder);
+    text = WithSlash(ProgramFolder);
   } else if (upperName == "DATE$") {
-    text = Now("%x");
+    text = WallClockText("%x");
   } else if (upperName == "TIME$") {
-    text = Now("%X");
+    text = WallClockText("%X");
   } else {
     return false;
   }
@@ -183,8 +179,8 @@ bool CompileSpecialName(NameFacts& facts) {
     if (CurrentRoutine > 0 && UserFunctions[CurrentRoutine])
       UserFunctions[CurrentRoutine]->NoCache = true;
   } else if (upper == "TABLENAME$") {
-    if (UpperCase(CurrentEquation ? CurrentEquation->PEqn : std::string()).find("(TABLENAME$)=") !=
-        std::string::npos) {
+    // Its first operand is what an equation assigns to.
+    if (CurrentEquation->NPols == 0) {
       SetError(ErrNameInUse, "TABLENAME$", "string function");
       return true;
     }

@@ -376,8 +376,10 @@ struct UserFunctionRec {
   EquationRec* LastEqnHndl = nullptr;
   // Entry 0 is the routine's result, then the parameters, then the locals.
   OwnedChain<ParRec> FirstParHndl;
+  std::int32_t NIns = 0;
   std::int32_t NOuts = 0;       // 0 for a Function
   bool ResultAssigned = false;  // a body statement assigns the routine's name
+  bool Used = false;            // an equation called it in this set-up pass
   bool FromLibrary = false;
   bool isPrivate = false;
   std::int32_t CallCount = 0;           // calls since set-up; its statements' IterationNo
@@ -391,7 +393,7 @@ struct UserFunctionRec {
   std::vector<ParRec*> LocalHash;  // slots 1..LocalHashSize; the same records
   bool HasCommon = false;
   std::string CommonList;
-  OwnedChain<FunctionRefRec> CallList;
+  FunctionRefRec CallRef;  // the routine's own argument list, as its header gives it
 };
 
 // One entry of the traceback list: an open block or routine call.

@@ -1,7 +1,10 @@
 #include "solver/evaluator_operands.h"
 
+#include "core/equation_fonts.h"
 #include "core/global_reset.h"
 #include "core/model.h"
+#include "core/string_pool.h"
+#include "core/window_table.h"
 #include "info/constants.h"
 
 namespace zol {
@@ -23,9 +26,12 @@ Extended NamedConstantValue(std::int32_t index) {
   return ConstantValueInUnits(index, units);
 }
 
-Extended ParametricTableNameId() { return 0; }
+Extended ParametricTableNameId() {
+  if (!WindowOpen<ParametricTableWindow>()) return 0;
+  return InternString(WindowOf<ParametricTableWindow>().TableName());
+}
 
-Extended ScreenPixelsPerInch() { return 96; }
+Extended ScreenPixelsPerInch() { return ScreenPPI; }
 
 static void ResetEvaluatorOperands() { LoopCounter = 0; }
 ZOL_RESET_HOOK(ResetEvaluatorOperands)

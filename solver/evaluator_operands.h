@@ -1,8 +1,6 @@
 // Values of the operands whose data belongs to other parts of the program:
 // routine parameters and locals, named constants, the Parametric table's
-// name, the screen resolution and the DUPLICATE loop counter.  Until those
-// parts exist, the table name and the screen answer with the values of an
-// empty model.
+// name, the screen resolution and the DUPLICATE loop counter.
 #pragma once
 
 #include <cstdint>
@@ -23,10 +21,12 @@ Extended RoutineOperandValue(const EvaluationFrame& frame, std::int32_t n);
 // current unit system.
 Extended NamedConstantValue(std::int32_t index);
 
-// TABLENAME$: string id of the Parametric table's name, 0 without that window.
+// TABLENAME$: string id of the name of the table the Parametric window
+// shows, 0 without that window.
 Extended ParametricTableNameId();
 
-// PIXELSPERINCH#.
+// PIXELSPERINCH#: the screen resolution the equation fonts use (96 until the
+// application shell reads the screen's, and without a display).
 Extended ScreenPixelsPerInch();
 
 }  // namespace zol

@@ -5,10 +5,15 @@
 #include "core/handler_slot.h"
 #include "core/message_ids.h"
 #include "solver/builtin_functions.h"
+#include "solver/external_function_call.h"
 
 namespace zol {
 
 void FunctionCallHandler::Call(EvaluationFrame& frame, int code) {
+  if (code == ExternalFunctionCallCode) {
+    EvaluateExternalFunctionCall(frame);
+    return;
+  }
   if (EvaluateBuiltinFunction(frame, code)) return;
   ErrorState = ErrSyntaxOrUnknownFunction;
 }

@@ -34,6 +34,19 @@ TEST(BuiltinCalls, ListCallLeavesARecordOnTheEquation) {
   EXPECT_EQ(nullptr, first->next->next);
 }
 
+// The record counts the values of each argument: a range gives one per
+// element, an empty range none.
+TEST(BuiltinCalls, ListCallRecordCountsTheValuesOfEachArgument) {
+  Compile("y = max(a, X[1..3], X[2..1], b)");
+  ASSERT_EQ(0, ErrorState);
+  const FunctionRefRec& record = *CurrentEquation->FirstNArgFuncRefHndl;
+  ASSERT_EQ(4, record.NActualArgs);
+  EXPECT_EQ(1, record.ArgCount[1]);
+  EXPECT_EQ(3, record.ArgCount[2]);
+  EXPECT_EQ(0, record.ArgCount[3]);
+  EXPECT_EQ(1, record.ArgCount[4]);
+}
+
 TEST(BuiltinCalls, IndexFormKeepsItsTermsAndShowsKnownLimits) {
   Compile("N = 5");
   Compile("y = sum(X[i], i=1, N) + product(Z[j], j=2, 3)");

@@ -11,9 +11,9 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/model.h"
-#include "core/string_pool.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
+#include "tests/support/code_text.h"
 #include "tests/support/compile_statement.h"
 #include "tests/support/fixture.h"
 
@@ -62,42 +62,6 @@ bool HasWord(const std::string& context, const std::string& word) {
   return false;
 }
 
-std::string LocalName(std::int32_t parNo) {
-  for (ParRec* par = UserFunctions[1]->FirstParHndl; par; par = par->next) {
-    if (par->ParVarNo == parNo) return par->Name;
-  }
-  return "?" + std::to_string(parNo);
-}
-
-std::string VariableName(std::int32_t n) {
-  if (n < 1 || n > MainBlock->NVars) return "?" + std::to_string(n);
-  return MainBlock->Variable[n]->Name;
-}
-
-std::string RenderCode(const EquationRec& eqn) {
-  std::string out;
-  int constant = 0;
-  int text = 0;
-  for (std::int32_t i = 0; i < eqn.NPols; ++i) {
-    const std::int32_t e = eqn.PolArray[i];
-    if (!out.empty()) out += ' ';
-    out += std::to_string(e);
-    if (e == -1 && constant < eqn.NCons) {
-      std::ostringstream value;
-      value << static_cast<double>(eqn.ConArray[constant++]);
-      out += ":" + value.str();
-    } else if (e == -5 && text < eqn.NStrs) {
-      out += ":'" + GetPoolString(eqn.StrArray[text++]) + "'";
-    } else if ((e == -2 || e == -12 || e == -3) && i + 1 < eqn.NPols) {
-      const std::int32_t n = eqn.PolArray[++i];
-      out += " " + (e == -3 ? LocalName(n) : VariableName(n));
-    } else if ((e == -4 || e == -7) && i + 1 < eqn.NPols) {
-      out += " " + std::to_string(eqn.PolArray[++i]);
-    }
-  }
-  return out;
-}
-
 // Every equation reachable through the chain, the IF targets included, in
 // the order they were made.
 void CollectEquations(EquationRec* eqn, std::vector<EquationRec*>& out) {
@@ -123,7 +87,7 @@ std::string Render(bool asText) {
   for (const EquationRec* eqn : equations) {
     if (!out.empty()) out += " ; ";
     if (eqn->EqnLabel != 0) out += "L" + std::to_string(eqn->EqnLabel) + ":";
-    const std::string body = asText ? eqn->PEqn : RenderCode(*eqn);
+    const std::string body = asText ? eqn->PEqn : test::CodeText(*eqn);
     if (eqn->EqnLabel != 0 && !body.empty()) out += " ";
     out += body;
   }

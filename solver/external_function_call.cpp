@@ -1,0 +1,92 @@
+#include "solver/external_function_call.h"
+
+#include <vector>
+
+#include "core/error_state.h"
+#include "core/folders.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
+#include "solver/builtin_call.h"
+#include "solver/external_routines.h"
+
+namespace zol {
+
+namespace {
+
+constexpr Extended FailedValue = -999;
+
+// The numeric arguments as the library reads them, linked in order; the
+// nodes go when the vector does.
+std::vector<ParamRec> ArgumentList(const EvaluationFrame& f, int first, int count) {
+  std::vector<ParamRec> nodes(static_cast<size_t>(count));
+  for (int k = 0; k < count; ++k) {
+    nodes[k].Value = static_cast<double>(f.Values[first + k]);
+    nodes[k].next = k + 1 < count ? &nodes[k + 1] : nullptr;
+  }
+  return nodes;
+}
+
+// Runs the entry with the library's folder current, and the folder that was
+// current before remembered and restored; false when the library raised.
+bool CallEntry(const ExternalFunctionRec& function, char* text, ParamRec* inputs,
+               Extended& result) {
+  const std::string before = CurrentFolder;
+  RememberFolder(before);
+  CurrentFolder = function.Folder;
+  bool completed = true;
+  try {
+    result = function.Entry(text, CalculateMode, inputs);
+  } catch (...) {
+    completed = false;
+  }
+  CurrentFolder = before;
+  return completed;
+}
+
+}  // namespace
+
+void EvaluateExternalFunctionCall(EvaluationFrame& frame) {
+  BuiltinCall call(frame, ExternalFunctionCallCode);
+  if (!call.Need(1)) return;
+  const Extended count = call.Arg(0);
+  if (count < 1 || count > ValueStackLimit || !call.Need(static_cast<int>(count) + 2)) {
+    ErrorState = ErrSyntaxOrUnknownFunction;
+    return;
+  }
+  const int inputCount = static_cast<int>(count) - 1;
+  const int numberSlot = frame.Top - inputCount - 2;
+  const int slots = inputCount + 3;
+  const ExternalFunctionRec* function =
+      FindExternalFunction(static_cast<std::int32_t>(frame.Values[numberSlot]));
+  if (!function || !function->Entry) {
+    SetErrorArg(1, function ? function->Name : std::string());
+    call.Result(slots - 1, FailedValue);
+    call.EndAtOnce(ErrExternalProcedureMissing);
+    return;
+  }
+
+  const Extended stringId = frame.Values[numberSlot + 1];
+  char text[ExternalTextBytes] = {};
+  (stringId == 0 ? std::string() : TextArgument(stringId)).copy(text, ExternalTextBytes - 1);
+  const std::string given = text;
+  std::vector<ParamRec> inputs = ArgumentList(frame, numberSlot + 2, inputCount);
+  Extended value = 0;
+  if (!CallEntry(*function, text, inputs.empty() ? nullptr : inputs.data(), value)) {
+    SetErrorArg(1, function->Name);
+    SetPreparedError(GetMessageText(ErrCannotAccess) + "  " +
+                     GetMessageText(MsgCheckExternalInputs));
+    call.Result(slots - 1, FailedValue);
+    call.EndAtOnce(ErrPreparedText);
+    return;
+  }
+  text[ExternalTextBytes - 1] = '\0';
+  // A text of its own in the string argument is the routine's error message.
+  const std::string returned = text;
+  if (!returned.empty() && returned != given) {
+    SetPreparedError(returned);
+    value = 0;
+  }
+  call.Result(slots - 1, value);
+}
+
+}  // namespace zol

@@ -1,0 +1,33 @@
+// Solving an Equations text in-process, the way the Solve command does, and
+// reading the main program's results.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "compiler/compile_driver.h"
+#include "compiler/compile_state.h"
+#include "core/equations_text.h"
+#include "core/error_state.h"
+#include "core/model.h"
+#include "core/variable_lookup.h"
+
+namespace zol::test {
+
+// Compiles and solves the text (lines joined with CR LF); an error is
+// reported through the user interface, as after the Solve command.
+inline void SolveText(const std::string& text) {
+  EquationsText = text;
+  ErrorState = 0;
+  CheckOnlyMode = false;
+  SetUpEquations(false, false);
+}
+
+// The value of a main-program variable; UnsetValue when there is none.
+inline Extended MainValue(const std::string& name) {
+  CurrentBlock = MainBlock;
+  const std::int32_t n = FindVariable(name);
+  return n > 0 ? MainBlock->Variable[n]->Value : UnsetValue;
+}
+
+}  // namespace zol::test
