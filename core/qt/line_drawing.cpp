@@ -82,9 +82,9 @@ void DrawLineTo(QPainter& painter, int x, int y) {
   pen_position = {x, y};
 }
 
-void DrawArrowHead(QPainter& painter, QPoint start, QPoint end, int width, int colorNo, int kind,
-                   double scale) {
-  if (kind < FilledArrow || kind > NotchedArrow) return;
+void DrawArrowHead(QPainter& painter, QPoint start, QPoint end, int width, int colorNo,
+                   ArrowHeadType kind, double scale) {
+  if (kind < ArrowHeadType::Filled || kind > ArrowHeadType::Stick) return;
   width = std::max(width, 1);
   const int length = Rounded(3 * width * scale);
   const int halfWidth = Rounded(scale * width);
@@ -93,14 +93,15 @@ void DrawArrowHead(QPainter& painter, QPoint start, QPoint end, int width, int c
 
   painter.save();
   painter.setPen(QPen(color, 1));
-  painter.setBrush(kind == OpenArrow ? QColor(Qt::white) : color);
+  painter.setBrush(kind == ArrowHeadType::Open ? QColor(Qt::white) : color);
   switch (kind) {
-    case FilledArrow:
-    case OpenArrow: painter.drawPolygon(QPolygon({end, arrow.Wing1, arrow.Wing2})); break;
-    case NotchedArrow:
+    case ArrowHeadType::Filled:
+    case ArrowHeadType::Open: painter.drawPolygon(QPolygon({end, arrow.Wing1, arrow.Wing2})); break;
+    case ArrowHeadType::Stick:
       painter.drawPolygon(QPolygon({end, arrow.Wing1, arrow.Notch, arrow.Wing2}));
       break;
-    case RoundArrow: painter.drawEllipse(end, halfWidth, halfWidth); break;
+    case ArrowHeadType::Simple: painter.drawEllipse(end, halfWidth, halfWidth); break;
+    case ArrowHeadType::none: break;
   }
   painter.restore();
 }
