@@ -109,17 +109,18 @@ void DrawArrowHead(QPainter& painter, QPoint start, QPoint end, int width, int c
 void DrawLineStyleSample(QPainter& painter, int style, const QRect& rect, bool showNone,
                          int itemState) {
   painter.save();
-  QPen pen = painter.pen();
-  if (itemState == kSelectedAndFocused) pen.setColor(Qt::black);
   if (style == 0) {
+    // "None" keeps the list item's own text colour.
     if (showNone) {
-      painter.setPen(pen);
       const QRect text(rect.left() + kNoneInset, rect.top(), rect.width() - kNoneInset,
                        rect.height());
       painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("None"));
     }
-  } else {
+  } else if (style > 0) {
+    // The sample sits on white, so a selected item's line is drawn black.
     painter.fillRect(rect, Qt::white);
+    QPen pen = painter.pen();
+    if (itemState == kSelectedAndFocused) pen.setColor(Qt::black);
     LineStyle line;
     if (SampleStyle(style, line)) {
       pen.setWidth(line.Width);

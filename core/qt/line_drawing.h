@@ -30,8 +30,9 @@ void DrawArrowHead(QPainter& painter, QPoint start, QPoint end, int width, int c
 // A line-style sample across the middle of a list item's rectangle, from 5
 // pixels inside its left edge to 5 inside its right: style 0 "None" (only
 // with showNone), 1 and 3 solid, 2 and 5 dotted, 4 and 6 dashed, 7 and 8
-// dash-dotted, the first of each pair 1 pixel wide, the second 2.  Item
-// state 17 (selected and focused) draws in black.
+// dash-dotted, the first of each pair 1 pixel wide, the second 2.  Styles
+// above 0 fill the rectangle white first, and item state 17 (selected and
+// focused) draws their line black; other styles draw nothing.
 void DrawLineStyleSample(QPainter& painter, int style, const QRect& rect, bool showNone,
                          int itemState);
 

@@ -122,10 +122,13 @@ TEST(LineDrawing, NoneSampleAndSelectedItem) {
   ASSERT_EQ(none.size(), 1u);
   EXPECT_EQ(none[0].Text, "None");
   EXPECT_EQ(none[0].Points[0].x(), 10);
+  // Selected, "None" keeps the item's text colour: only a line turns black.
+  EXPECT_EQ(DrawSample(0, true, 17).items[0].Pen.color(), kRed);
 
   const auto selected = DrawSample(4, false, 17).items;
   EXPECT_EQ(selected.back().Pen.color(), QColor(Qt::black));
   EXPECT_EQ(DrawSample(9, false, 0).items.size(), 1u);  // no such style: only the white fill
+  EXPECT_TRUE(DrawSample(-1, true, 0).items.empty());
 }
 
 TEST(LineDrawing, MoveToAndLineTo) {
