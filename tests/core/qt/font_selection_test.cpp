@@ -18,7 +18,9 @@ TEST(FontSelection, PaletteColours) {
   EXPECT_EQ(ColorNoToColor(0), QColor(Qt::black));
   EXPECT_EQ(ColorNoToColor(17), QColor(Qt::black));
   EXPECT_EQ(ColorNoToColor(1), QColor(0, 0, 255));
+  EXPECT_EQ(ColorNoToColor(13), QColor(0, 128, 128));
   EXPECT_EQ(ColorNoToColor(15), QColor(255, 128, 64));
+  EXPECT_EQ(ColorNoToColor(16), QColor(Qt::white));
 }
 
 TEST(FontSelection, HeightsFacesStylesAndColour) {
