@@ -73,6 +73,18 @@ TEST(FontSelection, HeightsFacesStylesAndColour) {
   }
 }
 
+TEST(FontSelection, PrintCanvasModeChangesOnlyTheTextColour) {
+  test::EnsureQtApplication();
+  PrintCanvasMode = true;
+  test::RecordingPaintDevice device;
+  QPainter painter(&device);
+  FormatInfo.PrintColor = false;
+  EXPECT_EQ(SelectFontNo(painter, 1, 12, 1, 0, 0, 2, 0).Color, QColor(Qt::black));
+  EXPECT_EQ(painter.font().pixelSize(), 12);  // rounded: the 98% rule is the printer's
+  FormatInfo.PrintColor = true;
+  EXPECT_EQ(SelectFontNo(painter, 1, 12, 1, 0, 0, 2, 0).Color, QColor(255, 0, 0));
+}
+
 TEST(FontSelection, ItalicSymbolTextIsSpacedInstead) {
   test::EnsureQtApplication();
   test::RecordingPaintDevice device;
