@@ -7,7 +7,7 @@ namespace zol {
 
 // Drawing for the printer.
 extern bool Printing;
-// Drawing a page through the printer's canvas (the print preview).
+// Drawing through the printer's canvas rather than a device context.
 extern bool PrintCanvasMode;
 
 }  // namespace zol

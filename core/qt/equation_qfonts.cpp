@@ -1,6 +1,8 @@
 #include "core/qt/equation_qfonts.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <algorithm>
 #include <cstdlib>
 
 namespace zol {
@@ -20,10 +22,15 @@ QFont EquationQFont(int n) {
 }
 
 void MeasureEquationFont() {
-  const QFontMetrics metrics(EquationQFont(1));
+  const QFont font = EquationQFont(1);
+  const QFontMetrics metrics(font);
+  // A line gets the room between lines and, once more, the room above the
+  // letters that the font's height already holds (height less the em size).
+  const int internalLeading = std::max(0, metrics.height() - QFontInfo(font).pixelSize());
   constexpr int kStandardPPI = 96;
   EquationCharWidth = metrics.averageCharWidth() * ScreenPPI / kStandardPPI;
-  EquationLineHeight = (metrics.height() + metrics.leading()) * ScreenPPI / kStandardPPI;
+  EquationLineHeight =
+      (metrics.height() + metrics.leading() + internalLeading) * ScreenPPI / kStandardPPI;
 }
 
 void StartEquationFontMeasuring() {

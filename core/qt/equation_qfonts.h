@@ -14,7 +14,8 @@ QFont ToQFont(const EquationFontSpec& spec);
 QFont EquationQFont(int n);
 
 // Sets EquationCharWidth to equation font 1's average character width and
-// EquationLineHeight to its height plus leading, both times ScreenPPI / 96.
+// EquationLineHeight to its height plus its external and internal leading,
+// both times ScreenPPI / 96.
 void MeasureEquationFont();
 // Measures now and after every CreateEquationFonts; the windows' start-up
 // calls it once.

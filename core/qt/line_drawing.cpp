@@ -82,9 +82,9 @@ void DrawLineTo(QPainter& painter, int x, int y) {
   pen_position = {x, y};
 }
 
-void DrawArrowHead(QPainter& painter, QPoint start, QPoint end, int width, int colorNo, int kind,
-                   double scale) {
-  if (kind < FilledArrow || kind > NotchedArrow) return;
+void DrawArrowHead(QPainter& painter, QPoint start, QPoint end, int width, int colorNo,
+                   ArrowHeadType kind, double scale) {
+  if (kind < ArrowHeadType::Filled || kind > ArrowHeadType::Stick) return;
   width = std::max(width, 1);
   const int length = Rounded(3 * width * scale);
   const int halfWidth = Rounded(scale * width);
@@ -93,14 +93,15 @@ void DrawArrowHead(QPainter& painter, QPoint start, QPoint end, int width, int c
 
   painter.save();
   painter.setPen(QPen(color, 1));
-  painter.setBrush(kind == OpenArrow ? QColor(Qt::white) : color);
+  painter.setBrush(kind == ArrowHeadType::Open ? QColor(Qt::white) : color);
   switch (kind) {
-    case FilledArrow:
-    case OpenArrow: painter.drawPolygon(QPolygon({end, arrow.Wing1, arrow.Wing2})); break;
-    case NotchedArrow:
+    case ArrowHeadType::Filled:
+    case ArrowHeadType::Open: painter.drawPolygon(QPolygon({end, arrow.Wing1, arrow.Wing2})); break;
+    case ArrowHeadType::Stick:
       painter.drawPolygon(QPolygon({end, arrow.Wing1, arrow.Notch, arrow.Wing2}));
       break;
-    case RoundArrow: painter.drawEllipse(end, halfWidth, halfWidth); break;
+    case ArrowHeadType::Simple: painter.drawEllipse(end, halfWidth, halfWidth); break;
+    case ArrowHeadType::none: break;
   }
   painter.restore();
 }
@@ -108,17 +109,18 @@ void DrawArrowHead(QPainter& painter, QPoint start, QPoint end, int width, int c
 void DrawLineStyleSample(QPainter& painter, int style, const QRect& rect, bool showNone,
                          int itemState) {
   painter.save();
-  QPen pen = painter.pen();
-  if (itemState == kSelectedAndFocused) pen.setColor(Qt::black);
   if (style == 0) {
+    // "None" keeps the list item's own text colour.
     if (showNone) {
-      painter.setPen(pen);
       const QRect text(rect.left() + kNoneInset, rect.top(), rect.width() - kNoneInset,
                        rect.height());
       painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("None"));
     }
-  } else {
+  } else if (style > 0) {
+    // The sample sits on white, so a selected item's line is drawn black.
     painter.fillRect(rect, Qt::white);
+    QPen pen = painter.pen();
+    if (itemState == kSelectedAndFocused) pen.setColor(Qt::black);
     LineStyle line;
     if (SampleStyle(style, line)) {
       pen.setWidth(line.Width);

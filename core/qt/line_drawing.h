@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include "core/arrow_head_type.h"
+
 class QPainter;
 
 namespace zol {
@@ -15,24 +17,22 @@ namespace zol {
 void DrawMoveTo(QPainter& painter, int x, int y);
 void DrawLineTo(QPainter& painter, int x, int y);
 
-// Arrow-head kinds (a plot object's ArrowHead less one; 0 draws nothing).
-enum ArrowHeadKind { FilledArrow = 1, OpenArrow = 2, RoundArrow = 3, NotchedArrow = 4 };
-
 // The head of the line start-end at its end, in palette colour colorNo, for
 // a line of the given width (below 1 counts as 1) at scale: head length
 // L = round(3 × width × scale), half-width round(width × scale).  Filled
-// and notched heads are filled in the colour, an open head white, and a
-// round head is a filled circle of radius round(width × scale).  A notched
-// head's notch lies L/2 back from the tip on a horizontal or vertical line,
-// 0.7 L back on a slanted one.
-void DrawArrowHead(QPainter& painter, QPoint start, QPoint end, int width, int colorNo, int kind,
-                   double scale);
+// and Stick (notched) heads are filled in the colour, an Open head white,
+// and a Simple head is a filled circle of radius round(width × scale).  A
+// notched head's notch lies L/2 back from the tip on a horizontal or
+// vertical line, 0.7 L back on a slanted one.  none draws nothing.
+void DrawArrowHead(QPainter& painter, QPoint start, QPoint end, int width, int colorNo,
+                   ArrowHeadType kind, double scale);
 
 // A line-style sample across the middle of a list item's rectangle, from 5
 // pixels inside its left edge to 5 inside its right: style 0 "None" (only
 // with showNone), 1 and 3 solid, 2 and 5 dotted, 4 and 6 dashed, 7 and 8
-// dash-dotted, the first of each pair 1 pixel wide, the second 2.  Item
-// state 17 (selected and focused) draws in black.
+// dash-dotted, the first of each pair 1 pixel wide, the second 2.  Styles
+// above 0 fill the rectangle white first, and item state 17 (selected and
+// focused) draws their line black; other styles draw nothing.
 void DrawLineStyleSample(QPainter& painter, int style, const QRect& rect, bool showNone,
                          int itemState);
 

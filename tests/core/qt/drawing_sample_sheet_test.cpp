@@ -60,11 +60,12 @@ void DrawArrowsAndStyles(QPainter& painter, int top) {
   Label(painter, 10, top, "Arrow heads 1 to 4");
   for (int kind = 1; kind <= 4; ++kind) {
     const int y = top + 20 + kind * 22;
+    const auto head = static_cast<ArrowHeadType>(kind);
     painter.setPen(QPen(ColorNoToColor(kind), 2));
     painter.drawLine(20, y, 150, y);
-    DrawArrowHead(painter, {20, y}, {150, y}, 2, kind, kind, 1.5);
+    DrawArrowHead(painter, {20, y}, {150, y}, 2, kind, head, 1.5);
     painter.drawLine(200, y + 10, 300, y - 12);
-    DrawArrowHead(painter, {200, y + 10}, {300, y - 12}, 2, kind, kind, 1.5);
+    DrawArrowHead(painter, {200, y + 10}, {300, y - 12}, 2, kind, head, 1.5);
   }
   Label(painter, 360, top, "Line styles 0 to 8");
   for (int style = 0; style <= 8; ++style) {

@@ -31,15 +31,22 @@ TEST(EquationQFonts, CarryFaceHeightWeightAndSlant) {
 TEST(EquationQFonts, MeasuredAfterEveryCreation) {
   test::EnsureQtApplication();
   StartEquationFontMeasuring();
-  FormatInfo.SFontNo = 1;  // Arial
-  FormatInfo.SFontSizeNo = 0;
-  CreateEquationFonts();
+  CreateEquationFonts();  // the factory font: 10 points, 13 pixels at 96 per inch
   const QFontMetrics metrics(EquationQFont(1));
+  const int internalLeading = metrics.height() - 13;
+  EXPECT_GT(internalLeading, 0);
   EXPECT_EQ(EquationCharWidth, metrics.averageCharWidth());
-  EXPECT_EQ(EquationLineHeight, metrics.height() + metrics.leading());
+  EXPECT_EQ(EquationLineHeight, metrics.height() + metrics.leading() + internalLeading);
 
   const int width = EquationCharWidth;
   const int height = EquationLineHeight;
+  // Twice the standard dots per inch doubles the figures of the same font.
+  ScreenPPI = 192;
+  MeasureEquationFont();
+  EXPECT_EQ(EquationCharWidth, 2 * width);
+  EXPECT_EQ(EquationLineHeight, 2 * height);
+
+  ScreenPPI = 96;
   FormatInfo.SFontSizeNo = 6;  // 24 points
   CreateEquationFonts();
   EXPECT_GT(EquationCharWidth, width);

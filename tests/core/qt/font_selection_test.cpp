@@ -18,7 +18,9 @@ TEST(FontSelection, PaletteColours) {
   EXPECT_EQ(ColorNoToColor(0), QColor(Qt::black));
   EXPECT_EQ(ColorNoToColor(17), QColor(Qt::black));
   EXPECT_EQ(ColorNoToColor(1), QColor(0, 0, 255));
+  EXPECT_EQ(ColorNoToColor(13), QColor(0, 128, 128));
   EXPECT_EQ(ColorNoToColor(15), QColor(255, 128, 64));
+  EXPECT_EQ(ColorNoToColor(16), QColor(Qt::white));
 }
 
 TEST(FontSelection, HeightsFacesStylesAndColour) {
@@ -69,6 +71,18 @@ TEST(FontSelection, HeightsFacesStylesAndColour) {
     EXPECT_EQ(painter.font().underline(), c.underline) << c.what;
     EXPECT_EQ(painter.pen().color(), c.color) << c.what;
   }
+}
+
+TEST(FontSelection, PrintCanvasModeChangesOnlyTheTextColour) {
+  test::EnsureQtApplication();
+  PrintCanvasMode = true;
+  test::RecordingPaintDevice device;
+  QPainter painter(&device);
+  FormatInfo.PrintColor = false;
+  EXPECT_EQ(SelectFontNo(painter, 1, 12, 1, 0, 0, 2, 0).Color, QColor(Qt::black));
+  EXPECT_EQ(painter.font().pixelSize(), 12);  // rounded: the 98% rule is the printer's
+  FormatInfo.PrintColor = true;
+  EXPECT_EQ(SelectFontNo(painter, 1, 12, 1, 0, 0, 2, 0).Color, QColor(255, 0, 0));
 }
 
 TEST(FontSelection, ItalicSymbolTextIsSpacedInstead) {

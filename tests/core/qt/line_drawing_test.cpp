@@ -14,7 +14,8 @@ using test::DrawnItem;
 
 const QColor kRed(255, 0, 0);  // palette colour 2
 
-std::vector<DrawnItem> DrawArrow(QPoint start, QPoint end, int width, int kind, double scale) {
+std::vector<DrawnItem> DrawArrow(QPoint start, QPoint end, int width, ArrowHeadType kind,
+                                 double scale) {
   test::RecordingPaintDevice device;
   {
     QPainter painter(&device);
@@ -30,16 +31,18 @@ TEST(LineDrawing, ArrowHeadsOnAHorizontalLine) {
   // Width 2 at scale 1: length 6, half-width 2; the tip is the end (20, 10).
   const struct {
     const char* what;
-    int kind;
+    ArrowHeadType kind;
     DrawnItem::Kind drawn;
     QPolygonF corners;
     QColor fill;
   } cases[] = {
-      {"filled", 1, DrawnItem::Kind::Polygon, Corners({{20, 10}, {14, 8}, {14, 12}}), kRed},
-      {"open", 2, DrawnItem::Kind::Polygon, Corners({{20, 10}, {14, 8}, {14, 12}}), Qt::white},
-      {"notched", 4, DrawnItem::Kind::Polygon, Corners({{20, 10}, {14, 8}, {17, 10}, {14, 12}}),
-       kRed},
-      {"round", 3, DrawnItem::Kind::Ellipse, {}, kRed},
+      {"filled", ArrowHeadType::Filled, DrawnItem::Kind::Polygon,
+       Corners({{20, 10}, {14, 8}, {14, 12}}), kRed},
+      {"open", ArrowHeadType::Open, DrawnItem::Kind::Polygon,
+       Corners({{20, 10}, {14, 8}, {14, 12}}), Qt::white},
+      {"notched", ArrowHeadType::Stick, DrawnItem::Kind::Polygon,
+       Corners({{20, 10}, {14, 8}, {17, 10}, {14, 12}}), kRed},
+      {"round", ArrowHeadType::Simple, DrawnItem::Kind::Ellipse, {}, kRed},
   };
   for (const auto& c : cases) {
     const auto items = DrawArrow({0, 10}, {20, 10}, 2, c.kind, 1);
@@ -53,20 +56,22 @@ TEST(LineDrawing, ArrowHeadsOnAHorizontalLine) {
     EXPECT_EQ(items[0].Brush.color(), c.fill) << c.what;
     EXPECT_EQ(items[0].Pen.color(), kRed) << c.what;
   }
-  EXPECT_TRUE(DrawArrow({0, 10}, {20, 10}, 2, 0, 1).empty());
+  EXPECT_TRUE(DrawArrow({0, 10}, {20, 10}, 2, ArrowHeadType::none, 1).empty());
+  // A stored byte beyond the kinds draws nothing either.
+  EXPECT_TRUE(DrawArrow({0, 10}, {20, 10}, 2, static_cast<ArrowHeadType>(7), 1).empty());
 }
 
 TEST(LineDrawing, ArrowHeadsPointAlongTheLine) {
   test::EnsureQtApplication();
   // Leftwards and upwards the head turns round; a width below 1 counts as 1
   // (length 3, half-width 1, the notch 3 / 2 = 1 back).
-  EXPECT_EQ(DrawArrow({20, 10}, {0, 10}, 0, 4, 1)[0].Points,
+  EXPECT_EQ(DrawArrow({20, 10}, {0, 10}, 0, ArrowHeadType::Stick, 1)[0].Points,
             Corners({{0, 10}, {3, 9}, {1, 10}, {3, 11}}));
-  EXPECT_EQ(DrawArrow({5, 20}, {5, 0}, 1, 4, 1)[0].Points,
+  EXPECT_EQ(DrawArrow({5, 20}, {5, 0}, 1, ArrowHeadType::Stick, 1)[0].Points,
             Corners({{5, 0}, {4, 3}, {5, 1}, {6, 3}}));
   // Slanted 3-4-5 line, width 1 at scale 10/3: length 10, half-width 3; the
   // notch lies 7 (0.7 of the length) back from the tip.
-  const auto slanted = DrawArrow({0, 0}, {30, 40}, 1, 4, 10.0 / 3);
+  const auto slanted = DrawArrow({0, 0}, {30, 40}, 1, ArrowHeadType::Stick, 10.0 / 3);
   EXPECT_EQ(slanted[0].Points, Corners({{30, 40}, {26, 30}, {26, 34}, {22, 34}}));
 }
 
@@ -117,10 +122,13 @@ TEST(LineDrawing, NoneSampleAndSelectedItem) {
   ASSERT_EQ(none.size(), 1u);
   EXPECT_EQ(none[0].Text, "None");
   EXPECT_EQ(none[0].Points[0].x(), 10);
+  // Selected, "None" keeps the item's text colour: only a line turns black.
+  EXPECT_EQ(DrawSample(0, true, 17).items[0].Pen.color(), kRed);
 
   const auto selected = DrawSample(4, false, 17).items;
   EXPECT_EQ(selected.back().Pen.color(), QColor(Qt::black));
   EXPECT_EQ(DrawSample(9, false, 0).items.size(), 1u);  // no such style: only the white fill
+  EXPECT_TRUE(DrawSample(-1, true, 0).items.empty());
 }
 
 TEST(LineDrawing, MoveToAndLineTo) {
