@@ -12,6 +12,7 @@
 // Phys. 64 (1986) 490.)
 #include <cmath>
 #include <complex>
+#include <limits>
 
 #include "core/error_state.h"
 #include "core/function_table.h"
@@ -31,6 +32,8 @@ constexpr Extended Tiny = 1E-30L;      // stands in for a zero denominator
 constexpr int MaxIterations = 10000;
 constexpr Extended SeriesLimit = 2;  // Temme's series below, Steed's fraction from here
 constexpr Extended Pi = EquationPi;
+// ln of the largest number (11356.52...): beyond it e^x no longer fits.
+constexpr Extended LogOfLargest = 11356.5L;
 
 // Terms of Temme's series that need Gamma near 1 and the limits of
 // x / sin x and sinh x / x at 0.
@@ -182,7 +185,8 @@ bool SecondFractionJY(Extended mu, Extended x, Complex& pq) {
 // h = 1/(b_1 + a_2/(b_2 + ...)) is summed by Steed's method, h = sum of dh_n;
 // with q_n the solution of the recurrence from q_0 = 0, q_1 = 1, the sum is
 // S = 1 + sum of dh_n Q_n, Q_n = C_1 q_1 + ... + C_n q_n.
-SecondPair SecondFractionK(Extended mu, Extended x) {
+// The result is K e^scale: scale 0 gives K itself.
+SecondPair SecondFractionK(Extended mu, Extended x, Extended scale) {
   const Extended a1 = mu * mu - 0.25L;
   Extended b = 2 * (1 + x);
   Extended d = 1 / b;
@@ -210,9 +214,21 @@ SecondPair SecondFractionK(Extended mu, Extended x) {
       break;
     }
   }
-  r.G = std::sqrt(Pi / (2 * x)) * std::exp(-x) / sum;
+  r.G = std::sqrt(Pi / (2 * x)) * std::exp(scale - x) / sum;
   r.GNext = r.G * (mu + x + 0.5L + a1 * h) / x;
   return r;
+}
+
+// value e^exponent, infinite where that lies beyond the largest number.  The
+// factor goes in two halves, so that it does not leave the range of numbers
+// before the product does.
+Extended TimesExp(Extended value, Extended exponent) {
+  if (exponent == 0) return value;
+  if (exponent > 0 && value != 0 && std::log(std::fabs(value)) + exponent > LogOfLargest) {
+    return std::copysign(std::numeric_limits<Extended>::infinity(), value);
+  }
+  const Extended half = std::exp(exponent / 2);
+  return value * half * half;
 }
 
 bool Fail(Extended nu, Extended x) {
@@ -302,26 +318,26 @@ bool BesselIK(Extended nu, Extended x, BesselIKValues& values) {
   const Pair bottom = RecurDown(top, mu, down, x, 1);
   const Extended f = bottom.Slope / bottom.Value;  // I'_mu / I_mu
 
+  // Where e^x no longer fits, e^-x lies below the numbers too: K then
+  // carries the factor e^x and I the factor e^-x until the end, so that K
+  // comes out 0 only where it lies below every number, and I infinite only
+  // where it lies beyond every number.
+  const Extended scale = x > LogOfLargest ? x : 0;
   SecondPair k;
   if (x < SeriesLimit) {
     const std::optional<BesselGammaValues> gamma = BesselGammaTerms(mu);
     if (!gamma) return Fail(nu, x);
     k = TemmeSeries(mu, x, 1, *gamma);
   } else {
-    k = SecondFractionK(mu, x);
+    k = SecondFractionK(mu, x, scale);
   }
   if (!k.Converged) return Fail(nu, x);
   const Pair kNu = RecurUp(k.G, k.GNext, mu, down, x, 1);
-  // The Wronskian I K' - I' K = -1/x fixes I_mu.  Where K has left the range
-  // of numbers (x above about 11000) I lies beyond it: infinity.
+  // The Wronskian I K' - I' K = -1/x fixes I_mu.
   const Extended kPrime = mu / x * k.G - k.GNext;
-  const Extended oneOverIMu = x * (f * k.G - kPrime);  // 1 / I_mu
-  if (std::fabs(oneOverIMu) < 1 / InfinityValue) {
-    values = {InfinityValue, kNu.Value, InfinityValue, kNu.Slope};
-    return true;
-  }
-  const Extended scale = 1 / oneOverIMu / bottom.Value;
-  values = {top.Value * scale, kNu.Value, top.Slope * scale, kNu.Slope};
+  const Extended iMu = 1 / (x * (f * k.G - kPrime));
+  values = {TimesExp(iMu * (top.Value / bottom.Value), scale), TimesExp(kNu.Value, -scale),
+            TimesExp(iMu * (top.Slope / bottom.Value), scale), TimesExp(kNu.Slope, -scale)};
   return true;
 }
 

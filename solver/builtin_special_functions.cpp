@@ -72,7 +72,14 @@ void EvaluateBesselOfOrder(BuiltinCall& call) {
     call.Result(2, -999);
     return;
   }
-  call.Result(2, order > 0 ? b->Wanted : Reflected(kind, -order, *b));
+  const Extended value = order > 0 ? b->Wanted : Reflected(kind, -order, *b);
+  // I beyond the largest number comes back infinite: an overflow.
+  if (std::isinf(value)) {
+    SetErrorIfNone(ErrOverflow);
+    call.Result(2, -999);
+    return;
+  }
+  call.Result(2, value);
 }
 
 constexpr BuiltinEvaluatorRow kRows[] = {
