@@ -29,7 +29,9 @@ using Complex = std::complex<Extended>;
 
 constexpr Extended Accuracy = 1E-16L;  // relative size of the last term or step
 constexpr Extended Tiny = 1E-30L;      // stands in for a zero denominator
-constexpr int MaxIterations = 10000;
+constexpr int MaxIterations = 10000;   // for each continued fraction and series
+// The most orders a recurrence can step, as it counts them.
+constexpr Extended MaxSteps = std::numeric_limits<int>::max();
 constexpr Extended SeriesLimit = 2;  // Temme's series below, Steed's fraction from here
 constexpr Extended Pi = EquationPi;
 // ln of the largest number (11356.52...): beyond it e^x no longer fits.
@@ -75,13 +77,15 @@ LeadingRatio FirstFraction(Extended nu, Extended x, Extended s) {
 // F and F' at the orders mu + n down to mu, from F_(mu+n) = value and
 // F'_(mu+n) = slope; s = -1 for J, +1 for I:
 //   F_(v-1) = (v/x) F_v + F'_v,   F'_(v-1) = ((v-1)/x) F_(v-1) + s F_v.
+// Both recurrences stop once their value has overflowed: the fault is
+// raised, and the remaining steps of a large order would only take time.
 struct Pair {
   Extended Value;
   Extended Slope;
 };
 
 Pair RecurDown(Pair top, Extended mu, int n, Extended x, Extended s) {
-  for (int k = n; k >= 1; --k) {
+  for (int k = n; k >= 1 && std::isfinite(top.Value); --k) {
     const Extended v = mu + k;
     const Extended lower = v / x * top.Value + top.Slope;
     top = {lower, (v - 1) / x * lower + s * top.Value};
@@ -93,7 +97,7 @@ Pair RecurDown(Pair top, Extended mu, int n, Extended x, Extended s) {
 // G_(v+1) = (2v/x) G_v + s G_(v-1), s = -1 for Y, +1 for K.  Returns G_(mu+n)
 // and its derivative (v/x) G_v - G_(v+1).
 Pair RecurUp(Extended g, Extended gNext, Extended mu, int n, Extended x, Extended s) {
-  for (int k = 1; k <= n; ++k) {
+  for (int k = 1; k <= n && std::isfinite(g); ++k) {
     const Extended higher = 2 * (mu + k) / x * gNext + s * g;
     g = gNext;
     gNext = higher;
@@ -270,7 +274,7 @@ bool BesselJY(Extended nu, Extended x, BesselJYValues& values) {
   if (!(x > 0 && nu >= 0)) return Fail(nu, x);
   // Recurring down ends near order 0 for small x, near x - 1/2 otherwise.
   const Extended steps = std::trunc(x < SeriesLimit ? nu + 0.5L : std::fmax(0, nu - x + 1.5L));
-  if (!(steps <= MaxIterations)) return Fail(nu, x);
+  if (!(steps <= MaxSteps)) return Fail(nu, x);
   const int down = static_cast<int>(steps);
   const Extended mu = nu - down;
   const LeadingRatio ratio = FirstFraction(nu, x, -1);
@@ -309,7 +313,7 @@ bool BesselJY(Extended nu, Extended x, BesselJYValues& values) {
 bool BesselIK(Extended nu, Extended x, BesselIKValues& values) {
   if (!(x > 0 && nu >= 0)) return Fail(nu, x);
   const Extended steps = std::trunc(nu + 0.5L);
-  if (!(steps <= MaxIterations)) return Fail(nu, x);
+  if (!(steps <= MaxSteps)) return Fail(nu, x);
   const int down = static_cast<int>(steps);
   const Extended mu = nu - down;
   const LeadingRatio ratio = FirstFraction(nu, x, 1);

@@ -240,7 +240,8 @@ TEST(SpecialFunctions, EdgeCases) {
   EXPECT_EQ(EquationPi, ArcCosine(-1));
 }
 
-// Large arguments, where I and K lie far out but within the numbers: beyond
+// Large orders and arguments, where I and K lie far out but within the
+// numbers: the recurrences run as many orders as the order needs, and beyond
 // e^x's range K and I keep their exponential factors apart (mpmath, 25 digits).
 TEST(SpecialFunctions, FractionalOrdersFarOut) {
   struct Case {
@@ -248,6 +249,8 @@ TEST(SpecialFunctions, FractionalOrdersFarOut) {
   };
   const Case cases[] = {
       {1, 9300, 3.591970646538720345E+4036L, 1.496767260025270597E-4041L},
+      {10001, 5000, 7.592637652657654797E-1418L, 5.889624147832340483E+1412L},
+      {10500, 10000, 2.631013504510594494E+2116L, 1.310626439041761096E-2121L},
       {5000, 11400, 3.450354736584068107E+4479L, 1.164116520770430799E-4484L},
       {5000, 11500, 8.433678608893332288E+4526L, 4.727784042525180819E-4532L},
   };
@@ -299,6 +302,7 @@ TEST(SpecialFunctions, Errors) {
        "The Bessel function can not be evaluated with arguments that were provided (-1.3, 0)."},
       {"11 1 20000 #249", false, 741, 0, ""},  // the first fraction needs too many steps
       {"13 1 20000 #249", false, 319, 0, ""},  // I beyond the largest number
+      {"14 3E9 1 #249", false, 741, 0, ""},    // more orders than a recurrence counts
       {"7 1 0 #249", false, 226, 0,
        "The argument to the CHI_SQUARE function is out of the allowable range."},
   };
