@@ -145,7 +145,10 @@ SecondPair TemmeSeries(Extended mu, Extended x, Extended sign, const BesselGamma
     const Extended term = c * (f + qWeight * q);
     sum += term;
     sumNext += c * p - k * term;
-    if (std::fabs(term) < (1 + std::fabs(sum)) * Accuracy) {
+    // K's sum is held to the relative accuracy; Y_mu has a zero below x = 2,
+    // where only an absolute test ends the sum.
+    const Extended size = forY ? 1 + std::fabs(sum) : std::fabs(sum);
+    if (std::fabs(term) < size * Accuracy) {
       r.Converged = true;
       break;
     }
