@@ -301,6 +301,8 @@ TEST(SpecialFunctions, Errors) {
       {"13 1.3 neg 0 #249", false, 741, 0,
        "The Bessel function can not be evaluated with arguments that were provided (-1.3, 0)."},
       {"11 1 20000 #249", false, 741, 0, ""},  // the first fraction needs too many steps
+      {"11 1 neg 20000 #249", false, 741, 0,
+       "The Bessel function can not be evaluated with arguments that were provided (-1, 20000)."},
       {"13 1 20000 #249", false, 319, 0, ""},  // I beyond the largest number
       {"14 3E9 1 #249", false, 741, 0, ""},    // more orders than a recurrence counts
       {"7 1 0 #249", false, 226, 0,
