@@ -233,6 +233,11 @@ TEST(SpecialFunctions, EdgeCases) {
     EXPECT_TRUE(Within(v.J, std::sqrt(2 / (pi * x)) * std::sin(x), 1E-12L));
   }
 
+  // An argument that is not a number (an invalid operation's, whose fault is
+  // raised) passes through rather than looping or counting terms.
+  EXPECT_TRUE(std::isnan(ChiSquareProbability(1, NAN)));
+  EXPECT_TRUE(std::isnan(ErrorFunction(NAN)));
+
   EXPECT_EQ(InfinityValue, Tangent(1.570796326795L));
   EXPECT_TRUE(std::isfinite(Tangent(1.5707963267949L)));
   EXPECT_EQ(1.570796326795L, ArcSine(1.2L));
