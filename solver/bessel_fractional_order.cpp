@@ -30,8 +30,9 @@ using Complex = std::complex<Extended>;
 constexpr Extended Accuracy = 1E-16L;  // relative size of the last term or step
 constexpr Extended Tiny = 1E-30L;      // stands in for a zero denominator
 constexpr int MaxIterations = 10000;   // for each continued fraction and series
-// The most orders a recurrence can step, as it counts them.
-constexpr Extended MaxSteps = std::numeric_limits<int>::max();
+// The most orders a recurrence steps, well within its int counter.  Far
+// fewer already take its values beyond the numbers, where it stops.
+constexpr Extended MaxSteps = 1E9L;
 constexpr Extended SeriesLimit = 2;  // Temme's series below, Steed's fraction from here
 constexpr Extended Pi = EquationPi;
 // ln of the largest number (11356.52...): beyond it e^x no longer fits.
