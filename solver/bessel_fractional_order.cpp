@@ -12,6 +12,7 @@
 // Phys. 64 (1986) 490.)
 #include <cmath>
 #include <complex>
+#include <limits>
 
 #include "core/error_state.h"
 #include "core/function_table.h"
@@ -28,9 +29,14 @@ using Complex = std::complex<Extended>;
 
 constexpr Extended Accuracy = 1E-16L;  // relative size of the last term or step
 constexpr Extended Tiny = 1E-30L;      // stands in for a zero denominator
-constexpr int MaxIterations = 10000;
+constexpr int MaxIterations = 10000;   // for each continued fraction and series
+// The most orders a recurrence steps, well within its int counter.  Far
+// fewer already take its values beyond the numbers, where it stops.
+constexpr Extended MaxSteps = 1E9L;
 constexpr Extended SeriesLimit = 2;  // Temme's series below, Steed's fraction from here
 constexpr Extended Pi = EquationPi;
+// ln of the largest number (11356.52...): beyond it e^x no longer fits.
+constexpr Extended LogOfLargest = 11356.5L;
 
 // Terms of Temme's series that need Gamma near 1 and the limits of
 // x / sin x and sinh x / x at 0.
@@ -72,13 +78,15 @@ LeadingRatio FirstFraction(Extended nu, Extended x, Extended s) {
 // F and F' at the orders mu + n down to mu, from F_(mu+n) = value and
 // F'_(mu+n) = slope; s = -1 for J, +1 for I:
 //   F_(v-1) = (v/x) F_v + F'_v,   F'_(v-1) = ((v-1)/x) F_(v-1) + s F_v.
+// Both recurrences stop once their value has overflowed: the fault is
+// raised, and the remaining steps of a large order would only take time.
 struct Pair {
   Extended Value;
   Extended Slope;
 };
 
 Pair RecurDown(Pair top, Extended mu, int n, Extended x, Extended s) {
-  for (int k = n; k >= 1; --k) {
+  for (int k = n; k >= 1 && std::isfinite(top.Value); --k) {
     const Extended v = mu + k;
     const Extended lower = v / x * top.Value + top.Slope;
     top = {lower, (v - 1) / x * lower + s * top.Value};
@@ -90,7 +98,7 @@ Pair RecurDown(Pair top, Extended mu, int n, Extended x, Extended s) {
 // G_(v+1) = (2v/x) G_v + s G_(v-1), s = -1 for Y, +1 for K.  Returns G_(mu+n)
 // and its derivative (v/x) G_v - G_(v+1).
 Pair RecurUp(Extended g, Extended gNext, Extended mu, int n, Extended x, Extended s) {
-  for (int k = 1; k <= n; ++k) {
+  for (int k = 1; k <= n && std::isfinite(g); ++k) {
     const Extended higher = 2 * (mu + k) / x * gNext + s * g;
     g = gNext;
     gNext = higher;
@@ -138,7 +146,10 @@ SecondPair TemmeSeries(Extended mu, Extended x, Extended sign, const BesselGamma
     const Extended term = c * (f + qWeight * q);
     sum += term;
     sumNext += c * p - k * term;
-    if (std::fabs(term) < (1 + std::fabs(sum)) * Accuracy) {
+    // K's sum is held to the relative accuracy; Y_mu has a zero below x = 2,
+    // where only an absolute test ends the sum.
+    const Extended size = forY ? 1 + std::fabs(sum) : std::fabs(sum);
+    if (std::fabs(term) < size * Accuracy) {
       r.Converged = true;
       break;
     }
@@ -182,7 +193,8 @@ bool SecondFractionJY(Extended mu, Extended x, Complex& pq) {
 // h = 1/(b_1 + a_2/(b_2 + ...)) is summed by Steed's method, h = sum of dh_n;
 // with q_n the solution of the recurrence from q_0 = 0, q_1 = 1, the sum is
 // S = 1 + sum of dh_n Q_n, Q_n = C_1 q_1 + ... + C_n q_n.
-SecondPair SecondFractionK(Extended mu, Extended x) {
+// The result is K e^scale: scale 0 gives K itself.
+SecondPair SecondFractionK(Extended mu, Extended x, Extended scale) {
   const Extended a1 = mu * mu - 0.25L;
   Extended b = 2 * (1 + x);
   Extended d = 1 / b;
@@ -210,9 +222,21 @@ SecondPair SecondFractionK(Extended mu, Extended x) {
       break;
     }
   }
-  r.G = std::sqrt(Pi / (2 * x)) * std::exp(-x) / sum;
+  r.G = std::sqrt(Pi / (2 * x)) * std::exp(scale - x) / sum;
   r.GNext = r.G * (mu + x + 0.5L + a1 * h) / x;
   return r;
+}
+
+// value e^exponent, infinite where that lies beyond the largest number.  The
+// factor goes in two halves, so that it does not leave the range of numbers
+// before the product does.
+Extended TimesExp(Extended value, Extended exponent) {
+  if (exponent == 0) return value;
+  if (exponent > 0 && value != 0 && std::log(std::fabs(value)) + exponent > LogOfLargest) {
+    return std::copysign(std::numeric_limits<Extended>::infinity(), value);
+  }
+  const Extended half = std::exp(exponent / 2);
+  return value * half * half;
 }
 
 bool Fail(Extended nu, Extended x) {
@@ -254,7 +278,7 @@ bool BesselJY(Extended nu, Extended x, BesselJYValues& values) {
   if (!(x > 0 && nu >= 0)) return Fail(nu, x);
   // Recurring down ends near order 0 for small x, near x - 1/2 otherwise.
   const Extended steps = std::trunc(x < SeriesLimit ? nu + 0.5L : std::fmax(0, nu - x + 1.5L));
-  if (!(steps <= MaxIterations)) return Fail(nu, x);
+  if (!(steps <= MaxSteps)) return Fail(nu, x);
   const int down = static_cast<int>(steps);
   const Extended mu = nu - down;
   const LeadingRatio ratio = FirstFraction(nu, x, -1);
@@ -293,7 +317,7 @@ bool BesselJY(Extended nu, Extended x, BesselJYValues& values) {
 bool BesselIK(Extended nu, Extended x, BesselIKValues& values) {
   if (!(x > 0 && nu >= 0)) return Fail(nu, x);
   const Extended steps = std::trunc(nu + 0.5L);
-  if (!(steps <= MaxIterations)) return Fail(nu, x);
+  if (!(steps <= MaxSteps)) return Fail(nu, x);
   const int down = static_cast<int>(steps);
   const Extended mu = nu - down;
   const LeadingRatio ratio = FirstFraction(nu, x, 1);
@@ -302,26 +326,26 @@ bool BesselIK(Extended nu, Extended x, BesselIKValues& values) {
   const Pair bottom = RecurDown(top, mu, down, x, 1);
   const Extended f = bottom.Slope / bottom.Value;  // I'_mu / I_mu
 
+  // Where e^x no longer fits, e^-x lies below the numbers too: K then
+  // carries the factor e^x and I the factor e^-x until the end, so that K
+  // comes out 0 only where it lies below every number, and I infinite only
+  // where it lies beyond every number.
+  const Extended scale = x > LogOfLargest ? x : 0;
   SecondPair k;
   if (x < SeriesLimit) {
     const std::optional<BesselGammaValues> gamma = BesselGammaTerms(mu);
     if (!gamma) return Fail(nu, x);
     k = TemmeSeries(mu, x, 1, *gamma);
   } else {
-    k = SecondFractionK(mu, x);
+    k = SecondFractionK(mu, x, scale);
   }
   if (!k.Converged) return Fail(nu, x);
   const Pair kNu = RecurUp(k.G, k.GNext, mu, down, x, 1);
-  // The Wronskian I K' - I' K = -1/x fixes I_mu.  Where K has left the range
-  // of numbers (x above about 11000) I lies beyond it: infinity.
+  // The Wronskian I K' - I' K = -1/x fixes I_mu.
   const Extended kPrime = mu / x * k.G - k.GNext;
-  const Extended oneOverIMu = x * (f * k.G - kPrime);  // 1 / I_mu
-  if (std::fabs(oneOverIMu) < 1 / InfinityValue) {
-    values = {InfinityValue, kNu.Value, InfinityValue, kNu.Slope};
-    return true;
-  }
-  const Extended scale = 1 / oneOverIMu / bottom.Value;
-  values = {top.Value * scale, kNu.Value, top.Slope * scale, kNu.Slope};
+  const Extended iMu = 1 / (x * (f * k.G - kPrime));
+  values = {TimesExp(iMu * (top.Value / bottom.Value), scale), TimesExp(kNu.Value, -scale),
+            TimesExp(iMu * (top.Slope / bottom.Value), scale), TimesExp(kNu.Slope, -scale)};
   return true;
 }
 

@@ -65,14 +65,25 @@ void EvaluateBesselOfOrder(BuiltinCall& call) {
     call.Result(2, OrderZero(kind, x));
     return;
   }
-  // The routines take nu >= 0; the message names the order as written.
-  if (order < 0 && x <= 0) ReportBesselArguments(order, x);
+  const bool errorPending = ErrorState != 0;
   const std::optional<BesselOfOrder> b = FractionalOrder(kind, std::fabs(order), x);
   if (!b) {
+    // The routines take nu >= 0; the message names the order as written.
+    if (order < 0 && !errorPending) {
+      ErrorState = 0;
+      ReportBesselArguments(order, x);
+    }
     call.Result(2, -999);
     return;
   }
-  call.Result(2, order > 0 ? b->Wanted : Reflected(kind, -order, *b));
+  const Extended value = order > 0 ? b->Wanted : Reflected(kind, -order, *b);
+  // I beyond the largest number comes back infinite: an overflow.
+  if (std::isinf(value)) {
+    SetErrorIfNone(ErrOverflow);
+    call.Result(2, -999);
+    return;
+  }
+  call.Result(2, value);
 }
 
 constexpr BuiltinEvaluatorRow kRows[] = {

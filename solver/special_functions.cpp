@@ -60,10 +60,13 @@ Extended Gamma(Extended x) {
 }
 
 Extended ChiSquareProbability(Extended k, Extended x2) {
-  if (k <= 0 || k > MaxDegreesOfFreedom) {
+  if (!(k > 0 && k <= MaxDegreesOfFreedom)) {
     if (SetErrorIfNone(ErrArgumentOutOfRange)) SetErrorArg(1, "CHI_SQUARE");
     return -1;
   }
+  // Not a number (left by an invalid operation, whose fault is raised) would
+  // never end the series.
+  if (std::isnan(x2)) return x2;
   if (x2 <= 0) return 0;
   const Extended s = k / 2, z = x2 / 2;
   // z^s e^-z / Gamma(s+1), through logarithms: each factor alone leaves the
@@ -82,6 +85,7 @@ Extended ChiSquareProbability(Extended k, Extended x2) {
 }
 
 Extended ErrorFunction(Extended x) {
+  if (std::isnan(x)) return x;  // it has no number of terms
   const Extended size = std::fabs(x);
   if (size > AsymptoticLimit) {
     const Extended result = 1 - ComplementaryErrorFunction(size);

@@ -49,7 +49,8 @@ Extended BesselK1(Extended x);
 
 // The fractional orders nu >= 0 at x > 0: the functions and their
 // derivatives.  On failure every member keeps -999, error 741 is set, and the
-// result is false.
+// result is false.  I (and I') lying beyond the largest number is infinite,
+// without a fault: K beside it is still good.
 struct BesselJYValues {
   Extended J = -999, Y = -999, JPrime = -999, YPrime = -999;
 };

@@ -225,7 +225,7 @@ TEST(SpecialFunctions, EdgeCases) {
   BesselIKValues ik;
   ASSERT_TRUE(BesselIK(1, 20000, ik));  // K below every number, I beyond
   EXPECT_EQ(0, ik.K);
-  EXPECT_EQ(InfinityValue, ik.I);
+  EXPECT_TRUE(std::isinf(ik.I));
   for (Extended x : {0.5L, 1.9L, 2.1L, 7.0L, 25.0L}) {
     BesselJYValues v;
     ASSERT_TRUE(BesselJY(0.5L, x, v));
@@ -233,11 +233,40 @@ TEST(SpecialFunctions, EdgeCases) {
     EXPECT_TRUE(Within(v.J, std::sqrt(2 / (pi * x)) * std::sin(x), 1E-12L));
   }
 
+  // An argument that is not a number (an invalid operation's, whose fault is
+  // raised) passes through rather than looping or counting terms.
+  EXPECT_TRUE(std::isnan(ChiSquareProbability(1, NAN)));
+  EXPECT_TRUE(std::isnan(ErrorFunction(NAN)));
+
   EXPECT_EQ(InfinityValue, Tangent(1.570796326795L));
   EXPECT_TRUE(std::isfinite(Tangent(1.5707963267949L)));
   EXPECT_EQ(1.570796326795L, ArcSine(1.2L));
   EXPECT_EQ(0, ErrorState);
   EXPECT_EQ(EquationPi, ArcCosine(-1));
+}
+
+// Large orders and arguments, where I and K lie far out but within the
+// numbers: the recurrences run as many orders as the order needs, and beyond
+// e^x's range K and I keep their exponential factors apart (mpmath, 25 digits).
+TEST(SpecialFunctions, FractionalOrdersFarOut) {
+  struct Case {
+    Extended nu, x, i, k;
+  };
+  const Case cases[] = {
+      {1, 9300, 3.591970646538720345E+4036L, 1.496767260025270597E-4041L},
+      {10001, 5000, 7.592637652657654797E-1418L, 5.889624147832340483E+1412L},
+      {10500, 10000, 2.631013504510594494E+2116L, 1.310626439041761096E-2121L},
+      {5000, 11400, 3.450354736584068107E+4479L, 1.164116520770430799E-4484L},
+      {5000, 11500, 8.433678608893332288E+4526L, 4.727784042525180819E-4532L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << "nu " << static_cast<double>(c.nu) << ", x " << static_cast<double>(c.x));
+    BesselIKValues v;
+    ASSERT_TRUE(BesselIK(c.nu, c.x, v));
+    EXPECT_TRUE(Within(v.I, c.i, 1E-12L * c.i));
+    EXPECT_TRUE(Within(v.K, c.k, 1E-12L * c.k));
+  }
 }
 
 // Order 0 of the fractional-order built-ins is the integer-order routine.
@@ -277,6 +306,10 @@ TEST(SpecialFunctions, Errors) {
       {"13 1.3 neg 0 #249", false, 741, 0,
        "The Bessel function can not be evaluated with arguments that were provided (-1.3, 0)."},
       {"11 1 20000 #249", false, 741, 0, ""},  // the first fraction needs too many steps
+      {"11 1 neg 20000 #249", false, 741, 0,
+       "The Bessel function can not be evaluated with arguments that were provided (-1, 20000)."},
+      {"13 1 20000 #249", false, 319, 0, ""},  // I beyond the largest number
+      {"14 3E9 1 #249", false, 741, 0, ""},    // more orders than a recurrence counts
       {"7 1 0 #249", false, 226, 0,
        "The argument to the CHI_SQUARE function is out of the allowable range."},
   };
@@ -295,6 +328,13 @@ TEST(SpecialFunctions, Errors) {
     if (c.complex) {
       EXPECT_EQ(-999, value);
     }
+  }
+  // K below every number is 0, with no fault from I beside it.
+  ErrorState = 0;
+  {
+    test::CodeBuilder code;
+    EXPECT_EQ(0, EvaluateGuarded(&code.Equation("14 1 20000 #249")));
+    EXPECT_EQ(0, ErrorState);
   }
   // The routines' own neutral values.
   ErrorState = 0;
