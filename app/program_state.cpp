@@ -22,7 +22,7 @@
 #include "core/ticks.h"
 #include "core/user_interrupt.h"
 #include "core/window_table.h"
-#include "properties/substance_table.h"
+#include "core/substance_table.h"
 #include "solver/random_values.h"
 #include "units/default_units.h"
 #include "units/units_table.h"

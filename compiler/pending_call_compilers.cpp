@@ -8,7 +8,6 @@
 namespace zol {
 
 bool CompileExternalFunctionCall(NameFacts& /*facts*/) { return false; }
-bool CompilePropertyCall(NameFacts& /*facts*/) { return false; }
 bool CompileModuleFunctionCall(NameFacts& /*facts*/) { return false; }
 bool CompileUserFunctionCall(NameFacts& /*facts*/) { return false; }
 

@@ -4,12 +4,18 @@
 #include "core/global_reset.h"
 #include "core/handler_slot.h"
 #include "core/message_ids.h"
+#include "core/property_object.h"
 #include "solver/builtin_functions.h"
+#include "solver/property_calls.h"
 
 namespace zol {
 
 void FunctionCallHandler::Call(EvaluationFrame& frame, int code) {
   if (EvaluateBuiltinFunction(frame, code)) return;
+  if (code >= FirstPropertyCode && code <= LastPropertyCode) {
+    EvaluatePropertyCall(frame, code);
+    return;
+  }
   ErrorState = ErrSyntaxOrUnknownFunction;
 }
 
