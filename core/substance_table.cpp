@@ -312,7 +312,8 @@ void ScanPropertyFiles(const std::string& extension, const std::string& folder) 
   std::error_code ec;
   for (const auto& file : std::filesystem::directory_iterator(ResolveFilePath(folder), ec)) {
     const std::string name = PathText(file.path().filename());
-    if (file.is_regular_file(ec) && UpperExtension(name) == extension) names.push_back(name);
+    // A link that leads nowhere is a file the scan reports as unreadable.
+    if (!file.is_directory(ec) && UpperExtension(name) == extension) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   for (const std::string& name : names) {

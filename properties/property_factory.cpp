@@ -23,8 +23,6 @@ namespace zol {
 
 namespace {
 
-using Constructor = PropertyObjectPtr (*)();
-
 constexpr std::int32_t IceSubstance = 77;
 constexpr std::int32_t LastHelpTopicSubstance = 79;  // InfoNo is kept up to here
 constexpr int NasaNameLength = 20;
@@ -34,7 +32,7 @@ constexpr int UnknownSubstanceHelp = 360;
 PropertyObjectPtr InitPropertyObject() { return std::make_unique<PropertyObject>(); }
 
 // The constructors of substances 0..127, by number.
-constexpr std::array<Constructor, BuiltinSubstanceCount + 1> kConstructors = {
+constexpr std::array<PropertyConstructor, BuiltinSubstanceCount + 1> kConstructors = {
     InitPropertyObject,
     InitIdealGasAir,
     InitMoistAir,
@@ -205,6 +203,8 @@ bool Splice(EquationRec& eqn, PropertyObject* old, PropertyObjectPtr fresh) {
 }
 
 }  // namespace
+
+PropertyConstructor BuiltinConstructor(std::int32_t n) { return kConstructors.at(n); }
 
 void InstallFakeFamily(std::int32_t n, std::function<PropertyObjectPtr()> make) {
   if (make) {

@@ -15,6 +15,12 @@ namespace zol {
 inline constexpr int NasaRecordSize = 497;
 inline constexpr std::int32_t MaxNasaRecords = 1262;
 
+using PropertyConstructor = PropertyObjectPtr (*)();
+
+// The family constructor of built-in substance n (0..127); substances that
+// share a family object share it.
+PropertyConstructor BuiltinConstructor(std::int32_t n);
+
 // The object of substance n (0..SubstanceCount) made by its family's
 // constructor, with SubstanceNo and InfoNo set (InfoNo only below 80) and
 // the entry marked in use; nullptr with ErrorState 353 when none was made.
