@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/error_state.h"
+#include "core/global_reset.h"
 #include "core/property_object.h"
 #include "properties/property_factory.h"
 
@@ -104,7 +105,8 @@ inline void InstallFakeFluid(std::int32_t n) {
   InstallFakeFamily(n, [] { return std::make_unique<FakeFluid>(); });
 }
 
-// Starts the log afresh.
+// Starts the log afresh; every test starts with an empty one.
 inline void ClearFakeLog() { FakeLog() = FakeFamilyLog{}; }
+ZOL_RESET_HOOK(ClearFakeLog)
 
 }  // namespace zol::test
