@@ -9,6 +9,7 @@
 #include "compiler/compile_state.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
+#include "core/model_disposal.h"
 #include "core/model.h"
 #include "core/string_pool.h"
 #include "core/substance_table.h"
@@ -85,6 +86,21 @@ TEST_F(PropertyEvaluation, IsIdealGasOfAQuotedNameKeepsItsObject) {
   EXPECT_EQ(Value("g"), 36);
   EXPECT_EQ(test::FakeLog().made, 2);  // one object a call, made by the compiler
   EXPECT_EQ(test::FakeLog().destroyed, 0);
+}
+
+// An equation the next compile takes over keeps its objects; one compiled
+// afresh gets new ones, and the old ones are destroyed with the old equation.
+TEST_F(PropertyEvaluation, ObjectsLiveAndDieWithTheirEquation) {
+  Solve({"y = Enthalpy(F, T=300, P=100)", "z = 2"});
+  Solve({"y = Enthalpy(F, T=300, P=100)", "z = 3"});
+  EXPECT_EQ(test::FakeLog().made, 1);
+  EXPECT_EQ(test::FakeLog().destroyed, 0);
+  Solve({"y = Enthalpy(F, T=600, P=100)", "z = 3"});
+  EXPECT_EQ(Value("y"), 6);
+  EXPECT_EQ(test::FakeLog().made, 2);
+  EXPECT_EQ(test::FakeLog().destroyed, 1);
+  ClearCompiledModel(0);
+  EXPECT_EQ(test::FakeLog().destroyed, 2);
 }
 
 TEST_F(PropertyEvaluation, NestedCallsOfOneCodeEachUseTheirOwnObject) {
