@@ -11,6 +11,7 @@
 #include "compiler/name_compiler.h"
 #include "compiler/name_scanning.h"
 #include "compiler/postfix_code.h"
+#include "compiler/variables.h"
 #include "core/alerts.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr int FunctionNameKind = 1;
 constexpr int SubstanceNameKind = 4;
 constexpr int PropertySyntaxHelp = 129;
-constexpr int UnknownSubstanceHelp = 360;
 constexpr int MaxStateInputs = 3;
 // Indicator letters; a letter's code is the position of its first
 // occurrence, 1-based (the second V, position 10, is never the answer).
@@ -102,11 +102,6 @@ size_t SubstanceEnd(const std::string& text, size_t from, bool stateArguments) {
   return end;
 }
 
-bool IsStringVariable(const std::string& name) {
-  return (!name.empty() && name.back() == '$') ||
-         (!name.empty() && name.back() == ']' && name.find("$[") != std::string::npos);
-}
-
 // The substance of the call: its number, the text the rewritten call carries
 // for it and the string id the object is made for.
 struct Substance {
@@ -119,7 +114,7 @@ struct Substance {
 Substance ResolveSubstance(const std::string& written, const PropertyFunctionDesc& desc) {
   Substance substance;
   const std::string name = CutName(StripQuotes(written));
-  if (written.front() != '\'' && IsStringVariable(name)) {
+  if (written.front() != '\'' && IsStringName(name)) {
     substance.Number = 0;
     substance.Text = written;
     return substance;

@@ -19,6 +19,8 @@ inline constexpr std::int32_t BuiltinSubstanceCount = 127;
 inline constexpr std::int32_t MaxSubstanceNo = 250;
 inline constexpr int MaxSubstanceName = 30;
 inline constexpr std::int32_t AirH2OSubstance = 2;
+// Help topic of a substance name that no table knows (error 29).
+inline constexpr int UnknownSubstanceHelp = 360;
 
 // SubstanceRec::SubstanceType.
 enum SubstanceTypeCode : std::int32_t {

@@ -27,7 +27,6 @@ constexpr std::int32_t IceSubstance = 77;
 constexpr std::int32_t LastHelpTopicSubstance = 79;  // InfoNo is kept up to here
 constexpr int NasaNameLength = 20;
 constexpr int ReadPastEndError = 100;
-constexpr int UnknownSubstanceHelp = 360;
 
 PropertyObjectPtr InitPropertyObject() { return std::make_unique<PropertyObject>(); }
 
