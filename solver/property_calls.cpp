@@ -1,6 +1,7 @@
 #include "solver/property_calls.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/error_state.h"
 #include "core/message_ids.h"
@@ -30,9 +31,17 @@ PropertyObject* ObjectForCode(const EvaluationFrame& f, int code) {
   return nullptr;
 }
 
+// The string id a substance value stands for; -1 (no text) for a value no
+// id can have, such as that of an unset variable.
+std::int32_t SubstanceId(Extended substance) {
+  const Extended id = std::nearbyint(substance);
+  return id >= 0 && id <= std::numeric_limits<std::int32_t>::max() ? static_cast<std::int32_t>(id)
+                                                                   : -1;
+}
+
 // A string variable may now name another substance than the object's.
 void SwapIfRenamed(EvaluationFrame& f, Extended substance, PropertyObject*& obj) {
-  const auto id = static_cast<std::int32_t>(std::nearbyint(substance));
+  const std::int32_t id = SubstanceId(substance);
   if (id != obj->SubstanceArg) FindSubstance(id, *f.Equation, obj);
 }
 
@@ -73,7 +82,7 @@ void CallSubstanceConstant(BuiltinCall& call, PropertyObject* obj) {
   if (std::nearbyint(substance) >= 1) SwapIfRenamed(f, substance, obj);
   if (ErrorState == ErrUnknownSubstance && subCode == IsIdealGasSubCode) {
     // Not a fluid of the tables: perhaps a solid or liquid, never an ideal gas.
-    call.Result(1, CheckSolidLiquidSubstance(static_cast<std::int32_t>(std::nearbyint(substance))));
+    call.Result(1, CheckSolidLiquidSubstance(SubstanceId(substance)));
     return;
   }
   if (ErrorState > 0) return;

@@ -148,6 +148,10 @@ TEST_F(PropertyEvaluation, AnUnknownStringSubstanceStopsTheEvaluation) {
     EXPECT_EQ(ErrorArgs[1], "Unobtainium");
     ErrorState = 0;
   }
+  // A value that is no string id at all.
+  MainBlock->Variable[FindVariable("F$")]->Value = UnsetValue;
+  EXPECT_EQ(EvaluateEquation(CurrentEquation, 0), 1);
+  EXPECT_EQ(ErrorState, ErrUnknownSubstance);
 }
 
 TEST_F(PropertyEvaluation, InComplexModeAPropertyHasNoImaginaryPart) {
