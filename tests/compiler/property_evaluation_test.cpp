@@ -118,6 +118,22 @@ TEST_F(PropertyEvaluation, NestedCallsOfOneCodeEachUseTheirOwnObject) {
   EXPECT_EQ(calls[1].inputs, (PropertyInputs{0.5, 3, 0}));
 }
 
+TEST_F(PropertyEvaluation, TheCallSeesTheEquationBeingEvaluated) {
+  static const EquationRec* seen = nullptr;
+  struct Watching : PropertyObject {
+    Extended Enthalpy(const PropertyInputs&) override {
+      seen = EvalEquationHndl;
+      return 1;
+    }
+  };
+  InstallFakeFamily(128, [] { return std::make_unique<Watching>(); });
+  ASSERT_TRUE(test::Compile("y = Enthalpy(F, T=1, P=2)"));
+  EXPECT_EQ(seen, nullptr);  // primed while compiling
+  EvaluateEquation(CurrentEquation, 0);
+  EXPECT_EQ(seen, CurrentEquation);
+  EXPECT_EQ(EvalEquationHndl, nullptr);
+}
+
 TEST_F(PropertyEvaluation, ACallWithoutAnObjectOfItsCodeEndsAtOnce) {
   ASSERT_TRUE(test::Compile("y = Enthalpy(F, T=300, P=100)"));
   CurrentEquation->FirstPropFunc->FuncCode = 212;
