@@ -7,8 +7,6 @@
 
 namespace zol {
 
-bool CompilePropertyCall(NameFacts& /*facts*/) { return false; }
-
 bool CompileProcedureCall(const std::string&, const std::string&) { return false; }
 bool CompileSubprogramCall(const std::string&, const std::string&) { return false; }
 bool CompileModuleCall(const std::string&, const std::string&) { return false; }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/owned_records.h"
+#include "core/property_object.h"
 #include "core/types.h"
 
 namespace zol {
@@ -33,8 +34,7 @@ inline constexpr int MainEndPos = 999999;      // EndPos of the main block
 inline constexpr SmallInt NoArrayNo = -32766;  // VariableRec/ParRec ArrayNo: none
 
 struct EquationRec;
-struct PropertyObject;  // property library
-struct IntegralTerm;    // integral terms of an equation
+struct IntegralTerm;  // integral terms of an equation
 struct ParRec;
 struct BlockRec;
 
@@ -141,7 +141,8 @@ struct EquationRec {
   std::int32_t NPols = 0;
   std::int32_t PolArraySize = 0;
   std::vector<std::int32_t> PolArray;  // the postfix code
-  PropertyObject* FirstPropFunc = nullptr;
+  // The objects of its property calls, inner call first (the evaluator's order).
+  OwnedChain<PropertyObject, &PropertyObject::Next> FirstPropFunc;
   OwnedChain<FunctionRefRec> FirstFuncRefHndl;
   OwnedChain<FunctionRefRec> FirstNArgFuncRefHndl;
   IntegralTerm* FirstIntegral = nullptr;

@@ -28,10 +28,9 @@ void FreeEquationRecord(EquationRec* record) {
   for (int i = 0; i < record->NPtrs && i < static_cast<int>(record->EPtrs.size()); ++i)
     std::free(record->EPtrs[i]);
   DisposeLoopInfo(*record);
-  if (record->FirstPropFunc) ModelDisposal().FreePropertyObjects(record->FirstPropFunc);
   if (record->FirstIntegral) ModelDisposal().FreeIntegralTerms(record->FirstIntegral);
   if (CurrentEquation == record) CurrentEquation = nullptr;
-  delete record;  // with its IF branches and its lists of calls and sums
+  delete record;  // with its IF branches, property objects and lists of calls and sums
 }
 
 void DisposeEquation(EquationRec*& eqn) {

@@ -8,15 +8,13 @@
 
 namespace zol {
 
-// What the layers above own in a compiled model and free with it: property
-// objects and integral terms belong to their libraries, the user routines to
-// their compiler.  They register one handler; by default there is nothing of
-// theirs to free.
+// What the layers above own in a compiled model and free with it: integral
+// terms belong to their library, the user routines to their compiler.  They
+// register one handler; by default there is nothing of theirs to free.
 class ModelDisposalHandler {
  public:
   virtual ~ModelDisposalHandler() = default;
-  // Frees a chain of an equation's property objects or integral terms.
-  virtual void FreePropertyObjects(PropertyObject* /*first*/) {}
+  // Frees a chain of an equation's integral terms.
   virtual void FreeIntegralTerms(IntegralTerm* /*first*/) {}
   // Frees the user routines (mode 1 of ClearCompiledModel).
   virtual void DisposeUserFunctions() {}

@@ -34,6 +34,10 @@ struct EvaluationFrame {
 
   // Set by a call handler whose error ends the evaluation at once (-999).
   bool EndAtOnce = false;
+
+  // The property object the next property call tries first: the equation's
+  // first, then the one after the object the last call started from.
+  PropertyObject* CurrentPropFunc = nullptr;
 };
 
 }  // namespace zol

@@ -20,6 +20,7 @@ namespace zol {
 std::int32_t CurrentEquationBlock = NoEquationBlock;
 EquationRec* LastVisibleEquation = nullptr;
 bool DirectEvaluation = false;
+EquationRec* EvalEquationHndl = nullptr;
 
 namespace {
 
@@ -452,6 +453,7 @@ void EnterEquation(EquationRec& eq, std::int32_t routine, EvaluationFrame& frame
   frame.ImagTop = 0;
   frame.Values[0] = 0;
   frame.Imag[0] = 0;
+  frame.CurrentPropFunc = eq.FirstPropFunc;
   PollUserInterrupt();
 }
 
@@ -488,6 +490,12 @@ Extended RelativeResidual(Extended r, Extended lhs) {
 }  // namespace
 
 Extended EvaluateEquation(EquationRec* equation, std::int32_t routine) {
+  // A routine's statements nest their evaluations inside this one.
+  struct Evaluating {
+    EquationRec* const held = EvalEquationHndl;
+    explicit Evaluating(EquationRec* eqn) { EvalEquationHndl = eqn; }
+    ~Evaluating() { EvalEquationHndl = held; }
+  } evaluating(equation);
   EvaluationFrame frame;
   frame.Equation = equation;
   frame.Routine = routine;
@@ -527,6 +535,7 @@ static void ResetEvaluatorState() {
   CurrentEquationBlock = NoEquationBlock;
   LastVisibleEquation = nullptr;
   DirectEvaluation = false;
+  EvalEquationHndl = nullptr;
 }
 ZOL_RESET_HOOK(ResetEvaluatorState)
 

@@ -1,16 +1,14 @@
 #include "solver/evaluator_helpers.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "core/error_state.h"
-#include "core/file_names.h"
-#include "core/folders.h"
 #include "core/message_ids.h"
 #include "core/model.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
 #include "core/window_table.h"
+#include "properties/solid_liquid_list.h"
 #include "tables/parametric_run.h"
 
 namespace zol {
@@ -76,22 +74,10 @@ void RefreshLinkedBounds() {
 }
 
 Extended CheckSolidLiquidSubstance(std::int32_t substanceId) {
-  const std::string folder = ProgramFolder + "/USERLIB/ZOL_SYSTEM/SOLID-LIQUID_PROPS";
-  const std::string list = folder + "/fluids.txt";
   const bool validId = substanceId >= 1 && substanceId <= static_cast<int>(StringValues.size());
-  if (!FolderExistsAnyCase(folder) || !FileExistsAnyCase(list) || !validId) return -1;
-
-  std::string name = GetPoolString(substanceId);
-  TrimShortString(name, 255);
-  name = UpperCase(name);
-  std::ifstream in(ResolveFilePath(list));
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (UpperCase(line) == name) {
-      if (ErrorState == ErrUnknownSubstance) ErrorState = 0;
-      break;
-    }
+  if (validId && SolidLiquidListNames(CutShortString(GetPoolString(substanceId))) &&
+      ErrorState == ErrUnknownSubstance) {
+    ErrorState = 0;
   }
   return -1;
 }

@@ -4,8 +4,10 @@
 #include "core/global_reset.h"
 #include "core/handler_slot.h"
 #include "core/message_ids.h"
+#include "core/property_object.h"
 #include "solver/builtin_functions.h"
 #include "solver/external_function_call.h"
+#include "solver/property_calls.h"
 
 namespace zol {
 
@@ -15,6 +17,10 @@ void FunctionCallHandler::Call(EvaluationFrame& frame, int code) {
     return;
   }
   if (EvaluateBuiltinFunction(frame, code)) return;
+  if (code >= FirstPropertyCode && code <= LastPropertyCode) {
+    EvaluatePropertyCall(frame, code);
+    return;
+  }
   ErrorState = ErrSyntaxOrUnknownFunction;
 }
 

@@ -1,7 +1,0 @@
-#include "properties/substance_table.h"
-
-namespace zol {
-
-void BuildSubstanceTable() {}
-
-}  // namespace zol
