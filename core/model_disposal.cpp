@@ -6,6 +6,7 @@
 #include "core/handler_slot.h"
 #include "core/memory.h"
 #include "core/model_status.h"
+#include "core/property_caches.h"
 #include "core/window_table.h"
 
 namespace zol {
@@ -59,6 +60,7 @@ void ClearCompiledModel(std::int32_t mode) {
     ModelDisposal().DisposeUserFunctions();
     WindowOf<SolutionWindow>().Hide();
   }
+  InvalidatePropertyCaches();
   DropLeftoverReusableEquations();
   for (BlockRec* block : BlockList) {
     if (!block || (block->isExternal && !UnloadLibraries)) continue;

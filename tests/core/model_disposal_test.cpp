@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/model.h"
+#include "core/property_caches.h"
 
 namespace zol {
 namespace {
@@ -52,6 +53,18 @@ TEST(ModelDisposal, TheLibrariesFreeTheirOwnPartsOfEachEquation) {
             (std::vector<IntegralTerm*>(2, reinterpret_cast<IntegralTerm*>(&IntegralChain))));
   EXPECT_EQ(disposal.userFunctionDisposals, 1);  // mode 1 only
   SetModelDisposalHandler(nullptr);
+}
+
+int staleCacheClears = 0;
+void ForgetStaleState() { ++staleCacheClears; }
+ZOL_PROPERTY_CACHE(ForgetStaleState)
+
+TEST(ModelDisposal, ClearingTheModelForgetsThePropertyFamiliesLastStates) {
+  staleCacheClears = 0;
+  ClearCompiledModel(2);
+  EXPECT_EQ(staleCacheClears, 1);
+  InvalidatePropertyCaches();
+  EXPECT_EQ(staleCacheClears, 2);
 }
 
 }  // namespace
