@@ -7,7 +7,6 @@
 
 #include "core/binary_io.h"
 #include "core/file_names.h"
-#include "core/folders.h"
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "core/string_pool.h"
@@ -75,11 +74,10 @@ void LoadConstantsBlock(const std::string& file, std::int64_t offset) {
   if (!ReadConstantsBlock(in)) PlaySoundNumber(FormatInfo.Sounds[UnexpectedEventSound]);
 }
 
-void LoadDistributableConstants() {
-  const std::string program = RunningProgramFile();
-  std::ifstream in(ResolveFilePath(program), std::ios::binary);
+void LoadDistributableConstants(const std::string& programFile) {
+  std::ifstream in(ResolveFilePath(programFile), std::ios::binary);
   if (!in) return;
-  LoadConstantsBlock(program, DistributableConstantsOffset(in));
+  LoadConstantsBlock(programFile, DistributableConstantsOffset(in));
 }
 
 }  // namespace zol

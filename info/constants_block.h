@@ -22,8 +22,8 @@ bool ReadConstantsBlock(std::istream& in);
 // ends early plays the sound of unexpected events.
 void LoadConstantsBlock(const std::string& file, std::int64_t offset);
 
-// The constants of the running distributable program, found through the
-// constants offset of the record at the end of its file.
-void LoadDistributableConstants();
+// The constants of a distributable program file, found through the
+// constants offset of the record at the end of the file.
+void LoadDistributableConstants(const std::string& programFile);
 
 }  // namespace zol

@@ -172,7 +172,7 @@ void ReadConstantsText(std::istream& in) {
 
 void LoadConstants(const std::string& folder) {
   if (DistributableMode) {
-    LoadDistributableConstants();
+    LoadDistributableConstants(RunningProgramFile());
     return;
   }
   std::filesystem::path path;

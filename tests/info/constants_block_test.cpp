@@ -91,5 +91,22 @@ TEST(ConstantsBlock, NoBlockAndShortBlock) {
   EXPECT_EQ(ConstantsList.size(), 1u);
 }
 
+// A distributable program ends with its record (85018 bytes, the constants
+// offset at 82026) and the marker 123456789.
+TEST(ConstantsBlock, FoundThroughTheRecordAtTheEndOfTheProgram) {
+  test::TempFolder folder;
+  std::string record(85018, '\0');
+  const std::int32_t offset = BlockOffset;
+  std::memcpy(&record[82026], &offset, 4);
+  const std::int32_t marker = 123456789;
+  std::string end(4, '\0');
+  std::memcpy(end.data(), &marker, 4);
+  const std::string file =
+      folder.Write("program", ProgramWithBlock(2, Record(Beta) + Record(Alpha)) + record + end);
+  LoadDistributableConstants(file);
+  ASSERT_EQ(ConstantsList.size(), 2u);
+  EXPECT_EQ(ConstantsList[1].Name, "a#");
+}
+
 }  // namespace
 }  // namespace zol
