@@ -29,6 +29,13 @@ targets=("$@")
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
+# The inputs of open faults of a target, when it has any (git keeps no empty
+# folders).
+seed_known_faults() {
+  local folder=tests/fuzz/known_faults/$1
+  if [ -d "$folder" ]; then find "$folder" -type f -exec cp {} "$2" \; ; fi
+}
+
 tools/setup.sh --fuzz
 
 for target in "${targets[@]}"; do
@@ -37,12 +44,12 @@ for target in "${targets[@]}"; do
   case "$target" in
     tokeniser)
       corpus=tests/fixtures/tokeniser_corpus
-      find tests/fuzz/known_faults/tokeniser -type f -exec cp {} "$work/seeds/" \;
+      seed_known_faults tokeniser "$work/seeds/"
       options=(-max_len=1024 -timeout=10) ;;
     model)
       corpus=tests/fixtures/model_fuzz_corpus
       cp examples/*.txt tests/models/*.txt tests/fixtures/models/*.txt "$work/seeds/"
-      find tests/fuzz/known_faults/model -type f -exec cp {} "$work/seeds/" \;
+      seed_known_faults model "$work/seeds/"
       # A run has its own budget of 3 s a road; the time-out catches loops
       # that never look at it.
       options=(-max_len=4096 -timeout=30 -rss_limit_mb=2048 -dict="$root/tests/fuzz/model.dict") ;;
