@@ -28,6 +28,7 @@
 #include "core/window_table.h"
 #include "files/model_text.h"
 #include "files/solution_text.h"
+#include "info/constants_file.h"
 #include "platform/codepage.h"
 #include "solver/solve_summary.h"
 #include "solver/solver_state.h"
@@ -221,6 +222,7 @@ int RunCommandLine(const std::vector<std::string>& args) {
   ResetAllGlobalState();
   SetProgramFolders(RunningProgramFile());
   InitProgramState(nullptr);
+  LoadConstants(DataFolder);
   std::string model;
   bool solve = false;
   bool check = false;

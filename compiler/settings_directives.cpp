@@ -24,7 +24,6 @@ void TabStopsDirective(const std::string& dirText) {
   NotAvailableYet(dirText.starts_with("TABWIDTH") ? "$TABWIDTH" : "$TABSTOPS");
 }
 void IntegralAutoStepDirective(const std::string&) { NotAvailableYet("$INTEGRALAUTOSTEP"); }
-void ConstantDirective(const std::string&) { NotAvailableYet("$CONSTANT"); }
 void OpenLookupDirective(const std::string&) { NotAvailableYet("$OPENLOOK"); }
 void ArrayDirective(const std::string&) { NotAvailableYet("$ARRAY"); }
 void ComplexDirective(const std::string&) { NotAvailableYet("$COMPLEX"); }

@@ -107,6 +107,8 @@ void FinishPass(bool showSummary, bool setUpIntegrals) {
   } else {
     ModelCompiled = true;
   }
+  // The routines have been rebuilt with the constants this pass defined.
+  RebuildRoutines = ConstantValueChanged = false;
 }
 
 }  // namespace zol::setup_pass

@@ -31,6 +31,8 @@ std::string TableRunName;
 std::vector<std::string> StringLiterals;
 std::vector<CallStackEntry> CallStack;
 OwnedVector<UserFunctionRec> UserFunctions(MaxUserFunctions + 1);
+bool RebuildRoutines = false;
+bool ConstantValueChanged = false;
 
 BlockRec::~BlockRec() {
   // Between passes the chain may also be the one offered for reuse.
@@ -137,6 +139,7 @@ void ResetModelRecords() {
   SetUpLineNo = 0;
   IncludedTextMode = false;
   NeedSecondPass = CheckOnlyMode = false;
+  RebuildRoutines = ConstantValueChanged = false;
   TableRunNumber = 0;
   TableRunName.clear();
   StringLiterals.clear();

@@ -438,6 +438,13 @@ extern std::vector<std::string> StringLiterals;
 extern std::vector<CallStackEntry> CallStack;
 // User routines, slots 1..750 (slot 0 unused); empty slots are null.
 extern OwnedVector<UserFunctionRec> UserFunctions;
+// Every routine header rebuilds its record, changed or not: the equations
+// defined a named constant that a routine may use.  Cleared at the end of
+// each set-up pass.
+extern bool RebuildRoutines;
+// A "$CONSTANT" line gave an existing constant another value in this set-up
+// pass.  Cleared at the end of each set-up pass.
+extern bool ConstantValueChanged;
 
 // Gives a block an empty name hash and reference lists, and the main block
 // (Tag 0) its cleared sparse-structure arrays.

@@ -5,8 +5,10 @@
 #   tools/fuzz.sh [SECONDS] [TARGET...]
 #
 # SECONDS is the time of each target (default 300); the targets are
-# "tokeniser" (one line through comment stripping and the tokeniser) and
-# "model" (a model text through the set-up pass and the solve); default both.
+# "tokeniser" (one line through comment stripping and the tokeniser), "model"
+# (a model text through the set-up pass and the solve) and "constants" (a
+# "Constants.txt" or a distributable's constants block through its reader);
+# default all three.
 # ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
 # past crashes, time-outs and memory exhaustion and keep each failing input in
 # build-fuzz/TARGET/findings/.  The log is build-fuzz/TARGET/log.txt; files
@@ -14,16 +16,25 @@
 #
 # Afterwards the inputs that reached new code are merged into the corpus the
 # normal test suite replays (tests/fixtures/tokeniser_corpus,
-# tests/fixtures/model_fuzz_corpus).  The model target also starts from the
-# examples, the model corpus, the model fixtures and tests/fuzz/known_faults.
+# tests/fixtures/model_fuzz_corpus, tests/fixtures/constants_fuzz_corpus).  The
+# model target also starts from the examples, the model corpus, the model
+# fixtures and tests/fuzz/known_faults; the constants target from the shipped
+# data/Constants.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
+
+# The inputs of open faults of a target, when it has any (git keeps no empty
+# folders).
+seed_known_faults() {
+  local folder=tests/fuzz/known_faults/$1
+  if [ -d "$folder" ]; then find "$folder" -type f -exec cp {} "$2" \; ; fi
+}
 
 tools/setup.sh --fuzz
 
@@ -33,17 +44,22 @@ for target in "${targets[@]}"; do
   case "$target" in
     tokeniser)
       corpus=tests/fixtures/tokeniser_corpus
-      find tests/fuzz/known_faults/tokeniser -type f -exec cp {} "$work/seeds/" \;
+      seed_known_faults tokeniser "$work/seeds/"
       options=(-max_len=1024 -timeout=10) ;;
     model)
       corpus=tests/fixtures/model_fuzz_corpus
       cp examples/*.txt tests/models/*.txt tests/fixtures/models/*.txt "$work/seeds/"
-      find tests/fuzz/known_faults/model -type f -exec cp {} "$work/seeds/" \;
+      seed_known_faults model "$work/seeds/"
       # A run has its own budget of 3 s a road; the time-out catches loops
       # that never look at it.
       options=(-max_len=4096 -timeout=30 -rss_limit_mb=2048 -dict="$root/tests/fuzz/model.dict") ;;
+    constants)
+      corpus=tests/fixtures/constants_fuzz_corpus
+      # The first byte picks the conditions (0: "Constants.txt" in SI units).
+      { printf '\0'; cat data/Constants.txt; } > "$work/seeds/shipped"
+      options=(-max_len=4096 -timeout=10) ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser or model)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model or constants)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"

@@ -80,26 +80,36 @@ constexpr UnitDef kUnits[] = {
     {"-", 1, kNone},
 };
 
+// Exponents beyond this make the unit unknown (and keep the dimension sums
+// far from overflow).
+constexpr long MaxUnitExponent = 99;
+
 // Multiplies factor and dims by one name with its exponent (sign: +1 in the
 // numerator, -1 in the denominator); false with error 346 when unknown.
 bool ApplyUnitName(std::string name, int sign, Extended& factor, Dimensions& dims) {
-  int exponent = 1;
+  const std::string written = UpperCase(name);
+  long exponent = 1;
   size_t caret = name.find('^');
   if (caret != std::string::npos) {
-    exponent = std::atoi(name.c_str() + caret + 1);
+    exponent = std::strtol(name.c_str() + caret + 1, nullptr, 10);
     name.resize(caret);
   } else {
     size_t digits = name.find_last_not_of("0123456789");
     if (digits != std::string::npos && digits + 1 < name.size()) {
-      exponent = std::atoi(name.c_str() + digits + 1);
+      exponent = std::strtol(name.c_str() + digits + 1, nullptr, 10);
       name.resize(digits + 1);
     }
   }
   const std::string upper = UpperCase(name);
+  if (exponent < -MaxUnitExponent || exponent > MaxUnitExponent) {
+    SetError(ErrUnknownUnit, written);
+    return false;
+  }
   for (const UnitDef& unit : kUnits) {
     if (upper != unit.Name) continue;
     factor *= std::pow(unit.Factor, static_cast<Extended>(sign * exponent));
-    for (size_t d = 0; d < dims.size(); ++d) dims[d] += sign * exponent * unit.Dims[d];
+    for (size_t d = 0; d < dims.size(); ++d)
+      dims[d] += sign * static_cast<int>(exponent) * unit.Dims[d];
     return true;
   }
   SetError(ErrUnknownUnit, upper);

@@ -118,7 +118,6 @@ TEST(ParseDirective, RowsNotBuiltYetStopWithTheirKeyword) {
       {"$TABSTOPS 1", "$TABSTOPS"},
       {"$INTEGRALAUTOSTEP FIXED=10", "$INTEGRALAUTOSTEP"},
       {"$IMPORT 'a.txt' x", "$IMPORT"},
-      {"$CONSTANT g# = 9.81", "$CONSTANT"},
       {"$OPENLOOKUP 'a.lkt'", "$OPENLOOK"},
       {"$ARRAY ON", "$ARRAY"},
       {"$COMPLEX ON", "$COMPLEX"},

@@ -17,12 +17,12 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/model.h"
+#include "tests/fuzz/flag_byte.h"
 
 namespace zol::fuzz {
 
 inline void RunTokeniserInput(const std::uint8_t* data, std::size_t size) {
-  const unsigned flags = size > 0 ? data[0] : 0;
-  const std::string input(reinterpret_cast<const char*>(data) + (size > 0), size - (size > 0));
+  const auto [flags, input] = SplitFlagByte(data, size);
 
   SetLanguageCharacters(flags & 1 ? ',' : '.');
   CurrentBlock->doComplex = (flags & 2) != 0;

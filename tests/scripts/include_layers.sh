@@ -11,12 +11,13 @@ cd "$src" || exit 1
 # Folder -> the folders it may include besides itself, lowest layer first.
 # tables/ holds the Parametric table's runs: its includes reach only the core,
 # and the solver and the compiler read it, so it sits beside units/ and info/.
+# info/ converts the units of constants, so it sits on units/.
 declare -A allowed=(
   [platform]=""
   [core]="platform"
   [windows]="platform core"
   [units]="platform core"
-  [info]="platform core"
+  [info]="platform core units"
   [tables]="platform core"
   [properties]="platform core units info"
   [solver]="platform core windows units info tables properties"

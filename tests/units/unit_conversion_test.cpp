@@ -49,6 +49,12 @@ TEST(UnitConversionTest, UnknownUnitsAndMismatches) {
   EXPECT_EQ(352, ErrorState);
   EXPECT_EQ(1, factor);
 
+  // An exponent far beyond any unit's makes it unknown.
+  ErrorState = 0;
+  UnitConversionFactor("m2062812956", "m", factor, text);
+  EXPECT_EQ(346, ErrorState);
+  EXPECT_EQ("M2062812956", ErrorArgs[1]);
+
   // A pending error is left alone.
   factor = 5;
   UnitConversionFactor("kJ", "J", factor, text);

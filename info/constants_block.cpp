@@ -1,0 +1,83 @@
+#include "info/constants_block.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <istream>
+
+#include "core/binary_io.h"
+#include "core/file_names.h"
+#include "core/settings.h"
+#include "core/sounds.h"
+#include "core/string_pool.h"
+#include "info/constants.h"
+
+namespace zol {
+
+namespace {
+
+// The end of a distributable program file: its record, then a 32-bit marker;
+// the constants block's offset is a 32-bit field of the record.
+constexpr std::int64_t DistributableRecordSize = 85018;
+constexpr std::int64_t EndMarkerSize = 4;
+constexpr std::int64_t ConstantsOffsetField = 82026;
+constexpr int UnexpectedEventSound = 5;  // index of FormatInfo.Sounds
+
+// Field capacities of a record.
+constexpr int NameCapacity = 30;
+constexpr int DescriptionCapacity = 255;
+constexpr int TextCapacity = 30;
+
+ConstantRec DecodeConstant(ByteReader& bytes) {
+  ConstantRec constant;
+  constant.Name = bytes.GetShortString(NameCapacity);
+  constant.Description = bytes.GetShortString(DescriptionCapacity);
+  for (std::string& text : constant.TextV) text = bytes.GetShortString(TextCapacity);
+  for (Extended& value : constant.Value) value = bytes.GetExtended();
+  for (std::string& units : constant.Units) units = bytes.GetShortString(TextCapacity);
+  constant.Changed = bytes.GetBool();
+  if (IsStringConstant(constant))
+    constant.Value[SI] = constant.Value[Eng] = InternString(constant.TextV[SI]);
+  return constant;
+}
+
+std::int64_t DistributableConstantsOffset(std::ifstream& program) {
+  program.seekg(0, std::ios::end);
+  const std::int64_t size = program.tellg();
+  const std::int64_t field = size - EndMarkerSize - DistributableRecordSize + ConstantsOffsetField;
+  if (field < 0 || !program.seekg(field)) return 0;
+  std::array<std::uint8_t, 4> raw{};
+  if (!program.read(reinterpret_cast<char*>(raw.data()), raw.size())) return 0;
+  return ByteReader(raw.data(), raw.size()).GetInt32();
+}
+
+}  // namespace
+
+bool ReadConstantsBlock(std::istream& in) {
+  std::array<std::uint8_t, 2> countBytes{};
+  if (!in.read(reinterpret_cast<char*>(countBytes.data()), countBytes.size())) return false;
+  const std::int16_t count = ByteReader(countBytes.data(), countBytes.size()).GetInt16();
+  ConstantsList.clear();
+  std::array<std::uint8_t, ConstantRecordSize> record{};
+  for (int k = 0; k < count; ++k) {
+    if (!in.read(reinterpret_cast<char*>(record.data()), record.size())) return false;
+    ByteReader bytes(record.data(), record.size());
+    ConstantsList.push_back(DecodeConstant(bytes));
+  }
+  return true;
+}
+
+void LoadConstantsBlock(const std::string& file, std::int64_t offset) {
+  if (offset == 0) return;
+  std::ifstream in(ResolveFilePath(file), std::ios::binary);
+  if (!in || !in.seekg(offset)) return;
+  if (!ReadConstantsBlock(in)) PlaySoundNumber(FormatInfo.Sounds[UnexpectedEventSound]);
+}
+
+void LoadDistributableConstants(const std::string& programFile) {
+  std::ifstream in(ResolveFilePath(programFile), std::ios::binary);
+  if (!in) return;
+  LoadConstantsBlock(programFile, DistributableConstantsOffset(in));
+}
+
+}  // namespace zol

@@ -1,0 +1,16 @@
+// Replays every input of the constants readers' fuzz corpus under the normal
+// build.
+#include <gtest/gtest.h>
+
+#include "tests/fuzz/constants_fuzz_driver.h"
+#include "tests/support/fuzz_corpus.h"
+
+namespace zol {
+namespace {
+
+TEST(ConstantsFuzzCorpus, EveryInputRunsThrough) {
+  EXPECT_GT(test::ReplayFuzzCorpus("constants_fuzz_corpus", fuzz::RunConstantsFileInput), 0);
+}
+
+}  // namespace
+}  // namespace zol
