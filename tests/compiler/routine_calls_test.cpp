@@ -130,6 +130,11 @@ TEST(ModuleFunctionCall, AnyOtherCountIsRefused) {
   EXPECT_EQ("error 184 [Subprogram]", Compiled("y = S(1, 2, 3, 4)"));
 }
 
+TEST(ModuleFunctionCall, ABlockCannotUseItself) {
+  CurrentBlock = &AddModule("M");
+  EXPECT_EQ("error 38", Compiled("y = M(3, 4, 1)"));
+}
+
 TEST(ModuleFunctionCall, ABlockNotInUseIsPassedOver) {
   AddModule("M").inUse = false;
   SetUpPassNo = 1;
