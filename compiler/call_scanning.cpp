@@ -92,8 +92,10 @@ CallScan ScanCallArguments(std::string& text, size_t start, bool takeQuoted,
   scan.Start = start;
   int depth = 1, brackets = 0, separators = 0;
   int nameStart = -1;
-  std::int32_t pending = 0;    // the argument code element to append next
-  bool rangeAppended = false;  // the current argument's elements are in the record
+  std::int32_t pending = 0;  // the argument code element to append next
+  // The current argument's elements are in the record already.
+  bool argumentInRecord = false;
+  size_t previousSeparator = std::string::npos;
   size_t i = start;
   while (i < text.size() && depth > 0) {
     const char c = text[i];
@@ -106,9 +108,18 @@ CallScan ScanCallArguments(std::string& text, size_t start, bool takeQuoted,
       if (takeQuoted) {
         scan.Id = InternString(text.substr(i + 1, close - i - 1));
         // The separator after the text goes with it; a ")" right after it
-        // closes the call and stays.
+        // closes the call and stays, and the separator before the text goes
+        // instead, so that no empty argument is left.
         const bool closesCall = close + 1 < text.size() && text[close + 1] == ')';
-        text.erase(i, close - i + (closesCall ? 1 : 2));
+        size_t from = i;
+        if (closesCall && depth == 1 && brackets == 0 && i > start && text[i - 1] == ArgSeparator) {
+          from = i - 1;
+          --separators;
+          scan.LastSeparator = previousSeparator;
+          argumentInRecord = true;
+        }
+        text.erase(from, close + 1 - from + (closesCall ? 0 : 1));
+        i = from;
         takeQuoted = false;
         continue;
       }
@@ -120,7 +131,7 @@ CallScan ScanCallArguments(std::string& text, size_t start, bool takeQuoted,
     } else if (c == ')') {
       if (--depth == 0) {
         scan.Close = i;
-        if (record && !rangeAppended) AppendCode(*record, pending);
+        if (record && !argumentInRecord) AppendCode(*record, pending);
         break;
       }
     } else if (c == ArgSeparator && depth == 1 && brackets == 0) {
@@ -130,10 +141,11 @@ CallScan ScanCallArguments(std::string& text, size_t start, bool takeQuoted,
                                  text.substr(start, i - start).find("$[") != std::string::npos;
         if (stringFirst) scan.Id = -1;
       }
+      previousSeparator = scan.LastSeparator;
       scan.LastSeparator = i;
-      if (record && !rangeAppended) AppendCode(*record, pending);
+      if (record && !argumentInRecord) AppendCode(*record, pending);
       pending = 0;
-      rangeAppended = false;
+      argumentInRecord = false;
     } else if (c == '[') {
       if (brackets++ == 0) nameStart = FindNameStart(text, static_cast<int>(i));
     } else if (c == ']' && brackets > 0) {
@@ -151,7 +163,7 @@ CallScan ScanCallArguments(std::string& text, size_t start, bool takeQuoted,
           for (int k = 1; k < elements; ++k) AppendCode(*record, -1);
           // An empty range leaves its argument without a value.
           if (elements == 0 && record->NActualArgs > 0) record->ArgCount[record->NActualArgs] -= 1;
-          rangeAppended = true;
+          argumentInRecord = true;
           separators += elements - 1;
           pending = -1;
         }

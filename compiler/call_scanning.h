@@ -23,8 +23,8 @@ struct CallScan {
 };
 
 // Walks the argument list from start (after the call's "(") to its ")".
-// With takeQuoted the first quoted text and the character after it are
-// deleted from the text and interned.  With a record, each argument is
+// With takeQuoted the first quoted text is interned and deleted from the
+// text with the separator that parts it from the other arguments.  With a record, each argument is
 // counted into it, an element range X[a..b] as one argument per element.
 // Errors: 162 (no closing quote), 1 (no closing parenthesis), 3.
 CallScan ScanCallArguments(std::string& text, size_t start, bool takeQuoted,

@@ -133,6 +133,11 @@ bool CompileModuleFunctionCall(NameFacts& facts) {
   for (size_t k = 1; k < BlockList.size(); ++k) {
     const BlockRec* block = BlockList[k];
     if (!block || !block->inUse || block->UCName != facts.UpperName) continue;
+    // Used inside its own equations, a block would call itself without end.
+    if (block == CurrentBlock) {
+      ErrorState = ErrRecursion;
+      return true;
+    }
     std::string& text = facts.Text;
     const size_t start = facts.Position;
     const CallScan scan = ScanCallArguments(text, start + facts.Name.size() + 1, false, nullptr);

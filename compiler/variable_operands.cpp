@@ -179,8 +179,9 @@ bool CompileSpecialName(NameFacts& facts) {
     if (CurrentRoutine > 0 && UserFunctions[CurrentRoutine])
       UserFunctions[CurrentRoutine]->NoCache = true;
   } else if (upper == "TABLENAME$") {
-    // Its first operand is what an equation assigns to.
-    if (CurrentEquation->NPols == 0) {
+    // The statement's fixed form "(left)=(right)": TABLENAME$ alone on the
+    // left is an assignment to it.
+    if (facts.Position == 1 && facts.Text.compare(1 + facts.Name.size(), 2, ")=") == 0) {
       SetError(ErrNameInUse, "TABLENAME$", "string function");
       return true;
     }

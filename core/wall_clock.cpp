@@ -1,6 +1,7 @@
 #include "core/wall_clock.h"
 
 #include "core/global_reset.h"
+#include "platform/codepage.h"
 
 namespace zol {
 
@@ -21,7 +22,8 @@ std::string WallClockText(const char* format) {
   localtime_r(&now, &local);
   char text[128] = {};
   std::strftime(text, sizeof text, format, &local);
-  return text;
+  // A locale's own words (month names, AM and PM) come in its UTF-8.
+  return Utf8ToCp1252(text);
 }
 
 }  // namespace zol

@@ -15,7 +15,7 @@ std::time_t WallClockNow();
 void SetWallClockSource(std::time_t (*source)());
 
 // The wall clock's local time written with a strftime format, in the
-// LC_TIME locale.
+// LC_TIME locale, as program text (code page 1252).
 std::string WallClockText(const char* format);
 
 }  // namespace zol

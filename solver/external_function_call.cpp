@@ -1,5 +1,6 @@
 #include "solver/external_function_call.h"
 
+#include <cfenv>
 #include <vector>
 
 #include "core/error_state.h"
@@ -27,18 +28,24 @@ std::vector<ParamRec> ArgumentList(const EvaluationFrame& f, int first, int coun
 }
 
 // Runs the entry with the library's folder current, and the folder that was
-// current before remembered and restored; false when the library raised.
+// current before remembered and restored; false when the library raised an
+// exception or a floating-point fault.  The library's faults are its own:
+// the equation's floating-point state is the same after the call as before.
 bool CallEntry(const ExternalFunctionRec& function, char* text, ParamRec* inputs,
                Extended& result) {
   const std::string before = CurrentFolder;
   RememberFolder(before);
   CurrentFolder = function.Folder;
+  std::fenv_t held;
+  std::feholdexcept(&held);
   bool completed = true;
   try {
     result = function.Entry(text, CalculateMode, inputs);
   } catch (...) {
     completed = false;
   }
+  if (std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0) completed = false;
+  std::fesetenv(&held);
   CurrentFolder = before;
   return completed;
 }

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 
 #include "core/error_state.h"
 #include "core/folders.h"
+#include "core/global_reset.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/variable_lookup.h"
@@ -39,6 +41,11 @@ long double TooHot(char* s, std::int32_t, ParamRec*) {
 }
 
 long double Faulty(char*, std::int32_t, ParamRec*) { throw std::runtime_error("fault"); }
+
+// 1 / (first input - 2).
+long double DividesByZero(char*, std::int32_t, ParamRec* inputs) {
+  return 1.0L / static_cast<long double>(inputs->Value - 2);
+}
 
 void Register(ExternalFunctionEntry entry, const std::string& folder = {}) {
   ExternalFunctionRec function;
@@ -101,17 +108,24 @@ TEST(ExternalFunctionSolve, ACallWithoutItsEntryEndsTheEvaluation) {
   EXPECT_EQ("External procedure  was not found", GetMessageText(ErrorState));
 }
 
+// An exception or a floating-point fault: the library's own, which leaves
+// no fault flag behind for the equation.
 TEST(ExternalFunctionSolve, AFaultInTheLibraryIsReported) {
-  test::TempFolder before;
-  Register(Faulty, "/");
-  CurrentFolder = before.Text();
-  EXPECT_EQ(-999, EvaluateCall());
-  EXPECT_EQ(ErrPreparedText, ErrorState);
-  EXPECT_EQ(
-      "An unresolvable error was encountered while trying to access EXT.    "
-      "Check to ensure that the inputs to this external routine are correct.",
-      ErrorMessageText);
-  EXPECT_EQ(before.Text(), CurrentFolder);
+  for (ExternalFunctionEntry entry : {Faulty, DividesByZero}) {
+    ResetAllGlobalState();
+    test::TempFolder before;
+    Register(entry, "/");
+    CurrentFolder = before.Text();
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(-999, EvaluateCall());
+    EXPECT_EQ(0, std::fetestexcept(FE_DIVBYZERO));
+    EXPECT_EQ(ErrPreparedText, ErrorState);
+    EXPECT_EQ(
+        "An unresolvable error was encountered while trying to access EXT.    "
+        "Check to ensure that the inputs to this external routine are correct.",
+        ErrorMessageText);
+    EXPECT_EQ(before.Text(), CurrentFolder);
+  }
 }
 
 }  // namespace

@@ -75,6 +75,9 @@ TEST(ExternalFunctionCall, PassesNumberStringAndCount) {
       {"y = ext(s$)", "-2 y -1:4 -2 s$ 4 -1:1 4 255 7"},
       // The string alone: no numbers, and the count 1.
       {"y = ext('abc')", "-2 y -1:4 -1:" + abc + " 4 -1:1 4 255 7"},
+      // A text among the numbers is the string all the same.
+      {"y = ext(x, 'abc')", "-2 y -1:4 -1:" + abc + " 4 -2 x 4 -1:2 4 255 7"},
+      {"y = ext(a, 'abc', b)", "-2 y -1:4 -1:" + abc + " 4 -2 a 4 -2 b 4 -1:3 4 255 7"},
       {"y = 2*ext(a, b) + 1", "-2 y -1:2 -1:4 -1:0 4 -2 a 4 -2 b 4 -1:3 4 255 8 -1:1 5 7"},
       {"y = ext + 1", "-2 y -2 ext -1:1 5 7"},
   };
@@ -125,6 +128,11 @@ TEST(ModuleFunctionCall, AnyOtherCountIsRefused) {
   EXPECT_EQ("The number of arguments in the Call statement does not match the Module declaration.",
             GetMessageText(ErrorState));
   EXPECT_EQ("error 184 [Subprogram]", Compiled("y = S(1, 2, 3, 4)"));
+}
+
+TEST(ModuleFunctionCall, ABlockCannotUseItself) {
+  CurrentBlock = &AddModule("M");
+  EXPECT_EQ("error 38", Compiled("y = M(3, 4, 1)"));
 }
 
 TEST(ModuleFunctionCall, ABlockNotInUseIsPassedOver) {

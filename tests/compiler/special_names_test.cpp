@@ -6,6 +6,7 @@
 
 #include <clocale>
 #include <ctime>
+#include <memory>
 #include <string>
 
 #include "core/equation_fonts.h"
@@ -89,6 +90,20 @@ TEST(SpecialNames, TableNameCannotBeAssigned) {
   EXPECT_EQ("TABLENAME$ is the name of an existing string function;  please use a different name.",
             GetMessageText(ErrorState));
   EXPECT_EQ("error 245", Compiled("(TableName$) = 'x'"));
+  test::EnterFunction();
+  EXPECT_EQ("error 387", Compiled("TableName$ := 'x'"));
+}
+
+// Only the name alone on the left is assigned to: as the first operand of a
+// call on the left it is read.
+TEST(SpecialNames, TableNameCanBeReadOnTheLeft) {
+  auto* g = new UserFunctionRec;
+  g->Name = "g";
+  g->UCName = "G";
+  g->NIns = 1;
+  g->CallRef.NActualArgs = 1;
+  UserFunctions.Replace(2, std::unique_ptr<UserFunctionRec>(g));
+  EXPECT_EQ("-8 -1:2 4 208 -1:1 7", Compiled("g(TableName$) = 1"));
 }
 
 struct ShownTable : ParametricTableWindow {
