@@ -7,6 +7,7 @@
 #include "core/message_ids.h"
 #include "core/program_flags.h"
 #include "core/property_object.h"
+#include "core/property_units.h"
 #include "properties/property_factory.h"
 #include "solver/builtin_call.h"
 #include "solver/complex_math.h"
@@ -68,6 +69,9 @@ void CallStateOperation(BuiltinCall& call, int code, PropertyObject* obj) {
     call.Result(slots - 1, f.Values[first]);
     return;
   }
+  // The operation takes and gives values in the user's units, whatever a
+  // family's set-up of a new object left the switch at.
+  PropUnitConversion = true;
   Extended value = CallPropertyOperation(*obj, op, in);
   if (code == VolumeCode && subCode == DensitySubCode) value = 1 / value;
   call.Result(slots - 1, value);
