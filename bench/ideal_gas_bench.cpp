@@ -2,19 +2,18 @@
 // changed on every call as in the solver's iterations: Enthalpy(Air, T),
 // Entropy(Air, T, P), the temperature searches Temperature(Air, h) and
 // Temperature(Air, s, P), Enthalpy(CO2, T) and Viscosity(Air, T).  Reports
-// ns and heap allocations per call (goal: 0, counted by the operator new
-// below) and the ratios: each temperature search at most 12 times the call
-// it inverts, Enthalpy(CO2, T) at most 1.5 times Enthalpy(Air, T).
+// ns and heap allocations per call (goal: 0; bench/allocation_counter.h
+// counts them) and the ratios: each temperature search at most 12 times the
+// call it inverts, Enthalpy(CO2, T) at most 1.5 times Enthalpy(Air, T).
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <new>
 #include <string>
 
+#include "bench/allocation_counter.h"
+#include "bench/ratio_reporter.h"
 #include "compiler/compile_state.h"
 #include "compiler/statement_compiler.h"
 #include "core/error_state.h"
@@ -22,25 +21,6 @@
 #include "core/model.h"
 #include "core/variable_lookup.h"
 #include "solver/evaluator.h"
-
-namespace {
-
-std::atomic<long> Allocations{0};
-
-}  // namespace
-
-// Neither side is inlined, so that the compiler never pairs a malloc with a
-// "delete" or a "new" with a free.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  Allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return ::operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -115,35 +95,16 @@ void BM_ViscosityAir(benchmark::State& state) {
 }
 BENCHMARK(BM_ViscosityAir)->Iterations(Calls)->Unit(benchmark::kNanosecond);
 
-// The console report, with the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) nsPerCall_[run.run_name.function_name] = run.GetAdjustedRealTime();
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    Ratio("Temperature(Air, h) / Enthalpy(Air, T)", "BM_TemperatureAirH", "BM_EnthalpyAir", 12);
-    Ratio("Temperature(Air, s, P) / Entropy(Air, T, P)", "BM_TemperatureAirSP", "BM_EntropyAir",
-          12);
-    Ratio("Enthalpy(CO2, T) / Enthalpy(Air, T)", "BM_EnthalpyCO2", "BM_EnthalpyAir", 1.5);
-  }
-
- private:
-  void Ratio(const char* what, const std::string& call, const std::string& base, double goal) {
-    const double over = nsPerCall_[base];
-    if (over > 0) std::printf("%s: %.2f (goal: at most %g)\n", what, nsPerCall_[call] / over, goal);
-  }
-  std::map<std::string, double> nsPerCall_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  RatioReporter reporter([](const RatioReporter& times) {
+    times.PrintRatio("Temperature(Air, h) / Enthalpy(Air, T)", "BM_TemperatureAirH",
+                     "BM_EnthalpyAir", 12);
+    times.PrintRatio("Temperature(Air, s, P) / Entropy(Air, T, P)", "BM_TemperatureAirSP",
+                     "BM_EntropyAir", 12);
+    times.PrintRatio("Enthalpy(CO2, T) / Enthalpy(Air, T)", "BM_EnthalpyCO2", "BM_EnthalpyAir",
+                     1.5);
+  });
+  return RunBenchmarks(argc, argv, reporter);
 }

@@ -64,6 +64,12 @@ Extended LemmonCpOverR(Extended T) {
          2.0L / 3 * A.N8 * w * w * ew / (third * third);
 }
 
+// The values at the joins, which every call below them needs.
+const Extended HighEnthalpyAtJoin = HighEnthalpy(EnthalpyJoin);
+const Extended LemmonH0AtJoin = LemmonH0(EnthalpyJoin);
+const Extended HighEntropyAtJoin = HighEntropy(EntropyJoin);
+const Extended LemmonS0AtJoin = LemmonS0(EntropyJoin);
+
 }  // namespace
 
 Extended AirFluid::IdealGasEnthalpyOfT(Extended T) {
@@ -73,7 +79,7 @@ Extended AirFluid::IdealGasEnthalpyOfT(Extended T) {
   } else if (T > EnthalpyJoin) {
     h = HighEnthalpy(T);
   } else {
-    h = HighEnthalpy(EnthalpyJoin) + RgasPerKg() * (LemmonH0(T) - LemmonH0(EnthalpyJoin));
+    h = HighEnthalpyAtJoin + RgasPerKg() * (LemmonH0(T) - LemmonH0AtJoin);
   }
   if (MolarBasis) h *= MolarMassValue;
   WarnOutsideRange(T, Gas->EnthalpyRange);
@@ -87,7 +93,7 @@ Extended AirFluid::IdealGasEntropyOfT(Extended T) {
   } else if (T > EntropyJoin) {
     s = HighEntropy(T);
   } else {
-    s = HighEntropy(EntropyJoin) + RgasPerKg() * (LemmonS0(T) - LemmonS0(EntropyJoin));
+    s = HighEntropyAtJoin + RgasPerKg() * (LemmonS0(T) - LemmonS0AtJoin);
   }
   if (MolarBasis) s *= MolarMassValue;
   WarnOutsideRange(T, Gas->EntropyRange);

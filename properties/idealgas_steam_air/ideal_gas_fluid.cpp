@@ -29,14 +29,14 @@ constexpr Extended RankinePerKelvin = 1.8L;
 constexpr Extended MetresPerFoot = 0.3048L;
 constexpr Extended MetresPerAngstrom = 1E-10L;
 
-// What a two-input operation takes each indicator T, P, h, u, s, v, x as:
-// a known quantity, a temperature found from the energy, or an error.
+// What a two-input operation takes each indicator as: a known quantity, a
+// temperature found from the energy, or an error.  The rule tables are
+// indexed by the indicator code: 1 T, 2 P, 3 h, 4 u, 5 s, 6 v, 7 x.
 constexpr int Known = 0;
 constexpr int AsTemperature = -1;
 constexpr int T101 = ErrWrongIndependentVariable;
 constexpr int T102 = ErrIdealGasTooManyInputs;
 constexpr int T103 = ErrIdealGasQuality;
-//                                         -  T     P      h              u              s      v x
 constexpr int TemperatureRules[8] = {0, T101, Known, T102, T102, Known, Known, T103};
 constexpr int PressureRules[8] = {0, Known, T101, AsTemperature, AsTemperature, Known, Known, T103};
 constexpr int VolumeRules[8] = {0, Known, Known, AsTemperature, AsTemperature, Known, T101, T103};
@@ -44,11 +44,49 @@ constexpr int EnthalpyRules[8] = {0, T102, Known, T101, T102, Known, Known, T103
 constexpr int IntEnergyRules[8] = {0, T102, Known, T102, T101, Known, Known, T103};
 constexpr int EntropyRules[8] = {0, Known, Known, AsTemperature, AsTemperature, T101, Known, T103};
 
+// The one-input rules of Temperature, Enthalpy and IntEnergy: a T input is
+// the temperature, an h or u input gives it, the others are errors.
+constexpr IdealGasFluid::OneInputRule Usable{};
+constexpr IdealGasFluid::OneInputRule TemperatureOneInput[8] = {
+    {},
+    {T101},
+    {ErrIdealGasTemperatureUndetermined, "pressure"},
+    Usable,
+    Usable,
+    {ErrIdealGasTemperatureUndetermined, "entropy"},
+    {ErrIdealGasTemperatureUndetermined, "volume"},
+    {T103}};
+constexpr IdealGasFluid::OneInputRule EnthalpyOneInput[8] = {{},
+                                                             Usable,
+                                                             {ErrIdealGasEnthalpyFromPressure},
+                                                             {T101},
+                                                             Usable,
+                                                             {ErrEnthalpyFromEntropyOnly},
+                                                             {ErrEnthalpyFromVolumeOnly},
+                                                             {T103}};
+constexpr IdealGasFluid::OneInputRule IntEnergyOneInput[8] = {
+    {},
+    Usable,
+    {ErrInternalEnergyUndetermined, "pressure"},
+    Usable,
+    {T101},
+    {ErrInternalEnergyUndetermined, "entropy"},
+    {ErrInternalEnergyUndetermined, "volume"},
+    {T103}};
+
 // Sets the error unless one is pending; the text and help topic go with it.
 void Fail(int number, const char* what = nullptr, int helpContext = 0) {
   if (!SetErrorIfNone(number)) return;
   if (what) SetErrorArg(1, what);
   if (helpContext) ErrorHelpContext = helpContext;
+}
+
+// A result in the user's units, or the failed value when an error was set on
+// the way.
+Extended ResultInUserUnits(std::int32_t kind, Extended value, Extended failed) {
+  if (ErrorState > 0) return failed;
+  PropResultFromSI(kind, value);
+  return value;
 }
 
 bool InJoules() { return UnitSettings.Units == SI && UnitSettings.EUnits == Joule; }
@@ -191,143 +229,87 @@ Extended IdealGasFluid::EntropyAt(Extended T, Extended P) {
 // ---------------------------------------------------------------------------
 // State operations
 
-Extended IdealGasFluid::Temperature(const PropertyInputs& in) {
-  Extended T = Tref;
+bool IdealGasFluid::ReadStateTemperature(const PropertyInputs& in, const OneInputRule (&one)[8],
+                                         const int (&two)[8], int helpContext, Extended& T) {
   if (NInputs == 1) {
     const std::int32_t indicator = Indicator[0];
-    Extended value = in[0];
-    switch (indicator) {
-      case IndicatorH:
-      case IndicatorU:
-        PropArgToSI(indicator, value);
-        T = TemperatureFromEnergy(indicator, value);
-        break;
-      case IndicatorP: Fail(ErrIdealGasTemperatureUndetermined, "pressure"); break;
-      case IndicatorS: Fail(ErrIdealGasTemperatureUndetermined, "entropy"); break;
-      case IndicatorV: Fail(ErrIdealGasTemperatureUndetermined, "volume"); break;
-      case IndicatorX: Fail(ErrIdealGasQuality); break;
-      default: Fail(ErrWrongIndependentVariable); break;
+    const OneInputRule rule =
+        indicator >= IndicatorT && indicator <= IndicatorX ? one[indicator] : OneInputRule{T101};
+    if (rule.error) {
+      Fail(rule.error, rule.what);
+    } else if (indicator == IndicatorT) {
+      InputTemperatureInKelvin(in[0], T);
+    } else {
+      Extended value = in[0];
+      PropArgToSI(indicator, value);
+      T = TemperatureFromEnergy(indicator, value);
     }
   } else if (NInputs == 2) {
     KnownState state;
-    if (ReadTwoInputs(in, TemperatureRules, PropertyInputsHelp, state)) T = TemperatureOf(state);
+    if (ReadTwoInputs(in, two, helpContext, state)) T = TemperatureOf(state);
   } else {
     Fail(ErrIdealGasTooManyInputs);
   }
-  if (Quiet || ErrorState > 0) return Tref;
-  PropResultFromSI(1, T);
-  return T;
+  return !Quiet && ErrorState <= 0;
+}
+
+bool IdealGasFluid::ReadTwoInputState(const PropertyInputs& in, const int (&rules)[8],
+                                      KnownState& state) {
+  if (NInputs != 2) {
+    Fail(ErrTwoIndependentVariables, nullptr, PropertyInputsHelp);
+    return false;
+  }
+  return ReadTwoInputs(in, rules, 0, state) && !Quiet;
+}
+
+Extended IdealGasFluid::Temperature(const PropertyInputs& in) {
+  Extended T = Tref;
+  if (!ReadStateTemperature(in, TemperatureOneInput, TemperatureRules, PropertyInputsHelp, T)) {
+    return Tref;
+  }
+  return ResultInUserUnits(1, T, Tref);
 }
 
 Extended IdealGasFluid::Pressure(const PropertyInputs& in) {
-  constexpr Extended quietResult = 100;
+  constexpr Extended failed = 100;
   KnownState state;
-  if (NInputs != 2) {
-    Fail(ErrTwoIndependentVariables, nullptr, PropertyInputsHelp);
-    return quietResult;
-  }
-  if (!ReadTwoInputs(in, PressureRules, 0, state) || Quiet) return quietResult;
-  Extended P = PressureOf(state);
-  if (ErrorState > 0) return quietResult;
-  PropResultFromSI(2, P);
-  return P;
+  if (!ReadTwoInputState(in, PressureRules, state)) return failed;
+  return ResultInUserUnits(2, PressureOf(state), failed);
 }
 
 Extended IdealGasFluid::Volume(const PropertyInputs& in) {
-  constexpr Extended quietResult = 1;
+  constexpr Extended failed = 1;
   KnownState state;
-  if (NInputs != 2) {
-    Fail(ErrTwoIndependentVariables, nullptr, PropertyInputsHelp);
-    return quietResult;
-  }
-  if (!ReadTwoInputs(in, VolumeRules, 0, state) || Quiet) return quietResult;
+  if (!ReadTwoInputState(in, VolumeRules, state)) return failed;
   const Extended T = TemperatureOf(state);
   const Extended P = PressureOf(state);
-  if (ErrorState > 0) return quietResult;
-  Extended v = Rgas * T / P;
-  PropResultFromSI(6, v);
-  return v;
+  return ResultInUserUnits(6, Rgas * T / P, failed);
 }
 
 Extended IdealGasFluid::Enthalpy(const PropertyInputs& in) {
   Extended T = Tref;
-  if (NInputs == 1) {
-    const std::int32_t indicator = Indicator[0];
-    Extended value = in[0];
-    switch (indicator) {
-      case IndicatorT: InputTemperatureInKelvin(value, T); break;
-      case IndicatorU:
-        PropArgToSI(indicator, value);
-        T = TemperatureFromEnergy(indicator, value);
-        break;
-      case IndicatorP: Fail(ErrIdealGasEnthalpyFromPressure); break;
-      case IndicatorS: Fail(ErrEnthalpyFromEntropyOnly); break;
-      case IndicatorV: Fail(ErrEnthalpyFromVolumeOnly); break;
-      case IndicatorX: Fail(ErrIdealGasQuality); break;
-      default: Fail(ErrWrongIndependentVariable); break;
-    }
-  } else if (NInputs == 2) {
-    KnownState state;
-    if (ReadTwoInputs(in, EnthalpyRules, 0, state)) T = TemperatureOf(state);
-  } else {
-    Fail(ErrIdealGasTooManyInputs);
-  }
-  if (Quiet || ErrorState > 0) return href;
-  Extended h = IdealGasEnthalpyOfT(T);
-  if (ErrorState > 0) return href;
-  PropResultFromSI(3, h);
-  return h;
+  if (!ReadStateTemperature(in, EnthalpyOneInput, EnthalpyRules, 0, T)) return href;
+  return ResultInUserUnits(3, IdealGasEnthalpyOfT(T), href);
 }
 
 Extended IdealGasFluid::IntEnergy(const PropertyInputs& in) {
-  constexpr Extended quietResult = 100;
+  constexpr Extended failed = 100;
   Extended T = Tref;
-  if (NInputs == 1) {
-    const std::int32_t indicator = Indicator[0];
-    Extended value = in[0];
-    switch (indicator) {
-      case IndicatorT: InputTemperatureInKelvin(value, T); break;
-      case IndicatorH:
-        PropArgToSI(indicator, value);
-        T = TemperatureFromEnergy(indicator, value);
-        break;
-      case IndicatorP: Fail(ErrInternalEnergyUndetermined, "pressure"); break;
-      case IndicatorS: Fail(ErrInternalEnergyUndetermined, "entropy"); break;
-      case IndicatorV: Fail(ErrInternalEnergyUndetermined, "volume"); break;
-      case IndicatorX: Fail(ErrIdealGasQuality); break;
-      default: Fail(ErrWrongIndependentVariable); break;
-    }
-  } else if (NInputs == 2) {
-    KnownState state;
-    if (ReadTwoInputs(in, IntEnergyRules, 0, state)) T = TemperatureOf(state);
-  } else {
-    Fail(ErrIdealGasTooManyInputs);
-  }
-  if (Quiet || ErrorState > 0) return quietResult;
-  Extended u = IdealGasEnthalpyOfT(T) - Rgas * T;
-  if (ErrorState > 0) return quietResult;
-  PropResultFromSI(4, u);
-  return u;
+  if (!ReadStateTemperature(in, IntEnergyOneInput, IntEnergyRules, 0, T)) return failed;
+  return ResultInUserUnits(4, IdealGasEnthalpyOfT(T) - Rgas * T, failed);
 }
 
 Extended IdealGasFluid::Entropy(const PropertyInputs& in) {
-  if (NInputs == 3) {
-    Fail(ErrIdealGasTooManyInputs);
-    return sref;
-  }
   KnownState state;
-  if (NInputs < 2) {
-    Fail(ErrInsufficientPropertyInputs);
+  if (NInputs != 2) {
+    Fail(NInputs == 3 ? ErrIdealGasTooManyInputs : ErrInsufficientPropertyInputs);
     return sref;
   }
   if (!ReadTwoInputs(in, EntropyRules, 0, state) || Quiet) return sref;
   const Extended T = TemperatureOf(state);
   const Extended P = PressureOf(state);
   if (ErrorState > 0) return sref;
-  Extended s = EntropyAt(T, P);
-  if (ErrorState > 0) return sref;
-  PropResultFromSI(5, s);
-  return s;
+  return ResultInUserUnits(5, EntropyAt(T, P), sref);
 }
 
 Extended IdealGasFluid::Quality(const PropertyInputs&) {
@@ -416,56 +398,39 @@ Extended IdealGasFluid::Phase(const PropertyInputs&) { return InternString("idea
 
 Extended IdealGasFluid::MolarMass() { return MolarMassValue; }
 
-Extended IdealGasFluid::T_crit() {
-  if (!Coefficients || Coefficients->Tcrit < 0.001L) {
-    Fail(ErrSubstancePropertiesUnavailable, "Critical");
+Extended IdealGasFluid::RecordConstant(Extended IdealGasCoefficientRec::*field, Extended least,
+                                       std::int32_t kind, const char* what) {
+  if (!Coefficients || Coefficients->*field < least) {
+    Fail(ErrSubstancePropertiesUnavailable, what);
     return UnavailableProperty;
   }
-  PropUnitConversion = true;
-  Extended T = Coefficients->Tcrit;
-  PropResultFromSI(1, T);
-  return T;
+  Extended value = Coefficients->*field;
+  if (kind > 0) {
+    PropUnitConversion = true;
+    PropResultFromSI(kind, value);
+  }
+  return value;
+}
+
+Extended IdealGasFluid::T_crit() {
+  return RecordConstant(&IdealGasCoefficientRec::Tcrit, 0.001L, 1, "Critical");
 }
 
 Extended IdealGasFluid::P_crit() {
-  if (!Coefficients || Coefficients->Pcrit < 0.001L) {
-    Fail(ErrSubstancePropertiesUnavailable, "Critical");
-    return UnavailableProperty;
-  }
-  PropUnitConversion = true;
-  Extended P = Coefficients->Pcrit;
-  PropResultFromSI(2, P);
-  return P;
+  return RecordConstant(&IdealGasCoefficientRec::Pcrit, 0.001L, 2, "Critical");
 }
 
 Extended IdealGasFluid::v_crit() {
-  if (!Coefficients || Coefficients->vcrit < 1E-9L) {
-    Fail(ErrSubstancePropertiesUnavailable, "Critical");
-    return UnavailableProperty;
-  }
-  PropUnitConversion = true;
-  Extended v = Coefficients->vcrit;
-  PropResultFromSI(6, v);
-  return MolarBasis ? v * MolarMassValue : v;
+  const Extended v = RecordConstant(&IdealGasCoefficientRec::vcrit, 1E-9L, 6, "Critical");
+  return MolarBasis && v > 0 ? v * MolarMassValue : v;
 }
 
 Extended IdealGasFluid::T_triple() {
-  if (!Coefficients || Coefficients->Ttriple < 0.001L) {
-    Fail(ErrSubstancePropertiesUnavailable, "Triple point");
-    return UnavailableProperty;
-  }
-  PropUnitConversion = true;
-  Extended T = Coefficients->Ttriple;
-  PropResultFromSI(1, T);
-  return T;
+  return RecordConstant(&IdealGasCoefficientRec::Ttriple, 0.001L, 1, "Triple point");
 }
 
 Extended IdealGasFluid::AcentricFactor() {
-  if (!Coefficients || Coefficients->AcentricFactorValue < -0.5L) {
-    Fail(ErrSubstancePropertiesUnavailable, "Acentric factor");
-    return UnavailableProperty;
-  }
-  return Coefficients->AcentricFactorValue;
+  return RecordConstant(&IdealGasCoefficientRec::AcentricFactorValue, -0.5L, 0, "Acentric factor");
 }
 
 Extended IdealGasFluid::Dipole() {

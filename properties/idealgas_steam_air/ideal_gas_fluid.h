@@ -87,6 +87,14 @@ class IdealGasFluid : public PropertyObject {
   Extended sigma_LJ() override;
   Extended Phase(const PropertyInputs& in) override;
 
+  // What a one-input call of Temperature, Enthalpy or IntEnergy takes an
+  // indicator as: error 0 a usable input (the temperature, or the energy
+  // that gives it), else that error with its text.
+  struct OneInputRule {
+    int error = 0;
+    const char* what = nullptr;
+  };
+
   // The temperature (K) of a state, in the family's units; the iterations
   // stop after 26 passes without an error and keep their last value.
   Extended TemperatureFromEnthalpy(Extended h);
@@ -121,6 +129,13 @@ class IdealGasFluid : public PropertyObject {
   // when they do not fix a state.  While quiet nothing is computed.
   bool ReadTwoInputs(const PropertyInputs& in, const int (&rules)[8], int helpContext,
                      KnownState& state);
+  // The temperature of the state of a Temperature, Enthalpy or IntEnergy
+  // call, by its one- and two-input rules; false when quiet or failed.
+  bool ReadStateTemperature(const PropertyInputs& in, const OneInputRule (&one)[8],
+                            const int (&two)[8], int helpContext, Extended& T);
+  // The state of a call that needs exactly two inputs (Pressure, Volume);
+  // false when quiet or failed.
+  bool ReadTwoInputState(const PropertyInputs& in, const int (&rules)[8], KnownState& state);
   // The temperature of a known state given by one h or u input.
   Extended TemperatureFromEnergy(std::int32_t indicator, Extended value);
   // The temperature of a state known by two of T, P, s and v.
@@ -128,6 +143,11 @@ class IdealGasFluid : public PropertyObject {
   Extended PressureOf(const KnownState& state);
   // s at T and P.
   Extended EntropyAt(Extended T, Extended P);
+  // A constant of the record, converted as a property of kind (0: not at
+  // all); error 334 naming what when the gas has no record or the value is
+  // below least (none).
+  Extended RecordConstant(Extended IdealGasCoefficientRec::*field, Extended least,
+                          std::int32_t kind, const char* what);
   // The viscosity or conductivity of the record's correlation at T (K).
   Extended TransportProperty(const PropertyInputs& in, bool viscosity);
 };
