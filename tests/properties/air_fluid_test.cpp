@@ -13,6 +13,7 @@
 #include "core/string_pool.h"
 #include "properties/idealgas_steam_air/family_constructors.h"
 #include "tests/properties/ideal_gas_calls.h"
+#include "tests/support/fixture.h"
 
 namespace zol {
 namespace {
@@ -136,6 +137,14 @@ TEST_F(Air, TemperatureFromEachStateItCanBeFoundFrom) {
               26.85L, 1E-12L);
   EXPECT_EQ(ErrorState, 0);
   EXPECT_TRUE(Warnings().empty());
+}
+
+// A stop request ends a search at its next step.
+TEST_F(Air, AUserInterruptEndsATemperatureSearch) {
+  test::FakeUI().interruptAfterPolls = 0;
+  EXPECT_EQ(Call(*air, &PropertyObject::Temperature, {{IndicatorH, 1000}}),
+            test::AsIdealGas(air).Tref);
+  EXPECT_EQ(ErrorState, ErrUserCancelled);
 }
 
 TEST_F(Air, StatesGoRoundTripFrom200To3000K) {

@@ -108,6 +108,21 @@ TEST_F(IdealGasSpecies, HeatCapacitiesOfTheThreeForms) {
   EXPECT_TRUE(Near(cp(InitIdealGasC8H18, TrefCelsius), 187779.77281058133L / 114.23L, 1E-12L));
 }
 
+// The species inherit the state solution of the ideal gas.
+TEST_F(IdealGasSpecies, StatesGoRoundTrip) {
+  for (auto make : {InitIdealGasCO2, InitIdealGasC8H18, InitIdealGasHe}) {
+    const PropertyObjectPtr obj = make();
+    for (Extended T : {-50.0L, 25.0L, 400.0L, 700.0L}) {
+      const Extended h = Call(*obj, &PropertyObject::Enthalpy, {{IndicatorT, T}});
+      EXPECT_NEAR(Call(*obj, &PropertyObject::Temperature, {{IndicatorH, h}}), T, 1E-6L);
+      const Extended s = Call(*obj, &PropertyObject::Entropy, {{IndicatorT, T}, {IndicatorP, 300}});
+      EXPECT_NEAR(Call(*obj, &PropertyObject::Temperature, {{IndicatorS, s}, {IndicatorP, 300}}), T,
+                  1E-6L);
+    }
+  }
+  EXPECT_EQ(ErrorState, 0);
+}
+
 // N2's enthalpy and entropy come from two coefficient rows.
 TEST_F(IdealGasSpecies, NitrogenEntropyFollowsItsOwnRow) {
   UnitSettings.Specific = Molar;
