@@ -5,6 +5,7 @@
 
 #include "core/error_state.h"
 #include "core/guarded_math.h"
+#include "core/message_ids.h"
 #include "core/root_step.h"
 #include "core/settings.h"
 #include "properties/idealgas_steam_air/ideal_gas_fluid.h"
