@@ -3,16 +3,15 @@
 // "y = max(x, z)", both compiled by the compiler and evaluated as the
 // solver's residual passes do.  Reports ns per call, the ratio of the two
 // (goal: at most 3) and the heap allocations per property call once the
-// equation is compiled (goal: 0), counted by the operator new below.
+// equation is compiled (goal: 0), counted by bench/allocation_counter.h.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <new>
 #include <string>
 
+#include "bench/allocation_counter.h"
+#include "bench/ratio_reporter.h"
 #include "compiler/compile_state.h"
 #include "compiler/statement_compiler.h"
 #include "core/error_state.h"
@@ -22,25 +21,6 @@
 #include "core/variable_lookup.h"
 #include "properties/property_factory.h"
 #include "solver/evaluator.h"
-
-namespace {
-
-std::atomic<long> Allocations{0};
-
-}  // namespace
-
-// Neither side is inlined, so that the compiler never pairs a malloc with a
-// "delete" or a "new" with a free.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  Allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return ::operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -84,33 +64,16 @@ BENCHMARK(BM_PropertyCall)->Iterations(5000000)->Unit(benchmark::kNanosecond);
 void BM_MaxBaseline(benchmark::State& state) { Evaluate(state, "y = max(x, z)"); }
 BENCHMARK(BM_MaxBaseline)->Iterations(5000000)->Unit(benchmark::kNanosecond);
 
-// The console report, with the ratio of the two at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) nsPerCall_[run.run_name.function_name] = run.GetAdjustedRealTime();
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const double property = nsPerCall_["BM_PropertyCall"];
-    const double baseline = nsPerCall_["BM_MaxBaseline"];
+}  // namespace
+
+int main(int argc, char** argv) {
+  RatioReporter reporter([](const RatioReporter& times) {
+    const double property = times.NsPerCall("BM_PropertyCall");
+    const double baseline = times.NsPerCall("BM_MaxBaseline");
     if (baseline > 0) {
       std::printf("property call %.1f ns, max(x, z) %.1f ns, ratio %.2f (goal: at most 3)\n",
                   property, baseline, property / baseline);
     }
-  }
-
- private:
-  std::map<std::string, double> nsPerCall_;
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  });
+  return RunBenchmarks(argc, argv, reporter);
 }

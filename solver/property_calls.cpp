@@ -70,6 +70,9 @@ void CallStateOperation(BuiltinCall& call, int code, PropertyObject* obj) {
     call.Result(slots - 1, f.Values[first]);
     return;
   }
+  // The operation takes and gives values in the user's units, whatever a
+  // family's set-up of a new object left the switch at.
+  PropUnitConversion = true;
   Extended value = CallPropertyOperation(*obj, op, in);
   if (code == VolumeCode && subCode == DensitySubCode) value = 1 / value;
   call.Result(slots - 1, value);
