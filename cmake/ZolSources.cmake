@@ -39,3 +39,17 @@ function(zol_embed_file input symbol output)
     DEPENDS ${input} ${ZOL_ROOT_DIR}/cmake/EmbedFile.cmake
     COMMENT "Embedding ${input}")
 endfunction()
+
+# zol_iapws95_tables(OUTPUT)
+# Writes OUTPUT, the C++ coefficient tables of the IAPWS-95 equation of water,
+# from the CSV files of data/iapws95.  Re-run whenever one of them changes.
+function(zol_iapws95_tables output)
+  file(GLOB tables CONFIGURE_DEPENDS ${ZOL_ROOT_DIR}/data/iapws95/*.csv)
+  set(script ${ZOL_ROOT_DIR}/tools/iapws95_tables.cmake)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DDATA_DIR=${ZOL_ROOT_DIR}/data/iapws95 -DOUTPUT=${output}
+            -P ${script}
+    DEPENDS ${tables} ${script}
+    COMMENT "Generating the IAPWS-95 tables")
+endfunction()
