@@ -55,11 +55,25 @@ void LeverRule(const SaturatedPair& pair, Extended T, Extended P, Extended x, Fl
   state.u = state.h - P * state.v;
 }
 
+// The parameters of message 217: the letters of the two inputs and their
+// values in the user's units with the unit text.
+void NameFlashInputs(const FlashState& state) {
+  for (int k = 0; k < 2; ++k) {
+    const std::int32_t code = state.code[k];
+    SetErrorArg(1 + 2 * k, code >= 1 && code <= 7 ? kInputLetters[code] : "");
+    SetErrorArg(2 + 2 * k,
+                ValueToText(PropertyMessageFormat, state.input[k]) + " " + PropertyUnitsText(code));
+  }
+}
+
 // A pair whose flash routine comes with the iterative flashes: it answers as
 // a routine that did not converge.
-void FlashNotAvailable(HelmholtzFluid&, FlashState& state) {
-  ErrorState = ErrPropertyNotConvergedWith;
-  NameFlashInputs(state);
+void FlashNotAvailable(HelmholtzFluid&, FlashState&) { ErrorState = ErrPropertyNotConvergedWith; }
+
+// Sets the error when the input is refused; true then.
+bool Refuse(bool refused, int error) {
+  if (refused) ErrorState = error;
+  return refused;
 }
 
 void EnthalpyWithEnergy(HelmholtzFluid&, FlashState&) { ErrorState = ErrEnthalpyEnergyIndependent; }
@@ -77,28 +91,17 @@ FlashRoutine FlashOfPair(std::int32_t code1, std::int32_t code2) {
 
 }  // namespace
 
-void NameFlashInputs(const FlashState& state) {
-  for (int k = 0; k < 2; ++k) {
-    const std::int32_t code = state.code[k];
-    SetErrorArg(1 + 2 * k, code >= 1 && code <= 7 ? kInputLetters[code] : "");
-    SetErrorArg(2 + 2 * k,
-                ValueToText(PropertyMessageFormat, state.input[k]) + " " + PropertyUnitsText(code));
-  }
-}
-
 void RunFlash(HelmholtzFluid& fluid, FlashState& state) {
   FlashOfPair(state.code[0], state.code[1])(fluid, state);
+  // Whatever did not converge, the message names the call's inputs.
+  if (ErrorState == ErrPropertyNotConvergedWith) NameFlashInputs(state);
 }
 
 void FlashTV(HelmholtzFluid& fluid, FlashState& state) {
   const Extended T = state.inputSI[0];
   const Extended v = PerMass(fluid, state.inputSI[1]);
-  if (T <= 0) {
-    ErrorState = ErrNegativeAbsoluteTemperature;
-    return;
-  }
-  if (v <= 0) {
-    ErrorState = ErrPropertyDataUnavailable;
+  if (Refuse(T <= 0, ErrNegativeAbsoluteTemperature) ||
+      Refuse(v <= 0, ErrPropertyDataUnavailable)) {
     return;
   }
   Extended x = VaporPhaseFlag;
@@ -113,17 +116,11 @@ void FlashTV(HelmholtzFluid& fluid, FlashState& state) {
   }
   PropertiesFromTauDelta(fluid, fluid.Tcrit / T, fluid.vcrit / v, state);
   state.x = x;
-  if (ErrorState == ErrPropertyNotConvergedWith) NameFlashInputs(state);
 }
 
 void FlashTX(HelmholtzFluid& fluid, FlashState& state) {
   const Extended T = state.inputSI[0];
-  if (T <= 0) {
-    ErrorState = ErrDivisionByZero;
-    return;
-  }
-  if (T > fluid.Tcrit) {
-    ErrorState = ErrSupercriticalTwoPhase;
+  if (Refuse(T <= 0, ErrDivisionByZero) || Refuse(T > fluid.Tcrit, ErrSupercriticalTwoPhase)) {
     return;
   }
   const Extended x = QualityInRange(state.inputSI[1]);
@@ -134,21 +131,14 @@ void FlashTX(HelmholtzFluid& fluid, FlashState& state) {
     PropertiesFromTauDelta(fluid, fluid.Tcrit / T, fluid.SatVaporDensityAnc(shifted) * fluid.vcrit,
                            pair.vapour);
   }
-  if (ErrorState > 0) {
-    if (ErrorState == ErrPropertyNotConvergedWith) NameFlashInputs(state);
-    return;
-  }
+  if (ErrorState > 0) return;
   LeverRule(pair, T, fluid.SatPressureAnc(T, x), x, state);
 }
 
 void FlashPX(HelmholtzFluid& fluid, FlashState& state) {
   const Extended P = state.inputSI[0];
-  if (P <= 0) {
-    ErrorState = ErrNegativeAbsolutePressure;
-    return;
-  }
-  if (P > fluid.Pcrit) {
-    ErrorState = ErrSupercriticalTwoPhase;
+  if (Refuse(P <= 0, ErrNegativeAbsolutePressure) ||
+      Refuse(P > fluid.Pcrit, ErrSupercriticalTwoPhase)) {
     return;
   }
   const Extended x = QualityInRange(state.inputSI[1]);
@@ -162,10 +152,7 @@ void FlashPX(HelmholtzFluid& fluid, FlashState& state) {
     return;
   }
   const SaturatedPair pair = SaturatedStates(fluid, T);
-  if (ErrorState > 0) {
-    if (ErrorState == ErrPropertyNotConvergedWith) NameFlashInputs(state);
-    return;
-  }
+  if (ErrorState > 0) return;
   LeverRule(pair, T, P, x, state);
 }
 

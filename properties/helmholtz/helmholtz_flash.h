@@ -12,7 +12,8 @@
 namespace zol {
 
 // Runs the flash routine of the state's input pair (codes 1 T .. 7 x, the
-// first below the second): 212 for enthalpy with internal energy.
+// first below the second): 212 for enthalpy with internal energy.  A 217
+// names the two inputs.
 void RunFlash(HelmholtzFluid& fluid, FlashState& state);
 
 // Temperature and specific volume: no iteration.
@@ -21,9 +22,5 @@ void FlashTV(HelmholtzFluid& fluid, FlashState& state);
 void FlashTX(HelmholtzFluid& fluid, FlashState& state);
 // Pressure and quality: the saturation temperature of the ancillary.
 void FlashPX(HelmholtzFluid& fluid, FlashState& state);
-
-// Fills the parameters of message 217 with the state's two inputs: their
-// letters, and their values in the user's units with the unit text.
-void NameFlashInputs(const FlashState& state);
 
 }  // namespace zol
