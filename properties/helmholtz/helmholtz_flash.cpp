@@ -22,8 +22,6 @@ const char* const kInputLetters[] = {"", "T", "P", "h", "u", "s", "v", "x"};
 constexpr Extended CoincidentEnthalpies = 1E-6L;
 constexpr Extended VaporSideShift = 1.0001L;
 
-std::string AutoText(Extended value) { return ValueToText(DecForm{Auto, 4}, value); }
-
 // The volume of the inputs on a mass basis.
 Extended PerMass(const HelmholtzFluid& fluid, Extended value) {
   return UnitSettings.Specific == Molar ? value / fluid.Mmolar : value;
@@ -147,8 +145,8 @@ void FlashPX(HelmholtzFluid& fluid, FlashState& state) {
   if (ErrorState > 0) return;
   if (T < fluid.Tmin || T > fluid.Tmax) {
     if (fluid.InfoNo > 0) ErrorHelpContext = fluid.InfoNo;
-    SetError(ErrSaturationTemperatureOutOfRange, AutoText(T) + " K", AutoText(P) + " kPa",
-             AutoText(fluid.Tmin) + " < T [K] < " + AutoText(fluid.Tmax));
+    SetError(ErrSaturationTemperatureOutOfRange, RangeNumberText(T) + " K",
+             RangeNumberText(P) + " kPa", TemperatureRangeText(fluid));
     return;
   }
   const SaturatedPair pair = SaturatedStates(fluid, T);

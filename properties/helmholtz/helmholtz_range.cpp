@@ -15,8 +15,6 @@ namespace {
 constexpr Extended QualityRoundOff = 1E-6L;
 constexpr std::size_t MaxNameInMessage = 35;
 
-std::string AutoText(Extended value) { return ValueToText(DecForm{Auto, 4}, value); }
-
 // " for " and the name of the fluid's entry, as the range messages end.
 std::string ForFluid(const HelmholtzFluid& fluid) {
   const bool known = fluid.DataSubstanceNo >= 0 &&
@@ -31,14 +29,20 @@ void UseFluidHelp(const HelmholtzFluid& fluid) {
 
 }  // namespace
 
+std::string RangeNumberText(Extended value) { return ValueToText(DecForm{Auto, 4}, value); }
+
+std::string TemperatureRangeText(const HelmholtzFluid& fluid) {
+  return RangeNumberText(fluid.Tmin) + " < T [K] < " + RangeNumberText(fluid.Tmax);
+}
+
 void CheckHelmholtzRange(const HelmholtzFluid& fluid, std::int32_t kind, Extended value) {
   if (InJacobian) return;
   switch (kind) {
     case 1:
       if (value < fluid.Tmin || value > fluid.Tmax) {
         UseFluidHelp(fluid);
-        SetErrorArg(1, AutoText(fluid.Tmin) + " < T [K] < " + AutoText(fluid.Tmax));
-        SetErrorArg(2, AutoText(value) + " K");
+        SetErrorArg(1, TemperatureRangeText(fluid));
+        SetErrorArg(2, RangeNumberText(value) + " K");
         SetErrorArg(3, ForFluid(fluid));
         WindowOf<WarningsWindow>().AddWarning(GetMessageText(ErrTemperatureOutOfRange));
       }
@@ -47,7 +51,7 @@ void CheckHelmholtzRange(const HelmholtzFluid& fluid, std::int32_t kind, Extende
       if (value < LowestPressure || value > fluid.Pmax) {
         UseFluidHelp(fluid);
         ErrorState = ErrPressureOutOfRange;
-        SetErrorArg(1, "0 < P [kPa] < " + AutoText(fluid.Pmax));
+        SetErrorArg(1, "0 < P [kPa] < " + RangeNumberText(fluid.Pmax));
         SetErrorArg(3, ForFluid(fluid));
         if (value > fluid.Pmax) {
           // Above the range the equation still answers: a warning only.

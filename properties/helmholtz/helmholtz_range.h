@@ -28,6 +28,12 @@ void CheckHelmholtzRange(const HelmholtzFluid& fluid, std::int32_t kind, Extende
 // outside 0..1 after that.
 Extended QualityInRange(Extended x);
 
+// A number as the range messages write it: the Auto style.
+std::string RangeNumberText(Extended value);
+// The fluid's temperature range as the messages write it:
+// "273.1 < T [K] < 5000".
+std::string TemperatureRangeText(const HelmholtzFluid& fluid);
+
 // "superheated", "supercritical", "saturated" or "liquid" for a state.
 std::string HelmholtzPhaseName(const HelmholtzFluid& fluid, Extended T, Extended P, Extended x);
 
