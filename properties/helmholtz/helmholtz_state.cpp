@@ -67,12 +67,12 @@ Extended InputToSI(const HelmholtzFluid& fluid, std::int32_t code, Extended valu
 // on a molar basis per kmol.
 Extended ResultFromSI(const HelmholtzFluid& fluid, std::int32_t code, Extended value) {
   const SubstanceRec& entry = EntryOf(fluid);
-  const bool molar = UnitSettings.Specific == Molar;
+  // kg per kmol on a molar basis: the offsets are per kmol there.
+  const Extended perKmol = UnitSettings.Specific == Molar ? fluid.Mmolar : 1;
   PropResultFromSI(code, value);
-  const Extended perMass = molar ? fluid.Mmolar : 1;
-  if (IsEnergy(code)) value -= entry.RefOffsetH / perMass;
-  if (code == IndicatorS) value -= entry.RefOffsetS / perMass;
-  if (code >= IndicatorH && code <= IndicatorV) value *= perMass;
+  if (IsEnergy(code)) value -= entry.RefOffsetH / perKmol;
+  if (code == IndicatorS) value -= entry.RefOffsetS / perKmol;
+  if (code >= IndicatorH && code <= IndicatorV) value *= perKmol;
   return value;
 }
 
