@@ -40,16 +40,17 @@ function(zol_embed_file input symbol output)
     COMMENT "Embedding ${input}")
 endfunction()
 
-# zol_special_function_tables(OUTPUT)
-# Writes OUTPUT, the C++ coefficient tables of the special functions, from the
-# CSV files of data/special_functions.  Re-run whenever one of them changes.
-function(zol_special_function_tables output)
-  file(GLOB tables CONFIGURE_DEPENDS ${ZOL_ROOT_DIR}/data/special_functions/*.csv)
-  set(script ${ZOL_ROOT_DIR}/tools/special_function_tables.cmake)
+# zol_generated_tables(NAME OUTPUT)
+# Writes OUTPUT, C++ coefficient tables, from the CSV files of data/NAME with
+# the script tools/NAME_tables.cmake, so the numbers are typed only once.
+# Re-run whenever a file or the script changes.
+function(zol_generated_tables name output)
+  file(GLOB tables CONFIGURE_DEPENDS ${ZOL_ROOT_DIR}/data/${name}/*.csv)
+  set(script ${ZOL_ROOT_DIR}/tools/${name}_tables.cmake)
   add_custom_command(
     OUTPUT ${output}
-    COMMAND ${CMAKE_COMMAND} -DDATA_DIR=${ZOL_ROOT_DIR}/data/special_functions
-            -DOUTPUT=${output} -P ${script}
+    COMMAND ${CMAKE_COMMAND} -DDATA_DIR=${ZOL_ROOT_DIR}/data/${name} -DOUTPUT=${output}
+            -P ${script}
     DEPENDS ${tables} ${script}
-    COMMENT "Generating the special-function tables")
+    COMMENT "Generating the ${name} tables")
 endfunction()

@@ -13,6 +13,7 @@ OwnedVector<BlockRec> BlockList;
 BlockRec* MainBlock = nullptr;
 BlockRec* CurrentBlock = nullptr;
 EquationRec* CurrentEquation = nullptr;
+EquationRec* EvalEquationHndl = nullptr;
 std::int32_t CurrentRoutine = 0;
 bool LoadingLibrary = false;
 bool UnloadLibraries = false;

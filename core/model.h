@@ -413,6 +413,10 @@ extern OwnedVector<BlockRec> BlockList;  // entry 0: the main program
 extern BlockRec* MainBlock;
 extern BlockRec* CurrentBlock;
 extern EquationRec* CurrentEquation;
+// The equation the evaluator is running (the innermost while routine
+// statements nest); nullptr outside an evaluation.  Property families read
+// its use counts.
+extern EquationRec* EvalEquationHndl;
 extern std::int32_t CurrentRoutine;
 extern bool LoadingLibrary;
 extern bool UnloadLibraries;

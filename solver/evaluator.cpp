@@ -20,7 +20,6 @@ namespace zol {
 std::int32_t CurrentEquationBlock = NoEquationBlock;
 EquationRec* LastVisibleEquation = nullptr;
 bool DirectEvaluation = false;
-EquationRec* EvalEquationHndl = nullptr;
 
 namespace {
 

@@ -24,9 +24,6 @@ extern std::int32_t CurrentEquationBlock;
 extern EquationRec* LastVisibleEquation;
 // Set by callers that evaluate one equation for display outside a solve.
 extern bool DirectEvaluation;
-// The equation EvaluateEquation is running (the innermost while routine
-// statements nest); nullptr outside an evaluation.
-extern EquationRec* EvalEquationHndl;
 
 // Evaluates the equation as a block equation (routine 0) or as a statement of
 // user routine `routine`.  Returns the residual; -999 when an error ends the

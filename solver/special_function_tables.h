@@ -1,6 +1,6 @@
 // The coefficient tables of the special functions, generated at build time
 // from data/special_functions (see its README for the sources) by
-// tools/special_function_tables.cmake.
+// tools/special_functions_tables.cmake.
 #pragma once
 
 #include <span>

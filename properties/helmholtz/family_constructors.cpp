@@ -21,7 +21,6 @@ PropertyObjectPtr InitHelmholtzR23() { return StubObject<InitHelmholtzR23>(); }
 PropertyObjectPtr InitHelmholtzMethane() { return StubObject<InitHelmholtzMethane>(); }
 PropertyObjectPtr InitHelmholtzIsobutane() { return StubObject<InitHelmholtzIsobutane>(); }
 PropertyObjectPtr InitHelmholtzNeon() { return StubObject<InitHelmholtzNeon>(); }
-PropertyObjectPtr InitHelmholtzSteamIAPWS() { return StubObject<InitHelmholtzSteamIAPWS>(); }
 PropertyObjectPtr InitHelmholtzR22() { return StubObject<InitHelmholtzR22>(); }
 PropertyObjectPtr InitHelmholtzR152a() { return StubObject<InitHelmholtzR152a>(); }
 PropertyObjectPtr InitHelmholtzArgon() { return StubObject<InitHelmholtzArgon>(); }

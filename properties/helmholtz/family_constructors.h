@@ -1,6 +1,7 @@
 // The constructors of the real fluids on Helmholtz-energy equations of state,
-// one per fluid (substances that share a fluid share its constructor).  Until
-// the family lands each makes a plain base object.
+// one per fluid (substances that share a fluid share its constructor).  Water
+// (InitHelmholtzSteamIAPWS, iapws95_water.cpp) is built; until their types
+// land the others make a plain base object.
 #pragma once
 
 #include "core/property_object.h"

@@ -1,0 +1,137 @@
+#include "properties/helmholtz/helmholtz_fluid.h"
+
+#include "core/error_state.h"
+#include "core/guarded_math.h"
+#include "core/message_ids.h"
+#include "core/property_units.h"
+#include "core/settings.h"
+#include "properties/helmholtz/helmholtz_derivatives.h"
+#include "properties/helmholtz/helmholtz_saturation.h"
+#include "properties/helmholtz/helmholtz_state.h"
+
+namespace zol {
+
+namespace {
+
+constexpr Extended MetresPerAngstrom = 1E-10L;
+constexpr Extended MetresPerFoot = 0.3048L;
+constexpr Extended RankinePerKelvin = 1.8L;
+// The acentric factor reads the saturation pressure at this fraction of the
+// critical temperature.
+constexpr Extended AcentricReducedTemperature = 0.7L;
+
+bool English() { return UnitSettings.Units == Eng; }
+bool OnMolarBasis() { return UnitSettings.Specific == Molar; }
+
+// A constant in the user's units: conversion is on for constants, also while
+// the compiler has it off.
+Extended ConstantFromSI(std::int32_t kind, Extended value) {
+  PropUnitConversion = true;
+  PropResultFromSI(kind, value);
+  return value;
+}
+
+}  // namespace
+
+Extended HelmholtzFluid::AlphaR_delta(Extended tau, Extended delta) {
+  return NumDerivDelta(*this, tau, delta);
+}
+Extended HelmholtzFluid::AlphaR_deltadelta(Extended tau, Extended delta) {
+  return NumDeriv2Delta(*this, tau, delta);
+}
+Extended HelmholtzFluid::Alpha0_tau(Extended tau, Extended delta) {
+  return NumDeriv0Tau(*this, tau, delta);
+}
+Extended HelmholtzFluid::AlphaR_tau(Extended tau, Extended delta) {
+  return NumDerivTau(*this, tau, delta);
+}
+Extended HelmholtzFluid::AlphaR_tautau(Extended tau, Extended delta) {
+  return NumDeriv2Tau(*this, tau, delta);
+}
+Extended HelmholtzFluid::BubblePressureAnc(Extended T) { return SatPressureAnc(T, 0); }
+Extended HelmholtzFluid::DewPressureAnc(Extended T) { return SatPressureAnc(T, 1); }
+Extended HelmholtzFluid::SatTemperatureAnc(Extended P, Extended x) {
+  return SatTemperatureBySecant(*this, P, x);
+}
+
+Extended HelmholtzFluid::IsIdealGas() { return 0; }
+Extended HelmholtzFluid::MolarMass() { return Mmolar; }
+Extended HelmholtzFluid::T_crit() { return ConstantFromSI(IndicatorT, Tcrit); }
+Extended HelmholtzFluid::P_crit() { return ConstantFromSI(IndicatorP, Pcrit); }
+Extended HelmholtzFluid::v_crit() {
+  const Extended v = ConstantFromSI(IndicatorV, vcrit);
+  return OnMolarBasis() ? v * Mmolar : v;
+}
+Extended HelmholtzFluid::T_triple() { return ConstantFromSI(IndicatorT, Ttriple); }
+
+Extended HelmholtzFluid::Dipole() {
+  if (DipoleMoment >= 0) return DipoleMoment;
+  // Reported also when quiet or over a pending error.
+  SetError(ErrSubstanceDataUnavailable, "Dipole");
+  return UnavailableProperty;
+}
+
+Extended HelmholtzFluid::ek_LJ() {
+  if (EpsilonLJ < 0) return NotAvailable("Lennard Jones potentials");
+  return English() ? EpsilonLJ * RankinePerKelvin : EpsilonLJ;
+}
+
+Extended HelmholtzFluid::sigma_LJ() {
+  if (SigmaLJ < 0) return NotAvailable("Lennard Jones potentials");
+  const Extended metres = SigmaLJ * MetresPerAngstrom;
+  return English() ? metres / MetresPerFoot : metres;
+}
+
+Extended HelmholtzFluid::Enthalpy_fusion() {
+  if (MolarHFusion <= 0) return NotAvailable("Enthalpy_Fusion");
+  const Extended h = ConstantFromSI(IndicatorH, MolarHFusion);
+  return OnMolarBasis() ? h : h / Mmolar;
+}
+
+Extended HelmholtzFluid::AcentricFactor() {
+  return -1 - Log10(SatPressureAnc(AcentricReducedTemperature * Tcrit, 0) / Pcrit);
+}
+
+namespace {
+
+// The state operations: the state from the call's two inputs, one value of
+// it back (the value a failure leaves, 999, on failure).
+Extended StateValue(HelmholtzFluid& fluid, std::int32_t wanted, const PropertyInputs& in) {
+  fluid.PlotMode = false;
+  HelmholtzStateFromPair(fluid, fluid.NInputs, wanted, fluid.Indicator[0], fluid.Indicator[1],
+                         in[0], in[1]);
+  return HelmholtzState[wanted];
+}
+
+}  // namespace
+
+Extended HelmholtzFluid::Temperature(const PropertyInputs& in) {
+  const Extended T = StateValue(*this, IndicatorT, in);
+  if (ErrorState == ErrNegativeAbsoluteTemperature || ErrorState == ErrNegativeAbsolutePressure) {
+    ErrorState = ErrPropertyDataUnavailable;
+  }
+  return T;
+}
+Extended HelmholtzFluid::Pressure(const PropertyInputs& in) {
+  return StateValue(*this, IndicatorP, in);
+}
+Extended HelmholtzFluid::Enthalpy(const PropertyInputs& in) {
+  return StateValue(*this, IndicatorH, in);
+}
+Extended HelmholtzFluid::IntEnergy(const PropertyInputs& in) {
+  return StateValue(*this, IndicatorU, in);
+}
+Extended HelmholtzFluid::Entropy(const PropertyInputs& in) {
+  return StateValue(*this, IndicatorS, in);
+}
+Extended HelmholtzFluid::Volume(const PropertyInputs& in) {
+  const Extended v = StateValue(*this, IndicatorV, in);
+  return v == 0 ? UnavailableProperty : v;
+}
+Extended HelmholtzFluid::Quality(const PropertyInputs& in) {
+  // Always computed afresh: no earlier state can match.
+  HelmholtzState[StateSubstance] = 0;
+  return StateValue(*this, IndicatorX, in);
+}
+
+}  // namespace zol

@@ -1,0 +1,108 @@
+// The family of fluids whose thermodynamic surface is a fundamental equation
+// in the reduced Helmholtz energy, alpha(tau, delta) = alpha0 + alphar, with
+// tau = Tcrit/T and delta = rho vcrit.  The shared engine (derivatives,
+// saturation, range checks, the state from an input pair) reaches each
+// fluid's equation through the virtual operations after the base ones; a
+// fluid type fills the common fields in its constructor and overrides the
+// operations of its own equation.
+//
+// Units inside the family: K, kPa, kg/m^3, m^3/kg, kJ/kg, kJ/kg-K; the gas
+// constant of the shared routines is Rmolar/Mmolar.  Values enter and leave
+// in the user's units only at the property operations and the state routine.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/property_object.h"
+#include "core/types.h"
+
+namespace zol {
+
+class HelmholtzFluid : public PropertyObject {
+ public:
+  // The substance-table entry whose reference choice and offsets apply: the
+  // type's primary entry, also for an object made for an alias.
+  std::int32_t DataSubstanceNo = 0;
+  Extended PlotTMin = 0;  // K, property plots
+  Extended PlotTMax = 0;
+  // Set while property plots fix states: no range checks, warnings or phase
+  // text.  The state operations clear it.
+  bool PlotMode = false;
+  Extended SurfTensTMin = -1;  // K; negative: no surface-tension correlation
+  Extended SurfTensTMax = 0;
+  std::array<Extended, 3> SurfTensCoef{};  // N/m
+  std::array<Extended, 3> SurfTensExp{1, 1, 1};
+  bool IsPseudoPure = false;  // bubble and dew pressures differ
+  Extended Rmolar = 0;        // kJ/kmol-K, of the fluid's equation
+  Extended Tcrit = 0;         // K
+  Extended Pcrit = 0;         // kPa
+  Extended vcrit = 0;         // m^3/kg
+  Extended Mmolar = 0;        // kg/kmol
+  Extended Tmin = 0;          // K, range of the equation
+  Extended Tmax = 0;
+  Extended Pmax = 0;           // kPa
+  Extended Ttriple = -999;     // K; -999 none
+  Extended DipoleMoment = -1;  // debye; negative: not available
+  Extended SigmaLJ = -1;       // Angstrom; negative: not available
+  Extended EpsilonLJ = -1;     // K; negative: not available
+
+  // The gas constant of the shared routines, kJ/kg-K.
+  Extended GasConstant() const { return Rmolar / Mmolar; }
+
+  // Constants of the fluid, in the user's units.
+  Extended IsIdealGas() override;
+  Extended MolarMass() override;
+  Extended T_crit() override;
+  Extended P_crit() override;
+  Extended v_crit() override;
+  Extended Dipole() override;
+  Extended AcentricFactor() override;
+  Extended T_triple() override;
+  Extended Enthalpy_fusion() override;
+  Extended ek_LJ() override;
+  Extended sigma_LJ() override;
+
+  // The state operations: each fixes the state from the call's two inputs
+  // and returns one value of it.
+  Extended Temperature(const PropertyInputs& in) override;
+  Extended Pressure(const PropertyInputs& in) override;
+  Extended Enthalpy(const PropertyInputs& in) override;
+  Extended IntEnergy(const PropertyInputs& in) override;
+  Extended Entropy(const PropertyInputs& in) override;
+  Extended Volume(const PropertyInputs& in) override;
+  Extended Quality(const PropertyInputs& in) override;
+  // Saturation temperature of a pressure, saturation pressure of a
+  // temperature (the only input allowed).
+  Extended T_sat(const PropertyInputs& in) override;
+  Extended P_sat(const PropertyInputs& in) override;
+
+  // The fluid's equation; tau and delta in that order, temperatures in K,
+  // pressures in kPa, densities in kg/m^3.
+  virtual Extended Alpha0(Extended tau, Extended delta) = 0;
+  virtual Extended AlphaR(Extended tau, Extended delta) = 0;
+  // Derivatives; these defaults are the numerical derivatives.
+  virtual Extended AlphaR_delta(Extended tau, Extended delta);
+  virtual Extended AlphaR_deltadelta(Extended tau, Extended delta);
+  virtual Extended Alpha0_tau(Extended tau, Extended delta);
+  virtual Extended AlphaR_tau(Extended tau, Extended delta);
+  virtual Extended AlphaR_tautau(Extended tau, Extended delta);
+  // The ancillary equations: saturation pressure at T (x 0 the bubble side,
+  // 1 the dew side; a pure fluid ignores x), its two sides, the temperature
+  // at which it equals P, and the saturated densities.
+  virtual Extended SatPressureAnc(Extended T, Extended x) = 0;
+  virtual Extended BubblePressureAnc(Extended T);
+  virtual Extended DewPressureAnc(Extended T);
+  virtual Extended SatTemperatureAnc(Extended P, Extended x);
+  virtual Extended SatLiquidDensityAnc(Extended T) = 0;
+  virtual Extended SatVaporDensityAnc(Extended T) = 0;
+};
+
+// Sets the enthalpy and entropy offsets of the fluid's substance-table entry
+// from the entry's reference-state choice (0 the equation's own, 1 NBP,
+// 2 ASH, 3 IIR), by fixing the reference state through the fluid's own
+// Enthalpy and Entropy.  A choice the fluid cannot meet gives 674 and zero
+// offsets.  Constructors call it once the fields are filled.
+void InitHelmholtzReference(HelmholtzFluid& fluid);
+
+}  // namespace zol

@@ -1,0 +1,37 @@
+// The two parts of the IAPWS-95 equation of water, alpha0 and alphar, each
+// evaluated in one pass that yields on request the value and the five
+// derivatives (by delta, delta-delta, tau, tau-tau and delta-tau).
+#pragma once
+
+#include "core/types.h"
+
+namespace zol {
+
+struct HelmholtzTerms {
+  Extended value = 0;
+  Extended delta = 0;
+  Extended deltaDelta = 0;
+  Extended tau = 0;
+  Extended tauTau = 0;
+  Extended deltaTau = 0;
+};
+
+// Which members of HelmholtzTerms an evaluation fills (the others stay 0).
+enum HelmholtzTermRequest : unsigned {
+  WantValue = 1u << 0,
+  WantDelta = 1u << 1,
+  WantDeltaDelta = 1u << 2,
+  WantTau = 1u << 3,
+  WantTauTau = 1u << 4,
+  WantDeltaTau = 1u << 5,
+  WantAllTerms = (1u << 6) - 1,
+};
+
+// The residual part: 7 polynomial, 44 exponential, 3 Gaussian and 2
+// non-analytic terms.  tau and delta above 0.
+HelmholtzTerms Iapws95Residual(Extended tau, Extended delta, unsigned wanted);
+
+// The ideal-gas part.
+HelmholtzTerms Iapws95IdealGas(Extended tau, Extended delta, unsigned wanted);
+
+}  // namespace zol

@@ -1,0 +1,164 @@
+#include "properties/helmholtz/iapws95_water.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/error_state.h"
+#include "core/global_reset.h"
+#include "core/guarded_math.h"
+#include "core/message_ids.h"
+#include "core/number_text.h"
+#include "properties/helmholtz/family_constructors.h"
+#include "properties/helmholtz/iapws95_coefficients.h"
+#include "properties/helmholtz/iapws95_terms.h"
+
+namespace zol {
+
+namespace {
+
+constexpr Extended KPaPerMPa = 1000;
+
+// The ancillary equations of the saturation properties: IAPWS, Revised
+// Supplementary Release on Saturation Properties of Ordinary Water Substance
+// (1992); W. Wagner and A. Pruss, J. Phys. Chem. Ref. Data 22, 783 (1993).
+// ln(P/Pcrit) = (sum a_i theta^e_i)/phi with phi = T/Tcrit, theta = 1 - phi.
+constexpr std::array<Extended, 6> kPressureCoef = {-7.85951783L, 1.84408259L,  -11.7866497L,
+                                                   22.6807411L,  -15.9618719L, 1.80122502L};
+constexpr std::array<Extended, 6> kPressureExp = {1, 1.5L, 3, 3.5L, 4, 7.5L};
+// rho' vcrit = 1 + sum b_i theta^e_i
+constexpr std::array<Extended, 6> kLiquidCoef = {1.99274064L,  1.09965342L,  -0.510839303L,
+                                                 -1.75493479L, -45.5170352L, -674694.45L};
+constexpr std::array<Extended, 6> kLiquidExp = {1 / 3.0L,  2 / 3.0L,  5 / 3.0L,
+                                                16 / 3.0L, 43 / 3.0L, 110 / 3.0L};
+// ln(rho'' vcrit) = sum c_i theta^e_i
+constexpr std::array<Extended, 6> kVaporCoef = {-2.0315024L,  -2.6830294L,  -5.38626492L,
+                                                -17.2991605L, -44.7586581L, -63.9201063L};
+constexpr std::array<Extended, 6> kVaporExp = {2 / 6.0L,  4 / 6.0L,  8 / 6.0L,
+                                               18 / 6.0L, 37 / 6.0L, 71 / 6.0L};
+
+// theta^e: an integer power by multiplication, a real one by Power (0 for
+// theta of 0 or below).
+Extended PowerOf(Extended e, Extended theta) {
+  const Extended whole = std::nearbyint(e);
+  return whole == e ? IntPower(static_cast<std::int32_t>(whole), theta) : Power(e, theta);
+}
+
+// sum coef_i theta^exp_i
+Extended PowerSum(const std::array<Extended, 6>& coef, const std::array<Extended, 6>& exps,
+                  Extended theta) {
+  Extended sum = 0;
+  for (std::size_t i = 0; i < coef.size(); ++i) sum += coef[i] * PowerOf(exps[i], theta);
+  return sum;
+}
+
+// Its derivative by theta.
+Extended PowerSumSlope(const std::array<Extended, 6>& coef, const std::array<Extended, 6>& exps,
+                       Extended theta) {
+  Extended sum = 0;
+  for (std::size_t i = 0; i < coef.size(); ++i) {
+    sum += coef[i] * exps[i] * PowerOf(exps[i] - 1, theta);
+  }
+  return sum;
+}
+
+// The saturation temperature's Newton: its start, a polynomial in
+// y = 2.302585 ln(P/Pcrit) + 7.1226152 kept where the iteration is safe, its
+// stop and its limits.
+constexpr Extended StartScale = 2.302585L;
+constexpr Extended StartShift = 7.1226152L;
+constexpr std::array<Extended, 5> kStartPolynomial = {3E-5L, 3.837E-4L, 0.00368L, 0.042887L,
+                                                      0.57602L};
+constexpr Extended LowestStart = 0.422L;
+constexpr Extended HighestStart = 0.9996L;
+constexpr Extended NewtonTolerance = 8E-6L;  // relative, in pressure
+constexpr Extended BelowCritical = 0.999999L;
+constexpr int NewtonEvaluations = 201;
+
+NewestObjectSlot NewestWater;
+void ForgetNewestWater() { NewestWater.Clear(); }
+ZOL_RESET_HOOK(ForgetNewestWater)
+
+}  // namespace
+
+SteamIapws95::SteamIapws95() {
+  const Iapws95Data& w = Iapws95;
+  DataSubstanceNo = SteamIapwsSubstance;
+  PlotTMin = 300;
+  PlotTMax = 900;
+  IsPseudoPure = false;
+  Rmolar = 8.3144L;
+  Tcrit = w.Tc;
+  Pcrit = w.pc * KPaPerMPa;
+  vcrit = 1 / w.rhoc;
+  Mmolar = w.M;
+  Tmin = 273.149L;
+  Tmax = 5000;
+  Pmax = 1000000;
+  Ttriple = w.Ttriple;
+  DipoleMoment = 1.8L;
+  SigmaLJ = 2.641L;
+  EpsilonLJ = 809.1L;
+  MolarHFusion = 6010;
+}
+
+Extended SteamIapws95::Alpha0(Extended tau, Extended delta) {
+  return Iapws95IdealGas(tau, delta, WantValue).value;
+}
+Extended SteamIapws95::AlphaR(Extended tau, Extended delta) {
+  return Iapws95Residual(tau, delta, WantValue).value;
+}
+Extended SteamIapws95::AlphaR_delta(Extended tau, Extended delta) {
+  return Iapws95Residual(tau, delta, WantDelta).delta;
+}
+Extended SteamIapws95::Alpha0_tau(Extended tau, Extended delta) {
+  return Iapws95IdealGas(tau, delta, WantTau).tau;
+}
+Extended SteamIapws95::AlphaR_tau(Extended tau, Extended delta) {
+  return Iapws95Residual(tau, delta, WantTau).tau;
+}
+
+Extended SteamIapws95::SatPressureAnc(Extended T, Extended) {
+  const Extended phi = T / Tcrit;
+  return Pcrit * std::exp(PowerSum(kPressureCoef, kPressureExp, 1 - phi) / phi);
+}
+
+Extended SteamIapws95::SatTemperatureAnc(Extended P, Extended x) {
+  const Extended p = P / Pcrit;
+  const Extended lnP = std::log(p);
+  const Extended y = StartScale * lnP + StartShift;
+  Extended phi = 0;
+  for (Extended c : kStartPolynomial) phi = phi * y + c;
+  phi = std::clamp(phi, LowestStart, HighestStart);
+  // Newton on ln(P/Pcrit) = F(theta)/phi against 1/phi.
+  for (int evaluation = 1; evaluation <= NewtonEvaluations; ++evaluation) {
+    const Extended theta = 1 - phi;
+    const Extended F = PowerSum(kPressureCoef, kPressureExp, theta);
+    const Extended lnG = F / phi;
+    if (std::fabs((std::exp(lnG) - p) / p) < NewtonTolerance) return phi * Tcrit;
+    // d ln g / d(1/phi) = F'(theta) phi + F
+    const Extended slope = PowerSumSlope(kPressureCoef, kPressureExp, theta) * phi + F;
+    phi = 1 / (1 / phi + (lnP - lnG) / slope);
+    if (phi >= 1) phi = BelowCritical;
+  }
+  SetError(ErrPropertyNotConvergedWith, "P", ValueToText(PropertyMessageFormat, P) + " kPa", "x",
+           ValueToText(PropertyMessageFormat, x));
+  return Tcrit;
+}
+
+Extended SteamIapws95::SatLiquidDensityAnc(Extended T) {
+  return (1 + PowerSum(kLiquidCoef, kLiquidExp, 1 - T / Tcrit)) / vcrit;
+}
+
+Extended SteamIapws95::SatVaporDensityAnc(Extended T) {
+  return std::exp(PowerSum(kVaporCoef, kVaporExp, 1 - T / Tcrit)) / vcrit;
+}
+
+PropertyObjectPtr InitHelmholtzSteamIAPWS() {
+  auto water = std::make_unique<SteamIapws95>();
+  NewestWater.Set(water.get());
+  InitHelmholtzReference(*water);
+  return water;
+}
+
+}  // namespace zol

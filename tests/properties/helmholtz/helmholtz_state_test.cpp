@@ -1,0 +1,137 @@
+// The state of a Helmholtz fluid from an input pair: the checks of the pair,
+// the range checks, the phase text and a failed state.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/error_state.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
+#include "core/string_pool.h"
+#include "core/variable_services.h"
+#include "core/window_table.h"
+#include "properties/helmholtz/helmholtz_range.h"
+#include "properties/helmholtz/helmholtz_state.h"
+#include "properties/helmholtz/iapws95_water.h"
+#include "tests/support/recording_windows.h"
+
+namespace zol {
+namespace {
+
+class HelmholtzStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetWindow<WarningsWindow>(&warnings); }
+  void TearDown() override { SetWindow<WarningsWindow>(nullptr); }
+
+  std::string PhaseText() { return GetPoolString(std::int32_t(HelmholtzState[StatePhaseText])); }
+
+  test::RecordingWarningsWindow warnings;
+  SteamIapws95 water;
+};
+
+TEST_F(HelmholtzStateTest, TemperatureRange) {
+  CheckHelmholtzRange(water, IndicatorT, water.Tmin);
+  CheckHelmholtzRange(water, IndicatorT, water.Tmax);
+  EXPECT_TRUE(warnings.lines.empty());
+  CheckHelmholtzRange(water, IndicatorT, water.Tmin - 0.001L);
+  ASSERT_EQ(warnings.lines.size(), 1u);
+  EXPECT_EQ(warnings.lines[0],
+            "Temperature is out of range for Steam_IAPWS.  The allowable range is 273.1 < T [K] "
+            "< 5000. The temperature provided to this function is 273.1 K.");
+  EXPECT_EQ(ErrorState, 0);
+}
+
+TEST_F(HelmholtzStateTest, PressureRange) {
+  CheckHelmholtzRange(water, IndicatorP, 0.5E-6L);
+  EXPECT_EQ(ErrorState, ErrPressureOutOfRange);
+  EXPECT_TRUE(warnings.lines.empty());
+  ErrorState = 0;
+  CheckHelmholtzRange(water, IndicatorP, water.Pmax * 1.0001L);
+  EXPECT_EQ(ErrorState, 0);
+  ASSERT_EQ(warnings.lines.size(), 1u);
+  EXPECT_EQ(warnings.lines[0].rfind("Pressure is out of range for Steam_IAPWS.  The allowable "
+                                    "range is 0 < P [kPa] < ",
+                                    0),
+            0u)
+      << warnings.lines[0];
+}
+
+TEST_F(HelmholtzStateTest, NothingIsCheckedWhileTheJacobianIsFormed) {
+  InJacobian = true;
+  CheckHelmholtzRange(water, IndicatorT, 1);
+  CheckHelmholtzRange(water, IndicatorP, 1E-9L);
+  CheckHelmholtzRange(water, IndicatorP, 1E12L);
+  EXPECT_TRUE(warnings.lines.empty());
+  EXPECT_EQ(ErrorState, 0);
+}
+
+TEST_F(HelmholtzStateTest, PhaseNames) {
+  const Extended hot = water.Tcrit + 1, high = water.Pcrit + 1;
+  EXPECT_EQ(HelmholtzPhaseName(water, hot, high, -100), "liquid");
+  EXPECT_EQ(HelmholtzPhaseName(water, hot, high, 100), "supercritical");
+  EXPECT_EQ(HelmholtzPhaseName(water, hot, 100, 100), "superheated");
+  EXPECT_EQ(HelmholtzPhaseName(water, 400, 100, 0.5L), "saturated");
+  EXPECT_EQ(HelmholtzPhaseName(water, 400, 100, 0), "saturated");
+}
+
+TEST_F(HelmholtzStateTest, AFailedStateIsMarked) {
+  HelmholtzStateFromPair(water, 2, IndicatorH, IndicatorT, IndicatorX, 100, 2);
+  EXPECT_EQ(ErrorState, ErrQualityRange);
+  for (int k = StateT; k <= StateReference; ++k) EXPECT_EQ(HelmholtzState[k], 999) << k;
+  EXPECT_EQ(PhaseText(), "undefined");
+}
+
+// The pairs whose flash routines come with the iterative ones.
+TEST_F(HelmholtzStateTest, APairWithoutItsFlashYetDoesNotConverge) {
+  HelmholtzStateFromPair(water, 2, IndicatorH, IndicatorP, IndicatorT, 101.325L, 100);
+  EXPECT_EQ(ErrorState, ErrPropertyNotConvergedWith);
+  EXPECT_EQ(GetMessageText(ErrorState),
+            "Thermodynamic function call did not converge with inputs T=1.00000E+02 C and "
+            "P=1.01325E+02 kPa.");
+  EXPECT_EQ(HelmholtzState[StateT], 999);
+}
+
+TEST_F(HelmholtzStateTest, ThePairIsCheckedEvenWhenQuiet) {
+  struct Case {
+    std::int32_t n, wanted, code1, code2;
+    int error;
+  };
+  const Case cases[] = {
+      {1, IndicatorH, IndicatorT, 0, ErrTwoIndependentVariables},
+      {1, IndicatorH, 0, 0, ErrBadPropertyIndicator},
+      {2, IndicatorH, IndicatorT, IndicatorT, ErrIdenticalIndependentVariables},
+      {2, IndicatorH, IndicatorT, IndicatorH, ErrIndependentIsDependent},
+      {2, IndicatorH, IndicatorT, IndicatorW, ErrBadPropertyIndicator},
+  };
+  water.Quiet = true;
+  for (const Case& c : cases) {
+    ErrorState = 0;
+    HelmholtzStateFromPair(water, c.n, c.wanted, c.code1, c.code2, 100, 1);
+    EXPECT_EQ(ErrorState, c.error) << c.code1 << " " << c.code2;
+  }
+  // A valid pair of a quiet object computes nothing.
+  ErrorState = 0;
+  HelmholtzState.fill(0);
+  HelmholtzStateFromPair(water, 2, IndicatorH, IndicatorT, IndicatorX, 100, 1);
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(HelmholtzState[StateH], 0);
+}
+
+TEST_F(HelmholtzStateTest, SaturationFunctionsTakeOnlyTheirOneInput) {
+  water.Quiet = true;
+  water.NInputs = 1;
+  water.Indicator = {IndicatorT, 0, 0};
+  EXPECT_EQ(water.T_sat({300, 0, 0}), -999);
+  EXPECT_EQ(ErrorState, ErrFunctionAcceptsOnly);
+  EXPECT_EQ(ErrorArgs[1], "T_sat");
+  EXPECT_EQ(ErrorArgs[2], "pressure");
+  ErrorState = 0;
+  water.Indicator = {IndicatorP, 0, 0};
+  EXPECT_EQ(water.P_sat({300, 0, 0}), -999);
+  EXPECT_EQ(GetMessageText(ErrorState),
+            "The P_sat function accepts only temperature as a parameter, in addition to fluid "
+            "name.");
+}
+
+}  // namespace
+}  // namespace zol
