@@ -69,9 +69,10 @@ constexpr Extended PaPerKPa = 1000;
 constexpr Extended KPaPerMPa = 1000;
 constexpr Extended JoulesPerKilojoule = 1000;
 constexpr Extended KJPerKgPerBtuPerLbm = 2.326L;
-// Btu/lb_m-R in kJ/kg-K: the energy factor times 1.8 R per K.  Specific heat
-// and entropy share it.
-constexpr Extended KJPerKgKPerBtuPerLbmR = 4.1868L;
+// Btu/lb_m-R in kJ/kg-K, for specific heat and entropy.  It is not quite the
+// energy factor times 1.8 (4.1868): results from SI families keep the digits
+// that stored results and tables were made with.
+constexpr Extended KJPerKgKPerBtuPerLbmR = 4.18689L;
 constexpr Extended CubicMetresPerKgPerCubicFootPerLbm = 0.06242797L;
 constexpr Extended LbfPerFtPerNewtonPerMetre = 0.06852176L;
 constexpr Extended MetresPerFoot = 0.3048L;
