@@ -28,9 +28,7 @@ PropertyObjectPtr InitIdealGasC5H12() { return StubObject<InitIdealGasC5H12>(); 
 PropertyObjectPtr InitIdealGasHe() { return StubObject<InitIdealGasHe>(); }
 PropertyObjectPtr InitIdealGasAr() { return StubObject<InitIdealGasAr>(); }
 PropertyObjectPtr InitIdealGasCH3OH() { return StubObject<InitIdealGasCH3OH>(); }
-PropertyObjectPtr InitSteamNbs() { return StubObject<InitSteamNbs>(); }
 PropertyObjectPtr InitNasaSpecies(std::int32_t) { return StubObject<InitNasaSpecies>(); }
 PropertyObjectPtr InitUserIdealGas(std::int32_t) { return StubObject<InitUserIdealGas>(); }
-void SetSteamIceFlag(PropertyObject&) {}
 
 }  // namespace zol
