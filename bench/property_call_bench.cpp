@@ -9,10 +9,10 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <new>
 #include <string>
 
+#include "bench/ratio_reporter.h"
 #include "compiler/compile_state.h"
 #include "compiler/statement_compiler.h"
 #include "core/error_state.h"
@@ -84,33 +84,16 @@ BENCHMARK(BM_PropertyCall)->Iterations(5000000)->Unit(benchmark::kNanosecond);
 void BM_MaxBaseline(benchmark::State& state) { Evaluate(state, "y = max(x, z)"); }
 BENCHMARK(BM_MaxBaseline)->Iterations(5000000)->Unit(benchmark::kNanosecond);
 
-// The console report, with the ratio of the two at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) nsPerCall_[run.run_name.function_name] = run.GetAdjustedRealTime();
+// The ratios at the end of the report.
+void Summary(bench::NsPerCall& ns) {
+  const double property = ns["BM_PropertyCall"];
+  const double baseline = ns["BM_MaxBaseline"];
+  if (baseline > 0) {
+    std::printf("property call %.1f ns, max(x, z) %.1f ns, ratio %.2f (goal: at most 3)\n",
+                property, baseline, property / baseline);
   }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const double property = nsPerCall_["BM_PropertyCall"];
-    const double baseline = nsPerCall_["BM_MaxBaseline"];
-    if (baseline > 0) {
-      std::printf("property call %.1f ns, max(x, z) %.1f ns, ratio %.2f (goal: at most 3)\n",
-                  property, baseline, property / baseline);
-    }
-  }
-
- private:
-  std::map<std::string, double> nsPerCall_;
-};
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv, Summary); }

@@ -11,10 +11,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/property_object.h"
@@ -112,38 +112,21 @@ void BM_SteamEquationBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_SteamEquationBaseline)->Iterations(1000000)->Unit(benchmark::kNanosecond);
 
-// The console report, with the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) nsPerCall_[run.run_name.function_name] = run.GetAdjustedRealTime();
+// The ratios at the end of the report.
+void Summary(bench::NsPerCall& ns) {
+  const double tp = ns["BM_SteamStateTP"];
+  const double psat = ns["BM_SteamSaturationPressure"];
+  const double hit = ns["BM_SteamCacheHit"];
+  const double baseline = ns["BM_SteamEquationBaseline"];
+  if (baseline > 0 && tp > 0) {
+    std::printf(
+        "T-P state %.0f ns = %.1f baselines (goal: at most 40); P_sat %.0f ns = %.1f "
+        "baselines; cache hit %.1f ns = %.3f %% of a T-P state (goal: below 1 %%); "
+        "baseline %.0f ns\n",
+        tp, tp / baseline, psat, psat / baseline, hit, 100 * hit / tp, baseline);
   }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const double tp = nsPerCall_["BM_SteamStateTP"];
-    const double psat = nsPerCall_["BM_SteamSaturationPressure"];
-    const double hit = nsPerCall_["BM_SteamCacheHit"];
-    const double baseline = nsPerCall_["BM_SteamEquationBaseline"];
-    if (baseline > 0 && tp > 0) {
-      std::printf(
-          "T-P state %.0f ns = %.1f baselines (goal: at most 40); P_sat %.0f ns = %.1f "
-          "baselines; cache hit %.1f ns = %.3f %% of a T-P state (goal: below 1 %%); "
-          "baseline %.0f ns\n",
-          tp, tp / baseline, psat, psat / baseline, hit, 100 * hit / tp, baseline);
-    }
-  }
-
- private:
-  std::map<std::string, double> nsPerCall_;
-};
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv, Summary); }
