@@ -82,6 +82,10 @@ inline constexpr SteamCoefficientRec SteamCoefficients = {
 inline constexpr Extended SteamGasConstant = 0.461522L;  // J/(g K), numerically kJ/(kg K)
 inline constexpr Extended SteamT0 = 647.073L;            // K, the reducing temperature
 inline constexpr Extended SteamMolarMass = 18.015268L;   // kg/kmol
+// The critical point as the steam object reports it; the state solvers treat
+// no state above it as saturated.
+inline constexpr Extended SteamCriticalT = 647.134L;  // K
+inline constexpr Extended SteamCriticalP = 22064;     // kPa
 // The reference constants put u and s of saturated liquid at 273.16 K at 0.
 inline constexpr Extended SteamEnergyReference = 4328.455039L;  // K, added to U/RT as this / T
 inline constexpr Extended SteamEntropyReference = 7.6180802L;   // subtracted from S/R

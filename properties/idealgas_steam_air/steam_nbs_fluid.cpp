@@ -15,8 +15,6 @@ namespace zol {
 
 namespace {
 
-constexpr Extended CriticalT = 647.134L;    // K
-constexpr Extended CriticalP = 22064;       // kPa
 constexpr Extended CriticalV = 0.0031059L;  // m3/kg
 constexpr Extended TriplePointT = 273.16L;  // K
 constexpr Extended DipoleMoment = 1.8L;     // debye
@@ -74,8 +72,8 @@ Extended SteamNbsFluid::SaturationValue(const PropertyInputs& in, std::int32_t g
 
 Extended SteamNbsFluid::IsIdealGas() { return 0; }
 Extended SteamNbsFluid::MolarMass() { return SteamMolarMass; }
-Extended SteamNbsFluid::T_crit() { return InUserUnits(TemperatureKind, CriticalT); }
-Extended SteamNbsFluid::P_crit() { return InUserUnits(PressureKind, CriticalP); }
+Extended SteamNbsFluid::T_crit() { return InUserUnits(TemperatureKind, SteamCriticalT); }
+Extended SteamNbsFluid::P_crit() { return InUserUnits(PressureKind, SteamCriticalP); }
 Extended SteamNbsFluid::v_crit() {
   const Extended v = InUserUnits(VolumeKind, CriticalV);
   return OnMolarBasis() ? v * SteamMolarMass : v;

@@ -5,6 +5,7 @@
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/property_object.h"
+#include "properties/idealgas_steam_air/steam_coefficients.h"
 #include "properties/idealgas_steam_air/steam_single_phase.h"
 #include "properties/idealgas_steam_air/steam_user_units.h"
 #include "properties/idealgas_steam_air/steam_vapour_pressure.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr Extended KPaPerMPa = 1000;
 constexpr Extended SaturationPressureMatch = 1E-6L;     // relative
-constexpr Extended HighestSaturationP = 22064;          // kPa
 constexpr Extended HighestTXTemperature = 647.134001L;  // K
 constexpr Extended SameValueTolerance = 1E-9L;
 constexpr Extended FailedPXValue = -999;
@@ -104,7 +104,7 @@ void StateFromTX(SteamWorkingState& w) {
 void StateFromPX(SteamWorkingState& w) {
   w.P = w.input[0];
   w.x = w.input[1];
-  if (w.P > HighestSaturationP) {
+  if (w.P > SteamCriticalP) {
     SetError(ErrSupercriticalTwoPhase);
   } else if (QualityOutOfRange(w.x)) {
     SetError(ErrQualityRange);

@@ -11,9 +11,6 @@
 
 namespace zol {
 
-// The highest temperature at which a solver treats a state as saturated.
-inline constexpr Extended SteamCriticalT = 647.134L;  // K
-
 struct SteamWorkingState {
   Extended T = 0;
   Extended P = 0;

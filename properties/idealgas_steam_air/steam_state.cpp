@@ -1,7 +1,6 @@
 #include "properties/idealgas_steam_air/steam_state.h"
 
 #include <cmath>
-#include <string>
 #include <utility>
 
 #include "core/error_state.h"
@@ -25,7 +24,6 @@ std::array<Extended, 13> SteamStateCache{};
 namespace {
 
 constexpr int StateInputsHelpTopic = 129;
-constexpr Extended CriticalP = 22064;  // kPa
 
 void ResetSteamStateCache() { SteamStateCache.fill(0); }
 ZOL_RESET_HOOK(ResetSteamStateCache)
@@ -60,7 +58,7 @@ bool CacheAnswers(std::int32_t a, std::int32_t b, Extended inputA, Extended inpu
 const char* PhaseText(const SteamWorkingState& w) {
   if (w.x < 0) return "liquid";
   if (w.x < SteamVapourSide) return "saturated";
-  if (w.P > CriticalP && w.T > SteamCriticalT) return "supercritical";
+  if (w.P > SteamCriticalP && w.T > SteamCriticalT) return "supercritical";
   return "superheated";
 }
 
