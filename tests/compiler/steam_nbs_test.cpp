@@ -9,6 +9,7 @@
 #include "compiler/compile_driver.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
+#include "core/messages.h"
 #include "core/model.h"
 #include "core/settings.h"
 #include "core/variable_lookup.h"
@@ -128,6 +129,23 @@ TEST(SteamNbs, EnglishUnitsWhateverTheTemperatureUnit) {
         {"MolarMass(Steam)", 18.015268L, 0},
     };
     ExpectValues(cases, std::size(cases));
+  }
+}
+
+// The errors of the saturation temperature pass through T_sat unchanged.
+TEST(SteamNbs, SaturationTemperatureErrors) {
+  const struct {
+    const char* expression;
+    int message;
+  } cases[] = {{"T_sat(Steam, P=22064.01)", ErrSupercriticalTwoPhase},
+               {"T_sat(Steam, P=-1)", ErrNonPositivePressure}};
+  for (const auto& c : cases) {
+    EquationsText = std::string("y = ") + c.expression;
+    SetUpEquations(false, false);
+    ASSERT_EQ(test::FakeUI().alerts.size(), 1u) << c.expression;
+    EXPECT_EQ(test::FakeUI().alerts[0].text.rfind(MessageTableText(c.message), 0), 0u)
+        << test::FakeUI().alerts[0].text;
+    test::FakeUI().alerts.clear();
   }
 }
 
