@@ -130,6 +130,10 @@ TEST(SteamNbs, EnglishUnitsWhateverTheTemperatureUnit) {
     };
     ExpectValues(cases, std::size(cases));
   }
+  // 300 C and 1000 kPa in F and psia, the enthalpy in Btu/lb_m.
+  UnitSettings.TUnits = CF;
+  const ValueCase state[] = {{"Enthalpy(Steam, T=572, P=145.0377)", 3050.5908648L / 2.326L, Tight}};
+  ExpectValues(state, std::size(state));
 }
 
 // The errors of the saturation temperature pass through T_sat unchanged.
