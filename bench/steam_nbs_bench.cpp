@@ -1,0 +1,135 @@
+// Cost of steam states on the NBS/NRC equation: a temperature-pressure state
+// over a grid of single-phase states (300 to 1000 K, 1 to 50000 kPa, off the
+// saturation line, the inputs changing on every call so that the state cache
+// never answers), the saturation pressure at changing temperatures, and a
+// cache hit, against the baseline of one evaluation of the equation (reduced
+// properties and pressure at a fixed density and temperature, the memo
+// caches defeated).  Reports ns per call, the ratios (goals: a T-P state at
+// most 40 baselines, a cache hit below 1 % of a T-P state) and the mean
+// number of residual-function evaluations per T-P state.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench/ratio_reporter.h"
+#include "core/error_state.h"
+#include "core/global_reset.h"
+#include "core/property_object.h"
+#include "properties/idealgas_steam_air/steam_equation.h"
+#include "properties/idealgas_steam_air/steam_saturation.h"
+#include "properties/idealgas_steam_air/steam_state.h"
+#include "properties/idealgas_steam_air/steam_vapour_pressure.h"
+
+namespace {
+
+using namespace zol;
+
+struct StatePoint {
+  Extended T, P;  // C, kPa
+};
+
+// Single-phase states, none within 2 % of the saturation pressure.
+std::vector<StatePoint> SinglePhaseGrid() {
+  std::vector<StatePoint> grid;
+  for (int i = 0; i <= 70; ++i) {
+    const Extended T = 300 + 10 * i + 0.37L * (i % 3);
+    for (int j = 0; j <= 30; ++j) {
+      const Extended P = std::pow(50000.0L, j / 30.0L);
+      if (T < SteamHighestSaturationT &&
+          std::fabs(P / (1000 * SteamVapourPressure(T)) - 1) < 0.02L) {
+        continue;
+      }
+      grid.push_back({T - 273.15L, P});
+    }
+  }
+  return grid;
+}
+
+SteamStateRequest Request(std::int32_t a, Extended inputA, std::int32_t b, Extended inputB,
+                          std::int32_t output) {
+  return {false, false, 2, output, {a, b}, {inputA, inputB}};
+}
+
+void Check(benchmark::State& state) {
+  if (ErrorState > 0) state.SkipWithError(("error " + std::to_string(ErrorState)).c_str());
+}
+
+void BM_SteamStateTP(benchmark::State& state) {
+  ResetAllGlobalState();
+  const std::vector<StatePoint> grid = SinglePhaseGrid();
+  const std::int64_t before = SteamResidualEvaluations;
+  size_t k = 0;
+  for (auto _ : state) {
+    const StatePoint& p = grid[k];
+    k = k + 1 == grid.size() ? 0 : k + 1;
+    StateFromPair(Request(IndicatorT, p.T, IndicatorP, p.P, IndicatorH));
+    if (ErrorState > 0) break;
+  }
+  Check(state);
+  state.counters["residual_evaluations_per_call"] =
+      static_cast<double>(SteamResidualEvaluations - before) /
+      static_cast<double>(state.iterations());
+  state.counters["grid_states"] = static_cast<double>(grid.size());
+}
+BENCHMARK(BM_SteamStateTP)->Iterations(20000)->Unit(benchmark::kNanosecond);
+
+void BM_SteamSaturationPressure(benchmark::State& state) {
+  ResetAllGlobalState();
+  int k = 0;
+  for (auto _ : state) {
+    const Extended T = 0.01L + 0.37L * k;  // C, up to 370
+    k = k == 1000 ? 0 : k + 1;
+    StateFromPair(Request(IndicatorT, T, IndicatorX, 0.5L, IndicatorP));
+    if (ErrorState > 0) break;
+  }
+  Check(state);
+}
+BENCHMARK(BM_SteamSaturationPressure)->Iterations(20000)->Unit(benchmark::kNanosecond);
+
+void BM_SteamCacheHit(benchmark::State& state) {
+  ResetAllGlobalState();
+  const SteamStateRequest request = Request(IndicatorT, 300, IndicatorP, 1000, IndicatorH);
+  StateFromPair(request);
+  for (auto _ : state) {
+    StateFromPair(request);
+    benchmark::DoNotOptimize(SteamStateCache[IndicatorH]);
+  }
+  Check(state);
+}
+BENCHMARK(BM_SteamCacheHit)->Iterations(5000000)->Unit(benchmark::kNanosecond);
+
+void BM_SteamEquationBaseline(benchmark::State& state) {
+  ResetAllGlobalState();
+  for (auto _ : state) {
+    ResetSteamEquationCaches();
+    benchmark::DoNotOptimize(SteamPressure(0.01L, 600).P);
+    benchmark::DoNotOptimize(SteamReducedProperties(0.01L, 600).H);
+  }
+  Check(state);
+}
+BENCHMARK(BM_SteamEquationBaseline)->Iterations(1000000)->Unit(benchmark::kNanosecond);
+
+// The ratios at the end of the report.
+void Summary(const RatioReporter& times) {
+  const double tp = times.NsPerCall("BM_SteamStateTP");
+  const double psat = times.NsPerCall("BM_SteamSaturationPressure");
+  const double hit = times.NsPerCall("BM_SteamCacheHit");
+  const double baseline = times.NsPerCall("BM_SteamEquationBaseline");
+  if (baseline > 0 && tp > 0) {
+    std::printf(
+        "T-P state %.0f ns = %.1f baselines (goal: at most 40); P_sat %.0f ns = %.1f "
+        "baselines; cache hit %.1f ns = %.3f %% of a T-P state (goal: below 1 %%); "
+        "baseline %.0f ns\n",
+        tp, tp / baseline, psat, psat / baseline, hit, 100 * hit / tp, baseline);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RatioReporter reporter(Summary);
+  return RunBenchmarks(argc, argv, reporter);
+}

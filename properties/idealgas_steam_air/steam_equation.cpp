@@ -1,0 +1,245 @@
+#include "properties/idealgas_steam_air/steam_equation.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/global_reset.h"
+#include "core/guarded_math.h"
+#include "properties/idealgas_steam_air/steam_coefficients.h"
+
+namespace zol {
+
+std::int64_t SteamResidualEvaluations = 0;
+
+namespace {
+
+constexpr const SteamCoefficientRec& C = SteamCoefficients;
+constexpr Extended NoKey = -999;
+constexpr int OrdinaryTerms = 36;
+constexpr int AdditionalTerms = 4;
+constexpr int HighestK = 9;  // KExp + 1 of the ordinary terms
+constexpr int HighestL = 7;
+
+// The density iteration: start limits, steps and stop tests.
+constexpr Extended SmallestDensity = 1E-8L;
+constexpr Extended LargestDensity = 1.9L;
+constexpr Extended TwoPhaseDensitySplit = 0.2967L;  // a negative slope: move away from it
+constexpr Extended SlopeMargin = 1.1L;
+constexpr Extended SmallestSlope = 0.1L;
+constexpr Extended LargestStep = 0.1L;
+constexpr int SlopeRetries = 10;
+constexpr int DensityPasses = 30;
+
+// The smallest distance of the density from an additional term's centre.
+constexpr Extended SmallestDeviation = 1E-10L;
+
+struct BaseParameterCache {
+  Extended key = NoKey;  // T
+  Extended b = 0;
+  Extended B = 0;
+  Extended dbdT = 0;
+  Extended dBdT = 0;
+};
+
+struct ResidualCache {
+  Extended keyT = NoKey;
+  Extended keyRho = NoKey;
+  SteamResidualTerms terms;
+};
+
+struct IdealCache {
+  Extended key = NoKey;  // T
+  SteamIdealTerms terms;
+};
+
+BaseParameterCache baseCache;
+ResidualCache residualCache;
+IdealCache idealCache;
+
+void ResetSteamEquationState() {
+  ResetSteamEquationCaches();
+  SteamResidualEvaluations = 0;
+}
+ZOL_RESET_HOOK(ResetSteamEquationState)
+
+// x^0 .. x^N by repeated multiplication, as IntPower forms each.
+template <int N>
+std::array<Extended, N + 1> Powers(Extended x) {
+  std::array<Extended, N + 1> p{};
+  p[0] = 1;
+  for (int k = 1; k <= N; ++k) p[k] = p[k - 1] * x;
+  return p;
+}
+
+void AddOrdinaryTerms(Extended T, Extended rho, SteamResidualTerms& r, Extended& a,
+                      Extended& dadt) {
+  const Extended e = GuardedExp(-rho);
+  const Extended oneMinusE = 1 - e;
+  const auto pe = Powers<HighestK>(oneMinusE);
+  const auto pt = Powers<HighestL>(SteamT0 / T);
+  const Extended RT = SteamGasConstant * T;
+  for (int i = 0; i < OrdinaryTerms; ++i) {
+    const int k = C.KExp[i] + 1;
+    const int l = C.LExp[i];
+    const Extended p = C.G[i] * rho * rho * e * pe[k - 1] * pt[l - 1];
+    r.Q += p;
+    r.dQ += p * (2 / rho - 1 + (k - 1) * e / oneMinusE);
+    a += C.G[i] * pe[k] * pt[l - 1] / (k * RT);
+    dadt += C.G[i] * (1 - l) * pe[k] * pt[l] / (SteamT0 * k);
+  }
+}
+
+void AddAdditionalTerms(Extended T, Extended rho, SteamResidualTerms& r, Extended& a,
+                        Extended& dadt) {
+  const Extended RT = SteamGasConstant * T;
+  for (int j = 0; j < AdditionalTerms; ++j) {
+    const int i = OrdinaryTerms + j;
+    const int n = C.KExp[i];
+    const int m = C.LExp[i];
+    const Extended rhoRef = C.RhoRef[j];
+    const Extended alpha = C.AlphaAdd[j];
+    const Extended beta = C.BetaAdd[j];
+    Extended d = rho / rhoRef - 1;
+    if (std::fabs(d) < SmallestDeviation) d = SmallestDeviation;
+    const Extended tau = T / C.TRef[j] - 1;
+    const Extended f =
+        IntPower(m, d) * GuardedExp(-alpha * IntPower(n, d)) * GuardedExp(-beta * tau * tau);
+    const Extended d1 = m / d - n * alpha * IntPower(n - 1, d);
+    const Extended d2 = n * (n - 1) * alpha * IntPower(n - 2, d) + m / (d * d);
+    const Extended q = rho * rho * d1 * f / rhoRef;
+    r.Q += C.G[i] * q;
+    r.dQ += C.G[i] * ((2 / rho + d1 / rhoRef) * q - (rho / rhoRef) * (rho / rhoRef) * f * d2);
+    a += C.G[i] * f / RT;
+    dadt -= 2 * C.G[i] * beta * tau * f / C.TRef[j];
+  }
+}
+
+}  // namespace
+
+void ResetSteamEquationCaches() {
+  baseCache.key = NoKey;
+  residualCache.keyT = NoKey;
+  residualCache.keyRho = NoKey;
+  idealCache.key = NoKey;
+}
+
+void SteamBaseParameters(Extended T) {
+  if (T == baseCache.key) return;
+  BaseParameterCache& c = baseCache;
+  c.key = T;
+  c.b = C.BCoef[0] + C.BCoef[1] * SafeLn(T / SteamT0);
+  c.B = C.BSecond[0];
+  c.dbdT = C.BCoef[1] / T;
+  c.dBdT = 0;
+  const Extended t = SteamT0 / T;
+  Extended power = 1;
+  for (int i = 3; i <= 10; ++i) {
+    power *= t;  // t^(i-2)
+    c.b += C.BCoef[i - 1] * power;
+    c.B += C.BSecond[i - 1] * power;
+    c.dbdT -= (i - 2) * C.BCoef[i - 1] * power / T;
+    c.dBdT -= (i - 2) * C.BSecond[i - 1] * power / T;
+  }
+}
+
+SteamBaseTerms SteamBaseFunction(Extended rho, Extended T) {
+  SteamBaseParameters(T);
+  const BaseParameterCache& c = baseCache;
+  SteamBaseTerms r;
+  r.y = c.b * rho / 4;
+  const Extended x = 1 - r.y;
+  const Extended x3 = IntPower(3, x);
+  const Extended ratio = c.B / c.b - BaseGamma;
+  const Extended poly = 1 + BaseZLinear * r.y + BaseZQuadratic * r.y * r.y;
+  r.Z = poly / x3 + 4 * r.y * ratio;
+  r.dZ = 3 * poly / IntPower(4, x) + (BaseZLinear + BaseZQuadraticSlope * r.y) / x3 + 4 * ratio;
+  const Extended a = -SafeLn(x) - BaseAInverse / x + BaseAInverseSquare / IntPower(2, x) +
+                     4 * r.y * ratio + BaseAConstant +
+                     SafeLn(rho * SteamGasConstant * T / BasePressureReference);
+  r.U = -T * c.dbdT * (r.Z - 1 - rho * c.B) / c.b - rho * T * c.dBdT;
+  r.S = r.U - a;
+  return r;
+}
+
+const SteamResidualTerms& SteamResidualFunction(Extended T, Extended rho) {
+  if (T == residualCache.keyT && rho == residualCache.keyRho) return residualCache.terms;
+  ++SteamResidualEvaluations;
+  SteamResidualTerms r;
+  Extended a = 0;     // A_r/RT
+  Extended dadt = 0;  // dA_r/dT
+  AddOrdinaryTerms(T, rho, r, a, dadt);
+  AddAdditionalTerms(T, rho, r, a, dadt);
+  r.S = -dadt / SteamGasConstant;
+  r.U = a + r.S;
+  residualCache = {T, rho, r};
+  return residualCache.terms;
+}
+
+const SteamIdealTerms& SteamIdealFunction(Extended T) {
+  if (T == idealCache.key) return idealCache.terms;
+  const std::array<Extended, 18>& c = C.CIdeal;
+  const Extended tt = T / 100;
+  const Extended lt = SafeLn(tt);
+  Extended g = -(c[0] / tt + c[1]) * lt;  // G_i/RT
+  Extended h = c[1] + c[0] * (1 - lt) / tt;
+  for (int i = 3; i <= 18; ++i) {
+    const Extended term = c[i - 1] * IntPower(i - 6, tt);
+    g -= term;
+    h += (i - 6) * term;
+  }
+  SteamIdealTerms r;
+  r.U = h - 1;
+  r.S = r.U - (g - 1);
+  idealCache = {T, r};
+  return idealCache.terms;
+}
+
+SteamReducedTerms SteamReducedProperties(Extended rho, Extended T) {
+  const SteamBaseTerms base = SteamBaseFunction(rho, T);
+  const SteamResidualTerms& residual = SteamResidualFunction(T, rho);
+  const SteamIdealTerms& ideal = SteamIdealFunction(T);
+  SteamReducedTerms r;
+  r.U = base.U + residual.U + ideal.U + SteamEnergyReference / T;
+  r.H = r.U + base.Z + residual.Q / (rho * SteamGasConstant * T);
+  r.S = base.S + residual.S + ideal.S - SteamEntropyReference;
+  return r;
+}
+
+SteamPressureTerms SteamPressure(Extended rho, Extended T) {
+  const SteamResidualTerms& residual = SteamResidualFunction(T, rho);
+  const SteamBaseTerms base = SteamBaseFunction(rho, T);
+  const Extended RT = SteamGasConstant * T;
+  return {rho * RT * base.Z + residual.Q, RT * (base.Z + base.y * base.dZ) + residual.dQ};
+}
+
+SteamPhaseValues SteamPropertiesAt(Extended rho, Extended T) {
+  const SteamReducedTerms r = SteamReducedProperties(rho, T);
+  const Extended RT = SteamGasConstant * T;
+  return {0.001L / rho, r.U * RT, r.H * RT, r.S * SteamGasConstant};
+}
+
+SteamDensityResult SteamDensity(Extended P, Extended rho0, Extended T) {
+  Extended d = rho0;
+  SteamPressureTerms at;
+  for (int pass = 1;; ++pass) {
+    if (d <= 0) d = SmallestDensity;
+    if (d > LargestDensity) d = LargestDensity;
+    at = SteamPressure(d, T);
+    if (at.dPdRho <= 0) {
+      // A start inside the two-phase region: move it out on its own side.
+      d *= rho0 < TwoPhaseDensitySplit ? 0.98L : 1.02L;
+      if (pass <= SlopeRetries) continue;
+    }
+    const Extended slope = std::fmax(SlopeMargin * at.dPdRho, SmallestSlope);
+    const Extended miss = std::fabs(1 - at.P / P);
+    if (miss < 1E-8L || (rho0 > 0.3L && miss < 1E-7L) || (rho0 > 0.7L && miss < 1E-6L)) break;
+    Extended step = (P - at.P) / slope;
+    if (std::fabs(step) > LargestStep) step = std::copysign(LargestStep, step);
+    d += step;
+    if (d <= 0) d = SmallestDensity;
+    if (pass > DensityPasses) break;
+  }
+  return {d, at.dPdRho};
+}
+
+}  // namespace zol

@@ -1,0 +1,115 @@
+#include "properties/idealgas_steam_air/steam_nbs_fluid.h"
+
+#include <memory>
+
+#include "core/error_state.h"
+#include "core/global_reset.h"
+#include "core/message_ids.h"
+#include "core/property_units.h"
+#include "core/settings.h"
+#include "properties/idealgas_steam_air/family_constructors.h"
+#include "properties/idealgas_steam_air/steam_coefficients.h"
+#include "properties/idealgas_steam_air/steam_state.h"
+
+namespace zol {
+
+namespace {
+
+constexpr Extended CriticalV = 0.0031059L;  // m3/kg
+constexpr Extended TriplePointT = 273.16L;  // K
+constexpr Extended DipoleMoment = 1.8L;     // debye
+constexpr Extended Acentric = 0.34429L;
+constexpr Extended FusionEnthalpy = 6010;                             // kJ/kmol
+constexpr Extended LennardJonesEnergy = 809.1L;                       // epsilon/k, K
+constexpr Extended LennardJonesEnergyEnglish = 1456.38L;              // R
+constexpr Extended LennardJonesSize = 2.641E-10L;                     // m
+constexpr Extended LennardJonesSizeEnglish = 8.664698162729658E-10L;  // ft
+constexpr Extended SaturationQuality = 0.5L;
+constexpr Extended FailedEnthalpy = 999;
+
+enum Kind : std::int32_t { TemperatureKind = 1, PressureKind = 2, EnergyKind = 3, VolumeKind = 6 };
+
+Extended InUserUnits(std::int32_t kind, Extended value) {
+  PropUnitConversion = true;
+  PropResultFromSI(kind, value);
+  return value;
+}
+
+bool English() { return UnitSettings.Units == Eng; }
+bool OnMolarBasis() { return UnitSettings.Specific == Molar; }
+
+NewestObjectSlot newestSteamObject;
+void ClearNewestSteamObject() { newestSteamObject.Clear(); }
+ZOL_RESET_HOOK(ClearNewestSteamObject)
+
+}  // namespace
+
+PropertyObjectPtr InitSteamNbs() {
+  auto obj = std::make_unique<SteamNbsFluid>();
+  newestSteamObject.Set(obj.get());
+  return obj;
+}
+
+void SetSteamIceFlag(PropertyObject& obj) {
+  if (auto* steam = dynamic_cast<SteamNbsFluid*>(&obj)) steam->IsIce = true;
+}
+
+Extended SteamNbsFluid::StateValue(const PropertyInputs& in, std::int32_t output) {
+  StateFromPair({Quiet, IsIce, NInputs, output, {Indicator[0], Indicator[1]}, {in[0], in[1]}});
+  return SteamStateCache[output];
+}
+
+Extended SteamNbsFluid::SaturationValue(const PropertyInputs& in, std::int32_t given,
+                                        std::int32_t output, const char* operation,
+                                        const char* givenName) {
+  if (NInputs != 1 || Indicator[0] != given) {
+    SetError(ErrFunctionAcceptsOnly, operation, givenName);
+    return UnavailableProperty;
+  }
+  StateFromPair({Quiet, IsIce, 2, output, {given, IndicatorX}, {in[0], SaturationQuality}});
+  return SteamStateCache[output];
+}
+
+Extended SteamNbsFluid::IsIdealGas() { return 0; }
+Extended SteamNbsFluid::MolarMass() { return SteamMolarMass; }
+Extended SteamNbsFluid::T_crit() { return InUserUnits(TemperatureKind, SteamCriticalT); }
+Extended SteamNbsFluid::P_crit() { return InUserUnits(PressureKind, SteamCriticalP); }
+Extended SteamNbsFluid::v_crit() {
+  const Extended v = InUserUnits(VolumeKind, CriticalV);
+  return OnMolarBasis() ? v * SteamMolarMass : v;
+}
+Extended SteamNbsFluid::Dipole() { return DipoleMoment; }
+
+Extended SteamNbsFluid::Temperature(const PropertyInputs& in) { return StateValue(in, IndicatorT); }
+Extended SteamNbsFluid::Pressure(const PropertyInputs& in) { return StateValue(in, IndicatorP); }
+Extended SteamNbsFluid::Enthalpy(const PropertyInputs& in) {
+  const Extended h = StateValue(in, IndicatorH);
+  return ErrorState > 0 ? FailedEnthalpy : h;
+}
+Extended SteamNbsFluid::IntEnergy(const PropertyInputs& in) { return StateValue(in, IndicatorU); }
+Extended SteamNbsFluid::Entropy(const PropertyInputs& in) { return StateValue(in, IndicatorS); }
+Extended SteamNbsFluid::Volume(const PropertyInputs& in) { return StateValue(in, IndicatorV); }
+Extended SteamNbsFluid::Quality(const PropertyInputs& in) { return StateValue(in, IndicatorX); }
+
+Extended SteamNbsFluid::AcentricFactor() { return Acentric; }
+Extended SteamNbsFluid::T_triple() { return InUserUnits(TemperatureKind, TriplePointT); }
+
+Extended SteamNbsFluid::T_sat(const PropertyInputs& in) {
+  return SaturationValue(in, IndicatorP, IndicatorT, "T_sat", "pressure");
+}
+Extended SteamNbsFluid::P_sat(const PropertyInputs& in) {
+  return SaturationValue(in, IndicatorT, IndicatorP, "P_sat", "temperature");
+}
+
+Extended SteamNbsFluid::Enthalpy_fusion() {
+  const Extended perAmount = OnMolarBasis() ? FusionEnthalpy : FusionEnthalpy / SteamMolarMass;
+  return InUserUnits(EnergyKind, perAmount);
+}
+Extended SteamNbsFluid::ek_LJ() {
+  return English() ? LennardJonesEnergyEnglish : LennardJonesEnergy;
+}
+Extended SteamNbsFluid::sigma_LJ() {
+  return English() ? LennardJonesSizeEnglish : LennardJonesSize;
+}
+
+}  // namespace zol

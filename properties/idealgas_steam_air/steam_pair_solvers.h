@@ -1,0 +1,65 @@
+// The solvers that find one state of water from a pair of given properties,
+// and the working state they share with StateFromPair.  Everything here is
+// in the property library's units: K, kPa, kJ/kg, kJ/(kg K), m3/kg.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/types.h"
+#include "properties/idealgas_steam_air/steam_saturation.h"
+
+namespace zol {
+
+struct SteamWorkingState {
+  Extended T = 0;
+  Extended P = 0;
+  Extended h = 0;
+  Extended u = 0;
+  Extended s = 0;
+  Extended v = 0;
+  // 0 to 1 in a two-phase state; SteamVapourSide or SteamLiquidSide in a
+  // single-phase one.
+  Extended x = 0;
+  // Of the last saturation-pressure computation (g/cm3).
+  Extended liquidDensity = 0;
+  Extended vapourDensity = 0;
+  bool isIce = false;  // the solid below the triple point, and at 273.15 K
+  // The two given properties, the one of the smaller indicator code first.
+  std::array<Extended, 2> input{};
+  std::int32_t steps = 0;  // the step counter that the searches share
+};
+
+// Fills the working state from its two inputs, or sets ErrorState.
+using SteamPairSolver = void (*)(SteamWorkingState&);
+
+// Temperature and pressure: the single-phase state.  Errors: 204 when P is
+// the saturation pressure of T (within 1 part in a million), 144 for a
+// negative P, and those of the saturation pressure.
+void StateFromTP(SteamWorkingState& w);
+// Temperature and quality: the two-phase state.  Errors: 209 above the
+// critical temperature, 211 for a quality outside 0 to 1.
+void StateFromTX(SteamWorkingState& w);
+// Pressure and quality: the two-phase state at the saturation temperature.
+// Errors: 209 above 22064 kPa, 211, and those of the saturation
+// temperature; after an error x is 0 and T, h, s, v and u are -999.
+void StateFromPX(SteamWorkingState& w);
+// Enthalpy and internal energy: refused with 212.
+void RejectHU(SteamWorkingState& w);
+// The pairs whose state takes a search of temperature or pressure are not
+// solved yet: they report 210.
+void StateBySearch(SteamWorkingState& w);
+
+// The saturated mixture at w.T from the saturation state: the quality from
+// the given property of indicator code (h, u, s or v, its value in w), or
+// w.x for code x.  The given property keeps its value; P becomes the
+// saturation pressure unless it is given.
+void MixPhases(SteamWorkingState& w, const SteamSaturation& sat, std::int32_t code,
+               bool pressureGiven);
+
+// True for every indicator code but T and P.
+bool NotTOrP(std::int32_t code);
+// True when a and b lie within 1E-9 of each other.
+bool NearlyEqual(Extended a, Extended b);
+
+}  // namespace zol

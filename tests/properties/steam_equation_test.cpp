@@ -1,0 +1,104 @@
+// The NBS/NRC equation of water, checked against tools/steam_nbs_reference.py,
+// which differentiates the Helmholtz function numerically at 40 digits where
+// the family writes each derivative out term by term.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/error_state.h"
+#include "properties/idealgas_steam_air/steam_equation.h"
+
+namespace zol {
+namespace {
+
+Extended Relative(Extended got, Extended want) { return std::fabs(got / want - 1); }
+
+// The base function's constants have 8 to 14 digits, and the family's
+// pressure and energy come from closed forms of its derivatives where the
+// reference differentiates the function itself: they part by up to 1E-7.
+bool Close(Extended got, Extended want) {
+  return std::fabs(got - want) < 1E-7L * std::fmax(std::fabs(want), 1);
+}
+
+struct EquationCase {
+  Extended rho, T;      // g/cm3, K
+  Extended P, u, h, s;  // MPa, kJ/kg, kJ/kg, kJ/(kg K)
+};
+
+// Liquid, vapour, the near-critical and the cold-liquid additional terms,
+// supercritical.
+const EquationCase kStates[] = {
+    {1, 300, 7.817233796982081L, 111.8439636876277L, 119.6611974846098L, 0.3906347178029371L},
+    {0.005L, 500, 1.097221729114431L, 2666.088949556239L, 2885.533295379125L, 6.772238088699243L},
+    {0.32L, 645, 21.48734190873705L, 2005.02522018931L, 2072.173163654113L, 4.390728074725482L},
+    {1.05L, 275, 112.9529368467472L, 6.60845371332871L, 114.1826792816593L, 0.0148879424777926L},
+    {0.6L, 900, 227.7032762617454L, 2362.09234587988L, 2741.597806316123L, 4.729228437014523L},
+};
+
+TEST(SteamEquation, PressureEnergiesAndEntropyAtGivenStates) {
+  for (const EquationCase& c : kStates) {
+    SCOPED_TRACE(testing::Message()
+                 << "rho=" << static_cast<double>(c.rho) << " T=" << static_cast<double>(c.T));
+    const SteamPressureTerms at = SteamPressure(c.rho, c.T);
+    const SteamPhaseValues p = SteamPropertiesAt(c.rho, c.T);
+    EXPECT_TRUE(Close(at.P, c.P)) << static_cast<double>(at.P);
+    EXPECT_TRUE(Close(p.u, c.u)) << static_cast<double>(p.u);
+    EXPECT_TRUE(Close(p.h, c.h)) << static_cast<double>(p.h);
+    EXPECT_TRUE(Close(p.s, c.s)) << static_cast<double>(p.s);
+    EXPECT_EQ(p.v, 0.001L / c.rho);
+    // dP/drho, which only steers the density iteration, against a central
+    // difference.
+    const Extended step = c.rho * 1E-6L;
+    const Extended slope =
+        (SteamPressure(c.rho + step, c.T).P - SteamPressure(c.rho - step, c.T).P) / (2 * step);
+    EXPECT_LT(Relative(at.dPdRho, slope), 1E-8L);
+  }
+  EXPECT_EQ(ErrorState, 0);
+}
+
+// A cached part answers only for the same key: the state after another
+// state's evaluation is the same as a fresh one.
+TEST(SteamEquation, CachedPartsAnswerOnlyTheirOwnKey) {
+  const SteamPhaseValues fresh = SteamPropertiesAt(0.005L, 500);
+  SteamPropertiesAt(0.005L, 501);
+  SteamPropertiesAt(0.006L, 500);
+  const Extended before = SteamResidualEvaluations;
+  const SteamPhaseValues again = SteamPropertiesAt(0.005L, 500);
+  EXPECT_EQ(SteamResidualEvaluations, before + 1);
+  EXPECT_EQ(again.h, fresh.h);
+  EXPECT_EQ(again.s, fresh.s);
+  SteamPressure(0.005L, 500);
+  EXPECT_EQ(SteamResidualEvaluations, before + 1);
+}
+
+struct DensityCase {
+  Extended P, rho0, T;
+  Extended rho;
+};
+
+TEST(SteamEquation, DensityFromLiquidAndVapourStarts) {
+  const DensityCase cases[] = {
+      {0.101325L, 1, 300, 0.996567428318L},  // liquid
+      {0.101325L, 5, 300, 0.996567428318L},  // a start above 1.9 starts at 1.9
+      // Vapour at 1 MPa and 300 C, from 0 (1E-8) and from its usual start.
+      {1, 0, 573.15L, 0.001L / 0.257926506277L},
+      {1, 1 / (0.4L * 573.15L), 573.15L, 0.001L / 0.257926506277L},
+  };
+  for (const DensityCase& c : cases) {
+    EXPECT_LT(Relative(SteamDensity(c.P, c.rho0, c.T).rho, c.rho), 1E-7L)
+        << static_cast<double>(c.rho0);
+  }
+}
+
+// A start inside the two-phase region (dP/drho below 0) moves out on its own
+// side and still reaches the phase it started nearer.
+TEST(SteamEquation, DensityFromAStartWithANegativeSlope) {
+  const Extended T = 573.15L;
+  ASSERT_LT(SteamPressure(0.1L, T).dPdRho, 0);
+  const Extended vapour = SteamDensity(8, 0.1L, T).rho;
+  EXPECT_LT(vapour, 0.1L);
+  EXPECT_LT(Relative(SteamPressure(vapour, T).P, 8), 1E-6L);
+}
+
+}  // namespace
+}  // namespace zol
