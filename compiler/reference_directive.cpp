@@ -39,7 +39,7 @@ constexpr Alias RefrigerantNumbers[] = {
 };
 
 // The state a reference word means; nothing for a word that means none.
-// "ASH" is a prefix, so that ASHRAE is written out in full or not.
+// "ASH" is a prefix: ASHRAE may be written out or shortened.
 std::optional<std::uint8_t> ReferenceCode(const std::string& word) {
   if (word == "DFT") return 0;
   if (word == "NBP") return 1;
