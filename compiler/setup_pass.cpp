@@ -14,6 +14,7 @@
 #include "compiler/conditional_text.h"
 #include "compiler/directive_parser.h"
 #include "compiler/name_scanning.h"
+#include "compiler/reference_directive.h"
 #include "compiler/reusable_equations.h"
 #include "compiler/setup_pass_state.h"
 #include "compiler/solve_model.h"
@@ -125,6 +126,8 @@ void ResetBlocksForPass() {
 void StartPass() {
   CheckUnitsEnabled = true;
   ClearWindowRequests();
+  // The "$DOLAST" lines are computed in the reference states of the text they follow.
+  if (!DoLastPassRunning) ResetReferenceStates();
   UnitDependentCall = false;  // set again by the angle and property functions evaluated
   // Routines kept from a library count their calls afresh.
   for (UserFunctionRec* routine : UserFunctions) {

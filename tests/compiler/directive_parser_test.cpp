@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/reference_directive.h"
 #include "compiler/solve_step_services.h"
 #include "compiler/window_directives.h"
 #include "core/charsets.h"
@@ -12,6 +13,7 @@
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
+#include "core/substance_table.h"
 #include "core/window_table.h"
 #include "tests/support/compile_statement.h"
 
@@ -106,7 +108,6 @@ TEST(ParseDirective, RowsNotBuiltYetStopWithTheirKeyword) {
     const char* keyword;
   };
   const Case cases[] = {
-      {"$REFERENCE R134a NBP", "$REFERENCE"},
       {"$CheckUnits ON", "$CHECKUNITS"},
       {"$AUTOSETUNITS ON", "$AUTOSETUNITS"},
       {"$STOPCRIT ITER=10", "$STOPCRIT"},
@@ -134,6 +135,70 @@ TEST(ParseDirective, RowsNotBuiltYetStopWithTheirKeyword) {
   MainBlock->doComplex = true;
   EXPECT_TRUE(Parse("$REAL x"));
   EXPECT_EQ(ErrorArgs[1], "$REAL");
+}
+
+// ---------------------------------------------------------------------------
+// Reference states.
+
+std::uint8_t RefStateOf(const char* upperName) {
+  return SubstanceTable[FindSubstanceEntry(upperName, 1)].RefState;
+}
+
+TEST(ParseDirective, ReferenceChoosesTheStateOfAHelmholtzFluid) {
+  struct Case {
+    const char* line;
+    const char* fluid;  // whose state is checked (upper case)
+    int state;
+    bool secondPass;  // the line asks for one
+    int error;
+    const char* errorArg;
+  };
+  // Each line follows "$REFERENCE R134a IIR" in the same pass.
+  const Case cases[] = {
+      {"$REFERENCE R134a NBP", "R134A", 1, true, 0, ""},
+      {"$REFERENCE R134a IIR", "R134A", 3, false, 0, ""},  // the same choice again
+      {"$reference r744 ashrae", "CARBONDIOXIDE", 2, true, 0, ""},
+      {"$REFERENCE R717 DFT", "AMMONIA", 0, true, 0, ""},
+      {"$REFERENCE R134a,NBP", "R134A", 1, true, 0, ""},
+      {"$REFERENCE R134a, NBP", "R134A", 1, true, 0, ""},  // the separator before the blank
+      {"$REFERENCE R134a ASHR", "R134A", 2, true, 0, ""},
+      {"$REFERENCE R134a NB", "R134A", 3, false, ErrUnknownReferenceState, "NB"},
+      {"$REFERENCE R134a NBP x", "R134A", 3, false, ErrUnknownReferenceState, "NBP X"},
+      {"$REFERENCE Air NBP", "AIR", 0, false, ErrReferenceStateFixed, "Air"},
+      {"$REFERENCE R134a_mh NBP", "R134A_MH", 0, false, ErrReferenceStateFixed, "R134a_mh"},
+      {"$REFERENCE Foo NBP", "R134A", 3, false, ErrUnknownSubstance, "FOO"},
+      {"$REFERENCE R134a", "R134A", 3, false, ErrBadDirectiveFormat, "$REFERENCE"},
+      {"$REFERENCE", "R134A", 3, false, 0, ""},  // no argument: nothing happens
+  };
+  for (const Case& c : cases) {
+    ResetReferenceStates();
+    ErrorState = 0;
+    Parse("$REFERENCE R134a IIR");
+    NeedSecondPass = false;
+    EXPECT_TRUE(Parse(c.line)) << c.line;
+    EXPECT_EQ(ErrorState, c.error) << c.line;
+    if (c.error) {
+      EXPECT_EQ(ErrorArgs[1], c.errorArg) << c.line;
+    }
+    EXPECT_EQ(RefStateOf(c.fluid), c.state) << c.line;
+    EXPECT_EQ(NeedSecondPass, c.secondPass) << c.line;
+  }
+}
+
+TEST(ParseDirective, ReferenceListsEachFluidOnceByItsTableName) {
+  Parse("$REFERENCE R744 NBP");
+  Parse("$REFERENCE CarbonDioxide ASH");
+  Parse("$REFERENCE R134a NBP");
+  ASSERT_EQ(ReferenceStateList.size(), 2u);
+  EXPECT_EQ(ReferenceStateList[0].Name, "CARBONDIOXIDE");
+  EXPECT_EQ(ReferenceStateList[0].State, 2);
+  EXPECT_EQ(ReferenceStateList[1].Name, "R134A");
+  EXPECT_EQ(ReferenceStateList[1].State, 1);
+
+  SetLanguageCharacters(',');  // the decimal comma: the separator is ";"
+  Parse("$REFERENCE R290;IIR");
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(RefStateOf("PROPANE"), 3);
 }
 
 // ---------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "compiler/directive_parser.h"
 #include "core/equations_text.h"
 #include "compiler/name_scanning.h"
+#include "compiler/reference_directive.h"
 #include "compiler/solve_step_services.h"
 #include "compiler/statement_compiler.h"
 #include "compiler/window_directives.h"
@@ -22,6 +23,7 @@
 #include "core/global_reset.h"
 #include "core/ticks.h"
 #include "core/model.h"
+#include "core/substance_table.h"
 #include "tables/parametric_run.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"
@@ -203,6 +205,25 @@ TEST(SetUpPass, EachPassMakesTheBookmarksOfItsTextAnew) {
 
   Check({"a=1"});  // the line was removed
   EXPECT_TRUE(BookMarkList.empty());
+}
+
+std::uint8_t R134aRefState() { return SubstanceTable[FindSubstanceEntry("R134A", 1)].RefState; }
+
+// A reference state is in force from the start of the second pass, and only
+// while its line is in the text.
+TEST(SetUpPass, AReferenceStateLastsWhileItsLineIsThere) {
+  Check({"x=1", "$REFERENCE R134a NBP"});
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(SetUpPassNo, 2);
+  EXPECT_TRUE(ModelCompiled);
+  EXPECT_EQ(R134aRefState(), 1);
+  ASSERT_EQ(ReferenceStateList.size(), 1u);
+  EXPECT_EQ(ReferenceStateList[0].Name, "R134A");
+
+  Check({"x=1"});  // the line was removed
+  EXPECT_EQ(R134aRefState(), 0);
+  EXPECT_TRUE(ReferenceStateList.empty());
+  EXPECT_EQ(SetUpPassNo, 1);
 }
 
 TEST(SetUpPass, ASecondPassRecordsEachDirectiveOnce) {
@@ -425,6 +446,17 @@ TEST(SetUpPassDoLast, RunsAfterASolveButNotInCheckMode) {
     EXPECT_EQ(DoLastLines.has_value(), !c.runs);
     EXPECT_EQ(MainTexts(), std::vector<std::string>{c.runs ? "y=2*x" : "x=1"});
   }
+}
+
+// The "$DOLAST" pass reads only its own lines: the states chosen by the text
+// before it stay.
+TEST(SetUpPassDoLast, KeepsTheReferenceStatesOfTheText) {
+  EquationsText = "$REFERENCE R134a NBP\r\nx = 1\r\n$DOLAST\r\ny = 2*x\r\n$ENDDOLAST";
+  SetUpEquations(false, true);
+  ASSERT_EQ(ErrorState, 0);
+  ASSERT_TRUE(DoLastPassRunning);
+  EXPECT_EQ(R134aRefState(), 1);
+  EXPECT_EQ(ReferenceStateList.size(), 1u);
 }
 
 }  // namespace
