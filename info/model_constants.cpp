@@ -1,5 +1,7 @@
 #include "info/model_constants.h"
 
+#include <array>
+
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
@@ -15,18 +17,25 @@ namespace zol {
 
 namespace {
 
-// The values of the texts: pool ids for a string constant, else numbers.
-// A text that is no number is reported by the set-up pass with the line.
-void FillValues(ConstantRec& constant) {
+// The values of the texts: pool ids for a string constant, else the numbers
+// of the whole texts.  A numeric text longer than a constant may keep is
+// stored as the exact text of its number, so that the text still reads back
+// to the value.  A text that is no number is reported by the set-up pass
+// with the line.
+void FillValues(const std::array<std::string, 2>& texts, ConstantRec& constant) {
   for (UnitType system : {SI, Eng}) {
-    std::string& text = constant.TextV[system];
+    const std::string& text = texts[system];
+    Extended& value = constant.Value[system];
     if (IsStringConstant(constant)) {
-      StripQuoteMarks(text);
+      constant.TextV[system] = CutName(text);
+      StripQuoteMarks(constant.TextV[system]);
       if (ErrorState != 0) return;
-      constant.Value[system] = InternString(text);
-    } else if (!TextToNumber(text, constant.Value[system])) {
+      value = InternString(constant.TextV[system]);
+    } else if (!TextToNumber(text, value)) {
       SetError(ErrUnexpectedEvaluation, text);
       return;
+    } else {
+      constant.TextV[system] = text.size() <= MaxNameLength ? text : ExactValueText(value);
     }
   }
 }
@@ -44,9 +53,8 @@ void DefineModelConstant(const std::string& name, const std::string& description
   ConstantRec constant;
   constant.Name = CutName(name);
   constant.Description = CutShortString(description);
-  constant.TextV = {CutName(siText), CutName(engText)};
   constant.Units = {StripBrackets(CutName(siUnits)), StripBrackets(CutName(engUnits))};
-  FillValues(constant);
+  FillValues({siText, engText}, constant);
   if (ErrorState != 0) return;
   RebuildRoutines = true;
 

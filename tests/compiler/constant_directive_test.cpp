@@ -71,6 +71,14 @@ TEST(ConstantDirective, Definitions) {
       {{"$CONSTANT a# 1E-3"}, "a#", nullptr, 0.001L, "", 0.001L, ""},
       {{"$CONSTANT a# 2.5e+1-5"}, "a#", nullptr, 20, "", 20, ""},
       {{"$CONSTANT b# 4 m", "$CONSTANT a# b#/2 m 3*b# ft"}, "a#", nullptr, 2, "m", 12, "ft"},
+      // Longer than a value text holds: kept as the exact text of its number.
+      {{"$CONSTANT a# 1.23456789012345678901234567890E5"},
+       "a#",
+       nullptr,
+       1.23456789012345678901234567890E5L,
+       "",
+       1.23456789012345678901234567890E5L,
+       ""},
   };
   for (const DefinitionCase& c : cases) {
     SCOPED_TRACE(c.lines.back());

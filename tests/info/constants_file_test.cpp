@@ -30,8 +30,10 @@ TEST(ConstantsFile, WrittenFileReadsBackEqual) {
       "g#\tGravity\t9.80665\tm/s^2\t32.174\tft/s^2\n"
       "L#\tLength\t2.5\tm\t8.2\tft\n"
       "n#\tNumber\t3\t-\t3\n"
-      "s#$\tText\tsome words\t\t\t\n");
-  ASSERT_EQ(ConstantsList.size(), 4u);
+      "s#$\tText\tsome words\t\t\t\n"
+      "b#\tBig\t1.23456789012345678901234567890E5\t-\t1.23456789012345678901234567890E5\t-\n");
+  ASSERT_EQ(ConstantsList.size(), 5u);
+  EXPECT_EQ(ConstantsList[FindNamedConstant("b#")].Value[SI], 1.23456789012345678901234567890E5L);
   const std::vector<ConstantRec> loaded = ConstantsList;
 
   ASSERT_TRUE(WriteConstantsFile());
@@ -48,7 +50,7 @@ TEST(ConstantsFile, WrittenFileReadsBackEqual) {
     ++lineEnds;
     EXPECT_TRUE(k > 0 && bytes[k - 1] == '\r') << "a bare line feed at " << k;
   }
-  EXPECT_EQ(lineEnds, 5u);
+  EXPECT_EQ(lineEnds, 6u);
 
   ConstantsList.clear();
   LoadConstants(DataFolder);
