@@ -197,8 +197,14 @@ void LoadConstants(const std::string& folder) {
 void WriteConstantsText(std::ostream& out) {
   out << HeaderLine << "\r\n";
   for (const ConstantRec& c : ConstantsList) {
-    out << c.Name << '\t' << c.Description << '\t' << c.TextV[SI] << '\t' << c.Units[SI] << '\t'
-        << c.TextV[Eng] << '\t' << c.Units[Eng] << "\r\n";
+    out << c.Name << '\t' << c.Description << '\t' << c.TextV[SI] << '\t';
+    // A string constant's line reads back as all that follows its
+    // description, so its other fields stay empty.
+    if (IsStringConstant(c)) {
+      out << "\t\t\r\n";
+    } else {
+      out << c.Units[SI] << '\t' << c.TextV[Eng] << '\t' << c.Units[Eng] << "\r\n";
+    }
   }
 }
 

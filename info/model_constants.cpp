@@ -17,26 +17,30 @@ namespace zol {
 
 namespace {
 
-// The values of the texts: pool ids for a string constant, else the numbers
-// of the whole texts.  A numeric text longer than a constant may keep is
-// stored as the exact text of its number, so that the text still reads back
-// to the value.  A text that is no number is reported by the set-up pass
-// with the line.
-void FillValues(const std::array<std::string, 2>& texts, ConstantRec& constant) {
+// A string constant: the text without its quotes, whole as its value and
+// its first 30 characters as its text.  It has one text for both systems.
+void FillString(const std::string& text, ConstantRec& constant) {
+  std::string unquoted = text;
+  StripQuoteMarks(unquoted);
+  if (ErrorState != 0) return;
+  constant.TextV = {CutName(unquoted), std::string()};
+  constant.Value[SI] = constant.Value[Eng] = InternString(CutShortString(unquoted));
+  constant.Units = {};
+}
+
+// A numeric constant: the numbers of the whole texts.  A text longer than
+// a constant may keep is stored as the exact text of its number, so that the
+// text still reads back to the value.  A text that is no number is reported
+// by the set-up pass with the line.
+void FillNumbers(const std::array<std::string, 2>& texts, ConstantRec& constant) {
   for (UnitType system : {SI, Eng}) {
     const std::string& text = texts[system];
     Extended& value = constant.Value[system];
-    if (IsStringConstant(constant)) {
-      constant.TextV[system] = CutName(text);
-      StripQuoteMarks(constant.TextV[system]);
-      if (ErrorState != 0) return;
-      value = InternString(constant.TextV[system]);
-    } else if (!TextToNumber(text, value)) {
+    if (!TextToNumber(text, value)) {
       SetError(ErrUnexpectedEvaluation, text);
       return;
-    } else {
-      constant.TextV[system] = text.size() <= MaxNameLength ? text : ExactValueText(value);
     }
+    constant.TextV[system] = text.size() <= MaxNameLength ? text : ExactValueText(value);
   }
 }
 
@@ -53,8 +57,12 @@ void DefineModelConstant(const std::string& name, const std::string& description
   ConstantRec constant;
   constant.Name = CutName(name);
   constant.Description = CutShortString(description);
-  constant.Units = {StripBrackets(CutName(siUnits)), StripBrackets(CutName(engUnits))};
-  FillValues({siText, engText}, constant);
+  constant.Units = {CutName(StripBrackets(siUnits)), CutName(StripBrackets(engUnits))};
+  if (upperName.ends_with('$')) {
+    FillString(siText, constant);
+  } else {
+    FillNumbers({siText, engText}, constant);
+  }
   if (ErrorState != 0) return;
   RebuildRoutines = true;
 
