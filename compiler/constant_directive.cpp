@@ -1,6 +1,5 @@
 #include "compiler/constant_directive.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "compiler/compile_driver.h"
@@ -127,20 +126,6 @@ class ConstantExpression {
   size_t pos_ = 0;
   bool unknownConstant_ = false;
 };
-
-// The shortest text in scientific notation that reads back to the same
-// 80-bit value, with the decimal character in force.
-std::string ExactValueText(Extended value) {
-  char buffer[64];
-  const auto end =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
-  std::string text(buffer, end);
-  for (char& c : text) {
-    if (c == 'e') c = 'E';
-    if (c == '.') c = DecimalChar;
-  }
-  return text;
-}
 
 // A value item as the constant stores it: an expression is evaluated and
 // written back as a number.  String constants take the text as written.

@@ -1,5 +1,8 @@
 #include "info/constants.h"
 
+#include <charconv>
+
+#include "core/charsets.h"
 #include "core/global_reset.h"
 #include "core/model.h"
 #include "core/settings.h"
@@ -93,6 +96,18 @@ int FindNamedConstant(const std::string& name) {
   for (size_t k = 0; k < ConstantsList.size(); ++k)
     if (UpperCase(ConstantsList[k].Name) == upper) return static_cast<int>(k);
   return -1;
+}
+
+std::string ExactValueText(Extended value) {
+  char buffer[64];
+  const auto end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+  std::string text(buffer, end);
+  for (char& c : text) {
+    if (c == 'e') c = 'E';
+    if (c == '.') c = DecimalChar;
+  }
+  return text;
 }
 
 }  // namespace zol

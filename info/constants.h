@@ -56,4 +56,9 @@ Extended LookupConstant(const std::string& name, std::string& units);
 // in upper case, cut to 30 characters); -1 when there is none.
 int FindNamedConstant(const std::string& name);
 
+// The shortest text in scientific notation that reads back to the same
+// 80-bit value, with the decimal character in force; at most 29 characters,
+// so it fits a constant's value text.
+std::string ExactValueText(Extended value);
+
 }  // namespace zol

@@ -35,7 +35,7 @@ ConstantRec DecodeConstant(ByteReader& bytes) {
   for (std::string& text : constant.TextV) text = bytes.GetShortString(TextCapacity);
   for (Extended& value : constant.Value) value = bytes.GetExtended();
   for (std::string& units : constant.Units) units = bytes.GetShortString(TextCapacity);
-  constant.Changed = bytes.GetBool();
+  bytes.GetBool();  // Changed: a loaded constant is unchanged
   if (IsStringConstant(constant))
     constant.Value[SI] = constant.Value[Eng] = InternString(constant.TextV[SI]);
   return constant;

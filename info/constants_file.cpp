@@ -49,11 +49,16 @@ bool TakeField(std::string& rest, std::string& field) {
   return true;
 }
 
-// The value text as stored (decimal character of the locale, 30
-// characters) and its number; false when it is no number.
+// The number of the whole value text and the text as stored (decimal
+// character of the locale); a text longer than 30 characters is stored as
+// the exact text of its number, so that writing the file keeps the value.
+// False when it is no number.
 bool ReadValue(const std::string& text, ConstantRec& constant, UnitType system) {
-  constant.TextV[system] = CutName(LocalizeDecimalPoint(text));
-  return TextToNumber(constant.TextV[system], constant.Value[system]);
+  const std::string localized = LocalizeDecimalPoint(text);
+  if (!TextToNumber(localized, constant.Value[system])) return false;
+  constant.TextV[system] =
+      localized.size() <= MaxNameLength ? localized : ExactValueText(constant.Value[system]);
+  return true;
 }
 
 // An English value written "?": the SI value in the English units.  A unit
@@ -192,8 +197,14 @@ void LoadConstants(const std::string& folder) {
 void WriteConstantsText(std::ostream& out) {
   out << HeaderLine << "\r\n";
   for (const ConstantRec& c : ConstantsList) {
-    out << c.Name << '\t' << c.Description << '\t' << c.TextV[SI] << '\t' << c.Units[SI] << '\t'
-        << c.TextV[Eng] << '\t' << c.Units[Eng] << "\r\n";
+    out << c.Name << '\t' << c.Description << '\t' << c.TextV[SI] << '\t';
+    // A string constant's line reads back as all that follows its
+    // description, so its other fields stay empty.
+    if (IsStringConstant(c)) {
+      out << "\t\t\r\n";
+    } else {
+      out << c.Units[SI] << '\t' << c.TextV[Eng] << '\t' << c.Units[Eng] << "\r\n";
+    }
   }
 }
 

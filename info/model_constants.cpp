@@ -1,5 +1,7 @@
 #include "info/model_constants.h"
 
+#include <array>
+
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
@@ -15,19 +17,30 @@ namespace zol {
 
 namespace {
 
-// The values of the texts: pool ids for a string constant, else numbers.
-// A text that is no number is reported by the set-up pass with the line.
-void FillValues(ConstantRec& constant) {
+// A string constant: the text without its quotes, whole as its value and
+// its first 30 characters as its text.  It has one text for both systems.
+void FillString(const std::string& text, ConstantRec& constant) {
+  std::string unquoted = text;
+  StripQuoteMarks(unquoted);
+  if (ErrorState != 0) return;
+  constant.TextV = {CutName(unquoted), std::string()};
+  constant.Value[SI] = constant.Value[Eng] = InternString(CutShortString(unquoted));
+  constant.Units = {};
+}
+
+// A numeric constant: the numbers of the whole texts.  A text longer than
+// a constant may keep is stored as the exact text of its number, so that the
+// text still reads back to the value.  A text that is no number is reported
+// by the set-up pass with the line.
+void FillNumbers(const std::array<std::string, 2>& texts, ConstantRec& constant) {
   for (UnitType system : {SI, Eng}) {
-    std::string& text = constant.TextV[system];
-    if (IsStringConstant(constant)) {
-      StripQuoteMarks(text);
-      if (ErrorState != 0) return;
-      constant.Value[system] = InternString(text);
-    } else if (!TextToNumber(text, constant.Value[system])) {
+    const std::string& text = texts[system];
+    Extended& value = constant.Value[system];
+    if (!TextToNumber(text, value)) {
       SetError(ErrUnexpectedEvaluation, text);
       return;
     }
+    constant.TextV[system] = text.size() <= MaxNameLength ? text : ExactValueText(value);
   }
 }
 
@@ -44,9 +57,12 @@ void DefineModelConstant(const std::string& name, const std::string& description
   ConstantRec constant;
   constant.Name = CutName(name);
   constant.Description = CutShortString(description);
-  constant.TextV = {CutName(siText), CutName(engText)};
-  constant.Units = {StripBrackets(CutName(siUnits)), StripBrackets(CutName(engUnits))};
-  FillValues(constant);
+  constant.Units = {CutName(StripBrackets(siUnits)), CutName(StripBrackets(engUnits))};
+  if (upperName.ends_with('$')) {
+    FillString(siText, constant);
+  } else {
+    FillNumbers({siText, engText}, constant);
+  }
   if (ErrorState != 0) return;
   RebuildRoutines = true;
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -71,6 +72,22 @@ TEST(ConstantDirective, Definitions) {
       {{"$CONSTANT a# 1E-3"}, "a#", nullptr, 0.001L, "", 0.001L, ""},
       {{"$CONSTANT a# 2.5e+1-5"}, "a#", nullptr, 20, "", 20, ""},
       {{"$CONSTANT b# 4 m", "$CONSTANT a# b#/2 m 3*b# ft"}, "a#", nullptr, 2, "m", 12, "ft"},
+      // Longer than a value text holds: kept as the exact text of its number.
+      {{"$CONSTANT a# 1.23456789012345678901234567890E5"},
+       "a#",
+       nullptr,
+       1.23456789012345678901234567890E5L,
+       "",
+       1.23456789012345678901234567890E5L,
+       ""},
+      // 30 characters of units within the brackets.
+      {{"$CONSTANT a# 1 [kJ/kmol-K-abcdefghijklmnopqrst]"},
+       "a#",
+       "1",
+       1,
+       "kJ/kmol-K-abcdefghijklmnopqrst",
+       1,
+       "kJ/kmol-K-abcdefghijklmnopqrst"},
   };
   for (const DefinitionCase& c : cases) {
     SCOPED_TRACE(c.lines.back());
@@ -106,6 +123,16 @@ TEST(ConstantDirective, StringConstantKeepsItsText) {
   EXPECT_EQ(constant.TextV[SI], "a-b*c");
   EXPECT_EQ(constant.Value[SI], InternString("a-b*c"));
   EXPECT_EQ(constant.Value[Eng], constant.Value[SI]);
+
+  // A text longer than 30 characters is the value whole; the record keeps
+  // its first 30 characters, and neither an English text nor units.
+  Parse("$CONSTANT m#$ 'A message of more than thirty characters' m");
+  EXPECT_EQ(ErrorState, 0);
+  const ConstantRec& message = ConstantsList.at(FindNamedConstant("m#$"));
+  EXPECT_EQ(message.Value[SI], InternString("A message of more than thirty characters"));
+  EXPECT_EQ(message.Value[Eng], message.Value[SI]);
+  EXPECT_EQ(message.TextV, (std::array<std::string, 2>{"A message of more than thirty ", ""}));
+  EXPECT_EQ(message.Units, (std::array<std::string, 2>{}));
 }
 
 TEST(ConstantDirective, Errors) {

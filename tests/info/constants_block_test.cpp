@@ -36,6 +36,7 @@ std::string Record(const Fields& f) {
   std::memcpy(&bytes[359], &f.eng, 10);
   putText(369, f.siUnits);
   putText(400, f.engUnits);
+  bytes[431] = 1;  // changed in the dialog of the program that wrote it
   return bytes;
 }
 
@@ -66,6 +67,7 @@ TEST(ConstantsBlock, RecordsLoadInFileOrder) {
   EXPECT_EQ(beta.TextV[Eng], "6.56");
   EXPECT_EQ(beta.Value[Eng], 6.56L);
   EXPECT_EQ(beta.Units[Eng], "ft");
+  EXPECT_FALSE(beta.Changed);
   UnitSettings.Units = Eng;
   std::string units;
   EXPECT_EQ(LookupConstant("B#", units), 6.56L);

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "core/error_state.h"
 #include "core/folders.h"
 #include "core/settings.h"
 #include "info/constants.h"
+#include "info/model_constants.h"
 #include "tests/support/fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -30,8 +32,13 @@ TEST(ConstantsFile, WrittenFileReadsBackEqual) {
       "g#\tGravity\t9.80665\tm/s^2\t32.174\tft/s^2\n"
       "L#\tLength\t2.5\tm\t8.2\tft\n"
       "n#\tNumber\t3\t-\t3\n"
-      "s#$\tText\tsome words\t\t\t\n");
-  ASSERT_EQ(ConstantsList.size(), 4u);
+      "s#$\tText\tsome words\t\t\t\n"
+      "b#\tBig\t1.23456789012345678901234567890E5\t-\t1.23456789012345678901234567890E5\t-\n");
+  ASSERT_EQ(ConstantsList.size(), 5u);
+  EXPECT_EQ(ConstantsList[FindNamedConstant("b#")].Value[SI], 1.23456789012345678901234567890E5L);
+  // A constant the equations defined joins the file too.
+  DefineModelConstant("z#$", "Zero", "'a text'", "m", "'a text'", "m");
+  ASSERT_EQ(ErrorState, 0);
   const std::vector<ConstantRec> loaded = ConstantsList;
 
   ASSERT_TRUE(WriteConstantsFile());
@@ -48,7 +55,7 @@ TEST(ConstantsFile, WrittenFileReadsBackEqual) {
     ++lineEnds;
     EXPECT_TRUE(k > 0 && bytes[k - 1] == '\r') << "a bare line feed at " << k;
   }
-  EXPECT_EQ(lineEnds, 5u);
+  EXPECT_EQ(lineEnds, 7u);
 
   ConstantsList.clear();
   LoadConstants(DataFolder);
