@@ -144,7 +144,7 @@ TEST_F(SteamIapwsCalls, SaturationFromTheAncillaries) {
 
 TEST_F(SteamIapwsCalls, ReferenceStates) {
   struct Case {
-    std::uint8_t choice;
+    const char* choice;
     EnergyType energy;
     SpecificType basis;
     const char* h;
@@ -152,21 +152,21 @@ TEST_F(SteamIapwsCalls, ReferenceStates) {
     Extended hExpected, sExpected;
   };
   const Case cases[] = {
-      {3, kJoule, Mass, "T=0", "x=0", 200, 1},
-      {3, Joule, Mass, "T=0", "x=0", 200000, 1000},
-      {3, kJoule, Molar, "T=0", "x=0", 3603.0536L, 18.015268L},
-      {1, kJoule, Mass, "P=101.325", "x=0", 0, 0},
+      {"IIR", kJoule, Mass, "T=0", "x=0", 200, 1},
+      {"IIR", Joule, Mass, "T=0", "x=0", 200000, 1000},
+      {"IIR", kJoule, Molar, "T=0", "x=0", 3603.0536L, 18.015268L},
+      {"NBP", kJoule, Mass, "P=101.325", "x=0", 0, 0},
   };
   for (const Case& c : cases) {
     ResetAllGlobalState();
-    SubstanceTable[SteamIapwsSubstance].RefState = c.choice;
     UnitSettings.EUnits = c.energy;
     UnitSettings.Specific = c.basis;
     const std::string args = std::string("(Steam_IAPWS, ") + c.h + ", " + c.s + ")";
-    Solve({"h = Enthalpy" + args, "s = Entropy" + args});
+    Solve({std::string("$REFERENCE Steam_IAPWS ") + c.choice, "h = Enthalpy" + args,
+           "s = Entropy" + args});
     const double scale = std::fmax(1, double(c.hExpected));
-    EXPECT_NEAR(double(Value("h")), double(c.hExpected), 1E-13 * scale) << int(c.choice);
-    EXPECT_NEAR(double(Value("s")), double(c.sExpected), 1E-13 * scale) << int(c.choice);
+    EXPECT_NEAR(double(Value("h")), double(c.hExpected), 1E-13 * scale) << c.choice;
+    EXPECT_NEAR(double(Value("s")), double(c.sExpected), 1E-13 * scale) << c.choice;
   }
 }
 
