@@ -15,6 +15,8 @@ bool UsesTableRun = false;
 bool ListCallInStatement = false;
 bool CallStatementCompiling = false;
 bool MacroSubscripts = false;
+bool RebuildRoutines = false;
+bool WarnLibraryReplace = true;
 
 static void ResetCompileState() {
   CurrentModuleTag = 0;
@@ -27,6 +29,8 @@ static void ResetCompileState() {
   ListCallInStatement = false;
   CallStatementCompiling = false;
   MacroSubscripts = false;
+  RebuildRoutines = false;
+  WarnLibraryReplace = true;
 }
 ZOL_RESET_HOOK(ResetCompileState)
 

@@ -34,4 +34,11 @@ extern bool CallStatementCompiling;
 // name takes that variable's current value.
 extern bool MacroSubscripts;
 
+// Every routine header rebuilds its routine, even when unchanged (a named
+// constant was defined); cleared at the end of each set-up pass.
+extern bool RebuildRoutines;
+// Ask before a library routine replaces one from another library file; set
+// at start-up and by each model reset, cleared when the user declines.
+extern bool WarnLibraryReplace;
+
 }  // namespace zol

@@ -9,17 +9,14 @@
 namespace zol {
 
 // What the layers above own in a compiled model and free with it: property
-// objects and integral terms belong to their libraries, the user routines to
-// their compiler.  They register one handler; by default there is nothing of
-// theirs to free.
+// objects and integral terms belong to their libraries.  They register one
+// handler; by default there is nothing of theirs to free.
 class ModelDisposalHandler {
  public:
   virtual ~ModelDisposalHandler() = default;
   // Frees a chain of an equation's property objects or integral terms.
   virtual void FreePropertyObjects(PropertyObject* /*first*/) {}
   virtual void FreeIntegralTerms(IntegralTerm* /*first*/) {}
-  // Frees the user routines (mode 1 of ClearCompiledModel).
-  virtual void DisposeUserFunctions() {}
 };
 
 // The registered handler, or the one that frees nothing.
@@ -43,7 +40,8 @@ void DisposeLoopInfo(EquationRec& eqn);
 
 // Frees the compiled equations of every block (library blocks stay unless
 // UnloadLibraries) and marks the results not set; mode 1 also frees the user
-// routines and hides the solution.
+// routines not loaded from a library (DisposeUserFunctions) and hides the
+// solution.
 void ClearCompiledModel(std::int32_t mode);
 
 }  // namespace zol

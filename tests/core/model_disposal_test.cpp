@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "core/model.h"
@@ -14,10 +15,8 @@ namespace {
 struct RecordingDisposal : ModelDisposalHandler {
   std::vector<PropertyObject*> properties;
   std::vector<IntegralTerm*> integrals;
-  int userFunctionDisposals = 0;
   void FreePropertyObjects(PropertyObject* first) override { properties.push_back(first); }
   void FreeIntegralTerms(IntegralTerm* first) override { integrals.push_back(first); }
-  void DisposeUserFunctions() override { ++userFunctionDisposals; }
 };
 
 char PropertyChain, IntegralChain;
@@ -37,14 +36,16 @@ TEST(ModelDisposal, TheLibrariesFreeTheirOwnPartsOfEachEquation) {
   SetModelDisposalHandler(&disposal);
   for (int mode : {0, 1}) {
     GiveMainBlockTwoEquations();
+    UserFunctions.Replace(1, std::make_unique<UserFunctionRec>());
+    NUserFunctions = 1;
     ClearCompiledModel(mode);
     EXPECT_EQ(MainBlock->FirstEqnHndl, nullptr);
+    EXPECT_EQ(UserFunctions[1] == nullptr, mode == 1) << "mode " << mode;
   }
   EXPECT_EQ(disposal.properties,
             (std::vector<PropertyObject*>(2, reinterpret_cast<PropertyObject*>(&PropertyChain))));
   EXPECT_EQ(disposal.integrals,
             (std::vector<IntegralTerm*>(2, reinterpret_cast<IntegralTerm*>(&IntegralChain))));
-  EXPECT_EQ(disposal.userFunctionDisposals, 1);  // mode 1 only
   SetModelDisposalHandler(nullptr);
 }
 
