@@ -13,9 +13,10 @@ namespace zol {
 class FunctionCallHandler {
  public:
   virtual ~FunctionCallHandler() = default;
-  // Evaluates the call of that code on the frame's stacks.  By default only
-  // the built-in functions: any other code gives ErrorState 9 (the function
-  // is undefined).  A handler passes the codes it does not know on to this.
+  // Evaluates the call of that code on the frame's stacks.  By default the
+  // built-in functions, external functions and user routines: any other code
+  // gives ErrorState 9 (the function is undefined).  A handler passes the
+  // codes it does not know on to this.
   virtual void Call(EvaluationFrame& frame, int code);
 };
 
