@@ -182,6 +182,17 @@ TEST(RoutineHeader, AParameterNamedLikeAnEarlierFunctionIs41) {
             "f  can not be used as a parameter because it is also the name of a function.");
 }
 
+TEST(RoutineEnd, AFunctionThatNeverSetsItsResultIs39WithItsIndexBuilt) {
+  Check({"FUNCTION f(x)", "y := x", "END"});
+  EXPECT_EQ(ErrorState, ErrFunctionValueNotAssigned);
+  EXPECT_EQ(GetMessageText(ErrorState),
+            "The Function name must be assigned a value in the Function declaration.");
+  const UserFunctionRec& f = *UserFunctions[1];
+  EXPECT_EQ(f.NLocalIndex, 3);
+  ASSERT_EQ(f.LocalIndex.size(), 3u);
+  EXPECT_EQ(f.LocalIndex[2]->Name, "y");
+}
+
 TEST(RoutineHeader, ARoutineLeftOpenIsReportedAtItsHeader) {
   test::RecordingEquationsWindow equations;
   SetWindow<EquationsWindow>(&equations);
