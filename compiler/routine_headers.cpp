@@ -146,15 +146,19 @@ int OutputSeparators(const std::string& outputs) {
   return count;
 }
 
-bool CompileFunctionHeader(const std::string& statement, bool fromProcedure) {
+// A header may stand only outside routines and blocks, above the main
+// program's equations: error 31 or 36 elsewhere.
+bool HeaderAllowedHere() {
   if (CurrentRoutine > 0 || CurrentModuleTag > 0) {
     ErrorState = ErrNestedRoutines;
-    return true;
-  }
-  if (MainEquationsSeen) {
+  } else if (MainEquationsSeen) {
     ErrorState = ErrRoutineBelowModules;
-    return true;
   }
+  return ErrorState == 0;
+}
+
+bool CompileFunctionHeader(const std::string& statement, bool fromProcedure) {
+  if (!HeaderAllowedHere()) return true;
   RepeatCount = 0;
   if (!fromProcedure) AdjustKeyword(statement.substr(0, FunctionKeywordLength), StatementSelBeg);
   if (CompileRoutineHeader(statement)) {
@@ -266,22 +270,14 @@ bool CompileFunctionStatement(const std::string& input, std::int32_t selBeg, std
   return true;
 }
 
-bool CompileProcedureHeader(const std::string& input, std::int32_t /*selBeg*/,
-                            std::int32_t /*selEnd*/) {
+bool CompileProcedureHeader(const std::string& input) {
   const std::string statement = TrimBlanks(input);
   if (SeparatorBeforeColon(statement)) {
     ErrorState = ErrSyntax;
     return true;
   }
   if (!StartsWithNoCase(statement, "PROCEDURE")) return false;
-  if (CurrentRoutine > 0 || CurrentModuleTag > 0) {
-    ErrorState = ErrNestedRoutines;
-    return true;
-  }
-  if (MainEquationsSeen) {
-    ErrorState = ErrRoutineBelowModules;
-    return true;
-  }
+  if (!HeaderAllowedHere()) return true;
   AdjustKeyword(statement.substr(0, ProcedureKeywordLength), StatementSelBeg);
   std::string rewritten = "FUNCTION" + statement.substr(ProcedureKeywordLength);
   const size_t colon = rewritten.find(':');

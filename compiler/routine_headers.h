@@ -23,7 +23,7 @@ bool CompileFunctionStatement(const std::string& statement, std::int32_t selBeg,
 // A PROCEDURE header, compiled in the FUNCTION form with the outputs after
 // the inputs; true when it took the statement.  Any statement that reaches
 // it with a separator right before ":" is error 3; no ":" is error 83.
-bool CompileProcedureHeader(const std::string& statement, std::int32_t selBeg, std::int32_t selEnd);
+bool CompileProcedureHeader(const std::string& statement);
 
 // Builds or reuses the routine of a header (the statement begins with
 // "FUNCTION") and makes it CurrentRoutine; false after an error, which

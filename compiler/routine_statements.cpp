@@ -13,7 +13,7 @@ namespace zol {
 
 bool CompileRoutineStatement(const std::string& statement, std::int32_t selBeg,
                              std::int32_t selEnd) {
-  if (CompileProcedureHeader(statement, selBeg, selEnd) || ErrorState != 0) return true;
+  if (CompileProcedureHeader(statement) || ErrorState != 0) return true;
   if (CompileFunctionStatement(statement, selBeg, selEnd) || ErrorState != 0) return true;
   const bool inRoutineOrBlock = CurrentRoutine > 0 || CurrentModuleTag > 0;
   return inRoutineOrBlock && (ExpandIfBlock(statement, selBeg, selEnd) || ErrorState != 0);

@@ -23,12 +23,6 @@
 namespace zol {
 namespace {
 
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (size_t i = 0; i < lines.size(); ++i) text += (i ? "\r\n" : "") + lines[i];
-  return text;
-}
-
 std::int32_t RoutineNumber(const std::string& name) {
   for (std::int32_t n = 1; n <= NUserFunctions; ++n)
     if (UserFunctions[n] && UserFunctions[n]->UCName == UpperCase(name)) return n;
@@ -98,7 +92,7 @@ TEST(RoutineEvaluation, SolvedModelsGiveTheRoutinesResults) {
        -1},
   };
   for (const Case& c : cases) {
-    test::SolveText(Joined(c.lines));
+    test::SolveText(test::JoinLines(c.lines));
     ASSERT_EQ(ErrorState, 0) << c.lines.back() << ": " << LastAlert();
     EXPECT_NEAR(static_cast<double>(test::MainValue(c.variable)), static_cast<double>(c.expected),
                 1E-6)
@@ -128,17 +122,14 @@ TEST(RoutineEvaluation, ErrorsOfCallsAndStatements) {
       {{"FUNCTION f(x)", "GOTO 10", "f := x", "END"}, "An equation with label 10 was not found."},
   };
   for (const Case& c : cases) {
-    test::SolveText(Joined(c.lines));
+    test::SolveText(test::JoinLines(c.lines));
     EXPECT_EQ(LastAlert(), c.message) << c.lines.back();
   }
 }
 
 // Compiles without solving; the main program's equations.
 std::vector<EquationRec*> CompiledEquations(const std::vector<std::string>& lines) {
-  EquationsText = Joined(lines);
-  ErrorState = 0;
-  CheckOnlyMode = true;
-  SetUpEquations(false, false);
+  test::CheckLines(lines);
   std::vector<EquationRec*> equations;
   for (EquationRec* eqn = MainBlock->FirstEqnHndl; eqn; eqn = eqn->NextEqn)
     equations.push_back(eqn);
@@ -290,8 +281,8 @@ TEST(RoutineEvaluation, ArrayElementOfABlockEquationMustExist) {
 }
 
 TEST(RoutineEvaluation, ArrayElementsOfARoutineAreItsLocalsFoundByTheirHash) {
-  test::SolveText(Joined({"FUNCTION s(n)", "k := 0", "REPEAT", "k := k + 1", "X[k] := k",
-                          "UNTIL k >= n", "s := X[n]", "END", "y = s(3)"}));
+  test::SolveText(test::JoinLines({"FUNCTION s(n)", "k := 0", "REPEAT", "k := k + 1", "X[k] := k",
+                                   "UNTIL k >= n", "s := X[n]", "END", "y = s(3)"}));
   ASSERT_EQ(ErrorState, 0) << LastAlert();
   const std::int32_t n = RoutineNumber("s");
   const UserFunctionRec& s = *UserFunctions[n];
@@ -322,7 +313,7 @@ TEST(RoutineEvaluation, AChainOf750RoutinesRunsWithinTheDefaultStack) {
                                name + " := f" + std::to_string(k - 1) + "(x) + 1", "END"});
   }
   lines.push_back("y = f750(0)");
-  std::string text = Joined(lines);
+  std::string text = test::JoinLines(lines);
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
   pthread_attr_setstacksize(&attributes, 8 * 1024 * 1024);

@@ -17,18 +17,12 @@
 #include "solver/external_routines.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"
+#include "tests/support/solve_text.h"
 
 namespace zol {
 namespace {
 
-// Compiles the text (lines joined with CR LF) without solving.
-void Check(const std::vector<std::string>& lines) {
-  EquationsText.clear();
-  for (size_t i = 0; i < lines.size(); ++i) EquationsText += (i ? "\r\n" : "") + lines[i];
-  ErrorState = 0;
-  CheckOnlyMode = true;
-  SetUpEquations(false, false);
-}
+void Check(const std::vector<std::string>& lines) { test::CheckLines(lines); }
 
 std::vector<std::string> ParNames(const UserFunctionRec& routine) {
   std::vector<std::string> names;
