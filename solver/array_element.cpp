@@ -68,10 +68,12 @@ void EvaluateArrayElement(BuiltinCall& call) {
   if (f.Routine > 0) {
     ParRec* par = FindOrAddElement(f.Routine, name);
     value = LocalElementValue(*par);
-    if (!f.Equation->FirstDParHndl) f.Equation->FirstDParHndl = par;
     call.Result(static_cast<int>(count) + 1, value);
-    // Not the target of the statement's assignment: it must have a value.
-    if (value == LocalUnsetValue && f.Top >= 2 && ErrorState <= 0) {
+    // In the first slot it is the target of the statement's assignment, and
+    // needs no value yet; anywhere else it must have one.
+    if (f.Top == 1) {
+      if (!f.Equation->FirstDParHndl) f.Equation->FirstDParHndl = par;
+    } else if (value == LocalUnsetValue && ErrorState <= 0) {
       SetError(ErrRoutineUndefinedVariable, par->Name);
       ErrorHelpContext = UserFunctions[f.Routine]->NOuts == 0 ? HelpFunction : HelpProcedure;
     }

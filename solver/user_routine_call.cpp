@@ -163,31 +163,45 @@ class RoutineCall {
         eq = eq->GoToHndl;  // none: RETURN
         continue;
       }
+      const bool test = eq->TestHndl != nullptr;
+      if (!test && !MayAssignLocal(*eq)) {
+        StopAtLookupAssignment(*eq);
+        return;
+      }
       const Extended value = EvaluateEquation(eq, n_);
       if (ErrorState > 0) return;
-      if (eq->TestHndl) {
+      if (test) {
         eq = value > 0.9L ? eq->TestHndl->ThenEqnHndl : eq->TestHndl->ElseEqnHndl;
         continue;
       }
-      Assign(*eq);
+      // The statement's right side goes to the local its left side names:
+      // a parameter or local by number, or the element that ARRAYELMT found.
+      const std::vector<std::int32_t>& code = eq->PolArray;
+      ParRec* target =
+          code[0] == RoutineOperand ? LocalRecord(routine_, code[1]) : eq->FirstDParHndl;
+      if (!target) {
+        StopAtLookupAssignment(*eq);
+        return;
+      }
+      target->Value = eq->LHS;
       eq = eq->NextEqn;
     }
   }
 
-  // The statement's right side goes to what its left side names.
-  void Assign(EquationRec& eq) {
+  // A parameter or local (-3 with its number), or an element with computed
+  // subscripts (ARRAYELMT: its sub-code 1, then the array's name).
+  static bool MayAssignLocal(const EquationRec& eq) {
     const std::vector<std::int32_t>& code = eq.PolArray;
-    const bool toLocal = code[0] == RoutineOperand && eq.NPols >= 2 && code[1] >= 0;
-    const bool toElement = code[0] == ConstantOperand && eq.NPols >= 3 && code[1] == StringOperand;
-    if (toLocal) {
-      if (ParRec* target = LocalRecord(routine_, code[1])) target->Value = eq.LHS;
-    } else if (toElement && eq.FirstDParHndl) {
-      eq.FirstDParHndl->Value = eq.LHS;
-    } else {
-      // Lookup cells and column titles are assigned by the Lookup table.
-      ErrorState = ErrNoLookupTable;
-      if (!routine_.FromLibrary && CurrentBlock) CurrentBlock->LastEqnHndl = &eq;
-    }
+    if (eq.NPols < 2 || code.size() < 2) return false;
+    if (code[0] == RoutineOperand) return code[1] >= 0;
+    return code[0] == ConstantOperand && code[1] == StringOperand && !eq.ConArray.empty() &&
+           eq.ConArray[0] == 1;
+  }
+
+  // Lookup cells and column titles are assigned through the Lookup table.
+  void StopAtLookupAssignment(EquationRec& eq) {
+    ErrorState = ErrNoLookupTable;
+    if (!routine_.FromLibrary && CurrentBlock) CurrentBlock->LastEqnHndl = &eq;
   }
 
   void PushResult() {

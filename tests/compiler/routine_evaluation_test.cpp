@@ -120,6 +120,9 @@ TEST(RoutineEvaluation, ErrorsOfCallsAndStatements) {
       {{"FUNCTION f(x)", "f := g(x)", "END", "FUNCTION g(x)", "g := f(x)", "END", "y = f(1)"},
        "Recursion is not supported in Functions, Procedures, Modules or Subprograms."},
       {{"FUNCTION f(x)", "GOTO 10", "f := x", "END"}, "An equation with label 10 was not found."},
+      // The Lookup table's cells are not assigned yet.
+      {{"FUNCTION f(x)", "LookupColName$('T', 1) := 'a'", "f := x", "END", "y = f(1)"},
+       "A Lookup table must exist in order to use the LookUp or related functions. "},
   };
   for (const Case& c : cases) {
     test::SolveText(test::JoinLines(c.lines));
@@ -206,6 +209,16 @@ TEST(RoutineEvaluation, AnArrayArgumentLargerThanDeclaredIs186) {
   EXPECT_EQ(ErrorHelpContext, 231);
   EXPECT_EQ(GetMessageText(ErrorState),
             "Array X supplies 12 values but the declaration of FUNCTION f allows only 10.");
+}
+
+TEST(RoutineEvaluation, DeclaredElementsThatTheCallDoesNotGiveAreNotSet) {
+  EquationRec* call =
+      CompiledEquations({"FUNCTION f(A[1..3])", "f := A[1] + A[2]", "END", "y = f(X[1..2])"}).at(0);
+  SetMain("X[1]", 1);
+  SetMain("X[2]", 2);
+  EXPECT_EQ(RightSide(call), 3);
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(Routine("f").FirstParHndl->next->next->next->Value, UnsetValue);  // A[3]
 }
 
 TEST(RoutineEvaluation, MaxCallsStopsTheStatementsWithOneWarning) {
