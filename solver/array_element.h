@@ -5,8 +5,9 @@
 //
 // In a routine the element is a local, made on its first use; as the
 // statement's first operand (the target of its assignment) the statement
-// notes it (FirstDParHndl).  Reading a local that is not set is error 37.  In a block equation the element is a
-// variable of the block; one that does not exist is error 321.
+// notes it (FirstDParHndl).  Reading a local that is not set is error 37.
+// In a block equation the element is a variable of the block; one that does
+// not exist is error 321.
 #pragma once
 
 #include "solver/builtin_call.h"
