@@ -9,9 +9,6 @@
 
 namespace zol {
 
-namespace {
-
-// The range argument's own name: "X[1..3]" is known as "X_1..3" + char 11.
 std::int32_t ArrayRangeNameId(std::string argument) {
   for (size_t p; (p = argument.find(RangeMarker)) != std::string::npos;)
     argument.replace(p, 1, "..");
@@ -21,6 +18,8 @@ std::int32_t ArrayRangeNameId(std::string argument) {
   if (close != std::string::npos) argument[close] = '\x0B';
   return InternString(argument);
 }
+
+namespace {
 
 bool HoldsExpressionCharacter(const std::string& argument) {
   return argument.find_first_of("*/+-(^") != std::string::npos;

@@ -17,6 +17,10 @@ inline constexpr char RangeMarker = '\xFF';
 // Element names of an expanded range, taken from the front.
 using TextList = std::deque<std::string>;
 
+// The StringValues id of a range argument's own name: "X[1..3]" (with ".."
+// or the marker) is known as "X_1..3" and the character 11.
+std::int32_t ArrayRangeNameId(std::string argument);
+
 // The next argument of text (which loses it).  id is 0 for a plain argument,
 // -1 for one taken from a pending expansion, and the StringValues id of the
 // range's own name for the first element of a range.

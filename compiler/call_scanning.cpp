@@ -159,7 +159,8 @@ CallScan ScanCallArguments(std::string& text, size_t start, bool takeQuoted,
         if (argument.find("..") != std::string::npos) {
           const int elements = RangeElementCount(argument);
           if (ErrorState != 0) return scan;
-          AppendCode(*record, pending);
+          // The first element names the range, as the header's list does.
+          AppendCode(*record, pending == 0 ? ArrayRangeNameId(argument) : pending);
           for (int k = 1; k < elements; ++k) AppendCode(*record, -1);
           // An empty range leaves its argument without a value.
           if (elements == 0 && record->NActualArgs > 0) record->ArgCount[record->NActualArgs] -= 1;

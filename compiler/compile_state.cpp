@@ -15,6 +15,7 @@ bool UsesTableRun = false;
 bool ListCallInStatement = false;
 bool CallStatementCompiling = false;
 bool MacroSubscripts = false;
+bool WarnLibraryReplace = true;
 
 static void ResetCompileState() {
   CurrentModuleTag = 0;
@@ -27,6 +28,7 @@ static void ResetCompileState() {
   ListCallInStatement = false;
   CallStatementCompiling = false;
   MacroSubscripts = false;
+  WarnLibraryReplace = true;
 }
 ZOL_RESET_HOOK(ResetCompileState)
 

@@ -34,4 +34,8 @@ extern bool CallStatementCompiling;
 // name takes that variable's current value.
 extern bool MacroSubscripts;
 
+// Ask before a library routine replaces one from another library file; set
+// at start-up and by each model reset, cleared when the user declines.
+extern bool WarnLibraryReplace;
+
 }  // namespace zol

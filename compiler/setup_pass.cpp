@@ -16,6 +16,7 @@
 #include "compiler/name_scanning.h"
 #include "compiler/reference_directive.h"
 #include "compiler/reusable_equations.h"
+#include "compiler/routine_statements.h"
 #include "compiler/setup_pass_state.h"
 #include "compiler/solve_model.h"
 #include "compiler/solve_step_services.h"
@@ -129,12 +130,7 @@ void StartPass() {
   // The "$DOLAST" lines are computed in the reference states of the text they follow.
   if (!DoLastPassRunning) ResetReferenceStates();
   UnitDependentCall = false;  // set again by the angle and property functions evaluated
-  // Routines kept from a library count their calls afresh.
-  for (UserFunctionRec* routine : UserFunctions) {
-    if (!routine) continue;
-    routine->CallCount = 0;
-    routine->PrintFiles.clear();
-  }
+  StartRoutinesForPass();
   MacroSubscripts = false;  // a macro's statement sets it around its own compile
   if (!DoLastPassRunning) WindowOf<WarningsWindow>().Clear();
   CompileStartTick = TickCount();
@@ -214,8 +210,7 @@ void CompileOneStatement(const std::string& line, std::int32_t selBeg, std::int3
   ParseDirective(line, isDirective);
   if (isDirective) ColourText(selBeg, selEnd, DirectiveStyle);
   if (isDirective || ErrorState != 0) return;
-  if (SetUpPassWork().TakeRoutineStatement(line)) return;
-  if (ErrorState != 0) return;
+  if (CompileRoutineStatement(line, selBeg, selEnd) || ErrorState != 0) return;
 
   CompileStatement(line, selBeg, selEnd, SetUpLineNo);
   EquationRec* eqn = CurrentEquation;
@@ -361,6 +356,7 @@ void SetUpPass(bool showSummary, bool setUpIntegrals) {
     ReadEquationsText();
   }
   FinishPass(showSummary, setUpIntegrals);
+  CloseRoutineLeftOpen(false);
   // After a failure the old equations that no statement took over are of no
   // further use.
   if (ErrorState != 0) DropLeftoverReusableEquations();

@@ -23,9 +23,6 @@ extern std::vector<std::pair<std::string, std::int32_t>> IncludedFiles;
 class SetUpPassHandler {
  public:
   virtual ~SetUpPassHandler() = default;
-  // Routine and block headers and bodies, $COMMON, IF blocks in routines
-  // and DUPLICATE loops: answers true when it took the statement.
-  virtual bool TakeRoutineStatement(const std::string& /*line*/) { return false; }
   // A DUPLICATE loop is still open at the end of the text.
   virtual bool DuplicateLoopOpen() { return false; }
   // The DUPLICATE bookkeeping at the end of a pass.

@@ -11,6 +11,7 @@
 #include "compiler/conditional_text.h"
 #include "compiler/directive_parser.h"
 #include "compiler/reusable_equations.h"
+#include "compiler/routine_statements.h"
 #include "compiler/setup_pass.h"
 #include "compiler/setup_pass_state.h"
 #include "compiler/solve_model.h"
@@ -68,7 +69,9 @@ void FinishPass(bool showSummary, bool setUpIntegrals) {
     StatementSelBeg = StatementSelEnd = LastStatementStart;
     ReportPassError(ErrDuplicateWithoutEnd, HelpDuplicate);
   }
+  if (CloseRoutineLeftOpen(ErrorState == 0 && !stopped)) ReportPassError(ErrRoutineNotClosed, 0);
   if (ErrorState == 0) FreeReusableEquations();
+  FreeRoutineCallCaches();
   if (!CheckOnlyMode)
     for (EquationRec* eqn = CurrentBlock->FirstEqnHndl; eqn; eqn = eqn->NextEqn)
       if (!eqn->Skip) eqn->Res = UnsetValue;

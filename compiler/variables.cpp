@@ -198,35 +198,6 @@ std::int32_t FindOrAddVariable(const std::string& name, std::int32_t start, std:
   return n;
 }
 
-void NewParRec(ParRec& par, std::int32_t routine, std::int32_t position, const std::string& name) {
-  par = ParRec{};
-  par.ParVarNo = position;
-  par.Name = CutName(name);
-  par.UCName = UpperCase(par.Name);
-  par.inFuncNo = routine;
-  const size_t open = par.Name.find('[', 1);
-  if ((!par.Name.empty() && par.Name.back() == '$') ||
-      (open != std::string::npos && par.Name[open - 1] == '$')) {
-    par.IsStringVar = true;
-    par.DisplayF.Style = StrVar;
-  }
-  const std::string routineName =
-      routine >= 1 && routine <= MaxUserFunctions && UserFunctions[routine]
-          ? UserFunctions[routine]->UCName
-          : std::string();
-  for (size_t i = 0; i < SavedLocalSettings.size(); ++i) {
-    ParRec* saved = SavedLocalSettings[i];
-    if (UpperCase(saved->Name) != par.UCName) continue;
-    if (saved->UCName != routineName && saved->inFuncNo != routine) continue;
-    par.Units = saved->Units;
-    par.DisplayF = saved->DisplayF;
-    par.Show = saved->Show;
-    par.SetUnits = !saved->Units.empty() || saved->SetUnits;
-    SavedLocalSettings.erase(i);
-    break;
-  }
-}
-
 std::int32_t FindOrAddLocalVariable(const std::string& name, std::int32_t offset) {
   UserFunctionRec* routine = UserFunctions[CurrentRoutine];
   if (!routine) return 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/model.h"
+#include "core/variable_services.h"  // NewParRec
 
 namespace zol {
 
@@ -29,9 +30,6 @@ std::int32_t FindOrAddVariable(const std::string& name, std::int32_t start, std:
 // ParVarNo of the local variable of CurrentRoutine, created when missing;
 // 0 after an error.  offset is the name's position in the statement.
 std::int32_t FindOrAddLocalVariable(const std::string& name, std::int32_t offset);
-
-// Fills a new local-variable record and takes over a saved units setting.
-void NewParRec(ParRec& par, std::int32_t routine, std::int32_t position, const std::string& name);
 
 // The current text and StringValues id of a string variable or element.
 void GetStringVariableText(const std::string& name, std::int32_t& id, std::string& text);

@@ -34,10 +34,15 @@ std::vector<CallStackEntry> CallStack;
 OwnedVector<UserFunctionRec> UserFunctions(MaxUserFunctions + 1);
 bool RebuildRoutines = false;
 bool ConstantValueChanged = false;
+std::int32_t NUserFunctions = 0;
+std::vector<std::string> RoutineOrder;
+EquationRec* SavedReusableEquations = nullptr;
+std::string LoadingLibraryFile;
 
 BlockRec::~BlockRec() {
   // Between passes the chain may also be the one offered for reuse.
   if (FirstEqnHndl == ReusableEquations) ReusableEquations = nullptr;
+  if (FirstEqnHndl == SavedReusableEquations) SavedReusableEquations = nullptr;
   // Each nonzero of the sparse structure sits on exactly one row list.
   for (SparseMatrixRecordType*& head : RowHead) FreeSparseRow(head);
 }
@@ -130,7 +135,12 @@ namespace {
 void ResetModelRecords() {
   BlockList.clear();
   UserFunctions.FreeAll();
+  NUserFunctions = 0;
+  RoutineOrder.clear();
   DisposeEquationChain(ReusableEquations);
+  // Outside a routine's compile it is the main block's chain, freed with it.
+  SavedReusableEquations = nullptr;
+  LoadingLibraryFile.clear();
   CurrentEquation = nullptr;
   CurrentRoutine = 0;
   LoadingLibrary = UnloadLibraries = RecompileAll = CompilingDetached = false;

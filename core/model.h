@@ -370,31 +370,68 @@ struct BlockRec {
 };
 
 // One user Function or Procedure.
+inline constexpr int CallCacheSlots = 10;               // slots 1..10 of CallCache
+inline constexpr std::int32_t NoMaxCalls = 2147483647;  // MaxCalls when $MAXCALLS is not set
 struct UserFunctionRec {
   std::string Name;
-  std::string UCName;
+  // The header statement as compiled (a Procedure's in its FUNCTION form);
+  // an identical header on the next compile reuses the routine.
+  std::string HeaderLine;
   EquationChain FirstEqnHndl;
   EquationRec* LastEqnHndl = nullptr;
-  // Entry 0 is the routine's result, then the parameters, then the locals.
+  // Entry 0 is the routine's result, then the parameters (a Procedure's
+  // inputs, then its outputs), then the locals.
   OwnedChain<ParRec> FirstParHndl;
-  std::int32_t NIns = 0;
-  std::int32_t NOuts = 0;       // 0 for a Function
+  std::int32_t NIns = 0;        // input names, ranges expanded
+  std::int32_t NOuts = 0;       // output names; 0 for a Function
+  std::int32_t NInTexts = 0;    // input arguments as written (a range counts once)
+  std::int32_t NOutTexts = 0;   // output arguments as written
   bool ResultAssigned = false;  // a body statement assigns the routine's name
-  bool Used = false;            // an equation called it in this set-up pass
+  std::int32_t HeaderSelBeg = 0;
+  std::int32_t HeaderSelEnd = 0;
+  std::int32_t HeaderLineNo = 0;
+  std::int32_t TextStart = -1;  // -1: not in the Equations text of this pass
+  std::int32_t TextEnd = 0;
+  // Inputs and results of recent calls, slots 1..CallCacheSlots (entry 0
+  // unused): copies of the ParRec list.
+  std::array<OwnedChain<ParRec>, CallCacheSlots + 1> CallCache;
+  std::int32_t NextCacheSlot = 1;
+  bool CacheHit = false;  // the last cache lookup found its slot
   bool FromLibrary = false;
-  bool isPrivate = false;
-  std::int32_t CallCount = 0;           // calls since set-up; its statements' IterationNo
-  bool NoCache = false;                 // calls are never answered from the call cache
-  bool Warned = false;                  // a WARNING was issued during the current call
-  bool UsesTableRun = false;            // a statement draws random numbers: results differ by run
-  std::vector<std::string> PrintFiles;  // files its PRINT statements wrote to
+  std::string LibraryFile;  // the library file that defined it; empty for the Equations text
+  std::string HelpText;     // a library routine's help reference
+  std::string UCName;
+  std::int32_t ColonPos = -1;  // Procedures: where the header's ":" stood; -1 for Functions
   std::int32_t NLocalIndex = 0;
+  std::int32_t NInfoRows = -1;
   std::vector<ParRec*> LocalIndex;  // by ParVarNo; the records of FirstParHndl
   std::int32_t LocalHashSize = 0;
   std::vector<ParRec*> LocalHash;  // slots 1..LocalHashSize; the same records
+  bool Compiled = false;           // its header compiled in this compile
+  bool FormatHeaderSelected = false;
+  bool FormatFooterSelected = false;
+  std::int32_t HeaderOffsetX = 0, HeaderOffsetY = 0;
+  std::int32_t FooterOffsetX = 0, FooterOffsetY = 0;
+  bool NoCache = false;  // calls are never answered from the call cache
   bool HasCommon = false;
+  bool isPrivate = false;
+  bool Used = false;            // an equation called it in this set-up pass
+  bool CacheDisabled = false;   // set around calls that must not use the cache
+  FunctionRefRec CallRef;       // the routine's own argument list, as its header gives it
+  std::int32_t NCalls = 0;      // executions of its statements in this solution
+  std::int32_t ElapsedMs = 0;   // time spent in it in this solution
+  std::uint32_t StartTick = 0;  // tick count at the start of the current call
   std::string CommonList;
-  FunctionRefRec CallRef;  // the routine's own argument list, as its header gives it
+  std::int32_t CacheStamp = 0;          // the table run for which CallCache holds results
+  std::vector<std::string> PrintFiles;  // files its PRINT statements wrote to
+  std::int32_t RequiredOuts = 0;        // $REQUIREDOUT; 0 when not set
+  std::int32_t MaxCalls = NoMaxCalls;
+  std::int32_t CallCount = 0;  // calls since set-up, against MaxCalls; its statements' IterationNo
+  bool UseArrayTable = false;
+  std::int32_t LoopLabelCount = 0;  // labels made for its DUPLICATE loops
+  bool InCall = false;              // its statements are running
+  bool Warned = false;              // a WARNING was issued during its last execution
+  bool UsesTableRun = false;        // a statement draws random numbers: results differ by run
 };
 
 // One entry of the traceback list: an open block or routine call.
@@ -449,6 +486,13 @@ extern bool RebuildRoutines;
 // A "$CONSTANT" line gave an existing constant another value in this set-up
 // pass.  Cleared at the end of each set-up pass.
 extern bool ConstantValueChanged;
+extern std::int32_t NUserFunctions;  // the highest slot in use
+// "FuncProc n" for each routine header and "MODSUB tag" for each Module or
+// Subprogram header, in the order the Equations text gives them.
+extern std::vector<std::string> RoutineOrder;
+// The main program's ReusableEquations, kept while a routine compiles.
+extern EquationRec* SavedReusableEquations;
+extern std::string LoadingLibraryFile;  // the library file being loaded
 
 // Gives a block an empty name hash and reference lists, and the main block
 // (Tag 0) its cleared sparse-structure arrays.

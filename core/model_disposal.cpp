@@ -7,6 +7,7 @@
 #include "core/memory.h"
 #include "core/model_status.h"
 #include "core/property_caches.h"
+#include "core/routine_disposal.h"
 #include "core/window_table.h"
 
 namespace zol {
@@ -57,7 +58,7 @@ void DropLeftoverReusableEquations() {
 
 void ClearCompiledModel(std::int32_t mode) {
   if (mode == 1) {
-    ModelDisposal().DisposeUserFunctions();
+    DisposeUserFunctions();
     WindowOf<SolutionWindow>().Hide();
   }
   InvalidatePropertyCaches();

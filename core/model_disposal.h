@@ -9,15 +9,13 @@
 namespace zol {
 
 // What the layers above own in a compiled model and free with it: integral
-// terms belong to their library, the user routines to their compiler.  They
-// register one handler; by default there is nothing of theirs to free.
+// terms belong to their library.  It registers one handler; by default there
+// is nothing of its to free.
 class ModelDisposalHandler {
  public:
   virtual ~ModelDisposalHandler() = default;
   // Frees a chain of an equation's integral terms.
   virtual void FreeIntegralTerms(IntegralTerm* /*first*/) {}
-  // Frees the user routines (mode 1 of ClearCompiledModel).
-  virtual void DisposeUserFunctions() {}
 };
 
 // The registered handler, or the one that frees nothing.
@@ -41,7 +39,8 @@ void DisposeLoopInfo(EquationRec& eqn);
 
 // Frees the compiled equations of every block (library blocks stay unless
 // UnloadLibraries) and marks the results not set; mode 1 also frees the user
-// routines and hides the solution.
+// routines not loaded from a library (DisposeUserFunctions) and hides the
+// solution.
 void ClearCompiledModel(std::int32_t mode);
 
 }  // namespace zol

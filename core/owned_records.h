@@ -52,6 +52,8 @@ class OwnedVector {
     records_[i] = std::move(record);
     return records_[i].get();
   }
+  // Exchanges the records of entries i and j.
+  void Swap(std::size_t i, std::size_t j) { records_[i].swap(records_[j]); }
   // Frees the record of entry i and closes the gap.
   void erase(std::size_t i) { records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(i)); }
   // Empties every entry, freeing the records; the size stays.

@@ -1,7 +1,7 @@
 // Services over variables that many commands share: guesses from solved
 // values, resets to the default-variable information, the reference list,
 // value tests for diagram and plot items, automatic units, traced values,
-// the call stack and the local-variable index of a routine.
+// the call stack, and the local-variable index and records of a routine.
 #pragma once
 
 #include <cstdint>
@@ -61,5 +61,9 @@ void ClearCallStack();
 
 // Builds the routine's LocalIndex and LocalHash from its ParRec list.
 void BuildFunctionVarIndex(std::int32_t routineNo);
+
+// Fills a new local-variable record of the routine (ParVarNo position) and
+// takes over the units setting kept for it in SavedLocalSettings.
+void NewParRec(ParRec& par, std::int32_t routine, std::int32_t position, const std::string& name);
 
 }  // namespace zol

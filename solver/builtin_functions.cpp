@@ -10,6 +10,7 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
+#include "solver/array_element.h"
 #include "solver/builtin_call.h"
 #include "solver/complex_math.h"
 #include "solver/special_functions.h"
@@ -51,9 +52,9 @@ bool IsOneArgumentMath(int code) {
   return (code >= ExpCode && code <= AbsCode) || (code >= ArcSinCode && code <= TanhCode);
 }
 
-// ARRAYELMT (234) reads the Arrays table and is evaluated with the tables.
 bool IsBuiltinCode(int code) {
   switch (code) {
+    case ArrayElementCode:
     case UserMessageCode:
     case BesselCode:
     case ConvertCode:
@@ -348,6 +349,7 @@ bool EvaluateBuiltinFunction(EvaluationFrame& frame, int code) {
     case PolarToRectCode: EvaluatePolarToRect(call); break;
     case IfCode: EvaluateIf(call); break;
     case ListCode: EvaluateListCall(call); break;
+    case ArrayElementCode: EvaluateArrayElement(call); break;
     case OneArgumentCode: EvaluateOneArgumentFunction(call); break;
     case UnitSystemCode: EvaluateUnitSystem(call); break;
     case TwoArgumentCode: EvaluateTwoArgumentFunction(call); break;

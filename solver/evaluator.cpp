@@ -1,6 +1,9 @@
 #include "solver/evaluator.h"
 
 #include <cmath>
+#include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "core/function_table.h"
 #include "core/error_state.h"
@@ -263,7 +266,9 @@ class CodeWalk {
         return Step::Next;
       case Equals: {
         Extended lhs = NeutralLHS;
-        if (x != 0) {
+        // A routine statement's LHS is the value its right side gave, which
+        // an assignment stores as it is.
+        if (x != 0 || f_.Routine > 0) {
           lhs = x;
         } else if (firstTerm_ != 0 && !DirectEvaluation) {
           lhs = std::fabs(firstTerm_);
@@ -408,6 +413,31 @@ class CodeWalk {
   bool equalSeen_ = false;
 };
 
+// The value stacks of the evaluations running, one pair per depth of
+// nesting (a routine's statements evaluate inside the call that runs them),
+// kept between evaluations so that the innermost solver loops allocate
+// nothing.
+struct ValueStacks {
+  Extended Values[ValueStackLimit + 1];
+  Extended Imag[ImagStackLimit + 1];
+};
+std::vector<std::unique_ptr<ValueStacks>> StackPool;
+std::size_t EvaluationDepth = 0;
+
+// Lends the frame the stacks of its depth for as long as it lives.
+class StackLease {
+ public:
+  explicit StackLease(EvaluationFrame& frame) {
+    if (EvaluationDepth == StackPool.size()) StackPool.push_back(std::make_unique<ValueStacks>());
+    ValueStacks& stacks = *StackPool[EvaluationDepth++];
+    frame.Values = stacks.Values;
+    frame.Imag = stacks.Imag;
+  }
+  ~StackLease() { --EvaluationDepth; }
+  StackLease(const StackLease&) = delete;
+  StackLease& operator=(const StackLease&) = delete;
+};
+
 // User routine n; nullptr for block equations (0) and empty slots.
 const UserFunctionRec* Routine(std::int32_t n) {
   return n >= 1 && n <= MaxUserFunctions ? UserFunctions[n] : nullptr;
@@ -496,13 +526,14 @@ Extended EvaluateEquation(EquationRec* equation, std::int32_t routine) {
     ~Evaluating() { EvalEquationHndl = held; }
   } evaluating(equation);
   EvaluationFrame frame;
+  const StackLease stacks(frame);
   frame.Equation = equation;
   frame.Routine = routine;
   EquationRec& eq = *equation;
   EnterEquation(eq, routine, frame);
 
   CodeWalk walk(frame);
-  if (!walk.Run()) return EvaluationFailed;
+  if (!walk.Run()) return frame.EndAtOnce ? frame.EndAtOnceValue : EvaluationFailed;
 
   const bool imagResidual = frame.Complex && eq.EType == imagPart;
   if (frame.Complex) {

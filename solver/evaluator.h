@@ -27,8 +27,10 @@ extern bool DirectEvaluation;
 
 // Evaluates the equation as a block equation (routine 0) or as a statement of
 // user routine `routine`.  Returns the residual; -999 when an error ends the
-// evaluation at once; 1.0 when ErrorState is positive at the end.  Sets the
-// equation's LHS and RelRes.
+// evaluation at once (999 when the error is a routine call whose routine no
+// longer exists); 1.0 when ErrorState is positive at the end.  Sets the
+// equation's LHS (for a routine statement: the value of its right side) and
+// RelRes.
 Extended EvaluateEquation(EquationRec* equation, std::int32_t routine);
 
 }  // namespace zol

@@ -14,7 +14,9 @@ namespace zol {
 extern std::int32_t LoopCounter;
 
 // Parameter or local n of the routine whose statement the frame runs (0 when
-// the routine has no such entry).
+// the routine has no such entry; a string's id rounded).  Reading one that
+// is not set, other than as the target of the statement's assignment, is
+// error 37.
 Extended RoutineOperandValue(const EvaluationFrame& frame, std::int32_t n);
 
 // Named constant at that 0-based position of the constants list, in the

@@ -8,12 +8,17 @@
 #include "solver/builtin_functions.h"
 #include "solver/external_function_call.h"
 #include "solver/property_calls.h"
+#include "solver/user_routine_call.h"
 
 namespace zol {
 
 void FunctionCallHandler::Call(EvaluationFrame& frame, int code) {
   if (code == ExternalFunctionCallCode) {
     EvaluateExternalFunctionCall(frame);
+    return;
+  }
+  if (code == UserRoutineCallCode) {
+    EvaluateUserRoutineCall(frame);
     return;
   }
   if (EvaluateBuiltinFunction(frame, code)) return;

@@ -14,9 +14,9 @@ class FunctionCallHandler {
  public:
   virtual ~FunctionCallHandler() = default;
   // Evaluates the call of that code on the frame's stacks.  By default the
-  // built-in functions and the property calls: any other code gives
-  // ErrorState 9 (the function is undefined).  A handler passes the codes it does not know on to
-  // this.
+  // built-in functions, external functions, user routines and the property
+  // calls: any other code gives ErrorState 9 (the function is undefined).  A
+  // handler passes the codes it does not know on to this.
   virtual void Call(EvaluationFrame& frame, int code);
 };
 

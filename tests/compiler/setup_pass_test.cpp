@@ -27,19 +27,13 @@
 #include "tables/parametric_run.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"
+#include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
 namespace {
 
-// Compiles the text (lines joined with CR LF) without solving.
-void Check(const std::vector<std::string>& lines) {
-  EquationsText.clear();
-  for (size_t i = 0; i < lines.size(); ++i) EquationsText += (i ? "\r\n" : "") + lines[i];
-  ErrorState = 0;
-  CheckOnlyMode = true;
-  SetUpEquations(false, false);
-}
+void Check(const std::vector<std::string>& lines) { test::CheckLines(lines); }
 
 std::vector<EquationRec*> MainEquations() {
   std::vector<EquationRec*> list;
@@ -151,31 +145,13 @@ TEST(SetUpPass, UnclosedOrNestedDoLastIs701) {
   EXPECT_EQ(ErrorState, 701);
 }
 
-// Hands the routine statements to fn for the running test.
-void RouteRoutineStatementsTo(bool (*fn)(const std::string& line)) {
-  struct Routed : SetUpPassHandler {
-    bool (*fn)(const std::string& line) = nullptr;
-    bool TakeRoutineStatement(const std::string& line) override { return fn(line); }
-  };
-  static Routed routed;
-  routed.fn = fn;
-  SetSetUpPassHandler(&routed);
-}
-
-// A statement that only the second pass can compile: the first pass asks
-// for another one.
-bool NeedsSecondPass(const std::string& line) {
-  if (line != "later") return false;
-  if (SetUpPassNo == 1) NeedSecondPass = true;
-  return true;
-}
-
+// A subscript whose variable comes later: only the second pass knows it.
 TEST(SetUpPass, RunsASecondPassWhenTheFirstAsks) {
-  RouteRoutineStatementsTo(NeedsSecondPass);
-  Check({"a=1", "later", "b=2"});
+  Check({"a=1", "y=X[N]", "N=2"});
   ASSERT_EQ(ErrorState, 0);
   EXPECT_EQ(SetUpPassNo, 2);
-  EXPECT_EQ(MainTexts(), (std::vector<std::string>{"a=1", "b=2"}));
+  // The equation that waited is compiled afresh next time.
+  EXPECT_EQ(MainTexts(), (std::vector<std::string>{"a=1", "~y=X[N]", "N=2"}));
 
   Check({"a=1", "b=2"});
   EXPECT_EQ(SetUpPassNo, 1);
@@ -191,9 +167,8 @@ TEST(SetUpPass, ADirectiveNotBuiltYetStopsTheSetUp) {
 }
 
 TEST(SetUpPass, EachPassMakesTheBookmarksOfItsTextAnew) {
-  RouteRoutineStatementsTo(NeedsSecondPass);
-  Check(
-      {"a=1", "later", "$BOOKMARK b", "$IF MINMAX", "$BOOKMARK skipped", "$ENDIF", "$bookmark a"});
+  Check({"a=1", "y=X[N]", "$BOOKMARK b", "$IF MINMAX", "$BOOKMARK skipped", "$ENDIF", "$bookmark a",
+         "N=2"});
   ASSERT_EQ(ErrorState, 0);
   ASSERT_EQ(SetUpPassNo, 2);
   ASSERT_EQ(BookMarkList.size(), 2u);
@@ -227,16 +202,15 @@ TEST(SetUpPass, AReferenceStateLastsWhileItsLineIsThere) {
 }
 
 TEST(SetUpPass, ASecondPassRecordsEachDirectiveOnce) {
-  RouteRoutineStatementsTo(NeedsSecondPass);
   Check({"$EXPORT 'out.csv' x", "$COPYTOLOOKUP /T Res 'T' 1 T[1..5]", "$SAVETABLE P 'Out.csv'",
-         "$SHOWWINDOW PLOT P", "later", "x=1"});
+         "$SHOWWINDOW PLOT P", "x=X[N]", "N=1"});
   ASSERT_EQ(ErrorState, 0);
   ASSERT_EQ(SetUpPassNo, 2);
   EXPECT_EQ(ExportDirectiveList.size(), 1u);
   EXPECT_EQ(CopyToLookupList.size(), 1u);
   EXPECT_EQ(PostSolveSaveList.size(), 1u);
   EXPECT_TRUE(ShowWindowRequests[PlotWindowSlot]);
-  EXPECT_EQ(MainTexts(), std::vector<std::string>{"x=1"});
+  EXPECT_EQ(MainTexts(), (std::vector<std::string>{"~x=X[N]", "N=1"}));
 }
 
 // Only the first pass forgets the integral table, so that a condition on it
@@ -253,19 +227,14 @@ TEST(SetUpPass, TheIntegralTableLastsIntoTheSecondPass) {
 }
 
 TEST(SetUpPass, FirstPassForgivesUndefinedNamesOnly) {
-  RouteRoutineStatementsTo([](const std::string& line) {
-    if (line == "undefined") ErrorState = 15;
-    if (line == "bad") ErrorState = 3;
-    return ErrorState != 0;
-  });
-  Check({"undefined", "a=1"});
-  EXPECT_EQ(ErrorState, 15);  // forgiven in pass 1, reported in pass 2
+  Check({"q = foo(2)", "a=1"});
+  EXPECT_EQ(ErrorState, 378);  // forgiven in pass 1, reported in pass 2
   EXPECT_EQ(SetUpPassNo, 2);
 
-  Check({"bad", "a=1"});
+  Check({"x = a*/b", "a=1"});
   EXPECT_EQ(ErrorState, 3);
   EXPECT_EQ(SetUpPassNo, 1);
-  EXPECT_TRUE(MainTexts().empty());
+  EXPECT_EQ(MainEquations().size(), 1u);  // nothing after it
 }
 
 TEST(SetUpPass, ReusesCompiledEquationsAndCompileIfChangedWaits) {
@@ -497,12 +466,24 @@ TEST(SetUpPassStops, AnInterruptStopsThePassWith58) {
   EXPECT_TRUE(test::FakeUI().alerts.empty());  // 58 is never shown
 }
 
+// An editor that fails when a directive is coloured, inside the compile of
+// its statement.
+struct FailingEditor : EquationsEditorLines {
+  int LineFromChar(int) override { return 0; }
+  int LineStart(int) override { return 0; }
+  std::string Line(int) override { return {}; }
+  void SetLine(int, const std::string&) override {}
+  void SetComment(int, int, int style) override {
+    if (style == DirectiveStyle) throw std::runtime_error("editor fault");
+  }
+};
+
 TEST(SetUpPassStops, AnExceptionWhileCompilingEndsWith58) {
-  RouteRoutineStatementsTo([](const std::string& line) -> bool {
-    if (line == "boom") throw std::runtime_error("compiler fault");
-    return false;
-  });
-  Check({"a=1", "boom", "b=2"});
+  FailingEditor editor;
+  test::RecordingEquationsWindow equations;
+  equations.editor = &editor;
+  SetWindow<EquationsWindow>(&equations);
+  Check({"a=1", "$BOOKMARK boom", "b=2"});
   EXPECT_EQ(ErrorState, 58);
   EXPECT_EQ(SetUpPassNo, 2);  // the first pass forgave it
 }

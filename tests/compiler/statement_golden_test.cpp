@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "compiler/compile_state.h"
+#include "compiler/routine_statements.h"
 #include "compiler/statement_compiler.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
@@ -76,8 +78,7 @@ void CollectEquations(EquationRec* eqn, std::vector<EquationRec*>& out) {
 }
 
 std::string Render(bool asText) {
-  EquationRec* first =
-      CurrentRoutine > 0 ? UserFunctions[1]->FirstEqnHndl : MainBlock->FirstEqnHndl;
+  EquationRec* first = UserFunctions[1] ? UserFunctions[1]->FirstEqnHndl : MainBlock->FirstEqnHndl;
   std::vector<EquationRec*> equations;
   CollectEquations(first, equations);
   std::stable_sort(
@@ -108,15 +109,22 @@ TEST(StatementGolden, EveryCaseCompilesAsWritten) {
     SetUpPassNo = HasWord(c.context, "pass1") ? 1 : 2;
     FormatInfo.AllowEqual = !HasWord(c.context, "strict");
     MainBlock->doComplex = HasWord(c.context, "complex");
-    if (HasWord(c.context, "fn")) test::EnterFunction();
+    const bool function = HasWord(c.context, "fn");
+    if (function) test::EnterFunction();
+    const bool setUp = HasWord(c.context, "setup");
     std::int32_t position = 0;
     for (const std::string& statement : c.statements) {
       // Each statement gets its own editor positions, so the rendering keeps
       // the order of the text.
-      CompileStatement(statement, position, position + 99, c.line);
+      StatementSelBeg = position;
+      StatementSelEnd = position + 99;
+      SetUpLineNo = c.line;
+      if (!setUp || !CompileRoutineStatement(statement, position, position + 99))
+        CompileStatement(statement, position, position + 99, c.line);
       position += 100;
       if (ErrorState != 0) break;
     }
+    if (setUp && !function) CloseRoutineLeftOpen(true);
     EXPECT_EQ(c.expected, Render(HasWord(c.context, "text")))
         << "statements.golden line " << c.line << ": " << c.statements.back();
   }

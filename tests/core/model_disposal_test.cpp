@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "core/model.h"
@@ -14,9 +15,7 @@ namespace {
 // test stands addresses in for them.
 struct RecordingDisposal : ModelDisposalHandler {
   std::vector<IntegralTerm*> integrals;
-  int userFunctionDisposals = 0;
   void FreeIntegralTerms(IntegralTerm* first) override { integrals.push_back(first); }
-  void DisposeUserFunctions() override { ++userFunctionDisposals; }
 };
 
 char IntegralChain;
@@ -45,13 +44,15 @@ TEST(ModelDisposal, TheLibrariesFreeTheirOwnPartsOfEachEquation) {
   PropertyObjectsDestroyed = 0;
   for (int mode : {0, 1}) {
     GiveMainBlockTwoEquations();
+    UserFunctions.Replace(1, std::make_unique<UserFunctionRec>());
+    NUserFunctions = 1;
     ClearCompiledModel(mode);
     EXPECT_EQ(MainBlock->FirstEqnHndl, nullptr);
+    EXPECT_EQ(UserFunctions[1] == nullptr, mode == 1) << "mode " << mode;
   }
   EXPECT_EQ(PropertyObjectsDestroyed, 4);  // the equation owns its objects
   EXPECT_EQ(disposal.integrals,
             (std::vector<IntegralTerm*>(2, reinterpret_cast<IntegralTerm*>(&IntegralChain))));
-  EXPECT_EQ(disposal.userFunctionDisposals, 1);  // mode 1 only
   SetModelDisposalHandler(nullptr);
 }
 

@@ -108,9 +108,11 @@ if [ -n "$own" ]; then
   echo "constants of their own for table numbers (use core/message_ids.h):"; echo "$own"; failed=1
 fi
 reserved=$(grep -oP '^inline constexpr int \K(Err|Warn|Msg)[A-Z]\w*(?= = )' "$reserved_header")
+# Globals whose design names only look like message names.
+not_messages="WarnLibraryReplace"
 used=$(cd "$source_dir" && find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print |
   xargs grep -h -v -E '^\s*//' | grep -oP '\b(Err|Warn|Msg)[A-Z]\w*\b(?!\s*\()' | sort -u)
-undeclared=$(comm -23 <(echo "$used") <(printf '%s\n' $names $reserved | sort -u))
+undeclared=$(comm -23 <(echo "$used") <(printf '%s\n' $names $reserved $not_messages | sort -u))
 if [ -n "$undeclared" ]; then
   echo "message names used but declared in neither core/message_ids.h nor core/error_state.h:" \
     $undeclared

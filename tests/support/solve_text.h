@@ -1,9 +1,10 @@
-// Solving an Equations text in-process, the way the Solve command does, and
-// reading the main program's results.
+// Compiling or solving an Equations text in-process, the way the Check and
+// Solve commands do, and reading the main program's results.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
@@ -13,6 +14,21 @@
 #include "core/variable_lookup.h"
 
 namespace zol::test {
+
+// The lines joined with CR LF, as the Equations text holds them.
+inline std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) text += (i ? "\r\n" : "") + lines[i];
+  return text;
+}
+
+// Compiles the lines without solving, as the Check command does.
+inline void CheckLines(const std::vector<std::string>& lines) {
+  EquationsText = JoinLines(lines);
+  ErrorState = 0;
+  CheckOnlyMode = true;
+  SetUpEquations(false, false);
+}
 
 // Compiles and solves the text (lines joined with CR LF); an error is
 // reported through the user interface, as after the Solve command.

@@ -1,0 +1,68 @@
+#include "compiler/routine_statements.h"
+
+#include "compiler/compile_state.h"
+#include "compiler/if_blocks.h"
+#include "compiler/routine_headers.h"
+#include "core/error_state.h"
+#include "core/message_ids.h"
+#include "core/model.h"
+#include "core/model_disposal.h"
+#include "core/model_status.h"
+
+namespace zol {
+
+bool CompileRoutineStatement(const std::string& statement, std::int32_t selBeg,
+                             std::int32_t selEnd) {
+  if (CompileProcedureHeader(statement) || ErrorState != 0) return true;
+  if (CompileFunctionStatement(statement, selBeg, selEnd) || ErrorState != 0) return true;
+  const bool inRoutineOrBlock = CurrentRoutine > 0 || CurrentModuleTag > 0;
+  return inRoutineOrBlock && (ExpandIfBlock(statement, selBeg, selEnd) || ErrorState != 0);
+}
+
+void StartRoutinesForPass() {
+  if (!LoadingLibrary) RoutineOrder.clear();
+  const bool firstPass = SetUpPassNo == 1 && !DoLastPassRunning;
+  for (UserFunctionRec* routine : UserFunctions) {
+    if (!routine) continue;
+    if (firstPass) routine->Used = routine->Compiled = false;
+    routine->FormatHeaderSelected = routine->FormatFooterSelected = false;
+    routine->NCalls = routine->CallCount = routine->ElapsedMs = 0;
+    routine->MaxCalls = NoMaxCalls;
+    routine->TextStart = -1;
+    routine->PrintFiles.clear();
+    routine->InCall = false;
+  }
+  IfBlockStack.clear();
+  IfBlockCount = 0;
+}
+
+bool CloseRoutineLeftOpen(bool report) {
+  const std::int32_t n = CurrentRoutine;
+  if (n < 1 || n > MaxUserFunctions || !UserFunctions[n]) return false;
+  // The main program's old equations come back from where the routine kept them.
+  DisposeEquationChain(ReusableEquations);
+  ReusableEquations = SavedReusableEquations;
+  SavedReusableEquations = nullptr;
+  MainBlock->LastEqnHndl = HeldMainLastEquation;
+  HeldMainLastEquation = nullptr;
+  CurrentRoutine = 0;
+  IfBlockStack.clear();
+  if (!report || ErrorState != 0) return false;
+  const UserFunctionRec& routine = *UserFunctions[n];
+  SetError(ErrRoutineNotClosed,
+           std::string(routine.NOuts == 0 ? "Function " : "Procedure ") + routine.Name);
+  StatementSelBeg = routine.HeaderSelBeg;
+  StatementSelEnd = routine.HeaderSelEnd;
+  SetUpLineNo = routine.HeaderLineNo;
+  return true;
+}
+
+void FreeRoutineCallCaches() {
+  for (UserFunctionRec* routine : UserFunctions) {
+    if (!routine) continue;
+    for (OwnedChain<ParRec>& slot : routine->CallCache) slot.clear();
+    routine->CacheHit = false;
+  }
+}
+
+}  // namespace zol
