@@ -118,6 +118,27 @@ TEST_F(PropertyEvaluation, NestedCallsOfOneCodeEachUseTheirOwnObject) {
   EXPECT_EQ(calls[1].inputs, (PropertyInputs{0.5, 3, 0}));
 }
 
+// A call inside the terms of a SUM that stands in another call: the terms
+// are compiled from text that continues after the outer call's, and still
+// each call answers with its own object.
+TEST_F(PropertyEvaluation, CallsInsideASumInsideACallUseTheirOwnObjects) {
+  ASSERT_TRUE(test::Compile("v = Volume(F, T=sum(Volume(F, P=i, T=2), i=1, 2), P=4)"));
+  EquationRec* eqn = CurrentEquation;
+  MainBlock->Variable[FindVariable("v")]->Value = 0;
+  EXPECT_NEAR(EvaluateEquation(eqn, 0), -(1.5L / 4), 1E-18L);
+  const auto calls = Evaluated();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].inputs, (PropertyInputs{1, 2, 0}));
+  EXPECT_EQ(calls[1].inputs, (PropertyInputs{2, 2, 0}));
+  std::vector<const PropertyObject*> listed;
+  for (const PropertyObject* obj = eqn->FirstPropFunc; obj; obj = obj->Next) listed.push_back(obj);
+  EXPECT_EQ(listed, (std::vector<const PropertyObject*>{calls[0].object, calls[1].object,
+                                                        calls[2].object}));
+  EXPECT_EQ(calls[0].object->Indicator[0], IndicatorP);
+  EXPECT_EQ(calls[1].object->Indicator[0], IndicatorP);
+  EXPECT_EQ(calls[2].object->Indicator[0], IndicatorT);
+}
+
 TEST_F(PropertyEvaluation, TheCallSeesTheEquationBeingEvaluated) {
   static const EquationRec* seen = nullptr;
   struct Watching : PropertyObject {
