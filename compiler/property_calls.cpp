@@ -168,6 +168,7 @@ void ReadStateArguments(std::string& text, size_t open, PropertyObject& obj,
                         const Substance& substance) {
   const std::int32_t type = SubstanceTable[substance.Number].SubstanceType;
   int depth = 0;
+  int brackets = 0;  // the subscripts of an array element hold separators of their own
   int arguments = 1;
   size_t i = open;
   for (; i < text.size(); ++i) {
@@ -179,9 +180,13 @@ void ReadStateArguments(std::string& text, size_t open, PropertyObject& obj,
       ++depth;
     } else if (c == ')') {
       if (--depth == 0) break;
-    } else if (c == ArgSeparator && depth == 1) {
+    } else if (c == '[' || c == ']') {
+      brackets += c == '[' ? 1 : -1;
+    } else if (depth != 1 || brackets != 0) {
+      continue;
+    } else if (c == ArgSeparator) {
       ++arguments;
-    } else if (c == '=' && depth == 1) {
+    } else if (c == '=') {
       // The letter before "=", and before it "(" or, for a later input, the separator.
       const char letter = UpperCase(std::string(1, text[i - 1]))[0];
       const size_t at = kIndicatorLetters.find(letter);
