@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compiler/compile_driver.h"
@@ -11,6 +12,8 @@
 #include "core/error_state.h"
 #include "core/model_disposal.h"
 #include "core/model.h"
+#include "core/program_flags.h"
+#include "core/property_units.h"
 #include "core/string_pool.h"
 #include "core/substance_table.h"
 #include "core/variable_lookup.h"
@@ -137,6 +140,38 @@ TEST_F(PropertyEvaluation, CallsInsideASumInsideACallUseTheirOwnObjects) {
   EXPECT_EQ(calls[0].object->Indicator[0], IndicatorP);
   EXPECT_EQ(calls[1].object->Indicator[0], IndicatorP);
   EXPECT_EQ(calls[2].object->Indicator[0], IndicatorT);
+}
+
+// Out of turn (a call whose object is not the current one) the next call's
+// position rests on the object after the current one; when that is the
+// object this call swaps, the position moves to its replacement.
+TEST_F(PropertyEvaluation, ASwapOutOfTurnLeavesTheNextCallAnObject) {
+  ASSERT_TRUE(test::Compile("y = Enthalpy(F$, T=1, P=2) + Entropy(F$, T=3, P=4)"));
+  EquationRec* eqn = CurrentEquation;
+  PropertyObject* const enthalpy = eqn->FirstPropFunc.Head();
+  PropertyObject* const entropy = std::exchange(enthalpy->Next, nullptr);
+  entropy->Next = enthalpy;
+  eqn->FirstPropFunc.Head() = entropy;
+  MainBlock->Variable[FindVariable("F$")]->Value = InternString("Water");
+  MainBlock->Variable[FindVariable("y")]->Value = 0;
+  EXPECT_NEAR(EvaluateEquation(eqn, 0), -(0.5L + 0.75L), 1E-18L);
+  EXPECT_EQ(ErrorState, 0);
+  const auto calls = Evaluated();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].operation, "Enthalpy");
+  EXPECT_EQ(calls[1].operation, "Entropy");
+  EXPECT_EQ(test::FakeLog().made, 2);
+}
+
+TEST_F(PropertyEvaluation, EveryPropertyCallMakesTheResultsDependOnTheUnits) {
+  for (const char* statement : {"y = T_crit(F)", "y = Enthalpy(F, T=1, P=2)"}) {
+    ASSERT_TRUE(test::Compile(statement)) << statement;
+    UnitDependentCall = false;
+    PropUnitConversion = false;
+    EvaluateEquation(CurrentEquation, 0);
+    EXPECT_TRUE(UnitDependentCall) << statement;
+    EXPECT_TRUE(PropUnitConversion) << statement;
+  }
 }
 
 TEST_F(PropertyEvaluation, TheCallSeesTheEquationBeingEvaluated) {
