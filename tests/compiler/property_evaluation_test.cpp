@@ -46,6 +46,14 @@ class PropertyEvaluation : public ::testing::Test {
     return n > 0 ? MainBlock->Variable[n]->Value : 0;
   }
 
+  // Compiles the statement and evaluates it with its left side at 0: the
+  // residual is minus the right side.
+  Extended RightSideNegated(const std::string& statement, const std::string& left) {
+    EXPECT_TRUE(test::Compile(statement)) << statement;
+    MainBlock->Variable[FindVariable(left)]->Value = 0;
+    return EvaluateEquation(CurrentEquation, 0);
+  }
+
   // The calls the fake answered outside the compiler's priming.
   std::vector<test::FakeCall> Evaluated() {
     std::vector<test::FakeCall> calls;
@@ -107,10 +115,9 @@ TEST_F(PropertyEvaluation, ObjectsLiveAndDieWithTheirEquation) {
 }
 
 TEST_F(PropertyEvaluation, NestedCallsOfOneCodeEachUseTheirOwnObject) {
-  ASSERT_TRUE(test::Compile("v = Volume(F, T=Volume(F, P=1, T=2), P=3)"));
-  EquationRec* eqn = CurrentEquation;
-  MainBlock->Variable[FindVariable("v")]->Value = 0;
-  EXPECT_NEAR(EvaluateEquation(eqn, 0), -(0.5L / 3), 1E-18L);
+  EXPECT_NEAR(RightSideNegated("v = Volume(F, T=Volume(F, P=1, T=2), P=3)", "v"), -(0.5L / 3),
+              1E-18L);
+  const EquationRec* eqn = CurrentEquation;
   const auto calls = Evaluated();
   ASSERT_EQ(calls.size(), 2u);
   const PropertyObject* inner = eqn->FirstPropFunc;
@@ -125,10 +132,9 @@ TEST_F(PropertyEvaluation, NestedCallsOfOneCodeEachUseTheirOwnObject) {
 // are compiled from text that continues after the outer call's, and still
 // each call answers with its own object.
 TEST_F(PropertyEvaluation, CallsInsideASumInsideACallUseTheirOwnObjects) {
-  ASSERT_TRUE(test::Compile("v = Volume(F, T=sum(Volume(F, P=i, T=2), i=1, 2), P=4)"));
-  EquationRec* eqn = CurrentEquation;
-  MainBlock->Variable[FindVariable("v")]->Value = 0;
-  EXPECT_NEAR(EvaluateEquation(eqn, 0), -(1.5L / 4), 1E-18L);
+  EXPECT_NEAR(RightSideNegated("v = Volume(F, T=sum(Volume(F, P=i, T=2), i=1, 2), P=4)", "v"),
+              -(1.5L / 4), 1E-18L);
+  const EquationRec* eqn = CurrentEquation;
   const auto calls = Evaluated();
   ASSERT_EQ(calls.size(), 3u);
   EXPECT_EQ(calls[0].inputs, (PropertyInputs{1, 2, 0}));
