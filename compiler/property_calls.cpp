@@ -10,7 +10,6 @@
 #include "compiler/compile_state.h"
 #include "compiler/name_compiler.h"
 #include "compiler/name_scanning.h"
-#include "compiler/postfix_code.h"
 #include "compiler/variables.h"
 #include "core/alerts.h"
 #include "core/charsets.h"
@@ -37,38 +36,23 @@ constexpr int MaxStateInputs = 3;
 // occurrence, 1-based (the second V, position 10, is never the answer).
 const std::string kIndicatorLetters = "TPHUSVXCKVBDWR";
 
-// A call whose arguments the conversion has not read past yet: the calls
-// compiled inside it are its inner calls.
-struct OpenCall {
-  PropertyObject* Object;
-  size_t CodePos;     // its code byte in the working text
-  size_t ChunksLeft;  // ContinuationChunks when it was compiled
-};
-std::vector<OpenCall> OpenCalls;
+// The calls of the equation whose code the conversion has not written yet,
+// the newest last: the calls compiled meanwhile are their inner calls.  The
+// conversion stacks a call's code and writes it out when the call ends, so
+// the codes come out in the reverse order of the calls still waiting.
+std::vector<PropertyObject*> OpenCalls;
+// The part of the equation's code already read for the codes written out.
+std::int32_t CodeRead = 0;
 
-void ResetOpenCalls() { OpenCalls.clear(); }
+void ResetOpenCalls() {
+  OpenCalls.clear();
+  CodeRead = 0;
+}
 ZOL_RESET_HOOK(ResetOpenCalls)
 
 void SyntaxError(int error) {
   ErrorHelpContext = PropertySyntaxHelp;
   ErrorState = error;
-}
-
-// The position of the ")" that closes the "(" at open, quoted text skipped;
-// npos when it is missing.
-size_t MatchingClose(const std::string& text, size_t open) {
-  int depth = 0;
-  for (size_t i = open; i < text.size(); ++i) {
-    if (text[i] == '\'') {
-      i = text.find('\'', i + 1);
-      if (i == std::string::npos) return i;
-    } else if (text[i] == '(') {
-      ++depth;
-    } else if (text[i] == ')' && --depth == 0) {
-      return i;
-    }
-  }
-  return std::string::npos;
 }
 
 // The end of the substance argument that starts at from (its last
@@ -144,27 +128,35 @@ Substance ResolveSubstance(const std::string& written, const PropertyFunctionDes
   return substance;
 }
 
-// Whether the call that stood open at call.CodePos still encloses position
-// pos of the text.
-bool StillOpen(const std::string& text, const OpenCall& call, size_t pos) {
-  if (call.ChunksLeft != ContinuationChunks.size()) return false;
-  const size_t close = MatchingClose(text, call.CodePos + 1);
-  return close != std::string::npos && close > pos;
+// Elements of the code followed by an index element.
+bool TakesIndex(std::int32_t element) {
+  return element == -2 || element == -3 || element == -7 || element == -12;
+}
+
+// Closes the open calls whose codes the conversion has written since the
+// last look.
+void CloseWrittenCalls(const EquationRec& eqn) {
+  for (; CodeRead < eqn.NPols; CodeRead += TakesIndex(eqn.PolArray[CodeRead]) ? 2 : 1) {
+    const std::int32_t e = eqn.PolArray[CodeRead];
+    if (e >= FirstPropertyCode && e <= LastPropertyCode && !OpenCalls.empty()) {
+      OpenCalls.pop_back();
+    }
+  }
 }
 
 // Links obj into the current equation so that the list runs in the order in
 // which the evaluator meets the calls: an inner call before the call it
 // stands in.
-void LinkInCodeOrder(PropertyObjectPtr obj, const std::string& text, size_t codePos) {
+void LinkInCodeOrder(PropertyObjectPtr obj) {
   EquationRec& eqn = *CurrentEquation;
-  if (!eqn.FirstPropFunc) OpenCalls.clear();  // the equation's first call
-  while (!OpenCalls.empty() && !StillOpen(text, OpenCalls.back(), codePos)) OpenCalls.pop_back();
-  PropertyObject* const outer = OpenCalls.empty() ? nullptr : OpenCalls.back().Object;
+  if (!eqn.FirstPropFunc) ResetOpenCalls();  // the equation's first call
+  CloseWrittenCalls(eqn);
+  PropertyObject* const outer = OpenCalls.empty() ? nullptr : OpenCalls.back();
   PropertyObject** link = &eqn.FirstPropFunc.Head();
   while (*link && *link != outer) link = &(*link)->Next;
   obj->Next = *link;
   *link = obj.get();
-  OpenCalls.push_back({obj.release(), codePos, ContinuationChunks.size()});
+  OpenCalls.push_back(obj.release());
 }
 
 // Reads the state arguments between the "(" at open and its ")", deleting
@@ -176,6 +168,7 @@ void ReadStateArguments(std::string& text, size_t open, PropertyObject& obj,
                         const Substance& substance) {
   const std::int32_t type = SubstanceTable[substance.Number].SubstanceType;
   int depth = 0;
+  int brackets = 0;  // the subscripts of an array element hold separators of their own
   int arguments = 1;
   size_t i = open;
   for (; i < text.size(); ++i) {
@@ -187,9 +180,13 @@ void ReadStateArguments(std::string& text, size_t open, PropertyObject& obj,
       ++depth;
     } else if (c == ')') {
       if (--depth == 0) break;
-    } else if (c == ArgSeparator && depth == 1) {
+    } else if (c == '[' || c == ']') {
+      brackets += c == '[' ? 1 : -1;
+    } else if (depth != 1 || brackets != 0) {
+      continue;
+    } else if (c == ArgSeparator) {
       ++arguments;
-    } else if (c == '=' && depth == 1) {
+    } else if (c == '=') {
       // The letter before "=", and before it "(" or, for a later input, the separator.
       const char letter = UpperCase(std::string(1, text[i - 1]))[0];
       const size_t at = kIndicatorLetters.find(letter);
@@ -283,7 +280,7 @@ bool CompilePropertyCall(NameFacts& facts) {
   made->SubstanceArg = substance.Id;
   made->FuncCode = desc->Code;
   PropertyObject& obj = *made;
-  LinkInCodeOrder(std::move(made), text, start);
+  LinkInCodeOrder(std::move(made));
 
   if (stateArguments) {
     ReadStateArguments(text, open, obj, substance);

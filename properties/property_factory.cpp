@@ -254,9 +254,13 @@ void FindSubstance(std::int32_t nameId, EquationRec& eqn, PropertyObject*& obj) 
   fresh->Indicator = obj->Indicator;
   fresh->Quiet = obj->Quiet;
   fresh->SubstanceArg = nameId;
-  if (SubstanceTable[n].SubstanceType == BrineType) {
-    for (int i = 0; i < 2; ++i) {
-      if (fresh->Indicator[i] == IndicatorC) fresh->Indicator[i] = BrineIndicator;
+  // A brine takes its concentration C in the first two places as 102; any
+  // other substance gets the letter's own code back.
+  const bool brine = SubstanceTable[n].SubstanceType == BrineType;
+  for (int i = 0; i < 2; ++i) {
+    std::int32_t& indicator = fresh->Indicator[i];
+    if (indicator == IndicatorC || indicator == BrineIndicator) {
+      indicator = brine ? BrineIndicator : IndicatorC;
     }
   }
   PropertyObject* const made = fresh.get();

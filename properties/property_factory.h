@@ -33,10 +33,10 @@ void InstallFakeFamily(std::int32_t n, std::function<PropertyObjectPtr()> make);
 // Puts an object for the substance named by string nameId in place of obj in
 // the equation's list (the table, else NASA.DAT, whose species is appended
 // to the table); the old object is destroyed and obj names the new one.  The
-// new object keeps the call's code, inputs and indicators, a brine's C
-// input in the first two places becoming 102.  Errors: 29 (help 360) for a
-// name found nowhere, 375 when the table is full, 353 when obj is not in
-// the list (which is left as it was).
+// new object keeps the call's code, inputs and indicators, a C input in
+// the first two places being 102 for a brine and 8 for any other substance.  Errors: 29 (help 360)
+// for a name found nowhere, 375 when the table is full, 353 when obj is not in the list (which is
+// left as it was).
 void FindSubstance(std::int32_t nameId, EquationRec& eqn, PropertyObject*& obj);
 
 // The 1-based record of the species (upper-cased name) in

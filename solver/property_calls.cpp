@@ -43,7 +43,11 @@ std::int32_t SubstanceId(Extended substance) {
 // A string variable may now name another substance than the object's.
 void SwapIfRenamed(EvaluationFrame& f, Extended substance, PropertyObject*& obj) {
   const std::int32_t id = SubstanceId(substance);
-  if (id != obj->SubstanceArg) FindSubstance(id, *f.Equation, obj);
+  if (id == obj->SubstanceArg) return;
+  PropertyObject* const replaced = obj;
+  FindSubstance(id, *f.Equation, obj);
+  // The position of the next call may rest on the object just freed.
+  if (f.CurrentPropFunc == replaced) f.CurrentPropFunc = obj;
 }
 
 // Codes 209 to 216 and 218 to 223: substance, state inputs, result.
@@ -51,8 +55,6 @@ void CallStateOperation(BuiltinCall& call, int code, PropertyObject* obj) {
   EvaluationFrame& f = call.f;
   const int slots = (HasSubCode(code) ? 1 : 0) + obj->NInputs + 1;
   if (!call.Need(slots)) return;
-  UnitDependentCall = true;
-  PropUnitConversion = true;  // an operation may have left it off
   SwapIfRenamed(f, call.Arg(0), obj);
   if (ErrorState > 0) {
     // Without a state these end at once; the others stop at the next element.
@@ -106,20 +108,25 @@ void EvaluatePropertyCall(EvaluationFrame& f, int code) {
     f.EndAtOnce = true;
     return;
   }
-  PropertyObject* const after = f.CurrentPropFunc ? f.CurrentPropFunc->Next : nullptr;
   PropertyObject* obj = ObjectForCode(f, code);
+  // The next call starts from the object after the current one, whichever
+  // object this call uses.
+  f.CurrentPropFunc = f.CurrentPropFunc ? f.CurrentPropFunc->Next : nullptr;
   if (!obj) {
     ErrorState = ErrNestedPropertyFunctions;
     f.EndAtOnce = true;
     return;
   }
+  // Every property result, the substance constants' too, is in the user's
+  // units.
+  UnitDependentCall = true;
+  PropUnitConversion = true;  // an operation may have left it off
   BuiltinCall call(f, code);
   if (code == SubstanceConstantCode) {
     CallSubstanceConstant(call, obj);
   } else {
     CallStateOperation(call, code, obj);
   }
-  f.CurrentPropFunc = after;
 }
 
 }  // namespace zol

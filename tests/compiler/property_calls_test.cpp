@@ -139,6 +139,7 @@ TEST(PropertyCallCompiler, ObjectsStandInTheOrderOfTheCode) {
       "h = Enthalpy(F, T=Temperature(F, P=1, h=2), P=Pressure(F, T=3, v=4))",
       "y = Enthalpy(F, T=1, P=2) + Volume(F, T=Temperature(F, P=1, h=2), P=4) * MolarMass(F)",
       "y = Volume(F, T=abs(Temperature(F, P=(1), h=max(2, 3))), P=Pressure(F, T=1, v=2))",
+      "h = Enthalpy(F, T=sum(Temperature(F, P=i, h=1), i=1, 2), P=Pressure(F, T=1, v=2))",
   };
   for (const char* statement : statements) {
     ASSERT_TRUE(test::Compile(statement)) << statement << ": error " << ErrorState;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compiler/compile_driver.h"
@@ -11,6 +12,8 @@
 #include "core/error_state.h"
 #include "core/model_disposal.h"
 #include "core/model.h"
+#include "core/program_flags.h"
+#include "core/property_units.h"
 #include "core/string_pool.h"
 #include "core/substance_table.h"
 #include "core/variable_lookup.h"
@@ -41,6 +44,14 @@ class PropertyEvaluation : public ::testing::Test {
     const std::int32_t n = FindVariable(name);
     EXPECT_GT(n, 0) << name;
     return n > 0 ? MainBlock->Variable[n]->Value : 0;
+  }
+
+  // Compiles the statement and evaluates it with its left side at 0: the
+  // residual is minus the right side.
+  Extended RightSideNegated(const std::string& statement, const std::string& left) {
+    EXPECT_TRUE(test::Compile(statement)) << statement;
+    MainBlock->Variable[FindVariable(left)]->Value = 0;
+    return EvaluateEquation(CurrentEquation, 0);
   }
 
   // The calls the fake answered outside the compiler's priming.
@@ -104,10 +115,9 @@ TEST_F(PropertyEvaluation, ObjectsLiveAndDieWithTheirEquation) {
 }
 
 TEST_F(PropertyEvaluation, NestedCallsOfOneCodeEachUseTheirOwnObject) {
-  ASSERT_TRUE(test::Compile("v = Volume(F, T=Volume(F, P=1, T=2), P=3)"));
-  EquationRec* eqn = CurrentEquation;
-  MainBlock->Variable[FindVariable("v")]->Value = 0;
-  EXPECT_NEAR(EvaluateEquation(eqn, 0), -(0.5L / 3), 1E-18L);
+  EXPECT_NEAR(RightSideNegated("v = Volume(F, T=Volume(F, P=1, T=2), P=3)", "v"), -(0.5L / 3),
+              1E-18L);
+  const EquationRec* eqn = CurrentEquation;
   const auto calls = Evaluated();
   ASSERT_EQ(calls.size(), 2u);
   const PropertyObject* inner = eqn->FirstPropFunc;
@@ -116,6 +126,58 @@ TEST_F(PropertyEvaluation, NestedCallsOfOneCodeEachUseTheirOwnObject) {
   EXPECT_EQ(calls[0].inputs, (PropertyInputs{1, 2, 0}));
   EXPECT_EQ(calls[1].object, inner->Next);
   EXPECT_EQ(calls[1].inputs, (PropertyInputs{0.5, 3, 0}));
+}
+
+// A call inside the terms of a SUM that stands in another call: the terms
+// are compiled from text that continues after the outer call's, and still
+// each call answers with its own object.
+TEST_F(PropertyEvaluation, CallsInsideASumInsideACallUseTheirOwnObjects) {
+  EXPECT_NEAR(RightSideNegated("v = Volume(F, T=sum(Volume(F, P=i, T=2), i=1, 2), P=4)", "v"),
+              -(1.5L / 4), 1E-18L);
+  const EquationRec* eqn = CurrentEquation;
+  const auto calls = Evaluated();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].inputs, (PropertyInputs{1, 2, 0}));
+  EXPECT_EQ(calls[1].inputs, (PropertyInputs{2, 2, 0}));
+  std::vector<const PropertyObject*> listed;
+  for (const PropertyObject* obj = eqn->FirstPropFunc; obj; obj = obj->Next) listed.push_back(obj);
+  EXPECT_EQ(listed, (std::vector<const PropertyObject*>{calls[0].object, calls[1].object,
+                                                        calls[2].object}));
+  EXPECT_EQ(calls[0].object->Indicator[0], IndicatorP);
+  EXPECT_EQ(calls[1].object->Indicator[0], IndicatorP);
+  EXPECT_EQ(calls[2].object->Indicator[0], IndicatorT);
+}
+
+// Out of turn (a call whose object is not the current one) the next call's
+// position rests on the object after the current one; when that is the
+// object this call swaps, the position moves to its replacement.
+TEST_F(PropertyEvaluation, ASwapOutOfTurnLeavesTheNextCallAnObject) {
+  ASSERT_TRUE(test::Compile("y = Enthalpy(F$, T=1, P=2) + Entropy(F$, T=3, P=4)"));
+  EquationRec* eqn = CurrentEquation;
+  PropertyObject* const enthalpy = eqn->FirstPropFunc.Head();
+  PropertyObject* const entropy = std::exchange(enthalpy->Next, nullptr);
+  entropy->Next = enthalpy;
+  eqn->FirstPropFunc.Head() = entropy;
+  MainBlock->Variable[FindVariable("F$")]->Value = InternString("Water");
+  MainBlock->Variable[FindVariable("y")]->Value = 0;
+  EXPECT_NEAR(EvaluateEquation(eqn, 0), -(0.5L + 0.75L), 1E-18L);
+  EXPECT_EQ(ErrorState, 0);
+  const auto calls = Evaluated();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].operation, "Enthalpy");
+  EXPECT_EQ(calls[1].operation, "Entropy");
+  EXPECT_EQ(test::FakeLog().made, 2);
+}
+
+TEST_F(PropertyEvaluation, EveryPropertyCallMakesTheResultsDependOnTheUnits) {
+  for (const char* statement : {"y = T_crit(F)", "y = Enthalpy(F, T=1, P=2)"}) {
+    ASSERT_TRUE(test::Compile(statement)) << statement;
+    UnitDependentCall = false;
+    PropUnitConversion = false;
+    EvaluateEquation(CurrentEquation, 0);
+    EXPECT_TRUE(UnitDependentCall) << statement;
+    EXPECT_TRUE(PropUnitConversion) << statement;
+  }
 }
 
 TEST_F(PropertyEvaluation, TheCallSeesTheEquationBeingEvaluated) {

@@ -109,8 +109,10 @@ TEST(FindSubstance, SwapsTheObjectInPlaceKeepingTheCall) {
   EXPECT_EQ(obj->SubstanceNo, 112);
   EXPECT_EQ(obj->Indicator, (std::array<std::int32_t, 3>{102, 102, 8}));
 
+  FindSubstance(InternString("Air"), e.eqn, obj);  // and back
+  EXPECT_EQ(obj->Indicator, (std::array<std::int32_t, 3>{8, 8, 8}));
+
   // The replaced object's destructor runs.
-  FindSubstance(InternString("Air"), e.eqn, obj);
   FindSubstance(InternString("Water"), e.eqn, obj);
   EXPECT_EQ(test::FakeLog().made, 1);
   EXPECT_EQ(test::FakeLog().destroyed, 1);
