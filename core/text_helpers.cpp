@@ -38,9 +38,41 @@ void ReplaceEveryShort(const std::string& search, const std::string& replacement
   }
 }
 
-bool IsTokenDelimiter(char c) {
-  return c == '\t' || c == '\n' || c == ' ' || c == ':' || c == ';' || c == '=' ||
-         c == ArgSeparator;  // the list separator
+bool IsTokenDelimiter(char c, bool colonEndsItem) {
+  return c == '\t' || c == '\n' || c == ' ' || (c == ':' && colonEndsItem) || c == ';' ||
+         c == '=' || c == ArgSeparator;  // the list separator
+}
+
+void SplitFirstItem(std::string& text, std::string& item, bool colonEndsItem) {
+  item.clear();
+  TrimLeft(text);
+  while (!text.empty()) {
+    int depth = 0;
+    bool quoted = false;
+    std::size_t k = 0;
+    for (; k < text.size(); ++k) {
+      char c = text[k];
+      if (c == '[') {
+        ++depth;
+      } else if (c == ']') {
+        --depth;
+      } else if (c == '\'') {
+        quoted = !quoted;
+      } else if (depth == 0 && !quoted && IsTokenDelimiter(c, colonEndsItem)) {
+        break;
+      }
+    }
+    if (k == text.size()) {
+      item = text;
+      text.clear();
+      return;
+    }
+    item = text.substr(0, k);
+    TrimRight(item);
+    text.erase(0, k + 1);
+    TrimLeft(text);
+    if (!item.empty()) return;
+  }
 }
 
 }  // namespace
@@ -153,37 +185,9 @@ void StripQuoteMarks(std::string& text) {
   }
 }
 
-void NextToken(std::string& text, std::string& item) {
-  item.clear();
-  TrimLeft(text);
-  while (!text.empty()) {
-    int depth = 0;
-    bool quoted = false;
-    std::size_t k = 0;
-    for (; k < text.size(); ++k) {
-      char c = text[k];
-      if (c == '[') {
-        ++depth;
-      } else if (c == ']') {
-        --depth;
-      } else if (c == '\'') {
-        quoted = !quoted;
-      } else if (depth == 0 && !quoted && IsTokenDelimiter(c)) {
-        break;
-      }
-    }
-    if (k == text.size()) {
-      item = text;
-      text.clear();
-      return;
-    }
-    item = text.substr(0, k);
-    TrimRight(item);
-    text.erase(0, k + 1);
-    TrimLeft(text);
-    if (!item.empty()) return;
-  }
-}
+void NextToken(std::string& text, std::string& item) { SplitFirstItem(text, item, true); }
+
+void NextDataItem(std::string& text, std::string& item) { SplitFirstItem(text, item, false); }
 
 bool ProtectQuotedChar(std::string& text, int position) {
   if (position < 1 || static_cast<std::size_t>(position) > text.size()) return false;

@@ -50,6 +50,9 @@ void StripQuoteMarks(std::string& text);
 // line feed, blank, ":", ";", "=" or the list separator outside brackets and
 // single quotes; runs of separators are skipped.
 void NextToken(std::string& text, std::string& item);
+// NextToken for a line of data: a ":" stays inside its item, so that a time
+// such as 2:30:00 is one item.
+void NextDataItem(std::string& text, std::string& item);
 // When the 1-based position lies inside a pair of single quotes (both
 // included), the character there becomes code 160 and the answer is true.
 bool ProtectQuotedChar(std::string& text, int position);
