@@ -5,8 +5,9 @@
 #   tools/fuzz.sh [SECONDS] [TARGET...]
 #
 # SECONDS is the time of each target (default 300); the targets are
-# "tokeniser" (one line through comment stripping and the tokeniser) and
-# "model" (a model text through the set-up pass and the solve); default both.
+# "tokeniser" (one line through comment stripping and the tokeniser), "model"
+# (a model text through the set-up pass and the solve) and "import" (a data
+# file read by $IMPORT into a list of variables); default all three.
 # ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
 # past crashes, time-outs and memory exhaustion and keep each failing input in
 # build-fuzz/TARGET/findings/.  The log is build-fuzz/TARGET/log.txt; files
@@ -14,14 +15,14 @@
 #
 # Afterwards the inputs that reached new code are merged into the corpus the
 # normal test suite replays (tests/fixtures/tokeniser_corpus,
-# tests/fixtures/model_fuzz_corpus).  The model target also starts from the
+# tests/fixtures/model_fuzz_corpus, tests/fixtures/import_fuzz_corpus).  The model target also starts from the
 # examples, the model corpus, the model fixtures and tests/fuzz/known_faults.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model import)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -42,8 +43,11 @@ for target in "${targets[@]}"; do
       # A run has its own budget of 3 s a road; the time-out catches loops
       # that never look at it.
       options=(-max_len=4096 -timeout=30 -rss_limit_mb=2048 -dict="$root/tests/fuzz/model.dict") ;;
+    import)
+      corpus=tests/fixtures/import_fuzz_corpus
+      options=(-max_len=4096 -timeout=10) ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser or model)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model or import)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"
