@@ -109,10 +109,6 @@ class LastError {
   std::array<std::string, 5> args_;
 };
 
-bool IsStringVariableName(const std::string& name) {
-  return (!name.empty() && name.back() == '$') || name.find("$[") != std::string::npos;
-}
-
 // The text of a string variable of CurrentBlock whose value is known.
 bool KnownStringText(const std::string& name, std::string& text) {
   const std::int32_t n = FindVariable(name);
@@ -215,7 +211,8 @@ VariableRec* MarkImported(const std::string& name, bool macro) {
     n = CurrentBlock->NVars;
   }
   VariableRec& var = *CurrentBlock->Variable[n];
-  if (macro) var.InUse = 0;
+  // A variable that has its reference number keeps it: numbering it again
+  // would list it twice.
   MarkVariableReferenced(n, name);
   var.InUse = InUseSetByImport;
   if (macro && n <= MainBlock->NVars) {
@@ -241,7 +238,7 @@ void ImportOneVariable(DataSource& source, const std::string& name, bool macro) 
   if (!valid && !(CheckOnlyMode && source.clipboard && ErrorState == ErrEndOfData)) return;
   ErrorState = 0;
   Extended value = 0;
-  if (valid && IsStringVariableName(name)) {
+  if (valid && IsStringName(name)) {
     value = InternString(StripQuotes(item));
   } else if (valid) {
     int errorPos = 0;

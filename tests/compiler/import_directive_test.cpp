@@ -168,6 +168,8 @@ TEST(ImportDirective, WithoutAClipboardOnlyTheCheckGoesOn) {
 }
 
 TEST(ImportDirective, TheMacroCommandListsWhatItSets) {
+  CreateVariable("b");
+  MarkVariableReferenced(MainBlock->NVars, "");  // an unknown of the equations
   Import("'data.txt' a, b", true);
   Import("'data.txt' a", true);
   EXPECT_EQ(ErrorState, 0);
@@ -177,6 +179,9 @@ TEST(ImportDirective, TheMacroCommandListsWhatItSets) {
   EXPECT_EQ(AssignedMacroVariables[0].Name, "a");
   EXPECT_EQ(AssignedMacroVariables[0].VarNo, FindVariable("a"));
   EXPECT_EQ(AssignedMacroVariables[1].Name, "b");
+  // No longer an unknown, and listed once.
+  EXPECT_EQ(MainBlock->NVarRefNo, 0);
+  EXPECT_EQ(MainBlock->NAlphaVar, 2);
 }
 
 }  // namespace
