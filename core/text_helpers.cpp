@@ -189,6 +189,18 @@ void NextToken(std::string& text, std::string& item) { SplitFirstItem(text, item
 
 void NextDataItem(std::string& text, std::string& item) { SplitFirstItem(text, item, false); }
 
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return lines;
+}
+
 bool ProtectQuotedChar(std::string& text, int position) {
   if (position < 1 || static_cast<std::size_t>(position) > text.size()) return false;
   std::size_t target = static_cast<std::size_t>(position) - 1;

@@ -57,6 +57,10 @@ void NextDataItem(std::string& text, std::string& item);
 // included), the character there becomes code 160 and the answer is true.
 bool ProtectQuotedChar(std::string& text, int position);
 
+// The lines of a text; a line ends at CR LF, a line feed or a carriage
+// return, and a last line end adds no empty line.
+std::vector<std::string> SplitLines(const std::string& text);
+
 // -1, 0 or 1 by byte order.
 int CompareShortStrings(const std::string& a, const std::string& b);
 // -1, 0 or 1 by line number.

@@ -14,6 +14,7 @@
 #include "core/model.h"
 #include "core/user_interface.h"
 #include "tables/parametric_run.h"
+#include "tests/support/compile_statement.h"
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
@@ -85,18 +86,17 @@ TEST_F(ExportDirectiveTest, ArrayRangesAndTheirFormat) {
 }
 
 TEST_F(ExportDirectiveTest, ARoutinesEntryWritesItsLocalVariables) {
-  auto* routine = new UserFunctionRec;
-  routine->Name = "p";
-  routine->UCName = "P";
+  test::EnterFunction();  // routine 1, f
+  CurrentRoutine = 0;
   auto* t = new ParRec;
   t->Name = "t";
   t->UCName = "T";
+  t->ParVarNo = 1;
   t->Value = 2.123456L;
-  routine->FirstParHndl = t;
-  UserFunctions.Replace(1, std::unique_ptr<UserFunctionRec>(routine));
+  UserFunctions[1]->FirstParHndl->next = t;
   ExportDirective(0, {"-1\x01'loc.csv' t, a"});
   EXPECT_EQ(ErrorState, 0);
-  EXPECT_EQ(File("loc.csv"), "2.123,a\r\n");  // a is no local of p
+  EXPECT_EQ(File("loc.csv"), "2.123,a\r\n");  // a is no local of f
 }
 
 TEST_F(ExportDirectiveTest, EveryFailureHasItsMessageAndWritesNothing) {
