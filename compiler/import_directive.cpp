@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -76,18 +77,6 @@ class DataSource {
   size_t nextClipboardLine_ = 0;
 };
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-  }
-  return lines;
-}
-
 // Each name is read on its own: the last error is the one reported.
 class LastError {
  public:
@@ -144,8 +133,15 @@ bool TakeSkipLines(std::string& list, std::int32_t& count) {
 }
 
 // Opens the file and reads its first data line; false with the error set.
+// A pipe or a device could keep the read waiting, or never end.
 bool OpenFile(DataSource& source, std::int32_t skipLines) {
-  const std::string path = FoundFilePath(source.name).string();
+  const std::filesystem::path found = FoundFilePath(source.name);
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(found, ignored)) {
+    SetError(ErrNotPlainDataFile, source.name);
+    return false;
+  }
+  const std::string path = found.string();
   for (int attempt = 1; attempt <= OpenAttempts && !source.file; ++attempt) {
     source.file.reset(std::fopen(path.c_str(), "rb"));
     if (source.file || attempt == OpenAttempts) break;

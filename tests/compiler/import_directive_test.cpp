@@ -114,6 +114,9 @@ TEST(ImportDirective, EveryFailureHasItsMessage) {
   const Case cases[] = {
       {"", "Syntax error in the $IMPORT directive."},
       {"'nofile.txt' a", "File nofile.txt was not found."},
+      {"'/dev/null' a",
+       "/dev/null is not a plain file (it is a device, a pipe or a socket), so it cannot be read "
+       "as data."},
       {"G$ a", "G$ is not a valid filename.  The $Import directive has been aborted."},
       {"'data.txt' /SKIPLINE 1 p", "Syntax error in the $IMPORT directive."},
       {"'data.txt' /SKIPLINE=1.5 p", "Syntax error in the $IMPORT directive."},
