@@ -5,17 +5,15 @@
 
 namespace zol {
 
-bool FindImportFile(const std::string& name) {
+bool FindImportFile(const std::string& name, std::filesystem::path& found) {
   const std::string folder = CurrentFolder;
-  if (LocateFile(name)) return true;
+  const bool exists = LocateFile(name);
+  // LocateFile leaves the folder it found the file in current.  A name with
+  // a folder part was found either from that folder, or (a relative folder
+  // part) from a remembered folder.
+  if (exists) found = ResolveFilePath(FileExistsAnyCase(name) ? name : FilePart(name));
   CurrentFolder = folder;
-  return false;
-}
-
-// A name with a folder part was found either from the folder it left
-// current, or (a relative folder part) from a remembered folder.
-std::filesystem::path FoundFilePath(const std::string& name) {
-  return ResolveFilePath(FileExistsAnyCase(name) ? name : FilePart(name));
+  return exists;
 }
 
 }  // namespace zol

@@ -1,6 +1,7 @@
 // The files that the import and export directives read and append to: found
-// through the folders of the run, with the current folder left where the
-// file was found, as the open dialogs and other file commands leave it.
+// as named or in a folder worked in during the run.  The current folder is
+// left as it was, so that the relative names of later lines still count from
+// the model's folder.
 #pragma once
 
 #include <filesystem>
@@ -9,10 +10,7 @@
 namespace zol {
 
 // Whether the file exists, as named or in a remembered folder (LocateFile);
-// the current folder is given back when it is not found.
-bool FindImportFile(const std::string& name);
-
-// The on-disk path of a file that FindImportFile has just found.
-std::filesystem::path FoundFilePath(const std::string& name);
+// found receives its on-disk path.
+bool FindImportFile(const std::string& name, std::filesystem::path& found);
 
 }  // namespace zol

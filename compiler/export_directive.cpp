@@ -384,7 +384,8 @@ void ExportOneEntry(std::int32_t run, const std::string& entryText) {
   // A table run's first run starts the destination, the later ones add to it.
   const bool laterRun = tableRun && !entry.finalOnly && run > TableRunFirst;
   const bool appendWanted = laterRun || entry.append;
-  const bool exists = appendWanted && (entry.clipboard || FindImportFile(entry.destination));
+  std::filesystem::path found;
+  const bool exists = appendWanted && (entry.clipboard || FindImportFile(entry.destination, found));
   const bool newText = !exists || entry.clear;
 
   std::string text;
@@ -403,9 +404,8 @@ void ExportOneEntry(std::int32_t run, const std::string& entryText) {
   if (entry.clipboard) {
     WriteClipboard(entry, !newText, text);
   } else {
-    const std::filesystem::path path =
-        exists ? FoundFilePath(entry.destination) : ResolveFilePath(entry.destination);
-    WriteFile(entry, path, !newText, text + std::string(LineEnd));
+    WriteFile(entry, exists ? found : ResolveFilePath(entry.destination), !newText,
+              text + std::string(LineEnd));
   }
 }
 

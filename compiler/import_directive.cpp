@@ -134,8 +134,7 @@ bool TakeSkipLines(std::string& list, std::int32_t& count) {
 
 // Opens the file and reads its first data line; false with the error set.
 // A pipe or a device could keep the read waiting, or never end.
-bool OpenFile(DataSource& source, std::int32_t skipLines) {
-  const std::filesystem::path found = FoundFilePath(source.name);
+bool OpenFile(DataSource& source, const std::filesystem::path& found, std::int32_t skipLines) {
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(found, ignored)) {
     SetError(ErrNotPlainDataFile, source.name);
@@ -285,7 +284,8 @@ void ImportDirective(const std::string& text, bool macro) {
     source.name = StripQuotes(sourceText);
   }
   source.clipboard = UpperCase(source.name) == "CLIPBOARD";
-  if (!source.clipboard && !FindImportFile(source.name)) {
+  std::filesystem::path found;
+  if (!source.clipboard && !FindImportFile(source.name, found)) {
     SetError(ErrFileNotFound, source.name);
     return;
   }
@@ -294,7 +294,7 @@ void ImportDirective(const std::string& text, bool macro) {
   if (source.clipboard) {
     source.name = ClipboardSourceName;
     if (!ReadClipboard(source, skipLines)) return;
-  } else if (!OpenFile(source, skipLines)) {
+  } else if (!OpenFile(source, found, skipLines)) {
     return;
   }
 

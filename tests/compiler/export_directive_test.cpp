@@ -70,6 +70,12 @@ TEST_F(ExportDirectiveTest, TheExtensionChoosesTheSeparator) {
             "-1 -2\r\nA4 a\r\nA4 c\r\n1.50000000E+00 16.00\r\n");
   EXPECT_EQ(Solved("$EXPORT /A 'out.txt' a, c:F2", "out.txt"),
             "-1 -2\r\nA4 a\r\nA4 c\r\n1.50000000E+00 16.00\r\n1.50000000E+00 16.00\r\n");
+  // Appending to a file in another folder leaves the current folder as it was.
+  folder.MakeFolder("sub");
+  EXPECT_EQ(Solved("$EXPORT 'sub/s.dat' a\r\n$EXPORT /A 'sub/s.dat' c\r\n$EXPORT 'here.dat' a",
+                   "sub/s.dat"),
+            "1.50000000E+00\r\n1.60000000E+01\r\n");
+  EXPECT_TRUE(Exists("here.dat"));
 }
 
 TEST_F(ExportDirectiveTest, AnUnusedVariableIsMinus999) {

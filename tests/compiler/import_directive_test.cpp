@@ -99,6 +99,7 @@ TEST(ImportDirective, SourcesAndOptions) {
   ImportDirective("'data.txt' r", false);
   EXPECT_EQ(ErrorState, 0);
   EXPECT_EQ(Value("r"), 1.5L);
+  EXPECT_EQ(CurrentFolder, elsewhere.Text());  // later names still count from here
 
   test::FakeUI().clipboard = {"'abc'"};
   Import("clipboard T$");
