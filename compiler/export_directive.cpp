@@ -112,17 +112,8 @@ bool MainStringText(const std::string& name, std::string& text) {
   return true;
 }
 
-// Options, destination and items; false with the error set.
-bool ParseEntry(const std::string& entry, ExportEntry& parsed) {
-  std::string text = entry;
-  const size_t owner = entry.find(OwnerSeparator);
-  if (owner != std::string::npos) {
-    parsed.scope = ScopeOf(entry.substr(0, owner));
-    text = entry.substr(owner + 1);
-  } else {
-    parsed.scope = {MainBlock, 0};
-  }
-  text = TrimBlanks(text);
+// /F, /C and /Q anywhere, /A at the start.
+void TakeOptions(std::string& text, ExportEntry& parsed) {
   parsed.finalOnly = TakeOption(text, 'F');
   parsed.clear = TakeOption(text, 'C');
   parsed.noQuotes = TakeOption(text, 'Q');
@@ -130,7 +121,11 @@ bool ParseEntry(const std::string& entry, ExportEntry& parsed) {
     parsed.append = true;
     text = TrimBlanks(text.substr(static_cast<size_t>(ItemEndPosition(text)) - 1));
   }
+}
 
+// 'file', a string variable of the main program, or CLIPBOARD; the text
+// keeps what follows.
+bool TakeDestination(std::string& text, ExportEntry& parsed) {
   if (!text.empty() && text[0] == '\'') {
     const size_t close = text.find('\'', 1);
     if (close == std::string::npos) {
@@ -138,11 +133,11 @@ bool ParseEntry(const std::string& entry, ExportEntry& parsed) {
       return false;
     }
     parsed.destination = text.substr(1, close - 1);
-    parsed.list = text.substr(close + 1);
+    text.erase(0, close + 1);
   } else {
     const auto end = static_cast<size_t>(ItemEndPosition(text) - 1);
     const std::string first = text.substr(0, end);
-    parsed.list = text.substr(std::min(text.size(), end));
+    text.erase(0, end);
     if (UpperCase(first) == "CLIPBOARD") {
       parsed.destination = first;
     } else if (first.empty() || first.back() != '$' || !MainStringText(first, parsed.destination)) {
@@ -157,16 +152,34 @@ bool ParseEntry(const std::string& entry, ExportEntry& parsed) {
     SetError(ErrExportExtension);
     return false;
   }
+  return true;
+}
 
-  parsed.list = TrimBlanks(parsed.list);
-  // Under the decimal comma a "," belongs in a number, never between items.
-  const size_t comma = parsed.list.find(',');
-  if (DecimalChar == ',' && comma != std::string::npos &&
-      (comma == 0 || !(std::isdigit(static_cast<unsigned char>(parsed.list[comma - 1])) ||
-                       parsed.list[comma - 1] == ' '))) {
-    SetError(ErrItemSeparator, std::string(1, ArgSeparator));
-    return false;
+// Under the decimal comma a "," belongs in a number, never between items.
+bool ItemsSeparatedRightly(const std::string& list) {
+  const size_t comma = list.find(',');
+  if (DecimalChar != ',' || comma == std::string::npos) return true;
+  const char before = comma == 0 ? ',' : list[comma - 1];
+  if (std::isdigit(static_cast<unsigned char>(before)) || before == ' ') return true;
+  SetError(ErrItemSeparator, std::string(1, ArgSeparator));
+  return false;
+}
+
+// Owner, options, destination and items; false with the error set.
+bool ParseEntry(const std::string& entry, ExportEntry& parsed) {
+  std::string text = entry;
+  const size_t owner = entry.find(OwnerSeparator);
+  if (owner != std::string::npos) {
+    parsed.scope = ScopeOf(entry.substr(0, owner));
+    text = entry.substr(owner + 1);
+  } else {
+    parsed.scope = {MainBlock, 0};
   }
+  text = TrimBlanks(text);
+  TakeOptions(text, parsed);
+  if (!TakeDestination(text, parsed)) return false;
+  parsed.list = TrimBlanks(text);
+  if (!ItemsSeparatedRightly(parsed.list)) return false;
   parsed.list = JoinFormats(parsed.list);
   return true;
 }
@@ -276,6 +289,7 @@ class ExportWriter {
   bool noQuotes_;
   bool header_;
   char separator_;
+  bool wroteValue_ = false;
 
   std::string Quoted(const std::string& value) const {
     return noQuotes_ ? value : "'" + value + "'";
@@ -286,7 +300,6 @@ class ExportWriter {
     text += value;
     wroteValue_ = true;
   }
-  bool wroteValue_ = false;
 
   void ExportOneValue(const std::string& given) {
     const std::string item = TrimBlanks(given);
