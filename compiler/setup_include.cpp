@@ -38,14 +38,7 @@ void ReadIncludedTextFile(const std::string& name) {
     StopReading();
     return;
   }
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < content.size()) {
-    size_t end = content.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = content.size();
-    lines.push_back(content.substr(start, end - start));
-    start = end + (content.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-  }
+  std::vector<std::string> lines = SplitLines(content);
   const char keptSource = SourceDecimalChar;
   if (!lines.empty() && lines[0].rfind("{$DS", 0) == 0 && lines[0].size() > 4) {
     SourceDecimalChar = lines[0][4];

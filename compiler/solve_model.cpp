@@ -4,6 +4,7 @@
 #include "compiler/compile_state.h"
 #include "windows/compiling/compiling_window.h"
 #include "compiler/directive_parser.h"
+#include "compiler/export_directive.h"
 #include "compiler/solve_step_services.h"
 #include "core/alerts.h"
 #include "core/check_summary.h"
@@ -152,14 +153,16 @@ void SolveModel() {
   // Under a macro the unbalanced counts wait, unreported, for the macro.
   const bool preparedForMacro = !solving && ErrorState == ErrPreparedText;
 
-  // Post-solve directives, also after a failed solve.
   const int solveError = ErrorState;
   ErrorState = 0;
-  if (!ExportDirectiveList.empty()) ExportDirective();
-  if (!CopyToLookupList.empty() && ErrorState <= 0) CopyToLookupDirective();
-  const bool directiveFailed = ErrorState > 0;
   const bool solved =
       (DegreesOfFreedom == 0 && !MinMaxActive) || (DegreesOfFreedom > 0 && MinMaxActive);
+  // Files get the values of a solve that ended without error only: never
+  // those of an unconverged or unbalanced model.
+  if (!ExportDirectiveList.empty() && solved && solveError <= 0)
+    ExportDirective(0, ExportDirectiveList);
+  if (!CopyToLookupList.empty() && ErrorState <= 0) CopyToLookupDirective();
+  const bool directiveFailed = ErrorState > 0;
   if (!AnimationRunning && solved) FillArraysTables(true);
   if (directiveFailed) {
     ShowAlert(ErrorReportText(ErrorState), AlertError, true);

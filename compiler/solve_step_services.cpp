@@ -27,7 +27,6 @@ std::int32_t CountIntegrals(std::int32_t& count) {
 bool SetUpMinMax() { return false; }
 void RunMinMax() {}
 
-void ExportDirective() {}
 void CopyToLookupDirective() {}
 void SaveTableDirective() {}
 

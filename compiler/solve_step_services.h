@@ -20,9 +20,10 @@ std::int32_t CountIntegrals(std::int32_t& count);
 bool SetUpMinMax();
 void RunMinMax();
 
-// The post-solve directives: $EXPORT, $COPYTOLOOKUP, $SAVELOOKUP and $SAVETABLE.
-// Export and copy entries begin with their owner (the negated routine number
-// or the block's Tag) and the character with code 1.
+// The post-solve directives: $EXPORT (compiler/export_directive.h),
+// $COPYTOLOOKUP, $SAVELOOKUP and $SAVETABLE.  Export and copy entries begin
+// with their owner (the negated routine number or the block's Tag) and the
+// character with code 1.
 extern std::vector<std::string> ExportDirectiveList;
 extern std::vector<std::string> CopyToLookupList;
 enum PostSolveSaveObject : int { SaveLookupObject = 1, SaveTableObject = 2 };
@@ -31,7 +32,6 @@ struct PostSolveSave {
   PostSolveSaveObject Object;
 };
 extern std::vector<PostSolveSave> PostSolveSaveList;
-void ExportDirective();
 void CopyToLookupDirective();
 void SaveTableDirective();
 

@@ -21,7 +21,6 @@ ZOL_RESET_HOOK(ResetCheckSummary)
 
 namespace {
 
-constexpr int VariableSetByImport = -5;
 constexpr std::size_t FrenchModuleNameLength = 40;
 
 // Abbreviated language name of the user's locale, upper case ("FRA", "EN_").
@@ -38,7 +37,7 @@ std::string CompileTimeText() { return ElapsedTimeText(CompileEndTick - CompileS
 std::int32_t CountImportedVariables() {
   std::int32_t count = 0;
   for (int n = 1; n <= MainBlock->NVars; ++n)
-    if (MainBlock->Variable[n]->InUse == VariableSetByImport) ++count;
+    if (MainBlock->Variable[n]->InUse == InUseSetByImport) ++count;
   return count;
 }
 

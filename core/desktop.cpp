@@ -9,6 +9,8 @@ bool CopyTextToClipboard(const std::string& text, bool emptyFirst) {
   return UI().CopyTextToClipboard(text, emptyFirst);
 }
 
+std::optional<std::string> ClipboardText() { return UI().ClipboardText(); }
+
 bool AltKeyDown() { return UI().ModifierKeyDown(ModifierKey::Alt); }
 bool CtrlKeyDown() { return UI().ModifierKeyDown(ModifierKey::Ctrl); }
 bool ShiftKeyDown() { return UI().ModifierKeyDown(ModifierKey::Shift); }

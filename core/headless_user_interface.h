@@ -17,6 +17,7 @@ class HeadlessUserInterface : public UserInterface {
   bool PlaySoundFile(const std::string& path) override;
   void Beep() override;
   bool CopyTextToClipboard(const std::string&, bool) override { return false; }
+  std::optional<std::string> ClipboardText() override { return std::nullopt; }
   bool ModifierKeyDown(ModifierKey) override { return false; }
   bool PollInterrupt() override { return false; }
 };

@@ -32,6 +32,9 @@ inline constexpr int MaxUserFunctions = 750;   // slots of UserFunctions
 inline constexpr int ModuleEndPos = 32766;     // EndPos of a new Module block
 inline constexpr int MainEndPos = 999999;      // EndPos of the main block
 inline constexpr SmallInt NoArrayNo = -32766;  // VariableRec/ParRec ArrayNo: none
+// VariableRec.InUse of values set from outside the equations; both are known.
+inline constexpr SmallInt InUseSetByMacro = -4;   // the macro commands ASSIGN and IMPORT
+inline constexpr SmallInt InUseSetByImport = -5;  // "$IMPORT"
 
 struct EquationRec;
 struct IntegralTerm;  // integral terms of an equation
@@ -46,7 +49,9 @@ struct VariableRec {
   Extended Lower = -InfinityValue;
   Extended Upper = InfinityValue;
   bool DidJCCalc = false;
-  SmallInt InUse = 0;  // 0 not referenced, >0 reference number, -1 known, -2 table, -3 Min/Max
+  // 0 not referenced, >0 reference number, -1 known, -2 table, -3 Min/Max,
+  // InUseSetByMacro, InUseSetByImport
+  SmallInt InUse = 0;
   DecForm DisplayF;
   std::string Units;
   SmallInt GuessVarNo = 0;

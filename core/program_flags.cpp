@@ -6,6 +6,7 @@ namespace zol {
 
 bool MacroRunning = false;
 bool MacroWindowRun = false;
+std::vector<AssignedMacroVariable> AssignedMacroVariables;
 TGForm* FrontWindow = nullptr;
 bool WarningsExist = false;
 bool AlwaysDisplayWarnings = false;
@@ -19,6 +20,7 @@ bool UserErrorFlag = false;
 
 static void ResetProgramFlags() {
   MacroRunning = MacroWindowRun = false;
+  AssignedMacroVariables.clear();
   FrontWindow = nullptr;
   WarningsExist = AlwaysDisplayWarnings = false;
   CalcInProgress = DistributableMode = false;

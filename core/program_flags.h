@@ -2,6 +2,10 @@
 // front document window and the warnings.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace zol {
 
 class TGForm;  // base of the document windows (windows layer)
@@ -11,6 +15,14 @@ class TGForm;  // base of the document windows (windows layer)
 extern bool MacroRunning;
 // A macro runs from the Macro window: alerts go to the macro log and show.
 extern bool MacroWindowRun;
+// The main-program variables that the macro commands ASSIGN and IMPORT set,
+// each once with its variable number; every set-up pass of a macro run
+// gives them their values back.
+struct AssignedMacroVariable {
+  std::string Name;
+  std::int32_t VarNo = 0;
+};
+extern std::vector<AssignedMacroVariable> AssignedMacroVariables;
 // The active document window; empty while an alert is up.
 extern TGForm* FrontWindow;
 // The Warnings window holds a warning; its "Always display warnings" setting.

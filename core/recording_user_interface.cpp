@@ -36,6 +36,11 @@ bool RecordingUserInterface::CopyTextToClipboard(const std::string& text, bool e
   return true;
 }
 
+std::optional<std::string> RecordingUserInterface::ClipboardText() {
+  if (clipboard.empty()) return std::nullopt;
+  return clipboard.back();
+}
+
 bool RecordingUserInterface::ModifierKeyDown(ModifierKey key) {
   switch (key) {
     case ModifierKey::Alt: return altDown;

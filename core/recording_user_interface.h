@@ -23,8 +23,10 @@ class RecordingUserInterface : public UserInterface {
   };
 
   std::vector<Alert> alerts;
-  std::vector<std::string> sounds;     // file names played; "" for a bell
-  std::vector<std::string> clipboard;  // texts copied, in order
+  std::vector<std::string> sounds;  // file names played; "" for a bell
+  // Texts copied, in order; the last one is what the clipboard holds (a
+  // test may set it), none: no text.
+  std::vector<std::string> clipboard;
   // Whether sound files play (false: as if the file could not be played).
   bool soundsPlay = true;
   bool ctrlDown = false, altDown = false, shiftDown = false;
@@ -50,6 +52,7 @@ class RecordingUserInterface : public UserInterface {
   bool PlaySoundFile(const std::string& path) override;
   void Beep() override { sounds.emplace_back(); }
   bool CopyTextToClipboard(const std::string& text, bool emptyFirst) override;
+  std::optional<std::string> ClipboardText() override;
   bool ModifierKeyDown(ModifierKey key) override;
   bool PollInterrupt() override;
 

@@ -38,9 +38,41 @@ void ReplaceEveryShort(const std::string& search, const std::string& replacement
   }
 }
 
-bool IsTokenDelimiter(char c) {
-  return c == '\t' || c == '\n' || c == ' ' || c == ':' || c == ';' || c == '=' ||
-         c == ArgSeparator;  // the list separator
+bool IsTokenDelimiter(char c, bool colonEndsItem) {
+  return c == '\t' || c == '\n' || c == ' ' || (c == ':' && colonEndsItem) || c == ';' ||
+         c == '=' || c == ArgSeparator;  // the list separator
+}
+
+void SplitFirstItem(std::string& text, std::string& item, bool colonEndsItem) {
+  item.clear();
+  TrimLeft(text);
+  while (!text.empty()) {
+    int depth = 0;
+    bool quoted = false;
+    std::size_t k = 0;
+    for (; k < text.size(); ++k) {
+      char c = text[k];
+      if (c == '[') {
+        ++depth;
+      } else if (c == ']') {
+        --depth;
+      } else if (c == '\'') {
+        quoted = !quoted;
+      } else if (depth == 0 && !quoted && IsTokenDelimiter(c, colonEndsItem)) {
+        break;
+      }
+    }
+    if (k == text.size()) {
+      item = text;
+      text.clear();
+      return;
+    }
+    item = text.substr(0, k);
+    TrimRight(item);
+    text.erase(0, k + 1);
+    TrimLeft(text);
+    if (!item.empty()) return;
+  }
 }
 
 }  // namespace
@@ -153,36 +185,20 @@ void StripQuoteMarks(std::string& text) {
   }
 }
 
-void NextToken(std::string& text, std::string& item) {
-  item.clear();
-  TrimLeft(text);
-  while (!text.empty()) {
-    int depth = 0;
-    bool quoted = false;
-    std::size_t k = 0;
-    for (; k < text.size(); ++k) {
-      char c = text[k];
-      if (c == '[') {
-        ++depth;
-      } else if (c == ']') {
-        --depth;
-      } else if (c == '\'') {
-        quoted = !quoted;
-      } else if (depth == 0 && !quoted && IsTokenDelimiter(c)) {
-        break;
-      }
-    }
-    if (k == text.size()) {
-      item = text;
-      text.clear();
-      return;
-    }
-    item = text.substr(0, k);
-    TrimRight(item);
-    text.erase(0, k + 1);
-    TrimLeft(text);
-    if (!item.empty()) return;
+void NextToken(std::string& text, std::string& item) { SplitFirstItem(text, item, true); }
+
+void NextDataItem(std::string& text, std::string& item) { SplitFirstItem(text, item, false); }
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
+  return lines;
 }
 
 bool ProtectQuotedChar(std::string& text, int position) {

@@ -50,9 +50,16 @@ void StripQuoteMarks(std::string& text);
 // line feed, blank, ":", ";", "=" or the list separator outside brackets and
 // single quotes; runs of separators are skipped.
 void NextToken(std::string& text, std::string& item);
+// NextToken for a line of data: a ":" stays inside its item, so that a time
+// such as 2:30:00 is one item.
+void NextDataItem(std::string& text, std::string& item);
 // When the 1-based position lies inside a pair of single quotes (both
 // included), the character there becomes code 160 and the answer is true.
 bool ProtectQuotedChar(std::string& text, int position);
+
+// The lines of a text; a line ends at CR LF, a line feed or a carriage
+// return, and a last line end adds no empty line.
+std::vector<std::string> SplitLines(const std::string& text);
 
 // -1, 0 or 1 by byte order.
 int CompareShortStrings(const std::string& a, const std::string& b);

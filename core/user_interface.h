@@ -6,6 +6,7 @@
 // error) and RecordingUserInterface (a fake for tests).
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace zol {
@@ -69,6 +70,9 @@ class UserInterface {
   // Puts plain text on the clipboard (emptying it first when asked); false
   // when there is no clipboard to use.
   virtual bool CopyTextToClipboard(const std::string& text, bool emptyFirst) = 0;
+  // The clipboard's plain text; nothing when it holds no text or there is
+  // no clipboard.
+  virtual std::optional<std::string> ClipboardText() = 0;
 
   // True while the key is held down.
   virtual bool ModifierKeyDown(ModifierKey key) = 0;

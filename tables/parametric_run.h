@@ -15,4 +15,9 @@ bool ParametricRunValue(std::int32_t varNo, Extended& value);
 // The numbers of the variables that the Parametric table's columns set.
 extern std::vector<std::int32_t> TableColumnVariables;
 
+// The first and the last run of the table run in progress (set by the
+// table-run driver); 0 outside table runs.
+extern std::int32_t TableRunFirst;
+extern std::int32_t TableRunLast;
+
 }  // namespace zol

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -62,6 +63,13 @@ bool QtUserInterface::CopyTextToClipboard(const std::string& text, bool emptyFir
   if (emptyFirst) clipboard->clear();
   clipboard->setText(ToQString(text));
   return true;
+}
+
+std::optional<std::string> QtUserInterface::ClipboardText() {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+  if (!data || !data->hasText()) return std::nullopt;
+  return FromQString(data->text());
 }
 
 bool QtUserInterface::ModifierKeyDown(ModifierKey key) {

@@ -24,6 +24,7 @@ class QtUserInterface : public QObject, public UserInterface {
   bool PlaySoundFile(const std::string& path) override;
   void Beep() override;
   bool CopyTextToClipboard(const std::string& text, bool emptyFirst) override;
+  std::optional<std::string> ClipboardText() override;
   bool ModifierKeyDown(ModifierKey key) override;
   bool PollInterrupt() override;
   bool ShowsProgressWindow() override { return true; }

@@ -118,7 +118,6 @@ TEST(ParseDirective, RowsNotBuiltYetStopWithTheirKeyword) {
       {"$TABWIDTH 1", "$TABWIDTH"},
       {"$TABSTOPS 1", "$TABSTOPS"},
       {"$INTEGRALAUTOSTEP FIXED=10", "$INTEGRALAUTOSTEP"},
-      {"$IMPORT 'a.txt' x", "$IMPORT"},
       {"$OPENLOOKUP 'a.lkt'", "$OPENLOOK"},
       {"$ARRAY ON", "$ARRAY"},
       {"$COMPLEX ON", "$COMPLEX"},
@@ -242,8 +241,8 @@ TEST(ParseDirective, ImportRunsOnlyInTheMainProgramOrASubprogram) {
     int error;
   };
   const Case cases[] = {
-      {false, false, false, ErrDirectiveNotAvailableYet},  // reached the import itself
-      {false, false, true, ErrDirectiveNotAvailableYet},
+      {false, false, false, ErrFileNotFound},  // reached the import itself
+      {false, false, true, ErrFileNotFound},
       {false, true, false, ErrDirectiveOutsideMainOrSubprogram},
       {true, false, false, ErrDirectiveOutsideMainOrSubprogram},
   };
@@ -257,7 +256,7 @@ TEST(ParseDirective, ImportRunsOnlyInTheMainProgramOrASubprogram) {
     }
     EXPECT_TRUE(Parse("$IMPORT 'a.txt' x"));
     EXPECT_EQ(ErrorState, c.error);
-    EXPECT_EQ(ErrorArgs[1], "$IMPORT");
+    EXPECT_EQ(ErrorArgs[1], c.error == ErrFileNotFound ? "a.txt" : "$IMPORT");
   }
 }
 

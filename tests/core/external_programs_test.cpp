@@ -4,6 +4,7 @@
 #include "core/error_state.h"
 #include "core/external_programs.h"
 #include "core/folders.h"
+#include "core/user_interface.h"
 #include "tests/support/fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -50,13 +51,21 @@ TEST(ExternalPrograms, EscDuringTheWaitIsNotedButTheProgramRunsToItsEnd) {
 }
 
 TEST(Desktop, ClipboardTakesOnlyText) {
+  EXPECT_EQ(ClipboardText(), std::nullopt);
   EXPECT_FALSE(CopyTextToClipboard("", true));
   EXPECT_TRUE(CopyTextToClipboard("a\tb", true));
   EXPECT_EQ(test::FakeUI().clipboard, std::vector<std::string>{"a\tb"});
+  EXPECT_EQ(ClipboardText(), "a\tb");
   test::FakeUI().ctrlDown = true;
   EXPECT_TRUE(CtrlKeyDown());
   EXPECT_FALSE(AltKeyDown());
   EXPECT_FALSE(ShiftKeyDown());
+}
+
+TEST(Desktop, WithoutADisplayThereIsNoClipboard) {
+  SetUserInterface(nullptr);  // the headless interface
+  EXPECT_FALSE(CopyTextToClipboard("a", true));
+  EXPECT_EQ(ClipboardText(), std::nullopt);
 }
 
 }  // namespace

@@ -28,6 +28,13 @@ TEST(NextToken, SplitsItemsAndKeepsBracketsAndQuotesTogether) {
   EXPECT_EQ(AllTokens("1,5;2"), (Items{"1,5", "2"}));
 }
 
+TEST(NextDataItem, KeepsATimeWhole) {
+  std::string line = " 1.5 2:30:00;'a:b'=4";
+  std::vector<std::string> items;
+  for (std::string item; NextDataItem(line, item), !item.empty();) items.push_back(item);
+  EXPECT_EQ(items, (std::vector<std::string>{"1.5", "2:30:00", "'a:b'", "4"}));
+}
+
 TEST(StripQuoteMarks, CountsTheQuotes) {
   std::string text = "'abc'";
   StripQuoteMarks(text);

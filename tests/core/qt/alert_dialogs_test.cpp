@@ -169,10 +169,16 @@ TEST_F(QtAlerts, SoundsStartWithoutWaiting) {
   EXPECT_TRUE(ui.findChildren<QSoundEffect*>().isEmpty());
 }
 
-TEST_F(QtAlerts, ClipboardTakesPlainText) {
+TEST_F(QtAlerts, ClipboardTakesAndGivesPlainText) {
   QtUserInterface ui;
   ASSERT_TRUE(ui.CopyTextToClipboard("T\t=\t25 C", true));
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "T\t=\t25 C");
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("'abc'\r\n2 \u00b0C"));
+  EXPECT_EQ(ui.ClipboardText(),
+            "'abc'\r\n2 \xb0"
+            "C");  // code page 1252
+  QGuiApplication::clipboard()->clear();
+  EXPECT_EQ(ui.ClipboardText(), std::nullopt);
 }
 
 }  // namespace
