@@ -136,18 +136,30 @@ TEST(SteamNbs, EnglishUnitsWhateverTheTemperatureUnit) {
   ExpectValues(state, std::size(state));
 }
 
-// The errors of the saturation temperature pass through T_sat unchanged.
-TEST(SteamNbs, SaturationTemperatureErrors) {
+// The errors of the saturation temperature pass through T_sat unchanged; a
+// two-phase state above the critical point is refused; T_sat and P_sat take
+// their one input only (checked when the equation is compiled).
+TEST(SteamNbs, SaturationErrors) {
+  const std::string supercritical = MessageTableText(ErrSupercriticalTwoPhase);
   const struct {
     const char* expression;
-    int message;
-  } cases[] = {{"T_sat(Steam, P=22064.01)", ErrSupercriticalTwoPhase},
-               {"T_sat(Steam, P=-1)", ErrNonPositivePressure}};
+    std::string message;
+  } cases[] = {
+      {"T_sat(Steam, P=22064.01)", supercritical},
+      {"T_sat(Steam, P=-1)", MessageTableText(ErrNonPositivePressure)},
+      {"Enthalpy(Steam, T=374, x=0.5)", supercritical},
+      {"T_sat(Steam, T=300)",
+       "The T_sat function accepts only pressure as a parameter, in addition to fluid name."},
+      {"P_sat(Steam, P=300)",
+       "The P_sat function accepts only temperature as a parameter, in addition to fluid name."},
+      {"P_sat(Steam, T=300, x=0)",
+       "The P_sat function accepts only temperature as a parameter, in addition to fluid name."},
+  };
   for (const auto& c : cases) {
     EquationsText = std::string("y = ") + c.expression;
     SetUpEquations(false, false);
     ASSERT_EQ(test::FakeUI().alerts.size(), 1u) << c.expression;
-    EXPECT_EQ(test::FakeUI().alerts[0].text.rfind(MessageTableText(c.message), 0), 0u)
+    EXPECT_EQ(test::FakeUI().alerts[0].text.rfind(c.message, 0), 0u)
         << test::FakeUI().alerts[0].text;
     test::FakeUI().alerts.clear();
   }

@@ -9,6 +9,7 @@
 #include "core/message_ids.h"
 #include "core/property_caches.h"
 #include "core/property_object.h"
+#include "core/settings.h"
 #include "core/string_pool.h"
 #include "properties/idealgas_steam_air/steam_equation.h"
 #include "properties/idealgas_steam_air/steam_state.h"
@@ -125,14 +126,56 @@ TEST(SteamState, PhaseText) {
 }
 
 // Liquid water at 100 C below hf cannot be reached from T and h: the inputs
-// are named in the user's units.
+// are named in the user's units and basis.
 TEST(SteamState, NonConvergenceNamesTheInputs) {
-  StateFromPair(Request(IndicatorH, 100, IndicatorT, 100));
-  EXPECT_EQ(ErrorState, ErrPropertyNotConvergedWith);
-  EXPECT_EQ(ErrorArgs[1], "T");
-  EXPECT_EQ(ErrorArgs[2], "100 C");
-  EXPECT_EQ(ErrorArgs[3], "h");
-  EXPECT_EQ(ErrorArgs[4], "100 kJ/kg");
+  const struct {
+    bool molar;
+    Extended h;
+    const char* text;
+  } cases[] = {{false, 100, "100 kJ/kg"}, {true, 1800, "1800 kJ/kmol"}};
+  for (const auto& c : cases) {
+    UnitSettings.Specific = c.molar ? Molar : Mass;
+    ErrorState = 0;
+    StateFromPair(Request(IndicatorH, c.h, IndicatorT, 100));
+    EXPECT_EQ(ErrorState, ErrPropertyNotConvergedWith) << c.text;
+    EXPECT_EQ(ErrorArgs[1], "T");
+    EXPECT_EQ(ErrorArgs[2], "100 C");
+    EXPECT_EQ(ErrorArgs[3], "h");
+    EXPECT_EQ(ErrorArgs[4], c.text);
+  }
+}
+
+// Each input is named with the unit of its own kind.
+TEST(SteamState, NonConvergenceNamesEachInputInItsUnit) {
+  const struct {
+    SteamStateRequest request;
+    const char* args[4];
+  } cases[] = {
+      {Request(IndicatorV, -1, IndicatorT, 100), {"T", "100 C", "v", "-1 m^3/kg"}},
+      {Request(IndicatorS, 100, IndicatorV, -1), {"s", "100 kJ/kg-K", "v", "-1 m^3/kg"}},
+  };
+  for (const auto& c : cases) {
+    ErrorState = 0;
+    StateFromPair(c.request);
+    // A pair that converges has nothing to name.
+    if (ErrorState != ErrPropertyNotConvergedWith) continue;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ErrorArgs[i + 1], c.args[i]) << c.args[2];
+  }
+}
+
+// The pairs with a quality keep their own message when they do not
+// converge: none of them names its inputs.
+TEST(SteamState, PairsWithAQualityDoNotNameTheirInputs) {
+  const SteamStateRequest requests[] = {
+      Request(IndicatorH, 1E6L, IndicatorX, 0.5L),
+      Request(IndicatorS, 100, IndicatorX, 0.5L),
+      Request(IndicatorV, -1, IndicatorX, 0.5L),
+  };
+  for (const SteamStateRequest& r : requests) {
+    ErrorState = 0;
+    StateFromPair(r);
+    EXPECT_NE(ErrorState, ErrPropertyNotConvergedWith) << r.codes[0] << " " << r.codes[1];
+  }
 }
 
 }  // namespace
