@@ -6,38 +6,10 @@
 # Usage: iapws95_tables.sh SOURCE_DIR
 set -u
 src=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-status=0
+name=iapws95
+source "$src/tests/support/table_generator_check.bash"
 
-generate() {  # -> $rc, $log
-  log=$(cmake -DDATA_DIR="$work/data" -DOUTPUT="$work/tables.cpp" \
-        -P "$src/tools/iapws95_tables.cmake" 2>&1)
-  rc=$?
-}
-
-fresh_copy() {
-  rm -rf "$work/data"
-  cp -r "$src/data/iapws95" "$work/data"
-}
-
-fresh_copy
-generate
-if [ "$rc" -ne 0 ] || ! grep -q '{0.12533547935523e-1L, 1, -0.5L},  // 1' "$work/tables.cpp"; then
-  echo "the data as they are: rc=$rc $log"
-  status=1
-fi
-
-expect_refused() {  # file, sed expression, text the message holds
-  fresh_copy
-  sed -i "$2" "$work/data/$1"
-  generate
-  if [ "$rc" -eq 0 ] || [[ "$log" != *"$3"* ]]; then
-    echo "$1 changed by '$2' was not refused with '$3': rc=$rc $log"
-    status=1
-  fi
-}
-
+expect_generated '{0.12533547935523e-1L, 1, -0.5L},  // 1'
 expect_refused residual.csv 's/^2,polynomial,0.78957634722828e1/2,polynomial,0.7895763x722828e1/' \
   "residual.csv, row 2: n '0.7895763x722828e1' is not a number"
 expect_refused residual.csv 's/^53,gaussian,\(.*\),$/53,gaussian,\1/' "residual.csv, row 53: 15 fields, expected 16"
