@@ -133,6 +133,12 @@ void HelmholtzStateFromPair(HelmholtzFluid& fluid, std::int32_t nInputs, std::in
   if (!fluid.PlotMode) {
     CheckHelmholtzRange(fluid, IndicatorT, state.T);
     CheckHelmholtzRange(fluid, IndicatorP, state.P);
+    // A pressure below the range fails the state, so the same inputs cannot
+    // later reuse it without the error.
+    if (ErrorState > 0) {
+      MarkFailed();
+      return;
+    }
     HelmholtzState[StatePhaseText] =
         InternString(HelmholtzPhaseName(fluid, state.T, state.P, state.x));
   }

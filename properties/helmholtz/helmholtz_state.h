@@ -39,8 +39,8 @@ inline constexpr Extended FailedStateValue = 999;
 // the user's units) into HelmholtzState, reusing the previous state when the
 // same inputs of the same fluid come again.  wanted is the code of the
 // property the caller reads; it may not be one of the inputs (203).  A quiet
-// fluid is only checked.  On return ErrorState tells success (0, or 140 for a
-// pressure below the range) or the error.
+// fluid is only checked.  On return ErrorState tells success (0) or the
+// error (140 for a pressure below the range); a failed state holds 999.
 void HelmholtzStateFromPair(HelmholtzFluid& fluid, std::int32_t nInputs, std::int32_t wanted,
                             std::int32_t code1, std::int32_t code2, Extended value1,
                             Extended value2);

@@ -194,5 +194,28 @@ TEST(SharedSaturationRoutines, ALiquidRefinementIsHeldAtTheCriticalDensity) {
   }
 }
 
+// The equation's pressure linear in rho, with its root on the liquid side:
+// the secant lands on it at once and then stalls there, the residuals equal
+// to the last bit; the root found stands, not the guess.
+struct LinearLiquidWater : RefinedWater {
+  Extended root = 1.2L / vcrit;
+  int evaluations = 0;
+  Extended AlphaR_delta(Extended tau, Extended delta) override {
+    ++evaluations;
+    const Extended T = Tcrit / tau, rho = delta / vcrit;
+    const Extended P = SatPressureAnc(T, 0) + 10 * (rho - root);
+    return (P / (rho * GasConstant() * T) - 1) / delta;
+  }
+};
+
+TEST(SharedSaturationRoutines, ARefinementThatStallsAtTheRootKeepsIt) {
+  LinearLiquidWater water;
+  const Extended found = RefineSaturatedDensity(water, 600, 1.5L / water.vcrit, 0);
+  EXPECT_NEAR(double(found / water.root), 1.0, 1E-12);
+  // Ended by the equal residuals, before the early stop of step 9 (whose
+  // evaluation is the tenth).
+  EXPECT_LT(water.evaluations, 10);
+}
+
 }  // namespace
 }  // namespace zol

@@ -50,6 +50,20 @@ TEST(HelmholtzReference, ChoicesTheFluidCannotMeet) {
   }
 }
 
+// The normal boiling point the fluid cannot reach: its state fails (here
+// below the equation's range), and 674 replaces that error.
+TEST(HelmholtzReference, ABoilingPointThatFailsLeavesNoOffsets) {
+  SteamIapws95 fluid;
+  fluid.Tmin = 400;
+  SubstanceRec& entry = SubstanceTable[SteamIapwsSubstance];
+  entry.RefState = 1;
+  entry.RefOffsetH = entry.RefOffsetS = 5;
+  InitHelmholtzReference(fluid);
+  EXPECT_EQ(GetMessageText(ErrorState), "The NBP reference option is not valid for Steam_IAPWS.");
+  EXPECT_EQ(entry.RefOffsetH, 0);
+  EXPECT_EQ(entry.RefOffsetS, 0);
+}
+
 TEST(HelmholtzReference, AnEntryNamedR134aStartsAtSaturatedLiquidAt233K) {
   SteamIapws95 fluid;
   fluid.DataSubstanceNo = R134aEntry;

@@ -81,6 +81,47 @@ TEST_F(HelmholtzStateTest, AFailedStateIsMarked) {
   EXPECT_EQ(PhaseText(), "undefined");
 }
 
+// A state whose pressure lies below the range fails, the second time too.
+TEST_F(HelmholtzStateTest, APressureBelowTheRangeFailsTheState) {
+  for (int call = 1; call <= 2; ++call) {
+    ErrorState = 0;
+    // 500 K and 1E9 m3/kg: about 2.3E-7 kPa.
+    HelmholtzStateFromPair(water, 2, IndicatorP, IndicatorT, IndicatorV, 226.85L, 1E9L);
+    EXPECT_EQ(ErrorState, ErrPressureOutOfRange) << "call " << call;
+    EXPECT_EQ(HelmholtzState[StateP], 999) << "call " << call;
+  }
+  EXPECT_EQ(PhaseText(), "undefined");
+}
+
+// Inputs that no state can have.
+TEST_F(HelmholtzStateTest, ImpossibleInputs) {
+  struct Case {
+    std::int32_t code1, code2;
+    Extended value1, value2;
+    int error;
+  };
+  const Case cases[] = {
+      {IndicatorT, IndicatorV, -274.15L, 1, ErrNegativeAbsoluteTemperature},
+      {IndicatorT, IndicatorV, 100, 0, ErrPropertyDataUnavailable},
+      {IndicatorT, IndicatorV, 100, -1, ErrPropertyDataUnavailable},
+      {IndicatorT, IndicatorX, -274.15L, 0, ErrDivisionByZero},
+      {IndicatorP, IndicatorX, 0, 0, ErrNegativeAbsolutePressure},
+      {IndicatorP, IndicatorX, water.Pcrit * 1.001L, 0, ErrSupercriticalTwoPhase},
+  };
+  for (const Case& c : cases) {
+    ErrorState = 0;
+    HelmholtzStateFromPair(water, 2, IndicatorH, c.code1, c.code2, c.value1, c.value2);
+    EXPECT_EQ(ErrorState, c.error) << c.code1 << " " << double(c.value1) << " " << double(c.value2);
+    EXPECT_EQ(HelmholtzState[StateH], 999);
+  }
+  // Temperature reports a negative pressure as data unavailable.
+  ErrorState = 0;
+  water.NInputs = 2;
+  water.Indicator = {IndicatorP, IndicatorX, 0};
+  EXPECT_EQ(water.Temperature({-1, 0, 0}), 999);
+  EXPECT_EQ(ErrorState, ErrPropertyDataUnavailable);
+}
+
 // The pairs whose flash routines come with the iterative ones.
 TEST_F(HelmholtzStateTest, APairWithoutItsFlashYetDoesNotConverge) {
   HelmholtzStateFromPair(water, 2, IndicatorH, IndicatorP, IndicatorT, 101.325L, 100);
