@@ -277,6 +277,24 @@ TEST_F(Air, InputsAnOperationCannotUseAreErrors) {
        216,
        "Surface tension"},
       {"Fugacity(T)", &PropertyObject::Fugacity, {{IndicatorT, t}}, 107, ""},
+      // VolExpCoef takes a temperature wherever it stands, but not beside a
+      // quality, a second temperature or a third input.
+      {"VolExpCoef(T, x)",
+       &PropertyObject::VolExpCoef,
+       {{IndicatorT, t}, {IndicatorX, 1}},
+       103,
+       ""},
+      {"VolExpCoef(h, T)",
+       &PropertyObject::VolExpCoef,
+       {{IndicatorH, 300}, {IndicatorT, t}},
+       107,
+       ""},
+      {"VolExpCoef(T, P, v)",
+       &PropertyObject::VolExpCoef,
+       {{IndicatorT, t}, {IndicatorP, p}, {IndicatorV, 1}},
+       102,
+       ""},
+      {"VolExpCoef(P)", &PropertyObject::VolExpCoef, {{IndicatorP, p}}, 104, "pressure"},
   };
   for (bool quiet : {false, true}) {
     for (const Case& c : cases) {
@@ -302,6 +320,9 @@ TEST_F(Air, ANegativeAbsoluteTemperatureIsRefused) {
     ErrorState = 0;
   }
   Call(*air, &PropertyObject::Entropy, {{IndicatorP, 100}, {IndicatorT, -274}});
+  EXPECT_EQ(ErrorState, ErrNegativeAbsoluteTemperature);
+  ErrorState = 0;
+  Call(*air, &PropertyObject::VolExpCoef, {{IndicatorP, 100}, {IndicatorT, -274}});
   EXPECT_EQ(ErrorState, ErrNegativeAbsoluteTemperature);
 }
 
