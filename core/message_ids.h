@@ -602,5 +602,6 @@ inline constexpr int ErrMissingIndexName = 2020;
 inline constexpr int ErrTooManyTerms = 2021;
 inline constexpr int ErrLimitOutOfRange = 2022;
 inline constexpr int ErrDirectiveNotAvailableYet = 2050;
+inline constexpr int ErrEnergyBelowAbsoluteZero = 2105;
 
 }  // namespace zol

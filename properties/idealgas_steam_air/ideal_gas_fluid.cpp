@@ -167,7 +167,11 @@ Extended IdealGasFluid::SpecHeatToUserUnits(Extended cp) {
 
 Extended IdealGasFluid::TemperatureFromEnergy(std::int32_t indicator, Extended value) {
   if (Quiet) return Tref;
-  return indicator == IndicatorH ? TemperatureFromEnthalpy(value) : TemperatureFromIntEnergy(value);
+  const Extended T =
+      indicator == IndicatorH ? TemperatureFromEnthalpy(value) : TemperatureFromIntEnergy(value);
+  // Air's token enthalpy below 10 K lets the search end below 0 K.
+  if (T < 0) Fail(ErrEnergyBelowAbsoluteZero);
+  return T;
 }
 
 bool IdealGasFluid::ReadTwoInputs(const PropertyInputs& in, const int (&rules)[8], int helpContext,

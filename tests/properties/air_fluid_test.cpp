@@ -324,6 +324,15 @@ TEST_F(Air, ANegativeAbsoluteTemperatureIsRefused) {
   ErrorState = 0;
   Call(*air, &PropertyObject::VolExpCoef, {{IndicatorP, 100}, {IndicatorT, -274}});
   EXPECT_EQ(ErrorState, ErrNegativeAbsoluteTemperature);
+  // An energy so low that the search for its temperature ends below 0 K.
+  for (test::StateOperation op : {&PropertyObject::Temperature, &PropertyObject::Enthalpy}) {
+    ErrorState = 0;
+    Call(*air, op, {{IndicatorU, -1000}});
+    EXPECT_EQ(ErrorState, ErrEnergyBelowAbsoluteZero);
+  }
+  ErrorState = 0;
+  Call(*air, &PropertyObject::Volume, {{IndicatorH, -1000}, {IndicatorP, 100}});
+  EXPECT_EQ(ErrorState, ErrEnergyBelowAbsoluteZero);
 }
 
 // A quiet call (the compiler's priming) checks its inputs and computes nothing.
