@@ -43,6 +43,8 @@ constexpr int VolumeRules[8] = {0, Known, Known, AsTemperature, AsTemperature, K
 constexpr int EnthalpyRules[8] = {0, T102, Known, T101, T102, Known, Known, T103};
 constexpr int IntEnergyRules[8] = {0, T102, Known, T102, T101, Known, Known, T103};
 constexpr int EntropyRules[8] = {0, Known, Known, AsTemperature, AsTemperature, T101, Known, T103};
+// VolExpCoef (beta) with a temperature and one more input.
+constexpr int BetaRules[8] = {0, Known, Known, AsTemperature, AsTemperature, Known, Known, T103};
 
 // The one-input rules of Temperature, Enthalpy and IntEnergy: a T input is
 // the temperature, an h or u input gives it, the others are errors.
@@ -165,7 +167,11 @@ Extended IdealGasFluid::SpecHeatToUserUnits(Extended cp) {
 
 Extended IdealGasFluid::TemperatureFromEnergy(std::int32_t indicator, Extended value) {
   if (Quiet) return Tref;
-  return indicator == IndicatorH ? TemperatureFromEnthalpy(value) : TemperatureFromIntEnergy(value);
+  const Extended T =
+      indicator == IndicatorH ? TemperatureFromEnthalpy(value) : TemperatureFromIntEnergy(value);
+  // Air's token enthalpy below 10 K lets the search end below 0 K.
+  if (T < 0) Fail(ErrEnergyBelowAbsoluteZero);
+  return T;
 }
 
 bool IdealGasFluid::ReadTwoInputs(const PropertyInputs& in, const int (&rules)[8], int helpContext,
@@ -354,24 +360,31 @@ Extended IdealGasFluid::SoundSpeed(const PropertyInputs& in) {
 }
 
 Extended IdealGasFluid::VolExpCoef(const PropertyInputs& in) {
-  if (Quiet || ErrorState > 0) return UnavailableProperty;
-  // The temperature input itself, else the temperature of the state; in the
-  // user's units either way.
+  if (ErrorState > 0) return UnavailableProperty;
+  // The temperature input itself, wherever it stands, else the temperature
+  // of the state; in the user's units either way.  The inputs are checked
+  // also while quiet, so that the compiler's priming call reports them.
+  int at = -1;
+  for (int k = 0; k < NInputs && at < 0; ++k) {
+    if (Indicator[k] == IndicatorT) at = k;
+  }
   Extended T = 0;
-  bool found = false;
-  for (int k = 0; k < NInputs && !found; ++k) {
-    if (Indicator[k] == IndicatorT) {
-      T = in[k];
-      found = true;
-    }
-  }
-  if (found) {
-    Extended kelvin = 0;
-    if (!InputTemperatureInKelvin(T, kelvin)) return UnavailableProperty;
-  } else {
+  if (at < 0) {
     T = Temperature(in);
-    if (ErrorState > 0) return UnavailableProperty;
+  } else if (NInputs > 2) {
+    Fail(ErrIdealGasTooManyInputs);
+  } else if (NInputs == 2) {
+    // A second input beside the temperature must not contradict it: a
+    // quality is no input of an ideal gas, and an energy is a second
+    // temperature.
+    KnownState state;
+    ReadTwoInputs(in, BetaRules, 0, state);
+  } else {
+    Extended kelvin = 0;
+    InputTemperatureInKelvin(in[0], kelvin);
   }
+  if (Quiet || ErrorState > 0) return UnavailableProperty;
+  if (at >= 0) T = in[at];
   if (UnitSettings.TUnits == KR) return 1 / T;
   return 1 / (T + (UnitSettings.Units == SI ? KelvinAtZeroCelsius : RankineAtZeroFahrenheit));
 }

@@ -277,6 +277,24 @@ TEST_F(Air, InputsAnOperationCannotUseAreErrors) {
        216,
        "Surface tension"},
       {"Fugacity(T)", &PropertyObject::Fugacity, {{IndicatorT, t}}, 107, ""},
+      // VolExpCoef takes a temperature wherever it stands, but not beside a
+      // quality, a second temperature or a third input.
+      {"VolExpCoef(T, x)",
+       &PropertyObject::VolExpCoef,
+       {{IndicatorT, t}, {IndicatorX, 1}},
+       103,
+       ""},
+      {"VolExpCoef(h, T)",
+       &PropertyObject::VolExpCoef,
+       {{IndicatorH, 300}, {IndicatorT, t}},
+       107,
+       ""},
+      {"VolExpCoef(T, P, v)",
+       &PropertyObject::VolExpCoef,
+       {{IndicatorT, t}, {IndicatorP, p}, {IndicatorV, 1}},
+       102,
+       ""},
+      {"VolExpCoef(P)", &PropertyObject::VolExpCoef, {{IndicatorP, p}}, 104, "pressure"},
   };
   for (bool quiet : {false, true}) {
     for (const Case& c : cases) {
@@ -303,6 +321,18 @@ TEST_F(Air, ANegativeAbsoluteTemperatureIsRefused) {
   }
   Call(*air, &PropertyObject::Entropy, {{IndicatorP, 100}, {IndicatorT, -274}});
   EXPECT_EQ(ErrorState, ErrNegativeAbsoluteTemperature);
+  ErrorState = 0;
+  Call(*air, &PropertyObject::VolExpCoef, {{IndicatorP, 100}, {IndicatorT, -274}});
+  EXPECT_EQ(ErrorState, ErrNegativeAbsoluteTemperature);
+  // An energy so low that the search for its temperature ends below 0 K.
+  for (test::StateOperation op : {&PropertyObject::Temperature, &PropertyObject::Enthalpy}) {
+    ErrorState = 0;
+    Call(*air, op, {{IndicatorU, -1000}});
+    EXPECT_EQ(ErrorState, ErrEnergyBelowAbsoluteZero);
+  }
+  ErrorState = 0;
+  Call(*air, &PropertyObject::Volume, {{IndicatorH, -1000}, {IndicatorP, 100}});
+  EXPECT_EQ(ErrorState, ErrEnergyBelowAbsoluteZero);
 }
 
 // A quiet call (the compiler's priming) checks its inputs and computes nothing.
