@@ -360,6 +360,12 @@ class ExportWriter {
 
 bool WriteFile(const ExportEntry& entry, const std::filesystem::path& path, bool append,
                const std::string& text) {
+  // Opening a pipe waits for a reader, and a device is no file of values.
+  std::error_code ignored;
+  if (std::filesystem::exists(path, ignored) && !std::filesystem::is_regular_file(path, ignored)) {
+    SetError(ErrCannotWriteFile, entry.destination);
+    return false;
+  }
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
       std::fopen(path.string().c_str(), append ? "ab" : "wb"), &std::fclose);
   bool written = file && std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();

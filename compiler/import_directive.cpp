@@ -226,12 +226,13 @@ VariableRec* MarkImported(const std::string& name, bool macro) {
 // the variable counts as imported even when the clipboard has run out or
 // the item is no number.
 void ImportOneVariable(DataSource& source, const std::string& name, bool macro) {
-  CheckVariableName(name);
-  if (ErrorState > 0) return;
   std::string item;
   bool valid = NextDataText(source, item);
   if (!valid && !(CheckOnlyMode && source.clipboard && ErrorState == ErrEndOfData)) return;
   ErrorState = 0;
+  // A bad name still takes its item: the names after it keep their values.
+  CheckVariableName(name);
+  if (ErrorState > 0) return;
   Extended value = 0;
   if (valid && IsStringName(name)) {
     value = InternString(StripQuotes(item));

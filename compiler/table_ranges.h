@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model.h"
+
 namespace zol {
 
 // One index of an array range: low = high for a single index.
@@ -19,7 +21,7 @@ struct IndexRange {
 };
 
 // The most elements one array range may stand for: a block's variable limit.
-inline constexpr std::int64_t MaxRangeElements = 12000;
+inline constexpr std::int64_t MaxRangeElements = MaxVariables;
 
 // 1-based position of the first blank or argument separator that lies
 // outside square brackets and single quotes; the length plus 1 when none.

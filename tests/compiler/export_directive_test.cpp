@@ -1,6 +1,7 @@
 #include "compiler/export_directive.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -126,6 +127,12 @@ TEST_F(ExportDirectiveTest, EveryFailureHasItsMessageAndWritesNothing) {
   };
   for (const Case& c : cases) EXPECT_EQ(Failure(c.text), c.message) << c.text;
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+
+  // A pipe with no reader would keep the export waiting.
+  ASSERT_EQ(mkfifo((folder.Path() / "pipe.csv").c_str(), 0600), 0);
+  EXPECT_EQ(Failure("'pipe.csv' a"),
+            "Can not write to pipe.csv.  Check the file name and ensure the disk is not "
+            "write-protected.");
 }
 
 TEST_F(ExportDirectiveTest, UnderTheDecimalCommaItemsAreSeparatedBySemicolons) {

@@ -148,9 +148,12 @@ TEST(ImportDirective, AnErrorLeavesItsVariableAndTheOthersAreRead) {
   EXPECT_EQ(Var("a")->InUse, 0);
   EXPECT_EQ(Value("b"), 7);
 
-  // The last error is the one reported.
+  // The last error is the one reported; a bad name takes its item.
   Import("'data.txt' v1 v2 v3 v4 v5 1a");
+  EXPECT_EQ(ErrorState, ErrEndOfData);
+  Import("'data.txt' v1 1a v3");
   EXPECT_EQ(ErrorState, ErrIllegalVariableName);
+  EXPECT_EQ(Value("v3"), 3);
   Import("'data.txt' w1 w2 w3 w4 w5");
   EXPECT_EQ(GetMessageText(ErrorState), "End of data encountered while reading data.txt.");
   EXPECT_EQ(Value("w4"), 4);
