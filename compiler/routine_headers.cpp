@@ -292,6 +292,11 @@ bool CompileProcedureHeader(const std::string& input) {
     ErrorState = ErrMissingDelimiter;
     return true;
   }
+  if (outputs.find_first_not_of(' ') == outputs.find(')')) {
+    // No output after the colon: the last input would silently become one.
+    ErrorState = ErrRoutineHeaderSyntax;
+    return true;
+  }
   CompileFunctionHeader(rewritten, true);
   if (ErrorState != 0 || CurrentRoutine == 0) return true;
   UserFunctionRec& routine = *UserFunctions[CurrentRoutine];

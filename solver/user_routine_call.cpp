@@ -96,7 +96,8 @@ class RoutineCall {
       RunStatements();
     }
     PushResult();
-    if (execute && ErrorState <= 0) StoreCachedResult(n_);
+    // A run that warned is not kept: its inputs must warn again next time.
+    if (execute && ErrorState <= 0 && !routine_.Warned) StoreCachedResult(n_);
     routine_.ElapsedMs += static_cast<std::int32_t>(
         std::abs(static_cast<long long>(TickCount()) - static_cast<long long>(routine_.StartTick)));
   }

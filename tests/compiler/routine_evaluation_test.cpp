@@ -201,6 +201,22 @@ TEST(RoutineEvaluation, ARoutineThatWarnedIsNeverTakenFromTheCache) {
   EXPECT_EQ(warnings.lines, (std::vector<std::string>{"note", "note"}));
 }
 
+// A run without a warning in between does not make the inputs that warned
+// cacheable.
+TEST(RoutineEvaluation, InputsThatWarnedWarnAgainAfterAQuietRun) {
+  test::RecordingWarningsWindow warnings;
+  SetWindow<WarningsWindow>(&warnings);
+  EquationRec* call = CompiledEquations({"FUNCTION f(x)", "IF x > 1 THEN w := warning('big')",
+                                         "f := x^2", "END", "y = f(a)"})
+                          .at(0);
+  for (const int a : {2, 0, 2}) {
+    SetMain("a", a);
+    EXPECT_EQ(RightSide(call), a * a);
+  }
+  EXPECT_EQ(Routine("f").NCalls, 3);
+  EXPECT_EQ(warnings.lines, (std::vector<std::string>{"big", "big"}));
+}
+
 TEST(RoutineEvaluation, AnArrayArgumentLargerThanDeclaredIs186) {
   EquationRec* call =
       CompiledEquations({"FUNCTION f(A[1..10])", "f := A[1]", "END", "y = f(X[1..12])"}).at(0);
