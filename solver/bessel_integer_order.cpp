@@ -1,6 +1,6 @@
 // The Bessel functions of order 0 and 1 by the polynomial approximations of
 // Abramowitz and Stegun 9.4.1 to 9.4.6 and 9.8.1 to 9.8.8, good to about
-// 1E-7 (the bounds are in data/special_functions/bessel_formulas.csv).
+// 1E-7 (the bounds are in data/gamma_bessel/bessel_formulas.csv).
 #include <cmath>
 
 #include "core/error_state.h"

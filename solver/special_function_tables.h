@@ -1,6 +1,6 @@
 // The coefficient tables of the special functions, generated at build time
-// from data/special_functions (see its README for the sources) by
-// tools/special_functions_tables.cmake.
+// from data/gamma_bessel (see its README for the sources) by
+// tools/gamma_bessel_tables.cmake.
 #pragma once
 
 #include <span>

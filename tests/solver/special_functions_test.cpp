@@ -66,7 +66,7 @@ Extended Number(const std::string& text) { return std::strtold(text.c_str(), nul
 
 // The error bound A&S states for each polynomial, by "formula part".
 std::map<std::string, Extended> ReadPolynomialBounds() {
-  std::ifstream file(std::string(ZOL_SOURCE_DIR) + "/data/special_functions/bessel_formulas.csv");
+  std::ifstream file(std::string(ZOL_SOURCE_DIR) + "/data/gamma_bessel/bessel_formulas.csv");
   std::map<std::string, Extended> bounds;
   std::string line;
   std::getline(file, line);
