@@ -56,9 +56,6 @@ ZOL_RESET_HOOK(ResetPropUnitConversion)
 namespace {
 
 // Temperature scales.
-constexpr Extended RankinePerKelvin = 1.8L;
-constexpr Extended KelvinAtZeroCelsius = 273.15L;
-constexpr Extended RankineAtZeroFahrenheit = 459.67L;
 constexpr Extended FahrenheitAtZeroCelsius = 32;
 
 // The SI base per unit of the user's system, as the SI routines convert.
@@ -75,7 +72,6 @@ constexpr Extended KJPerKgPerBtuPerLbm = 2.326L;
 constexpr Extended KJPerKgKPerBtuPerLbmR = 4.18689L;
 constexpr Extended CubicMetresPerKgPerCubicFootPerLbm = 0.06242797L;
 constexpr Extended LbfPerFtPerNewtonPerMetre = 0.06852176L;
-constexpr Extended MetresPerFoot = 0.3048L;
 constexpr Extended LbmPerFtHrPerKgPerMS = 2419.1L;
 
 // The English base per unit of the user's system, as the English routines

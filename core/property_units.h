@@ -12,6 +12,12 @@
 
 namespace zol {
 
+// The temperature and length relations every property family converts with.
+inline constexpr Extended KelvinAtZeroCelsius = 273.15L;
+inline constexpr Extended RankineAtZeroFahrenheit = 459.67L;
+inline constexpr Extended RankinePerKelvin = 1.8L;
+inline constexpr Extended MetresPerFoot = 0.3048L;
+
 // Property kinds: 1 temperature, 2 pressure, 3 enthalpy, 4 internal energy,
 // 5 entropy, 6 specific volume, 7 quality, 8 specific heat, 9 viscosity,
 // 10 thermal conductivity, 11 wet-bulb and 12 dew-point temperature,

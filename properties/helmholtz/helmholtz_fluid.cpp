@@ -14,8 +14,6 @@ namespace zol {
 namespace {
 
 constexpr Extended MetresPerAngstrom = 1E-10L;
-constexpr Extended MetresPerFoot = 0.3048L;
-constexpr Extended RankinePerKelvin = 1.8L;
 // The acentric factor reads the saturation pressure at this fraction of the
 // critical temperature.
 constexpr Extended AcentricReducedTemperature = 0.7L;

@@ -23,10 +23,6 @@ constexpr int SoundSpeedHelp = 367;
 
 // The gas constant of Cv and SoundSpeed, kJ/kmol-K.
 constexpr Extended CvGasConstant = 8.31434L;
-constexpr Extended KelvinAtZeroCelsius = 273.15L;
-constexpr Extended RankineAtZeroFahrenheit = 459.67L;
-constexpr Extended RankinePerKelvin = 1.8L;
-constexpr Extended MetresPerFoot = 0.3048L;
 constexpr Extended MetresPerAngstrom = 1E-10L;
 
 // What a two-input operation takes each indicator as: a known quantity, a

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/property_units.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/settings.h"
@@ -22,7 +23,6 @@ using test::Call;
 using test::Near;
 
 constexpr Extended M = 28.9669L;
-constexpr Extended KelvinAtZeroCelsius = 273.15L;
 
 class Air : public test::RecordedWarnings {
  protected:
