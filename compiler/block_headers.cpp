@@ -118,13 +118,22 @@ void CompileBlockHeader(const std::string& statement, size_t keywordLength, bool
   if (ErrorState != 0) AbandonBlockHeader(block);
 }
 
+// The block's own argument description takes the value of one more argument
+// while it can count it; the limit of the block's arguments is checked by
+// the caller (622).
+void Describe(std::int32_t value) {
+  FunctionRefRec& description = *CurrentBlock->ModuleFuncStack;
+  if (ErrorState == 0 && (value < 0 || description.NActualArgs < MaxCountedArgs))
+    AppendCode(description, value);
+}
+
 // Adds each element name of an argument, expanding an array range; the
 // value goes to the block's own argument description.
 void AddArgument(std::string argument, void (*add)(const std::string&), bool describe) {
   const bool isRange = argument.find('[') != npos && argument.find("..") != npos;
   if (!isRange) {
-    if (describe) AppendCode(*CurrentBlock->ModuleFuncStack, 0);
     add(argument);
+    if (describe) Describe(0);
     return;
   }
   for (size_t p; (p = argument.find("..")) != npos;) argument.replace(p, 2, 1, RangeMarker);
@@ -132,8 +141,8 @@ void AddArgument(std::string argument, void (*add)(const std::string&), bool des
   std::int32_t id = 0;
   std::string element = NextCallArgument(pending, MaxShortString, id, argument);
   while (ErrorState == 0 && !element.empty()) {
-    if (describe) AppendCode(*CurrentBlock->ModuleFuncStack, id);
-    if (ErrorState == 0) add(element);
+    add(element);
+    if (describe) Describe(id);
     element = PopExpandedArgument(pending);
     id = -1;
   }
@@ -261,7 +270,8 @@ void AddModuleOutput(const std::string& name) {
   const SmallInt n = ArgumentVariable(name);
   if (ErrorState != 0) return;
   BlockRec& block = *CurrentBlock;
-  AppendCode(*block.ModuleFuncStack, 0);
+  Describe(0);
+  if (ErrorState != 0) return;
   block.NOuts += 1;
   const int position = block.NIns + block.NOuts;
   if (position > MaxBlockArgs) {

@@ -16,9 +16,9 @@ bool CompileRoutineStatement(const std::string& statement, std::int32_t selBeg,
                              std::int32_t selEnd) {
   if (CompileProcedureHeader(statement) || ErrorState != 0) return true;
   if (CompileFunctionStatement(statement, selBeg, selEnd) || ErrorState != 0) return true;
-  if (CurrentRoutine == 0 &&
-      (CompileSubprogramHeader(statement, selBeg, selEnd) || ErrorState != 0))
-    return true;
+  // Also inside a routine, where a block header is error 31 (the routine's
+  // END was taken above).
+  if (CompileSubprogramHeader(statement, selBeg, selEnd) || ErrorState != 0) return true;
   const bool inRoutineOrBlock = CurrentRoutine > 0 || CurrentModuleTag > 0;
   return inRoutineOrBlock && (ExpandIfBlock(statement, selBeg, selEnd) || ErrorState != 0);
 }
