@@ -59,8 +59,8 @@ class BlockCall {
 
     block_.AccumulatedTime += static_cast<std::int32_t>(
         std::abs(static_cast<long long>(TickCount()) - static_cast<long long>(block_.TickStart)));
-    // The files get the values of a solve that ended without error only.
-    if (ErrorState <= 0) BlockCallWork().AfterCall(block_);
+    // One line a solve, of a solve that ended without error only.
+    if (changed && ErrorState <= 0) BlockCallWork().AfterCall(block_);
     // An error inside a Subprogram is reported in it: it stays current.
     const bool reportInBlock = ErrorState > 0 && block_.isSubProgram && !block_.isExternal;
     if (!reportInBlock) CurrentBlock = caller_;
