@@ -90,7 +90,8 @@ void CompileBlockHeader(const std::string& statement, size_t keywordLength, bool
                         std::int32_t selBeg) {
   if (!BlockHeaderAllowedHere()) return;
   RepeatCount = 0;
-  const std::string header = CutShortString(statement);
+  // A Subprogram's header is kept in the MODULE form; isSubProgram tells them apart.
+  const std::string header = CutShortString("MODULE" + statement.substr(keywordLength));
   MatchNameCaseInEditor(statement.substr(0, keywordLength), statement.substr(0, keywordLength),
                         selBeg, KeywordKind, StatementSelEnd);
   std::string text = statement.substr(keywordLength);

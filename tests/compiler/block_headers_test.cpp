@@ -45,6 +45,7 @@ TEST(BlockHeader, ASubprogramWithAColonListsItsInputsThenItsOutputs) {
   EXPECT_EQ(Names(s, s.VarNoIns, 3), (Names_t{"a", "b", "c"}));
   EXPECT_EQ(Names(s, s.VarNoOuts, 1), (Names_t{"c"}));
   EXPECT_EQ(RoutineOrder, (Names_t{"MODSUB 1"}));
+  EXPECT_EQ(s.HeaderLine, "MODULE S(a, b : c)");
   EXPECT_EQ(s.Variable[s.VarNoIns[1]]->InUse, -1);  // inputs are known to the block
   EXPECT_EQ(CurrentBlock, MainBlock);
   EXPECT_EQ(CurrentModuleTag, 0);
