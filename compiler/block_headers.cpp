@@ -21,6 +21,7 @@
 #include "core/program_flags.h"
 #include "core/text_helpers.h"
 #include "core/variable_services.h"
+#include "solver/sparse_structure.h"
 
 namespace zol {
 
@@ -81,6 +82,8 @@ void StartBlock(BlockRec& block, const std::string& name, const std::string& hea
   block.LastEqnHndl = nullptr;
   for (int n = 1; n <= block.NVars; ++n) block.Variable[n]->CommonVarNo = 0;
   CurrentEquation = nullptr;
+  // Its sparse structure refers to the equations of the previous compile.
+  FreeSparseStructure(&block);
   // Its equations of the previous compile may be taken over by its statements.
   ReusableEquations = block.FirstEqnHndl;
   block.FirstEqnHndl.Head() = nullptr;
