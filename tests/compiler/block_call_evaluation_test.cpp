@@ -63,6 +63,24 @@ TEST(BlockCallEvaluation, ASubprogramIsSolvedOnlyWhenItsInputsChange) {
   EXPECT_EQ(call.EType, realOnly);
 }
 
+// The next compile takes over the blocks and their equations; a changed
+// header rebuilds its block's arguments.
+TEST(BlockCallEvaluation, ASecondSolveOfTheTextGivesTheSameValues) {
+  const std::vector<std::string> lines = {"SUBPROGRAM Q(a, b : s, d)", "s = a + b", "d = a - b",
+                                          "END", "CALL Q(5, 3 : p, q)"};
+  for (int run = 0; run < 2; ++run) {
+    test::SolveText(test::JoinLines(lines));
+    ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
+    EXPECT_NEAR(static_cast<double>(test::MainValue("p")), 8, 1E-9);
+    EXPECT_NEAR(static_cast<double>(test::MainValue("q")), 2, 1E-9);
+  }
+  EXPECT_EQ(BlockList.size(), 2u);
+  test::SolveText(test::JoinLines(
+      {"SUBPROGRAM Q(b, a : s, d)", "s = a + b", "d = a - b", "END", "CALL Q(5, 3 : p, q)"}));
+  ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
+  EXPECT_NEAR(static_cast<double>(test::MainValue("q")), -2, 1E-9);
+}
+
 TEST(BlockCallEvaluation, EqualInputsAreServedFromTheLastSolve) {
   std::vector<std::string> lines = Square;
   lines.push_back("CALL S(x : y)");
