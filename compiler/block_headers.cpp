@@ -122,6 +122,17 @@ void CompileBlockHeader(const std::string& statement, size_t keywordLength, bool
   if (ErrorState != 0) AbandonBlockHeader(block);
 }
 
+// Position of the first of the ends outside brackets; npos when none.
+size_t ArgumentEnd(const std::string& text, const std::string& ends) {
+  int brackets = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '[') ++brackets;
+    if (text[i] == ']') --brackets;
+    if (brackets == 0 && ends.find(text[i]) != npos) return i;
+  }
+  return npos;
+}
+
 // The block's own argument description takes the value of one more argument
 // while it can count it; the limit of the block's arguments is checked by
 // the caller (622).
@@ -215,46 +226,25 @@ bool CompileSubprogramHeader(const std::string& input, std::int32_t selBeg, std:
 }
 
 void ParseModuleInputs(std::string text) {
-  int brackets = 0;
-  size_t i = 0;
-  while (i < text.size() && ErrorState == 0) {
-    const char c = text[i];
-    if (c == '[') ++brackets;
-    if (c == ']') --brackets;
-    const bool ends = brackets == 0 && (c == ArgSeparator || c == ':' || c == ')');
-    if (!ends) {
-      ++i;
-      continue;
-    }
-    if (c == ':') CurrentBlock->HasColon = true;
-    if (c == ')') CurrentBlock->HasColon = false;
-    AddArgument(text.substr(0, i), AddModuleInput, true);
+  const std::string ends = std::string(1, ArgSeparator) + ":)";
+  for (size_t end; ErrorState == 0 && (end = ArgumentEnd(text, ends)) != npos;) {
+    const char c = text[end];
+    if (c != ArgSeparator) CurrentBlock->HasColon = c == ':';
+    AddArgument(text.substr(0, end), AddModuleInput, true);
     if (c != ArgSeparator) return;
-    text.erase(0, i + 1);
-    i = 0;
+    text.erase(0, end + 1);
   }
-  if (ErrorState != 0) return;
-  ErrorState = ErrProcedureColonMissing;
+  if (ErrorState == 0) ErrorState = ErrProcedureColonMissing;
 }
 
 void ParseModuleOutputs(std::string text) {
-  int brackets = 0;
-  size_t i = 0;
-  while (i < text.size() && ErrorState == 0) {
-    const char c = text[i];
-    if (c == '[') ++brackets;
-    if (c == ']') --brackets;
-    if (brackets != 0 || (c != ArgSeparator && c != ')')) {
-      ++i;
-      continue;
-    }
-    AddArgument(text.substr(0, i), AddModuleOutput, false);
-    if (c == ')') return;
-    text.erase(0, i + 1);
-    i = 0;
+  const std::string ends = std::string(1, ArgSeparator) + ")";
+  for (size_t end; ErrorState == 0 && (end = ArgumentEnd(text, ends)) != npos;) {
+    AddArgument(text.substr(0, end), AddModuleOutput, false);
+    if (text[end] == ')') return;
+    text.erase(0, end + 1);
   }
-  if (ErrorState != 0) return;
-  ErrorState = ErrRoutineHeaderSyntax;
+  if (ErrorState == 0) ErrorState = ErrRoutineHeaderSyntax;
 }
 
 void AddModuleInput(const std::string& name) {

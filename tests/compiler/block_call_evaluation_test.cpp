@@ -22,25 +22,10 @@
 namespace zol {
 namespace {
 
-BlockRec& Block(const std::string& name) {
-  for (size_t k = 1; k < BlockList.size(); ++k)
-    if (BlockList[k]->UCName == UpperCase(name)) return *BlockList[k];
-  ADD_FAILURE() << "no block " << name;
-  return *MainBlock;
-}
+using test::MainEquations;
+using test::SetMainValue;
 
-// The main program's equations, in order.
-std::vector<EquationRec*> MainEquations() {
-  std::vector<EquationRec*> equations;
-  for (EquationRec* eqn = MainBlock->FirstEqnHndl; eqn; eqn = eqn->NextEqn)
-    equations.push_back(eqn);
-  return equations;
-}
-
-void SetMain(const std::string& name, Extended value) {
-  CurrentBlock = MainBlock;
-  MainBlock->Variable[FindVariable(name)]->Value = value;
-}
+BlockRec& Block(const std::string& name) { return test::BlockNamed(name); }
 
 const std::vector<std::string> Square = {"SUBPROGRAM S(a : b)", "b = a^2 + 1", "END"};
 
@@ -88,8 +73,8 @@ TEST(BlockCallEvaluation, EqualInputsAreServedFromTheLastSolve) {
   ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
   EquationRec* call = MainEquations().back();
   const BlockRec& s = Block("S");
-  SetMain("x", 2);
-  SetMain("y", 5);
+  SetMainValue("x", 2);
+  SetMainValue("y", 5);
   // Compiled only: the block gets its sparse structure at its first solve.
   ASSERT_FALSE(s.RowHead.empty());
   EXPECT_EQ(s.RowHead[1], nullptr);
@@ -98,7 +83,7 @@ TEST(BlockCallEvaluation, EqualInputsAreServedFromTheLastSolve) {
   EXPECT_NE(s.RowHead[1], nullptr);
   EXPECT_NEAR(static_cast<double>(EvaluateEquation(call, 0)), 0, 1E-9);
   EXPECT_EQ(s.NCalls, 1);
-  SetMain("x", 3);
+  SetMainValue("x", 3);
   EXPECT_NEAR(static_cast<double>(EvaluateEquation(call, 0)), 5 - 10, 1E-9);
   EXPECT_EQ(s.NCalls, 2);
   EXPECT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
@@ -108,7 +93,7 @@ TEST(BlockCallEvaluation, EqualInputsAreServedFromTheLastSolve) {
 TEST(BlockCallEvaluation, AnErrorInsideASubprogramIsReportedInIt) {
   test::CheckLines({"SUBPROGRAM S(a : b)", "b = sqrt(a) + b^3", "END", "CALL S(x : y)"});
   ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
-  SetMain("x", -4);
+  SetMainValue("x", -4);
   EvaluateEquation(MainEquations().back(), 0);
   EXPECT_GT(ErrorState, 0);
   EXPECT_EQ(CurrentBlock, &Block("S"));
@@ -143,7 +128,7 @@ TEST(BlockCallEvaluation, ASubprogramWritesOnlyItsOwnExportLines) {
   ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
   EquationRec* call = MainEquations().back();
   for (const Extended x : {2.0L, 2.0L, 3.0L}) {
-    SetMain("x", x);
+    SetMainValue("x", x);
     EvaluateEquation(call, 0);
     ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
   }
@@ -158,8 +143,8 @@ TEST(BlockCallEvaluation, ProcedureOutputsComeFromOneRun) {
   ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
   const std::vector<EquationRec*> equations = MainEquations();
   ASSERT_EQ(equations.size(), 2u);
-  SetMain("a", 7);
-  SetMain("b", 12);
+  SetMainValue("a", 7);
+  SetMainValue("b", 12);
   EXPECT_EQ(EvaluateEquation(equations[0], 0), 0);
   EXPECT_EQ(EvaluateEquation(equations[1], 0), 0);
   EXPECT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
@@ -176,9 +161,9 @@ TEST(BlockCallEvaluation, AnExternalProcedureIsNotFoundUntilLibrariesLoad) {
   const std::vector<EquationRec*> equations = MainEquations();
   ASSERT_EQ(equations.size(), 2u);
   EXPECT_EQ(equations[1]->PolArray[equations[1]->NPols - 2], 254);
-  SetMain("x", 1);
-  SetMain("y", 2);
-  SetMain("a", 0);
+  SetMainValue("x", 1);
+  SetMainValue("y", 2);
+  SetMainValue("a", 0);
   EvaluateEquation(equations[0], 0);
   EXPECT_EQ(ErrorState, ErrExternalProcedureMissing);
   EXPECT_EQ(GetMessageText(ErrorState), "External procedure P was not found");

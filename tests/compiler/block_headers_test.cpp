@@ -18,12 +18,7 @@
 namespace zol {
 namespace {
 
-BlockRec& Block(const std::string& name) {
-  for (size_t k = 1; k < BlockList.size(); ++k)
-    if (BlockList[k]->UCName == UpperCase(name)) return *BlockList[k];
-  ADD_FAILURE() << "no block " << name;
-  return *MainBlock;
-}
+BlockRec& Block(const std::string& name) { return test::BlockNamed(name); }
 
 std::vector<std::string> Names(const BlockRec& block, const std::array<SmallInt, 301>& list,
                                int count) {
