@@ -12,6 +12,7 @@
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/variable_lookup.h"
+#include "solver/block_call.h"
 #include "solver/evaluator.h"
 #include "solver/external_routines.h"
 #include "tests/support/compile_statement.h"
@@ -112,6 +113,20 @@ TEST(BlockCallEvaluation, AFunctionMayCallASubprogramButNotAModule) {
   Block("M").inUse = true;
   test::EnterFunction();
   ASSERT_TRUE(test::Compile("y := M(2, 1)")) << ErrorState;
+  // The call's own value: the not-set marker.
+  Extended values[4] = {0, 2, 1};  // slot 0, the input, the output wanted
+  Extended imag[4] = {};
+  EvaluationFrame frame;
+  frame.Equation = CurrentEquation;
+  frame.Routine = 1;
+  frame.Values = values;
+  frame.Imag = imag;
+  frame.Top = 2;
+  EvaluateBlockCall(frame);
+  EXPECT_EQ(frame.Top, 1);
+  EXPECT_EQ(values[1], UnsetValue);
+  EXPECT_EQ(ErrorState, ErrRoutineCallsModule);
+  ErrorState = 0;
   EvaluateEquation(CurrentEquation, 1);
   EXPECT_EQ(ErrorState, ErrRoutineCallsModule);
   EXPECT_EQ(ErrorHelpContext, 361);
