@@ -89,6 +89,17 @@ void StartBlock(BlockRec& block, const std::string& name, const std::string& hea
   block.FirstEqnHndl.Head() = nullptr;
 }
 
+// Position of the first of the ends outside brackets; npos when none.
+size_t ArgumentEnd(const std::string& text, const std::string& ends) {
+  int brackets = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '[') ++brackets;
+    if (text[i] == ']') --brackets;
+    if (brackets == 0 && ends.find(text[i]) != npos) return i;
+  }
+  return npos;
+}
+
 void CompileBlockHeader(const std::string& statement, size_t keywordLength, bool isSubProgram,
                         std::int32_t selBeg) {
   if (!BlockHeaderAllowedHere()) return;
@@ -118,19 +129,8 @@ void CompileBlockHeader(const std::string& statement, size_t keywordLength, bool
   const std::string arguments = text.substr(open + 1);
   ParseModuleInputs(arguments);
   if (ErrorState == 0 && block.HasColon)
-    ParseModuleOutputs(arguments.substr(arguments.find(':') + 1));
+    ParseModuleOutputs(arguments.substr(ArgumentEnd(arguments, ":") + 1));
   if (ErrorState != 0) AbandonBlockHeader(block);
-}
-
-// Position of the first of the ends outside brackets; npos when none.
-size_t ArgumentEnd(const std::string& text, const std::string& ends) {
-  int brackets = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '[') ++brackets;
-    if (text[i] == ']') --brackets;
-    if (brackets == 0 && ends.find(text[i]) != npos) return i;
-  }
-  return npos;
 }
 
 // The block's own argument description takes the value of one more argument
