@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QAudioDevice>
@@ -70,6 +71,32 @@ std::optional<std::string> QtUserInterface::ClipboardText() {
   const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
   if (!data || !data->hasText()) return std::nullopt;
   return FromQString(data->text());
+}
+
+// "Caption|*.EXT|..." as Qt's list of "Caption (*.EXT)" entries; "*.*" is
+// every file.
+static QStringList QtFileFilters(const std::string& filter) {
+  const QStringList parts = ToQString(filter).split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString pattern = parts[i + 1] == "*.*" ? QString("*") : parts[i + 1];
+    filters << parts[i] + " (" + pattern + ")";
+  }
+  return filters;
+}
+
+std::optional<std::string> QtUserInterface::ChooseFileToOpen(const std::string& title,
+                                                             const std::string& filter,
+                                                             int filterIndex,
+                                                             const std::string& initialName) {
+  QFileDialog dialog(QApplication::activeWindow(), ToQString(title));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  const QStringList filters = QtFileFilters(filter);
+  dialog.setNameFilters(filters);
+  if (filterIndex >= 1 && filterIndex <= filters.size()) dialog.selectNameFilter(filters[filterIndex - 1]);
+  if (!initialName.empty()) dialog.selectFile(ToQString(initialName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return FromQString(dialog.selectedFiles().first());
 }
 
 bool QtUserInterface::ModifierKeyDown(ModifierKey key) {
