@@ -157,8 +157,7 @@ void IntegralAutoStepDirective(const std::string& dirText) {
       }
     }
     whole("MIN", step.LargestStep, 0.02L, [&](std::int32_t k) { step.LargestStep = 1.0L / k; });
-    whole("MAX", step.SmallestStep, 0.0005L,
-          [&](std::int32_t k) { step.SmallestStep = 1.0L / k; });
+    whole("MAX", step.SmallestStep, 0.0005L, [&](std::int32_t k) { step.SmallestStep = 1.0L / k; });
     const auto real = [&](std::string_view option, Extended& setting) {
       if (item.starts_with(option) && (!value || !TryTextToReal(*value, setting)))
         ShowDirectiveItemAlert(directive);

@@ -167,8 +167,8 @@ void TabStopsDirective(const std::string& dirText) {
   bool fault = false;
   size_t p = 0;
   while (!fault && p < argument.size()) {
-    const size_t end = std::min(argument.find_first_of(std::string(" ") + ArgSeparator, p),
-                                argument.size());
+    const size_t end =
+        std::min(argument.find_first_of(std::string(" ") + ArgSeparator, p), argument.size());
     const std::string item = argument.substr(p, end - p);
     p = end + 1;
     if (item.empty()) continue;

@@ -93,7 +93,8 @@ std::optional<std::string> QtUserInterface::ChooseFileToOpen(const std::string& 
   dialog.setFileMode(QFileDialog::ExistingFile);
   const QStringList filters = QtFileFilters(filter);
   dialog.setNameFilters(filters);
-  if (filterIndex >= 1 && filterIndex <= filters.size()) dialog.selectNameFilter(filters[filterIndex - 1]);
+  if (filterIndex >= 1 && filterIndex <= filters.size())
+    dialog.selectNameFilter(filters[filterIndex - 1]);
   if (!initialName.empty()) dialog.selectFile(ToQString(initialName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return FromQString(dialog.selectedFiles().first());
