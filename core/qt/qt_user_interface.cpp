@@ -73,14 +73,18 @@ std::optional<std::string> QtUserInterface::ClipboardText() {
   return FromQString(data->text());
 }
 
-// "Caption|*.EXT|..." as Qt's list of "Caption (*.EXT)" entries; "*.*" is
-// every file.
+// "Caption|*.EXT|..." as Qt's list of "Caption (*.EXT)" entries (a caption
+// that shows its pattern already stays); "*.*" is every file.
 static QStringList QtFileFilters(const std::string& filter) {
   const QStringList parts = ToQString(filter).split('|');
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString& caption = parts[i];
     const QString pattern = parts[i + 1] == "*.*" ? QString("*") : parts[i + 1];
-    filters << parts[i] + " (" + pattern + ")";
+    // The pattern in brackets at the end is what Qt filters by.
+    filters << (caption.contains("(" + parts[i + 1] + ")") && pattern == parts[i + 1]
+                    ? caption
+                    : caption + " (" + pattern + ")");
   }
   return filters;
 }
