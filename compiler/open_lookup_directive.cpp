@@ -103,6 +103,8 @@ int QueryFilterIndex(const std::string& filePart) {
 // Puts the chosen file in place of the "?" that asked for it, so that the
 // next set-up does not ask again; a default extension after the "?" goes.
 void ReplaceQuery(const std::string& dirText, const std::string& chosen) {
+  // The line of an included file is not in the Equations text.
+  if (IncludedTextMode) return;
   DiagramWindow& diagram = WindowOf<DiagramWindow>();
   EquationsEditorLines& editor = EquationsLines();
   const int lineNo = SetUpLineNo - 1;
@@ -133,19 +135,22 @@ bool BrowseForMissingFile(std::string& filePart) {
     ErrorState = ErrUserCancelled;
     return false;
   }
+  const std::string oldName = filePart;
+  filePart = *chosen;
+  // The line of an included file is not in the Equations text.
+  if (IncludedTextMode) return true;
   EquationsEditorLines& editor = EquationsLines();
   const int lineNo = editor.LineFromChar(StatementSelBeg);
   std::string line = editor.Line(lineNo);
   const size_t from = static_cast<size_t>(std::max(0, StatementSelBeg - editor.LineStart(lineNo)));
-  const size_t at = UpperCase(line).find(UpperCase(filePart), std::min(from, line.size()));
+  const size_t at = UpperCase(line).find(UpperCase(oldName), std::min(from, line.size()));
   if (at != std::string::npos) {
-    line.replace(at, filePart.size(), *chosen);
+    line.replace(at, oldName.size(), *chosen);
   } else {
     line = "$OPENLOOKUP " + *chosen;
     SetUpLineNo = lineNo + 1;
   }
   editor.SetLine(lineNo, line);
-  filePart = *chosen;
   return true;
 }
 

@@ -29,6 +29,9 @@ namespace {
 constexpr std::int32_t MaxCallsFallback = 32766;
 constexpr std::int32_t SmallestMaxCalls = 3;
 constexpr int ErrorSound = 1;  // entry of FormatInfo.Sounds
+// Values kept per traced variable at most: a length typed larger would ask
+// for more memory than the traces are worth.
+constexpr std::int32_t MaxTraceLength = 100000;
 
 // The routine being compiled; null in the main program, Modules and
 // Subprograms.
@@ -98,7 +101,8 @@ void TraceDirective(const std::string& dirText) {
   for (std::string item; NextToken(text, item), !item.empty();) {
     if (item.starts_with('/')) {
       std::int32_t length = 0;
-      if (TextToInt(item.substr(1), length) && length > 0) TraceLength = length;
+      if (TextToInt(item.substr(1), length) && length > 0 && length <= MaxTraceLength)
+        TraceLength = length;
       continue;
     }
     const std::int32_t varNo = FindVariable(item);

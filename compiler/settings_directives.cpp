@@ -147,7 +147,14 @@ void UnitSystemDirective(const std::string& dirText) {
   if (UnitChoices(UnitSettings) == before) return;
   // What was compiled so far used the old units: compile everything again.
   NeedSecondPass = true;
-  DisposeUserFunctions();
+  if (CurrentRoutine == 0) {
+    DisposeUserFunctions();
+    return;
+  }
+  // The routine being compiled must stay until its END: a header that no
+  // longer matches makes the next pass build each routine anew.
+  for (UserFunctionRec* routine : UserFunctions)
+    if (routine && !routine->FromLibrary) routine->HeaderLine.clear();
 }
 
 namespace {

@@ -20,12 +20,7 @@
 namespace zol {
 namespace {
 
-// Parses one statement as the set-up pass does; true when it was a directive.
-bool Parse(const std::string& line) {
-  bool isDirective = false;
-  ParseDirective(line, isDirective);
-  return isDirective;
-}
+bool Parse(const std::string& line) { return test::ParseDirectiveLine(line); }
 
 // The row a line as typed reaches: the parser tests the text after "$" in
 // upper case.

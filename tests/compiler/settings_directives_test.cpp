@@ -23,6 +23,7 @@
 #include "core/variable_lookup.h"
 #include "core/variable_services.h"
 #include "core/window_table.h"
+#include "tests/support/compile_statement.h"
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
@@ -30,11 +31,7 @@
 namespace zol {
 namespace {
 
-bool Parse(const std::string& line) {
-  bool isDirective = false;
-  ParseDirective(line, isDirective);
-  return isDirective;
-}
+bool Parse(const std::string& line) { return test::ParseDirectiveLine(line); }
 
 // The texts of the alerts shown, with their icons.
 std::vector<std::string> AlertTexts() {
@@ -315,6 +312,17 @@ TEST(UnitSystemDirective, AChangeRecompilesUnderTheNewUnitsAndFreesTheRoutines) 
   EXPECT_EQ(test::MainValue("y"), 4);
 }
 
+// Inside a routine the routine being compiled stays; the next pass builds
+// every routine anew under the new units.
+TEST(UnitSystemDirective, InsideARoutineTheRoutinesAreBuiltAgainInTheSecondPass) {
+  test::SolveText(
+      test::JoinLines({"FUNCTION f(x)", "$UNITSYSTEM RAD", "f := sin(x)", "END", "y = f(pi/2)"}));
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(SetUpPassNo, 2);
+  EXPECT_EQ(UnitSettings.Trig, Radians);
+  EXPECT_NEAR(static_cast<double>(test::MainValue("y")), 1, 1E-12);
+}
+
 TEST(SettingsDirectives, CheckUnitsOffLeavesTheFollowingEquationsOutOfUnitChecking) {
   test::CheckLines({"a=1", "$CHECKUNITS OFF", "b=2", "$CHECKUNITS ON", "c=3"});
   ASSERT_EQ(ErrorState, 0);
@@ -492,7 +500,11 @@ TEST(RoutineDirectives, TraceKeepsBuffersInTheSecondPassOfASolve) {
     EXPECT_GE(buffer[0], 2);
     EXPECT_EQ(buffer[1], 1);  // the guess
   }
-  ResetAllGlobalState();
+  // A length beyond what is worth the memory is ignored.
+  test::SolveText(test::JoinLines({"$TRACE X /2000000000", "X + Y = 3", "X - Y = 1"}));
+  ASSERT_EQ(TraceBuffers.size(), 1u);
+  EXPECT_EQ(TraceBuffers[0].size(), 1001u);
+
   test::CheckLines({"$TRACE X Y", "X + Y = 3", "X - Y = 1"});
   EXPECT_EQ(TraceCount, 0);
   EXPECT_EQ(SetUpPassNo, 2);
