@@ -30,20 +30,25 @@ inline std::array<Extended, 1024> Spread(Extended low, Extended high) {
   return values;
 }
 
-// "y = CALL" compiled into a fresh main block in the factory units (C, kPa,
-// kJ, per kg), with z = 101.325, then evaluated with x taking the next of
-// the inputs on every call.
-inline void Evaluate(benchmark::State& state, const std::string& call, Extended low,
-                     Extended high) {
+// The statement compiled into a fresh main block, as the one equation of a
+// model; a compile error ends the run.
+inline EquationRec* CompileAlone(const std::string& statement) {
   ResetAllGlobalState();
-  const std::string statement = "y = " + call;
   SetUpPassNo = 2;
   CompileStatement(statement, 0, static_cast<std::int32_t>(statement.size()), 1);
   if (ErrorState != 0) {
     std::fprintf(stderr, "%s: error %d\n", statement.c_str(), ErrorState);
     std::exit(1);
   }
-  EquationRec* eqn = CurrentEquation;
+  return CurrentEquation;
+}
+
+// "y = CALL" compiled into a fresh main block in the factory units (C, kPa,
+// kJ, per kg), with z = 101.325, then evaluated with x taking the next of
+// the inputs on every call.
+inline void Evaluate(benchmark::State& state, const std::string& call, Extended low,
+                     Extended high) {
+  EquationRec* eqn = CompileAlone("y = " + call);
   VariableRec& x = *MainBlock->Variable[FindVariable("x")];
   if (const std::int32_t z = FindVariable("z")) MainBlock->Variable[z]->Value = 101.325L;
   MainBlock->Variable[FindVariable("y")]->Value = 1;

@@ -58,37 +58,27 @@ void WarnAboveAccurateRange(Extended T) {
 
 bool InJoules() { return UnitSettings.Units == SI && UnitSettings.EUnits == Joule; }
 
-Extended EnthalpyToUser(Extended h) {
+// A value between the user's units and the SI base, by property kind.
+Extended ToSI(std::int32_t kind, Extended value) {
   PropUnitConversion = true;
-  PropResultFromSI(3, h);
-  return h;
+  PropArgToSI(kind, value);
+  return value;
 }
+
+Extended FromSI(std::int32_t kind, Extended value) {
+  PropUnitConversion = true;
+  PropResultFromSI(kind, value);
+  return value;
+}
+
+Extended EnthalpyToUser(Extended h) { return FromSI(3, h); }
 
 }  // namespace
 
-Extended UserToKelvin(Extended T) {
-  PropUnitConversion = true;
-  PropArgToSI(1, T);
-  return T;
-}
-
-Extended KelvinToUser(Extended T) {
-  PropUnitConversion = true;
-  PropResultFromSI(1, T);
-  return T;
-}
-
-Extended UserToKPa(Extended P) {
-  PropUnitConversion = true;
-  PropArgToSI(2, P);
-  return P;
-}
-
-Extended KPaToUser(Extended P) {
-  PropUnitConversion = true;
-  PropResultFromSI(2, P);
-  return P;
-}
+Extended UserToKelvin(Extended T) { return ToSI(1, T); }
+Extended KelvinToUser(Extended T) { return FromSI(1, T); }
+Extended UserToKPa(Extended P) { return ToSI(2, P); }
+Extended KPaToUser(Extended P) { return FromSI(2, P); }
 
 bool OnMolarBasis() { return UnitSettings.Specific == Molar; }
 
