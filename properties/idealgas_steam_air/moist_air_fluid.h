@@ -81,6 +81,8 @@ class MoistAirFluid : public AirFluid {
   // T (user's units) with Enthalpy(T, P, R or w) = h, the operation's own
   // search and its outcome.
   Extended SolveTemperatureForEnthalpy(const PsychRecord& state, Extended h, bool& converged);
+  // The wet bulb once the inputs are read; the call's indicators may change.
+  Extended WetBulbOfInputs(const PropertyInputs& in, PsychRecord& state);
   Extended WetBulbSearch(const PsychRecord& state, Extended h, Extended w, Extended R,
                          Extended start);
 

@@ -19,8 +19,8 @@ constexpr Extended SearchStart = 298;  // K
 // HumRat takes a saturated state as this relative humidity.
 constexpr Extended HighestHumRatR = 0.999L;
 constexpr Extended FreezingPoint = 273.15L;  // K
-constexpr Extended EnthalpyTolerance = 1E-6L;
-constexpr Extended FreezingWindow = 0.01L;  // K
+constexpr Extended FreezingWindow = 0.01L;   // K
+constexpr Extended WetBulbQuiet = -99;
 
 constexpr std::int32_t T = IndicatorT, P = IndicatorP, H = IndicatorH, V = IndicatorV,
                        B = IndicatorB, D = IndicatorD, W = IndicatorW, R = IndicatorR;
@@ -140,12 +140,17 @@ Extended MoistAirFluid::DewPoint(const PropertyInputs& in) {
 }
 
 Extended MoistAirFluid::WetBulb(const PropertyInputs& in) {
-  constexpr Extended quiet = -99;
   PropUnitConversion = true;
   PsychRecord s;
-  if (!ReadInputs(in, WetBulbRule, s)) return quiet;
-  PropertyInputs inputs = in;
+  if (!ReadInputs(in, WetBulbRule, s)) return WetBulbQuiet;
   const auto savedIndicators = Indicator;
+  const Extended wetBulb = WetBulbOfInputs(in, s);
+  Indicator = savedIndicators;
+  return wetBulb;
+}
+
+Extended MoistAirFluid::WetBulbOfInputs(const PropertyInputs& in, PsychRecord& s) {
+  PropertyInputs inputs = in;
   if (s.Has(D) && s.Has(P)) s.Set(W, HumRatFromDewPoint(s.Get(P), s.Get(D)));
   if (s.Has(T) && s.Has(P) && s.Has(H)) {
     // The temperature input gives way to the humidity ratio.
@@ -155,38 +160,34 @@ Extended MoistAirFluid::WetBulb(const PropertyInputs& in) {
     s.Set(W, w);
     s.Drop(T);
   }
-  const Extended dryBulb = s.Has(T) ? s.Get(T) : 0;
   const bool dryBulbKnown = s.Has(T);
+  const Extended dryBulb = s.Get(T);
   if (!s.Has(T) && s.Has(R) && s.Has(W) && s.Has(P) && !Failed()) {
     s.Set(T, TempFromHumRatRelHum(s.Get(W), s.Get(R), s.Get(P)));
   }
-  Extended answer = quiet;
-  if (Failed()) {
-  } else if (!((s.Has(T) || s.Has(H)) && s.Has(P) && (s.Has(W) || s.Has(R)))) {
+  if (Failed()) return WetBulbQuiet;
+  if (!((s.Has(T) || s.Has(H)) && s.Has(P) && (s.Has(W) || s.Has(R)))) {
     FailPsych(ErrWetBulbArguments, nullptr);
-  } else {
-    const Extended total = s.Get(P);
-    Extended h = s.Get(H), relHum = s.Has(R) ? s.Get(R) : 1, start = 0;
-    if (s.Has(T)) {
-      const Extended pws = KPaToUser(WaterSatPressure(UserToKelvin(s.Get(T))));
-      h = CallOwn(&PropertyObject::Enthalpy, inputs);
-      if (s.Has(W)) {
-        relHum = VapourPressure(s.Get(W), total) / pws;
-      } else if (total < relHum * pws) {
-        FailPsych(ErrVaporPressureAboveTotal, nullptr);
-      }
-      start = s.Get(T) - 1;
-    } else {
-      start = KelvinToUser(SearchStart);
-    }
-    if (!s.Has(W) && !Failed()) s.Set(W, CallOwn(&PropertyObject::HumRat, inputs));
-    if (!Failed()) {
-      const Extended wetBulb = WetBulbSearch(s, h, s.Get(W), relHum, start);
-      if (!Failed()) answer = dryBulbKnown ? std::min(wetBulb, dryBulb) : wetBulb;
-    }
+    return WetBulbQuiet;
   }
-  Indicator = savedIndicators;
-  return Failed() ? UnavailableProperty : answer;
+  const Extended total = s.Get(P);
+  Extended h = s.Get(H), relHum = s.Has(R) ? s.Get(R) : 1;
+  Extended start = KelvinToUser(SearchStart);
+  if (s.Has(T)) {
+    const Extended pws = KPaToUser(WaterSatPressure(UserToKelvin(s.Get(T))));
+    h = CallOwn(&PropertyObject::Enthalpy, inputs);
+    if (s.Has(W)) {
+      relHum = VapourPressure(s.Get(W), total) / pws;
+    } else if (total < relHum * pws) {
+      FailPsych(ErrVaporPressureAboveTotal, nullptr);
+    }
+    start = s.Get(T) - 1;
+  }
+  if (!s.Has(W) && !Failed()) s.Set(W, CallOwn(&PropertyObject::HumRat, inputs));
+  if (Failed()) return WetBulbQuiet;
+  const Extended wetBulb = WetBulbSearch(s, h, s.Get(W), relHum, start);
+  if (Failed()) return UnavailableProperty;
+  return dryBulbKnown ? std::min(wetBulb, dryBulb) : wetBulb;
 }
 
 Extended MoistAirFluid::Enthalpy(const PropertyInputs& in) {

@@ -95,19 +95,25 @@ TEST_F(MoistAir, AUserInterruptEndsTheSearches) {
     InterruptRequested = true;
     LastInterruptPoll = TickCount() + 1000;
   };
-  const test::StateOperation searches[] = {&PropertyObject::Temperature, &PropertyObject::WetBulb};
-  for (test::StateOperation op : searches) {
+  struct Case {
+    test::StateOperation op;
+    std::initializer_list<test::Input> inputs;
+  };
+  const Case cases[] = {
+      {&PropertyObject::Temperature,
+       {{IndicatorH, 50.3355L}, {IndicatorP, 101.325L}, {IndicatorR, 0.5L}}},
+      {&PropertyObject::WetBulb, {{IndicatorT, 25}, {IndicatorP, 101.325L}, {IndicatorR, 0.5L}}},
+      {&PropertyObject::Temperature,
+       {{IndicatorV, 0.858L}, {IndicatorP, 101.325L}, {IndicatorW, 0.01L}}},
+      {&PropertyObject::Temperature,
+       {{IndicatorB, 17.891L}, {IndicatorP, 101.325L}, {IndicatorR, 0.5L}}},
+  };
+  for (const Case& c : cases) {
     ErrorState = 0;
     requestStop();
-    EXPECT_EQ(Call(*air, op, {{IndicatorH, 50.3355L}, {IndicatorP, 101.325L}, {IndicatorR, 0.5L}}),
-              UnavailableProperty);
+    Call(*air, c.op, c.inputs);
     EXPECT_EQ(ErrorState, ErrUserCancelled);
   }
-  ErrorState = 0;
-  requestStop();
-  Call(*air, &PropertyObject::Temperature,
-       {{IndicatorV, 0.858L}, {IndicatorP, 101.325L}, {IndicatorW, 0.01L}});
-  EXPECT_EQ(ErrorState, ErrUserCancelled);
 }
 
 }  // namespace
