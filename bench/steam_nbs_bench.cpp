@@ -1,12 +1,15 @@
 // Cost of steam states on the NBS/NRC equation: a temperature-pressure state
 // over a grid of single-phase states (300 to 1000 K, 1 to 50000 kPa, off the
 // saturation line, the inputs changing on every call so that the state cache
-// never answers), the saturation pressure at changing temperatures, and a
-// cache hit, against the baseline of one evaluation of the equation (reduced
+// never answers), the saturation pressure at changing temperatures, a
+// cache hit, and the searches of P-h and h-s over the enthalpies and
+// entropies of the same grid, against the baseline of one evaluation of the equation (reduced
 // properties and pressure at a fixed density and temperature, the memo
 // caches defeated).  Reports ns per call, the ratios (goals: a T-P state at
 // most 40 baselines, a cache hit below 1 % of a T-P state) and the mean
-// number of residual-function evaluations per T-P state.
+// number of residual-function evaluations per T-P state; for the searches
+// the ratios (goals: P-h at most 25 T-P states, h-s at most 15 P-h states)
+// and the mean number of search steps.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -20,6 +23,7 @@
 #include "core/property_object.h"
 #include "properties/idealgas_steam_air/steam_equation.h"
 #include "properties/idealgas_steam_air/steam_saturation.h"
+#include "properties/idealgas_steam_air/steam_secant_search.h"
 #include "properties/idealgas_steam_air/steam_state.h"
 #include "properties/idealgas_steam_air/steam_vapour_pressure.h"
 
@@ -76,6 +80,51 @@ void BM_SteamStateTP(benchmark::State& state) {
 }
 BENCHMARK(BM_SteamStateTP)->Iterations(20000)->Unit(benchmark::kNanosecond);
 
+struct PairPoint {
+  Extended P, h, s;  // kPa, kJ/kg, kJ/kg-K
+};
+
+// P, h and s of the grid's states, from their T-P solutions.
+std::vector<PairPoint> PairGrid() {
+  std::vector<PairPoint> points;
+  for (const StatePoint& p : SinglePhaseGrid()) {
+    StateFromPair(Request(IndicatorT, p.T, IndicatorP, p.P, IndicatorH));
+    points.push_back({p.P, SteamStateCache[IndicatorH], SteamStateCache[IndicatorS]});
+  }
+  return points;
+}
+
+// Times StateFromPair on the pair that pick gives for each grid state.
+template <class Pick>
+void TimePairs(benchmark::State& state, Pick pick) {
+  ResetAllGlobalState();
+  const std::vector<PairPoint> grid = PairGrid();
+  const std::int64_t before = SteamSearchStepsTaken;
+  size_t k = 0;
+  for (auto _ : state) {
+    StateFromPair(pick(grid[k]));
+    k = k + 1 == grid.size() ? 0 : k + 1;
+    if (ErrorState > 0) break;
+  }
+  Check(state);
+  state.counters["search_steps_per_call"] =
+      static_cast<double>(SteamSearchStepsTaken - before) / static_cast<double>(state.iterations());
+}
+
+void BM_SteamStatePH(benchmark::State& state) {
+  TimePairs(state, [](const PairPoint& p) {
+    return Request(IndicatorP, p.P, IndicatorH, p.h, IndicatorT);
+  });
+}
+BENCHMARK(BM_SteamStatePH)->Iterations(2000)->Unit(benchmark::kNanosecond);
+
+void BM_SteamStateHS(benchmark::State& state) {
+  TimePairs(state, [](const PairPoint& p) {
+    return Request(IndicatorH, p.h, IndicatorS, p.s, IndicatorT);
+  });
+}
+BENCHMARK(BM_SteamStateHS)->Iterations(2000)->Unit(benchmark::kNanosecond);
+
 void BM_SteamSaturationPressure(benchmark::State& state) {
   ResetAllGlobalState();
   int k = 0;
@@ -125,6 +174,8 @@ void Summary(const RatioReporter& times) {
         "baseline %.0f ns\n",
         tp, tp / baseline, psat, psat / baseline, hit, 100 * hit / tp, baseline);
   }
+  times.PrintRatio("P-h state / T-P state", "BM_SteamStatePH", "BM_SteamStateTP", 25);
+  times.PrintRatio("h-s state / P-h state", "BM_SteamStateHS", "BM_SteamStatePH", 15);
 }
 
 }  // namespace
