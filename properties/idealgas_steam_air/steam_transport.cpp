@@ -17,6 +17,7 @@
 #include "properties/idealgas_steam_air/steam_coefficients.h"
 #include "properties/idealgas_steam_air/steam_nbs_fluid.h"
 #include "properties/idealgas_steam_air/steam_state.h"
+#include "properties/idealgas_steam_air/steam_transport.h"
 #include "properties/water_transport_coefficients.h"
 
 namespace zol {
@@ -66,6 +67,18 @@ void WarnSurfaceTensionRange(Extended T) {
 
 }  // namespace
 
+Extended SteamViscosityEnglish(Extended reducedT, Extended reducedRho) {
+  return DiluteGasTerm(reducedT, ViscosityDiluteGas) *
+         WaterTransportResidualFactor(WaterViscosityResidual, reducedT, reducedRho) *
+         ViscosityReference;
+}
+
+Extended SteamConductivityEnglish(Extended reducedT, Extended reducedRho) {
+  return DiluteGasTerm(reducedT, ConductivityDiluteGas) *
+         WaterTransportResidualFactor(WaterConductivityResidual, reducedT, reducedRho) *
+         ConductivityReference;
+}
+
 Extended SteamNbsFluid::TransportProperty(const PropertyInputs& in, bool viscosity) {
   if (Quiet) return FailedTransport;
   SolveCallerState(in);
@@ -83,15 +96,11 @@ Extended SteamNbsFluid::TransportProperty(const PropertyInputs& in, bool viscosi
   const bool ice = SteamStateCache[IndicatorH] < 0;
   Extended value = 0;
   if (viscosity) {
-    value = DiluteGasTerm(reducedT, ViscosityDiluteGas) *
-            WaterTransportResidualFactor(WaterViscosityResidual, reducedT, reducedRho) *
-            ViscosityReference;
+    value = SteamViscosityEnglish(reducedT, reducedRho);
   } else if (ice) {
     value = IceConductivity((t - 32) / RankinePerKelvin);
   } else {
-    value = DiluteGasTerm(reducedT, ConductivityDiluteGas) *
-            WaterTransportResidualFactor(WaterConductivityResidual, reducedT, reducedRho) *
-            ConductivityReference;
+    value = SteamConductivityEnglish(reducedT, reducedRho);
   }
   PropResultFromEnglish(viscosity ? -9 : -10, value, SteamMolarMass);
   // The value stands, but the formulation knows no solid.

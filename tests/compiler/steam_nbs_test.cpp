@@ -13,36 +13,11 @@
 #include "core/model.h"
 #include "core/settings.h"
 #include "core/variable_lookup.h"
+#include "tests/compiler/steam_nbs_calls.h"
 #include "tests/support/fixture.h"
 
 namespace zol {
 namespace {
-
-// The value of one expression, solved as the Solve command solves a model.
-Extended Solved(const std::string& expression) {
-  EquationsText = "y = " + expression;
-  SetUpEquations(false, false);
-  EXPECT_TRUE(test::FakeUI().alerts.empty()) << expression << ": " << test::FakeUI().alerts[0].text;
-  test::FakeUI().alerts.clear();
-  const std::int32_t n = FindVariable("y");
-  return n > 0 ? MainBlock->Variable[n]->Value : 0;
-}
-
-struct ValueCase {
-  const char* expression;
-  Extended expected;
-  Extended tolerance;  // relative, or absolute when expected is within it of 0
-};
-
-void ExpectValues(const ValueCase* cases, size_t count) {
-  for (size_t i = 0; i < count; ++i) {
-    const ValueCase& c = cases[i];
-    const Extended got = Solved(c.expression);
-    const Extended scale = std::fabs(c.expected) > 1 ? std::fabs(c.expected) : 1;
-    EXPECT_LE(std::fabs(got - c.expected), c.tolerance * scale)
-        << c.expression << " gave " << static_cast<double>(got);
-  }
-}
 
 constexpr Extended Tight = 1E-6L;
 
