@@ -11,7 +11,9 @@
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/property_object.h"
+#include "core/user_interrupt.h"
 #include "properties/idealgas_steam_air/steam_state.h"
+#include "tests/support/fixture.h"
 
 namespace zol {
 namespace {
@@ -233,6 +235,31 @@ TEST(SteamPairs, RoundTrips) {
         ExpectRoundTrip(state, a, b, where);
       }
     }
+  }
+}
+
+// A user interrupt stops every kind of search and stands as 58, not as a
+// failure to converge.
+TEST(SteamPairs, AnInterruptStopsTheSearch) {
+  const struct {
+    std::int32_t a, b;
+    Extended inputA, inputB;
+  } pairs[] = {
+      {IndicatorP, IndicatorH, 1000, 3050.590865L},
+      {IndicatorT, IndicatorS, 300, 7.1219403L},
+      {IndicatorH, IndicatorS, 3050.590865L, 7.1219403L},
+      {IndicatorU, IndicatorV, 2792.664358L, 0.2579265L},
+      {IndicatorS, IndicatorV, 7.1219403L, 0.2579265L},
+      {IndicatorH, IndicatorX, 1547.394555L, 0.5L},
+      {IndicatorV, IndicatorX, 0.8L, 0.5L},
+  };
+  for (const auto& p : pairs) {
+    test::FakeUI().interruptAfterPolls = 0;
+    LastInterruptPoll = 0;  // the next poll looks
+    Solve(p.a, p.inputA, p.b, p.inputB);
+    EXPECT_EQ(ErrorState, ErrUserCancelled) << Label(p.a) << "-" << Label(p.b);
+    EXPECT_EQ(SteamStateCache[IndicatorT], 999);
+    InterruptRequested = false;
   }
 }
 
