@@ -10,20 +10,12 @@ function(fail file row text)
   message(FATAL_ERROR "water_transport_tables: ${file}, row ${row}: ${text}")
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/csv_rows.cmake)
+
 # The rows of file (header "i,j,name") as the body of an array of
 # rows x columns: every (i, j) within the table at most once, the others 0.
 function(read_table file name rows columns out_var)
-  file(READ ${DATA_DIR}/${file} text)
-  string(REPLACE "\r" "" text "${text}")
-  if(text MATCHES "[;\"]")
-    fail(${file} "?" "semicolons and quotes are not allowed")
-  endif()
-  string(REGEX REPLACE "\n$" "" text "${text}")
-  string(REPLACE "\n" ";" lines "${text}")
-  list(POP_FRONT lines header)
-  if(NOT header STREQUAL "i,j,${name}")
-    fail(${file} 0 "the header is '${header}', expected 'i,j,${name}'")
-  endif()
+  read_csv_rows(${file} "i,j,${name}" lines)
   set(row 0)
   foreach(line IN LISTS lines)
     math(EXPR row "${row} + 1")
