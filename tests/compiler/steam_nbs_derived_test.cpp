@@ -116,6 +116,9 @@ TEST(SteamNbsDerived, TransportAgainstThePublishedFormulation) {
       {"Viscosity(Water, T=250, P=5000)", 106.4E-6L, 1E-3L},
       {"Viscosity(Water, T=250, P=50000)", 117.5E-6L, 1E-3L},
       {"Viscosity(Water, T=25, P=100)", 890.5E-6L, 1E-3L},
+      // Near the critical point only the conductivity has a critical term.
+      {"Viscosity(Water, T=350, P=17500)", 67.0E-6L, 1E-3L},
+      {"Viscosity(Steam, T=400, P=15000)", 24.93E-6L, 1E-3L},
       {"Conductivity(Water, T=25, P=100)", 0.6072L, 1E-3L},
       {"Conductivity(Water, T=100, P=500)", 0.6793L, 1E-3L},
       {"Conductivity(Water, T=100, P=10000)", 0.6845L, 1E-3L},
@@ -211,6 +214,19 @@ TEST(SteamNbsDerived, SaturatedStatesAreTakenOffTheLine) {
                                     expected),
                 1, 1E-3)
         << x;
+  }
+}
+
+// A state that fails keeps its own message: the names that a two-phase
+// refusal puts in take nothing from it.
+TEST(SteamNbsDerived, AFailedStateKeepsItsMessage) {
+  for (const char* property : {"Cv", "SoundSpeed", "Prandtl"}) {
+    EXPECT_EQ(AlertOf(Call(property, "Steam", "T=250, h=500"))
+                  .text.rfind("Thermodynamic function call did not converge with inputs T=250 C "
+                              "and h=500 kJ/kg.",
+                              0),
+              0u)
+        << property;
   }
 }
 
