@@ -136,13 +136,8 @@ Extended ParseUnitProduct(std::string run, DimensionVector& dimensions) {
     const Extended raised = exponent == 1 ? unitFactor : Power(exponent, unitFactor);
     const bool divide = !numerator || negativeExponent;
     negativeExponent = false;
-    if (!std::isfinite(raised) || raised == 0) {
-      SetError(ErrUnknownUnitSpecifier, written);
-      return false;
-    }
     AddDimensions(dimensions, unit, divide ? -exponent : exponent);
     factor = divide ? factor / raised : factor * raised;
-    return true;
   };
 
   size_t i = 0;  // the text before i is the pending name
@@ -154,7 +149,7 @@ Extended ParseUnitProduct(std::string run, DimensionVector& dimensions) {
         negativeExponent = true;
         continue;
       }
-      if (i > 0 && !apply(run.substr(0, i), 1)) return 1;
+      if (i > 0) apply(run.substr(0, i), 1);
       if (c == '/') numerator = !numerator;
       run.erase(0, i + 1);
       i = 0;
@@ -181,7 +176,7 @@ Extended ParseUnitProduct(std::string run, DimensionVector& dimensions) {
         SetError(ErrIllegalCharacter, std::string(1, bad), written);
         return 1;
       }
-      if (!apply(run.substr(0, i), exponent)) return 1;
+      apply(run.substr(0, i), exponent);
       run.erase(0, end);
       i = 0;
     } else {
@@ -316,6 +311,7 @@ std::string StripUnitBrackets(const std::string& text) {
 }
 
 Extended ParseUnitString(std::string text, DimensionVector& dimensions) {
+  const std::string written = text;
   text = StarsToHyphens(RemoveFormatCodes(text));
   dimensions.fill(0);
   std::replace(text.begin(), text.end(), MiddleDot, '-');
@@ -364,6 +360,10 @@ Extended ParseUnitString(std::string text, DimensionVector& dimensions) {
     if (ErrorState <= 0) readPart(text);
   }
   if (ErrorState <= 0 && depth > 0) SetError(ErrUnitParentheses);
+  // Powers beyond the range of numbers (ft99999) make no factor.
+  if (ErrorState <= 0 && (!std::isfinite(factor) || factor == 0)) {
+    SetError(ErrUnknownUnitSpecifier, written);
+  }
   return ErrorState > 0 ? 1 : factor;
 }
 

@@ -104,6 +104,13 @@ TEST_F(UnitStrings, ErrorsReturnOne) {
   EXPECT_EQ(182, ErrorHelpContext);
 }
 
+TEST(UnitTexts, AHyphenAloneNeedsNoTable) {
+  DimensionVector dimensions;
+  EXPECT_EQ(1, ParseUnitString("-", dimensions));
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_EQ(DimensionVector{}, dimensions);
+}
+
 TEST(UnitTexts, StarsAndBrackets) {
   EXPECT_EQ("*kg-m*", StarsToHyphens("*kg*m*"));
   EXPECT_EQ("(kg)*(m)", StarsToHyphens("(kg)*(m)"));
