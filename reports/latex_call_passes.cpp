@@ -301,6 +301,44 @@ std::string WithoutStep(const std::string& upper, char separator) {
   return upper.substr(0, cut);
 }
 
+// Rewrites the INTEGRAL call at call; false when no separator follows its
+// integrand.  Blanks after a separator are skipped.
+bool RewriteIntegral(std::string& text, std::size_t call, const LatexLineContext& context) {
+  const char separator = context.ArgSeparator;
+  const std::size_t first = call + std::string("INTEGRAL \\left(").size();
+  const std::size_t integrandEnd = NextArgument(text, first, separator);
+  if (integrandEnd == std::string::npos) return false;
+  const std::size_t variableStart = SkipBlanks(text, integrandEnd + 1);
+  const std::size_t variableEnd =
+      std::min(text.find_first_of(std::string(1, separator) + ") ", variableStart), text.size());
+  const std::string integral =
+      Enclosed(text.substr(first, integrandEnd - first), "\\left[ ", " \\right]") + "\\mbox{\\ d}" +
+      text.substr(variableStart, variableEnd - variableStart);
+
+  std::size_t lowerStart = 0, lowerEnd = std::string::npos;
+  std::size_t upperStart = 0, upperEnd = std::string::npos;
+  if (variableEnd < text.size() && text[variableEnd] == separator) {
+    lowerStart = SkipBlanks(text, variableEnd + 1);
+    lowerEnd = NextArgument(text, lowerStart, separator);
+  }
+  if (lowerEnd != std::string::npos) {
+    upperStart = SkipBlanks(text, lowerEnd + 1);
+    upperEnd = ListEnd(text, upperStart);
+  }
+  if (upperEnd == std::string::npos) {
+    const std::string written = "\\int " + integral;
+    text.replace(call, variableEnd - call, written);
+    const std::size_t right = text.find("\\right)", call + written.size());
+    if (right != std::string::npos) text.erase(right, 7);
+    return true;
+  }
+  const std::string lower = text.substr(lowerStart, lowerEnd - lowerStart);
+  const std::string upper =
+      WithoutStep(WithoutRight(text.substr(upperStart, upperEnd - upperStart)), separator);
+  text.replace(call, upperEnd + 1 - call, "\\int_{" + lower + "}^{" + upper + "} " + integral);
+  return true;
+}
+
 // Start of the first SUM or PRODUCT call in either written form, and the
 // length of the form found.
 std::size_t SumProductCall(const std::string& text, const std::string& upperName,
@@ -462,40 +500,9 @@ std::string TranslatePropertyNames(const std::string& text, const LatexLineConte
 
 std::string TranslateIntegral(const std::string& text, const LatexLineContext& context,
                               bool& rewrote) {
-  rewrote = false;
   std::string out = text;
   const std::size_t call = IntegralCall(out, context);
-  const std::size_t first = call == std::string::npos ? call : call + 15;  // past "\left("
-  const std::size_t integrandEnd =
-      first == std::string::npos ? first : NextArgument(out, first, context.ArgSeparator);
-  if (integrandEnd != std::string::npos) {
-    const std::string integrand =
-        Enclosed(out.substr(first, integrandEnd - first), "\\left[ ", " \\right]");
-    const std::size_t variableStart = SkipBlanks(out, integrandEnd + 1);
-    const std::size_t variableEnd = std::min(
-        out.find_first_of(std::string(1, context.ArgSeparator) + ") ", variableStart), out.size());
-    const std::string integral =
-        integrand + "\\mbox{\\ d}" + out.substr(variableStart, variableEnd - variableStart);
-    const bool limits = variableEnd < out.size() && out[variableEnd] == context.ArgSeparator;
-    const std::size_t lowerStart = SkipBlanks(out, variableEnd + 1);
-    const std::size_t lowerEnd =
-        limits ? NextArgument(out, lowerStart, context.ArgSeparator) : std::string::npos;
-    const std::size_t upperStart = SkipBlanks(out, lowerEnd + 1);
-    const std::size_t upperEnd =
-        lowerEnd == std::string::npos ? lowerEnd : ListEnd(out, upperStart);
-    if (upperEnd != std::string::npos) {
-      const std::string lower = out.substr(lowerStart, lowerEnd - lowerStart);
-      const std::string upper = WithoutStep(
-          WithoutRight(out.substr(upperStart, upperEnd - upperStart)), context.ArgSeparator);
-      out.replace(call, upperEnd + 1 - call, "\\int_{" + lower + "}^{" + upper + "} " + integral);
-    } else {
-      const std::string written = "\\int " + integral;
-      out.replace(call, variableEnd - call, written);
-      const std::size_t right = out.find("\\right)", call + written.size());
-      if (right != std::string::npos) out.erase(right, 7);
-    }
-    rewrote = true;
-  }
+  rewrote = call != std::string::npos && RewriteIntegral(out, call, context);
   const std::size_t table = FindNoCase(out, "INTEGRALTABLE");
   if (table != std::string::npos) out.insert(table + 13, "\\  ");
   return out;

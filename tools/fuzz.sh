@@ -8,8 +8,8 @@
 # "tokeniser" (one line through comment stripping and the tokeniser), "model"
 # (a model text through the set-up pass and the solve), "constants" (a
 # "Constants.txt" or a distributable's constants block through its reader) and
-# "import" (a data file read by $IMPORT into a list of variables); default all
-# four.
+# "import" (a data file read by $IMPORT into a list of variables) and "latex"
+# (one line through every LaTeX rewriting pass); default all five.
 # ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
 # past crashes, time-outs and memory exhaustion and keep each failing input in
 # build-fuzz/TARGET/findings/.  The log is build-fuzz/TARGET/log.txt; files
@@ -18,7 +18,7 @@
 # Afterwards the inputs that reached new code are merged into the corpus the
 # normal test suite replays (tests/fixtures/tokeniser_corpus,
 # tests/fixtures/model_fuzz_corpus, tests/fixtures/constants_fuzz_corpus,
-# tests/fixtures/import_fuzz_corpus).  The model target also starts from the
+# tests/fixtures/import_fuzz_corpus, tests/fixtures/latex_fuzz_corpus).  The model target also starts from the
 # examples, the model corpus, the model fixtures and tests/fuzz/known_faults;
 # the constants target from the shipped data/Constants.txt.
 set -euo pipefail
@@ -26,7 +26,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import latex)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -62,8 +62,11 @@ for target in "${targets[@]}"; do
     import)
       corpus=tests/fixtures/import_fuzz_corpus
       options=(-max_len=4096 -timeout=10) ;;
+    latex)
+      corpus=tests/fixtures/latex_fuzz_corpus
+      options=(-max_len=1024 -timeout=10 -dict="$root/tests/fuzz/latex.dict") ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants or import)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import or latex)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"
