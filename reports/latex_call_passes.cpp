@@ -86,31 +86,51 @@ std::string WithoutRight(std::string argument) {
 
 // --- Calls ---------------------------------------------------------------
 
+// Where a call of a name stands: the name, its "(" and the matching ")".
+struct CallPlace {
+  std::size_t Name = std::string::npos;
+  std::size_t Open = 0;
+  std::size_t Close = 0;
+};
+
+// Each call pass looks at most `limit` times for the upper-case name.  An
+// occurrence that is no call (a letter before it, no "(" after it) is broken
+// by 0x0C so that the next look passes over it; a call goes to rewrite,
+// which must take the name out of the text.  The breaks are deleted at the
+// end.  The looking stops when a name ends the text.
+template <typename Rewrite>
+void RewriteEachCall(std::string& text, const std::string& upperName, int limit,
+                     const LatexLineContext& context, Rewrite rewrite) {
+  for (int n = 0; n < limit; ++n) {
+    CallPlace call;
+    call.Name = FindNoCase(text, upperName);
+    if (call.Name == std::string::npos) break;
+    if (call.Name > 0 && !MayPrecedeCall(text[call.Name - 1], context)) {
+      text.insert(call.Name + 1, 1, LatexNotACall);
+      continue;
+    }
+    call.Open = SkipBlanks(text, call.Name + upperName.size());
+    if (call.Open == text.size()) break;
+    call.Close = text[call.Open] == '(' ? MatchingClose(text, call.Open) : std::string::npos;
+    if (call.Close == std::string::npos) {
+      text.insert(call.Name, 1, LatexNotACall);
+      continue;
+    }
+    rewrite(call);
+  }
+  EraseAll(text, LatexNotACall);
+}
+
 // Rewrites up to 26 calls of the upper-case name: the name becomes
 // replacement, the "(" becomes 0x1C "(" and its ")" becomes ")" 0x1D.
 void RewriteCalls(std::string& text, std::string upperName, const std::string& replacement,
                   const LatexLineContext& context) {
   std::replace(upperName.begin(), upperName.end(), '$', LatexProtectedDollar);
-  for (int n = 0; n < MaxCallsPerName; ++n) {
-    const std::size_t pos = FindNoCase(text, upperName);
-    if (pos == std::string::npos) break;
-    if (pos > 0 && !MayPrecedeCall(text[pos - 1], context)) {
-      text.insert(pos + 1, 1, LatexNotACall);
-      continue;
-    }
-    const std::size_t open = SkipBlanks(text, pos + upperName.size());
-    if (open == text.size()) break;
-    const std::size_t close =
-        text[open] == '(' ? MatchingParenthesis(text, open) : std::string::npos;
-    if (close == std::string::npos) {
-      text.insert(pos, 1, LatexNotACall);
-      continue;
-    }
-    text.replace(close, 1, std::string(")") + LatexArgumentClose);
-    text.replace(open, 1, std::string(1, LatexArgumentOpen) + "(");
-    text.replace(pos, open - pos, 1, LatexPlaceholder);
-  }
-  EraseAll(text, LatexNotACall);
+  RewriteEachCall(text, upperName, MaxCallsPerName, context, [&](const CallPlace& call) {
+    text.replace(call.Close, 1, std::string(")") + LatexArgumentClose);
+    text.replace(call.Open, 1, std::string(1, LatexArgumentOpen) + "(");
+    text.replace(call.Name, call.Open - call.Name, 1, LatexPlaceholder);
+  });
   text = ReplaceAllNoCase(std::string(1, LatexPlaceholder), replacement, text);
 }
 
@@ -202,7 +222,7 @@ std::string ConversionText(const std::string& fromArgument, const std::string& t
 
 std::string WithoutEnclosingParentheses(const std::string& operand) {
   if (operand.size() >= 2 && operand.front() == '(' &&
-      MatchingParenthesis(operand, 0) == operand.size() - 1)
+      MatchingClose(operand, 0) == operand.size() - 1)
     return operand.substr(1, operand.size() - 2);
   return operand;
 }
@@ -363,29 +383,14 @@ std::size_t SumProductCall(const std::string& text, const std::string& upperName
 }  // namespace
 
 std::string TranslateFactorial(const std::string& text, const LatexLineContext& context) {
-  const std::string name = "FACTORIAL";
   std::string out = text;
-  for (int n = 0; n < MaxFactorials; ++n) {
-    const std::size_t pos = FindNoCase(out, name);
-    if (pos == std::string::npos) break;
-    if (pos > 0 && !MayPrecedeCall(out[pos - 1], context)) {
-      out.insert(pos + 1, 1, LatexNotACall);
-      continue;
-    }
-    const std::size_t open = SkipBlanks(out, pos + name.size());
-    if (open == out.size()) break;
-    const std::size_t close = out[open] == '(' ? MatchingParenthesis(out, open) : std::string::npos;
-    if (close == std::string::npos) {
-      out.insert(pos, 1, LatexNotACall);
-      continue;
-    }
-    const std::string argument = out.substr(open + 1, close - open - 1);
+  RewriteEachCall(out, "FACTORIAL", MaxFactorials, context, [&](const CallPlace& call) {
+    const std::string argument = out.substr(call.Open + 1, call.Close - call.Open - 1);
     const std::string written = argument.find_first_of("+-*/^") == std::string::npos
                                     ? argument + "!"
                                     : "(" + argument + ")!";
-    out.replace(pos, close + 1 - pos, written);
-  }
-  EraseAll(out, LatexNotACall);
+    out.replace(call.Name, call.Close + 1 - call.Name, written);
+  });
   return out;
 }
 
@@ -398,7 +403,7 @@ std::string TranslateConvert(const std::string& text, const LatexLineContext& co
     const std::size_t open = SkipBlanks(out, after);
     const bool call = after + 1 < out.size() && IsIn(context.TermDelimiters, out[after]) &&
                       open < out.size() && out[open] == '(';
-    const std::size_t close = call ? MatchingParenthesis(out, open) : std::string::npos;
+    const std::size_t close = call ? MatchingClose(out, open) : std::string::npos;
     const std::size_t separator =
         close == std::string::npos ? close : out.find(context.ArgSeparator, open + 1);
     if (separator == std::string::npos || separator > close) {

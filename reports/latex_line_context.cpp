@@ -37,11 +37,13 @@ bool IsNumberChar(char c, const LatexLineContext& context) {
   return IsDigit(c) || c == context.DecimalChar;
 }
 
-std::size_t MatchingParenthesis(const std::string& text, std::size_t open) {
+std::size_t MatchingClose(const std::string& text, std::size_t open) {
+  const char opening = text[open];
+  const char closing = opening == '(' ? ')' : opening == '[' ? ']' : '}';
   int depth = 0;
   for (std::size_t i = open; i < text.size(); ++i) {
-    if (text[i] == '(') ++depth;
-    if (text[i] == ')' && --depth == 0) return i;
+    if (text[i] == opening) ++depth;
+    if (text[i] == closing && --depth == 0) return i;
   }
   return std::string::npos;
 }

@@ -55,9 +55,9 @@ bool IsGreekName(const std::string& upperName);
 // True for the digits and the decimal separator.
 bool IsNumberChar(char c, const LatexLineContext& context);
 
-// Position of the ")" that closes the "(" at open, counting nested pairs;
-// npos when there is none.
-std::size_t MatchingParenthesis(const std::string& text, std::size_t open);
+// Position of the ")", "]" or "}" that closes the "(", "[" or "{" at open,
+// counting nested pairs of that kind; npos when there is none.
+std::size_t MatchingClose(const std::string& text, std::size_t open);
 
 // Position of the first occurrence of upperName at or after from, ignoring
 // the case of the text's letters; npos when there is none.

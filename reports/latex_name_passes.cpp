@@ -16,26 +16,6 @@ bool IsIn(std::string_view set, char c) { return set.find(c) != std::string_view
 
 bool IsControlChar(char c) { return static_cast<unsigned char>(c) < 0x20; }
 
-// Position of the "}" closing the "{" at open; npos when there is none.
-std::size_t MatchingBrace(const std::string& text, std::size_t open) {
-  int depth = 0;
-  for (std::size_t i = open; i < text.size(); ++i) {
-    if (text[i] == '{') ++depth;
-    if (text[i] == '}' && --depth == 0) return i;
-  }
-  return std::string::npos;
-}
-
-// Position of the "]" closing the "[" at open; npos when there is none.
-std::size_t MatchingBracket(const std::string& text, std::size_t open) {
-  int depth = 0;
-  for (std::size_t i = open; i < text.size(); ++i) {
-    if (text[i] == '[') ++depth;
-    if (text[i] == ']' && --depth == 0) return i;
-  }
-  return std::string::npos;
-}
-
 std::string InTextMode(const std::string& construct, LatexMode mode) {
   return mode == LatexMode::Text ? "$" + construct + "$" : construct;
 }
@@ -283,7 +263,7 @@ std::string TranslateArrayIndices(const std::string& text, const LatexLineContex
   for (std::size_t i = 0; i < out.size(); ++i) {
     if (out[i] == '\'') quoted = !quoted;
     if (quoted || out[i] != '[') continue;
-    const std::size_t close = MatchingBracket(out, i);
+    const std::size_t close = MatchingClose(out, i);
     if (close == std::string::npos) continue;
     if (i >= 2 && out[i - 1] == '}' && IsNumberChar(out[i - 2], context)) {
       out[i] = ',';
@@ -352,14 +332,14 @@ std::string MarkLongNames(const std::string& text, const LatexLineContext& conte
   while (i < in.size()) {
     const char c = in[i];
     if (c == '{' && (i < 6 || (i >= 5 && in.compare(i - 5, 5, "\\frac") == 0))) {
-      const std::size_t close = MatchingBrace(in, i);
+      const std::size_t close = MatchingClose(in, i);
       const std::size_t next = close == std::string::npos ? in.size() : close + 1;
       out.append(in, i, next - i);
       i = next;
     } else if (c == '\\') {
       std::size_t next = i + 1;
       if (in.compare(next, 3, "SC{") == 0) {
-        const std::size_t close = MatchingBrace(in, next + 2);
+        const std::size_t close = MatchingClose(in, next + 2);
         next = close == std::string::npos ? in.size() : close + 1;
       }
       next = std::min(in.find(' ', next), in.size());

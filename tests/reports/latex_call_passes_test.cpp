@@ -16,19 +16,7 @@
 namespace zol::test {
 namespace {
 
-using Pass = std::function<std::string(const std::string&)>;
-
-struct PassCase {
-  const char* Input;     // markers as <XX>
-  const char* Expected;  // markers as <XX>
-};
-
 const LatexLineContext point = DecimalPoint();
-
-void ExpectCases(const Pass& pass, const std::vector<PassCase>& cases) {
-  for (const PassCase& c : cases)
-    EXPECT_EQ(pass(Marked(c.Input)), Marked(c.Expected)) << "input: " << c.Input;
-}
 
 void AddUserFunction(int slot, const std::string& name) {
   auto routine = std::make_unique<UserFunctionRec>();

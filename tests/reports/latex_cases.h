@@ -3,8 +3,12 @@
 // the list, infinity and bar markers, and the two decimal conventions.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "reports/latex_line_context.h"
 
@@ -39,6 +43,18 @@ inline std::string CommonTail(std::string text, const LatexLineContext& context)
     }
   }
   return out;
+}
+
+using Pass = std::function<std::string(const std::string&)>;
+
+struct PassCase {
+  const char* Input;     // markers as <XX>
+  const char* Expected;  // markers as <XX>
+};
+
+inline void ExpectCases(const Pass& pass, const std::vector<PassCase>& cases) {
+  for (const PassCase& c : cases)
+    EXPECT_EQ(pass(Marked(c.Input)), Marked(c.Expected)) << "input: " << c.Input;
 }
 
 inline LatexLineContext DecimalPoint() { return MakeLatexLineContext('.', ','); }

@@ -11,22 +11,10 @@
 namespace zol::test {
 namespace {
 
-using Pass = std::function<std::string(const std::string&)>;
-
-struct PassCase {
-  const char* Input;     // markers as <XX>
-  const char* Expected;  // markers as <XX>
-};
-
 const LatexLineContext point = DecimalPoint();
 const LatexLineContext comma = DecimalComma();
 constexpr LatexMode math = LatexMode::Math;
 constexpr LatexMode text = LatexMode::Text;
-
-void ExpectCases(const Pass& pass, const std::vector<PassCase>& cases) {
-  for (const PassCase& c : cases)
-    EXPECT_EQ(pass(Marked(c.Input)), Marked(c.Expected)) << "input: " << c.Input;
-}
 
 TEST(LatexNamePasses, Superscripts) {
   ExpectCases([](const std::string& s) { return TranslateSuperscripts(s, math, '^', point); },
