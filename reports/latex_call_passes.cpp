@@ -239,6 +239,18 @@ std::string MarkedOperand(const std::string& operand, const LatexLineContext& co
   return operand;
 }
 
+// True when the "+" or "-" at pos is the sign of a number's exponent
+// (2E-5), which belongs to its operand.
+bool IsExponentSign(const std::string& text, std::size_t pos, const LatexLineContext& context) {
+  if ((text[pos] != '+' && text[pos] != '-') || pos < 2 ||
+      (text[pos - 1] != 'E' && text[pos - 1] != 'e'))
+    return false;
+  std::size_t start = pos - 1;
+  while (start > 0 && !IsIn(context.TermDelimiters, text[start - 1])) --start;
+  return start < pos - 1 && std::all_of(text.begin() + start, text.begin() + pos - 1,
+                                        [&](char c) { return IsNumberChar(c, context); });
+}
+
 // Start of the numerator of the "/" at slash.
 std::size_t NumeratorStart(const std::string& text, std::size_t slash,
                            const LatexLineContext& context) {
@@ -251,7 +263,8 @@ std::size_t NumeratorStart(const std::string& text, std::size_t slash,
     } else if (IsOpening(c)) {
       if (depth == 0) break;
       --depth;
-    } else if (depth == 0 && start != slash && c != '^' && IsIn(context.OperandDelimiters, c)) {
+    } else if (depth == 0 && start != slash && c != '^' && IsIn(context.OperandDelimiters, c) &&
+               !IsExponentSign(text, start - 1, context)) {
       break;
     }
     --start;
@@ -271,7 +284,8 @@ std::size_t DenominatorEnd(const std::string& text, std::size_t slash,
     } else if (IsClosing(c)) {
       if (depth == 0) break;
       --depth;
-    } else if (depth == 0 && c != '^' && c != ' ' && IsIn(context.OperandDelimiters, c)) {
+    } else if (depth == 0 && c != '^' && c != ' ' && IsIn(context.OperandDelimiters, c) &&
+               !IsExponentSign(text, end, context)) {
       break;
     }
   }

@@ -43,7 +43,11 @@ TEST(LatexCallPasses, Fractions) {
                {"z = f(a/b)", "z = f(a/b)"},
                // Blanks do not end a denominator: "x_1 " is no simple operand.
                {"z = 2/x_1 + (x^{2})/(2*y)", "z = \\frac {2}{ x_1  }+ \\frac {x^{2}}{ 2*y }"},
-               {"z = 1/", "z = 1/"}});
+               {"z = 1/", "z = 1/"},
+               // The sign of an exponent belongs to its number.
+               {"z = x/2E-5 + 1", "z = \\frac {x}{ 2E-5  }+ 1"},
+               {"z = 1.5e+3/(a+b)", "z = \\frac {1.5e+3}{ a+b }"},
+               {"z = Ex-1/y", "z = Ex-1/y"}});
 }
 
 TEST(LatexCallPasses, FunctionNames) {
