@@ -326,6 +326,7 @@ std::string TranslateExponentNumbers(const std::string& text, bool boxed,
 }
 
 std::string MarkLongNames(const std::string& text, const LatexLineContext& context) {
+  if (text.empty()) return text;
   const std::string in = text + " ";
   std::string out;
   std::size_t i = 0;

@@ -54,7 +54,7 @@ std::string TranslateExponentNumbers(const std::string& text, bool boxed,
                                      const LatexLineContext& context);
 
 // Names of two or more letters become \V{name} followed by a blank; a blank
-// is appended to the text.
+// is appended to a text that is not empty.
 std::string MarkLongNames(const std::string& text, const LatexLineContext& context);
 
 // A typed backslash becomes "/", and a name dT\dt gets upright letters d.

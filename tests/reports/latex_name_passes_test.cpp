@@ -155,10 +155,11 @@ TEST(LatexNamePasses, EmptyTextStaysEmpty) {
       TranslateDerivativeNames,
       [](const std::string& s) { return TranslateRingA(s, math); },
       [](const std::string& s) { return TranslateNamedArguments(s, point); },
+      [&](const std::string& s) { return MarkLongNames(s, point); },
+      [](const std::string& s) { return TranslateColumnHeading(s, 255, math); },
+      [](const std::string& s) { return SubscriptInText(s, 255); },
   };
   for (const Pass& pass : passes) EXPECT_EQ(pass(""), "");
-  // The one pass that always appends its blank.
-  EXPECT_EQ(MarkLongNames("", point), " ");
 }
 
 TEST(LatexNamePasses, RepetitionIsBounded) {
