@@ -11,6 +11,7 @@
 #include "core/model.h"
 #include "solver/external_routines.h"
 #include "tests/reports/latex_cases.h"
+#include "tests/support/units_table.h"
 #include "units/unit_conversion.h"
 
 namespace zol::test {
@@ -93,6 +94,7 @@ TEST(LatexCallPasses, Factorials) {
 }
 
 TEST(LatexCallPasses, Convert) {
+  LoadShippedUnitsTable();
   const std::string bar = "\x16";
   EXPECT_EQ(TranslateConvert("Converter = 2", point), "Converter = 2");
   EXPECT_EQ(TranslateConvert("x = CONVERT(m,ft)", point),
@@ -120,6 +122,7 @@ TEST(LatexCallPasses, Convert) {
 }
 
 TEST(LatexCallPasses, ConvertJoinsUnitsWithProductPoints) {
+  LoadShippedUnitsTable();
   const std::string written = TranslateConvert("CONVERT(kJ/kg-K, J/g-K)", point);
   EXPECT_NE(written.find(Marked("\\frac {\\rm{J<1F>g \\cdot K}}{\\rm{kJ<1F>kg \\cdot K}}")),
             std::string::npos)
