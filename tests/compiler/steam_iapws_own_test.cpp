@@ -60,6 +60,16 @@ class SteamIapwsOwn : public ::testing::Test {
     return n > 0 ? MainBlock->Variable[n]->Value : 0;
   }
 
+  // mu0, k0, mu1, k1 ...: Viscosity and Conductivity of each inputs text.
+  void SolveTransport(const std::vector<std::string>& inputs) {
+    std::vector<std::string> lines;
+    for (size_t k = 0; k < inputs.size(); ++k) {
+      lines.push_back("mu" + std::to_string(k) + " = Viscosity" + inputs[k]);
+      lines.push_back("k" + std::to_string(k) + " = Conductivity" + inputs[k]);
+    }
+    SolveWithoutAlert(lines);
+  }
+
   std::set<std::string> DistinctWarnings() const {
     return {warnings.lines.begin(), warnings.lines.end()};
   }
@@ -68,12 +78,16 @@ class SteamIapwsOwn : public ::testing::Test {
   int helpContext = 0;
 };
 
-// "f(Steam_IAPWS, T=t, v=1/rho)" with t in C from a temperature in K.
-std::string TvCall(const std::string& f, const std::string& kelvin, const std::string& rho,
-                   Extended kelvinOffset = 0) {
+// "(Steam_IAPWS, T=t, v=1/rho)" with t in C from a temperature in K.
+std::string TvInputs(const std::string& kelvin, const std::string& rho, Extended kelvinOffset = 0) {
   char T[48];
   std::snprintf(T, sizeof T, "%.4Lf", test::ToExtended(kelvin) + kelvinOffset - 273.15L);
-  return f + "(Steam_IAPWS, T=" + T + ", v=1/" + rho + ")";
+  return std::string("(Steam_IAPWS, T=") + T + ", v=1/" + rho + ")";
+}
+
+std::string TvCall(const std::string& f, const std::string& kelvin, const std::string& rho,
+                   Extended kelvinOffset = 0) {
+  return f + TvInputs(kelvin, rho, kelvinOffset);
 }
 
 // The release's Table 7 states, with the computed cp of the same states.
@@ -213,15 +227,11 @@ TEST_F(SteamIapwsOwn, SurfaceTension) {
 TEST_F(SteamIapwsOwn, TransportAtTheReferenceStates) {
   const auto rows = test::ReadCsvFixture("water_transport/reference_values.csv");
   ASSERT_EQ(rows.size(), 12u);
-  std::vector<std::string> lines;
-  for (size_t k = 0; k < rows.size(); ++k) {
-    const std::string n = std::to_string(k);
-    lines.push_back("mu" + n + " = " +
-                    TvCall("Viscosity", rows[k].at("T_K"), rows[k].at("rho_kg_m3")));
-    lines.push_back("k" + n + " = " +
-                    TvCall("Conductivity", rows[k].at("T_K"), rows[k].at("rho_kg_m3")));
+  std::vector<std::string> inputs;
+  for (const test::CsvRow& row : rows) {
+    inputs.push_back(TvInputs(row.at("T_K"), row.at("rho_kg_m3")));
   }
-  SolveWithoutAlert(lines);
+  SolveTransport(inputs);
   for (size_t k = 0; k < rows.size(); ++k) {
     const std::string n = std::to_string(k);
     const std::string at = rows[k].at("T_K") + " K, " + rows[k].at("rho_kg_m3");
@@ -239,15 +249,12 @@ TEST_F(SteamIapwsOwn, TransportAtTheReferenceStates) {
 TEST_F(SteamIapwsOwn, TransportAgainstThePublishedTables) {
   const auto rows = test::ReadCsvFixture("water_transport/published_table_values.csv");
   ASSERT_EQ(rows.size(), 7u);
-  std::vector<std::string> lines;
-  for (size_t k = 0; k < rows.size(); ++k) {
-    const std::string n = std::to_string(k);
-    const std::string inputs =
-        "(Steam_IAPWS, T=" + rows[k].at("t_C") + ", v=1/" + rows[k].at("rho_kg_m3_iapws95") + ")";
-    lines.push_back("mu" + n + " = Viscosity" + inputs);
-    lines.push_back("k" + n + " = Conductivity" + inputs);
+  std::vector<std::string> inputs;
+  for (const test::CsvRow& row : rows) {
+    inputs.push_back("(Steam_IAPWS, T=" + row.at("t_C") + ", v=1/" + row.at("rho_kg_m3_iapws95") +
+                     ")");
   }
-  SolveWithoutAlert(lines);
+  SolveTransport(inputs);
   for (size_t k = 0; k < rows.size(); ++k) {
     const std::string n = std::to_string(k);
     const std::string at = rows[k].at("t_C") + " C, " + rows[k].at("p_MPa") + " MPa";
