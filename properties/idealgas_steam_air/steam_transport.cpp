@@ -29,20 +29,12 @@ constexpr int ViscosityHelp = 144;
 
 // The temperatures of the 1985 papers are IPTS-68, reduced by 647.27 K.
 constexpr Extended ReducingT = 647.27L;  // K
-// The published 317.763 kg/m3, in lb/ft3.
 constexpr Extended KgPerCubicMetrePerLbPerCubicFoot =
     0.45359237L / (MetresPerFoot * MetresPerFoot * MetresPerFoot);
-constexpr Extended ReducingDensity = 317.763L / KgPerCubicMetrePerLbPerCubicFoot;  // lb/ft3
-constexpr Extended ViscosityReference = 0.13322721249L;                            // lbm/ft-h
-constexpr Extended ConductivityReference = 0.285717155L;                           // Btu/h-ft-F
-
-// sqrt(T-bar) / sum a_i / T-bar^i of the dilute gas.
-Extended DiluteGasTerm(Extended reducedT, const Extended (&a)[3]) {
-  return std::sqrt(reducedT) / (1 + a[0] / reducedT + a[1] / (reducedT * reducedT) +
-                                a[2] / (reducedT * reducedT * reducedT));
-}
-constexpr Extended ViscosityDiluteGas[] = {0.978197L, 0.579829L, -0.202354L};
-constexpr Extended ConductivityDiluteGas[] = {6.978267L, 2.599096L, -0.998254L};
+constexpr Extended ReducingDensity =
+    WaterTransportReducingDensity / KgPerCubicMetrePerLbPerCubicFoot;  // lb/ft3
+constexpr Extended ViscosityReference = 0.13322721249L;                // lbm/ft-h
+constexpr Extended ConductivityReference = 0.285717155L;               // Btu/h-ft-F
 
 // The conductivity line of ice (Btu/h-ft-F) at t (C).
 Extended IceConductivity(Extended celsius) { return (1 - 0.0017L * celsius) * 2.09L * 0.57779L; }
@@ -68,13 +60,13 @@ void WarnSurfaceTensionRange(Extended T) {
 }  // namespace
 
 Extended SteamViscosityEnglish(Extended reducedT, Extended reducedRho) {
-  return DiluteGasTerm(reducedT, ViscosityDiluteGas) *
+  return WaterDiluteGasTerm(reducedT, WaterViscosityDiluteGas) *
          WaterTransportResidualFactor(WaterViscosityResidual, reducedT, reducedRho) *
          ViscosityReference;
 }
 
 Extended SteamConductivityEnglish(Extended reducedT, Extended reducedRho) {
-  return DiluteGasTerm(reducedT, ConductivityDiluteGas) *
+  return WaterDiluteGasTerm(reducedT, WaterConductivityDiluteGas) *
          WaterTransportResidualFactor(WaterConductivityResidual, reducedT, reducedRho) *
          ConductivityReference;
 }
@@ -143,8 +135,7 @@ Extended SteamNbsFluid::SurfaceTension(const PropertyInputs& in) {
   Extended T = in[0];
   PropArgToSI(IndicatorT, T);
   if (T < LowestSurfaceT || T > HighestSurfaceT) WarnSurfaceTensionRange(T);
-  const Extended y = (0.999686L - T / ReducingT) / 0.999686L;
-  Extended sigma = 0.2358L * Power(1.256L, y) * (1 - 0.625L * y);
+  Extended sigma = WaterSurfaceTension(T);
   PropResultFromSI(16, sigma);
   return sigma;
 }
