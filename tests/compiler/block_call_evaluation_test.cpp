@@ -67,6 +67,17 @@ TEST(BlockCallEvaluation, ASecondSolveOfTheTextGivesTheSameValues) {
   EXPECT_NEAR(static_cast<double>(test::MainValue("q")), -2, 1E-9);
 }
 
+// A range passes one argument per element, as a range in the header takes
+// one.
+TEST(BlockCallEvaluation, ArrayRangesPassOneArgumentPerElement) {
+  test::SolveText(
+      test::JoinLines({"SUBPROGRAM S(x[1..2] : y[1..2])", "y[1] = x[1] + x[2]", "y[2] = x[1]*x[2]",
+                       "END", "a[1] = 3", "a[2] = 4", "CALL S(a[1..2] : r[1..2])"}));
+  ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
+  EXPECT_NEAR(static_cast<double>(test::MainValue("r[1]")), 7, 1E-9);
+  EXPECT_NEAR(static_cast<double>(test::MainValue("r[2]")), 12, 1E-9);
+}
+
 TEST(BlockCallEvaluation, EqualInputsAreServedFromTheLastSolve) {
   std::vector<std::string> lines = Square;
   lines.push_back("CALL S(x : y)");
