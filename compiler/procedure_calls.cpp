@@ -149,6 +149,12 @@ void CompileUserProcedureCall(const std::string& callText, const std::string& na
     ErrorState = ErrProcedureColonMissing;
     return;
   }
+  // A colon with no output after it would compile a call that never runs.
+  if (names.Outputs == 0) {
+    ErrorHelpContext = HelpProcedureCalls;
+    ErrorState = ErrCallArgumentCount;
+    return;
+  }
   const std::string call = callText.substr(0, colon) + ArgSeparator;
   std::string outputs = OutputsText(callText.substr(colon + 1));
   TextList pending;
