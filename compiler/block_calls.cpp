@@ -137,7 +137,8 @@ void CompileBlockSolveCall(const std::string& callText, BlockRec& block) {
     const std::string name = NextOutputName(outputsText, pending, id);
     if (ErrorState == 0) AppendCode(*description, id);
     if (ErrorState == 0)
-      CompileCallEquation(name + CallAssignment() + call + std::to_string(k) + ")");
+      CompileOutputEquation(name, CallAssignment() + call + std::to_string(k) + ")",
+                            block.Variable[block.VarNoOuts[k]]->isStringVar);
     if (ErrorState != 0) {
       description.reset();
       return;

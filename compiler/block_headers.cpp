@@ -171,6 +171,12 @@ SmallInt ArgumentVariable(const std::string& name) {
   return ErrorState == 0 ? static_cast<SmallInt>(n) : 0;
 }
 
+// An empty argument ("M(a, : b)", "M(a : )") names no variable: error 32.
+bool ArgumentNamed(size_t length) {
+  if (length == 0) ErrorState = ErrRoutineHeaderSyntax;
+  return length > 0;
+}
+
 void ReportTooManyArguments() { SetError(ErrTooManyModuleArguments, std::to_string(MaxBlockArgs)); }
 
 // Decides which arguments are outputs (without a colon), and with balanced
@@ -230,6 +236,7 @@ void ParseModuleInputs(std::string text) {
   for (size_t end; ErrorState == 0 && (end = ArgumentEnd(text, ends)) != npos;) {
     const char c = text[end];
     if (c != ArgSeparator) CurrentBlock->HasColon = c == ':';
+    if (!ArgumentNamed(end)) return;
     AddArgument(text.substr(0, end), AddModuleInput, true);
     if (c != ArgSeparator) return;
     text.erase(0, end + 1);
@@ -240,6 +247,7 @@ void ParseModuleInputs(std::string text) {
 void ParseModuleOutputs(std::string text) {
   const std::string ends = std::string(1, ArgSeparator) + ")";
   for (size_t end; ErrorState == 0 && (end = ArgumentEnd(text, ends)) != npos;) {
+    if (!ArgumentNamed(end)) return;
     AddArgument(text.substr(0, end), AddModuleOutput, false);
     if (text[end] == ')') return;
     text.erase(0, end + 1);

@@ -2,6 +2,8 @@
 
 #include "compiler/compile_state.h"
 #include "compiler/statement_compiler.h"
+#include "compiler/tokeniser.h"
+#include "compiler/variables.h"
 #include "core/model.h"
 #include "core/types.h"
 
@@ -14,6 +16,13 @@ void CompileCallEquation(const std::string& equation) {
   CallStatementCompiling = true;
   CompileEquation(equation, StatementSelBeg, StatementSelEnd, SetUpLineNo, false);
   LinkPendingIfTargets(PendingIfTest);
+}
+
+void CompileOutputEquation(const std::string& output, const std::string& rest,
+                           bool calleeGivesString) {
+  GeneratedStringLink = calleeGivesString && IsStringName(output);
+  CompileCallEquation(output + rest);
+  GeneratedStringLink = false;
 }
 
 std::string OutputsText(const std::string& text) {

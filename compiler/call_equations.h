@@ -17,6 +17,13 @@ std::string CallAssignment();
 // lets a pending IF go on to it.
 void CompileCallEquation(const std::string& equation);
 
+// Compiles the equation of one output: the output's name, then rest (its
+// assignment and the call).  A string output of a callee that gives a string
+// takes the call's value, a string's id, which the rules on strings would
+// otherwise refuse.
+void CompileOutputEquation(const std::string& output, const std::string& rest,
+                           bool calleeGivesString);
+
 // The outputs text of a call (after its ":"), ".." replaced by the range
 // marker, so that NextCallArgument expands ranges.
 std::string OutputsText(const std::string& text);

@@ -31,10 +31,11 @@ bool ComplexModeOn() { return CurrentBlock->doComplex || CurrentBlock->holdDoCom
 // when the name must not be compiled further.
 bool ReadSubscript(std::string& text, size_t& p) {
   bool holdsNames = false;
-  // In a list call X[1..N] stands for its elements: the limits are worked
-  // out here and the elements compiled one by one.
+  // In a list call, and in the equations a CALL statement generates,
+  // X[1..N] stands for its elements: the limits are worked out here and the
+  // elements compiled one by one.
   const bool heldRangeMode = CompilingRangeArguments;
-  CompilingRangeArguments = heldRangeMode || ListCallInStatement;
+  CompilingRangeArguments = heldRangeMode || ListCallInStatement || CallStatementCompiling;
   const int result = ResolveSubscript(text, p, holdsNames);
   CompilingRangeArguments = heldRangeMode;
   if (result == ErrPreparedText900 || result == ErrRangeCompiled) return false;

@@ -133,6 +133,14 @@ void CompleteProcedureDescriptions(EquationRec& first, FunctionRefRec& descripti
   description.NOuts = outputs;
 }
 
+// Output k of the Procedure holds a string: its records are the result,
+// the inputs, then the outputs.
+bool OutputIsString(const UserFunctionRec& routine, int k) {
+  const ParRec* par = routine.FirstParHndl.get();
+  for (int skip = 0; par && skip < routine.NIns + k; ++skip) par = par->next;
+  return par && par->IsStringVar;
+}
+
 void CompileUserProcedureCall(const std::string& callText, const std::string& name,
                               const UserFunctionRec& routine) {
   const size_t open = callText.find('(');
@@ -149,6 +157,12 @@ void CompileUserProcedureCall(const std::string& callText, const std::string& na
     ErrorState = ErrProcedureColonMissing;
     return;
   }
+  // A colon with no output after it would compile a call that never runs.
+  if (names.Outputs == 0) {
+    ErrorHelpContext = HelpProcedureCalls;
+    ErrorState = ErrCallArgumentCount;
+    return;
+  }
   const std::string call = callText.substr(0, colon) + ArgSeparator;
   std::string outputs = OutputsText(callText.substr(colon + 1));
   TextList pending;
@@ -158,7 +172,8 @@ void CompileUserProcedureCall(const std::string& callText, const std::string& na
     std::int32_t id = 0;
     const std::string output = NextOutputName(outputs, pending, id);
     if (ErrorState != 0) return;
-    CompileCallEquation(output + CallAssignment() + call + std::to_string(k) + ")");
+    CompileOutputEquation(output, CallAssignment() + call + std::to_string(k) + ")",
+                          OutputIsString(routine, k));
     if (ErrorState != 0) return;
     EquationRec& eqn = *CurrentEquation;
     if (CompilingDetached && eqn.FirstFuncRefHndl) eqn.FirstFuncRefHndl->NOuts = names.Outputs;
@@ -223,7 +238,8 @@ void CompileExternalCall(std::string text, const ExternalProcedureRec& procedure
     std::int32_t id = 0;
     const std::string output = NextOutputName(outputs, pending, id);
     if (ErrorState != 0) return;
-    CompileCallEquation(output + call + std::to_string(k) + ")");
+    // What an external procedure gives is known only when it runs.
+    CompileOutputEquation(output, call + std::to_string(k) + ")", true);
     if (ErrorState != 0) return;
     EquationRec& eqn = *CurrentEquation;
     MarkEquationText(&eqn);

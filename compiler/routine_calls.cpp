@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compiler/call_arguments.h"
 #include "compiler/call_scanning.h"
 #include "compiler/code_arrays.h"
 #include "compiler/compile_state.h"
@@ -140,10 +141,14 @@ bool CompileModuleFunctionCall(NameFacts& facts) {
     }
     std::string& text = facts.Text;
     const size_t start = facts.Position;
-    const CallScan scan = ScanCallArguments(text, start + facts.Name.size() + 1, false, nullptr);
+    const size_t first = start + facts.Name.size() + 1;
+    const CallScan scan = ScanCallArguments(text, first, false, nullptr);
     if (ErrorState != 0) return true;
-    // The inputs and the number of the output wanted.
-    if (scan.Count != block->NIns + 1 || ArgumentsBlank(text, scan)) {
+    // The inputs and the number of the output wanted; a range that a CALL
+    // passes stands for one input per element.
+    const int arguments = CountCallArguments(text, first, 0).Inputs;
+    if (ErrorState != 0) return true;
+    if (arguments != block->NIns + 1 || ArgumentsBlank(text, scan)) {
       SetError(ErrCallArgumentCountFor, block->isSubProgram ? "Subprogram" : "Module");
       return true;
     }

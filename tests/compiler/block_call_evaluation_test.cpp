@@ -3,6 +3,7 @@
 // errors, its own $EXPORT lines, and the call of an external procedure.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/messages.h"
+#include "core/message_ids.h"
 #include "core/model.h"
+#include "core/string_pool.h"
 #include "core/variable_lookup.h"
 #include "solver/block_call.h"
 #include "solver/evaluator.h"
@@ -65,6 +68,42 @@ TEST(BlockCallEvaluation, ASecondSolveOfTheTextGivesTheSameValues) {
       {"SUBPROGRAM Q(b, a : s, d)", "s = a + b", "d = a - b", "END", "CALL Q(5, 3 : p, q)"}));
   ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
   EXPECT_NEAR(static_cast<double>(test::MainValue("q")), -2, 1E-9);
+}
+
+// A range passes one argument per element, as a range in the header takes
+// one.
+TEST(BlockCallEvaluation, ArrayRangesPassOneArgumentPerElement) {
+  test::SolveText(
+      test::JoinLines({"SUBPROGRAM S(x[1..2] : y[1..2])", "y[1] = x[1] + x[2]", "y[2] = x[1]*x[2]",
+                       "END", "a[1] = 3", "a[2] = 4", "CALL S(a[1..2] : r[1..2])"}));
+  ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
+  EXPECT_NEAR(static_cast<double>(test::MainValue("r[1]")), 7, 1E-9);
+  EXPECT_NEAR(static_cast<double>(test::MainValue("r[2]")), 12, 1E-9);
+}
+
+// A string output takes the string its callee gives; a numeric one does
+// not make a string.
+TEST(BlockCallEvaluation, StringOutputsOfSubprogramsAndProcedures) {
+  const std::vector<std::string> callees = {
+      "SUBPROGRAM S(a$, x : b$, y)", "b$ = a$",  "y = 2*x", "END",
+      "PROCEDURE p(a$ : b$, n)",     "b$ := a$", "n := 1",  "END"};
+  std::vector<std::string> lines = callees;
+  lines.insert(lines.end(), {"n$ = 'abc'", "CALL S(n$, 3 : r$, z)", "CALL p('xy' : q$, m)"});
+  test::SolveText(test::JoinLines(lines));
+  ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
+  const auto text = [](const std::string& name) {
+    return GetPoolString(static_cast<std::int32_t>(std::lround(test::MainValue(name))));
+  };
+  EXPECT_EQ(text("r$"), "abc");
+  EXPECT_EQ(text("q$"), "xy");
+  EXPECT_NEAR(static_cast<double>(test::MainValue("z")), 6, 1E-9);
+
+  for (const std::string call : {"CALL S('a', 3 : r$, z$)", "CALL p('a' : q$, m$)"}) {
+    lines = callees;
+    lines.push_back(call);
+    test::CheckLines(lines);
+    EXPECT_EQ(ErrorState, ErrStringAssignment) << call;
+  }
 }
 
 TEST(BlockCallEvaluation, EqualInputsAreServedFromTheLastSolve) {

@@ -76,6 +76,7 @@ TEST(CallStatements, CompiledEquationsAndDescriptions) {
       {{"CALL P7('text', y : a)"}, "a=#('text',y,2,1,7,1) {P7 2 1 3}"},
       {{"CALL p(1, 2)"}, " error 83"},
       {{"CALL p(1, 2, 3 : a, b)"}, " error 84"},
+      {{"CALL p(1, 2 : )"}, " error 84"},
       {{"CALL ERROR('bad')"}, " error 171"},
       {{"CALL M(1 : y)"}, " error 2110"},
       {{"CALL nothing(1 : y)"}, " error 15"},
