@@ -16,6 +16,7 @@
 #include "core/program_flags.h"
 #include "core/variable_lookup.h"
 #include "solver/evaluator.h"
+#include "tests/support/compile_statement.h"
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"
 
@@ -44,8 +45,8 @@ std::string Text(const EquationRec& eqn) {
 }
 
 // The main program after compiling: its equations (hidden ones in
-// brackets), then its referenced variables.  After an error: the error and
-// the referenced variables.
+// brackets), then its referenced variables.  After an error: the
+// referenced variables, the error and the equations counted.
 std::string MainProgram(const std::vector<std::string>& main) {
   test::CheckLines(WithModule(main));
   std::string out;
@@ -56,7 +57,8 @@ std::string MainProgram(const std::vector<std::string>& main) {
   out += "|";
   for (int n = 1; n <= MainBlock->NVars; ++n)
     if (MainBlock->Variable[n]->InUse != 0) out += " " + MainBlock->Variable[n]->Name;
-  if (ErrorState != 0) out += " error " + std::to_string(ErrorState);
+  if (ErrorState != 0)
+    out += " error " + std::to_string(ErrorState) + " n=" + std::to_string(MainBlock->NEqns);
   return out;
 }
 
@@ -71,12 +73,12 @@ TEST(ModuleCalls, ACallAddsCopiesOfTheModuleAndLinksThem) {
        " @1\\1.a @1\\1.b x y @1\\2.a @1\\2.b z"},
       {{"CALL M(x+1 : y)"}, "[@1\\1.a=x+1] @1\\1.b=y [@1\\1: b=2*a] | @1\\1.a @1\\1.b x y"},
       // Counts that do not match the header add nothing.
-      {{"CALL M(x, w : y)"}, "| error 184"},
-      {{"CALL M(x)"}, "| error 184"},
-      {{"CALL M(x, y)"}, "| error 183"},
+      {{"CALL M(x, w : y)"}, "| error 184 n=0"},
+      {{"CALL M(x)"}, "| error 184 n=0"},
+      {{"CALL M(x, y)"}, "| error 183 n=0"},
       // A failed link equation takes back the whole call.
-      {{"CALL M(x+ : y)"}, "| error 3"},
-      {{"x = 1", "CALL M(x : y)", "CALL M(x + : z)"}, "| @1\\1.a @1\\1.b x y error 3"},
+      {{"CALL M(x+ : y)"}, "| error 3 n=0"},
+      {{"x = 1", "CALL M(x : y)", "CALL M(x + : z)"}, "| @1\\1.a @1\\1.b x y error 3 n=3"},
   };
   for (const Case& c : cases) EXPECT_EQ(MainProgram(c.main), c.expected) << c.main[0];
 }
@@ -254,10 +256,18 @@ TEST(CommonDirective, AModuleCallLinksItsCommonVariables) {
   test::CheckLines(
       {"MODULE H(v : e)", "$COMMON g", "e = g*v", "END", "g = 9.81", "CALL H(2 : e2)"});
   ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
-  // g was the main program's last variable when the call was compiled.
   std::string texts;
   for (const EquationRec* eqn : MainEquations()) texts += Text(*eqn) + " ";
   EXPECT_EQ(texts, "g=9.81 @1\\1.g=g @1\\1.v=2 @1\\1.e=e2 @1\\1: e=g*v ");
+}
+
+// The link is made also when g, made by the $COMMON line, is the main
+// program's last variable.
+TEST(CommonDirective, TheMainProgramsLastVariableIsLinked) {
+  test::CheckLines({"MODULE H(v : e)", "$COMMON g", "e = g*v", "END"});
+  ASSERT_EQ(MainBlock->NVars, 1);
+  ASSERT_TRUE(test::Compile("CALL H(2 : e2)")) << ErrorState;
+  EXPECT_EQ(Text(*MainEquations().front()), "@1\\1.g=g");
 }
 
 TEST(CommonDirective, ASubprogramReadsTheMainProgramAtEachCall) {
@@ -322,6 +332,10 @@ TEST(CommonDirective, RoutineErrors) {
   EXPECT_EQ(SolveError({"FUNCTION f(v)", "$COMMON q", "f := q*v", "END", "s = f(2)"}),
             "Variable q appearing in $COMMON is not defined in the main program.");
   EXPECT_TRUE(UserFunctions[1]->FirstEqnHndl->PEqn.empty());  // the routine's texts freed
+  // A value from elsewhere does not define it: the main program must use it.
+  test::SetMainValue("q", 3);
+  EvaluateEquation(MainEquations().back(), 0);
+  EXPECT_EQ(ErrorState, ErrCommonVariableUndefined);
   // Assigned in the routine.
   EXPECT_EQ(
       SolveError({"FUNCTION f(v)", "$COMMON g", "g := 1", "f := v", "END", "g = 2", "s = f(2)"}),
