@@ -6,16 +6,12 @@
 // over the written-out equations.
 #include <benchmark/benchmark.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
+#include "bench/model_solve.h"
 #include "bench/ratio_reporter.h"
-#include "compiler/compile_driver.h"
-#include "core/equations_text.h"
-#include "core/error_state.h"
-#include "core/global_reset.h"
-#include "core/model.h"
-#include "core/progress_window.h"
 
 namespace {
 
@@ -48,7 +44,8 @@ std::string WrittenOutModel(int calls) {
       std::string out;
       for (size_t p = 0; p < line.size(); ++p) {
         const char c = line[p];
-        const bool name = (c == 'u' || c == 'v' || c == 'w') && (p == 0 || !isalpha(line[p - 1]));
+        const bool name = (c == 'u' || c == 'v' || c == 'w') &&
+                          (p == 0 || !std::isalpha(static_cast<unsigned char>(line[p - 1])));
         if (!name) {
           out += c;
         } else if (c == 'u') {
@@ -65,32 +62,15 @@ std::string WrittenOutModel(int calls) {
   return text;
 }
 
-void Solve(benchmark::State& state, const std::string& text) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    ResetAllGlobalState();
-    HiddenRun = true;
-    EquationsText = text;
-    ErrorState = 0;
-    CheckOnlyMode = false;
-    state.ResumeTiming();
-    SetUpEquations(false, false);
-    if (ErrorState != 0) {
-      state.SkipWithError(("solve failed with error " + std::to_string(ErrorState)).c_str());
-      return;
-    }
-  }
-}
+void BM_Module100(benchmark::State& state) { SolveModelText(state, ModuleModel(100)); }
+void BM_Module1000(benchmark::State& state) { SolveModelText(state, ModuleModel(1000)); }
+void BM_WrittenOut100(benchmark::State& state) { SolveModelText(state, WrittenOutModel(100)); }
+void BM_WrittenOut1000(benchmark::State& state) { SolveModelText(state, WrittenOutModel(1000)); }
 
-void BM_Module100(benchmark::State& state) { Solve(state, ModuleModel(100)); }
-void BM_Module1000(benchmark::State& state) { Solve(state, ModuleModel(1000)); }
-void BM_WrittenOut100(benchmark::State& state) { Solve(state, WrittenOutModel(100)); }
-void BM_WrittenOut1000(benchmark::State& state) { Solve(state, WrittenOutModel(1000)); }
-
-BENCHMARK(BM_Module100)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Module1000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_WrittenOut100)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_WrittenOut1000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Module100)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_Module1000)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_WrittenOut100)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_WrittenOut1000)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 }  // namespace
 
