@@ -81,6 +81,15 @@ TEST(ModuleCalls, ACallAddsCopiesOfTheModuleAndLinksThem) {
       {{"x = 1", "CALL M(x : y)", "CALL M(x + : z)"}, "| @1\\1.a @1\\1.b x y error 3 n=3"},
   };
   for (const Case& c : cases) EXPECT_EQ(MainProgram(c.main), c.expected) << c.main[0];
+
+  test::CheckLines({"MODULE T(a, c : b)", "b = a*c", "END", "CALL T(x : y)"});
+  EXPECT_EQ(ErrorState, ErrCallArgumentCountFor);
+  EXPECT_EQ(GetMessageText(ErrorState),
+            "The number of arguments in the Call statement does not match the Module declaration.");
+  EXPECT_EQ(MainProgram({"CALL M(x, y)"}), "| error 183 n=0");
+  EXPECT_EQ(GetMessageText(ErrorState),
+            "A colon separating inputs from outputs was used in the Module header.  A matching "
+            "colon must be used in the Call statement.");
 }
 
 TEST(ModuleCalls, TheLastLinkCarriesTheCall) {
@@ -176,6 +185,11 @@ TEST(ModuleCalls, ModulesSolveInTheMainProgram) {
   EXPECT_NEAR(static_cast<double>(test::MainValue("y")), 6, 1E-12);
   EXPECT_NEAR(static_cast<double>(test::MainValue("z")), 12, 1E-12);
   EXPECT_NEAR(static_cast<double>(test::MainValue("@1\\2.a")), 6, 1E-12);
+  // Solved again, the copies take over the equations of the first compile.
+  test::SolveText(test::JoinLines(WithModule({"x = 4", "CALL M(x : y)", "CALL M(y : z)"})));
+  ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
+  EXPECT_NEAR(static_cast<double>(test::MainValue("z")), 16, 1E-12);
+  EXPECT_EQ(MainEquations().size(), 7u);
 }
 
 // ---------------------------------------------------------------------------
@@ -312,19 +326,22 @@ TEST(CommonDirective, AFunctionReadsMainProgramVariables) {
   EXPECT_EQ(UserFunctions[1]->NCalls, runs + 1);
 }
 
+// Kept as it was, the routine would keep its record of g.
 TEST(CommonDirective, AChangedListRebuildsTheRoutine) {
+  auto commons = [] {
+    std::vector<std::string> names;
+    for (const ParRec* par = UserFunctions[1]->FirstParHndl; par; par = par->next)
+      if (par->ParVarNo < 0) names.push_back(par->Name);
+    return names;
+  };
   test::CheckLines({"FUNCTION f(v)", "$COMMON g", "f := g*v", "END", "g = 1", "s = f(2)"});
   ASSERT_EQ(ErrorState, 0);
-  const std::string header = UserFunctions[1]->HeaderLine;
-  EXPECT_FALSE(header.empty());
-  test::CheckLines(
-      {"FUNCTION f(v)", "$COMMON g, h", "f := g*v", "END", "g = 1", "h = 1", "s = f(2)"});
+  EXPECT_EQ(commons(), std::vector<std::string>{"g"});
+  test::CheckLines({"FUNCTION f(v)", "$COMMON h", "f := h*v", "END", "h = 1", "s = f(2)"});
   ASSERT_EQ(ErrorState, 0);
-  EXPECT_EQ(UserFunctions[1]->CommonList, "g,h");
-  int commons = 0;
-  for (const ParRec* par = UserFunctions[1]->FirstParHndl; par; par = par->next)
-    commons += par->ParVarNo < 0;
-  EXPECT_EQ(commons, 2);
+  EXPECT_EQ(UserFunctions[1]->CommonList, "h");
+  EXPECT_FALSE(UserFunctions[1]->HeaderLine.empty());
+  EXPECT_EQ(commons(), std::vector<std::string>{"h"});
 }
 
 TEST(CommonDirective, RoutineErrors) {
