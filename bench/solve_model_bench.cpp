@@ -13,6 +13,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/model_solve.h"
 #include "compiler/compile_driver.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
@@ -48,13 +49,6 @@ std::string ModelText(Shape shape, int n) {
   return text;
 }
 
-void StartModel(const std::string& text) {
-  ResetAllGlobalState();
-  HiddenRun = true;
-  EquationsText = text;
-  ErrorState = 0;
-}
-
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
@@ -63,17 +57,8 @@ void BM_SolveModel(benchmark::State& state) {
   const auto shape = static_cast<Shape>(state.range(0));
   const int n = static_cast<int>(state.range(1));
   const std::string text = ModelText(shape, n);
-  for (auto _ : state) {
-    state.PauseTiming();
-    StartModel(text);
-    CheckOnlyMode = false;
-    state.ResumeTiming();
-    SetUpEquations(false, false);
-    if (ErrorState != 0) {
-      state.SkipWithError(("solve failed with error " + std::to_string(ErrorState)).c_str());
-      return;
-    }
-  }
+  SolveModelText(state, text);
+  if (state.error_occurred()) return;
 
   // One more run, step by step, for where the time goes.
   StartModel(text);

@@ -10,6 +10,7 @@
 #include "compiler/code_arrays.h"
 #include "compiler/compile_state.h"
 #include "compiler/equation_records.h"
+#include "compiler/module_calls.h"
 #include "compiler/statement_compiler.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
@@ -177,9 +178,7 @@ bool CompileModuleCall(const std::string& callText, const std::string& name) {
     return true;
   }
   if (block->NEqnIntegralVars >= 1) return CompileSubprogramCall(callText, name);
-  // Merging a Module into the main program is not built yet: it must not be
-  // solved as a Subprogram in the meantime.
-  ErrorState = ErrModuleCallNotAvailable;
+  MergeModuleCall(callText, *block, NewBlockCallDescription(*block));
   return true;
 }
 

@@ -124,12 +124,12 @@ bool NewEquationRec(const std::string& text, std::int32_t line) {
   return takenOver;
 }
 
-void StoreConstant(const std::string& units, Extended value) {
+bool AddEquationConstant(const std::string& units, Extended value) {
   EquationRec& eqn = *CurrentEquation;
   if (eqn.ConArraySize / ConstantBytes < eqn.NCons + 1) {
     if (!AllocationAllowed()) {
       ReportOutOfMemory();
-      return;
+      return false;
     }
     eqn.ConArraySize += 50;
     eqn.ConArray.resize(eqn.ConArraySize / ConstantBytes, 0);
@@ -139,22 +139,30 @@ void StoreConstant(const std::string& units, Extended value) {
   eqn.ConArray[eqn.NCons] = value;
   eqn.ConUnitsArray[eqn.NCons] = units.empty() ? 0 : InternString(units);
   eqn.NCons += 1;
-  EmitCode(-1);
+  return true;
 }
 
-void StoreStringConstant(std::int32_t id) {
+bool AddEquationString(std::int32_t id) {
   EquationRec& eqn = *CurrentEquation;
   if (eqn.StrArraySize / ElementBytes < eqn.NStrs + 1) {
     if (!AllocationAllowed()) {
       ReportOutOfMemory();
-      return;
+      return false;
     }
     eqn.StrArraySize += 20;
     eqn.StrArray.resize(eqn.StrArraySize / ElementBytes, 0);
   }
   eqn.StrArray[eqn.NStrs] = id;
   eqn.NStrs += 1;
-  EmitCode(-5);
+  return true;
+}
+
+void StoreConstant(const std::string& units, Extended value) {
+  if (AddEquationConstant(units, value)) EmitCode(-1);
+}
+
+void StoreStringConstant(std::int32_t id) {
+  if (AddEquationString(id)) EmitCode(-5);
 }
 
 }  // namespace zol

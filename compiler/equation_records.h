@@ -20,6 +20,12 @@ void MarkEquationText(EquationRec* eqn);
 // text from the previous compile was taken over instead of made afresh.
 bool NewEquationRec(const std::string& text, std::int32_t line);
 
+// Append a numeric constant (with the StringValues id of its units) or a
+// string id to CurrentEquation without emitting code; false when memory ran
+// out (reported).
+bool AddEquationConstant(const std::string& units, Extended value);
+bool AddEquationString(std::int32_t id);
+
 // Appends a numeric constant with the StringValues id of its units and
 // emits -1.
 void StoreConstant(const std::string& units, Extended value);

@@ -1,6 +1,7 @@
 #include "compiler/routine_statements.h"
 
 #include "compiler/block_headers.h"
+#include "compiler/common_directive.h"
 #include "compiler/compile_state.h"
 #include "compiler/if_blocks.h"
 #include "compiler/routine_headers.h"
@@ -20,7 +21,9 @@ bool CompileRoutineStatement(const std::string& statement, std::int32_t selBeg,
   // END was taken above).
   if (CompileSubprogramHeader(statement, selBeg, selEnd) || ErrorState != 0) return true;
   const bool inRoutineOrBlock = CurrentRoutine > 0 || CurrentModuleTag > 0;
-  return inRoutineOrBlock && (ExpandIfBlock(statement, selBeg, selEnd) || ErrorState != 0);
+  if (!inRoutineOrBlock) return false;
+  if (CompileCommonDirective(statement) || ErrorState != 0) return true;
+  return ExpandIfBlock(statement, selBeg, selEnd) || ErrorState != 0;
 }
 
 void StartRoutinesForPass() {

@@ -42,10 +42,21 @@ size_t FindColonSeparator(const std::string& text) {
   return npos;
 }
 
+// The decimal point's separator outside quoted text: ERROR('hot; cool')
+// stays one statement.
+size_t FindUnquotedSeparator(std::string_view line) {
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '\'') quoted = !quoted;
+    if (line[i] == StatementSeparator && !quoted) return i;
+  }
+  return npos;
+}
+
 }  // namespace
 
 size_t FindStatementSeparator(std::string_view line) {
-  if (StatementSeparator != ':') return line.find(StatementSeparator);
+  if (StatementSeparator != ':') return FindUnquotedSeparator(line);
   const size_t lead = line.find_first_not_of(' ');
   if (lead == npos) return npos;
   const size_t last = line.find_last_not_of(' ');

@@ -7,7 +7,8 @@
 namespace zol {
 
 // Position of the separator that ends the first statement of the line;
-// npos when the whole line is one statement.  Under the decimal comma the
+// npos when the whole line is one statement.  A separator inside single
+// quotes does not count.  Under the decimal comma the
 // separator ":" also marks labels, assignments and the inputs of calls and
 // headers, which are not cut.
 size_t FindStatementSeparator(std::string_view line);

@@ -130,6 +130,14 @@ struct LoopEqnRec {
   OwnedChain<LoopIndexRec> LoopIndexInfo;
 };
 
+// A constant of an equation that holds Base plus a variable number (the
+// integration variable of an INTEGRAL call, a string variable named by a
+// table function), at index Constant of ConArray.
+struct VariableNumberSlot {
+  std::int32_t Constant = 0;
+  std::int32_t Base = 0;
+};
+
 // One compiled equation or statement.
 struct EquationRec {
   std::string PEqn;  // the text as compiled; a leading "~" forbids reuse
@@ -146,6 +154,9 @@ struct EquationRec {
   std::int32_t NPols = 0;
   std::int32_t PolArraySize = 0;
   std::vector<std::int32_t> PolArray;  // the postfix code
+  // Constants that hold an encoded variable number, recorded by the compiler
+  // that wrote them, so that a copy into another block can translate them.
+  std::vector<VariableNumberSlot> VariableNumberSlots;
   // The objects of its property calls, inner call first (the evaluator's order).
   OwnedChain<PropertyObject, &PropertyObject::Next> FirstPropFunc;
   OwnedChain<FunctionRefRec> FirstFuncRefHndl;

@@ -11,6 +11,7 @@
 #include "core/string_pool.h"
 #include "core/window_table.h"
 #include "info/constants.h"
+#include "solver/evaluator_helpers.h"
 #include "solver/routine_call_support.h"
 
 namespace zol {
@@ -20,12 +21,28 @@ std::int32_t LoopCounter = 0;
 namespace {
 constexpr int HelpFunction = 147;
 constexpr int HelpProcedure = 148;
+constexpr std::int32_t CommonVariableMask = 0x3FFFFFFF;
+constexpr Extended CommonErrorValue = -999;
+
+// A $COMMON variable: the main program's value, which it must define.
+Extended CommonOperandValue(std::int32_t routineNo, std::int32_t n) {
+  const std::int32_t v = -n & CommonVariableMask;
+  if (v < 1 || v > MainBlock->NVars) return CommonErrorValue;
+  const VariableRec& var = *MainBlock->Variable[v];
+  if (var.InUse == 0 && !IsTableRunVariable(v)) {
+    if (ErrorState <= 0) SetError(ErrCommonVariableUndefined, var.Name);
+    FreeFunctionEquationTexts(routineNo);
+    return CommonErrorValue;
+  }
+  return var.Value;
+}
 }  // namespace
 
 Extended RoutineOperandValue(const EvaluationFrame& frame, std::int32_t n) {
   if (frame.Routine < 1 || frame.Routine > MaxUserFunctions) return 0;
   const UserFunctionRec* routine = UserFunctions[frame.Routine];
   if (!routine) return 0;
+  if (n < 0) return CommonOperandValue(frame.Routine, n);
   const ParRec* par = LocalRecord(*routine, n);
   if (!par) return 0;
   // The operand and its number have been read: at 2 it was the statement's

@@ -1,5 +1,8 @@
 #include "solver/solve_summary.h"
 
+#include <set>
+#include <utility>
+
 #include "core/global_reset.h"
 #include "core/number_text.h"
 
@@ -8,6 +11,9 @@ namespace zol {
 namespace {
 
 std::vector<BlockSolveSummary> Summaries;
+// The blocks that Summaries holds, so that a new block is kept without a
+// walk over every summary (a solve may have thousands of blocks).
+std::set<std::pair<std::int32_t, std::string>> KeptBlocks;
 
 ZOL_RESET_HOOK(ClearSolveSummaries)
 
@@ -24,14 +30,17 @@ const BlockSolveSummary* BlockSummary(std::int32_t b, const std::string& program
   return nullptr;
 }
 
-void ClearSolveSummaries() { Summaries.clear(); }
+void ClearSolveSummaries() {
+  Summaries.clear();
+  KeptBlocks.clear();
+}
 
 void KeepBlockSummary(const BlockSolveSummary& summary) {
   auto same = [&](const BlockSolveSummary& s) {
     return s.Block == summary.Block && s.Program == summary.Program;
   };
   // A block solved again (the retry without residual scaling) ends last.
-  std::erase_if(Summaries, same);
+  if (!KeptBlocks.emplace(summary.Block, summary.Program).second) std::erase_if(Summaries, same);
   Summaries.push_back(summary);
 }
 

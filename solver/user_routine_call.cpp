@@ -8,6 +8,7 @@
 
 #include "core/error_state.h"
 #include "core/message_ids.h"
+#include "core/memory.h"
 #include "core/messages.h"
 #include "core/ticks.h"
 #include "core/window_table.h"
@@ -24,6 +25,7 @@ constexpr std::int32_t GotoOperand = -4;
 constexpr std::int32_t ConstantOperand = -1;
 constexpr std::int32_t StringOperand = -5;
 constexpr std::int32_t RoutineOperand = -3;
+constexpr std::int32_t CommonVariableMask = 0x3FFFFFFF;
 constexpr int HelpFunction = 147;
 constexpr int HelpProcedure = 148;
 
@@ -91,10 +93,7 @@ class RoutineCall {
         ++routine_.CallCount;
       }
     }
-    if (execute) {
-      PrepareExecution();
-      RunStatements();
-    }
+    if (execute && PrepareExecution()) RunStatements();
     PushResult();
     // A run that warned is not kept: its inputs must warn again next time.
     if (execute && ErrorState <= 0 && !routine_.Warned) StoreCachedResult(n_);
@@ -141,16 +140,30 @@ class RoutineCall {
     return true;
   }
 
-  // Every record after the inputs starts unset, the result too.
-  void PrepareExecution() {
+  // Every record after the inputs starts unset, the result too; a $COMMON
+  // record takes the main program's value.  False (error 333) when the main
+  // program never gave it one.
+  bool PrepareExecution() {
     std::int32_t position = 0;
     for (ParRec* par = routine_.FirstParHndl; par; par = par->next, ++position) {
       if (position >= 1 && position <= routine_.NIns) continue;
-      if (par->ParVarNo >= 0) par->Value = LocalUnsetValue;
+      if (par->ParVarNo >= 0) {
+        par->Value = LocalUnsetValue;
+        continue;
+      }
+      const VariableRec* main = CommonMainVariable(*par);
+      if (!main || main->Value == UnsetGuess) {
+        SetError(ErrCommonVariableUndefined, main ? main->Name : par->Name);
+        FreeFunctionEquationTexts(n_);
+        f_.EndAtOnce = true;
+        return false;
+      }
+      par->Value = main->Value;
     }
     routine_.Warned = false;
     ++routine_.NCalls;
     ++routine_.CallCount;
+    return true;
   }
 
   void RunStatements() {
@@ -165,7 +178,8 @@ class RoutineCall {
         continue;
       }
       const bool test = eq->TestHndl != nullptr;
-      if (!test && !MayAssignLocal(*eq)) {
+      const bool common = !test && AssignsCommonVariable(*eq);
+      if (!test && !common && !MayAssignLocal(*eq)) {
         StopAtLookupAssignment(*eq);
         return;
       }
@@ -174,6 +188,11 @@ class RoutineCall {
       if (test) {
         eq = value > 0.9L ? eq->TestHndl->ThenEqnHndl : eq->TestHndl->ElseEqnHndl;
         continue;
+      }
+      if (common) {
+        const ParRec* par = LocalRecord(routine_, eq->PolArray[1]);
+        SetError(ErrCommonVariableAssigned, par ? par->Name : std::string());
+        return;
       }
       // The statement's right side goes to the local its left side names:
       // a parameter or local by number, or the element that ARRAYELMT found.
@@ -187,6 +206,17 @@ class RoutineCall {
       target->Value = eq->LHS;
       eq = eq->NextEqn;
     }
+  }
+
+  // A $COMMON variable belongs to the main program: the routine only reads it.
+  static bool AssignsCommonVariable(const EquationRec& eq) {
+    return eq.NPols >= 2 && eq.PolArray.size() >= 2 && eq.PolArray[0] == RoutineOperand &&
+           eq.PolArray[1] < 0;
+  }
+
+  static const VariableRec* CommonMainVariable(const ParRec& par) {
+    const std::int32_t v = -par.ParVarNo & CommonVariableMask;
+    return MainBlock && v >= 1 && v <= MainBlock->NVars ? MainBlock->Variable[v] : nullptr;
   }
 
   // A parameter or local (-3 with its number), or an element with computed

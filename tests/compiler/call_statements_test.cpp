@@ -78,7 +78,8 @@ TEST(CallStatements, CompiledEquationsAndDescriptions) {
       {{"CALL p(1, 2, 3 : a, b)"}, " error 84"},
       {{"CALL p(1, 2 : )"}, " error 84"},
       {{"CALL ERROR('bad')"}, " error 171"},
-      {{"CALL M(1 : y)"}, " error 2110"},
+      {{"CALL M(1 : y)"},
+       "@3\\1.a=1 one-unknown ; @3\\1.b=y {M 1 1 2} one-unknown ; @3\\1: b=a one-unknown"},
       {{"CALL nothing(1 : y)"}, " error 15"},
   };
   for (const Case& c : cases) EXPECT_EQ(Compiled(c.calls), c.expected) << c.calls[0];
