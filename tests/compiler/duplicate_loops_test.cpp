@@ -166,6 +166,13 @@ TEST(DuplicateLoop, ErrorsNameTheStatementAndTheLine) {
        "confusion, please use a loop variable name other than i in the SUM function.",
        2,
        102},
+      {{"FUNCTION f(n)", "f := 1", "DUPLICATE k=1,n", "f := f*product(k, k=1, 2)", "END", "END"},
+       false,
+       ErrDuplicateIndexInUse,
+       "Variable k is currently being used as an index in a Duplicate statement.  To avoid "
+       "confusion, please use a loop variable name other than k in the PRODUCT function.",
+       4,
+       102},
       {{"y = z + 1", "DUPLICATE i=1,y", "x[i] = i", "END", "z = 2"},
        true,
        ErrLoopLimitUndefined,
