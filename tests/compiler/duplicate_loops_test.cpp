@@ -95,7 +95,9 @@ TEST(DuplicateLoop, OnlyTheFirstCopyCarriesTheLineAsWrittenAndTheLoops) {
   int copies = 0;
   for (const EquationRec* eqn = first; eqn; eqn = eqn->NextEqn, ++copies) {
     EXPECT_TRUE(eqn->IsLoopEqn);
-    if (eqn != first) EXPECT_EQ(eqn->LoopEqnInfo, nullptr);
+    if (eqn != first) {
+      EXPECT_EQ(eqn->LoopEqnInfo, nullptr);
+    }
   }
   EXPECT_EQ(copies, 3);
 
@@ -197,7 +199,9 @@ TEST(DuplicateLoop, ErrorsNameTheStatementAndTheLine) {
     EXPECT_EQ(ErrorState, c.error) << c.lines[1];
     EXPECT_EQ(GetMessageText(ErrorState), c.message) << c.lines[1];
     EXPECT_EQ(SetUpLineNo, c.line) << c.lines[1];
-    if (c.help) EXPECT_EQ(test::FakeUI().alerts.back().helpContext, c.help) << c.lines[1];
+    if (c.help) {
+      EXPECT_EQ(test::FakeUI().alerts.back().helpContext, c.help) << c.lines[1];
+    }
     EXPECT_EQ(DuplicateLoops, nullptr) << c.lines[1];
   }
 }
