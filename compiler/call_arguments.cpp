@@ -149,6 +149,20 @@ std::string NextCallArgument(TextList& list, size_t capacity, std::int32_t& id, 
   return PopExpandedArgument(list);
 }
 
+size_t FindCallColon(const std::string& text) {
+  bool quoted = false;
+  int brackets = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\'') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '[') ++brackets;
+    if (c == ']') --brackets;
+    if (c == ':' && brackets == 0) return i;
+  }
+  return std::string::npos;
+}
+
 CallArgumentCounts CountCallArguments(const std::string& callText, size_t start, int wanted,
                                       FunctionRefRec* record) {
   std::string text = callText;

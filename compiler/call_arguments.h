@@ -43,6 +43,10 @@ size_t FindSubscriptOpen(const std::string& text, size_t marker);
 // false (error 14) when the dimension is not closed.
 bool ReadRangeLimits(const std::string& text, size_t marker, long& lo, long& hi);
 
+// Position of the first ":" outside single quotes and brackets; npos when
+// there is none.
+size_t FindCallColon(const std::string& text);
+
 struct CallArgumentCounts {
   int Inputs = 0;
   int Outputs = 0;

@@ -1,5 +1,6 @@
 #include "compiler/routine_statements.h"
 
+#include "compiler/block_headers.h"
 #include "compiler/compile_state.h"
 #include "compiler/if_blocks.h"
 #include "compiler/routine_headers.h"
@@ -15,6 +16,9 @@ bool CompileRoutineStatement(const std::string& statement, std::int32_t selBeg,
                              std::int32_t selEnd) {
   if (CompileProcedureHeader(statement) || ErrorState != 0) return true;
   if (CompileFunctionStatement(statement, selBeg, selEnd) || ErrorState != 0) return true;
+  // Also inside a routine, where a block header is error 31 (the routine's
+  // END was taken above).
+  if (CompileSubprogramHeader(statement, selBeg, selEnd) || ErrorState != 0) return true;
   const bool inRoutineOrBlock = CurrentRoutine > 0 || CurrentModuleTag > 0;
   return inRoutineOrBlock && (ExpandIfBlock(statement, selBeg, selEnd) || ErrorState != 0);
 }
@@ -37,6 +41,7 @@ void StartRoutinesForPass() {
 }
 
 bool CloseRoutineLeftOpen(bool report) {
+  if (CurrentModuleTag > 0) return CloseBlockLeftOpen(report);
   const std::int32_t n = CurrentRoutine;
   if (n < 1 || n > MaxUserFunctions || !UserFunctions[n]) return false;
   // The main program's old equations come back from where the routine kept them.

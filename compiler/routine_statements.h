@@ -16,9 +16,9 @@ bool CompileRoutineStatement(const std::string& statement, std::int32_t selBeg,
 // Start of a set-up pass: the routines' counters and marks of this pass.
 void StartRoutinesForPass();
 
-// End of a set-up pass (also after an error): a routine still open is
-// closed.  With report, and no error pending, that is error 2060 at its
-// header, and the answer is true.
+// End of a set-up pass (also after an error): a routine, Module or
+// Subprogram still open is closed.  With report, and no error pending, that
+// is error 2060 at its header, and the answer is true.
 bool CloseRoutineLeftOpen(bool report);
 
 // End of a set-up pass: the routines' call caches are emptied.

@@ -8,6 +8,7 @@
 #include <new>
 #include <string_view>
 
+#include "compiler/block_call_directives.h"
 #include "compiler/comments.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
@@ -126,6 +127,7 @@ void ResetBlocksForPass() {
 }
 
 void StartPass() {
+  RegisterBlockCallDirectives();
   CheckUnitsEnabled = true;
   ClearWindowRequests();
   // The "$DOLAST" lines are computed in the reference states of the text they follow.

@@ -1,5 +1,6 @@
 #include "compiler/solve_model.h"
 
+#include "compiler/block_headers.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
 #include "windows/compiling/compiling_window.h"
@@ -190,9 +191,11 @@ void HandleSetUpError() {
   }
   if (ErrorState == ErrUnbalancedBlock) {
     WindowOf<EquationsWindow>().ShowErrorPlace(StatementSelBeg, StatementSelEnd, SetUpLineNo);
-    const std::string text = CheckSummaryText(CurrentBlock, 0);
+    BlockRec* block = UnbalancedBlock ? UnbalancedBlock : CurrentBlock;
+    UnbalancedBlock = nullptr;
+    const std::string text = CheckSummaryText(block, 0);
     NeedSecondPass = false;
-    OfferDebugWindow(CurrentBlock, text);
+    OfferDebugWindow(block, text);
     if (ErrorState == ErrUserCancelled) ErrorState = ErrUnbalancedBlock;
   } else {
     ReportError(ErrorState, StatementSelBeg, StatementSelEnd + 1, SetUpLineNo);

@@ -5,8 +5,10 @@
 #include "core/handler_slot.h"
 #include "core/message_ids.h"
 #include "core/property_object.h"
+#include "solver/block_call.h"
 #include "solver/builtin_functions.h"
 #include "solver/external_function_call.h"
+#include "solver/external_procedure_call.h"
 #include "solver/property_calls.h"
 #include "solver/user_routine_call.h"
 
@@ -19,6 +21,14 @@ void FunctionCallHandler::Call(EvaluationFrame& frame, int code) {
   }
   if (code == UserRoutineCallCode) {
     EvaluateUserRoutineCall(frame);
+    return;
+  }
+  if (code == BlockCallCode) {
+    EvaluateBlockCall(frame);
+    return;
+  }
+  if (code == ExternalProcedureCallCode) {
+    EvaluateExternalProcedureCall(frame);
     return;
   }
   if (EvaluateBuiltinFunction(frame, code)) return;

@@ -133,16 +133,10 @@ TEST(RoutineEvaluation, ErrorsOfCallsAndStatements) {
 // Compiles without solving; the main program's equations.
 std::vector<EquationRec*> CompiledEquations(const std::vector<std::string>& lines) {
   test::CheckLines(lines);
-  std::vector<EquationRec*> equations;
-  for (EquationRec* eqn = MainBlock->FirstEqnHndl; eqn; eqn = eqn->NextEqn)
-    equations.push_back(eqn);
-  return equations;
+  return test::MainEquations();
 }
 
-void SetMain(const std::string& name, Extended value) {
-  CurrentBlock = MainBlock;
-  MainBlock->Variable[FindVariable(name)]->Value = value;
-}
+void SetMain(const std::string& name, Extended value) { test::SetMainValue(name, value); }
 
 // The right side of "y = ...", with y at 0.
 Extended RightSide(EquationRec* eqn) {

@@ -39,6 +39,27 @@ inline void SolveText(const std::string& text) {
   SetUpEquations(false, false);
 }
 
+// Sets the value of a main-program variable that exists.
+inline void SetMainValue(const std::string& name, Extended value) {
+  CurrentBlock = MainBlock;
+  MainBlock->Variable[FindVariable(name)]->Value = value;
+}
+
+// The main program's equations, in order.
+inline std::vector<EquationRec*> MainEquations() {
+  std::vector<EquationRec*> equations;
+  for (EquationRec* eqn = MainBlock->FirstEqnHndl; eqn; eqn = eqn->NextEqn)
+    equations.push_back(eqn);
+  return equations;
+}
+
+// The Module or Subprogram of that name (the main block when there is none).
+inline BlockRec& BlockNamed(const std::string& name) {
+  for (size_t k = 1; k < BlockList.size(); ++k)
+    if (BlockList[k]->UCName == UpperCase(name)) return *BlockList[k];
+  return *MainBlock;
+}
+
 // The value of a main-program variable; UnsetValue when there is none.
 inline Extended MainValue(const std::string& name) {
   CurrentBlock = MainBlock;
