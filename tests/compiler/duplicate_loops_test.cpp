@@ -24,12 +24,13 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // The equations' texts as compiled, without blanks.
-std::vector<std::string> MainEquationTexts() {
+std::vector<std::string> EquationTexts(const BlockRec& block) {
   std::vector<std::string> texts;
-  for (const EquationRec* eqn = MainBlock->FirstEqnHndl; eqn; eqn = eqn->NextEqn)
+  for (const EquationRec* eqn = block.FirstEqnHndl; eqn; eqn = eqn->NextEqn)
     texts.push_back(eqn->PEqn);
   return texts;
 }
+std::vector<std::string> MainEquationTexts() { return EquationTexts(*MainBlock); }
 
 std::vector<std::string> WithoutBlanks(std::vector<std::string> texts) {
   for (std::string& text : texts) std::erase(text, ' ');
@@ -119,6 +120,18 @@ TEST(DuplicateLoop, EachCopyOfOneUnknownIsSolvedAsItIsUnrolled) {
     EXPECT_EQ(var.Value, i - 1) << name;
     EXPECT_EQ(var.InUse, -1) << name;
   }
+}
+
+TEST(DuplicateLoop, InAModuleTheLoopUnrollsAndTheNextEndClosesTheModule) {
+  test::CheckLines({"MODULE M(a : s)", "DUPLICATE i=1,3", "x[i] = a*i", "END",
+                    "s = x[1] + x[2] + x[3]", "END", "z = 1"});
+  ASSERT_EQ(ErrorState, 0) << LastAlert();
+  const BlockRec& m = test::BlockNamed("M");
+  EXPECT_EQ(EquationTexts(m),
+            (std::vector<std::string>{"x[1]=a*1", "x[2]=a*2", "x[3]=a*3", "s=x[1]+x[2]+x[3]"}));
+  ASSERT_NE(m.FirstEqnHndl, nullptr);
+  EXPECT_NE(m.FirstEqnHndl->LoopEqnInfo, nullptr);
+  EXPECT_EQ(MainEquationTexts(), std::vector<std::string>{"z=1"});
 }
 
 TEST(DuplicateLoop, ErrorsNameTheStatementAndTheLine) {
