@@ -10,6 +10,7 @@
 #include "compiler/directive_parser.h"
 #include "core/equations_text.h"
 #include "compiler/solve_model.h"
+#include "core/alerts.h"
 #include "core/check_summary.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
@@ -100,7 +101,7 @@ class CommandLineUI : public HeadlessUserInterface {
 
   int ShowMessageBox(const std::string& text, AlertIcon icon, unsigned buttons,
                      int helpContext) override {
-    if (icon == AlertIcon::Error) errorShown = true;
+    if (icon == AlertIcon::Error && !AlertLetsWorkGoOn) errorShown = true;
     return HeadlessUserInterface::ShowMessageBox(text, icon, buttons, helpContext);
   }
   int ShowErrorDialog(const std::string& text, bool hasWarnings, bool showWarnings,

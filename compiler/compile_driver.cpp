@@ -55,7 +55,9 @@ void SetUpEquations(bool showSummary, bool setUpIntegrals) {
   ArraysTableRequested = false;
   ClearCallStack();
   TraceLength = 1000;
-  if (SetUpPassNo != 2) TraceCount = 0;
+  // The "$TRACE" lines of this set-up give the traced variables: none may
+  // stay from the set-up before, whose variables may have other numbers.
+  TraceCount = 0;
   ClearRandomValues();
 
   DoLastPassRunning = DoLastPresent = InDoLastSection = false;

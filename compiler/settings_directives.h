@@ -7,8 +7,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zol {
+
+// The names "$REAL" declared (upper case), emptied by each "$REAL" line.
+extern std::vector<std::string> RealVariableNames;
+// A "$MAXCALLS" line was met in this set-up pass (a table run then resets the
+// routines' call counts).
+extern bool MaxCallsDirectiveUsed;
+// At most this many variables are traced; further names are ignored.
+inline constexpr int MaxTracedVariables = 255;
 
 void CheckUnitsDirective(const std::string& dirText);
 void AutoSetUnitsDirective(const std::string& dirText);

@@ -19,6 +19,7 @@
 #include "compiler/reference_directive.h"
 #include "compiler/reusable_equations.h"
 #include "compiler/routine_statements.h"
+#include "compiler/settings_directives.h"
 #include "compiler/setup_pass_state.h"
 #include "compiler/solve_model.h"
 #include "compiler/solve_step_services.h"
@@ -129,6 +130,7 @@ void ResetBlocksForPass() {
 void StartPass() {
   RegisterBlockCallDirectives();
   CheckUnitsEnabled = true;
+  MaxCallsDirectiveUsed = false;
   ClearWindowRequests();
   // The "$DOLAST" lines are computed in the reference states of the text they follow.
   if (!DoLastPassRunning) ResetReferenceStates();

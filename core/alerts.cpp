@@ -4,6 +4,7 @@
 
 #include "core/error_state.h"
 #include "core/folders.h"
+#include "core/global_reset.h"
 #include "core/headless_user_interface.h"
 #include "core/macro_log.h"
 #include "core/model.h"
@@ -13,6 +14,10 @@
 #include "core/window_table.h"
 
 namespace zol {
+
+bool AlertLetsWorkGoOn = false;
+static void ResetAlertLetsWorkGoOn() { AlertLetsWorkGoOn = false; }
+ZOL_RESET_HOOK(ResetAlertLetsWorkGoOn)
 
 namespace {
 struct AlertKind {

@@ -22,6 +22,11 @@ inline constexpr int AlertInformationYesNoAll = 7;
 inline constexpr int AlertInformationYesNoCancel = 8;
 inline constexpr int AlertQuestionYesNo = 9;
 
+// Set while an error alert reports a fault that the work goes on after (a
+// faulty item of a settings directive): a run from the command line does not
+// count it as a failure.
+extern bool AlertLetsWorkGoOn;
+
 // Shows text as an alert of the given kind and returns the button pressed
 // (ModalResult).
 // A negative kind is its absolute value without letting pending window

@@ -601,7 +601,6 @@ inline constexpr int ErrEmptyErrorCall = 2010;
 inline constexpr int ErrMissingIndexName = 2020;
 inline constexpr int ErrTooManyTerms = 2021;
 inline constexpr int ErrLimitOutOfRange = 2022;
-inline constexpr int ErrDirectiveNotAvailableYet = 2050;
 inline constexpr int ErrRoutineNotClosed = 2060;
 inline constexpr int ErrRangeTooManyElements = 2070;
 inline constexpr int ErrNotPlainDataFile = 2071;

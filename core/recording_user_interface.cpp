@@ -41,6 +41,16 @@ std::optional<std::string> RecordingUserInterface::ClipboardText() {
   return clipboard.back();
 }
 
+std::optional<std::string> RecordingUserInterface::ChooseFileToOpen(
+    const std::string& title, const std::string& filter, int filterIndex,
+    const std::string& initialName) {
+  fileRequests.push_back({title, filter, filterIndex, initialName});
+  if (chosenFiles.empty()) return std::nullopt;
+  std::string chosen = chosenFiles.front();
+  chosenFiles.pop_front();
+  return chosen;
+}
+
 bool RecordingUserInterface::ModifierKeyDown(ModifierKey key) {
   switch (key) {
     case ModifierKey::Alt: return altDown;

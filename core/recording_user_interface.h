@@ -56,6 +56,19 @@ class RecordingUserInterface : public UserInterface {
   bool ModifierKeyDown(ModifierKey key) override;
   bool PollInterrupt() override;
 
+  // The file-open requests, and the answers to give them in order (none
+  // left: cancelled).
+  struct FileRequest {
+    std::string title, filter;
+    int filterIndex = 0;
+    std::string initialName;
+  };
+  std::vector<FileRequest> fileRequests;
+  std::deque<std::string> chosenFiles;
+  std::optional<std::string> ChooseFileToOpen(const std::string& title, const std::string& filter,
+                                              int filterIndex,
+                                              const std::string& initialName) override;
+
   // The progress window: shown only when progressWindow is set.
   bool progressWindow = false;
   int progressDraws = 0;

@@ -74,6 +74,17 @@ class UserInterface {
   // no clipboard.
   virtual std::optional<std::string> ClipboardText() = 0;
 
+  // The dialog that opens a file that must exist: title, filter entries as
+  // "Caption|*.EXT|Caption|*.EXT...", the 1-based entry selected and the
+  // file name it starts with.  The chosen file with its path, or nothing
+  // when cancelled (runs without a display always cancel).
+  virtual std::optional<std::string> ChooseFileToOpen(const std::string& /*title*/,
+                                                      const std::string& /*filter*/,
+                                                      int /*filterIndex*/,
+                                                      const std::string& /*initialName*/) {
+    return std::nullopt;
+  }
+
   // True while the key is held down.
   virtual bool ModifierKeyDown(ModifierKey key) = 0;
 

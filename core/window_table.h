@@ -66,6 +66,8 @@ class EquationsWindow : public WindowModel {
                               std::int32_t /*lineNo*/) {}
   // The editor, or null when there is none to rewrite.
   virtual EquationsEditorLines* Editor() { return nullptr; }
+  // Applies the font settings again (after the tab positions changed).
+  virtual void ApplyFontSettings() {}
 };
 
 class SolutionWindow : public WindowModel {
@@ -108,6 +110,42 @@ class ParametricTableWindow : public WindowModel {
   // The text of the cell of the current run for a variable, empty when the
   // variable is no column or the cell is empty.
   virtual std::string RunCell(std::int32_t /*varNo*/) { return {}; }
+  // Adds or removes the sum row below the data (the FormatInfo.ShowSum
+  // setting has changed).
+  virtual void ShowSumRow(bool /*on*/) {}
+};
+
+// The Arrays table: one tab per block or routine whose arrays it shows.
+class ArraysTableWindow : public WindowModel {
+ public:
+  static constexpr WindowSlot Slot = ArraysTableSlot;
+  // The 1-based position of the tab of the block or routine of that name; 0
+  // when it has none.
+  virtual std::int32_t ArrayTablePosition(const std::string& /*name*/) { return 0; }
+  virtual void DeleteArraysTable(std::int32_t /*position*/) {}
+};
+
+// The Lookup table window: one tab per lookup table, numbered from 1.
+class LookupTableWindow : public WindowModel {
+ public:
+  static constexpr WindowSlot Slot = LookupTableSlot;
+  virtual std::int32_t TableCount() { return 0; }
+  // The file table n was read from (empty when none) and its modification
+  // date-time at that moment.
+  virtual std::string TableFileName(std::int32_t /*n*/) { return {}; }
+  virtual double TableFileTime(std::int32_t /*n*/) { return 0; }
+  virtual std::string TableCaption(std::int32_t /*n*/) { return {}; }
+  // Deletes table n; the window closes itself when none remains.
+  virtual void DeleteLookupTable(std::int32_t /*n*/) {}
+  // Reads a lookup file (with a format file for text files, empty: none)
+  // into a new table and shows it; answers the name of the table shown.
+  // Errors go to ErrorState.
+  virtual std::string OpenLookupFile(const std::string& /*fileName*/,
+                                     const std::string& /*formatFile*/) {
+    return {};
+  }
+  // Gives the table just loaded another name, on its tab too.
+  virtual void RenameOpenedLookupTable(const std::string& /*newName*/) {}
 };
 
 class PlotWindow : public WindowModel {
@@ -125,6 +163,14 @@ class DiagramWindow : public WindowModel {
   // (the French Check summary counts these).
   virtual std::int32_t ShownInputItems() { return 0; }
   virtual std::int32_t VisibleInputItems() { return 0; }
+  // The set-up reads the window's input items (they may hold directives),
+  // or the window refreshes them.
+  virtual bool CompilingInputs() { return false; }
+  virtual bool UpdatingInputs() { return false; }
+  // In the first input item whose selected drop-down entry holds the
+  // directive text, puts the file name in place of the " ?".
+  virtual void ReplaceQueryInDiagramItems(const std::string& /*directive*/,
+                                          const std::string& /*fileName*/) {}
 };
 
 // The open window of a kind, or the kind's stand-in that does nothing.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QAudioDevice>
@@ -70,6 +71,37 @@ std::optional<std::string> QtUserInterface::ClipboardText() {
   const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
   if (!data || !data->hasText()) return std::nullopt;
   return FromQString(data->text());
+}
+
+// "Caption|*.EXT|..." as Qt's list of "Caption (*.EXT)" entries (a caption
+// that shows its pattern already stays); "*.*" is every file.
+static QStringList QtFileFilters(const std::string& filter) {
+  const QStringList parts = ToQString(filter).split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString& caption = parts[i];
+    const QString pattern = parts[i + 1] == "*.*" ? QString("*") : parts[i + 1];
+    // The pattern in brackets at the end is what Qt filters by.
+    filters << (caption.contains("(" + parts[i + 1] + ")") && pattern == parts[i + 1]
+                    ? caption
+                    : caption + " (" + pattern + ")");
+  }
+  return filters;
+}
+
+std::optional<std::string> QtUserInterface::ChooseFileToOpen(const std::string& title,
+                                                             const std::string& filter,
+                                                             int filterIndex,
+                                                             const std::string& initialName) {
+  QFileDialog dialog(QApplication::activeWindow(), ToQString(title));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  const QStringList filters = QtFileFilters(filter);
+  dialog.setNameFilters(filters);
+  if (filterIndex >= 1 && filterIndex <= filters.size())
+    dialog.selectNameFilter(filters[filterIndex - 1]);
+  if (!initialName.empty()) dialog.selectFile(ToQString(initialName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return FromQString(dialog.selectedFiles().first());
 }
 
 bool QtUserInterface::ModifierKeyDown(ModifierKey key) {

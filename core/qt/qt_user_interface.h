@@ -25,6 +25,9 @@ class QtUserInterface : public QObject, public UserInterface {
   void Beep() override;
   bool CopyTextToClipboard(const std::string& text, bool emptyFirst) override;
   std::optional<std::string> ClipboardText() override;
+  std::optional<std::string> ChooseFileToOpen(const std::string& title, const std::string& filter,
+                                              int filterIndex,
+                                              const std::string& initialName) override;
   bool ModifierKeyDown(ModifierKey key) override;
   bool PollInterrupt() override;
   bool ShowsProgressWindow() override { return true; }

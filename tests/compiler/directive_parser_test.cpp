@@ -20,12 +20,7 @@
 namespace zol {
 namespace {
 
-// Parses one statement as the set-up pass does; true when it was a directive.
-bool Parse(const std::string& line) {
-  bool isDirective = false;
-  ParseDirective(line, isDirective);
-  return isDirective;
-}
+bool Parse(const std::string& line) { return test::ParseDirectiveLine(line); }
 
 // The row a line as typed reaches: the parser tests the text after "$" in
 // upper case.
@@ -99,41 +94,6 @@ TEST(ParseDirective, OnlyLinesThatBeginWithADollarAreDirectives) {
   EXPECT_TRUE(PostSolveSaveList.empty());
   EXPECT_TRUE(Parse("   $UPDATE   "));
   EXPECT_EQ(ErrorState, 0);
-}
-
-// The rows built later stop the set-up with the keyword their row tests.
-TEST(ParseDirective, RowsNotBuiltYetStopWithTheirKeyword) {
-  struct Case {
-    const char* line;
-    const char* keyword;
-  };
-  const Case cases[] = {
-      {"$CheckUnits ON", "$CHECKUNITS"},
-      {"$AUTOSETUNITS ON", "$AUTOSETUNITS"},
-      {"$STOPCRIT ITER=10", "$STOPCRIT"},
-      {"$UNITSYSTEM ENG", "$UNITS"},
-      {"$PRIVATE", "$PRIVATE"},
-      {"$MAXCALLS 5", "$MAXCALLS"},
-      {"$TRACE X", "$TRACE"},
-      {"$TABWIDTH 1", "$TABWIDTH"},
-      {"$TABSTOPS 1", "$TABSTOPS"},
-      {"$INTEGRALAUTOSTEP FIXED=10", "$INTEGRALAUTOSTEP"},
-      {"$OPENLOOKUP 'a.lkt'", "$OPENLOOK"},
-      {"$ARRAY ON", "$ARRAY"},
-      {"$COMPLEX ON", "$COMPLEX"},
-      {"$SUMROW ON", "$SUMROW"},
-      {"$REQUIREDOUTPUTS 2", "$REQUIREDOUT"},
-  };
-  for (const Case& c : cases) {
-    ErrorState = 0;
-    EXPECT_TRUE(Parse(c.line)) << c.line;
-    EXPECT_EQ(ErrorState, ErrDirectiveNotAvailableYet) << c.line;
-    EXPECT_EQ(ErrorArgs[1], c.keyword) << c.line;
-  }
-  ErrorState = 0;
-  MainBlock->doComplex = true;
-  EXPECT_TRUE(Parse("$REAL x"));
-  EXPECT_EQ(ErrorArgs[1], "$REAL");
 }
 
 // ---------------------------------------------------------------------------

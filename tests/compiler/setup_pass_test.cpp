@@ -23,6 +23,7 @@
 #include "core/global_reset.h"
 #include "core/ticks.h"
 #include "core/model.h"
+#include "core/settings.h"
 #include "core/substance_table.h"
 #include "tables/parametric_run.h"
 #include "tests/support/fixture.h"
@@ -157,13 +158,14 @@ TEST(SetUpPass, RunsASecondPassWhenTheFirstAsks) {
   EXPECT_EQ(SetUpPassNo, 1);
 }
 
-// A model is never solved as if a directive that is not built yet were not
-// there.
-TEST(SetUpPass, ADirectiveNotBuiltYetStopsTheSetUp) {
+// A settings directive with blanks around it is read, and a changed unit
+// system compiles the model again under the new units.
+TEST(SetUpPass, AUnitSystemLineAppliesAndRecompiles) {
   Check({"a=1", "  $UnitSystem ENG  ", "b=2"});
-  EXPECT_EQ(ErrorState, ErrDirectiveNotAvailableYet);
-  EXPECT_EQ(LastAlert(), "The $UNITS directive is not available yet.");
-  EXPECT_EQ(MainEquations().size(), 1u);  // nothing after the line is compiled
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(UnitSettings.Units, Eng);
+  EXPECT_EQ(SetUpPassNo, 2);
+  EXPECT_EQ(MainEquations().size(), 2u);
 }
 
 TEST(SetUpPass, EachPassMakesTheBookmarksOfItsTextAnew) {

@@ -104,9 +104,11 @@ inline bool StartRun(const RunBudget& budget) {
 }
 
 // What a failed run that showed no alert left behind; empty when the run
-// passed, failed with a message, or ran out of its budget.
+// passed, failed with a message or by the user's cancel, or ran out of its
+// budget.
 inline std::string SilentFailure(const BudgetedUserInterface& ui, bool failed, const char* road) {
-  if (!failed || ui.overBudget || !ui.alerts.empty()) return {};
+  // A cancelled file dialog stops the set-up as the user asked.
+  if (!failed || ui.overBudget || !ui.alerts.empty() || ErrorState == ErrUserCancelled) return {};
   return std::string("silent failure after ") + road + ": ErrorState " +
          std::to_string(ErrorState) + ", degrees of freedom " + std::to_string(DegreesOfFreedom);
 }

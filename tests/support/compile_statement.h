@@ -5,6 +5,7 @@
 #include <string>
 
 #include "compiler/compile_state.h"
+#include "compiler/directive_parser.h"
 #include "compiler/statement_compiler.h"
 #include "core/error_state.h"
 #include "core/model.h"
@@ -17,6 +18,13 @@ inline bool Compile(const std::string& statement, std::int32_t lineNo = 1) {
   SetUpPassNo = 2;
   CompileStatement(statement, 0, static_cast<std::int32_t>(statement.size()), lineNo);
   return ErrorState == 0;
+}
+
+// Parses one statement as the set-up pass does; true when it was a directive.
+inline bool ParseDirectiveLine(const std::string& line) {
+  bool isDirective = false;
+  ParseDirective(line, isDirective);
+  return isDirective;
 }
 
 // Makes FUNCTION f (routine 1, with its result entry) the routine that

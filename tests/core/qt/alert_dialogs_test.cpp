@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QSoundEffect>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -179,6 +180,35 @@ TEST_F(QtAlerts, ClipboardTakesAndGivesPlainText) {
             "C");  // code page 1252
   QGuiApplication::clipboard()->clear();
   EXPECT_EQ(ui.ClipboardText(), std::nullopt);
+}
+
+// The open-file request: the filter entry asked for is selected, the chosen
+// file is the answer, and Cancel answers nothing.
+TEST_F(QtAlerts, FileOpenDialogAnswersTheChosenFileOrNothing) {
+  QtUserInterface ui;
+  test::TempFolder folder;
+  const std::string file = folder.Write("table.lkt");
+  const std::string filter =
+      "Text files (.TXT)|*.TXT|ZOL Lookup files (.LKT)|*.LKT|All files(*.*)|*.*";
+  WhenShown([&](QWidget* shown) {
+    auto* dialog = qobject_cast<QFileDialog*>(shown);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Open Lookup File");
+    EXPECT_EQ(dialog->selectedNameFilter(), "ZOL Lookup files (.LKT) (*.LKT)");
+    EXPECT_TRUE(test::SaveScreenshot(*dialog, "file_open_dialog"));
+    dialog->selectFile(QString::fromStdString(file));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  EXPECT_EQ(ui.ChooseFileToOpen("Open Lookup File", filter, 2, file), file);
+
+  WhenShown([](QWidget* shown) {
+    auto* dialog = qobject_cast<QFileDialog*>(shown);
+    EXPECT_EQ(dialog->selectedNameFilter(), "All types (*.*) (*)");
+    dialog->reject();
+  });
+  EXPECT_EQ(ui.ChooseFileToOpen("Open Lookup File",
+                                "ZOL Lookup files (*.LKT)|*.LKT|All types (*.*)|*.*", 2, ""),
+            std::nullopt);
 }
 
 }  // namespace
