@@ -6,9 +6,9 @@
 #include "compiler/call_arguments.h"
 #include "compiler/code_arrays.h"
 #include "compiler/compile_state.h"
+#include "compiler/duplicate_loops.h"
 #include "compiler/name_scanning.h"
 #include "compiler/routine_names.h"
-#include "compiler/setup_pass.h"
 #include "compiler/solve_step_services.h"
 #include "compiler/statement_compiler.h"
 #include "compiler/variables.h"
@@ -226,7 +226,7 @@ bool CompileSubprogramHeader(const std::string& input, std::int32_t selBeg, std:
     return true;
   }
   if (!IsEndStatement(upper)) return false;
-  if (SetUpPassWork().DuplicateLoopOpen()) return false;  // the END of the loop
+  if (DuplicateLoopOpen()) return false;  // the END of the loop
   CompileBlockEnd(selBeg, selEnd);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "compiler/duplicate_loops.h"
 #include "compiler/statement_compiler.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
@@ -85,6 +86,7 @@ void CheckParenthesesBalance(const std::string& text) {
 }
 
 bool ExpandIfBlock(const std::string& input, std::int32_t selBeg, std::int32_t selEnd) {
+  if (DuplicateLoopOpen()) return false;  // the line is collected, and expanded with its loop
   std::string statement = input;
   TrimLeft(statement);
   const std::string upper = UpperCase(statement);

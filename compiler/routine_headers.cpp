@@ -3,11 +3,11 @@
 #include "compiler/call_arguments.h"
 #include "compiler/code_arrays.h"
 #include "compiler/compile_state.h"
+#include "compiler/duplicate_loops.h"
 #include "compiler/if_blocks.h"
 #include "compiler/name_scanning.h"
 #include "compiler/routine_end.h"
 #include "compiler/routine_names.h"
-#include "compiler/setup_pass.h"
 #include "compiler/statement_compiler.h"
 #include "compiler/tokeniser.h"
 #include "compiler/variables.h"
@@ -260,7 +260,7 @@ bool CompileFunctionStatement(const std::string& input, std::int32_t selBeg, std
   std::string label;
   SplitStatementLabel(statement, label);
   if (!IsEndStatement(UpperCase(statement))) return false;
-  if (SetUpPassWork().DuplicateLoopOpen()) return false;  // the END of the loop
+  if (DuplicateLoopOpen()) return false;  // the END of the loop
   if (CurrentRoutine > 0) {
     CompileRoutineEnd(label, statement.substr(0, 3), selBeg, selEnd);
     return true;

@@ -14,6 +14,7 @@
 #include "compiler/compile_state.h"
 #include "compiler/conditional_text.h"
 #include "compiler/directive_parser.h"
+#include "compiler/duplicate_loops.h"
 #include "compiler/name_scanning.h"
 #include "compiler/reference_directive.h"
 #include "compiler/reusable_equations.h"
@@ -163,6 +164,7 @@ void StartPass() {
   MainEquationsSeen = false;
   MainBlock->FirstBlock = 0;
   CompilingDetached = false;
+  DisposeDuplicateLoops();
   StartStatementCompilerPass();
   OpenCompilingWindow();
   InterruptRequested = false;
@@ -197,40 +199,20 @@ void KeepRest(std::string_view line, size_t separator) {
       Pass.restPlace.JoinedLines.push_back({joined.Offset - cut, joined.EditorPos});
 }
 
-// Complex mode: a real equation gets its imaginary twin.
-void AddImaginaryEquation(const std::string& line, std::int32_t selEnd) {
-  EquationRec* real = CurrentEquation;
-  if (!real || real->EType != realPart || ErrorState != 0 || real->RealonLeft) return;
-  if (real->ImagonLeft) {
-    real->EType = imagPart;
-    return;
-  }
-  CompileStatement(line, StatementSelBeg, selEnd, real->LineNo);
-  if (CurrentEquation && CurrentEquation != real) CurrentEquation->EType = imagPart;
-}
-
 void CompileOneStatement(const std::string& line, std::int32_t selBeg, std::int32_t selEnd) {
   bool isDirective = false;
   ParseDirective(line, isDirective);
   if (isDirective) ColourText(selBeg, selEnd, DirectiveStyle);
   if (isDirective || ErrorState != 0) return;
   if (CompileRoutineStatement(line, selBeg, selEnd) || ErrorState != 0) return;
+  if (CompileDuplicateStatement(line, selBeg, selEnd) || ErrorState != 0) return;
 
   CompileStatement(line, selBeg, selEnd, SetUpLineNo);
   EquationRec* eqn = CurrentEquation;
   if (eqn && Pass.source == LineSource::Outside) eqn->EHide = eqn->isDiagramEqn = true;
   if (eqn && Pass.source == LineSource::VarInfo) eqn->EHide = eqn->isVarInfoEqn = true;
 
-  const bool inMain = CurrentRoutine == 0 && CurrentModuleTag == 0;
-  if (inMain && eqn && ErrorState == 0 && !eqn->Skip && eqn->OneUnknown &&
-      !(CheckOnlyMode && eqn->CallsFunction) && !CtrlKeyDown()) {
-    bool solved = false;
-    SolveEquationForUnknown(eqn, solved, Pass.singleUnknownCounter, false);
-    CurrentRoutine = 0;
-    CurrentModuleTag = 0;
-    ErrorState = 0;
-  }
-  if (CurrentRoutine == 0 && CurrentBlock->doComplex) AddImaginaryEquation(line, selEnd);
+  FinishStatementEquation(eqn, line, selEnd);
 }
 
 // After a statement: forgive, or report and stop reading.
@@ -304,8 +286,10 @@ void SetUpStatement(std::string_view whole) {
       try {
         if (ErrorState == 0) CompileOneStatement(line, selBeg, selEnd);
       } catch (const std::bad_alloc&) {
+        DisposeDuplicateLoops();
         ReportOutOfMemory();
       } catch (...) {
+        DisposeDuplicateLoops();
         ErrorState = ErrUserCancelled;
         NeedSecondPass = true;
         if (SetUpPassNo == 2) PlaySoundNumber(FormatInfo.Sounds[UnexpectedSound]);
@@ -346,6 +330,36 @@ void ProcessSetUpLine(std::string_view line) {
 }
 
 }  // namespace setup_pass
+
+namespace {
+
+// Complex mode: a real equation gets its imaginary twin.
+void AddImaginaryEquation(const std::string& line, std::int32_t selEnd) {
+  EquationRec* real = CurrentEquation;
+  if (!real || real->EType != realPart || ErrorState != 0 || real->RealonLeft) return;
+  if (real->ImagonLeft) {
+    real->EType = imagPart;
+    return;
+  }
+  CompileStatement(line, StatementSelBeg, selEnd, real->LineNo);
+  if (CurrentEquation && CurrentEquation != real) CurrentEquation->EType = imagPart;
+}
+
+}  // namespace
+
+void FinishStatementEquation(EquationRec* eqn, const std::string& line, std::int32_t selEnd) {
+  using setup_pass::Pass;
+  const bool inMain = CurrentRoutine == 0 && CurrentModuleTag == 0;
+  if (inMain && eqn && ErrorState == 0 && !eqn->Skip && eqn->OneUnknown &&
+      !(CheckOnlyMode && eqn->CallsFunction) && !CtrlKeyDown()) {
+    bool solved = false;
+    SolveEquationForUnknown(eqn, solved, Pass.singleUnknownCounter, false);
+    CurrentRoutine = 0;
+    CurrentModuleTag = 0;
+    ErrorState = 0;
+  }
+  if (CurrentRoutine == 0 && CurrentBlock->doComplex) AddImaginaryEquation(line, selEnd);
+}
 
 void SetUpPass(bool showSummary, bool setUpIntegrals) {
   using namespace setup_pass;

@@ -12,6 +12,8 @@
 
 namespace zol {
 
+struct EquationRec;
+
 // The start of the last statement set up (where error 222 is shown).
 extern std::int32_t LastStatementStart;
 // "$Include " and the file name, with the line it was named on.
@@ -23,10 +25,6 @@ extern std::vector<std::pair<std::string, std::int32_t>> IncludedFiles;
 class SetUpPassHandler {
  public:
   virtual ~SetUpPassHandler() = default;
-  // A DUPLICATE loop is still open at the end of the text.
-  virtual bool DuplicateLoopOpen() { return false; }
-  // The DUPLICATE bookkeeping at the end of a pass.
-  virtual void FinishDuplicateLoops() {}
   // "$INCLUDE" of a library, variable-information, preferences, macro or
   // units file (name as located, extension upper case with its "."):
   // answers false to stop reading.
@@ -46,6 +44,12 @@ class SetUpPassHandler {
 SetUpPassHandler& SetUpPassWork();
 // Registers handler (not owned; nullptr: none).
 void SetSetUpPassHandler(SetUpPassHandler* handler);
+
+// What follows the compile of a statement outside Functions and Procedures
+// (eqn, made from line): in the main program an equation of one unknown is
+// solved at once, and in complex mode a real equation gets its imaginary
+// twin, the line compiled again.
+void FinishStatementEquation(EquationRec* eqn, const std::string& line, std::int32_t selEnd);
 
 // One pass.  showSummary: in check-only mode show the Check summary at the
 // end; setUpIntegrals: set up the integral table before solving.

@@ -10,6 +10,7 @@
 #include "compiler/compile_state.h"
 #include "compiler/conditional_text.h"
 #include "compiler/directive_parser.h"
+#include "compiler/duplicate_loops.h"
 #include "compiler/reusable_equations.h"
 #include "compiler/routine_statements.h"
 #include "compiler/setup_pass.h"
@@ -65,7 +66,7 @@ void FinishPass(bool showSummary, bool setUpIntegrals) {
     return;
   }
   const bool stopped = InterruptRequested;
-  if (ErrorState == 0 && !stopped && SetUpPassWork().DuplicateLoopOpen()) {
+  if (ErrorState == 0 && !stopped && DuplicateLoopOpen()) {
     StatementSelBeg = StatementSelEnd = LastStatementStart;
     ReportPassError(ErrDuplicateWithoutEnd, HelpDuplicate);
   }
@@ -75,7 +76,7 @@ void FinishPass(bool showSummary, bool setUpIntegrals) {
   if (!CheckOnlyMode)
     for (EquationRec* eqn = CurrentBlock->FirstEqnHndl; eqn; eqn = eqn->NextEqn)
       if (!eqn->Skip) eqn->Res = UnsetValue;
-  SetUpPassWork().FinishDuplicateLoops();
+  DisposeDuplicateLoops();
 
   if (ErrorState == 0 && !InterruptRequested) {
     if (SecondPassMayFollow() && NeedSecondPass) return;

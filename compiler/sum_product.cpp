@@ -1,5 +1,6 @@
 #include "compiler/sum_product.h"
 
+#include "compiler/duplicate_loops.h"
 #include "compiler/equation_records.h"
 #include "compiler/name_scanning.h"
 #include "compiler/postfix_code.h"
@@ -113,6 +114,15 @@ void CompileIndexForm(std::string& text, size_t open, char op, const std::string
     SetErrorArg(1, name);
     ErrorHelpContext = helpId;
     ErrorState = ErrMissingIndexName;
+    return;
+  }
+  const std::string loopVar = LoopVariableInUse(index);
+  if (!loopVar.empty()) {
+    SetErrorArg(1, loopVar);
+    SetErrorArg(2, loopVar);
+    SetErrorArg(3, upperName + " function");
+    ErrorHelpContext = 102;
+    ErrorState = ErrDuplicateIndexInUse;
     return;
   }
   const std::string limits = indexPart.substr(equals + 1);
