@@ -43,11 +43,14 @@ Extended QualityResidual(const SteamWorkingState& w, std::int32_t code, Extended
 }
 
 // Ends a search along the line: at T when it converged in fewer than 20
-// steps and T is allowed, else with 210.
+// steps and T is allowed, else with 210.  A point that strayed off the line
+// (below 0 K, where the saturation state has no logarithm) is a search that
+// did not converge too; a user interrupt stands.
 void FinishOnLine(SteamWorkingState& w, std::int32_t code, std::int32_t steps, Extended T,
                   bool allowed) {
-  if (ErrorState != 0) return;
-  if (steps >= SteamSearchSteps || !allowed) {
+  if (ErrorState == ErrUserCancelled || ErrorState < 0) return;
+  if (ErrorState > 0 || steps >= SteamSearchSteps || !allowed) {
+    ErrorState = 0;
     SetError(ErrPropertyNotConverged);
     return;
   }
