@@ -37,7 +37,7 @@ constexpr Extended VXStartOffset = 0.1L;  // K, times the step
 // The given property of code less the one of quality w.x at T, from the
 // saturation state at T.
 Extended QualityResidual(const SteamWorkingState& w, std::int32_t code, Extended T) {
-  const SteamSaturation sat = SteamSaturationState(T);
+  const SteamSaturation sat = SteamSaturationForMixing(T);
   const Extended liquid = SteamProperty(sat.liquid, code);
   return w.input[0] - (liquid + w.x * (SteamProperty(sat.vapour, code) - liquid));
 }
@@ -54,7 +54,7 @@ void FinishOnLine(SteamWorkingState& w, std::int32_t code, std::int32_t steps, E
     SetError(ErrPropertyNotConverged);
     return;
   }
-  const SteamSaturation sat = SteamSaturationState(T);
+  const SteamSaturation sat = SteamSaturationForMixing(T);
   if (ErrorState > 0) return;
   w.T = T;
   MixAtQuality(w, sat, code);

@@ -108,7 +108,9 @@ Tolerance ToleranceFor(const State& s, std::int32_t a, std::int32_t b) {
         // A wet state at 300 K has a thin vapour: as for the vapour, below.
         if (energyVolume) t.refusal = ErrPropertyNotConvergedWith;
       }
-      if (region == Region::Edge && b != IndicatorX) {
+      // With T the test against the saturated values at T finds the line:
+      // a saturated state's own h, u, s or v lies on it.
+      if (region == Region::Edge && b != IndicatorX && !withT) {
         // On the line the pair cannot tell the phases apart, and a search may
         // stall at the jump of the property there.
         // The pressure of the liquid's edge is as loose as in the liquid.
