@@ -84,7 +84,7 @@ void StateFromTX(SteamWorkingState& w) {
     return;
   }
   const bool nudged = NudgeOffTriplePoint(w.T, w.isIce);
-  const SteamSaturation sat = SteamSaturationState(w.T);
+  const SteamSaturation sat = SteamSaturationForMixing(w.T);
   if (ErrorState <= 0) MixPhases(w, sat, IndicatorX, false);
   if (nudged) w.T = SteamTriplePointBoundary;
 }
@@ -104,7 +104,7 @@ void StateFromPX(SteamWorkingState& w) {
       ErrorState = 0;
     }
     if (ErrorState <= 0) {
-      const SteamSaturation sat = SteamSaturationState(w.T);
+      const SteamSaturation sat = SteamSaturationForMixing(w.T);
       if (ErrorState <= 0) MixPhases(w, sat, IndicatorX, true);
     }
   }
@@ -112,6 +112,13 @@ void StateFromPX(SteamWorkingState& w) {
     w.x = 0;
     w.T = w.h = w.s = w.v = w.u = FailedPXValue;
   }
+}
+
+SteamSaturation SteamSaturationForMixing(Extended T) {
+  SteamSaturation sat = SteamSaturationState(T);
+  if (ErrorState > 0) return sat;
+  for (SteamPhaseValues* phase : {&sat.liquid, &sat.vapour}) phase->u = phase->h - sat.P * phase->v;
+  return sat;
 }
 
 void RejectHU(SteamWorkingState&) { SetError(ErrEnthalpyEnergyIndependent); }

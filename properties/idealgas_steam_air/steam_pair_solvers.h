@@ -84,6 +84,12 @@ void StateFromVX(SteamWorkingState& w);
 // 250 K for ice.
 Extended VXStartTemperature(Extended v, Extended x, bool isIce);
 
+// The saturation state at T (K) as the solvers mix it: the internal energy
+// of each phase is h - P v at the saturation pressure, as in a mixture, so
+// that a saturated state's own u lies on the line.  The equation's u differs
+// from it by the density's convergence (some 1E-6 kJ/kg).
+SteamSaturation SteamSaturationForMixing(Extended T);
+
 // The saturated mixture at w.T from the saturation state: the quality from
 // the given property of indicator code (h, u, s or v, its value in w), or
 // w.x for code x.  The given property keeps its value; P becomes the

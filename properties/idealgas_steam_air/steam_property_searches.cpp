@@ -91,7 +91,7 @@ void StateAtTemperature(SteamWorkingState& w, std::int32_t code) {
   SteamProperty(w, code) = y;
   Extended P0 = SupercriticalStartP;
   if (w.T <= SteamCriticalT) {
-    const SteamSaturation sat = SteamSaturationState(w.T);
+    const SteamSaturation sat = SteamSaturationForMixing(w.T);
     if (ErrorState > 0) return;
     if (Between(y, sat, code)) {
       MixPhases(w, sat, code, false);
@@ -120,7 +120,7 @@ void StateAtPressure(SteamWorkingState& w, std::int32_t code) {
   }
   const Extended saturationT = SteamSaturationTemperature(w.P);
   if (ErrorState > 0) return;
-  const SteamSaturation sat = SteamSaturationState(saturationT);
+  const SteamSaturation sat = SteamSaturationForMixing(saturationT);
   if (ErrorState > 0) return;
   if (Between(y, sat, code)) {
     w.T = saturationT;

@@ -37,21 +37,24 @@ constexpr Extended VXStartOffset = 0.1L;  // K, times the step
 // The given property of code less the one of quality w.x at T, from the
 // saturation state at T.
 Extended QualityResidual(const SteamWorkingState& w, std::int32_t code, Extended T) {
-  const SteamSaturation sat = SteamSaturationState(T);
+  const SteamSaturation sat = SteamSaturationForMixing(T);
   const Extended liquid = SteamProperty(sat.liquid, code);
   return w.input[0] - (liquid + w.x * (SteamProperty(sat.vapour, code) - liquid));
 }
 
 // Ends a search along the line: at T when it converged in fewer than 20
-// steps and T is allowed, else with 210.
+// steps and T is allowed, else with 210.  A point that strayed off the line
+// (below 0 K, where the saturation state has no logarithm) is a search that
+// did not converge too; a user interrupt stands.
 void FinishOnLine(SteamWorkingState& w, std::int32_t code, std::int32_t steps, Extended T,
                   bool allowed) {
-  if (ErrorState != 0) return;
-  if (steps >= SteamSearchSteps || !allowed) {
+  if (ErrorState == ErrUserCancelled || ErrorState < 0) return;
+  if (ErrorState > 0 || steps >= SteamSearchSteps || !allowed) {
+    ErrorState = 0;
     SetError(ErrPropertyNotConverged);
     return;
   }
-  const SteamSaturation sat = SteamSaturationState(T);
+  const SteamSaturation sat = SteamSaturationForMixing(T);
   if (ErrorState > 0) return;
   w.T = T;
   MixAtQuality(w, sat, code);

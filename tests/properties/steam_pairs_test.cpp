@@ -46,7 +46,6 @@ struct Tolerance {
   bool anySide = false;     // at x = 0 or 1 the adjacent single phase will do
   bool saturated = false;   // a saturated state will do
   bool sameInputs = false;  // another state with the same two inputs will do
-  bool noCheck = false;
 };
 
 enum class Region { Vapour, Liquid, NearCritical, TwoPhase, Edge };
@@ -71,12 +70,9 @@ Tolerance ToleranceFor(const State& s, std::int32_t a, std::int32_t b) {
   const Region region = RegionOf(s);
   const bool withT = a == IndicatorT;
   const bool withP = a == IndicatorP;
-  const bool energyVolume = b == IndicatorV && (a == IndicatorH || a == IndicatorU);
-  // s-v keeps its last state after 21 steps, whatever it is.
-  if (Is(a, b, IndicatorS, IndicatorV)) {
-    t.noCheck = true;
-    return t;
-  }
+  // s-v searches P over P-v as h-v and u-v do (its last state after 21
+  // steps is let through by ExpectRoundTrip).
+  const bool energyVolume = b == IndicatorV && a != IndicatorT && a != IndicatorP;
   switch (region) {
     case Region::TwoPhase:
     case Region::Edge:
@@ -92,10 +88,11 @@ Tolerance ToleranceFor(const State& s, std::int32_t a, std::int32_t b) {
         t.x = 1E-5L;
       }
       // h and u at a high quality have a maximum near 500 K along the line:
-      // two temperatures share them.  u-x may stray below 0 K from there.
+      // two temperatures share them.  u-x may step below 0 K from there and
+      // then reports that it did not converge.
       if (Is(a, b, IndicatorH, IndicatorX) || Is(a, b, IndicatorU, IndicatorX)) {
         t.sameInputs = true;
-        if (a == IndicatorU) t.refusal = ErrLogOfNonPositive;
+        if (a == IndicatorU) t.refusal = ErrPropertyNotConverged;
       }
       if (Is(a, b, IndicatorS, IndicatorX)) t.T = 2E-5L;
       // v of a liquid-rich state changes by little with T; at 640 K the
@@ -111,7 +108,9 @@ Tolerance ToleranceFor(const State& s, std::int32_t a, std::int32_t b) {
         // A wet state at 300 K has a thin vapour: as for the vapour, below.
         if (energyVolume) t.refusal = ErrPropertyNotConvergedWith;
       }
-      if (region == Region::Edge && b != IndicatorX) {
+      // With T the test against the saturated values at T finds the line:
+      // a saturated state's own h, u, s or v lies on it.
+      if (region == Region::Edge && b != IndicatorX && !withT) {
         // On the line the pair cannot tell the phases apart, and a search may
         // stall at the jump of the property there.
         // The pressure of the liquid's edge is as loose as in the liquid.
@@ -185,8 +184,14 @@ void ExpectRoundTrip(const State& state, std::int32_t a, std::int32_t b, const s
   const Tolerance tol = ToleranceFor(state, a, b);
   const State got = Solve(a, state.value[a], b, state.value[b]);
   const std::string pair = where + " from " + Label(a) + "-" + Label(b);
-  if (tol.noCheck) return;
   if (tol.refusal != 0 && ErrorState == tol.refusal) return;
+  // s-v keeps its last state, without an error, when it has not converged
+  // in 21 steps: a state whose s is not the input.  One that matches s must
+  // be the state.
+  if (Is(a, b, IndicatorS, IndicatorV) && ErrorState == 0 &&
+      std::fabs(got.value[IndicatorS] - state.value[IndicatorS]) > 1E-6L) {
+    return;
+  }
   EXPECT_FALSE(tol.mustRefuse) << pair;
   ASSERT_EQ(ErrorState, 0) << pair;
   auto near = [&](std::int32_t code, Extended tolerance) {
