@@ -107,6 +107,23 @@ Extended MoistAirFluid::CallReplacing(StateOperationOf op, const PropertyInputs&
   return CallOwn(op, {inputs[0], inputs[1], inputs[2]});
 }
 
+Extended MoistAirFluid::CallWithHumidity(StateOperationOf op, const PropertyInputs& in,
+                                         const PsychRecord& state) {
+  const int dewPoint = state.Position[IndicatorD];
+  if (dewPoint < 0) return CallOwn(op, in);
+  return CallReplacing(op, in, dewPoint, IndicatorW, state.Get(IndicatorW));
+}
+
+Extended MoistAirFluid::VolumeAtTemperature(const PropertyInputs& in, int position, Extended T) {
+  StateInput inputs[3] = {{Indicator[0], in[0]}, {Indicator[1], in[1]}, {Indicator[2], in[2]}};
+  inputs[position] = {IndicatorT, T};
+  // Volume reads no enthalpy beside a temperature.
+  for (StateInput& input : inputs) {
+    if (input.indicator == IndicatorH) input = {IndicatorW, HumRatOfEnthalpy(input.value, T)};
+  }
+  return CallOwn(&PropertyObject::Volume, {inputs[0], inputs[1], inputs[2]});
+}
+
 Extended MoistAirFluid::EnthalpyOfMixture(Extended T, Extended w, Extended hg) {
   const Extended dryAir = DryAirEnthalpy(T);
   if (OnMolarBasis()) return dryAir * MolarMassValue + w * hg * VapourMolarFactor;

@@ -64,6 +64,13 @@ class MoistAirFluid : public AirFluid {
   // value.
   Extended CallReplacing(StateOperationOf op, const PropertyInputs& in, int position,
                          std::int32_t indicator, Extended value);
+  // With the call's inputs, a dew-point input given way to the humidity ratio
+  // it fixes, for operations that read no dew point.
+  Extended CallWithHumidity(StateOperationOf op, const PropertyInputs& in,
+                            const PsychRecord& state);
+  // Volume with the input at position made the temperature T; an enthalpy
+  // input becomes the humidity ratio it gives at T.
+  Extended VolumeAtTemperature(const PropertyInputs& in, int position, Extended T);
 
   // h per kg (or kmol) of dry air at T of humidity ratio w, vapour enthalpy
   // hg at T given; and the w of a given h.
@@ -83,8 +90,7 @@ class MoistAirFluid : public AirFluid {
   Extended SolveTemperatureForEnthalpy(const PsychRecord& state, Extended h, bool& converged);
   // The wet bulb once the inputs are read; the call's indicators may change.
   Extended WetBulbOfInputs(const PropertyInputs& in, PsychRecord& state);
-  Extended WetBulbSearch(const PsychRecord& state, Extended h, Extended w, Extended R,
-                         Extended start);
+  Extended WetBulbSearch(const PsychRecord& state, Extended h, Extended w, Extended start);
 
   Extended MixtureTransport(const PropertyInputs& in, bool viscosity);
   Extended EnergyDifference(const PropertyInputs& in, const char* name, bool internal);

@@ -84,7 +84,7 @@ Extended MoistAirFluid::RelHum(const PropertyInputs& in) {
   }
   if (s.Has(H) && s.Has(T) && s.Has(P)) s.Set(W, HumRatOfEnthalpy(s.Get(H), s.Get(T)));
   if (!s.Has(T) && s.Has(P) && s.Has(W) && (s.Has(H) || s.Has(B))) {
-    s.Set(T, CallOwn(&PropertyObject::Temperature, in));
+    s.Set(T, CallWithHumidity(&PropertyObject::Temperature, in, s));
   }
   if (!s.Has(W) && s.Has(T) && s.Has(P) && s.Has(B)) {
     s.Set(W, HumRatFromWetBulb(s.Get(P), s.Get(B), s.Get(T)));
@@ -170,22 +170,19 @@ Extended MoistAirFluid::WetBulbOfInputs(const PropertyInputs& in, PsychRecord& s
     FailPsych(ErrWetBulbArguments, nullptr);
     return WetBulbQuiet;
   }
-  const Extended total = s.Get(P);
-  Extended h = s.Get(H), relHum = s.Has(R) ? s.Get(R) : 1;
+  Extended h = s.Get(H);
   Extended start = KelvinToUser(SearchStart);
   if (s.Has(T)) {
-    const Extended pws = KPaToUser(WaterSatPressure(UserToKelvin(s.Get(T))));
     h = CallOwn(&PropertyObject::Enthalpy, inputs);
-    if (s.Has(W)) {
-      relHum = VapourPressure(s.Get(W), total) / pws;
-    } else if (total < relHum * pws) {
-      FailPsych(ErrVaporPressureAboveTotal, nullptr);
+    if (!s.Has(W)) {
+      const Extended pws = KPaToUser(WaterSatPressure(UserToKelvin(s.Get(T))));
+      if (s.Get(P) < s.Get(R) * pws) FailPsych(ErrVaporPressureAboveTotal, nullptr);
     }
     start = s.Get(T) - 1;
   }
   if (!s.Has(W) && !Failed()) s.Set(W, CallOwn(&PropertyObject::HumRat, inputs));
   if (Failed()) return WetBulbQuiet;
-  const Extended wetBulb = WetBulbSearch(s, h, s.Get(W), relHum, start);
+  const Extended wetBulb = WetBulbSearch(s, h, s.Get(W), start);
   if (Failed()) return UnavailableProperty;
   return dryBulbKnown ? std::min(wetBulb, dryBulb) : wetBulb;
 }
@@ -196,7 +193,7 @@ Extended MoistAirFluid::Enthalpy(const PropertyInputs& in) {
   if (!ReadInputs(in, EnthalpyRule, s)) return quiet;
   if (s.Has(D) && s.Has(P)) s.Set(W, HumRatFromDewPoint(s.Get(P), s.Get(D)));
   if (s.Has(P) && s.Has(V) && (s.Has(W) || s.Has(R)) && !s.Has(T) && !Failed()) {
-    s.Set(T, CallOwn(&PropertyObject::Temperature, in));
+    s.Set(T, CallWithHumidity(&PropertyObject::Temperature, in, s));
   }
   if (s.Has(T) && s.Has(P) && s.Has(B) && !Failed()) {
     s.Set(W, HumRatFromWetBulb(s.Get(P), s.Get(B), s.Get(T)));

@@ -37,10 +37,7 @@ Extended MoistAirFluid::SolveTemperatureForVolume(const PropertyInputs& in, int 
                                                   bool check, Extended start, Extended v) {
   const PsychSearchResult r = PsychSecantSearch(
       start, start - 1, {.tolerance = VolumeTolerance, .retryHalfwayOnError = true},
-      [&](Extended& T) {
-        return CallReplacing(&PropertyObject::Volume, in, position, IndicatorT, T) - v;
-      },
-      NoAdjustment);
+      [&](Extended& T) { return VolumeAtTemperature(in, position, T) - v; }, NoAdjustment);
   bool found = r.converged && ErrorState <= 0;
   if (found && check) {
     const Extended relHum = CallReplacing(&PropertyObject::RelHum, in, position, IndicatorT, r.x);
@@ -109,7 +106,7 @@ Extended MoistAirFluid::SolveTemperatureForEnthalpy(const PsychRecord& state, Ex
   return KelvinToUser(r.x);
 }
 
-Extended MoistAirFluid::WetBulbSearch(const PsychRecord& state, Extended h, Extended w, Extended R,
+Extended MoistAirFluid::WetBulbSearch(const PsychRecord& state, Extended h, Extended w,
                                       Extended start) {
   const Extended P = state.Get(IndicatorP);
   const Extended k = OnMolarBasis() ? VapourMolarFactor : 1;
@@ -117,8 +114,9 @@ Extended MoistAirFluid::WetBulbSearch(const PsychRecord& state, Extended h, Exte
   // h less the enthalpy of saturated air at Twb and of the water that
   // saturates it: zero at the wet bulb.
   auto residual = [&](Extended& Twb) {
+    // Air saturated at Twb exists only where water does not boil at P.
     for (int down = 0; down < BoilingStepsDown; ++down) {
-      if (R * VapourSatProps(Twb).pws < P || ErrorState > 0) break;
+      if (VapourSatProps(Twb).pws < P || ErrorState > 0) break;
       Twb = KelvinToUser(UserToKelvin(Twb) - BoilingStepDown);
     }
     const VapourSat sat = VapourSatProps(Twb);

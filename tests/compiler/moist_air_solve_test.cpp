@@ -73,6 +73,7 @@ Extended Rel(Extended value, Extended relative = 1E-6L) { return std::fabs(value
 
 TEST_F(MoistAirModel, PropertiesAt25CHalfSaturated) {
   const std::string at = "T=25, P=101.325, R=0.5)";
+  const std::string dewPoint = "DewPoint(AirH2O, " + at, wetBulb = "WetBulb(AirH2O, " + at;
   ExpectCases({
       {"HumRat(AirH2O, " + at, 0.009881599536210364L, Rel(0.0098816L)},
       {"Volume(AirH2O, " + at, 0.858012L, Rel(0.858012L)},
@@ -92,6 +93,12 @@ TEST_F(MoistAirModel, PropertiesAt25CHalfSaturated) {
       {"Temperature(AirH2O, v=0.858012, P=101.325, w=0.0098816)", 25, 1E-3L},
       {"Temperature(AirH2O, B=17.891, P=101.325, R=0.5)", 25, 1E-3L},
       {"HumRat(AirH2O, T=25, P=101.325, B=17.891)", 0.0098816L, 1E-6L},
+      // A dew point gives way to its humidity ratio where a search needs one,
+      // and an enthalpy to the humidity ratio at each point of a volume search.
+      {"Enthalpy(AirH2O, D=" + dewPoint + ", P=101.325, v=0.858012)", 50.3354698946156L, 1E-3L},
+      {"RelHum(AirH2O, h=50.3354698946156, P=101.325, D=" + dewPoint + ")", 0.5L, 1E-8L},
+      {"RelHum(AirH2O, B=" + wetBulb + ", P=101.325, D=" + dewPoint + ")", 0.5L, 1E-6L},
+      {"RelHum(AirH2O, h=50.3354698946156, P=101.325, v=0.858012)", 0.5L, 1E-4L},
   });
 }
 
@@ -126,12 +133,36 @@ TEST_F(MoistAirModel, OtherUnitSystems) {
   UnitSettings.Specific = Molar;
   // DryAirEnthalpy x 28.9669 + w hg (per kmol of vapour) x 1/0.62198.
   EXPECT_NEAR(Evaluate("Enthalpy(AirH2O, T=25, P=101.325, R=0.5)"), 1457.9992L, Rel(1457.9992L));
+  // Per kmol of dry air the vapour counts by its amount, w/0.62198 kmol, so
+  // the entropy is that per kg of dry air times its molar mass.
+  const Extended molarEntropy = Evaluate("Entropy(AirH2O, T=25, P=101.325, R=0.5)");
   UnitSettings.Specific = Mass;
+  EXPECT_NEAR(molarEntropy, 28.9669L * 5.787632L, Rel(molarEntropy, 1E-5L));
   const Extended si = Evaluate("HumRat(AirH2O, T=25, P=101.325, R=0.5)");
   UnitSettings.Units = Eng;
   // 77 F is 298.15 K; 14.695947269 psia is 101.325 kPa.
   EXPECT_NEAR(Evaluate("HumRat(AirH2O, T=77, P=14.695947269, R=0.5)"), si, 1E-9L);
   EXPECT_EQ(Evaluate("Enthalpy(AirH2O, T=0, P=14.695947269, w=0)"), 0);
+}
+
+// Where water boils at P at the dry bulb, the search for the wet bulb starts
+// below the boiling point; its answer gives back the humidity ratio of the
+// state through the enthalpy balance.
+TEST_F(MoistAirModel, WetBulbOfAirAboveTheBoilingPoint) {
+  struct Case {
+    const char *dryBulb, *pressure;
+    Extended boiling;  // C, at the pressure
+  };
+  for (const Case& c : {Case{"120", "101.325", 100}, Case{"150", "300", 133.5L}}) {
+    const std::string at = std::string("T=") + c.dryBulb + ", P=" + c.pressure;
+    ASSERT_EQ(
+        Solve({"w = HumRat(AirH2O, " + at + ", R=0.5)", "Twb = WetBulb(AirH2O, " + at + ", R=0.5)",
+               "w2 = HumRat(AirH2O, " + at + ", B=Twb)"}),
+        "")
+        << at;
+    EXPECT_NEAR(Value("w2"), Value("w"), Rel(Value("w"), 1E-8L)) << at;
+    EXPECT_LT(Value("Twb"), c.boiling) << at;
+  }
 }
 
 TEST_F(MoistAirModel, AboveTheBoilingPointTheWetBulbWarns) {
