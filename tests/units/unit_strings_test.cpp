@@ -50,6 +50,7 @@ TEST_F(UnitStrings, TextsReadIntoFactorAndDimensions) {
       {"{kg}m", 1, {1}},                        // format codes are dropped
       {"(ft/s)^2kg", 0.09290304L, {2, 1, -2}},  // text after a group exponent counts
       {"(ft/s)^(1/2)", 0.552087E0L, {0.5L, 0, -0.5L}},
+      {"lbm(ft/s)^2", 0.453592374L * 0.09290304L, {2, 1, -2}},  // a name right before "("
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.units);
