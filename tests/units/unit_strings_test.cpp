@@ -86,7 +86,9 @@ TEST_F(UnitStrings, ErrorsReturnOne) {
       {"m^(1/0)", 3, nullptr},
       {"(m)^2(", 351, nullptr},
       {"m1.2.3", 376, "Illegal character . was encountered while evaluating m1.2.3."},
-      {"ft99999", 349, nullptr},  // a power beyond the range of numbers
+      {"ft99999", 349, nullptr},    // a power beyond the range of numbers
+      {"(m)^1.2.3", 345, nullptr},  // a group exponent that is no number
+      {"(m)^-", 345, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.units);
