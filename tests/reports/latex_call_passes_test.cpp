@@ -11,6 +11,7 @@
 #include "core/model.h"
 #include "solver/external_routines.h"
 #include "tests/reports/latex_cases.h"
+#include "tests/support/units_table.h"
 #include "units/unit_conversion.h"
 
 namespace zol::test {
@@ -93,6 +94,7 @@ TEST(LatexCallPasses, Factorials) {
 }
 
 TEST(LatexCallPasses, Convert) {
+  LoadShippedUnitsTable();  // the factors come from the units table
   const std::string bar = "\x16";
   EXPECT_EQ(TranslateConvert("Converter = 2", point), "Converter = 2");
   EXPECT_EQ(TranslateConvert("x = CONVERT(m,ft)", point),
