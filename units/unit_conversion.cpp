@@ -51,9 +51,11 @@ bool CompareUnitDimensions(const ReadUnits& from, const ReadUnits& to) {
 
 // Tries the other search direction for the from units, then for both; true
 // when one agrees.  A direction that helped stays in force, since it tells
-// which "oz" the model means; otherwise the direction is left as found.
+// which "oz" the model means; otherwise the direction is left as found, and
+// so is the message: it shows the units as they read in that direction.
 bool AgreeInOtherDirection(ReadUnits& from, ReadUnits& to) {
   const bool found = UnitSearchBackward;
+  const auto foundDirectionArgs = ErrorArgs;
   UnitSearchBackward = !found;
   ErrorState = 0;
   if (from.Read() && CompareUnitDimensions(from, to)) return true;
@@ -62,6 +64,7 @@ bool AgreeInOtherDirection(ReadUnits& from, ReadUnits& to) {
     if (to.Read() && CompareUnitDimensions(from, to)) return true;
   }
   UnitSearchBackward = found;
+  if (ErrorState == ErrInconsistentUnits) ErrorArgs = foundDirectionArgs;
   return false;
 }
 

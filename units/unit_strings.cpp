@@ -317,10 +317,13 @@ Extended ParseUnitString(std::string text, DimensionVector& dimensions) {
   std::replace(text.begin(), text.end(), MiddleDot, '-');
   for (size_t p = text.find("-("); p != std::string::npos; p = text.find("-(", p)) text[p] = '*';
   std::replace(text.begin(), text.end(), UnaryMinusChar, '-');
-  // kJ/(kg-K) reads as (kJ)/(kg-K).
+  // kJ/(kg-K) reads as (kJ)/(kg-K).  A name that runs right up to the "("
+  // stays whole: kg(m/s) reads as (kg)(m/s), a product.
   const size_t firstOpen = text.find('(');
   if (firstOpen != std::string::npos && firstOpen > 0 && text[firstOpen - 1] != '^') {
-    text = "(" + text.substr(0, firstOpen - 1) + ")" + text.substr(firstOpen - 1);
+    const bool separated = std::string_view("/*- ").find(text[firstOpen - 1]) != std::string::npos;
+    const size_t runEnd = separated ? firstOpen - 1 : firstOpen;
+    text = "(" + text.substr(0, runEnd) + ")" + text.substr(runEnd);
   }
 
   Extended factor = 1;

@@ -106,12 +106,21 @@ TEST_F(UnitConversion, TheSearchDirectionTellsNamesDefinedTwiceApart) {
   EXPECT_EQ("3.516852", Convert("ton", "kW").second);
   EXPECT_EQ((std::pair<Extended, std::string>{1, "1"}), Convert("G", "g"));
 
-  // A conversion that fails in every direction leaves the direction alone.
+  // A conversion that fails in every direction leaves the direction alone,
+  // and its message reads the units in that direction.
   Convert("m", "kg");
   EXPECT_TRUE(UnitSearchBackward);
   UnitSearchBackward = false;
   Convert("m", "kg");
   EXPECT_FALSE(UnitSearchBackward);
+  Convert("oz", "m");
+  EXPECT_EQ("Inconsistent units. oz has dimensions of (M) and m has dimensions of (L).",
+            GetMessageText(ErrorState));
+  UnitSearchBackward = true;
+  Convert("oz", "m");
+  EXPECT_EQ("Inconsistent units. oz has dimensions of (L^3) and m has dimensions of (L).",
+            GetMessageText(ErrorState));
+  UnitSearchBackward = false;
 
   // Resetting the model clears it.
   Convert("oz", "ml");

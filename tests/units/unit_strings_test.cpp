@@ -50,6 +50,7 @@ TEST_F(UnitStrings, TextsReadIntoFactorAndDimensions) {
       {"{kg}m", 1, {1}},                        // format codes are dropped
       {"(ft/s)^2kg", 0.09290304L, {2, 1, -2}},  // text after a group exponent counts
       {"(ft/s)^(1/2)", 0.552087E0L, {0.5L, 0, -0.5L}},
+      {"lbm(ft/s)^2", 0.453592374L * 0.09290304L, {2, 1, -2}},  // a name right before "("
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.units);
@@ -85,7 +86,9 @@ TEST_F(UnitStrings, ErrorsReturnOne) {
       {"m^(1/0)", 3, nullptr},
       {"(m)^2(", 351, nullptr},
       {"m1.2.3", 376, "Illegal character . was encountered while evaluating m1.2.3."},
-      {"ft99999", 349, nullptr},  // a power beyond the range of numbers
+      {"ft99999", 349, nullptr},    // a power beyond the range of numbers
+      {"(m)^1.2.3", 345, nullptr},  // a group exponent that is no number
+      {"(m)^-", 345, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.units);
