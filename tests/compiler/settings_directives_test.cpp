@@ -176,6 +176,13 @@ TEST(SettingsDirectives, LinesGiveTheirSettingsAndMessages) {
        {TabAlert},
        ErrUserCancelled},
       {{"$TABSTOPS"}, {}, {}, {TabAlert}, ErrUserCancelled},
+      // A position beyond 32 bits does not wrap round.
+      {{"$TABSTOPS 1E30 1"},
+       {},
+       [] {
+         EXPECT_EQ(FormatInfo.TabWidth, (std::array<std::int32_t, 5>{2147483647, 9600, 0, 0, 0}));
+       },
+       {}},
       {{"$CHECKUNITS AUTOOFF"},
        {},
        [] {
