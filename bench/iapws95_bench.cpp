@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/compiled_call.h"
 #include "compiler/compile_state.h"
 #include "compiler/statement_compiler.h"
 #include "core/error_state.h"
@@ -231,15 +232,7 @@ BENCHMARK(BM_PropertiesFromTauDelta)->Unit(benchmark::kNanosecond);
 // y = Pressure(Steam_IAPWS, T=x, v=z), the inputs stepping through the grid
 // so that no state is reused.
 void BM_PressureCall(benchmark::State& state) {
-  ResetAllGlobalState();
-  const std::string statement = "y = Pressure(Steam_IAPWS, T=x, v=z)";
-  SetUpPassNo = 2;
-  CompileStatement(statement, 0, static_cast<std::int32_t>(statement.size()), 1);
-  if (ErrorState != 0) {
-    std::fprintf(stderr, "%s: error %d\n", statement.c_str(), ErrorState);
-    std::exit(1);
-  }
-  EquationRec* eqn = CurrentEquation;
+  EquationRec* eqn = CompileAlone("y = Pressure(Steam_IAPWS, T=x, v=z)");
   auto* x = MainBlock->Variable[FindVariable("x")];
   auto* z = MainBlock->Variable[FindVariable("z")];
   MainBlock->Variable[FindVariable("y")]->Value = 1;

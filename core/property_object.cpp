@@ -18,7 +18,16 @@ void NewestObjectSlot::Clear() {
   object_ = nullptr;
 }
 
+namespace {
+std::int64_t LiveObjects = 0;
+}
+
+std::int64_t LivePropertyObjects() { return LiveObjects; }
+
+PropertyObject::PropertyObject() { ++LiveObjects; }
+
 PropertyObject::~PropertyObject() {
+  --LiveObjects;
   if (NewestSlot && NewestSlot->Get() == this) NewestSlot->Clear();
 }
 

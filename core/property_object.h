@@ -123,7 +123,7 @@ class NewestObjectSlot {
 };
 
 struct PropertyObject {
-  PropertyObject() = default;
+  PropertyObject();
   PropertyObject(const PropertyObject&) = delete;
   PropertyObject& operator=(const PropertyObject&) = delete;
   // Destroy: a family's destructor frees what it holds; the base one empties
@@ -192,6 +192,10 @@ struct PropertyObject {
 };
 
 using PropertyObjectPtr = std::unique_ptr<PropertyObject>;
+
+// How many property objects exist: a check that objects made for a moment
+// (an operation's temporary objects) are all freed again.
+std::int64_t LivePropertyObjects();
 
 // The operation that a call code and sub-code select (Density and Volume
 // both select Volume; SpecHeat and Cp both SpecHeat); None for a

@@ -72,6 +72,8 @@ const Extended LemmonS0AtJoin = LemmonS0(EntropyJoin);
 
 }  // namespace
 
+Extended AirHighTemperatureEnthalpy(Extended T) { return HighEnthalpy(T); }
+
 Extended AirFluid::IdealGasEnthalpyOfT(Extended T) {
   Extended h = 0;
   if (T < LowestTemperature) {

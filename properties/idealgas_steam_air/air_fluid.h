@@ -16,4 +16,8 @@ class AirFluid : public IdealGasFluid {
   Extended IdealGasEntropyOfT(Extended T) override;
 };
 
+// The high-temperature fit of Air's heat capacity integrated: h in kJ/kg at
+// T in K, with no reference offset.
+Extended AirHighTemperatureEnthalpy(Extended T);
+
 }  // namespace zol

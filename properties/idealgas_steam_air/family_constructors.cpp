@@ -4,7 +4,6 @@
 
 namespace zol {
 
-PropertyObjectPtr InitMoistAir() { return StubObject<InitMoistAir>(); }
 PropertyObjectPtr InitNasaSpecies(std::int32_t) { return StubObject<InitNasaSpecies>(); }
 PropertyObjectPtr InitUserIdealGas(std::int32_t) { return StubObject<InitUserIdealGas>(); }
 
