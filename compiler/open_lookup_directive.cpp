@@ -58,6 +58,17 @@ std::string OptionText(std::string text) {
   return TrimBlanks(text);
 }
 
+// Where an option word stands outside single quotes: a quoted Linux path
+// such as '/data/format/t.lkt' holds no option.
+size_t FindOption(const std::string& argument, std::string_view option) {
+  bool inQuotes = false;
+  for (size_t i = 0; i < argument.size(); ++i) {
+    if (argument[i] == '\'') inQuotes = !inQuotes;
+    if (!inQuotes && argument.compare(i, option.size(), option) == 0) return i;
+  }
+  return std::string::npos;
+}
+
 // The text after an option word, which must begin with "="; nothing (and
 // error 607) without it.
 std::optional<std::string> OptionValue(const std::string& argument, size_t at,
@@ -74,7 +85,7 @@ std::optional<std::string> OptionValue(const std::string& argument, size_t at,
 // Takes "/FORMAT=name" out of the argument: the format file's name ends at
 // a blank or list separator outside quotes.
 bool TakeFormatOption(std::string& argument, std::string& formatFile) {
-  const size_t at = argument.find(FormatOption);
+  const size_t at = FindOption(argument, FormatOption);
   if (at == std::string::npos) return true;
   const std::optional<std::string> value = OptionValue(argument, at, FormatOption);
   if (!value) return false;
@@ -233,11 +244,13 @@ void OpenLookupDirective(const std::string& dirText) {
   std::string argument = TrimBlanks(dirText.substr(blank + 1));
   std::string formatFile, newName;
   if (!TakeFormatOption(argument, formatFile)) return;
-  // "/RENAME=" stays in the argument: it belongs at the end of the line.
-  if (const size_t at = argument.find(RenameOption); at != std::string::npos) {
+  // "/RENAME=" takes the rest of the line; cut off, it leaves the file and
+  // string variable before it.
+  if (const size_t at = FindOption(argument, RenameOption); at != std::string::npos) {
     const std::optional<std::string> value = OptionValue(argument, at, RenameOption);
     if (!value) return;
     newName = OptionText(*value);
+    argument.resize(at);
   }
   if (!formatFile.empty()) formatFile = OptionText(formatFile);
   if (ErrorState > 0) return;

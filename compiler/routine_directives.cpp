@@ -105,6 +105,9 @@ void TraceDirective(const std::string& dirText) {
         TraceLength = length;
       continue;
     }
+    // The store holds variables of the main block: a Module's or
+    // Subprogram's own numbers would point at other variables.
+    if (!CurrentBlock->IsMain()) continue;
     const std::int32_t varNo = FindVariable(item);
     if (varNo > 0 && TraceVariables.size() < MaxTracedVariables &&
         std::find(TraceVariables.begin(), TraceVariables.end(), varNo) == TraceVariables.end())

@@ -190,9 +190,12 @@ void TabStopsDirective(const std::string& dirText) {
       fault = true;
     }
   }
+  // A position beyond 32 bits (a number such as 1E30) stays at the largest
+  // one instead of wrapping round to a negative position.
   for (int i = 0; i < TabStopCount; ++i)
-    FormatInfo.TabWidth[i] =
-        static_cast<std::int32_t>(RoundReal(values[i] * factor * ScreenPixelsPerInch() * 100));
+    FormatInfo.TabWidth[i] = static_cast<std::int32_t>(
+        std::min<std::int64_t>(RoundReal(values[i] * factor * ScreenPixelsPerInch() * 100),
+                               std::numeric_limits<std::int32_t>::max()));
   WindowOf<EquationsWindow>().ApplyFontSettings();
   if (fault) {
     SetErrorArg(1, "TABSTOPS");

@@ -176,6 +176,13 @@ TEST(SettingsDirectives, LinesGiveTheirSettingsAndMessages) {
        {TabAlert},
        ErrUserCancelled},
       {{"$TABSTOPS"}, {}, {}, {TabAlert}, ErrUserCancelled},
+      // A position beyond 32 bits does not wrap round.
+      {{"$TABSTOPS 1E30 1"},
+       {},
+       [] {
+         EXPECT_EQ(FormatInfo.TabWidth, (std::array<std::int32_t, 5>{2147483647, 9600, 0, 0, 0}));
+       },
+       {}},
       {{"$CHECKUNITS AUTOOFF"},
        {},
        [] {
@@ -510,6 +517,17 @@ TEST(RoutineDirectives, TraceKeepsBuffersInTheSecondPassOfASolve) {
   EXPECT_EQ(SetUpPassNo, 2);
 }
 
+// Only main-block variables are traced: a Subprogram's names are skipped, its
+// variable numbers mean nothing in the main block.
+TEST(RoutineDirectives, TraceInASubprogramTracesNothingOfIt) {
+  test::SolveText(test::JoinLines({"SUBPROGRAM s(a : b)", "$TRACE z1 z2 z3 z4 z5 Q", "z1=1", "z2=2",
+                                   "z3=3", "z4=4", "z5=5", "b = a+z1+z2+z3+z4+z5", "END",
+                                   "$TRACE Q", "CALL s(2 : q)"}));
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(test::MainValue("q"), 17);
+  EXPECT_EQ(TraceVariables, std::vector<std::int32_t>{FindVariable("Q")});
+}
+
 // ---------------------------------------------------------------------------
 // $OPENLOOKUP
 
@@ -622,6 +640,18 @@ TEST_F(OpenLookup, RenameAndFormatOptions) {
   ErrorState = 0;
   Parse("$OPENLOOKUP 'a.lkt' /RENAME");
   EXPECT_EQ(ErrorArgs[1], "/RENAME= option of the $OPENLOOKUP");
+}
+
+// "/RENAME=" at the end leaves the string variable before it; a quoted path
+// through folders named like the options holds no option.
+TEST_F(OpenLookup, RenameKeepsTheStringVariableAndQuotedPathsHoldNoOption) {
+  const std::string inFolders = folder.Write("format/rename/t.lkt", "2 2\r\n1 2\r\n3 4\r\n");
+  Solve({"$OPENLOOKUP '" + inFolders + "' T$ /RENAME='New'", "x = 1"});
+  ASSERT_EQ(ErrorState, 0);
+  ASSERT_EQ(lookup.loads.size(), 1u);
+  EXPECT_EQ(lookup.formatFiles, std::vector<std::string>{""});
+  EXPECT_EQ(TableNameOf("T$"), "NEW");
+  EXPECT_EQ(lookup.tables[0].caption, "NEW");
 }
 
 TEST_F(OpenLookup, AMissingFileAsksToBrowse) {
