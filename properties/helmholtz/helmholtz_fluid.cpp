@@ -148,6 +148,9 @@ Extended HelmholtzFluid::Fugacity(const PropertyInputs& in) {
   PropArgToSI(IndicatorT, T);
   PropArgToSI(DensityKind, rho);
   if (OnMolarBasis()) rho *= Mmolar;
+  // A mixture's phases share one fugacity: the vapour's.
+  const Extended x = HelmholtzState[StateX];
+  if (x > 0 && x < 1) rho = SatVaporDensityAnc(T);
   const Extended tau = Tcrit / T;
   const Extended delta = rho * vcrit;
   const Extended deltaSlope = delta * AlphaR_delta(tau, delta);

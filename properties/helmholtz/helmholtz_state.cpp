@@ -163,6 +163,11 @@ bool IsTwoPhaseQuality(Extended x) {
   return x > LowestTwoPhaseQuality && x < HighestTwoPhaseQuality;
 }
 
+Extended SinglePhaseDensity(HelmholtzFluid& fluid, Extended T, Extended rho, Extended x) {
+  if (x <= 0 || x >= 1) return rho;
+  return x < 0.5L ? fluid.SatLiquidDensityAnc(T) : fluid.SatVaporDensityAnc(T);
+}
+
 void RefuseTwoPhase(const char* property, Extended x) {
   SetError(ErrTwoPhaseUndetermined, property, RangeNumberText(x));
 }
@@ -183,6 +188,9 @@ bool TransportStateInputs(HelmholtzFluid& fluid, const char* property, const Pro
   PropArgToSI(IndicatorT, out.T);
   PropArgToSI(DensityKind, out.rho);
   PropArgToSI(IndicatorP, out.P);
+  // Next to the saturation line a mixture counts as its saturated phase.
+  const Extended perMass = UnitSettings.Specific == Molar ? fluid.Mmolar : 1;
+  out.rho = SinglePhaseDensity(fluid, out.T, out.rho * perMass, x) / perMass;
   return true;
 }
 

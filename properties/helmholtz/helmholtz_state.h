@@ -57,6 +57,12 @@ void HelmholtzStateOfCall(HelmholtzFluid& fluid, const PropertyInputs& in);
 // that one phase alone defines: 0.001 < x < 0.999.
 bool IsTwoPhaseQuality(Extended x);
 
+// The density (kg/m^3) at T (K) of the equation of state for a state of
+// density rho (kg/m^3) and quality x: a mixture, whose own density lies
+// inside the dome, takes its saturated vapour's from x = 0.5 on and its
+// saturated liquid's below.
+Extended SinglePhaseDensity(HelmholtzFluid& fluid, Extended T, Extended rho, Extended x);
+
 // Sets 214 naming the property and the quality of the state.
 void RefuseTwoPhase(const char* property, Extended x);
 

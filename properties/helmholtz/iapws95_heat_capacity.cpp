@@ -39,6 +39,7 @@ Extended SteamIapws95::SpecHeat(const PropertyInputs& in) {
   PropArgToSI(DensityKind, rho);
   const bool molar = UnitSettings.Specific == Molar;
   if (molar) rho *= Mmolar;
+  rho = SinglePhaseDensity(*this, T, rho, x);
   const Extended tau = Tcrit / T;
   const Extended delta = rho * vcrit;
   const HelmholtzTerms ideal = Iapws95IdealGas(tau, delta, WantTauTau);

@@ -20,6 +20,8 @@ constexpr Extended LowestP = 0.001L;    // kPa
 constexpr int EnergyVolumeHalvings = 9;
 // After its last step an h-v or u-v search stands this close to the energy.
 constexpr Extended EnergyVolumeAcceptance = 5E-5L;  // times the energy
+// And an s-v search this close to the entropy.
+constexpr Extended EntropyVolumeAcceptance = 5E-5L;  // times the entropy
 
 // Runs the search of P with residual(P), which may move P.
 template <class Residual>
@@ -101,9 +103,12 @@ void StateFromSV(SteamWorkingState& w) {
     return s - w.s;
   };
   std::int32_t steps = 0;
-  SearchPressureThrough({}, residual, steps);
+  const SteamSearchPoints p = SearchPressureThrough({}, residual, steps);
   w.input = {s, v};
-  if (ErrorState != 0) {
+  // After its last step the search keeps its state only where that state
+  // has the entropy asked for; elsewhere it may lie far off.
+  const bool closeEnough = std::fabs(p.f1) < EntropyVolumeAcceptance * std::fabs(s);
+  if (ErrorState != 0 || (steps > SteamSearchSteps && !closeEnough)) {
     w.s = s;
     w.v = v;
     SetNotConverged();

@@ -156,6 +156,13 @@ TEST_F(SteamIapwsOwn, HeatCapacitiesRefuseTwoPhaseStates) {
         << alert;
     EXPECT_EQ(helpContext, 139) << c.property;
   }
+  // Next to the line a mixture has the heat capacities of its saturated
+  // phase, here the liquid's: cp 4.21567, cv 3.76816 (IAPWS-95 at 101.418 kPa).
+  SolveWithoutAlert({"cp = Cp(Steam_IAPWS, T=100, x=0.0005)",
+                     "cv = Cv(Steam_IAPWS, T=100, x=0.0005)", "cp0 = Cp(Steam_IAPWS, T=100, x=0)"});
+  EXPECT_NEAR(double(Value("cp") / Value("cp0")), 1.0, 1E-15);
+  EXPECT_NEAR(double(Value("cp")), 4.21567, 2E-4);
+  EXPECT_NEAR(double(Value("cv")), 3.76816, 2E-4);
   // A failed state keeps its own message.
   const std::string failed = Solve({"y = Cv(Steam_IAPWS, T=100, v=1E12)"});
   EXPECT_EQ(failed.rfind("Pressure is out of range for Steam_IAPWS.", 0), 0u) << failed;
@@ -204,6 +211,14 @@ TEST_F(SteamIapwsOwn, Fugacity) {
                      "pDilute = Pressure(Steam_IAPWS, T=626.85, v=1000)"});
   EXPECT_LE(std::fabs(Value("f") - 100.022228L), 5E-7L);
   EXPECT_NEAR(double(Value("fDilute") / Value("pDilute")), 1.0, 1E-5);
+  // A mixture has the fugacity of its saturated vapour, which the liquid of
+  // IAPWS-95 at 101.418 kPa shares: 99.8973 kPa.
+  SolveWithoutAlert({"f = Fugacity(Steam_IAPWS, T=100, x=0.0005)",
+                     "fHalf = Fugacity(Steam_IAPWS, T=100, x=0.5)",
+                     "fVapour = Fugacity(Steam_IAPWS, T=100, x=1)"});
+  EXPECT_NEAR(double(Value("f") / Value("fVapour")), 1.0, 1E-15);
+  EXPECT_NEAR(double(Value("fHalf") / Value("fVapour")), 1.0, 1E-15);
+  EXPECT_NEAR(double(Value("f")), 99.8973, 0.01);
 }
 
 TEST_F(SteamIapwsOwn, SurfaceTension) {
@@ -276,10 +291,15 @@ TEST_F(SteamIapwsOwn, TransportRefusesTwoPhaseStates) {
                           0),
               0u)
         << alert;
-    // So close to the line the state counts as single phase.
-    SolveWithoutAlert({std::string("y = ") + property + "(Steam_IAPWS, T=100, x=0.0005)"});
-    EXPECT_GT(Value("y"), 0) << property;
+    // So close to the line the state counts as its saturated phase.
+    const std::string call = std::string(property) + "(Steam_IAPWS, T=100, x=";
+    SolveWithoutAlert({"y = " + call + "0.0005)", "y0 = " + call + "0)", "z = " + call + "0.9995)",
+                       "z1 = " + call + "1)"});
+    EXPECT_NEAR(double(Value("y") / Value("y0")), 1.0, 1E-15) << property;
+    EXPECT_NEAR(double(Value("z") / Value("z1")), 1.0, 1E-15) << property;
   }
+  // The saturated liquid at 100 C (IAPWS-95 at 101.418 kPa, 958.349 kg/m3).
+  EXPECT_NEAR(double(Value("y0")), 0.67909, 1E-4);
 }
 
 TEST_F(SteamIapwsOwn, TransportAboveItsPressureRange) {

@@ -70,8 +70,7 @@ Tolerance ToleranceFor(const State& s, std::int32_t a, std::int32_t b) {
   const Region region = RegionOf(s);
   const bool withT = a == IndicatorT;
   const bool withP = a == IndicatorP;
-  // s-v searches P over P-v as h-v and u-v do (its last state after 21
-  // steps is let through by ExpectRoundTrip).
+  // s-v searches P over P-v as h-v and u-v do.
   const bool energyVolume = b == IndicatorV && a != IndicatorT && a != IndicatorP;
   switch (region) {
     case Region::TwoPhase:
@@ -162,9 +161,9 @@ Tolerance ToleranceFor(const State& s, std::int32_t a, std::int32_t b) {
         t.T = 1E-4L;
       }
       if (Is(a, b, IndicatorP, IndicatorV)) t.T = 1E-3L;
-      // h-v and u-v may stand at 5E-5 of the energy.  Their search starts at
-      // 100 kPa, where the volume of a thin vapour lies beyond the
-      // temperatures of the P-v search: refused.
+      // h-v, u-v and s-v may stand at 5E-5 of the energy or entropy.  Their
+      // search starts at 100 kPa, where the volume of a thin vapour lies
+      // beyond the temperatures of the P-v search: refused.
       if (energyVolume) {
         t.T = 1E-3L;
         t.P = 1E-5L;
@@ -185,13 +184,6 @@ void ExpectRoundTrip(const State& state, std::int32_t a, std::int32_t b, const s
   const State got = Solve(a, state.value[a], b, state.value[b]);
   const std::string pair = where + " from " + Label(a) + "-" + Label(b);
   if (tol.refusal != 0 && ErrorState == tol.refusal) return;
-  // s-v keeps its last state, without an error, when it has not converged
-  // in 21 steps: a state whose s is not the input.  One that matches s must
-  // be the state.
-  if (Is(a, b, IndicatorS, IndicatorV) && ErrorState == 0 &&
-      std::fabs(got.value[IndicatorS] - state.value[IndicatorS]) > 1E-6L) {
-    return;
-  }
   EXPECT_FALSE(tol.mustRefuse) << pair;
   ASSERT_EQ(ErrorState, 0) << pair;
   auto near = [&](std::int32_t code, Extended tolerance) {
