@@ -213,7 +213,8 @@ std::string ParenthesizeSum(const std::string& text) {
   return text.find_first_of("-+") != std::string::npos ? Parenthesize(text) : text;
 }
 
-std::string RemoveInnerParentheses(std::string text) {
+std::string RemoveInnerParentheses(const std::string& argument) {
+  std::string text = argument;
   for (char& c : text)
     if (c == UnaryMinusChar) c = '-';
   bool removed = true;

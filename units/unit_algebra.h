@@ -44,7 +44,7 @@ std::string ParenthesizeSum(const std::string& text);
 
 // A message argument without the pairs of parentheses nested inside other
 // pairs that change nothing; the internal minus shows as "-".
-std::string RemoveInnerParentheses(std::string text);
+std::string RemoveInnerParentheses(const std::string& argument);
 // Every "*" as " * ".
 std::string SpaceAroundStars(const std::string& text);
 

@@ -20,7 +20,7 @@ enum UnitCheckOperand : std::int32_t {
   OperandConstant = -1,
   OperandVariable = -2,      // followed by the variable's number
   OperandRoutineValue = -3,  // followed by the local's index
-  OperandGotoLabel = -4,
+  OperandGotoLabel = -4,     // followed by the label
   OperandString = -5,
   OperandTableRun = -6,
   OperandNamedConstant = -7,  // followed by the constant's position
@@ -35,7 +35,8 @@ enum UnitCheckOperand : std::int32_t {
 // The operands followed by an index element.
 inline bool OperandHasIndex(std::int32_t element) {
   return element == OperandVariable || element == OperandRoutineValue ||
-         element == OperandNamedConstant || element == OperandImagVariable;
+         element == OperandGotoLabel || element == OperandNamedConstant ||
+         element == OperandImagVariable;
 }
 
 struct UnitStackEntry {
