@@ -329,3 +329,42 @@ TEST(UnitCheck, AutomaticUnitsListed) {
 
 }  // namespace
 }  // namespace zol
+
+namespace zol {
+namespace {
+
+TEST(UnitCheck, CountsDecideTheReplay) {
+  const struct {
+    const char* line;
+    int operands;
+    int sensitive;
+  } cases[] = {{"x = 3", 1, 0}, {"x = 3 [m]", 2, 0}, {"x = y + z", 3, 0}, {"x = pi#", 1, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    ResetAllGlobalState();
+    test::CheckLines({"$CONSTANT pi# 3.14159", c.line});
+    const EquationRec& eqn = *test::MainEquations().back();
+    EXPECT_EQ(CountUnitOperands(eqn, 0), c.operands);
+    EXPECT_EQ(CountUnitSensitiveCalls(eqn), c.sensitive);
+  }
+}
+
+TEST(UnitCheck, AutomaticUnitsOfASubprogramNameIt) {
+  test::LoadShippedUnitsTable();
+  test::SolveText(test::JoinLines({"SUBPROGRAM S(a : b)", "  b = a + 0", "END",
+                                   "CALL S(2 [m] : c)"}));
+  ASSERT_LE(ErrorState, 0);
+  ClearUnitsCheck();
+  FormatInfo.DoAutoSetUnits = true;
+  for (BlockRec* block : BlockList) {
+    if (block == MainBlock) continue;
+    CurrentBlock = block;
+    block->Variable[FindVariable("a")]->Units = "m";
+  }
+  const std::vector<UnitFinding> findings = CheckModelUnits();
+  EXPECT_TRUE(findings.empty());
+  EXPECT_EQ(HasAutoSetUnits(), "Check the units for: S:b ");
+}
+
+}  // namespace
+}  // namespace zol
