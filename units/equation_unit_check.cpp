@@ -244,7 +244,7 @@ class UnitChecker {
     entry->Text = var.Name;
     if (var.isStringVar) {
       entry->Value = var.Value;
-      entry->Units = StringText(var.Value);
+      entry->Units = StringOfValue(var.Value);
       if (run_.StackTop == 1) run_.StringEquation = true;
       return CheckVariableUnits(*entry, true);
     }
@@ -258,14 +258,6 @@ class UnitChecker {
     const Step step = CheckVariableUnits(*entry, false);
     if (step == Step::Next) ScanTemperatureLetters(*entry);
     return step;
-  }
-
-  // The pool text of a string id; empty for an id that names none.
-  static std::string StringText(Extended id) {
-    if (!std::isfinite(id)) return {};
-    const long long k = RoundReal(id);
-    return k >= 1 && k <= StringValuesCount() ? GetPoolString(static_cast<std::int32_t>(k))
-                                              : std::string();
   }
 
   Step PushRoutineValue(std::int32_t k) {
@@ -289,7 +281,7 @@ class UnitChecker {
     entry->Text = par.Name;
     entry->Value = par.Value;
     if (par.IsStringVar) {
-      entry->Units = StringText(par.Value);
+      entry->Units = StringOfValue(par.Value);
       return CheckVariableUnits(*entry, true);
     }
     entry->Units = par.DisplayF.Style == TimeForm ? std::string("hr") : NumericUnits(par.Units);

@@ -292,10 +292,14 @@ std::string StringVariableUnits(const std::string& units, std::int32_t routine, 
     if (found) value = CurrentBlock->Variable[n]->Value;
   }
   ErrorState = heldState;
-  if (!found || !std::isfinite(value)) return {};
+  return found ? StringOfValue(value).substr(0, maxLength) : std::string();
+}
+
+std::string StringOfValue(Extended value) {
+  if (!std::isfinite(value)) return {};
   const long long id = RoundReal(value);
   if (id < 1 || id > StringValuesCount()) return {};
-  return GetPoolString(static_cast<std::int32_t>(id)).substr(0, maxLength);
+  return GetPoolString(static_cast<std::int32_t>(id));
 }
 
 }  // namespace zol

@@ -62,6 +62,10 @@ char TemperatureScaleLetter(std::string upperUnits);
 // text, compared upper-cased.
 bool IsLoneLetter(const std::string& text, size_t position);
 
+// The pool text a string variable's value names; empty for a value that
+// names none.
+std::string StringOfValue(Extended value);
+
 // A units text ending in "$" names a string variable of the current block
 // (routine 0) or a local of the routine: its string, cut to maxLength, stands
 // for the units; a missing variable or one without a string reads as empty.
