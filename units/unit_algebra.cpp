@@ -62,7 +62,11 @@ void CollectNestedUnitTerms(std::string text, Extended sign, UnitTermList& terms
     Extended groupSign = sign;
     bool readSomething = false;
     for (size_t i = 0; i < text.size() && !readSomething; ++i) {
-      if (text[i] == '(' && depth == 0 && i > 0) {
+      if (text[i] == '(' && depth == 0 && i > 0 && text[i - 1] == '^') {
+        // An exponent in parentheses, m^(-1): part of the name before it.
+        const size_t close = text.find(')', i);
+        i = close == std::string::npos ? text.size() : close;
+      } else if (text[i] == '(' && depth == 0 && i > 0) {
         // The names before the group, without the operator that joins them.
         size_t end = i;
         if (text[end - 1] == '*' || text[end - 1] == '/') --end;
@@ -95,7 +99,7 @@ void CollectNestedUnitTerms(std::string text, Extended sign, UnitTermList& terms
         readSomething = true;
       }
     }
-    if (!readSomething) {  // a group never closed: its names count without it
+    if (!readSomething) {  // no group to read: the names count without parentheses
       std::string rest;
       for (char c : text)
         if (c != '(' && c != ')') rest += c;

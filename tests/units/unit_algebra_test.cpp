@@ -27,6 +27,8 @@ TEST(UnitAlgebra, TextOperations) {
       {SimplifyUnitString, "dim*m", "m"},
       {SimplifyUnitString, "((m)/(s))^2", "m^2/s^2"},
       {SimplifyUnitString, "(m", "m"},  // a group never closed
+      {SimplifyUnitString, "m^(-1)*kg", "kg/m"},
+      {SimplifyUnitString, "(m/s)^(-2)", "s^2/m^2"},
       {ParenthesizeProduct, "(m/s)", "(m/s)"},
       {ParenthesizeProduct, "m/s", "(m/s)"},
       {ParenthesizeProduct, "(m)/(s)", "((m)/(s))"},
