@@ -351,8 +351,8 @@ TEST(UnitCheck, CountsDecideTheReplay) {
 
 TEST(UnitCheck, AutomaticUnitsOfASubprogramNameIt) {
   test::LoadShippedUnitsTable();
-  test::SolveText(test::JoinLines({"SUBPROGRAM S(a : b)", "  b = a + 0", "END",
-                                   "CALL S(2 [m] : c)"}));
+  test::SolveText(
+      test::JoinLines({"SUBPROGRAM S(a : b)", "  b = a + 0", "END", "CALL S(2 [m] : c)"}));
   ASSERT_LE(ErrorState, 0);
   ClearUnitsCheck();
   FormatInfo.DoAutoSetUnits = true;
