@@ -11,8 +11,7 @@ cd "$src" || exit 1
 # Folder -> the folders it may include besides itself, lowest layer first.
 # tables/ holds the Parametric table's runs: its includes reach only the core,
 # and the solver and the compiler read it, so it sits beside units/ and info/.
-# info/ converts the units of constants, so it sits on units/; unit checking
-# reads named constants through a reader info/ registers (units/named_constant_units.h).
+# info/ converts the units of constants, so it sits on units/.
 declare -A allowed=(
   [platform]=""
   [core]="platform"
