@@ -23,6 +23,7 @@
 #include "app/program_state.h"
 #include "core/progress_window.h"
 #include "core/report_error.h"
+#include "core/settings.h"
 #include "core/types.h"
 #include "core/user_interrupt.h"
 #include "core/window_commands.h"
@@ -33,6 +34,7 @@
 #include "platform/codepage.h"
 #include "solver/solve_summary.h"
 #include "solver/solver_state.h"
+#include "units/model_unit_check.h"
 
 namespace zol {
 
@@ -144,6 +146,31 @@ int ReportStop(const CommandLineUI& ui) {
 // Nothing to solve: no equation and no variable.
 bool ModelIsEmpty() { return MainBlock->NEqns == 0 && MainBlock->NAlphaVar == 0; }
 
+// After a solve, while automatic unit checking is on: the equations whose
+// units look wrong, with their findings, and the variables that received
+// units automatically, on standard error.  They are warnings: the exit code
+// stays 0.
+void ReportUnitWarnings() {
+  if (!FormatInfo.AutoCheckUnits) return;
+  ClearUnitsCheck();
+  const std::vector<UnitFinding> findings = CheckModelUnits();
+  for (const UnitFinding& finding : findings) {
+    PrintMessage("Unit problem, line " + std::to_string(finding.Equation->LineNo) + ": " +
+                 EquationsLine(finding.Equation->LineNo));
+    PrintMessage(finding.Text);
+  }
+  if (!findings.empty()) {
+    SetErrorArg(1, std::to_string(findings.size()));
+    SetErrorArg(2, findings.size() == 1 ? " was" : "s were");
+    PrintMessage(GetMessageText(MsgUnitProblems));
+  }
+  const std::string autoSet = HasAutoSetUnits();
+  if (!autoSet.empty()) {
+    SetErrorArg(1, autoSet);
+    PrintMessage(GetMessageText(MsgUnitsSetAutomatically));
+  }
+}
+
 // "/SOLVE" compiles and solves, then prints the Solution as solution text
 // lines; "/CHECK" compiles without solving and prints the Check summary.
 // Errors are on standard error by then.
@@ -184,6 +211,7 @@ int RunModel(bool check) {
     std::printf("%s\n", Cp1252ToUtf8(CheckSummaryText(MainBlock, 0)).c_str());
     return 0;
   }
+  ReportUnitWarnings();
   std::string text = SolutionText(*MainBlock, CurrentSolutionTextFilter());
   // Lines end the terminal's way on standard output.
   text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());

@@ -113,6 +113,9 @@ class ParametricTableWindow : public WindowModel {
   // Adds or removes the sum row below the data (the FormatInfo.ShowSum
   // setting has changed).
   virtual void ShowSumRow(bool /*on*/) {}
+  // The selected tab (-1 none) and selecting one again.
+  virtual std::int32_t TabIndex() { return -1; }
+  virtual void SelectTab(std::int32_t /*index*/) {}
 };
 
 // The Arrays table: one tab per block or routine whose arrays it shows.
@@ -130,6 +133,9 @@ class LookupTableWindow : public WindowModel {
  public:
   static constexpr WindowSlot Slot = LookupTableSlot;
   virtual std::int32_t TableCount() { return 0; }
+  // The selected tab (-1 none) and selecting one again.
+  virtual std::int32_t TabIndex() { return -1; }
+  virtual void SelectTab(std::int32_t /*index*/) {}
   // The file table n was read from (empty when none) and its modification
   // date-time at that moment.
   virtual std::string TableFileName(std::int32_t /*n*/) { return {}; }

@@ -6,6 +6,7 @@
 #include "core/global_reset.h"
 #include "core/model.h"
 #include "core/settings.h"
+#include "units/named_constant_units.h"
 
 namespace zol {
 
@@ -82,6 +83,16 @@ Extended ConstantValueInUnits(int index, std::string& units) {
   }
   return ConstantValueInUnits(ConstantsList[index], units);
 }
+
+// Unit checking, in the layer below, reads constants through its seam.
+static const bool UnitCheckReadsConstants = [] {
+  SetNamedConstantReader([](std::int32_t index, std::string& units, std::string& name) {
+    const bool listed = index >= 0 && static_cast<size_t>(index) < ConstantsList.size();
+    name = listed ? ConstantsList[index].Name : std::string();
+    return ConstantValueInUnits(index, units);
+  });
+  return true;
+}();
 
 Extended LookupConstant(const std::string& name, std::string& units) {
   units.clear();

@@ -38,6 +38,7 @@
 #include "files/model_text.h"
 #include "files/solution_text.h"
 #include "solver/random_values.h"
+#include "units/model_unit_check.h"
 
 namespace zol::fuzz {
 
@@ -127,10 +128,15 @@ inline std::string RunRoad(const RunBudget& budget, bool check) {
     const bool failed = check ? ErrorState != 0 : ErrorState > 0 || DegreesOfFreedom != 0;
     silent = SilentFailure(ui, failed, check ? "/CHECK" : "/SOLVE");
     if (!failed && !ui.overBudget) {
-      if (check)
+      if (check) {
         CheckSummaryText(MainBlock, 0);
-      else
+      } else {
+        // The unit warnings of the command line, then the Solution.
+        ClearUnitsCheck();
+        CheckModelUnits();
+        HasAutoSetUnits();
         SolutionText(*MainBlock, CurrentSolutionTextFilter());
+      }
     }
   }
   SetUserInterface(nullptr);

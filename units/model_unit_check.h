@@ -1,0 +1,35 @@
+// Unit checking of a whole model after a solve: every equation of the user
+// routines and blocks in use goes through the recording entry, and the
+// variables that received units automatically are listed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zol {
+
+struct EquationRec;
+
+// An equation with a unit problem and the problem's text.
+struct UnitFinding {
+  EquationRec* Equation = nullptr;
+  std::string Text;
+};
+
+// Every equation of every routine and block becomes not checked.
+void ClearUnitsCheck();
+
+// Checks the equations still not checked: those of the used routines that
+// come from no library (with their routine numbers), then those of the main
+// program and of the blocks in use (routine number 0).  The problems, in
+// that order.
+std::vector<UnitFinding> CheckModelUnits();
+
+// "Check the units for: " and at most five variables whose units were set
+// automatically (routine locals as "Routine:name", block variables other
+// than the main program's as "Block:name"), each followed by a blank; empty
+// when none, when automatic unit checking is off, when an error is pending
+// or the main program is in complex mode.  Call after a successful solve.
+std::string HasAutoSetUnits();
+
+}  // namespace zol

@@ -1,0 +1,278 @@
+#include "units/operand_unit_checks.h"
+
+#include <cmath>
+
+#include "core/charsets.h"
+#include "core/equations_text.h"
+#include "core/error_state.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
+#include "core/model.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/text_helpers.h"
+#include "core/variable_lookup.h"
+#include "core/variable_services.h"
+#include "units/unit_algebra.h"
+
+namespace zol {
+
+namespace {
+
+constexpr int TemperatureDimension = 3;
+constexpr size_t MaxUnitsLength = 30;
+
+bool DiffersRelatively(Extended a, Extended b, Extended tolerance) {
+  if (b == 0) return a != 0;
+  return std::fabs(a / b - 1) > tolerance;
+}
+
+void PrepareMessage(const UnitCheckRun& run, int number) {
+  ErrorMessageText = GetMessageText(number);
+  ErrorState = ErrPreparedText;
+  ErrorHelpContext = run.HelpContext;
+}
+
+// "y [m]" as a message shows an operand.
+std::string OperandArgument(const UnitStackEntry& entry) {
+  return entry.Text + " [" + UnitTextOrDim(entry.Units) + "]";
+}
+
+void SetOperandArguments(const UnitStackEntry& left, const UnitStackEntry& right) {
+  SetErrorArg(1, SpaceAroundStars(RemoveInnerParentheses(OperandArgument(left))));
+  SetErrorArg(2, SpaceAroundStars(RemoveInnerParentheses(OperandArgument(right))));
+}
+
+// The first dimension where the two operands differ; -1 when none.  Angles
+// differ only where one side has none and the factors differ: radians meet
+// plain numbers freely, degrees do not.
+int FirstDifferingDimension(const UnitStackEntry& left, const UnitStackEntry& right) {
+  for (int d = 0; d < DimensionCount; ++d) {
+    if (std::fabs(left.Dims[d] - right.Dims[d]) <= 1E-4L) continue;
+    if (d == AngleDimension) {
+      const bool oneWithout = left.Dims[d] == 0 || right.Dims[d] == 0;
+      if (!oneWithout || !DiffersRelatively(left.Factor, right.Factor, 1E-5L)) continue;
+    }
+    return d;
+  }
+  return -1;
+}
+
+// A mismatch that is no finding: the right operand is taken as in the left
+// one's units.
+void Excuse(UnitStackEntry& left, UnitStackEntry& right) {
+  ErrorState = 0;
+  ErrorMessageText.clear();
+  right.Factor = left.Factor;
+}
+
+void CheckDimensions(UnitCheckRun& run, int operation) {
+  UnitStackEntry& left = run.Left();
+  UnitStackEntry& right = run.Right();
+  const std::string leftArg = OperandArgument(left);
+  const std::string rightArg = OperandArgument(right);
+  if (Contains(UpperCase(leftArg), "ANY") || Contains(UpperCase(rightArg), "ANY") ||
+      (!left.Text.empty() && left.Text.back() == '$')) {
+    Excuse(left, right);
+    return;
+  }
+  SetOperandArguments(left, right);
+  PrepareMessage(run, MsgInconsistentDimensions);
+  if (ErrorArgs[1] == "0 [dim]" || ErrorArgs[2] == "0 [dim]") {
+    Excuse(left, right);
+    return;
+  }
+  if (TryAutoSetUnits(run, operation)) ErrorState = 0;
+}
+
+// Part of the factor check: with InsertConvert the line gets its convert call.
+void CheckFactors(UnitCheckRun& run, int operation) {
+  const UnitStackEntry& left = run.Left();
+  const UnitStackEntry& right = run.Right();
+  if (!DiffersRelatively(left.Factor, right.Factor, 1E-4L)) return;
+  SetOperandArguments(left, right);
+  SetErrorArg(3, ValueToText(DecForm{Auto, 4}, left.Factor / right.Factor));
+  if (run.InsertConvert && run.Equation)
+    InsertConvertCall(run.Equation->LineNo, left.Text, right.Text, right.Units, left.Units);
+  PrepareMessage(run, MsgUnitsDifferByFactor);
+  if (TryAutoSetUnits(run, operation)) ErrorState = 0;
+}
+
+void CheckTemperatureDifference(UnitCheckRun& run) {
+  const UnitStackEntry& left = run.Left();
+  const UnitStackEntry& right = run.Right();
+  if (run.RelativeTempLetter == 0 || !IsPureTemperaturePair(left, right) || left.Units.size() >= 3)
+    return;
+  run.RelativeTempLetter = 0;
+  const char leftScale = TemperatureScaleLetter(UpperCase(left.Units));
+  const char rightScale = TemperatureScaleLetter(UpperCase(right.Units));
+  const std::string scales = "FCRK";
+  if (leftScale == rightScale || scales.find(leftScale) == std::string::npos ||
+      scales.find(rightScale) == std::string::npos)
+    return;
+  SetErrorArg(1, left.Units);
+  SetErrorArg(2, right.Units);
+  PrepareMessage(run, WarnMixedTemperatureScales);
+}
+
+bool IsNameCharacter(char c) {
+  return IsLetter(c) || IsDigit(c) || c == '_' || c == '$' || c == '#' ||
+         static_cast<unsigned char>(c) > 127;
+}
+
+// Position of name in line standing as a whole name (compared upper-cased).
+size_t FindWholeName(const std::string& line, const std::string& name) {
+  if (name.empty()) return std::string::npos;
+  const std::string upperLine = UpperCase(line);
+  const std::string upperName = UpperCase(name);
+  for (size_t p = upperLine.find(upperName); p != std::string::npos;
+       p = upperLine.find(upperName, p + 1)) {
+    const size_t end = p + upperName.size();
+    const bool startsName = p == 0 || !IsNameCharacter(line[p - 1]);
+    const bool endsName = end >= line.size() || !IsNameCharacter(line[end]);
+    if (startsName && endsName) return p;
+  }
+  return std::string::npos;
+}
+
+// Writes the units into the variable when it has none of the user's own.
+template <class Record>
+bool GiveUnits(Record& record, const std::string& units) {
+  if (!record.Units.empty() && !record.AutoSetUnits) return false;
+  record.Units = units.substr(0, MaxUnitsLength);
+  record.AutoSetUnits = true;
+  return true;
+}
+
+// The operand without units and the units the other one proposes for it;
+// false unless exactly one of them has units that simplify to something.
+bool UnitsToPropose(UnitCheckRun& run, std::string& name, std::string& units) {
+  const UnitStackEntry& left = run.Left();
+  const UnitStackEntry& right = run.Right();
+  if (left.Units.empty() == right.Units.empty()) return false;
+  const UnitStackEntry& withUnits = left.Units.empty() ? right : left;
+  name = left.Units.empty() ? left.Text : right.Text;
+  units = SimplifyUnitString(withUnits.Units);
+  return !units.empty() && units != "-";
+}
+
+}  // namespace
+
+void CheckOperandUnits(UnitCheckRun& run, int operation) {
+  if (run.StackTop < 2) {
+    ErrorState = ErrStack;
+    return;
+  }
+  if (FirstDifferingDimension(run.Left(), run.Right()) >= 0) {
+    CheckDimensions(run, operation);
+    return;
+  }
+  if (IsDimensionless(run.Left().Dims)) TryAutoSetUnits(run, operation);
+  CheckFactors(run, operation);
+  if (ErrorState > 0) return;
+  if (operation == UnitOpMinus) CheckTemperatureDifference(run);
+  if (operation == UnitOpEquals && run.RelativeTempLetter != 0 && run.AbsoluteTempLetter != 0 &&
+      !run.ConvertTempSeen) {
+    SetErrorArg(1, std::string(1, run.RelativeTempLetter));
+    SetErrorArg(2, std::string(1, run.AbsoluteTempLetter));
+    PrepareMessage(run, WarnMixedTemperatureScales);
+  }
+}
+
+bool TryAutoSetUnits(UnitCheckRun& run, int operation) {
+  if (!FormatInfo.DoAutoSetUnits) return false;
+  if (operation != UnitOpPlus && operation != UnitOpMinus && operation != UnitOpEquals)
+    return false;
+  return run.RoutineNo > 0 ? AutoSetLocalVariableUnits(run) : AutoSetMainVariableUnits(run);
+}
+
+bool AutoSetMainVariableUnits(UnitCheckRun& run) {
+  std::string name, units;
+  if (!CurrentBlock || !UnitsToPropose(run, name, units)) return false;
+  const int heldState = ErrorState;  // a block's own name is no variable here
+  const std::int32_t n = FindVariable(name);
+  ErrorState = heldState;
+  if (n <= 0) return false;
+  return GiveUnits(*CurrentBlock->Variable[n], units);
+}
+
+bool AutoSetLocalVariableUnits(UnitCheckRun& run) {
+  std::string name, units;
+  if (run.RoutineNo < 1 || run.RoutineNo > MaxUserFunctions || !UserFunctions[run.RoutineNo] ||
+      !UnitsToPropose(run, name, units))
+    return false;
+  const int heldState = ErrorState;
+  std::int32_t inUse = 0;
+  Extended value = 0;
+  const std::int32_t n = FindLocalVariable(name, run.RoutineNo, inUse, value);
+  ErrorState = heldState;
+  if (n < 0) return false;
+  UserFunctionRec& routine = *UserFunctions[run.RoutineNo];
+  if (n >= static_cast<std::int32_t>(routine.LocalIndex.size()))
+    BuildFunctionVarIndex(run.RoutineNo);
+  if (n >= static_cast<std::int32_t>(routine.LocalIndex.size()) || !routine.LocalIndex[n])
+    return false;
+  return GiveUnits(*routine.LocalIndex[n], units);
+}
+
+bool IsPureTemperaturePair(const UnitStackEntry& left, const UnitStackEntry& right) {
+  if (left.Dims != right.Dims) return false;
+  for (int d = 0; d < DimensionCount; ++d)
+    if (d != TemperatureDimension && left.Dims[d] != 0) return false;
+  return left.Dims[TemperatureDimension] != 0;
+}
+
+void InsertConvertCall(std::int32_t lineNo, const std::string& leftText,
+                       const std::string& rightText, const std::string& rightUnits,
+                       const std::string& leftUnits) {
+  if (lineNo < 1) return;
+  EquationsEditorLines& lines = EquationsLines();
+  std::string line = lines.Line(lineNo - 1);
+  const std::string separator(1, ArgSeparator);
+  auto replace = [&](const std::string& text, const std::string& from, const std::string& to) {
+    const size_t p = FindWholeName(line, text);
+    if (p == std::string::npos) return false;
+    line.replace(p, text.size(), "(" + text + ")*convert(" + from + separator + to + ")");
+    return true;
+  };
+  if (replace(rightText, rightUnits, leftUnits) || replace(leftText, leftUnits, rightUnits))
+    lines.SetLine(lineNo - 1, line);
+}
+
+std::string AppendToFirstArg(const std::string& text) {
+  SetErrorArg(1, ErrorArgs[1] + text);
+  return GetMessageText(ErrorState);
+}
+
+int CountUnitSensitiveCalls(const EquationRec& eqn) {
+  int count = 0;
+  const std::int32_t n = std::min<std::int32_t>(eqn.NPols, eqn.PolArray.size());
+  for (std::int32_t i = 0; i < n; ++i) {
+    const std::int32_t code = eqn.PolArray[i];
+    if ((code >= 208 && code <= 223) || code == 241 || (code >= 243 && code <= 246) ||
+        code == 252 || code == OperandNamedConstant)
+      ++count;
+    if (OperandHasIndex(code)) ++i;
+  }
+  return count;
+}
+
+int CountUnitOperands(const EquationRec& eqn, std::int32_t routineNo) {
+  const std::int32_t variableCode = routineNo > 0 ? OperandRoutineValue : OperandVariable;
+  int count = 0;
+  const std::int32_t n = std::min<std::int32_t>(eqn.NPols, eqn.PolArray.size());
+  for (std::int32_t i = 0; i < n; ++i) {
+    const std::int32_t code = eqn.PolArray[i];
+    if (code == variableCode) ++count;
+    if (OperandHasIndex(code)) ++i;
+  }
+  for (std::int32_t id : eqn.ConUnitsArray) {
+    if (id >= 1) {
+      ++count;
+      break;
+    }
+  }
+  return count;
+}
+
+}  // namespace zol

@@ -1,0 +1,57 @@
+// The checks unit checking runs where two quantities must agree (the two
+// sides of "=", "+", "-", the comparison of an IF in a routine), the
+// automatic units given to unitless variables, the convert call put into a
+// line, and the counts that decide whether an equation is worth checking.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "units/unit_stack.h"
+
+namespace zol {
+
+struct EquationRec;
+
+// The operations CheckOperandUnits compares for.
+inline constexpr int UnitOpPlus = 5;
+inline constexpr int UnitOpMinus = 6;
+inline constexpr int UnitOpEquals = 7;
+inline constexpr int UnitOpIfComparison = 199;
+
+// The help topic of a variable whose units cannot be read.
+inline constexpr int UnitsHelpTopic = 182;
+
+// Compares the two top entries: dimensions (468), scale factors (469) and
+// temperature scales (639); prepared messages leave ErrorState 100.
+void CheckOperandUnits(UnitCheckRun& run, int operation);
+
+// Gives a unitless variable on one side the other side's units, while the
+// preference allows it; true when units were written.
+bool TryAutoSetUnits(UnitCheckRun& run, int operation);
+bool AutoSetMainVariableUnits(UnitCheckRun& run);
+bool AutoSetLocalVariableUnits(UnitCheckRun& run);
+
+// Both vectors are equal and measure a temperature difference only.
+bool IsPureTemperaturePair(const UnitStackEntry& left, const UnitStackEntry& right);
+
+// Rewrites line lineNo (from 1) of the Equations text: the right operand,
+// where it stands as a whole name, becomes "(y)*convert(ft,m)"; failing that,
+// the left operand the same way with the units the other way round.
+void InsertConvertCall(std::int32_t lineNo, const std::string& leftText,
+                       const std::string& rightText, const std::string& rightUnits,
+                       const std::string& leftUnits);
+
+// Appends text to the first message parameter and formats the message of
+// the pending ErrorState.
+std::string AppendToFirstArg(const std::string& text);
+
+// Calls whose units matter however few variables the equation has: user
+// Functions, property, interpolation, table and lookup functions, and named
+// constants.
+int CountUnitSensitiveCalls(const EquationRec& eqn);
+// Variable operands (routine values in a routine's equation), plus 1 when a
+// numeric constant carries units.
+int CountUnitOperands(const EquationRec& eqn, std::int32_t routineNo);
+
+}  // namespace zol

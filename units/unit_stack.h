@@ -1,0 +1,74 @@
+// The stack on which unit checking replays an equation's postfix code: one
+// entry per pending operand, describing its units instead of its value.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/types.h"
+#include "units/dimension_vector.h"
+
+namespace zol {
+
+struct EquationRec;
+
+inline constexpr int UnitStackSize = 120;
+
+// The operand elements of postfix code the check tells apart.
+enum UnitCheckOperand : std::int32_t {
+  OperandConstant = -1,
+  OperandVariable = -2,      // followed by the variable's number
+  OperandRoutineValue = -3,  // followed by the local's index
+  OperandGotoLabel = -4,     // followed by the label
+  OperandString = -5,
+  OperandTableRun = -6,
+  OperandNamedConstant = -7,  // followed by the constant's position
+  OperandTableName = -8,
+  OperandLoopCounter = -9,
+  OperandImaginaryUnit = -10,
+  OperandImagVariable = -12,  // followed by the variable's number
+  OperandEndOfCode = -21,
+  OperandPixelsPerInch = -31,
+};
+
+// The operands followed by an index element.
+inline bool OperandHasIndex(std::int32_t element) {
+  return element == OperandVariable || element == OperandRoutineValue ||
+         element == OperandGotoLabel || element == OperandNamedConstant ||
+         element == OperandImagVariable;
+}
+
+struct UnitStackEntry {
+  std::string Units;  // empty: no units, counted as dimensionless
+  std::string Text;   // the operand as messages show it
+  DimensionVector Dims{};
+  Extended Factor = 1;  // to the base units of the units table
+  Extended Value = 1;   // where the check can know it
+  bool IsConstant = false;
+};
+
+// The state of one check of one equation.
+struct UnitCheckRun {
+  EquationRec* Equation = nullptr;
+  std::int32_t HelpContext = 0;
+  std::int32_t RoutineNo = 0;  // 0: an equation of a block
+  bool InsertConvert = false;
+
+  std::array<UnitStackEntry, UnitStackSize + 1> Stack;  // entries 1..UnitStackSize
+  int StackTop = 0;
+
+  // Temperature scales met so far: a relative one (C, F) and an absolute
+  // one (K, R); 0 when none.
+  char RelativeTempLetter = 0;
+  char AbsoluteTempLetter = 0;
+  bool RelativeDifferenceSeen = false;  // a difference with a C or F left operand
+  bool ConvertTempSeen = false;
+  bool StringEquation = false;  // the first operand is a string: nothing to check
+
+  // The two entries an operator combines.
+  UnitStackEntry& Left() { return Stack[StackTop - 1]; }
+  UnitStackEntry& Right() { return Stack[StackTop]; }
+};
+
+}  // namespace zol
