@@ -6,8 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "core/program_flags.h"
-#include "core/variable_services.h"
+#include "core/code_elements.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/message_ids.h"
@@ -46,11 +45,6 @@ ZOL_RESET_HOOK(ResetSingleUnknownState)
 
 // Uniform in [0, 1).
 Extended NextRandom() { return std::generate_canonical<long double, 64>(RestartRandom); }
-
-// Elements of the code that are followed by an index element.
-bool TakesIndex(std::int32_t element) {
-  return element == -2 || element == -3 || element == -7 || element == -12;
-}
 
 bool IsVariableOperand(std::int32_t element) { return element == -2 || element == -12; }
 
