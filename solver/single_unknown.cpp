@@ -303,7 +303,10 @@ void SolveSingleUnknownEquations(bool checkAndBlock) {
     progress = false;
     for (EquationRec* eq = block.FirstEqnHndl;
          eq != nullptr && ErrorState <= 0 && !InterruptRequested; eq = eq->NextEqn) {
-      if (eq->Skip || eq->Block == NoEquationBlock || eq->CallBlockNo != 0) continue;
+      // A block call (positive CallBlockNo) is left to the blocks.  The link
+      // equation that carries a merged Module's call (negative) is a plain
+      // equation up to its -21: a string output there has no other way.
+      if (eq->Skip || eq->Block == NoEquationBlock || eq->CallBlockNo > 0) continue;
       if (CheckOnlyMode && eq->CallsFunction) continue;
       eq->Res = UnsetValue;
       if (TraceCount > 0) block.Block = 0;
