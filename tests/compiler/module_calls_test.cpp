@@ -154,6 +154,12 @@ TEST(ModuleCalls, TheCopyTakesTheGuessAndNarrowerLimitsOfItsArgument) {
   EXPECT_EQ(a.Guess, 5);
   EXPECT_EQ(a.Lower, 0);
   EXPECT_EQ(a.Upper, InfinityValue);
+  // An expression is not the variable it begins with: x + 1 may exceed x's
+  // upper limit.
+  x.Upper = 10;
+  test::CheckLines(WithModule({"CALL M(x + 1 : y)"}));
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(MainBlock->Variable[FindVariable("@1\\1.a")]->Upper, InfinityValue);
 }
 
 TEST(ModuleCalls, CopyEquationDataTranslatesOnlyRecordedSlots) {
