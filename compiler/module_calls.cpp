@@ -22,6 +22,7 @@ namespace {
 constexpr auto npos = std::string::npos;
 constexpr int HelpBlockCalls = 361;
 constexpr std::int32_t VariableOperand = -2;
+constexpr std::int32_t EqualsOperator = 7;
 constexpr std::int32_t CallCodeStart = -21;  // ends the evaluated part of the last link equation
 constexpr std::int32_t CallCodeEnd = -22;
 
@@ -33,9 +34,11 @@ std::string CopyName(const std::string& prefix, const VariableRec& var) {
   return CutName(prefix + var.Name);
 }
 
-// True when the code begins -2 a -2 b.
+// True when the equation is a = b: -2 a -2 b =.  An argument such as x + 1
+// also begins -2 a -2 x, but x's guess and limits are not the copy's.
 bool LinksTwoVariables(const EquationRec& eqn) {
-  return eqn.NPols >= 4 && eqn.PolArray[0] == VariableOperand && eqn.PolArray[2] == VariableOperand;
+  return eqn.NPols == 5 && eqn.PolArray[0] == VariableOperand &&
+         eqn.PolArray[2] == VariableOperand && eqn.PolArray[4] == EqualsOperator;
 }
 
 // Compiles a generated equation of the call at the CALL statement's place.

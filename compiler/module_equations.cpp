@@ -5,6 +5,7 @@
 
 #include "compiler/compile_state.h"
 #include "compiler/equation_records.h"
+#include "core/code_elements.h"
 #include "core/error_state.h"
 #include "core/model_disposal.h"
 #include "properties/property_factory.h"
@@ -15,10 +16,6 @@ namespace {
 
 constexpr std::int32_t VariableOperand = -2;
 constexpr std::int32_t ImagVariableOperand = -12;
-
-bool TakesIndex(std::int32_t element) {
-  return element == -2 || element == -3 || element == -7 || element == -12;
-}
 
 // The plain fields of the record; lists and arrays are CopyEquationData's.
 void CopyEquationFields(const EquationRec& from, EquationRec& to) {

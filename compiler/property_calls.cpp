@@ -13,6 +13,7 @@
 #include "compiler/variables.h"
 #include "core/alerts.h"
 #include "core/charsets.h"
+#include "core/code_elements.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/message_ids.h"
@@ -126,11 +127,6 @@ Substance ResolveSubstance(const std::string& written, const PropertyFunctionDes
     }
   }
   return substance;
-}
-
-// Elements of the code followed by an index element.
-bool TakesIndex(std::int32_t element) {
-  return element == -2 || element == -3 || element == -7 || element == -12;
 }
 
 // Closes the open calls whose codes the conversion has written since the

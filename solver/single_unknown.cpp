@@ -6,8 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "core/program_flags.h"
-#include "core/variable_services.h"
+#include "core/code_elements.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/message_ids.h"
@@ -47,11 +46,6 @@ ZOL_RESET_HOOK(ResetSingleUnknownState)
 // Uniform in [0, 1).
 Extended NextRandom() { return std::generate_canonical<long double, 64>(RestartRandom); }
 
-// Elements of the code that are followed by an index element.
-bool TakesIndex(std::int32_t element) {
-  return element == -2 || element == -3 || element == -7 || element == -12;
-}
-
 bool IsVariableOperand(std::int32_t element) { return element == -2 || element == -12; }
 
 // A LOOKUP-family call that makes up the whole equation.
@@ -73,6 +67,18 @@ bool CallsCommonRoutine(const EquationRec& eq) {
 }
 
 VariableRec& Var(std::int32_t varNo) { return *CurrentBlock->Variable[varNo]; }
+
+// Equations that call a block are solved in the blocks.  The link equation
+// that carries a merged Module's call (negative CallBlockNo) is a plain
+// equation up to its -21; when it links a string, it is solved here: the
+// blocks' step for a string unknown holds only for one on the left side, and
+// a string output's argument stands on the right.
+bool LeftToBlocks(const EquationRec& eq) {
+  if (eq.CallBlockNo >= 0) return eq.CallBlockNo > 0;
+  if (eq.NPols < 2 || eq.PolArray[0] != -2) return true;
+  const std::int32_t v = eq.PolArray[1];
+  return v < 1 || v > CurrentBlock->NVars || !Var(v).isStringVar;
+}
 
 void SetNoConvergence(const VariableRec& v) {
   SetError(ErrEquationNotConverged, v.Name);
@@ -309,7 +315,7 @@ void SolveSingleUnknownEquations(bool checkAndBlock) {
     progress = false;
     for (EquationRec* eq = block.FirstEqnHndl;
          eq != nullptr && ErrorState <= 0 && !InterruptRequested; eq = eq->NextEqn) {
-      if (eq->Skip || eq->Block == NoEquationBlock || eq->CallBlockNo != 0) continue;
+      if (eq->Skip || eq->Block == NoEquationBlock || LeftToBlocks(*eq)) continue;
       if (CheckOnlyMode && eq->CallsFunction) continue;
       eq->Res = UnsetValue;
       if (TraceCount > 0) block.Block = 0;

@@ -203,6 +203,11 @@ class RoutineCall {
         StopAtLookupAssignment(*eq);
         return;
       }
+      // An element with computed subscripts may be a $COMMON one too.
+      if (target->ParVarNo < 0) {
+        SetError(ErrCommonVariableAssigned, target->Name);
+        return;
+      }
       target->Value = eq->LHS;
       eq = eq->NextEqn;
     }

@@ -154,6 +154,12 @@ TEST(ModuleCalls, TheCopyTakesTheGuessAndNarrowerLimitsOfItsArgument) {
   EXPECT_EQ(a.Guess, 5);
   EXPECT_EQ(a.Lower, 0);
   EXPECT_EQ(a.Upper, InfinityValue);
+  // An expression is not the variable it begins with: x + 1 may exceed x's
+  // upper limit.
+  x.Upper = 10;
+  test::CheckLines(WithModule({"CALL M(x + 1 : y)"}));
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(MainBlock->Variable[FindVariable("@1\\1.a")]->Upper, InfinityValue);
 }
 
 TEST(ModuleCalls, CopyEquationDataTranslatesOnlyRecordedSlots) {
@@ -252,17 +258,11 @@ TEST(CommonDirective, MustComeFirstAndNotInLibraries) {
 }
 
 TEST(CommonDirective, AComplexMainProgramTiesBothParts) {
-  test::CheckLines({"MODULE H(v : e)", "e = v", "END"});
+  // The directive comes after the block: the second pass ties the parts.
+  test::CheckLines({"SUBPROGRAM S(v : e)", "$COMMON z, w_r", "e = v", "END", "$COMPLEX ON i",
+                    "z = 1 + 2*i", "w = 3", "CALL S(1 : y)"});
   ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
-  BlockRec& h = test::BlockNamed("H");
-  h.ProcessedFirstEqn = false;
-  h.CommonVarList.clear();
-  CurrentBlock = &h;
-  MainBlock->doComplex = true;
-  CompileModuleCommon("z,w_r");
-  CurrentBlock = MainBlock;
-  ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
-  EXPECT_EQ(TiedNames(test::BlockNamed("H")),
+  EXPECT_EQ(TiedNames(test::BlockNamed("S")),
             (std::vector<std::string>{"z_r>z_r", "z_i>z_i", "w_r>w_r"}));
 }
 
@@ -357,6 +357,10 @@ TEST(CommonDirective, RoutineErrors) {
   EXPECT_EQ(
       SolveError({"FUNCTION f(v)", "$COMMON g", "g := 1", "f := v", "END", "g = 2", "s = f(2)"}),
       "Variable g is in $COMMON and cannot be assigned a value in this routine.");
+  // Also through subscripts computed at run time.
+  EXPECT_EQ(SolveError({"FUNCTION f(n)", "$COMMON T[1..2]", "k := 2", "T[k] := 7", "f := T[k] + n",
+                        "END", "T[1] = 1", "T[2] = 2", "y = f(1)"}),
+            "Variable T[2] is in $COMMON and cannot be assigned a value in this routine.");
 }
 
 TEST(StatementSeparation, QuotedTextIsNotCut) {
