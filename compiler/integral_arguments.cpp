@@ -1,5 +1,7 @@
 #include "compiler/integral_arguments.h"
 
+#include <vector>
+
 #include "compiler/compile_state.h"
 #include "compiler/equation_records.h"
 #include "compiler/name_scanning.h"
@@ -119,7 +121,49 @@ void SetUpLimitsForm(IntegralTerm& term, const std::string& lowerLimit, bool ste
   RemoveVarRef(term.VarNo);
 }
 
+// Where a constant sits in the code, and which constant it is.
+struct ConstantPlace {
+  std::int32_t CodeAt;
+  std::int32_t Slot;
+};
+
+// The numeric constants of the code in order (they are read in that order).
+std::vector<ConstantPlace> ConstantPlaces(const EquationRec& eqn) {
+  std::vector<ConstantPlace> places;
+  for (std::int32_t i = 0; i < eqn.NPols; ++i) {
+    const std::int32_t e = eqn.PolArray[i];
+    if (e == -1) {
+      places.push_back({i, static_cast<std::int32_t>(places.size())});
+    } else if (e == -2 || e == -3 || e == -4 || e == -7 || e == -12) {
+      ++i;  // the element's index, no code of its own
+    }
+  }
+  return places;
+}
+
 }  // namespace
+
+void RecordIntegralVariableSlots(EquationRec& eqn) {
+  constexpr std::int32_t Separator = 4;
+  const std::vector<ConstantPlace> places = ConstantPlaces(eqn);
+  auto separatorAfter = [&](const ConstantPlace& p) {
+    return p.CodeAt + 1 < eqn.NPols && eqn.PolArray[p.CodeAt + 1] == Separator;
+  };
+  for (IntegralTerm* term = eqn.FirstIntegral; term; term = term->Next) {
+    term->VarNoConstant = -1;
+    // The call's arguments hold the variable's number and the term's number
+    // side by side.
+    for (size_t k = 0; k + 1 < places.size(); ++k) {
+      const ConstantPlace& number = places[k];
+      const ConstantPlace& termNo = places[k + 1];
+      if (termNo.CodeAt == number.CodeAt + 2 && separatorAfter(number) && separatorAfter(termNo) &&
+          eqn.ConArray[number.Slot] == term->VarNo && eqn.ConArray[termNo.Slot] == term->TermNo) {
+        term->VarNoConstant = number.Slot;
+        break;
+      }
+    }
+  }
+}
 
 void CompileIntegralArguments(std::string& text, CallScan& scan) {
   if (CurrentRoutine > 0) {

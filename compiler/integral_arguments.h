@@ -14,4 +14,8 @@ namespace zol {
 // Errors 255, 24, 25, 612, 254, 71 and those of CountIntegrals.
 void CompileIntegralArguments(std::string& text, CallScan& scan);
 
+// Once the equation's code is complete: notes in each of its terms which
+// constant holds the number of the term's variable (VarNoConstant).
+void RecordIntegralVariableSlots(EquationRec& eqn);
+
 }  // namespace zol

@@ -42,6 +42,10 @@ struct IntegralTerm {
   std::int32_t Calls = 0;            // IntegralStep calls since the last accepted step
   std::int32_t StepsSinceCheck = 0;  // accepted steps since the last check
   Extended XPrev = 0;                // x at the last accepted step
+  // The constant of the compiled call that holds VarNo (an index of the
+  // equation's ConArray), so that a copy of the equation for another block
+  // can give it that block's number; -1 when not known.
+  std::int32_t VarNoConstant = -1;
 };
 
 // A new term; the first eligible step will be checked.

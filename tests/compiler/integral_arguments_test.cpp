@@ -93,6 +93,23 @@ TEST(IntegralArguments, FurtherTermsAreNumberedOnAndShareTheirVariablesRecord) {
   EXPECT_EQ(2, third->InfoIndex);  // t's own record, not the last one counted
   EXPECT_EQ(2, first->Next->Index);
   EXPECT_EQ(2, MainBlock->IntegralInfo[1].NTerms);
+
+  // The constants that hold the variables' numbers: after the sub-code and
+  // the integrand's constants, if any.
+  EXPECT_EQ(1, first->VarNoConstant);
+  EXPECT_EQ(7, first->Next->VarNoConstant);
+  EXPECT_EQ(13, third->VarNoConstant);
+  EXPECT_EQ(FindVariable("t"), CurrentEquation->ConArray[third->VarNoConstant]);
+}
+
+TEST(IntegralArguments, TheVariablesConstantIsFoundBehindConstantsAndCalls) {
+  ASSERT_TRUE(Compile("y = 2*INTEGRAL(3*sin(t) + INTEGRAL(s, s, 0, 1), t, 0, 1)"));
+  const IntegralTerm& outer = *CurrentEquation->FirstIntegral;
+  const IntegralTerm& inner = *outer.Next;
+  EXPECT_EQ(FindVariable("t"), CurrentEquation->ConArray[outer.VarNoConstant]);
+  EXPECT_EQ(FindVariable("s"), CurrentEquation->ConArray[inner.VarNoConstant]);
+  EXPECT_EQ(outer.TermNo, CurrentEquation->ConArray[outer.VarNoConstant + 1]);
+  EXPECT_EQ(inner.TermNo, CurrentEquation->ConArray[inner.VarNoConstant + 1]);
 }
 
 TEST(IntegralArguments, AnIntegralInAModuleMarksItsRecordOutsideMain) {
