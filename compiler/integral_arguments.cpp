@@ -104,11 +104,11 @@ void SetUpLimitsForm(IntegralTerm& term, const std::string& lowerLimit, bool ste
   VariableRec& var = *CurrentBlock->Variable[term.VarNo];
   Extended guess = 0;
   if (LowerLimitValue(lowerLimit, guess)) var.Guess = guess;
+  const IntegralStepSettingsRec& s = IntegralStepSettings;
+  term.AutoStep = !stepGiven && s.FixedStep <= 0;
   if (term.InfoIndex > 0) {
     IntegralInfoRec& record = CurrentBlock->IntegralInfo[term.InfoIndex];
     record.OutsideMain = CurrentBlock != MainBlock;
-    const IntegralStepSettingsRec& s = IntegralStepSettings;
-    term.AutoStep = !stepGiven && s.FixedStep <= 0;
     record.RelativeStep = !stepGiven;
     if (stepGiven) {
       record.StepFraction = StepGivenByCall;
