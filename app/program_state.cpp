@@ -109,7 +109,7 @@ void InitProgramState(void* startupData) {
   ReadStartupSettings("", startupData);
   ImaginaryUnitChar = FormatInfo.Usingj ? 'j' : 'i';
   ReadDefaultVarFile();
-  LoadUnitsTable(ProgramFolder);
+  LoadUnitsTable(DataFolder);
 
   FolderList.clear();
   LoadDefaultUnitsList();

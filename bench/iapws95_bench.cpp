@@ -8,7 +8,9 @@
 // out; the same formulas follow.  Reports ns per state and the ratio (goal:
 // at most 2), and for information PropertiesFromTauDelta and a
 // Pressure(Steam_IAPWS, T, v) call through the evaluator, each against the
-// baseline.
+// baseline.  Water's own Viscosity, Conductivity and SpecHeat through T-v
+// calls are measured against Pressure calls at the same single-phase states
+// (goal: at most 2 each).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -229,24 +231,55 @@ void BM_PropertiesFromTauDelta(benchmark::State& state) {
 }
 BENCHMARK(BM_PropertiesFromTauDelta)->Unit(benchmark::kNanosecond);
 
-// y = Pressure(Steam_IAPWS, T=x, v=z), the inputs stepping through the grid
-// so that no state is reused.
-void BM_PressureCall(benchmark::State& state) {
-  EquationRec* eqn = CompileAlone("y = Pressure(Steam_IAPWS, T=x, v=z)");
+// Single-phase states only, for the operations that refuse two-phase ones:
+// the liquid one percent denser than saturated.
+std::vector<Point> SinglePhaseGrid() {
+  SteamIapws95 water;
+  std::vector<Point> points;
+  for (const Point& p : Grid()) {
+    const bool liquid = p.rho > 100 && p.T < water.Tcrit;
+    points.push_back({p.T, liquid ? 1.01L * water.SatLiquidDensityAnc(p.T) : p.rho});
+  }
+  return points;
+}
+
+const std::vector<Point> kSinglePhase = SinglePhaseGrid();
+
+// y = F(Steam_IAPWS, T=x, v=z), the inputs stepping through the points so
+// that no state is reused.
+void TimeTvCall(benchmark::State& state, const std::string& function,
+                const std::vector<Point>& points) {
+  EquationRec* eqn = CompileAlone("y = " + function + "(Steam_IAPWS, T=x, v=z)");
   auto* x = MainBlock->Variable[FindVariable("x")];
   auto* z = MainBlock->Variable[FindVariable("z")];
   MainBlock->Variable[FindVariable("y")]->Value = 1;
   for (auto _ : state) {
-    for (const Point& p : kGrid) {
+    for (const Point& p : points) {
       x->Value = p.T - 273.15L;
       z->Value = 1 / p.rho;
       benchmark::DoNotOptimize(EvaluateEquation(eqn, 0));
     }
   }
   if (ErrorState != 0) state.SkipWithError("the evaluation failed");
-  state.SetItemsProcessed(state.iterations() * kGrid.size());
+  state.SetItemsProcessed(state.iterations() * points.size());
 }
+
+void BM_PressureCall(benchmark::State& state) { TimeTvCall(state, "Pressure", kGrid); }
 BENCHMARK(BM_PressureCall)->Unit(benchmark::kNanosecond);
+
+// Water's own operations, each against Pressure at the same states.
+void BM_PressureSinglePhase(benchmark::State& state) {
+  TimeTvCall(state, "Pressure", kSinglePhase);
+}
+BENCHMARK(BM_PressureSinglePhase)->Unit(benchmark::kNanosecond);
+void BM_ViscosityCall(benchmark::State& state) { TimeTvCall(state, "Viscosity", kSinglePhase); }
+BENCHMARK(BM_ViscosityCall)->Unit(benchmark::kNanosecond);
+void BM_ConductivityCall(benchmark::State& state) {
+  TimeTvCall(state, "Conductivity", kSinglePhase);
+}
+BENCHMARK(BM_ConductivityCall)->Unit(benchmark::kNanosecond);
+void BM_SpecHeatCall(benchmark::State& state) { TimeTvCall(state, "SpecHeat", kSinglePhase); }
+BENCHMARK(BM_SpecHeatCall)->Unit(benchmark::kNanosecond);
 
 // The console report, with ns per state and the ratios to the baseline.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -268,6 +301,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
       std::printf("%s %.0f ns per state, ratio %.2f%s\n", name, nsPerState_[name],
                   nsPerState_[name] / baseline,
                   std::string(name) == "BM_LibraryState" ? " (goal: at most 2)" : "");
+    }
+    const double pressure = nsPerState_["BM_PressureSinglePhase"];
+    if (pressure <= 0) return;
+    std::printf("Pressure at single-phase states %.0f ns per call\n", pressure);
+    for (const char* name : {"BM_ViscosityCall", "BM_ConductivityCall", "BM_SpecHeatCall"}) {
+      std::printf("%s %.0f ns per call, ratio to Pressure %.2f (goal: at most 2)\n", name,
+                  nsPerState_[name], nsPerState_[name] / pressure);
     }
   }
 

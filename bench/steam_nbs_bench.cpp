@@ -1,12 +1,19 @@
 // Cost of steam states on the NBS/NRC equation: a temperature-pressure state
 // over a grid of single-phase states (300 to 1000 K, 1 to 50000 kPa, off the
 // saturation line, the inputs changing on every call so that the state cache
-// never answers), the saturation pressure at changing temperatures, and a
-// cache hit, against the baseline of one evaluation of the equation (reduced
+// never answers), the saturation pressure at changing temperatures, a
+// cache hit, and the searches of P-h and h-s over the enthalpies and
+// entropies of the same grid, against the baseline of one evaluation of the equation (reduced
 // properties and pressure at a fixed density and temperature, the memo
 // caches defeated).  Reports ns per call, the ratios (goals: a T-P state at
 // most 40 baselines, a cache hit below 1 % of a T-P state) and the mean
-// number of residual-function evaluations per T-P state.
+// number of residual-function evaluations per T-P state; for the searches
+// the ratios (goals: P-h at most 25 T-P states, h-s at most 15 P-h states)
+// and the mean number of search steps; and the derived and transport
+// operations of the object at changing T-P states against Enthalpy at the
+// same states (goals: SpecHeat at most 4, SoundSpeed at most 20, Viscosity
+// and Conductivity at most 1.3 times, a Viscosity answered from the cache
+// after Enthalpy below 5 %).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -18,8 +25,11 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/property_object.h"
+#include "properties/idealgas_steam_air/family_constructors.h"
 #include "properties/idealgas_steam_air/steam_equation.h"
+#include "properties/idealgas_steam_air/steam_nbs_fluid.h"
 #include "properties/idealgas_steam_air/steam_saturation.h"
+#include "properties/idealgas_steam_air/steam_secant_search.h"
 #include "properties/idealgas_steam_air/steam_state.h"
 #include "properties/idealgas_steam_air/steam_vapour_pressure.h"
 
@@ -76,6 +86,105 @@ void BM_SteamStateTP(benchmark::State& state) {
 }
 BENCHMARK(BM_SteamStateTP)->Iterations(20000)->Unit(benchmark::kNanosecond);
 
+struct PairPoint {
+  Extended P, h, s;  // kPa, kJ/kg, kJ/kg-K
+};
+
+// P, h and s of the grid's states, from their T-P solutions.
+std::vector<PairPoint> PairGrid() {
+  std::vector<PairPoint> points;
+  for (const StatePoint& p : SinglePhaseGrid()) {
+    StateFromPair(Request(IndicatorT, p.T, IndicatorP, p.P, IndicatorH));
+    points.push_back({p.P, SteamStateCache[IndicatorH], SteamStateCache[IndicatorS]});
+  }
+  return points;
+}
+
+// Times StateFromPair on the pair that pick gives for each grid state.
+template <class Pick>
+void TimePairs(benchmark::State& state, Pick pick) {
+  ResetAllGlobalState();
+  const std::vector<PairPoint> grid = PairGrid();
+  const std::int64_t before = SteamSearchStepsTaken;
+  size_t k = 0;
+  for (auto _ : state) {
+    StateFromPair(pick(grid[k]));
+    k = k + 1 == grid.size() ? 0 : k + 1;
+    if (ErrorState > 0) break;
+  }
+  Check(state);
+  state.counters["search_steps_per_call"] =
+      static_cast<double>(SteamSearchStepsTaken - before) / static_cast<double>(state.iterations());
+}
+
+void BM_SteamStatePH(benchmark::State& state) {
+  TimePairs(state, [](const PairPoint& p) {
+    return Request(IndicatorP, p.P, IndicatorH, p.h, IndicatorT);
+  });
+}
+BENCHMARK(BM_SteamStatePH)->Iterations(2000)->Unit(benchmark::kNanosecond);
+
+void BM_SteamStateHS(benchmark::State& state) {
+  TimePairs(state, [](const PairPoint& p) {
+    return Request(IndicatorH, p.h, IndicatorS, p.s, IndicatorT);
+  });
+}
+BENCHMARK(BM_SteamStateHS)->Iterations(2000)->Unit(benchmark::kNanosecond);
+
+// Times one operation of a steam object at the grid's T-P states, a new
+// state on every call; with cached, Enthalpy solves the state first, outside
+// the timing.
+void TimeOperation(benchmark::State& state, PropertyOperation op, bool cached = false) {
+  ResetAllGlobalState();
+  const std::vector<StatePoint> grid = SinglePhaseGrid();
+  PropertyObjectPtr obj = InitSteamNbs();
+  obj->NInputs = 2;
+  obj->Indicator = {IndicatorT, IndicatorP, 0};
+  size_t k = 0;
+  for (auto _ : state) {
+    const PropertyInputs in = {grid[k].T, grid[k].P, 0};
+    k = k + 1 == grid.size() ? 0 : k + 1;
+    if (cached) {
+      state.PauseTiming();
+      obj->Enthalpy(in);
+      state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(CallPropertyOperation(*obj, op, in));
+    if (ErrorState > 0) break;
+  }
+  Check(state);
+}
+
+void BM_SteamEnthalpy(benchmark::State& state) {
+  TimeOperation(state, PropertyOperation::Enthalpy);
+}
+BENCHMARK(BM_SteamEnthalpy)->Iterations(2000)->Unit(benchmark::kNanosecond);
+
+void BM_SteamSpecHeat(benchmark::State& state) {
+  TimeOperation(state, PropertyOperation::SpecHeat);
+}
+BENCHMARK(BM_SteamSpecHeat)->Iterations(2000)->Unit(benchmark::kNanosecond);
+
+void BM_SteamSoundSpeed(benchmark::State& state) {
+  TimeOperation(state, PropertyOperation::SoundSpeed);
+}
+BENCHMARK(BM_SteamSoundSpeed)->Iterations(2000)->Unit(benchmark::kNanosecond);
+
+void BM_SteamViscosity(benchmark::State& state) {
+  TimeOperation(state, PropertyOperation::Viscosity);
+}
+BENCHMARK(BM_SteamViscosity)->Iterations(2000)->Unit(benchmark::kNanosecond);
+
+void BM_SteamConductivity(benchmark::State& state) {
+  TimeOperation(state, PropertyOperation::Conductivity);
+}
+BENCHMARK(BM_SteamConductivity)->Iterations(2000)->Unit(benchmark::kNanosecond);
+
+void BM_SteamViscosityAfterEnthalpy(benchmark::State& state) {
+  TimeOperation(state, PropertyOperation::Viscosity, true);
+}
+BENCHMARK(BM_SteamViscosityAfterEnthalpy)->Iterations(2000)->Unit(benchmark::kNanosecond);
+
 void BM_SteamSaturationPressure(benchmark::State& state) {
   ResetAllGlobalState();
   int k = 0;
@@ -125,6 +234,14 @@ void Summary(const RatioReporter& times) {
         "baseline %.0f ns\n",
         tp, tp / baseline, psat, psat / baseline, hit, 100 * hit / tp, baseline);
   }
+  times.PrintRatio("P-h state / T-P state", "BM_SteamStatePH", "BM_SteamStateTP", 25);
+  times.PrintRatio("h-s state / P-h state", "BM_SteamStateHS", "BM_SteamStatePH", 15);
+  times.PrintRatio("SpecHeat / Enthalpy", "BM_SteamSpecHeat", "BM_SteamEnthalpy", 4);
+  times.PrintRatio("SoundSpeed / Enthalpy", "BM_SteamSoundSpeed", "BM_SteamEnthalpy", 20);
+  times.PrintRatio("Viscosity / Enthalpy", "BM_SteamViscosity", "BM_SteamEnthalpy", 1.3);
+  times.PrintRatio("Conductivity / Enthalpy", "BM_SteamConductivity", "BM_SteamEnthalpy", 1.3);
+  times.PrintRatio("cached Viscosity / Enthalpy", "BM_SteamViscosityAfterEnthalpy",
+                   "BM_SteamEnthalpy", 0.05);
 }
 
 }  // namespace

@@ -51,6 +51,6 @@ function(zol_generated_tables name output)
     OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -DDATA_DIR=${ZOL_ROOT_DIR}/data/${name} -DOUTPUT=${output}
             -P ${script}
-    DEPENDS ${tables} ${script}
+    DEPENDS ${tables} ${script} ${ZOL_ROOT_DIR}/tools/csv_rows.cmake
     COMMENT "Generating the ${name} tables")
 endfunction()

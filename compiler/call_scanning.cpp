@@ -46,7 +46,8 @@ bool IsValidStringId(Extended value) {
   return value >= 1 && value <= static_cast<Extended>(StringValues.size());
 }
 
-// The current string id of a string variable; 0 when not known yet.
+// The current string id of a string variable; 0 when not known yet (the
+// conversion then waits for the run).
 std::int32_t KnownStringVariableId(const std::string& name) {
   if (CurrentRoutine > 0) {
     std::int32_t inUse = 0;
@@ -59,8 +60,10 @@ std::int32_t KnownStringVariableId(const std::string& name) {
   }
   const std::int32_t n = FindOrAddVariable(name, StatementSelBeg, StatementSelEnd);
   if (n < 1) return 0;
-  const Extended value = CurrentBlock->Variable[n]->Value;
-  return IsValidStringId(value) ? static_cast<std::int32_t>(RoundReal(value)) : 0;
+  // Only a solved variable holds its string: a new one holds a placeholder.
+  const VariableRec& variable = *CurrentBlock->Variable[n];
+  if (variable.InUse != -1) return 0;
+  return IsValidStringId(variable.Value) ? static_cast<std::int32_t>(RoundReal(variable.Value)) : 0;
 }
 
 // One unit argument: its text (empty when not known now) and what goes into

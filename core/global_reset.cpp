@@ -11,6 +11,10 @@ std::vector<std::pair<int, ResetFunction>>& Hooks() {
   static std::vector<std::pair<int, ResetFunction>> hooks;
   return hooks;
 }
+std::vector<ResetFunction>& ModelHooks() {
+  static std::vector<ResetFunction> hooks;
+  return hooks;
+}
 }  // namespace
 
 bool RegisterResetHook(ResetFunction fn, int order) {
@@ -23,6 +27,15 @@ void ResetAllGlobalState() {
   std::stable_sort(hooks.begin(), hooks.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [order, fn] : hooks) fn();
+}
+
+bool RegisterModelResetHook(ResetFunction fn) {
+  ModelHooks().push_back(fn);
+  return true;
+}
+
+void RunModelResetHooks() {
+  for (ResetFunction fn : ModelHooks()) fn();
 }
 
 }  // namespace zol

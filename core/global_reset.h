@@ -13,6 +13,13 @@ bool RegisterResetHook(ResetFunction fn, int order = 0);
 // Runs every registered reset function, lowest order first.
 void ResetAllGlobalState();
 
+// Registers fn as part of resetting the model (New, Open, Exit): per-model
+// flags of other subsystems go back to their start values there.
+bool RegisterModelResetHook(ResetFunction fn);
+
+// Runs every per-model reset function, in registration order.
+void RunModelResetHooks();
+
 }  // namespace zol
 
 #define ZOL_RESET_CONCAT2(a, b) a##b
@@ -25,3 +32,7 @@ void ResetAllGlobalState();
 #define ZOL_RESET_HOOK_ORDERED(fn, order)                                          \
   [[maybe_unused]] static const bool ZOL_RESET_CONCAT(zol_reset_hook_, __LINE__) = \
       ::zol::RegisterResetHook(fn, order);
+// Registers fn as a per-model reset function of this file.
+#define ZOL_MODEL_RESET_HOOK(fn)                                                         \
+  [[maybe_unused]] static const bool ZOL_RESET_CONCAT(zol_model_reset_hook_, __LINE__) = \
+      ::zol::RegisterModelResetHook(fn);

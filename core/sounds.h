@@ -6,6 +6,9 @@
 
 namespace zol {
 
+// The index of FormatInfo.Sounds that holds the sound of unexpected events.
+inline constexpr int UnexpectedEventSound = 5;
+
 // Tick count of the last beep that sounded.
 extern std::uint32_t LastBeepTime;
 

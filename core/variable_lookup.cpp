@@ -189,8 +189,10 @@ std::string LocalNameDisplay(const std::string& name) {
   return CutName(blockPart + namePart);
 }
 
-std::string StripFormatCodes(const std::string& name) {
-  std::string text = name;
+std::string StripFormatCodes(const std::string& name) { return CutName(RemoveFormatCodes(name)); }
+
+std::string RemoveFormatCodes(const std::string& given) {
+  std::string text = given;
   const auto removeSpan = [&text](char open, char close) {
     const size_t start = text.find(open);
     if (start == std::string::npos) return;
@@ -199,7 +201,7 @@ std::string StripFormatCodes(const std::string& name) {
   };
   removeSpan('\\', '\\');
   removeSpan('{', '}');
-  return CutName(text);
+  return text;
 }
 
 }  // namespace zol

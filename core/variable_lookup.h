@@ -47,7 +47,10 @@ std::string StringVariableText(const std::string& name, std::int32_t routine, bo
 // "@3\X.Y" shows as the block's name followed by "\X: Y".
 std::string LocalNameDisplay(const std::string& name);
 
-// The name without its first backslash span and its first brace span.
+// The name without its first backslash span and its first brace span, cut
+// to the length of a name.
 std::string StripFormatCodes(const std::string& name);
+// The same spans removed from a text of any length (a unit text).
+std::string RemoveFormatCodes(const std::string& text);
 
 }  // namespace zol

@@ -6,6 +6,7 @@
 #include <istream>
 
 #include "core/binary_io.h"
+#include "core/distributable_record.h"
 #include "core/file_names.h"
 #include "core/settings.h"
 #include "core/sounds.h"
@@ -15,13 +16,6 @@
 namespace zol {
 
 namespace {
-
-// The end of a distributable program file: its record, then a 32-bit marker;
-// the constants block's offset is a 32-bit field of the record.
-constexpr std::int64_t DistributableRecordSize = 85018;
-constexpr std::int64_t EndMarkerSize = 4;
-constexpr std::int64_t ConstantsOffsetField = 82026;
-constexpr int UnexpectedEventSound = 5;  // index of FormatInfo.Sounds
 
 // Field capacities of a record.
 constexpr int NameCapacity = 30;
@@ -39,16 +33,6 @@ ConstantRec DecodeConstant(ByteReader& bytes) {
   if (IsStringConstant(constant))
     constant.Value[SI] = constant.Value[Eng] = InternString(constant.TextV[SI]);
   return constant;
-}
-
-std::int64_t DistributableConstantsOffset(std::ifstream& program) {
-  program.seekg(0, std::ios::end);
-  const std::int64_t size = program.tellg();
-  const std::int64_t field = size - EndMarkerSize - DistributableRecordSize + ConstantsOffsetField;
-  if (field < 0 || !program.seekg(field)) return 0;
-  std::array<std::uint8_t, 4> raw{};
-  if (!program.read(reinterpret_cast<char*>(raw.data()), raw.size())) return 0;
-  return ByteReader(raw.data(), raw.size()).GetInt32();
 }
 
 }  // namespace
@@ -77,7 +61,7 @@ void LoadConstantsBlock(const std::string& file, std::int64_t offset) {
 void LoadDistributableConstants(const std::string& programFile) {
   std::ifstream in(ResolveFilePath(programFile), std::ios::binary);
   if (!in) return;
-  LoadConstantsBlock(programFile, DistributableConstantsOffset(in));
+  LoadConstantsBlock(programFile, DistributableBlockOffset(in, ConstantsOffsetField));
 }
 
 }  // namespace zol

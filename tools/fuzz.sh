@@ -8,8 +8,10 @@
 # "tokeniser" (one line through comment stripping and the tokeniser), "model"
 # (a model text through the set-up pass and the solve), "constants" (a
 # "Constants.txt" or a distributable's constants block through its reader) and
-# "import" (a data file read by $IMPORT into a list of variables); default all
-# four.
+# "import" (a data file read by $IMPORT into a list of variables), "units"
+# (a "UNITS.TXT" or a distributable's unit list into the units table, or two
+# unit texts converted) and "latex" (one line through every LaTeX rewriting
+# pass); default all six.
 # ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
 # past crashes, time-outs and memory exhaustion and keep each failing input in
 # build-fuzz/TARGET/findings/.  The log is build-fuzz/TARGET/log.txt; files
@@ -18,15 +20,17 @@
 # Afterwards the inputs that reached new code are merged into the corpus the
 # normal test suite replays (tests/fixtures/tokeniser_corpus,
 # tests/fixtures/model_fuzz_corpus, tests/fixtures/constants_fuzz_corpus,
-# tests/fixtures/import_fuzz_corpus).  The model target also starts from the
+# tests/fixtures/import_fuzz_corpus, tests/fixtures/units_fuzz_corpus,
+# tests/fixtures/latex_fuzz_corpus).  The model target also starts from the
 # examples, the model corpus, the model fixtures and tests/fuzz/known_faults;
-# the constants target from the shipped data/Constants.txt.
+# the constants target from the shipped data/Constants.txt, the units target
+# from the shipped data/UNITS.TXT and a few unit texts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -62,8 +66,18 @@ for target in "${targets[@]}"; do
     import)
       corpus=tests/fixtures/import_fuzz_corpus
       options=(-max_len=4096 -timeout=10) ;;
+    units)
+      corpus=tests/fixtures/units_fuzz_corpus
+      # The first byte picks the conditions (0: "UNITS.TXT"; 4: two unit texts).
+      { printf '\0'; cat data/UNITS.TXT; } > "$work/seeds/shipped"
+      printf '\4(ft/s)^2\nm^(1/2)-kJ/(kg-K)' > "$work/seeds/texts"
+      printf '\14oz\nin.H2O*s-1' > "$work/seeds/backward"
+      options=(-max_len=4096 -timeout=10) ;;
+    latex)
+      corpus=tests/fixtures/latex_fuzz_corpus
+      options=(-max_len=1024 -timeout=10 -dict="$root/tests/fuzz/latex.dict") ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants or import)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units or latex)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"

@@ -1,5 +1,7 @@
 #include "properties/helmholtz/helmholtz_fluid.h"
 
+#include <cmath>
+
 #include "core/error_state.h"
 #include "core/guarded_math.h"
 #include "core/message_ids.h"
@@ -17,6 +19,7 @@ constexpr Extended MetresPerAngstrom = 1E-10L;
 // The acentric factor reads the saturation pressure at this fraction of the
 // critical temperature.
 constexpr Extended AcentricReducedTemperature = 0.7L;
+constexpr Extended FailedFugacity = -999;
 
 bool English() { return UnitSettings.Units == Eng; }
 bool OnMolarBasis() { return UnitSettings.Specific == Molar; }
@@ -130,6 +133,26 @@ Extended HelmholtzFluid::Quality(const PropertyInputs& in) {
   // Always computed afresh: no earlier state can match.
   HelmholtzState[StateSubstance] = 0;
   return StateValue(*this, IndicatorX, in);
+}
+
+Extended HelmholtzFluid::Fugacity(const PropertyInputs& in) {
+  // Even a quiet object fixes the state, so that inputs without one fail.
+  const bool quiet = Quiet;
+  Quiet = false;
+  HelmholtzStateOfCall(*this, in);
+  Quiet = quiet;
+  if (ErrorState > 0) return FailedFugacity;
+  if (Quiet) return 1;
+  Extended T = HelmholtzState[StateT];
+  Extended rho = 1 / HelmholtzState[StateV];
+  PropArgToSI(IndicatorT, T);
+  PropArgToSI(DensityKind, rho);
+  if (OnMolarBasis()) rho *= Mmolar;
+  const Extended tau = Tcrit / T;
+  const Extended delta = rho * vcrit;
+  const Extended deltaSlope = delta * AlphaR_delta(tau, delta);
+  const Extended lnPhi = AlphaR(tau, delta) + deltaSlope - std::log(1 + deltaSlope);
+  return HelmholtzState[StateP] * std::exp(lnPhi);
 }
 
 }  // namespace zol

@@ -76,6 +76,9 @@ class HelmholtzFluid : public PropertyObject {
   // temperature (the only input allowed).
   Extended T_sat(const PropertyInputs& in) override;
   Extended P_sat(const PropertyInputs& in) override;
+  // The fugacity of the state, in the user's pressure unit: 1 for a quiet
+  // object whose inputs give a state, -999 when they give none.
+  Extended Fugacity(const PropertyInputs& in) override;
 
   // The fluid's equation; tau and delta in that order, temperatures in K,
   // pressures in kPa, densities in kg/m^3.

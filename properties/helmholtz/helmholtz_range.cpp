@@ -35,31 +35,41 @@ std::string TemperatureRangeText(const HelmholtzFluid& fluid) {
   return RangeNumberText(fluid.Tmin) + " < T [K] < " + RangeNumberText(fluid.Tmax);
 }
 
+void AddFluidWarning(const HelmholtzFluid& fluid, int message, const std::string& arg1,
+                     const std::string& arg2, const std::string& arg3) {
+  if (InJacobian) return;
+  UseFluidHelp(fluid);
+  const auto pendingArgs = ErrorArgs;
+  SetErrorArg(1, arg1);
+  SetErrorArg(2, arg2);
+  SetErrorArg(3, arg3);
+  const std::string text = GetMessageText(message);
+  ErrorArgs = pendingArgs;
+  WindowOf<WarningsWindow>().AddWarning(text);
+}
+
 void CheckHelmholtzRange(const HelmholtzFluid& fluid, std::int32_t kind, Extended value) {
   if (InJacobian) return;
   switch (kind) {
     case 1:
       if (value < fluid.Tmin || value > fluid.Tmax) {
-        UseFluidHelp(fluid);
-        SetErrorArg(1, TemperatureRangeText(fluid));
-        SetErrorArg(2, RangeNumberText(value) + " K");
-        SetErrorArg(3, ForFluid(fluid));
-        WindowOf<WarningsWindow>().AddWarning(GetMessageText(ErrTemperatureOutOfRange));
+        AddFluidWarning(fluid, ErrTemperatureOutOfRange, TemperatureRangeText(fluid),
+                        RangeNumberText(value) + " K", ForFluid(fluid));
       }
       break;
-    case 2:
-      if (value < LowestPressure || value > fluid.Pmax) {
+    case 2: {
+      const std::string range = "0 < P [kPa] < " + RangeNumberText(fluid.Pmax);
+      if (value > fluid.Pmax) {
+        // Above the range the equation still answers: a warning only.
+        AddFluidWarning(fluid, ErrPressureOutOfRange, range, "", ForFluid(fluid));
+      } else if (value < LowestPressure) {
         UseFluidHelp(fluid);
         ErrorState = ErrPressureOutOfRange;
-        SetErrorArg(1, "0 < P [kPa] < " + RangeNumberText(fluid.Pmax));
+        SetErrorArg(1, range);
         SetErrorArg(3, ForFluid(fluid));
-        if (value > fluid.Pmax) {
-          // Above the range the equation still answers: a warning only.
-          ErrorState = 0;
-          WindowOf<WarningsWindow>().AddWarning(GetMessageText(ErrPressureOutOfRange));
-        }
       }
       break;
+    }
     case 7: QualityInRange(value); break;
     default: break;
   }

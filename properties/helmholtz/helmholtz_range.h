@@ -24,6 +24,12 @@ inline constexpr Extended LowestPressure = 1E-6L;
 // Jacobian.
 void CheckHelmholtzRange(const HelmholtzFluid& fluid, std::int32_t kind, Extended value);
 
+// Adds the text of the message with the three parameters to the warnings,
+// with the fluid's help topic; nothing while the block solver forms its
+// Jacobian.  The parameters of a pending error are kept.
+void AddFluidWarning(const HelmholtzFluid& fluid, int message, const std::string& arg1,
+                     const std::string& arg2, const std::string& arg3);
+
 // x with a value just below 0 (above -1E-6) taken as 0; 211 when x lies
 // outside 0..1 after that.
 Extended QualityInRange(Extended x);

@@ -31,6 +31,8 @@ constexpr int HelpOnIndicators = 129;
 // Inputs this close (in the user's units) to the last state's are the same.
 constexpr Extended SameInput = 1E-9L;
 constexpr std::int32_t LastStateCode = IndicatorX;
+constexpr Extended LowestTwoPhaseQuality = 0.001L;
+constexpr Extended HighestTwoPhaseQuality = 0.999L;
 
 SubstanceRec& EntryOf(const HelmholtzFluid& fluid) { return SubstanceTable[fluid.DataSubstanceNo]; }
 
@@ -149,6 +151,39 @@ void HelmholtzStateFromPair(HelmholtzFluid& fluid, std::int32_t nInputs, std::in
   HelmholtzState[StateX] = state.x;
   HelmholtzState[StateSubstance] = fluid.DataSubstanceNo;
   HelmholtzState[StateReference] = EntryOf(fluid).RefState;
+}
+
+void HelmholtzStateOfCall(HelmholtzFluid& fluid, const PropertyInputs& in) {
+  const bool energyGiven = fluid.Indicator[0] == IndicatorU || fluid.Indicator[1] == IndicatorU;
+  HelmholtzStateFromPair(fluid, fluid.NInputs, energyGiven ? IndicatorH : IndicatorU,
+                         fluid.Indicator[0], fluid.Indicator[1], in[0], in[1]);
+}
+
+bool IsTwoPhaseQuality(Extended x) {
+  return x > LowestTwoPhaseQuality && x < HighestTwoPhaseQuality;
+}
+
+void RefuseTwoPhase(const char* property, Extended x) {
+  SetError(ErrTwoPhaseUndetermined, property, RangeNumberText(x));
+}
+
+bool TransportStateInputs(HelmholtzFluid& fluid, const char* property, const PropertyInputs& in,
+                          TransportState& out) {
+  if (fluid.Quiet) return false;
+  HelmholtzStateOfCall(fluid, in);
+  if (ErrorState > 0) return false;
+  const Extended x = HelmholtzState[StateX];
+  if (IsTwoPhaseQuality(x)) {
+    RefuseTwoPhase(property, x);
+    return false;
+  }
+  out.T = HelmholtzState[StateT];
+  out.rho = 1 / HelmholtzState[StateV];
+  out.P = HelmholtzState[StateP];
+  PropArgToSI(IndicatorT, out.T);
+  PropArgToSI(DensityKind, out.rho);
+  PropArgToSI(IndicatorP, out.P);
+  return true;
 }
 
 }  // namespace zol

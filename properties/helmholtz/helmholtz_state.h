@@ -35,6 +35,9 @@ extern std::array<Extended, 13> HelmholtzState;
 
 inline constexpr Extended FailedStateValue = 999;
 
+// The property kind of a density, for the unit conversions.
+inline constexpr std::int32_t DensityKind = 15;
+
 // Fixes the state of the fluid from two inputs (indicator codes and values in
 // the user's units) into HelmholtzState, reusing the previous state when the
 // same inputs of the same fluid come again.  wanted is the code of the
@@ -44,5 +47,33 @@ inline constexpr Extended FailedStateValue = 999;
 void HelmholtzStateFromPair(HelmholtzFluid& fluid, std::int32_t nInputs, std::int32_t wanted,
                             std::int32_t code1, std::int32_t code2, Extended value1,
                             Extended value2);
+
+// Fixes the state of the call's own inputs for an operation that reads no
+// single value of it (h is wanted when one input is u, else u, so that the
+// check against the inputs never refuses).  The fluid's Quiet flag applies.
+void HelmholtzStateOfCall(HelmholtzFluid& fluid, const PropertyInputs& in);
+
+// The quality from which a state counts as two-phase, for the properties
+// that one phase alone defines: 0.001 < x < 0.999.
+bool IsTwoPhaseQuality(Extended x);
+
+// Sets 214 naming the property and the quality of the state.
+void RefuseTwoPhase(const char* property, Extended x);
+
+// The state of a transport-property correlation, in SI: T in K, rho in
+// kg/m^3 (per kmol on a molar basis: the caller multiplies by Mmolar) and P
+// in kPa.
+struct TransportState {
+  Extended T = 0;
+  Extended rho = 0;
+  Extended P = 0;
+};
+
+// Fixes the call's state and gives it for a transport property; a state of
+// quality 0.001 < x < 0.999 gets 214 naming the property.  A quiet fluid
+// returns false at once, with ErrorState untouched; a failure returns false
+// with its ErrorState.
+bool TransportStateInputs(HelmholtzFluid& fluid, const char* property, const PropertyInputs& in,
+                          TransportState& out);
 
 }  // namespace zol

@@ -1,6 +1,10 @@
 // Ordinary water on the IAPWS-95 formulation, substance "Steam_IAPWS": its
-// constants, its Helmholtz functions and its ancillary equations.  The
-// second derivatives stay the family's numerical ones.
+// constants, its Helmholtz functions and its ancillary equations (the second
+// derivatives of the slots stay the family's numerical ones), and the
+// operations that water computes itself: the heat capacities from the
+// analytic derivatives, the surface tension, and the IAPS 1985 viscosity and
+// conductivity with their critical terms.  These formulas use the
+// formulation's own gas constant, 0.46151805 kJ/kg-K.
 #pragma once
 
 #include "properties/helmholtz/helmholtz_fluid.h"
@@ -24,6 +28,22 @@ class SteamIapws95 : public HelmholtzFluid {
   Extended SatTemperatureAnc(Extended P, Extended x) override;
   Extended SatLiquidDensityAnc(Extended T) override;
   Extended SatVaporDensityAnc(Extended T) override;
+
+  // cp of the state; a quiet object and a failure give -999.  cv is kept in
+  // CvLast (-999 when no cp was computed).
+  Extended SpecHeat(const PropertyInputs& in) override;
+  // cv of the state, by SpecHeat.
+  Extended Cv(const PropertyInputs& in) override;
+  Extended Viscosity(const PropertyInputs& in) override;
+  Extended Conductivity(const PropertyInputs& in) override;
+  // Of a temperature, the only input allowed.
+  Extended SurfaceTension(const PropertyInputs& in) override;
+
+  Extended CvLast = 0;  // in the user's units
+
+ private:
+  // Both transport properties of the state; returns the one asked for.
+  Extended TransportProperty(const PropertyInputs& in, bool viscosity);
 };
 
 }  // namespace zol

@@ -6,7 +6,9 @@
 #include "core/global_reset.h"
 #include "core/message_ids.h"
 #include "core/property_units.h"
+#include "core/number_text.h"
 #include "core/settings.h"
+#include "core/string_pool.h"
 #include "properties/idealgas_steam_air/family_constructors.h"
 #include "properties/idealgas_steam_air/steam_coefficients.h"
 #include "properties/idealgas_steam_air/steam_state.h"
@@ -26,6 +28,10 @@ constexpr Extended LennardJonesSize = 2.641E-10L;                     // m
 constexpr Extended LennardJonesSizeEnglish = 8.664698162729658E-10L;  // ft
 constexpr Extended SaturationQuality = 0.5L;
 constexpr Extended FailedEnthalpy = 999;
+// Qualities within these are two-phase for the derived operations.
+constexpr Extended LowestTwoPhaseQuality = 0.001L;
+constexpr Extended HighestTwoPhaseQuality = 0.999L;
+constexpr std::int32_t QualityDigits = 4;
 
 enum Kind : std::int32_t { TemperatureKind = 1, PressureKind = 2, EnergyKind = 3, VolumeKind = 6 };
 
@@ -70,6 +76,34 @@ Extended SteamNbsFluid::SaturationValue(const PropertyInputs& in, std::int32_t g
   return SteamStateCache[output];
 }
 
+Extended SteamNbsFluid::At(StateOperation op, std::int32_t a, Extended inputA, std::int32_t b,
+                           Extended inputB) {
+  NInputs = 2;
+  Indicator = {a, b, 0};
+  return (this->*op)(PropertyInputs{inputA, inputB, 0});
+}
+
+void SteamNbsFluid::SolveCallerState(const PropertyInputs& in) {
+  const bool energyGiven = Indicator[0] == IndicatorU || Indicator[1] == IndicatorU;
+  StateFromPair({false,
+                 IsIce,
+                 NInputs,
+                 energyGiven ? IndicatorH : IndicatorU,
+                 {Indicator[0], Indicator[1]},
+                 {in[0], in[1]}});
+}
+
+bool SteamNbsFluid::RefusedTwoPhase(const char* operation, int helpTopic) {
+  const Extended x = SteamStateCache[IndicatorX];
+  if (!(x > LowestTwoPhaseQuality && x < HighestTwoPhaseQuality)) return false;
+  const std::int32_t saved = AutoDigits;
+  AutoDigits = QualityDigits;
+  SetError(ErrTwoPhaseUndetermined, operation, ValueToText(DecForm{Auto, QualityDigits}, x));
+  AutoDigits = saved;
+  ErrorHelpContext = helpTopic;
+  return true;
+}
+
 Extended SteamNbsFluid::IsIdealGas() { return 0; }
 Extended SteamNbsFluid::MolarMass() { return SteamMolarMass; }
 Extended SteamNbsFluid::T_crit() { return InUserUnits(TemperatureKind, SteamCriticalT); }
@@ -105,6 +139,14 @@ Extended SteamNbsFluid::Enthalpy_fusion() {
   const Extended perAmount = OnMolarBasis() ? FusionEnthalpy : FusionEnthalpy / SteamMolarMass;
   return InUserUnits(EnergyKind, perAmount);
 }
+Extended SteamNbsFluid::Phase(const PropertyInputs& in) {
+  const Extended undefined = InternString("undefined");
+  if (Quiet) return undefined;
+  SolveCallerState(in);
+  if (ErrorState > 0) return 0;
+  return SteamStateCache[SteamCachePhase];
+}
+
 Extended SteamNbsFluid::ek_LJ() {
   return English() ? LennardJonesEnergyEnglish : LennardJonesEnergy;
 }

@@ -3,16 +3,23 @@
 #include <cmath>
 
 #include "core/error_state.h"
+#include "core/global_reset.h"
 #include "core/message_ids.h"
 #include "core/property_object.h"
 #include "properties/idealgas_steam_air/steam_coefficients.h"
+#include "properties/idealgas_steam_air/steam_secant_search.h"
 #include "properties/idealgas_steam_air/steam_single_phase.h"
 #include "properties/idealgas_steam_air/steam_user_units.h"
 #include "properties/idealgas_steam_air/steam_vapour_pressure.h"
 
 namespace zol {
 
+std::int64_t SteamSearchStepsTaken = 0;
+
 namespace {
+
+void ResetSteamSearchSteps() { SteamSearchStepsTaken = 0; }
+ZOL_RESET_HOOK(ResetSteamSearchSteps)
 
 constexpr Extended KPaPerMPa = 1000;
 constexpr Extended SaturationPressureMatch = 1E-6L;     // relative
@@ -34,25 +41,6 @@ bool NudgeOffTriplePoint(Extended& T, bool isIce) {
 }
 
 bool QualityOutOfRange(Extended x) { return x < 0 || x > 1; }
-
-Extended& Property(SteamWorkingState& w, std::int32_t code) {
-  switch (code) {
-    case IndicatorH: return w.h;
-    case IndicatorU: return w.u;
-    case IndicatorS: return w.s;
-    case IndicatorV: return w.v;
-    default: return w.x;
-  }
-}
-
-Extended Property(const SteamPhaseValues& p, std::int32_t code) {
-  switch (code) {
-    case IndicatorH: return p.h;
-    case IndicatorU: return p.u;
-    case IndicatorS: return p.s;
-    default: return p.v;
-  }
-}
 
 }  // namespace
 
@@ -128,22 +116,50 @@ void StateFromPX(SteamWorkingState& w) {
 
 void RejectHU(SteamWorkingState&) { SetError(ErrEnthalpyEnergyIndependent); }
 
-void StateBySearch(SteamWorkingState&) { SetError(ErrPropertyNotConverged); }
+Extended& SteamProperty(SteamWorkingState& w, std::int32_t code) {
+  switch (code) {
+    case IndicatorH: return w.h;
+    case IndicatorU: return w.u;
+    case IndicatorS: return w.s;
+    case IndicatorV: return w.v;
+    default: return w.x;
+  }
+}
+
+Extended SteamProperty(const SteamPhaseValues& p, std::int32_t code) {
+  switch (code) {
+    case IndicatorH: return p.h;
+    case IndicatorU: return p.u;
+    case IndicatorS: return p.s;
+    default: return p.v;
+  }
+}
 
 void MixPhases(SteamWorkingState& w, const SteamSaturation& sat, std::int32_t code,
                bool pressureGiven) {
   w.liquidDensity = sat.liquidDensity;
   w.vapourDensity = sat.vapourDensity;
-  const Extended given = Property(w, code);
+  const Extended given = SteamProperty(w, code);
   if (code != IndicatorX) {
-    const Extended liquid = Property(sat.liquid, code);
-    w.x = (given - liquid) / (Property(sat.vapour, code) - liquid);
+    const Extended liquid = SteamProperty(sat.liquid, code);
+    w.x = (given - liquid) / (SteamProperty(sat.vapour, code) - liquid);
   }
   if (!pressureGiven) w.P = sat.P;
   w.v = sat.liquid.v + w.x * (sat.vapour.v - sat.liquid.v);
   w.h = sat.liquid.h + w.x * (sat.vapour.h - sat.liquid.h);
   w.s = sat.liquid.s + w.x * (sat.vapour.s - sat.liquid.s);
-  Property(w, code) = given;
+  SteamProperty(w, code) = given;
+  if (code == IndicatorU) {
+    w.h = w.u + w.P * w.v;
+  } else {
+    w.u = w.h - w.P * w.v;
+  }
+}
+
+void MixAtQuality(SteamWorkingState& w, const SteamSaturation& sat, std::int32_t code) {
+  const Extended given = SteamProperty(w, code);
+  MixPhases(w, sat, IndicatorX, false);
+  SteamProperty(w, code) = given;
   if (code == IndicatorU) {
     w.h = w.u + w.P * w.v;
   } else {

@@ -46,9 +46,43 @@ void StateFromTX(SteamWorkingState& w);
 void StateFromPX(SteamWorkingState& w);
 // Enthalpy and internal energy: refused with 212.
 void RejectHU(SteamWorkingState& w);
-// The pairs whose state takes a search of temperature or pressure are not
-// solved yet: they report 210.
-void StateBySearch(SteamWorkingState& w);
+
+// Temperature with h, u, s or v: the two-phase state when the property lies
+// between its saturated values at T, else a search of the pressure.  T-h
+// refuses the liquid side with 210 without searching.  Error 210 when a
+// search does not converge.
+void StateFromTH(SteamWorkingState& w);
+void StateFromTU(SteamWorkingState& w);
+void StateFromTS(SteamWorkingState& w);
+void StateFromTV(SteamWorkingState& w);
+// Pressure with h, u, s or v: the two-phase state at the saturation
+// temperature, else a search of the temperature.  P-v takes saturated vapour
+// when its search fails within 1E-6 m3/kg of the saturated vapour volume.
+void StateFromPH(SteamWorkingState& w);
+void StateFromPU(SteamWorkingState& w);
+void StateFromPS(SteamWorkingState& w);
+void StateFromPV(SteamWorkingState& w);
+// h or u with s: a search of the pressure over P-h or P-u.  210 when it
+// does not converge in 21 steps; s and the energy input then stand in s and
+// h.
+void StateFromES(SteamWorkingState& w, std::int32_t energyCode);
+// h or u with v: a search of the pressure over P-v, which after 21 steps
+// still stands within 5E-5 of the energy.  210 otherwise.
+void StateFromEV(SteamWorkingState& w, std::int32_t energyCode);
+// s and v: a search of the pressure over P-v that keeps its last state when
+// it runs its 21 steps; 210 only on an error inside.
+void StateFromSV(SteamWorkingState& w);
+// h, u, s or v with a quality: a search of the temperature along the
+// saturation line.  Errors 211 for a quality outside 0 to 1, 210 when the
+// search does not converge below the critical temperature.
+void StateFromHX(SteamWorkingState& w);
+void StateFromUX(SteamWorkingState& w);
+void StateFromSX(SteamWorkingState& w);
+void StateFromVX(SteamWorkingState& w);
+// Where the v-x search starts (K): the temperature at which a vapour of
+// volume v/x is saturated by the ancillary vapour pressure, 350 K for x = 0,
+// 250 K for ice.
+Extended VXStartTemperature(Extended v, Extended x, bool isIce);
 
 // The saturated mixture at w.T from the saturation state: the quality from
 // the given property of indicator code (h, u, s or v, its value in w), or
@@ -56,6 +90,16 @@ void StateBySearch(SteamWorkingState& w);
 // saturation pressure unless it is given.
 void MixPhases(SteamWorkingState& w, const SteamSaturation& sat, std::int32_t code,
                bool pressureGiven);
+
+// The saturated mixture at w.T of the quality w.x, the given property of
+// indicator code keeping its value: u = h - P v, or h = u + P v when u is
+// given.
+void MixAtQuality(SteamWorkingState& w, const SteamSaturation& sat, std::int32_t code);
+
+// The property of indicator code h, u, s or v (x for any other code).
+Extended& SteamProperty(SteamWorkingState& w, std::int32_t code);
+// The property of indicator code h, u, s or v (v for any other code).
+Extended SteamProperty(const SteamPhaseValues& p, std::int32_t code);
 
 // True for every indicator code but T and P.
 bool NotTOrP(std::int32_t code);

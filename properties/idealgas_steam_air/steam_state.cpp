@@ -34,12 +34,20 @@ const char* Label(std::int32_t code) {
   return labels[code];
 }
 
+// The solver of each ordered pair: rows T, P, h, u, s, v; columns P to x.
 SteamPairSolver SolverFor(std::int32_t a, std::int32_t b) {
-  if (a == IndicatorT && b == IndicatorP) return StateFromTP;
-  if (a == IndicatorT && b == IndicatorX) return StateFromTX;
-  if (a == IndicatorP && b == IndicatorX) return StateFromPX;
-  if (a == IndicatorH && b == IndicatorU) return RejectHU;
-  return StateBySearch;
+  using W = SteamWorkingState;
+  static constexpr SteamPairSolver solvers[6][6] = {
+      {StateFromTP, StateFromTH, StateFromTU, StateFromTS, StateFromTV, StateFromTX},
+      {nullptr, StateFromPH, StateFromPU, StateFromPS, StateFromPV, StateFromPX},
+      {nullptr, nullptr, RejectHU, [](W& w) { StateFromES(w, IndicatorH); },
+       [](W& w) { StateFromEV(w, IndicatorH); }, StateFromHX},
+      {nullptr, nullptr, nullptr, [](W& w) { StateFromES(w, IndicatorU); },
+       [](W& w) { StateFromEV(w, IndicatorU); }, StateFromUX},
+      {nullptr, nullptr, nullptr, nullptr, StateFromSV, StateFromSX},
+      {nullptr, nullptr, nullptr, nullptr, nullptr, StateFromVX},
+  };
+  return solvers[a - IndicatorT][b - IndicatorP];
 }
 
 // The pairs whose solvers report non-convergence with the inputs named.

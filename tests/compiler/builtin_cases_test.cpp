@@ -21,6 +21,7 @@
 #include "solver/evaluator.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"
+#include "tests/support/units_table.h"
 
 namespace zol {
 namespace {
@@ -160,6 +161,7 @@ TEST(BuiltinCases, EveryCaseEvaluatesAsWritten) {
   test::RecordingWarningsWindow warnings;
   for (const BuiltinCase& c : cases) {
     ResetAllGlobalState();
+    test::LoadShippedUnitsTable();
     warnings.lines.clear();
     SetWindow<WarningsWindow>(&warnings);
     Check(c, warnings.lines);

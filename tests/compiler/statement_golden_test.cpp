@@ -18,6 +18,7 @@
 #include "tests/support/code_text.h"
 #include "tests/support/compile_statement.h"
 #include "tests/support/fixture.h"
+#include "tests/support/units_table.h"
 
 namespace zol {
 namespace {
@@ -106,6 +107,7 @@ TEST(StatementGolden, EveryCaseCompilesAsWritten) {
   ASSERT_FALSE(cases.empty());
   for (const GoldenCase& c : cases) {
     ResetAllGlobalState();
+    test::LoadShippedUnitsTable();
     SetUpPassNo = HasWord(c.context, "pass1") ? 1 : 2;
     FormatInfo.AllowEqual = !HasWord(c.context, "strict");
     MainBlock->doComplex = HasWord(c.context, "complex");

@@ -13,36 +13,11 @@
 #include "core/model.h"
 #include "core/settings.h"
 #include "core/variable_lookup.h"
+#include "tests/compiler/steam_nbs_calls.h"
 #include "tests/support/fixture.h"
 
 namespace zol {
 namespace {
-
-// The value of one expression, solved as the Solve command solves a model.
-Extended Solved(const std::string& expression) {
-  EquationsText = "y = " + expression;
-  SetUpEquations(false, false);
-  EXPECT_TRUE(test::FakeUI().alerts.empty()) << expression << ": " << test::FakeUI().alerts[0].text;
-  test::FakeUI().alerts.clear();
-  const std::int32_t n = FindVariable("y");
-  return n > 0 ? MainBlock->Variable[n]->Value : 0;
-}
-
-struct ValueCase {
-  const char* expression;
-  Extended expected;
-  Extended tolerance;  // relative, or absolute when expected is within it of 0
-};
-
-void ExpectValues(const ValueCase* cases, size_t count) {
-  for (size_t i = 0; i < count; ++i) {
-    const ValueCase& c = cases[i];
-    const Extended got = Solved(c.expression);
-    const Extended scale = std::fabs(c.expected) > 1 ? std::fabs(c.expected) : 1;
-    EXPECT_LE(std::fabs(got - c.expected), c.tolerance * scale)
-        << c.expression << " gave " << static_cast<double>(got);
-  }
-}
 
 constexpr Extended Tight = 1E-6L;
 
@@ -206,6 +181,43 @@ TEST(SteamNbs, Clapeyron) {
     const Extended vg = call("Volume(Steam, T=", t, ", x=1)");
     EXPECT_NEAR(static_cast<double>(slope * (t + 273.15L) * (vg - vf) / (hg - hf)), 1, 1E-5);
   }
+}
+
+// The searches of the input pairs at the states above.
+TEST(SteamNbs, InputPairSearches) {
+  const ValueCase cases[] = {
+      {"Temperature(Steam, P=1000, h=3050.590865)", 300, 1E-5L / 300},
+      {"Temperature(Steam, h=3050.590865, s=7.1219403)", 300, 1E-5L / 300},
+      {"Pressure(Steam, v=0.2579265, u=2792.664358)", 1000, 1E-5L},
+      {"Volume(Steam, T=300, s=7.1219403)", 0.257926506277L, 1E-6L},
+      // Halfway between hf = 419.063560 and hg = 2675.725550 at 100 C.
+      {"Quality(Steam, T=100, h=1547.394555)", 0.5L, 1E-6L},
+      {"Temperature(Steam, h=1547.394555, x=0.5)", 100, 1E-5L / 100},
+      // The input carries 6 digits.
+      {"Temperature(Steam, s=7.35448, x=1)", 100, 1E-3L / 100},
+  };
+  ExpectValues(cases, std::size(cases));
+}
+
+// h-s and h-v inputs per kmol give the state of the inputs per kg, and the
+// results come back per kmol.
+TEST(SteamNbs, MolarPairs) {
+  constexpr Extended M = 18.015268L;
+  UnitSettings.Specific = Molar;
+  const std::string h = std::to_string(static_cast<double>(3050.590865L * M));
+  const std::string s = std::to_string(static_cast<double>(7.1219403L * M));
+  const std::string v = std::to_string(static_cast<double>(0.2579265L * M));
+  const std::string hs = "h=" + h + ", s=" + s + ")";
+  const std::string hv = "h=" + h + ", v=" + v + ")";
+  const std::string texts[] = {"Temperature(Steam, " + hs, "Pressure(Steam, " + hs,
+                               "Temperature(Steam, " + hv, "Pressure(Steam, " + hv,
+                               "IntEnergy(Steam, " + hs,   "Volume(Steam, " + hs};
+  const ValueCase cases[] = {
+      {texts[0].c_str(), 300, 1E-5L / 300},          {texts[1].c_str(), 1000, 1E-5L},
+      {texts[2].c_str(), 300, 1E-5L / 300},          {texts[3].c_str(), 1000, 1E-5L},
+      {texts[4].c_str(), 2792.66435852L * M, 1E-6L}, {texts[5].c_str(), 0.257926506277L * M, 1E-6L},
+  };
+  ExpectValues(cases, std::size(cases));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/string_pool.h"
 #include "info/constants_file.h"
 #include "tests/support/fixture.h"
+#include "tests/support/units_table.h"
 
 namespace zol {
 namespace {
@@ -61,6 +62,7 @@ struct LookupCase {
 };
 
 TEST(Constants, LookupInEachUnitSetting) {
+  test::LoadShippedUnitsTable();
   const LookupCase cases[] = {
       {"SI value", Gravity, SI, kP, kJoule, "G#", 9.80665L, "m/s^2", 0},
       {"English value", Gravity, Eng, kP, kJoule, "g#", 32.174L, "ft/s^2", 0},
@@ -161,6 +163,7 @@ TEST(Constants, LoadingSortsByTheUpperCaseDescription) {
 }
 
 TEST(Constants, FieldsAsStored) {
+  test::LoadShippedUnitsTable();
   Load(
       "  L#\t Length  \t 2 \tm  \t?\tft\n"
       "s#$\tA text\t  some words  \t\t\t\n");

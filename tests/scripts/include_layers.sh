@@ -12,6 +12,8 @@ cd "$src" || exit 1
 # tables/ holds the Parametric table's runs: its includes reach only the core,
 # and the solver and the compiler read it, so it sits beside units/ and info/.
 # info/ converts the units of constants, so it sits on units/.
+# reports/ writes equations, results and tables, and the model files store the
+# Report window, so it sits between compiler/ and files/.
 declare -A allowed=(
   [platform]=""
   [core]="platform"
@@ -22,9 +24,10 @@ declare -A allowed=(
   [properties]="platform core units info"
   [solver]="platform core windows units info tables properties"
   [compiler]="platform core windows units info tables properties solver"
-  [files]="platform core windows units info tables properties solver compiler"
-  [app]="platform core windows units info tables properties solver compiler files"
-  [bench]="platform core windows units info tables properties solver compiler files app"
+  [reports]="platform core windows units info tables properties solver compiler"
+  [files]="platform core windows units info tables properties solver compiler reports"
+  [app]="platform core windows units info tables properties solver compiler reports files"
+  [bench]="platform core windows units info tables properties solver compiler reports files app"
 )
 
 # The layer a file belongs to: its top folder, "qt" below a qt folder, and for
@@ -57,7 +60,7 @@ while IFS=: read -r file line text; do
     failures=$((failures + 1))
   fi
 done < <(grep -rnE --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[a-z_]+/' \
-              platform core windows units info tables properties solver compiler files app bench tests \
+              platform core windows units info tables properties solver compiler reports files app bench tests \
               2>/dev/null | sort)
 
 if [ "$failures" -gt 0 ]; then

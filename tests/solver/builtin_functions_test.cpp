@@ -17,6 +17,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/units_table.h"
 
 namespace zol {
 namespace {
@@ -180,6 +181,7 @@ TEST_F(BuiltinFunctionsTest, FileRowsCountEveryLine) {
 }
 
 TEST_F(BuiltinFunctionsTest, TemperatureScalesAndUnitConversion) {
+  test::LoadShippedUnitsTable();
   const std::string f = CompiledStr("F"), c = CompiledStr("C");
   EXPECT_NEAR(100, static_cast<double>(Run("2 " + f + " " + c + " 212 #250")), 1E-12);
   EXPECT_NEAR(32, static_cast<double>(Run("2 " + c + " " + f + " 0 #250")), 1E-12);
