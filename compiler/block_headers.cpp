@@ -9,12 +9,12 @@
 #include "compiler/duplicate_loops.h"
 #include "compiler/name_scanning.h"
 #include "compiler/routine_names.h"
-#include "compiler/solve_step_services.h"
 #include "compiler/statement_compiler.h"
 #include "compiler/variables.h"
 #include "core/charsets.h"
 #include "core/check_summary.h"
 #include "core/error_state.h"
+#include "core/integral_records.h"
 #include "core/global_reset.h"
 #include "core/message_ids.h"
 #include "core/model_disposal.h"
@@ -299,7 +299,7 @@ void CompileBlockEnd(std::int32_t selBeg, std::int32_t selEnd) {
   std::int32_t integrationVariables = 0;
   CountIntegrals(integrationVariables);
   for (int k = 1; k <= block.NEqnIntegralVars && k <= MaxIntegrals; ++k)
-    RemoveVarRef(block.IntegralInfo[k].VarNo);
+    RemoveVarRef(block.IntegralInfo[k].IntVarNo);
   block.EndPos = selBeg;
   block.NEqns = static_cast<SmallInt>(CountBlockEquations(&block));
   SettleArguments(block);

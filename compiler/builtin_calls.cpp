@@ -6,6 +6,7 @@
 #include "compiler/call_scanning.h"
 #include "compiler/compile_state.h"
 #include "compiler/equation_records.h"
+#include "compiler/integral_arguments.h"
 #include "compiler/name_compiler.h"
 #include "compiler/name_scanning.h"
 #include "compiler/builtin_families.h"
@@ -37,11 +38,10 @@ enum CallCode : int {
 
 constexpr int FunctionNameKind = 1;
 
-// The table and integral functions are compiled by their own compilers,
-// which this program does not have yet: their names stay undefined.
+// The table functions are compiled by their own compilers, which this
+// program does not have yet: their names stay undefined.
 bool CompiledElsewhere(int code) {
-  return (code >= InterpolateCode && code <= LookupRowCode) || code == IntegralCode ||
-         code == TableValueCode;
+  return (code >= InterpolateCode && code <= LookupRowCode) || code == TableValueCode;
 }
 
 // The count check of a function without rules of its own.
@@ -110,6 +110,8 @@ bool CompileBuiltinCall(NameFacts& facts) {
       case IntegralCode:
         if (scan.Count != 2 && scan.Count != 4 && scan.Count != 5) {
           ErrorState = ErrIntegralArgumentCount;
+        } else {
+          CompileIntegralArguments(text, scan);
         }
         break;
       case InterpolateCode:

@@ -6,6 +6,7 @@
 
 #include "compiler/comments.h"
 #include "compiler/compile_state.h"
+#include "compiler/integral_arguments.h"
 #include "compiler/postfix_code.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
@@ -185,6 +186,7 @@ void FinishEquationCode() {
   } else {
     GiveBlockVariableUnits(eqn);
   }
+  if (ErrorState == 0 && eqn.FirstIntegral) RecordIntegralVariableSlots(eqn);
   if (CompilingDetached || ErrorState != 0) return;
 
   if (CurrentRoutine > 0) {

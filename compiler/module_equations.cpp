@@ -7,6 +7,7 @@
 #include "compiler/equation_records.h"
 #include "core/code_elements.h"
 #include "core/error_state.h"
+#include "core/integral_term.h"
 #include "core/model_disposal.h"
 #include "properties/property_factory.h"
 
@@ -116,8 +117,7 @@ void DisposeEquationObjects(EquationRec& eqn) {
   eqn.FirstSumProdInfo.clear();
   eqn.TestHndl.reset();
   DisposeLoopInfo(eqn);
-  if (eqn.FirstIntegral) ModelDisposal().FreeIntegralTerms(eqn.FirstIntegral);
-  eqn.FirstIntegral = nullptr;
+  FreeIntegralTerms(eqn.FirstIntegral);
 }
 
 void CopyEquationData(const EquationRec& from, EquationRec& to) {

@@ -34,8 +34,6 @@ class SetUpPassHandler {
   // The file dialog for a missing included file: the chosen full name, or
   // empty when cancelled.
   virtual std::string BrowseForFile(const std::string& /*name*/) { return {}; }
-  // Numbers the integral terms of the current block before the summary.
-  virtual void CountIntegrals() {}
   // The integral table set-up before solving.
   virtual void SetUpIntegralTable() {}
 };

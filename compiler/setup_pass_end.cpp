@@ -19,6 +19,7 @@
 #include "core/alerts.h"
 #include "core/check_summary.h"
 #include "core/equations_text.h"
+#include "core/integral_records.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/model.h"
@@ -42,7 +43,8 @@ void ReportPassError(int number, int helpContext) {
 }
 
 void ShowCheckSummary() {
-  SetUpPassWork().CountIntegrals();
+  std::int32_t integrationVariables = 0;
+  CountIntegrals(integrationVariables);
   const std::string text = CheckSummaryText(CurrentBlock, 0);
   if (MacroRunning) {
     SetPreparedError(text);

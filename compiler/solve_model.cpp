@@ -10,6 +10,7 @@
 #include "core/alerts.h"
 #include "core/check_summary.h"
 #include "core/error_state.h"
+#include "core/integral_records.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model_disposal.h"
@@ -140,7 +141,7 @@ void SolveModel() {
   std::int32_t integrationVariables = 0;
   CountIntegrals(integrationVariables);
   for (int k = 1; k <= main->NEqnIntegralVars && k <= MaxIntegrals; ++k) {
-    RemoveVarRef(main->IntegralInfo[k].VarNo);
+    RemoveVarRef(main->IntegralInfo[k].IntVarNo);
   }
   DegreesOfFreedom = main->NVarRefNo - main->NEqns;
   ModelReady = false;

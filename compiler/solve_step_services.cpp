@@ -19,11 +19,6 @@ ZOL_RESET_HOOK(ResetDirectiveLists)
 
 }  // namespace
 
-std::int32_t CountIntegrals(std::int32_t& count) {
-  count = CurrentBlock->NEqnIntegralVars;
-  return 0;
-}
-
 bool SetUpMinMax() { return false; }
 void RunMinMax() {}
 

@@ -11,10 +11,6 @@
 
 namespace zol {
 
-// Numbers the integral terms of CurrentBlock and fills its integral records;
-// answers the number of terms, count receives the integration variables.
-std::int32_t CountIntegrals(std::int32_t& count);
-
 // Minimisation and maximisation: accepts the problem (false ends the solve
 // step) and runs it.
 bool SetUpMinMax();

@@ -267,9 +267,29 @@ struct BookMarkRec {
   bool Used = false;
 };
 
-// One integral record of a block; begins with the number of its variable.
+// One integral record of a block: one integration variable, the step
+// control of its integrals and the definition of its Integral table.
+inline constexpr int MaxIntegralTableVars = 1001;
 struct IntegralInfoRec {
-  std::int32_t VarNo = 0;
+  std::int32_t IntVarNo = 0;       // the integration variable
+  std::int32_t FirstIntBlock = 0;  // lowest solver block that uses it
+  std::int32_t LastIntBlock = 0;   // highest solver block solved at each step
+  bool RelativeStep = false;       // the step is StepFraction of the range
+  bool StepRedone = false;         // the step just taken is taken again in halves
+  Extended IntCurrent = 0;
+  Extended IntPrevious = 0;
+  Extended IntStep = 0;
+  Extended IntStart = 0;
+  Extended IntEnd = 0;
+  Extended StepFraction = 0;  // step as a fraction of the range; -999 the call gives it
+  std::int32_t NTableVars = 0;
+  std::array<SmallInt, MaxIntegralTableVars> TableVarNo{};
+  Extended OutputInterval = 0;
+  std::int32_t TableRow = 0;
+  bool KeepStepping = false;  // a step check is under way
+  bool OutsideMain = false;   // the integral lies outside the main program
+  std::int32_t NTerms = 0;    // terms over this variable
+  bool EveryStep = false;     // an Integral table row at every step
 };
 
 // One program block: the main program, a Module or a Subprogram.
@@ -379,7 +399,7 @@ struct BlockRec {
   // Variable n is the integration variable of one of the block's integrals.
   bool IsIntegrationVariable(std::int32_t n) const {
     for (int k = 1; k <= NEqnIntegralVars && k <= MaxIntegrals; ++k) {
-      if (IntegralInfo[k].VarNo == n) return true;
+      if (IntegralInfo[k].IntVarNo == n) return true;
     }
     return false;
   }

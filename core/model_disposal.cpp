@@ -2,8 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/global_reset.h"
-#include "core/handler_slot.h"
+#include "core/integral_term.h"
 #include "core/memory.h"
 #include "core/model_status.h"
 #include "core/property_caches.h"
@@ -11,13 +10,6 @@
 #include "core/window_table.h"
 
 namespace zol {
-
-static HandlerSlot<ModelDisposalHandler> Disposal;
-ModelDisposalHandler& ModelDisposal() { return Disposal.Get(); }
-void SetModelDisposalHandler(ModelDisposalHandler* handler) { Disposal.Set(handler); }
-
-static void ResetModelDisposal() { Disposal.Set(nullptr); }
-ZOL_RESET_HOOK(ResetModelDisposal)
 
 void DisposeLoopInfo(EquationRec& eqn) {
   LoopEqnRec* info = eqn.LoopEqnInfo.get();
@@ -30,7 +22,7 @@ void FreeEquationRecord(EquationRec* record) {
   for (int i = 0; i < record->NPtrs && i < static_cast<int>(record->EPtrs.size()); ++i)
     std::free(record->EPtrs[i]);
   DisposeLoopInfo(*record);
-  if (record->FirstIntegral) ModelDisposal().FreeIntegralTerms(record->FirstIntegral);
+  FreeIntegralTerms(record->FirstIntegral);
   if (CurrentEquation == record) CurrentEquation = nullptr;
   delete record;  // with its IF branches, property objects and lists of calls and sums
 }

@@ -8,21 +8,6 @@
 
 namespace zol {
 
-// What the layers above own in a compiled model and free with it: integral
-// terms belong to their library.  It registers one handler; by default there
-// is nothing of its to free.
-class ModelDisposalHandler {
- public:
-  virtual ~ModelDisposalHandler() = default;
-  // Frees a chain of an equation's integral terms.
-  virtual void FreeIntegralTerms(IntegralTerm* /*first*/) {}
-};
-
-// The registered handler, or the one that frees nothing.
-ModelDisposalHandler& ModelDisposal();
-// Registers handler (not owned; nullptr: none).
-void SetModelDisposalHandler(ModelDisposalHandler* handler);
-
 // Frees one equation with everything it owns; eqn moves on to its NextEqn.
 void DisposeEquation(EquationRec*& eqn);
 

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/types.h"
+
 namespace zol {
 
 struct BlockRec;
@@ -116,6 +118,13 @@ class ParametricTableWindow : public WindowModel {
   // The selected tab (-1 none) and selecting one again.
   virtual std::int32_t TabIndex() { return -1; }
   virtual void SelectTab(std::int32_t /*index*/) {}
+  // The column of the first table that belongs to variable varNo; 0 when
+  // none does.
+  virtual std::int32_t VariableColumn(std::int32_t /*varNo*/) { return 0; }
+  // The user entered the value of the cell in that column and row (run).
+  virtual bool CellEntered(std::int32_t /*column*/, std::int32_t /*row*/) { return false; }
+  // The value of that cell; UnsetValue when it is empty.
+  virtual Extended CellValue(std::int32_t /*column*/, std::int32_t /*row*/) { return UnsetValue; }
 };
 
 // The Arrays table: one tab per block or routine whose arrays it shows.

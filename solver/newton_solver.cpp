@@ -197,9 +197,13 @@ void SolveEquations() {
   if (interactive && !ProgressDlg && !ProgressWindowSuppressed()) OpenProgressWindow();
 
   // Blocks with integral equations are stepped along their integration
-  // variable elsewhere; the plain walk serves until then.
+  // variable, which the program cannot do yet.
   if (ProgressDlg) ProgressDlg->Integrating = false;
-  SolveBlockRange(AllBlocksFirst, AllBlocksLast);
+  if (CurrentBlock->NEqnIntegralVars > 0) {
+    SetErrorIfNone(ErrIntegralEquationsNotSolvedYet);
+  } else {
+    SolveBlockRange(AllBlocksFirst, AllBlocksLast);
+  }
 
   if (!InterruptRequested && ErrorState <= 0 && interactive && ProgressDlg) {
     ProgressDlg->ShowIt = true;

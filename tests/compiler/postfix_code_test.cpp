@@ -75,7 +75,7 @@ TEST(CompileTimeAssignment, RefusesVariablesAlreadySetAndIntegrationVariables) {
 
   Compile("v = u");
   MainBlock->NEqnIntegralVars = 1;
-  MainBlock->IntegralInfo[1].VarNo = FindVariable("u");
+  MainBlock->IntegralInfo[1].IntVarNo = FindVariable("u");
   Compile("u = 5");
   EXPECT_EQ(309, ErrorState);
   EXPECT_EQ("u", ErrorArgs[1]);

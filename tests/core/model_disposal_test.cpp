@@ -3,22 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <vector>
 
+#include "core/integral_term.h"
 #include "core/model.h"
 #include "core/property_caches.h"
 
 namespace zol {
 namespace {
-
-// Notes what the core hands over; the chains are the libraries' own, so the
-// test stands addresses in for them.
-struct RecordingDisposal : ModelDisposalHandler {
-  std::vector<IntegralTerm*> integrals;
-  void FreeIntegralTerms(IntegralTerm* first) override { integrals.push_back(first); }
-};
-
-char IntegralChain;
 
 // A property object that counts its destruction.
 int PropertyObjectsDestroyed = 0;
@@ -26,21 +17,21 @@ struct CountedObject : PropertyObject {
   ~CountedObject() override { ++PropertyObjectsDestroyed; }
 };
 
-// The first equation owns two property objects.
+// The first equation owns two property objects, the second two integral
+// terms (the sanitizer build sees them freed).
 void GiveMainBlockTwoEquations() {
   auto* first = new EquationRec;
   auto* second = new EquationRec;
   first->NextEqn = second;
   first->FirstPropFunc = new CountedObject;
   first->FirstPropFunc->Next = new CountedObject;
-  second->FirstIntegral = reinterpret_cast<IntegralTerm*>(&IntegralChain);
+  second->FirstIntegral = InitIntegralTerm();
+  second->FirstIntegral->Next = InitIntegralTerm();
   MainBlock->FirstEqnHndl = first;
   MainBlock->LastEqnHndl = second;
 }
 
-TEST(ModelDisposal, TheLibrariesFreeTheirOwnPartsOfEachEquation) {
-  RecordingDisposal disposal;
-  SetModelDisposalHandler(&disposal);
+TEST(ModelDisposal, FreeingEquationsFreesWhatTheyOwn) {
   PropertyObjectsDestroyed = 0;
   for (int mode : {0, 1}) {
     GiveMainBlockTwoEquations();
@@ -51,9 +42,6 @@ TEST(ModelDisposal, TheLibrariesFreeTheirOwnPartsOfEachEquation) {
     EXPECT_EQ(UserFunctions[1] == nullptr, mode == 1) << "mode " << mode;
   }
   EXPECT_EQ(PropertyObjectsDestroyed, 4);  // the equation owns its objects
-  EXPECT_EQ(disposal.integrals,
-            (std::vector<IntegralTerm*>(2, reinterpret_cast<IntegralTerm*>(&IntegralChain))));
-  SetModelDisposalHandler(nullptr);
 }
 
 int staleCacheClears = 0;

@@ -234,7 +234,7 @@ TEST_F(SingleUnknownTest, IntegrationVariablesAndBorrowedGuessesWait) {
   EquationRec* eq = Add("x 2 =");
   ReferenceAll();
   MainBlock->NEqnIntegralVars = 1;
-  MainBlock->IntegralInfo[1].VarNo = code.VarNo("x");
+  MainBlock->IntegralInfo[1].IntVarNo = code.VarNo("x");
   bool solved = true;
   std::int32_t counter = 0;
   SolveEquationForUnknown(eq, solved, counter, false);
