@@ -484,9 +484,11 @@ std::string TranslateFunctionNames(const std::string& text, const LatexLineConte
        k <= NUserFunctions && k < static_cast<std::int32_t>(UserFunctions.size()); ++k) {
     const UserFunctionRec* routine = UserFunctions[k];
     if (routine == nullptr || IsGreekName(UpperCase(routine->Name))) continue;
-    std::string searched = UpperCase(routine->Name);
-    if (!searched.empty() && searched.back() == '_') searched.pop_back();
-    RewriteCalls(out, searched, "\\F{" + routine->Name + "}", context);
+    // The name is searched and written without a trailing underscore, which
+    // inside \F{} would open a subscript with nothing to close it.
+    std::string name = routine->Name;
+    if (!name.empty() && name.back() == '_') name.pop_back();
+    RewriteCalls(out, UpperCase(name), "\\F{" + name + "}", context);
   }
   for (const ExternalFunctionRec& routine : ExternalFunctions) {
     const std::string name = ExternalName(routine.Name);

@@ -55,6 +55,7 @@ TEST(LatexCallPasses, Fractions) {
 TEST(LatexCallPasses, FunctionNames) {
   AddUserFunction(1, "f");
   AddUserFunction(2, "alpha");
+  AddUserFunction(3, "g_");
   ExternalFunctions.push_back({});
   ExternalFunctions.back().Name = "EXTF";
   ExternalFunctions.push_back({});
@@ -74,6 +75,7 @@ TEST(LatexCallPasses, FunctionNames) {
                {"T = ConvertTemp(C,F,T1)", "T = \\mbox{ConvertTemp}<1C>(C,F,T1)<1D>"},
                {"s = String<0E>(x)", "s = \\mbox{String$}<1C>(x)<1D>"},
                {"y = f(x) + alpha(x)", "y = \\F{f}<1C>(x)<1D> + alpha(x)"},
+               {"y = g(x)", "y = \\F{g}<1C>(x)<1D>"},
                {"y = EXTF(x) + LIB(2)", "y = \\F{Extf}<1C>(x)<1D> + \\F{Lib}<1C>(2)<1D>"},
                {"CALL EXTP(x:y)", "CALL \\F{EXTP}<1C>(x:y)<1D>"}});
 }
