@@ -126,7 +126,7 @@ TEST(LatexCallPasses, Convert) {
 
 TEST(LatexCallPasses, ConvertCompoundUnits) {
   // Factors worked out by hand from the units table's entries (Btu 1055.056 J,
-  // lbm 0.453592374 kg, R 0.55555556 K, ft 0.3048 m).  A "-" joining units is
+  // lbm 0.453592374 kg, R 0.55555556 K, ft 0.3048 m, hr 3600 s).  A "-" joining units is
   // a product point; a negative exponent is put in parentheses whole, for
   // the superscript pass.
   LoadShippedUnitsTable();
@@ -139,6 +139,9 @@ TEST(LatexCallPasses, ConvertCompoundUnits) {
         "\\rm { \\left<16>1\\ \\frac {\\rm{J<1F>g \\cdot K}}{\\rm{kJ<1F>kg \\cdot K}}\\right<16>}"},
        {"CONVERT(m^2, ft^2)",
         "\\rm { \\left<16>10.7639104\\ \\frac {\\rm{ft^2}}{\\rm{m^2}}\\right<16>}"},
+       {"CONVERT(W/m^2-K, Btu/hr-ft^2-R)",
+        "\\rm { \\left<16>0.17611016\\ \\frac {\\rm{Btu<1F>hr \\cdot ft^2 \\cdot R}}"
+        "{\\rm{W<1F>m^2 \\cdot K}}\\right<16>}"},
        {"CONVERT(m^-1, ft^-1)",
         "\\rm { \\left<16>0.3048\\ \\frac {\\rm{ft^(-1)}}{\\rm{m^(-1)}}\\right<16>}"},
        {"CONVERT(kg*m^-3, g*cm^-3)",
