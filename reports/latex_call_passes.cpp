@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/function_table.h"
 #include "core/model.h"
@@ -190,14 +191,20 @@ std::string FactorText(const std::string& from, const std::string& to) {
   return (zero ? mantissa : mantissa + "\\times 10^(" + exponent + ")") + "\\ ";
 }
 
-// A unit string as written in the factor: "/" kept inline, and a "-" that
-// joins two units (not an exponent's sign) as a product point.
+// A unit string as written in the factor: "/" kept inline, a "-" that joins
+// two units as a product point, and a negative exponent in parentheses
+// ("m^-1" gives "m^(-1)") so that the superscript pass raises all of it.
 std::string WrittenUnit(const std::string& unit) {
   std::string out;
   for (std::size_t i = 0; i < unit.size(); ++i) {
     if (unit[i] == '/') {
       out += LatexInlineSlash;
-    } else if (unit[i] == '-' && (i == 0 || unit[i - 1] != '^')) {
+    } else if (unit[i] == '-' && i > 0 && unit[i - 1] == '^') {
+      std::size_t end = i + 1;
+      while (end < unit.size() && (IsDigit(unit[end]) || unit[end] == '.')) ++end;
+      out += "(" + unit.substr(i, end - i) + ")";
+      i = end - 1;
+    } else if (unit[i] == '-') {
       out += " \\cdot ";
     } else {
       out += unit[i];
@@ -415,7 +422,9 @@ std::string TranslateConvert(const std::string& text, const LatexLineContext& co
   while ((pos = FindNoCase(out, name, pos)) != std::string::npos) {
     const std::size_t after = pos + name.size();
     const std::size_t open = SkipBlanks(out, after);
-    const bool call = after + 1 < out.size() && IsIn(context.TermDelimiters, out[after]) &&
+    // A name that ends in CONVERT (MyCONVERT) is no call either.
+    const bool call = (pos == 0 || MayPrecedeCall(out[pos - 1], context)) &&
+                      after + 1 < out.size() && IsIn(context.TermDelimiters, out[after]) &&
                       open < out.size() && out[open] == '(';
     const std::size_t close = call ? MatchingClose(out, open) : std::string::npos;
     const std::size_t separator =
@@ -475,9 +484,11 @@ std::string TranslateFunctionNames(const std::string& text, const LatexLineConte
        k <= NUserFunctions && k < static_cast<std::int32_t>(UserFunctions.size()); ++k) {
     const UserFunctionRec* routine = UserFunctions[k];
     if (routine == nullptr || IsGreekName(UpperCase(routine->Name))) continue;
-    std::string searched = UpperCase(routine->Name);
-    if (!searched.empty() && searched.back() == '_') searched.pop_back();
-    RewriteCalls(out, searched, "\\F{" + routine->Name + "}", context);
+    // The name is searched and written without a trailing underscore, which
+    // inside \F{} would open a subscript with nothing to close it.
+    std::string name = routine->Name;
+    if (!name.empty() && name.back() == '_') name.pop_back();
+    RewriteCalls(out, UpperCase(name), "\\F{" + name + "}", context);
   }
   for (const ExternalFunctionRec& routine : ExternalFunctions) {
     const std::string name = ExternalName(routine.Name);
@@ -501,9 +512,16 @@ std::string TranslatePropertyNames(const std::string& text, const LatexLineConte
   for (const PropertyFunctionDesc& function : PropertyFunctionTable) {
     std::string name = function.UCName;
     std::replace(name.begin(), name.end(), '$', LatexProtectedDollar);
-    for (int n = 0; n < MaxCallsPerName; ++n) {
-      const std::size_t pos = FindNoCase(out, name + " \\");
+    // Only a call counts: a variable of the same name ("Density \right)",
+    // "Pressure \geq") or a longer name ending in it (MyCp) stays as it is.
+    std::size_t from = 0;
+    int rewritten = 0;
+    while (rewritten < MaxCallsPerName) {
+      const std::size_t pos = FindNoCase(out, name + " \\LEFT(", from);
       if (pos == std::string::npos) break;
+      from = pos + 1;
+      if (pos > 0 && !MayPrecedeCall(out[pos - 1], context)) continue;
+      ++rewritten;
       out.replace(pos, name.size(), 1, LatexPlaceholder);
       const std::size_t open = out.find('(', pos);
       if (open == std::string::npos) continue;

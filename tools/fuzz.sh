@@ -46,6 +46,7 @@ tools/setup.sh --fuzz
 for target in "${targets[@]}"; do
   work=$root/build-fuzz/$target
   mkdir -p "$work/corpus" "$work/findings" "$work/seeds" "$work/models"
+  binary=$root/build-fuzz/${target}_fuzz
   case "$target" in
     tokeniser)
       corpus=tests/fixtures/tokeniser_corpus
@@ -75,6 +76,7 @@ for target in "${targets[@]}"; do
       options=(-max_len=4096 -timeout=10) ;;
     latex)
       corpus=tests/fixtures/latex_fuzz_corpus
+      binary=$root/build-fuzz/latex_passes_fuzz
       options=(-max_len=1024 -timeout=10 -dict="$root/tests/fuzz/latex.dict") ;;
     *)
       echo "unknown fuzz target: $target (tokeniser, model, constants, import, units or latex)" >&2
@@ -86,12 +88,12 @@ for target in "${targets[@]}"; do
   cd "$work/files"
   # Leaks are the sanitizer suite's business (./test.sh --asan); here they
   # would drown the other findings.
-  "$root/build-fuzz/${target}_fuzz" "${options[@]}" -max_total_time="$seconds" -detect_leaks=0 \
+  "$binary" "${options[@]}" -max_total_time="$seconds" -detect_leaks=0 \
     -fork="$workers" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
     -artifact_prefix="$work/findings/" "$work/corpus" "$root/$corpus" "$work/seeds" \
     2>&1 | tee "$work/log.txt" | grep -E '^#[0-9]+: cov|^INFO: exiting|^==[0-9]+== ?ERROR|^SUMMARY' || true
   # Keep the corpus small: only inputs that reach new edges join it.
-  "$root/build-fuzz/${target}_fuzz" "${options[@]}" -detect_leaks=0 -merge=1 -use_counters=0 \
+  "$binary" "${options[@]}" -detect_leaks=0 -merge=1 -use_counters=0 \
     "$root/$corpus" "$work/corpus" > "$work/merge.txt" 2>&1
   cd "$root"
   rm -rf "$work/models"

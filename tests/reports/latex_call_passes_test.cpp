@@ -9,6 +9,7 @@
 
 #include "core/error_state.h"
 #include "core/model.h"
+#include "reports/latex_name_passes.h"
 #include "solver/external_routines.h"
 #include "tests/reports/latex_cases.h"
 #include "tests/support/units_table.h"
@@ -54,6 +55,7 @@ TEST(LatexCallPasses, Fractions) {
 TEST(LatexCallPasses, FunctionNames) {
   AddUserFunction(1, "f");
   AddUserFunction(2, "alpha");
+  AddUserFunction(3, "g_");
   ExternalFunctions.push_back({});
   ExternalFunctions.back().Name = "EXTF";
   ExternalFunctions.push_back({});
@@ -73,6 +75,7 @@ TEST(LatexCallPasses, FunctionNames) {
                {"T = ConvertTemp(C,F,T1)", "T = \\mbox{ConvertTemp}<1C>(C,F,T1)<1D>"},
                {"s = String<0E>(x)", "s = \\mbox{String$}<1C>(x)<1D>"},
                {"y = f(x) + alpha(x)", "y = \\F{f}<1C>(x)<1D> + alpha(x)"},
+               {"y = g(x)", "y = \\F{g}<1C>(x)<1D>"},
                {"y = EXTF(x) + LIB(2)", "y = \\F{Extf}<1C>(x)<1D> + \\F{Lib}<1C>(2)<1D>"},
                {"CALL EXTP(x:y)", "CALL \\F{EXTP}<1C>(x:y)<1D>"}});
 }
@@ -121,12 +124,34 @@ TEST(LatexCallPasses, Convert) {
             "\\rm { \\left" + bar + Factor("1", "ft") + "\\ {\\rm ft} \\right" + bar + "}");
 }
 
-TEST(LatexCallPasses, ConvertJoinsUnitsWithProductPoints) {
+TEST(LatexCallPasses, ConvertCompoundUnits) {
+  // Factors worked out by hand from the units table's entries (Btu 1055.056 J,
+  // lbm 0.453592374 kg, R 0.55555556 K, ft 0.3048 m, hr 3600 s).  A "-" joining units is
+  // a product point; a negative exponent is put in parentheses whole, for
+  // the superscript pass.
   LoadShippedUnitsTable();
-  const std::string written = TranslateConvert("CONVERT(kJ/kg-K, J/g-K)", point);
-  EXPECT_NE(written.find(Marked("\\frac {\\rm{J<1F>g \\cdot K}}{\\rm{kJ<1F>kg \\cdot K}}")),
-            std::string::npos)
-      << written;
+  ExpectCases(
+      [](const std::string& s) { return TranslateConvert(s, point); },
+      {{"CONVERT(kJ/kg-K, BTU/lbm-R)",
+        "\\rm { \\left<16>0.238845867\\ \\frac {\\rm{BTU<1F>lbm \\cdot R}}"
+        "{\\rm{kJ<1F>kg \\cdot K}}\\right<16>}"},
+       {"CONVERT(kJ/kg-K, J/g-K)",
+        "\\rm { \\left<16>1\\ \\frac {\\rm{J<1F>g \\cdot K}}{\\rm{kJ<1F>kg \\cdot K}}\\right<16>}"},
+       {"CONVERT(m^2, ft^2)",
+        "\\rm { \\left<16>10.7639104\\ \\frac {\\rm{ft^2}}{\\rm{m^2}}\\right<16>}"},
+       {"CONVERT(W/m^2-K, Btu/hr-ft^2-R)",
+        "\\rm { \\left<16>0.17611016\\ \\frac {\\rm{Btu<1F>hr \\cdot ft^2 \\cdot R}}"
+        "{\\rm{W<1F>m^2 \\cdot K}}\\right<16>}"},
+       {"CONVERT(m^-1, ft^-1)",
+        "\\rm { \\left<16>0.3048\\ \\frac {\\rm{ft^(-1)}}{\\rm{m^(-1)}}\\right<16>}"},
+       {"CONVERT(kg*m^-3, g*cm^-3)",
+        "\\rm { \\left<16>0.001\\ \\frac {\\rm{g*cm^(-3)}}{\\rm{kg*m^(-3)}}\\right<16>}"},
+       {"x = MyCONVERT(m,ft) + yconvert (m,ft)", "x = MyCONVERT(m,ft) + yconvert (m,ft)"}});
+  EXPECT_EQ(ErrorState, 0);
+  // The superscript pass that follows raises the whole exponent.
+  const std::string raised = TranslateSuperscripts(TranslateConvert("CONVERT(m^-1, ft^-1)", point),
+                                                   LatexMode::Math, '^', point);
+  EXPECT_NE(raised.find("\\frac {\\rm{ft^{-1}}}{\\rm{m^{-1}}}"), std::string::npos) << raised;
 }
 
 TEST(LatexCallPasses, PropertyNames) {
@@ -136,7 +161,12 @@ TEST(LatexCallPasses, PropertyNames) {
        {"Phase<0E> \\left( Water, T=T1 \\right) ", "\\phasestr \\left(\\F{Water}, T=T1 \\right) "},
        {"T_sat \\left( R134a, P=P1 \\right) ", "\\tsat \\left(\\F{R134a}, P=P1 \\right) "},
        {"\\sigma_LJ \\left( N2 \\right) ", "\\sigmalj \\left(\\F{N2 }\\right) "},
-       {"Enthalpy = 3", "Enthalpy = 3"}});
+       {"Enthalpy = 3", "Enthalpy = 3"},
+       // Variables named like a property function, or ending in one, are no calls.
+       {"z = \\sin<1C> \\left( Density \\right) <1D>+Pressure \\geq 2",
+        "z = \\sin<1C> \\left( Density \\right) <1D>+Pressure \\geq 2"},
+       {"y = MyCp \\left( x \\right) +Cp \\left( Air \\right) ",
+        "y = MyCp \\left( x \\right) +\\cp \\left(\\F{Air }\\right) "}});
 }
 
 TEST(LatexCallPasses, Integrals) {
