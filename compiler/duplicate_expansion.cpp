@@ -63,6 +63,9 @@ OwnedChain<LoopIndexRec> LoopIndexList(const DuplicateLoopRec& first) {
 // The first copy of a line keeps the line as written, compiled on its own,
 // for the displays of the loop.
 void AttachLoopTemplate(EquationRec& copy, const DuplicateLineRec& line) {
+  // The next line links behind the last equation made, which in complex mode
+  // is the copy's imaginary twin, not the copy.
+  EquationRec* const last = CurrentEquation;
   {
     const Held<bool> detached(CompilingDetached, true);
     CompileStatement(line.Text, line.SelBeg, line.SelEnd, line.LineNo);
@@ -72,7 +75,7 @@ void AttachLoopTemplate(EquationRec& copy, const DuplicateLineRec& line) {
   info->LoopEqnHndl.reset(DetachedEquation.get());
   DetachedEquation = nullptr;  // now owned by the loop information
   info->LoopIndexInfo = LoopIndexList(*DuplicateLoops);
-  CurrentEquation = &copy;
+  CurrentEquation = last;
   copy.LoopEqnInfo = std::move(info);
 }
 

@@ -110,6 +110,17 @@ TEST(DuplicateLoop, OnlyTheFirstCopyCarriesTheLineAsWrittenAndTheLoops) {
   EXPECT_EQ(MainBlock->FirstEqnHndl->NextEqn->LoopEqnInfo, nullptr);
 }
 
+// Complex mode: every copy keeps its imaginary twin in the block's chain.
+TEST(DuplicateLoop, InComplexModeEveryCopyKeepsItsImaginaryTwin) {
+  test::CheckLines({"$COMPLEX ON", "DUPLICATE k=1,2", "z[k] = k + 2*k*i", "END", "w = z[2]"});
+  ASSERT_EQ(ErrorState, 0) << LastAlert();
+  const std::vector<std::string> looped = MainEquationTexts();
+  test::CheckLines({"$COMPLEX ON", "z[1] = 1 + 2*1*i", "z[2] = 2 + 2*2*i", "w = z[2]"});
+  ASSERT_EQ(ErrorState, 0) << LastAlert();
+  EXPECT_EQ(looped, MainEquationTexts());
+  EXPECT_EQ(looped.size(), 6u);
+}
+
 TEST(DuplicateLoop, EachCopyOfOneUnknownIsSolvedAsItIsUnrolled) {
   test::CheckLines({"x[1] = 0", "DUPLICATE i=2,4", "x[i] = x[i-1] + 1", "END"});
   ASSERT_EQ(ErrorState, 0) << LastAlert();
