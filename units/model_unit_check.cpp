@@ -1,8 +1,11 @@
 #include "units/model_unit_check.h"
 
+#include <algorithm>
+
 #include "core/error_state.h"
 #include "core/model.h"
 #include "core/settings.h"
+#include "core/text_helpers.h"
 #include "units/equation_unit_check.h"
 
 namespace zol {
@@ -42,13 +45,30 @@ int CheckChain(EquationRec* first, std::int32_t routineNo, bool again,
   return count;
 }
 
+// Without local values shown, a Module's equations (their text holds "@")
+// report nothing in the main program: their state becomes 0.
+int DropModuleFindings(std::vector<UnitFinding>& findings, size_t from) {
+  const auto module = [](const UnitFinding& finding) {
+    if (!Contains(finding.Equation->PEqn, "@")) return false;
+    finding.Equation->UnitsOK = 0;
+    return true;
+  };
+  const auto kept = std::remove_if(findings.begin() + from, findings.end(), module);
+  const int dropped = static_cast<int>(findings.end() - kept);
+  findings.erase(kept, findings.end());
+  return dropped;
+}
+
 int CheckBlocks(bool again, std::vector<UnitFinding>& findings) {
   int count = 0;
   BlockRec* const held = CurrentBlock;
   for (size_t b = 0; b < BlockList.size(); ++b) {
     if (!BlockIsChecked(BlockList[b], b)) continue;
+    if (b > 0 && !FormatInfo.ShowLocal) continue;  // SubPrograms show no values then
     CurrentBlock = BlockList[b];
+    const size_t from = findings.size();
     count += CheckChain(BlockList[b]->FirstEqnHndl, 0, again, findings);
+    if (b == 0 && !FormatInfo.ShowLocal) count -= DropModuleFindings(findings, from);
   }
   CurrentBlock = held;
   return count;

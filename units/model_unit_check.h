@@ -21,8 +21,9 @@ void ClearUnitsCheck();
 
 // Checks the equations still not checked: those of the used routines that
 // come from no library (with their routine numbers), then those of the main
-// program and of the blocks in use (routine number 0).  The problems, in
-// that order.
+// program and of the blocks in use (routine number 0).  While local values
+// are hidden, SubPrograms are passed over and the main program's Module
+// equations report nothing.  The problems, in that order.
 std::vector<UnitFinding> CheckModelUnits();
 
 // "Check the units for: " and at most five variables whose units were set

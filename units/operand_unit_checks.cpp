@@ -86,16 +86,18 @@ void CheckDimensions(UnitCheckRun& run, int operation) {
 }
 
 // Part of the factor check: with InsertConvert the line gets its convert call.
-void CheckFactors(UnitCheckRun& run, int operation) {
+// True when the check ends here: a finding, or units set automatically.
+bool CheckFactors(UnitCheckRun& run, int operation) {
   const UnitStackEntry& left = run.Left();
   const UnitStackEntry& right = run.Right();
-  if (!DiffersRelatively(left.Factor, right.Factor, 1E-4L)) return;
+  if (!DiffersRelatively(left.Factor, right.Factor, 1E-4L)) return false;
   SetOperandArguments(left, right);
   SetErrorArg(3, ValueToText(DecForm{Auto, 4}, left.Factor / right.Factor));
   if (run.InsertConvert && run.Equation)
     InsertConvertCall(run.Equation->LineNo, left.Text, right.Text, right.Units, left.Units);
   PrepareMessage(run, MsgUnitsDifferByFactor);
   if (TryAutoSetUnits(run, operation)) ErrorState = 0;
+  return true;
 }
 
 void CheckTemperatureDifference(UnitCheckRun& run) {
@@ -168,8 +170,7 @@ void CheckOperandUnits(UnitCheckRun& run, int operation) {
     return;
   }
   if (IsDimensionless(run.Left().Dims)) TryAutoSetUnits(run, operation);
-  CheckFactors(run, operation);
-  if (ErrorState > 0) return;
+  if (CheckFactors(run, operation)) return;
   if (operation == UnitOpMinus) CheckTemperatureDifference(run);
   if (operation == UnitOpEquals && run.RelativeTempLetter != 0 && run.AbsoluteTempLetter != 0 &&
       !run.ConvertTempSeen) {

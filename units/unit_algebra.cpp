@@ -31,6 +31,13 @@ bool IsNameCharacter(char c) {
 
 bool IsNumberPart(char c) { return IsDigit(c) || c == DecimalChar; }
 
+// Any character but an operator, a blank, a minus or a number starts a unit
+// name, so that "%" is a unit of its own.
+bool StartsName(char c) {
+  return IsNameCharacter(c) || (!IsNumberPart(c) && c != UnaryMinusChar &&
+                                std::string_view("*/^-() ").find(c) == std::string_view::npos);
+}
+
 // The number made of the characters in `allowed` from position i on; i moves
 // past them.  What cannot be read counts as far as it was read.
 Extended ReadExponent(const std::string& text, size_t& i, const std::string& allowed) {
@@ -129,11 +136,12 @@ void CollectUnitTerms(const std::string& text, Extended sign, UnitTermList& term
   while (i < text.size()) {
     const char c = text[i];
     if (c == '/') sign = -sign;
-    if (!IsNameCharacter(c)) {
+    if (!StartsName(c)) {
       ++i;
       continue;
     }
-    std::string name;
+    std::string name(1, c);
+    ++i;
     while (i < text.size()) {
       if (IsNameCharacter(text[i])) {
         name += text[i++];

@@ -168,6 +168,13 @@ TEST(UnitCheck, VerdictsOfEquations) {
        "FTT appearing in variable x is not a recognized unit.  If you wish, you can add this "
        "unit definition to the Units file."},
       {"automatic units", {"x = y + 0"}, {{"y", "m"}}, true, 0, ""},
+      {"automatic units keep a percent", {"x = q/p"}, {{"q", "kPa"}, {"p", "%"}}, true, 0, ""},
+      {"automatic units end the check",
+       {"x = p*(T1/T2)^0"},
+       {{"T1", "C"}, {"T2", "K"}, {"p", "%"}},
+       true,
+       0,
+       ""},
       {"user units kept",
        {"x = y + 0"},
        {{"x", "ft"}, {"y", "m"}},

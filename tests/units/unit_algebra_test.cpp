@@ -28,6 +28,7 @@ TEST(UnitAlgebra, TextOperations) {
       {SimplifyUnitString, "((m)/(s))^2", "m^2/s^2"},
       {SimplifyUnitString, "(m", "m"},  // a group never closed
       {SimplifyUnitString, "m^(-1)*kg", "kg/m"},
+      {SimplifyUnitString, "(kPa)/(%)", "kPa/%"},
       {SimplifyUnitString, "(m/s)^(-2)", "s^2/m^2"},
       {ParenthesizeProduct, "(m/s)", "(m/s)"},
       {ParenthesizeProduct, "m/s", "(m/s)"},
