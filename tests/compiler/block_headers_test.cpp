@@ -150,5 +150,41 @@ TEST(BlockHeader, UnbalancedCountsAreAnErrorOnlyWhileCalculating) {
             "solved. Show Debug information?");
 }
 
+// A Subprogram's header is read before its own $COMPLEX, so each part of a
+// complex argument is an argument of its own.
+TEST(BlockHeader, AComplexSubprogramTakesThePartsOfItsArgumentsOneByOne) {
+  const std::vector<std::string> lines = {"SUBPROGRAM S(a_r, a_i : b_r, b_i)", "$COMPLEX ON i",
+                                          "b = (1+i)*a", "END", "CALL S(3, 4 : y, z)"};
+  test::CheckLines(lines);
+  ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
+  const BlockRec& s = Block("S");
+  EXPECT_TRUE(s.doComplex);
+  EXPECT_FALSE(MainBlock->doComplex);
+  EXPECT_EQ(s.NEqns, 2);  // the real and the imaginary part
+  EXPECT_EQ(s.NAlphaVar, 4);
+  EXPECT_EQ(s.Variable[s.VarNoIns[1]]->InUse, -1);
+  EXPECT_EQ(s.Variable[s.VarNoIns[2]]->InUse, -1);
+
+  test::SolveText(test::JoinLines(lines));
+  ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
+  EXPECT_EQ(test::MainValue("y"), -1);  // (1+i)*(3+4i) = -1+7i
+  EXPECT_EQ(test::MainValue("z"), 7);
+}
+
+// Arguments named as whole complex numbers stay real variables beside the
+// parts that the equations use, and the counts do not balance.
+TEST(BlockHeader, AComplexSubprogramWithWholeNumberArgumentsIsUnbalanced) {
+  CalcInProgress = true;
+  test::SolveText(
+      test::JoinLines({"SUBPROGRAM S(a : b)", "$COMPLEX ON i", "b = 2*a", "END", "CALL S(3 : y)"}));
+  CalcInProgress = false;
+  EXPECT_TRUE(Block("S").HasError);
+  ASSERT_FALSE(test::FakeUI().alerts.empty());
+  EXPECT_EQ(test::FakeUI().alerts.back().text,
+            "There are 2 equations and 5 variables in complex number mode.  Subprogram S is "
+            "underspecified and cannot be solved. Show Debug information?");
+}
+
 }  // namespace
 }  // namespace zol
