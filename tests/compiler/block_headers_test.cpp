@@ -29,6 +29,16 @@ std::vector<std::string> Names(const BlockRec& block, const std::array<SmallInt,
 
 using Names_t = std::vector<std::string>;
 
+// Solves the lines as the Solve command does; the block must be marked in
+// error, and the alert shown is returned.
+std::string UnbalancedBlockAlert(const std::vector<std::string>& lines, const std::string& block) {
+  CalcInProgress = true;
+  test::SolveText(test::JoinLines(lines));
+  CalcInProgress = false;
+  EXPECT_TRUE(Block(block).HasError);
+  return test::FakeUI().alerts.empty() ? std::string() : test::FakeUI().alerts.back().text;
+}
+
 TEST(BlockHeader, ASubprogramWithAColonListsItsInputsThenItsOutputs) {
   test::CheckLines({"SUBPROGRAM S(a, b : c)", "c = a + b", "END"});
   ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
@@ -140,12 +150,7 @@ TEST(BlockHeader, UnbalancedCountsAreAnErrorOnlyWhileCalculating) {
   test::CheckLines(lines);
   EXPECT_EQ(ErrorState, 0);
   EXPECT_TRUE(test::FakeUI().alerts.empty());
-  CalcInProgress = true;
-  test::SolveText(test::JoinLines(lines));
-  CalcInProgress = false;
-  EXPECT_TRUE(Block("M").HasError);
-  ASSERT_FALSE(test::FakeUI().alerts.empty());
-  EXPECT_EQ(test::FakeUI().alerts.back().text,
+  EXPECT_EQ(UnbalancedBlockAlert(lines, "M"),
             "There is one equation and 3 variables.  Module M is underspecified and cannot be "
             "solved. Show Debug information?");
 }
@@ -175,13 +180,8 @@ TEST(BlockHeader, AComplexSubprogramTakesThePartsOfItsArgumentsOneByOne) {
 // Arguments named as whole complex numbers stay real variables beside the
 // parts that the equations use, and the counts do not balance.
 TEST(BlockHeader, AComplexSubprogramWithWholeNumberArgumentsIsUnbalanced) {
-  CalcInProgress = true;
-  test::SolveText(
-      test::JoinLines({"SUBPROGRAM S(a : b)", "$COMPLEX ON i", "b = 2*a", "END", "CALL S(3 : y)"}));
-  CalcInProgress = false;
-  EXPECT_TRUE(Block("S").HasError);
-  ASSERT_FALSE(test::FakeUI().alerts.empty());
-  EXPECT_EQ(test::FakeUI().alerts.back().text,
+  EXPECT_EQ(UnbalancedBlockAlert(
+                {"SUBPROGRAM S(a : b)", "$COMPLEX ON i", "b = 2*a", "END", "CALL S(3 : y)"}, "S"),
             "There are 2 equations and 5 variables in complex number mode.  Subprogram S is "
             "underspecified and cannot be solved. Show Debug information?");
 }
