@@ -29,6 +29,16 @@ std::vector<std::string> Names(const BlockRec& block, const std::array<SmallInt,
 
 using Names_t = std::vector<std::string>;
 
+// Solves the lines as the Solve command does; the block must be marked in
+// error, and the alert shown is returned.
+std::string UnbalancedBlockAlert(const std::vector<std::string>& lines, const std::string& block) {
+  CalcInProgress = true;
+  test::SolveText(test::JoinLines(lines));
+  CalcInProgress = false;
+  EXPECT_TRUE(Block(block).HasError);
+  return test::FakeUI().alerts.empty() ? std::string() : test::FakeUI().alerts.back().text;
+}
+
 TEST(BlockHeader, ASubprogramWithAColonListsItsInputsThenItsOutputs) {
   test::CheckLines({"SUBPROGRAM S(a, b : c)", "c = a + b", "END"});
   ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
@@ -140,14 +150,40 @@ TEST(BlockHeader, UnbalancedCountsAreAnErrorOnlyWhileCalculating) {
   test::CheckLines(lines);
   EXPECT_EQ(ErrorState, 0);
   EXPECT_TRUE(test::FakeUI().alerts.empty());
-  CalcInProgress = true;
-  test::SolveText(test::JoinLines(lines));
-  CalcInProgress = false;
-  EXPECT_TRUE(Block("M").HasError);
-  ASSERT_FALSE(test::FakeUI().alerts.empty());
-  EXPECT_EQ(test::FakeUI().alerts.back().text,
+  EXPECT_EQ(UnbalancedBlockAlert(lines, "M"),
             "There is one equation and 3 variables.  Module M is underspecified and cannot be "
             "solved. Show Debug information?");
+}
+
+// A Subprogram's header is read before its own $COMPLEX, so each part of a
+// complex argument is an argument of its own.
+TEST(BlockHeader, AComplexSubprogramTakesThePartsOfItsArgumentsOneByOne) {
+  const std::vector<std::string> lines = {"SUBPROGRAM S(a_r, a_i : b_r, b_i)", "$COMPLEX ON i",
+                                          "b = (1+i)*a", "END", "CALL S(3, 4 : y, z)"};
+  test::CheckLines(lines);
+  ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
+  const BlockRec& s = Block("S");
+  EXPECT_TRUE(s.doComplex);
+  EXPECT_FALSE(MainBlock->doComplex);
+  EXPECT_EQ(s.NEqns, 2);  // the real and the imaginary part
+  EXPECT_EQ(s.NAlphaVar, 4);
+  EXPECT_EQ(s.Variable[s.VarNoIns[1]]->InUse, -1);
+  EXPECT_EQ(s.Variable[s.VarNoIns[2]]->InUse, -1);
+
+  test::SolveText(test::JoinLines(lines));
+  ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
+  EXPECT_EQ(test::MainValue("y"), -1);  // (1+i)*(3+4i) = -1+7i
+  EXPECT_EQ(test::MainValue("z"), 7);
+}
+
+// Arguments named as whole complex numbers stay real variables beside the
+// parts that the equations use, and the counts do not balance.
+TEST(BlockHeader, AComplexSubprogramWithWholeNumberArgumentsIsUnbalanced) {
+  EXPECT_EQ(UnbalancedBlockAlert(
+                {"SUBPROGRAM S(a : b)", "$COMPLEX ON i", "b = 2*a", "END", "CALL S(3 : y)"}, "S"),
+            "There are 2 equations and 5 variables in complex number mode.  Subprogram S is "
+            "underspecified and cannot be solved. Show Debug information?");
 }
 
 }  // namespace
