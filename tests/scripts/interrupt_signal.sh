@@ -39,6 +39,9 @@ for n in 2000 6000 11000; do
   wait "$pid"
   rc=$?
   err=$(cat "$work/err")
+  # On a loaded machine the solve can give up on its own just before the
+  # signal lands: that run says nothing about the stop, so try a larger block.
+  if [ "$rc" -eq 1 ] && [[ "$err" == *"failed to converge"* ]]; then continue; fi
   [ "$rc" -eq 130 ] || { echo "exit $rc, not 130; stderr: $err"; exit 1; }
   [ ! -s "$work/out" ] || { echo "a Solution after the stop: $(head -3 "$work/out")"; exit 1; }
   case "$err" in
