@@ -20,7 +20,10 @@ std::string DocumentFileName;
 std::vector<std::string> FolderList;
 std::vector<std::string> PreferenceFolders;
 
+std::string ProgramFileOverride;
+
 std::string RunningProgramFile() {
+  if (!ProgramFileOverride.empty()) return ProgramFileOverride;
   std::error_code error;
   std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::string() : path.string();
@@ -45,6 +48,7 @@ static void ResetFolders() {
   FolderList.clear();
   PreferenceFolders.clear();
   DocumentFileName.clear();
+  ProgramFileOverride.clear();
 }
 ZOL_RESET_HOOK(ResetFolders)
 

@@ -22,6 +22,8 @@ extern std::vector<std::string> FolderList;
 // The three folders kept in the preferences file.
 extern std::vector<std::string> PreferenceFolders;
 
+// Names another file as the running program's (tests; empty: none).
+extern std::string ProgramFileOverride;
 // The running program's file, with its path; empty when the system cannot tell.
 std::string RunningProgramFile();
 

@@ -188,6 +188,7 @@ TEST(DefaultsBlock, ADamagedBlockChangesNothing) {
 
 TEST(DefaultVarFile, SetsTheDefaultsOfNewVariables) {
   test::TempFolder folder;
+  const std::string dataFolder = DataFolder;
   DataFolder = folder.Text();
   DefaultVarArray defaults;
   defaults['T' - 'A'].Guess = 300;
@@ -204,6 +205,7 @@ TEST(DefaultVarFile, SetsTheDefaultsOfNewVariables) {
   ReadDefaultVarFile();
   EXPECT_EQ(DefaultVarInfoFor("T1").Guess, 7);
   EXPECT_EQ(test::FakeUI().alerts.size(), 1u);
+  DataFolder = dataFolder;
 }
 
 }  // namespace
