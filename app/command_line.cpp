@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/interrupt_signal.h"
+#include "app/preferences_file.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
 #include "compiler/directive_parser.h"
@@ -23,6 +24,7 @@
 #include "app/program_state.h"
 #include "core/progress_window.h"
 #include "core/report_error.h"
+#include "core/settings.h"
 #include "core/types.h"
 #include "core/user_interrupt.h"
 #include "core/window_commands.h"
@@ -223,6 +225,8 @@ int RunCommandLine(const std::vector<std::string>& args) {
   ResetAllGlobalState();
   SetProgramFolders(RunningProgramFile());
   InitProgramState(nullptr);
+  const std::string preferences = FindPreferencesFile();
+  if (preferences.empty() || !ReadPreferencesFile(preferences)) SetFactoryDefaults();
   LoadConstants(DataFolder);
   std::string model;
   bool solve = false;
