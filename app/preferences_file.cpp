@@ -218,8 +218,11 @@ bool ReadPreferencesFile(const std::string& fileName) {
     ReportIOError(FileNotFoundError);
     return false;
   }
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                        std::istreambuf_iterator<char>()};
+  return ReadPreferencesBytes(
+      {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
+}
+
+bool ReadPreferencesBytes(const std::vector<std::uint8_t>& bytes) {
   PreferencesRead read;
   if (!ReadPreferences(bytes, read)) {
     ReportIOError(ReadPastEndError);

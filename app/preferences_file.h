@@ -33,5 +33,7 @@ bool WritePreferencesFile(const std::string& fileName = {});
 // A file that cannot be read, or is cut short or damaged, shows one error
 // (ReportIOError), applies nothing and answers false.
 bool ReadPreferencesFile(const std::string& fileName);
+// The same for the bytes of a file already read.
+bool ReadPreferencesBytes(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace zol
