@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "core/defaults_file.h"
+#include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/model.h"
 #include "core/messages.h"
 #include "core/settings.h"
+#include "core/settings_records.h"
 #include "tests/support/solve_text.h"
+#include "tests/support/temp_folder.h"
 
 namespace zol {
 namespace {
@@ -100,6 +104,42 @@ TEST(ResetModel, AModelAfterAnotherSolvesAsItDoesAlone) {
   for (size_t i = 0; i < names.size(); ++i)
     EXPECT_EQ(test::MainValue(names[i]), alone[i]) << names[i];
   EXPECT_EQ(test::MainValue("w[3]"), UnsetValue);
+}
+
+// Functions, Modules, Subprograms and DUPLICATE loops, a thousand equations
+// in all: the reset frees every one of them (the sanitizer build checks).
+TEST(ResetModel, ALargeModelIsFreedWhole) {
+  std::vector<std::string> lines = {
+      "FUNCTION F(u)",       "F := 2*u",        "END", "MODULE M(a : b)",   "b = a + 1",   "END",
+      "SUBPROGRAM S(a : b)", "b = 3*a",         "END", "DUPLICATE i=1,500", "y[i] = F(i)", "END",
+      "DUPLICATE i=1,300",   "z[i] = y[i] + 1", "END"};
+  for (int k = 1; k <= 100; ++k) {
+    lines.push_back("CALL M(" + std::to_string(k) + " : m" + std::to_string(k) + ")");
+    lines.push_back("CALL S(" + std::to_string(k) + " : s" + std::to_string(k) + ")");
+  }
+  test::SolveText(test::JoinLines(lines));
+  ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
+  EXPECT_EQ(test::MainValue("z[300]"), 601);
+  EXPECT_EQ(test::MainValue("s100"), 300);
+  ResetModel();
+  EXPECT_EQ(BlockList.size(), 1u);
+  EXPECT_EQ(MainBlock->NVars, 0);
+  EXPECT_EQ(NUserFunctions, 0);
+}
+
+TEST(ResetModel, ReadsTheDefaultVariableFileAgain) {
+  test::TempFolder folder;
+  const std::string dataFolder = DataFolder;
+  DataFolder = folder.Text();
+  DefaultVarArray defaults;
+  defaults['T' - 'A'].Guess = 300;
+  ByteWriter out;
+  for (int i = 0; i < 11; ++i) out.PutByte(0);
+  PutDefaultVarArray(out, defaults);
+  folder.Write(DefaultVarFileName, std::string(out.Bytes().begin(), out.Bytes().end()));
+  ResetModel();
+  DataFolder = dataFolder;
+  EXPECT_EQ(DefaultVarInfoFor("T1").Guess, 300);
 }
 
 }  // namespace
