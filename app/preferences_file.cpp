@@ -1,8 +1,6 @@
 #include "app/preferences_file.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "core/binary_io.h"
 #include "core/folders.h"
@@ -31,7 +29,6 @@ namespace {
 
 constexpr int FileNotFoundError = 2;
 constexpr int ReadPastEndError = 100;
-constexpr int WriteFailedError = 101;
 constexpr int MaxStoredFolders = 15;
 constexpr int FolderCapacity = 255;
 constexpr int OldRecentFileSize = 256;
@@ -190,36 +187,18 @@ bool WritePreferencesFile(const std::string& fileName) {
   out.PutInt32(HiliteColorIndex);
   for (int i = 0; i < 4; ++i) out.PutInt32(0);
 
-  std::string name = fileName;
-  if (name.empty()) {
-    std::error_code error;
-    std::filesystem::create_directories(UserConfigFolder(), error);
-    name = UserConfigFolder() + "/" + PreferencesFileName;
-  }
-  std::ofstream file(name, std::ios::binary | std::ios::trunc);
-  if (!file) {
-    ReportIOError(FileNotFoundError);
-    return false;
-  }
-  const auto& bytes = out.Bytes();
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) {
-    ReportIOError(WriteFailedError);
-    return false;
-  }
+  std::string name;
+  if (!WriteSettingsFile(fileName, PreferencesFileName, out.Bytes(), name)) return false;
   return ReadPreferencesFile(name);
 }
 
 bool ReadPreferencesFile(const std::string& fileName) {
-  std::ifstream file(fileName, std::ios::binary);
-  if (!file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(fileName, error)) {
     ReportIOError(FileNotFoundError);
     return false;
   }
-  return ReadPreferencesBytes(
-      {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
+  return ReadPreferencesBytes(ReadSettingsFile(fileName));
 }
 
 bool ReadPreferencesBytes(const std::vector<std::uint8_t>& bytes) {

@@ -1,8 +1,6 @@
 #include "core/defaults_file.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "core/folders.h"
 #include "core/io_errors.h"
@@ -10,11 +8,8 @@
 
 namespace zol {
 
-// Error numbers of the file routines: not found, read past the end, not
-// written.
-static constexpr int FileNotFoundError = 2;
+// The error number of a read past the end of a file.
 static constexpr int ReadPastEndError = 100;
-static constexpr int WriteFailedError = 101;
 // The unit record's enumeration bytes and the start of its RDConv.
 static constexpr int OldUnitBytes = 15;
 static constexpr int OldFormatBytes = 33;
@@ -33,26 +28,8 @@ std::vector<std::uint8_t> DefaultsBlockBytes() {
 }
 
 bool WriteDefaultsFile(const std::string& fileName) {
-  std::string name = fileName;
-  if (name.empty()) {
-    std::error_code error;
-    std::filesystem::create_directories(UserConfigFolder(), error);
-    name = UserConfigFolder() + "/" + DefaultsFileName;
-  }
-  const std::vector<std::uint8_t> bytes = DefaultsBlockBytes();
-  std::ofstream file(name, std::ios::binary | std::ios::trunc);
-  if (!file) {
-    ReportIOError(FileNotFoundError);
-    return false;
-  }
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) {
-    ReportIOError(WriteFailedError);
-    return false;
-  }
-  return true;
+  std::string written;
+  return WriteSettingsFile(fileName, DefaultsFileName, DefaultsBlockBytes(), written);
 }
 
 void SetOldFormatDefaults(FormatInfoRec& f) {
@@ -86,21 +63,13 @@ void SetOldFormatDefaults(FormatInfoRec& f) {
 // The 18-byte preferences record of versions 1 and 2; its first byte,
 // HiliteTable, was read as the version.
 static void ReadVersion2Format(ByteReader& in, std::uint8_t hiliteTable, FormatInfoRec& f) {
-  f.HiliteTable = hiliteTable;
-  f.HiliteComments = in.GetByte();
-  f.BoldFunctions = in.GetByte();
-  f.SameCase = in.GetBool();
-  f.PrintHiliteComments = in.GetByte();
-  f.AllowEqual = in.GetBool();
-  f.BoldKeywords = in.GetByte();
-  f.HideSolution = in.GetBool();
-  f.PFontNo = in.GetInt16();
-  f.PFontSizeNo = in.GetInt16();
-  f.LineSpaceInd = in.GetInt16();
-  f.UseArrayWindow = in.GetBool();
-  in.GetByte();
-  f.ShowSum = in.GetBool();
-  in.GetByte();
+  // Its fields stand where the current record has them; the bytes of
+  // ShowLocal and ShowSubscripts meant nothing and are set below.
+  ByteWriter record;
+  record.PutByte(hiliteTable);
+  for (int i = 1; i < 18; ++i) record.PutByte(in.GetByte());
+  ByteReader old(record.Bytes());
+  GetFormatInfo(old, f, 18);
   while (f.PFontSizeNo > 1000) f.PFontSizeNo = static_cast<SmallInt>(f.PFontSizeNo - 1000);
   f.ShowLocal = true;
   f.RichardsonExtrap = false;
@@ -245,9 +214,7 @@ void ReadDefaultVarFile() {
   const std::string name = DataFolder + "/" + DefaultVarFileName;
   std::error_code error;
   if (!std::filesystem::is_regular_file(name, error)) return;
-  std::ifstream file(name, std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                        std::istreambuf_iterator<char>()};
+  const std::vector<std::uint8_t> bytes = ReadSettingsFile(name);
   ByteReader in(bytes);
   for (int i = 0; i < 11; ++i) in.GetByte();  // a header nobody reads
   const DefaultVarArray defaults = GetDefaultVarArray(in);

@@ -1,7 +1,13 @@
 #include "core/settings_records.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
+
+#include "core/folders.h"
+#include "core/io_errors.h"
 
 namespace zol {
 
@@ -197,6 +203,36 @@ void GetFormatInfo(ByteReader& in, FormatInfoRec& format, int size) {
   for (int i = 0; i < std::min(size, FormatInfoFileSize); ++i) bytes[i] = in.GetByte();
   ByteReader whole(bytes);
   GetWholeFormatInfo(whole, format);
+}
+
+bool WriteSettingsFile(const std::string& name, const char* fileName,
+                       const std::vector<std::uint8_t>& bytes, std::string& written) {
+  constexpr int FileNotFoundError = 2;
+  constexpr int WriteFailedError = 101;
+  written = name;
+  if (written.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(UserConfigFolder(), error);
+    written = UserConfigFolder() + "/" + fileName;
+  }
+  std::ofstream file(written, std::ios::binary | std::ios::trunc);
+  if (!file) {
+    ReportIOError(FileNotFoundError);
+    return false;
+  }
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  if (!file) {
+    ReportIOError(WriteFailedError);
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::uint8_t> ReadSettingsFile(const std::string& name) {
+  std::ifstream file(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace zol

@@ -2,6 +2,10 @@
 // preferences file and a distributable program store them.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "core/binary_io.h"
 #include "core/settings.h"
 
@@ -24,5 +28,15 @@ DefaultVarArray GetDefaultVarArray(ByteReader& in);
 // The fields the first `size` bytes hold come from the file; the others keep
 // their values in `format`.
 void GetFormatInfo(ByteReader& in, FormatInfoRec& format, int size = FormatInfoFileSize);
+
+// The settings files are written whole: to name, or when it is empty to
+// fileName in the user's configuration folder (created when missing).  An
+// error is shown (ReportIOError) and answers false; the written name is in
+// written.
+bool WriteSettingsFile(const std::string& name, const char* fileName,
+                       const std::vector<std::uint8_t>& bytes, std::string& written);
+
+// The bytes of a file; empty when it cannot be read.
+std::vector<std::uint8_t> ReadSettingsFile(const std::string& name);
 
 }  // namespace zol

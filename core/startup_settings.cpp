@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "core/alerts.h"
@@ -21,6 +20,7 @@
 #include "core/model.h"
 #include "core/network_user.h"
 #include "core/program_flags.h"
+#include "core/settings_records.h"
 
 namespace zol {
 
@@ -33,11 +33,6 @@ namespace {
 constexpr std::int32_t DistributableMarker = 123456789;
 constexpr std::int64_t DistributableRecordSize = 85018;
 constexpr std::int64_t SettingsOffsetField = 1035;
-
-std::vector<std::uint8_t> ReadWholeFile(const std::string& name) {
-  std::ifstream file(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 std::int32_t Int32At(const std::vector<std::uint8_t>& bytes, std::int64_t offset) {
   if (offset < 0 || offset + 4 > static_cast<std::int64_t>(bytes.size())) return 0;
@@ -80,7 +75,7 @@ bool ReadDefaultsFileBlock(const std::string& fileName, StoredSettingsBlock& blo
     tried = name;
     std::error_code error;
     if (!std::filesystem::is_regular_file(name, error)) continue;
-    return ReadBlockAt(ReadWholeFile(name), 0, block);
+    return ReadBlockAt(ReadSettingsFile(name), 0, block);
   }
   return false;
 }
@@ -113,7 +108,7 @@ void ReadStartupSettings(const std::string& fileName, void*) {
     if (size >= 4 && file.seekg(size - 4) && file.read(reinterpret_cast<char*>(end), 4) &&
         ByteReader(end, 4).GetInt32() == DistributableMarker) {
       DistributableMode = true;
-      program = ReadWholeFile(programFile);
+      program = ReadSettingsFile(programFile);
     }
   }
 

@@ -102,8 +102,11 @@ TEST_F(PreferencesFile, ReadsBackWhatWasWritten) {
   const Bytes again = FileBytes();
   ASSERT_EQ(again.size(), written.size());
   const size_t showLocal = 4 + 32 + 28 + 15;  // the one field that reads as 1
-  for (size_t i = 0; i < again.size(); ++i)
-    if (i != showLocal) ASSERT_EQ(again[i], written[i]) << i;
+  for (size_t i = 0; i < again.size(); ++i) {
+    if (i != showLocal) {
+      ASSERT_EQ(again[i], written[i]) << i;
+    }
+  }
   EXPECT_EQ(again[showLocal], 1);
 }
 
