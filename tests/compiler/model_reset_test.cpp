@@ -97,7 +97,7 @@ TEST(ResetModel, AModelAfterAnotherSolvesAsItDoesAlone) {
   ResetAllGlobalState();
   test::SolveText(FirstModel);
   ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
-  EXPECT_EQ(test::MainValue("w[3]"), 21);
+  EXPECT_NEAR(test::MainValue("w[3]"), 21, 1E-12);
   ResetModel();
   test::SolveText(SecondModel);
   ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
