@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/interrupt_signal.h"
+#include "app/preferences_file.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
 #include "compiler/directive_parser.h"
@@ -251,6 +252,8 @@ int RunCommandLine(const std::vector<std::string>& args) {
   ResetAllGlobalState();
   SetProgramFolders(RunningProgramFile());
   InitProgramState(nullptr);
+  const std::string preferences = FindPreferencesFile();
+  if (preferences.empty() || !ReadPreferencesFile(preferences)) SetFactoryDefaults();
   LoadConstants(DataFolder);
   std::string model;
   bool solve = false;

@@ -32,4 +32,11 @@ static void ResetCompileState() {
 }
 ZOL_RESET_HOOK(ResetCompileState)
 
+// A new model checks units on every equation again.
+static void ResetModelUnitChecks() {
+  CheckUnitsEnabled = true;
+  UnitCheckExcludedEquations.clear();
+}
+ZOL_MODEL_RESET_HOOK(ResetModelUnitChecks)
+
 }  // namespace zol

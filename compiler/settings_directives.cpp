@@ -34,6 +34,7 @@ std::vector<std::string> RealVariableNames;
 
 static void ResetRealVariableNames() { RealVariableNames.clear(); }
 ZOL_RESET_HOOK(ResetRealVariableNames)
+ZOL_MODEL_RESET_HOOK(ResetRealVariableNames)
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -19,10 +20,20 @@ std::string DocumentFileName;
 std::vector<std::string> FolderList;
 std::vector<std::string> PreferenceFolders;
 
+std::string ProgramFileOverride;
+
 std::string RunningProgramFile() {
+  if (!ProgramFileOverride.empty()) return ProgramFileOverride;
   std::error_code error;
   std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::string() : path.string();
+}
+
+std::string UserConfigFolder() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config && *config) return std::string(config) + "/zol";
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : "") + "/.config/zol";
 }
 
 void SetProgramFolders(const std::string& programFile) {
@@ -37,6 +48,7 @@ static void ResetFolders() {
   FolderList.clear();
   PreferenceFolders.clear();
   DocumentFileName.clear();
+  ProgramFileOverride.clear();
 }
 ZOL_RESET_HOOK(ResetFolders)
 

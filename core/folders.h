@@ -22,8 +22,14 @@ extern std::vector<std::string> FolderList;
 // The three folders kept in the preferences file.
 extern std::vector<std::string> PreferenceFolders;
 
+// Names another file as the running program's (tests; empty: none).
+extern std::string ProgramFileOverride;
 // The running program's file, with its path; empty when the system cannot tell.
 std::string RunningProgramFile();
+
+// The user's configuration folder, where the defaults and preferences files
+// are written: $XDG_CONFIG_HOME/zol, else ~/.config/zol.  It may not exist.
+std::string UserConfigFolder();
 
 // ProgramFolder becomes the folder of programFile, DataFolder the "data"
 // folder beside it.

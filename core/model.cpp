@@ -161,4 +161,12 @@ void ResetModelRecords() {
 
 ZOL_RESET_HOOK_ORDERED(ResetModelRecords, -10)
 
+// The set-up pass's flags of the model being closed.
+static void ResetSetUpFlags() {
+  NeedSecondPass = RecompileAll = false;
+  RebuildRoutines = ConstantValueChanged = false;
+  KeyVariableTexts.clear();
+}
+ZOL_MODEL_RESET_HOOK(ResetSetUpFlags)
+
 }  // namespace zol

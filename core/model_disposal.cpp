@@ -1,5 +1,6 @@
 #include "core/model_disposal.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/integral_term.h"
@@ -73,5 +74,36 @@ void ClearCompiledModel(std::int32_t mode) {
   }
   ModelCompiled = false;
 }
+
+void DisposeBlockVariables(BlockRec& block) {
+  block.Variable.resize(1);  // entry 0 is unused
+  block.NVars = 0;
+  block.NAlphaVar = 0;
+  block.NVarRefNo = 0;
+  std::fill(block.VarNameHash.begin(), block.VarNameHash.end(), 0);
+  std::fill(block.VarNameFreeHint.begin(), block.VarNameFreeHint.end(), 0);
+  block.VarNameSlotCache.clear();
+}
+
+void DisposeBlocks() {
+  for (size_t i = BlockList.size(); i-- > 1;) {
+    BlockRec* block = BlockList[i];
+    if (block && block->isExternal && !UnloadLibraries) {
+      block->inUse = false;
+      continue;
+    }
+    if (CurrentBlock == block) CurrentBlock = MainBlock;
+    BlockList.erase(i);  // with everything the block owns
+  }
+  // Positions in BlockList are the blocks' tags.
+  for (size_t i = 0; i < BlockList.size(); ++i)
+    if (BlockList[i]) BlockList[i]->Tag = static_cast<SmallInt>(i);
+  if (MainBlock) {
+    MainBlock->StartPos = 0;
+    MainBlock->VarInfoEqnList.clear();
+  }
+}
+
+void DisposeLookupFiles() {}
 
 }  // namespace zol

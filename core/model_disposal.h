@@ -28,4 +28,17 @@ void DisposeLoopInfo(EquationRec& eqn);
 // solution.
 void ClearCompiledModel(std::int32_t mode);
 
+// Frees every variable of the block and empties its name hash and its
+// reference and alphabetical lists.
+void DisposeBlockVariables(BlockRec& block);
+
+// Frees every Module and Subprogram block not loaded from a library (every
+// one while UnloadLibraries); kept library blocks stay, in their order, with
+// inUse false.  The main block forgets its start and its variable-info lines.
+void DisposeBlocks();
+
+// Frees the loaded lookup files that are not to be kept.  Nothing loads
+// them yet, so the list is empty.
+void DisposeLookupFiles();
+
 }  // namespace zol

@@ -11,15 +11,22 @@ FormatInfoRec StoredFormatInfo, FormatInfo;
 IntegralStepSettingsRec IntegralStepSettings;
 
 void SetFactoryDefaults() {
+  // The spare unit words stay; the default-variable entries are not settings
+  // of this kind and stay too.
+  const auto spareUnitWords = StoredUnitSettings.ExtraU;
   StoredUnitSettings = UnitInfoRec{};
+  StoredUnitSettings.ExtraU = spareUnitWords;
   StoredStopCriteria = StopCriteriaRec{};
-  StoredDefaultVarInfo = DefaultVarArray{};
   StoredFormatInfo = FormatInfoRec{};
   UnitSettings = StoredUnitSettings;
   StopCriteria = StoredStopCriteria;
-  DefaultVarInfo = StoredDefaultVarInfo;
   FormatInfo = StoredFormatInfo;
   IntegralStepSettings = IntegralStepSettingsRec{};
+}
+
+static void ResetSettings() {
+  SetFactoryDefaults();
+  StoredDefaultVarInfo = DefaultVarInfo = DefaultVarArray{};
 }
 
 void CopyIntegrationSettings() {
@@ -39,6 +46,6 @@ DefaultVarInfoRec& DefaultVarInfoFor(const std::string& name) {
   return DefaultVarInfo[first - 'A'];
 }
 
-ZOL_RESET_HOOK_ORDERED(SetFactoryDefaults, -20)
+ZOL_RESET_HOOK_ORDERED(ResetSettings, -20)
 
 }  // namespace zol

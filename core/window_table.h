@@ -42,6 +42,10 @@ class WindowModel {
   virtual ~WindowModel() = default;
   // Hides the window; it stays open and keeps its slot.
   virtual void Hide() {}
+  // Drops what the window shows of the model being closed (New, Open,
+  // Exit): an editor empties, a table or plot is freed, a result window
+  // scrolls to the top and hides.
+  virtual void ClearForNewModel() {}
 };
 
 // An empty slot (nullptr) means that the window does not exist.

@@ -21,7 +21,8 @@
 # normal test suite replays (tests/fixtures/tokeniser_corpus,
 # tests/fixtures/model_fuzz_corpus, tests/fixtures/constants_fuzz_corpus,
 # tests/fixtures/import_fuzz_corpus, tests/fixtures/units_fuzz_corpus,
-# tests/fixtures/latex_fuzz_corpus).  The model target also starts from the
+# tests/fixtures/latex_fuzz_corpus, tests/fixtures/settings_files_fuzz_corpus).
+# The model target also starts from the
 # examples, the model corpus, the model fixtures and tests/fuzz/known_faults;
 # the constants target from the shipped data/Constants.txt, the units target
 # from the shipped data/UNITS.TXT and a few unit texts.
@@ -30,7 +31,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex settings_files)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -74,12 +75,16 @@ for target in "${targets[@]}"; do
       printf '\4(ft/s)^2\nm^(1/2)-kJ/(kg-K)' > "$work/seeds/texts"
       printf '\14oz\nin.H2O*s-1' > "$work/seeds/backward"
       options=(-max_len=4096 -timeout=10) ;;
+    settings_files)
+      corpus=tests/fixtures/settings_files_fuzz_corpus
+      # The first byte picks the file (0: the defaults block; 1: preferences).
+      options=(-max_len=8192 -timeout=10) ;;
     latex)
       corpus=tests/fixtures/latex_fuzz_corpus
       binary=$root/build-fuzz/latex_passes_fuzz
       options=(-max_len=1024 -timeout=10 -dict="$root/tests/fuzz/latex.dict") ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units or latex)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex or settings_files)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"

@@ -5,6 +5,7 @@
 
 #include "core/charsets.h"
 #include "core/curve_fit_info.h"
+#include "core/defaults_file.h"
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/function_table.h"
@@ -23,6 +24,15 @@ namespace zol {
 namespace {
 
 using test::FakeUI;
+
+// Tests that write their own defaults file put the factory one back.
+class StoredDefaults : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    SetFactoryDefaults();
+    WriteDefaultsFile();
+  }
+};
 
 std::string Chars(std::initializer_list<char> chars) { return std::string(chars); }
 
@@ -72,7 +82,7 @@ TEST(ProgramState, CharactersFollowTheLocaleSeparator) {
   }
 }
 
-TEST(ProgramState, StartUpGivesTheStartValues) {
+TEST_F(StoredDefaults, StartUpGivesTheStartValues) {
   // Disturb what start-up must put right.
   ErrorState = 12;
   SolutionWindow solution;
@@ -82,7 +92,8 @@ TEST(ProgramState, StartUpGivesTheStartValues) {
   FunctionTable.clear();
   MainBlock->VarNameHash[7] = 3;
   MainBlock->EndPos = 5;
-  FormatInfo.doComplex = true;
+  StoredFormatInfo.doComplex = true;
+  WriteDefaultsFile();
   InterruptRequested = true;
   MessageDecForm = {FixedDecimal, 2};
 
@@ -123,17 +134,19 @@ TEST(ProgramState, StartUpGivesTheStartValues) {
   EXPECT_EQ(VersionText[1], '.');
 }
 
-TEST(ProgramState, ImaginaryUnitFollowsThePreference) {
+TEST_F(StoredDefaults, ImaginaryUnitFollowsThePreference) {
   EXPECT_EQ(ImaginaryUnitChar, 'j');  // the factory values write it as j
   InitProgramState(nullptr);
   EXPECT_EQ(ImaginaryUnitChar, 'j');
-  FormatInfo.Usingj = false;
+  StoredFormatInfo.Usingj = false;
+  WriteDefaultsFile();
   InitProgramState(nullptr);
   EXPECT_EQ(ImaginaryUnitChar, 'i');
 }
 
-TEST(ProgramState, LengthUnitWordFollowsTheUnitSystem) {
-  UnitSettings.Units = Eng;
+TEST_F(StoredDefaults, LengthUnitWordFollowsTheUnitSystem) {
+  StoredUnitSettings.Units = Eng;
+  WriteDefaultsFile();
   InitProgramState(nullptr);
   EXPECT_EQ(LengthUnitWord, "in");
 }
@@ -148,7 +161,11 @@ class DefaultUnitsAtStartUp : public ::testing::Test {
     std::filesystem::create_directories(folder_);
     DataFolder = folder_.string();
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  void TearDown() override {
+    std::filesystem::remove_all(folder_);
+    SetFactoryDefaults();
+    WriteDefaultsFile();  // the factory file for the tests that follow
+  }
   void Write(const char* name, const char* text) {
     std::ofstream(folder_ / name, std::ios::binary) << text;
   }
@@ -163,7 +180,8 @@ TEST_F(DefaultUnitsAtStartUp, LoadsTheFileOfTheUnitSystem) {
   EXPECT_TRUE(DefaultUnitsFromFile);
   EXPECT_FALSE(DefaultUnitsChanged);
 
-  UnitSettings.Units = Eng;
+  StoredUnitSettings.Units = Eng;
+  WriteDefaultsFile();
   InitProgramState(nullptr);
   EXPECT_EQ(DefaultUnitsList, (std::vector<std::string>{"ft", "lbm"}));
   EXPECT_EQ(DefaultUnitsFileName, (folder_ / "Eng_DefaultUnits.unt").string());

@@ -21,7 +21,9 @@ trap 'rm -rf "$work"' EXIT
 
 # Run from the corpus folder so that messages name the model as NAME.txt.
 # shellcheck disable=SC2086
-(cd "$dir" && LC_ALL=C QT_QPA_PLATFORM= DISPLAY= timeout 120 "$zol" "$name.txt" $args \
+# An empty configuration folder: the factory defaults beside the program apply.
+mkdir "$work/config"
+(cd "$dir" && XDG_CONFIG_HOME="$work/config" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= timeout 120 "$zol" "$name.txt" $args \
   > "$work/out" 2> "$work/err" < /dev/null)
 rc=$?
 {

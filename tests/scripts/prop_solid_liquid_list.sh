@@ -9,7 +9,7 @@ build_dir=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/program/USERLIB/ZOL_SYSTEM/SOLID-LIQUID_PROPS"
-cp "$build_dir/zol" "$work/program/"
+cp "$build_dir/zol" "$build_dir/ZOL.DFT" "$work/program/"
 cp -r "$build_dir/data" "$work/program/"
 printf 'BASALT\r\nGRANITE\r\n' > "$work/program/USERLIB/ZOL_SYSTEM/SOLID-LIQUID_PROPS/fluids.txt"
 status=0

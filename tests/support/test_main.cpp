@@ -2,8 +2,14 @@
 // interface routed to a fresh recording fake (see tests/support/fixture.h).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "core/defaults_file.h"
+#include "core/folders.h"
 #include "core/global_reset.h"
+#include "core/settings.h"
 #include "tests/support/fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace zol::test {
 
@@ -29,6 +35,12 @@ class ResetListener : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // The user's own settings files play no part: start-up reads the factory
+  // defaults from a configuration folder of the run.
+  zol::test::TempFolder config;
+  ::setenv("XDG_CONFIG_HOME", config.Text().c_str(), 1);
+  zol::SetFactoryDefaults();
+  zol::WriteDefaultsFile();
   ::testing::UnitTest::GetInstance()->listeners().Append(new zol::test::ResetListener);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,39 @@
+// The preferences file "ZOL.PRF": a user's stored settings, folders and
+// recent files between sessions.  Version 5 is written; 1 to 5 are read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zol {
+
+inline constexpr std::int32_t PreferencesFileVersion = 5;
+inline constexpr const char* PreferencesFileName = "ZOL.PRF";
+
+// The recent-file list of the File menu.
+extern std::vector<std::string> RecentFiles;
+// The background colour of highlighting in the Equations window, 1 to 8.
+extern std::int32_t HiliteColorIndex;
+
+// The preferences file start-up reads: the configuration folder's, else the
+// program folder's; empty when there is none.
+std::string FindPreferencesFile();
+
+// Copies the integral fields of StoredFormatInfo into IntegralStepSettings.
+void ApplyIntegralPreferences();
+
+// Writes the stored settings, the folders and the recent files to fileName
+// (empty: ZOL.PRF in the configuration folder, created when missing), then
+// reads the file back so that what was written is current.  Nothing in a
+// distributable program.  An error is shown and answers false.
+bool WritePreferencesFile(const std::string& fileName = {});
+
+// Reads the file and makes what it holds current, the data folder included.
+// A file that cannot be read, or is cut short or damaged, shows one error
+// (ReportIOError), applies nothing and answers false.
+bool ReadPreferencesFile(const std::string& fileName);
+// The same for the bytes of a file already read.
+bool ReadPreferencesBytes(const std::vector<std::uint8_t>& bytes);
+
+}  // namespace zol
