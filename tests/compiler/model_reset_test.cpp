@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "compiler/compile_driver.h"
 #include "core/defaults_file.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/model.h"
 #include "core/messages.h"
+#include "core/model_status.h"
 #include "core/settings.h"
 #include "core/settings_records.h"
 #include "tests/support/solve_text.h"
@@ -77,6 +79,18 @@ TEST(ResetModel, RunsEveryPerModelReset) {
   EXPECT_EQ(modelResets, 1);
   EXPECT_FALSE(NeedSecondPass || RecompileAll || RebuildRoutines || ConstantValueChanged);
   EXPECT_TRUE(KeyVariableTexts.empty());
+}
+
+// The next model is set up by its first Check, not taken for compiled.
+TEST(ResetModel, TheNextModelIsCompiledAfresh) {
+  test::CheckLines({"a=1", "b=2"});
+  ASSERT_TRUE(ModelCompiled);
+  ResetModel();
+  EXPECT_FALSE(ModelCompiled);
+  EquationsText = "c=3";
+  CompileIfChanged(false);
+  ASSERT_EQ(test::MainEquations().size(), 1u);
+  EXPECT_EQ(MainBlock->NVars, 1);
 }
 
 // Both models define F and M differently, so a stale routine or Module shows.
