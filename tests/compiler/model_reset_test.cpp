@@ -93,6 +93,23 @@ TEST(ResetModel, TheNextModelIsCompiledAfresh) {
   EXPECT_EQ(MainBlock->NVars, 1);
 }
 
+// A routine local's units set by the user belong to the model closed.
+TEST(ResetModel, TheNextModelTakesNoLocalUnitsOfTheLast) {
+  const std::vector<std::string> model = {"FUNCTION f(x)", "T := x", "f := T", "END", "y = f(2)"};
+  test::CheckLines(model);
+  ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
+  ParRec* t = UserFunctions[1]->FirstParHndl->next->next;
+  ASSERT_EQ(t->Name, "T");
+  t->Units = "K";
+  t->SetUnits = true;
+  ResetModel();
+  test::CheckLines(model);
+  ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
+  t = UserFunctions[1]->FirstParHndl->next->next;
+  EXPECT_EQ(t->Units, "");
+  EXPECT_FALSE(t->SetUnits);
+}
+
 // Both models define F and M differently, so a stale routine or Module shows.
 const std::string FirstModel =
     test::JoinLines({"MODULE M(a : b)", "b = 2*a", "END", "FUNCTION F(u)", "F := u + 1", "END",
