@@ -11,6 +11,7 @@
 #include "core/model_status.h"
 #include "core/settings.h"
 #include "core/settings_records.h"
+#include "tables/parametric_run.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
 
@@ -74,11 +75,13 @@ TEST(ResetModel, RestoresTheStoredSettingsButNotTheEquationFont) {
 TEST(ResetModel, RunsEveryPerModelReset) {
   NeedSecondPass = RecompileAll = RebuildRoutines = ConstantValueChanged = true;
   KeyVariableTexts.push_back("x");
+  TableColumnVariables = {1, 2};
   modelResets = 0;
   ResetModel();
   EXPECT_EQ(modelResets, 1);
   EXPECT_FALSE(NeedSecondPass || RecompileAll || RebuildRoutines || ConstantValueChanged);
   EXPECT_TRUE(KeyVariableTexts.empty());
+  EXPECT_TRUE(TableColumnVariables.empty());
 }
 
 // The next model is set up by its first Check, not taken for compiled.
