@@ -166,6 +166,9 @@ static void ResetSetUpFlags() {
   NeedSecondPass = RecompileAll = false;
   RebuildRoutines = ConstantValueChanged = false;
   KeyVariableTexts.clear();
+  // Units the user set on the old model's routine locals are not the new
+  // model's, even where a routine has the same name.
+  SavedLocalSettings.clear();
 }
 ZOL_MODEL_RESET_HOOK(ResetSetUpFlags)
 

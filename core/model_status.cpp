@@ -22,5 +22,7 @@ static void ResetModelStatus() {
   CompileStartTick = CompileEndTick = BlockSolveStartTick = 0;
 }
 ZOL_RESET_HOOK(ResetModelStatus)
+// A new model starts uncompiled: its first Solve or Check sets it up.
+ZOL_MODEL_RESET_HOOK(ResetModelStatus)
 
 }  // namespace zol

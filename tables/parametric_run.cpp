@@ -16,5 +16,7 @@ static void ResetTableColumnVariables() {
   TableRunFirst = TableRunLast = 0;
 }
 ZOL_RESET_HOOK(ResetTableColumnVariables)
+// The columns named the closed model's variables.
+ZOL_MODEL_RESET_HOOK(ResetTableColumnVariables)
 
 }  // namespace zol

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "compiler/compile_driver.h"
 #include "core/defaults_file.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/model.h"
 #include "core/messages.h"
+#include "core/model_status.h"
 #include "core/settings.h"
 #include "core/settings_records.h"
+#include "tables/parametric_run.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
 
@@ -72,11 +75,42 @@ TEST(ResetModel, RestoresTheStoredSettingsButNotTheEquationFont) {
 TEST(ResetModel, RunsEveryPerModelReset) {
   NeedSecondPass = RecompileAll = RebuildRoutines = ConstantValueChanged = true;
   KeyVariableTexts.push_back("x");
+  TableColumnVariables = {1, 2};
   modelResets = 0;
   ResetModel();
   EXPECT_EQ(modelResets, 1);
   EXPECT_FALSE(NeedSecondPass || RecompileAll || RebuildRoutines || ConstantValueChanged);
   EXPECT_TRUE(KeyVariableTexts.empty());
+  EXPECT_TRUE(TableColumnVariables.empty());
+}
+
+// The next model is set up by its first Check, not taken for compiled.
+TEST(ResetModel, TheNextModelIsCompiledAfresh) {
+  test::CheckLines({"a=1", "b=2"});
+  ASSERT_TRUE(ModelCompiled);
+  ResetModel();
+  EXPECT_FALSE(ModelCompiled);
+  EquationsText = "c=3";
+  CompileIfChanged(false);
+  ASSERT_EQ(test::MainEquations().size(), 1u);
+  EXPECT_EQ(MainBlock->NVars, 1);
+}
+
+// A routine local's units set by the user belong to the model closed.
+TEST(ResetModel, TheNextModelTakesNoLocalUnitsOfTheLast) {
+  const std::vector<std::string> model = {"FUNCTION f(x)", "T := x", "f := T", "END", "y = f(2)"};
+  test::CheckLines(model);
+  ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
+  ParRec* t = UserFunctions[1]->FirstParHndl->next->next;
+  ASSERT_EQ(t->Name, "T");
+  t->Units = "K";
+  t->SetUnits = true;
+  ResetModel();
+  test::CheckLines(model);
+  ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
+  t = UserFunctions[1]->FirstParHndl->next->next;
+  EXPECT_EQ(t->Units, "");
+  EXPECT_FALSE(t->SetUnits);
 }
 
 // Both models define F and M differently, so a stale routine or Module shows.
