@@ -186,7 +186,8 @@ void CompileIntegralArguments(std::string& text, CallScan& scan) {
   }
   const std::string name = text.substr(integrandEnd + 1, nameEnd - integrandEnd - 1);
   CheckVariableName(name);
-  if (ErrorState != 0) {
+  // The variable is stepped through numbers: a string variable cannot be.
+  if (ErrorState != 0 || name.find('$') != std::string::npos) {
     SetIntegralError(ErrIntegralSecondArgument);
     return;
   }
