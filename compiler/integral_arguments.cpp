@@ -177,14 +177,17 @@ void CompileIntegralArguments(std::string& text, CallScan& scan) {
   const size_t integrandEnd = ArgumentEnd(text, scan.Start, scan.Close, found);
   size_t nameEnd = integrandEnd;
   if (found) nameEnd = ArgumentEnd(text, integrandEnd + 1, scan.Close, found);
-  if (nameEnd <= integrandEnd + 1) {
+  // An empty integrand would leave the call nothing to evaluate.
+  const bool noIntegrand = text.find_first_not_of(' ', scan.Start) >= integrandEnd;
+  if (noIntegrand || nameEnd <= integrandEnd + 1) {
     SetErrorArg(1, "Integral");
     SetIntegralError(ErrFunctionSyntax);
     return;
   }
   const std::string name = text.substr(integrandEnd + 1, nameEnd - integrandEnd - 1);
   CheckVariableName(name);
-  if (ErrorState != 0) {
+  // The variable is stepped through numbers: a string variable cannot be.
+  if (ErrorState != 0 || name.find('$') != std::string::npos) {
     SetIntegralError(ErrIntegralSecondArgument);
     return;
   }

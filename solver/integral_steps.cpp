@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/code_elements.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/message_ids.h"
@@ -164,7 +165,7 @@ void CheckIntegralLimits(std::int32_t count, const std::int32_t* code, const Blo
   std::int32_t from = count;
   while (separators < 4 && --from >= 0) {
     const bool isSeparator =
-        code[from] == ArgumentSeparator && (from == 0 || code[from - 1] != VariableOperand);
+        code[from] == ArgumentSeparator && (from == 0 || !TakesIndex(code[from - 1]));
     if (isSeparator) ++separators;
   }
   if (separators < 4) return;
@@ -174,9 +175,10 @@ void CheckIntegralLimits(std::int32_t count, const std::int32_t* code, const Blo
       ++separators;
       continue;
     }
-    if (code[i] != VariableOperand || i + 1 >= count) continue;
+    if (!TakesIndex(code[i]) || i + 1 >= count) continue;
+    const bool variable = code[i] == VariableOperand;
     const std::int32_t n = code[++i];
-    if (n < 1 || n > block.NVars) continue;
+    if (!variable || n < 1 || n > block.NVars) continue;
     const VariableRec& var = *block.Variable[n];
     if (var.InUse > 0 && var.DebugBlock >= block.Block) {
       SetErrorIfNone(ErrIntegralLimitsVary);

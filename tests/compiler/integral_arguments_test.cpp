@@ -154,6 +154,10 @@ TEST(IntegralArguments, BadCallsGetTheirMessages) {
       {nullptr, "y = INTEGRAL(f, 3, 0, 1)", 25, nullptr},
       {nullptr, "y = INTEGRAL(f, t, 0)", 311, "Wrong number of arguments for integral function"},
       {nullptr, "y = INTEGRAL(f, t+1, 0, 1)", 25, nullptr},
+      {nullptr, "y = INTEGRAL(t, t$, 0, 1)", 25, nullptr},
+      {nullptr, "y = INTEGRAL(, t, 0, 1)", 24,
+       "A syntax error in the Integral function was encountered."},
+      {nullptr, "y = INTEGRAL( , t)", 24, nullptr},
       {nullptr, "y = INTEGRAL(t, t)", 71,
        "t: The second argument of the integral function must be a variable name with "
        "pre-defined values in the Parametric Table."},

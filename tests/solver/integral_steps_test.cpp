@@ -241,6 +241,8 @@ TEST(IntegralSteps, LimitsMustNotBeUnknownsOfThisOrALaterBlock) {
       {"1 f #4 1 #4 88881 #4 a #4 b #4 999 #4 #251", false, 0},
       {"1 f #4 1 #4 88881 #4 a #4 c #4 999 #4 #251", true, 0},
       {"1 b #4 1 #4 88881 #4 a #4 c #4 999 #4 #251", true, 0},  // the integrand may vary
+      // A named constant whose index is 4 is no separator.
+      {"1 f #4 1 #4 88881 #4 b #4 #-7 #4 #4 999 #4 #251", true, 484},
   };
   for (const Case& c : cases) {
     ErrorState = 0;
