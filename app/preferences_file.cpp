@@ -55,7 +55,7 @@ bool ReadPreferences(const std::vector<std::uint8_t>& bytes, PreferencesRead& p)
   ByteReader in(bytes);
   p.version = in.GetInt32();
   if (in.Failed() || p.version < 1 || p.version > PreferencesFileVersion) return false;
-  p.units = GetUnitInfo(in);
+  p.units = ReadUnitSettingsBlock(in);
   p.stop = GetStopCriteria(in);
   p.format = StoredFormatInfo;
   GetFormatInfo(in, p.format);

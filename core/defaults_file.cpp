@@ -113,7 +113,7 @@ bool ReadDefaultsBlock(ByteReader& in, StoredSettingsBlock& block) {
   block.DefaultVars = GetDefaultVarArray(in);
   const int v = block.Version = in.GetByte();
   if (in.Failed() || v > DefaultsFileVersion) return false;
-  if (v >= 13) units = GetUnitInfo(in);
+  if (v >= 13) units = ReadUnitSettingsBlock(in);
   units.RDConv = units.Trig == Radians ? 1 : RadiansPerDegree;
 
   FormatInfoRec& format = block.Format;

@@ -85,6 +85,11 @@ void DisposeBlockVariables(BlockRec& block) {
   block.VarNameSlotCache.clear();
 }
 
+void DisposeBlock(size_t index) {
+  if (CurrentBlock == BlockList[index]) CurrentBlock = MainBlock;
+  BlockList.erase(index);  // the block owns its variables, equations and lists
+}
+
 void DisposeBlocks() {
   for (size_t i = BlockList.size(); i-- > 1;) {
     BlockRec* block = BlockList[i];
@@ -92,8 +97,7 @@ void DisposeBlocks() {
       block->inUse = false;
       continue;
     }
-    if (CurrentBlock == block) CurrentBlock = MainBlock;
-    BlockList.erase(i);  // with everything the block owns
+    DisposeBlock(i);
   }
   // Positions in BlockList are the blocks' tags.
   for (size_t i = 0; i < BlockList.size(); ++i)

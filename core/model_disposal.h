@@ -32,6 +32,10 @@ void ClearCompiledModel(std::int32_t mode);
 // reference and alphabetical lists.
 void DisposeBlockVariables(BlockRec& block);
 
+// Frees the block at position index of BlockList with everything it owns and
+// removes its entry; the current block falls back to the main block.
+void DisposeBlock(size_t index);
+
 // Frees every Module and Subprogram block not loaded from a library (every
 // one while UnloadLibraries); kept library blocks stay, in their order, with
 // inUse false.  The main block forgets its start and its variable-info lines.

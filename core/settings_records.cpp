@@ -99,7 +99,7 @@ void PutFormatInfo(ByteWriter& out, const FormatInfoRec& f) {
   for (Extended value : f.ExtraE) out.PutExtended(value);
 }
 
-UnitInfoRec GetUnitInfo(ByteReader& in) {
+UnitInfoRec ReadUnitSettingsBlock(ByteReader& in) {
   UnitInfoRec units;
   units.Units = static_cast<UnitType>(in.GetByte());
   units.Specific = static_cast<SpecificType>(in.GetByte());

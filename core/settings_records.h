@@ -22,7 +22,9 @@ void PutStopCriteria(ByteWriter& out, const StopCriteriaRec& stop);
 void PutDefaultVarArray(ByteWriter& out, const DefaultVarArray& defaults);
 void PutFormatInfo(ByteWriter& out, const FormatInfoRec& format);
 
-UnitInfoRec GetUnitInfo(ByteReader& in);
+// The 32-byte unit record of the settings files (defaults files of version
+// 13 or more, and the preferences file).
+UnitInfoRec ReadUnitSettingsBlock(ByteReader& in);
 StopCriteriaRec GetStopCriteria(ByteReader& in);
 DefaultVarArray GetDefaultVarArray(ByteReader& in);
 // The fields the first `size` bytes hold come from the file; the others keep
