@@ -18,8 +18,8 @@
 #include "core/function_table.h"
 #include "core/message_ids.h"
 #include "core/number_text.h"
-#include "solver/special_function_tables.h"
-#include "solver/special_functions.h"
+#include "solver/higher_function_tables.h"
+#include "solver/higher_functions.h"
 
 namespace zol {
 

@@ -13,7 +13,7 @@
 #include "solver/array_element.h"
 #include "solver/builtin_call.h"
 #include "solver/complex_math.h"
-#include "solver/special_functions.h"
+#include "solver/higher_functions.h"
 #include "units/unit_conversion.h"
 
 namespace zol {

@@ -17,7 +17,7 @@
 #include "core/property_object.h"
 #include "core/types.h"
 #include "properties/idealgas_steam_air/ideal_gas_data.h"
-#include "properties/idealgas_steam_air/species_records.h"
+#include "properties/idealgas_steam_air/gas_records.h"
 
 namespace zol {
 

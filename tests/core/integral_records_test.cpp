@@ -13,20 +13,20 @@
 namespace zol {
 namespace {
 
-struct TermSpec {
+struct TermWanted {
   std::int32_t varNo;
   bool tableForm = false;
 };
 
-// Appends an equation of solver block `block` with a term per spec.
-EquationRec& AddEquation(std::int32_t block, const std::vector<TermSpec>& terms) {
+// Appends an equation of solver block `block` with one integral term per entry of terms.
+EquationRec& AddEquation(std::int32_t block, const std::vector<TermWanted>& terms) {
   auto* eqn = new EquationRec;
   eqn->Block = block;
   IntegralTerm** tail = &eqn->FirstIntegral;
-  for (const TermSpec& spec : terms) {
+  for (const TermWanted& wanted : terms) {
     *tail = InitIntegralTerm();
-    (*tail)->VarNo = spec.varNo;
-    (*tail)->TableForm = spec.tableForm;
+    (*tail)->VarNo = wanted.varNo;
+    (*tail)->TableForm = wanted.tableForm;
     tail = &(*tail)->Next;
   }
   if (MainBlock->LastEqnHndl) {
@@ -74,8 +74,8 @@ TEST(IntegralRecords, FifteenVariablesAreCountedWithAllTheirTerms) {
 TEST(IntegralRecords, AVariableWithSeveralTermsSharesNoBlockWithAnother) {
   constexpr std::int32_t t = 1, s = 2;
   struct Case {
-    std::vector<TermSpec> first;   // in solver block 1
-    std::vector<TermSpec> second;  // in solver block `secondBlock`
+    std::vector<TermWanted> first;   // in solver block 1
+    std::vector<TermWanted> second;  // in solver block `secondBlock`
     std::int32_t secondBlock;
     bool accepted;
   };

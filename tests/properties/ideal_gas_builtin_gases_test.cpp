@@ -14,7 +14,7 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "properties/idealgas_steam_air/family_constructors.h"
-#include "properties/idealgas_steam_air/species_records.h"
+#include "properties/idealgas_steam_air/gas_records.h"
 #include "tests/properties/ideal_gas_calls.h"
 
 namespace zol {

@@ -1,4 +1,4 @@
-#include "solver/special_functions.h"
+#include "solver/higher_functions.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 namespace zol {
 namespace {
 
-// One row of tests/fixtures/special_functions/reference_values.csv, its
+// One row of tests/fixtures/higher_functions/reference_values.csv, its
 // numbers kept as text too, so that the evaluator reads them as the compiler
 // would.
 struct ReferenceRow {
@@ -40,7 +40,7 @@ std::vector<std::string> SplitFields(const std::string& line, size_t count) {
 }
 
 std::vector<ReferenceRow> ReadReferenceRows() {
-  std::ifstream file(test::FixturePath("special_functions/reference_values.csv"));
+  std::ifstream file(test::FixturePath("higher_functions/reference_values.csv"));
   std::vector<ReferenceRow> rows;
   std::string line;
   std::getline(file, line);  // the header

@@ -9,7 +9,7 @@
 #include "core/message_ids.h"
 #include "solver/builtin_call.h"
 #include "solver/builtin_families.h"
-#include "solver/special_functions.h"
+#include "solver/higher_functions.h"
 
 namespace zol {
 

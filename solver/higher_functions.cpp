@@ -1,6 +1,6 @@
 // Gamma, the error functions, the chi-square and normal probabilities, and
 // the angle routines of TAN, ARCSIN and ARCCOS.
-#include "solver/special_functions.h"
+#include "solver/higher_functions.h"
 
 #include <cmath>
 #include <limits>
@@ -8,7 +8,7 @@
 #include "core/error_state.h"
 #include "core/function_table.h"
 #include "core/message_ids.h"
-#include "solver/special_function_tables.h"
+#include "solver/higher_function_tables.h"
 
 namespace zol {
 

@@ -1,4 +1,4 @@
-#include "properties/idealgas_steam_air/species_records.h"
+#include "properties/idealgas_steam_air/gas_records.h"
 
 namespace zol {
 
