@@ -52,5 +52,6 @@ function(zol_generated_tables name output)
     COMMAND ${CMAKE_COMMAND} -DDATA_DIR=${ZOL_ROOT_DIR}/data/${name} -DOUTPUT=${output}
             -P ${script}
     DEPENDS ${tables} ${script} ${ZOL_ROOT_DIR}/tools/csv_rows.cmake
+            ${ZOL_ROOT_DIR}/tools/decimal_literal.cmake
     COMMENT "Generating the ${name} tables")
 endfunction()

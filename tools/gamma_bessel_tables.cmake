@@ -2,6 +2,7 @@
 # coefficient tables of the special functions (solver/higher_function_tables.h)
 # from the CSV files of data/gamma_bessel, so the numbers are typed once.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/decimal_literal.cmake)
 
 # The rows of a CSV file without its header line, each as a CMake list of its
 # fields.  The files read here hold no quoted commas.
@@ -13,13 +14,11 @@ endfunction()
 
 # A decimal as a long double literal.
 function(long_double_literal text out_var)
-  if(NOT text MATCHES "^[-+]?[0-9]*\\.?[0-9]+([eE][-+]?[0-9]+)?$")
+  decimal_literal("${text}" literal)
+  if(literal STREQUAL "")
     message(FATAL_ERROR "higher_function_tables: '${text}' is not a number")
   endif()
-  if(NOT text MATCHES "[.eE]")
-    string(APPEND text ".0")
-  endif()
-  set(${out_var} "${text}L" PARENT_SCOPE)
+  set(${out_var} "${literal}" PARENT_SCOPE)
 endfunction()
 
 # Appends the coefficient VALUE of index INDEX to the text in VALUES_VAR,

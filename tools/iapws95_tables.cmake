@@ -10,6 +10,7 @@ function(fail file row text)
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/csv_rows.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/decimal_literal.cmake)
 
 # The fields of one row, checking their number.  Empty fields count.
 function(split_row file row line count out_var)
@@ -24,13 +25,11 @@ endfunction()
 
 # A decimal as a long double literal.
 function(real_literal file row what text out_var)
-  if(NOT text MATCHES "^[-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?$")
+  decimal_literal("${text}" literal)
+  if(literal STREQUAL "")
     fail(${file} ${row} "${what} '${text}' is not a number")
   endif()
-  if(NOT text MATCHES "[.eE]")
-    string(APPEND text ".0")
-  endif()
-  set(${out_var} "${text}L" PARENT_SCOPE)
+  set(${out_var} "${literal}" PARENT_SCOPE)
 endfunction()
 
 # A whole number of 0 or more.

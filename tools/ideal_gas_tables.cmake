@@ -4,6 +4,7 @@
 # the CSV files of data/ideal_gas, so the numbers are typed once.  A malformed
 # row stops the build.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/decimal_literal.cmake)
 
 function(fail message)
   message(FATAL_ERROR "ideal_gas_tables: ${message}")
@@ -31,13 +32,11 @@ endfunction()
 
 # A decimal as a long double literal.
 function(literal text out_var)
-  if(NOT text MATCHES "^[-+]?[0-9]*\\.?[0-9]+([eE][-+]?[0-9]+)?$")
+  decimal_literal("${text}" value)
+  if(value STREQUAL "")
     fail("'${text}' is not a number")
   endif()
-  if(NOT text MATCHES "[.eE]")
-    string(APPEND text ".0")
-  endif()
-  set(${out_var} "${text}L" PARENT_SCOPE)
+  set(${out_var} "${value}" PARENT_SCOPE)
 endfunction()
 
 # The literals of fields FIRST to LAST of a row, joined by ", ".
