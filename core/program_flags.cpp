@@ -7,6 +7,8 @@ namespace zol {
 bool MacroRunning = false;
 bool MacroWindowRun = false;
 std::vector<AssignedMacroVariable> AssignedMacroVariables;
+bool DocumentSaved = true;
+bool MacroRecording = false;
 TGForm* FrontWindow = nullptr;
 bool WarningsExist = false;
 bool AlwaysDisplayWarnings = false;
@@ -21,6 +23,8 @@ bool UserErrorFlag = false;
 static void ResetProgramFlags() {
   MacroRunning = MacroWindowRun = false;
   AssignedMacroVariables.clear();
+  DocumentSaved = true;
+  MacroRecording = false;
   FrontWindow = nullptr;
   WarningsExist = AlwaysDisplayWarnings = false;
   CalcInProgress = DistributableMode = false;

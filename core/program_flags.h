@@ -23,6 +23,11 @@ struct AssignedMacroVariable {
   std::int32_t VarNo = 0;
 };
 extern std::vector<AssignedMacroVariable> AssignedMacroVariables;
+// The open document has no unsaved changes; cleared by every edit of the
+// model, its tables or its windows, set when the document is saved or opened.
+extern bool DocumentSaved;
+// The Macro window records the commands the user gives as macro lines.
+extern bool MacroRecording;
 // The active document window; empty while an alert is up.
 extern TGForm* FrontWindow;
 // The Warnings window holds a warning; its "Always display warnings" setting.
