@@ -31,7 +31,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex settings_files)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex settings_files janaf_dlp)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -79,12 +79,19 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/settings_files_fuzz_corpus
       # The first byte picks the file (0: the defaults block; 1: preferences).
       options=(-max_len=8192 -timeout=10) ;;
+    janaf_dlp)
+      corpus=tests/fixtures/janaf_dlp_fuzz_corpus
+      # The first byte picks the temperature; the rest is the file.
+      if [ -f build/data/USERLIB/JANAF.DLP ]; then
+        { printf '\24'; cat build/data/USERLIB/JANAF.DLP; } > "$work/seeds/built"
+      fi
+      options=(-max_len=131072 -timeout=10) ;;
     latex)
       corpus=tests/fixtures/latex_fuzz_corpus
       binary=$root/build-fuzz/latex_passes_fuzz
       options=(-max_len=1024 -timeout=10 -dict="$root/tests/fuzz/latex.dict") ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex or settings_files)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, settings_files or janaf_dlp)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"
