@@ -95,12 +95,15 @@ Extended CelsiusToUserTemp(Extended celsius, std::string& letter) {
 }
 
 Extended BrineFluid::BrinePolynomial(const BrineCoefficients& coef, Extended x, Extended t) const {
-  const Extended dx = x - Xm;
-  const Extended dt = t - Tm;
+  // Powers by multiplication: up to (x - Xm)^5 and (t - Tm)^3.
+  std::array<Extended, 6> dx{1};
+  std::array<Extended, 4> dt{1};
+  for (size_t i = 1; i < dx.size(); ++i) dx[i] = dx[i - 1] * (x - Xm);
+  for (size_t j = 1; j < dt.size(); ++j) dt[j] = dt[j - 1] * (t - Tm);
   Extended sum = 0;
   for (int k = 0; k < BrineTerms; ++k) {
     const auto [i, j] = BrineExponents[k];
-    sum += coef[k] * std::pow(dx, i) * std::pow(dt, j);
+    sum += coef[k] * dx[i] * dt[j];
   }
   return sum;
 }
