@@ -31,7 +31,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex settings_files janaf_dlp)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex settings_files janaf_dlp mix_file)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -86,12 +86,16 @@ for target in "${targets[@]}"; do
         { printf '\24'; cat build/data/USERLIB/JANAF.DLP; } > "$work/seeds/built"
       fi
       options=(-max_len=131072 -timeout=10) ;;
+    mix_file)
+      corpus=tests/fixtures/mix_file_fuzz_corpus
+      printf 'R410A\r\n\r\n2\r\nR32.FLD\r\nR125.FLD\r\n0.697614\r\n0.302386\r\n' > "$work/seeds/text"
+      options=(-max_len=2048 -timeout=10) ;;
     latex)
       corpus=tests/fixtures/latex_fuzz_corpus
       binary=$root/build-fuzz/latex_passes_fuzz
       options=(-max_len=1024 -timeout=10 -dict="$root/tests/fuzz/latex.dict") ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, settings_files or janaf_dlp)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, settings_files, janaf_dlp or mix_file)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"
