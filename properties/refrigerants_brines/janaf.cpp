@@ -8,7 +8,6 @@
 #include <iterator>
 
 #include "core/file_names.h"
-#include "core/folders.h"
 #include "core/types.h"
 
 namespace zol {
@@ -102,9 +101,9 @@ std::string JanafSearch(const std::string& file, const std::string& species, dou
 }
 
 std::string JanafLookup(const std::string& species, double& cp, double& h, double& s, double T) {
-  const std::string path = (CurrentFolder.empty() ? "" : CurrentFolder + "/") + "JANAF.DLP";
-  if (!FileExistsAnyCase(path)) return Unreadable;
-  std::ifstream in(ResolveFilePath(path), std::ios::binary);
+  // By its bare name: in the current folder, which the caller sets.
+  if (!FileExistsAnyCase("JANAF.DLP")) return Unreadable;
+  std::ifstream in(ResolveFilePath("JANAF.DLP"), std::ios::binary);
   const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad()) return Unreadable;
   return JanafSearch(file, species, cp, h, s, T);
