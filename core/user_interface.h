@@ -85,6 +85,12 @@ class UserInterface {
     return std::nullopt;
   }
 
+  // The folder-selection dialog with its caption: the folder chosen, or
+  // nothing when cancelled (runs without a display always cancel).
+  virtual std::optional<std::string> ChooseFolder(const std::string& /*caption*/) {
+    return std::nullopt;
+  }
+
   // True while the key is held down.
   virtual bool ModifierKeyDown(ModifierKey key) = 0;
 

@@ -11,3 +11,13 @@ function(decimal_literal text out_var)
   endif()
   set(${out_var} "${text}L" PARENT_SCOPE)
 endfunction()
+
+# decimal_literal, failing (through the generator's fail) on no number:
+# "WHAT 'TEXT' is not a number", naming the file and the row.
+function(real_literal file row what text out_var)
+  decimal_literal("${text}" literal)
+  if(literal STREQUAL "")
+    fail(${file} ${row} "${what} '${text}' is not a number")
+  endif()
+  set(${out_var} "${literal}" PARENT_SCOPE)
+endfunction()

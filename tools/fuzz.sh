@@ -31,7 +31,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex settings_files)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex settings_files janaf_dlp mix_file)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -79,12 +79,23 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/settings_files_fuzz_corpus
       # The first byte picks the file (0: the defaults block; 1: preferences).
       options=(-max_len=8192 -timeout=10) ;;
+    janaf_dlp)
+      corpus=tests/fixtures/janaf_dlp_fuzz_corpus
+      # The first byte picks the temperature; the rest is the file.
+      if [ -f build/data/USERLIB/JANAF.DLP ]; then
+        { printf '\24'; cat build/data/USERLIB/JANAF.DLP; } > "$work/seeds/built"
+      fi
+      options=(-max_len=131072 -timeout=10) ;;
+    mix_file)
+      corpus=tests/fixtures/mix_file_fuzz_corpus
+      printf 'R410A\r\n\r\n2\r\nR32.FLD\r\nR125.FLD\r\n0.697614\r\n0.302386\r\n' > "$work/seeds/text"
+      options=(-max_len=2048 -timeout=10) ;;
     latex)
       corpus=tests/fixtures/latex_fuzz_corpus
       binary=$root/build-fuzz/latex_passes_fuzz
       options=(-max_len=1024 -timeout=10 -dict="$root/tests/fuzz/latex.dict") ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex or settings_files)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, settings_files, janaf_dlp or mix_file)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"

@@ -23,15 +23,6 @@ function(split_row file row line count out_var)
   set(${out_var} "${fields}" PARENT_SCOPE)
 endfunction()
 
-# A decimal as a long double literal.
-function(real_literal file row what text out_var)
-  decimal_literal("${text}" literal)
-  if(literal STREQUAL "")
-    fail(${file} ${row} "${what} '${text}' is not a number")
-  endif()
-  set(${out_var} "${literal}" PARENT_SCOPE)
-endfunction()
-
 # A whole number of 0 or more.
 function(integer_field file row what text out_var)
   if(NOT text MATCHES "^[0-9]+$")

@@ -24,19 +24,6 @@ PropertyObjectPtr InitMartinHouR508B() { return StubObject<InitMartinHouR508B>()
 PropertyObjectPtr InitMartinHouR423A() { return StubObject<InitMartinHouR423A>(); }
 PropertyObjectPtr InitMartinHouR1234yf() { return StubObject<InitMartinHouR1234yf>(); }
 PropertyObjectPtr InitMartinHouHFE7500() { return StubObject<InitMartinHouHFE7500>(); }
-PropertyObjectPtr InitBrineEG() { return StubObject<InitBrineEG>(); }
-PropertyObjectPtr InitBrinePG() { return StubObject<InitBrinePG>(); }
-PropertyObjectPtr InitBrineEA() { return StubObject<InitBrineEA>(); }
-PropertyObjectPtr InitBrineMA() { return StubObject<InitBrineMA>(); }
-PropertyObjectPtr InitBrineGLYC() { return StubObject<InitBrineGLYC>(); }
-PropertyObjectPtr InitBrineNH3W() { return StubObject<InitBrineNH3W>(); }
-PropertyObjectPtr InitBrineK2CO3() { return StubObject<InitBrineK2CO3>(); }
-PropertyObjectPtr InitBrineCaCl2() { return StubObject<InitBrineCaCl2>(); }
-PropertyObjectPtr InitBrineMgCl2() { return StubObject<InitBrineMgCl2>(); }
-PropertyObjectPtr InitBrineNaCl() { return StubObject<InitBrineNaCl>(); }
-PropertyObjectPtr InitBrineKAC() { return StubObject<InitBrineKAC>(); }
-PropertyObjectPtr InitBrineKFO() { return StubObject<InitBrineKFO>(); }
-PropertyObjectPtr InitBrineLiCl() { return StubObject<InitBrineLiCl>(); }
 PropertyObjectPtr InitUserMartinHou(std::int32_t) { return StubObject<InitUserMartinHou>(); }
 
 }  // namespace zol
