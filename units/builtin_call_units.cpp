@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/builtin_codes.h"
 #include "core/error_state.h"
 #include "core/function_table.h"
 #include "core/message_ids.h"
@@ -17,34 +18,6 @@
 namespace zol {
 
 namespace {
-
-enum BuiltinUnitCode : std::int32_t {
-  IntegerBesselCode = 200,
-  ConvertCode = 201,
-  ComplexPartCode = 202,
-  IfCode = 204,
-  ExpCode = 225,
-  Log10Code = 226,
-  LnCode = 227,
-  SinCode = 228,
-  CosCode = 229,
-  TanCode = 230,
-  SqrtCode = 231,
-  AbsCode = 232,
-  ListCode = 233,
-  ArrayElementCode = 234,
-  ArcSinCode = 235,
-  ArcCosCode = 236,
-  ArcTanCode = 237,
-  SinhCode = 238,
-  CoshCode = 239,
-  TanhCode = 240,
-  OneArgumentCode = 247,
-  UnitSystemCode = 248,
-  TwoArgumentCode = 249,
-  ThreeArgumentCode = 250,
-  IntegralCode = 251,
-};
 
 // Help topics of argument messages: the angle units of trigonometry and the
 // units a function needs.
@@ -443,7 +416,7 @@ UnitCheckStep CheckBuiltinCallUnits(UnitCheckRun& run, std::int32_t code) {
       code == UnitSystemCode)
     return CheckOneArgumentMath(run, code);
   switch (code) {
-    case IntegerBesselCode: return CheckIntegerOrderBessel(run);
+    case BesselCode: return CheckIntegerOrderBessel(run);
     case ConvertCode: return CheckConvertUnits(run);
     case ComplexPartCode: return CheckComplexPart(run);
     case IfCode: return CheckIf(run);
