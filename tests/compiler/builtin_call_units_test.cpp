@@ -21,6 +21,7 @@
 #include "core/window_table.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/units_table.h"
+#include "units/equation_unit_check.h"
 #include "units/unit_strings.h"
 
 namespace zol {
@@ -279,6 +280,21 @@ TEST_F(ModelCallUnits, IntegralValueOfAnIntegralTableColumn) {
   EXPECT_EQ(replay.step, UnitCheckStep::EndAtOnce);
   EXPECT_EQ(ErrorState, 0);
   SetWindow<IntegralTableWindow>(nullptr);
+}
+
+// In a Function the element is a local, found once the Function has run.
+TEST_F(BuiltinCallUnits, ArrayElementInAFunction) {
+  test::SolveText(test::JoinLines(
+      {"FUNCTION f(n, a)", "  X[n] := a", "  f := X[n] + a", "END", "y = f(2, 3)"}));
+  ASSERT_LE(ErrorState, 0);
+  UserFunctionRec& routine = *UserFunctions[1];
+  for (ParRec* par = routine.FirstParHndl.Head(); par; par = par->next) {
+    if (par->UCName == "X[2]") par->Units = "m";
+    if (par->UCName == "A") par->Units = "kg";
+  }
+  EquationRec& sum = *routine.FirstEqnHndl.Head()->NextEqn;
+  EXPECT_EQ(RecordEquationUnits(sum, 0, 1, false),
+            "The dimensions of X[2] [m] and a [kg] are inconsistent.");
 }
 
 }  // namespace
