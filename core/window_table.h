@@ -167,6 +167,14 @@ class LookupTableWindow : public WindowModel {
   virtual void RenameOpenedLookupTable(const std::string& /*newName*/) {}
 };
 
+// The Integral table: one column per variable it shows.
+class IntegralTableWindow : public WindowModel {
+ public:
+  static constexpr WindowSlot Slot = IntegralTableSlot;
+  // The column that shows variable varNo of the main program; 0 when none.
+  virtual std::int32_t VariableColumn(std::int32_t /*varNo*/) { return 0; }
+};
+
 class PlotWindow : public WindowModel {
  public:
   static constexpr WindowSlot Slot = PlotWindowSlot;

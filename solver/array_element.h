@@ -10,11 +10,10 @@
 // not exist is error 321.
 #pragma once
 
+#include "core/builtin_codes.h"
 #include "solver/builtin_call.h"
 
 namespace zol {
-
-inline constexpr int ArrayElementCode = 234;
 
 void EvaluateArrayElement(BuiltinCall& call);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/builtin_codes.h"
 #include "core/function_table.h"
 #include "core/error_state.h"
 #include "core/guarded_math.h"
@@ -19,34 +20,6 @@
 namespace zol {
 
 namespace {
-
-enum BuiltinCode : int {
-  UserMessageCode = 198,
-  BesselCode = 200,
-  ConvertCode = 201,
-  ComplexPartCode = 202,
-  PolarToRectCode = 203,
-  IfCode = 204,
-  ExpCode = 225,
-  Log10Code = 226,
-  LnCode = 227,
-  SinCode = 228,
-  CosCode = 229,
-  TanCode = 230,
-  SqrtCode = 231,
-  AbsCode = 232,
-  ListCode = 233,
-  ArcSinCode = 235,
-  ArcCosCode = 236,
-  ArcTanCode = 237,
-  SinhCode = 238,
-  CoshCode = 239,
-  TanhCode = 240,
-  OneArgumentCode = 247,
-  UnitSystemCode = 248,
-  TwoArgumentCode = 249,
-  ThreeArgumentCode = 250,
-};
 
 bool IsOneArgumentMath(int code) {
   return (code >= ExpCode && code <= AbsCode) || (code >= ArcSinCode && code <= TanhCode);

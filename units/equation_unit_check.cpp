@@ -11,6 +11,7 @@
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
 #include "core/window_table.h"
+#include "units/builtin_call_units.h"
 #include "units/named_constant_units.h"
 #include "units/operand_unit_checks.h"
 #include "units/unit_algebra.h"
@@ -22,7 +23,6 @@ namespace zol {
 namespace {
 
 constexpr char DegreeSign = '\xB0';
-constexpr size_t MaxShortText = 255;
 constexpr size_t MaxVariableNote = 53;
 constexpr int HelpIfComparison = 150;
 constexpr int TemperatureDimension = 3;
@@ -39,17 +39,9 @@ bool EndsUnreported(std::int32_t code) {
   return code == 198 || code == 242 || code == 254 || code == 255;
 }
 
-enum class Step {
-  Next,
-  EndLoop,     // as if the code were exhausted: the final test follows
-  EndAtOnce,   // the verdict stands as it is
-  NotChecked,  // the equation could not be followed
-};
+using Step = UnitCheckStep;
 
-std::string ShortText(std::string text) {
-  if (text.size() > MaxShortText) text.resize(MaxShortText);
-  return text;
-}
+std::string ShortText(std::string text) { return ShortUnitText(std::move(text)); }
 
 // Units cut to three upper-case characters, a leading degree sign dropped:
 // how "-" and "/" recognise a relative temperature scale.
@@ -222,11 +214,8 @@ class UnitChecker {
     return Step::EndAtOnce;
   }
 
-  // The units a numeric variable or local shows: a string variable named as
-  // units stands for its text, "-" means dimensionless.
   std::string NumericUnits(const std::string& units) {
-    std::string text = TrimBlanks(StringVariableUnits(units, run_.RoutineNo));
-    return text == "-" ? "dim" : text;
+    return NumericUnitsText(units, run_.RoutineNo);
   }
 
   Step PushBlockVariable(std::int32_t n) {
@@ -241,20 +230,14 @@ class UnitChecker {
       ErrorState = 0;
       return Step::NotChecked;
     }
-    entry->Text = var.Name;
     if (var.isStringVar) {
+      entry->Text = var.Name;
       entry->Value = var.Value;
       entry->Units = StringOfValue(var.Value);
       if (run_.StackTop == 1) run_.StringEquation = true;
       return CheckVariableUnits(*entry, true);
     }
-    if (var.DisplayF.Style == TimeForm) {
-      entry->Units = "hr";
-      entry->Value = var.Value;
-    } else {
-      entry->Units = NumericUnits(var.Units);
-      entry->Value = var.InUse == -1 ? var.Value : var.Guess;
-    }
+    SetNumericVariableFields(*entry, var, run_.RoutineNo);
     const Step step = CheckVariableUnits(*entry, false);
     if (step == Step::Next) ScanTemperatureLetters(*entry);
     return step;
@@ -304,8 +287,7 @@ class UnitChecker {
       default: break;
     }
     if (EndsUnreported(code)) return Step::EndAtOnce;
-    // The units of function calls are not followed yet.
-    return Step::NotChecked;
+    return CheckBuiltinCallUnits(run_, code);
   }
 
   bool HasTwoEntries() {

@@ -240,6 +240,20 @@ void InsertConvertCall(std::int32_t lineNo, const std::string& leftText,
     lines.SetLine(lineNo - 1, line);
 }
 
+std::string FormatArgumentUnitsMessage(const std::string& function, const std::string& expected,
+                                       const std::string& actual, const std::string& ordinal) {
+  SetErrorArg(1, function);
+  SetErrorArg(2, UnitTextOrDim(expected));
+  SetErrorArg(3, UnitTextOrDim(actual));
+  SetErrorArg(4, ordinal);
+  return GetMessageText(MsgArgumentUnits);
+}
+
+bool UnitFactorsAgree(int dimension, Extended factor, Extended reference) {
+  return dimension == AngleDimension && reference != 0 &&
+         std::fabs(factor / reference - 1) <= 1E-5L;
+}
+
 std::string AppendToFirstArg(const std::string& text) {
   SetErrorArg(1, ErrorArgs[1] + text);
   return GetMessageText(ErrorState);

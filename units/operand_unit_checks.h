@@ -42,6 +42,16 @@ void InsertConvertCall(std::int32_t lineNo, const std::string& leftText,
                        const std::string& rightText, const std::string& rightUnits,
                        const std::string& leftUnits);
 
+// The text of message 464 (the ordinal word empty for a one-argument
+// function); the units show "dim" when empty.
+std::string FormatArgumentUnitsMessage(const std::string& function, const std::string& expected,
+                                       const std::string& actual, const std::string& ordinal);
+
+// An angle exponent is tolerated where plain numbers are expected when the
+// factor agrees with the reference within a relative 1E-5 (radians do,
+// degrees do not); other dimensions never are.
+bool UnitFactorsAgree(int dimension, Extended factor, Extended reference);
+
 // Appends text to the first message parameter and formats the message of
 // the pending ErrorState.
 std::string AppendToFirstArg(const std::string& text);

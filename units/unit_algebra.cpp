@@ -307,6 +307,11 @@ std::string StringVariableUnits(const std::string& units, std::int32_t routine, 
   return found ? StringOfValue(value).substr(0, maxLength) : std::string();
 }
 
+std::string NumericUnitsText(const std::string& units, std::int32_t routine) {
+  std::string text = TrimBlanks(StringVariableUnits(units, routine));
+  return text == "-" ? "dim" : text;
+}
+
 std::string StringOfValue(Extended value) {
   if (!std::isfinite(value)) return {};
   const long long id = RoundReal(value);

@@ -73,4 +73,8 @@ std::string StringOfValue(Extended value);
 std::string StringVariableUnits(const std::string& units, std::int32_t routine,
                                 size_t maxLength = 255);
 
+// The units a numeric variable or local shows: StringVariableUnits, blanks
+// trimmed, and "-" (dimensionless) as "dim".
+std::string NumericUnitsText(const std::string& units, std::int32_t routine);
+
 }  // namespace zol

@@ -14,6 +14,21 @@ namespace zol {
 struct EquationRec;
 
 inline constexpr int UnitStackSize = 120;
+// The longest Units or Text an entry keeps.
+inline constexpr size_t MaxUnitStackText = 255;
+
+inline std::string ShortUnitText(std::string text) {
+  if (text.size() > MaxUnitStackText) text.resize(MaxUnitStackText);
+  return text;
+}
+
+// How the check goes on after one element of the code.
+enum class UnitCheckStep {
+  Next,
+  EndLoop,     // as if the code were exhausted: the final test follows
+  EndAtOnce,   // the verdict stands as it is
+  NotChecked,  // the equation could not be followed
+};
 
 // The operand elements of postfix code the check tells apart.
 enum UnitCheckOperand : std::int32_t {
@@ -69,6 +84,8 @@ struct UnitCheckRun {
   // The two entries an operator combines.
   UnitStackEntry& Left() { return Stack[StackTop - 1]; }
   UnitStackEntry& Right() { return Stack[StackTop]; }
+  // Entry k below the top (0: the top).
+  UnitStackEntry& FromTop(int k) { return Stack[StackTop - k]; }
 };
 
 }  // namespace zol

@@ -190,6 +190,216 @@ TEST(UnitCheck, VerdictsOfEquations) {
   }
 }
 
+// One row per rule of the built-in calls, by family; the result's units
+// show through the equation's comparison.
+TEST(UnitCheck, VerdictsOfBuiltinCalls) {
+  const std::vector<Case> cases = {
+      // Trigonometry, exponentials and logarithms.
+      {"sin of a number", {"s = sin(2) + x"}, {}, false, 0, ""},
+      {"sin of degrees", {"s = sin(y)"}, {{"y", "deg"}}, false, 0, ""},
+      {"sin of a length",
+       {"s = sin(y)"},
+       {{"y", "m"}},
+       false,
+       100,
+       "The  argument of sin should be [deg] but its units are [m]."},
+      {"cos of a length in radians",
+       {"$UNITSYSTEM RAD", "s = cos(y)"},
+       {{"y", "m"}},
+       false,
+       100,
+       "The  argument of cos should be [rad] but its units are [m]."},
+      {"tan of radians in degrees",
+       {"s = tan(y)"},
+       {{"y", "rad"}},
+       false,
+       100,
+       "The  argument of tan should be [deg] but its units are [rad]."},
+      {"exp of a percentage",
+       {"e = exp(p)"},
+       {{"p", "%"}},
+       false,
+       100,
+       "The argument of the exp function (p) has units that differ by a factor of 0.01."},
+      {"Ln of radians", {"e = ln(p)"}, {{"p", "rad"}}, false, 0, ""},
+      {"Log10 of degrees",
+       {"e = log10(p)"},
+       {{"p", "deg"}},
+       false,
+       100,
+       "The  argument of Log10 should be [dim] but its units are [deg]."},
+      {"arcsin gives degrees", {"a = arcsin(x)"}, {{"a", "deg"}}, false, 0, ""},
+      {"arcsin gives the unit system's angle",
+       {"a = arcsin(x)"},
+       {{"a", "rad"}},
+       false,
+       100,
+       "The units of a [rad] and arcsin(x) [deg] differ by a factor of 57.3."},
+      {"arctan in radians", {"$UNITSYSTEM RAD", "a = arctan(x)"}, {{"a", "rad"}}, false, 0, ""},
+      {"sinh of a length",
+       {"e = sinh(p)"},
+       {{"p", "m"}},
+       false,
+       100,
+       "The  argument of sinh should be [dim] but its units are [m]."},
+      {"ArcCosh of a length",
+       {"e = arccosh(p)"},
+       {{"p", "m"}},
+       false,
+       100,
+       "The  argument of ArcCosh should be [dim] but its units are [m]."},
+      {"Erfc of a length",
+       {"e = erfc(p)"},
+       {{"p", "m"}},
+       false,
+       100,
+       "The  argument of Erfc should be [dim] but its units are [m]."},
+      {"J0 of a percentage",
+       {"e = bessel_j0(p)"},
+       {{"p", "%"}},
+       false,
+       100,
+       "The argument of the J0 function (p) has units that differ by a factor of 0.01."},
+      // Results shaped by the argument.
+      {"sqrt of an area", {"r = sqrt(A)"}, {{"A", "m^2"}, {"r", "m"}}, false, 0, ""},
+      {"sqrt of a number",
+       {"r = sqrt(A)"},
+       {{"A", "-"}, {"r", "m"}},
+       false,
+       100,
+       "The dimensions of r [m] and A [dim] are inconsistent."},
+      {"abs", {"y = abs(x)"}, {{"x", "m"}, {"y", "m"}}, false, 0, ""},
+      {"ceil keeps the units", {"y = ceil(x)"}, {{"x", "m"}, {"y", "m"}}, false, 0, ""},
+      {"floor keeps the factor",
+       {"y = floor(x)"},
+       {{"x", "m"}, {"y", "ft"}},
+       false,
+       100,
+       "The units of y [ft] and 16 [m] differ by a factor of 0.3048."},
+      {"MOD takes the first argument's units",
+       {"y = mod(a, b)"},
+       {{"a", "m"}, {"b", "kg"}, {"y", "m"}},
+       false,
+       0,
+       ""},
+      {"UNCERTAINTYOF", {"y = uncertaintyof(a)"}, {{"a", "m"}, {"y", "m"}}, false, 0, ""},
+      {"a string length is a number",
+       {"y = stringlen(a$)*x"},
+       {{"x", "m"}, {"y", "m"}},
+       false,
+       0,
+       ""},
+      // Lists and choices.
+      {"max with a plain number",
+       {"y = max(a, 3, c)"},
+       {{"a", "m"}, {"c", "m"}, {"y", "m"}},
+       false,
+       0,
+       ""},
+      {"max of a mass and lengths",
+       {"y = max(a, b, c)"},
+       {{"a", "m"}, {"b", "kg"}, {"c", "m"}, {"y", "m"}},
+       false,
+       468,
+       "The dimensions of b [kg] and c [m] are inconsistent."},
+      {"IF takes the chosen argument whole",
+       {"y = if(a, b, x, z, w)"},
+       {{"x", "kg"}, {"z", "m"}, {"w", "kg"}, {"y", "m"}},
+       false,
+       0,
+       ""},
+      // Conversions.
+      {"convert to another scale",
+       {"t = x*convert(C, F)"},
+       {},
+       false,
+       326,
+       "Warning: The Convert function converts differences in temperatures from one scale to "
+       "another.  Use the ConvertTemp function to convert a temperature to a different scale."},
+      {"convert per degree",
+       {"q = cp*convert(C, K)"},
+       {{"cp", "kJ/kg-C"}, {"q", "kJ/kg-K"}},
+       false,
+       0,
+       ""},
+      {"convert's factor", {"y = x*convert(ft, m)"}, {{"x", "ft"}, {"y", "m"}}, false, 0, ""},
+      {"convert's factor wrong way",
+       {"y = x*convert(m, ft)"},
+       {{"x", "ft"}, {"y", "m"}},
+       false,
+       100,
+       "The units of y [m] and x * 3.2808399 [ft * (ft/m)] differ by a factor of 10.76."},
+      {"ConvertTemp of another scale",
+       {"y = ConvertTemp(C, F, T)"},
+       {{"T", "K"}},
+       false,
+       100,
+       "ConvertTemp expects a temperature input with units of [C] but the units are [K]."},
+      {"ConvertTemp to an absolute scale",
+       {"y = ConvertTemp(C, K, T)"},
+       {{"T", "C"}, {"y", "K"}},
+       false,
+       0,
+       ""},
+      // Special functions and the model's own.
+      {"BesselJ names the second argument",
+       {"e = besselj(y, x)"},
+       {{"y", "m"}, {"x", "m"}},
+       false,
+       100,
+       "The second argument of BesselJ should be [dim] but its units are [m]."},
+      {"GAMMA_ of a length",
+       {"e = gamma_(x)"},
+       {{"x", "m"}},
+       false,
+       100,
+       "The  argument of GAMMA_ should be [dim] but its units are [m]."},
+      {"integral of a speed over time",
+       {"y = integral(v, t, 0, 1)"},
+       {{"v", "m/s"}, {"t", "s"}, {"y", "m"}},
+       false,
+       0,
+       ""},
+      {"integral against a mass",
+       {"y = integral(v, t, 0, 1)"},
+       {{"v", "m/s"}, {"t", "s"}, {"y", "kg"}},
+       false,
+       100,
+       "The dimensions of y [kg] and Integral(v,t) [(m/s) * s] are inconsistent."},
+      {"IntegralValue without an Integral table",
+       {"y = integralvalue(t, x)"},
+       {{"x", "kg"}, {"y", "m"}},
+       false,
+       0,
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CheckedEquation checked = CheckLast(c.lines, c.units, c.autoUnits);
+    EXPECT_EQ(checked.unitsOK, c.unitsOK);
+    EXPECT_EQ(checked.text, c.text);
+  }
+}
+
+TEST(UnitCheck, HelpTopicsOfArgumentMessages) {
+  const struct {
+    const char* line;
+    const char* units;
+    int help;
+  } cases[] = {
+      {"s = sin(y)", "m", 259}, {"s = sin(y)", "rad", 182}, {"e = besselj(y, 2)", "m", 182}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.line) + " " + c.units);
+    CheckLast({c.line}, {{"y", c.units}});
+    EXPECT_EQ(ErrorHelpContext, c.help);
+  }
+}
+
+TEST(UnitCheck, IntegralGivesItsUnitsAutomatically) {
+  CheckLast({"y = integral(v, t, 0, 1)"}, {{"v", "m/s"}, {"t", "s"}}, true);
+  EXPECT_EQ(MainVariable("y").Units, "m");
+}
+
 TEST(UnitCheck, UnknownUnitNamesItsHelpTopic) {
   CheckLast({"x = y*2"}, {{"x", "ftt"}});
   EXPECT_EQ(ErrorHelpContext, UnitsHelpTopic);
@@ -261,7 +471,8 @@ TEST(UnitCheck, BuiltCode) {
       {"INTERPOLATE2D", {-2, x, -2, y, 242, 7}, 0, 0},
       {"external function", {-2, x, -2, y, 255, 7}, 0, 0},
       {"GOTO label", {-4, 3, -2, x, -2, y, 7}, 0, 0},
-      {"function not followed yet", {-2, x, -2, y, 200, 7}, 0, UnitsNotChecked},
+      {"user routine not followed yet", {-2, x, -2, y, 208, 7}, 0, UnitsNotChecked},
+      {"call short of its entries", {-2, x, 200, -2, y, 7}, 0, ErrSyntaxOrUnknownFunction},
       {"operator short of an entry", {-2, x, 5, -2, y}, 0, ErrSyntaxOrUnknownFunction},
       {"two entries left", {-2, x, -2, y}, 0, ErrSyntaxOrUnknownFunction},
       {"IF comparison short of entries", {-7, 0, -1, 199}, 1, ErrUnknownBooleanOperator},
