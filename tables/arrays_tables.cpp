@@ -167,13 +167,13 @@ void SortCandidates(std::vector<ColumnCandidate>& candidates) {
                    });
 }
 
-// Deletes every tab of that name, keeping the counts of the table about to
-// be made.
-void DeleteTabsNamed(const std::string& name, const BlockRec* block) {
+// Deletes the tabs of that name (only the first with onlyFirst), keeping
+// the counts of the table about to be made.
+void DeleteTabsNamed(const std::string& name, const BlockRec* block, bool onlyFirst) {
   const std::int32_t rows = TableNR[ArraysKind], cols = TableNC[ArraysKind];
   TableForm& window = *TableWindows[ArraysKind];
   for (std::int32_t tab = ArrayTablePosition(name, block); tab > 0;
-       tab = ArrayTablePosition(name, block))
+       tab = onlyFirst ? 0 : ArrayTablePosition(name, block))
     window.DeleteSingleTable(tab);
   TableNR[ArraysKind] = rows;
   TableNC[ArraysKind] = cols;
@@ -189,27 +189,9 @@ bool MakeArraysTable(const std::string& name, ArrayColumns& columns, const Block
     if (const std::int32_t tab = ArrayTablePosition(name, block); tab > 0) DeleteArraysTable(tab);
     return false;
   }
+  if (TableWindows[ArraysKind]) DeleteTabsNamed(name, block, oneOldTab);
   MinArrayNumber = columns.smallest;
-  NewTableKind = ArraysKind;
-  TableForm* window = TableWindows[ArraysKind];
-  if (window) {
-    if (oneOldTab) {
-      const std::int32_t rows = TableNR[ArraysKind], cols = TableNC[ArraysKind];
-      if (const std::int32_t tab = ArrayTablePosition(name, block); tab > 0)
-        window->DeleteSingleTable(tab);
-      TableNR[ArraysKind] = rows;
-      TableNC[ArraysKind] = cols;
-    } else {
-      DeleteTabsNamed(name, block);
-    }
-    MinArrayNumber = columns.smallest;
-    window->TableName = name;
-    window->MultipleTableSetup();
-  } else {
-    // The window's first table takes its name from the start.
-    window = CreateTableWindow();
-    if (!window) return false;
-  }
+  TableForm* window = &NewTable(ArraysKind);
   if (ErrorState != 0) return false;
   window->Grid.LeftCol = window->Grid.TopRow = 1;
   SortCandidates(columns.candidates);

@@ -125,6 +125,9 @@ class TableForm {
 // Creates the table window of NewTableKind (it sets up its first table) and
 // puts it in its slots; the window of that kind must not exist.
 TableForm* CreateTableWindow();
+// A new table of the kind from TableNR/TableNC, on a new tab of the kind's
+// window (a new window sets it up as its first table).
+TableForm& NewTable(int kind);
 // Frees the window of a kind and everything it holds; TableNR of the kind
 // becomes -10, TableNC 0, and its slots empty.
 void DestroyTableWindow(int kind);

@@ -77,27 +77,24 @@ std::int32_t ArraysTableForm::ArrayTablePosition(const std::string& name) {
 
 void ArraysTableForm::DeleteArraysTable(std::int32_t position) { zol::DeleteArraysTable(position); }
 
+namespace {
+
+// A new window of that form behind its kind's interface.
+template <class Form, class Kind>
+TableForm* OpenWindow() {
+  auto* window = new Form;
+  SetWindow<Kind>(window);
+  return window;
+}
+
+}  // namespace
+
 TableForm* CreateTableWindow() {
   TableForm* table = nullptr;
   switch (NewTableKind) {
-    case ParametricKind: {
-      auto* window = new ParametricTableForm;
-      SetWindow<ParametricTableWindow>(window);
-      table = window;
-      break;
-    }
-    case LookupKind: {
-      auto* window = new LookupTableForm;
-      SetWindow<LookupTableWindow>(window);
-      table = window;
-      break;
-    }
-    case ArraysKind: {
-      auto* window = new ArraysTableForm;
-      SetWindow<ArraysTableWindow>(window);
-      table = window;
-      break;
-    }
+    case ParametricKind: table = OpenWindow<ParametricTableForm, ParametricTableWindow>(); break;
+    case LookupKind: table = OpenWindow<LookupTableForm, LookupTableWindow>(); break;
+    case ArraysKind: table = OpenWindow<ArraysTableForm, ArraysTableWindow>(); break;
     case IntegralKind: {
       auto* window = new IntegralTableForm;
       WindowTable[IntegralTableSlot] = window;
@@ -109,6 +106,14 @@ TableForm* CreateTableWindow() {
   TableWindows[NewTableKind] = table;
   table->MultipleTableSetup();
   return table;
+}
+
+TableForm& NewTable(int kind) {
+  NewTableKind = kind;
+  TableForm* table = TableWindows[kind];
+  if (!table) return *CreateTableWindow();
+  table->MultipleTableSetup();
+  return *table;
 }
 
 void DestroyTableWindow(int kind) {
@@ -128,12 +133,7 @@ void CreateParametricTable(std::int32_t Runs, const std::string& Name) {
   LastRun = Runs;
   TableNR[ParametricKind] = Runs;
   TableNC[ParametricKind] = ParametricColumnCount;
-  NewTableKind = ParametricKind;
-  TableForm* table = TableWindows[ParametricKind];
-  if (table)
-    table->MultipleTableSetup();
-  else
-    table = CreateTableWindow();
+  TableForm* table = &NewTable(ParametricKind);
   table->TableName = Name;
   table->MultipleTableRefresh();
   ParametricColumnCount = TableNC[ParametricKind];

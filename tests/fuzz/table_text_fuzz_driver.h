@@ -40,9 +40,7 @@ inline TableForm* MakeFuzzTable(int kind, std::int32_t rows) {
   }
   TableNR[kind] = rows;
   TableNC[kind] = 2;
-  NewTableKind = kind;
-  return TableWindows[kind] ? (TableWindows[kind]->MultipleTableSetup(), TableWindows[kind])
-                            : CreateTableWindow();
+  return &NewTable(kind);
 }
 
 inline void CheckColumnSizes(const TableForm& table, std::int32_t rows) {

@@ -44,12 +44,7 @@ inline TableForm& MakeParametricTable(std::int32_t runs, const std::vector<Small
 inline TableForm& MakeLookupTable(std::int32_t rows, std::int32_t cols, const std::string& name) {
   TableNR[LookupKind] = rows;
   TableNC[LookupKind] = cols;
-  NewTableKind = LookupKind;
-  TableForm* table = TableWindows[LookupKind];
-  if (table)
-    table->MultipleTableSetup();
-  else
-    table = CreateTableWindow();
+  TableForm* table = &NewTable(LookupKind);
   table->TableName = name;
   table->MultipleTableRefresh();
   return *table;
