@@ -105,6 +105,11 @@ TEST(ArraysTables, EveryCallOfAModuleGetsItsTable) {
     EXPECT_EQ(record.FirstLink->Data[2], 2 * n) << n;
   }
   EXPECT_EQ(ArrayTablePosition("B", &test::BlockNamed("B")), 1);
+  // Each table keeps its own lowest index.
+  TableLists[ArraysKind][1]->MinArrayNumber = 5;
+  Arrays().ShowTable(2);
+  EXPECT_EQ(MinArrayNumber, 5);
+  EXPECT_EQ(Arrays().TableName, "B\\2");
 }
 
 TEST(ArraysTables, AFunctionWithArraysGetsATab) {
