@@ -68,19 +68,18 @@ void GridState::SetColCount(std::int32_t n) {
 
 TableForm::TableForm(int kind) : TN(kind) {}
 
-TableForm::~TableForm() {
-  // Columns that no record took (a set-up that stopped half-way).
-  bool owned = false;
-  for (const auto& record : TableLists[TN]) owned = owned || record->FirstLink == FirstDataLink;
-  if (!owned) FreeDataLinks(FirstDataLink);
+TableForm::~TableForm() { FreeUnownedColumns(); }
+
+// Columns of a set-up that stopped before making its record belong to no
+// table: they are freed.
+void TableForm::FreeUnownedColumns() {
+  for (const auto& record : TableLists[TN])
+    if (record->FirstLink == FirstDataLink) return;
+  FreeDataLinks(FirstDataLink);
 }
 
 void TableForm::MultipleTableSetup() {
-  // Columns of a set-up that stopped before making its record belong to no
-  // table; they go now.
-  bool owned = false;
-  for (const auto& record : TableLists[TN]) owned = owned || record->FirstLink == FirstDataLink;
-  if (!owned) FreeDataLinks(FirstDataLink);
+  FreeUnownedColumns();
 
   NExtraRows = TN == ParametricKind && FormatInfo.ShowSum ? 1 : 0;
   Grid.RowCount = TableNR[TN] + 1 + NExtraRows;

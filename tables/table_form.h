@@ -114,6 +114,7 @@ class TableForm {
   TDataLink* ColumnsOf(std::int32_t ID, const MultipleTableRec*& record) const;
   Extended ReadCellValue(std::int32_t ID, std::int32_t Row, int Mode, bool& Entered, std::string* S,
                          std::int32_t Col);
+  void FreeUnownedColumns();
   // Empties the computed cells of a run in a column list of nr rows.
   void ClearRun(TDataLink* first, std::int32_t nr, std::int32_t RunNo);
   void SwitchParametricOrLookup(const MultipleTableRec& q);
