@@ -166,7 +166,8 @@ void TableForm::RenumberTableIDs() {
 
 void TableForm::DuplicateTable() {
   MultipleTableRefresh();
-  if (TableLists[TN].empty()) return;
+  if (MultipleTableID < 1 || static_cast<std::size_t>(MultipleTableID) > TableLists[TN].size())
+    return;
   const MultipleTableRec& shown = *TableLists[TN][MultipleTableID - 1];
   const std::string description = shown.Description;
   const bool printDescription = shown.PrintDescription;
