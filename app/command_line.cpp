@@ -213,7 +213,11 @@ int RunModel(bool check) {
     return 0;
   }
   ReportUnitWarnings();
-  std::string text = SolutionText(*MainBlock, CurrentSolutionTextFilter());
+  // Without a display no Arrays window shows the array elements: they stay
+  // among the solution lines.
+  SolutionTextFilter filter = CurrentSolutionTextFilter();
+  filter.writeArrayElements = true;
+  std::string text = SolutionText(*MainBlock, filter);
   // Lines end the terminal's way on standard output.
   text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
   std::fputs(Cp1252ToUtf8(text).c_str(), stdout);
@@ -254,6 +258,9 @@ int RunCommandLine(const std::vector<std::string>& args) {
   InitProgramState(nullptr);
   const std::string preferences = FindPreferencesFile();
   if (preferences.empty() || !ReadPreferencesFile(preferences)) SetFactoryDefaults();
+  // As the main window's creation does: the main block's Arrays table
+  // follows the Arrays window setting.
+  MainBlock->UseArrayTable = FormatInfo.UseArrayWindow;
   LoadConstants(DataFolder);
   std::string model;
   bool solve = false;

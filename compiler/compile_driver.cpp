@@ -116,7 +116,7 @@ void CompileIfChanged(bool evaluate) {
   CurrentBlock = MainBlock;
   // The variables that the Parametric table's columns set count as used.
   if (evaluate)
-    for (std::int32_t n : TableColumnVariables) MarkVariableReferenced(n, "");
+    for (std::int32_t n : ParametricColumnVariables()) MarkVariableReferenced(n, "");
   if (evaluate && ErrorState == 0) {
     if (!ModelCompiled) SolveSingleUnknownEquations(true);
     ModelCompiled = ErrorState == 0;

@@ -208,11 +208,11 @@ void TabStopsDirective(const std::string& dirText) {
 namespace {
 
 // Deletes the Arrays table tab of a block or routine, every one there is.
+// Deleting the last tab frees the window, so it is looked up each time.
 void DeleteArraysTables(const std::string& name) {
-  ArraysTableWindow& arrays = WindowOf<ArraysTableWindow>();
-  for (std::int32_t tab = arrays.ArrayTablePosition(name); tab > 0;
-       tab = arrays.ArrayTablePosition(name))
-    arrays.DeleteArraysTable(tab);
+  for (std::int32_t tab = WindowOf<ArraysTableWindow>().ArrayTablePosition(name); tab > 0;
+       tab = WindowOf<ArraysTableWindow>().ArrayTablePosition(name))
+    WindowOf<ArraysTableWindow>().DeleteArraysTable(tab);
 }
 
 }  // namespace

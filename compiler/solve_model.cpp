@@ -7,6 +7,7 @@
 #include "compiler/directive_parser.h"
 #include "compiler/export_directive.h"
 #include "compiler/solve_step_services.h"
+#include "tables/arrays_tables.h"
 #include "core/alerts.h"
 #include "core/check_summary.h"
 #include "core/error_state.h"

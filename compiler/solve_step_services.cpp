@@ -25,6 +25,4 @@ void RunMinMax() {}
 void CopyToLookupDirective() {}
 void SaveTableDirective() {}
 
-void FillArraysTables(bool) {}
-
 }  // namespace zol

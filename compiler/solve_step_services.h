@@ -31,7 +31,4 @@ extern std::vector<PostSolveSave> PostSolveSaveList;
 void CopyToLookupDirective();
 void SaveTableDirective();
 
-// Builds or refreshes the Arrays tables after a solve.
-void FillArraysTables(bool showSolution);
-
 }  // namespace zol

@@ -17,18 +17,26 @@ bool MemoryFailed = false;
 
 namespace {
 int injected_failures = 0;
+int allowed_before_failures = 0;
 
 void ResetMemoryState() {
   MemoryFailed = false;
-  injected_failures = 0;
+  injected_failures = allowed_before_failures = 0;
 }
 ZOL_RESET_HOOK(ResetMemoryState)
 }  // namespace
 
-void InjectAllocationFailures(int count) { injected_failures = count; }
+void InjectAllocationFailures(int count, int allowedFirst) {
+  injected_failures = count;
+  allowed_before_failures = allowedFirst;
+}
 
 bool AllocationAllowed() {
   if (injected_failures <= 0) return true;
+  if (allowed_before_failures > 0) {
+    --allowed_before_failures;
+    return true;
+  }
   --injected_failures;
   return false;
 }

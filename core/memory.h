@@ -58,9 +58,9 @@ void ReportOutOfMemory();
 template <typename T>
 bool AllocateWorkArray(std::vector<T>& array, std::size_t n);
 
-// Test hook: the next `count` allocations through NewPtr/NewHandle (and
-// AllocationAllowed) fail.
-void InjectAllocationFailures(int count);
+// Test hook: after `allowedFirst` more allocations through NewPtr/NewHandle
+// (and AllocationAllowed), the next `count` fail.
+void InjectAllocationFailures(int count, int allowedFirst = 0);
 // True unless an injected failure is due (consumes one).
 bool AllocationAllowed();
 

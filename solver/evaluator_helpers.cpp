@@ -53,8 +53,8 @@ Extended ConvertTemperature(Extended fromId, Extended toId, Extended value) {
 
 bool IsTableRunVariable(std::int32_t varNo) {
   if (WindowTable[ParametricTableSlot] == nullptr || TableRunNumber <= 0) return false;
-  return std::find(TableColumnVariables.begin(), TableColumnVariables.end(), varNo) !=
-         TableColumnVariables.end();
+  const std::vector<std::int32_t> columns = ParametricColumnVariables();
+  return std::find(columns.begin(), columns.end(), varNo) != columns.end();
 }
 
 void RefreshLinkedBounds() {

@@ -12,8 +12,9 @@ namespace zol {
 // TableRunNumber; false when the variable is no column or the cell is empty.
 bool ParametricRunValue(std::int32_t varNo, Extended& value);
 
-// The numbers of the variables that the Parametric table's columns set.
-extern std::vector<std::int32_t> TableColumnVariables;
+// The variables that the shown Parametric table's columns set: the first
+// TableNC entries of ParametricColumnVars.
+std::vector<std::int32_t> ParametricColumnVariables();
 
 // The first and the last run of the table run in progress (set by the
 // table-run driver); 0 outside table runs.

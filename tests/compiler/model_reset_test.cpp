@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "core/settings_records.h"
 #include "tables/parametric_run.h"
+#include "tables/table_store.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
 
@@ -75,13 +76,13 @@ TEST(ResetModel, RestoresTheStoredSettingsButNotTheEquationFont) {
 TEST(ResetModel, RunsEveryPerModelReset) {
   NeedSecondPass = RecompileAll = RebuildRoutines = ConstantValueChanged = true;
   KeyVariableTexts.push_back("x");
-  TableColumnVariables = {1, 2};
+  ParametricColumnVars = {1, 2};
   modelResets = 0;
   ResetModel();
   EXPECT_EQ(modelResets, 1);
   EXPECT_FALSE(NeedSecondPass || RecompileAll || RebuildRoutines || ConstantValueChanged);
   EXPECT_TRUE(KeyVariableTexts.empty());
-  EXPECT_TRUE(TableColumnVariables.empty());
+  EXPECT_TRUE(ParametricColumnVars.empty());
 }
 
 // The next model is set up by its first Check, not taken for compiled.

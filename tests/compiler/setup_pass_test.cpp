@@ -26,6 +26,7 @@
 #include "core/settings.h"
 #include "core/substance_table.h"
 #include "tables/parametric_run.h"
+#include "tables/table_store.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"
 #include "tests/support/solve_text.h"
@@ -337,7 +338,8 @@ TEST(SetUpPass, CompileIfChangedCountsTheParametricColumnsAsUsed) {
   Check({"x=1", "unused=2"});
   ModelCompiled = false;
   EquationsText = "x=1";
-  TableColumnVariables = {2};  // "unused" is a column of the table
+  ParametricColumnVars = {2};  // "unused" is a column of the table
+  TableNC[ParametricKind] = 1;
   CompileIfChanged(true);
   ASSERT_EQ(ErrorState, 0);
   EXPECT_GT(MainBlock->Variable[2]->InUse, 0);

@@ -8,6 +8,7 @@
 #include "core/string_pool.h"
 #include "core/window_table.h"
 #include "tables/parametric_run.h"
+#include "tables/table_store.h"
 #include "tests/solver/code_builder.h"
 #include "tests/support/fixture.h"
 #include "tests/support/temp_folder.h"
@@ -16,7 +17,8 @@ namespace zol {
 namespace {
 
 TEST(EvaluatorHelpersTest, TableRunVariablesOnlyDuringARun) {
-  TableColumnVariables = {3, 5};
+  ParametricColumnVars = {3, 5};
+  TableNC[ParametricKind] = 2;
   ParametricTableWindow window;
   TableRunNumber = 1;
   EXPECT_FALSE(IsTableRunVariable(5));  // no Parametric table

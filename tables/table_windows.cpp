@@ -1,0 +1,143 @@
+#include "tables/table_windows.h"
+
+#include "core/model.h"
+#include "core/program_flags.h"
+#include "tables/arrays_tables.h"
+
+namespace zol {
+
+namespace {
+
+// The shown Parametric table's column of a variable; 0 when none.
+std::int32_t ColumnOfVariable(const TableForm& table, std::int32_t varNo) {
+  for (const TDataLink* link = table.FirstDataLink; link; link = link->Next)
+    if (link->VarNo == varNo) return link->Column;
+  return 0;
+}
+
+}  // namespace
+
+std::string ParametricTableForm::RunCell(std::int32_t varNo) {
+  const std::int32_t column = ColumnOfVariable(*this, varNo);
+  if (column == 0) return {};
+  bool entered = false;
+  std::string text;
+  GetMyCell(0, TableRunNumber, 2, entered, text, column);
+  return text;
+}
+
+void ParametricTableForm::ShowSumRow(bool on) {
+  NExtraRows = on ? 1 : 0;
+  Grid.RowCount = TableNR[ParametricKind] + 1 + NExtraRows;
+  ManageRowInfo();
+  if (!on) return;
+  for (const TDataLink* link = FirstDataLink; link; link = link->Next) FillSumAvg(link->Column);
+}
+
+std::int32_t ParametricTableForm::VariableColumn(std::int32_t varNo) {
+  return ColumnOfVariable(*this, varNo);
+}
+
+bool ParametricTableForm::CellEntered(std::int32_t column, std::int32_t row) {
+  bool entered = false;
+  ReadCell(0, row, 2, entered, column);
+  return entered;
+}
+
+Extended ParametricTableForm::CellValue(std::int32_t column, std::int32_t row) {
+  bool entered = false;
+  return ReadCell(0, row, 2, entered, column);
+}
+
+std::int32_t LookupTableForm::TableCount() {
+  return static_cast<std::int32_t>(TableLists[LookupKind].size());
+}
+
+std::string LookupTableForm::TableFileName(std::int32_t n) {
+  return n >= 1 && n <= TableCount() ? TableLists[LookupKind][n - 1]->CopyLookupName : "";
+}
+
+double LookupTableForm::TableFileTime(std::int32_t n) {
+  return n >= 1 && n <= TableCount() ? TableLists[LookupKind][n - 1]->DateTime : 0;
+}
+
+std::string LookupTableForm::TableCaption(std::int32_t n) {
+  return n >= 1 && n <= TableCount() ? TableLists[LookupKind][n - 1]->Name : "";
+}
+
+void LookupTableForm::DeleteLookupTable(std::int32_t n) {
+  DeleteSingleTable(n);
+  if (TableLists[LookupKind].empty()) return DestroyTableWindow(LookupKind);
+  ShowTable(1);
+}
+
+std::int32_t ArraysTableForm::ArrayTablePosition(const std::string& name) {
+  return zol::ArrayTablePosition(name, nullptr);
+}
+
+void ArraysTableForm::DeleteArraysTable(std::int32_t position) { zol::DeleteArraysTable(position); }
+
+namespace {
+
+// A new window of that form behind its kind's interface.
+template <class Form, class Kind>
+TableForm* OpenWindow() {
+  auto* window = new Form;
+  SetWindow<Kind>(window);
+  return window;
+}
+
+}  // namespace
+
+TableForm* CreateTableWindow() {
+  TableForm* table = nullptr;
+  switch (NewTableKind) {
+    case ParametricKind: table = OpenWindow<ParametricTableForm, ParametricTableWindow>(); break;
+    case LookupKind: table = OpenWindow<LookupTableForm, LookupTableWindow>(); break;
+    case ArraysKind: table = OpenWindow<ArraysTableForm, ArraysTableWindow>(); break;
+    case IntegralKind: {
+      auto* window = new IntegralTableForm;
+      WindowTable[IntegralTableSlot] = window;
+      table = window;
+      break;
+    }
+    default: return nullptr;
+  }
+  TableWindows[NewTableKind] = table;
+  table->MultipleTableSetup();
+  return table;
+}
+
+TableForm& NewTable(int kind) {
+  NewTableKind = kind;
+  TableForm* table = TableWindows[kind];
+  if (!table) return *CreateTableWindow();
+  table->MultipleTableSetup();
+  return *table;
+}
+
+void DestroyTableWindow(int kind) {
+  // The window goes first: it frees the columns that no record holds.
+  if (TableForm* table = TableWindows[kind]) {
+    TableWindows[kind] = nullptr;
+    WindowTable[TableKindToWindowNo(kind) - 1] = nullptr;
+    delete table;
+  }
+  TableLists[kind].clear();
+  TableNR[kind] = NoTableRows;
+  TableNC[kind] = 0;
+}
+
+void CreateParametricTable(std::int32_t Runs, const std::string& Name) {
+  FirstRun = 1;
+  LastRun = Runs;
+  TableNR[ParametricKind] = Runs;
+  TableNC[ParametricKind] = ParametricColumnCount;
+  TableForm* table = &NewTable(ParametricKind);
+  table->TableName = Name;
+  table->MultipleTableRefresh();
+  ParametricColumnCount = TableNC[ParametricKind];
+  DocumentSaved = false;
+}
+
+}  // namespace zol

@@ -1,0 +1,57 @@
+// The four table windows as the WindowTable slots hold them: each is the
+// table store's window (TableForm) behind its kind's interface.
+#pragma once
+
+#include <string>
+
+#include "core/window_table.h"
+#include "tables/table_form.h"
+
+namespace zol {
+
+class ParametricTableForm : public ParametricTableWindow, public TableForm {
+ public:
+  ParametricTableForm() : TableForm(ParametricKind) {}
+  WindowModel* Window() override { return this; }
+  void ClearForNewModel() override { DisposeAll(); }
+  std::string TableName() override { return TableForm::TableName; }
+  std::string RunCell(std::int32_t varNo) override;
+  void ShowSumRow(bool on) override;
+  std::int32_t TabIndex() override { return TableForm::TabIndex; }
+  void SelectTab(std::int32_t index) override { ShowTable(index + 1); }
+  std::int32_t VariableColumn(std::int32_t varNo) override;
+  bool CellEntered(std::int32_t column, std::int32_t row) override;
+  Extended CellValue(std::int32_t column, std::int32_t row) override;
+};
+
+class LookupTableForm : public LookupTableWindow, public TableForm {
+ public:
+  LookupTableForm() : TableForm(LookupKind) {}
+  WindowModel* Window() override { return this; }
+  void ClearForNewModel() override { DisposeAll(); }
+  std::int32_t TableCount() override;
+  std::int32_t TabIndex() override { return TableForm::TabIndex; }
+  void SelectTab(std::int32_t index) override { ShowTable(index + 1); }
+  std::string TableFileName(std::int32_t n) override;
+  double TableFileTime(std::int32_t n) override;
+  std::string TableCaption(std::int32_t n) override;
+  void DeleteLookupTable(std::int32_t n) override;
+};
+
+class ArraysTableForm : public ArraysTableWindow, public TableForm {
+ public:
+  ArraysTableForm() : TableForm(ArraysKind) {}
+  WindowModel* Window() override { return this; }
+  void ClearForNewModel() override { DisposeAll(); }
+  std::int32_t ArrayTablePosition(const std::string& name) override;
+  void DeleteArraysTable(std::int32_t position) override;
+};
+
+class IntegralTableForm : public WindowModel, public TableForm {
+ public:
+  IntegralTableForm() : TableForm(IntegralKind) {}
+  WindowModel* Window() override { return this; }
+  void ClearForNewModel() override { DestroyTableWindow(IntegralKind); }
+};
+
+}  // namespace zol
