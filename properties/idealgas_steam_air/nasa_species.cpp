@@ -73,10 +73,8 @@ bool DecodeNasaRecord(const std::uint8_t* bytes, NasaSpeciesRec& rec) {
   return rec.IntervalCount >= 1 && rec.IntervalCount <= NasaIntervalLimit && rec.NasaMolarMass > 0;
 }
 
-void NasaFileSpecies::NasaCpHS(Extended T, Extended& cp, Extended& h, Extended& s) const {
+int NasaFileSpecies::ChooseInterval(Extended T) const {
   const NasaSpeciesRec& r = NasaData;
-  cp = h = s = 0;
-  if (r.IntervalCount < 1) return;  // no data: the read failed and said so
   int k = T < r.NasaThigh[0] ? 0 : T < r.NasaThigh[1] ? 1 : 2;
   if (k >= r.IntervalCount) k = r.IntervalCount - 1;
   if (T < r.NasaTlow || (T > r.NasaThigh[k] && !Quiet)) {
@@ -84,12 +82,12 @@ void NasaFileSpecies::NasaCpHS(Extended T, Extended& cp, Extended& h, Extended& 
                        RangeTemperature(r.NasaTlow) + " and " +
                        RangeTemperature(r.NasaThigh[r.IntervalCount - 1]) + " K");
   }
-  const auto& a = r.NasaCoef[k];
-  const auto& e = r.NasaExponents[k];
-  const auto& b = r.NasaIntegrationConstants[k];
-  Extended sum = 0;
-  for (int i = 0; i < 7; ++i) sum += a[i] * Power(e[i], T);
-  cp = NasaGasConstant * sum;
+  return k;
+}
+
+void NasaFileSpecies::IntervalHS(int k, Extended T, Extended& h, Extended& s) const {
+  const auto& a = NasaData.NasaCoef[k];
+  const auto& b = NasaData.NasaIntegrationConstants[k];
   const Extended lnT = std::log(T);
   const Extended T2 = T * T, T3 = T2 * T, T4 = T3 * T;
   h = NasaGasConstant * T *
@@ -99,15 +97,30 @@ void NasaFileSpecies::NasaCpHS(Extended T, Extended& cp, Extended& h, Extended& 
                          a[5] * T3 / 3 + a[6] * T4 / 4 + b[1]);
 }
 
+void NasaFileSpecies::NasaCpHS(Extended T, Extended& cp, Extended& h, Extended& s) const {
+  cp = h = s = 0;
+  if (NasaData.IntervalCount < 1) return;  // no data: the read failed and said so
+  const int k = ChooseInterval(T);
+  const auto& a = NasaData.NasaCoef[k];
+  const auto& e = NasaData.NasaExponents[k];
+  Extended sum = 0;
+  for (int i = 0; i < 7; ++i) sum += a[i] * Power(e[i], T);
+  cp = NasaGasConstant * sum;
+  IntervalHS(k, T, h, s);
+}
+
+// The slots need no cp, the costly part with its seven powers.
 Extended NasaFileSpecies::IdealGasEnthalpyOfT(Extended T) {
-  Extended cp = 0, h = 0, s = 0;
-  NasaCpHS(T, cp, h, s);
+  if (NasaData.IntervalCount < 1) return 0;
+  Extended h = 0, s = 0;
+  IntervalHS(ChooseInterval(T), T, h, s);
   return MolarBasis ? h : h / MolarMassValue;
 }
 
 Extended NasaFileSpecies::IdealGasEntropyOfT(Extended T) {
-  Extended cp = 0, h = 0, s = 0;
-  NasaCpHS(T, cp, h, s);
+  if (NasaData.IntervalCount < 1) return 0;
+  Extended h = 0, s = 0;
+  IntervalHS(ChooseInterval(T), T, h, s);
   return MolarBasis ? s : s / MolarMassValue;
 }
 

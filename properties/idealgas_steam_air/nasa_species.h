@@ -48,6 +48,13 @@ class NasaFileSpecies : public IdealGasFluid {
   Extended IdealGasEnthalpyOfT(Extended T) override;
   Extended IdealGasEntropyOfT(Extended T) override;
   Extended Phase(const PropertyInputs& in) override;
+
+ private:
+  // The interval (0 to IntervalCount - 1) that evaluates T, after the range
+  // warning.
+  int ChooseInterval(Extended T) const;
+  // h and s of interval k at T, per kmol.
+  void IntervalHS(int k, Extended T, Extended& h, Extended& s) const;
 };
 
 }  // namespace zol
