@@ -50,25 +50,16 @@ Extended HyperbolicEntropy(const UserGasBlock& g, Extended T) {
   return S;
 }
 
-// The power form's integrals of cp dT (divided by theta) and of cp/T dT.
-Extended PowerEnthalpy(const UserGasBlock& g, Extended T) {
+// The power form's sum of a_i (T/theta)^(b_i + shift)/(b_i + shift), or
+// a_i ln(T/theta) where that power is 0: with shift 1 the enthalpy divided
+// by theta, with shift 0 the entropy.
+Extended PowerIntegral(const UserGasBlock& g, Extended T, int shift) {
   const Extended tau = T / g.CpScale;
   Extended sum = 0;
   for (int i = 0; i < UserCpTerms; ++i) {
-    const Extended a = g.CpCoef[i], b = g.CpExp[i];
+    const Extended a = g.CpCoef[i], power = g.CpExp[i] + shift;
     if (a == 0) continue;
-    sum += b == -1 ? a * SafeLn(tau) : a * Power(b + 1, tau) / (b + 1);
-  }
-  return sum;
-}
-
-Extended PowerEntropy(const UserGasBlock& g, Extended T) {
-  const Extended tau = T / g.CpScale;
-  Extended sum = 0;
-  for (int i = 0; i < UserCpTerms; ++i) {
-    const Extended a = g.CpCoef[i], b = g.CpExp[i];
-    if (a == 0) continue;
-    sum += b == 0 ? a * SafeLn(tau) : a * Power(b, tau) / b;
+    sum += power == 0 ? a * SafeLn(tau) : a * Power(power, tau) / power;
   }
   return sum;
 }
@@ -139,7 +130,7 @@ Extended UserIdealGasFluid::IdealGasEnthalpyOfT(Extended T) {
     return (HyperbolicEnthalpy(g, T) - HyperbolicEnthalpy(g, g.UserTref)) / 1000 / perBasis +
            hOffset;
   }
-  return g.CpScale * (PowerEnthalpy(g, T) / perBasis) + hOffset;
+  return g.CpScale * (PowerIntegral(g, T, 1) / perBasis) + hOffset;
 }
 
 Extended UserIdealGasFluid::IdealGasEntropyOfT(Extended T) {
@@ -148,7 +139,7 @@ Extended UserIdealGasFluid::IdealGasEntropyOfT(Extended T) {
   const Extended perBasis = MolarBasis ? 1 : g.UserMolarMass;
   const Extended S = IsHyperbolic(g)
                          ? (HyperbolicEntropy(g, T) - HyperbolicEntropy(g, g.UserTref)) / 1000
-                         : PowerEntropy(g, T);
+                         : PowerIntegral(g, T, 0);
   return S / perBasis + sOffset;
 }
 

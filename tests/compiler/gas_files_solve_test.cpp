@@ -25,6 +25,7 @@
 #include "core/window_table.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"
+#include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
@@ -46,22 +47,12 @@ class GasFilesModel : public ::testing::Test {
 
   // Solves the lines; the text of the error alert, "" when there was none.
   std::string Solve(const std::vector<std::string>& lines) {
-    EquationsText.clear();
-    for (size_t i = 0; i < lines.size(); ++i) EquationsText += (i ? "\r\n" : "") + lines[i];
     test::FakeUI().alerts.clear();
-    ErrorState = 0;
     {
       CalculationScope calculation;
-      SetUpEquations(false, false);
+      test::SolveText(test::JoinLines(lines));
     }
     return test::FakeUI().alerts.empty() ? std::string() : test::FakeUI().alerts[0].text;
-  }
-
-  Extended Value(const std::string& name) {
-    CurrentBlock = MainBlock;
-    const std::int32_t n = FindVariable(name);
-    EXPECT_GT(n, 0) << name;
-    return n > 0 ? MainBlock->Variable[n]->Value : 0;
   }
 
   struct Case {
@@ -74,7 +65,7 @@ class GasFilesModel : public ::testing::Test {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.equation);
       ASSERT_EQ(Solve({c.equation}), "");
-      EXPECT_NEAR(Value("x"), c.expected, 1E-9L * std::fabs(c.expected));
+      EXPECT_NEAR(test::MainValue("x"), c.expected, 1E-9L * std::fabs(c.expected));
     }
   }
 
@@ -99,7 +90,7 @@ TEST_F(GasFilesModel, PropertiesOfNasaSpecies) {
       {"x = MolarMass(OH)", 17.00734L},
   });
   ASSERT_EQ(Solve({"p$ = Phase$(OH, T=25, P=100)"}), "");
-  EXPECT_EQ(GetPoolString(static_cast<std::int32_t>(Value("p$"))), "ideal gas (NASA)");
+  EXPECT_EQ(GetPoolString(static_cast<std::int32_t>(test::MainValue("p$"))), "ideal gas (NASA)");
   EXPECT_TRUE(warnings.lines.empty());
 
   UnitSettings.Specific = Molar;
