@@ -197,6 +197,26 @@ TEST_F(UserGasModel, RangeWarningOfTheEnthalpyOnly) {
                 "Warning Messages in the Preferences dialog."});
 }
 
+// Viscosity form 0 with a0 = 1.8E-5 kg/m-s from 200 K to 2000 K,
+// conductivity form 0 with a0 = 0.025 W/m-K over the same range.
+TEST_F(UserGasModel, TransportFromTheFile) {
+  std::string transport = "0\r\n0\r\n200\r\n2000\r\n1.8E-5\r\n";
+  for (int a = 1; a <= 5; ++a) transport += "0\r\n";
+  transport += "200\r\n2000\r\n0.025\r\n";
+  for (int a = 1; a <= 5; ++a) transport += "0\r\n";
+  WriteGas("Viscous", GasLines("Viscous", "28\r\n100\r\n200\r\n2000\r\n", {"29.1 0"},
+                               "298.15\r\n100\r\n0\r\n0\r\n") +
+                          transport);
+  ExpectCases({{"x = Viscosity(Viscous, T=25)", 1.8E-5L},
+               {"x = Conductivity(Viscous, T=25)", 0.025L},
+               {"x = Prandtl(Viscous, T=25)", 29.1L / 28 * 1.8E-5L / 0.025E-3L}});
+  EXPECT_TRUE(warnings.lines.empty());
+  ASSERT_EQ(Solve({"x = Viscosity(Viscous, T=-100)"}), "");
+  ASSERT_EQ(WarningTexts().size(), 1u);
+  EXPECT_NE(warnings.lines[0].find(" for Viscosity of Viscous"), std::string::npos)
+      << warnings.lines[0];
+}
+
 // Each equation text is new, so that its object is new too (an unchanged
 // equation keeps its compiled objects).
 TEST_F(UserGasModel, TheRecordIsCachedUntilTheTableIsRebuilt) {
