@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/error_state.h"
 #include "core/messages.h"
 #include "core/substance_table.h"
@@ -25,17 +27,27 @@ TEST(UserIdealGas, WithoutARecordEveryStateOperationFailsWithTheReadersError) {
   EXPECT_EQ(gas.Record, nullptr);
   EXPECT_EQ(SubstanceTable[128].DataHndl, nullptr);
 
-  using test::Input;
-  const std::pair<test::StateOperation, std::initializer_list<Input>> calls[] = {
-      {&PropertyObject::Enthalpy, {{IndicatorT, 25}}},
-      {&PropertyObject::Entropy, {{IndicatorT, 25}, {IndicatorP, 100}}},
-      {&PropertyObject::Volume, {{IndicatorT, 25}, {IndicatorP, 100}}},
-      {&PropertyObject::Temperature, {{IndicatorH, 25}}},
-      {&PropertyObject::Viscosity, {{IndicatorT, 25}}},
+  using test::Call;
+  const std::function<Extended()> calls[] = {
+      [&] {
+        return Call(gas, &PropertyObject::Enthalpy, {{IndicatorT, 25}});
+      },
+      [&] {
+        return Call(gas, &PropertyObject::Entropy, {{IndicatorT, 25}, {IndicatorP, 100}});
+      },
+      [&] {
+        return Call(gas, &PropertyObject::Volume, {{IndicatorT, 25}, {IndicatorP, 100}});
+      },
+      [&] {
+        return Call(gas, &PropertyObject::Temperature, {{IndicatorH, 25}});
+      },
+      [&] {
+        return Call(gas, &PropertyObject::Viscosity, {{IndicatorT, 25}});
+      },
   };
-  for (const auto& [operation, inputs] : calls) {
+  for (const auto& call : calls) {
     ErrorState = 0;
-    EXPECT_EQ(test::Call(gas, operation, inputs), -999);
+    EXPECT_EQ(call(), -999);
     EXPECT_EQ(GetMessageText(ErrorState), error);
   }
   ErrorState = 0;
