@@ -31,9 +31,11 @@ inline std::array<Extended, 1024> Spread(Extended low, Extended high) {
 }
 
 // The statement compiled into a fresh main block, as the one equation of a
-// model; a compile error ends the run.
-inline EquationRec* CompileAlone(const std::string& statement) {
+// model, after prepare (when given) has set up what the reset cleared; a
+// compile error ends the run.
+inline EquationRec* CompileAlone(const std::string& statement, void (*prepare)() = nullptr) {
   ResetAllGlobalState();
+  if (prepare) prepare();
   SetUpPassNo = 2;
   CompileStatement(statement, 0, static_cast<std::int32_t>(statement.size()), 1);
   if (ErrorState != 0) {
@@ -46,9 +48,9 @@ inline EquationRec* CompileAlone(const std::string& statement) {
 // "y = CALL" compiled into a fresh main block in the factory units (C, kPa,
 // kJ, per kg), with z = 101.325, then evaluated with x taking the next of
 // the inputs on every call.
-inline void Evaluate(benchmark::State& state, const std::string& call, Extended low,
-                     Extended high) {
-  EquationRec* eqn = CompileAlone("y = " + call);
+inline void Evaluate(benchmark::State& state, const std::string& call, Extended low, Extended high,
+                     void (*prepare)() = nullptr) {
+  EquationRec* eqn = CompileAlone("y = " + call, prepare);
   VariableRec& x = *MainBlock->Variable[FindVariable("x")];
   if (const std::int32_t z = FindVariable("z")) MainBlock->Variable[z]->Value = 101.325L;
   MainBlock->Variable[FindVariable("y")]->Value = 1;

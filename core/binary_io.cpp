@@ -25,6 +25,12 @@ void ByteWriter::PutExtended(Extended value) {
   bytes_.insert(bytes_.end(), raw, raw + ExtendedFileSize);
 }
 
+void ByteWriter::PutDouble(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  for (int shift = 0; shift < 64; shift += 8) PutByte(static_cast<std::uint8_t>(bits >> shift));
+}
+
 void ByteWriter::PutShortString(const std::string& text, int capacity) {
   std::size_t length = std::min<std::size_t>(text.size(), static_cast<std::size_t>(capacity));
   PutByte(static_cast<std::uint8_t>(length));
@@ -82,6 +88,16 @@ Extended ByteReader::GetExtended() {
   Take(raw, ExtendedFileSize);
   Extended value = 0;
   std::memcpy(&value, raw, sizeof(Extended));
+  return value;
+}
+
+double ByteReader::GetDouble() {
+  std::uint8_t b[8];
+  Take(b, 8);
+  std::uint64_t bits = 0;
+  for (int k = 7; k >= 0; --k) bits = (bits << 8) | b[k];
+  double value = 0;
+  std::memcpy(&value, &bits, sizeof value);
   return value;
 }
 

@@ -22,6 +22,8 @@ class ByteWriter {
   void PutInt32(std::int32_t value);
   void PutUInt32(std::uint32_t value);
   void PutExtended(Extended value);
+  // An IEEE 64-bit real, 8 bytes.
+  void PutDouble(double value);
   // A length byte and `capacity` characters; longer text is cut, the unused
   // tail is zero.
   void PutShortString(const std::string& text, int capacity);
@@ -47,6 +49,7 @@ class ByteReader {
   std::int32_t GetInt32();
   std::uint32_t GetUInt32();
   Extended GetExtended();
+  double GetDouble();
   // Reads the length byte and `capacity` characters; a length above the
   // capacity is cut to it.
   std::string GetShortString(int capacity);

@@ -178,33 +178,6 @@ std::string EngineeringText(Extended value, int digits) {
   return FixedText(g, decimals) + "E" + std::to_string(e);
 }
 
-// The ordinary decimal syntax: optional sign, digits with an optional ".",
-// optional exponent.  Returns 0 or the 1-based position of the first
-// character that does not fit.
-int ScanDecimalNumber(const std::string& text, Extended& value) {
-  std::size_t i = 0, n = text.size();
-  auto isDigit = [&](std::size_t k) { return k < n && text[k] >= '0' && text[k] <= '9'; };
-  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-  bool digits = false;
-  while (isDigit(i)) ++i, digits = true;
-  if (i < n && text[i] == '.') {
-    ++i;
-    while (isDigit(i)) ++i, digits = true;
-  }
-  if (!digits) return static_cast<int>(i) + 1;
-  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    if (!isDigit(i)) return static_cast<int>(i) + 1;
-    while (isDigit(i)) ++i;
-  }
-  if (i < n) return static_cast<int>(i) + 1;
-  Extended v = std::strtold(text.c_str(), nullptr);
-  if (!std::isfinite(v)) return static_cast<int>(n);  // beyond the 80-bit range
-  value = v;
-  return 0;
-}
-
 // Optional blanks, optional sign and decimal digits only, within 32 bits.
 bool ScanInteger(const std::string& text, std::int32_t& value) {
   std::string t = TrimBlanks(text);
@@ -242,6 +215,30 @@ int ScanTime(std::string text, Extended& value) {
 }
 
 }  // namespace
+
+int ScanDecimalNumber(const std::string& text, Extended& value) {
+  std::size_t i = 0, n = text.size();
+  auto isDigit = [&](std::size_t k) { return k < n && text[k] >= '0' && text[k] <= '9'; };
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  bool digits = false;
+  while (isDigit(i)) ++i, digits = true;
+  if (i < n && text[i] == '.') {
+    ++i;
+    while (isDigit(i)) ++i, digits = true;
+  }
+  if (!digits) return static_cast<int>(i) + 1;
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!isDigit(i)) return static_cast<int>(i) + 1;
+    while (isDigit(i)) ++i;
+  }
+  if (i < n) return static_cast<int>(i) + 1;
+  Extended v = std::strtold(text.c_str(), nullptr);
+  if (!std::isfinite(v)) return static_cast<int>(n);  // beyond the 80-bit range
+  value = v;
+  return 0;
+}
 
 // A table up to 10^27, the largest power of ten that 64 mantissa bits hold,
 // is quick for the small exponents of everyday values.  Beyond it the

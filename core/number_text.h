@@ -38,6 +38,12 @@ Extended PowerOfTen(int n);
 // Groups the digits of the integer part by three when the preference is on.
 std::string InsertThousandsSeparators(const std::string& text);
 
+// The plain decimal syntax alone (optional sign, digits with an optional
+// ".", optional exponent), whatever the language settings: 0 when the whole
+// text is a number, else the 1-based position of the first character that
+// does not fit.
+int ScanDecimalNumber(const std::string& text, Extended& value);
+
 // Reads a decimal number, or a time written h:mm or h:mm:ss (in hours).
 // errorPos is 0 when the whole text was a number, else the 1-based position
 // of the first character that does not fit.

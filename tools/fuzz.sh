@@ -11,8 +11,10 @@
 # "import" (a data file read by $IMPORT into a list of variables), "units"
 # (a "UNITS.TXT" or a distributable's unit list into the units table, or two
 # unit texts converted), "latex" (one line through every LaTeX rewriting
-# pass) and "table_text" (the cell lines of a table's export text read into a
-# table); default all of them.
+# pass), "table_text" (the cell lines of a table's export text read into a
+# table), "janaf_dlp" (the JANAF data file searched for a species), "mix_file"
+# (a mixture file through its reader) and "idg_file" (a user ideal-gas file
+# through its reader); default all of them.
 # ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
 # past crashes, time-outs and memory exhaustion and keep each failing input in
 # build-fuzz/TARGET/findings/.  The log is build-fuzz/TARGET/log.txt; files
@@ -23,7 +25,8 @@
 # tests/fixtures/model_fuzz_corpus, tests/fixtures/constants_fuzz_corpus,
 # tests/fixtures/import_fuzz_corpus, tests/fixtures/units_fuzz_corpus,
 # tests/fixtures/latex_fuzz_corpus, tests/fixtures/settings_files_fuzz_corpus,
-# tests/fixtures/table_text_fuzz_corpus).
+# tests/fixtures/table_text_fuzz_corpus, tests/fixtures/janaf_dlp_fuzz_corpus,
+# tests/fixtures/mix_file_fuzz_corpus, tests/fixtures/idg_file_fuzz_corpus).
 # The model target also starts from the
 # examples, the model corpus, the model fixtures and tests/fuzz/known_faults;
 # the constants target from the shipped data/Constants.txt, the units target
@@ -33,7 +36,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex settings_files janaf_dlp mix_file table_text)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex settings_files janaf_dlp mix_file table_text idg_file)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -96,12 +99,15 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/table_text_fuzz_corpus
       # The first byte picks the table (bit 1 Lookup, bits 3 to 5 the rows).
       options=(-max_len=2048 -timeout=10) ;;
+    idg_file)
+      corpus=tests/fixtures/idg_file_fuzz_corpus
+      options=(-max_len=4096 -timeout=10) ;;
     latex)
       corpus=tests/fixtures/latex_fuzz_corpus
       binary=$root/build-fuzz/latex_passes_fuzz
       options=(-max_len=1024 -timeout=10 -dict="$root/tests/fuzz/latex.dict") ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, settings_files, janaf_dlp, mix_file or table_text)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, settings_files, janaf_dlp, mix_file, table_text or idg_file)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"

@@ -189,8 +189,10 @@ class PropertyDataFiles : public ::testing::Test {
 TEST_F(PropertyDataFiles, ASpeciesOfNasaDatBecomesASubstance) {
   std::string record(NasaRecordSize, '\0');
   record.replace(0, 3, "\x02OH");
+  record[21] = 1;                     // one interval
+  record.replace(31, 2, "\xF0\x3F");  // molar mass 1
   folder.Write("USERLIB/ZOL_SYSTEM/NASA.DAT", std::string(NasaRecordSize, '\0') + record);
-  ASSERT_TRUE(test::Compile("h = Enthalpy(oh, T=300, P=100)"));
+  ASSERT_TRUE(test::Compile("s = Entropy(oh, T=300, P=100)"));
   ASSERT_EQ(SubstanceCount, 128);
   EXPECT_EQ(SubstanceTable[128].UCName, "OH");
   EXPECT_EQ(SubstanceTable[128].InfoNo, 2);

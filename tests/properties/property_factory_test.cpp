@@ -20,13 +20,15 @@ namespace zol {
 namespace {
 
 // NASA.DAT records: 497 bytes, each starting with its species name as a
-// length byte and 20 characters.
+// length byte and 20 characters; one interval, molar mass 1, no coefficients.
 std::string NasaRecords(const std::vector<std::string>& names) {
   std::string bytes;
   for (const std::string& name : names) {
     std::string record(NasaRecordSize, '\0');
     record[0] = static_cast<char>(name.size());
     record.replace(1, name.size(), name);
+    record[21] = 1;
+    record.replace(31, 2, "\xF0\x3F");
     bytes += record;
   }
   return bytes;
