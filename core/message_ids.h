@@ -605,6 +605,5 @@ inline constexpr int ErrRoutineNotClosed = 2060;
 inline constexpr int ErrRangeTooManyElements = 2070;
 inline constexpr int ErrNotPlainDataFile = 2071;
 inline constexpr int ErrEnergyBelowAbsoluteZero = 2105;
-inline constexpr int ErrIntegralEquationsNotSolvedYet = 2190;
 
 }  // namespace zol
