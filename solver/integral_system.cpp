@@ -9,6 +9,7 @@
 #include "core/integral_records.h"
 #include "core/integral_table_window.h"
 #include "core/integral_term.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/progress_window.h"
@@ -230,6 +231,11 @@ void IntegrateVariable(std::int32_t d, std::int32_t first) {
     AdvanceTerms(varNo);
     if (Failed()) break;
     NextPoint(record, lastAdvance);
+    // A step lost in the rounding of t would never reach the upper limit.
+    if (record.IntPrevious + record.IntStep == record.IntPrevious && record.IntStep != 0) {
+      SetError(ErrIntegrationStepTooSmall, var.Name);
+      break;
+    }
     const bool atEnd =
         std::fabs(record.IntPrevious - record.IntEnd) < EndTolerance * std::fabs(record.IntStep);
     done = (atEnd && !record.KeepStepping) || record.IntStep == 0;

@@ -11,6 +11,7 @@
 #include "core/error_state.h"
 #include "core/messages.h"
 #include "core/model.h"
+#include "core/user_interrupt.h"
 #include "core/variable_lookup.h"
 #include "tests/support/fake_integral_table.h"
 #include "tests/support/fixture.h"
@@ -107,8 +108,16 @@ TEST(IntegralSolve, NestedIntegralsAndTheBlocksAfterThem) {
   const Case cases[] = {
       {{"y = INTEGRAL(g, t, 0, 1)", "g = INTEGRAL(t*s, s, 0, 2)", "z = y/2"}, "z", 0.5L},
       {{"y = INTEGRAL(g, t, 0, 1)", "g = INTEGRAL(s, s, 0, t)"}, "y", 1.0L / 6 + 0.0001L / 12},
-      // Two integrals side by side, the second listed solved first.
-      {{"y = INTEGRAL(2*t, t, 0, 3) + w", "w = INTEGRAL(s, s, 0, 2)"}, "y", 11},
+      // Integrals side by side, the first listed solved last: each is stepped
+      // on its own, in the order of its blocks.
+      {{"y = INTEGRAL(2*t, t, 0, 3) + w + q", "w = INTEGRAL(s, s, 0, 2)",
+        "q = INTEGRAL(u, u, 0, 1)"},
+       "y",
+       11.5L},
+      {{"y = INTEGRAL(2*t, t, 0, 3) + w + q", "q = INTEGRAL(u, u, 0, 1)",
+        "w = INTEGRAL(s, s, 0, 2)"},
+       "y",
+       11.5L},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines[1]);
@@ -141,6 +150,41 @@ TEST(IntegralSolve, AnErrorStatementStillWritesTheLastRow) {
     const std::int32_t rows = MainBlock->IntegralInfo[1].TableRow;
     EXPECT_EQ(c.rows, rows);
     EXPECT_TRUE(Near(0.01L * (c.rows - 1), setUp.table.data.Columns[0].Data[rows], 1E-15L));
+  }
+}
+
+TEST(IntegralSolve, BadInputEndsTheSolveWithItsMessage) {
+  struct Case {
+    std::vector<std::string> lines;
+    int message;    // 0: stopped by Esc, which is not reported
+    int stopAfter;  // evaluations of INTEGRAL before Esc (0: none)
+  };
+  const Case cases[] = {
+      {{"y = INTEGRAL(2*t, t, 0, 3)", "w = INTEGRAL(t, t, 0, 2)"}, 332, 0},
+      // The upper limit is solved with y, so it moves.
+      {{"y = INTEGRAL(2*t, t, 0, b)", "b = 2 + y"}, 484, 0},
+      // 1 is lost in the rounding of 1E20.
+      {{"y = INTEGRAL(2*t, t, 1E20, 2E20, 1)"}, 2240, 0},
+      {{"y = INTEGRAL(2*t, t, 0, 1, 1E-9)"}, 0, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines[0]);
+    EveryStepTable setUp;
+    int evaluations = 0;
+    setUp.table.onManageRowInfo = [&] {
+      if (++evaluations == c.stopAfter) InterruptRequested = true;
+    };
+    const size_t alerts = test::FakeUI().alerts.size();
+    SolveWithTable(c.lines, setUp);
+    InterruptRequested = false;
+    if (c.message == 0) {
+      EXPECT_EQ(alerts, test::FakeUI().alerts.size());
+      EXPECT_LT(evaluations, 2 * c.stopAfter);
+      continue;
+    }
+    ASSERT_EQ(alerts + 1, test::FakeUI().alerts.size());
+    EXPECT_EQ(0u, test::FakeUI().alerts.back().text.find(GetMessageText(c.message)))
+        << test::FakeUI().alerts.back().text;
   }
 }
 

@@ -2,6 +2,7 @@
 // window slot while the object lives.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,17 @@ struct FakeIntegralTable : IntegralTableWindow {
   IntegralTableData data;
   int rowCountChanges = 0;
   int rowInfoSizings = 0;
+  std::function<void()> onManageRowInfo;  // runs at each sizing
 
   FakeIntegralTable() { SetWindow<IntegralTableWindow>(this); }
   ~FakeIntegralTable() override { SetWindow<IntegralTableWindow>(nullptr); }
 
   IntegralTableData* Table() override { return &data; }
   void RowCountChanged() override { ++rowCountChanges; }
-  void ManageRowInfo() override { ++rowInfoSizings; }
+  void ManageRowInfo() override {
+    ++rowInfoSizings;
+    if (onManageRowInfo) onManageRowInfo();
+  }
 
   // A table of record 1 with one column a variable number and `rows` empty rows.
   void Reset(const std::vector<std::int32_t>& varNos, std::int32_t rows) {
