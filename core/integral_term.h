@@ -41,6 +41,7 @@ struct IntegralTerm {
   std::int32_t Index = 0;            // position among the terms of its variable
   std::int32_t Calls = 0;            // IntegralStep calls since the last accepted step
   std::int32_t StepsSinceCheck = 0;  // accepted steps since the last check
+  bool StoredLimits = false;         // this term's call stored its record's limits
   Extended XPrev = 0;                // x at the last accepted step
   // The constant of the compiled call that holds VarNo (an index of the
   // equation's ConArray), so that a copy of the equation for another block
@@ -50,6 +51,9 @@ struct IntegralTerm {
 
 // A new term; the first eligible step will be checked.
 IntegralTerm* InitIntegralTerm();
+// Clears what the stepping accumulated (sums, integrand values, step
+// checks, the stored limits); the term keeps its place and variable.
+void ClearIntegralTermSteps(IntegralTerm& term);
 // Releases one term.
 void DoneIntegralTerm(IntegralTerm* term);
 // Releases a chain of terms and empties its head.

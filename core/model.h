@@ -286,6 +286,7 @@ struct IntegralInfoRec {
   std::array<SmallInt, MaxIntegralTableVars> TableVarNo{};
   Extended OutputInterval = 0;
   std::int32_t TableRow = 0;
+  bool LimitsStored = false;  // an INTEGRAL call of this stepping stored IntEnd and IntStep
   bool KeepStepping = false;  // a step check is under way
   bool OutsideMain = false;   // the integral lies outside the main program
   std::int32_t NTerms = 0;    // terms over this variable
@@ -362,6 +363,8 @@ struct BlockRec {
   bool inEqnWindow = false;
   bool orderB = false;
   std::array<IntegralInfoRec, MaxIntegrals + 1> IntegralInfo{};  // 1-based
+  // Where each record stood before the stepping ordered them (1-based).
+  std::array<std::int32_t, MaxIntegrals + 1> IntegralOrder{};
   std::int32_t NEqnIntegralVars = 0;
   bool ProcessedFirstEqn = false;
   std::int32_t Iteration = 0;

@@ -167,17 +167,12 @@ class LookupTableWindow : public WindowModel {
   virtual void RenameOpenedLookupTable(const std::string& /*newName*/) {}
 };
 
-// The Integral table: one column per variable it shows.
-class IntegralTableWindow : public WindowModel {
- public:
-  static constexpr WindowSlot Slot = IntegralTableSlot;
-  // The column that shows variable varNo of the main program; 0 when none.
-  virtual std::int32_t VariableColumn(std::int32_t /*varNo*/) { return 0; }
-};
-
 class PlotWindow : public WindowModel {
  public:
   static constexpr WindowSlot Slot = PlotWindowSlot;
+  virtual bool IsVisible() { return false; }
+  // Moves the markers of the animated curves to that row.
+  virtual void UpdateAnimate(std::int32_t /*row*/) {}
 };
 
 class DiagramWindow : public WindowModel {
@@ -198,6 +193,13 @@ class DiagramWindow : public WindowModel {
   // directive text, puts the file name in place of the " ?".
   virtual void ReplaceQueryInDiagramItems(const std::string& /*directive*/,
                                           const std::string& /*fileName*/) {}
+  // The animation controls: the speed setting (1..12), the run box, the step
+  // button, and the repaint of the main and child diagram windows.
+  virtual std::int32_t AnimationSpeed() { return 8; }
+  virtual void SetAnimationSpeed(std::int32_t /*speed*/) {}
+  virtual void SetRunText(const std::string& /*text*/) {}
+  virtual bool StepButtonDown() { return false; }
+  virtual void AnimateInvalidate() {}
 };
 
 // The open window of a kind, or the kind's stand-in that does nothing.

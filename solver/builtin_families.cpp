@@ -24,6 +24,7 @@ void RegisterSolverBuiltinFamilies() {
   RegisterUnitFunctions();
   RegisterFileFunctions();
   RegisterSpecialFunctions();
+  RegisterIntegralFunctions();
 }
 
 }  // namespace

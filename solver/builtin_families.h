@@ -39,5 +39,6 @@ void RegisterStringFunctions();
 void RegisterUnitFunctions();
 void RegisterFileFunctions();
 void RegisterSpecialFunctions();
+void RegisterIntegralFunctions();
 
 }  // namespace zol

@@ -9,6 +9,7 @@
 #include "solver/builtin_functions.h"
 #include "solver/external_function_call.h"
 #include "solver/external_procedure_call.h"
+#include "solver/integral_call.h"
 #include "solver/property_calls.h"
 #include "solver/user_routine_call.h"
 
@@ -25,6 +26,10 @@ void FunctionCallHandler::Call(EvaluationFrame& frame, int code) {
   }
   if (code == BlockCallCode) {
     EvaluateBlockCall(frame);
+    return;
+  }
+  if (code == IntegralCallCode) {
+    EvaluateIntegralCall(frame);
     return;
   }
   if (code == ExternalProcedureCallCode) {

@@ -17,6 +17,7 @@
 #include "core/user_interrupt.h"
 #include "solver/evaluator.h"
 #include "solver/guesses_limits.h"
+#include "solver/integral_system.h"
 #include "solver/newton_work.h"
 #include "solver/solve_summary.h"
 #include "solver/solver_state.h"
@@ -196,11 +197,10 @@ void SolveEquations() {
   const bool interactive = CurrentBlock->Tag == 0 && !RepeatedSolveRunning();
   if (interactive && !ProgressDlg && !ProgressWindowSuppressed()) OpenProgressWindow();
 
-  // Blocks with integral equations are stepped along their integration
-  // variable, which the program cannot do yet.
+  // Blocks with integral equations are stepped along their integration variables.
   if (ProgressDlg) ProgressDlg->Integrating = false;
   if (CurrentBlock->NEqnIntegralVars > 0) {
-    SetErrorIfNone(ErrIntegralEquationsNotSolvedYet);
+    SolveIntegralSystem();
   } else {
     SolveBlockRange(AllBlocksFirst, AllBlocksLast);
   }

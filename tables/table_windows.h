@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/integral_table_window.h"
 #include "core/window_table.h"
 #include "tables/table_form.h"
 
@@ -47,7 +48,7 @@ class ArraysTableForm : public ArraysTableWindow, public TableForm {
   void DeleteArraysTable(std::int32_t position) override;
 };
 
-class IntegralTableForm : public WindowModel, public TableForm {
+class IntegralTableForm : public IntegralTableWindow, public TableForm {
  public:
   IntegralTableForm() : TableForm(IntegralKind) {}
   WindowModel* Window() override { return this; }

@@ -6,6 +6,7 @@
 
 #include "core/charsets.h"
 #include "core/error_state.h"
+#include "core/integral_table_window.h"
 #include "core/integral_term.h"
 #include "core/message_ids.h"
 #include "core/messages.h"

@@ -11,6 +11,7 @@
 #include "core/error_state.h"
 #include "core/function_table.h"
 #include "core/global_reset.h"
+#include "core/integral_table_window.h"
 #include "core/integral_term.h"
 #include "core/message_ids.h"
 #include "core/messages.h"

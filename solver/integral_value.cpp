@@ -1,0 +1,85 @@
+// INTEGRALVALUE(t, x): the value of x at t of the integration variable, read
+// from the rows of the Integral table.
+#include <cmath>
+#include <string>
+
+#include "core/error_state.h"
+#include "core/integral_table_window.h"
+#include "core/messages.h"
+#include "core/model.h"
+#include "core/number_text.h"
+#include "core/window_table.h"
+#include "solver/builtin_call.h"
+#include "solver/builtin_families.h"
+
+namespace zol {
+
+namespace {
+
+std::string MainVariableName(std::int32_t varNo) {
+  if (varNo < 1 || varNo > MainBlock->NVars) return std::to_string(varNo);
+  return MainBlock->Variable[varNo]->Name;
+}
+
+Extended Cell(const IntegralTableColumn& column, std::int32_t row) {
+  if (row < 1 || static_cast<std::size_t>(row) >= column.Data.size()) return UnsetValue;
+  return column.Data[row];
+}
+
+// The value of column at t, linear between the two rows whose t values
+// enclose t; false when no rows enclose t or a row needed has no value.
+bool ValueAt(const IntegralTableData& table, const IntegralTableColumn& column, Extended t,
+             Extended& value) {
+  const IntegralTableColumn& ts = table.Columns[0];
+  for (std::int32_t row = 1; row <= table.RowCount; ++row) {
+    const Extended t0 = Cell(ts, row);
+    if (t0 == UnsetValue) continue;
+    if (t == t0) {
+      value = Cell(column, row);
+      return value != UnsetValue;
+    }
+    const Extended t1 = Cell(ts, row + 1);
+    if (row == table.RowCount || t1 == UnsetValue || (t - t0) * (t - t1) > 0) continue;
+    const Extended v0 = Cell(column, row);
+    const Extended v1 = Cell(column, row + 1);
+    if (v0 == UnsetValue || v1 == UnsetValue) return false;
+    value = v0 + (v1 - v0) * (t - t0) / (t1 - t0);
+    return true;
+  }
+  return false;
+}
+
+void IntegralValue(BuiltinCall& call) {
+  const Extended t = call.Arg(1);
+  const auto varNo = static_cast<std::int32_t>(std::lround(call.Arg(0)));
+  const IntegralTableData* table = OpenIntegralTable();
+  if (!table || table->Columns.empty()) {
+    SetErrorIfNone(ErrIntegralValueWithoutTable);
+    return;
+  }
+  const IntegralTableColumn* column = nullptr;
+  for (const IntegralTableColumn& c : table->Columns) {
+    if (c.VarNo == varNo) column = &c;
+  }
+  if (!column) {
+    if (SetErrorIfNone(ErrNotInIntegralTable)) SetErrorArg(1, MainVariableName(varNo));
+    return;
+  }
+  Extended value = 0;
+  if (!ValueAt(*table, *column, t, value)) {
+    value = 0;
+    SetErrorArg(1, MainVariableName(varNo));
+    SetErrorArg(2, MainVariableName(table->Columns[0].VarNo));
+    SetErrorArg(3, ValueToText(MessageDecForm, t));
+    WindowOf<WarningsWindow>().AddWarning(GetMessageText(ErrValueNotDeterminedAt));
+  }
+  call.Result(2, value);
+}
+
+constexpr BuiltinEvaluatorRow kRows[] = {{"INTEGRALVALUE", IntegralValue}};
+
+}  // namespace
+
+void RegisterIntegralFunctions() { RegisterBuiltinEvaluators(kRows); }
+
+}  // namespace zol
