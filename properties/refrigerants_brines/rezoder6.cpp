@@ -182,8 +182,14 @@ bool RefpropCall::FindMixtureFile(const std::string& wanted) {
       return Fail(5, ReadingErrorText(file.string(), mix.ErrorLine));
     }
     std::string components;
-    for (const std::string& name : mix.Components)
+    for (const std::string& name : mix.Components) {
+      // A "+" inside a name would split it into more components than the
+      // file has mole fractions for.
+      if (name.find('+') != std::string::npos) {
+        return Fail(5, name + " is not a recognized fluid name.");
+      }
       components += (components.empty() ? "" : "+") + name;
+    }
     text_ = components;
     mixFractions_ = mix.Fractions;
     mixtureFound_ = true;
@@ -211,9 +217,9 @@ bool RefpropCall::CheckMoleFractions() {
     bool negative = false;
     for (int k = inputCount_ - (n_ - 1); k < inputCount_; ++k) {
       sum += in_[k];
-      negative = negative || in_[k] < 0;
+      negative = negative || !(in_[k] >= 0);  // NaN too
     }
-    if (sum > 1 || sum < 0 || negative) {
+    if (!(sum <= 1) || sum < 0 || negative) {
       return Fail(2, "Mole fractions must be greater than 0 and sum to unity.");
     }
     refpropInputs_ = inputCount_ + 1;
