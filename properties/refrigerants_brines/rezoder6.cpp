@@ -169,8 +169,11 @@ bool RefpropCall::FindMixtureFile(const std::string& wanted) {
   const std::filesystem::path folder = ResolveFilePath(folder_ + "MIXTURES");
   std::error_code error;
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (UpperCase(entry.path().extension().string()) == ".MIX") files.push_back(entry.path());
+  // Stepped with an error code: a listing that fails midway ends it rather
+  // than throwing.
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    if (UpperCase(it->path().extension().string()) == ".MIX") files.push_back(it->path());
   }
   std::sort(files.begin(), files.end());
   for (const std::filesystem::path& file : files) {
