@@ -169,8 +169,11 @@ bool RefpropCall::FindMixtureFile(const std::string& wanted) {
   const std::filesystem::path folder = ResolveFilePath(folder_ + "MIXTURES");
   std::error_code error;
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (UpperCase(entry.path().extension().string()) == ".MIX") files.push_back(entry.path());
+  // Stepped with an error code: a listing that fails midway ends it rather
+  // than throwing.
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    if (UpperCase(it->path().extension().string()) == ".MIX") files.push_back(it->path());
   }
   std::sort(files.begin(), files.end());
   for (const std::filesystem::path& file : files) {
@@ -182,8 +185,14 @@ bool RefpropCall::FindMixtureFile(const std::string& wanted) {
       return Fail(5, ReadingErrorText(file.string(), mix.ErrorLine));
     }
     std::string components;
-    for (const std::string& name : mix.Components)
+    for (const std::string& name : mix.Components) {
+      // A "+" inside a name would split it into more components than the
+      // file has mole fractions for.
+      if (name.find('+') != std::string::npos) {
+        return Fail(5, name + " is not a recognized fluid name.");
+      }
       components += (components.empty() ? "" : "+") + name;
+    }
     text_ = components;
     mixFractions_ = mix.Fractions;
     mixtureFound_ = true;
@@ -211,9 +220,9 @@ bool RefpropCall::CheckMoleFractions() {
     bool negative = false;
     for (int k = inputCount_ - (n_ - 1); k < inputCount_; ++k) {
       sum += in_[k];
-      negative = negative || in_[k] < 0;
+      negative = negative || !(in_[k] >= 0);  // NaN too
     }
-    if (sum > 1 || sum < 0 || negative) {
+    if (!(sum <= 1) || sum < 0 || negative) {
       return Fail(2, "Mole fractions must be greater than 0 and sum to unity.");
     }
     refpropInputs_ = inputCount_ + 1;

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -164,6 +165,12 @@ TEST_F(Rezoder6, Failures) {
        2,
        "Mole fractions must be greater than 0 and sum to unity.",
        1},
+      {"R32+R125",
+       {12, 300, 1000, std::nan("")},
+       1,
+       2,
+       "Mole fractions must be greater than 0 and sum to unity.",
+       1},
   };
   for (const Case& c : cases) {
     const Outcome got = Call(folder + c.argument, c.inputs, c.outputs);
@@ -224,6 +231,13 @@ TEST_F(Rezoder6, MixtureFilesNamedByTheirContent) {
   const Outcome damaged = Call(folder + "R410D", {12, 300, 1000}, 2);
   EXPECT_EQ(damaged.status, 5);
   EXPECT_EQ(damaged.text, "Error in reading " + tmp.Text() + "/MIXTURES/E.MIX on line 7.");
+
+  // One component whose name holds a "+" has one fraction, not three.
+  tmp.Write("MIXTURES/F.MIX", BinaryMixture("R3X", 1, {"R32+R125+R134A"}, {1}));
+  const Outcome joined = Call(folder + "R3X", {12, 300, 1000}, 2);
+  EXPECT_EQ(joined.status, 5);
+  EXPECT_EQ(joined.text, "R32+R125+R134A is not a recognized fluid name.");
+  EXPECT_EQ(Log().size(), 0u);
 }
 
 TEST(MixtureFile, TextLayoutErrorsNameTheirLine) {
