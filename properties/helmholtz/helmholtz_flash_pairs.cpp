@@ -76,6 +76,11 @@ void FlashHS(HelmholtzFluid& fluid, FlashState& state) {
   auto residual = [&](Extended v) {
     if (v <= 0) return NoResidual;
     SolveEnergyAndVolume(fluid, enthalpy, Y, v, state);
+    // A volume that no state of this energy has: a bad step, pulled back.
+    if (ErrorState == ErrPropertyNotConvergedWith) {
+      ErrorState = 0;
+      return NoResidual;
+    }
     return s - state.s;
   };
   const Extended v0 = fluid.vcrit / 2;

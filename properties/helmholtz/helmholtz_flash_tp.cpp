@@ -349,8 +349,9 @@ void FlashAtPressure(HelmholtzFluid& fluid, FlashState& state, Caloric kind) {
       const Extended T0 = fluid.Tcrit >= AlwaysHotEnough ? 2 * fluid.Tcrit : AlwaysHotEnough;
       SolveTemperatureForCaloric(fluid, kind, P, Y, T0, state);
     }
+    // Above the critical pressure a cold state is still a liquid: the
+    // solve's last FlashTP left its flag.
     state.P = P;
-    state.x = VaporPhaseFlag;
     return;
   }
   if (kind == Caloric::H) ErrorState = 0;
@@ -372,15 +373,18 @@ void FlashAtPressure(HelmholtzFluid& fluid, FlashState& state, Caloric kind) {
                                : fluid.SatTemperatureAnc(P, 1) + SaturationOffset;
     if (ErrorState <= 0) SolveTemperatureForCaloric(fluid, kind, P, Y, T1, state);
   }
-  if (kind == Caloric::H && ErrorState == ErrSaturationPressureGiven) {
-    // A trial temperature met the saturation line: the state is two-phase.
+  if (ErrorState == ErrSaturationPressureGiven) {
+    // A trial temperature met the saturation line: the state is two-phase
+    // (the target lies next to a saturated value).
     ErrorState = 0;
     if (liquid) b.Tb = fluid.SatTemperatureAnc(P, 0);
     if (ErrorState > 0) return;
     const Extended x = std::clamp((Y - YL) / (YV - YL), Extended{0}, Extended{1});
     TwoPhaseAtPressure(b, P, x, kind, state);
-    state.h = Y;
-    state.u = Y - P * state.v;
+    if (kind == Caloric::H) {
+      state.h = Y;
+      state.u = Y - P * state.v;
+    }
     return;
   }
   state.x = liquid ? LiquidPhaseFlag : VaporPhaseFlag;
