@@ -80,10 +80,11 @@ void TakeProperties(const FlashState& from, FlashState& to) {
   to.x = from.x;
 }
 
-// The density (as delta) at which the equation gives P at T, from the
-// volume v0; returns the steps taken and the volume found in v.  Equal
-// residuals end it with 204 unless the pressure is already close.
-int SolveDensityAtTP(HelmholtzFluid& fluid, Extended T, Extended P, Extended v0, Extended& v) {
+// The reduced density delta at which the equation gives P at T, from the
+// volume v0; returns the steps taken and delta.  Equal residuals end it
+// with 204 unless the pressure is already close.
+int SolveDensityAtTP(HelmholtzFluid& fluid, Extended T, Extended P, Extended v0,
+                     Extended& delta) {
   Extended tau = fluid.Tcrit / T;
   if (tau == 1) tau = NearCriticalTau;
   const Extended RT = fluid.GasConstant() * T;
@@ -139,7 +140,7 @@ int SolveDensityAtTP(HelmholtzFluid& fluid, Extended T, Extended P, Extended v0,
       SaturationPressureGiven(T, P);
     }
   }
-  v = fluid.vcrit / d1;
+  delta = d1;
   return steps;
 }
 
@@ -161,7 +162,7 @@ void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
           ? 1 + 0.1L * std::exp(-0.36L * T / fluid.Tcrit) * (reduced - DenseReducedPressure)
           : DefaultZ;
   const bool belowCritical = T < fluid.Tcrit;
-  Extended v = 0;
+  Extended delta = 0;
   int steps = 0;
   if (belowCritical) {
     const Extended Ps = fluid.SatPressureAnc(T, 1);
@@ -170,13 +171,13 @@ void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
       return;
     }
     if (P <= Ps) {
-      steps = SolveDensityAtTP(fluid, T, P, Z * RT / P, v);
+      steps = SolveDensityAtTP(fluid, T, P, Z * RT / P, delta);
       // A solution on the liquid branch: start further out.
-      auto onLiquidBranch = [&] { return P < Ps && P * v / RT < LiquidBranchZ; };
+      auto onLiquidBranch = [&] { return P < Ps && P * fluid.vcrit / (delta * RT) < LiquidBranchZ; };
       for (Extended restart : VapourRestartZ) {
         if (!onLiquidBranch() || ErrorState == ErrUserCancelled) break;
         ErrorState = 0;
-        steps = SolveDensityAtTP(fluid, T, P, restart * RT / P, v);
+        steps = SolveDensityAtTP(fluid, T, P, restart * RT / P, delta);
       }
       if (onLiquidBranch()) {
         SaturationPressureGiven(T, P);
@@ -184,16 +185,16 @@ void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
       }
     } else {
       const Extended vL = 1 / fluid.SatLiquidDensityAnc(T);
-      steps = SolveDensityAtTP(fluid, T, P, LiquidStart * vL, v);
-      if (v > vL && P < fluid.Pcrit) {
+      steps = SolveDensityAtTP(fluid, T, P, LiquidStart * vL, delta);
+      if (fluid.vcrit / delta > vL && P < fluid.Pcrit) {
         // Drifted to the vapour side: the liquid next to saturation.
-        v = LiquidSide * vL;
+        delta = fluid.vcrit / (LiquidSide * vL);
         steps = 0;
         if (ErrorState != ErrUserCancelled) ErrorState = 0;
       }
     }
   } else {
-    steps = SolveDensityAtTP(fluid, T, P, Z * RT / P, v);
+    steps = SolveDensityAtTP(fluid, T, P, Z * RT / P, delta);
   }
   const bool retried = !Solved(steps);
   if (retried) {
@@ -201,7 +202,7 @@ void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
     bool solved = false;
     for (Extended z : RetryZ) {
       ErrorState = 0;
-      steps = SolveDensityAtTP(fluid, T, P, z * RT / P, v);
+      steps = SolveDensityAtTP(fluid, T, P, z * RT / P, delta);
       if (ErrorState == ErrUserCancelled) return;
       solved = Solved(steps);
       if (solved) break;
@@ -211,9 +212,9 @@ void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
       return;
     }
   }
-  PropertiesFromTauDelta(fluid, fluid.Tcrit / T, fluid.vcrit / v, state);
+  PropertiesFromTauDelta(fluid, fluid.Tcrit / T, delta, state);
   state.P = P;
-  state.x = v < fluid.vcrit && (belowCritical || retried) ? LiquidPhaseFlag : VaporPhaseFlag;
+  state.x = delta > 1 && (belowCritical || retried) ? LiquidPhaseFlag : VaporPhaseFlag;
 }
 
 namespace {
