@@ -83,8 +83,7 @@ void TakeProperties(const FlashState& from, FlashState& to) {
 // The reduced density delta at which the equation gives P at T, from the
 // volume v0; returns the steps taken and delta.  Equal residuals end it
 // with 204 unless the pressure is already close.
-int SolveDensityAtTP(HelmholtzFluid& fluid, Extended T, Extended P, Extended v0,
-                     Extended& delta) {
+int SolveDensityAtTP(HelmholtzFluid& fluid, Extended T, Extended P, Extended v0, Extended& delta) {
   Extended tau = fluid.Tcrit / T;
   if (tau == 1) tau = NearCriticalTau;
   const Extended RT = fluid.GasConstant() * T;
@@ -173,7 +172,9 @@ void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
     if (P <= Ps) {
       steps = SolveDensityAtTP(fluid, T, P, Z * RT / P, delta);
       // A solution on the liquid branch: start further out.
-      auto onLiquidBranch = [&] { return P < Ps && P * fluid.vcrit / (delta * RT) < LiquidBranchZ; };
+      auto onLiquidBranch = [&] {
+        return P < Ps && P * fluid.vcrit / (delta * RT) < LiquidBranchZ;
+      };
       for (Extended restart : VapourRestartZ) {
         if (!onLiquidBranch() || ErrorState == ErrUserCancelled) break;
         ErrorState = 0;
