@@ -188,12 +188,8 @@ Extended HelmholtzFluid::SurfaceTension(const PropertyInputs& in) {
     SetError(ErrSubstanceDataUnavailable, "Surface tension");
     return FailedValue;
   }
-  if (NInputs != 1 || Indicator[0] != IndicatorT) {
-    SetError(ErrTemperatureOnlyArgument, "SurfaceTension");
-    return FailedValue;
-  }
-  Extended T = in[0];
-  PropArgToSI(IndicatorT, T);
+  Extended T = 0;
+  if (!SurfaceTensionInput(*this, in, T)) return FailedValue;
   // The value is given outside the range too.
   if (T < SurfTensTMin || T > SurfTensTMax) {
     AddFluidWarning(
