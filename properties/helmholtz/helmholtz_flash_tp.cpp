@@ -133,7 +133,7 @@ int SolveDensityAtTP(HelmholtzFluid& fluid, Extended T, Extended P, Extended v0,
     if (std::fabs(r1) < PressureTolerance || steps > MaxSteps) break;
   }
   if (stalled) {
-    if (steps > StalledAcceptedAfter + 1 && std::fabs(r1) < StalledPressureTolerance) {
+    if (steps > StalledAcceptedAfter && std::fabs(r1) < StalledPressureTolerance) {
       ErrorState = 0;
     } else {
       SaturationPressureGiven(T, P);
