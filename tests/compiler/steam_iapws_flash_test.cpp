@@ -196,6 +196,27 @@ TEST_F(SteamIapwsFlash, DerivedProperties) {
   EXPECT_NEAR(double(Value("beta") * 1.8L / 1.5627121E-3L), 1, 1E-6);
 }
 
+// On a molar basis the flashes take h, u, s and v per kmol.
+TEST_F(SteamIapwsFlash, MolarBasis) {
+  UnitSettings.Specific = Molar;
+  SolveWithoutAlert({
+      "h = Enthalpy(Steam_IAPWS, T=150, P=1000)",
+      "s = Entropy(Steam_IAPWS, T=150, P=1000)",
+      "v = Volume(Steam_IAPWS, T=150, P=1000)",
+      "u = IntEnergy(Steam_IAPWS, T=150, P=1000)",
+      "T1 = Temperature(Steam_IAPWS, P=1000, h=h)",
+      "T2 = Temperature(Steam_IAPWS, P=1000, s=s)",
+      "T3 = Temperature(Steam_IAPWS, u=u, v=v)",
+      "T4 = Temperature(Steam_IAPWS, s=s, v=v)",
+      "T5 = Temperature(Steam_IAPWS, P=1000, v=v)",
+      "T6 = Temperature(Steam_IAPWS, h=h, s=s)",
+  });
+  EXPECT_NEAR(double(Value("v") / 0.00109015L / 18.015268L), 1, 1E-5);
+  for (const char* T : {"T1", "T2", "T3", "T4", "T5", "T6"}) {
+    EXPECT_NEAR(double(Value(T)), 150, 2E-4) << T;
+  }
+}
+
 TEST_F(SteamIapwsFlash, PhaseText) {
   SolveWithoutAlert({
       "a$ = Phase$(Steam_IAPWS, T=400, P=30000)",
