@@ -10,7 +10,9 @@
 // Pressure(Steam_IAPWS, T, v) call through the evaluator, each against the
 // baseline.  Water's own Viscosity, Conductivity and SpecHeat through T-v
 // calls are measured against Pressure calls at the same single-phase states
-// (goal: at most 2 each).
+// (goal: at most 2 each).  The state routine's T-P, P-h and P-s calls over
+// about 1000 single-phase states are measured against the one-pass residual
+// evaluation at the same states, per region (goals: at most 10, 150, 150).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -28,6 +30,7 @@
 #include "core/model.h"
 #include "core/variable_lookup.h"
 #include "properties/helmholtz/helmholtz_derivatives.h"
+#include "properties/helmholtz/helmholtz_state.h"
 #include "properties/helmholtz/iapws95_coefficients.h"
 #include "properties/helmholtz/iapws95_terms.h"
 #include "properties/helmholtz/iapws95_water.h"
@@ -281,6 +284,88 @@ BENCHMARK(BM_ConductivityCall)->Unit(benchmark::kNanosecond);
 void BM_SpecHeatCall(benchmark::State& state) { TimeTvCall(state, "SpecHeat", kSinglePhase); }
 BENCHMARK(BM_SpecHeatCall)->Unit(benchmark::kNanosecond);
 
+// --- the flashes ----------------------------------------------------------
+
+// About 1000 single-phase states, a third each of liquid, vapour and
+// supercritical water, in the factory units (C, kPa, kJ, mass), with their
+// density for the baseline and their h and s for P-h and P-s.
+struct FlashPoint {
+  Extended T, P;  // C, kPa
+  Extended rho, h, s;
+};
+
+enum Region { LiquidRegion, VapourRegion, SupercriticalRegion };
+const char* const kRegionNames[] = {"liquid", "vapour", "supercritical"};
+
+std::vector<FlashPoint> FlashGrid(Region region) {
+  SteamIapws95 water;
+  water.NInputs = 2;
+  water.Indicator = {IndicatorT, IndicatorP, 0};
+  std::vector<FlashPoint> points;
+  for (int i = 0; i < 18; ++i) {
+    for (int j = 0; j < 18; ++j) {
+      Extended T = 0, P = 0;
+      if (region == LiquidRegion) {
+        T = 280 + 19 * i;
+        P = water.SatPressureAnc(T, 0) * 1.05L + (100000 - 30000) * j / 17.0L;
+      } else if (region == VapourRegion) {
+        T = 300 + 19 * i;
+        P = water.SatPressureAnc(T, 1) * (0.05L + 0.05L * j);
+      } else {
+        T = 650 + 30 * i;
+        P = 23000 + 4000 * j;
+      }
+      const PropertyInputs in{T - 273.15L, P, 0};
+      const Extended h = water.Enthalpy(in);
+      const Extended s = water.Entropy(in);
+      const Extended rho = 1 / water.Volume(in);
+      if (ErrorState != 0) std::abort();
+      points.push_back({T - 273.15L, P, rho, h, s});
+    }
+  }
+  return points;
+}
+
+// Made on first use, once the global state is set up.
+const std::vector<FlashPoint>& FlashGridOf(int region) {
+  static const std::vector<FlashPoint> grids[] = {(ResetAllGlobalState(), FlashGrid(LiquidRegion)),
+                                                  FlashGrid(VapourRegion),
+                                                  FlashGrid(SupercriticalRegion)};
+  return grids[region];
+}
+
+void BM_FlashBaseline(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const FlashPoint& p : FlashGridOf(state.range(0))) {
+      const Extended tau = Iapws95.Tc / (p.T + 273.15L), delta = p.rho / Iapws95.rhoc;
+      benchmark::DoNotOptimize(Iapws95Residual(tau, delta, WantAllTerms));
+    }
+  }
+}
+BENCHMARK(BM_FlashBaseline)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The state from (T, P), (P, h) or (P, s) of each point in turn: the inputs
+// change on every call, so no state is reused.
+void TimeFlash(benchmark::State& state, std::int32_t code2) {
+  SteamIapws95 water;
+  for (auto _ : state) {
+    for (const FlashPoint& p : FlashGridOf(state.range(0))) {
+      const Extended value1 = code2 == IndicatorP ? p.T : p.P;
+      const Extended value2 = code2 == IndicatorP ? p.P : code2 == IndicatorH ? p.h : p.s;
+      const std::int32_t code1 = code2 == IndicatorP ? IndicatorT : IndicatorP;
+      HelmholtzStateFromPair(water, 2, IndicatorV, code1, code2, value1, value2);
+    }
+  }
+  if (ErrorState != 0) state.SkipWithError("a state failed");
+}
+
+void BM_FlashTP(benchmark::State& state) { TimeFlash(state, IndicatorP); }
+BENCHMARK(BM_FlashTP)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+void BM_FlashPH(benchmark::State& state) { TimeFlash(state, IndicatorH); }
+BENCHMARK(BM_FlashPH)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+void BM_FlashPS(benchmark::State& state) { TimeFlash(state, IndicatorS); }
+BENCHMARK(BM_FlashPS)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
 // The console report, with ns per state and the ratios to the baseline.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -289,10 +374,33 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       nsPerState_[run.run_name.function_name] =
           run.GetAdjustedRealTime() / static_cast<double>(kGrid.size());
+      if (run.run_name.function_name.rfind("BM_Flash", 0) == 0) {
+        const int region = std::atoi(run.run_name.args.c_str());
+        // Reported in microseconds per pass over the region's states.
+        flashNs_[run.run_name.function_name][region] =
+            run.GetAdjustedRealTime() * 1000 / static_cast<double>(FlashGridOf(region).size());
+      }
     }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
+    for (int region = 0; region < 3; ++region) {
+      const double base = flashNs_["BM_FlashBaseline"][region];
+      if (base <= 0) continue;
+      std::printf("%s states (%zu): one-pass evaluation %.0f ns per state\n", kRegionNames[region],
+                  FlashGridOf(region).size(), base);
+      const struct {
+        const char* name;
+        const char* label;
+        double goal;
+      } flashes[] = {
+          {"BM_FlashTP", "T-P", 10}, {"BM_FlashPH", "P-h", 150}, {"BM_FlashPS", "P-s", 150}};
+      for (const auto& f : flashes) {
+        const double ns = flashNs_[f.name][region];
+        std::printf("  %s %.0f ns per call, ratio %.1f (goal: at most %g)\n", f.label, ns,
+                    ns / base, f.goal);
+      }
+    }
     const double baseline = nsPerState_["BM_BaselineState"];
     if (baseline <= 0) return;
     std::printf("baseline %.0f ns per state\n", baseline);
@@ -313,6 +421,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, double> nsPerState_;
+  std::map<std::string, std::map<int, double>> flashNs_;
 };
 
 // The largest relative difference between the library's residual values and

@@ -6,9 +6,12 @@
 
 #include "core/error_state.h"
 #include "core/message_ids.h"
+#include "core/messages.h"
 #include "core/number_text.h"
 #include "core/property_units.h"
 #include "core/settings.h"
+#include "core/variable_services.h"
+#include "core/window_table.h"
 #include "properties/helmholtz/helmholtz_range.h"
 
 namespace zol {
@@ -22,37 +25,6 @@ const char* const kInputLetters[] = {"", "T", "P", "h", "u", "s", "v", "x"};
 constexpr Extended CoincidentEnthalpies = 1E-6L;
 constexpr Extended VaporSideShift = 1.0001L;
 
-// The volume of the inputs on a mass basis.
-Extended PerMass(const HelmholtzFluid& fluid, Extended value) {
-  return UnitSettings.Specific == Molar ? value / fluid.Mmolar : value;
-}
-
-// The saturated liquid and vapour at T, from the density ancillaries, each
-// at the ancillary pressure of its own side.
-struct SaturatedPair {
-  FlashState liquid, vapour;
-};
-
-SaturatedPair SaturatedStates(HelmholtzFluid& fluid, Extended T) {
-  SaturatedPair pair;
-  const Extended tau = fluid.Tcrit / T;
-  PropertiesFromTauDelta(fluid, tau, fluid.SatLiquidDensityAnc(T) * fluid.vcrit, pair.liquid);
-  if (ErrorState > 0) return pair;
-  PropertiesFromTauDelta(fluid, tau, fluid.SatVaporDensityAnc(T) * fluid.vcrit, pair.vapour);
-  return pair;
-}
-
-// The two-phase state of quality x at T and P, by the lever rule.
-void LeverRule(const SaturatedPair& pair, Extended T, Extended P, Extended x, FlashState& state) {
-  state.T = T;
-  state.P = P;
-  state.x = x;
-  state.h = pair.liquid.h + x * (pair.vapour.h - pair.liquid.h);
-  state.s = pair.liquid.s + x * (pair.vapour.s - pair.liquid.s);
-  state.v = pair.liquid.v + x * (pair.vapour.v - pair.liquid.v);
-  state.u = state.h - P * state.v;
-}
-
 // The parameters of message 217: the letters of the two inputs and their
 // values in the user's units with the unit text.
 void NameFlashInputs(const FlashState& state) {
@@ -60,13 +32,9 @@ void NameFlashInputs(const FlashState& state) {
     const std::int32_t code = state.code[k];
     SetErrorArg(1 + 2 * k, code >= 1 && code <= 7 ? kInputLetters[code] : "");
     SetErrorArg(2 + 2 * k,
-                ValueToText(PropertyMessageFormat, state.input[k]) + " " + PropertyUnitsText(code));
+                ValueToText(MessageDecForm, state.input[k]) + " " + PropertyUnitsText(code));
   }
 }
-
-// A pair whose flash routine comes with the iterative flashes: it answers as
-// a routine that did not converge.
-void FlashNotAvailable(HelmholtzFluid&, FlashState&) { ErrorState = ErrPropertyNotConvergedWith; }
 
 // Sets the error when the input is refused; true then.
 bool Refuse(bool refused, int error) {
@@ -78,19 +46,88 @@ void EnthalpyWithEnergy(HelmholtzFluid&, FlashState&) { ErrorState = ErrEnthalpy
 
 using FlashRoutine = void (*)(HelmholtzFluid&, FlashState&);
 
-// By the codes of the two inputs, first below second.
-FlashRoutine FlashOfPair(std::int32_t code1, std::int32_t code2) {
-  if (code1 == IndicatorT && code2 == IndicatorV) return FlashTV;
-  if (code1 == IndicatorT && code2 == IndicatorX) return FlashTX;
-  if (code1 == IndicatorP && code2 == IndicatorX) return FlashPX;
-  if (code1 == IndicatorH && code2 == IndicatorU) return EnthalpyWithEnergy;
-  return FlashNotAvailable;
-}
+// By the codes of the two inputs (T 1 .. x 7), first below second.
+constexpr FlashRoutine kFlashOfPair[7][8] = {
+    {},
+    {nullptr, nullptr, FlashTP, FlashTH, FlashTU, FlashTS, FlashTV, FlashTX},
+    {nullptr, nullptr, nullptr, FlashPH, FlashPU, FlashPS, FlashPV, FlashPX},
+    {nullptr, nullptr, nullptr, nullptr, EnthalpyWithEnergy, FlashHS, FlashHV, FlashHX},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, FlashHS, FlashHV, FlashUX},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, FlashSV, FlashSX},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, FlashVX},
+};
 
 }  // namespace
 
+Extended PerMass(const HelmholtzFluid& fluid, Extended value) {
+  return UnitSettings.Specific == Molar ? value / fluid.Mmolar : value;
+}
+
+SaturatedPair SaturatedStates(HelmholtzFluid& fluid, Extended T) {
+  SaturatedPair pair;
+  const Extended tau = fluid.Tcrit / T;
+  PropertiesFromTauDelta(fluid, tau, fluid.SatLiquidDensityAnc(T) * fluid.vcrit, pair.liquid);
+  if (ErrorState > 0) return pair;
+  PropertiesFromTauDelta(fluid, tau, fluid.SatVaporDensityAnc(T) * fluid.vcrit, pair.vapour);
+  return pair;
+}
+
+void LeverRule(const SaturatedPair& pair, Extended T, Extended P, Extended x, FlashState& state) {
+  state.T = T;
+  state.P = P;
+  state.x = x;
+  state.h = pair.liquid.h + x * (pair.vapour.h - pair.liquid.h);
+  state.s = pair.liquid.s + x * (pair.vapour.s - pair.liquid.s);
+  state.v = pair.liquid.v + x * (pair.vapour.v - pair.liquid.v);
+  state.u = state.h - P * state.v;
+}
+
+void LeverRuleOnEnergy(const SaturatedPair& pair, Extended T, Extended P, Extended x,
+                       FlashState& state) {
+  LeverRule(pair, T, P, x, state);
+  state.u = pair.liquid.u + x * (pair.vapour.u - pair.liquid.u);
+  state.h = P * state.v + state.u;
+}
+
+Extended QualityOfVolume(HelmholtzFluid& fluid, Extended T, Extended v) {
+  if (T >= fluid.Tcrit) return VaporPhaseFlag;
+  const Extended vL = 1 / fluid.SatLiquidDensityAnc(T);
+  const Extended vV = 1 / fluid.SatVaporDensityAnc(T);
+  if (v < vL) return LiquidPhaseFlag;
+  if (v > vV) return VaporPhaseFlag;
+  return vV <= vL ? 1 : (v - vL) / (vV - vL);
+}
+
+std::string FlashValueText(std::int32_t kind, Extended si) {
+  PropResultFromSI(kind, si);
+  return ValueToText(MessageDecForm, si) + " " + PropertyUnitsText(kind);
+}
+
+bool RefusedVolume(const FlashState& state, Extended v) {
+  if (v > 0) return false;
+  const int k = state.code[0] == IndicatorV ? 0 : 1;
+  SetError(ErrPropertyInputOutOfRange, "specific volume",
+           ValueToText(MessageDecForm, state.input[k]));
+  return true;
+}
+
+void WarnNotConverged(const HelmholtzFluid& fluid, const FlashState& state) {
+  if (InJacobian) return;
+  const auto pendingArgs = ErrorArgs;
+  NameFlashInputs(state);
+  const std::string text = GetMessageText(ErrPropertyNotConvergedWith);
+  ErrorArgs = pendingArgs;
+  if (fluid.InfoNo > 0) ErrorHelpContext = fluid.InfoNo;
+  WindowOf<WarningsWindow>().AddWarning(text);
+}
+
+void SaturationPressureGiven(Extended T, Extended P) {
+  SetError(ErrSaturationPressureGiven, FlashValueText(IndicatorP, P),
+           FlashValueText(IndicatorT, T));
+}
+
 void RunFlash(HelmholtzFluid& fluid, FlashState& state) {
-  FlashOfPair(state.code[0], state.code[1])(fluid, state);
+  kFlashOfPair[state.code[0]][state.code[1]](fluid, state);
   // Whatever did not converge, the message names the call's inputs.
   if (ErrorState == ErrPropertyNotConvergedWith) NameFlashInputs(state);
 }

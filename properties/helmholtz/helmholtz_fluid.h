@@ -80,6 +80,23 @@ class HelmholtzFluid : public PropertyObject {
   // object whose inputs give a state, -999 when they give none.
   Extended Fugacity(const PropertyInputs& in) override;
 
+  // The derived properties of the state (helmholtz_operations.cpp), in the
+  // user's units.  A two-phase state (0.001 < x < 0.999) is refused with
+  // 214.  SpecHeat, Cv and SurfaceTension are those of the real-fluid
+  // types; water has its own.
+  Extended SpecHeat(const PropertyInputs& in) override;
+  Extended Cv(const PropertyInputs& in) override;
+  Extended SurfaceTension(const PropertyInputs& in) override;
+  Extended Prandtl(const PropertyInputs& in) override;
+  Extended SoundSpeed(const PropertyInputs& in) override;
+  Extended VolExpCoef(const PropertyInputs& in) override;
+  Extended CompressibilityFactor(const PropertyInputs& in) override;
+  // The string id of the phase text of the state: "Undefined" when the state
+  // cannot be fixed, "undefined" for a quiet object.
+  Extended Phase(const PropertyInputs& in) override;
+  // cv of the state from the fluid's equation, the family's gas constant.
+  virtual Extended CvHelmholtz(const PropertyInputs& in);
+
   // The fluid's equation; tau and delta in that order, temperatures in K,
   // pressures in kPa, densities in kg/m^3.
   virtual Extended Alpha0(Extended tau, Extended delta) = 0;

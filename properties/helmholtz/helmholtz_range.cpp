@@ -4,6 +4,7 @@
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/property_units.h"
 #include "core/substance_table.h"
 #include "core/variable_services.h"
 #include "core/window_table.h"
@@ -73,6 +74,16 @@ void CheckHelmholtzRange(const HelmholtzFluid& fluid, std::int32_t kind, Extende
     case 7: QualityInRange(value); break;
     default: break;
   }
+}
+
+bool SurfaceTensionInput(const HelmholtzFluid& fluid, const PropertyInputs& in, Extended& T) {
+  if (fluid.NInputs != 1 || fluid.Indicator[0] != IndicatorT) {
+    SetError(ErrTemperatureOnlyArgument, "SurfaceTension");
+    return false;
+  }
+  T = in[0];
+  PropArgToSI(IndicatorT, T);
+  return true;
 }
 
 Extended QualityInRange(Extended x) {

@@ -30,6 +30,10 @@ void CheckHelmholtzRange(const HelmholtzFluid& fluid, std::int32_t kind, Extende
 void AddFluidWarning(const HelmholtzFluid& fluid, int message, const std::string& arg1,
                      const std::string& arg2, const std::string& arg3);
 
+// The temperature (K) of a surface-tension call, whose only input must be a
+// temperature: 136 otherwise, and false.
+bool SurfaceTensionInput(const HelmholtzFluid& fluid, const PropertyInputs& in, Extended& T);
+
 // x with a value just below 0 (above -1E-6) taken as 0; 211 when x lies
 // outside 0..1 after that.
 Extended QualityInRange(Extended x);

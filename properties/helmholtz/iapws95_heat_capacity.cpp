@@ -69,12 +69,8 @@ Extended SteamIapws95::Cv(const PropertyInputs& in) {
 }
 
 Extended SteamIapws95::SurfaceTension(const PropertyInputs& in) {
-  if (NInputs != 1 || Indicator[0] != IndicatorT) {
-    SetError(ErrTemperatureOnlyArgument, "SurfaceTension");
-    return FailedValue;
-  }
-  Extended T = in[0];
-  PropArgToSI(IndicatorT, T);
+  Extended T = 0;
+  if (!SurfaceTensionInput(*this, in, T)) return FailedValue;
   // The value is given outside the range too.
   if (T < Tmin || T > Tcrit) {
     AddFluidWarning(*this, ErrTemperatureOutOfRange, "273.15 K < T < 647.09 K",

@@ -102,20 +102,52 @@ SteamIapws95::SteamIapws95() {
   MolarHFusion = 6010;
 }
 
+namespace {
+
+// The last point of the residual part and the terms computed there: the
+// slots of one state ask for several terms at the same point.
+struct ResidualMemo {
+  Extended tau = -1, delta = -1;
+  unsigned computed = 0;
+  HelmholtzTerms terms;
+};
+ResidualMemo LastResidual;
+void ForgetLastResidual() { LastResidual = {}; }
+ZOL_RESET_HOOK(ForgetLastResidual)
+
+// The residual part's terms at (tau, delta), those of the last point reused.
+const HelmholtzTerms& ResidualTerms(Extended tau, Extended delta, unsigned wanted) {
+  ResidualMemo& m = LastResidual;
+  if (tau != m.tau || delta != m.delta) {
+    m.tau = tau;
+    m.delta = delta;
+    m.computed = 0;
+  }
+  if ((m.computed & wanted) != wanted) {
+    // The first derivatives cost little more than the value, and a state
+    // asks for all three.
+    m.computed |= wanted | WantValue | WantDelta | WantTau;
+    m.terms = Iapws95Residual(tau, delta, m.computed);
+  }
+  return m.terms;
+}
+
+}  // namespace
+
 Extended SteamIapws95::Alpha0(Extended tau, Extended delta) {
   return Iapws95IdealGas(tau, delta, WantValue).value;
 }
 Extended SteamIapws95::AlphaR(Extended tau, Extended delta) {
-  return Iapws95Residual(tau, delta, WantValue).value;
+  return ResidualTerms(tau, delta, WantValue).value;
 }
 Extended SteamIapws95::AlphaR_delta(Extended tau, Extended delta) {
-  return Iapws95Residual(tau, delta, WantDelta).delta;
+  return ResidualTerms(tau, delta, WantDelta).delta;
 }
 Extended SteamIapws95::Alpha0_tau(Extended tau, Extended delta) {
   return Iapws95IdealGas(tau, delta, WantTau).tau;
 }
 Extended SteamIapws95::AlphaR_tau(Extended tau, Extended delta) {
-  return Iapws95Residual(tau, delta, WantTau).tau;
+  return ResidualTerms(tau, delta, WantTau).tau;
 }
 
 Extended SteamIapws95::SatPressureAnc(Extended T, Extended) {

@@ -122,16 +122,6 @@ TEST_F(HelmholtzStateTest, ImpossibleInputs) {
   EXPECT_EQ(ErrorState, ErrPropertyDataUnavailable);
 }
 
-// The pairs whose flash routines come with the iterative ones.
-TEST_F(HelmholtzStateTest, APairWithoutItsFlashYetDoesNotConverge) {
-  HelmholtzStateFromPair(water, 2, IndicatorH, IndicatorP, IndicatorT, 101.325L, 100);
-  EXPECT_EQ(ErrorState, ErrPropertyNotConvergedWith);
-  EXPECT_EQ(GetMessageText(ErrorState),
-            "Thermodynamic function call did not converge with inputs T=1.00000E+02 C and "
-            "P=1.01325E+02 kPa.");
-  EXPECT_EQ(HelmholtzState[StateT], 999);
-}
-
 TEST_F(HelmholtzStateTest, ThePairIsCheckedEvenWhenQuiet) {
   struct Case {
     std::int32_t n, wanted, code1, code2;

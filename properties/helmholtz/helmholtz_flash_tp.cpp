@@ -1,0 +1,472 @@
+// The flash routines at a given temperature or pressure: the density of a
+// temperature and pressure, the density of a temperature and a caloric
+// property, the temperature of a pressure and a caloric property, and the
+// temperature of a pressure and a volume.  Saturated states come from the
+// ancillaries; each solver is a secant search (helmholtz_secant.h).
+#include <algorithm>
+#include <cmath>
+
+#include "core/error_state.h"
+#include "core/message_ids.h"
+#include "core/root_step.h"
+#include "core/settings.h"
+#include "core/sounds.h"
+#include "properties/helmholtz/helmholtz_flash.h"
+#include "properties/helmholtz/helmholtz_range.h"
+#include "properties/helmholtz/helmholtz_secant.h"
+
+namespace zol {
+
+namespace {
+
+constexpr int MaxSteps = 50;
+constexpr Extended SecondStart = 1.01L;  // the second starting point, times the first
+constexpr Extended PropertyTolerance = 1E-7L;
+
+// The density of a temperature and pressure.
+constexpr Extended OnSaturationLine = 1E-7L;  // |P - Ps| / Ps
+constexpr Extended NearCriticalTau = 0.999999L;
+constexpr Extended SecondDelta = 0.98L;
+constexpr Extended PressureTolerance = 1E-7L;  // kPa
+constexpr Extended StalledPressureTolerance = 1E-5L;
+constexpr int StalledAcceptedAfter = 3;  // steps
+constexpr int NegativeStepHalvings = 20;
+constexpr int WorseStepHalvings = 12;
+constexpr Extended RestartVolume = 0.7L;  // times R T / P
+constexpr Extended DefaultZ = 0.91L;
+constexpr Extended DenseReducedPressure = 10;  // P / Pcrit above which Z grows
+constexpr Extended LiquidBranchZ = 0.2L;
+constexpr Extended VapourRestartZ[] = {0.7L, 0.5L};
+constexpr Extended LiquidStart = 0.99L;  // times the saturated-liquid volume
+constexpr Extended LiquidSide = 0.99999L;
+constexpr Extended RetryZ[] = {0.9L, 0.8L, 0.7L, 0.6L, 0.5L, 0.4L};
+constexpr int SolvedWithin = 49;  // steps
+
+// The temperature of a pressure and a caloric property.
+constexpr Extended LiquidStartT = 0.95L;  // times the boiling temperature
+constexpr Extended VapourStartT = 1.1L;
+constexpr Extended SaturationOffset = 0.001L;  // K, second start of P-h
+constexpr Extended LowEntropyAccepted = 1E-3L;
+constexpr Extended AlwaysHotEnough = 300;  // K, second start of a failed P-s
+
+// The temperature of a pressure and a volume.
+constexpr Extended VolumeStartT = 0.9L;              // times Tcrit
+constexpr Extended VolumePressureTolerance = 1E-5L;  // kPa
+constexpr Extended SaturatedVolumeMatch = 1E-3L;     // relative
+
+enum class Caloric { H, U, S };
+
+Extended CaloricValue(const FlashState& state, Caloric kind) {
+  switch (kind) {
+    case Caloric::H: return state.h;
+    case Caloric::U: return state.u;
+    default: return state.s;
+  }
+}
+
+// Sets the error when the input is refused; true then.
+bool Refuse(bool refused, int error) {
+  if (refused) ErrorState = error;
+  return refused;
+}
+
+void TakeProperties(const FlashState& from, FlashState& to) {
+  to.T = from.T;
+  to.P = from.P;
+  to.v = from.v;
+  to.u = from.u;
+  to.h = from.h;
+  to.s = from.s;
+  to.x = from.x;
+}
+
+// The reduced density delta at which the equation gives P at T, from the
+// volume v0; returns the steps taken and delta.  Equal residuals end it
+// with 204 unless the pressure is already close.
+int SolveDensityAtTP(HelmholtzFluid& fluid, Extended T, Extended P, Extended v0, Extended& delta) {
+  Extended tau = fluid.Tcrit / T;
+  if (tau == 1) tau = NearCriticalTau;
+  const Extended RT = fluid.GasConstant() * T;
+  auto residual = [&](Extended delta) {
+    return (1 + delta * fluid.AlphaR_delta(tau, delta)) * RT * delta / fluid.vcrit - P;
+  };
+  Extended d0 = fluid.vcrit / v0, r0 = residual(d0);
+  Extended d1 = SecondDelta * d0, r1 = residual(d1);
+  bool bisecting = false;
+  Extended fNeg = 0, xNeg = 0, fPos = 0, xPos = 0;
+  int steps = 1;
+  bool stalled = false;
+  while (ErrorState <= 0) {
+    ++steps;
+    if (r1 == r0) {
+      stalled = true;
+      break;
+    }
+    Extended next = d1, rNext = r1;
+    // Leaves the point stepped from in d0, r0.
+    SafeSecantStep(steps == 2, next, rNext, bisecting, fNeg, xNeg, fPos, xPos, r0, d0);
+    if (ErrorState > 0) break;
+    Extended step = d0 - next;
+    for (int k = 0; k < NegativeStepHalvings && next < 0; ++k) {
+      step /= 2;
+      next = d0 - step;
+    }
+    if (next < 0) {
+      next = fluid.vcrit / (RestartVolume * RT / P);
+      step = d0 - next;
+    }
+    if (next > 0) {
+      rNext = residual(next);
+    } else {
+      PlaySoundNumber(FormatInfo.Sounds[UnexpectedEventSound]);
+      rNext = r0;
+    }
+    if (!(std::fabs(rNext) <= std::fabs(r0)) || next < 0) {
+      for (int L = 1; L <= WorseStepHalvings; ++L) {
+        next = d0 - std::ldexp(step, -L);
+        rNext = residual(next);
+        if (std::fabs(rNext) < std::fabs(r0) && next > 0) break;
+      }
+    }
+    d1 = next;
+    r1 = rNext;
+    if (std::fabs(r1) < PressureTolerance || steps > MaxSteps) break;
+  }
+  if (stalled) {
+    if (steps > StalledAcceptedAfter && std::fabs(r1) < StalledPressureTolerance) {
+      ErrorState = 0;
+    } else {
+      SaturationPressureGiven(T, P);
+    }
+  }
+  delta = d1;
+  return steps;
+}
+
+bool Solved(int steps) { return steps <= SolvedWithin && ErrorState <= 0; }
+
+}  // namespace
+
+void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
+  const Extended T = state.inputSI[0];
+  const Extended P = state.inputSI[1];
+  if (Refuse(T <= 0, ErrNegativeAbsoluteTemperature) ||
+      Refuse(P <= 0, ErrNegativeAbsolutePressure)) {
+    return;
+  }
+  const Extended RT = fluid.GasConstant() * T;
+  const Extended reduced = P / fluid.Pcrit;
+  const Extended Z =
+      reduced > DenseReducedPressure
+          ? 1 + 0.1L * std::exp(-0.36L * T / fluid.Tcrit) * (reduced - DenseReducedPressure)
+          : DefaultZ;
+  const bool belowCritical = T < fluid.Tcrit;
+  Extended delta = 0;
+  int steps = 0;
+  if (belowCritical) {
+    const Extended Ps = fluid.SatPressureAnc(T, 1);
+    if (std::fabs(P - Ps) / Ps < OnSaturationLine) {
+      SaturationPressureGiven(T, P);
+      return;
+    }
+    if (P <= Ps) {
+      steps = SolveDensityAtTP(fluid, T, P, Z * RT / P, delta);
+      // A solution on the liquid branch: start further out.
+      auto onLiquidBranch = [&] {
+        return P < Ps && P * fluid.vcrit / (delta * RT) < LiquidBranchZ;
+      };
+      for (Extended restart : VapourRestartZ) {
+        if (!onLiquidBranch() || ErrorState == ErrUserCancelled) break;
+        ErrorState = 0;
+        steps = SolveDensityAtTP(fluid, T, P, restart * RT / P, delta);
+      }
+      if (onLiquidBranch()) {
+        SaturationPressureGiven(T, P);
+        return;
+      }
+    } else {
+      const Extended vL = 1 / fluid.SatLiquidDensityAnc(T);
+      steps = SolveDensityAtTP(fluid, T, P, LiquidStart * vL, delta);
+      if (fluid.vcrit / delta > vL && P < fluid.Pcrit) {
+        // Drifted to the vapour side: the liquid next to saturation.
+        delta = fluid.vcrit / (LiquidSide * vL);
+        steps = 0;
+        if (ErrorState != ErrUserCancelled) ErrorState = 0;
+      }
+    }
+  } else {
+    steps = SolveDensityAtTP(fluid, T, P, Z * RT / P, delta);
+  }
+  const bool retried = !Solved(steps);
+  if (retried) {
+    if (ErrorState == ErrUserCancelled) return;
+    bool solved = false;
+    for (Extended z : RetryZ) {
+      ErrorState = 0;
+      steps = SolveDensityAtTP(fluid, T, P, z * RT / P, delta);
+      if (ErrorState == ErrUserCancelled) return;
+      solved = Solved(steps);
+      if (solved) break;
+    }
+    if (!solved) {
+      ErrorState = ErrPropertyNotConvergedWith;
+      return;
+    }
+  }
+  PropertiesFromTauDelta(fluid, fluid.Tcrit / T, delta, state);
+  state.P = P;
+  state.x = delta > 1 && (belowCritical || retried) ? LiquidPhaseFlag : VaporPhaseFlag;
+}
+
+namespace {
+
+// The density at T at which the caloric property has the value Y, from rho0;
+// the last evaluation fills the state.
+void SolveDensityForCaloric(HelmholtzFluid& fluid, Caloric kind, Extended T, Extended Y,
+                            Extended rho0, FlashState& state) {
+  const Extended tau = fluid.Tcrit / T;
+  auto residual = [&](Extended rho) {
+    if (rho <= 0) return NoResidual;
+    PropertiesFromTauDelta(fluid, tau, rho * fluid.vcrit, state);
+    return CaloricValue(state, kind) - Y;
+  };
+  SecantRule rule{.tolerance = PropertyTolerance, .maxSteps = MaxSteps};
+  if (kind == Caloric::U && std::fabs(Y) <= 100) rule.tolerance = 1E-6L;
+  if (kind == Caloric::U && std::fabs(Y) > 100) rule.tolerance = 1E-7L * std::fabs(Y);
+  SecantPoints p = StartPoints(rho0, SecondStart * rho0, residual);
+  if (ErrorState > 0) return;
+  const SecantOutcome out = kind == Caloric::H
+                                ? SecantSearch(p, rule, residual, HalvePreviousIfNegative)
+                                : SecantSearch(p, rule, residual, KeepPoint);
+  if (ErrorState <= 0 && !out.converged) ErrorState = ErrPropertyNotConvergedWith;
+}
+
+void FlashAtTemperature(HelmholtzFluid& fluid, FlashState& state, Caloric kind) {
+  const Extended T = state.inputSI[0];
+  const Extended Y = PerMass(fluid, state.inputSI[1]);
+  if (Refuse(T <= 0, ErrNegativeAbsoluteTemperature)) return;
+  Extended rho0 = 0;
+  Extended flag = VaporPhaseFlag;
+  if (T <= fluid.Tcrit) {
+    const SaturatedPair pair = SaturatedStates(fluid, T);
+    if (ErrorState > 0) return;
+    const Extended YL = CaloricValue(pair.liquid, kind);
+    const Extended YV = CaloricValue(pair.vapour, kind);
+    if (YL <= Y && Y <= YV) {
+      const Extended x = YV == YL ? 0 : (Y - YL) / (YV - YL);
+      if (kind == Caloric::H) {
+        LeverRule(pair, T, pair.vapour.P, x, state);
+      } else {
+        LeverRuleOnEnergy(pair, T, pair.vapour.P, x, state);
+      }
+      return;
+    }
+    if (Y < YL) {
+      rho0 = 1 / pair.liquid.v;
+      flag = LiquidPhaseFlag;
+    } else {
+      const Extended rhoV = 1 / pair.vapour.v;
+      rho0 = kind == Caloric::H ? rhoV / 0.9L : 0.9L * rhoV;
+    }
+  } else {
+    rho0 = fluid.Pcrit / (fluid.GasConstant() * T);
+  }
+  SolveDensityForCaloric(fluid, kind, T, Y, rho0, state);
+  state.x = flag;
+}
+
+// The temperature at P at which the caloric property has the value Y, from
+// T0; each trial temperature fixes the whole state by FlashTP.  Returns
+// whether it converged; an error of a trial (204 on the saturation line)
+// ends it with that error.
+bool SolveTemperatureForCaloric(HelmholtzFluid& fluid, Caloric kind, Extended P, Extended Y,
+                                Extended T0, FlashState& state) {
+  auto residual = [&](Extended T) {
+    if (T <= 0) return NoResidual;
+    FlashState trial;
+    trial.inputSI = {T, P};
+    FlashTP(fluid, trial);
+    TakeProperties(trial, state);
+    return Y - CaloricValue(trial, kind);
+  };
+  SecantRule rule{.tolerance = PropertyTolerance, .maxSteps = MaxSteps};
+  if (kind == Caloric::H) rule.smallestStep = PropertyTolerance;
+  SecantPoints p = StartPoints(T0, SecondStart * T0, residual);
+  if (ErrorState > 0) return false;
+  const SecantOutcome out = SecantSearch(p, rule, residual, KeepPoint);
+  if (ErrorState > 0) return false;
+  if (out.converged) return true;
+  if (kind == Caloric::S) {
+    const Extended r = p.f1;
+    if (std::fabs(Y) > 1 && std::fabs(r / Y) < LowEntropyAccepted) return true;
+    if (std::fabs(r) < LowEntropyAccepted) {
+      // A near miss: accepted, with the message as a warning.
+      if (state.x >= 0) WarnNotConverged(fluid, state);
+      return true;
+    }
+  }
+  ErrorState = ErrPropertyNotConvergedWith;
+  return false;
+}
+
+// The saturated liquid at Tb and vapour at Td of a pressure.
+struct BoilingPair {
+  Extended Tb = 0, Td = 0;
+  SaturatedPair pair;
+};
+
+BoilingPair BoilingStates(HelmholtzFluid& fluid, Extended P) {
+  BoilingPair b;
+  b.Tb = fluid.SatTemperatureAnc(P, 0);
+  if (ErrorState > 0) return b;
+  b.Td = fluid.IsPseudoPure ? fluid.SatTemperatureAnc(P, 1) : b.Tb;
+  if (ErrorState > 0) return b;
+  PropertiesFromTauDelta(fluid, fluid.Tcrit / b.Tb, fluid.SatLiquidDensityAnc(b.Tb) * fluid.vcrit,
+                         b.pair.liquid);
+  if (ErrorState > 0) return b;
+  PropertiesFromTauDelta(fluid, fluid.Tcrit / b.Td, fluid.SatVaporDensityAnc(b.Td) * fluid.vcrit,
+                         b.pair.vapour);
+  return b;
+}
+
+// The mixture of quality x at P between the boiling states.
+void TwoPhaseAtPressure(const BoilingPair& b, Extended P, Extended x, Caloric kind,
+                        FlashState& state) {
+  const Extended T = (1 - x) * b.Tb + x * b.Td;
+  if (kind == Caloric::H) {
+    LeverRule(b.pair, T, P, x, state);
+  } else {
+    LeverRuleOnEnergy(b.pair, T, P, x, state);
+  }
+}
+
+void FlashAtPressure(HelmholtzFluid& fluid, FlashState& state, Caloric kind) {
+  const Extended P = state.inputSI[0];
+  const Extended Y = PerMass(fluid, state.inputSI[1]);
+  if (Refuse(P <= 0, ErrNegativeAbsolutePressure)) return;
+  if (P >= fluid.Pcrit) {
+    if (!SolveTemperatureForCaloric(fluid, kind, P, Y, fluid.Tcrit, state) && kind == Caloric::S &&
+        ErrorState != ErrUserCancelled) {
+      ErrorState = 0;
+      const Extended T0 = fluid.Tcrit >= AlwaysHotEnough ? 2 * fluid.Tcrit : AlwaysHotEnough;
+      SolveTemperatureForCaloric(fluid, kind, P, Y, T0, state);
+    }
+    // Above the critical pressure a cold state is still a liquid: the
+    // solve's last FlashTP left its flag.
+    state.P = P;
+    return;
+  }
+  if (kind == Caloric::H) ErrorState = 0;
+  BoilingPair b = BoilingStates(fluid, P);
+  if (ErrorState > 0) return;
+  const Extended YL = CaloricValue(b.pair.liquid, kind);
+  const Extended YV = CaloricValue(b.pair.vapour, kind);
+  if (YL <= Y && Y <= YV) {
+    TwoPhaseAtPressure(b, P, YV == YL ? 0 : (Y - YL) / (YV - YL), kind, state);
+    return;
+  }
+  const bool liquid = Y < YL;
+  const Extended T0 =
+      liquid ? LiquidStartT * b.Tb : VapourStartT * (kind == Caloric::S ? b.Td : b.Tb);
+  SolveTemperatureForCaloric(fluid, kind, P, Y, T0, state);
+  if (kind == Caloric::H && ErrorState == ErrPropertyNotConvergedWith) {
+    ErrorState = 0;
+    const Extended T1 = liquid ? fluid.SatTemperatureAnc(P, 0) - SaturationOffset
+                               : fluid.SatTemperatureAnc(P, 1) + SaturationOffset;
+    if (ErrorState <= 0) SolveTemperatureForCaloric(fluid, kind, P, Y, T1, state);
+  }
+  if (ErrorState == ErrSaturationPressureGiven) {
+    // A trial temperature met the saturation line: the state is two-phase
+    // (the target lies next to a saturated value).
+    ErrorState = 0;
+    if (liquid) b.Tb = fluid.SatTemperatureAnc(P, 0);
+    if (ErrorState > 0) return;
+    const Extended x = std::clamp((Y - YL) / (YV - YL), Extended{0}, Extended{1});
+    TwoPhaseAtPressure(b, P, x, kind, state);
+    if (kind == Caloric::H) {
+      state.h = Y;
+      state.u = Y - P * state.v;
+    }
+    return;
+  }
+  state.x = liquid ? LiquidPhaseFlag : VaporPhaseFlag;
+}
+
+}  // namespace
+
+void FlashTH(HelmholtzFluid& fluid, FlashState& state) {
+  FlashAtTemperature(fluid, state, Caloric::H);
+}
+void FlashTU(HelmholtzFluid& fluid, FlashState& state) {
+  FlashAtTemperature(fluid, state, Caloric::U);
+}
+void FlashTS(HelmholtzFluid& fluid, FlashState& state) {
+  FlashAtTemperature(fluid, state, Caloric::S);
+}
+void FlashPH(HelmholtzFluid& fluid, FlashState& state) {
+  FlashAtPressure(fluid, state, Caloric::H);
+}
+void FlashPU(HelmholtzFluid& fluid, FlashState& state) {
+  FlashAtPressure(fluid, state, Caloric::U);
+}
+void FlashPS(HelmholtzFluid& fluid, FlashState& state) {
+  FlashAtPressure(fluid, state, Caloric::S);
+}
+
+void FlashPV(HelmholtzFluid& fluid, FlashState& state) {
+  const Extended P = state.inputSI[0];
+  const Extended v = PerMass(fluid, state.inputSI[1]);
+  if (Refuse(P <= 0, ErrNegativeAbsolutePressure) || RefusedVolume(state, v)) return;
+  const Extended delta = fluid.vcrit / v;
+  auto residual = [&](Extended tau) {
+    if (tau <= 0) return NoResidual;
+    PropertiesFromTauDelta(fluid, tau, delta, state);
+    return P - state.P;
+  };
+  // A negative tau is pulled back towards the previous one before it is
+  // evaluated.
+  auto bound = [](Extended tau, Extended previous, int) {
+    for (int k = 0; k < StepHalvings && tau < 0; ++k) tau = previous + (tau - previous) / 2;
+    return tau;
+  };
+  const Extended tau0 = fluid.Tcrit / (VolumeStartT * fluid.Tcrit);
+  SecantPoints p = StartPoints(tau0, SecondStart * tau0, residual);
+  SecantOutcome out;
+  if (ErrorState <= 0) {
+    out = SecantSearch(p, {.tolerance = VolumePressureTolerance, .maxSteps = MaxSteps}, residual,
+                       bound);
+  }
+  if (ErrorState == ErrUserCancelled) return;
+  if (ErrorState > 0 || !out.converged) {
+    ErrorState = 0;
+    const Extended T = fluid.Tcrit / p.x1;
+    bool taken = false;
+    if (T <= fluid.Tcrit && P <= fluid.Pcrit) {
+      // Next to the saturation line: the saturated vapour, then the liquid.
+      for (Extended x : {Extended{1}, Extended{0}}) {
+        FlashState saturated;
+        saturated.inputSI = {P, x};
+        FlashPX(fluid, saturated);
+        if (ErrorState > 0) break;
+        if (std::fabs(saturated.v - v) <= SaturatedVolumeMatch * v) {
+          if (x == 1 && v > saturated.v) {
+            PropertiesFromTauDelta(fluid, fluid.Tcrit / (saturated.T * v / saturated.v), delta,
+                                   state);
+            state.P = P;
+          } else {
+            TakeProperties(saturated, state);
+          }
+          taken = true;
+          break;
+        }
+      }
+    }
+    if (!taken) {
+      ErrorState = ErrPropertyNotConvergedWith;
+      return;
+    }
+  }
+  state.x = QualityOfVolume(fluid, state.T, v);
+}
+
+}  // namespace zol
