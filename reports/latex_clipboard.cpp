@@ -14,14 +14,13 @@ namespace zol {
 
 namespace {
 
-// Each macro opening its argument becomes open; before its matching "}" goes
-// beforeClose and after it afterClose.
+// Each macro opening its argument becomes open, and its matching "}" close.
 void ExpandGroupMacro(std::string& text, const std::string& macro, const std::string& open,
-                      const std::string& beforeClose, const std::string& afterClose) {
+                      const std::string& close) {
   std::size_t pos = text.find(macro);
   while (pos != std::string::npos) {
-    const std::size_t close = MatchingClose(text, pos + macro.size() - 1);
-    if (close != std::string::npos) text.replace(close, 1, beforeClose + "}" + afterClose);
+    const std::size_t end = MatchingClose(text, pos + macro.size() - 1);
+    if (end != std::string::npos) text.replace(end, 1, close);
     text.replace(pos, macro.size(), open);
     pos = text.find(macro, pos + open.size());
   }
@@ -83,11 +82,11 @@ void DeleteColorCommands(std::string& text) {
 }  // namespace
 
 std::string ExpandReportMacros(std::string text) {
-  ExpandGroupMacro(text, "\\abs{", "\\left|", "\\right|", "");
+  ExpandGroupMacro(text, "\\abs{", "\\left|", "\\right|");
   ReplaceAllText("\\F{", "\\mbox{", text);
-  ExpandGroupMacro(text, "\\K{", "\\mbox{", "\\ ", "");
-  ExpandGroupMacro(text, "\\KS{", "\\mbox{\\ ", "\\ ", "");
-  ExpandGroupMacro(text, "\\SC{", "\\mbox{'", "'", "\\ ");
+  ExpandGroupMacro(text, "\\K{", "\\mbox{", "\\ }");
+  ExpandGroupMacro(text, "\\KS{", "\\mbox{\\ ", "\\ }");
+  ExpandGroupMacro(text, "\\SC{", "\\mbox{'", "'}\\ ");
   ReplaceAllText("\\V{", "\\mbox{\\it ", text);
   ReplaceAllText("\\I ", "\\mbox{\\hspace{0.20in}} ", text);
   for (const auto& [macro, plain] : PropertyMacros) ReplaceAllText(macro, plain, text);
