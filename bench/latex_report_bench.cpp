@@ -75,11 +75,12 @@ BENCHMARK(BM_Report10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   RatioReporter reporter([](const RatioReporter& times) {
-    const double perLine1000 = times.NsPerCall("BM_Report1000") / 1000;
-    const double perLine10000 = times.NsPerCall("BM_Report10000") / 10000;
+    // The times are in the benchmarks' unit, milliseconds: per line in µs.
+    const double perLine1000 = times.NsPerCall("BM_Report1000") * 1000 / 1000;
+    const double perLine10000 = times.NsPerCall("BM_Report10000") * 1000 / 10000;
     if (perLine1000 > 0) {
-      std::printf("report per line: %.0f ns at 1,000 lines, %.0f ns at 10,000 lines\n",
-                  perLine1000, perLine10000);
+      std::printf("report per line: %.1f us at 1,000 lines, %.1f us at 10,000 lines\n", perLine1000,
+                  perLine10000);
       std::printf("per line, 10,000 against 1,000 lines: %.2f (goal: at most 1.5)\n",
                   perLine10000 / perLine1000);
     }

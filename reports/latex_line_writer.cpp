@@ -35,6 +35,21 @@ std::string ReplaceChar(const std::string& text, char from, const std::string& t
   return out;
 }
 
+// Every occurrence of a text without letters; the inserted text is not
+// searched again.
+std::string ReplaceAll(const std::string& text, std::string_view search, std::string_view by) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t from = 0;
+  for (std::size_t p = text.find(search); p != std::string::npos; p = text.find(search, from)) {
+    out.append(text, from, p - from);
+    out += by;
+    from = p + search.size();
+  }
+  out.append(text, from, std::string::npos);
+  return out;
+}
+
 // Each character of chars gets a backslash before it.
 std::string EscapeChars(const std::string& text, std::string_view chars) {
   std::string out;
@@ -79,8 +94,8 @@ std::string MathPipeline(std::string line, LatexLineState& state) {
   line = TranslateFractions(line, context);
   line = TranslateFunctionNames(line, context);
   line = TranslatePrimes(line);
-  line = ReplaceAllNoCase("(", " \\left( ", line);
-  line = ReplaceAllNoCase(")", " \\right) ", line);
+  line = ReplaceAll(line, "(", " \\left( ");
+  line = ReplaceAll(line, ")", " \\right) ");
   for (const char* accent : {"dot", "tilde", "ddot", "bar", "hat"})
     line = TranslateAccent(line, std::string("_") + accent, std::string("\\") + accent + " ", math,
                            context);
@@ -103,7 +118,7 @@ std::string MathPipeline(std::string line, LatexLineState& state) {
   line = TranslateExponentNumbers(line, false, context);
   line = ProtectSpecialChars(line, ProtectDirection::Restore);
   line = MarkLongNames(line, context);
-  line = ReplaceAllNoCase("*", "\\cdot ", line);
+  line = ReplaceAll(line, "*", "\\cdot ");
   line = TranslateDerivativeNames(line);
   line = ReplaceAllNoCase("^{plus}", "^{+}", line);
   line = ReplaceAllNoCase("^{minus}", "^{-}", line);
@@ -122,11 +137,11 @@ std::string TextPipeline(std::string line, const LatexLineContext& context) {
   for (const char* accent : {"dot", "ddot", "bar", "hat"})
     line =
         TranslateAccent(line, std::string("_") + accent, std::string("\\") + accent, text, context);
-  line = ReplaceAllNoCase("<->", "$\\leftrightarrow$", line);
-  line = ReplaceAllNoCase("->", "$\\rightarrow$", line);
-  line = ReplaceAllNoCase("<-", "$\\leftarrow$", line);
-  line = ReplaceAllNoCase("<", "$<$", line);
-  line = ReplaceAllNoCase(">", "$>$", line);
+  line = ReplaceAll(line, "<->", "$\\leftrightarrow$");
+  line = ReplaceAll(line, "->", "$\\rightarrow$");
+  line = ReplaceAll(line, "<-", "$\\leftarrow$");
+  line = ReplaceAll(line, "<", "$<$");
+  line = ReplaceAll(line, ">", "$>$");
   line = ProtectSpecialChars(line, ProtectDirection::Restore);
   line = TranslateSubscripts(line, text);
   line = ReplaceChar(line, LatexTypedBackslash, " \\backslash ");
@@ -185,8 +200,8 @@ std::string AttachedCommentText(std::string text, const LatexLineState& state) {
   text = EscapeChars(text, "{}");
   text = "\\mbox{\\I " + text + "}";
   text = EscapeChars(text, "$%&#");
-  text = ReplaceAllNoCase("<", "$<$", text);
-  text = ReplaceAllNoCase(">", "$>$", text);
+  text = ReplaceAll(text, "<", "$<$");
+  text = ReplaceAll(text, ">", "$>$");
   text = TranslateSuperscripts(text, LatexMode::Text, '^', state.Context);
   text = TranslateSuperscripts(text, LatexMode::Math, '|', state.Context);
   text = TranslateSubscripts(text, LatexMode::Text);
@@ -301,8 +316,8 @@ void CountKeyword(const std::string& keyword, bool blocksCount, LatexLineState& 
 }
 
 std::string SpaceComparisons(std::string text) {
-  text = ReplaceAllNoCase("<", " <", text);
-  return ReplaceAllNoCase(">", " >", text);
+  text = ReplaceAll(text, "<", " <");
+  return ReplaceAll(text, ">", " >");
 }
 
 // A line beginning with IF sets the word as a keyword.
