@@ -19,6 +19,7 @@
 #include <string>
 
 #include "core/charsets.h"
+#include "core/text_helpers.h"
 #include "reports/latex_report.h"
 #include "tests/fuzz/flag_byte.h"
 
@@ -27,7 +28,10 @@ namespace zol::fuzz {
 inline constexpr std::size_t LatexSectionGrowthFactor = 64;
 inline constexpr std::size_t LatexSectionGrowthAllowance = 4096;
 
-inline void CheckSectionEnvironments(const std::string& out) {
+inline void CheckSectionEnvironments(std::string out) {
+  // A directive's "\end{verbatim}  " ends no line: what follows it (the next
+  // environment) begins there.
+  ReplaceAllText("\\end{verbatim}  ", "\\end{verbatim}\r\n", out);
   std::string open;  // the environment open at this point
   std::size_t start = 0;
   while (start < out.size()) {
