@@ -84,8 +84,9 @@ std::string InColor(const std::string& text, bool bold) {
   return "{\\color{" + CommentColor(bold) + "} " + text + "}";
 }
 
-// The passes of an equation line, in their order.
-std::string MathPipeline(std::string line, LatexLineState& state) {
+}  // namespace
+
+std::string LatexMathPipeline(std::string line, LatexLineState& state) {
   const LatexLineContext& context = state.Context;
   constexpr LatexMode math = LatexMode::Math;
   line = TranslateConvert(line, context);
@@ -128,8 +129,7 @@ std::string MathPipeline(std::string line, LatexLineState& state) {
   return TranslateNamedArguments(line, context);
 }
 
-// The passes of a comment line, in their order.
-std::string TextPipeline(std::string line, const LatexLineContext& context) {
+std::string LatexTextPipeline(std::string line, const LatexLineContext& context) {
   constexpr LatexMode text = LatexMode::Text;
   line = TranslateSuperscripts(line, text, '^', context);
   line = TranslateSuperscripts(line, text, '|', context);
@@ -147,6 +147,8 @@ std::string TextPipeline(std::string line, const LatexLineContext& context) {
   line = ReplaceChar(line, LatexTypedBackslash, " \\backslash ");
   return TranslateRingA(line, text);
 }
+
+namespace {
 
 // Step 11: "\right." for each "(" too many, "\left. " for each ")" too many.
 std::string BalanceParentheses(std::string text) {
@@ -482,9 +484,9 @@ void TranslateEquationLine(std::string text, LatexLineState& state) {
       environment = "equation";
     }
     state.ContinuedLine = false;
-    text = MathPipeline(text, state);
+    text = LatexMathPipeline(text, state);
   } else {
-    text = TextPipeline(text, state.Context);
+    text = LatexTextPipeline(text, state.Context);
   }
   text = InsertStringConstants(text, state.StringConstants);
   text = ReplaceChar(text, LatexListSeparator, std::string(1, state.Context.ArgSeparator));

@@ -43,6 +43,11 @@ void WriteTexLine(LatexLineState& state, const std::string& text);
 // Translates one line and writes it with its environment.
 void TranslateEquationLine(std::string text, LatexLineState& state);
 
+// The rewriting passes of an equation line (math mode; the keywords count
+// in the state) and of a comment line (text mode), in their order.
+std::string LatexMathPipeline(std::string line, LatexLineState& state);
+std::string LatexTextPipeline(std::string line, const LatexLineContext& context);
+
 // The pieces "\I " that indent the line (judged before its keywords count).
 void WriteIndentation(const std::string& line, LatexLineState& state);
 
