@@ -117,6 +117,8 @@ TEST_F(LatexReportTest, SeparatorsDirectivesAndComments) {
   EXPECT_NE(one.find("; \\I  y = 2"), std::string::npos) << one;
 
   ExpectWritten({{"$INCLUDE lib.txt", "\\begin{verbatim}\n$INCLUDE lib.txt\n\\end{verbatim}  "},
+                 // A directive keeps a bracket after a number as typed.
+                 {"$Constant g = 9.81 [m/s^2]", "\n$Constant g = 9.81 [m/s^2]\n"},
                  {"\"alone\"", "\n\\vspace{0.10in}\n\\noindent\n\\rm alone\n"}});
   EXPECT_EQ(Section("{a brace\ncomment over\nthree lines}"), "\r\n");
   const std::string stray = Section(std::string("x = 1\x1C"));
