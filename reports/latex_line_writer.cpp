@@ -253,7 +253,7 @@ void ReadCommentBody(LatexLineState& state, bool atStart) {
     const char c = text[state.ScanPos++];
     if (c == '\\') {
       state.CommentBuffer += " \\textbackslash ";
-    } else if (c == '[' && atStart) {
+    } else if (c == '[' && atStart && !IsDirectiveLine(state.LineText)) {
       ReadUnits(state);
     } else if (c == '\r') {
       state.CommentBuffer += "\\newline\r\n";
@@ -330,6 +330,11 @@ std::string MarkIf(std::string text) {
 }
 
 }  // namespace
+
+bool IsDirectiveLine(const std::string& lineText) {
+  const std::size_t first = lineText.find_first_not_of(' ');
+  return first != std::string::npos && lineText[first] == '$';
+}
 
 void WriteTexLine(LatexLineState& state, const std::string& text) {
   *state.TexFile += text;

@@ -59,6 +59,10 @@ std::string TranslateKeywords(std::string text, LatexLineState& state);
 std::string ExtractStringConstants(std::string text, std::vector<std::string>& constants);
 std::string InsertStringConstants(std::string text, std::vector<std::string>& constants);
 
+// True when the line begins with "$": a directive, written as it stands
+// (a bracket in it holds no units).
+bool IsDirectiveLine(const std::string& lineText);
+
 // After the walk read a double quote: reads up to the closing quote.
 void ReadQuotedComment(LatexLineState& state);
 // After the walk read a "[" that IsUnitsBracket accepted: its units go to

@@ -122,18 +122,12 @@ void WriteLength(std::string& out, const char* name, const std::string& typed,
 // The equation separator of the locale.
 char EquationSeparatorChar() { return DecimalChar == ',' ? ':' : ';'; }
 
-// A line that begins with "$" is a directive, written as it stands.
-bool IsDirective(const std::string& lineText) {
-  const std::size_t first = lineText.find_first_not_of(' ');
-  return first != std::string::npos && lineText[first] == '$';
-}
-
 // A line of the walk is complete: it and its comment are written.
 void FlushLine(LatexLineState& state) {
   ReplaceAllText("**", "^", state.LineText);
   ReplaceAllText("**", "^", state.CommentBuffer);
   TrimLeft(state.LineText);
-  if (IsDirective(state.LineText)) {
+  if (IsDirectiveLine(state.LineText)) {
     WriteTexLine(state, "\\begin{verbatim}");
     std::string directive = state.LineText;
     std::replace(directive.begin(), directive.end(), LatexTypedBackslash, '\\');
@@ -293,7 +287,7 @@ void WriteEquationsSection(const std::string& equationsText, const LatexReportOp
         state.LineText += c;
         state.LineText += " \\I ";
       }
-    } else if (c == '[' && !IsDirective(state.LineText) && IsUnitsBracket(state)) {
+    } else if (c == '[' && !IsDirectiveLine(state.LineText) && IsUnitsBracket(state)) {
       ReadUnitsBracket(state);
     } else if (c == '\\') {
       state.LineText += LatexTypedBackslash;
