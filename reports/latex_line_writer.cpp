@@ -165,30 +165,39 @@ bool NumberFollows(const std::string& text, std::size_t i) {
   return i + 1 < text.size() && (IsDigit(text[i + 1]) || text[i + 1] == '.');
 }
 
-// The unit text written after an equation: kJ/kg-K gives
-// " \   \left[ \rm kJ/kg \! \cdot \!K \right]" once the markers resolve.
+// The unit text written after an equation, in four steps: kJ/kg-K gives
+// " \   \left[ \rm kJ/kg^ \! \cdot \!K \right]" once the markers resolve (the
+// empty power is dropped for the clipboard), and m/s-2 gives m/s^(-2).
 std::string UnitText(const std::string& units) {
-  std::string withPowers;
+  std::string powers;
   for (std::size_t i = 0; i < units.size(); ++i) {
     const char c = units[i];
-    withPowers += c == '/' ? LatexInlineSlash : c;
+    powers += c == '/' ? LatexInlineSlash : c;
     if (IsLetter(c) && i + 1 < units.size() && (IsDigit(units[i + 1]) || units[i + 1] == '-'))
-      withPowers += '^';
+      powers += '^';
   }
-  std::string out;
-  for (std::size_t i = 0; i < withPowers.size(); ++i) {
-    const char c = withPowers[i];
-    if (c == '-' && !NumberFollows(withPowers, i)) {
-      out += " \\! \\cdot \\!";
-    } else if (c == '^' && i + 1 < withPowers.size() && withPowers[i + 1] == '-') {
-      std::size_t end = i + 2;
-      while (end < withPowers.size() && (IsDigit(withPowers[end]) || withPowers[end] == '.')) ++end;
-      out += "^(" + withPowers.substr(i + 1, end - i - 1) + ")";
-      i = end - 1;
-    } else if (c == '-') {
-      out += std::string(" \\mbox") + LatexArgumentOpen + "-" + LatexArgumentClose;
+  std::string products;
+  for (std::size_t i = 0; i < powers.size(); ++i) {
+    if (powers[i] == '-' && !NumberFollows(powers, i)) {
+      products += " \\! \\cdot \\!";
     } else {
-      out += c;
+      products += powers[i];
+    }
+  }
+  // A minus before the digits of a power stays a minus sign; any other is a
+  // hyphen in text.
+  const std::string hyphen = std::string(" \\mbox") + LatexArgumentOpen + "-" + LatexArgumentClose;
+  std::string out;
+  for (std::size_t i = 0; i < products.size(); ++i) {
+    if (products[i] == '^' && i + 1 < products.size() && products[i + 1] == '-') {
+      std::size_t end = i + 2;
+      while (end < products.size() && (IsDigit(products[end]) || products[end] == '.')) ++end;
+      out += "^(" + products.substr(i + 1, end - i - 1) + ")";
+      i = end - 1;
+    } else if (products[i] == '-') {
+      out += hyphen;
+    } else {
+      out += products[i];
     }
   }
   return std::string(" \\   \\left") + LatexUnitBracket + " \\rm " + out + " \\right]";
