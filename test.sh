@@ -6,6 +6,7 @@
 #                                      leak detection on
 set -euo pipefail
 cd "$(dirname "$0")"
+export ZOL_SETUP_TEX=1
 if [ "${1:-}" = --asan ]; then
   shift
   tools/setup.sh --asan

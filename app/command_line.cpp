@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdio>
 #include <optional>
 
@@ -33,6 +34,8 @@
 #include "files/solution_text.h"
 #include "info/constants_file.h"
 #include "platform/codepage.h"
+#include "reports/latex_pdf_build.h"
+#include "reports/latex_report.h"
 #include "solver/solve_summary.h"
 #include "solver/solver_state.h"
 #include "units/model_unit_check.h"
@@ -172,10 +175,18 @@ void ReportUnitWarnings() {
   }
 }
 
+// What a run does after its compile: print the Solution, print the Check
+// summary (no solve), or write the LaTeX report (and build its PDF).
+enum class RunKind { Solve, Check, Report, ReportAndPdf };
+
+int WriteReport(bool buildPdf);
+
 // "/SOLVE" compiles and solves, then prints the Solution as solution text
-// lines; "/CHECK" compiles without solving and prints the Check summary.
-// Errors are on standard error by then.
-int RunModel(bool check) {
+// lines; "/CHECK" compiles without solving and prints the Check summary;
+// "/LATEX" and "/PDF" solve and write the report.  Errors are on standard
+// error by then.
+int RunModel(RunKind kind) {
+  const bool check = kind == RunKind::Check;
   ErrorPlace.clear();
   SetWindow<EquationsWindow>(&HeadlessEquationsWindow);
   HiddenRun = true;
@@ -213,6 +224,7 @@ int RunModel(bool check) {
     return 0;
   }
   ReportUnitWarnings();
+  if (kind != RunKind::Solve) return WriteReport(kind == RunKind::ReportAndPdf);
   // Without a display no Arrays window shows the array elements: they stay
   // among the solution lines.
   SolutionTextFilter filter = CurrentSolutionTextFilter();
@@ -221,6 +233,26 @@ int RunModel(bool check) {
   // Lines end the terminal's way on standard output.
   text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
   std::fputs(Cp1252ToUtf8(text).c_str(), stdout);
+  return 0;
+}
+
+// The report of the solved model beside it, with the report options' defaults;
+// its path is printed, then the PDF's.
+int WriteReport(bool buildPdf) {
+  LatexReportOptions options;
+  options.LatexFileName =
+      PathText(std::filesystem::path(DocumentFileName).replace_extension(".tex"));
+  options.Title = ReportTitle(DocumentFileName);
+  LatexReport(options, false, EquationsText);
+  if (ErrorState != 0) return 1;
+  std::printf("%s\n", Cp1252ToUtf8(options.LatexFileName).c_str());
+  if (!buildPdf) return 0;
+  const PdfBuildResult result = BuildPdf(options.LatexFileName, FindPdfEngine({}));
+  if (result.Outcome != PdfBuildOutcome::Built) {
+    PrintMessage(PdfBuildMessage(options.LatexFileName, result));
+    return 1;
+  }
+  std::printf("%s\n", Cp1252ToUtf8(result.PdfFileName).c_str());
   return 0;
 }
 
@@ -235,8 +267,8 @@ void PrintBlockSummaries() {
 // model's file name.  Without windows "/HIDE", "/NOSPLASH" and "/MULT" change
 // nothing, and a Parametric table ("/SOLVETABLE") is not solved.
 bool IsSwitch(const std::string& upper) {
-  for (const char* known :
-       {"/SOLVE", "/CHECK", "/VERBOSE", "/SOLVETABLE", "/HIDE", "/NOSPLASH", "/MULT"})
+  for (const char* known : {"/SOLVE", "/CHECK", "/VERBOSE", "/SOLVETABLE", "/HIDE", "/NOSPLASH",
+                            "/MULT", "/LATEX", "/PDF"})
     if (upper == known) return true;
   return false;
 }
@@ -266,26 +298,40 @@ int RunCommandLine(const std::vector<std::string>& args) {
   bool solve = false;
   bool check = false;
   bool verbose = false;
+  bool latex = false;
+  bool pdf = false;
   for (const auto& arg : args) {
     const std::string upper = UpperCase(arg);
     if (upper == "/SOLVE") {
       solve = true;
     } else if (upper == "/CHECK") {
       check = true;
+    } else if (upper == "/LATEX") {
+      latex = true;
+    } else if (upper == "/PDF") {
+      pdf = true;
     } else if (upper == "/VERBOSE") {
       verbose = true;
     } else if (!arg.empty() && !IsSwitch(upper)) {
       model = model.empty() ? arg : model + " " + arg;
     }
   }
-  if (model.empty() || (!solve && !check)) {
-    std::fprintf(stderr, "usage: zol MODEL /SOLVE | /CHECK\n");
+  if (model.empty() || (!solve && !check && !latex && !pdf)) {
+    std::fprintf(stderr, "usage: zol MODEL /SOLVE | /CHECK | /LATEX | /PDF\n");
     return 2;
   }
   const std::string name = Utf8ToCp1252(model);
   if (!LoadModelTextFile(name)) return 1;
   OpenAsDocument(name);
-  const int exitCode = RunModel(check);
+  RunKind kind = RunKind::Solve;
+  if (check) {
+    kind = RunKind::Check;
+  } else if (pdf) {
+    kind = RunKind::ReportAndPdf;
+  } else if (latex) {
+    kind = RunKind::Report;
+  }
+  const int exitCode = RunModel(kind);
   if (verbose) PrintBlockSummaries();
   return exitCode;
 }

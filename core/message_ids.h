@@ -604,6 +604,8 @@ inline constexpr int ErrLimitOutOfRange = 2022;
 inline constexpr int ErrRoutineNotClosed = 2060;
 inline constexpr int ErrRangeTooManyElements = 2070;
 inline constexpr int ErrNotPlainDataFile = 2071;
+inline constexpr int MsgNoPdfLatex = 2081;
+inline constexpr int MsgPdfBuildFailed = 2082;
 inline constexpr int ErrEnergyBelowAbsoluteZero = 2105;
 inline constexpr int ErrIntegrationStepTooSmall = 2240;
 

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/user_interface.h"
@@ -27,6 +28,8 @@ class RecordingUserInterface : public UserInterface {
   // Texts copied, in order; the last one is what the clipboard holds (a
   // test may set it), none: no text.
   std::vector<std::string> clipboard;
+  // Data put on the clipboard, as MIME type and bytes, in order.
+  std::vector<std::pair<std::string, std::string>> clipboardData;
   // Whether sound files play (false: as if the file could not be played).
   bool soundsPlay = true;
   bool ctrlDown = false, altDown = false, shiftDown = false;
@@ -52,6 +55,10 @@ class RecordingUserInterface : public UserInterface {
   bool PlaySoundFile(const std::string& path) override;
   void Beep() override { sounds.emplace_back(); }
   bool CopyTextToClipboard(const std::string& text, bool emptyFirst) override;
+  bool CopyDataToClipboard(const std::string& mimeType, const std::string& bytes) override {
+    clipboardData.emplace_back(mimeType, bytes);
+    return true;
+  }
   std::optional<std::string> ClipboardText() override;
   bool ModifierKeyDown(ModifierKey key) override;
   bool PollInterrupt() override;

@@ -70,6 +70,11 @@ class UserInterface {
   // Puts plain text on the clipboard (emptying it first when asked); false
   // when there is no clipboard to use.
   virtual bool CopyTextToClipboard(const std::string& text, bool emptyFirst) = 0;
+  // Puts bytes on the clipboard under a MIME type (emptying it first); false
+  // when there is no clipboard to use.
+  virtual bool CopyDataToClipboard(const std::string& /*mimeType*/, const std::string& /*bytes*/) {
+    return false;
+  }
   // The clipboard's plain text; nothing when it holds no text or there is
   // no clipboard.
   virtual std::optional<std::string> ClipboardText() = 0;

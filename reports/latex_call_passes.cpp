@@ -127,6 +127,7 @@ void RewriteEachCall(std::string& text, const std::string& upperName, int limit,
 void RewriteCalls(std::string& text, std::string upperName, const std::string& replacement,
                   const LatexLineContext& context) {
   std::replace(upperName.begin(), upperName.end(), '$', LatexProtectedDollar);
+  if (FindNoCase(text, upperName) == std::string::npos) return;
   RewriteEachCall(text, upperName, MaxCallsPerName, context, [&](const CallPlace& call) {
     text.replace(call.Close, 1, std::string(")") + LatexArgumentClose);
     text.replace(call.Open, 1, std::string(1, LatexArgumentOpen) + "(");
@@ -476,6 +477,10 @@ std::string TranslateFractions(const std::string& text, const LatexLineContext& 
 std::string TranslateFunctionNames(const std::string& text, const LatexLineContext& context) {
   std::string out = text;
   for (std::size_t k = 1; k < FunctionTable.size(); ++k) {
+    // Most lines call few of the functions: the others cost one search.
+    std::string name = FunctionTable[k].UCName;
+    std::replace(name.begin(), name.end(), '$', LatexProtectedDollar);
+    if (FindNoCase(out, name) == std::string::npos) continue;
     const std::string replacement = BuiltinReplacement(FunctionTable[k]);
     if (!replacement.empty()) RewriteCalls(out, FunctionTable[k].UCName, replacement, context);
   }
@@ -514,10 +519,11 @@ std::string TranslatePropertyNames(const std::string& text, const LatexLineConte
     std::replace(name.begin(), name.end(), '$', LatexProtectedDollar);
     // Only a call counts: a variable of the same name ("Density \right)",
     // "Pressure \geq") or a longer name ending in it (MyCp) stays as it is.
+    const std::string call = name + " \\LEFT(";
     std::size_t from = 0;
     int rewritten = 0;
     while (rewritten < MaxCallsPerName) {
-      const std::size_t pos = FindNoCase(out, name + " \\LEFT(", from);
+      const std::size_t pos = FindNoCase(out, call, from);
       if (pos == std::string::npos) break;
       from = pos + 1;
       if (pos > 0 && !MayPrecedeCall(out[pos - 1], context)) continue;
@@ -530,7 +536,8 @@ std::string TranslatePropertyNames(const std::string& text, const LatexLineConte
       out.insert(end, "}");
       out.insert(open + 1, "\\F{");
     }
-    out = ReplaceAllNoCase(std::string(1, LatexPlaceholder), PropertyMacro(function.Name), out);
+    if (rewritten > 0)
+      out = ReplaceAllNoCase(std::string(1, LatexPlaceholder), PropertyMacro(function.Name), out);
   }
   return out;
 }

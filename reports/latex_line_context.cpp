@@ -49,8 +49,20 @@ std::size_t MatchingClose(const std::string& text, std::size_t open) {
 }
 
 std::size_t FindNoCase(const std::string& text, const std::string& upperName, std::size_t from) {
-  if (upperName.empty()) return std::string::npos;
-  return UpperCase(text).find(upperName, from);
+  // Compared in place: the passes search every line for many names, and an
+  // upper-case copy of the line for each search cost more than the search.
+  const auto upper = [](char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  };
+  const std::size_t n = upperName.size();
+  if (n == 0) return std::string::npos;
+  for (std::size_t i = from; i + n <= text.size(); ++i) {
+    if (upper(text[i]) != upperName[0]) continue;
+    std::size_t k = 1;
+    while (k < n && upper(text[i + k]) == upperName[k]) ++k;
+    if (k == n) return i;
+  }
+  return std::string::npos;
 }
 
 }  // namespace zol

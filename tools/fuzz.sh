@@ -11,7 +11,8 @@
 # "import" (a data file read by $IMPORT into a list of variables), "units"
 # (a "UNITS.TXT" or a distributable's unit list into the units table, or two
 # unit texts converted), "latex" (one line through every LaTeX rewriting
-# pass), "table_text" (the cell lines of a table's export text read into a
+# pass), "latex_report" (an Equations text through the report's Equations
+# section), "table_text" (the cell lines of a table's export text read into a
 # table), "janaf_dlp" (the JANAF data file searched for a species), "mix_file"
 # (a mixture file through its reader) and "idg_file" (a user ideal-gas file
 # through its reader); default all of them.
@@ -24,7 +25,8 @@
 # normal test suite replays (tests/fixtures/tokeniser_corpus,
 # tests/fixtures/model_fuzz_corpus, tests/fixtures/constants_fuzz_corpus,
 # tests/fixtures/import_fuzz_corpus, tests/fixtures/units_fuzz_corpus,
-# tests/fixtures/latex_fuzz_corpus, tests/fixtures/settings_files_fuzz_corpus,
+# tests/fixtures/latex_fuzz_corpus, tests/fixtures/latex_report_fuzz_corpus,
+# tests/fixtures/settings_files_fuzz_corpus,
 # tests/fixtures/table_text_fuzz_corpus, tests/fixtures/janaf_dlp_fuzz_corpus,
 # tests/fixtures/mix_file_fuzz_corpus, tests/fixtures/idg_file_fuzz_corpus).
 # The model target also starts from the
@@ -36,7 +38,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex settings_files janaf_dlp mix_file table_text idg_file)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report settings_files janaf_dlp mix_file table_text idg_file)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -106,8 +108,11 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/latex_fuzz_corpus
       binary=$root/build-fuzz/latex_passes_fuzz
       options=(-max_len=1024 -timeout=10 -dict="$root/tests/fuzz/latex.dict") ;;
+    latex_report)
+      corpus=tests/fixtures/latex_report_fuzz_corpus
+      options=(-max_len=4096 -timeout=10 -dict="$root/tests/fuzz/latex.dict") ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, settings_files, janaf_dlp, mix_file, table_text or idg_file)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, settings_files, janaf_dlp, mix_file, table_text or idg_file)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"

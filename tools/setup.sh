@@ -12,6 +12,11 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev clang-format
           fonts-dejavu-core fonts-liberation2)
+# The tests also build PDF reports (pdflatex and the Times fonts); ./test.sh
+# asks for them, ./run.sh does not, since ZOL runs without TeX.
+if [ "${ZOL_SETUP_TEX:-0}" = 1 ]; then
+  packages+=(texlive-latex-base texlive-fonts-recommended)
+fi
 mode=${1:-}
 case "$mode" in
   "")

@@ -66,6 +66,16 @@ bool QtUserInterface::CopyTextToClipboard(const std::string& text, bool emptyFir
   return true;
 }
 
+bool QtUserInterface::CopyDataToClipboard(const std::string& mimeType, const std::string& bytes) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard) return false;
+  auto* data = new QMimeData;
+  data->setData(QString::fromStdString(mimeType),
+                QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  clipboard->setMimeData(data);
+  return true;
+}
+
 std::optional<std::string> QtUserInterface::ClipboardText() {
   const QClipboard* clipboard = QGuiApplication::clipboard();
   const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;

@@ -24,6 +24,7 @@ class QtUserInterface : public QObject, public UserInterface {
   bool PlaySoundFile(const std::string& path) override;
   void Beep() override;
   bool CopyTextToClipboard(const std::string& text, bool emptyFirst) override;
+  bool CopyDataToClipboard(const std::string& mimeType, const std::string& bytes) override;
   std::optional<std::string> ClipboardText() override;
   std::optional<std::string> ChooseFileToOpen(const std::string& title, const std::string& filter,
                                               int filterIndex,

@@ -1,6 +1,6 @@
 // One fuzz input through every LaTeX rewriting pass alone, then through the
-// passes in the order the line driver runs them for an equation (math mode)
-// and for a comment (text mode), leaving out the driver's own steps.  Shared
+// passes in the order the line writer runs them for an equation (math mode)
+// and for a comment (text mode).  Shared
 // by the libFuzzer target and the plain test that replays its corpus.
 //
 // The first byte picks the decimal convention (bit 0: decimal comma); the
@@ -25,6 +25,7 @@
 
 #include "core/model.h"
 #include "reports/latex_call_passes.h"
+#include "reports/latex_line_writer.h"
 #include "reports/latex_name_passes.h"
 #include "solver/external_routines.h"
 #include "tests/fuzz/flag_byte.h"
@@ -38,54 +39,21 @@ inline void CheckLatexGrowth(const std::string& input, const std::string& output
   if (output.size() > LatexGrowthFactor * input.size() + LatexGrowthAllowance) std::abort();
 }
 
-// The passes of an equation line in the line driver's order.
-inline std::string LatexMathPipeline(std::string line, const LatexLineContext& context) {
-  constexpr LatexMode math = LatexMode::Math;
+// The passes of an equation line as the line writer runs them, after its
+// own first steps.
+inline std::string MathLinePasses(std::string line, const LatexLineContext& context) {
+  LatexLineState state;
+  state.Context = context;
   line = TranslateFactorial(line, context);
   line = ProtectSpecialChars(line, ProtectDirection::Protect);
-  line = TranslateConvert(line, context);
-  line = TranslateGreekNames(line, math, context);
-  line = TranslateSuperscripts(line, math, '^', context);
-  line = TranslateFractions(line, context);
-  line = TranslateFunctionNames(line, context);
-  line = TranslatePrimes(line);
-  for (const char* accent : {"dot", "tilde", "ddot", "bar", "hat"})
-    line = TranslateAccent(line, std::string("_") + accent, std::string("\\") + accent + " ", math,
-                           context);
-  line = EscapeDollarBeforeBrace(line);
-  line = TranslatePropertyNames(line, context);
-  line = TranslateSubscripts(line, math);
-  line = TranslateArrayIndices(line, context);
-  bool rewrote = false;
-  line = TranslateIntegral(line, context, rewrote);
-  if (rewrote) line = TranslateIntegral(line, context, rewrote);
-  line = TranslateSumProduct(line, "SUM", context);
-  line = TranslateSumProduct(line, "PRODUCT", context);
-  line = SpaceArgumentSeparators(line, context);
-  line = TranslateSuperscripts(line, math, '|', context);
-  line = TranslateExponentNumbers(line, false, context);
-  line = ProtectSpecialChars(line, ProtectDirection::Restore);
-  line = MarkLongNames(line, context);
-  line = TranslateDerivativeNames(line);
-  line = TranslateRingA(line, math);
-  line = StripRootParentheses(line);
-  return TranslateNamedArguments(line, context);
+  return zol::LatexMathPipeline(line, state);
 }
 
-// The passes of a comment line in the line driver's order.
-inline std::string LatexTextPipeline(std::string line, const LatexLineContext& context) {
-  constexpr LatexMode text = LatexMode::Text;
+// The passes of a comment line as the line writer runs them.
+inline std::string CommentLinePasses(std::string line, const LatexLineContext& context) {
   line = TranslateFactorial(line, context);
   line = ProtectSpecialChars(line, ProtectDirection::Protect);
-  line = TranslateSuperscripts(line, text, '^', context);
-  line = TranslateSuperscripts(line, text, '|', context);
-  line = TranslateGreekNames(line, text, context);
-  for (const char* accent : {"dot", "ddot", "bar", "hat"})
-    line =
-        TranslateAccent(line, std::string("_") + accent, std::string("\\") + accent, text, context);
-  line = ProtectSpecialChars(line, ProtectDirection::Restore);
-  line = TranslateSubscripts(line, text);
-  return TranslateRingA(line, text);
+  return zol::LatexTextPipeline(line, context);
 }
 
 inline void DeclareLatexFuzzRoutines() {
@@ -142,8 +110,8 @@ inline void RunLatexPassesInput(const std::uint8_t* data, std::size_t size) {
       },
       [&](const std::string& s) { return TranslateSumProduct(s, "SUM", context); },
       StripRootParentheses,
-      [&](const std::string& s) { return LatexMathPipeline(s, context); },
-      [&](const std::string& s) { return LatexTextPipeline(s, context); },
+      [&](const std::string& s) { return MathLinePasses(s, context); },
+      [&](const std::string& s) { return CommentLinePasses(s, context); },
   };
   for (const Pass& pass : passes) CheckLatexGrowth(line, pass(line));
 }

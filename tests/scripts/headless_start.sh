@@ -5,7 +5,7 @@ set -u
 build_dir=$2
 out=$(cd /tmp && LC_ALL=C QT_QPA_PLATFORM= DISPLAY= "$build_dir/zol" 2>&1)
 rc=$?
-if [ "$rc" -ne 2 ] || [ "$out" != "usage: zol MODEL /SOLVE | /CHECK" ]; then
+if [ "$rc" -ne 2 ] || [ "$out" != "usage: zol MODEL /SOLVE | /CHECK | /LATEX | /PDF" ]; then
   echo "unexpected start: rc=$rc output: $out"
   exit 1
 fi

@@ -1,0 +1,108 @@
+#include "reports/latex_pdf_build.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+#include "core/error_state.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
+#include "core/text_helpers.h"
+#include "platform/process_run.h"
+
+namespace zol {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// longtable settles its column widths on a second run; a third is the most.
+constexpr int MaxRuns = 3;
+
+std::string ReadWholeFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void RemoveIfThere(const fs::path& path) {
+  std::error_code ignored;
+  fs::remove(path, ignored);
+}
+
+PdfBuildResult Failure(std::string problem) {
+  PdfBuildResult result;
+  result.Problem = std::move(problem);
+  return result;
+}
+
+}  // namespace
+
+std::string FindPdfEngine(const std::string& configured) {
+  std::error_code ignored;
+  if (!configured.empty() && fs::is_regular_file(configured, ignored)) return configured;
+  return FindProgramOnPath("pdflatex");
+}
+
+std::string FirstLogErrorLine(const std::string& log) {
+  static const std::regex fileLine(R"(^.+:[0-9]+: .*)");
+  for (std::string line : SplitLines(log)) {
+    if (line.starts_with("!") || std::regex_match(line, fileLine)) {
+      TrimRight(line);
+      return line;
+    }
+  }
+  return {};
+}
+
+PdfBuildResult BuildPdf(const std::string& texFileName, const std::string& engine,
+                        std::chrono::milliseconds limit) {
+  PdfBuildResult result;
+  if (engine.empty()) {
+    result.Outcome = PdfBuildOutcome::NoEngine;
+    return result;
+  }
+  const fs::path tex(texFileName);
+  const fs::path folder = tex.has_parent_path() ? tex.parent_path() : fs::path(".");
+  const fs::path pdf = fs::path(tex).replace_extension(".pdf");
+  const fs::path log = fs::path(tex).replace_extension(".log");
+  RemoveIfThere(pdf);
+  const std::vector<std::string> command = {engine, "-interaction=nonstopmode", "-halt-on-error",
+                                            "-file-line-error", tex.filename().string()};
+  for (int run = 1; run <= MaxRuns; ++run) {
+    const ProcessOutcome outcome = RunProcessAndWait(command, folder.string(), limit);
+    if (!outcome.Started)
+      return Failure(std::string("it could not be started (") + std::strerror(outcome.StartError) +
+                     ")");
+    if (outcome.TimedOut)
+      return Failure("it was stopped after " + std::to_string(limit.count() / 1000) + " s");
+    if (outcome.ExitStatus != 0) {
+      std::string line = FirstLogErrorLine(ReadWholeFile(log));
+      if (line.empty()) line = "it ended with exit status " + std::to_string(outcome.ExitStatus);
+      return Failure(line);
+    }
+    if (ReadWholeFile(log).find("Rerun") == std::string::npos) break;
+  }
+  std::error_code ignored;
+  if (!fs::is_regular_file(pdf, ignored)) return Failure("it wrote no PDF file");
+  RemoveIfThere(fs::path(tex).replace_extension(".aux"));
+  RemoveIfThere(log);
+  result.Outcome = PdfBuildOutcome::Built;
+  result.PdfFileName = pdf.string();
+  return result;
+}
+
+std::string PdfBuildMessage(const std::string& texFileName, const PdfBuildResult& result) {
+  if (result.Outcome == PdfBuildOutcome::Built) return {};
+  const std::string base = fs::path(texFileName).replace_extension().string();
+  SetErrorArg(1, base);
+  if (result.Outcome == PdfBuildOutcome::NoEngine) return GetMessageText(MsgNoPdfLatex);
+  SetErrorArg(2, result.Problem);
+  return GetMessageText(MsgPdfBuildFailed);
+}
+
+}  // namespace zol

@@ -1,0 +1,40 @@
+#include "reports/latex_pdf_build.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+namespace zol::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(LatexPdfBuild, AnEngineThatOverrunsTheLimitIsStopped) {
+  const fs::path folder = fs::temp_directory_path() / "zol_pdf_build_limit";
+  fs::create_directories(folder);
+  const fs::path engine = folder / "slow-pdflatex";
+  std::ofstream(engine) << "#!/bin/sh\nsleep 30\n";
+  chmod(engine.c_str(), 0755);
+  std::ofstream(folder / "r.tex") << "x";
+  const auto start = std::chrono::steady_clock::now();
+  const PdfBuildResult result =
+      BuildPdf((folder / "r.tex").string(), engine.string(), std::chrono::milliseconds(300));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_EQ(result.Outcome, PdfBuildOutcome::Failed);
+  EXPECT_EQ(result.Problem, "it was stopped after 0 s");
+  fs::remove_all(folder);
+}
+
+TEST(LatexPdfBuild, FirstErrorLineOfALog) {
+  EXPECT_EQ(FirstLogErrorLine("This is pdfTeX\n./r.tex:12: Undefined control sequence.\n! x\n"),
+            "./r.tex:12: Undefined control sequence.");
+  EXPECT_EQ(FirstLogErrorLine("a\r\n! LaTeX Error: File `x.sty' not found.\r\n"),
+            "! LaTeX Error: File `x.sty' not found.");
+  EXPECT_EQ(FirstLogErrorLine("all well\n"), "");
+}
+
+}  // namespace
+}  // namespace zol::test
