@@ -606,5 +606,6 @@ inline constexpr int ErrRangeTooManyElements = 2070;
 inline constexpr int ErrNotPlainDataFile = 2071;
 inline constexpr int ErrEnergyBelowAbsoluteZero = 2105;
 inline constexpr int ErrIntegralEquationsNotSolvedYet = 2190;
+inline constexpr int MsgMacroFilesNotRunYet = 2270;
 
 }  // namespace zol
