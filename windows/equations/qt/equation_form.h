@@ -23,13 +23,13 @@ class TEquationForm : public TGForm {
   // and the saved document no longer match it.
   void TextEdited();
 
-  class Model : public FormModel<EquationsWindow> {
+  class EquationsModel : public FormModel<EquationsWindow> {
    public:
     using FormModel::FormModel;
     void ClearForNewModel() override { static_cast<TEquationForm&>(form_).ClearEditor(); }
   };
 
-  Model model_{*this};
+  EquationsModel model_{*this};
   QPlainTextEdit* editor_;
   bool filling_ = false;
 };
