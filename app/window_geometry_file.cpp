@@ -1,7 +1,9 @@
 #include "app/window_geometry_file.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "core/folders.h"
@@ -15,8 +17,10 @@ namespace {
 
 std::string ConfigGeometryFile() { return UserConfigFolder() + "/" + WindowGeometryFileName; }
 
-std::optional<WindowGeometry> ReadGeometryFile(const std::string& path) {
-  std::ifstream in(path);
+}  // namespace
+
+std::optional<WindowGeometry> ParseWindowGeometry(const std::string& text) {
+  std::istringstream in(text);
   std::string first, second;
   if (!std::getline(in, first) || !std::getline(in, second)) return std::nullopt;
   std::istringstream fields(second);
@@ -28,27 +32,28 @@ std::optional<WindowGeometry> ReadGeometryFile(const std::string& path) {
   return g;
 }
 
-}  // namespace
-
 std::optional<WindowGeometry> ReadWindowGeometry() {
   std::error_code ec;
   for (const std::string& path :
        {ConfigGeometryFile(), ProgramFolder + "/" + WindowGeometryFileName}) {
-    if (std::filesystem::is_regular_file(path, ec)) return ReadGeometryFile(path);
+    if (!std::filesystem::is_regular_file(path, ec)) continue;
+    std::ifstream in(path, std::ios::binary);
+    return ParseWindowGeometry(std::string(std::istreambuf_iterator<char>(in), {}));
   }
   return std::nullopt;
 }
 
 WindowGeometry ClampToMonitor(WindowGeometry window, const MonitorArea& monitor) {
-  const int monitorRight = monitor.left + monitor.width;
-  const int monitorBottom = monitor.top + monitor.height;
+  // In 64 bits: a damaged file may hold any 32-bit numbers.
+  const std::int64_t monitorRight = std::int64_t{monitor.left} + monitor.width;
+  const std::int64_t monitorBottom = std::int64_t{monitor.top} + monitor.height;
   if (window.left < monitor.left || window.left > monitorRight) window.left = monitor.left;
-  if (window.left + window.width > monitorRight) {
+  if (std::int64_t{window.left} + window.width > monitorRight) {
     window.left = monitor.left;
     window.width = monitor.width;
   }
   // The task bar and the window's frame take about 80 pixels.
-  if (window.top + window.height > monitorBottom) {
+  if (std::int64_t{window.top} + window.height > monitorBottom) {
     window.top = monitor.top;
     window.height = monitor.height - 80;
   }

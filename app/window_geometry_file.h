@@ -27,6 +27,10 @@ struct MonitorArea {
   int height = 0;
 };
 
+// The placement a file's text holds; none when its second line is not five
+// integers or the width or height is not above 0.
+std::optional<WindowGeometry> ParseWindowGeometry(const std::string& text);
+
 // The stored placement, from the configuration folder's file, else the
 // program folder's.  None when there is no file, its second line is not five
 // integers, or the stored width or height is not above 0: the main window

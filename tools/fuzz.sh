@@ -10,8 +10,9 @@
 # "Constants.txt" or a distributable's constants block through its reader) and
 # "import" (a data file read by $IMPORT into a list of variables), "units"
 # (a "UNITS.TXT" or a distributable's unit list into the units table, or two
-# unit texts converted) and "latex" (one line through every LaTeX rewriting
-# pass); default all six.
+# unit texts converted), "latex" (one line through every LaTeX rewriting
+# pass), "settings_files" (the defaults and preferences files) and
+# "window_geometry" (the window placement file "ZOL.ini"); default all.
 # ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
 # past crashes, time-outs and memory exhaustion and keep each failing input in
 # build-fuzz/TARGET/findings/.  The log is build-fuzz/TARGET/log.txt; files
@@ -21,7 +22,8 @@
 # normal test suite replays (tests/fixtures/tokeniser_corpus,
 # tests/fixtures/model_fuzz_corpus, tests/fixtures/constants_fuzz_corpus,
 # tests/fixtures/import_fuzz_corpus, tests/fixtures/units_fuzz_corpus,
-# tests/fixtures/latex_fuzz_corpus, tests/fixtures/settings_files_fuzz_corpus).
+# tests/fixtures/latex_fuzz_corpus, tests/fixtures/settings_files_fuzz_corpus,
+# tests/fixtures/window_geometry_fuzz_corpus).
 # The model target also starts from the
 # examples, the model corpus, the model fixtures and tests/fuzz/known_faults;
 # the constants target from the shipped data/Constants.txt, the units target
@@ -31,7 +33,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex settings_files)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex settings_files window_geometry)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -79,12 +81,15 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/settings_files_fuzz_corpus
       # The first byte picks the file (0: the defaults block; 1: preferences).
       options=(-max_len=8192 -timeout=10) ;;
+    window_geometry)
+      corpus=tests/fixtures/window_geometry_fuzz_corpus
+      options=(-max_len=256 -timeout=10) ;;
     latex)
       corpus=tests/fixtures/latex_fuzz_corpus
       binary=$root/build-fuzz/latex_passes_fuzz
       options=(-max_len=1024 -timeout=10 -dict="$root/tests/fuzz/latex.dict") ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex or settings_files)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, settings_files or window_geometry)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"
