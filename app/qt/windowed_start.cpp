@@ -68,6 +68,8 @@ void PlaceMainWindow(TZOL_D& main) {
 
 // The Equations window fills the main window's client area.
 void FitEquationsWindow(TZOL_D& main) {
+  // The frame's placement reaches the client area through the window system.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   const int scrollBar = main.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   const QSize client = main.ClientArea().viewport()->size();
   main.EquationForm()->resize(client.width() - scrollBar - 4, client.height() - scrollBar - 12);
