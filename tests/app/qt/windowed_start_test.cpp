@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 
 #include "app/preferences_file.h"
@@ -136,6 +137,13 @@ TEST_F(WindowedStart, MacroFileIsNotRunYetAndHelloOpens) {
   EXPECT_TRUE(main->EquationForm()->IsVisible);
 }
 
+TEST_F(WindowedStart, CtrlHeldLeavesTheFirstModelUncompiled) {
+  test::FakeUI().ctrlDown = true;
+  Start({root.Write("m.txt", "a=1\n")});
+  EXPECT_EQ(PaneText(), "a=1\n");
+  EXPECT_FALSE(ModelCompiled);
+}
+
 TEST_F(WindowedStart, ExitByCtrlQStoresPlacementAndPreferences) {
   DefaultsWritable = true;
   Start();
@@ -179,7 +187,8 @@ TEST_F(WindowedStart, StoredPlacementIsKeptOnTheMonitor) {
       << "1\n0 " << monitor.right() + 50 << " 10 300 200\n";
   Start();
   EXPECT_FALSE(main->isMaximized());
-  EXPECT_EQ(main->geometry().left(), monitor.left());
+  // At the monitor's left edge; the window system may move it inside its frame.
+  EXPECT_LE(std::abs(main->geometry().left() - monitor.left()), 8);
   main.reset();
   ReleaseCopySlot();
   std::ofstream(UserConfigFolder() + "/ZOL.ini") << "1\n0 10 10 0 200\n";
