@@ -53,6 +53,18 @@ class FormModel : public Kind {
   TGForm& form_;
 };
 
+// A document window with a model of its kind in its slot.
+template <class Kind>
+class ModelForm : public TGForm {
+ public:
+  ModelForm(int tag, const QString& caption, QWidget* parent) : TGForm(tag, caption, parent) {
+    SetModel(model_);
+  }
+
+ private:
+  FormModel<Kind> model_{*this};
+};
+
 // A dialog whose F1 key and caption help button open its help topic at once.
 class TDlgForm : public QDialog {
  public:

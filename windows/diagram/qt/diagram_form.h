@@ -5,15 +5,10 @@
 
 namespace zol {
 
-class TDiagramForm : public TGForm {
+class TDiagramForm : public ModelForm<DiagramWindow> {
  public:
   explicit TDiagramForm(QWidget* parent = nullptr)
-      : TGForm(DiagramWindowSlot + 1, QStringLiteral("Diagram Window"), parent) {
-    SetModel(model_);
-  }
-
- private:
-  FormModel<DiagramWindow> model_{*this};
+      : ModelForm(DiagramWindowSlot + 1, QStringLiteral("Diagram Window"), parent) {}
 };
 
 }  // namespace zol

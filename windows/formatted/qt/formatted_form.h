@@ -5,15 +5,10 @@
 
 namespace zol {
 
-class TFormattedForm : public TGForm {
+class TFormattedForm : public ModelForm<WindowModel> {
  public:
   explicit TFormattedForm(QWidget* parent = nullptr)
-      : TGForm(FormattedEquationsSlot + 1, QStringLiteral("Formatted Equations"), parent) {
-    SetModel(model_);
-  }
-
- private:
-  FormModel<WindowModel> model_{*this};
+      : ModelForm(FormattedEquationsSlot + 1, QStringLiteral("Formatted Equations"), parent) {}
 };
 
 }  // namespace zol

@@ -5,15 +5,10 @@
 
 namespace zol {
 
-class TPlotForm : public TGForm {
+class TPlotForm : public ModelForm<PlotWindow> {
  public:
   explicit TPlotForm(QWidget* parent = nullptr)
-      : TGForm(PlotWindowSlot + 1, QStringLiteral("Plot Window 1"), parent) {
-    SetModel(model_);
-  }
-
- private:
-  FormModel<PlotWindow> model_{*this};
+      : ModelForm(PlotWindowSlot + 1, QStringLiteral("Plot Window 1"), parent) {}
 };
 
 }  // namespace zol

@@ -5,15 +5,10 @@
 
 namespace zol {
 
-class TReportForm : public TGForm {
+class TReportForm : public ModelForm<WindowModel> {
  public:
   explicit TReportForm(QWidget* parent = nullptr)
-      : TGForm(ReportWindowSlot + 1, QStringLiteral("Report Window"), parent) {
-    SetModel(model_);
-  }
-
- private:
-  FormModel<WindowModel> model_{*this};
+      : ModelForm(ReportWindowSlot + 1, QStringLiteral("Report Window"), parent) {}
 };
 
 }  // namespace zol

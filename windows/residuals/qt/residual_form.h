@@ -5,15 +5,10 @@
 
 namespace zol {
 
-class TResidualForm : public TGForm {
+class TResidualForm : public ModelForm<ResidualsWindow> {
  public:
   explicit TResidualForm(QWidget* parent = nullptr)
-      : TGForm(ResidualsWindowSlot + 1, QStringLiteral("Residuals"), parent) {
-    SetModel(model_);
-  }
-
- private:
-  FormModel<ResidualsWindow> model_{*this};
+      : ModelForm(ResidualsWindowSlot + 1, QStringLiteral("Residuals"), parent) {}
 };
 
 }  // namespace zol

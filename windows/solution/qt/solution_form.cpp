@@ -6,9 +6,7 @@
 namespace zol {
 
 TSolutionForm::TSolutionForm(QWidget* parent)
-    : TGForm(SolutionWindowSlot + 1, QStringLiteral("Solution"), parent) {
-  SetModel(model_);
-}
+    : ModelForm(SolutionWindowSlot + 1, QStringLiteral("Solution"), parent) {}
 
 bool TSolutionForm::VarinSolution() {
   if (MainBlock == nullptr) return false;

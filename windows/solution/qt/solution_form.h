@@ -6,15 +6,12 @@
 
 namespace zol {
 
-class TSolutionForm : public TGForm {
+class TSolutionForm : public ModelForm<SolutionWindow> {
  public:
   explicit TSolutionForm(QWidget* parent = nullptr);
   // The window has something to show: a variable of the main block whose
   // highlight digit is not 0.
   static bool VarinSolution();
-
- private:
-  FormModel<SolutionWindow> model_{*this};
 };
 
 }  // namespace zol
