@@ -58,6 +58,8 @@ void ReadPreferencesAtStart() {
 
 TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
   setWindowTitle(QStringLiteral("ZOL"));
+  // The form's own state, kept when no placement is stored.
+  setWindowState(Qt::WindowMaximized);
   setCentralWidget(area_);
   menu_ = BuildMainMenu(*menuBar());
   connect(menu_.exit, &QAction::triggered, this, [this] { Exit1Click(); });

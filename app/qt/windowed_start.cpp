@@ -56,6 +56,7 @@ void PlaceMainWindow(TZOL_D& main) {
     const QRect area = screen->availableGeometry();
     placement = ClampToMonitor(placement, {area.left(), area.top(), area.width(), area.height()});
   }
+  main.setWindowState(Qt::WindowNoState);
   main.setGeometry(placement.left, placement.top, placement.width, placement.height);
   if (placement.state == 2) {
     main.showMaximized();

@@ -98,9 +98,13 @@ TEST_F(MultipleCopies, WarningAsksWhetherToStartAnotherCopy) {
 TEST_F(MultipleCopies, NoEndsTheProgramBeforeAnyDocumentWindow) {
   OtherCopy other({"1"});
   test::ModalAnswerer answerer(Answer(false, false));
+  std::ofstream(UserConfigFolder() + "/ZOL.ini") << "1\n0 10 20 300 200\n";
+  DefaultsWritable = true;
   Start();
   EXPECT_EQ(main, nullptr);
   for (WindowModel* window : WindowTable) EXPECT_EQ(window, nullptr);
+  // The main window never showed: it ends in its maximized default.
+  EXPECT_FALSE(std::filesystem::exists(UserConfigFolder() + "/ZOL.ini"));
 }
 
 TEST_F(MultipleCopies, TickedBoxWritesTheMarkerOnlyWhereSettingsMayBeWritten) {
