@@ -189,8 +189,10 @@ TEST_F(WindowedStart, StoredPlacementIsKeptOnTheMonitor) {
   EXPECT_FALSE(main->isMaximized());
   // At the monitor's left edge; the window system may move it inside its frame.
   EXPECT_LE(std::abs(main->geometry().left() - monitor.left()), 8);
+  // A second start of the program.
   main.reset();
-  ReleaseCopySlot();
+  ResetAllGlobalState();
+  UseProgramFolders();
   std::ofstream(UserConfigFolder() + "/ZOL.ini") << "1\n0 10 10 0 200\n";
   Start();
   EXPECT_TRUE(main->isMaximized());
