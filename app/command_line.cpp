@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "app/interrupt_signal.h"
@@ -284,6 +285,22 @@ void OpenAsDocument(const std::string& name) {
 
 }  // namespace
 
+bool DisplayPresent() {
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+bool RunsHeadless(const std::vector<std::string>& args) {
+  if (!DisplayPresent()) return true;
+  return std::any_of(args.begin(), args.end(), [](const std::string& arg) {
+    const std::string upper = UpperCase(arg);
+    return upper == "/SOLVE" || upper == "/CHECK" || upper == "/LATEX" || upper == "/PDF";
+  });
+}
+
 int RunCommandLine(const std::vector<std::string>& args) {
   ResetAllGlobalState();
   SetProgramFolders(RunningProgramFile());
@@ -316,9 +333,19 @@ int RunCommandLine(const std::vector<std::string>& args) {
       model = model.empty() ? arg : model + " " + arg;
     }
   }
-  if (model.empty() || (!solve && !check && !latex && !pdf)) {
+  if (model.empty()) {
     std::fprintf(stderr, "usage: zol MODEL /SOLVE | /CHECK | /LATEX | /PDF\n");
     return 2;
+  }
+  // Without windows a model named alone is solved; a Parametric table to
+  // solve does not exist yet.
+  const bool solveTable = std::any_of(args.begin(), args.end(), [](const std::string& arg) {
+    return UpperCase(arg) == "/SOLVETABLE";
+  });
+  if (solveTable && !solve && !check && !latex && !pdf) {
+    SetErrorArg(1, "Parametric");
+    PrintMessage(GetMessageText(ErrTableMissing));
+    return 1;
   }
   const std::string name = Utf8ToCp1252(model);
   if (!LoadModelTextFile(name)) return 1;

@@ -1,4 +1,5 @@
-// The headless command line: `zol MODEL /SOLVE` and `zol MODEL /CHECK`.
+// The headless command line: `zol MODEL /SOLVE` and `zol MODEL /CHECK`, and the
+// choice between it and the windowed program.
 #pragma once
 
 #include <string>
@@ -6,7 +7,15 @@
 
 namespace zol {
 
-// Runs the command line; answers the process exit code.
+// A display is there: QT_QPA_PLATFORM, DISPLAY or WAYLAND_DISPLAY is set
+// and not empty.
+bool DisplayPresent();
+
+// The run stays headless: no display, or "/SOLVE" or "/CHECK" is given.
+bool RunsHeadless(const std::vector<std::string>& args);
+
+// Runs the command line headless; answers the process exit code.  A model
+// named without "/SOLVE" or "/CHECK" is solved.
 int RunCommandLine(const std::vector<std::string>& args);
 
 }  // namespace zol

@@ -147,7 +147,7 @@ void ApplyPreferences(PreferencesRead& p) {
 
 std::string FindPreferencesFile() {
   for (const std::string& folder : {UserConfigFolder(), ProgramFolder}) {
-    const std::string name = folder + "/" + PreferencesFileName;
+    const std::string name = folder + "/" + PreferencesLeafName;
     std::error_code error;
     if (std::filesystem::is_regular_file(name, error)) return name;
   }
@@ -188,7 +188,7 @@ bool WritePreferencesFile(const std::string& fileName) {
   for (int i = 0; i < 4; ++i) out.PutInt32(0);
 
   std::string name;
-  if (!WriteSettingsFile(fileName, PreferencesFileName, out.Bytes(), name)) return false;
+  if (!WriteSettingsFile(fileName, PreferencesLeafName, out.Bytes(), name)) return false;
   return ReadPreferencesFile(name);
 }
 

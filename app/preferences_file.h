@@ -9,7 +9,7 @@
 namespace zol {
 
 inline constexpr std::int32_t PreferencesFileVersion = 5;
-inline constexpr const char* PreferencesFileName = "ZOL.PRF";
+inline constexpr const char* PreferencesLeafName = "ZOL.PRF";
 
 // The recent-file list of the File menu.
 extern std::vector<std::string> RecentFiles;

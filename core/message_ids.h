@@ -608,5 +608,6 @@ inline constexpr int MsgNoPdfLatex = 2081;
 inline constexpr int MsgPdfBuildFailed = 2082;
 inline constexpr int ErrEnergyBelowAbsoluteZero = 2105;
 inline constexpr int ErrIntegrationStepTooSmall = 2240;
+inline constexpr int MsgMacroFilesNotRunYet = 2270;
 
 }  // namespace zol

@@ -21,7 +21,11 @@ namespace {
 void ResetSolutionTextState() { UncertaintyResults = false; }
 ZOL_RESET_HOOK(ResetSolutionTextState)
 
+}  // namespace
+
 int HighlightDigit(const VariableRec& v) { return std::abs(v.Show) % 10; }
+
+namespace {
 
 bool IsWritten(const VariableRec& v, const SolutionTextFilter& filter) {
   if (v.ArrayNo != NoArrayNo && !filter.writeArrayElements) return false;

@@ -13,6 +13,10 @@ namespace zol {
 // Set while the results of an uncertainty propagation are shown.
 extern bool UncertaintyResults;
 
+// The last digit of a variable's display setting: 0 hides it from the
+// Solution.
+int HighlightDigit(const VariableRec& v);
+
 // Which variables the text leaves out.
 struct SolutionTextFilter {
   bool writeHidden = false;        // variables whose highlight digit is 0

@@ -12,10 +12,12 @@
 # (a "UNITS.TXT" or a distributable's unit list into the units table, or two
 # unit texts converted), "latex" (one line through every LaTeX rewriting
 # pass), "latex_report" (an Equations text through the report's Equations
-# section), "table_text" (the cell lines of a table's export text read into a
-# table), "janaf_dlp" (the JANAF data file searched for a species), "mix_file"
-# (a mixture file through its reader) and "idg_file" (a user ideal-gas file
-# through its reader); default all of them.
+# section), "settings_files" (the defaults and preferences files),
+# "window_geometry" (the window placement file "ZOL.ini"), "table_text" (the
+# cell lines of a table's export text read into a table), "janaf_dlp" (the
+# JANAF data file searched for a species), "mix_file" (a mixture file through
+# its reader) and "idg_file" (a user ideal-gas file through its reader);
+# default all of them.
 # ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
 # past crashes, time-outs and memory exhaustion and keep each failing input in
 # build-fuzz/TARGET/findings/.  The log is build-fuzz/TARGET/log.txt; files
@@ -27,6 +29,7 @@
 # tests/fixtures/import_fuzz_corpus, tests/fixtures/units_fuzz_corpus,
 # tests/fixtures/latex_fuzz_corpus, tests/fixtures/latex_report_fuzz_corpus,
 # tests/fixtures/settings_files_fuzz_corpus,
+# tests/fixtures/window_geometry_fuzz_corpus,
 # tests/fixtures/table_text_fuzz_corpus, tests/fixtures/janaf_dlp_fuzz_corpus,
 # tests/fixtures/mix_file_fuzz_corpus, tests/fixtures/idg_file_fuzz_corpus).
 # The model target also starts from the
@@ -38,7 +41,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report settings_files janaf_dlp mix_file table_text idg_file)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report settings_files window_geometry janaf_dlp mix_file table_text idg_file)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -104,6 +107,9 @@ for target in "${targets[@]}"; do
     idg_file)
       corpus=tests/fixtures/idg_file_fuzz_corpus
       options=(-max_len=4096 -timeout=10) ;;
+    window_geometry)
+      corpus=tests/fixtures/window_geometry_fuzz_corpus
+      options=(-max_len=256 -timeout=10) ;;
     latex)
       corpus=tests/fixtures/latex_fuzz_corpus
       binary=$root/build-fuzz/latex_passes_fuzz
@@ -112,7 +118,7 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/latex_report_fuzz_corpus
       options=(-max_len=4096 -timeout=10 -dict="$root/tests/fuzz/latex.dict") ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, settings_files, janaf_dlp, mix_file, table_text or idg_file)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, settings_files, window_geometry, janaf_dlp, mix_file, table_text or idg_file)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"

@@ -1,0 +1,105 @@
+#include "app/command_line_switches.h"
+
+#include <cctype>
+
+#include "core/global_reset.h"
+#include "core/program_flags.h"
+#include "core/progress_window.h"
+#include "core/text_helpers.h"
+#include "core/types.h"
+
+namespace zol {
+
+std::uint8_t BatchMode = 0;
+bool SplashAllowed = true;
+std::int16_t DistributableFileIndex = 1;
+std::string MacroFileName;
+std::string CommandLineFile;
+std::string CommandLineFolder;
+
+static void ResetCommandLineSwitches() {
+  BatchMode = 0;
+  SplashAllowed = true;
+  DistributableFileIndex = 1;
+  MacroFileName.clear();
+  CommandLineFile.clear();
+  CommandLineFolder.clear();
+}
+ZOL_RESET_HOOK(ResetCommandLineSwitches)
+
+namespace {
+
+// The upper-cased extension of a parameter, at most 4 characters with its dot.
+std::string UpperExtension(const std::string& upper) {
+  const size_t dot = upper.rfind('.');
+  if (dot == std::string::npos || upper.find('/', dot) != std::string::npos) return {};
+  return upper.substr(dot, 4);
+}
+
+// "/7": the model number of a distributable program.  It counts as a switch,
+// so that "m.zol /7" opens "m.zol" rather than a file of both joined.
+bool IsModelNumber(const std::string& upper) {
+  return upper.size() <= 3 && upper.size() >= 2 &&
+         (std::isdigit(static_cast<unsigned char>(upper[1])) || upper[1] == '.');
+}
+
+}  // namespace
+
+void ParseCommandLine(const std::vector<std::string>& args) {
+  SplashAllowed = true;
+  bool anySwitch = false;
+  for (const std::string& arg : args) {
+    const std::string trimmed = TrimBlanks(arg);
+    const std::string upper = UpperCase(trimmed);
+    if (upper == "/SOLVE") {
+      BatchMode = 1;
+      HiddenRun = true;
+      anySwitch = true;
+    } else if (upper == "/SOLVETABLE") {
+      BatchMode = 2;
+      anySwitch = true;
+    } else if (UpperExtension(upper) == ".EMF") {
+      MacroRunning = true;
+      MacroFileName = trimmed;
+    } else if (upper == "/HIDE") {
+      HiddenRun = true;
+      anySwitch = true;
+    } else if (upper == "/NOSPLASH") {
+      SplashAllowed = false;
+      anySwitch = true;
+    } else if (IsModelNumber(upper)) {
+      anySwitch = true;
+    } else if (upper == "/MULT" || upper == "/CHECK") {
+      anySwitch = true;
+    } else {
+      CommandLineFile = trimmed;
+    }
+  }
+  if (args.empty() || anySwitch) return;
+  // An unquoted file name with blanks arrives as several parameters.
+  CommandLineFile.clear();
+  for (const std::string& arg : args) CommandLineFile += (CommandLineFile.empty() ? "" : " ") + arg;
+}
+
+std::int16_t GetDistributableFileIndex(const std::vector<std::string>& args) {
+  std::string number;
+  for (const std::string& arg : args) {
+    if (arg.size() < 2 || arg[0] != '/' || arg[1] < '1' || arg[1] > '9') continue;
+    const std::string digits = arg.substr(1, 3);
+    size_t end = 1;
+    while (end < digits.size() && std::isdigit(static_cast<unsigned char>(digits[end]))) ++end;
+    number = digits.substr(0, end);
+    if (end < digits.size()) break;
+  }
+  if (number.empty()) return 1;
+  const int value = std::stoi(number);
+  return static_cast<std::int16_t>(value > 100 ? 1 : value);
+}
+
+bool SkipsMultipleCopyCheck(const std::vector<std::string>& args) {
+  for (const std::string& arg : args)
+    if (UpperCase(arg).find("/MULT") != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace zol

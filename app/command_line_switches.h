@@ -1,0 +1,36 @@
+// The switches of the windowed program's command line and what they set:
+// batch solving, a hidden run, no splash screen, a macro file, the model
+// number of a distributable program and the model file to open first.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zol {
+
+// 0 none, 1 "/SOLVE" (solve and exit), 2 "/SOLVETABLE" (solve the
+// Parametric table and exit).
+extern std::uint8_t BatchMode;
+// The About box may show while the user libraries load; "/NOSPLASH" clears it.
+extern bool SplashAllowed;
+// The model of a distributable program to open, 1 to 100.
+extern std::int16_t DistributableFileIndex;
+// The macro file named on the command line (MacroRunning is set with it).
+extern std::string MacroFileName;
+// The model file to open at start, and its folder once it is opened.
+extern std::string CommandLineFile;
+extern std::string CommandLineFolder;
+
+// Reads the parameters into the settings above, HiddenRun and MacroRunning.
+// File names keep the case they were typed in; switches are compared
+// upper-cased.
+void ParseCommandLine(const std::vector<std::string>& args);
+
+// The model number of a "/n" parameter (1 when none counts).
+std::int16_t GetDistributableFileIndex(const std::vector<std::string>& args);
+
+// A parameter holds "/MULT" in any case: the multiple-copy check is skipped.
+bool SkipsMultipleCopyCheck(const std::vector<std::string>& args);
+
+}  // namespace zol

@@ -1,0 +1,12 @@
+// The main window's caption.
+#pragma once
+
+#include <string>
+
+namespace zol {
+
+// "ZOL:  " and the open document's path; in complex mode " - " and
+// " (Complex Mode)" follow.
+std::string MainCaptionText();
+
+}  // namespace zol

@@ -1,0 +1,17 @@
+// The zol executable.  With a display it is the windowed program; without one,
+// or with /SOLVE or /CHECK, it runs headless: the model named on the command
+// line is processed and the result printed.
+#include <clocale>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/qt/windowed_start.h"
+
+int main(int argc, char** argv) {
+  // DATE$ and TIME$ follow the user's locale; numbers keep the C locale's.
+  std::setlocale(LC_TIME, "");
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (zol::RunsHeadless(args)) return zol::RunCommandLine(args);
+  return zol::RunWindowedProgram(argc, argv, args);
+}

@@ -1,0 +1,169 @@
+#include "app/qt/main_menu.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <initializer_list>
+
+#include "core/help_topic.h"
+
+namespace zol {
+
+namespace {
+
+const char* const HelpTopicProperty = "zolHelpTopic";
+
+// One item: its caption ("-" a separator), help topic, and whether its
+// command exists yet.
+struct ItemSpec {
+  const char* caption;
+  int topic = 0;
+  bool enabled = false;
+};
+
+// F1 on a highlighted item, or on the open menu, opens the help topic.
+class MenuHelpFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+      return false;
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (menu == nullptr) return false;
+    const QAction* item = menu->activeAction() ? menu->activeAction() : menu->menuAction();
+    ShowHelpTopic(MenuHelpTopic(item));
+    return true;
+  }
+};
+
+void AddItems(QMenu* menu, std::initializer_list<ItemSpec> items) {
+  for (const ItemSpec& item : items) {
+    if (QString::fromLatin1(item.caption) == QLatin1String("-")) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* action = menu->addAction(QString::fromLatin1(item.caption));
+    action->setProperty(HelpTopicProperty, item.topic);
+    action->setEnabled(item.enabled);
+  }
+}
+
+QMenu* AddMenu(QMenuBar& bar, QMenu* parent, const char* caption, int topic,
+               std::initializer_list<ItemSpec> items) {
+  QMenu* menu = parent ? parent->addMenu(QString::fromLatin1(caption))
+                       : bar.addMenu(QString::fromLatin1(caption));
+  menu->menuAction()->setProperty(HelpTopicProperty, topic);
+  menu->installEventFilter(new MenuHelpFilter(menu));
+  AddItems(menu, items);
+  return menu;
+}
+
+QAction* FindItem(QMenu* menu, const char* caption) {
+  for (QAction* action : menu->actions())
+    if (action->text() == QLatin1String(caption)) return action;
+  return nullptr;
+}
+
+}  // namespace
+
+int MenuHelpTopic(const QAction* action) {
+  return action ? action->property(HelpTopicProperty).toInt() : 0;
+}
+
+MainMenu BuildMainMenu(QMenuBar& bar) {
+  MainMenu menu;
+  menu.file = AddMenu(bar, nullptr, "&File", 14,
+                      {{"&Open", 13},
+                       {"&New", 169},
+                       {"&Merge", 0},
+                       {"&Save", 16},
+                       {"Save &As", 17},
+                       {"-"},
+                       {"&Load Library", 20},
+                       {"Load &Textbook", 192},
+                       {"-"},
+                       {"Open or Create Macro", 221},
+                       {"-"},
+                       {"Make &Distributable Program", 187},
+                       {"Create LaTeX Report", 0},
+                       {"-"},
+                       {"&Print", 18},
+                       {"P&rint Setup", 19},
+                       {"-"},
+                       {"E&xit", 21, true}});
+  menu.exit = FindItem(menu.file, "E&xit");
+  menu.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  AddMenu(bar, nullptr, "&Edit", 23,
+          {{"&Undo", 24},
+           {"-"},
+           {"Cu&t", 25},
+           {"&Copy", 26},
+           {"&Paste", 27},
+           {"&Delete", 28},
+           {"Select &All", 29}});
+  AddMenu(bar, nullptr, "&Search", 30, {{"&Find", 31}, {"&Replace", 32}, {"&Next", 33}});
+  AddMenu(bar, nullptr, "&Options", 34,
+          {{"&Variable Info", 35},
+           {"&Function Info", 36},
+           {"&Unit System", 37},
+           {"Unit Conversion Info", 182},
+           {"&Stop Criteria", 38},
+           {"&Default Info", 39},
+           {"-"},
+           {"Show Diagram Tool Bar", 197},
+           {"&Preferences", 41}});
+  AddMenu(bar, nullptr, "&Calculate", 42,
+          {{"&Check/Format", 43},
+           {"&Solve", 44},
+           {"Solve &Table", 45},
+           {"-"},
+           {"Uncertainty Propagation", 203},
+           {"Uncertainty Propagation Table", 204},
+           {"-"},
+           {"&Min/Max", 46},
+           {"Min/Max Table", 47},
+           {"-"},
+           {"&Update Guesses", 48},
+           {"&Reset Guesses", 49},
+           {"Reset &Limits", 0},
+           {"-"},
+           {"Check &Units", 259}});
+  AddMenu(bar, nullptr, "&Tables", 50,
+          {{"&New Parametric Table", 51},
+           {"&Alter Values", 52},
+           {"Insert/Delete &Runs", 54},
+           {"Insert/Delete &Vars", 55},
+           {"Delete Parametric Table", 56},
+           {"-"},
+           {"New &Lookup Table", 57},
+           {"&Open Lookup Table", 58},
+           {"&Save Table", 59},
+           {"Insert/Delete Lookup Rows", 60},
+           {"Insert/Delete Lookup Cols", 61},
+           {"Delete Lookup Table", 62},
+           {"-"},
+           {"Copy Table with Headers", 473}});
+  QMenu* plots = AddMenu(bar, nullptr, "&Plots", 63, {});
+  AddMenu(bar, plots, "&New Plot Window", 64,
+          {{"&X-Y Plot", 225}, {"&Bar Plot", 226}, {"X-Y-&Z Plot", 227}});
+  AddItems(plots, {{"&Overlay Plot", 65},
+                   {"&Modify Plot", 66},
+                   {"Modify &Axes", 67},
+                   {"Show &Tool Bar", 236},
+                   {"&Delete Plot Window", 70},
+                   {"-"},
+                   {"&Property Plot", 71},
+                   {"&Curve Fit", 72}});
+  QMenu* windows = AddMenu(bar, nullptr, "&Windows", 77,
+                           {{"&Tile", 78, true},
+                            {"&Cascade", 79, true},
+                            {"-"},
+                            {"Calculator", 419},
+                            {"Array Editor", 220}});
+  menu.tile = FindItem(windows, "&Tile");
+  menu.cascade = FindItem(windows, "&Cascade");
+  AddMenu(bar, nullptr, "&Help", 80, {{"Help &Index", 81}, {"-"}, {"&About ZOL", 83}});
+  return menu;
+}
+
+}  // namespace zol

@@ -1,0 +1,25 @@
+// The main window's menu bar: every menu and item with its help topic.
+// Items whose commands are not there yet are disabled.
+#pragma once
+
+#include <QMenuBar>
+
+namespace zol {
+
+// The help topic of a menu item or of a menu's own action (0: none).
+int MenuHelpTopic(const QAction* action);
+
+struct MainMenu {
+  QMenu* file = nullptr;
+  QAction* exit = nullptr;
+  QAction* tile = nullptr;
+  QAction* cascade = nullptr;
+};
+
+// Fills the menu bar.  F1 on a highlighted item opens its help topic.
+MainMenu BuildMainMenu(QMenuBar& bar);
+
+// The File menu's items from Open to Exit, separators included.
+inline constexpr int FixedFileMenuItems = 18;
+
+}  // namespace zol

@@ -1,0 +1,205 @@
+#include "app/qt/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QSessionManager>
+#include <filesystem>
+
+#include "app/preferences_file.h"
+#include "app/main_caption.h"
+#include "app/recent_files.h"
+#include "app/shell_state.h"
+#include "app/window_geometry_file.h"
+#include "compiler/model_reset.h"
+#include "core/equation_fonts.h"
+#include "core/error_state.h"
+#include "core/file_names.h"
+#include "core/folders.h"
+#include "core/help_topic.h"
+#include "core/macro_recording.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
+#include "core/model.h"
+#include "core/program_flags.h"
+#include "core/qt/equation_qfonts.h"
+#include "core/settings.h"
+#include "core/startup_settings.h"
+#include "core/variable_services.h"
+#include "files/model_text.h"
+#include "info/constants_file.h"
+#include "platform/codepage.h"
+#include "app/program_state.h"
+#include "windows/diagram/qt/diagram_form.h"
+#include "windows/equations/qt/equation_form.h"
+#include "windows/formatted/qt/formatted_form.h"
+#include "windows/plot/qt/plot_form.h"
+#include "windows/report/qt/report_form.h"
+#include "windows/residuals/qt/residual_form.h"
+#include "windows/solution/qt/solution_form.h"
+
+namespace zol {
+
+namespace {
+
+// The main window's own help topic (F1 outside a menu).
+inline constexpr int MainWindowHelpTopic = 81;
+
+void ReadPreferencesAtStart() {
+  PreferencesFileName = UserConfigFolder() + "/" + PreferencesLeafName;
+  const std::string found = FindPreferencesFile();
+  if (found.empty() || !ReadPreferencesFile(found)) SetFactoryDefaults();
+}
+
+}  // namespace
+
+TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
+  setWindowTitle(QStringLiteral("ZOL"));
+  // The form's own state, kept when no placement is stored.
+  setWindowState(Qt::WindowMaximized);
+  setCentralWidget(area_);
+  menu_ = BuildMainMenu(*menuBar());
+  connect(menu_.exit, &QAction::triggered, this, [this] { Exit1Click(); });
+  connect(menu_.tile, &QAction::triggered, area_, &QMdiArea::tileSubWindows);
+  connect(menu_.cascade, &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
+  // The session manager's log-off question.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+    if (!CanClear()) session.cancel();
+  });
+
+  // The equation fonts and the PIXELSPERINCH# of models follow the screen.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    ScreenPPI = static_cast<int>(screen->logicalDotsPerInch() + 0.5);
+  InitProgramState(nullptr);
+  if (!DistributableMode) ReadPreferencesAtStart();
+  FixFileNameList();
+  StartEquationFontMeasuring();
+  CreateEquationFonts();
+  LoadConstants(DataFolder);
+
+  CalcInProgress = false;
+  // Auto-save is set up; the saving itself comes with the file commands.
+  autoSave_.setInterval(FormatInfo.AutoSaveMinutes * 60000);
+  if (FormatInfo.AutoSaveMinutes > 0 && !DistributableMode) autoSave_.start();
+  MainBlock->UseArrayTable = FormatInfo.UseArrayWindow;
+}
+
+TZOL_D::~TZOL_D() {
+  WindowGeometry placement;
+  const QRect frame = isMinimized() || isMaximized() ? normalGeometry() : geometry();
+  placement.state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+  placement.left = frame.left();
+  placement.top = frame.top();
+  placement.width = frame.width();
+  placement.height = frame.height();
+  SaveWindowGeometry(placement, isMaximized());
+}
+
+void TZOL_D::CreateDocumentWindows() {
+  const auto add = [this](TGForm* form) {
+    area_->addSubWindow(form);
+    form->Hide();
+    forms_[form->Tag() - 1] = form;
+  };
+  add(new TEquationForm);
+  add(new TSolutionForm);
+  add(new TResidualForm);
+  add(new TFormattedForm);
+  add(new TDiagramForm);
+  add(new TPlotForm);
+  add(new TReportForm);
+}
+
+TEquationForm* TZOL_D::EquationForm() const {
+  return static_cast<TEquationForm*>(forms_[EquationsWindowSlot]);
+}
+
+void TZOL_D::ReadaFile(const std::string& fileName) {
+  std::error_code ec;
+  if (!AutoSaveFileName.empty()) std::filesystem::remove(AutoSaveFileName, ec);
+  AutoSaveFileName.clear();
+  MacroMemoAdd(GetMessageText(MsgOpen) + fileName);
+  const bool read = LoadModelTextFile(fileName);
+  if (read) {
+    DocumentFileName = PathText(ResolveFilePath(fileName).lexically_normal());
+    RememberRecentFile(fileName);
+    FixFileNameList();
+  }
+  DocumentSaved = true;
+  if (TEquationForm* equations = EquationForm()) equations->ShowEquationsText();
+  SetCaption();
+}
+
+void TZOL_D::SetCaption() {
+  const std::string caption = MainCaptionText();
+  if (caption == lastCaption_) return;
+  lastCaption_ = caption;
+  setWindowTitle(QString::fromStdString(Cp1252ToUtf8(caption)));
+}
+
+void TZOL_D::FixFileNameList() {
+  QList<QAction*> items = menu_.file->actions();
+  for (int n = static_cast<int>(items.size()) - 1; n >= FixedFileMenuItems; --n) {
+    menu_.file->removeAction(items[n]);
+    items[n]->deleteLater();
+  }
+  if (FormatInfo.NFileList == 0) return;
+  if (RecentFiles.empty()) return;
+  menu_.file->addSeparator();
+  for (const RecentFileItem& item : RecentFileItems()) {
+    QString caption = QString::fromStdString(Cp1252ToUtf8(item.caption));
+    caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+    QAction* action = menu_.file->addAction(caption);
+    action->setData(item.tag);
+    const std::string name = RecentFiles[item.tag];
+    connect(action, &QAction::triggered, this, [this, name] { ReadaFile(name); });
+  }
+}
+
+void TZOL_D::Exit1Click() {
+  if (CalcInProgress) {
+    ErrorState = ErrUserCancelled;
+    return;
+  }
+  if (!DistributableMode && !MacroRunning && !CanClear()) return;
+  didMenuExit_ = true;
+  UnloadLibraries = true;
+  if (!DistributableMode && !MacroRunning && DefaultsWritable)
+    WritePreferencesFile(PreferencesFileName);
+  // The Debug window goes with the model.
+  WindowTable[DebugWindowSlot] = nullptr;
+  ClearCallStack();
+  ResetModel();
+  CloseVisibleWindows();
+  std::error_code ec;
+  if (!AutoSaveFileName.empty()) std::filesystem::remove(AutoSaveFileName, ec);
+  close();
+  QCoreApplication::exit(0);
+}
+
+void TZOL_D::CloseVisibleWindows() {
+  for (TGForm* form : forms_)
+    if (form != nullptr && form->IsVisible) form->Hide();
+}
+
+void TZOL_D::closeEvent(QCloseEvent* event) {
+  if (!didMenuExit_) Exit1Click();
+  if (didMenuExit_) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void TZOL_D::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    ShowHelpTopic(MainWindowHelpTopic);
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+}  // namespace zol

@@ -1,0 +1,174 @@
+#include "app/qt/windowed_start.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <clocale>
+#include <cstdio>
+
+#include "app/command_line_switches.h"
+#include "app/qt/main_window.h"
+#include "app/qt/multiple_copies.h"
+#include "app/shell_state.h"
+#include "app/window_geometry_file.h"
+#include "compiler/compile_driver.h"
+#include "compiler/compile_state.h"
+#include "compiler/model_reset.h"
+#include "core/alerts.h"
+#include "core/error_state.h"
+#include "core/file_names.h"
+#include "core/folders.h"
+#include "core/global_reset.h"
+#include "core/help_topic.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
+#include "core/model_status.h"
+#include "core/program_flags.h"
+#include "core/progress_window.h"
+#include "core/qt/qt_user_interface.h"
+#include "core/user_interface.h"
+#include "core/window_table.h"
+#include "platform/codepage.h"
+#include "windows/equations/qt/equation_form.h"
+
+namespace zol {
+
+namespace {
+
+// Where the main window stands: minimized for a hidden or macro run,
+// otherwise as "ZOL.ini" says, kept on its monitor, or maximized.
+void PlaceMainWindow(TZOL_D& main) {
+  if (MacroRunning || HiddenRun) {
+    main.showMinimized();
+    return;
+  }
+  const std::optional<WindowGeometry> stored = ReadWindowGeometry();
+  if (!stored) {
+    main.showMaximized();
+    return;
+  }
+  WindowGeometry placement = *stored;
+  const QScreen* screen = QGuiApplication::screenAt(QPoint(placement.left, placement.top));
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen != nullptr) {
+    const QRect area = screen->availableGeometry();
+    placement = ClampToMonitor(placement, {area.left(), area.top(), area.width(), area.height()});
+  }
+  main.setWindowState(Qt::WindowNoState);
+  main.setGeometry(placement.left, placement.top, placement.width, placement.height);
+  if (placement.state == 2) {
+    main.showMaximized();
+  } else if (placement.state == 1) {
+    main.showMinimized();
+  } else {
+    main.show();
+  }
+}
+
+// The Equations window fills the main window's client area.
+void FitEquationsWindow(TZOL_D& main) {
+  // The frame's placement reaches the client area through the window system.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  const int scrollBar = main.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const QSize client = main.ClientArea().viewport()->size();
+  main.EquationForm()->resize(client.width() - scrollBar - 4, client.height() - scrollBar - 12);
+}
+
+// "/SOLVETABLE": there is no Parametric table to solve yet.
+void SolveTable() {
+  SetErrorArg(1, "Parametric");
+  ShowAlert(GetMessageText(ErrTableMissing), 0, true);
+}
+
+// Macro files are not run yet: the run says so and goes on as a normal start.
+void RunMacro(TZOL_D& main) {
+  SetErrorArg(1, MacroFileName);
+  std::fprintf(stderr, "%s\n", Cp1252ToUtf8(GetMessageText(MsgMacroFilesNotRunYet)).c_str());
+  MacroRunning = false;
+  if (main.isMinimized()) main.showMaximized();
+  main.EquationForm()->Show();
+}
+
+void OpenFirstModel(TZOL_D& main) {
+  if (!MacroRunning && !CommandLineFile.empty() && !DistributableMode) {
+    CommandLineFolder = FolderPart(CommandLineFile);
+    if (CommandLineFolder.size() > 1) CurrentFolder = CommandLineFolder;
+    main.ReadaFile(CommandLineFile);
+    if (BatchMode == 2) {
+      SolveTable();
+      DocumentSaved = true;
+      main.Exit1Click();
+    }
+  } else if (FileExistsOnSearchPath(DataFolder + "/HELLO.TXT")) {
+    main.ReadaFile(DataFolder + "/HELLO.TXT");
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& args) {
+  SplashAllowed = true;
+  DistributableMode = false;
+  DistributableFileIndex = 1;
+  WindowTable.fill(nullptr);
+  auto main = std::make_unique<TZOL_D>();
+
+  if (!CheckMultipleCopies(args)) return nullptr;
+  MacroRunning = false;
+  MacroWindowRun = false;
+  HiddenRun = false;
+  CommandLineFile.clear();
+  std::vector<std::string> params;
+  for (const std::string& arg : args) params.push_back(Utf8ToCp1252(arg));
+  ParseCommandLine(params);
+
+  main->CreateDocumentWindows();
+  WindowTable[DebugWindowSlot] = nullptr;
+  PlaceMainWindow(*main);
+  FitEquationsWindow(*main);
+
+  ResetModel();
+  TEquationForm& equations = *main->EquationForm();
+  equations.ClearEditor();
+  if (!MacroRunning) {
+    equations.Show();
+    main->ClientArea().setActiveSubWindow(&equations);
+    equations.Editor()->setFocus();
+  }
+  DocumentSaved = true;
+  OpenFirstModel(*main);
+  if (BatchMode == 2) return main;
+
+  if (!UI().ModifierKeyDown(ModifierKey::Ctrl)) {
+    ErrorState = 0;
+    CompileOnlyMode = true;
+    if (!ModelCompiled) CompileIfChanged(false);
+    CompileOnlyMode = false;
+  }
+  if (main->ClientArea().activeSubWindow() == &equations) equations.Editor()->setFocus();
+  if (MacroRunning) RunMacro(*main);
+  equations.Editor()->document()->clearUndoRedoStacks();
+  main->SetCaption();
+  return main;
+}
+
+int RunWindowedProgram(int argc, char** argv, const std::vector<std::string>& args) {
+  QApplication application(argc, argv);
+  // Qt takes the user's locale; numbers keep the C locale's.
+  std::setlocale(LC_NUMERIC, "C");
+  ResetAllGlobalState();
+  SetProgramFolders(RunningProgramFile());
+  QtUserInterface ui;
+  ui.showHelp = ShowHelpTopic;
+  SetUserInterface(&ui);
+  std::unique_ptr<TZOL_D> main = StartWindowedProgram(args);
+  int exitCode = 0;
+  if (main && BatchMode != 2) exitCode = application.exec();
+  main.reset();
+  SetUserInterface(nullptr);
+  return exitCode;
+}
+
+}  // namespace zol

@@ -1,0 +1,79 @@
+// The bases of the windows: TGForm for the document windows (sub-windows of
+// the main window's client area) and TDlgForm for the dialogs.
+#pragma once
+
+#include <QDialog>
+#include <QMdiSubWindow>
+
+#include "core/window_table.h"
+
+namespace zol {
+
+class TGForm : public QMdiSubWindow {
+ public:
+  // tag: the window number (slot tag - 1 of WindowTable; 98 and 99 have none).
+  TGForm(int tag, const QString& caption, QWidget* parent = nullptr);
+  ~TGForm() override;
+
+  // Shows the window (restored when minimized), keeps it reachable inside
+  // the main window's client area and repaints it.
+  void Show();
+  // Hides the window; it keeps its slot.
+  void Hide();
+
+  int Tag() const { return tag_; }
+  // The window is shown, as far as the program is concerned.
+  bool IsVisible = false;
+  // The window's model, in its slot while the form exists.
+  WindowModel* Model() const { return model_; }
+
+  // A window can float outside the main window only when more than one
+  // monitor is attached.
+  static bool CanFloat();
+
+ protected:
+  // Derived forms put their model in the window's slot.
+  void SetModel(WindowModel& model);
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  int tag_;
+  WindowModel* model_ = nullptr;
+};
+
+// The model of a form whose window is hidden through its interface.
+template <class Kind>
+class FormModel : public Kind {
+ public:
+  explicit FormModel(TGForm& form) : form_(form) {}
+  void Hide() override { form_.Hide(); }
+
+ protected:
+  TGForm& form_;
+};
+
+// A document window with a model of its kind in its slot.
+template <class Kind>
+class ModelForm : public TGForm {
+ public:
+  ModelForm(int tag, const QString& caption, QWidget* parent) : TGForm(tag, caption, parent) {
+    SetModel(model_);
+  }
+
+ private:
+  FormModel<Kind> model_{*this};
+};
+
+// A dialog whose F1 key and caption help button open its help topic at once.
+class TDlgForm : public QDialog {
+ public:
+  explicit TDlgForm(int helpContext, QWidget* parent = nullptr);
+  int HelpContext;
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace zol

@@ -1,0 +1,35 @@
+#include "app/main_caption.h"
+
+#include <gtest/gtest.h>
+
+#include "app/preferences_file.h"
+#include "app/recent_files.h"
+#include "core/folders.h"
+#include "core/settings.h"
+
+namespace zol {
+namespace {
+
+TEST(MainCaptionText, NamesTheDocumentAndComplexMode) {
+  DocumentFileName = "/p/m.zol";
+  EXPECT_EQ(MainCaptionText(), "ZOL:  /p/m.zol");
+  FormatInfo.doComplex = true;
+  EXPECT_EQ(MainCaptionText(), "ZOL:  /p/m.zol -  (Complex Mode)");
+}
+
+TEST(RecentFiles, NewestFirstAndTrimmedToTheSetting) {
+  FormatInfo.NFileList = 3;
+  for (const char* name : {"/a.txt", "/b.txt", "/c.txt", "/b.txt", "/d.txt", "ab"})
+    RememberRecentFile(name);
+  // "/b.txt" moved to the end; "/a.txt" fell off; a short name is not kept.
+  EXPECT_EQ(RecentFiles, (std::vector<std::string>{"/c.txt", "/b.txt", "/d.txt"}));
+  const std::vector<RecentFileItem> items = RecentFileItems();
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0].caption, "1. /d.txt");
+  EXPECT_EQ(items[0].tag, 2);
+  EXPECT_EQ(items[2].caption, "3. /c.txt");
+  EXPECT_EQ(items[2].tag, 0);
+}
+
+}  // namespace
+}  // namespace zol

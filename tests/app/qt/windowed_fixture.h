@@ -1,0 +1,78 @@
+// The windowed program in the test process: its own runtime folder (so that
+// parallel runs never see each other's copy locks) and a data folder with
+// the units, the constants and HELLO.TXT.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "app/qt/main_window.h"
+#include "app/qt/windowed_start.h"
+#include "core/folders.h"
+#include "tests/support/qt_application.h"
+#include "tests/support/temp_folder.h"
+
+namespace zol::test {
+
+inline constexpr const char* HelloText = "\"A first model\"\nx^2 + y^2 = 25\ny = x + 1\n";
+
+class WindowedProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureQtApplication();
+    const std::string runtime = root.MakeFolder("runtime");
+    ::chmod(runtime.c_str(), 0700);
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime));
+    root.MakeFolder("program/data");
+    UseProgramFolders();
+    for (const char* name : {"UNITS.TXT", "Constants.txt"})
+      std::filesystem::create_symlink(ZOL_BINARY_DIR "/data/" + std::string(name),
+                                      DataFolder + "/" + name);
+    root.Write("program/data/HELLO.TXT", HelloText);
+  }
+  void TearDown() override { main.reset(); }
+
+  // The program and data folders of the test's program (again after a reset).
+  void UseProgramFolders() {
+    ProgramFolder = root.Text() + "/program";
+    DataFolder = ProgramFolder + "/data";
+  }
+
+  void Start(const std::vector<std::string>& args = {}) { main = StartWindowedProgram(args); }
+
+  // Runs the message loop until it ends; action runs once it is running.
+  int RunLoop(const std::function<void()>& action) {
+    QTimer::singleShot(0, action);
+    return QApplication::exec();
+  }
+
+  TempFolder root;
+  std::unique_ptr<TZOL_D> main;
+};
+
+// While it lives, answers every modal dialog that shows by calling answer
+// with it (which must close it); counts the dialogs.
+class ModalAnswerer {
+ public:
+  explicit ModalAnswerer(std::function<void(QWidget&)> answer) : answer_(std::move(answer)) {
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || !modal->isVisible()) return;
+      ++shown;
+      answer_(*modal);
+    });
+    poll_.start(5);
+  }
+  int shown = 0;
+
+ private:
+  std::function<void(QWidget&)> answer_;
+  QTimer poll_;
+};
+
+}  // namespace zol::test

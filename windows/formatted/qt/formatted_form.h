@@ -1,0 +1,14 @@
+// The Formatted Equations window: created hidden, empty until the window itself comes.
+#pragma once
+
+#include "core/qt/window_bases.h"
+
+namespace zol {
+
+class TFormattedForm : public ModelForm<WindowModel> {
+ public:
+  explicit TFormattedForm(QWidget* parent = nullptr)
+      : ModelForm(FormattedEquationsSlot + 1, QStringLiteral("Formatted Equations"), parent) {}
+};
+
+}  // namespace zol

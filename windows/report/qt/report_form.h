@@ -1,0 +1,14 @@
+// The Report window: created hidden, empty until the window itself comes.
+#pragma once
+
+#include "core/qt/window_bases.h"
+
+namespace zol {
+
+class TReportForm : public ModelForm<WindowModel> {
+ public:
+  explicit TReportForm(QWidget* parent = nullptr)
+      : ModelForm(ReportWindowSlot + 1, QStringLiteral("Report Window"), parent) {}
+};
+
+}  // namespace zol
