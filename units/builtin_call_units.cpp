@@ -207,7 +207,12 @@ UnitCheckStep CheckListCall(UnitCheckRun& run) {
   constexpr long PrintSubCode = 9;
   if (sub == PrintSubCode) return UnitCheckStep::EndAtOnce;
   if (sub >= 1 && sub <= 3) {
-    const UnitStackEntry& last = run.FromTop(1);
+    // The arguments measure what the last one that is not a plain constant
+    // does, so that max(x, 0) and max(0, x) agree.
+    int reference = 1;
+    while (reference < count && run.FromTop(reference).IsConstant) ++reference;
+    if (run.FromTop(reference).IsConstant) reference = 1;
+    const UnitStackEntry& last = run.FromTop(reference);
     Extended least = last.Value, most = last.Value, sum = 0;
     for (int k = count; k >= 1; --k) {  // from the first argument to the last
       const UnitStackEntry& arg = run.FromTop(k);
