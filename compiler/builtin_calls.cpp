@@ -10,6 +10,7 @@
 #include "compiler/name_compiler.h"
 #include "compiler/name_scanning.h"
 #include "compiler/builtin_families.h"
+#include "core/builtin_codes.h"
 #include "compiler/list_calls.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
@@ -21,20 +22,6 @@
 namespace zol {
 
 namespace {
-
-enum CallCode : int {
-  UserMessageCode = 198,
-  ListCode = 233,
-  ArrayElementCode = 234,
-  InterpolateCode = 241,
-  Interpolate2DCode = 242,
-  TableStatisticsCode = 243,
-  LookupCode = 244,
-  LookupColCode = 245,
-  LookupRowCode = 246,
-  IntegralCode = 251,
-  TableValueCode = 252,
-};
 
 constexpr int FunctionNameKind = 1;
 

@@ -3,6 +3,7 @@
 #include "compiler/builtin_families.h"
 #include "compiler/list_calls.h"
 #include "compiler/sum_product.h"
+#include "core/builtin_codes.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
@@ -12,7 +13,6 @@ namespace zol {
 namespace {
 
 constexpr int SumCode = 195;
-constexpr int ListCode = 233;
 constexpr int ListSumSubCode = 4;
 constexpr int ListProductSubCode = 5;
 

@@ -31,11 +31,18 @@ enum BuiltinCode : std::int32_t {
   SinhCode = 238,
   CoshCode = 239,
   TanhCode = 240,
+  InterpolateCode = 241,
+  Interpolate2DCode = 242,
+  TableStatisticsCode = 243,
+  LookupCode = 244,
+  LookupColCode = 245,
+  LookupRowCode = 246,
   OneArgumentCode = 247,
   UnitSystemCode = 248,
   TwoArgumentCode = 249,
   ThreeArgumentCode = 250,
   IntegralCode = 251,
+  TableValueCode = 252,
 };
 
 }  // namespace zol

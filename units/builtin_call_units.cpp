@@ -11,6 +11,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
+#include "units/dimension_vector.h"
 #include "units/operand_unit_checks.h"
 #include "units/unit_algebra.h"
 #include "units/unit_strings.h"
@@ -193,7 +194,69 @@ UnitCheckStep CheckIntegerOrderBessel(UnitCheckRun& run) {
   return UnitCheckStep::Next;
 }
 
-// MIN, MAX, AVERAGE and PRINT: sub-code, the arguments, their count.
+enum ListSubCode : long {
+  MinSub = 1,
+  MaxSub = 2,
+  AverageSub = 3,
+  SumSub = 4,
+  ProductSub = 5,
+  PrintSub = 9,
+};
+
+// MIN, MAX, AVERAGE and SUM: arguments of one dimension.  They measure what
+// the last one that is not a plain constant does, so that max(x, 0) and
+// max(0, x) agree.  False with message 468 when one differs.
+bool CombineAlikeArguments(UnitCheckRun& run, int count, long sub, UnitStackEntry& result) {
+  int reference = 1;
+  while (reference < count && run.FromTop(reference).IsConstant) ++reference;
+  if (run.FromTop(reference).IsConstant) reference = 1;
+  const UnitStackEntry& last = run.FromTop(reference);
+  Extended least = last.Value, most = last.Value, sum = 0;
+  for (int k = count; k >= 1; --k) {  // from the first argument to the last
+    const UnitStackEntry& arg = run.FromTop(k);
+    if (!arg.IsConstant && !SameDimensions(arg.Dims, last.Dims)) {
+      SetErrorArg(1, arg.Text + " [" + UnitTextOrDim(arg.Units) + "]");
+      SetErrorArg(2, last.Text + " [" + UnitTextOrDim(last.Units) + "]");
+      ErrorMessageText = GetMessageText(MsgInconsistentDimensions);
+      ErrorState = MsgInconsistentDimensions;
+      ErrorHelpContext = run.HelpContext;
+      return false;
+    }
+    least = std::fmin(least, arg.Value);
+    most = std::fmax(most, arg.Value);
+    sum += arg.Value;
+  }
+  const Extended values[] = {least, most, sum / count, sum};
+  const char* texts[] = {"Min( )", "Max( )", "Average( )", "Sum( )"};
+  CopyMeasure(result, last);
+  result.Value = values[sub - MinSub];
+  result.Text = texts[sub - MinSub];
+  return true;
+}
+
+// PRODUCT: the arguments' units multiplied, as "*" does.
+void MultiplyArguments(UnitCheckRun& run, int count, UnitStackEntry& result) {
+  std::string units;
+  DimensionVector dims{};
+  Extended factor = 1, value = 1;
+  for (int k = count; k >= 1; --k) {
+    const UnitStackEntry& arg = run.FromTop(k);
+    const std::string part = ParenthesizeProduct(arg.Units);
+    if (!part.empty()) units += (units.empty() ? "" : "*") + part;
+    AddDimensions(dims, arg.Dims, 1);
+    factor *= arg.Factor;
+    value *= arg.Value;
+  }
+  result.Units = ShortUnitText(units);
+  result.Dims = dims;
+  result.Factor = factor;
+  result.Value = value;
+  result.Text = "Product( )";
+  result.IsConstant = false;
+}
+
+// MIN, MAX, AVERAGE, SUM, PRODUCT and PRINT: sub-code, the arguments, their
+// count.
 UnitCheckStep CheckListCall(UnitCheckRun& run) {
   if (!HasUnitEntries(run, 1)) return UnitCheckStep::EndLoop;
   const long n = std::lround(run.Right().Value);
@@ -204,31 +267,10 @@ UnitCheckStep CheckListCall(UnitCheckRun& run) {
   const int count = static_cast<int>(n);
   UnitStackEntry& result = run.FromTop(count + 1);
   const long sub = std::lround(result.Value);
-  constexpr long PrintSubCode = 9;
-  if (sub == PrintSubCode) return UnitCheckStep::EndAtOnce;
-  if (sub >= 1 && sub <= 3) {
-    const UnitStackEntry& last = run.FromTop(1);
-    Extended least = last.Value, most = last.Value, sum = 0;
-    for (int k = count; k >= 1; --k) {  // from the first argument to the last
-      const UnitStackEntry& arg = run.FromTop(k);
-      if (!arg.IsConstant && !SameDimensions(arg.Dims, last.Dims)) {
-        SetErrorArg(1, arg.Text + " [" + UnitTextOrDim(arg.Units) + "]");
-        SetErrorArg(2, last.Text + " [" + UnitTextOrDim(last.Units) + "]");
-        ErrorMessageText = GetMessageText(MsgInconsistentDimensions);
-        ErrorState = MsgInconsistentDimensions;
-        ErrorHelpContext = run.HelpContext;
-        return UnitCheckStep::EndAtOnce;
-      }
-      least = std::fmin(least, arg.Value);
-      most = std::fmax(most, arg.Value);
-      sum += arg.Value;
-    }
-    const Extended values[] = {least, most, sum / count};
-    const char* texts[] = {"Min( )", "Max( )", "Average( )"};
-    CopyMeasure(result, last);
-    result.Value = values[sub - 1];
-    result.Text = texts[sub - 1];
-  }
+  if (sub == PrintSub) return UnitCheckStep::EndAtOnce;
+  if (sub >= MinSub && sub <= SumSub && !CombineAlikeArguments(run, count, sub, result))
+    return UnitCheckStep::EndAtOnce;
+  if (sub == ProductSub) MultiplyArguments(run, count, result);
   run.StackTop -= count + 1;
   return UnitCheckStep::Next;
 }

@@ -186,7 +186,8 @@ UnitCheckStep CheckConvertTempUnits(UnitCheckRun& run) {
   const std::string fromUnits = from.Units, valueUnits = value.Units;
   run.StackTop -= 3;
   if (ScaleOfTemperature(fromUnits) != ScaleOfTemperature(valueUnits)) {
-    SetError(MsgInputUnits, "ConvertTemp", "temperature", fromUnits, valueUnits);
+    SetError(MsgInputUnits, "ConvertTemp", "temperature", UnitTextOrDim(fromUnits),
+             UnitTextOrDim(valueUnits));
     ErrorMessageText = GetMessageText(MsgInputUnits);
     ErrorState = ErrPreparedText;
     ErrorHelpContext = run.HelpContext;

@@ -250,6 +250,17 @@ TEST_F(ModelCallUnits, IntegralIsAProductWithTheVariable) {
   EXPECT_FALSE(replay.Top().IsConstant);
 }
 
+// Over the runs of a table the marker lies on top, without limits below it.
+TEST_F(ModelCallUnits, IntegralOverATable) {
+  eqn_->FirstIntegral->TableForm = true;
+  const Replay replay = Call({Number(1), Operand("m/s", 1, "v"), Number(FindVariable("t")),
+                              Number(eqn_->FirstIntegral->TermNo)},
+                             251, eqn_);
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(replay.run.StackTop, 1);
+  EXPECT_EQ(replay.Top().Dims, DimsOf("m"));
+}
+
 TEST_F(ModelCallUnits, ArrayElementInABlock) {
   const Extended x = InternString("X");
   Replay replay = Call({Number(1), Number(x), Number(1), Number(2)}, 234);

@@ -41,7 +41,8 @@ struct CheckedEquation {
 };
 CheckedEquation CheckLast(const std::vector<std::string>& lines,
                           const std::vector<std::pair<std::string, std::string>>& units,
-                          bool autoUnits = false, bool insertConvert = false) {
+                          bool autoUnits = false, bool insertConvert = false,
+                          std::int32_t helpContext = 0) {
   ResetAllGlobalState();
   test::LoadShippedUnitsTable();
   FormatInfo.DoAutoSetUnits = autoUnits;
@@ -61,7 +62,7 @@ CheckedEquation CheckLast(const std::vector<std::string>& lines,
   if (equations.empty()) return {};
   CurrentBlock = MainBlock;
   CheckedEquation result;
-  result.text = RecordEquationUnits(*equations.back(), 0, 0, insertConvert);
+  result.text = RecordEquationUnits(*equations.back(), helpContext, 0, insertConvert);
   result.unitsOK = equations.back()->UnitsOK;
   return result;
 }
@@ -302,6 +303,27 @@ TEST(UnitCheck, VerdictsOfBuiltinCalls) {
        false,
        468,
        "The dimensions of b [kg] and c [m] are inconsistent."},
+      // A plain constant last does not set the units: max(x, 0) as max(0, x).
+      {"max with a plain number last", {"y = max(a, 0)"}, {{"a", "m"}, {"y", "m"}}, false, 0, ""},
+      {"min of a mass and a length before a number",
+       {"y = min(b, c, 0)"},
+       {{"b", "kg"}, {"c", "m"}, {"y", "m"}},
+       false,
+       468,
+       "The dimensions of b [kg] and c [m] are inconsistent."},
+      {"sum of lengths", {"y = sum(a, b)"}, {{"a", "m"}, {"b", "m"}, {"y", "m"}}, false, 0, ""},
+      {"sum of a mass and a length",
+       {"y = sum(a, b)"},
+       {{"a", "kg"}, {"b", "m"}, {"y", "m"}},
+       false,
+       468,
+       "The dimensions of a [kg] and b [m] are inconsistent."},
+      {"product multiplies the units",
+       {"y = product(a, 2, b)"},
+       {{"a", "m"}, {"b", "ft"}, {"y", "m^2"}},
+       false,
+       100,
+       "The units of y [m^2] and Product( ) [m * ft] differ by a factor of 3.281."},
       {"IF takes the chosen argument whole",
        {"y = if(a, b, x, z, w)"},
        {{"x", "kg"}, {"z", "m"}, {"w", "kg"}, {"y", "m"}},
@@ -341,6 +363,12 @@ TEST(UnitCheck, VerdictsOfBuiltinCalls) {
        false,
        0,
        ""},
+      {"ConvertTemp of a number without units",
+       {"y = ConvertTemp(C, F, T)"},
+       {{"y", "F"}},
+       false,
+       100,
+       "ConvertTemp expects a temperature input with units of [C] but the units are [dim]."},
       // Special functions and the model's own.
       {"BesselJ names the second argument",
        {"e = besselj(y, x)"},
@@ -386,11 +414,15 @@ TEST(UnitCheck, HelpTopicsOfArgumentMessages) {
     const char* line;
     const char* units;
     int help;
-  } cases[] = {
-      {"s = sin(y)", "m", 259}, {"s = sin(y)", "rad", 182}, {"e = besselj(y, 2)", "m", 182}};
+  } cases[] = {{"s = sin(y)", "m", 259},        {"s = sin(y)", "rad", 182},
+               {"e = besselj(y, 2)", "m", 182}, {"e = erf(y)", "m", 259},
+               {"e = arcsinh(y)", "m", 259},    {"e = sinh(y)", "%", 259},
+               {"e = arcsin(y)", "%", 182},     {"e = bessel_k0(y)", "m", 182},
+               {"e = exp(y)", "m", 77},         {"e = gamma_(y)", "m", 77}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.line) + " " + c.units);
-    CheckLast({c.line}, {{"y", c.units}});
+    // 77 stands for the topic of the equation's own window.
+    CheckLast({c.line}, {{"y", c.units}}, false, false, 77);
     EXPECT_EQ(ErrorHelpContext, c.help);
   }
 }
