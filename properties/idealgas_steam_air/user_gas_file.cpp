@@ -111,10 +111,16 @@ bool ReadUserGasText(std::istream& in, UserGasRecord& rec) {
   if (!reader.ReadUserGasValue(g.UserTmin) || !reader.ReadUserGasValue(g.UserTmax)) return false;
   for (int i = 0; i < UserCpTerms; ++i) {
     if (!reader.ReadPair(g.CpCoef[i], g.CpExp[i])) return false;
+    // The hyperbolic C term divides by D and takes the logarithm of
+    // sinh(D/T): a D not above 0 makes h or s NaN.
+    if (i == 2 && g.CpScale < 0 && g.CpCoef[1] != 0 && g.CpCoef[2] <= 0) return reader.Fail();
   }
-  for (Extended* value : {&g.UserTref, &g.UserPref, &g.UserHref, &g.UserSref}) {
-    if (!reader.ReadUserGasValue(*value)) return false;
-  }
+  // The entropy takes the logarithms of Tref and of P/Pref.
+  if (!reader.ReadUserGasValue(g.UserTref)) return false;
+  if (g.UserTref <= 0) return reader.Fail();
+  if (!reader.ReadUserGasValue(g.UserPref)) return false;
+  if (g.UserPref <= 0) return reader.Fail();
+  if (!reader.ReadUserGasValue(g.UserHref) || !reader.ReadUserGasValue(g.UserSref)) return false;
   Extended form = 0;
   if (!reader.ReadUserGasValue(form)) return false;
   if (!IsViscosityForm(form)) return reader.Fail();

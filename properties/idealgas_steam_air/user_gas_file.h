@@ -39,8 +39,11 @@ struct UserGasRecord {
 
 // Reads a file's text into rec; false with error 336 ("Error in reading
 // <name line> on line N.") at the first value or pair that cannot be read,
-// or a file that ends right after a pair line.  Leading "//" lines before
-// the name line are skipped; values past the end of the file read as 0.
+// or a file that ends right after a pair line; also at a value the
+// properties cannot work with (molar mass, Tref or Pref not above 0, theta
+// 0, a hyperbolic D not above 0 under a C, an unknown transport form).
+// Leading "//" lines before the name line are skipped; values past the end
+// of the file read as 0.
 bool ReadUserGasText(std::istream& in, UserGasRecord& rec);
 
 }  // namespace zol

@@ -31,6 +31,7 @@ inline void RunIdgFileInput(const std::uint8_t* data, std::size_t size) {
   if (ErrorState != 0) std::abort();
   const IdealGasCoefficientRec& c = rec.Coefficients;
   if (!(rec.Gas.UserMolarMass > 0) || rec.Gas.CpScale == 0) std::abort();
+  if (!(rec.Gas.UserTref > 0) || !(rec.Gas.UserPref > 0)) std::abort();
   if (c.ViscForm < 0 || c.ViscForm > 5) std::abort();
   if (c.CondForm != 0 && c.CondForm != 1 && c.CondForm != 3) std::abort();
   if (c.Tcrit <= 0 && (c.Pcrit != 0 || c.vcrit != 0 || c.AcentricFactorValue != -1)) std::abort();

@@ -61,6 +61,11 @@ TEST(UserGasFile, TheLineOfTheFirstValueThatCannotBeRead) {
   tenPairs.resize(14);
   std::vector<std::string> emptyLine = Replace(Body(), 5, "2000x");
   emptyLine.insert(emptyLine.begin() + 1, "");
+  std::vector<std::string> blankAfterPairs = tenPairs;
+  blankAfterPairs.push_back("");
+  std::vector<std::string> noPref = Body();
+  noPref.resize(15);
+  const std::vector<std::string> hyperbolicC = Replace(Replace(Body(), 3, "-1"), 7, "8614.9 0");
   struct Case {
     const char* what;
     std::string text;
@@ -73,6 +78,13 @@ TEST(UserGasFile, TheLineOfTheFirstValueThatCannotBeRead) {
       {"a pair of one number and text", File(Replace(Body(), 7, "1 b")), 7},
       {"the end of the file right after the tenth pair", File(tenPairs), 15},
       {"an empty line skipped before the bad line 6", File(emptyLine), 5},
+      // Values the properties cannot work with: NaN or infinite h and s.
+      {"hyperbolic D 0 under a C", File(hyperbolicC), 8},
+      {"hyperbolic D below 0 under a C", File(Replace(hyperbolicC, 8, "-1701.6 0")), 8},
+      {"reference temperature 0", File(Replace(Body(), 16, "0")), 16},
+      {"a blank line ending the file after the tenth pair", File(blankAfterPairs), 16},
+      {"the end of the file before the reference pressure", File(noPref), 17},
+      {"reference pressure below 0", File(Replace(Body(), 17, "-100")), 17},
       {"viscosity form 7", File(Replace(WithTransport(), 20, "7")), 20},
       {"viscosity form 2.5", File(Replace(WithTransport(), 20, "2.5")), 20},
       {"conductivity form 2", File(Replace(WithTransport(), 21, "2")), 21},

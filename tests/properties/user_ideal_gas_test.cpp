@@ -55,5 +55,42 @@ TEST(UserIdealGas, WithoutARecordEveryStateOperationFailsWithTheReadersError) {
   EXPECT_EQ(ErrorState, ErrReadingLine);
 }
 
+// Below UserTmin the enthalpy warns whatever the quiet flag and the error
+// state; above UserTmax only when not quiet and no error is pending; the
+// entropy never warns.
+using UserIdealGasWarnings = test::RecordedWarnings;
+
+TEST_F(UserIdealGasWarnings, BelowTheRangeAlwaysAboveItWhenNotQuiet) {
+  test::TempFolder folder;
+  std::string text = "TestGas\r\n28\r\n100\r\n200\r\n2000\r\n29.1 0\r\n";
+  for (int pair = 2; pair <= 10; ++pair) text += "0 0\r\n";
+  AddPropertyFile(folder.Write("TestGas.IDG", text + "298.15\r\n100\r\n1000\r\n200\r\n"));
+  const PropertyObjectPtr obj = InitUserIdealGas(128);
+  ASSERT_EQ(ErrorState, 0);
+  auto& gas = dynamic_cast<UserIdealGasFluid&>(*obj);
+  struct Case {
+    Extended T;
+    bool quiet;
+    int pendingError;
+    bool warns;
+  };
+  const Case cases[] = {
+      {150, false, 0, true},  {150, true, ErrReadingLine, true},    {2500, false, 0, true},
+      {2500, true, 0, false}, {2500, false, ErrReadingLine, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.T << " K, quiet " << c.quiet << ", error " << c.pendingError);
+    Warnings().clear();
+    gas.Quiet = c.quiet;
+    ErrorState = c.pendingError;
+    gas.IdealGasEntropyOfT(c.T);
+    EXPECT_TRUE(Warnings().empty());
+    gas.IdealGasEnthalpyOfT(c.T);
+    EXPECT_EQ(Warnings().size(), c.warns ? 1u : 0u);
+  }
+  ErrorState = 0;
+}
+
 }  // namespace
 }  // namespace zol
