@@ -47,11 +47,12 @@ class ArraysTableForm : public ArraysTableWindow, public TableForm {
   void DeleteArraysTable(std::int32_t position) override;
 };
 
-class IntegralTableForm : public WindowModel, public TableForm {
+class IntegralTableForm : public IntegralTableWindow, public TableForm {
  public:
   IntegralTableForm() : TableForm(IntegralKind) {}
   WindowModel* Window() override { return this; }
   void ClearForNewModel() override { DestroyTableWindow(IntegralKind); }
+  std::int32_t VariableColumn(std::int32_t varNo) override;
 };
 
 }  // namespace zol
