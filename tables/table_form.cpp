@@ -97,7 +97,7 @@ void TableForm::MultipleTableSetup() {
     if (!link) {
       ShowAlert(GetMessageText(ErrOutOfMemoryOperation), AlertError, true);
       ErrorState = ErrOutOfMemoryOperation;
-      return;
+      return ShowTableBeforeSetup();
     }
     (last ? last->Next : FirstDataLink) = link;
     last = link;
@@ -109,7 +109,7 @@ void TableForm::MultipleTableSetup() {
       const VariableRec* v = MainVariable(link->VarNo);
       if (!v) {
         PlayUnexpectedSound();
-        return;
+        return ShowTableBeforeSetup();
       }
       link->Title = v->Name;
       link->LForm = v->DisplayF;
