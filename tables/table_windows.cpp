@@ -15,6 +15,14 @@ std::int32_t ColumnOfVariable(const TableForm& table, std::int32_t varNo) {
   return 0;
 }
 
+// The block of that name; null when there is none (a routine's name).
+const BlockRec* BlockNamed(const std::string& name) {
+  const std::string wanted = UpperCase(name);
+  for (const BlockRec* block : BlockList)
+    if (block && UpperCase(block->Name) == wanted) return block;
+  return nullptr;
+}
+
 }  // namespace
 
 std::string ParametricTableForm::RunCell(std::int32_t varNo) {
@@ -72,7 +80,8 @@ void LookupTableForm::DeleteLookupTable(std::int32_t n) {
 }
 
 std::int32_t ArraysTableForm::ArrayTablePosition(const std::string& name) {
-  return zol::ArrayTablePosition(name, nullptr);
+  // A Module expanded into the main program has one tab per call, "B\1" ...
+  return zol::ArrayTablePosition(name, BlockNamed(name));
 }
 
 std::int32_t IntegralTableForm::VariableColumn(std::int32_t varNo) {
