@@ -15,6 +15,7 @@
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "core/string_pool.h"
+#include "core/text_helpers.h"
 
 namespace zol {
 
@@ -389,10 +390,7 @@ void TableForm::HeaderInfo(const TDataLink& link, std::string& Name, DecForm& Fo
     Name = DataLinkColumnName(&link);
     Form = link.LForm;
     const auto cr = link.Title.find('\r');
-    if (cr != std::string::npos) {
-      units = link.Title.substr(cr + 1);
-      if (!units.empty() && units.front() == '[') units = units.substr(1, units.size() - 2);
-    }
+    if (cr != std::string::npos) units = StripBrackets(link.Title.substr(cr + 1));
     const VariableRec* v = MainVariable(link.VarNoCopy);
     if (TN == ArraysKind && FormatInfo.DoAutoSetUnits && v && v->AutoSetUnits) units = v->Units;
   }

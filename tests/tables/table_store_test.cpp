@@ -323,5 +323,41 @@ TEST(LookupCells, UnitsEnteredAndMacroLines) {
   EXPECT_EQ(log, std::vector<std::string>{"Lookup['Lookup 1',2,1]=7"});
 }
 
+// Headers: a Parametric column from its variable; Lookup and Arrays columns
+// from their titles, an Arrays column from its auto-set variable.
+TEST(HeaderInfo, NameFormAndUnitsByKind) {
+  const auto v = AddMainVariable("v", "kPa", {FixedDecimal, 2});
+  MainBlock->Variable[v]->AutoSetUnits = true;
+  TableForm& parametric = MakeParametricTable(2, {static_cast<SmallInt>(v)}, "Table 1");
+  TableForm& lookup = MakeLookupTable(2, 1, "Lookup 1");
+  TableNR[ArraysKind] = 2;
+  TableNC[ArraysKind] = 1;
+  TableForm& arrays = NewTable(ArraysKind);
+  arrays.FirstDataLink->VarNoCopy = v;
+  struct Case {
+    TableForm* table;
+    std::string title;
+    bool autoSetUnits;
+    std::string name, units;
+  };
+  const Case cases[] = {
+      {&parametric, "v", true, "v", "kPa"},           {&lookup, "Y\r[m]", true, "Y", "m"},
+      {&lookup, "Y", true, "Y", "unchanged"},         {&arrays, "P[i]\r[bar]", true, "P[i]", "kPa"},
+      {&arrays, "P[i]\r[bar]", false, "P[i]", "bar"},
+  };
+  for (const Case& c : cases) {
+    FormatInfo.DoAutoSetUnits = c.autoSetUnits;
+    TDataLink& link = *c.table->FirstDataLink;
+    link.Title = c.title;
+    link.LForm = {Auto, 3};
+    std::string name, units = "unchanged";
+    DecForm form;
+    c.table->HeaderInfo(link, name, form, units);
+    EXPECT_EQ(name, c.name) << c.title;
+    EXPECT_EQ(units, c.units) << c.title;
+    EXPECT_EQ(form, c.table == &parametric ? (DecForm{FixedDecimal, 2}) : (DecForm{Auto, 3}));
+  }
+}
+
 }  // namespace
 }  // namespace zol
