@@ -40,11 +40,12 @@ TDataLink* ColumnNumbered(TDataLink* first, std::int32_t col) {
   return found;
 }
 
-// The cell's uncertainty, UnsetValue when it has none; the sum row holds the
-// column's SumUncertainty.
+// The cell's uncertainty, UnsetValue when its column has none; the sum row
+// holds the column's SumUncertainty.  (FillSumAvg leaves SumUncertainty 0 in
+// a column without uncertainties, which must not show as "±0".)
 Extended CellUncertainty(const TDataLink& link, std::int32_t row, bool sumRow) {
-  if (sumRow) return link.SumUncertainty;
   if (link.UncertaintyPos < 0 || link.UncertData.empty()) return UnsetValue;
+  if (sumRow) return link.SumUncertainty;
   if (row < 0 || row >= static_cast<std::int32_t>(link.UncertData.size())) return UnsetValue;
   return link.UncertData[row];
 }

@@ -164,6 +164,9 @@ TEST_F(ParametricCells, CellsValuesFlagsAndUncertainty) {
   EXPECT_TRUE(entered);
   EXPECT_EQ(table().GetMyCell(0, 1, 0, entered, s, 1), UnsetValue);
   EXPECT_FALSE(entered);
+  // A sum without uncertainties shows no "±0".
+  table().FillSumAvg(1);
+  EXPECT_EQ(CellText(table(), 6, 1), "1.5");
 
   column(1).UncertaintyPos = 0;
   column(1).UncertData.assign(column(1).Data.size(), UnsetValue);
