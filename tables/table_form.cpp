@@ -15,6 +15,7 @@
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "core/string_pool.h"
+#include "core/text_helpers.h"
 
 namespace zol {
 
@@ -39,11 +40,12 @@ TDataLink* ColumnNumbered(TDataLink* first, std::int32_t col) {
   return found;
 }
 
-// The cell's uncertainty, UnsetValue when it has none; the sum row holds the
-// column's SumUncertainty.
+// The cell's uncertainty, UnsetValue when its column has none; the sum row
+// holds the column's SumUncertainty.  (FillSumAvg leaves SumUncertainty 0 in
+// a column without uncertainties, which must not show as "±0".)
 Extended CellUncertainty(const TDataLink& link, std::int32_t row, bool sumRow) {
-  if (sumRow) return link.SumUncertainty;
   if (link.UncertaintyPos < 0 || link.UncertData.empty()) return UnsetValue;
+  if (sumRow) return link.SumUncertainty;
   if (row < 0 || row >= static_cast<std::int32_t>(link.UncertData.size())) return UnsetValue;
   return link.UncertData[row];
 }
@@ -97,7 +99,7 @@ void TableForm::MultipleTableSetup() {
     if (!link) {
       ShowAlert(GetMessageText(ErrOutOfMemoryOperation), AlertError, true);
       ErrorState = ErrOutOfMemoryOperation;
-      return;
+      return ShowTableBeforeSetup();
     }
     (last ? last->Next : FirstDataLink) = link;
     last = link;
@@ -109,7 +111,7 @@ void TableForm::MultipleTableSetup() {
       const VariableRec* v = MainVariable(link->VarNo);
       if (!v) {
         PlayUnexpectedSound();
-        return;
+        return ShowTableBeforeSetup();
       }
       link->Title = v->Name;
       link->LForm = v->DisplayF;
@@ -389,10 +391,7 @@ void TableForm::HeaderInfo(const TDataLink& link, std::string& Name, DecForm& Fo
     Name = DataLinkColumnName(&link);
     Form = link.LForm;
     const auto cr = link.Title.find('\r');
-    if (cr != std::string::npos) {
-      units = link.Title.substr(cr + 1);
-      if (!units.empty() && units.front() == '[') units = units.substr(1, units.size() - 2);
-    }
+    if (cr != std::string::npos) units = StripBrackets(link.Title.substr(cr + 1));
     const VariableRec* v = MainVariable(link.VarNoCopy);
     if (TN == ArraysKind && FormatInfo.DoAutoSetUnits && v && v->AutoSetUnits) units = v->Units;
   }

@@ -115,10 +115,13 @@ class TableForm {
   Extended ReadCellValue(std::int32_t ID, std::int32_t Row, int Mode, bool& Entered, std::string* S,
                          std::int32_t Col);
   void FreeUnownedColumns();
+  // After a set-up that stopped: the table shown before it is shown again.
+  void ShowTableBeforeSetup();
   // Empties the computed cells of a run in a column list of nr rows.
   void ClearRun(TDataLink* first, std::int32_t nr, std::int32_t RunNo);
   void SwitchParametricOrLookup(const MultipleTableRec& q);
   void SwitchArrays();
+  void LoadArrays(const MultipleTableRec& q);
   void SwitchIntegral();
   void TakeWindowSize(const MultipleTableRec& q);
 };

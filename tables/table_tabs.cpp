@@ -66,25 +66,42 @@ void TableForm::TakeWindowSize(const MultipleTableRec& q) {
 
 void TableForm::SwitchArrays() {
   MultipleTableRefresh();
-  if (TabIndex >= 0 && static_cast<std::size_t>(TabIndex) < TableLists[TN].size()) {
-    const MultipleTableRec& q = *TableLists[TN][TabIndex];
-    TabHint = q.Description;
-    MultipleTableID = q.ID;
-    TableNR[TN] = q.NR;
-    NExtraRows = 0;
-    Grid.RowCount = q.NR + 1;
-    TableNC[TN] = q.NC;
-    Grid.SetColCount(q.NC + 1);
-    TableName = q.Name;
-    FirstDataLink = q.FirstLink;
-    RowInfo = q.RowInfo;
-    MinArrayNumber = q.MinArrayNumber;
-    std::int32_t i = 0;
-    for (TDataLink* link = FirstDataLink; link; link = link->Next)
-      Grid.SetColWidth(++i, link->ColWidth);
-    TakeWindowSize(q);
-  }
+  if (TabIndex >= 0 && static_cast<std::size_t>(TabIndex) < TableLists[TN].size())
+    LoadArrays(*TableLists[TN][TabIndex]);
   ManageRowInfo();
+}
+
+void TableForm::LoadArrays(const MultipleTableRec& q) {
+  TabHint = q.Description;
+  MultipleTableID = q.ID;
+  TableNR[TN] = q.NR;
+  NExtraRows = 0;
+  Grid.RowCount = q.NR + 1;
+  TableNC[TN] = q.NC;
+  Grid.SetColCount(q.NC + 1);
+  TableName = q.Name;
+  FirstDataLink = q.FirstLink;
+  RowInfo = q.RowInfo;
+  MinArrayNumber = q.MinArrayNumber;
+  std::int32_t i = 0;
+  for (TDataLink* link = FirstDataLink; link; link = link->Next)
+    Grid.SetColWidth(++i, link->ColWidth);
+  TakeWindowSize(q);
+}
+
+// The live state still describes the unfinished table; refreshing would
+// write it into the record of the table shown before, so that record is
+// loaded instead and the unfinished columns are freed.  A window without a
+// shown table keeps them.
+void TableForm::ShowTableBeforeSetup() {
+  if (MultipleTableID < 1 || static_cast<std::size_t>(MultipleTableID) > TableLists[TN].size())
+    return;
+  FreeUnownedColumns();
+  const MultipleTableRec& q = *TableLists[TN][MultipleTableID - 1];
+  if (TN == ArraysKind)
+    LoadArrays(q);
+  else
+    SwitchParametricOrLookup(q);
 }
 
 // An Integral tab is a run: each column takes that run's values.
@@ -179,8 +196,9 @@ void TableForm::DuplicateTable() {
   FirstRun = 1;
   LastRun = TableNR[TN];
   NewTableKind = TN;
+  const std::size_t tablesBefore = TableLists[TN].size();
   MultipleTableSetup();
-  if (ErrorState != 0 || TableLists[TN].back()->FirstLink != FirstDataLink) return;
+  if (TableLists[TN].size() == tablesBefore) return;
   MultipleTableRec& copy = *TableLists[TN].back();
   copy.Description = description;
   copy.PrintDescription = printDescription;

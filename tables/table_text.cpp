@@ -132,8 +132,10 @@ void TableForm::SaveTable(std::string FileName, bool doAppend) {
     for (const TDataLink* link = FirstDataLink; link && c < cols; link = link->Next) {
       const Extended value =
           r < static_cast<std::int32_t>(link->Data.size()) ? link->Data[r] : UnsetValue;
+      // An empty string cell holds no string id: it is written as no text.
       if (link->isStrVar || link->LForm.Style == StrVar)
-        file << GetPoolString(static_cast<std::int32_t>(value));
+        file << (value == UnsetValue ? std::string()
+                                     : GetPoolString(static_cast<std::int32_t>(value)));
       else
         file << ExponentField(value, 14, 6);
       file << (++c < cols ? std::string(1, separator) : std::string("\r\n"));

@@ -8,11 +8,19 @@ namespace zol {
 
 namespace {
 
-// The shown Parametric table's column of a variable; 0 when none.
+// The shown table's column of a variable; 0 when none.
 std::int32_t ColumnOfVariable(const TableForm& table, std::int32_t varNo) {
   for (const TDataLink* link = table.FirstDataLink; link; link = link->Next)
     if (link->VarNo == varNo) return link->Column;
   return 0;
+}
+
+// The block of that name; null when there is none (a routine's name).
+const BlockRec* BlockNamed(const std::string& name) {
+  const std::string wanted = UpperCase(name);
+  for (const BlockRec* block : BlockList)
+    if (block && UpperCase(block->Name) == wanted) return block;
+  return nullptr;
 }
 
 }  // namespace
@@ -72,7 +80,12 @@ void LookupTableForm::DeleteLookupTable(std::int32_t n) {
 }
 
 std::int32_t ArraysTableForm::ArrayTablePosition(const std::string& name) {
-  return zol::ArrayTablePosition(name, nullptr);
+  // A Module expanded into the main program has one tab per call, "B\1" ...
+  return zol::ArrayTablePosition(name, BlockNamed(name));
+}
+
+std::int32_t IntegralTableForm::VariableColumn(std::int32_t varNo) {
+  return ColumnOfVariable(*this, varNo);
 }
 
 void ArraysTableForm::DeleteArraysTable(std::int32_t position) { zol::DeleteArraysTable(position); }
@@ -95,12 +108,7 @@ TableForm* CreateTableWindow() {
     case ParametricKind: table = OpenWindow<ParametricTableForm, ParametricTableWindow>(); break;
     case LookupKind: table = OpenWindow<LookupTableForm, LookupTableWindow>(); break;
     case ArraysKind: table = OpenWindow<ArraysTableForm, ArraysTableWindow>(); break;
-    case IntegralKind: {
-      auto* window = new IntegralTableForm;
-      WindowTable[IntegralTableSlot] = window;
-      table = window;
-      break;
-    }
+    case IntegralKind: table = OpenWindow<IntegralTableForm, IntegralTableWindow>(); break;
     default: return nullptr;
   }
   TableWindows[NewTableKind] = table;
@@ -133,7 +141,10 @@ void CreateParametricTable(std::int32_t Runs, const std::string& Name) {
   LastRun = Runs;
   TableNR[ParametricKind] = Runs;
   TableNC[ParametricKind] = ParametricColumnCount;
+  const std::size_t tablesBefore = TableLists[ParametricKind].size();
   TableForm* table = &NewTable(ParametricKind);
+  // A set-up that stopped made no table to name.
+  if (TableLists[ParametricKind].size() == tablesBefore) return;
   table->TableName = Name;
   table->MultipleTableRefresh();
   ParametricColumnCount = TableNC[ParametricKind];

@@ -53,6 +53,7 @@ class IntegralTableForm : public IntegralTableWindow, public TableForm {
   IntegralTableForm() : TableForm(IntegralKind) {}
   WindowModel* Window() override { return this; }
   void ClearForNewModel() override { DestroyTableWindow(IntegralKind); }
+  std::int32_t VariableColumn(std::int32_t varNo) override;
 };
 
 }  // namespace zol

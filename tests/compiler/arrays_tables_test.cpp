@@ -112,6 +112,17 @@ TEST(ArraysTables, EveryCallOfAModuleGetsItsTable) {
   EXPECT_EQ(Arrays().TableName, "B\\2");
 }
 
+TEST(ArraysTables, ArrayOffInAModuleDeletesTheTablesOfItsCalls) {
+  const std::vector<std::string> calls = {"CALL B(1 : p)", "CALL B(2 : q)", "CALL B(3 : r)"};
+  std::vector<std::string> model = {"MODULE B(a : c)", "$ARRAY ON", "V[1]=a", "c=V[1]", "END"};
+  model.insert(model.end(), calls.begin(), calls.end());
+  Solve(model);
+  ASSERT_EQ(TabCaptions().size(), 3u);
+  model[1] = "$ARRAY OFF";
+  Solve(model);
+  EXPECT_EQ(TableWindows[ArraysKind], nullptr);
+}
+
 TEST(ArraysTables, AFunctionWithArraysGetsATab) {
   Solve({"FUNCTION f(a)", "$ARRAY ON", "W[1]=a", "W[2]=a*a", "f=W[1]+W[2]", "END", "y=f(3)"});
   std::int32_t tab = 0;

@@ -164,6 +164,9 @@ TEST_F(ParametricCells, CellsValuesFlagsAndUncertainty) {
   EXPECT_TRUE(entered);
   EXPECT_EQ(table().GetMyCell(0, 1, 0, entered, s, 1), UnsetValue);
   EXPECT_FALSE(entered);
+  // A sum without uncertainties shows no "±0".
+  table().FillSumAvg(1);
+  EXPECT_EQ(CellText(table(), 6, 1), "1.5");
 
   column(1).UncertaintyPos = 0;
   column(1).UncertData.assign(column(1).Data.size(), UnsetValue);
@@ -321,6 +324,42 @@ TEST(LookupCells, UnitsEnteredAndMacroLines) {
   MacroRecording = true;
   table.SetmyCell(0, 7, 2, 2, 1, 0);
   EXPECT_EQ(log, std::vector<std::string>{"Lookup['Lookup 1',2,1]=7"});
+}
+
+// Headers: a Parametric column from its variable; Lookup and Arrays columns
+// from their titles, an Arrays column from its auto-set variable.
+TEST(HeaderInfo, NameFormAndUnitsByKind) {
+  const auto v = AddMainVariable("v", "kPa", {FixedDecimal, 2});
+  MainBlock->Variable[v]->AutoSetUnits = true;
+  TableForm& parametric = MakeParametricTable(2, {static_cast<SmallInt>(v)}, "Table 1");
+  TableForm& lookup = MakeLookupTable(2, 1, "Lookup 1");
+  TableNR[ArraysKind] = 2;
+  TableNC[ArraysKind] = 1;
+  TableForm& arrays = NewTable(ArraysKind);
+  arrays.FirstDataLink->VarNoCopy = v;
+  struct Case {
+    TableForm* table;
+    std::string title;
+    bool autoSetUnits;
+    std::string name, units;
+  };
+  const Case cases[] = {
+      {&parametric, "v", true, "v", "kPa"},           {&lookup, "Y\r[m]", true, "Y", "m"},
+      {&lookup, "Y", true, "Y", "unchanged"},         {&arrays, "P[i]\r[bar]", true, "P[i]", "kPa"},
+      {&arrays, "P[i]\r[bar]", false, "P[i]", "bar"},
+  };
+  for (const Case& c : cases) {
+    FormatInfo.DoAutoSetUnits = c.autoSetUnits;
+    TDataLink& link = *c.table->FirstDataLink;
+    link.Title = c.title;
+    link.LForm = {Auto, 3};
+    std::string name, units = "unchanged";
+    DecForm form;
+    c.table->HeaderInfo(link, name, form, units);
+    EXPECT_EQ(name, c.name) << c.title;
+    EXPECT_EQ(units, c.units) << c.title;
+    EXPECT_EQ(form, c.table == &parametric ? (DecForm{FixedDecimal, 2}) : (DecForm{Auto, 3}));
+  }
 }
 
 }  // namespace

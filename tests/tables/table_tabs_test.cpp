@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/error_state.h"
+#include "core/memory.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/window_table.h"
@@ -172,6 +174,38 @@ TEST_F(ParametricTabs, TheSeamAnswersForTheShownTable) {
   EXPECT_EQ(WindowOf<ParametricTableWindow>().TableName(), "");
 }
 
+// A set-up that stops (a column variable out of range, memory running out
+// at the second column) must not write its unfinished columns, sizes or
+// name into the record of the table shown before it.
+TEST_F(ParametricTabs, ASetUpThatStopsLeavesTheShownTableAsItWas) {
+  struct Case {
+    std::vector<SmallInt> vars;
+    int failingAllocation;  // 0: none
+  };
+  const Case cases[] = {{{a, 0}, 0}, {{a, b}, 3}};
+  for (const Case& failing : cases) {
+    if (failing.failingAllocation) InjectAllocationFailures(1, failing.failingAllocation - 1);
+    MakeParametricTable(4, failing.vars, "Table 3");
+    ErrorState = 0;
+    ASSERT_EQ(TableLists[ParametricKind].size(), 2u);
+    const MultipleTableRec& shown = *TableLists[ParametricKind][1];
+    EXPECT_EQ(table().MultipleTableID, 2);
+    EXPECT_EQ(table().TableName, "Table 2");
+    EXPECT_EQ(table().FirstDataLink, shown.FirstLink);
+    EXPECT_EQ(TableNR[ParametricKind], 5);
+    EXPECT_EQ(TableNC[ParametricKind], 1);
+    EXPECT_EQ(ParametricColumnVars[0], c);
+    table().ShowTable(1);
+    table().ShowTable(2);
+    EXPECT_EQ(shown.Name, "Table 2");
+    EXPECT_EQ(shown.NR, 5);
+    ASSERT_NE(shown.FirstLink, nullptr);
+    EXPECT_EQ(shown.FirstLink->Title, "c");
+    EXPECT_EQ(shown.FirstLink->Next, nullptr);
+    EXPECT_EQ(table().Tabs, (std::vector<std::string>{"Table 1", "Table 2"}));
+  }
+}
+
 TEST(LookupTabs, DeletingTheLastTableFreesTheWindow) {
   MakeLookupTable(3, 2, "Lookup 1");
   WindowOf<LookupTableWindow>().DeleteLookupTable(1);
@@ -201,6 +235,17 @@ TEST(IntegralTabs, ATabShowsTheValuesOfItsRun) {
   table.ShowTable(2);
   EXPECT_EQ(first.Data[1], 5);
   EXPECT_EQ(second.Data[1], 3);
+}
+
+TEST(IntegralTabs, TheIntegralInterfaceFindsTheColumnOfAVariable) {
+  NewTableKind = IntegralKind;
+  TableNR[IntegralKind] = 2;
+  TableNC[IntegralKind] = 2;
+  TableForm& table = *CreateTableWindow();
+  table.FirstDataLink->Next->VarNo = 7;
+  ASSERT_TRUE(WindowOpen<IntegralTableWindow>());
+  EXPECT_EQ(WindowOf<IntegralTableWindow>().VariableColumn(7), 2);
+  EXPECT_EQ(WindowOf<IntegralTableWindow>().VariableColumn(8), 0);
 }
 
 }  // namespace

@@ -142,6 +142,8 @@ TEST(TableText, SaveTableDelimitsAndAppends) {
   EXPECT_EQ(csv[0], "N$;Column2");
   EXPECT_EQ(csv[1].substr(0, 4), "abc;");
   EXPECT_EQ(std::stold(csv[1].substr(4)), 2.5L);
+  // An empty string cell has no string to write.
+  EXPECT_EQ(csv[2].substr(0, 1), ";");
 
   lookup.SaveTable(folder.Text() + "/out.txt", false);
   lookup.SaveTable(folder.Text() + "/out.txt", true);
