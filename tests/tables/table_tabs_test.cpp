@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/integral_table_window.h"
 #include "core/error_state.h"
 #include "core/memory.h"
 #include "core/program_flags.h"
