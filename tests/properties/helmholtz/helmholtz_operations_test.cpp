@@ -18,6 +18,7 @@
 #include "core/user_interrupt.h"
 #include "core/window_table.h"
 #include "properties/helmholtz/helmholtz_flash.h"
+#include "properties/helmholtz/helmholtz_range.h"
 #include "properties/helmholtz/helmholtz_secant.h"
 #include "properties/helmholtz/helmholtz_state.h"
 #include "properties/helmholtz/iapws95_water.h"
@@ -238,6 +239,21 @@ TEST_F(HelmholtzOperations, TemperaturePressureRetries) {
   EXPECT_EQ(starts, (std::vector<Extended>{0.91L, 0.9L, 0.8L, 0.7L, 0.6L, 0.5L, 0.4L}));
   EXPECT_EQ(GetMessageText(ErrorState),
             "Thermodynamic function call did not converge with inputs T=426.9 C and P=1000 kPa.");
+}
+
+// Just above the saturation pressure at 200 C the density solve from the
+// liquid side drifts past the saturated-liquid volume: the state is the
+// liquid at 0.99999 of that volume, solved.
+TEST_F(HelmholtzOperations, ALiquidThatDriftsToTheVapourSideStaysLiquid) {
+  const Extended T = 473.15L;
+  FlashState state;
+  state.code = {IndicatorT, IndicatorP};
+  state.inputSI = {T, water.SatPressureAnc(T, 1) * (1 + 2E-7L)};
+  FlashTP(water, state);
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_NEAR(double(state.v * water.SatLiquidDensityAnc(T)), 0.99999, 1E-15);
+  EXPECT_EQ(state.x, LiquidPhaseFlag);
+  EXPECT_EQ(state.P, state.inputSI[1]);
 }
 
 // An h a little below the saturated liquid's at the boiling temperature: a
