@@ -180,7 +180,7 @@ void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
         ErrorState = 0;
         steps = SolveDensityAtTP(fluid, T, P, restart * RT / P, delta);
       }
-      if (onLiquidBranch()) {
+      if (ErrorState != ErrUserCancelled && onLiquidBranch()) {
         SaturationPressureGiven(T, P);
         return;
       }
@@ -291,6 +291,7 @@ bool SolveTemperatureForCaloric(HelmholtzFluid& fluid, Caloric kind, Extended P,
   };
   SecantRule rule{.tolerance = PropertyTolerance, .maxSteps = MaxSteps};
   if (kind == Caloric::H) rule.smallestStep = PropertyTolerance;
+  if (kind == Caloric::S) rule.undoWorseHalving = true;
   SecantPoints p = StartPoints(T0, SecondStart * T0, residual);
   if (ErrorState > 0) return false;
   const SecantOutcome out = SecantSearch(p, rule, residual, KeepPoint);

@@ -29,6 +29,9 @@ struct SecantRule {
   Extended tolerance = 0;     // converged when |f1| < tolerance
   int maxSteps = 50;          // steps at most
   Extended smallestStep = 0;  // also converged when a step moves x less (0: never)
+  // A step whose halvings end worse than the plain secant point is undone:
+  // the search stays at the previous point.
+  bool undoWorseHalving = false;
 };
 
 struct SecantOutcome {
@@ -62,6 +65,7 @@ SecantOutcome SecantSearch(SecantPoints& p, SecantRule rule, Residual residual, 
     if (ErrorState > 0) break;
     p.x1 = bound(p.x1, p.x0, out.steps);
     p.f1 = residual(p.x1);
+    const Extended secantResidual = p.f1;
     auto smallStep = [&] { return std::fabs(p.x1 - p.x0) < rule.smallestStep; };
     // Worse, or not a number at all.
     auto worse = [&] { return !(std::fabs(p.f1) <= std::fabs(p.f0)); };
@@ -70,6 +74,12 @@ SecantOutcome SecantSearch(SecantPoints& p, SecantRule rule, Residual residual, 
       p.f1 = residual(p.x1);
     }
     if (ErrorState > 0) break;
+    if (rule.undoWorseHalving && std::fabs(p.f1) > std::fabs(secantResidual)) {
+      p.x1 = p.x0;
+      p.f1 = residual(p.x1);  // evaluated again, so that its state is the last
+      if (ErrorState > 0) break;
+      continue;
+    }
     if (std::fabs(p.f1) < rule.tolerance || smallStep()) {
       out.converged = true;
       break;

@@ -15,10 +15,14 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
+#include "core/user_interrupt.h"
 #include "core/window_table.h"
 #include "properties/helmholtz/helmholtz_flash.h"
+#include "properties/helmholtz/helmholtz_range.h"
+#include "properties/helmholtz/helmholtz_secant.h"
 #include "properties/helmholtz/helmholtz_state.h"
 #include "properties/helmholtz/iapws95_water.h"
+#include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"
 
 namespace zol {
@@ -237,6 +241,21 @@ TEST_F(HelmholtzOperations, TemperaturePressureRetries) {
             "Thermodynamic function call did not converge with inputs T=426.9 C and P=1000 kPa.");
 }
 
+// Just above the saturation pressure at 200 C the density solve from the
+// liquid side drifts past the saturated-liquid volume: the state is the
+// liquid at 0.99999 of that volume, solved.
+TEST_F(HelmholtzOperations, ALiquidThatDriftsToTheVapourSideStaysLiquid) {
+  const Extended T = 473.15L;
+  FlashState state;
+  state.code = {IndicatorT, IndicatorP};
+  state.inputSI = {T, water.SatPressureAnc(T, 1) * (1 + 2E-7L)};
+  FlashTP(water, state);
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_NEAR(double(state.v * water.SatLiquidDensityAnc(T)), 0.99999, 1E-15);
+  EXPECT_EQ(state.x, LiquidPhaseFlag);
+  EXPECT_EQ(state.P, state.inputSI[1]);
+}
+
 // An h a little below the saturated liquid's at the boiling temperature: a
 // trial temperature meets the line, and the state is the saturated liquid.
 TEST_F(HelmholtzOperations, PressureEnthalpyOnTheLineIsTwoPhase) {
@@ -296,6 +315,63 @@ TEST_F(HelmholtzOperations, QualityJustBelowZero) {
     EXPECT_EQ(HelmholtzState[StateX], 0) << other.code;
     HelmholtzStateFromPair(water, 2, wanted, other.code, IndicatorX, other.value, -2E-6L);
     EXPECT_EQ(ErrorState, ErrQualityRange) << other.code;
+  }
+}
+
+// The secant point from (0, -1) and (1, -0.5) is 2, a little worse than 1;
+// every halving back towards 1 is far worse.  The entropy search undoes
+// such a step and stays at 1, evaluated last; the others go on from the
+// last halving.
+TEST(HelmholtzSecant, AStepWhoseHalvingsEndWorseIsUndoneWhenAsked) {
+  std::vector<Extended> evaluated;
+  auto residual = [&](Extended x) {
+    evaluated.push_back(x);
+    if (x <= 1) return x / 2 - 1;
+    return x < 2 ? Extended{100} : Extended{0.6L};
+  };
+  for (bool undo : {true, false}) {
+    evaluated.clear();
+    SecantPoints p = StartPoints(0, 1, residual);
+    SecantSearch(p, {.tolerance = 1E-9L, .maxSteps = 1, .undoWorseHalving = undo}, residual,
+                 KeepPoint);
+    EXPECT_EQ(ErrorState, 0);
+    EXPECT_EQ(evaluated.size(), 2u + 1 + StepHalvings + (undo ? 1 : 0)) << undo;
+    EXPECT_EQ(p.x1, undo ? 1 : 1 + std::ldexp(Extended{1}, -StepHalvings)) << undo;
+    EXPECT_EQ(evaluated.back(), p.x1) << undo;
+  }
+}
+
+// A user interrupt ends every search of the family as 58: no retry, second
+// start or fallback clears it or puts another message over it.  Steam at
+// 300 C and 1000 kPa, and a mixture of quality 0.5 for the pairs with x.
+TEST_F(HelmholtzOperations, AnInterruptStopsEverySearch) {
+  const struct {
+    std::int32_t a, b;
+    Extended inputA, inputB;
+  } pairs[] = {
+      {IndicatorT, IndicatorP, 300, 1000},        {IndicatorT, IndicatorP, 150, 1000},
+      {IndicatorT, IndicatorH, 300, 3051.7L},     {IndicatorT, IndicatorU, 300, 2793.7L},
+      {IndicatorT, IndicatorS, 300, 7.1246L},     {IndicatorP, IndicatorH, 1000, 3051.7L},
+      {IndicatorP, IndicatorH, 1000, 500},        {IndicatorP, IndicatorU, 1000, 2793.7L},
+      {IndicatorP, IndicatorS, 1000, 7.1246L},    {IndicatorP, IndicatorS, 30000, 6},
+      {IndicatorP, IndicatorV, 1000, 0.258L},     {IndicatorH, IndicatorV, 3051.7L, 0.258L},
+      {IndicatorU, IndicatorV, 2793.7L, 0.258L},  {IndicatorH, IndicatorS, 3051.7L, 7.1246L},
+      {IndicatorU, IndicatorS, 2793.7L, 7.1246L}, {IndicatorS, IndicatorV, 7.1246L, 0.258L},
+      {IndicatorH, IndicatorX, 1547, 0.5L},       {IndicatorU, IndicatorX, 1500, 0.5L},
+      {IndicatorS, IndicatorX, 4.5L, 0.5L},       {IndicatorV, IndicatorX, 0.1L, 0.5L},
+  };
+  for (const auto& p : pairs) {
+    ErrorState = 0;
+    HelmholtzState.fill(0);
+    test::FakeUI().interruptAfterPolls = 0;
+    LastInterruptPoll = 0;  // the next poll looks
+    water.Call(p.a, p.b);
+    const std::int32_t wanted = p.b == IndicatorX ? IndicatorT : IndicatorX;
+    HelmholtzStateFromPair(water, 2, wanted, p.a, p.b, p.inputA, p.inputB);
+    EXPECT_EQ(ErrorState, ErrUserCancelled) << p.a << " " << p.b << " " << double(p.inputA);
+    EXPECT_EQ(HelmholtzState[StateT], FailedStateValue) << p.a << " " << p.b;
+    InterruptRequested = false;
+    test::FakeUI().interruptAfterPolls = -1;
   }
 }
 
