@@ -138,6 +138,9 @@ void FlushLine(LatexLineState& state) {
   std::replace(state.LineText.begin(), state.LineText.end(), '`', LatexBackQuote);
   std::replace(state.CommentBuffer.begin(), state.CommentBuffer.end(), '`', LatexBackQuote);
   TranslateEquationLine(state.LineText, state);
+  // A "//" line or a directive writes no equation: the comment closed on it
+  // goes with it, not into the next equation.
+  state.AttachedComment.clear();
   if (state.LineText.empty() && !state.CommentBuffer.empty()) {
     WriteTexLine(state, "");
     WriteTexLine(state, "\\vspace{0.10in}");
@@ -211,6 +214,10 @@ std::string TitleText(const std::string& title) {
       case '&': text += "$\\&$"; break;
       case '%': text += "$\\%$"; break;
       case '#': text += "$\\#$"; break;
+      // A file name may hold these too; as they stand they break the box.
+      case '{': text += "$\\{$"; break;
+      case '}': text += "$\\}$"; break;
+      case '^': text += "\\^{}"; break;
       default: text += c;
     }
   }
