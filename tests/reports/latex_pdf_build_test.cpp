@@ -28,6 +28,21 @@ TEST(LatexPdfBuild, AnEngineThatOverrunsTheLimitIsStopped) {
   fs::remove_all(folder);
 }
 
+TEST(LatexPdfBuild, AReportNamedLikeAnOptionIsPassedAsAPath) {
+  const fs::path folder = fs::temp_directory_path() / "zol_pdf_build_dash";
+  fs::create_directories(folder);
+  const fs::path engine = folder / "fake-pdflatex";
+  std::ofstream(engine) << "#!/bin/sh\necho \"$*\" > args\necho %PDF > ./-r.pdf\n";
+  chmod(engine.c_str(), 0755);
+  std::ofstream(folder / "-r.tex") << "x";
+  const PdfBuildResult result = BuildPdf((folder / "-r.tex").string(), engine.string());
+  EXPECT_EQ(result.Outcome, PdfBuildOutcome::Built) << result.Problem;
+  std::string args;
+  std::getline(std::ifstream(folder / "args"), args);
+  EXPECT_EQ(args, "-interaction=nonstopmode -halt-on-error -file-line-error ./-r.tex");
+  fs::remove_all(folder);
+}
+
 TEST(LatexPdfBuild, FirstErrorLineOfALog) {
   EXPECT_EQ(FirstLogErrorLine("This is pdfTeX\n./r.tex:12: Undefined control sequence.\n! x\n"),
             "./r.tex:12: Undefined control sequence.");
