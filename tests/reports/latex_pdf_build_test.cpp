@@ -12,13 +12,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A stand-in pdflatex in a fresh folder, beside the report texName.
+fs::path StandInEngine(const fs::path& folder, const std::string& script,
+                       const std::string& texName) {
+  fs::create_directories(folder);
+  const fs::path engine = folder / "stand-in-pdflatex";
+  std::ofstream(engine) << "#!/bin/sh\n" << script;
+  chmod(engine.c_str(), 0755);
+  std::ofstream(folder / texName) << "x";
+  return engine;
+}
+
 TEST(LatexPdfBuild, AnEngineThatOverrunsTheLimitIsStopped) {
   const fs::path folder = fs::temp_directory_path() / "zol_pdf_build_limit";
-  fs::create_directories(folder);
-  const fs::path engine = folder / "slow-pdflatex";
-  std::ofstream(engine) << "#!/bin/sh\nsleep 30\n";
-  chmod(engine.c_str(), 0755);
-  std::ofstream(folder / "r.tex") << "x";
+  const fs::path engine = StandInEngine(folder, "sleep 30\n", "r.tex");
   const auto start = std::chrono::steady_clock::now();
   const PdfBuildResult result =
       BuildPdf((folder / "r.tex").string(), engine.string(), std::chrono::milliseconds(300));
@@ -30,11 +37,8 @@ TEST(LatexPdfBuild, AnEngineThatOverrunsTheLimitIsStopped) {
 
 TEST(LatexPdfBuild, AReportNamedLikeAnOptionIsPassedAsAPath) {
   const fs::path folder = fs::temp_directory_path() / "zol_pdf_build_dash";
-  fs::create_directories(folder);
-  const fs::path engine = folder / "fake-pdflatex";
-  std::ofstream(engine) << "#!/bin/sh\necho \"$*\" > args\necho %PDF > ./-r.pdf\n";
-  chmod(engine.c_str(), 0755);
-  std::ofstream(folder / "-r.tex") << "x";
+  const fs::path engine =
+      StandInEngine(folder, "echo \"$*\" > args\necho %PDF > ./-r.pdf\n", "-r.tex");
   const PdfBuildResult result = BuildPdf((folder / "-r.tex").string(), engine.string());
   EXPECT_EQ(result.Outcome, PdfBuildOutcome::Built) << result.Problem;
   std::string args;
