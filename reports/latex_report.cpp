@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +104,9 @@ bool LengthInInches(std::string text, const std::string& unit, Extended& inches)
 // A preamble length: two significant digits, and "." whatever the locale,
 // since LaTeX reads no other.
 std::string LengthText(Extended inches) {
+  // Auto writes a length below a millionth as a power of ten, which LaTeX
+  // cannot read; centimetres turned to inches leave such rests near zero.
+  if (std::fabs(inches) < 1E-6L) inches = 0;
   const std::int32_t savedDigits = AutoDigits;
   AutoDigits = 2;
   std::string text = ValueToTextPlain({Auto, 2}, inches);

@@ -196,6 +196,13 @@ TEST_F(LatexReportTest, PreambleVariants) {
   cm.MarginUnit = "cm";
   cm.TextWidth = "16.51";
   EXPECT_TRUE(HasLine(PreambleLines(cm), "\\setlength{\\textwidth}{6.8in}"));
+  // Lengths a rest away from zero: 3.048 cm less 1.2 in leaves -1E-19 in.
+  LatexReportOptions nearZero = cm;
+  nearZero.TopMargin = "4.0640003";
+  nearZero.LeftMargin = "3.048";
+  const std::vector<std::string> near = PreambleLines(nearZero);
+  EXPECT_TRUE(HasLine(near, "\\setlength{\\headsep}{0in}"));
+  EXPECT_TRUE(HasLine(near, "\\setlength{\\oddsidemargin}{0in}"));
 
   LatexReportOptions landscape;
   landscape.LandScape = true;
