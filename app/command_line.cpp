@@ -237,9 +237,22 @@ int RunModel(RunKind kind) {
   return 0;
 }
 
+// The report and the files the PDF build replaces or deletes are named after
+// the model: a model of one of their extensions would be lost.
+bool ReportWouldReplaceModel(bool buildPdf) {
+  const std::string extension = std::filesystem::path(DocumentFileName).extension().string();
+  if (extension == ".tex") return true;
+  return buildPdf && (extension == ".pdf" || extension == ".aux" || extension == ".log");
+}
+
 // The report of the solved model beside it, with the report options' defaults;
 // its path is printed, then the PDF's.
 int WriteReport(bool buildPdf) {
+  if (ReportWouldReplaceModel(buildPdf)) {
+    SetErrorArg(1, DocumentFileName);
+    PrintMessage(GetMessageText(ErrReportWouldReplaceModel));
+    return 1;
+  }
   LatexReportOptions options;
   options.LatexFileName =
       PathText(std::filesystem::path(DocumentFileName).replace_extension(".tex"));

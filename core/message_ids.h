@@ -606,6 +606,7 @@ inline constexpr int ErrRangeTooManyElements = 2070;
 inline constexpr int ErrNotPlainDataFile = 2071;
 inline constexpr int MsgNoPdfLatex = 2081;
 inline constexpr int MsgPdfBuildFailed = 2082;
+inline constexpr int ErrReportWouldReplaceModel = 2315;
 inline constexpr int ErrEnergyBelowAbsoluteZero = 2105;
 inline constexpr int ErrIntegrationStepTooSmall = 2240;
 inline constexpr int MsgMacroFilesNotRunYet = 2270;

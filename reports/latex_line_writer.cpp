@@ -76,6 +76,23 @@ std::string RemoveLeftoverMarkers(const std::string& text) {
   return out;
 }
 
+// A brace of a string constant is a character: written as a brace it would
+// close \SC early and leave the document unbalanced.
+std::string WithBraceSymbols(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '{') {
+      out += "\\textbraceleft{}";
+    } else if (c == '}') {
+      out += "\\textbraceright{}";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 std::string CommentColor(bool bold) {
   return TextColorName(FormatInfo.CommentColorNo[bold ? 1 : 0]);
 }
@@ -150,13 +167,18 @@ std::string LatexTextPipeline(std::string line, const LatexLineContext& context)
 
 namespace {
 
+// The "(" more than ")" of a line; counted before the string constants
+// return, since their parentheses are characters of a \SC box, where a
+// "\right." would stand unmatched.
+std::ptrdiff_t ParenthesisExcess(const std::string& text) {
+  return std::count(text.begin(), text.end(), '(') - std::count(text.begin(), text.end(), ')');
+}
+
 // Step 11: "\right." for each "(" too many, "\left. " for each ")" too many.
-std::string BalanceParentheses(std::string text) {
-  const auto opens = std::count(text.begin(), text.end(), '(');
-  const auto closes = std::count(text.begin(), text.end(), ')');
-  for (auto n = opens; n > closes; --n) text += " \\right.";
+std::string BalanceParentheses(std::string text, std::ptrdiff_t excess) {
+  for (auto n = excess; n > 0; --n) text += " \\right.";
   std::string front;
-  for (auto n = closes; n > opens; --n) front += "\\left. ";
+  for (auto n = excess; n < 0; ++n) front += "\\left. ";
   return front + text;
 }
 
@@ -393,6 +415,7 @@ std::string InsertStringConstants(std::string text, std::vector<std::string>& co
     if (place == std::string::npos) break;
     std::string constant = EscapeChars(constants.front(), "%#^_&$");
     constant.erase(std::remove(constant.begin(), constant.end(), '|'), constant.end());
+    constant = WithBraceSymbols(constant);
     constant = "\\SC{" + constant + "}";
     text.replace(place, 1, constant);
     from = place + constant.size();
@@ -502,13 +525,14 @@ void TranslateEquationLine(std::string text, LatexLineState& state) {
   } else {
     text = LatexTextPipeline(text, state.Context);
   }
+  const std::ptrdiff_t excess = ParenthesisExcess(text);
   text = InsertStringConstants(text, state.StringConstants);
   text = ReplaceChar(text, LatexListSeparator, std::string(1, state.Context.ArgSeparator));
   text = ReplaceChar(text, LatexBackQuote, "'");
   text = ReplaceChar(text, LatexInfinity, "\\infty");
   text = ReplaceChar(text, LatexConvertBar, "|");
   if (comment && state.doColor) text = ReplaceChar(InColor(text, bold), '\t', " \\hspace{0.20in} ");
-  if (!comment) text = BalanceParentheses(text);
+  if (!comment) text = BalanceParentheses(text, excess);
   WriteTexLine(state, RemoveLeftoverMarkers(text));
   if (comment) return;
   if (!state.AttachedComment.empty())

@@ -71,8 +71,11 @@ PdfBuildResult BuildPdf(const std::string& texFileName, const std::string& engin
   const fs::path pdf = fs::path(tex).replace_extension(".pdf");
   const fs::path log = fs::path(tex).replace_extension(".log");
   RemoveIfThere(pdf);
+  // A name that begins with "-" would be read as an option.
+  std::string texArgument = tex.filename().string();
+  if (texArgument.starts_with('-')) texArgument = "./" + texArgument;
   const std::vector<std::string> command = {engine, "-interaction=nonstopmode", "-halt-on-error",
-                                            "-file-line-error", tex.filename().string()};
+                                            "-file-line-error", texArgument};
   for (int run = 1; run <= MaxRuns; ++run) {
     const ProcessOutcome outcome = RunProcessAndWait(command, folder.string(), limit);
     if (!outcome.Started)

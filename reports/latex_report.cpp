@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +104,9 @@ bool LengthInInches(std::string text, const std::string& unit, Extended& inches)
 // A preamble length: two significant digits, and "." whatever the locale,
 // since LaTeX reads no other.
 std::string LengthText(Extended inches) {
+  // Auto writes a length below a millionth as a power of ten, which LaTeX
+  // cannot read; centimetres turned to inches leave such rests near zero.
+  if (std::fabs(inches) < 1E-6L) inches = 0;
   const std::int32_t savedDigits = AutoDigits;
   AutoDigits = 2;
   std::string text = ValueToTextPlain({Auto, 2}, inches);
@@ -138,6 +142,9 @@ void FlushLine(LatexLineState& state) {
   std::replace(state.LineText.begin(), state.LineText.end(), '`', LatexBackQuote);
   std::replace(state.CommentBuffer.begin(), state.CommentBuffer.end(), '`', LatexBackQuote);
   TranslateEquationLine(state.LineText, state);
+  // A "//" line or a directive writes no equation: the comment closed on it
+  // goes with it, not into the next equation.
+  state.AttachedComment.clear();
   if (state.LineText.empty() && !state.CommentBuffer.empty()) {
     WriteTexLine(state, "");
     WriteTexLine(state, "\\vspace{0.10in}");
@@ -211,6 +218,10 @@ std::string TitleText(const std::string& title) {
       case '&': text += "$\\&$"; break;
       case '%': text += "$\\%$"; break;
       case '#': text += "$\\#$"; break;
+      // A file name may hold these too; as they stand they break the box.
+      case '{': text += "$\\{$"; break;
+      case '}': text += "$\\}$"; break;
+      case '^': text += "\\^{}"; break;
       default: text += c;
     }
   }

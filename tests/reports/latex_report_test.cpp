@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/charsets.h"
+#include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/message_ids.h"
 #include "core/recording_user_interface.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
@@ -77,6 +79,9 @@ TEST_F(LatexReportTest, EnvironmentsContinuationAndUnits) {
       {"y = cos(x)", "\\mbox{Cos}{ \\left( x \\right) }"},
       {"T_sat_2 = 1", "T_{sat,2}"},
       {"s$ = 'a' + 'b'", "\\SC{a} + \\SC{b}"},
+      {"s$ = 'a}b'", "\\SC{a\\textbraceright{}b}"},
+      // The parentheses of a string constant are characters, not fences.
+      {"s$ = '(a' + 'b'", "}\ns\\$ = \\SC{(a} + \\SC{b} \n\\end{equation}"},
       {"\"Don't\"", "\\rm Don't\n"},
       {"\"!Bold\"", "\\bf Bold\n"},
       {"Endpoint = 1", "\\V{Endpoint}  = 1"},
@@ -124,6 +129,12 @@ TEST_F(LatexReportTest, SeparatorsDirectivesAndComments) {
                  {"$Constant g = 9.81 [m/s^2]", "\n$Constant g = 9.81 [m/s^2]\n"},
                  {"\"alone\"", "\n\\vspace{0.10in}\n\\noindent\n\\rm alone\n"}});
   EXPECT_EQ(Section("{a brace\ncomment over\nthree lines}"), "\r\n");
+  // The comment of a line that writes no equation stays with that line.
+  for (const char* first : {"// x = 1 \"old note\"", "$TabStops 1 in \"old note\""}) {
+    const std::string next = Section(std::string(first) + "\ny = 2");
+    EXPECT_EQ(next.find("old note"), std::string::npos) << next;
+    EXPECT_NE(next.find("y = 2 \r\n\\end{equation}"), std::string::npos) << next;
+  }
   const std::string stray = Section(std::string("x = 1\x1C"));
   EXPECT_NE(stray.find("x = 1 \r\n"), std::string::npos) << stray;
 
@@ -185,6 +196,13 @@ TEST_F(LatexReportTest, PreambleVariants) {
   cm.MarginUnit = "cm";
   cm.TextWidth = "16.51";
   EXPECT_TRUE(HasLine(PreambleLines(cm), "\\setlength{\\textwidth}{6.8in}"));
+  // Lengths a rest away from zero: 3.048 cm less 1.2 in leaves -1E-19 in.
+  LatexReportOptions nearZero = cm;
+  nearZero.TopMargin = "4.0640003";
+  nearZero.LeftMargin = "3.048";
+  const std::vector<std::string> near = PreambleLines(nearZero);
+  EXPECT_TRUE(HasLine(near, "\\setlength{\\headsep}{0in}"));
+  EXPECT_TRUE(HasLine(near, "\\setlength{\\oddsidemargin}{0in}"));
 
   LatexReportOptions landscape;
   landscape.LandScape = true;
@@ -202,6 +220,7 @@ TEST_F(LatexReportTest, PreambleVariants) {
   EXPECT_EQ(lines.back(), "\\begin{document}");  // no title, no centre block
 
   EXPECT_EQ(TitleText("Cost $ & 5%_a"), "\\mbox{Cost $\\$$ $\\&$ 5$\\%$$\\_$a}");
+  EXPECT_EQ(TitleText("x^2 {a}.txt"), "\\mbox{x\\^{}2 $\\{$a$\\}$.txt}");
   EXPECT_EQ(ReportTitle("/w/pump.txt"), "pump.txt");
   EXPECT_EQ(ReportTitle("/w/Pump.zol"), "Pump");
 
@@ -234,6 +253,7 @@ TEST_F(LatexReportTest, ReportMacrosExpandToPlainLatex) {
       {"\\V{Rate}", "\\mbox{\\it Rate}"},
       {"\\I x", "\\mbox{\\hspace{0.20in}} x"},
       {"\\SC{ab}", "\\mbox{'ab'}\\ "},
+      {"\\SC{a\\textbraceright{}b}", "\\mbox{'a\\textbraceright{}b'}\\ "},
       {"\\abs{x}", "\\left|x\\right|"},
       {"\\enthalpy (", "\\mbox{h} ("},
       {"\\tcrit (", "\\mbox{T}_{crit} ("},
@@ -261,6 +281,28 @@ TEST_F(LatexReportTest, ClipboardModeColoursAndLeavesNoFile) {
   EXPECT_NE(text.find("{ \\rm alone}"), std::string::npos) << text;
   EXPECT_TRUE(std::filesystem::is_empty(tmp));
   std::filesystem::remove_all(tmp);
+}
+
+TEST_F(LatexReportTest, AMissingFolderIsCreatedOneLevelDeep) {
+  RecordingUserInterface ui;
+  SetUserInterface(&ui);
+  const auto root = std::filesystem::temp_directory_path() / "zol_latex_folders";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root);
+  LatexReportOptions options;
+  options.LatexFileName = (root / "new" / "r.tex").string();
+  LatexReport(options, false, "x = 3");
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_TRUE(std::filesystem::is_regular_file(options.LatexFileName));
+  EXPECT_TRUE(ui.alerts.empty());
+
+  options.LatexFileName = (root / "a" / "b" / "r.tex").string();
+  LatexReport(options, false, "x = 3");
+  SetUserInterface(nullptr);
+  EXPECT_EQ(ErrorState, ErrUserCancelled);
+  EXPECT_EQ(ui.alerts.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(root / "a"));
+  std::filesystem::remove_all(root);
 }
 
 TEST_F(LatexReportTest, ColourTables) {

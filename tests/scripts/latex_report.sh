@@ -38,6 +38,22 @@ cp "$fixtures/syntax_error.txt" "$work/"
 run syntax_error /LATEX
 [ "$rc" -eq 1 ] && [ -z "$out" ] && [ -n "$err" ] && [ ! -e "$work/syntax_error.tex" ] || fail "syntax error"
 
+# A model named like its report, or like a file the PDF build deletes, is
+# left as it was, and no report is written.
+for pair in "guard.tex /LATEX" "guard.log /PDF"; do
+  set -- $pair
+  cp "$fixtures/names.txt" "$work/$1"
+  out=$(cd "$work" && XDG_CONFIG_HOME="$work/config" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= \
+        timeout 120 env PATH="$work/bin" "$zol" "$1" "$2" 2> "$work/err" < /dev/null)
+  rc=$?
+  err=$(cat "$work/err")
+  [ "$rc" -eq 1 ] && cmp -s "$work/$1" "$fixtures/names.txt" &&
+    [[ "$err" == *"The report would replace or delete the model $work/$1 itself"* ]] ||
+    fail "a model named $1"
+  rm -f "$work/$1"
+done
+[ ! -e "$work/guard.tex" ] || { rc=-; fail "guard.log /PDF wrote a report"; }
+
 # No pdflatex on PATH: the report stays, an older PDF is left alone.
 rm -f "$work/names.tex"
 printf '%%PDF older' > "$work/names.pdf"
