@@ -240,6 +240,8 @@ void IntegrateVariable(std::int32_t d, std::int32_t first) {
         std::fabs(record.IntPrevious - record.IntEnd) < EndTolerance * std::fabs(record.IntStep);
     done = (atEnd && !record.KeepStepping) || record.IntStep == 0;
   }
+  // A stop asked for while a block converged anyway has no error yet.
+  if (ErrorState <= 0) CheckStopRequest();
   const bool errorStatement = ErrorState == ErrPreparedText && UserErrorFlag;
   if (ErrorState <= 0 || errorStatement) FinishTable(d);
 }

@@ -178,6 +178,9 @@ TEST(IntegralSolve, BadInputEndsTheSolveWithItsMessage) {
     SolveWithTable(c.lines, setUp);
     InterruptRequested = false;
     if (c.message == 0) {
+      // A stop ends the stepping as an error does: the table is not
+      // finished (its last row written and its spare rows cut).
+      EXPECT_GT(setUp.table.data.RowCount, MainBlock->IntegralInfo[1].TableRow);
       EXPECT_EQ(alerts, test::FakeUI().alerts.size());
       EXPECT_LT(evaluations, 2 * c.stopAfter);
       continue;
