@@ -161,6 +161,8 @@ TEST(IntegralSolve, BadInputEndsTheSolveWithItsMessage) {
   };
   const Case cases[] = {
       {{"y = INTEGRAL(2*t, t, 0, 3)", "w = INTEGRAL(t, t, 0, 2)"}, 332, 0},
+      // t starts at the lower limit of the last integral over it.
+      {{"y = INTEGRAL(2*t, t, 0, 3)", "w = INTEGRAL(t, t, 1, 3)"}, 332, 0},
       // The upper limit is solved with y, so it moves.
       {{"y = INTEGRAL(2*t, t, 0, b)", "b = 2 + y"}, 484, 0},
       // 1 is lost in the rounding of 1E20.
