@@ -168,7 +168,8 @@ void FinishTable(std::int32_t d) {
   IntegralInfoRec& record = CurrentBlock->IntegralInfo[d];
   StoreIntegralRow(d, record.IntCurrent);
   IntegralTableData* table = OpenIntegralTable();
-  if (table && table->Record == d && record.TableRow > 0 && table->RowCount > record.TableRow) {
+  if (table && TableBelongsTo(*table, d) && record.TableRow > 0 &&
+      table->RowCount > record.TableRow) {
     table->RowCount = record.TableRow;
     WindowOf<IntegralTableWindow>().RowCountChanged();
   }

@@ -129,6 +129,22 @@ TEST(IntegralSolve, NestedIntegralsAndTheBlocksAfterThem) {
   }
 }
 
+TEST(IntegralSolve, TheTableFollowsItsVariableWhenTheRecordsAreReordered) {
+  // t is the first integral compiled, but s is stepped first: its block
+  // comes before the one of y (and with the table open, t is stepped at
+  // every step of s).  The table is t's all the same.
+  EveryStepTable setUp;
+  SolveWithTable(
+      {"$INTEGRALAUTOSTEP FIXED=100", "y = INTEGRAL(2*t, t, 0, 3) + w", "w = INTEGRAL(s, s, 0, 2)"},
+      setUp);
+  ASSERT_EQ(0, ErrorState) << GetMessageText(ErrorState);
+  const std::vector<Extended> t = setUp.table.Column(0);
+  ASSERT_GE(t.size(), 2u);
+  EXPECT_TRUE(Near(0.03L, t[1], 1E-15L));
+  EXPECT_EQ(3, t.back());
+  EXPECT_TRUE(Near(11, setUp.table.Column(1).back(), 1E-12L));
+}
+
 TEST(IntegralSolve, AnErrorStatementStillWritesTheLastRow) {
   struct Case {
     const char* stop;
