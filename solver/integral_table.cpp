@@ -123,7 +123,8 @@ void StoreIntegralRow(std::int32_t d, Extended t) {
     if (!RowExists(*table, 1)) return;
     for (IntegralTableColumn& column : table->Columns)
       WriteCell(column, 1, ColumnVariableValue(column));
-    record.TableRow = std::max(record.TableRow, 1);
+    // A stepping run again inside another one starts its rows afresh.
+    record.TableRow = 1;
   }
   if (record.EveryStep) {
     StoreEveryStep(*table, record, t);

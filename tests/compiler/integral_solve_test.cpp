@@ -3,6 +3,7 @@
 // rows written on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -132,14 +133,15 @@ TEST(IntegralSolve, NestedIntegralsAndTheBlocksAfterThem) {
 TEST(IntegralSolve, TheTableFollowsItsVariableWhenTheRecordsAreReordered) {
   // t is the first integral compiled, but s is stepped first: its block
   // comes before the one of y (and with the table open, t is stepped at
-  // every step of s).  The table is t's all the same.
+  // every step of s).  The table is t's all the same, and shows its last run.
   EveryStepTable setUp;
   SolveWithTable(
       {"$INTEGRALAUTOSTEP FIXED=100", "y = INTEGRAL(2*t, t, 0, 3) + w", "w = INTEGRAL(s, s, 0, 2)"},
       setUp);
   ASSERT_EQ(0, ErrorState) << GetMessageText(ErrorState);
   const std::vector<Extended> t = setUp.table.Column(0);
-  ASSERT_GE(t.size(), 2u);
+  ASSERT_EQ(101u, t.size());
+  EXPECT_TRUE(std::is_sorted(t.begin(), t.end()));
   EXPECT_TRUE(Near(0.03L, t[1], 1E-15L));
   EXPECT_EQ(3, t.back());
   EXPECT_TRUE(Near(11, setUp.table.Column(1).back(), 1E-12L));
