@@ -42,15 +42,20 @@ bool Moved(Extended now, Extended stored, Extended tolerance) {
 // call compares its limits with the stored ones.
 void CheckLimits(IntegralTerm& term, IntegralInfoRec& record, Extended lower, Extended upper,
                  Extended step) {
+  bool storing = false;
   if (!record.LimitsStored) {
     record.IntEnd = upper;
     record.IntStep = record.RelativeStep ? record.StepFraction * (upper - record.IntStart) : step;
     record.LimitsStored = true;
     term.StoredLimits = true;
+    storing = true;
   }
-  if (Moved(upper, record.IntEnd, UpperLimitTolerance) ||
-      Moved(lower, record.IntStart, LowerLimitTolerance)) {
-    SetErrorIfNone(term.StoredLimits ? ErrIntegralLimitsVary : ErrIntegralLimitsDiffer);
+  const bool lowerMoved = Moved(lower, record.IntStart, LowerLimitTolerance);
+  // The start comes from the lower limit of the variable's last integral, so
+  // a first call that starts elsewhere differs from another integral.
+  const bool differs = !term.StoredLimits || (storing && lowerMoved && record.NTerms > 1);
+  if (Moved(upper, record.IntEnd, UpperLimitTolerance) || lowerMoved) {
+    SetErrorIfNone(differs ? ErrIntegralLimitsDiffer : ErrIntegralLimitsVary);
   }
 }
 

@@ -168,7 +168,8 @@ void FinishTable(std::int32_t d) {
   IntegralInfoRec& record = CurrentBlock->IntegralInfo[d];
   StoreIntegralRow(d, record.IntCurrent);
   IntegralTableData* table = OpenIntegralTable();
-  if (table && table->Record == d && record.TableRow > 0 && table->RowCount > record.TableRow) {
+  if (table && TableBelongsTo(*table, d) && record.TableRow > 0 &&
+      table->RowCount > record.TableRow) {
     table->RowCount = record.TableRow;
     WindowOf<IntegralTableWindow>().RowCountChanged();
   }
@@ -240,6 +241,8 @@ void IntegrateVariable(std::int32_t d, std::int32_t first) {
         std::fabs(record.IntPrevious - record.IntEnd) < EndTolerance * std::fabs(record.IntStep);
     done = (atEnd && !record.KeepStepping) || record.IntStep == 0;
   }
+  // A stop asked for while a block converged anyway has no error yet.
+  if (ErrorState <= 0) CheckStopRequest();
   const bool errorStatement = ErrorState == ErrPreparedText && UserErrorFlag;
   if (ErrorState <= 0 || errorStatement) FinishTable(d);
 }

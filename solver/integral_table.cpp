@@ -110,15 +110,21 @@ void StoreAtIntervals(IntegralTableData& table, IntegralInfoRec& record, Extende
 
 }  // namespace
 
+bool TableBelongsTo(const IntegralTableData& table, std::int32_t d) {
+  const std::int32_t compiled = CurrentBlock->IntegralOrder[d];
+  return (compiled > 0 ? compiled : d) == table.Record;
+}
+
 void StoreIntegralRow(std::int32_t d, Extended t) {
   IntegralTableData* table = OpenIntegralTable();
-  if (!table || table->Record != d || table->Columns.empty()) return;
+  if (!table || !TableBelongsTo(*table, d) || table->Columns.empty()) return;
   IntegralInfoRec& record = CurrentBlock->IntegralInfo[d];
   if (record.IntStart == record.IntCurrent) {
     if (!RowExists(*table, 1)) return;
     for (IntegralTableColumn& column : table->Columns)
       WriteCell(column, 1, ColumnVariableValue(column));
-    record.TableRow = std::max(record.TableRow, 1);
+    // A stepping run again inside another one starts its rows afresh.
+    record.TableRow = 1;
   }
   if (record.EveryStep) {
     StoreEveryStep(*table, record, t);
@@ -177,9 +183,10 @@ void AnimateIntegralStep(std::int32_t row, Extended value) {
   if (plot.IsVisible()) plot.UpdateAnimate(row);
   DecForm form = MessageDecForm;
   const IntegralTableData* table = OpenIntegralTable();
-  if (table && table->Record >= 1 && table->Record <= CurrentBlock->NEqnIntegralVars) {
-    const std::int32_t varNo = CurrentBlock->IntegralInfo[table->Record].IntVarNo;
-    if (varNo >= 1 && varNo <= CurrentBlock->NVars) form = CurrentBlock->Variable[varNo]->DisplayF;
+  for (std::int32_t d = 1; table && d <= CurrentBlock->NEqnIntegralVars; ++d) {
+    const std::int32_t varNo = CurrentBlock->IntegralInfo[d].IntVarNo;
+    if (TableBelongsTo(*table, d) && varNo >= 1 && varNo <= CurrentBlock->NVars)
+      form = CurrentBlock->Variable[varNo]->DisplayF;
   }
   diagram.SetRunText(ValueToText(form, value));
   diagram.AnimateInvalidate();

@@ -10,6 +10,11 @@
 
 namespace zol {
 
+// True when the open Integral table belongs to the record at place d.  A
+// solve reorders the records; the table names its record as compiled, which
+// IntegralOrder keeps (0 before any solve: the compiled order).
+bool TableBelongsTo(const IntegralTableData& table, std::int32_t d);
+
 // Writes the values of the table's variables at t, the present value of the
 // integration variable of record d (1-based), when the open Integral table
 // belongs to record d.  Error 75 when the table cannot grow.

@@ -3,6 +3,7 @@
 // rows written on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -129,6 +130,23 @@ TEST(IntegralSolve, NestedIntegralsAndTheBlocksAfterThem) {
   }
 }
 
+TEST(IntegralSolve, TheTableFollowsItsVariableWhenTheRecordsAreReordered) {
+  // t is the first integral compiled, but s is stepped first: its block
+  // comes before the one of y (and with the table open, t is stepped at
+  // every step of s).  The table is t's all the same, and shows its last run.
+  EveryStepTable setUp;
+  SolveWithTable(
+      {"$INTEGRALAUTOSTEP FIXED=100", "y = INTEGRAL(2*t, t, 0, 3) + w", "w = INTEGRAL(s, s, 0, 2)"},
+      setUp);
+  ASSERT_EQ(0, ErrorState) << GetMessageText(ErrorState);
+  const std::vector<Extended> t = setUp.table.Column(0);
+  ASSERT_EQ(101u, t.size());
+  EXPECT_TRUE(std::is_sorted(t.begin(), t.end()));
+  EXPECT_TRUE(Near(0.03L, t[1], 1E-15L));
+  EXPECT_EQ(3, t.back());
+  EXPECT_TRUE(Near(11, setUp.table.Column(1).back(), 1E-12L));
+}
+
 TEST(IntegralSolve, AnErrorStatementStillWritesTheLastRow) {
   struct Case {
     const char* stop;
@@ -161,6 +179,8 @@ TEST(IntegralSolve, BadInputEndsTheSolveWithItsMessage) {
   };
   const Case cases[] = {
       {{"y = INTEGRAL(2*t, t, 0, 3)", "w = INTEGRAL(t, t, 0, 2)"}, 332, 0},
+      // t starts at the lower limit of the last integral over it.
+      {{"y = INTEGRAL(2*t, t, 0, 3)", "w = INTEGRAL(t, t, 1, 3)"}, 332, 0},
       // The upper limit is solved with y, so it moves.
       {{"y = INTEGRAL(2*t, t, 0, b)", "b = 2 + y"}, 484, 0},
       // 1 is lost in the rounding of 1E20.
@@ -178,6 +198,9 @@ TEST(IntegralSolve, BadInputEndsTheSolveWithItsMessage) {
     SolveWithTable(c.lines, setUp);
     InterruptRequested = false;
     if (c.message == 0) {
+      // A stop ends the stepping as an error does: the table is not
+      // finished (its last row written and its spare rows cut).
+      EXPECT_GT(setUp.table.data.RowCount, MainBlock->IntegralInfo[1].TableRow);
       EXPECT_EQ(alerts, test::FakeUI().alerts.size());
       EXPECT_LT(evaluations, 2 * c.stopAfter);
       continue;
