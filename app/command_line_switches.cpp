@@ -76,7 +76,7 @@ void ParseCommandLine(const std::vector<std::string>& args) {
       anySwitch = true;
     } else if (IsShortNumberParameter(upper)) {
       if (IsModelNumber(upper)) anySwitch = true;
-    } else if (upper == "/MULT" || upper == "/CHECK") {
+    } else if (upper == "/MULT" || upper == "/CHECK" || upper == "/VERBOSE") {
       anySwitch = true;
     } else {
       CommandLineFile = trimmed;

@@ -36,6 +36,7 @@ TEST(ParseCommandLine, SetsTheSwitchesOfEachArgumentList) {
       {{"a1"}, 0, false, true, false, "", "a1"},
       {{"m.zol", "a1"}, 0, false, true, false, "", "m.zol a1"},
       {{"/check", "m.zol"}, 0, false, true, false, "", "m.zol"},
+      {{"m.zol", "/verbose"}, 0, false, true, false, "", "m.zol"},
       {{"Dir/My.Model.ZOL", "/mult"}, 0, false, true, false, "", "Dir/My.Model.ZOL"},
       // An unknown switch is a file name.
       {{"/XYZ"}, 0, false, true, false, "", "/XYZ"},
