@@ -365,10 +365,15 @@ TEST_F(WindowedStart, MenuItemsCarryTheirHelpTopics) {
 
   FileMenu().popup(main->mapToGlobal(QPoint(0, 0)));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&FileMenu()));
-  // Only items whose commands exist can be highlighted.
   FileMenu().setActiveAction(main->Menu().exit);
   QTest::keyClick(&FileMenu(), Qt::Key_F1);
   EXPECT_EQ(LastHelpTopic, 21);
+  // A disabled item is highlighted and gives its topic too.
+  QAction* open = FileMenu().actions().front();
+  ASSERT_FALSE(open->isEnabled());
+  FileMenu().setActiveAction(open);
+  QTest::keyClick(&FileMenu(), Qt::Key_F1);
+  EXPECT_EQ(LastHelpTopic, 13);
   FileMenu().close();
 }
 
