@@ -36,11 +36,18 @@ std::string UpperExtension(const std::string& upper) {
   return upper.substr(dot, 4);
 }
 
-// "/7": the model number of a distributable program.  It counts as a switch,
-// so that "m.zol /7" opens "m.zol" rather than a file of both joined.
-bool IsModelNumber(const std::string& upper) {
+// A short parameter whose second character is a digit: not a file name.
+bool IsShortNumberParameter(const std::string& upper) {
   return upper.size() <= 3 && upper.size() >= 2 &&
          (std::isdigit(static_cast<unsigned char>(upper[1])) || upper[1] == '.');
+}
+
+// "/7": the model number of a distributable program.  It counts as a switch,
+// so that "m.zol /7" opens "m.zol" rather than a file of both joined.  Without
+// the "/" ("a1") it is never a model number, and a file of that name typed
+// alone is still opened.
+bool IsModelNumber(const std::string& upper) {
+  return IsShortNumberParameter(upper) && upper[0] == '/';
 }
 
 }  // namespace
@@ -67,9 +74,9 @@ void ParseCommandLine(const std::vector<std::string>& args) {
     } else if (upper == "/NOSPLASH") {
       SplashAllowed = false;
       anySwitch = true;
-    } else if (IsModelNumber(upper)) {
-      anySwitch = true;
-    } else if (upper == "/MULT" || upper == "/CHECK") {
+    } else if (IsShortNumberParameter(upper)) {
+      if (IsModelNumber(upper)) anySwitch = true;
+    } else if (upper == "/MULT" || upper == "/CHECK" || upper == "/VERBOSE") {
       anySwitch = true;
     } else {
       CommandLineFile = trimmed;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QProxyStyle>
 #include <initializer_list>
 
 #include "core/help_topic.h"
@@ -36,6 +37,17 @@ class MenuHelpFilter : public QObject {
   }
 };
 
+// Disabled items can be highlighted too, so that F1 gives their topic.
+class MenuStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
 void AddItems(QMenu* menu, std::initializer_list<ItemSpec> items) {
   for (const ItemSpec& item : items) {
     if (QString::fromLatin1(item.caption) == QLatin1String("-")) {
@@ -54,6 +66,9 @@ QMenu* AddMenu(QMenuBar& bar, QMenu* parent, const char* caption, int topic,
                        : bar.addMenu(QString::fromLatin1(caption));
   menu->menuAction()->setProperty(HelpTopicProperty, topic);
   menu->installEventFilter(new MenuHelpFilter(menu));
+  auto* style = new MenuStyle;
+  style->setParent(menu);
+  menu->setStyle(style);
   AddItems(menu, items);
   return menu;
 }

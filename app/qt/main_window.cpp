@@ -125,7 +125,8 @@ void TZOL_D::ReadaFile(const std::string& fileName) {
   const bool read = LoadModelTextFile(fileName);
   if (read) {
     DocumentFileName = PathText(ResolveFilePath(fileName).lexically_normal());
-    RememberRecentFile(fileName);
+    // The list outlives the current folder: it keeps the full name.
+    RememberRecentFile(DocumentFileName);
     FixFileNameList();
   }
   DocumentSaved = true;

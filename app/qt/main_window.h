@@ -46,6 +46,8 @@ class TZOL_D : public QMainWindow {
 
   // The Exit command (Ctrl+Q).  During a calculation only a stop request.
   void Exit1Click();
+  // Exit went through: the window is closed or closing.
+  bool ExitWentThrough() const { return didMenuExit_; }
 
   QTimer& AutoSaveTimer() { return autoSave_; }
   // The auto-save copy of the open model; deleted at Exit.

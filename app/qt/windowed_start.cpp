@@ -93,9 +93,15 @@ void RunMacro(TZOL_D& main) {
 
 void OpenFirstModel(TZOL_D& main) {
   if (!MacroRunning && !CommandLineFile.empty() && !DistributableMode) {
+    std::string fileName = CommandLineFile;
     CommandLineFolder = FolderPart(CommandLineFile);
-    if (CommandLineFolder.size() > 1) CurrentFolder = CommandLineFolder;
-    main.ReadaFile(CommandLineFile);
+    if (CommandLineFolder.size() > 1) {
+      // Relative names count from the current folder: the name is resolved
+      // before its folder becomes the current one.
+      fileName = PathText(ResolveFilePath(CommandLineFile).lexically_normal());
+      CurrentFolder = FolderPart(fileName);
+    }
+    main.ReadaFile(fileName);
     if (BatchMode == 2) {
       SolveTable();
       DocumentSaved = true;
@@ -139,7 +145,7 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
   }
   DocumentSaved = true;
   OpenFirstModel(*main);
-  if (BatchMode == 2) return main;
+  if (main->ExitWentThrough()) return main;
 
   if (!UI().ModifierKeyDown(ModifierKey::Ctrl)) {
     ErrorState = 0;
@@ -165,7 +171,8 @@ int RunWindowedProgram(int argc, char** argv, const std::vector<std::string>& ar
   SetUserInterface(&ui);
   std::unique_ptr<TZOL_D> main = StartWindowedProgram(args);
   int exitCode = 0;
-  if (main && BatchMode != 2) exitCode = application.exec();
+  // A batch run has exited already; the loop would never end.
+  if (main && !main->ExitWentThrough()) exitCode = application.exec();
   main.reset();
   SetUserInterface(nullptr);
   return exitCode;

@@ -32,7 +32,11 @@ TEST(ParseCommandLine, SetsTheSwitchesOfEachArgumentList) {
       {{"my", "Model.zol"}, 0, false, true, false, "", "my Model.zol"},
       // The model number of a distributable program is a switch.
       {{"m.zol", "/7"}, 0, false, true, false, "", "m.zol"},
+      // Without its "/" a short name is no model number: alone it is opened.
+      {{"a1"}, 0, false, true, false, "", "a1"},
+      {{"m.zol", "a1"}, 0, false, true, false, "", "m.zol a1"},
       {{"/check", "m.zol"}, 0, false, true, false, "", "m.zol"},
+      {{"m.zol", "/verbose"}, 0, false, true, false, "", "m.zol"},
       {{"Dir/My.Model.ZOL", "/mult"}, 0, false, true, false, "", "Dir/My.Model.ZOL"},
       // An unknown switch is a file name.
       {{"/XYZ"}, 0, false, true, false, "", "/XYZ"},

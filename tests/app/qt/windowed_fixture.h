@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/preferences_file.h"
 #include "app/qt/main_window.h"
 #include "app/qt/windowed_start.h"
 #include "core/folders.h"
@@ -28,6 +29,9 @@ class WindowedProgram : public ::testing::Test {
     const std::string runtime = root.MakeFolder("runtime");
     ::chmod(runtime.c_str(), 0700);
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime));
+    // A test's Exit writes the preferences (with its recent files): the next
+    // test of the process starts from the defaults again.
+    std::filesystem::remove(UserConfigFolder() + "/" + PreferencesLeafName);
     root.MakeFolder("program/data");
     UseProgramFolders();
     for (const char* name : {"UNITS.TXT", "Constants.txt"})

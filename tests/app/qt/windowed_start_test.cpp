@@ -130,6 +130,37 @@ TEST_F(WindowedStart, OpensTheModelNamedOnTheCommandLine) {
   }
 }
 
+TEST_F(WindowedStart, RelativeModelNameCountsFromWhereTheProgramStarted) {
+  const std::string file = root.Write("models/m.txt", "a = 2\n");
+  const std::filesystem::path started = std::filesystem::current_path();
+  std::filesystem::current_path(root.Text());
+  Start({"models/m.txt"});
+  std::filesystem::current_path(started);
+  EXPECT_EQ(PaneText(), "a = 2\n");
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
+  EXPECT_EQ(CurrentFolder, root.Text() + "/models");
+  EXPECT_EQ(DocumentFileName, file);
+  // The recent-file list outlives the current folder.
+  EXPECT_EQ(RecentFiles, std::vector<std::string>{file});
+}
+
+TEST_F(WindowedStart, SolveTableExitsOnlyWithAModel) {
+  // Without a model the switch does nothing: the program starts as usual.
+  Start({"/SOLVETABLE"});
+  EXPECT_FALSE(main->ExitWentThrough());
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(PaneText(), test::HelloText);
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
+  main.reset();
+  ReleaseCopySlot();
+
+  Start({"/SOLVETABLE", root.Write("m.txt", "a=1\n")});
+  EXPECT_TRUE(main->ExitWentThrough());
+  EXPECT_FALSE(main->isVisible());
+  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_EQ(test::FakeUI().alerts[0].text, "A Parametric table must exist to use this command.");
+}
+
 TEST_F(WindowedStart, MacroFileIsNotRunYetAndHelloOpens) {
   Start({"x.emf", root.Write("m.txt", "a=1\n")});
   EXPECT_FALSE(MacroRunning);
@@ -334,10 +365,15 @@ TEST_F(WindowedStart, MenuItemsCarryTheirHelpTopics) {
 
   FileMenu().popup(main->mapToGlobal(QPoint(0, 0)));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&FileMenu()));
-  // Only items whose commands exist can be highlighted.
   FileMenu().setActiveAction(main->Menu().exit);
   QTest::keyClick(&FileMenu(), Qt::Key_F1);
   EXPECT_EQ(LastHelpTopic, 21);
+  // A disabled item is highlighted and gives its topic too.
+  QAction* open = FileMenu().actions().front();
+  ASSERT_FALSE(open->isEnabled());
+  FileMenu().setActiveAction(open);
+  QTest::keyClick(&FileMenu(), Qt::Key_F1);
+  EXPECT_EQ(LastHelpTopic, 13);
   FileMenu().close();
 }
 
