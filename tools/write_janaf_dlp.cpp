@@ -1,5 +1,5 @@
 // Writes JANAF.DLP, the data file of the JANAF procedure, from
-// data/janaf/janaf_species.json: a header, one 149-byte record per species in
+// data/janaf/janaf_gases.json: a header, one 149-byte record per species in
 // file order, and the 32-bit offset of the first record.  The same input
 // gives the same bytes.  Names that an earlier record shadows (the lookup
 // takes the first match) are printed.

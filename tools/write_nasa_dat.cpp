@@ -1,5 +1,5 @@
 // Writes NASA.DAT, the gas species file of the property library, from
-// data/nasa/nasa_gas_species.json (the NASA Glenn coefficients of McBride,
+// data/nasa/nasa_gases.json (the NASA Glenn coefficients of McBride,
 // Zehe and Gordon, NASA/TP-2002-211556; see data/nasa/README.md).
 //   Usage: write_nasa_dat JSON NASA.DAT
 // One 497-byte record a gaseous product, in source order, no header.  A gas

@@ -1,7 +1,7 @@
 // The gas species of NASA.DAT and the user's ideal-gas files through
 // equations compiled and solved in-process, in the factory units (C, kPa,
 // kJ, mass).  The expected values were computed independently (Python and
-// mpmath, 30 digits): the species from data/nasa/nasa_gas_species.json with
+// mpmath, 30 digits): the species from data/nasa/nasa_gases.json with
 // the NASA 9-coefficient formulas and R = 8.314, the user gases from the
 // integrals of their heat capacities.
 #include <gtest/gtest.h>

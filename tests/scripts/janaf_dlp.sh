@@ -7,5 +7,5 @@ src=$1
 build=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$build/write_janaf_dlp" "$src/data/janaf/janaf_species.json" "$work/JANAF.DLP" >/dev/null || exit 1
+"$build/write_janaf_dlp" "$src/data/janaf/janaf_gases.json" "$work/JANAF.DLP" >/dev/null || exit 1
 cmp "$work/JANAF.DLP" "$build/data/USERLIB/JANAF.DLP"

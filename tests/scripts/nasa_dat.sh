@@ -8,7 +8,7 @@ src=$1
 build=$2
 again=$(mktemp)
 trap 'rm -f "$again"' EXIT
-shadowed=$("$build/write_nasa_dat" "$src/data/nasa/nasa_gas_species.json" "$again") || {
+shadowed=$("$build/write_nasa_dat" "$src/data/nasa/nasa_gases.json" "$again") || {
   echo "write_nasa_dat failed"
   exit 1
 }

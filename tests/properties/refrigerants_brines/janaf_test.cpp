@@ -1,5 +1,5 @@
 // The JANAF procedure on the JANAF.DLP of the build.  Expected values were
-// computed independently (Python) from data/janaf/janaf_species.json with
+// computed independently (Python) from data/janaf/janaf_gases.json with
 // R = 8.314.
 #include "properties/refrigerants_brines/janaf.h"
 

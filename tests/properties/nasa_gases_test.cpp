@@ -1,8 +1,8 @@
 // The gas species of NASA.DAT as the build generates it.  The expected
 // values were computed independently (Python and mpmath, 30 digits) from
-// data/nasa/nasa_gas_species.json with the NASA 9-coefficient formulas and
+// data/nasa/nasa_gases.json with the NASA 9-coefficient formulas and
 // R = 8.314; they agree with the printed digits of the data's README.
-#include "properties/idealgas_steam_air/nasa_species.h"
+#include "properties/idealgas_steam_air/nasa_gases.h"
 
 #include <gtest/gtest.h>
 

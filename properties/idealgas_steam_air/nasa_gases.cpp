@@ -1,4 +1,4 @@
-#include "properties/idealgas_steam_air/nasa_species.h"
+#include "properties/idealgas_steam_air/nasa_gases.h"
 
 #include <cmath>
 #include <cstdio>
