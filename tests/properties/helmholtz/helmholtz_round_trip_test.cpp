@@ -158,7 +158,7 @@ Tolerance ToleranceOf(const Region& region, std::int32_t a, std::int32_t b, Exte
 bool ExpectedElsewhere(const Region& region, Extended T, Extended second, std::int32_t a,
                        std::int32_t b) {
   const std::string name = region.name;
-  // The Part's test takes a liquid whose h or u lies between the saturated
+  // The T-h and T-u flashes take a liquid whose h or u lies between the saturated
   // values at T for two-phase.
   if ((name == "liquid" || name == "near the line") && a == IndicatorT &&
       (b == IndicatorH || b == IndicatorU)) {
