@@ -1,6 +1,7 @@
 // The flash routines of the pairs without temperature or pressure: an energy
 // (h or u) with the volume or the entropy, entropy with volume, and each of
 // h, u, s and v with the quality.
+#include <algorithm>
 #include <cmath>
 
 #include "core/error_state.h"
@@ -35,6 +36,11 @@ constexpr Extended SecondStart = 1.01L;
 // The energy of the pair's first input: h (code 3) or u (4).
 Extended EnergyOf(const FlashState& state, bool enthalpy) { return enthalpy ? state.h : state.u; }
 
+// The stopping test of h or u with v.
+Extended EnergyTolerance(Extended Y) {
+  return std::fabs(Y) > 100 ? 1E-7L * std::fabs(Y) : HVSmallEnergyTolerance;
+}
+
 // tau at fixed delta = vcrit / v where the energy is Y; the last evaluation
 // fills the state.  The phase comes from the volume whatever the outcome;
 // a 217 of a nearly converged state of low quality is withdrawn.
@@ -46,9 +52,7 @@ void SolveEnergyAndVolume(HelmholtzFluid& fluid, bool enthalpy, Extended Y, Exte
     PropertiesFromTauDelta(fluid, tau, delta, state);
     return Y - EnergyOf(state, enthalpy);
   };
-  const SecantRule rule{
-      .tolerance = std::fabs(Y) > 100 ? 1E-7L * std::fabs(Y) : HVSmallEnergyTolerance,
-      .maxSteps = HVMaxSteps};
+  const SecantRule rule{.tolerance = EnergyTolerance(Y), .maxSteps = HVMaxSteps};
   SecantPoints p = StartPoints(HVStartTau, WiderSecondStart * HVStartTau, residual);
   SecantOutcome out;
   if (ErrorState <= 0) out = SecantSearch(p, rule, residual, HalvePreviousIfNegative);
@@ -69,10 +73,12 @@ void FlashHV(HelmholtzFluid& fluid, FlashState& state) {
   SolveEnergyAndVolume(fluid, state.code[0] == IndicatorH, Y, v, state);
 }
 
-void FlashHS(HelmholtzFluid& fluid, FlashState& state) {
-  const bool enthalpy = state.code[0] == IndicatorH;
-  const Extended Y = PerMass(fluid, state.inputSI[0]);
-  const Extended s = PerMass(fluid, state.inputSI[1]);
+namespace {
+
+// The volume at which the state of energy Y has the entropy s, searched from
+// v0; true when it converged.  The last evaluation fills the state.
+bool SearchVolumeForEntropy(HelmholtzFluid& fluid, bool enthalpy, Extended Y, Extended s,
+                            Extended v0, FlashState& state) {
   auto residual = [&](Extended v) {
     if (v <= 0) return NoResidual;
     SolveEnergyAndVolume(fluid, enthalpy, Y, v, state);
@@ -83,15 +89,45 @@ void FlashHS(HelmholtzFluid& fluid, FlashState& state) {
     }
     return s - state.s;
   };
-  const Extended v0 = fluid.vcrit / 2;
   SecantPoints p = StartPoints(v0, WiderSecondStart * v0, residual);
   SecantOutcome out;
   if (ErrorState <= 0) {
     out = SecantSearch(p, {.tolerance = EntropyTolerance, .maxSteps = MaxSteps}, residual,
                        HalvePreviousIfNegative);
   }
+  return ErrorState <= 0 && out.converged;
+}
+
+// A cold compressed liquid: inside the dome s hardly changes with v at fixed
+// h, so the search from half the critical volume can stall there.  The
+// saturated liquid at the lowest temperature; 0 when the ancillary gives none.
+Extended LiquidLikeVolume(HelmholtzFluid& fluid) {
+  const Extended T = fluid.Ttriple > 0 ? std::max(fluid.Ttriple, fluid.Tmin) : fluid.Tmin;
+  const Extended rho = fluid.SatLiquidDensityAnc(T);
+  return rho > 0 ? 1 / rho : 0;
+}
+
+}  // namespace
+
+void FlashHS(HelmholtzFluid& fluid, FlashState& state) {
+  const bool enthalpy = state.code[0] == IndicatorH;
+  const Extended Y = PerMass(fluid, state.inputSI[0]);
+  const Extended s = PerMass(fluid, state.inputSI[1]);
+  if (SearchVolumeForEntropy(fluid, enthalpy, Y, s, fluid.vcrit / 2, state)) return;
   if (ErrorState == ErrUserCancelled) return;
-  if (ErrorState > 0 || !out.converged) ErrorState = ErrPropertyNotConvergedWith;
+  // One more search, from the liquid side, when the first simply did not
+  // converge; its state counts only when it gives back both inputs.
+  if (ErrorState <= 0 || ErrorState == ErrPropertyNotConvergedWith) {
+    ErrorState = 0;
+    const Extended vL = LiquidLikeVolume(fluid);
+    if (ErrorState <= 0 && vL > 0 && SearchVolumeForEntropy(fluid, enthalpy, Y, s, vL, state) &&
+        std::fabs(s - state.s) < EntropyTolerance &&
+        std::fabs(Y - EnergyOf(state, enthalpy)) <= EnergyTolerance(Y)) {
+      return;
+    }
+    if (ErrorState == ErrUserCancelled) return;
+  }
+  ErrorState = ErrPropertyNotConvergedWith;
 }
 
 void FlashSV(HelmholtzFluid& fluid, FlashState& state) {

@@ -183,11 +183,6 @@ bool ExpectedElsewhere(const Region& region, Extended T, Extended second, std::i
   // The volume of a saturated liquid changes by about 1E-6 m3/kg per K, so
   // v-x at x = 0 fixes T only to a kelvin.
   if (region.twoPhase && second == 0 && a == IndicatorV) return true;
-  // Not solved yet: h-s of the cold liquid at 25 MPa; FlashHS starts at
-  // half the critical volume.
-  if (name == "liquid" && T == 280 && second == 25000 && a == IndicatorH && b == IndicatorS) {
-    return true;
-  }
   return false;
 }
 
@@ -221,6 +216,14 @@ TEST_F(HelmholtzRoundTrip, EveryPairGivesTheStateBack) {
       }
     }
   }
+}
+
+// The second search of h-s, from the liquid side, finds nothing for an
+// enthalpy below that of any liquid: still 217.
+TEST_F(HelmholtzRoundTrip, AnEnthalpyAndEntropyOfNoStateAreNotSolved) {
+  Props back{};
+  EXPECT_FALSE(Fix(IndicatorH, IndicatorS, -500, 0, back));
+  EXPECT_EQ(ErrorState, ErrPropertyNotConvergedWith);
 }
 
 }  // namespace
