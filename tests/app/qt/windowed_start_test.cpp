@@ -151,8 +151,11 @@ TEST_F(WindowedStart, SolveTableExitsOnlyWithAModel) {
   EXPECT_TRUE(main->isVisible());
   EXPECT_EQ(PaneText(), test::HelloText);
   EXPECT_TRUE(test::FakeUI().alerts.empty());
+  // A second start of the program, as a new process would make it.
   main.reset();
   ReleaseCopySlot();
+  ResetAllGlobalState();
+  UseProgramFolders();
 
   Start({"/SOLVETABLE", root.Write("m.txt", "a=1\n")});
   EXPECT_TRUE(main->ExitWentThrough());
