@@ -475,7 +475,7 @@ UnitCheckStep CheckBuiltinCallUnits(UnitCheckRun& run, std::int32_t code) {
   }
   if (code >= FirstPropertyCode && code <= LastPropertyCode)
     return CheckPropertyCallUnits(run, code);
-  return UnitCheckStep::NotChecked;  // tables
+  return CheckTableCallUnits(run, code);
 }
 
 }  // namespace zol

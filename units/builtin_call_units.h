@@ -67,6 +67,15 @@ void CheckSubProgramParameterUnits(const UnitCheckRun& run, const BlockRec& bloc
                                    const DimensionVector& dims, Extended factor,
                                    const UnitStackEntry& arg);
 
+// Table-function calls (codes 241, 243 to 246 and 252)
+// (units/table_call_units.cpp): a missing table gives 66, 304 or 81; calls
+// whose result needs a column's units answer NotChecked.
+UnitCheckStep CheckTableCallUnits(UnitCheckRun& run, std::int32_t code);
+
+// Message 78 for the column argument of the table function with that
+// sub-code (99 TableValue); Probability (101) reports nothing.
+void ReportTableColumnArgument(long sub);
+
 // False, with ErrorState 9, when fewer than n entries are on the stack.
 bool HasUnitEntries(UnitCheckRun& run, int n);
 

@@ -15,10 +15,12 @@
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/variable_lookup.h"
+#include "core/window_table.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/units_table.h"
 #include "units/builtin_call_units.h"
 #include "units/equation_unit_check.h"
+#include "core/messages.h"
 #include "units/unit_strings.h"
 
 namespace zol {
@@ -277,6 +279,115 @@ TEST_F(PropertyCallReplay, CallsWithoutTheirObjectArePassedOver) {
   run_.StackTop = 0;
   EXPECT_EQ(Replay({Entry("")}, 211), UnitCheckStep::EndLoop);
   EXPECT_EQ(ErrorState, ErrSyntaxOrUnknownFunction);
+}
+
+// Table calls on hand-made stacks, with stand-in table windows.
+class TableCallReplay : public PropertyCallReplay {
+ protected:
+  void TearDown() override {
+    WindowTable[ParametricTableSlot] = nullptr;
+    WindowTable[LookupTableSlot] = nullptr;
+    PropertyCallReplay::TearDown();
+  }
+  void Open(bool parametric, bool lookup) {
+    WindowTable[ParametricTableSlot] = parametric ? &parametric_ : nullptr;
+    WindowTable[LookupTableSlot] = lookup ? &lookup_ : nullptr;
+    run_ = UnitCheckRun{};
+  }
+  ParametricTableWindow parametric_;
+  LookupTableWindow lookup_;
+};
+
+TEST_F(TableCallReplay, MissingTables) {
+  // Sub-code, table name, column, two rows.
+  const auto statistics = [](long sub) {
+    return std::vector<UnitStackEntry>{Entry("", sub), Entry("", 1), Entry("", 1), Entry("", 1),
+                                       Entry("", 10)};
+  };
+  // TABLEVALUE without a Parametric table: 81.
+  Open(false, true);
+  EXPECT_EQ(Replay({Entry("", 7), Entry("", 1), Entry("", 2)}, 252), UnitCheckStep::EndLoop);
+  EXPECT_EQ(ErrorState, ErrTableRunOutsideTable);
+  // With one, a table name id below 1 ends the check unreported.
+  Open(true, false);
+  EXPECT_EQ(Replay({Entry("", 0), Entry("", 1), Entry("", 2)}, 252), UnitCheckStep::EndAtOnce);
+  EXPECT_EQ(ErrorState, 0);
+  // The statistics end unreported when their own table's window is missing:
+  // MaxParametric (8) reads the Parametric table, MinLookup (9) the Lookup
+  // table.
+  Open(false, true);
+  EXPECT_EQ(Replay(statistics(8), 243), UnitCheckStep::EndAtOnce);
+  EXPECT_EQ(ErrorState, 0);
+  Open(true, false);
+  EXPECT_EQ(Replay(statistics(9), 243), UnitCheckStep::EndAtOnce);
+  Open(false, true);
+  EXPECT_EQ(Replay(statistics(9), 243), UnitCheckStep::NotChecked);
+  // LOOKUPCOL of the current Lookup table without one: 66 with help topic 8;
+  // of the Parametric table without one: 304.
+  Open(false, false);
+  EXPECT_EQ(Replay({Entry("", 1), Entry(""), Entry(""), Entry("", 0)}, 245),
+            UnitCheckStep::EndAtOnce);
+  EXPECT_EQ(ErrorState, ErrNoLookupTable);
+  EXPECT_EQ(ErrorHelpContext, 8);
+  Open(false, false);
+  EXPECT_EQ(Replay({Entry("", 1), Entry(""), Entry(""), Entry("", -1001)}, 245),
+            UnitCheckStep::EndAtOnce);
+  EXPECT_EQ(ErrorState, ErrTableMissing);
+  EXPECT_EQ(GetMessageText(ErrTableMissing), "A Parametric table must exist to use this command.");
+  // INTERPOLATE of the current Lookup table without one; a short LOOKUP.
+  Open(false, false);
+  EXPECT_EQ(Replay({Entry("", 1), Entry("", 0), Entry(""), Entry(""), Entry(""), Entry("")}, 241),
+            UnitCheckStep::EndAtOnce);
+  EXPECT_EQ(ErrorState, ErrNoLookupTable);
+  Open(false, true);
+  EXPECT_EQ(Replay({Entry(""), Entry(""), Entry("")}, 244), UnitCheckStep::EndLoop);
+  EXPECT_EQ(ErrorState, ErrSyntaxOrUnknownFunction);
+}
+
+TEST_F(TableCallReplay, RowAndColumnNumbersHaveNoUnits) {
+  for (const std::int32_t code : {245, 246}) {
+    SCOPED_TRACE(code);
+    Open(false, true);
+    std::vector<UnitStackEntry> entries = {Entry("m", 5), Entry("kg"), Entry("s"), Entry("", 0)};
+    if (code == 246) entries.push_back(Entry("K"));
+    EXPECT_EQ(Replay(entries, code), UnitCheckStep::Next);
+    EXPECT_EQ(run_.StackTop, 1);
+    EXPECT_EQ(run_.Right().Units, "");
+    EXPECT_EQ(run_.Right().Factor, 1);
+    EXPECT_EQ(run_.Right().Value, 1);
+    EXPECT_FALSE(run_.Right().IsConstant);
+    EXPECT_EQ(run_.Right().Text, code == 245 ? "LookupCol()" : "LookupRow()");
+  }
+}
+
+TEST(CallUnits, ColumnArgumentMessages) {
+  const struct {
+    long sub;
+    const char* function;
+    const char* table;
+  } cases[] = {{1, "SumParametric", "Parametric Table"},
+               {3, "SumLookup", "Lookup Table"},
+               {8, "MaxParametric", "Parametric Table"},
+               {10, "MaxLookup", "Lookup Table"},
+               {99, "TableValue", "Parametric Table"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sub);
+    ErrorState = 0;
+    ErrorHelpContext = 5;
+    ReportTableColumnArgument(c.sub);
+    EXPECT_EQ(ErrorState, ErrColumnIndicator);
+    EXPECT_EQ(ErrorHelpContext, 0);
+    EXPECT_EQ(ErrorArgs[1], c.function);
+    EXPECT_EQ(ErrorArgs[2], c.table);
+  }
+  ReportTableColumnArgument(1);
+  EXPECT_EQ(GetMessageText(ErrColumnIndicator),
+            "The column indicator argument for the SumParametric function must be an integer "
+            "(indicating the column number) or a string constant or variable that holds the name "
+            "of a variable in the Parametric Table.");
+  ErrorState = 0;
+  ReportTableColumnArgument(101);  // Probability
+  EXPECT_EQ(ErrorState, 0);
 }
 
 const std::vector<std::string> kFunction = {"FUNCTION F(a)", "  F = 1", "END", "y = F(x)"};
