@@ -438,6 +438,7 @@ TEST(CallUnits, UserFunctionParameters) {
        "The units of parameter a in Function F are kPa but the units provided in the calling "
        "program are m."},
       {"result in the receiver's units", kFunction, {{"F:F", "m"}, {"y", "m"}}, 0, ""},
+      {"result units from a string before a solve", kFunction, {{"F:F", "U$"}, {"y", "km"}}, 0, ""},
       {"result in other units",
        kFunction,
        {{"F:F", "m"}, {"y", "km"}},
@@ -500,6 +501,23 @@ TEST(CallUnits, SubProgramCall) {
     EXPECT_EQ(CurrentBlock, MainBlock);
     EXPECT_TRUE(block.inUse);
   }
+}
+
+TEST(CallUnits, SubProgramSecondOutput) {
+  ResetAllGlobalState();
+  test::LoadShippedUnitsTable();
+  FormatInfo.DoAutoSetUnits = false;
+  test::CheckLines({"SUBPROGRAM S(x : y, v)", "  y = x", "  v = 2*x", "END", "CALL S(u : w, q)"});
+  ASSERT_LE(ErrorState, 0) << ErrorMessageText;
+  BlockRec& block = test::BlockNamed("S");
+  block.Variable[block.VarNoOuts[2]]->Units = "m";
+  CurrentBlock = MainBlock;
+  MainBlock->Variable[FindVariable("q")]->Units = "ft";
+  MainBlock->Variable[FindVariable("u")]->Units = "kg";  // not compared for output 2
+  EquationRec& eqn = *test::MainEquations().back();
+  EXPECT_EQ(RecordEquationUnits(eqn, 0, 0, false),
+            "The units of parameter v in SubProgram S [m] and the units provided to this "
+            "SubProgram [ft] differ by a factor of 0.3048.");
 }
 
 }  // namespace
