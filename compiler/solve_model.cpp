@@ -146,6 +146,7 @@ void SolveModel() {
   }
   DegreesOfFreedom = main->NVarRefNo - main->NEqns;
   ModelReady = false;
+  SolveSucceeded = false;
 
   const bool solving = (MinMaxActive && !UncertaintyActive) || DegreesOfFreedom == 0;
   if (solving) {
@@ -160,6 +161,7 @@ void SolveModel() {
   ErrorState = 0;
   const bool solved =
       (DegreesOfFreedom == 0 && !MinMaxActive) || (DegreesOfFreedom > 0 && MinMaxActive);
+  SolveSucceeded = solved && solveError <= 0;
   // Files get the values of a solve that ended without error only: never
   // those of an unconverged or unbalanced model.
   if (!ExportDirectiveList.empty() && solved && solveError <= 0)

@@ -9,8 +9,9 @@
 namespace zol {
 
 enum BuiltinCode : std::int32_t {
-  UserMessageCode = 198,  // ERROR, WARNING
-  BesselCode = 200,       // BESSEL_I0 .. BESSEL_Y1
+  UserMessageCode = 198,      // ERROR, WARNING
+  UserRoutineCallCode = 208,  // a user Function or Procedure
+  BesselCode = 200,           // BESSEL_I0 .. BESSEL_Y1
   ConvertCode = 201,
   ComplexPartCode = 202,  // REAL .. CIS
   PolarToRectCode = 203,
@@ -43,6 +44,7 @@ enum BuiltinCode : std::int32_t {
   ThreeArgumentCode = 250,
   IntegralCode = 251,
   TableValueCode = 252,
+  BlockCallCode = 253,  // the call equation of a Module or SubProgram
 };
 
 }  // namespace zol

@@ -452,6 +452,9 @@ struct UserFunctionRec {
   std::int32_t HeaderOffsetX = 0, HeaderOffsetY = 0;
   std::int32_t FooterOffsetX = 0, FooterOffsetY = 0;
   bool NoCache = false;  // calls are never answered from the call cache
+  // Set when the evaluator meets a call of it: the unit check follows only
+  // calls of routines that have run.
+  bool IsCalled = false;
   bool HasCommon = false;
   bool isPrivate = false;
   bool Used = false;            // an equation called it in this set-up pass

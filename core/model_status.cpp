@@ -9,6 +9,7 @@ std::int32_t DegreesOfFreedom = 0;
 bool ModelReady = false;
 bool ResidualsAvailable = false;
 bool SolvingStarted = false;
+bool SolveSucceeded = false;
 bool DoLastPresent = false;
 bool DoLastPassRunning = false;
 std::uint32_t CompileStartTick = 0;
@@ -16,7 +17,7 @@ std::uint32_t CompileEndTick = 0;
 std::uint32_t BlockSolveStartTick = 0;
 
 static void ResetModelStatus() {
-  ModelCompiled = ModelReady = ResidualsAvailable = SolvingStarted = false;
+  ModelCompiled = ModelReady = ResidualsAvailable = SolvingStarted = SolveSucceeded = false;
   DegreesOfFreedom = 0;
   DoLastPresent = DoLastPassRunning = false;
   CompileStartTick = CompileEndTick = BlockSolveStartTick = 0;

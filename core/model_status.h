@@ -21,6 +21,9 @@ extern bool ResidualsAvailable;
 // Solving has started (read by the Print dialog).
 extern bool SolvingStarted;
 
+// The last solve ended without error; cleared when a solve starts.
+extern bool SolveSucceeded;
+
 // The Equations text has a "$DOLAST" section; it is being set up and solved.
 extern bool DoLastPresent;
 extern bool DoLastPassRunning;

@@ -10,12 +10,11 @@
 // program), and those of the block's solve, reported in the block.
 #pragma once
 
+#include "core/builtin_codes.h"
 #include "core/model.h"
 #include "solver/evaluation_frame.h"
 
 namespace zol {
-
-inline constexpr int BlockCallCode = 253;
 
 void EvaluateBlockCall(EvaluationFrame& frame);
 

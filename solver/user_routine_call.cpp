@@ -292,6 +292,7 @@ void EvaluateUserRoutineCall(EvaluationFrame& frame) {
     frame.EndAtOnceValue = MissingRoutineValue;
     return;
   }
+  UserFunctions[n]->IsCalled = true;
   RoutineCall(frame, n, *call).Run();
 }
 

@@ -10,11 +10,10 @@
 // 381 and 327 (the result or output never set), and those of its statements.
 #pragma once
 
+#include "core/builtin_codes.h"
 #include "solver/evaluation_frame.h"
 
 namespace zol {
-
-inline constexpr int UserRoutineCallCode = 208;
 
 void EvaluateUserRoutineCall(EvaluationFrame& frame);
 

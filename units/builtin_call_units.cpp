@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/builtin_codes.h"
+#include "core/property_object.h"
 #include "core/error_state.h"
 #include "core/function_table.h"
 #include "core/message_ids.h"
@@ -468,8 +469,13 @@ UnitCheckStep CheckBuiltinCallUnits(UnitCheckRun& run, std::int32_t code) {
     case TwoArgumentCode: return CheckTwoArgumentFunction(run);
     case ThreeArgumentCode: return CheckThreeArgumentFunction(run);
     case IntegralCode: return CheckIntegralUnits(run);
-    default: return UnitCheckStep::NotChecked;  // properties, user routines, tables
+    case UserRoutineCallCode: return CheckUserRoutineCallUnits(run);
+    case BlockCallCode: return CheckBlockCallUnits(run);
+    default: break;
   }
+  if (code >= FirstPropertyCode && code <= LastPropertyCode)
+    return CheckPropertyCallUnits(run, code);
+  return CheckTableCallUnits(run, code);
 }
 
 }  // namespace zol

@@ -62,6 +62,7 @@ class UnitChecker {
     run_.HelpContext = helpContext;
     run_.RoutineNo = routineNo;
     run_.InsertConvert = insertConvert;
+    run_.PropertyCursor = eqn.FirstPropFunc;
   }
 
   // Runs the loop and the final test; false when not checked.

@@ -35,16 +35,6 @@ std::string UnitArgumentText(Extended value) {
   return StringOfValue(IsMarkedUnitText(value) ? value - UnitTextIdOffset : value);
 }
 
-// Factor and dimensions of the entry's units; false with the parser's
-// message in ErrorState.
-bool ReadEntryUnits(UnitStackEntry& entry) {
-  entry.Factor = 1;
-  entry.Dims = {};
-  if (entry.Units.empty()) return true;
-  entry.Factor = ParseUnitString(entry.Units, entry.Dims);
-  return ErrorState <= 0;
-}
-
 bool IsScaleLetter(const std::string& upper) {
   return upper.size() == 1 && std::string("FCRK").find(upper[0]) != std::string::npos;
 }
@@ -110,6 +100,14 @@ std::string ArrayElementName(UnitCheckRun& run, int count) {
 }
 
 }  // namespace
+
+bool ReadEntryUnits(UnitStackEntry& entry) {
+  entry.Factor = 1;
+  entry.Dims = {};
+  if (entry.Units.empty()) return true;
+  entry.Factor = ParseUnitString(entry.Units, entry.Dims);
+  return ErrorState <= 0;
+}
 
 void SetNumericVariableFields(UnitStackEntry& entry, const VariableRec& var,
                               std::int32_t routineNo) {

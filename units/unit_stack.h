@@ -12,6 +12,7 @@
 namespace zol {
 
 struct EquationRec;
+struct PropertyObject;
 
 inline constexpr int UnitStackSize = 120;
 // The longest Units or Text an entry keeps.
@@ -80,6 +81,8 @@ struct UnitCheckRun {
   bool RelativeDifferenceSeen = false;  // a difference with a C or F left operand
   bool ConvertTempSeen = false;
   bool StringEquation = false;  // the first operand is a string: nothing to check
+  // The property object the next property call is matched with first.
+  PropertyObject* PropertyCursor = nullptr;
 
   // The two entries an operator combines.
   UnitStackEntry& Left() { return Stack[StackTop - 1]; }

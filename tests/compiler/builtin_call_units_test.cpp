@@ -218,7 +218,7 @@ TEST_F(BuiltinCallUnits, CallsThatEndTheCheck) {
     Call(c.entries, c.code);
     EXPECT_EQ(ErrorState, ErrSyntaxOrUnknownFunction);
   }
-  EXPECT_EQ(Call({Operand("m")}, 208).step, UnitCheckStep::NotChecked);
+  EXPECT_EQ(Call({Operand("m")}, 208).step, UnitCheckStep::EndLoop);  // no routine 1
 }
 
 // A compiled model's variables for the calls that look them up.

@@ -503,7 +503,7 @@ TEST(UnitCheck, BuiltCode) {
       {"INTERPOLATE2D", {-2, x, -2, y, 242, 7}, 0, 0},
       {"external function", {-2, x, -2, y, 255, 7}, 0, 0},
       {"GOTO label", {-4, 3, -2, x, -2, y, 7}, 0, 0},
-      {"user routine not followed yet", {-2, x, -2, y, 208, 7}, 0, UnitsNotChecked},
+      {"no routine of that number", {-2, x, -2, y, 208, 7}, 0, ErrSyntaxOrUnknownFunction},
       {"call short of its entries", {-2, x, 200, -2, y, 7}, 0, ErrSyntaxOrUnknownFunction},
       {"operator short of an entry", {-2, x, 5, -2, y}, 0, ErrSyntaxOrUnknownFunction},
       {"two entries left", {-2, x, -2, y}, 0, ErrSyntaxOrUnknownFunction},
