@@ -103,7 +103,7 @@ PairSolution SolutionOf(std::int32_t low, std::int32_t high) {
   return kPairs[low][high];
 }
 
-Extended WorkingValue(std::int32_t code) {
+Extended& WorkingValue(std::int32_t code) {
   switch (code) {
     case IndicatorT: return MHStateT;
     case IndicatorP: return MHStateP;
@@ -209,6 +209,10 @@ void MHSolveState(std::int32_t substanceNo, bool quiet, bool zeotropic, Extended
   if (IsReusable(code1, code2, value1, value2)) return;
   PropArgToEnglish(code1, value1, molarMass);
   PropArgToEnglish(code2, value2, molarMass);
+  // The inputs as 217 names them, also for a pair that stops before it stores
+  // them.
+  WorkingValue(code1) = value1;
+  WorkingValue(code2) = value2;
   if (const PairSolution solve = SolutionOf(code1, code2)) solve(value1, value2);
   if (ErrorState == ErrPropertyNotConverged) ReportNotConverged(code1, code2, molarMass);
   Complete(quiet, molarMass, pressureLimit);
