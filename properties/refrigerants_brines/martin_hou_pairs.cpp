@@ -40,9 +40,8 @@ Extended TwoPhasePressure(Extended T, Extended x, bool blend) {
 
 void StoreU() { MHStateU = MHIntEnergy(); }
 
-void TwoPhaseCompletion(Extended T, Extended P, Extended x) {
-  const Extended vg = MHVolume(P, T);
-  const Extended vf = LiquidVolume(T);
+// The two-phase state at (T, P, x) from the saturated volumes.
+void TwoPhaseFromVolumes(Extended T, Extended P, Extended x, Extended vf, Extended vg) {
   MHStateT = T;
   MHStateP = P;
   MHStateX = x;
@@ -51,6 +50,10 @@ void TwoPhaseCompletion(Extended T, Extended P, Extended x) {
   MHStateH = MHEnthalpy(T, vg, P) - (1 - x) * hfg;
   MHStateS = MHEntropy(vg, T) - (1 - x) * hfg / T;
   StoreU();
+}
+
+void TwoPhaseCompletion(Extended T, Extended P, Extended x) {
+  TwoPhaseFromVolumes(T, P, x, LiquidVolume(T), MHVolume(P, T));
 }
 
 void SinglePhaseCompletion(Extended T, Extended P) {
@@ -151,16 +154,7 @@ void FromVapourSide(Extended T, Extended Pb, Extended Pd, Extended vg, Extended 
 // The saturated state of a temperature found for a given quality; the
 // pressure is the bubble pressure when bubble is set.
 void SaturatedAt(Extended T, Extended x, bool bubble) {
-  const Extended P = bubble ? MHSatPressure(T) : TwoPhasePressure(T, x, RecordIsBlend());
-  MHStateT = T;
-  MHStateP = P;
-  const Extended vg = MHVolume(P, T);
-  const Extended vf = LiquidVolume(T);
-  MHStateV = vg - (1 - x) * (vg - vf);
-  const Extended hfg = MHLatentHeat(P, vf, vg, T);
-  MHStateH = MHEnthalpy(T, vg, P) - (1 - x) * hfg;
-  MHStateS = MHEntropy(vg, T) - (1 - x) * hfg / T;
-  MHStateX = x;
+  TwoPhaseCompletion(T, bubble ? MHSatPressure(T) : TwoPhasePressure(T, x, RecordIsBlend()), x);
 }
 
 }  // namespace
@@ -367,14 +361,8 @@ void MHStatePX(Extended P, Extended x) {
   MHSatTemperatures(P, Tb, Td);
   if (ErrorState > 0) return;
   const Extended T = Tb + (Td - Tb) * x;
-  const Extended vf = LiquidVolume(Tb);
-  const Extended vg = MHVolume(P, T);
-  MHStateT = T;
-  MHStateV = vg - (1 - x) * (vg - vf);
-  const Extended hfg = MHLatentHeat(P, vf, vg, T);
-  MHStateH = MHEnthalpy(T, vg, P) - (1 - x) * hfg;
-  MHStateS = MHEntropy(vg, T) - (1 - x) * hfg / T;
-  StoreU();
+  // The liquid volume of the bubble temperature.
+  TwoPhaseFromVolumes(T, P, x, LiquidVolume(Tb), MHVolume(P, T));
 }
 
 void MHStateSX(Extended s, Extended x) {

@@ -463,6 +463,18 @@ TEST_F(MartinHou, Constants) {
     EXPECT_EQ(ErrorState, ErrSubstanceDataUnavailable);
     EXPECT_EQ(ErrorArgs[1], c.what);
   }
+  // A type without the equation of state answers its state operations with
+  // the base operation's text; its vapour-pressure fields give the acentric
+  // factor.
+  auto r134a = InitMartinHouR134a();
+  ErrorState = 0;
+  EXPECT_EQ(Call(*r134a, &PropertyObject::Enthalpy, IndicatorT, 25, IndicatorX, 1), -999);
+  EXPECT_EQ(ErrorState, ErrSubstanceDataUnavailable);
+  EXPECT_EQ(ErrorArgs[1], "Enthalpy");
+  ErrorState = 0;
+  EXPECT_GT(r134a->AcentricFactor(), 0.2);
+  EXPECT_EQ(InitMartinHouAmmonia()->AcentricFactor(), -999);
+  ErrorState = 0;
   // The dipole is reported even by the quiet priming call.
   auto r500 = InitMartinHouR500();
   r500->Quiet = true;
