@@ -5,6 +5,7 @@
 #include "properties/refrigerants_brines/martin_hou_pairs.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "core/error_state.h"
@@ -81,6 +82,7 @@ bool QualityRefused(Extended x) {
 
 void AboveCritical() {
   ErrorState = ErrSupercriticalTwoPhase;
+  if (MHStateSubstance < 1 || MHStateSubstance >= std::ssize(SubstanceTable)) return;
   const std::int32_t topic = SubstanceTable[MHStateSubstance].InfoNo;
   if (topic > 0) ErrorHelpContext = topic;
 }
