@@ -1,5 +1,5 @@
 // The constructors of the Martin-Hou refrigerants and the brines, one per
-// substance.  Until the families land each makes a plain base object.
+// substance.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,85 @@
+// The property objects of the Martin-Hou refrigerants.  Each operation makes
+// its fluid current (MHCurrent) and fixes the state through MHSolveState,
+// which works in the user's units; the constants come from the record and
+// the constructor's table row.  A fluid whose set lacks the equation of
+// state answers only its constants.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/property_object.h"
+#include "core/types.h"
+#include "properties/refrigerants_brines/martin_hou_coefficients.h"
+
+namespace zol {
+
+class MartinHouFluid : public PropertyObject {
+ public:
+  bool IsZeotropic = false;
+  std::int32_t MHTypeNumber = 0;
+  Extended Mmolar = 0;       // kg/kmol
+  Extended PlotTMin = -999;  // R
+  Extended PlotTMax = -999;
+  Extended PlotPMin = -999;  // psia
+  Extended PlotPMax = -999;  // also the upper limit of the pressure warning
+  MartinHouCoefficients* Coefficients = nullptr;
+  Extended SurfTensTMin = -999;  // K; negative: no correlation
+  Extended SurfTensTMax = -999;
+  Extended SurfTensCoef = -999;  // N/m
+  Extended SurfTensExp = -999;
+  Extended DipoleMoment = -999;  // debye; negative: unknown
+  Extended EpsilonLJ = -999;     // K
+  Extended SigmaLJ = -999;       // Angstrom
+
+  Extended IsIdealGas() override { return 0; }
+  Extended MolarMass() override { return Mmolar; }
+  Extended T_crit() override;
+  Extended P_crit() override;
+  Extended v_crit() override;
+  Extended T_triple() override;
+  Extended Dipole() override;
+  Extended AcentricFactor() override;
+  Extended Enthalpy_fusion() override;
+  Extended ek_LJ() override;
+  Extended sigma_LJ() override;
+
+  Extended Temperature(const PropertyInputs& in) override;
+  Extended Pressure(const PropertyInputs& in) override;
+  Extended Enthalpy(const PropertyInputs& in) override;
+  Extended IntEnergy(const PropertyInputs& in) override;
+  Extended Entropy(const PropertyInputs& in) override;
+  Extended Volume(const PropertyInputs& in) override;
+  Extended Quality(const PropertyInputs& in) override;
+  Extended T_sat(const PropertyInputs& in) override;
+  Extended P_sat(const PropertyInputs& in) override;
+  // cp and cv by finite differences at the state; refused inside the dome.
+  Extended SpecHeat(const PropertyInputs& in) override;
+  Extended Cv(const PropertyInputs& in) override;
+  // cv of the last state, by a step of 0.01 in temperature.
+  Extended CvAtState(const PropertyInputs& in);
+  Extended Phase(const PropertyInputs& in) override;
+
+  // Copies the record into MHCurrent and the type into MHCurrentType.
+  void MakeCurrent() const;
+
+ private:
+  bool HasEquation() const { return Coefficients && Coefficients->Complete; }
+  // Fixes the state of the inputs for the given output code.
+  void Solve(bool quiet, std::int32_t output, const PropertyInputs& in);
+  Extended StateValue(std::int32_t output, const PropertyInputs& in);
+  Extended Saturation(const PropertyInputs& in, std::int32_t required, const char* name,
+                      const char* parameter, int blendMessage);
+};
+
+// The blends with transport correlations of their own.
+class MartinHouBlendFluid : public MartinHouFluid {
+ public:
+  Extended BlendRhoCrit = 0;  // kg/m^3
+  std::array<Extended, 3> BlendVisc{};
+  std::array<Extended, 6> BlendViscRho{};
+  std::array<Extended, 2> BlendCond{};
+  std::array<Extended, 4> BlendCondRho{};
+};
+
+}  // namespace zol
