@@ -61,6 +61,10 @@ TOwnerDrawMemo::TOwnerDrawMemo(int tag, Owner owner, QWidget* parent)
   setUndoRedoEnabled(false);
   setFrameShape(QFrame::NoFrame);
   setMouseTracking(true);
+  connect(document(), &QTextDocument::contentsChange, this,
+          [this](int position, int removed, int added) {
+            KeepEquationsText(position, removed, added);
+          });
   connect(this, &QPlainTextEdit::textChanged, this, [this] { doChange(); });
   connect(this, &QPlainTextEdit::selectionChanged, this, [this] { doSelChange(); });
 }
@@ -412,12 +416,37 @@ void TOwnerDrawMemo::insertFromMimeData(const QMimeData* source) {
   InsertTyped(source->text());
 }
 
-void TOwnerDrawMemo::doChange() {
+void TOwnerDrawMemo::KeepEquationsText(int position, int removed, int added) {
   if (formatting_ || CopyingIn) return;
-  if (LoadingLibrary || ReadingModel) {
-    EquationsText = Text();
+  // The text before position is unchanged, so is its byte count; what was
+  // removed follows from the lengths before and after.
+  const int end = std::min(position + added, document()->characterCount() - 1);
+  QTextCursor inserted(document());
+  inserted.setPosition(std::min(position, end));
+  inserted.setPosition(end, QTextCursor::KeepAnchor);
+  QString text = inserted.selectedText();
+  text.replace(ParagraphSeparator, QChar('\n'));
+  const std::string bytes = FromQString(text);
+  std::string withBreaks;
+  for (char c : bytes) {
+    if (c == '\n') withBreaks += '\r';
+    withBreaks += c;
+  }
+  const auto start = static_cast<size_t>(ToBytes(inserted.selectionStart()));
+  const std::int64_t removedBytes = static_cast<std::int64_t>(EquationsText.size()) -
+                                    (ByteLength() - static_cast<std::int64_t>(withBreaks.size()));
+  if (start > EquationsText.size() || removedBytes < 0 ||
+      start + removedBytes > EquationsText.size()) {
+    EquationsText = Text();  // not expected; the whole text keeps it right
     return;
   }
+  EquationsText.replace(start, static_cast<size_t>(removedBytes), withBreaks);
+  (void)removed;
+}
+
+void TOwnerDrawMemo::doChange() {
+  if (formatting_ || CopyingIn) return;
+  if (LoadingLibrary || ReadingModel) return;
   ModelCompiled = false;
   const auto length = static_cast<std::int32_t>(ByteLength());
   if (length != LastTextLen && owner_.HideSolution) owner_.HideSolution();

@@ -98,6 +98,8 @@ class TOwnerDrawMemo : public QPlainTextEdit, public EquationsEditorLines, publi
   bool canInsertFromMimeData(const QMimeData* source) const override;
 
  private:
+  // Splices a change of the pane into EquationsText.
+  void KeepEquationsText(int position, int removed, int added);
   void doChange();
   void doSelChange();
   // Inserts text at the caret unless the text would grow too long.

@@ -153,7 +153,6 @@ void TEquationForm::ShowEquationsText() {
 }
 
 void TEquationForm::PaneChanged(TOwnerDrawMemo* pane) {
-  EquationsText = pane->Text();
   didHide = false;
   if (!CanSplit || doingSplitUpdate) return;
   // The other pane shows the same text, where it was scrolled to.
