@@ -24,6 +24,17 @@ namespace zol {
 namespace {
 constexpr QChar ParagraphSeparator(0x2029);
 
+// The pane's line breaks as the program's CR LF.
+std::string WithCrLf(const std::string& text) {
+  std::string withBreaks;
+  withBreaks.reserve(text.size() + text.size() / 16);
+  for (char c : text) {
+    if (c == '\n') withBreaks += '\r';
+    withBreaks += c;
+  }
+  return withBreaks;
+}
+
 QColor ToQColor(RgbColor c) { return QColor(c.Red, c.Green, c.Blue); }
 
 void ApplyCommentStyle(QTextCharFormat& format, int styleNo) {
@@ -69,16 +80,7 @@ TOwnerDrawMemo::TOwnerDrawMemo(int tag, Owner owner, QWidget* parent)
   connect(this, &QPlainTextEdit::selectionChanged, this, [this] { doSelChange(); });
 }
 
-std::string TOwnerDrawMemo::Text() const {
-  std::string text = FromQString(toPlainText());
-  std::string withBreaks;
-  withBreaks.reserve(text.size() + static_cast<size_t>(document()->blockCount()));
-  for (char c : text) {
-    if (c == '\n') withBreaks += '\r';
-    withBreaks += c;
-  }
-  return withBreaks;
-}
+std::string TOwnerDrawMemo::Text() const { return WithCrLf(FromQString(toPlainText())); }
 
 void TOwnerDrawMemo::SetText(const std::string& text) {
   std::string plain = text;
@@ -426,12 +428,7 @@ void TOwnerDrawMemo::KeepEquationsText(int position, int removed, int added) {
   inserted.setPosition(end, QTextCursor::KeepAnchor);
   QString text = inserted.selectedText();
   text.replace(ParagraphSeparator, QChar('\n'));
-  const std::string bytes = FromQString(text);
-  std::string withBreaks;
-  for (char c : bytes) {
-    if (c == '\n') withBreaks += '\r';
-    withBreaks += c;
-  }
+  const std::string withBreaks = WithCrLf(FromQString(text));
   const auto start = static_cast<size_t>(ToBytes(inserted.selectionStart()));
   const std::int64_t removedBytes = static_cast<std::int64_t>(EquationsText.size()) -
                                     (ByteLength() - static_cast<std::int64_t>(withBreaks.size()));
