@@ -15,6 +15,7 @@
 
 #include "core/alerts.h"
 #include "core/charsets.h"
+#include "core/equation_fonts.h"
 #include "core/equations_text.h"
 #include "core/folders.h"
 #include "core/message_ids.h"
@@ -235,7 +236,11 @@ void TEquationForm::ApplyTabStops(TOwnerDrawMemo* pane) {
 
 void TEquationForm::SetFontInfo() {
   if (LoadingLibrary) return;
+  QFont font = Editor->font();
+  if (!EquationFontName.empty()) font.setFamily(ToQString(EquationFontName));
+  if (EquationFontPoints > 0) font.setPointSize(EquationFontPoints);
   for (TOwnerDrawMemo* pane : {Editor, Editor2}) {
+    pane->setFont(font);
     pane->setLineWrapMode(FormatInfo.WordWrap ? QPlainTextEdit::WidgetWidth
                                               : QPlainTextEdit::NoWrap);
     pane->setHorizontalScrollBarPolicy(FormatInfo.WordWrap ? Qt::ScrollBarAlwaysOff
