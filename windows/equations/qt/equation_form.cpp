@@ -510,7 +510,8 @@ void TEquationForm::ResetForNewModel() {
   HoldTabWidth = {};
   Editor->moveCursor(QTextCursor::Start);
   FrontWindow = this;
-  AlwaysDisplayWarnings = FormatInfo.ShowWarnings;
+  // The reset restores the stored preferences after the windows are cleared.
+  AlwaysDisplayWarnings = StoredFormatInfo.ShowWarnings;
   RestartUndo();
   SetStatusBar();
   update();
