@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -73,13 +72,13 @@ class EquationWindow : public ::testing::Test {
     return at;
   }
 
+  void Paste(const char* text) {
+    QApplication::clipboard()->setText(QString::fromUtf8(text));
+    editor->paste();
+  }
+
   std::unique_ptr<TEquationForm> form;
   TOwnerDrawMemo* editor = nullptr;
-};
-
-// The protected insertFromMimeData, reached for pastes of test data.
-struct PasteAccess : TOwnerDrawMemo {
-  using TOwnerDrawMemo::insertFromMimeData;
 };
 
 TEST_F(EquationWindow, TypedTextReachesTheProgramAsCodePageBytesWithCrLf) {
@@ -91,9 +90,7 @@ TEST_F(EquationWindow, TypedTextReachesTheProgramAsCodePageBytesWithCrLf) {
   Type("\xC2\xB0\xC2\xB5\xCE\xB1");  // degree, micro, alpha
   EXPECT_EQ(EquationsText, "\xB0\xB5?");
   editor->selectAll();
-  QMimeData data;
-  data.setText("a=1\nb=2\rc=3\x01");
-  static_cast<PasteAccess*>(editor)->insertFromMimeData(&data);
+  Paste("a=1\nb=2\rc=3\x01");
   EXPECT_EQ(EquationsText, "a=1\r\nb=2\r\nc=3?");
 }
 
@@ -104,12 +101,9 @@ TEST_F(EquationWindow, APasteThatWouldPassTheLimitIsRefusedWhole) {
   EquationsText = start;
   form->ShowEquationsText();
   editor->moveCursor(QTextCursor::End);
-  QMimeData data;
-  data.setText("b\nb");  // 4 bytes with CR LF
-  static_cast<PasteAccess*>(editor)->insertFromMimeData(&data);
+  Paste("b\nb");  // 4 bytes with CR LF
   EXPECT_EQ(editor->ByteLength(), MaxEquationsBytes - 3);
-  data.setText("bbb");
-  static_cast<PasteAccess*>(editor)->insertFromMimeData(&data);
+  Paste("bbb");
   EXPECT_EQ(editor->ByteLength(), MaxEquationsBytes);
 }
 
@@ -286,10 +280,13 @@ TEST_F(EquationWindow, AnEditHidesTheSolutionOnceAndMarksTheModelChanged) {
   } solution(&hidden);
   FormatInfo.HideSolution = true;
   WindowTable[SolutionWindowSlot] = &solution;
+  DebugWindow debug;
+  WindowTable[DebugWindowSlot] = &debug;
   ModelCompiled = true;
   DocumentSaved = true;
   Type("x");
   EXPECT_EQ(hidden, 1);
+  EXPECT_EQ(WindowTable[DebugWindowSlot], nullptr);
   EXPECT_FALSE(ModelCompiled);
   EXPECT_FALSE(DocumentSaved);
   Type("y");
@@ -313,33 +310,40 @@ TEST_F(EquationWindow, AnEditHidesTheSolutionOnceAndMarksTheModelChanged) {
 
 // Fills the password dialog each time it shows, with the entries in order;
 // an empty entry cancels.
-void AnswerPasswords(TEquationForm& form, std::vector<QString> entries) {
-  auto queue = std::make_shared<std::vector<QString>>(std::move(entries));
-  auto answer = std::make_shared<std::function<void()>>();
-  *answer = [&form, queue, answer] {
-    TPassWordDlg* dialog = form.PasswordDialog;
+class PasswordAnswers {
+ public:
+  PasswordAnswers(TEquationForm& form, std::vector<QString> entries)
+      : form_(form), entries_(std::move(entries)) {
+    QTimer::singleShot(5, [this] { Step(); });
+  }
+
+ private:
+  void Step() {
+    TPassWordDlg* dialog = form_.PasswordDialog;
     if (dialog == nullptr || !dialog->isVisible()) {
-      QTimer::singleShot(5, *answer);
+      QTimer::singleShot(5, [this] { Step(); });
       return;
     }
-    if (queue->empty()) return;
-    const QString entry = queue->front();
-    queue->erase(queue->begin());
+    if (next_ >= entries_.size()) return;
+    const QString entry = entries_[next_++];
     if (entry.isEmpty()) {
       dialog->CancelBtn->click();
       return;
     }
     QTest::keyClicks(dialog->PasswordEdit, entry);
     dialog->OKBtn->click();
-    if (!queue->empty()) QTimer::singleShot(5, *answer);
-  };
-  QTimer::singleShot(5, *answer);
-}
+    if (next_ < entries_.size()) QTimer::singleShot(5, [this] { Step(); });
+  }
+
+  TEquationForm& form_;
+  std::vector<QString> entries_;
+  size_t next_ = 0;
+};
 
 TEST_F(EquationWindow, ProtectionWithAPassword) {
   Type("x=1");
   // A blank is refused, then a mismatch starts over, then a pair that matches.
-  AnswerPasswords(*form, {"a b", "Abc", "abc", "Abc", "Abc"});
+  PasswordAnswers answers1(*form, {"a b", "Abc", "abc", "Abc", "Abc"});
   DocumentSaved = true;
   form->ProtectIt->trigger();
   ASSERT_TRUE(form->isReadOnly);
@@ -356,16 +360,16 @@ TEST_F(EquationWindow, ProtectionWithAPassword) {
 
   // Lifting: a wrong entry asks (No keeps it), Cancel changes nothing.
   test::FakeUI().answers = {mrNo};
-  AnswerPasswords(*form, {"abc"});
+  PasswordAnswers answers2(*form, {"abc"});
   form->ProtectIt->trigger();
   EXPECT_TRUE(form->isReadOnly);
   EXPECT_EQ(test::FakeUI().alerts.back().text,
             "The password is not correct.  Do you wish to reenter it?");
-  AnswerPasswords(*form, {""});
+  PasswordAnswers answers3(*form, {""});
   form->ProtectIt->trigger();
   EXPECT_TRUE(form->isReadOnly);
   test::FakeUI().answers = {mrYes};
-  AnswerPasswords(*form, {"abc", "Abc"});
+  PasswordAnswers answers4(*form, {"abc", "Abc"});
   form->ProtectIt->trigger();
   EXPECT_FALSE(form->isReadOnly);
   EXPECT_EQ(editor->palette().color(QPalette::Base), QColor(Qt::white));
@@ -382,6 +386,27 @@ TEST_F(EquationWindow, PasswordDialogCaptionsAndLimit) {
   dialog.OKBtn->click();
   EXPECT_EQ(dialog.windowTitle(), "Re-enter Password for confirmation");
   test::SaveScreenshot(dialog, "password-dialog");
+}
+
+TEST_F(EquationWindow, TabStopsReachBothPanesUnlessTheFirstEntryIsZero) {
+  const auto tabs = [](TOwnerDrawMemo* pane) {
+    std::vector<int> at;
+    for (const QTextOption::Tab& tab : pane->document()->defaultTextOption().tabs())
+      at.push_back(static_cast<int>(tab.position));
+    return at;
+  };
+  FormatInfo.TabWidth = {2000, 0, 0, 0, 0};
+  form->SetFontInfo();
+  const int ppi = editor->logicalDpiX();
+  ASSERT_EQ(tabs(editor).size(), 15u);
+  EXPECT_EQ(tabs(editor)[0], TabStopPixels(20, ppi));
+  EXPECT_EQ(tabs(editor)[14], TabStopPixels(300, ppi));
+  EXPECT_EQ(tabs(form->Editor2), tabs(editor));
+  const std::vector<int> before = tabs(editor);
+  FormatInfo.TabWidth = {0, 3000, 0, 0, 0};
+  form->SetFontInfo();
+  EXPECT_EQ(tabs(editor), before);
+  EXPECT_EQ(form->HoldTabWidth, (TabPreference{2000, 0, 0, 0, 0}));
 }
 
 TEST_F(EquationWindow, SplitViewAndModelReset) {
