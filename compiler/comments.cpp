@@ -138,7 +138,8 @@ void RecordComment() {
   record->Stop = CommentEnd;
   record->CommentTypeNo = !OpenCommentText.empty() && OpenCommentText[0] == '!' ? 1 : 0;
   if (EquationsEditorLines* editor = WindowOf<EquationsWindow>().Editor())
-    editor->SetComment(record->Start, record->Stop, record->CommentTypeNo);
+    editor->SetComment(record->Start + 1, record->Stop + 1,
+                       record->CommentTypeNo);  // counted from 1
   ReadUnitsComment(OpenCommentText);
   if (CommentKind == QuoteComment) {
     record->ShowinFormat = true;

@@ -74,6 +74,12 @@ void ReplaceIncludedName(const std::string& oldName, const std::string& newName)
   const size_t at = EquationsText.find(oldName, lineStart);
   if (at == std::string::npos) return;
   EquationsText.replace(at, oldName.size(), newName);
+  // The editor shows the rewritten line too.
+  if (EquationsEditorLines* editor = WindowOf<EquationsWindow>().Editor()) {
+    EquationsTextLines text;
+    const int line = text.LineFromChar(static_cast<int>(at));
+    editor->SetLine(line, text.Line(line));
+  }
   Pass.text = EquationsText + '\r';
   Pass.pos += newName.size() - oldName.size();
 }

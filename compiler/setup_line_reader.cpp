@@ -57,6 +57,10 @@ void JoinContinuationLines(std::string& line) {
 }  // namespace
 
 void ReadEquationsText() {
+  RecordLineStarts();
+  // Comment colours of an earlier pass go; this pass colours them anew.
+  if (EquationsEditorLines* editor = WindowOf<EquationsWindow>().Editor())
+    editor->SetNormalFont(0, -1);
   Pass.text = EquationsText + '\r';
   Pass.pos = 0;
   Pass.posLine = 0;

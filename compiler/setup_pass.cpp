@@ -85,7 +85,8 @@ void StopReading() { InterruptRequested = true; }
 
 void ColourText(std::int32_t start, std::int32_t end, int style) {
   EquationsEditorLines* editor = WindowOf<EquationsWindow>().Editor();
-  if (editor && start >= 0) editor->SetComment(start, end, style);
+  // The editor counts from 1.
+  if (editor && start >= 0) editor->SetComment(start + 1, end + 1, style);
 }
 void ColourLine(int style) { ColourText(Pass.place.SelStart, Pass.lineEnd, style); }
 

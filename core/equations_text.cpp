@@ -8,7 +8,12 @@ namespace zol {
 
 std::string EquationsText;
 
-static void ResetEquationsText() { EquationsText.clear(); }
+std::vector<std::int32_t> LineStarts;
+
+static void ResetEquationsText() {
+  EquationsText.clear();
+  LineStarts.clear();
+}
 ZOL_RESET_HOOK(ResetEquationsText)
 
 namespace {
@@ -43,6 +48,17 @@ void EquationsTextLines::SetLine(int line, const std::string& text) {
   const auto start = static_cast<size_t>(LineStart(line));
   const size_t end = std::min(EquationsText.find(LineBreak, start), EquationsText.size());
   EquationsText.replace(start, end - start, text);
+}
+
+void RecordLineStarts() {
+  std::vector<std::int32_t> starts;
+  for (size_t p = EquationsText.find(LineBreak); p != std::string::npos;
+       p = EquationsText.find(LineBreak, p + LineBreak.size()))
+    starts.push_back(static_cast<std::int32_t>(p + LineBreak.size()));
+  // The last line has no break; its entry stays 0.
+  starts.push_back(0);
+  starts.push_back(static_cast<std::int32_t>(EquationsText.size()) + 1);
+  LineStarts = std::move(starts);
 }
 
 EquationsEditorLines& EquationsLines() {

@@ -53,6 +53,7 @@ void ClearCompiledModel(std::int32_t mode) {
   if (mode == 1) {
     DisposeUserFunctions();
     WindowOf<SolutionWindow>().Hide();
+    WindowOf<EquationsWindow>().HideSolution();
   }
   InvalidatePropertyCaches();
   DropLeftoverReusableEquations();

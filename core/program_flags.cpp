@@ -9,6 +9,7 @@ bool MacroWindowRun = false;
 std::vector<AssignedMacroVariable> AssignedMacroVariables;
 bool DocumentSaved = true;
 bool MacroRecording = false;
+bool ReadingModel = false;
 TGForm* FrontWindow = nullptr;
 bool WarningsExist = false;
 bool AlwaysDisplayWarnings = false;
@@ -25,6 +26,7 @@ static void ResetProgramFlags() {
   AssignedMacroVariables.clear();
   DocumentSaved = true;
   MacroRecording = false;
+  ReadingModel = false;
   FrontWindow = nullptr;
   WarningsExist = AlwaysDisplayWarnings = false;
   CalcInProgress = DistributableMode = false;

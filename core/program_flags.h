@@ -26,6 +26,9 @@ extern std::vector<AssignedMacroVariable> AssignedMacroVariables;
 // The open document has no unsaved changes; cleared by every edit of the
 // model, its tables or its windows, set when the document is saved or opened.
 extern bool DocumentSaved;
+// A model document is being read: the Equations editor's changes are the
+// reader's, not the user's.
+extern bool ReadingModel;
 // The Macro window records the commands the user gives as macro lines.
 extern bool MacroRecording;
 // The active document window; empty while an alert is up.

@@ -62,6 +62,9 @@ class EquationsEditorLines {
   // Colours the text from start to end: a comment of the given type (0 or
   // 1), a directive (8) or inactive conditional text (9).
   virtual void SetComment(int /*start*/, int /*end*/, int /*style*/) {}
+  // Characters start to stop black and regular (the whole text when stop is
+  // negative).
+  virtual void SetNormalFont(int /*start*/, int /*stop*/) {}
 };
 
 class EquationsWindow : public WindowModel {
@@ -74,6 +77,8 @@ class EquationsWindow : public WindowModel {
   virtual EquationsEditorLines* Editor() { return nullptr; }
   // Applies the font settings again (after the tab positions changed).
   virtual void ApplyFontSettings() {}
+  // An edit or a change of the model: the results shown no longer hold.
+  virtual void HideSolution() {}
 };
 
 class SolutionWindow : public WindowModel {

@@ -137,11 +137,10 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
 
   ResetModel();
   TEquationForm& equations = *main->EquationForm();
-  equations.ClearEditor();
   if (!MacroRunning) {
     equations.Show();
     main->ClientArea().setActiveSubWindow(&equations);
-    equations.Editor()->setFocus();
+    equations.Editor->setFocus();
   }
   DocumentSaved = true;
   OpenFirstModel(*main);
@@ -153,9 +152,9 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
     if (!ModelCompiled) CompileIfChanged(false);
     CompileOnlyMode = false;
   }
-  if (main->ClientArea().activeSubWindow() == &equations) equations.Editor()->setFocus();
+  if (main->ClientArea().activeSubWindow() == &equations) equations.Editor->setFocus();
   if (MacroRunning) RunMacro(*main);
-  equations.Editor()->document()->clearUndoRedoStacks();
+  equations.RestartUndo();
   main->SetCaption();
   return main;
 }

@@ -281,12 +281,12 @@ TEST(SetUpPass, ColoursCommentsDirectivesAndSkippedText) {
   test::RecordingEquationsWindow equations;
   equations.editor = &editor;
   SetWindow<EquationsWindow>(&equations);
-  // The lines start at 0, 11, 23, 28, 36 and 46.
+  // The lines start at 0, 11, 23, 28, 36 and 46; the editor counts from 1.
   Check({"// a note", "$IF MINMAX", "a=1", "$ENDIF", "x=1 {!c}", "y=2 \"q\""});
   ASSERT_EQ(ErrorState, 0);
   EXPECT_EQ(editor.coloured,
             (std::vector<ColouredRange>{
-                {0, 9, 0}, {11, 21, 8}, {23, 26, 9}, {28, 34, 8}, {41, 43, 1}, {51, 52, 0}}));
+                {1, 10, 0}, {12, 22, 8}, {24, 27, 9}, {29, 35, 8}, {42, 44, 1}, {52, 53, 0}}));
 }
 
 // What a failed compile left open must not reach the next one.

@@ -41,9 +41,7 @@ class WindowedStart : public test::WindowedProgram {
     std::filesystem::remove(UserConfigFolder() + "/ZOL.ini");
     WindowedProgram::TearDown();
   }
-  std::string PaneText() const {
-    return main->EquationForm()->Editor()->toPlainText().toStdString();
-  }
+  std::string PaneText() const { return main->EquationForm()->Editor->toPlainText().toStdString(); }
   QMenu& FileMenu() const { return *main->Menu().file; }
 };
 
@@ -108,7 +106,7 @@ TEST_F(WindowedStart, OpensTheModelNamedOnTheCommandLine) {
     EXPECT_EQ(ModelCompiled, c.compiled) << file;
     EXPECT_FALSE(CompileOnlyMode);
     EXPECT_FALSE(main->FormInSlot(SolutionWindowSlot)->isVisible());
-    EXPECT_FALSE(main->EquationForm()->Editor()->document()->isUndoAvailable());
+    EXPECT_FALSE(main->EquationForm()->Ring.CanUndo());
     if (c.contents == nullptr) {
       // An empty pane and an empty model.
       ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
@@ -122,7 +120,7 @@ TEST_F(WindowedStart, OpensTheModelNamedOnTheCommandLine) {
       EXPECT_EQ(RecentFiles, std::vector<std::string>{file});
     }
     // The window stays usable: typing edits the model.
-    QTest::keyClicks(main->EquationForm()->Editor(), "q=1");
+    QTest::keyClicks(main->EquationForm()->Editor, "q=1");
     EXPECT_NE(EquationsText.find("q=1"), std::string::npos);
     EXPECT_FALSE(DocumentSaved);
     main.reset();

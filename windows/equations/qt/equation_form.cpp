@@ -1,48 +1,525 @@
 #include "windows/equations/qt/equation_form.h"
 
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QUrl>
+#include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
 
+#include "core/alerts.h"
+#include "core/charsets.h"
+#include "core/equation_fonts.h"
 #include "core/equations_text.h"
+#include "core/folders.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
+#include "core/model.h"
+#include "core/model_disposal.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
-#include "platform/codepage.h"
+#include "core/settings.h"
+#include "core/sounds.h"
+#include "core/unit_summary.h"
+#include "core/user_interface.h"
+#include "platform/qt/qt_text.h"
+#include "windows/equations/qt/password_dialog.h"
 
 namespace zol {
 
+namespace {
+const QColor ProtectedColor(255, 244, 217);
+constexpr std::array<int, 9> PanelWidths{16, 125, 65, 65, 85, 130, 80, 85, 50};
+constexpr int UndoSlots = 16;
+
+// The 10-pixel strip left of a pane with the marks of wrapped lines.
+class ContinueStrip : public QWidget {
+ public:
+  ContinueStrip(TOwnerDrawMemo* pane, const bool& protectedText, QWidget* parent)
+      : QWidget(parent), pane_(pane), protected_(protectedText) {
+    setFixedWidth(10);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), protected_ ? ProtectedColor : QColor(Qt::white));
+    if (!FormatInfo.WordWrap) return;
+    painter.setPen(QColor(128, 128, 128));
+    const int height = pane_->fontMetrics().height();
+    const int margin = static_cast<int>(pane_->document()->documentMargin());
+    for (int line : pane_->ContinueMarkLines())
+      painter.drawText(QRect(2, margin + line * height, 8, height), Qt::AlignLeft | Qt::AlignTop,
+                       QString(QChar(0x2026)));
+  }
+
+ private:
+  TOwnerDrawMemo* pane_;
+  const bool& protected_;
+};
+
+// A program cannot be a document that a link opens.
+bool IsProgram(const std::string& path) {
+  const QFileInfo info(QString::fromStdString(path));
+  static const QStringList programSuffixes{
+      "exe", "com", "bat", "cmd", "sh",  "bash",    "csh",      "py",  "pl",  "rb",
+      "js",  "vbs", "ps1", "msi", "scr", "desktop", "appimage", "jar", "run", "bin"};
+  return info.isExecutable() || programSuffixes.contains(info.suffix().toLower());
+}
+}  // namespace
+
 TEquationForm::TEquationForm(QWidget* parent)
-    : TGForm(EquationsWindowSlot + 1, QStringLiteral("Equations Window"), parent),
-      editor_(new QPlainTextEdit(this)) {
-  setWidget(editor_);
+    : TGForm(EquationsWindowSlot + 1, QStringLiteral("Equations Window"), parent) {
+  Ring.Create(UndoSlots);
+  auto* body = new QWidget(this);
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  Editor = MakePane(1);
+  Editor2 = MakePane(2);
+  Splitter = new QSplitter(Qt::Vertical, body);
+  for (TOwnerDrawMemo* pane : {Editor2, Editor}) {
+    auto* panel = new QWidget(Splitter);
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(new ContinueStrip(pane, isReadOnly, panel));
+    pane->setParent(panel);
+    row->addWidget(pane);
+    Splitter->addWidget(panel);
+  }
+  Splitter->setCollapsible(0, true);
+  Splitter->setSizes({0, 1});
+  connect(Splitter, &QSplitter::splitterMoved, this, [this] { SplitteronMoved(); });
+  layout->addWidget(Splitter, 1);
+
+  StatusBar = new QWidget(body);
+  auto* panels = new QHBoxLayout(StatusBar);
+  panels->setContentsMargins(0, 0, 0, 0);
+  panels->setSpacing(0);
+  for (size_t n = 0; n < StatusPanels.size(); ++n) {
+    StatusPanels[n] = new QLabel(StatusBar);
+    StatusPanels[n]->setFixedWidth(PanelWidths[n]);
+    StatusPanels[n]->setFrameShape(QFrame::Panel);
+    StatusPanels[n]->setFrameShadow(QFrame::Sunken);
+    panels->addWidget(StatusPanels[n]);
+  }
+  panels->addStretch(1);
+  // The panels keep their widths without widening the window.
+  StatusBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  StatusBar->installEventFilter(this);
+  StatusBar->setHidden(DistributableMode);
+  layout->addWidget(StatusBar);
+  setWidget(body);
+
+  PopupMenu1 = new QMenu(this);
+  ProtectIt = PopupMenu1->addAction(QStringLiteral("Protected"));
+  ProtectIt->setCheckable(true);
+  connect(ProtectIt, &QAction::triggered, this, [this] { ProtectItClick(); });
+  connect(this, &QMdiSubWindow::aboutToActivate, this, [this] { FormActivate(); });
   SetModel(model_);
-  connect(editor_, &QPlainTextEdit::textChanged, this, [this] { TextEdited(); });
+  SetStatusBar();
+}
+
+TOwnerDrawMemo* TEquationForm::MakePane(int tag) {
+  TOwnerDrawMemo::Owner owner;
+  owner.HideSolution = [this] { HideSolution(); };
+  owner.Undo = [this] { Undo(); };
+  owner.Redo = [this] { Redo(); };
+  owner.StatusBar = [this] { SetStatusBar(); };
+  owner.UrlClick = [this](const std::string& link) { RichEditUrlClick(link); };
+  owner.Ring = [this]() -> UndoRing& { return Ring; };
+  owner.Snapshots = [this]() -> std::vector<EditorSnapshot>& { return snapshots_; };
+  owner.Changed = [this](TOwnerDrawMemo* pane) { PaneChanged(pane); };
+  return new TOwnerDrawMemo(tag, std::move(owner), this);
+}
+
+TOwnerDrawMemo* TEquationForm::theEditor() const {
+  return CanSplit && Editor2->hasFocus() ? Editor2 : Editor;
 }
 
 void TEquationForm::ShowEquationsText() {
-  std::string text = EquationsText;
-  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-  filling_ = true;
-  editor_->setPlainText(QString::fromStdString(Cp1252ToUtf8(text)));
-  filling_ = false;
-}
-
-void TEquationForm::ClearEditor() {
-  filling_ = true;
-  editor_->clear();
-  filling_ = false;
-}
-
-void TEquationForm::TextEdited() {
-  if (filling_) return;
-  // The program holds the text with CR LF line breaks.
-  std::string text = Utf8ToCp1252(editor_->toPlainText().toStdString());
-  std::string withBreaks;
-  for (char c : text) {
-    if (c == '\n') withBreaks += '\r';
-    withBreaks += c;
+  for (TOwnerDrawMemo* pane : {Editor, Editor2}) {
+    pane->CopyingIn = true;
+    pane->SetText(EquationsText);
+    pane->LastTextLen = static_cast<std::int32_t>(pane->ByteLength());
+    pane->CopyingIn = false;
   }
-  EquationsText = withBreaks;
-  ModelCompiled = false;
+}
+
+void TEquationForm::PaneChanged(TOwnerDrawMemo* pane) {
+  didHide = false;
+  if (!CanSplit || doingSplitUpdate) return;
+  // The other pane shows the same text, where it was scrolled to.
+  TOwnerDrawMemo* other = pane == Editor ? Editor2 : Editor;
+  if (other == Editor2 && Splitter->sizes().value(0) < 2) return;
+  CopyPane(*pane, *other);
+}
+
+void TEquationForm::CopyPane(TOwnerDrawMemo& from, TOwnerDrawMemo& to) {
+  doingSplitUpdate = true;
+  const int top = to.verticalScrollBar()->value();
+  const int caret = to.textCursor().position();
+  to.CopyingIn = true;
+  QTextCursor all(to.document());
+  all.select(QTextCursor::Document);
+  QTextCursor source(from.document());
+  source.select(QTextCursor::Document);
+  all.insertFragment(source.selection());
+  to.CopyingIn = false;
+  to.LastTextLen = from.LastTextLen;
+  QTextCursor restored(to.document());
+  restored.setPosition(std::min(caret, to.document()->characterCount() - 1));
+  to.setTextCursor(restored);
+  to.verticalScrollBar()->setValue(top);
+  doingSplitUpdate = false;
+}
+
+void TEquationForm::UpdateEditor2() {
+  if (CanSplit) CopyPane(*Editor, *Editor2);
+}
+
+void TEquationForm::SetSelection(int start, int stop) {
+  QTextCursor cursor(Editor->document());
+  cursor.setPosition(Editor->ToPane(start));
+  cursor.setPosition(Editor->ToPane(stop + 1), QTextCursor::KeepAnchor);
+  Editor->setTextCursor(cursor);
+}
+
+void TEquationForm::HideSolution() {
+  if (didHide || LoadingLibrary) return;
+  didHide = true;
+  if (WindowModel* debug = WindowTable[DebugWindowSlot]) {
+    debug->Hide();
+    WindowTable[DebugWindowSlot] = nullptr;
+  }
+  if (!FormatInfo.HideSolution) return;
+  ResidualsAvailable = false;
+  SolvingStarted = false;
+  WindowOf<SolutionWindow>().Hide();
+  WindowOf<ResidualsWindow>().Hide();
+  if (WindowModel* formatted = WindowTable[FormattedEquationsSlot]) formatted->Hide();
+  WindowOf<ArraysTableWindow>().Hide();
+}
+
+void TEquationForm::MakeReadOnly() {
+  for (TOwnerDrawMemo* pane : {Editor, Editor2}) {
+    pane->setReadOnly(isReadOnly);
+    QPalette palette = pane->palette();
+    palette.setColor(QPalette::Base, isReadOnly ? ProtectedColor : QColor(Qt::white));
+    pane->setPalette(palette);
+    pane->viewport()->update();
+  }
+  QPalette palette = widget()->palette();
+  palette.setColor(QPalette::Window, isReadOnly ? ProtectedColor : QColor(Qt::white));
+  widget()->setAutoFillBackground(true);
+  widget()->setPalette(palette);
+  ProtectIt->setChecked(isReadOnly);
+  update();
+}
+
+void TEquationForm::ApplyTabStops(TOwnerDrawMemo* pane) {
+  QTextOption option = pane->document()->defaultTextOption();
+  QList<QTextOption::Tab> tabs;
+  const int ppi = pane->logicalDpiX() > 0 ? pane->logicalDpiX() : 96;
+  for (int k = 1; k <= 15; ++k)
+    tabs.append(QTextOption::Tab(TabStopPixels(TabWidthA[k], ppi), QTextOption::LeftTab));
+  option.setTabs(tabs);
+  pane->document()->setDefaultTextOption(option);
+}
+
+void TEquationForm::SetFontInfo() {
+  if (LoadingLibrary) return;
+  QFont font = Editor->font();
+  if (!EquationFontName.empty()) font.setFamily(ToQString(EquationFontName));
+  if (EquationFontPoints > 0) font.setPointSize(EquationFontPoints);
+  for (TOwnerDrawMemo* pane : {Editor, Editor2}) {
+    pane->setFont(font);
+    pane->setLineWrapMode(FormatInfo.WordWrap ? QPlainTextEdit::WidgetWidth
+                                              : QPlainTextEdit::NoWrap);
+    pane->setHorizontalScrollBarPolicy(FormatInfo.WordWrap ? Qt::ScrollBarAlwaysOff
+                                                           : Qt::ScrollBarAsNeeded);
+  }
+  if (FormatInfo.TabWidth != HoldTabWidth) {
+    if (TabStopsFromPreference(FormatInfo.TabWidth, TabWidthA)) {
+      ApplyTabStops(Editor);
+      ApplyTabStops(Editor2);
+      HoldTabWidth = FormatInfo.TabWidth;
+    }
+  }
+  update();
+}
+
+void TEquationForm::RestartUndo() {
+  Ring.Free();
+  snapshots_.clear();
+  Ring.Create(UndoSlots);
+}
+
+void TEquationForm::Undo() {
+  TOwnerDrawMemo* pane = theEditor();
+  Ring.Restore(*pane, true);
+  pane->MarkParens(pane->CaretLine());
+}
+
+void TEquationForm::Redo() {
+  TOwnerDrawMemo* pane = theEditor();
+  Ring.Restore(*pane, false);
+  pane->MarkParens(pane->CaretLine());
+}
+
+bool TEquationForm::Find(const std::string& findText, bool wholeWord, bool matchCase) {
+  TOwnerDrawMemo* pane = CanSplit ? theEditor() : Editor;
+  QTextDocument::FindFlags flags;
+  if (wholeWord) flags |= QTextDocument::FindWholeWords;
+  if (matchCase) flags |= QTextDocument::FindCaseSensitively;
+  const QTextCursor found =
+      pane->document()->find(ToQString(findText), pane->textCursor().selectionStart(), flags);
+  if (found.isNull()) {
+    PlaySoundNumber(FormatInfo.Sounds[4]);
+    return false;
+  }
+  activateWindow();
+  pane->setTextCursor(found);
+  return true;
+}
+
+void TEquationForm::Replace(const std::string& findText, const std::string& replaceText,
+                            bool wholeWord, bool matchCase, bool all) {
+  const QString target = ToQString(findText);
+  const QString replacement = ToQString(replaceText);
+  QTextCursor cursor = Editor->textCursor();
+  if (cursor.hasSelection() && cursor.selectedText().compare(target, Qt::CaseInsensitive) == 0)
+    cursor.insertText(replacement);
+  QTextDocument::FindFlags flags;
+  if (wholeWord) flags |= QTextDocument::FindWholeWords;
+  if (matchCase) flags |= QTextDocument::FindCaseSensitively;
+  QTextCursor found = Editor->document()->find(target, cursor.selectionStart(), flags);
+  while (all && !found.isNull()) {
+    found.insertText(replacement);
+    found = Editor->document()->find(target, found.position(), flags);
+  }
+  if (!found.isNull()) Editor->setTextCursor(found);
+  if (found.isNull()) PlaySoundNumber(FormatInfo.Sounds[4]);
+}
+
+void TEquationForm::SetStatusBar() {
+  StatusPanels[0]->setText(StatusOn ? QStringLiteral(" X") : QStringLiteral("  "));
+  if (!StatusOn) return;
+  const QTextCursor under =
+      Editor->cursorForPosition(Editor->viewport()->mapFromGlobal(QCursor::pos()));
+  StatusPanels[1]->setText(QStringLiteral(" Line: %1    Char: %2")
+                               .arg(under.blockNumber() + 1)
+                               .arg(under.position() - under.block().position() + 1));
+  StatusPanels[2]->setText(FormatInfo.WordWrap ? QStringLiteral(" Wrap: On")
+                                               : QStringLiteral(" Wrap: Off"));
+  StatusPanels[3]->setText(theEditor()->overwriteMode() ? QStringLiteral(" Overwrite")
+                                                        : QStringLiteral(" Insert"));
+  // Qt gives no Caps Lock state: the panel stays blank.
+  StatusPanels[4]->clear();
+  StatusPanels[5]->setText(ToQString(" " + UnitSystemSummary()));
+  StatusPanels[6]->setText(AlwaysDisplayWarnings ? QStringLiteral(" Warnings: On")
+                                                 : QStringLiteral(" Warnings: Off"));
+  StatusPanels[7]->setText(!FormatInfo.AutoCheckUnits  ? QStringLiteral(" Unit Chk: Off")
+                           : FormatInfo.DoAutoSetUnits ? QStringLiteral(" Unit Chk: Auto")
+                                                       : QStringLiteral(" Unit Chk: On"));
+  StatusPanels[8]->setText(FormatInfo.doComplex
+                               ? ToQString(std::string(" Complex: On (") + ImaginaryUnitChar + ")")
+                               : QStringLiteral(" Complex: Off"));
+}
+
+bool TEquationForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == StatusBar && event->type() == QEvent::MouseButtonPress) {
+    StatusBarClick(static_cast<QMouseEvent*>(event)->position().toPoint().x());
+    return true;
+  }
+  return TGForm::eventFilter(watched, event);
+}
+
+void TEquationForm::StatusBarClick(int x) {
+  int panel = -1;
+  for (size_t n = 0; n < StatusPanels.size() - 1; ++n) {
+    const QLabel* label = StatusPanels[n];
+    if (x > label->x() + 1 && x < label->x() + label->width() + 1) panel = static_cast<int>(n);
+  }
+  if (panel < 0 && x > StatusPanels[7]->x() + StatusPanels[7]->width()) panel = 8;
+  switch (panel) {
+    case 0:
+      StatusOn = !StatusOn;
+      if (!StatusOn)
+        for (QLabel* label : StatusPanels) label->clear();
+      break;
+    case 2: {
+      FormatInfo.WordWrap = !FormatInfo.WordWrap;
+      HoldTabWidth[0] = -1;  // rebuild the tab stops
+      SetFontInfo();
+      break;
+    }
+    case 3: theEditor()->setOverwriteMode(!theEditor()->overwriteMode()); break;
+    case 5:
+      if (Links.UnitSystem) Links.UnitSystem();
+      break;
+    case 6:
+      AlwaysDisplayWarnings = !AlwaysDisplayWarnings;
+      FormatInfo.ShowWarnings = AlwaysDisplayWarnings;
+      break;
+    case 7: FormatInfo.AutoCheckUnits = !FormatInfo.AutoCheckUnits; break;
+    case 8:
+      if (!FormatInfo.doComplex) {
+        FormatInfo.doComplex = true;
+        FormatInfo.Usingj = false;
+        ImaginaryUnitChar = 'i';
+      } else if (!FormatInfo.Usingj) {
+        FormatInfo.Usingj = true;
+        ImaginaryUnitChar = 'j';
+      } else {
+        FormatInfo.doComplex = false;
+      }
+      MainBlock->doComplex = FormatInfo.doComplex;
+      ClearCompiledModel(1);
+      break;
+    default: break;
+  }
+  SetStatusBar();
+}
+
+void TEquationForm::SplitteronMoved() {
+  const bool open = Splitter->sizes().value(0) > 1;
+  if (open) UpdateEditor2();
+}
+
+bool TEquationForm::AskPassword(bool confirm, std::string& entry) {
+  TPassWordDlg dialog(this);
+  dialog.ConfirmIt = confirm;
+  PasswordDialog = &dialog;
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  PasswordDialog = nullptr;
+  if (ok) entry = dialog.Entry();
+  return ok;
+}
+
+void TEquationForm::ProtectItClick() {
+  ProtectIt->setChecked(isReadOnly);
+  std::string entry;
+  if (!isReadOnly) {
+    if (!AskPassword(true, entry)) return;
+    Password = entry;
+  } else {
+    for (;;) {
+      if (!AskPassword(false, entry)) return;
+      if (entry == Password) break;
+      if (ShowAlert(GetMessageText(MsgPasswordWrong), AlertErrorYesNo, false) != mrYes) return;
+    }
+  }
+  isReadOnly = !isReadOnly;
+  MakeReadOnly();
   DocumentSaved = false;
+}
+
+void TEquationForm::RichEditUrlClick(const std::string& link) {
+  const std::string upper = UpperCase(link);
+  const size_t zol = upper.find("\\ZOL_");
+  if (zol == std::string::npos) {
+    if (upper.rfind("FILE:", 0) == 0) {
+      const std::string path = link.substr(5);
+      std::string found = path;
+      if (LocateFile(found) && !IsProgram(found)) {
+        if (Links.OpenDocument)
+          Links.OpenDocument(found);
+        else
+          QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(found)));
+      }
+    } else if (Links.OpenDocument) {
+      Links.OpenDocument(link);
+    } else {
+      QDesktopServices::openUrl(QUrl::fromUserInput(ToQString(link)));
+    }
+  } else {
+    const std::string command = upper.substr(zol + 5);
+    const auto show = [this](WindowSlot slot) {
+      if (Links.ShowWindow) Links.ShowWindow(slot);
+    };
+    const auto has = [&](const char* word) { return command.find(word) != std::string::npos; };
+    if (has("PARAMETRIC"))
+      show(ParametricTableSlot);
+    else if (has("LOOKUP"))
+      show(LookupTableSlot);
+    else if (has("ARRAY"))
+      show(ArraysTableSlot);
+    else if (has("INTEGRAL"))
+      show(IntegralTableSlot);
+    else if (has("FORMAT"))
+      show(FormattedEquationsSlot);
+    else if (has("SOLUTION"))
+      show(SolutionWindowSlot);
+    else if (has("REPORT"))
+      show(ReportWindowSlot);
+    else if (has("CALCULATOR")) {
+      if (Links.Calculator) Links.Calculator();
+    } else if (const size_t plot = command.find("PLOT"); plot != std::string::npos) {
+      const int tab = std::atoi(command.c_str() + plot + 4);
+      if (tab > 0 && Links.PlotTabCount && tab <= Links.PlotTabCount() && Links.SelectPlotTab)
+        Links.SelectPlotTab(tab - 1);
+      show(PlotWindowSlot);
+    } else if (has("DIAGRAM")) {
+      show(DiagramWindowSlot);
+    }
+    const bool table = WindowTable[ParametricTableSlot] != nullptr;
+    const auto run = [](const std::function<void()>& command) {
+      if (command) command();
+    };
+    if (has("SOLVETABLE") && table)
+      run(Links.SolveTable);
+    else if (has("SOLVE"))
+      run(Links.Solve);
+    else if (has("MINMAXTABLE") && table)
+      run(Links.MinMaxTable);
+    else if (has("MINMAX"))
+      run(Links.MinMax);
+  }
+  QTextCursor cursor = Editor->textCursor();
+  cursor.clearSelection();
+  Editor->setTextCursor(cursor);
+}
+
+void TEquationForm::ResetForNewModel() {
+  for (TOwnerDrawMemo* pane : {Editor, Editor2}) {
+    pane->CopyingIn = true;
+    pane->doClear();
+    pane->LastTextLen = 0;
+    pane->Typing = TypingState();
+    pane->CopyingIn = false;
+  }
+  EquationsText.clear();
+  if (isReadOnly) {
+    isReadOnly = false;
+    MakeReadOnly();
+  }
+  Password.clear();
+  Splitter->setSizes({0, Splitter->height()});
+  SplitteronMoved();
+  FormatInfo.TabWidth = StoredFormatInfo.TabWidth;
+  HoldTabWidth = {};
+  SetFontInfo();
+  HoldTabWidth = {};
+  Editor->moveCursor(QTextCursor::Start);
+  FrontWindow = this;
+  // The reset restores the stored preferences after the windows are cleared.
+  AlwaysDisplayWarnings = StoredFormatInfo.ShowWarnings;
+  RestartUndo();
+  SetStatusBar();
+  update();
+}
+
+void TEquationForm::FormActivate() {
+  FrontWindow = this;
+  didHide = false;
 }
 
 }  // namespace zol

@@ -1,37 +1,112 @@
-// The Equations window: for now a plain text pane that shows and edits the
-// Equations text.
+// TEquationForm: the Equations window.  Two panes of the same text (the
+// upper one shown when the split is opened), a status bar, the protection
+// and the undo ring; the program reaches the text through its interface.
 #pragma once
 
-#include <QPlainTextEdit>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "core/qt/window_bases.h"
+#include "windows/equations/qt/equation_editor.h"
+#include "windows/equations/tab_stops.h"
+#include "windows/equations/undo_ring.h"
 
 namespace zol {
+
+class TPassWordDlg;
 
 class TEquationForm : public TGForm {
  public:
   explicit TEquationForm(QWidget* parent = nullptr);
 
-  QPlainTextEdit* Editor() const { return editor_; }
-  // Shows EquationsText in the pane, with no undo history.
+  // Commands of other windows that links and the status bar reach.
+  struct Commands {
+    std::function<void()> Solve, SolveTable, MinMax, MinMaxTable, UnitSystem, Calculator;
+    std::function<void(WindowSlot)> ShowWindow;
+    std::function<int()> PlotTabCount;
+    std::function<void(int)> SelectPlotTab;  // from 0
+    // Opens a document with the desktop; null uses QDesktopServices.
+    std::function<void(const std::string&)> OpenDocument;
+  };
+  Commands Links;
+
+  TOwnerDrawMemo* Editor;
+  TOwnerDrawMemo* Editor2;
+  QSplitter* Splitter;
+  QWidget* StatusBar;
+  std::array<QLabel*, 9> StatusPanels{};
+  QMenu* PopupMenu1;
+  QAction* ProtectIt;
+
+  bool StatusOn = true;
+  bool isReadOnly = false;
+  bool didHide = false;
+  bool CanSplit = true;
+  std::string Password;
+  TabStopArray TabWidthA{};
+  TabPreference HoldTabWidth{};
+  UndoRing Ring;
+
+  // The pane with the focus.
+  TOwnerDrawMemo* theEditor() const;
+  // Shows EquationsText in the panes, with no undo history.
   void ShowEquationsText();
-  // Empties the pane and its undo history.
-  void ClearEditor();
+  void SetSelection(int start, int stop);
+  void HideSolution();
+  void MakeReadOnly();
+  void SetFontInfo();
+  void UpdateEditor2();
+  void RestartUndo();
+  void Undo();
+  void Redo();
+  bool Find(const std::string& findText, bool wholeWord, bool matchCase);
+  void Replace(const std::string& findText, const std::string& replaceText, bool wholeWord,
+               bool matchCase, bool all);
+  void SetStatusBar();
+  // A click on the status bar at x (window client coordinates).
+  void StatusBarClick(int x);
+  void SplitteronMoved();
+  void ProtectItClick();
+  void RichEditUrlClick(const std::string& link);
+  // The window side of the model reset.
+  void ResetForNewModel();
+  // The password dialog while it is up (for the window's tests).
+  TPassWordDlg* PasswordDialog = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // An edit of the pane: the Equations text changes and the compiled model
-  // and the saved document no longer match it.
-  void TextEdited();
-
   class EquationsModel : public FormModel<EquationsWindow> {
    public:
     using FormModel::FormModel;
-    void ClearForNewModel() override { static_cast<TEquationForm&>(form_).ClearEditor(); }
+    TEquationForm& Form() { return static_cast<TEquationForm&>(form_); }
+    void ClearForNewModel() override { Form().ResetForNewModel(); }
+    void ShowErrorPlace(std::int32_t selBeg, std::int32_t selEnd, std::int32_t lineNo) override {
+      // The compiler's statement start counts from 0; its end comes one past.
+      Form().Editor->myScrollTo(selBeg, selEnd - 1, lineNo);
+    }
+    EquationsEditorLines* Editor() override { return Form().Editor; }
+    void ApplyFontSettings() override { Form().SetFontInfo(); }
+    void HideSolution() override { Form().HideSolution(); }
   };
 
+  void FormActivate();
+  TOwnerDrawMemo* MakePane(int tag);
+  void PaneChanged(TOwnerDrawMemo* pane);
+  bool AskPassword(bool confirm, std::string& entry);
+  void ApplyTabStops(TOwnerDrawMemo* pane);
+  // The whole text with its formats, keeping the receiving pane's place.
+  void CopyPane(TOwnerDrawMemo& from, TOwnerDrawMemo& to);
+
   EquationsModel model_{*this};
-  QPlainTextEdit* editor_;
-  bool filling_ = false;
+  std::vector<EditorSnapshot> snapshots_;
+  bool doingSplitUpdate = false;
 };
 
 }  // namespace zol
