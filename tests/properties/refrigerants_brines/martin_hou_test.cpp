@@ -382,7 +382,67 @@ TEST_F(MartinHou, NotConvergedNamesBothInputs) {
   EXPECT_EQ(ErrorState, ErrPropertyNotConvergedWith);
   EXPECT_EQ(GetMessageText(ErrorState),
             "Thermodynamic function call did not converge with inputs P=100 kPa and s=1 kJ/kg-K.");
+  // An iteration that fails names the given values, not its last trial.
   ErrorState = 0;
+  Call(*r11, &PropertyObject::Temperature, IndicatorH, -500, IndicatorX, 0.5L);
+  EXPECT_EQ(GetMessageText(ErrorState),
+            "Thermodynamic function call did not converge with inputs h=-500 kJ/kg and x=0.5.");
+  ErrorState = 0;
+}
+
+// T-h and T-u above the dome: far from the vapour pressure the design's start
+// values end on volumes or pressures that solve nothing; the state of the
+// given pressure must come back, or an error.
+TEST_F(MartinHou, SinglePhaseFromTemperatureAndCaloric) {
+  auto r11 = InitMartinHouR11();
+  const std::pair<Extended, Extended> states[] = {
+      {150, 100}, {197, 1000}, {250, 5000}, {400, 5000}};
+  for (const auto& [T, P] : states) {
+    ResetMHStateResults(UnsetValue);
+    Call(*r11, &PropertyObject::Enthalpy, IndicatorT, T, IndicatorP, P);
+    ASSERT_EQ(ErrorState, 0);
+    const auto given = MHStateResults;
+    for (std::int32_t code : {IndicatorH, IndicatorU, IndicatorS}) {
+      ResetMHStateResults(UnsetValue);
+      const Extended back =
+          Call(*r11, &PropertyObject::Pressure, IndicatorT, T, code, given[code - 1]);
+      EXPECT_EQ(ErrorState, 0) << T << " " << P << " " << code;
+      EXPECT_NEAR(back / P, 1, 1E-5) << T << " " << P << " " << code;
+      ErrorState = 0;
+    }
+  }
+}
+
+// The saturated liquid of a blend from T and h, u or s is the bubble point's:
+// the compressed-liquid branch keeps the bubble pressure, so its vapour
+// volume stays a vapour volume.
+TEST_F(MartinHou, BlendLiquidFromTemperatureAndCaloric) {
+  auto r407c = InitMartinHouR407C();
+  Call(*r407c, &PropertyObject::Enthalpy, IndicatorT, 0, IndicatorX, 0);
+  const auto bubble = MHStateResults;
+  struct Pair {
+    std::int32_t given, wanted;
+  };
+  for (const Pair& c :
+       {Pair{IndicatorH, IndicatorS}, Pair{IndicatorU, IndicatorS}, Pair{IndicatorS, IndicatorH}}) {
+    ResetMHStateResults(UnsetValue);
+    ErrorState = 0;
+    Call(*r407c, &PropertyObject::Quality, IndicatorT, 0, c.given, bubble[c.given - 1]);
+    EXPECT_EQ(ErrorState, 0) << c.given;
+    EXPECT_EQ(MHStateResults[MHResultX], -100) << c.given;
+    EXPECT_NEAR(MHStateResults[c.wanted - 1] / bubble[c.wanted - 1], 1, 1E-9) << c.given;
+    EXPECT_NEAR(MHStateResults[MHResultP] / bubble[MHResultP], 1, 1E-9) << c.given;
+  }
+}
+
+TEST_F(MartinHou, PressureAboveTheFluidsLimitWarns) {
+  UseType(1);
+  MHSolveState(15, false, false, 137.38L, 50, 2, 3, IndicatorT, IndicatorP, 100, 500);
+  EXPECT_EQ(ErrorState, 0);
+  ASSERT_EQ(warnings.lines.size(), 1u);
+  EXPECT_EQ(warnings.lines[0], "Pressure is out of range.  The allowable range is 0 to 50 [psia].");
+  MHSolveState(15, false, false, 137.38L, 80, 2, 3, IndicatorT, IndicatorP, 100, 500);
+  EXPECT_EQ(warnings.lines.size(), 1u);
 }
 
 TEST_F(MartinHou, SaturationOperations) {
