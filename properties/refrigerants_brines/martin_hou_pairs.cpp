@@ -244,6 +244,8 @@ void MHStateTP(Extended T, Extended P) {
   MHStateP = P;
   const bool belowCritical = T <= Tc();
   const Extended Ps = belowCritical ? MHSatPressure(T) : -999;
+  // At 0 R the vapour pressure fails with -999, which is no saturation line.
+  if (ErrorState > 0) return;
   if (belowCritical && std::fabs(P - Ps) / Ps < SaturationMatch) {
     SetError(ErrSaturationPressureGiven, UserValueText(IndicatorP, P),
              UserValueText(IndicatorT, T));

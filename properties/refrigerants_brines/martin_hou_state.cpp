@@ -201,7 +201,10 @@ void MHSolveState(std::int32_t substanceNo, bool quiet, bool zeotropic, Extended
   if (IsReusable(code1, code2, value1, value2)) return;
   PropArgToEnglish(code1, value1, molarMass);
   PropArgToEnglish(code2, value2, molarMass);
-  if (const PairSolution solve = SolutionOf(code1, code2)) solve(value1, value2);
+  // A refused input (a negative absolute temperature or pressure) is the
+  // error to report; the pair solutions set theirs over any pending one.
+  const PairSolution solve = ErrorState > 0 ? nullptr : SolutionOf(code1, code2);
+  if (solve) solve(value1, value2);
   if (ErrorState == ErrPropertyNotConverged)
     ReportNotConverged(code1, code2, value1, value2, molarMass);
   Complete(quiet, molarMass, pressureLimit);

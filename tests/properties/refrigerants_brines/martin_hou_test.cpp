@@ -17,6 +17,7 @@
 #include "properties/refrigerants_brines/martin_hou_coefficients.h"
 #include "properties/refrigerants_brines/martin_hou_equation.h"
 #include "properties/refrigerants_brines/martin_hou_fluid.h"
+#include "properties/refrigerants_brines/martin_hou_pairs.h"
 #include "properties/refrigerants_brines/martin_hou_state.h"
 #include "tests/support/csv_fixture.h"
 #include "tests/support/recording_windows.h"
@@ -387,6 +388,22 @@ TEST_F(MartinHou, NotConvergedNamesBothInputs) {
   Call(*r11, &PropertyObject::Temperature, IndicatorH, -500, IndicatorX, 0.5L);
   EXPECT_EQ(GetMessageText(ErrorState),
             "Thermodynamic function call did not converge with inputs h=-500 kJ/kg and x=0.5.");
+  ErrorState = 0;
+}
+
+// A refused input keeps its message; at 0 R the vapour pressure fails and is
+// not taken for the saturation line.
+TEST_F(MartinHou, InputsBelowAbsoluteZero) {
+  auto r11 = InitMartinHouR11();
+  for (const auto& [code, value] : {std::pair{IndicatorP, 100.0L}, std::pair{IndicatorX, 0.5L}}) {
+    ErrorState = 0;
+    Call(*r11, &PropertyObject::Enthalpy, IndicatorT, -300, code, value);
+    EXPECT_EQ(ErrorState, ErrNegativeAbsoluteTemperature) << code;
+  }
+  UseType(1);
+  ErrorState = 0;
+  MHStateTP(0, 14.7L);
+  EXPECT_EQ(ErrorState, ErrPropertyNotConverged);
   ErrorState = 0;
 }
 
