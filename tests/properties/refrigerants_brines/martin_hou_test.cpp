@@ -194,10 +194,12 @@ TEST_F(MartinHou, SixthTermAbsentWhenAlphaIsZero) {
   UseType(2);  // R12: alpha 0
   const Extended v = 1.5L, T = 500;
   const Extended P = MHPressure(v, T);
-  MHCurrent[A2 + 12] = 1E6;  // A6: read only with the term switched on
+  const Extended slopeT = MHdPdT(v, T);
+  MHCurrent[A2 + 12] = 1E6;  // A6, B6, C6: read only with the term on
   MHCurrent[A2 + 13] = 1E3;
+  MHCurrent[A2 + 14] = 1E2;
   EXPECT_EQ(MHPressure(v, T), P);
-  EXPECT_EQ(MHdPdT(v, T), MHdPdT(v, T));
+  EXPECT_EQ(MHdPdT(v, T), slopeT);
   const Extended h = MHEnthalpy(T, v, P), s = MHEntropy(v, T), slope = MHdPdv(v, T);
   UseType(2);
   EXPECT_EQ(MHEnthalpy(T, v, P), h);
