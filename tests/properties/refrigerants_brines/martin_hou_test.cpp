@@ -373,6 +373,21 @@ TEST_F(MartinHou, BlendGlide) {
         Call(*r407c, &PropertyObject::Quality, IndicatorT, Tb + share * (Td - Tb), IndicatorP, P);
     EXPECT_NEAR(x, share, 1E-4) << share;
   }
+  // From a quality and h or u the blend's pressure is the bubble pressure of
+  // the temperature found; from s or v it lies between bubble and dew.
+  Call(*r407c, &PropertyObject::Pressure, IndicatorT, 0, IndicatorX, 0.5L);
+  const auto state = MHStateResults;
+  const Extended bubble = 566.698865L, between = 511.094154L;
+  for (const auto& [code, expected] :
+       {std::pair{IndicatorH, bubble}, std::pair{IndicatorU, bubble},
+        std::pair{IndicatorS, between}, std::pair{IndicatorV, between}}) {
+    ResetMHStateResults(UnsetValue);
+    const Extended P =
+        Call(*r407c, &PropertyObject::Pressure, code, state[code - 1], IndicatorX, 0.5L);
+    EXPECT_EQ(ErrorState, 0) << code;
+    EXPECT_NEAR(P / expected, 1, 1E-5) << code;
+    EXPECT_NEAR(MHStateResults[MHResultT], 0, 1E-3) << code;
+  }
   // A blend's T-P is never refused as on the saturation line.
   Call(*r407c, &PropertyObject::Enthalpy, IndicatorT, Tb, IndicatorP, P);
   EXPECT_EQ(ErrorState, 0);
