@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWheelEvent>
 #include <fstream>
 #include <iterator>
 
@@ -214,6 +216,26 @@ TEST_F(EquationWindow, UndoAndRedoThroughTheKeysBringBackTextAndFormats) {
   EXPECT_EQ(EquationsText, typed);
   EXPECT_EQ(FormatAt(0).foreground().color(), QColor(0, 128, 128));
   EXPECT_TRUE(FormatAt(1).fontWeight() == QFont::Bold);  // the open "(" again
+
+  // The first visible line and the selection come back with the text.
+  editor->selectAll();
+  for (int n = 0; n < 60; ++n) {
+    Type(("a" + std::to_string(n) + "=1").c_str());
+    Key(Qt::Key_Return);
+  }
+  QTextCursor selection(editor->document());
+  selection.setPosition(5);
+  selection.setPosition(9, QTextCursor::KeepAnchor);
+  editor->setTextCursor(selection);
+  editor->verticalScrollBar()->setValue(20);
+  form->Ring.Save(*editor);
+  editor->moveCursor(QTextCursor::End);
+  Type("b=2");
+  editor->verticalScrollBar()->setValue(0);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(editor->verticalScrollBar()->value(), 20);
+  EXPECT_EQ(editor->textCursor().selectionStart(), 5);
+  EXPECT_EQ(editor->textCursor().selectionEnd(), 9);
 }
 
 TEST_F(EquationWindow, TheUnmatchedParenthesisIsBold) {
@@ -236,8 +258,22 @@ TEST_F(EquationWindow, TheUnmatchedParenthesisIsBold) {
 }
 
 TEST_F(EquationWindow, StatusBarTextsAndClicks) {
+  // Each panel is as wide as the window's design has it, or wider when the
+  // font needs more for the whole text; the panels never overlap.
   const std::vector<int> widths{16, 125, 65, 65, 85, 130, 80, 85, 50};
-  for (size_t n = 0; n < widths.size(); ++n) EXPECT_EQ(form->StatusPanels[n]->width(), widths[n]);
+  const auto panelsHoldTheirTexts = [&] {
+    int left = 0;
+    for (size_t n = 0; n < widths.size(); ++n) {
+      const QLabel* panel = form->StatusPanels[n];
+      EXPECT_GE(panel->width(), widths[n]) << n;
+      EXPECT_GE(panel->contentsRect().width(),
+                panel->fontMetrics().horizontalAdvance(panel->text()))
+          << panel->text().toStdString();
+      EXPECT_EQ(panel->x(), left) << n;
+      left += panel->width();
+    }
+  };
+  panelsHoldTheirTexts();
   const auto text = [&](int n) { return form->StatusPanels[n]->text().toStdString(); };
   EXPECT_EQ(text(0), " X");
   EXPECT_EQ(text(1).rfind(" Line: ", 0), 0u);
@@ -261,6 +297,8 @@ TEST_F(EquationWindow, StatusBarTextsAndClicks) {
   click(6);
   EXPECT_FALSE(AlwaysDisplayWarnings);
   EXPECT_FALSE(FormatInfo.ShowWarnings);
+  EXPECT_EQ(text(6), " Warnings: Off");
+  panelsHoldTheirTexts();
   click(2);
   EXPECT_EQ(text(2), " Wrap: Off");
   click(3);
@@ -342,6 +380,13 @@ class PasswordAnswers {
 
 TEST_F(EquationWindow, ProtectionWithAPassword) {
   Type("x=1");
+  // The panes' right button brings up the window's pop-up menu.
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
+                               editor->viewport()->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(editor->viewport(), &rightClick);
+  EXPECT_TRUE(form->PopupMenu1->isVisible());
+  EXPECT_TRUE(form->PopupMenu1->actions().contains(form->ProtectIt));
+  form->PopupMenu1->close();
   // A blank is refused, then a mismatch starts over, then a pair that matches.
   PasswordAnswers answers1(*form, {"a b", "Abc", "abc", "Abc", "Abc"});
   DocumentSaved = true;
@@ -356,6 +401,7 @@ TEST_F(EquationWindow, ProtectionWithAPassword) {
             "The first and second passwords differ.  Please reenter.");
   EXPECT_EQ(editor->palette().color(QPalette::Base), QColor(255, 244, 217));
   Type("y");
+  Key(Qt::Key_Z, Qt::ControlModifier);  // nor does Undo change protected text
   EXPECT_EQ(EquationsText, "x=1");
 
   // Lifting: a wrong entry asks (No keeps it), Cancel changes nothing.
@@ -431,6 +477,10 @@ TEST_F(EquationWindow, SplitViewAndModelReset) {
   EXPECT_FALSE(form->isReadOnly);
   EXPECT_EQ(form->Password, "");
   EXPECT_LE(form->Splitter->sizes()[0], 1);
+  // The closed bar is white with its red box at the right end.
+  const QImage bar = form->Splitter->handle(1)->grab().toImage();
+  EXPECT_EQ(bar.pixelColor(bar.width() / 2, bar.height() / 2), QColor(Qt::white));
+  EXPECT_EQ(bar.pixelColor(bar.width() - 8, bar.height() / 2), QColor(255, 0, 0));
   EXPECT_EQ(editor->textCursor().position(), 0);
   EXPECT_EQ(FrontWindow, form.get());
   EXPECT_FALSE(form->Ring.CanUndo());
@@ -489,6 +539,58 @@ TEST_F(EquationWindow, WrappedParagraphsGetContinuationMarks) {
   editor->verticalScrollBar()->setValue(2);
   QApplication::processEvents();
   EXPECT_EQ(editor->ContinueMarkLines(), (std::vector<int>{1}));
+}
+
+TEST_F(EquationWindow, BookmarksWheelSelectionAndHighlights) {
+  for (int n = 0; n < 80; ++n) {
+    Type(("a" + std::to_string(n) + "=1").c_str());
+    Key(Qt::Key_Return);
+  }
+  QApplication::processEvents();
+  // A bookmark item's number is a line from 1; others do nothing.
+  for (const int tag : {0, 82, 20}) {
+    editor->moveCursor(QTextCursor::End);
+    editor->verticalScrollBar()->setValue(0);
+    editor->doBookmark(tag);
+    const bool moved = tag == 20;
+    EXPECT_EQ(editor->verticalScrollBar()->value(), moved ? 19 : 0) << tag;
+    EXPECT_EQ(editor->textCursor().position(),
+              moved ? editor->document()->findBlockByNumber(19).position()
+                    : editor->document()->characterCount() - 1)
+        << tag;
+    EXPECT_FALSE(editor->textCursor().hasSelection());
+  }
+
+  // Shift with the wheel scrolls by lines, not pages, and stretches the
+  // selection to the character the turn brought under the mouse.
+  editor->verticalScrollBar()->setValue(0);
+  editor->moveCursor(QTextCursor::Start);
+  const QPointF at = editor->cursorRect(editor->textCursor()).center() + QPoint(0, 20);
+  QWheelEvent turn(at, editor->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                   Qt::ShiftModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(editor->viewport(), &turn);
+  EXPECT_EQ(editor->verticalScrollBar()->value(), QApplication::wheelScrollLines());
+  EXPECT_EQ(editor->textCursor().selectionStart(), 0);
+  EXPECT_EQ(editor->textCursor().selectionEnd(),
+            editor->cursorForPosition((at + QPointF(0, 120)).toPoint()).position());
+
+  // Only a background other than black or white counts as a highlight.
+  const auto highlighted = [&](const QBrush& background) {
+    QTextCursor range(editor->document());
+    range.setPosition(3);
+    range.setPosition(6, QTextCursor::KeepAnchor);
+    QTextCharFormat format;
+    format.setBackground(background);
+    range.setCharFormat(format);
+    QTextCursor selection(editor->document());
+    selection.setPosition(0);
+    selection.setPosition(4, QTextCursor::KeepAnchor);
+    editor->setTextCursor(selection);
+    return form->CheckUnhilite();
+  };
+  EXPECT_TRUE(highlighted(QColor(255, 255, 0)));
+  EXPECT_FALSE(highlighted(QColor(Qt::white)));
+  EXPECT_FALSE(highlighted(QBrush()));
 }
 
 TEST_F(EquationWindow, AnErrorPlaceScrollsItsLineToTheTopAndSelectsIt) {
