@@ -8,8 +8,8 @@
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextFragment>
-#include <QWheelEvent>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "core/equations_text.h"
@@ -17,6 +17,7 @@
 #include "core/model_status.h"
 #include "core/palette.h"
 #include "core/program_flags.h"
+#include "core/progress_window.h"
 #include "core/settings.h"
 #include "platform/qt/qt_text.h"
 #include "windows/equations/unmatched_paren.h"
@@ -431,6 +432,8 @@ void TOwnerDrawMemo::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TOwnerDrawMemo::mouseMoveEvent(QMouseEvent* event) {
+  // The hourglass while a compile shows its progress.
+  viewport()->setCursor(ProgressDlg != nullptr ? Qt::WaitCursor : Qt::IBeamCursor);
   QPlainTextEdit::mouseMoveEvent(event);
   if (owner_.StatusBar) owner_.StatusBar();
 }

@@ -248,8 +248,7 @@ TEST_F(EquationWindow, TheUnmatchedParenthesisIsBold) {
     editor->selectAll();
     Type(c.line.c_str());
     Key(Qt::Key_Backspace);
-    Type(c.line.substr(c.line.size() - 1).c_str());
-    editor->MarkParens(0);
+    Type(c.line.substr(c.line.size() - 1).c_str());  // marked on the key's release
     std::vector<int> bold;
     for (int p = 0; p < static_cast<int>(c.line.size()); ++p)
       if (FormatAt(p).fontWeight() == QFont::Bold) bold.push_back(p + 1);
