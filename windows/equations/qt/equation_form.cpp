@@ -127,6 +127,10 @@ TEquationForm::TEquationForm(QWidget* parent)
     row->addWidget(pane);
     Splitter->addWidget(panel);
   }
+  // A distributable program has no split view: the upper pane stays hidden
+  // and unused.
+  CanSplit = !DistributableMode;
+  if (!CanSplit) Splitter->widget(0)->hide();
   Splitter->setCollapsible(0, true);
   Splitter->setSizes({0, 1});
   connect(Splitter, &QSplitter::splitterMoved, this, [this] { SplitteronMoved(); });

@@ -480,6 +480,14 @@ TEST_F(EquationWindow, SplitViewAndModelReset) {
   const QImage bar = form->Splitter->handle(1)->grab().toImage();
   EXPECT_EQ(bar.pixelColor(bar.width() / 2, bar.height() / 2), QColor(Qt::white));
   EXPECT_EQ(bar.pixelColor(bar.width() - 8, bar.height() / 2), QColor(255, 0, 0));
+
+  // A distributable program has neither the upper pane nor the status bar.
+  DistributableMode = true;
+  TEquationForm distributable;
+  DistributableMode = false;
+  EXPECT_FALSE(distributable.CanSplit);
+  EXPECT_TRUE(distributable.Splitter->widget(0)->isHidden());
+  EXPECT_TRUE(distributable.StatusBar->isHidden());
   EXPECT_EQ(editor->textCursor().position(), 0);
   EXPECT_EQ(FrontWindow, form.get());
   EXPECT_FALSE(form->Ring.CanUndo());
