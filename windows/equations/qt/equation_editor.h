@@ -82,6 +82,9 @@ class TOwnerDrawMemo : public QPlainTextEdit, public EquationsEditorLines, publi
   // white.
   bool SelectionHighlighted() const;
   int CaretLine() const;
+  // The undo ring's answers, for the Edit menu.
+  bool CanMUndo() { return owner_.Ring().CanUndo(); }
+  bool CanMRedo() { return owner_.Ring().CanRedo(); }
 
   // The display lines that continue a wrapped paragraph, counted from the
   // first visible line (which never gets a mark).

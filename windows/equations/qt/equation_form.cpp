@@ -332,6 +332,8 @@ bool TEquationForm::Find(const std::string& findText, bool wholeWord, bool match
 
 void TEquationForm::Replace(const std::string& findText, const std::string& replaceText,
                             bool wholeWord, bool matchCase, bool all) {
+  // Protected equations stay as they are.
+  if (isReadOnly) return;
   const QString target = ToQString(findText);
   const QString replacement = ToQString(replaceText);
   QTextCursor cursor = Editor->textCursor();

@@ -600,6 +600,31 @@ TEST_F(EquationWindow, BookmarksWheelSelectionAndHighlights) {
   EXPECT_FALSE(highlighted(QBrush()));
 }
 
+TEST_F(EquationWindow, FindAndReplace) {
+  Type("x=1");
+  Key(Qt::Key_Return);
+  Type("y=x+X");
+  editor->moveCursor(QTextCursor::Start);
+  EXPECT_TRUE(form->Find("X", false, true));
+  EXPECT_EQ(editor->textCursor().selectionStart(), 8);
+  const size_t sounds = test::FakeUI().sounds.size();
+  EXPECT_FALSE(form->Find("q", false, false));
+  EXPECT_EQ(test::FakeUI().sounds.size(), sounds + 1);  // a sound and no message
+
+  // The selected match first, then every later one.
+  editor->moveCursor(QTextCursor::Start);
+  form->Find("x", false, false);
+  form->Replace("x", "zz", false, false, true);
+  EXPECT_EQ(EquationsText, "zz=1\r\ny=zz+zz");
+
+  // Protected text is not replaced.
+  form->isReadOnly = true;
+  form->MakeReadOnly();
+  editor->moveCursor(QTextCursor::Start);
+  form->Replace("zz", "x", false, false, true);
+  EXPECT_EQ(EquationsText, "zz=1\r\ny=zz+zz");
+}
+
 TEST_F(EquationWindow, AnErrorPlaceScrollsItsLineToTheTopAndSelectsIt) {
   for (int n = 0; n < 40; ++n) {
     Type(("a" + std::to_string(n) + "=1").c_str());
