@@ -17,6 +17,7 @@
 #include "compiler/compile_state.h"
 #include "compiler/model_reset.h"
 #include "core/alerts.h"
+#include "core/equation_fonts.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/model.h"
@@ -452,6 +453,17 @@ TEST_F(EquationWindow, TabStopsReachBothPanesUnlessTheFirstEntryIsZero) {
   form->SetFontInfo();
   EXPECT_EQ(tabs(editor), before);
   EXPECT_EQ(form->HoldTabWidth, (TabPreference{2000, 0, 0, 0, 0}));
+}
+
+TEST_F(EquationWindow, TheEquationFontOfThePreferencesReachesBothPanes) {
+  FormatInfo.SFontNo = 3;
+  FormatInfo.SFontSizeNo = 4;
+  CreateEquationFonts();
+  form->SetFontInfo();
+  for (const TOwnerDrawMemo* pane : {form->Editor, form->Editor2}) {
+    EXPECT_EQ(pane->font().family().toStdString(), EquationFontName);
+    EXPECT_EQ(pane->font().pointSize(), 14);
+  }
 }
 
 TEST_F(EquationWindow, SplitViewAndModelReset) {
