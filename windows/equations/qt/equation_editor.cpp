@@ -322,7 +322,9 @@ bool TOwnerDrawMemo::InsertTyped(const QString& text) {
     return false;
   }
   QTextCursor edit = textCursor();
-  if (overwriteMode() && !edit.hasSelection() && !edit.atBlockEnd() && admissible != "\n")
+  // Overwriting replaces a typed character; a paste is inserted.
+  if (overwriteMode() && !edit.hasSelection() && !edit.atBlockEnd() && admissible.size() == 1 &&
+      admissible != "\n")
     edit.deleteChar();
   edit.insertText(admissible);
   setTextCursor(edit);

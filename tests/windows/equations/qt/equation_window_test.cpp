@@ -95,6 +95,13 @@ TEST_F(EquationWindow, TypedTextReachesTheProgramAsCodePageBytesWithCrLf) {
   editor->selectAll();
   Paste("a=1\nb=2\rc=3\x01");
   EXPECT_EQ(EquationsText, "a=1\r\nb=2\r\nc=3?");
+
+  // Overwriting replaces what is typed over; a paste goes in between.
+  editor->setOverwriteMode(true);
+  editor->moveCursor(QTextCursor::Start);
+  Type("x");
+  Paste("yz");
+  EXPECT_EQ(EquationsText, "xyz=1\r\nb=2\r\nc=3?");
 }
 
 TEST_F(EquationWindow, APasteThatWouldPassTheLimitIsRefusedWhole) {
