@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/table_columns.h"
 #include "core/types.h"
 
 namespace zol {
@@ -114,7 +115,7 @@ class WarningsWindow : public WindowModel {
   virtual void Clear() {}
 };
 
-class ParametricTableWindow : public WindowModel {
+class ParametricTableWindow : public WindowModel, public TableTabs {
  public:
   static constexpr WindowSlot Slot = ParametricTableSlot;
   virtual std::string TableName() { return {}; }
@@ -147,10 +148,9 @@ class ArraysTableWindow : public WindowModel {
 };
 
 // The Lookup table window: one tab per lookup table, numbered from 1.
-class LookupTableWindow : public WindowModel {
+class LookupTableWindow : public WindowModel, public TableTabs {
  public:
   static constexpr WindowSlot Slot = LookupTableSlot;
-  virtual std::int32_t TableCount() { return 0; }
   // The selected tab (-1 none) and selecting one again.
   virtual std::int32_t TabIndex() { return -1; }
   virtual void SelectTab(std::int32_t /*index*/) {}
@@ -158,7 +158,6 @@ class LookupTableWindow : public WindowModel {
   // date-time at that moment.
   virtual std::string TableFileName(std::int32_t /*n*/) { return {}; }
   virtual double TableFileTime(std::int32_t /*n*/) { return 0; }
-  virtual std::string TableCaption(std::int32_t /*n*/) { return {}; }
   // Deletes table n; the window closes itself when none remains.
   virtual void DeleteLookupTable(std::int32_t /*n*/) {}
   // Reads a lookup file (with a format file for text files, empty: none)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/table_columns.h"
 #include "core/types.h"
 #include "tables/table_store.h"
 
@@ -98,6 +99,13 @@ class TableForm {
   void ManageRowInfo();
   void MultipleTableRowsCols(std::int32_t ID, std::int32_t& NRows, std::int32_t& NCols) const;
   bool ExistingName(const std::string& S, std::int32_t& N) const;
+  // The tables as lower layers read them (core/table_columns.h): the count
+  // and name of the kind's tables, and table ID's counts and columns (0:
+  // the table shown); false when there is no table ID.
+  std::int32_t TableRecordCount() const;
+  std::string TableRecordName(std::int32_t ID) const;
+  std::int32_t TabNumber(const std::string& name) const;  // 0: no tab of that name
+  bool ReadColumnFacts(std::int32_t ID, TableFacts& table) const;
   void RenumberTableIDs();
   void DuplicateTable();
   // Shows table n (1-based) the way callers outside the window do.

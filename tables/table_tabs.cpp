@@ -176,6 +176,35 @@ bool TableForm::ExistingName(const std::string& S, std::int32_t& N) const {
   return false;
 }
 
+std::int32_t TableForm::TableRecordCount() const {
+  return static_cast<std::int32_t>(TableLists[TN].size());
+}
+
+std::string TableForm::TableRecordName(std::int32_t ID) const {
+  return ID >= 1 && ID <= TableRecordCount() ? TableLists[TN][ID - 1]->Name : "";
+}
+
+std::int32_t TableForm::TabNumber(const std::string& name) const {
+  std::int32_t n = 0;
+  return ExistingName(name, n) ? n : 0;
+}
+
+bool TableForm::ReadColumnFacts(std::int32_t ID, TableFacts& table) const {
+  if (ID < 0 || ID > TableRecordCount()) return false;
+  table = TableFacts{};
+  MultipleTableRowsCols(ID, table.Rows, table.Columns);
+  const MultipleTableRec* record = nullptr;
+  for (const TDataLink* link = ColumnsOf(ID, record); link; link = link->Next) {
+    TableColumnFacts column;
+    column.Column = link->Column;
+    column.Title = link->Title;
+    column.VarNo = link->VarNo;
+    if (link->Data.size() > 1) column.FirstValue = link->Data[1];
+    table.ColumnList.push_back(std::move(column));
+  }
+  return true;
+}
+
 void TableForm::RenumberTableIDs() {
   std::int32_t id = 0;
   for (const auto& record : TableLists[TN]) record->ID = ++id;

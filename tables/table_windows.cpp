@@ -57,20 +57,12 @@ Extended ParametricTableForm::CellValue(std::int32_t column, std::int32_t row) {
   return ReadCell(0, row, 2, entered, column);
 }
 
-std::int32_t LookupTableForm::TableCount() {
-  return static_cast<std::int32_t>(TableLists[LookupKind].size());
-}
-
 std::string LookupTableForm::TableFileName(std::int32_t n) {
   return n >= 1 && n <= TableCount() ? TableLists[LookupKind][n - 1]->CopyLookupName : "";
 }
 
 double LookupTableForm::TableFileTime(std::int32_t n) {
   return n >= 1 && n <= TableCount() ? TableLists[LookupKind][n - 1]->DateTime : 0;
-}
-
-std::string LookupTableForm::TableCaption(std::int32_t n) {
-  return n >= 1 && n <= TableCount() ? TableLists[LookupKind][n - 1]->Name : "";
 }
 
 void LookupTableForm::DeleteLookupTable(std::int32_t n) {

@@ -23,6 +23,12 @@ class ParametricTableForm : public ParametricTableWindow, public TableForm {
   std::int32_t VariableColumn(std::int32_t varNo) override;
   bool CellEntered(std::int32_t column, std::int32_t row) override;
   Extended CellValue(std::int32_t column, std::int32_t row) override;
+  std::int32_t TableCount() override { return TableRecordCount(); }
+  std::string TableCaption(std::int32_t n) override { return TableRecordName(n); }
+  std::int32_t FindTab(const std::string& name) override { return TabNumber(name); }
+  bool ReadTableColumns(std::int32_t n, TableFacts& table) override {
+    return ReadColumnFacts(n, table);
+  }
 };
 
 class LookupTableForm : public LookupTableWindow, public TableForm {
@@ -30,12 +36,16 @@ class LookupTableForm : public LookupTableWindow, public TableForm {
   LookupTableForm() : TableForm(LookupKind) {}
   WindowModel* Window() override { return this; }
   void ClearForNewModel() override { DisposeAll(); }
-  std::int32_t TableCount() override;
+  std::int32_t TableCount() override { return TableRecordCount(); }
   std::int32_t TabIndex() override { return TableForm::TabIndex; }
   void SelectTab(std::int32_t index) override { ShowTable(index + 1); }
   std::string TableFileName(std::int32_t n) override;
   double TableFileTime(std::int32_t n) override;
-  std::string TableCaption(std::int32_t n) override;
+  std::string TableCaption(std::int32_t n) override { return TableRecordName(n); }
+  std::int32_t FindTab(const std::string& name) override { return TabNumber(name); }
+  bool ReadTableColumns(std::int32_t n, TableFacts& table) override {
+    return ReadColumnFacts(n, table);
+  }
   void DeleteLookupTable(std::int32_t n) override;
 };
 

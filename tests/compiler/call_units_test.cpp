@@ -14,10 +14,12 @@
 #include "core/property_object.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
+#include "core/table_columns.h"
 #include "core/variable_lookup.h"
 #include "core/window_table.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/units_table.h"
+#include "tests/tables/table_fixture.h"
 #include "units/builtin_call_units.h"
 #include "units/equation_unit_check.h"
 #include "core/messages.h"
@@ -281,83 +283,428 @@ TEST_F(PropertyCallReplay, CallsWithoutTheirObjectArePassedOver) {
   EXPECT_EQ(ErrorState, ErrSyntaxOrUnknownFunction);
 }
 
-// Table calls on hand-made stacks, with stand-in table windows.
+// Table calls on hand-made stacks over tables of the table store: the Lookup
+// table "Data" and the Parametric table "Table 1" over Q in kW and P in kPa.
 class TableCallReplay : public PropertyCallReplay {
  protected:
+  void SetUp() override {
+    PropertyCallReplay::SetUp();
+    CurrentBlock = MainBlock;
+  }
   void TearDown() override {
-    WindowTable[ParametricTableSlot] = nullptr;
-    WindowTable[LookupTableSlot] = nullptr;
+    SetLookupFileReader(nullptr);
     PropertyCallReplay::TearDown();
   }
-  void Open(bool parametric, bool lookup) {
-    WindowTable[ParametricTableSlot] = parametric ? &parametric_ : nullptr;
-    WindowTable[LookupTableSlot] = lookup ? &lookup_ : nullptr;
-    run_ = UnitCheckRun{};
+  static TableForm& MakeData() {
+    TableForm& table = test::MakeLookupTable(3, 5, "Data");
+    const char* titles[] = {"x\r[m]", "T\r[C]", "Tabs\r[K]", "Bad\r[qq]", "N"};
+    int i = 0;
+    for (TDataLink* link = table.FirstDataLink; link; link = link->Next) link->Title = titles[i++];
+    return table;
   }
-  ParametricTableWindow parametric_;
-  LookupTableWindow lookup_;
+  void MakeTable1() {
+    const auto q = static_cast<SmallInt>(test::AddMainVariable("Q", "kW"));
+    const auto p = static_cast<SmallInt>(test::AddMainVariable("P", "kPa"));
+    test::MakeParametricTable(2, {q, p}, "Table 1");
+    TableWindows[ParametricKind]->theDataLink(2)->Data[1] = 101.3;
+  }
+  // A main-program string variable holding text; its number.
+  static std::int32_t StringVariable(const std::string& name, const std::string& text) {
+    const std::int32_t n = test::AddMainVariable(name);
+    MainBlock->Variable[n]->Value = InternString(text);
+    return n;
+  }
+  static UnitStackEntry Str(const std::string& text) { return Entry("", InternString(text)); }
+  static UnitStackEntry Num(Extended value) { return Entry("", value); }
+
+ public:
+  UnitCheckStep ReplayFresh(const std::vector<UnitStackEntry>& entries, std::int32_t code) {
+    run_ = UnitCheckRun{};
+    ErrorHelpContext = 0;
+    ErrorMessageText.clear();
+    return Replay(entries, code);
+  }
 };
 
-TEST_F(TableCallReplay, MissingTables) {
-  // Sub-code, table name, column, two rows.
-  const auto statistics = [](long sub) {
-    return std::vector<UnitStackEntry>{Entry("", sub), Entry("", 1), Entry("", 1), Entry("", 1),
-                                       Entry("", 10)};
+constexpr Extended Tab1 = -1;  // the Lookup table's first tab
+constexpr Extended ColumnString = 32766;
+constexpr Extended ColumnVariable = 65532;
+
+struct TableResult {
+  const char* name;
+  std::int32_t code;
+  std::vector<UnitStackEntry> entries;  // built in the test, first deepest
+  const char* units;
+  const char* text;
+  bool constant;
+  Extended value;
+};
+
+void ExpectResults(TableCallReplay& replay, const std::vector<TableResult>& cases,
+                   UnitCheckRun& run) {
+  for (const TableResult& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(replay.ReplayFresh(c.entries, c.code), UnitCheckStep::Next);
+    EXPECT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
+    EXPECT_EQ(run.StackTop, 1);
+    EXPECT_EQ(run.Right().Units, c.units);
+    EXPECT_EQ(run.Right().Text, c.text);
+    EXPECT_EQ(run.Right().IsConstant, c.constant);
+    EXPECT_EQ(run.Right().Value, c.value);
+  }
+}
+
+struct TableFailure {
+  const char* name;
+  std::int32_t code;
+  std::vector<UnitStackEntry> entries;
+  UnitCheckStep step;
+  int error;
+  const char* message;  // the formatted message; empty: not compared
+  std::int32_t help;
+};
+
+void ExpectFailures(TableCallReplay& replay, const std::vector<TableFailure>& cases) {
+  for (const TableFailure& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(replay.ReplayFresh(c.entries, c.code), c.step);
+    EXPECT_EQ(ErrorState, c.error);
+    if (*c.message) {
+      EXPECT_EQ(GetMessageText(ErrorState), c.message);
+    }
+    EXPECT_EQ(ErrorHelpContext, c.help);
+  }
+}
+
+TEST_F(TableCallReplay, ColumnValuesTakeTheColumnsUnits) {
+  MakeData();
+  MakeTable1();
+  const std::int32_t name = StringVariable("F$", "Data");
+  // INTERPOLATE: sub-code, table, result column, searched column, direction,
+  // value.  LOOKUP: sub-code, table, row, column, by-name flag.
+  ExpectResults(*this,
+                {
+                    {"Interpolate by number",
+                     241,
+                     {Num(3), Num(Tab1), Str("#2"), Str("#1"), Num(1), Entry("m")},
+                     "C",
+                     "Interpolate()",
+                     false,
+                     1},
+                    {"Interpolate by name in the table shown",
+                     241,
+                     {Num(3), Num(0), Str("t"), Str("x"), Num(-1), Entry("m")},
+                     "C",
+                     "Interpolate()",
+                     false,
+                     1},
+                    {"Differentiate",
+                     241,
+                     {Num(6), Num(Tab1), Str("#3"), Str("#1"), Num(1), Entry("m")},
+                     "(K)/(m)",
+                     "Differentiate(K, m)",
+                     false,
+                     1},
+                    {"Differentiate, columns exchanged",
+                     241,
+                     {Num(6), Num(Tab1), Str("#3"), Str("#1"), Num(-1), Entry("m")},
+                     "(m)/(K)",
+                     "Differentiate(m, K)",
+                     false,
+                     1},
+                    {"Differentiate of a column without units",
+                     241,
+                     {Num(6), Num(Tab1), Str("#5"), Str("#1"), Num(1), Entry("m")},
+                     "()/(m)",
+                     "Differentiate(, m)",
+                     false,
+                     1},
+                    {"Interpolate in the Parametric table",
+                     241,
+                     {Num(3), Num(-1001), Str("P"), Str("Q"), Num(1), Entry("kW")},
+                     "kPa",
+                     "Interpolate()",
+                     false,
+                     1},
+                    {"Lookup by name",
+                     244,
+                     {Num(1), Num(Tab1), Num(3), Str("#2"), Num(1)},
+                     "C",
+                     "Lookup()",
+                     false,
+                     1},
+                    {"Lookup of a table named by a string variable",
+                     244,
+                     {Num(1), Num(36001 + name), Num(3), Str("#2"), Num(1)},
+                     "C",
+                     "Lookup()",
+                     false,
+                     1},
+                    {"Lookup of a column that is no whole number",
+                     244,
+                     {Num(1), Num(Tab1), Num(2.5), Num(2.5), Num(0)},
+                     "",
+                     "Lookup()",
+                     true,
+                     1},
+                    {"Lookup of a column without units",
+                     244,
+                     {Num(1), Num(Tab1), Num(1), Num(5), Num(0)},
+                     "",
+                     "Lookup()",
+                     false,
+                     1},
+                    {"Lookup beyond the last column",
+                     244,
+                     {Num(1), Num(Tab1), Num(1), Num(9), Num(0)},
+                     "",
+                     "Lookup()",
+                     false,
+                     1},
+                    {"LookupCellEmpty",
+                     244,
+                     {Num(3), Num(Tab1), Num(3), Str("#2"), Num(1)},
+                     "",
+                     "LookupCellEmpty()",
+                     true,
+                     3},
+                },
+                run_);
+}
+
+TEST_F(TableCallReplay, ColumnValueFailures) {
+  MakeData();
+  const std::int32_t unnamed = StringVariable("G$", "Elsewhere");
+  const std::int32_t numeric = test::AddMainVariable("k");
+  ExpectFailures(*this, {
+                            {"a column that is not there",
+                             241,
+                             {Num(3), Num(Tab1), Str("Z"), Str("#1"), Num(1), Entry("m")},
+                             UnitCheckStep::EndAtOnce,
+                             ErrColumnNameNotFound,
+                             "A column with the name Z was not found.",
+                             0},
+                            {"a column number that is none",
+                             244,
+                             {Num(1), Num(Tab1), Num(3), Str("#x"), Num(1)},
+                             UnitCheckStep::EndAtOnce,
+                             ErrUnexpectedEvaluation,
+                             "Unexpected error while evaluating #x.",
+                             0},
+                            {"units that do not parse",
+                             244,
+                             {Num(1), Num(Tab1), Num(3), Str("#4"), Num(1)},
+                             UnitCheckStep::EndAtOnce,
+                             ErrUnknownUnit,
+                             "QQ appearing in column 4 of the table is not a recognized unit.  If "
+                             "you wish, you can add this unit definition to the Units file.",
+                             182},
+                            {"no lookup file of that number",
+                             244,
+                             {Num(1), Num(7), Num(3), Str("#2"), Num(1)},
+                             UnitCheckStep::EndAtOnce,
+                             ErrNoLookupTable,
+                             "",
+                             8},
+                            {"a tab that is not there",
+                             244,
+                             {Num(1), Num(-2), Num(3), Str("#2"), Num(1)},
+                             UnitCheckStep::EndAtOnce,
+                             ErrNoLookupTable,
+                             "",
+                             8},
+                            {"a table name held by a string",
+                             244,
+                             {Num(1), Num(36001 + unnamed), Num(3), Str("#2"), Num(1)},
+                             UnitCheckStep::EndAtOnce,
+                             ErrLookupTableNotFound,
+                             "A Lookup table or file with name Elsewhere was not found.",
+                             0},
+                            {"a table variable that holds no string",
+                             244,
+                             {Num(1), Num(36001 + numeric), Num(3), Str("#2"), Num(1)},
+                             UnitCheckStep::EndAtOnce,
+                             0,
+                             "",
+                             0},
+                            {"no Parametric table",
+                             244,
+                             {Num(1), Num(-1001), Num(3), Str("#2"), Num(1)},
+                             UnitCheckStep::EndAtOnce,
+                             ErrTableMissing,
+                             "A Parametric table must exist to use this command.",
+                             0},
+                        });
+}
+
+// A registered owner of lookup files: file 1 holds "Flow" in m^3/s.
+class OneLookupFile : public LookupFileTables {
+ public:
+  std::int32_t FindTable(const std::string& name) override {
+    return UpperCase(name) == "PUMP.TXT" ? 1 : LookupFileTables::FindTable(name);
+  }
+  bool ReadFileColumns(std::int32_t k, TableFacts& table) override {
+    if (k != 1) return false;
+    table = TableFacts{4, 1, {{1, "Flow", 0, "[m^3/s]", UnsetValue}}};
+    return true;
+  }
+};
+
+TEST_F(TableCallReplay, LookupFilesAnswerThroughTheirOwner) {
+  OneLookupFile files;
+  SetLookupFileReader(&files);
+  const std::int32_t name = StringVariable("F$", "pump.txt");
+  ExpectResults(*this,
+                {{"by number",
+                  244,
+                  {Num(1), Num(1), Num(2), Str("flow"), Num(1)},
+                  "m^3/s",
+                  "Lookup()",
+                  false,
+                  1},
+                 {"by name",
+                  244,
+                  {Num(1), Num(36001 + name), Num(2), Str("#1"), Num(1)},
+                  "m^3/s",
+                  "Lookup()",
+                  false,
+                  1}},
+                run_);
+}
+
+TEST_F(TableCallReplay, StatisticsAndTableValue) {
+  MakeData();
+  MakeTable1();
+  const std::int32_t holdsQ = StringVariable("C$", "Q");
+  const std::int32_t numeric = test::AddMainVariable("k");
+  const auto stat = [](long sub, const std::string& table, Extended column) {
+    return std::vector<UnitStackEntry>{Num(sub), Str(table), Num(column), Num(1), Num(10)};
   };
+  const auto named = [](const std::string& column) { return ColumnString + InternString(column); };
+  // TABLEVALUE: table name, row, column.
+  const auto value = [](const std::string& table, Extended column) {
+    return std::vector<UnitStackEntry>{Str(table), Num(1), Num(column)};
+  };
+  ExpectResults(
+      *this,
+      {
+          {"SumParametric by name", 243, stat(1, "Table 1", named("Q")), "kW", "SumParametric( )",
+           false, 1},
+          {"AvgParametric by number", 243, stat(2, "table 1", 2), "kPa", "AvgParametric( )", false,
+           1},
+          {"MaxParametric by a string variable", 243, stat(8, "Table 1", ColumnVariable + holdsQ),
+           "kW", "MaxParametric( )", false, 1},
+          {"MinLookup", 243, stat(9, "Data", named("t")), "C", "MinLookup( )", false, 1},
+          {"SumLookup of a column without units", 243, stat(3, "Data", 5), "", "SumLookup( )",
+           false, 1},
+          {"TableValue of a stored value", 252, value("Table 1", named("P")), "kPa",
+           "TableValue( )", false, 101.3},
+          {"TableValue of an empty cell", 252, value("Table 1", 1), "kW", "TableValue( )", false,
+           1},
+          {"TableValue of a table without tab searches the table shown", 252,
+           value("Other", named("Q")), "kW", "TableValue( )", false, 1},
+      },
+      run_);
+  const char* sumLookup78 =
+      "The column indicator argument for the SumLookup function must be an integer (indicating "
+      "the column number) or a string constant or variable that holds the name of a variable in "
+      "the Lookup Table.";
+  ExpectFailures(
+      *this, {
+                 {"an unknown column", 243, stat(3, "Data", named("Z")), UnitCheckStep::EndAtOnce,
+                  ErrColumnIndicator, sumLookup78, 0},
+                 {"a column of the other kind", 243, stat(8, "Table 1", named("T")),
+                  UnitCheckStep::EndAtOnce, ErrColumnIndicator, "", 0},
+                 {"a string id that names no string", 243, stat(3, "Data", ColumnString),
+                  UnitCheckStep::EndAtOnce, ErrColumnIndicator, sumLookup78, 0},
+                 {"a column variable that holds no string", 243,
+                  stat(1, "Table 1", ColumnVariable + numeric), UnitCheckStep::EndAtOnce,
+                  ErrColumnIndicator, "", 0},
+                 {"Probability reports no column", 243, stat(101, "Table 1", named("Z")),
+                  UnitCheckStep::EndAtOnce, 0, "", 0},
+                 {"no tab of that name", 243, stat(1, "Table 9", named("Q")),
+                  UnitCheckStep::EndAtOnce, 0, "", 0},
+                 {"units that do not parse", 243, stat(9, "Data", 4), UnitCheckStep::EndAtOnce,
+                  ErrUnknownUnit,
+                  "QQ appearing in column 4 of the table is not a recognized unit.  If you wish, "
+                  "you can add this unit definition to the Units file.",
+                  182},
+                 {"TableValue of a column that is not there", 252, value("Table 1", named("Z")),
+                  UnitCheckStep::EndAtOnce, ErrColumnIndicator, "", 0},
+                 {"TableValue of a variable that is not there", 252,
+                  value("Table 1", ColumnVariable + 999), UnitCheckStep::EndAtOnce,
+                  ErrColumnIndicator, "", 0},
+                 {"TableValue of a variable that holds no string", 252,
+                  value("Table 1", ColumnVariable + numeric), UnitCheckStep::EndAtOnce, 0, "", 0},
+             });
+}
+
+TEST_F(TableCallReplay, MissingTables) {
   // TABLEVALUE without a Parametric table: 81.
-  Open(false, true);
-  EXPECT_EQ(Replay({Entry("", 7), Entry("", 1), Entry("", 2)}, 252), UnitCheckStep::EndLoop);
+  EXPECT_EQ(ReplayFresh({Str("Table 1"), Num(1), Num(2)}, 252), UnitCheckStep::EndLoop);
   EXPECT_EQ(ErrorState, ErrTableRunOutsideTable);
-  // With one, a table name id below 1 ends the check unreported.
-  Open(true, false);
-  EXPECT_EQ(Replay({Entry("", 0), Entry("", 1), Entry("", 2)}, 252), UnitCheckStep::EndAtOnce);
-  EXPECT_EQ(ErrorState, 0);
   // The statistics end unreported when their own table's window is missing:
   // MaxParametric (8) reads the Parametric table, MinLookup (9) the Lookup
   // table.
-  Open(false, true);
-  EXPECT_EQ(Replay(statistics(8), 243), UnitCheckStep::EndAtOnce);
-  EXPECT_EQ(ErrorState, 0);
-  Open(true, false);
-  EXPECT_EQ(Replay(statistics(9), 243), UnitCheckStep::EndAtOnce);
-  Open(false, true);
-  EXPECT_EQ(Replay(statistics(9), 243), UnitCheckStep::NotChecked);
-  // LOOKUPCOL of the current Lookup table without one: 66 with help topic 8;
-  // of the Parametric table without one: 304.
-  Open(false, false);
-  EXPECT_EQ(Replay({Entry("", 1), Entry(""), Entry(""), Entry("", 0)}, 245),
+  MakeData();
+  EXPECT_EQ(ReplayFresh({Num(8), Str("Data"), Num(1), Num(1), Num(10)}, 243),
             UnitCheckStep::EndAtOnce);
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(ReplayFresh({Num(9), Str("Data"), Num(1), Num(1), Num(10)}, 243), UnitCheckStep::Next);
+  // With a Parametric table, a table name id below 1 ends the check
+  // unreported.
+  MakeTable1();
+  EXPECT_EQ(ReplayFresh({Num(0), Num(1), Num(2)}, 252), UnitCheckStep::EndAtOnce);
+  EXPECT_EQ(ErrorState, 0);
+  // Without a Lookup table: 66 with help topic 8; a short LOOKUP: 9.
+  DestroyTableWindow(LookupKind);
+  EXPECT_EQ(ReplayFresh({Num(1), Num(0), Num(1), Num(1)}, 245), UnitCheckStep::EndAtOnce);
   EXPECT_EQ(ErrorState, ErrNoLookupTable);
   EXPECT_EQ(ErrorHelpContext, 8);
-  Open(false, false);
-  EXPECT_EQ(Replay({Entry("", 1), Entry(""), Entry(""), Entry("", -1001)}, 245),
-            UnitCheckStep::EndAtOnce);
-  EXPECT_EQ(ErrorState, ErrTableMissing);
-  EXPECT_EQ(GetMessageText(ErrTableMissing), "A Parametric table must exist to use this command.");
-  // INTERPOLATE of the current Lookup table without one; a short LOOKUP.
-  Open(false, false);
-  EXPECT_EQ(Replay({Entry("", 1), Entry("", 0), Entry(""), Entry(""), Entry(""), Entry("")}, 241),
-            UnitCheckStep::EndAtOnce);
-  EXPECT_EQ(ErrorState, ErrNoLookupTable);
-  Open(false, true);
-  EXPECT_EQ(Replay({Entry(""), Entry(""), Entry("")}, 244), UnitCheckStep::EndLoop);
+  EXPECT_EQ(ReplayFresh({Num(1), Num(1), Num(1)}, 244), UnitCheckStep::EndLoop);
   EXPECT_EQ(ErrorState, ErrSyntaxOrUnknownFunction);
 }
 
 TEST_F(TableCallReplay, RowAndColumnNumbersHaveNoUnits) {
-  for (const std::int32_t code : {245, 246}) {
-    SCOPED_TRACE(code);
-    Open(false, true);
-    std::vector<UnitStackEntry> entries = {Entry("m", 5), Entry("kg"), Entry("s"), Entry("", 0)};
-    if (code == 246) entries.push_back(Entry("K"));
-    EXPECT_EQ(Replay(entries, code), UnitCheckStep::Next);
-    EXPECT_EQ(run_.StackTop, 1);
-    EXPECT_EQ(run_.Right().Units, "");
-    EXPECT_EQ(run_.Right().Factor, 1);
-    EXPECT_EQ(run_.Right().Value, 1);
-    EXPECT_FALSE(run_.Right().IsConstant);
-    EXPECT_EQ(run_.Right().Text, code == 245 ? "LookupCol()" : "LookupRow()");
-  }
+  MakeData();
+  // LOOKUPCOL: sub-code, table, row, value.  LOOKUPROW: sub-code, table,
+  // column, by-name flag, value.
+  ExpectResults(*this,
+                {{"LookupCol",
+                  245,
+                  {Num(1), Num(Tab1), Entry("kg", 2), Entry("m", 5)},
+                  "",
+                  "LookupCol()",
+                  false,
+                  1},
+                 {"LookupRow",
+                  246,
+                  {Num(1), Num(0), Str("#2"), Num(1), Entry("K", 300)},
+                  "",
+                  "LookupRow()",
+                  false,
+                  1}},
+                run_);
+}
+
+TEST_F(TableCallReplay, AWholeEquationLeavesTheTabsAsTheyWere) {
+  // x = Lookup('Data', 3, 'T') with x in kg, while a second tab is shown.
+  MakeData();
+  test::MakeLookupTable(2, 2, "Other");
+  const std::int32_t x = test::AddMainVariable("x", "kg");
+  EquationRec eqn;
+  eqn.DoCheckUnits = true;
+  eqn.PolArray = {OperandVariable, x, -1, -1, -1, -5, -1, 244, 7};
+  eqn.NPols = static_cast<std::int32_t>(eqn.PolArray.size());
+  eqn.ConArray = {1, -1, 3, 1};
+  eqn.ConUnitsArray = {0, 0, 0, 0};
+  eqn.StrArray = {InternString("#2")};
+  TableForm& lookup = *TableWindows[LookupKind];
+  const std::int32_t shown = lookup.MultipleTableID;
+  EXPECT_EQ(RecordEquationUnits(eqn, 0, 0, false),
+            "The dimensions of x [kg] and Lookup() [C] are inconsistent.");
+  EXPECT_EQ(lookup.MultipleTableID, shown);
+  EXPECT_EQ(lookup.TabIndex, 1);
 }
 
 TEST(CallUnits, ColumnArgumentMessages) {

@@ -90,6 +90,31 @@ TEST_F(ParametricTabs, LookupsByNumberAndName) {
   EXPECT_EQ(cols, 2);
 }
 
+// Lower layers read the tabs' columns through the window interface without
+// switching the tab shown.
+TEST_F(ParametricTabs, TheColumnsOfEachTabAsLowerLayersReadThem) {
+  TableTabs& tabs = WindowOf<ParametricTableWindow>();
+  EXPECT_EQ(tabs.TableCount(), 2);
+  EXPECT_EQ(tabs.TableCaption(1), "Table 1");
+  EXPECT_EQ(tabs.FindTab("TABLE 2"), 2);
+  EXPECT_EQ(tabs.FindTab("Table 9"), 0);
+  TableFacts facts;
+  ASSERT_TRUE(tabs.ReadTableColumns(1, facts));
+  EXPECT_EQ(facts.Rows, 3);
+  EXPECT_EQ(facts.Columns, 2);
+  ASSERT_EQ(facts.ColumnList.size(), 2u);
+  EXPECT_EQ(facts.ColumnList[0].Column, 1);
+  EXPECT_EQ(facts.ColumnList[0].VarNo, a);
+  EXPECT_EQ(facts.ColumnList[0].FirstValue, 1);
+  EXPECT_EQ(facts.ColumnList[1].Title, "b");
+  EXPECT_EQ(facts.ColumnList[1].FirstValue, UnsetValue);
+  ASSERT_TRUE(tabs.ReadTableColumns(0, facts));  // the table shown
+  EXPECT_EQ(facts.Rows, 5);
+  EXPECT_EQ(facts.ColumnList.front().VarNo, c);
+  EXPECT_FALSE(tabs.ReadTableColumns(3, facts));
+  EXPECT_EQ(table().MultipleTableID, 2);
+}
+
 TEST_F(ParametricTabs, DeletingTheShownFirstTableShowsTheNext) {
   MakeParametricTable(2, {a}, "Table 3");
   table().ShowTable(1);
