@@ -20,7 +20,9 @@
 #include "solver/newton_solver.h"
 #include "solver/one_variable_search.h"
 #include "tables/parametric_run.h"
+#include "tables/table_store.h"
 #include "tests/support/fixture.h"
+#include "tests/support/manual_clock.h"
 #include "tests/support/recording_windows.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
@@ -129,6 +131,29 @@ TEST(MinMaxSolve, StopOnErrorEndsTheRunAtTheFirstFailedTrial) {
   EXPECT_EQ(0u, ErrorMessageText.find("Run 3, Call 2: ")) << ErrorMessageText;
 }
 
+TEST(MinMaxSolve, AnUnconvergedTrialStopsWithTheFirstSentenceOnly) {
+  MinMaxSettings.StopOnError = 1;
+  Optimise({"f = (x-0.8)^2", "y^2 = x - 2"}, {{"x", 0, 1, 0.5}}, GoldenSectionMethod);
+  ASSERT_EQ(1u, test::FakeUI().alerts.size());
+  const std::string text = test::FakeUI().alerts[0].text;
+  EXPECT_EQ(0u, text.find("Call ")) << text;
+  EXPECT_NE(std::string::npos, text.find(": The problem failed to converge after ")) << text;
+  EXPECT_EQ('.', text.back()) << text;
+  EXPECT_EQ(std::string::npos, text.find("Residuals")) << text;
+}
+
+TEST(MinMaxSolve, AStopRequestEndsTheRun) {
+  // Each reading of the clock is a second later, so that every poll looks.
+  test::UseManualClock(0);
+  SetTickCountSource([] { return test::ManualNow += 1000; });
+  test::FakeUI().interruptAfterPolls = 3;
+  Optimise(Parabola, {{"x", 0, 1, 0.5}}, GoldenSectionMethod);
+  EXPECT_TRUE(InterruptRequested);
+  EXPECT_LT(MinMaxSettings.FunctionCalls, 5);
+  EXPECT_FALSE(SolutionValid);
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
+}
+
 TEST(MinMaxSolve, AnswersToTheCallLimitQuestion) {
   const std::string question =
       "Convergence was not attained within the specified maximum number of iterations.  Do you "
@@ -218,6 +243,35 @@ TEST(MinMaxSetUp, CommonVariablesAreNoted) {
       "The number of degrees of freedom is 0.  Optimization is not possible.  Note that "
       "variables in $COMMON can not be used as optimization variables. Show Debug information?",
       test::FakeUI().alerts[0].text);
+}
+
+// A Parametric table whose columns are the variables y and z; the user
+// entered the cell of y in the first run row.
+struct EnteredTable : ParametricTableWindow {
+  std::int32_t VariableColumn(std::int32_t varNo) override {
+    const auto& vars = ParametricColumnVars;
+    for (size_t k = 0; k < vars.size(); ++k)
+      if (vars[k] == varNo) return std::int32_t(k + 1);
+    return 0;
+  }
+  bool CellEntered(std::int32_t column, std::int32_t row) override {
+    return column == 1 && row == 1;
+  }
+};
+
+TEST(MinMaxSetUp, InTableModeTheEnteredCellsOfTheFirstRunAreSet) {
+  EnteredTable table;
+  SetWindow<ParametricTableWindow>(&table);
+  test::CheckLines({"f = (x-0.3)^2 + y + z"});
+  ParametricColumnVars = {SmallInt(FindVariable("y")), SmallInt(FindVariable("z"))};
+  TableNC[ParametricKind] = 2;
+  MinMaxActive = true;
+  EXPECT_TRUE(SetUpMinMax(true));
+  EXPECT_EQ(2, DegreesOfFreedom);  // y is set by the table; x and z are free
+  EXPECT_TRUE(SetUpMinMax(false));
+  EXPECT_EQ(3, DegreesOfFreedom);
+  EXPECT_TRUE(MinMaxActive);
+  SetWindow<ParametricTableWindow>(nullptr);
 }
 
 // Runs the probe as the several-variable method that the driver calls.
