@@ -1,6 +1,7 @@
 #include "solver/minmax_driver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/alerts.h"
@@ -79,6 +80,8 @@ void SearchOneVariable() {
   VariableRec& v = IndependentVariable(1);
   SearchStartValue = v.Guess;
   ObjectiveOneVariable(v.Guess);
+  // A failure there that stops the run (StopOnError) must not be cleared below.
+  if (ErrorState > 0) return;
   const Extended lower = v.Lower, upper = v.Upper, start = v.Guess;
   do {
     ErrorState = 0;
@@ -146,7 +149,7 @@ void SearchSeveralVariables() {
 
 // The end of an interactive run: the summary waits for the user.
 void ShowEndSummary() {
-  if (MainBlock->MaxRes > StopCriteria.ResidTol)
+  if (std::fabs(MainBlock->MaxRes) > StopCriteria.ResidTol)
     PlaySoundNumber(FormatInfo.Sounds[InformationSound]);
   if (!ProgressDlg) return;
   ProgressDlg->ShowIt = ProgressDlg->AllDone = true;

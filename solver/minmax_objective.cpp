@@ -55,7 +55,11 @@ void RunTrial() {
   if (ErrorState < 1 && MainBlock->NVarRefNo > 0) SolveTrial();
 }
 
-bool TrialUsable() { return !TrialFailed && !(MainBlock->MaxRes > StopCriteria.ResidTol); }
+// MaxRes keeps its sign: a large negative residual is as unconverged as a
+// large positive one.
+bool TrialUsable() {
+  return !TrialFailed && !(std::fabs(MainBlock->MaxRes) > StopCriteria.ResidTol);
+}
 
 // Keeps a better result and writes the log line the log mode asks for.
 void RecordResult(Extended result, bool better, const MinMaxPoint& point, int n) {

@@ -136,8 +136,8 @@ TEST(MinMaxSolve, AnUnconvergedTrialStopsWithTheFirstSentenceOnly) {
   Optimise({"f = (x-0.8)^2", "y^2 = x - 2"}, {{"x", 0, 1, 0.5}}, GoldenSectionMethod);
   ASSERT_EQ(1u, test::FakeUI().alerts.size());
   const std::string text = test::FakeUI().alerts[0].text;
-  EXPECT_EQ(0u, text.find("Call ")) << text;
-  EXPECT_NE(std::string::npos, text.find(": The problem failed to converge after ")) << text;
+  // The trial at the guess fails first.
+  EXPECT_EQ(0u, text.find("Call 1: The problem failed to converge after ")) << text;
   EXPECT_EQ('.', text.back()) << text;
   EXPECT_EQ(std::string::npos, text.find("Residuals")) << text;
 }
