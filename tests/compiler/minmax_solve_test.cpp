@@ -197,6 +197,34 @@ TEST(MinMaxSolve, LimitsMustBeSetAndAGuessOutsideThemMovesToTheMiddle) {
   EXPECT_EQ(0, MinMaxSettings.FunctionCalls);
 }
 
+TEST(MinMaxBounds, TheDialogIsAskedToSetMissingBounds) {
+  test::CheckLines(Parabola);
+  MinMaxSettings.NIndependent = 1;
+  MinMaxSettings.IndependentVarNos[1] = static_cast<SmallInt>(FindVariable("x"));
+  int asked = 0;
+  auto setBounds = [&] {
+    ++asked;
+    Main("x").Lower = -1;
+    Main("x").Upper = 1;
+    return true;
+  };
+  auto& ui = test::FakeUI();
+  ui.answers = {mrNo};
+  EXPECT_FALSE(CheckIndependentBounds(setBounds));
+  EXPECT_EQ(0, asked);
+  ui.answers = {mrYes};
+  EXPECT_TRUE(CheckIndependentBounds(setBounds));
+  EXPECT_EQ(1, asked);
+  ASSERT_EQ(2u, ui.alerts.size());
+  EXPECT_EQ("The lower and upper bounds of each independent variable must be set.  Set bounds?",
+            ui.alerts[1].text);
+  EXPECT_EQ(0, ErrorState);
+  // Crossed limits fail as missing ones do.
+  Main("x").Lower = 2;
+  EXPECT_FALSE(CheckIndependentBounds());
+  EXPECT_EQ(ErrPreparedText, ErrorState);
+}
+
 TEST(MinMaxSolve, TheNumberOfIndependentVariablesMustMatch) {
   Optimise({"f = (x-1)^2 + (y-2)^2"}, {{"x", 0, 4, 1}}, QuadraticMethod);
   ASSERT_EQ(1u, test::FakeUI().alerts.size());
