@@ -1,5 +1,7 @@
 #include "compiler/solve_model.h"
 
+#include <string>
+
 #include "compiler/block_headers.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
@@ -25,6 +27,8 @@
 #include "core/window_table.h"
 #include "solver/blocking.h"
 #include "solver/guesses_limits.h"
+#include "solver/minmax_driver.h"
+#include "solver/minmax_settings.h"
 #include "solver/newton_solver.h"
 #include "solver/random_values.h"
 #include "solver/single_unknown.h"
@@ -63,6 +67,17 @@ void OfferDebugWindow(BlockRec* block, const std::string& text) {
   WindowOf<DebugWindow>().ShowBlock(block);
 }
 
+// A Min/Max problem solves when as many independent variables are chosen as
+// it has degrees of freedom; otherwise the error says how many to choose.
+bool IndependentCountMatches() {
+  if (MinMaxSettings.NIndependent == DegreesOfFreedom) return true;
+  const std::string n = std::to_string(DegreesOfFreedom);
+  SetPreparedError("Select " + n + " independent variable" + (DegreesOfFreedom > 1 ? "s" : ""));
+  ReportError(ErrorState, 0, 0, 0);
+  MinMaxActive = false;
+  return false;
+}
+
 // The balanced model (or a Min/Max problem): solve it.  False when the step
 // ends here, without the post-solve work.
 bool SolveBalanced(BlockRec* main) {
@@ -83,6 +98,7 @@ bool SolveBalanced(BlockRec* main) {
       ModelReady = SolvingStarted = true;
       TableRunNumber = 0;
       if (!SetUpMinMax()) return false;
+      if (!IndependentCountMatches()) return false;
       RunMinMax();
     } else {
       BlockSolveStartTick = TickCount();

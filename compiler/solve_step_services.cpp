@@ -19,9 +19,6 @@ ZOL_RESET_HOOK(ResetDirectiveLists)
 
 }  // namespace
 
-bool SetUpMinMax() { return false; }
-void RunMinMax() {}
-
 void CopyToLookupDirective() {}
 void SaveTableDirective() {}
 

@@ -11,11 +11,6 @@
 
 namespace zol {
 
-// Minimisation and maximisation: accepts the problem (false ends the solve
-// step) and runs it.
-bool SetUpMinMax();
-void RunMinMax();
-
 // The post-solve directives: $EXPORT (compiler/export_directive.h),
 // $COPYTOLOOKUP, $SAVELOOKUP and $SAVETABLE.  Export and copy entries begin
 // with their owner (the negated routine number or the block's Tag) and the

@@ -39,6 +39,8 @@ AlertKind KindOf(int kind) {
     case AlertInformationYesNoCancel:
       return {AlertIcon::Information, ButtonYes | ButtonNo | ButtonCancel};
     case AlertQuestionYesNo: return {AlertIcon::Question, ButtonYes | ButtonNo};
+    case AlertInformationYesNoDefaultNo:
+      return {AlertIcon::Information, ButtonYes | ButtonNo | ButtonDefaultNo};
     default: return {AlertIcon::Error, 0};
   }
 }

@@ -21,6 +21,8 @@ inline constexpr int AlertWarningYesNo = 6;
 inline constexpr int AlertInformationYesNoAll = 7;
 inline constexpr int AlertInformationYesNoCancel = 8;
 inline constexpr int AlertQuestionYesNo = 9;
+// Information with Yes and No, No being the default answer.
+inline constexpr int AlertInformationYesNoDefaultNo = 10;
 
 // Set while an error alert reports a fault that the work goes on after (a
 // faulty item of a settings directive): a run from the command line does not

@@ -9,6 +9,7 @@ namespace zol {
 
 int DefaultAnswer(unsigned buttons) {
   if (buttons & ButtonOK) return mrOk;
+  if ((buttons & ButtonDefaultNo) && (buttons & ButtonNo)) return mrNo;
   if (buttons & ButtonYes) return mrYes;
   if (buttons & ButtonNo) return mrNo;
   if (buttons & ButtonCancel) return mrCancel;

@@ -610,5 +610,6 @@ inline constexpr int ErrReportWouldReplaceModel = 2315;
 inline constexpr int ErrEnergyBelowAbsoluteZero = 2105;
 inline constexpr int ErrIntegrationStepTooSmall = 2240;
 inline constexpr int MsgMacroFilesNotRunYet = 2270;
+inline constexpr int ErrMinMaxNotVariables = 2600;
 
 }  // namespace zol

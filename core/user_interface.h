@@ -27,6 +27,8 @@ enum AlertButtons : unsigned {
   ButtonNo = 1u << 3,
   ButtonAll = 1u << 4,
   ButtonHelp = 1u << 5,
+  // Not a button: No, not Yes, is the default answer.
+  ButtonDefaultNo = 1u << 6,
 };
 
 enum class ModifierKey { Alt, Ctrl, Shift };

@@ -81,6 +81,10 @@ MessageBoxDialog::MessageBoxDialog(const std::string& text, AlertIcon icon, unsi
     AddButton(b.which, b.caption, b.result);
     row->addWidget(Button(b.which));
   }
+  if ((buttons & ButtonDefaultNo) && (buttons & ButtonYes) && (buttons & ButtonNo)) {
+    Button(ButtonYes)->setDefault(false);
+    Button(ButtonNo)->setDefault(true);
+  }
   if (buttons & ButtonHelp) {
     auto* helpButton = new QPushButton(QStringLiteral("Help"));
     buttonOf_[SlotOf(ButtonHelp)] = helpButton;

@@ -40,7 +40,8 @@ TEST(Alerts, KindDecidesIconAndButtons) {
       {7, AlertIcon::Information, ButtonYes | ButtonNo | ButtonAll, mrYes},
       {8, AlertIcon::Information, ButtonYes | ButtonNo | ButtonCancel, mrYes},
       {9, AlertIcon::Question, ButtonYes | ButtonNo, mrYes},
-      {10, AlertIcon::Error, 0, mrNone},
+      {10, AlertIcon::Information, ButtonYes | ButtonNo | ButtonDefaultNo, mrNo},
+      {11, AlertIcon::Error, 0, mrNone},
       {-4, AlertIcon::Warning, ButtonOK, mrOk},
   };
   auto& ui = test::FakeUI();

@@ -1,0 +1,49 @@
+// Minimisation and maximisation: the set-up of the problem after a set-up
+// pass, the check of the independent variables' limits, and the driver that
+// runs the search chosen by MinMaxSettings and leaves the best point in the
+// model's variables.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "core/types.h"
+
+namespace zol {
+
+// Prepares the compiled main block: counts its degrees of freedom (in table
+// mode the entered cells of the first run row count as set) and re-blocks the
+// equations.  False, with the error shown and MinMaxActive cleared, when the
+// degrees of freedom are not 1 to 20 (385, 386; 100 with the $COMMON note).
+bool SetUpMinMax(bool tableMode = false);
+
+// Parametric-table columns whose cell in the first run row was entered by the
+// user and whose variable is referenced.
+std::int32_t CountTableSetVariables();
+
+// Every independent variable needs finite limits (or limits given by
+// variables) with the lower not above the upper; a guess outside them moves
+// to their middle.  On a failure, with setBounds (the dialog's Bounds button)
+// message 240 asks whether to set them and checks again after Yes; without
+// it the run's error is the first sentence of 240.  False on a failure.
+bool CheckIndependentBounds(const std::function<bool()>& setBounds = {});
+
+// Solves the problem described by MinMaxSettings.  The result is in the
+// model's variables, ErrorState and SolutionValid.
+void RunMinMax();
+
+// The call limit was reached: asks (239, No the default) whether to double
+// it.  Yes doubles MaxFunctionCalls; No ends the run with the best point.
+void AskMoreCalls();
+
+// Closes the log (after the last row of a table run), restores the
+// independent variables and decides whether the solution is valid.
+void FinishMinMax();
+
+// The several-variable methods by Method number (1 direct search, 2 variable
+// metric, 3 genetic, 4 Nelder-Mead), each called with NIndependent.  A
+// method that is not built yet is empty and runs nothing.
+using SeveralVariableSearch = void (*)(int n);
+extern std::array<SeveralVariableSearch, 5> SeveralVariableSearches;
+
+}  // namespace zol
