@@ -48,7 +48,7 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
   const Extended lnTau = tau > 0 ? std::log(tau) : 0;
   // exp(-delta^l) of the last l: the terms come grouped by l.
   std::int32_t lastL = 0;
-  Extended deltaL = 0, expDeltaL = 0;
+  Extended deltaL1 = 0, deltaL = 0, expDeltaL = 0;  // delta^(l - 1), delta^l, exp(-delta^l)
   for (const ResidualTerm& k : terms) {
     if (k.kind == ResidualKind::NonAnalytic) {
       AddNonAnalytic(k, tau, delta, sum);
@@ -71,11 +71,13 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
       case ResidualKind::Exponential:
         if (k.l != lastL) {
           lastL = k.l;
-          deltaL = IntPower(k.l, delta);
+          deltaL1 = IntPower(k.l - 1, delta);
+          deltaL = deltaL1 * delta;
           expDeltaL = std::exp(-deltaL);
         }
         factor = expDeltaL;
-        slopeDelta = deltaD1 * (k.d - k.l * deltaL);
+        // d delta^(d - 1) - l delta^(d + l - 1), also for d = 0
+        slopeDelta = k.d * deltaD1 - k.l * deltaL1 * deltaD;
         break;
       case ResidualKind::Gaussian: {
         const Extended de = delta - k.epsilon;
