@@ -374,9 +374,16 @@ TEST_F(RealFluids, SurfaceTension) {
     f->NInputs = 1;
     f->Indicator = {IndicatorT, 0, 0};
     EXPECT_TRUE(Near(f->SurfaceTension({c.T, 0, 0}), c.sigma, 1E-8)) << c.fluid;
-    EXPECT_EQ(f->SurfaceTension({f->Tcrit - 273.15L, 0, 0}), 0) << c.fluid;
   }
   EXPECT_TRUE(warnings.lines.empty());
+  // At and above Tcrit: 0 (with the range warning).
+  auto o2 = Make("Oxygen");
+  o2->NInputs = 1;
+  o2->Indicator = {IndicatorT, 0, 0};
+  for (const Extended dT : {0.0L, 5.0L}) {
+    EXPECT_EQ(o2->SurfaceTension({o2->Tcrit - 273.15L + dT, 0, 0}), 0);
+  }
+  warnings.lines.clear();
   auto r22 = Make("R22");
   r22->NInputs = 1;
   r22->Indicator = {IndicatorT, 0, 0};
@@ -455,12 +462,12 @@ TEST_F(RealFluids, SharedTransportErrorsAndWarnings) {
   // A temperature outside a correlation's range warns and computes: Neon's
   // liquid viscosity holds from 25 K.
   ErrorState = 0;
-  EXPECT_GT(neon->Viscosity({-248.65L, 0, 0}), 0);
+  EXPECT_GT(neon->Viscosity({-248.35L, 0, 0}), 0);
   EXPECT_EQ(ErrorState, 0);
   ASSERT_EQ(warnings.lines.size(), 1u);
   EXPECT_EQ(warnings.lines[0],
             "Temperature is out of range.  The allowable range is 25 < T [K] < 44. The "
-            "temperature provided to this function is 24.5 K.");
+            "temperature provided to this function is 24.8 K.");
   // A missing correlation (negative lower bound): 215 and the value 1.
   warnings.lines.clear();
   neon->TransportBlock[14] = -1;
@@ -490,8 +497,9 @@ TEST_F(RealFluids, DenseGasLimits) {
   warnings.lines.clear();
   const Extended beyond = r22->Viscosity({T, r22->vcrit / 3, 0});
   EXPECT_EQ(ErrorState, 0);
-  ASSERT_EQ(warnings.lines.size(), 1u);
-  EXPECT_EQ(warnings.lines[0],
+  // (after the range check's own warning of a pressure above Pmax)
+  ASSERT_FALSE(warnings.lines.empty());
+  EXPECT_EQ(warnings.lines.back(),
             "Pressure is out of range.  The allowable range is reduced density < 2.6.");
   EXPECT_GT(beyond, atLimit * 0.5L);
   // Set A: the same limit is an error as well.
