@@ -20,6 +20,7 @@
 #include "properties/helmholtz/real_fluid.h"
 #include "properties/helmholtz/real_fluids.h"
 #include "properties/helmholtz/shared_transport.h"
+#include "properties/property_factory.h"
 #include "tests/support/csv_fixture.h"
 #include "tests/support/recording_windows.h"
 
@@ -145,6 +146,27 @@ TEST_F(RealFluids, CarbonDioxideResidualByKind) {
   // At the critical point itself every value stays finite.
   for (Extended v : {co2.AlphaR(1, 1), co2.AlphaR_delta(1, 1), co2.AlphaR_tau(1, 1)}) {
     EXPECT_TRUE(std::isfinite(v));
+  }
+}
+
+// Two names of one fluid share its type and its primary entry's reference
+// choice.
+TEST_F(RealFluids, AliasesShareTheirFluid) {
+  const std::int32_t pairs[][3] = {{41, 50, 50}, {43, 29, 29}};
+  for (const auto& [alias, primary, data] : pairs) {
+    SubstanceTable[data].RefState = 2;  // ASH
+    PropertyObjectPtr a = AllocatePropertyObject(alias);
+    const Extended offset = SubstanceTable[data].RefOffsetH;
+    PropertyObjectPtr b = AllocatePropertyObject(primary);
+    EXPECT_EQ(SubstanceTable[data].RefOffsetH, offset);
+    EXPECT_NE(offset, 0);
+    for (PropertyObject* f : {a.get(), b.get()}) {
+      EXPECT_EQ(static_cast<RealFluid*>(f)->DataSubstanceNo, data);
+      Inputs(*f, IndicatorT, IndicatorX);
+    }
+    EXPECT_EQ(a->Enthalpy({-20, 0, 0}), b->Enthalpy({-20, 0, 0}));
+    EXPECT_NEAR(double(a->Enthalpy({-40, 0, 0})), 0, 1E-9);
+    SubstanceTable[data].RefState = 0;
   }
 }
 
