@@ -107,23 +107,8 @@ constexpr double WaterTerms = 56;
 // y = CALL with x the temperature (C) stepping over 2 % of the absolute
 // temperature around T, and z the second input.
 void Call(benchmark::State& state, const std::string& call, Extended T, Extended z) {
-  EquationRec* eqn = CompileAlone("y = " + call);
-  VariableRec& x = *MainBlock->Variable[FindVariable("x")];
-  MainBlock->Variable[FindVariable("z")]->Value = z;
-  MainBlock->Variable[FindVariable("y")]->Value = 1;
   const Extended step = 0.02L * (T + 273.15L);
-  const std::array<Extended, 1024> inputs = Spread(T - step, T + step);
-  x.Value = inputs[0];
-  EvaluateEquation(eqn, 0);
-  size_t next = 0;
-  const long before = Allocations.load();
-  for (auto _ : state) {
-    x.Value = inputs[next++ % inputs.size()];
-    benchmark::DoNotOptimize(EvaluateEquation(eqn, 0));
-  }
-  state.counters["allocations_per_call"] =
-      static_cast<double>(Allocations.load() - before) / static_cast<double>(state.iterations());
-  if (ErrorState != 0) state.SkipWithError("the evaluation failed");
+  Evaluate(state, call, T - step, T + step, nullptr, z);
 }
 
 constexpr int Calls = 20000;

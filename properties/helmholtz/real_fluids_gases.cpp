@@ -18,12 +18,10 @@ class AmmoniaFluid : public RealFluid {
  public:
   AmmoniaFluid() : RealFluid("Ammonia") { LiquidForm = DensityForm::Sum; }
 
-  // ln(P/Pcrit) = c0/T + c1 + c2 T + c3 T^2 + c4 theta^1.5
+  // ln(P/Pcrit) = sum N T^k + c theta^1.5
   Extended SatPressureAnc(Extended T, Extended) override {
-    const std::span<const Extended> c = PressureRow().subspan(3);
-    const Extended theta = 1 - T / Tcrit;
-    return Pcrit *
-           GuardedExp(c[0] / T + c[1] + c[2] * T + c[3] * T * T + c[4] * Power(1.5L, theta));
+    const std::span<const Extended> row = PressureRow();
+    return Pcrit * GuardedExp(PairSum(row, T) + row[2] * Power(1.5L, 1 - T / Tcrit));
   }
 
   // The ideal-gas density at the ancillary pressure over a sum in theta.

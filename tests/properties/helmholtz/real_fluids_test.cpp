@@ -494,7 +494,7 @@ TEST_F(RealFluids, SharedTransportErrorsAndWarnings) {
   warnings.lines.clear();
   neon->TransportBlock[14] = -1;
   Inputs(*neon, IndicatorT, IndicatorP);
-  EXPECT_EQ(neon->Viscosity({100, 100, 0}), 1 + 1E-7L * 0 / 1);
+  EXPECT_EQ(neon->Viscosity({100, 100, 0}), 1);  // dilute: no dense-gas term
   EXPECT_EQ(ErrorState, ErrSubstanceDataUnavailable);
   ErrorState = 0;
   neon->TransportBlock[1] = -1;
