@@ -1,6 +1,7 @@
 #include "properties/helmholtz/residual_evaluator.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/guarded_math.h"
 
@@ -47,23 +48,29 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
   HelmholtzTerms sum;
   const Extended lnTau = tau > 0 ? std::log(tau) : 0;
   // exp(-delta^l) of the last l: the terms come grouped by l.
-  std::int32_t lastL = 0;
+  std::int32_t lastL = std::numeric_limits<std::int32_t>::min();
   Extended deltaL1 = 0, deltaL = 0, expDeltaL = 0;  // delta^(l - 1), delta^l, exp(-delta^l)
   for (const ResidualTerm& k : terms) {
     if (k.kind == ResidualKind::NonAnalytic) {
       AddNonAnalytic(k, tau, delta, sum);
       continue;
     }
-    Extended tauT = 0;
+    // A real power of tau and a Gaussian's exponential share one exp.
+    Extended tauT = 1;
+    Extended exponent = 0;
+    bool byExp = false;
     if (k.wholeT) {
       tauT = IntPower(k.tWhole, tau);
+    } else if (tau > 0) {
+      exponent = k.t * lnTau;
+      byExp = true;
     } else {
-      tauT = tau > 0 ? std::exp(k.t * lnTau) : Power(k.t, tau);
+      tauT = Power(k.t, tau);
     }
     // delta^(d - 1) and delta^d, without a division by delta.
     const Extended deltaD1 = k.d > 0 ? IntPower(k.d - 1, delta) : 0;
     const Extended deltaD = k.d > 0 ? deltaD1 * delta : 1;
-    Extended factor = 1;      // the exponential of the kind
+    Extended factor = 1;      // exp(-delta^l) of an exponential term
     Extended slopeDelta = 0;  // d(delta^d factor)/ddelta / factor
     Extended extraTau = 0;    // d ln(factor)/dtau
     switch (k.kind) {
@@ -82,13 +89,15 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
       case ResidualKind::Gaussian: {
         const Extended de = delta - k.epsilon;
         const Extended tg = tau - k.gamma;
-        factor = std::exp(-k.eta * de * de - k.beta * tg * tg);
+        exponent += -k.eta * de * de - k.beta * tg * tg;
+        byExp = true;
         slopeDelta = k.d * deltaD1 - 2 * k.eta * de * deltaD;
         extraTau = -2 * k.beta * tg;
         break;
       }
       case ResidualKind::NonAnalytic: break;
     }
+    if (byExp) factor *= std::exp(exponent);
     const Extended nTauFactor = k.n * tauT * factor;
     const Extended value = nTauFactor * deltaD;
     if (wanted & WantValue) sum.value += value;
