@@ -46,13 +46,13 @@ inline EquationRec* CompileAlone(const std::string& statement, void (*prepare)()
 }
 
 // "y = CALL" compiled into a fresh main block in the factory units (C, kPa,
-// kJ, per kg), with z = 101.325, then evaluated with x taking the next of
-// the inputs on every call.
+// kJ, per kg), with z = zValue (101.325 unless given), then evaluated with x
+// taking the next of the inputs on every call.
 inline void Evaluate(benchmark::State& state, const std::string& call, Extended low, Extended high,
-                     void (*prepare)() = nullptr) {
+                     void (*prepare)() = nullptr, Extended zValue = 101.325L) {
   EquationRec* eqn = CompileAlone("y = " + call, prepare);
   VariableRec& x = *MainBlock->Variable[FindVariable("x")];
-  if (const std::int32_t z = FindVariable("z")) MainBlock->Variable[z]->Value = 101.325L;
+  if (const std::int32_t z = FindVariable("z")) MainBlock->Variable[z]->Value = zValue;
   MainBlock->Variable[FindVariable("y")]->Value = 1;
   const std::array<Extended, 1024> inputs = Spread(low, high);
   x.Value = inputs[0];
