@@ -14,6 +14,7 @@ OwnedEquation UntilCondition;
 std::int32_t UntilComparison = CompareLess;
 std::optional<std::vector<std::string>> MacroArguments;
 bool MacroStopRequested = false;
+std::int64_t MacroLinesLeft = -1;
 std::vector<SavedMacroVariable> SavedMacroVariables;
 std::vector<std::string> SearchedFileLines;
 std::int32_t FileSearchStatus = 0;
@@ -32,6 +33,7 @@ static void ResetMacroRunState() {
   UntilComparison = CompareLess;
   MacroArguments.reset();
   MacroStopRequested = false;
+  MacroLinesLeft = -1;
   SavedMacroVariables.clear();
   SearchedFileLines.clear();
   FileSearchStatus = 0;

@@ -43,6 +43,10 @@ extern std::optional<std::vector<std::string>> MacroArguments;
 // The Stop button of the Macro window (or a line budget) ends the run.
 extern bool MacroStopRequested;
 
+// Lines (and REPEAT passes) a run may still take; negative: no limit.  At
+// zero the run stops as by the Stop button (an unattended run's budget).
+extern std::int64_t MacroLinesLeft;
+
 // Copies of the assigned variables' records across the opening of a model,
 // each with the number the variable had.
 struct SavedMacroVariable {

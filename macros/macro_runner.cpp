@@ -104,7 +104,15 @@ bool ReadMacroFile(const std::string& source) {
   return true;
 }
 
+// One more line or pass of the budget; the run stops when it is used up.
+void CountAgainstBudget() {
+  if (MacroLinesLeft < 0) return;
+  if (MacroLinesLeft == 0) MacroStopRequested = true;
+  if (MacroLinesLeft > 0) --MacroLinesLeft;
+}
+
 void RunLine(const std::string& line) {
+  CountAgainstBudget();
   bool handled = false;
   ExecuteMacroLine(line, handled, true);
 }
@@ -118,6 +126,7 @@ void RunRepeatLoop() {
   WindowOf<ParametricTableWindow>().Hide();
   RepeatPassRunning = true;
   do {
+    CountAgainstBudget();
     for (const std::string& body : RepeatBody) {
       if (body.empty() || body[0] == ';') continue;
       CurrentRoutine = 0;
@@ -166,6 +175,14 @@ void ReportRunError() {
 }
 
 }  // namespace
+
+void RunLoadedMacro() {
+  MacroLines.push_back(" ");
+  ErrorState = 0;
+  CollectMacroLabels();
+  if (ErrorState <= 0) RunLines();
+  ReportRunError();
+}
 
 bool MacroAtEnd(std::int32_t index) {
   const std::int32_t count =
@@ -260,12 +277,10 @@ void RunMacro(const std::string& source) {
     MacroLines = MacroWindow().Lines();
   }
   if (read) {
-    MacroLines.push_back(" ");
-    ErrorState = 0;
-    CollectMacroLabels();
-    if (ErrorState <= 0) RunLines();
+    RunLoadedMacro();
+  } else {
+    ReportRunError();
   }
-  ReportRunError();
   MacroShowsProgress = false;
   MacroLines.clear();
   SearchedFileLines.clear();

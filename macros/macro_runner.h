@@ -13,6 +13,11 @@ namespace zol {
 // itself (in the log for a file, as an alert for the Macro window).
 void RunMacro(const std::string& source);
 
+// Runs MacroLines as they stand (a blank line is appended): labels, lines,
+// REPEAT loops and the error report; RunMacro calls it once the log is open
+// and the file read.
+void RunLoadedMacro();
+
 // The next line to run: the queued branch of an IF, else line index (which
 // then moves on) with its "//" comment cut and its "%%n" arguments filled in.
 void ReadMacroLine(std::int32_t& index, std::string& line);
