@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "compiler/variables.h"
+#include "core/held_value.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/model.h"
@@ -50,7 +51,7 @@ void StoreAssignedValue(std::int32_t n, Extended result) {
   VariableRec& var = *MainBlock->Variable[n];
   var.Value = var.HoldValue = result == NeutralLHS ? 0 : result;
   var.InUse = InUseSetByMacro;
-  const HeldMacroValue<BlockRec*> main(CurrentBlock, MainBlock);
+  const Held<BlockRec*> main(CurrentBlock, MainBlock);
   RemoveVarRef(n);
   RecordAssignedVariable(n);
 }
@@ -96,7 +97,7 @@ void SaveMacroVariables() {
 }
 
 void RestoreMacroVariables() {
-  const HeldMacroValue<BlockRec*> main(CurrentBlock, MainBlock);
+  const Held<BlockRec*> main(CurrentBlock, MainBlock);
   for (SavedMacroVariable& saved : SavedMacroVariables) {
     std::int32_t n = FindMainVariable(saved.Record->Name);
     if (n == 0) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "compiler/variables.h"
+#include "core/held_value.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/macro_log.h"
@@ -46,7 +47,7 @@ void SetMacroErrorText(const std::string& text) {
 bool IsNumberStart(char c) { return c != '\0' && NumberStartChars.find(c) != std::string::npos; }
 
 std::int32_t FindMainVariable(const std::string& name) {
-  const HeldMacroValue<BlockRec*> main(CurrentBlock, MainBlock);
+  const Held<BlockRec*> main(CurrentBlock, MainBlock);
   const std::int32_t n = FindVariable(name);
   return n >= 1 && n <= MainBlock->NVars ? n : 0;
 }
@@ -91,8 +92,8 @@ std::int32_t MacroPlotNumber(const std::string& text) {
     result = WindowOf<PlotWindow>().CurrentPlotNumber();
   }
   if (text.find('$') != std::string::npos) {
-    const HeldMacroValue<BlockRec*> main(CurrentBlock, MainBlock);
-    const HeldMacroValue<bool> detached(CompilingDetached, true);
+    const Held<BlockRec*> main(CurrentBlock, MainBlock);
+    const Held<bool> detached(CompilingDetached, true);
     const std::int32_t n = FindOrAddVariable(text, 0, 0);
     if (ErrorState > 0 || n < 1) return 0;
     result = PlotTabOfCaption(StringOfMainVariable(n));

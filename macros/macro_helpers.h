@@ -12,20 +12,6 @@ namespace zol {
 // The answer of MacroNumericArgument when the text is no number.
 inline constexpr Extended NoMacroNumber = -9.99999E-997L;
 
-// Restores a value when the scope ends.
-template <class T>
-class HeldMacroValue {
- public:
-  HeldMacroValue(T& place, T value) : place_(place), held_(place) { place_ = value; }
-  ~HeldMacroValue() { place_ = held_; }
-  HeldMacroValue(const HeldMacroValue&) = delete;
-  HeldMacroValue& operator=(const HeldMacroValue&) = delete;
-
- private:
-  T& place_;
-  T held_;
-};
-
 // Writes the line to the macro log, only while the dispatcher logs lines.
 void LogMacroLine(const std::string& text);
 

@@ -3,6 +3,7 @@
 #include "compiler/compile_state.h"
 #include "compiler/equation_records.h"
 #include "compiler/statement_compiler.h"
+#include "core/held_value.h"
 #include "core/error_state.h"
 #include "core/variable_services.h"
 #include "macros/macro_helpers.h"
@@ -22,10 +23,10 @@ constexpr std::int32_t EndOfCode = -21;
 }  // namespace
 
 OwnedEquation CompileMacroStatement(const std::string& text) {
-  const HeldMacroValue<BlockRec*> block(CurrentBlock, MainBlock);
-  const HeldMacroValue<std::int32_t> routine(CurrentRoutine, 0);
-  const HeldMacroValue<bool> detached(CompilingDetached, true);
-  const HeldMacroValue<bool> subscripts(MacroSubscripts, true);
+  const Held<BlockRec*> block(CurrentBlock, MainBlock);
+  const Held<std::int32_t> routine(CurrentRoutine, 0);
+  const Held<bool> detached(CompilingDetached, true);
+  const Held<bool> subscripts(MacroSubscripts, true);
   EquationRec* const before = CurrentEquation;
   DetachedEquation.clear();
   CompileStatement(text, 0, 0, 0);
@@ -36,9 +37,9 @@ OwnedEquation CompileMacroStatement(const std::string& text) {
 }
 
 Extended EvaluateMacroStatement(EquationRec& equation) {
-  const HeldMacroValue<BlockRec*> block(CurrentBlock, MainBlock);
-  const HeldMacroValue<std::int32_t> routine(CurrentRoutine, 0);
-  const HeldMacroValue<bool> direct(DirectEvaluation, true);
+  const Held<BlockRec*> block(CurrentBlock, MainBlock);
+  const Held<std::int32_t> routine(CurrentRoutine, 0);
+  const Held<bool> direct(DirectEvaluation, true);
   ClearCallStack();
   return EvaluateEquation(&equation, 0);
 }
