@@ -89,6 +89,7 @@ void RunStartupMacro(TZOL_D& main) {
   RunMacro(MacroFileName);
   ErrorState = 0;
   MacroRunning = false;
+  CompileOnlyMode = false;  // the run's mode is not the window's
   if (main.isMinimized()) main.showMaximized();
   main.EquationForm()->Show();
 }
