@@ -121,6 +121,8 @@ TEST_F(MacroRunner, IfBranchesAndGoto) {
       {"IF X < 2 THEN LOG 'a'", -1, 0, {"IF X < 2 THEN LOG 'A'", ""}},
       {"IF S$ = 'abc' THEN LOG 'same'", -1, 0, {"IF S$ = 'ABC' THEN LOG 'SAME'", "SAME"}},
       {"IF S$ <> 'abd' THEN LOG 'other'", -1, 0, {"IF S$ <> 'ABD' THEN LOG 'OTHER'", "OTHER"}},
+      // The second command of the line runs before the queued branch.
+      {"IF X > 2 THEN LOG 'a'; LOG 'b'", -1, 0, {"IF X > 2 THEN LOG 'A'", "b", "A"}},
       {"GOTO 20\nLOG 'skipped'\n20: LOG 'here'", -1, 0, {"here"}},
       {"GOTO 99", -1, 341, {"*** Error *** An equation with label 99 was not found."}},
   };
