@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/interrupt_signal.h"
+#include "app/macro_command_line.h"
 #include "app/preferences_file.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
@@ -324,6 +325,10 @@ int RunCommandLine(const std::vector<std::string>& args) {
   // follows the Arrays window setting.
   MainBlock->UseArrayTable = FormatInfo.UseArrayWindow;
   LoadConstants(DataFolder);
+  // A macro file takes the headless road of its own; "/SOLVE" beside it
+  // only chose that road.
+  if (const std::string macro = MacroFileArgument(args); !macro.empty())
+    return RunMacroCommandLine(macro);
   std::string model;
   bool solve = false;
   bool check = false;

@@ -15,7 +15,7 @@ bool DisplayPresent();
 bool RunsHeadless(const std::vector<std::string>& args);
 
 // Runs the command line headless; answers the process exit code.  A model
-// named without "/SOLVE" or "/CHECK" is solved.
+// named without "/SOLVE" or "/CHECK" is solved; a macro file (".EMF") runs.
 int RunCommandLine(const std::vector<std::string>& args);
 
 }  // namespace zol

@@ -13,7 +13,6 @@ namespace zol {
 std::uint8_t BatchMode = 0;
 bool SplashAllowed = true;
 std::int16_t DistributableFileIndex = 1;
-std::string MacroFileName;
 std::string CommandLineFile;
 std::string CommandLineFolder;
 
@@ -21,7 +20,6 @@ static void ResetCommandLineSwitches() {
   BatchMode = 0;
   SplashAllowed = true;
   DistributableFileIndex = 1;
-  MacroFileName.clear();
   CommandLineFile.clear();
   CommandLineFolder.clear();
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/program_flags.h"  // MacroFileName
+
 namespace zol {
 
 // 0 none, 1 "/SOLVE" (solve and exit), 2 "/SOLVETABLE" (solve the
@@ -16,8 +18,6 @@ extern std::uint8_t BatchMode;
 extern bool SplashAllowed;
 // The model of a distributable program to open, 1 to 100.
 extern std::int16_t DistributableFileIndex;
-// The macro file named on the command line (MacroRunning is set with it).
-extern std::string MacroFileName;
 // The model file to open at start, and its folder once it is opened.
 extern std::string CommandLineFile;
 extern std::string CommandLineFolder;

@@ -9,6 +9,7 @@
 #include "compiler/if_blocks.h"
 #include "compiler/setup_pass.h"
 #include "compiler/statement_compiler.h"
+#include "core/held_value.h"
 #include "core/error_state.h"
 #include "core/model.h"
 #include "core/model_disposal.h"
@@ -21,20 +22,6 @@ namespace {
 
 constexpr std::int32_t FirstLoopLabel = 28000;
 const char* const InnerLoopMarker = "DUPLICATE";
-
-// Values that a line's compile changes for its own sake, put back after it.
-template <typename T>
-class Held {
- public:
-  Held(T& place, T value) : place_(place), held_(place) { place_ = value; }
-  ~Held() { place_ = held_; }
-  Held(const Held&) = delete;
-  Held& operator=(const Held&) = delete;
-
- private:
-  T& place_;
-  T held_;
-};
 
 // An error is shown at the line (or loop header) that caused it.
 void PointErrorAt(std::int32_t selBeg, std::int32_t selEnd, std::int32_t lineNo) {

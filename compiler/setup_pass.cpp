@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "compiler/block_call_directives.h"
+#include "compiler/macro_assigned_variables.h"
 #include "compiler/comments.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
@@ -124,6 +125,7 @@ void ResetBlocksForPass() {
       v.Value = UnsetGuess;
     }
   }
+  if (!keepCounts) RestoreMacroAssignedVariables();
   CurrentBlock = MainBlock;
   MainBlock->inUse = MainBlock->inEqnWindow = true;
 }

@@ -609,7 +609,9 @@ inline constexpr int MsgPdfBuildFailed = 2082;
 inline constexpr int ErrReportWouldReplaceModel = 2315;
 inline constexpr int ErrEnergyBelowAbsoluteZero = 2105;
 inline constexpr int ErrIntegrationStepTooSmall = 2240;
-inline constexpr int MsgMacroFilesNotRunYet = 2270;
 inline constexpr int ErrMinMaxNotVariables = 2600;
+inline constexpr int ErrMacroCommandUnavailable = 2520;
+inline constexpr int ErrMacroOfficeAutomation = 2521;
+inline constexpr int ErrMacroLogNotCreated = 2522;
 
 }  // namespace zol

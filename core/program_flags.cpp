@@ -6,6 +6,7 @@ namespace zol {
 
 bool MacroRunning = false;
 bool MacroWindowRun = false;
+std::string MacroFileName;
 std::vector<AssignedMacroVariable> AssignedMacroVariables;
 bool DocumentSaved = true;
 bool MacroRecording = false;
@@ -23,6 +24,7 @@ bool UserErrorFlag = false;
 
 static void ResetProgramFlags() {
   MacroRunning = MacroWindowRun = false;
+  MacroFileName.clear();
   AssignedMacroVariables.clear();
   DocumentSaved = true;
   MacroRecording = false;
@@ -34,5 +36,9 @@ static void ResetProgramFlags() {
   UnitDependentCall = UserErrorFlag = false;
 }
 ZOL_RESET_HOOK(ResetProgramFlags)
+
+// Variable numbers mean nothing in another model.
+static void ForgetAssignedMacroVariables() { AssignedMacroVariables.clear(); }
+ZOL_MODEL_RESET_HOOK(ForgetAssignedMacroVariables)
 
 }  // namespace zol

@@ -15,9 +15,12 @@ class TGForm;  // base of the document windows (windows layer)
 extern bool MacroRunning;
 // A macro runs from the Macro window: alerts go to the macro log and show.
 extern bool MacroWindowRun;
+// The macro file last run (at most 255 characters), as its name was given.
+extern std::string MacroFileName;
 // The main-program variables that the macro commands ASSIGN and IMPORT set,
 // each once with its variable number; every set-up pass of a macro run
-// gives them their values back.
+// gives them their values back.  The numbers belong to one model: every
+// model reset empties the list.
 struct AssignedMacroVariable {
   std::string Name;
   std::int32_t VarNo = 0;

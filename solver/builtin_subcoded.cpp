@@ -74,7 +74,10 @@ std::string NameOf(const char* const (&names)[N], int sub) {
 template <size_t N>
 void EvaluateSubCoded(BuiltinCall& call, int argumentCount, const char* const (&names)[N]) {
   if (!call.Need(argumentCount + 1)) return;
-  const int sub = static_cast<int>(call.Arg(argumentCount));
+  // A marker byte typed into a statement can leave any value here; one out of
+  // the int range names no sub-code.
+  const Extended code = call.Arg(argumentCount);
+  const int sub = std::fabs(code) < 1E9L ? static_cast<int>(code) : -1;
   if (call.f.Complex) {
     call.NotForComplex(NameOf(names, sub));
     return;

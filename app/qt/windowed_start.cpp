@@ -30,6 +30,7 @@
 #include "core/qt/qt_user_interface.h"
 #include "core/user_interface.h"
 #include "core/window_table.h"
+#include "macros/macro_runner.h"
 #include "platform/codepage.h"
 #include "windows/equations/qt/equation_form.h"
 
@@ -82,11 +83,13 @@ void SolveTable() {
   ShowAlert(GetMessageText(ErrTableMissing), 0, true);
 }
 
-// Macro files are not run yet: the run says so and goes on as a normal start.
-void RunMacro(TZOL_D& main) {
-  SetErrorArg(1, MacroFileName);
-  std::fprintf(stderr, "%s\n", Cp1252ToUtf8(GetMessageText(MsgMacroFilesNotRunYet)).c_str());
+// The macro file of the command line runs after the first compile; the
+// window then stays open for the user.
+void RunStartupMacro(TZOL_D& main) {
+  RunMacro(MacroFileName);
+  ErrorState = 0;
   MacroRunning = false;
+  CompileOnlyMode = false;  // the run's mode is not the window's
   if (main.isMinimized()) main.showMaximized();
   main.EquationForm()->Show();
 }
@@ -153,7 +156,7 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
     CompileOnlyMode = false;
   }
   if (main->ClientArea().activeSubWindow() == &equations) equations.Editor->setFocus();
-  if (MacroRunning) RunMacro(*main);
+  if (MacroRunning) RunStartupMacro(*main);
   equations.RestartUndo();
   main->SetCaption();
   return main;

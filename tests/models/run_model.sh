@@ -7,23 +7,37 @@
 #   --- stderr
 #   ...lines...
 # NAME.args, when present, holds the switches (default: /SOLVE).
+# A macro file (NAME.emf) runs in a folder of its own, without switches by
+# default; its macro log follows under "--- ZOLMacro.log", the dates of its
+# start and stop lines masked.
 # ZOL_UPDATE_MODELS=1 writes NAME.expected from the run instead of comparing;
 # check new values against an independent computation before committing them.
 set -u
 zol=$(realpath "$1")
 model=$(realpath "$2")
 dir=$(dirname "$model")
-name=$(basename "$model" .txt)
+file=$(basename "$model")
+name=${file%.*}
+macro=0
+[ "$file" != "${file%.emf}" ] && macro=1
 args=/SOLVE
+[ $macro = 1 ] && args=
 [ -f "$dir/$name.args" ] && args=$(cat "$dir/$name.args")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+rundir=$dir
+if [ $macro = 1 ]; then
+  # The macro writes its log beside itself: never into the corpus.
+  rundir=$work/run
+  mkdir "$rundir"
+  cp "$model" "$rundir/"
+fi
 
 # Run from the corpus folder so that messages name the model as NAME.txt.
 # shellcheck disable=SC2086
 # An empty configuration folder: the factory defaults beside the program apply.
 mkdir "$work/config"
-(cd "$dir" && XDG_CONFIG_HOME="$work/config" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= timeout 120 "$zol" "$name.txt" $args \
+(cd "$rundir" && XDG_CONFIG_HOME="$work/config" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= timeout 120 "$zol" "$file" $args \
   > "$work/out" 2> "$work/err" < /dev/null)
 rc=$?
 {
@@ -32,6 +46,11 @@ rc=$?
   cat "$work/out"
   echo "--- stderr"
   cat "$work/err"
+  if [ $macro = 1 ]; then
+    echo "--- ZOLMacro.log"
+    sed -e 's/^\(Starting execution of .* at: \).*$/\1DATE/' -e 's/^Stopping at: .*$/Stopping at: DATE/' \
+      "$rundir/ZOLMacro.log"
+  fi
 } > "$work/actual"
 
 if [ "${ZOL_UPDATE_MODELS:-0}" = 1 ]; then

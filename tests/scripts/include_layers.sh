@@ -12,6 +12,7 @@ cd "$src" || exit 1
 # tables/ holds the Parametric table's runs: its includes reach only the core,
 # and the solver and the compiler read it, so it sits beside units/ and info/.
 # info/ converts the units of constants, so it sits on units/.
+# macros/ drives the model, its files and its tables from macro lines, under app/.
 # reports/ writes equations, results and tables, and the model files store the
 # Report window, so it sits between compiler/ and files/.
 declare -A allowed=(
@@ -26,8 +27,9 @@ declare -A allowed=(
   [compiler]="platform core windows units info tables properties solver"
   [reports]="platform core windows units info tables properties solver compiler"
   [files]="platform core windows units info tables properties solver compiler reports"
-  [app]="platform core windows units info tables properties solver compiler reports files"
-  [bench]="platform core windows units info tables properties solver compiler reports files app"
+  [macros]="platform core windows units info tables properties solver compiler reports files"
+  [app]="platform core windows units info tables properties solver compiler reports files macros"
+  [bench]="platform core windows units info tables properties solver compiler reports files macros app"
 )
 
 # The layer a file belongs to: its top folder, "qt" below a qt folder, and for

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "app/preferences_file.h"
 #include "app/qt/multiple_copies.h"
@@ -162,11 +163,19 @@ TEST_F(WindowedStart, SolveTableExitsOnlyWithAModel) {
   EXPECT_EQ(test::FakeUI().alerts[0].text, "A Parametric table must exist to use this command.");
 }
 
-TEST_F(WindowedStart, MacroFileIsNotRunYetAndHelloOpens) {
-  Start({"x.emf", root.Write("m.txt", "a=1\n")});
+TEST_F(WindowedStart, MacroFileRunsAfterTheFirstCompileAndTheWindowStays) {
+  const std::string macro =
+      root.Write("loop.emf", "N = 0\nREPEAT\nN = N + 1\nUNTIL N >= 3\nLOG 'done'\n");
+  Start({macro, root.Write("m.txt", "a=1\n")});
   EXPECT_FALSE(MacroRunning);
   EXPECT_EQ(PaneText(), test::HelloText);
   EXPECT_TRUE(main->EquationForm()->IsVisible);
+  EXPECT_FALSE(main->ExitWentThrough());
+  std::ifstream log(std::filesystem::path(macro).parent_path() / "ZOLMacro.log");
+  std::stringstream text;
+  text << log.rdbuf();
+  EXPECT_NE(text.str().find("\ndone\n"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("Stopping at: "), std::string::npos);
 }
 
 TEST_F(WindowedStart, CtrlHeldLeavesTheFirstModelUncompiled) {

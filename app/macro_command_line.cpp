@@ -1,0 +1,55 @@
+#include "app/macro_command_line.h"
+
+#include <cstdio>
+
+#include "core/error_state.h"
+#include "core/file_names.h"
+#include "core/folders.h"
+#include "core/headless_user_interface.h"
+#include "core/program_flags.h"
+#include "core/progress_window.h"
+#include "core/text_helpers.h"
+#include "core/types.h"
+#include "core/user_interface.h"
+#include "files/model_text.h"
+#include "macros/macro_run_state.h"
+#include "macros/macro_runner.h"
+#include "platform/codepage.h"
+
+namespace zol {
+
+std::string MacroFileArgument(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    const std::string name = TrimBlanks(arg);
+    if (UpperCase(name).ends_with(".EMF")) return name;
+  }
+  return {};
+}
+
+int RunMacroCommandLine(const std::string& macroFile) {
+  const std::string name = Utf8ToCp1252(macroFile);
+  HeadlessUserInterface ui;
+  SetUserInterface(&ui);
+  MacroRunning = true;
+  HiddenRun = true;
+  MacroFileName = name;
+  // The model named beside a macro is not opened; the greeting model is.
+  const std::string hello = DataFolder + "/HELLO.TXT";
+  if (FileExistsOnSearchPath(hello)) {
+    const std::string folder = CurrentFolder;
+    LoadModelTextFile(hello);
+    CurrentFolder = folder;
+    ErrorState = 0;
+  }
+  RunMacro(name);
+  MacroRunning = false;
+  SetUserInterface(nullptr);
+  if (ErrorState <= 0) return 0;
+  std::string report = ErrorMessageText;
+  if (FailedMacroLine > 0)
+    report = name + " line " + std::to_string(FailedMacroLine) + ": " + report;
+  std::fprintf(stderr, "%s\n", Cp1252ToUtf8(report).c_str());
+  return 1;
+}
+
+}  // namespace zol

@@ -1,0 +1,18 @@
+// "zol FILE.EMF" without windows: the macro runs after the start-up, alerts
+// go to its log only, standard output stays empty, and a failed run says on
+// standard error which line failed and why.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zol {
+
+// The argument that names a macro file (extension ".EMF"); empty when none.
+std::string MacroFileArgument(const std::vector<std::string>& args);
+
+// Runs the macro file (as typed, UTF-8); answers the exit code: 0 when the
+// run ended without an error, else 1.
+int RunMacroCommandLine(const std::string& macroFile);
+
+}  // namespace zol

@@ -1,0 +1,395 @@
+#include "macros/macro_dispatch.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "core/charsets.h"
+#include "core/error_state.h"
+#include "core/text_helpers.h"
+#include "core/types.h"
+#include "core/window_table.h"
+#include "macros/log_command.h"
+#include "macros/macro_assignments.h"
+#include "macros/macro_control_flow.h"
+#include "macros/macro_helpers.h"
+#include "macros/macro_run_state.h"
+#include "macros/unavailable_commands.h"
+
+namespace zol {
+
+namespace {
+
+// A command as the recognition tests see it.
+struct MacroCommand {
+  std::string own;    // trimmed on the left, in its own case
+  std::string upper;  // upper-cased, cut to 255 characters
+  std::string first;  // first item, upper-cased
+  std::string second;
+};
+
+MacroCommand ReadCommand(const std::string& command) {
+  MacroCommand c;
+  c.own = command;
+  TrimLeft(c.own);
+  c.upper = UpperCase(c.own).substr(0, 255);
+  std::string rest = c.upper;
+  NextToken(rest, c.first);
+  NextToken(rest, c.second);
+  return c;
+}
+
+bool Starts(const MacroCommand& c, const char* keyword) { return c.upper.starts_with(keyword); }
+bool FirstStarts(const MacroCommand& c, const char* keyword) {
+  return c.first.starts_with(keyword);
+}
+bool FirstIs(const MacroCommand& c, const char* keyword) { return c.first == keyword; }
+bool Contains(const MacroCommand& c, const char* keyword) {
+  return c.upper.find(keyword) != std::string::npos;
+}
+
+using Handler = std::function<void(const MacroCommand&, bool& handled)>;
+struct DispatchRow {
+  std::int32_t number;
+  Handler handler;
+};
+
+// A row whose handler comes with a later version: it recognises its command
+// and ends the run.
+DispatchRow Unavailable(std::int32_t number, std::function<std::string(const MacroCommand&)> test) {
+  return {number, [test](const MacroCommand& c, bool& handled) {
+            const std::string keyword = test(c);
+            if (keyword.empty()) return;
+            handled = true;
+            UnavailableMacroCommand(keyword);
+          }};
+}
+
+// A row recognised by a plain test, named by one keyword.
+DispatchRow Unavailable(std::int32_t number, bool (*test)(const MacroCommand&, const char*),
+                        const char* keyword) {
+  return Unavailable(number, [test, keyword](const MacroCommand& c) {
+    return test(c, keyword) ? std::string(keyword) : std::string();
+  });
+}
+
+std::string FirstAmong(const MacroCommand& c, std::initializer_list<const char*> keywords,
+                       bool prefix) {
+  for (const char* keyword : keywords)
+    if (prefix ? FirstStarts(c, keyword) : FirstIs(c, keyword)) return keyword;
+  return {};
+}
+
+DispatchRow OfficeAutomation(std::int32_t number, const char* keyword) {
+  return {number, [keyword](const MacroCommand& c, bool& handled) {
+            if (!Starts(c, keyword)) return;
+            handled = true;
+            OfficeAutomationCommand(c.own.substr(0, std::char_traits<char>::length(keyword)));
+          }};
+}
+
+DispatchRow Assignment(std::int32_t number, const char* test) {
+  return {number, [test](const MacroCommand& c, bool& handled) {
+            if (Contains(c, test)) AssignMacroVariables(c.own, handled);
+          }};
+}
+
+DispatchRow Plain(std::int32_t number, void (*handler)(const std::string&, bool&)) {
+  return {number, [handler](const MacroCommand& c, bool& handled) { handler(c.own, handled); }};
+}
+
+// A table of the kind exists for SAVETABLE, SAVELOOK and SAVEARR.
+template <class Window>
+DispatchRow SaveTableRow(std::int32_t number, const char* keyword) {
+  return Unavailable(number, [keyword](const MacroCommand& c) {
+    return FirstStarts(c, keyword) && WindowOpen<Window>() ? std::string(keyword) : std::string();
+  });
+}
+
+// A cell of a named Parametric or Lookup table: "PARAMETRIC['T', 1, 2] = v".
+std::string TableCellKeyword(const MacroCommand& c) {
+  const char* keyword = FirstStarts(c, "PARAMETRIC[") ? "PARAMETRIC"
+                        : FirstStarts(c, "LOOKUP[")   ? "LOOKUP"
+                                                      : nullptr;
+  if (keyword == nullptr) return {};
+  if (c.first.find(ArgSeparator) == std::string::npos) return {};
+  const bool open =
+      keyword[0] == 'P' ? WindowOpen<ParametricTableWindow>() : WindowOpen<LookupTableWindow>();
+  return open ? keyword : std::string();
+}
+
+const std::vector<DispatchRow>& DispatchTable() {
+  static const std::vector<DispatchRow> rows = {
+      Unavailable(1, Starts, "OPEN "),
+      {2,
+       [](const MacroCommand& c, bool& handled) {
+         if (Starts(c, "ASSIGN ")) AssignMacroVariables(c.own, handled);
+       }},
+      Unavailable(3, Starts, "UNITS"),
+      Unavailable(4, Starts, "QUIT"),
+      Unavailable(5, FirstStarts, "SOLVETABLE"),
+      Unavailable(6, Starts, "SOLVE"),
+      Unavailable(7, FirstStarts, "SAVESOL"),
+      SaveTableRow<ParametricTableWindow>(8, "SAVETABLE"),
+      SaveTableRow<LookupTableWindow>(9, "SAVELOOK"),
+      SaveTableRow<ArraysTableWindow>(10, "SAVEARR"),
+      Unavailable(11, FirstStarts, "SAVEINT"),
+      Unavailable(12,
+                  [](const MacroCommand& c) {
+                    return Starts(c, "IMPORT") || Starts(c, "$IMPORT") ? "IMPORT" : "";
+                  }),
+      Unavailable(13,
+                  [](const MacroCommand& c) {
+                    return Starts(c, "EXPORT") || Starts(c, "$EXPORT") ? "EXPORT" : "";
+                  }),
+      Unavailable(
+          14, [](const MacroCommand& c) { return TrimBlanks(c.upper) == "CLEAR" ? "CLEAR" : ""; }),
+      Unavailable(15, Starts, "NEWTABLE"),
+      Unavailable(16, FirstStarts, "ALTERVAL"),
+      Unavailable(17, Starts, "VAR"),
+      Unavailable(18, Starts, "DEFVARINFO"),
+      Unavailable(19,
+                  [](const MacroCommand& c) {
+                    return c.first.find("LOADLIB") != std::string::npos ? "LOADLIB" : "";
+                  }),
+      Unavailable(20, FirstIs, "PRINT"),
+      Unavailable(21, FirstIs, "SAVE"),
+      Unavailable(22, Starts, "LOOKUPCOLINFO "),
+      Unavailable(23, FirstIs, "PASTE"),
+      Unavailable(24,
+                  [](const MacroCommand& c) { return TrimBlanks(c.upper) == "NEW" ? "NEW" : ""; }),
+      Unavailable(25, Starts, "UPDATEGUESS"),
+      Unavailable(26, Starts, "RESETGUESS"),
+      Unavailable(27, Starts, "RESET"),
+      Unavailable(28, FirstIs, "PRINTSETUP"),
+      Unavailable(29, FirstIs, "STOPCRIT"),
+      Unavailable(30, FirstStarts, "NEWLOOK"),
+      Unavailable(
+          31,
+          [](const MacroCommand& c) { return FirstStarts(c, "DELETELOOK") ? "DELETELOOKUP" : ""; }),
+      Unavailable(32, FirstStarts, "INSERTLOOKUPCOL"),
+      Unavailable(33,
+                  [](const MacroCommand& c) {
+                    return FirstAmong(c, {"INSERTLOOKUPROW", "INSERTPARAMETRICROW"}, true);
+                  }),
+      Unavailable(34,
+                  [](const MacroCommand& c) {
+                    const bool split = c.first == "CLEAR" && c.second == "LOOKUPCOL";
+                    return FirstStarts(c, "CLEARLOOKUPCOL") || split ? "CLEARLOOKUPCOL" : "";
+                  }),
+      Unavailable(
+          35, [](const MacroCommand& c) { return FirstStarts(c, "OPENLOOK") ? "OPENLOOKUP" : ""; }),
+      Unavailable(36,
+                  [](const MacroCommand& c) {
+                    return FirstAmong(
+                        c, {"RENAMEPLOT", "DUPLICATEPLOT", "OVERLAYPLOT", "NEWXYPLOT", "NEWPLOT"},
+                        false);
+                  }),
+      Unavailable(37, FirstIs, "NEWCONTOURPLOT"),
+      Unavailable(38,
+                  [](const MacroCommand& c) {
+                    return c.first.find("MODIFYAX") != std::string::npos ? "MODIFYAXIS" : "";
+                  }),
+      Unavailable(39, FirstIs, "MODIFYPLOT"),
+      Unavailable(40, Starts, "PROPPLOT"),
+      Unavailable(41, FirstIs, "ADDPLOTTEXT"),
+      Unavailable(42, Starts, "DELETEPLOT"),
+      Unavailable(43, TableCellKeyword),
+      Unavailable(44, [](const MacroCommand& c) { return Starts(c, "COPY ") ? "COPY" : ""; }),
+      Unavailable(45,
+                  [](const MacroCommand& c) {
+                    return FirstIs(c, "SHOW") || FirstIs(c, "SHOWWINDOW") ? "SHOWWINDOW" : "";
+                  }),
+      Unavailable(46,
+                  [](const MacroCommand& c) {
+                    return FirstIs(c, "HIDE") || FirstIs(c, "HIDEWINDOW") ? "HIDEWINDOW" : "";
+                  }),
+      OfficeAutomation(47, "WORD"),
+      OfficeAutomation(48, "EXCEL"),
+      OfficeAutomation(49, "MATLAB"),
+      Unavailable(
+          50,
+          [](const MacroCommand& c) {
+            return FirstAmong(c, {"MINIMIZETABLE", "MAXIMIZETABLE", "MINIMIZE", "MAXIMIZE"}, false);
+          }),
+      Unavailable(51, FirstIs, "UNCERTAINTY"),
+      Unavailable(52, FirstIs, "CHECK"),
+      Unavailable(53, [](const MacroCommand& c) { return Starts(c, "RUN ") ? "RUN" : ""; }),
+      Plain(54, RepeatCommand),
+      Unavailable(55, FirstIs, "PAUSE"),
+      // Only a command that begins with DELETE deletes: a text that merely
+      // holds the word must not name a file.
+      Unavailable(56, [](const MacroCommand& c) { return Starts(c, "DELETE ") ? "DELETE" : ""; }),
+      Unavailable(57, Contains, "GETDIRECTORY"),
+      Assignment(58, "="),
+      Unavailable(59, Starts, "SETDIRECTORY"),
+      Assignment(60, "CALL "),
+      Plain(61, IfCommand),
+      Plain(62, GotoCommand),
+      Unavailable(63, Starts, "BEEP"),
+      Unavailable(64,
+                  [](const MacroCommand& c) {
+                    return Starts(c, "LOAD") && TrimBlanks(c.upper.substr(4)).starts_with("#")
+                               ? "LOAD"
+                               : "";
+                  }),
+      Unavailable(65, Contains, "GETNEXTFILE"),
+      Unavailable(66, Contains, "MESSAGEDIALOG"),
+      Unavailable(67, Starts, "SAVEPLOT"),
+      Plain(68, LogCommand),
+  };
+  return rows;
+}
+
+constexpr std::int32_t AssignmentRow = 58;
+
+// The keywords of the macro language: a name that is one of them is not
+// taken for a variable by the assignment rule.
+bool IsMacroKeyword(const std::string& upperName) {
+  static const std::vector<std::string_view> Keywords = {"OPEN",
+                                                         "ASSIGN",
+                                                         "UNITS",
+                                                         "QUIT",
+                                                         "SOLVETABLE",
+                                                         "SOLVE",
+                                                         "SAVESOL",
+                                                         "SAVETABLE",
+                                                         "SAVELOOK",
+                                                         "SAVELOOKUP",
+                                                         "SAVEARR",
+                                                         "SAVEARRAYS",
+                                                         "SAVEINT",
+                                                         "SAVEINTEGRAL",
+                                                         "IMPORT",
+                                                         "EXPORT",
+                                                         "CLEAR",
+                                                         "NEWTABLE",
+                                                         "ALTERVAL",
+                                                         "ALTERVALUES",
+                                                         "VAR",
+                                                         "DEFVARINFO",
+                                                         "LOADLIB",
+                                                         "PRINT",
+                                                         "SAVE",
+                                                         "LOOKUPCOLINFO",
+                                                         "PASTE",
+                                                         "NEW",
+                                                         "UPDATEGUESS",
+                                                         "UPDATEGUESSES",
+                                                         "RESETGUESS",
+                                                         "RESETGUESSES",
+                                                         "RESET",
+                                                         "PRINTSETUP",
+                                                         "STOPCRIT",
+                                                         "NEWLOOK",
+                                                         "NEWLOOKUP",
+                                                         "DELETELOOK",
+                                                         "DELETELOOKUP",
+                                                         "INSERTLOOKUPCOL",
+                                                         "INSERTLOOKUPROW",
+                                                         "INSERTPARAMETRICROW",
+                                                         "CLEARLOOKUPCOL",
+                                                         "OPENLOOK",
+                                                         "OPENLOOKUP",
+                                                         "RENAMEPLOT",
+                                                         "DUPLICATEPLOT",
+                                                         "OVERLAYPLOT",
+                                                         "NEWXYPLOT",
+                                                         "NEWPLOT",
+                                                         "NEWCONTOURPLOT",
+                                                         "MODIFYAXIS",
+                                                         "MODIFYPLOT",
+                                                         "PROPPLOT",
+                                                         "ADDPLOTTEXT",
+                                                         "DELETEPLOT",
+                                                         "COPY",
+                                                         "SHOW",
+                                                         "SHOWWINDOW",
+                                                         "HIDE",
+                                                         "HIDEWINDOW",
+                                                         "WORD",
+                                                         "EXCEL",
+                                                         "MATLAB",
+                                                         "MINIMIZETABLE",
+                                                         "MAXIMIZETABLE",
+                                                         "MINIMIZE",
+                                                         "MAXIMIZE",
+                                                         "UNCERTAINTY",
+                                                         "CHECK",
+                                                         "RUN",
+                                                         "REPEAT",
+                                                         "UNTIL",
+                                                         "PAUSE",
+                                                         "DELETE",
+                                                         "GETDIRECTORY",
+                                                         "SETDIRECTORY",
+                                                         "CALL",
+                                                         "IF",
+                                                         "GOTO",
+                                                         "BEEP",
+                                                         "LOAD",
+                                                         "SAVEPLOT",
+                                                         "LOG"};
+  return std::find(Keywords.begin(), Keywords.end(), upperName) != Keywords.end() ||
+         upperName == "GETNEXTFILE" || upperName == "MESSAGEDIALOG" || upperName == "LABEL";
+}
+
+// "NAME = ..." where NAME is a plain name and no keyword: an assignment,
+// tried before the keyword tests (which would take QUITTIME = 5 for QUIT).
+bool AssignmentFirst(const MacroCommand& c) {
+  const std::string& text = c.own;
+  size_t end = 0;
+  if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) return false;
+  while (end < text.size() &&
+         (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+    ++end;
+  if (end < text.size() && text[end] == '$') ++end;
+  const std::string name = UpperCase(text.substr(0, end));
+  size_t next = end;
+  while (next < text.size() && text[next] == ' ') ++next;
+  if (next >= text.size() || text[next] != '=' || IsMacroKeyword(name)) return false;
+  return !Contains(c, "GETDIRECTORY") && !Contains(c, "GETNEXTFILE") &&
+         !Contains(c, "MESSAGEDIALOG");
+}
+
+}  // namespace
+
+void ExecuteMacroLine(const std::string& line, bool& handled, bool logLines) {
+  std::string separator(1, StatementSeparator);
+  if (DecimalChar != '.') separator += ' ';
+  std::string rest = line;
+  while (true) {
+    const size_t at = rest.find(separator);
+    DispatchMacroCommand(at == std::string::npos ? rest : rest.substr(0, at), handled, logLines);
+    if (at == std::string::npos) return;
+    rest = TrimBlanks(rest.substr(at + 1));
+    if (rest.empty() || ErrorState != 0) return;
+  }
+}
+
+void DispatchMacroCommand(const std::string& command, bool& handled, bool logLines) {
+  MacroLogLines = logLines;
+  handled = false;
+  LastDispatchRow = 0;
+  const MacroCommand c = ReadCommand(command);
+  const std::vector<DispatchRow>& rows = DispatchTable();
+  if (AssignmentFirst(c)) {
+    AssignMacroVariables(c.own, handled);
+    if (handled) {
+      LastDispatchRow = AssignmentRow;
+      return;
+    }
+  }
+  for (const DispatchRow& row : rows) {
+    row.handler(c, handled);
+    if (!handled) continue;
+    LastDispatchRow = row.number;
+    return;
+  }
+  if (!TrimBlanks(c.own).empty()) MacroValueSyntaxError(c.own);
+}
+
+}  // namespace zol

@@ -1,0 +1,61 @@
+#include "macros/macro_log_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "core/global_reset.h"
+#include "core/macro_log.h"
+#include "core/wall_clock.h"
+
+namespace zol {
+
+namespace {
+
+class MacroLogFile : public MacroLogSink {
+ public:
+  bool Open(const std::string& path, std::string& reason) {
+    Close();
+    file_ = std::fopen(path.c_str(), "wb");
+    if (file_ == nullptr) reason = std::strerror(errno);
+    return file_ != nullptr;
+  }
+  void Close() {
+    if (file_ != nullptr) std::fclose(file_);
+    file_ = nullptr;
+  }
+  void WriteLine(const std::string& line) override {
+    if (file_ == nullptr) return;
+    std::fputs(line.c_str(), file_);
+    std::fputc('\n', file_);
+    std::fflush(file_);
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+MacroLogFile Log;
+
+void ResetMacroLogFile() { Log.Close(); }
+ZOL_RESET_HOOK(ResetMacroLogFile)
+
+}  // namespace
+
+bool OpenMacroLog(const std::string& folder, std::string& reason) {
+  const std::string path = folder.empty() ? MacroLogName : folder + "/" + MacroLogName;
+  if (!Log.Open(path, reason)) return false;
+  SetMacroLogSink(&Log);
+  return true;
+}
+
+void WriteMacroLog(const std::string& line) { Log.WriteLine(line); }
+
+void CloseMacroLog() {
+  SetMacroLogSink(nullptr);
+  Log.Close();
+}
+
+std::string MacroLogTimeText() { return WallClockText("%x %X"); }
+
+}  // namespace zol

@@ -1,0 +1,26 @@
+// What the macro runner needs of the Macro window: its lines, their count and
+// the selection of a failed line.  Without the window (headless runs, tests)
+// the stand-in has no lines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zol {
+
+class MacroWindowSeam {
+ public:
+  virtual ~MacroWindowSeam() = default;
+  virtual std::vector<std::string> Lines() { return {}; }
+  virtual std::int32_t LineCount() { return 0; }
+  // Selects the line of the error (0-based).
+  virtual void SelectLine(std::int32_t /*index*/) {}
+};
+
+// The open Macro window, or the stand-in.
+MacroWindowSeam& MacroWindow();
+// The Macro window installs itself (nullptr when it closes).
+void SetMacroWindow(MacroWindowSeam* window);
+
+}  // namespace zol

@@ -1,0 +1,205 @@
+#include "macros/macro_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <filesystem>
+
+#include "compiler/model_reset.h"
+#include "core/charsets.h"
+#include "core/message_ids.h"
+#include "core/model.h"
+#include "core/variable_lookup.h"
+#include "core/wall_clock.h"
+#include "macros/macro_run_state.h"
+#include "tests/macros/macro_test_support.h"
+
+namespace zol {
+namespace {
+
+using test::RunMacroText;
+using Lines = std::vector<std::string>;
+
+Extended MainValue(const std::string& name) {
+  CurrentBlock = MainBlock;
+  const std::int32_t n = FindVariable(name);
+  return n > 0 ? MainBlock->Variable[n]->Value : -1;
+}
+
+class MacroRunner : public ::testing::Test {
+ protected:
+  test::TempFolder folder;
+};
+
+TEST_F(MacroRunner, ReadsLinesLabelsAndComments) {
+  struct Case {
+    const char* text;
+    Lines body;
+    int error;
+  };
+  const std::string labels101 = [] {
+    std::string text;
+    for (int i = 1; i <= 101; ++i) text += std::to_string(i) + ": LOG 'x'\n";
+    return text;
+  }();
+  const Case cases[] = {
+      {"10: LOG 'a'\n", {"a", ""}, 0},
+      {"LABEL 20\nLOG 'b'\n", {"", "b", ""}, 0},
+      {"10: LOG 'a'\n10: LOG 'b'\n",
+       {"*** Error *** There is more than one equation with label 10"},
+       92},
+      {labels101.c_str(),
+       {"*** Error *** The maximum number of labels in a macro command set is 100"},
+       100},
+      {"1a: LOG 'x'\n",
+       {"*** Error *** A label consisting of an integer between 1 and 30000 must follow the GOTO "
+        "keyword."},
+       87},
+      {"   10: LOG 'x'\nGOTO 30\n30: LOG 'y'\n", {"x", "y", ""}, 0},
+      {"ABC: LOG 'x'\n", {"*** Error *** Unrecognized command: ABC: LOG 'x'."}, 359},
+      {"LOG 'a' // note\n// note\nLOG 'see http://x.org'\n; kept\n",
+       {"a", "", "see http://x.org", "; kept", ""},
+       0},
+      {"", {""}, 0},
+  };
+  for (const Case& c : cases) {
+    const test::MacroRun run = RunMacroText(folder, c.text);
+    EXPECT_EQ(run.Body(), c.body) << c.text;
+    EXPECT_EQ(ErrorState, c.error) << c.text;
+  }
+}
+
+TEST_F(MacroRunner, SubstitutesArgumentsOnce) {
+  struct Case {
+    std::optional<Lines> arguments;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {Lines{"x", "y"}, "x y %%3"},
+      {std::nullopt, "%%1 %%2 %%3"},
+      {Lines{"%%1", "y"}, "%%1 y %%3"},
+      {Lines{"x"}, "x %%a %%1"},
+  };
+  for (const Case& c : cases) {
+    MacroArguments = c.arguments;
+    const bool bad = std::string(c.logged).find("%%a") != std::string::npos;
+    const test::MacroRun run =
+        RunMacroText(folder, bad ? "LOG %%1 %%a %%1\n" : "LOG %%1 %%2 %%3\n");
+    EXPECT_EQ(run.Body(), (Lines{c.logged, ""}));
+  }
+}
+
+TEST_F(MacroRunner, SplitsCommandsAtTheSeparatorOfTheDecimalCharacter) {
+  RunMacroText(folder, "A=1; B=2\n");
+  EXPECT_EQ(MainValue("A"), 1);
+  EXPECT_EQ(MainValue("B"), 2);
+
+  DecimalChar = ',';
+  StatementSeparator = ':';
+  ArgSeparator = ';';
+  RunMacroText(folder, "C=1: D=2\n");
+  EXPECT_EQ(MainValue("C"), 1);
+  EXPECT_EQ(MainValue("D"), 2);
+  // Without a blank after it the colon stays inside the one command.
+  RunMacroText(folder, "E=1:F=2\n");
+  EXPECT_GT(ErrorState, 0);
+  EXPECT_EQ(MainValue("F"), -1);
+}
+
+TEST_F(MacroRunner, IfBranchesAndGoto) {
+  struct Case {
+    const char* line;
+    Extended y;
+    int error;
+    Lines logged;
+  };
+  const Case cases[] = {
+      {"IF X > 2 THEN Y = 1 ELSE Y = 2", 1, 0, {"IF X > 2 THEN Y = 1 ELSE Y = 2", "Y = 1"}},
+      {"IF X < 2 THEN Y = 1 ELSE Y = 2", 2, 0, {"IF X < 2 THEN Y = 1 ELSE Y = 2", "Y = 2"}},
+      {"IF X > 2 Y=1", -1, 91, {"IF X > 2 Y=1"}},
+      {"IF (X) THEN LOG 'a'", -1, 3, {"IF (X) THEN LOG 'A'"}},
+      {"IF X < 2 THEN LOG 'a'", -1, 0, {"IF X < 2 THEN LOG 'A'", ""}},
+      {"IF S$ = 'abc' THEN LOG 'same'", -1, 0, {"IF S$ = 'ABC' THEN LOG 'SAME'", "SAME"}},
+      {"IF S$ <> 'abd' THEN LOG 'other'", -1, 0, {"IF S$ <> 'ABD' THEN LOG 'OTHER'", "OTHER"}},
+      // The second command of the line runs before the queued branch.
+      {"IF X > 2 THEN LOG 'a'; LOG 'b'", -1, 0, {"IF X > 2 THEN LOG 'A'", "b", "A"}},
+      {"GOTO 20\nLOG 'skipped'\n20: LOG 'here'", -1, 0, {"here"}},
+      {"GOTO 99", -1, 341, {"*** Error *** An equation with label 99 was not found."}},
+  };
+  for (const Case& c : cases) {
+    ResetModel();
+    const test::MacroRun run = RunMacroText(folder, std::string("X = 3\nS$ = 'abc'\n") + c.line);
+    EXPECT_EQ(ErrorState, c.error) << c.line;
+    EXPECT_EQ(MainValue("Y"), c.y) << c.line;
+    const Lines body = run.Body();
+    ASSERT_GE(body.size(), 2u + c.logged.size() - (c.error ? 1 : 0)) << c.line;
+    const Lines tail(body.begin() + 2, body.begin() + 2 + c.logged.size());
+    EXPECT_EQ(tail, c.logged) << c.line;
+  }
+}
+
+TEST_F(MacroRunner, RepeatLoopsUntilItsConditionHolds) {
+  RunMacroText(folder, "N=0\nREPEAT\nN=N+1\nUNTIL N >= 5\n");
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(MainValue("N"), 5);
+
+  // A REPEAT directly followed by UNTIL does not loop: its condition, which
+  // names no variable with a value, is never evaluated.
+  RunMacroText(folder, "REPEAT\nUNTIL Q > 1\nLOG 'after'\n");
+  EXPECT_EQ(ErrorState, 0);
+
+  // The word UNTIL inside a text does not end the body.
+  const test::MacroRun run =
+      RunMacroText(folder, "K=0\nREPEAT\nLOG 'wait until done'\nK=K+1\nUNTIL K=2\n");
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(MainValue("K"), 2);
+  EXPECT_EQ(run.Body(), (Lines{"K=0", "wait until done", "K=K+1", "wait until done", "K=K+1", ""}));
+
+  for (const char* unbalanced : {"REPEAT\nN=1\n", "REPEAT\nREPEAT\nUNTIL N > 1\n"}) {
+    const test::MacroRun failed = RunMacroText(folder, unbalanced);
+    EXPECT_EQ(ErrorState, 80) << unbalanced;
+    EXPECT_EQ(failed.Body().back(), "*** Error *** Unbalanced REPEAT - UNTIL statements.");
+  }
+}
+
+TEST_F(MacroRunner, LogShowsTheClockInTheLocaleOfTheTime) {
+  std::setlocale(LC_TIME, "C");
+  SetWallClockSource([] {
+    std::tm when{};
+    when.tm_year = 2024 - 1900;
+    when.tm_mon = 2;
+    when.tm_mday = 5;
+    when.tm_hour = 14;
+    when.tm_min = 7;
+    when.tm_sec = 9;
+    when.tm_isdst = -1;
+    return std::mktime(&when);
+  });
+  folder.Write("loop.emf", "");
+  CurrentFolder = folder.Text();
+  RunMacro("loop.emf");
+  const Lines log = SplitLines(test::ReadFileBytes(folder.Path() / "ZOLMacro.log"));
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log.front(), "Starting execution of loop.emf at: 03/05/24 14:07:09");
+  EXPECT_EQ(log.back(), "Stopping at: 03/05/24 14:07:09");
+}
+
+TEST_F(MacroRunner, LogThatCannotBeCreatedLeavesTheModelAlone) {
+  std::filesystem::create_directory(folder.Path() / "ZOLMacro.log");
+  ErrorState = 0;
+  RunMacro(folder.Write("m.emf", "X = 1\n"));
+  EXPECT_EQ(ErrorState, ErrMacroLogNotCreated);
+  EXPECT_NE(ErrorMessageText.find("ZOLMacro.log"), std::string::npos);
+  EXPECT_EQ(MainValue("X"), -1);
+}
+
+TEST_F(MacroRunner, MissingFileRunsNothing) {
+  ErrorState = 0;
+  RunMacro((folder.Path() / "missing.emf").string());
+  EXPECT_EQ(ErrorState, 256);
+  EXPECT_EQ(ErrorMessageText,
+            "File " + (folder.Path() / "missing.emf").string() + " was not found.");
+}
+
+}  // namespace
+}  // namespace zol
