@@ -17,6 +17,8 @@ bool CalcInProgress = false;
 bool CompileOnlyMode = false;
 bool MinMaxActive = false;
 bool UncertaintyActive = false;
+bool UseDiagramInput = false;
+bool CalculatorActive = false;
 bool DistributableMode = false;
 bool UnitDependentCall = false;
 bool UserErrorFlag = false;
@@ -31,6 +33,7 @@ static void ResetProgramFlags() {
   WarningsExist = AlwaysDisplayWarnings = false;
   CalcInProgress = DistributableMode = false;
   CompileOnlyMode = MinMaxActive = UncertaintyActive = false;
+  UseDiagramInput = CalculatorActive = false;
   UnitDependentCall = UserErrorFlag = false;
 }
 ZOL_RESET_HOOK(ResetProgramFlags)

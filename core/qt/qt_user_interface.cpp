@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "windows/compiling/qt/compiling_dialog.h"
+#include "core/qt/idle_hold.h"
 #include "core/qt/progress_dialog.h"
 #include "platform/qt/qt_text.h"
 
@@ -137,6 +138,7 @@ void QtUserInterface::ShowCompilingLine(int lineNo) { ShowCompilingDialog(lineNo
 void QtUserInterface::HideCompilingWindow() { HideCompilingDialog(); }
 
 void QtUserInterface::WaitForEvents() {
+  const IdleHold calculationPumping;
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 
