@@ -70,9 +70,9 @@ bool Holds(std::int32_t start, std::int32_t end, std::int64_t position) {
 }  // namespace
 
 void TZOL_D::Idle() {
+  ++IdlePasses;
   FrontWindow = dynamic_cast<TGForm*>(area_->activeSubWindow());
   if (FrontWindow == nullptr) return;
-  ++IdlePasses;
   // A command that failed to clear CalcInProgress would turn every later
   // command into a stop request: the flag is cleared also while the
   // preferences hide the tool bar.
