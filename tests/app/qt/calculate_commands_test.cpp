@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTest>
@@ -222,6 +223,379 @@ TEST_F(CalculateCommands, SolveArrangesTheWindows) {
   main->Menu().solve->trigger();
   EXPECT_TRUE(SolveSucceeded);
   EXPECT_TRUE(Form(SolutionWindowSlot).IsVisible);
+}
+
+TEST_F(CalculateCommands, CheckFormatChecksWithoutSolving) {
+  const char* const model = "x = 1\ny = x + 1\n";
+  SetText(model);
+  TOwnerDrawMemo& editor = *equations->Editor;
+  editor.selectAll();
+  editor.SetLineSpacing(200);
+  QTextCursor selection(editor.document());
+  selection.setPosition(2);
+  selection.setPosition(5, QTextCursor::KeepAnchor);
+  editor.setTextCursor(selection);
+
+  Press(Qt::CTRL | Qt::Key_K);
+  for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next()) {
+    EXPECT_EQ(block.blockFormat().topMargin(), 0);
+    EXPECT_EQ(block.blockFormat().bottomMargin(), 0);
+  }
+  EXPECT_EQ(editor.textCursor().selectionStart(), 2);
+  EXPECT_EQ(editor.textCursor().selectionEnd(), 5);
+  ASSERT_EQ(Alerts().size(), 1u);
+  EXPECT_EQ(Alerts()[0].icon, AlertIcon::Information);
+  // The command line prints the same summary for the same text.
+  QProcess zol;
+  zol.start(QStringLiteral(ZOL_BINARY_DIR "/zol"),
+            {QString::fromStdString(root.Write("model.txt", model)), QStringLiteral("/CHECK")});
+  ASSERT_TRUE(zol.waitForFinished(30000));
+  const std::string printed = zol.readAllStandardOutput().trimmed().toStdString();
+  const std::string summary =
+      "There are 2 equations and 2 variables.  No syntax errors were detected.  Compilation time: ";
+  EXPECT_EQ(printed.substr(0, summary.size()), summary);
+  EXPECT_EQ(Alerts()[0].text.substr(0, summary.size()), summary);
+  EXPECT_FALSE(SolveSucceeded) << "nothing is solved";
+  EXPECT_TRUE(CheckOnlyMode);
+  EXPECT_FALSE(CalcInProgress);
+}
+
+TEST_F(CalculateCommands, SolveTableNeedsAParametricTableEvenDuringACalculation) {
+  for (bool calculating : {false, true}) {
+    SCOPED_TRACE(calculating);
+    Alerts().clear();
+    test::FakeUI().sounds.clear();
+    CalcInProgress = calculating;
+    Press(Qt::Key_F3);
+    ASSERT_EQ(Alerts().size(), 1u);
+    EXPECT_EQ(Alerts()[0].text, "A Parametric table must exist to use this command.");
+    EXPECT_EQ(Alerts()[0].icon, AlertIcon::Error);
+    // (Beeps closer than a second apart sound once.)
+    if (!calculating) {
+      EXPECT_EQ(test::FakeUI().sounds.size(), 1u);
+    }
+    EXPECT_EQ(ErrorState, 0) << "no stop request";
+  }
+  CalcInProgress = false;
+}
+
+TEST_F(CalculateCommands, GuessAndLimitCommandsAskFirst) {
+  enum Command { Update, ResetGuess, ResetLimit };
+  const struct {
+    const char* name;
+    Command command;
+    bool macroRunning, macroWindowRun;
+    int answer;
+    const char* question;  // empty: not asked
+    bool changes;
+    std::vector<std::string> recorded;
+  } cases[] = {
+      {"update, yes",
+       Update,
+       false,
+       false,
+       mrYes,
+       "Set the guess values of all variables to their current values?",
+       true,
+       {"UpdateGuesses"}},
+      {"update, no",
+       Update,
+       false,
+       false,
+       mrNo,
+       "Set the guess values of all variables to their current values?",
+       false,
+       {}},
+      {"update in a macro", Update, true, false, mrNo, "", true, {"UpdateGuesses"}},
+      {"update from the Macro window", Update, false, true, mrNo, "", true, {"UpdateGuesses"}},
+      {"reset guesses, yes",
+       ResetGuess,
+       false,
+       false,
+       mrYes,
+       "Reset the guess values of all variables to their default values?",
+       true,
+       {"ResetGuesses"}},
+      {"reset guesses, no",
+       ResetGuess,
+       false,
+       false,
+       mrNo,
+       "Reset the guess values of all variables to their default values?",
+       false,
+       {}},
+      {"reset guesses in a macro", ResetGuess, true, false, mrNo, "", true, {}},
+      {"reset limits, yes",
+       ResetLimit,
+       false,
+       false,
+       mrYes,
+       "Reset the limits of all variables to their default values?",
+       true,
+       {}},
+      {"reset limits from the Macro window",
+       ResetLimit,
+       false,
+       true,
+       mrYes,
+       "Reset the limits of all variables to their default values?",
+       true,
+       {}},
+      {"reset limits in a macro", ResetLimit, true, false, mrNo, "", true, {}},
+  };
+  SetText("x = 3\n");
+  Press(Qt::Key_F2);
+  ASSERT_TRUE(SolveSucceeded);
+  main->Idle();  // Update Guesses follows the solve
+  MacroRecording = true;
+  CurrentBlock = MainBlock;
+  VariableRec& x = *MainBlock->Variable[FindVariable("x")];
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    x.Guess = 5;
+    x.Lower = 0;
+    recorded.clear();
+    Alerts().clear();
+    test::FakeUI().answers = {c.answer};
+    MacroRunning = c.macroRunning;
+    MacroWindowRun = c.macroWindowRun;
+    switch (c.command) {
+      case Update: Press(Qt::CTRL | Qt::Key_G); break;
+      case ResetGuess: main->Menu().resetGuesses->trigger(); break;
+      case ResetLimit: main->Menu().resetLimits->trigger(); break;
+    }
+    MacroRunning = MacroWindowRun = false;
+    if (*c.question) {
+      ASSERT_EQ(Alerts().size(), 1u);
+      EXPECT_EQ(Alerts()[0].text, c.question);
+      EXPECT_EQ(Alerts()[0].icon, AlertIcon::Information);
+      EXPECT_EQ(Alerts()[0].buttons, ButtonYes | ButtonNo);
+    } else {
+      EXPECT_TRUE(Alerts().empty());
+    }
+    const bool changed = c.command == Update       ? x.Guess == 3
+                         : c.command == ResetGuess ? x.Guess == 1
+                                                   : x.Lower != 0;
+    EXPECT_EQ(changed, c.changes);
+    EXPECT_EQ(recorded, c.recorded);
+  }
+}
+
+TEST_F(CalculateCommands, CheckUnitsCompilesAndOpensTheUnitCheck) {
+  int unitChecks = 0;
+  main->ShowUnitCheckWindow = [&unitChecks] { ++unitChecks; };
+  SetText("x = 2 [m]\ny = x + 1\n");
+  Press(Qt::CTRL | Qt::Key_K);
+  const SmallInt calls = MainBlock->NCalls = 7;
+  ModelCompiled = true;
+  equations->Ring.Save(*equations->Editor);
+  equations->Ring.Save(*equations->Editor);
+  Press(Qt::Key_F8);
+  EXPECT_EQ(unitChecks, 1);
+  EXPECT_EQ(Value("y"), 3) << "compiled with evaluation";
+  EXPECT_FALSE(SolveSucceeded);
+  EXPECT_TRUE(ModelCompiled);
+  EXPECT_EQ(MainBlock->NCalls, calls);
+  EXPECT_FALSE(CompileOnlyMode);
+  EXPECT_FALSE(CalcInProgress);
+  EXPECT_FALSE(equations->Ring.CanUndo());
+
+  Alerts().clear();
+  SetText("x = = 2\n");
+  Press(Qt::Key_F8);
+  EXPECT_EQ(unitChecks, 1);
+  EXPECT_EQ(Alerts().size(), 1u) << "the syntax error is reported";
+}
+
+TEST_F(CalculateCommands, DiagramUpdateKeepsTheEditorsView) {
+  std::string text;
+  for (int n = 1; n <= 80; ++n) text += "x" + std::to_string(n) + " = " + std::to_string(n) + "\n";
+  SetText(text);
+  TOwnerDrawMemo& editor = *equations->Editor;
+  editor.resize(300, 200);
+  editor.verticalScrollBar()->setValue(30);
+  QTextCursor selection(editor.document());
+  selection.setPosition(editor.document()->findBlockByNumber(35).position());
+  selection.setPosition(selection.position() + 2, QTextCursor::KeepAnchor);
+  editor.setTextCursor(selection);
+  equations->Ring.Save(editor);
+  equations->Ring.Save(editor);
+
+  main->DoDiagramUpdate();
+  EXPECT_EQ(Value("x40"), 40) << "the single-unknown equations are solved";
+  EXPECT_EQ(editor.textCursor().selectionStart(), selection.selectionStart());
+  EXPECT_EQ(editor.textCursor().selectionEnd(), selection.selectionEnd());
+  EXPECT_EQ(editor.verticalScrollBar()->value(), 30);
+  EXPECT_FALSE(equations->Ring.CanUndo());
+  EXPECT_EQ(ErrorState, 0);
+
+  SetText("x = = 1\n");
+  ModelCompiled = true;
+  main->DoDiagramUpdate();
+  EXPECT_FALSE(ModelCompiled);
+  EXPECT_EQ(ErrorState, 0);
+
+  // Nothing happens while a document is read.
+  SetText("x = 1\n");
+  ModelCompiled = true;
+  ReadingModel = true;
+  main->DoDiagramUpdate();
+  ReadingModel = false;
+  EXPECT_TRUE(ModelCompiled);
+}
+
+TEST_F(CalculateCommands, KeypadDecimalKeyTypesTheLocalesCharacterAndTheWheelScrolls) {
+  SetText("");
+  TOwnerDrawMemo& editor = *equations->Editor;
+  LocaleDecimalOverride = u',';
+  QTest::keyClick(&editor, Qt::Key_Period, Qt::KeypadModifier);
+  QTest::keyClick(&editor, Qt::Key_Period);
+  LocaleDecimalOverride = u'.';
+  QTest::keyClick(&editor, Qt::Key_Period, Qt::KeypadModifier);
+  LocaleDecimalOverride = 0;
+  EXPECT_EQ(editor.toPlainText(), ",..");
+
+  std::string text;
+  for (int n = 1; n <= 200; ++n) text += "x" + std::to_string(n) + " = 1\n";
+  SetText(text);
+  editor.resize(300, 200);
+  editor.verticalScrollBar()->setValue(0);
+  const QPoint at(20, 20);
+  QWheelEvent wheel(at, editor.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(editor.viewport(), &wheel);
+  EXPECT_GT(editor.verticalScrollBar()->value(), 0);
+}
+
+TEST_F(CalculateCommands, IdlePassFollowsTheFrontWindowAndTheState) {
+  const MainMenu& menu = main->Menu();
+  // Without a front window nothing else happens.
+  main->ClientArea().setActiveSubWindow(nullptr);
+  CalcInProgress = true;
+  main->Idle();
+  EXPECT_EQ(FrontWindow, nullptr);
+  EXPECT_TRUE(CalcInProgress);
+
+  SetText("x = 3\n");
+  main->ClientArea().setActiveSubWindow(equations);
+  test::FakeUI().clipboard.clear();
+  main->Idle();
+  EXPECT_EQ(FrontWindow, equations);
+  EXPECT_FALSE(CalcInProgress);
+  for (QAction* item :
+       {menu.cut, menu.copy, menu.paste, menu.solution, menu.residuals, menu.updateGuesses})
+    EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+
+  equations->SetSelection(0, 0);
+  test::FakeUI().clipboard = {"y = 2"};
+  DocumentSaved = false;
+  ResidualsAvailable = true;
+  main->Idle();
+  for (QAction* item : {menu.cut, menu.copy, menu.paste, menu.save, menu.residuals})
+    EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+  EXPECT_FALSE(menu.solution->isEnabled());
+
+  Press(Qt::Key_F2);
+  main->ClientArea().setActiveSubWindow(equations);
+  DocumentSaved = true;
+  ResidualsAvailable = false;
+  main->Idle();
+  EXPECT_TRUE(menu.solution->isEnabled());
+  EXPECT_TRUE(menu.updateGuesses->isEnabled());
+  EXPECT_FALSE(menu.save->isEnabled());
+  SolveSucceeded = false;
+  SolutionWindowHasValues = true;
+  main->Idle();
+  EXPECT_TRUE(menu.solution->isEnabled());
+  EXPECT_FALSE(menu.updateGuesses->isEnabled());
+
+  // An item is set only when its state changes.
+  int changes = 0;
+  for (QAction* item : main->findChildren<QAction*>())
+    QObject::connect(item, &QAction::changed, [&changes] { ++changes; });
+  main->Idle();
+  EXPECT_EQ(changes, 0);
+
+  // The caption is refreshed, and CalcInProgress cleared also while the
+  // preferences hide the tool bar.
+  DocumentFileName = root.Text() + "/pump.txt";
+  FormatInfo.HideSpeedbar = true;
+  CalcInProgress = true;
+  main->Idle();
+  EXPECT_FALSE(CalcInProgress);
+  FormatInfo.HideSpeedbar = false;
+  main->Idle();
+  EXPECT_NE(main->windowTitle().indexOf(QStringLiteral("pump")), -1)
+      << main->windowTitle().toStdString();
+}
+
+TEST_F(CalculateCommands, VariableHintNamesTheSelectedVariable) {
+  SetText("x = 3 [m]\n");
+  TOwnerDrawMemo& editor = *equations->Editor;
+  const auto hint = [&](int start, int stop) {
+    main->ClientArea().setActiveSubWindow(equations);
+    equations->SetSelection(start, stop);
+    editor.LastHintTime = 0;  // the mouse rested longer than the hint pause
+    main->Idle();
+    return editor.HintText;
+  };
+  Press(Qt::CTRL | Qt::Key_K);
+  EXPECT_EQ(hint(0, 0), "m") << "before a solve, the units";
+  Press(Qt::Key_F2);
+  EXPECT_EQ(hint(0, 0), "x=3 m");
+  EXPECT_EQ(hint(0, 2), "x=3 m") << "operators around the name are dropped";
+  EXPECT_EQ(hint(4, 4), "") << "no variable: hints off";
+  FormatInfo.doComplex = true;
+  EXPECT_EQ(hint(0, 0), "");
+  FormatInfo.doComplex = false;
+}
+
+TEST_F(CalculateCommands, MarkedWindowsFollowTheSolve) {
+  SetText("$SHOWWINDOW Residuals\nx = 1\n");
+  Press(Qt::Key_F2);
+  EXPECT_TRUE(Form(ResidualsWindowSlot).IsVisible);
+
+  SetText("$HIDEWINDOW Solution\nx = 1\n");
+  Press(Qt::Key_F2);
+  EXPECT_TRUE(SolveSucceeded);
+  EXPECT_FALSE(Form(SolutionWindowSlot).IsVisible);
+
+  // After a failure only the hiding is carried out.
+  Form(FormattedEquationsSlot).Show();
+  SetText("$SHOWWINDOW Residuals\n$HIDEWINDOW Format\n0 = x^2 + 1\n");
+  Press(Qt::Key_F2);
+  EXPECT_FALSE(SolveSucceeded);
+  EXPECT_FALSE(Form(ResidualsWindowSlot).IsVisible);
+  EXPECT_FALSE(Form(FormattedEquationsSlot).IsVisible);
+}
+
+// The main window with its Calculate menu open, as one picture.
+QImage WithOpenMenu(QMainWindow& window, QMenu& menu) {
+  QImage picture = window.grab().toImage();
+  QPainter painter(&picture);
+  painter.drawImage(window.mapFromGlobal(menu.pos()), menu.grab().toImage());
+  return picture;
+}
+
+TEST_F(CalculateCommands, TypedModelSolvesWithTheSolutionInFront) {
+  SetText("");
+  for (const char* line : {"a = 2", "b*exp(b) = a", "c = b^2 + ln(a+b)"}) {
+    QTest::keyClicks(equations->Editor, line);
+    QTest::keyClick(equations->Editor, Qt::Key_Return);
+  }
+  Press(Qt::Key_F2);
+  ASSERT_TRUE(SolveSucceeded);
+  EXPECT_EQ(Value("a"), 2);
+  EXPECT_NEAR(static_cast<double>(Value("b")), 0.852606, 1e-6);
+  EXPECT_NEAR(static_cast<double>(Value("c")), 1.775169, 1e-6);
+  EXPECT_EQ(Active(), &Form(SolutionWindowSlot));
+
+  QMenu& calculate = *main->Menu().calculate;
+  const QPoint below = main->menuBar()->actionGeometry(calculate.menuAction()).bottomLeft();
+  calculate.popup(main->menuBar()->mapToGlobal(below));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&calculate));
+  EXPECT_TRUE(test::SaveScreenshot(WithOpenMenu(*main, calculate), "calculate-menu"));
+  calculate.close();
 }
 
 }  // namespace
