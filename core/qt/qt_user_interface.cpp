@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
@@ -29,7 +30,16 @@ int QtUserInterface::ShowErrorDialog(const std::string& text, bool hasWarnings, 
   return dialog.Ask();
 }
 
-void QtUserInterface::ProcessMessages() { QCoreApplication::processEvents(); }
+void QtUserInterface::ProcessMessages() {
+  // The compile lets input through once per statement; one pass of the event
+  // loop costs far more than a statement, and input that waits 20 ms is
+  // still served at once for the user.
+  constexpr qint64 IntervalMs = 20;
+  static QElapsedTimer sinceLast;
+  if (sinceLast.isValid() && sinceLast.elapsed() < IntervalMs) return;
+  QCoreApplication::processEvents();
+  sinceLast.start();
+}
 
 bool QtUserInterface::PlaySoundFile(const std::string& path) {
   const QString file = ToQString(path);

@@ -590,6 +590,7 @@ TEST_F(CalculateCommands, TypedModelSolvesWithTheSolutionInFront) {
   EXPECT_NEAR(static_cast<double>(Value("c")), 1.775169, 1e-6);
   EXPECT_EQ(Active(), &Form(SolutionWindowSlot));
 
+  main->Idle();
   QMenu& calculate = *main->Menu().calculate;
   const QPoint below = main->menuBar()->actionGeometry(calculate.menuAction()).bottomLeft();
   calculate.popup(main->menuBar()->mapToGlobal(below));
