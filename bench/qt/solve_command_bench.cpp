@@ -22,6 +22,7 @@
 
 #include "app/qt/main_window.h"
 #include "app/qt/windowed_start.h"
+#include "bench/qt/private_folders.h"
 #include "bench/ratio_reporter.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
@@ -100,11 +101,10 @@ void BM_SolveCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveCommand)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void BM_SetUpWithWindows(benchmark::State& state) {
-  static zol::QtUserInterface ui;
+// Each iteration sets up and solves the model as "/SOLVE" does, with the
+// user interface ui.
+void TimeSetUp(benchmark::State& state, zol::UserInterface& ui) {
   zol::SetUserInterface(&ui);
-  zol::HiddenRun = false;
-  const ContinuePresser user;
   for (auto _ : state) {
     state.PauseTiming();
     PrepareModel();
@@ -114,38 +114,29 @@ void BM_SetUpWithWindows(benchmark::State& state) {
       const zol::CalculationScope calculation;
       zol::SetUpEquations(false, false);
     }
+    if (!zol::SolveSucceeded) state.SkipWithError("the solve failed");
   }
+}
+
+void BM_SetUpWithWindows(benchmark::State& state) {
+  static zol::QtUserInterface ui;
+  zol::HiddenRun = false;
+  const ContinuePresser user;
+  TimeSetUp(state, ui);
 }
 BENCHMARK(BM_SetUpWithWindows)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_HeadlessSolve(benchmark::State& state) {
   static zol::HeadlessUserInterface ui;
-  zol::SetUserInterface(&ui);
   zol::HiddenRun = true;
-  for (auto _ : state) {
-    state.PauseTiming();
-    PrepareModel();
-    zol::CheckOnlyMode = false;
-    state.ResumeTiming();
-    {
-      const zol::CalculationScope calculation;
-      zol::SetUpEquations(false, false);
-    }
-    if (!zol::SolveSucceeded) state.SkipWithError("the headless solve failed");
-  }
+  TimeSetUp(state, ui);
 }
 BENCHMARK(BM_HeadlessSolve)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  const std::string folder =
-      std::filesystem::temp_directory_path().string() + "/zol_bench_" + std::to_string(::getpid());
-  std::filesystem::create_directories(folder + "/runtime");
-  std::filesystem::permissions(folder + "/runtime", std::filesystem::perms::owner_all);
-  setenv("XDG_RUNTIME_DIR", (folder + "/runtime").c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+  const std::string folder = UsePrivateFolders();
   QApplication application(::argc, ::argv);
   zol::ResetAllGlobalState();
   zol::ProgramFolder = ZOL_BINARY_DIR;
