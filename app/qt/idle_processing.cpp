@@ -87,7 +87,7 @@ void TZOL_D::Idle() {
 }
 
 void TZOL_D::UpdateEditingItems(TGForm& front) {
-  const bool clipboardText = !DistributableMode && UI().ClipboardText().has_value();
+  const bool clipboardText = !DistributableMode && UI().ClipboardHasText();
   bool cut = false, copy = false, paste = false;
   switch (front.Tag()) {
     case EquationsWindowSlot + 1: {

@@ -67,7 +67,9 @@ bool MessageFilter::KeyPressHandled(QObject* watched, QKeyEvent& key) {
   // window and the keys of a print preview are handled here once those
   // windows exist.)
   if (key.key() == Qt::Key_Escape) {
+    // An alert shown during the calculation closes with Escape as usual.
     if (!CalcInProgress && !AnimationRunning) return false;
+    if (QApplication::activeModalWidget() != nullptr) return false;
     ErrorState = ErrUserCancelled;
     InterruptRequested = true;
     return true;

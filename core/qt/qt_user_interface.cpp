@@ -94,6 +94,12 @@ std::optional<std::string> QtUserInterface::ClipboardText() {
   return FromQString(data->text());
 }
 
+bool QtUserInterface::ClipboardHasText() {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+  return data && data->hasText();
+}
+
 // "Caption|*.EXT|..." as Qt's list of "Caption (*.EXT)" entries (a caption
 // that shows its pattern already stays); "*.*" is every file.
 static QStringList QtFileFilters(const std::string& filter) {

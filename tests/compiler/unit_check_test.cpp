@@ -588,6 +588,19 @@ TEST(UnitCheck, AutomaticUnitsListed) {
   EXPECT_EQ(HasAutoSetUnits(), "");
 }
 
+TEST(UnitCheck, AutomaticUnitsTextIsCutTo120Characters) {
+  test::LoadShippedUnitsTable();
+  const std::string longName(25, 'v');
+  std::vector<std::string> lines;
+  for (char tail : std::string("abcde")) lines.push_back(longName + tail + " = 1");
+  test::CheckLines(lines);
+  for (char tail : std::string("abcde")) MainVariable(longName + tail).AutoSetUnits = true;
+  SolveSucceeded = true;
+  const std::string text = HasAutoSetUnits();
+  EXPECT_EQ(text.size(), 120u);
+  EXPECT_EQ(text.substr(0, 21 + 27), "Check the units for: " + longName + "a ");
+}
+
 }  // namespace
 }  // namespace zol
 
