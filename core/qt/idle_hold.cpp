@@ -13,6 +13,6 @@ IdleHold::IdleHold() { ++IdleHolds; }
 
 IdleHold::~IdleHold() { --IdleHolds; }
 
-bool IdleAllowed() { return IdleHolds == 0; }
+bool IdleAllowed() { return IdleHolds <= 0; }
 
 }  // namespace zol
