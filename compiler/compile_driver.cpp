@@ -52,6 +52,7 @@ void KeepFirstPassValues() {
 }  // namespace
 
 void SetUpEquations(bool showSummary, bool setUpIntegrals) {
+  SolveSucceeded = false;
   ArraysTableRequested = false;
   ClearCallStack();
   TraceLength = 1000;
@@ -102,6 +103,7 @@ void RunDoLastSection() {
 
 void CompileIfChanged(bool evaluate) {
   ErrorState = 0;
+  SolveSucceeded = false;
   CheckOnlyMode = true;
   if (!evaluate) CompileOnlyMode = true;
   if (!ModelCompiled || DoLastPresent) {

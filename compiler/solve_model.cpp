@@ -178,6 +178,8 @@ void SolveModel() {
   const bool solved =
       (DegreesOfFreedom == 0 && !MinMaxActive) || (DegreesOfFreedom > 0 && MinMaxActive);
   SolveSucceeded = solved && solveError <= 0;
+  // A failed solve still shows the values of its last iteration.
+  if (SolveSucceeded || SolvingStarted) SolutionWindowHasValues = true;
   // Files get the values of a solve that ended without error only: never
   // those of an unconverged or unbalanced model.
   if (!ExportDirectiveList.empty() && solved && solveError <= 0)

@@ -10,6 +10,7 @@ bool ModelReady = false;
 bool ResidualsAvailable = false;
 bool SolvingStarted = false;
 bool SolveSucceeded = false;
+bool SolutionWindowHasValues = false;
 bool DoLastPresent = false;
 bool DoLastPassRunning = false;
 std::uint32_t CompileStartTick = 0;
@@ -18,6 +19,7 @@ std::uint32_t BlockSolveStartTick = 0;
 
 static void ResetModelStatus() {
   ModelCompiled = ModelReady = ResidualsAvailable = SolvingStarted = SolveSucceeded = false;
+  SolutionWindowHasValues = false;
   DegreesOfFreedom = 0;
   DoLastPresent = DoLastPassRunning = false;
   CompileStartTick = CompileEndTick = BlockSolveStartTick = 0;

@@ -21,8 +21,12 @@ extern bool ResidualsAvailable;
 // Solving has started (read by the Print dialog).
 extern bool SolvingStarted;
 
-// The last solve ended without error; cleared when a solve starts.
+// The last solve ended without error; cleared when a set-up starts (also by
+// CompileIfChanged).
 extern bool SolveSucceeded;
+// The Solution window has values to show: solved values or those of the
+// last iteration.  Cleared when a change of the text hides the solution.
+extern bool SolutionWindowHasValues;
 
 // The Equations text has a "$DOLAST" section; it is being set up and solved.
 extern bool DoLastPresent;

@@ -18,6 +18,8 @@ bool CalcInProgress = false;
 bool CompileOnlyMode = false;
 bool MinMaxActive = false;
 bool UncertaintyActive = false;
+bool UseDiagramInput = false;
+bool CalculatorActive = false;
 bool DistributableMode = false;
 bool UnitDependentCall = false;
 bool UserErrorFlag = false;
@@ -33,6 +35,7 @@ static void ResetProgramFlags() {
   WarningsExist = AlwaysDisplayWarnings = false;
   CalcInProgress = DistributableMode = false;
   CompileOnlyMode = MinMaxActive = UncertaintyActive = false;
+  UseDiagramInput = CalculatorActive = false;
   UnitDependentCall = UserErrorFlag = false;
 }
 ZOL_RESET_HOOK(ResetProgramFlags)

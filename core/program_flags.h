@@ -46,6 +46,11 @@ extern bool CalcInProgress;
 extern bool CompileOnlyMode;
 extern bool MinMaxActive;
 extern bool UncertaintyActive;
+// A table run or solve takes the Diagram window's input values.
+extern bool UseDiagramInput;
+// The Calculator window is the active window: the main window's key
+// handling leaves its keys alone.
+extern bool CalculatorActive;
 // The program runs as a distributable copy with its models appended.
 extern bool DistributableMode;
 // A trigonometric or property function was evaluated since the set-up pass

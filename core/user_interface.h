@@ -80,6 +80,8 @@ class UserInterface {
   // The clipboard's plain text; nothing when it holds no text or there is
   // no clipboard.
   virtual std::optional<std::string> ClipboardText() = 0;
+  // Whether the clipboard holds text, without copying it (asked at idle time).
+  virtual bool ClipboardHasText() { return ClipboardText().has_value(); }
 
   // The dialog that opens a file that must exist: title, filter entries as
   // "Caption|*.EXT|Caption|*.EXT...", the 1-based entry selected and the

@@ -4,6 +4,7 @@
 
 #include "core/error_state.h"
 #include "core/model.h"
+#include "core/model_status.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "units/equation_unit_check.h"
@@ -111,8 +112,36 @@ std::vector<UnitFinding> CheckModelUnits() {
   return findings;
 }
 
+// The unit warnings follow a successful solve with automatic checking on.
+static bool UnitWarningsApply() {
+  return FormatInfo.AutoCheckUnits && ErrorState <= 0 && SolveSucceeded && MainBlock;
+}
+
+bool HasUnitErrors() {
+  if (!UnitWarningsApply()) return false;
+  bool found = false;
+  for (std::int32_t n = 1; n <= NUserFunctions && n <= MaxUserFunctions && !found; ++n) {
+    if (!UserFunctions[n] || !UserFunctions[n]->Used) continue;
+    for (EquationRec* eqn = UserFunctions[n]->FirstEqnHndl; eqn; eqn = eqn->NextEqn) {
+      RecordEquationUnits(*eqn, 0, n, false);
+      if (eqn->UnitsOK > 0) found = true;
+    }
+  }
+  BlockRec* const held = CurrentBlock;
+  for (size_t b = 0; b < BlockList.size() && !found; ++b) {
+    if (!BlockIsChecked(BlockList[b], b)) continue;
+    CurrentBlock = BlockList[b];
+    for (EquationRec* eqn = BlockList[b]->FirstEqnHndl; eqn && !found; eqn = eqn->NextEqn) {
+      RecordEquationUnits(*eqn, 0, 0, false);
+      found = eqn->UnitsOK > 0;
+    }
+  }
+  CurrentBlock = held;
+  return found;
+}
+
 std::string HasAutoSetUnits() {
-  if (!FormatInfo.AutoCheckUnits || ErrorState > 0 || !MainBlock || MainBlock->doComplex) return {};
+  if (!UnitWarningsApply() || MainBlock->doComplex) return {};
   std::string list;
   int count = 0;
   for (std::int32_t n = 1; n <= NUserFunctions && n <= MaxUserFunctions; ++n) {

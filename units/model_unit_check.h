@@ -26,11 +26,18 @@ void ClearUnitsCheck();
 // equations report nothing.  The problems, in that order.
 std::vector<UnitFinding> CheckModelUnits();
 
+// After a table run: whether an equation's units disagree.  Checks every
+// equation of the used routines (a routine with a problem is checked to its
+// end), then those of the blocks in use until the first problem, storing
+// each verdict in UnitsOK.  False unless automatic unit checking is on, no
+// error is pending and the last solve succeeded.
+bool HasUnitErrors();
+
 // "Check the units for: " and at most five variables whose units were set
 // automatically (routine locals as "Routine:name", block variables other
 // than the main program's as "Block:name"), each followed by a blank; empty
-// when none, when automatic unit checking is off, when an error is pending
-// or the main program is in complex mode.  Call after a successful solve.
+// when none, when automatic unit checking is off, when an error is pending,
+// when the last solve did not succeed or the main program is in complex mode.
 std::string HasAutoSetUnits();
 
 }  // namespace zol

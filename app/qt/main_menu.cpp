@@ -106,16 +106,20 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
                        {"P&rint Setup", 19},
                        {"-"},
                        {"E&xit", 21, true}});
+  menu.save = FindItem(menu.file, "&Save");
   menu.exit = FindItem(menu.file, "E&xit");
   menu.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  AddMenu(bar, nullptr, "&Edit", 23,
-          {{"&Undo", 24},
-           {"-"},
-           {"Cu&t", 25},
-           {"&Copy", 26},
-           {"&Paste", 27},
-           {"&Delete", 28},
-           {"Select &All", 29}});
+  QMenu* edit = AddMenu(bar, nullptr, "&Edit", 23,
+                        {{"&Undo", 24},
+                         {"-"},
+                         {"Cu&t", 25},
+                         {"&Copy", 26},
+                         {"&Paste", 27},
+                         {"&Delete", 28},
+                         {"Select &All", 29}});
+  menu.cut = FindItem(edit, "Cu&t");
+  menu.copy = FindItem(edit, "&Copy");
+  menu.paste = FindItem(edit, "&Paste");
   AddMenu(bar, nullptr, "&Search", 30, {{"&Find", 31}, {"&Replace", 32}, {"&Next", 33}});
   AddMenu(bar, nullptr, "&Options", 34,
           {{"&Variable Info", 35},
@@ -127,22 +131,38 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
            {"-"},
            {"Show Diagram Tool Bar", 197},
            {"&Preferences", 41}});
-  AddMenu(bar, nullptr, "&Calculate", 42,
-          {{"&Check/Format", 43},
-           {"&Solve", 44},
-           {"Solve &Table", 45},
-           {"-"},
-           {"Uncertainty Propagation", 203},
-           {"Uncertainty Propagation Table", 204},
-           {"-"},
-           {"&Min/Max", 46},
-           {"Min/Max Table", 47},
-           {"-"},
-           {"&Update Guesses", 48},
-           {"&Reset Guesses", 49},
-           {"Reset &Limits", 0},
-           {"-"},
-           {"Check &Units", 259}});
+  menu.calculate = AddMenu(bar, nullptr, "&Calculate", 42,
+                           {{"&Check/Format", 43, true},
+                            {"&Solve", 44, true},
+                            {"Solve &Table", 45, true},
+                            {"-"},
+                            {"Uncertainty Propagation", 203},
+                            {"Uncertainty Propagation Table", 204},
+                            {"-"},
+                            {"&Min/Max", 46},
+                            {"Min/Max Table", 47},
+                            {"-"},
+                            {"&Update Guesses", 48},
+                            {"&Reset Guesses", 49, true},
+                            {"Reset &Limits", 0, true},
+                            {"-"},
+                            {"Check &Units", 259, true}});
+  const auto calculateItem = [&menu](const char* caption, QKeySequence shortcut) {
+    QAction* item = FindItem(menu.calculate, caption);
+    item->setShortcut(shortcut);
+    return item;
+  };
+  menu.checkFormat = calculateItem("&Check/Format", QKeySequence(Qt::CTRL | Qt::Key_K));
+  menu.solve = calculateItem("&Solve", QKeySequence(Qt::Key_F2));
+  menu.solveTable = calculateItem("Solve &Table", QKeySequence(Qt::Key_F3));
+  menu.minMax = calculateItem("&Min/Max", QKeySequence(Qt::Key_F4));
+  menu.minMaxTable = calculateItem("Min/Max Table", QKeySequence(Qt::Key_F5));
+  menu.uncertainty = calculateItem("Uncertainty Propagation", QKeySequence(Qt::Key_F6));
+  menu.uncertaintyTable = calculateItem("Uncertainty Propagation Table", QKeySequence(Qt::Key_F7));
+  menu.checkUnits = calculateItem("Check &Units", QKeySequence(Qt::Key_F8));
+  menu.updateGuesses = calculateItem("&Update Guesses", QKeySequence(Qt::CTRL | Qt::Key_G));
+  menu.resetGuesses = calculateItem("&Reset Guesses", {});
+  menu.resetLimits = calculateItem("Reset &Limits", {});
   AddMenu(bar, nullptr, "&Tables", 50,
           {{"&New Parametric Table", 51},
            {"&Alter Values", 52},
@@ -170,11 +190,18 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
                    {"&Property Plot", 71},
                    {"&Curve Fit", 72}});
   QMenu* windows = AddMenu(bar, nullptr, "&Windows", 77,
-                           {{"&Tile", 78, true},
+                           {{"Sol&ution", 0},
+                            {"&Residuals", 0},
+                            {"-"},
+                            {"&Tile", 78, true},
                             {"&Cascade", 79, true},
                             {"-"},
                             {"Calculator", 419},
                             {"Array Editor", 220}});
+  menu.solution = FindItem(windows, "Sol&ution");
+  menu.solution->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+  menu.residuals = FindItem(windows, "&Residuals");
+  menu.residuals->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   menu.tile = FindItem(windows, "&Tile");
   menu.cascade = FindItem(windows, "&Cascade");
   AddMenu(bar, nullptr, "&Help", 80, {{"Help &Index", 81}, {"-"}, {"&About ZOL", 83}});

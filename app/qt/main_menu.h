@@ -11,7 +11,25 @@ int MenuHelpTopic(const QAction* action);
 
 struct MainMenu {
   QMenu* file = nullptr;
+  QAction* save = nullptr;
   QAction* exit = nullptr;
+  QAction* cut = nullptr;
+  QAction* copy = nullptr;
+  QAction* paste = nullptr;
+  QMenu* calculate = nullptr;
+  QAction* checkFormat = nullptr;
+  QAction* solve = nullptr;
+  QAction* solveTable = nullptr;
+  QAction* uncertainty = nullptr;
+  QAction* uncertaintyTable = nullptr;
+  QAction* minMax = nullptr;
+  QAction* minMaxTable = nullptr;
+  QAction* updateGuesses = nullptr;
+  QAction* resetGuesses = nullptr;
+  QAction* resetLimits = nullptr;
+  QAction* checkUnits = nullptr;
+  QAction* solution = nullptr;
+  QAction* residuals = nullptr;
   QAction* tile = nullptr;
   QAction* cascade = nullptr;
 };

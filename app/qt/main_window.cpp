@@ -1,5 +1,6 @@
 #include "app/qt/main_window.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 
 #include "app/preferences_file.h"
 #include "app/main_caption.h"
+#include "app/qt/message_filter.h"
 #include "app/recent_files.h"
 #include "app/shell_state.h"
 #include "app/window_geometry_file.h"
@@ -26,9 +28,11 @@
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/qt/equation_qfonts.h"
+#include "core/qt/idle_hold.h"
 #include "core/settings.h"
 #include "core/startup_settings.h"
 #include "core/variable_services.h"
+#include "core/window_commands.h"
 #include "files/model_text.h"
 #include "info/constants_file.h"
 #include "platform/codepage.h"
@@ -65,6 +69,16 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
   connect(menu_.exit, &QAction::triggered, this, [this] { Exit1Click(); });
   connect(menu_.tile, &QAction::triggered, area_, &QMdiArea::tileSubWindows);
   connect(menu_.cascade, &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
+  ConnectCalculateCommands();
+  ConnectEditingCommands();
+  qApp->installEventFilter(new MessageFilter(*this));
+  // The idle pass runs when the main event loop is about to wait.
+  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+          [this] {
+            if (!IdleAllowed()) return;
+            const IdleHold pass;
+            Idle();
+          });
   // The session manager's log-off question.
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
     if (!CanClear()) session.cancel();
@@ -179,6 +193,21 @@ void TZOL_D::Exit1Click() {
   if (!AutoSaveFileName.empty()) std::filesystem::remove(AutoSaveFileName, ec);
   close();
   QCoreApplication::exit(0);
+}
+
+void TZOL_D::ConnectEditingCommands() {
+  // The Equations window's pane takes Cut, Copy and Paste; the other windows'
+  // clipboard commands come with them.
+  const auto bind = [this](QAction* action, CommandEffect effect,
+                           void (QPlainTextEdit::*command)()) {
+    connect(action, &QAction::triggered, this, [this, effect, command] {
+      if (FrontWindow != EquationForm()) return;
+      RunWindowCommand(effect, [this, command] { (EquationForm()->theEditor()->*command)(); });
+    });
+  };
+  bind(menu_.cut, CommandEffect::ChangesModel, &QPlainTextEdit::cut);
+  bind(menu_.copy, CommandEffect::ReadsModel, &QPlainTextEdit::copy);
+  bind(menu_.paste, CommandEffect::ChangesModel, &QPlainTextEdit::paste);
 }
 
 void TZOL_D::CloseVisibleWindows() {

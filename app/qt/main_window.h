@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "app/qt/main_menu.h"
@@ -14,6 +15,7 @@
 namespace zol {
 
 class TEquationForm;
+class TOwnerDrawMemo;
 
 class TZOL_D : public QMainWindow {
  public:
@@ -49,6 +51,35 @@ class TZOL_D : public QMainWindow {
   // Exit went through: the window is closed or closing.
   bool ExitWentThrough() const { return didMenuExit_; }
 
+  // The Calculate menu's commands.  During a calculation each is only a
+  // stop request (ErrorState 58); Solve Table first needs its table.
+  void Solve1Click();
+  void CheckFormat1Click();
+  void SolveTable1Click();
+  void CheckUnitsClick();
+  void UpdateGuesses1Click();
+  void ResetGuesses1Click();
+  void ResetLimits1Click();
+  // Brings the Diagram window's values up to date: compiles with evaluation
+  // and solves the single-unknown equations, keeping the editor's view.
+  void DoDiagramUpdate();
+  // Opens the Debug window in its unit-check mode on the main block (set by
+  // the Debug window; Check Units calls it after a compile without error).
+  std::function<void()> ShowUnitCheckWindow;
+
+  // After a calculation: shows the windows that the text asked for, and
+  // closes those it asked to hide.
+  void CheckShowWindow(TGForm* holdFrontWindow);
+  void CheckHideWindow();
+
+  // The idle pass: runs when the main event loop has nothing to do (never
+  // while a calculation lets input through).  Records the front window,
+  // sets the items that apply to it and to the program's state, refreshes
+  // the caption and clears CalcInProgress.
+  void Idle();
+  // Idle passes that ran (for the tests).
+  int IdlePasses = 0;
+
   QTimer& AutoSaveTimer() { return autoSave_; }
   // The auto-save copy of the open model; deleted at Exit.
   std::string AutoSaveFileName;
@@ -59,6 +90,13 @@ class TZOL_D : public QMainWindow {
 
  private:
   void CloseVisibleWindows();
+  void ConnectCalculateCommands();
+  void ConnectEditingCommands();
+  // Shows a window and makes it the active one.
+  void BringToFront(TGForm* form);
+  void ReleaseDebugWindow();
+  void UpdateEditingItems(TGForm& front);
+  void VariableHint(TOwnerDrawMemo& editor);
 
   QMdiArea* area_;
   MainMenu menu_;

@@ -16,6 +16,7 @@
 
 #include "app/qt/main_window.h"
 #include "app/qt/windowed_start.h"
+#include "bench/qt/private_folders.h"
 #include "bench/ratio_reporter.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
@@ -72,13 +73,7 @@ BENCHMARK(BM_BareMainWindow)->Unit(benchmark::kMillisecond)->Iterations(10);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  const std::string folder =
-      std::filesystem::temp_directory_path().string() + "/zol_bench_" + std::to_string(::getpid());
-  std::filesystem::create_directories(folder + "/runtime");
-  std::filesystem::permissions(folder + "/runtime", std::filesystem::perms::owner_all);
-  setenv("XDG_RUNTIME_DIR", (folder + "/runtime").c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+  const std::string folder = UsePrivateFolders();
   // Both benchmarks report milliseconds.
   RatioReporter reporter([](const RatioReporter& r) {
     std::printf("full start %.1f ms, bare main window %.1f ms, ratio %.2f\n",

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "core/qt/idle_hold.h"
 #include "platform/qt/qt_text.h"
 
 namespace zol {
@@ -130,6 +131,7 @@ class StopRequestFilter : public QObject {
 }  // namespace
 
 bool TakeStopRequest() {
+  const IdleHold calculationPumping;
   StopRequestFilter filter;
   QCoreApplication::instance()->installEventFilter(&filter);
   QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
@@ -11,6 +12,7 @@
 #include <QUrl>
 
 #include "windows/compiling/qt/compiling_dialog.h"
+#include "core/qt/idle_hold.h"
 #include "core/qt/progress_dialog.h"
 #include "platform/qt/qt_text.h"
 
@@ -28,7 +30,16 @@ int QtUserInterface::ShowErrorDialog(const std::string& text, bool hasWarnings, 
   return dialog.Ask();
 }
 
-void QtUserInterface::ProcessMessages() { QCoreApplication::processEvents(); }
+void QtUserInterface::ProcessMessages() {
+  // The compile lets input through once per statement; one pass of the event
+  // loop costs far more than a statement, and input that waits 20 ms is
+  // still served at once for the user.
+  constexpr qint64 IntervalMs = 20;
+  static QElapsedTimer sinceLast;
+  if (sinceLast.isValid() && sinceLast.elapsed() < IntervalMs) return;
+  QCoreApplication::processEvents();
+  sinceLast.start();
+}
 
 bool QtUserInterface::PlaySoundFile(const std::string& path) {
   const QString file = ToQString(path);
@@ -81,6 +92,12 @@ std::optional<std::string> QtUserInterface::ClipboardText() {
   const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
   if (!data || !data->hasText()) return std::nullopt;
   return FromQString(data->text());
+}
+
+bool QtUserInterface::ClipboardHasText() {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+  return data && data->hasText();
 }
 
 // "Caption|*.EXT|..." as Qt's list of "Caption (*.EXT)" entries (a caption
@@ -137,6 +154,7 @@ void QtUserInterface::ShowCompilingLine(int lineNo) { ShowCompilingDialog(lineNo
 void QtUserInterface::HideCompilingWindow() { HideCompilingDialog(); }
 
 void QtUserInterface::WaitForEvents() {
+  const IdleHold calculationPumping;
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 

@@ -26,6 +26,7 @@ class QtUserInterface : public QObject, public UserInterface {
   bool CopyTextToClipboard(const std::string& text, bool emptyFirst) override;
   bool CopyDataToClipboard(const std::string& mimeType, const std::string& bytes) override;
   std::optional<std::string> ClipboardText() override;
+  bool ClipboardHasText() override;
   std::optional<std::string> ChooseFileToOpen(const std::string& title, const std::string& filter,
                                               int filterIndex,
                                               const std::string& initialName) override;

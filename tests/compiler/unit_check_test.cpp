@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/global_reset.h"
 #include "core/message_ids.h"
 #include "core/model.h"
+#include "core/model_status.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/variable_lookup.h"
@@ -441,6 +443,7 @@ TEST(UnitCheck, AutomaticUnitsMarkTheVariable) {
   CheckLast({"x = y + 0"}, {{"y", "m"}}, true);
   EXPECT_EQ(MainVariable("x").Units, "m");
   EXPECT_TRUE(MainVariable("x").AutoSetUnits);
+  SolveSucceeded = true;
   EXPECT_EQ(HasAutoSetUnits(), "Check the units for: x ");
 }
 
@@ -572,9 +575,30 @@ TEST(UnitCheck, AutomaticUnitsListed) {
   for (const char* name : {"a", "c", "e", "g", "k", "m", "n"})
     MainVariable(name).AutoSetUnits = true;
   MainVariable("n").Name = "@n";
+  SolveSucceeded = true;
   EXPECT_EQ(HasAutoSetUnits(), "Check the units for: a c e g k ");
+  // Only after a successful solve, and never in complex mode.
+  SolveSucceeded = false;
+  EXPECT_EQ(HasAutoSetUnits(), "");
+  SolveSucceeded = true;
+  MainBlock->doComplex = true;
+  EXPECT_EQ(HasAutoSetUnits(), "");
+  MainBlock->doComplex = false;
   FormatInfo.AutoCheckUnits = false;
   EXPECT_EQ(HasAutoSetUnits(), "");
+}
+
+TEST(UnitCheck, AutomaticUnitsTextIsCutTo120Characters) {
+  test::LoadShippedUnitsTable();
+  const std::string longName(25, 'v');
+  std::vector<std::string> lines;
+  for (char tail : std::string("abcde")) lines.push_back(longName + tail + " = 1");
+  test::CheckLines(lines);
+  for (char tail : std::string("abcde")) MainVariable(longName + tail).AutoSetUnits = true;
+  SolveSucceeded = true;
+  const std::string text = HasAutoSetUnits();
+  EXPECT_EQ(text.size(), 120u);
+  EXPECT_EQ(text.substr(0, 21 + 27), "Check the units for: " + longName + "a ");
 }
 
 }  // namespace
@@ -582,6 +606,43 @@ TEST(UnitCheck, AutomaticUnitsListed) {
 
 namespace zol {
 namespace {
+
+// After a table run: routines first, then the blocks; only after a
+// successful solve with automatic checking on and no error pending.
+TEST(UnitCheck, UnitErrorsAfterATableRun) {
+  test::LoadShippedUnitsTable();
+  test::SolveText(test::JoinLines({"FUNCTION f(a)", "  f = a*(1 [m] + 2 [s])", "END", "x = 2 [m]",
+                                   "y = x + 3 [s]", "z = f(x)"}));
+  ASSERT_LE(ErrorState, 0);
+  ASSERT_TRUE(SolveSucceeded);
+  ClearUnitsCheck();
+  EXPECT_TRUE(HasUnitErrors());
+  // The routine's problem stops the search before the blocks.
+  std::int32_t routine = 0;
+  for (std::int32_t n = 1; n <= NUserFunctions; ++n)
+    if (UserFunctions[n] && UserFunctions[n]->UCName == "F") routine = n;
+  ASSERT_GT(routine, 0);
+  EXPECT_GT(UserFunctions[routine]->FirstEqnHndl->UnitsOK, 0);
+  for (const EquationRec* eqn : test::MainEquations()) EXPECT_EQ(eqn->UnitsOK, UnitsNotChecked);
+
+  // Without the routine's problem the main block's equation is found.
+  test::SolveText(test::JoinLines({"x = 2 [m]", "y = x + 3 [s]"}));
+  ASSERT_TRUE(SolveSucceeded);
+  ClearUnitsCheck();
+  EXPECT_TRUE(HasUnitErrors());
+  EXPECT_GT(test::MainEquations().back()->UnitsOK, 0);
+
+  for (const auto& condition :
+       std::vector<std::function<void()>>{[] { FormatInfo.AutoCheckUnits = false; },
+                                          [] { ErrorState = 1; }, [] { SolveSucceeded = false; }}) {
+    FormatInfo.AutoCheckUnits = true;
+    ErrorState = 0;
+    SolveSucceeded = true;
+    condition();
+    EXPECT_FALSE(HasUnitErrors());
+  }
+  ErrorState = 0;
+}
 
 TEST(UnitCheck, CountsDecideTheReplay) {
   const struct {

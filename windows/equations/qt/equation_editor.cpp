@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -263,6 +264,22 @@ std::vector<int> TOwnerDrawMemo::ContinueMarkLines() const {
     }
   }
   return tops;
+}
+
+void TOwnerDrawMemo::GetPosition(int& character, int& line) const {
+  const QTextCursor under = cursorForPosition(viewport()->mapFromGlobal(QCursor::pos()));
+  line = under.blockNumber() + 1;
+  character = under.position() - under.block().position() + 1;
+}
+
+void TOwnerDrawMemo::SetLineSpacing(int twips) {
+  constexpr double TwipsPerInch = 1440.0;
+  const double pixels = twips * logicalDpiY() / TwipsPerInch;
+  QTextBlockFormat spacing;
+  spacing.setTopMargin(pixels);
+  spacing.setBottomMargin(pixels);
+  QTextCursor cursor = textCursor();
+  cursor.mergeBlockFormat(spacing);
 }
 
 bool TOwnerDrawMemo::WriteSlot(int slot) {

@@ -85,6 +85,15 @@ class TOwnerDrawMemo : public QPlainTextEdit, public EquationsEditorLines, publi
   // The undo ring's answers, for the Edit menu.
   bool CanMUndo() { return owner_.Ring().CanUndo(); }
   bool CanMRedo() { return owner_.Ring().CanRedo(); }
+  // The character under the mouse: its column within its line and its line,
+  // both counted from 1.
+  void GetPosition(int& character, int& line) const;
+  // The space before and after each paragraph of the selection, in twips.
+  void SetLineSpacing(int twips);
+  // Tick count of the last variable hint, and the hint shown then (empty
+  // while hints are off).
+  std::uint32_t LastHintTime = 0;
+  std::string HintText;
 
   // The display lines that continue a wrapped paragraph, counted from the
   // first visible line (which never gets a mark).

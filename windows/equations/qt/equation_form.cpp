@@ -238,6 +238,7 @@ void TEquationForm::HideSolution() {
   }
   if (!FormatInfo.HideSolution) return;
   ResidualsAvailable = false;
+  SolutionWindowHasValues = false;
   SolvingStarted = false;
   WindowOf<SolutionWindow>().Hide();
   WindowOf<ResidualsWindow>().Hide();
@@ -356,11 +357,9 @@ bool TEquationForm::CheckUnhilite() const { return theEditor()->SelectionHighlig
 void TEquationForm::SetStatusBar() {
   StatusPanels[0]->setText(StatusOn ? QStringLiteral(" X") : QStringLiteral("  "));
   if (!StatusOn) return;
-  const QTextCursor under =
-      Editor->cursorForPosition(Editor->viewport()->mapFromGlobal(QCursor::pos()));
-  StatusPanels[1]->setText(QStringLiteral(" Line: %1    Char: %2")
-                               .arg(under.blockNumber() + 1)
-                               .arg(under.position() - under.block().position() + 1));
+  int character = 0, line = 0;
+  Editor->GetPosition(character, line);
+  StatusPanels[1]->setText(QStringLiteral(" Line: %1    Char: %2").arg(line).arg(character));
   StatusPanels[2]->setText(FormatInfo.WordWrap ? QStringLiteral(" Wrap: On")
                                                : QStringLiteral(" Wrap: Off"));
   StatusPanels[3]->setText(theEditor()->overwriteMode() ? QStringLiteral(" Overwrite")

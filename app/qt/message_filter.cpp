@@ -1,0 +1,87 @@
+#include "app/qt/message_filter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "app/program_state.h"
+#include "app/qt/main_window.h"
+#include "app/shell_state.h"
+#include "core/error_state.h"
+#include "core/message_ids.h"
+#include "core/program_flags.h"
+#include "core/progress_window.h"
+#include "core/user_interrupt.h"
+#include "windows/equations/qt/equation_editor.h"
+
+namespace zol {
+
+namespace {
+
+// The pane of the Equations window that the event is for (its viewport
+// takes the mouse and drops).
+TOwnerDrawMemo* EquationsPane(QObject* watched) {
+  if (auto* pane = dynamic_cast<TOwnerDrawMemo*>(watched)) return pane;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  return widget ? dynamic_cast<TOwnerDrawMemo*>(widget->parentWidget()) : nullptr;
+}
+
+bool ChangesText(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::Drop: return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+      // The middle button pastes the selection.
+      return static_cast<const QMouseEvent&>(event).button() == Qt::MiddleButton;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+MessageFilter::MessageFilter(TZOL_D& main) : QObject(&main), main_(main) {}
+
+bool MessageFilter::eventFilter(QObject* watched, QEvent* event) {
+  // The mouse wheel is left to the windows: each scrolls in its own way.
+  if (event->type() == QEvent::ShortcutOverride) {
+    // A command's shortcut reaches its command also from the editor, which
+    // would otherwise take some of them (Ctrl+K) as editing keys.
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const QKeySequence pressed(key.keyCombination());
+    for (QAction* command : main_.Menu().calculate->actions())
+      if (!command->shortcut().isEmpty() && command->shortcut() == pressed) return true;
+    return false;
+  }
+  if (event->type() == QEvent::KeyPress &&
+      KeyPressHandled(watched, static_cast<QKeyEvent&>(*event)))
+    return true;
+  if (CalcInProgress && ChangesText(*event) && EquationsPane(watched) != nullptr) return true;
+  return false;
+}
+
+bool MessageFilter::KeyPressHandled(QObject* watched, QKeyEvent& key) {
+  if (DialogActive || CalculatorActive) return false;
+  // (The Diagram window's Tab, Enter and arrow keys, Enter in the Plot
+  // window and the keys of a print preview are handled here once those
+  // windows exist.)
+  if (key.key() == Qt::Key_Escape) {
+    // An alert shown during the calculation closes with Escape as usual.
+    if (!CalcInProgress && !AnimationRunning) return false;
+    if (QApplication::activeModalWidget() != nullptr) return false;
+    ErrorState = ErrUserCancelled;
+    InterruptRequested = true;
+    return true;
+  }
+  const char16_t decimal = LocaleDecimalSeparator();
+  if (key.key() == Qt::Key_Period && (key.modifiers() & Qt::KeypadModifier) && decimal != u'.') {
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_Comma, key.modifiers(), QString(QChar(decimal)),
+                    key.isAutoRepeat(), static_cast<quint16>(key.count()));
+    QCoreApplication::sendEvent(watched, &typed);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace zol
