@@ -646,14 +646,16 @@ void SolveNewtonTP(const NewtonTP& newton, Extended& T, Extended& P) {
 // The target of the two-dimensional iterations.
 Extended TargetEnergy = 0, TargetOther = 0;
 
+// The two-dimensional iterations take the vapour root, which does not jump
+// to the liquid when a step crosses the dew line.
 void EnergyVResiduals(Extended T, Extended P, Extended& rv, Extended& rh) {
-  const Extended vg = MHVolume(P, T);
+  const Extended vg = MHVapourVolume(P, T);
   rv = vg - TargetOther;
   rh = MHEnthalpy(T, vg, P) - EnthalpyOfEnergy(TargetEnergy, P, TargetOther);
 }
 
 void EnergySResiduals(Extended T, Extended P, Extended& rs, Extended& rh) {
-  const Extended v = MHVolume(P, T);
+  const Extended v = MHVapourVolume(P, T);
   rs = MHEntropy(v, T) - TargetOther;
   rh = MHEnthalpy(T, v, P) - EnthalpyOfEnergy(TargetEnergy, P, v);
 }
@@ -680,6 +682,30 @@ void SinglePhaseAtP(Extended T, MHResidual residual, Extended target, Extended P
   MHSecantSolve(T, residual, Tolerance, target, P);
   if (ErrorState > 0) return;
   SinglePhaseCompletion(T, P);
+}
+
+// The two-phase state at P whose internal energy is u, when u lies between
+// the saturated liquid's and vapour's; the quality is linear in u.
+bool TwoPhaseFromEnergy(Extended P, Extended u, Extended Tb, Extended Td) {
+  TwoPhaseFromVolumes(Tb, P, 0, LiquidVolume(Tb), MHVolume(P, Tb));
+  const Extended uf = MHStateU;
+  TwoPhaseFromVolumes(Td, P, 1, LiquidVolume(Tb), MHVolume(P, Td));
+  const Extended ug = MHStateU;
+  // The saturated ends themselves count, within rounding.
+  const Extended slack = 1E-9L * (std::fabs(uf) + std::fabs(ug));
+  if (ErrorState > 0 || !(u >= uf - slack && u <= ug + slack)) return false;
+  Extended x = (u - uf) / (ug - uf);
+  // The quality at which the two-phase u of P is u.
+  for (int k = 0; k < 20; ++k) {
+    const Extended T = Tb + (Td - Tb) * x;
+    TwoPhaseFromVolumes(T, P, x, LiquidVolume(Tb), MHVolume(P, T));
+    const Extended slope = ug - uf;
+    const Extended step = (MHStateU - u) / slope;
+    x = std::clamp(x - step, Extended{0}, Extended{1});
+    if (std::fabs(step) < 1E-9L) break;
+  }
+  MHStateU = u;
+  return ErrorState <= 0;
 }
 
 }  // namespace
@@ -867,9 +893,10 @@ void MHStatePHBlend(Extended P, Extended h) {
 }
 
 void MHStatePU(Extended P, Extended u) {
+  // No saturated liquid has u above the critical point's: then the state
+  // lies above the dome.
   MHStateUX(u, 0);
-  if (ErrorState > 0) return;
-  if (P > MHStateP) {
+  if (ErrorState <= 0 && P > MHStateP) {
     MHStateX = MHCompressedLiquid;
     MHStateP = P;
     MHStateU = u;
@@ -878,11 +905,15 @@ void MHStatePU(Extended P, Extended u) {
   }
   MHStateP = P;
   MHStateU = u;
+  ErrorState = 0;
   Extended Tb = 0, Td = 0;
   Extended T = Tc() + 1;
   if (P < PCritical()) {
     MHSatTemperatures(P, Tb, Td);
     T = Td + 1;
+    // Between the saturated liquid and vapour of P the state is two-phase,
+    // which the single-phase iteration below cannot find.
+    if (ErrorState <= 0 && TwoPhaseFromEnergy(P, u, Tb, Td)) return;
   }
   ErrorState = 0;
   MHStateX = MHAboveDome;
@@ -935,9 +966,18 @@ void MHStateEnergyV(Extended energy, Extended v, bool enthalpy) {
     ErrorState = 0;
     TargetEnergy = energy;
     TargetOther = v;
+    const NewtonTP newton{EnergyVResiduals, 1E-5L, 1E-5L, 1E-5L, 1E-5L, 0, 0, 0};
     Extended P = 10;
     T = 460;
-    SolveNewtonTP({EnergyVResiduals, 1E-5L, 1E-5L, 1E-5L, 1E-5L, 0, 0, 0}, T, P);
+    SolveNewtonTP(newton, T, P);
+    if (ErrorState > 0) {
+      // That start may lie in the liquid, where the volume does not change
+      // with pressure: once more from an ideal-gas vapour at 0.95 Tc.
+      ErrorState = 0;
+      T = 0.95L * Tc();
+      P = std::min(MHCurrent[GasConstR] * T / v, 0.9L * MHSatPressure(T));
+      SolveNewtonTP(newton, T, P);
+    }
     if (ErrorState > 0) return;
     MHStateT = T;
     MHStateP = P;
@@ -973,7 +1013,7 @@ void MHStateEnergySEntropy(Extended energy, Extended s, bool enthalpy) {
   ErrorState = 0;
   MHStateS = s;
   (enthalpy ? MHStateH : MHStateU) = energy;
-  Extended T1 = FullScan(QualityMismatchEnergyS, energy, s);
+  const Extended T1 = FullScan(QualityMismatchEnergyS, energy, s);
   Extended T2 = 1.05L * T1;
   QualityMismatchEnergyS(T2, energy, s);
   if (Estimate.x < 0) T2 = 0.96L * T1;
@@ -981,13 +1021,10 @@ void MHStateEnergySEntropy(Extended energy, Extended s, bool enthalpy) {
   const bool converged =
       DomeSecant(T1, T2, 0.8L, QualityMismatchEnergyS, energy, s, T) && ErrorState <= 0;
   const DomeEstimate e = Estimate;
-  // A converged estimate stands, also below the liquid line; one that did
-  // not converge is no state.
-  if (e.x <= 1 && (converged || e.x < 1)) {
-    if (!converged) {
-      ErrorState = ErrPropertyNotConverged;
-      return;
-    }
+  // A converged estimate stands, also below the liquid line.  One that did
+  // not converge is no state: the single-phase iteration below decides,
+  // and reports 210 when it fails too.
+  if (converged && e.x <= 1) {
     MHStateT = T;
     MHStateP = e.P;
     MHStateV = e.v;
@@ -999,12 +1036,17 @@ void MHStateEnergySEntropy(Extended energy, Extended s, bool enthalpy) {
   ErrorState = 0;
   TargetEnergy = energy;
   TargetOther = s;
+  // From where the secant ended, or from the scan's start when it ran off.
   Extended P = e.P;
+  if (!converged) {
+    T = T1;
+    P = MHSatPressure(T1);
+  }
   SolveNewtonTP({EnergySResiduals, 0.005L, 0.05L, 0.005L, 0.05L, 50, 10, 0.01L}, T, P);
   if (ErrorState > 0) return;
   MHStateT = T;
   MHStateP = P;
-  MHStateV = MHVolume(P, T);
+  MHStateV = MHVapourVolume(P, T);
   MHStateX = MHAboveDome;
   MHStateS = s;
   CompleteEnergy(energy, enthalpy);
