@@ -19,6 +19,9 @@
 namespace zol::test {
 
 class MartinHouCalls : public ::testing::Test {
+ public:
+  using Operation = Extended (PropertyObject::*)(const PropertyInputs&);
+
  protected:
   void SetUp() override {
     ResetAllGlobalState();
@@ -28,7 +31,6 @@ class MartinHouCalls : public ::testing::Test {
   }
   void TearDown() override { SetWindow<WarningsWindow>(nullptr); }
 
-  using Operation = Extended (PropertyObject::*)(const PropertyInputs&);
   // Calls an operation with its (indicator, value) inputs.
   static Extended Call(PropertyObject& obj, Operation op,
                        std::vector<std::pair<std::int32_t, Extended>> inputs) {
