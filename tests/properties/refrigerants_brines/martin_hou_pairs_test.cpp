@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/error_state.h"
 #include "core/message_ids.h"
@@ -170,6 +171,68 @@ TEST_F(Pairs, EveryPairGivesBackTheState) {
     }
   }
   EXPECT_EQ(trips, 3 * 18 * 9);
+}
+
+TEST_F(Pairs, EdgeCasesOfThePairs) {
+  PropertyObjectPtr r11 = InitMartinHouR11();
+  auto& fluid = static_cast<MartinHouFluid&>(*r11);
+  fluid.MakeCurrent();
+  const Extended tc = MHCurrent[TCrit], pc = MHCurrent[PCrit], vc = MHCurrent[VCrit];
+  auto state = [&](std::vector<std::pair<std::int32_t, Extended>> inputs) {
+    ResetMHStateResults(UnsetValue);
+    ErrorState = 0;
+    Call(*r11, &PropertyObject::Phase, inputs);
+    return MHStateResults;
+  };
+
+  // P-v above both critical values: Newton on T from Tc + 10 R.
+  MHStatePV(1.5L * pc, 2 * vc);
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(MHStateX, MHAboveDome);
+  EXPECT_NEAR(MHPressure(2 * vc, MHStateT) / (1.5L * pc), 1, 1E-6L);
+
+  // P-h below the saturated liquid: the saturated liquid of that enthalpy.
+  const auto liquid20 = state({{IndicatorT, 20}, {IndicatorX, 0}});
+  auto ph = state({{IndicatorP, 500}, {IndicatorH, liquid20[MHResultH]}});
+  EXPECT_NEAR(ph[MHResultT], 20, 1E-6L);
+  EXPECT_EQ(ph[MHResultX], MHCompressedLiquid);
+  EXPECT_NEAR(ph[MHResultV], liquid20[MHResultV], 1E-12L);
+
+  // P-u above the liquid's saturation pressure: h = u + J' P v.
+  auto pu = state({{IndicatorP, 500}, {IndicatorU, liquid20[MHResultU]}});
+  EXPECT_EQ(pu[MHResultX], MHCompressedLiquid);
+  EXPECT_NEAR(pu[MHResultT], 20, 1E-6L);
+  EXPECT_NEAR(MHStateH - MHStateU, MHJPrime * MHStateP * MHStateV, 1E-12L);
+
+  // h-s of a compressed liquid: x = 0 at the pressure where the
+  // incompressible liquid reaches h.
+  const auto liquid = state({{IndicatorT, 25}, {IndicatorP, 500}});
+  auto hs = state({{IndicatorH, liquid[MHResultH]}, {IndicatorS, liquid[MHResultS]}});
+  EXPECT_EQ(hs[MHResultX], 0);
+  EXPECT_NEAR(hs[MHResultP], 500, 1E-6L);
+
+  // Above the dome the energy pairs end with x = 100.
+  const auto hot = state({{IndicatorT, 100}, {IndicatorP, 100}});
+  for (const auto& [a, b] :
+       std::vector<std::pair<std::int32_t, std::int32_t>>{{IndicatorH, IndicatorS},
+                                                          {IndicatorU, IndicatorS},
+                                                          {IndicatorH, IndicatorV},
+                                                          {IndicatorU, IndicatorV}}) {
+    auto s = state({{a, hot[a - 1]}, {b, hot[b - 1]}});
+    EXPECT_EQ(ErrorState, 0) << a << b;
+    EXPECT_EQ(s[MHResultX], MHAboveDome) << a << b;
+    EXPECT_NEAR(s[MHResultT], 100, 0.01L) << a << b;
+  }
+
+  // A negative pressure is refused by P-s and P-h; 0 is not.
+  for (std::int32_t code : {IndicatorS, IndicatorH}) {
+    state({{IndicatorP, -1}, {code, hot[code - 1]}});
+    EXPECT_EQ(GetMessageText(ErrorState),
+              "Pressure <= 0. It may help to set a lower limit on the pressure variable");
+    state({{IndicatorP, 0}, {code, hot[code - 1]}});
+    EXPECT_NE(ErrorState, ErrNonPositivePressureLimit);
+  }
+  ErrorState = 0;
 }
 
 }  // namespace

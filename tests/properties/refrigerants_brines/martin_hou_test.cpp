@@ -377,11 +377,12 @@ TEST_F(MartinHou, BlendGlide) {
 
 TEST_F(MartinHou, NotConvergedNamesBothInputs) {
   auto r11 = InitMartinHouR11();
-  // A pair that is not built yet reports as not converged.
-  Call(*r11, &PropertyObject::Enthalpy, IndicatorP, 100, IndicatorS, 1);
+  // An h-s pair that no iteration finds.
+  Call(*r11, &PropertyObject::Temperature, IndicatorH, 200, IndicatorS, 2);
   EXPECT_EQ(ErrorState, ErrPropertyNotConvergedWith);
-  EXPECT_EQ(GetMessageText(ErrorState),
-            "Thermodynamic function call did not converge with inputs P=100 kPa and s=1 kJ/kg-K.");
+  EXPECT_EQ(
+      GetMessageText(ErrorState),
+      "Thermodynamic function call did not converge with inputs h=200 kJ/kg and s=2 kJ/kg-K.");
   ErrorState = 0;
 }
 
