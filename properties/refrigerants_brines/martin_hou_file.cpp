@@ -185,7 +185,9 @@ void ReadMHEFile(const std::string& path, std::int32_t substanceNo, Extended& mo
     auto* record = static_cast<MartinHouCoefficients*>(entry.MartinHouData.get());
     MHCoefficientCache[substanceNo] = record;
     molarMass = record->Field[MolarMassField];
-    isZeotropic = record->Field[BlendFlag] > 0;
+    // The blend test of the record, so that a later object agrees with the
+    // first: an older-layout flag up to 0.001 is no blend.
+    isZeotropic = record->Field[BlendFlag] > MarkerTolerance;
     return;
   }
   MHCoefficientCache[substanceNo] = nullptr;

@@ -55,7 +55,12 @@ inline void RunMheFileInput(const std::uint8_t* data, std::size_t size) {
     return;
   }
   if (!record || !record->Complete || record->Field[MolarMassField] != molarMass) std::abort();
-  if (zeotropic != (record->Field[BlendFlag] > 0)) std::abort();
+  // A second object takes the cached record and agrees with the first.
+  Extended cachedMolarMass = 0;
+  bool cachedZeotropic = false;
+  ReadMHEFile(path, n, cachedMolarMass, cachedZeotropic);
+  if (ErrorState != 0 || MHCoefficientCache[n] != record) std::abort();
+  if (cachedMolarMass != molarMass || cachedZeotropic != zeotropic) std::abort();
 }
 
 }  // namespace zol::fuzz
