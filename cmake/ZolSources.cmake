@@ -41,11 +41,12 @@ function(zol_embed_file input symbol output)
 endfunction()
 
 # zol_generated_tables(NAME OUTPUT)
-# Writes OUTPUT, C++ coefficient tables, from the CSV files of data/NAME with
+# Writes OUTPUT, C++ coefficient tables, from the CSV and JSON files of data/NAME with
 # the script tools/NAME_tables.cmake, so the numbers are typed only once.
 # Re-run whenever a file or the script changes.
 function(zol_generated_tables name output)
-  file(GLOB tables CONFIGURE_DEPENDS ${ZOL_ROOT_DIR}/data/${name}/*.csv)
+  file(GLOB tables CONFIGURE_DEPENDS ${ZOL_ROOT_DIR}/data/${name}/*.csv
+       ${ZOL_ROOT_DIR}/data/${name}/*.json)
   set(script ${ZOL_ROOT_DIR}/tools/${name}_tables.cmake)
   add_custom_command(
     OUTPUT ${output}

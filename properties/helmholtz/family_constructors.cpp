@@ -5,25 +5,12 @@
 namespace zol {
 
 PropertyObjectPtr InitHelmholtzR123() { return StubObject<InitHelmholtzR123>(); }
-PropertyObjectPtr InitHelmholtzNitrogen() { return StubObject<InitHelmholtzNitrogen>(); }
-PropertyObjectPtr InitHelmholtzCarbonDioxide() { return StubObject<InitHelmholtzCarbonDioxide>(); }
-PropertyObjectPtr InitHelmholtzOxygen() { return StubObject<InitHelmholtzOxygen>(); }
-PropertyObjectPtr InitHelmholtzHelium() { return StubObject<InitHelmholtzHelium>(); }
 PropertyObjectPtr InitHelmholtzEthylene() { return StubObject<InitHelmholtzEthylene>(); }
 PropertyObjectPtr InitHelmholtzNPentane() { return StubObject<InitHelmholtzNPentane>(); }
-PropertyObjectPtr InitHelmholtzR32() { return StubObject<InitHelmholtzR32>(); }
 PropertyObjectPtr InitHelmholtzPropane() { return StubObject<InitHelmholtzPropane>(); }
 PropertyObjectPtr InitHelmholtzNButane() { return StubObject<InitHelmholtzNButane>(); }
-PropertyObjectPtr InitHelmholtzAmmonia() { return StubObject<InitHelmholtzAmmonia>(); }
-PropertyObjectPtr InitHelmholtzR134a() { return StubObject<InitHelmholtzR134a>(); }
-PropertyObjectPtr InitHelmholtzEthane() { return StubObject<InitHelmholtzEthane>(); }
 PropertyObjectPtr InitHelmholtzR23() { return StubObject<InitHelmholtzR23>(); }
-PropertyObjectPtr InitHelmholtzMethane() { return StubObject<InitHelmholtzMethane>(); }
 PropertyObjectPtr InitHelmholtzIsobutane() { return StubObject<InitHelmholtzIsobutane>(); }
-PropertyObjectPtr InitHelmholtzNeon() { return StubObject<InitHelmholtzNeon>(); }
-PropertyObjectPtr InitHelmholtzR22() { return StubObject<InitHelmholtzR22>(); }
-PropertyObjectPtr InitHelmholtzR152a() { return StubObject<InitHelmholtzR152a>(); }
-PropertyObjectPtr InitHelmholtzArgon() { return StubObject<InitHelmholtzArgon>(); }
 PropertyObjectPtr InitHelmholtzIsopentane() { return StubObject<InitHelmholtzIsopentane>(); }
 PropertyObjectPtr InitHelmholtzPropylene() { return StubObject<InitHelmholtzPropylene>(); }
 PropertyObjectPtr InitHelmholtzRC318() { return StubObject<InitHelmholtzRC318>(); }
@@ -34,7 +21,6 @@ PropertyObjectPtr InitHelmholtzCarbonMonoxide() {
 }
 PropertyObjectPtr InitHelmholtzNHexane() { return StubObject<InitHelmholtzNHexane>(); }
 PropertyObjectPtr InitHelmholtzR125() { return StubObject<InitHelmholtzR125>(); }
-PropertyObjectPtr InitHelmholtzAir() { return StubObject<InitHelmholtzAir>(); }
 PropertyObjectPtr InitHelmholtzXenon() { return StubObject<InitHelmholtzXenon>(); }
 PropertyObjectPtr InitHelmholtzCyclohexane() { return StubObject<InitHelmholtzCyclohexane>(); }
 PropertyObjectPtr InitHelmholtzDeuterium() { return StubObject<InitHelmholtzDeuterium>(); }

@@ -1,0 +1,240 @@
+#include "properties/helmholtz/real_fluid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/guarded_math.h"
+#include "properties/helmholtz/helmholtz_saturation.h"
+#include "properties/helmholtz/residual_evaluator.h"
+#include "properties/helmholtz/shared_transport.h"
+
+namespace zol {
+
+namespace {
+
+// Positions in the constants row.
+enum ConstantColumn : std::size_t {
+  EntryColumn,
+  MolarMassColumn,
+  GasConstantColumn,
+  TcritColumn,
+  PcritColumn,
+  CriticalDensityColumn,
+  CriticalFormColumn,
+  TtripleColumn,
+  TminColumn,
+  TmaxColumn,
+  PmaxColumn,
+  PlotTMinColumn,
+  PlotTMaxColumn,
+  FusionColumn,
+  DipoleColumn,
+};
+// How the critical-density column gives vcrit.
+constexpr Extended DensityInKgPerM3 = 1;
+constexpr Extended DensityInKmolPerM3 = 2;
+// The ancillary rows: reducing temperature, scale, extra, then the pairs.
+constexpr std::size_t FirstPair = 3;
+constexpr Extended TwoThirds = 2 / 3.0L;
+
+template <std::size_t N>
+void CopyRow(std::span<const Extended> row, std::array<Extended, N>& into) {
+  std::copy_n(row.begin(), std::min(row.size(), N), into.begin());
+}
+
+}  // namespace
+
+Extended PowerOfExponent(Extended e, Extended base) {
+  const Extended whole = std::nearbyint(e);
+  return whole == e ? IntPower(static_cast<std::int32_t>(whole), base) : Power(e, base);
+}
+
+RealFluid::RealFluid(std::string_view name) : Name(name) {
+  const std::span<const Extended> c = Row("constants");
+  DataSubstanceNo = static_cast<std::int32_t>(c[EntryColumn]);
+  Mmolar = c[MolarMassColumn];
+  Rmolar = c[GasConstantColumn];
+  Tcrit = c[TcritColumn];
+  Pcrit = c[PcritColumn];
+  const Extended critical = c[CriticalDensityColumn];
+  if (c[CriticalFormColumn] == DensityInKgPerM3) {
+    vcrit = 1 / critical;
+  } else if (c[CriticalFormColumn] == DensityInKmolPerM3) {
+    vcrit = 1 / (critical * Mmolar);
+  } else {
+    vcrit = critical / Mmolar;  // a molar volume
+  }
+  Ttriple = c[TtripleColumn];
+  Tmin = c[TminColumn];
+  Tmax = c[TmaxColumn];
+  Pmax = c[PmaxColumn];
+  PlotTMin = c[PlotTMinColumn];
+  PlotTMax = c[PlotTMaxColumn];
+  MolarHFusion = c[FusionColumn];
+  DipoleMoment = c[DipoleColumn];
+
+  const std::span<const Extended> s = Row("surface");
+  // A range of 0 to 0 is the equation's: Tmin to Tcrit.
+  SurfTensTMin = s[0] == 0 ? Tmin : s[0];
+  SurfTensTMax = s[1] == 0 ? Tcrit : s[1];
+  for (std::size_t i = 0; i < 3; ++i) {
+    SurfTensCoef[i] = s[2 + 2 * i];
+    SurfTensExp[i] = s[3 + 2 * i];
+  }
+
+  ideal_ = Row("ideal");
+  pressure_ = Row("pressure");
+  liquid_ = Row("liquid");
+  vapour_ = Row("vapour");
+  CopyRow(Row("transport_a"), TransportBlock);
+  CopyRow(Row("transport_c"), HardSphereBlock);
+  CopyRow(Row("transport_b"), LennardJonesBlock);
+
+  Equation = FindResidualEquation(name);
+  if (Equation != nullptr) {
+    TauScale = Equation->T_red / Tcrit;
+    DeltaScale = 1 / (vcrit * Equation->rho_red);
+  }
+}
+
+void RealFluid::StoreLennardJones() {
+  const std::span<const Extended> c = Row("constants");
+  SigmaLJ = c[DipoleColumn + 1];
+  EpsilonLJ = c[DipoleColumn + 2];
+}
+
+PropertyObjectPtr FinishRealFluid(std::unique_ptr<RealFluid> fluid) {
+  InitHelmholtzReference(*fluid);
+  fluid->StoreLennardJones();
+  return fluid;
+}
+
+std::span<const Extended> RealFluid::Row(std::string_view item) const {
+  return FluidCoefficients(item, Name);
+}
+
+Extended RealFluid::RowTemperature(std::span<const Extended> row) const {
+  return row[0] == 0 ? Tcrit : row[0];
+}
+
+Extended RealFluid::PairSum(std::span<const Extended> row, Extended base) {
+  Extended sum = 0;
+  for (std::size_t i = FirstPair; i + 1 < row.size(); i += 2) {
+    sum += row[i] * PowerOfExponent(row[i + 1], base);
+  }
+  return sum;
+}
+
+// ln(delta) + a1 + a2 tau + c ln(tau) + sum b tau^e
+//   + sum v ln(1 - exp(-theta tau)) + sum v ln(2/3 + exp(theta tau))
+Extended RealFluid::Alpha0(Extended tau, Extended delta) {
+  if (LowestIdealDelta > 0 && delta <= 0) delta = LowestIdealDelta;
+  const std::span<const Extended> r = ideal_;
+  Extended sum = std::log(delta) + r[0] + r[1] * tau + r[2] * std::log(tau);
+  std::size_t i = 3;
+  for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
+    sum += r[i] * PowerOfExponent(r[i + 1], tau);
+  }
+  for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
+    sum += r[i] * std::log(1 - std::exp(-r[i + 1] * tau));
+  }
+  for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
+    sum += r[i] * std::log(TwoThirds + std::exp(r[i + 1] * tau));
+  }
+  return sum;
+}
+
+Extended RealFluid::Alpha0_tau(Extended tau, Extended) {
+  const std::span<const Extended> r = ideal_;
+  Extended sum = r[1] + r[2] / tau;
+  std::size_t i = 3;
+  for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
+    sum += r[i] * r[i + 1] * PowerOfExponent(r[i + 1] - 1, tau);
+  }
+  for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
+    sum += r[i] * r[i + 1] * (1 / (1 - std::exp(-r[i + 1] * tau)) - 1);
+  }
+  for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
+    const Extended e = std::exp(r[i + 1] * tau);
+    sum += r[i] * r[i + 1] * e / (TwoThirds + e);
+  }
+  return sum;
+}
+
+HelmholtzTerms RealFluid::Residual(Extended tau, Extended delta, unsigned wanted) {
+  if (tau != lastTau_ || delta != lastDelta_ || (lastWanted_ & wanted) != wanted) {
+    // The first derivatives cost little more than the value, and a state
+    // asks for all three.
+    lastWanted_ = WantValue | WantDelta | WantTau;
+    last_ = SumResidualTerms(Equation->terms, tau * TauScale, delta * DeltaScale, lastWanted_);
+    last_.delta *= DeltaScale;
+    last_.tau *= TauScale;
+    lastTau_ = tau;
+    lastDelta_ = delta;
+  }
+  return last_;
+}
+
+Extended RealFluid::AlphaR(Extended tau, Extended delta) {
+  return Residual(tau, delta, WantValue).value;
+}
+Extended RealFluid::AlphaR_delta(Extended tau, Extended delta) {
+  if (NumericalFirstDerivatives) return HelmholtzFluid::AlphaR_delta(tau, delta);
+  return Residual(tau, delta, WantDelta).delta;
+}
+Extended RealFluid::AlphaR_tau(Extended tau, Extended delta) {
+  if (NumericalFirstDerivatives) return HelmholtzFluid::AlphaR_tau(tau, delta);
+  return Residual(tau, delta, WantTau).tau;
+}
+
+Extended RealFluid::SatPressureAnc(Extended T, Extended) {
+  const Extended Tr = RowTemperature(pressure_);
+  const Extended Pr = pressure_[1] == 0 ? Pcrit : pressure_[1];
+  return Pr * std::exp(Tr / T * PairSum(pressure_, 1 - T / Tr));
+}
+
+Extended RealFluid::DensityByForm(std::span<const Extended> row, DensityForm form,
+                                  Extended T) const {
+  const Extended Tr = RowTemperature(row);
+  const Extended scale = row[1] == 0 ? 1 / vcrit : row[1];
+  const Extended extra = row[2];
+  const Extended sum = PairSum(row, 1 - T / Tr);
+  switch (form) {
+    case DensityForm::Sum: return scale * (extra + sum);
+    case DensityForm::Exponential:
+      return scale * std::exp(extra == 0 ? sum : sum + extra * std::log(T / Tr));
+    case DensityForm::ReducedExponent: return scale * std::exp(Tr / T * sum);
+  }
+  return scale;
+}
+
+Extended RealFluid::SatLiquidDensityAnc(Extended T) {
+  const Extended rho = DensityByForm(liquid_, LiquidForm, T);
+  return RefineLiquid ? RefineSaturatedDensity(*this, T, rho, 0) : rho;
+}
+
+Extended RealFluid::SatVaporDensityAnc(Extended T) {
+  const Extended rho = DensityByForm(vapour_, VaporForm, T);
+  return RefineVapor ? RefineSaturatedDensity(*this, T, rho, 1) : rho;
+}
+
+Extended RealFluid::Viscosity(const PropertyInputs& in) {
+  switch (ViscosityKind) {
+    case TransportKind::SetA: return SetAViscosity(*this, in);
+    case TransportKind::SetB: return SetBViscosity(*this, in);
+    case TransportKind::SetC: return SetCViscosity(*this, in);
+    default: return HelmholtzFluid::Viscosity(in);
+  }
+}
+
+Extended RealFluid::Conductivity(const PropertyInputs& in) {
+  switch (ConductivityKind) {
+    case TransportKind::SetA: return SetAConductivity(*this, in);
+    case TransportKind::SetB: return SetBConductivity(*this, in);
+    case TransportKind::SetC: return SetCConductivity(*this, in);
+    case TransportKind::NotAvailable: return ConductivityNotAvailable();
+    default: return HelmholtzFluid::Conductivity(in);
+  }
+}
+
+}  // namespace zol

@@ -1,0 +1,110 @@
+// The real-fluid type: a Helmholtz fluid whose constants, ideal-gas part,
+// ancillaries, surface tension and transport blocks are rows of the data
+// (real_fluid_tables.h) and whose residual part is a table of terms summed
+// by the one evaluator.  The constructor fills the common fields in the
+// order the reference state needs; a fluid whose equations take other forms
+// derives from it and overrides those slots.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "properties/helmholtz/helmholtz_fluid.h"
+#include "properties/helmholtz/iapws95_terms.h"
+#include "properties/helmholtz/real_fluid_tables.h"
+
+namespace zol {
+
+// Who computes a fluid's viscosity or conductivity.
+enum class TransportKind : std::uint8_t {
+  Base,          // not built yet: the base operation (215)
+  SetA,          // the shared correlations of the 26-value block
+  SetB,          // the Lennard-Jones correlations of the 38-value block
+  SetC,          // set A's gas correlations with hard-sphere liquids
+  NotAvailable,  // conductivity: 215 always
+};
+
+// The form of a saturated-density ancillary row (reducing temperature Tr,
+// scale s, extra e, pairs N, k; theta = 1 - T/Tr).
+enum class DensityForm : std::uint8_t {
+  Sum,              // s (e + sum N theta^k)
+  Exponential,      // s exp(sum N theta^k + e ln(T/Tr))
+  ReducedExponent,  // s exp((Tr/T) sum N theta^k)
+};
+
+class RealFluid : public HelmholtzFluid {
+ public:
+  // Reads the rows of the named fluid; the caller sets the forms, the
+  // transport kinds and the reference state.
+  explicit RealFluid(std::string_view name);
+
+  Extended Alpha0(Extended tau, Extended delta) override;
+  Extended Alpha0_tau(Extended tau, Extended delta) override;
+  Extended AlphaR(Extended tau, Extended delta) override;
+  Extended AlphaR_delta(Extended tau, Extended delta) override;
+  Extended AlphaR_tau(Extended tau, Extended delta) override;
+  // ln(P/Pr) = (Tr/T) sum N theta^k, P = Pr exp(...).
+  Extended SatPressureAnc(Extended T, Extended x) override;
+  Extended SatLiquidDensityAnc(Extended T) override;
+  Extended SatVaporDensityAnc(Extended T) override;
+  Extended Viscosity(const PropertyInputs& in) override;
+  Extended Conductivity(const PropertyInputs& in) override;
+
+  // SigmaLJ and EpsilonLJ, stored after the reference state.
+  void StoreLennardJones();
+
+  // The residual part at ZOL's tau and delta: the equation's own evaluated
+  // at its reducing state, its derivatives converted.
+  HelmholtzTerms Residual(Extended tau, Extended delta, unsigned wanted);
+
+  std::string_view Name;
+  const ResidualEquation* Equation = nullptr;
+  Extended TauScale = 1;    // tau_e / tau
+  Extended DeltaScale = 1;  // delta_e / delta
+  // Ethane: slots 39 and 42 are the family's numerical derivatives.
+  bool NumericalFirstDerivatives = false;
+  // Neon: ln(delta) of a delta of 0 or less is taken at this delta instead.
+  Extended LowestIdealDelta = 0;
+
+  DensityForm LiquidForm = DensityForm::Exponential;
+  DensityForm VaporForm = DensityForm::Exponential;
+  bool RefineLiquid = true;
+  bool RefineVapor = true;
+
+  TransportKind ViscosityKind = TransportKind::Base;
+  TransportKind ConductivityKind = TransportKind::Base;
+  std::array<Extended, 26> TransportBlock{};     // sets A and C
+  std::array<Extended, 5> HardSphereBlock{};     // set C: v0a, v0b, v0c, ra, rb
+  std::array<Extended, 38> LennardJonesBlock{};  // set B
+
+ protected:
+  // The rows of this fluid.
+  std::span<const Extended> Row(std::string_view item) const;
+  // The reducing temperature of an ancillary row (0 there: Tcrit).
+  Extended RowTemperature(std::span<const Extended> row) const;
+  // sum N_i base^k_i over the pairs of an ancillary row.
+  static Extended PairSum(std::span<const Extended> row, Extended base);
+  Extended DensityByForm(std::span<const Extended> row, DensityForm form, Extended T) const;
+  std::span<const Extended> PressureRow() const { return pressure_; }
+  std::span<const Extended> LiquidRow() const { return liquid_; }
+  std::span<const Extended> VaporRow() const { return vapour_; }
+
+ private:
+  std::span<const Extended> ideal_, pressure_, liquid_, vapour_;
+  // The last point of the residual part, for the slots of one state.
+  Extended lastTau_ = -1, lastDelta_ = -1;
+  unsigned lastWanted_ = 0;
+  HelmholtzTerms last_;
+};
+
+// The last steps of a constructor, in this order: the reference state, then
+// the Lennard-Jones constants.
+PropertyObjectPtr FinishRealFluid(std::unique_ptr<RealFluid> fluid);
+
+// base^e: a whole e by IntPower, a real one by Power (0 for a base of 0 or
+// below).
+Extended PowerOfExponent(Extended e, Extended base);
+
+}  // namespace zol

@@ -1,0 +1,61 @@
+// The coefficient tables of the real fluids, generated at build time from
+// data/helmholtz (tools/helmholtz_tables.cmake): the residual part of each
+// fluid's equation of state, with the equation's own reducing state and
+// citation, and the rows of the fluids' other coefficients (constants,
+// ideal-gas parts, ancillaries, surface tension, transport blocks).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "core/types.h"
+
+namespace zol {
+
+enum class ResidualKind : std::uint8_t {
+  Polynomial,   // n delta^d tau^t
+  Exponential,  // n delta^d tau^t exp(-delta^l)
+  Gaussian,     // n delta^d tau^t exp(-eta (delta - epsilon)^2 - beta (tau - gamma)^2)
+  // n Delta^b delta psi, theta = (1 - tau) + A ((delta - 1)^2)^(1/(2 beta)),
+  // Delta = theta^2 + B ((delta - 1)^2)^a, psi = exp(-C (delta - 1)^2 - D (tau - 1)^2)
+  NonAnalytic,
+};
+
+struct ResidualTerm {
+  ResidualKind kind = ResidualKind::Polynomial;
+  Extended n = 0, t = 0;
+  std::int32_t d = 0, l = 0;
+  Extended eta = 0, epsilon = 0, beta = 0, gamma = 0;
+  Extended a = 0, b = 0, A = 0, B = 0, C = 0, D = 0;
+  bool wholeT = false;  // t is a whole number, tWhole: applied by IntPower
+  std::int32_t tWhole = 0;
+};
+
+// One published residual part: tau_e = T_red/T, delta_e = rho/rho_red.
+struct ResidualEquation {
+  std::string_view fluid;
+  std::string_view citation;
+  Extended T_red;    // K
+  Extended rho_red;  // kg/m^3, with the equation's molar mass
+  std::span<const ResidualTerm> terms;
+};
+
+struct FluidCoefficientRow {
+  std::string_view item;
+  std::string_view fluid;
+  std::span<const Extended> values;
+};
+
+extern const ResidualEquation kResidualEquations[];
+extern const std::size_t kResidualEquationCount;
+extern const FluidCoefficientRow kFluidCoefficientRows[];
+extern const std::size_t kFluidCoefficientRowCount;
+
+// The fluid's residual part; nullptr when none is built.
+const ResidualEquation* FindResidualEquation(std::string_view fluid);
+// The values of one item of a fluid; empty when there is no such row.
+std::span<const Extended> FluidCoefficients(std::string_view item, std::string_view fluid);
+
+}  // namespace zol

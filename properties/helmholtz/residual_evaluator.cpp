@@ -1,0 +1,101 @@
+#include "properties/helmholtz/residual_evaluator.h"
+
+#include <cmath>
+
+#include "core/guarded_math.h"
+
+namespace zol {
+
+namespace {
+
+// n Delta^b delta psi and its first derivatives.  The powers of
+// q = (delta - 1)^2 are 0 where q is 0 (every exponent used is positive), so
+// delta = 1 needs no division by delta - 1.
+void AddNonAnalytic(const ResidualTerm& k, Extended tau, Extended delta, HelmholtzTerms& sum) {
+  const Extended dm1 = delta - 1;
+  const Extended q = dm1 * dm1;
+  Extended qTheta = 0, qTheta1 = 0, qA = 0,
+           qA1 = 0;  // q^(1/(2 beta)), q^(1/(2 beta) - 1), q^a, q^(a - 1)
+  if (q > 0) {
+    const Extended lnQ = std::log(q);
+    qTheta = std::exp(lnQ / (2 * k.beta));
+    qTheta1 = qTheta / q;
+    qA = std::exp(k.a * lnQ);
+    qA1 = qA / q;
+  }
+  const Extended theta = (1 - tau) + k.A * qTheta;
+  const Extended Delta = theta * theta + k.B * qA;
+  Extended Db = 0, Db1 = 0;  // Delta^b, Delta^(b - 1)
+  if (Delta > 0) {
+    Db = std::exp(k.b * std::log(Delta));
+    Db1 = Db / Delta;
+  }
+  const Extended psi = std::exp(-k.C * q - k.D * (tau - 1) * (tau - 1));
+  sum.value += k.n * Db * delta * psi;
+  // dDelta/ddelta = (delta - 1) (A theta (2/beta) q^(1/(2 beta) - 1) + 2 B a q^(a - 1))
+  const Extended dDeltaDdelta = dm1 * (k.A * theta * (2 / k.beta) * qTheta1 + 2 * k.B * k.a * qA1);
+  const Extended dPsiDdelta = -2 * k.C * dm1 * psi;
+  sum.delta += k.n * (Db * (psi + delta * dPsiDdelta) + k.b * Db1 * dDeltaDdelta * delta * psi);
+  const Extended dPsiDtau = -2 * k.D * (tau - 1) * psi;
+  sum.tau += k.n * delta * (-2 * theta * k.b * Db1 * psi + Db * dPsiDtau);
+}
+
+}  // namespace
+
+HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended tau, Extended delta,
+                                unsigned wanted) {
+  HelmholtzTerms sum;
+  const Extended lnTau = tau > 0 ? std::log(tau) : 0;
+  // exp(-delta^l) of the last l: the terms come grouped by l.
+  std::int32_t lastL = 0;
+  Extended deltaL1 = 0, deltaL = 0, expDeltaL = 0;  // delta^(l - 1), delta^l, exp(-delta^l)
+  for (const ResidualTerm& k : terms) {
+    if (k.kind == ResidualKind::NonAnalytic) {
+      AddNonAnalytic(k, tau, delta, sum);
+      continue;
+    }
+    Extended tauT = 0;
+    if (k.wholeT) {
+      tauT = IntPower(k.tWhole, tau);
+    } else {
+      tauT = tau > 0 ? std::exp(k.t * lnTau) : Power(k.t, tau);
+    }
+    // delta^(d - 1) and delta^d, without a division by delta.
+    const Extended deltaD1 = k.d > 0 ? IntPower(k.d - 1, delta) : 0;
+    const Extended deltaD = k.d > 0 ? deltaD1 * delta : 1;
+    Extended factor = 1;      // the exponential of the kind
+    Extended slopeDelta = 0;  // d(delta^d factor)/ddelta / factor
+    Extended extraTau = 0;    // d ln(factor)/dtau
+    switch (k.kind) {
+      case ResidualKind::Polynomial: slopeDelta = k.d * deltaD1; break;
+      case ResidualKind::Exponential:
+        if (k.l != lastL) {
+          lastL = k.l;
+          deltaL1 = IntPower(k.l - 1, delta);
+          deltaL = deltaL1 * delta;
+          expDeltaL = std::exp(-deltaL);
+        }
+        factor = expDeltaL;
+        // d delta^(d - 1) - l delta^(d + l - 1), also for d = 0
+        slopeDelta = k.d * deltaD1 - k.l * deltaL1 * deltaD;
+        break;
+      case ResidualKind::Gaussian: {
+        const Extended de = delta - k.epsilon;
+        const Extended tg = tau - k.gamma;
+        factor = std::exp(-k.eta * de * de - k.beta * tg * tg);
+        slopeDelta = k.d * deltaD1 - 2 * k.eta * de * deltaD;
+        extraTau = -2 * k.beta * tg;
+        break;
+      }
+      case ResidualKind::NonAnalytic: break;
+    }
+    const Extended nTauFactor = k.n * tauT * factor;
+    const Extended value = nTauFactor * deltaD;
+    if (wanted & WantValue) sum.value += value;
+    if (wanted & WantDelta) sum.delta += nTauFactor * slopeDelta;
+    if (wanted & WantTau) sum.tau += value * (k.t / tau + extraTau);
+  }
+  return sum;
+}
+
+}  // namespace zol
