@@ -708,6 +708,26 @@ bool TwoPhaseFromEnergy(Extended P, Extended u, Extended Tb, Extended Td) {
   return ErrorState <= 0;
 }
 
+// The P-h pairs up to the vapour line of P (at the dew temperature for a
+// blend, else the bubble one): its volume vg and enthalpy hg, and above it
+// the single-phase state solved from there.  True when the call is done
+// (refused, failed or single-phase).
+bool SolvedFromVapourLine(Extended P, Extended h, bool dewLine, Extended& Tb, Extended& Td,
+                          Extended& vg, Extended& hg) {
+  MHStateP = P;
+  MHStateH = h;
+  if (PressureRefused(P)) return true;
+  MHSatTemperatures(P, Tb, Td);
+  if (ErrorState > 0) return true;
+  const Extended Tv = dewLine ? Td : Tb;
+  vg = MHVolume(P, Tv);
+  hg = MHEnthalpy(Tv, vg, P);
+  if (h <= hg) return false;
+  SinglePhaseAtP(Tv, EnthalpyAtP, h, P);
+  MHStateH = h;
+  return true;
+}
+
 }  // namespace
 
 void MHStatePV(Extended P, Extended v) {
@@ -807,19 +827,8 @@ void MHStatePS(Extended P, Extended s) {
 }
 
 void MHStatePH(Extended P, Extended h) {
-  MHStateP = P;
-  MHStateH = h;
-  if (PressureRefused(P)) return;
-  Extended Tb = 0, Td = 0;
-  MHSatTemperatures(P, Tb, Td);
-  if (ErrorState > 0) return;
-  const Extended vg = MHVolume(P, Tb);
-  const Extended hg = MHEnthalpy(Tb, vg, P);
-  if (h > hg) {
-    SinglePhaseAtP(Tb, EnthalpyAtP, h, P);
-    MHStateH = h;
-    return;
-  }
+  Extended Tb = 0, Td = 0, vg = 0, hg = 0;
+  if (SolvedFromVapourLine(P, h, false, Tb, Td, vg, hg)) return;
   const Extended T = Tb > Tc() ? 0.99L * Tc() : Tb;
   const Extended Ps = MHSatPressure(T);
   if (ErrorState > 0) return;
@@ -844,19 +853,8 @@ void MHStatePH(Extended P, Extended h) {
 }
 
 void MHStatePHBlend(Extended P, Extended h) {
-  MHStateP = P;
-  MHStateH = h;
-  if (PressureRefused(P)) return;
-  Extended Tb = 0, Td = 0;
-  MHSatTemperatures(P, Tb, Td);
-  if (ErrorState > 0) return;
-  const Extended vg = MHVolume(P, Td);
-  const Extended hg = MHEnthalpy(Td, vg, P);
-  if (h > hg) {
-    SinglePhaseAtP(Td, EnthalpyAtP, h, P);
-    MHStateH = h;
-    return;
-  }
+  Extended Tb = 0, Td = 0, vg = 0, hg = 0;
+  if (SolvedFromVapourLine(P, h, true, Tb, Td, vg, hg)) return;
   // A fixed point of the quality across the glide.
   const Extended vf = LiquidVolume(Tb);
   Extended x = 1, unlimited = 1, T = Tb;
