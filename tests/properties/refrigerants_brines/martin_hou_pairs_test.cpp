@@ -224,14 +224,20 @@ TEST_F(Pairs, EdgeCasesOfThePairs) {
     EXPECT_NEAR(s[MHResultT], 100, 0.01L) << a << b;
   }
 
-  // A negative pressure is refused by P-s and P-h; 0 is not.
-  for (std::int32_t code : {IndicatorS, IndicatorH}) {
-    state({{IndicatorP, -1}, {code, hot[code - 1]}});
+  // A negative pressure is refused by P-s and P-h themselves (a property
+  // call refuses it before, as a negative absolute pressure); 0 is not.
+  fluid.MakeCurrent();
+  for (auto pair : {MHStatePS, MHStatePH}) {
+    ErrorState = 0;
+    pair(-1, 0.2L);
     EXPECT_EQ(GetMessageText(ErrorState),
               "Pressure <= 0. It may help to set a lower limit on the pressure variable");
-    state({{IndicatorP, 0}, {code, hot[code - 1]}});
+    ErrorState = 0;
+    pair(0, 0.2L);
     EXPECT_NE(ErrorState, ErrNonPositivePressureLimit);
   }
+  state({{IndicatorP, -1}, {IndicatorH, hot[IndicatorH - 1]}});
+  EXPECT_EQ(ErrorState, ErrNegativeAbsolutePressure);
   ErrorState = 0;
 }
 
