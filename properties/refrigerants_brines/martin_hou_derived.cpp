@@ -213,19 +213,9 @@ Extended MartinHouFluid::VolExpCoef(const PropertyInputs& in) {
   Extended P = MHStateResults[MHResultP];
   if (x >= 0 && x <= 0.001L) P *= 1.01L;
   if (x >= 0.99L && x <= 1) P *= 0.99L;
-  NInputs = 2;
-  Indicator = {IndicatorT, IndicatorP, 0};
-  PropertyInputs state{T0, P, 0};
-  const Extended rho1 = 1 / Volume(state);
-  const Extended x1 = Quality(state);
-  state[0] = T0 - 0.001L;
-  Extended rho2 = 1 / Volume(state);
-  const Extended x2 = Quality(state);
-  if (x1 == x2) return -(1 / rho1) * (rho1 - rho2) / 0.001L;
-  // The step crossed a phase boundary: step the other way.
-  state[0] = T0 + 0.001L;
-  rho2 = 1 / Volume(state);
-  return (1 / rho1) * (rho1 - rho2) / 0.001L;
+  Extended rho = 0;
+  const Extended slope = SlopeInTemperature(&MartinHouFluid::DensityOf, T0, P, rho);
+  return -slope / rho;
 }
 
 Extended MartinHouFluid::Fugacity(const PropertyInputs& in) {

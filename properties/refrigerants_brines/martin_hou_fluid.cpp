@@ -183,19 +183,25 @@ Extended MartinHouFluid::SpecHeat(const PropertyInputs& in) {
   // A saturated state moves just into the liquid or the vapour.
   if (x >= 0 && x <= 0.01L) P *= 1.0001L;
   if (x >= 0.999L && x <= 1) P *= 0.9999L;
+  Extended h = 0;
+  return SlopeInTemperature(&MartinHouFluid::Enthalpy, T0, P, h);
+}
+
+Extended MartinHouFluid::SlopeInTemperature(StateOperation op, Extended T0, Extended P,
+                                            Extended& atT0) {
   NInputs = 2;
   Indicator = {IndicatorT, IndicatorP, 0};
   PropertyInputs state{T0, P, 0};
-  const Extended h1 = Enthalpy(state);
+  atT0 = (this->*op)(state);
   const Extended x1 = Quality(state);
-  state[0] = T0 - 0.001L;
-  Extended h2 = Enthalpy(state);
+  state[0] = T0 - TemperatureStep;
+  Extended other = (this->*op)(state);
   const Extended x2 = Quality(state);
-  if (x1 == x2) return (h1 - h2) / 0.001L;
+  if (x1 == x2) return (atT0 - other) / TemperatureStep;
   // The step crossed a phase boundary: step the other way.
-  state[0] = T0 + 0.001L;
-  h2 = Enthalpy(state);
-  return (h2 - h1) / 0.001L;
+  state[0] = T0 + TemperatureStep;
+  other = (this->*op)(state);
+  return (other - atT0) / TemperatureStep;
 }
 
 Extended MartinHouFluid::Cv(const PropertyInputs& in) {

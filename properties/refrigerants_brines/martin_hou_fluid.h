@@ -86,7 +86,15 @@ class MartinHouFluid : public PropertyObject {
   // when above 0).
   bool TransportStateOf(const PropertyInputs& in, const char* property, int helpTopic);
 
+  // The change of an operation per degree at (T0, P): a step of 0.001 down,
+  // or up when the step down crossed a phase boundary; atT0 receives its
+  // value at T0.  Leaves the inputs at (T, P).
+  using StateOperation = Extended (MartinHouFluid::*)(const PropertyInputs&);
+  static constexpr Extended TemperatureStep = 0.001L;
+  Extended SlopeInTemperature(StateOperation op, Extended T0, Extended P, Extended& atT0);
+
  private:
+  Extended DensityOf(const PropertyInputs& in) { return 1 / Volume(in); }
   // The transport of a pure fluid: the state moved off the saturation line,
   // the gas or liquid correlation in English units.
   Extended PureTransport(const PropertyInputs& in, bool viscosity);

@@ -177,7 +177,7 @@ TEST_F(Pairs, EdgeCasesOfThePairs) {
   PropertyObjectPtr r11 = InitMartinHouR11();
   auto& fluid = static_cast<MartinHouFluid&>(*r11);
   fluid.MakeCurrent();
-  const Extended tc = MHCurrent[TCrit], pc = MHCurrent[PCrit], vc = MHCurrent[VCrit];
+  const Extended pc = MHCurrent[PCrit], vc = MHCurrent[VCrit];
   auto state = [&](std::vector<std::pair<std::int32_t, Extended>> inputs) {
     ResetMHStateResults(UnsetValue);
     ErrorState = 0;

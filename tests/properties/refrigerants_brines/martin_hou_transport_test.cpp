@@ -185,8 +185,12 @@ TEST_F(Transport, RangesPhasesAndArgumentsOfTheOperations) {
     PropertyObjectPtr obj = r.make();
     Call(*obj, r.op, r.inputs);
     EXPECT_EQ(ErrorState, r.error) << r.what;
-    if (r.help >= 0) EXPECT_EQ(ErrorHelpContext, r.help) << r.what;
-    if (!r.text.empty()) EXPECT_EQ(GetMessageText(ErrorState), r.text) << r.what;
+    if (r.help >= 0) {
+      EXPECT_EQ(ErrorHelpContext, r.help) << r.what;
+    }
+    if (!r.text.empty()) {
+      EXPECT_EQ(GetMessageText(ErrorState), r.text) << r.what;
+    }
   }
   ErrorState = 0;
   // In the quiet priming call Prandtl sets nothing.
