@@ -102,6 +102,18 @@ TEST_F(Transport, ValuesOfTheCorrelationsAndDerivedProperties) {
     EXPECT_NEAR(Call(*r11, &PropertyObject::Prandtl, gas) / 0.493402572L, 1, 1E-7L)
         << system << " " << GetMessageText(ErrorState);
   }
+  // Nor on the unit system: the same state in F and psia, within the
+  // unit tables' conversion factors (their product differs from 1 by 2E-5).
+  UnitSettings.EUnits = kJoule;
+  UnitSettings.Specific = Mass;
+  Extended T = 26.85L, P = 50;
+  PropArgToEnglish(IndicatorT, T, 137.38L);
+  PropArgToEnglish(IndicatorP, P, 137.38L);
+  UnitSettings.Units = Eng;
+  PropertyObjectPtr r11 = InitMartinHouR11();
+  EXPECT_NEAR(Call(*r11, &PropertyObject::Prandtl, {{IndicatorT, T - 459.67L}, {IndicatorP, P}}) /
+                  0.493402572L,
+              1, 5E-5L);
 }
 
 TEST_F(Transport, RangesPhasesAndArgumentsOfTheOperations) {
