@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,12 @@ TEST_F(UserFileTest, ReadErrorsNameTheLineAndCacheNothing) {
       {"a latent count of 12", [](auto& l) { l[46] = "12"; }, 47, true},
       {"an older-layout blend flag of 7", [](auto& l) { l[46] = "7"; }, 48},
   };
+  // The reader closes each file: no descriptor is left open.
+  auto openFiles = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                         std::filesystem::directory_iterator());
+  };
+  const auto filesBefore = openFiles();
   for (const BadFile& bad : cases) {
     std::vector<std::string> lines = bad.newer ? NewerR407CLines() : OlderR11Lines();
     bad.edit(lines);
@@ -204,6 +211,7 @@ TEST_F(UserFileTest, ReadErrorsNameTheLineAndCacheNothing) {
     EXPECT_EQ(MHEFileOpens, opens + 2) << bad.what;
     EXPECT_EQ(ErrorState, ErrReadingLine) << bad.what;
   }
+  EXPECT_EQ(openFiles(), filesBefore);
 }
 
 TEST_F(UserFileTest, UnopenableFileGives355) {
