@@ -1,11 +1,14 @@
 // The constructors of the built-in Martin-Hou refrigerants: one table row of
 // constants each, and the shared record of the fluid's type.
 #include <memory>
+#include <string>
 
+#include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/substance_table.h"
 #include "properties/refrigerants_brines/family_constructors.h"
+#include "properties/refrigerants_brines/martin_hou_file.h"
 #include "properties/refrigerants_brines/martin_hou_fluid.h"
-#include "properties/stub_object.h"
 
 namespace zol {
 
@@ -166,7 +169,17 @@ PropertyObjectPtr InitMartinHouR508B() { return MakeFluid<kR508B>(); }
 PropertyObjectPtr InitMartinHouR423A() { return MakeBlend<kR423A, kR410ABlend>(); }
 PropertyObjectPtr InitMartinHouR1234yf() { return MakeFluid<kR1234yf>(); }
 PropertyObjectPtr InitMartinHouHFE7500() { return MakeFluid<kHFE7500>(); }
-// The user files come with their reader.
-PropertyObjectPtr InitUserMartinHou(std::int32_t) { return StubObject<InitUserMartinHou>(); }
+// A fluid of a user ".MHE" file: its record is read once and cached; an
+// object whose file failed to read has none, and the reader's error stands.
+PropertyObjectPtr InitUserMartinHou(std::int32_t substanceNo) {
+  auto fluid = std::make_unique<MartinHouFluid>();
+  fluid->MHTypeNumber = substanceNo;
+  fluid->MolarHFusion = NotGiven;
+  fluid->PlotPMax = 0;
+  const std::string& path = SubstanceTable[substanceNo].FilePath;
+  ReadMHEFile(path.substr(0, 255), substanceNo, fluid->Mmolar, fluid->IsZeotropic);
+  if (ErrorState <= 0) fluid->Coefficients = MHCoefficientCache[substanceNo];
+  return fluid;
+}
 
 }  // namespace zol

@@ -231,6 +231,10 @@ Extended MHVolume(Extended P, Extended T) {
   ++MHVolumeCalls;
   const Extended vf = 1 / MHLiquidDensity(T);
   if (P - MHSatPressure(T) > 1E-5L && T < Tc()) return vf;
+  return MHVapourVolume(P, T);
+}
+
+Extended MHVapourVolume(Extended P, Extended T) {
   int steps = 0;
   Extended v = VolumeNewton(P, T, 1.0L, steps);
   if (ErrorState > 0 || steps <= MaxNewtonSteps) return v;

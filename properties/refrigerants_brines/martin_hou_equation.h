@@ -27,6 +27,9 @@ Extended MHLiquidDensity(Extended T);
 // Vapour-root volume, or the saturated-liquid volume of T for a compressed
 // liquid.
 Extended MHVolume(Extended P, Extended T);
+// The vapour root alone, also above the vapour pressure, where MHVolume
+// gives the liquid: smooth across the dew line for the iterations.
+Extended MHVapourVolume(Extended P, Extended T);
 Extended MHEnthalpy(Extended T, Extended v, Extended P);
 Extended MHEntropy(Extended v, Extended T);
 Extended MHLatentHeat(Extended P, Extended vf, Extended vg, Extended T);

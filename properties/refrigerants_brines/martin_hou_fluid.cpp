@@ -27,44 +27,33 @@ bool EnergyGiven(const PropertyObject& obj) {
   return obj.Indicator[0] == IndicatorU || obj.Indicator[1] == IndicatorU;
 }
 
-// The saved inputs of an operation that evaluates other states of its own.
-struct SavedCall {
-  explicit SavedCall(MartinHouFluid& fluid)
-      : fluid(fluid), nInputs(fluid.NInputs), indicator(fluid.Indicator), results(MHStateResults) {}
-  ~SavedCall() {
-    fluid.NInputs = nInputs;
-    fluid.Indicator = indicator;
-    MHStateResults = results;
-  }
-  MartinHouFluid& fluid;
-  std::int32_t nInputs;
-  std::array<std::int32_t, 3> indicator;
-  std::array<Extended, 12> results;
-};
-
 }  // namespace
 
 void MartinHouFluid::MakeCurrent() const { MakeMHCurrent(*Coefficients, MHTypeNumber); }
 
 Extended MartinHouFluid::T_crit() {
+  if (!Coefficients) return Failed;
   Extended T = Coefficients->Field[TCrit];
   PropResultFromEnglish(IndicatorT, T, Mmolar);
   return T;
 }
 
 Extended MartinHouFluid::P_crit() {
+  if (!Coefficients) return Failed;
   Extended P = Coefficients->Field[PCrit];
   PropResultFromEnglish(IndicatorP, P, Mmolar);
   return P;
 }
 
 Extended MartinHouFluid::v_crit() {
+  if (!Coefficients) return Failed;
   Extended v = Coefficients->Field[VCrit];
   PropResultFromEnglish(IndicatorV, v, Mmolar);
   return v;
 }
 
 Extended MartinHouFluid::T_triple() {
+  if (!Coefficients) return Failed;
   Extended T = Coefficients->Field[TTriple];
   // -999 in the record: no triple point is known.
   if (T < 0) return NotAvailable("Triple point temperature");
@@ -108,6 +97,11 @@ void MartinHouFluid::Solve(bool quiet, std::int32_t output, const PropertyInputs
   MakeCurrent();
   MHSolveState(SubstanceNo, quiet, IsZeotropic, Mmolar, PlotPMax, NInputs, output, Indicator[0],
                Indicator[1], in[0], in[1]);
+}
+
+bool MartinHouFluid::SolveForProperty(const PropertyInputs& in) {
+  Solve(false, EnergyGiven(*this) ? IndicatorH : IndicatorU, in);
+  return ErrorState <= 0;
 }
 
 Extended MartinHouFluid::StateValue(std::int32_t output, const PropertyInputs& in) {
@@ -183,25 +177,31 @@ Extended MartinHouFluid::SpecHeat(const PropertyInputs& in) {
     return Failed;
   }
   if (Quiet || ErrorState > 0) return Failed;
-  SavedCall saved(*this);
+  MHSavedCall saved(*this);
   const Extended T0 = MHStateResults[MHResultT];
   Extended P = MHStateResults[MHResultP];
   // A saturated state moves just into the liquid or the vapour.
   if (x >= 0 && x <= 0.01L) P *= 1.0001L;
   if (x >= 0.999L && x <= 1) P *= 0.9999L;
+  Extended h = 0;
+  return SlopeInTemperature(&MartinHouFluid::Enthalpy, T0, P, h);
+}
+
+Extended MartinHouFluid::SlopeInTemperature(StateOperation op, Extended T0, Extended P,
+                                            Extended& atT0) {
   NInputs = 2;
   Indicator = {IndicatorT, IndicatorP, 0};
   PropertyInputs state{T0, P, 0};
-  const Extended h1 = Enthalpy(state);
+  atT0 = (this->*op)(state);
   const Extended x1 = Quality(state);
-  state[0] = T0 - 0.001L;
-  Extended h2 = Enthalpy(state);
+  state[0] = T0 - TemperatureStep;
+  Extended other = (this->*op)(state);
   const Extended x2 = Quality(state);
-  if (x1 == x2) return (h1 - h2) / 0.001L;
+  if (x1 == x2) return (atT0 - other) / TemperatureStep;
   // The step crossed a phase boundary: step the other way.
-  state[0] = T0 + 0.001L;
-  h2 = Enthalpy(state);
-  return (h2 - h1) / 0.001L;
+  state[0] = T0 + TemperatureStep;
+  other = (this->*op)(state);
+  return (other - atT0) / TemperatureStep;
 }
 
 Extended MartinHouFluid::Cv(const PropertyInputs& in) {
@@ -214,7 +214,7 @@ Extended MartinHouFluid::Cv(const PropertyInputs& in) {
 }
 
 Extended MartinHouFluid::CvAtState(const PropertyInputs&) {
-  SavedCall saved(*this);
+  MHSavedCall saved(*this);
   const Extended T0 = MHStateResults[MHResultT];
   if (Quiet || ErrorState > 0) return Failed;
   auto quality = [](Extended x) { return x < 1E-6L ? MHAboveDome : x; };

@@ -11,6 +11,7 @@
 #include "core/property_object.h"
 #include "core/types.h"
 #include "properties/refrigerants_brines/martin_hou_coefficients.h"
+#include "properties/refrigerants_brines/martin_hou_state.h"
 
 namespace zol {
 
@@ -60,13 +61,43 @@ class MartinHouFluid : public PropertyObject {
   Extended CvAtState(const PropertyInputs& in);
   Extended Phase(const PropertyInputs& in) override;
 
+  // Transport and derived properties of the state.
+  Extended Viscosity(const PropertyInputs& in) override;
+  Extended Conductivity(const PropertyInputs& in) override;
+  Extended Prandtl(const PropertyInputs& in) override;
+  Extended SoundSpeed(const PropertyInputs& in) override;
+  Extended SurfaceTension(const PropertyInputs& in) override;
+  Extended VolExpCoef(const PropertyInputs& in) override;
+  Extended Fugacity(const PropertyInputs& in) override;
+  Extended CompressibilityFactor(const PropertyInputs& in) override;
+
   // Copies the record into MHCurrent and the type into MHCurrentType.
   void MakeCurrent() const;
 
- private:
+ protected:
   bool HasEquation() const { return Coefficients && Coefficients->Complete; }
   // Fixes the state of the inputs for the given output code.
   void Solve(bool quiet, std::int32_t output, const PropertyInputs& in);
+  // Fixes the state for a property of the state (u, or h when u is given),
+  // whatever the quiet flag; false after an error.
+  bool SolveForProperty(const PropertyInputs& in);
+  // The state of the inputs for a transport property: false after an error
+  // or for a two-phase state (214 naming the property, with the help topic
+  // when above 0).
+  bool TransportStateOf(const PropertyInputs& in, const char* property, int helpTopic);
+
+  // The change of an operation per degree at (T0, P): a step of 0.001 down,
+  // or up when the step down crossed a phase boundary; atT0 receives its
+  // value at T0.  Leaves the inputs at (T, P).
+  using StateOperation = Extended (MartinHouFluid::*)(const PropertyInputs&);
+  static constexpr Extended TemperatureStep = 0.001L;
+  Extended SlopeInTemperature(StateOperation op, Extended T0, Extended P, Extended& atT0);
+
+ private:
+  Extended DensityOf(const PropertyInputs& in) { return 1 / Volume(in); }
+  // The transport of a pure fluid: the state moved off the saturation line,
+  // the gas or liquid correlation in English units.
+  Extended PureTransport(const PropertyInputs& in, bool viscosity);
   Extended StateValue(std::int32_t output, const PropertyInputs& in);
   Extended Saturation(const PropertyInputs& in, std::int32_t required, const char* name,
                       const char* parameter, int blendMessage);
@@ -80,6 +111,28 @@ class MartinHouBlendFluid : public MartinHouFluid {
   std::array<Extended, 6> BlendViscRho{};
   std::array<Extended, 2> BlendCond{};
   std::array<Extended, 4> BlendCondRho{};
+
+  Extended Viscosity(const PropertyInputs& in) override;
+  Extended Conductivity(const PropertyInputs& in) override;
+
+ private:
+  Extended BlendTransport(const PropertyInputs& in, bool viscosity);
+};
+
+// The inputs, indicators and last state of an operation that evaluates
+// other states of its own, put back when it ends.
+struct MHSavedCall {
+  explicit MHSavedCall(MartinHouFluid& fluid)
+      : fluid(fluid), nInputs(fluid.NInputs), indicator(fluid.Indicator), results(MHStateResults) {}
+  ~MHSavedCall() {
+    fluid.NInputs = nInputs;
+    fluid.Indicator = indicator;
+    MHStateResults = results;
+  }
+  MartinHouFluid& fluid;
+  std::int32_t nInputs;
+  std::array<std::int32_t, 3> indicator;
+  std::array<Extended, 12> results;
 };
 
 }  // namespace zol

@@ -20,4 +20,17 @@ void MHStateHX(Extended h, Extended x);
 void MHStateUX(Extended u, Extended x);
 void MHStateVX(Extended v, Extended x);
 
+// The pairs of pressure with a property, and of two properties other than
+// T, P and x.
+void MHStatePV(Extended P, Extended v);
+void MHStatePS(Extended P, Extended s);
+void MHStatePH(Extended P, Extended h);
+void MHStatePHBlend(Extended P, Extended h);
+void MHStatePU(Extended P, Extended u);
+void MHStateSV(Extended s, Extended v);
+// (h, v) with enthalpy set, (u, v) otherwise.
+void MHStateEnergyV(Extended energy, Extended v, bool enthalpy);
+// (h, s) with enthalpy set, (u, s) otherwise.
+void MHStateEnergySEntropy(Extended energy, Extended s, bool enthalpy);
+
 }  // namespace zol

@@ -81,9 +81,11 @@ bool IsReusable(std::int32_t code1, std::int32_t code2, Extended value1, Extende
          !(code1 == IndicatorT && code2 == IndicatorP) && MHStateResults[MHResultX] >= 0;
 }
 
-// Pairs whose solutions are not built yet answer as not converged.
-void NotBuiltYet(Extended, Extended) { ErrorState = ErrPropertyNotConverged; }
 void EnthalpyWithEnergy(Extended, Extended) { ErrorState = ErrPropertyDataUnavailable; }
+void EnthalpySEntropy(Extended h, Extended s) { MHStateEnergySEntropy(h, s, true); }
+void EnergySEntropy(Extended u, Extended s) { MHStateEnergySEntropy(u, s, false); }
+void EnthalpyV(Extended h, Extended v) { MHStateEnergyV(h, v, true); }
+void EnergyV(Extended u, Extended v) { MHStateEnergyV(u, v, false); }
 
 using PairSolution = void (*)(Extended, Extended);
 
@@ -92,14 +94,16 @@ PairSolution SolutionOf(std::int32_t low, std::int32_t high) {
   static constexpr PairSolution kPairs[7][8] = {
       {},
       {nullptr, nullptr, MHStateTP, MHStateTH, MHStateTU, MHStateTS, MHStateTV, MHStateTX},
-      {nullptr, nullptr, nullptr, NotBuiltYet, NotBuiltYet, NotBuiltYet, NotBuiltYet, MHStatePX},
-      {nullptr, nullptr, nullptr, nullptr, EnthalpyWithEnergy, NotBuiltYet, NotBuiltYet, MHStateHX},
-      {nullptr, nullptr, nullptr, nullptr, nullptr, NotBuiltYet, NotBuiltYet, MHStateUX},
-      {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, NotBuiltYet, MHStateSX},
+      {nullptr, nullptr, nullptr, MHStatePH, MHStatePU, MHStatePS, MHStatePV, MHStatePX},
+      {nullptr, nullptr, nullptr, nullptr, EnthalpyWithEnergy, EnthalpySEntropy, EnthalpyV,
+       MHStateHX},
+      {nullptr, nullptr, nullptr, nullptr, nullptr, EnergySEntropy, EnergyV, MHStateUX},
+      {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, MHStateSV, MHStateSX},
       {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, MHStateVX},
   };
   if (low < 1 || low > 6 || high <= low || high > 7) return nullptr;
   if (low == IndicatorT && high == IndicatorP && MHStateZeotropic) return MHStateTPBlend;
+  if (low == IndicatorP && high == IndicatorH && MHStateZeotropic) return MHStatePHBlend;
   return kPairs[low][high];
 }
 

@@ -63,11 +63,11 @@ TEST_F(MartinHou, RecordsAreBuiltOnceAndNamedByType) {
   EXPECT_EQ(MartinHouTypeName(25), "R508A");
   EXPECT_EQ(MartinHouTypeName(0), "");
   EXPECT_EQ(MartinHouTypeName(29), "");
-  // Complete sets: Downing's eight and R407C; the table's constants only
-  // elsewhere.
-  for (std::int32_t type : {1, 2, 3, 4, 5, 6, 7, 8, 21})
+  // Complete sets: Downing's eight, R407C and the fitted R134a_mh and
+  // Ammonia_mh; the table's constants only elsewhere.
+  for (std::int32_t type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 21})
     EXPECT_TRUE(GetMHCoefficients(type)->Complete) << type;
-  for (std::int32_t type : {9, 10, 22, 24, 28})
+  for (std::int32_t type : {15, 22, 24, 28})
     EXPECT_FALSE(GetMHCoefficients(type)->Complete) << type;
   EXPECT_EQ(GetMHCoefficients(9)->Field[VapPresA], -6036.23);
   EXPECT_EQ(GetMHCoefficients(22)->Field[TCrit], 621.5);
@@ -395,11 +395,12 @@ TEST_F(MartinHou, BlendGlide) {
 
 TEST_F(MartinHou, NotConvergedNamesBothInputs) {
   auto r11 = InitMartinHouR11();
-  // A pair that is not built yet reports as not converged.
-  Call(*r11, &PropertyObject::Enthalpy, IndicatorP, 100, IndicatorS, 1);
+  // An h-s pair that no iteration finds.
+  Call(*r11, &PropertyObject::Temperature, IndicatorH, 200, IndicatorS, 2);
   EXPECT_EQ(ErrorState, ErrPropertyNotConvergedWith);
-  EXPECT_EQ(GetMessageText(ErrorState),
-            "Thermodynamic function call did not converge with inputs P=100 kPa and s=1 kJ/kg-K.");
+  EXPECT_EQ(
+      GetMessageText(ErrorState),
+      "Thermodynamic function call did not converge with inputs h=200 kJ/kg and s=2 kJ/kg-K.");
   // An iteration that fails names the given values, not its last trial.
   ErrorState = 0;
   Call(*r11, &PropertyObject::Temperature, IndicatorH, -500, IndicatorX, 0.5L);
@@ -560,14 +561,14 @@ TEST_F(MartinHou, Constants) {
   // A type without the equation of state answers its state operations with
   // the base operation's text; its vapour-pressure fields give the acentric
   // factor.
-  auto r134a = InitMartinHouR134a();
+  auto hfe7500 = InitMartinHouHFE7500();
   ErrorState = 0;
-  EXPECT_EQ(Call(*r134a, &PropertyObject::Enthalpy, IndicatorT, 25, IndicatorX, 1), -999);
+  EXPECT_EQ(Call(*hfe7500, &PropertyObject::Enthalpy, IndicatorT, 25, IndicatorX, 1), -999);
   EXPECT_EQ(ErrorState, ErrSubstanceDataUnavailable);
   EXPECT_EQ(ErrorArgs[1], "Enthalpy");
   ErrorState = 0;
-  EXPECT_GT(r134a->AcentricFactor(), 0.2);
-  EXPECT_EQ(InitMartinHouAmmonia()->AcentricFactor(), -999);
+  EXPECT_GT(hfe7500->AcentricFactor(), 0.2);
+  EXPECT_EQ(InitMartinHouR1234yf()->AcentricFactor(), -999);
   ErrorState = 0;
   // The dipole is reported even by the quiet priming call.
   auto r500 = InitMartinHouR500();
