@@ -132,15 +132,15 @@ void Interpolation2D(BuiltinCallText& call) {
     SetError(ErrSameColumnTwice, given[0], function.Name);
     return;
   }
-  ReplaceCallArguments(call, {arguments[0], columns[0], columns[1], columns[2],
-                              std::to_string(positions[0]), std::to_string(positions[1]),
-                              values[0], values[1], arguments[6]});
+  ReplaceCallArguments(
+      call, {arguments[0], columns[0], columns[1], columns[2], std::to_string(positions[0]),
+             std::to_string(positions[1]), values[0], values[1], arguments[6]});
 }
 
 constexpr BuiltinFamilyRow kRows[] = {
-    {"INTERPOLATE", Interpolation, nullptr},   {"INTERPOLATE1", Interpolation, nullptr},
-    {"INTERPOLATE2", Interpolation, nullptr},  {"INTERPOLATE3", Interpolation, nullptr},
-    {"DIFFERENTIATE", Interpolation, nullptr}, {"DIFFERENTIATE1", Interpolation, nullptr},
+    {"INTERPOLATE", Interpolation, nullptr},    {"INTERPOLATE1", Interpolation, nullptr},
+    {"INTERPOLATE2", Interpolation, nullptr},   {"INTERPOLATE3", Interpolation, nullptr},
+    {"DIFFERENTIATE", Interpolation, nullptr},  {"DIFFERENTIATE1", Interpolation, nullptr},
     {"DIFFERENTIATE2", Interpolation, nullptr}, {"INTERPOLATE2D", Interpolation2D, nullptr},
 };
 

@@ -4,6 +4,7 @@
 // up again, and missing optional arguments are filled in.
 #include "compiler/builtin_families.h"
 #include "compiler/compile_state.h"
+#include "compiler/equation_records.h"
 #include "compiler/table_arguments.h"
 #include "compiler/variables.h"
 #include "core/builtin_codes.h"
@@ -89,6 +90,8 @@ void CompileNamedColumn(std::string& column, const std::string& function,
     return;
   }
   column = std::to_string(n + ColumnVariableOffset);
+  if (CurrentRoutine == 0)
+    ExpectVariableNumberConstant(n + ColumnVariableOffset, ColumnVariableOffset);
 }
 
 // LOOKUP(table, row, column), LOOKUPCOL(table, row, value),

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "compiler/compile_state.h"
+#include "compiler/equation_records.h"
 #include "compiler/variables.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
@@ -86,11 +87,12 @@ TableArgument CompileTableArgument(std::string& argument) {
   if (Quoted(argument)) {
     table.Value = FindLookupTable(argument.substr(1, argument.size() - 2), &table.File);
   } else if (IsStringName(argument)) {
-    const std::int32_t n = CurrentRoutine > 0 ? FindOrAddLocalVariable(argument, 0)
-                                              : FindOrAddVariable(argument, StatementSelBeg,
-                                                                  StatementSelEnd);
+    const std::int32_t n = CurrentRoutine > 0
+                               ? FindOrAddLocalVariable(argument, 0)
+                               : FindOrAddVariable(argument, StatementSelBeg, StatementSelEnd);
     if (ErrorState != 0) return {};
     table.Value = n < 0 ? n - TableVariableOffset : n + TableVariableOffset;
+    if (n > 0) ExpectVariableNumberConstant(table.Value, TableVariableOffset);
     if (CurrentEquation) CurrentEquation->OneUnknown = false;
   } else {
     table.Value = FindLookupTable(argument, &table.File);

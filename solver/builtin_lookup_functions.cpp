@@ -31,9 +31,7 @@ constexpr Extended FractionTolerance = 1E-9L;
 
 std::string MessageNumber(Extended value) { return ValueToText({Auto, 6}, value); }
 
-void AddWarning(int message) {
-  WindowOf<WarningsWindow>().AddWarning(GetMessageText(message));
-}
+void AddWarning(int message) { WindowOf<WarningsWindow>().AddWarning(GetMessageText(message)); }
 
 // A column given as text ("#n" or a name) or as a number; 1-based.
 Extended ColumnArgument(const TableContext& table, Extended column, bool named) {

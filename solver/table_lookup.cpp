@@ -152,8 +152,7 @@ std::string StringVariableValue(const EvaluationFrame& frame, std::int32_t n) {
   for (const ParRec* par = routine ? routine->FirstParHndl.get() : nullptr; par; par = par->next) {
     if (par->ParVarNo != n) continue;
     const Extended id = std::nearbyint(par->Value);
-    return id >= 2 && id <= StringValuesCount() ? GetPoolString(static_cast<std::int32_t>(id))
-                                                : "";
+    return id >= 2 && id <= StringValuesCount() ? GetPoolString(static_cast<std::int32_t>(id)) : "";
   }
   return {};
 }

@@ -20,7 +20,7 @@ namespace zol {
 inline constexpr std::int32_t ParametricTableRef = -1001;
 
 struct LookupFileColumnRec {
-  std::int32_t Column = 0;  // 1-based
+  std::int32_t Column = 0;     // 1-based
   std::vector<Extended> Data;  // NR values, row r at index r - 1
   std::string Name;
   std::string Units;
