@@ -68,9 +68,8 @@ TEST_F(LookupFileTest, NamesResolveToTablesAndFiles) {
 
 TEST_F(LookupFileTest, StringVariableNamesTheTableByItsText) {
   Write("t.txt", "1 1\n5\n");
-  SetLookupStringVariableReader([](const std::string& name) {
-    return name == "F$" ? std::string("t.txt") : name;
-  });
+  SetLookupStringVariableReader(
+      [](const std::string& name) { return name == "F$" ? std::string("t.txt") : name; });
   EXPECT_EQ(1, FindLookupTable("F$"));
   SetLookupStringVariableReader(nullptr);
 }
@@ -132,10 +131,8 @@ TEST_F(LookupFileTest, DamagedFilesAreNotAdded) {
     int error;
   };
   const Case cases[] = {
-      {"q.txt", "1 1\n'open\n", ErrMissingSingleQuote},
-      {"n.txt", "1 1\n1x\n", ErrFileReadIO},
-      {"d.txt", "1 -1\n   \n5\n", ErrLookupRead},
-      {"h.txt", "rows\n5\n", ErrFileReadIO},
+      {"q.txt", "1 1\n'open\n", ErrMissingSingleQuote}, {"n.txt", "1 1\n1x\n", ErrFileReadIO},
+      {"d.txt", "1 -1\n   \n5\n", ErrLookupRead},       {"h.txt", "rows\n5\n", ErrFileReadIO},
       {"big.txt", "2000000000 1000\n", ErrLookupRead},
   };
   for (const Case& c : cases) {
