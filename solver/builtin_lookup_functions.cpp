@@ -159,19 +159,22 @@ void LookupCol(BuiltinCall& call) {
   call.Result(3, LinePosition(table, call.Arg(0), first, table.Columns, "row", "LookupCol"));
 }
 
-// LOOKUP$ROW: the first row of the column whose string equals the text.
+// LOOKUP$ROW: the first row of the column whose string equals the text, in
+// any letter case.
 Extended StringRow(TableContext& table, Extended id) {
   const std::int32_t wanted = static_cast<std::int32_t>(std::nearbyint(id));
+  const std::string text =
+      wanted >= 2 && wanted <= StringValuesCount() ? GetPoolString(wanted) : std::string();
+  const std::string upper = UpperCase(text);
   for (std::int32_t r = 1; r <= table.Rows; ++r) {
-    const Extended cell = ReadTableCell(table, table.Column, r - 1, StringCell);
+    std::string cell;
+    ReadTableCell(table, table.Column, r - 1, StringCell, &cell);
     if (ErrorState > 0) return -999;
-    if (static_cast<std::int32_t>(std::nearbyint(cell)) == wanted) return r;
+    if (UpperCase(cell) == upper) return r;
   }
   std::string tableName;
   ReadTableCell(table, table.Column, TableNameRow, StringCell, &tableName);
   ErrorState = 0;
-  const std::string text =
-      wanted >= 2 && wanted <= StringValuesCount() ? GetPoolString(wanted) : std::string();
   SetError(ErrStringNotInColumn, text, std::to_string(table.Column + 1), tableName);
   return -1;
 }
