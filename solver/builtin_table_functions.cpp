@@ -109,7 +109,8 @@ void LookupTableSize(BuiltinCall& call, bool rows) {
   call.Result(1, rows ? nr : nc);
 }
 
-// LOOKUPCOLNAME$(table, column): the column's name.
+// LOOKUPCOLNAME$(table, column): the column's name; in a routine statement
+// that begins with it, the column whose title the statement assigns.
 void LookupColumnName(BuiltinCall& call) {
   const Extended id = std::nearbyint(call.Arg(1));
   if (id < 2 || id > StringValuesCount()) return call.EndAtOnce(ErrNTableRowsArguments);
@@ -119,6 +120,10 @@ void LookupColumnName(BuiltinCall& call) {
   if (!SelectTable(call.f, ref, table)) return call.EndAtOnce(ErrorState);
   const std::int32_t column = static_cast<std::int32_t>(std::trunc(call.Arg(0)));
   if (column < 1 || column > table.Columns) return call.EndAtOnce(ErrLookupRowColumnMissing);
+  if (call.f.Routine > 0 && call.f.Equation && IsColumnTitleStatement(*call.f.Equation)) {
+    DesignateLookupColumn(table, column);
+    return call.Result(2, 0);
+  }
   std::string name;
   ReadTableCell(table, column - 1, ColumnNameRow, StringCell, &name);
   if (ErrorState > 0) return call.EndAtOnce(ErrorState);

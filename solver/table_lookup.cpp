@@ -1,8 +1,10 @@
 #include "solver/table_lookup.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/error_state.h"
+#include "core/global_reset.h"
 #include "core/message_ids.h"
 #include "core/model.h"
 #include "core/string_pool.h"
@@ -139,7 +141,52 @@ Extended ReadLookupFileCell(const TableContext& table, std::int32_t column, std:
   return value;
 }
 
+struct DesignatedColumn {
+  std::int32_t Ref = 0;
+  std::int32_t Column = 0;  // 0: none
+};
+DesignatedColumn Designated;
+
+void ResetDesignatedColumn() { Designated = {}; }
+ZOL_RESET_HOOK(ResetDesignatedColumn)
+
 }  // namespace
+
+bool IsColumnTitleStatement(const EquationRec& statement) {
+  std::string text = UpperCase(statement.PEqn);
+  if (text.starts_with("~")) text.erase(0, 1);
+  return text.starts_with("LOOKUPCOLNAME$(");
+}
+
+void DesignateLookupColumn(const TableContext& table, std::int32_t column) {
+  Designated = {table.Ref, column};
+}
+
+void AssignDesignatedColumnTitle(Extended value) {
+  const DesignatedColumn target = Designated;
+  Designated = {};
+  if (target.Column < 1) return;
+  const Extended id = std::nearbyint(-value);
+  std::string title = id >= 2 && id <= StringValuesCount()
+                          ? GetPoolString(static_cast<std::int32_t>(id))
+                          : std::string("???");
+  std::replace(title.begin(), title.end(), '\\', '\r');
+  if (target.Ref > 0) {
+    LookupFileRec* file = LookupFileNumbered(target.Ref);
+    if (!file) return;
+    for (LookupFileColumnRec& column : file->Columns)
+      if (column.Column == target.Column) column.Name = CutName(title.substr(0, title.find('\r')));
+    return;
+  }
+  TableForm* form = TableWindows[LookupKind];
+  const std::int32_t k = -target.Ref;
+  if (!form || k < 0 || k > static_cast<std::int32_t>(TableLists[LookupKind].size())) return;
+  TDataLink* first = k == 0 || k == form->MultipleTableID
+                         ? form->FirstDataLink
+                         : TableLists[LookupKind][k - 1]->FirstLink;
+  for (TDataLink* link = first; link; link = link->Next)
+    if (link->Column == target.Column) link->Title = title;
+}
 
 std::string StringVariableValue(const EvaluationFrame& frame, std::int32_t n) {
   if (frame.Routine <= 0) {

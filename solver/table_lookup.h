@@ -46,6 +46,13 @@ Extended ReadTableCell(const TableContext& table, std::int32_t column, std::int3
                        std::string* text = nullptr);
 // The number at a 1-based position along the table's current line.
 Extended ReadLineCell(TableContext& table, std::int32_t position);
+// The column titles that routines assign: LOOKUPCOLNAME$ in a statement
+// of a Function or Procedure that begins with it designates the column, and
+// the statement's value, negated, is the id of the title.
+bool IsColumnTitleStatement(const EquationRec& statement);
+void DesignateLookupColumn(const TableContext& table, std::int32_t column);
+void AssignDesignatedColumnTitle(Extended value);
+
 // The text of string variable n as a table name or column name: a variable
 // of the current block, or in a user routine a local (n > 0) or a main-block
 // variable (n < 0).
