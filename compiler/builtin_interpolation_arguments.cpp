@@ -59,14 +59,8 @@ void Interpolation(BuiltinCallText& call) {
     SetError(ErrFunctionFormat, function.Name);
     return;
   }
-  TableArgument table;
-  if (arguments.size() == 4) {
-    table = CompileTableArgument(arguments[0]);
-    if (ErrorState != 0) return;
-  } else {
-    table.Value = -1;
-    arguments.insert(arguments.begin(), NumberArgument(table.Value));
-  }
+  const TableArgument table = CompileLeadingTableArgument(arguments, 4);
+  if (ErrorState != 0) return;
   NormalisedColumn result = NormaliseColumn(arguments[1], table, true);
   if (ErrorState != 0) return;
   NormalisedColumn given = NormaliseColumn(arguments[2], table, true);

@@ -101,14 +101,8 @@ void CompileNamedColumn(std::string& column, const std::string& function,
 void LookupRead(BuiltinCallText& call) {
   if (ErrorState != 0) return;
   std::vector<std::string> arguments = CallArguments(call);
-  TableArgument table;
-  if (arguments.size() == 3) {
-    table = CompileTableArgument(arguments[0]);
-    if (ErrorState != 0) return;
-  } else {
-    table.Value = -1;
-    arguments.insert(arguments.begin(), NumberArgument(table.Value));
-  }
+  const TableArgument table = CompileLeadingTableArgument(arguments, 3);
+  if (ErrorState != 0) return;
   const int code = call.Record.Code;
   if (code != LookupColCode) {
     const size_t columnAt = code == LookupCode ? 2 : 1;

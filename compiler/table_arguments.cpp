@@ -102,6 +102,14 @@ TableArgument CompileTableArgument(std::string& argument) {
   return table;
 }
 
+TableArgument CompileLeadingTableArgument(std::vector<std::string>& arguments, size_t fullCount) {
+  if (arguments.size() == fullCount) return CompileTableArgument(arguments[0]);
+  TableArgument table;
+  table.Value = -1;
+  arguments.insert(arguments.begin(), NumberArgument(table.Value));
+  return table;
+}
+
 NormalisedColumn NormaliseColumn(const std::string& column, const TableArgument& table,
                                  bool interpolation) {
   NormalisedColumn result;

@@ -39,6 +39,9 @@ struct TableArgument {
   LookupFileRec* File = nullptr;
 };
 TableArgument CompileTableArgument(std::string& argument);
+// The first of fullCount arguments is the table; with fewer arguments the
+// first tab of the Lookup table window (table -1) is put in front.
+TableArgument CompileLeadingTableArgument(std::vector<std::string>& arguments, size_t fullCount);
 
 // The column normaliser of the lookup reads and the interpolations.
 struct NormalisedColumn {

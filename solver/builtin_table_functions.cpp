@@ -25,8 +25,6 @@ constexpr Extended ColumnVariableOffset = 65532;
 constexpr int EitherMode = 2;
 constexpr int ColumnNumberRow = -3;
 
-bool IsEmptyCell(Extended value) { return value / UnsetValue > 0.99999L; }
-
 // The 1-based tab of the Parametric table of that name; 0 when none.
 std::int32_t ParametricTab(const TableForm& form, const std::string& name) {
   const std::string wanted = UpperCase(name);

@@ -8,6 +8,7 @@
 #include "core/message_ids.h"
 #include "core/model.h"
 #include "core/string_pool.h"
+#include "solver/builtin_call.h"
 #include "solver/newton_solver.h"
 #include "tables/lookup_files.h"
 #include "tables/table_form.h"
@@ -17,7 +18,6 @@ namespace zol {
 
 namespace {
 
-constexpr std::int32_t TableVariableOffset = 36001;
 constexpr std::int32_t LastLookupTab = 1000;
 constexpr int LookupHelp = 8;
 constexpr int FormatMismatchHelp = 190;
@@ -25,8 +25,6 @@ constexpr int FormatMismatchHelp = 190;
 constexpr int NumberMode = 0;
 constexpr int StringMode = 1;
 constexpr int EitherMode = 2;
-
-bool IsEmptyCell(Extended value) { return value / UnsetValue > 0.99999L; }
 
 std::string VariableText(const VariableRec* v) {
   if (!v) return {};
@@ -49,7 +47,8 @@ bool ForgivesFailedReads(const EvaluationFrame* frame) {
 
 // The table of a reference written as a string variable.
 std::int32_t StringVariableTable(EvaluationFrame& frame, std::int32_t ref, LookupFileRec*& file) {
-  const std::int32_t n = ref > 0 ? ref - TableVariableOffset : ref + TableVariableOffset;
+  const auto n =
+      static_cast<std::int32_t>(ref > 0 ? ref - TableStringOffset : ref + TableStringOffset);
   if (frame.Routine > 0) return FindLookupTable(StringVariableValue(frame, n), &file);
   const VariableRec* v = BlockVariable(CurrentBlock, n);
   if (v && v->CommonVarNo > 0) v = BlockVariable(MainBlock, v->CommonVarNo);
@@ -208,7 +207,7 @@ bool SelectTable(EvaluationFrame& frame, Extended refValue, TableContext& table)
   table = TableContext{};
   table.Frame = &frame;
   std::int32_t ref = static_cast<std::int32_t>(std::nearbyint(refValue));
-  if (std::abs(ref) > TableVariableOffset) {
+  if (std::abs(ref) > TableStringOffset) {
     ref = StringVariableTable(frame, ref, table.File);
     if (ErrorState > 0) return false;
   }

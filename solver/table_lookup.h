@@ -22,6 +22,9 @@ inline constexpr int FilledCell = 3;
 inline constexpr std::int32_t ColumnNameRow = -2;
 inline constexpr std::int32_t TableNameRow = -3;
 
+// A cell that holds the unset marker.
+inline bool IsEmptyCell(Extended value) { return value / UnsetValue > 0.99999L; }
+
 // What SelectTable found, for the reads of the same call.
 struct TableContext {
   EvaluationFrame* Frame = nullptr;
