@@ -54,6 +54,7 @@ TEST_F(LookupFileTest, NamesResolveToTablesAndFiles) {
   // "t.data" looks for T.DATA.LKT, whose binary form is not read here.
   EXPECT_EQ(0, FindLookupTable("t.data"));
   EXPECT_EQ(ErrLookupTableNotFound, ErrorState);
+  EXPECT_TRUE(ErrorArgs[1].ends_with("/T.DATA.LKT"));
   ErrorState = 0;
   EXPECT_EQ(0, FindLookupTable("TABLE"));
   EXPECT_EQ("A Lookup table or file with name TABLE was not found.",
