@@ -4,6 +4,7 @@
 
 #include "compiler/compile_state.h"
 #include "compiler/equation_records.h"
+#include "compiler/subscripts.h"
 #include "compiler/variables.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
@@ -87,6 +88,12 @@ TableArgument CompileTableArgument(std::string& argument) {
   if (Quoted(argument)) {
     table.Value = FindLookupTable(argument.substr(1, argument.size() - 2), &table.File);
   } else if (IsStringName(argument)) {
+    // A string-array element whose index is known names that element.
+    size_t bracket = argument.find('[');
+    bool holdsNames = false;
+    if (bracket != std::string::npos && ResolveSubscript(argument, bracket, holdsNames) != 0) {
+      return {};
+    }
     const std::int32_t n = CurrentRoutine > 0
                                ? FindOrAddLocalVariable(argument, 0)
                                : FindOrAddVariable(argument, StatementSelBeg, StatementSelEnd);
