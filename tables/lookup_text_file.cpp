@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -48,8 +49,12 @@ std::string NormalisedLines(const std::string& raw) {
   return text;
 }
 
+// Only a plain file: a pipe or device could block the read or never end.
 bool ReadWholeFile(const std::string& name, std::string& raw) {
-  std::ifstream in(ResolveFilePath(name), std::ios::binary);
+  const std::filesystem::path path = ResolveFilePath(name);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::ostringstream content;
   content << in.rdbuf();

@@ -1,6 +1,7 @@
 #include "tables/lookup_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -143,8 +144,13 @@ TEST_F(LookupFileTest, DamagedFilesAreNotAdded) {
     EXPECT_EQ(c.error, ErrorState);
     ErrorState = 0;
   }
+  // A pipe is refused, not read.
+  ASSERT_EQ(0, mkfifo((folder.Path() / "pipe.txt").c_str(), 0600));
+  EXPECT_EQ(0, FindLookupTable("pipe.txt"));
+  EXPECT_EQ(ErrFileReadIO, ErrorState);
+  ErrorState = 0;
   EXPECT_TRUE(LookupFiles.empty());
-  EXPECT_EQ(1u, FakeUI().alerts.size());  // the I/O error of the first line
+  EXPECT_EQ(2u, FakeUI().alerts.size());  // the I/O errors of the first line and of the pipe
 
   // A CSV item that is no number shows 370 at once and leaves it.
   Write("bad.csv", "1,1x\n");
@@ -153,7 +159,7 @@ TEST_F(LookupFileTest, DamagedFilesAreNotAdded) {
   EXPECT_EQ("An illegal character was encountered in position 2 of the string 1x while reading " +
                 folder.Text() + "/bad.csv. ",
             GetMessageText(ErrIllegalCharacterReading));
-  EXPECT_EQ(2u, FakeUI().alerts.size());
+  EXPECT_EQ(3u, FakeUI().alerts.size());
 }
 
 TEST_F(LookupFileTest, ChangedFileIsReadAgainAfter100Ms) {
