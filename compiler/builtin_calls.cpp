@@ -25,12 +25,6 @@ namespace {
 
 constexpr int FunctionNameKind = 1;
 
-// The table functions are compiled by their own compilers, which this
-// program does not have yet: their names stay undefined.
-bool CompiledElsewhere(int code) {
-  return (code >= InterpolateCode && code <= LookupRowCode) || code == TableValueCode;
-}
-
 // The count check of a function without rules of its own.
 void CheckArgumentCount(const BuiltinFunctionRec& rec, int count) {
   if (count == rec.NArgs) return;
@@ -117,7 +111,6 @@ bool CompileBuiltinCall(NameFacts& facts) {
     finalCode = call.Code;
   }
   if (ErrorState != 0) return true;
-  if (CompiledElsewhere(code)) return false;
 
   // The name becomes the code byte, the sub-code the first argument.
   text.replace(start, facts.Name.size(), 1, static_cast<char>(finalCode));

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "compiler/table_arguments.h"
+
 namespace zol {
 
 namespace {
@@ -16,6 +18,8 @@ void RegisterCompilerBuiltinFamilies() {
   RegisterSumProductArguments();
   RegisterModelQueryArguments();
   RegisterRandomArguments();
+  RegisterTableArguments();
+  RegisterInterpolationArguments();
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The arguments of the functions that ask about the model: INTEGRALVALUE and
 // UNCERTAINTYOF take their variable's number, and NARRAYROWS and
-// NARRAYCOLUMNS ask for the Arrays table.
+// NARRAYCOLUMNS ask for the Arrays table and answer the counts that the
+// running compile sized it to.
 #include "compiler/builtin_argument_rewrites.h"
 #include "compiler/builtin_families.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
 #include "compiler/equation_records.h"
 #include "core/error_state.h"
+#include "solver/builtin_call.h"
 
 namespace zol {
 
@@ -25,11 +27,14 @@ void ArraySize(BuiltinCallText& /*call*/) {
   MarkEquationText(CurrentEquation);
 }
 
+void ArrayRows(BuiltinCall& call) { call.Result(1, ArraysTableRows); }
+void ArrayColumns(BuiltinCall& call) { call.Result(1, ArraysTableColumns); }
+
 constexpr BuiltinFamilyRow kRows[] = {
     {"INTEGRALVALUE", IntegralValue, nullptr},
     {"UNCERTAINTYOF", UncertaintyOf, nullptr},
-    {"NARRAYROWS", ArraySize, nullptr},
-    {"NARRAYCOLUMNS", ArraySize, nullptr},
+    {"NARRAYROWS", ArraySize, ArrayRows},
+    {"NARRAYCOLUMNS", ArraySize, ArrayColumns},
 };
 
 }  // namespace

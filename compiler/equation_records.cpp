@@ -1,6 +1,7 @@
 #include "compiler/equation_records.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "compiler/code_arrays.h"
 #include "compiler/compile_state.h"
@@ -124,8 +125,44 @@ bool NewEquationRec(const std::string& text, std::int32_t line) {
   return takenOver;
 }
 
+namespace {
+
+// Encoded variable numbers written into the current statement's text, each
+// recorded as a VariableNumberSlot when its constant is stored.
+struct PendingSlot {
+  Extended Value;
+  std::int32_t Base;
+};
+std::vector<PendingSlot> PendingSlots;
+const EquationRec* PendingEquation = nullptr;
+
+void RecordPendingSlot(EquationRec& eqn, Extended value) {
+  if (PendingEquation != &eqn) return;
+  const auto found = std::find_if(PendingSlots.begin(), PendingSlots.end(),
+                                  [&](const PendingSlot& p) { return p.Value == value; });
+  if (found == PendingSlots.end()) return;
+  eqn.VariableNumberSlots.push_back({eqn.NCons, found->Base});
+  PendingSlots.erase(found);
+}
+
+void ResetPendingSlots() {
+  PendingSlots.clear();
+  PendingEquation = nullptr;
+}
+ZOL_RESET_HOOK(ResetPendingSlots)
+
+}  // namespace
+
+void ExpectVariableNumberConstant(Extended value, std::int32_t base) {
+  if (!CurrentEquation) return;
+  if (PendingEquation != CurrentEquation) PendingSlots.clear();
+  PendingEquation = CurrentEquation;
+  PendingSlots.push_back({value, base});
+}
+
 bool AddEquationConstant(const std::string& units, Extended value) {
   EquationRec& eqn = *CurrentEquation;
+  RecordPendingSlot(eqn, value);
   if (eqn.ConArraySize / ConstantBytes < eqn.NCons + 1) {
     if (!AllocationAllowed()) {
       ReportOutOfMemory();

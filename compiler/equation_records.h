@@ -26,6 +26,11 @@ bool NewEquationRec(const std::string& text, std::int32_t line);
 bool AddEquationConstant(const std::string& units, Extended value);
 bool AddEquationString(std::int32_t id);
 
+// The statement's text holds base plus a variable number, value in all:
+// when that constant is stored, it is recorded in VariableNumberSlots, so
+// that a Module's copied equation names its own copy of the variable.
+void ExpectVariableNumberConstant(Extended value, std::int32_t base);
+
 // Appends a numeric constant with the StringValues id of its units and
 // emits -1.
 void StoreConstant(const std::string& units, Extended value);

@@ -11,6 +11,7 @@
 #include "core/variable_services.h"
 #include "core/window_table.h"
 #include "solver/sparse_structure.h"
+#include "tables/lookup_files.h"
 
 namespace zol {
 

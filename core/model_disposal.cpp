@@ -109,6 +109,4 @@ void DisposeBlocks() {
   }
 }
 
-void DisposeLookupFiles() {}
-
 }  // namespace zol

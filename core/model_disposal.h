@@ -41,8 +41,4 @@ void DisposeBlock(size_t index);
 // inUse false.  The main block forgets its start and its variable-info lines.
 void DisposeBlocks();
 
-// Frees the loaded lookup files that are not to be kept.  Nothing loads
-// them yet, so the list is empty.
-void DisposeLookupFiles();
-
 }  // namespace zol

@@ -25,6 +25,8 @@ void RegisterSolverBuiltinFamilies() {
   RegisterFileFunctions();
   RegisterSpecialFunctions();
   RegisterIntegralFunctions();
+  RegisterLookupFunctions();
+  RegisterTableFunctions();
 }
 
 }  // namespace

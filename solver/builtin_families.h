@@ -40,5 +40,7 @@ void RegisterUnitFunctions();
 void RegisterFileFunctions();
 void RegisterSpecialFunctions();
 void RegisterIntegralFunctions();
+void RegisterLookupFunctions();
+void RegisterTableFunctions();
 
 }  // namespace zol

@@ -1,4 +1,5 @@
 #include "solver/builtin_functions.h"
+#include "solver/builtin_families.h"
 
 #include <cmath>
 
@@ -38,7 +39,11 @@ bool IsBuiltinCode(int code) {
     case OneArgumentCode:
     case UnitSystemCode:
     case TwoArgumentCode:
-    case ThreeArgumentCode: return true;
+    case ThreeArgumentCode:
+    case LookupCode:
+    case LookupColCode:
+    case LookupRowCode:
+    case TableValueCode: return true;
     default: return IsOneArgumentMath(code);
   }
 }
@@ -327,7 +332,10 @@ bool EvaluateBuiltinFunction(EvaluationFrame& frame, int code) {
     case UnitSystemCode: EvaluateUnitSystem(call); break;
     case TwoArgumentCode: EvaluateTwoArgumentFunction(call); break;
     case ThreeArgumentCode: EvaluateThreeArgumentFunction(call); break;
-    default: break;
+    default:
+      // The table reads are evaluated by their family.
+      if (const BuiltinEvaluator evaluate = FindBuiltinEvaluator(code, 0)) evaluate(call);
+      break;
   }
   return true;
 }

@@ -15,6 +15,7 @@
 #include "solver/evaluator.h"
 #include "solver/routine_call_cache.h"
 #include "solver/routine_call_support.h"
+#include "solver/table_lookup.h"
 
 namespace zol {
 
@@ -180,8 +181,12 @@ class RoutineCall {
       const bool test = eq->TestHndl != nullptr;
       const bool common = !test && AssignsCommonVariable(*eq);
       if (!test && !common && !MayAssignLocal(*eq)) {
-        StopAtLookupAssignment(*eq);
-        return;
+        if (!IsColumnTitleStatement(*eq)) return StopAtLookupAssignment(*eq);
+        const Extended title = EvaluateEquation(eq, n_);
+        if (ErrorState > 0) return;
+        AssignDesignatedColumnTitle(title);
+        eq = eq->NextEqn;
+        continue;
       }
       const Extended value = EvaluateEquation(eq, n_);
       if (ErrorState > 0) return;

@@ -18,6 +18,7 @@
 #include "core/variable_lookup.h"
 #include "core/window_table.h"
 #include "tests/support/solve_text.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/units_table.h"
 #include "tests/tables/table_fixture.h"
 #include "units/builtin_call_units.h"
@@ -705,6 +706,22 @@ TEST_F(TableCallReplay, AWholeEquationLeavesTheTabsAsTheyWere) {
             "The dimensions of x [kg] and Lookup() [C] are inconsistent.");
   EXPECT_EQ(lookup.MultipleTableID, shown);
   EXPECT_EQ(lookup.TabIndex, 1);
+}
+
+// The table calls as the compiler leaves them, on a lookup file: the layout
+// is read to the table, whose columns' units the check cannot read yet.
+TEST(CallUnits, CompiledTableCalls) {
+  test::TempFolder folder;
+  const std::string file = "'" + folder.Write("f.txt", "-1 -2\nA3 x\nA3 y\n1 2\n2 4\n3 8\n") + "'";
+  ExpectVerdicts({
+      {"LOOKUP", {"y = Lookup(" + file + ", 2.5, 'y')"}, {{"y", "m"}}, UnitsNotChecked, ""},
+      {"LOOKUPROW", {"r = LookupRow(" + file + ", 'y', 6)"}, {{"r", "m"}}, UnitsNotChecked, ""},
+      {"INTERPOLATE",
+       {"y = Interpolate(" + file + ", 'y', 'x', x=2)"},
+       {{"y", "m"}},
+       UnitsNotChecked,
+       ""},
+  });
 }
 
 TEST(CallUnits, ColumnArgumentMessages) {

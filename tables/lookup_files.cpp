@@ -1,0 +1,232 @@
+#include "tables/lookup_files.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/error_state.h"
+#include "core/file_names.h"
+#include "core/folders.h"
+#include "core/global_reset.h"
+#include "core/message_ids.h"
+#include "core/model.h"
+#include "core/number_text.h"
+#include "core/string_pool.h"
+#include "core/ticks.h"
+#include "tables/table_form.h"
+#include "tables/table_store.h"
+
+namespace zol {
+
+std::vector<std::unique_ptr<LookupFileRec>> LookupFiles;
+
+namespace {
+
+constexpr std::uint32_t ReloadGateMs = 100;
+
+std::string AsWritten(const std::string& name) { return name; }
+StringVariableTextReader StringVariableReader = AsWritten;
+
+std::string TrimmedRight(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+bool NamesStringVariable(const std::string& name) {
+  return (!name.empty() && name.back() == '$') || name.find("$[") != std::string::npos;
+}
+
+// The name with ".LKT" unless it ends with a three-letter extension.
+std::string WithLookupExtension(const std::string& name) {
+  const bool hasExtension = name.size() >= 4 && name[name.size() - 4] == '.';
+  return hasExtension ? name : name + ".LKT";
+}
+
+// The full path of a file found under name, or empty when none exists.
+// The current folder is left as it was.
+std::string FindLookupFilePath(const std::string& name) {
+  const std::string remembered = CurrentFolder;
+  std::string found;
+  if (LocateFile(name)) {
+    found = name;
+  } else if (FolderPart(name).empty()) {
+    std::vector<std::string> folders{DataFolder};
+    folders.insert(folders.end(), PreferenceFolders.begin(), PreferenceFolders.end());
+    for (const std::string& folder : folders) {
+      if (folder.empty()) continue;
+      const std::string candidate = folder + "\\" + name;
+      if (FileExistsOnSearchPath(candidate)) {
+        found = candidate;
+        break;
+      }
+    }
+  }
+  std::string path;
+  if (!found.empty()) {
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(ResolveFilePath(found), ec);
+    path = ec ? PathText(ResolveFilePath(found)) : PathText(full.lexically_normal());
+  }
+  CurrentFolder = remembered;
+  return path;
+}
+
+std::string FilePartUpper(const std::string& path) { return UpperCase(FilePart(path)); }
+
+// The column list of a Parametric or Lookup table: tab k for the Lookup
+// reference -k, else the shown table.
+TDataLink* TableColumns(int kind, std::int32_t tableRef) {
+  TableForm* form = TableWindows[kind];
+  if (!form) return nullptr;
+  const std::int32_t k = -tableRef;
+  const auto& tables = TableLists[kind];
+  if (kind == LookupKind && k >= 1 && static_cast<std::size_t>(k) <= tables.size() &&
+      k != form->MultipleTableID) {
+    return tables[k - 1]->FirstLink;
+  }
+  return form->FirstDataLink;
+}
+
+void ResetLookupFiles() { LookupFiles.clear(); }
+ZOL_RESET_HOOK(ResetLookupFiles)
+
+}  // namespace
+
+void SetLookupStringVariableReader(StringVariableTextReader reader) {
+  StringVariableReader = reader ? reader : AsWritten;
+}
+
+std::int32_t FindOpenLookupTab(const std::string& name) {
+  const TableForm* form = TableWindows[LookupKind];
+  if (!form) return 0;
+  const std::string wanted = TrimmedRight(UpperCase(name));
+  for (std::size_t i = 0; i < form->Tabs.size(); ++i) {
+    if (TrimmedRight(UpperCase(form->Tabs[i])) == wanted) return -static_cast<std::int32_t>(i + 1);
+  }
+  return 0;
+}
+
+std::int32_t FindLookupTable(const std::string& given, LookupFileRec** out) {
+  if (out) *out = nullptr;
+  std::string name = UpperCase(given);
+  if (const std::int32_t tab = FindOpenLookupTab(name)) return tab;
+  if (name == "PARAMETRIC") return ParametricTableRef;
+  if (NamesStringVariable(name)) {
+    name = UpperCase(StringVariableReader(given));
+    if (ErrorState > 0) return 0;
+    if (const std::int32_t tab = FindOpenLookupTab(name)) return tab;
+  }
+  name = WithLookupExtension(name);
+
+  for (const auto& file : LookupFiles) {
+    if (FilePartUpper(file->FileName) != name && UpperCase(file->FileName) != name) continue;
+    ReloadLookupFileIfChanged(*file);
+    if (out) *out = file.get();
+    return ErrorState > 0 ? 0 : file->Number;
+  }
+
+  const std::string path = FindLookupFilePath(name);
+  if (path.empty()) {
+    SetError(ErrLookupTableNotFound, given);
+    return 0;
+  }
+  // A file named once by its name and once by its path is loaded once.
+  for (const auto& file : LookupFiles) {
+    if (UpperCase(file->FileName) != UpperCase(path)) continue;
+    ReloadLookupFileIfChanged(*file);
+    if (out) *out = file.get();
+    return ErrorState > 0 ? 0 : file->Number;
+  }
+  std::int32_t number = 1;
+  for (const auto& file : LookupFiles) number = std::max(number, file->Number + 1);
+  auto file = std::make_unique<LookupFileRec>();
+  if (!LoadLookupFile(*file, path, number) || ErrorState > 0) return 0;
+  LookupFiles.push_back(std::move(file));
+  if (out) *out = LookupFiles.back().get();
+  return number;
+}
+
+LookupFileRec* LookupFileNumbered(std::int32_t n) {
+  for (const auto& file : LookupFiles) {
+    if (file->Number != n) continue;
+    ReloadLookupFileIfChanged(*file);
+    return file.get();
+  }
+  return nullptr;
+}
+
+bool LoadLookupFile(LookupFileRec& file, const std::string& name, std::int32_t number) {
+  std::string extension = UpperCase(std::filesystem::path(name).extension().string()).substr(0, 4);
+  if (extension.empty()) extension = ".LKT";
+  if (extension == ".LKT") {
+    // The binary lookup file comes with the table block reader.
+    SetError(ErrLookupTableNotFound, name);
+    return false;
+  }
+  FreeLookupFileColumns(file);
+  if (!ReadLookupTextFile(name, file)) return false;
+  file.Number = number;
+  file.FileName = name;
+  file.Keep = LoadingLibrary;
+  file.FileDate = FileDateTime(name);
+  return true;
+}
+
+void ReloadLookupFileIfChanged(LookupFileRec& file) {
+  const std::uint32_t now = TickCount();
+  const std::uint32_t since = now - file.LastCheck;
+  if (std::min(since, file.LastCheck - now) < ReloadGateMs) return;
+  const double date = FileDateTime(file.FileName);
+  if (date != file.FileDate && date != 0) {
+    // Read into a fresh record: a failed read keeps the values loaded before.
+    LookupFileRec fresh;
+    fresh.Keep = file.Keep;
+    if (LoadLookupFile(fresh, file.FileName, file.Number) && ErrorState <= 0) {
+      file.NR = fresh.NR;
+      file.NC = fresh.NC;
+      file.Columns = std::move(fresh.Columns);
+      file.FileDate = fresh.FileDate;
+    }
+  }
+  file.LastCheck = TickCount();
+}
+
+void FreeLookupFileColumns(LookupFileRec& file) { file.Columns.clear(); }
+
+std::int32_t FindTableColumn(const std::string& name, const LookupFileRec* file,
+                             std::int32_t tableRef) {
+  const std::string wanted = UpperCase(name);
+  if (file) {
+    for (const LookupFileColumnRec& column : file->Columns) {
+      if (UpperCase(column.Name) == wanted) return column.Column;
+    }
+  } else {
+    const bool parametric = tableRef == ParametricTableRef;
+    const int kind = parametric ? ParametricKind : LookupKind;
+    if (!TableWindows[kind]) {
+      ErrorHelpContext = parametric ? 6 : 8;
+      SetError(ErrTableMissing, parametric ? "Parametric" : "Lookup");
+      return 0;
+    }
+    for (TDataLink* link = TableColumns(kind, tableRef); link; link = link->Next) {
+      if (UpperCase(DataLinkColumnName(link)) == wanted) return link->Column;
+    }
+  }
+  SetError(ErrColumnNameNotFound, name);
+  return 0;
+}
+
+Extended ColumnNumberFromString(std::int32_t id, const LookupFileRec* file, std::int32_t tableRef) {
+  const std::string text = GetPoolString(id);
+  if (!text.starts_with("#")) return FindTableColumn(text, file, tableRef);
+  Extended value = 0;
+  if (TextToNumber(text.substr(1), value)) return value;
+  SetError(ErrUnexpectedEvaluation, text);
+  return UnsetValue;
+}
+
+void DisposeLookupFiles() {
+  std::erase_if(LookupFiles, [](const auto& file) { return !file->Keep; });
+}
+
+}  // namespace zol
