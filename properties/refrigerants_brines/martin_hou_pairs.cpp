@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/error_state.h"
+#include "core/guarded_math.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/number_text.h"
@@ -143,9 +144,12 @@ Extended EnergyInP(Extended P, Extended u, Extended T) {
 }
 
 // Two-phase state at T below the dome's vapour line, from the vapour side
-// (vg at Pd) and the quality; the blend's pressure follows the quality.
-void FromVapourSide(Extended T, Extended Pb, Extended Pd, Extended vg, Extended x) {
-  MHStateP = MHStateZeotropic ? Pb + (Pd - Pb) * x : Pd;
+// (vg at Pd) and the quality; the blend's pressure follows the quality, and
+// vg becomes the vapour volume at that pressure.  Below quality 0 (a
+// compressed liquid) the blend stays at its bubble pressure, as T-v does: a
+// pressure above it would turn vg into the liquid volume.
+void FromVapourSide(Extended T, Extended Pb, Extended Pd, Extended& vg, Extended x) {
+  MHStateP = MHStateZeotropic ? Pb + (Pd - Pb) * MaxReal(x, 0) : Pd;
   MHStateX = x;
   MHStateT = T;
   if (MHStateZeotropic) vg = MHVolume(MHStateP, T);
@@ -153,10 +157,73 @@ void FromVapourSide(Extended T, Extended Pb, Extended Pd, Extended vg, Extended 
   MHStateV = vg - (1 - x) * (vg - vf);
 }
 
+// The temperature at which a two-phase residual meets its target at quality
+// x: the descending scan for the start, then the secant solution.  False on
+// failure.
+bool TemperatureAtQuality(MHResidual residual, Extended target, Extended x, Extended stepFraction,
+                          int maxSteps, Extended& T) {
+  T = MHDescendingScan(residual, target, x, stepFraction, maxSteps);
+  MHSecantSolve(T, residual, Tolerance, target, x);
+  return ErrorState <= 0;
+}
+
 // The saturated state of a temperature found for a given quality; the
 // pressure is the bubble pressure when bubble is set.
 void SaturatedAt(Extended T, Extended x, bool bubble) {
-  TwoPhaseCompletion(T, bubble ? MHSatPressure(T) : TwoPhasePressure(T, x, RecordIsBlend()), x);
+  TwoPhaseCompletion(T, bubble ? MHSatPressure(T) : TwoPhasePressure(T, x, MHStateZeotropic), x);
+}
+
+// True when an iteration ended without error on a value above lowest that
+// gives its target back.  The secant solution stops on a small step, which a
+// start far out on a flat residual also meets with a value that solves
+// nothing.
+bool GivesBack(MHResidual residual, Extended sought, Extended target, Extended parameter,
+               Extended lowest) {
+  if (ErrorState > 0 || !(sought > lowest)) return false;
+  const Extended r = residual(sought, target, parameter);
+  return ErrorState <= 0 && std::fabs(r) <= 1E-4L * (1 + std::fabs(target));
+}
+
+using StartScan = Extended (*)(MHResidual residual, Extended target, Extended T);
+
+// A single-phase solution at T from its start; where that solves nothing,
+// once more from the start of the scan, and 210 when that fails too.
+bool SolveAboveDome(MHResidual residual, Extended& sought, Extended target, Extended T,
+                    Extended lowest, StartScan scan) {
+  MHSecantSolve(sought, residual, Tolerance, target, T);
+  if (GivesBack(residual, sought, target, T, lowest)) return true;
+  if (ErrorState > 0 && ErrorState != ErrPropertyNotConverged) return false;
+  ErrorState = 0;
+  sought = scan(residual, target, T);
+  MHSecantSolve(sought, residual, Tolerance, target, T);
+  if (GivesBack(residual, sought, target, T, lowest)) return true;
+  if (ErrorState <= 0) ErrorState = ErrPropertyNotConverged;
+  return false;
+}
+
+// From the vapour pressure of T downward by halving, at most 16 times, while
+// |residual| decreases.
+Extended HalvingScan(MHResidual residual, Extended target, Extended T) {
+  Extended P = MHSatPressure(T);
+  Extended r = std::fabs(residual(P, target, T));
+  for (int k = 0; k < 16; ++k) {
+    const Extended rNext = std::fabs(residual(P / 2, target, T));
+    if (!(rNext < r)) break;
+    P /= 2;
+    r = rNext;
+  }
+  return P;
+}
+
+// Above the dome from T and h: v from the vapour pressure taken as a volume.
+void SinglePhaseFromEnthalpy(Extended T, Extended h) {
+  MHStateX = MHAboveDome;
+  Extended v = MHSatPressure(T >= Tc() ? Tc() - 1 : T);
+  if (!SolveAboveDome(EnthalpyInV, v, h, T, MHCurrent[CoVolumeB], MHDoublingScan)) return;
+  MHStateV = v;
+  MHStateP = MHPressure(v, T);
+  MHStateS = MHEntropy(v, T);
+  StoreU();
 }
 
 }  // namespace
@@ -177,6 +244,8 @@ void MHStateTP(Extended T, Extended P) {
   MHStateP = P;
   const bool belowCritical = T <= Tc();
   const Extended Ps = belowCritical ? MHSatPressure(T) : -999;
+  // At 0 R the vapour pressure fails with -999, which is no saturation line.
+  if (ErrorState > 0) return;
   if (belowCritical && std::fabs(P - Ps) / Ps < SaturationMatch) {
     SetError(ErrSaturationPressureGiven, UserValueText(IndicatorP, P),
              UserValueText(IndicatorT, T));
@@ -257,18 +326,16 @@ void MHStateTV(Extended T, Extended v) {
 void MHStateTH(Extended T, Extended h) {
   MHStateT = T;
   MHStateH = h;
+  if (T > Tc()) {
+    SinglePhaseFromEnthalpy(T, h);
+    return;
+  }
   Extended Pb = 0, Pd = 0;
   DomePressures(T, Pb, Pd);
-  const Extended vg = MHVolume(Pd, T);
+  Extended vg = MHVolume(Pd, T);
   const Extended hg = MHEnthalpy(T, vg, Pd);
-  if (T > Tc() || h > hg) {
-    MHStateX = MHAboveDome;
-    Extended v = MHSatPressure(T >= Tc() ? Tc() - 1 : T);
-    MHSecantSolve(v, EnthalpyInV, Tolerance, h, T);
-    MHStateV = v;
-    MHStateP = MHPressure(v, T);
-    MHStateS = MHEntropy(v, T);
-    StoreU();
+  if (h > hg) {
+    SinglePhaseFromEnthalpy(T, h);
     return;
   }
   const Extended vf = LiquidVolume(T);
@@ -290,7 +357,7 @@ void MHStateTS(Extended T, Extended s) {
   MHStateS = s;
   Extended Pb = 0, Pd = 0;
   DomePressures(T, Pb, Pd);
-  const Extended vg = MHVolume(Pd, T);
+  Extended vg = MHVolume(Pd, T);
   const Extended sg = MHEntropy(vg, T);
   if (s > sg) {
     MHStateX = MHAboveDome;
@@ -306,12 +373,11 @@ void MHStateTS(Extended T, Extended s) {
   const Extended hfg = MHLatentHeat(Pd, vf, vg, T);
   const Extended x = 1 - (sg - s) / (hfg / T);
   FromVapourSide(T, Pb, Pd, vg, x);
-  const Extended vgAtP = MHStateZeotropic ? MHVolume(MHStateP, T) : vg;
-  MHStateH = MHEnthalpy(T, vgAtP, MHStateP) - (1 - x) * hfg;
+  MHStateH = MHEnthalpy(T, vg, MHStateP) - (1 - x) * hfg;
   if (x < 0) {
     MHStateX = MHCompressedLiquid;
     MHStateV = vf;
-    MHStateH = MHEnthalpy(T, vgAtP, MHStateP) - hfg;
+    MHStateH = MHEnthalpy(T, vg, MHStateP) - hfg;
   }
   MHStateS = s;
   StoreU();
@@ -323,12 +389,12 @@ void MHStateTU(Extended T, Extended u) {
   Extended Pb = 0, Pd = 0;
   DomePressures(T, Pb, Pd);
   if (ErrorState > 0) return;
-  const Extended vg = MHVolume(Pd, T);
+  Extended vg = MHVolume(Pd, T);
   const Extended ug = MHEnthalpy(T, vg, Pd) - MHJPrime * Pd * vg;
   if (u > ug) {
     MHStateX = MHAboveDome;
     Extended P = Pb;
-    MHSecantSolve(P, EnergyInP, Tolerance, u, T);
+    if (!SolveAboveDome(EnergyInP, P, u, T, 0, HalvingScan)) return;
     MHStateP = P;
     MHStateV = MHVolume(P, T);
     MHStateH = u + MHJPrime * P * MHStateV;
@@ -371,14 +437,13 @@ void MHStateSX(Extended s, Extended x) {
   MHStateS = s;
   MHStateX = x;
   if (QualityRefused(x)) return;
-  Extended T = MHDescendingScan(TwoPhaseEntropy, s, x, 0.05L, 16);
-  MHSecantSolve(T, TwoPhaseEntropy, Tolerance, s, x);
-  if (ErrorState > 0) return;
+  Extended T = 0;
+  if (!TemperatureAtQuality(TwoPhaseEntropy, s, x, 0.05L, 16, T)) return;
   if (T > Tc()) {
     AboveCritical();
     return;
   }
-  TwoPhaseCompletion(T, TwoPhasePressure(T, x, MHStateZeotropic), x);
+  SaturatedAt(T, x, false);
   MHStateS = s;
 }
 
@@ -386,9 +451,8 @@ void MHStateHX(Extended h, Extended x) {
   MHStateH = h;
   MHStateX = x;
   if (QualityRefused(x)) return;
-  Extended T = MHDescendingScan(TwoPhaseEnthalpy, h, x, 0.1L, 9);
-  MHSecantSolve(T, TwoPhaseEnthalpy, Tolerance, h, x);
-  if (ErrorState > 0) return;
+  Extended T = 0;
+  if (!TemperatureAtQuality(TwoPhaseEnthalpy, h, x, 0.1L, 9, T)) return;
   SaturatedAt(T, x, true);
   MHStateH = h;
   StoreU();
@@ -410,9 +474,8 @@ void MHStateVX(Extended v, Extended x) {
   MHStateV = v;
   MHStateX = x;
   if (QualityRefused(x)) return;
-  Extended T = MHDescendingScan(TwoPhaseVolume, v, x, 0.05L, 16);
-  MHSecantSolve(T, TwoPhaseVolume, Tolerance, v, x);
-  if (ErrorState > 0) return;
+  Extended T = 0;
+  if (!TemperatureAtQuality(TwoPhaseVolume, v, x, 0.05L, 16, T)) return;
   SaturatedAt(T, x, false);
   MHStateV = v;
   StoreU();

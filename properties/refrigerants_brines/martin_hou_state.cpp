@@ -103,25 +103,17 @@ PairSolution SolutionOf(std::int32_t low, std::int32_t high) {
   return kPairs[low][high];
 }
 
-Extended& WorkingValue(std::int32_t code) {
-  switch (code) {
-    case IndicatorT: return MHStateT;
-    case IndicatorP: return MHStateP;
-    case IndicatorH: return MHStateH;
-    case IndicatorU: return MHStateU;
-    case IndicatorS: return MHStateS;
-    case IndicatorV: return MHStateV;
-    default: return MHStateX;
-  }
-}
-
-// Message 217 naming both inputs in the user's units.
-void ReportNotConverged(std::int32_t low, std::int32_t high, Extended molarMass) {
+// Message 217 naming both inputs (English units) in the user's units.  The
+// given values, not the working state: a residual routine may have
+// overwritten the working value of an input.
+void ReportNotConverged(std::int32_t low, std::int32_t high, Extended lowValue, Extended highValue,
+                        Extended molarMass) {
   ErrorState = ErrPropertyNotConvergedWith;
   const std::int32_t codes[] = {low, high};
+  const Extended values[] = {lowValue, highValue};
   for (int k = 0; k < 2; ++k) {
     const std::int32_t code = codes[k];
-    Extended value = WorkingValue(code);
+    Extended value = values[k];
     std::string text;
     if (code == IndicatorX) {
       text = ValueToText(MessageDecForm, value);
@@ -209,12 +201,12 @@ void MHSolveState(std::int32_t substanceNo, bool quiet, bool zeotropic, Extended
   if (IsReusable(code1, code2, value1, value2)) return;
   PropArgToEnglish(code1, value1, molarMass);
   PropArgToEnglish(code2, value2, molarMass);
-  // The inputs as 217 names them, also for a pair that stops before it stores
-  // them.
-  WorkingValue(code1) = value1;
-  WorkingValue(code2) = value2;
-  if (const PairSolution solve = SolutionOf(code1, code2)) solve(value1, value2);
-  if (ErrorState == ErrPropertyNotConverged) ReportNotConverged(code1, code2, molarMass);
+  // A refused input (a negative absolute temperature or pressure) is the
+  // error to report; the pair solutions set theirs over any pending one.
+  const PairSolution solve = ErrorState > 0 ? nullptr : SolutionOf(code1, code2);
+  if (solve) solve(value1, value2);
+  if (ErrorState == ErrPropertyNotConverged)
+    ReportNotConverged(code1, code2, value1, value2, molarMass);
   Complete(quiet, molarMass, pressureLimit);
 }
 

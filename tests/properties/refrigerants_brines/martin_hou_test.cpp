@@ -17,6 +17,7 @@
 #include "properties/refrigerants_brines/martin_hou_coefficients.h"
 #include "properties/refrigerants_brines/martin_hou_equation.h"
 #include "properties/refrigerants_brines/martin_hou_fluid.h"
+#include "properties/refrigerants_brines/martin_hou_pairs.h"
 #include "properties/refrigerants_brines/martin_hou_state.h"
 #include "tests/support/csv_fixture.h"
 #include "tests/support/recording_windows.h"
@@ -193,10 +194,12 @@ TEST_F(MartinHou, SixthTermAbsentWhenAlphaIsZero) {
   UseType(2);  // R12: alpha 0
   const Extended v = 1.5L, T = 500;
   const Extended P = MHPressure(v, T);
-  MHCurrent[A2 + 12] = 1E6;  // A6: read only with the term switched on
+  const Extended slopeT = MHdPdT(v, T);
+  MHCurrent[A2 + 12] = 1E6;  // A6, B6, C6: read only with the term on
   MHCurrent[A2 + 13] = 1E3;
+  MHCurrent[A2 + 14] = 1E2;
   EXPECT_EQ(MHPressure(v, T), P);
-  EXPECT_EQ(MHdPdT(v, T), MHdPdT(v, T));
+  EXPECT_EQ(MHdPdT(v, T), slopeT);
   const Extended h = MHEnthalpy(T, v, P), s = MHEntropy(v, T), slope = MHdPdv(v, T);
   UseType(2);
   EXPECT_EQ(MHEnthalpy(T, v, P), h);
@@ -370,6 +373,21 @@ TEST_F(MartinHou, BlendGlide) {
         Call(*r407c, &PropertyObject::Quality, IndicatorT, Tb + share * (Td - Tb), IndicatorP, P);
     EXPECT_NEAR(x, share, 1E-4) << share;
   }
+  // From a quality and h or u the blend's pressure is the bubble pressure of
+  // the temperature found; from s or v it lies between bubble and dew.
+  Call(*r407c, &PropertyObject::Pressure, IndicatorT, 0, IndicatorX, 0.5L);
+  const auto state = MHStateResults;
+  const Extended bubble = 566.698865L, between = 511.094154L;
+  for (const auto& [code, expected] :
+       {std::pair{IndicatorH, bubble}, std::pair{IndicatorU, bubble},
+        std::pair{IndicatorS, between}, std::pair{IndicatorV, between}}) {
+    ResetMHStateResults(UnsetValue);
+    const Extended P =
+        Call(*r407c, &PropertyObject::Pressure, code, state[code - 1], IndicatorX, 0.5L);
+    EXPECT_EQ(ErrorState, 0) << code;
+    EXPECT_NEAR(P / expected, 1, 1E-5) << code;
+    EXPECT_NEAR(MHStateResults[MHResultT], 0, 1E-3) << code;
+  }
   // A blend's T-P is never refused as on the saturation line.
   Call(*r407c, &PropertyObject::Enthalpy, IndicatorT, Tb, IndicatorP, P);
   EXPECT_EQ(ErrorState, 0);
@@ -382,7 +400,83 @@ TEST_F(MartinHou, NotConvergedNamesBothInputs) {
   EXPECT_EQ(ErrorState, ErrPropertyNotConvergedWith);
   EXPECT_EQ(GetMessageText(ErrorState),
             "Thermodynamic function call did not converge with inputs P=100 kPa and s=1 kJ/kg-K.");
+  // An iteration that fails names the given values, not its last trial.
   ErrorState = 0;
+  Call(*r11, &PropertyObject::Temperature, IndicatorH, -500, IndicatorX, 0.5L);
+  EXPECT_EQ(GetMessageText(ErrorState),
+            "Thermodynamic function call did not converge with inputs h=-500 kJ/kg and x=0.5.");
+  ErrorState = 0;
+}
+
+// A refused input keeps its message; at 0 R the vapour pressure fails and is
+// not taken for the saturation line.
+TEST_F(MartinHou, InputsBelowAbsoluteZero) {
+  auto r11 = InitMartinHouR11();
+  for (const auto& [code, value] : {std::pair{IndicatorP, 100.0L}, std::pair{IndicatorX, 0.5L}}) {
+    ErrorState = 0;
+    Call(*r11, &PropertyObject::Enthalpy, IndicatorT, -300, code, value);
+    EXPECT_EQ(ErrorState, ErrNegativeAbsoluteTemperature) << code;
+  }
+  UseType(1);
+  ErrorState = 0;
+  MHStateTP(0, 14.7L);
+  EXPECT_EQ(ErrorState, ErrPropertyNotConverged);
+  ErrorState = 0;
+}
+
+// T-h and T-u above the dome: far from the vapour pressure the design's start
+// values end on volumes or pressures that solve nothing; the state of the
+// given pressure must come back, or an error.
+TEST_F(MartinHou, SinglePhaseFromTemperatureAndCaloric) {
+  auto r11 = InitMartinHouR11();
+  const std::pair<Extended, Extended> states[] = {
+      {150, 100}, {197, 1000}, {250, 5000}, {400, 5000}};
+  for (const auto& [T, P] : states) {
+    ResetMHStateResults(UnsetValue);
+    Call(*r11, &PropertyObject::Enthalpy, IndicatorT, T, IndicatorP, P);
+    ASSERT_EQ(ErrorState, 0);
+    const auto given = MHStateResults;
+    for (std::int32_t code : {IndicatorH, IndicatorU, IndicatorS}) {
+      ResetMHStateResults(UnsetValue);
+      const Extended back =
+          Call(*r11, &PropertyObject::Pressure, IndicatorT, T, code, given[code - 1]);
+      EXPECT_EQ(ErrorState, 0) << T << " " << P << " " << code;
+      EXPECT_NEAR(back / P, 1, 1E-5) << T << " " << P << " " << code;
+      ErrorState = 0;
+    }
+  }
+}
+
+// The saturated liquid of a blend from T and h, u or s is the bubble point's:
+// the compressed-liquid branch keeps the bubble pressure, so its vapour
+// volume stays a vapour volume.
+TEST_F(MartinHou, BlendLiquidFromTemperatureAndCaloric) {
+  auto r407c = InitMartinHouR407C();
+  Call(*r407c, &PropertyObject::Enthalpy, IndicatorT, 0, IndicatorX, 0);
+  const auto bubble = MHStateResults;
+  struct Pair {
+    std::int32_t given, wanted;
+  };
+  for (const Pair& c :
+       {Pair{IndicatorH, IndicatorS}, Pair{IndicatorU, IndicatorS}, Pair{IndicatorS, IndicatorH}}) {
+    ResetMHStateResults(UnsetValue);
+    ErrorState = 0;
+    Call(*r407c, &PropertyObject::Quality, IndicatorT, 0, c.given, bubble[c.given - 1]);
+    EXPECT_EQ(ErrorState, 0) << c.given;
+    EXPECT_EQ(MHStateResults[MHResultX], -100) << c.given;
+    EXPECT_NEAR(MHStateResults[c.wanted - 1] / bubble[c.wanted - 1], 1, 1E-9) << c.given;
+    EXPECT_NEAR(MHStateResults[MHResultP] / bubble[MHResultP], 1, 1E-9) << c.given;
+  }
+}
+
+TEST_F(MartinHou, PressureAboveTheFluidsLimitWarns) {
+  UseType(1);
+  MHSolveState(15, false, false, 137.38L, 50, 2, 3, IndicatorT, IndicatorP, 100, 500);
+  EXPECT_EQ(ErrorState, 0);
+  ASSERT_EQ(warnings.lines.size(), 1u);
+  EXPECT_EQ(warnings.lines[0], "Pressure is out of range.  The allowable range is 0 to 50 [psia].");
+  MHSolveState(15, false, false, 137.38L, 80, 2, 3, IndicatorT, IndicatorP, 100, 500);
+  EXPECT_EQ(warnings.lines.size(), 1u);
 }
 
 TEST_F(MartinHou, SaturationOperations) {

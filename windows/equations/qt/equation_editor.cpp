@@ -1,12 +1,15 @@
 #include "windows/equations/qt/equation_editor.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTextFragment>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "core/equations_text.h"
@@ -14,6 +17,7 @@
 #include "core/model_status.h"
 #include "core/palette.h"
 #include "core/program_flags.h"
+#include "core/progress_window.h"
 #include "core/settings.h"
 #include "platform/qt/qt_text.h"
 #include "windows/equations/unmatched_paren.h"
@@ -216,6 +220,29 @@ void TOwnerDrawMemo::doClear() {
   setCurrentCharFormat(typing);
 }
 
+void TOwnerDrawMemo::doBookmark(int tag) {
+  if (tag <= 0 || tag > document()->blockCount()) return;
+  const int start = LineStart(tag - 1);
+  myScrollTo(start, start, tag);
+}
+
+bool TOwnerDrawMemo::SelectionHighlighted() const {
+  const QTextCursor selection = textCursor();
+  const int from = selection.selectionStart(), to = selection.selectionEnd();
+  for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() < to;
+       block = block.next()) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      const QTextFragment piece = fragment.fragment();
+      if (piece.position() + piece.length() <= from || piece.position() >= to) continue;
+      const QBrush background = piece.charFormat().background();
+      if (background.style() == Qt::NoBrush) continue;
+      const QColor colour = background.color();
+      if (colour != QColor(Qt::black) && colour != QColor(Qt::white)) return true;
+    }
+  }
+  return false;
+}
+
 int TOwnerDrawMemo::CaretLine() const { return textCursor().blockNumber(); }
 
 std::vector<int> TOwnerDrawMemo::ContinueMarkLines() const {
@@ -295,7 +322,9 @@ bool TOwnerDrawMemo::InsertTyped(const QString& text) {
     return false;
   }
   QTextCursor edit = textCursor();
-  if (overwriteMode() && !edit.hasSelection() && !edit.atBlockEnd() && admissible != "\n")
+  // Overwriting replaces a typed character; a paste is inserted.
+  if (overwriteMode() && !edit.hasSelection() && !edit.atBlockEnd() && admissible.size() == 1 &&
+      admissible != "\n")
     edit.deleteChar();
   edit.insertText(admissible);
   setTextCursor(edit);
@@ -405,8 +434,47 @@ void TOwnerDrawMemo::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TOwnerDrawMemo::mouseMoveEvent(QMouseEvent* event) {
+  // The hourglass while a compile shows its progress.
+  viewport()->setCursor(ProgressDlg != nullptr ? Qt::WaitCursor : Qt::IBeamCursor);
   QPlainTextEdit::mouseMoveEvent(event);
   if (owner_.StatusBar) owner_.StatusBar();
+}
+
+void TOwnerDrawMemo::wheelEvent(QWheelEvent* event) {
+  const bool leftOnly = event->buttons() == Qt::LeftButton && event->modifiers() == Qt::NoModifier;
+  const bool shiftOnly =
+      event->buttons() == Qt::NoButton && event->modifiers() == Qt::ShiftModifier;
+  if (!leftOnly && !shiftOnly) {
+    QPlainTextEdit::wheelEvent(event);
+    return;
+  }
+  // Scrolls as a plain turn would (Shift alone would scroll by pages), then
+  // stretches the selection to where the turn took the text.
+  QWheelEvent plain(event->position(), event->globalPosition(), event->pixelDelta(),
+                    event->angleDelta(), Qt::NoButton, Qt::NoModifier, event->phase(),
+                    event->inverted());
+  QPlainTextEdit::wheelEvent(&plain);
+  const QPoint moved = event->position().toPoint() - QPoint(0, event->angleDelta().y());
+  const int target = cursorForPosition(moved).position();
+  QTextCursor cursor = textCursor();
+  const int start = cursor.selectionStart();
+  if (target >= start) {
+    cursor.setPosition(start);
+    cursor.setPosition(target, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+  }
+  event->accept();
+}
+
+void TOwnerDrawMemo::contextMenuEvent(QContextMenuEvent* event) {
+  if (owner_.Popup) owner_.Popup(event->globalPos());
+  event->accept();
+}
+
+void TOwnerDrawMemo::paintEvent(QPaintEvent* event) {
+  // A document being read or a library being loaded is not shown half done.
+  if (ReadingModel || LoadingLibrary) return;
+  QPlainTextEdit::paintEvent(event);
 }
 
 bool TOwnerDrawMemo::canInsertFromMimeData(const QMimeData* source) const {

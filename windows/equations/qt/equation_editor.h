@@ -39,6 +39,7 @@ class TOwnerDrawMemo : public QPlainTextEdit, public EquationsEditorLines, publi
     std::function<void(const std::string&)> UrlClick;
     std::function<UndoRing&()> Ring;
     std::function<std::vector<EditorSnapshot>&()> Snapshots;
+    std::function<void(const QPoint&)> Popup;  // the window's pop-up menu at a screen point
   };
 
   TOwnerDrawMemo(int tag, Owner owner, QWidget* parent = nullptr);
@@ -74,7 +75,16 @@ class TOwnerDrawMemo : public QPlainTextEdit, public EquationsEditorLines, publi
   // the top when lineNo is not negative.
   void myScrollTo(int startPos, int stopPos, int lineNo);
   void doClear();
+  // A bookmark item: scrolls the start of line tag (from 1) to the top with
+  // an empty selection; other numbers do nothing.
+  void doBookmark(int tag);
+  // The selection carries a highlight: a background other than black or
+  // white.
+  bool SelectionHighlighted() const;
   int CaretLine() const;
+  // The undo ring's answers, for the Edit menu.
+  bool CanMUndo() { return owner_.Ring().CanUndo(); }
+  bool CanMRedo() { return owner_.Ring().CanRedo(); }
 
   // The display lines that continue a wrapped paragraph, counted from the
   // first visible line (which never gets a mark).
@@ -94,6 +104,9 @@ class TOwnerDrawMemo : public QPlainTextEdit, public EquationsEditorLines, publi
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
 

@@ -6,10 +6,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSplitterHandle>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <qdrawutil.h>
 #include <algorithm>
 #include <filesystem>
 
@@ -64,6 +66,33 @@ class ContinueStrip : public QWidget {
   const bool& protected_;
 };
 
+// The splitter bar: flat white while the split is closed, a bevelled button
+// face while it is open, and a red box at its right end to find it by.
+class SplitterBar : public QSplitterHandle {
+ public:
+  using QSplitterHandle::QSplitterHandle;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    if (splitter()->sizes().value(0) > 1) {
+      const QBrush face = palette().button();
+      qDrawShadePanel(&painter, rect(), palette(), false, 1, &face);
+    } else {
+      painter.fillRect(rect(), Qt::white);
+    }
+    painter.fillRect(QRect(width() - 16, 1, 16, height() - 3), QColor(255, 0, 0));
+  }
+};
+
+class EquationSplitter : public QSplitter {
+ public:
+  using QSplitter::QSplitter;
+
+ protected:
+  QSplitterHandle* createHandle() override { return new SplitterBar(orientation(), this); }
+};
+
 // A program cannot be a document that a link opens.
 bool IsProgram(const std::string& path) {
   const QFileInfo info(QString::fromStdString(path));
@@ -83,36 +112,40 @@ TEquationForm::TEquationForm(QWidget* parent)
   layout->setSpacing(0);
   Editor = MakePane(1);
   Editor2 = MakePane(2);
-  Splitter = new QSplitter(Qt::Vertical, body);
+  Splitter = new EquationSplitter(Qt::Vertical, body);
+  Splitter->setHandleWidth(8);
   for (TOwnerDrawMemo* pane : {Editor2, Editor}) {
     auto* panel = new QWidget(Splitter);
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    row->addWidget(new ContinueStrip(pane, isReadOnly, panel));
+    auto* strip = new ContinueStrip(pane, isReadOnly, panel);
+    // The marks follow the pane's scrolling and edits.
+    connect(pane, &QPlainTextEdit::updateRequest, strip, [strip] { strip->update(); });
+    row->addWidget(strip);
     pane->setParent(panel);
     row->addWidget(pane);
     Splitter->addWidget(panel);
   }
+  // A distributable program has no split view: the upper pane stays hidden
+  // and unused.
+  CanSplit = !DistributableMode;
+  if (!CanSplit) Splitter->widget(0)->hide();
   Splitter->setCollapsible(0, true);
   Splitter->setSizes({0, 1});
   connect(Splitter, &QSplitter::splitterMoved, this, [this] { SplitteronMoved(); });
   layout->addWidget(Splitter, 1);
 
   StatusBar = new QWidget(body);
-  auto* panels = new QHBoxLayout(StatusBar);
-  panels->setContentsMargins(0, 0, 0, 0);
-  panels->setSpacing(0);
   for (size_t n = 0; n < StatusPanels.size(); ++n) {
     StatusPanels[n] = new QLabel(StatusBar);
-    StatusPanels[n]->setFixedWidth(PanelWidths[n]);
     StatusPanels[n]->setFrameShape(QFrame::Panel);
     StatusPanels[n]->setFrameShadow(QFrame::Sunken);
-    panels->addWidget(StatusPanels[n]);
   }
-  panels->addStretch(1);
-  // The panels keep their widths without widening the window.
+  // The panels are placed side by side by FitStatusPanels; a narrow window
+  // cuts the last ones off rather than squeezing them.
   StatusBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  StatusBar->setFixedHeight(StatusPanels[0]->fontMetrics().height() + 6);
   StatusBar->installEventFilter(this);
   StatusBar->setHidden(DistributableMode);
   layout->addWidget(StatusBar);
@@ -137,6 +170,10 @@ TOwnerDrawMemo* TEquationForm::MakePane(int tag) {
   owner.Ring = [this]() -> UndoRing& { return Ring; };
   owner.Snapshots = [this]() -> std::vector<EditorSnapshot>& { return snapshots_; };
   owner.Changed = [this](TOwnerDrawMemo* pane) { PaneChanged(pane); };
+  owner.Popup = [this](const QPoint& at) {
+    PopupClickPt = at;
+    PopupMenu1->popup(at);
+  };
   return new TOwnerDrawMemo(tag, std::move(owner), this);
 }
 
@@ -263,12 +300,15 @@ void TEquationForm::RestartUndo() {
 }
 
 void TEquationForm::Undo() {
+  // Protected equations are not changed by a restore either.
+  if (isReadOnly) return;
   TOwnerDrawMemo* pane = theEditor();
   Ring.Restore(*pane, true);
   pane->MarkParens(pane->CaretLine());
 }
 
 void TEquationForm::Redo() {
+  if (isReadOnly) return;
   TOwnerDrawMemo* pane = theEditor();
   Ring.Restore(*pane, false);
   pane->MarkParens(pane->CaretLine());
@@ -292,6 +332,8 @@ bool TEquationForm::Find(const std::string& findText, bool wholeWord, bool match
 
 void TEquationForm::Replace(const std::string& findText, const std::string& replaceText,
                             bool wholeWord, bool matchCase, bool all) {
+  // Protected equations stay as they are.
+  if (isReadOnly) return;
   const QString target = ToQString(findText);
   const QString replacement = ToQString(replaceText);
   QTextCursor cursor = Editor->textCursor();
@@ -308,6 +350,8 @@ void TEquationForm::Replace(const std::string& findText, const std::string& repl
   if (!found.isNull()) Editor->setTextCursor(found);
   if (found.isNull()) PlaySoundNumber(FormatInfo.Sounds[4]);
 }
+
+bool TEquationForm::CheckUnhilite() const { return theEditor()->SelectionHighlighted(); }
 
 void TEquationForm::SetStatusBar() {
   StatusPanels[0]->setText(StatusOn ? QStringLiteral(" X") : QStringLiteral("  "));
@@ -332,6 +376,20 @@ void TEquationForm::SetStatusBar() {
   StatusPanels[8]->setText(FormatInfo.doComplex
                                ? ToQString(std::string(" Complex: On (") + ImaginaryUnitChar + ")")
                                : QStringLiteral(" Complex: Off"));
+  FitStatusPanels();
+}
+
+void TEquationForm::FitStatusPanels() {
+  // Each panel keeps its width unless the font needs more for its text.
+  int left = 0;
+  for (size_t n = 0; n < StatusPanels.size(); ++n) {
+    QLabel* label = StatusPanels[n];
+    const int needed =
+        label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth() + 2;
+    const int width = std::max(PanelWidths[n], needed);
+    label->setGeometry(left, 0, width, StatusBar->height());
+    left += width;
+  }
 }
 
 bool TEquationForm::eventFilter(QObject* watched, QEvent* event) {
@@ -391,7 +449,10 @@ void TEquationForm::StatusBarClick(int x) {
 
 void TEquationForm::SplitteronMoved() {
   const bool open = Splitter->sizes().value(0) > 1;
-  if (open) UpdateEditor2();
+  // Once on opening: while open, each change is copied as it is made.
+  if (open && !splitOpen_) UpdateEditor2();
+  splitOpen_ = open;
+  Splitter->handle(1)->update();
 }
 
 bool TEquationForm::AskPassword(bool confirm, std::string& entry) {

@@ -47,6 +47,7 @@ class TEquationForm : public TGForm {
   bool isReadOnly = false;
   bool didHide = false;
   bool CanSplit = true;
+  QPoint PopupClickPt;
   std::string Password;
   TabStopArray TabWidthA{};
   TabPreference HoldTabWidth{};
@@ -64,6 +65,8 @@ class TEquationForm : public TGForm {
   void RestartUndo();
   void Undo();
   void Redo();
+  // The selection of the active pane carries a highlight.
+  bool CheckUnhilite() const;
   bool Find(const std::string& findText, bool wholeWord, bool matchCase);
   void Replace(const std::string& findText, const std::string& replaceText, bool wholeWord,
                bool matchCase, bool all);
@@ -101,12 +104,14 @@ class TEquationForm : public TGForm {
   void PaneChanged(TOwnerDrawMemo* pane);
   bool AskPassword(bool confirm, std::string& entry);
   void ApplyTabStops(TOwnerDrawMemo* pane);
+  void FitStatusPanels();
   // The whole text with its formats, keeping the receiving pane's place.
   void CopyPane(TOwnerDrawMemo& from, TOwnerDrawMemo& to);
 
   EquationsModel model_{*this};
   std::vector<EditorSnapshot> snapshots_;
   bool doingSplitUpdate = false;
+  bool splitOpen_ = false;
 };
 
 }  // namespace zol

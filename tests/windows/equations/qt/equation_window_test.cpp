@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QWheelEvent>
 #include <fstream>
 #include <iterator>
 
@@ -15,6 +17,7 @@
 #include "compiler/compile_state.h"
 #include "compiler/model_reset.h"
 #include "core/alerts.h"
+#include "core/equation_fonts.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/model.h"
@@ -92,6 +95,13 @@ TEST_F(EquationWindow, TypedTextReachesTheProgramAsCodePageBytesWithCrLf) {
   editor->selectAll();
   Paste("a=1\nb=2\rc=3\x01");
   EXPECT_EQ(EquationsText, "a=1\r\nb=2\r\nc=3?");
+
+  // Overwriting replaces what is typed over; a paste goes in between.
+  editor->setOverwriteMode(true);
+  editor->moveCursor(QTextCursor::Start);
+  Type("x");
+  Paste("yz");
+  EXPECT_EQ(EquationsText, "xyz=1\r\nb=2\r\nc=3?");
 }
 
 TEST_F(EquationWindow, APasteThatWouldPassTheLimitIsRefusedWhole) {
@@ -214,6 +224,26 @@ TEST_F(EquationWindow, UndoAndRedoThroughTheKeysBringBackTextAndFormats) {
   EXPECT_EQ(EquationsText, typed);
   EXPECT_EQ(FormatAt(0).foreground().color(), QColor(0, 128, 128));
   EXPECT_TRUE(FormatAt(1).fontWeight() == QFont::Bold);  // the open "(" again
+
+  // The first visible line and the selection come back with the text.
+  editor->selectAll();
+  for (int n = 0; n < 60; ++n) {
+    Type(("a" + std::to_string(n) + "=1").c_str());
+    Key(Qt::Key_Return);
+  }
+  QTextCursor selection(editor->document());
+  selection.setPosition(5);
+  selection.setPosition(9, QTextCursor::KeepAnchor);
+  editor->setTextCursor(selection);
+  editor->verticalScrollBar()->setValue(20);
+  form->Ring.Save(*editor);
+  editor->moveCursor(QTextCursor::End);
+  Type("b=2");
+  editor->verticalScrollBar()->setValue(0);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(editor->verticalScrollBar()->value(), 20);
+  EXPECT_EQ(editor->textCursor().selectionStart(), 5);
+  EXPECT_EQ(editor->textCursor().selectionEnd(), 9);
 }
 
 TEST_F(EquationWindow, TheUnmatchedParenthesisIsBold) {
@@ -226,8 +256,7 @@ TEST_F(EquationWindow, TheUnmatchedParenthesisIsBold) {
     editor->selectAll();
     Type(c.line.c_str());
     Key(Qt::Key_Backspace);
-    Type(c.line.substr(c.line.size() - 1).c_str());
-    editor->MarkParens(0);
+    Type(c.line.substr(c.line.size() - 1).c_str());  // marked on the key's release
     std::vector<int> bold;
     for (int p = 0; p < static_cast<int>(c.line.size()); ++p)
       if (FormatAt(p).fontWeight() == QFont::Bold) bold.push_back(p + 1);
@@ -236,8 +265,22 @@ TEST_F(EquationWindow, TheUnmatchedParenthesisIsBold) {
 }
 
 TEST_F(EquationWindow, StatusBarTextsAndClicks) {
+  // Each panel is as wide as the window's design has it, or wider when the
+  // font needs more for the whole text; the panels never overlap.
   const std::vector<int> widths{16, 125, 65, 65, 85, 130, 80, 85, 50};
-  for (size_t n = 0; n < widths.size(); ++n) EXPECT_EQ(form->StatusPanels[n]->width(), widths[n]);
+  const auto panelsHoldTheirTexts = [&] {
+    int left = 0;
+    for (size_t n = 0; n < widths.size(); ++n) {
+      const QLabel* panel = form->StatusPanels[n];
+      EXPECT_GE(panel->width(), widths[n]) << n;
+      EXPECT_GE(panel->contentsRect().width(),
+                panel->fontMetrics().horizontalAdvance(panel->text()))
+          << panel->text().toStdString();
+      EXPECT_EQ(panel->x(), left) << n;
+      left += panel->width();
+    }
+  };
+  panelsHoldTheirTexts();
   const auto text = [&](int n) { return form->StatusPanels[n]->text().toStdString(); };
   EXPECT_EQ(text(0), " X");
   EXPECT_EQ(text(1).rfind(" Line: ", 0), 0u);
@@ -261,6 +304,8 @@ TEST_F(EquationWindow, StatusBarTextsAndClicks) {
   click(6);
   EXPECT_FALSE(AlwaysDisplayWarnings);
   EXPECT_FALSE(FormatInfo.ShowWarnings);
+  EXPECT_EQ(text(6), " Warnings: Off");
+  panelsHoldTheirTexts();
   click(2);
   EXPECT_EQ(text(2), " Wrap: Off");
   click(3);
@@ -342,6 +387,13 @@ class PasswordAnswers {
 
 TEST_F(EquationWindow, ProtectionWithAPassword) {
   Type("x=1");
+  // The panes' right button brings up the window's pop-up menu.
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
+                               editor->viewport()->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(editor->viewport(), &rightClick);
+  EXPECT_TRUE(form->PopupMenu1->isVisible());
+  EXPECT_TRUE(form->PopupMenu1->actions().contains(form->ProtectIt));
+  form->PopupMenu1->close();
   // A blank is refused, then a mismatch starts over, then a pair that matches.
   PasswordAnswers answers1(*form, {"a b", "Abc", "abc", "Abc", "Abc"});
   DocumentSaved = true;
@@ -356,6 +408,7 @@ TEST_F(EquationWindow, ProtectionWithAPassword) {
             "The first and second passwords differ.  Please reenter.");
   EXPECT_EQ(editor->palette().color(QPalette::Base), QColor(255, 244, 217));
   Type("y");
+  Key(Qt::Key_Z, Qt::ControlModifier);  // nor does Undo change protected text
   EXPECT_EQ(EquationsText, "x=1");
 
   // Lifting: a wrong entry asks (No keeps it), Cancel changes nothing.
@@ -409,6 +462,17 @@ TEST_F(EquationWindow, TabStopsReachBothPanesUnlessTheFirstEntryIsZero) {
   EXPECT_EQ(form->HoldTabWidth, (TabPreference{2000, 0, 0, 0, 0}));
 }
 
+TEST_F(EquationWindow, TheEquationFontOfThePreferencesReachesBothPanes) {
+  FormatInfo.SFontNo = 3;
+  FormatInfo.SFontSizeNo = 4;
+  CreateEquationFonts();
+  form->SetFontInfo();
+  for (const TOwnerDrawMemo* pane : {form->Editor, form->Editor2}) {
+    EXPECT_EQ(pane->font().family().toStdString(), EquationFontName);
+    EXPECT_EQ(pane->font().pointSize(), 14);
+  }
+}
+
 TEST_F(EquationWindow, SplitViewAndModelReset) {
   Type("x=1");
   form->Splitter->setSizes({150, 200});
@@ -431,6 +495,18 @@ TEST_F(EquationWindow, SplitViewAndModelReset) {
   EXPECT_FALSE(form->isReadOnly);
   EXPECT_EQ(form->Password, "");
   EXPECT_LE(form->Splitter->sizes()[0], 1);
+  // The closed bar is white with its red box at the right end.
+  const QImage bar = form->Splitter->handle(1)->grab().toImage();
+  EXPECT_EQ(bar.pixelColor(bar.width() / 2, bar.height() / 2), QColor(Qt::white));
+  EXPECT_EQ(bar.pixelColor(bar.width() - 8, bar.height() / 2), QColor(255, 0, 0));
+
+  // A distributable program has neither the upper pane nor the status bar.
+  DistributableMode = true;
+  TEquationForm distributable;
+  DistributableMode = false;
+  EXPECT_FALSE(distributable.CanSplit);
+  EXPECT_TRUE(distributable.Splitter->widget(0)->isHidden());
+  EXPECT_TRUE(distributable.StatusBar->isHidden());
   EXPECT_EQ(editor->textCursor().position(), 0);
   EXPECT_EQ(FrontWindow, form.get());
   EXPECT_FALSE(form->Ring.CanUndo());
@@ -489,6 +565,83 @@ TEST_F(EquationWindow, WrappedParagraphsGetContinuationMarks) {
   editor->verticalScrollBar()->setValue(2);
   QApplication::processEvents();
   EXPECT_EQ(editor->ContinueMarkLines(), (std::vector<int>{1}));
+}
+
+TEST_F(EquationWindow, BookmarksWheelSelectionAndHighlights) {
+  for (int n = 0; n < 80; ++n) {
+    Type(("a" + std::to_string(n) + "=1").c_str());
+    Key(Qt::Key_Return);
+  }
+  QApplication::processEvents();
+  // A bookmark item's number is a line from 1; others do nothing.
+  for (const int tag : {0, 82, 20}) {
+    editor->moveCursor(QTextCursor::End);
+    editor->verticalScrollBar()->setValue(0);
+    editor->doBookmark(tag);
+    const bool moved = tag == 20;
+    EXPECT_EQ(editor->verticalScrollBar()->value(), moved ? 19 : 0) << tag;
+    EXPECT_EQ(editor->textCursor().position(),
+              moved ? editor->document()->findBlockByNumber(19).position()
+                    : editor->document()->characterCount() - 1)
+        << tag;
+    EXPECT_FALSE(editor->textCursor().hasSelection());
+  }
+
+  // Shift with the wheel scrolls by lines, not pages, and stretches the
+  // selection to the character the turn brought under the mouse.
+  editor->verticalScrollBar()->setValue(0);
+  editor->moveCursor(QTextCursor::Start);
+  const QPointF at = editor->cursorRect(editor->textCursor()).center() + QPoint(0, 20);
+  QWheelEvent turn(at, editor->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                   Qt::ShiftModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(editor->viewport(), &turn);
+  EXPECT_EQ(editor->verticalScrollBar()->value(), QApplication::wheelScrollLines());
+  EXPECT_EQ(editor->textCursor().selectionStart(), 0);
+  EXPECT_EQ(editor->textCursor().selectionEnd(),
+            editor->cursorForPosition((at + QPointF(0, 120)).toPoint()).position());
+
+  // Only a background other than black or white counts as a highlight.
+  const auto highlighted = [&](const QBrush& background) {
+    QTextCursor range(editor->document());
+    range.setPosition(3);
+    range.setPosition(6, QTextCursor::KeepAnchor);
+    QTextCharFormat format;
+    format.setBackground(background);
+    range.setCharFormat(format);
+    QTextCursor selection(editor->document());
+    selection.setPosition(0);
+    selection.setPosition(4, QTextCursor::KeepAnchor);
+    editor->setTextCursor(selection);
+    return form->CheckUnhilite();
+  };
+  EXPECT_TRUE(highlighted(QColor(255, 255, 0)));
+  EXPECT_FALSE(highlighted(QColor(Qt::white)));
+  EXPECT_FALSE(highlighted(QBrush()));
+}
+
+TEST_F(EquationWindow, FindAndReplace) {
+  Type("x=1");
+  Key(Qt::Key_Return);
+  Type("y=x+X");
+  editor->moveCursor(QTextCursor::Start);
+  EXPECT_TRUE(form->Find("X", false, true));
+  EXPECT_EQ(editor->textCursor().selectionStart(), 8);
+  const size_t sounds = test::FakeUI().sounds.size();
+  EXPECT_FALSE(form->Find("q", false, false));
+  EXPECT_EQ(test::FakeUI().sounds.size(), sounds + 1);  // a sound and no message
+
+  // The selected match first, then every later one.
+  editor->moveCursor(QTextCursor::Start);
+  form->Find("x", false, false);
+  form->Replace("x", "zz", false, false, true);
+  EXPECT_EQ(EquationsText, "zz=1\r\ny=zz+zz");
+
+  // Protected text is not replaced.
+  form->isReadOnly = true;
+  form->MakeReadOnly();
+  editor->moveCursor(QTextCursor::Start);
+  form->Replace("zz", "x", false, false, true);
+  EXPECT_EQ(EquationsText, "zz=1\r\ny=zz+zz");
 }
 
 TEST_F(EquationWindow, AnErrorPlaceScrollsItsLineToTheTopAndSelectsIt) {
