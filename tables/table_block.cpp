@@ -7,7 +7,6 @@
 
 #include "core/desktop.h"
 #include "core/error_state.h"
-#include "core/handler_slot.h"
 #include "core/message_ids.h"
 #include "core/model.h"
 #include "core/program_version.h"
@@ -17,13 +16,12 @@
 #include "core/ticks.h"
 #include "tables/lookup_files.h"
 #include "tables/table_form.h"
+#include "tables/table_model_links.h"
 #include "tables/table_windows.h"
 
 namespace zol {
 
 namespace {
-
-HandlerSlot<TableBlockVariables> Variables;
 
 constexpr int NameCapacity = 30;
 constexpr int HeaderCapacity = 15;
@@ -189,8 +187,7 @@ TableForm* SetUpTarget(ByteReader& in, int target, std::int32_t nr, std::int32_t
   switch (target) {
     case StoredParametricTarget:
       while (MainBlock && MainBlock->NVars < nc && ErrorState == 0) {
-        if (Variables.Get().FindOrAddMainVariable("!" + std::to_string(MainBlock->NVars)) <= 0)
-          break;
+        if (TableLinks().FindOrAddMainVariable("!" + std::to_string(MainBlock->NVars)) <= 0) break;
       }
       [[fallthrough]];
     case 4: {
@@ -239,7 +236,7 @@ bool ReadColumn(ByteReader& in, TableForm& table, TDataLink& link, std::int32_t 
   const std::string stored = in.GetShortString(NameCapacity);
   if (target == StoredParametricTarget) {
     const std::string name = stored.substr(0, stored.find('\n'));
-    const std::int32_t varNo = Variables.Get().FindOrAddMainVariable(name);
+    const std::int32_t varNo = TableLinks().FindOrAddMainVariable(name);
     if (varNo > 0) ParametricColumnVars[index] = link.VarNo = varNo;
   }
   const StoredName decoded = DecodeName(stored);
@@ -253,7 +250,7 @@ bool ReadColumn(ByteReader& in, TableForm& table, TDataLink& link, std::int32_t 
     if (target == StoredParametricTarget) {
       const VariableRec* v = MainVariable(link.VarNo);
       if (!v || UpperCase(v->Name) != UpperCase(link.Title)) {
-        const std::int32_t varNo = Variables.Get().FindOrAddMainVariable(link.Title);
+        const std::int32_t varNo = TableLinks().FindOrAddMainVariable(link.Title);
         if (varNo > 0) ParametricColumnVars[index] = link.VarNo = varNo;
         if (const VariableRec* bound = MainVariable(link.VarNo)) link.LForm = bound->DisplayF;
       }
@@ -279,8 +276,6 @@ void ConvertOldUnset(TDataLink& link, std::int32_t nr) {
 }
 
 }  // namespace
-
-void SetTableBlockVariables(TableBlockVariables* handler) { Variables.Set(handler); }
 
 void WriteTableBlock(ByteWriter& out, int windowNo, bool renumber, bool fileForm) {
   const int kind = WindowNoToTableKind(windowNo);

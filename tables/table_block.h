@@ -33,14 +33,4 @@ void WriteTableBlock(ByteWriter& out, int windowNo, bool renumber, bool fileForm
 // damaged; the table made for it is deleted again then.
 void ReadTableBlock(ByteReader& in, int target, LookupFileRec* file, double version);
 
-// What the block reader needs of the compiler: variables of the main block
-// found or made by name (a stored table read into a model that lacks them).
-class TableBlockVariables {
- public:
-  virtual ~TableBlockVariables() = default;
-  // The variable's number in the main block, made when absent; 0 on error.
-  virtual std::int32_t FindOrAddMainVariable(const std::string& /*name*/) { return 0; }
-};
-void SetTableBlockVariables(TableBlockVariables* handler);
-
 }  // namespace zol

@@ -37,6 +37,8 @@ class LookupTableForm : public LookupTableWindow, public TableForm {
   double TableFileTime(std::int32_t n) override;
   std::string TableCaption(std::int32_t n) override;
   void DeleteLookupTable(std::int32_t n) override;
+  std::string OpenLookupFile(const std::string& fileName, const std::string& formatFile) override;
+  void RenameOpenedLookupTable(const std::string& newName) override;
 };
 
 class ArraysTableForm : public ArraysTableWindow, public TableForm {
