@@ -23,6 +23,7 @@
 #include "core/variable_lookup.h"
 #include "core/variable_services.h"
 #include "core/window_table.h"
+#include "tables/lookup_file_io.h"
 #include "tables/table_store.h"
 #include "tests/support/compile_statement.h"
 #include "tests/support/fixture.h"
@@ -582,6 +583,25 @@ TEST_F(OpenLookup, AnAbortedReadStopsTheSetUp) {
   ASSERT_FALSE(test::FakeUI().alerts.empty());
   EXPECT_EQ(test::FakeUI().alerts.back().text,
             "The attempt to read Lookup file " + UpperCase(bad) + " has been aborted.");
+}
+
+// After a Lookup table is saved, the equations that read Lookup tables are
+// compiled afresh by the next set-up.
+TEST_F(OpenLookup, SavingALookupTableMarksTheEquationsThatReadIt) {
+  Solve({"$OPENLOOKUP '" + table + "'", "x = Lookup('table', 2, 1)", "y = 2"});
+  ASSERT_EQ(ErrorState, 0);
+  SaveLookupFile(folder.Text() + "/saved.txt", LookupKind, false, false, false, false, false,
+                 false);
+  ASSERT_EQ(ErrorState, 0);
+  int marked = 0, kept = 0;
+  for (EquationRec* eqn = MainBlock->FirstEqnHndl; eqn; eqn = eqn->NextEqn) {
+    if (eqn->PEqn.empty()) continue;
+    const bool reads = UpperCase(eqn->PEqn).find("LOOKUP") != std::string::npos;
+    EXPECT_EQ(reads, eqn->PEqn.starts_with("~")) << eqn->PEqn;
+    ++(reads ? marked : kept);
+  }
+  EXPECT_EQ(marked, 1);
+  EXPECT_EQ(kept, 1);
 }
 
 TEST_F(OpenLookup, AQuestionMarkAsksOnceAndTheLineThenNamesTheFile) {
