@@ -64,6 +64,9 @@ void WriteTableText(std::ostream& out, TableForm& table, bool CommaForm, bool Lo
 // device, or when it cannot be read.
 bool ReadPlainFile(const std::string& name, std::string& bytes);
 
+// The extension of a file name in upper case, cut to 4 characters (".LKT").
+std::string FileExtension4(const std::string& name);
+
 // The lines of a text, split at CR LF, a lone CR, a lone LF or Ctrl-Z.
 std::vector<std::string> SplitTextLines(const std::string& text);
 

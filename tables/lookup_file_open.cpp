@@ -42,10 +42,6 @@ constexpr int DescriptionCapacity = 255;
 // Lookup files of later versions carry their description.
 constexpr double LastVersionWithoutDescription = 4.717;
 
-std::string Extension(const std::string& name) {
-  return UpperCase(std::filesystem::path(name).extension().string()).substr(0, 4);
-}
-
 MultipleTableRec* CurrentLookupRecord() {
   TableForm* table = TableWindows[LookupKind];
   if (!table) return nullptr;
@@ -313,7 +309,7 @@ std::int32_t OpenLookupTextFile(const std::string& fileName, const std::string& 
   }
   const std::vector<std::string> lines = SplitTextLines(bytes);
   std::int32_t rows = 0, columns = 0;
-  if (Extension(fileName) == ".TXT" && !lines.empty() &&
+  if (FileExtension4(fileName) == ".TXT" && !lines.empty() &&
       CountedFormCounts(lines.front(), rows, columns)) {
     const auto columnLineCount = static_cast<std::size_t>(columns < 0 ? -columns : 0);
     if (rows < 0) {
@@ -357,6 +353,10 @@ bool ReadPlainFile(const std::string& name, std::string& bytes) {
   content << in.rdbuf();
   bytes = content.str();
   return !in.bad();
+}
+
+std::string FileExtension4(const std::string& name) {
+  return UpperCase(std::filesystem::path(name).extension().string()).substr(0, 4);
 }
 
 std::vector<std::string> SplitTextLines(const std::string& text) {
@@ -416,7 +416,7 @@ std::int32_t OpenLookupFile(std::string FileName, const std::string& FormatFileN
   if (FileName.size() >= 2 && FileName.front() == '\'' && FileName.back() == '\'')
     FileName = FileName.substr(1, FileName.size() - 2);
   const std::size_t tablesBefore = TableLists[LookupKind].size();
-  const std::int32_t result = Extension(FileName) == ".LKT"
+  const std::int32_t result = FileExtension4(FileName) == ".LKT"
                                   ? OpenLookupTableFile(FileName)
                                   : OpenLookupTextFile(FileName, FormatFileName);
   if (result != 0 || ErrorState > 0) return result;

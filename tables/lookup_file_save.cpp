@@ -28,10 +28,6 @@ namespace {
 constexpr int HeaderCapacity = 15;
 constexpr int DescriptionCapacity = 255;
 
-std::string Extension(const std::string& name) {
-  return UpperCase(std::filesystem::path(name).extension().string()).substr(0, 4);
-}
-
 void FailWriting(const std::string& fileName) {
   SetError(ErrCannotWriteFile, fileName);
   ShowAlert(GetMessageText(ErrCannotWriteFile), AlertError, true);
@@ -198,7 +194,7 @@ void SaveLookupFile(std::string FileName, int TableKind, bool SetCaption, bool L
                     bool ColumnNames, bool Transpose, bool DoAppend, bool NoQuotes) {
   StripQuoteMarks(FileName);
   if (ErrorState > 0) return;
-  const std::string extension = Extension(FileName);
+  const std::string extension = FileExtension4(FileName);
   TableForm* table = TableKind >= 1 && TableKind <= 4 ? TableWindows[TableKind] : nullptr;
   bool written = false;
   if (extension == ".LKT") {
