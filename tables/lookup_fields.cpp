@@ -63,8 +63,10 @@ std::string LookupFieldReader::NextField(const std::string& line) {
       continue;
     }
     if (EndsField(c)) {
-      if (layout_.separator == SeparatorToBeFound && c != ' ') layout_.separator = c;
-      if (firstField_ && field.empty() && layout_.separator == SeparatorToBeFound) continue;
+      const bool toBeFound = layout_.separator == SeparatorToBeFound;
+      if (toBeFound && c != ' ') layout_.separator = c;
+      // A separator before the file's first field is skipped.
+      if (toBeFound && firstField_ && field.empty()) continue;
       break;
     }
     if (field.size() < MaxFieldLength) field += c;
