@@ -11,6 +11,7 @@
 #include "core/folders.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
+#include "core/model_status.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/user_interface.h"
@@ -240,7 +241,10 @@ TEST_F(LookupFileIO, ALoadedFileTakesThePlaceOfItsNamesake) {
   MakeLookupTable(1, 1, "B");
   MakeLookupTable(1, 1, "C");
   const std::string pump = Write("Pump.txt", "1\t2\r\n");
+  ModelCompiled = true;
   ASSERT_EQ(0, OpenLookupFile("'" + pump + "'", "", false));
+  // Loaded by a command, not by the compiler: the compiled model is gone.
+  EXPECT_FALSE(ModelCompiled);
   ASSERT_EQ(4u, TableLists[LookupKind].size());
   EXPECT_EQ(2, Lookup().MultipleTableID);
   EXPECT_EQ("Pump", TableLists[LookupKind][1]->Name);
@@ -249,6 +253,11 @@ TEST_F(LookupFileIO, ALoadedFileTakesThePlaceOfItsNamesake) {
   EXPECT_EQ("'" + pump + "'", TableLists[LookupKind][1]->CopyLookupName);
   EXPECT_EQ(FileDateTime(pump), TableLists[LookupKind][1]->DateTime);
   EXPECT_NE(0, TableLists[LookupKind][1]->DateTime);
+
+  ModelCompiled = true;
+  ASSERT_EQ(0, OpenLookupFile(pump, "", true));
+  EXPECT_TRUE(ModelCompiled);
+  EXPECT_EQ(4u, TableLists[LookupKind].size());
 }
 
 TEST_F(LookupFileIO, SavedTextForms) {
