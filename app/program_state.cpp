@@ -6,6 +6,7 @@
 #include "core/alerts.h"
 #include "core/charsets.h"
 #include "core/curve_fit_info.h"
+#include "core/program_version.h"
 #include "core/defaults_file.h"
 #include "core/equation_fonts.h"
 #include "core/error_state.h"
@@ -37,7 +38,7 @@ char16_t LocaleDecimalOverride = 0;
 namespace {
 
 void SetVersionText() {
-  VersionText = "9.068";
+  VersionText = ProgramVersion;
   BuildDateText = " (" __DATE__ ")";
 }
 

@@ -6,6 +6,7 @@
 #include "compiler/compile_state.h"
 #include "compiler/equation_records.h"
 #include "compiler/table_arguments.h"
+#include "compiler/table_model_links.h"
 #include "compiler/variables.h"
 #include "core/builtin_codes.h"
 #include "core/charsets.h"
@@ -198,6 +199,7 @@ constexpr BuiltinFamilyRow kRows[] = {
 
 void RegisterTableArguments() {
   RegisterTableNameReader();
+  RegisterTableModelLinks();
   RegisterBuiltinFamily(kRows);
 }
 

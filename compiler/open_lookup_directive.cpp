@@ -9,6 +9,7 @@
 #include "core/error_state.h"
 #include "core/file_names.h"
 #include "core/folders.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/program_flags.h"
@@ -18,6 +19,8 @@
 #include "core/variable_lookup.h"
 #include "core/variable_services.h"
 #include "core/window_table.h"
+#include "tables/lookup_file_io.h"
+#include "tables/table_form.h"
 
 namespace zol {
 
@@ -174,12 +177,17 @@ std::string LoadLookupFile(std::string& filePart, const std::string& formatFile,
   if (IsLookupFileLoaded(filePart, tableName)) return tableName;
   if (!LocateFile(filePart) && !BrowseForMissingFile(filePart)) return {};
   RememberFolder(FolderPart(filePart).empty() ? CurrentFolder : FolderPart(filePart));
-  LookupTableWindow& lookup = WindowOf<LookupTableWindow>();
-  const std::string shown = lookup.OpenLookupFile(filePart, formatFile);
+  const std::int32_t result = OpenLookupFile(filePart, formatFile, true);
+  // Errors of the read were shown already; the set-up only stops.
+  if (ErrorState == ErrLookupReadAborted || ErrorState == ErrLookupRead ||
+      (result != 0 && ErrorState <= 0))
+    ErrorState = ErrUserCancelled;
   if (ErrorState > 0) return {};
-  if (!shown.empty()) tableName = shown;
-  if (!newName.empty()) {
-    lookup.RenameOpenedLookupTable(newName);
+  TableForm* lookup = TableWindows[LookupKind];
+  if (lookup) tableName = lookup->TableName;
+  if (!newName.empty() && lookup) {
+    lookup->TableName = newName;
+    lookup->MultipleTableRefresh();
     tableName = newName;
   }
   FrontWindow = front;

@@ -57,6 +57,7 @@ class ByteReader {
   TRect GetRect();
 
   std::size_t Position() const { return pos_; }
+  std::size_t Remaining() const { return size_ - pos_; }
   bool Failed() const { return failed_; }
 
  private:

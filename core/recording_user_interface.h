@@ -76,6 +76,18 @@ class RecordingUserInterface : public UserInterface {
                                               int filterIndex,
                                               const std::string& initialName) override;
 
+  // The lookup-file problems asked about; the answers to give them in order
+  // (none left: cancelled).
+  std::vector<LookupFileProblem> lookupProblems;
+  std::deque<LookupFileProblem> lookupProblemAnswers;
+  bool CorrectLookupFileProblem(LookupFileProblem& problem) override {
+    lookupProblems.push_back(problem);
+    if (lookupProblemAnswers.empty()) return false;
+    problem = lookupProblemAnswers.front();
+    lookupProblemAnswers.pop_front();
+    return true;
+  }
+
   // The progress window: shown only when progressWindow is set.
   bool progressWindow = false;
   int progressDraws = 0;

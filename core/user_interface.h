@@ -6,6 +6,7 @@
 // error) and RecordingUserInterface (a fake for tests).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -44,6 +45,17 @@ enum ModalResult : int {
   mrYes = 6,
   mrNo = 7,
   mrAll = 8,
+};
+
+// The answers of the "Correct Problem with Lookup File" dialog: how to read
+// the file again.  DelimChar 1 stands for any of the separators.
+struct LookupFileProblem {
+  std::string FileName;
+  std::int32_t SkipRows = 0;
+  char DelimChar = '\t';
+  bool ReadHeaders = false;
+  bool ReadUnits = false;
+  bool ConvertToStrings = false;
 };
 
 class UserInterface {
@@ -99,6 +111,10 @@ class UserInterface {
   virtual std::optional<std::string> ChooseFolder(const std::string& /*caption*/) {
     return std::nullopt;
   }
+
+  // Asks how to read a lookup file that holds a non-numeric entry in its
+  // first row; false when cancelled (runs without a display always cancel).
+  virtual bool CorrectLookupFileProblem(LookupFileProblem& /*problem*/) { return false; }
 
   // True while the key is held down.
   virtual bool ModifierKeyDown(ModifierKey key) = 0;

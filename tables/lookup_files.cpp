@@ -13,6 +13,9 @@
 #include "core/number_text.h"
 #include "core/string_pool.h"
 #include "core/ticks.h"
+#include "core/binary_io.h"
+#include "tables/lookup_file_io.h"
+#include "tables/table_block.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
 
@@ -23,6 +26,26 @@ std::vector<std::unique_ptr<LookupFileRec>> LookupFiles;
 namespace {
 
 constexpr std::uint32_t ReloadGateMs = 100;
+constexpr int HeaderBytes = 16;
+constexpr int FileUnreadableCode = 5;
+
+// A ".LKT" file: its header (not checked) and the table block.
+bool ReadLookupTableFile(const std::string& name, LookupFileRec& file) {
+  std::string bytes;
+  if (!LocateFile(name)) {
+    SetError(ErrLookupTableNotFound, name);
+    return false;
+  }
+  if (!ReadPlainFile(name, bytes)) {
+    SetError(ErrFileReadIO, std::to_string(FileUnreadableCode), name);
+    return false;
+  }
+  ByteReader in(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  for (int i = 0; i < HeaderBytes; ++i) in.GetByte();
+  ReadTableBlock(in, LookupFileTarget, &file, 1.0);
+  if (ErrorState == 0 && in.Failed()) SetError(ErrLookupRead);
+  return ErrorState <= 0;
+}
 
 std::string AsWritten(const std::string& name) { return name; }
 StringVariableTextReader StringVariableReader = AsWritten;
@@ -158,13 +181,12 @@ LookupFileRec* LookupFileNumbered(std::int32_t n) {
 bool LoadLookupFile(LookupFileRec& file, const std::string& name, std::int32_t number) {
   std::string extension = UpperCase(std::filesystem::path(name).extension().string()).substr(0, 4);
   if (extension.empty()) extension = ".LKT";
+  FreeLookupFileColumns(file);
   if (extension == ".LKT") {
-    // The binary lookup file comes with the table block reader.
-    SetError(ErrLookupTableNotFound, name);
+    if (!ReadLookupTableFile(name, file)) return false;
+  } else if (!ReadLookupTextFile(name, file)) {
     return false;
   }
-  FreeLookupFileColumns(file);
-  if (!ReadLookupTextFile(name, file)) return false;
   file.Number = number;
   file.FileName = name;
   file.Keep = LoadingLibrary;

@@ -22,6 +22,7 @@
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
 #include "core/ticks.h"
+#include "tables/lookup_file_io.h"
 #include "tables/lookup_files.h"
 
 namespace zol {
@@ -47,19 +48,6 @@ std::string NormalisedLines(const std::string& raw) {
     }
   }
   return text;
-}
-
-// Only a plain file: a pipe or device could block the read or never end.
-bool ReadWholeFile(const std::string& name, std::string& raw) {
-  const std::filesystem::path path = ResolveFilePath(name);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream content;
-  content << in.rdbuf();
-  raw = content.str();
-  return !in.bad();
 }
 
 // The I/O error of opening a file or reading its first line.
@@ -257,7 +245,7 @@ bool ReadLookupTextFile(const std::string& name, LookupFileRec& file) {
     return false;
   }
   std::string raw;
-  if (!ReadWholeFile(name, raw)) return FailOpening(5, name);
+  if (!ReadPlainFile(name, raw)) return FailOpening(5, name);
   const std::string text = NormalisedLines(raw);
   file.LastCheck = TickCount();
   const std::string extension = UpperCase(FilePart(name));

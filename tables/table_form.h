@@ -62,9 +62,11 @@ class TableForm {
   std::int32_t FirstPRun = 0;  // Integral window: the run of the first tab
   GridState Grid;
   std::int32_t WindowHeight = 0, WindowWidth = 0;
+  std::int32_t WindowTop = 0, WindowLeft = 0;
   std::int32_t TabIndex = -1;     // the tab control's selected tab
   std::vector<std::string> Tabs;  // the tab captions
   std::string TabHint;
+  std::string Caption;
 
   std::int32_t NRowInfo() const { return static_cast<std::int32_t>(RowInfo.size()); }
   int WindowNo() const { return TableKindToWindowNo(TN); }
@@ -116,6 +118,8 @@ class TableForm {
   // Export mode only: reads the cell lines of the export text.
   void ReadTable(std::istream& in);
   void SaveTable(std::string FileName, bool doAppend);
+  // The Parametric table as a ".PAR" file; a failed write is error 105.
+  void StoreTable(const std::string& FileName);
 
  private:
   // The column list of table ID for a read; null when there is none.

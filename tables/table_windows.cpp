@@ -1,8 +1,10 @@
 #include "tables/table_windows.h"
 
+#include "core/error_state.h"
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "tables/arrays_tables.h"
+#include "tables/lookup_file_io.h"
 
 namespace zol {
 
@@ -69,6 +71,18 @@ void LookupTableForm::DeleteLookupTable(std::int32_t n) {
   DeleteSingleTable(n);
   if (TableLists[LookupKind].empty()) return DestroyTableWindow(LookupKind);
   ShowTable(1);
+}
+
+std::string LookupTableForm::OpenLookupFile(const std::string& fileName,
+                                            const std::string& formatFile) {
+  zol::OpenLookupFile(fileName, formatFile, true);
+  const TableForm* lookup = TableWindows[LookupKind];
+  return ErrorState > 0 || !lookup ? std::string() : lookup->TableName;
+}
+
+void LookupTableForm::RenameOpenedLookupTable(const std::string& newName) {
+  TableForm::TableName = newName;
+  MultipleTableRefresh();
 }
 
 std::int32_t ArraysTableForm::ArrayTablePosition(const std::string& name) {

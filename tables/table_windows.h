@@ -47,6 +47,8 @@ class LookupTableForm : public LookupTableWindow, public TableForm {
     return ReadColumnFacts(n, table);
   }
   void DeleteLookupTable(std::int32_t n) override;
+  std::string OpenLookupFile(const std::string& fileName, const std::string& formatFile) override;
+  void RenameOpenedLookupTable(const std::string& newName) override;
 };
 
 class ArraysTableForm : public ArraysTableWindow, public TableForm {

@@ -18,8 +18,10 @@
 # JANAF data file searched for a species), "mix_file" (a mixture file through
 # its reader), "idg_file" (a user ideal-gas file through its reader) and
 # "macro" (a macro file run with two arguments and a line budget),
-# "mhe_file" (a user Martin-Hou file through its reader) and
-# "lookup_file" (a text lookup file, counted or ".CSV", read over a loaded one);
+# "mhe_file" (a user Martin-Hou file through its reader),
+# "lookup_file" (a text lookup file, counted or ".CSV", read over a loaded one),
+# "lookup_open" (a text lookup file and its format file loaded into a Lookup
+# table) and "table_block" (a ".LKT" file);
 # default all of them.
 # ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
 # past crashes, time-outs and memory exhaustion and keep each failing input in
@@ -36,7 +38,8 @@
 # tests/fixtures/table_text_fuzz_corpus, tests/fixtures/janaf_dlp_fuzz_corpus,
 # tests/fixtures/mix_file_fuzz_corpus, tests/fixtures/idg_file_fuzz_corpus,
 # tests/fixtures/macro_fuzz_corpus, tests/fixtures/mhe_file_fuzz_corpus,
-# tests/fixtures/lookup_file_fuzz_corpus).
+# tests/fixtures/lookup_file_fuzz_corpus, tests/fixtures/lookup_open_fuzz_corpus,
+# tests/fixtures/table_block_fuzz_corpus).
 # The model target also starts from the
 # examples, the model corpus, the model fixtures and tests/fuzz/known_faults;
 # the constants target from the shipped data/Constants.txt, the units target
@@ -46,7 +49,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report settings_files window_geometry janaf_dlp mix_file table_text idg_file macro mhe_file lookup_file)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report settings_files window_geometry janaf_dlp mix_file table_text idg_file macro mhe_file lookup_file lookup_open table_block)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -113,6 +116,14 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/lookup_file_fuzz_corpus
       # The first byte: bit 0 a ".CSV" file, bit 1 the decimal comma.
       options=(-max_len=4096 -timeout=10) ;;
+    lookup_open)
+      corpus=tests/fixtures/lookup_open_fuzz_corpus
+      # The first byte: bit 0 ".CSV", bit 1 the decimal comma, bit 2 a format
+      # file before the first NUL byte.
+      options=(-max_len=4096 -timeout=10) ;;
+    table_block)
+      corpus=tests/fixtures/table_block_fuzz_corpus
+      options=(-max_len=4096 -timeout=10) ;;
     idg_file)
       corpus=tests/fixtures/idg_file_fuzz_corpus
       options=(-max_len=4096 -timeout=10) ;;
@@ -134,7 +145,7 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/latex_report_fuzz_corpus
       options=(-max_len=4096 -timeout=10 -dict="$root/tests/fuzz/latex.dict") ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, settings_files, window_geometry, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file or lookup_file)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, settings_files, window_geometry, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open or table_block)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"

@@ -23,6 +23,8 @@
 #include "core/variable_lookup.h"
 #include "core/variable_services.h"
 #include "core/window_table.h"
+#include "tables/lookup_file_io.h"
+#include "tables/table_store.h"
 #include "tests/support/compile_statement.h"
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"
@@ -531,41 +533,9 @@ TEST(RoutineDirectives, TraceInASubprogramTracesNothingOfIt) {
 // ---------------------------------------------------------------------------
 // $OPENLOOKUP
 
-// A Lookup table window that notes loads, deletions and renames.
-struct FakeLookupTables : LookupTableWindow {
-  struct Table {
-    std::string file;
-    double time;
-    std::string caption;
-  };
-  std::vector<Table> tables;
-  std::vector<std::string> loads, deleted;
-  std::vector<std::string> formatFiles;
-
-  std::int32_t TableCount() override { return static_cast<std::int32_t>(tables.size()); }
-  std::string TableFileName(std::int32_t n) override { return tables[n - 1].file; }
-  double TableFileTime(std::int32_t n) override { return tables[n - 1].time; }
-  std::string TableCaption(std::int32_t n) override { return tables[n - 1].caption; }
-  void DeleteLookupTable(std::int32_t n) override {
-    deleted.push_back(tables[n - 1].caption);
-    tables.erase(tables.begin() + n - 1);
-  }
-  std::string OpenLookupFile(const std::string& file, const std::string& formatFile) override {
-    loads.push_back(file);
-    formatFiles.push_back(formatFile);
-    tables.push_back({file, FileDateTime(file), "Table" + std::to_string(loads.size())});
-    return tables.back().caption;
-  }
-  void RenameOpenedLookupTable(const std::string& name) override { tables.back().caption = name; }
-};
-
 class OpenLookup : public ::testing::Test {
  protected:
-  void SetUp() override {
-    table = folder.Write("table.lkt", "2 2\r\n1 2\r\n3 4\r\n");
-    SetWindow<LookupTableWindow>(&lookup);
-  }
-  void TearDown() override { SetWindow<LookupTableWindow>(nullptr); }
+  void SetUp() override { table = folder.Write("table.txt", "2 2\r\n1 2\r\n3 4\r\n"); }
   void Solve(const std::vector<std::string>& lines) { test::SolveText(test::JoinLines(lines)); }
   std::string TableNameOf(const std::string& name) {
     CurrentBlock = MainBlock;
@@ -574,28 +544,64 @@ class OpenLookup : public ::testing::Test {
     EXPECT_TRUE(v.isStringVar);
     return GetPoolString(static_cast<std::int32_t>(v.Value));
   }
+  static std::size_t Tables() { return TableLists[LookupKind].size(); }
+  static MultipleTableRec& Table(std::size_t i) { return *TableLists[LookupKind][i]; }
 
   test::TempFolder folder;
   std::string table;
-  FakeLookupTables lookup;
 };
 
 TEST_F(OpenLookup, LoadsOnceAndAgainAfterTheFileChanged) {
   const std::vector<std::string> model = {"$OPENLOOKUP '" + table + "' T$", "x = 1"};
   Solve(model);
   ASSERT_EQ(ErrorState, 0);
-  ASSERT_EQ(lookup.loads.size(), 1u);
-  EXPECT_EQ(TableNameOf("T$"), "Table1");
+  ASSERT_EQ(Tables(), 1u);
+  EXPECT_EQ(TableNameOf("T$"), "TABLE");
+  // The directive names its file in upper case.
+  EXPECT_EQ(Table(0).CopyLookupName, UpperCase(table));
+  // A mark in the loaded table shows whether the file was read again.
+  Table(0).FirstLink->Data[1] = 99;
   Solve(model);
-  EXPECT_EQ(lookup.loads.size(), 1u);
-  EXPECT_EQ(TableNameOf("T$"), "Table1");
+  ASSERT_EQ(Tables(), 1u);
+  EXPECT_EQ(Table(0).FirstLink->Data[1], 99);
+  EXPECT_EQ(TableNameOf("T$"), "TABLE");
 
   std::filesystem::last_write_time(
       table, std::filesystem::last_write_time(table) + std::chrono::seconds(10));
   Solve(model);
-  EXPECT_EQ(lookup.deleted, std::vector<std::string>{"Table1"});
-  EXPECT_EQ(lookup.loads.size(), 2u);
-  EXPECT_EQ(TableNameOf("T$"), "Table2");
+  ASSERT_EQ(Tables(), 1u);
+  EXPECT_EQ(Table(0).FirstLink->Data[1], 1);
+  EXPECT_EQ(TableNameOf("T$"), "TABLE");
+}
+
+// A file that cannot be read stops the set-up; the read's message was shown.
+TEST_F(OpenLookup, AnAbortedReadStopsTheSetUp) {
+  const std::string bad = folder.Write("bad.txt", "flow\thead\r\n1\t2\r\n");
+  Solve({"$OPENLOOKUP '" + bad + "'", "x = 1"});
+  EXPECT_EQ(ErrorState, ErrUserCancelled);
+  EXPECT_EQ(Tables(), 0u);
+  ASSERT_FALSE(test::FakeUI().alerts.empty());
+  EXPECT_EQ(test::FakeUI().alerts.back().text,
+            "The attempt to read Lookup file " + UpperCase(bad) + " has been aborted.");
+}
+
+// After a Lookup table is saved, the equations that read Lookup tables are
+// compiled afresh by the next set-up.
+TEST_F(OpenLookup, SavingALookupTableMarksTheEquationsThatReadIt) {
+  Solve({"$OPENLOOKUP '" + table + "'", "x = Lookup('table', 2, 1)", "y = 2"});
+  ASSERT_EQ(ErrorState, 0);
+  SaveLookupFile(folder.Text() + "/saved.txt", LookupKind, false, false, false, false, false,
+                 false);
+  ASSERT_EQ(ErrorState, 0);
+  int marked = 0, kept = 0;
+  for (EquationRec* eqn = MainBlock->FirstEqnHndl; eqn; eqn = eqn->NextEqn) {
+    if (eqn->PEqn.empty()) continue;
+    const bool reads = UpperCase(eqn->PEqn).find("LOOKUP") != std::string::npos;
+    EXPECT_EQ(reads, eqn->PEqn.starts_with("~")) << eqn->PEqn;
+    ++(reads ? marked : kept);
+  }
+  EXPECT_EQ(marked, 1);
+  EXPECT_EQ(kept, 1);
 }
 
 TEST_F(OpenLookup, AQuestionMarkAsksOnceAndTheLineThenNamesTheFile) {
@@ -609,7 +615,7 @@ TEST_F(OpenLookup, AQuestionMarkAsksOnceAndTheLineThenNamesTheFile) {
   const std::string solvedOnce = EquationsText;
   Solve({solvedOnce});
   EXPECT_EQ(test::FakeUI().fileRequests.size(), 1u);
-  EXPECT_EQ(lookup.loads.size(), 1u);
+  EXPECT_EQ(Tables(), 1u);
 
   test::FakeUI().chosenFiles = {table};
   Solve({"x = 1", "$OPENLOOKUP ?.LKT"});
@@ -627,11 +633,14 @@ TEST_F(OpenLookup, AQuestionMarkAsksOnceAndTheLineThenNamesTheFile) {
 }
 
 TEST_F(OpenLookup, RenameAndFormatOptions) {
-  Solve({"$OPENLOOKUP '" + table + "' /FORMAT='fmt.txt' /RENAME='New'", "x = 1"});
+  // The format file is read for delimited text.
+  folder.Write("fmt.txt", "READHEADER\r\n");
+  const std::string named = folder.Write("named.txt", "a\tb\r\n1\t2\r\n");
+  Solve({"$OPENLOOKUP '" + named + "' /FORMAT='fmt.txt' /RENAME='New'", "x = 1"});
   ASSERT_EQ(ErrorState, 0);
-  ASSERT_EQ(lookup.tables.size(), 1u);
-  EXPECT_EQ(lookup.tables[0].caption, "NEW");
-  EXPECT_EQ(lookup.formatFiles, std::vector<std::string>{"FMT.TXT"});
+  ASSERT_EQ(Tables(), 1u);
+  EXPECT_EQ(Table(0).Name, "NEW");
+  EXPECT_EQ(Table(0).FirstLink->Title, "a");
 
   ErrorState = 0;
   Parse("$OPENLOOKUP 'a.lkt' /FORMAT 'f.txt'");
@@ -645,13 +654,12 @@ TEST_F(OpenLookup, RenameAndFormatOptions) {
 // "/RENAME=" at the end leaves the string variable before it; a quoted path
 // through folders named like the options holds no option.
 TEST_F(OpenLookup, RenameKeepsTheStringVariableAndQuotedPathsHoldNoOption) {
-  const std::string inFolders = folder.Write("format/rename/t.lkt", "2 2\r\n1 2\r\n3 4\r\n");
+  const std::string inFolders = folder.Write("format/rename/t.txt", "2 2\r\n1 2\r\n3 4\r\n");
   Solve({"$OPENLOOKUP '" + inFolders + "' T$ /RENAME='New'", "x = 1"});
   ASSERT_EQ(ErrorState, 0);
-  ASSERT_EQ(lookup.loads.size(), 1u);
-  EXPECT_EQ(lookup.formatFiles, std::vector<std::string>{""});
+  ASSERT_EQ(Tables(), 1u);
   EXPECT_EQ(TableNameOf("T$"), "NEW");
-  EXPECT_EQ(lookup.tables[0].caption, "NEW");
+  EXPECT_EQ(Table(0).Name, "NEW");
 }
 
 TEST_F(OpenLookup, AMissingFileAsksToBrowse) {
@@ -669,7 +677,8 @@ TEST_F(OpenLookup, AMissingFileAsksToBrowse) {
   EXPECT_EQ(ErrorState, 0);
   EXPECT_EQ(test::FakeUI().fileRequests.back().initialName, "NOSUCH.LKT");
   EXPECT_EQ(EquationsText, "x = 1\r\n$OPENLOOKUP '" + table + "' T$");
-  EXPECT_EQ(lookup.loads, std::vector<std::string>{table});
+  ASSERT_EQ(Tables(), 1u);
+  EXPECT_EQ(Table(0).CopyLookupName, table);
 }
 
 TEST_F(OpenLookup, InsideAProcedureIs650) {

@@ -52,10 +52,9 @@ TEST_F(LookupFileTest, NamesResolveToTablesAndFiles) {
   EXPECT_EQ(1, FindLookupTable(folder.Text() + "/t.txt"));
   EXPECT_EQ(2u, LookupFiles.size());
 
-  // "t.data" looks for T.DATA.LKT, whose binary form is not read here.
+  // "t.data" looks for T.DATA.LKT, which ends before its table block.
   EXPECT_EQ(0, FindLookupTable("t.data"));
-  EXPECT_EQ(ErrLookupTableNotFound, ErrorState);
-  EXPECT_TRUE(ErrorArgs[1].ends_with("/T.DATA.LKT"));
+  EXPECT_EQ(ErrLookupRead, ErrorState);
   ErrorState = 0;
   EXPECT_EQ(0, FindLookupTable("TABLE"));
   EXPECT_EQ("A Lookup table or file with name TABLE was not found.",
