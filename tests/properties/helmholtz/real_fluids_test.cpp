@@ -535,5 +535,80 @@ TEST_F(RealFluids, DenseGasLimits) {
   EXPECT_EQ(ErrorState, ErrConductivityPressureRange);
 }
 
+// The dense-gas terms in each branch, against an independent evaluation of
+// the correlations (Python, mpmath) for R22 at 100 C: set C's viscosity
+// subtracts the term in (rr^3 - 10.65)^2, set A's (the same block, its gas
+// code 21 taken as form 2) adds it; the dense-gas conductivity's three tiers.
+TEST_F(RealFluids, DenseGasTermsInEachBranch) {
+  struct Case {
+    Extended rr, setC, setA;
+  };
+  const Case viscosity[] = {
+      {0.5L, 2.09491980562692e-5L, 4.94096176613426e-6L},
+      {1.5L, 5.22920242874943e-5L, 3.62837879973594e-5L},
+      {2.4L, 1.64827465908422e-4L, 1.30905461409285e-4L},
+      {3, 2.57346010272471e-4L, 1.34674060042138e-4L},  // the value at 2.6
+  };
+  const Extended T = 100;
+  for (const Case& c : viscosity) {
+    auto r22 = Make("R22");
+    Inputs(*r22, IndicatorT, IndicatorV);
+    const PropertyInputs in{T, r22->vcrit / c.rr, 0};
+    EXPECT_TRUE(Near(r22->Viscosity(in), c.setC, 1E-12)) << double(c.rr);
+    EXPECT_EQ(ErrorState, 0);
+    r22->ViscosityKind = TransportKind::SetA;
+    r22->TransportBlock[13] = 21;
+    EXPECT_TRUE(Near(r22->Viscosity(in), c.setA, 1E-12)) << double(c.rr);
+    ErrorState = 0;
+  }
+  const std::pair<Extended, Extended> conductivity[] = {
+      {0.3L, 0.0192438545937548L}, {1, 0.0337297782407876L}, {2.5L, 0.109356042507846L}};
+  for (const auto& [rr, lambda] : conductivity) {
+    auto r22 = Make("R22");
+    Inputs(*r22, IndicatorT, IndicatorV);
+    EXPECT_TRUE(Near(r22->Conductivity({T, r22->vcrit / rr, 0}), lambda, 1E-12)) << double(rr);
+    EXPECT_EQ(ErrorState, 0);
+  }
+  // Above rr = 2.8: -1 unconverted, in English units too (212 F, ft3/lbm).
+  UnitSettings.Units = Eng;
+  auto r22 = Make("R22");
+  Inputs(*r22, IndicatorT, IndicatorV);
+  EXPECT_EQ(r22->Conductivity({212, r22->vcrit / 2.9L * 16.01846337L, 0}), -1);
+  EXPECT_EQ(ErrorState, ErrConductivityPressureRange);
+  UnitSettings.Units = SI;
+  ErrorState = 0;
+}
+
+// Set C's missing correlations: the gas conductivity reports 215 (set A's
+// 142), the liquid conductivity without its factor 142, each with the value
+// 1; a gas viscosity form other than 1 or 2 counts as 1.
+TEST_F(RealFluids, SetCMissingCorrelations) {
+  const Extended T = 22.274L;
+  auto r22 = Make("R22");
+  Inputs(*r22, IndicatorT, IndicatorX);
+  r22->TransportBlock[1] = -1;
+  r22->Conductivity({T, 1, 0});
+  EXPECT_EQ(ErrorState, ErrSubstanceDataUnavailable);
+  EXPECT_EQ(GetMessageText(ErrorState),
+            "Conductivity data are not available for this substance or the substance does not "
+            "exist in the database.");
+  ErrorState = 0;
+  r22->HardSphereBlock[3] = -999;
+  EXPECT_EQ(r22->Conductivity({T, 0, 0}), 1);
+  EXPECT_EQ(GetMessageText(ErrorState),
+            "Conductivity data are not available for these conditions.");
+  ErrorState = 0;
+  auto gas = Make("R22");
+  Inputs(*gas, IndicatorT, IndicatorX);
+  // Its own gas form 1: sqrt(T) 1E-12 / (c0 + c1/T + c2/T^2).
+  const Extended TK = T + 273.15L;
+  const auto& b = gas->TransportBlock;
+  const Extended dilute = std::sqrt(TK) * 1E-12L / (b[16] + b[17] / TK + b[18] / (TK * TK));
+  const Extended dense = gas->Viscosity({T, 1, 0}) - dilute;
+  gas->TransportBlock[13] = 51;  // gas form 5
+  EXPECT_TRUE(Near(gas->Viscosity({T, 1, 0}), 1 + dense, 1E-15));
+  EXPECT_EQ(ErrorState, 0);
+}
+
 }  // namespace
 }  // namespace zol
