@@ -283,8 +283,9 @@ TEST_F(RealFluids, SinglePhaseStatesFromTemperatureAndVolume) {
   }
 }
 
-// At 0.8 Tcrit: the ancillary pressure and the saturated volumes, refined
-// against the equation where the fluid's ancillary says so.
+// At 0.8 Tcrit: the ancillary pressure (evaluated independently in Python,
+// mpmath, to 16 digits) and the saturated volumes, refined against the
+// equation where the fluid's ancillary says so.
 TEST_F(RealFluids, SaturationAtFourFifthsOfTheCriticalTemperature) {
   struct Case {
     const char* fluid;
@@ -292,34 +293,33 @@ TEST_F(RealFluids, SaturationAtFourFifthsOfTheCriticalTemperature) {
     bool liquidRefined, vaporRefined;
   };
   const Case cases[] = {
-      {"Ammonia", 51.17L, 2095.87261L, 0.00178297865L, 0.061439887L, true, true},
-      {"Methane", -120.6988L, 1159.9552L, 0.00283372354L, 0.0548367426L, false, true},
-      {"Helium", -268.99376L, 95.1792291L, 0.00793779546L, 0.0630685724L, true, true},
-      {"Air_ha", -167.04504L, 992.946608L, 0.00136770599L, 0.0285468531L, false, false},
-      {"Nitrogen", -172.1964L, 830.961128L, 0.00146297866L, 0.0292793153L, true, true},
-      {"Argon", -152.6004L, 1250.2229L, 0.000863505562L, 0.0161238313L, true, true},
-      {"Oxygen", -149.4852L, 1256.66542L, 0.00105362563L, 0.0206653121L, true, true},
-      {"CarbonDioxide", -29.8476L, 1435.10618L, 0.000930156253L, 0.0268151234L, true, true},
-      {"Ethane", -28.89232L, 1100.24774L, 0.00218275905L, 0.0503392575L, true, true},
-      {"R134a", 26.19392L, 689.77912L, 0.000831823842L, 0.0298023475L, true, true},
-      {"R22", 22.274L, 969.561688L, 0.000832479705L, 0.0243730846L, true, true},
-      {"R32", 7.854L, 1038.08472L, 0.000973241108L, 0.0353341434L, true, true},
-      {"R152a", 35.978L, 816.492628L, 0.00114847366L, 0.0393810758L, true, false},
-      {"Neon", -237.558L, 715.606556L, 0.000971905717L, 0.0163841082L, false, false},
+      {"Ammonia", 51.17L, 2095.872614081911L, 0.00178297865L, 0.061439887L, true, true},
+      {"Methane", -120.6988L, 1159.955201031976L, 0.00283372354L, 0.0548367426L, false, true},
+      {"Helium", -268.99376L, 95.17922905118286L, 0.00793779546L, 0.0630685724L, true, true},
+      {"Air_ha", -167.04504L, 992.946607849441L, 0.00136770599L, 0.0285468531L, false, false},
+      {"Nitrogen", -172.1964L, 830.9611278549596L, 0.00146297866L, 0.0292793153L, true, true},
+      {"Argon", -152.6004L, 1250.222899404183L, 0.000863505562L, 0.0161238313L, true, true},
+      {"Oxygen", -149.4852L, 1256.665419520303L, 0.00105362563L, 0.0206653121L, true, true},
+      {"CarbonDioxide", -29.8476L, 1435.106179684364L, 0.000930156253L, 0.0268151234L, true, true},
+      {"Ethane", -28.89232L, 1100.247740106447L, 0.00218275905L, 0.0503392575L, true, true},
+      {"R134a", 26.19392L, 689.7791197281634L, 0.000831823842L, 0.0298023475L, true, true},
+      {"R22", 22.274L, 969.5616881223967L, 0.000832479705L, 0.0243730846L, true, true},
+      {"R32", 7.854L, 1038.084716895367L, 0.000973241108L, 0.0353341434L, true, true},
+      {"R152a", 35.978L, 816.4926279277895L, 0.00114847366L, 0.0393810758L, true, false},
+      {"Neon", -237.558L, 715.6065557751076L, 0.000971905717L, 0.0163841082L, false, false},
   };
   for (const Case& c : cases) {
     const bool air = std::string(c.fluid) == "Air_ha";
     auto f = Make(c.fluid);
     Inputs(*f, IndicatorT, IndicatorX);
     if (air) {
-      EXPECT_TRUE(Near(f->Pressure({c.T, 0, 0}), c.P, 1E-9));
+      EXPECT_TRUE(Near(f->Pressure({c.T, 0, 0}), c.P, 1E-12));
       EXPECT_TRUE(Near(f->Pressure({c.T, 1, 0}), 876.71066498L, 1E-9));
       EXPECT_TRUE(Near(f->Pressure({c.T, 0.5L, 0}), 934.82863641L, 1E-9));
     } else {
       f->NInputs = 1;
       f->Indicator = {IndicatorT, 0, 0};
-      // The table's nine digits.
-      EXPECT_TRUE(Near(f->P_sat({c.T, 0, 0}), c.P, 5E-9)) << c.fluid;
+      EXPECT_TRUE(Near(f->P_sat({c.T, 0, 0}), c.P, 1E-12)) << c.fluid;
       Inputs(*f, IndicatorT, IndicatorX);
     }
     EXPECT_TRUE(Near(f->Volume({c.T, 0, 0}), c.vLiquid, 1E-7)) << c.fluid;
