@@ -340,6 +340,36 @@ TEST_F(RealFluids, SaturationAtFourFifthsOfTheCriticalTemperature) {
   }
 }
 
+// The start values of the refined saturated densities at 0.8 Tcrit, with
+// the refinement switched off, against an independent evaluation of the
+// ancillaries (Python, mpmath): the refinement would hide a wrong form.
+TEST_F(RealFluids, SaturatedDensityStartValues) {
+  struct Case {
+    const char* fluid;
+    int side;  // 0 liquid, 1 vapour
+    Extended rho;
+  };
+  const Case cases[] = {
+      {"Ammonia", 0, 560.8061849995078L},       {"Methane", 1, 18.23584770716246L},
+      {"Nitrogen", 0, 683.5541514611883L},      {"Nitrogen", 1, 34.15313943689087L},
+      {"Argon", 0, 1158.098705529302L},         {"Argon", 1, 62.01866457466813L},
+      {"Oxygen", 0, 949.3481515678658L},        {"Oxygen", 1, 48.38433205630592L},
+      {"CarbonDioxide", 0, 1075.140571788639L}, {"CarbonDioxide", 1, 37.29309459099487L},
+      {"Ethane", 0, 458.1349662939869L},        {"Ethane", 1, 19.86431113375933L},
+      {"R134a", 0, 1202.301902661642L},         {"R22", 0, 1192.733522899361L},
+      {"R22", 1, 40.74067253308472L},           {"R32", 0, 1027.601625407607L},
+      {"R152a", 0, 870.0972670189072L},
+  };
+  for (const Case& c : cases) {
+    auto f = Make(c.fluid);
+    f->RefineLiquid = false;
+    f->RefineVapor = false;
+    const Extended T = 0.8L * f->Tcrit;
+    const Extended rho = c.side == 0 ? f->SatLiquidDensityAnc(T) : f->SatVaporDensityAnc(T);
+    EXPECT_TRUE(Near(rho, c.rho, 1E-12)) << c.fluid << " side " << c.side;
+  }
+}
+
 TEST_F(RealFluids, AncillaryEdges) {
   auto air = Make("Air_ha");
   EXPECT_TRUE(Near(air->BubblePressureAnc(100), 663.12858944L, 1E-9));
