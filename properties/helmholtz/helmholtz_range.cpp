@@ -59,14 +59,16 @@ void CheckHelmholtzRange(const HelmholtzFluid& fluid, std::int32_t kind, Extende
       }
       break;
     case 2: {
-      const std::string range = "0 < P [kPa] < " + RangeNumberText(fluid.Pmax);
+      // The range text only when it is reported: a state inside the range
+      // allocates nothing.
+      auto range = [&] { return "0 < P [kPa] < " + RangeNumberText(fluid.Pmax); };
       if (value > fluid.Pmax) {
         // Above the range the equation still answers: a warning only.
-        AddFluidWarning(fluid, ErrPressureOutOfRange, range, "", ForFluid(fluid));
+        AddFluidWarning(fluid, ErrPressureOutOfRange, range(), "", ForFluid(fluid));
       } else if (value < LowestPressure) {
         UseFluidHelp(fluid);
         ErrorState = ErrPressureOutOfRange;
-        SetErrorArg(1, range);
+        SetErrorArg(1, range());
         SetErrorArg(3, ForFluid(fluid));
       }
       break;

@@ -283,8 +283,9 @@ TEST_F(RealFluids, SinglePhaseStatesFromTemperatureAndVolume) {
   }
 }
 
-// At 0.8 Tcrit: the ancillary pressure and the saturated volumes, refined
-// against the equation where the fluid's ancillary says so.
+// At 0.8 Tcrit: the ancillary pressure (evaluated independently in Python,
+// mpmath, to 16 digits) and the saturated volumes, refined against the
+// equation where the fluid's ancillary says so.
 TEST_F(RealFluids, SaturationAtFourFifthsOfTheCriticalTemperature) {
   struct Case {
     const char* fluid;
@@ -292,34 +293,33 @@ TEST_F(RealFluids, SaturationAtFourFifthsOfTheCriticalTemperature) {
     bool liquidRefined, vaporRefined;
   };
   const Case cases[] = {
-      {"Ammonia", 51.17L, 2095.87261L, 0.00178297865L, 0.061439887L, true, true},
-      {"Methane", -120.6988L, 1159.9552L, 0.00283372354L, 0.0548367426L, false, true},
-      {"Helium", -268.99376L, 95.1792291L, 0.00793779546L, 0.0630685724L, true, true},
-      {"Air_ha", -167.04504L, 992.946608L, 0.00136770599L, 0.0285468531L, false, false},
-      {"Nitrogen", -172.1964L, 830.961128L, 0.00146297866L, 0.0292793153L, true, true},
-      {"Argon", -152.6004L, 1250.2229L, 0.000863505562L, 0.0161238313L, true, true},
-      {"Oxygen", -149.4852L, 1256.66542L, 0.00105362563L, 0.0206653121L, true, true},
-      {"CarbonDioxide", -29.8476L, 1435.10618L, 0.000930156253L, 0.0268151234L, true, true},
-      {"Ethane", -28.89232L, 1100.24774L, 0.00218275905L, 0.0503392575L, true, true},
-      {"R134a", 26.19392L, 689.77912L, 0.000831823842L, 0.0298023475L, true, true},
-      {"R22", 22.274L, 969.561688L, 0.000832479705L, 0.0243730846L, true, true},
-      {"R32", 7.854L, 1038.08472L, 0.000973241108L, 0.0353341434L, true, true},
-      {"R152a", 35.978L, 816.492628L, 0.00114847366L, 0.0393810758L, true, false},
-      {"Neon", -237.558L, 715.606556L, 0.000971905717L, 0.0163841082L, false, false},
+      {"Ammonia", 51.17L, 2095.872614081911L, 0.00178297865L, 0.061439887L, true, true},
+      {"Methane", -120.6988L, 1159.955201031976L, 0.00283372354L, 0.0548367426L, false, true},
+      {"Helium", -268.99376L, 95.17922905118286L, 0.00793779546L, 0.0630685724L, true, true},
+      {"Air_ha", -167.04504L, 992.946607849441L, 0.00136770599L, 0.0285468531L, false, false},
+      {"Nitrogen", -172.1964L, 830.9611278549596L, 0.00146297866L, 0.0292793153L, true, true},
+      {"Argon", -152.6004L, 1250.222899404183L, 0.000863505562L, 0.0161238313L, true, true},
+      {"Oxygen", -149.4852L, 1256.665419520303L, 0.00105362563L, 0.0206653121L, true, true},
+      {"CarbonDioxide", -29.8476L, 1435.106179684364L, 0.000930156253L, 0.0268151234L, true, true},
+      {"Ethane", -28.89232L, 1100.247740106447L, 0.00218275905L, 0.0503392575L, true, true},
+      {"R134a", 26.19392L, 689.7791197281634L, 0.000831823842L, 0.0298023475L, true, true},
+      {"R22", 22.274L, 969.5616881223967L, 0.000832479705L, 0.0243730846L, true, true},
+      {"R32", 7.854L, 1038.084716895367L, 0.000973241108L, 0.0353341434L, true, true},
+      {"R152a", 35.978L, 816.4926279277895L, 0.00114847366L, 0.0393810758L, true, false},
+      {"Neon", -237.558L, 715.6065557751076L, 0.000971905717L, 0.0163841082L, false, false},
   };
   for (const Case& c : cases) {
     const bool air = std::string(c.fluid) == "Air_ha";
     auto f = Make(c.fluid);
     Inputs(*f, IndicatorT, IndicatorX);
     if (air) {
-      EXPECT_TRUE(Near(f->Pressure({c.T, 0, 0}), c.P, 1E-9));
+      EXPECT_TRUE(Near(f->Pressure({c.T, 0, 0}), c.P, 1E-12));
       EXPECT_TRUE(Near(f->Pressure({c.T, 1, 0}), 876.71066498L, 1E-9));
       EXPECT_TRUE(Near(f->Pressure({c.T, 0.5L, 0}), 934.82863641L, 1E-9));
     } else {
       f->NInputs = 1;
       f->Indicator = {IndicatorT, 0, 0};
-      // The table's nine digits.
-      EXPECT_TRUE(Near(f->P_sat({c.T, 0, 0}), c.P, 5E-9)) << c.fluid;
+      EXPECT_TRUE(Near(f->P_sat({c.T, 0, 0}), c.P, 1E-12)) << c.fluid;
       Inputs(*f, IndicatorT, IndicatorX);
     }
     EXPECT_TRUE(Near(f->Volume({c.T, 0, 0}), c.vLiquid, 1E-7)) << c.fluid;
@@ -337,6 +337,36 @@ TEST_F(RealFluids, SaturationAtFourFifthsOfTheCriticalTemperature) {
       const Extended anc = f->SatPressureAnc(T, side);
       EXPECT_EQ(Near(P, anc, 1E-6), refined) << c.fluid << " side " << side;
     }
+  }
+}
+
+// The start values of the refined saturated densities at 0.8 Tcrit, with
+// the refinement switched off, against an independent evaluation of the
+// ancillaries (Python, mpmath): the refinement would hide a wrong form.
+TEST_F(RealFluids, SaturatedDensityStartValues) {
+  struct Case {
+    const char* fluid;
+    int side;  // 0 liquid, 1 vapour
+    Extended rho;
+  };
+  const Case cases[] = {
+      {"Ammonia", 0, 560.8061849995078L},       {"Methane", 1, 18.23584770716246L},
+      {"Nitrogen", 0, 683.5541514611883L},      {"Nitrogen", 1, 34.15313943689087L},
+      {"Argon", 0, 1158.098705529302L},         {"Argon", 1, 62.01866457466813L},
+      {"Oxygen", 0, 949.3481515678658L},        {"Oxygen", 1, 48.38433205630592L},
+      {"CarbonDioxide", 0, 1075.140571788639L}, {"CarbonDioxide", 1, 37.29309459099487L},
+      {"Ethane", 0, 458.1349662939869L},        {"Ethane", 1, 19.86431113375933L},
+      {"R134a", 0, 1202.301902661642L},         {"R22", 0, 1192.733522899361L},
+      {"R22", 1, 40.74067253308472L},           {"R32", 0, 1027.601625407607L},
+      {"R152a", 0, 870.0972670189072L},
+  };
+  for (const Case& c : cases) {
+    auto f = Make(c.fluid);
+    f->RefineLiquid = false;
+    f->RefineVapor = false;
+    const Extended T = 0.8L * f->Tcrit;
+    const Extended rho = c.side == 0 ? f->SatLiquidDensityAnc(T) : f->SatVaporDensityAnc(T);
+    EXPECT_TRUE(Near(rho, c.rho, 1E-12)) << c.fluid << " side " << c.side;
   }
 }
 
@@ -533,6 +563,81 @@ TEST_F(RealFluids, DenseGasLimits) {
   ErrorState = 0;
   EXPECT_EQ(r22->Conductivity({T, r22->vcrit / 2.9L, 0}), -1);
   EXPECT_EQ(ErrorState, ErrConductivityPressureRange);
+}
+
+// The dense-gas terms in each branch, against an independent evaluation of
+// the correlations (Python, mpmath) for R22 at 100 C: set C's viscosity
+// subtracts the term in (rr^3 - 10.65)^2, set A's (the same block, its gas
+// code 21 taken as form 2) adds it; the dense-gas conductivity's three tiers.
+TEST_F(RealFluids, DenseGasTermsInEachBranch) {
+  struct Case {
+    Extended rr, setC, setA;
+  };
+  const Case viscosity[] = {
+      {0.5L, 2.09491980562692e-5L, 4.94096176613426e-6L},
+      {1.5L, 5.22920242874943e-5L, 3.62837879973594e-5L},
+      {2.4L, 1.64827465908422e-4L, 1.30905461409285e-4L},
+      {3, 2.57346010272471e-4L, 1.34674060042138e-4L},  // the value at 2.6
+  };
+  const Extended T = 100;
+  for (const Case& c : viscosity) {
+    auto r22 = Make("R22");
+    Inputs(*r22, IndicatorT, IndicatorV);
+    const PropertyInputs in{T, r22->vcrit / c.rr, 0};
+    EXPECT_TRUE(Near(r22->Viscosity(in), c.setC, 1E-12)) << double(c.rr);
+    EXPECT_EQ(ErrorState, 0);
+    r22->ViscosityKind = TransportKind::SetA;
+    r22->TransportBlock[13] = 21;
+    EXPECT_TRUE(Near(r22->Viscosity(in), c.setA, 1E-12)) << double(c.rr);
+    ErrorState = 0;
+  }
+  const std::pair<Extended, Extended> conductivity[] = {
+      {0.3L, 0.0192438545937548L}, {1, 0.0337297782407876L}, {2.5L, 0.109356042507846L}};
+  for (const auto& [rr, lambda] : conductivity) {
+    auto r22 = Make("R22");
+    Inputs(*r22, IndicatorT, IndicatorV);
+    EXPECT_TRUE(Near(r22->Conductivity({T, r22->vcrit / rr, 0}), lambda, 1E-12)) << double(rr);
+    EXPECT_EQ(ErrorState, 0);
+  }
+  // Above rr = 2.8: -1 unconverted, in English units too (212 F, ft3/lbm).
+  UnitSettings.Units = Eng;
+  auto r22 = Make("R22");
+  Inputs(*r22, IndicatorT, IndicatorV);
+  EXPECT_EQ(r22->Conductivity({212, r22->vcrit / 2.9L * 16.01846337L, 0}), -1);
+  EXPECT_EQ(ErrorState, ErrConductivityPressureRange);
+  UnitSettings.Units = SI;
+  ErrorState = 0;
+}
+
+// Set C's missing correlations: the gas conductivity reports 215 (set A's
+// 142), the liquid conductivity without its factor 142, each with the value
+// 1; a gas viscosity form other than 1 or 2 counts as 1.
+TEST_F(RealFluids, SetCMissingCorrelations) {
+  const Extended T = 22.274L;
+  auto r22 = Make("R22");
+  Inputs(*r22, IndicatorT, IndicatorX);
+  r22->TransportBlock[1] = -1;
+  r22->Conductivity({T, 1, 0});
+  EXPECT_EQ(ErrorState, ErrSubstanceDataUnavailable);
+  EXPECT_EQ(GetMessageText(ErrorState),
+            "Conductivity data are not available for this substance or the substance does not "
+            "exist in the database.");
+  ErrorState = 0;
+  r22->HardSphereBlock[3] = -999;
+  EXPECT_EQ(r22->Conductivity({T, 0, 0}), 1);
+  EXPECT_EQ(GetMessageText(ErrorState),
+            "Conductivity data are not available for these conditions.");
+  ErrorState = 0;
+  auto gas = Make("R22");
+  Inputs(*gas, IndicatorT, IndicatorX);
+  // Its own gas form 1: sqrt(T) 1E-12 / (c0 + c1/T + c2/T^2).
+  const Extended TK = T + 273.15L;
+  const auto& b = gas->TransportBlock;
+  const Extended dilute = std::sqrt(TK) * 1E-12L / (b[16] + b[17] / TK + b[18] / (TK * TK));
+  const Extended dense = gas->Viscosity({T, 1, 0}) - dilute;
+  gas->TransportBlock[13] = 51;  // gas form 5
+  EXPECT_TRUE(Near(gas->Viscosity({T, 1, 0}), 1 + dense, 1E-15));
+  EXPECT_EQ(ErrorState, 0);
 }
 
 }  // namespace
