@@ -75,6 +75,8 @@ bool LimitIsSet(SmallInt limitVarNo, Extended limit) {
   return limitVarNo > 0 || (limit > -UnsetValue && limit < UnsetValue);
 }
 
+bool EndsRun() { return ErrorState > 0 && ErrorState != ErrTooManyFunctionCalls; }
+
 void SearchOneVariable() {
   const MinMaxSettingsRec& s = MinMaxSettings;
   VariableRec& v = IndependentVariable(1);
@@ -88,15 +90,16 @@ void SearchOneVariable() {
     CancelFlag = false;
     Extended a = lower, b = upper, best = start;
     if (s.Method == QuadraticMethod) {
-      // Ends where the model cannot be solved move inward.
+      // Ends where the model cannot be solved move inward.  The call limit
+      // reached here goes to the question below, as after the search.
       ObjectiveAlongLine(a);
-      if (ErrorState != 0) a += 0.001L * (upper - lower);
-      if (ErrorState > 0) return;
+      if (ErrorState != 0 && ErrorState != ErrTooManyFunctionCalls) a += 0.001L * (upper - lower);
+      if (EndsRun()) return;
       ObjectiveAlongLine(b);
-      if (ErrorState != 0) b -= 0.001L * (upper - lower);
-      if (ErrorState > 0) return;
+      if (ErrorState != 0 && ErrorState != ErrTooManyFunctionCalls) b -= 0.001L * (upper - lower);
+      if (EndsRun()) return;
       ObjectiveAlongLine(start);
-      if (ErrorState > 0) return;
+      if (EndsRun()) return;
       QuadraticSearch(a, b, start, best);
     } else {
       GoldenSectionSearch(a, b, start, best);
@@ -139,7 +142,8 @@ void SearchSeveralVariables() {
     CancelFlag = false;
     if (s.Method == GeneticMethod) {
       SearchGenetic(n);
-    } else if (SeveralVariableSearches[s.Method]) {
+    } else if (s.Method >= GoldenSectionMethod && s.Method <= NelderMeadMethod &&
+               SeveralVariableSearches[s.Method]) {
       SeveralVariableSearches[s.Method](n);
     }
     ObjectiveVariable().Value = BestValue * ObjectiveSign;

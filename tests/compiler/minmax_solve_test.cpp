@@ -183,6 +183,19 @@ TEST(MinMaxSolve, AnswersToTheCallLimitQuestion) {
   }
 }
 
+TEST(MinMaxSolve, TheCallLimitReachedAtAnEndOfTheIntervalIsAskedAbout) {
+  // The guess is call 1; the lower end, call 2, is beyond the limit.
+  MinMaxSettings.MaxFunctionCalls = 1;
+  Optimise(Quartic, {{"x", 0, 4, 1}}, QuadraticMethod);
+  auto& ui = test::FakeUI();
+  ASSERT_EQ(1u, ui.alerts.size());
+  EXPECT_EQ(0u, ui.alerts[0].text.find("Convergence was not attained")) << ui.alerts[0].text;
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_EQ(1, test::MainValue("x"));  // the guess, the best point found
+  EXPECT_EQ(0, test::MainValue("f"));
+  EXPECT_TRUE(SolutionValid);
+}
+
 TEST(MinMaxSolve, LimitsMustBeSetAndAGuessOutsideThemMovesToTheMiddle) {
   Optimise(Parabola, {{"x", 0.4, 1, 0.1}}, GoldenSectionMethod);
   ASSERT_EQ(0, ErrorState);
