@@ -60,17 +60,6 @@ void ReportMinMaxSetUpError() {
     WindowOf<DebugWindow>().ShowBlock(MainBlock);
 }
 
-// The objective and every independent variable are variables of the main block.
-bool ProblemNamesVariables() {
-  const MinMaxSettingsRec& s = MinMaxSettings;
-  auto valid = [](SmallInt n) { return n >= 1 && n <= MainBlock->NVars; };
-  if (!valid(s.ObjectiveVarNo) || s.NIndependent < 1 || s.NIndependent > MaxIndependentVars)
-    return false;
-  for (int i = 1; i <= s.NIndependent; ++i)
-    if (!valid(s.IndependentVarNos[i])) return false;
-  return true;
-}
-
 bool LimitIsSet(SmallInt limitVarNo, Extended limit) {
   return limitVarNo > 0 || (limit > -UnsetValue && limit < UnsetValue);
 }
@@ -251,7 +240,7 @@ void RunMinMax() {
   GeneticStatus = 0;
   BestValue = UnsetValue;
   CurrentBlock = MainBlock;
-  const bool named = ProblemNamesVariables();
+  const bool named = ProblemNamesMainVariables();
   if (named)
     for (int i = 1; i <= s.NIndependent; ++i) SavedInUse[i] = IndependentVariable(i).InUse;
 
