@@ -60,20 +60,11 @@ void ReportMinMaxSetUpError() {
     WindowOf<DebugWindow>().ShowBlock(MainBlock);
 }
 
-// The objective and every independent variable are variables of the main block.
-bool ProblemNamesVariables() {
-  const MinMaxSettingsRec& s = MinMaxSettings;
-  auto valid = [](SmallInt n) { return n >= 1 && n <= MainBlock->NVars; };
-  if (!valid(s.ObjectiveVarNo) || s.NIndependent < 1 || s.NIndependent > MaxIndependentVars)
-    return false;
-  for (int i = 1; i <= s.NIndependent; ++i)
-    if (!valid(s.IndependentVarNos[i])) return false;
-  return true;
-}
-
 bool LimitIsSet(SmallInt limitVarNo, Extended limit) {
   return limitVarNo > 0 || (limit > -UnsetValue && limit < UnsetValue);
 }
+
+bool EndsRun() { return ErrorState > 0 && ErrorState != ErrTooManyFunctionCalls; }
 
 void SearchOneVariable() {
   const MinMaxSettingsRec& s = MinMaxSettings;
@@ -88,15 +79,16 @@ void SearchOneVariable() {
     CancelFlag = false;
     Extended a = lower, b = upper, best = start;
     if (s.Method == QuadraticMethod) {
-      // Ends where the model cannot be solved move inward.
+      // Ends where the model cannot be solved move inward.  The call limit
+      // reached here goes to the question below, as after the search.
       ObjectiveAlongLine(a);
-      if (ErrorState != 0) a += 0.001L * (upper - lower);
-      if (ErrorState > 0) return;
+      if (ErrorState != 0 && ErrorState != ErrTooManyFunctionCalls) a += 0.001L * (upper - lower);
+      if (EndsRun()) return;
       ObjectiveAlongLine(b);
-      if (ErrorState != 0) b -= 0.001L * (upper - lower);
-      if (ErrorState > 0) return;
+      if (ErrorState != 0 && ErrorState != ErrTooManyFunctionCalls) b -= 0.001L * (upper - lower);
+      if (EndsRun()) return;
       ObjectiveAlongLine(start);
-      if (ErrorState > 0) return;
+      if (EndsRun()) return;
       QuadraticSearch(a, b, start, best);
     } else {
       GoldenSectionSearch(a, b, start, best);
@@ -139,7 +131,8 @@ void SearchSeveralVariables() {
     CancelFlag = false;
     if (s.Method == GeneticMethod) {
       SearchGenetic(n);
-    } else if (SeveralVariableSearches[s.Method]) {
+    } else if (s.Method >= GoldenSectionMethod && s.Method <= NelderMeadMethod &&
+               SeveralVariableSearches[s.Method]) {
       SeveralVariableSearches[s.Method](n);
     }
     ObjectiveVariable().Value = BestValue * ObjectiveSign;
@@ -247,7 +240,7 @@ void RunMinMax() {
   GeneticStatus = 0;
   BestValue = UnsetValue;
   CurrentBlock = MainBlock;
-  const bool named = ProblemNamesVariables();
+  const bool named = ProblemNamesMainVariables();
   if (named)
     for (int i = 1; i <= s.NIndependent; ++i) SavedInUse[i] = IndependentVariable(i).InUse;
 

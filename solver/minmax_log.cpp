@@ -6,6 +6,7 @@
 #include "core/file_names.h"
 #include "core/io_errors.h"
 #include "core/model.h"
+#include "solver/minmax_objective.h"
 #include "solver/minmax_run_state.h"
 #include "solver/minmax_settings.h"
 
@@ -24,7 +25,8 @@ void CreateMinMaxLog() {
   MinMaxSettingsRec& s = MinMaxSettings;
   if (MinMaxLog.is_open()) MinMaxLog.close();
   MinMaxLog.clear();
-  if (s.LogMode == LogNone || s.LogFileName.empty()) return;
+  // Settings read from a document may name no variables; the run says so.
+  if (s.LogMode == LogNone || s.LogFileName.empty() || !ProblemNamesMainVariables()) return;
   MinMaxLog.open(ResolveFilePath(s.LogFileName), std::ios::binary | std::ios::trunc);
   if (!MinMaxLog) {
     MinMaxLog.clear();

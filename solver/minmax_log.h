@@ -11,7 +11,8 @@ namespace zol {
 // Creates MinMaxSettings.LogFileName (replacing an old file) and writes the
 // header: the objective's name and a tab, each independent variable's name
 // and a tab, then "Function Calls" (and a tab and "Generation" for the genetic
-// method).  Does nothing without a log mode or a file name; a file that
+// method).  Does nothing without a log mode or a file name, or when the
+// settings name no variables of the main block; a file that
 // cannot be written is reported (ReportIOError) and LogMode becomes 0.
 void CreateMinMaxLog();
 

@@ -75,6 +75,16 @@ void RecordResult(Extended result, bool better, const MinMaxPoint& point, int n)
 
 }  // namespace
 
+bool ProblemNamesMainVariables() {
+  const MinMaxSettingsRec& s = MinMaxSettings;
+  auto valid = [](SmallInt n) { return n >= 1 && n <= MainBlock->NVars; };
+  if (!valid(s.ObjectiveVarNo) || s.NIndependent < 1 || s.NIndependent > MaxIndependentVars)
+    return false;
+  for (int i = 1; i <= s.NIndependent; ++i)
+    if (!valid(s.IndependentVarNos[i])) return false;
+  return true;
+}
+
 VariableRec& ObjectiveVariable() { return *MainBlock->Variable[MinMaxSettings.ObjectiveVarNo]; }
 
 VariableRec& IndependentVariable(int i) {

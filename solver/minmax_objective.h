@@ -10,6 +10,10 @@
 
 namespace zol {
 
+// The objective and every independent variable (1 to 20 of them) are
+// variables of the main block.
+bool ProblemNamesMainVariables();
+
 // Main-block variables of the problem.
 VariableRec& ObjectiveVariable();
 VariableRec& IndependentVariable(int i);  // 1..NIndependent

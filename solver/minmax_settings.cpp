@@ -75,6 +75,8 @@ void ReadMinMaxBlock(const std::uint8_t* bytes, Extended version) {
   const long v = VersionThousandths(version);
   if (v < 7091 || s.MutationPosition == 0 || s.MutationPosition > 8) s.MutationPosition = 3;
   if (v < 6742) s.StopOnError = 1;
+  // A method number outside 1..4 would pick no search: the reset method.
+  if (s.Method < GoldenSectionMethod || s.Method > NelderMeadMethod) s.Method = QuadraticMethod;
   if (v < 6780) {
     s.Individuals = 32;
     s.Generations = 128;

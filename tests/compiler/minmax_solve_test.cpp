@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,19 @@ TEST(MinMaxSolve, AnswersToTheCallLimitQuestion) {
     EXPECT_TRUE(SolutionValid);
     EXPECT_FALSE(InterruptRequested);  // a result, not a cancellation
   }
+}
+
+TEST(MinMaxSolve, TheCallLimitReachedAtAnEndOfTheIntervalIsAskedAbout) {
+  // The guess is call 1; the lower end, call 2, is beyond the limit.
+  MinMaxSettings.MaxFunctionCalls = 1;
+  Optimise(Quartic, {{"x", 0, 4, 1}}, QuadraticMethod);
+  auto& ui = test::FakeUI();
+  ASSERT_EQ(1u, ui.alerts.size());
+  EXPECT_EQ(0u, ui.alerts[0].text.find("Convergence was not attained")) << ui.alerts[0].text;
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_EQ(1, test::MainValue("x"));  // the guess, the best point found
+  EXPECT_EQ(0, test::MainValue("f"));
+  EXPECT_TRUE(SolutionValid);
 }
 
 TEST(MinMaxSolve, LimitsMustBeSetAndAGuessOutsideThemMovesToTheMiddle) {
@@ -446,6 +460,25 @@ TEST(MinMaxLog, ATableRunWritesItsRunNumber) {
   EXPECT_EQ(0u, text.find("f\tx\tFunction Calls\r\nRun 1\r\n")) << text;
   EXPECT_NE(std::string::npos, text.find("\r\nRun 2\r\n"));
   EXPECT_FALSE(MinMaxLog.is_open());  // closed after the last row
+}
+
+TEST(MinMaxLog, SettingsThatNameNoVariablesCreateNoLog) {
+  test::TempFolder folder;
+  test::CheckLines(Parabola);
+  MinMaxSettings.LogMode = LogAllPoints;
+  MinMaxSettings.LogFileName = folder.Text() + "/log.txt";
+  MinMaxSettings.ObjectiveVarNo = static_cast<SmallInt>(FindVariable("f"));
+  MinMaxSettings.IndependentVarNos[1] = static_cast<SmallInt>(FindVariable("x"));
+  // As a document may store them: too many independent variables, or a
+  // number beyond the main block's variables.
+  for (const SmallInt n : {SmallInt(25), SmallInt(1)}) {
+    MinMaxSettings.NIndependent = n;
+    if (n == 1) MinMaxSettings.ObjectiveVarNo = 999;
+    CreateMinMaxLog();
+    EXPECT_FALSE(MinMaxLog.is_open());
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "log.txt"));
+  }
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
 }
 
 TEST(MinMaxLog, ALogThatCannotBeCreatedIsReportedAndDropped) {

@@ -123,6 +123,16 @@ TEST(MinMaxSettings, OlderDocumentsGetTheirDefaults) {
   }
 }
 
+TEST(MinMaxSettings, AStoredMethodOutsideOneToFourReadsAsTheResetMethod) {
+  for (const SmallInt stored : {SmallInt(0), SmallInt(4), SmallInt(5), SmallInt(-1)}) {
+    ResetMinMaxSettings();
+    MinMaxSettings.Method = stored;
+    const std::vector<std::uint8_t> bytes = WriteMinMaxBlock();
+    ReadMinMaxBlock(bytes.data(), 9.0L);
+    EXPECT_EQ(stored == 4 ? 4 : QuadraticMethod, MinMaxSettings.Method) << stored;
+  }
+}
+
 TEST(MinMaxSettings, MethodNamesDependOnTheNumberOfVariables) {
   struct Case {
     SmallInt method;
