@@ -279,7 +279,10 @@ void TOwnerDrawMemo::SetLineSpacing(int twips) {
   spacing.setTopMargin(pixels);
   spacing.setBottomMargin(pixels);
   QTextCursor cursor = textCursor();
+  // Spacing is no edit: the document stays saved.
+  formatting_ = true;
   cursor.mergeBlockFormat(spacing);
+  formatting_ = false;
 }
 
 bool TOwnerDrawMemo::WriteSlot(int slot) {
