@@ -3,17 +3,15 @@
 // x_(i-1) - 3 x_i + x_(i+1) + 0.1 x_i^2 = -1 with x_0 = x_1001 = 0.  The
 // difference is the window arrangement, the progress window and the polls
 // that let input through.  The progress window's closing summary waits for
-// its Continue button, which the benchmark presses at once, as a user in a
-// hurry would.  Goal: the ratio at most 1.2.  The set-up with the windows
-// (the Compiling and progress windows, the polls) without the command's
-// window arrangement splits the difference.
+// its Continue button, which the benchmark presses the moment it shows.  Goal: the ratio at
+// most 1.2.  The set-up with the windows (the Compiling and progress windows, the polls) without
+// the command's window arrangement splits the difference.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QAction>
 #include <QPushButton>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -63,19 +61,18 @@ std::unique_ptr<zol::TZOL_D> TheMain;
 
 zol::TZOL_D& Main() { return *TheMain; }
 
-// Presses the progress window's Continue button as soon as it shows.
-class ContinuePresser {
+// Presses the progress window's Continue button the moment it shows, so the
+// wait for the user adds nothing to the figures.
+class ContinuePresser : public QObject {
  public:
-  ContinuePresser() {
-    QObject::connect(&timer_, &QTimer::timeout, [] {
-      QPushButton* button = zol::TheProgressDialog().continueButton;
-      if (button->isVisible()) button->click();
-    });
-    timer_.start(1);
+  ContinuePresser() { zol::TheProgressDialog().continueButton->installEventFilter(this); }
+  ~ContinuePresser() override { zol::TheProgressDialog().continueButton->removeEventFilter(this); }
+  bool eventFilter(QObject* button, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      QMetaObject::invokeMethod(static_cast<QPushButton*>(button), &QPushButton::click,
+                                Qt::QueuedConnection);
+    return false;
   }
-
- private:
-  QTimer timer_;
 };
 
 // The model text in the Equations window, not compiled.
@@ -84,6 +81,9 @@ void PrepareModel() {
   Main().EquationForm()->ShowEquationsText();
   zol::ModelCompiled = false;
   zol::ErrorState = 0;
+  // The new text is drawn before the clock runs: F2 is pressed on a model
+  // that is already on the screen.
+  QCoreApplication::processEvents();
 }
 
 void BM_SolveCommand(benchmark::State& state) {
