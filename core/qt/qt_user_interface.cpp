@@ -9,6 +9,7 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 #include "windows/compiling/qt/compiling_dialog.h"
@@ -155,7 +156,12 @@ void QtUserInterface::HideCompilingWindow() { HideCompilingDialog(); }
 
 void QtUserInterface::WaitForEvents() {
   const IdleHold calculationPumping;
-  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  // processEvents with a time limit never sleeps: the summary's wait would
+  // spin for its ten seconds.  The timer bounds a real sleep instead.
+  QTimer wake;
+  wake.setSingleShot(true);
+  wake.start(50);
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void QtUserInterface::SetCalcCursor(CalcCursor cursor) { SetCalculationCursor(cursor); }
