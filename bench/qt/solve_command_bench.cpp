@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QAction>
 #include <QPushButton>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -61,18 +62,22 @@ std::unique_ptr<zol::TZOL_D> TheMain;
 
 zol::TZOL_D& Main() { return *TheMain; }
 
-// Presses the progress window's Continue button the moment it shows, so the
-// wait for the user adds nothing to the figures.
-class ContinuePresser : public QObject {
+// Presses the progress window's Continue button at the first pass of the
+// event loop that finds it shown, so the wait for the user adds nothing to
+// the figures.  (The summary forgets a press made before its wait begins,
+// so the press is repeated while the button shows.)
+class ContinuePresser {
  public:
-  ContinuePresser() { zol::TheProgressDialog().continueButton->installEventFilter(this); }
-  ~ContinuePresser() override { zol::TheProgressDialog().continueButton->removeEventFilter(this); }
-  bool eventFilter(QObject* button, QEvent* event) override {
-    if (event->type() == QEvent::Show)
-      QMetaObject::invokeMethod(static_cast<QPushButton*>(button), &QPushButton::click,
-                                Qt::QueuedConnection);
-    return false;
+  ContinuePresser() {
+    QObject::connect(&timer_, &QTimer::timeout, [] {
+      QPushButton* button = zol::TheProgressDialog().continueButton;
+      if (button->isVisible()) button->click();
+    });
+    timer_.start(0);
   }
+
+ private:
+  QTimer timer_;
 };
 
 // The model text in the Equations window, not compiled.
