@@ -3,10 +3,9 @@
 // x_(i-1) - 3 x_i + x_(i+1) + 0.1 x_i^2 = -1 with x_0 = x_1001 = 0.  The
 // difference is the window arrangement, the progress window and the polls
 // that let input through.  The progress window's closing summary waits for
-// its Continue button, which the benchmark presses at once, as a user in a
-// hurry would.  Goal: the ratio at most 1.2.  The set-up with the windows
-// (the Compiling and progress windows, the polls) without the command's
-// window arrangement splits the difference.
+// its Continue button, which the benchmark presses the moment it shows.  Goal: the ratio at
+// most 1.2.  The set-up with the windows (the Compiling and progress windows, the polls) without
+// the command's window arrangement splits the difference.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -63,7 +62,10 @@ std::unique_ptr<zol::TZOL_D> TheMain;
 
 zol::TZOL_D& Main() { return *TheMain; }
 
-// Presses the progress window's Continue button as soon as it shows.
+// Presses the progress window's Continue button at the first pass of the
+// event loop that finds it shown, so the wait for the user adds nothing to
+// the figures.  (The summary forgets a press made before its wait begins,
+// so the press is repeated while the button shows.)
 class ContinuePresser {
  public:
   ContinuePresser() {
@@ -71,7 +73,7 @@ class ContinuePresser {
       QPushButton* button = zol::TheProgressDialog().continueButton;
       if (button->isVisible()) button->click();
     });
-    timer_.start(1);
+    timer_.start(0);
   }
 
  private:
@@ -84,6 +86,9 @@ void PrepareModel() {
   Main().EquationForm()->ShowEquationsText();
   zol::ModelCompiled = false;
   zol::ErrorState = 0;
+  // The new text is drawn before the clock runs: F2 is pressed on a model
+  // that is already on the screen.
+  QCoreApplication::processEvents();
 }
 
 void BM_SolveCommand(benchmark::State& state) {

@@ -1,14 +1,19 @@
 #include "core/qt/qt_user_interface.h"
 
+#include <time.h>
+
+#include <cstdint>
+#include <optional>
+
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 #include "windows/compiling/qt/compiling_dialog.h"
@@ -30,15 +35,28 @@ int QtUserInterface::ShowErrorDialog(const std::string& text, bool hasWarnings, 
   return dialog.Ask();
 }
 
+namespace {
+
+// Milliseconds of the coarse monotonic clock: the solver asks once per
+// Jacobian element, and this clock reads in a fraction of the exact one's
+// time; its grain of a few milliseconds is nothing against the interval.
+std::int64_t CoarseMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+}  // namespace
+
 void QtUserInterface::ProcessMessages() {
   // The compile lets input through once per statement; one pass of the event
   // loop costs far more than a statement, and input that waits 20 ms is
   // still served at once for the user.
-  constexpr qint64 IntervalMs = 20;
-  static QElapsedTimer sinceLast;
-  if (sinceLast.isValid() && sinceLast.elapsed() < IntervalMs) return;
+  constexpr std::int64_t IntervalMs = 20;
+  static std::optional<std::int64_t> lastPass;
+  if (lastPass && CoarseMs() - *lastPass < IntervalMs) return;
   QCoreApplication::processEvents();
-  sinceLast.start();
+  lastPass = CoarseMs();
 }
 
 bool QtUserInterface::PlaySoundFile(const std::string& path) {
@@ -155,7 +173,12 @@ void QtUserInterface::HideCompilingWindow() { HideCompilingDialog(); }
 
 void QtUserInterface::WaitForEvents() {
   const IdleHold calculationPumping;
-  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  // processEvents with a time limit never sleeps: the summary's wait would
+  // spin for its ten seconds.  The timer bounds a real sleep instead.
+  QTimer wake;
+  wake.setSingleShot(true);
+  wake.start(50);
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void QtUserInterface::SetCalcCursor(CalcCursor cursor) { SetCalculationCursor(cursor); }

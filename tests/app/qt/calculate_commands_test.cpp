@@ -235,8 +235,10 @@ TEST_F(CalculateCommands, CheckFormatChecksWithoutSolving) {
   selection.setPosition(2);
   selection.setPosition(5, QTextCursor::KeepAnchor);
   editor.setTextCursor(selection);
+  DocumentSaved = true;
 
   Press(Qt::CTRL | Qt::Key_K);
+  EXPECT_TRUE(DocumentSaved) << "the spacing changes no text";
   for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next()) {
     EXPECT_EQ(block.blockFormat().topMargin(), 0);
     EXPECT_EQ(block.blockFormat().bottomMargin(), 0);

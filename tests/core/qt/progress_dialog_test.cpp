@@ -4,8 +4,10 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "core/model.h"
+#include "core/qt/qt_user_interface.h"
 #include "core/user_interrupt.h"
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
@@ -83,6 +85,30 @@ TEST(ProgressDialog, EscOrAClickOnTheButtonAreaAsksToStop) {
   EXPECT_FALSE(click(QPoint(5, 5)));
   EXPECT_TRUE(click(dialog.ButtonArea().center()));
   dialog.hide();
+}
+
+// The summary's wait sleeps between events instead of spinning: a Continue
+// pressed after 200 ms ends it after a handful of waits, not thousands.
+TEST(ProgressDialog, SummaryWaitSleepsUntilContinue) {
+  test::EnsureQtApplication();
+  class CountingUI : public QtUserInterface {
+   public:
+    int waits = 0;
+    void WaitForEvents() override {
+      ++waits;
+      QtUserInterface::WaitForEvents();
+    }
+  } ui;
+  SetUserInterface(&ui);
+  OpenProgressWindow();
+  ASSERT_NE(nullptr, ProgressDlg);
+  ProgressDlg->AllDone = true;
+  QTimer::singleShot(200, [] { TheProgressDialog().continueButton->click(); });
+  ProgressDlg->WaitEvent();
+  EXPECT_GE(ui.waits, 1);
+  EXPECT_LT(ui.waits, 100);
+  CloseProgressWindow();
+  SetUserInterface(test::CurrentFakeUI);
 }
 
 }  // namespace

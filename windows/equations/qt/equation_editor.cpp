@@ -267,9 +267,22 @@ std::vector<int> TOwnerDrawMemo::ContinueMarkLines() const {
 }
 
 void TOwnerDrawMemo::GetPosition(int& character, int& line) const {
-  const QTextCursor under = cursorForPosition(viewport()->mapFromGlobal(QCursor::pos()));
-  line = under.blockNumber() + 1;
-  character = under.position() - under.block().position() + 1;
+  const QPoint at = viewport()->mapFromGlobal(QCursor::pos());
+  const QTextBlock block = cursorForPosition(at).block();
+  line = block.blockNumber() + 1;
+  character = 1;
+  const QTextLayout* layout = block.layout();
+  if (layout == nullptr) return;
+  // The character whose cell holds the mouse, not the gap nearest to it.
+  const QPointF inBlock =
+      QPointF(at) - blockBoundingGeometry(block).translated(contentOffset()).topLeft();
+  for (int n = 0; n < layout->lineCount(); ++n) {
+    const QTextLine shown = layout->lineAt(n);
+    if (inBlock.y() < shown.rect().bottom() || n == layout->lineCount() - 1) {
+      character = shown.xToCursor(inBlock.x(), QTextLine::CursorOnCharacter) + 1;
+      return;
+    }
+  }
 }
 
 void TOwnerDrawMemo::SetLineSpacing(int twips) {
@@ -279,7 +292,10 @@ void TOwnerDrawMemo::SetLineSpacing(int twips) {
   spacing.setTopMargin(pixels);
   spacing.setBottomMargin(pixels);
   QTextCursor cursor = textCursor();
+  // Spacing is no edit: the document stays saved.
+  formatting_ = true;
   cursor.mergeBlockFormat(spacing);
+  formatting_ = false;
 }
 
 bool TOwnerDrawMemo::WriteSlot(int slot) {

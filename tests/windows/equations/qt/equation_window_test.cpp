@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -679,6 +680,26 @@ TEST_F(EquationWindow, TypedModelSolvesEndToEndAndTheScreenshot) {
   form->Splitter->setSizes({120, 250});
   form->SplitteronMoved();
   test::SaveScreenshot(*form, "equations-window");
+}
+
+// The status bar's place is the character under the mouse: the right half
+// of a character's cell still names that character.
+TEST_F(EquationWindow, PositionNamesTheCharacterUnderTheMouse) {
+  Type("x = 1");
+  Key(Qt::Key_Return);
+  Type("abcdef = 2");
+  const QTextBlock second = editor->document()->findBlockByNumber(1);
+  QTextCursor gap(second);
+  gap.setPosition(second.position() + 2);
+  const QRect beforeC = editor->cursorRect(gap);
+  gap.setPosition(second.position() + 3);
+  const QRect afterC = editor->cursorRect(gap);
+  const QPoint inC(beforeC.left() + (afterC.left() - beforeC.left()) * 4 / 5, beforeC.center().y());
+  QCursor::setPos(editor->viewport()->mapToGlobal(inC));
+  int character = 0, line = 0;
+  editor->GetPosition(character, line);
+  EXPECT_EQ(line, 2);
+  EXPECT_EQ(character, 3) << "the c";
 }
 
 }  // namespace
