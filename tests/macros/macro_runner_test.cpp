@@ -119,6 +119,9 @@ TEST_F(MacroRunner, IfBranchesAndGoto) {
       {"IF X < 2 THEN Y = 1 ELSE Y = 2", 2, 0, {"IF X < 2 THEN Y = 1 ELSE Y = 2", "Y = 2"}},
       {"IF X > 2 Y=1", -1, 91, {"IF X > 2 Y=1"}},
       {"IF (X) THEN LOG 'a'", -1, 3, {"IF (X) THEN LOG 'A'"}},
+      // Parentheses around each side are not taken for parentheses around the whole.
+      {"IF (X) > (2) THEN LOG 'a'", -1, 0, {"IF (X) > (2) THEN LOG 'A'", "A"}},
+      {"IF (X > 2) THEN LOG 'a'", -1, 0, {"IF (X > 2) THEN LOG 'A'", "A"}},
       {"IF X < 2 THEN LOG 'a'", -1, 0, {"IF X < 2 THEN LOG 'A'", ""}},
       {"IF S$ = 'abc' THEN LOG 'same'", -1, 0, {"IF S$ = 'ABC' THEN LOG 'SAME'", "SAME"}},
       {"IF S$ <> 'abd' THEN LOG 'other'", -1, 0, {"IF S$ <> 'ABD' THEN LOG 'OTHER'", "OTHER"}},
@@ -140,9 +143,11 @@ TEST_F(MacroRunner, IfBranchesAndGoto) {
 }
 
 TEST_F(MacroRunner, RepeatLoopsUntilItsConditionHolds) {
-  RunMacroText(folder, "N=0\nREPEAT\nN=N+1\nUNTIL N >= 5\n");
-  EXPECT_EQ(ErrorState, 0);
-  EXPECT_EQ(MainValue("N"), 5);
+  for (const char* until : {"UNTIL N >= 5", "UNTIL (N) >= (5)", "UNTIL(N >= 5)"}) {
+    RunMacroText(folder, std::string("N=0\nREPEAT\nN=N+1\n") + until + "\n");
+    EXPECT_EQ(ErrorState, 0) << until;
+    EXPECT_EQ(MainValue("N"), 5) << until;
+  }
 
   // A REPEAT directly followed by UNTIL does not loop: its condition, which
   // names no variable with a value, is never evaluated.
