@@ -25,10 +25,21 @@ struct Comparison {
 // Splits the condition at the first operator found, the operators searched
 // in the order that keeps "<=" from being read as "<"; false with
 // ErrorState 3 when there is none.
+// Whether the first "(" of the text is closed by its last character, so that
+// "(X > 1)" loses its parentheses and "(X) > (Y)" keeps them.
+bool EnclosedInParentheses(const std::string& text) {
+  if (text.size() < 2 || text.front() != '(' || text.back() != ')') return false;
+  std::int32_t depth = 0;
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == '(') ++depth;
+    if (text[i] == ')' && --depth == 0) return false;
+  }
+  return true;
+}
+
 bool SplitComparison(std::string condition, Comparison& comparison) {
   condition = TrimBlanks(condition);
-  if (condition.size() >= 2 && condition.front() == '(' && condition.back() == ')')
-    condition = condition.substr(1, condition.size() - 2);
+  if (EnclosedInParentheses(condition)) condition = condition.substr(1, condition.size() - 2);
   static const std::pair<const char*, std::int32_t> Operators[] = {
       {"<=", CompareLessOrEqual},    {"<>", CompareNotEqual}, {"<", CompareLess},
       {">=", CompareGreaterOrEqual}, {">", CompareGreater},   {"=", CompareEqual}};

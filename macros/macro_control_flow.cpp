@@ -114,7 +114,7 @@ void RepeatCommand(const std::string& command, bool& handled) {
       SetError(ErrUnbalancedRepeat);
       break;
     }
-    if (!ended) RepeatBody.push_back(line);
+    if (!ended) RepeatBody.push_back({line, MacroLineIndex});
   }
   if (ErrorState > 0 || !ended) {
     RepeatActive = false;

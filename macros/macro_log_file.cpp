@@ -7,6 +7,7 @@
 #include "core/global_reset.h"
 #include "core/macro_log.h"
 #include "core/wall_clock.h"
+#include "platform/codepage.h"
 
 namespace zol {
 
@@ -26,7 +27,8 @@ class MacroLogFile : public MacroLogSink {
   }
   void WriteLine(const std::string& line) override {
     if (file_ == nullptr) return;
-    std::fputs(line.c_str(), file_);
+    // The program's 8-bit text is written as UTF-8, as its other files are.
+    std::fputs(Cp1252ToUtf8(line).c_str(), file_);
     std::fputc('\n', file_);
     std::fflush(file_);
   }

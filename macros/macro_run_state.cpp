@@ -8,7 +8,7 @@ std::vector<std::string> MacroLines;
 std::int32_t MacroLineIndex = 0;
 std::vector<MacroLabel> MacroLabels;
 std::deque<std::string> PendingMacroLines;
-std::vector<std::string> RepeatBody;
+std::vector<RepeatBodyLine> RepeatBody;
 bool RepeatActive = false;
 OwnedEquation UntilCondition;
 std::int32_t UntilComparison = CompareLess;

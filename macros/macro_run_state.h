@@ -30,8 +30,13 @@ extern std::vector<MacroLabel> MacroLabels;
 extern std::deque<std::string> PendingMacroLines;
 
 // The REPEAT loop: its body, whether it loops, and the compiled UNTIL
-// condition with its comparison code (the codes of MacroComparison).
-extern std::vector<std::string> RepeatBody;
+// condition with its comparison code (the codes of MacroComparison).  Each
+// body line keeps its 1-based line number, so that a failure names it.
+struct RepeatBodyLine {
+  std::string Text;
+  std::int32_t LineNumber = 0;
+};
+extern std::vector<RepeatBodyLine> RepeatBody;
 extern bool RepeatActive;
 extern OwnedEquation UntilCondition;
 extern std::int32_t UntilComparison;

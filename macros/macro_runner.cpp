@@ -24,6 +24,7 @@
 #include "macros/macro_run_state.h"
 #include "macros/macro_statement.h"
 #include "macros/macro_window_seam.h"
+#include "platform/codepage.h"
 
 namespace zol {
 
@@ -91,16 +92,20 @@ void ResetRunState() {
   FailedMacroLine = 0;
 }
 
-bool ReadMacroFile(const std::string& source) {
-  if (!LocateFile(source)) {
+// Reads the file into MacroLines; messages name it as the source gave it.
+bool ReadMacroFile(const std::string& source, const std::string& file) {
+  if (!LocateFile(file)) {
     SetError(ErrNotFound, "File " + source);
     return false;
   }
   std::string bytes;
   const std::string path =
-      CurrentFolder.empty() ? FilePart(source) : CurrentFolder + "/" + FilePart(source);
+      CurrentFolder.empty() ? FilePart(file) : CurrentFolder + "/" + FilePart(file);
   if (!ReadModelFileBytes(ResolveFilePath(path), source, bytes)) return false;
-  MacroLines = SplitLines(bytes);
+  // Macro files are UTF-8 as models are (a byte-order mark is no text); the
+  // lines run in the program's 8-bit text.
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+  MacroLines = SplitLines(Utf8ToCp1252(bytes));
   return true;
 }
 
@@ -127,10 +132,11 @@ void RunRepeatLoop() {
   RepeatPassRunning = true;
   do {
     CountAgainstBudget();
-    for (const std::string& body : RepeatBody) {
-      if (body.empty() || body[0] == ';') continue;
+    for (const RepeatBodyLine& body : RepeatBody) {
+      if (body.Text.empty() || body.Text[0] == ';') continue;
       CurrentRoutine = 0;
-      RunLine(body);
+      RunLine(body.Text);
+      if (ErrorState > 0) FailedMacroLine = body.LineNumber;
       if (!PassGoesOn()) break;
     }
     if (UntilCondition && PassGoesOn()) {
@@ -254,8 +260,13 @@ void CollectMacroLabels() {
 void RunMacro(const std::string& source) {
   ResetRunState();
   const bool fromWindow = UpperCase(source) == MacroWindowSource;
-  const std::string folder = FolderPart(source);
-  if (!fromWindow && !folder.empty()) CurrentFolder = folder;
+  std::string file = source;
+  if (!fromWindow && !FolderPart(source).empty()) {
+    // A relative name counts from the current folder: it is resolved before
+    // its folder becomes the current one.
+    file = PathText(ResolveFilePath(source).lexically_normal());
+    CurrentFolder = FolderPart(file);
+  }
   std::string reason;
   if (!OpenMacroLog(CurrentFolder, reason)) {
     // The model stays: the run only does not start.
@@ -271,7 +282,7 @@ void RunMacro(const std::string& source) {
   if (!fromWindow) {
     MacroFileName = source.substr(0, 255);
     MacroWindowRun = false;
-    read = ReadMacroFile(source);
+    read = ReadMacroFile(source, file);
   } else {
     MacroWindowRun = true;
     MacroLines = MacroWindow().Lines();

@@ -87,8 +87,10 @@ void SolveTable() {
 // window then stays open for the user.
 void RunStartupMacro(TZOL_D& main) {
   RunMacro(MacroFileName);
-  ErrorState = 0;
   MacroRunning = false;
+  // Without its log the run's alerts would reach no one: this one is shown.
+  if (ErrorState == ErrMacroLogNotCreated) ShowAlert(ErrorMessageText, AlertError, true);
+  ErrorState = 0;
   CompileOnlyMode = false;  // the run's mode is not the window's
   if (main.isMinimized()) main.showMaximized();
   main.EquationForm()->Show();

@@ -9,6 +9,7 @@
 #include "core/charsets.h"
 #include "core/message_ids.h"
 #include "core/model.h"
+#include "core/string_pool.h"
 #include "core/variable_lookup.h"
 #include "core/wall_clock.h"
 #include "macros/macro_run_state.h"
@@ -118,6 +119,9 @@ TEST_F(MacroRunner, IfBranchesAndGoto) {
       {"IF X < 2 THEN Y = 1 ELSE Y = 2", 2, 0, {"IF X < 2 THEN Y = 1 ELSE Y = 2", "Y = 2"}},
       {"IF X > 2 Y=1", -1, 91, {"IF X > 2 Y=1"}},
       {"IF (X) THEN LOG 'a'", -1, 3, {"IF (X) THEN LOG 'A'"}},
+      // Parentheses around each side are not taken for parentheses around the whole.
+      {"IF (X) > (2) THEN LOG 'a'", -1, 0, {"IF (X) > (2) THEN LOG 'A'", "A"}},
+      {"IF (X > 2) THEN LOG 'a'", -1, 0, {"IF (X > 2) THEN LOG 'A'", "A"}},
       {"IF X < 2 THEN LOG 'a'", -1, 0, {"IF X < 2 THEN LOG 'A'", ""}},
       {"IF S$ = 'abc' THEN LOG 'same'", -1, 0, {"IF S$ = 'ABC' THEN LOG 'SAME'", "SAME"}},
       {"IF S$ <> 'abd' THEN LOG 'other'", -1, 0, {"IF S$ <> 'ABD' THEN LOG 'OTHER'", "OTHER"}},
@@ -139,9 +143,11 @@ TEST_F(MacroRunner, IfBranchesAndGoto) {
 }
 
 TEST_F(MacroRunner, RepeatLoopsUntilItsConditionHolds) {
-  RunMacroText(folder, "N=0\nREPEAT\nN=N+1\nUNTIL N >= 5\n");
-  EXPECT_EQ(ErrorState, 0);
-  EXPECT_EQ(MainValue("N"), 5);
+  for (const char* until : {"UNTIL N >= 5", "UNTIL (N) >= (5)", "UNTIL(N >= 5)"}) {
+    RunMacroText(folder, std::string("N=0\nREPEAT\nN=N+1\n") + until + "\n");
+    EXPECT_EQ(ErrorState, 0) << until;
+    EXPECT_EQ(MainValue("N"), 5) << until;
+  }
 
   // A REPEAT directly followed by UNTIL does not loop: its condition, which
   // names no variable with a value, is never evaluated.
@@ -155,11 +161,27 @@ TEST_F(MacroRunner, RepeatLoopsUntilItsConditionHolds) {
   EXPECT_EQ(MainValue("K"), 2);
   EXPECT_EQ(run.Body(), (Lines{"K=0", "wait until done", "K=K+1", "wait until done", "K=K+1", ""}));
 
+  // A failure in the body names the body line, not the UNTIL line.
+  RunMacroText(folder, "N=0\nREPEAT\nN=N+1\nFOO\nUNTIL N>=3\n");
+  EXPECT_EQ(ErrorState, 359);
+  EXPECT_EQ(MainValue("N"), 1);
+  EXPECT_EQ(FailedMacroLine, 4);
+
   for (const char* unbalanced : {"REPEAT\nN=1\n", "REPEAT\nREPEAT\nUNTIL N > 1\n"}) {
     const test::MacroRun failed = RunMacroText(folder, unbalanced);
     EXPECT_EQ(ErrorState, 80) << unbalanced;
     EXPECT_EQ(failed.Body().back(), "*** Error *** Unbalanced REPEAT - UNTIL statements.");
   }
+}
+
+// A UTF-8 file, byte-order mark and all, runs in the program's 8-bit text,
+// and its log is UTF-8 again.
+TEST_F(MacroRunner, ReadsUtf8FilesAndLogsUtf8) {
+  ResetModel();
+  const test::MacroRun run = RunMacroText(folder, "\xEF\xBB\xBFS$ = 'caf\xC3\xA9'\nLOG S$\n");
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(GetPoolString(static_cast<std::int32_t>(MainValue("S$"))), "caf\xE9");
+  EXPECT_EQ(run.Body(), (Lines{"S$ = 'caf\xC3\xA9'", "caf\xC3\xA9", ""}));
 }
 
 TEST_F(MacroRunner, LogShowsTheClockInTheLocaleOfTheTime) {
@@ -191,6 +213,19 @@ TEST_F(MacroRunner, LogThatCannotBeCreatedLeavesTheModelAlone) {
   EXPECT_EQ(ErrorState, ErrMacroLogNotCreated);
   EXPECT_NE(ErrorMessageText.find("ZOLMacro.log"), std::string::npos);
   EXPECT_EQ(MainValue("X"), -1);
+}
+
+// "sub/m.emf" counts from the current folder, which then becomes sub.
+TEST_F(MacroRunner, RelativeNameWithAFolderRunsFromThatFolder) {
+  folder.Write("sub/m.emf", "LOG 'ran'\n");
+  CurrentFolder = folder.Text();
+  ErrorState = 0;
+  RunMacro("sub/m.emf");
+  EXPECT_EQ(ErrorState, 0) << ErrorMessageText;
+  const Lines log = SplitLines(test::ReadFileBytes(folder.Path() / "sub" / "ZOLMacro.log"));
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[0].substr(0, 33), "Starting execution of sub/m.emf a");
+  EXPECT_EQ(log[1], "ran");
 }
 
 TEST_F(MacroRunner, MissingFileRunsNothing) {

@@ -178,6 +178,17 @@ TEST_F(WindowedStart, MacroFileRunsAfterTheFirstCompileAndTheWindowStays) {
   EXPECT_NE(text.str().find("Stopping at: "), std::string::npos);
 }
 
+// With no log to write to, the run's failure is shown, not lost.
+TEST_F(WindowedStart, MacroLogThatCannotBeCreatedIsShown) {
+  const std::string macro = root.Write("nolog/loop.emf", "LOG 'x'\n");
+  std::filesystem::create_directory(std::filesystem::path(macro).parent_path() / "ZOLMacro.log");
+  Start({macro});
+  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_NE(test::FakeUI().alerts[0].text.find("ZOLMacro.log"), std::string::npos);
+  EXPECT_EQ(PaneText(), test::HelloText);
+  EXPECT_FALSE(main->ExitWentThrough());
+}
+
 TEST_F(WindowedStart, CtrlHeldLeavesTheFirstModelUncompiled) {
   test::FakeUI().ctrlDown = true;
   Start({root.Write("m.txt", "a=1\n")});
