@@ -185,6 +185,16 @@ TEST_F(Pairs, EdgeCasesOfThePairs) {
     return MHStateResults;
   };
 
+  // R11's vapour at 100 C and 100 kPa (h and s from python3) from P-h and P-s.
+  for (const auto& [code, value] : std::vector<std::pair<std::int32_t, Extended>>{
+           {IndicatorH, 281.2540896L}, {IndicatorS, 0.9532845669L}}) {
+    ErrorState = 0;
+    EXPECT_NEAR(Call(*r11, &PropertyObject::Temperature, {{IndicatorP, 100}, {code, value}}), 100,
+                0.01L)
+        << code;
+    EXPECT_EQ(ErrorState, 0);
+  }
+
   // P-v above both critical values: Newton on T from Tc + 10 R.
   MHStatePV(1.5L * pc, 2 * vc);
   EXPECT_EQ(ErrorState, 0);
