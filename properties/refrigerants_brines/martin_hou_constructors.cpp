@@ -178,7 +178,10 @@ PropertyObjectPtr InitUserMartinHou(std::int32_t substanceNo) {
   fluid->PlotPMax = 0;
   const std::string& path = SubstanceTable[substanceNo].FilePath;
   ReadMHEFile(path.substr(0, 255), substanceNo, fluid->Mmolar, fluid->IsZeotropic);
-  if (ErrorState <= 0) fluid->Coefficients = MHCoefficientCache[substanceNo];
+  // The cache holds only complete records, so a failed read attaches none;
+  // an error pending from before still gets the record, which the object's
+  // operations cannot do without.
+  fluid->Coefficients = MHCoefficientCache[substanceNo];
   return fluid;
 }
 

@@ -185,6 +185,16 @@ TEST_F(Pairs, EdgeCasesOfThePairs) {
     return MHStateResults;
   };
 
+  // R11's vapour at 100 C and 100 kPa (h and s from python3) from P-h and P-s.
+  for (const auto& [code, value] : std::vector<std::pair<std::int32_t, Extended>>{
+           {IndicatorH, 281.2540896L}, {IndicatorS, 0.9532845669L}}) {
+    ErrorState = 0;
+    EXPECT_NEAR(Call(*r11, &PropertyObject::Temperature, {{IndicatorP, 100}, {code, value}}), 100,
+                0.01L)
+        << code;
+    EXPECT_EQ(ErrorState, 0);
+  }
+
   // P-v above both critical values: Newton on T from Tc + 10 R.
   MHStatePV(1.5L * pc, 2 * vc);
   EXPECT_EQ(ErrorState, 0);
@@ -223,6 +233,23 @@ TEST_F(Pairs, EdgeCasesOfThePairs) {
     EXPECT_EQ(s[MHResultX], MHAboveDome) << a << b;
     EXPECT_NEAR(s[MHResultT], 100, 0.01L) << a << b;
   }
+
+  // h-s pairs of no state: the dome's secant does not converge and the
+  // call fails, where the secant's last estimate would have come back.
+  // Above Tc the secant does not converge either, and the vapour iteration
+  // finds the state.
+  // (Those estimates lie at 1000 C and more, with qualities far below 0.)
+  for (const auto& [h, s] :
+       std::vector<std::pair<Extended, Extended>>{{-100, -0.5L}, {-100, 0.82L}, {-90, -0.02L}}) {
+    state({{IndicatorH, h}, {IndicatorS, s}});
+    EXPECT_EQ(ErrorState, ErrPropertyNotConvergedWith) << h << " " << s;
+  }
+  const auto supercritical = state({{IndicatorT, 250}, {IndicatorP, 5000}});
+  auto found =
+      state({{IndicatorH, supercritical[MHResultH]}, {IndicatorS, supercritical[MHResultS]}});
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_NEAR(found[MHResultT], 250, 0.01L);
+  EXPECT_NEAR(found[MHResultP] / 5000, 1, 1E-4L);
 
   // A negative pressure is refused by P-s and P-h themselves (a property
   // call refuses it before, as a negative absolute pressure); 0 is not.

@@ -214,6 +214,18 @@ TEST_F(UserFileTest, ReadErrorsNameTheLineAndCacheNothing) {
   EXPECT_EQ(openFiles(), filesBefore);
 }
 
+TEST_F(UserFileTest, AnErrorPendingBeforeTheConstructionKeepsTheRecord) {
+  const std::int32_t n = Register("Pending.MHE", FileText("Pending", OlderR11Lines()));
+  for (int object = 0; object < 2; ++object) {  // read from the file, then from the cache
+    ErrorState = ErrFileReadIO;
+    PropertyObjectPtr obj = AllocatePropertyObject(n);
+    ErrorState = 0;
+    ASSERT_NE(static_cast<MartinHouFluid&>(*obj).Coefficients, nullptr) << object;
+    Call(*obj, &PropertyObject::Enthalpy, {{IndicatorT, 100}, {IndicatorP, 100}});
+    EXPECT_EQ(ErrorState, 0) << object;
+  }
+}
+
 TEST_F(UserFileTest, UnopenableFileGives355) {
   const std::int32_t n = Register("Gone.MHE", FileText("Gone", OlderR11Lines()));
   std::filesystem::remove(SubstanceTable[n].FilePath);
