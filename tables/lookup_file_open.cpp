@@ -1,6 +1,8 @@
 // Loading lookup files into new Lookup tables: the ".LKT" file through the
 // table block, the counted text form, delimited text (its fields read by
 // LookupFieldReader) and fixed-column text described by a format file.
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -73,6 +75,14 @@ TableForm* NewLookupTable(std::int32_t rows, std::int32_t columns) {
 
 // --- ".LKT"
 
+// The version text of a header is written with the point whatever the
+// decimal separator of the user's settings.
+bool VersionNumber(const std::string& text, double& version) {
+  const char* last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(text.data(), last, version);
+  return error == std::errc() && end == last && std::isfinite(version);
+}
+
 std::int32_t OpenLookupTableFile(const std::string& fileName) {
   if (!LocateFile(fileName)) {
     SetError(ErrFileNotFound, fileName);
@@ -99,10 +109,9 @@ std::int32_t OpenLookupTableFile(const std::string& fileName) {
   bounds.Top = in.GetInt16();
   bounds.Right = in.GetInt16();
   bounds.Bottom = in.GetInt16();
-  Extended version = 0;
-  const bool described = header.size() > 1 && TextToNumber(header.substr(1), version) &&
-                         static_cast<double>(version) > LastVersionWithoutDescription &&
-                         in.Remaining() > 0;
+  double version = 0;
+  const bool described = header.size() > 1 && VersionNumber(header.substr(1), version) &&
+                         version > LastVersionWithoutDescription && in.Remaining() > 0;
   MultipleTableRec* record = CurrentLookupRecord();
   if (described) {
     const std::int32_t length = in.GetInt32();
@@ -287,6 +296,7 @@ std::int32_t ReadTextTable(const std::vector<std::string>& lines, LookupTextLayo
       DeleteCurrentLookupTable();
       settings = reader.Settings();
       layout = DelimitedLayout(lines, settings);
+      if (TooLarge(layout)) return ErrorState;
       continue;
     }
     if (ErrorState > 0) {
@@ -332,6 +342,11 @@ std::int32_t OpenLookupTextFile(const std::string& fileName, const std::string& 
   LookupReadSettings settings;
   if (!formatFileName.empty() && !ReadLookupFormatFile(formatFileName, settings)) return 0;
   if (!settings.Columns.empty()) {
+    LookupTextLayout fixed;
+    fixed.rows = static_cast<std::int32_t>(std::min<std::size_t>(lines.size(), INT32_MAX));
+    fixed.columns =
+        static_cast<std::int32_t>(std::min<std::size_t>(settings.Columns.size(), INT32_MAX));
+    if (TooLarge(fixed)) return ErrorState;
     ReadFixedColumnLookup(lines, settings);
     return 0;
   }

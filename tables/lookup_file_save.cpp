@@ -99,12 +99,13 @@ bool SaveLookupTableFile(const std::string& fileName, int kind) {
   ByteWriter out;
   out.PutShortString("W" + std::string(ProgramVersion), HeaderCapacity);
   WriteTableBlock(out, TableKindToWindowNo(kind), false, true);
-  const std::int32_t width = table ? table->WindowWidth : 0;
-  const std::int32_t height = table ? table->WindowHeight : 0;
-  out.PutInt16(0);
-  out.PutInt16(0);
-  out.PutInt16(static_cast<std::int16_t>(width));
-  out.PutInt16(static_cast<std::int16_t>(height));
+  // The window's bounds: left, top, right, bottom.
+  const std::int32_t left = table ? table->WindowLeft : 0;
+  const std::int32_t top = table ? table->WindowTop : 0;
+  out.PutInt16(static_cast<std::int16_t>(left));
+  out.PutInt16(static_cast<std::int16_t>(top));
+  out.PutInt16(static_cast<std::int16_t>(left + (table ? table->WindowWidth : 0)));
+  out.PutInt16(static_cast<std::int16_t>(top + (table ? table->WindowHeight : 0)));
   const MultipleTableRec* record = nullptr;
   if (kind == LookupKind && table) {
     for (const auto& r : TableLists[LookupKind])

@@ -2,6 +2,7 @@
 // text is read, and column lines that describe fixed-column text.
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 #include "core/error_state.h"
 #include "core/file_names.h"
@@ -79,7 +80,8 @@ bool FixedFieldNumber(std::string field, Extended& value) {
   long double parsed = 0;
   const char* last = field.data() + field.size();
   const auto [end, error] = std::from_chars(field.data(), last, parsed);
-  if (field.empty() || error != std::errc() || end != last) return false;
+  // "nan" and "inf" are no numbers of a data file.
+  if (field.empty() || error != std::errc() || end != last || !std::isfinite(parsed)) return false;
   value = parsed;
   return true;
 }

@@ -220,15 +220,26 @@ TEST_F(LookupFileIO, FormatFiles) {
   EXPECT_EQ("File nosuch.fmt was not found.", GetMessageText(ErrNotFound));
 
   ErrorState = 0;
-  ASSERT_EQ(0, Load("fixed.txt", "  1.5 abc\r\n 2x   def\r\n",
+  ASSERT_EQ(0, Load("fixed.txt", "  1.5 abc\r\n 2x   def\r\n  nan\r\n  inf\r\n",
                     Write("x.fmt", "1-5\tF2\tT\t[C]\r\n7-9\tS\t\r\n")));
   EXPECT_EQ("T\r[C]", Column(1).Title);
   EXPECT_EQ((DecForm{FixedDecimal, 2}), Column(1).LForm);
   EXPECT_EQ(1.5L, Cell(1, 1));
-  EXPECT_EQ(UnsetValue, Cell(2, 1));
+  // Fields that are no numbers leave their cells unset.
+  for (std::int32_t r : {2, 3, 4}) EXPECT_EQ(UnsetValue, Cell(r, 1)) << "row " << r;
   EXPECT_EQ("Col 2\r", Column(2).Title);
   EXPECT_EQ("def", StringCell(2, 2));
 
+  // More fixed columns than a table block can hold: nothing is made.
+  std::string wide;
+  for (int c = 0; c <= 12000; ++c) wide += "1-1\tA\t\r\n";
+  ErrorState = 0;
+  const std::size_t tabs = TableLists[LookupKind].size();
+  Load("wide.txt", "1\r\n", Write("wide.fmt", wide));
+  EXPECT_EQ(ErrOpenFileUnexpected, ErrorState);
+  EXPECT_EQ(tabs, TableLists[LookupKind].size());
+
+  ErrorState = 0;
   ASSERT_EQ(0, Load("semi.txt", "1;2\r\n", Write("s.fmt", "SEPARATOR ;\r\n")));
   EXPECT_EQ(2, TableNC[LookupKind]);
   ASSERT_EQ(0, Load("bar.txt", "1|2\r\n", Write("b.fmt", "SEPARATOR |\r\n")));

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/binary_io.h"
+#include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/message_ids.h"
@@ -210,6 +211,8 @@ TEST_F(LookupTableFiles, SavedAndLoadedBack) {
   LookupColumn(2).LForm = {StrVar, 0};
   LookupColumn(1).Data[2] = 0.25L;
   LookupColumn(2).Data[1] = InternString("low");
+  t.WindowLeft = 40;
+  t.WindowTop = 30;
   t.WindowWidth = 300;
   t.WindowHeight = 200;
   MultipleTableRec& record = *TableLists[LookupKind][0];
@@ -219,6 +222,13 @@ TEST_F(LookupTableFiles, SavedAndLoadedBack) {
   const std::string file = folder.Text() + "/Pump.lkt";
   SaveLookupFile(file, LookupKind, false, false, false, false, false, false);
   ASSERT_EQ(0, ErrorState);
+  // The window's bounds (left, top, right, bottom) lie before the description.
+  std::string saved;
+  ASSERT_TRUE(ReadPlainFile(file, saved));
+  const std::vector<std::uint8_t> raw(saved.begin(), saved.end());
+  const std::size_t boundsAt = raw.size() - 256 - 2 - 4 - 8;
+  const std::int16_t bounds[] = {40, 30, 340, 230};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(bounds[i], Int16At(raw, boundsAt + 2 * i));
   DestroyTableWindow(LookupKind);
 
   ASSERT_EQ(0, OpenLookupFile(file, "", true));
@@ -265,22 +275,31 @@ TEST_F(LookupTableFiles, DescriptionByVersion) {
       {"W4.718", 0, "", 0},
       {"W4.718", 300, "", ErrLookupRead},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.version) + " " + std::to_string(c.length));
-    std::string changed = bytes;
-    changed.replace(0, 16, std::string(1, char(6)) + c.version + std::string(9, '\0'));
-    for (int i = 0; i < 4; ++i) changed[lengthAt + i] = static_cast<char>(c.length >> (8 * i));
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << changed;
-    ErrorState = 0;
-    OpenLookupFile(file, "", true);
-    EXPECT_EQ(c.error, ErrorState);
-    if (c.error != 0) {
-      EXPECT_EQ(nullptr, TableWindows[LookupKind]);
-      continue;
+  // The version reads alike under the decimal comma (where "." separates
+  // thousands).
+  for (const bool decimalComma : {false, true}) {
+    DecimalChar = decimalComma ? ',' : '.';
+    ThousandsChar = decimalComma ? '.' : ',';
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.version) + " " + std::to_string(c.length) +
+                   (decimalComma ? " decimal comma" : ""));
+      std::string changed = bytes;
+      changed.replace(0, 16, std::string(1, char(6)) + c.version + std::string(9, '\0'));
+      for (int i = 0; i < 4; ++i) changed[lengthAt + i] = static_cast<char>(c.length >> (8 * i));
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << changed;
+      ErrorState = 0;
+      OpenLookupFile(file, "", true);
+      EXPECT_EQ(c.error, ErrorState);
+      if (c.error != 0) {
+        EXPECT_EQ(nullptr, TableWindows[LookupKind]);
+        continue;
+      }
+      EXPECT_EQ(c.description, TableLists[LookupKind][0]->Description);
+      DestroyTableWindow(LookupKind);
     }
-    EXPECT_EQ(c.description, TableLists[LookupKind][0]->Description);
-    DestroyTableWindow(LookupKind);
   }
+  DecimalChar = '.';
+  ThousandsChar = ',';
 }
 
 TEST_F(LookupTableFiles, StoredParametricTableLayout) {
