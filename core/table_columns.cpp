@@ -4,6 +4,7 @@
 #include "core/global_reset.h"
 #include "core/handler_slot.h"
 #include "core/message_ids.h"
+#include "core/number_text.h"
 #include "core/text_helpers.h"
 #include "core/window_table.h"
 
@@ -33,6 +34,15 @@ std::int32_t LookupFileTables::FindTable(const std::string& name) {
   if (wanted == "PARAMETRIC") return ParametricTableReference;
   SetError(ErrLookupTableNotFound, name);
   return 0;
+}
+
+bool ColumnNumberAfterHash(const std::string& text, Extended& number) {
+  if (!text.starts_with('#')) return false;
+  if (!TextToNumber(text.substr(1), number)) {
+    SetError(ErrUnexpectedEvaluation, text);
+    number = UnsetValue;
+  }
+  return true;
 }
 
 LookupFileTables& LookupFileReader() { return Reader.Get(); }

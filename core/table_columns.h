@@ -59,6 +59,10 @@ class LookupFileTables {
   virtual bool ReadFileColumns(std::int32_t /*k*/, TableFacts& /*table*/) { return false; }
 };
 
+// A column named "#n" by its number: true when text starts with "#", with
+// number n, or UnsetValue and error 326 when n is no number.
+bool ColumnNumberAfterHash(const std::string& text, Extended& number);
+
 LookupFileTables& LookupFileReader();
 // Registers the owner of the lookup files (not owned; nullptr: none).
 void SetLookupFileReader(LookupFileTables* reader);

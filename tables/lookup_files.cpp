@@ -10,8 +10,8 @@
 #include "core/global_reset.h"
 #include "core/message_ids.h"
 #include "core/model.h"
-#include "core/number_text.h"
 #include "core/string_pool.h"
+#include "core/table_columns.h"
 #include "core/ticks.h"
 #include "core/binary_io.h"
 #include "tables/lookup_file_io.h"
@@ -112,6 +112,8 @@ TDataLink* TableColumns(int kind, std::int32_t tableRef) {
 
 void ResetLookupFiles() { LookupFiles.clear(); }
 ZOL_RESET_HOOK(ResetLookupFiles)
+// Runs after core's reset, which clears the registration.
+ZOL_RESET_HOOK_ORDERED(RegisterLookupFileTables, 1)
 
 }  // namespace
 
@@ -240,11 +242,9 @@ std::int32_t FindTableColumn(const std::string& name, const LookupFileRec* file,
 
 Extended ColumnNumberFromString(std::int32_t id, const LookupFileRec* file, std::int32_t tableRef) {
   const std::string text = GetPoolString(id);
-  if (!text.starts_with("#")) return FindTableColumn(text, file, tableRef);
-  Extended value = 0;
-  if (TextToNumber(text.substr(1), value)) return value;
-  SetError(ErrUnexpectedEvaluation, text);
-  return UnsetValue;
+  Extended number = 0;
+  if (ColumnNumberAfterHash(text, number)) return number;
+  return FindTableColumn(text, file, tableRef);
 }
 
 void DisposeLookupFiles() {

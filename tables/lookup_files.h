@@ -78,4 +78,8 @@ void DisposeLookupFiles();
 using StringVariableTextReader = std::string (*)(const std::string& name);
 void SetLookupStringVariableReader(StringVariableTextReader reader);
 
+// Makes the loaded lookup files the ones that core/table_columns.h reads.
+// Every reset registers them again, after the seam's own reset.
+void RegisterLookupFileTables();
+
 }  // namespace zol

@@ -6,7 +6,6 @@
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/model.h"
-#include "core/number_text.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
 #include "core/window_table.h"
@@ -105,12 +104,8 @@ bool ResolveTableOperand(UnitCheckRun& run, ResolvedTable& table) {
 
 Extended ColumnNumberFromString(std::int32_t id, const ResolvedTable& table) {
   const std::string text = IsStringId(id) ? GetPoolString(id) : std::string();
-  if (!text.empty() && text[0] == '#') {
-    Extended number = 0;
-    if (TextToNumber(text.substr(1), number)) return number;
-    SetError(ErrUnexpectedEvaluation, text);
-    return UnsetValue;
-  }
+  Extended number = 0;
+  if (ColumnNumberAfterHash(text, number)) return number;
   const std::string wanted = UpperCase(text);
   for (const TableColumnFacts& column : table.Facts.ColumnList) {
     const std::string name =

@@ -710,17 +710,25 @@ TEST_F(TableCallReplay, AWholeEquationLeavesTheTabsAsTheyWere) {
 
 // The table calls as the compiler leaves them, on a lookup file: the layout
 // is read to the table, whose columns' units the check cannot read yet.
+// A lookup file's columns carry the units stored with them.
 TEST(CallUnits, CompiledTableCalls) {
   test::TempFolder folder;
-  const std::string file = "'" + folder.Write("f.txt", "-1 -2\nA3 x\nA3 y\n1 2\n2 4\n3 8\n") + "'";
+  const std::string file =
+      "'" + folder.Write("f.txt", "-1 -2\nA3 x [s]\nA3 y [m]\n1 2\n2 4\n3 8\n") + "'";
+  const std::string lookup = "y = Lookup(" + file + ", 2.5, 'y')";
   ExpectVerdicts({
-      {"LOOKUP", {"y = Lookup(" + file + ", 2.5, 'y')"}, {{"y", "m"}}, UnitsNotChecked, ""},
-      {"LOOKUPROW", {"r = LookupRow(" + file + ", 'y', 6)"}, {{"r", "m"}}, UnitsNotChecked, ""},
-      {"INTERPOLATE",
-       {"y = Interpolate(" + file + ", 'y', 'x', x=2)"},
-       {{"y", "m"}},
-       UnitsNotChecked,
-       ""},
+      {"LOOKUP", {lookup}, {{"y", "m"}}, 0, ""},
+      {"LOOKUP into other units",
+       {lookup},
+       {{"y", "s"}},
+       100,
+       "The dimensions of y [s] and Lookup() [m] are inconsistent."},
+      {"LOOKUPROW",
+       {"r = LookupRow(" + file + ", 'y', 6)"},
+       {{"r", "m"}},
+       100,
+       "The dimensions of r [m] and LookupRow() [dim] are inconsistent."},
+      {"INTERPOLATE", {"y = Interpolate(" + file + ", 'y', 'x', x=2)"}, {{"y", "m"}}, 0, ""},
   });
 }
 
