@@ -9,17 +9,11 @@
 #include <vector>
 
 #include "compiler/builtin_families.h"
+#include "core/table_columns.h"
 
 namespace zol {
 
 struct LookupFileRec;
-
-// A table held by a string variable: its number moved away from zero by this.
-inline constexpr std::int32_t TableVariableOffset = 36001;
-// TABLEVALUE and statistics columns: a name's string id plus this, a string
-// variable's number plus ColumnVariableOffset.
-inline constexpr std::int32_t ColumnNameOffset = 32766;
-inline constexpr std::int32_t ColumnVariableOffset = 65532;
 
 // The call's arguments as written, split at the separators outside
 // parentheses, brackets and quotes.

@@ -13,6 +13,12 @@
 namespace zol {
 
 inline constexpr std::int32_t ParametricTableReference = -1001;
+// A table held by a string variable: its number moved away from zero by this.
+inline constexpr std::int32_t TableVariableOffset = 36001;
+// TABLEVALUE and statistics columns: a name's string id plus
+// ColumnNameOffset, a string variable's number plus ColumnVariableOffset.
+inline constexpr std::int32_t ColumnNameOffset = 32766;
+inline constexpr std::int32_t ColumnVariableOffset = 65532;
 
 // One column of a table.
 struct TableColumnFacts {

@@ -9,6 +9,7 @@
 
 #include "core/error_state.h"
 #include "core/message_ids.h"
+#include "core/table_columns.h"
 #include "solver/evaluation_frame.h"
 
 namespace zol {
@@ -16,7 +17,7 @@ namespace zol {
 // Compiled unit and message arguments carry their string id plus this offset.
 inline constexpr Extended CompiledStringOffset = 216006;
 // A table argument written as a string carries its id plus this offset.
-inline constexpr Extended TableStringOffset = 36001;
+inline constexpr Extended TableStringOffset = TableVariableOffset;
 
 class BuiltinCall {
  public:

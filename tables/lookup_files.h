@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/table_columns.h"
 #include "core/types.h"
 
 namespace zol {
@@ -17,7 +18,7 @@ namespace zol {
 // Table references as FindLookupTable answers them: ParametricTableRef, -k
 // for tab k of the Lookup table window, k for the lookup file numbered k, 0
 // when not resolved (an error is set).
-inline constexpr std::int32_t ParametricTableRef = -1001;
+inline constexpr std::int32_t ParametricTableRef = ParametricTableReference;
 
 struct LookupFileColumnRec {
   std::int32_t Column = 0;     // 1-based

@@ -17,10 +17,7 @@ namespace zol {
 
 namespace {
 
-constexpr long TableVariableOffset = 36001;
-constexpr long LastColumnNumber = 32765;
-constexpr long ColumnStringOffset = 32766;
-constexpr long ColumnVariableOffset = 65532;
+constexpr long LastColumnNumber = ColumnNameOffset - 1;
 constexpr std::int32_t NoLookupTableHelp = 8;
 
 bool IsStringId(Extended value) {
@@ -148,7 +145,7 @@ ColumnDesignator ReadColumnDesignator(const UnitCheckRun& run, Extended value) {
     designator.Column = static_cast<std::int32_t>(v);
     return designator;
   }
-  Extended held = v - ColumnStringOffset;
+  Extended held = v - ColumnNameOffset;
   if (v > ColumnVariableOffset && !HeldValue(run, v - ColumnVariableOffset, held)) {
     designator.Read = ColumnDesignator::NoString;
     return designator;
