@@ -27,6 +27,7 @@ void RegisterSolverBuiltinFamilies() {
   RegisterIntegralFunctions();
   RegisterLookupFunctions();
   RegisterTableFunctions();
+  RegisterInterpolationFunctions();
 }
 
 }  // namespace

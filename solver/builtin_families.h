@@ -42,5 +42,6 @@ void RegisterSpecialFunctions();
 void RegisterIntegralFunctions();
 void RegisterLookupFunctions();
 void RegisterTableFunctions();
+void RegisterInterpolationFunctions();
 
 }  // namespace zol

@@ -43,7 +43,8 @@ bool IsBuiltinCode(int code) {
     case LookupCode:
     case LookupColCode:
     case LookupRowCode:
-    case TableValueCode: return true;
+    case TableValueCode:
+    case InterpolateCode: return true;
     default: return IsOneArgumentMath(code);
   }
 }
