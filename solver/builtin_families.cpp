@@ -28,6 +28,7 @@ void RegisterSolverBuiltinFamilies() {
   RegisterLookupFunctions();
   RegisterTableFunctions();
   RegisterInterpolationFunctions();
+  RegisterTableStatistics();
 }
 
 }  // namespace

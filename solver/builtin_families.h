@@ -43,5 +43,6 @@ void RegisterIntegralFunctions();
 void RegisterLookupFunctions();
 void RegisterTableFunctions();
 void RegisterInterpolationFunctions();
+void RegisterTableStatistics();
 
 }  // namespace zol

@@ -44,7 +44,8 @@ bool IsBuiltinCode(int code) {
     case LookupColCode:
     case LookupRowCode:
     case TableValueCode:
-    case InterpolateCode: return true;
+    case InterpolateCode:
+    case TableStatisticsCode: return true;
     default: return IsOneArgumentMath(code);
   }
 }
