@@ -29,6 +29,7 @@ void RegisterSolverBuiltinFamilies() {
   RegisterTableFunctions();
   RegisterInterpolationFunctions();
   RegisterTableStatistics();
+  RegisterInterpolation2D();
 }
 
 }  // namespace

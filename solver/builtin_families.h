@@ -44,5 +44,6 @@ void RegisterLookupFunctions();
 void RegisterTableFunctions();
 void RegisterInterpolationFunctions();
 void RegisterTableStatistics();
+void RegisterInterpolation2D();
 
 }  // namespace zol

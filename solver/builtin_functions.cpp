@@ -45,7 +45,8 @@ bool IsBuiltinCode(int code) {
     case LookupRowCode:
     case TableValueCode:
     case InterpolateCode:
-    case TableStatisticsCode: return true;
+    case TableStatisticsCode:
+    case Interpolate2DCode: return true;
     default: return IsOneArgumentMath(code);
   }
 }
