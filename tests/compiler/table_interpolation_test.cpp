@@ -93,6 +93,19 @@ TEST_F(TableInterpolation, ValuesDerivativesAndWarnings) {
   EXPECT_NE(std::string::npos, warnings.lines[0].find("for x=0")) << warnings.lines[0];
 }
 
+TEST_F(TableInterpolation, EmptyResultCells) {
+  folder.Write("gap.txt", "-5 -2\nA3 x\nA3 y\n1 2\n2 4\n3\t\t\n4 16\n5 32\n");
+  // The found row filled: a warning and that row's value.
+  EXPECT_EQ(4, Eval("Interpolate('gap.txt','y','x',x=2.5)"));
+  EXPECT_EQ(0, ErrorState);
+  ASSERT_EQ(1u, warnings.lines.size());
+  EXPECT_TRUE(warnings.lines[0].starts_with("Data for y at x=3 are not provided in file "))
+      << warnings.lines[0];
+  // The found row empty: the error.
+  Eval("Interpolate('gap.txt','y','x',x=3.5)");
+  EXPECT_EQ(ErrDataNotProvidedIn, ErrorState);
+}
+
 TEST(InterpolateInTable, FirstDerivativeAndItsInverse) {
   test::TempFolder folder;
   CurrentFolder = folder.Text();
