@@ -16,10 +16,7 @@
 #include "core/messages.h"
 #include "core/window_table.h"
 #include "solver/evaluator.h"
-#include "tests/support/compile_statement.h"
-#include "tests/support/recording_windows.h"
-#include "tests/support/solve_text.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/table_call_fixture.h"
 
 namespace zol {
 namespace {
@@ -43,26 +40,9 @@ std::string SurfaceFile(const Surface& z, int rows = 20,
   return text;
 }
 
-class Interpolation2D : public ::testing::Test {
+class Interpolation2D : public test::TableCallTest {
  protected:
-  void SetUp() override {
-    CurrentFolder = folder.Text();
-    SetWindow<WarningsWindow>(&warnings);
-  }
-  void TearDown() override { SetWindow<WarningsWindow>(nullptr); }
-
-  Extended Eval(const std::string& expression) {
-    ErrorState = 0;
-    test::Compile("v = " + expression);
-    EXPECT_EQ(0, ErrorState) << expression;
-    test::SetMainValue("v", 0);
-    warnings.lines.clear();
-    ErrorState = 0;
-    return -EvaluateEquation(test::MainEquations().back(), 0);
-  }
-
-  test::TempFolder folder;
-  test::RecordingWarningsWindow warnings;
+  void SetUp() override { TableCallTest::SetUp(); }
 };
 
 TEST_F(Interpolation2D, SurfacesAndErrors) {
@@ -80,12 +60,6 @@ TEST_F(Interpolation2D, SurfacesAndErrors) {
   folder.Write("samex.txt", sameX);
   folder.Write("tail.txt", SurfaceFile(plane, 20, {{19, "4\t2\t\t\n"}, {20, "4\t3\t\t\n"}}));
   folder.Write("gap.txt", SurfaceFile(plane, 20, {{7, "1\t2\t\t\n"}}));
-  struct Case {
-    const char* call;
-    Extended value;
-    int error;
-    int warning;
-  };
   const Case cases[] = {
       {"Interpolate2D('plane.txt','x','y','z',x=1.3,y=2.2,-20)", 1 + 2.6L + 6.6L, 0, 0},
       {"Interpolate2D('quad.txt','x','y','z',x=1.5,y=2.5)", 11.4375L, 0, 0},
@@ -98,15 +72,7 @@ TEST_F(Interpolation2D, SurfacesAndErrors) {
       {"Interpolate2D('tail.txt','x','y','z',x=1.5,y=1.5,-16)", plane(1.5, 1.5), 0, 0},
       {"Interpolate2D('gap.txt','x','y','z',x=1,y=1)", 0, ErrMissingDataInRow, 0},
   };
-  for (const Case& c : cases) {
-    const Extended v = Eval(c.call);
-    EXPECT_EQ(c.error, ErrorState) << c.call;
-    if (c.error == 0) {
-      EXPECT_NEAR(static_cast<double>(c.value), static_cast<double>(v), 1E-12) << c.call;
-    }
-    const std::size_t warned = c.warning ? 1 : 0;
-    EXPECT_EQ(warned, warnings.lines.size()) << c.call;
-  }
+  for (const Case& c : cases) Check(c);
   Eval("Interpolate2D('samex.txt','x','y','z',x=1,y=1)");
   EXPECT_EQ("There is no variability in the values of x.  Use one-dimensional interpolation.",
             GetMessageText(ErrorState));

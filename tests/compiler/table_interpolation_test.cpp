@@ -13,48 +13,24 @@
 #include "core/window_table.h"
 #include "solver/evaluator.h"
 #include "tables/lookup_files.h"
-#include "tests/support/compile_statement.h"
-#include "tests/support/recording_windows.h"
-#include "tests/support/solve_text.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/table_call_fixture.h"
 #include "tests/tables/table_fixture.h"
 
 namespace zol {
 namespace {
 
-class TableInterpolation : public ::testing::Test {
+class TableInterpolation : public test::TableCallTest {
  protected:
   void SetUp() override {
-    CurrentFolder = folder.Text();
+    TableCallTest::SetUp();
     folder.Write("f.txt", "-5 -2\nA3 x\nA3 y\n1 2\n2 4\n3 8\n4 16\n5 32\n");
     folder.Write("four.txt", "-4 -2\nA3 x\nA3 y\n1 2\n2 4\n3 8\n4 16\n");
     folder.Write("two.txt", "-2 -2\nA3 x\nA3 y\n1 2\n2 4\n");
     folder.Write("same.txt", "-5 -2\nA3 x\nA3 y\n1 2\n2 4\n2 8\n4 16\n5 32\n");
-    SetWindow<WarningsWindow>(&warnings);
   }
-  void TearDown() override { SetWindow<WarningsWindow>(nullptr); }
-
-  Extended Eval(const std::string& expression) {
-    ErrorState = 0;
-    test::Compile("v = " + expression);
-    EXPECT_EQ(0, ErrorState) << expression;
-    test::SetMainValue("v", 0);
-    warnings.lines.clear();
-    ErrorState = 0;
-    return -EvaluateEquation(test::MainEquations().back(), 0);
-  }
-
-  test::TempFolder folder;
-  test::RecordingWarningsWindow warnings;
 };
 
 TEST_F(TableInterpolation, ValuesDerivativesAndWarnings) {
-  struct Case {
-    const char* call;
-    Extended value;
-    int error;
-    int warning;  // the one warning given, 0 none
-  };
   const std::string warnedNames = "Extrapolation was required for y in Lookup file ";
   const Case cases[] = {
       {"Interpolate1('f.txt','y','x',x=2.5)", 6, 0, 0},
@@ -75,18 +51,7 @@ TEST_F(TableInterpolation, ValuesDerivativesAndWarnings) {
       {"Interpolate1('two.txt','y','x',x=0.5)", 1, 0, WarnExtrapolation},
       {"Interpolate('same.txt','y','x',x=2.5)", -999, ErrInterpolationDivisionByZero, 0},
   };
-  for (const Case& c : cases) {
-    const Extended v = Eval(c.call);
-    EXPECT_EQ(c.error, ErrorState) << c.call;
-    if (c.error == 0) {
-      EXPECT_NEAR(static_cast<double>(c.value), static_cast<double>(v), 1E-12) << c.call;
-    }
-    const std::size_t warned = c.warning ? 1 : 0;
-    ASSERT_EQ(warned, warnings.lines.size()) << c.call;
-    if (c.warning) {
-      EXPECT_EQ(GetMessageText(c.warning).substr(0, 20), warnings.lines[0].substr(0, 20)) << c.call;
-    }
-  }
+  for (const Case& c : cases) Check(c);
   Eval("Interpolate('f.txt','y','x',x=0)");
   ASSERT_EQ(1u, warnings.lines.size());
   EXPECT_NE(std::string::npos, warnings.lines[0].find(warnedNames)) << warnings.lines[0];

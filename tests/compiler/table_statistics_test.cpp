@@ -11,19 +11,16 @@
 #include "core/window_table.h"
 #include "solver/evaluator.h"
 #include "solver/higher_functions.h"
-#include "tests/support/compile_statement.h"
-#include "tests/support/recording_windows.h"
-#include "tests/support/solve_text.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/table_call_fixture.h"
 #include "tests/tables/table_fixture.h"
 
 namespace zol {
 namespace {
 
-class TableStatistics : public ::testing::Test {
+class TableStatistics : public test::TableCallTest {
  protected:
   void SetUp() override {
-    CurrentFolder = folder.Text();
+    TableCallTest::SetUp();
     folder.Write("f.txt", "-5 -2\nA3 x\nA3 y\n1 2\n2 4\n3 8\n4 16\n5 32\n");
     folder.Write("one.txt", "-1 -2\nA3 x\nA3 y\n1 7\n");
     // Column 1 holds 5 and 1E+1000 in rows 1 and 2, column 2 only 3 in row
@@ -33,31 +30,10 @@ class TableStatistics : public ::testing::Test {
     tab.theDataLink(1)->Data[2] = 1E1000L;
     tab.theDataLink(2)->Data[1] = 3;
     tab.ShowTable(1);
-    SetWindow<WarningsWindow>(&warnings);
   }
-  void TearDown() override { SetWindow<WarningsWindow>(nullptr); }
-
-  Extended Eval(const std::string& expression) {
-    ErrorState = 0;
-    test::Compile("v = " + expression);
-    EXPECT_EQ(0, ErrorState) << expression;
-    test::SetMainValue("v", 0);
-    warnings.lines.clear();
-    ErrorState = 0;
-    return -EvaluateEquation(test::MainEquations().back(), 0);
-  }
-
-  test::TempFolder folder;
-  test::RecordingWarningsWindow warnings;
 };
 
 TEST_F(TableStatistics, OnAFileAndATab) {
-  struct Case {
-    const char* call;
-    Extended value;
-    int error;
-    int warning;  // the one warning given, 0 none
-  };
   const Extended sd =
       std::sqrt((10.4L * 10.4L + 8.4L * 8.4L + 4.4L * 4.4L + 3.6L * 3.6L + 19.6L * 19.6L) / 4);
   const Case cases[] = {
@@ -77,16 +53,7 @@ TEST_F(TableStatistics, OnAFileAndATab) {
       {"StdDevLookup('Data',2)", -999, 0, ErrStandardDeviationTooFewValues},
       {"SumLookup('Data','Q')", 0, ErrTableColumnOutOfRange, 0},
   };
-  for (const Case& c : cases) {
-    const Extended v = Eval(c.call);
-    EXPECT_EQ(c.error, ErrorState) << c.call;
-    if (c.error == 0) {
-      EXPECT_NEAR(static_cast<double>(c.value), static_cast<double>(v), 1E-12) << c.call;
-    }
-    const std::size_t warned = c.warning ? 1 : 0;
-    ASSERT_EQ(warned, warnings.lines.size()) << c.call;
-    if (c.warning) EXPECT_EQ(GetMessageText(c.warning), warnings.lines[0]) << c.call;
-  }
+  for (const Case& c : cases) Check(c);
   // Values beyond the start values count.
   EXPECT_EQ(1E1000L, Eval("MaxLookup('Data',1)"));
   EXPECT_EQ(5, Eval("MinLookup('Data',1)"));
