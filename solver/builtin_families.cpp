@@ -27,6 +27,9 @@ void RegisterSolverBuiltinFamilies() {
   RegisterIntegralFunctions();
   RegisterLookupFunctions();
   RegisterTableFunctions();
+  RegisterInterpolationFunctions();
+  RegisterTableStatistics();
+  RegisterInterpolation2D();
 }
 
 }  // namespace

@@ -42,5 +42,8 @@ void RegisterSpecialFunctions();
 void RegisterIntegralFunctions();
 void RegisterLookupFunctions();
 void RegisterTableFunctions();
+void RegisterInterpolationFunctions();
+void RegisterTableStatistics();
+void RegisterInterpolation2D();
 
 }  // namespace zol

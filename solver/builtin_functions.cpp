@@ -43,7 +43,10 @@ bool IsBuiltinCode(int code) {
     case LookupCode:
     case LookupColCode:
     case LookupRowCode:
-    case TableValueCode: return true;
+    case TableValueCode:
+    case InterpolateCode:
+    case TableStatisticsCode:
+    case Interpolate2DCode: return true;
     default: return IsOneArgumentMath(code);
   }
 }
