@@ -892,5 +892,27 @@ TEST(CallUnits, SubProgramSecondOutput) {
             "SubProgram [ft] differ by a factor of 0.3048.");
 }
 
+// The inputs are compared from the last to the first and the first problem
+// ends the comparison; the output is compared only when no input had one.
+TEST(CallUnits, SubProgramLastInputFirst) {
+  ResetAllGlobalState();
+  test::LoadShippedUnitsTable();
+  FormatInfo.DoAutoSetUnits = false;
+  test::CheckLines({"SUBPROGRAM S(x, z : y)", "  y = x*z", "END", "CALL S(u, t : w)"});
+  ASSERT_LE(ErrorState, 0) << ErrorMessageText;
+  BlockRec& block = test::BlockNamed("S");
+  block.Variable[block.VarNoIns[1]]->Units = "m";
+  block.Variable[block.VarNoIns[2]]->Units = "m";
+  block.Variable[block.VarNoOuts[1]]->Units = "m";
+  CurrentBlock = MainBlock;
+  MainBlock->Variable[FindVariable("u")]->Units = "kg";
+  MainBlock->Variable[FindVariable("t")]->Units = "ft";
+  MainBlock->Variable[FindVariable("w")]->Units = "kg";
+  EquationRec& eqn = *test::MainEquations().back();
+  EXPECT_EQ(RecordEquationUnits(eqn, 0, 0, false),
+            "The units of parameter z in SubProgram S [m] and the units provided to this "
+            "SubProgram [ft] differ by a factor of 0.3048.");
+}
+
 }  // namespace
 }  // namespace zol
