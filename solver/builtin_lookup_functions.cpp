@@ -156,6 +156,7 @@ void LookupCol(BuiltinCall& call) {
   table.AlongRow = true;
   table.Row = row - 1;
   const std::int32_t first = sub == FromSecondSubCode ? 2 : 1;
+  if (table.Columns < first) return call.EndAtOnce(ErrLookupRowColumnMissing);
   call.Result(3, LinePosition(table, call.Arg(0), first, table.Columns, "row", "LookupCol"));
 }
 
@@ -192,6 +193,8 @@ void LookupRow(BuiltinCall& call) {
   table.Column = column - 1;
   if (sub == LookupRowStringSubCode) return call.Result(4, StringRow(table, call.Arg(0)));
   const std::int32_t first = sub == FromSecondSubCode ? 2 : 1;
+  // A line too short to search has no position to give.
+  if (table.Rows < first) return call.EndAtOnce(ErrLookupRowColumnMissing);
   call.Result(4, LinePosition(table, call.Arg(0), first, table.Rows, "column", "LookupRow"));
 }
 

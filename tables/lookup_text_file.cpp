@@ -4,6 +4,7 @@
 // count announces one column-definition line per column.  Lines end at CR LF,
 // a lone CR or a lone LF.
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +79,13 @@ bool PlainNumber(const std::string& item, Extended& value, std::size_t& badPosit
   const std::size_t sign = !item.empty() && item[0] == '+' ? 1 : 0;
   const char* first = item.data() + sign;
   const char* last = item.data() + item.size();
+  // from_chars also reads "nan" and "inf", which are no plain numbers.
+  const std::size_t digitsAt = sign + (item.size() > sign && item[sign] == '-' ? 1 : 0);
+  if (digitsAt >= item.size() ||
+      !(std::isdigit(static_cast<unsigned char>(item[digitsAt])) || item[digitsAt] == '.')) {
+    badPosition = digitsAt + 1;
+    return false;
+  }
   long double parsed = 0;
   const auto [end, error] = std::from_chars(first, last, parsed);
   if (error == std::errc() && end == last && first != last) {

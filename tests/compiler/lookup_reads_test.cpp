@@ -145,6 +145,15 @@ TEST_F(LookupReads, EmptyAndStringCells) {
   EXPECT_EQ(190, ErrorHelpContext);
 }
 
+TEST_F(LookupReads, ALineTooShortForTheSearchHasNoPosition) {
+  folder.Write("o.txt", "1 1\n5\n");
+  for (const char* call : {"LookupRow1('o.txt', 1, 5)", "LookupCol1('o.txt', 1, 5)"}) {
+    SCOPED_TRACE(call);
+    Eval(call);
+    EXPECT_EQ(ErrLookupRowColumnMissing, ErrorState);
+  }
+}
+
 TEST_F(LookupReads, AReadOfTab2ShowsTab2) {
   Eval("Lookup('Lookup 2', 1, 1)");
   EXPECT_EQ(1, TableWindows[LookupKind]->TabIndex);

@@ -159,6 +159,16 @@ TEST_F(LookupFileTest, DamagedFilesAreNotAdded) {
                 folder.Text() + "/bad.csv. ",
             GetMessageText(ErrIllegalCharacterReading));
   EXPECT_EQ(3u, FakeUI().alerts.size());
+
+  // "nan" and "inf" are no plain numbers either: they would poison the solve.
+  for (const char* item : {"nan", "-inf"}) {
+    SCOPED_TRACE(item);
+    ErrorState = 0;
+    Write("special.csv", std::string("1,") + item + "\n");
+    EXPECT_EQ(0, FindLookupTable("special.csv"));
+    EXPECT_EQ(ErrIllegalCharacterReading, ErrorState);
+  }
+  EXPECT_TRUE(LookupFiles.empty());
 }
 
 TEST_F(LookupFileTest, ChangedFileIsReadAgainAfter100Ms) {
