@@ -3,14 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/error_state.h"
 #include "core/model_status.h"
+#include "core/program_flags.h"
+#include "core/progress_window.h"
 #include "core/settings.h"
 #include "core/window_table.h"
 #include "tables/table_run_settings.h"
+#include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"
 #include "tests/support/solve_text.h"
 #include "tests/tables/table_fixture.h"
@@ -66,6 +71,139 @@ TEST_F(TableRun, EachRowIsSolvedFromItsEnteredCells) {
   EXPECT_EQ(0, TableRunNumber);
   EXPECT_TRUE(TableResultsAvailable);
   EXPECT_TRUE(warnings.lines.empty());
+}
+
+TEST_F(TableRun, RangesAndDirections) {
+  struct Case {
+    std::int32_t first, last;
+    bool backwards;
+    std::vector<std::int32_t> solved;  // rows with Y set
+  } cases[] = {{3, 3, false, {3}},
+               {3, 3, true, {3}},
+               {1, 5, true, {1, 2, 3, 4, 5}},
+               {2, 4, false, {2, 3, 4}}};
+  for (const Case& c : cases) {
+    TableForm& table = Model({"Y = 2*X", "r = TABLERUN#"}, {"X", "Y", "r"}, 5);
+    Enter(table, 1, {1, 2, 3, 4, 5});
+    FirstRun = c.first;
+    LastRun = c.last;
+    SolveBackwards = c.backwards;
+    SolveParametricTable();
+    EXPECT_EQ(0, ErrorState);
+    for (std::int32_t r = 1; r <= 5; ++r) {
+      const bool solved = std::find(c.solved.begin(), c.solved.end(), r) != c.solved.end();
+      EXPECT_EQ(solved ? Extended(2 * r) : UnsetValue, Cell(table, 2, r)) << c.first << " " << r;
+      if (solved) EXPECT_EQ(r, Cell(table, 3, r));
+    }
+  }
+}
+
+TEST_F(TableRun, NextRunOrders) {
+  test::MakeParametricTable(8, {}, "Table 1");
+  auto order = [](bool backwards, bool looping) {
+    FirstRun = 3;
+    LastRun = 6;
+    SolveBackwards = backwards;
+    AnimationRunning = AnimationLoop = looping;
+    std::int32_t run = backwards ? LastRun + 1 : FirstRun - 1;
+    std::vector<std::int32_t> runs;
+    while (runs.size() < 6 && NextRun(run)) runs.push_back(run);
+    AnimationRunning = AnimationLoop = false;
+    return runs;
+  };
+  EXPECT_EQ((std::vector<std::int32_t>{3, 4, 5, 6}), order(false, false));
+  EXPECT_EQ((std::vector<std::int32_t>{6, 5, 4, 3}), order(true, false));
+  EXPECT_EQ((std::vector<std::int32_t>{3, 4, 5, 6, 3, 4}), order(false, true));
+  EXPECT_EQ((std::vector<std::int32_t>{6, 5, 4, 3, 6, 5}), order(true, true));
+}
+
+TEST_F(TableRun, AnimationPacing) {
+  const std::int32_t delays[] = {1126, 751, 532, 376, 255, 157, 73};
+  for (std::uint32_t speed = 1; speed <= 7; ++speed) {
+    EXPECT_EQ(delays[speed - 1], AnimationRunPacing(speed, 40).DelayMs) << speed;
+    EXPECT_EQ(1, AnimationRunPacing(speed, 40).DrawEvery);
+  }
+  EXPECT_EQ(8u, ValidAnimationSpeed(0));
+  EXPECT_EQ(8u, ValidAnimationSpeed(13));
+  EXPECT_EQ(1, AnimationRunPacing(0, 40).DelayMs);
+  EXPECT_EQ(4, AnimationRunPacing(10, 40).DrawEvery);
+  EXPECT_EQ(12, AnimationRunPacing(10, 12).DrawEvery);
+}
+
+TEST_F(TableRun, InputErrorsStopTheRun) {
+  StopOnErrorOption = true;
+  TableForm& table = Model({"Y = 2*X", "X = 3"}, {"X", "Y"}, 3);
+  Enter(table, 1, {1, 2, 3});
+  SolveParametricTable();
+  ASSERT_FALSE(test::FakeUI().alerts.empty());
+  EXPECT_NE(std::string::npos,
+            test::FakeUI().alerts.back().text.find(
+                "X is previously set to a value in the Equations window or the Diagram window."));
+
+  test::FakeUI().alerts.clear();
+  TableForm& bad = Model({"Y = 2*X + Z", "Z = 1"}, {"Z", "X", "Y"}, 3);
+  Enter(bad, 2, {1, 2, 3});
+  bad.theDataLink(2)->Data[3] = InfinityValue;  // entered, but no number
+  SolveParametricTable();
+  ASSERT_FALSE(test::FakeUI().alerts.empty());
+  EXPECT_NE(std::string::npos,
+            test::FakeUI().alerts.back().text.find("Illegal table entry in run 3 column 2."));
+  EXPECT_NEAR(5, Cell(bad, 3, 2), 1E-12);  // earlier runs keep their values
+}
+
+TEST_F(TableRun, FailedRunsAreListedAndTheOthersSolve) {
+  TableForm& table = Model({"y = ln(x)"}, {"x", "y"}, 5);
+  Enter(table, 1, {1, -1, 2, 3, -4});
+  SolveParametricTable();
+  EXPECT_EQ(0, ErrorState);
+  ASSERT_EQ(1u, warnings.lines.size());
+  EXPECT_EQ("One or more errors occurred in runs 2 5  of Table 1.", warnings.lines[0]);
+  EXPECT_EQ(UnsetValue, Cell(table, 2, 2));
+  EXPECT_EQ(-1, Cell(table, 1, 2));
+  EXPECT_TRUE(Entered(table, 1, 5));
+  EXPECT_NEAR(std::log(3.0L), Cell(table, 2, 4), 1E-12);
+}
+
+TEST_F(TableRun, UnbalancedRowWithStopOnError) {
+  StopOnErrorOption = true;
+  TableForm& table = Model({"Y = 2*X + Z"}, {"X", "Y", "Z"}, 3);
+  Enter(table, 1, {1, 2, 3});
+  Enter(table, 3, {1, 1, UnsetValue});
+  MacroRunning = true;
+  SolveParametricTable();
+  MacroRunning = false;
+  EXPECT_EQ(ErrPreparedText, ErrorState);
+  EXPECT_EQ(0u, ErrorMessageText.find("Error in Run 3: ")) << ErrorMessageText;
+  EXPECT_NE(std::string::npos, ErrorMessageText.find(" set in the Parametric table"));
+
+  ErrorState = 0;
+  test::FakeUI().alerts.clear();
+  SolveParametricTable();
+  ASSERT_FALSE(test::FakeUI().alerts.empty());
+  const std::string& text = test::FakeUI().alerts[0].text;
+  EXPECT_EQ(0u, text.find("Error in Run 3: "));
+  EXPECT_EQ(text.size() - 24, text.rfind(" Show Debug information?"));
+}
+
+TEST_F(TableRun, GuessesFollowTheRunsAndComeBack) {
+  for (bool update : {true, false}) {
+    UpdateGuessesOption = update;
+    TableForm& table = Model({"x^2 = a"}, {"a", "x"}, 3);
+    MainBlock->Variable[FindVariable("x")]->Guess = 5;
+    Enter(table, 1, {1, 4, 9});
+    SolveParametricTable();
+    EXPECT_NEAR(3, Cell(table, 2, 3), 1E-6);
+    EXPECT_EQ(5, MainBlock->Variable[FindVariable("x")]->Guess) << update;
+  }
+}
+
+TEST_F(TableRun, TableIntegrals) {
+  TableForm& table = Model({"v = 2*t", "w = INTEGRAL(v, t)"}, {"t", "v", "w"}, 5);
+  Enter(table, 1, {0, 1, 2, 3, 4});
+  SolveParametricTable();
+  EXPECT_EQ(0, ErrorState);
+  for (std::int32_t r = 1; r <= 5; ++r)
+    EXPECT_NEAR((r - 1) * (r - 1), Cell(table, 3, r), 1E-9) << r;
 }
 
 }  // namespace
