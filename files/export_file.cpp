@@ -193,6 +193,7 @@ class ExportReader {
     for (size_t i = next_; i < lines_.size(); ++i) rest += lines_[i] + "\n";
     return rest;
   }
+  size_t Remaining() const { return lines_.size() - next_; }
   void Skip(size_t lines) { next_ = std::min(lines_.size(), next_ + lines); }
   void Fail(size_t lineNumber) {
     if (Failed()) return;
@@ -299,6 +300,11 @@ bool ReadTableSize(ExportReader& r, std::int32_t& rows, std::int32_t& cols) {
     r.Fail(static_cast<size_t>(r.LineNumber()));
     return false;
   }
+  // Every cell takes a line: a size beyond the file's lines is damage.
+  if (static_cast<size_t>(R * C) > r.Remaining()) {
+    r.Fail(static_cast<size_t>(r.LineNumber()));
+    return false;
+  }
   rows = static_cast<std::int32_t>(R);
   cols = static_cast<std::int32_t>(C);
   return rows > 0;
@@ -388,6 +394,7 @@ bool WriteExportFile(const std::string& fileName) {
 
 bool ReadExportText(const std::string& bytes, const std::string& shownName) {
   ResetModel();
+  EquationsText.clear();
   ErrorState = 0;
   ExportReader r(SplitLines(WithCrLf(bytes)), shownName);
   const long long format = r.Int();
@@ -400,6 +407,7 @@ bool ReadExportText(const std::string& bytes, const std::string& shownName) {
   if (!r.Failed()) return true;
   const std::string text = GetMessageText(ErrorState);
   ResetModel();
+  EquationsText.clear();
   ShowAlert(text, AlertError, true);
   ErrorState = ErrFileReadIO;
   return false;
