@@ -206,5 +206,41 @@ TEST_F(TableRun, TableIntegrals) {
     EXPECT_NEAR((r - 1) * (r - 1), Cell(table, 3, r), 1E-9) << r;
 }
 
+TEST_F(TableRun, TableIntegralErrors) {
+  // The equations depend on the run: they are set up again in every run.
+  TableForm& table = Model(
+      {"v = 2*t", "w = INTEGRAL(v, t)", "$IF TABLERUN# = 2", "u = 1", "$ELSE", "u = 2", "$ENDIF"},
+      {"t", "v", "w", "u"}, 3);
+  Enter(table, 1, {0, 1, 2});
+  SolveParametricTable();
+  ASSERT_FALSE(test::FakeUI().alerts.empty());
+  EXPECT_NE(std::string::npos, test::FakeUI().alerts.back().text.find(
+                                   "Table-based integrals cannot be used when the equations are "
+                                   "recompiled for each run."));
+  test::FakeUI().alerts.clear();
+  TableForm& noColumn = Model({"v = 2*t", "w = INTEGRAL(v, t)", "t = 1"}, {"v", "w"}, 3);
+  SolveParametricTable();
+  EXPECT_EQ(UnsetValue, Cell(noColumn, 2, 1));
+  ASSERT_FALSE(test::FakeUI().alerts.empty());
+  EXPECT_NE(std::string::npos,
+            test::FakeUI().alerts.back().text.find("must be a variable name with pre-defined"))
+      << test::FakeUI().alerts.back().text;
+}
+
+TEST_F(TableRun, RecompiledRunsAndTheDoLastSection) {
+  TableForm& table = Model({"$IF TABLERUN# = 2", "Y = 3*X", "$ELSE", "Y = 2*X", "$ENDIF", "$DOLAST",
+                            "Z = Y + 1", "$ENDDOLAST"},
+                           {"X", "Y"}, 3);
+  Enter(table, 1, {1, 2, 3});
+  SolveParametricTable();
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_NEAR(2, Cell(table, 2, 1), 1E-12);
+  EXPECT_NEAR(6, Cell(table, 2, 2), 1E-12);
+  EXPECT_NEAR(6, Cell(table, 2, 3), 1E-12);
+  // "$DOLAST" ran after the last run, with its values.
+  EXPECT_NEAR(7, MainBlock->Variable[FindVariable("Z")]->Value, 1E-12);
+  EXPECT_EQ(0, TableRunNumber);
+}
+
 }  // namespace
 }  // namespace zol
