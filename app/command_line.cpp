@@ -190,17 +190,22 @@ enum class RunKind { Solve, Check, Report, ReportAndPdf };
 
 int WriteReport(bool buildPdf);
 
+// A run without windows: its Equations window notes where errors lie.
+void StartHeadlessRun(bool check) {
+  ErrorPlace.clear();
+  SetWindow<EquationsWindow>(&HeadlessEquationsWindow);
+  HiddenRun = true;
+  CheckOnlyMode = check;
+  ErrorState = 0;
+}
+
 // "/SOLVE" compiles and solves, then prints the Solution as solution text
 // lines; "/CHECK" compiles without solving and prints the Check summary;
 // "/LATEX" and "/PDF" solve and write the report.  Errors are on standard
 // error by then.
 int RunModel(RunKind kind) {
   const bool check = kind == RunKind::Check;
-  ErrorPlace.clear();
-  SetWindow<EquationsWindow>(&HeadlessEquationsWindow);
-  HiddenRun = true;
-  CheckOnlyMode = check;
-  ErrorState = 0;
+  StartHeadlessRun(check);
   CommandLineUI ui;
   SetUserInterface(&ui);
   {
@@ -295,11 +300,7 @@ int RunTable() {
     PrintMessage(GetMessageText(ErrTableMissing));
     return 1;
   }
-  ErrorPlace.clear();
-  SetWindow<EquationsWindow>(&HeadlessEquationsWindow);
-  HiddenRun = true;
-  CheckOnlyMode = false;
-  ErrorState = 0;
+  StartHeadlessRun(false);
   CommandLineUI ui;
   SetUserInterface(&ui);
   // Runs that fail are listed in a warning: count them as it is written.
@@ -367,8 +368,7 @@ bool RunsHeadless(const std::vector<std::string>& args) {
   if (!DisplayPresent()) return true;
   return std::any_of(args.begin(), args.end(), [](const std::string& arg) {
     const std::string upper = UpperCase(arg);
-    return upper == "/SOLVE" || upper == "/CHECK" || upper == "/LATEX" || upper == "/PDF" ||
-           upper == "/SOLVETABLE";
+    return upper == "/SOLVE" || upper == "/CHECK" || upper == "/LATEX" || upper == "/PDF";
   });
 }
 

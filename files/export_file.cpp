@@ -121,7 +121,7 @@ void WriteTableOfKind(std::ostream& out, int kind) {
 
 // ---- reading
 
-// The file's lines after the line ends were made CR LF.
+// The file's lines: CR LF, LF alone and CR alone each end a line.
 std::vector<std::string> SplitLines(const std::string& bytes) {
   std::vector<std::string> lines;
   std::string line;
@@ -347,24 +347,6 @@ void ReadLookupTable(ExportReader& r, long long format) {
   table.MultipleTableRefresh();
 }
 
-// LF alone and CR alone become CR LF.
-std::string WithCrLf(const std::string& bytes) {
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 16);
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == '\r') {
-      out += "\r\n";
-      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    } else if (c == '\n') {
-      out += "\r\n";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 bool WriteExportFile(const std::string& fileName) {
@@ -396,7 +378,7 @@ bool ReadExportText(const std::string& bytes, const std::string& shownName) {
   ResetModel();
   EquationsText.clear();
   ErrorState = 0;
-  ExportReader r(SplitLines(WithCrLf(bytes)), shownName);
+  ExportReader r(SplitLines(bytes), shownName);
   const long long format = r.Int();
   if (!r.Failed() && format >= 0) r.Fail(1);
   ReadSettings(r, format);
