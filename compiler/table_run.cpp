@@ -316,7 +316,6 @@ void SolveParametricTable() {
     TableRunNumber = 0;
     RunDoLastSection();
   }
-  TableRunNumber = 0;
   CalcInProgress = false;
   for (BlockRec* block : BlockList)
     if (block) FreeSparseStructure(block);
@@ -329,6 +328,7 @@ void SolveParametricTable() {
       SolutionWindowHasValues = false;
       if (MacroRunning) {
         ErrorState = ErrPreparedText;
+        TableRunNumber = 0;
         return;
       }
       const std::string text = ErrorMessageText + GetMessageText(MsgShowDebugInformation);
@@ -336,7 +336,10 @@ void SolveParametricTable() {
         ErrorState = 0;
         InterruptRequested = false;
         BlockEquations(nullptr);
-        if (ErrorState > 0) return;
+        if (ErrorState > 0) {
+          TableRunNumber = 0;
+          return;
+        }
         ResidualsAvailable = true;
         WindowOf<DebugWindow>().ShowBlock(MainBlock);
       }
@@ -345,6 +348,7 @@ void SolveParametricTable() {
       ReportError(ErrorState, selBeg, selEnd, lineNo);
     }
   }
+  TableRunNumber = 0;
   TableResultsAvailable = true;
   UI().SetCalcCursor(CalcCursor::Arrow);
 }

@@ -61,8 +61,10 @@ class TableRun : public ::testing::Test {
 TEST_F(TableRun, EachRowIsSolvedFromItsEnteredCells) {
   TableForm& table = Model({"Y = 2*X"}, {"X", "Y"}, 5);
   Enter(table, 1, {1, 2, 3, 4, 5});
+  FormatInfo.ShowSum = true;
   SolveParametricTable();
   EXPECT_EQ(0, ErrorState);
+  EXPECT_NEAR(30, Cell(table, 2, 6), 1E-12);  // the sum row
   for (std::int32_t r = 1; r <= 5; ++r) {
     EXPECT_NEAR(2 * r, Cell(table, 2, r), 1E-12) << r;
     EXPECT_FALSE(Entered(table, 2, r));
@@ -240,6 +242,20 @@ TEST_F(TableRun, RecompiledRunsAndTheDoLastSection) {
   // "$DOLAST" ran after the last run, with its values.
   EXPECT_NEAR(7, MainBlock->Variable[FindVariable("Z")]->Value, 1E-12);
   EXPECT_EQ(0, TableRunNumber);
+}
+
+TEST_F(TableRun, AnUnsolvedRunWithStopOnErrorAsksAndStops) {
+  StopOnErrorOption = true;
+  TableForm& table = Model({"x^2 + y^2 = a", "y = x"}, {"a", "x", "y"}, 3);
+  MainBlock->Variable[FindVariable("x")]->Guess = 5;
+  Enter(table, 1, {8, -1, 18});
+  SolveParametricTable();
+  ASSERT_FALSE(test::FakeUI().alerts.empty());
+  EXPECT_EQ(0u, test::FakeUI().alerts[0].text.find("Run 2: ")) << test::FakeUI().alerts[0].text;
+  EXPECT_NEAR(2, Cell(table, 2, 1), 1E-6);
+  EXPECT_EQ(UnsetValue, Cell(table, 2, 2));
+  EXPECT_EQ(UnsetValue, Cell(table, 2, 3));  // the loop ended
+  EXPECT_EQ(5, MainBlock->Variable[FindVariable("x")]->Guess);
 }
 
 }  // namespace
