@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 
 #include "app/interrupt_signal.h"
 #include "app/macro_command_line.h"
@@ -14,6 +15,7 @@
 #include "compiler/directive_parser.h"
 #include "core/equations_text.h"
 #include "compiler/solve_model.h"
+#include "compiler/table_run.h"
 #include "core/alerts.h"
 #include "core/check_summary.h"
 #include "core/error_state.h"
@@ -32,6 +34,7 @@
 #include "core/user_interrupt.h"
 #include "core/window_commands.h"
 #include "core/window_table.h"
+#include "files/export_file.h"
 #include "files/model_text.h"
 #include "files/solution_text.h"
 #include "info/constants_file.h"
@@ -40,6 +43,10 @@
 #include "reports/latex_report.h"
 #include "solver/solve_summary.h"
 #include "solver/solver_state.h"
+#include "tables/lookup_file_io.h"
+#include "tables/table_form.h"
+#include "tables/table_run_settings.h"
+#include "tables/table_store.h"
 #include "units/model_unit_check.h"
 
 namespace zol {
@@ -183,17 +190,22 @@ enum class RunKind { Solve, Check, Report, ReportAndPdf };
 
 int WriteReport(bool buildPdf);
 
+// A run without windows: its Equations window notes where errors lie.
+void StartHeadlessRun(bool check) {
+  ErrorPlace.clear();
+  SetWindow<EquationsWindow>(&HeadlessEquationsWindow);
+  HiddenRun = true;
+  CheckOnlyMode = check;
+  ErrorState = 0;
+}
+
 // "/SOLVE" compiles and solves, then prints the Solution as solution text
 // lines; "/CHECK" compiles without solving and prints the Check summary;
 // "/LATEX" and "/PDF" solve and write the report.  Errors are on standard
 // error by then.
 int RunModel(RunKind kind) {
   const bool check = kind == RunKind::Check;
-  ErrorPlace.clear();
-  SetWindow<EquationsWindow>(&HeadlessEquationsWindow);
-  HiddenRun = true;
-  CheckOnlyMode = check;
-  ErrorState = 0;
+  StartHeadlessRun(check);
   CommandLineUI ui;
   SetUserInterface(&ui);
   {
@@ -278,9 +290,49 @@ void PrintBlockSummaries() {
     PrintMessage(BlockSummaryLine(summary));
 }
 
+// "/SOLVETABLE": the shown Parametric table is solved over its run range and
+// printed as a text file with column names would hold it.  Exit 0 when every
+// run solved.
+int RunTable() {
+  TableForm* table = TableWindows[ParametricKind];
+  if (!table) {
+    SetErrorArg(1, "Parametric");
+    PrintMessage(GetMessageText(ErrTableMissing));
+    return 1;
+  }
+  StartHeadlessRun(false);
+  CommandLineUI ui;
+  SetUserInterface(&ui);
+  // Runs that fail are listed in a warning: count them as it is written.
+  struct CountingWarnings : WarningsWindow {
+    bool runsFailed = false;
+    void AddWarning(const std::string& text) override {
+      if (text.find("One or more errors") != std::string::npos) runsFailed = true;
+      WarningsWindow::AddWarning(text);
+    }
+  } warnings;
+  SetWindow<WarningsWindow>(&warnings);
+  {
+    InterruptSignalCatcher catcher;
+    SolveParametricTable();
+  }
+  const bool stopped = InterruptRequested || InterruptSignalled();
+  SetUserInterface(nullptr);
+  SetWindow<WarningsWindow>(nullptr);
+  if (SetUpReportedError) return ReportCompileFailure();
+  if (ErrorState == ErrPreparedText) PrintMessage(ErrorMessageText);
+  std::ostringstream out;
+  WriteTableText(out, *table, false, false, true, false, false);
+  std::string text = out.str();
+  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+  std::fputs(Cp1252ToUtf8(text).c_str(), stdout);
+  const bool failed = ui.errorShown || warnings.runsFailed || stopped || ErrorState > 0;
+  return failed ? 1 : 0;
+}
+
 // The switches of the command line; every other argument is (part of) the
 // model's file name.  Without windows "/HIDE", "/NOSPLASH" and "/MULT" change
-// nothing, and a Parametric table ("/SOLVETABLE") is not solved.
+// nothing.
 bool IsSwitch(const std::string& upper) {
   for (const char* known : {"/SOLVE", "/CHECK", "/VERBOSE", "/SOLVETABLE", "/HIDE", "/NOSPLASH",
                             "/MULT", "/LATEX", "/PDF"})
@@ -295,6 +347,11 @@ void OpenAsDocument(const std::string& name) {
   DocumentFileName = PathText(ResolveFilePath(name).lexically_normal());
   const std::string folder = FolderPart(DocumentFileName);
   if (folder.size() > 1) CurrentFolder = folder;
+}
+
+// A file of the ".XPT" extension (any case) is an export file.
+bool IsExportFileName(const std::string& name) {
+  return UpperCase(std::filesystem::path(name).extension().string()) == ".XPT";
 }
 
 }  // namespace
@@ -355,19 +412,21 @@ int RunCommandLine(const std::vector<std::string>& args) {
     std::fprintf(stderr, "usage: zol MODEL /SOLVE | /CHECK | /LATEX | /PDF\n");
     return 2;
   }
-  // Without windows a model named alone is solved; a Parametric table to
-  // solve does not exist yet.
   const bool solveTable = std::any_of(args.begin(), args.end(), [](const std::string& arg) {
     return UpperCase(arg) == "/SOLVETABLE";
   });
-  if (solveTable && !solve && !check && !latex && !pdf) {
-    SetErrorArg(1, "Parametric");
-    PrintMessage(GetMessageText(ErrTableMissing));
+  const std::string name = Utf8ToCp1252(model);
+  if (IsExportFileName(name)) {
+    CommandLineUI ui;
+    SetUserInterface(&ui);
+    const bool read = ReadExportFile(name);
+    SetUserInterface(nullptr);
+    if (!read) return 1;
+  } else if (!LoadModelTextFile(name)) {
     return 1;
   }
-  const std::string name = Utf8ToCp1252(model);
-  if (!LoadModelTextFile(name)) return 1;
   OpenAsDocument(name);
+  if (solveTable && !solve && !check && !latex && !pdf) return RunTable();
   RunKind kind = RunKind::Solve;
   if (check) {
     kind = RunKind::Check;

@@ -19,7 +19,7 @@ ZOL_RESET_HOOK(ResetDirectiveLists)
 
 }  // namespace
 
-void CopyToLookupDirective() {}
-void SaveTableDirective() {}
+void CopyToLookupDirective(std::int32_t) {}
+void SaveTableDirective(std::int32_t) {}
 
 }  // namespace zol

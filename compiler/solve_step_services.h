@@ -23,7 +23,8 @@ struct PostSolveSave {
   PostSolveSaveObject Object;
 };
 extern std::vector<PostSolveSave> PostSolveSaveList;
-void CopyToLookupDirective();
-void SaveTableDirective();
+// In a table run with the run's number; run 0 finishes a table run's file.
+void CopyToLookupDirective(std::int32_t run = 0);
+void SaveTableDirective(std::int32_t run = 0);
 
 }  // namespace zol

@@ -11,6 +11,7 @@ bool ResidualsAvailable = false;
 bool SolvingStarted = false;
 bool SolveSucceeded = false;
 bool SolutionWindowHasValues = false;
+bool TableResultsAvailable = false;
 bool DoLastPresent = false;
 bool DoLastPassRunning = false;
 std::uint32_t CompileStartTick = 0;
@@ -19,7 +20,7 @@ std::uint32_t BlockSolveStartTick = 0;
 
 static void ResetModelStatus() {
   ModelCompiled = ModelReady = ResidualsAvailable = SolvingStarted = SolveSucceeded = false;
-  SolutionWindowHasValues = false;
+  SolutionWindowHasValues = TableResultsAvailable = false;
   DegreesOfFreedom = 0;
   DoLastPresent = DoLastPassRunning = false;
   CompileStartTick = CompileEndTick = BlockSolveStartTick = 0;

@@ -27,6 +27,8 @@ extern bool SolveSucceeded;
 // The Solution window has values to show: solved values or those of the
 // last iteration.  Cleared when a change of the text hides the solution.
 extern bool SolutionWindowHasValues;
+// A Parametric table run has written its results.
+extern bool TableResultsAvailable;
 
 // The Equations text has a "$DOLAST" section; it is being set up and solved.
 extern bool DoLastPresent;

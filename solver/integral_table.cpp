@@ -14,6 +14,7 @@
 #include "core/ticks.h"
 #include "core/user_interface.h"
 #include "core/window_table.h"
+#include "tables/table_run_settings.h"
 
 namespace zol {
 
@@ -159,9 +160,7 @@ bool GrowIntegralTable(IntegralTableData& table) {
 }
 
 std::int32_t AnimationPause(std::int32_t speed) {
-  if (speed >= 8) return 1;
-  const double pause = (5 - 2.49 * std::log10(speed * 100.0 / 12)) * 500;
-  return static_cast<std::int32_t>(std::lround(pause)) - 228;
+  return AnimationRunPacing(static_cast<std::uint32_t>(speed), 0).DelayMs;
 }
 
 std::int32_t AnimationRowInterval(std::int32_t speed) {

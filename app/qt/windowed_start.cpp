@@ -16,6 +16,7 @@
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
 #include "compiler/model_reset.h"
+#include "compiler/table_run.h"
 #include "core/alerts.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
@@ -30,6 +31,7 @@
 #include "core/qt/qt_user_interface.h"
 #include "core/user_interface.h"
 #include "core/window_table.h"
+#include "tables/table_store.h"
 #include "macros/macro_runner.h"
 #include "platform/codepage.h"
 #include "windows/equations/qt/equation_form.h"
@@ -77,10 +79,14 @@ void FitEquationsWindow(TZOL_D& main) {
   main.EquationForm()->resize(client.width() - scrollBar - 4, client.height() - scrollBar - 12);
 }
 
-// "/SOLVETABLE": there is no Parametric table to solve yet.
+// "/SOLVETABLE": the shown Parametric table is solved over its run range.
 void SolveTable() {
-  SetErrorArg(1, "Parametric");
-  ShowAlert(GetMessageText(ErrTableMissing), 0, true);
+  if (!TableWindows[ParametricKind]) {
+    SetErrorArg(1, "Parametric");
+    ShowAlert(GetMessageText(ErrTableMissing), 0, true);
+    return;
+  }
+  SolveParametricTable();
 }
 
 // The macro file of the command line runs after the first compile; the

@@ -1,0 +1,20 @@
+// libFuzzer target: whatever an export file holds must neither read nor
+// write out of bounds, run into undefined behaviour, hang, nor leave a
+// half-read model behind.
+#include <cstddef>
+#include <cstdint>
+
+#include "core/recording_user_interface.h"
+#include "tests/fuzz/export_file_fuzz_driver.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static zol::RecordingUserInterface* ui = [] {
+    auto* recording = new zol::RecordingUserInterface;
+    zol::SetUserInterface(recording);
+    return recording;
+  }();
+  zol::fuzz::RunExportFileInput(data, size);
+  ui->alerts.clear();
+  ui->sounds.clear();
+  return 0;
+}
