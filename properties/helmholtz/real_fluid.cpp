@@ -33,6 +33,7 @@ enum ConstantColumn : std::size_t {
 // How the critical-density column gives vcrit.
 constexpr Extended DensityInKgPerM3 = 1;
 constexpr Extended DensityInKmolPerM3 = 2;
+constexpr Extended CriticalVolumeInM3PerKg = 4;
 // The ancillary rows: reducing temperature, scale, extra, then the pairs.
 constexpr std::size_t FirstPair = 3;
 constexpr Extended TwoThirds = 2 / 3.0L;
@@ -61,6 +62,8 @@ RealFluid::RealFluid(std::string_view name) : Name(name) {
     vcrit = 1 / critical;
   } else if (c[CriticalFormColumn] == DensityInKmolPerM3) {
     vcrit = 1 / (critical * Mmolar);
+  } else if (c[CriticalFormColumn] == CriticalVolumeInM3PerKg) {
+    vcrit = critical;
   } else {
     vcrit = critical / Mmolar;  // a molar volume
   }
