@@ -58,7 +58,9 @@ std::vector<CheckRow> ReadCheckRows() {
     std::stringstream cellsIn(line);
     for (std::string cell; std::getline(cellsIn, cell, ',');) cells.push_back(cell);
     if (cells.size() < 15) continue;
-    CheckRow row{cells[0], cells[1]};
+    CheckRow row;
+    row.fluid = cells[0];
+    row.point = cells[1];
     row.reduced = {std::stold(cells[5]), std::stold(cells[6])};
     row.T = std::stold(cells[2]) - 273.15L;
     row.v = 1 / std::stold(cells[4]);

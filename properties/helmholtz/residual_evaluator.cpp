@@ -140,6 +140,7 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
         slopeDelta = k.d * deltaD1 - 2 * k.l * FluorineDeltaScale * scaled * deltaD;
         break;
       }
+      // delta^(d - 1) (d - l p) for the Y and W terms: every one has d >= 1.
       case ResidualKind::ScaledPower:
         scaledPower.Update(k.l, [&] { return IntPower(k.l, MethanolDeltaScale * delta); });
         factor = scaledPower.factor;

@@ -162,6 +162,23 @@ TEST_F(RealFluidsXenonToHexane, IdealAndResidualIdentities) {
   EXPECT_EQ(xenon->Alpha0(1, 0), xenon->Alpha0(1, 1E-6L));
 }
 
+// The evaluator's own first derivatives of every term kind, also where the
+// fluid's slots take the numerical ones, at the file's tau and delta.
+TEST(ResidualEvaluator, FirstDerivativesOfEveryKind) {
+  int rows = 0;
+  for (const test::CsvRow& row : test::ReadCsvFixture("check_values.csv")) {
+    const std::string name = row.at("fluid");
+    if (!kFluids.contains(name)) continue;
+    ++rows;
+    auto col = [&](const char* c) { return test::ToExtended(row.at(c)); };
+    const HelmholtzTerms t = SumResidualTerms(FindResidualEquation(name)->terms, col("tau"),
+                                              col("delta"), WantValue | WantDelta | WantTau);
+    EXPECT_TRUE(Near(t.delta, col("alphar_delta"), 1E-12)) << name;
+    EXPECT_TRUE(Near(t.tau, col("alphar_tau"), 1E-12)) << name;
+  }
+  EXPECT_EQ(rows, 72);
+}
+
 // A W term's derivative by tau is the term times a 0.998480657603.
 TEST(ResidualEvaluator, DoubleExponentialTauDerivative) {
   const ResidualEquation* methanol = FindResidualEquation("Methanol");
