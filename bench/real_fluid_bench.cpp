@@ -24,15 +24,14 @@ namespace {
 
 using namespace zol;
 
-const char* const kFluids[] = {"Ammonia", "Methane", "Helium",        "Air_ha", "Nitrogen",
-                               "Argon",   "Oxygen",  "CarbonDioxide", "Ethane", "R134a",
-                               "R22",     "R32",     "R152a",         "Neon",
-                               // Ethylene to Benzene
-                               "Ethylene", "n-Pentane", "Isopentane", "Propylene", "RC318",
-                               "Methanol", "Hydrogen", "CarbonMonoxide", "n-Hexane", "Xenon",
-                               "n-Octane", "SulfurHexafluoride", "n-Heptane", "Krypton",
-                               "n-Dodecane", "Fluorine", "Toluene", "R227ea", "n-Nonane",
-                               "n-Decane", "ParaHydrogen", "Acetone", "SulfurDioxide", "Benzene"};
+const char* const kFluids[] = {
+    "Ammonia", "Methane", "Helium", "Air_ha", "Nitrogen", "Argon", "Oxygen", "CarbonDioxide",
+    "Ethane", "R134a", "R22", "R32", "R152a", "Neon",
+    // Ethylene to Benzene
+    "Ethylene", "n-Pentane", "Isopentane", "Propylene", "RC318", "Methanol", "Hydrogen",
+    "CarbonMonoxide", "n-Hexane", "Xenon", "n-Octane", "SulfurHexafluoride", "n-Heptane", "Krypton",
+    "n-Dodecane", "Fluorine", "Toluene", "R227ea", "n-Nonane", "n-Decane", "ParaHydrogen",
+    "Acetone", "SulfurDioxide", "Benzene"};
 // Reported again on their own: the substitutes of the regional equations,
 // and the one equation with double-exponential terms.
 const char* const kNotedFluids[] = {"Xenon", "Krypton", "Methanol"};

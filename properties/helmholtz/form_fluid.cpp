@@ -125,8 +125,8 @@ Extended FormFluid::Alpha0_tau(Extended tau, Extended delta) {
 Extended FormFluid::KelvinAlpha0(Extended tau, Extended delta) const {
   const std::span<const Extended> r = kelvin_;
   const Extended T = Tcrit / tau;
-  Extended sum = std::log(delta) + r[0] * std::log(tau) + r[1] + r[2] * tau +
-                 r[3] / (Rmolar * T) + r[4] / Rmolar + r[5] * T;
+  Extended sum = std::log(delta) + r[0] * std::log(tau) + r[1] + r[2] * tau + r[3] / (Rmolar * T) +
+                 r[4] / Rmolar + r[5] * T;
   for (std::size_t i = KelvinPairs; i + 1 < r.size(); i += 2) {
     sum += r[i] * std::log(1 - std::exp(-r[i + 1] * tau / Tcrit));
   }

@@ -93,10 +93,11 @@ class RealFluidsXenonToHexane : public ::testing::Test {
 // the fluid carries another ideal-gas part.
 TEST_F(RealFluidsXenonToHexane, EquationsGiveTheCheckValuesOfTheDataFiles) {
   const std::map<std::string, double> otherIdealPart = {
-      {"Ethylene", 8E-5},       {"RC318", 1E-4},     {"n-Pentane", 3E-4},
-      {"CarbonMonoxide", 1.5E-3}, {"Propylene", 7E-3}, {"SulfurHexafluoride", 8E-4},
-      {"Isopentane", 1.5E-3},   {"Methanol", 2E-3},  {"n-Hexane", 1.6E-2},
-      {"R227ea", 3E-2}};
+      {"Ethylene", 8E-5},     {"RC318", 1E-4},
+      {"n-Pentane", 3E-4},    {"CarbonMonoxide", 1.5E-3},
+      {"Propylene", 7E-3},    {"SulfurHexafluoride", 8E-4},
+      {"Isopentane", 1.5E-3}, {"Methanol", 2E-3},
+      {"n-Hexane", 1.6E-2},   {"R227ea", 3E-2}};
   int rows = 0;
   for (const test::CsvRow& row : test::ReadCsvFixture("check_values.csv")) {
     const std::string name = row.at("fluid");
@@ -248,8 +249,8 @@ TEST_F(RealFluidsXenonToHexane, SinglePhaseStatesFromTemperatureAndVolume) {
        151.3960082L},
       {"Methanol", 346.85L, 0.0177622529203L, 7588.225093L, 522.7336014L, 0.1680911936L,
        3.019321577L, 371.4781848L},
-      {"Hydrogen", -223.4325L, 0.1599372174L, 1159.269746L, 709.303306L, 20.91664342L,
-       12.53870115L, 573.1313253L},
+      {"Hydrogen", -223.4325L, 0.1599372174L, 1159.269746L, 709.303306L, 20.91664342L, 12.53870115L,
+       573.1313253L},
       {"CarbonMonoxide", -73.86L, 0.0164522616159L, 3298.549219L, 169.0664937L, 5.524593422L,
        1.232286908L, 283.4501431L},
       {"n-Hexane", 326.85L, 0.0214416945886L, 2285.617738L, 1022.689484L, 2.275012624L,
@@ -258,8 +259,8 @@ TEST_F(RealFluidsXenonToHexane, SinglePhaseStatesFromTemperatureAndVolume) {
        0.1996669093L, 213.2344993L},
       {"n-Octane", 326.85L, 0.0212856999193L, 1615.172959L, 1018.237017L, 2.233119182L,
        3.098436645L, 167.7772902L},
-      {"SulfurHexafluoride", 204.9348L, 0.00673582109659L, 3755.921739L, 147.668288L,
-       0.2012190651L, 0.9094296395L, 162.3442506L},
+      {"SulfurHexafluoride", 204.9348L, 0.00673582109659L, 3755.921739L, 147.668288L, 0.2012190651L,
+       0.9094296395L, 162.3442506L},
       {"n-Heptane", 326.85L, 0.0215517241379L, 1888.106076L, 1022.176583L, 2.258546379L,
        3.069892497L, 187.4024251L},
       {"Krypton", 41.07L, 0.0054992898767L, 5177.586511L, 27.50558592L, -0.3778629385L,
@@ -268,22 +269,22 @@ TEST_F(RealFluidsXenonToHexane, SinglePhaseStatesFromTemperatureAndVolume) {
        3.297086781L, 145.0063096L},
       {"Fluorine", -56.529L, 0.00843363417305L, 5142.143813L, -60.40677847L, -1.095945724L,
        0.9435355163L, 250.6130936L},
-      {"Toluene", 426.85L, 0.0171240703949L, 3089.589968L, 945.6000971L, 1.748171942L,
-       2.513116753L, 219.186587L},
+      {"Toluene", 426.85L, 0.0171240703949L, 3089.589968L, 945.6000971L, 1.748171942L, 2.513116753L,
+       219.186587L},
       {"R227ea", 201.85L, 0.00841395492813L, 2430.456778L, 318.2509671L, 0.8901920896L,
        1.082800059L, 140.7376178L},
       {"n-Nonane", 326.85L, 0.0215385660237L, 1362.560939L, 704.7685357L, 1.351326448L,
        3.122384021L, 150.4930221L},
-      {"n-Decane", 401.85L, 0.0214277796537L, 1480.022935L, 867.2857998L, 1.53897768L,
-       3.260318265L, 162.6695435L},
+      {"n-Decane", 401.85L, 0.0214277796537L, 1480.022935L, 867.2857998L, 1.53897768L, 3.260318265L,
+       162.6695435L},
       {"ParaHydrogen", -223.743L, 0.159628418551L, 1152.029175L, 703.9345642L, 20.88856327L,
        12.56802139L, 569.9225163L},
-      {"Acetone", 276.85L, 0.0183168997894L, 3311.253508L, 1140.052557L, 3.217740195L,
-       2.449717506L, 236.726565L},
+      {"Acetone", 276.85L, 0.0183168997894L, 3311.253508L, 1140.052557L, 3.217740195L, 2.449717506L,
+       236.726565L},
       {"SulfurDioxide", 251.85L, 0.00952375798667L, 6156.35441L, 532.7646668L, 1.365562945L,
        0.9323779368L, 266.8426939L},
-      {"Benzene", 451.85L, 0.0164046169317L, 4142.293025L, 1052.546945L, 1.982569844L,
-       2.434062504L, 255.7332667L},
+      {"Benzene", 451.85L, 0.0164046169317L, 4142.293025L, 1052.546945L, 1.982569844L, 2.434062504L,
+       255.7332667L},
   };
   for (const Case& c : cases) {
     auto f = Make(c.fluid);
@@ -319,8 +320,7 @@ TEST_F(RealFluidsXenonToHexane, SaturationAtFourFifthsOfTheCriticalTemperature) 
       {"Propylene", 19.30592L, 1000.92467L, 0.00193822407L, 0.0474689502L},
       {"RC318", 37.554L, 458.195742L, 0.00069165464L, 0.0244284081L},
       {"Methanol", 137.554L, 1008.79982L, 0.0015055505L, 0.0879781731L},
-      {"Hydrogen", -246.634L, 435.824491L, 0.016081823189335345L, 0.18934944010233368L, true,
-       true},
+      {"Hydrogen", -246.634L, 435.824491L, 0.016081823189335345L, 0.18934944010233368L, true, true},
       {"CarbonMonoxide", -166.91L, 840.247981L, 0.00149149975L, 0.0306609085L},
       {"n-Hexane", 133.13L, 520.280339L, 0.00184336346L, 0.0641346525L},
       {"Xenon", -41.358L, 1490.8715748805334L, 0.000412431784L, 0.0079000401L},
@@ -357,13 +357,13 @@ TEST_F(RealFluidsXenonToHexane, SaturationAtFourFifthsOfTheCriticalTemperature) 
 // 2 % of the refined density from Tmin to 0.98 Tcrit.
 TEST_F(RealFluidsXenonToHexane, FittedDensityStartsStayNearTheirBranch) {
   const std::pair<const char*, int> fitted[] = {
-      {"Xenon", 0},       {"Krypton", 0},       {"Isopentane", 0},         {"Propylene", 0},
-      {"n-Pentane", 0},   {"n-Heptane", 0},     {"n-Octane", 0},           {"SulfurHexafluoride", 0},
-      {"CarbonMonoxide", 0}, {"Toluene", 0},    {"R227ea", 0},             {"n-Nonane", 0},
-      {"n-Decane", 0},    {"Acetone", 0},       {"SulfurDioxide", 0},      {"Xenon", 1},
-      {"Krypton", 1},     {"Isopentane", 1},    {"Propylene", 1},          {"RC318", 1},
-      {"Methanol", 1},    {"n-Pentane", 1},     {"n-Heptane", 1},          {"SulfurHexafluoride", 1},
-      {"CarbonMonoxide", 1}, {"n-Nonane", 1},   {"n-Decane", 1},           {"Acetone", 1},
+      {"Xenon", 0},          {"Krypton", 0},    {"Isopentane", 0},    {"Propylene", 0},
+      {"n-Pentane", 0},      {"n-Heptane", 0},  {"n-Octane", 0},      {"SulfurHexafluoride", 0},
+      {"CarbonMonoxide", 0}, {"Toluene", 0},    {"R227ea", 0},        {"n-Nonane", 0},
+      {"n-Decane", 0},       {"Acetone", 0},    {"SulfurDioxide", 0}, {"Xenon", 1},
+      {"Krypton", 1},        {"Isopentane", 1}, {"Propylene", 1},     {"RC318", 1},
+      {"Methanol", 1},       {"n-Pentane", 1},  {"n-Heptane", 1},     {"SulfurHexafluoride", 1},
+      {"CarbonMonoxide", 1}, {"n-Nonane", 1},   {"n-Decane", 1},      {"Acetone", 1},
       {"SulfurDioxide", 1}};
   for (const auto& [name, side] : fitted) {
     auto f = Make(name);
@@ -413,9 +413,9 @@ TEST_F(RealFluidsXenonToHexane, AncillaryGuards) {
   }
   // Hydrogen's saturated liquid is the ancillary value itself.
   auto hydrogen = Make("Hydrogen");
-  EXPECT_EQ(hydrogen->SatLiquidDensityAnc(20),
-            hydrogen->DensityStart(FluidCoefficients("liquid", "Hydrogen"),
-                                   hydrogen->LiquidShape, 20));
+  EXPECT_EQ(
+      hydrogen->SatLiquidDensityAnc(20),
+      hydrogen->DensityStart(FluidCoefficients("liquid", "Hydrogen"), hydrogen->LiquidShape, 20));
 }
 
 // n-Hexane's vapour refinement stands when it moves less than 5 % of the
@@ -512,7 +512,8 @@ TEST_F(RealFluidsXenonToHexane, TransportNotAvailable) {
   auto methanol = Make("Methanol");
   Inputs(*methanol, IndicatorT, IndicatorX);
   methanol->Conductivity({137.554L, 1, 0});
-  EXPECT_EQ(GetMessageText(ErrorState), "Conductivity data are not available for these conditions.");
+  EXPECT_EQ(GetMessageText(ErrorState),
+            "Conductivity data are not available for these conditions.");
   // Acetone's conductivity code 2.1: the liquid as 10^(c0 + c1 (1 - T/c2)^(2/7)).
   ErrorState = 0;
   auto acetone = Make("Acetone");
