@@ -17,8 +17,8 @@
 #include "properties/helmholtz/form_fluid.h"
 #include "properties/helmholtz/helmholtz_derivatives.h"
 #include "properties/helmholtz/residual_evaluator.h"
+#include "tests/properties/helmholtz/real_fluid_checks.h"
 #include "tests/support/csv_fixture.h"
-#include "tests/support/recording_windows.h"
 
 namespace zol {
 namespace {
@@ -62,29 +62,9 @@ std::unique_ptr<FormFluid> Make(const std::string& name) {
   return std::unique_ptr<FormFluid>(static_cast<FormFluid*>(object.release()));
 }
 
-void Inputs(PropertyObject& fluid, std::int32_t code1, std::int32_t code2) {
-  fluid.NInputs = 2;
-  fluid.Indicator = {code1, code2, 0};
-}
-
-::testing::AssertionResult Near(Extended got, Extended want, double relative, double absolute = 0) {
-  const Extended diff = std::fabs(got - want);
-  if (diff <= absolute || diff <= relative * std::fabs(want)) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << double(got) << " != " << double(want) << " (relative "
-                                       << double(diff / std::fabs(want)) << ")";
-}
-
-class RealFluidsXenonToHexane : public ::testing::Test {
- protected:
-  void SetUp() override { SetWindow<WarningsWindow>(&warnings); }
-  void TearDown() override {
-    SetWindow<WarningsWindow>(nullptr);
-    ErrorState = 0;
-  }
-  test::RecordingWarningsWindow warnings;
-};
+using test::Inputs;
+using test::Near;
+using RealFluidsXenonToHexane = test::RealFluidTest;
 
 // The equations at the file's states, at ZOL's reduced variables; the second
 // derivatives through numerical first ones carry the truncation of both
