@@ -68,9 +68,9 @@ using RealFluidsXenonToHexane = test::RealFluidTest;
 
 // The equations at the file's states, at ZOL's reduced variables; the second
 // derivatives through numerical first ones carry the truncation of both
-// differences.  The ideal-gas heat capacity at the file's tau against the
-// equation's own, within twice the largest relative difference found where
-// the fluid carries another ideal-gas part.
+// differences.  The ideal-gas heat capacity against the equation's own,
+// within twice the largest relative difference found where the fluid
+// carries another ideal-gas part.
 TEST_F(RealFluidsXenonToHexane, EquationsGiveTheCheckValuesOfTheDataFiles) {
   const std::map<std::string, double> otherIdealPart = {
       {"Ethylene", 8E-5},     {"RC318", 1E-4},
@@ -101,7 +101,7 @@ TEST_F(RealFluidsXenonToHexane, EquationsGiveTheCheckValuesOfTheDataFiles) {
         << at;
     const auto other = otherIdealPart.find(name);
     const double cv0 = other == otherIdealPart.end() ? 5E-6 : other->second;
-    const Extended cv0R = -te * te * NumDeriv0TauTau(*f, te, delta);
+    const Extended cv0R = -tau * tau * NumDeriv0TauTau(*f, tau, delta);
     EXPECT_TRUE(Near(cv0R, col("cv0_over_R"), cv0)) << at;
   }
   EXPECT_EQ(rows, 72);
