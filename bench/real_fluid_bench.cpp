@@ -1,4 +1,4 @@
-// The real fluids Ammonia to Neon: the residual part with both first
+// The real fluids Ammonia to Neon and Ethylene to Benzene: the residual part with both first
 // derivatives at the three check states of each fluid (tests/fixtures/
 // check_values.csv), against the one-pass IAPWS-95 residual with all six
 // derivatives at water states of the same reduced ranges; and one
@@ -24,9 +24,17 @@ namespace {
 
 using namespace zol;
 
-const char* const kFluids[] = {"Ammonia", "Methane", "Helium",        "Air_ha", "Nitrogen",
-                               "Argon",   "Oxygen",  "CarbonDioxide", "Ethane", "R134a",
-                               "R22",     "R32",     "R152a",         "Neon"};
+const char* const kFluids[] = {
+    "Ammonia", "Methane", "Helium", "Air_ha", "Nitrogen", "Argon", "Oxygen", "CarbonDioxide",
+    "Ethane", "R134a", "R22", "R32", "R152a", "Neon",
+    // Ethylene to Benzene
+    "Ethylene", "n-Pentane", "Isopentane", "Propylene", "RC318", "Methanol", "Hydrogen",
+    "CarbonMonoxide", "n-Hexane", "Xenon", "n-Octane", "SulfurHexafluoride", "n-Heptane", "Krypton",
+    "n-Dodecane", "Fluorine", "Toluene", "R227ea", "n-Nonane", "n-Decane", "ParaHydrogen",
+    "Acetone", "SulfurDioxide", "Benzene"};
+// Reported again on their own: the substitutes of the regional equations,
+// and the one equation with double-exponential terms.
+const char* const kNotedFluids[] = {"Xenon", "Krypton", "Methanol"};
 
 struct ReducedPoint {
   Extended tau = 0, delta = 0;
@@ -49,7 +57,9 @@ std::vector<CheckRow> ReadCheckRows() {
     std::stringstream cellsIn(line);
     for (std::string cell; std::getline(cellsIn, cell, ',');) cells.push_back(cell);
     if (cells.size() < 15) continue;
-    CheckRow row{cells[0], cells[1]};
+    CheckRow row;
+    row.fluid = cells[0];
+    row.point = cells[1];
     row.reduced = {std::stold(cells[5]), std::stold(cells[6])};
     row.T = std::stold(cells[2]) - 273.15L;
     row.v = 1 / std::stold(cells[4]);
@@ -147,7 +157,7 @@ int main(int argc, char** argv) {
     const double waterPerTerm = times.NsPerCall("BM_WaterResidual") / 3 / WaterTerms;
     std::printf("water: %.1f ns per state, %.2f ns per term\n",
                 times.NsPerCall("BM_WaterResidual") / 3, waterPerTerm);
-    for (const char* fluid : kFluids) {
+    auto report = [&](const char* fluid) {
       const std::string name = fluid;
       const double perState = times.NsPerCall("BM_Residual" + name) / 3;
       const double terms = static_cast<double>(FindResidualEquation(name)->terms.size());
@@ -159,7 +169,10 @@ int main(int argc, char** argv) {
                        "BM_WaterPressureTv", 3);
       times.PrintRatio(("  Density(T, P)  " + name).c_str(), "BM_DensityTP" + name,
                        "BM_WaterDensityTP", 3);
-    }
+    };
+    for (const char* fluid : kFluids) report(fluid);
+    std::printf("The regional substitutes and the double-exponential terms:\n");
+    for (const char* fluid : kNotedFluids) report(fluid);
   });
   return RunBenchmarks(argc, argv, reporter);
 }

@@ -1,8 +1,8 @@
 // The constructors of the real fluids on Helmholtz-energy equations of state,
 // one per fluid (substances that share a fluid share its constructor).  Water
 // (InitHelmholtzSteamIAPWS, iapws95_water.cpp) and the real fluids Ammonia to
-// Neon (real_fluids_*.cpp) are built; until their types land the others make
-// a plain base object.
+// Neon and Ethylene to Benzene (real_fluids_*.cpp) are built; until their
+// types land the others make a plain base object.
 #pragma once
 
 #include "core/property_object.h"

@@ -33,6 +33,7 @@ enum ConstantColumn : std::size_t {
 // How the critical-density column gives vcrit.
 constexpr Extended DensityInKgPerM3 = 1;
 constexpr Extended DensityInKmolPerM3 = 2;
+constexpr Extended CriticalVolumeInM3PerKg = 4;
 // The ancillary rows: reducing temperature, scale, extra, then the pairs.
 constexpr std::size_t FirstPair = 3;
 constexpr Extended TwoThirds = 2 / 3.0L;
@@ -61,6 +62,8 @@ RealFluid::RealFluid(std::string_view name) : Name(name) {
     vcrit = 1 / critical;
   } else if (c[CriticalFormColumn] == DensityInKmolPerM3) {
     vcrit = 1 / (critical * Mmolar);
+  } else if (c[CriticalFormColumn] == CriticalVolumeInM3PerKg) {
+    vcrit = critical;
   } else {
     vcrit = critical / Mmolar;  // a molar volume
   }
@@ -164,8 +167,9 @@ Extended RealFluid::Alpha0_tau(Extended tau, Extended) {
 HelmholtzTerms RealFluid::Residual(Extended tau, Extended delta, unsigned wanted) {
   if (tau != lastTau_ || delta != lastDelta_ || (lastWanted_ & wanted) != wanted) {
     // The first derivatives cost little more than the value, and a state
-    // asks for all three.
-    lastWanted_ = WantValue | WantDelta | WantTau;
+    // asks for all three; a fluid that takes them numerically asks only for
+    // values, at points of its own.
+    lastWanted_ = NumericalFirstDerivatives ? wanted : WantValue | WantDelta | WantTau;
     last_ = SumResidualTerms(Equation->terms, tau * TauScale, delta * DeltaScale, lastWanted_);
     last_.delta *= DeltaScale;
     last_.tau *= TauScale;

@@ -21,6 +21,11 @@ enum class ResidualKind : std::uint8_t {
   // n Delta^b delta psi, theta = (1 - tau) + A ((delta - 1)^2)^(1/(2 beta)),
   // Delta = theta^2 + B ((delta - 1)^2)^a, psi = exp(-C (delta - 1)^2 - D (tau - 1)^2)
   NonAnalytic,
+  SquareGaussian,     // n delta^d tau^t exp(-gamma delta^2)
+  SignedGaussian,     // n delta^d tau^t exp(phi (delta - D)^2 + beta (tau - gamma)^2)
+  ScaledSquare,       // n delta^d tau^t exp(-l (FluorineDeltaScale delta)^2)
+  ScaledPower,        // n delta^d tau^t exp(-(MethanolDeltaScale delta)^l)
+  DoubleExponential,  // n delta^d exp(a MethanolTauScale tau - g - (k MethanolDeltaScale delta)^m)
 };
 
 struct ResidualTerm {
@@ -29,6 +34,8 @@ struct ResidualTerm {
   std::int32_t d = 0, l = 0;
   Extended eta = 0, epsilon = 0, beta = 0, gamma = 0;
   Extended a = 0, b = 0, A = 0, B = 0, C = 0, D = 0;
+  Extended phi = 0, g = 0;
+  std::int32_t k = 0, m = 0;
   bool wholeT = false;  // t is a whole number, tWhole: applied by IntPower
   std::int32_t tWhole = 0;
 };

@@ -9,6 +9,28 @@ namespace zol {
 
 namespace {
 
+// The factors inside Fluorine's and Methanol's exponentials: ratios of the
+// reducing values the equations were fitted with to the ones they are
+// evaluated at (de Reuck 1990; de Reuck and Craven 1993).
+constexpr Extended FluorineDeltaScale = 1.0383171848L;
+constexpr Extended MethanolDeltaScale = 1.00863030999L;
+constexpr Extended MethanolTauScale = 0.998480657603L;
+
+// exp(-p) of a power p of delta that a run of terms shares, kept while the
+// terms' exponent (key) stays the same.
+struct SharedPower {
+  Extended key = -1;
+  Extended power = 0;  // the power of delta in the exponent
+  Extended factor = 0;
+  template <typename Compute>
+  void Update(Extended newKey, Compute compute) {
+    if (newKey == key) return;
+    key = newKey;
+    power = compute();
+    factor = std::exp(-power);
+  }
+};
+
 // n Delta^b delta psi and its first derivatives.  The powers of
 // q = (delta - 1)^2 are 0 where q is 0 (every exponent used is positive), so
 // delta = 1 needs no division by delta - 1.
@@ -50,6 +72,7 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
   // exp(-delta^l) of the last l: the terms come grouped by l.
   std::int32_t lastL = std::numeric_limits<std::int32_t>::min();
   Extended deltaL1 = 0, deltaL = 0, expDeltaL = 0;  // delta^(l - 1), delta^l, exp(-delta^l)
+  SharedPower square, scaledSquare, scaledPower;
   for (const ResidualTerm& k : terms) {
     if (k.kind == ResidualKind::NonAnalytic) {
       AddNonAnalytic(k, tau, delta, sum);
@@ -93,6 +116,42 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
         byExp = true;
         slopeDelta = k.d * deltaD1 - 2 * k.eta * de * deltaD;
         extraTau = -2 * k.beta * tg;
+        break;
+      }
+      case ResidualKind::SquareGaussian:
+        square.Update(k.gamma, [&] { return k.gamma * delta * delta; });
+        factor = square.factor;
+        slopeDelta = k.d * deltaD1 - 2 * k.gamma * delta * deltaD;
+        break;
+      case ResidualKind::SignedGaussian: {
+        const Extended dD = delta - k.D;
+        const Extended tg = tau - k.gamma;
+        exponent += k.phi * dD * dD + k.beta * tg * tg;
+        byExp = true;
+        slopeDelta = k.d * deltaD1 + 2 * k.phi * dD * deltaD;
+        extraTau = 2 * k.beta * tg;
+        break;
+      }
+      case ResidualKind::ScaledSquare: {
+        const Extended scaled = FluorineDeltaScale * delta;
+        scaledSquare.Update(k.l, [&] { return k.l * scaled * scaled; });
+        factor = scaledSquare.factor;
+        // d delta^(d - 1) - 2 l c^2 delta^(d + 1)
+        slopeDelta = k.d * deltaD1 - 2 * k.l * FluorineDeltaScale * scaled * deltaD;
+        break;
+      }
+      // delta^(d - 1) (d - l p) for the Y and W terms: every one has d >= 1.
+      case ResidualKind::ScaledPower:
+        scaledPower.Update(k.l, [&] { return IntPower(k.l, MethanolDeltaScale * delta); });
+        factor = scaledPower.factor;
+        slopeDelta = deltaD1 * (k.d - k.l * scaledPower.power);
+        break;
+      case ResidualKind::DoubleExponential: {
+        const Extended p = IntPower(k.m, k.k * MethanolDeltaScale * delta);
+        extraTau = k.a * MethanolTauScale;
+        exponent += extraTau * tau - k.g - p;
+        byExp = true;
+        slopeDelta = deltaD1 * (k.d - k.m * p);
         break;
       }
       case ResidualKind::NonAnalytic: break;

@@ -12,6 +12,10 @@ source "$src/tests/support/table_generator_check.bash"
 
 expect_generated '{.kind = ResidualKind::Polynomial, .n = 3.532653449L, .t = 0.5L, .d = 1},'
 expect_generated 'constexpr Extended kRow0[] = {50.0L, 17.03L, 8.3144L, 405.4L,'
+# A group's scalar goes into each of its terms; the further CSV files are read.
+expect_generated '{.kind = ResidualKind::SquareGaussian, .n = 1.04729119771286L, .t = 3.0L, .d = 0, .gamma = 0.99944L,'
+expect_generated '{.kind = ResidualKind::DoubleExponential, .n = -8.19292L, .d = 1, .a = 3.9L, .g = 6.0L, .k = 2, .m = 2},'
+expect_generated '{"ideal_kelvin", "Toluene", kRow'
 # Deterministic: a second run writes the same bytes.
 fresh_copy
 generate
@@ -35,4 +39,7 @@ expect_refused real_fluids.csv 's/^ideal,Neon,\(.*\),0,0,0$/ideal,Neon,\1,1,0,0/
   "row 116: ideal of Neon: the term counts"
 expect_refused real_fluids.csv 's/^surface,Neon,24.55,/surface,Neon,24.5x5,/' \
   "value '24.5x5' is not a number"
+expect_refused RC318.json '/"gamma": 0.99944,/d' "RC318.json, row group 1: no gamma"
+expect_refused real_fluids_xenon_to_hexane.csv 's/^\(ideal_kelvin,Toluene,.*\),7915$/\1/' \
+  "real_fluids_xenon_to_hexane.csv, row 130: ideal_kelvin of"
 exit $status

@@ -21,8 +21,8 @@
 #include "properties/helmholtz/real_fluids.h"
 #include "properties/helmholtz/shared_transport.h"
 #include "properties/property_factory.h"
+#include "tests/properties/helmholtz/real_fluid_checks.h"
 #include "tests/support/csv_fixture.h"
-#include "tests/support/recording_windows.h"
 
 namespace zol {
 namespace {
@@ -43,27 +43,9 @@ std::unique_ptr<RealFluid> Make(const std::string& name) {
   return std::unique_ptr<RealFluid>(static_cast<RealFluid*>(object.release()));
 }
 
-void Inputs(PropertyObject& fluid, std::int32_t code1, std::int32_t code2) {
-  fluid.NInputs = 2;
-  fluid.Indicator = {code1, code2, 0};
-}
-
-// |got/want - 1| within relative, or |got - want| within absolute.
-::testing::AssertionResult Near(Extended got, Extended want, double relative, double absolute = 0) {
-  const Extended diff = std::fabs(got - want);
-  if (diff <= absolute || diff <= relative * std::fabs(want)) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << double(got) << " != " << double(want) << " (relative "
-                                       << double(diff / std::fabs(want)) << ")";
-}
-
-class RealFluids : public ::testing::Test {
- protected:
-  void SetUp() override { SetWindow<WarningsWindow>(&warnings); }
-  void TearDown() override { SetWindow<WarningsWindow>(nullptr); }
-  test::RecordingWarningsWindow warnings;
-};
+using test::Inputs;
+using test::Near;
+using RealFluids = test::RealFluidTest;
 
 // The reduced products do not depend on the reducing state, so ZOL's tau
 // and delta reproduce the file's columns.
