@@ -169,29 +169,28 @@ TEST_F(SaveTableTest, AQuestionMarkAsksForTheFileAndWritesItIntoTheLine) {
             "x = 1\r\n$SAVELOOKUP Table1 '" + chosen + "'\r\n$SAVELOOKUP Table1 ??");
 }
 
-TEST_F(SaveTableTest, InATableRunFinalOnlyEntriesWaitForTheEnd) {
-  test::CheckLines({"Y = 2*X"});
-  test::MakeParametricTable(3, {static_cast<SmallInt>(FindVariable("X")),
-                                static_cast<SmallInt>(FindVariable("Y"))}, "Table 1");
-  TableForm& table = *TableWindows[ParametricKind];
+TEST_F(SaveTableTest, InATableRunFinalOnlyEntriesWaitForTheEndButTheIntegralTable) {
+  const std::vector<std::string> lines = {
+      "x = 2*t*a", "$INTEGRALAUTOSTEP FIXED=2", "y = INTEGRAL(x, t, 0, 1)", "$INTEGRALTABLE t:0.5 x",
+      "$SAVETABLE Integral 'i.txt' /F /A", "$SAVETABLE Parametric 'out.csv' /A"};
+  test::CheckLines(lines);
+  ASSERT_EQ(ErrorState, 0);
+  TableForm& table = test::MakeParametricTable(
+      3, {static_cast<SmallInt>(FindVariable("a")), static_cast<SmallInt>(FindVariable("y"))},
+      "Table 1");
   for (std::int32_t r = 1; r <= 3; ++r) table.SetmyCell(0, r, ParametricKind, r, 1, 1);
   FirstRun = 1;
   LastRun = 3;
-  test::MakeLookupTable(2, 1, "L");
-  TableForm& lookup = *TableWindows[LookupKind];
-  EquationsText = "Y = 2*X\r\n$SAVETABLE Parametric 'out.csv'\r\n$SAVETABLE Lookup 'l.txt' /A";
-  PostSolveSaveList = {{"Parametric 'out.csv'", SaveTableObject},
-                       {"Lookup 'l.txt' /A", SaveTableObject}};
-  SaveTableDirective(2);
-  EXPECT_FALSE(Exists("out.csv"));
-  SaveTableDirective(3);
-  SaveTableDirective(0);
-  EXPECT_TRUE(Exists("out.csv"));
-  EXPECT_EQ(File("out.csv").find("2,4") != std::string::npos, false);  // rows not solved here
-  (void)lookup;
-  // Three appended copies of the two-row table.
-  const std::string text = File("l.txt");
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 * 2);
+  ErrorState = 0;
+  SolveParametricTable();
+  EXPECT_EQ(ErrorState, 0);
+  // Three rows of t = 0, 0.5, 1 after each of the three runs, and the last
+  // run's again at the end.
+  EXPECT_EQ(File("i.txt"), "0\t0\r\n0.5\t1\r\n1\t2\r\n0\t0\r\n0.5\t2\r\n1\t4\r\n"
+                           "0\t0\r\n0.5\t3\r\n1\t6\r\n0\t0\r\n0.5\t3\r\n1\t6\r\n");
+  // The Parametric table once, at the end (runs 2 and 3 end in the solver's
+  // warning on y's small change, which leaves their y unwritten).
+  EXPECT_EQ(File("out.csv"), "1,1\r\n2,\r\n3,\r\n");
 }
 
 }  // namespace

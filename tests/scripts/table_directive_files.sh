@@ -21,7 +21,7 @@ run integral.txt
 rc=$?
 [ "$rc" -eq 0 ] || fail "integral: exit $rc"
 grep -qxF "y=1 " "$T/out" || fail "integral: no line y=1"
-expected=$(printf "'t'\t'x'\n0\t0\n0.25\t0.5\n0.5\t1\n0.75\t1.5\n1\t2")
+expected=$(printf "'t','x'\n0\t0\n0.25\t0.5\n0.5\t1\n0.75\t1.5\n1\t2")
 [ "$(tr -d '\r' < "$T/int.txt")" = "$expected" ] || fail "int.txt holds [$(cat -A "$T/int.txt")]"
 
 run copy.txt
