@@ -230,8 +230,7 @@ void CopyEntryValues(const std::string& stored) {
 std::int32_t FindLookupColumnByTitle(const TableForm& table, const std::string& name) {
   const std::string wanted = UpperCase(name.substr(0, MaxNameLength));
   for (const TDataLink* link = table.FirstDataLink; link; link = link->Next)
-    if (UpperCase(DataLinkColumnName(link).substr(0, MaxNameLength)) == wanted)
-      return link->Column;
+    if (UpperCase(DataLinkColumnName(link).substr(0, MaxNameLength)) == wanted) return link->Column;
   return 0;
 }
 

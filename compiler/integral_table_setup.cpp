@@ -86,8 +86,9 @@ void AddIntegralTableColumn(const std::string& given, IntegralTableDefinition& t
   if (name.find_first_of("+-*/") != std::string::npos) {
     SetErrorArg(1, "IntegralTable");
     ErrorHelpContext = HelpIntegralTable;
-    ShowAlert(GetMessageText(ErrDirectiveSyntax) + "  " + GetMessageText(MsgIntegralTableVariablesOnly),
-              AlertError, true);
+    ShowAlert(
+        GetMessageText(ErrDirectiveSyntax) + "  " + GetMessageText(MsgIntegralTableVariablesOnly),
+        AlertError, true);
     ErrorState = ErrUserCancelled;
     return;
   }
@@ -99,8 +100,8 @@ void AddIntegralTableColumn(const std::string& given, IntegralTableDefinition& t
   const std::int32_t w = FindVariable(name);
   if (w < 1) {
     SetErrorArg(1, name);
-    CancelGivesStop(ShowAlert(GetMessageText(WarnIntegralTableVariableMissing),
-                              AlertWarningOkCancel, true));
+    CancelGivesStop(
+        ShowAlert(GetMessageText(WarnIntegralTableVariableMissing), AlertWarningOkCancel, true));
     return;
   }
   if (record.NTableVars + 1 > MaxIntegralTableColumns) {

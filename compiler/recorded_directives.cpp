@@ -55,7 +55,8 @@ void RecordSaveDirective(const DirectiveText& line) {
     return;
   }
   // The line lets a file chosen at "?" be written into the directive.
-  const std::int32_t lineNo = IncludedTextMode ? -1 : EquationsLines().LineFromChar(StatementSelBeg);
+  const std::int32_t lineNo =
+      IncludedTextMode ? -1 : EquationsLines().LineFromChar(StatementSelBeg);
   PostSolveSaveList.push_back({TrimBlanks(line.raw.substr(line.upper.find(' ') + 1)),
                                lookup ? SaveLookupObject : SaveTableObject, lineNo});
 }

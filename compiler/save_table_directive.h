@@ -11,8 +11,8 @@
 namespace zol {
 
 struct SaveTableArguments {
-  int Kind = 0;          // 1 Parametric, 2 Lookup, 3 Arrays, 4 Integral
-  std::string FilePart;  // what follows the table name, as typed
+  int Kind = 0;               // 1 Parametric, 2 Lookup, 3 Arrays, 4 Integral
+  std::string FilePart;       // what follows the table name, as typed
   bool LookupHeader = false;  // /E: the counted lookup text form
   bool Names = false;         // /N: column names and units
   bool Append = false;        // /A

@@ -128,14 +128,16 @@ TEST(IntegralTableSetUp, WarningsAndErrors) {
 }
 
 TEST(IntegralTableSetUp, ArrayRangesAndTheColumnLimit) {
-  Solve({"X[1] = t", "X[2] = 2*t", "X[3] = 3*t", "y = INTEGRAL(X[2], t, 0, 1)", "i = 2", "$INTEGRALTABLE t:1 X[1..3] X[i]"});
+  Solve({"X[1] = t", "X[2] = 2*t", "X[3] = 3*t", "y = INTEGRAL(X[2], t, 0, 1)", "i = 2",
+         "$INTEGRALTABLE t:1 X[1..3] X[i]"});
   EXPECT_EQ(ErrorState, 0);
   EXPECT_EQ(Titles(), (std::vector<std::string>{"t", "X[1]", "X[2]", "X[3]", "X[2]"}));
 
   std::string names;
   for (int k = 1; k <= 1001; ++k) names += " v" + std::to_string(k);
   std::vector<std::string> lines = {"y = INTEGRAL(1, t, 0, 1)"};
-  for (int k = 1; k <= 1001; ++k) lines.push_back("v" + std::to_string(k) + " = " + std::to_string(k));
+  for (int k = 1; k <= 1001; ++k)
+    lines.push_back("v" + std::to_string(k) + " = " + std::to_string(k));
   lines.push_back("$INTEGRALTABLE t:1" + names);
   test::FakeUI().alerts.clear();
   Solve(lines);

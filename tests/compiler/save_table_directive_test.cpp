@@ -105,9 +105,12 @@ TEST_F(SaveTableTest, ArgumentsGiveTheTableKindOptionsAndFile) {
     EXPECT_EQ(parsed.Kind, c.kind);
     EXPECT_EQ(parsed.FilePart, c.file);
     std::string options;
-    for (const auto& [flag, letter] : {std::pair{parsed.LookupHeader, 'E'}, {parsed.Names, 'N'},
-                                       {parsed.Append, 'A'}, {parsed.NoQuotes, 'Q'},
-                                       {parsed.FinalOnly, 'F'}, {parsed.Transposed, 'T'}})
+    for (const auto& [flag, letter] : {std::pair{parsed.LookupHeader, 'E'},
+                                       {parsed.Names, 'N'},
+                                       {parsed.Append, 'A'},
+                                       {parsed.NoQuotes, 'Q'},
+                                       {parsed.FinalOnly, 'F'},
+                                       {parsed.Transposed, 'T'}})
       if (flag) options += letter;
     EXPECT_EQ(options, c.options);
   }
@@ -119,10 +122,10 @@ TEST_F(SaveTableTest, AMissingWindowOrTabIsAWarningAndTheNextEntryFollows) {
                        {"Lookup:Other 'o.txt'", SaveTableObject},
                        {"Table1 t", SaveLookupObject}};
   SaveTableDirective(0);
-  EXPECT_EQ(warnings.lines, (std::vector<std::string>{
-                                "A Parametric Table table must exist to use this command.",
-                                "The $SaveTable directive could not be completed because the "
-                                "Lookup table Other does not exist."}));
+  EXPECT_EQ(warnings.lines,
+            (std::vector<std::string>{"A Parametric Table table must exist to use this command.",
+                                      "The $SaveTable directive could not be completed because the "
+                                      "Lookup table Other does not exist."}));
   EXPECT_TRUE(Exists("t.lkt"));
   EXPECT_FALSE(Exists("p.txt"));
   // Nothing runs with an error pending.
@@ -148,8 +151,8 @@ TEST_F(SaveTableTest, ALookupTableGoesBackToTheFileItWasLoadedFrom) {
   folder.MakeFolder("data");
   TableForm& table = test::MakeLookupTable(2, 1, "T");
   TableLists[LookupKind][0]->CopyLookupName = folder.Text() + "/data/T.LKT";
-  PostSolveSaveList = {{"T T.LKT", SaveLookupObject}, {"T T.TXT", SaveLookupObject},
-                       {"T noext", SaveLookupObject}};
+  PostSolveSaveList = {
+      {"T T.LKT", SaveLookupObject}, {"T T.TXT", SaveLookupObject}, {"T noext", SaveLookupObject}};
   SaveTableDirective(0);
   EXPECT_TRUE(Exists("data/T.LKT"));
   EXPECT_FALSE(Exists("T.LKT"));
@@ -166,14 +169,16 @@ TEST_F(SaveTableTest, AQuestionMarkAsksForTheFileAndWritesItIntoTheLine) {
   EXPECT_TRUE(Exists("picked.txt"));
   EXPECT_EQ(test::FakeUI().saveRequests,
             (std::vector<std::string>{"Save Lookup Table", "Save Lookup Table"}));
-  EXPECT_EQ(EquationsText,
-            "x = 1\r\n$SAVELOOKUP Table1 '" + chosen + "'\r\n$SAVELOOKUP Table1 ??");
+  EXPECT_EQ(EquationsText, "x = 1\r\n$SAVELOOKUP Table1 '" + chosen + "'\r\n$SAVELOOKUP Table1 ??");
 }
 
 TEST_F(SaveTableTest, InATableRunFinalOnlyEntriesWaitForTheEndButTheIntegralTable) {
-  const std::vector<std::string> lines = {
-      "x = 2*t*a", "$INTEGRALAUTOSTEP FIXED=2", "y = INTEGRAL(x, t, 0, 1)", "$INTEGRALTABLE t:0.5 x",
-      "$SAVETABLE Integral 'i.txt' /F /A", "$SAVETABLE Parametric 'out.csv' /A"};
+  const std::vector<std::string> lines = {"x = 2*t*a",
+                                          "$INTEGRALAUTOSTEP FIXED=2",
+                                          "y = INTEGRAL(x, t, 0, 1)",
+                                          "$INTEGRALTABLE t:0.5 x",
+                                          "$SAVETABLE Integral 'i.txt' /F /A",
+                                          "$SAVETABLE Parametric 'out.csv' /A"};
   test::CheckLines(lines);
   ASSERT_EQ(ErrorState, 0);
   TableForm& table = test::MakeParametricTable(
