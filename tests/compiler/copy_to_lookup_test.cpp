@@ -132,16 +132,21 @@ TEST(CopyToLookup, EachRunOfATableRunFillsItsOwnRow) {
 }
 
 TEST(CopyToLookup, ASubprogramCopiesAfterEachCall) {
+  // Row x of each call: only the copy after the first call fills row 1.
   const std::string text =
       "SUBPROGRAM Sq(x : y)\r\n"
       "  y = x^2\r\n"
-      "  $COPYTOLOOKUP /T Calls 'y' 1 y\r\n"
+      "  $COPYTOLOOKUP /T Calls 'y' x y\r\n"
       "END\r\n"
-      "CALL Sq(3 : a)\r\n";
+      "CALL Sq(1 : a)\r\n"
+      "CALL Sq(2 : b)\r\n";
   test::SolveText(text);
   EXPECT_EQ(ErrorState, 0);
   ASSERT_NE(TableWindows[LookupKind], nullptr);
-  EXPECT_NEAR(static_cast<double>(Column(1, 1, 1)[0]), 9, 1E-12);
+  const std::vector<Extended> rows = Column(1, 1, 3);
+  EXPECT_NEAR(static_cast<double>(rows[0]), 1, 1E-12);
+  EXPECT_NEAR(static_cast<double>(rows[1]), 4, 1E-12);
+  EXPECT_EQ(rows[2], -1);
 }
 
 }  // namespace

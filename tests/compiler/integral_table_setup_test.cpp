@@ -118,13 +118,18 @@ TEST(IntegralTableSetUp, WarningsAndErrors) {
     Solve(lines);
     EXPECT_EQ(ErrorState, c.errorState);
     EXPECT_EQ(Alerts(), c.alerts);
+    // Only the expression among the columns is an error, with its help topic.
+    const bool expression = c.directive.find('+') != std::string::npos;
+    if (!test::FakeUI().alerts.empty()) {
+      EXPECT_EQ(test::FakeUI().alerts[0].helpContext, expression ? 318 : 0);
+      EXPECT_EQ(test::FakeUI().alerts[0].icon == AlertIcon::Error, expression);
+    }
     EXPECT_EQ(TableWindows[IntegralKind] != nullptr, c.table);
     // The model is solved whenever the set-up stopped with no error.
     if (c.errorState == 0) {
       EXPECT_NEAR(static_cast<double>(MainBlock->Variable[FindVariable("y")]->Value), 1, 1E-9);
     }
   }
-  EXPECT_EQ(test::FakeUI().alerts.back().helpContext, 0);
 }
 
 TEST(IntegralTableSetUp, ArrayRangesAndTheColumnLimit) {
