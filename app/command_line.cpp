@@ -215,7 +215,7 @@ int RunModel(RunKind kind) {
     // calculation reports.  A check compiles without calculating.
     std::optional<CalculationScope> calculation;
     if (!check) calculation.emplace();
-    SetUpEquations(false, false);
+    SetUpEquations(false, !check);
   }
   SetUserInterface(nullptr);
   if (ui.errorShown) return ReportCompileFailure();

@@ -1,10 +1,12 @@
 #include "compiler/block_call_directives.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "compiler/export_directive.h"
 #include "compiler/solve_step_services.h"
+#include "core/error_state.h"
 #include "core/model.h"
 #include "solver/block_call.h"
 
@@ -24,6 +26,10 @@ class ExportAfterBlockCall : public BlockCallDirectives {
     for (const std::string& entry : ExportDirectiveList)
       if (entry.starts_with(owner)) own.push_back(entry);
     if (!own.empty()) ExportDirective(TableRunNumber, own);
+    // A block that copies to a Lookup table runs every entry of the list.
+    const bool copies = std::any_of(CopyToLookupList.begin(), CopyToLookupList.end(),
+                                    [&](const std::string& e) { return e.starts_with(owner); });
+    if (copies && ErrorState <= 0) CopyToLookupDirective(TableRunNumber);
   }
 };
 

@@ -1,6 +1,6 @@
 // The directives a Module or Subprogram runs after each call from compiled
-// code: its own "$EXPORT" entries.  ("$COPYTOLOOKUP" after a block call is
-// not built yet.)
+// code: its own "$EXPORT" entries, and every "$COPYTOLOOKUP" entry when it
+// holds one.
 #pragma once
 
 namespace zol {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
+#include "compiler/compile_state.h"
 #include "compiler/import_directive.h"
 #include "compiler/settings_directives.h"
 #include "compiler/solve_step_services.h"
+#include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/model.h"
@@ -52,8 +54,11 @@ void RecordSaveDirective(const DirectiveText& line) {
     SetError(ErrDirectiveOutsideMain, lookup ? "$SAVELOOKUP" : "$SAVETABLE");
     return;
   }
+  // The line lets a file chosen at "?" be written into the directive.
+  const std::int32_t lineNo =
+      IncludedTextMode ? -1 : EquationsLines().LineFromChar(StatementSelBeg);
   PostSolveSaveList.push_back({TrimBlanks(line.raw.substr(line.upper.find(' ') + 1)),
-                               lookup ? SaveLookupObject : SaveTableObject});
+                               lookup ? SaveLookupObject : SaveTableObject, lineNo});
 }
 
 // Upper case: the argument names a variable, a step and columns, no file.

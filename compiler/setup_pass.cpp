@@ -16,6 +16,7 @@
 #include "compiler/conditional_text.h"
 #include "compiler/directive_parser.h"
 #include "compiler/duplicate_loops.h"
+#include "compiler/integral_table_setup.h"
 #include "compiler/name_scanning.h"
 #include "compiler/reference_directive.h"
 #include "compiler/reusable_equations.h"
@@ -53,6 +54,8 @@ std::vector<std::pair<std::string, std::int32_t>> IncludedFiles;
 static HandlerSlot<SetUpPassHandler> LaterWork;
 SetUpPassHandler& SetUpPassWork() { return LaterWork.Get(); }
 void SetSetUpPassHandler(SetUpPassHandler* handler) { LaterWork.Set(handler); }
+
+void SetUpPassHandler::SetUpIntegralTable() { zol::SetUpIntegralTable(); }
 
 namespace setup_pass {
 

@@ -34,8 +34,9 @@ class SetUpPassHandler {
   // The file dialog for a missing included file: the chosen full name, or
   // empty when cancelled.
   virtual std::string BrowseForFile(const std::string& /*name*/) { return {}; }
-  // The integral table set-up before solving.
-  virtual void SetUpIntegralTable() {}
+  // The integral table set-up before solving ("$INTEGRALTABLE",
+  // compiler/integral_table_setup.h).
+  virtual void SetUpIntegralTable();
 };
 
 // The registered handler, or the one that does nothing.

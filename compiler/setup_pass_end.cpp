@@ -20,6 +20,7 @@
 #include "core/check_summary.h"
 #include "core/equations_text.h"
 #include "core/integral_records.h"
+#include "core/integral_table_window.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/model.h"
@@ -90,7 +91,8 @@ void FinishPass(bool showSummary, bool setUpIntegrals) {
       if (!CheckOnlyMode) ModelReady = true;
       if (CurrentBlock->NAlphaVar > 0) {
         SortAlphaVar(1, CurrentBlock->NAlphaVar);
-        if (setUpIntegrals) {
+        // The "$DOLAST" pass keeps the table its solve has filled.
+        if (setUpIntegrals && !(DoLastPassRunning && WindowOpen<IntegralTableWindow>())) {
           SetUpPassWork().SetUpIntegralTable();
           if (ErrorState != 0) {
             StatementSelBeg = StatementSelEnd = 0;

@@ -19,7 +19,4 @@ ZOL_RESET_HOOK(ResetDirectiveLists)
 
 }  // namespace
 
-void CopyToLookupDirective(std::int32_t) {}
-void SaveTableDirective(std::int32_t) {}
-
 }  // namespace zol

@@ -1,12 +1,14 @@
-// Services the solve step calls whose own work is not in the program yet.
-// Each keeps its final name and signature and does the least that keeps the
-// solve step right; the work that builds the service replaces it here.
+// The lists of the post-solve directives, recorded by the set-up pass and
+// carried out after a solve (compiler/export_directive.h,
+// compiler/copy_to_lookup.h, compiler/save_table_directive.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "compiler/copy_to_lookup.h"
+#include "compiler/save_table_directive.h"
 #include "core/model.h"
 
 namespace zol {
@@ -21,10 +23,8 @@ enum PostSolveSaveObject : int { SaveLookupObject = 1, SaveTableObject = 2 };
 struct PostSolveSave {
   std::string Text;  // the argument as typed
   PostSolveSaveObject Object;
+  std::int32_t Line = -1;  // 0-based line of the Equations text; -1 in an included file
 };
 extern std::vector<PostSolveSave> PostSolveSaveList;
-// In a table run with the run's number; run 0 finishes a table run's file.
-void CopyToLookupDirective(std::int32_t run = 0);
-void SaveTableDirective(std::int32_t run = 0);
 
 }  // namespace zol

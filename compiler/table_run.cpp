@@ -9,6 +9,7 @@
 #include "compiler/conditional_text.h"
 #include "compiler/directive_parser.h"
 #include "compiler/export_directive.h"
+#include "compiler/setup_pass.h"
 #include "compiler/solve_step_services.h"
 #include "core/alerts.h"
 #include "core/check_summary.h"
@@ -190,6 +191,14 @@ bool SetUpTableRun() {
     return false;
   }
   if (ErrorState < 1) PrepareTableIntegrals();
+  // The Integral table is made once for all the runs.
+  if (ErrorState < 1) {
+    SetUpPassWork().SetUpIntegralTable();
+    if (ErrorState > 0) {
+      SetUpReportedError = true;
+      return false;
+    }
+  }
   if (ErrorState < 1) SaveAllGuesses();
   if (ErrorState < 1) SolveSingleUnknownEquations(false);
   if (ErrorState < 1) SaveRunBaseState();

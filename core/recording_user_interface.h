@@ -76,6 +76,17 @@ class RecordingUserInterface : public UserInterface {
                                               int filterIndex,
                                               const std::string& initialName) override;
 
+  // The file-save requests (their titles), answered from chosenFiles too.
+  std::vector<std::string> saveRequests;
+  std::optional<std::string> ChooseFileToSave(const std::string& title, const std::string&,
+                                              const std::string&) override {
+    saveRequests.push_back(title);
+    if (chosenFiles.empty()) return std::nullopt;
+    std::string chosen = chosenFiles.front();
+    chosenFiles.pop_front();
+    return chosen;
+  }
+
   // The lookup-file problems asked about; the answers to give them in order
   // (none left: cancelled).
   std::vector<LookupFileProblem> lookupProblems;

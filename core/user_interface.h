@@ -106,6 +106,16 @@ class UserInterface {
     return std::nullopt;
   }
 
+  // The dialog that names a file to write: title, filter as for
+  // ChooseFileToOpen, the extension added to a name typed without one.  The
+  // chosen file with its path, or nothing when cancelled (runs without a
+  // display always cancel).
+  virtual std::optional<std::string> ChooseFileToSave(const std::string& /*title*/,
+                                                      const std::string& /*filter*/,
+                                                      const std::string& /*defaultExtension*/) {
+    return std::nullopt;
+  }
+
   // The folder-selection dialog with its caption: the folder chosen, or
   // nothing when cancelled (runs without a display always cancel).
   virtual std::optional<std::string> ChooseFolder(const std::string& /*caption*/) {

@@ -163,14 +163,14 @@ void NextPoint(IntegralInfoRec& record, Extended& lastAdvance) {
   lastAdvance = record.IntCurrent - record.IntPrevious;
 }
 
-// Step 4 of the stepping: the last row, and the table cut to the rows written.
+// Step 4 of the stepping: the last row, and the table cut to the rows
+// written; the grid shows them.
 void FinishTable(std::int32_t d) {
   IntegralInfoRec& record = CurrentBlock->IntegralInfo[d];
   StoreIntegralRow(d, record.IntCurrent);
   IntegralTableData* table = OpenIntegralTable();
-  if (table && TableBelongsTo(*table, d) && record.TableRow > 0 &&
-      table->RowCount > record.TableRow) {
-    table->RowCount = record.TableRow;
+  if (table && TableBelongsTo(*table, d) && record.TableRow > 0) {
+    table->RowCount = std::min(table->RowCount, record.TableRow);
     WindowOf<IntegralTableWindow>().RowCountChanged();
   }
 }

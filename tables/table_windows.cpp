@@ -1,5 +1,7 @@
 #include "tables/table_windows.h"
 
+#include <algorithm>
+
 #include "core/error_state.h"
 #include "core/model.h"
 #include "core/program_flags.h"
@@ -92,6 +94,45 @@ std::int32_t ArraysTableForm::ArrayTablePosition(const std::string& name) {
 
 std::int32_t IntegralTableForm::VariableColumn(std::int32_t varNo) {
   return ColumnOfVariable(*this, varNo);
+}
+
+void IntegralTableForm::StartRows(std::int32_t record) {
+  rows_ = {};
+  rows_.Record = record;
+  rows_.RowCount = std::max(TableNR[IntegralKind], 0);
+  const auto cells = static_cast<std::size_t>(rows_.RowCount) + 1;
+  for (const TDataLink* link = FirstDataLink; link; link = link->Next) {
+    IntegralTableColumn column;
+    column.VarNo = link->VarNo;
+    column.Data.assign(cells, UnsetValue);
+    column.Entered.assign(cells, false);
+    rows_.Columns.push_back(std::move(column));
+  }
+}
+
+void IntegralTableForm::RowCountChanged() {
+  const std::int32_t rows = rows_.RowCount;
+  const auto cells = static_cast<std::size_t>(rows) + 2;
+  std::size_t c = 0;
+  for (TDataLink* link = FirstDataLink; link && c < rows_.Columns.size(); link = link->Next) {
+    const IntegralTableColumn& column = rows_.Columns[c++];
+    link->Data.assign(cells, UnsetValue);
+    link->TableConst.assign(cells, 0);
+    for (std::size_t r = 0; r < cells && r < column.Data.size(); ++r) {
+      link->Data[r] = column.Data[r];
+      link->TableConst[r] = r < column.Entered.size() && column.Entered[r];
+    }
+    link->SizeData = static_cast<std::int32_t>(cells) * 10;
+    link->SizeTableConst = static_cast<std::int32_t>(cells);
+  }
+  TableNR[IntegralKind] = rows;
+  Grid.RowCount = rows + 1;
+  TableForm::ManageRowInfo();
+}
+
+void IntegralTableForm::ManageRowInfo() {
+  if (!rows_.Columns.empty()) Grid.RowCount = rows_.RowCount + 1;
+  TableForm::ManageRowInfo();
 }
 
 void ArraysTableForm::DeleteArraysTable(std::int32_t position) { zol::DeleteArraysTable(position); }

@@ -60,12 +60,23 @@ class ArraysTableForm : public ArraysTableWindow, public TableForm {
   void DeleteArraysTable(std::int32_t position) override;
 };
 
+// The stepping writes its rows into the table's own columns (Table()); the
+// grid's columns take them whenever the row count is settled.
 class IntegralTableForm : public IntegralTableWindow, public TableForm {
  public:
   IntegralTableForm() : TableForm(IntegralKind) {}
   WindowModel* Window() override { return this; }
   void ClearForNewModel() override { DestroyTableWindow(IntegralKind); }
   std::int32_t VariableColumn(std::int32_t varNo) override;
+  IntegralTableData* Table() override { return rows_.Columns.empty() ? nullptr : &rows_; }
+  void RowCountChanged() override;
+  void ManageRowInfo() override;
+  // The grid's columns, in order, become the stepping's table of integral
+  // record `record`, with TableNR rows.
+  void StartRows(std::int32_t record);
+
+ private:
+  IntegralTableData rows_;
 };
 
 }  // namespace zol

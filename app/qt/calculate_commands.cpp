@@ -109,7 +109,7 @@ void TZOL_D::Solve1Click() {
   CompileOnlyMode = false;
   MacroMemoAdd("Solve");
 
-  SetUpEquations(false, false);
+  SetUpEquations(false, true);
   AnimationRunning = false;
 
   TGForm* const solution = forms_[SolutionWindowSlot];

@@ -149,6 +149,17 @@ std::optional<std::string> QtUserInterface::ChooseFileToOpen(const std::string& 
   return FromQString(dialog.selectedFiles().first());
 }
 
+std::optional<std::string> QtUserInterface::ChooseFileToSave(const std::string& title,
+                                                             const std::string& filter,
+                                                             const std::string& defaultExtension) {
+  QFileDialog dialog(QApplication::activeWindow(), ToQString(title));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters(QtFileFilters(filter));
+  dialog.setDefaultSuffix(ToQString(defaultExtension));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return FromQString(dialog.selectedFiles().first());
+}
+
 bool QtUserInterface::ModifierKeyDown(ModifierKey key) {
   const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
   switch (key) {

@@ -30,6 +30,8 @@ class QtUserInterface : public QObject, public UserInterface {
   std::optional<std::string> ChooseFileToOpen(const std::string& title, const std::string& filter,
                                               int filterIndex,
                                               const std::string& initialName) override;
+  std::optional<std::string> ChooseFileToSave(const std::string& title, const std::string& filter,
+                                              const std::string& defaultExtension) override;
   bool ModifierKeyDown(ModifierKey key) override;
   bool PollInterrupt() override;
   bool ShowsProgressWindow() override { return true; }
