@@ -194,12 +194,17 @@ void TOwnerDrawMemo::SetNormalFont(int start, int stop) {
   format.setForeground(Qt::black);
   ApplyCommentStyle(format, 0);
   const int from = ToPane(std::max(start, 0));
-  const int end = stop < 0 ? document()->characterCount() - 1 : ToPane(stop + 1);
+  const bool toTheEnd = stop < 0;
+  const int end = toTheEnd ? document()->characterCount() - 1 : ToPane(stop + 1);
   // A change of format lays out and redraws every line it touches, and a
   // compile asks for the whole text: only the lines that do not already show
-  // black and regular are formatted.  (A line's character format lives on
-  // the break before it.)
-  std::vector<std::pair<int, int>> lines;
+  // black and regular are formatted.  Text that holds no other format (a
+  // text just read or typed) needs nothing.
+  const QList<QTextFormat> formats = document()->allFormats();
+  if (std::all_of(formats.begin(), formats.end(), [this](const QTextFormat& f) {
+        return !f.isCharFormat() || LooksNormal(f.toCharFormat());
+      }))
+    return;
   std::vector<std::pair<int, bool>> known;  // format index: looks normal
   const auto normal = [&](int index, const QTextCharFormat& charFormat) {
     for (const auto& [seen, answer] : known)
@@ -207,10 +212,13 @@ void TOwnerDrawMemo::SetNormalFont(int start, int stop) {
     known.emplace_back(index, LooksNormal(charFormat));
     return known.back().second;
   };
-  for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= end;
+  // A line's character format lives on the break before it, which the
+  // range holds for every line but the first.
+  std::vector<std::pair<int, int>> lines;
+  const QTextBlock first = document()->findBlock(from);
+  for (QTextBlock block = first; block.isValid() && (toTheEnd || block.position() <= end);
        block = block.next()) {
-    bool plain = block.position() - 1 < from ||
-                 normal(block.charFormatIndex(), block.charFormat());
+    bool plain = block == first || normal(block.charFormatIndex(), block.charFormat());
     for (auto it = block.begin(); plain && !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       plain = normal(fragment.charFormatIndex(), fragment.charFormat());
