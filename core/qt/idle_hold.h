@@ -4,6 +4,8 @@
 // change the menus under a running calculation.
 #pragma once
 
+#include <cstdint>
+
 namespace zol {
 
 class IdleHold {
@@ -16,5 +18,13 @@ class IdleHold {
 
 // No IdleHold lives.
 bool IdleAllowed();
+
+// Milliseconds of the coarse monotonic clock.
+std::int64_t CoarseMs();
+
+// When the outermost hold began (CoarseMs): the main event loop had just let
+// the waiting input through, so a calculation's first pass of the event loop
+// and its first stop poll can wait their intervals from there.
+std::int64_t MainLoopLeftMs();
 
 }  // namespace zol

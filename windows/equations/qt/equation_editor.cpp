@@ -171,20 +171,19 @@ void TOwnerDrawMemo::SetComment(int start, int stop, int commentType) {
 bool TOwnerDrawMemo::LooksNormal(const QTextCharFormat& format) const {
   const QFont base = document()->defaultFont();
   const QBrush brush = format.foreground();
-  const QColor colour = format.hasProperty(QTextFormat::ForegroundBrush) &&
-                                brush.style() != Qt::NoBrush
-                            ? (brush.style() == Qt::SolidPattern ? brush.color() : QColor())
-                            : palette().color(QPalette::Text);
-  const int weight = format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight()
-                                                                 : base.weight();
+  const QColor colour =
+      format.hasProperty(QTextFormat::ForegroundBrush) && brush.style() != Qt::NoBrush
+          ? (brush.style() == Qt::SolidPattern ? brush.color() : QColor())
+          : palette().color(QPalette::Text);
+  const int weight =
+      format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() : base.weight();
   const bool italic =
       format.hasProperty(QTextFormat::FontItalic) ? format.fontItalic() : base.italic();
-  const bool underlined =
-      format.hasProperty(QTextFormat::TextUnderlineStyle)
-          ? format.underlineStyle() != QTextCharFormat::NoUnderline
-          : (format.hasProperty(QTextFormat::FontUnderline) ? format.boolProperty(
-                                                                  QTextFormat::FontUnderline)
-                                                            : base.underline());
+  const bool underlined = format.hasProperty(QTextFormat::TextUnderlineStyle)
+                              ? format.underlineStyle() != QTextCharFormat::NoUnderline
+                              : (format.hasProperty(QTextFormat::FontUnderline)
+                                     ? format.boolProperty(QTextFormat::FontUnderline)
+                                     : base.underline());
   return colour == QColor(Qt::black) && weight == QFont::Normal && !italic && !underlined;
 }
 
