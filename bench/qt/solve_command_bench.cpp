@@ -9,8 +9,9 @@
 // The machine may be shared, so the roads are measured in rounds: each round
 // solves the same model once by every road, in an order that turns from round
 // to round, after warm-up rounds that are not counted.  The figures are the
-// medians with their spread; the ratio is that of the medians, with the
-// spread of the ratios within the rounds.  The headless road runs with the
+// medians with their spread; the ratio is the median of the ratios within the
+// rounds, which a load that comes and goes disturbs least (the ratio of the
+// medians is shown beside it).  The headless road runs with the
 // window table empty, as "/SOLVE" does.  The set-up with the windows (the
 // Compiling and progress windows, the polls) without the command's window
 // arrangement splits the difference.
@@ -45,6 +46,7 @@
 #include "core/progress_window.h"
 #include "core/qt/progress_dialog.h"
 #include "core/qt/qt_user_interface.h"
+#include "core/user_interrupt.h"
 #include "core/window_commands.h"
 #include "core/window_table.h"
 #include "windows/equations/qt/equation_form.h"
@@ -102,8 +104,10 @@ void PrepareModel() {
   zol::ErrorState = 0;
   zol::CheckOnlyMode = false;
   // The new text is drawn before the clock runs: F2 is pressed on a model
-  // that is already on the screen.
+  // that is already on the screen, after a pause in which nothing polled
+  // for a stop request.
   QCoreApplication::processEvents();
+  zol::LastInterruptPoll = 0;
 }
 
 enum Road { SolveCommand, SetUpWithWindows, Headless, RoadCount };
@@ -226,10 +230,10 @@ void PrintClock(const char* clock, const std::array<std::vector<double>, RoadCou
                 Spread(ms[road], "%.2f-%.2f").c_str());
   const double headless = Median(ms[Headless]);
   if (headless <= 0) return;
-  std::printf("  F2 against headless: %.2f, within the rounds %.2f (%s)\n",
-              Median(ms[SolveCommand]) / headless,
-              Median(RoundRatios(ms[SolveCommand], ms[Headless])),
-              Spread(RoundRatios(ms[SolveCommand], ms[Headless]), "%.2f-%.2f").c_str());
+  const std::vector<double> ratios = RoundRatios(ms[SolveCommand], ms[Headless]);
+  std::printf("  F2 against headless within the rounds: %.2f (%s); of the medians: %.2f\n",
+              Median(ratios), Spread(ratios, "%.2f-%.2f").c_str(),
+              Median(ms[SolveCommand]) / headless);
 }
 
 }  // namespace
@@ -245,10 +249,11 @@ int main(int argc, char** argv) {
   RatioReporter reporter([](const RatioReporter&) {
     PrintClock("Wall clock", Measured.wallMs);
     PrintClock("Processor time of the process", Measured.cpuMs);
-    const double headless = Median(Measured.wallMs[Headless]);
-    if (headless > 0)
-      std::printf("F2 against headless: %.2f (goal: at most 1.2)\n",
-                  Median(Measured.wallMs[SolveCommand]) / headless);
+    const std::vector<double> ratios =
+        RoundRatios(Measured.wallMs[SolveCommand], Measured.wallMs[Headless]);
+    if (!ratios.empty())
+      std::printf("F2 against headless, median within the rounds: %.2f (goal: at most 1.2)\n",
+                  Median(ratios));
   });
   const int status = RunBenchmarks(argc, argv, reporter);
   TheMain.reset();
