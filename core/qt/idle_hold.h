@@ -1,7 +1,9 @@
 // Idle processing belongs to the main event loop alone.  While an IdleHold
 // lives (a calculation command runs, or a calculation lets waiting input
 // through) the idle pass waits, so that it cannot clear CalcInProgress or
-// change the menus under a running calculation.
+// change the menus under a running calculation.  The outermost hold also
+// notes when the main loop was left, which the calculation's own passes of
+// the event loop time themselves from.
 #pragma once
 
 #include <cstdint>
