@@ -192,9 +192,6 @@ void TOwnerDrawMemo::SetNormalFont(int start, int stop) {
   QTextCharFormat format;
   format.setForeground(Qt::black);
   ApplyCommentStyle(format, 0);
-  const int from = ToPane(std::max(start, 0));
-  const bool toTheEnd = stop < 0;
-  const int end = toTheEnd ? document()->characterCount() - 1 : ToPane(stop + 1);
   // A change of format lays out and redraws every line it touches, and a
   // compile asks for the whole text: only the lines that do not already show
   // black and regular are formatted.  Text that holds no other format (a
@@ -204,6 +201,9 @@ void TOwnerDrawMemo::SetNormalFont(int start, int stop) {
         return !f.isCharFormat() || LooksNormal(f.toCharFormat());
       }))
     return;
+  const int from = ToPane(std::max(start, 0));
+  const bool toTheEnd = stop < 0;
+  const int end = toTheEnd ? document()->characterCount() - 1 : ToPane(stop + 1);
   std::vector<std::pair<int, bool>> known;  // format index: looks normal
   const auto normal = [&](int index, const QTextCharFormat& charFormat) {
     for (const auto& [seen, answer] : known)
