@@ -12,7 +12,9 @@
 // medians with their spread; the ratio is the median of the ratios within the
 // rounds, which a load that comes and goes disturbs least (the ratio of the
 // medians is shown beside it).  The headless road runs with the
-// window table empty, as "/SOLVE" does.  The set-up with the windows (the
+// window table empty, as "/SOLVE" does.  A second figure times each road
+// until its result is out as well: the windows drawn after F2, the text of
+// the Solution that "/SOLVE" prints.  The set-up with the windows (the
 // Compiling and progress windows, the polls) without the command's window
 // arrangement splits the difference.
 #include <benchmark/benchmark.h>
@@ -49,6 +51,9 @@
 #include "core/user_interrupt.h"
 #include "core/window_commands.h"
 #include "core/window_table.h"
+#include "files/solution_text.h"
+#include "platform/codepage.h"
+#include "core/model.h"
 #include "windows/equations/qt/equation_form.h"
 
 namespace {
@@ -148,15 +153,30 @@ bool RunHeadless() {
   return solved;
 }
 
+// The result reaches the user: the windows draw what the solve left, and
+// "/SOLVE" makes the text of the Solution that it prints.
+void PutResultOut(bool windowed) {
+  if (windowed) {
+    QCoreApplication::processEvents();
+    return;
+  }
+  zol::SolutionTextFilter filter = zol::CurrentSolutionTextFilter();
+  filter.writeArrayElements = true;
+  std::string text = zol::SolutionText(*zol::MainBlock, filter);
+  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+  benchmark::DoNotOptimize(zol::Cp1252ToUtf8(text));
+}
+
 double ProcessCpuMs() {
   timespec now{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// The wall-clock and processor milliseconds of each counted solve, by road.
+// The wall-clock and processor milliseconds of each counted solve, and the
+// wall-clock milliseconds of the solve with its result out, by road.
 struct Samples {
-  std::array<std::vector<double>, RoadCount> wallMs, cpuMs;
+  std::array<std::vector<double>, RoadCount> wallMs, cpuMs, withResultMs;
 };
 Samples Measured;
 
@@ -172,12 +192,15 @@ bool RunRoad(Road road, bool counted) {
     case RoadCount: break;
   }
   const double cpuMs = ProcessCpuMs() - cpuStart;
-  const double wallMs =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart)
-          .count();
+  const auto solvedAt = std::chrono::steady_clock::now();
+  PutResultOut(road != Headless);
+  const auto outAt = std::chrono::steady_clock::now();
   if (counted) {
-    Measured.wallMs[road].push_back(wallMs);
+    Measured.wallMs[road].push_back(
+        std::chrono::duration<double, std::milli>(solvedAt - wallStart).count());
     Measured.cpuMs[road].push_back(cpuMs);
+    Measured.withResultMs[road].push_back(
+        std::chrono::duration<double, std::milli>(outAt - wallStart).count());
   }
   return solved;
 }
@@ -249,6 +272,8 @@ int main(int argc, char** argv) {
   RatioReporter reporter([](const RatioReporter&) {
     PrintClock("Wall clock", Measured.wallMs);
     PrintClock("Processor time of the process", Measured.cpuMs);
+    PrintClock("Wall clock with the result out (windows drawn, Solution text made)",
+               Measured.withResultMs);
     const std::vector<double> ratios =
         RoundRatios(Measured.wallMs[SolveCommand], Measured.wallMs[Headless]);
     if (!ratios.empty())
