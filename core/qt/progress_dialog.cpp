@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <cstring>
 
 #include "core/qt/idle_hold.h"
 #include "platform/qt/qt_text.h"
@@ -63,12 +64,18 @@ void ProgressDialog::Place(QLabel*& label, const char* name, int x, int y, int w
   label = new QLabel(this);
   label->setObjectName(name);
   label->setGeometry(x, y, width, 20);
+  labels_.emplace_back(name, label);
 }
 
-QLabel* ProgressDialog::Label(const char* name) const { return findChild<QLabel*>(name); }
+QLabel* ProgressDialog::Label(const char* name) const {
+  for (const auto& [labelName, label] : labels_)
+    if (std::strcmp(labelName, name) == 0) return label;
+  return nullptr;
+}
 
 void ProgressDialog::Render(const TProgressDlg& content) {
-  setWindowTitle(ToQString(content.Caption));
+  const QString caption = ToQString(content.Caption);
+  if (windowTitle() != caption) setWindowTitle(caption);
   const std::pair<const char*, const ProgressLabel*> labels[] = {
       {"Subprogram", &content.Subprogram}, {"IterLabel", &content.IterLabel},
       {"LabelRight", &content.LabelRight}, {"BlockL", &content.BlockL},
@@ -84,8 +91,21 @@ void ProgressDialog::Render(const TProgressDlg& content) {
   if (content.ContinueVisible) continueButton->setFocus();
   if (content.TimerRunning() && !timer.isActive()) timer.start();
   if (!content.TimerRunning()) timer.stop();
-  show();
-  raise();
+  // Each draw brings the window to the front.  A window that appears comes
+  // in front; one that has stayed active since is left as it is.
+  if (!isVisible()) {
+    show();
+    inFront_ = true;
+  } else if (!inFront_) {
+    raise();
+    inFront_ = true;
+  }
+}
+
+void ProgressDialog::changeEvent(QEvent* event) {
+  // Another window took the input: it may cover this one.
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) inFront_ = false;
+  QDialog::changeEvent(event);
 }
 
 ProgressDialog& TheProgressDialog() {

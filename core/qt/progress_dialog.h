@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
+#include <vector>
 
 #include "core/progress_window.h"
 #include "core/user_interface.h"
@@ -29,8 +31,13 @@ class ProgressDialog : public QDialog {
   QPushButton* continueButton = nullptr;
   QTimer timer;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void Place(QLabel*& label, const char* name, int x, int y, int width);
+  std::vector<std::pair<const char*, QLabel*>> labels_;  // by object name
+  bool inFront_ = false;  // shown or raised, and not deactivated since
 };
 
 // The one progress dialog of the program, made on first use.

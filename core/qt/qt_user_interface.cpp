@@ -1,7 +1,6 @@
 #include "core/qt/qt_user_interface.h"
 
-#include <time.h>
-
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -35,26 +34,16 @@ int QtUserInterface::ShowErrorDialog(const std::string& text, bool hasWarnings, 
   return dialog.Ask();
 }
 
-namespace {
-
-// Milliseconds of the coarse monotonic clock: the solver asks once per
-// Jacobian element, and this clock reads in a fraction of the exact one's
-// time; its grain of a few milliseconds is nothing against the interval.
-std::int64_t CoarseMs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
-  return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
-
-}  // namespace
-
 void QtUserInterface::ProcessMessages() {
   // The compile lets input through once per statement; one pass of the event
-  // loop costs far more than a statement, and input that waits 20 ms is
-  // still served at once for the user.
-  constexpr std::int64_t IntervalMs = 20;
-  static std::optional<std::int64_t> lastPass;
-  if (lastPass && CoarseMs() - *lastPass < IntervalMs) return;
+  // loop costs far more than a statement (it draws what changed), and input
+  // that waits 50 ms is still served at once for the user.  The pass of the
+  // main loop that started the calculation counts.
+  constexpr std::int64_t IntervalMs = 50;
+  static std::int64_t lastPass = 0;
+  const std::int64_t now = CoarseMs();
+  if (now - std::max(lastPass, MainLoopLeftMs()) < IntervalMs) return;
+  ShowPendingCompilingWindow();
   QCoreApplication::processEvents();
   lastPass = CoarseMs();
 }
@@ -170,7 +159,10 @@ bool QtUserInterface::ModifierKeyDown(ModifierKey key) {
   return false;
 }
 
-bool QtUserInterface::PollInterrupt() { return TakeStopRequest(); }
+bool QtUserInterface::PollInterrupt() {
+  ShowPendingCompilingWindow();
+  return TakeStopRequest();
+}
 
 void QtUserInterface::DrawProgressWindow(const TProgressDlg& content) {
   DrawProgressDialog(content);
@@ -178,9 +170,24 @@ void QtUserInterface::DrawProgressWindow(const TProgressDlg& content) {
 
 void QtUserInterface::HideProgressWindow() { HideProgressDialog(); }
 
-void QtUserInterface::ShowCompilingLine(int lineNo) { ShowCompilingDialog(lineNo); }
+void QtUserInterface::ShowCompilingLine(int lineNo) {
+  compilingLine_ = lineNo;
+  if (TheCompilingDialog().isVisible())
+    ShowCompilingDialog(lineNo);
+  else
+    compilingPending_ = true;
+}
 
-void QtUserInterface::HideCompilingWindow() { HideCompilingDialog(); }
+void QtUserInterface::ShowPendingCompilingWindow() {
+  if (!compilingPending_) return;
+  compilingPending_ = false;
+  ShowCompilingDialog(compilingLine_);
+}
+
+void QtUserInterface::HideCompilingWindow() {
+  compilingPending_ = false;
+  HideCompilingDialog();
+}
 
 void QtUserInterface::WaitForEvents() {
   const IdleHold calculationPumping;
@@ -189,6 +196,7 @@ void QtUserInterface::WaitForEvents() {
   QTimer wake;
   wake.setSingleShot(true);
   wake.start(50);
+  ShowPendingCompilingWindow();
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

@@ -41,6 +41,13 @@ class QtUserInterface : public QObject, public UserInterface {
   void SetCalcCursor(CalcCursor cursor) override;
   void ShowCompilingLine(int lineNo) override;
   void HideCompilingWindow() override;
+
+ private:
+  // The Compiling window appears with the first pass of the event loop that
+  // can draw it: a compile that ends before then shows no window at all.
+  void ShowPendingCompilingWindow();
+  int compilingLine_ = 0;
+  bool compilingPending_ = false;
 };
 
 }  // namespace zol

@@ -32,11 +32,23 @@ CompilingDialog& TheCompilingDialog() {
   return *dialog;
 }
 
-void ShowCompilingDialog(int lineNo) {
-  CompilingDialog& dialog = TheCompilingDialog();
-  dialog.lineLabel->setText(QString::number(lineNo));
-  if (!dialog.isVisible()) dialog.show();
+void CompilingDialog::ShowLine(int lineNo) {
+  shownLine_ = lineNo;
+  if (isVisible() && sinceLabel_.isValid() && sinceLabel_.elapsed() < LabelIntervalMs) return;
+  lineLabel->setText(QString::number(lineNo));
+  labelLine_ = lineNo;
+  sinceLabel_.start();
+  if (!isVisible()) show();
 }
+
+void CompilingDialog::hideEvent(QHideEvent* event) {
+  // The label tells the truth to the end.
+  if (labelLine_ != shownLine_) lineLabel->setText(QString::number(shownLine_));
+  labelLine_ = shownLine_;
+  QDialog::hideEvent(event);
+}
+
+void ShowCompilingDialog(int lineNo) { TheCompilingDialog().ShowLine(lineNo); }
 
 void HideCompilingDialog() { TheCompilingDialog().hide(); }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 
@@ -17,8 +18,21 @@ class CompilingDialog : public QDialog {
   QLabel* lineLabel = nullptr;  // LineL
   QPushButton* okButton = nullptr;
 
+  // Shows the window with the line being compiled.  The number changes once
+  // a statement, far faster than anyone reads it: while the window shows,
+  // the label takes a new number at most every LabelIntervalMs, and the
+  // last one when the window hides.
+  void ShowLine(int lineNo);
+  static constexpr int LabelIntervalMs = 50;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  int shownLine_ = 0;
+  int labelLine_ = 0;
+  QElapsedTimer sinceLabel_;
 };
 
 // The one Compiling window, made on first use.

@@ -168,13 +168,69 @@ void TOwnerDrawMemo::SetComment(int start, int stop, int commentType) {
   FormatRange(ToPane(from), ToPane(to), format);
 }
 
+bool TOwnerDrawMemo::LooksNormal(const QTextCharFormat& format) const {
+  const QFont base = document()->defaultFont();
+  const QBrush brush = format.foreground();
+  const QColor colour =
+      format.hasProperty(QTextFormat::ForegroundBrush) && brush.style() != Qt::NoBrush
+          ? (brush.style() == Qt::SolidPattern ? brush.color() : QColor())
+          : palette().color(QPalette::Text);
+  const int weight =
+      format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() : base.weight();
+  const bool italic =
+      format.hasProperty(QTextFormat::FontItalic) ? format.fontItalic() : base.italic();
+  const bool underlined = format.hasProperty(QTextFormat::TextUnderlineStyle)
+                              ? format.underlineStyle() != QTextCharFormat::NoUnderline
+                              : (format.hasProperty(QTextFormat::FontUnderline)
+                                     ? format.boolProperty(QTextFormat::FontUnderline)
+                                     : base.underline());
+  return colour == QColor(Qt::black) && weight == QFont::Normal && !italic && !underlined;
+}
+
 void TOwnerDrawMemo::SetNormalFont(int start, int stop) {
   if (LoadingLibrary) return;
   QTextCharFormat format;
   format.setForeground(Qt::black);
   ApplyCommentStyle(format, 0);
-  const int end = stop < 0 ? document()->characterCount() - 1 : ToPane(stop + 1);
-  FormatRange(ToPane(std::max(start, 0)), end, format);
+  // A change of format lays out and redraws every line it touches, and a
+  // compile asks for the whole text: only the lines that do not already show
+  // black and regular are formatted.  Text that holds no other format (a
+  // text just read or typed) needs nothing.
+  const QList<QTextFormat> formats = document()->allFormats();
+  if (std::all_of(formats.begin(), formats.end(), [this](const QTextFormat& f) {
+        return !f.isCharFormat() || LooksNormal(f.toCharFormat());
+      }))
+    return;
+  const int from = ToPane(std::max(start, 0));
+  const bool toTheEnd = stop < 0;
+  const int end = toTheEnd ? document()->characterCount() - 1 : ToPane(stop + 1);
+  std::vector<std::pair<int, bool>> known;  // format index: looks normal
+  const auto normal = [&](int index, const QTextCharFormat& charFormat) {
+    for (const auto& [seen, answer] : known)
+      if (seen == index) return answer;
+    known.emplace_back(index, LooksNormal(charFormat));
+    return known.back().second;
+  };
+  // A line's character format lives on the break before it, which the
+  // range holds for every line but the first.
+  std::vector<std::pair<int, int>> lines;
+  const QTextBlock first = document()->findBlock(from);
+  for (QTextBlock block = first; block.isValid() && (toTheEnd || block.position() <= end);
+       block = block.next()) {
+    bool plain = block == first || normal(block.charFormatIndex(), block.charFormat());
+    for (auto it = block.begin(); plain && !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      plain = normal(fragment.charFormatIndex(), fragment.charFormat());
+    }
+    if (plain) continue;
+    const int lineFrom = std::max(block.position() - 1, from);
+    const int lineTo = std::min(block.position() + block.length() - 1, end);
+    if (!lines.empty() && lines.back().second >= lineFrom)
+      lines.back().second = lineTo;
+    else
+      lines.emplace_back(lineFrom, lineTo);
+  }
+  for (const auto& [lineFrom, lineTo] : lines) FormatRange(lineFrom, lineTo, format);
 }
 
 void TOwnerDrawMemo::MarkParens(int line) {

@@ -128,6 +128,8 @@ class TOwnerDrawMemo : public QPlainTextEdit, public EquationsEditorLines, publi
   bool InsertTyped(const QString& text);
   std::string LowBytes(const QString& text) const;
   void FormatRange(int from, int to, const QTextCharFormat& format);
+  // Text of this format shows black and regular in the pane already.
+  bool LooksNormal(const QTextCharFormat& format) const;
 
   Owner owner_;
   bool formatting_ = false;

@@ -169,6 +169,37 @@ TEST_F(EquationWindow, CommentTypesAndTheUsersSelection) {
   EXPECT_TRUE(Coloured(QColor(0, 128, 128)).empty());
 }
 
+// A compile makes the whole text black and regular first; lines that show so
+// already are left alone, since a change of format lays out and redraws them.
+TEST_F(EquationWindow, NormalFontTouchesOnlyTheLinesThatShowOtherwise) {
+  Type("a=1");
+  Key(Qt::Key_Return);
+  Type("b=2 {c}");
+  Key(Qt::Key_Return);
+  Type("d=3");
+  std::vector<std::pair<int, int>> changes;  // position, characters
+  QObject::connect(editor->document(), &QTextDocument::contentsChange,
+                   [&](int position, int, int added) { changes.emplace_back(position, added); });
+  editor->SetNormalFont(0, -1);
+  EXPECT_TRUE(changes.empty());
+
+  editor->SetComment(10, 12, 0);  // "{c}" on the second line
+  changes.clear();
+  editor->SetNormalFont(0, -1);
+  EXPECT_EQ(Coloured(Qt::black).size(), 13u);
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0], std::make_pair(3, 8));  // the break before the line and the line
+
+  // Regular means regular, whatever the editor's own font.
+  QFont bold = editor->document()->defaultFont();
+  bold.setBold(true);
+  editor->document()->setDefaultFont(bold);
+  editor->selectAll();
+  Type("e=4");
+  editor->SetNormalFont(0, -1);
+  EXPECT_EQ(FormatAt(1).fontWeight(), QFont::Normal);
+}
+
 TEST_F(EquationWindow, DoubleClickSelectsAWordOfTheEquationLanguage) {
   struct Case {
     const char* text;
