@@ -8,6 +8,7 @@
 #include "core/error_state.h"
 #include "core/messages.h"
 #include "core/program_flags.h"
+#include "core/string_pool.h"
 #include "core/user_interface.h"
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"
@@ -52,6 +53,11 @@ TEST_F(LookupCellAssignment, TheCellTakesTheRightSide) {
   EXPECT_EQ(1, Cell(1, 3));
   EXPECT_EQ(8, Cell(2, 1));
   EXPECT_EQ(9, Cell(3, 2));
+  // A string column takes the text's id.
+  TableWindows[LookupKind]->theDataLink(3)->LForm.Style = StrVar;
+  Run({"Lookup$('Data', 2, 3) := 'abc'"});
+  ASSERT_EQ("", Failure());
+  EXPECT_EQ(InternString("abc"), Cell(2, 3));
 }
 
 TEST_F(LookupCellAssignment, ARowBeyondTheTableAddsRowsAfterOneYes) {
