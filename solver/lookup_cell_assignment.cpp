@@ -6,6 +6,7 @@
 
 #include "core/alerts.h"
 #include "core/builtin_codes.h"
+#include "core/code_elements.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
@@ -26,16 +27,6 @@ namespace zol {
 
 namespace {
 
-// Elements of the code that a Lookup statement's arguments are made of.
-constexpr std::int32_t PushConstant = -1;
-constexpr std::int32_t PushVariable = -2;
-constexpr std::int32_t PushRoutineValue = -3;
-constexpr std::int32_t PushString = -5;
-constexpr std::int32_t PushTableRun = -6;
-constexpr std::int32_t PushNamedConstant = -7;
-constexpr std::int32_t PushLoopCounter = -9;
-constexpr std::int32_t ArgumentSeparator = 4;
-constexpr std::int32_t Negate = 10;
 constexpr int LookupStringSubCode = 2;
 
 // One argument of the statement's Lookup call.
@@ -61,14 +52,14 @@ class ArgumentReader {
     Operand* slots[] = {&arguments.SubCode, &arguments.Table, &arguments.Row, &arguments.Column,
                         &arguments.ColumnFlag};
     for (Operand* slot : slots) {
-      while (Next() == ArgumentSeparator) ++pos_;
+      while (Next() == code::ArgumentSeparator) ++pos_;
       if (!ReadOperand(*slot)) return Refuse();
-      if (Next() == Negate) {
+      if (Next() == code::Negate) {
         slot->Value = -slot->Value;
         ++pos_;
       }
     }
-    while (Next() == ArgumentSeparator) ++pos_;
+    while (Next() == code::ArgumentSeparator) ++pos_;
     return Next() == LookupCode ? true : Refuse();
   }
 
@@ -87,25 +78,25 @@ class ArgumentReader {
 
   bool ReadOperand(Operand& operand) {
     switch (Next()) {
-      case PushConstant:
+      case code::Constant:
         if (con_ >= eq_.ConArray.size()) return false;
         operand.Value = eq_.ConArray[con_++];
         break;
-      case PushString:
+      case code::String:
         if (str_ >= eq_.StrArray.size()) return false;
         operand.Value = eq_.StrArray[str_++];
         break;
-      case PushRoutineValue: ReadLocal(Index(), operand); break;
-      case PushVariable: {
+      case code::RoutineValue: ReadLocal(Index(), operand); break;
+      case code::Variable: {
         const std::int32_t n = Index();
         if (!CurrentBlock || n < 1 || n > CurrentBlock->NVars) return false;
         operand.Value = CurrentBlock->Variable[n]->Value;
         operand.Name = CurrentBlock->Variable[n]->Name;
         break;
       }
-      case PushNamedConstant: operand.Value = NamedConstantValue(Index()); break;
-      case PushTableRun: operand.Value = TableRunNumber; break;
-      case PushLoopCounter: operand.Value = LoopCounter; break;
+      case code::NamedConstant: operand.Value = NamedConstantValue(Index()); break;
+      case code::TableRun: operand.Value = TableRunNumber; break;
+      case code::LoopCounter: operand.Value = LoopCounter; break;
       default: return false;
     }
     ++pos_;

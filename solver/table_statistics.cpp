@@ -91,8 +91,8 @@ Extended Result(const Tally& tally, const Values& values, Statistic what, Extend
 }
 
 // Rows first..last of the arguments kept within 1..rows, in order.
-void RowRange(Extended firstArgument, Extended lastArgument, std::int32_t rows,
-              std::int32_t& first, std::int32_t& last) {
+void RowRange(Extended firstArgument, Extended lastArgument, std::int32_t rows, std::int32_t& first,
+              std::int32_t& last) {
   const Extended top = std::max(rows, 1);
   Extended a = std::clamp<Extended>(std::nearbyint(firstArgument), 1, top);
   Extended b = std::clamp<Extended>(std::nearbyint(lastArgument), 1, top);
@@ -293,8 +293,8 @@ Extended LookupFileColumnStatistic(const LookupFileColumnRec& column, std::int32
   std::vector<Extended> values;
   Tally tally;
   for (std::int32_t r = first; r <= last; ++r) {
-    const Extended v = r - 1 < static_cast<std::int32_t>(column.Data.size()) ? column.Data[r - 1]
-                                                                             : UnsetValue;
+    const Extended v =
+        r - 1 < static_cast<std::int32_t>(column.Data.size()) ? column.Data[r - 1] : UnsetValue;
     if (IsEmptyCell(v)) continue;
     tally.Add(v);
     values.push_back(v);

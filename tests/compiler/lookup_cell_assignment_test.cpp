@@ -34,7 +34,7 @@ class LookupCellAssignment : public ::testing::Test {
   static std::string Failure() {
     const auto& alerts = test::FakeUI().alerts;
     return alerts.empty() || (alerts.back().buttons & ButtonYes) ? std::string()
-                                                                  : alerts.back().text;
+                                                                 : alerts.back().text;
   }
 
   static Extended Cell(std::int32_t row, std::int32_t column) {
@@ -106,7 +106,8 @@ TEST_F(LookupCellAssignment, Errors) {
       {{"IF n > 5 THEN j := 1", "Lookup('Data', j, 2) := 1"},
        "j is not defined.  Note that this error can also occur because of a missing "
        "multiplication sign (*)."},
-      {{"c$ := 'Nope'", "Lookup('Data', 1, c$) := 1"}, "A column with the name Nope was not found."},
+      {{"c$ := 'Nope'", "Lookup('Data', 1, c$) := 1"},
+       "A column with the name Nope was not found."},
   };
   for (const auto& c : cases) {
     Run(c.statements);
@@ -115,9 +116,8 @@ TEST_F(LookupCellAssignment, Errors) {
 }
 
 TEST(LookupCellAssignmentWithoutTable, Is153) {
-  test::SolveText(test::JoinLines(
-      {"PROCEDURE p(x : z)", "T$ := 'Data'", "Lookup(T$, 1, 1) := 2", "z := x", "END",
-       "CALL p(1 : z)"}));
+  test::SolveText(test::JoinLines({"PROCEDURE p(x : z)", "T$ := 'Data'", "Lookup(T$, 1, 1) := 2",
+                                   "z := x", "END", "CALL p(1 : z)"}));
   ASSERT_FALSE(test::FakeUI().alerts.empty());
   EXPECT_EQ("An error was encountered in reading a Lookup file or table.",
             test::FakeUI().alerts.back().text);

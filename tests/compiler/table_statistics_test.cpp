@@ -83,10 +83,9 @@ class ParametricStatistics : public TableStatistics {
     t = test::AddMainVariable("T");
     const std::int32_t u = test::AddMainVariable("U");
     const std::int32_t s = test::AddMainVariable("S$");
-    TableForm& table = test::MakeParametricTable(10, {static_cast<SmallInt>(t),
-                                                      static_cast<SmallInt>(u),
-                                                      static_cast<SmallInt>(s)},
-                                                 "Table 1");
+    TableForm& table = test::MakeParametricTable(
+        10, {static_cast<SmallInt>(t), static_cast<SmallInt>(u), static_cast<SmallInt>(s)},
+        "Table 1");
     for (int r = 1; r <= 5; ++r) table.theDataLink(1)->Data[r] = r;
     table.theDataLink(1)->Data[8] = 100;
     table.theDataLink(2)->Data[1] = 4;
