@@ -20,6 +20,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
+      // With repetitions, the median stands for them.
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
       nsPerCall_[run.run_name.function_name] = run.GetAdjustedRealTime();
       nsPerCall_[run.run_name.str()] = run.GetAdjustedRealTime();  // with its arguments
     }
