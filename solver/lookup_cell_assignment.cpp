@@ -28,6 +28,9 @@ namespace zol {
 namespace {
 
 constexpr int LookupStringSubCode = 2;
+// The most rows an assignment adds a table up to, as many as the commands
+// that insert rows handle; a row beyond is outside the table.
+constexpr std::int32_t MostRows = 999999;
 
 // One argument of the statement's Lookup call.
 struct Operand {
@@ -131,16 +134,22 @@ std::string EquationText(const EquationRec& statement) {
 
 std::string NumberText(Extended value) { return ValueToText({Auto, 6}, value); }
 
+// The whole part of an argument, kept within the 32-bit range.
+std::int32_t WholePart(Extended value) {
+  if (!(std::fabs(value) < 2147483647.0L)) return value > 0 ? 2147483647 : -2147483647;
+  return static_cast<std::int32_t>(std::trunc(value));
+}
+
 // The 1-based column the arguments name: a number, "#n" or a title.
 std::int32_t ColumnOf(TableForm& form, const TableContext& table, const LookupArguments& a) {
-  if (a.ColumnFlag.Value == 0) return static_cast<std::int32_t>(std::trunc(a.Column.Value));
+  if (a.ColumnFlag.Value == 0) return WholePart(a.Column.Value);
   const Extended id = std::nearbyint(a.Column.Value);
   std::string name =
       id >= 1 && id <= StringValuesCount() ? GetPoolString(static_cast<std::int32_t>(id)) : "";
   Extended number = 0;
   if (ColumnNumberAfterHash(name, number)) {
     if (ErrorState > 0) return 0;
-    return static_cast<std::int32_t>(std::trunc(number));
+    return WholePart(number);
   }
   const std::string wanted = name;
   bool entered = false;
@@ -191,8 +200,8 @@ bool AssignLookupCell(EquationRec& statement, std::int32_t routine) {
   const std::int32_t column = ColumnOf(*form, table, a);
   if (ErrorState > 0) return false;
 
-  const auto row = static_cast<std::int32_t>(std::trunc(a.Row.Value));
-  if (row < 1) {
+  const std::int32_t row = WholePart(a.Row.Value);
+  if (row < 1 || row > MostRows) {
     SetError(ErrTableRowOutOfRange, NumberText(a.Row.Value), "Lookup", EquationText(statement));
     return false;
   }

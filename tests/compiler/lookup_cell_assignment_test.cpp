@@ -98,6 +98,10 @@ TEST_F(LookupCellAssignment, Errors) {
       {{"Lookup('Data', 0, 2) := 1"},
        "The row number (0) is outside the range of the Lookup table in equation "
        "Lookup('Data',0,2):=1."},
+      // Rows are added up to 999999, not beyond.
+      {{"Lookup('Data', 1E7, 2) := 1"},
+       "The row number (1.000E+07) is outside the range of the Lookup table in equation "
+       "Lookup('Data',1E7,2):=1."},
       {{"Lookup('Data', 1, 0) := 1"}, "Column 0 is outside the range of the Lookup table."},
       {{"Lookup('Data', 1, 4) := 1"}, "Column 4 is outside the range of the Lookup table."},
       {{"k := 1", "Lookup('Data', k+1, 2) := 1"},
