@@ -109,8 +109,8 @@ bool ColumnArgumentText(const EvaluationFrame& frame, Extended argument, std::st
   const Extended a = std::nearbyint(argument);
   number = 0;
   if (a <= ColumnNameOffset) {
-    number = static_cast<std::int32_t>(a);
-    text = std::to_string(number);
+    number = a < 1 ? -1 : static_cast<std::int32_t>(a);  // -1: no column
+    text = ValueToText({Auto, 6}, a);
     return true;
   }
   if (a > ColumnVariableOffset) {
