@@ -19,14 +19,20 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) nsPerCall_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      // With repetitions, the median stands for them.
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+      nsPerCall_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      nsPerCall_[run.run_name.str()] = run.GetAdjustedRealTime();  // with its arguments
+    }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
     closing_(*this);
   }
 
-  // The ns per call of a benchmark function; 0 when it did not run.
+  // The ns per call of a benchmark function, or of one run of it named with
+  // its arguments ("BM_F/1000"); 0 when it did not run.
   double NsPerCall(const std::string& function) const {
     const auto found = nsPerCall_.find(function);
     return found == nsPerCall_.end() ? 0 : found->second;

@@ -23,6 +23,7 @@ bool CalculatorActive = false;
 bool DistributableMode = false;
 bool UnitDependentCall = false;
 bool UserErrorFlag = false;
+bool AskBeforeAddingLookupRows = true;
 
 static void ResetProgramFlags() {
   MacroRunning = MacroWindowRun = false;
@@ -37,6 +38,7 @@ static void ResetProgramFlags() {
   CompileOnlyMode = MinMaxActive = UncertaintyActive = false;
   UseDiagramInput = CalculatorActive = false;
   UnitDependentCall = UserErrorFlag = false;
+  AskBeforeAddingLookupRows = true;
 }
 ZOL_RESET_HOOK(ResetProgramFlags)
 

@@ -59,5 +59,8 @@ extern bool UnitDependentCall;
 // An ERROR or WARNING of a user routine (not a library one) stopped or
 // warned; read by the set-up pass and table runs.
 extern bool UserErrorFlag;
+// A Lookup assignment of a routine may ask before it adds rows to its
+// table; a Yes clears it, and later growth goes on without asking.
+extern bool AskBeforeAddingLookupRows;
 
 }  // namespace zol

@@ -1,5 +1,7 @@
 #include "core/table_columns.h"
 
+#include <algorithm>
+
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/handler_slot.h"
@@ -38,6 +40,15 @@ std::int32_t LookupFileTables::FindTable(const std::string& name) {
 
 bool ColumnNumberAfterHash(const std::string& text, Extended& number) {
   if (!text.starts_with('#')) return false;
+  // The compiled '#n' of a column: digits alone, read without the number
+  // parser, which the table functions would otherwise run on every call.
+  if (text.size() >= 2 && text.size() <= 10 &&
+      std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    std::int64_t n = 0;
+    for (std::size_t i = 1; i < text.size(); ++i) n = n * 10 + (text[i] - '0');
+    number = static_cast<Extended>(n);
+    return true;
+  }
   if (!TextToNumber(text.substr(1), number)) {
     SetError(ErrUnexpectedEvaluation, text);
     number = UnsetValue;

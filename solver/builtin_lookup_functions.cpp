@@ -36,8 +36,7 @@ void AddWarning(int message) { WindowOf<WarningsWindow>().AddWarning(GetMessageT
 // A column given as text ("#n" or a name) or as a number; 1-based.
 Extended ColumnArgument(const TableContext& table, Extended column, bool named) {
   if (!named) return column;
-  return ColumnNumberFromString(static_cast<std::int32_t>(std::nearbyint(column)), table.File,
-                                table.Ref);
+  return ColumnNumberFromString(RoundedIndex(column), table.File, table.Ref);
 }
 
 std::string EquationText(const EvaluationFrame& frame) {

@@ -17,6 +17,9 @@ namespace zol {
 
 namespace {
 
+// The polynomials pass through at most 4 rows.
+constexpr std::size_t MaxPoints = 4;
+
 std::string NumberText(Extended value) { return ValueToText({Auto, 6}, value); }
 
 void AddWarning(int message) { WindowOf<WarningsWindow>().AddWarning(GetMessageText(message)); }
@@ -51,8 +54,10 @@ Extended Cell(const TableContext& table, std::int32_t column, std::int32_t row) 
 // error 488.
 Extended NevilleValue(const TableContext& table, std::int32_t xColumn, std::span<const Extended> xs,
                       std::span<const Extended> ys, Extended x) {
-  const std::size_t n = xs.size();
-  std::vector<Extended> c(ys.begin(), ys.end()), d(ys.begin(), ys.end());
+  const std::size_t n = std::min(xs.size(), MaxPoints);
+  Extended c[MaxPoints], d[MaxPoints];
+  std::copy_n(ys.begin(), n, c);
+  std::copy_n(ys.begin(), n, d);
   std::size_t nearest = 0;
   for (std::size_t i = 1; i < n; ++i)
     if (std::fabs(x - xs[i]) < std::fabs(x - xs[nearest])) nearest = i;
@@ -197,7 +202,7 @@ Extended InterpolateInTable(const TableContext& table, std::int32_t foundRow,
   }
   const bool differentiate = subCode >= Differentiate1SubCode;
   // A table shorter than the polynomial takes all its rows.
-  const std::int32_t points = std::min((differentiate ? subCode - 3 : subCode) + 1, n);
+  const std::int32_t points = std::max(1, std::min((differentiate ? subCode - 3 : subCode) + 1, n));
   const std::int32_t a = foundRow;
   std::int32_t s = std::max(1, a - 1);
   if (points == 2) s = a == n ? a - 1 : a;
@@ -205,7 +210,9 @@ Extended InterpolateInTable(const TableContext& table, std::int32_t foundRow,
   if (points == 4 && n - a < 3 && n > 4) s = n - 3;
   s = std::clamp(s, 1, std::max(1, n - points + 1));
 
-  std::vector<Extended> xs, ys;
+  Extended xPoints[MaxPoints], yPoints[MaxPoints];
+  const auto count = static_cast<std::size_t>(points);
+  const std::span<Extended> xs(xPoints, count), ys(yPoints, count);
   for (std::int32_t r = s; r < s + points; ++r) {
     if (!Filled(table, resultColumn, r)) {
       if (!Filled(table, resultColumn, a)) {
@@ -217,8 +224,8 @@ Extended InterpolateInTable(const TableContext& table, std::int32_t foundRow,
       AddWarning(ErrDataNotProvidedIn);
       return Cell(table, resultColumn, a);
     }
-    xs.push_back(Cell(table, xColumn, r));
-    ys.push_back(Cell(table, resultColumn, r));
+    xs[r - s] = Cell(table, xColumn, r);
+    ys[r - s] = Cell(table, resultColumn, r);
     if (ErrorState > 0) return -999;
   }
   if (!differentiate) return NevilleValue(table, xColumn, xs, ys, x);
@@ -254,8 +261,7 @@ void Interpolate(BuiltinCall& call) {
   TableContext table;
   if (!SelectTable(call.f, call.Arg(4), table)) return call.EndAtOnce(ErrorState);
   auto columnOf = [&](Extended id) {
-    return ColumnNumberFromString(static_cast<std::int32_t>(std::nearbyint(id)), table.File,
-                                  table.Ref);
+    return ColumnNumberFromString(RoundedIndex(id), table.File, table.Ref);
   };
   const Extended resultColumn = std::trunc(columnOf(call.Arg(3)));
   if (ErrorState > 0) return call.EndAtOnce(ErrorState);

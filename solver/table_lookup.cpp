@@ -112,9 +112,15 @@ Extended ReadLookupTabCell(const TableContext& table, std::int32_t column, std::
 Extended ReadLookupFileCell(const TableContext& table, std::int32_t column, std::int32_t row,
                             int kind, std::string* text) {
   const LookupFileRec& file = *table.File;
+  // Column n is the n-th of the list unless the file's columns are sparse.
   const LookupFileColumnRec* found = nullptr;
-  for (const LookupFileColumnRec& c : file.Columns)
-    if (c.Column == column + 1) found = &c;
+  if (column >= 0 && static_cast<std::size_t>(column) < file.Columns.size() &&
+      file.Columns[column].Column == column + 1) {
+    found = &file.Columns[column];
+  } else {
+    for (const LookupFileColumnRec& c : file.Columns)
+      if (c.Column == column + 1) found = &c;
+  }
   if (!found) {
     ErrorState = ErrLookupRowColumnMissing;
     return kind == FilledCell ? -999 : FailedRead(table, column, row);
@@ -206,7 +212,7 @@ std::string StringVariableValue(const EvaluationFrame& frame, std::int32_t n) {
 bool SelectTable(EvaluationFrame& frame, Extended refValue, TableContext& table) {
   table = TableContext{};
   table.Frame = &frame;
-  std::int32_t ref = static_cast<std::int32_t>(std::nearbyint(refValue));
+  std::int32_t ref = RoundedIndex(refValue);
   if (std::abs(ref) > TableStringOffset) {
     ref = StringVariableTable(frame, ref, table.File);
     if (ErrorState > 0) return false;

@@ -4,6 +4,7 @@
 // table of the Lookup table window and a file loaded from disk behave alike.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -22,8 +23,19 @@ inline constexpr int FilledCell = 3;
 inline constexpr std::int32_t ColumnNameRow = -2;
 inline constexpr std::int32_t TableNameRow = -3;
 
-// A cell that holds the unset marker.
-inline bool IsEmptyCell(Extended value) { return value / UnsetValue > 0.99999L; }
+// A cell that holds the unset marker (within 1E-5 of it).  Compared with
+// the threshold rather than by a division: cells are read in the innermost
+// loops of the table searches.
+inline constexpr Extended EmptyCellThreshold = 0.99999L * UnsetValue;
+inline bool IsEmptyCell(Extended value) { return value > EmptyCellThreshold; }
+
+// The integer nearest to a table reference or string id, halves to even as
+// std::nearbyint rounds them (which saves and restores the floating-point
+// environment on every call); 0 beyond the 32-bit range.
+inline std::int32_t RoundedIndex(Extended value) {
+  if (!(std::fabs(value) < 2147483647.0L)) return 0;
+  return static_cast<std::int32_t>(std::lrint(value));
+}
 
 // What SelectTable found, for the reads of the same call.
 struct TableContext {

@@ -13,6 +13,7 @@
 #include "core/ticks.h"
 #include "core/window_table.h"
 #include "solver/evaluator.h"
+#include "solver/lookup_cell_assignment.h"
 #include "solver/routine_call_cache.h"
 #include "solver/routine_call_support.h"
 #include "solver/table_lookup.h"
@@ -181,7 +182,11 @@ class RoutineCall {
       const bool test = eq->TestHndl != nullptr;
       const bool common = !test && AssignsCommonVariable(*eq);
       if (!test && !common && !MayAssignLocal(*eq)) {
-        if (!IsColumnTitleStatement(*eq)) return StopAtLookupAssignment(*eq);
+        if (!IsColumnTitleStatement(*eq)) {
+          if (!AssignLookupCell(*eq, n_)) return MarkErrorAt(*eq);
+          eq = eq->NextEqn;
+          continue;
+        }
         const Extended title = EvaluateEquation(eq, n_);
         if (ErrorState > 0) return;
         AssignDesignatedColumnTitle(title);
@@ -205,8 +210,8 @@ class RoutineCall {
       ParRec* target =
           code[0] == RoutineOperand ? LocalRecord(routine_, code[1]) : eq->FirstDParHndl;
       if (!target) {
-        StopAtLookupAssignment(*eq);
-        return;
+        ErrorState = ErrNoLookupTable;
+        return MarkErrorAt(*eq);
       }
       // An element with computed subscripts may be a $COMMON one too.
       if (target->ParVarNo < 0) {
@@ -239,9 +244,9 @@ class RoutineCall {
            eq.ConArray[0] == 1;
   }
 
-  // Lookup cells and column titles are assigned through the Lookup table.
-  void StopAtLookupAssignment(EquationRec& eq) {
-    ErrorState = ErrNoLookupTable;
+  // The statement that failed is where the error is shown, unless the
+  // routine came from a library.
+  void MarkErrorAt(EquationRec& eq) {
     if (!routine_.FromLibrary && CurrentBlock) CurrentBlock->LastEqnHndl = &eq;
   }
 

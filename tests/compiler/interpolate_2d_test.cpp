@@ -14,9 +14,11 @@
 #include "core/folders.h"
 #include "core/heap_sort_with_index.h"
 #include "core/messages.h"
+#include "core/string_pool.h"
 #include "core/window_table.h"
 #include "solver/evaluator.h"
 #include "tests/support/table_call_fixture.h"
+#include "tests/tables/table_fixture.h"
 
 namespace zol {
 namespace {
@@ -78,6 +80,42 @@ TEST_F(Interpolation2D, SurfacesAndErrors) {
             GetMessageText(ErrorState));
   Eval("Interpolate2D('gap.txt','x','y','z',x=1,y=1)");
   EXPECT_EQ("Missing data in row 7 ", GetMessageText(ErrorState));
+}
+
+TEST_F(Interpolation2D, OnALookupTab) {
+  const Surface quadratic = [](double x, double y) {
+    return 1 + 2 * x + 3 * y + 0.5 * x * x - 0.25 * y * y + 0.1 * x * y;
+  };
+  TableForm& tab = test::MakeLookupTable(20, 3, "Surf");
+  const char* titles[] = {"x", "y", "z"};
+  for (int c = 1; c <= 3; ++c) tab.theDataLink(c)->Title = titles[c - 1];
+  int row = 0;
+  for (int x = 0; x <= 4; ++x)
+    for (int y = 0; y <= 3; ++y) {
+      ++row;
+      tab.theDataLink(1)->Data[row] = x;
+      tab.theDataLink(2)->Data[row] = y;
+      tab.theDataLink(3)->Data[row] = quadratic(x, y);
+    }
+  tab.ShowTable(1);
+  test::Compile("t$ = 'Surf'");
+  test::SetMainValue("t$", InternString("Surf"));
+  const Case cases[] = {
+      {"Interpolate2D('Surf','x','y','z',x=1.5,y=2.5)", 11.4375L, 0, 0},
+      {"Interpolate2D('Surf','x','y','z',x=3,y=2,10)", quadratic(3, 2), 0, 0},
+      {"Interpolate2D('Surf','x','y','z',x=2,y=1,3)", quadratic(2, 1), 0, ErrTooFewPoints},
+      {"Interpolate2D(t$,'x','y','z',x=1.5,y=2.5)", 11.4375L, 0, 0},
+      // A column that the named table does not have, found at run time.
+      {"Interpolate2D(t$,'x','y','Q',x=1,y=1)", 0, ErrTableColumnOutOfRange, 0},
+  };
+  for (const Case& c : cases) Check(c);
+  // A tab compiled in, then the Lookup table window closed.
+  Eval("Interpolate2D('Surf','x','y','z',x=1.5,y=2.5)");
+  DestroyTableWindow(LookupKind);
+  ErrorState = 0;
+  EvaluateEquation(test::MainEquations().back(), 0);
+  EXPECT_EQ(ErrNoLookupTable, ErrorState);
+  EXPECT_EQ(8, ErrorHelpContext);
 }
 
 TEST(HeapSortWithIndex, TagsFollowTheirKeys) {

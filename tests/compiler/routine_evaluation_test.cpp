@@ -120,10 +120,9 @@ TEST(RoutineEvaluation, ErrorsOfCallsAndStatements) {
       {{"FUNCTION f(x)", "f := g(x)", "END", "FUNCTION g(x)", "g := f(x)", "END", "y = f(1)"},
        "Recursion is not supported in Functions, Procedures, Modules or Subprograms."},
       {{"FUNCTION f(x)", "GOTO 10", "f := x", "END"}, "An equation with label 10 was not found."},
-      // The Lookup table's cells are not assigned yet; a column title is,
-      // of a table that exists.
+      // A Lookup cell is assigned, and a column title, of a table that exists.
       {{"FUNCTION f(x)", "Lookup(T$, 1, 1) := 2", "f := x", "END", "y = f(1)"},
-       "A Lookup table must exist in order to use the LookUp or related functions. "},
+       "An error was encountered in reading a Lookup file or table."},
       {{"FUNCTION f(x)", "LookupColName$('T', 1) := 'a'", "f := x", "END", "y = f(1)"},
        "A Lookup table or file with name T was not found."},
   };

@@ -10,6 +10,7 @@
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/messages.h"
+#include "core/string_pool.h"
 #include "core/window_table.h"
 #include "solver/evaluator.h"
 #include "tables/lookup_files.h"
@@ -69,6 +70,34 @@ TEST_F(TableInterpolation, EmptyResultCells) {
   // The found row empty: the error.
   Eval("Interpolate('gap.txt','y','x',x=3.5)");
   EXPECT_EQ(ErrDataNotProvidedIn, ErrorState);
+}
+
+TEST_F(TableInterpolation, OnALookupTab) {
+  // The data of f.txt in the columns x and y of the tab "Data".
+  TableForm& tab = test::MakeLookupTable(5, 2, "Data");
+  tab.theDataLink(1)->Title = "x";
+  tab.theDataLink(2)->Title = "y";
+  for (int r = 1; r <= 5; ++r) {
+    tab.theDataLink(1)->Data[r] = r;
+    tab.theDataLink(2)->Data[r] = 1 << r;
+  }
+  tab.ShowTable(1);
+  test::Compile("c$ = '#3'");
+  test::SetMainValue("c$", InternString("#3"));
+  const Case cases[] = {
+      {"Interpolate('Data','y','x',x=2.5)", 5.625L, 0, 0},
+      {"Interpolate2('Data','y','x',x=2.5)", 5.75L, 0, 0},
+      {"Differentiate('Data','y','x',x=2.5)", 47.0L / 12, 0, 0},
+      {"Interpolate('Data','y','x',y=6)", 2.630952380952381L, 0, 0},
+      {"Differentiate1('Data','y','x',y=6)", 4, 0, 0},
+      {"Interpolate('Data','y','x',x=5)", 32, 0, 0},
+      {"Interpolate('Data','y','x',x=0)", 0, 0, WarnExtrapolation},
+      // A result column beyond the table, named at run time.
+      {"Interpolate('Data',c$,'x',x=2)", -999, ErrLookupRowColumnMissing, 0},
+  };
+  for (const Case& c : cases) Check(c);
+  Eval("Interpolate('Data','y','x',x=0)");
+  EXPECT_EQ("Extrapolation was required for y in Lookup table Data for x=0.", warnings.lines.at(0));
 }
 
 TEST(InterpolateInTable, FirstDerivativeAndItsInverse) {
