@@ -429,5 +429,30 @@ TEST_F(TableRun, AnEnteredRealPartMakesTheImaginaryPartZero) {
   }
 }
 
+TEST_F(TableRun, SeveralChosenTablesAreSolvedInTabOrderUntilAnError) {
+  for (bool damaged : {false, true}) {
+    StopOnErrorOption = damaged;
+    TableForm& table = Model({"Y = 2*X"}, {"X", "Y"}, 3);
+    Enter(table, 1, {1, 2, 3});
+    if (damaged) table.theDataLink(1)->Data[2] = InfinityValue;
+    test::MakeParametricTable(2, ParametricColumnVars, "Table 2");
+    // The two tables made here are the last two tabs.
+    const std::int32_t second = table.TabIndex + 1;
+    std::vector<bool> chosen(second, false);
+    chosen[second - 2] = chosen[second - 1] = true;
+    Enter(table, 1, {10, 20});
+    ErrorState = 0;
+    SolveChosenTables(chosen);
+    EXPECT_EQ(2, SelectedTableCount);
+    EXPECT_EQ(!damaged, AllTablesSelected);  // every tab: only the first time round
+    EXPECT_EQ(damaged ? "Table 1" : "Table 2", TableRunName);
+    table.ShowTable(second - 1);
+    EXPECT_NEAR(2, Cell(table, 2, 1), 1E-12);
+    EXPECT_EQ(damaged ? UnsetValue : Extended(6), Cell(table, 2, 3));
+    table.ShowTable(second);
+    EXPECT_EQ(damaged ? UnsetValue : Extended(40), Cell(table, 2, 2)) << damaged;
+  }
+}
+
 }  // namespace
 }  // namespace zol
