@@ -56,7 +56,14 @@ class ExportWriter {
   std::ostream& out_;
 };
 
-void WriteSettings(ExportWriter& w) {
+// The number a variable is written under: its place among the written ones,
+// 0 when it is not written.
+SmallInt WrittenNumber(const std::vector<std::int32_t>& written, std::int32_t n) {
+  const auto at = std::find(written.begin(), written.end(), n);
+  return at == written.end() ? 0 : static_cast<SmallInt>(at - written.begin() + 1);
+}
+
+void WriteSettings(ExportWriter& w, const std::vector<std::int32_t>& written) {
   w.Int(ExportFormatNumber);
   const UnitInfoRec& u = UnitSettings;
   for (int value : {int(u.Units), int(u.Specific), int(u.TUnits), int(u.PUnits), int(u.Trig)})
@@ -67,12 +74,14 @@ void WriteSettings(ExportWriter& w) {
   w.Int(StopCriteria.Iterations);
   w.Int(StopCriteria.Time);
   const MinMaxSettingsRec& m = MinMaxSettings;
+  // The problem names its variables by number: by the numbers they are written under.
   w.Int(m.Maximize);
-  w.Int(m.ObjectiveVarNo);
+  w.Int(WrittenNumber(written, m.ObjectiveVarNo));
   w.Int(m.MaxFunctionCalls);
   w.Real(m.RelConvTolerance);
   w.Int(m.NIndependent);
-  for (int i = 1; i <= MaxIndependentVars; ++i) w.Int(m.IndependentVarNos[i]);
+  for (int i = 1; i <= MaxIndependentVars; ++i)
+    w.Int(m.IndependentVarNos[i] > 0 ? WrittenNumber(written, m.IndependentVarNos[i]) : 0);
   w.Int(m.Method);
 }
 
@@ -354,16 +363,13 @@ bool WriteExportFile(const std::string& fileName) {
   if (file) {
     file.imbue(std::locale::classic());
     ExportWriter w(file);
-    WriteSettings(w);
-    WriteEquations(file);
     const std::vector<std::int32_t> written = WrittenVariables();
+    WriteSettings(w, written);
+    WriteEquations(file);
     WriteVariables(w, written);
     const std::vector<SmallInt> columns = ParametricColumnVars;
     if (ModelCompiled)
-      for (SmallInt& n : ParametricColumnVars) {
-        const auto at = std::find(written.begin(), written.end(), n);
-        n = at == written.end() ? 0 : static_cast<SmallInt>(at - written.begin() + 1);
-      }
+      for (SmallInt& n : ParametricColumnVars) n = WrittenNumber(written, n);
     WriteTableOfKind(file, ParametricKind);
     ParametricColumnVars = columns;
     WriteTableOfKind(file, LookupKind);

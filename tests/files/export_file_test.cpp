@@ -157,6 +157,19 @@ TEST_F(ExportFile, ACompiledModelWritesOnlyItsUsedVariablesRenumbered) {
   ModelCompiled = false;
   ASSERT_TRUE(WriteExportFile(path));
   EXPECT_NE(std::string::npos, test::ReadFileBytes(path).find("\r\n3\r\na\r\n"));
+
+  // The Min/Max problem names its variables by the numbers they are written under.
+  ASSERT_TRUE(ReadExportText(Fixture("a = b + c", "\r\n", false), "model.xpt"));
+  MainBlock->Variable[2]->InUse = MainBlock->Variable[3]->InUse = 1;
+  MinMaxSettings.ObjectiveVarNo = 3;
+  MinMaxSettings.NIndependent = 1;
+  MinMaxSettings.IndependentVarNos[1] = 2;
+  ModelCompiled = true;
+  ASSERT_TRUE(WriteExportFile(path));
+  ASSERT_TRUE(ReadExportFile(path));
+  ASSERT_EQ(2, MainBlock->NVars);
+  EXPECT_EQ("c", MainBlock->Variable[MinMaxSettings.ObjectiveVarNo]->Name);
+  EXPECT_EQ("b", MainBlock->Variable[MinMaxSettings.IndependentVarNos[1]]->Name);
 }
 
 }  // namespace
