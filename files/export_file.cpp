@@ -345,7 +345,10 @@ void ReadLookupTable(ExportReader& r, long long format) {
   TableForm& table = NewTable(LookupKind);
   for (TDataLink* link = table.FirstDataLink; link && !r.Failed(); link = link->Next) {
     if (format < -302) {
-      link->Title = r.Text();
+      // The title was written without its line break: the bracketed part is the units.
+      const std::string title = r.Text();
+      const std::string units = TitleUnits(title);
+      link->Title = units.empty() ? title : title.substr(0, title.find('[')) + "\r" + units;
       link->LForm.Style = r.Int() != 0 ? FixedDecimal : FloatDecimal;
       link->LForm.Digits = static_cast<SmallInt>(r.IntIn(-32768, 32767));
     } else {

@@ -139,6 +139,19 @@ TEST_F(ExportFile, WritingAndReadingBackKeepsTheModel) {
   EXPECT_EQ(1E-10L, StopCriteria.VarChangeTol);
   EXPECT_EQ(3, TableWindows[ParametricKind]->theDataLink(2)->Data[3]);
   EXPECT_TRUE(TableWindows[ParametricKind]->theDataLink(2)->TableConst[3]);
+
+  // A Lookup column keeps its name apart from its units, and its cells.
+  TableNR[LookupKind] = 2;
+  TableNC[LookupKind] = 1;
+  TableForm& lookup = NewTable(LookupKind);
+  lookup.FirstDataLink->Title = "P\r[kPa]";
+  lookup.FirstDataLink->Data[2] = 101.3L;
+  ASSERT_TRUE(WriteExportFile(path));
+  ASSERT_TRUE(ReadExportFile(path));
+  ASSERT_NE(nullptr, TableWindows[LookupKind]);
+  const TDataLink* column = TableWindows[LookupKind]->FirstDataLink;
+  EXPECT_EQ("P\r[kPa]", column->Title);
+  EXPECT_NEAR(101.3L, column->Data[2], 1E-12L);
 }
 
 TEST_F(ExportFile, ACompiledModelWritesOnlyItsUsedVariablesRenumbered) {
