@@ -272,9 +272,17 @@ TEST_F(TableRun, AnUnsolvedRunWithStopOnErrorAsksAndStops) {
   TableForm& table = Model({"x^2 + y^2 = a", "y = x"}, {"a", "x", "y"}, 3);
   MainBlock->Variable[FindVariable("x")]->Guess = 5;
   Enter(table, 1, {8, -1, 18});
+  struct Residuals : ResidualsWindow {
+    int shown = 0;
+    void Show() override { ++shown; }
+  } residuals;
+  SetWindow<ResidualsWindow>(&residuals);
   SolveParametricTable();
+  SetWindow<ResidualsWindow>(nullptr);
   ASSERT_FALSE(test::FakeUI().alerts.empty());
   EXPECT_EQ(0u, test::FakeUI().alerts[0].text.find("Run 2: ")) << test::FakeUI().alerts[0].text;
+  EXPECT_EQ(1, residuals.shown);  // OK, the default answer, offers the residuals
+  EXPECT_EQ(ErrUserCancelled, ErrorState);
   EXPECT_NEAR(2, Cell(table, 2, 1), 1E-6);
   EXPECT_EQ(UnsetValue, Cell(table, 2, 2));
   EXPECT_EQ(UnsetValue, Cell(table, 2, 3));  // the loop ended
