@@ -196,7 +196,7 @@ bool SetUpTableRun() {
   SetUpEquations(false, false);
   CheckOnlyMode = false;
   CurrentBlock = MainBlock;
-  if (ErrorState != 0) {
+  if (ErrorState > 0) {
     MainBlock->LastEqnHndl = nullptr;
     SetUpReportedError = true;
     return false;

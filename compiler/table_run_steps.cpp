@@ -77,7 +77,11 @@ std::int32_t FindParametricColumn(std::int32_t varNo) {
   if (TableForm* table = ParametricTable())
     for (const TDataLink* link = table->FirstDataLink; link; link = link->Next, ++position)
       if (link->VarNo == varNo) return position;
-  SetErrorIfNone(ErrIntegralTableVariable);
+  // The message begins with the variable that has no column.
+  if (ErrorState <= 0) {
+    const bool known = varNo >= 1 && varNo <= CurrentBlock->NVars;
+    SetError(ErrIntegralTableVariable, known ? CurrentBlock->Variable[varNo]->Name : "");
+  }
   ErrorHelpContext = 107;
   CurrentBlock->LastEqnHndl = CurrentEquation;
   return 0;

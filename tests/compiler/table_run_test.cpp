@@ -248,7 +248,9 @@ TEST_F(TableRun, TableIntegralErrors) {
   EXPECT_EQ(UnsetValue, Cell(noColumn, 2, 1));
   ASSERT_FALSE(test::FakeUI().alerts.empty());
   EXPECT_NE(std::string::npos,
-            test::FakeUI().alerts.back().text.find("must be a variable name with pre-defined"))
+            test::FakeUI().alerts.back().text.find(
+                "t: The second argument of the integral function must be a variable name with "
+                "pre-defined"))
       << test::FakeUI().alerts.back().text;
 }
 
