@@ -22,6 +22,7 @@
 #include "core/progress_window.h"
 #include "core/report_error.h"
 #include "core/settings.h"
+#include "core/sounds.h"
 #include "core/global_reset.h"
 #include "core/ticks.h"
 #include "core/user_interface.h"
@@ -412,6 +413,7 @@ void SolveChosenTables(const std::vector<bool>& selected) {
     TableRunName = table->TableName;
     SolveParametricTable();
   }
+  PlaySoundNumber(FormatInfo.Sounds[CompletedSound]);
 }
 
 void AnimateRun() {

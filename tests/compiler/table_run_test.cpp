@@ -13,6 +13,7 @@
 #include "core/program_flags.h"
 #include "core/progress_window.h"
 #include "core/settings.h"
+#include "core/sounds.h"
 #include "core/user_interrupt.h"
 #include "core/window_table.h"
 #include "tables/table_run_settings.h"
@@ -292,8 +293,7 @@ TEST_F(TableRun, AnUnsolvedRunWithStopOnErrorAsksAndStops) {
 }
 
 TEST_F(TableRun, BackwardsRunOrderAndTheDoLastSectionOnce) {
-  TableForm& table =
-      Model({"Y = 2*X", "$DOLAST", "Z = Y + 1", "$ENDDOLAST"}, {"X", "Y"}, 5);
+  TableForm& table = Model({"Y = 2*X", "$DOLAST", "Z = Y + 1", "$ENDDOLAST"}, {"X", "Y"}, 5);
   Enter(table, 1, {1, 2, 3, 4, 5});
   SolveBackwards = true;
   std::vector<std::int32_t> order;
@@ -363,9 +363,10 @@ TEST_F(TableRun, ConstrainedRunsAreListed) {
   SolveParametricTable();
   EXPECT_EQ(0, ErrorState);
   ASSERT_FALSE(test::FakeUI().alerts.empty());
-  EXPECT_EQ("One or more equations in run(s) 2 4  of Table 1 were constrained and thereby not "
-            "solved to within the specified tolerance. ",
-            test::FakeUI().alerts.back().text);
+  EXPECT_EQ(
+      "One or more equations in run(s) 2 4  of Table 1 were constrained and thereby not "
+      "solved to within the specified tolerance. ",
+      test::FakeUI().alerts.back().text);
   EXPECT_TRUE(warnings.lines.empty());
   EXPECT_NEAR(0, Cell(table, 2, 1), 1E-9);
   EXPECT_NEAR(1, Cell(table, 2, 2), 1E-9);  // written all the same
@@ -395,8 +396,9 @@ TEST_F(TableRun, AStopAfterRun2KeepsRowsOneAndTwo) {
   TableForm& varying = Model(CoupledPair, {"a", "b", "x", "y"}, 3);
   MainBlock->Variable[FindVariable("x")]->Guess = 5;
   for (std::int32_t c = 1; c <= 4; ++c)
-    Enter(varying, c, c <= 2 ? std::vector<Extended>{1, UnsetValue, 3}
-                             : std::vector<Extended>{UnsetValue, 2, UnsetValue});
+    Enter(varying, c,
+          c <= 2 ? std::vector<Extended>{1, UnsetValue, 3}
+                 : std::vector<Extended>{UnsetValue, 2, UnsetValue});
   int partitions = 0;
   RunProbes = {};
   RunProbes.Partitioned = [&] {
@@ -452,7 +454,11 @@ TEST_F(TableRun, SeveralChosenTablesAreSolvedInTabOrderUntilAnError) {
     chosen[second - 2] = chosen[second - 1] = true;
     Enter(table, 1, {10, 20});
     ErrorState = 0;
+    FormatInfo.Sounds[4] = 1;  // a beep when the tables are done
+    test::FakeUI().sounds.clear();
+    LastBeepTime = 0;
     SolveChosenTables(chosen);
+    if (!damaged) EXPECT_EQ(std::vector<std::string>{""}, test::FakeUI().sounds);
     EXPECT_EQ(2, SelectedTableCount);
     EXPECT_EQ(!damaged, AllTablesSelected);  // every tab: only the first time round
     EXPECT_EQ(damaged ? "Table 1" : "Table 2", TableRunName);
