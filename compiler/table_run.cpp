@@ -230,7 +230,9 @@ void SolveTableRuns() {
   }
   InterruptRequested = false;
   TableForm* table = ParametricTable();
-  for (std::int32_t r = FirstRun; table && r <= LastRun; ++r) table->ClearTableRun(r);
+  // A set-up that failed changes no row.
+  for (std::int32_t r = FirstRun; table && r <= LastRun && ErrorState < 1; ++r)
+    table->ClearTableRun(r);
   CalcStartTime = TickCount();
   RunLists lists;
   MainBlock->FirstBlock = MainBlock->Blocks = 0;

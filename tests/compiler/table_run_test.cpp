@@ -245,8 +245,9 @@ TEST_F(TableRun, TableIntegralErrors) {
                                    "recompiled for each run."));
   test::FakeUI().alerts.clear();
   TableForm& noColumn = Model({"v = 2*t", "w = INTEGRAL(v, t)", "t = 1"}, {"v", "w"}, 3);
+  noColumn.theDataLink(2)->Data[1] = 7;  // from an earlier table run
   SolveParametricTable();
-  EXPECT_EQ(UnsetValue, Cell(noColumn, 2, 1));
+  EXPECT_EQ(7, Cell(noColumn, 2, 1));  // a failed set-up changes no row
   ASSERT_FALSE(test::FakeUI().alerts.empty());
   EXPECT_NE(std::string::npos,
             test::FakeUI().alerts.back().text.find(
