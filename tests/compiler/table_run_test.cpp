@@ -56,6 +56,11 @@ class TableRun : public ::testing::Test {
   bool Entered(TableForm& table, std::int32_t column, std::int32_t row) {
     return table.theDataLink(column)->TableConst[row] != 0;
   }
+  // The text of the last alert shown, empty when none was.
+  static std::string LastAlert() {
+    const auto& alerts = test::FakeUI().alerts;
+    return alerts.empty() ? std::string() : alerts.back().text;
+  }
 
   test::RecordingWarningsWindow warnings;
 };
@@ -143,19 +148,18 @@ TEST_F(TableRun, InputErrorsStopTheRun) {
   TableForm& table = Model({"Y = 2*X", "X = 3"}, {"X", "Y"}, 3);
   Enter(table, 1, {1, 2, 3});
   SolveParametricTable();
-  ASSERT_FALSE(test::FakeUI().alerts.empty());
   EXPECT_NE(std::string::npos,
-            test::FakeUI().alerts.back().text.find(
-                "X is previously set to a value in the Equations window or the Diagram window."));
+            LastAlert().find(
+                "X is previously set to a value in the Equations window or the Diagram window."))
+      << LastAlert();
 
   test::FakeUI().alerts.clear();
   TableForm& bad = Model({"Y = 2*X + Z", "Z = 1"}, {"Z", "X", "Y"}, 3);
   Enter(bad, 2, {1, 2, 3});
   bad.theDataLink(2)->Data[3] = InfinityValue;  // entered, but no number
   SolveParametricTable();
-  ASSERT_FALSE(test::FakeUI().alerts.empty());
-  EXPECT_NE(std::string::npos,
-            test::FakeUI().alerts.back().text.find("Illegal table entry in run 3 column 2."));
+  EXPECT_NE(std::string::npos, LastAlert().find("Illegal table entry in run 3 column 2."))
+      << LastAlert();
   EXPECT_NEAR(5, Cell(bad, 3, 2), 1E-12);  // earlier runs keep their values
 }
 
@@ -239,21 +243,20 @@ TEST_F(TableRun, TableIntegralErrors) {
       {"t", "v", "w", "u"}, 3);
   Enter(table, 1, {0, 1, 2});
   SolveParametricTable();
-  ASSERT_FALSE(test::FakeUI().alerts.empty());
-  EXPECT_NE(std::string::npos, test::FakeUI().alerts.back().text.find(
-                                   "Table-based integrals cannot be used when the equations are "
-                                   "recompiled for each run."));
+  EXPECT_NE(std::string::npos,
+            LastAlert().find("Table-based integrals cannot be used when the equations are "
+                             "recompiled for each run."))
+      << LastAlert();
   test::FakeUI().alerts.clear();
   TableForm& noColumn = Model({"v = 2*t", "w = INTEGRAL(v, t)", "t = 1"}, {"v", "w"}, 3);
   noColumn.theDataLink(2)->Data[1] = 7;  // from an earlier table run
   SolveParametricTable();
   EXPECT_EQ(7, Cell(noColumn, 2, 1));  // a failed set-up changes no row
-  ASSERT_FALSE(test::FakeUI().alerts.empty());
   EXPECT_NE(std::string::npos,
-            test::FakeUI().alerts.back().text.find(
+            LastAlert().find(
                 "t: The second argument of the integral function must be a variable name with "
                 "pre-defined"))
-      << test::FakeUI().alerts.back().text;
+      << LastAlert();
 }
 
 TEST_F(TableRun, RecompiledRunsAndTheDoLastSection) {
@@ -345,12 +348,11 @@ TEST_F(TableRun, AnIntegrationVariableCannotBeAColumnInput) {
   TableForm& table = Model({"w = INTEGRAL(2*t, t, 0, 2)"}, {"t", "w"}, 2);
   Enter(table, 1, {1, 2});
   SolveParametricTable();
-  ASSERT_FALSE(test::FakeUI().alerts.empty());
-  EXPECT_NE(std::string::npos,
-            test::FakeUI().alerts.back().text.find(
-                "t is used as an integration variable and it cannot be set to a constant or "
-                "assigned to a value in the Parametric table."))
-      << test::FakeUI().alerts.back().text;
+  EXPECT_NE(
+      std::string::npos,
+      LastAlert().find("t is used as an integration variable and it cannot be set to a constant or "
+                       "assigned to a value in the Parametric table."))
+      << LastAlert();
   EXPECT_EQ(UnsetValue, Cell(table, 2, 1));
 }
 
@@ -363,11 +365,10 @@ TEST_F(TableRun, ConstrainedRunsAreListed) {
   Enter(table, 1, {-3, 1, -1, 3});
   SolveParametricTable();
   EXPECT_EQ(0, ErrorState);
-  ASSERT_FALSE(test::FakeUI().alerts.empty());
   EXPECT_EQ(
       "One or more equations in run(s) 2 4  of Table 1 were constrained and thereby not "
       "solved to within the specified tolerance. ",
-      test::FakeUI().alerts.back().text);
+      LastAlert());
   EXPECT_TRUE(warnings.lines.empty());
   EXPECT_NEAR(0, Cell(table, 2, 1), 1E-9);
   EXPECT_NEAR(1, Cell(table, 2, 2), 1E-9);  // written all the same
