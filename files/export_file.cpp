@@ -361,6 +361,10 @@ void ReadLookupTable(ExportReader& r, long long format) {
 
 }  // namespace
 
+bool IsExportFileName(const std::string& name) {
+  return UpperCase(std::filesystem::path(name).extension().string()) == ".XPT";
+}
+
 bool WriteExportFile(const std::string& fileName) {
   std::ofstream file(ResolveFilePath(fileName), std::ios::binary | std::ios::trunc);
   if (file) {
