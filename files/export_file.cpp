@@ -324,13 +324,18 @@ void ReadParametricTable(ExportReader& r) {
   if (!ReadTableSize(r, rows, cols)) return;
   std::vector<SmallInt> vars;
   for (std::int32_t c = 0; c < cols && !r.Failed(); ++c)
-    vars.push_back(static_cast<SmallInt>(r.IntIn(0, MainBlock->NVars)));
+    vars.push_back(static_cast<SmallInt>(r.IntIn(1, MainBlock->NVars)));
   if (r.Failed()) return;
   ParametricColumnVars = vars;
   ParametricColumnCount = cols;
+  const std::int32_t sizeLine = r.LineNumber() - cols;
   CreateParametricTable(rows, "Table 1");
   TableForm* table = TableWindows[ParametricKind];
-  if (!table) return;
+  // A table whose set-up made nothing cannot take the cells.
+  if (!table || TableLists[ParametricKind].empty()) {
+    if (ErrorState <= 0) r.Fail(static_cast<size_t>(sizeLine));
+    return;
+  }
   ReadCells(r, *table);
   if (r.Failed()) return;
   for (std::int32_t c = 1; c <= cols; ++c) table->FillSumAvg(c);
@@ -403,6 +408,9 @@ bool ReadExportText(const std::string& bytes, const std::string& shownName) {
   const std::string text = GetMessageText(ErrorState);
   ResetModel();
   EquationsText.clear();
+  // Nothing stays half-loaded: a table window without a table goes too.
+  DestroyTableWindow(ParametricKind);
+  DestroyTableWindow(LookupKind);
   ShowAlert(text, AlertError, true);
   ErrorState = ErrFileReadIO;
   return false;
