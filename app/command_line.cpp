@@ -349,11 +349,6 @@ void OpenAsDocument(const std::string& name) {
   if (folder.size() > 1) CurrentFolder = folder;
 }
 
-// A file of the ".XPT" extension (any case) is an export file.
-bool IsExportFileName(const std::string& name) {
-  return UpperCase(std::filesystem::path(name).extension().string()) == ".XPT";
-}
-
 }  // namespace
 
 bool DisplayPresent() {

@@ -23,6 +23,8 @@
 #include "core/progress_window.h"
 #include "core/report_error.h"
 #include "core/settings.h"
+#include "core/sounds.h"
+#include "core/global_reset.h"
 #include "core/ticks.h"
 #include "core/user_interface.h"
 #include "core/user_interrupt.h"
@@ -31,6 +33,8 @@
 #include "solver/blocking.h"
 #include "solver/guesses_limits.h"
 #include "solver/minmax_driver.h"
+#include "solver/minmax_run_state.h"
+#include "solver/minmax_settings.h"
 #include "solver/newton_solver.h"
 #include "solver/random_values.h"
 #include "solver/single_unknown.h"
@@ -42,6 +46,10 @@
 #include "tables/table_store.h"
 
 namespace zol {
+
+TableRunProbes RunProbes;
+static void ForgetRunProbes() { RunProbes = TableRunProbes(); }
+ZOL_RESET_HOOK(ForgetRunProbes)
 
 namespace {
 
@@ -78,13 +86,14 @@ void LocationOf(const EquationRec* eq, std::int32_t& selBeg, std::int32_t& selEn
 }
 
 // A list of runs goes to the user: as an error while the Solve Table dialog
-// asks to stop on errors (or runs one table), else to the Warnings window.
-void ReportRunList(int number) {
+// asks to stop on errors (or runs one table), else to the Warnings window as
+// the list's text, also when the user stopped the runs.
+void ReportRunList() {
   const bool asError = SolveTableDialogOpen && (DialogStopOnError || SelectedTableCount < 2);
   if (asError) {
-    ReportError(number, 0, 0, -4);
+    ReportError(ErrorState, 0, 0, -4);
   } else {
-    WindowOf<WarningsWindow>().AddWarning(GetMessageText(number));
+    WindowOf<WarningsWindow>().AddWarning(GetMessageText(WarnErrorsInRuns));
   }
 }
 
@@ -97,7 +106,7 @@ void ReportLists(const RunLists& lists) {
     SetErrorArg(2, errors ? "One or more errors" : "One or more warnings");
     SetErrorArg(3, ShownTableName());
     TableRunNumber = 0;
-    ReportRunList(ErrorState);
+    ReportRunList();
     ErrorState = 0;
     return;
   }
@@ -111,6 +120,7 @@ void ReportLists(const RunLists& lists) {
   if (SolveTableDialogOpen && !DialogStopOnError) {
     WindowOf<WarningsWindow>().AddWarning(GetMessageText(ErrorState));
   } else {
+    if (!SolveTableDialogOpen) CloseProgressWindow();
     ReportError(ErrorState, selBeg, selEnd, lineNo);
   }
   ErrorState = 0;
@@ -144,6 +154,7 @@ bool SolveRun(std::int32_t run) {
   } else {
     if (RepartitionNextRun) {
       BlockEquations(nullptr);
+      if (RunProbes.Partitioned) RunProbes.Partitioned();
       if (ErrorState > 0) return false;
     }
     SolveEquations();
@@ -151,6 +162,8 @@ bool SolveRun(std::int32_t run) {
   const bool unsolved = ErrorState == ErrBlockNotConverged || ErrorState == ErrInconsistentBlock;
   if (unsolved && StopOnErrorOption) {
     const std::string text = "Run " + std::to_string(run) + ": " + GetMessageText(ErrorState);
+    if (ProgressDlg) UI().HideProgressWindow();
+    UI().SetCalcCursor(CalcCursor::Arrow);
     ErrorState = 0;
     if (ShowAlert(text, AlertWarningOkCancel, true) == mrOk) WindowOf<ResidualsWindow>().Show();
     ErrorState = ErrUserCancelled;
@@ -185,7 +198,7 @@ bool SetUpTableRun() {
   SetUpEquations(false, false);
   CheckOnlyMode = false;
   CurrentBlock = MainBlock;
-  if (ErrorState != 0) {
+  if (ErrorState > 0) {
     MainBlock->LastEqnHndl = nullptr;
     SetUpReportedError = true;
     return false;
@@ -205,6 +218,13 @@ bool SetUpTableRun() {
   return true;
 }
 
+// The last step on every way out: the cursor back, the progress window gone.
+void EndTableRun() {
+  TableRunNumber = 0;
+  UI().SetCalcCursor(CalcCursor::Arrow);
+  CloseProgressWindow();
+}
+
 }  // namespace
 
 void SolveTableRuns() {
@@ -219,12 +239,27 @@ void SolveTableRuns() {
   }
   InterruptRequested = false;
   TableForm* table = ParametricTable();
-  for (std::int32_t r = FirstRun; table && r <= LastRun; ++r) table->ClearTableRun(r);
+  // A set-up that failed changes no row.
+  for (std::int32_t r = FirstRun; table && r <= LastRun && ErrorState < 1; ++r)
+    table->ClearTableRun(r);
   CalcStartTime = TickCount();
   RunLists lists;
   MainBlock->FirstBlock = MainBlock->Blocks = 0;
   RepartitionNextRun = true;
   DocumentSaved = false;
+  if (MinMaxActive) {
+    ObjectiveSign = MinMaxSettings.Maximize ? -1 : 1;
+    BestValue = UnsetValue;
+  }
+  // An animation draws the Diagram window instead of the progress window.
+  if (!AnimationRunning) {
+    OpenProgressWindow();
+    if (ProgressDlg) {
+      ProgressDlg->Caption =
+          MinMaxActive ? "Table Optimization Progress" : "Table Solution Progress";
+      ProgressDlg->ShowIt = false;
+    }
+  }
   AnimationCycle = 0;
   const std::int32_t startRun = SolveBackwards ? LastRun : FirstRun;
   bool partitionFailed = false;
@@ -237,6 +272,7 @@ void SolveTableRuns() {
       PrepareTableIntegrals();
       ++AnimationCycle;
     }
+    if (ProgressDlg) ProgressDlg->ForceDraw();
     PollUserInterrupt();
     RestoreRunBaseState();
     if (RecompileEachRun) {
@@ -244,6 +280,7 @@ void SolveTableRuns() {
     } else {
       ClearCallStack();
     }
+    if (RunProbes.RunStarting) RunProbes.RunStarting(run);
     LoadRunInputs(run);
     for (std::int32_t i = 1; i <= CurrentBlock->NVarRefNo && ErrorState <= 0; ++i)
       CheckGuessLimits(CurrentBlock->VarRefNo[i], true);
@@ -252,6 +289,7 @@ void SolveTableRuns() {
       partitionFailed = true;
       break;
     }
+    if (RunProbes.RunSolved) RunProbes.RunSolved(run);
     if (ErrorState > 0 && StopOnErrorOption) {
       InterruptRequested = true;
       if (table) table->ClearTableRun(run);
@@ -293,6 +331,7 @@ void SolveTableRuns() {
     if (!CopyToLookupList.empty()) CopyToLookupDirective(run);
     if (!PostSolveSaveList.empty()) SaveTableDirective(run);
     AnimateRun();
+    if (RunProbes.RunEnded) RunProbes.RunEnded(run);
   }
 
   const int pending = ErrorState;
@@ -337,7 +376,7 @@ void SolveParametricTable() {
       SolutionWindowHasValues = false;
       if (MacroRunning) {
         ErrorState = ErrPreparedText;
-        TableRunNumber = 0;
+        EndTableRun();
         return;
       }
       const std::string text = ErrorMessageText + GetMessageText(MsgShowDebugInformation);
@@ -346,7 +385,7 @@ void SolveParametricTable() {
         InterruptRequested = false;
         BlockEquations(nullptr);
         if (ErrorState > 0) {
-          TableRunNumber = 0;
+          EndTableRun();
           return;
         }
         ResidualsAvailable = true;
@@ -354,12 +393,12 @@ void SolveParametricTable() {
       }
       ErrorState = 0;
     } else {
+      if (ProgressDlg) UI().HideProgressWindow();
       ReportError(ErrorState, selBeg, selEnd, lineNo);
     }
   }
-  TableRunNumber = 0;
   TableResultsAvailable = true;
-  UI().SetCalcCursor(CalcCursor::Arrow);
+  EndTableRun();
 }
 
 void SolveChosenTables(const std::vector<bool>& selected) {
@@ -385,6 +424,7 @@ void SolveChosenTables(const std::vector<bool>& selected) {
     TableRunName = table->TableName;
     SolveParametricTable();
   }
+  PlaySoundNumber(FormatInfo.Sounds[CompletedSound]);
 }
 
 void AnimateRun() {

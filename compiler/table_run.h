@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace zol {
@@ -41,6 +42,16 @@ void UpdateGuessesFromValues();
 void AnimateRun();
 // Frees the base state saved for the runs.
 void ForgetTableRunState();
+
+// Points of every run where a test may look or interfere; all empty in the
+// program and after a reset.
+struct TableRunProbes {
+  std::function<void(std::int32_t run)> RunStarting;  // base state back, inputs not loaded
+  std::function<void(std::int32_t run)> RunSolved;    // solved, not yet sorted by its state
+  std::function<void(std::int32_t run)> RunEnded;     // row written, directives run
+  std::function<void()> Partitioned;                  // the equations were blocked again
+};
+extern TableRunProbes RunProbes;
 
 // The 1-based position of the Parametric column of variable varNo; 0 with
 // error 71 when no column holds it.

@@ -55,6 +55,18 @@ void ForEachTableIntegral(Visit visit) {
       if (term->TableForm) visit(*eqn, *term);
 }
 
+// In complex mode an entered real part X_r makes its partner X_i, which the
+// compiler linked to it, a known 0.
+void MakeImaginaryPartKnown(const VariableRec& real) {
+  BlockRec& main = *MainBlock;
+  if (!real.UCName.ends_with("_R") || real.PVarNo < 1 || real.PVarNo > main.NVars) return;
+  VariableRec& imaginary = *main.Variable[real.PVarNo];
+  if (!imaginary.UCName.ends_with("_I")) return;
+  imaginary.Value = 0;
+  imaginary.InUse = KnownInUse;
+  RemoveVarRef(real.PVarNo);
+}
+
 }  // namespace
 
 void ForgetTableRunState() { BaseState = RunBaseState(); }
@@ -65,7 +77,11 @@ std::int32_t FindParametricColumn(std::int32_t varNo) {
   if (TableForm* table = ParametricTable())
     for (const TDataLink* link = table->FirstDataLink; link; link = link->Next, ++position)
       if (link->VarNo == varNo) return position;
-  SetErrorIfNone(ErrIntegralTableVariable);
+  // The message begins with the variable that has no column.
+  if (ErrorState <= 0) {
+    const bool known = varNo >= 1 && varNo <= CurrentBlock->NVars;
+    SetError(ErrIntegralTableVariable, known ? CurrentBlock->Variable[varNo]->Name : "");
+  }
   ErrorHelpContext = 107;
   CurrentBlock->LastEqnHndl = CurrentEquation;
   return 0;
@@ -106,6 +122,7 @@ void LoadRunInputs(std::int32_t run) {
     if (link->VarNo < 1 || link->VarNo > main.NVars) continue;
     VariableRec& v = *main.Variable[link->VarNo];
     const Extended cell = link->Data[run];
+    if (main.doComplex) MakeImaginaryPartKnown(v);
     if (v.InUse == KnownInUse || v.InUse == IntegrationInUse) {
       SetError(v.InUse == KnownInUse ? ErrAlreadySetInWindow : ErrIntegrationVariableSet, v.Name);
       main.LastEqnHndl = nullptr;

@@ -8,6 +8,8 @@ namespace zol {
 
 // The index of FormatInfo.Sounds that holds the sound of unexpected events.
 inline constexpr int UnexpectedEventSound = 5;
+// The index of the sound of a finished long calculation.
+inline constexpr int CompletedSound = 4;
 
 // Tick count of the last beep that sounded.
 extern std::uint32_t LastBeepTime;

@@ -56,7 +56,14 @@ class ExportWriter {
   std::ostream& out_;
 };
 
-void WriteSettings(ExportWriter& w) {
+// The number a variable is written under: its place among the written ones,
+// 0 when it is not written.
+SmallInt WrittenNumber(const std::vector<std::int32_t>& written, std::int32_t n) {
+  const auto at = std::find(written.begin(), written.end(), n);
+  return at == written.end() ? 0 : static_cast<SmallInt>(at - written.begin() + 1);
+}
+
+void WriteSettings(ExportWriter& w, const std::vector<std::int32_t>& written) {
   w.Int(ExportFormatNumber);
   const UnitInfoRec& u = UnitSettings;
   for (int value : {int(u.Units), int(u.Specific), int(u.TUnits), int(u.PUnits), int(u.Trig)})
@@ -67,12 +74,14 @@ void WriteSettings(ExportWriter& w) {
   w.Int(StopCriteria.Iterations);
   w.Int(StopCriteria.Time);
   const MinMaxSettingsRec& m = MinMaxSettings;
+  // The problem names its variables by number: by the numbers they are written under.
   w.Int(m.Maximize);
-  w.Int(m.ObjectiveVarNo);
+  w.Int(WrittenNumber(written, m.ObjectiveVarNo));
   w.Int(m.MaxFunctionCalls);
   w.Real(m.RelConvTolerance);
   w.Int(m.NIndependent);
-  for (int i = 1; i <= MaxIndependentVars; ++i) w.Int(m.IndependentVarNos[i]);
+  for (int i = 1; i <= MaxIndependentVars; ++i)
+    w.Int(m.IndependentVarNos[i] > 0 ? WrittenNumber(written, m.IndependentVarNos[i]) : 0);
   w.Int(m.Method);
 }
 
@@ -315,13 +324,18 @@ void ReadParametricTable(ExportReader& r) {
   if (!ReadTableSize(r, rows, cols)) return;
   std::vector<SmallInt> vars;
   for (std::int32_t c = 0; c < cols && !r.Failed(); ++c)
-    vars.push_back(static_cast<SmallInt>(r.IntIn(0, MainBlock->NVars)));
+    vars.push_back(static_cast<SmallInt>(r.IntIn(1, MainBlock->NVars)));
   if (r.Failed()) return;
   ParametricColumnVars = vars;
   ParametricColumnCount = cols;
+  const std::int32_t sizeLine = r.LineNumber() - cols;
   CreateParametricTable(rows, "Table 1");
   TableForm* table = TableWindows[ParametricKind];
-  if (!table) return;
+  // A table whose set-up made nothing cannot take the cells.
+  if (!table || TableLists[ParametricKind].empty()) {
+    if (ErrorState <= 0) r.Fail(static_cast<size_t>(sizeLine));
+    return;
+  }
   ReadCells(r, *table);
   if (r.Failed()) return;
   for (std::int32_t c = 1; c <= cols; ++c) table->FillSumAvg(c);
@@ -336,7 +350,10 @@ void ReadLookupTable(ExportReader& r, long long format) {
   TableForm& table = NewTable(LookupKind);
   for (TDataLink* link = table.FirstDataLink; link && !r.Failed(); link = link->Next) {
     if (format < -302) {
-      link->Title = r.Text();
+      // The title was written without its line break: the bracketed part is the units.
+      const std::string title = r.Text();
+      const std::string units = TitleUnits(title);
+      link->Title = units.empty() ? title : title.substr(0, title.find('[')) + "\r" + units;
       link->LForm.Style = r.Int() != 0 ? FixedDecimal : FloatDecimal;
       link->LForm.Digits = static_cast<SmallInt>(r.IntIn(-32768, 32767));
     } else {
@@ -349,21 +366,22 @@ void ReadLookupTable(ExportReader& r, long long format) {
 
 }  // namespace
 
+bool IsExportFileName(const std::string& name) {
+  return UpperCase(std::filesystem::path(name).extension().string()) == ".XPT";
+}
+
 bool WriteExportFile(const std::string& fileName) {
   std::ofstream file(ResolveFilePath(fileName), std::ios::binary | std::ios::trunc);
   if (file) {
     file.imbue(std::locale::classic());
     ExportWriter w(file);
-    WriteSettings(w);
-    WriteEquations(file);
     const std::vector<std::int32_t> written = WrittenVariables();
+    WriteSettings(w, written);
+    WriteEquations(file);
     WriteVariables(w, written);
     const std::vector<SmallInt> columns = ParametricColumnVars;
     if (ModelCompiled)
-      for (SmallInt& n : ParametricColumnVars) {
-        const auto at = std::find(written.begin(), written.end(), n);
-        n = at == written.end() ? 0 : static_cast<SmallInt>(at - written.begin() + 1);
-      }
+      for (SmallInt& n : ParametricColumnVars) n = WrittenNumber(written, n);
     WriteTableOfKind(file, ParametricKind);
     ParametricColumnVars = columns;
     WriteTableOfKind(file, LookupKind);
@@ -390,6 +408,9 @@ bool ReadExportText(const std::string& bytes, const std::string& shownName) {
   const std::string text = GetMessageText(ErrorState);
   ResetModel();
   EquationsText.clear();
+  // Nothing stays half-loaded: a table window without a table goes too.
+  DestroyTableWindow(ParametricKind);
+  DestroyTableWindow(LookupKind);
   ShowAlert(text, AlertError, true);
   ErrorState = ErrFileReadIO;
   return false;

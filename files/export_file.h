@@ -7,6 +7,9 @@
 
 namespace zol {
 
+// A file of the ".XPT" extension (any letter case) is an export file.
+bool IsExportFileName(const std::string& name);
+
 // The format number written at the top of export files.
 inline constexpr int ExportFormatNumber = -854;
 

@@ -33,6 +33,7 @@
 #include "core/startup_settings.h"
 #include "core/variable_services.h"
 #include "core/window_commands.h"
+#include "files/export_file.h"
 #include "files/model_text.h"
 #include "info/constants_file.h"
 #include "platform/codepage.h"
@@ -136,7 +137,8 @@ void TZOL_D::ReadaFile(const std::string& fileName) {
   if (!AutoSaveFileName.empty()) std::filesystem::remove(AutoSaveFileName, ec);
   AutoSaveFileName.clear();
   MacroMemoAdd(GetMessageText(MsgOpen) + fileName);
-  const bool read = LoadModelTextFile(fileName);
+  const bool read =
+      IsExportFileName(fileName) ? ReadExportFile(fileName) : LoadModelTextFile(fileName);
   if (read) {
     DocumentFileName = PathText(ResolveFilePath(fileName).lexically_normal());
     // The list outlives the current folder: it keeps the full name.

@@ -13,6 +13,8 @@
 #include "core/program_flags.h"
 #include "core/progress_window.h"
 #include "core/settings.h"
+#include "core/sounds.h"
+#include "core/user_interrupt.h"
 #include "core/window_table.h"
 #include "tables/table_run_settings.h"
 #include "tests/support/fixture.h"
@@ -54,6 +56,11 @@ class TableRun : public ::testing::Test {
   bool Entered(TableForm& table, std::int32_t column, std::int32_t row) {
     return table.theDataLink(column)->TableConst[row] != 0;
   }
+  // The text of the last alert shown, empty when none was.
+  static std::string LastAlert() {
+    const auto& alerts = test::FakeUI().alerts;
+    return alerts.empty() ? std::string() : alerts.back().text;
+  }
 
   test::RecordingWarningsWindow warnings;
 };
@@ -62,8 +69,12 @@ TEST_F(TableRun, EachRowIsSolvedFromItsEnteredCells) {
   TableForm& table = Model({"Y = 2*X"}, {"X", "Y"}, 5);
   Enter(table, 1, {1, 2, 3, 4, 5});
   FormatInfo.ShowSum = true;
+  test::FakeUI().progressWindow = true;
   SolveParametricTable();
   EXPECT_EQ(0, ErrorState);
+  // The progress window was drawn in every run and is gone.
+  EXPECT_LE(5, test::FakeUI().progressDraws);
+  EXPECT_EQ(nullptr, ProgressDlg);
   EXPECT_NEAR(30, Cell(table, 2, 6), 1E-12);  // the sum row
   for (std::int32_t r = 1; r <= 5; ++r) {
     EXPECT_NEAR(2 * r, Cell(table, 2, r), 1E-12) << r;
@@ -137,19 +148,18 @@ TEST_F(TableRun, InputErrorsStopTheRun) {
   TableForm& table = Model({"Y = 2*X", "X = 3"}, {"X", "Y"}, 3);
   Enter(table, 1, {1, 2, 3});
   SolveParametricTable();
-  ASSERT_FALSE(test::FakeUI().alerts.empty());
   EXPECT_NE(std::string::npos,
-            test::FakeUI().alerts.back().text.find(
-                "X is previously set to a value in the Equations window or the Diagram window."));
+            LastAlert().find(
+                "X is previously set to a value in the Equations window or the Diagram window."))
+      << LastAlert();
 
   test::FakeUI().alerts.clear();
   TableForm& bad = Model({"Y = 2*X + Z", "Z = 1"}, {"Z", "X", "Y"}, 3);
   Enter(bad, 2, {1, 2, 3});
   bad.theDataLink(2)->Data[3] = InfinityValue;  // entered, but no number
   SolveParametricTable();
-  ASSERT_FALSE(test::FakeUI().alerts.empty());
-  EXPECT_NE(std::string::npos,
-            test::FakeUI().alerts.back().text.find("Illegal table entry in run 3 column 2."));
+  EXPECT_NE(std::string::npos, LastAlert().find("Illegal table entry in run 3 column 2."))
+      << LastAlert();
   EXPECT_NEAR(5, Cell(bad, 3, 2), 1E-12);  // earlier runs keep their values
 }
 
@@ -164,6 +174,18 @@ TEST_F(TableRun, FailedRunsAreListedAndTheOthersSolve) {
   EXPECT_EQ(-1, Cell(table, 1, 2));
   EXPECT_TRUE(Entered(table, 1, 5));
   EXPECT_NEAR(std::log(3.0L), Cell(table, 2, 4), 1E-12);
+
+  // A user stop in run 4 still lists the failed run.
+  warnings.lines.clear();
+  RunProbes.RunSolved = [](std::int32_t run) {
+    if (run != 4) return;
+    InterruptRequested = true;
+    ErrorState = ErrUserCancelled;
+  };
+  SolveParametricTable();
+  ASSERT_EQ(1u, warnings.lines.size());
+  EXPECT_EQ("One or more errors occurred in runs 2  of Table 1.", warnings.lines[0]);
+  EXPECT_EQ(UnsetValue, Cell(table, 2, 4));
 }
 
 TEST_F(TableRun, UnbalancedRowWithStopOnError) {
@@ -191,11 +213,17 @@ TEST_F(TableRun, GuessesFollowTheRunsAndComeBack) {
   for (bool update : {true, false}) {
     UpdateGuessesOption = update;
     TableForm& table = Model({"x^2 = a"}, {"a", "x"}, 3);
-    MainBlock->Variable[FindVariable("x")]->Guess = 5;
+    VariableRec& x = *MainBlock->Variable[FindVariable("x")];
+    x.Guess = 5;
     Enter(table, 1, {1, 4, 9});
+    Extended guessAtRun3 = 0;
+    RunProbes.RunStarting = [&](std::int32_t run) {
+      if (run == 3) guessAtRun3 = x.Guess;
+    };
     SolveParametricTable();
     EXPECT_NEAR(3, Cell(table, 2, 3), 1E-6);
-    EXPECT_EQ(5, MainBlock->Variable[FindVariable("x")]->Guess) << update;
+    EXPECT_NEAR(update ? 2 : 5, guessAtRun3, 1E-9) << update;
+    EXPECT_EQ(5, x.Guess) << update;
   }
 }
 
@@ -215,18 +243,20 @@ TEST_F(TableRun, TableIntegralErrors) {
       {"t", "v", "w", "u"}, 3);
   Enter(table, 1, {0, 1, 2});
   SolveParametricTable();
-  ASSERT_FALSE(test::FakeUI().alerts.empty());
-  EXPECT_NE(std::string::npos, test::FakeUI().alerts.back().text.find(
-                                   "Table-based integrals cannot be used when the equations are "
-                                   "recompiled for each run."));
+  EXPECT_NE(std::string::npos,
+            LastAlert().find("Table-based integrals cannot be used when the equations are "
+                             "recompiled for each run."))
+      << LastAlert();
   test::FakeUI().alerts.clear();
   TableForm& noColumn = Model({"v = 2*t", "w = INTEGRAL(v, t)", "t = 1"}, {"v", "w"}, 3);
+  noColumn.theDataLink(2)->Data[1] = 7;  // from an earlier table run
   SolveParametricTable();
-  EXPECT_EQ(UnsetValue, Cell(noColumn, 2, 1));
-  ASSERT_FALSE(test::FakeUI().alerts.empty());
+  EXPECT_EQ(7, Cell(noColumn, 2, 1));  // a failed set-up changes no row
   EXPECT_NE(std::string::npos,
-            test::FakeUI().alerts.back().text.find("must be a variable name with pre-defined"))
-      << test::FakeUI().alerts.back().text;
+            LastAlert().find(
+                "t: The second argument of the integral function must be a variable name with "
+                "pre-defined"))
+      << LastAlert();
 }
 
 TEST_F(TableRun, RecompiledRunsAndTheDoLastSection) {
@@ -249,13 +279,197 @@ TEST_F(TableRun, AnUnsolvedRunWithStopOnErrorAsksAndStops) {
   TableForm& table = Model({"x^2 + y^2 = a", "y = x"}, {"a", "x", "y"}, 3);
   MainBlock->Variable[FindVariable("x")]->Guess = 5;
   Enter(table, 1, {8, -1, 18});
+  struct Residuals : ResidualsWindow {
+    int shown = 0;
+    void Show() override { ++shown; }
+  } residuals;
+  SetWindow<ResidualsWindow>(&residuals);
   SolveParametricTable();
+  SetWindow<ResidualsWindow>(nullptr);
   ASSERT_FALSE(test::FakeUI().alerts.empty());
   EXPECT_EQ(0u, test::FakeUI().alerts[0].text.find("Run 2: ")) << test::FakeUI().alerts[0].text;
+  EXPECT_EQ(1, residuals.shown);  // OK, the default answer, offers the residuals
+  EXPECT_EQ(ErrUserCancelled, ErrorState);
   EXPECT_NEAR(2, Cell(table, 2, 1), 1E-6);
   EXPECT_EQ(UnsetValue, Cell(table, 2, 2));
   EXPECT_EQ(UnsetValue, Cell(table, 2, 3));  // the loop ended
   EXPECT_EQ(5, MainBlock->Variable[FindVariable("x")]->Guess);
+}
+
+TEST_F(TableRun, BackwardsRunOrderAndTheDoLastSectionOnce) {
+  TableForm& table = Model({"Y = 2*X", "$DOLAST", "Z = Y + 1", "$ENDDOLAST"}, {"X", "Y"}, 5);
+  Enter(table, 1, {1, 2, 3, 4, 5});
+  SolveBackwards = true;
+  std::vector<std::int32_t> order;
+  std::vector<Extended> zAfterRun;
+  RunProbes.RunStarting = [&](std::int32_t run) { order.push_back(run); };
+  RunProbes.RunEnded = [&](std::int32_t) {
+    const std::int32_t z = FindVariable("Z");
+    zAfterRun.push_back(z > 0 ? MainBlock->Variable[z]->Value : UnsetValue);
+  };
+  SolveParametricTable();
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_EQ((std::vector<std::int32_t>{5, 4, 3, 2, 1}), order);
+  // "$DOLAST" ran once, after run 1 (the last one solved), and never between runs.
+  for (size_t k = 0; k < zAfterRun.size(); ++k)
+    EXPECT_NE(2 * order[k] + 1, zAfterRun[k]) << order[k];
+  EXPECT_NEAR(3, MainBlock->Variable[FindVariable("Z")]->Value, 1E-12);
+}
+
+// x = a and y = b, as a pair of equations that must be solved together.
+const std::vector<std::string> CoupledPair = {"x + y = a + b", "x - y = a - b"};
+
+TEST_F(TableRun, ThePartitionIsReusedWhileRowsEnterTheSameColumns) {
+  struct Case {
+    std::vector<Extended> a, x;  // b and y are entered beside them
+    int partitions;
+  } cases[] = {{{1, 2, 3}, {UnsetValue, UnsetValue, UnsetValue}, 1},
+               {{1, UnsetValue, 3}, {UnsetValue, 2, UnsetValue}, 3}};
+  for (const Case& c : cases) {
+    TableForm& table = Model(CoupledPair, {"a", "b", "x", "y"}, 3);
+    Enter(table, 1, c.a);
+    Enter(table, 2, c.a);
+    Enter(table, 3, c.x);
+    Enter(table, 4, c.x);
+    int partitions = 0;
+    RunProbes.Partitioned = [&] { ++partitions; };
+    SolveParametricTable();
+    EXPECT_EQ(0, ErrorState);
+    EXPECT_EQ(c.partitions, partitions);
+    for (std::int32_t r = 1; r <= 3; ++r) {
+      EXPECT_NEAR(r, Cell(table, 1, r), 1E-9) << r;
+      EXPECT_NEAR(r, Cell(table, 4, r), 1E-9) << r;
+    }
+  }
+}
+
+TEST_F(TableRun, AnIntegrationVariableCannotBeAColumnInput) {
+  StopOnErrorOption = true;
+  TableForm& table = Model({"w = INTEGRAL(2*t, t, 0, 2)"}, {"t", "w"}, 2);
+  Enter(table, 1, {1, 2});
+  SolveParametricTable();
+  EXPECT_NE(
+      std::string::npos,
+      LastAlert().find("t is used as an integration variable and it cannot be set to a constant or "
+                       "assigned to a value in the Parametric table."))
+      << LastAlert();
+  EXPECT_EQ(UnsetValue, Cell(table, 2, 1));
+}
+
+TEST_F(TableRun, ConstrainedRunsAreListed) {
+  // x cannot rise above 1: runs that need more end with x on its limit.
+  TableForm& table = Model({"x + y = 3", "x - y = a"}, {"a", "x", "y"}, 4);
+  VariableRec& x = *MainBlock->Variable[FindVariable("x")];
+  x.Upper = 1;
+  x.Guess = 0.5;
+  Enter(table, 1, {-3, 1, -1, 3});
+  SolveParametricTable();
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_EQ(
+      "One or more equations in run(s) 2 4  of Table 1 were constrained and thereby not "
+      "solved to within the specified tolerance. ",
+      LastAlert());
+  EXPECT_TRUE(warnings.lines.empty());
+  EXPECT_NEAR(0, Cell(table, 2, 1), 1E-9);
+  EXPECT_NEAR(1, Cell(table, 2, 2), 1E-9);  // written all the same
+  EXPECT_NEAR(2, Cell(table, 3, 3), 1E-9);
+}
+
+TEST_F(TableRun, AStopAfterRun2KeepsRowsOneAndTwo) {
+  TableForm& table = Model({"x^2 = a"}, {"a", "x"}, 4);
+  VariableRec& x = *MainBlock->Variable[FindVariable("x")];
+  x.Guess = 5;
+  Enter(table, 1, {1, 4, 9, 16});
+  std::vector<std::int32_t> started;
+  RunProbes.RunStarting = [&](std::int32_t run) { started.push_back(run); };
+  RunProbes.RunEnded = [](std::int32_t run) {
+    if (run == 2) InterruptRequested = true;
+  };
+  SolveParametricTable();
+  EXPECT_EQ((std::vector<std::int32_t>{1, 2}), started);
+  EXPECT_NEAR(1, Cell(table, 2, 1), 1E-9);
+  EXPECT_NEAR(2, Cell(table, 2, 2), 1E-9);
+  EXPECT_EQ(UnsetValue, Cell(table, 2, 3));
+  EXPECT_EQ(5, x.Guess);
+
+  // A partition that fails in run 2 ends the table the same way.
+  InterruptRequested = false;
+  test::FakeUI().alerts.clear();
+  TableForm& varying = Model(CoupledPair, {"a", "b", "x", "y"}, 3);
+  MainBlock->Variable[FindVariable("x")]->Guess = 5;
+  for (std::int32_t c = 1; c <= 4; ++c)
+    Enter(varying, c,
+          c <= 2 ? std::vector<Extended>{1, UnsetValue, 3}
+                 : std::vector<Extended>{UnsetValue, 2, UnsetValue});
+  int partitions = 0;
+  RunProbes = {};
+  RunProbes.Partitioned = [&] {
+    if (++partitions == 2) SetError(ErrBlockNotConverged);
+  };
+  SolveParametricTable();
+  EXPECT_EQ(2, partitions);
+  EXPECT_NEAR(1, Cell(varying, 3, 1), 1E-9);
+  EXPECT_EQ(UnsetValue, Cell(varying, 3, 3));
+  EXPECT_EQ(UnsetValue, Cell(varying, 1, 2));
+  EXPECT_EQ(5, MainBlock->Variable[FindVariable("x")]->Guess);
+  EXPECT_FALSE(test::FakeUI().alerts.empty());
+}
+
+TEST_F(TableRun, ARunInAWarningStateIsWrittenAndListed) {
+  FormatInfo.ShowWarnings = true;
+  TableForm& table = Model({"v = 2*t", "w = INTEGRAL(v, t)"}, {"t", "v", "w"}, 5);
+  Enter(table, 1, {0, 1, 2, 3, 4});
+  RunProbes.RunSolved = [](std::int32_t run) {
+    if (run == 3) ErrorState = -1;
+  };
+  SolveParametricTable();
+  EXPECT_EQ(0, ErrorState);
+  for (std::int32_t r = 1; r <= 5; ++r)
+    EXPECT_NEAR((r - 1) * (r - 1), Cell(table, 3, r), 1E-9) << r;
+  ASSERT_EQ(1u, warnings.lines.size());
+  EXPECT_EQ("One or more warnings occurred in runs 3  of Table 1.", warnings.lines[0]);
+}
+
+TEST_F(TableRun, AnEnteredRealPartMakesTheImaginaryPartZero) {
+  TableForm& table = Model({"$COMPLEX ON", "Y = 2*X"}, {"X_r", "Y_r", "Y_i"}, 3);
+  ASSERT_TRUE(MainBlock->doComplex);
+  Enter(table, 1, {1, 2, 3});
+  SolveParametricTable();
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_TRUE(warnings.lines.empty()) << warnings.lines[0];
+  for (std::int32_t r = 1; r <= 3; ++r) {
+    EXPECT_NEAR(2 * r, Cell(table, 2, r), 1E-12) << r;
+    EXPECT_EQ(0, Cell(table, 3, r)) << r;
+  }
+}
+
+TEST_F(TableRun, SeveralChosenTablesAreSolvedInTabOrderUntilAnError) {
+  for (bool damaged : {false, true}) {
+    StopOnErrorOption = damaged;
+    TableForm& table = Model({"Y = 2*X"}, {"X", "Y"}, 3);
+    Enter(table, 1, {1, 2, 3});
+    if (damaged) table.theDataLink(1)->Data[2] = InfinityValue;
+    test::MakeParametricTable(2, ParametricColumnVars, "Table 2");
+    // The two tables made here are the last two tabs.
+    const std::int32_t second = table.TabIndex + 1;
+    std::vector<bool> chosen(second, false);
+    chosen[second - 2] = chosen[second - 1] = true;
+    Enter(table, 1, {10, 20});
+    ErrorState = 0;
+    FormatInfo.Sounds[4] = 1;  // a beep when the tables are done
+    test::FakeUI().sounds.clear();
+    LastBeepTime = 0;
+    SolveChosenTables(chosen);
+    if (!damaged) EXPECT_EQ(std::vector<std::string>{""}, test::FakeUI().sounds);
+    EXPECT_EQ(2, SelectedTableCount);
+    EXPECT_EQ(!damaged, AllTablesSelected);  // every tab: only the first time round
+    EXPECT_EQ(damaged ? "Table 1" : "Table 2", TableRunName);
+    table.ShowTable(second - 1);
+    EXPECT_NEAR(2, Cell(table, 2, 1), 1E-12);
+    EXPECT_EQ(damaged ? UnsetValue : Extended(6), Cell(table, 2, 3));
+    table.ShowTable(second);
+    EXPECT_EQ(damaged ? UnsetValue : Extended(40), Cell(table, 2, 2)) << damaged;
+  }
 }
 
 }  // namespace

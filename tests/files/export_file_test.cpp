@@ -139,6 +139,19 @@ TEST_F(ExportFile, WritingAndReadingBackKeepsTheModel) {
   EXPECT_EQ(1E-10L, StopCriteria.VarChangeTol);
   EXPECT_EQ(3, TableWindows[ParametricKind]->theDataLink(2)->Data[3]);
   EXPECT_TRUE(TableWindows[ParametricKind]->theDataLink(2)->TableConst[3]);
+
+  // A Lookup column keeps its name apart from its units, and its cells.
+  TableNR[LookupKind] = 2;
+  TableNC[LookupKind] = 1;
+  TableForm& lookup = NewTable(LookupKind);
+  lookup.FirstDataLink->Title = "P\r[kPa]";
+  lookup.FirstDataLink->Data[2] = 101.3L;
+  ASSERT_TRUE(WriteExportFile(path));
+  ASSERT_TRUE(ReadExportFile(path));
+  ASSERT_NE(nullptr, TableWindows[LookupKind]);
+  const TDataLink* column = TableWindows[LookupKind]->FirstDataLink;
+  EXPECT_EQ("P\r[kPa]", column->Title);
+  EXPECT_NEAR(101.3L, column->Data[2], 1E-12L);
 }
 
 TEST_F(ExportFile, ACompiledModelWritesOnlyItsUsedVariablesRenumbered) {
@@ -157,6 +170,19 @@ TEST_F(ExportFile, ACompiledModelWritesOnlyItsUsedVariablesRenumbered) {
   ModelCompiled = false;
   ASSERT_TRUE(WriteExportFile(path));
   EXPECT_NE(std::string::npos, test::ReadFileBytes(path).find("\r\n3\r\na\r\n"));
+
+  // The Min/Max problem names its variables by the numbers they are written under.
+  ASSERT_TRUE(ReadExportText(Fixture("a = b + c", "\r\n", false), "model.xpt"));
+  MainBlock->Variable[2]->InUse = MainBlock->Variable[3]->InUse = 1;
+  MinMaxSettings.ObjectiveVarNo = 3;
+  MinMaxSettings.NIndependent = 1;
+  MinMaxSettings.IndependentVarNos[1] = 2;
+  ModelCompiled = true;
+  ASSERT_TRUE(WriteExportFile(path));
+  ASSERT_TRUE(ReadExportFile(path));
+  ASSERT_EQ(2, MainBlock->NVars);
+  EXPECT_EQ("c", MainBlock->Variable[MinMaxSettings.ObjectiveVarNo]->Name);
+  EXPECT_EQ("b", MainBlock->Variable[MinMaxSettings.IndependentVarNos[1]]->Name);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs one model of the corpus (tests/models/NAME.txt) through the zol
+# Runs one model of the corpus (tests/models/NAME.txt or NAME.xpt) through the zol
 # executable and compares what a user would see with NAME.expected:
 #   exit N
 #   --- stdout

@@ -22,6 +22,8 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/startup_settings.h"
+#include "tables/table_form.h"
+#include "tables/table_store.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
 #include "windows/diagram/qt/diagram_form.h"
@@ -161,6 +163,31 @@ TEST_F(WindowedStart, SolveTableExitsOnlyWithAModel) {
   EXPECT_FALSE(main->isVisible());
   ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
   EXPECT_EQ(test::FakeUI().alerts[0].text, "A Parametric table must exist to use this command.");
+}
+
+TEST_F(WindowedStart, SolveTableReadsAnExportFile) {
+  // "Y = 2*X" with X entered as 1 and 2: the settings, the Equations, two
+  // variables and a Parametric table over both.
+  std::string text = "-854\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1E-6\r\n1E-9\r\n250\r\n3600\r\n";
+  for (const char* line : {"0", "0", "400", "1E-4", "0"}) text += std::string(line) + "\r\n";
+  for (int i = 0; i < 20; ++i) text += "0\r\n";
+  text += "2\r\n1\r\nY = 2*X" + std::string(1, '\0') + "\r\n2\r\n";
+  for (const char* name : {"X", "Y"})
+    text += std::string(name) + "\r\n9.99E+3998\r\n1\r\n-1E+3999\r\n1E+3999\r\n\r\n3\r\n4\r\n";
+  text += "2 2\r\n1\r\n2\r\n1 1\r\n0 9.99E+3998\r\n1 2\r\n0 9.99E+3998\r\n0 0\r\n";
+  const std::string file = root.Write("m.XPT", text);
+  Start({file, "/SOLVETABLE"});
+  EXPECT_TRUE(main->ExitWentThrough());
+  EXPECT_TRUE(test::FakeUI().alerts.empty()) << test::FakeUI().alerts[0].text;
+  // Opened without the switch, the file's model and table are there.
+  main.reset();
+  ReleaseCopySlot();
+  ResetAllGlobalState();
+  UseProgramFolders();
+  Start({file});
+  EXPECT_EQ(EquationsText, "Y = 2*X");
+  ASSERT_NE(TableWindows[ParametricKind], nullptr);
+  EXPECT_TRUE(TableWindows[ParametricKind]->theDataLink(1)->TableConst[2]);
 }
 
 TEST_F(WindowedStart, MacroFileRunsAfterTheFirstCompileAndTheWindowStays) {
