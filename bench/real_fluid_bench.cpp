@@ -8,16 +8,19 @@
 // per call.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/compiled_call.h"
 #include "bench/ratio_reporter.h"
 #include "properties/helmholtz/iapws95_terms.h"
+#include "properties/helmholtz/real_fluid_tables.h"
 #include "properties/helmholtz/residual_evaluator.h"
 
 namespace {
@@ -114,21 +117,41 @@ void BM_WaterResidual(benchmark::State& state) {
 BENCHMARK(BM_WaterResidual)->Unit(benchmark::kNanosecond);
 constexpr double WaterTerms = 56;
 
-// y = CALL with x the temperature (C) stepping over 2 % of the absolute
-// temperature around T, and z the second input.
-void Call(benchmark::State& state, const std::string& call, Extended T, Extended z) {
-  const Extended step = 0.02L * (T + 273.15L);
-  Evaluate(state, call, T - step, T + step, nullptr, z);
+// y = CALL with x the temperature (C) stepping over [low, high], and z the
+// second input.
+void Call(benchmark::State& state, const std::string& call, Extended low, Extended high,
+          Extended z) {
+  Evaluate(state, call, low, high, nullptr, z);
+}
+
+// The temperatures (C) of the calls about a check row's gas state: 2 % of
+// the absolute temperature either side, kept above Tcrit and at most Tmax
+// (several gas rows lie at Tmax or just above Tcrit), so that every call is
+// the single-phase state the row is, and none builds a range warning.
+std::pair<Extended, Extended> GasWindow(const CheckRow& row) {
+  constexpr std::size_t TcritColumn = 3;
+  constexpr std::size_t TmaxColumn = 9;
+  const Extended T = row.T + 273.15L;
+  Extended low = 0.98L * T, high = 1.02L * T;
+  const std::span<const Extended> constants = FluidCoefficients("constants", row.fluid);
+  if (constants.size() > TmaxColumn) {
+    high = std::min(high, constants[TmaxColumn]);
+    low = std::max(low, std::min(1.001L * constants[TcritColumn], high));
+  }
+  return {low - 273.15L, high - 273.15L};
 }
 
 constexpr int Calls = 20000;
 
+// Water about 550 C, 2 % of the absolute temperature either side.
+constexpr Extended WaterLow = 550 - 0.02L * 823.15L, WaterHigh = 550 + 0.02L * 823.15L;
+
 void BM_WaterPressureTv(benchmark::State& state) {
-  Call(state, "Pressure(Steam_IAPWS, T=x, v=z)", 550, 0.1L);
+  Call(state, "Pressure(Steam_IAPWS, T=x, v=z)", WaterLow, WaterHigh, 0.1L);
 }
 BENCHMARK(BM_WaterPressureTv)->Iterations(Calls)->Unit(benchmark::kNanosecond);
 void BM_WaterDensityTP(benchmark::State& state) {
-  Call(state, "Density(Steam_IAPWS, T=x, P=z)", 550, 3000);
+  Call(state, "Density(Steam_IAPWS, T=x, P=z)", WaterLow, WaterHigh, 3000);
 }
 BENCHMARK(BM_WaterDensityTP)->Iterations(Calls)->Unit(benchmark::kNanosecond);
 
@@ -138,12 +161,13 @@ void RegisterFluids() {
     benchmark::RegisterBenchmark(("BM_Residual" + name).c_str(), Residual, name)
         ->Unit(benchmark::kNanosecond);
     const CheckRow& gas = GasRow(name);
+    const auto [low, high] = GasWindow(gas);
     benchmark::RegisterBenchmark(("BM_PressureTv" + name).c_str(), Call,
-                                 "Pressure(" + name + ", T=x, v=z)", gas.T, gas.v)
+                                 "Pressure(" + name + ", T=x, v=z)", low, high, gas.v)
         ->Iterations(Calls)
         ->Unit(benchmark::kNanosecond);
     benchmark::RegisterBenchmark(("BM_DensityTP" + name).c_str(), Call,
-                                 "Density(" + name + ", T=x, P=z)", gas.T, gas.P)
+                                 "Density(" + name + ", T=x, P=z)", low, high, gas.P)
         ->Iterations(Calls)
         ->Unit(benchmark::kNanosecond);
   }

@@ -38,6 +38,10 @@ struct ResidualTerm {
   std::int32_t k = 0, m = 0;
   bool wholeT = false;  // t is a whole number, tWhole: applied by IntPower
   std::int32_t tWhole = 0;
+  // t is a whole number of eighths, tEighths: tau^t is that power of
+  // tau^(1/8), which the terms of a state share (one exp, not one a term).
+  bool eighthsT = false;
+  std::int32_t tEighths = 0;
 };
 
 // One published residual part: tau_e = T_red/T, delta_e = rho/rho_red.

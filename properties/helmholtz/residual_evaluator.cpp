@@ -63,12 +63,24 @@ void AddNonAnalytic(const ResidualTerm& k, Extended tau, Extended delta, Helmhol
   sum.tau += k.n * delta * (-2 * theta * k.b * Db1 * psi + Db * dPsiDtau);
 }
 
+// x^n of a positive n by repeated squaring: seven squarings reach the
+// largest power of an eighth root the equations use (tau^14.5).
+Extended PowerBySquaring(std::int32_t n, Extended x) {
+  Extended result = 1;
+  for (; n > 0; n >>= 1) {
+    if (n & 1) result *= x;
+    x *= x;
+  }
+  return result;
+}
+
 }  // namespace
 
 HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended tau, Extended delta,
                                 unsigned wanted) {
   HelmholtzTerms sum;
   const Extended lnTau = tau > 0 ? std::log(tau) : 0;
+  Extended eighthRoot = 0;  // tau^(1/8), taken at the first term that needs it
   // exp(-delta^l) of the last l: the terms come grouped by l.
   std::int32_t lastL = std::numeric_limits<std::int32_t>::min();
   Extended deltaL1 = 0, deltaL = 0, expDeltaL = 0;  // delta^(l - 1), delta^l, exp(-delta^l)
@@ -84,6 +96,9 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
     bool byExp = false;
     if (k.wholeT) {
       tauT = IntPower(k.tWhole, tau);
+    } else if (k.eighthsT && tau > 0) {
+      if (eighthRoot == 0) eighthRoot = std::exp(lnTau / 8);
+      tauT = PowerBySquaring(k.tEighths, eighthRoot);
     } else if (tau > 0) {
       exponent = k.t * lnTau;
       byExp = true;

@@ -10,7 +10,10 @@ src=$1
 name=helmholtz
 source "$src/tests/support/table_generator_check.bash"
 
-expect_generated '{.kind = ResidualKind::Polynomial, .n = 3.532653449L, .t = 0.5L, .d = 1},'
+# A t of whole eighths says how many, for the evaluator's shared root of tau.
+expect_generated '{.kind = ResidualKind::Polynomial, .n = 3.532653449L, .t = 0.5L, .d = 1, .eighthsT = true, .tEighths = 4},'
+expect_generated '.n = -0.034154L, .t = 14.5L, .d = 3, .l = 3, .eighthsT = true, .tEighths = 116},'
+expect_generated '{.kind = ResidualKind::Polynomial, .n = 0.04554431L, .t = -0.5L, .d = 2},'
 expect_generated 'constexpr Extended kRow0[] = {50.0L, 17.03L, 8.3144L, 405.4L,'
 # A group's scalar goes into each of its terms; the further CSV files are read.
 expect_generated '{.kind = ResidualKind::SquareGaussian, .n = 1.04729119771286L, .t = 3.0L, .d = 0, .gamma = 0.99944L,'
