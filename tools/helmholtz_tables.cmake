@@ -28,15 +28,24 @@ set(residual_fluids
     R32
     R152a
     Neon)
+# Cyclohexane to Dimethylether (R1234ze: its copy of R134a's table, which it
+# maps onto).
+list(APPEND residual_fluids
+     Cyclohexane Deuterium Ethanol R143a R116 HydrogenSulfide R23 R123 R124 R125
+     R1234ze Dimethylether)
 # The term kinds the evaluator knows, the arrays each needs, and their enum.
 set(arrays_polynomial n d t)
 set(arrays_exponential n d t l)
 set(arrays_gaussian n d t eta epsilon beta gamma)
 set(arrays_non_analytic n a b beta A B C D)
+set(arrays_exp_delta_tau n d t l m)
+set(arrays_Z n t)
 set(enum_polynomial Polynomial)
 set(enum_exponential Exponential)
 set(enum_gaussian Gaussian)
 set(enum_non_analytic NonAnalytic)
+set(enum_exp_delta_tau ExponentialDeltaTau)
+set(enum_Z Difference)
 set(integer_arrays d l)
 
 # A whole number (possibly written "2.0") as a C++ integer.
@@ -91,7 +100,7 @@ foreach(fluid IN LISTS residual_fluids)
   string(REPLACE "\n" ";" lines "${part}")
   set(group -1)
   foreach(line IN LISTS lines)
-    if(line MATCHES "\"kind\": \"([a-z_]+)\"")
+    if(line MATCHES "\"kind\": \"([A-Za-z_]+)\"")
       math(EXPR group "${group} + 1")
       set(kind_${group} ${CMAKE_MATCH_1})
     elseif(line MATCHES "\"([A-Za-z]+)\": <([^>]*)>")
@@ -125,7 +134,7 @@ foreach(fluid IN LISTS residual_fluids)
       set(fields ".kind = ResidualKind::${enum_${kind}}")
       set(whole_t "")
       # Fields in the order of ResidualTerm.
-      foreach(name n t d l eta epsilon beta gamma a b A B C D)
+      foreach(name n t d l eta epsilon beta gamma a b A B C D m)
         list(FIND arrays_${kind} ${name} used)
         if(used LESS 0)
           continue()
@@ -187,10 +196,13 @@ function(check_ideal_counts row fluid fields)
   endif()
 endfunction()
 
-set(file real_fluids.csv)
-file(STRINGS ${DATA_DIR}/${file} lines)
 set(rows "")
 set(number 0)
+# real_fluids.csv, then the files of further fluids (real_fluids_*.csv).
+file(GLOB csv_files RELATIVE ${DATA_DIR} ${DATA_DIR}/real_fluids_*.csv)
+list(SORT csv_files)
+foreach(file real_fluids.csv ${csv_files})
+file(STRINGS ${DATA_DIR}/${file} lines)
 set(row 0)
 foreach(line IN LISTS lines)
   math(EXPR row "${row} + 1")
@@ -228,6 +240,7 @@ foreach(line IN LISTS lines)
   string(APPEND out "constexpr Extended kRow${number}[] = {${values}};\n")
   string(APPEND rows "    {\"${item}\", \"${fluid}\", kRow${number}},\n")
   math(EXPR number "${number} + 1")
+endforeach()
 endforeach()
 
 string(APPEND out "\n}  // namespace\n\n")

@@ -21,6 +21,8 @@ enum class ResidualKind : std::uint8_t {
   // n Delta^b delta psi, theta = (1 - tau) + A ((delta - 1)^2)^(1/(2 beta)),
   // Delta = theta^2 + B ((delta - 1)^2)^a, psi = exp(-C (delta - 1)^2 - D (tau - 1)^2)
   NonAnalytic,
+  ExponentialDeltaTau,  // n delta^d tau^t exp(-delta^l - tau^m)
+  Difference,           // n tau^t (exp(-delta^2) - 1)
 };
 
 struct ResidualTerm {
@@ -29,6 +31,7 @@ struct ResidualTerm {
   std::int32_t d = 0, l = 0;
   Extended eta = 0, epsilon = 0, beta = 0, gamma = 0;
   Extended a = 0, b = 0, A = 0, B = 0, C = 0, D = 0;
+  Extended m = 0;       // the real tau exponent of an ExponentialDeltaTau term
   bool wholeT = false;  // t is a whole number, tWhole: applied by IntPower
   std::int32_t tWhole = 0;
 };

@@ -12,6 +12,10 @@ source "$src/tests/support/table_generator_check.bash"
 
 expect_generated '{.kind = ResidualKind::Polynomial, .n = 3.532653449L, .t = 0.5L, .d = 1},'
 expect_generated 'constexpr Extended kRow0[] = {50.0L, 17.03L, 8.3144L, 405.4L,'
+# The kinds of R123 and R125, and the rows of the further fluids' file.
+expect_generated '{.kind = ResidualKind::Difference, .n = 10.024264609507279L, .t = 3.0L'
+expect_generated '.kind = ResidualKind::ExponentialDeltaTau'
+expect_generated '{"residual_n", "Propane", '
 # Deterministic: a second run writes the same bytes.
 fresh_copy
 generate
@@ -35,4 +39,6 @@ expect_refused real_fluids.csv 's/^ideal,Neon,\(.*\),0,0,0$/ideal,Neon,\1,1,0,0/
   "row 116: ideal of Neon: the term counts"
 expect_refused real_fluids.csv 's/^surface,Neon,24.55,/surface,Neon,24.5x5,/' \
   "value '24.5x5' is not a number"
+expect_refused real_fluids_cyclohexane_to_dimethylether.csv 's/^surface,R143a,161.34,/surface,R143a,/' \
+  "real_fluids_cyclohexane_to_dimethylether.csv, row 54: surface of R143a has 7 values"
 exit $status
