@@ -40,5 +40,5 @@ expect_refused real_fluids.csv 's/^ideal,Neon,\(.*\),0,0,0$/ideal,Neon,\1,1,0,0/
 expect_refused real_fluids.csv 's/^surface,Neon,24.55,/surface,Neon,24.5x5,/' \
   "value '24.5x5' is not a number"
 expect_refused real_fluids_cyclohexane_to_dimethylether.csv 's/^surface,R143a,161.34,/surface,R143a,/' \
-  "real_fluids_cyclohexane_to_dimethylether.csv, row 54: surface of R143a has 7 values"
+  "surface of R143a has 7 values"
 exit $status
