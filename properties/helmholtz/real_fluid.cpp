@@ -164,8 +164,8 @@ Extended RealFluid::Alpha0_tau(Extended tau, Extended) {
 HelmholtzTerms RealFluid::Residual(Extended tau, Extended delta, unsigned wanted) {
   if (tau != lastTau_ || delta != lastDelta_ || (lastWanted_ & wanted) != wanted) {
     // The first derivatives cost little more than the value, and a state
-    // asks for all three.
-    lastWanted_ = WantValue | WantDelta | WantTau;
+    // asks for all three; numerical ones need the value alone.
+    lastWanted_ = NumericalFirstDerivatives ? wanted : WantValue | WantDelta | WantTau;
     last_ = SumResidualTerms(Equation->terms, tau * TauScale, delta * DeltaScale, lastWanted_);
     last_.delta *= DeltaScale;
     last_.tau *= TauScale;
