@@ -22,13 +22,13 @@
 #include "properties/helmholtz/real_fluid_forms.h"
 #include "properties/property_factory.h"
 #include "tests/support/csv_fixture.h"
+#include "tests/properties/helmholtz/real_fluid_test_support.h"
 #include "tests/support/recording_windows.h"
 
 namespace zol {
 namespace {
 
-using Init = PropertyObjectPtr (*)();
-const std::map<std::string, Init> kFluids = {
+const std::map<std::string, test::FluidInit> kFluids = {
     {"Cyclohexane", InitHelmholtzCyclohexane},
     {"Deuterium", InitHelmholtzDeuterium},
     {"Ethanol", InitHelmholtzEthanol},
@@ -57,24 +57,9 @@ bool Analytic(const std::string& name) {
   return name == "R23" || name == "R123" || name == "R124" || name == "R125";
 }
 
-std::unique_ptr<RealFluid> Make(const std::string& name) {
-  PropertyObjectPtr object = kFluids.at(name)();
-  return std::unique_ptr<RealFluid>(static_cast<RealFluid*>(object.release()));
-}
-
-void Inputs(PropertyObject& fluid, std::int32_t code1, std::int32_t code2) {
-  fluid.NInputs = 2;
-  fluid.Indicator = {code1, code2, 0};
-}
-
-::testing::AssertionResult Near(Extended got, Extended want, double relative, double absolute = 0) {
-  const Extended diff = std::fabs(got - want);
-  if (diff <= absolute || diff <= relative * std::fabs(want)) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << double(got) << " != " << double(want) << " (relative "
-                                       << double(diff / std::fabs(want)) << ")";
-}
+std::unique_ptr<RealFluid> Make(const std::string& name) { return test::MakeFluid(kFluids, name); }
+using test::Inputs;
+using test::Near;
 
 class FurtherRealFluids : public ::testing::Test {
  protected:
