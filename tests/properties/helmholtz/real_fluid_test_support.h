@@ -1,6 +1,7 @@
 // What the tests of the real fluids share: a fluid object by name from a
-// table of constructors, the two input codes of a call, and a comparison
-// within a relative or an absolute tolerance.
+// table of constructors, the two input codes of a call, a comparison
+// within a relative or an absolute tolerance, and the check of one row of
+// the data files' check values.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "properties/helmholtz/helmholtz_derivatives.h"
 #include "properties/helmholtz/real_fluid.h"
+#include "tests/support/csv_fixture.h"
 
 namespace zol::test {
 
@@ -36,6 +39,40 @@ inline ::testing::AssertionResult Near(Extended got, Extended want, double relat
   }
   return ::testing::AssertionFailure() << double(got) << " != " << double(want) << " (relative "
                                        << double(diff / std::fabs(want)) << ")";
+}
+
+// Tolerances of one check row: the first derivatives (relative), the second
+// derivative by tau (relative, or 1E-9 absolute) and the ideal-gas cv0/R.
+struct CheckTolerances {
+  double first = 1E-12;
+  double tautau = 1E-5;
+  double cv0 = 1E-5;
+};
+
+// The reduced products do not depend on the reducing state, so ZOL's tau
+// and delta reproduce the file's columns.  The file's tau and delta carry
+// more digits than its T and rho: ZOL's are taken from them.
+inline void ExpectCheckRow(RealFluid& f, const CsvRow& row, const CheckTolerances& tolerance) {
+  const std::string at = row.at("fluid") + " " + row.at("point");
+  auto col = [&](const char* c) { return ToExtended(row.at(c)); };
+  const Extended te = col("tau"), de = col("delta");
+  const Extended tau = te * f.Tcrit / f.Equation->T_red;
+  const Extended delta = de * f.vcrit * f.Equation->rho_red;
+  const double first = tolerance.first;
+  EXPECT_TRUE(Near(f.AlphaR(tau, delta), col("alphar"), 1E-12)) << at;
+  EXPECT_TRUE(Near(delta * f.AlphaR_delta(tau, delta), de * col("alphar_delta"), first)) << at;
+  EXPECT_TRUE(Near(tau * f.AlphaR_tau(tau, delta), te * col("alphar_tau"), first)) << at;
+  EXPECT_TRUE(Near(delta * delta * f.AlphaR_deltadelta(tau, delta),
+                   de * de * col("alphar_deltadelta"), 1E-5, 1E-9))
+      << at;
+  EXPECT_TRUE(Near(tau * tau * f.AlphaR_tautau(tau, delta), te * te * col("alphar_tautau"),
+                   tolerance.tautau, 1E-9))
+      << at;
+  EXPECT_TRUE(Near(delta * tau * NumDerivDeltaTau(f, tau, delta), de * te * col("alphar_deltatau"),
+                   1E-5, 1E-9))
+      << at;
+  EXPECT_TRUE(Near(-tau * tau * NumDeriv0TauTau(f, tau, delta), col("cv0_over_R"), tolerance.cv0))
+      << at;
 }
 
 }  // namespace zol::test

@@ -86,29 +86,12 @@ TEST_F(FurtherRealFluids, EquationsGiveTheCheckValuesOfTheDataFiles) {
     const std::string name = row.at("fluid");
     if (!kFluids.contains(name)) continue;
     ++rows;
-    auto f = Make(name);
-    const std::string at = name + " " + row.at("point");
-    auto col = [&](const char* c) { return test::ToExtended(row.at(c)); };
-    const Extended te = col("tau"), de = col("delta");
-    const Extended tau = te * f->Tcrit / f->Equation->T_red;
-    const Extended delta = de * f->vcrit * f->Equation->rho_red;
-    const double first = Analytic(name) ? 1E-12 : 2E-6;
-    EXPECT_TRUE(Near(f->AlphaR(tau, delta), col("alphar"), 1E-12)) << at;
-    EXPECT_TRUE(Near(delta * f->AlphaR_delta(tau, delta), de * col("alphar_delta"), first)) << at;
-    EXPECT_TRUE(Near(tau * f->AlphaR_tau(tau, delta), te * col("alphar_tau"), first)) << at;
-    EXPECT_TRUE(Near(delta * delta * f->AlphaR_deltadelta(tau, delta),
-                     de * de * col("alphar_deltadelta"), 1E-5, 1E-9))
-        << at;
+    test::CheckTolerances tolerance;
+    if (!Analytic(name)) tolerance.first = 2E-6;
     // R143a's second derivative by tau is a difference of differences.
-    const double second = name == "R143a" ? 2E-5 : 1E-5;
-    EXPECT_TRUE(Near(tau * tau * f->AlphaR_tautau(tau, delta), te * te * col("alphar_tautau"),
-                     second, 1E-9))
-        << at;
-    EXPECT_TRUE(Near(delta * tau * NumDerivDeltaTau(*f, tau, delta),
-                     de * te * col("alphar_deltatau"), 1E-5, 1E-9))
-        << at;
-    const double cv0 = cv0Tolerance.contains(name) ? cv0Tolerance.at(name) : 1E-5;
-    EXPECT_TRUE(Near(-tau * tau * NumDeriv0TauTau(*f, tau, delta), col("cv0_over_R"), cv0)) << at;
+    if (name == "R143a") tolerance.tautau = 2E-5;
+    if (cv0Tolerance.contains(name)) tolerance.cv0 = cv0Tolerance.at(name);
+    test::ExpectCheckRow(*Make(name), row, tolerance);
   }
   EXPECT_EQ(rows, 54);
 }

@@ -49,38 +49,18 @@ class RealFluids : public ::testing::Test {
   test::RecordingWarningsWindow warnings;
 };
 
-// The reduced products do not depend on the reducing state, so ZOL's tau
-// and delta reproduce the file's columns.
 TEST_F(RealFluids, EquationsGiveTheCheckValuesOfTheDataFiles) {
   int rows = 0;
   for (const test::CsvRow& row : test::ReadCsvFixture("check_values.csv")) {
     const std::string name = row.at("fluid");
     if (!kFluids.contains(name)) continue;
     ++rows;
-    auto f = Make(name);
-    const std::string at = name + " " + row.at("point");
-    auto col = [&](const char* c) { return test::ToExtended(row.at(c)); };
-    // The file's tau and delta carry more digits than its T and rho: ZOL's
-    // are taken from them (tau = Tcrit/T, delta = rho vcrit).
-    const Extended te = col("tau"), de = col("delta");
-    const Extended tau = te * f->Tcrit / f->Equation->T_red;
-    const Extended delta = de * f->vcrit * f->Equation->rho_red;
-    const double first = name == "Ethane" ? 2E-6 : 1E-12;
-    EXPECT_TRUE(Near(f->AlphaR(tau, delta), col("alphar"), 1E-12)) << at;
-    EXPECT_TRUE(Near(delta * f->AlphaR_delta(tau, delta), de * col("alphar_delta"), first)) << at;
-    EXPECT_TRUE(Near(tau * f->AlphaR_tau(tau, delta), te * col("alphar_tau"), first)) << at;
-    EXPECT_TRUE(Near(delta * delta * f->AlphaR_deltadelta(tau, delta),
-                     de * de * col("alphar_deltadelta"), 1E-5, 1E-9))
-        << at;
-    EXPECT_TRUE(
-        Near(tau * tau * f->AlphaR_tautau(tau, delta), te * te * col("alphar_tautau"), 1E-5, 1E-9))
-        << at;
-    EXPECT_TRUE(Near(delta * tau * NumDerivDeltaTau(*f, tau, delta),
-                     de * te * col("alphar_deltatau"), 1E-5, 1E-9))
-        << at;
+    test::CheckTolerances tolerance;
+    if (name == "Ethane") tolerance.first = 2E-6;
     // The ideal-gas part: R22's and R152a's equations carry other ones.
-    const double cv0 = name == "R22" ? 3E-3 : name == "R152a" ? 1E-2 : 1E-5;
-    EXPECT_TRUE(Near(-tau * tau * NumDeriv0TauTau(*f, tau, delta), col("cv0_over_R"), cv0)) << at;
+    if (name == "R22") tolerance.cv0 = 3E-3;
+    if (name == "R152a") tolerance.cv0 = 1E-2;
+    test::ExpectCheckRow(*Make(name), row, tolerance);
   }
   EXPECT_EQ(rows, 42);
 }
