@@ -54,7 +54,7 @@ class LightAlkaneFluid : public FormRealFluid {
   }
 
   Extended ConductivityAt(Extended Tr, Extended rhoR) const {
-    const std::span<const Extended> c = Row("conductivity");
+    const std::span<const Extended> c = conductivity_;
     Extended k = c[0] + c[1] * Tr + c[2] * Tr * Tr;
     Extended power = 1;
     for (std::size_t i = 0; i < 5; ++i) {
@@ -71,6 +71,9 @@ class LightAlkaneFluid : public FormRealFluid {
     }
     return k;
   }
+
+ private:
+  std::span<const Extended> conductivity_ = Row("conductivity");
 };
 
 }  // namespace

@@ -71,13 +71,19 @@ constexpr ShortTerm kLightAlkaneTerms[] = {
 
 }  // namespace
 
-FormRealFluid::FormRealFluid(std::string_view name) : RealFluid(name) {
+FormRealFluid::FormRealFluid(std::string_view name)
+    : RealFluid(name),
+      ideal_(Row("ideal")),
+      heatCapacity_(Row("ideal_q")),
+      siloxane_(Row("ideal_s")),
+      deuteriumRanges_{Row("heat_capacity_low"), Row("heat_capacity_middle"),
+                       Row("heat_capacity_high")} {
   // The heat capacity pairs in kJ/kmol-K.
-  std::span<const Extended> q = Row("ideal_q");
+  std::span<const Extended> q = heatCapacity_;
   std::size_t first = FirstHeatCapacityPair;
   int unit = q.empty() ? 0 : static_cast<int>(q[UnitColumn]);
   if (q.empty()) {
-    q = Row("ideal_s");
+    q = siloxane_;
     first = FirstSiloxanePair;
     unit = PerKmol;
   }
@@ -140,7 +146,7 @@ Extended FormRealFluid::CpOverTIntegral(Extended T, Extended T0) const {
 // ln(delta) + a1 + a2 tau + c ln(tau) + sum b tau^e
 //   + sum v ln(1 - exp(-theta tau planckScale)) - (LinearCp Tcrit/2)/tau
 Extended FormRealFluid::GenericIdeal(Extended tau, Extended delta, Extended planckScale) const {
-  const std::span<const Extended> r = FluidCoefficients("ideal", Name);
+  const std::span<const Extended> r = ideal_;
   Extended sum = std::log(delta) + r[0] + r[1] * tau + r[2] * std::log(tau);
   std::size_t i = 3;
   for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
@@ -156,7 +162,7 @@ Extended FormRealFluid::GenericIdeal(Extended tau, Extended delta, Extended plan
 // h0/(R T) - s0/R - 1 + ln(delta T/(delta0 T0)) + (integral of cp0 dT)/(R T)
 //   - (integral of cp0/T dT)/R, both from T0
 Extended FormRealFluid::HeatCapacityIdeal(Extended tau, Extended delta) const {
-  const std::span<const Extended> q = FluidCoefficients("ideal_q", Name);
+  const std::span<const Extended> q = heatCapacity_;
   const Extended T = Tcrit / tau, T0 = q[T0Column];
   const Extended delta0 = q[P0Column] * vcrit * Mmolar / (Rmolar * T0);
   const Extended RT = Rmolar * T;
@@ -167,7 +173,7 @@ Extended FormRealFluid::HeatCapacityIdeal(Extended tau, Extended delta) const {
 // ln(delta) + (u_c + integral of cv0 dT - T integral of cv0/T dT)/(R T),
 // cv0 = cp0 - R, from 298.15 K
 Extended FormRealFluid::SiloxaneIdeal(Extended tau, Extended delta) const {
-  const Extended uc = FluidCoefficients("ideal_s", Name)[0];
+  const Extended uc = siloxane_[0];
   const Extended T = Tcrit / tau, T0 = SiloxaneT0;
   const Extended cvIntegral = CpIntegral(T, T0) - Rmolar * (T - T0);
   const Extended cvOverTIntegral = CpOverTIntegral(T, T0) - Rmolar * std::log(T / T0);
@@ -177,10 +183,8 @@ Extended FormRealFluid::SiloxaneIdeal(Extended tau, Extended delta) const {
 // Form Q with its integrals built range by range, each range starting from
 // the value of the one below.
 Extended FormRealFluid::DeuteriumIdeal(Extended tau, Extended delta) const {
-  const std::span<const Extended> q = FluidCoefficients("ideal_q", Name);
-  const std::span<const Extended> low = FluidCoefficients("heat_capacity_low", Name);
-  const std::span<const Extended> middle = FluidCoefficients("heat_capacity_middle", Name);
-  const std::span<const Extended> high = FluidCoefficients("heat_capacity_high", Name);
+  const std::span<const Extended> q = heatCapacity_;
+  const auto& [low, middle, high] = deuteriumRanges_;
   const Extended T = Tcrit / tau, T0 = q[T0Column];
   Extended H = 0, S = 0;
   if (T <= DeuteriumLowTop) {

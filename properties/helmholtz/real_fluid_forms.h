@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -63,6 +64,10 @@ class FormRealFluid : public RealFluid {
   std::vector<std::pair<Extended, Extended>> cp_;
   Extended CpIntegral(Extended T, Extended T0) const;
   Extended CpOverTIntegral(Extended T, Extended T0) const;
+
+  // The fluid's rows, looked up once.
+  std::span<const Extended> ideal_, heatCapacity_, siloxane_;
+  std::array<std::span<const Extended>, 3> deuteriumRanges_;
 
   std::vector<ResidualTerm> shortTerms_;
   ResidualEquation shortEquation_{};

@@ -33,10 +33,13 @@ class DeuteriumFluid : public FormRealFluid {
 
   // rho/rhoc = 1 + sum N theta^k + c ln(Tr)
   Extended SatLiquidDensityAnc(Extended T) override {
-    const Extended lnTerm = Row("liquid_log")[0] * std::log(T / Tcrit);
+    const Extended lnTerm = liquidLog_ * std::log(T / Tcrit);
     const Extended rho = (1 + PairSum(LiquidRow(), 1 - T / Tcrit) + lnTerm) / vcrit;
     return RefineSaturatedDensity(*this, T, rho, 0);
   }
+
+ private:
+  Extended liquidLog_ = Row("liquid_log")[0];
 };
 
 // The siloxanes: a liquid from the critical compressibility (Siloxane_1 and
@@ -54,7 +57,7 @@ class SiloxaneFluid : public FormRealFluid {
   }
 
   Extended SatLiquidDensityAnc(Extended T) override {
-    const std::span<const Extended> reduced = Row("liquid_reduced");
+    const std::span<const Extended> reduced = reduced_;
     if (!reduced.empty()) {
       // rho = M a / b^(1 + (1 - T/Tr)^e)
       const Extended exponent = 1 + Power(reduced[3], 1 - T / reduced[2]);
@@ -66,11 +69,15 @@ class SiloxaneFluid : public FormRealFluid {
   }
 
   Extended SatVaporDensityAnc(Extended T) override {
-    const std::span<const Extended> z = Row("vapour_z");
+    const std::span<const Extended> z = compressibility_;
     const Extended a = Power(1 / 3.0L, 1 - T / Tcrit);
     const Extended Z = z[0] + a * (z[1] + a * (z[2] + a * (z[3] + a * z[4])));
     return SatPressureAnc(T, 1) * Mmolar / (Z * Rmolar * T);
   }
+
+ private:
+  std::span<const Extended> reduced_ = Row("liquid_reduced");
+  std::span<const Extended> compressibility_ = Row("vapour_z");
 };
 
 // R123's vapour: the ancillary pressure over a compressibility that runs
@@ -83,7 +90,7 @@ class R123Fluid : public FormRealFluid {
   }
 
   Extended SatVaporDensityAnc(Extended T) override {
-    const std::span<const Extended> z = Row("vapour_z");
+    const std::span<const Extended> z = compressibility_;
     const Extended Tr = T / Tcrit;
     const Extended P = SatPressureAnc(T, 1);
     const Extended Zc = Pcrit * vcrit * Mmolar / (Rmolar * Tcrit);
@@ -91,6 +98,9 @@ class R123Fluid : public FormRealFluid {
     const Extended Z = 1 + P / Pcrit / Tr * (Zc - 1) * B;
     return RefineSaturatedDensity(*this, T, P * Mmolar / (Z * Rmolar * T), 1);
   }
+
+ private:
+  std::span<const Extended> compressibility_ = Row("vapour_z");
 };
 
 // R1234ze: R134a's residual part at coordinates mapped through two shape
