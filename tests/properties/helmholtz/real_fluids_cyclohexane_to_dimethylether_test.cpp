@@ -139,12 +139,12 @@ TEST_F(FurtherRealFluids, IdealAndResidualIdentities) {
   }
   // Analytic slots against central differences.
   const Extended tau = 1.1L, delta = 0.9L, h = 1E-5L;
-  for (const char* name : {"R123", "R124", "R125"}) {
+  for (const char* name : {"R123", "R124", "R125", "Propane", "n-Butane", "Isobutane"}) {
     auto f = Make(name);
     const Extended central = (f->Alpha0(tau + h, delta) - f->Alpha0(tau - h, delta)) / (2 * h);
     EXPECT_TRUE(Near(f->Alpha0_tau(tau, delta), central, 1E-7, 1E-7)) << name;
   }
-  for (const char* name : {"R23", "R125", "R123", "R124"}) {
+  for (const char* name : {"R23", "R125", "R123", "R124", "Propane", "n-Butane", "Isobutane"}) {
     auto f = Make(name);
     const Extended byDelta = (f->AlphaR(tau, delta + h) - f->AlphaR(tau, delta - h)) / (2 * h);
     const Extended byTau = (f->AlphaR(tau + h, delta) - f->AlphaR(tau - h, delta)) / (2 * h);
