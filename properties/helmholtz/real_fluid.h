@@ -67,6 +67,9 @@ class RealFluid : public HelmholtzFluid {
   bool NumericalFirstDerivatives = false;
   // Neon: ln(delta) of a delta of 0 or less is taken at this delta instead.
   Extended LowestIdealDelta = 0;
+  // The factor of the Planck-Einstein temperatures of the ideal row: 1 for
+  // reduced ones, 1/Tcrit for ones in K.
+  Extended PlanckTemperatureScale = 1;
 
   DensityForm LiquidForm = DensityForm::Exponential;
   DensityForm VaporForm = DensityForm::Exponential;

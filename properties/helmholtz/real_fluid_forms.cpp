@@ -73,7 +73,6 @@ constexpr ShortTerm kLightAlkaneTerms[] = {
 
 FormRealFluid::FormRealFluid(std::string_view name)
     : RealFluid(name),
-      ideal_(Row("ideal")),
       heatCapacity_(Row("ideal_q")),
       siloxane_(Row("ideal_s")),
       deuteriumRanges_{Row("heat_capacity_low"), Row("heat_capacity_middle"),
@@ -143,22 +142,6 @@ Extended FormRealFluid::CpOverTIntegral(Extended T, Extended T0) const {
   return sum;
 }
 
-// ln(delta) + a1 + a2 tau + c ln(tau) + sum b tau^e
-//   + sum v ln(1 - exp(-theta tau planckScale)) - (LinearCp Tcrit/2)/tau
-Extended FormRealFluid::GenericIdeal(Extended tau, Extended delta, Extended planckScale) const {
-  const std::span<const Extended> r = ideal_;
-  Extended sum = std::log(delta) + r[0] + r[1] * tau + r[2] * std::log(tau);
-  std::size_t i = 3;
-  for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
-    sum += r[i] * PowerOfExponent(r[i + 1], tau);
-  }
-  for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
-    sum += r[i] * std::log(1 - std::exp(-r[i + 1] * tau * planckScale));
-  }
-  if (LinearCp != 0) sum -= LinearCp * Tcrit / 2 / tau;
-  return sum;
-}
-
 // h0/(R T) - s0/R - 1 + ln(delta T/(delta0 T0)) + (integral of cp0 dT)/(R T)
 //   - (integral of cp0/T dT)/R, both from T0
 Extended FormRealFluid::HeatCapacityIdeal(Extended tau, Extended delta) const {
@@ -208,8 +191,9 @@ Extended FormRealFluid::DeuteriumIdeal(Extended tau, Extended delta) const {
 
 Extended FormRealFluid::Alpha0(Extended tau, Extended delta) {
   switch (Ideal) {
-    case IdealForm::Generic: return GenericIdeal(tau, delta, 1);
-    case IdealForm::PlanckKelvin: return GenericIdeal(tau, delta, 1 / Tcrit);
+    case IdealForm::Generic:
+      // R41's linear heat-capacity term adds -(LinearCp Tcrit/2)/tau.
+      return RealFluid::Alpha0(tau, delta) - LinearCp * Tcrit / 2 / tau;
     case IdealForm::HeatCapacity: return HeatCapacityIdeal(tau, delta);
     case IdealForm::Siloxane: return SiloxaneIdeal(tau, delta);
     case IdealForm::Deuterium: return DeuteriumIdeal(tau, delta);

@@ -16,8 +16,7 @@
 namespace zol {
 
 enum class IdealForm : std::uint8_t {
-  Generic,       // the ideal row, Planck-Einstein temperatures reduced
-  PlanckKelvin,  // the ideal row, Planck-Einstein temperatures in K
+  Generic,       // the ideal row (and LinearCp)
   HeatCapacity,  // the integrated heat capacity of the ideal_q row
   Siloxane,      // the internal energy form of the ideal_s row
   Deuterium,     // the integrated heat capacity in three ranges
@@ -55,7 +54,6 @@ class FormRealFluid : public RealFluid {
   Extended LinearCp = 0;            // R41: cp0 term LinearCp T, kJ/kmol-K^2
 
  private:
-  Extended GenericIdeal(Extended tau, Extended delta, Extended planckScale) const;
   Extended HeatCapacityIdeal(Extended tau, Extended delta) const;
   Extended SiloxaneIdeal(Extended tau, Extended delta) const;
   Extended DeuteriumIdeal(Extended tau, Extended delta) const;
@@ -66,7 +64,7 @@ class FormRealFluid : public RealFluid {
   Extended CpOverTIntegral(Extended T, Extended T0) const;
 
   // The fluid's rows, looked up once.
-  std::span<const Extended> ideal_, heatCapacity_, siloxane_;
+  std::span<const Extended> heatCapacity_, siloxane_;
   std::array<std::span<const Extended>, 3> deuteriumRanges_;
 
   std::vector<ResidualTerm> shortTerms_;

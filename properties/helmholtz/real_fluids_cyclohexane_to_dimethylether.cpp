@@ -161,7 +161,7 @@ std::unique_ptr<FormRealFluid> SetAFluid(std::string_view name) {
 // The four fluids of the polar twelve-term equation.
 PropertyObjectPtr PolarShortFluid(std::string_view name) {
   auto f = SetAFluid(name);
-  f->Ideal = IdealForm::PlanckKelvin;
+  f->PlanckTemperatureScale = 1 / f->Tcrit;  // its Planck-Einstein temperatures in K
   f->PressureOverTr = false;
   f->UseShortEquation(ShortEquation::Polar);
   f->LiquidForm = DensityForm::Sum;
@@ -201,7 +201,7 @@ PropertyObjectPtr InitHelmholtzR245fa() { return PolarShortFluid("R245fa"); }
 
 PropertyObjectPtr InitHelmholtzR41() {
   auto f = SetAFluid("R41");
-  f->Ideal = IdealForm::PlanckKelvin;
+  f->PlanckTemperatureScale = 1 / f->Tcrit;  // its Planck-Einstein temperatures in K
   f->LinearCp = FluidCoefficients("ideal_linear_cp", "R41")[0];
   f->PressureOverTr = false;
   f->UseShortEquation(ShortEquation::Polar);
@@ -303,7 +303,7 @@ PropertyObjectPtr InitHelmholtzR1234ze() {
 
 PropertyObjectPtr InitHelmholtzDimethylether() {
   auto f = SetAFluid("Dimethylether");
-  f->Ideal = IdealForm::PlanckKelvin;
+  f->PlanckTemperatureScale = 1 / f->Tcrit;  // its Planck-Einstein temperatures in K
   f->Guard = PressureGuard::CappedToCritical;
   f->LiquidForm = DensityForm::Sum;
   f->RefineLiquid = false;
