@@ -105,6 +105,7 @@ FormFluid::FormFluid(std::string_view name) : RealFluid(name) {
   kelvin_ = Row("ideal_kelvin");
   cp_ = Row("ideal_cp");
   NumericalFirstDerivatives = true;
+  AnalyticIdealTau = false;
 }
 
 Extended FormFluid::Alpha0(Extended tau, Extended delta) {
@@ -113,11 +114,6 @@ Extended FormFluid::Alpha0(Extended tau, Extended delta) {
     case IdealGasForm::Kelvin: return KelvinAlpha0(tau, delta);
     default: return HeatCapacityAlpha0(tau, delta);
   }
-}
-
-Extended FormFluid::Alpha0_tau(Extended tau, Extended delta) {
-  if (AnalyticIdealTau) return RealFluid::Alpha0_tau(tau, delta);
-  return HelmholtzFluid::Alpha0_tau(tau, delta);
 }
 
 // ln delta + c ln tau + a1 + a2 tau + h/(R T) + s/R + x T

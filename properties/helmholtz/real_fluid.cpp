@@ -139,7 +139,8 @@ Extended RealFluid::Alpha0(Extended tau, Extended delta) {
     sum += r[i] * PowerOfExponent(r[i + 1], tau);
   }
   for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
-    sum += r[i] * std::log(1 - std::exp(-r[i + 1] * tau));
+    const Extended theta = r[i + 1] * PlanckTemperatureScale;
+    sum += r[i] * std::log(1 - std::exp(-theta * tau));
   }
   for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
     sum += r[i] * std::log(TwoThirds + std::exp(r[i + 1] * tau));
@@ -147,7 +148,8 @@ Extended RealFluid::Alpha0(Extended tau, Extended delta) {
   return sum;
 }
 
-Extended RealFluid::Alpha0_tau(Extended tau, Extended) {
+Extended RealFluid::Alpha0_tau(Extended tau, Extended delta) {
+  if (!AnalyticIdealTau) return HelmholtzFluid::Alpha0_tau(tau, delta);
   const std::span<const Extended> r = ideal_;
   Extended sum = r[1] + r[2] / tau;
   std::size_t i = 3;
@@ -155,7 +157,8 @@ Extended RealFluid::Alpha0_tau(Extended tau, Extended) {
     sum += r[i] * r[i + 1] * PowerOfExponent(r[i + 1] - 1, tau);
   }
   for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
-    sum += r[i] * r[i + 1] * (1 / (1 - std::exp(-r[i + 1] * tau)) - 1);
+    const Extended theta = r[i + 1] * PlanckTemperatureScale;
+    sum += r[i] * theta * (1 / (1 - std::exp(-theta * tau)) - 1);
   }
   for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
     const Extended e = std::exp(r[i + 1] * tau);

@@ -65,8 +65,14 @@ class RealFluid : public HelmholtzFluid {
   Extended DeltaScale = 1;  // delta_e / delta
   // Ethane: slots 39 and 42 are the family's numerical derivatives.
   bool NumericalFirstDerivatives = false;
+  // Slot 41 from the terms of the ideal row; a fluid whose ideal part takes
+  // another form clears it and takes the family's numerical derivative.
+  bool AnalyticIdealTau = true;
   // Neon: ln(delta) of a delta of 0 or less is taken at this delta instead.
   Extended LowestIdealDelta = 0;
+  // The factor of the Planck-Einstein temperatures of the ideal row: 1 for
+  // reduced ones, 1/Tcrit for ones in K.
+  Extended PlanckTemperatureScale = 1;
 
   DensityForm LiquidForm = DensityForm::Exponential;
   DensityForm VaporForm = DensityForm::Exponential;
