@@ -50,6 +50,23 @@ Extended PowerOfExponent(Extended e, Extended base) {
   return whole == e ? IntPower(static_cast<std::int32_t>(whole), base) : Power(e, base);
 }
 
+Extended CpIntegral(HeatCapacityTerms terms, Extended T, Extended T0) {
+  Extended sum = 0;
+  for (const auto& [c, k] : terms) {
+    sum += k == -1 ? c * std::log(T / T0)
+                   : c * (PowerOfExponent(k + 1, T) - PowerOfExponent(k + 1, T0)) / (k + 1);
+  }
+  return sum;
+}
+
+Extended CpOverTIntegral(HeatCapacityTerms terms, Extended T, Extended T0) {
+  Extended sum = 0;
+  for (const auto& [c, k] : terms) {
+    sum += k == 0 ? c * std::log(T / T0) : c * (PowerOfExponent(k, T) - PowerOfExponent(k, T0)) / k;
+  }
+  return sum;
+}
+
 RealFluid::RealFluid(std::string_view name) : Name(name) {
   const std::span<const Extended> c = Row("constants");
   DataSubstanceNo = static_cast<std::int32_t>(c[EntryColumn]);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "properties/helmholtz/helmholtz_fluid.h"
 #include "properties/helmholtz/iapws95_terms.h"
@@ -112,5 +113,11 @@ PropertyObjectPtr FinishRealFluid(std::unique_ptr<RealFluid> fluid);
 // base^e: a whole e by IntPower, a real one by Power (0 for a base of 0 or
 // below).
 Extended PowerOfExponent(Extended e, Extended base);
+
+// An ideal-gas heat capacity cp0 = sum c T^k as pairs (c, k), any real k:
+// the integrals of cp0 dT and of cp0/T dT from T0 to T.
+using HeatCapacityTerms = std::span<const std::pair<Extended, Extended>>;
+Extended CpIntegral(HeatCapacityTerms terms, Extended T, Extended T0);
+Extended CpOverTIntegral(HeatCapacityTerms terms, Extended T, Extended T0);
 
 }  // namespace zol

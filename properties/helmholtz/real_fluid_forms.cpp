@@ -126,23 +126,6 @@ void FormRealFluid::UseShortEquation(ShortEquation form) {
   DeltaScale = 1;
 }
 
-Extended FormRealFluid::CpIntegral(Extended T, Extended T0) const {
-  Extended sum = 0;
-  for (const auto& [c, k] : cp_) {
-    sum += k == -1 ? c * std::log(T / T0)
-                   : c * (PowerOfExponent(k + 1, T) - PowerOfExponent(k + 1, T0)) / (k + 1);
-  }
-  return sum;
-}
-
-Extended FormRealFluid::CpOverTIntegral(Extended T, Extended T0) const {
-  Extended sum = 0;
-  for (const auto& [c, k] : cp_) {
-    sum += k == 0 ? c * std::log(T / T0) : c * (PowerOfExponent(k, T) - PowerOfExponent(k, T0)) / k;
-  }
-  return sum;
-}
-
 // h0/(R T) - s0/R - 1 + ln(delta T/(delta0 T0)) + (integral of cp0 dT)/(R T)
 //   - (integral of cp0/T dT)/R, both from T0
 Extended FormRealFluid::HeatCapacityIdeal(Extended tau, Extended delta) const {
@@ -151,7 +134,7 @@ Extended FormRealFluid::HeatCapacityIdeal(Extended tau, Extended delta) const {
   const Extended delta0 = q[P0Column] * vcrit * Mmolar / (Rmolar * T0);
   const Extended RT = Rmolar * T;
   return q[H0Column] / RT - q[S0Column] / Rmolar - 1 + std::log(delta * T / (delta0 * T0)) +
-         CpIntegral(T, T0) / RT - CpOverTIntegral(T, T0) / Rmolar;
+         CpIntegral(cp_, T, T0) / RT - CpOverTIntegral(cp_, T, T0) / Rmolar;
 }
 
 // ln(delta) + (u_c + integral of cv0 dT - T integral of cv0/T dT)/(R T),
@@ -159,8 +142,8 @@ Extended FormRealFluid::HeatCapacityIdeal(Extended tau, Extended delta) const {
 Extended FormRealFluid::SiloxaneIdeal(Extended tau, Extended delta) const {
   const Extended uc = siloxane_[0];
   const Extended T = Tcrit / tau, T0 = SiloxaneT0;
-  const Extended cvIntegral = CpIntegral(T, T0) - Rmolar * (T - T0);
-  const Extended cvOverTIntegral = CpOverTIntegral(T, T0) - Rmolar * std::log(T / T0);
+  const Extended cvIntegral = CpIntegral(cp_, T, T0) - Rmolar * (T - T0);
+  const Extended cvOverTIntegral = CpOverTIntegral(cp_, T, T0) - Rmolar * std::log(T / T0);
   return std::log(delta) + (uc + cvIntegral - T * cvOverTIntegral) / (Rmolar * T);
 }
 

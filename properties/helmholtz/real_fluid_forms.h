@@ -56,10 +56,8 @@ class FormRealFluid : public RealFluid {
   Extended SiloxaneIdeal(Extended tau, Extended delta) const;
   Extended DeuteriumIdeal(Extended tau, Extended delta) const;
 
-  // cp0 = sum c T^k in kJ/kmol-K; the integrals of cp0 and cp0/T from T0.
+  // cp0 = sum c T^k in kJ/kmol-K.
   std::vector<std::pair<Extended, Extended>> cp_;
-  Extended CpIntegral(Extended T, Extended T0) const;
-  Extended CpOverTIntegral(Extended T, Extended T0) const;
 
   // The fluid's rows, looked up once.
   std::span<const Extended> heatCapacity_, siloxane_;
