@@ -24,10 +24,11 @@ namespace zol::test {
 
 using FluidInit = PropertyObjectPtr (*)();
 
-inline std::unique_ptr<RealFluid> MakeFluid(const std::map<std::string, FluidInit>& fluids,
-                                            const std::string& name) {
+template <typename Fluid = RealFluid>
+std::unique_ptr<Fluid> MakeFluid(const std::map<std::string, FluidInit>& fluids,
+                                 const std::string& name) {
   PropertyObjectPtr object = fluids.at(name)();
-  return std::unique_ptr<RealFluid>(static_cast<RealFluid*>(object.release()));
+  return std::unique_ptr<Fluid>(static_cast<Fluid*>(object.release()));
 }
 
 inline void Inputs(PropertyObject& fluid, std::int32_t code1, std::int32_t code2) {

@@ -57,8 +57,7 @@ bool AnalyticFirstDerivatives(const std::string& name) {
 }
 
 std::unique_ptr<FormFluid> Make(const std::string& name) {
-  PropertyObjectPtr object = kFluids.at(name)();
-  return std::unique_ptr<FormFluid>(static_cast<FormFluid*>(object.release()));
+  return test::MakeFluid<FormFluid>(kFluids, name);
 }
 
 using test::Inputs;
