@@ -1,11 +1,16 @@
-// The real fluids Ammonia to Neon and Ethylene to Benzene: the residual part with both first
-// derivatives at the three check states of each fluid (tests/fixtures/
-// check_values.csv), against the one-pass IAPWS-95 residual with all six
+// The real fluids Ammonia to Neon and Ethylene to Benzene: the residual part
+// with both first derivatives at the three check states of each fluid
+// (tests/fixtures/check_values.csv), against the one-pass IAPWS-95 residual with all six
 // derivatives at water states of the same reduced ranges; and one
 // Pressure(F, T, v) and one T-P Density(F, T, P) call per fluid through the
 // evaluator, against the same calls of Steam_IAPWS.  Goals: time per term at
 // most 2 times water's, the T-P call at most 3 times water's, no allocation
-// per call.
+// per call.  The further fluids (Cyclohexane to Dimethylether, Propane and
+// the butanes) are timed through their objects' slots, numerical ones
+// included, at their check states (or water's reduced states where the
+// data hold none), and called at their gas states of 1.5 Tcrit; R1234ze's
+// mapped equation and the light alkanes' instance-held tables are reported
+// on their own lines.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,7 +24,9 @@
 
 #include "bench/compiled_call.h"
 #include "bench/ratio_reporter.h"
+#include "properties/helmholtz/family_constructors.h"
 #include "properties/helmholtz/iapws95_terms.h"
+#include "properties/helmholtz/real_fluid.h"
 #include "properties/helmholtz/real_fluid_tables.h"
 #include "properties/helmholtz/residual_evaluator.h"
 
@@ -38,6 +45,38 @@ const char* const kFluids[] = {
 // Reported again on their own: the substitutes of the regional equations,
 // and the one equation with double-exponential terms.
 const char* const kNotedFluids[] = {"Xenon", "Krypton", "Methanol"};
+
+// The further fluids: substance name, constructor, and the gas state of
+// 1.5 Tcrit and 0.2 rho_c (C, m3/kg, kPa).
+struct FurtherFluid {
+  const char* name;
+  PropertyObjectPtr (*init)();
+  Extended T, v, P;
+};
+const FurtherFluid kFurtherFluids[] = {
+    {"Cyclohexane", InitHelmholtzCyclohexane, 426.85L, 0.0184277337069L, 3259.106775L},
+    {"Deuterium", InitHelmholtzDeuterium, -215.64L, 0.0720399996046L, 1497.064413L},
+    {"Ethanol", InitHelmholtzEthanol, 376.85L, 0.0183025585499L, 5803.993847L},
+    {"R142b", InitHelmholtzR142b, 196.85L, 0.0112108391703L, 2883.920593L},
+    {"R143a", InitHelmholtzR143a, 245.6355L, 0.0116009262857L, 4061.411432L},
+    {"R116", InitHelmholtzR116, 151.85L, 0.00815229095052L, 2908.108651L},
+    {"R218", InitHelmholtzR218, 166.85L, 0.00796197916472L, 2165.065765L},
+    {"R245fa", InitHelmholtzR245fa, 166.85L, 0.00968833462641L, 2218.635367L},
+    {"R41", InitHelmholtzR41, 151.85L, 0.0157974810449L, 5663.864008L},
+    {"HydrogenSulfide", InitHelmholtzHydrogenSulfide, 286.5L, 0.0143974314761L, 8753.817839L},
+    {"R23", InitHelmholtzR23, 175.7895L, 0.00949660127277L, 5163.177855L},
+    {"R123", InitHelmholtzR123, 326.85L, 0.00909084879007L, 3192.645182L},
+    {"R124", InitHelmholtzR124, 196.85L, 0.00892857142857L, 2728.398558L},
+    {"R125", InitHelmholtzR125, 226.85L, 0.0087171453099L, 3675.165498L},
+    {"n-Butane", InitHelmholtzNButane, 364.5375L, 0.0219452247191L, 3853.396503L},
+    {"Isobutane", InitHelmholtzIsobutane, 338.5755L, 0.0222856124086L, 3630.570515L},
+    {"Propane", InitHelmholtzPropane, 281.5875L, 0.0228832951945L, 4215.288978L},
+    {"Siloxane_1", InitHelmholtzSiloxane1, 399.85L, 0.0164255187624L, 1897.342835L},
+    {"Siloxane_2", InitHelmholtzSiloxane2, 399.85L, 0.0162848631286L, 993.2728074L},
+    {"Siloxane_3", InitHelmholtzSiloxane3, 399.85L, 0.0194749621258L, 1051.05072L},
+    {"R1234ze", InitHelmholtzR1234ze, 300.615L, 0.0102880658436L, 3786.306046L},
+    {"Dimethylether", InitHelmholtzDimethylether, 251.85L, 0.0182717461618L, 4541.409199L},
+};
 
 struct ReducedPoint {
   Extended tau = 0, delta = 0;
@@ -90,6 +129,35 @@ const CheckRow& GasRow(const std::string& fluid) {
   std::exit(1);
 }
 
+// Water's reduced states: compressed liquid, dilute gas, dense
+// supercritical.
+const ReducedPoint kWaterPoints[] = {{1 / 0.7L, 2.8L}, {1 / 1.5L, 0.2L}, {1 / 1.1L, 0.9L}};
+
+// The residual part and its first derivatives through the object's slots.
+void SlotResidual(benchmark::State& state, const FurtherFluid& fluid) {
+  PropertyObjectPtr object = fluid.init();
+  auto& f = static_cast<RealFluid&>(*object);
+  std::vector<ReducedPoint> points = PointsOf(fluid.name);
+  if (points.empty()) points.assign(std::begin(kWaterPoints), std::end(kWaterPoints));
+  for (ReducedPoint& p : points) {  // the file's reduction to the fluid's
+    p.tau *= f.Tcrit / f.Equation->T_red;
+    p.delta *= f.vcrit * f.Equation->rho_red;
+  }
+  for (auto _ : state) {
+    for (const ReducedPoint& p : points) {
+      benchmark::DoNotOptimize(f.AlphaR(p.tau, p.delta));
+      benchmark::DoNotOptimize(f.AlphaR_delta(p.tau, p.delta));
+      benchmark::DoNotOptimize(f.AlphaR_tau(p.tau, p.delta));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * points.size());
+}
+
+double TermsOf(const FurtherFluid& fluid) {
+  PropertyObjectPtr object = fluid.init();
+  return static_cast<double>(static_cast<RealFluid&>(*object).Equation->terms.size());
+}
+
 void Residual(benchmark::State& state, const std::string& fluid) {
   const ResidualEquation* equation = FindResidualEquation(fluid);
   const std::vector<ReducedPoint> points = PointsOf(fluid);
@@ -106,9 +174,8 @@ void Residual(benchmark::State& state, const std::string& fluid) {
 // Water at 0.7, 1.5 and 1.1 times its critical temperature: compressed
 // liquid, dilute gas and dense supercritical, as the check states.
 void BM_WaterResidual(benchmark::State& state) {
-  const ReducedPoint points[] = {{1 / 0.7L, 2.8L}, {1 / 1.5L, 0.2L}, {1 / 1.1L, 0.9L}};
   for (auto _ : state) {
-    for (const ReducedPoint& p : points) {
+    for (const ReducedPoint& p : kWaterPoints) {
       benchmark::DoNotOptimize(Iapws95Residual(p.tau, p.delta, WantAllTerms));
     }
   }
@@ -171,6 +238,32 @@ void RegisterFluids() {
         ->Iterations(Calls)
         ->Unit(benchmark::kNanosecond);
   }
+  for (const FurtherFluid& fluid : kFurtherFluids) {
+    const std::string name = fluid.name;
+    benchmark::RegisterBenchmark(("BM_Residual" + name).c_str(), SlotResidual, fluid)
+        ->Unit(benchmark::kNanosecond);
+    benchmark::RegisterBenchmark(("BM_PressureTv" + name).c_str(), Call,
+                                 "Pressure(" + name + ", T=x, v=z)", fluid.T, fluid.v)
+        ->Iterations(Calls)
+        ->Unit(benchmark::kNanosecond);
+    benchmark::RegisterBenchmark(("BM_DensityTP" + name).c_str(), Call,
+                                 "Density(" + name + ", T=x, P=z)", fluid.T, fluid.P)
+        ->Iterations(Calls)
+        ->Unit(benchmark::kNanosecond);
+  }
+}
+
+void PrintFluid(const RatioReporter& times, const std::string& name, double terms,
+                double waterPerTerm, const char* note) {
+  const double perState = times.NsPerCall("BM_Residual" + name) / 3;
+  std::printf(
+      "%-15s %6.1f ns per state, %5.2f ns per term, %.2f of water's per term "
+      "(goal: at most 2)%s\n",
+      name.c_str(), perState, perState / terms, perState / terms / waterPerTerm, note);
+  times.PrintRatio(("  Pressure(T, v) " + name).c_str(), "BM_PressureTv" + name,
+                   "BM_WaterPressureTv", 3);
+  times.PrintRatio(("  Density(T, P)  " + name).c_str(), "BM_DensityTP" + name, "BM_WaterDensityTP",
+                   3);
 }
 
 }  // namespace
@@ -182,21 +275,21 @@ int main(int argc, char** argv) {
     std::printf("water: %.1f ns per state, %.2f ns per term\n",
                 times.NsPerCall("BM_WaterResidual") / 3, waterPerTerm);
     auto report = [&](const char* fluid) {
-      const std::string name = fluid;
-      const double perState = times.NsPerCall("BM_Residual" + name) / 3;
-      const double terms = static_cast<double>(FindResidualEquation(name)->terms.size());
-      std::printf(
-          "%-14s %6.1f ns per state, %5.2f ns per term, %.2f of water's per term "
-          "(goal: at most 2)\n",
-          fluid, perState, perState / terms, perState / terms / waterPerTerm);
-      times.PrintRatio(("  Pressure(T, v) " + name).c_str(), "BM_PressureTv" + name,
-                       "BM_WaterPressureTv", 3);
-      times.PrintRatio(("  Density(T, P)  " + name).c_str(), "BM_DensityTP" + name,
-                       "BM_WaterDensityTP", 3);
+      PrintFluid(times, fluid, static_cast<double>(FindResidualEquation(fluid)->terms.size()),
+                 waterPerTerm, "");
     };
     for (const char* fluid : kFluids) report(fluid);
     std::printf("The regional substitutes and the double-exponential terms:\n");
     for (const char* fluid : kNotedFluids) report(fluid);
+    std::printf("The further fluids, through their slots (numerical ones included):\n");
+    for (const FurtherFluid& fluid : kFurtherFluids) {
+      const std::string name = fluid.name;
+      const char* note = name == "R1234ze" ? "; mapped equation, numerical slots"
+                         : name == "Propane" || name == "n-Butane" || name == "Isobutane"
+                             ? "; 19-term tables held in the instance"
+                             : "";
+      PrintFluid(times, name, TermsOf(fluid), waterPerTerm, note);
+    }
   });
   return RunBenchmarks(argc, argv, reporter);
 }

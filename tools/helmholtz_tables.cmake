@@ -53,6 +53,11 @@ list(APPEND residual_fluids
      Acetone
      SulfurDioxide
      Benzene)
+# Cyclohexane to Dimethylether (R1234ze: its copy of R134a's table, which it
+# maps onto).
+list(APPEND residual_fluids
+     Cyclohexane Deuterium Ethanol R143a R116 HydrogenSulfide R23 R123 R124 R125
+     R1234ze Dimethylether)
 # The term kinds the evaluator knows, the arrays each needs, and their enum.
 set(arrays_polynomial n d t)
 set(arrays_exponential n d t l)
@@ -75,7 +80,15 @@ set(arrays_Y n d t l)
 set(enum_Y ScaledPower)
 set(arrays_W n d a g k m)
 set(enum_W DoubleExponential)
-set(integer_arrays d l k m)
+# n delta^d tau^t exp(-delta^l - tau^m), m real (held in mTau)
+set(arrays_exp_delta_tau n d t l m)
+set(enum_exp_delta_tau ExponentialDeltaTau)
+set(field_exp_delta_tau_m mTau)
+# n tau^t (exp(-delta^2) - 1)
+set(arrays_Z n t)
+set(enum_Z Difference)
+# The fields of ResidualTerm that hold whole numbers.
+set(integer_fields d l k m)
 
 # A whole number (possibly written "2.0") as a C++ integer.
 # Eighths of a positive decimal T written with at most three decimals
@@ -187,7 +200,8 @@ foreach(fluid IN LISTS residual_fluids)
     foreach(i RANGE ${last_term})
       set(fields ".kind = ResidualKind::${enum_${kind}}")
       set(whole_t "")
-      # Fields in the order of ResidualTerm.
+      # Fields in the order of ResidualTerm (a field held under another name
+      # comes after all of these).
       foreach(name n t d l eta epsilon beta gamma a b A B C D phi g k m)
         list(FIND arrays_${kind} ${name} used)
         list(FIND scalars_${kind} ${name} scalar)
@@ -201,12 +215,16 @@ foreach(fluid IN LISTS residual_fluids)
         else()
           continue()
         endif()
-        if(name IN_LIST integer_arrays)
+        set(field ${name})
+        if(DEFINED field_${kind}_${name})
+          set(field ${field_${kind}_${name}})
+        endif()
+        if(field IN_LIST integer_fields)
           integer_literal(${file} "group ${g} term ${i}" ${name} "${text}" literal)
         else()
           real_literal(${file} "group ${g} term ${i}" ${name} "${text}" literal)
         endif()
-        string(APPEND fields ", .${name} = ${literal}")
+        string(APPEND fields ", .${field} = ${literal}")
         if(name STREQUAL "t" AND text MATCHES "^-?[0-9]+(\\.0*)?$")
           integer_literal(${file} "group ${g} term ${i}" t "${text}" whole)
           set(whole_t ", .wholeT = true, .tWhole = ${whole}")

@@ -1,8 +1,7 @@
 // The constructors of the real fluids on Helmholtz-energy equations of state,
-// one per fluid (substances that share a fluid share its constructor).  Water
-// (InitHelmholtzSteamIAPWS, iapws95_water.cpp) and the real fluids Ammonia to
-// Neon and Ethylene to Benzene (real_fluids_*.cpp) are built; until their
-// types land the others make a plain base object.
+// one per fluid (substances that share a fluid share its constructor): water
+// in iapws95_water.cpp, Propane, n-Butane and Isobutane in
+// light_alkane_fluids.cpp, the others in real_fluids_*.cpp.
 #pragma once
 
 #include "core/property_object.h"

@@ -1,6 +1,8 @@
 #include "properties/helmholtz/form_fluid.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/error_state.h"
 #include "core/guarded_math.h"
@@ -42,30 +44,20 @@ struct HeatIntegrals {
   Extended H = 0, S = 0;
 };
 
-// cp0 = sum C_i T^i from T0.
-HeatIntegrals PolynomialInT(std::span<const Extended> C, Extended T, Extended T0) {
-  HeatIntegrals r;
-  for (std::size_t i = 0; i < C.size(); ++i) {
+// The polynomial forms from T0: cp0 = sum C_i T^i, or sum A_i tau^i =
+// sum A_i Tcrit^i T^-i.
+HeatIntegrals Polynomial(std::span<const Extended> c, bool inTau, Extended scale, Extended Tcrit,
+                         Extended T, Extended T0) {
+  constexpr std::size_t MostTerms = 8;
+  std::pair<Extended, Extended> terms[MostTerms];
+  const std::size_t count = std::min(c.size(), MostTerms);
+  for (std::size_t i = 0; i < count; ++i) {
     const auto n = static_cast<std::int32_t>(i);
-    r.H += C[i] * (IntPower(n + 1, T) - IntPower(n + 1, T0)) / (n + 1);
-    r.S += i == 0 ? C[0] * std::log(T / T0) : C[i] * (IntPower(n, T) - IntPower(n, T0)) / n;
+    terms[i] = inTau ? std::pair{c[i] * scale * IntPower(n, Tcrit), Extended(-n)}
+                     : std::pair{c[i] * scale, Extended(n)};
   }
-  return r;
-}
-
-// cp0 = sum A_i tau^i from tau0.
-HeatIntegrals PolynomialInTau(std::span<const Extended> A, Extended tau, Extended tau0,
-                              Extended Tcrit) {
-  HeatIntegrals r;
-  r.H = A[0] * (1 / tau - 1 / tau0) - A[1] * std::log(tau / tau0);
-  r.S = -A[0] * std::log(tau / tau0);
-  for (std::size_t i = 1; i < A.size(); ++i) {
-    const auto n = static_cast<std::int32_t>(i);
-    if (i >= 2) r.H -= A[i] * (IntPower(n - 1, tau) - IntPower(n - 1, tau0)) / (n - 1);
-    r.S -= A[i] * (IntPower(n, tau) - IntPower(n, tau0)) / n;
-  }
-  r.H *= Tcrit;
-  return r;
+  const HeatCapacityTerms used(terms, count);
+  return {CpIntegral(used, T, T0), CpOverTIntegral(used, T, T0)};
 }
 
 // cp0/R = a0 + a1 (t1/sinh t1)^2 + a2 (t2/cosh t2)^2 + a3 (t3/sinh t3)^2,
@@ -105,6 +97,7 @@ FormFluid::FormFluid(std::string_view name) : RealFluid(name) {
   kelvin_ = Row("ideal_kelvin");
   cp_ = Row("ideal_cp");
   NumericalFirstDerivatives = true;
+  AnalyticIdealTau = false;
 }
 
 Extended FormFluid::Alpha0(Extended tau, Extended delta) {
@@ -113,11 +106,6 @@ Extended FormFluid::Alpha0(Extended tau, Extended delta) {
     case IdealGasForm::Kelvin: return KelvinAlpha0(tau, delta);
     default: return HeatCapacityAlpha0(tau, delta);
   }
-}
-
-Extended FormFluid::Alpha0_tau(Extended tau, Extended delta) {
-  if (AnalyticIdealTau) return RealFluid::Alpha0_tau(tau, delta);
-  return HelmholtzFluid::Alpha0_tau(tau, delta);
 }
 
 // ln delta + c ln tau + a1 + a2 tau + h/(R T) + s/R + x T
@@ -145,18 +133,10 @@ Extended FormFluid::HeatCapacityAlpha0(Extended tau, Extended delta) const {
   const Extended T = Tcrit / tau;
   HeatIntegrals integrals;
   switch (Ideal) {
-    case IdealGasForm::PolynomialT: {
-      Extended C[8] = {};
-      for (std::size_t i = 0; i < c.size() && i < 8; ++i) C[i] = c[i] * cpScale;
-      integrals = PolynomialInT(std::span<const Extended>(C, c.size()), T, T0);
+    case IdealGasForm::PolynomialT:
+    case IdealGasForm::PolynomialTau:
+      integrals = Polynomial(c, Ideal == IdealGasForm::PolynomialTau, cpScale, Tcrit, T, T0);
       break;
-    }
-    case IdealGasForm::PolynomialTau: {
-      Extended A[8] = {};
-      for (std::size_t i = 0; i < c.size() && i < 8; ++i) A[i] = c[i] * cpScale;
-      integrals = PolynomialInTau(std::span<const Extended>(A, c.size()), tau, Tcrit / T0, Tcrit);
-      break;
-    }
     case IdealGasForm::Hyperbolic: integrals = Hyperbolic(c, T, Rmolar); break;
     case IdealGasForm::Einstein: integrals = Einstein(c, T, T0, Rmolar); break;
     default: break;

@@ -48,14 +48,11 @@ class FormFluid : public RealFluid {
   explicit FormFluid(std::string_view name);
 
   Extended Alpha0(Extended tau, Extended delta) override;
-  Extended Alpha0_tau(Extended tau, Extended delta) override;
   Extended SatPressureAnc(Extended T, Extended x) override;
   Extended SatLiquidDensityAnc(Extended T) override;
   Extended SatVaporDensityAnc(Extended T) override;
 
   IdealGasForm Ideal = IdealGasForm::Reduced;
-  // Slot 41 from the reduced row's terms; otherwise the numerical one.
-  bool AnalyticIdealTau = false;
 
   AncillaryShape PressureShape;
   // A reduced temperature above 1 is replaced by this (0: kept).

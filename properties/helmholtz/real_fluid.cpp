@@ -50,6 +50,23 @@ Extended PowerOfExponent(Extended e, Extended base) {
   return whole == e ? IntPower(static_cast<std::int32_t>(whole), base) : Power(e, base);
 }
 
+Extended CpIntegral(HeatCapacityTerms terms, Extended T, Extended T0) {
+  Extended sum = 0;
+  for (const auto& [c, k] : terms) {
+    sum += k == -1 ? c * std::log(T / T0)
+                   : c * (PowerOfExponent(k + 1, T) - PowerOfExponent(k + 1, T0)) / (k + 1);
+  }
+  return sum;
+}
+
+Extended CpOverTIntegral(HeatCapacityTerms terms, Extended T, Extended T0) {
+  Extended sum = 0;
+  for (const auto& [c, k] : terms) {
+    sum += k == 0 ? c * std::log(T / T0) : c * (PowerOfExponent(k, T) - PowerOfExponent(k, T0)) / k;
+  }
+  return sum;
+}
+
 RealFluid::RealFluid(std::string_view name) : Name(name) {
   const std::span<const Extended> c = Row("constants");
   DataSubstanceNo = static_cast<std::int32_t>(c[EntryColumn]);
@@ -139,7 +156,8 @@ Extended RealFluid::Alpha0(Extended tau, Extended delta) {
     sum += r[i] * PowerOfExponent(r[i + 1], tau);
   }
   for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
-    sum += r[i] * std::log(1 - std::exp(-r[i + 1] * tau));
+    const Extended theta = r[i + 1] * PlanckTemperatureScale;
+    sum += r[i] * std::log(1 - std::exp(-theta * tau));
   }
   for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
     sum += r[i] * std::log(TwoThirds + std::exp(r[i + 1] * tau));
@@ -147,7 +165,8 @@ Extended RealFluid::Alpha0(Extended tau, Extended delta) {
   return sum;
 }
 
-Extended RealFluid::Alpha0_tau(Extended tau, Extended) {
+Extended RealFluid::Alpha0_tau(Extended tau, Extended delta) {
+  if (!AnalyticIdealTau) return HelmholtzFluid::Alpha0_tau(tau, delta);
   const std::span<const Extended> r = ideal_;
   Extended sum = r[1] + r[2] / tau;
   std::size_t i = 3;
@@ -155,7 +174,8 @@ Extended RealFluid::Alpha0_tau(Extended tau, Extended) {
     sum += r[i] * r[i + 1] * PowerOfExponent(r[i + 1] - 1, tau);
   }
   for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
-    sum += r[i] * r[i + 1] * (1 / (1 - std::exp(-r[i + 1] * tau)) - 1);
+    const Extended theta = r[i + 1] * PlanckTemperatureScale;
+    sum += r[i] * theta * (1 / (1 - std::exp(-theta * tau)) - 1);
   }
   for (auto n = static_cast<std::size_t>(r[i++]); n > 0; --n, i += 2) {
     const Extended e = std::exp(r[i + 1] * tau);

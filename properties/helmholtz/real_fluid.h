@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "properties/helmholtz/helmholtz_fluid.h"
 #include "properties/helmholtz/iapws95_terms.h"
@@ -65,8 +66,14 @@ class RealFluid : public HelmholtzFluid {
   Extended DeltaScale = 1;  // delta_e / delta
   // Ethane: slots 39 and 42 are the family's numerical derivatives.
   bool NumericalFirstDerivatives = false;
+  // Slot 41 from the terms of the ideal row; a fluid whose ideal part takes
+  // another form clears it and takes the family's numerical derivative.
+  bool AnalyticIdealTau = true;
   // Neon: ln(delta) of a delta of 0 or less is taken at this delta instead.
   Extended LowestIdealDelta = 0;
+  // The factor of the Planck-Einstein temperatures of the ideal row: 1 for
+  // reduced ones, 1/Tcrit for ones in K.
+  Extended PlanckTemperatureScale = 1;
 
   DensityForm LiquidForm = DensityForm::Exponential;
   DensityForm VaporForm = DensityForm::Exponential;
@@ -106,5 +113,11 @@ PropertyObjectPtr FinishRealFluid(std::unique_ptr<RealFluid> fluid);
 // base^e: a whole e by IntPower, a real one by Power (0 for a base of 0 or
 // below).
 Extended PowerOfExponent(Extended e, Extended base);
+
+// An ideal-gas heat capacity cp0 = sum c T^k as pairs (c, k), any real k:
+// the integrals of cp0 dT and of cp0/T dT from T0 to T.
+using HeatCapacityTerms = std::span<const std::pair<Extended, Extended>>;
+Extended CpIntegral(HeatCapacityTerms terms, Extended T, Extended T0);
+Extended CpOverTIntegral(HeatCapacityTerms terms, Extended T, Extended T0);
 
 }  // namespace zol

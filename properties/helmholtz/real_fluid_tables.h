@@ -26,6 +26,8 @@ enum class ResidualKind : std::uint8_t {
   ScaledSquare,       // n delta^d tau^t exp(-l (FluorineDeltaScale delta)^2)
   ScaledPower,        // n delta^d tau^t exp(-(MethanolDeltaScale delta)^l)
   DoubleExponential,  // n delta^d exp(a MethanolTauScale tau - g - (k MethanolDeltaScale delta)^m)
+  ExponentialDeltaTau,  // n delta^d tau^t exp(-delta^l - tau^m)
+  Difference,           // n tau^t (exp(-delta^2) - 1)
 };
 
 struct ResidualTerm {
@@ -36,6 +38,7 @@ struct ResidualTerm {
   Extended a = 0, b = 0, A = 0, B = 0, C = 0, D = 0;
   Extended phi = 0, g = 0;
   std::int32_t k = 0, m = 0;
+  Extended mTau = 0;    // the real tau exponent m of an ExponentialDeltaTau term
   bool wholeT = false;  // t is a whole number, tWhole: applied by IntPower
   std::int32_t tWhole = 0;
   // t is a whole number of eighths, tEighths: tau^t is that power of

@@ -107,7 +107,7 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
     }
     // delta^(d - 1) and delta^d, without a division by delta.
     const Extended deltaD1 = k.d > 0 ? IntPower(k.d - 1, delta) : 0;
-    const Extended deltaD = k.d > 0 ? deltaD1 * delta : 1;
+    Extended deltaD = k.d > 0 ? deltaD1 * delta : 1;
     Extended factor = 1;      // exp(-delta^l) of an exponential term
     Extended slopeDelta = 0;  // d(delta^d factor)/ddelta / factor
     Extended extraTau = 0;    // d ln(factor)/dtau
@@ -167,6 +167,23 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
         exponent += extraTau * tau - k.g - p;
         byExp = true;
         slopeDelta = deltaD1 * (k.d - k.m * p);
+        break;
+      }
+      case ResidualKind::ExponentialDeltaTau: {
+        // exp(-delta^l) of its own: these terms need not follow their l.
+        const Extended powL1 = IntPower(k.l - 1, delta);
+        const Extended tauM = Power(k.mTau, tau);
+        exponent += -powL1 * delta - tauM;
+        byExp = true;
+        slopeDelta = k.d * deltaD1 - k.l * powL1 * deltaD;
+        extraTau = tau > 0 ? -k.mTau * tauM / tau : 0;
+        break;
+      }
+      case ResidualKind::Difference: {
+        // No delta power: exp(-delta^2) - 1 stands in its place.
+        const Extended e = std::exp(-delta * delta);
+        deltaD = e - 1;
+        slopeDelta = -2 * delta * e;
         break;
       }
       case ResidualKind::NonAnalytic: break;

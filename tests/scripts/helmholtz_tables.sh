@@ -19,6 +19,11 @@ expect_generated 'constexpr Extended kRow0[] = {50.0L, 17.03L, 8.3144L, 405.4L,'
 expect_generated '{.kind = ResidualKind::SquareGaussian, .n = 1.04729119771286L, .t = 3.0L, .d = 0, .gamma = 0.99944L,'
 expect_generated '{.kind = ResidualKind::DoubleExponential, .n = -8.19292L, .d = 1, .a = 3.9L, .g = 6.0L, .k = 2, .m = 2},'
 expect_generated '{"ideal_kelvin", "Toluene", kRow'
+# The kinds of R123 and R125 (R125's real m held in mTau, beside the W
+# terms' whole m), and the rows of the further fluids' file.
+expect_generated '{.kind = ResidualKind::Difference, .n = 10.024264609507279L, .t = 3.0L'
+expect_generated '{.kind = ResidualKind::ExponentialDeltaTau, .n = -1.532005L, .t = 4.5L, .d = 2, .l = 2, .mTau = 1.7L}'
+expect_generated '{"residual_n", "Propane", '
 # Deterministic: a second run writes the same bytes.
 fresh_copy
 generate
@@ -45,4 +50,6 @@ expect_refused real_fluids.csv 's/^surface,Neon,24.55,/surface,Neon,24.5x5,/' \
 expect_refused RC318.json '/"gamma": 0.99944,/d' "RC318.json, row group 1: no gamma"
 expect_refused real_fluids_xenon_to_hexane.csv 's/^\(ideal_kelvin,Toluene,.*\),7915$/\1/' \
   "real_fluids_xenon_to_hexane.csv, row 130: ideal_kelvin of"
+expect_refused real_fluids_cyclohexane_to_dimethylether.csv 's/^surface,R143a,161.34,/surface,R143a,/' \
+  "surface of R143a has 7 values"
 exit $status

@@ -21,14 +21,13 @@
 #include "properties/helmholtz/real_fluids.h"
 #include "properties/helmholtz/shared_transport.h"
 #include "properties/property_factory.h"
-#include "tests/properties/helmholtz/real_fluid_checks.h"
+#include "tests/properties/helmholtz/real_fluid_test_support.h"
 #include "tests/support/csv_fixture.h"
 
 namespace zol {
 namespace {
 
-using Init = PropertyObjectPtr (*)();
-const std::map<std::string, Init> kFluids = {
+const std::map<std::string, test::FluidInit> kFluids = {
     {"Ammonia", InitHelmholtzAmmonia},   {"Methane", InitHelmholtzMethane},
     {"Helium", InitHelmholtzHelium},     {"Air_ha", InitHelmholtzAir},
     {"Nitrogen", InitHelmholtzNitrogen}, {"Argon", InitHelmholtzArgon},
@@ -38,47 +37,23 @@ const std::map<std::string, Init> kFluids = {
     {"R152a", InitHelmholtzR152a},       {"Neon", InitHelmholtzNeon},
 };
 
-std::unique_ptr<RealFluid> Make(const std::string& name) {
-  PropertyObjectPtr object = kFluids.at(name)();
-  return std::unique_ptr<RealFluid>(static_cast<RealFluid*>(object.release()));
-}
-
+std::unique_ptr<RealFluid> Make(const std::string& name) { return test::MakeFluid(kFluids, name); }
 using test::Inputs;
 using test::Near;
 using RealFluids = test::RealFluidTest;
 
-// The reduced products do not depend on the reducing state, so ZOL's tau
-// and delta reproduce the file's columns.
 TEST_F(RealFluids, EquationsGiveTheCheckValuesOfTheDataFiles) {
   int rows = 0;
   for (const test::CsvRow& row : test::ReadCsvFixture("check_values.csv")) {
     const std::string name = row.at("fluid");
     if (!kFluids.contains(name)) continue;
     ++rows;
-    auto f = Make(name);
-    const std::string at = name + " " + row.at("point");
-    auto col = [&](const char* c) { return test::ToExtended(row.at(c)); };
-    // The file's tau and delta carry more digits than its T and rho: ZOL's
-    // are taken from them (tau = Tcrit/T, delta = rho vcrit).
-    const Extended te = col("tau"), de = col("delta");
-    const Extended tau = te * f->Tcrit / f->Equation->T_red;
-    const Extended delta = de * f->vcrit * f->Equation->rho_red;
-    const double first = name == "Ethane" ? 2E-6 : 1E-12;
-    EXPECT_TRUE(Near(f->AlphaR(tau, delta), col("alphar"), 1E-12)) << at;
-    EXPECT_TRUE(Near(delta * f->AlphaR_delta(tau, delta), de * col("alphar_delta"), first)) << at;
-    EXPECT_TRUE(Near(tau * f->AlphaR_tau(tau, delta), te * col("alphar_tau"), first)) << at;
-    EXPECT_TRUE(Near(delta * delta * f->AlphaR_deltadelta(tau, delta),
-                     de * de * col("alphar_deltadelta"), 1E-5, 1E-9))
-        << at;
-    EXPECT_TRUE(
-        Near(tau * tau * f->AlphaR_tautau(tau, delta), te * te * col("alphar_tautau"), 1E-5, 1E-9))
-        << at;
-    EXPECT_TRUE(Near(delta * tau * NumDerivDeltaTau(*f, tau, delta),
-                     de * te * col("alphar_deltatau"), 1E-5, 1E-9))
-        << at;
+    test::CheckTolerances tolerance;
+    if (name == "Ethane") tolerance.first = 2E-6;
     // The ideal-gas part: R22's and R152a's equations carry other ones.
-    const double cv0 = name == "R22" ? 3E-3 : name == "R152a" ? 1E-2 : 1E-5;
-    EXPECT_TRUE(Near(-tau * tau * NumDeriv0TauTau(*f, tau, delta), col("cv0_over_R"), cv0)) << at;
+    if (name == "R22") tolerance.cv0 = 3E-3;
+    if (name == "R152a") tolerance.cv0 = 1E-2;
+    test::ExpectCheckRow(*Make(name), row, tolerance);
   }
   EXPECT_EQ(rows, 42);
 }
@@ -213,10 +188,7 @@ TEST_F(RealFluids, ConstantsAndOverrides) {
 // files with ZOL's R, M and ideal-gas parts (R134a with its default
 // reference offset).
 TEST_F(RealFluids, SinglePhaseStatesFromTemperatureAndVolume) {
-  struct Case {
-    const char* fluid;
-    Extended T, v, P, h, s, cp, w;
-  };
+  using Case = test::TvState;
   const Case cases[] = {
       {"Ammonia", 334.95L, 0.0222222222222L, 12227.01255L, 2183.457134L, 5.813932145L, 3.193910608L,
        579.0507117L},
@@ -250,14 +222,8 @@ TEST_F(RealFluids, SinglePhaseStatesFromTemperatureAndVolume) {
   for (const Case& c : cases) {
     const bool ethane = std::string(c.fluid) == "Ethane";
     auto f = Make(c.fluid);
-    Inputs(*f, IndicatorT, IndicatorV);
-    const PropertyInputs in{c.T, c.v, 0};
-    EXPECT_TRUE(Near(f->Pressure(in), c.P, ethane ? 2E-6 : 1E-9)) << c.fluid;
-    EXPECT_NEAR(double(f->Enthalpy(in)), double(c.h), ethane ? 1E-4 : 1E-6) << c.fluid;
-    EXPECT_NEAR(double(f->Entropy(in)), double(c.s), ethane ? 1E-4 : 1E-6) << c.fluid;
-    EXPECT_TRUE(Near(f->SpecHeat(in), c.cp, ethane ? 2E-5 : 2E-6)) << c.fluid;
-    EXPECT_TRUE(Near(f->SoundSpeed(in), c.w, ethane ? 2E-5 : 2E-6)) << c.fluid;
-    EXPECT_EQ(ErrorState, 0) << c.fluid;
+    test::ExpectTvState(*f, c,
+                        ethane ? test::StateTolerances{2E-6, 1E-4, 2E-5} : test::StateTolerances{});
     // The same state from T and P.
     Inputs(*f, IndicatorT, IndicatorP);
     EXPECT_TRUE(Near(f->Volume({c.T, c.P, 0}), c.v, 1E-8)) << c.fluid;

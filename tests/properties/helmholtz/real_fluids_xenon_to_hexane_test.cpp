@@ -17,14 +17,13 @@
 #include "properties/helmholtz/form_fluid.h"
 #include "properties/helmholtz/helmholtz_derivatives.h"
 #include "properties/helmholtz/residual_evaluator.h"
-#include "tests/properties/helmholtz/real_fluid_checks.h"
+#include "tests/properties/helmholtz/real_fluid_test_support.h"
 #include "tests/support/csv_fixture.h"
 
 namespace zol {
 namespace {
 
-using Init = PropertyObjectPtr (*)();
-const std::map<std::string, Init> kFluids = {
+const std::map<std::string, test::FluidInit> kFluids = {
     {"Ethylene", InitHelmholtzEthylene},
     {"n-Pentane", InitHelmholtzNPentane},
     {"Isopentane", InitHelmholtzIsopentane},
@@ -58,8 +57,7 @@ bool AnalyticFirstDerivatives(const std::string& name) {
 }
 
 std::unique_ptr<FormFluid> Make(const std::string& name) {
-  PropertyObjectPtr object = kFluids.at(name)();
-  return std::unique_ptr<FormFluid>(static_cast<FormFluid*>(object.release()));
+  return test::MakeFluid<FormFluid>(kFluids, name);
 }
 
 using test::Inputs;
@@ -83,26 +81,14 @@ TEST_F(RealFluidsXenonToHexane, EquationsGiveTheCheckValuesOfTheDataFiles) {
     const std::string name = row.at("fluid");
     if (!kFluids.contains(name)) continue;
     ++rows;
-    auto f = Make(name);
-    const std::string at = name + " " + row.at("point");
-    auto col = [&](const char* c) { return test::ToExtended(row.at(c)); };
-    const Extended te = col("tau"), de = col("delta");
-    const Extended tau = te * f->Tcrit / f->Equation->T_red;
-    const Extended delta = de * f->vcrit * f->Equation->rho_red;
-    const double first = AnalyticFirstDerivatives(name) ? 1E-12 : 2E-6;
-    EXPECT_TRUE(Near(f->AlphaR(tau, delta), col("alphar"), 1E-12)) << at;
-    EXPECT_TRUE(Near(delta * f->AlphaR_delta(tau, delta), de * col("alphar_delta"), first)) << at;
-    EXPECT_TRUE(Near(tau * f->AlphaR_tau(tau, delta), te * col("alphar_tau"), first)) << at;
-    EXPECT_TRUE(Near(delta * delta * f->AlphaR_deltadelta(tau, delta),
-                     de * de * col("alphar_deltadelta"), 1E-5, 1E-9))
-        << at;
-    EXPECT_TRUE(Near(tau * tau * f->AlphaR_tautau(tau, delta), te * te * col("alphar_tautau"),
-                     AnalyticFirstDerivatives(name) ? 1E-5 : 2E-5, 1E-9))
-        << at;
+    test::CheckTolerances tolerance;
+    if (!AnalyticFirstDerivatives(name)) {
+      tolerance.first = 2E-6;
+      tolerance.tautau = 2E-5;
+    }
     const auto other = otherIdealPart.find(name);
-    const double cv0 = other == otherIdealPart.end() ? 5E-6 : other->second;
-    const Extended cv0R = -tau * tau * NumDeriv0TauTau(*f, tau, delta);
-    EXPECT_TRUE(Near(cv0R, col("cv0_over_R"), cv0)) << at;
+    tolerance.cv0 = other == otherIdealPart.end() ? 5E-6 : other->second;
+    test::ExpectCheckRow(*Make(name), row, tolerance);
   }
   EXPECT_EQ(rows, 72);
 }
@@ -247,10 +233,7 @@ TEST_F(RealFluidsXenonToHexane, Constants) {
 // The gas rows of the check values (every T above Tcrit), computed
 // independently with ZOL's R, M and ideal-gas parts.
 TEST_F(RealFluidsXenonToHexane, SinglePhaseStatesFromTemperatureAndVolume) {
-  struct Case {
-    const char* fluid;
-    Extended T, v, P, h, s, cp, w;
-  };
+  using Case = test::TvState;
   const Case cases[] = {
       {"Ethylene", 150.375L, 0.0233383121733L, 4930.796642L, 177.4364182L, -0.6157150479L,
        2.183072286L, 367.6846173L},
@@ -307,14 +290,7 @@ TEST_F(RealFluidsXenonToHexane, SinglePhaseStatesFromTemperatureAndVolume) {
     const bool analytic = AnalyticFirstDerivatives(name);
     // h and s through analytic slots 41 and 42 only.
     const bool caloricAnalytic = name == "Xenon" || name == "Ethylene" || name == "Methanol";
-    Inputs(*f, IndicatorT, IndicatorV);
-    const PropertyInputs in{c.T, c.v, 0};
-    EXPECT_TRUE(Near(f->Pressure(in), c.P, analytic ? 1E-9 : 2E-6)) << c.fluid;
-    EXPECT_NEAR(double(f->Enthalpy(in)), double(c.h), caloricAnalytic ? 1E-6 : 1E-4) << c.fluid;
-    EXPECT_NEAR(double(f->Entropy(in)), double(c.s), caloricAnalytic ? 1E-6 : 1E-4) << c.fluid;
-    EXPECT_TRUE(Near(f->SpecHeat(in), c.cp, 2E-5)) << c.fluid;
-    EXPECT_TRUE(Near(f->SoundSpeed(in), c.w, 2E-5)) << c.fluid;
-    EXPECT_EQ(ErrorState, 0) << c.fluid;
+    test::ExpectTvState(*f, c, {analytic ? 1E-9 : 2E-6, caloricAnalytic ? 1E-6 : 1E-4, 2E-5});
   }
 }
 

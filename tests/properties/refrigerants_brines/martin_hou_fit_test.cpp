@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "core/error_state.h"
 #include "core/message_ids.h"
@@ -45,22 +47,36 @@ struct Fit {
   // R134a keeps its vapour-pressure fields, 1.5 % off the reference at
   // 0.6 Tc: its Clapeyron latent heat is checked from 233.15 K on.
   Extended latentFrom;  // K
+  // Propane's cv0 bends more than the five-term form follows, and its
+  // latent heat and liquid transport follow from that looser fit.
+  Extended cv0Limit = 0.002L, latentLimit = 0.015L, liquidLimit = 0.02L;
 };
 
 TEST_F(Fits, FittedSetsMeetTheirBars) {
-  for (const Fit& fit : {Fit{"reference_R134a.csv", InitMartinHouR134a, 233.15L},
-                         Fit{"reference_Ammonia.csv", InitMartinHouAmmonia, 0}}) {
+  for (const Fit& fit :
+       {Fit{"reference_R134a.csv", InitMartinHouR134a, 233.15L},
+        Fit{"reference_Ammonia.csv", InitMartinHouAmmonia, 0},
+        Fit{"reference_Propane.csv", InitMartinHouPropane, 0, 0.009L, 0.018L, 0.04L}}) {
     PropertyObjectPtr obj = fit.make();
     auto& fluid = static_cast<MartinHouFluid&>(*obj);
     fluid.MakeCurrent();
     const Extended tcK = MHCurrent[TCrit] / 1.8L;
     Bar vapourPressure{"vapour pressure", 0.01L}, liquidDensity{"liquid density", 0.003L},
-        pvt{"P(T, v)", 0.005L}, cv0{"cv0", 0.002L}, latent{"latent heat", 0.015L},
-        gasConductivity{"dilute conductivity", 0.02L},
-        liquidConductivity{"liquid conductivity", 0.02L};
+        pvt{"P(T, v)", 0.005L}, cv0{"cv0", fit.cv0Limit}, latent{"latent heat", fit.latentLimit},
+        gasConductivity{"dilute conductivity", 0.02L}, gasViscosity{"dilute viscosity", 0.02L},
+        liquidConductivity{"liquid conductivity", fit.liquidLimit},
+        liquidViscosity{"liquid viscosity", fit.liquidLimit};
     const auto rows = test::ReadCsvFixture("../../data/martinhou/" + std::string(fit.reference));
     ASSERT_GT(rows.size(), 500u) << fit.reference;
     const Extended tmin = ToExtended(rows.front().at("T_K"));
+    // The ends of a transport range are the fitted points' own, rounded in
+    // the record: the bars are taken inside.
+    std::map<std::string, std::pair<Extended, Extended>> ends;
+    for (const auto& row : rows) {
+      const Extended TK = ToExtended(row.at("T_K"));
+      auto [it, fresh] = ends.try_emplace(row.at("kind"), TK, TK);
+      it->second = {std::min(it->second.first, TK), std::max(it->second.second, TK)};
+    }
     for (const auto& row : rows) {
       const std::string& kind = row.at("kind");
       const Extended TK = ToExtended(row.at("T_K")), T = 1.8L * TK;
@@ -82,14 +98,21 @@ TEST_F(Fits, FittedSetsMeetTheirBars) {
                             T * (MHCurrent[Cv0B] + T * (MHCurrent[Cv0C] + T * MHCurrent[Cv0D])) +
                             MHCurrent[Cv0F] / (T * T);
         cv0.Add(cv * 4.1868L, a);
-      } else if (kind == "gas" && !row.at("b").empty()) {
-        gasConductivity.Add(MHGasConductivity(fluid, TK), b);
-      } else if (kind == "liq" && !row.at("b").empty()) {
-        liquidConductivity.Add(MHLiquidConductivity(fluid, TK), b);
+      } else if ((kind == "gas" || kind == "liq") && TK > ends[kind].first &&
+                 TK < ends[kind].second) {
+        const bool gas = kind == "gas";
+        if (!row.at("a").empty()) {
+          (gas ? gasViscosity : liquidViscosity)
+              .Add(gas ? MHGasViscosity(fluid, TK) : MHLiquidViscosity(fluid, TK), a);
+        }
+        if (!row.at("b").empty()) {
+          (gas ? gasConductivity : liquidConductivity)
+              .Add(gas ? MHGasConductivity(fluid, TK) : MHLiquidConductivity(fluid, TK), b);
+        }
       }
     }
     for (const Bar* bar : {&vapourPressure, &liquidDensity, &pvt, &cv0, &latent, &gasConductivity,
-                           &liquidConductivity}) {
+                           &liquidConductivity, &gasViscosity, &liquidViscosity}) {
       EXPECT_LE(bar->worst, bar->limit) << fit.reference << " " << bar->what;
     }
     EXPECT_GT(pvt.points, 500) << fit.reference;
@@ -110,6 +133,22 @@ TEST_F(Fits, PropertyCallsOfTheFittedFluids) {
   const Extended vMH = Call(*mh, &PropertyObject::Volume, {{IndicatorT, 0}, {IndicatorX, 1}});
   const Extended vTwin = Call(*twin, &PropertyObject::Volume, {{IndicatorT, 0}, {IndicatorX, 1}});
   EXPECT_NEAR(vTwin / vMH, 1, 0.01L);
+  // Propane_mh likewise, and its fitted viscosity next to its twin's.
+  PropertyObjectPtr propane = InitMartinHouPropane();
+  PropertyObjectPtr propaneTwin = InitHelmholtzPropane();
+  for (const Extended T : {-20.0L, 20.0L}) {
+    const Extended v = Call(*propane, &PropertyObject::Volume, {{IndicatorT, T}, {IndicatorX, 1}});
+    const Extended vRef =
+        Call(*propaneTwin, &PropertyObject::Volume, {{IndicatorT, T}, {IndicatorX, 1}});
+    EXPECT_NEAR(vRef / v, 1, 0.01L) << double(T);
+  }
+  const Extended mu =
+      Call(*propane, &PropertyObject::Viscosity, {{IndicatorT, 25}, {IndicatorP, 1}});
+  const Extended muRef =
+      Call(*propaneTwin, &PropertyObject::Viscosity, {{IndicatorT, 25}, {IndicatorP, 1}});
+  // The non-polar dense-gas term adds about 3.5 % even at 1 kPa.
+  EXPECT_NEAR(mu / muRef, 1, 0.05L);
+  EXPECT_EQ(ErrorState, 0);
   // Without reference viscosities the fits have no viscosity.
   Call(*r134a, &PropertyObject::Viscosity, {{IndicatorT, 25}, {IndicatorP, 100}});
   EXPECT_EQ(ErrorState, ErrSubstanceDataUnavailable);

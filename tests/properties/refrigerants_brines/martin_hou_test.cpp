@@ -63,12 +63,11 @@ TEST_F(MartinHou, RecordsAreBuiltOnceAndNamedByType) {
   EXPECT_EQ(MartinHouTypeName(25), "R508A");
   EXPECT_EQ(MartinHouTypeName(0), "");
   EXPECT_EQ(MartinHouTypeName(29), "");
-  // Complete sets: Downing's eight, R407C and the fitted R134a_mh and
-  // Ammonia_mh; the table's constants only elsewhere.
-  for (std::int32_t type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 21})
+  // Complete sets: Downing's eight, R407C and the fitted R134a_mh,
+  // Ammonia_mh and Propane_mh; the table's constants only elsewhere.
+  for (std::int32_t type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 21})
     EXPECT_TRUE(GetMHCoefficients(type)->Complete) << type;
-  for (std::int32_t type : {15, 22, 24, 28})
-    EXPECT_FALSE(GetMHCoefficients(type)->Complete) << type;
+  for (std::int32_t type : {22, 24, 28}) EXPECT_FALSE(GetMHCoefficients(type)->Complete) << type;
   EXPECT_EQ(GetMHCoefficients(9)->Field[VapPresA], -6036.23);
   EXPECT_EQ(GetMHCoefficients(22)->Field[TCrit], 621.5);
 }
