@@ -240,14 +240,17 @@ void RegisterFluids() {
   }
   for (const FurtherFluid& fluid : kFurtherFluids) {
     const std::string name = fluid.name;
+    // 2 % of the absolute temperature either side of the gas state at 1.5 Tcrit.
+    const Extended low = fluid.T - 0.02L * (fluid.T + 273.15L);
+    const Extended high = fluid.T + 0.02L * (fluid.T + 273.15L);
     benchmark::RegisterBenchmark(("BM_Residual" + name).c_str(), SlotResidual, fluid)
         ->Unit(benchmark::kNanosecond);
     benchmark::RegisterBenchmark(("BM_PressureTv" + name).c_str(), Call,
-                                 "Pressure(" + name + ", T=x, v=z)", fluid.T, fluid.v)
+                                 "Pressure(" + name + ", T=x, v=z)", low, high, fluid.v)
         ->Iterations(Calls)
         ->Unit(benchmark::kNanosecond);
     benchmark::RegisterBenchmark(("BM_DensityTP" + name).c_str(), Call,
-                                 "Density(" + name + ", T=x, P=z)", fluid.T, fluid.P)
+                                 "Density(" + name + ", T=x, P=z)", low, high, fluid.P)
         ->Iterations(Calls)
         ->Unit(benchmark::kNanosecond);
   }

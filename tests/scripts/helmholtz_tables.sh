@@ -22,7 +22,7 @@ expect_generated '{"ideal_kelvin", "Toluene", kRow'
 # The kinds of R123 and R125 (R125's real m held in mTau, beside the W
 # terms' whole m), and the rows of the further fluids' file.
 expect_generated '{.kind = ResidualKind::Difference, .n = 10.024264609507279L, .t = 3.0L'
-expect_generated '{.kind = ResidualKind::ExponentialDeltaTau, .n = -1.532005L, .t = 4.5L, .d = 2, .l = 2, .mTau = 1.7L}'
+expect_generated '{.kind = ResidualKind::ExponentialDeltaTau, .n = -1.532005L, .t = 4.5L, .d = 2, .l = 2, .mTau = 1.7L, .eighthsT = true, .tEighths = 36}'
 expect_generated '{"residual_n", "Propane", '
 # Deterministic: a second run writes the same bytes.
 fresh_copy
