@@ -108,11 +108,11 @@ class DebugWindow : public WindowModel {
 class WarningsWindow : public WindowModel {
  public:
   static constexpr WindowSlot Slot = WarningsWindowSlot;
-  // A line for the window.  With no window the line goes to standard error,
-  // which is where runs without a display show warnings.
+  // A warning for the window's list (core/warning_list.h), which is kept
+  // whether or not the window is shown.
   virtual void AddWarning(const std::string& text);
   // Empties the list before a compile adds new lines.
-  virtual void Clear() {}
+  virtual void Clear();
 };
 
 class ParametricTableWindow : public WindowModel, public TableTabs {
