@@ -113,8 +113,11 @@ struct HeadlessResidualsWindow : ResidualsWindow {
 
 // After a failed compile the message is on standard error already; the line
 // it concerns follows.
+void PrintWarnings();
+
 int ReportCompileFailure() {
   if (!ErrorPlace.empty()) std::fprintf(stderr, "%s\n", Cp1252ToUtf8(ErrorPlace).c_str());
+  PrintWarnings();
   return 1;
 }
 
@@ -239,7 +242,6 @@ int RunModel(RunKind kind) {
     SetUpEquations(false, false);
   }
   SetUserInterface(nullptr);
-  PrintWarnings();
   if (ui.errorShown) return ReportCompileFailure();
   const bool stopped = ui.setUpStopped || InterruptRequested || InterruptSignalled() ||
                        ErrorState == ErrUserCancelled;
@@ -248,6 +250,7 @@ int RunModel(RunKind kind) {
     PrintMessage(ErrorReportText(ErrorState));
     return ReportCompileFailure();
   }
+  PrintWarnings();
   // Only a cancel ends a solve unfinished without a message of its own.
   const bool unfinished = !check && (!ModelReady || DegreesOfFreedom != 0);
   if (stopped || unfinished) return ReportStop(ui);
@@ -341,8 +344,8 @@ int RunTable() {
   const bool stopped = InterruptRequested || InterruptSignalled();
   SetUserInterface(nullptr);
   SetWindow<WarningsWindow>(nullptr);
-  PrintWarnings();
   if (SetUpReportedError) return ReportCompileFailure();
+  PrintWarnings();
   if (ErrorState == ErrPreparedText) PrintMessage(ErrorMessageText);
   std::ostringstream out;
   WriteTableText(out, *table, false, false, true, false, false);
