@@ -13,6 +13,8 @@ bool MacroRecording = false;
 bool ReadingModel = false;
 TGForm* FrontWindow = nullptr;
 bool WarningsExist = false;
+bool CompilingDiagramInput = false;
+bool DiagramButtonRun = false;
 bool AlwaysDisplayWarnings = false;
 bool CalcInProgress = false;
 bool CompileOnlyMode = false;
@@ -37,6 +39,7 @@ static void ResetProgramFlags() {
   CompileOnlyMode = MinMaxActive = UncertaintyActive = false;
   UseDiagramInput = CalculatorActive = false;
   UnitDependentCall = UserErrorFlag = false;
+  CompilingDiagramInput = DiagramButtonRun = false;
 }
 ZOL_RESET_HOOK(ResetProgramFlags)
 
