@@ -36,6 +36,7 @@ TResidualForm::TResidualForm(QWidget* parent)
   ResDisplay = new QTextEdit(body);
   ResDisplay->setReadOnly(true);
   ResDisplay->setLineWrapMode(QTextEdit::NoWrap);
+  ResDisplay->setUndoRedoEnabled(false);
   ResDisplay->setMouseTracking(true);
   ResDisplay->viewport()->setMouseTracking(true);
   ResDisplay->viewport()->installEventFilter(this);
@@ -116,13 +117,16 @@ void TResidualForm::SetupDisplay() {
   ResDisplay->clear();
   ResDisplay->setUpdatesEnabled(false);
   QTextCursor cursor(ResDisplay->document());
+  // One edit block: the document lays itself out once at its end.
+  cursor.beginEditBlock();
   QTextBlockFormat spacing;
   spacing.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
+  cursor.setBlockFormat(spacing);
   for (size_t i = 0; i < Listing.Lines.size(); ++i) {
-    if (i > 0) cursor.insertBlock();
-    cursor.setBlockFormat(spacing);
+    if (i > 0) cursor.insertBlock(spacing);
     DrawLine(cursor, Listing.Lines[i]);
   }
+  cursor.endEditBlock();
   ResDisplay->setUpdatesEnabled(true);
   ResDisplay->moveCursor(QTextCursor::Start);
   QApplication::restoreOverrideCursor();
