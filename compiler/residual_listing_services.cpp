@@ -29,9 +29,8 @@ bool NumberBeforeBracket(const std::string& text, size_t open) {
   const size_t from = equals == std::string::npos ? 0 : equals + 1;
   if (from >= open) return false;
   return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from),
-                     text.begin() + static_cast<std::ptrdiff_t>(open), [](unsigned char c) {
-                       return std::isdigit(c) || c == 'E' || c == '.';
-                     });
+                     text.begin() + static_cast<std::ptrdiff_t>(open),
+                     [](unsigned char c) { return std::isdigit(c) || c == 'E' || c == '.'; });
 }
 
 // The values of one bracket's parts, or nothing when one cannot be worked

@@ -30,7 +30,8 @@ class ResidualListingTest : public ::testing::Test {
   // The line that lists the equation whose text holds part.
   size_t LineOf(const std::string& part) {
     for (size_t i = 0; i < listing.Lines.size(); ++i)
-      if (listing.Lines[i].Equation && listing.Lines[i].Equation->PEqn.find(part) != std::string::npos)
+      if (listing.Lines[i].Equation &&
+          listing.Lines[i].Equation->PEqn.find(part) != std::string::npos)
         return i;
     return std::string::npos;
   }
@@ -43,9 +44,12 @@ TEST(ResidualField, FormatsResiduals) {
     const char* text;
   };
   const std::vector<Case> cases = {
-      {0, false, " 0.000E+00"},          {1E-1200L, true, " 0.000E+00"},
-      {UnsetValue, false, "    ******    "}, {UnsetValue, true, "    ******    "},
-      {1.5, true, " 1.500E+00"},         {-1.5, true, "-1.500E+00"},
+      {0, false, " 0.000E+00"},
+      {1E-1200L, true, " 0.000E+00"},
+      {UnsetValue, false, "    ******    "},
+      {UnsetValue, true, "    ******    "},
+      {1.5, true, " 1.500E+00"},
+      {-1.5, true, "-1.500E+00"},
       {2.5E-7L, false, "2.500E-07"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.text, ResidualField(c.value, c.sign)) << c.text;
@@ -67,10 +71,13 @@ TEST_F(ResidualListingTest, SingleEquation) {
   eqn.RelRes = eqn.Res = UnsetValue;
   eqn.CountUse = 1000000;
   const std::string line = Rebuild()[2];
-  EXPECT_EQ("\x01" "0\x02\t    ******    \t    ******    \t>>\t\x01x\x02=1", line);
-  EXPECT_NE(std::string::npos, listing.PlainText().find(
-                                   "A bold block number indicates that the equation was not "
-                                   "solved to tolerance."));
+  EXPECT_EQ(
+      "\x01"
+      "0\x02\t    ******    \t    ******    \t>>\t\x01x\x02=1",
+      line);
+  EXPECT_NE(std::string::npos,
+            listing.PlainText().find("A bold block number indicates that the equation was not "
+                                     "solved to tolerance."));
 }
 
 // Bold only when both residuals are beyond the tolerance.
@@ -82,7 +89,8 @@ TEST_F(ResidualListingTest, BoldBlockNeedsBothResiduals) {
     bool bold;
   };
   const long double tol = StopCriteria.ResidTol;
-  for (const Case& c : std::vector<Case>{{2 * tol, tol, true}, {2 * tol, tol / 2000, false}, {tol / 2, 1, false}}) {
+  for (const Case& c :
+       std::vector<Case>{{2 * tol, tol, true}, {2 * tol, tol / 2000, false}, {tol / 2, 1, false}}) {
     eqn.RelRes = c.rel;
     eqn.Res = c.abs;
     EXPECT_EQ(c.bold, Rebuild()[2][0] == BoldOn) << static_cast<double>(c.rel);
@@ -95,13 +103,19 @@ TEST_F(ResidualListingTest, BlocksInSolverOrderWithTheirVariablesBold) {
   EXPECT_EQ("There are a total of 5 equations in 3 blocks.", lines[0]);
   ASSERT_GE(lines.size(), 7u);
   EXPECT_EQ(" 0", lines[2].substr(0, 2));
-  EXPECT_NE(std::string::npos, lines[2].find("\x01" "c\x02=5"));
-  EXPECT_NE(std::string::npos, lines[3].find("\x01" "a\x02+\x01" "b\x02=3"));
-  EXPECT_NE(std::string::npos, lines[4].find("\x01" "a\x02-\x01" "b\x02=1"));
+  EXPECT_NE(std::string::npos, lines[2].find("\x01"
+                                             "c\x02=5"));
+  EXPECT_NE(std::string::npos, lines[3].find("\x01"
+                                             "a\x02+\x01"
+                                             "b\x02=3"));
+  EXPECT_NE(std::string::npos, lines[4].find("\x01"
+                                             "a\x02-\x01"
+                                             "b\x02=1"));
   EXPECT_NE(std::string::npos, lines[5].find("\x01x\x02*\x01y\x02=a*2"));
   EXPECT_NE(std::string::npos, lines[6].find("=a+3"));
   EXPECT_EQ(" 2", lines[6].substr(0, 2));
-  for (size_t i = 2; i <= 6; ++i) EXPECT_EQ(static_cast<int>(i), listing.Lines[i].Equation->ResPVPos);
+  for (size_t i = 2; i <= 6; ++i)
+    EXPECT_EQ(static_cast<int>(i), listing.Lines[i].Equation->ResPVPos);
   EXPECT_EQ(std::string::npos, listing.PlainText().find("bold block number"));
   EXPECT_NE(std::string::npos, listing.PlainText().find("Variables shown in bold font"));
 }
@@ -110,7 +124,8 @@ TEST_F(ResidualListingTest, IntegrationVariablesAreRed) {
   const auto lines = Build({"y = INTEGRAL(t^2, t, 0, 1)"});
   EXPECT_NE(std::string::npos, lines[2].find("\x03t\x04"));
   EXPECT_TRUE(listing.HasIntegral);
-  EXPECT_NE(std::string::npos, listing.PlainText().find("Red font identifies integration variables."));
+  EXPECT_NE(std::string::npos,
+            listing.PlainText().find("Red font identifies integration variables."));
 }
 
 // A Module's equations join the main program's blocks.
@@ -152,11 +167,8 @@ TEST(ResidualText, FixAtSignsNamesBlocks) {
     const char* in;
     const char* out;
   };
-  for (const Case& c : std::vector<Case>{{"@1\\x", "M\\x"},
-                                         {"@9\\x", "@9\\x"},
-                                         {"@x\\", "@x\\"},
-                                         {"a@", "a@"},
-                                         {"\\", "\\"}})
+  for (const Case& c : std::vector<Case>{
+           {"@1\\x", "M\\x"}, {"@9\\x", "@9\\x"}, {"@x\\", "@x\\"}, {"a@", "a@"}, {"\\", "\\"}})
     EXPECT_EQ(c.out, FixAtSigns(c.in)) << c.in;
   std::string many;
   for (int n = 0; n < 105; ++n) many += "@1\\";

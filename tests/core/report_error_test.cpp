@@ -66,7 +66,9 @@ TEST(ReportError, MacroRunsWriteTheLog) {
 // What the windows were asked after the alert, in order.
 std::vector<std::string> Calls;
 struct FocusEquations : EquationsWindow {
-  void ShowErrorPlace(std::int32_t, std::int32_t, std::int32_t) override { Calls.push_back("place"); }
+  void ShowErrorPlace(std::int32_t, std::int32_t, std::int32_t) override {
+    Calls.push_back("place");
+  }
   void ShowFocus() override { Calls.push_back("equations"); }
 };
 struct FocusTable : ParametricTableWindow {

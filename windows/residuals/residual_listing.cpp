@@ -35,8 +35,8 @@ inline const DecForm ResidualForm{FloatDecimal, 3};
 inline const char* const ZeroResidual = " 0.000E+00";
 
 bool IsNameChar(unsigned char c) {
-  return std::isalnum(c) || c == '_' || c == '$' || c == '#' || c == '.' || c == '\\' ||
-         c == '@' || c >= 0xC0;
+  return std::isalnum(c) || c == '_' || c == '$' || c == '#' || c == '.' || c == '\\' || c == '@' ||
+         c >= 0xC0;
 }
 
 // The variables an equation uses: those of its integral terms, then those of
@@ -47,7 +47,8 @@ std::vector<std::int32_t> EquationVariables(const EquationRec& eqn) {
     if (std::find(vars.begin(), vars.end(), v) == vars.end()) vars.push_back(v);
   };
   for (const IntegralTerm* term = eqn.FirstIntegral; term; term = term->Next) add(term->VarNo);
-  const std::int32_t n = std::min<std::int32_t>(eqn.NPols, static_cast<std::int32_t>(eqn.PolArray.size()));
+  const std::int32_t n =
+      std::min<std::int32_t>(eqn.NPols, static_cast<std::int32_t>(eqn.PolArray.size()));
   for (std::int32_t i = 0; i + 1 < n; ++i) {
     const std::int32_t code = eqn.PolArray[i];
     if (code == -21) break;
@@ -184,7 +185,8 @@ void ResidualListing::Build(ResidualListingServices& services) {
 void ResidualListing::ListBlock(BlockRec& block, ResidualListingServices& services) {
   // Equations by block number: the order of the listing.
   std::map<std::int32_t, std::vector<EquationRec*>> byBlock;
-  for (EquationRec* eqn = block.FirstEqnHndl; eqn; eqn = eqn->NextEqn) byBlock[eqn->Block].push_back(eqn);
+  for (EquationRec* eqn = block.FirstEqnHndl; eqn; eqn = eqn->NextEqn)
+    byBlock[eqn->Block].push_back(eqn);
   std::vector<EquationRec*> order;
   const auto take = [&](std::int32_t number) {
     const auto found = byBlock.find(number);
@@ -208,7 +210,8 @@ void ResidualListing::ListBlock(BlockRec& block, ResidualListingServices& servic
   if (block.IsMain()) {
     summary += BlockList.size() < 2 ? "." : " in the Main program.";
   } else {
-    summary += std::string(" in ") + (block.isSubProgram ? "Subprogram " : "Module ") + block.Name + ".";
+    summary +=
+        std::string(" in ") + (block.isSubProgram ? "Subprogram " : "Module ") + block.Name + ".";
   }
   AddLine(summary, nullptr, &block, ResidualLineColor::Blue);
   AddLine(std::string("Block\tRel. Res. \tAbs. Res.") + (unitsShown_ ? "\tUnits" : "") +
@@ -273,23 +276,25 @@ void ResidualListing::AddEquationLine(EquationRec& eqn, BlockRec& block,
   const bool unsolved = std::fabs(eqn.RelRes) > StopCriteria.ResidTol &&
                         std::fabs(eqn.Res) > StopCriteria.ResidTol / 1000;
   anyBold_ = anyBold_ || unsolved;
-  const std::string blockText =
-      eqn.isDiagramEqn ? "D" : eqn.isVarInfoEqn ? "V" : std::to_string(number);
+  const std::string blockText = eqn.isDiagramEqn   ? "D"
+                                : eqn.isVarInfoEqn ? "V"
+                                                   : std::to_string(number);
   std::string text = unsolved ? std::string(1, BoldOn) + blockText + BoldOff : " " + blockText;
-  text += "\t" + ResidualField(eqn.RelRes == UnsetValue ? UnsetValue : std::fabs(eqn.RelRes), false);
+  text +=
+      "\t" + ResidualField(eqn.RelRes == UnsetValue ? UnsetValue : std::fabs(eqn.RelRes), false);
   text += "\t" + ResidualField(eqn.Res, true);
   if (unitsShown_) {
     if (eqn.UnitsOK == UnitsToBeChecked) services.CheckUnits(eqn);
     text += !eqn.DoCheckUnits ? "\t X " : eqn.UnitsOK != 0 ? "\t ? " : "\t OK ";
   }
   text += "\t" + (eqn.CountUse >= ManyCalls ? std::string(">>")
-                                             : std::to_string(std::max(eqn.CountUse, 1)));
+                                            : std::to_string(std::max(eqn.CountUse, 1)));
 
   std::string equation = ResidualEquationText(eqn, block, services);
   const bool moduleCall = eqn.PEqn.size() > 1 && eqn.PEqn[1] == '@';
   const size_t colon = equation.find(':');
-  const bool searchAfterDot = colon != std::string::npos &&
-                              (!moduleCall || colon < equation.find('='));
+  const bool searchAfterDot =
+      colon != std::string::npos && (!moduleCall || colon < equation.find('='));
   std::vector<std::int32_t> integration;
   for (const IntegralTerm* term = eqn.FirstIntegral; term; term = term->Next)
     integration.push_back(term->VarNo);

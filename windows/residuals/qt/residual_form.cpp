@@ -112,7 +112,8 @@ void TResidualForm::SetupDisplay() {
   QFont font = ResDisplay->font();
   const QFontMetrics metrics(font);
   const int w = metrics.horizontalAdvance(
-                    QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")) / 52;
+                    QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")) /
+                52;
   ResDisplay->setTabStopDistance(8 * w);
   ResDisplay->clear();
   ResDisplay->setUpdatesEnabled(false);
@@ -164,7 +165,8 @@ void TResidualForm::MouseDownOnLine(int line, bool rightButton, const QPoint& gl
     PopupMenu1->popup(globalPos);
     return;
   }
-  const bool second = lastDown_.isValid() && lastDown_.elapsed() < DoubleDownMs && lastDownLine_ == line;
+  const bool second =
+      lastDown_.isValid() && lastDown_.elapsed() < DoubleDownMs && lastDownLine_ == line;
   lastDown_.start();
   lastDownLine_ = line;
   if (second) JumptoEqns();
@@ -241,11 +243,13 @@ bool TResidualForm::eventFilter(QObject* watched, QEvent* event) {
       const QPoint at = mouse->position().toPoint();
       const QTextCursor cursor = ResDisplay->cursorForPosition(at);
       const QRect lineRect = ResDisplay->cursorRect(cursor);
-      const int line = at.y() > lineRect.bottom() + lineRect.height() ? -1 : cursor.block().blockNumber();
+      const int line =
+          at.y() > lineRect.bottom() + lineRect.height() ? -1 : cursor.block().blockNumber();
       if (event->type() == QEvent::MouseMove) {
         MouseOverLine(line);
       } else {
-        MouseDownOnLine(line, mouse->button() == Qt::RightButton, mouse->globalPosition().toPoint());
+        MouseDownOnLine(line, mouse->button() == Qt::RightButton,
+                        mouse->globalPosition().toPoint());
         if (mouse->button() == Qt::RightButton) return true;
       }
     } else if (event->type() == QEvent::MouseButtonDblClick) {

@@ -62,7 +62,8 @@ TAddHelpDlg::TAddHelpDlg(QWidget* parent) : TDlgForm(WarningsHelpTopic, parent) 
   resize(640, 300);
 
   for (QCheckBox* box : {WarningCB, WarningCB2})
-    connect(box, &QCheckBox::toggled, this, [this] { AlwaysDisplayWarnings = WarningCB->isChecked(); });
+    connect(box, &QCheckBox::toggled, this,
+            [this] { AlwaysDisplayWarnings = WarningCB->isChecked(); });
   connect(OKBtn, &QPushButton::clicked, this, [this] {
     ScrollToWarningLine = WarningCB2->isChecked();
     accept();
