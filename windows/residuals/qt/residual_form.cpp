@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -29,18 +30,58 @@ inline const QColor Red(255, 0, 0);
 
 }  // namespace
 
+// The listing's marks become formats line by line as the view lays the
+// lines out: the text itself goes in at once.
+class TResidualForm::ListingHighlighter : public QSyntaxHighlighter {
+ public:
+  ListingHighlighter(QTextDocument* document, const ResidualListing& listing)
+      : QSyntaxHighlighter(document), listing_(listing) {}
+
+ protected:
+  void highlightBlock(const QString&) override {
+    const int n = currentBlock().blockNumber();
+    if (n < 0 || n >= static_cast<int>(listing_.Lines.size())) return;
+    const ResidualLine& line = listing_.Lines[static_cast<size_t>(n)];
+    QTextCharFormat base;
+    if (line.Color == ResidualLineColor::Blue) base.setForeground(Blue);
+    if (line.Color == ResidualLineColor::Red) base.setForeground(Red);
+    QTextCharFormat format = base;
+    int at = 0;
+    int runStart = 0;
+    const auto flush = [&] {
+      if (at > runStart) setFormat(runStart, at - runStart, format);
+      runStart = at;
+    };
+    for (char c : line.Text) {
+      if (c != BoldOn && c != BoldOff && c != RedOn && c != RedOff) {
+        ++at;
+        continue;
+      }
+      flush();
+      if (c == BoldOn) format.setFontWeight(QFont::Bold);
+      if (c == BoldOff || c == RedOff) format = base;
+      if (c == RedOn) format.setForeground(Red);
+    }
+    flush();
+  }
+
+ private:
+  const ResidualListing& listing_;
+};
+
 TResidualForm::TResidualForm(QWidget* parent)
     : TGForm(ResidualsWindowSlot + 1, QStringLiteral("Residuals"), parent) {
   SetModel(model_);
   auto* body = new QWidget(this);
-  ResDisplay = new QTextEdit(body);
+  ResDisplay = new QPlainTextEdit(body);
   ResDisplay->setReadOnly(true);
-  ResDisplay->setLineWrapMode(QTextEdit::NoWrap);
+  ResDisplay->setLineWrapMode(QPlainTextEdit::NoWrap);
   ResDisplay->setUndoRedoEnabled(false);
   ResDisplay->setMouseTracking(true);
   ResDisplay->viewport()->setMouseTracking(true);
   ResDisplay->viewport()->installEventFilter(this);
   ResDisplay->setContextMenuPolicy(Qt::NoContextMenu);
+  new ListingHighlighter(ResDisplay->document(), Listing);
   ResDisplay->document()->setDocumentMargin(6);
   Statusbar = new QLabel(body);
   Statusbar->setFixedHeight(20);
@@ -81,27 +122,13 @@ TResidualForm::TResidualForm(QWidget* parent)
           [this](const QPoint& at) { StatusPopUp->popup(Statusbar->mapToGlobal(at)); });
 }
 
-void TResidualForm::DrawLine(QTextCursor& cursor, const ResidualLine& line) {
-  QTextCharFormat format;
-  if (line.Color == ResidualLineColor::Blue) format.setForeground(Blue);
-  if (line.Color == ResidualLineColor::Red) format.setForeground(Red);
-  const QTextCharFormat base = format;
-  std::string run;
-  const auto flush = [&] {
-    if (!run.empty()) cursor.insertText(ToQString(run), format);
-    run.clear();
-  };
-  for (char c : line.Text) {
-    if (c == BoldOn || c == BoldOff || c == RedOn || c == RedOff) {
-      flush();
-      if (c == BoldOn) format.setFontWeight(QFont::Bold);
-      if (c == BoldOff || c == RedOff) format = base;
-      if (c == RedOn) format.setForeground(Red);
-      continue;
-    }
-    run += c;
-  }
-  flush();
+// A line's text as the view shows it: without the marks.
+static QString ShownLine(const ResidualLine& line) {
+  std::string text;
+  text.reserve(line.Text.size());
+  for (char c : line.Text)
+    if (c != BoldOn && c != BoldOff && c != RedOn && c != RedOff) text += c;
+  return ToQString(text);
 }
 
 void TResidualForm::SetupDisplay() {
@@ -109,26 +136,15 @@ void TResidualForm::SetupDisplay() {
   CompiledModelResiduals services;
   Listing.Build(services);
   CheckUnits1->setEnabled(FormatInfo.AutoCheckUnits);
-  QFont font = ResDisplay->font();
-  const QFontMetrics metrics(font);
+  const QFontMetrics metrics(ResDisplay->font());
   const int w = metrics.horizontalAdvance(
                     QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")) /
                 52;
   ResDisplay->setTabStopDistance(8 * w);
-  ResDisplay->clear();
-  ResDisplay->setUpdatesEnabled(false);
-  QTextCursor cursor(ResDisplay->document());
-  // One edit block: the document lays itself out once at its end.
-  cursor.beginEditBlock();
-  QTextBlockFormat spacing;
-  spacing.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
-  cursor.setBlockFormat(spacing);
-  for (size_t i = 0; i < Listing.Lines.size(); ++i) {
-    if (i > 0) cursor.insertBlock(spacing);
-    DrawLine(cursor, Listing.Lines[i]);
-  }
-  cursor.endEditBlock();
-  ResDisplay->setUpdatesEnabled(true);
+  QStringList lines;
+  lines.reserve(static_cast<qsizetype>(Listing.Lines.size()));
+  for (const ResidualLine& line : Listing.Lines) lines << ShownLine(line);
+  ResDisplay->setPlainText(lines.join(QLatin1Char('\n')));
   ResDisplay->moveCursor(QTextCursor::Start);
   QApplication::restoreOverrideCursor();
 }
@@ -138,8 +154,7 @@ void TResidualForm::RedrawLine(int line) {
   if (!block.isValid() || line >= static_cast<int>(Listing.Lines.size())) return;
   QTextCursor cursor(block);
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-  cursor.removeSelectedText();
-  DrawLine(cursor, Listing.Lines[static_cast<size_t>(line)]);
+  cursor.insertText(ShownLine(Listing.Lines[static_cast<size_t>(line)]));
 }
 
 void TResidualForm::ClearDisplay() {

@@ -7,7 +7,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 #include "core/qt/window_bases.h"
 #include "windows/residuals/residual_listing.h"
@@ -18,7 +18,7 @@ class TResidualForm : public TGForm {
  public:
   explicit TResidualForm(QWidget* parent = nullptr);
 
-  QTextEdit* ResDisplay;
+  QPlainTextEdit* ResDisplay;
   QLabel* Statusbar;
   QMenu* PopupMenu1;
   QAction* Comment1;
@@ -66,7 +66,7 @@ class TResidualForm : public TGForm {
     void BringToFront() override { Show(); }
     void ClearForNewModel() override;
   };
-  void DrawLine(QTextCursor& cursor, const ResidualLine& line);
+  class ListingHighlighter;
   void ClearDisplay();
   ResidualsModel model_{*this};
   QElapsedTimer lastDown_;

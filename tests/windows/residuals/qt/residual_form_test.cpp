@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include "core/model_status.h"
 #include "core/program_flags.h"
@@ -24,6 +25,11 @@ TEST(ResidualForm, ListsTheSolveAndChangesOneUnitsField) {
             text.findBlockByNumber(0).text());
   EXPECT_TRUE(text.findBlockByNumber(2).text().endsWith(QStringLiteral("x^2+y^2=-1")));
   EXPECT_TRUE(text.findBlockByNumber(3).text().endsWith(QStringLiteral("x-y=0")));
+  // The variables a block determines are bold in its lines.
+  bool bold = false;
+  for (const QTextLayout::FormatRange& range : text.findBlockByNumber(3).layout()->formats())
+    bold = bold || range.format.fontWeight() == QFont::Bold;
+  EXPECT_TRUE(bold);
   test::SaveScreenshot(form, "residuals-window");
 
   // The pop-up items follow the clicked line.
