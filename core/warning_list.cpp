@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_set>
 
 #include "core/global_reset.h"
 #include "core/macro_log.h"
@@ -35,6 +36,21 @@ bool LineOfOtherRun(const std::string& line) {
   if (!std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isdigit(c); }))
     return false;
   return number.size() > 9 || std::stol(number) != TableRunNumber;
+}
+
+// The equations of the blocks and the user routines: a warning raised while
+// a passing statement (the calculator's, a compile-time one) was evaluated
+// keeps a handle that may be gone.
+std::unordered_set<const EquationRec*> ModelEquations() {
+  std::unordered_set<const EquationRec*> live;
+  for (const BlockRec* block : BlockList)
+    if (block)
+      for (const EquationRec* eqn = block->FirstEqnHndl; eqn; eqn = eqn->NextEqn) live.insert(eqn);
+  for (size_t n = 0; n < UserFunctions.size(); ++n)
+    if (const UserFunctionRec* routine = UserFunctions[n])
+      for (const EquationRec* eqn = routine->FirstEqnHndl; eqn; eqn = eqn->NextEqn)
+        live.insert(eqn);
+  return live;
 }
 
 bool IsLine(const std::string& text) {
@@ -101,12 +117,19 @@ void ForgetWarningEquations() {
   for (std::optional<TWarningInfo>& entry : WarningEqnList) entry.reset();
 }
 
+EquationRec* WarningLineEquation(std::size_t i) {
+  if (i >= WarningEqnList.size() || !WarningEqnList[i]) return nullptr;
+  EquationRec* const eqn = WarningEqnList[i]->theEqnHndl;
+  return eqn && ModelEquations().count(eqn) ? eqn : nullptr;
+}
+
 std::vector<std::size_t> OldWarningLines() {
   std::vector<std::size_t> old;
+  const std::unordered_set<const EquationRec*> live = ModelEquations();
   const size_t n = std::min(WarningEqnList.size(), MaxWarningLines);
   for (size_t i = 0; i < n; ++i) {
     const std::optional<TWarningInfo>& entry = WarningEqnList[i];
-    if (!entry || !entry->theEqnHndl) continue;
+    if (!entry || !entry->theEqnHndl || !live.count(entry->theEqnHndl)) continue;
     std::int32_t uses = entry->theEqnHndl->CountUse;
     if (entry->theFuncOpen > 0) {
       const size_t no = static_cast<size_t>(entry->theFuncOpen);

@@ -48,6 +48,10 @@ void SetupForWarnings();
 // The equations are being freed: the lines keep their text only.
 void ForgetWarningEquations();
 
+// The equation of line i while it is still one of the model's equations;
+// null otherwise.
+EquationRec* WarningLineEquation(std::size_t i);
+
 // The lines that GrayOldWarnings shows in silver: warnings of the first 1000
 // lines that did not occur in the final iteration of their equation.
 std::vector<std::size_t> OldWarningLines();

@@ -80,6 +80,20 @@ TEST_F(ResidualListingTest, SingleEquation) {
                                      "solved to tolerance."));
 }
 
+// An equation made from variable information, and a block with no equation
+// to list.
+TEST_F(ResidualListingTest, VariableInformationAndEmptyBlocks) {
+  Build({"x=1"});
+  EquationRec& eqn = *listing.Lines[2].Equation;
+  eqn.isVarInfoEqn = true;
+  eqn.PEqn = "@2 x=0";
+  const std::string line = Rebuild()[2];
+  EXPECT_EQ(" V", line.substr(0, 2));
+  EXPECT_EQ("Lower \x01x\x02=0", line.substr(line.rfind('\t') + 1));
+  eqn.Block = 7;  // beyond the block count: not listed
+  EXPECT_EQ("There are a total of 0 equations in 0 block .", Rebuild()[0]);
+}
+
 // Bold only when both residuals are beyond the tolerance.
 TEST_F(ResidualListingTest, BoldBlockNeedsBothResiduals) {
   Build({"x=1"});

@@ -27,11 +27,18 @@ struct Case {
 
 class WarningListTest : public ::testing::Test {
  protected:
-  EquationRec first, second;
-  EquationRec* Equation(int n) { return n == 1 ? &first : n == 2 ? &second : nullptr; }
+  // Two equations of the main program.
+  EquationRec* first = nullptr;
+  EquationRec* second = nullptr;
+  EquationRec* Equation(int n) { return n == 1 ? first : n == 2 ? second : nullptr; }
   void SetUp() override {
-    first.PEqn = "x=1";
-    second.PEqn = "y=2";
+    if (!MainBlock) CreateMainBlock();
+    first = new EquationRec;
+    second = new EquationRec;
+    first->NextEqn = second;
+    MainBlock->FirstEqnHndl = first;
+    first->PEqn = "x=1";
+    second->PEqn = "y=2";
   }
   void Raise(const Step& step) {
     EvalEquationHndl = Equation(step.equation);
@@ -82,8 +89,8 @@ TEST_F(WarningListTest, StopsAfterAThousandLines) {
 }
 
 TEST_F(WarningListTest, EquationsWithoutTextGetNoOrigin) {
-  first.PEqn = "";
-  second.PEqn = "x~y";
+  first->PEqn = "";
+  second->PEqn = "x~y";
   Raise({"w", 1, 0, "", 0});
   Raise({"v", 2, 0, "", 0});
   ASSERT_EQ(2u, WarningEqnList.size());
@@ -93,15 +100,27 @@ TEST_F(WarningListTest, EquationsWithoutTextGetNoOrigin) {
 
 // Iteration 3 of an equation used 7 times did not warn in the final one.
 TEST_F(WarningListTest, OldWarningsAreThoseOfEarlierIterations) {
-  first.IterationNo = 3;
-  first.CountUse = 3;
+  first->IterationNo = 3;
+  first->CountUse = 3;
   Raise({"w", 1, 0, "", 0});
-  second.IterationNo = 7;
-  second.CountUse = 7;
+  second->IterationNo = 7;
+  second->CountUse = 7;
   Raise({"v", 2, 0, "", 0});
-  first.CountUse = second.CountUse = 7;
-  EXPECT_EQ(3, first.CountUseWarning);
+  // An equation that is no longer the model's (a passing statement) is
+  // not looked at.
+  {
+    EquationRec passing;
+    passing.PEqn = "z=3";
+    EvalEquationHndl = &passing;
+    AddWarning("u");
+    EvalEquationHndl = nullptr;
+    passing.CountUse = 9;
+  }
+  first->CountUse = second->CountUse = 7;
+  EXPECT_EQ(3, first->CountUseWarning);
   EXPECT_EQ(std::vector<std::size_t>{0}, OldWarningLines());
+  EXPECT_EQ(first, WarningLineEquation(0));
+  EXPECT_EQ(nullptr, WarningLineEquation(2));
 }
 
 TEST_F(WarningListTest, MacroRunsOnlyLog) {

@@ -124,12 +124,10 @@ void TAddHelpDlg::GrayOldWarnings() {
 
 void TAddHelpDlg::MouseOverLine(int line) {
   CopyB->setEnabled(HelpMemo->textCursor().hasSelection());
-  if (!WarningCB2->isChecked() || line == LastLineNo || line < 0 ||
-      static_cast<std::size_t>(line) >= WarningEqnList.size())
-    return;
-  const std::optional<TWarningInfo>& entry = WarningEqnList[static_cast<std::size_t>(line)];
-  if (!entry || !entry->theEqnHndl) return;
-  const EquationRec& eqn = *entry->theEqnHndl;
+  if (!WarningCB2->isChecked() || line == LastLineNo || line < 0) return;
+  const EquationRec* found = WarningLineEquation(static_cast<std::size_t>(line));
+  if (!found) return;
+  const EquationRec& eqn = *found;
   WindowOf<EquationsWindow>().SelectEquation(eqn.SelBeg, eqn.SelEnd, eqn.LineNo);
   LastLineNo = line;
 }

@@ -61,6 +61,25 @@ TEST(ResidualForm, ListsTheSolveAndChangesOneUnitsField) {
   EXPECT_EQ(QStringLiteral("x-y"), form.ResDisplay->textCursor().selectedText());
   EXPECT_FALSE(form.Find(QStringLiteral("no such text")));
 
+  // A second press on a line within 200 ms jumps to its equation.
+  struct Selecting : EquationsWindow {
+    std::vector<std::int32_t> lines;
+    void SelectEquation(std::int32_t, std::int32_t, std::int32_t lineNo) override {
+      lines.push_back(lineNo);
+    }
+  } equations;
+  SetWindow<EquationsWindow>(&equations);
+  form.MouseDownOnLine(2, false, {});
+  form.MouseDownOnLine(3, false, {});
+  form.MouseDownOnLine(3, false, {});
+  EXPECT_EQ(std::vector<std::int32_t>{2}, equations.lines);
+  SetWindow<EquationsWindow>(nullptr);
+
+  // The status bar's pop-up switches the units.
+  EXPECT_EQ(QStringLiteral("Hide Units"), form.ShowUnits1->text());
+  form.ShowUnits1->trigger();
+  EXPECT_EQ(QStringLiteral("Show Units"), form.ShowUnits1->text());
+
   // Closing empties the window; showing it again lists anew.
   form.close();
   EXPECT_TRUE(text.isEmpty());

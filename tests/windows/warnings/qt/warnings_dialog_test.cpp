@@ -36,7 +36,11 @@ TEST(WarningsDialog, GreysOldWarningsAndFollowsTheMouse) {
   EXPECT_FALSE(dialog.WarningCB2->isChecked());
 
   // Raised in iteration 3 of an equation used 7 times, and in the last one.
-  EquationRec old, current;
+  if (!MainBlock) CreateMainBlock();
+  EquationRec& old = *new EquationRec;
+  EquationRec& current = *new EquationRec;
+  old.NextEqn = &current;
+  MainBlock->FirstEqnHndl = &old;
   old.PEqn = "x=1";
   old.SelBeg = 10;
   old.IterationNo = 3;
