@@ -129,6 +129,7 @@ void TZOL_D::CreateDocumentWindows() {
   // The Warnings window is a dialog made once; its list fills whether or
   // not it is shown.
   warnings_ = new TAddHelpDlg(this);
+  warnings_->OpenLink = [this](const std::string& link) { EquationForm()->RichEditUrlClick(link); };
 }
 
 TEquationForm* TZOL_D::EquationForm() const {

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -132,10 +133,30 @@ void TAddHelpDlg::MouseOverLine(int line) {
   LastLineNo = line;
 }
 
+std::string TAddHelpDlg::LinkAt(int position) const {
+  static const QRegularExpression link(
+      QStringLiteral(R"((https?://|ftp://|www\.|mailto:|file:)[^\s<>"]+)"),
+      QRegularExpression::CaseInsensitiveOption);
+  const QTextBlock block = HelpMemo->document()->findBlock(position);
+  const int offset = position - block.position();
+  for (auto found = link.globalMatch(block.text()); found.hasNext();) {
+    const QRegularExpressionMatch match = found.next();
+    if (offset >= match.capturedStart() && offset < match.capturedEnd())
+      return FromQString(match.captured());
+  }
+  return {};
+}
+
 bool TAddHelpDlg::eventFilter(QObject* watched, QEvent* event) {
   if (watched == HelpMemo->viewport() && event->type() == QEvent::MouseMove) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
     MouseOverLine(HelpMemo->cursorForPosition(at).block().blockNumber());
+  }
+  if (watched == HelpMemo->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const std::string link =
+        LinkAt(HelpMemo->cursorForPosition(mouse->position().toPoint()).position());
+    if (mouse->button() == Qt::LeftButton && !link.empty() && OpenLink) OpenLink(link);
   }
   return TDlgForm::eventFilter(watched, event);
 }

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTextEdit>
+#include <functional>
+#include <string>
 
 #include "core/qt/window_bases.h"
 
@@ -31,6 +33,12 @@ class TAddHelpDlg : public TDlgForm {
   // are displayed always (what activation does).
   void Refresh();
   void GrayOldWarnings();
+  // Opens a link of the text (the Equations window's rule: never a
+  // program); null leaves links alone.
+  std::function<void(const std::string&)> OpenLink;
+  // The link at a text position of the viewer, empty when there is none.
+  std::string LinkAt(int position) const;
+
   // The mouse is over this viewer line.
   void MouseOverLine(int line);
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QTest>
 #include <QTextBlock>
 
 #include "core/model.h"
@@ -83,6 +84,25 @@ TEST(WarningsDialog, GreysOldWarningsAndFollowsTheMouse) {
   ASSERT_TRUE(dialog.CopyB->isEnabled());
   dialog.CopyB->click();
   EXPECT_EQ(QStringLiteral("The current warning."), QApplication::clipboard()->text());
+}
+
+TEST(WarningsDialog, OpensLinksOfTheText) {
+  test::EnsureQtApplication();
+  TAddHelpDlg dialog;
+  AddWarning("Data: see https://example.org/tables for the range.");
+  dialog.show();
+  std::vector<std::string> opened;
+  dialog.OpenLink = [&](const std::string& link) { opened.push_back(link); };
+  const int at = dialog.HelpMemo->toPlainText().indexOf(QStringLiteral("example"));
+  EXPECT_EQ("https://example.org/tables", dialog.LinkAt(at));
+  EXPECT_EQ("", dialog.LinkAt(2));
+  const QRect place = dialog.HelpMemo->cursorRect([&] {
+    QTextCursor cursor(dialog.HelpMemo->document());
+    cursor.setPosition(at);
+    return cursor;
+  }());
+  QTest::mouseClick(dialog.HelpMemo->viewport(), Qt::LeftButton, {}, place.center());
+  EXPECT_EQ(std::vector<std::string>{"https://example.org/tables"}, opened);
 }
 
 }  // namespace
