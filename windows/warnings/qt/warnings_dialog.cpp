@@ -10,6 +10,7 @@
 
 #include "core/model.h"
 #include "core/program_flags.h"
+#include "core/settings.h"
 #include "core/warning_list.h"
 #include "platform/qt/qt_text.h"
 
@@ -62,9 +63,12 @@ TAddHelpDlg::TAddHelpDlg(QWidget* parent) : TDlgForm(WarningsHelpTopic, parent) 
   layout->addLayout(panel);
   resize(640, 300);
 
+  // The setting the Equations window's status bar shows and switches.
   for (QCheckBox* box : {WarningCB, WarningCB2})
-    connect(box, &QCheckBox::toggled, this,
-            [this] { AlwaysDisplayWarnings = WarningCB->isChecked(); });
+    connect(box, &QCheckBox::toggled, this, [this] {
+      AlwaysDisplayWarnings = WarningCB->isChecked();
+      FormatInfo.ShowWarnings = AlwaysDisplayWarnings;
+    });
   connect(OKBtn, &QPushButton::clicked, this, [this] {
     ScrollToWarningLine = WarningCB2->isChecked();
     accept();
