@@ -13,6 +13,7 @@
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
 #include "compiler/directive_parser.h"
+#include "compiler/residual_listing_services.h"
 #include "core/equations_text.h"
 #include "compiler/solve_model.h"
 #include "compiler/table_run.h"
@@ -32,6 +33,7 @@
 #include "core/settings.h"
 #include "core/types.h"
 #include "core/user_interrupt.h"
+#include "core/warning_list.h"
 #include "core/window_commands.h"
 #include "core/window_table.h"
 #include "files/export_file.h"
@@ -98,10 +100,24 @@ struct ErrorPlaceWindow : EquationsWindow {
   }
 } HeadlessEquationsWindow;
 
+// Without a display the Residuals window offered after a failed solve is its
+// listing as plain text on standard error.
+struct HeadlessResidualsWindow : ResidualsWindow {
+  void Show() override {
+    CompiledModelResiduals services;
+    ResidualListing listing;
+    listing.Build(services);
+    std::fputs(Cp1252ToUtf8(listing.PlainText()).c_str(), stderr);
+  }
+} ResidualsListing;
+
 // After a failed compile the message is on standard error already; the line
 // it concerns follows.
+void PrintWarnings();
+
 int ReportCompileFailure() {
   if (!ErrorPlace.empty()) std::fprintf(stderr, "%s\n", Cp1252ToUtf8(ErrorPlace).c_str());
+  PrintWarnings();
   return 1;
 }
 
@@ -138,6 +154,13 @@ class CommandLineUI : public HeadlessUserInterface {
 
 void PrintMessage(const std::string& text) {
   std::fprintf(stderr, "%s\n", Cp1252ToUtf8(text).c_str());
+}
+
+// The Warnings window of a run without a display: its lines, once, after the
+// calculation (a warning raised in each set-up pass or each iteration is one
+// line of the list).
+void PrintWarnings() {
+  for (const std::string& line : WarningLines) PrintMessage("Warning: " + line);
 }
 
 // A stopped run (Ctrl+C, a declined question, a cancel inside the model):
@@ -194,6 +217,7 @@ int WriteReport(bool buildPdf);
 void StartHeadlessRun(bool check) {
   ErrorPlace.clear();
   SetWindow<EquationsWindow>(&HeadlessEquationsWindow);
+  SetWindow<ResidualsWindow>(&ResidualsListing);
   HiddenRun = true;
   CheckOnlyMode = check;
   ErrorState = 0;
@@ -226,6 +250,7 @@ int RunModel(RunKind kind) {
     PrintMessage(ErrorReportText(ErrorState));
     return ReportCompileFailure();
   }
+  PrintWarnings();
   // Only a cancel ends a solve unfinished without a message of its own.
   const bool unfinished = !check && (!ModelReady || DegreesOfFreedom != 0);
   if (stopped || unfinished) return ReportStop(ui);
@@ -320,6 +345,7 @@ int RunTable() {
   SetUserInterface(nullptr);
   SetWindow<WarningsWindow>(nullptr);
   if (SetUpReportedError) return ReportCompileFailure();
+  PrintWarnings();
   if (ErrorState == ErrPreparedText) PrintMessage(ErrorMessageText);
   std::ostringstream out;
   WriteTableText(out, *table, false, false, true, false, false);

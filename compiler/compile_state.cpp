@@ -1,6 +1,7 @@
 #include "compiler/compile_state.h"
 
 #include "core/global_reset.h"
+#include "core/model_status.h"
 
 namespace zol {
 
@@ -9,7 +10,6 @@ bool MainEquationsSeen = false;
 std::int32_t StatementSelBeg = 0;
 std::int32_t StatementSelEnd = 0;
 bool CheckUnitsEnabled = true;
-std::vector<std::string> UnitCheckExcludedEquations;
 bool LenientCompile = false;
 bool UsesTableRun = false;
 bool ListCallInStatement = false;
@@ -22,7 +22,7 @@ static void ResetCompileState() {
   MainEquationsSeen = false;
   StatementSelBeg = StatementSelEnd = 0;
   CheckUnitsEnabled = true;
-  UnitCheckExcludedEquations.clear();
+  UncheckedEquations.clear();
   LenientCompile = false;
   UsesTableRun = false;
   ListCallInStatement = false;
@@ -35,7 +35,7 @@ ZOL_RESET_HOOK(ResetCompileState)
 // A new model checks units on every equation again.
 static void ResetModelUnitChecks() {
   CheckUnitsEnabled = true;
-  UnitCheckExcludedEquations.clear();
+  UncheckedEquations.clear();
 }
 ZOL_MODEL_RESET_HOOK(ResetModelUnitChecks)
 

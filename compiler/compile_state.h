@@ -19,10 +19,8 @@ extern bool MainEquationsSeen;  // the main program has compiled an equation thi
 extern std::int32_t StatementSelBeg;
 extern std::int32_t StatementSelEnd;
 extern bool CheckUnitsEnabled;  // copied into DoCheckUnits of new equations
-// Statement texts the user excluded from unit checking (Residuals window).
-extern std::vector<std::string> UnitCheckExcludedEquations;
-extern bool LenientCompile;  // the New Parametric Table command compiles the model
-extern bool UsesTableRun;    // a value was taken from the table run being prepared
+extern bool LenientCompile;     // the New Parametric Table command compiles the model
+extern bool UsesTableRun;       // a value was taken from the table run being prepared
 
 // Flags of the statement being compiled, cleared for every statement: a list
 // function or a user or external function call was met, or a Module or

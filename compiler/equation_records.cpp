@@ -9,6 +9,7 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/memory.h"
+#include "core/model_status.h"
 #include "core/string_pool.h"
 
 namespace zol {
@@ -115,9 +116,9 @@ bool NewEquationRec(const std::string& text, std::int32_t line) {
   eqn->NextEqn = nullptr;
   eqn->SelBeg = StatementSelBeg;
   eqn->SelEnd = StatementSelEnd;
-  eqn->DoCheckUnits = CheckUnitsEnabled && std::find(UnitCheckExcludedEquations.begin(),
-                                                     UnitCheckExcludedEquations.end(),
-                                                     text) == UnitCheckExcludedEquations.end();
+  eqn->DoCheckUnits =
+      CheckUnitsEnabled && std::find(UncheckedEquations.begin(), UncheckedEquations.end(), text) ==
+                               UncheckedEquations.end();
   eqn->EHide = IncludedTextMode;
   if (!CompilingDetached) CurrentBlock->LastEqnHndl = eqn;
   if (CurrentRoutine == 0 && CurrentModuleTag == 0) MainEquationsSeen = true;

@@ -8,6 +8,7 @@
 #include "core/model_status.h"
 #include "core/property_caches.h"
 #include "core/routine_disposal.h"
+#include "core/warning_list.h"
 #include "core/window_table.h"
 
 namespace zol {
@@ -56,6 +57,7 @@ void ClearCompiledModel(std::int32_t mode) {
     WindowOf<EquationsWindow>().HideSolution();
   }
   InvalidatePropertyCaches();
+  ForgetWarningEquations();
   DropLeftoverReusableEquations();
   for (BlockRec* block : BlockList) {
     if (!block || (block->isExternal && !UnloadLibraries)) continue;

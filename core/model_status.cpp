@@ -8,6 +8,7 @@ bool ModelCompiled = false;
 std::int32_t DegreesOfFreedom = 0;
 bool ModelReady = false;
 bool ResidualsAvailable = false;
+std::vector<std::string> UncheckedEquations;
 bool SolvingStarted = false;
 bool SolveSucceeded = false;
 bool SolutionWindowHasValues = false;

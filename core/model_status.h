@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace zol {
 
@@ -18,6 +20,9 @@ extern bool ModelReady;
 // The Debug window was accepted after an unbalanced set-up: the Residuals
 // command stays available without a solution.
 extern bool ResidualsAvailable;
+// The equations excluded from unit checking, by their text (a leading "~"
+// removed); kept in the model document.
+extern std::vector<std::string> UncheckedEquations;
 // Solving has started (read by the Print dialog).
 extern bool SolvingStarted;
 

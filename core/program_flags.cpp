@@ -13,6 +13,8 @@ bool MacroRecording = false;
 bool ReadingModel = false;
 TGForm* FrontWindow = nullptr;
 bool WarningsExist = false;
+bool CompilingDiagramInput = false;
+bool DiagramButtonRun = false;
 bool AlwaysDisplayWarnings = false;
 bool CalcInProgress = false;
 bool CompileOnlyMode = false;
@@ -39,6 +41,7 @@ static void ResetProgramFlags() {
   UseDiagramInput = CalculatorActive = false;
   UnitDependentCall = UserErrorFlag = false;
   AskBeforeAddingLookupRows = true;
+  CompilingDiagramInput = DiagramButtonRun = false;
 }
 ZOL_RESET_HOOK(ResetProgramFlags)
 

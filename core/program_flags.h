@@ -56,6 +56,11 @@ extern bool DistributableMode;
 // A trigonometric or property function was evaluated since the set-up pass
 // began: results then depend on the unit system.
 extern bool UnitDependentCall;
+// The statement being compiled comes from the Diagram window's input items;
+// a Diagram window's Calculate button runs Solve or Solve Table.  Errors then
+// name the input and leave the Equations window where it is.
+extern bool CompilingDiagramInput;
+extern bool DiagramButtonRun;
 // An ERROR or WARNING of a user routine (not a library one) stopped or
 // warned; read by the set-up pass and table runs.
 extern bool UserErrorFlag;

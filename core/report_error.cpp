@@ -14,6 +14,33 @@
 
 namespace zol {
 
+namespace {
+
+// The text with the table-run prefix and, for an input of the Diagram
+// window, what the input said.
+std::string ReportText(std::int32_t number) {
+  std::string text = ErrorReportText(number);
+  if (CompilingDiagramInput && number != ErrPreparedText) {
+    const std::string input = CurrentEquation ? CurrentEquation->PEqn : std::string();
+    text = "Diagram input error: " + text + " " + input;
+  }
+  return text;
+}
+
+// After the alert the focus goes where the error can be mended, and an
+// open Debug window stays in view.
+void FocusAfterAlert(std::int32_t lineNo) {
+  if (DiagramButtonRun || DistributableMode) return;
+  if (lineNo > 0 && !CompilingDiagramInput) {
+    WindowOf<EquationsWindow>().ShowFocus();
+  } else if (lineNo == TableErrorLine && WindowOpen<ParametricTableWindow>()) {
+    WindowOf<ParametricTableWindow>().ShowFocus();
+  }
+  if (WindowOpen<DebugWindow>()) WindowOf<DebugWindow>().BringToFront();
+}
+
+}  // namespace
+
 std::string ErrorReportText(std::int32_t number) {
   number = std::abs(number);
   std::string text = (number == ErrPreparedText || number == ErrPreparedText900)
@@ -28,6 +55,7 @@ std::string ErrorReportText(std::int32_t number) {
 
 void ReportError(std::int32_t number, std::int32_t selBeg, std::int32_t selEnd,
                  std::int32_t lineNo) {
+  WindowOf<EquationsWindow>().KeepSelectionShown();
   number = std::abs(number);
   if (number == ErrPreparedText900) {
     if (!FormatInfo.ShowWarnings) return;
@@ -36,7 +64,7 @@ void ReportError(std::int32_t number, std::int32_t selBeg, std::int32_t selEnd,
     lineNo = WarningEquation ? WarningEquation->LineNo : 0;
   }
   if (number == ErrUserCancelled) return;
-  const std::string text = ErrorReportText(number);
+  const std::string text = ReportText(number);
   const bool macro = MacroRunning || MacroWindowRun;
   if (number == ErrOutOfMemory) {
     if (macro) {
@@ -46,14 +74,17 @@ void ReportError(std::int32_t number, std::int32_t selBeg, std::int32_t selEnd,
     }
     return;
   }
-  if (LoadingLibrary || DistributableMode) lineNo = 0;
-  if (lineNo > 0) WindowOf<EquationsWindow>().ShowErrorPlace(selBeg, selEnd, lineNo);
+  // A macro run only logs: no window moves and nothing takes the focus.
   if (macro) {
     WriteMacroLogLine(text);
     return;
   }
+  if (LoadingLibrary || DistributableMode) lineNo = 0;
+  if (lineNo > 0 && !CompilingDiagramInput && !DiagramButtonRun)
+    WindowOf<EquationsWindow>().ShowErrorPlace(selBeg, selEnd, lineNo);
   const bool information = number == ErrConstrained || number == ErrPreparedText900;
   ShowAlert(text, information ? AlertInformation : AlertError, number != ErrPreparedText900);
+  FocusAfterAlert(lineNo);
 }
 
 }  // namespace zol

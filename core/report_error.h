@@ -8,6 +8,9 @@
 
 namespace zol {
 
+// The line of errors that belong to the Parametric table (table runs).
+inline constexpr std::int32_t TableErrorLine = -4;
+
 // Reports error `number` (its sign is ignored) at that place of the
 // Equations text (the Equations window shows it); a line of 0 or less has
 // no place.  58 shows nothing; 100

@@ -43,6 +43,10 @@ class WindowModel {
   virtual ~WindowModel() = default;
   // Hides the window; it stays open and keeps its slot.
   virtual void Hide() {}
+  // Shows the window in front with the focus.
+  virtual void ShowFocus() {}
+  // Brings a shown window to the front and repaints it, without the focus.
+  virtual void BringToFront() {}
   // Drops what the window shows of the model being closed (New, Open,
   // Exit): an editor empties, a table or plot is freed, a result window
   // scrolls to the top and hides.
@@ -71,9 +75,17 @@ class EquationsEditorLines {
 class EquationsWindow : public WindowModel {
  public:
   static constexpr WindowSlot Slot = EquationsWindowSlot;
-  // Selects the text of an error (editor positions, 1-based line).
+  // Shows the window in front (unless it is the front window already),
+  // gives the editor the focus and selects the text of an error there
+  // (editor positions, 1-based line), scrolled to the top.
   virtual void ShowErrorPlace(std::int32_t /*selBeg*/, std::int32_t /*selEnd*/,
                               std::int32_t /*lineNo*/) {}
+  // Scrolls the editor to the text and selects it, leaving the focus where
+  // it is (the Warnings window follows the mouse with it).
+  virtual void SelectEquation(std::int32_t /*selBeg*/, std::int32_t /*selEnd*/,
+                              std::int32_t /*lineNo*/) {}
+  // The editor shows its selection also while it has no focus.
+  virtual void KeepSelectionShown() {}
   // The editor, or null when there is none to rewrite.
   virtual EquationsEditorLines* Editor() { return nullptr; }
   // Applies the font settings again (after the tab positions changed).
@@ -108,11 +120,11 @@ class DebugWindow : public WindowModel {
 class WarningsWindow : public WindowModel {
  public:
   static constexpr WindowSlot Slot = WarningsWindowSlot;
-  // A line for the window.  With no window the line goes to standard error,
-  // which is where runs without a display show warnings.
+  // A warning for the window's list (core/warning_list.h), which is kept
+  // whether or not the window is shown.
   virtual void AddWarning(const std::string& text);
   // Empties the list before a compile adds new lines.
-  virtual void Clear() {}
+  virtual void Clear();
 };
 
 class ParametricTableWindow : public WindowModel, public TableTabs {

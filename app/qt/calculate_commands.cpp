@@ -98,7 +98,8 @@ void TZOL_D::Solve1Click() {
   CalcInProgress = true;
   MinMaxActive = false;
   forms_[SolutionWindowSlot]->Hide();
-  forms_[ResidualsWindowSlot]->Hide();
+  // A closed Residuals window lists the new solve when it opens again.
+  forms_[ResidualsWindowSlot]->close();
   TGForm* const report = front == forms_[ReportWindowSlot] ? front : nullptr;
   if (report) report->Hide();
   // (The Lookup table window keeps its shown table and returns to its tab
@@ -122,6 +123,8 @@ void TZOL_D::Solve1Click() {
     // it exists.)
     if (TSolutionForm::VarinSolution()) BringToFront(solution);
     CheckShowWindow(front);
+    if (WarningsExist && AlwaysDisplayWarnings && !MacroRunning && !MacroWindowRun)
+      WindowOf<WarningsWindow>().ShowFocus();
   } else {
     solution->setWindowTitle(ToQString(GetMessageText(MsgLastIterationValues)));
   }

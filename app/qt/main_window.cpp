@@ -45,6 +45,7 @@
 #include "windows/report/qt/report_form.h"
 #include "windows/residuals/qt/residual_form.h"
 #include "windows/solution/qt/solution_form.h"
+#include "windows/warnings/qt/warnings_dialog.h"
 
 namespace zol {
 
@@ -126,6 +127,10 @@ void TZOL_D::CreateDocumentWindows() {
   add(new TDiagramForm);
   add(new TPlotForm);
   add(new TReportForm);
+  // The Warnings window is a dialog made once; its list fills whether or
+  // not it is shown.
+  warnings_ = new TAddHelpDlg(this);
+  warnings_->OpenLink = [this](const std::string& link) { EquationForm()->RichEditUrlClick(link); };
 }
 
 TEquationForm* TZOL_D::EquationForm() const {

@@ -14,6 +14,8 @@
 
 namespace zol {
 
+class TAddHelpDlg;
+
 class TEquationForm;
 class TOwnerDrawMemo;
 
@@ -33,6 +35,7 @@ class TZOL_D : public QMainWindow {
   void CreateDocumentWindows();
   // The form in a slot of WindowTable; null when the slot is empty.
   TGForm* FormInSlot(int slot) const { return forms_[slot]; }
+  TAddHelpDlg* WarningsDialog() const { return warnings_; }
   TEquationForm* EquationForm() const;
 
   // Opens a plain-text model: the Equations pane shows it and the file
@@ -101,6 +104,7 @@ class TZOL_D : public QMainWindow {
   QMdiArea* area_;
   MainMenu menu_;
   std::array<TGForm*, WindowSlotCount> forms_{};
+  TAddHelpDlg* warnings_ = nullptr;
   std::string lastCaption_;
   bool didMenuExit_ = false;
   QTimer autoSave_;

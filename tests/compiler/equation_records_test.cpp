@@ -9,6 +9,7 @@
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/model_disposal.h"
+#include "core/model_status.h"
 #include "core/string_pool.h"
 
 namespace zol {
@@ -80,7 +81,7 @@ TEST(EquationRecords, MarkedOrDifferentTextCompilesAfresh) {
 }
 
 TEST(EquationRecords, ChainsInOrderAndTakesTheUnitCheckSetting) {
-  UnitCheckExcludedEquations.push_back("b = 1");
+  UncheckedEquations.push_back("b = 1");
   NewEquationRec("a = 1", 1);
   EquationRec* a = CurrentEquation;
   EXPECT_TRUE(a->DoCheckUnits);

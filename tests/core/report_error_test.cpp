@@ -63,5 +63,63 @@ TEST(ReportError, MacroRunsWriteTheLog) {
   EXPECT_EQ("This equation does not contain a variable.", log.lines[0]);
 }
 
+// What the windows were asked after the alert, in order.
+std::vector<std::string> Calls;
+struct FocusEquations : EquationsWindow {
+  void ShowErrorPlace(std::int32_t, std::int32_t, std::int32_t) override {
+    Calls.push_back("place");
+  }
+  void ShowFocus() override { Calls.push_back("equations"); }
+};
+struct FocusTable : ParametricTableWindow {
+  void ShowFocus() override { Calls.push_back("table"); }
+};
+struct FrontDebug : DebugWindow {
+  void BringToFront() override { Calls.push_back("debug"); }
+};
+
+TEST(ReportError, PutsTheFocusWhereTheErrorIsMended) {
+  FocusEquations equations;
+  FocusTable table;
+  SetWindow<EquationsWindow>(&equations);
+  SetWindow<ParametricTableWindow>(&table);
+  struct Case {
+    std::int32_t line;
+    bool debugOpen;
+    bool macro;
+    std::vector<std::string> calls;
+    size_t alerts;
+  };
+  const std::vector<Case> cases = {
+      {3, false, false, {"place", "equations"}, 1},
+      {-4, false, false, {"table"}, 1},
+      {0, true, false, {"debug"}, 1},
+      {3, true, true, {}, 0},
+  };
+  FrontDebug debug;
+  for (const Case& c : cases) {
+    Calls.clear();
+    test::FakeUI().alerts.clear();
+    SetWindow<DebugWindow>(c.debugOpen ? &debug : nullptr);
+    MacroRunning = c.macro;
+    ReportError(21, 1, 4, c.line);
+    EXPECT_EQ(c.calls, Calls) << "line " << c.line;
+    EXPECT_EQ(c.alerts, test::FakeUI().alerts.size()) << "line " << c.line;
+  }
+}
+
+TEST(ReportError, DiagramInputErrorsNameTheInput) {
+  EquationRec input;
+  input.PEqn = "T=Q";
+  CurrentEquation = &input;
+  CompilingDiagramInput = true;
+  TableRunNumber = 2;
+  ReportError(21, 1, 4, 3);
+  ASSERT_EQ(1u, test::FakeUI().alerts.size());
+  EXPECT_EQ("Diagram input error: Run 2: This equation does not contain a variable. T=Q",
+            test::FakeUI().alerts[0].text);
+  CurrentEquation = nullptr;
+}
+
 }  // namespace
 }  // namespace zol

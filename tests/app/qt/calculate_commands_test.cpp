@@ -31,6 +31,8 @@
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
 #include "windows/equations/qt/equation_form.h"
+#include "windows/residuals/qt/residual_form.h"
+#include "windows/warnings/qt/warnings_dialog.h"
 
 namespace zol {
 namespace {
@@ -599,6 +601,43 @@ TEST_F(CalculateCommands, TypedModelSolvesWithTheSolutionInFront) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&calculate));
   EXPECT_TRUE(test::SaveScreenshot(WithOpenMenu(*main, calculate), "calculate-menu"));
   calculate.close();
+}
+
+// Typed models, F2: a failed block offers the Residuals window, a warning
+// brings the Warnings window.
+TEST_F(CalculateCommands, FailedSolveListsResidualsAndWarningsShowAfterASolve) {
+  const auto type = [this](std::initializer_list<const char*> lines) {
+    SetText("");
+    for (const char* line : lines) {
+      QTest::keyClicks(equations->Editor, line);
+      QTest::keyClick(equations->Editor, Qt::Key_Return);
+    }
+  };
+  type({"x^2+y^2 = -1", "x - y = 0"});
+  test::FakeUI().answers.push_back(mrYes);
+  Press(Qt::Key_F2);
+  ASSERT_FALSE(Alerts().empty());
+  const std::string question = Alerts().back().text;
+  EXPECT_EQ("Show Residuals window?", question.substr(question.size() - 22));
+  auto& residuals = static_cast<TResidualForm&>(Form(ResidualsWindowSlot));
+  ASSERT_TRUE(residuals.isVisible());
+  QTextDocument& listing = *residuals.ResDisplay->document();
+  EXPECT_EQ(QStringLiteral("There are a total of 2 equations in 1 blocks."),
+            listing.findBlockByNumber(0).text());
+  EXPECT_TRUE(listing.findBlockByNumber(2).text().startsWith(QStringLiteral("1\t")));
+  EXPECT_TRUE(listing.findBlockByNumber(3).text().startsWith(QStringLiteral(" 1\t")));
+
+  AlwaysDisplayWarnings = true;
+  type({"y = 3 - -x[k]", "x[k] = 1", "k = 2"});
+  Press(Qt::Key_F2);
+  ASSERT_TRUE(SolveSucceeded);
+  EXPECT_FALSE(residuals.isVisible());
+  TAddHelpDlg& warnings = *main->WarningsDialog();
+  ASSERT_TRUE(warnings.isVisible());
+  EXPECT_EQ(QStringLiteral("The two sequential negative signs have been replaced with a plus "
+                           "sign in y=3--x[k]."),
+            warnings.HelpMemo->toPlainText());
+  warnings.close();
 }
 
 }  // namespace

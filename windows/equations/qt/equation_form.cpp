@@ -1,8 +1,11 @@
 #include "windows/equations/qt/equation_form.h"
 
+#include <QMdiArea>
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMdiArea>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -580,6 +583,26 @@ void TEquationForm::ResetForNewModel() {
 void TEquationForm::FormActivate() {
   FrontWindow = this;
   didHide = false;
+}
+
+void TEquationForm::ShowFocusForm() {
+  Show();
+  if (FrontWindow != this) {
+    if (QMdiArea* area = mdiArea()) area->setActiveSubWindow(this);
+    raise();
+  }
+  Editor->setFocus();
+  Editor->viewport()->update();
+}
+
+void TEquationForm::KeepSelectionShown() {
+  // An inactive selection keeps the active one's colours.
+  QPalette palette = Editor->palette();
+  palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                   palette.color(QPalette::Active, QPalette::Highlight));
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                   palette.color(QPalette::Active, QPalette::HighlightedText));
+  Editor->setPalette(palette);
 }
 
 }  // namespace zol

@@ -76,6 +76,10 @@ class TEquationForm : public TGForm {
   void SplitteronMoved();
   void ProtectItClick();
   void RichEditUrlClick(const std::string& link);
+  // Shows the window in front and gives its editor the focus.
+  void ShowFocusForm();
+  // The editor keeps its selection visible without the focus.
+  void KeepSelectionShown();
   // The window side of the model reset.
   void ResetForNewModel();
   // The password dialog while it is up (for the window's tests).
@@ -91,9 +95,15 @@ class TEquationForm : public TGForm {
     TEquationForm& Form() { return static_cast<TEquationForm&>(form_); }
     void ClearForNewModel() override { Form().ResetForNewModel(); }
     void ShowErrorPlace(std::int32_t selBeg, std::int32_t selEnd, std::int32_t lineNo) override {
+      ShowFocus();
+      SelectEquation(selBeg, selEnd, lineNo);
+    }
+    void SelectEquation(std::int32_t selBeg, std::int32_t selEnd, std::int32_t lineNo) override {
       // The compiler's statement start counts from 0; its end comes one past.
       Form().Editor->myScrollTo(selBeg, selEnd - 1, lineNo);
     }
+    void ShowFocus() override { Form().ShowFocusForm(); }
+    void KeepSelectionShown() override { Form().KeepSelectionShown(); }
     EquationsEditorLines* Editor() override { return Form().Editor; }
     void ApplyFontSettings() override { Form().SetFontInfo(); }
     void HideSolution() override { Form().HideSolution(); }

@@ -1,0 +1,91 @@
+#include "windows/residuals/qt/residual_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "core/model_status.h"
+#include "core/program_flags.h"
+#include "tests/support/fixture.h"
+#include "tests/support/qt_application.h"
+#include "tests/support/solve_text.h"
+
+namespace zol {
+namespace {
+
+TEST(ResidualForm, ListsTheSolveAndChangesOneUnitsField) {
+  test::EnsureQtApplication();
+  test::SolveText(test::JoinLines({"x^2+y^2 = -1", "x - y = 0"}));
+  TResidualForm form;
+  EXPECT_EQ(QRect(10, 25, 630, 400), form.geometry());
+  form.show();
+  QTextDocument& text = *form.ResDisplay->document();
+  EXPECT_EQ(QStringLiteral("There are a total of 2 equations in 1 blocks."),
+            text.findBlockByNumber(0).text());
+  EXPECT_TRUE(text.findBlockByNumber(2).text().endsWith(QStringLiteral("x^2+y^2=-1")));
+  EXPECT_TRUE(text.findBlockByNumber(3).text().endsWith(QStringLiteral("x-y=0")));
+  // The variables a block determines are bold in its lines.
+  bool bold = false;
+  for (const QTextLayout::FormatRange& range : text.findBlockByNumber(3).layout()->formats())
+    bold = bold || range.format.fontWeight() == QFont::Bold;
+  EXPECT_TRUE(bold);
+  test::SaveScreenshot(form, "residuals-window");
+
+  // The pop-up items follow the clicked line.
+  form.MouseDownOnLine(0, false, {});
+  EXPECT_FALSE(form.Comment1->isEnabled());
+  form.MouseDownOnLine(3, false, {});
+  EXPECT_TRUE(form.Comment1->isEnabled());
+  EXPECT_FALSE(form.CheckUnits1->isEnabled());  // units agree
+  const QString other = text.findBlockByNumber(2).text();
+  DocumentSaved = true;
+  form.ToggleUnitChecking();
+  EXPECT_TRUE(text.findBlockByNumber(3).text().contains(QStringLiteral("\t X \t")));
+  EXPECT_EQ(other, text.findBlockByNumber(2).text());
+  EXPECT_EQ(std::vector<std::string>{"x-y=0"}, UncheckedEquations);
+  EXPECT_FALSE(DocumentSaved);
+  form.MouseDownOnLine(3, false, {});
+  EXPECT_EQ(QStringLiteral("Enable Unit Checking"), form.IgnoreUnitConversionErrors1->text());
+  form.ToggleUnitChecking();
+  EXPECT_TRUE(UncheckedEquations.empty());
+
+  // "Check Units" without findings says so quietly.
+  form.CheckUnits();
+  ASSERT_FALSE(test::FakeUI().alerts.empty());
+  EXPECT_EQ("No unit problems were detected.", test::FakeUI().alerts.back().text);
+
+  form.MouseOverLine(3);
+  EXPECT_TRUE(form.Statusbar->text().startsWith(QStringLiteral(" x=")));
+  EXPECT_TRUE(form.Find(QStringLiteral("x-y")));
+  EXPECT_EQ(QStringLiteral("x-y"), form.ResDisplay->textCursor().selectedText());
+  EXPECT_FALSE(form.Find(QStringLiteral("no such text")));
+
+  // A second press on a line within 200 ms jumps to its equation.
+  struct Selecting : EquationsWindow {
+    std::vector<std::int32_t> lines;
+    void SelectEquation(std::int32_t, std::int32_t, std::int32_t lineNo) override {
+      lines.push_back(lineNo);
+    }
+  } equations;
+  SetWindow<EquationsWindow>(&equations);
+  form.MouseDownOnLine(2, false, {});
+  form.MouseDownOnLine(3, false, {});
+  form.MouseDownOnLine(3, false, {});
+  EXPECT_EQ(std::vector<std::int32_t>{2}, equations.lines);
+  SetWindow<EquationsWindow>(nullptr);
+
+  // The status bar's pop-up switches the units.
+  EXPECT_EQ(QStringLiteral("Hide Units"), form.ShowUnits1->text());
+  form.ShowUnits1->trigger();
+  EXPECT_EQ(QStringLiteral("Show Units"), form.ShowUnits1->text());
+
+  // Closing empties the window; showing it again lists anew.
+  form.close();
+  EXPECT_TRUE(text.isEmpty());
+  form.show();
+  EXPECT_FALSE(form.ResDisplay->document()->isEmpty());
+}
+
+}  // namespace
+}  // namespace zol

@@ -1,0 +1,303 @@
+#include "windows/residuals/qt/residual_form.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSyntaxHighlighter>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include "compiler/residual_listing_services.h"
+#include "core/alerts.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
+#include "core/model.h"
+#include "core/settings.h"
+#include "core/sounds.h"
+#include "platform/qt/qt_text.h"
+
+namespace zol {
+
+namespace {
+
+inline constexpr int DoubleDownMs = 200;
+inline constexpr int FailedFindSound = 4;
+inline const QColor Blue(0, 0, 255);
+inline const QColor Red(255, 0, 0);
+
+}  // namespace
+
+// The listing's marks become formats line by line as the view lays the
+// lines out: the text itself goes in at once.
+class TResidualForm::ListingHighlighter : public QSyntaxHighlighter {
+ public:
+  ListingHighlighter(QTextDocument* document, const ResidualListing& listing)
+      : QSyntaxHighlighter(document), listing_(listing) {}
+
+ protected:
+  void highlightBlock(const QString&) override {
+    const int n = currentBlock().blockNumber();
+    if (n < 0 || n >= static_cast<int>(listing_.Lines.size())) return;
+    const ResidualLine& line = listing_.Lines[static_cast<size_t>(n)];
+    QTextCharFormat base;
+    if (line.Color == ResidualLineColor::Blue) base.setForeground(Blue);
+    if (line.Color == ResidualLineColor::Red) base.setForeground(Red);
+    QTextCharFormat format = base;
+    int at = 0;
+    int runStart = 0;
+    const auto flush = [&] {
+      if (at > runStart) setFormat(runStart, at - runStart, format);
+      runStart = at;
+    };
+    for (char c : line.Text) {
+      if (c != BoldOn && c != BoldOff && c != RedOn && c != RedOff) {
+        ++at;
+        continue;
+      }
+      flush();
+      if (c == BoldOn) format.setFontWeight(QFont::Bold);
+      if (c == BoldOff || c == RedOff) format = base;
+      if (c == RedOn) format.setForeground(Red);
+    }
+    flush();
+  }
+
+ private:
+  const ResidualListing& listing_;
+};
+
+TResidualForm::TResidualForm(QWidget* parent)
+    : TGForm(ResidualsWindowSlot + 1, QStringLiteral("Residuals"), parent) {
+  SetModel(model_);
+  auto* body = new QWidget(this);
+  ResDisplay = new QPlainTextEdit(body);
+  ResDisplay->setReadOnly(true);
+  ResDisplay->setLineWrapMode(QPlainTextEdit::NoWrap);
+  ResDisplay->setUndoRedoEnabled(false);
+  ResDisplay->setMouseTracking(true);
+  ResDisplay->viewport()->setMouseTracking(true);
+  ResDisplay->viewport()->installEventFilter(this);
+  ResDisplay->setContextMenuPolicy(Qt::NoContextMenu);
+  new ListingHighlighter(ResDisplay->document(), Listing);
+  ResDisplay->document()->setDocumentMargin(6);
+  Statusbar = new QLabel(body);
+  Statusbar->setFixedHeight(20);
+  Statusbar->setAutoFillBackground(true);
+  QPalette tip = Statusbar->palette();
+  tip.setColor(QPalette::Window, QColor(255, 255, 225));
+  Statusbar->setPalette(tip);
+  Statusbar->setContextMenuPolicy(Qt::CustomContextMenu);
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(ResDisplay);
+  layout->addWidget(Statusbar);
+  setWidget(body);
+  setGeometry(10, 25, 630, 400);
+
+  PopupMenu1 = new QMenu(this);
+  Comment1 = PopupMenu1->addAction(QStringLiteral("Jump to  Equation Window"));
+  CheckUnits1 = PopupMenu1->addAction(QStringLiteral("Check Units"));
+  IgnoreUnitConversionErrors1 = PopupMenu1->addAction(QStringLiteral("Disable Unit Checking"));
+  PopupMenu1->addSeparator();
+  Copy1 = PopupMenu1->addAction(QStringLiteral("Copy"));
+  PopupMenu1->addAction(QStringLiteral("Cancel"));
+  connect(Comment1, &QAction::triggered, this, [this] { JumptoEqns(); });
+  connect(CheckUnits1, &QAction::triggered, this, [this] { CheckUnits(); });
+  connect(IgnoreUnitConversionErrors1, &QAction::triggered, this, [this] { ToggleUnitChecking(); });
+  connect(Copy1, &QAction::triggered, this, [this] { CopytoClip(); });
+
+  StatusPopUp = new QMenu(this);
+  ShowUnits1 = StatusPopUp->addAction(QStringLiteral("Hide Units"));
+  connect(ShowUnits1, &QAction::triggered, this, [this] {
+    ShowStatusBarUnits = !ShowStatusBarUnits;
+    ShowUnits1->setText(ShowStatusBarUnits ? QStringLiteral("Hide Units")
+                                           : QStringLiteral("Show Units"));
+    Statusbar->clear();
+  });
+  connect(Statusbar, &QLabel::customContextMenuRequested, this,
+          [this](const QPoint& at) { StatusPopUp->popup(Statusbar->mapToGlobal(at)); });
+}
+
+// A line's text as the view shows it: without the marks.
+static QString ShownLine(const ResidualLine& line) {
+  std::string text;
+  text.reserve(line.Text.size());
+  for (char c : line.Text)
+    if (c != BoldOn && c != BoldOff && c != RedOn && c != RedOff) text += c;
+  return ToQString(text);
+}
+
+void TResidualForm::SetupDisplay() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  CompiledModelResiduals services;
+  Listing.Build(services);
+  CheckUnits1->setEnabled(FormatInfo.AutoCheckUnits);
+  const QFontMetrics metrics(ResDisplay->font());
+  const int w = metrics.horizontalAdvance(
+                    QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")) /
+                52;
+  ResDisplay->setTabStopDistance(8 * w);
+  QStringList lines;
+  lines.reserve(static_cast<qsizetype>(Listing.Lines.size()));
+  for (const ResidualLine& line : Listing.Lines) lines << ShownLine(line);
+  ResDisplay->setPlainText(lines.join(QLatin1Char('\n')));
+  ResDisplay->moveCursor(QTextCursor::Start);
+  QApplication::restoreOverrideCursor();
+}
+
+void TResidualForm::RedrawLine(int line) {
+  const QTextBlock block = ResDisplay->document()->findBlockByNumber(line);
+  if (!block.isValid() || line >= static_cast<int>(Listing.Lines.size())) return;
+  QTextCursor cursor(block);
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  cursor.insertText(ShownLine(Listing.Lines[static_cast<size_t>(line)]));
+}
+
+void TResidualForm::ClearDisplay() {
+  ResDisplay->clear();
+  Listing.Lines.clear();
+  ShowTopLine = 0;
+  PopUpLine = -1;
+}
+
+void TResidualForm::MouseDownOnLine(int line, bool rightButton, const QPoint& globalPos) {
+  const bool inList = line >= 0 && line < static_cast<int>(Listing.Lines.size());
+  PopUpLine = inList ? line : -1;
+  if (!inList) return;
+  const EquationRec* eqn = Listing.Lines[static_cast<size_t>(line)].Equation;
+  IgnoreUnitConversionErrors1->setText(QStringLiteral("Disable Unit Checking"));
+  Comment1->setEnabled(eqn != nullptr);
+  CheckUnits1->setEnabled(eqn && eqn->UnitsOK != 0 && FormatInfo.AutoCheckUnits);
+  IgnoreUnitConversionErrors1->setEnabled(eqn != nullptr);
+  if (eqn && !eqn->DoCheckUnits)
+    IgnoreUnitConversionErrors1->setText(QStringLiteral("Enable Unit Checking"));
+  Copy1->setEnabled(ResDisplay->textCursor().hasSelection());
+  if (rightButton) {
+    PopupMenu1->popup(globalPos);
+    return;
+  }
+  const bool second =
+      lastDown_.isValid() && lastDown_.elapsed() < DoubleDownMs && lastDownLine_ == line;
+  lastDown_.start();
+  lastDownLine_ = line;
+  if (second) JumptoEqns();
+}
+
+void TResidualForm::MouseOverLine(int line) {
+  if (line < 0 || line >= static_cast<int>(Listing.Lines.size())) {
+    Statusbar->clear();
+    return;
+  }
+  const ResidualLine& entry = Listing.Lines[static_cast<size_t>(line)];
+  if (entry.Block) CurrentBlock = entry.Block;
+  Statusbar->setText(ToQString(Listing.StatusText(static_cast<size_t>(line), ShowStatusBarUnits)));
+}
+
+void TResidualForm::JumptoEqns() {
+  if (PopUpLine < 0 || PopUpLine >= static_cast<int>(Listing.Lines.size())) return;
+  const EquationRec* eqn = Listing.Lines[static_cast<size_t>(PopUpLine)].Equation;
+  EquationsWindow& equations = WindowOf<EquationsWindow>();
+  equations.ShowFocus();
+  if (eqn) equations.SelectEquation(eqn->SelBeg, eqn->SelEnd, eqn->LineNo);
+}
+
+void TResidualForm::CheckUnits() {
+  if (PopUpLine < 0) return;
+  CompiledModelResiduals services;
+  const std::string finding = Listing.CheckUnits(static_cast<size_t>(PopUpLine), services);
+  if (finding.empty()) {
+    ShowAlert(GetMessageText(MsgNoUnitProblems), AlertInformation, false);
+  } else {
+    // Variable Information comes with its dialog: the finding is shown.
+    ShowAlert(finding, AlertInformation, false);
+  }
+  RedrawLine(PopUpLine);
+}
+
+void TResidualForm::ToggleUnitChecking() {
+  if (PopUpLine < 0) return;
+  Listing.ToggleUnitChecking(static_cast<size_t>(PopUpLine));
+  RedrawLine(PopUpLine);
+}
+
+bool TResidualForm::Find(const QString& text, QTextDocument::FindFlags options) {
+  QTextCursor from = ResDisplay->textCursor();
+  from.setPosition(from.selectionStart());
+  const QTextCursor found = ResDisplay->document()->find(text, from, options);
+  if (found.isNull()) {
+    PlaySoundNumber(FailedFindSound);
+    return false;
+  }
+  ResDisplay->setTextCursor(found);
+  ResDisplay->setFocus();
+  return true;
+}
+
+void TResidualForm::CopytoClip() {
+  QApplication::clipboard()->setText(ResDisplay->textCursor().selectedText().replace(
+      QChar::ParagraphSeparator, QLatin1Char('\n')));
+}
+
+void TResidualForm::FindEqn(const EquationRec* eqn) {
+  if (!eqn) return;
+  const QTextBlock block = ResDisplay->document()->findBlockByNumber(eqn->ResPVPos);
+  if (!block.isValid()) return;
+  QTextCursor cursor(block);
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  ResDisplay->setTextCursor(cursor);
+}
+
+bool TResidualForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ResDisplay->viewport()) {
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress) {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      const QPoint at = mouse->position().toPoint();
+      const QTextCursor cursor = ResDisplay->cursorForPosition(at);
+      const QRect lineRect = ResDisplay->cursorRect(cursor);
+      const int line =
+          at.y() > lineRect.bottom() + lineRect.height() ? -1 : cursor.block().blockNumber();
+      if (event->type() == QEvent::MouseMove) {
+        MouseOverLine(line);
+      } else {
+        MouseDownOnLine(line, mouse->button() == Qt::RightButton,
+                        mouse->globalPosition().toPoint());
+        if (mouse->button() == Qt::RightButton) return true;
+      }
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+      JumptoEqns();
+    }
+  }
+  return TGForm::eventFilter(watched, event);
+}
+
+void TResidualForm::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  ClearDisplay();
+  Hide();
+}
+
+void TResidualForm::showEvent(QShowEvent* event) {
+  TGForm::showEvent(event);
+  if (ResDisplay->document()->isEmpty()) {
+    SetupDisplay();
+    ResDisplay->verticalScrollBar()->setValue(ShowTopLine);
+  }
+}
+
+void TResidualForm::ResidualsModel::Show() {
+  TResidualForm& form = Form();
+  form.TGForm::Show();
+  if (QMdiArea* area = form.mdiArea()) area->setActiveSubWindow(&form);
+  form.raise();
+}
+
+void TResidualForm::ResidualsModel::ClearForNewModel() {
+  Form().ClearDisplay();
+  Form().Hide();
+}
+
+}  // namespace zol

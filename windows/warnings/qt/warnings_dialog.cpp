@@ -1,0 +1,184 @@
+#include "windows/warnings/qt/warnings_dialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include "core/model.h"
+#include "core/program_flags.h"
+#include "core/settings.h"
+#include "core/warning_list.h"
+#include "platform/qt/qt_text.h"
+
+namespace zol {
+
+namespace {
+
+inline constexpr int WarningsHelpTopic = 586;
+inline const QColor OldWarningColor(192, 192, 192);
+inline const QColor NoteColor(0, 0, 255);
+// Space before and after each paragraph: 80 twips.
+inline constexpr double ParagraphSpacing = 80.0 / 20.0;
+
+void ColourLine(QTextDocument& document, int line, const QColor& colour) {
+  const QTextBlock block = document.findBlockByNumber(line);
+  if (!block.isValid()) return;
+  QTextCursor cursor(block);
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  QTextCharFormat format;
+  format.setForeground(colour);
+  cursor.mergeCharFormat(format);
+}
+
+}  // namespace
+
+TAddHelpDlg::TAddHelpDlg(QWidget* parent) : TDlgForm(WarningsHelpTopic, parent) {
+  setWindowTitle(QStringLiteral("Help"));
+  HelpMemo = new QTextEdit(this);
+  HelpMemo->setReadOnly(true);
+  QFont font = HelpMemo->font();
+  font.setPointSize(10);
+  HelpMemo->setFont(font);
+  HelpMemo->setMouseTracking(true);
+  HelpMemo->viewport()->setMouseTracking(true);
+  HelpMemo->viewport()->installEventFilter(this);
+  WarningCB = new QCheckBox(QStringLiteral("Always display warnings"), this);
+  WarningCB2 = new QCheckBox(QStringLiteral("Scroll to line in Equations window"), this);
+  CopyB = new QPushButton(QStringLiteral("Copy"), this);
+  OKBtn = new QPushButton(QStringLiteral("OK"), this);
+  CopyB->setEnabled(false);
+
+  auto* panel = new QHBoxLayout;
+  panel->addWidget(WarningCB);
+  panel->addWidget(WarningCB2);
+  panel->addStretch();
+  panel->addWidget(OKBtn);
+  panel->addWidget(CopyB);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(HelpMemo);
+  layout->addLayout(panel);
+  resize(640, 300);
+
+  // The setting the Equations window's status bar shows and switches.
+  for (QCheckBox* box : {WarningCB, WarningCB2})
+    connect(box, &QCheckBox::toggled, this, [this] {
+      AlwaysDisplayWarnings = WarningCB->isChecked();
+      FormatInfo.ShowWarnings = AlwaysDisplayWarnings;
+    });
+  connect(OKBtn, &QPushButton::clicked, this, [this] {
+    ScrollToWarningLine = WarningCB2->isChecked();
+    accept();
+  });
+  connect(CopyB, &QPushButton::clicked, this, [this] {
+    QApplication::clipboard()->setText(HelpMemo->textCursor().selectedText().replace(
+        QChar::ParagraphSeparator, QLatin1Char('\n')));
+  });
+  connect(HelpMemo, &QTextEdit::selectionChanged, this,
+          [this] { CopyB->setEnabled(HelpMemo->textCursor().hasSelection()); });
+  SetWindow<WarningsWindow>(&model_);
+  SetupForWarnings();
+}
+
+TAddHelpDlg::~TAddHelpDlg() {
+  if (WindowTable[WarningsWindowSlot] == &model_) SetWindow<WarningsWindow>(nullptr);
+}
+
+void TAddHelpDlg::SetupForWarnings() {
+  setWindowTitle(QStringLiteral("Warnings"));
+  HelpMemo->clear();
+  LastLineNo = -1;
+  HelpMemo->setLineWrapMode(QTextEdit::NoWrap);
+  WarningCB->show();
+  WarningCB2->show();
+  const QSignalBlocker blockFirst(WarningCB);
+  WarningCB->setChecked(AlwaysDisplayWarnings);
+  WarningCB2->setChecked(ScrollToWarningLine);
+}
+
+void TAddHelpDlg::Refresh() {
+  HelpMemo->setLineWrapMode(AlwaysDisplayWarnings ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
+  QStringList lines;
+  for (const std::string& line : WarningLines) lines << ToQString(line);
+  HelpMemo->setPlainText(lines.join(QLatin1Char('\n')));
+  QTextCursor all(HelpMemo->document());
+  all.select(QTextCursor::Document);
+  QTextBlockFormat spacing;
+  spacing.setTopMargin(ParagraphSpacing);
+  spacing.setBottomMargin(ParagraphSpacing);
+  all.mergeBlockFormat(spacing);
+  if (AlwaysDisplayWarnings) GrayOldWarnings();
+}
+
+void TAddHelpDlg::GrayOldWarnings() {
+  QTextDocument& document = *HelpMemo->document();
+  for (int line = 0; line < document.blockCount(); ++line) ColourLine(document, line, Qt::black);
+  const std::vector<std::size_t> old = OldWarningLines();
+  for (std::size_t line : old) ColourLine(document, static_cast<int>(line), OldWarningColor);
+  if (old.empty()) return;
+  QTextCursor end(&document);
+  end.movePosition(QTextCursor::End);
+  QTextCharFormat blue;
+  blue.setForeground(NoteColor);
+  end.insertBlock();
+  end.insertText(QString::fromLatin1(GrayWarningsNote), blue);
+}
+
+void TAddHelpDlg::MouseOverLine(int line) {
+  CopyB->setEnabled(HelpMemo->textCursor().hasSelection());
+  if (!WarningCB2->isChecked() || line == LastLineNo || line < 0) return;
+  const EquationRec* found = WarningLineEquation(static_cast<std::size_t>(line));
+  if (!found) return;
+  const EquationRec& eqn = *found;
+  WindowOf<EquationsWindow>().SelectEquation(eqn.SelBeg, eqn.SelEnd, eqn.LineNo);
+  LastLineNo = line;
+}
+
+std::string TAddHelpDlg::LinkAt(int position) const {
+  static const QRegularExpression link(
+      QStringLiteral(R"((https?://|ftp://|www\.|mailto:|file:)[^\s<>"]+)"),
+      QRegularExpression::CaseInsensitiveOption);
+  const QTextBlock block = HelpMemo->document()->findBlock(position);
+  const int offset = position - block.position();
+  for (auto found = link.globalMatch(block.text()); found.hasNext();) {
+    const QRegularExpressionMatch match = found.next();
+    if (offset >= match.capturedStart() && offset < match.capturedEnd())
+      return FromQString(match.captured());
+  }
+  return {};
+}
+
+bool TAddHelpDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == HelpMemo->viewport() && event->type() == QEvent::MouseMove) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    MouseOverLine(HelpMemo->cursorForPosition(at).block().blockNumber());
+  }
+  if (watched == HelpMemo->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const std::string link =
+        LinkAt(HelpMemo->cursorForPosition(mouse->position().toPoint()).position());
+    if (mouse->button() == Qt::LeftButton && !link.empty() && OpenLink) OpenLink(link);
+  }
+  return TDlgForm::eventFilter(watched, event);
+}
+
+void TAddHelpDlg::showEvent(QShowEvent* event) {
+  Refresh();
+  TDlgForm::showEvent(event);
+}
+
+void TAddHelpDlg::WarningsModel::ShowFocus() {
+  dialog_.show();
+  dialog_.raise();
+  dialog_.activateWindow();
+}
+
+void TAddHelpDlg::WarningsModel::Clear() {
+  WarningsWindow::Clear();
+  dialog_.SetupForWarnings();
+}
+
+}  // namespace zol

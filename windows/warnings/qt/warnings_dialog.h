@@ -1,0 +1,63 @@
+// TAddHelpDlg in its Warnings use: the warning list (core/warning_list.h)
+// as read-only lines, warnings of earlier iterations in silver, the two
+// settings, Copy and OK.  Moving the mouse over a warning selects its
+// equation in the Equations window.
+#pragma once
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTextEdit>
+#include <functional>
+#include <string>
+
+#include "core/qt/window_bases.h"
+
+namespace zol {
+
+class TAddHelpDlg : public TDlgForm {
+ public:
+  explicit TAddHelpDlg(QWidget* parent = nullptr);
+  ~TAddHelpDlg() override;
+
+  QTextEdit* HelpMemo;
+  QCheckBox* WarningCB;
+  QCheckBox* WarningCB2;
+  QPushButton* CopyB;
+  QPushButton* OKBtn;
+  // The warning line the mouse was over last; -1 after set-up.
+  int LastLineNo = -1;
+
+  // Empties the dialog as the Warnings window.
+  void SetupForWarnings();
+  // Fills the viewer from the list, greying old warnings while warnings
+  // are displayed always (what activation does).
+  void Refresh();
+  void GrayOldWarnings();
+  // Opens a link of the text (the Equations window's rule: never a
+  // program); null leaves links alone.
+  std::function<void(const std::string&)> OpenLink;
+  // The link at a text position of the viewer, empty when there is none.
+  std::string LinkAt(int position) const;
+
+  // The mouse is over this viewer line.
+  void MouseOverLine(int line);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  class WarningsModel : public WarningsWindow {
+   public:
+    explicit WarningsModel(TAddHelpDlg& dialog) : dialog_(dialog) {}
+    void ShowFocus() override;
+    void Hide() override { dialog_.hide(); }
+    void Clear() override;
+
+   private:
+    TAddHelpDlg& dialog_;
+  };
+  WarningsModel model_{*this};
+};
+
+}  // namespace zol
