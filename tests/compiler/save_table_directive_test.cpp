@@ -190,14 +190,15 @@ TEST_F(SaveTableTest, InATableRunFinalOnlyEntriesWaitForTheEndButTheIntegralTabl
   ErrorState = 0;
   SolveParametricTable();
   EXPECT_EQ(ErrorState, 0);
-  // The Integral table's three rows (t = 0, 0.5, 1) after each of the three
-  // runs and again at the end.
-  const std::string integral = File("i.txt");
-  EXPECT_TRUE(integral.starts_with("0\t0\r\n0.5\t1\r\n1\t2\r\n")) << integral;
-  EXPECT_EQ(std::count(integral.begin(), integral.end(), '\n'), 4 * 3);
-  // The Parametric table once, at the end (runs 2 and 3 end in the solver's
-  // warning on y's small change, which leaves their y unwritten).
-  EXPECT_EQ(File("out.csv"), "1,1\r\n2,\r\n3,\r\n");
+  // The Integral table's three rows (t = 0, 0.5, 1) of each run, stepped
+  // with the run's own a, and the last run's again at the end.
+  EXPECT_EQ(File("i.txt"),
+            "0\t0\r\n0.5\t1\r\n1\t2\r\n"
+            "0\t0\r\n0.5\t2\r\n1\t4\r\n"
+            "0\t0\r\n0.5\t3\r\n1\t6\r\n"
+            "0\t0\r\n0.5\t3\r\n1\t6\r\n");
+  // The Parametric table once, at the end.
+  EXPECT_EQ(File("out.csv"), "1,1\r\n2,2\r\n3,3\r\n");
 }
 
 }  // namespace
