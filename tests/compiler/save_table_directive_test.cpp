@@ -119,11 +119,13 @@ TEST_F(SaveTableTest, ArgumentsGiveTheTableKindOptionsAndFile) {
 TEST_F(SaveTableTest, AMissingWindowOrTabIsAWarningAndTheNextEntryFollows) {
   test::MakeLookupTable(2, 1, "Table1");
   PostSolveSaveList = {{"Parametric 'p.txt'", SaveTableObject},
+                       {"Integral 'i.txt'", SaveTableObject},
                        {"Lookup:Other 'o.txt'", SaveTableObject},
                        {"Table1 t", SaveLookupObject}};
   SaveTableDirective(0);
   EXPECT_EQ(warnings.lines,
-            (std::vector<std::string>{"A Parametric Table table must exist to use this command.",
+            (std::vector<std::string>{"A Parametric table must exist to use this command.",
+                                      "A Integral table must exist to use this command.",
                                       "The $SaveTable directive could not be completed because the "
                                       "Lookup table Other does not exist."}));
   EXPECT_TRUE(Exists("t.lkt"));
