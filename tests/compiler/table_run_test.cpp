@@ -230,6 +230,14 @@ TEST_F(TableRun, EveryRunStepsItsIntegralAgainAndKeepsItsRowsOnATab) {
   }
   // The guess of t stayed the lower limit the runs start from.
   EXPECT_EQ(0, MainBlock->Variable[FindVariable("t")]->Guess);
+  // Backwards, the tabs follow the runs as they were solved.
+  SolveBackwards = true;
+  SolveParametricTable();
+  SolveBackwards = false;
+  integral = TableWindows[IntegralKind];
+  ASSERT_NE(nullptr, integral);
+  EXPECT_EQ((std::vector<std::string>{"Run 3", "Run 2", "Run 1"}), integral->Tabs);
+  EXPECT_NEAR(2, integral->theDataLink(2)->Data[3], 1E-12);  // run 1's x at t = 1
 }
 
 TEST_F(TableRun, TableIntegralErrors) {
