@@ -82,6 +82,7 @@ const char* KindWord(int kind) {
   switch (kind) {
     case ParametricKind: return "Parametric";
     case LookupKind: return "Lookup";
+    case IntegralKind: return "Integral";
     default: return "Arrays";
   }
 }
@@ -237,7 +238,7 @@ bool ParseSaveTableArguments(const std::string& given, int object, SaveTableArgu
   }
   TableForm* window = TableWindows[parsed.Kind];
   if (!window) {
-    SetError(ErrTableMissing, TableKindName(parsed.Kind));
+    SetError(ErrTableMissing, KindWord(parsed.Kind));
     return false;
   }
   const size_t colon = name.find(':');

@@ -40,6 +40,7 @@
 #include "solver/single_unknown.h"
 #include "solver/sparse_structure.h"
 #include "tables/arrays_tables.h"
+#include "tables/integral_run_tabs.h"
 #include "tables/parametric_run.h"
 #include "tables/table_form.h"
 #include "tables/table_run_settings.h"
@@ -211,6 +212,7 @@ bool SetUpTableRun() {
       SetUpReportedError = true;
       return false;
     }
+    StartIntegralRunCopies();
   }
   if (ErrorState < 1) SaveAllGuesses();
   if (ErrorState < 1) SolveSingleUnknownEquations(false);
@@ -345,6 +347,8 @@ void SolveTableRuns() {
     ForgetTableRunState();
     return;
   }
+  if (ErrorState > 0) DestroyTableWindow(IntegralKind);
+  ShowIntegralRunTabs(FirstRun, LastRun, SolveBackwards);
   for (std::int32_t c = 1; table && c <= TableNC[ParametricKind]; ++c) table->FillSumAvg(c);
   ReportLists(lists);
   ForgetTableRunState();

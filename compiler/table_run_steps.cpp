@@ -14,6 +14,7 @@
 #include "compiler/conditional_text.h"
 #include "compiler/settings_directives.h"
 #include "solver/integral_steps.h"
+#include "tables/integral_run_tabs.h"
 #include "tables/table_form.h"
 #include "tables/table_run_settings.h"
 #include "tables/table_store.h"
@@ -228,6 +229,7 @@ void AdvanceRunIntegrals() {
   CurrentBlock = MainBlock;
   ForEachTableIntegral([](EquationRec&, IntegralTerm& term) { AdvanceIntegralTerm(term); });
   CurrentBlock = kept;
+  KeepIntegralRunCopy();
 }
 
 void SaveAllGuesses() {
@@ -256,7 +258,9 @@ void UpdateGuessesFromValues() {
     if (!block) continue;
     for (std::int32_t i = 1; i <= block->NAlphaVar; ++i) {
       VariableRec& v = *block->Variable[block->AlphaVar[i]];
-      if (v.Value == UnsetValue) continue;
+      // An integration variable's guess is its integral's lower limit, where
+      // every run's stepping starts; its value is the upper limit.
+      if (v.Value == UnsetValue || block->IsIntegrationVariable(block->AlphaVar[i])) continue;
       v.Guess = v.Value;
       if (v.Guess < v.Lower) v.Guess = v.Lower;
       if (!(v.Guess <= v.Upper)) v.Guess = v.Upper;

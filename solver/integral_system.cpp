@@ -130,8 +130,9 @@ void ExtendToTableVariables() {
       continue;
     }
     if (!block.IsMain()) continue;
-    const int n = std::clamp(record.NTableVars, 0, MaxIntegralTableVars);
-    for (int j = 0; j < n; ++j) {
+    // Entry 0 is the integration variable, entries 1 to NTableVars the columns.
+    const int n = std::clamp(record.NTableVars, 0, MaxIntegralTableVars - 1);
+    for (int j = 0; j <= n; ++j) {
       const std::int32_t varNo = record.TableVarNo[j];
       if (varNo >= 1 && varNo <= block.NVars)
         record.LastIntBlock =

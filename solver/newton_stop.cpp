@@ -77,6 +77,11 @@ void WarnAboutTinyChange() {
       std::fabs(block.MaxRes) <= StopCriteria.ResidTol) {
     return;
   }
+  // The first step of an integration changes its integrals by next to nothing.
+  if (block.NEqnIntegralVars > 0) {
+    const IntegralInfoRec& first = block.IntegralInfo[1];
+    if (first.IntCurrent <= first.IntStart + first.IntStep) return;
+  }
   if (block.MaxChangeVarNo == 0) {
     SetErrorArg(1, std::to_string(block.Block));
     AddWarning(WarnResidualUnaffected);

@@ -428,6 +428,8 @@ void ReadTableBlock(ByteReader& in, int target, LookupFileRec* file, double vers
       if (!ReadColumn(in, *integral, *link, index++, target, nr, withStrings)) break;
     }
     if (index < nc && !in.Failed()) SetError(ErrOpenFileUnexpected);
+    if (auto* form = dynamic_cast<IntegralTableForm*>(integral); form && ErrorState == 0)
+      form->RowsFromGrid();
     return;
   }
 

@@ -110,6 +110,18 @@ void IntegralTableForm::StartRows(std::int32_t record) {
   }
 }
 
+void IntegralTableForm::RowsFromGrid() {
+  StartRows(0);
+  std::size_t c = 0;
+  for (const TDataLink* link = FirstDataLink; link && c < rows_.Columns.size(); link = link->Next) {
+    IntegralTableColumn& column = rows_.Columns[c++];
+    for (std::size_t r = 1; r < column.Data.size() && r < link->Data.size(); ++r) {
+      column.Data[r] = link->Data[r];
+      column.Entered[r] = r < link->TableConst.size() && link->TableConst[r] != 0;
+    }
+  }
+}
+
 void IntegralTableForm::RowCountChanged() {
   const std::int32_t rows = rows_.RowCount;
   const auto cells = static_cast<std::size_t>(rows) + 2;

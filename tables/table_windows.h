@@ -74,6 +74,10 @@ class IntegralTableForm : public IntegralTableWindow, public TableForm {
   // The grid's columns, in order, become the stepping's table of integral
   // record `record`, with TableNR rows.
   void StartRows(std::int32_t record);
+  // The grid's TableNR rows, as a model document gave them, become the
+  // table INTEGRALVALUE reads; they belong to no stepping until the next
+  // set-up.
+  void RowsFromGrid();
 
  private:
   IntegralTableData rows_;

@@ -13,6 +13,7 @@
 #include "core/integral_table_window.h"
 #include "core/model.h"
 #include "core/variable_lookup.h"
+#include "solver/integral_system.h"
 #include "tables/table_form.h"
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"
@@ -84,6 +85,19 @@ TEST(IntegralTableSetUp, RowsOfTheSolveAtEachIncrement) {
   const TDataLink* x = TableWindows[IntegralKind]->theDataLink(2);
   for (std::int32_t r = 1; r <= 5; ++r)
     EXPECT_NEAR(static_cast<double>(x->Data[r]), 0.5 * (r - 1), 1E-12) << r;
+}
+
+TEST(IntegralTableSetUp, WithTheWindowClosedTheSteppingSolvesUpToTheLastColumnsBlock) {
+  Solve({"x = 2*t", "y = INTEGRAL(x, t, 0, 1)", "u = x + y", "w = u^2", "$INTEGRALTABLE t x w"});
+  ASSERT_EQ(ErrorState, 0);
+  // The stepping again, now without a window: the block of w, the last
+  // column, is solved at every step too.
+  DestroyTableWindow(IntegralKind);
+  CurrentBlock = MainBlock;
+  SolveIntegralSystem();
+  const std::int32_t w = MainBlock->Variable[FindVariable("w")]->DebugBlock;
+  ASSERT_GT(w, MainBlock->Variable[FindVariable("y")]->DebugBlock);
+  EXPECT_GE(Record().LastIntBlock, w);
 }
 
 TEST(IntegralTableSetUp, WarningsAndErrors) {

@@ -119,11 +119,13 @@ TEST_F(SaveTableTest, ArgumentsGiveTheTableKindOptionsAndFile) {
 TEST_F(SaveTableTest, AMissingWindowOrTabIsAWarningAndTheNextEntryFollows) {
   test::MakeLookupTable(2, 1, "Table1");
   PostSolveSaveList = {{"Parametric 'p.txt'", SaveTableObject},
+                       {"Integral 'i.txt'", SaveTableObject},
                        {"Lookup:Other 'o.txt'", SaveTableObject},
                        {"Table1 t", SaveLookupObject}};
   SaveTableDirective(0);
   EXPECT_EQ(warnings.lines,
-            (std::vector<std::string>{"A Parametric Table table must exist to use this command.",
+            (std::vector<std::string>{"A Parametric table must exist to use this command.",
+                                      "A Integral table must exist to use this command.",
                                       "The $SaveTable directive could not be completed because the "
                                       "Lookup table Other does not exist."}));
   EXPECT_TRUE(Exists("t.lkt"));
@@ -190,14 +192,15 @@ TEST_F(SaveTableTest, InATableRunFinalOnlyEntriesWaitForTheEndButTheIntegralTabl
   ErrorState = 0;
   SolveParametricTable();
   EXPECT_EQ(ErrorState, 0);
-  // The Integral table's three rows (t = 0, 0.5, 1) after each of the three
-  // runs and again at the end.
-  const std::string integral = File("i.txt");
-  EXPECT_TRUE(integral.starts_with("0\t0\r\n0.5\t1\r\n1\t2\r\n")) << integral;
-  EXPECT_EQ(std::count(integral.begin(), integral.end(), '\n'), 4 * 3);
-  // The Parametric table once, at the end (runs 2 and 3 end in the solver's
-  // warning on y's small change, which leaves their y unwritten).
-  EXPECT_EQ(File("out.csv"), "1,1\r\n2,\r\n3,\r\n");
+  // The Integral table's three rows (t = 0, 0.5, 1) of each run, stepped
+  // with the run's own a, and the last run's again at the end.
+  EXPECT_EQ(File("i.txt"),
+            "0\t0\r\n0.5\t1\r\n1\t2\r\n"
+            "0\t0\r\n0.5\t2\r\n1\t4\r\n"
+            "0\t0\r\n0.5\t3\r\n1\t6\r\n"
+            "0\t0\r\n0.5\t3\r\n1\t6\r\n");
+  // The Parametric table once, at the end.
+  EXPECT_EQ(File("out.csv"), "1,1\r\n2,2\r\n3,3\r\n");
 }
 
 }  // namespace

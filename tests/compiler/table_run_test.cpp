@@ -236,6 +236,38 @@ TEST_F(TableRun, TableIntegrals) {
     EXPECT_NEAR((r - 1) * (r - 1), Cell(table, 3, r), 1E-9) << r;
 }
 
+TEST_F(TableRun, EveryRunStepsItsIntegralAgainAndKeepsItsRowsOnATab) {
+  TableForm& table = Model({"x = 2*t*a", "$INTEGRALAUTOSTEP FIXED=2", "y = INTEGRAL(x, t, 0, 1)",
+                            "$INTEGRALTABLE t:0.5 x"},
+                           {"a", "y"}, 3);
+  Enter(table, 1, {1, 2, 3});
+  SolveParametricTable();
+  EXPECT_EQ(0, ErrorState);
+  for (std::int32_t r = 1; r <= 3; ++r) EXPECT_NEAR(r, Cell(table, 2, r), 1E-9) << r;
+  TableForm* integral = TableWindows[IntegralKind];
+  ASSERT_NE(nullptr, integral);
+  EXPECT_EQ((std::vector<std::string>{"Run 1", "Run 2", "Run 3"}), integral->Tabs);
+  EXPECT_EQ(2, integral->TabIndex);
+  // Run a's column x holds 2*t*a at t = 0, 0.5 and 1.
+  for (std::int32_t run = 1; run <= 3; ++run) {
+    integral->TabIndex = run - 1;
+    integral->TabControl1Change();
+    EXPECT_EQ(3, TableNR[IntegralKind]);
+    for (std::int32_t row = 1; row <= 3; ++row)
+      EXPECT_NEAR((row - 1) * run, integral->theDataLink(2)->Data[row], 1E-12) << run << row;
+  }
+  // The guess of t stayed the lower limit the runs start from.
+  EXPECT_EQ(0, MainBlock->Variable[FindVariable("t")]->Guess);
+  // Backwards, the tabs follow the runs as they were solved.
+  SolveBackwards = true;
+  SolveParametricTable();
+  SolveBackwards = false;
+  integral = TableWindows[IntegralKind];
+  ASSERT_NE(nullptr, integral);
+  EXPECT_EQ((std::vector<std::string>{"Run 3", "Run 2", "Run 1"}), integral->Tabs);
+  EXPECT_NEAR(2, integral->theDataLink(2)->Data[3], 1E-12);  // run 1's x at t = 1
+}
+
 TEST_F(TableRun, TableIntegralErrors) {
   // The equations depend on the run: they are set up again in every run.
   TableForm& table = Model(

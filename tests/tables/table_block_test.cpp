@@ -8,6 +8,7 @@
 #include "core/binary_io.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
+#include "core/integral_table_window.h"
 #include "core/folders.h"
 #include "core/message_ids.h"
 #include "core/string_pool.h"
@@ -68,6 +69,38 @@ TEST(TableBlock, RowCounts) {
     EXPECT_EQ(rows, TableNR[LookupKind]);
     DestroyTableWindow(LookupKind);
   }
+}
+
+TEST(TableBlock, ALoadedIntegralTableIsTheOneIntegralValueReads) {
+  NewTableKind = IntegralKind;
+  TableNR[IntegralKind] = 3;
+  TableNC[IntegralKind] = 2;
+  TableForm& saved = *CreateTableWindow();
+  for (std::int32_t r = 1; r <= 3; ++r) {
+    saved.SetmyCell(0, (r - 1) / 2.0L, IntegralKind, r, 1, 0);
+    saved.SetmyCell(0, r - 1.0L, IntegralKind, r, 2, 0);
+  }
+  saved.FirstDataLink->VarNo = 4;
+  saved.FirstDataLink->Next->VarNo = 7;
+  const std::vector<std::uint8_t> bytes = Block(10);
+  // The document's table windows section makes the window afresh.
+  DestroyTableWindow(IntegralKind);
+  NewTableKind = IntegralKind;
+  TableNR[IntegralKind] = 1;
+  TableNC[IntegralKind] = 2;
+  TableForm& loaded = *CreateTableWindow();
+  loaded.FirstDataLink->VarNo = 4;
+  loaded.FirstDataLink->Next->VarNo = 7;
+  ByteReader in(bytes);
+  ReadTableBlock(in, 10, nullptr, 9);
+  ASSERT_EQ(0, ErrorState);
+  const IntegralTableData* table = OpenIntegralTable();
+  ASSERT_NE(nullptr, table);
+  EXPECT_EQ(3, table->RowCount);
+  ASSERT_EQ(2u, table->Columns.size());
+  EXPECT_EQ(7, table->Columns[1].VarNo);
+  EXPECT_EQ((std::vector<Extended>{UnsetValue, 0, 0.5L, 1}), table->Columns[0].Data);
+  EXPECT_EQ((std::vector<Extended>{UnsetValue, 0, 1, 2}), table->Columns[1].Data);
 }
 
 TEST(TableBlock, RowInformationIsChecked) {
