@@ -372,7 +372,7 @@ bool RunsHeadless(const std::vector<std::string>& args) {
   });
 }
 
-int RunCommandLine(const std::vector<std::string>& args) {
+void StartHeadlessProgram() {
   ResetAllGlobalState();
   SetProgramFolders(RunningProgramFile());
   InitProgramState(nullptr);
@@ -382,6 +382,10 @@ int RunCommandLine(const std::vector<std::string>& args) {
   // follows the Arrays window setting.
   MainBlock->UseArrayTable = FormatInfo.UseArrayWindow;
   LoadConstants(DataFolder);
+}
+
+int RunCommandLine(const std::vector<std::string>& args) {
+  StartHeadlessProgram();
   // A macro file takes the headless road of its own; "/SOLVE" beside it
   // only chose that road.
   if (const std::string macro = MacroFileArgument(args); !macro.empty())

@@ -33,6 +33,8 @@
 #include "core/startup_settings.h"
 #include "core/variable_services.h"
 #include "core/window_commands.h"
+#include "files/model_document.h"
+#include "macros/model_commands.h"
 #include "files/model_text.h"
 #include "info/constants_file.h"
 #include "platform/codepage.h"
@@ -90,6 +92,12 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
   InitProgramState(nullptr);
   if (!DistributableMode) ReadPreferencesAtStart();
   FixFileNameList();
+  // The list outlives the current folder: it keeps the full name.
+  DocumentOpenedHook = [this](const std::string& name) {
+    RememberRecentFile(name);
+    FixFileNameList();
+  };
+  MacroExitHook = [this] { Exit1Click(); };
   StartEquationFontMeasuring();
   CreateEquationFonts();
   LoadConstants(DataFolder);
@@ -102,6 +110,8 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
 }
 
 TZOL_D::~TZOL_D() {
+  DocumentOpenedHook = nullptr;
+  MacroExitHook = nullptr;
   WindowGeometry placement;
   const QRect frame = isMinimized() || isMaximized() ? normalGeometry() : geometry();
   placement.state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
@@ -132,18 +142,7 @@ TEquationForm* TZOL_D::EquationForm() const {
 }
 
 void TZOL_D::ReadaFile(const std::string& fileName) {
-  std::error_code ec;
-  if (!AutoSaveFileName.empty()) std::filesystem::remove(AutoSaveFileName, ec);
-  AutoSaveFileName.clear();
-  MacroMemoAdd(GetMessageText(MsgOpen) + fileName);
-  const bool read = LoadModelTextFile(fileName);
-  if (read) {
-    DocumentFileName = PathText(ResolveFilePath(fileName).lexically_normal());
-    // The list outlives the current folder: it keeps the full name.
-    RememberRecentFile(DocumentFileName);
-    FixFileNameList();
-  }
-  DocumentSaved = true;
+  OpenModelDocument(fileName);
   if (TEquationForm* equations = EquationForm()) equations->ShowEquationsText();
   SetCaption();
 }
@@ -189,8 +188,7 @@ void TZOL_D::Exit1Click() {
   ClearCallStack();
   ResetModel();
   CloseVisibleWindows();
-  std::error_code ec;
-  if (!AutoSaveFileName.empty()) std::filesystem::remove(AutoSaveFileName, ec);
+  DropAutoSaveFile();
   close();
   QCoreApplication::exit(0);
 }

@@ -203,13 +203,13 @@ TEST_F(WindowedStart, ExitByCtrlQStoresPlacementAndPreferences) {
   main->setGeometry(40, 50, 640, 480);
   main->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
-  main->AutoSaveFileName = root.Write("autosave.txt");
+  AutoSaveFileName = root.Write("autosave.txt");
   std::filesystem::remove(PreferencesFileName);
   const int status =
       RunLoop([this] { QTest::keyClick(main.get(), Qt::Key_Q, Qt::ControlModifier); });
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(std::filesystem::exists(PreferencesFileName));
-  EXPECT_FALSE(std::filesystem::exists(main->AutoSaveFileName));
+  EXPECT_FALSE(std::filesystem::exists(AutoSaveFileName));
   EXPECT_EQ(WindowTable[DebugWindowSlot], nullptr);
   EXPECT_FALSE(main->EquationForm()->IsVisible);
   EXPECT_TRUE(PaneText().empty()) << "the model is reset";
