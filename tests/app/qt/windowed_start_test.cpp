@@ -1,6 +1,7 @@
 #include "app/qt/windowed_start.h"
 
 #include <QElapsedTimer>
+#include <QLocalSocket>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -22,6 +23,8 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/startup_settings.h"
+#include "files/model_document.h"
+#include "platform/qt/automation_server.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
 #include "windows/diagram/qt/diagram_form.h"
@@ -396,6 +399,21 @@ TEST_F(WindowedStart, MenuItemsCarryTheirHelpTopics) {
   QTest::keyClick(&FileMenu(), Qt::Key_F1);
   EXPECT_EQ(LastHelpTopic, 13);
   FileMenu().close();
+}
+
+TEST_F(WindowedStart, StartUpServesTheAutomationSocket) {
+  Start();
+  ASSERT_NE(main, nullptr);
+  const std::string socket = AutomationSocketPath().path;
+  ASSERT_TRUE(std::filesystem::exists(socket));
+  // A request arrives through the event loop and is answered.
+  QLocalSocket client;
+  client.connectToServer(QString::fromStdString(socket));
+  ASSERT_TRUE(client.waitForConnected(2000));
+  client.write("FOO\n");
+  client.flush();
+  QTRY_VERIFY_WITH_TIMEOUT(client.canReadLine(), 5000);
+  EXPECT_EQ(client.readLine().toStdString(), "Error\tUnrecognized command: FOO.\n");
 }
 
 }  // namespace
