@@ -35,8 +35,7 @@ bool SolveCommand() {
   CalcInProgress = false;
   // The failure was reported; the caller (a macro, a client) still needs
   // to know it failed and why.
-  if (!SolveSucceeded && ErrorState <= 0 && LastReportedError > 0)
-    ErrorState = LastReportedError;
+  if (!SolveSucceeded && ErrorState <= 0 && LastReportedError > 0) ErrorState = LastReportedError;
   return SolveSucceeded && ErrorState <= 0;
 }
 

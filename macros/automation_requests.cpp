@@ -106,8 +106,7 @@ std::string RunSolutionFileName(const std::string& modelPath) {
   return (folder.empty() && !modelPath.starts_with("/") ? "" : folder + "/") + name + ".TXT";
 }
 
-AutomationReply HandleAutomationRequest(const std::string& request,
-                                        AutomationServices& services) {
+AutomationReply HandleAutomationRequest(const std::string& request, AutomationServices& services) {
   ErrorState = 0;
   std::string text = request;
   TrimLeft(text);

@@ -33,8 +33,7 @@ struct AutomationReply {
 inline constexpr const char* CalcsDoneReply = "CalcsDone";
 
 // Handles one request line (program text, its line end removed).
-AutomationReply HandleAutomationRequest(const std::string& request,
-                                        AutomationServices& services);
+AutomationReply HandleAutomationRequest(const std::string& request, AutomationServices& services);
 // The same with the real services.
 AutomationReply HandleAutomationRequest(const std::string& request);
 

@@ -61,15 +61,6 @@ std::int32_t TargetStringVariable(const std::string& before, const std::string& 
   return n;
 }
 
-// A name whose first "$" is its last character: that string variable's text.
-std::string StringVariableText(const std::string& name) {
-  const std::size_t dollar = name.find('$');
-  if (dollar == std::string::npos || dollar + 1 != name.size()) return name;
-  const std::int32_t n = FindMainVariable(name);
-  if (n == 0) return name;
-  return GetPoolString(static_cast<std::int32_t>(RoundReal(MainBlock->Variable[n]->Value)));
-}
-
 bool CharsMatch(char a, char b) {
   return a == '?' || UpperCase(std::string(1, a)) == UpperCase(std::string(1, b));
 }
@@ -184,8 +175,8 @@ void GetNextFileCommand(const std::string& command, bool& handled) {
   if (keyword == std::string::npos) return;
   handled = true;
   RememberFolder(CurrentFolderText());
-  const bool first =
-      std::find(SearchedFileLines.begin(), SearchedFileLines.end(), upper) == SearchedFileLines.end();
+  const bool first = std::find(SearchedFileLines.begin(), SearchedFileLines.end(), upper) ==
+                     SearchedFileLines.end();
   if (first) SearchedFileLines.push_back(upper);
   const char* syntax = "Syntax error in the GetNextFile macro command";
   std::string before = command.substr(0, keyword);

@@ -108,10 +108,7 @@ void SaveCommand(const std::string& command, bool& handled) {
   // The name keeps the case typed: on this file system case names files.
   std::string name;
   NextToken(rest, name);
-  if (name.ends_with("$")) {
-    if (const std::int32_t n = FindMainVariable(name); n > 0) name = ResolveMacroString(name);
-  }
-  if (ErrorState > 0) return;
+  name = StringVariableText(name);
   LogMacroLine("Saving " + name);
   if (name.empty()) name = DocumentFileName;
   if (name.empty() && MacroWindowRun && MacroSaveAsHook) {

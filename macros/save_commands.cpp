@@ -51,13 +51,6 @@ const SaveKind* KindOf(const std::string& keyword) {
   return nullptr;
 }
 
-// A name whose first "$" is its last character names a string variable.
-std::string StringVariableOrName(const std::string& name) {
-  const std::size_t dollar = name.find('$');
-  if (dollar == std::string::npos || dollar + 1 != name.size()) return name;
-  return FindMainVariable(name) > 0 ? ResolveMacroString(name) : name;
-}
-
 // Shows the named table of the window when one of its tabs carries the name.
 void SelectNamedTable(TableForm& window, const std::string& name) {
   if (const std::int32_t tab = window.TabNumber(name); tab > 0) window.ShowTable(tab);
@@ -102,7 +95,7 @@ void ParseSaveCommand(const std::string& command, const std::string& keyword, bo
   handled = true;
   std::string fileName;
   NextToken(rest, fileName);
-  fileName = StringVariableOrName(fileName.substr(0, MaxFileNameLength));
+  fileName = StringVariableText(fileName.substr(0, MaxFileNameLength));
   if (ErrorState > 0) return;
   if (fileName.starts_with("?")) {
     // A save dialog needs a display; without one nothing is saved.

@@ -105,7 +105,9 @@ struct VarInfoReader {
                           : keyword == "LOWER" ? fields.Lower
                                                : fields.Upper;
         *field = value;
-        const char* label = keyword == "GUESS" ? "Guess=" : keyword == "LOWER" ? "Lower=" : "Upper=";
+        const char* label = keyword == "GUESS"   ? "Guess="
+                            : keyword == "LOWER" ? "Lower="
+                                                 : "Upper=";
         log += label + item + "  ";
       } else if (keyword == "DISPLAY") {
         NextToken(rest, item);

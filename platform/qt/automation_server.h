@@ -60,7 +60,6 @@ class AutomationServer : public QObject {
 
 // The client of "zol /SEND": sends one request, puts the reply line (empty
 // when the server closed without one) in reply.  False when nothing listens.
-bool SendAutomationRequest(const std::string& path, const std::string& request,
-                           std::string& reply);
+bool SendAutomationRequest(const std::string& path, const std::string& request, std::string& reply);
 
 }  // namespace zol

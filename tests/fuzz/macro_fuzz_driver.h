@@ -2,8 +2,8 @@
 // substitution with two fixed arguments, line splitting, dispatch, and the
 // real IF, GOTO, REPEAT and assignments.  The log has no file; the
 // commands on files and folders work in a scratch folder that each input
-// starts empty.  A line budget stops endless GOTO and REPEAT loops.  Shared by the libFuzzer target and the plain test
-// that replays its corpus.
+// starts empty.  A line budget stops endless GOTO and REPEAT loops.  Shared by the libFuzzer target
+// and the plain test that replays its corpus.
 #pragma once
 
 #include <cstddef>

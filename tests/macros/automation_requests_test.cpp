@@ -80,7 +80,8 @@ TEST_F(AutomationRequests, PlayRunsTheMacroFile) {
     std::filesystem::remove(folder.Path() / "ZOLMacro.log");
     CurrentFolder = folder.Text();
     EXPECT_EQ(HandleAutomationRequest(request).text, CalcsDoneReply) << request;
-    EXPECT_NE(test::ReadFileBytes(folder.Path() / "ZOLMacro.log").find("played"), std::string::npos);
+    EXPECT_NE(test::ReadFileBytes(folder.Path() / "ZOLMacro.log").find("played"),
+              std::string::npos);
   }
 }
 

@@ -266,9 +266,9 @@ TEST_F(ModelFileCommands, DeleteAndFolders) {
   RememberFolder(other.Text());
   test::MacroRun run = Run("DELETE gone.txt\nDELETE Old.txt\nDELETE far.txt\n");
   EXPECT_EQ(ErrorState, 0);
-  EXPECT_EQ(run.Body(), (Lines{"Unable to delete file gone.txt because it was not found",
-                               "Deleted fileOld.txt",
-                               "Unable to delete file far.txt because it was not found", ""}));
+  EXPECT_EQ(run.Body(),
+            (Lines{"Unable to delete file gone.txt because it was not found", "Deleted fileOld.txt",
+                   "Unable to delete file far.txt because it was not found", ""}));
   EXPECT_FALSE(Exists("Old.txt"));
   EXPECT_TRUE(Exists("old.txt"));
   EXPECT_TRUE(std::filesystem::exists(other.Path() / "far.txt"));
