@@ -19,6 +19,7 @@
 #include "files/solution_text.h"
 #include "macros/model_commands.h"
 #include "macros/save_commands.h"
+#include "tables/lookup_file_io.h"
 #include "tests/macros/macro_test_support.h"
 #include "tests/tables/table_fixture.h"
 
@@ -245,6 +246,29 @@ TEST_F(ModelFileCommands, SaveCommandsPassTheirOptions) {
   }
   TableWindows[ArraysKind] = nullptr;
   WindowTable[ArraysTableSlot] = nullptr;
+}
+
+TEST_F(ModelFileCommands, TableSavesWriteWhatTheTableWriterWrites) {
+  test::MakeLookupTable(2, 2, "L");
+  struct Case {
+    const char* file;
+    TableSaveOptions written;  // what the options become for the extension
+  };
+  const Case cases[] = {
+      {"l.csv", {false, false, true, false}},
+      {"l.lkt", {}},
+      {"l.txt", {true, true, false, false}},
+  };
+  for (const Case& c : cases) {
+    Run(std::string("SAVELOOK 'L' ") + c.file + " /E /N /T");
+    EXPECT_EQ(ErrorState, 0) << c.file;
+    const std::string direct = "direct_" + std::string(c.file);
+    const TableSaveOptions& o = c.written;
+    SaveLookupFile(PathText(folder.Path() / direct), LookupKind, false, o.counted, o.names,
+                   o.transpose, o.append, false);
+    EXPECT_EQ(Read(c.file), Read(direct)) << c.file;
+    EXPECT_FALSE(Read(c.file).empty()) << c.file;
+  }
 }
 
 TEST_F(ModelFileCommands, ImportAndExport) {
