@@ -42,6 +42,10 @@ int Serve(int argc, char** argv) {
   HeadlessUserInterface ui;
   SetUserInterface(&ui);
   HiddenRun = true;
+  // Caught before the socket exists: a client may stop the server at once.
+  struct sigaction action {};
+  action.sa_handler = OnTerminate;
+  sigaction(SIGTERM, &action, nullptr);
   AutomationServer server([&application] { application.quit(); });
   std::string error;
   const AutomationSocketPlace place = AutomationSocketPath();
@@ -54,9 +58,6 @@ int Serve(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", Cp1252ToUtf8(error).c_str());
     exitCode = 1;
   } else {
-    struct sigaction action {};
-    action.sa_handler = OnTerminate;
-    sigaction(SIGTERM, &action, nullptr);
     QTimer terminate;
     QObject::connect(&terminate, &QTimer::timeout, &application, [&application] {
       if (TerminateRequested) application.quit();

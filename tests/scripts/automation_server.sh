@@ -58,4 +58,14 @@ wait "$server"; rc=$?
 server=
 [ $rc = 0 ] || fail "server exited $rc: $(cat "$work/serve.err")"
 [ -e "$socket" ] && fail "the socket file stayed"
+
+# SIGTERM ends the server as QUIT does.
+"$zol" /SERVE 2>"$work/serve.err" &
+server=$!
+for _ in $(seq 100); do [ -S "$socket" ] && break; sleep 0.1; done
+kill -TERM "$server"
+wait "$server"; rc=$?
+server=
+[ $rc = 0 ] || fail "server ended by SIGTERM exited $rc"
+[ -e "$socket" ] && fail "the socket file stayed after SIGTERM"
 exit 0
