@@ -11,6 +11,7 @@
 #include "core/global_reset.h"
 #include "core/macro_recording.h"
 #include "core/message_ids.h"
+#include "core/model_file_reading.h"
 #include "core/messages.h"
 #include "core/program_flags.h"
 #include "core/text_helpers.h"
@@ -59,11 +60,15 @@ void DropAutoSaveFile() {
 }
 
 bool OpenModelDocument(const std::string& fileName) {
+  const bool exportFile = UpperExtension(fileName) == ".XPT";
+  // A text that cannot be read costs the open model nothing.
+  std::string bytes;
+  if (!exportFile && !ReadModelFileBytes(ResolveFilePath(fileName), fileName, bytes)) return false;
   DropAutoSaveFile();
   DocumentFileName = PathText(ResolveFilePath(fileName).lexically_normal());
   MacroMemoAdd(GetMessageText(MsgOpen) + fileName);
   bool read = false;
-  if (UpperExtension(fileName) == ".XPT") {
+  if (exportFile) {
     read = ReadExportFile(fileName);
   } else {
     ResetModel();

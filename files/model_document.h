@@ -17,9 +17,10 @@ extern std::function<void(const std::string&)> DocumentOpenedHook;
 
 // Opens the model file: the auto-save copy goes, the model is reset and read
 // (".XPT" as an export file, any other name as plain text), and
-// DocumentFileName becomes the file's full path.  DocumentSaved is set in
-// any case.  A file that cannot be read is reported and answers false; the
-// model is then empty.
+// DocumentFileName becomes the file's full path.  DocumentSaved is set.  A
+// plain text that cannot be read leaves everything as it was and answers
+// false with its error in ErrorState, unreported; an export file that fails
+// is reported by its reader and leaves the model empty.
 bool OpenModelDocument(const std::string& fileName);
 
 // New: the model is reset and emptied, the auto-save copy deleted and the

@@ -17,6 +17,7 @@
 #include "app/shell_state.h"
 #include "app/window_geometry_file.h"
 #include "compiler/model_reset.h"
+#include "core/alerts.h"
 #include "core/equation_fonts.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
@@ -142,7 +143,10 @@ TEquationForm* TZOL_D::EquationForm() const {
 }
 
 void TZOL_D::ReadaFile(const std::string& fileName) {
-  OpenModelDocument(fileName);
+  if (!OpenModelDocument(fileName) && ErrorState > 0) {
+    ShowAlert(GetMessageText(ErrorState), AlertError, true);
+    ErrorState = 0;
+  }
   if (TEquationForm* equations = EquationForm()) equations->ShowEquationsText();
   SetCaption();
 }

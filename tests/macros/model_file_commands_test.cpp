@@ -111,6 +111,12 @@ TEST_F(ModelFileCommands, OpenKeepsMacroVariablesAndReportsMissingFiles) {
   EXPECT_EQ(ErrorState, 0);
   EXPECT_EQ(EquationsText, "Z = 1\r\n");
 
+  // A file that cannot be read ends the run and keeps the open model.
+  folder.Write("binary.txt", std::string("a\0b", 3));
+  Run("OPEN binary.txt\n");
+  EXPECT_GT(ErrorState, 0);
+  EXPECT_EQ(EquationsText, "Z = 1\r\n");
+
   run = Run("OPEN nofile.txt\n");
   EXPECT_EQ(ErrorState, ErrFileNotFound);
   EXPECT_EQ(run.Body()[0], "*** Error *** File nofile.txt was not found.");
