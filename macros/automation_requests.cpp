@@ -106,7 +106,9 @@ std::string RunSolutionFileName(const std::string& modelPath) {
   return (folder.empty() && !modelPath.starts_with("/") ? "" : folder + "/") + name + ".TXT";
 }
 
-AutomationReply HandleAutomationRequest(const std::string& request, AutomationServices& services) {
+namespace {
+
+AutomationReply HandleRequestLine(const std::string& request, AutomationServices& services) {
   ErrorState = 0;
   std::string text = request;
   TrimLeft(text);
@@ -120,6 +122,16 @@ AutomationReply HandleAutomationRequest(const std::string& request, AutomationSe
   if (word == "RUN") return RunRequest(argument, services);
   if (word == "QUIT") return {false, true, {}};
   return MessageReply(ErrUnknownCommand, TrimBlanks(text.substr(0, blank)));
+}
+
+}  // namespace
+
+AutomationReply HandleAutomationRequest(const std::string& request, AutomationServices& services) {
+  AutomationReply reply = HandleRequestLine(request, services);
+  // One reply, one line: message texts and echoed requests may hold breaks.
+  for (char& c : reply.text)
+    if (c == '\r' || c == '\n') c = ' ';
+  return reply;
 }
 
 AutomationReply HandleAutomationRequest(const std::string& request) {

@@ -49,6 +49,7 @@ TEST_F(AutomationRequests, RequestsAndTheirReplies) {
       {"[IF 1 > 0 THEN SOLVE]", "Error\tIF, GOTO and REPEAT need a macro file; use PLAY."},
       {"[REPEAT]", "Error\tIF, GOTO and REPEAT need a macro file; use PLAY."},
       {"[NOSUCH]", "Error\tUnrecognized command: NOSUCH."},
+      {"A\rB C", "Error\tUnrecognized command: A B."},
   };
   for (const Case& c : cases) {
     CurrentFolder = folder.Text();
