@@ -31,14 +31,24 @@ inline std::uint32_t FuzzTicks() {
   return ticks += 1000;
 }
 
-inline const std::string& MacroScratchFolder() {
-  static const std::string folder = [] {
+// The folder goes when the process ends.
+struct MacroScratch {
+  std::string folder;
+  MacroScratch() {
     const auto path = std::filesystem::temp_directory_path() /
                       ("zol-macro-fuzz-" + std::to_string(static_cast<long>(::getpid())));
     std::filesystem::create_directories(path);
-    return path.string();
-  }();
-  return folder;
+    folder = path.string();
+  }
+  ~MacroScratch() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+};
+
+inline const std::string& MacroScratchFolder() {
+  static const MacroScratch scratch;
+  return scratch.folder;
 }
 
 inline void RunMacroInput(const std::uint8_t* data, std::size_t size) {
