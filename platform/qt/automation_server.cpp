@@ -21,6 +21,7 @@ namespace {
 constexpr int ConnectTimeoutMs = 1000;
 constexpr mode_t PrivateFolderMode = 0700;
 constexpr mode_t SocketMode = 0600;
+constexpr qint64 MaxRequestBytes = 1 << 20;
 
 QString ToQ(const std::string& path) { return QString::fromStdString(path); }
 
@@ -100,6 +101,8 @@ void AutomationServer::Read(QLocalSocket* socket) {
     while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
     queue_.push_back({socket, Utf8ToCp1252(line.toStdString())});
   }
+  // A client that sends endless text without a line end is cut off.
+  if (socket->bytesAvailable() > MaxRequestBytes) socket->abort();
   HandleQueued();
 }
 
