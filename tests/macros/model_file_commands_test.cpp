@@ -29,11 +29,7 @@ namespace {
 using test::RunMacroText;
 using Lines = std::vector<std::string>;
 
-VariableRec* MainVar(const std::string& name) {
-  CurrentBlock = MainBlock;
-  const std::int32_t n = FindVariable(name);
-  return n > 0 ? MainBlock->Variable[n] : nullptr;
-}
+VariableRec* MainVar(const std::string& name) { return test::MainVariable(name); }
 
 std::string MainString(const std::string& name) {
   const VariableRec* v = MainVar(name);

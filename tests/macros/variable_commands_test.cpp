@@ -15,11 +15,7 @@ namespace {
 
 using test::RunMacroText;
 
-VariableRec* MainVar(const std::string& name) {
-  CurrentBlock = MainBlock;
-  const std::int32_t n = FindVariable(name);
-  return n > 0 ? MainBlock->Variable[n] : nullptr;
-}
+VariableRec* MainVar(const std::string& name) { return test::MainVariable(name); }
 
 class VariableCommands : public ::testing::Test {
  protected:
