@@ -35,6 +35,7 @@
 #include "core/window_commands.h"
 #include "core/window_table.h"
 #include "files/export_file.h"
+#include "files/model_document.h"
 #include "files/model_text.h"
 #include "files/solution_text.h"
 #include "info/constants_file.h"
@@ -349,11 +350,6 @@ void OpenAsDocument(const std::string& name) {
   if (folder.size() > 1) CurrentFolder = folder;
 }
 
-// A file of the ".XPT" extension (any case) is an export file.
-bool IsExportFileName(const std::string& name) {
-  return UpperCase(std::filesystem::path(name).extension().string()) == ".XPT";
-}
-
 }  // namespace
 
 bool DisplayPresent() {
@@ -420,14 +416,16 @@ int RunCommandLine(const std::vector<std::string>& args) {
     return UpperCase(arg) == "/SOLVETABLE";
   });
   const std::string name = Utf8ToCp1252(model);
-  if (IsExportFileName(name)) {
+  {
     CommandLineUI ui;
     SetUserInterface(&ui);
-    const bool read = ReadExportFile(name);
+    const bool read = OpenModelDocument(name);
     SetUserInterface(nullptr);
-    if (!read) return 1;
-  } else if (!LoadModelTextFile(name)) {
-    return 1;
+    if (!read) {
+      // A text that cannot be read says why; an export file's reader did.
+      if (ErrorState > 0) PrintMessage(GetMessageText(ErrorState));
+      return 1;
+    }
   }
   OpenAsDocument(name);
   if (solveTable && !solve && !check && !latex && !pdf) return RunTable();
