@@ -37,6 +37,7 @@
 #include "core/window_commands.h"
 #include "core/window_table.h"
 #include "files/export_file.h"
+#include "files/model_document.h"
 #include "files/model_text.h"
 #include "files/solution_text.h"
 #include "info/constants_file.h"
@@ -393,7 +394,7 @@ bool RunsHeadless(const std::vector<std::string>& args) {
   });
 }
 
-int RunCommandLine(const std::vector<std::string>& args) {
+void StartHeadlessProgram() {
   ResetAllGlobalState();
   SetProgramFolders(RunningProgramFile());
   InitProgramState(nullptr);
@@ -403,6 +404,10 @@ int RunCommandLine(const std::vector<std::string>& args) {
   // follows the Arrays window setting.
   MainBlock->UseArrayTable = FormatInfo.UseArrayWindow;
   LoadConstants(DataFolder);
+}
+
+int RunCommandLine(const std::vector<std::string>& args) {
+  StartHeadlessProgram();
   // A macro file takes the headless road of its own; "/SOLVE" beside it
   // only chose that road.
   if (const std::string macro = MacroFileArgument(args); !macro.empty())
@@ -437,14 +442,16 @@ int RunCommandLine(const std::vector<std::string>& args) {
     return UpperCase(arg) == "/SOLVETABLE";
   });
   const std::string name = Utf8ToCp1252(model);
-  if (IsExportFileName(name)) {
+  {
     CommandLineUI ui;
     SetUserInterface(&ui);
-    const bool read = ReadExportFile(name);
+    const bool read = OpenModelDocument(name);
     SetUserInterface(nullptr);
-    if (!read) return 1;
-  } else if (!LoadModelTextFile(name)) {
-    return 1;
+    if (!read) {
+      // A text that cannot be read says why; an export file's reader did.
+      if (ErrorState > 0) PrintMessage(GetMessageText(ErrorState));
+      return 1;
+    }
   }
   OpenAsDocument(name);
   if (solveTable && !solve && !check && !latex && !pdf) return RunTable();

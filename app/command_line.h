@@ -14,6 +14,10 @@ bool DisplayPresent();
 // The run stays headless: no display, or "/SOLVE" or "/CHECK" is given.
 bool RunsHeadless(const std::vector<std::string>& args);
 
+// The start-up of a run without windows: folders, program state,
+// preferences (or the factory settings) and constants.
+void StartHeadlessProgram();
+
 // Runs the command line headless; answers the process exit code.  A model
 // named without "/SOLVE" or "/CHECK" is solved; a macro file (".EMF") runs.
 int RunCommandLine(const std::vector<std::string>& args);

@@ -13,6 +13,7 @@
 #include "core/user_interface.h"
 #include "files/model_text.h"
 #include "macros/macro_run_state.h"
+#include "macros/model_commands.h"
 #include "macros/macro_runner.h"
 #include "platform/codepage.h"
 
@@ -44,7 +45,8 @@ int RunMacroCommandLine(const std::string& macroFile) {
   RunMacro(name);
   MacroRunning = false;
   SetUserInterface(nullptr);
-  if (ErrorState <= 0) return 0;
+  // QUIT ends the run on purpose.
+  if (ErrorState <= 0 || MacroQuitRequested) return 0;
   std::string report = ErrorMessageText;
   if (FailedMacroLine > 0)
     report = name + " line " + std::to_string(FailedMacroLine) + ": " + report;

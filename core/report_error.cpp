@@ -1,5 +1,7 @@
 #include "core/report_error.h"
 
+#include "core/global_reset.h"
+
 #include <cstdlib>
 
 #include "core/alerts.h"
@@ -53,10 +55,15 @@ std::string ErrorReportText(std::int32_t number) {
   return text;
 }
 
+std::int32_t LastReportedError = 0;
+static void ResetLastReportedError() { LastReportedError = 0; }
+ZOL_RESET_HOOK(ResetLastReportedError)
+
 void ReportError(std::int32_t number, std::int32_t selBeg, std::int32_t selEnd,
                  std::int32_t lineNo) {
   WindowOf<EquationsWindow>().KeepSelectionShown();
   number = std::abs(number);
+  if (number != ErrPreparedText900) LastReportedError = number;
   if (number == ErrPreparedText900) {
     if (!FormatInfo.ShowWarnings) return;
     selBeg = WarningEquation ? WarningEquation->SelBeg : 0;

@@ -18,6 +18,9 @@ inline constexpr std::int32_t TableErrorLine = -4;
 void ReportError(std::int32_t number, std::int32_t selBeg, std::int32_t selEnd,
                  std::int32_t lineNo);
 
+// The number ReportError last reported (900 aside); commands that must
+// tell their caller why they failed after the report read it.
+extern std::int32_t LastReportedError;
 // The text ReportError shows for that number.
 std::string ErrorReportText(std::int32_t number);
 

@@ -47,6 +47,8 @@ void RecordAssignedVariable(std::int32_t n) {
   AssignedMacroVariables.push_back({MainBlock->Variable[n]->Name, n});
 }
 
+}  // namespace
+
 void StoreAssignedValue(std::int32_t n, Extended result) {
   VariableRec& var = *MainBlock->Variable[n];
   var.Value = var.HoldValue = result == NeutralLHS ? 0 : result;
@@ -55,8 +57,6 @@ void StoreAssignedValue(std::int32_t n, Extended result) {
   RemoveVarRef(n);
   RecordAssignedVariable(n);
 }
-
-}  // namespace
 
 void AssignMacroVariables(const std::string& command, bool& handled) {
   std::string text = command;

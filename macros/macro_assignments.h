@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/types.h"
+
 namespace zol {
 
 // The assignment handler.  handled stays false when the command does not
@@ -13,6 +15,11 @@ namespace zol {
 // evaluated and its variable gets the value, InUse -4 and a place in
 // AssignedMacroVariables.
 void AssignMacroVariables(const std::string& command, bool& handled);
+
+// Main-program variable n takes the value as a macro assignment gives it:
+// its HoldValue too, InUse -4, out of the reference list and listed in
+// AssignedMacroVariables.
+void StoreAssignedValue(std::int32_t n, Extended value);
 
 // Before a model file is read: copies of the assigned variables' records;
 // AssignedMacroVariables is emptied.

@@ -12,7 +12,15 @@
 #include "core/text_helpers.h"
 #include "core/types.h"
 #include "core/window_table.h"
+#include "macros/folder_commands.h"
+#include "macros/guess_commands.h"
+#include "macros/import_export_commands.h"
 #include "macros/log_command.h"
+#include "macros/model_commands.h"
+#include "macros/save_commands.h"
+#include "macros/settings_commands.h"
+#include "macros/time_sound_commands.h"
+#include "macros/variable_commands.h"
 #include "macros/macro_assignments.h"
 #include "macros/macro_control_flow.h"
 #include "macros/macro_helpers.h"
@@ -101,12 +109,18 @@ DispatchRow Plain(std::int32_t number, void (*handler)(const std::string&, bool&
   return {number, [handler](const MacroCommand& c, bool& handled) { handler(c.own, handled); }};
 }
 
+DispatchRow SaveRow(std::int32_t number, const char* keyword) {
+  return {number, [keyword](const MacroCommand& c, bool& handled) {
+            ParseSaveCommand(c.own, keyword, handled);
+          }};
+}
+
 // A table of the kind exists for SAVETABLE, SAVELOOK and SAVEARR.
 template <class Window>
 DispatchRow SaveTableRow(std::int32_t number, const char* keyword) {
-  return Unavailable(number, [keyword](const MacroCommand& c) {
-    return FirstStarts(c, keyword) && WindowOpen<Window>() ? std::string(keyword) : std::string();
-  });
+  return {number, [keyword](const MacroCommand& c, bool& handled) {
+            if (WindowOpen<Window>()) ParseSaveCommand(c.own, keyword, handled);
+          }};
 }
 
 // A cell of a named Parametric or Lookup table: "PARAMETRIC['T', 1, 2] = v".
@@ -123,49 +137,38 @@ std::string TableCellKeyword(const MacroCommand& c) {
 
 const std::vector<DispatchRow>& DispatchTable() {
   static const std::vector<DispatchRow> rows = {
-      Unavailable(1, Starts, "OPEN "),
+      Plain(1, OpenCommand),
       {2,
        [](const MacroCommand& c, bool& handled) {
          if (Starts(c, "ASSIGN ")) AssignMacroVariables(c.own, handled);
        }},
-      Unavailable(3, Starts, "UNITS"),
-      Unavailable(4, Starts, "QUIT"),
+      Plain(3, UnitsCommand),
+      Plain(4, QuitCommand),
       Unavailable(5, FirstStarts, "SOLVETABLE"),
-      Unavailable(6, Starts, "SOLVE"),
-      Unavailable(7, FirstStarts, "SAVESOL"),
+      Plain(6, SolveMacroCommand),
+      SaveRow(7, "SAVESOL"),
       SaveTableRow<ParametricTableWindow>(8, "SAVETABLE"),
       SaveTableRow<LookupTableWindow>(9, "SAVELOOK"),
       SaveTableRow<ArraysTableWindow>(10, "SAVEARR"),
-      Unavailable(11, FirstStarts, "SAVEINT"),
-      Unavailable(12,
-                  [](const MacroCommand& c) {
-                    return Starts(c, "IMPORT") || Starts(c, "$IMPORT") ? "IMPORT" : "";
-                  }),
-      Unavailable(13,
-                  [](const MacroCommand& c) {
-                    return Starts(c, "EXPORT") || Starts(c, "$EXPORT") ? "EXPORT" : "";
-                  }),
-      Unavailable(
-          14, [](const MacroCommand& c) { return TrimBlanks(c.upper) == "CLEAR" ? "CLEAR" : ""; }),
+      SaveRow(11, "SAVEINT"),
+      Plain(12, ImportCommand),
+      Plain(13, ExportCommand),
+      Plain(14, ClearCommand),
       Unavailable(15, Starts, "NEWTABLE"),
       Unavailable(16, FirstStarts, "ALTERVAL"),
-      Unavailable(17, Starts, "VAR"),
-      Unavailable(18, Starts, "DEFVARINFO"),
-      Unavailable(19,
-                  [](const MacroCommand& c) {
-                    return c.first.find("LOADLIB") != std::string::npos ? "LOADLIB" : "";
-                  }),
+      Plain(17, VarCommand),
+      Plain(18, DefVarInfoCommand),
+      Plain(19, LoadLibCommand),
       Unavailable(20, FirstIs, "PRINT"),
-      Unavailable(21, FirstIs, "SAVE"),
+      Plain(21, SaveCommand),
       Unavailable(22, Starts, "LOOKUPCOLINFO "),
       Unavailable(23, FirstIs, "PASTE"),
-      Unavailable(24,
-                  [](const MacroCommand& c) { return TrimBlanks(c.upper) == "NEW" ? "NEW" : ""; }),
-      Unavailable(25, Starts, "UPDATEGUESS"),
-      Unavailable(26, Starts, "RESETGUESS"),
-      Unavailable(27, Starts, "RESET"),
+      Plain(24, NewCommand),
+      Plain(25, UpdateGuessCommand),
+      Plain(26, ResetGuessCommand),
+      Plain(27, ResetCommand),
       Unavailable(28, FirstIs, "PRINTSETUP"),
-      Unavailable(29, FirstIs, "STOPCRIT"),
+      Plain(29, StopCritCommand),
       Unavailable(30, FirstStarts, "NEWLOOK"),
       Unavailable(
           31,
@@ -216,27 +219,22 @@ const std::vector<DispatchRow>& DispatchTable() {
             return FirstAmong(c, {"MINIMIZETABLE", "MAXIMIZETABLE", "MINIMIZE", "MAXIMIZE"}, false);
           }),
       Unavailable(51, FirstIs, "UNCERTAINTY"),
-      Unavailable(52, FirstIs, "CHECK"),
+      Plain(52, CheckCommand),
       Unavailable(53, [](const MacroCommand& c) { return Starts(c, "RUN ") ? "RUN" : ""; }),
       Plain(54, RepeatCommand),
-      Unavailable(55, FirstIs, "PAUSE"),
+      Plain(55, PauseCommand),
       // Only a command that begins with DELETE deletes: a text that merely
       // holds the word must not name a file.
-      Unavailable(56, [](const MacroCommand& c) { return Starts(c, "DELETE ") ? "DELETE" : ""; }),
-      Unavailable(57, Contains, "GETDIRECTORY"),
+      Plain(56, DeleteCommand),
+      Plain(57, GetDirectoryCommand),
       Assignment(58, "="),
-      Unavailable(59, Starts, "SETDIRECTORY"),
+      Plain(59, SetDirectoryCommand),
       Assignment(60, "CALL "),
       Plain(61, IfCommand),
       Plain(62, GotoCommand),
-      Unavailable(63, Starts, "BEEP"),
-      Unavailable(64,
-                  [](const MacroCommand& c) {
-                    return Starts(c, "LOAD") && TrimBlanks(c.upper.substr(4)).starts_with("#")
-                               ? "LOAD"
-                               : "";
-                  }),
-      Unavailable(65, Contains, "GETNEXTFILE"),
+      Plain(63, BeepCommand),
+      Plain(64, LoadCommand),
+      Plain(65, GetNextFileCommand),
       Unavailable(66, Contains, "MESSAGEDIALOG"),
       Unavailable(67, Starts, "SAVEPLOT"),
       Plain(68, LogCommand),

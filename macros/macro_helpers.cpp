@@ -62,6 +62,13 @@ std::string ResolveMacroString(const std::string& text) {
   return result;
 }
 
+std::string StringVariableText(const std::string& name) {
+  const std::size_t dollar = name.find('$');
+  if (dollar == std::string::npos || dollar + 1 != name.size()) return name;
+  const std::int32_t n = FindMainVariable(name);
+  return n == 0 ? name : StringOfMainVariable(n);
+}
+
 Extended MacroNumericArgument(const std::string& text) {
   const std::string trimmed = TrimBlanks(text);
   if (trimmed.empty()) return NoMacroNumber;

@@ -23,6 +23,10 @@ void SetMacroErrorText(const std::string& text);
 // unbalanced).
 std::string ResolveMacroString(const std::string& text);
 
+// A name whose first "$" is its last character names a string variable of
+// the main program: its text.  Any other text, or an unknown name, as it is.
+std::string StringVariableText(const std::string& name);
+
 // A number ("2.5", ".5", "-5"), or the value of the main-program variable of
 // that name rounded to an integer; NoMacroNumber otherwise.
 Extended MacroNumericArgument(const std::string& text);

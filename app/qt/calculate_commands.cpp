@@ -9,6 +9,7 @@
 #include "compiler/comments.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
+#include "compiler/solve_command.h"
 #include "core/alerts.h"
 #include "core/error_state.h"
 #include "core/macro_recording.h"
@@ -95,8 +96,6 @@ void TZOL_D::Solve1Click() {
   TGForm* const front = FrontWindow ? FrontWindow : forms_[EquationsWindowSlot];
   // (The Diagram window commits its pending input here once it has inputs.)
 
-  CalcInProgress = true;
-  MinMaxActive = false;
   forms_[SolutionWindowSlot]->Hide();
   // A closed Residuals window lists the new solve when it opens again.
   forms_[ResidualsWindowSlot]->close();
@@ -106,18 +105,13 @@ void TZOL_D::Solve1Click() {
   // here once it exists.)
   HideWindowIn(ArraysTableSlot);
   HideWindowIn(IntegralTableSlot);
-  CheckOnlyMode = false;
-  CompileOnlyMode = false;
-  MacroMemoAdd("Solve");
-
-  SetUpEquations(false, true);
-  AnimationRunning = false;
+  SolveCommand();
+  CalcInProgress = true;
 
   TGForm* const solution = forms_[SolutionWindowSlot];
   if (SolveSucceeded) {
     EquationForm()->RestartUndo();
     solution->setWindowTitle(QStringLiteral("Solution"));
-    if (ErrorState == 0) AutoUpdateGuesses();
     // (A diagram window in front with inputs or outputs stays in front.)
     // (Without values to show, the Arrays table window comes forward once
     // it exists.)
@@ -204,18 +198,7 @@ void TZOL_D::UpdateGuesses1Click() {
   MacroMemoAdd("UpdateGuesses");
 }
 
-void TZOL_D::ResetGuesses1Click() {
-  if (StopRequested()) return;
-  constexpr std::int32_t AllVariables = 0;
-  if (MacroRunning || MacroWindowRun) {
-    ResetGuesses(AllVariables);
-    return;
-  }
-  SetErrorArg(1, "guess values");
-  if (ShowAlert(GetMessageText(MsgResetToDefaults), AlertInformationYesNo, false) != mrYes) return;
-  ResetGuesses(AllVariables);
-  MacroMemoAdd("ResetGuesses");
-}
+void TZOL_D::ResetGuesses1Click() { ResetGuessesCommand(); }
 
 void TZOL_D::ResetLimits1Click() {
   if (StopRequested()) return;

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/qt/automation_command_line.h"
 #include "app/qt/windowed_start.h"
 
 int main(int argc, char** argv) {
   // DATE$ and TIME$ follow the user's locale; numbers keep the C locale's.
   std::setlocale(LC_TIME, "");
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (zol::IsAutomationCommandLine(args)) return zol::RunAutomationCommandLine(argc, argv, args);
   if (zol::RunsHeadless(args)) return zol::RunCommandLine(args);
   return zol::RunWindowedProgram(argc, argv, args);
 }

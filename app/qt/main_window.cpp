@@ -17,6 +17,7 @@
 #include "app/shell_state.h"
 #include "app/window_geometry_file.h"
 #include "compiler/model_reset.h"
+#include "core/alerts.h"
 #include "core/equation_fonts.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
@@ -33,7 +34,8 @@
 #include "core/startup_settings.h"
 #include "core/variable_services.h"
 #include "core/window_commands.h"
-#include "files/export_file.h"
+#include "files/model_document.h"
+#include "macros/model_commands.h"
 #include "files/model_text.h"
 #include "info/constants_file.h"
 #include "platform/codepage.h"
@@ -92,6 +94,12 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
   InitProgramState(nullptr);
   if (!DistributableMode) ReadPreferencesAtStart();
   FixFileNameList();
+  // The list outlives the current folder: it keeps the full name.
+  DocumentOpenedHook = [this](const std::string& name) {
+    RememberRecentFile(name);
+    FixFileNameList();
+  };
+  MacroExitHook = [this] { Exit1Click(); };
   StartEquationFontMeasuring();
   CreateEquationFonts();
   LoadConstants(DataFolder);
@@ -104,6 +112,8 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
 }
 
 TZOL_D::~TZOL_D() {
+  DocumentOpenedHook = nullptr;
+  MacroExitHook = nullptr;
   WindowGeometry placement;
   const QRect frame = isMinimized() || isMaximized() ? normalGeometry() : geometry();
   placement.state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
@@ -138,19 +148,10 @@ TEquationForm* TZOL_D::EquationForm() const {
 }
 
 void TZOL_D::ReadaFile(const std::string& fileName) {
-  std::error_code ec;
-  if (!AutoSaveFileName.empty()) std::filesystem::remove(AutoSaveFileName, ec);
-  AutoSaveFileName.clear();
-  MacroMemoAdd(GetMessageText(MsgOpen) + fileName);
-  const bool read =
-      IsExportFileName(fileName) ? ReadExportFile(fileName) : LoadModelTextFile(fileName);
-  if (read) {
-    DocumentFileName = PathText(ResolveFilePath(fileName).lexically_normal());
-    // The list outlives the current folder: it keeps the full name.
-    RememberRecentFile(DocumentFileName);
-    FixFileNameList();
+  if (!OpenModelDocument(fileName) && ErrorState > 0) {
+    ShowAlert(GetMessageText(ErrorState), AlertError, true);
+    ErrorState = 0;
   }
-  DocumentSaved = true;
   if (TEquationForm* equations = EquationForm()) equations->ShowEquationsText();
   SetCaption();
 }
@@ -196,8 +197,7 @@ void TZOL_D::Exit1Click() {
   ClearCallStack();
   ResetModel();
   CloseVisibleWindows();
-  std::error_code ec;
-  if (!AutoSaveFileName.empty()) std::filesystem::remove(AutoSaveFileName, ec);
+  DropAutoSaveFile();
   close();
   QCoreApplication::exit(0);
 }

@@ -84,8 +84,6 @@ class TZOL_D : public QMainWindow {
   int IdlePasses = 0;
 
   QTimer& AutoSaveTimer() { return autoSave_; }
-  // The auto-save copy of the open model; deleted at Exit.
-  std::string AutoSaveFileName;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

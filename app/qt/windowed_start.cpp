@@ -1,5 +1,7 @@
 #include "app/qt/windowed_start.h"
 
+#include "platform/qt/automation_server.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -102,6 +104,21 @@ void RunStartupMacro(TZOL_D& main) {
   main.EquationForm()->Show();
 }
 
+// Other programs reach this copy through the user's automation socket,
+// unless another copy serves it already.  QUIT exits as the menu does.
+void StartAutomationServer(TZOL_D& main) {
+  auto* server = new AutomationServer(
+      [&main] {
+        main.Exit1Click();
+        if (!main.ExitWentThrough()) return;
+        QCoreApplication::quit();
+      },
+      &main);
+  std::string error;
+  if (server->Listen(error) == ListenOutcome::Refused && !error.empty())
+    ShowAlert(error, AlertWarning, false);
+}
+
 void OpenFirstModel(TZOL_D& main) {
   if (!MacroRunning && !CommandLineFile.empty() && !DistributableMode) {
     std::string fileName = CommandLineFile;
@@ -167,6 +184,7 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
   if (MacroRunning) RunStartupMacro(*main);
   equations.RestartUndo();
   main->SetCaption();
+  StartAutomationServer(*main);
   return main;
 }
 

@@ -7,6 +7,8 @@
 
 #include "core/error_state.h"
 #include "core/folders.h"
+#include "core/model.h"
+#include "core/variable_lookup.h"
 #include "core/text_helpers.h"
 #include "macros/macro_runner.h"
 #include "tests/support/temp_folder.h"
@@ -21,6 +23,13 @@ struct MacroRun {
     return {log.begin() + 1, log.end() - 1};
   }
 };
+
+// The main program's variable of that name; null when there is none.
+inline VariableRec* MainVariable(const std::string& name) {
+  CurrentBlock = MainBlock;
+  const std::int32_t n = FindVariable(name);
+  return n > 0 ? MainBlock->Variable[n] : nullptr;
+}
 
 // Writes the text as NAME in the folder and runs it.
 inline MacroRun RunMacroText(const TempFolder& folder, const std::string& text,

@@ -31,6 +31,8 @@ if [ $macro = 1 ]; then
   rundir=$work/run
   mkdir "$rundir"
   cp "$model" "$rundir/"
+  # NAME.files holds the files the macro opens.
+  [ -d "$dir/$name.files" ] && cp -r "$dir/$name.files/." "$rundir/"
 fi
 
 # Run from the corpus folder so that messages name the model as NAME.txt.
@@ -49,7 +51,14 @@ rc=$?
   if [ $macro = 1 ]; then
     echo "--- ZOLMacro.log"
     sed -e 's/^\(Starting execution of .* at: \).*$/\1DATE/' -e 's/^Stopping at: .*$/Stopping at: DATE/' \
-      "$rundir/ZOLMacro.log"
+      -e "s|$rundir|RUNDIR|g" "$rundir/ZOLMacro.log"
+    # Files the macro wrote, each under its name.
+    for written in "$rundir"/*; do
+      case $(basename "$written") in "$file" | ZOLMacro.log) continue ;; esac
+      [ -d "$dir/$name.files" ] && [ -e "$dir/$name.files/$(basename "$written")" ] && continue
+      echo "--- $(basename "$written")"
+      cat "$written"
+    done
   fi
 } > "$work/actual"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "core/defaults_file.h"
 #include "core/folders.h"
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
   // defaults from a configuration folder of the run.
   zol::test::TempFolder config;
   ::setenv("XDG_CONFIG_HOME", config.Text().c_str(), 1);
+  // The automation socket of a windowed start-up is the run's own.
+  zol::test::TempFolder runtime;
+  std::filesystem::permissions(runtime.Path(), std::filesystem::perms::owner_all);
+  ::setenv("XDG_RUNTIME_DIR", runtime.Text().c_str(), 1);
   zol::SetFactoryDefaults();
   zol::WriteDefaultsFile();
   ::testing::UnitTest::GetInstance()->listeners().Append(new zol::test::ResetListener);

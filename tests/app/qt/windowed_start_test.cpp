@@ -1,6 +1,7 @@
 #include "app/qt/windowed_start.h"
 
 #include <QElapsedTimer>
+#include <QLocalSocket>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -24,6 +25,8 @@
 #include "core/startup_settings.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
+#include "files/model_document.h"
+#include "platform/qt/automation_server.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
 #include "windows/diagram/qt/diagram_form.h"
@@ -230,13 +233,13 @@ TEST_F(WindowedStart, ExitByCtrlQStoresPlacementAndPreferences) {
   main->setGeometry(40, 50, 640, 480);
   main->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
-  main->AutoSaveFileName = root.Write("autosave.txt");
+  AutoSaveFileName = root.Write("autosave.txt");
   std::filesystem::remove(PreferencesFileName);
   const int status =
       RunLoop([this] { QTest::keyClick(main.get(), Qt::Key_Q, Qt::ControlModifier); });
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(std::filesystem::exists(PreferencesFileName));
-  EXPECT_FALSE(std::filesystem::exists(main->AutoSaveFileName));
+  EXPECT_FALSE(std::filesystem::exists(AutoSaveFileName));
   EXPECT_EQ(WindowTable[DebugWindowSlot], nullptr);
   EXPECT_FALSE(main->EquationForm()->IsVisible);
   EXPECT_TRUE(PaneText().empty()) << "the model is reset";
@@ -423,6 +426,21 @@ TEST_F(WindowedStart, MenuItemsCarryTheirHelpTopics) {
   QTest::keyClick(&FileMenu(), Qt::Key_F1);
   EXPECT_EQ(LastHelpTopic, 13);
   FileMenu().close();
+}
+
+TEST_F(WindowedStart, StartUpServesTheAutomationSocket) {
+  Start();
+  ASSERT_NE(main, nullptr);
+  const std::string socket = AutomationSocketPath().path;
+  ASSERT_TRUE(std::filesystem::exists(socket));
+  // A request arrives through the event loop and is answered.
+  QLocalSocket client;
+  client.connectToServer(QString::fromStdString(socket));
+  ASSERT_TRUE(client.waitForConnected(2000));
+  client.write("FOO\n");
+  client.flush();
+  QTRY_VERIFY_WITH_TIMEOUT(client.canReadLine(), 5000);
+  EXPECT_EQ(client.readLine().toStdString(), "Error\tUnrecognized command: FOO.\n");
 }
 
 }  // namespace

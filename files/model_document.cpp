@@ -1,0 +1,112 @@
+#include "files/model_document.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "compiler/model_reset.h"
+#include "core/equations_text.h"
+#include "core/error_state.h"
+#include "core/file_names.h"
+#include "core/folders.h"
+#include "core/global_reset.h"
+#include "core/macro_recording.h"
+#include "core/message_ids.h"
+#include "core/model_file_reading.h"
+#include "core/messages.h"
+#include "core/program_flags.h"
+#include "core/text_helpers.h"
+#include "files/export_file.h"
+#include "files/model_text.h"
+#include "platform/codepage.h"
+
+namespace zol {
+
+std::string AutoSaveFileName;
+std::function<void(const std::string&)> DocumentOpenedHook;
+
+namespace {
+
+void ResetDocumentState() {
+  AutoSaveFileName.clear();
+  DocumentOpenedHook = nullptr;
+}
+ZOL_RESET_HOOK(ResetDocumentState)
+
+std::string UpperExtension(const std::string& fileName) {
+  return UpperCase(std::filesystem::path(FilePart(fileName)).extension().string());
+}
+
+// The Equations text as plain text reads it back: UTF-8 on disk.
+bool WriteEquationsText(const std::filesystem::path& path) {
+  const std::filesystem::path partial = path.string() + ".part";
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    const std::string bytes = Cp1252ToUtf8(EquationsText);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(partial, path, ec);
+  if (ec) std::filesystem::remove(partial, ec);
+  return !ec;
+}
+
+}  // namespace
+
+void DropAutoSaveFile() {
+  std::error_code ec;
+  if (!AutoSaveFileName.empty()) std::filesystem::remove(AutoSaveFileName, ec);
+  AutoSaveFileName.clear();
+}
+
+bool OpenModelDocument(const std::string& fileName) {
+  const bool exportFile = UpperExtension(fileName) == ".XPT";
+  // A text that cannot be read costs the open model nothing.
+  std::string bytes;
+  if (!exportFile && !ReadModelFileBytes(ResolveFilePath(fileName), fileName, bytes)) return false;
+  DropAutoSaveFile();
+  DocumentFileName = PathText(ResolveFilePath(fileName).lexically_normal());
+  MacroMemoAdd(GetMessageText(MsgOpen) + fileName);
+  bool read = false;
+  if (exportFile) {
+    read = ReadExportFile(fileName);
+  } else {
+    ResetModel();
+    read = LoadModelTextFile(fileName);
+  }
+  DocumentSaved = true;
+  if (read && DocumentOpenedHook) DocumentOpenedHook(DocumentFileName);
+  return read;
+}
+
+void NewModelDocument() {
+  ResetModel();
+  DropAutoSaveFile();
+  DocumentFileName.clear();
+  EquationsText.clear();
+  DocumentSaved = true;
+  MacroMemoAdd("NEW");
+}
+
+bool SaveModelDocument(const std::string& fileName) {
+  const std::string extension = UpperExtension(fileName);
+  if (extension == ".XPT") {
+    if (!WriteExportFile(fileName)) {
+      if (ErrorState <= 0) ErrorState = ErrFileNotFound;
+      return false;
+    }
+  } else if (extension == ".TXT") {
+    if (!WriteEquationsText(ResolveFilePath(fileName))) {
+      SetError(ErrCannotWriteFile, fileName);
+      return false;
+    }
+  } else {
+    SetErrorArg(1, extension.empty() ? extension : extension.substr(1));
+    SetPreparedError(GetMessageText(ErrSaveFormatUnavailable));
+    return false;
+  }
+  DocumentSaved = true;
+  return true;
+}
+
+}  // namespace zol

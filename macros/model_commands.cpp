@@ -1,0 +1,127 @@
+#include "macros/model_commands.h"
+
+#include "compiler/compile_driver.h"
+#include "compiler/setup_pass.h"
+#include "compiler/solve_command.h"
+#include "core/error_state.h"
+#include "core/file_names.h"
+#include "core/folders.h"
+#include "core/global_reset.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
+#include "core/program_flags.h"
+#include "core/text_helpers.h"
+#include "core/types.h"
+#include "core/user_interrupt.h"
+#include "files/model_document.h"
+#include "macros/macro_assignments.h"
+#include "macros/macro_helpers.h"
+
+namespace zol {
+
+std::function<void()> MacroExitHook;
+std::function<void()> MacroSaveAsHook;
+bool MacroQuitRequested = false;
+
+namespace {
+
+void ResetModelCommandState() {
+  MacroExitHook = nullptr;
+  MacroSaveAsHook = nullptr;
+  MacroQuitRequested = false;
+}
+ZOL_RESET_HOOK(ResetModelCommandState)
+
+std::string FirstItemUpper(const std::string& command, std::string* rest = nullptr) {
+  std::string text = command;
+  std::string item;
+  NextToken(text, item);
+  if (rest) *rest = text;
+  return UpperCase(item);
+}
+
+}  // namespace
+
+void OpenCommand(const std::string& command, bool& handled) {
+  if (!UpperCase(command).starts_with("OPEN ")) return;
+  SaveMacroVariables();
+  handled = true;
+  std::string name = command.substr(4);
+  TrimLeft(name);
+  name = ResolveMacroString(name);
+  if (ErrorState > 0) return;
+  if (!LocateFile(name)) {
+    SetError(ErrFileNotFound, name);
+    return;
+  }
+  LogMacroLine("Opening " + name);
+  // LocateFile leaves the current folder where it found the file.
+  const std::string found = FileExistsAnyCase(name) ? name : FilePart(name);
+  OpenModelDocument(found);
+  if (ErrorState > 0) return;
+  RestoreMacroVariables();
+}
+
+void SolveMacroCommand(const std::string& command, bool& handled) {
+  if (!UpperCase(command).starts_with("SOLVE")) return;
+  handled = true;
+  LogMacroLine("Solving " + DocumentFileName);
+  SolveCommand();
+}
+
+void CheckCommand(const std::string& command, bool& handled) {
+  if (FirstItemUpper(command) != "CHECK") return;
+  handled = true;
+  LogMacroLine("CHECK");
+  ErrorState = 0;
+  CompileIfChanged(true);
+}
+
+void ClearCommand(const std::string& command, bool& handled) {
+  if (UpperCase(TrimBlanks(command)) != "CLEAR") return;
+  handled = true;
+  SetUpPass(false, true);
+}
+
+void QuitCommand(const std::string& command, bool& handled) {
+  if (!UpperCase(command).starts_with("QUIT")) return;
+  handled = true;
+  LogMacroLine("Quitting");
+  if (MacroWindowRun) return;
+  if (MacroExitHook) MacroExitHook();
+  MacroQuitRequested = true;
+  InterruptRequested = true;
+  ErrorState = ErrUserCancelled;
+}
+
+void NewCommand(const std::string& command, bool& handled) {
+  if (UpperCase(TrimBlanks(command)) != "NEW") return;
+  handled = true;
+  LogMacroLine(command);
+  NewModelDocument();
+}
+
+void SaveCommand(const std::string& command, bool& handled) {
+  std::string rest;
+  if (FirstItemUpper(command, &rest) != "SAVE") return;
+  handled = true;
+  // The name keeps the case typed: on this file system case names files.
+  std::string name;
+  NextToken(rest, name);
+  name = StringVariableText(name);
+  LogMacroLine("Saving " + name);
+  if (name.empty()) name = DocumentFileName;
+  if (name.empty() && MacroWindowRun && MacroSaveAsHook) {
+    MacroSaveAsHook();
+    return;
+  }
+  StripQuoteMarks(name);
+  if (ErrorState > 0) return;
+  if (name.empty()) {
+    SetPreparedError(GetMessageText(ErrSaveNeedsFileName));
+    return;
+  }
+  SaveModelDocument(name);
+}
+
+}  // namespace zol

@@ -1,0 +1,29 @@
+// The macro commands on the model as a whole: OPEN, SOLVE, CHECK, CLEAR,
+// QUIT, NEW and SAVE.  Each handler takes the command in its own case,
+// returns at once when the keyword is not its own, and ends the run through
+// ErrorState.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace zol {
+
+// The main window's Exit, run by QUIT outside the Macro window; empty
+// without windows.
+extern std::function<void()> MacroExitHook;
+// The main window's Save As, run by SAVE of an unnamed model from the Macro
+// window; empty without windows.
+extern std::function<void()> MacroSaveAsHook;
+// A QUIT ended the run: a deliberate end, not a failure.
+extern bool MacroQuitRequested;
+
+void OpenCommand(const std::string& command, bool& handled);
+void SolveMacroCommand(const std::string& command, bool& handled);
+void CheckCommand(const std::string& command, bool& handled);
+void ClearCommand(const std::string& command, bool& handled);
+void QuitCommand(const std::string& command, bool& handled);
+void NewCommand(const std::string& command, bool& handled);
+void SaveCommand(const std::string& command, bool& handled);
+
+}  // namespace zol

@@ -1,0 +1,41 @@
+// One fuzz input as the text after a VAR, DEFVARINFO, UNITS or STOPCRIT
+// keyword (chosen by the first byte), run against an empty scratch model.
+// Shared by the libFuzzer target and the plain test that replays its corpus.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "compiler/model_reset.h"
+#include "core/error_state.h"
+#include "core/folders.h"
+#include "core/model.h"
+#include "core/program_flags.h"
+#include "macros/macro_run_state.h"
+#include "macros/settings_commands.h"
+#include "macros/variable_commands.h"
+
+namespace zol::fuzz {
+
+inline void RunMacroParserInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return;
+  ResetModel();
+  ErrorState = 0;
+  const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+  static const char* const Keywords[] = {"VAR ", "DEFVARINFO ", "UNITS ", "STOPCRIT "};
+  const std::string command = Keywords[data[0] % 4] + text;
+  MacroLogLines = true;
+  bool handled = false;
+  switch (data[0] % 4) {
+    case 0: VarCommand(command, handled); break;
+    case 1: DefVarInfoCommand(command, handled); break;
+    case 2: UnitsCommand(command, handled); break;
+    default: StopCritCommand(command, handled); break;
+  }
+  // A VAR on another block puts the main program back whatever happened.
+  if (CurrentBlock != MainBlock) __builtin_trap();
+  ErrorState = 0;
+}
+
+}  // namespace zol::fuzz

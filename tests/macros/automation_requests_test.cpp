@@ -1,0 +1,90 @@
+// The automation request handler, in-process: one request line to one reply.
+#include "macros/automation_requests.h"
+
+#include <gtest/gtest.h>
+
+#include "core/file_names.h"
+#include "core/folders.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
+#include "core/program_flags.h"
+#include "files/solution_text.h"
+#include "core/model.h"
+#include "tests/macros/macro_test_support.h"
+
+namespace zol {
+namespace {
+
+class AutomationRequests : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.Write("pipe.txt", "D = 0.1\r\nQ = 2*D\r\n");
+    folder.Write("bad.txt", "0 = x^2 + 1\r\n");
+    folder.Write("tank.emf", "LOG 'played'\n");
+    CurrentFolder = folder.Text();
+  }
+  std::string Path(const std::string& name) { return PathText(folder.Path() / name); }
+  test::TempFolder folder;
+};
+
+TEST_F(AutomationRequests, RequestsAndTheirReplies) {
+  const std::string convergence = [] {
+    HandleAutomationRequest("[OPEN bad.txt]");
+    return HandleAutomationRequest("SOLVE").text;
+  }();
+  EXPECT_TRUE(convergence.starts_with("Error\tConvergence not obtained")) << convergence;
+
+  struct Case {
+    std::string request;
+    std::string reply;
+  };
+  const Case cases[] = {
+      {"[OPEN " + Path("pipe.txt") + "]", "CalcsDone"},
+      {"[Solve]", "CalcsDone"},
+      {"SOLVE", "CalcsDone"},
+      {"solve", "CalcsDone"},
+      {"RUN nofile.txt", "Error\tFile nofile.txt was not found."},
+      {"PLAY nofile.emf", "Error\tnofile.emf was not found."},
+      {"FOO bar", "Error\tUnrecognized command: FOO."},
+      {"[IF 1 > 0 THEN SOLVE]", "Error\tIF, GOTO and REPEAT need a macro file; use PLAY."},
+      {"[REPEAT]", "Error\tIF, GOTO and REPEAT need a macro file; use PLAY."},
+      {"[NOSUCH]", "Error\tUnrecognized command: NOSUCH."},
+      {"A\rB C", "Error\tUnrecognized command: A B."},
+  };
+  for (const Case& c : cases) {
+    CurrentFolder = folder.Text();
+    const AutomationReply reply = HandleAutomationRequest(c.request);
+    EXPECT_TRUE(reply.send) << c.request;
+    EXPECT_FALSE(reply.quit) << c.request;
+    EXPECT_EQ(reply.text, c.reply) << c.request;
+  }
+
+  const AutomationReply quit = HandleAutomationRequest("QUIT");
+  EXPECT_FALSE(quit.send);
+  EXPECT_TRUE(quit.quit);
+}
+
+TEST_F(AutomationRequests, RunWritesTheSolutionBesideTheModel) {
+  EXPECT_EQ(HandleAutomationRequest("RUN pipe.txt").text, CalcsDoneReply);
+  const std::string written = test::ReadFileBytes(folder.Path() / "pipe.txt.TXT");
+  EXPECT_EQ(written, SolutionText(*MainBlock, CurrentSolutionTextFilter()));
+  EXPECT_NE(written.find("Q=0.2"), std::string::npos);
+  EXPECT_FALSE(MacroRunning);
+
+  EXPECT_EQ(RunSolutionFileName("/m/pump.ZOL"), "/m/pump.TXT");
+  EXPECT_EQ(RunSolutionFileName("/m.zol/Pump.zol.txt"), "/m.zol/Pump.TXT");
+  EXPECT_EQ(RunSolutionFileName("/m/pipe.txt"), "/m/pipe.txt.TXT");
+}
+
+TEST_F(AutomationRequests, PlayRunsTheMacroFile) {
+  for (const char* request : {"PLAY tank.emf", "play tank.emf"}) {
+    std::filesystem::remove(folder.Path() / "ZOLMacro.log");
+    CurrentFolder = folder.Text();
+    EXPECT_EQ(HandleAutomationRequest(request).text, CalcsDoneReply) << request;
+    EXPECT_NE(test::ReadFileBytes(folder.Path() / "ZOLMacro.log").find("played"),
+              std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace zol
