@@ -199,9 +199,16 @@ void CallInterpolate2D(BuiltinCall& call) {
   if (!call.Need(10)) return;
   TableContext table;
   if (!SelectTable(call.f, call.Arg(8), table)) return call.EndAtOnce(ErrorState);
-  std::int32_t columns[3];
+  const int first = static_cast<int>(call.Arg(4)), second = static_cast<int>(call.Arg(3));
+  const int result = 6 - first - second;
+  if (first < 1 || second < 1 || result < 1 || first == second || result > 3)
+    return call.EndAtOnce(ErrSyntaxOrUnknownFunction);
+  // The first given column is X, the second Y, the other Z; looked up in
+  // that order, so that the first missing of them is the one reported.
+  std::int32_t columns[3];  // X, Y, Z
+  const int positions[3] = {first, second, result};
   for (int k = 0; k < 3; ++k) {
-    const std::int32_t id = static_cast<std::int32_t>(std::nearbyint(call.Arg(7 - k)));
+    const std::int32_t id = static_cast<std::int32_t>(std::nearbyint(call.Arg(8 - positions[k])));
     const Extended column = ColumnNumberFromString(id, table.File, table.Ref);
     if (ErrorState > 0 || column < 1 || column > table.Columns) {
       SetError(ErrTableColumnOutOfRange, TextArgument(id), "Lookup");
@@ -209,11 +216,9 @@ void CallInterpolate2D(BuiltinCall& call) {
     }
     columns[k] = static_cast<std::int32_t>(column);
   }
-  const int first = static_cast<int>(call.Arg(4)), second = static_cast<int>(call.Arg(3));
-  const int result = 6 - first - second;
   const std::int32_t n = static_cast<std::int32_t>(std::nearbyint(call.Arg(0)));
-  const Extended value = Interpolate2D(table, n, columns[first - 1], columns[second - 1],
-                                       columns[result - 1], call.Arg(2), call.Arg(1));
+  const Extended value =
+      Interpolate2D(table, n, columns[0], columns[1], columns[2], call.Arg(2), call.Arg(1));
   if (ErrorState > 0) return call.EndAtOnce(ErrorState);
   call.Result(9, value);
 }

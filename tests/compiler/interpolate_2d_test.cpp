@@ -144,6 +144,9 @@ TEST_F(Interpolation2D, OnALookupTab) {
       {"Interpolate2D(t$,'x','y','Q',x=1,y=1)", 0, ErrTableColumnOutOfRange, 0},
   };
   for (const Case& c : cases) Check(c);
+  // Given x and R, so R is the Y column: it is looked up before Q.
+  Eval("Interpolate2D(t$,'x','Q','R',x=1,R=1)");
+  EXPECT_EQ("Column R is outside the range of the Lookup table.", GetMessageText(ErrorState));
   // A tab compiled in, then the Lookup table window closed.
   Eval("Interpolate2D('Surf','x','y','z',x=1.5,y=2.5)");
   DestroyTableWindow(LookupKind);
