@@ -100,9 +100,9 @@ TEST_F(Interpolation2D, FarFromTheOriginAndTheSmallestPointCount) {
     // A file of its own per offset: a rewrite within 100 ms is not read again.
     const std::string file = "far" + std::to_string(static_cast<int>(offset)) + ".txt";
     folder.Write(file, text);
-    const std::string call = "Interpolate2D('" + file + "','x','y','z',x=" +
-                             std::to_string(offset + 1.5L) + ",y=" + std::to_string(offset + 2.5L) +
-                             ")";
+    const std::string call = "Interpolate2D('" + file +
+                             "','x','y','z',x=" + std::to_string(offset + 1.5L) +
+                             ",y=" + std::to_string(offset + 2.5L) + ")";
     const Extended expected = quadratic(offset + 1.5L, offset + 2.5L);
     const Extended z = Eval(call.c_str());
     EXPECT_EQ(0, ErrorState) << call;
