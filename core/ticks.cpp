@@ -1,5 +1,7 @@
 #include "core/ticks.h"
 
+#include <time.h>
+
 #include <chrono>
 
 #include "core/global_reset.h"
@@ -18,6 +20,14 @@ std::uint32_t TickCount() {
   auto since = std::chrono::steady_clock::now().time_since_epoch();
   return static_cast<std::uint32_t>(
       std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
+
+std::uint32_t CoarseTickCount() {
+  if (tick_source) return tick_source();
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(now.tv_sec) * 1000u +
+                                    static_cast<std::uint64_t>(now.tv_nsec) / 1000000u);
 }
 
 void SetTickCountSource(std::uint32_t (*source)()) { tick_source = source; }

@@ -10,6 +10,11 @@ std::uint32_t TickCount();
 
 // Replaces the clock (nullptr: the steady clock again); reset with the rest
 // of the global state.
+// The same milliseconds from the kernel's coarse clock (a few ms of
+// resolution), for gates read on every evaluation; the replaced clock when
+// tests set one.
+std::uint32_t CoarseTickCount();
+
 void SetTickCountSource(std::uint32_t (*source)());
 
 }  // namespace zol

@@ -46,7 +46,9 @@ void CycleBusyCursor(std::uint32_t now) {
 }  // namespace
 
 void PollUserInterrupt() {
-  const std::uint32_t now = TickCount();
+  // Read on every evaluation of an equation: the coarse clock is several
+  // times cheaper and fine enough for the poll interval.
+  const std::uint32_t now = CoarseTickCount();
   const std::int64_t since =
       std::llabs(static_cast<std::int64_t>(now) - static_cast<std::int64_t>(LastInterruptPoll));
   if (since < PollIntervalMs || UI().StartupCursorShown()) return;

@@ -53,7 +53,7 @@ bool CodeSecondElementIs(const EvaluationFrame& frame, std::int32_t value) {
 // LOOKUP(table, row, column) with its string and filled-cell forms.
 void Lookup(BuiltinCall& call) {
   if (!call.Need(5)) return;
-  const int sub = static_cast<int>(call.Arg(4));
+  const int sub = TruncatedIndex(call.Arg(4));
   TableContext table;
   if (!SelectTable(call.f, call.Arg(3), table)) return call.EndAtOnce(ErrorState);
   const Extended row = call.Arg(2);
@@ -63,8 +63,8 @@ void Lookup(BuiltinCall& call) {
                    : sub == CellEmptySubCode  ? FilledCell
                                               : NumberCell;
 
-  std::int32_t r = static_cast<std::int32_t>(std::trunc(row));
-  std::int32_t c = static_cast<std::int32_t>(std::trunc(column));
+  std::int32_t r = TruncatedIndex(row);
+  std::int32_t c = TruncatedIndex(column);
   if (r < 1 || r > table.Rows) {
     const bool above = r > table.Rows;
     r = above ? table.Rows : 1;
@@ -147,10 +147,10 @@ Extended LinePosition(TableContext& table, Extended value, std::int32_t first, s
 // LOOKUPCOL(table, row, value) and LOOKUPCOL1.
 void LookupCol(BuiltinCall& call) {
   if (!call.Need(4)) return;
-  const int sub = static_cast<int>(call.Arg(3));
+  const int sub = TruncatedIndex(call.Arg(3));
   TableContext table;
   if (!SelectTable(call.f, call.Arg(2), table)) return call.EndAtOnce(ErrorState);
-  const std::int32_t row = static_cast<std::int32_t>(std::trunc(call.Arg(1)));
+  const std::int32_t row = TruncatedIndex(call.Arg(1));
   if (row < 1 || row > table.Rows) return call.EndAtOnce(ErrLookupRowColumnMissing);
   table.AlongRow = true;
   table.Row = row - 1;
@@ -182,12 +182,12 @@ Extended StringRow(TableContext& table, Extended id) {
 // LOOKUPROW(table, column, value), LOOKUP$ROW and LOOKUPROW1.
 void LookupRow(BuiltinCall& call) {
   if (!call.Need(5)) return;
-  const int sub = static_cast<int>(call.Arg(4));
+  const int sub = TruncatedIndex(call.Arg(4));
   TableContext table;
   if (!SelectTable(call.f, call.Arg(3), table)) return call.EndAtOnce(ErrorState);
   const Extended columnValue = ColumnArgument(table, call.Arg(2), call.Arg(1) != 0);
   if (ErrorState > 0) return;
-  const std::int32_t column = static_cast<std::int32_t>(std::trunc(columnValue));
+  const std::int32_t column = TruncatedIndex(columnValue);
   if (column < 1 || column > table.Columns) return call.EndAtOnce(ErrLookupRowColumnMissing);
   table.Column = column - 1;
   if (sub == LookupRowStringSubCode) return call.Result(4, StringRow(table, call.Arg(0)));

@@ -1,6 +1,7 @@
 #include "solver/interpolate_2d.h"
 
 #include <Eigen/Dense>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -100,27 +101,66 @@ bool SelectNearestPoints(const TableContext& table, std::int32_t n,
   return true;
 }
 
-// The basis 1, x, x^2, y, y^2, x y.
-Vector QuadraticBasis(Extended x, Extended y) {
-  Vector b(6);
-  b << 1, x, x * x, y, y * y, x * y;
-  return b;
+// Solves the 6 by 6 system a c = b in place (b becomes c) by Gauss-Jordan
+// elimination with full pivoting; false on a zero pivot.
+bool GaussJordanSurface(Extended (&a)[6][6], Extended (&b)[6]) {
+  bool used[6] = {};
+  for (int step = 0; step < 6; ++step) {
+    int row = -1, column = -1;
+    Extended largest = 0;
+    for (int j = 0; j < 6; ++j)
+      if (!used[j])
+        for (int k = 0; k < 6; ++k)
+          if (!used[k] && std::fabs(a[j][k]) > largest) {
+            largest = std::fabs(a[j][k]);
+            row = j;
+            column = k;
+          }
+    if (row < 0) return false;
+    used[column] = true;
+    if (row != column) {
+      std::swap(a[row], a[column]);
+      std::swap(b[row], b[column]);
+    }
+    const Extended inverse = 1 / a[column][column];
+    for (Extended& v : a[column]) v *= inverse;
+    b[column] *= inverse;
+    for (int j = 0; j < 6; ++j) {
+      if (j == column) continue;
+      const Extended factor = a[j][column];
+      for (int k = 0; k < 6; ++k) a[j][k] -= a[column][k] * factor;
+      b[j] -= b[column] * factor;
+    }
+  }
+  return true;
 }
 
+// The least-squares quadratic through the points, valued at (x, y).  The
+// basis 1, u, u^2, v, v^2, u v is taken in coordinates centred on (x, y)
+// and scaled by the spread of the points: it spans the same surfaces as
+// the plain powers of X and Y, the value sought is its constant term, and
+// the normal equations stay well conditioned far from the origin.
 Extended QuadraticSurface(const Points& p, Extended x, Extended y) {
-  Matrix a = Matrix::Zero(6, 6);
-  Vector rhs = Vector::Zero(6);
+  const auto [xMin, xMax] = std::minmax_element(p.X.begin(), p.X.end());
+  const auto [yMin, yMax] = std::minmax_element(p.Y.begin(), p.Y.end());
+  // Nearest points all in one line leave a zero spread: the system is then
+  // singular whatever the scale.
+  const Extended xScale = *xMax > *xMin ? *xMax - *xMin : 1;
+  const Extended yScale = *yMax > *yMin ? *yMax - *yMin : 1;
+  Extended a[6][6] = {}, c[6] = {};
   for (std::size_t i = 0; i < p.X.size(); ++i) {
-    const Vector b = QuadraticBasis(p.X[i], p.Y[i]);
-    a += b * b.transpose();
-    rhs += b * p.Z[i];
+    const Extended u = (p.X[i] - x) / xScale, v = (p.Y[i] - y) / yScale;
+    const Extended basis[6] = {1, u, u * u, v, v * v, u * v};
+    for (int j = 0; j < 6; ++j) {
+      for (int k = 0; k < 6; ++k) a[j][k] += basis[j] * basis[k];
+      c[j] += basis[j] * p.Z[i];
+    }
   }
-  const Eigen::FullPivLU<Matrix> lu(a);
-  if (!lu.isInvertible()) {
+  if (!GaussJordanSurface(a, c)) {
     ErrorState = ErrSingularity;
     return -999;
   }
-  return QuadraticBasis(x, y).dot(lu.solve(rhs));
+  return c[0];
 }
 
 Extended RadialSurface(const Points& p, Extended x, Extended y) {
@@ -159,9 +199,16 @@ void CallInterpolate2D(BuiltinCall& call) {
   if (!call.Need(10)) return;
   TableContext table;
   if (!SelectTable(call.f, call.Arg(8), table)) return call.EndAtOnce(ErrorState);
-  std::int32_t columns[3];
+  const int first = static_cast<int>(call.Arg(4)), second = static_cast<int>(call.Arg(3));
+  const int result = 6 - first - second;
+  if (first < 1 || second < 1 || result < 1 || first == second || result > 3)
+    return call.EndAtOnce(ErrSyntaxOrUnknownFunction);
+  // The first given column is X, the second Y, the other Z; looked up in
+  // that order, so that the first missing of them is the one reported.
+  std::int32_t columns[3];  // X, Y, Z
+  const int positions[3] = {first, second, result};
   for (int k = 0; k < 3; ++k) {
-    const std::int32_t id = static_cast<std::int32_t>(std::nearbyint(call.Arg(7 - k)));
+    const std::int32_t id = static_cast<std::int32_t>(std::nearbyint(call.Arg(8 - positions[k])));
     const Extended column = ColumnNumberFromString(id, table.File, table.Ref);
     if (ErrorState > 0 || column < 1 || column > table.Columns) {
       SetError(ErrTableColumnOutOfRange, TextArgument(id), "Lookup");
@@ -169,11 +216,9 @@ void CallInterpolate2D(BuiltinCall& call) {
     }
     columns[k] = static_cast<std::int32_t>(column);
   }
-  const int first = static_cast<int>(call.Arg(4)), second = static_cast<int>(call.Arg(3));
-  const int result = 6 - first - second;
   const std::int32_t n = static_cast<std::int32_t>(std::nearbyint(call.Arg(0)));
-  const Extended value = Interpolate2D(table, n, columns[first - 1], columns[second - 1],
-                                       columns[result - 1], call.Arg(2), call.Arg(1));
+  const Extended value =
+      Interpolate2D(table, n, columns[0], columns[1], columns[2], call.Arg(2), call.Arg(1));
   if (ErrorState > 0) return call.EndAtOnce(ErrorState);
   call.Result(9, value);
 }

@@ -147,7 +147,7 @@ std::int32_t FindTableRow(const TableContext& table, std::int32_t column, std::i
   if (ErrorState > 0) return lo;
   Extended p = lo;
   if (std::fabs(vHi - vLo) > 1E-20L) p = lo + (x - vLo) * (hi - lo) / (vHi - vLo);
-  return static_cast<std::int32_t>(std::trunc(std::clamp<Extended>(p, lo, hi)));
+  return TruncatedIndex(std::clamp<Extended>(p, lo, hi));
 }
 
 void ReportMissingTableData(const TableContext& table, std::int32_t row, std::int32_t resultColumn,
@@ -257,7 +257,7 @@ namespace {
 // inverse) and the value.
 void Interpolate(BuiltinCall& call) {
   if (!call.Need(6)) return;
-  const int subCode = static_cast<int>(call.Arg(5));
+  const int subCode = TruncatedIndex(call.Arg(5));
   TableContext table;
   if (!SelectTable(call.f, call.Arg(4), table)) return call.EndAtOnce(ErrorState);
   auto columnOf = [&](Extended id) {

@@ -37,6 +37,14 @@ inline std::int32_t RoundedIndex(Extended value) {
   return static_cast<std::int32_t>(std::lrint(value));
 }
 
+// The integer part of a row, column or sub-code, as a cast truncates it but
+// without switching the x87 rounding mode twice; INT32_MIN beyond the 32-bit
+// range, as the cast gives there.
+inline std::int32_t TruncatedIndex(Extended value) {
+  if (!(std::fabs(value) < 2147483648.0L)) return INT32_MIN;
+  return static_cast<std::int32_t>(std::lrint(std::trunc(value)));
+}
+
 // What SelectTable found, for the reads of the same call.
 struct TableContext {
   EvaluationFrame* Frame = nullptr;

@@ -197,7 +197,8 @@ bool LoadLookupFile(LookupFileRec& file, const std::string& name, std::int32_t n
 }
 
 void ReloadLookupFileIfChanged(LookupFileRec& file) {
-  const std::uint32_t now = TickCount();
+  // Both clocks count from the same start; a few ms either way do not matter.
+  const std::uint32_t now = CoarseTickCount();
   const std::uint32_t since = now - file.LastCheck;
   if (std::min(since, file.LastCheck - now) < ReloadGateMs) return;
   const double date = FileDateTime(file.FileName);

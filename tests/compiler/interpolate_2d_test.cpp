@@ -82,6 +82,41 @@ TEST_F(Interpolation2D, SurfacesAndErrors) {
   EXPECT_EQ("Missing data in row 7 ", GetMessageText(ErrorState));
 }
 
+// The quadratic fit far from the origin, where the plain powers of x and y
+// make the normal equations nearly singular; and n = 3 taking 8 points.
+TEST_F(Interpolation2D, FarFromTheOriginAndTheSmallestPointCount) {
+  const auto quadratic = [](long double x, long double y) {
+    return 1 + 2 * x + 3 * y + 0.5L * x * x - 0.25L * y * y + 0.125L * x * y;
+  };
+  for (const long double offset : {1000.0L, 100000.0L}) {
+    std::string text = "-20 -3\nA3 x\nA3 y\nA3 z\n";
+    for (int x = 0; x <= 4; ++x)
+      for (int y = 0; y <= 3; ++y) {
+        char line[96];
+        std::snprintf(line, sizeof line, "%.0Lf %.0Lf %.4Lf\n", offset + x, offset + y,
+                      quadratic(offset + x, offset + y));
+        text += line;
+      }
+    // A file of its own per offset: a rewrite within 100 ms is not read again.
+    const std::string file = "far" + std::to_string(static_cast<int>(offset)) + ".txt";
+    folder.Write(file, text);
+    const std::string call = "Interpolate2D('" + file +
+                             "','x','y','z',x=" + std::to_string(offset + 1.5L) +
+                             ",y=" + std::to_string(offset + 2.5L) + ")";
+    const Extended expected = quadratic(offset + 1.5L, offset + 2.5L);
+    const Extended z = Eval(call.c_str());
+    EXPECT_EQ(0, ErrorState) << call;
+    EXPECT_NEAR(1.0, static_cast<double>(z / expected), 1E-12) << call;
+  }
+  const Surface cubic = [](double x, double y) { return x * x + y * y * y; };
+  folder.Write("cubic.txt", SurfaceFile(cubic));
+  const Extended three = Eval("Interpolate2D('cubic.txt','x','y','z',x=1.3,y=1.6,3)");
+  const Extended eight = Eval("Interpolate2D('cubic.txt','x','y','z',x=1.3,y=1.6,8)");
+  const Extended all = Eval("Interpolate2D('cubic.txt','x','y','z',x=1.3,y=1.6,20)");
+  EXPECT_EQ(eight, three);
+  EXPECT_GT(std::fabs(all - eight), 1E-6L);
+}
+
 TEST_F(Interpolation2D, OnALookupTab) {
   const Surface quadratic = [](double x, double y) {
     return 1 + 2 * x + 3 * y + 0.5 * x * x - 0.25 * y * y + 0.1 * x * y;
@@ -109,6 +144,9 @@ TEST_F(Interpolation2D, OnALookupTab) {
       {"Interpolate2D(t$,'x','y','Q',x=1,y=1)", 0, ErrTableColumnOutOfRange, 0},
   };
   for (const Case& c : cases) Check(c);
+  // Given x and R, so R is the Y column: it is looked up before Q.
+  Eval("Interpolate2D(t$,'x','Q','R',x=1,R=1)");
+  EXPECT_EQ("Column R is outside the range of the Lookup table.", GetMessageText(ErrorState));
   // A tab compiled in, then the Lookup table window closed.
   Eval("Interpolate2D('Surf','x','y','z',x=1.5,y=2.5)");
   DestroyTableWindow(LookupKind);
