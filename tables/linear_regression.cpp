@@ -58,6 +58,14 @@ void LinearRegression::SetRows() {
   HoldLast = LastPt;
 }
 
+bool LinearRegression::CheckCrossTerms() {
+  constexpr std::size_t ManyIndependents = 6;
+  constexpr std::int32_t HighOrder = 3;
+  const bool offered = Chosen.size() < ManyIndependents || PolyOrder < HighOrder;
+  if (!offered) doCrossTerms = false;
+  return offered;
+}
+
 std::string LinearRegression::CoefficientText(std::int32_t n, bool useCoef) const {
   std::string text = useCoef ? ValueToText(CoefficientForm, A[n]) : "a" + std::to_string(n);
   if (n > 0 && text.rfind('-', 0) != 0) text = "+" + text;

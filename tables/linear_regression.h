@@ -58,6 +58,10 @@ class LinearRegression {
   // kind (1 Parametric, 2 Lookup, 3 Arrays, 4 Integral).
   void SetTable(int kind);
   void SetRows();
+  // Cross terms are offered while fewer than six independents are chosen or
+  // the order is below 3; otherwise they are switched off.  Answers whether
+  // they are offered.
+  bool CheckCrossTerms();
   // The symbolic form (a0+a1*X...) or, with useCoef, the fitted equation.
   void MakeEqn(bool useCoef);
   // The data value of the dependent variable (indicator 0) or of independent

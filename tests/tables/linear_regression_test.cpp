@@ -59,6 +59,18 @@ TEST(LinearRegression, SymbolicFormsNumberTheTerms) {
   EXPECT_EQ(Form(LookupKind, 0, {1}, 0).Buffer, "Y=a0");
 }
 
+TEST(LinearRegression, SixIndependentsOfOrderThreeSwitchCrossTermsOff) {
+  LinearRegression fit;
+  fit.doCrossTerms = true;
+  fit.Chosen = {1, 2, 3, 4, 5, 6};
+  fit.PolyOrder = 2;
+  EXPECT_TRUE(fit.CheckCrossTerms());
+  EXPECT_TRUE(fit.doCrossTerms);
+  fit.PolyOrder = 3;
+  EXPECT_FALSE(fit.CheckCrossTerms());
+  EXPECT_FALSE(fit.doCrossTerms);
+}
+
 TEST(LinearRegression, OnlyNineIndependentsCountAndTheTermCounterStops) {
   std::vector<std::string> names = {"Y"};
   std::vector<std::vector<Extended>> columns = {kY};
