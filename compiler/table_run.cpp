@@ -11,6 +11,7 @@
 #include "compiler/export_directive.h"
 #include "compiler/setup_pass.h"
 #include "compiler/solve_step_services.h"
+#include "compiler/uncertainty_propagation.h"
 #include "core/alerts.h"
 #include "core/check_summary.h"
 #include "core/error_state.h"
@@ -158,6 +159,7 @@ bool SolveRun(std::int32_t run) {
       if (ErrorState > 0) return false;
     }
     SolveEquations();
+    if (UncertaintyTableRun && ErrorState <= 0) PropagateRunUncertainty();
   }
   const bool unsolved = ErrorState == ErrBlockNotConverged || ErrorState == ErrInconsistentBlock;
   if (unsolved && StopOnErrorOption) {
