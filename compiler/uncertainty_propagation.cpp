@@ -288,6 +288,8 @@ void PropagateSingleUncertainty() {
       ReportAt(CurrentBlock ? CurrentBlock->LastEqnHndl : nullptr);
       break;
     }
+    // The next variable starts from the base solution.
+    RestoreAllValues();
     if (probe.xPlus == probe.xMinus && UncertaintyCalcCount > 0) {
       SetErrorArg(1, v.Name);
       SetErrorArg(2, ValueToText(v.DisplayF, x0));
