@@ -206,8 +206,9 @@ bool SetUpTableRun() {
     return false;
   }
   if (ErrorState < 1) PrepareTableIntegrals();
-  // The Integral table is made once for all the runs.
-  if (ErrorState < 1) {
+  // The Integral table is made once for all the runs; a propagation's probe
+  // solves would fill it with moved points.
+  if (ErrorState < 1 && !UncertaintyTableRun) {
     SetUpPassWork().SetUpIntegralTable();
     if (ErrorState > 0) {
       SetUpReportedError = true;

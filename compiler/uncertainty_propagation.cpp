@@ -83,7 +83,8 @@ void ShowTooMany(int limit, const char* kind) {
 
 void StoreRunUncertainty(std::int32_t varNo, Extended u) {
   TDataLink* link = ColumnOf(varNo);
-  if (link && TableRunNumber >= 0 && TableRunNumber < static_cast<std::int32_t>(link->UncertData.size()))
+  if (link && TableRunNumber >= 0 &&
+      TableRunNumber < static_cast<std::int32_t>(link->UncertData.size()))
     link->UncertData[TableRunNumber] = u;
 }
 
@@ -188,6 +189,69 @@ void ClearUncertaintyPos(bool table) {
 void ClearUncertaintyMarks() {
   if (MainBlock)
     for (std::int32_t n = 1; n <= MainBlock->NVars; ++n) MainVar(n).UCXTra = 0;
+}
+
+UncertaintyCandidates ListUncertaintyCandidates(bool table) {
+  UncertaintyCandidates lists;
+  BlockRec& main = *MainBlock;
+  CurrentBlock = MainBlock;
+  const auto inCalcList = [](std::int32_t varNo) {
+    for (std::int32_t i = 1; i <= UncertaintyCalcCount; ++i)
+      if (UncertaintyCalcVars[i] == varNo) return true;
+    return MainVar(varNo).UncertaintyPos == 0;
+  };
+  const auto inMeasList = [](std::int32_t varNo) {
+    for (std::int32_t j = 1; j <= UncertaintyMeasCount; ++j)
+      if (UncertaintyMeasVars[j] == varNo) return true;
+    return false;
+  };
+  const auto addMeasured = [&lists](std::int32_t varNo) {
+    if (std::find(lists.Measured.begin(), lists.Measured.end(), varNo) == lists.Measured.end())
+      lists.Measured.push_back(varNo);
+  };
+  if (table) {
+    if (const TableForm* form = Parametric()) {
+      for (const TDataLink* link = form->FirstDataLink; link; link = link->Next) {
+        if (!IsMainVariable(link->VarNo) || MainVar(link->VarNo).isStringVar) continue;
+        const bool entered = FirstRun >= 0 &&
+                             FirstRun < static_cast<std::int32_t>(link->TableConst.size()) &&
+                             link->TableConst[FirstRun];
+        if (entered) {
+          addMeasured(link->VarNo);
+        } else {
+          lists.Calculated.push_back(link->VarNo);
+        }
+      }
+    }
+  } else {
+    SolveSingleUnknownEquations(false);
+  }
+  for (std::int32_t a = 1; a <= main.NAlphaVar; ++a) {
+    const std::int32_t varNo = main.AlphaVar[a];
+    const VariableRec& v = MainVar(varNo);
+    if (v.isStringVar) continue;
+    if (table) {
+      if (v.InUse == -1 || v.UCXTra == -2) addMeasured(varNo);
+    } else {
+      if (v.InUse >= 0 && v.UCXTra != -2) lists.Calculated.push_back(varNo);
+      if (v.InUse < 0 || v.UCXTra == -2) addMeasured(varNo);
+    }
+  }
+  // The measured list is sorted by name.
+  std::stable_sort(lists.Measured.begin(), lists.Measured.end(),
+                   [](std::int32_t a, std::int32_t b) {
+                     return UpperCase(MainVar(a).Name) < UpperCase(MainVar(b).Name);
+                   });
+  for (std::int32_t varNo : lists.Calculated) lists.CalculatedChosen.push_back(inCalcList(varNo));
+  int chosen = 0;
+  for (std::int32_t varNo : lists.Measured) {
+    const VariableRec& v = MainVar(varNo);
+    const bool pick =
+        table ? v.UncertaintyPos > 0 && chosen < MaxUncertVars : v.InUse == -1 && inMeasList(varNo);
+    chosen += pick ? 1 : 0;
+    lists.MeasuredChosen.push_back(pick);
+  }
+  return lists;
 }
 
 UncertaintyChoice ChooseUncertaintyVariables(const std::vector<std::int32_t>& calculated,
@@ -343,7 +407,8 @@ void PropagateRunUncertainty() {
     if (!ProbeMeasured(j, x0, h, true, probe)) break;
     if (v.RelativeUC) uj *= x0;
     for (std::int32_t i = 1; i <= UncertaintyCalcCount; ++i)
-      if (UncertaintyDerivatives[i][j] != 0) squares[i] += std::pow(UncertaintyDerivatives[i][j] * uj, 2);
+      if (UncertaintyDerivatives[i][j] != 0)
+        squares[i] += std::pow(UncertaintyDerivatives[i][j] * uj, 2);
     StoreRunUncertainty(UncertaintyMeasVars[j], uj);
   }
   if (ErrorState > 0) {

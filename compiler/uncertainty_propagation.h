@@ -36,6 +36,19 @@ extern std::int32_t UncertaintyDialogHeight;
 // every Parametric column drops its uncertainty data.
 void ClearUncertaintyPos(bool table);
 
+// The variables the selection offers: main-block numbers in list order, and
+// which of them start selected.
+struct UncertaintyCandidates {
+  std::vector<std::int32_t> Calculated, Measured;
+  std::vector<bool> CalculatedChosen, MeasuredChosen;
+};
+
+// The two lists as the selection opens.  On the single solution the
+// single-unknown pass runs first and marks (UCXTra -1) the variables that an
+// equation of their own fixes; in a table the columns entered in row
+// FirstRun are the measured ones.
+UncertaintyCandidates ListUncertaintyCandidates(bool table);
+
 // What became of a choice.
 enum class UncertaintyChoice {
   Accepted,

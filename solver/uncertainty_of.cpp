@@ -26,7 +26,8 @@ void UncertaintyOf(BuiltinCall& call) {
     const Extended n = std::nearbyint(call.Arg(0));
     if (MainBlock && n >= 1 && n <= MainBlock->NVars) {
       const VariableRec& v = *MainBlock->Variable[static_cast<std::int32_t>(n)];
-      if (v.Uncertainty != UnsetValue) result = v.RelativeUC ? v.Uncertainty * v.Value : v.Uncertainty;
+      if (v.Uncertainty != UnsetValue)
+        result = v.RelativeUC ? v.Uncertainty * v.Value : v.Uncertainty;
     }
   }
   call.Result(2, result);

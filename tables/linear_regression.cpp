@@ -79,7 +79,8 @@ void LinearRegression::NewTerm() {
 
 std::string LinearRegression::PowerText(std::int32_t v, std::int32_t p) const {
   const std::int32_t index = IndepVar[v];
-  std::string text = index >= 0 && index < static_cast<std::int32_t>(Names.size()) ? Names[index] : "";
+  std::string text =
+      index >= 0 && index < static_cast<std::int32_t>(Names.size()) ? Names[index] : "";
   return p > 1 ? text + "^" + std::to_string(p) : text;
 }
 
@@ -109,7 +110,8 @@ void LinearRegression::MakeEqn(bool useCoef) {
           for (std::int32_t j = 1; j <= PolyOrder - 1; ++j) {
             NewTerm();
             if (!shown()) continue;
-            Buffer += CoefficientText(NCoef, useCoef) + "*" + PowerText(u, i) + "*" + PowerText(w, j);
+            Buffer +=
+                CoefficientText(NCoef, useCoef) + "*" + PowerText(u, i) + "*" + PowerText(w, j);
             IVPower[NCoef][u] = i;
             IVPower[NCoef][w] = j;
           }
@@ -123,7 +125,8 @@ Extended LinearRegression::Value(std::int32_t indicator, std::int32_t k) {
   const TDataLink* link = table ? table->theDataLink(column) : nullptr;
   const std::int32_t row = k + Offset;
   Extended value = UnsetValue;
-  if (link && row >= 0 && row < static_cast<std::int32_t>(link->Data.size())) value = link->Data[row];
+  if (link && row >= 0 && row < static_cast<std::int32_t>(link->Data.size()))
+    value = link->Data[row];
   if (value == UnsetValue) {
     SetError(ErrMissingDataInRow, std::to_string(k) + ", column " + std::to_string(column), "");
     return -999;

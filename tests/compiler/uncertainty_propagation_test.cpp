@@ -92,6 +92,26 @@ TEST(UncertaintyPropagation, RelativeUncertaintyAndTheOneVariableCase) {
   EXPECT_NEAR(Var("Y").Uncertainty, 0.2L, 1E-12);
 }
 
+TEST(UncertaintyPropagation, TheListsOffered) {
+  SetUpSingle({"W = 3", "L = 2", "A = L*W", "B = A + C", "C = 1"});
+  UncertaintyMeasCount = 1;
+  UncertaintyMeasVars[1] = No("W");
+  UncertaintyCalcCount = 1;
+  UncertaintyCalcVars[1] = static_cast<SmallInt>(No("B"));
+  const UncertaintyCandidates lists = ListUncertaintyCandidates(false);
+  const auto names = [](const std::vector<std::int32_t>& vars) {
+    std::vector<std::string> out;
+    for (std::int32_t n : vars) out.push_back(MainBlock->Variable[n]->Name);
+    return out;
+  };
+  EXPECT_EQ(names(lists.Calculated), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(lists.CalculatedChosen, (std::vector<bool>{false, true}));
+  EXPECT_EQ(names(lists.Measured), (std::vector<std::string>{"C", "L", "W"}));
+  EXPECT_EQ(lists.MeasuredChosen, (std::vector<bool>{false, false, true}));
+  // A is fixed by an equation of its own once L and W are known: red.
+  EXPECT_EQ(Var("A").UCXTra, -1);
+}
+
 TEST(UncertaintyPropagation, SelectionLimits) {
   SetUpSingle({"X = 4", "Y = 2*X"});
   std::vector<std::int32_t> many(51, No("Y"));
@@ -139,7 +159,8 @@ TEST(UncertaintyPropagation, SourceVariableWithoutValueGivesNoResults) {
   EXPECT_EQ(Var("Y").Uncertainty, 7);
   const std::vector<std::string> texts = AlertTexts();
   ASSERT_FALSE(texts.empty());
-  EXPECT_EQ(texts[0], "Unused must be set to a value if it is to be used as the uncertainty value.");
+  EXPECT_EQ(texts[0],
+            "Unused must be set to a value if it is to be used as the uncertainty value.");
 }
 
 TEST(UncertaintyPropagation, FailedBaseSolveIsReportedAndNothingIsProbed) {
@@ -212,7 +233,12 @@ TEST_F(UncertaintyTable, EachRunCarriesItsUncertainty) {
   FormatInfo.ShowSum = true;
   SolveParametricTable();
   EXPECT_EQ(ErrorState, 0);
-  EXPECT_EQ(Texts(table, 2), (std::vector<std::string>{"6\xB1" "0.06", "9\xB1" "0.06", "12\xB1" "0.06"}));
+  EXPECT_EQ(Texts(table, 2), (std::vector<std::string>{"6\xB1"
+                                                       "0.06",
+                                                       "9\xB1"
+                                                       "0.06",
+                                                       "12\xB1"
+                                                       "0.06"}));
   const TDataLink& a = *table.theDataLink(2);
   for (std::int32_t r = 1; r <= 3; ++r) EXPECT_NEAR(a.UncertData[r], 0.06L, 1E-12) << r;
   EXPECT_NEAR(a.SumUncertainty, std::sqrt(3 * 0.06L * 0.06L), 1E-12);
@@ -228,7 +254,12 @@ TEST_F(UncertaintyTable, UncertaintyFromAColumnAndZeroUncertainty) {
   UncertaintySourceVars[1] = static_cast<SmallInt>(No("uL"));
   SolveParametricTable();
   EXPECT_EQ(ErrorState, 0);
-  EXPECT_EQ(Texts(table, 2), (std::vector<std::string>{"6\xB1" "0.03", "9\xB1" "0.06", "12\xB1" "0.12"}));
+  EXPECT_EQ(Texts(table, 2), (std::vector<std::string>{"6\xB1"
+                                                       "0.03",
+                                                       "9\xB1"
+                                                       "0.06",
+                                                       "12\xB1"
+                                                       "0.12"}));
 
   TableForm& exact = Model({"W = 3", "A = L*W"}, {"L", "A"});
   Enter(exact, 1, {2, 3, 4});
@@ -237,7 +268,12 @@ TEST_F(UncertaintyTable, UncertaintyFromAColumnAndZeroUncertainty) {
   UncertaintySourceVars[1] = 0;
   SolveParametricTable();
   EXPECT_EQ(ErrorState, 0);
-  EXPECT_EQ(Texts(exact, 2), (std::vector<std::string>{"6\xB1" "0", "9\xB1" "0", "12\xB1" "0"}));
+  EXPECT_EQ(Texts(exact, 2), (std::vector<std::string>{"6\xB1"
+                                                       "0",
+                                                       "9\xB1"
+                                                       "0",
+                                                       "12\xB1"
+                                                       "0"}));
   EXPECT_TRUE(warnings.lines.empty());
 }
 
@@ -250,8 +286,11 @@ TEST_F(UncertaintyTable, FailedRunsAreListed) {
   ChooseUncertaintyVariables({No("A")}, {No("L")}, true, 1, 3);
   SolveParametricTable();
   ASSERT_EQ(warnings.lines.size(), 1u);
-  EXPECT_NE(warnings.lines[0].find("occurred in runs 1  of"), std::string::npos) << warnings.lines[0];
-  EXPECT_EQ(Texts(table, 2)[1], "9\xB1" "0.06");
+  EXPECT_NE(warnings.lines[0].find("occurred in runs 1  of"), std::string::npos)
+      << warnings.lines[0];
+  EXPECT_EQ(Texts(table, 2)[1],
+            "9\xB1"
+            "0.06");
 
   TableForm& second = Model({"W = 3", "A = L*W"}, {"L", "A"});
   Enter(second, 1, {2, 3, 4});

@@ -115,7 +115,8 @@ TEST(CurveFit1D, ErrorsLeaveTheOutputsAlone) {
       EXPECT_EQ(ErrorArgs[2], c.arg2) << c.type;
     }
     // Only the non-positive data are shown at once.
-    EXPECT_EQ(test::FakeUI().alerts.size(), c.error == ErrNegativeToNonIntegerPower ? 1u : 0u) << c.type;
+    EXPECT_EQ(test::FakeUI().alerts.size(), c.error == ErrNegativeToNonIntegerPower ? 1u : 0u)
+        << c.type;
   }
   std::vector<double> out(2, -999);
   const double odd[] = {1, 2, 3};

@@ -51,7 +51,8 @@ const std::vector<Extended> kY = {2.1L, 3.9L, 6.2L, 7.8L, 10.1L, 12.2L};
 
 TEST(LinearRegression, SymbolicFormsNumberTheTerms) {
   MakeTable({"Y", "X1", "X2"}, {kY, kX, kX});
-  EXPECT_EQ(Form(LookupKind, 0, {1, 2}, 2, true).Buffer, "Y=a0+a1*X1+a2*X1^2+a3*X2+a4*X2^2+a5*X1*X2");
+  EXPECT_EQ(Form(LookupKind, 0, {1, 2}, 2, true).Buffer,
+            "Y=a0+a1*X1+a2*X1^2+a3*X2+a4*X2^2+a5*X1*X2");
   LinearRegression cubic = Form(LookupKind, 0, {1, 2}, 3, true);
   EXPECT_EQ(cubic.NCoef, 10);
   EXPECT_EQ(cubic.IVPower[10][1], 2);  // a10*X1^2*X2^2
