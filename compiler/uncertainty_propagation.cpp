@@ -306,8 +306,7 @@ void PropagateSingleUncertainty() {
   CurrentBlock = MainBlock;
   if (MeasuredWasRed) SolveSingleUnknownEquations(false);
   if (ErrorState <= 0) CheckAllGuessLimits();
-  for (BlockRec* block : BlockList)
-    if (block && ErrorState <= 0) BlockEquations(block == MainBlock ? nullptr : block);
+  if (ErrorState <= 0) BlockEquations(nullptr);
   CurrentBlock = MainBlock;
   if (ErrorState > 0) {
     ReportAt(nullptr);
