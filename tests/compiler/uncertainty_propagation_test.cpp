@@ -112,6 +112,18 @@ TEST(UncertaintyPropagation, TheListsOffered) {
   EXPECT_EQ(Var("A").UCXTra, -1);
 }
 
+TEST(UncertaintyPropagation, RedVariableMovedToTheMeasuredList) {
+  SetUpSingle({"L = 2", "W = 3", "A = L*W", "B = 2*A"});
+  EXPECT_EQ(Var("A").UCXTra, -1);
+  Measure("A", 0.1L);
+  ASSERT_EQ(ChooseUncertaintyVariables({No("B")}, {No("A")}, false), UncertaintyChoice::Accepted);
+  PropagateSingleUncertainty();
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
+  EXPECT_NEAR(UncertaintyDerivatives[1][1], 2, 1E-12);
+  EXPECT_NEAR(Var("B").Uncertainty, 0.2L, 1E-12);
+}
+
 TEST(UncertaintyPropagation, SelectionLimits) {
   SetUpSingle({"X = 4", "Y = 2*X"});
   std::vector<std::int32_t> many(51, No("Y"));
