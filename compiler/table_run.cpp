@@ -11,6 +11,7 @@
 #include "compiler/export_directive.h"
 #include "compiler/setup_pass.h"
 #include "compiler/solve_step_services.h"
+#include "compiler/uncertainty_propagation.h"
 #include "core/alerts.h"
 #include "core/check_summary.h"
 #include "core/error_state.h"
@@ -159,6 +160,7 @@ bool SolveRun(std::int32_t run) {
       if (ErrorState > 0) return false;
     }
     SolveEquations();
+    if (UncertaintyTableRun && ErrorState <= 0) PropagateRunUncertainty();
   }
   const bool unsolved = ErrorState == ErrBlockNotConverged || ErrorState == ErrInconsistentBlock;
   if (unsolved && StopOnErrorOption) {
@@ -205,8 +207,9 @@ bool SetUpTableRun() {
     return false;
   }
   if (ErrorState < 1) PrepareTableIntegrals();
-  // The Integral table is made once for all the runs.
-  if (ErrorState < 1) {
+  // The Integral table is made once for all the runs; a propagation's probe
+  // solves would fill it with moved points.
+  if (ErrorState < 1 && !UncertaintyTableRun) {
     SetUpPassWork().SetUpIntegralTable();
     if (ErrorState > 0) {
       SetUpReportedError = true;

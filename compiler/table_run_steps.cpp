@@ -13,7 +13,9 @@
 #include "core/variable_services.h"
 #include "compiler/conditional_text.h"
 #include "compiler/settings_directives.h"
+#include "compiler/uncertainty_propagation.h"
 #include "solver/integral_steps.h"
+#include "solver/single_unknown.h"
 #include "tables/integral_run_tabs.h"
 #include "tables/table_form.h"
 #include "tables/table_run_settings.h"
@@ -139,6 +141,7 @@ void LoadRunInputs(std::int32_t run) {
       RemoveVarRef(link->VarNo);
     }
   }
+  if (UncertaintyTableRun && ErrorState <= 0) LoadRunUncertainties();
 }
 
 void WriteRunToTable(std::int32_t run) {

@@ -25,6 +25,7 @@ void RegisterSolverBuiltinFamilies() {
   RegisterFileFunctions();
   RegisterSpecialFunctions();
   RegisterIntegralFunctions();
+  RegisterUncertaintyFunctions();
   RegisterLookupFunctions();
   RegisterTableFunctions();
   RegisterInterpolationFunctions();

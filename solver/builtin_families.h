@@ -40,6 +40,7 @@ void RegisterUnitFunctions();
 void RegisterFileFunctions();
 void RegisterSpecialFunctions();
 void RegisterIntegralFunctions();
+void RegisterUncertaintyFunctions();
 void RegisterLookupFunctions();
 void RegisterTableFunctions();
 void RegisterInterpolationFunctions();
