@@ -333,7 +333,7 @@ TEST(MinMaxSolve, SeveralVariablesRunTheMethodOfTheirNumber) {
     Optimise(TwoVariables, {{"x", 0, 1, 0.5}, {"y", 0, 1, 0.5}}, method);
     EXPECT_EQ((std::vector<std::pair<SmallInt, int>>{{method, 2}}), MethodCalls);
   }
-  SeveralVariableSearches = {};
+  SeveralVariableSearches = DefaultSeveralVariableSearches;
 }
 
 // The line-search helpers, run inside a driver as a method would run them.
@@ -372,7 +372,7 @@ void RunLineHelpers(int) {
 TEST(MinMaxSolve, LineHelpersAlongTheCurrentLine) {
   SeveralVariableSearches[1] = RunLineHelpers;
   Optimise(TwoVariables, {{"x", 0, 1, 0.5}, {"y", 0, 1, 0.5}}, 1);
-  SeveralVariableSearches = {};
+  SeveralVariableSearches = DefaultSeveralVariableSearches;
   ASSERT_EQ(0, ErrorState);
   EXPECT_EQ(0.5L, Line.clippedAtFirst);
   EXPECT_EQ(0.25L, Line.clipped);
