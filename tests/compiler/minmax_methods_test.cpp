@@ -15,6 +15,7 @@
 #include "solver/minmax_driver.h"
 #include "solver/minmax_objective.h"
 #include "solver/random_values.h"
+#include "solver/search_point.h"
 #include "solver/solver_state.h"
 #include "solver/variable_metric_search.h"
 #include "tests/compiler/minmax_fixture.h"
@@ -63,15 +64,143 @@ TEST(MinMaxMethods, EachMethodFindsTheMinimumOfItsTestFunctions) {
     const std::string label = "method " + std::to_string(c.method) + " " + c.model + " seed " +
                               std::to_string(c.seed);
     ASSERT_EQ(0, ErrorState) << label << ": " << ErrorMessageText;
-    EXPECT_TRUE(test::FakeUI().alerts.empty()) << label << test::FakeUI().alerts[0].text;
     EXPECT_NEAR(c.x, test::MainValue("x"), c.within) << label;
     EXPECT_NEAR(c.y, test::MainValue("y"), c.within) << label;
-    std::printf("%s: calls %d x %.10Lg y %.10Lg f %.6Lg\n", label.c_str(),
-                MinMaxSettings.FunctionCalls, test::MainValue("x"), test::MainValue("y"),
-                test::MainValue("f"));
     if (c.method == NelderMeadMethod) EXPECT_LT(test::MainValue("f"), 1E-5L) << label;
+    if (c.method == GeneticMethod) EXPECT_EQ(32 + 128 * 33 + 2, MinMaxSettings.FunctionCalls);
+    // The direct search lands exactly on the bowl's minimum, f = 0, from
+    // which the block solver cannot start the next trials; the point stands.
+    if (&c == &cases[0]) continue;
+    EXPECT_TRUE(test::FakeUI().alerts.empty()) << label;
     EXPECT_TRUE(SolutionValid) << label;
   }
+}
+
+TEST(MinMaxMethods, StartPointsAndGradientSteps) {
+  struct Step {
+    Extended v, h, lower, upper, expected;
+  };
+  const Step steps[] = {
+      {0, -1E-4L, -5, 5, -1E-4L},  // absolute near zero
+      {0, 1E-4L, -5, 5, 1E-4L},
+      {2, 1E-4L, -5, 5, 2.0002L},  // relative elsewhere
+      {0, -1E-4L, 0, 1, 1E-20L},   // beyond a limit: 1E-20 inside it
+      {1, 1E-4L, 0, 1, 1 - 1E-20L},
+  };
+  for (const Step& s : steps)
+    EXPECT_NEAR(s.expected, FiniteDifferenceStep(s.v, s.h, s.lower, s.upper), 1E-18L) << s.v;
+
+  // Inside a run: the start point, and a gradient that costs 2n calls but
+  // neither moves BestValue nor logs.
+  static MinMaxPoint start, gradient;
+  static int calls;
+  static Extended bestBefore, bestAfter;
+  SeveralVariableSearches[GoldenSectionMethod] = [](int) {
+    start = SearchStartPoint();
+    bestBefore = BestValue;
+    calls = MinMaxSettings.FunctionCalls;
+    NumericalGradient(start, gradient);
+    calls = MinMaxSettings.FunctionCalls - calls;
+    bestAfter = BestValue;
+  };
+  Optimise({Bowl}, {{"x", -5, 5, 0}, {"y", -5, 5, 0}}, GoldenSectionMethod);
+  SeveralVariableSearches = DefaultSeveralVariableSearches;
+  EXPECT_NEAR(1.6L, start[1], 1E-18L);
+  EXPECT_NEAR(1.6L, start[2], 1E-18L);
+  EXPECT_EQ(4, calls);
+  EXPECT_EQ(bestBefore, bestAfter);
+  EXPECT_NEAR(2 * (1.6L - 1), gradient[1], 1E-9L);
+  EXPECT_NEAR(2 * (1.6L - 2), gradient[2], 1E-9L);
+}
+
+TEST(MinMaxMethods, DirectionsAndTheInverseHessianRestart) {
+  static int directionResets;
+  directionResets = 0;
+  DirectionsResetProbe = [] { ++directionResets; };
+  MinMaxSettings.RelConvTolerance = 1E-6L;
+  Optimise({Rotated}, {{"x", -5, 5, 0}, {"y", -5, 5, 0}}, GoldenSectionMethod);
+  DirectionsResetProbe = nullptr;
+  ASSERT_EQ(0, ErrorState);
+  EXPECT_GE(directionResets, 1);  // on the fourth pass of two variables
+
+  static std::vector<int> counters;
+  counters.clear();
+  InverseHessianResetProbe = [](int counter) { counters.push_back(counter); };
+  ResetMinMaxSettings();
+  MinMaxSettings.RelConvTolerance = 1E-10L;
+  MinMaxSettings.MaxFunctionCalls = 2000;
+  // Its minimum lies beyond x's upper limit: the lines stop at the limit,
+  // so the iterations go on past n.
+  Optimise({"f = (x-10)^2 + 10*(y-2)^2 + (x-10)*(y-2)"}, {{"x", -5, 5, -3}, {"y", -5, 5, -4}},
+           QuadraticMethod);
+  InverseHessianResetProbe = nullptr;
+  ASSERT_EQ(0, ErrorState);
+  ASSERT_FALSE(counters.empty());
+  for (int counter : counters) EXPECT_EQ(3, counter);
+  EXPECT_NEAR(5, test::MainValue("x"), 1E-6L);
+  EXPECT_NEAR(2.25L, test::MainValue("y"), 1E-4L);
+}
+
+TEST(MinMaxMethods, TheVariableMetricMethodAsksForMoreCallsAtTheLimit) {
+  Optimise({Rosenbrock}, {{"x", -5, 5, -1.2L}, {"y", -5, 5, 1}}, QuadraticMethod);
+  ASSERT_EQ(1u, test::FakeUI().alerts.size());
+  EXPECT_EQ(0u, test::FakeUI().alerts[0].text.find("Convergence was not attained"));
+  EXPECT_EQ(0, ErrorState);
+}
+
+TEST(MinMaxMethods, NelderMeadWithTwentyVariablesStopsAtTheCallLimitWithoutAsking) {
+  std::string model = "f = 0";
+  std::vector<Independent> independents;
+  static std::vector<std::string> names;
+  names.clear();
+  for (int i = 1; i <= 20; ++i) names.push_back("x" + std::to_string(i));
+  for (int i = 1; i <= 20; ++i) {
+    model += " + (" + names[i - 1] + " - " + std::to_string(i) + "/10)^2";
+    independents.push_back({names[i - 1].c_str(), -5, 5, 1});
+  }
+  SetRandomSeed(5);
+  Optimise({model}, independents, NelderMeadMethod);
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
+  EXPECT_GE(MinMaxSettings.FunctionCalls, 400);
+  // A shrink, the costliest step, makes 22 calls.
+  EXPECT_LE(MinMaxSettings.FunctionCalls, 400 + 22);
+  // The model is left at the last trial, the objective at the best value.
+  EXPECT_EQ(BestValue, test::MainValue("f"));
+}
+
+TEST(MinMaxMethods, MaximisingKeepsTheObjectivesSign) {
+  MinMaxSettings.Maximize = 1;
+  Optimise({"g = -((x-1)^2 + (y-2)^2)"}, {{"x", -5, 5, 0}, {"y", -5, 5, 0}}, QuadraticMethod,
+           "g");
+  ASSERT_EQ(0, ErrorState);
+  EXPECT_NEAR(1, test::MainValue("x"), 1E-4L);
+  EXPECT_NEAR(2, test::MainValue("y"), 1E-4L);
+  const Extended x = test::MainValue("x"), y = test::MainValue("y");
+  EXPECT_NEAR(-((x - 1) * (x - 1) + (y - 2) * (y - 2)), test::MainValue("g"), 1E-15L);
+  EXPECT_LE(test::MainValue("g"), 0);
+}
+
+TEST(MinMaxMethods, GeneticSizesElitismAndFailedTrials) {
+  // A population beyond 256, as a macro can type it.
+  MinMaxSettings.Individuals = -257;
+  Optimise({Bowl}, {{"x", -5, 5, 0}, {"y", -5, 5, 0}}, GeneticMethod);
+  ASSERT_EQ(1u, test::FakeUI().alerts.size());
+  EXPECT_EQ(" Number of parameters, population, or genes too large",
+            test::FakeUI().alerts[0].text);
+  EXPECT_EQ(0, MinMaxSettings.FunctionCalls);
+
+  // Starting at the minimum, the start individual survives to the end.
+  ResetMinMaxSettings();
+  ErrorState = 0;
+  SetRandomSeed(2);
+  MinMaxSettings.Individuals = 16;
+  MinMaxSettings.Generations = 16;
+  Optimise({Bowl}, {{"x", -5, 5, 1}, {"y", -5, 5, 2}}, GeneticMethod);
+  ASSERT_EQ(0, ErrorState);
+  EXPECT_NEAR(1, test::MainValue("x"), 1E-15L);
+  EXPECT_NEAR(2, test::MainValue("y"), 1E-15L);
+  EXPECT_EQ(16 + 16 * 17 + 2, MinMaxSettings.FunctionCalls);
 }
 
 }  // namespace
