@@ -66,8 +66,12 @@ TEST(MinMaxMethods, EachMethodFindsTheMinimumOfItsTestFunctions) {
     ASSERT_EQ(0, ErrorState) << label << ": " << ErrorMessageText;
     EXPECT_NEAR(c.x, test::MainValue("x"), c.within) << label;
     EXPECT_NEAR(c.y, test::MainValue("y"), c.within) << label;
-    if (c.method == NelderMeadMethod) EXPECT_LT(test::MainValue("f"), 1E-5L) << label;
-    if (c.method == GeneticMethod) EXPECT_EQ(32 + 128 * 33 + 2, MinMaxSettings.FunctionCalls);
+    if (c.method == NelderMeadMethod) {
+      EXPECT_LT(test::MainValue("f"), 1E-5L) << label;
+    }
+    if (c.method == GeneticMethod) {
+      EXPECT_EQ(32 + 128 * 33 + 2, MinMaxSettings.FunctionCalls);
+    }
     // The direct search lands exactly on the bowl's minimum, f = 0, from
     // which the block solver cannot start the next trials; the point stands.
     if (&c == &cases[0]) continue;
