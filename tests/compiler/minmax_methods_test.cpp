@@ -13,6 +13,7 @@
 #include "core/recording_user_interface.h"
 #include "solver/direct_search.h"
 #include "solver/minmax_driver.h"
+#include "solver/minmax_log.h"
 #include "solver/minmax_objective.h"
 #include "solver/random_values.h"
 #include "solver/search_point.h"
@@ -20,6 +21,7 @@
 #include "solver/variable_metric_search.h"
 #include "tests/compiler/minmax_fixture.h"
 #include "tests/support/fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace zol {
 namespace {
@@ -205,6 +207,101 @@ TEST(MinMaxMethods, GeneticSizesElitismAndFailedTrials) {
   EXPECT_NEAR(1, test::MainValue("x"), 1E-15L);
   EXPECT_NEAR(2, test::MainValue("y"), 1E-15L);
   EXPECT_EQ(16 + 16 * 17 + 2, MinMaxSettings.FunctionCalls);
+}
+
+TEST(MinMaxMethods, FailedTrialsArePenalisedAndTheModelHoldsTheBestPoint) {
+  // Trials with x below 0.5 fail; the minimum lies beyond them.
+  const std::vector<std::string> model = {"f = (x-0.8)^2 + (y-0.5)^2", "g = sqrt(x - 0.5)"};
+  for (SmallInt method : {GoldenSectionMethod, QuadraticMethod, GeneticMethod, NelderMeadMethod}) {
+    ResetMinMaxSettings();
+    SetRandomSeed(4);
+    test::FakeUI().alerts.clear();
+    MinMaxSettings.MaxFunctionCalls = 1000;
+    Optimise(model, {{"x", 0, 1, 0.9L}, {"y", 0, 1, 0.2L}}, method);
+    ASSERT_EQ(0, ErrorState) << method;
+    EXPECT_TRUE(test::FakeUI().alerts.empty()) << method;
+    EXPECT_NEAR(0.8L, test::MainValue("x"), 2E-2L) << method;
+    EXPECT_NEAR(0.5L, test::MainValue("y"), 2E-2L) << method;
+    if (method == NelderMeadMethod) {
+      EXPECT_EQ(BestValue, test::MainValue("f"));
+    } else {
+      EXPECT_EQ(BestPoint[1], test::MainValue("x")) << method;
+      EXPECT_EQ(BestPoint[2], test::MainValue("y")) << method;
+    }
+  }
+}
+
+std::vector<std::string> LogLines(const test::TempFolder& folder) {
+  const std::string text = test::ReadFileBytes(folder.Path() / "log.txt");
+  std::vector<std::string> lines;
+  for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(text.substr(at, end - at));
+  return lines;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  size_t at = 0;
+  for (size_t end; (end = line.find('\t', at)) != std::string::npos; at = end + 1)
+    fields.push_back(line.substr(at, end - at));
+  fields.push_back(line.substr(at));
+  return fields;
+}
+
+void LogAllTrials(const test::TempFolder& folder, const std::vector<std::string>& model,
+                  SmallInt method) {
+  test::CheckLines(model);
+  MinMaxSettings.LogMode = LogAllPoints;
+  MinMaxSettings.LogFileName = folder.Text() + "/log.txt";
+  MinMaxSettings.ObjectiveVarNo = static_cast<SmallInt>(FindVariable("f"));
+  MinMaxSettings.NIndependent = 2;
+  MinMaxSettings.IndependentVarNos[1] = static_cast<SmallInt>(FindVariable("x"));
+  MinMaxSettings.IndependentVarNos[2] = static_cast<SmallInt>(FindVariable("y"));
+  MinMaxSettings.Method = method;
+  CreateMinMaxLog();
+}
+
+TEST(MinMaxMethods, TheNelderMeadSimplexStartsAtTheVariablesAndStaysInside) {
+  test::TempFolder folder;
+  SetRandomSeed(9);
+  LogAllTrials(folder, {Bowl}, NelderMeadMethod);
+  Optimise({Bowl}, {{"x", -1, 3, 0.25L}, {"y", 0, 4, 3.5L}}, NelderMeadMethod);
+  ASSERT_EQ(0, ErrorState);
+  const std::vector<std::string> lines = LogLines(folder);
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(LogNumber(0.25L), Fields(lines[1])[1]);
+  EXPECT_EQ(LogNumber(3.5L), Fields(lines[1])[2]);
+  for (size_t k = 1; k < lines.size(); ++k) {
+    const std::vector<std::string> f = Fields(lines[k]);
+    const Extended x = std::stold(f[1]), y = std::stold(f[2]);
+    EXPECT_TRUE(x >= -1 && x <= 3 && y >= 0 && y <= 4) << lines[k];
+  }
+}
+
+TEST(MinMaxMethods, AFailedGeneticTrialIsLoggedAndPenalised) {
+  test::TempFolder folder;
+  SetRandomSeed(6);
+  const std::vector<std::string> model = {"f = (x-0.8)^2 + (y-0.5)^2", "g = sqrt(x - 0.5)"};
+  MinMaxSettings.Individuals = 16;
+  MinMaxSettings.Generations = 8;
+  LogAllTrials(folder, model, GeneticMethod);
+  Optimise(model, {{"x", 0, 1, 0.9L}, {"y", 0, 1, 0.5L}}, GeneticMethod);
+  ASSERT_EQ(0, ErrorState);
+  const std::vector<std::string> lines = LogLines(folder);
+  EXPECT_EQ("f\tx\ty\tFunction Calls\tGeneration", lines[0]);
+  int failed = 0;
+  for (size_t k = 1; k < lines.size(); ++k) {
+    const std::vector<std::string> f = Fields(lines[k]);
+    ASSERT_EQ(5u, f.size()) << lines[k];
+    EXPECT_LE(std::stoi(f[4]), 8) << lines[k];
+    if (f[0] == "***DID NOT CONVERGE***") {
+      ++failed;
+      EXPECT_LT(std::stold(f[1]), 0.5L) << lines[k];
+    }
+  }
+  EXPECT_GT(failed, 0);
+  EXPECT_EQ("8", Fields(lines.back())[4]);
+  EXPECT_NEAR(0.8L, test::MainValue("x"), 0.1L);
 }
 
 }  // namespace
