@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/error_state.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
 #include "solver/minmax_objective.h"
 #include "solver/random_values.h"
 
@@ -17,7 +19,6 @@ constexpr int InsertionStretch = 11;
 constexpr Extended MutationFactor = 1.5L;
 constexpr Extended CloseFitness = 0.05L, DistantFitness = 0.25L;
 constexpr Extended MutationPositions = 8, HighestMutationRate = 0.7L;
-const char* const SizesTooLarge = " Number of parameters, population, or genes too large";
 
 // Real to integer conversions round to the nearest, halves to even.
 int Round(Extended x) { return static_cast<int>(std::lrint(x)); }
@@ -187,7 +188,8 @@ void AdjustMutationRate(const Population& p, int np, Extended& pmut, Extended pm
 Extended GeneticSearch(int n, const GeneticControls& controls, MinMaxPoint& start, int& status) {
   GeneticSetup g = SetGeneticControls(controls, status);
   if (n > MaxGeneticParameters || g.np > MaxPopulation || g.nd > MaxGeneDigits) {
-    SetPreparedError(SizesTooLarge);
+    // The text stands alone, without a message number.
+    SetPreparedError(GetMessageText(ErrGeneticSizesTooLarge));
     status = -1;
     return 0;
   }
