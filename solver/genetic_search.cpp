@@ -241,9 +241,9 @@ void GeneticMethodSearch(int n) {
   controls.fill(-1);
   controls[CtrlPopulation] = std::abs(s.Individuals);
   controls[CtrlGenerations] = std::abs(s.Generations);
-  controls[CtrlMaxMutationRate] = s.MutationPosition == 0
-                                      ? std::fabs(s.MaxMutationRate)
-                                      : s.MutationPosition / MutationPositions * HighestMutationRate;
+  controls[CtrlMaxMutationRate] =
+      s.MutationPosition == 0 ? std::fabs(s.MaxMutationRate)
+                              : s.MutationPosition / MutationPositions * HighestMutationRate;
   MinMaxPoint start{};
   for (int i = 1; i <= n; ++i) {
     const VariableRec& v = IndependentVariable(i);

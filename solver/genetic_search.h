@@ -19,9 +19,19 @@ inline constexpr int MaxGeneDigits = 6;
 
 // The twelve control values; a negative entry takes its default.
 enum GeneticControl {
-  CtrlPopulation, CtrlGenerations, CtrlDigits, CtrlCrossover, CtrlMutationMode,
-  CtrlMutationRate, CtrlMinMutationRate, CtrlMaxMutationRate, CtrlFitnessDifferential,
-  CtrlReproductionPlan, CtrlElitism, CtrlVerbosity, GeneticControlCount
+  CtrlPopulation,
+  CtrlGenerations,
+  CtrlDigits,
+  CtrlCrossover,
+  CtrlMutationMode,
+  CtrlMutationRate,
+  CtrlMinMutationRate,
+  CtrlMaxMutationRate,
+  CtrlFitnessDifferential,
+  CtrlReproductionPlan,
+  CtrlElitism,
+  CtrlVerbosity,
+  GeneticControlCount
 };
 using GeneticControls = std::array<Extended, GeneticControlCount>;
 

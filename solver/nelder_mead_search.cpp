@@ -15,8 +15,8 @@ constexpr Extended LongestStretch = 2;
 
 // Stretch factor alpha of the point a * base - offset that keeps a clamped
 // point inside: the smallest of 2 and (point_j + offset_j) / base_j.
-Extended Shortening(const MinMaxPoint& clamped, const MinMaxPoint& offset,
-                    const MinMaxPoint& base, int n) {
+Extended Shortening(const MinMaxPoint& clamped, const MinMaxPoint& offset, const MinMaxPoint& base,
+                    int n) {
   Extended alpha = LongestStretch;
   for (int j = 1; j <= n; ++j)
     if (base[j] != 0) alpha = std::min(alpha, (clamped[j] + offset[j]) / base[j]);
@@ -69,8 +69,8 @@ MinMaxPoint ReflectWorst(const Simplex& s, MinMaxPoint& centroid) {
     reflected[j] = 2 * centroid[j] - s.vertex[s.hi][j];
   }
   if (ClampPoint(reflected))
-    reflected = Stretched(Shortening(reflected, s.vertex[s.hi], centroid, n), centroid,
-                          s.vertex[s.hi], n);
+    reflected =
+        Stretched(Shortening(reflected, s.vertex[s.hi], centroid, n), centroid, s.vertex[s.hi], n);
   return reflected;
 }
 
@@ -129,9 +129,10 @@ void NelderMeadSearch(int n) {
   const Extended tolerance = settings.RelConvTolerance;
   const Extended scale = std::fabs(s.value[s.hi]) >= tolerance ? std::fabs(s.value[s.hi]) : 1;
   auto calls = [&] { return settings.FunctionCalls; };
-  while (((s.value[s.hi] > s.value[s.lo] + tolerance * scale && calls() < settings.MaxFunctionCalls) ||
-          calls() < 5 * n) &&
-         !CancelFlag) {
+  while (
+      ((s.value[s.hi] > s.value[s.lo] + tolerance * scale && calls() < settings.MaxFunctionCalls) ||
+       calls() < 5 * n) &&
+      !CancelFlag) {
     if (ErrorState > 0 && !settings.StopOnError) ErrorState = 0;
     MinMaxPoint centroid{};
     const MinMaxPoint reflected = ReflectWorst(s, centroid);

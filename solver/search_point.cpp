@@ -16,7 +16,8 @@ MinMaxPoint SearchStartPoint() {
 }
 
 void SolveAtBestPoint() {
-  for (int i = 1; i <= MinMaxSettings.NIndependent; ++i) IndependentVariable(i).Value = BestPoint[i];
+  for (int i = 1; i <= MinMaxSettings.NIndependent; ++i)
+    IndependentVariable(i).Value = BestPoint[i];
   const bool interrupted = InterruptRequested;
   if (interrupted) UI().SetCalcCursor(CalcCursor::Busy);
   InterruptRequested = false;

@@ -114,8 +114,8 @@ void VariableMetricSearch(int n) {
     } else {
       for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j)
-          h[i][j] += fac * direction[i] * direction[j] - fad * hdg[i] * hdg[j] +
-                     fae * dg[i] * dg[j];
+          h[i][j] +=
+              fac * direction[i] * direction[j] - fad * hdg[i] * hdg[j] + fae * dg[i] * dg[j];
     }
     fp = fret;
     Multiply(h, gradient, direction, n);

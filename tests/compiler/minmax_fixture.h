@@ -19,6 +19,17 @@ struct Independent {
   Extended lower, upper, guess;
 };
 
+// The lines of a CR LF text (a log, the Equations text); a last line
+// without its end counts when withLast.
+inline std::vector<std::string> SplitCrLf(const std::string& text, bool withLast) {
+  std::vector<std::string> lines;
+  size_t at = 0;
+  for (size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(text.substr(at, end - at));
+  if (withLast) lines.push_back(text.substr(at));
+  return lines;
+}
+
 inline VariableRec& Main(const std::string& name) {
   CurrentBlock = MainBlock;
   return *MainBlock->Variable[FindVariable(name)];

@@ -32,8 +32,7 @@ using test::Optimise;
 const std::string Bowl = "f = (x-1)^2 + (y-2)^2";
 const std::string Rotated = "f = (x-1)^2 + 10*(y-2)^2 + (x-1)*(y-2)";
 const std::string Rosenbrock = "f = 100*(y - x^2)^2 + (1 - x)^2";
-const std::string Beale =
-    "f = (1.5 - x + x*y)^2 + (2.25 - x + x*y^2)^2 + (2.625 - x + x*y^3)^2";
+const std::string Beale = "f = (1.5 - x + x*y)^2 + (2.25 - x + x*y^2)^2 + (2.625 - x + x*y^3)^2";
 
 TEST(MinMaxMethods, EachMethodFindsTheMinimumOfItsTestFunctions) {
   struct Case {
@@ -61,10 +60,9 @@ TEST(MinMaxMethods, EachMethodFindsTheMinimumOfItsTestFunctions) {
     test::FakeUI().alerts.clear();
     MinMaxSettings.MaxFunctionCalls = c.calls;
     MinMaxSettings.RelConvTolerance = c.tolerance;
-    Optimise({c.model}, {{"x", c.lower, c.upper, c.x0}, {"y", c.lower, c.upper, c.y0}},
-             c.method);
-    const std::string label = "method " + std::to_string(c.method) + " " + c.model + " seed " +
-                              std::to_string(c.seed);
+    Optimise({c.model}, {{"x", c.lower, c.upper, c.x0}, {"y", c.lower, c.upper, c.y0}}, c.method);
+    const std::string label =
+        "method " + std::to_string(c.method) + " " + c.model + " seed " + std::to_string(c.seed);
     ASSERT_EQ(0, ErrorState) << label << ": " << ErrorMessageText;
     EXPECT_NEAR(c.x, test::MainValue("x"), c.within) << label;
     EXPECT_NEAR(c.y, test::MainValue("y"), c.within) << label;
@@ -87,10 +85,9 @@ TEST(MinMaxMethods, StartPointsAndGradientSteps) {
     Extended v, h, lower, upper, expected;
   };
   const Step steps[] = {
-      {0, -1E-4L, -5, 5, -1E-4L},  // absolute near zero
-      {0, 1E-4L, -5, 5, 1E-4L},
-      {2, 1E-4L, -5, 5, 2.0002L},  // relative elsewhere
-      {0, -1E-4L, 0, 1, 1E-20L},   // beyond a limit: 1E-20 inside it
+      {0, -1E-4L, -5, 5, -1E-4L},                                // absolute near zero
+      {0, 1E-4L, -5, 5, 1E-4L},     {2, 1E-4L, -5, 5, 2.0002L},  // relative elsewhere
+      {0, -1E-4L, 0, 1, 1E-20L},                                 // beyond a limit: 1E-20 inside it
       {1, 1E-4L, 0, 1, 1 - 1E-20L},
   };
   for (const Step& s : steps)
@@ -177,8 +174,7 @@ TEST(MinMaxMethods, NelderMeadWithTwentyVariablesStopsAtTheCallLimitWithoutAskin
 
 TEST(MinMaxMethods, MaximisingKeepsTheObjectivesSign) {
   MinMaxSettings.Maximize = 1;
-  Optimise({"g = -((x-1)^2 + (y-2)^2)"}, {{"x", -5, 5, 0}, {"y", -5, 5, 0}}, QuadraticMethod,
-           "g");
+  Optimise({"g = -((x-1)^2 + (y-2)^2)"}, {{"x", -5, 5, 0}, {"y", -5, 5, 0}}, QuadraticMethod, "g");
   ASSERT_EQ(0, ErrorState);
   EXPECT_NEAR(1, test::MainValue("x"), 1E-4L);
   EXPECT_NEAR(2, test::MainValue("y"), 1E-4L);
@@ -192,8 +188,7 @@ TEST(MinMaxMethods, GeneticSizesElitismAndFailedTrials) {
   MinMaxSettings.Individuals = -257;
   Optimise({Bowl}, {{"x", -5, 5, 0}, {"y", -5, 5, 0}}, GeneticMethod);
   ASSERT_EQ(1u, test::FakeUI().alerts.size());
-  EXPECT_EQ(" Number of parameters, population, or genes too large",
-            test::FakeUI().alerts[0].text);
+  EXPECT_EQ(" Number of parameters, population, or genes too large", test::FakeUI().alerts[0].text);
   EXPECT_EQ(0, MinMaxSettings.FunctionCalls);
 
   // Starting at the minimum, the start individual survives to the end.
@@ -232,11 +227,7 @@ TEST(MinMaxMethods, FailedTrialsArePenalisedAndTheModelHoldsTheBestPoint) {
 }
 
 std::vector<std::string> LogLines(const test::TempFolder& folder) {
-  const std::string text = test::ReadFileBytes(folder.Path() / "log.txt");
-  std::vector<std::string> lines;
-  for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
-    lines.push_back(text.substr(at, end - at));
-  return lines;
+  return test::SplitCrLf(test::ReadFileBytes(folder.Path() / "log.txt"), false);
 }
 
 std::vector<std::string> Fields(const std::string& line) {

@@ -20,6 +20,7 @@
 #include "solver/minmax_settings.h"
 #include "tables/lookup_file_io.h"
 #include "tables/table_run_settings.h"
+#include "tests/compiler/minmax_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"
 #include "tests/support/solve_text.h"
@@ -61,20 +62,12 @@ class MinMaxTableRun : public ::testing::Test {
     ResetMinMaxSettings();
     EXPECT_TRUE(ReadExportFile(path));
     MinMaxSettings.StopOnError = stopOnError;
-    test::CheckLines(SplitLines(EquationsText));
+    test::CheckLines(test::SplitCrLf(EquationsText, true));
     MinMaxActive = true;
     EXPECT_TRUE(SetUpMinMax(true));
     FirstRun = 1;
     LastRun = 3;
     return *TableWindows[ParametricKind];
-  }
-  static std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t at = 0;
-    for (size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
-      lines.push_back(text.substr(at, end - at));
-    lines.push_back(text.substr(at));
-    return lines;
   }
 
   test::TempFolder folder;

@@ -14,8 +14,8 @@ namespace {
 TEST(GeneticSteps, GenesEncodeDigitsAndDecodeBack) {
   Phenotype ph{};
   ph[1] = 0.123456L;
-  ph[2] = 1;            // the upper limit keeps its place
-  ph[3] = 1 - 4E-7L;    // within 5E-7 of it
+  ph[2] = 1;          // the upper limit keeps its place
+  ph[3] = 1 - 4E-7L;  // within 5E-7 of it
   Chromosome genes;
   EncodeGenes(ph, 3, 6, genes);
   EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5, 6, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}), genes);
@@ -99,13 +99,13 @@ TEST(GeneticSteps, MutationRateFollowsTheSpreadOfFitness) {
     Extended pmut, expected;
   };
   const Case cases[] = {
-      {{1, 1.01L, 1.02L, 1.03L}, 0.1L, 0.15L},     // close: times 1.5
-      {{1, 1.01L, 1.02L, 1.03L}, 0.2L, 0.25L},     // ... up to pmutmx
-      {{1, 2, 3, 10}, 0.003L, 0.002L},             // far apart: divided by 1.5
-      {{1, 2, 3, 10}, 0.0006L, 0.0005L},           // ... down to pmutmn
-      {{1, 2, 2.5L, 3}, 0.01L, 0.01L},             // between: unchanged
-      {{-5, -4, -3, -2}, 0.01L, 0.01L},            // a negative sum: unchanged
-      {{-5, 0, 0, 0}, 0.01L, 0.01L},               // a zero sum: unchanged
+      {{1, 1.01L, 1.02L, 1.03L}, 0.1L, 0.15L},  // close: times 1.5
+      {{1, 1.01L, 1.02L, 1.03L}, 0.2L, 0.25L},  // ... up to pmutmx
+      {{1, 2, 3, 10}, 0.003L, 0.002L},          // far apart: divided by 1.5
+      {{1, 2, 3, 10}, 0.0006L, 0.0005L},        // ... down to pmutmn
+      {{1, 2, 2.5L, 3}, 0.01L, 0.01L},          // between: unchanged
+      {{-5, -4, -3, -2}, 0.01L, 0.01L},         // a negative sum: unchanged
+      {{-5, 0, 0, 0}, 0.01L, 0.01L},            // a zero sum: unchanged
   };
   for (const Case& c : cases) {
     const Population p = Ranked(c.fitness);
