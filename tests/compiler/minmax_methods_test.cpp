@@ -149,6 +149,19 @@ TEST(MinMaxMethods, TheVariableMetricMethodAsksForMoreCallsAtTheLimit) {
   ASSERT_EQ(1u, test::FakeUI().alerts.size());
   EXPECT_EQ(0u, test::FakeUI().alerts[0].text.find("Convergence was not attained"));
   EXPECT_EQ(0, ErrorState);
+  // No: the run ends at the best point so far, a valid solution.
+  EXPECT_EQ(BestPoint[1], test::MainValue("x"));
+  EXPECT_TRUE(SolutionValid);
+
+  // Yes: the limit doubles and the search goes on from the best point.
+  ResetMinMaxSettings();
+  test::FakeUI().alerts.clear();
+  test::FakeUI().answers = {mrYes, mrYes, mrYes};
+  Optimise({Rosenbrock}, {{"x", -5, 5, -1.2L}, {"y", -5, 5, 1}}, QuadraticMethod);
+  ASSERT_EQ(0, ErrorState);
+  EXPECT_GE(MinMaxSettings.MaxFunctionCalls, 800);
+  EXPECT_NEAR(1, test::MainValue("x"), 1E-3L);
+  EXPECT_NEAR(1, test::MainValue("y"), 2E-3L);
 }
 
 TEST(MinMaxMethods, NelderMeadWithTwentyVariablesStopsAtTheCallLimitWithoutAsking) {
