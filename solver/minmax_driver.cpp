@@ -21,18 +21,24 @@
 #include "core/variable_services.h"
 #include "core/window_table.h"
 #include "solver/blocking.h"
+#include "solver/direct_search.h"
+#include "solver/genetic_search.h"
 #include "solver/minmax_log.h"
 #include "solver/minmax_objective.h"
 #include "solver/minmax_settings.h"
+#include "solver/nelder_mead_search.h"
 #include "solver/newton_solver.h"
 #include "solver/one_variable_search.h"
 #include "solver/single_unknown.h"
 #include "solver/sparse_structure.h"
+#include "solver/variable_metric_search.h"
 #include "tables/parametric_run.h"
 
 namespace zol {
 
-std::array<SeveralVariableSearch, 5> SeveralVariableSearches{};
+const std::array<SeveralVariableSearch, 5> DefaultSeveralVariableSearches{
+    nullptr, DirectSearch, VariableMetricSearch, GeneticMethodSearch, NelderMeadSearch};
+std::array<SeveralVariableSearch, 5> SeveralVariableSearches = DefaultSeveralVariableSearches;
 
 namespace {
 
@@ -101,10 +107,12 @@ void SearchOneVariable() {
   } while (ErrorState == ErrTooManyFunctionCalls && !CancelFlag);
 }
 
-// The genetic method works in the unit cube of the limits and maximises; its
-// best point is solved once more at the end.
+// The genetic method works in the unit cube of the limits and maximises the
+// objective times the negated sign; its best point is solved once more at
+// the end.
 void SearchGenetic(int n) {
   BestValue = -UnsetValue;
+  ObjectiveSign = MinMaxSettings.Maximize ? 1 : -1;
   if (SeveralVariableSearches[GeneticMethod]) SeveralVariableSearches[GeneticMethod](n);
   MinMaxPoint unit{};
   for (int i = 1; i <= n; ++i) {

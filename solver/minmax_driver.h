@@ -41,9 +41,10 @@ void AskMoreCalls();
 void FinishMinMax();
 
 // The several-variable methods by Method number (1 direct search, 2 variable
-// metric, 3 genetic, 4 Nelder-Mead), each called with NIndependent.  A
-// method that is not built yet is empty and runs nothing.
+// metric, 3 genetic, 4 Nelder-Mead), each called with NIndependent.  Tests
+// put probes in their place and restore DefaultSeveralVariableSearches.
 using SeveralVariableSearch = void (*)(int n);
+extern const std::array<SeveralVariableSearch, 5> DefaultSeveralVariableSearches;
 extern std::array<SeveralVariableSearch, 5> SeveralVariableSearches;
 
 }  // namespace zol

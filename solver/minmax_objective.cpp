@@ -111,6 +111,11 @@ void SolveTrial() {
   }
 }
 
+Extended TrialObjective() {
+  RunTrial();
+  return ObjectiveVariable().Value * ObjectiveSign;
+}
+
 Extended ObjectiveOneVariable(Extended x) {
   VariableRec& v = IndependentVariable(1);
   v.Value = x;

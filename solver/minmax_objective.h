@@ -24,6 +24,11 @@ VariableRec& IndependentVariable(int i);  // 1..NIndependent
 // trial counts as failed (TrialFailed) and ErrorState returns to 0.
 void SolveTrial();
 
+// The signed objective of a trial at the variables' present values, as it
+// comes: no penalty, no log line, no comparison with BestValue (the
+// numerical gradient's trials).
+Extended TrialObjective();
+
 // The one independent variable at x; a failed trial gives BestValue + 1.
 Extended ObjectiveOneVariable(Extended x);
 // Entries 1..NIndependent, clamped to their limits; a failed trial gives

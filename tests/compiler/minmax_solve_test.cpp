@@ -22,6 +22,7 @@
 #include "solver/one_variable_search.h"
 #include "tables/parametric_run.h"
 #include "tables/table_store.h"
+#include "tests/compiler/minmax_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/manual_clock.h"
 #include "tests/support/recording_windows.h"
@@ -31,35 +32,9 @@
 namespace zol {
 namespace {
 
-struct Independent {
-  const char* name;
-  Extended lower, upper, guess;
-};
-
-VariableRec& Main(const std::string& name) {
-  CurrentBlock = MainBlock;
-  return *MainBlock->Variable[FindVariable(name)];
-}
-
-// Compiles the model once so that its variables exist, gives the independent
-// variables their limits and guesses, and solves it as a Min/Max problem of f.
-void Optimise(const std::vector<std::string>& lines, const std::vector<Independent>& independents,
-              SmallInt method) {
-  test::CheckLines(lines);
-  MinMaxSettingsRec& s = MinMaxSettings;
-  s.ObjectiveVarNo = static_cast<SmallInt>(FindVariable("f"));
-  s.NIndependent = static_cast<SmallInt>(independents.size());
-  s.Method = method;
-  for (size_t i = 0; i < independents.size(); ++i) {
-    const Independent& v = independents[i];
-    Main(v.name).Lower = v.lower;
-    Main(v.name).Upper = v.upper;
-    Main(v.name).Guess = v.guess;
-    s.IndependentVarNos[i + 1] = static_cast<SmallInt>(FindVariable(v.name));
-  }
-  MinMaxActive = true;
-  test::SolveText(test::JoinLines(lines));
-}
+using test::Independent;
+using test::Main;
+using test::Optimise;
 
 const std::vector<std::string> Parabola = {"f = (x-0.3)^2 + 2"};
 const std::vector<std::string> Quartic = {"f = x^4 - 3*x^3 + 2"};
@@ -333,7 +308,7 @@ TEST(MinMaxSolve, SeveralVariablesRunTheMethodOfTheirNumber) {
     Optimise(TwoVariables, {{"x", 0, 1, 0.5}, {"y", 0, 1, 0.5}}, method);
     EXPECT_EQ((std::vector<std::pair<SmallInt, int>>{{method, 2}}), MethodCalls);
   }
-  SeveralVariableSearches = {};
+  SeveralVariableSearches = DefaultSeveralVariableSearches;
 }
 
 // The line-search helpers, run inside a driver as a method would run them.
@@ -372,7 +347,7 @@ void RunLineHelpers(int) {
 TEST(MinMaxSolve, LineHelpersAlongTheCurrentLine) {
   SeveralVariableSearches[1] = RunLineHelpers;
   Optimise(TwoVariables, {{"x", 0, 1, 0.5}, {"y", 0, 1, 0.5}}, 1);
-  SeveralVariableSearches = {};
+  SeveralVariableSearches = DefaultSeveralVariableSearches;
   ASSERT_EQ(0, ErrorState);
   EXPECT_EQ(0.5L, Line.clippedAtFirst);
   EXPECT_EQ(0.25L, Line.clipped);
