@@ -1,0 +1,57 @@
+#include "properties/plot_point_tools.h"
+
+#include <cmath>
+
+#include "core/error_state.h"
+#include "core/message_ids.h"
+#include "core/user_interrupt.h"
+
+namespace zol {
+
+namespace {
+
+// Nearest integer, halves to even (the default rounding mode).
+Extended RoundHalfEven(Extended value) { return std::nearbyint(value); }
+
+Extended RoundAt(Extended value, Extended scale) { return RoundHalfEven(scale * value) / scale; }
+
+}  // namespace
+
+Extended LogStep(Extended a, Extended b, Extended f) {
+  return std::exp(std::log(a) + f * (std::log(b) - std::log(a)));
+}
+
+IsentropeSteps RoundIsentropes(const PlotValues& values, std::int32_t m, IsentropeRounding rule) {
+  const Extended raw1 = values[0];
+  const Extended rawM = values[m - 1];
+  IsentropeSteps steps;
+  if (rule == IsentropeRounding::FirstAtOneDecimal) {
+    steps.first = RoundAt(raw1, 10);
+    steps.step = RoundAt((rawM - steps.first) / m, 10);
+    if (steps.step == 0) steps.step = RoundAt((rawM - steps.first) / m, 100);
+    return steps;
+  }
+  Extended scale = 1;
+  for (int decimals = 1; decimals <= 4; ++decimals) {
+    scale *= 10;
+    steps.step = RoundAt((rawM - raw1) / m, scale);
+    if (steps.step != 0) break;
+  }
+  steps.first = RoundAt(raw1, scale);
+  return steps;
+}
+
+void FillIsentropes(PlotValues& values, std::int32_t m, const IsentropeSteps& steps) {
+  values[0] = steps.first;
+  for (std::int32_t k = 1; k < m; ++k) values[k] = values[k - 1] + steps.step;
+}
+
+bool PlotInterrupted() {
+  ErrorState = 0;
+  PollUserInterrupt();
+  // A request the poll has not looked at yet counts as well.
+  CheckStopRequest();
+  return ErrorState == ErrUserCancelled;
+}
+
+}  // namespace zol
