@@ -96,14 +96,15 @@ void BM_FlashPs(benchmark::State& state) {
 int main(int argc, char** argv) {
   for (const char* name : kFluids) {
     benchmark::RegisterBenchmark((std::string("BM_Diagram_") + name).c_str(), BM_Diagram, name)
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMicrosecond);
   }
   benchmark::RegisterBenchmark("BM_Isobar", BM_Isobar)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_FlashPs", BM_FlashPs)->Unit(benchmark::kMicrosecond);
   RatioReporter reporter([](const RatioReporter& times) {
     for (const char* name : kFluids) {
-      const double ns = times.NsPerCall(std::string("BM_Diagram_") + name);
-      std::printf("%-12s %8.2f ms per diagram (goal: under 500)\n", name, ns / 1E6);
+      // The reporter keeps times in the runs' unit, microseconds here.
+      const double us = times.NsPerCall(std::string("BM_Diagram_") + name);
+      std::printf("%-12s %8.2f ms per diagram (goal: under 500)\n", name, us / 1E3);
     }
     // Both runs cover the same 30 states.
     times.PrintRatio("isobar point / P-s flash", "BM_Isobar", "BM_FlashPs", 1.3);
