@@ -27,7 +27,6 @@ PropertyObjectPtr Make(const char* name) {
   return AllocatePropertyObject(FindSubstanceEntry(name, 0));
 }
 
-
 // Every curve of the default T-s diagram; the number of points drawn.
 std::int32_t DrawDiagram(PropertyObject& fluid) {
   std::array<Extended, 10> values{};

@@ -4,6 +4,8 @@
 
 #include "core/error_state.h"
 #include "core/message_ids.h"
+#include "core/property_object.h"
+#include "core/property_units.h"
 #include "core/user_interrupt.h"
 
 namespace zol {
@@ -16,6 +18,27 @@ Extended RoundHalfEven(Extended value) { return std::nearbyint(value); }
 Extended RoundAt(Extended value, Extended scale) { return RoundHalfEven(scale * value) / scale; }
 
 }  // namespace
+
+Extended SIToUser(std::int32_t kind, Extended si) {
+  PropResultFromSI(kind, si);
+  return si;
+}
+
+Extended UserToSI(std::int32_t kind, Extended user) {
+  PropArgToSI(kind, user);
+  return user;
+}
+
+PlotAxes AxesOfPlotKind(std::int32_t kind) {
+  switch (kind) {
+    case 2: return {IndicatorV, IndicatorT};
+    case 3: return {IndicatorV, IndicatorP};
+    case 4: return {IndicatorH, IndicatorP};
+    case 6: return {IndicatorS, IndicatorH};
+    case 7: return {IndicatorH, IndicatorT};
+    default: return {IndicatorS, IndicatorT};
+  }
+}
 
 Extended LogStep(Extended a, Extended b, Extended f) {
   return std::exp(std::log(a) + f * (std::log(b) - std::log(a)));

@@ -16,6 +16,19 @@ namespace zol {
 // design are positions 0..9.
 using PlotValues = std::array<Extended, 10>;
 
+// A value of a property kind (1 temperature, 2 pressure ...) from the SI
+// base to the user's units and back (PropResultFromSI, PropArgToSI).
+Extended SIToUser(std::int32_t kind, Extended si);
+Extended UserToSI(std::int32_t kind, Extended user);
+
+// The coordinates of a plot kind (1 T-s, 2 T-v, 3 P-v, 4 P-h, 6 h-s, 7 T-h)
+// as the indicator codes of the two properties.
+struct PlotAxes {
+  std::int32_t x = 5;  // s
+  std::int32_t y = 1;  // T
+};
+PlotAxes AxesOfPlotKind(std::int32_t kind);
+
 // exp(ln a + f (ln b - ln a)): a at f = 0, b at f = 1, evenly spaced in the
 // logarithm between them.
 Extended LogStep(Extended a, Extended b, Extended f);

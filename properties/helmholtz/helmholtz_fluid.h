@@ -98,8 +98,7 @@ class HelmholtzFluid : public PropertyObject {
   // Property-plot points (plot_points.cpp): critical constants, default
   // isoline values and the points of one curve, all in the user's units.
   void PlotPoints(std::int32_t mode, std::int32_t& item, std::array<Extended, 10>& settings,
-                  std::int32_t& count, std::vector<Extended>& x,
-                  std::vector<Extended>& y) override;
+                  std::int32_t& count, std::vector<Extended>& x, std::vector<Extended>& y) override;
   // cv of the state from the fluid's equation, the family's gas constant.
   virtual Extended CvHelmholtz(const PropertyInputs& in);
 

@@ -23,37 +23,10 @@ constexpr Extended ShortOfCritical = 1E-6L;
 // The fluid whose default P-h isentropes start lower on a finer step.
 constexpr std::int32_t NNonaneSubstance = 100;
 
-Extended ToUser(std::int32_t kind, Extended si) {
-  PropResultFromSI(kind, si);
-  return si;
-}
-
-Extended ToSI(std::int32_t kind, Extended user) {
-  PropArgToSI(kind, user);
-  return user;
-}
-
-// The axes of a plot kind, as state positions.
-struct Axes {
-  std::int32_t x = StateS;
-  std::int32_t y = StateT;
-};
-
-Axes AxesOf(std::int32_t kind) {
-  switch (kind) {
-    case 2: return {StateV, StateT};
-    case 3: return {StateV, StateP};
-    case 4: return {StateH, StateP};
-    case 6: return {StateS, StateH};
-    case 7: return {StateH, StateT};
-    default: return {StateS, StateT};
-  }
-}
-
 class Plotter {
  public:
   Plotter(HelmholtzFluid& fluid, std::int32_t mode)
-      : fluid_(fluid), axes_(AxesOf(mode / 10)) {
+      : fluid_(fluid), axes_(AxesOfPlotKind(mode / 10)) {
     Tlo = fluid.PlotTMin;
     Thi = fluid.PlotTMax;
     Tc = fluid.Tcrit;
@@ -79,14 +52,14 @@ class Plotter {
   }
   // The same with the temperature or pressure given in K or kPa.
   bool FixT(Extended T, std::int32_t code, Extended value) {
-    return Fix(IndicatorT, ToUser(1, T), code, value);
+    return Fix(IndicatorT, SIToUser(1, T), code, value);
   }
   bool FixP(Extended P, std::int32_t code, Extended value) {
-    return Fix(IndicatorP, ToUser(2, P), code, value);
+    return Fix(IndicatorP, SIToUser(2, P), code, value);
   }
   Extended State(std::int32_t position) const { return HelmholtzState[position]; }
-  Extended StateTK() const { return ToSI(1, HelmholtzState[StateT]); }
-  Extended StatePkPa() const { return ToSI(2, HelmholtzState[StateP]); }
+  Extended StateTK() const { return UserToSI(1, HelmholtzState[StateT]); }
+  Extended StatePkPa() const { return UserToSI(2, HelmholtzState[StateP]); }
 
   // A curve point: false when the user stopped the curve.  The point is
   // fixed by the callable, and written when kept or when every point is
@@ -103,13 +76,13 @@ class Plotter {
 
  private:
   HelmholtzFluid& fluid_;
-  Axes axes_;
+  PlotAxes axes_;
 };
 
 void DefaultIsobars(Plotter& p, HelmholtzFluid& fluid, PlotValues& values) {
   for (int i = 1; i <= 4; ++i) {
     const Extended T = p.Tc - (p.Tc - p.Tlo) * (i - 0.5L) / 4;
-    values[i - 1] = ToUser(2, fluid.SatPressureAnc(T, 0));
+    values[i - 1] = SIToUser(2, fluid.SatPressureAnc(T, 0));
   }
 }
 
@@ -124,13 +97,13 @@ void DefaultIsochores(Plotter& p, PlotValues& values) {
 
 void DefaultIsotherms(Plotter& p, HelmholtzFluid& fluid, PlotValues& values) {
   for (int i = 0; i < 4; ++i) {
-    values[i] = ToUser(1, fluid.SatTemperatureAnc(LogStep(p.Pc, p.Plo, values[i]), 0));
+    values[i] = SIToUser(1, fluid.SatTemperatureAnc(LogStep(p.Pc, p.Plo, values[i]), 0));
   }
 }
 
 void DefaultHsIsobars(Plotter& p, PlotValues& values) {
-  values[0] = ToUser(2, 0.9L * p.Pc);
-  values[5] = ToUser(2, std::min<Extended>(10, p.Plo));
+  values[0] = SIToUser(2, 0.9L * p.Pc);
+  values[5] = SIToUser(2, std::min<Extended>(10, p.Plo));
   for (int i = 2; i <= 5; ++i) values[i - 1] = LogStep(values[0], values[5], (i - 1) / 5.0L);
 }
 
@@ -139,7 +112,7 @@ void DefaultIsentropes(Plotter& p, HelmholtzFluid& fluid, std::int32_t mode, Plo
   if (mode == 25) {
     p.FixP(0.5L * p.Pc, IndicatorX, 0.9L);
     values[0] = p.State(StateS);
-    p.FixP(0.5L * p.Pc, IndicatorT, ToUser(1, p.Tc));
+    p.FixP(0.5L * p.Pc, IndicatorT, SIToUser(1, p.Tc));
     values[3] = p.State(StateS);
   } else if (mode == 35) {
     p.FixP(0.95L * p.Pc, IndicatorX, 1);
@@ -181,7 +154,7 @@ void SatLiquidTs(Plotter& p, std::int32_t mode, CurvePoints& curve) {
   const Extended T30 = temperature(30);
   const Extended fractions[] = {0.5L, 0.75L, 0.9L, 0.98L};
   for (int k = 1; k <= 35; ++k) {
-    const Extended T = k <= 30   ? temperature(k)
+    const Extended T = k <= 30  ? temperature(k)
                        : k < 35 ? T30 + fractions[k - 31] * (p.Tc - T30)
                                 : p.Tc - ShortOfCritical;
     if (!p.Point(curve, false, [&] { return p.FixT(T, IndicatorX, 0); })) return;
@@ -202,9 +175,9 @@ void SatVapourTs(Plotter& p, CurvePoints& curve) {
 // Saturated liquid by temperature, T-v and T-h: 36 points, skipped.
 void SatLiquidTv(Plotter& p, CurvePoints& curve) {
   for (int k = 1; k <= 36; ++k) {
-    const Extended T = k <= 30 ? p.TLin(k - 1)
-                               : p.Tc - Extended((k - 36) * (k - 36)) / 36 * (p.Tc - p.TLin(29)) -
-                                     ShortOfCritical;
+    const Extended T =
+        k <= 30 ? p.TLin(k - 1)
+                : p.Tc - Extended((k - 36) * (k - 36)) / 36 * (p.Tc - p.TLin(29)) - ShortOfCritical;
     if (!p.Point(curve, false, [&] { return p.FixT(T, IndicatorX, 0); })) return;
   }
 }
@@ -212,9 +185,9 @@ void SatLiquidTv(Plotter& p, CurvePoints& curve) {
 // Saturated vapour by temperature, T-v and T-h: 36 points, skipped.
 void SatVapourTv(Plotter& p, CurvePoints& curve) {
   for (int k = 1; k <= 36; ++k) {
-    const Extended T = k <= 6 ? p.Tc - Extended((k - 1) * (k - 1)) / 36 * (p.Tc - p.TLin(29)) -
-                                    ShortOfCritical
-                              : p.TLin(36 - k);
+    const Extended T =
+        k <= 6 ? p.Tc - Extended((k - 1) * (k - 1)) / 36 * (p.Tc - p.TLin(29)) - ShortOfCritical
+               : p.TLin(36 - k);
     if (!p.Point(curve, false, [&] { return p.FixT(T, IndicatorX, k == 1 ? 0 : 1); })) return;
   }
 }
@@ -243,12 +216,12 @@ void SatVapourByP(Plotter& p, CurvePoints& curve) {
 // Isobars of T-s, h-s, T-h (the line's coordinate s) and T-v (v).
 void Isobar(Plotter& p, std::int32_t mode, Extended P, CurvePoints& curve) {
   const std::int32_t along = mode == 23 ? IndicatorV : IndicatorS;
-  const Extended PkPa = ToSI(2, P);
+  const Extended PkPa = UserToSI(2, P);
   if (PkPa <= p.Pc && mode != 63) {
     if (!p.Point(curve, true, [&] { return p.Fix(IndicatorP, P, IndicatorX, 0); })) return;
     if (!p.Point(curve, true, [&] { return p.Fix(IndicatorP, P, IndicatorX, 1); })) return;
     const Extended first = p.State(along);
-    p.Fix(IndicatorP, P, IndicatorT, ToUser(1, p.Thi));
+    p.Fix(IndicatorP, P, IndicatorT, SIToUser(1, p.Thi));
     const Extended last = p.State(along);
     for (int k = 3; k <= Regular; ++k) {
       const Extended value = first + (k - 2) / 28.0L * (last - first);
@@ -267,7 +240,7 @@ void Isobar(Plotter& p, std::int32_t mode, Extended P, CurvePoints& curve) {
     p.FixT(T1, IndicatorX, 0);
     low = p.State(along);
   }
-  p.Fix(IndicatorP, P, IndicatorT, ToUser(1, p.Thi));
+  p.Fix(IndicatorP, P, IndicatorT, SIToUser(1, p.Thi));
   const Extended high = p.State(along);
   for (int k = 0; k < Regular; ++k) {
     const Extended value = high + k / 29.0L * (low - high) * 1.001L;
@@ -282,9 +255,9 @@ Extended TopPressure(const Plotter& p, const HelmholtzFluid& fluid) {
 // Isotherm of P-v (mode 33) and P-h (mode 43).
 void Isotherm(Plotter& p, HelmholtzFluid& fluid, std::int32_t mode, Extended T,
               CurvePoints& curve) {
-  const Extended TK = ToSI(1, T);
+  const Extended TK = UserToSI(1, T);
   const Extended Ptop = TopPressure(p, fluid);
-  auto fixTP = [&](Extended P) { return p.Fix(IndicatorT, T, IndicatorP, ToUser(2, P)); };
+  auto fixTP = [&](Extended P) { return p.Fix(IndicatorT, T, IndicatorP, SIToUser(2, P)); };
   if (TK > p.Tc) {
     if (mode == 43) {
       for (int k = 1; k <= 48; ++k) {
@@ -374,18 +347,51 @@ void Isentrope(Plotter& p, std::int32_t mode, Extended s, CurvePoints& curve) {
 
 bool IsDefaultValuesMode(std::int32_t mode) {
   switch (mode) {
-    case 10: case 20: case 70: case 25: case 35: case 45: case 30: case 40: case 60:
-      return true;
+    case 10:
+    case 20:
+    case 70:
+    case 25:
+    case 35:
+    case 45:
+    case 30:
+    case 40:
+    case 60: return true;
     default: return false;
   }
 }
 
 bool IsCurveMode(std::int32_t mode) {
   switch (mode) {
-    case 11: case 61: case 12: case 62: case 21: case 71: case 22: case 72: case 31: case 41:
-    case 32: case 42: case 13: case 63: case 73: case 23: case 33: case 43: case 16: case 14:
-    case 24: case 34: case 44: case 64: case 74: case 26: case 36: case 46: case 76: case 99:
-      return true;
+    case 11:
+    case 61:
+    case 12:
+    case 62:
+    case 21:
+    case 71:
+    case 22:
+    case 72:
+    case 31:
+    case 41:
+    case 32:
+    case 42:
+    case 13:
+    case 63:
+    case 73:
+    case 23:
+    case 33:
+    case 43:
+    case 16:
+    case 14:
+    case 24:
+    case 34:
+    case 44:
+    case 64:
+    case 74:
+    case 26:
+    case 36:
+    case 46:
+    case 76:
+    case 99: return true;
     default: return false;
   }
 }
@@ -393,11 +399,30 @@ bool IsCurveMode(std::int32_t mode) {
 void DefaultValues(Plotter& p, HelmholtzFluid& fluid, std::int32_t mode, std::int32_t& which,
                    PlotValues& values) {
   switch (mode) {
-    case 10: case 20: case 70: which = 4; DefaultIsobars(p, fluid, values); break;
-    case 30: case 40: which = 4; DefaultIsotherms(p, fluid, values); break;
-    case 60: which = 6; DefaultHsIsobars(p, values); break;
-    case 25: case 35: which = 4; DefaultIsentropes(p, fluid, mode, values, 4); break;
-    case 45: which = 5; DefaultIsentropes(p, fluid, mode, values, 5); break;
+    case 10:
+    case 20:
+    case 70:
+      which = 4;
+      DefaultIsobars(p, fluid, values);
+      break;
+    case 30:
+    case 40:
+      which = 4;
+      DefaultIsotherms(p, fluid, values);
+      break;
+    case 60:
+      which = 6;
+      DefaultHsIsobars(p, values);
+      break;
+    case 25:
+    case 35:
+      which = 4;
+      DefaultIsentropes(p, fluid, mode, values, 4);
+      break;
+    case 45:
+      which = 5;
+      DefaultIsentropes(p, fluid, mode, values, 5);
+      break;
     default: break;
   }
 }
@@ -405,18 +430,43 @@ void DefaultValues(Plotter& p, HelmholtzFluid& fluid, std::int32_t mode, std::in
 void Curve(Plotter& p, HelmholtzFluid& fluid, std::int32_t mode, Extended value,
            CurvePoints& curve) {
   switch (mode) {
-    case 11: case 61: fluid.Quiet = false; SatLiquidTs(p, mode, curve); break;
-    case 12: case 62: SatVapourTs(p, curve); break;
-    case 21: case 71: fluid.Quiet = false; SatLiquidTv(p, curve); break;
-    case 22: case 72: SatVapourTv(p, curve); break;
-    case 31: case 41: fluid.Quiet = false; SatLiquidByP(p, curve); break;
-    case 32: case 42: SatVapourByP(p, curve); break;
-    case 13: case 63: case 73: case 23: Isobar(p, mode, value, curve); break;
-    case 33: case 43: Isotherm(p, fluid, mode, value, curve); break;
-    case 16: fluid.Quiet = false; Isochore(p, value, curve); break;
-    case 14: case 24: case 34: case 44: case 64: case 74:
-      ConstantQuality(p, mode, value, curve);
+    case 11:
+    case 61:
+      fluid.Quiet = false;
+      SatLiquidTs(p, mode, curve);
       break;
+    case 12:
+    case 62: SatVapourTs(p, curve); break;
+    case 21:
+    case 71:
+      fluid.Quiet = false;
+      SatLiquidTv(p, curve);
+      break;
+    case 22:
+    case 72: SatVapourTv(p, curve); break;
+    case 31:
+    case 41:
+      fluid.Quiet = false;
+      SatLiquidByP(p, curve);
+      break;
+    case 32:
+    case 42: SatVapourByP(p, curve); break;
+    case 13:
+    case 63:
+    case 73:
+    case 23: Isobar(p, mode, value, curve); break;
+    case 33:
+    case 43: Isotherm(p, fluid, mode, value, curve); break;
+    case 16:
+      fluid.Quiet = false;
+      Isochore(p, value, curve);
+      break;
+    case 14:
+    case 24:
+    case 34:
+    case 44:
+    case 64:
+    case 74: ConstantQuality(p, mode, value, curve); break;
     default: Isentrope(p, mode, value, curve); break;
   }
 }
@@ -429,9 +479,9 @@ void HelmholtzFluid::PlotPoints(std::int32_t mode, std::int32_t& which,
   if (mode == 1) {
     which = 4;
     values[0] = Mmolar;
-    values[1] = ToUser(1, Tcrit);
-    values[2] = ToUser(2, Pcrit);
-    values[3] = ToUser(6, vcrit);
+    values[1] = SIToUser(1, Tcrit);
+    values[2] = SIToUser(2, Pcrit);
+    values[3] = SIToUser(6, vcrit);
     return;
   }
   const bool defaults = IsDefaultValuesMode(mode);
@@ -448,10 +498,10 @@ void HelmholtzFluid::PlotPoints(std::int32_t mode, std::int32_t& which,
     DefaultValues(plotter, *this, mode, which, values);
     x.clear();
     y.clear();
-  } else if (mode == 43 && (ToSI(1, values[which - 1]) < Tmin ||
-                            ToSI(1, values[which - 1]) > Tmax)) {
+  } else if (mode == 43 &&
+             (UserToSI(1, values[which - 1]) < Tmin || UserToSI(1, values[which - 1]) > Tmax)) {
     // Refused before any point: the caller's vectors stay as they are.
-    RefuseTemperatureOutOfRange(*this, ToSI(1, values[which - 1]));
+    RefuseTemperatureOutOfRange(*this, UserToSI(1, values[which - 1]));
     count = 0;
   } else {
     CurvePoints curve(x, y);

@@ -16,16 +16,6 @@ namespace {
 // Points of every ideal-gas line.
 constexpr int LinePoints = 48;
 
-Extended ToUser(std::int32_t kind, Extended si) {
-  PropResultFromSI(kind, si);
-  return si;
-}
-
-Extended ToSI(std::int32_t kind, Extended user) {
-  PropArgToSI(kind, user);
-  return user;
-}
-
 Extended RoundAt(Extended value, Extended scale) { return std::nearbyint(scale * value) / scale; }
 
 // The pressure span of isotherms and isentropes, in the user's unit.
@@ -86,7 +76,7 @@ void IdealGasFluid::PlotPoints(std::int32_t mode, std::int32_t& count,
   const bool conversion = PropUnitConversion;
   PropUnitConversion = true;
   GasCalls calls(*this);
-  const Extended Tlo = ToUser(1, TPlotMin), Thi = ToUser(1, TPlotMax);
+  const Extended Tlo = SIToUser(1, TPlotMin), Thi = SIToUser(1, TPlotMax);
   const Extended line = count >= 1 && count <= 10 ? values[count - 1] : 0;
   const PressureSpan span = UserPressureSpan();
   auto temperatureUp = [&](int k) { return Tlo + k * (Thi - Tlo) / (LinePoints - 1); };
@@ -96,7 +86,7 @@ void IdealGasFluid::PlotPoints(std::int32_t mode, std::int32_t& count,
     return logarithmic ? LogStep(span.low, span.high, f) : span.low + f * (span.high - span.low);
   };
   auto inPlotRange = [&](Extended T) {
-    const Extended kelvin = ToSI(1, T);
+    const Extended kelvin = UserToSI(1, T);
     return kelvin >= TPlotMin && kelvin <= TPlotMax;
   };
   auto line48 = [&](auto point) {
@@ -113,20 +103,33 @@ void IdealGasFluid::PlotPoints(std::int32_t mode, std::int32_t& count,
       values[0] = MolarMassValue;
       values[1] = values[2] = values[3] = 0;
       break;
-    case 10: case 20: case 60: {
+    case 10:
+    case 20:
+    case 60: {
       count = 4;
       const Extended kPa[] = {100, 200, 500, 1000};
-      for (int i = 0; i < 4; ++i) values[i] = ToUser(2, kPa[i]);
+      for (int i = 0; i < 4; ++i) values[i] = SIToUser(2, kPa[i]);
       x.clear();
       y.clear();
       break;
     }
-    case 11: case 12: case 21: case 22: case 31: case 32: case 41: case 42: case 61: case 62:
+    case 11:
+    case 12:
+    case 21:
+    case 22:
+    case 31:
+    case 32:
+    case 41:
+    case 42:
+    case 61:
+    case 62:
       pointCount = 0;
       x.clear();
       y.clear();
       break;
-    case 13: case 23: case 63:
+    case 13:
+    case 23:
+    case 63:
       line48([&](int k, Extended& px, Extended& py) {
         const Extended T = temperatureUp(k);
         px = mode == 23 ? calls.Call(&IdealGasFluid::Volume, IndicatorT, T, IndicatorP, line)
@@ -138,8 +141,9 @@ void IdealGasFluid::PlotPoints(std::int32_t mode, std::int32_t& count,
       break;
     case 15: {
       count = 6;
-      values[0] = calls.Call(&IdealGasFluid::Volume, IndicatorT, Tlo, IndicatorP, ToUser(2, 1000));
-      values[5] = calls.Call(&IdealGasFluid::Volume, IndicatorT, Thi, IndicatorP, ToUser(2, 10));
+      values[0] =
+          calls.Call(&IdealGasFluid::Volume, IndicatorT, Tlo, IndicatorP, SIToUser(2, 1000));
+      values[5] = calls.Call(&IdealGasFluid::Volume, IndicatorT, Thi, IndicatorP, SIToUser(2, 10));
       for (int i = 1; i < 5; ++i) values[i] = LogStep(values[0], values[5], i / 5.0L);
       break;
     }
@@ -153,9 +157,9 @@ void IdealGasFluid::PlotPoints(std::int32_t mode, std::int32_t& count,
     case 25: {
       count = 6;
       const Extended a =
-          calls.Call(&IdealGasFluid::Entropy, IndicatorT, Tlo, IndicatorV, ToUser(6, 1000));
+          calls.Call(&IdealGasFluid::Entropy, IndicatorT, Tlo, IndicatorV, SIToUser(6, 1000));
       const Extended b =
-          calls.Call(&IdealGasFluid::Entropy, IndicatorT, Thi, IndicatorV, ToUser(6, 0.001L));
+          calls.Call(&IdealGasFluid::Entropy, IndicatorT, Thi, IndicatorV, SIToUser(6, 0.001L));
       const Extended first = RoundAt(a + (b - a) / 12, 10);
       Extended step = RoundAt((b - first) / 6, 10);
       if (step == 0) step = RoundAt(b - first, 100);
@@ -169,13 +173,15 @@ void IdealGasFluid::PlotPoints(std::int32_t mode, std::int32_t& count,
         return true;
       });
       break;
-    case 30: case 40:
+    case 30:
+    case 40:
       count = 6;
       for (int k = 0; k < 6; ++k) values[k] = Tlo + k * (Thi - Tlo) / 5;
       x.clear();
       y.clear();
       break;
-    case 33: case 43:
+    case 33:
+    case 43:
       line48([&](int k, Extended& px, Extended& py) {
         py = pressure(k, mode == 33);
         px = mode == 33 ? calls.Call(&IdealGasFluid::Volume, IndicatorT, line, IndicatorP, py)
@@ -183,10 +189,11 @@ void IdealGasFluid::PlotPoints(std::int32_t mode, std::int32_t& count,
         return true;
       });
       break;
-    case 35: case 45: {
+    case 35:
+    case 45: {
       count = 6;
       auto entropy = [&](Extended T, Extended kPa) {
-        return calls.Call(&IdealGasFluid::Entropy, IndicatorT, T, IndicatorP, ToUser(2, kPa));
+        return calls.Call(&IdealGasFluid::Entropy, IndicatorT, T, IndicatorP, SIToUser(2, kPa));
       };
       const Extended a = entropy(Tlo, 500);
       Extended b = entropy(Thi, 1000);
@@ -197,7 +204,8 @@ void IdealGasFluid::PlotPoints(std::int32_t mode, std::int32_t& count,
       for (int k = 0; k < 6; ++k) values[k] = first + k * step;
       break;
     }
-    case 36: case 46:
+    case 36:
+    case 46:
       line48([&](int k, Extended& px, Extended& py) {
         py = pressure(k, mode == 46);
         px = mode == 36 ? calls.Call(&IdealGasFluid::Volume, IndicatorS, line, IndicatorP, py)

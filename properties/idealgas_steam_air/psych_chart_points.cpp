@@ -68,8 +68,12 @@ void MoistAirFluid::PlotPoints(std::int32_t mode, std::int32_t& count,
       // The chart's top temperature must not boil at its pressure.
       count = WaterSatPressure(UserToKelvin(values[8])) > UserToKPa(values[9]) ? -1 : 2;
       break;
-    case 50: count = 6; ChartDefaults(*this, values); break;
-    case 51: case 52: {
+    case 50:
+      count = 6;
+      ChartDefaults(*this, values);
+      break;
+    case 51:
+    case 52: {
       ErrorState = 0;
       TPlotMin = UserToKelvin(values[7]);
       TPlotMax = UserToKelvin(values[8]);
@@ -79,20 +83,21 @@ void MoistAirFluid::PlotPoints(std::int32_t mode, std::int32_t& count,
         if (PlotInterrupted()) break;
         const Extended T =
             KelvinToUser(TPlotMin + i * (TPlotMax - TPlotMin) / (SaturationPoints - 1));
-        const Extended w = calls.Call(&MoistAirFluid::HumRat, {IndicatorT, IndicatorP, IndicatorR},
-                                      {T, P, R});
+        const Extended w =
+            calls.Call(&MoistAirFluid::HumRat, {IndicatorT, IndicatorP, IndicatorR}, {T, P, R});
         if (ErrorState != 0) break;
         curve.Add(T, w);
       }
       pointCount = curve.Count();
       break;
     }
-    case 53: case 56: {
+    case 53:
+    case 56: {
       ErrorState = 0;
       CurvePoints curve(x, y);
       if (mode == 53) {
-        const Extended w = calls.Call(&MoistAirFluid::HumRat, {IndicatorR, IndicatorT, IndicatorP},
-                                      {1, line, P});
+        const Extended w =
+            calls.Call(&MoistAirFluid::HumRat, {IndicatorR, IndicatorT, IndicatorP}, {1, line, P});
         if (ErrorState == 0) curve.Add(line, w);
       }
       const std::int32_t along = mode == 53 ? IndicatorB : IndicatorV;

@@ -17,58 +17,33 @@ namespace zol {
 namespace {
 
 // Fixed values of the plots, SI.
-constexpr Extended Ttr = 273.16L;     // K
-constexpr Extended Tc = 647.134L;     // K
-constexpr Extended Plo = 0.62L;       // kPa
-constexpr Extended Pc = 22064;        // kPa
-constexpr Extended vc = 0.0031059L;   // m^3/kg
+constexpr Extended Ttr = 273.16L;    // K
+constexpr Extended Tc = 647.134L;    // K
+constexpr Extended Plo = 0.62L;      // kPa
+constexpr Extended Pc = 22064;       // kPa
+constexpr Extended vc = 0.0031059L;  // m^3/kg
 constexpr Extended Thi = Tc + 0.8L * (Tc - Ttr);
 constexpr Extended Tnc = Tc - 0.05L * (Tc - Ttr);
-constexpr Extended HighPressure = 81500;            // kPa, isotherms and isentropes
-constexpr Extended SupercriticalPhTop = 32416;      // kPa
-constexpr Extended HsTopPressure = 19857.6L;        // kPa
-constexpr Extended HsLowPressure = 1;               // kPa
+constexpr Extended HighPressure = 81500;        // kPa, isotherms and isentropes
+constexpr Extended SupercriticalPhTop = 32416;  // kPa
+constexpr Extended HsTopPressure = 19857.6L;    // kPa
+constexpr Extended HsLowPressure = 1;           // kPa
 // The dome's top point as the lines draw it.
 constexpr Extended DomeEntropy = 4.4298L;  // kJ/kg-K
 constexpr Extended DomeEnthalpy = 2100;    // kJ/kg
 constexpr Extended SteamMolarMass = 18.015268L;
 constexpr Extended PlotMolarMassValue = 18;
 
-Extended ToUser(std::int32_t kind, Extended si) {
-  PropResultFromSI(kind, si);
-  return si;
-}
-
-Extended ToSI(std::int32_t kind, Extended user) {
-  PropArgToSI(kind, user);
-  return user;
-}
-
 // An energy or entropy of the dome in the user's units and basis.
 Extended DomeValue(std::int32_t kind, Extended si) {
-  const Extended value = ToUser(kind, si);
+  const Extended value = SIToUser(kind, si);
   return UnitSettings.Specific == Molar ? value * SteamMolarMass : value;
-}
-
-struct Axes {
-  std::int32_t x = IndicatorS;
-  std::int32_t y = IndicatorT;
-};
-
-Axes AxesOf(std::int32_t kind) {
-  switch (kind) {
-    case 2: return {IndicatorV, IndicatorT};
-    case 3: return {IndicatorV, IndicatorP};
-    case 4: return {IndicatorH, IndicatorP};
-    case 6: return {IndicatorS, IndicatorH};
-    default: return {IndicatorS, IndicatorT};
-  }
 }
 
 class SteamPlotter {
  public:
   SteamPlotter(SteamNbsFluid& steam, std::int32_t mode, CurvePoints* curve)
-      : steam_(steam), axes_(AxesOf(mode / 10)), curve_(curve) {}
+      : steam_(steam), axes_(AxesOfPlotKind(mode / 10)), curve_(curve) {}
 
   // Solves the state of two inputs in the user's units; true without error.
   bool Fix(std::int32_t code1, Extended value1, std::int32_t code2, Extended value2) {
@@ -89,10 +64,10 @@ class SteamPlotter {
     return ErrorState == 0;
   }
   bool FixT(Extended K, std::int32_t code, Extended value) {
-    return Fix(IndicatorT, ToUser(1, K), code, value);
+    return Fix(IndicatorT, SIToUser(1, K), code, value);
   }
   bool FixP(Extended kPa, std::int32_t code, Extended value) {
-    return Fix(IndicatorP, ToUser(2, kPa), code, value);
+    return Fix(IndicatorP, SIToUser(2, kPa), code, value);
   }
   Extended Cache(std::int32_t code) const { return SteamStateCache[code]; }
 
@@ -120,7 +95,7 @@ class SteamPlotter {
 
  private:
   SteamNbsFluid& steam_;
-  Axes axes_;
+  PlotAxes axes_;
   CurvePoints* curve_;
   bool stopped_ = false;
 };
@@ -133,26 +108,29 @@ void ValueMode(SteamPlotter& p, SteamNbsFluid& steam, std::int32_t mode, std::in
     case 1:
       count = 4;
       values[0] = PlotMolarMassValue;
-      values[1] = ToUser(1, Tc);
-      values[2] = ToUser(2, Pc);
-      values[3] = ToUser(6, vc);
+      values[1] = SIToUser(1, Tc);
+      values[2] = SIToUser(2, Pc);
+      values[3] = SIToUser(6, vc);
       break;
-    case 10: case 20:
+    case 10:
+    case 20:
       count = 4;
       for (int i = 0; i < 4; ++i) {
-        values[i] = ToUser(2, 1000 * SteamVapourPressure(Tc - values[i] * (Tc - Ttr)));
+        values[i] = SIToUser(2, 1000 * SteamVapourPressure(Tc - values[i] * (Tc - Ttr)));
       }
       break;
-    case 30: case 40:
+    case 30:
+    case 40:
       count = 4;
       for (int i = 0; i < 4; ++i) {
         const Extended P = std::exp(std::log(Pc) - values[i] * (std::log(Pc) - std::log(Plo)));
-        values[i] = ToUser(1, SteamSaturationTemperature(P));
+        values[i] = SIToUser(1, SteamSaturationTemperature(P));
       }
       break;
     case 60:
       count = 4;
-      for (int i = 0; i < 4; ++i) values[i] = ToUser(2, LogStep(HsTopPressure, HsLowPressure, i / 3.0L));
+      for (int i = 0; i < 4; ++i)
+        values[i] = SIToUser(2, LogStep(HsTopPressure, HsLowPressure, i / 3.0L));
       break;
     case 15:
       count = 6;
@@ -165,10 +143,11 @@ void ValueMode(SteamPlotter& p, SteamNbsFluid& steam, std::int32_t mode, std::in
       // Each step starts from values[1] as it stands, the first replaced first.
       for (int k = 1; k <= 5; ++k) values[k - 1] = LogStep(values[0], values[5], k / 6.0L);
       break;
-    case 25: case 35:
+    case 25:
+    case 35:
       count = 4;
-      values[0] = ToUser(5, 5);
-      values[3] = ToUser(5, 6.5L);
+      values[0] = SIToUser(5, 5);
+      values[3] = SIToUser(5, 6.5L);
       FillIsentropes(values, 4, RoundIsentropes(values, 4, IsentropeRounding::FirstAtOneDecimal));
       break;
     case 45:
@@ -186,14 +165,19 @@ void ValueMode(SteamPlotter& p, SteamNbsFluid& steam, std::int32_t mode, std::in
 
 void SaturationLine(SteamPlotter& p, std::int32_t mode) {
   const Extended sDome = DomeValue(5, DomeEntropy);
-  const Extended domeY = mode >= 60 ? DomeValue(3, DomeEnthalpy) : ToUser(1, Tc);
-  auto atT = [&](Extended K, Extended x) { return p.Point(true, [&] { return p.FixT(K, IndicatorX, x); }); };
-  auto atP = [&](Extended kPa, Extended x) { return p.Point(true, [&] { return p.FixP(kPa, IndicatorX, x); }); };
+  const Extended domeY = mode >= 60 ? DomeValue(3, DomeEnthalpy) : SIToUser(1, Tc);
+  auto atT = [&](Extended K, Extended x) {
+    return p.Point(true, [&] { return p.FixT(K, IndicatorX, x); });
+  };
+  auto atP = [&](Extended kPa, Extended x) {
+    return p.Point(true, [&] { return p.FixP(kPa, IndicatorX, x); });
+  };
   auto atS = [&](Extended s, Extended x) {
     return p.Point(true, [&] { return p.Fix(IndicatorS, s, IndicatorX, x); });
   };
   switch (mode) {
-    case 11: case 61: {
+    case 11:
+    case 61: {
       const Extended m = (Tc + Ttr) / 2;
       for (int k = 0; k < 14; ++k) {
         if (!atT(mode == 11 ? TriplePointStep(k, 14) : m + (k + 1) / 14.0L * (m - Ttr), 0)) return;
@@ -204,7 +188,8 @@ void SaturationLine(SteamPlotter& p, std::int32_t mode) {
       p.Add(sDome, domeY);
       break;
     }
-    case 12: case 62:
+    case 12:
+    case 62:
       p.Add(sDome, domeY);
       for (Extended above : {0.2L, 0.4L, 0.6L}) {
         if (!atS(sDome + DomeValue(5, above), 1)) return;
@@ -229,7 +214,8 @@ void SaturationLine(SteamPlotter& p, std::int32_t mode) {
         if (!atT(TriplePointStep(k, 10), 1)) return;
       }
       break;
-    case 31: case 41:
+    case 31:
+    case 41:
       for (int k = 0; k < 20; ++k) {
         if (!atP(LogStep(Plo, Pc, k / 20.0L), 0)) return;
       }
@@ -252,7 +238,7 @@ void SaturationLine(SteamPlotter& p, std::int32_t mode) {
 void Isobar(SteamPlotter& p, std::int32_t mode, Extended P) {
   const std::int32_t along = mode == 23 ? IndicatorV : IndicatorS;
   const int points = mode == 23 ? 12 : 22;
-  const bool subcritical = ToSI(2, P) <= Pc;
+  const bool subcritical = UserToSI(2, P) <= Pc;
   auto alongP = [&](Extended value) {
     return [&p, P, along, value] { return p.Fix(IndicatorP, P, along, value); };
   };
@@ -260,7 +246,7 @@ void Isobar(SteamPlotter& p, std::int32_t mode, Extended P) {
     if (!p.Point(true, [&] { return p.Fix(IndicatorP, P, IndicatorX, 0); })) return;
     if (!p.Point(true, [&] { return p.Fix(IndicatorP, P, IndicatorX, 1); })) return;
     const Extended start = p.Cache(along);
-    p.Fix(IndicatorP, P, IndicatorT, ToUser(1, Thi));
+    p.Fix(IndicatorP, P, IndicatorT, SIToUser(1, Thi));
     const Extended end = p.Cache(along);
     const int steps = points - 2;
     for (int k = 1; k <= steps; ++k) {
@@ -274,7 +260,7 @@ void Isobar(SteamPlotter& p, std::int32_t mode, Extended P) {
     p.FixT(Tnc, IndicatorX, 0);
   }
   const Extended start = p.Cache(along);
-  p.Fix(IndicatorP, P, IndicatorT, ToUser(1, Thi));
+  p.Fix(IndicatorP, P, IndicatorT, SIToUser(1, Thi));
   const Extended end = p.Cache(along);
   const int steps = points - 1;
   for (int k = 0; k <= steps; ++k) {
@@ -284,11 +270,12 @@ void Isobar(SteamPlotter& p, std::int32_t mode, Extended P) {
 
 void Isotherm(SteamPlotter& p, std::int32_t mode, Extended T) {
   const int n = mode == 33 ? 47 : 27;
-  if (ToSI(1, T) > Tc) {
+  if (UserToSI(1, T) > Tc) {
     if (mode == 43) {
       for (int k = 1; k <= 27; ++k) {
         const Extended P = LogStep(SupercriticalPhTop, Plo, k / 27.0L);
-        if (!p.Point(false, [&] { return p.Fix(IndicatorT, T, IndicatorP, ToUser(2, P)); })) return;
+        if (!p.Point(false, [&] { return p.Fix(IndicatorT, T, IndicatorP, SIToUser(2, P)); }))
+          return;
       }
       return;
     }
@@ -303,9 +290,9 @@ void Isotherm(SteamPlotter& p, std::int32_t mode, Extended T) {
     return;
   }
   p.Fix(IndicatorT, T, IndicatorX, 0);
-  const Extended Psat = ToSI(2, p.Cache(IndicatorP));
+  const Extended Psat = UserToSI(2, p.Cache(IndicatorP));
   auto atP = [&](Extended kPa) {
-    return p.Point(true, [&] { return p.Fix(IndicatorT, T, IndicatorP, ToUser(2, kPa)); });
+    return p.Point(true, [&] { return p.Fix(IndicatorT, T, IndicatorP, SIToUser(2, kPa)); });
   };
   for (int k = 0; k < 16; ++k) {
     if (!atP(LogStep(HighPressure, Psat, k / 16.0L))) return;
@@ -320,13 +307,16 @@ void Isotherm(SteamPlotter& p, std::int32_t mode, Extended T) {
 
 void OtherLine(SteamPlotter& p, SteamNbsFluid& steam, std::int32_t mode, Extended value) {
   switch (mode) {
-    case 14: case 24:
+    case 14:
+    case 24:
       for (int k = 0; k <= 21; ++k) {
         const Extended K = Tnc + k / 21.0L * (Ttr - Tnc);
         if (!p.Point(false, [&] { return p.FixT(K, IndicatorX, value); })) return;
       }
       break;
-    case 34: case 44: case 64: {
+    case 34:
+    case 44:
+    case 64: {
       const Extended top = mode == 64 ? HsTopPressure : Plo + 0.9L * (Pc - Plo);
       const Extended bottom = mode == 64 ? HsLowPressure : Plo;
       for (int k = 0; k <= 21; ++k) {
@@ -342,7 +332,7 @@ void OtherLine(SteamPlotter& p, SteamNbsFluid& steam, std::int32_t mode, Extende
       };
       if (PlotInterrupted()) return;
       if (p.Fix(IndicatorV, value, IndicatorX, 1)) {
-        const Extended Tg = ToSI(1, p.Cache(IndicatorT));
+        const Extended Tg = UserToSI(1, p.Cache(IndicatorT));
         for (int k = 0; k <= 11; ++k) {
           if (!atT(Thi + k / 11.0L * (Tg - Thi))) return;
         }
@@ -375,13 +365,40 @@ enum class ModeKind { None, Values, Saturation, Line };
 
 ModeKind KindOf(std::int32_t mode) {
   switch (mode) {
-    case 1: case 10: case 20: case 30: case 40: case 60: case 15: case 25: case 35: case 45:
-      return ModeKind::Values;
-    case 11: case 61: case 12: case 62: case 21: case 22: case 31: case 41: case 32: case 42:
-      return ModeKind::Saturation;
-    case 13: case 63: case 23: case 14: case 24: case 34: case 44: case 64: case 16: case 26:
-    case 36: case 46: case 33: case 43:
-      return ModeKind::Line;
+    case 1:
+    case 10:
+    case 20:
+    case 30:
+    case 40:
+    case 60:
+    case 15:
+    case 25:
+    case 35:
+    case 45: return ModeKind::Values;
+    case 11:
+    case 61:
+    case 12:
+    case 62:
+    case 21:
+    case 22:
+    case 31:
+    case 41:
+    case 32:
+    case 42: return ModeKind::Saturation;
+    case 13:
+    case 63:
+    case 23:
+    case 14:
+    case 24:
+    case 34:
+    case 44:
+    case 64:
+    case 16:
+    case 26:
+    case 36:
+    case 46:
+    case 33:
+    case 43: return ModeKind::Line;
     default: return ModeKind::None;
   }
 }
@@ -402,7 +419,12 @@ void SteamNbsFluid::PlotPoints(std::int32_t mode, std::int32_t& count,
     y.clear();
   } else {
     switch (mode) {
-      case 11: case 61: case 16: case 21: case 31: case 41: Quiet = false; break;
+      case 11:
+      case 61:
+      case 16:
+      case 21:
+      case 31:
+      case 41: Quiet = false; break;
       default: break;
     }
     CurvePoints curve(x, y);

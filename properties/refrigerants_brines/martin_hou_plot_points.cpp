@@ -29,25 +29,13 @@ constexpr Extended RetryPressureStep = 5;     // user's unit
 // The most points any mode writes.
 constexpr std::size_t MaxPoints = 43;
 
-struct Axes {
-  std::int32_t x = MHResultS;
-  std::int32_t y = MHResultT;
-};
-
-Axes AxesOf(std::int32_t kind) {
-  switch (kind) {
-    case 2: return {MHResultV, MHResultT};
-    case 3: return {MHResultV, MHResultP};
-    case 4: return {MHResultH, MHResultP};
-    case 6: return {MHResultS, MHResultH};
-    default: return {MHResultS, MHResultT};
-  }
-}
+// MHStateResults holds T to x at their indicator codes less one.
+constexpr std::int32_t ResultOfCode(std::int32_t code) { return code - 1; }
 
 class MHPlotter {
  public:
   MHPlotter(MartinHouFluid& fluid, std::int32_t mode)
-      : fluid_(fluid), axes_(AxesOf(mode / 10)) {
+      : fluid_(fluid), axes_(AxesOfPlotKind(mode / 10)) {
     fluid.MakeCurrent();
     Tc = fluid.Coefficients->Field[TCrit];
     Pc = fluid.Coefficients->Field[PCrit];
@@ -95,14 +83,14 @@ class MHPlotter {
                                                                                : IndicatorP;
     ErrorState = 0;
     fluid_.MakeCurrent();
-    MHSolveState(fluid_.SubstanceNo, false, fluid_.IsZeotropic, fluid_.Mmolar, fluid_.PlotPMax,
-                 2, output, code1, code2, value1, value2);
+    MHSolveState(fluid_.SubstanceNo, false, fluid_.IsZeotropic, fluid_.Mmolar, fluid_.PlotPMax, 2,
+                 output, code1, code2, value1, value2);
     return ErrorState == 0;
   }
   Extended Result(std::int32_t position) const { return MHStateResults[position]; }
 
   // Writes point k from the state.
-  void Store(int k) { Set(k, Result(axes_.x), Result(axes_.y)); }
+  void Store(int k) { Set(k, Result(ResultOfCode(axes_.x)), Result(ResultOfCode(axes_.y))); }
   void Set(int k, Extended x, Extended y) {
     xs[k] = x;
     ys[k] = y;
@@ -164,7 +152,7 @@ class MHPlotter {
       if (P - RetryPressureStep <= 0) break;
       P -= RetryPressureStep;
     }
-    Set(k, Result(axes_.x), P);
+    Set(k, Result(ResultOfCode(axes_.x)), P);
   }
 
   // Hands the points written over to the caller.
@@ -176,7 +164,7 @@ class MHPlotter {
 
  private:
   MartinHouFluid& fluid_;
-  Axes axes_;
+  PlotAxes axes_;
 };
 
 void DefaultIsentropes(MHPlotter& p, std::int32_t mode, PlotValues& values, std::int32_t m) {
@@ -216,9 +204,11 @@ void DefaultIsentropes(MHPlotter& p, std::int32_t mode, PlotValues& values, std:
 bool DefaultValues(MHPlotter& p, MartinHouFluid& fluid, std::int32_t mode, std::int32_t& which,
                    PlotValues& values) {
   switch (mode) {
-    case 10: case 20:
+    case 10:
+    case 20:
       which = 4;
-      for (int i = 1; i <= 4; ++i) values[i - 1] = p.UserP(MHSatPressure(p.Tc - i / 4.0L * (p.Tc - p.Tlo)));
+      for (int i = 1; i <= 4; ++i)
+        values[i - 1] = p.UserP(MHSatPressure(p.Tc - i / 4.0L * (p.Tc - p.Tlo)));
       return true;
     case 15: {
       which = 6;
@@ -231,7 +221,8 @@ bool DefaultValues(MHPlotter& p, MartinHouFluid& fluid, std::int32_t mode, std::
       for (int i = 1; i <= 5; ++i) values[i - 1] = LogStep(values[0], values[5], i / 6.0L);
       return true;
     }
-    case 30: case 40:
+    case 30:
+    case 40:
       which = 4;
       for (int i = 0; i < 4; ++i) {
         const Extended P =
@@ -245,8 +236,15 @@ bool DefaultValues(MHPlotter& p, MartinHouFluid& fluid, std::int32_t mode, std::
       values[5] = p.UserP(std::min<Extended>(1, MHSatPressure(p.Tlo)));
       for (int i = 2; i <= 5; ++i) values[i - 1] = LogStep(values[0], values[5], (i - 1) / 5.0L);
       return true;
-    case 25: case 35: which = 4; DefaultIsentropes(p, mode, values, 4); return true;
-    case 45: which = 5; DefaultIsentropes(p, mode, values, 5); return true;
+    case 25:
+    case 35:
+      which = 4;
+      DefaultIsentropes(p, mode, values, 4);
+      return true;
+    case 45:
+      which = 5;
+      DefaultIsentropes(p, mode, values, 5);
+      return true;
     default: return false;
   }
 }
@@ -340,7 +338,8 @@ void Isobar(MHPlotter& p, std::int32_t mode, Extended P) {
   if (mode == 23) {
     if (!subcritical) {
       for (int i = 1; i <= Spacing; ++i) {
-        const Extended R = p.Tc + 5 + (Spacing - i) / 31.0L * (p.Tc + 0.25L * (p.Tc - p.Tlo) - p.Tc);
+        const Extended R =
+            p.Tc + 5 + (Spacing - i) / 31.0L * (p.Tc + 0.25L * (p.Tc - p.Tlo) - p.Tc);
         p.Kept(IndicatorP, P, IndicatorT, p.UserT(R));
       }
       return;
@@ -404,18 +403,21 @@ void Isotherm(MHPlotter& p, std::int32_t mode, Extended T) {
     p.SatByP(0, p.Plo, 1);
     const Extended Xb = p.Result(MHResultV);
     p.written = 0;
-    for (int i = 1; i <= 40; ++i) p.Kept(IndicatorT, T, IndicatorV, LogStep(Xb, Xa, (40 - i) / 39.0L));
+    for (int i = 1; i <= 40; ++i)
+      p.Kept(IndicatorT, T, IndicatorV, LogStep(Xb, Xa, (40 - i) / 39.0L));
     return;
   }
   if (!p.Go()) return;
   p.Fix(IndicatorT, T, IndicatorX, 0);
   const Extended Pf = p.Result(MHResultP);
-  for (int k = 1; k <= 16; ++k) p.Stored(k, IndicatorT, T, IndicatorP, LogStep(Ptop, Pf, (k - 1) / 16.0L));
+  for (int k = 1; k <= 16; ++k)
+    p.Stored(k, IndicatorT, T, IndicatorP, LogStep(Ptop, Pf, (k - 1) / 16.0L));
   p.Stored(17, IndicatorT, T, IndicatorX, 0);
   p.Stored(18, IndicatorT, T, IndicatorX, 1);
   const Extended Pv = p.zeotropic ? p.Result(MHResultP) : Pf;
   p.Stored(19, IndicatorT, T, IndicatorP, LogStep(Pv, Plo, 0.3L / 21));
-  for (int k = 20; k <= 40; ++k) p.Stored(k, IndicatorT, T, IndicatorP, LogStep(Pv, Plo, (k - 19) / 21.0L));
+  for (int k = 20; k <= 40; ++k)
+    p.Stored(k, IndicatorT, T, IndicatorP, LogStep(Pv, Plo, (k - 19) / 21.0L));
 }
 
 void Isochore(MHPlotter& p, MartinHouFluid& fluid, Extended v) {
@@ -445,7 +447,8 @@ void ConstantQuality(MHPlotter& p, std::int32_t mode, Extended x) {
     }
   } else {
     const Extended Pt = p.Plo + 0.9L * (p.Pc - p.Plo);
-    for (int i = 0; i <= 41; ++i) p.Kept(IndicatorX, x, IndicatorP, p.UserP(LogStep(Pt, p.Plo, i / 41.0L)));
+    for (int i = 0; i <= 41; ++i)
+      p.Kept(IndicatorX, x, IndicatorP, p.UserP(LogStep(Pt, p.Plo, i / 41.0L)));
   }
 }
 
@@ -459,16 +462,30 @@ void Isentrope(MHPlotter& p, Extended s) {
 bool Curve(MHPlotter& p, MartinHouFluid& fluid, std::int32_t mode, PlotValues& values,
            Extended value) {
   switch (mode) {
-    case 11: case 61: SaturatedLiquidByT(p, mode); break;
-    case 12: case 62: SaturatedVapourByT(p, mode); break;
-    case 21: case 22: SaturationTv(p, mode); break;
-    case 31: case 41: SaturatedLiquidByP(p, mode, values); break;
-    case 32: case 42: SaturatedVapourByP(p, mode, values); break;
-    case 13: case 63: case 23: Isobar(p, mode, value); break;
-    case 33: case 43: Isotherm(p, mode, value); break;
+    case 11:
+    case 61: SaturatedLiquidByT(p, mode); break;
+    case 12:
+    case 62: SaturatedVapourByT(p, mode); break;
+    case 21:
+    case 22: SaturationTv(p, mode); break;
+    case 31:
+    case 41: SaturatedLiquidByP(p, mode, values); break;
+    case 32:
+    case 42: SaturatedVapourByP(p, mode, values); break;
+    case 13:
+    case 63:
+    case 23: Isobar(p, mode, value); break;
+    case 33:
+    case 43: Isotherm(p, mode, value); break;
     case 16: Isochore(p, fluid, value); break;
-    case 14: case 24: case 34: case 44: case 64: ConstantQuality(p, mode, value); break;
-    case 26: case 36: case 46: Isentrope(p, value); break;
+    case 14:
+    case 24:
+    case 34:
+    case 44:
+    case 64: ConstantQuality(p, mode, value); break;
+    case 26:
+    case 36:
+    case 46: Isentrope(p, value); break;
     default: return false;
   }
   return true;
@@ -476,11 +493,39 @@ bool Curve(MHPlotter& p, MartinHouFluid& fluid, std::int32_t mode, PlotValues& v
 
 bool IsListedMode(std::int32_t mode) {
   switch (mode) {
-    case 10: case 20: case 15: case 25: case 35: case 45: case 30: case 40: case 60:
-    case 11: case 61: case 12: case 62: case 21: case 22: case 31: case 41: case 32: case 42:
-    case 13: case 63: case 23: case 33: case 43: case 16: case 14: case 24: case 34: case 44:
-    case 64: case 26: case 36: case 46:
-      return true;
+    case 10:
+    case 20:
+    case 15:
+    case 25:
+    case 35:
+    case 45:
+    case 30:
+    case 40:
+    case 60:
+    case 11:
+    case 61:
+    case 12:
+    case 62:
+    case 21:
+    case 22:
+    case 31:
+    case 41:
+    case 32:
+    case 42:
+    case 13:
+    case 63:
+    case 23:
+    case 33:
+    case 43:
+    case 16:
+    case 14:
+    case 24:
+    case 34:
+    case 44:
+    case 64:
+    case 26:
+    case 36:
+    case 46: return true;
     default: return false;
   }
 }
@@ -499,8 +544,8 @@ void MartinHouFluid::PlotPoints(std::int32_t mode, std::int32_t& which,
     values[0] = Mmolar;
     values[1] = plotter.Tcu;
     values[2] = plotter.Pcu;
-    values[3] = plotter.Pc * Coefficients->Field[VCrit] /
-                (plotter.Tc * Coefficients->Field[GasConstR]);
+    values[3] =
+        plotter.Pc * Coefficients->Field[VCrit] / (plotter.Tc * Coefficients->Field[GasConstR]);
   } else if (DefaultValues(plotter, *this, mode, which, values)) {
     if (mode != 15) {
       x.clear();

@@ -13,44 +13,19 @@
 #include "core/user_interrupt.h"
 #include "properties/property_factory.h"
 #include "tests/properties/ideal_gas_calls.h"
+#include "tests/properties/plot_points_fixture.h"
 #include "tests/support/fixture.h"
 
 namespace zol {
 namespace {
 
-constexpr Extended Sentinel = -12345;
-
-bool Near(Extended actual, Extended expected, double relative) {
-  return std::fabs(actual - expected) <= relative * std::fabs(expected);
-}
-
-class PlotPointsOf : public test::RecordedWarnings {
+class PlotPointsOf : public test::RecordedWarnings, public test::PlotPointsCall {
  protected:
   PropertyObjectPtr Make(const char* name) {
     PropertyObjectPtr obj = AllocatePropertyObject(FindSubstanceEntry(name, 0));
     EXPECT_NE(obj, nullptr) << name;
     return obj;
   }
-  void Run(PropertyObject& obj, std::int32_t mode) {
-    x.assign(3, Sentinel);
-    y.assign(3, Sentinel);
-    n = -7;
-    obj.PlotPoints(mode, count, values, n, x, y);
-    if (n >= 0) {
-      EXPECT_EQ(x.size(), std::size_t(n)) << mode;
-      EXPECT_EQ(y.size(), std::size_t(n)) << mode;
-    }
-  }
-  void Line(PropertyObject& obj, std::int32_t mode, Extended value) {
-    count = 1;
-    values.fill(0);
-    values[0] = value;
-    Run(obj, mode);
-  }
-
-  std::int32_t count = 0, n = 0;
-  std::array<Extended, 10> values{};
-  std::vector<Extended> x, y;
 };
 
 TEST_F(PlotPointsOf, AirDefaults) {
@@ -64,15 +39,14 @@ TEST_F(PlotPointsOf, AirDefaults) {
       {20, {100, 200, 500, 1000}, 1E-15},
       {60, {100, 200, 500, 1000}, 1E-15},
       {15,
-       {0.07840196814L, 0.3180321132L, 1.290075076L, 5.233099532L, 21.22770311L,
-        86.10869648L},
+       {0.07840196814L, 0.3180321132L, 1.290075076L, 5.233099532L, 21.22770311L, 86.10869648L},
        1E-9},
       {30, {0, 545.37L, 1090.74L, 1636.11L, 2181.48L, 2726.85L}, 1E-15},
   };
   for (const auto& c : cases) {
     values.fill(0);
-    Run(*air, c.mode);
-    EXPECT_EQ(count, std::int32_t(c.expected.size())) << c.mode;
+    RunMode(*air, c.mode);
+    EXPECT_EQ(which, std::int32_t(c.expected.size())) << c.mode;
     for (std::size_t i = 0; i < c.expected.size(); ++i) {
       EXPECT_NEAR(double(values[i]), double(c.expected[i]), c.tolerance * 3000 + 1E-12)
           << c.mode << " value " << i + 1;
@@ -80,15 +54,15 @@ TEST_F(PlotPointsOf, AirDefaults) {
     if (c.mode != 15) EXPECT_TRUE(x.empty() && y.empty()) << c.mode;
   }
   UnitSettings.PUnits = baratm;
-  Run(*air, 10);
+  RunMode(*air, 10);
   EXPECT_EQ(std::vector<Extended>(values.begin(), values.begin() + 4),
             (std::vector<Extended>{1, 2, 5, 10}));
 
   // Rounded isentropes: one decimal, equal steps.
   UnitSettings.PUnits = kP;
   for (std::int32_t mode : {25, 35, 45}) {
-    Run(*air, mode);
-    ASSERT_EQ(count, 6);
+    RunMode(*air, mode);
+    ASSERT_EQ(which, 6);
     const Extended step = values[1] - values[0];
     EXPECT_NE(step, 0) << mode;
     for (int k = 0; k < 6; ++k) {
@@ -127,15 +101,15 @@ TEST_F(PlotPointsOf, AirLines) {
     Extended Thi = 3000, P = 100;
     PropResultFromSI(1, Thi);
     PropResultFromSI(2, P);
-    const Extended s = test::Call(*air, &PropertyObject::Entropy,
-                                  {{IndicatorT, Thi}, {IndicatorP, P}});
+    const Extended s =
+        test::Call(*air, &PropertyObject::Entropy, {{IndicatorT, Thi}, {IndicatorP, P}});
     Line(*air, 36, s);
     EXPECT_GT(n, 0);
     EXPECT_LT(n, 48);
-    count = 1;
+    which = 1;
     for (int k = 0; k < n; ++k) {
-      const Extended T = test::Call(*air, &PropertyObject::Temperature,
-                                    {{IndicatorS, s}, {IndicatorV, x[k]}});
+      const Extended T =
+          test::Call(*air, &PropertyObject::Temperature, {{IndicatorS, s}, {IndicatorV, x[k]}});
       Extended kelvin = T;
       PropArgToSI(1, kelvin);
       EXPECT_GE(kelvin, 273.15L - 1E-6L);
@@ -149,8 +123,8 @@ TEST_F(PlotPointsOf, AirLines) {
 
 TEST_F(PlotPointsOf, ChartDefaultsAndLimits) {
   PropertyObjectPtr moist = Make("AIRH2O");
-  Run(*moist, 50);
-  EXPECT_EQ(count, 6);
+  RunMode(*moist, 50);
+  EXPECT_EQ(which, 6);
   const Extended si[] = {10, 15, 20, 25, 30, 35};
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(double(values[i]), double(si[i]), 1E-12);
   EXPECT_NEAR(double(values[7]), 0, 1E-12);
@@ -160,28 +134,28 @@ TEST_F(PlotPointsOf, ChartDefaultsAndLimits) {
   const struct {
     TUnitType tunits;
     Extended top;
-    std::int32_t count;
+    std::int32_t which;
   } limits[] = {{CF, 110, -1}, {CF, 40, 2}, {KR, 383.15L, -1}, {KR, 313.15L, 2}};
   for (const auto& c : limits) {
     UnitSettings.TUnits = c.tunits;
     values[8] = c.top;
     values[9] = 101.3L;
-    count = 0;
-    Run(*moist, 1);
-    EXPECT_EQ(count, c.count) << double(c.top);
+    which = 0;
+    RunMode(*moist, 1);
+    EXPECT_EQ(which, c.which) << double(c.top);
   }
 
   UnitSettings.TUnits = CF;
   UnitSettings.Units = Eng;
   moist = Make("AIRH2O");
-  Run(*moist, 50);
+  RunMode(*moist, 50);
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(double(values[i]), 40 + 10 * i, 1E-9);
 }
 
 TEST_F(PlotPointsOf, ChartLines) {
   PropertyObjectPtr moist = Make("AIRH2O");
-  Run(*moist, 50);
-  Run(*moist, 51);
+  RunMode(*moist, 50);
+  RunMode(*moist, 51);
   ASSERT_EQ(n, 19);
   for (int i = 0; i < 19; ++i) {
     EXPECT_NEAR(double(x[i]), i * 40.0 / 18, 1E-12);
@@ -190,9 +164,9 @@ TEST_F(PlotPointsOf, ChartLines) {
     EXPECT_EQ(y[i], w) << i;
   }
 
-  count = 3;  // wet bulb 20 C
+  which = 3;  // wet bulb 20 C
   values[2] = 20;
-  Run(*moist, 53);
+  RunMode(*moist, 53);
   ASSERT_GT(n, 1);
   const Extended w20 = test::Call(*moist, &PropertyObject::HumRat,
                                   {{IndicatorR, 1}, {IndicatorT, 20}, {IndicatorP, 101.3L}});

@@ -15,42 +15,25 @@
 #include "properties/idealgas_steam_air/steam_vapour_pressure.h"
 #include "properties/property_factory.h"
 #include "tests/properties/ideal_gas_calls.h"
+#include "tests/properties/plot_points_fixture.h"
 #include "tests/support/fixture.h"
 
 namespace zol {
 namespace {
 
-constexpr Extended Sentinel = -12345;
+constexpr auto Near = test::NearRelative;
 
-bool Near(Extended actual, Extended expected, double relative) {
-  return std::fabs(actual - expected) <= relative * std::fabs(expected);
-}
-
-class SteamPlotPoints : public test::RecordedWarnings {
+class SteamPlotPoints : public test::RecordedWarnings, public test::PlotPointsCall {
  protected:
   void SetUp() override {
     RecordedWarnings::SetUp();
     steam = AllocatePropertyObject(FindSubstanceEntry("STEAM", 0));
     ASSERT_NE(steam, nullptr);
   }
-  void Run(std::int32_t mode) {
-    x.assign(3, Sentinel);
-    y.assign(3, Sentinel);
-    n = -7;
-    steam->PlotPoints(mode, count, values, n, x, y);
-    if (n >= 0) EXPECT_EQ(x.size(), std::size_t(n)) << mode;
-  }
-  void Line(std::int32_t mode, Extended value) {
-    count = 1;
-    values.fill(0);
-    values[0] = value;
-    Run(mode);
-  }
+  void Run(std::int32_t mode) { RunMode(*steam, mode); }
+  void Line(std::int32_t mode, Extended value) { PlotPointsCall::Line(*steam, mode, value); }
 
   PropertyObjectPtr steam;
-  std::int32_t count = 0, n = 0;
-  std::array<Extended, 10> values{};
-  std::vector<Extended> x, y;
 };
 
 TEST_F(SteamPlotPoints, Values) {
@@ -67,7 +50,7 @@ TEST_F(SteamPlotPoints, Values) {
   for (const auto& c : cases) {
     values.fill(0);
     Run(c.mode);
-    EXPECT_EQ(count, std::int32_t(c.expected.size())) << c.mode;
+    EXPECT_EQ(which, std::int32_t(c.expected.size())) << c.mode;
     for (std::size_t i = 0; i < c.expected.size(); ++i) {
       EXPECT_TRUE(Near(values[i], c.expected[i], c.tolerance))
           << c.mode << " value " << i + 1 << ": " << double(values[i]);
@@ -78,7 +61,8 @@ TEST_F(SteamPlotPoints, Values) {
   for (int i = 0; i < 4; ++i) values[i] = fractions[i];
   Run(10);
   for (int i = 0; i < 4; ++i) {
-    const Extended expected = 1000 * SteamVapourPressure(647.134L - fractions[i] * (647.134L - 273.16L));
+    const Extended expected =
+        1000 * SteamVapourPressure(647.134L - fractions[i] * (647.134L - 273.16L));
     EXPECT_TRUE(Near(values[i], expected, 1E-15)) << i;
   }
 
@@ -140,13 +124,13 @@ TEST_F(SteamPlotPoints, StoredFailuresHoldTheFailureFill) {
 
 TEST_F(SteamPlotPoints, UnlistedModesTouchNothing) {
   for (std::int32_t mode : {50, 53, 71, 2, 17, 65}) {
-    count = 2;
+    which = 2;
     values.fill(5);
     Run(mode);
-    EXPECT_EQ(count, 2) << mode;
+    EXPECT_EQ(which, 2) << mode;
     EXPECT_EQ(n, -7) << mode;
     EXPECT_EQ(values[0], 5) << mode;
-    EXPECT_EQ(x, std::vector<Extended>(3, Sentinel)) << mode;
+    EXPECT_EQ(x, std::vector<Extended>(3, test::PlotSentinel)) << mode;
   }
 }
 

@@ -15,19 +15,17 @@
 #include "core/window_table.h"
 #include "properties/helmholtz/helmholtz_fluid.h"
 #include "properties/property_factory.h"
+#include "tests/properties/plot_points_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"
 
 namespace zol {
 namespace {
 
-constexpr Extended Sentinel = -12345;
+using test::NearRelative;
+constexpr auto Near = NearRelative;
 
-bool Near(Extended actual, Extended expected, double relative) {
-  return std::fabs(actual - expected) <= relative * std::fabs(expected);
-}
-
-class HelmholtzPlotPoints : public ::testing::Test {
+class HelmholtzPlotPoints : public ::testing::Test, public test::PlotPointsCall {
  protected:
   void SetUp() override {
     SetWindow<WarningsWindow>(&warnings);
@@ -42,33 +40,22 @@ class HelmholtzPlotPoints : public ::testing::Test {
   }
   HelmholtzFluid& Fluid(PropertyObjectPtr& obj) { return static_cast<HelmholtzFluid&>(*obj); }
 
-  // Runs a mode; the vectors start filled with a sentinel.
+  // Runs a mode: the fluid leaves plot mode and adds no warning.
   void Run(PropertyObjectPtr& obj, std::int32_t mode) {
-    x.assign(3, Sentinel);
-    y.assign(3, Sentinel);
-    n = -7;
-    obj->PlotPoints(mode, which, values, n, x, y);
+    RunMode(*obj, mode);
     EXPECT_FALSE(Fluid(obj).PlotMode) << mode;
     EXPECT_TRUE(warnings.lines.empty()) << mode << ": " << warnings.lines.front();
   }
-  // A curve through the isoline value v.
   void Curve(PropertyObjectPtr& obj, std::int32_t mode, Extended v) {
     which = 1;
     values.fill(0);
     values[0] = v;
     Run(obj, mode);
     ASSERT_EQ(x.size(), std::size_t(n));
-    ASSERT_EQ(y.size(), std::size_t(n));
-  }
-  bool Untouched() const {
-    return x == std::vector<Extended>(3, Sentinel) && y == std::vector<Extended>(3, Sentinel);
   }
 
   test::RecordingWarningsWindow warnings;
   PropertyObjectPtr water;
-  std::int32_t which = 0, n = 0;
-  std::array<Extended, 10> values{};
-  std::vector<Extended> x, y;
 };
 
 TEST_F(HelmholtzPlotPoints, DefaultValues) {
@@ -82,15 +69,24 @@ TEST_F(HelmholtzPlotPoints, DefaultValues) {
   } cases[] = {
       {1, {}, 4, {18.015268L, 373.946L, 22064, 0.0031055900621118L}, 1E-12, false},
       {10, {}, 4, {12950.89168L, 3575.39311L, 572.6321422L, 31.52339506L}, 1E-9, true},
-      {60, {}, 6,
-       {19857.6L, 3532.331734L, 628.3421703L, 111.7714622L, 19.88225581L, 3.536717587L}, 1E-9,
+      {60,
+       {},
+       6,
+       {19857.6L, 3532.331734L, 628.3421703L, 111.7714622L, 19.88225581L, 3.536717587L},
+       1E-9,
        true},
-      {30, {0.2L, 0.4L, 0.6L, 1}, 4, {247.9896567L, 163.1488062L, 103.9522454L, 26.85L}, 1E-6,
+      {30,
+       {0.2L, 0.4L, 0.6L, 1},
+       4,
+       {247.9896567L, 163.1488062L, 103.9522454L, 26.85L},
+       1E-6,
        true},
-      {15, {}, 6,
-       {0.005842394677L, 0.1100806706L, 0.4778275146L, 2.074107402L, 9.003084549L,
-        39.07971753L},
-       1E-9, false},
+      {15,
+       {},
+       6,
+       {0.005842394677L, 0.1100806706L, 0.4778275146L, 2.074107402L, 9.003084549L, 39.07971753L},
+       1E-9,
+       false},
       {25, {}, 4, {5.3L, 5.5L, 5.7L, 5.9L}, 1E-15, true},
       {35, {}, 4, {4.8L, 5.9L, 7.0L, 8.1L}, 1E-15, true},
       {45, {}, 5, {5.7L, 6.4L, 7.1L, 7.8L, 8.5L}, 1E-15, true},
@@ -145,7 +141,7 @@ TEST_F(HelmholtzPlotPoints, SaturationLines) {
   ASSERT_EQ(n, 36);
   EXPECT_TRUE(Near(y[0], 3.536717587L, 1E-9));
   EXPECT_TRUE(Near(x[0], 0.001003503259L, 1E-6));
-  const Extended top[] = {16488.51157L, 18495.6874L, 20056.82416L,
+  const Extended top[] = {16488.51157L, 18495.6874L,  20056.82416L,
                           21171.92185L, 21840.98046L, 22064 - 1E-6L};
   for (int k = 0; k < 6; ++k) EXPECT_TRUE(Near(y[30 + k], top[k], 1E-9)) << k;
 }
@@ -170,7 +166,6 @@ TEST_F(HelmholtzPlotPoints, QualityLineLosesStatesAboveTc) {
 
 TEST_F(HelmholtzPlotPoints, FailuresEndTheCurveWithTheError) {
   // Quality 0.4 at 0.1 kPa lies below Tmin: no points at all.
-  x.assign(3, Sentinel);
   Curve(water, 63, 0.1L);
   EXPECT_EQ(n, 0);
   EXPECT_TRUE(x.empty());

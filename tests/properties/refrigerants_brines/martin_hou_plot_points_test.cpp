@@ -13,40 +13,21 @@
 #include "properties/property_factory.h"
 #include "properties/refrigerants_brines/martin_hou_fluid.h"
 #include "tests/properties/refrigerants_brines/martin_hou_fixture.h"
+#include "tests/properties/plot_points_fixture.h"
 #include "tests/support/fixture.h"
 
 namespace zol {
 namespace {
 
-constexpr Extended Sentinel = -12345;
+constexpr auto Near = test::NearRelative;
 
-bool Near(Extended actual, Extended expected, double relative) {
-  return std::fabs(actual - expected) <= relative * std::fabs(expected);
-}
-
-class MartinHouPlotPoints : public test::MartinHouCalls {
+class MartinHouPlotPoints : public test::MartinHouCalls, public test::PlotPointsCall {
  protected:
   PropertyObjectPtr Make(const char* name) {
     PropertyObjectPtr obj = AllocatePropertyObject(FindSubstanceEntry(name, 0));
     EXPECT_NE(obj, nullptr) << name;
     return obj;
   }
-  void Run(PropertyObject& obj, std::int32_t mode) {
-    x.assign(3, Sentinel);
-    y.assign(3, Sentinel);
-    n = -7;
-    obj.PlotPoints(mode, which, values, n, x, y);
-    if (n >= 0) {
-      EXPECT_EQ(x.size(), std::size_t(n)) << mode;
-    }
-  }
-  bool Untouched() const {
-    return x == std::vector<Extended>(3, Sentinel) && y == std::vector<Extended>(3, Sentinel);
-  }
-
-  std::int32_t which = 0, n = 0;
-  std::array<Extended, 10> values{};
-  std::vector<Extended> x, y;
 };
 
 TEST_F(MartinHouPlotPoints, R11Defaults) {
@@ -58,10 +39,10 @@ TEST_F(MartinHouPlotPoints, R11Defaults) {
     double tolerance;
   } cases[] = {
       {1, 4, {{1, 137.38L}, {2, 198}, {3, 4407.791348L}, {4, 0.2792329648L}}, 1E-9},
-      {10, 4, {{1, 1730.242469L}, {2, 507.8072752L}, {3, 87.19611707L}, {4, 5.180816597L}},
-       1E-9},
+      {10, 4, {{1, 1730.242469L}, {2, 507.8072752L}, {3, 87.19611707L}, {4, 5.180816597L}}, 1E-9},
       {60, 6, {{1, 3967.012214L}, {6, 5.180816597L}}, 1E-9},
-      {15, 6,
+      {15,
+       6,
        {{1, 0.05953884668L},
         {2, 0.2126531534L},
         {3, 0.4018903072L},
@@ -72,7 +53,7 @@ TEST_F(MartinHouPlotPoints, R11Defaults) {
   };
   for (const auto& c : cases) {
     values.fill(0);
-    Run(*r11, c.mode);
+    RunMode(*r11, c.mode);
     EXPECT_EQ(which, c.which) << c.mode;
     for (const auto& [position, value] : c.expected) {
       EXPECT_TRUE(Near(values[position - 1], value, c.tolerance))
@@ -87,7 +68,7 @@ TEST_F(MartinHouPlotPoints, R11Defaults) {
   }
   // Rounded isentropes: one decimal, equal steps.
   for (std::int32_t mode : {25, 35, 45}) {
-    Run(*r11, mode);
+    RunMode(*r11, mode);
     const Extended step = values[1] - values[0];
     for (int k = 0; k < which; ++k) {
       if (k > 0) EXPECT_NEAR(double(values[k] - values[k - 1]), double(step), 1E-12) << mode;
@@ -98,27 +79,27 @@ TEST_F(MartinHouPlotPoints, R11Defaults) {
 
 TEST_F(MartinHouPlotPoints, R11SaturationLines) {
   PropertyObjectPtr r11 = Make("R11");
-  Run(*r11, 11);
+  RunMode(*r11, 11);
   ASSERT_EQ(n, 35);
   EXPECT_TRUE(Near(y[0], -39.81666667L, 1E-9));
   EXPECT_NEAR(double(y[34]), 198 - 0.001 / 1.8, 1E-9);
 
-  Run(*r11, 21);
+  RunMode(*r11, 21);
   ASSERT_EQ(n, 34);
   EXPECT_NEAR(double(y[33]), 198, 1E-12);
   EXPECT_TRUE(Near(x[33], r11->v_crit(), 1E-15));
 
-  Run(*r11, 41);
+  RunMode(*r11, 41);
   ASSERT_EQ(n, 34);
   const Extended h34 = values[9];
   EXPECT_EQ(x[33], h34);
-  Run(*r11, 42);
+  RunMode(*r11, 42);
   ASSERT_GE(n, 33);
   EXPECT_LE(n, 35);
   EXPECT_EQ(x[0], h34);
   EXPECT_TRUE(Near(y[0], 4407.791348L, 1E-9));
   for (std::int32_t mode : {12, 22, 31, 32, 62}) {
-    Run(*r11, mode);
+    RunMode(*r11, mode);
     EXPECT_GE(n, 33) << mode;
   }
 }
@@ -130,43 +111,43 @@ TEST_F(MartinHouPlotPoints, R11Curves) {
     Extended value;
     std::int32_t minPoints, maxPoints;
   } cases[] = {
-      {13, 100, 32, 32},  {13, 6000, 1, 32}, {63, 100, 1, 32}, {23, 100, 32, 32},
-      {33, 100, 40, 40},  {43, 250, 1, 40},  {16, 0.2L, 1, 32}, {14, 0.5L, 1, 33},
-      {34, 0.5L, 1, 42},  {64, 0.5L, 1, 33}, {36, 1.0L, 1, 42}, {46, 1.0L, 1, 42},
+      {13, 100, 32, 32}, {13, 6000, 1, 32}, {63, 100, 1, 32},  {23, 100, 32, 32},
+      {33, 100, 40, 40}, {43, 250, 1, 40},  {16, 0.2L, 1, 32}, {14, 0.5L, 1, 33},
+      {34, 0.5L, 1, 42}, {64, 0.5L, 1, 33}, {36, 1.0L, 1, 42}, {46, 1.0L, 1, 42},
   };
   for (const auto& c : cases) {
     which = 1;
     values.fill(0);
     values[0] = c.value;
-    Run(*r11, c.mode);
+    RunMode(*r11, c.mode);
     EXPECT_GE(n, c.minPoints) << c.mode;
     EXPECT_LE(n, c.maxPoints) << c.mode;
   }
   // The P-v isotherm crosses the dome at one pressure.
   which = 1;
   values[0] = 100;
-  Run(*r11, 33);
+  RunMode(*r11, 33);
   EXPECT_EQ(y[16], y[17]);
   EXPECT_LT(x[16], x[17]);
 }
 
 TEST_F(MartinHouPlotPoints, BoundsAndBlends) {
   PropertyObjectPtr r14 = Make("R14");
-  Run(*r14, 10);
+  RunMode(*r14, 10);
   EXPECT_TRUE(Near(values[3], 121.9414594L, 1E-9));
-  Run(*r14, 31);
+  RunMode(*r14, 31);
   ASSERT_GT(n, 0);
   EXPECT_TRUE(Near(y[0], 101.3206143L, 1E-9));
 
   PropertyObjectPtr r407c = Make("R407C");
-  Run(*r407c, 10);
-  Run(*r407c, 11);
+  RunMode(*r407c, 10);
+  RunMode(*r407c, 11);
   ASSERT_EQ(n, 35);
   const Extended Tc = r407c->T_crit();
   EXPECT_NEAR(double(y[34]), double(Tc - 1.001L / 1.8L), 1E-9);
 
   PropertyObjectPtr ammonia = Make("AMMONIA_MH");
-  Run(*ammonia, 11);
+  RunMode(*ammonia, 11);
   ASSERT_GT(n, 0);
   EXPECT_NEAR(double(y[0]), -73.15, 1E-9);
 }
@@ -176,7 +157,7 @@ TEST_F(MartinHouPlotPoints, UnlistedModesTouchNothing) {
   for (std::int32_t mode : {50, 70, 71, 65, 99, 5}) {
     which = 2;
     values.fill(3);
-    Run(*r11, mode);
+    RunMode(*r11, mode);
     EXPECT_EQ(which, 2) << mode;
     EXPECT_EQ(n, -7) << mode;
     EXPECT_EQ(values[0], 3) << mode;
@@ -189,7 +170,7 @@ TEST_F(MartinHouPlotPoints, UnlistedModesTouchNothing) {
 TEST_F(MartinHouPlotPoints, SaturationRetriesAreBounded) {
   PropertyObjectPtr r11 = Make("R11");
   static_cast<MartinHouFluid&>(*r11).PlotTMin = 5;  // far below the equation
-  Run(*r11, 11);
+  RunMode(*r11, 11);
   EXPECT_EQ(n, 35);
 }
 
@@ -200,7 +181,7 @@ TEST_F(MartinHouPlotPoints, InterruptEndsTheIsotherm) {
   test::FakeUI().interruptAfterPolls = 10;
   which = 1;
   values[0] = 100;
-  Run(*r11, 33);
+  RunMode(*r11, 33);
   EXPECT_EQ(ErrorState, ErrUserCancelled);
   EXPECT_GT(n, 0);
   EXPECT_LT(n, 40);
