@@ -40,6 +40,18 @@ PlotAxes AxesOfPlotKind(std::int32_t kind) {
   }
 }
 
+std::int32_t OutputOtherThan(std::int32_t code1, std::int32_t code2,
+                             const std::array<std::int32_t, 3>& preferred) {
+  for (std::int32_t code : preferred) {
+    if (code != code1 && code != code2) return code;
+  }
+  return preferred[0];
+}
+
+Extended SaturationSpacing::PLog(Extended k) const {
+  return std::exp(std::log(Plo) + k / count * (std::log(Pc) - std::log(Plo)));
+}
+
 Extended LogStep(Extended a, Extended b, Extended f) {
   return std::exp(std::log(a) + f * (std::log(b) - std::log(a)));
 }

@@ -29,6 +29,22 @@ struct PlotAxes {
 };
 PlotAxes AxesOfPlotKind(std::int32_t kind);
 
+// The first of the preferred indicator codes that is neither input: the
+// property a state routine is asked for when any other than the inputs will
+// do.
+std::int32_t OutputOtherThan(std::int32_t code1, std::int32_t code2,
+                             const std::array<std::int32_t, 3>& preferred);
+
+// The regular points of saturation lines: temperatures evenly spaced from
+// Tlo (k = 0) to Tc (k = count), pressures evenly in the logarithm from Plo
+// to Pc, in the family's own units.
+struct SaturationSpacing {
+  Extended Tlo = 0, Tc = 0, Plo = 0, Pc = 0;
+  int count = 1;
+  Extended TLin(Extended k) const { return Tlo + k / count * (Tc - Tlo); }
+  Extended PLog(Extended k) const;
+};
+
 // exp(ln a + f (ln b - ln a)): a at f = 0, b at f = 1, evenly spaced in the
 // logarithm between them.
 Extended LogStep(Extended a, Extended b, Extended f);

@@ -36,16 +36,13 @@ class Plotter {
 
   Extended Tlo, Thi, Tc, Pc, Plo;
 
-  Extended TLin(Extended i) const { return Tlo + i / Regular * (Tc - Tlo); }
-  Extended PLog(Extended i) const {
-    return std::exp(std::log(Plo) + i / Regular * (std::log(Pc) - std::log(Plo)));
-  }
+  Extended TLin(Extended i) const { return Spacing().TLin(i); }
+  Extended PLog(Extended i) const { return Spacing().PLog(i); }
+  SaturationSpacing Spacing() const { return {Tlo, Tc, Plo, Pc, Regular}; }
 
   // Fixes the state of two inputs in the user's units; false when it failed.
   bool Fix(std::int32_t code1, Extended value1, std::int32_t code2, Extended value2) {
-    const std::int32_t wanted = (code1 != IndicatorT && code2 != IndicatorT)   ? IndicatorT
-                                : (code1 != IndicatorP && code2 != IndicatorP) ? IndicatorP
-                                                                               : IndicatorH;
+    const std::int32_t wanted = OutputOtherThan(code1, code2, {IndicatorT, IndicatorP, IndicatorH});
     ErrorState = 0;
     HelmholtzStateFromPair(fluid_, 2, wanted, code1, code2, value1, value2);
     return ErrorState == 0;

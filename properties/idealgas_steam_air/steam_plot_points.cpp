@@ -53,12 +53,7 @@ class SteamPlotter {
     request.inputCount = 2;
     request.codes = {code1, code2};
     request.inputs = {value1, value2};
-    for (std::int32_t out : {IndicatorT, IndicatorP, IndicatorH}) {
-      if (out != code1 && out != code2) {
-        request.output = out;
-        break;
-      }
-    }
+    request.output = OutputOtherThan(code1, code2, {IndicatorT, IndicatorP, IndicatorH});
     ErrorState = 0;
     StateFromPair(request);
     return ErrorState == 0;

@@ -71,16 +71,13 @@ class MHPlotter {
     PropArgToEnglish(IndicatorT, T, fluid_.Mmolar);
     return T;
   }
-  Extended TLin(Extended k) const { return Tlo + k / Spacing * (Tc - Tlo); }
-  Extended PLog(Extended k) const {
-    return std::exp(std::log(Plo) + k / Spacing * (std::log(Pc) - std::log(Plo)));
-  }
+  Extended TLin(Extended k) const { return Lines().TLin(k); }
+  Extended PLog(Extended k) const { return Lines().PLog(k); }
+  SaturationSpacing Lines() const { return {Tlo, Tc, Plo, Pc, Spacing}; }
 
   // Fixes a state from two inputs in the user's units; true when kept.
   bool Fix(std::int32_t code1, Extended value1, std::int32_t code2, Extended value2) {
-    const std::int32_t output = (code1 != IndicatorH && code2 != IndicatorH)   ? IndicatorH
-                                : (code1 != IndicatorT && code2 != IndicatorT) ? IndicatorT
-                                                                               : IndicatorP;
+    const std::int32_t output = OutputOtherThan(code1, code2, {IndicatorH, IndicatorT, IndicatorP});
     ErrorState = 0;
     fluid_.MakeCurrent();
     MHSolveState(fluid_.SubstanceNo, false, fluid_.IsZeotropic, fluid_.Mmolar, fluid_.PlotPMax, 2,
