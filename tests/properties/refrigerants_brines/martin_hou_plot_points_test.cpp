@@ -139,8 +139,11 @@ TEST_F(MartinHouPlotPoints, BoundsAndBlends) {
   ASSERT_GT(n, 0);
   EXPECT_TRUE(Near(y[0], 101.3206143L, 1E-9));
 
+  // R407C's own lowest plot pressure, 2 psia, starts its pressure lines.
   PropertyObjectPtr r407c = Make("R407C");
-  RunMode(*r407c, 10);
+  RunMode(*r407c, 31);
+  ASSERT_GT(n, 0);
+  EXPECT_TRUE(Near(y[0], 13.78511759L, 1E-9));
   RunMode(*r407c, 11);
   ASSERT_EQ(n, 35);
   const Extended Tc = r407c->T_crit();
