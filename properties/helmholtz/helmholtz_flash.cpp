@@ -112,7 +112,7 @@ bool RefusedVolume(const FlashState& state, Extended v) {
 }
 
 void WarnNotConverged(const HelmholtzFluid& fluid, const FlashState& state) {
-  if (InJacobian) return;
+  if (InJacobian || fluid.PlotMode) return;
   const auto pendingArgs = ErrorArgs;
   NameFlashInputs(state);
   const std::string text = GetMessageText(ErrPropertyNotConvergedWith);

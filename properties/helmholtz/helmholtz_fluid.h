@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/property_object.h"
 #include "core/types.h"
@@ -94,6 +95,10 @@ class HelmholtzFluid : public PropertyObject {
   // The string id of the phase text of the state: "Undefined" when the state
   // cannot be fixed, "undefined" for a quiet object.
   Extended Phase(const PropertyInputs& in) override;
+  // Property-plot points (plot_points.cpp): critical constants, default
+  // isoline values and the points of one curve, all in the user's units.
+  void PlotPoints(std::int32_t mode, std::int32_t& item, std::array<Extended, 10>& settings,
+                  std::int32_t& count, std::vector<Extended>& x, std::vector<Extended>& y) override;
   // cv of the state from the fluid's equation, the family's gas constant.
   virtual Extended CvHelmholtz(const PropertyInputs& in);
 

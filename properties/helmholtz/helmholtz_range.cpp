@@ -38,7 +38,8 @@ std::string TemperatureRangeText(const HelmholtzFluid& fluid) {
 
 void AddFluidWarning(const HelmholtzFluid& fluid, int message, const std::string& arg1,
                      const std::string& arg2, const std::string& arg3) {
-  if (InJacobian) return;
+  // A property plot fixes hundreds of states: none of them warns.
+  if (InJacobian || fluid.PlotMode) return;
   UseFluidHelp(fluid);
   const auto pendingArgs = ErrorArgs;
   SetErrorArg(1, arg1);
@@ -47,6 +48,12 @@ void AddFluidWarning(const HelmholtzFluid& fluid, int message, const std::string
   const std::string text = GetMessageText(message);
   ErrorArgs = pendingArgs;
   WindowOf<WarningsWindow>().AddWarning(text);
+}
+
+void RefuseTemperatureOutOfRange(const HelmholtzFluid& fluid, Extended T) {
+  UseFluidHelp(fluid);
+  SetError(ErrTemperatureOutOfRange, TemperatureRangeText(fluid), RangeNumberText(T) + " K",
+           ForFluid(fluid));
 }
 
 void CheckHelmholtzRange(const HelmholtzFluid& fluid, std::int32_t kind, Extended value) {

@@ -24,6 +24,10 @@ inline constexpr Extended LowestPressure = 1E-6L;
 // Jacobian.
 void CheckHelmholtzRange(const HelmholtzFluid& fluid, std::int32_t kind, Extended value);
 
+// Sets 137 for a temperature (K) outside Tmin..Tmax, with the texts of the
+// range warning.
+void RefuseTemperatureOutOfRange(const HelmholtzFluid& fluid, Extended T);
+
 // Adds the text of the message with the three parameters to the warnings,
 // with the fluid's help topic; nothing while the block solver forms its
 // Jacobian.  The parameters of a pending error are kept.

@@ -12,7 +12,9 @@
 // their inputs and results from and to the user's units.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/property_object.h"
 #include "core/types.h"
@@ -86,6 +88,11 @@ class IdealGasFluid : public PropertyObject {
   Extended ek_LJ() override;
   Extended sigma_LJ() override;
   Extended Phase(const PropertyInputs& in) override;
+  // Property-plot points (ideal_gas_plot_points.cpp): default isobars,
+  // isotherms, isochores and isentropes and the points of one of them.
+  void PlotPoints(std::int32_t mode, std::int32_t& count, std::array<Extended, 10>& values,
+                  std::int32_t& pointCount, std::vector<Extended>& x,
+                  std::vector<Extended>& y) override;
 
   // What a one-input call of Temperature, Enthalpy or IntEnergy takes an
   // indicator as: error 0 a usable input (the temperature, or the energy

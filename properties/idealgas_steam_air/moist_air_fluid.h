@@ -47,6 +47,12 @@ class MoistAirFluid : public AirFluid {
   Extended Prandtl(const PropertyInputs& in) override;
   Extended SoundSpeed(const PropertyInputs& in) override;
   Extended VolExpCoef(const PropertyInputs& in) override;
+  // The psychrometric chart's points (psych_chart_points.cpp): its defaults,
+  // the saturation and relative-humidity lines, the lines of constant wet
+  // bulb and of constant volume.
+  void PlotPoints(std::int32_t mode, std::int32_t& count, std::array<Extended, 10>& values,
+                  std::int32_t& pointCount, std::vector<Extended>& x,
+                  std::vector<Extended>& y) override;
 
  private:
   // Reads the three inputs into PsychState and a copy of it; false when

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/property_object.h"
 
@@ -60,6 +61,11 @@ class SteamNbsFluid : public PropertyObject {
   // String id of "liquid", "saturated", "superheated" or "supercritical";
   // "undefined" when quiet.
   Extended Phase(const PropertyInputs& in) override;
+  // Property-plot points (steam_plot_points.cpp): critical data, default
+  // isolines and the points of one line, in the user's units.
+  void PlotPoints(std::int32_t mode, std::int32_t& count, std::array<Extended, 10>& values,
+                  std::int32_t& pointCount, std::vector<Extended>& x,
+                  std::vector<Extended>& y) override;
 
  private:
   // Puts back the object's indicator codes, input count and quiet flag when

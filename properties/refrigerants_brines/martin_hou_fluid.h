@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/property_object.h"
 #include "core/types.h"
@@ -70,6 +71,11 @@ class MartinHouFluid : public PropertyObject {
   Extended VolExpCoef(const PropertyInputs& in) override;
   Extended Fugacity(const PropertyInputs& in) override;
   Extended CompressibilityFactor(const PropertyInputs& in) override;
+
+  // Property-plot points (martin_hou_plot_points.cpp): critical constants,
+  // default isolines and the points of one curve, in the user's units.
+  void PlotPoints(std::int32_t mode, std::int32_t& which, std::array<Extended, 10>& values,
+                  std::int32_t& count, std::vector<Extended>& x, std::vector<Extended>& y) override;
 
   // Copies the record into MHCurrent and the type into MHCurrentType.
   void MakeCurrent() const;
