@@ -10,13 +10,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-# The fit takes Debian's numpy (the script runs on /usr/bin/python3).
-if ! dpkg-query -W -f='${Status}' python3-numpy 2>/dev/null | grep -q "install ok installed"; then
+# The fit takes Debian's numpy and scipy (the script runs on /usr/bin/python3).
+if ! dpkg-query -W -f='${Status}' python3-scipy 2>/dev/null | grep -q "install ok installed"; then
   sudo_cmd=""
   [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
   $sudo_cmd apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends \
-    python3-numpy >/dev/null
+    python3-numpy python3-scipy >/dev/null
 fi
 tools/setup.sh >/dev/null
 cmake --build build --target write_martinhou_reference >/dev/null

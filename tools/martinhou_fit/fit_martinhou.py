@@ -14,6 +14,7 @@ import os
 import sys
 
 import numpy as np
+from scipy.optimize import least_squares, linprog
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "..", "data", "martinhou")
@@ -57,6 +58,30 @@ def lstsq(columns, y, weights=None):
     scale[scale == 0] = 1
     coef, *_ = np.linalg.lstsq(a / scale, y, rcond=None)
     return coef / scale
+
+
+def minimax(columns, y, relative=True):
+    """Coefficients that make the largest deviation of the linear form from y
+    the least (relative to y, or absolute), by linear programming: the bars
+    are largest deviations, which a least-squares fit does not minimise."""
+    a = np.column_stack(columns)
+    y = np.asarray(y, dtype=float)
+    if relative:
+        a = a / np.abs(y)[:, None]
+        y = np.sign(y)
+    scale = np.abs(a).max(axis=0)
+    scale[scale == 0] = 1
+    a = a / scale
+    n, ones = a.shape[1], np.ones((len(y), 1))
+    # Unknowns: the coefficients and the largest deviation e; minimise e.
+    objective = np.zeros(n + 1)
+    objective[-1] = 1
+    result = linprog(objective, A_ub=np.vstack([np.hstack([a, -ones]), np.hstack([-a, -ones])]),
+                     b_ub=np.concatenate([y, -y]), bounds=[(None, None)] * n + [(0, None)],
+                     method="highs")
+    if not result.success:
+        sys.exit(f"minimax fit failed: {result.message}")
+    return result.x[:n] / scale
 
 
 class Set:
@@ -187,6 +212,41 @@ def fit_equation_of_state(fields, pvt):
     fields[33] = 0
 
 
+def refine_jointly(fields, fit_vapour_pressure, vp_points, pvt, latent_points):
+    """Refits the vapour pressure (unless the record keeps its own) and the
+    twelve pressure coefficients together, with b and k from the grid search,
+    against every deviation that depends on them, each taken relative to its
+    bar: vapour pressure (1 %), P(T, v) (0.5 %) and the Clapeyron latent heat
+    (1.5 %), which couples the slope of ln P with the saturated-vapour volume.
+    Lawson's reweighting of a nonlinear least-squares fit moves it towards
+    the least largest deviation; the best set seen is kept."""
+    names = ([8, 9, 10, 11, 12] if fit_vapour_pressure else []) + list(range(16, 28))
+    start = np.array([fields[i] for i in names])
+    scale = np.where(start == 0, 1, np.abs(start))
+
+    def deviations(x, weights=1.0):
+        for i, value in zip(names, x * scale):
+            fields[i] = value
+        fit = Set(fields)
+        r = [(fit.pressure(v, T) / P - 1) / 0.005 for T, v, P in pvt]
+        r += [(fit.latent_heat(T)[0] / h - 1) / 0.015 for T, h in latent_points]
+        if fit_vapour_pressure:
+            r += [(fit.sat_pressure(T) / P - 1) / 0.01 for T, P in vp_points]
+        return np.array(r) * weights
+
+    x = start / scale
+    weights = np.ones(len(deviations(x)))
+    best = (np.abs(deviations(x)).max(), x)
+    for _ in range(8):
+        x = least_squares(deviations, x, args=(weights,), x_scale="jac", max_nfev=200).x
+        r = np.abs(deviations(x))
+        if r.max() < best[0]:
+            best = (r.max(), x)
+        weights = weights * np.sqrt(r / r.max() + 1e-3)
+        weights /= weights.max()
+    deviations(best[1])
+
+
 def main():
     if len(sys.argv) != 7:
         sys.exit(__doc__)
@@ -218,15 +278,19 @@ def main():
             fields[8 + j] = value
         fields[13] = 0
 
-    # 3. Ideal-gas cv (fields 34-38).
+    # 3. Ideal-gas cv (fields 34-38), least largest relative deviation.
     T = np.array([p[0] for p in cv0])
-    coef = lstsq([np.ones_like(T), T, T * T, T ** 3, 1 / T ** 2], [p[1] for p in cv0])
+    coef = minimax([np.ones_like(T), T, T * T, T ** 3, 1 / T ** 2], [p[1] for p in cv0])
     for j, value in enumerate(coef):
         fields[34 + j] = value
 
-    # 4. The equation of state (fields 14-33).
+    # 4. The equation of state (fields 14-33), then jointly with the vapour
+    # pressure through the latent heat.
     fields[14] = R_UNIVERSAL / molar_mass
     fit_equation_of_state(fields, pvt)
+    refine_jointly(fields, 8 not in given,
+                   [(s[0], s[1]) for s in sat if max(sat[0][0], 233.15 * 1.8) <= s[0] <= 0.98 * tc],
+                   pvt, [(s[0], s[4]) for s in sat if 0.6 * tc <= s[0] <= 0.95 * tc])
 
     # 5. h = 0 and s = 0 for the saturated liquid at -40 F.
     fields[39] = fields[40] = 0
@@ -243,7 +307,7 @@ def main():
 
     def cubic(points, scale):
         T = np.array([p[0] for p in points])
-        return lstsq([np.ones_like(T), T, T * T, T ** 3], [p[1] * scale for p in points])
+        return minimax([np.ones_like(T), T, T * T, T ** 3], [p[1] * scale for p in points])
 
     def put_range(first, points):
         fields[first] = min(p[0] for p in points) if points else -999
@@ -257,7 +321,8 @@ def main():
             fields[69 + j] = value
     if liq_mu:
         T = np.array([p[0] for p in liq_mu])
-        coef = lstsq([np.ones_like(T), 1 / T, T, T * T], np.log10([p[1] / 0.001 for p in liq_mu]))
+        coef = minimax([np.ones_like(T), 1 / T, T, T * T],
+                       np.log10([p[1] / 0.001 for p in liq_mu]), relative=False)
         for j, value in enumerate(coef):
             fields[75 + j] = value
     fields[82] = 2 if gas_k else 0

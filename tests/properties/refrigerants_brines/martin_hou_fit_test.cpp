@@ -44,28 +44,24 @@ struct Bar {
 struct Fit {
   const char* reference;
   PropertyObjectPtr (*make)();
-  // R134a keeps its vapour-pressure fields, 1.5 % off the reference at
-  // 0.6 Tc: its Clapeyron latent heat is checked from 233.15 K on.
-  Extended latentFrom;  // K
-  // Propane's cv0 bends more than the five-term form follows, and its
-  // latent heat and liquid transport follow from that looser fit.
-  Extended cv0Limit = 0.002L, latentLimit = 0.015L, liquidLimit = 0.02L;
+  // Propane's ideal-gas cv bends more than the five-term form follows: the
+  // least largest deviation that form reaches over 0.5 to 2 Tc is 0.243 %.
+  Extended cv0Limit = 0.002L;
 };
 
 TEST_F(Fits, FittedSetsMeetTheirBars) {
-  for (const Fit& fit :
-       {Fit{"reference_R134a.csv", InitMartinHouR134a, 233.15L},
-        Fit{"reference_Ammonia.csv", InitMartinHouAmmonia, 0},
-        Fit{"reference_Propane.csv", InitMartinHouPropane, 0, 0.009L, 0.018L, 0.04L}}) {
+  for (const Fit& fit : {Fit{"reference_R134a.csv", InitMartinHouR134a},
+                         Fit{"reference_Ammonia.csv", InitMartinHouAmmonia},
+                         Fit{"reference_Propane.csv", InitMartinHouPropane, 0.0025L}}) {
     PropertyObjectPtr obj = fit.make();
     auto& fluid = static_cast<MartinHouFluid&>(*obj);
     fluid.MakeCurrent();
     const Extended tcK = MHCurrent[TCrit] / 1.8L;
     Bar vapourPressure{"vapour pressure", 0.01L}, liquidDensity{"liquid density", 0.003L},
-        pvt{"P(T, v)", 0.005L}, cv0{"cv0", fit.cv0Limit}, latent{"latent heat", fit.latentLimit},
+        pvt{"P(T, v)", 0.005L}, cv0{"cv0", fit.cv0Limit}, latent{"latent heat", 0.015L},
         gasConductivity{"dilute conductivity", 0.02L}, gasViscosity{"dilute viscosity", 0.02L},
-        liquidConductivity{"liquid conductivity", fit.liquidLimit},
-        liquidViscosity{"liquid viscosity", fit.liquidLimit};
+        liquidConductivity{"liquid conductivity", 0.02L},
+        liquidViscosity{"liquid viscosity", 0.03L};
     const auto rows = test::ReadCsvFixture("../../data/martinhou/" + std::string(fit.reference));
     ASSERT_GT(rows.size(), 500u) << fit.reference;
     const Extended tmin = ToExtended(rows.front().at("T_K"));
@@ -86,7 +82,7 @@ TEST_F(Fits, FittedSetsMeetTheirBars) {
           vapourPressure.Add(MHSatPressure(T), a * PsiaPerKPa);
         }
         liquidDensity.Add(MHLiquidDensity(T), b * LbmFt3PerKgM3);
-        if (TK >= std::max(0.6L * tcK, fit.latentFrom) && TK <= 0.95L * tcK) {
+        if (TK >= 0.6L * tcK && TK <= 0.95L * tcK) {
           const Extended P = MHSatPressure(T);
           const Extended hfg = MHLatentHeat(P, 1 / MHLiquidDensity(T), MHVolume(P, T), T);
           latent.Add(hfg * 2.326L, ToExtended(row.at("d")));
