@@ -153,8 +153,8 @@ TEST_F(ResidualListingTest, ModuleEquationsJoinTheMainProgram) {
 // A called Subprogram is solved apart and listed in a section of its own,
 // before the main program's; one never called is left out.
 TEST_F(ResidualListingTest, CalledSubprogramHasItsOwnSection) {
-  const auto lines = Build({"SUBPROGRAM S(a : b)", "  b = a^2 + 1", "END",
-                            "SUBPROGRAM U(a : b)", "  b = a - 1", "END", "CALL S(2 : c)"});
+  const auto lines = Build({"SUBPROGRAM S(a : b)", "  b = a^2 + 1", "END", "SUBPROGRAM U(a : b)",
+                            "  b = a - 1", "END", "CALL S(2 : c)"});
   const auto count = [&](const std::string& part) {
     return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
       return line.find(part) != std::string::npos;
