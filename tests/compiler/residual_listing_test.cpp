@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "compiler/residual_listing_services.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
@@ -148,6 +150,24 @@ TEST_F(ResidualListingTest, ModuleEquationsJoinTheMainProgram) {
   EXPECT_EQ("There are a total of 3 equations in 2 blocks in the Main program.", lines[0]);
 }
 
+// A called Subprogram is solved apart and listed in a section of its own,
+// before the main program's; one never called is left out.
+TEST_F(ResidualListingTest, CalledSubprogramHasItsOwnSection) {
+  const auto lines = Build({"SUBPROGRAM S(a : b)", "  b = a^2 + 1", "END", "SUBPROGRAM U(a : b)",
+                            "  b = a - 1", "END", "CALL S(2 : c)"});
+  const auto count = [&](const std::string& part) {
+    return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.find(part) != std::string::npos;
+    });
+  };
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(std::string::npos, lines[0].find(" in Subprogram S."));
+  EXPECT_EQ(1, count(" in Subprogram "));
+  EXPECT_EQ(1, count(" in the Main program."));
+  EXPECT_EQ(0, count("a-1"));
+  EXPECT_EQ(2, count("Block\tRel. Res. "));
+}
+
 TEST_F(ResidualListingTest, UnitCheckingOfOneLine) {
   Build({"x = 3 [m]", "y = x*2"});
   const size_t line = LineOf("y=");
@@ -159,9 +179,19 @@ TEST_F(ResidualListingTest, UnitCheckingOfOneLine) {
   EXPECT_EQ(before, listing.Lines[other].Text);
   EXPECT_EQ(std::vector<std::string>{"y=x*2"}, UncheckedEquations);
   EXPECT_FALSE(DocumentSaved);
+  // The next compile reads the list: the equation stays unchecked.
+  Build({"x = 3 [m]", "y = x*2"});
+  ASSERT_EQ(line, LineOf("y="));
+  EXPECT_EQ(" X ", listing.UnitsField(line));
   listing.ToggleUnitChecking(line);
   EXPECT_TRUE(UncheckedEquations.empty());
   EXPECT_NE(" X ", listing.UnitsField(line));
+
+  // Check Units turns checking back on for good: the list lets go of it too.
+  listing.ToggleUnitChecking(line);
+  listing.CheckUnits(line, services);
+  EXPECT_NE(" X ", listing.UnitsField(line));
+  EXPECT_TRUE(UncheckedEquations.empty());
 }
 
 TEST_F(ResidualListingTest, StatusTextListsEachVariableOnce) {

@@ -345,15 +345,25 @@ void ResidualListing::SetUnitsField(std::size_t line, const std::string& field) 
   Lines[line].Text = JoinFields(fields);
 }
 
-void ResidualListing::ToggleUnitChecking(std::size_t line) {
-  if (line >= Lines.size() || !Lines[line].Equation) return;
-  EquationRec& eqn = *Lines[line].Equation;
-  eqn.DoCheckUnits = !eqn.DoCheckUnits;
+namespace {
+
+// The document's list of equations left out of unit checking follows the
+// equation's setting, so the next compile keeps it.
+void KeepUncheckedListInStep(const EquationRec& eqn) {
   std::string text = StripLeadingTildes(eqn.PEqn);
   if (text.empty()) text = " ";
   const auto listed = std::find(UncheckedEquations.begin(), UncheckedEquations.end(), text);
   if (!eqn.DoCheckUnits && listed == UncheckedEquations.end()) UncheckedEquations.push_back(text);
   if (eqn.DoCheckUnits && listed != UncheckedEquations.end()) UncheckedEquations.erase(listed);
+}
+
+}  // namespace
+
+void ResidualListing::ToggleUnitChecking(std::size_t line) {
+  if (line >= Lines.size() || !Lines[line].Equation) return;
+  EquationRec& eqn = *Lines[line].Equation;
+  eqn.DoCheckUnits = !eqn.DoCheckUnits;
+  KeepUncheckedListInStep(eqn);
   SetUnitsField(line, !eqn.DoCheckUnits ? " X " : eqn.UnitsOK != 0 ? " ? " : "OK ");
   DocumentSaved = false;
 }
@@ -362,6 +372,7 @@ std::string ResidualListing::CheckUnits(std::size_t line, ResidualListingService
   if (line >= Lines.size() || !Lines[line].Equation) return {};
   EquationRec& eqn = *Lines[line].Equation;
   eqn.DoCheckUnits = true;
+  KeepUncheckedListInStep(eqn);
   const std::string finding = services.CheckUnits(eqn);
   SetUnitsField(line, eqn.UnitsOK != 0 ? " ? " : "OK ");
   DocumentSaved = false;
