@@ -92,6 +92,20 @@ TEST(UncertaintyPropagation, RelativeUncertaintyAndTheOneVariableCase) {
   EXPECT_NEAR(Var("Y").Uncertainty, 0.2L, 1E-12);
 }
 
+TEST(UncertaintyPropagation, AnUncertaintyLeftUnsetAddsNothing) {
+  SetUpSingle({"L = 2", "W = 3", "A = L*W"});
+  Var("L").Uncertainty = UnsetValue;
+  Measure("W", 0.03L);
+  test::FakeUI().answers.push_back(mrNo);
+  ASSERT_EQ(ChooseUncertaintyVariables({No("A")}, {No("L"), No("W")}, false),
+            UncertaintyChoice::Accepted);
+  PropagateSingleUncertainty();
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(UncertaintyDerivatives[1][1], 0);
+  EXPECT_NEAR(Var("A").Uncertainty, 0.06L, 1E-12);
+  EXPECT_NEAR(Var("A").Value, 6, 1E-15);
+}
+
 TEST(UncertaintyPropagation, TheListsOffered) {
   SetUpSingle({"W = 3", "L = 2", "A = L*W", "B = A + C", "C = 1"});
   UncertaintyMeasCount = 1;
