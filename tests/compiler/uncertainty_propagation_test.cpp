@@ -13,6 +13,7 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/window_table.h"
+#include "solver/integral_steps.h"
 #include "solver/single_unknown.h"
 #include "solver/uncertainty_of.h"
 #include "tests/support/fixture.h"
@@ -257,8 +258,10 @@ TEST_F(UncertaintyTable, EachRunCarriesItsUncertainty) {
             UncertaintyChoice::Accepted);
   EXPECT_TRUE(table.ShowUncertainty);
   FormatInfo.ShowSum = true;
+  IntegrationVariableMoved = true;  // left over from an earlier table
   SolveParametricTable();
   EXPECT_EQ(ErrorState, 0);
+  EXPECT_FALSE(IntegrationVariableMoved);
   EXPECT_EQ(Texts(table, 2), (std::vector<std::string>{"6\xB1"
                                                        "0.06",
                                                        "9\xB1"
