@@ -33,6 +33,7 @@
 #include "core/window_table.h"
 #include "solver/blocking.h"
 #include "solver/guesses_limits.h"
+#include "solver/integral_steps.h"
 #include "solver/minmax_driver.h"
 #include "solver/minmax_run_state.h"
 #include "solver/minmax_settings.h"
@@ -363,6 +364,8 @@ void SolveTableRuns() {
 }
 
 void SolveParametricTable() {
+  // A moved integration variable of an earlier table asks for no extra solves here.
+  IntegrationVariableMoved = false;
   UI().SetCalcCursor(CalcCursor::HourGlass);
   SetUpReportedError = false;
   CalcInProgress = true;

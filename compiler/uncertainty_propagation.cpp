@@ -345,6 +345,12 @@ void PropagateSingleUncertainty() {
     } else {
       u[j] = v.Uncertainty;
     }
+    // Left unset when asked for (712): nothing to probe with, nothing added.
+    if (u[j] == UnsetValue) {
+      u[j] = 0;
+      for (std::int32_t i = 1; i <= UncertaintyCalcCount; ++i) UncertaintyDerivatives[i][j] = 0;
+      continue;
+    }
     if (v.RelativeUC) u[j] *= x0;
     Probe probe;
     if (!ProbeMeasured(j, x0, u[j] / 2, false, probe)) {
@@ -400,6 +406,10 @@ void PropagateRunUncertainty() {
     if (uj == NoSourceValue) {
       SetError(ErrUncertaintyValueMissing, MainVar(UncertaintySourceVars[j]).Name);
       break;
+    }
+    if (uj == UnsetValue || v.Uncertainty == UnsetValue) {
+      for (std::int32_t i = 1; i <= UncertaintyCalcCount; ++i) UncertaintyDerivatives[i][j] = 0;
+      continue;
     }
     const Extended h = v.RelativeUC ? v.Uncertainty / 2 * x0 : v.Uncertainty / 2;
     Probe probe;

@@ -156,9 +156,25 @@ class CurveFit {
     }
     const Extended xm = sx / N, ym = sy / N;
     const Extended covariance = sxy - N * xm * ym;
-    const Extended B = ((syy - N * ym * ym) - (sxx - N * xm * xm)) / (N * xm * ym - sxy) / 2;
-    const Extended root = std::sqrt(B * B + 1);
-    const Extended slope = covariance >= 0 ? -B + root : -B - root;
+    const Extended spreadX = sxx - N * xm * xm, spreadY = syy - N * ym * ym;
+    Extended slope = 0;
+    if (covariance == 0) {
+      // Uncorrelated points: a level line when y spreads no more than x;
+      // the best line is vertical otherwise, which y = a1 + a2 x can't hold.
+      if (spreadY > spreadX) {
+        ErrorState = ErrSingularity;
+        return false;
+      }
+    } else {
+      const Extended B = (spreadY - spreadX) / (-covariance) / 2;
+      const Extended root = std::sqrt(B * B + 1);
+      // -B + root and -B - root, each written without cancelling terms.
+      if (covariance > 0) {
+        slope = B > 0 ? 1 / (B + root) : root - B;
+      } else {
+        slope = B < 0 ? -1 / (root - B) : -(B + root);
+      }
+    }
     a_ = {ym - slope * xm, slope};
     mx_ = {{N, sx}, {sx, sxx}};
     std::vector<Extended> ignored;

@@ -162,8 +162,12 @@ bool LinearRegression::Fit(std::int32_t first, std::int32_t last) {
     SetErrorArg(1, "100");
     return Fail(ErrTooManyCoefficients);
   }
-  // At least three points inside the table.
-  if (first < HoldFirst || first > last - (MinimumPoints - 1) || last > HoldLast) return false;
+  // At least three points inside the table; a Parametric table's whole
+  // run range may be fitted, not only the runs last solved.
+  const bool parametric = TN == ParametricKind;
+  const std::int32_t lowest = parametric ? 1 : HoldFirst;
+  const std::int32_t highest = parametric ? TableNR[TN] : HoldLast;
+  if (first < lowest || first > last - (MinimumPoints - 1) || last > highest) return false;
   FirstPt = first;
   LastPt = last;
   if (!DoFit()) return false;

@@ -13,6 +13,7 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/window_table.h"
+#include "solver/integral_steps.h"
 #include "solver/single_unknown.h"
 #include "solver/uncertainty_of.h"
 #include "tests/support/fixture.h"
@@ -90,6 +91,20 @@ TEST(UncertaintyPropagation, RelativeUncertaintyAndTheOneVariableCase) {
   PropagateSingleUncertainty();
   EXPECT_NEAR(UncertaintyDerivatives[1][1], 2, 1E-12);
   EXPECT_NEAR(Var("Y").Uncertainty, 0.2L, 1E-12);
+}
+
+TEST(UncertaintyPropagation, AnUncertaintyLeftUnsetAddsNothing) {
+  SetUpSingle({"L = 2", "W = 3", "A = L*W"});
+  Var("L").Uncertainty = UnsetValue;
+  Measure("W", 0.03L);
+  test::FakeUI().answers.push_back(mrNo);
+  ASSERT_EQ(ChooseUncertaintyVariables({No("A")}, {No("L"), No("W")}, false),
+            UncertaintyChoice::Accepted);
+  PropagateSingleUncertainty();
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(UncertaintyDerivatives[1][1], 0);
+  EXPECT_NEAR(Var("A").Uncertainty, 0.06L, 1E-12);
+  EXPECT_NEAR(Var("A").Value, 6, 1E-15);
 }
 
 TEST(UncertaintyPropagation, TheListsOffered) {
@@ -243,8 +258,10 @@ TEST_F(UncertaintyTable, EachRunCarriesItsUncertainty) {
             UncertaintyChoice::Accepted);
   EXPECT_TRUE(table.ShowUncertainty);
   FormatInfo.ShowSum = true;
+  IntegrationVariableMoved = true;  // left over from an earlier table
   SolveParametricTable();
   EXPECT_EQ(ErrorState, 0);
+  EXPECT_FALSE(IntegrationVariableMoved);
   EXPECT_EQ(Texts(table, 2), (std::vector<std::string>{"6\xB1"
                                                        "0.06",
                                                        "9\xB1"

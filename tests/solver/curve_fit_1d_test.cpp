@@ -80,6 +80,14 @@ TEST(CurveFit1D, BivariateTakesTheSlopeOfTheCovariance) {
   for (double& y : falling) y = -y;
   out = Fit("BIVARIATE", kX, falling, 2);
   EXPECT_NEAR(out[1], -2.0229090309, 1E-9);
+  // Uncorrelated points: a level line, or no line y = a1 + a2 x at all.
+  out = Fit("Bivariate", kX, {5, 5, 5, 5, 5, 5}, 2);
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_DOUBLE_EQ(out[0], 5);
+  EXPECT_DOUBLE_EQ(out[1], 0);
+  out = Fit("Bivariate", {1, 2, 3}, {0, 10, 0}, 2);
+  EXPECT_EQ(ErrorState, ErrSingularity);
+  EXPECT_EQ(out[0], -999);
 }
 
 TEST(CurveFit1D, ErrorsLeaveTheOutputsAlone) {

@@ -201,5 +201,24 @@ TEST(LinearRegression, ArraysPointsCountFromTheLowestIndex) {
   EXPECT_EQ(fit.Value(0, 0), kY[0]);
 }
 
+TEST(LinearRegression, ParametricRangeOpensAtTheRunsButSpansTheTable) {
+  const auto y = static_cast<SmallInt>(test::AddMainVariable("Y"));
+  const auto x = static_cast<SmallInt>(test::AddMainVariable("X"));
+  TableForm& table = test::MakeParametricTable(6, {y, x}, "Table 1");
+  for (std::int32_t r = 1; r <= 6; ++r) {
+    table.theDataLink(1)->Data[r] = kY[r - 1];
+    table.theDataLink(2)->Data[r] = kX[r - 1];
+  }
+  FirstRun = 3;
+  LastRun = 4;
+  LinearRegression fit = Form(ParametricKind, 0, {1}, 1);
+  EXPECT_EQ(fit.FirstPt, 3);
+  EXPECT_EQ(fit.LastPt, 4);
+  ASSERT_TRUE(fit.Fit(1, 6));
+  EXPECT_NEAR(fit.A[1], 2.02, 1E-12);
+  EXPECT_FALSE(fit.Fit(0, 6));
+  EXPECT_FALSE(fit.Fit(1, 7));
+}
+
 }  // namespace
 }  // namespace zol
