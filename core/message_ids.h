@@ -615,13 +615,13 @@ inline constexpr int ErrMacroCommandUnavailable = 2520;
 inline constexpr int ErrMacroOfficeAutomation = 2521;
 inline constexpr int ErrMacroLogNotCreated = 2522;
 
-inline constexpr int ErrSaveFormatUnavailable = 3020;
-inline constexpr int ErrLibraryUnavailable = 3021;
-inline constexpr int MsgNoDialogNothingSaved = 3022;
-inline constexpr int ErrSaveNeedsFileName = 3023;
-inline constexpr int ErrAutomationFolderUnsafe = 3024;
-inline constexpr int ErrAutomationNeedsMacroFile = 3025;
-inline constexpr int ErrNoAutomationServer = 3026;
+inline constexpr int ErrSaveFormatUnavailable = 2073;
+inline constexpr int ErrLibraryUnavailable = 2074;
+inline constexpr int MsgNoDialogNothingSaved = 2075;
+inline constexpr int ErrSaveNeedsFileName = 2076;
+inline constexpr int ErrAutomationFolderUnsafe = 2077;
+inline constexpr int ErrAutomationNeedsMacroFile = 2078;
+inline constexpr int ErrNoAutomationServer = 2079;
 inline constexpr int ErrAnotherAutomationServer = 3027;
 
 }  // namespace zol

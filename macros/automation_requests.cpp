@@ -37,6 +37,9 @@ std::string AutomationServices::DocumentName() { return DocumentFileName; }
 
 namespace {
 
+// A file name shown in a message is cut to this length.
+constexpr std::size_t MaxMessageNameLength = 120;
+
 AutomationReply ErrorReply(const std::string& text) { return {true, false, "Error\t" + text}; }
 
 AutomationReply MessageReply(int number, const std::string& argument) {
@@ -85,7 +88,8 @@ AutomationReply SolveRequest(AutomationServices& services) {
 }
 
 AutomationReply RunRequest(const std::string& file, AutomationServices& services) {
-  if (!services.LocateFile(file)) return MessageReply(ErrFileNotFound, file);
+  if (!services.LocateFile(file))
+    return MessageReply(ErrFileNotFound, file.substr(0, MaxMessageNameLength));
   // LocateFile leaves the current folder where it found the file.
   const std::string found = FileExistsAnyCase(file) ? file : FilePart(file);
   services.OpenModel(found);

@@ -50,6 +50,8 @@ TEST_F(AutomationRequests, RequestsAndTheirReplies) {
       {"[REPEAT]", "Error\tIF, GOTO and REPEAT need a macro file; use PLAY."},
       {"[NOSUCH]", "Error\tUnrecognized command: NOSUCH."},
       {"A\rB C", "Error\tUnrecognized command: A B."},
+      // A missing model's name is cut to 120 characters in the message.
+      {"RUN " + std::string(130, 'n'), "Error\tFile " + std::string(120, 'n') + " was not found."},
   };
   for (const Case& c : cases) {
     CurrentFolder = folder.Text();

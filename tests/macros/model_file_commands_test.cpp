@@ -7,6 +7,7 @@
 #include "core/equations_text.h"
 #include "core/file_names.h"
 #include "core/folders.h"
+#include "core/held_value.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
@@ -14,6 +15,7 @@
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/ticks.h"
+#include "core/user_interrupt.h"
 #include "core/variable_lookup.h"
 #include "files/model_text.h"
 #include "files/solution_text.h"
@@ -181,6 +183,18 @@ TEST_F(ModelFileCommands, QuitEndsTheRunUnlessTheMacroWindowRuns) {
   EXPECT_TRUE(MacroQuitRequested);
   EXPECT_EQ(run.Body()[0], "Quitting");
   EXPECT_EQ(std::count(run.log.begin(), run.log.end(), "never"), 0);
+
+  // From the Macro window QUIT only logs: the program and the run go on.
+  ErrorState = 0;
+  MacroQuitRequested = false;
+  InterruptRequested = false;
+  const Held<bool> window(MacroWindowRun, true);
+  bool handled = false;
+  QuitCommand("QUIT", handled);
+  EXPECT_TRUE(handled);
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_FALSE(MacroQuitRequested);
+  EXPECT_FALSE(InterruptRequested);
 }
 
 // What the table writer was asked to do.
