@@ -190,7 +190,9 @@ HelmholtzTerms RealFluid::Residual(Extended tau, Extended delta, unsigned wanted
     // asks for all three; a fluid that takes them numerically asks only for
     // values, at points of its own.
     lastWanted_ = NumericalFirstDerivatives ? wanted : WantValue | WantDelta | WantTau;
-    last_ = SumResidualTerms(Equation->terms, tau * TauScale, delta * DeltaScale, lastWanted_);
+    const Extended equationTau = tau * TauScale;
+    last_ = SumResidualTerms(Equation->terms, equationTau, delta * DeltaScale, lastWanted_,
+                             tauPowers_.At(Equation->terms, equationTau));
     last_.delta *= DeltaScale;
     last_.tau *= TauScale;
     lastTau_ = tau;
