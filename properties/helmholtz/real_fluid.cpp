@@ -45,9 +45,16 @@ void CopyRow(std::span<const Extended> row, std::array<Extended, N>& into) {
 
 }  // namespace
 
+// The whole-number test converts, where nearbyint would save and restore the
+// floating-point environment at each call: the heat-capacity integrals of a
+// state ask for many powers.
 Extended PowerOfExponent(Extended e, Extended base) {
-  const Extended whole = std::nearbyint(e);
-  return whole == e ? IntPower(static_cast<std::int32_t>(whole), base) : Power(e, base);
+  constexpr Extended LargestWhole = 1 << 30;
+  if (std::fabs(e) < LargestWhole) {
+    const auto whole = static_cast<std::int32_t>(e);
+    if (whole == e) return IntPower(whole, base);
+  }
+  return Power(e, base);
 }
 
 Extended CpIntegral(HeatCapacityTerms terms, Extended T, Extended T0) {
@@ -190,7 +197,9 @@ HelmholtzTerms RealFluid::Residual(Extended tau, Extended delta, unsigned wanted
     // asks for all three; a fluid that takes them numerically asks only for
     // values, at points of its own.
     lastWanted_ = NumericalFirstDerivatives ? wanted : WantValue | WantDelta | WantTau;
-    last_ = SumResidualTerms(Equation->terms, tau * TauScale, delta * DeltaScale, lastWanted_);
+    const Extended equationTau = tau * TauScale;
+    last_ = SumResidualTerms(Equation->terms, equationTau, delta * DeltaScale, lastWanted_,
+                             tauPowers_.At(Equation->terms, equationTau));
     last_.delta *= DeltaScale;
     last_.tau *= TauScale;
     lastTau_ = tau;

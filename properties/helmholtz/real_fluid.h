@@ -15,6 +15,7 @@
 #include "properties/helmholtz/helmholtz_fluid.h"
 #include "properties/helmholtz/iapws95_terms.h"
 #include "properties/helmholtz/real_fluid_tables.h"
+#include "properties/helmholtz/residual_evaluator.h"
 
 namespace zol {
 
@@ -104,6 +105,7 @@ class RealFluid : public HelmholtzFluid {
   Extended lastTau_ = -1, lastDelta_ = -1;
   unsigned lastWanted_ = 0;
   HelmholtzTerms last_;
+  TauPowerCache tauPowers_;
 };
 
 // The last steps of a constructor, in this order: the reference state, then

@@ -74,18 +74,41 @@ Extended PowerBySquaring(std::int32_t n, Extended x) {
   return result;
 }
 
+// A term whose tau^t is the one exp of its own, kept by TauPowerCache.
+bool OwnTauPower(const ResidualTerm& k, Extended tau) {
+  return !k.wholeT && !k.eighthsT && tau > 0 &&
+         (k.kind == ResidualKind::Polynomial || k.kind == ResidualKind::Exponential);
+}
+
 }  // namespace
 
+std::span<const Extended> TauPowerCache::At(std::span<const ResidualTerm> terms, Extended tau) {
+  for (const Entry& e : entries_) {
+    if (e.tau == tau && e.power.size() == terms.size()) return e.power;
+  }
+  Entry& e = entries_[next_];
+  next_ = (next_ + 1) % entries_.size();
+  e.tau = tau;
+  e.power.assign(terms.size(), 0);
+  const Extended lnTau = tau > 0 ? std::log(tau) : 0;
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    if (OwnTauPower(terms[i], tau)) e.power[i] = std::exp(terms[i].t * lnTau);
+  }
+  return e.power;
+}
+
 HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended tau, Extended delta,
-                                unsigned wanted) {
+                                unsigned wanted, std::span<const Extended> tauPowers) {
   HelmholtzTerms sum;
+  const bool powersGiven = tauPowers.size() == terms.size();
   const Extended lnTau = tau > 0 ? std::log(tau) : 0;
   Extended eighthRoot = 0;  // tau^(1/8), taken at the first term that needs it
   // exp(-delta^l) of the last l: the terms come grouped by l.
   std::int32_t lastL = std::numeric_limits<std::int32_t>::min();
   Extended deltaL1 = 0, deltaL = 0, expDeltaL = 0;  // delta^(l - 1), delta^l, exp(-delta^l)
   SharedPower square, scaledSquare, scaledPower;
-  for (const ResidualTerm& k : terms) {
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    const ResidualTerm& k = terms[i];
     if (k.kind == ResidualKind::NonAnalytic) {
       AddNonAnalytic(k, tau, delta, sum);
       continue;
@@ -188,7 +211,10 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
       }
       case ResidualKind::NonAnalytic: break;
     }
-    if (byExp) factor *= std::exp(exponent);
+    if (byExp) {
+      // The kept power is the same exp of the same exponent t ln tau.
+      factor *= powersGiven && OwnTauPower(k, tau) ? tauPowers[i] : std::exp(exponent);
+    }
     const Extended nTauFactor = k.n * tauT * factor;
     const Extended value = nTauFactor * deltaD;
     if (wanted & WantValue) sum.value += value;

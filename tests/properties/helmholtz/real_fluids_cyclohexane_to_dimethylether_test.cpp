@@ -20,6 +20,7 @@
 #include "properties/helmholtz/family_constructors.h"
 #include "properties/helmholtz/helmholtz_derivatives.h"
 #include "properties/helmholtz/real_fluid_forms.h"
+#include "properties/helmholtz/residual_evaluator.h"
 #include "properties/property_factory.h"
 #include "tests/support/csv_fixture.h"
 #include "tests/properties/helmholtz/real_fluid_test_support.h"
@@ -150,6 +151,27 @@ struct ConstantCase {
   Extended expected;  // 215 and the not-available value when UnavailableProperty
   double tolerance;   // relative
 };
+
+// The kept powers of tau give the sums bit for bit, also when the taus asked
+// for cycle through more than the cache holds and an entry is overwritten.
+TEST(TauPowerCache, SumsAreTheSameBitForBit) {
+  for (const char* fluid : {"Ethanol", "Cyclohexane", "R143a", "R125"}) {
+    SCOPED_TRACE(fluid);
+    const std::span<const ResidualTerm> terms = FindResidualEquation(fluid)->terms;
+    TauPowerCache cache;
+    const Extended taus[] = {1.1L, 1.1011L, 1.0989L, 0.8L, 1.1L, 1.1011L, 1.3L, 1.1L};
+    for (const Extended tau : taus) {
+      for (const Extended delta : {0.3L, 1.0L, 2.2L}) {
+        const unsigned all = WantValue | WantDelta | WantTau;
+        const HelmholtzTerms plain = SumResidualTerms(terms, tau, delta, all);
+        const HelmholtzTerms kept = SumResidualTerms(terms, tau, delta, all, cache.At(terms, tau));
+        EXPECT_EQ(kept.value, plain.value);
+        EXPECT_EQ(kept.delta, plain.delta);
+        EXPECT_EQ(kept.tau, plain.tau);
+      }
+    }
+  }
+}
 
 TEST_F(FurtherRealFluids, Constants) {
   const ConstantCase cases[] = {
