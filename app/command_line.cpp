@@ -118,6 +118,7 @@ struct HeadlessResidualsWindow : ResidualsWindow {
 struct HeadlessDebugWindow : DebugWindow {
   void ShowBlock(BlockRec* block) override {
     if (!block) return;
+    DebugWindowBlock = block;
     DebugListingServices services;
     DebugListing listing;
     listing.CharWidth = listing.LineHeight = 1;

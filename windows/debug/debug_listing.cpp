@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/error_state.h"
+#include "core/global_reset.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
@@ -47,6 +48,15 @@ bool Listed(const std::vector<EquationRec*>& list, const EquationRec* eqn) {
 }
 
 }  // namespace
+
+BlockRec* DebugWindowBlock = nullptr;
+DebugWindowGeometry DebugGeometry;
+
+static void ResetDebugWindow() {
+  DebugWindowBlock = nullptr;
+  DebugGeometry = DebugWindowGeometry{};
+}
+ZOL_RESET_HOOK(ResetDebugWindow)
 
 std::string DebugEquationText(const std::string& text) {
   std::string t = text;

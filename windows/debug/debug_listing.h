@@ -124,6 +124,14 @@ class DebugListing {
   void WriteHeading(const std::string& text);
 };
 
+// The block the Debug window analyses, and the window's place and size kept
+// between openings.
+extern BlockRec* DebugWindowBlock;
+struct DebugWindowGeometry {
+  std::int16_t Width = 670, Height = 450, Left = 30, Top = 60;
+};
+extern DebugWindowGeometry DebugGeometry;
+
 // An equation's text as the Debug window lists it: a leading "~" removed,
 // blanks trimmed, a blank for an empty text.
 std::string DebugEquationText(const std::string& text);
