@@ -122,9 +122,9 @@ struct HeadlessDebugWindow : DebugWindow {
     DebugListingServices services;
     DebugListing listing;
     listing.CharWidth = listing.LineHeight = 1;
-    listing.Paint(*block, [](const std::string& text, int) {
-      return static_cast<std::int32_t>(text.size());
-    }, services);
+    listing.Paint(
+        *block, [](const std::string& text, int) { return static_cast<std::int32_t>(text.size()); },
+        services);
     for (const std::string& row : listing.ColumnRowTexts())
       std::fprintf(stderr, "%s\n", Cp1252ToUtf8(row).c_str());
   }

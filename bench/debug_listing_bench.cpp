@@ -26,7 +26,8 @@ void DebugListingPaint(benchmark::State& state) {
     eqn->LineNo = k;
   }
   block.NAlphaVar = static_cast<zol::SmallInt>(n);
-  for (int v = 1; v <= n; ++v) block.AlphaVar[static_cast<size_t>(v)] = static_cast<zol::SmallInt>(v);
+  for (int v = 1; v <= n; ++v)
+    block.AlphaVar[static_cast<size_t>(v)] = static_cast<zol::SmallInt>(v);
   zol::BlockEquations(nullptr);
   const zol::DebugTextWidth width = [](const std::string& text, int) {
     return static_cast<std::int32_t>(text.size()) * 8;

@@ -82,8 +82,10 @@ std::string FixRelationalMarkers(const std::string& text) {
     const int op = digit >= '1' && digit <= '8' ? digit - '0' : 0;
     int depth = 0;
     for (size_t i = at; i < t.size(); ++i) {
-      if (t[i] == '(') ++depth;
-      else if (t[i] == ')') --depth;
+      if (t[i] == '(')
+        ++depth;
+      else if (t[i] == ')')
+        --depth;
       else if (t[i] == ArgSeparator && depth == 1) {
         t.replace(i, 1, Operators[op]);
         break;
@@ -97,6 +99,73 @@ std::string FixRelationalMarkers(const std::string& text) {
   while (t.size() >= 4 && t.compare(0, 2, "((") == 0 && t.compare(t.size() - 2, 2, "))") == 0)
     t = t.substr(1, t.size() - 2);
   return t;
+}
+
+DebugHit DebugListing::HitTest(std::int32_t x, std::int32_t y,
+                               std::int64_t msSinceActivation) const {
+  DebugHit hit;
+  if (msSinceActivation < 100 || y < 0 || LineHeight <= 0) return hit;
+  const std::int32_t row = y / LineHeight;
+  const std::int32_t limit = Mode == DebugModeType::ConstrainedMode ? 75 : 255;
+  if (x > limit * CharWidth) return hit;
+  const auto inResiduals = [&] {
+    return x >= ResidualRect.Left && x < ResidualRect.Right && y >= ResidualRect.Top &&
+           y < ResidualRect.Bottom;
+  };
+  const auto equationOn = [&](std::int32_t r, bool orBelow) -> const EquationRow* {
+    for (const EquationRow& e : equationRows_)
+      if (e.Row == r || (orBelow && e.Row + 1 == r)) return &e;
+    return nullptr;
+  };
+
+  if (Mode == DebugModeType::TraceBackMode) {
+    if (equationRows_.empty()) return hit;
+    const std::int32_t entry =
+        std::clamp<std::int32_t>(row - 1, 1, static_cast<std::int32_t>(equationRows_.size()));
+    const EquationRec* eqn = equationRows_[static_cast<size_t>(entry - 1)].Equation;
+    if (!eqn) return hit;
+    hit.What = DebugHit::JumpToLine;
+    hit.Equation = const_cast<EquationRec*>(eqn);
+    hit.Line = eqn->SelBeg + 2;
+    return hit;
+  }
+  if (Mode == DebugModeType::DebugMode && DegreesOfFreedom < 0 && row < VP_OnceStart) {
+    if (inResiduals()) {
+      hit.What = DebugHit::ShowResiduals;
+    } else if (row >= 3 && row - 3 < static_cast<std::int32_t>(LineStart.size())) {
+      hit.What = DebugHit::JumpToLine;
+      hit.Line = LineStart[static_cast<size_t>(row - 3)];
+    }
+    return hit;
+  }
+  if (Mode != DebugModeType::ChkUnitsMode) {
+    for (const VariableRow& v : variableRows_) {
+      if (v.Row != row) continue;
+      if (Mode == DebugModeType::ConstrainedMode) {
+        if (row > VP_OnceStop) continue;
+        hit.What = DebugHit::VariableInfo;
+        hit.Block = v.Block;
+        hit.VarNo = v.VarNo;
+      } else {
+        hit.What = DebugHit::JumpToVariable;
+        hit.Line = std::max(v.Line, 1);
+        hit.Name = v.Block->Variable[static_cast<size_t>(v.VarNo)]->Name.substr(0, 30);
+      }
+      return hit;
+    }
+  }
+  if (Mode == DebugModeType::ConstrainedMode || Mode == DebugModeType::ChkUnitsMode) {
+    if (const EquationRow* e = equationOn(row, Mode == DebugModeType::ChkUnitsMode)) {
+      if (Mode == DebugModeType::ConstrainedMode || e->FuncNo == 0 ? e->Row == row : true) {
+        hit.What = DebugHit::EquationMenu;
+        hit.Equation = e->Equation;
+        hit.FuncNo = e->FuncNo;
+        return hit;
+      }
+    }
+  }
+  if (Mode != DebugModeType::ChkUnitsMode && inResiduals()) hit.What = DebugHit::ShowResiduals;
+  return hit;
 }
 
 std::string DebugListing::Caption() const {
@@ -125,6 +194,10 @@ void DebugListing::Paint(BlockRec& block, const DebugTextWidth& width,
   width_ = &width;
   Runs.clear();
   Rules.clear();
+  variableRows_.clear();
+  equationRows_.clear();
+  VP_OnceStart = VP_BlockStart = VP_OnceStop = 0;
+  ResidualRect = TRect{};
   row_ = 0;
   pen_ = 0;
   Widest = 50;
@@ -170,8 +243,8 @@ std::vector<std::string> DebugListing::RowTexts() const {
 
 void DebugListing::ListDebug(DebugListingServices& services) {
   BlockRec& block = *block_;
-  const std::int32_t d = block.Tag > 0 ? block.NAlphaVar - block.NIns - block.NEqns
-                                       : block.NVarRefNo - block.NEqns;
+  const std::int32_t d =
+      block.Tag > 0 ? block.NAlphaVar - block.NIns - block.NEqns : block.NVarRefNo - block.NEqns;
   DegreesOfFreedom = d;
 
   // Reference count: Extra is the line of the only reference, -1 for more.
@@ -181,9 +254,11 @@ void DebugListing::ListDebug(DebugListingServices& services) {
     const std::int32_t line = services.LineIndexOf(block.StartPos);
     if (line >= 0) {
       for (int i = 1; i <= block.NIns; ++i)
-        if (VariableRec* var = VarOf(block, block.VarNoIns[i])) var->Extra = static_cast<SmallInt>(line);
+        if (VariableRec* var = VarOf(block, block.VarNoIns[i]))
+          var->Extra = static_cast<SmallInt>(line);
       for (int i = 1; i <= block.NOuts; ++i)
-        if (VariableRec* var = VarOf(block, block.VarNoOuts[i])) var->Extra = static_cast<SmallInt>(line);
+        if (VariableRec* var = VarOf(block, block.VarNoOuts[i]))
+          var->Extra = static_cast<SmallInt>(line);
     }
   }
   for (EquationRec* e = block.FirstEqnHndl.get(); e; e = e->NextEqn)
@@ -215,6 +290,8 @@ void DebugListing::ListDebug(DebugListingServices& services) {
       ++row_;
       WriteStr(X + 1, KindPlain, LocalNameDisplay(var->Name));
       NoteWidest();
+      variableRows_.push_back(
+          {row_, &block, block.AlphaVar[static_cast<size_t>(i)], var->DebugUse, false});
       if (d > 0) WriteStr(X + 31, KindPlain, std::to_string(var->DebugBlock));
     }
   }
@@ -247,7 +324,10 @@ void DebugListing::WriteOnceOnlyList() {
     ++row_;
     WriteStr(X + 1, KindPlain, LocalNameDisplay(var->Name));
     NoteWidest();
+    variableRows_.push_back(
+        {row_, block_, block.AlphaVar[static_cast<size_t>(i)], var->Extra, true});
   }
+  if (first) VP_OnceStart = row_ + 1;  // no list: every row above it
   VP_OnceStop = row_;
 }
 
@@ -318,14 +398,16 @@ void DebugListing::BadBlockSearch() {
     }
   };
   for (std::int32_t i = 1; i <= block.Blocks; ++i) {
-    auto first = std::find_if(eqns.begin(), eqns.end(), [&](EquationRec* e) { return e->Block == i; });
+    auto first =
+        std::find_if(eqns.begin(), eqns.end(), [&](EquationRec* e) { return e->Block == i; });
     if (first != eqns.end()) {
       mark(**first, static_cast<SmallInt>(-i), false);
       continue;
     }
     BadBlock = i;
     for (EquationRec* e : eqns)
-      if (e->Block >= i && e->Block <= block.Blocks) mark(*e, static_cast<SmallInt>(e->LineNo), true);
+      if (e->Block >= i && e->Block <= block.Blocks)
+        mark(*e, static_cast<SmallInt>(e->LineNo), true);
     break;
   }
 }
@@ -371,7 +453,8 @@ void DebugListing::RedundantEquationSearch() {
       }
       bool determinedBefore = true;
       for (std::int32_t v : EquationVariableReferences(*e))
-        if (VariableRec* var = VarOf(block, v); var && var->DebugBlock >= e->Block) determinedBefore = false;
+        if (VariableRec* var = VarOf(block, v); var && var->DebugBlock >= e->Block)
+          determinedBefore = false;
       if (determinedBefore && !Listed(list, e)) addWithRelatives(e);
     }
 
@@ -424,8 +507,8 @@ void DebugListing::ListConstrained() {
       VariableRec* var = VarOf(*b, b->AlphaVar[static_cast<size_t>(i)]);
       if (!var) continue;
       var->Extra = 0;
-      const bool constrained = var->Lower >= var->Value - LimitTolerance ||
-                               var->Upper <= var->Value + LimitTolerance;
+      const bool constrained =
+          var->Lower >= var->Value - LimitTolerance || var->Upper <= var->Value + LimitTolerance;
       if (!constrained) continue;
       if (first) {
         first = false;
@@ -450,6 +533,7 @@ void DebugListing::ListConstrained() {
       WriteStr(X + 65, KindPlain, b->Name.substr(0, 30));
       NoteWidest();
       var->Extra = static_cast<SmallInt>(b->Tag + 1);
+      variableRows_.push_back({row_, b, b->AlphaVar[static_cast<size_t>(i)], 0, false});
     }
   }
   VP_OnceStop = row_;
@@ -470,6 +554,7 @@ void DebugListing::ListConstrained() {
       WriteStr(X, KindPlain, text);
       NoteWidest();
       e->ExtraER = static_cast<SmallInt>(row_);
+      equationRows_.push_back({row_, e, 0});
       ++row_;
     }
   }
@@ -516,6 +601,7 @@ void DebugListing::ListCheckUnits(DebugListingServices& services) {
     WriteStr(X, KindPlain, text);
     NoteWidest();
     e.ExtraER = static_cast<SmallInt>(row_);
+    equationRows_.push_back({row_, &e, routine});
     ++row_;
     WriteStr(X, KindBlue, FixAtSigns(message));
     NoteWidest();
@@ -528,7 +614,8 @@ void DebugListing::ListCheckUnits(DebugListingServices& services) {
       UserFunctionRec* f = UserFunctions[static_cast<size_t>(k)];
       if (!f || !f->Used || f->FromLibrary || f->NIns + f->NOuts == 0) continue;
       bool headed = false;
-      const std::string heading = std::string(f->ColonPos >= 0 ? "Procedure " : "Function ") + f->Name;
+      const std::string heading =
+          std::string(f->ColonPos >= 0 ? "Procedure " : "Function ") + f->Name;
       for (EquationRec* e = f->FirstEqnHndl.get(); e; e = e->NextEqn)
         listEquation(*e, k, heading, headed, true);
     }
@@ -589,6 +676,7 @@ void DebugListing::ListTraceBack(DebugListingServices& services) {
     }
     WriteStr(30, kind, text);
     NoteWidest();
+    equationRows_.push_back({row_, entry.External ? nullptr : entry.Equation, 0});
   }
   row_ += 2;
   WriteStr(X, KindBlue, GetMessageText(MsgJumpToEquationHint));

@@ -66,6 +66,18 @@ class DebugListingServices {
   }
 };
 
+// What a click on the window asks for.
+struct DebugHit {
+  enum Action { Nothing, JumpToLine, JumpToVariable, ShowResiduals, EquationMenu, VariableInfo };
+  Action What = Nothing;
+  std::int32_t Line = 0;            // JumpToVariable: 1-based line; JumpToLine: the SelBeg
+  std::string Name;                 // JumpToVariable: the name searched from the line
+  EquationRec* Equation = nullptr;  // JumpToLine (traceback), EquationMenu
+  std::int32_t FuncNo = 0;          // EquationMenu: the user routine, 0 a block's equation
+  BlockRec* Block = nullptr;        // VariableInfo
+  std::int32_t VarNo = 0;           // VariableInfo
+};
+
 using DebugTextWidth = std::function<std::int32_t(const std::string& text, int kind)>;
 
 class DebugListing {
@@ -77,7 +89,7 @@ class DebugListing {
   // The result of the last Paint.
   std::vector<DebugTextRun> Runs;
   std::vector<DebugRule> Rules;
-  std::int32_t Rows = 0;    // row counter after the listing, + 2
+  std::int32_t Rows = 0;     // row counter after the listing, + 2
   std::int32_t Widest = 50;  // widest text in pixels
 
   // Marks for clicks.
@@ -92,6 +104,9 @@ class DebugListing {
 
   // Lays out the listing of Mode for block (DebugWindowBlock).
   void Paint(BlockRec& block, const DebugTextWidth& width, DebugListingServices& services);
+  // A click at (x, y) in document pixels; msSinceActivation below 100 does
+  // nothing (the click that activates the window).
+  DebugHit HitTest(std::int32_t x, std::int32_t y, std::int64_t msSinceActivation) const;
   // The caption of the window in Mode.
   std::string Caption() const;
   // The runs as plain text, one string per row (rows without runs empty).
@@ -102,6 +117,20 @@ class DebugListing {
   std::string RowText(std::int32_t row) const;
 
  private:
+  struct VariableRow {
+    std::int32_t Row;
+    BlockRec* Block;
+    std::int32_t VarNo;
+    std::int32_t Line;  // DebugMode: where to jump
+    bool Once;          // in the once-only list
+  };
+  struct EquationRow {
+    std::int32_t Row;
+    EquationRec* Equation;
+    std::int32_t FuncNo;
+  };
+  std::vector<VariableRow> variableRows_;
+  std::vector<EquationRow> equationRows_;
   BlockRec* block_ = nullptr;
   const DebugTextWidth* width_ = nullptr;
   std::int32_t row_ = 0;

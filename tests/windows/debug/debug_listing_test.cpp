@@ -64,8 +64,10 @@ class DebugListingTest : public ::testing::Test {
       e->SelBeg = pos;
       pos += static_cast<std::int32_t>(e->PEqn.size()) + 2;
       e->Block = eqns[i].block;
-      if (last) last->NextEqn = e;
-      else block->FirstEqnHndl = e;
+      if (last)
+        last->NextEqn = e;
+      else
+        block->FirstEqnHndl = e;
       last = e;
     }
     block->LastEqnHndl = last;
@@ -153,9 +155,10 @@ TEST_F(DebugListingTest, RedundantEquations) {
       "Your problem definition contains 1 too many equations.  The redundant equation(s) may "
       "appear in the list",
       rows[0]);
-  EXPECT_EQ("below.  Click on the equation to jump to its location.  The Residuals may help to "
-            "identify the problem.",
-            rows[1]);
+  EXPECT_EQ(
+      "below.  Click on the equation to jump to its location.  The Residuals may help to "
+      "identify the problem.",
+      rows[1]);
   EXPECT_EQ("X+Y=3", rows[3]);
   ASSERT_EQ(1u, listing.LineStart.size());
   EXPECT_EQ(8, listing.LineStart[0]);
@@ -188,8 +191,8 @@ TEST_F(DebugListingTest, ConstrainedVariablesAndEquations) {
   for (const DebugTextRun& run : listing.Runs)
     if (run.Row == 2 && run.Kind == KindUnderlined) {
       const std::int32_t column = run.X / 8;
-      EXPECT_EQ(run.Text, std::vector<std::string>({"Variable", "Value", "Lower", "Upper",
-                                                     "Routine"})[heads]);
+      EXPECT_EQ(run.Text, std::vector<std::string>(
+                              {"Variable", "Value", "Lower", "Upper", "Routine"})[heads]);
       EXPECT_EQ(column, std::vector<int>({1, 21, 36, 51, 66})[heads++]);
     }
   EXPECT_EQ(5, heads);
@@ -263,6 +266,59 @@ TEST_F(DebugListingTest, TraceBack) {
     }
   }
   EXPECT_EQ(GetMessageText(582), rows.back());
+  CallStack.clear();
+}
+
+}  // namespace
+}  // namespace zol
+
+namespace zol {
+namespace {
+
+TEST_F(DebugListingTest, Clicks) {
+  // Two lines too many (rows 3 and 4 list the redundant equations).
+  Build({"x", "y"}, {{"x+y=3", {1, 2}, 1}, {"X+Y=3", {1, 2}, 1}, {"x-y=1", {1, 2}, 1}}, 1);
+  block->NVarRefNo = 2;
+  Var(1).DebugBlock = Var(2).DebugBlock = 1;
+  Paint();
+  const TRect link = listing.ResidualRect;
+  struct Case {
+    std::int32_t x, y;
+    std::int64_t ms;
+    DebugHit::Action what;
+    std::int32_t line;
+  };
+  const std::vector<Case> cases = {
+      {10, 3 * 16 + 2, 500, DebugHit::JumpToLine, 8},
+      {10, 3 * 16 + 2, 99, DebugHit::Nothing, 0},        // the activating click
+      {256 * 8, 3 * 16 + 2, 500, DebugHit::Nothing, 0},  // right of 255 characters
+      {link.Left + 1, link.Top + 1, 500, DebugHit::ShowResiduals, 0},
+      {10, 2 * 16, 500, DebugHit::Nothing, 0},
+      {10, -5, 500, DebugHit::Nothing, 0},
+  };
+  for (const Case& c : cases) {
+    const DebugHit hit = listing.HitTest(c.x, c.y, c.ms);
+    EXPECT_EQ(c.what, hit.What) << c.x << "," << c.y;
+    EXPECT_EQ(c.line, hit.Line) << c.x << "," << c.y;
+  }
+
+  // A suspect variable jumps to the line of its equation.
+  Build({"x", "y"}, {{"x+y=3", {1, 2}, 2}}, 2);
+  listing.OverDefinedEqnList.clear();
+  Paint();
+  DebugHit hit = listing.HitTest(10, 5 * 16 + 1, 500);
+  EXPECT_EQ(DebugHit::JumpToVariable, hit.What);
+  EXPECT_EQ("x", hit.Name);
+  EXPECT_EQ(1, hit.Line);
+
+  // A traceback entry selects the line of its equation; an external one does nothing.
+  CallStack = {{block, 0, 1, block->FirstEqnHndl.get(), false, false},
+               {block, 0, 1, block->FirstEqnHndl.get(), true, false}};
+  Paint(DebugModeType::TraceBackMode);
+  hit = listing.HitTest(10, 2 * 16 + 1, 500);
+  EXPECT_EQ(DebugHit::JumpToLine, hit.What);
+  EXPECT_EQ(3, hit.Line);
+  EXPECT_EQ(DebugHit::Nothing, listing.HitTest(10, 3 * 16 + 1, 500).What);
   CallStack.clear();
 }
 
