@@ -396,7 +396,7 @@ void SolveParametricTable() {
           return;
         }
         ResidualsAvailable = true;
-        WindowOf<DebugWindow>().ShowBlock(MainBlock);
+        OpenDebugWindow().ShowBlock(MainBlock);
       }
       ErrorState = 0;
     } else {

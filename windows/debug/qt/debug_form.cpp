@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "core/model.h"
+#include "core/model_disposal.h"
 #include "platform/qt/qt_text.h"
 
 namespace zol {
@@ -98,8 +99,24 @@ TDebugForm::TDebugForm(QWidget* parent)
   Listing.LineHeight = metrics.height();
   Canvas->verticalScrollBar()->setSingleStep(Listing.LineHeight);
   Canvas->horizontalScrollBar()->setSingleStep(Listing.CharWidth);
+  SetModel(model_);
   setGeometry(DebugGeometry.Left, DebugGeometry.Top, DebugGeometry.Width, DebugGeometry.Height);
   activated_.start();
+}
+
+DebugWindow* TDebugForm::Make() {
+  auto* form = new TDebugForm;
+  if (Host) Host->addSubWindow(form);
+  return static_cast<DebugWindow*>(form->Model());
+}
+
+void TDebugForm::DebugModel::Hide() {
+  TDebugForm& form = Form();
+  const bool keepModel = form.Listing.Mode == DebugModeType::ChkUnitsMode;
+  form.Hide();
+  SetWindow<DebugWindow>(nullptr);
+  form.deleteLater();
+  if (!keepModel) ClearCompiledModel(1);
 }
 
 void TDebugForm::Open(DebugModeType mode, BlockRec* block) {

@@ -5,7 +5,9 @@
 
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
+#include <QMdiArea>
 
+#include "core/model.h"
 #include "core/qt/window_bases.h"
 #include "windows/debug/debug_listing.h"
 
@@ -20,6 +22,10 @@ class TDebugForm : public TGForm {
   // What the last click asked for (the Qt program carries it out).
   DebugHit LastHit;
 
+  // The main window's client area that takes the window when it is made.
+  static inline QMdiArea* Host = nullptr;
+  // Makes the window into the Debug window's slot (DebugWindowMaker).
+  static DebugWindow* Make();
   // Shows the listing of mode for block.
   void Open(DebugModeType mode, BlockRec* block);
   // Lays the listing out again and sets the scroll ranges.
@@ -31,6 +37,20 @@ class TDebugForm : public TGForm {
 
  private:
   class Area;
+  class DebugModel : public FormModel<DebugWindow> {
+   public:
+    using FormModel::FormModel;
+    TDebugForm& Form() { return static_cast<TDebugForm&>(form_); }
+    void ShowBlock(BlockRec* block) override { Form().Open(DebugModeType::DebugMode, block); }
+    void ShowConstrainedEquations(BlockRec& block) override {
+      Form().Open(DebugModeType::ConstrainedMode, &block);
+    }
+    void ShowTraceback() override { Form().Open(DebugModeType::TraceBackMode, MainBlock); }
+    // Releasing the window destroys it.
+    void Hide() override;
+    void BringToFront() override { Form().Show(); }
+  };
+  DebugModel model_{*this};
   QElapsedTimer activated_;
   DebugListingServices services_;
 };

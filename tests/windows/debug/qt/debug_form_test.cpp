@@ -56,5 +56,19 @@ TEST(DebugForm, PaintsScrollsAndKeepsItsPlace) {
   EXPECT_EQ(QStringLiteral("Constrained Variable Information"), form.windowTitle());
 }
 
+TEST(DebugForm, OpenersMakeTheWindowAndReleasingDestroysIt) {
+  test::EnsureQtApplication();
+  test::CheckLines({"x+y=3"});
+  BlockEquations(nullptr);
+  DebugWindowMaker = &TDebugForm::Make;
+  OpenDebugWindow().ShowBlock(MainBlock);
+  ASSERT_NE(nullptr, WindowTable[DebugWindowSlot]);
+  EXPECT_EQ(MainBlock, DebugWindowBlock);
+  // An edit releases the window: it goes.
+  WindowOf<DebugWindow>().Hide();
+  EXPECT_EQ(nullptr, WindowTable[DebugWindowSlot]);
+  DebugWindowMaker = nullptr;
+}
+
 }  // namespace
 }  // namespace zol
