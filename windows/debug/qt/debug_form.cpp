@@ -8,6 +8,7 @@
 
 #include "core/model.h"
 #include "core/model_disposal.h"
+#include "core/settings.h"
 #include "platform/qt/qt_text.h"
 
 namespace zol {
@@ -79,9 +80,21 @@ class TDebugForm::Area : public QAbstractScrollArea {
   }
 
  public:
+  // The window's own font table; size numbers past 6 give 10 points.
   QFont font_() const {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(10);
+    static const char* const Names[] = {"Arial",
+                                        "Arial",
+                                        "Times New Roman",
+                                        "Courier New",
+                                        "MS Sans Serif",
+                                        "Century SchoolBook",
+                                        "Bookman Old Style",
+                                        "System"};
+    static const int Points[] = {10, 8, 10, 12, 14, 16, 18};
+    const int nameNo = std::clamp<int>(FormatInfo.SFontNo, 0, 7);
+    const int sizeNo = FormatInfo.SFontSizeNo;
+    QFont font(QString::fromLatin1(Names[nameNo]));
+    font.setPointSize(sizeNo >= 0 && sizeNo <= 6 ? Points[sizeNo] : 10);
     return font;
   }
 
