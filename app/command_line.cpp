@@ -51,6 +51,7 @@
 #include "tables/table_run_settings.h"
 #include "tables/table_store.h"
 #include "units/model_unit_check.h"
+#include "windows/debug/debug_listing.h"
 
 namespace zol {
 
@@ -111,6 +112,23 @@ struct HeadlessResidualsWindow : ResidualsWindow {
     std::fputs(Cp1252ToUtf8(listing.PlainText()).c_str(), stderr);
   }
 } ResidualsListing;
+
+// Without a display the Debug window offered for an unbalanced block is its
+// listing as plain text rows on standard error, after the question.
+struct HeadlessDebugWindow : DebugWindow {
+  void ShowBlock(BlockRec* block) override {
+    if (!block) return;
+    DebugWindowBlock = block;
+    DebugListingServices services;
+    DebugListing listing;
+    listing.CharWidth = listing.LineHeight = 1;
+    listing.Paint(
+        *block, [](const std::string& text, int) { return static_cast<std::int32_t>(text.size()); },
+        services);
+    for (const std::string& row : listing.ColumnRowTexts())
+      std::fprintf(stderr, "%s\n", Cp1252ToUtf8(row).c_str());
+  }
+} DebugListingWindow;
 
 // After a failed compile the message is on standard error already; the line
 // it concerns follows.
@@ -219,6 +237,7 @@ void StartHeadlessRun(bool check) {
   ErrorPlace.clear();
   SetWindow<EquationsWindow>(&HeadlessEquationsWindow);
   SetWindow<ResidualsWindow>(&ResidualsListing);
+  SetWindow<DebugWindow>(&DebugListingWindow);
   HiddenRun = true;
   CheckOnlyMode = check;
   ErrorState = 0;

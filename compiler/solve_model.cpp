@@ -64,7 +64,7 @@ void OfferDebugWindow(BlockRec* block, const std::string& text) {
   ErrorState = 0;
   BlockEquations(nullptr);
   ResidualsAvailable = true;
-  WindowOf<DebugWindow>().ShowBlock(block);
+  OpenDebugWindow().ShowBlock(block);
 }
 
 // A Min/Max problem solves when as many independent variables are chosen as

@@ -399,7 +399,7 @@ void SolveParametricTable() {
           return;
         }
         ResidualsAvailable = true;
-        WindowOf<DebugWindow>().ShowBlock(MainBlock);
+        OpenDebugWindow().ShowBlock(MainBlock);
       }
       ErrorState = 0;
     } else {

@@ -91,7 +91,7 @@ int ShowAlert(const std::string& text, int kind, bool sound) {
     answer = UI().ShowErrorDialog(text, WarningsExist, AlwaysDisplayWarnings, helpContext);
     if (answer == mrYes) {
       FrontWindow = front;
-      WindowOf<DebugWindow>().ShowTraceback();
+      OpenDebugWindow().ShowTraceback();
     }
   } else {
     answer = UI().ShowMessageBox(text, k.icon, buttons, helpContext);

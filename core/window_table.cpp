@@ -9,8 +9,18 @@ namespace zol {
 
 std::array<WindowModel*, WindowSlotCount + 1> WindowTable{};
 
-static void ResetWindowTable() { WindowTable.fill(nullptr); }
+DebugWindow* (*DebugWindowMaker)() = nullptr;
+
+static void ResetWindowTable() {
+  WindowTable.fill(nullptr);
+  DebugWindowMaker = nullptr;
+}
 ZOL_RESET_HOOK(ResetWindowTable)
+
+DebugWindow& OpenDebugWindow() {
+  if (!WindowOpen<DebugWindow>() && DebugWindowMaker) DebugWindowMaker();
+  return WindowOf<DebugWindow>();
+}
 
 void WarningsWindow::AddWarning(const std::string& text) { zol::AddWarning(text); }
 

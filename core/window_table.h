@@ -231,6 +231,12 @@ Kind& WindowOf() {
   return open ? *open : none;
 }
 
+// The Debug window exists only while it shows something: a program with
+// windows sets DebugWindowMaker, which makes one (and puts it in its slot)
+// when the slot is empty.
+extern DebugWindow* (*DebugWindowMaker)();
+DebugWindow& OpenDebugWindow();
+
 template <class Kind>
 bool WindowOpen() {
   return WindowTable[Kind::Slot] != nullptr;

@@ -153,7 +153,7 @@ void CheckConstrainedEquations(bool quiet) {
         const std::string text =
             GetMessageText(ErrConstrained) + GetMessageText(MsgMoreInformation);
         if (ShowAlert(text, AlertErrorYesNo, true) == mrYes) {
-          WindowOf<DebugWindow>().ShowConstrainedEquations(*block);
+          OpenDebugWindow().ShowConstrainedEquations(*block);
         }
       }
       SolutionValid = false;

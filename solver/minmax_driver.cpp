@@ -63,7 +63,7 @@ void ReportMinMaxSetUpError() {
   const std::string text =
       ErrorState == ErrPreparedText ? ErrorMessageText : GetMessageText(ErrorState);
   if (ShowAlert(text + GetMessageText(MsgShowDebugInformation), AlertErrorYesNo, true) == mrYes)
-    WindowOf<DebugWindow>().ShowBlock(MainBlock);
+    OpenDebugWindow().ShowBlock(MainBlock);
 }
 
 bool LimitIsSet(SmallInt limitVarNo, Extended limit) {

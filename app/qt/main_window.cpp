@@ -40,6 +40,7 @@
 #include "info/constants_file.h"
 #include "platform/codepage.h"
 #include "app/program_state.h"
+#include "windows/debug/qt/debug_form.h"
 #include "windows/diagram/qt/diagram_form.h"
 #include "windows/equations/qt/equation_form.h"
 #include "windows/formatted/qt/formatted_form.h"
@@ -114,6 +115,8 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
 TZOL_D::~TZOL_D() {
   DocumentOpenedHook = nullptr;
   MacroExitHook = nullptr;
+  DebugWindowMaker = nullptr;
+  TDebugForm::Host = nullptr;
   WindowGeometry placement;
   const QRect frame = isMinimized() || isMaximized() ? normalGeometry() : geometry();
   placement.state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
@@ -137,6 +140,9 @@ void TZOL_D::CreateDocumentWindows() {
   add(new TDiagramForm);
   add(new TPlotForm);
   add(new TReportForm);
+  // The Debug window is made when something opens it.
+  TDebugForm::Host = area_;
+  DebugWindowMaker = &TDebugForm::Make;
   // The Warnings window is a dialog made once; its list fills whether or
   // not it is shown.
   warnings_ = new TAddHelpDlg(this);

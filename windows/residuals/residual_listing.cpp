@@ -43,18 +43,8 @@ bool IsNameChar(unsigned char c) {
 // its compiled code, each once.
 std::vector<std::int32_t> EquationVariables(const EquationRec& eqn) {
   std::vector<std::int32_t> vars;
-  const auto add = [&](std::int32_t v) {
+  for (std::int32_t v : EquationVariableReferences(eqn))
     if (std::find(vars.begin(), vars.end(), v) == vars.end()) vars.push_back(v);
-  };
-  for (const IntegralTerm* term = eqn.FirstIntegral; term; term = term->Next) add(term->VarNo);
-  const std::int32_t n =
-      std::min<std::int32_t>(eqn.NPols, static_cast<std::int32_t>(eqn.PolArray.size()));
-  for (std::int32_t i = 0; i + 1 < n; ++i) {
-    const std::int32_t code = eqn.PolArray[i];
-    if (code == -21) break;
-    if (code == -2 || code == -12) add(eqn.PolArray[i + 1]);
-    if (code == -2 || code == -3 || code == -4 || code == -7 || code == -12) ++i;
-  }
   return vars;
 }
 

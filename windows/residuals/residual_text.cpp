@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/equations_text.h"
+#include "core/integral_term.h"
 #include "core/model.h"
 #include "core/text_helpers.h"
 
@@ -68,6 +69,21 @@ std::string FixAtSigns(const std::string& text) {
     i = end;  // the "\" follows
   }
   return out;
+}
+
+std::vector<std::int32_t> EquationVariableReferences(const EquationRec& eqn) {
+  std::vector<std::int32_t> refs;
+  for (const IntegralTerm* term = eqn.FirstIntegral; term; term = term->Next)
+    refs.push_back(term->VarNo);
+  const std::int32_t n =
+      std::min<std::int32_t>(eqn.NPols, static_cast<std::int32_t>(eqn.PolArray.size()));
+  for (std::int32_t i = 0; i + 1 < n; ++i) {
+    const std::int32_t code = eqn.PolArray[i];
+    if (code == -21) break;
+    if (code == -2 || code == -12) refs.push_back(eqn.PolArray[i + 1]);
+    if (code == -2 || code == -3 || code == -4 || code == -7 || code == -12) ++i;
+  }
+  return refs;
 }
 
 }  // namespace zol

@@ -3,7 +3,9 @@
 // the Residuals listing and the Debug window.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zol {
 
@@ -18,5 +20,9 @@ std::string FixCall(const std::string& text, const EquationRec& eqn);
 // the "\"; a number beyond the list keeps its digits, an "@" without a
 // number stays, and at most 101 are replaced.
 std::string FixAtSigns(const std::string& text);
+
+// Every variable reference of an equation, repeats kept: those of its
+// integral terms, then those of its compiled code up to the end marker.
+std::vector<std::int32_t> EquationVariableReferences(const EquationRec& eqn);
 
 }  // namespace zol

@@ -1,0 +1,74 @@
+#include "windows/debug/qt/debug_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QTest>
+
+#include "core/model.h"
+#include "solver/blocking.h"
+#include "tests/support/qt_application.h"
+#include "tests/support/solve_text.h"
+
+namespace zol {
+namespace {
+
+TEST(DebugForm, PaintsScrollsAndKeepsItsPlace) {
+  test::EnsureQtApplication();
+  // A model one equation short, long enough to scroll.
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 60; ++i)
+    lines.push_back("x" + std::to_string(i) + "+x" + std::to_string(i + 1) + "=" +
+                    std::to_string(i));
+  test::CheckLines(lines);
+  BlockEquations(nullptr);  // as the degrees-of-freedom question's Yes does
+  TDebugForm form;
+  EXPECT_EQ(QRect(30, 60, 670, 450), form.geometry());
+  form.Open(DebugModeType::DebugMode, MainBlock);
+  EXPECT_EQ(QStringLiteral("Debug"), form.windowTitle());
+  const DebugListing& listing = form.Listing;
+  form.Relayout();  // as the paint does, now that the window is shown
+  QScrollBar* v = form.Canvas->verticalScrollBar();
+  EXPECT_EQ(
+      std::max(0, (listing.Rows + 1) * listing.LineHeight - form.Canvas->viewport()->height()),
+      v->maximum());
+  test::SaveScreenshot(form, "debug-window");
+
+  // Keys scroll by lines and pages.
+  QTest::keyClick(form.Canvas, Qt::Key_Down);
+  EXPECT_EQ(listing.LineHeight, v->value());
+  QTest::keyClick(form.Canvas, Qt::Key_End);
+  EXPECT_EQ(v->maximum(), v->value());
+  QTest::keyClick(form.Canvas, Qt::Key_Home);
+  EXPECT_EQ(0, v->value());
+  QTest::keyClick(form.Canvas, Qt::Key_PageDown);
+  EXPECT_EQ(std::min(v->maximum(), form.Canvas->viewport()->height() - listing.LineHeight),
+            v->value());
+
+  // Closing only hides the window and keeps its place.
+  form.setGeometry(40, 70, 500, 300);
+  form.close();
+  EXPECT_FALSE(form.IsVisible);
+  TDebugForm next;
+  EXPECT_EQ(QSize(500, 300), next.size());
+
+  form.Open(DebugModeType::ConstrainedMode, MainBlock);
+  EXPECT_EQ(QStringLiteral("Constrained Variable Information"), form.windowTitle());
+}
+
+TEST(DebugForm, OpenersMakeTheWindowAndReleasingDestroysIt) {
+  test::EnsureQtApplication();
+  test::CheckLines({"x+y=3"});
+  BlockEquations(nullptr);
+  DebugWindowMaker = &TDebugForm::Make;
+  OpenDebugWindow().ShowBlock(MainBlock);
+  ASSERT_NE(nullptr, WindowTable[DebugWindowSlot]);
+  EXPECT_EQ(MainBlock, DebugWindowBlock);
+  // An edit releases the window: it goes.
+  WindowOf<DebugWindow>().Hide();
+  EXPECT_EQ(nullptr, WindowTable[DebugWindowSlot]);
+  DebugWindowMaker = nullptr;
+}
+
+}  // namespace
+}  // namespace zol
