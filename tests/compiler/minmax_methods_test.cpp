@@ -215,6 +215,16 @@ TEST(MinMaxMethods, GeneticSizesElitismAndFailedTrials) {
   EXPECT_NEAR(1, test::MainValue("x"), 1E-15L);
   EXPECT_NEAR(2, test::MainValue("y"), 1E-15L);
   EXPECT_EQ(16 + 16 * 17 + 2, MinMaxSettings.FunctionCalls);
+
+  // A population of 0 typed by a macro runs with the start individual alone.
+  ResetMinMaxSettings();
+  ErrorState = 0;
+  MinMaxSettings.Individuals = 0;
+  MinMaxSettings.Generations = 4;
+  Optimise({Bowl}, {{"x", -5, 5, 1}, {"y", -5, 5, 2}}, GeneticMethod);
+  ASSERT_EQ(0, ErrorState);
+  EXPECT_NEAR(1, test::MainValue("x"), 1E-15L);
+  EXPECT_EQ(1 + 4 * 2 + 2, MinMaxSettings.FunctionCalls);
 }
 
 TEST(MinMaxMethods, FailedTrialsArePenalisedAndTheModelHoldsTheBestPoint) {
