@@ -91,7 +91,10 @@ TEST(MinMaxMethods, StartPointsAndGradientSteps) {
       {1, 1E-4L, 0, 1, 1 - 1E-20L},
   };
   for (const Step& s : steps)
-    EXPECT_NEAR(s.expected, FiniteDifferenceStep(s.v, s.h, s.lower, s.upper), 1E-18L) << s.v;
+    // Relative: 1E-20 inside a limit of 0 must not pass for the limit itself.
+    EXPECT_NEAR(s.expected, FiniteDifferenceStep(s.v, s.h, s.lower, s.upper),
+                1E-18L * std::fabs(s.expected))
+        << s.v;
 
   // Inside a run: the start point, and a gradient that costs 2n calls but
   // neither moves BestValue nor logs.
