@@ -193,6 +193,8 @@ Extended GeneticSearch(int n, const GeneticControls& controls, MinMaxPoint& star
     status = -1;
     return 0;
   }
+  // An empty population, as a macro can type it, still holds the start point.
+  g.np = std::max(g.np, 1);
   Population p;
   p.individual.assign(g.np + 1, Phenotype{});
   p.fitness.assign(g.np + 1, 0);

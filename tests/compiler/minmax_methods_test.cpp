@@ -91,7 +91,10 @@ TEST(MinMaxMethods, StartPointsAndGradientSteps) {
       {1, 1E-4L, 0, 1, 1 - 1E-20L},
   };
   for (const Step& s : steps)
-    EXPECT_NEAR(s.expected, FiniteDifferenceStep(s.v, s.h, s.lower, s.upper), 1E-18L) << s.v;
+    // Relative: 1E-20 inside a limit of 0 must not pass for the limit itself.
+    EXPECT_NEAR(s.expected, FiniteDifferenceStep(s.v, s.h, s.lower, s.upper),
+                1E-18L * std::fabs(s.expected))
+        << s.v;
 
   // Inside a run: the start point, and a gradient that costs 2n calls but
   // neither moves BestValue nor logs.
@@ -215,6 +218,16 @@ TEST(MinMaxMethods, GeneticSizesElitismAndFailedTrials) {
   EXPECT_NEAR(1, test::MainValue("x"), 1E-15L);
   EXPECT_NEAR(2, test::MainValue("y"), 1E-15L);
   EXPECT_EQ(16 + 16 * 17 + 2, MinMaxSettings.FunctionCalls);
+
+  // A population of 0 typed by a macro runs with the start individual alone.
+  ResetMinMaxSettings();
+  ErrorState = 0;
+  MinMaxSettings.Individuals = 0;
+  MinMaxSettings.Generations = 4;
+  Optimise({Bowl}, {{"x", -5, 5, 1}, {"y", -5, 5, 2}}, GeneticMethod);
+  ASSERT_EQ(0, ErrorState);
+  EXPECT_NEAR(1, test::MainValue("x"), 1E-15L);
+  EXPECT_EQ(1 + 4 * 2 + 2, MinMaxSettings.FunctionCalls);
 }
 
 TEST(MinMaxMethods, FailedTrialsArePenalisedAndTheModelHoldsTheBestPoint) {

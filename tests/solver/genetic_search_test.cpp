@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -91,6 +92,18 @@ TEST(GeneticSteps, TheFittestHasRankOneAndIsChosenMostOften) {
   for (int i = 2; i <= 100; ++i)
     EXPECT_LE(big.fitness[big.order[i - 1]], big.fitness[big.order[i]]);
   EXPECT_EQ(1, big.rank[big.order[100]]);
+
+  // Many equal fitnesses (failed trials share one penalty) sort as well,
+  // and every rank is given once.
+  std::vector<Extended> ties;
+  for (int k = 0; k < 256; ++k) ties.push_back((k * 7) % 3);
+  const Population tied = Ranked(ties);
+  std::vector<int> ranks(tied.rank.begin() + 1, tied.rank.end());
+  std::sort(ranks.begin(), ranks.end());
+  for (int i = 1; i <= 256; ++i) {
+    EXPECT_EQ(i, ranks[i - 1]);
+    if (i > 1) EXPECT_LE(tied.fitness[tied.order[i - 1]], tied.fitness[tied.order[i]]);
+  }
 }
 
 TEST(GeneticSteps, MutationRateFollowsTheSpreadOfFitness) {
