@@ -150,6 +150,20 @@ TEST_F(PlotPointsOf, ChartDefaultsAndLimits) {
   moist = Make("AIRH2O");
   RunMode(*moist, 50);
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(double(values[i]), 40 + 10 * i, 1E-9);
+
+  // In English units the chart's pressure is in psia: water at 130 F boils
+  // at about 2.2 psia, so a 14.7 psia chart up to 130 F stands.
+  const struct {
+    Extended top;
+    std::int32_t which;
+  } english[] = {{130, 2}, {220, -1}};
+  for (const auto& c : english) {
+    values[8] = c.top;
+    values[9] = 14.7L;
+    which = 0;
+    RunMode(*moist, 1);
+    EXPECT_EQ(which, c.which) << double(c.top);
+  }
 }
 
 TEST_F(PlotPointsOf, ChartLines) {

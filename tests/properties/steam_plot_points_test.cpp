@@ -68,9 +68,11 @@ TEST_F(SteamPlotPoints, Values) {
 
   UnitSettings.Units = Eng;
   steam = AllocatePropertyObject(FindSubstanceEntry("STEAM", 0));
-  Run(25);
   const Extended english[] = {1.2L, 1.3L, 1.4L, 1.5L};
-  for (int i = 0; i < 4; ++i) EXPECT_TRUE(Near(values[i], english[i], 1E-15)) << i;
+  for (std::int32_t mode : {25, 35}) {
+    Run(mode);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(Near(values[i], english[i], 1E-15)) << mode << " " << i;
+  }
 }
 
 TEST_F(SteamPlotPoints, Lines) {
