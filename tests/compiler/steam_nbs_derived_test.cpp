@@ -327,7 +327,6 @@ TEST(SteamNbsDerived, OperationsPutTheObjectBack) {
       {"two-phase refusal", {100, 0.5L, 0}, {IndicatorT, IndicatorX, 0}},
       {"failed state", {250, 500, 0}, {IndicatorT, IndicatorH, 0}},
   };
-  const PropertyInputs next = {25, 100, 0};
   for (const auto& op : operations) {
     auto fresh = InitSteamNbs();
     auto& alone = static_cast<SteamNbsFluid&>(*fresh);

@@ -106,7 +106,9 @@ TEST_F(TableRun, RangesAndDirections) {
     for (std::int32_t r = 1; r <= 5; ++r) {
       const bool solved = std::find(c.solved.begin(), c.solved.end(), r) != c.solved.end();
       EXPECT_EQ(solved ? Extended(2 * r) : UnsetValue, Cell(table, 2, r)) << c.first << " " << r;
-      if (solved) EXPECT_EQ(r, Cell(table, 3, r));
+      if (solved) {
+        EXPECT_EQ(r, Cell(table, 3, r));
+      }
     }
   }
 }
@@ -492,7 +494,9 @@ TEST_F(TableRun, SeveralChosenTablesAreSolvedInTabOrderUntilAnError) {
     test::FakeUI().sounds.clear();
     LastBeepTime = 0;
     SolveChosenTables(chosen);
-    if (!damaged) EXPECT_EQ(std::vector<std::string>{""}, test::FakeUI().sounds);
+    if (!damaged) {
+      EXPECT_EQ(std::vector<std::string>{""}, test::FakeUI().sounds);
+    }
     EXPECT_EQ(2, SelectedTableCount);
     EXPECT_EQ(!damaged, AllTablesSelected);  // every tab: only the first time round
     EXPECT_EQ(damaged ? "Table 1" : "Table 2", TableRunName);

@@ -516,7 +516,9 @@ TEST(UnitCheck, BuiltCode) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(CheckBuiltCode(c.code, c.routineNo).unitsOK, c.unitsOK);
-    if (c.unitsOK == ErrUnknownBooleanOperator) EXPECT_EQ(ErrorHelpContext, 150);
+    if (c.unitsOK == ErrUnknownBooleanOperator) {
+      EXPECT_EQ(ErrorHelpContext, 150);
+    }
   }
   // A full stack of variables ends the check without a verdict; one short
   // of full it is followed to the end.

@@ -51,7 +51,9 @@ TEST_F(PlotPointsOf, AirDefaults) {
       EXPECT_NEAR(double(values[i]), double(c.expected[i]), c.tolerance * 3000 + 1E-12)
           << c.mode << " value " << i + 1;
     }
-    if (c.mode != 15) EXPECT_TRUE(x.empty() && y.empty()) << c.mode;
+    if (c.mode != 15) {
+      EXPECT_TRUE(x.empty() && y.empty()) << c.mode;
+    }
   }
   UnitSettings.PUnits = baratm;
   RunMode(*air, 10);
@@ -67,7 +69,9 @@ TEST_F(PlotPointsOf, AirDefaults) {
     EXPECT_NE(step, 0) << mode;
     for (int k = 0; k < 6; ++k) {
       EXPECT_NEAR(double(values[k] * 10), std::round(double(values[k] * 10)), 1E-9) << mode;
-      if (k > 0) EXPECT_NEAR(double(values[k] - values[k - 1]), double(step), 1E-12) << mode;
+      if (k > 0) {
+        EXPECT_NEAR(double(values[k] - values[k - 1]), double(step), 1E-12) << mode;
+      }
     }
   }
 }

@@ -26,7 +26,7 @@ struct Region {
   const char* name;
   bool twoPhase = false;
   bool nearCritical = false;
-  std::vector<std::pair<Extended, Extended>> inputs;  // (T K, P kPa) or (T K, x)
+  std::vector<std::pair<Extended, Extended>> inputs = {};  // (T K, P kPa) or (T K, x)
 };
 
 std::vector<Region> Regions() {

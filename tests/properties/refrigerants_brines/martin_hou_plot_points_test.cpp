@@ -71,7 +71,9 @@ TEST_F(MartinHouPlotPoints, R11Defaults) {
     RunMode(*r11, mode);
     const Extended step = values[1] - values[0];
     for (int k = 0; k < which; ++k) {
-      if (k > 0) EXPECT_NEAR(double(values[k] - values[k - 1]), double(step), 1E-12) << mode;
+      if (k > 0) {
+        EXPECT_NEAR(double(values[k] - values[k - 1]), double(step), 1E-12) << mode;
+      }
     }
     EXPECT_NEAR(double(values[0] * 10), std::round(double(values[0] * 10)), 1E-9) << mode;
   }
