@@ -92,13 +92,13 @@ class UnitChecker {
 
   // The next free entry, reset; nullptr when the stack is full (267).
   UnitStackEntry* Push() {
-    if (run_.StackTop >= UnitStackSize) {
+    UnitStackEntry* entry = run_.NextEntry();
+    if (!entry) {
       ErrorState = ErrValueStackFull;
       return nullptr;
     }
-    UnitStackEntry& entry = run_.Stack[++run_.StackTop];
-    entry = UnitStackEntry{};
-    return &entry;
+    *entry = UnitStackEntry{};
+    return entry;
   }
 
   // Factor and dimensions of the entry's units; false with the parser's

@@ -2,9 +2,9 @@
 // entry per pending operand, describing its units instead of its value.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/types.h"
 #include "units/dimension_vector.h"
@@ -15,6 +15,7 @@ struct EquationRec;
 struct PropertyObject;
 
 inline constexpr int UnitStackSize = 120;
+inline constexpr size_t FirstStackEntries = 8;
 // The longest Units or Text an entry keeps.
 inline constexpr size_t MaxUnitStackText = 255;
 
@@ -71,8 +72,24 @@ struct UnitCheckRun {
   std::int32_t RoutineNo = 0;  // 0: an equation of a block
   bool InsertConvert = false;
 
-  std::array<UnitStackEntry, UnitStackSize + 1> Stack;  // entries 1..UnitStackSize
+  // Entries 1..UnitStackSize, made as the stack first grows to them: most
+  // equations use a few, and a check runs for every equation listed.  The
+  // room is kept from the start so entries never move.
+  std::vector<UnitStackEntry> Stack = [] {
+    std::vector<UnitStackEntry> entries;
+    entries.reserve(UnitStackSize + 1);
+    entries.resize(FirstStackEntries);
+    return entries;
+  }();
   int StackTop = 0;
+
+  // Entry StackTop + 1, grown into when new; nullptr when the stack is full.
+  UnitStackEntry* NextEntry() {
+    if (StackTop >= UnitStackSize) return nullptr;
+    ++StackTop;
+    if (static_cast<size_t>(StackTop) >= Stack.size()) Stack.resize(StackTop + 1);
+    return &Stack[static_cast<size_t>(StackTop)];
+  }
 
   // Temperature scales met so far: a relative one (C, F) and an absolute
   // one (K, R); 0 when none.

@@ -33,7 +33,7 @@ std::string ModelText() {
 
 void Solve(benchmark::State& state) { SolveModelText(state, ModelText()); }
 
-// The solved model stays for the listings.
+// The model of the last solve stays for the listings.
 void Listing(benchmark::State& state) {
   zol::CompiledModelResiduals services;
   for (auto _ : state) {
@@ -52,7 +52,7 @@ void View(benchmark::State& state) {
   for (auto _ : state) form->SetupDisplay();
 }
 
-BENCHMARK(Solve)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Solve)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Listing)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(View)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -474,6 +474,21 @@ TEST(UnitCheck, StackOverflow) {
   EXPECT_EQ(checked.unitsOK, ErrValueStackFull);
 }
 
+TEST(UnitCheck, DeepStackEntriesKeepTheirUnits) {
+  // Twelve operands pending at once: entries past the first few are made as
+  // the stack grows and must hold their units like the rest.
+  std::string args;
+  std::vector<std::pair<std::string, std::string>> units{{"y", "m"}};
+  for (int k = 1; k <= 12; ++k) {
+    args += (k > 1 ? ", a" : "a") + std::to_string(k);
+    units.emplace_back("a" + std::to_string(k), "m");
+  }
+  const std::string line = "y = max(" + args + ")";
+  EXPECT_EQ(CheckLast({line}, units).unitsOK, 0);
+  units.back().second = "s";
+  EXPECT_NE(CheckLast({line}, units).unitsOK, 0);
+}
+
 // Built code on the variables x (m) and y (ft) of a compiled "x = y".
 CheckedEquation CheckBuiltCode(const std::vector<std::int32_t>& code, std::int32_t routineNo = 0) {
   CheckLast({"x = y"}, {{"x", "m"}, {"y", "ft"}});

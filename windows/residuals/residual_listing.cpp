@@ -89,13 +89,6 @@ std::string StripLeadingTildes(std::string text) {
   return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-std::string StripMarks(const std::string& text) {
-  std::string out;
-  for (char c : text)
-    if (c != BoldOn && c != BoldOff && c != RedOn && c != RedOff) out += c;
-  return out;
-}
-
 // The tab-separated fields of a line.
 std::vector<std::string> Fields(const std::string& text) {
   std::vector<std::string> fields;
@@ -316,8 +309,15 @@ void ResidualListing::AddEquationLine(EquationRec& eqn, BlockRec& block,
 }
 
 std::string ResidualListing::PlainText() const {
+  size_t size = 0;
+  for (const ResidualLine& line : Lines) size += line.Text.size() + 1;
   std::string text;
-  for (const ResidualLine& line : Lines) text += StripMarks(line.Text) + "\n";
+  text.reserve(size);
+  for (const ResidualLine& line : Lines) {
+    for (char c : line.Text)
+      if (c != BoldOn && c != BoldOff && c != RedOn && c != RedOff) text += c;
+    text += '\n';
+  }
   return text;
 }
 

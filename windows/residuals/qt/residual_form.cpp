@@ -42,6 +42,10 @@ class TResidualForm::ListingHighlighter : public QSyntaxHighlighter {
     const int n = currentBlock().blockNumber();
     if (n < 0 || n >= static_cast<int>(listing_.Lines.size())) return;
     const ResidualLine& line = listing_.Lines[static_cast<size_t>(n)];
+    // A plain line without marks keeps the document's format.
+    if (line.Color == ResidualLineColor::Plain &&
+        line.Text.find_first_of("\x01\x02\x03\x04") == std::string::npos)
+      return;
     QTextCharFormat base;
     if (line.Color == ResidualLineColor::Blue) base.setForeground(Blue);
     if (line.Color == ResidualLineColor::Red) base.setForeground(Red);
