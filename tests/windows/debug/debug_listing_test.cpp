@@ -37,6 +37,11 @@ class DebugListingTest : public ::testing::Test {
 
   void Build(const std::vector<std::string>& names, const std::vector<FixtureEquation>& eqns,
              std::int32_t blocks) {
+    // A second model in one test starts from a fresh block, which frees the first's equations.
+    if (block->FirstEqnHndl) {
+      BlockList.clear();
+      block = CreateMainBlock();
+    }
     block->Variable.resize(names.size() + 1);
     block->AlphaVar.assign(names.size() + 1, 0);
     for (size_t i = 0; i < names.size(); ++i) {
