@@ -107,6 +107,24 @@ inline void ExpectTvState(RealFluid& f, const TvState& c, const StateTolerances&
   EXPECT_EQ(ErrorState, 0) << c.fluid;
 }
 
+// A fluid's saturated liquid and vapour transport at T (C), to 1E-7; a
+// liquid viscosity of 0 marks a fluid whose viscosity another set gives.
+struct SaturatedTransport {
+  const char* fluid;
+  Extended T, mu0, mu1, k0, k1;
+};
+
+inline void ExpectSaturatedTransport(RealFluid& f, const SaturatedTransport& c) {
+  Inputs(f, IndicatorT, IndicatorX);
+  if (c.mu0 != 0) {
+    EXPECT_TRUE(Near(f.Viscosity({c.T, 0, 0}), c.mu0, 1E-7)) << c.fluid;
+    EXPECT_TRUE(Near(f.Viscosity({c.T, 1, 0}), c.mu1, 1E-7)) << c.fluid;
+  }
+  EXPECT_TRUE(Near(f.Conductivity({c.T, 0, 0}), c.k0, 1E-7)) << c.fluid;
+  EXPECT_TRUE(Near(f.Conductivity({c.T, 1, 0}), c.k1, 1E-7)) << c.fluid;
+  EXPECT_EQ(ErrorState, 0) << c.fluid;
+}
+
 class RealFluidTest : public ::testing::Test {
  protected:
   void SetUp() override { SetWindow<WarningsWindow>(&warnings); }

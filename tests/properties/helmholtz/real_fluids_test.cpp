@@ -397,12 +397,7 @@ TEST_F(RealFluids, SurfaceTension) {
 // The saturated states of the saturation table, inside every correlation's
 // range.
 TEST_F(RealFluids, SharedTransportAtSaturation) {
-  struct Case {
-    const char* fluid;
-    Extended T;
-    Extended mu0, mu1, k0, k1;  // mu 0: not this set's
-  };
-  const Case cases[] = {
+  const test::SaturatedTransport cases[] = {
       {"Neon", -237.558L, 6.26360005E-5L, 6.67671239E-6L, 0.0936854712L, 0.0115677502L},
       {"Methane", -120.6988L, 5.32328057E-5L, 6.4882294E-6L, 0.126812839L, 0.0195102721L},
       {"Ethane", -28.89232L, 8.28287255E-5L, 7.77446315E-6L, 0.112847737L, 0.0163540628L},
@@ -411,17 +406,7 @@ TEST_F(RealFluids, SharedTransportAtSaturation) {
       {"R152a", 35.978L, 1.45461049E-4L, 1.09722626E-5L, 0.0954891416L, 0.0163869043L},
       {"R134a", 26.19392L, 0, 0, 0.0826527771L, 0.014681937L},
   };
-  for (const Case& c : cases) {
-    auto f = Make(c.fluid);
-    Inputs(*f, IndicatorT, IndicatorX);
-    if (c.mu0 != 0) {
-      EXPECT_TRUE(Near(f->Viscosity({c.T, 0, 0}), c.mu0, 1E-7)) << c.fluid;
-      EXPECT_TRUE(Near(f->Viscosity({c.T, 1, 0}), c.mu1, 1E-7)) << c.fluid;
-    }
-    EXPECT_TRUE(Near(f->Conductivity({c.T, 0, 0}), c.k0, 1E-7)) << c.fluid;
-    EXPECT_TRUE(Near(f->Conductivity({c.T, 1, 0}), c.k1, 1E-7)) << c.fluid;
-    EXPECT_EQ(ErrorState, 0) << c.fluid;
-  }
+  for (const auto& c : cases) test::ExpectSaturatedTransport(*Make(c.fluid), c);
   EXPECT_TRUE(warnings.lines.empty());
 }
 

@@ -435,11 +435,7 @@ TEST_F(RealFluidsXenonToHexane, XenonSurfaceTension) {
 
 // Set A at the saturated states of the saturation table.
 TEST_F(RealFluidsXenonToHexane, SetATransportAtSaturation) {
-  struct Case {
-    const char* fluid;
-    Extended T, mu0, mu1, k0, k1;
-  };
-  const Case cases[] = {
+  const test::SaturatedTransport cases[] = {
       {"Ethylene", -47.27384L, 9.26589811E-5L, 7.77882515E-6L, 0.127487042L, 0.0145591416L},
       {"n-Pentane", 102.602L, 1.24833513E-4L, 8.61310699E-6L, 0.0897277179L, 0.0229912829L},
       {"Xenon", -41.358L, 2.06339963E-4L, 2.01226541E-5L, 0.0454905154L, 0.00538728695L},
@@ -451,15 +447,7 @@ TEST_F(RealFluidsXenonToHexane, SetATransportAtSaturation) {
       {"SulfurDioxide", 71.362L, 1.37342383E-4L, 1.54014114E-5L, 0.166742195L, 0.0131922143L},
       {"n-Nonane", 202.49L, 1.33172616E-4L, 8.21646243E-6L, 0.0815780771L, 0.0268193257L},
   };
-  for (const Case& c : cases) {
-    auto f = Make(c.fluid);
-    Inputs(*f, IndicatorT, IndicatorX);
-    EXPECT_TRUE(Near(f->Viscosity({c.T, 0, 0}), c.mu0, 1E-7)) << c.fluid;
-    EXPECT_TRUE(Near(f->Viscosity({c.T, 1, 0}), c.mu1, 1E-7)) << c.fluid;
-    EXPECT_TRUE(Near(f->Conductivity({c.T, 0, 0}), c.k0, 1E-7)) << c.fluid;
-    EXPECT_TRUE(Near(f->Conductivity({c.T, 1, 0}), c.k1, 1E-7)) << c.fluid;
-    EXPECT_EQ(ErrorState, 0) << c.fluid;
-  }
+  for (const auto& c : cases) test::ExpectSaturatedTransport(*Make(c.fluid), c);
   EXPECT_TRUE(warnings.lines.empty());
 }
 
