@@ -11,14 +11,14 @@
 
 namespace zol {
 
-// Liquid: 10^(a (1 - T/Tk)^(2/7) + b); vapour: a quadratic in T.  Tk is a constant of the correlation, not the fluid's
-// critical temperature.
-const LiquidVapourConductivity BenzeneConductivityConstants{
-    1.052L, 562.16L, -1.6846L, 6.9298E-8L, 3.44935E-5L, -0.00565L};
-const LiquidVapourConductivity TolueneConductivityConstants{
-    0.9773L, 591.79L, -1.6735L, 6.4514E-8L, 4.4905E-5L, -0.00776L};
-const LiquidVapourConductivity IsopentaneConductivityConstants{
-    0.9955L, 460.43L, -1.6824L, 1.0396E-7L, 3.1816E-5L, -0.00389L};
+// Liquid: 10^(a (1 - T/Tk)^(2/7) + b); vapour: a quadratic in T.  Tk is a constant of the
+// correlation, not the fluid's critical temperature.
+const LiquidVapourConductivity BenzeneConductivityConstants{1.052L,     562.16L,     -1.6846L,
+                                                            6.9298E-8L, 3.44935E-5L, -0.00565L};
+const LiquidVapourConductivity TolueneConductivityConstants{0.9773L,    591.79L,    -1.6735L,
+                                                            6.4514E-8L, 4.4905E-5L, -0.00776L};
+const LiquidVapourConductivity IsopentaneConductivityConstants{0.9955L,    460.43L,    -1.6824L,
+                                                               1.0396E-7L, 3.1816E-5L, -0.00389L};
 
 namespace {
 
@@ -57,8 +57,7 @@ Extended FluorineGasViscosityAt(const RealFluid& f, Extended T, Extended rhoMola
                          2.16178L / std::exp(2.43787L * Ts);
   const Extended eta0 = 26.69L * std::sqrt(M * T) / (3.357L * 3.357L * omega);  // uP
   const Extended rr = rhoMolar * f.vcrit * M;
-  const Extended h =
-      1.023L + rr * (0.23364L + rr * (0.58533L + rr * (-0.40758L + rr * 0.093324L)));
+  const Extended h = 1.023L + rr * (0.23364L + rr * (0.58533L + rr * (-0.40758L + rr * 0.093324L)));
   const Extended xi =
       std::pow(f.Tcrit, 1 / 6.0L) / (std::sqrt(M) * std::pow(f.Pcrit / 101.3L, 2 / 3.0L));
   return (eta0 + (h * h * h * h - 1) / xi) * MicropoiseToPaS;
@@ -82,8 +81,8 @@ Extended DodecaneViscosityAt(const RealFluid& f, Extended T, Extended rhoMolar) 
   const Extended lnTs = std::log(Ts);
   const Extended omega = std::exp(0.382987L - 0.56105L * lnTs + 0.0313962L * lnTs * lnTs);
   const Extended eta0 = 0.021357L * std::sqrt(M * T) / (sigma * sigma * omega);  // uPa s
-  constexpr Extended b[] = {219.73999L,  -1015.3226L, 2471.0125L,  -3375.1717L,
-                            2491.6597L,  -787.26086L, 14.085455L, -0.34664158L};
+  constexpr Extended b[] = {219.73999L, -1015.3226L, 2471.0125L, -3375.1717L,
+                            2491.6597L, -787.26086L, 14.085455L, -0.34664158L};
   constexpr Extended t[] = {-0.25L, -0.5L, -0.75L, -1, -1.25L, -1.5L, -2.5L, -5.5L};
   Extended B = -19.572881L;
   for (int k = 0; k < 8; ++k) B += b[k] * std::pow(Ts, t[k]);
@@ -100,8 +99,7 @@ Extended DodecaneViscosityAt(const RealFluid& f, Extended T, Extended rhoMolar) 
 
 Extended DodecaneConductivityAt(const RealFluid& f, Extended T, Extended rhoMolar) {
   const Extended Tr = T / f.Tcrit;
-  const Extended lambda0 =
-      0.00436343L + Tr * (-0.0264054L + Tr * (0.0922394L - 0.0291756L * Tr));
+  const Extended lambda0 = 0.00436343L + Tr * (-0.0264054L + Tr * (0.0922394L - 0.0291756L * Tr));
   const Extended rhoc = 1 / (f.vcrit * f.Mmolar);
   constexpr Extended B1[] = {0.0693347L, -0.0331695L, 0.00676165L};
   constexpr Extended B2[] = {-0.0280792L, 0.00173922L, 0.00309558L};

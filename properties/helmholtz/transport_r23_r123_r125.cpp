@@ -29,11 +29,11 @@ bool FixState(RealFluid& fluid, const char* property, int help, const PropertyIn
 
 // R23's dense-fluid term rho_m^2/(rho_m - rho) A sqrt(T) exp(rho/(rho_m - rho) E/(R T)),
 // weighted against the dilute value by the powers w of the density fractions.
-Extended R23Blend(Extended dilute, Extended T, Extended rho, Extended rhoM, Extended A,
-                  Extended E, Extended w) {
+Extended R23Blend(Extended dilute, Extended T, Extended rho, Extended rhoM, Extended A, Extended E,
+                  Extended w) {
   constexpr Extended R = 8.31451L;  // kJ/(kmol K)
-  const Extended dense = rhoM * rhoM / (rhoM - rho) * A * std::sqrt(T) *
-                         std::exp(rho / (rhoM - rho) * E / (R * T));
+  const Extended dense =
+      rhoM * rhoM / (rhoM - rho) * A * std::sqrt(T) * std::exp(rho / (rhoM - rho) * E / (R * T));
   return std::pow((rhoM - rho) / rhoM, w) * dilute + std::pow(rho / rhoM, w) * dense;
 }
 
@@ -95,10 +95,11 @@ Extended R125ViscosityAt(const RealFluid& f, Extended T, Extended rhoMolar) {
 
 Extended R125ConductivityAt(Extended T, Extended rho) {
   const Extended k0 = 6.69723E-8L * T * T + 3.30401E-5L * T - 0.00200919L;
-  const Extended kR = rho * ((2.8267E-6L * T + 0.000423907L) +
-                             rho * ((-1.87798E-6L * T + 0.00138085L) +
-                                    rho * ((1.71075E-7L * T - 0.000171205L) +
-                                           rho * (8.19274E-11L * T + 7.21695E-6L))));
+  const Extended kR =
+      rho *
+      ((2.8267E-6L * T + 0.000423907L) +
+       rho * ((-1.87798E-6L * T + 0.00138085L) +
+              rho * ((1.71075E-7L * T - 0.000171205L) + rho * (8.19274E-11L * T + 7.21695E-6L))));
   return k0 + kR;
 }
 
@@ -112,8 +113,7 @@ Extended R23Viscosity(RealFluid& fluid, const PropertyInputs& in) {
 
 Extended R23Conductivity(RealFluid& fluid, const PropertyInputs& in) {
   Extended T = 0, rho = 0;
-  if (ErrorState > 0 ||
-      !FixState(fluid, "Conductivity", ConductivityHelpTopic, in, true, T, rho)) {
+  if (ErrorState > 0 || !FixState(fluid, "Conductivity", ConductivityHelpTopic, in, true, T, rho)) {
     return FailedOwnTransport;
   }
   return ConductivityToUser(R23ConductivityAt(T, rho));

@@ -24,11 +24,16 @@ namespace zol {
 namespace {
 
 const std::map<std::string, test::FluidInit> kFluids = {
-    {"Benzene", InitHelmholtzBenzene},     {"Toluene", InitHelmholtzToluene},
-    {"Isopentane", InitHelmholtzIsopentane}, {"Fluorine", InitHelmholtzFluorine},
-    {"Methanol", InitHelmholtzMethanol},   {"n-Dodecane", InitHelmholtzNDodecane},
-    {"ParaHydrogen", InitHelmholtzParaHydrogen}, {"R23", InitHelmholtzR23},
-    {"R123", InitHelmholtzR123},           {"R125", InitHelmholtzR125},
+    {"Benzene", InitHelmholtzBenzene},
+    {"Toluene", InitHelmholtzToluene},
+    {"Isopentane", InitHelmholtzIsopentane},
+    {"Fluorine", InitHelmholtzFluorine},
+    {"Methanol", InitHelmholtzMethanol},
+    {"n-Dodecane", InitHelmholtzNDodecane},
+    {"ParaHydrogen", InitHelmholtzParaHydrogen},
+    {"R23", InitHelmholtzR23},
+    {"R123", InitHelmholtzR123},
+    {"R125", InitHelmholtzR125},
 };
 
 std::unique_ptr<RealFluid> Make(const std::string& name) { return test::MakeFluid(kFluids, name); }
@@ -140,11 +145,11 @@ TEST_F(OwnTransport, FramesAndRefusals) {
     Extended T;
   };
   const Op ops[] = {
-      {"Benzene", false, 100},     {"Toluene", false, 100},     {"Isopentane", false, 20},
-      {"Fluorine", true, -190},    {"Methanol", true, 50},      {"n-Dodecane", true, 200},
-      {"n-Dodecane", false, 200},  {"ParaHydrogen", true, -250}, {"R23", true, -50},
-      {"R23", false, -50},         {"R123", true, 20},          {"R123", false, 20},
-      {"R125", true, 0},           {"R125", false, 0},
+      {"Benzene", false, 100},    {"Toluene", false, 100},      {"Isopentane", false, 20},
+      {"Fluorine", true, -190},   {"Methanol", true, 50},       {"n-Dodecane", true, 200},
+      {"n-Dodecane", false, 200}, {"ParaHydrogen", true, -250}, {"R23", true, -50},
+      {"R23", false, -50},        {"R123", true, 20},           {"R123", false, 20},
+      {"R125", true, 0},          {"R125", false, 0},
   };
   for (const Op& op : ops) {
     const std::string name = op.fluid;
@@ -162,12 +167,14 @@ TEST_F(OwnTransport, FramesAndRefusals) {
     ErrorHelpContext = 0;
     EXPECT_EQ(Call(*f, op.viscosity, {op.T, 0.5L, 0}), -999);
     if (name == "Methanol") {
-      EXPECT_EQ(GetMessageText(ErrorState), "Viscosity data are not available for these conditions.");
+      EXPECT_EQ(GetMessageText(ErrorState),
+                "Viscosity data are not available for these conditions.");
     } else {
       EXPECT_EQ(ErrorState, ErrTwoPhaseUndetermined);
       EXPECT_EQ(GetMessageText(ErrorState),
-                std::string(property) + " can not be determined for a two-phase state with a "
-                                        "quality of 0.5.");
+                std::string(property) +
+                    " can not be determined for a two-phase state with a "
+                    "quality of 0.5.");
       EXPECT_EQ(ErrorHelpContext, op.viscosity ? 144 : 130);
     }
 
@@ -249,9 +256,8 @@ TEST_F(OwnTransport, R123RangeWarning) {
 // an independent evaluation).
 TEST_F(OwnTransport, ZeroDensityLimits) {
   for (const Extended T : {250.0L, 300.0L, 420.0L}) {
-    EXPECT_TRUE(Near(R123ViscosityAt(T, 0), (0.05099859L * T - 2.273638L - 2.402786E-5L * T * T) *
-                                                1E-6L,
-                     1E-13))
+    EXPECT_TRUE(Near(R123ViscosityAt(T, 0),
+                     (0.05099859L * T - 2.273638L - 2.402786E-5L * T * T) * 1E-6L, 1E-13))
         << double(T);
     EXPECT_TRUE(Near(R23ConductivityAt(T, 0), (0.05366L * T - 2.537L) * 0.001L, 1E-15))
         << double(T);
