@@ -47,19 +47,13 @@ RgbColor SolutionCanvas::TextColor(int fc, int code) const {
   if (!Color) return SolutionBlack;
   if (fc > 0) return SolutionForeColor(fc);
   switch (code) {
-    case RedText:
-      return SolutionRed;
+    case RedText: return SolutionRed;
     case BlueText:
-    case BoldBlueText:
-      return SolutionBlue;
-    case GreenText:
-      return SolutionGreen;
-    case GreyText:
-      return SolutionGrey;
-    case PurpleText:
-      return SolutionPurple;
-    default:
-      return SolutionBlack;
+    case BoldBlueText: return SolutionBlue;
+    case GreenText: return SolutionGreen;
+    case GreyText: return SolutionGrey;
+    case PurpleText: return SolutionPurple;
+    default: return SolutionBlack;
   }
 }
 
@@ -116,8 +110,8 @@ void SolutionCanvas::AddFrame(const TRect& rect) {
   Items.push_back(std::move(item));
 }
 
-void SolutionCanvas::AddAccent(SolutionItemKind kind, int x, int y, int w,
-                               const std::string& base, bool capital) {
+void SolutionCanvas::AddAccent(SolutionItemKind kind, int x, int y, int w, const std::string& base,
+                               bool capital) {
   SolutionItem item;
   item.Kind = kind;
   item.X = x;
@@ -128,8 +122,7 @@ void SolutionCanvas::AddAccent(SolutionItemKind kind, int x, int y, int w,
   Items.push_back(std::move(item));
 }
 
-void DrawVariableName(SolutionCanvas& canvas, int& x, int y, std::string name, int fc,
-                      int style) {
+void DrawVariableName(SolutionCanvas& canvas, int& x, int y, std::string name, int fc, int style) {
   const int cw = canvas.CharWidth;
   const std::string typed = name;
   if (!name.empty() && name.back() == ']') {
@@ -143,8 +136,7 @@ void DrawVariableName(SolutionCanvas& canvas, int& x, int y, std::string name, i
   ReplaceAll(name, "|", std::string{'_', SuperscriptMark});
 
   if (!FormatInfo.ShowSubscripts || name.find('_') == std::string::npos) {
-    canvas.WriteStr(x, y, fc, greek ? SymbolText : style,
-                    FormatInfo.ShowSubscripts ? name : typed);
+    canvas.WriteStr(x, y, fc, greek ? SymbolText : style, FormatInfo.ShowSubscripts ? name : typed);
     x += (canvas.SWidth + cw - 2) / cw;
     return;
   }
@@ -192,12 +184,8 @@ void DrawVariableName(SolutionCanvas& canvas, int& x, int y, std::string name, i
   const bool capital = !base.empty() && std::isupper(static_cast<unsigned char>(base[0]));
   const auto drawAccent = [&](char code) {
     switch (code) {
-      case '_':
-        canvas.AddAccent(SolutionItemKind::Bar, left, top, baseWidth, base, capital);
-        break;
-      case '^':
-        canvas.AddAccent(SolutionItemKind::Hat, left, top, baseWidth, base, capital);
-        break;
+      case '_': canvas.AddAccent(SolutionItemKind::Bar, left, top, baseWidth, base, capital); break;
+      case '^': canvas.AddAccent(SolutionItemKind::Hat, left, top, baseWidth, base, capital); break;
       case '~':
         canvas.AddText(left, top - (canvas.Metrics.FontSize() * 5 + 4) / 8, "~",
                        SolutionFont::Normal, color);
@@ -211,8 +199,7 @@ void DrawVariableName(SolutionCanvas& canvas, int& x, int y, std::string name, i
           canvas.AddAccent(SolutionItemKind::Dot, left + baseWidth / 2 + side * (DotRadius + 1),
                            top, DotRadius, base, capital);
         break;
-      default:
-        break;
+      default: break;
     }
   };
   if (!rest.empty() && IsAccentCode(rest[0])) {

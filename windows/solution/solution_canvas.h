@@ -76,13 +76,13 @@ class SolutionCanvas {
       : Metrics(metrics), CharWidth(charWidth), LineHeight(lineHeight) {}
 
   const SolutionMetrics& Metrics;
-  int CharWidth;         // pixels of a column
-  int LineHeight;        // SolutionLineHeight
-  int TopMargin = 10;    // SolnTopMargin: pixel y of line 0
-  bool Color = true;     // doColor
+  int CharWidth;              // pixels of a column
+  int LineHeight;             // SolutionLineHeight
+  int TopMargin = 10;         // SolnTopMargin: pixel y of line 0
+  bool Color = true;          // doColor
   bool Superscripts = false;  // HasSuperscripts: some shown name has "|"
-  int SWidth = 0;        // width of the last WriteStr text
-  int YW = 0;            // pixel y of the last WriteStr line
+  int SWidth = 0;             // width of the last WriteStr text
+  int YW = 0;                 // pixel y of the last WriteStr line
   std::vector<SolutionItem> Items;
 
   int LineY(int line) const { return line * LineHeight + TopMargin; }

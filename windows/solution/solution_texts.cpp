@@ -44,8 +44,8 @@ std::string ComplexValueText(const BlockRec& block, std::int32_t varNo, int cs,
     Extended angle = 0;
     toPolar(real->Value, imag ? imag->Value : 0, radius, angle);
     if (cs == 1) angle *= DegreesPerRadian;
-    std::string text = ValueToText(real->DisplayF, radius) + AngleMarkChar +
-                       ValueToText(real->DisplayF, angle);
+    std::string text =
+        ValueToText(real->DisplayF, radius) + AngleMarkChar + ValueToText(real->DisplayF, angle);
     if (cs == 1) text += DegreeSign;
     return text;
   }
@@ -109,18 +109,13 @@ std::string MinMaxSummaryText(const MinMaxSummary& run) {
   text += "  " + std::to_string(run.Iterations) + " iterations:";
   const bool one = run.Independent.size() == 1;
   switch (run.Method) {
-    case 1:
-      text += one ? "  Golden Section method" : "  Direct Search method";
-      break;
-    case 2:
-      text += one ? " Quadratic Approximations method" : " Variable Metric method";
-      break;
+    case 1: text += one ? "  Golden Section method" : "  Direct Search method"; break;
+    case 2: text += one ? " Quadratic Approximations method" : " Variable Metric method"; break;
     case 3:
       text += "  Genetic method (" + std::to_string(run.Individuals) + " individuals, " +
               std::to_string(run.Generations) + " generations)";
       break;
-    default:
-      break;
+    default: break;
   }
   return text;
 }

@@ -80,8 +80,8 @@ struct SolutionView::Pass {
   int numberOfColumns = 0;
   bool arraysLeftOut = false;
 
-  Pass(SolutionView& v, const SolutionFacts& f, const SolutionMetrics& metrics, int width,
-       int top, int height)
+  Pass(SolutionView& v, const SolutionFacts& f, const SolutionMetrics& metrics, int width, int top,
+       int height)
       : view(v),
         facts(f),
         canvas(metrics, std::max(EquationCharWidth, 1),
@@ -188,8 +188,8 @@ struct SolutionView::Pass {
                                 (v.isStringVar ? std::string() : UnitsText(v.Units));
       maxWidth = std::max(maxWidth, NameDisplayWidth(width));
       // Elements left to the Arrays table only widen the columns.
-      if (arraysLeftOut != leftOut || (IsArrayElement(v.ArrayNo) && facts.ArraysTableShown &&
-                                       block.UseArrayTable))
+      if (arraysLeftOut != leftOut ||
+          (IsArrayElement(v.ArrayNo) && facts.ArraysTableShown && block.UseArrayTable))
         continue;
       taken.push_back(n);
     }
@@ -247,8 +247,8 @@ struct SolutionView::Pass {
     if (ComplexMode() && !v.isStringVar && angle != std::string::npos) {
       const std::size_t at = text.find(AngleMarkChar);
       for (const auto& [piece, pieceStyle] :
-           {std::pair{text.substr(0, at), style}, std::pair{std::string(1, SymbolAngleSign),
-                                                            static_cast<int>(SymbolText)},
+           {std::pair{text.substr(0, at), style},
+            std::pair{std::string(1, SymbolAngleSign), static_cast<int>(SymbolText)},
             std::pair{text.substr(at + 1), style}}) {
         canvas.WriteStr(x, line, fc, pieceStyle, piece);
         x += (canvas.SWidth + CW() - 1) / CW();
@@ -318,9 +318,9 @@ struct SolutionView::Pass {
   void DrawRoutine(std::int32_t routineNo) {
     view.AllDone = true;
     UserFunctionRec& routine = *UserFunctions[routineNo];
-    const int problems =
-        FormatInfo.AutoCheckUnits && facts.RoutineUnitProblems ? facts.RoutineUnitProblems(routineNo)
-                                                               : 0;
+    const int problems = FormatInfo.AutoCheckUnits && facts.RoutineUnitProblems
+                             ? facts.RoutineUnitProblems(routineNo)
+                             : 0;
     std::vector<ParRec*> listed;
     ParRec* first = routine.FirstParHndl;
     if (IsProcedure(routine) && first != nullptr) first = first->next;
@@ -336,9 +336,8 @@ struct SolutionView::Pass {
     for (ParRec* p : listed) names.push_back(UpperCase(p->Name));
     std::vector<int> order(listed.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-      return CompareVariableNames(names, a, b) < 0;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return CompareVariableNames(names, a, b) < 0; });
     int maxWidth = 0;
     for (ParRec* p : listed) {
       std::string width = p->Name + " = " + LocalValueText(*p);
@@ -453,9 +452,8 @@ struct SolutionView::Pass {
       section.heading = "Local variables in " + complex + "Subprogram " + block.Name +
                         CallsText(block.NCalls, block.AccumulatedTime);
       DrawGrid(section);
-      const int problems = FormatInfo.AutoCheckUnits && facts.BlockUnitProblems
-                               ? facts.BlockUnitProblems(block)
-                               : 0;
+      const int problems =
+          FormatInfo.AutoCheckUnits && facts.BlockUnitProblems ? facts.BlockUnitProblems(block) : 0;
       if (arraysLeftOut) {
         Advance();
         ArraysLine();
@@ -482,8 +480,7 @@ struct SolutionView::Pass {
 
     if (tab != nullptr && view.TabIndex == 0) {
       Advance();
-      Heading(BoldBlueText,
-              UnitHeaderText(MainBlock->doComplex, facts.Degrees, facts.UnitSummary));
+      Heading(BoldBlueText, UnitHeaderText(MainBlock->doComplex, facts.Degrees, facts.UnitSummary));
     }
     if (facts.MinMaxRun) {
       Advance();
@@ -573,11 +570,9 @@ void SolutionView::Activate() {
   const int remembered = TabIndex;
   Tabs.clear();
   Tabs.push_back({"Main", SolutionTabObjectMain});
-  for (std::int32_t n = 1; n <= NUserFunctions && n < static_cast<int>(UserFunctions.size());
-       ++n) {
+  for (std::int32_t n = 1; n <= NUserFunctions && n < static_cast<int>(UserFunctions.size()); ++n) {
     UserFunctionRec* routine = UserFunctions[n];
-    if (routine == nullptr || routine->FromLibrary || !RoutineHasLocals(*routine) ||
-        !routine->Used)
+    if (routine == nullptr || routine->FromLibrary || !RoutineHasLocals(*routine) || !routine->Used)
       continue;
     if (Tabs.size() >= MaxSolutionTabs) break;
     Tabs.push_back({routine->Name, -n});
@@ -594,8 +589,8 @@ void SolutionView::Activate() {
     Tabs.push_back({block->Name, static_cast<std::int32_t>(b)});
   }
   TabIndex = remembered >= 0 && remembered < static_cast<int>(Tabs.size()) ? remembered
-             : remembered >= 0                                           ? 0
-                                                                         : -1;
+             : remembered >= 0                                             ? 0
+                                                                           : -1;
 }
 
 void SolutionView::Display(const SolutionMetrics& metrics, const SolutionFacts& facts, int width,
@@ -648,8 +643,7 @@ bool VarinSolution(bool uncertaintyResults, bool arraysTableShown) {
     const VariableRec& v = *block->Var(n);
     if (UnpackFormatCode(std::abs(v.Show)).Highlight == 0) continue;
     const bool element = IsArrayElement(v.ArrayNo);
-    if (!element || uncertaintyResults || !arraysTableShown || !block->UseArrayTable)
-      return true;
+    if (!element || uncertaintyResults || !arraysTableShown || !block->UseArrayTable) return true;
   }
   return false;
 }

@@ -51,9 +51,9 @@ struct SolutionTab {
 
 // A drawn cell as its text reads, for hit tests and for reading back.
 struct SolutionCell {
-  std::int32_t VarNo = 0;      // variable of the block drawn, 0 for a local
-  ParRec* Local = nullptr;     // the local variable of a routine tab
-  std::string Text;            // "name = value" as the cell reads
+  std::int32_t VarNo = 0;   // variable of the block drawn, 0 for a local
+  ParRec* Local = nullptr;  // the local variable of a routine tab
+  std::string Text;         // "name = value" as the cell reads
   TRect Rect;
 };
 

@@ -134,8 +134,7 @@ TEST(SolutionTexts, LinesOfTheWindow) {
       {UnitProblemText(1, "Function"), "1 potential unit problem was detected in this Function."},
       {SuggestedUnitsText("X  Y  "), "ZOL suggested units (shown in purple) for X  Y  ."},
       {UnitHeaderText(true, true, ""), "Complex Number Mode: Angular values in [degrees]"},
-      {UnitHeaderText(false, true, "SI C kPa kJ mass deg"),
-       "Unit Settings: SI C kPa kJ mass deg"},
+      {UnitHeaderText(false, true, "SI C kPa kJ mass deg"), "Unit Settings: SI C kPa kJ mass deg"},
       {MinMaxSummaryText(run), "Minimization of F(X,Y)  12 iterations:  Direct Search method"},
       {MinMaxSummaryText(none), "Minimization of F)  12 iterations:  Direct Search method"},
       {MinMaxSummaryText(genetic),
@@ -208,7 +207,7 @@ TEST(SolutionNames, RunsOfNames) {
       {"X_a|2", {{"X", F::Normal, 0}, {"2", F::Small, super}, {"a", F::Small, sub}}},
       {"X_a_b", {{"X", F::Normal, 0}, {"a,b", F::Small, sub}}},
       {"ALPHA_1", {{"a", F::Symbol, 0}, {"1", F::Small, sub}}},
-      {"DELTAT", {{"d", F::Symbol, 0}, {"T", F::Normal, 0}}},
+      {"DELTAT", {{"D", F::Symbol, 0}, {"T", F::Normal, 0}}},
   };
   for (const auto& c : cases) EXPECT_EQ(NameRuns(c.name), c.runs) << c.name;
 
@@ -225,11 +224,16 @@ TEST(SolutionUnits, ExponentsAndSigns) {
   const struct {
     std::string units, marked;
   } cases[] = {
-      {"-", "[-]"},          {"", ""},
-      {"m2", "[m^2]"},       {"s-1", "[s^-1]"},
-      {"m2/s", "[m2/s]"},    {"m3/kg", "[m3/kg]"},
-      {"kJ/kg-K", "[kJ/kg-K]"}, {"m^3/kg", "[m^3/kg]"},
-      {"Ohm", "[\x05W\x06]"},   {"m**2", "[m^2]"},
+      {"-", "[-]"},
+      {"", ""},
+      {"m2", "[m^2]"},
+      {"s-1", "[s^-1]"},
+      {"m2/s", "[m2/s]"},
+      {"m3/kg", "[m3/kg]"},
+      {"kJ/kg-K", "[kJ/kg-K]"},
+      {"m^3/kg", "[m^3/kg]"},
+      {"Ohm", "[\x05W\x06]"},
+      {"m**2", "[m^2]"},
   };
   for (const auto& c : cases) EXPECT_EQ(MarkedUnitsText(c.units), c.marked) << c.units;
 
@@ -386,7 +390,9 @@ TEST_F(SolutionViewTest, CellsOfOneVariable) {
   bad.isStringVar = true;
   Paint();
   EXPECT_EQ(view.Cells[1].Text, "s$ = 'text'");
-  EXPECT_EQ(view.Cells[2].Text, "t$ = '?" "?'");
+  EXPECT_EQ(view.Cells[2].Text,
+            "t$ = '?"
+            "?'");
 
   x.Show = 31;  // teal background: filled before the text over it
   Paint();
@@ -407,9 +413,8 @@ TEST_F(SolutionViewTest, CellsOfOneVariable) {
   EXPECT_EQ(FindText("x")->Font, SolutionFont::Bold);
   x.Show = 4;
   Paint();
-  EXPECT_TRUE(std::any_of(view.Items.begin(), view.Items.end(), [](const auto& item) {
-    return item.Kind == SolutionItemKind::Frame;
-  }));
+  EXPECT_TRUE(std::any_of(view.Items.begin(), view.Items.end(),
+                          [](const auto& item) { return item.Kind == SolutionItemKind::Frame; }));
   x.Show = 201;  // a foreground index overrides the colour
   Paint();
   EXPECT_EQ(FindText("x")->Color, SolutionRed);

@@ -35,13 +35,10 @@ constexpr int MinEquationFontSize = 8;
 
 QFont SolutionQFont(SolutionFont font) {
   switch (font) {
-    case SolutionFont::Bold:
-      return EquationQFont(2);
+    case SolutionFont::Bold: return EquationQFont(2);
     case SolutionFont::Small:
-    case SolutionFont::SmallSymbol:
-      return EquationQFont(4);
-    default:
-      return EquationQFont(1);
+    case SolutionFont::SmallSymbol: return EquationQFont(4);
+    default: return EquationQFont(1);
   }
 }
 
@@ -61,9 +58,7 @@ class QtSolutionMetrics : public SolutionMetrics {
   int TextWidth(std::string_view text, SolutionFont font) const override {
     return QFontMetrics(SolutionQFont(font)).horizontalAdvance(RunText(std::string(text), font));
   }
-  int FontSize() const override {
-    return std::max(EquationFontPoints, MinEquationFontSize);
-  }
+  int FontSize() const override { return std::max(EquationFontPoints, MinEquationFontSize); }
 };
 
 // Unit problems of one routine's or one block's equations, checked when
@@ -268,9 +263,7 @@ void TSolutionForm::Paint(QPainter& painter, const QRect& area) {
                          RunText(item.Text, item.Font));
         break;
       }
-      case SolutionItemKind::Fill:
-        painter.fillRect(rect, ToQColor(item.Color));
-        break;
+      case SolutionItemKind::Fill: painter.fillRect(rect, ToQColor(item.Color)); break;
       case SolutionItemKind::Underline:
         painter.setPen(Qt::black);
         painter.drawLine(item.X, item.Y, item.X + item.W, item.Y);
