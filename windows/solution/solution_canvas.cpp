@@ -77,49 +77,40 @@ void SolutionCanvas::AddText(int x, int y, const std::string& text, SolutionFont
       return;
     }
   }
-  SolutionItem item;
-  item.X = x;
-  item.Y = y;
+  SolutionItem& item = NewItem(SolutionItemKind::Text, x, y);
   item.Text = text;
   item.Font = font;
   item.Color = color;
-  Items.push_back(std::move(item));
 }
 
-void SolutionCanvas::AddFill(const TRect& rect, RgbColor color) {
-  SolutionItem item;
-  item.Kind = SolutionItemKind::Fill;
-  item.Rect = rect;
-  item.Color = color;
-  Items.push_back(std::move(item));
-}
-
-void SolutionCanvas::AddUnderline(int x, int y, int w) {
-  SolutionItem item;
-  item.Kind = SolutionItemKind::Underline;
-  item.X = x;
-  item.Y = y;
-  item.W = w;
-  Items.push_back(std::move(item));
-}
-
-void SolutionCanvas::AddFrame(const TRect& rect) {
-  SolutionItem item;
-  item.Kind = SolutionItemKind::Frame;
-  item.Rect = rect;
-  Items.push_back(std::move(item));
-}
-
-void SolutionCanvas::AddAccent(SolutionItemKind kind, int x, int y, int w, const std::string& base,
-                               bool capital) {
-  SolutionItem item;
+SolutionItem& SolutionCanvas::NewItem(SolutionItemKind kind, int x, int y, int w) {
+  SolutionItem& item = Items.emplace_back();
   item.Kind = kind;
   item.X = x;
   item.Y = y;
   item.W = w;
+  return item;
+}
+
+void SolutionCanvas::FillUnder(std::size_t first, const TRect& rect, RgbColor color) {
+  SolutionItem fill;
+  fill.Kind = SolutionItemKind::Fill;
+  fill.Rect = rect;
+  fill.Color = color;
+  Items.insert(Items.begin() + static_cast<std::ptrdiff_t>(first), std::move(fill));
+}
+
+void SolutionCanvas::AddUnderline(int x, int y, int w) {
+  NewItem(SolutionItemKind::Underline, x, y, w);
+}
+
+void SolutionCanvas::AddFrame(const TRect& rect) { NewItem(SolutionItemKind::Frame).Rect = rect; }
+
+void SolutionCanvas::AddAccent(SolutionItemKind kind, int x, int y, int w, const std::string& base,
+                               bool capital) {
+  SolutionItem& item = NewItem(kind, x, y, w);
   item.Text = base;
   item.Capital = capital;
-  Items.push_back(std::move(item));
 }
 
 void DrawVariableName(SolutionCanvas& canvas, int& x, int y, std::string name, int fc, int style) {

@@ -96,7 +96,9 @@ class SolutionCanvas {
   void WriteStr(int x, int y, int fc, int code, const std::string& text);
   // A run at pixel (x, y); adjacent runs of one font, colour and height merge.
   void AddText(int x, int y, const std::string& text, SolutionFont font, RgbColor color);
-  void AddFill(const TRect& rect, RgbColor color);
+  // Fills the rectangle before item first, so that the items from there on
+  // are drawn over the fill.
+  void FillUnder(std::size_t first, const TRect& rect, RgbColor color);
   void AddUnderline(int x, int y, int w);
   void AddFrame(const TRect& rect);
   void AddAccent(SolutionItemKind kind, int x, int y, int w, const std::string& base, bool capital);
@@ -104,6 +106,9 @@ class SolutionCanvas {
   // The colour of a text: the code's colour, fc's colour when fc is above 0,
   // black without colour.
   RgbColor TextColor(int fc, int code) const;
+
+ private:
+  SolutionItem& NewItem(SolutionItemKind kind, int x = 0, int y = 0, int w = 0);
 };
 
 // Draws a variable's name at column x of line y (x advances past it), with

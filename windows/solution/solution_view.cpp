@@ -286,13 +286,8 @@ struct SolutionView::Pass {
     if (code.Highlight == 2)
       canvas.AddUnderline(rect.Left, rect.Bottom - 2, rect.Right - rect.Left);
     if (code.Highlight == 4) canvas.AddFrame(rect);
-    if (code.BackColor > 0 && canvas.Color) {
-      SolutionItem fill;
-      fill.Kind = SolutionItemKind::Fill;
-      fill.Rect = rect;
-      fill.Color = SolutionBackColor(code.BackColor);
-      canvas.Items.insert(canvas.Items.begin() + static_cast<std::ptrdiff_t>(firstItem), fill);
-    }
+    if (code.BackColor > 0 && canvas.Color)
+      canvas.FillUnder(firstItem, rect, SolutionBackColor(code.BackColor));
   }
 
   // --- routine, Module and Subprogram tabs ----------------------------------
