@@ -278,17 +278,20 @@ void TSolutionForm::Paint(QPainter& painter, const QRect& area) {
         const QFont font = SolutionQFont(SolutionFont::Normal);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        const int baseline = item.Y + QFontMetrics(font).ascent();
-        const double size = metrics.FontSize();
+        // The strokes stand just over a capital (and lower over a small
+        // letter), one pixel per unit on the screen.
+        const QFontMetrics fm(font);
+        const int over = item.Y + fm.ascent() - fm.capHeight() - 2;
+        constexpr double ScreenScale = 1.0;
         if (item.Kind == SolutionItemKind::Bar)
-          DrawOverBar(painter, ToQString(item.Text), item.X, size, item.W, baseline);
+          DrawOverBar(painter, ToQString(item.Text), item.X, ScreenScale, item.W, over);
         else
-          DrawHatAccent(painter, ToQString(item.Text), item.X, size, item.W, baseline);
+          DrawHatAccent(painter, ToQString(item.Text), item.X, ScreenScale, item.W, over);
         break;
       }
       case SolutionItemKind::Dot: {
         const QFontMetrics fm(SolutionQFont(SolutionFont::Normal));
-        const int y = item.Y + fm.ascent() - (item.Capital ? fm.capHeight() : fm.xHeight()) - 3;
+        const int y = item.Y + fm.ascent() - (item.Capital ? fm.capHeight() : fm.xHeight()) - 4;
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
         painter.drawEllipse(QPoint(item.X, y), item.W, item.W);

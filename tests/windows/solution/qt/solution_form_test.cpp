@@ -93,6 +93,16 @@ TEST_F(SolutionWindow, EndToEndValuesMatchTheSolutionText) {
   TypeAndSolve({"a = 2", "b*exp(b) = a", "c = b^2 + ln(a+b)"});
   ASSERT_TRUE(SolveSucceeded);
   EXPECT_EQ(Cells(), (std::vector<std::string>{"a = 2", "b = 0.8526", "c = 1.775"}));
+
+  // Names and units as typeset, for a person to look at.
+  main->ClientArea().setActiveSubWindow(equations);
+  TypeAndSolve({"T_1 = 300 [K]", "ALPHA = 2 [1/K]", "A = 3 [m2]", "X|2 = 1 [s-1]",
+                "T_DOT = 1 [K/s]", "R = 5 [Ohm]", "V_bar = 2 [m3/kg]", "X_a_b = 1"});
+  ASSERT_TRUE(SolveSucceeded);
+  solution->resize(620, 300);
+  QApplication::processEvents();
+  EXPECT_EQ(Cells().size(), 8u);
+  EXPECT_TRUE(test::SaveScreenshot(*solution, "solution-names"));
 }
 
 TEST_F(SolutionWindow, LifeCycleAndCheckUnitsButton) {
