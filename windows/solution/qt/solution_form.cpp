@@ -234,6 +234,8 @@ void TSolutionForm::Relayout() {
 }
 
 void TSolutionForm::ApplyLayout() {
+  Scroller->verticalScrollBar()->setSingleStep(std::max(View.LineHeight, 1));
+  Scroller->horizontalScrollBar()->setSingleStep(std::max(EquationCharWidth, 1));
   const QSize size(std::max(View.HScrollRange, Scroller->viewport()->width()),
                    std::max(View.VScrollRange, Scroller->viewport()->height()));
   if (Canvas->size() != size) Canvas->resize(size);

@@ -128,6 +128,11 @@ TEST_F(SolutionWindow, LifeCycleAndCheckUnitsButton) {
   EXPECT_EQ(checks, 1);
   EXPECT_TRUE(Shows("1 potential unit problem was detected."));
 
+  // A tab restores the window size kept for it.
+  solution->View.SaveSize(0, 500, 350);
+  solution->TabControlChange();
+  EXPECT_EQ(solution->size(), QSize(500, 350));
+
   // Closing only hides the window and makes the main block current.
   CurrentBlock = nullptr;
   solution->close();
