@@ -322,7 +322,7 @@ TEST_F(DebugListingTest, Clicks) {
   Paint(DebugModeType::TraceBackMode);
   hit = listing.HitTest(10, 2 * 16 + 1, 500);
   EXPECT_EQ(DebugHit::JumpToLine, hit.What);
-  EXPECT_EQ(3, hit.Line);
+  EXPECT_EQ(1, hit.Line);  // the line holding the equation's start
   EXPECT_EQ(DebugHit::Nothing, listing.HitTest(10, 3 * 16 + 1, 500).What);
   CallStack.clear();
 }
