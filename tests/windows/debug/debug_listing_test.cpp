@@ -242,6 +242,58 @@ TEST_F(DebugListingTest, UnitCheckFindings) {
   EXPECT_EQ(GetMessageText(462), rows.back());
 }
 
+// Problems in the IF conditions of user routines.
+class ConditionFindings : public DebugListingServices {
+ public:
+  std::int32_t CheckUnits(EquationRec& eqn, std::int32_t, std::string& text) override {
+    if (eqn.PEqn.find('\xC7') == std::string::npos && eqn.PEqn.find("bad") == std::string::npos)
+      return 0;
+    text = "Units do not match.";
+    return 1;
+  }
+};
+
+TEST_F(DebugListingTest, UnitCheckOfARoutineAndTheMainProgram) {
+  // "IF (a<1) AND (b>2) THEN" as a routine stores it: the negated tests.
+  Build({"x"}, {{"bad=1", {1}, 1}}, 1);
+  auto f = std::make_unique<UserFunctionRec>();
+  f->Name = "f";
+  f->Used = true;
+  f->NIns = 2;
+  auto* condition = new EquationRec;
+  condition->PEqn = "\xC7(8,\xC7(4,a,1),\xC7(3,b,2))=0";
+  f->FirstEqnHndl = condition;
+  UserFunctions.resize(2);
+  UserFunctions.Replace(1, std::move(f));
+  NUserFunctions = 1;
+  FormatInfo.ShowLocal = true;
+  ConditionFindings findings;
+  listing.Mode = DebugModeType::ChkUnitsMode;
+  listing.Paint(*block, Width, findings);
+  const auto rows = listing.RowTexts();
+  EXPECT_EQ("Function f", rows[1]);
+  EXPECT_EQ("(a<1) and (b>2)", rows[2]);
+  EXPECT_EQ("Units do not match.", rows[3]);
+  EXPECT_EQ(2, condition->ExtraER);
+  // Rows were used: the main program gets its heading, with its rule line.
+  EXPECT_EQ("Main Program", rows[5]);
+  EXPECT_EQ("bad=1", rows[6]);
+  EXPECT_EQ(2u, listing.Rules.size());
+  // A routine's equation is hit on its own row and on its message's.
+  for (std::int32_t row : {2, 3}) {
+    const DebugHit hit = listing.HitTest(10, row * 16 + 1, 500);
+    EXPECT_EQ(DebugHit::EquationMenu, hit.What) << row;
+    EXPECT_EQ(condition, hit.Equation);
+    EXPECT_EQ(1, hit.FuncNo);
+  }
+  const DebugHit mainHit = listing.HitTest(10, 6 * 16 + 1, 500);
+  EXPECT_EQ(block->FirstEqnHndl.get(), mainHit.Equation);
+  EXPECT_EQ(0, mainHit.FuncNo);
+  EXPECT_EQ(DebugHit::Nothing, listing.HitTest(10, 7 * 16 + 1, 500).What);
+  UserFunctions.resize(1);
+  NUserFunctions = 0;
+}
+
 TEST(FixRelationalMarkers, ReadsTheNegatedTest) {
   struct Case {
     std::string stored, shown;
