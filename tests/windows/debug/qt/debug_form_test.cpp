@@ -4,8 +4,11 @@
 
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "core/model.h"
+#include "core/program_flags.h"
+#include "core/ticks.h"
 #include "solver/blocking.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/solve_text.h"
@@ -32,7 +35,7 @@ TEST(DebugForm, PaintsScrollsAndKeepsItsPlace) {
   EXPECT_EQ(
       std::max(0, (listing.Rows + 1) * listing.LineHeight - form.Canvas->viewport()->height()),
       v->maximum());
-  test::SaveScreenshot(form, "debug-window");
+  test::SaveScreenshot(form, "debug-window-long");
 
   // Keys scroll by lines and pages.
   QTest::keyClick(form.Canvas, Qt::Key_Down);
@@ -44,6 +47,35 @@ TEST(DebugForm, PaintsScrollsAndKeepsItsPlace) {
   QTest::keyClick(form.Canvas, Qt::Key_PageDown);
   EXPECT_EQ(std::min(v->maximum(), form.Canvas->viewport()->height() - listing.LineHeight),
             v->value());
+  // The wheel moves by its delta.
+  QTest::keyClick(form.Canvas, Qt::Key_Home);
+  QWheelEvent wheel(QPointF(50, 50), form.Canvas->mapToGlobal(QPointF(50, 50)), QPoint(),
+                    QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(form.Canvas->viewport(), &wheel);
+  EXPECT_EQ(std::min(v->maximum(), 120), v->value());
+  EXPECT_TRUE(wheel.isAccepted());
+
+  // Clicks act only while the window is the front window.
+  const int row = listing.VP_OnceStart;
+  const QPoint onRow(12, row * listing.LineHeight + 2 - v->value());
+  form.ActivateTime = TickCount() - 1000;
+  FrontWindow = nullptr;
+  QTest::mouseClick(form.Canvas->viewport(), Qt::LeftButton, {}, onRow);
+  EXPECT_EQ(DebugHit::Nothing, form.LastHit.What);
+  FrontWindow = &form;
+  QTest::mouseClick(form.Canvas->viewport(), Qt::LeftButton, {}, onRow);
+  EXPECT_EQ(DebugHit::JumpToVariable, form.LastHit.What);
+  FrontWindow = nullptr;
+
+  // During a calculation the window shows what it listed last.
+  const std::int32_t rows = listing.Rows;
+  form.Listing.Rows = -5;
+  CalcInProgress = true;
+  form.Canvas->viewport()->grab();
+  EXPECT_EQ(-5, listing.Rows);
+  CalcInProgress = false;
+  form.Canvas->viewport()->grab();
+  EXPECT_EQ(rows, listing.Rows);
 
   // Closing only hides the window and keeps its place.
   form.setGeometry(40, 70, 500, 300);
