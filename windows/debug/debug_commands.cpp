@@ -102,8 +102,8 @@ VariableInfoRequest ConstrainedVariableInfo(const BlockRec& shownBlock, const Bl
   if (!var.Name.empty() && var.Name[0] == '@') {
     const std::size_t slash = var.Name.find('\\');
     const std::string digits = var.Name.substr(1, slash == std::string::npos ? 0 : slash - 1);
-    if (!digits.empty() && std::all_of(digits.begin(), digits.end(),
-                                       [](unsigned char c) { return std::isdigit(c); }))
+    if (!digits.empty() &&
+        std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
       request.BlockTag = std::stoi(digits);
   }
   request.Column = var.Value <= var.Lower + LimitTolerance ? 2 : 3;

@@ -58,9 +58,7 @@ class DebugWindowRoad : public test::WindowedProgram {
     const int y = row * form.Listing.LineHeight + 2 - form.Canvas->verticalScrollBar()->value();
     QTest::mouseClick(form.Canvas->viewport(), Qt::LeftButton, {}, QPoint(12, y));
   }
-  std::string Selected() {
-    return equations->Editor->textCursor().selectedText().toStdString();
-  }
+  std::string Selected() { return equations->Editor->textCursor().selectedText().toStdString(); }
   std::vector<RecordingUserInterface::Alert>& Alerts() { return test::FakeUI().alerts; }
 
   TEquationForm* equations = nullptr;

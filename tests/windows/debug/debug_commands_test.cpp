@@ -53,10 +53,10 @@ TEST_F(DebugCommands, JumpsSelectLinesAndWholeWords) {
     std::string name, selected;
   };
   const std::vector<Case> cases = {
-      {1, "x", "X"},                // "xx" is no match; letter case does not matter
-      {3, "x", "x"},                // searched from its line on
-      {2, "q", "X+y = 3\r\n"},      // not found: the whole line
-      {0, "xx", "xx"},              // a line below 1 counts as 1
+      {1, "x", "X"},            // "xx" is no match; letter case does not matter
+      {3, "x", "x"},            // searched from its line on
+      {2, "q", "X+y = 3\r\n"},  // not found: the whole line
+      {0, "xx", "xx"},          // a line below 1 counts as 1
   };
   for (const Case& c : cases) {
     JumpToVariableInEquations(c.line, c.name);
@@ -102,8 +102,8 @@ TEST(DebugVariableCommands, VariableInfoAndUnitVariables) {
     return static_cast<std::int32_t>(main->Variable.size() - 1);
   };
   if (main->Variable.size() == 0) main->Variable.resize(1);
-  const std::int32_t a = add("a", 0, 0);        // at its lower limit
-  const std::int32_t b = add("b", 5, -1);       // at its upper limit
+  const std::int32_t a = add("a", 0, 0);   // at its lower limit
+  const std::int32_t b = add("b", 5, -1);  // at its upper limit
   const std::int32_t local = add("@2\\c", 1, 1);
   main->Tag = 0;
   EXPECT_EQ(2, ConstrainedVariableInfo(*main, *main, a).Column);

@@ -106,13 +106,15 @@ TEST_F(DebugListingTest, MissingEquationListsSuspectVariables) {
   const std::int32_t left = 8 + static_cast<std::int32_t>(GetMessageText(549).size()) * 8;
   EXPECT_EQ((TRect{left, 16, left + 9 * 8, 32}), listing.ResidualRect);
   // Kinds: the heads red and underlined, the link green.
-  bool redHead = false, greenLink = false;
+  bool redHead = false, greenLink = false, blueTail = false;
   for (const DebugTextRun& run : listing.Runs) {
     redHead |= run.Row == 4 && run.Kind == KindRedUnderlined && run.Text == " Block ";
     greenLink |= run.Text == "Residuals" && run.Kind == KindGreen;
+    blueTail |= run.Text == " may also help " && run.Kind == KindBlue && run.X == left + 9 * 8;
   }
   EXPECT_TRUE(redHead);
   EXPECT_TRUE(greenLink);
+  EXPECT_TRUE(blueTail);
   // x and y appear once, on line 1: the once-only list follows.
   EXPECT_EQ(GetMessageText(545), rows[8]);
   EXPECT_EQ(listing.VP_OnceStart, 10);
@@ -180,6 +182,10 @@ TEST_F(DebugListingTest, EveryRedundantEquationKeepsItsPlace) {
   ASSERT_EQ(250u, listing.LineStart.size());
   EXPECT_EQ(1 + 249 * 5, listing.LineStart[248]);
   EXPECT_EQ(1, listing.LineStart.back());
+  // A click on the 249th listed equation (row 3 holds the first).
+  const DebugHit hit = listing.HitTest(10, (3 + 248) * 16 + 1, 500);
+  EXPECT_EQ(DebugHit::JumpToLine, hit.What);
+  EXPECT_EQ(1 + 249 * 5, hit.Line);
 }
 
 TEST_F(DebugListingTest, ConstrainedVariablesAndEquations) {
@@ -315,6 +321,10 @@ TEST_F(DebugListingTest, TraceBack) {
                {block, 0, 1, nullptr, true, true}};
   const auto rows = Paint(DebugModeType::TraceBackMode);
   EXPECT_EQ("RoutineCall No.Equation", rows[1]);
+  std::vector<std::int32_t> headColumns;
+  for (const DebugTextRun& run : listing.Runs)
+    if (run.Row == 1 && run.Kind == KindUnderlined) headColumns.push_back(run.X / 8);
+  EXPECT_EQ((std::vector<std::int32_t>{1, 19, 30}), headColumns);
   EXPECT_EQ("Mainx=f(2)", rows[2]);
   EXPECT_EQ("MainPrivate Equation", rows[3]);
   for (const DebugTextRun& run : listing.Runs) {
@@ -323,6 +333,7 @@ TEST_F(DebugListingTest, TraceBack) {
     }
   }
   EXPECT_EQ(GetMessageText(582), rows.back());
+  EXPECT_EQ("Traceback Information", listing.Caption());
   CallStack.clear();
 }
 

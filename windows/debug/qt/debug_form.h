@@ -45,8 +45,7 @@ class TDebugForm : public TGForm {
   // The dialogs on variables belong to the information dialogs; the window
   // calls them through these (a command does nothing while its is unset).
   static inline std::function<void(const VariableInfoRequest&)> OpenVariableInfo;
-  static inline std::function<void(BlockRec&, const std::vector<std::int32_t>&)>
-      OpenVariableUnits;
+  static inline std::function<void(BlockRec&, const std::vector<std::int32_t>&)> OpenVariableUnits;
   static inline std::function<void(EquationRec&, std::int32_t funcNo)> OpenRoutineUnits;
 
   // The main window's client area that takes the window when it is made.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -45,8 +46,20 @@ TEST(DebugForm, PaintsScrollsAndKeepsItsPlace) {
   QTest::keyClick(form.Canvas, Qt::Key_Home);
   EXPECT_EQ(0, v->value());
   QTest::keyClick(form.Canvas, Qt::Key_PageDown);
-  EXPECT_EQ(std::min(v->maximum(), form.Canvas->viewport()->height() - listing.LineHeight),
-            v->value());
+  const int page = form.Canvas->viewport()->height() - listing.LineHeight;
+  EXPECT_EQ(std::min(v->maximum(), page), v->value());
+  QTest::keyClick(form.Canvas, Qt::Key_PageDown);
+  QTest::keyClick(form.Canvas, Qt::Key_PageUp);
+  EXPECT_EQ(std::min(v->maximum(), 2 * page) - page, v->value());
+  // Across: the widest text + 10, by characters.
+  QScrollBar* h = form.Canvas->horizontalScrollBar();
+  EXPECT_EQ(std::max(0, listing.Widest + 10 - form.Canvas->viewport()->width()), h->maximum());
+  form.resize(200, 300);
+  form.Relayout();
+  QTest::keyClick(form.Canvas, Qt::Key_Right);
+  EXPECT_EQ(listing.CharWidth, h->value());
+  QTest::keyClick(form.Canvas, Qt::Key_Left);
+  EXPECT_EQ(0, h->value());
   // The wheel moves by its delta.
   QTest::keyClick(form.Canvas, Qt::Key_Home);
   QWheelEvent wheel(QPointF(50, 50), form.Canvas->mapToGlobal(QPointF(50, 50)), QPoint(),
@@ -96,6 +109,16 @@ TEST(DebugForm, OpenersMakeTheWindowAndReleasingDestroysIt) {
   OpenDebugWindow().ShowBlock(MainBlock);
   ASSERT_NE(nullptr, WindowTable[DebugWindowSlot]);
   EXPECT_EQ(MainBlock, DebugWindowBlock);
+  // The "Error" dialog's Traceback button reaches the same window.
+  OpenDebugWindow().ShowTraceback();
+  TDebugForm* form = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* debug = dynamic_cast<TDebugForm*>(widget);
+        debug && debug->Model() == WindowTable[DebugWindowSlot])
+      form = debug;
+  ASSERT_NE(nullptr, form);
+  EXPECT_EQ(DebugModeType::TraceBackMode, form->Listing.Mode);
+  EXPECT_EQ(QStringLiteral("Traceback Information"), form->windowTitle());
   // An edit releases the window: it goes.
   WindowOf<DebugWindow>().Hide();
   EXPECT_EQ(nullptr, WindowTable[DebugWindowSlot]);
