@@ -21,27 +21,11 @@
 namespace zol {
 namespace {
 
-class DebugWindowRoad : public test::WindowedProgram {
+class DebugWindowRoad : public test::WindowedEquations {
  protected:
-  void SetUp() override {
-    WindowedProgram::SetUp();
-    Start();
-    ASSERT_NE(main, nullptr);
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
-    equations = main->EquationForm();
-    equations->Editor->setFocus();
-  }
   void TearDown() override {
     SetUserInterface(test::CurrentFakeUI);
     WindowedProgram::TearDown();
-  }
-  void SetText(const std::string& text) {
-    std::string crlf;
-    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    EquationsText = crlf;
-    equations->ShowEquationsText();
-    ModelCompiled = false;
   }
   void Press(Qt::Key key) { QTest::keyClick(equations->Editor, key); }
   // The Debug window in slot 10, or null.
@@ -60,8 +44,6 @@ class DebugWindowRoad : public test::WindowedProgram {
   }
   std::string Selected() { return equations->Editor->textCursor().selectedText().toStdString(); }
   std::vector<RecordingUserInterface::Alert>& Alerts() { return test::FakeUI().alerts; }
-
-  TEquationForm* equations = nullptr;
 };
 
 TEST_F(DebugWindowRoad, MissingEquationOpensTheDebugListing) {
