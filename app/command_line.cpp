@@ -12,6 +12,7 @@
 #include "app/preferences_file.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
+#include "compiler/debug_listing_services.h"
 #include "compiler/directive_parser.h"
 #include "compiler/residual_listing_services.h"
 #include "core/equations_text.h"
@@ -119,7 +120,7 @@ struct HeadlessDebugWindow : DebugWindow {
   void ShowBlock(BlockRec* block) override {
     if (!block) return;
     DebugWindowBlock = block;
-    DebugListingServices services;
+    CompiledModelDebugServices services;
     DebugListing listing;
     listing.CharWidth = listing.LineHeight = 1;
     listing.Paint(

@@ -16,6 +16,7 @@
 namespace zol {
 
 struct BlockRec;
+struct EquationRec;
 
 inline constexpr int WindowSlotCount = 12;
 
@@ -103,6 +104,8 @@ class ResidualsWindow : public WindowModel {
  public:
   static constexpr WindowSlot Slot = ResidualsWindowSlot;
   virtual void Show() {}
+  // Selects the equation's row.
+  virtual void FindEqn(const EquationRec* /*eqn*/) {}
 };
 
 class DebugWindow : public WindowModel {
@@ -115,6 +118,8 @@ class DebugWindow : public WindowModel {
   // Opens the window in its traceback mode on the main block (the "Error"
   // dialog's Traceback button).
   virtual void ShowTraceback() {}
+  // Opens the window on the unit checks of the model (Check Units).
+  virtual void ShowUnitChecks() {}
 };
 
 class WarningsWindow : public WindowModel {

@@ -145,6 +145,7 @@ void TZOL_D::CreateDocumentWindows() {
   // The Debug window is made when something opens it.
   TDebugForm::Host = area_;
   DebugWindowMaker = &TDebugForm::Make;
+  ShowUnitCheckWindow = [] { OpenDebugWindow().ShowUnitChecks(); };
   // The Warnings window is a dialog made once; its list fills whether or
   // not it is shown.
   warnings_ = new TAddHelpDlg(this);

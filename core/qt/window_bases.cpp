@@ -7,6 +7,7 @@
 #include <QWhatsThis>
 
 #include "core/help_topic.h"
+#include "core/ticks.h"
 
 namespace zol {
 
@@ -14,6 +15,11 @@ TGForm::TGForm(int tag, const QString& caption, QWidget* parent)
     : QMdiSubWindow(parent), tag_(tag) {
   setWindowTitle(caption);
   setAttribute(Qt::WA_DeleteOnClose, false);
+  connect(this, &QMdiSubWindow::windowStateChanged, this,
+          [this](Qt::WindowStates before, Qt::WindowStates now) {
+            if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive))
+              ActivateTime = TickCount();
+          });
 }
 
 TGForm::~TGForm() {

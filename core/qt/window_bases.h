@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QMdiSubWindow>
+#include <cstdint>
 
 #include "core/window_table.h"
 
@@ -24,6 +25,8 @@ class TGForm : public QMdiSubWindow {
   int Tag() const { return tag_; }
   // The window is shown, as far as the program is concerned.
   bool IsVisible = false;
+  // Tick count of the window's last activation.
+  std::uint32_t ActivateTime = 0;
   // The window's model, in its slot while the form exists.
   WindowModel* Model() const { return model_; }
 

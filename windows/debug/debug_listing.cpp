@@ -126,7 +126,7 @@ DebugHit DebugListing::HitTest(std::int32_t x, std::int32_t y,
     if (!eqn) return hit;
     hit.What = DebugHit::JumpToLine;
     hit.Equation = const_cast<EquationRec*>(eqn);
-    hit.Line = eqn->SelBeg + 2;
+    hit.Line = eqn->SelBeg;
     return hit;
   }
   if (Mode == DebugModeType::DebugMode && DegreesOfFreedom < 0 && row < VP_OnceStart) {

@@ -70,7 +70,7 @@ class DebugListingServices {
 struct DebugHit {
   enum Action { Nothing, JumpToLine, JumpToVariable, ShowResiduals, EquationMenu, VariableInfo };
   Action What = Nothing;
-  std::int32_t Line = 0;            // JumpToVariable: 1-based line; JumpToLine: the SelBeg
+  std::int32_t Line = 0;            // JumpToVariable: 1-based line; JumpToLine: a text position
   std::string Name;                 // JumpToVariable: the name searched from the line
   EquationRec* Equation = nullptr;  // JumpToLine (traceback), EquationMenu
   std::int32_t FuncNo = 0;          // EquationMenu: the user routine, 0 a block's equation

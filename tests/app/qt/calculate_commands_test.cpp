@@ -77,16 +77,11 @@ class KeyCounter : public QObject {
   }
 };
 
-class CalculateCommands : public test::WindowedProgram {
+class CalculateCommands : public test::WindowedEquations {
  protected:
   void SetUp() override {
-    WindowedProgram::SetUp();
-    Start();
-    ASSERT_NE(main, nullptr);
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
-    equations = main->EquationForm();
-    equations->Editor->setFocus();
+    WindowedEquations::SetUp();
+    if (HasFatalFailure()) return;
     SetMacroRecordingSink([this](const std::string& line) { recorded.push_back(line); });
   }
   void TearDown() override {
@@ -97,13 +92,6 @@ class CalculateCommands : public test::WindowedProgram {
     WindowedProgram::TearDown();
   }
 
-  void SetText(const std::string& text) {
-    std::string crlf;
-    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    EquationsText = crlf;
-    equations->ShowEquationsText();
-    ModelCompiled = false;
-  }
   // A key as the user presses it in the Equations editor.
   void Press(QKeyCombination key) {
     QTest::keyClick(equations->Editor, key.key(), key.keyboardModifiers());
@@ -116,7 +104,6 @@ class CalculateCommands : public test::WindowedProgram {
   }
   std::vector<RecordingUserInterface::Alert>& Alerts() { return test::FakeUI().alerts; }
 
-  TEquationForm* equations = nullptr;
   std::vector<std::string> recorded;
 };
 

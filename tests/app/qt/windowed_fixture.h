@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -14,9 +15,12 @@
 #include "app/preferences_file.h"
 #include "app/qt/main_window.h"
 #include "app/qt/windowed_start.h"
+#include "core/equations_text.h"
+#include "core/model_status.h"
 #include "core/folders.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/temp_folder.h"
+#include "windows/equations/qt/equation_form.h"
 
 namespace zol::test {
 
@@ -57,6 +61,30 @@ class WindowedProgram : public ::testing::Test {
 
   TempFolder root;
   std::unique_ptr<TZOL_D> main;
+};
+
+// The windowed program started, in front, with the Equations editor focused;
+// SetText puts a model into the editor as a user's file would.
+class WindowedEquations : public WindowedProgram {
+ protected:
+  void SetUp() override {
+    WindowedProgram::SetUp();
+    Start();
+    ASSERT_NE(main, nullptr);
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    equations = main->EquationForm();
+    equations->Editor->setFocus();
+  }
+  void SetText(const std::string& text) {
+    std::string crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EquationsText = crlf;
+    equations->ShowEquationsText();
+    ModelCompiled = false;
+  }
+
+  TEquationForm* equations = nullptr;
 };
 
 // While it lives, answers every modal dialog that shows by calling answer

@@ -106,13 +106,15 @@ TEST_F(DebugListingTest, MissingEquationListsSuspectVariables) {
   const std::int32_t left = 8 + static_cast<std::int32_t>(GetMessageText(549).size()) * 8;
   EXPECT_EQ((TRect{left, 16, left + 9 * 8, 32}), listing.ResidualRect);
   // Kinds: the heads red and underlined, the link green.
-  bool redHead = false, greenLink = false;
+  bool redHead = false, greenLink = false, blueTail = false;
   for (const DebugTextRun& run : listing.Runs) {
     redHead |= run.Row == 4 && run.Kind == KindRedUnderlined && run.Text == " Block ";
     greenLink |= run.Text == "Residuals" && run.Kind == KindGreen;
+    blueTail |= run.Text == " may also help " && run.Kind == KindBlue && run.X == left + 9 * 8;
   }
   EXPECT_TRUE(redHead);
   EXPECT_TRUE(greenLink);
+  EXPECT_TRUE(blueTail);
   // x and y appear once, on line 1: the once-only list follows.
   EXPECT_EQ(GetMessageText(545), rows[8]);
   EXPECT_EQ(listing.VP_OnceStart, 10);
@@ -180,6 +182,10 @@ TEST_F(DebugListingTest, EveryRedundantEquationKeepsItsPlace) {
   ASSERT_EQ(250u, listing.LineStart.size());
   EXPECT_EQ(1 + 249 * 5, listing.LineStart[248]);
   EXPECT_EQ(1, listing.LineStart.back());
+  // A click on the 249th listed equation (row 3 holds the first).
+  const DebugHit hit = listing.HitTest(10, (3 + 248) * 16 + 1, 500);
+  EXPECT_EQ(DebugHit::JumpToLine, hit.What);
+  EXPECT_EQ(1 + 249 * 5, hit.Line);
 }
 
 TEST_F(DebugListingTest, ConstrainedVariablesAndEquations) {
@@ -242,6 +248,58 @@ TEST_F(DebugListingTest, UnitCheckFindings) {
   EXPECT_EQ(GetMessageText(462), rows.back());
 }
 
+// Problems in the IF conditions of user routines.
+class ConditionFindings : public DebugListingServices {
+ public:
+  std::int32_t CheckUnits(EquationRec& eqn, std::int32_t, std::string& text) override {
+    if (eqn.PEqn.find('\xC7') == std::string::npos && eqn.PEqn.find("bad") == std::string::npos)
+      return 0;
+    text = "Units do not match.";
+    return 1;
+  }
+};
+
+TEST_F(DebugListingTest, UnitCheckOfARoutineAndTheMainProgram) {
+  // "IF (a<1) AND (b>2) THEN" as a routine stores it: the negated tests.
+  Build({"x"}, {{"bad=1", {1}, 1}}, 1);
+  auto f = std::make_unique<UserFunctionRec>();
+  f->Name = "f";
+  f->Used = true;
+  f->NIns = 2;
+  auto* condition = new EquationRec;
+  condition->PEqn = "\xC7(8,\xC7(4,a,1),\xC7(3,b,2))=0";
+  f->FirstEqnHndl = condition;
+  UserFunctions.resize(2);
+  UserFunctions.Replace(1, std::move(f));
+  NUserFunctions = 1;
+  FormatInfo.ShowLocal = true;
+  ConditionFindings findings;
+  listing.Mode = DebugModeType::ChkUnitsMode;
+  listing.Paint(*block, Width, findings);
+  const auto rows = listing.RowTexts();
+  EXPECT_EQ("Function f", rows[1]);
+  EXPECT_EQ("(a<1) and (b>2)", rows[2]);
+  EXPECT_EQ("Units do not match.", rows[3]);
+  EXPECT_EQ(2, condition->ExtraER);
+  // Rows were used: the main program gets its heading, with its rule line.
+  EXPECT_EQ("Main Program", rows[5]);
+  EXPECT_EQ("bad=1", rows[6]);
+  EXPECT_EQ(2u, listing.Rules.size());
+  // A routine's equation is hit on its own row and on its message's.
+  for (std::int32_t row : {2, 3}) {
+    const DebugHit hit = listing.HitTest(10, row * 16 + 1, 500);
+    EXPECT_EQ(DebugHit::EquationMenu, hit.What) << row;
+    EXPECT_EQ(condition, hit.Equation);
+    EXPECT_EQ(1, hit.FuncNo);
+  }
+  const DebugHit mainHit = listing.HitTest(10, 6 * 16 + 1, 500);
+  EXPECT_EQ(block->FirstEqnHndl.get(), mainHit.Equation);
+  EXPECT_EQ(0, mainHit.FuncNo);
+  EXPECT_EQ(DebugHit::Nothing, listing.HitTest(10, 7 * 16 + 1, 500).What);
+  UserFunctions.resize(1);
+  NUserFunctions = 0;
+}
+
 TEST(FixRelationalMarkers, ReadsTheNegatedTest) {
   struct Case {
     std::string stored, shown;
@@ -263,6 +321,10 @@ TEST_F(DebugListingTest, TraceBack) {
                {block, 0, 1, nullptr, true, true}};
   const auto rows = Paint(DebugModeType::TraceBackMode);
   EXPECT_EQ("RoutineCall No.Equation", rows[1]);
+  std::vector<std::int32_t> headColumns;
+  for (const DebugTextRun& run : listing.Runs)
+    if (run.Row == 1 && run.Kind == KindUnderlined) headColumns.push_back(run.X / 8);
+  EXPECT_EQ((std::vector<std::int32_t>{1, 19, 30}), headColumns);
   EXPECT_EQ("Mainx=f(2)", rows[2]);
   EXPECT_EQ("MainPrivate Equation", rows[3]);
   for (const DebugTextRun& run : listing.Runs) {
@@ -271,6 +333,7 @@ TEST_F(DebugListingTest, TraceBack) {
     }
   }
   EXPECT_EQ(GetMessageText(582), rows.back());
+  EXPECT_EQ("Traceback Information", listing.Caption());
   CallStack.clear();
 }
 
@@ -322,7 +385,7 @@ TEST_F(DebugListingTest, Clicks) {
   Paint(DebugModeType::TraceBackMode);
   hit = listing.HitTest(10, 2 * 16 + 1, 500);
   EXPECT_EQ(DebugHit::JumpToLine, hit.What);
-  EXPECT_EQ(3, hit.Line);
+  EXPECT_EQ(1, hit.Line);  // the line holding the equation's start
   EXPECT_EQ(DebugHit::Nothing, listing.HitTest(10, 3 * 16 + 1, 500).What);
   CallStack.clear();
 }

@@ -6,14 +6,20 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "core/help_topic.h"
 #include "core/model.h"
 #include "core/model_disposal.h"
+#include "core/program_flags.h"
 #include "core/settings.h"
+#include "core/ticks.h"
 #include "platform/qt/qt_text.h"
 
 namespace zol {
 
 namespace {
+
+// The unit-check list's help topic.
+inline constexpr int UnitCheckHelpTopic = 259;
 
 QColor KindColor(int kind) {
   switch (kind) {
@@ -41,7 +47,9 @@ class TDebugForm::Area : public QAbstractScrollArea {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    form_.Relayout();
+    // The set-up pass keeps its own counts in the marks the listing writes:
+    // during a calculation the window shows what it listed last.
+    if (!CalcInProgress) form_.Relayout();
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), Qt::white);
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
@@ -73,10 +81,14 @@ class TDebugForm::Area : public QAbstractScrollArea {
     }
     viewport()->update();
   }
+  void wheelEvent(QWheelEvent* event) override {
+    QScrollBar* v = verticalScrollBar();
+    v->setValue(v->value() - event->angleDelta().y());
+    viewport()->update();
+    event->accept();
+  }
   void mousePressEvent(QMouseEvent* event) override {
-    form_.LastHit = form_.Listing.HitTest(
-        event->position().toPoint().x() + horizontalScrollBar()->value(),
-        event->position().toPoint().y() + verticalScrollBar()->value(), form_.activated_.elapsed());
+    form_.FormMouseDown(event->position().toPoint(), event->globalPosition().toPoint());
   }
 
  public:
@@ -112,9 +124,39 @@ TDebugForm::TDebugForm(QWidget* parent)
   Listing.LineHeight = metrics.height();
   Canvas->verticalScrollBar()->setSingleStep(Listing.LineHeight);
   Canvas->horizontalScrollBar()->setSingleStep(Listing.CharWidth);
+  MakeMenus();
   SetModel(model_);
   setGeometry(DebugGeometry.Left, DebugGeometry.Top, DebugGeometry.Width, DebugGeometry.Height);
-  activated_.start();
+  // Activation makes the window the front window.
+  connect(this, &QMdiSubWindow::windowStateChanged, this,
+          [this](Qt::WindowStates, Qt::WindowStates now) {
+            if (now.testFlag(Qt::WindowActive)) FrontWindow = this;
+          });
+}
+
+void TDebugForm::MakeMenus() {
+  UnitCheckPopUp = new QMenu(this);
+  JumptoEquationsWindow1 = UnitCheckPopUp->addAction(QStringLiteral("Jump to Equations Window"));
+  SetVariableUnits1 = UnitCheckPopUp->addAction(QStringLiteral("Set Variable Units"));
+  Dontcheckthisequation1 = UnitCheckPopUp->addAction(QStringLiteral("Disable Unit Checking"));
+  UnitCheckPopUp->addSeparator();
+  Help1 = UnitCheckPopUp->addAction(QStringLiteral("Help"));
+  ConstrainedPopup = new QMenu(this);
+  MenuItem1 = ConstrainedPopup->addAction(QStringLiteral("Jump to Equations Window"));
+  MenuItem2 = ConstrainedPopup->addAction(QStringLiteral("Set Variable Units"));
+  JumptoResidualsWindow1 = ConstrainedPopup->addAction(QStringLiteral("Jump to Residuals Window"));
+  ConstrainedPopup->addSeparator();
+  Cancel1 = ConstrainedPopup->addAction(QStringLiteral("Cancel"));
+  for (QAction* jump : {JumptoEquationsWindow1, MenuItem1})
+    connect(jump, &QAction::triggered, this, [this] { JumptoEquationsWindow1Click(); });
+  for (QAction* units : {SetVariableUnits1, MenuItem2})
+    connect(units, &QAction::triggered, this, [this] { SetVariableUnits1Click(); });
+  connect(Dontcheckthisequation1, &QAction::triggered, this,
+          [this] { Dontcheckthisequation1Click(); });
+  connect(JumptoResidualsWindow1, &QAction::triggered, this,
+          [this] { JumptoResidualsWindow1Click(); });
+  connect(Help1, &QAction::triggered, this, [] { ShowHelpTopic(UnitCheckHelpTopic); });
+  // Cancel only closes the menu.
 }
 
 DebugWindow* TDebugForm::Make() {
@@ -128,8 +170,16 @@ void TDebugForm::DebugModel::Hide() {
   const bool keepModel = form.Listing.Mode == DebugModeType::ChkUnitsMode;
   form.Hide();
   SetWindow<DebugWindow>(nullptr);
+  if (FrontWindow == &form) FrontWindow = nullptr;
   form.deleteLater();
   if (!keepModel) ClearCompiledModel(1);
+}
+
+void TDebugForm::DebugModel::BringToFront() {
+  TDebugForm& form = Form();
+  form.Show();
+  form.raise();
+  form.Repaint();
 }
 
 void TDebugForm::Open(DebugModeType mode, BlockRec* block) {
@@ -137,10 +187,13 @@ void TDebugForm::Open(DebugModeType mode, BlockRec* block) {
   Listing.Mode = mode;
   Relayout();
   Show();
+  if (QMdiArea* area = mdiArea()) area->setActiveSubWindow(this);
   raise();
-  activated_.restart();
+  ActivateTime = TickCount();
   Canvas->viewport()->update();
 }
+
+void TDebugForm::Repaint() { Canvas->viewport()->update(); }
 
 void TDebugForm::Relayout() {
   if (!DebugWindowBlock) return;
@@ -158,9 +211,60 @@ void TDebugForm::Relayout() {
   Canvas->verticalScrollBar()->setPageStep(Canvas->viewport()->height());
 }
 
-void TDebugForm::showEvent(QShowEvent* event) {
-  TGForm::showEvent(event);
-  activated_.restart();
+void TDebugForm::FormMouseDown(const QPoint& at, const QPoint& globalAt) {
+  LastHit = DebugHit{};
+  if (FrontWindow != this) return;
+  const std::int64_t sinceActivation = static_cast<std::uint32_t>(TickCount() - ActivateTime);
+  LastHit = Listing.HitTest(at.x() + Canvas->horizontalScrollBar()->value(),
+                            at.y() + Canvas->verticalScrollBar()->value(), sinceActivation);
+  switch (LastHit.What) {
+    case DebugHit::Nothing: break;
+    case DebugHit::JumpToLine: SelectEquationsLine(LastHit.Line); break;
+    case DebugHit::JumpToVariable: JumpToVariableInEquations(LastHit.Line, LastHit.Name); break;
+    case DebugHit::ShowResiduals: {
+      ResidualsWindow& residuals = WindowOf<ResidualsWindow>();
+      residuals.Show();
+      residuals.BringToFront();
+      break;
+    }
+    case DebugHit::EquationMenu:
+      EqnHndl = LastHit.Equation;
+      FuncNo = LastHit.FuncNo;
+      (Listing.Mode == DebugModeType::ConstrainedMode ? ConstrainedPopup : UnitCheckPopUp)
+          ->popup(globalAt);
+      break;
+    case DebugHit::VariableInfo:
+      if (OpenVariableInfo && DebugWindowBlock && LastHit.Block)
+        OpenVariableInfo(ConstrainedVariableInfo(*DebugWindowBlock, *LastHit.Block, LastHit.VarNo));
+      break;
+  }
+}
+
+void TDebugForm::JumptoEquationsWindow1Click() {
+  if (EqnHndl) JumpToEquationText(*EqnHndl);
+}
+
+void TDebugForm::SetVariableUnits1Click() {
+  if (!EqnHndl || !DebugWindowBlock) return;
+  if (FuncNo > 0) {
+    if (OpenRoutineUnits) OpenRoutineUnits(*EqnHndl, FuncNo);
+  } else {
+    const std::vector<std::int32_t> vars = EquationUnitVariables(*DebugWindowBlock, *EqnHndl);
+    if (vars.empty()) return;
+    CurrentBlock = DebugWindowBlock;
+    if (OpenVariableUnits) OpenVariableUnits(*DebugWindowBlock, vars);
+  }
+  Repaint();
+}
+
+void TDebugForm::Dontcheckthisequation1Click() {
+  if (!EqnHndl) return;
+  DisableUnitChecking(*EqnHndl);
+  Repaint();
+}
+
+void TDebugForm::JumptoResidualsWindow1Click() {
+  if (EqnHndl) JumpToResidualsRow(*EqnHndl);
 }
 
 void TDebugForm::closeEvent(QCloseEvent* event) {

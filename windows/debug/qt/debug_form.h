@@ -1,14 +1,19 @@
 // TDebugForm: the Debug window.  It paints the listing of its mode
-// (windows/debug/debug_listing.h) as text rows on a scrolled canvas and turns
-// clicks into the listing's jumps.
+// (windows/debug/debug_listing.h) as text rows on a scrolled canvas, carries
+// out what a click on it asks for and offers the pop-up menus of its
+// equations.
 #pragma once
 
 #include <QAbstractScrollArea>
-#include <QElapsedTimer>
 #include <QMdiArea>
+#include <QMenu>
+#include <functional>
+#include <vector>
 
+#include "compiler/debug_listing_services.h"
 #include "core/model.h"
 #include "core/qt/window_bases.h"
+#include "windows/debug/debug_commands.h"
 #include "windows/debug/debug_listing.h"
 
 namespace zol {
@@ -19,8 +24,29 @@ class TDebugForm : public TGForm {
 
   DebugListing Listing;
   QAbstractScrollArea* Canvas;
-  // What the last click asked for (the Qt program carries it out).
+  // What the last click asked for.
   DebugHit LastHit;
+  // The equation of the last click on an equation row, and its user routine
+  // (0: an equation of a block).
+  EquationRec* EqnHndl = nullptr;
+  std::int32_t FuncNo = 0;
+
+  QMenu* UnitCheckPopUp;
+  QAction* JumptoEquationsWindow1;
+  QAction* SetVariableUnits1;
+  QAction* Dontcheckthisequation1;
+  QAction* Help1;
+  QMenu* ConstrainedPopup;
+  QAction* MenuItem1;
+  QAction* MenuItem2;
+  QAction* JumptoResidualsWindow1;
+  QAction* Cancel1;
+
+  // The dialogs on variables belong to the information dialogs; the window
+  // calls them through these (a command does nothing while its is unset).
+  static inline std::function<void(const VariableInfoRequest&)> OpenVariableInfo;
+  static inline std::function<void(BlockRec&, const std::vector<std::int32_t>&)> OpenVariableUnits;
+  static inline std::function<void(EquationRec&, std::int32_t funcNo)> OpenRoutineUnits;
 
   // The main window's client area that takes the window when it is made.
   static inline QMdiArea* Host = nullptr;
@@ -30,10 +56,18 @@ class TDebugForm : public TGForm {
   void Open(DebugModeType mode, BlockRec* block);
   // Lays the listing out again and sets the scroll ranges.
   void Relayout();
+  // A mouse click at a point of the canvas's viewport (screen point for the
+  // pop-up menus).
+  void FormMouseDown(const QPoint& at, const QPoint& globalAt);
+
+  // The commands of the pop-up menus.
+  void JumptoEquationsWindow1Click();
+  void SetVariableUnits1Click();
+  void Dontcheckthisequation1Click();
+  void JumptoResidualsWindow1Click();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   class Area;
@@ -46,13 +80,15 @@ class TDebugForm : public TGForm {
       Form().Open(DebugModeType::ConstrainedMode, &block);
     }
     void ShowTraceback() override { Form().Open(DebugModeType::TraceBackMode, MainBlock); }
+    void ShowUnitChecks() override { Form().Open(DebugModeType::ChkUnitsMode, MainBlock); }
     // Releasing the window destroys it.
     void Hide() override;
-    void BringToFront() override { Form().Show(); }
+    void BringToFront() override;
   };
+  void MakeMenus();
+  void Repaint();
   DebugModel model_{*this};
-  QElapsedTimer activated_;
-  DebugListingServices services_;
+  CompiledModelDebugServices services_;
 };
 
 }  // namespace zol

@@ -64,6 +64,7 @@ class TResidualForm : public TGForm {
     void Show() override;
     void ShowFocus() override { Show(); }
     void BringToFront() override { Show(); }
+    void FindEqn(const EquationRec* eqn) override { Form().FindEqn(eqn); }
     void ClearForNewModel() override;
   };
   class ListingHighlighter;

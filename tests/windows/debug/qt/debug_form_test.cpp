@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "core/model.h"
+#include "core/program_flags.h"
+#include "core/ticks.h"
 #include "solver/blocking.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/solve_text.h"
@@ -32,7 +36,7 @@ TEST(DebugForm, PaintsScrollsAndKeepsItsPlace) {
   EXPECT_EQ(
       std::max(0, (listing.Rows + 1) * listing.LineHeight - form.Canvas->viewport()->height()),
       v->maximum());
-  test::SaveScreenshot(form, "debug-window");
+  test::SaveScreenshot(form, "debug-window-long");
 
   // Keys scroll by lines and pages.
   QTest::keyClick(form.Canvas, Qt::Key_Down);
@@ -42,8 +46,49 @@ TEST(DebugForm, PaintsScrollsAndKeepsItsPlace) {
   QTest::keyClick(form.Canvas, Qt::Key_Home);
   EXPECT_EQ(0, v->value());
   QTest::keyClick(form.Canvas, Qt::Key_PageDown);
-  EXPECT_EQ(std::min(v->maximum(), form.Canvas->viewport()->height() - listing.LineHeight),
-            v->value());
+  const int page = form.Canvas->viewport()->height() - listing.LineHeight;
+  EXPECT_EQ(std::min(v->maximum(), page), v->value());
+  QTest::keyClick(form.Canvas, Qt::Key_PageDown);
+  QTest::keyClick(form.Canvas, Qt::Key_PageUp);
+  EXPECT_EQ(std::min(v->maximum(), 2 * page) - page, v->value());
+  // Across: the widest text + 10, by characters.
+  QScrollBar* h = form.Canvas->horizontalScrollBar();
+  EXPECT_EQ(std::max(0, listing.Widest + 10 - form.Canvas->viewport()->width()), h->maximum());
+  form.resize(200, 300);
+  form.Relayout();
+  QTest::keyClick(form.Canvas, Qt::Key_Right);
+  EXPECT_EQ(listing.CharWidth, h->value());
+  QTest::keyClick(form.Canvas, Qt::Key_Left);
+  EXPECT_EQ(0, h->value());
+  // The wheel moves by its delta.
+  QTest::keyClick(form.Canvas, Qt::Key_Home);
+  QWheelEvent wheel(QPointF(50, 50), form.Canvas->mapToGlobal(QPointF(50, 50)), QPoint(),
+                    QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(form.Canvas->viewport(), &wheel);
+  EXPECT_EQ(std::min(v->maximum(), 120), v->value());
+  EXPECT_TRUE(wheel.isAccepted());
+
+  // Clicks act only while the window is the front window.
+  const int row = listing.VP_OnceStart;
+  const QPoint onRow(12, row * listing.LineHeight + 2 - v->value());
+  form.ActivateTime = TickCount() - 1000;
+  FrontWindow = nullptr;
+  QTest::mouseClick(form.Canvas->viewport(), Qt::LeftButton, {}, onRow);
+  EXPECT_EQ(DebugHit::Nothing, form.LastHit.What);
+  FrontWindow = &form;
+  QTest::mouseClick(form.Canvas->viewport(), Qt::LeftButton, {}, onRow);
+  EXPECT_EQ(DebugHit::JumpToVariable, form.LastHit.What);
+  FrontWindow = nullptr;
+
+  // During a calculation the window shows what it listed last.
+  const std::int32_t rows = listing.Rows;
+  form.Listing.Rows = -5;
+  CalcInProgress = true;
+  form.Canvas->viewport()->grab();
+  EXPECT_EQ(-5, listing.Rows);
+  CalcInProgress = false;
+  form.Canvas->viewport()->grab();
+  EXPECT_EQ(rows, listing.Rows);
 
   // Closing only hides the window and keeps its place.
   form.setGeometry(40, 70, 500, 300);
@@ -64,6 +109,16 @@ TEST(DebugForm, OpenersMakeTheWindowAndReleasingDestroysIt) {
   OpenDebugWindow().ShowBlock(MainBlock);
   ASSERT_NE(nullptr, WindowTable[DebugWindowSlot]);
   EXPECT_EQ(MainBlock, DebugWindowBlock);
+  // The "Error" dialog's Traceback button reaches the same window.
+  OpenDebugWindow().ShowTraceback();
+  TDebugForm* form = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* debug = dynamic_cast<TDebugForm*>(widget);
+        debug && debug->Model() == WindowTable[DebugWindowSlot])
+      form = debug;
+  ASSERT_NE(nullptr, form);
+  EXPECT_EQ(DebugModeType::TraceBackMode, form->Listing.Mode);
+  EXPECT_EQ(QStringLiteral("Traceback Information"), form->windowTitle());
   // An edit releases the window: it goes.
   WindowOf<DebugWindow>().Hide();
   EXPECT_EQ(nullptr, WindowTable[DebugWindowSlot]);
