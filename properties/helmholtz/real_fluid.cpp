@@ -5,6 +5,7 @@
 
 #include "core/guarded_math.h"
 #include "properties/helmholtz/helmholtz_saturation.h"
+#include "properties/helmholtz/lemmon_jacobsen_transport.h"
 #include "properties/helmholtz/residual_evaluator.h"
 #include "properties/helmholtz/shared_transport.h"
 
@@ -256,6 +257,7 @@ Extended RealFluid::Viscosity(const PropertyInputs& in) {
     case TransportKind::SetA: return SetAViscosity(*this, in);
     case TransportKind::SetB: return SetBViscosity(*this, in);
     case TransportKind::SetC: return SetCViscosity(*this, in);
+    case TransportKind::LemmonJacobsen: return LemmonJacobsenViscosity(*this, in);
     default: return HelmholtzFluid::Viscosity(in);
   }
 }
@@ -266,6 +268,7 @@ Extended RealFluid::Conductivity(const PropertyInputs& in) {
     case TransportKind::SetB: return SetBConductivity(*this, in);
     case TransportKind::SetC: return SetCConductivity(*this, in);
     case TransportKind::NotAvailable: return ConductivityNotAvailable();
+    case TransportKind::LemmonJacobsen: return LemmonJacobsenConductivity(*this, in);
     default: return HelmholtzFluid::Conductivity(in);
   }
 }

@@ -6,6 +6,7 @@
 
 #include "core/guarded_math.h"
 #include "properties/helmholtz/family_constructors.h"
+#include "properties/helmholtz/fluid_specific_transport.h"
 #include "properties/helmholtz/helmholtz_saturation.h"
 #include "properties/helmholtz/real_fluid.h"
 #include "properties/helmholtz/real_fluids.h"
@@ -17,6 +18,11 @@ namespace {
 class AmmoniaFluid : public RealFluid {
  public:
   AmmoniaFluid() : RealFluid("Ammonia") { LiquidForm = DensityForm::Sum; }
+
+  Extended Viscosity(const PropertyInputs& in) override { return AmmoniaViscosity(*this, in); }
+  Extended Conductivity(const PropertyInputs& in) override {
+    return AmmoniaConductivity(*this, in);
+  }
 
   // ln(P/Pcrit) = sum N T^k + c theta^1.5
   Extended SatPressureAnc(Extended T, Extended) override {
@@ -47,6 +53,14 @@ class MethaneFluid : public RealFluid {
 };
 
 }  // namespace
+
+Extended CarbonDioxideFluid::Viscosity(const PropertyInputs& in) {
+  return CarbonDioxideViscosity(*this, in);
+}
+
+Extended CarbonDioxideFluid::Conductivity(const PropertyInputs& in) {
+  return CarbonDioxideConductivity(*this, in);
+}
 
 Extended CarbonDioxideFluid::ResidualPartByKind(std::int32_t kind, Extended tau, Extended delta) {
   switch (kind) {

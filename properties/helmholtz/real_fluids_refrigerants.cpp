@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "properties/helmholtz/family_constructors.h"
+#include "properties/helmholtz/fluid_specific_transport.h"
 #include "properties/helmholtz/helmholtz_saturation.h"
 #include "properties/helmholtz/real_fluid.h"
 
@@ -17,6 +18,8 @@ class R134aFluid : public RealFluid {
     LiquidForm = DensityForm::Sum;
     ConductivityKind = TransportKind::SetC;
   }
+
+  Extended Viscosity(const PropertyInputs& in) override { return R134aViscosity(*this, in); }
 
   // Above 374.18 K the vapour line takes |1 - T/374.18|.
   Extended SatVaporDensityAnc(Extended T) override {
