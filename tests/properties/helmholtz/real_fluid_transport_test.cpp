@@ -93,6 +93,55 @@ TEST_F(RealFluidTransport, LemmonJacobsenCheckValues) {
   }
 }
 
+// A check value of a correlation at T (K) and a density: the value in the
+// paper's unit and the tolerance, absolute.
+struct CheckValue {
+  Extended T, rho, value;
+  double tolerance;
+};
+
+TEST_F(RealFluidTransport, AmmoniaAndCarbonDioxideCheckValues) {
+  auto ammonia = Make("Ammonia");
+  const CheckValue ammoniaViscosity[] = {  // rho in mol/dm^3, micro-Pa s
+      {200, 0.0039L, 6.95L, 0.005}, {200, 42.7544L, 507.28L, 0.005},
+      {398, 7.0447L, 17.67L, 0.005}, {398, 21.0667L, 43.95L, 0.005}};
+  for (const CheckValue& c : ammoniaViscosity) {
+    EXPECT_NEAR(double(AmmoniaViscosityAt(*ammonia, c.T, c.rho) * 1E6L), double(c.value),
+                c.tolerance)
+        << double(c.T) << " K " << double(c.rho);
+  }
+  auto co2 = Make("CarbonDioxide");
+  const CheckValue co2Viscosity[] = {  // rho in kg/m^3, micro-Pa s
+      {220, 2.440L, 11.06L, 0.005}, {300, 1.773L, 15.02L, 0.005}, {800, 0.662L, 35.09L, 0.005}};
+  for (const CheckValue& c : co2Viscosity) {
+    EXPECT_NEAR(double(CarbonDioxideViscosityAt(*co2, c.T, c.rho) * 1E6L), double(c.value),
+                c.tolerance)
+        << double(c.T) << " K";
+  }
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_TRUE(warnings.lines.empty());
+}
+
+// Helium's correlations at states of T (K) and P (kPa), within 1 %.
+TEST_F(RealFluidTransport, HeliumCheckValuesAtTemperatureAndPressure) {
+  auto helium = Make("Helium");
+  Inputs(*helium, IndicatorT, IndicatorP);
+  const CheckValue viscosity[] = {  // P in kPa, micro-Pa s
+      {3.6L, 180, 3.745L, 0}, {50, 180, 6.376L, 0}, {400, 180, 24.29L, 0}};
+  for (const CheckValue& c : viscosity) {
+    EXPECT_TRUE(Near(helium->Viscosity({c.T - 273.15L, c.rho, 0}) * 1E6L, c.value, 0.01))
+        << double(c.T) << " K";
+  }
+  const CheckValue conductivity[] = {  // P in kPa, W/m-K
+      {800, 100, 0.3085L, 0}, {300, 100, 0.1560L, 0},  {20, 100, 0.0262L, 0},
+      {8, 100, 0.0145L, 0},   {8, 2000, 0.0308L, 0},   {20, 2000, 0.0328L, 0}};
+  for (const CheckValue& c : conductivity) {
+    EXPECT_TRUE(Near(helium->Conductivity({c.T - 273.15L, c.rho, 0}), c.value, 0.01))
+        << double(c.T) << " K " << double(c.rho) << " kPa";
+  }
+  EXPECT_EQ(ErrorState, 0);
+}
+
 // A property call's state: T (C) and v (m^3/kg), the viscosity (Pa s) and
 // the conductivity (W/m-K) there; 0 where another routine answers.
 struct CallState {
@@ -138,6 +187,143 @@ TEST_F(RealFluidTransport, CarbonDioxideEnhancementAtThePaperState) {
   const Extended T = 310, rho = 400;
   const Extended P = f->Pressure({T - 273.15L, 1 / rho, 0});
   EXPECT_TRUE(Near(CarbonDioxideConductivityAt(*f, T, rho, P), 0.0709426L, 1E-5));
+}
+
+// Which operations of a fluid are its own, and a saturation temperature (C).
+struct OwnOperations {
+  const char* fluid;
+  bool conductivity;
+  Extended Tsat;
+};
+const OwnOperations kOwn[] = {
+    {"Nitrogen", true, -190}, {"Argon", true, -180},  {"Oxygen", true, -180},
+    {"Air_ha", true, -190},   {"Ammonia", true, 0},   {"Helium", true, -270},
+    {"CarbonDioxide", true, 0}, {"R134a", false, 0},
+};
+
+using Operation = Extended (PropertyObject::*)(const PropertyInputs&);
+
+// Quiet objects, two-phase states and states next to the saturation line.
+TEST_F(RealFluidTransport, FrameOfTheOperations) {
+  struct Kind {
+    Operation op;
+    const char* name;
+    int help;
+  };
+  const Kind kinds[] = {{&PropertyObject::Viscosity, "Viscosity", 144},
+                        {&PropertyObject::Conductivity, "Conductivity", 130}};
+  for (const OwnOperations& c : kOwn) {
+    for (const Kind& k : kinds) {
+      if (!c.conductivity && k.op == &PropertyObject::Conductivity) continue;
+      const std::string at = std::string(c.fluid) + " " + k.name;
+      auto f = Make(c.fluid);
+      Inputs(*f, IndicatorT, IndicatorX);
+      f->Quiet = true;
+      EXPECT_EQ(((*f).*k.op)({c.Tsat, 0.5L, 0}), -999) << at;
+      EXPECT_EQ(ErrorState, 0) << at;
+      f->Quiet = false;
+      EXPECT_EQ(((*f).*k.op)({c.Tsat, 0.5L, 0}), -999) << at;
+      EXPECT_EQ(ErrorState, ErrTwoPhaseUndetermined) << at;
+      EXPECT_EQ(ErrorHelpContext, k.help) << at;
+      EXPECT_EQ(GetMessageText(ErrorState),
+                std::string(k.name) + " can not be determined for a two-phase state with a "
+                                      "quality of 0.5.")
+          << at;
+      ErrorState = 0;
+      for (const Extended x : {0.0005L, 0.9995L}) {
+        EXPECT_GT(((*f).*k.op)({c.Tsat, x, 0}), 0) << at << " " << double(x);
+        EXPECT_EQ(ErrorState, 0) << at << " " << double(x);
+      }
+    }
+  }
+  EXPECT_TRUE(warnings.lines.empty());
+}
+
+TEST_F(RealFluidTransport, EnhancementVanishesFarFromTheCriticalPoint) {
+  auto nitrogen = Make("Nitrogen");
+  const ConductivityTerms far = LemmonJacobsenConductivityAt(*nitrogen, 300, 5);
+  EXPECT_EQ(far.critical, 0);
+  EXPECT_GT(LemmonJacobsenConductivityAt(*nitrogen, 200, 10).critical, 0);
+}
+
+TEST_F(RealFluidTransport, CarbonDioxideRangeWarnings) {
+  auto co2 = Make("CarbonDioxide");
+  EXPECT_GT(CarbonDioxideViscosityAt(*co2, 150, 1), 0);
+  ASSERT_EQ(warnings.lines.size(), 1u);
+  EXPECT_NE(warnings.lines[0].find("200 K <= T <= 1500 K"), std::string::npos);
+  EXPECT_NE(warnings.lines[0].find(" for the viscosity of CarbonDioxide"), std::string::npos);
+  EXPECT_NE(warnings.lines[0].find("The temperature provided to this function is 150 K."),
+            std::string::npos);
+  warnings.lines.clear();
+  // 400 K and 150 MPa: the conductivity warns, the viscosity does not.
+  Inputs(*co2, IndicatorT, IndicatorP);
+  EXPECT_GT(co2->Viscosity({126.85L, 150000, 0}), 0);
+  EXPECT_TRUE(warnings.lines.empty());
+  EXPECT_GT(co2->Conductivity({126.85L, 150000, 0}), 0);
+  ASSERT_EQ(warnings.lines.size(), 1u);
+  EXPECT_EQ(warnings.lines[0], "Pressure is out of range.  The allowable range is P <= 100 MPa.");
+  EXPECT_EQ(ErrorState, 0);
+}
+
+TEST_F(RealFluidTransport, R134aReducedDensityLimit) {
+  auto r134a = Make("R134a");
+  EXPECT_GT(R134aViscosityAt(*r134a, 250, 2.97L * 511.9L), 0);
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(R134aViscosityAt(*r134a, 250, 2.971L * 511.9L), -999);
+  EXPECT_EQ(ErrorState, ErrPreparedText);
+  EXPECT_EQ(ErrorMessageText,
+            "The R134a viscosity correlation is valid for critical densities between 0 and 2.97. "
+            "The critical density for this state is 2.971");
+}
+
+TEST_F(RealFluidTransport, HeliumViscosityJoinsItsPieces) {
+  for (const Extended rho : {0.5L, 20.0L, 120.0L}) {
+    for (const Extended T : {100.0L, 120.0L}) {
+      const Extended below = HeliumViscosityAt(std::nextafter(T, 0.0L), rho);
+      const Extended above = HeliumViscosityAt(std::nextafter(T, 1000.0L), rho);
+      EXPECT_TRUE(Near(above, below, 1E-12)) << double(T) << " K " << double(rho);
+    }
+    // Above 300 K the density terms stay those of 300 K.
+    const Extended dense400 = HeliumViscosityAt(400, rho) - HeliumViscosityAt(400, 0);
+    const Extended dense900 = HeliumViscosityAt(900, rho) - HeliumViscosityAt(900, 0);
+    EXPECT_TRUE(Near(dense900, dense400, 1E-9)) << double(rho);
+    EXPECT_NE(HeliumViscosityAt(900, rho), HeliumViscosityAt(400, rho));
+  }
+}
+
+// The same state on a molar basis gives the same SI value, in English units
+// the value times the unit factor.
+TEST_F(RealFluidTransport, UnitsOfTheResults) {
+  struct Row {
+    const char* fluid;
+    Extended T, v;  // C, m^3/kg
+  };
+  const Row rows[] = {
+      {"Nitrogen", -184.8156L, 0.00128990424669L}, {"Argon", -167.6691L, 0.000760267407719L},
+      {"Oxygen", -164.9433L, 0.000928783266337L},  {"Air_ha", -180.30816L, 0.00120235214063L},
+      {"Ammonia", 10.63L, 0.00156353876005L},      {"Helium", -269.51329L, 0.00688871785742L},
+      {"CarbonDioxide", 61.39102L, 0.00237619997447L}, {"R134a", -11.224L, 0.000737901079705L},
+  };
+  for (const Row& r : rows) {
+    auto f = Make(r.fluid);
+    Inputs(*f, IndicatorT, IndicatorV);
+    const bool conductivity = std::string(r.fluid) != "R134a";
+    const Extended mu = f->Viscosity({r.T, r.v, 0});
+    const Extended k = conductivity ? f->Conductivity({r.T, r.v, 0}) : 0;
+    UnitSettings.Specific = Molar;
+    const PropertyInputs molar{r.T, r.v * f->Mmolar, 0};
+    EXPECT_TRUE(Near(f->Viscosity(molar), mu, 1E-9)) << r.fluid;
+    if (conductivity) EXPECT_TRUE(Near(f->Conductivity(molar), k, 1E-7)) << r.fluid;
+    UnitSettings.Specific = Mass;
+    UnitSettings.Units = Eng;
+    const PropertyInputs english{r.T * 1.8L + 32, r.v * 16.01846337L, 0};
+    EXPECT_TRUE(Near(f->Viscosity(english), mu * 2419.1L, 5E-5)) << r.fluid;
+    if (conductivity) {
+      EXPECT_TRUE(Near(f->Conductivity(english), k * 0.57782L, 5E-5)) << r.fluid;
+    }
+    UnitSettings.Units = SI;
+    EXPECT_EQ(ErrorState, 0) << r.fluid;
+  }
 }
 
 }  // namespace
