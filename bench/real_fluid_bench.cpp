@@ -249,8 +249,8 @@ void RegisterTransport(const TransportState& s) {
   const Extended halfWidth = 0.001L * (s.T + 273.15L);
   for (const char* call : kTransportCalls) {
     benchmark::RegisterBenchmark(("BM_" + std::string(call) + s.name).c_str(), Call,
-                                 std::string(call) + "(" + s.name + ", T=x, v=z)",
-                                 s.T - halfWidth, s.T + halfWidth, s.v)
+                                 std::string(call) + "(" + s.name + ", T=x, v=z)", s.T - halfWidth,
+                                 s.T + halfWidth, s.v)
         ->Iterations(Calls)
         ->Unit(benchmark::kNanosecond);
   }
@@ -268,13 +268,13 @@ void PrintTransport(const RatioReporter& times) {
       }
       const bool enhanced = s.enhanced && std::string(call) == "Conductivity";
       const bool stateFix = std::string(call) == "Pressure";
-      std::printf("%s: %.0f ns against %.0f ns, %.2f%s\n", what.c_str(), times.NsPerCall(name),
-                  times.NsPerCall("BM_" + std::string(call) + kWaterTransport.name),
-                  times.NsPerCall(name) /
-                      times.NsPerCall("BM_" + std::string(call) + kWaterTransport.name),
-                  stateFix   ? " (the state fix alone, for comparison)"
-                  : enhanced ? " (critical enhancement: reported)"
-                             : " (goal: at most 3)");
+      std::printf(
+          "%s: %.0f ns against %.0f ns, %.2f%s\n", what.c_str(), times.NsPerCall(name),
+          times.NsPerCall("BM_" + std::string(call) + kWaterTransport.name),
+          times.NsPerCall(name) / times.NsPerCall("BM_" + std::string(call) + kWaterTransport.name),
+          stateFix   ? " (the state fix alone, for comparison)"
+          : enhanced ? " (critical enhancement: reported)"
+                     : " (goal: at most 3)");
     }
   }
 }

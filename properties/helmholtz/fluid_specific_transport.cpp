@@ -32,7 +32,7 @@ constexpr Extended AmmoniaSigma = 0.2957L;  // nm
 constexpr std::array<Extended, 5> kAmmoniaCollision{4.9931822L, -0.61122364L, 0, 0.18535124L,
                                                     -0.11160946L};
 constexpr std::array<Extended, 13> kAmmoniaVirial{
-    -1.7999496L, 46.692621L,  -534.60794L, 3360.4074L,  -13019.164L, 33414.23L, -58711.743L,
+    -1.7999496L, 46.692621L,  -534.60794L, 3360.4074L, -13019.164L, 33414.23L,  -58711.743L,
     71426.686L,  -59834.012L, 33652.741L,  -12027.35L, 2434.8205L,  -208.07957L};
 constexpr std::array<std::array<Extended, 5>, 3> kAmmoniaDense{{
     {0, 0, 0.219664285L, 0, -0.083651107L},
@@ -42,18 +42,18 @@ constexpr std::array<std::array<Extended, 5>, 3> kAmmoniaDense{{
 constexpr Extended AvogadroScale = 0.6022137L;
 
 // The conductivity of Ammonia, a polynomial in T and in rho (kg/m^3).
-constexpr std::array<Extended, 5> kAmmoniaConductivityT{0.03589L, -1.75E-4L, 4.551E-7L,
-                                                        1.685E-10L, -4.828E-13L};
+constexpr std::array<Extended, 5> kAmmoniaConductivityT{0.03589L, -1.75E-4L, 4.551E-7L, 1.685E-10L,
+                                                        -4.828E-13L};
 constexpr std::array<Extended, 5> kAmmoniaConductivityRho{0, 1.6207E-4L, 1.2038E-6L, -2.3139E-9L,
                                                           3.2749E-12L};
 
 // --- Helium: the viscosity of Arp, McCarty and Friend (1998) in its
 // exponential form in ln T and rho in g/cm^3, the dilute gas above 100 K
 // blended in by 120 K; the conductivity of Hands and Arp (1981).
-constexpr Extended HeliumExponentialUpTo = 100;  // K
-constexpr Extended HeliumBlendUpTo = 120;        // K
-constexpr Extended HeliumDensityTermsUpTo = 300; // K: the density terms stop changing
-constexpr Extended HeliumDiluteDensity = 1E-6L;  // kg/m^3
+constexpr Extended HeliumExponentialUpTo = 100;   // K
+constexpr Extended HeliumBlendUpTo = 120;         // K
+constexpr Extended HeliumDensityTermsUpTo = 300;  // K: the density terms stop changing
+constexpr Extended HeliumDiluteDensity = 1E-6L;   // kg/m^3
 constexpr Extended MicropoiseToPaS = 1E-7L;
 // Rows: 1/L, 1, L, L^2, L^3.
 constexpr std::array<Extended, 5> kHeliumA{-0.135311743L, 1.00347841L, 1.20654649L, -0.149564551L,
@@ -82,8 +82,8 @@ constexpr Extended CO2CriticalPressure = 7372.1L;  // kPa, as the derivatives ar
 constexpr Extended CO2Xi0 = 1.5E-10L;              // m
 constexpr Extended CO2Gamma = 0.052L;
 constexpr Extended CO2NuOverGamma = 0.63L / 1.2415L;
-constexpr Extended CO2qD = 2.5E9L;   // 1/m
-constexpr Extended CO2Tref = 450;    // K
+constexpr Extended CO2qD = 2.5E9L;     // 1/m
+constexpr Extended CO2Tref = 450;      // K
 constexpr Extended CO2TauLimit = 445;  // K: above it chi is taken there
 constexpr Extended CO2R0k = 1.39446862E-23L;
 constexpr Extended SixPi = 18.84955592154L;
@@ -183,13 +183,12 @@ bool DensityByPressure(HelmholtzFluid& fluid, Extended T, Extended P, Extended& 
 // u (kJ/kg) of the fluid's equation, without the reference offset.
 Extended EnergyAt(HelmholtzFluid& fluid, Extended T, Extended rho) {
   const Extended tau = fluid.Tcrit / T, delta = rho * fluid.vcrit;
-  return tau * (fluid.Alpha0_tau(tau, delta) + fluid.AlphaR_tau(tau, delta)) *
-         fluid.GasConstant() * T;
+  return tau * (fluid.Alpha0_tau(tau, delta) + fluid.AlphaR_tau(tau, delta)) * fluid.GasConstant() *
+         T;
 }
 
 // The critical enhancement (mW/m-K); false when a state cannot be fixed.
-bool CO2Enhancement(HelmholtzFluid& fluid, Extended T, Extended rho, Extended P,
-                    Extended& lambda) {
+bool CO2Enhancement(HelmholtzFluid& fluid, Extended T, Extended rho, Extended P, Extended& lambda) {
   lambda = 0;
   const Extended Tchi = T < CO2TauLimit ? T : CO2TauLimit;
   Extended D = 0, Dref = 0;
@@ -228,7 +227,8 @@ Extended AmmoniaViscosityAt(const HelmholtzFluid& fluid, Extended T, Extended rh
   const Extended B = AvogadroScale * AmmoniaSigma * AmmoniaSigma * AmmoniaSigma * Bstar;
   Extended dense = 0;
   for (std::size_t i = 0; i < kAmmoniaDense.size(); ++i) {
-    dense += IntPower(static_cast<std::int32_t>(i) + 2, rho) * Polynomial(kAmmoniaDense[i], 1 / Tstar);
+    dense +=
+        IntPower(static_cast<std::int32_t>(i) + 2, rho) * Polynomial(kAmmoniaDense[i], 1 / Tstar);
   }
   return (eta0 + eta0 * B * rho + dense) * 1E-6L;
 }
@@ -253,16 +253,16 @@ Extended HeliumConductivityAt(Extended T, Extended rho) {
   const Extended iT = 1 / T;
   const Extended dilute =
       0.0027870034L * Power(0.7034007057L, T) *
-      std::exp(iT * (3.739232544L + iT * (-26.20316969L + iT * (59.82252246L - iT * 49.26397634L))));
-  Extended excess = rho * (1.86297053E-4L - 7.275964435E-7L * T - 1.427549651E-4L * T3 +
-                           3.290833592E-5L * T23) +
-                    rho * rho * rho *
-                        (-5.213335363E-8L + 4.492659933E-8L * T3 - 5.924416513E-9L * T23);
+      std::exp(iT *
+               (3.739232544L + iT * (-26.20316969L + iT * (59.82252246L - iT * 49.26397634L))));
+  Extended excess =
+      rho * (1.86297053E-4L - 7.275964435E-7L * T - 1.427549651E-4L * T3 + 3.290833592E-5L * T23) +
+      rho * rho * rho * (-5.213335363E-8L + 4.492659933E-8L * T3 - 5.924416513E-9L * T23);
   // rho^2 ln(rho) goes to 0 with rho.
   if (rho > 0) {
-    excess += rho * rho * std::log(rho / 68) *
-              (7.087321137E-6L - 6.013335678E-6L * T3 + 8.067145814E-7L * T23 +
-               3.995125013E-7L * iT);
+    excess +=
+        rho * rho * std::log(rho / 68) *
+        (7.087321137E-6L - 6.013335678E-6L * T3 + 8.067145814E-7L * T23 + 3.995125013E-7L * iT);
   }
   return dilute + excess;
 }
@@ -304,11 +304,12 @@ Extended R134aViscosityAt(const HelmholtzFluid& fluid, Extended T, Extended rho)
   const Extended f = 1 - 0.08901733752064137L * Tr + 0.1000352946668359L * Tr * Tr;
   const Extended rho0 = 3.16369563558749L / f;
   // The two Tr^2 terms are kept apart as the correlation gives them.
-  const Extended A = 0.01396014148308975L / std::sqrt(Tr) + 0.0003560295489828222L / IntPower(6, Tr) +
-                     0.002111018162451597L * Tr * Tr - 0.004564350196734897L * Tr * Tr;
+  const Extended A = 0.01396014148308975L / std::sqrt(Tr) +
+                     0.0003560295489828222L / IntPower(6, Tr) + 0.002111018162451597L * Tr * Tr -
+                     0.004564350196734897L * Tr * Tr;
   const Extended residual = -0.02069007192080741L * rhor + A * rhor * rhor -
-                            0.00351593274583689L * rhor * rhor * rhor +
-                            R134aPole / (rho0 - rhor) - R134aPole / rho0;
+                            0.00351593274583689L * rhor * rhor * rhor + R134aPole / (rho0 - rhor) -
+                            R134aPole / rho0;
   return (eta0 + residual) / 1000;
 }
 
@@ -354,8 +355,7 @@ Extended CarbonDioxideViscosity(HelmholtzFluid& fluid, const PropertyInputs& in)
     return FailedTransportValue;
   }
   WarnPressure(fluid, s.P, CO2ViscosityHighestP, "P <= 300 MPa");
-  return TransportToUser(TransportProperty::Viscosity,
-                         CarbonDioxideViscosityAt(fluid, s.T, s.rho));
+  return TransportToUser(TransportProperty::Viscosity, CarbonDioxideViscosityAt(fluid, s.T, s.rho));
 }
 
 Extended CarbonDioxideConductivity(HelmholtzFluid& fluid, const PropertyInputs& in) {

@@ -35,33 +35,93 @@ struct FluidSet {
 // values require.
 constexpr std::array<FluidSet, 4> kFluids{{
     {"Nitrogen",
-     {{{10.72L, 0.1L, 2, 0}, {0.03989L, 0.25L, 10, 1}, {0.001208L, 3.2L, 12, 1},
-       {-7.402L, 0.9L, 2, 2}, {4.62L, 0.3L, 1, 3}, {}}},
-     1.511L, 2.117L, -1.0L, -3.332L, -0.7L,
-     {{{8.862L, 0, 1, 0}, {31.11L, 0.03L, 2, 0}, {-73.13L, 0.2L, 3, 1}, {20.03L, 0.8L, 4, 2},
-       {-0.7096L, 0.6L, 8, 2}, {0.2672L, 1.9L, 10, 2}, {}}},
-     0.17L, 0.40L, 252.384L},
+     {{{10.72L, 0.1L, 2, 0},
+       {0.03989L, 0.25L, 10, 1},
+       {0.001208L, 3.2L, 12, 1},
+       {-7.402L, 0.9L, 2, 2},
+       {4.62L, 0.3L, 1, 3},
+       {}}},
+     1.511L,
+     2.117L,
+     -1.0L,
+     -3.332L,
+     -0.7L,
+     {{{8.862L, 0, 1, 0},
+       {31.11L, 0.03L, 2, 0},
+       {-73.13L, 0.2L, 3, 1},
+       {20.03L, 0.8L, 4, 2},
+       {-0.7096L, 0.6L, 8, 2},
+       {0.2672L, 1.9L, 10, 2},
+       {}}},
+     0.17L,
+     0.40L,
+     252.384L},
     {"Argon",
-     {{{12.19L, 0.42L, 1, 0}, {13.99L, 0, 2, 0}, {0.005027L, 0.95L, 10, 0}, {-18.93L, 0.5L, 5, 2},
-       {-6.698L, 0.9L, 1, 4}, {-3.827L, 0.8L, 2, 4}}},
-     0.8158L, -0.432L, -0.77L, 0, -1.0L,
-     {{{13.73L, 0, 1, 0}, {10.07L, 0, 2, 0}, {0.7375L, 0, 4, 0}, {-33.96L, 0.8L, 5, 2},
-       {20.47L, 1.2L, 6, 2}, {-2.274L, 0.8L, 9, 2}, {-3.973L, 0.5L, 1, 4}}},
-     0.13L, 0.32L, 301.374L},
+     {{{12.19L, 0.42L, 1, 0},
+       {13.99L, 0, 2, 0},
+       {0.005027L, 0.95L, 10, 0},
+       {-18.93L, 0.5L, 5, 2},
+       {-6.698L, 0.9L, 1, 4},
+       {-3.827L, 0.8L, 2, 4}}},
+     0.8158L,
+     -0.432L,
+     -0.77L,
+     0,
+     -1.0L,
+     {{{13.73L, 0, 1, 0},
+       {10.07L, 0, 2, 0},
+       {0.7375L, 0, 4, 0},
+       {-33.96L, 0.8L, 5, 2},
+       {20.47L, 1.2L, 6, 2},
+       {-2.274L, 0.8L, 9, 2},
+       {-3.973L, 0.5L, 1, 4}}},
+     0.13L,
+     0.32L,
+     301.374L},
     {"Oxygen",
-     {{{17.67L, 0.05L, 1, 0}, {0.4042L, 0, 5, 0}, {0.0001077L, 2.1L, 12, 0}, {0.351L, 0, 8, 1},
-       {-13.67L, 0.5L, 1, 2}, {}}},
-     1.036L, 6.283L, -0.9L, -4.262L, -0.6L,
-     {{{15.31L, 0, 1, 0}, {8.898L, 0, 3, 0}, {-0.7336L, 0.3L, 4, 0}, {6.728L, 4.3L, 5, 2},
-       {-4.374L, 0.5L, 7, 2}, {-0.4747L, 1.8L, 10, 2}, {}}},
-     0.24L, 0.51L, 309.162L},
+     {{{17.67L, 0.05L, 1, 0},
+       {0.4042L, 0, 5, 0},
+       {0.0001077L, 2.1L, 12, 0},
+       {0.351L, 0, 8, 1},
+       {-13.67L, 0.5L, 1, 2},
+       {}}},
+     1.036L,
+     6.283L,
+     -0.9L,
+     -4.262L,
+     -0.6L,
+     {{{15.31L, 0, 1, 0},
+       {8.898L, 0, 3, 0},
+       {-0.7336L, 0.3L, 4, 0},
+       {6.728L, 4.3L, 5, 2},
+       {-4.374L, 0.5L, 7, 2},
+       {-0.4747L, 1.8L, 10, 2},
+       {}}},
+     0.24L,
+     0.51L,
+     309.162L},
     {"Air_ha",
-     {{{10.72L, 0.2L, 1, 0}, {1.122L, 0.05L, 4, 0}, {0.002019L, 2.4L, 9, 0}, {-8.876L, 0.6L, 1, 1},
-       {-0.02916L, 3.6L, 8, 1}, {}}},
-     1.308L, 1.405L, -1.1L, -1.036L, -0.3L,
-     {{{8.743L, 0.1L, 1, 0}, {14.76L, 0, 2, 0}, {-16.62L, 0.5L, 3, 2}, {3.793L, 2.7L, 7, 2},
-       {-6.142L, 0.3L, 7, 2}, {-0.3778L, 1.3L, 11, 2}, {}}},
-     0.11L, 0.31L, 265.262L},
+     {{{10.72L, 0.2L, 1, 0},
+       {1.122L, 0.05L, 4, 0},
+       {0.002019L, 2.4L, 9, 0},
+       {-8.876L, 0.6L, 1, 1},
+       {-0.02916L, 3.6L, 8, 1},
+       {}}},
+     1.308L,
+     1.405L,
+     -1.1L,
+     -1.036L,
+     -0.3L,
+     {{{8.743L, 0.1L, 1, 0},
+       {14.76L, 0, 2, 0},
+       {-16.62L, 0.5L, 3, 2},
+       {3.793L, 2.7L, 7, 2},
+       {-6.142L, 0.3L, 7, 2},
+       {-0.3778L, 1.3L, 11, 2},
+       {}}},
+     0.11L,
+     0.31L,
+     265.262L},
 }};
 
 // The collision integral, ln Omega = sum b_i (ln T*)^i.
@@ -141,11 +201,9 @@ ConductivityTerms ConductivityAt(RealFluid& fluid, const FluidSet& set, Extended
   if (xi <= 0) return out;
   const MolarHeatCapacities c = HeatCapacitiesAt(fluid, T, rho * fluid.Mmolar);
   const Extended y = xi / set.qDInverse;
-  const Extended omega =
-      TwoOverPi * ((c.cp - c.cv) / c.cp * std::atan(y) + c.cv / c.cp * y);
+  const Extended omega = TwoOverPi * ((c.cp - c.cv) / c.cp * std::atan(y) + c.cv / c.cp * y);
   const Extended ratio = rhoc / rho;
-  const Extended omega0 =
-      TwoOverPi * (1 - std::exp(-1 / (1 / y + y * y * ratio * ratio / 3)));
+  const Extended omega0 = TwoOverPi * (1 - std::exp(-1 / (1 / y + y * y * ratio * ratio / 3)));
   const Extended eta = ViscosityAt(fluid, set, T, rho);
   out.critical = R0k * T * rho * c.cp / (SixPi * eta * xi) * (omega - omega0) * EnhancementUnits;
   return out;
@@ -153,8 +211,8 @@ ConductivityTerms ConductivityAt(RealFluid& fluid, const FluidSet& set, Extended
 
 // T (K) and the molar density of the call's state; false when the
 // operation returns -999.
-bool MolarState(RealFluid& fluid, TransportProperty property, const PropertyInputs& in,
-                Extended& T, Extended& rho) {
+bool MolarState(RealFluid& fluid, TransportProperty property, const PropertyInputs& in, Extended& T,
+                Extended& rho) {
   CorrelationInputs s;
   if (!FixCorrelationInputs(fluid, property, in, s)) return false;
   T = s.T;
@@ -186,9 +244,8 @@ Extended LemmonJacobsenConductivity(RealFluid& fluid, const PropertyInputs& in) 
   if (!MolarState(fluid, TransportProperty::Conductivity, in, T, rho)) {
     return FailedTransportValue;
   }
-  const Extended lambda =
-      TransportToUser(TransportProperty::Conductivity,
-                      LemmonJacobsenConductivityAt(fluid, T, rho).Total() / 1000);
+  const Extended lambda = TransportToUser(
+      TransportProperty::Conductivity, LemmonJacobsenConductivityAt(fluid, T, rho).Total() / 1000);
   fluid.NInputs = 2;
   return lambda;
 }

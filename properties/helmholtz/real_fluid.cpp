@@ -257,7 +257,7 @@ Extended RealFluid::Viscosity(const PropertyInputs& in) {
     case TransportKind::SetA: return SetAViscosity(*this, in);
     case TransportKind::SetB: return SetBViscosity(*this, in);
     case TransportKind::SetC: return SetCViscosity(*this, in);
-    case TransportKind::LemmonJacobsen: return LemmonJacobsenViscosity(*this, in);
+    case TransportKind::OwnSet: return LemmonJacobsenViscosity(*this, in);
     default: return HelmholtzFluid::Viscosity(in);
   }
 }
@@ -268,7 +268,7 @@ Extended RealFluid::Conductivity(const PropertyInputs& in) {
     case TransportKind::SetB: return SetBConductivity(*this, in);
     case TransportKind::SetC: return SetCConductivity(*this, in);
     case TransportKind::NotAvailable: return ConductivityNotAvailable();
-    case TransportKind::LemmonJacobsen: return LemmonJacobsenConductivity(*this, in);
+    case TransportKind::OwnSet: return LemmonJacobsenConductivity(*this, in);
     default: return HelmholtzFluid::Conductivity(in);
   }
 }

@@ -26,7 +26,7 @@ enum class TransportKind : std::uint8_t {
   SetB,          // the Lennard-Jones correlations of the 38-value block
   SetC,          // set A's gas correlations with hard-sphere liquids
   NotAvailable,  // conductivity: 215 always
-  LemmonJacobsen,  // Nitrogen, Argon, Oxygen and Air_ha's own coefficients
+  OwnSet,        // the coefficients of its own (Nitrogen, Argon, Oxygen, Air_ha)
 };
 
 // The form of a saturated-density ancillary row (reducing temperature Tr,

@@ -38,9 +38,7 @@ class HeliumFluid : public RealFluid {
   HeliumFluid() : RealFluid("Helium") {}
 
   Extended Viscosity(const PropertyInputs& in) override { return HeliumViscosity(*this, in); }
-  Extended Conductivity(const PropertyInputs& in) override {
-    return HeliumConductivity(*this, in);
-  }
+  Extended Conductivity(const PropertyInputs& in) override { return HeliumConductivity(*this, in); }
 
   // P = exp(c (1 - Tr)^1.9 + sum N Tr^k)/1000
   Extended SatPressureAnc(Extended T, Extended) override {
@@ -78,8 +76,8 @@ class AirFluid : public RealFluid {
     IsPseudoPure = true;
     RefineLiquid = false;
     RefineVapor = false;
-    ViscosityKind = TransportKind::LemmonJacobsen;
-    ConductivityKind = TransportKind::LemmonJacobsen;
+    ViscosityKind = TransportKind::OwnSet;
+    ConductivityKind = TransportKind::OwnSet;
   }
 
   Extended BubblePressureAnc(Extended T) override {
@@ -169,24 +167,24 @@ PropertyObjectPtr InitHelmholtzNeon() { return FinishRealFluid(std::make_unique<
 
 PropertyObjectPtr InitHelmholtzNitrogen() {
   auto nitrogen = std::make_unique<RealFluid>("Nitrogen");
-  nitrogen->ViscosityKind = TransportKind::LemmonJacobsen;
-  nitrogen->ConductivityKind = TransportKind::LemmonJacobsen;
+  nitrogen->ViscosityKind = TransportKind::OwnSet;
+  nitrogen->ConductivityKind = TransportKind::OwnSet;
   nitrogen->VaporForm = DensityForm::ReducedExponent;
   return FinishRealFluid(std::move(nitrogen));
 }
 
 PropertyObjectPtr InitHelmholtzArgon() {
   auto argon = std::make_unique<RealFluid>("Argon");
-  argon->ViscosityKind = TransportKind::LemmonJacobsen;
-  argon->ConductivityKind = TransportKind::LemmonJacobsen;
+  argon->ViscosityKind = TransportKind::OwnSet;
+  argon->ConductivityKind = TransportKind::OwnSet;
   argon->VaporForm = DensityForm::ReducedExponent;
   return FinishRealFluid(std::move(argon));
 }
 
 PropertyObjectPtr InitHelmholtzOxygen() {
   auto oxygen = std::make_unique<RealFluid>("Oxygen");
-  oxygen->ViscosityKind = TransportKind::LemmonJacobsen;
-  oxygen->ConductivityKind = TransportKind::LemmonJacobsen;
+  oxygen->ViscosityKind = TransportKind::OwnSet;
+  oxygen->ConductivityKind = TransportKind::OwnSet;
   oxygen->LiquidForm = DensityForm::Sum;
   return FinishRealFluid(std::move(oxygen));
 }

@@ -23,10 +23,14 @@ namespace zol {
 namespace {
 
 const std::map<std::string, test::FluidInit> kFluids = {
-    {"Nitrogen", InitHelmholtzNitrogen}, {"Argon", InitHelmholtzArgon},
-    {"Oxygen", InitHelmholtzOxygen},     {"Air_ha", InitHelmholtzAir},
-    {"Ammonia", InitHelmholtzAmmonia},   {"Helium", InitHelmholtzHelium},
-    {"CarbonDioxide", InitHelmholtzCarbonDioxide}, {"R134a", InitHelmholtzR134a},
+    {"Nitrogen", InitHelmholtzNitrogen},
+    {"Argon", InitHelmholtzArgon},
+    {"Oxygen", InitHelmholtzOxygen},
+    {"Air_ha", InitHelmholtzAir},
+    {"Ammonia", InitHelmholtzAmmonia},
+    {"Helium", InitHelmholtzHelium},
+    {"CarbonDioxide", InitHelmholtzCarbonDioxide},
+    {"R134a", InitHelmholtzR134a},
 };
 
 std::unique_ptr<RealFluid> Make(const std::string& name) { return test::MakeFluid(kFluids, name); }
@@ -102,17 +106,21 @@ struct CheckValue {
 
 TEST_F(RealFluidTransport, AmmoniaAndCarbonDioxideCheckValues) {
   auto ammonia = Make("Ammonia");
-  const CheckValue ammoniaViscosity[] = {  // rho in mol/dm^3, micro-Pa s
-      {200, 0.0039L, 6.95L, 0.005}, {200, 42.7544L, 507.28L, 0.005},
-      {398, 7.0447L, 17.67L, 0.005}, {398, 21.0667L, 43.95L, 0.005}};
+  const CheckValue ammoniaViscosity[] = {// rho in mol/dm^3, micro-Pa s
+                                         {200, 0.0039L, 6.95L, 0.005},
+                                         {200, 42.7544L, 507.28L, 0.005},
+                                         {398, 7.0447L, 17.67L, 0.005},
+                                         {398, 21.0667L, 43.95L, 0.005}};
   for (const CheckValue& c : ammoniaViscosity) {
     EXPECT_NEAR(double(AmmoniaViscosityAt(*ammonia, c.T, c.rho) * 1E6L), double(c.value),
                 c.tolerance)
         << double(c.T) << " K " << double(c.rho);
   }
   auto co2 = Make("CarbonDioxide");
-  const CheckValue co2Viscosity[] = {  // rho in kg/m^3, micro-Pa s
-      {220, 2.440L, 11.06L, 0.005}, {300, 1.773L, 15.02L, 0.005}, {800, 0.662L, 35.09L, 0.005}};
+  const CheckValue co2Viscosity[] = {// rho in kg/m^3, micro-Pa s
+                                     {220, 2.440L, 11.06L, 0.005},
+                                     {300, 1.773L, 15.02L, 0.005},
+                                     {800, 0.662L, 35.09L, 0.005}};
   for (const CheckValue& c : co2Viscosity) {
     EXPECT_NEAR(double(CarbonDioxideViscosityAt(*co2, c.T, c.rho) * 1E6L), double(c.value),
                 c.tolerance)
@@ -126,15 +134,18 @@ TEST_F(RealFluidTransport, AmmoniaAndCarbonDioxideCheckValues) {
 TEST_F(RealFluidTransport, HeliumCheckValuesAtTemperatureAndPressure) {
   auto helium = Make("Helium");
   Inputs(*helium, IndicatorT, IndicatorP);
-  const CheckValue viscosity[] = {  // P in kPa, micro-Pa s
-      {3.6L, 180, 3.745L, 0}, {50, 180, 6.376L, 0}, {400, 180, 24.29L, 0}};
+  const CheckValue viscosity[] = {// P in kPa, micro-Pa s
+                                  {3.6L, 180, 3.745L, 0},
+                                  {50, 180, 6.376L, 0},
+                                  {400, 180, 24.29L, 0}};
   for (const CheckValue& c : viscosity) {
     EXPECT_TRUE(Near(helium->Viscosity({c.T - 273.15L, c.rho, 0}) * 1E6L, c.value, 0.01))
         << double(c.T) << " K";
   }
-  const CheckValue conductivity[] = {  // P in kPa, W/m-K
-      {800, 100, 0.3085L, 0}, {300, 100, 0.1560L, 0},  {20, 100, 0.0262L, 0},
-      {8, 100, 0.0145L, 0},   {8, 2000, 0.0308L, 0},   {20, 2000, 0.0328L, 0}};
+  const CheckValue conductivity[] = {// P in kPa, W/m-K
+                                     {800, 100, 0.3085L, 0}, {300, 100, 0.1560L, 0},
+                                     {20, 100, 0.0262L, 0},  {8, 100, 0.0145L, 0},
+                                     {8, 2000, 0.0308L, 0},  {20, 2000, 0.0328L, 0}};
   for (const CheckValue& c : conductivity) {
     EXPECT_TRUE(Near(helium->Conductivity({c.T - 273.15L, c.rho, 0}), c.value, 0.01))
         << double(c.T) << " K " << double(c.rho) << " kPa";
@@ -176,7 +187,9 @@ TEST_F(RealFluidTransport, PropertyCallsAtTheCheckStates) {
     const PropertyInputs in{c.T, c.v, 0};
     const std::string at = std::string(c.fluid) + " at " + std::to_string(double(c.T)) + " C";
     EXPECT_TRUE(Near(f->Viscosity(in), c.eta, 1E-7)) << at;
-    if (c.lambda != 0) EXPECT_TRUE(Near(f->Conductivity(in), c.lambda, c.lambdaTolerance)) << at;
+    if (c.lambda != 0) {
+      EXPECT_TRUE(Near(f->Conductivity(in), c.lambda, c.lambdaTolerance)) << at;
+    }
     EXPECT_EQ(ErrorState, 0) << at;
   }
 }
@@ -196,8 +209,8 @@ struct OwnOperations {
   Extended Tsat;
 };
 const OwnOperations kOwn[] = {
-    {"Nitrogen", true, -190}, {"Argon", true, -180},  {"Oxygen", true, -180},
-    {"Air_ha", true, -190},   {"Ammonia", true, 0},   {"Helium", true, -270},
+    {"Nitrogen", true, -190},   {"Argon", true, -180}, {"Oxygen", true, -180},
+    {"Air_ha", true, -190},     {"Ammonia", true, 0},  {"Helium", true, -270},
     {"CarbonDioxide", true, 0}, {"R134a", false, 0},
 };
 
@@ -226,8 +239,9 @@ TEST_F(RealFluidTransport, FrameOfTheOperations) {
       EXPECT_EQ(ErrorState, ErrTwoPhaseUndetermined) << at;
       EXPECT_EQ(ErrorHelpContext, k.help) << at;
       EXPECT_EQ(GetMessageText(ErrorState),
-                std::string(k.name) + " can not be determined for a two-phase state with a "
-                                      "quality of 0.5.")
+                std::string(k.name) +
+                    " can not be determined for a two-phase state with a "
+                    "quality of 0.5.")
           << at;
       ErrorState = 0;
       for (const Extended x : {0.0005L, 0.9995L}) {
@@ -289,6 +303,8 @@ TEST_F(RealFluidTransport, HeliumViscosityJoinsItsPieces) {
     EXPECT_TRUE(Near(dense900, dense400, 1E-9)) << double(rho);
     EXPECT_NE(HeliumViscosityAt(900, rho), HeliumViscosityAt(400, rho));
   }
+  // The conductivity's rho^2 ln(rho) term goes to 0 with the density.
+  EXPECT_TRUE(Near(HeliumConductivityAt(300, 0), HeliumConductivityAt(300, 1E-9L), 1E-9));
 }
 
 // The same state on a molar basis gives the same SI value, in English units
@@ -299,9 +315,9 @@ TEST_F(RealFluidTransport, UnitsOfTheResults) {
     Extended T, v;  // C, m^3/kg
   };
   const Row rows[] = {
-      {"Nitrogen", -184.8156L, 0.00128990424669L}, {"Argon", -167.6691L, 0.000760267407719L},
-      {"Oxygen", -164.9433L, 0.000928783266337L},  {"Air_ha", -180.30816L, 0.00120235214063L},
-      {"Ammonia", 10.63L, 0.00156353876005L},      {"Helium", -269.51329L, 0.00688871785742L},
+      {"Nitrogen", -184.8156L, 0.00128990424669L},     {"Argon", -167.6691L, 0.000760267407719L},
+      {"Oxygen", -164.9433L, 0.000928783266337L},      {"Air_ha", -180.30816L, 0.00120235214063L},
+      {"Ammonia", 10.63L, 0.00156353876005L},          {"Helium", -269.51329L, 0.00688871785742L},
       {"CarbonDioxide", 61.39102L, 0.00237619997447L}, {"R134a", -11.224L, 0.000737901079705L},
   };
   for (const Row& r : rows) {
@@ -313,7 +329,9 @@ TEST_F(RealFluidTransport, UnitsOfTheResults) {
     UnitSettings.Specific = Molar;
     const PropertyInputs molar{r.T, r.v * f->Mmolar, 0};
     EXPECT_TRUE(Near(f->Viscosity(molar), mu, 1E-9)) << r.fluid;
-    if (conductivity) EXPECT_TRUE(Near(f->Conductivity(molar), k, 1E-7)) << r.fluid;
+    if (conductivity) {
+      EXPECT_TRUE(Near(f->Conductivity(molar), k, 1E-7)) << r.fluid;
+    }
     UnitSettings.Specific = Mass;
     UnitSettings.Units = Eng;
     const PropertyInputs english{r.T * 1.8L + 32, r.v * 16.01846337L, 0};
