@@ -158,8 +158,33 @@ Extended CO2ViscosityMicro(Extended T, Extended rho) {
   return 1.00697L * std::sqrt(T) / S + excess;
 }
 
-// The density (kg/m^3) of the state at T and P; false with the flash's error.
-bool DensityAtTP(HelmholtzFluid& fluid, Extended T, Extended P, Extended& rho) {
+// The density (kg/m^3) at T and P by Newton's method on the equation from
+// rho0, the density of a state next to it; false when it does not settle
+// on that branch.  Far cheaper than a whole flash below Tcrit.
+bool DensityNear(HelmholtzFluid& fluid, Extended T, Extended P, Extended rho0, Extended& rho) {
+  constexpr int MostSteps = 30;
+  constexpr Extended Settled = 1E-14L;
+  constexpr Extended SameBranch = 0.2L;  // relative distance from rho0
+  const Extended RT = fluid.GasConstant() * T, tau = fluid.Tcrit / T;
+  rho = rho0;
+  for (int i = 0; i < MostSteps; ++i) {
+    const Extended delta = rho * fluid.vcrit;
+    const Extended ard = fluid.AlphaR_delta(tau, delta);
+    const Extended slope =
+        RT * (1 + 2 * delta * ard + delta * delta * fluid.AlphaR_deltadelta(tau, delta));
+    if (!(slope > 0)) return false;
+    const Extended step = (rho * RT * (1 + delta * ard) - P) / slope;
+    rho -= step;
+    if (!(rho > 0) || std::fabs(rho / rho0 - 1) > SameBranch) return false;
+    if (std::fabs(step) <= Settled * rho) return true;
+  }
+  return false;
+}
+
+// The density (kg/m^3) at T and P: next to rho0 when that settles, else from
+// a flash; false with the flash's error.
+bool DensityAtTP(HelmholtzFluid& fluid, Extended T, Extended P, Extended rho0, Extended& rho) {
+  if (rho0 > 0 && DensityNear(fluid, T, P, rho0, rho)) return true;
   FlashState state;
   state.code = {IndicatorT, IndicatorP};
   state.inputSI = {T, P};
@@ -169,18 +194,19 @@ bool DensityAtTP(HelmholtzFluid& fluid, Extended T, Extended P, Extended& rho) {
   return true;
 }
 
-// (d rho/dP)_T at T and P, kg/m^3 per kPa.
-bool DensityByPressure(HelmholtzFluid& fluid, Extended T, Extended P, Extended& slope) {
+// (d rho/dP)_T at T and P, kg/m^3 per kPa; rho0 as for DensityAtTP (0: none
+// known).
+bool DensityByPressure(HelmholtzFluid& fluid, Extended T, Extended P, Extended rho0,
+                       Extended& slope) {
   Extended above = 0, below = 0;
-  if (!DensityAtTP(fluid, T, (1 + PressureStep) * P, above) ||
-      !DensityAtTP(fluid, T, (1 - PressureStep) * P, below)) {
+  if (!DensityAtTP(fluid, T, (1 + PressureStep) * P, rho0, above) ||
+      !DensityAtTP(fluid, T, (1 - PressureStep) * P, rho0, below)) {
     return false;
   }
   slope = (above - below) / (2 * PressureStep * P);
   return true;
 }
 
-// u (kJ/kg) of the fluid's equation, without the reference offset.
 Extended EnergyAt(HelmholtzFluid& fluid, Extended T, Extended rho) {
   const Extended tau = fluid.Tcrit / T, delta = rho * fluid.vcrit;
   return tau * (fluid.Alpha0_tau(tau, delta) + fluid.AlphaR_tau(tau, delta)) * fluid.GasConstant() *
@@ -192,7 +218,9 @@ bool CO2Enhancement(HelmholtzFluid& fluid, Extended T, Extended rho, Extended P,
   lambda = 0;
   const Extended Tchi = T < CO2TauLimit ? T : CO2TauLimit;
   Extended D = 0, Dref = 0;
-  if (!DensityByPressure(fluid, Tchi, P, D) || !DensityByPressure(fluid, CO2Tref, P, Dref)) {
+  // At the state's own temperature its density starts the search.
+  if (!DensityByPressure(fluid, Tchi, P, Tchi == T ? rho : 0, D) ||
+      !DensityByPressure(fluid, CO2Tref, P, 0, Dref)) {
     return false;
   }
   Extended scale = CO2CriticalPressure * rho / (CO2CriticalDensity * CO2CriticalDensity);
