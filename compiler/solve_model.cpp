@@ -170,6 +170,7 @@ void SolveModel() {
   } else {
     ReportUnbalanced(main);
   }
+  CalcEndTime = TickCount();
   // Under a macro the unbalanced counts wait, unreported, for the macro.
   const bool preparedForMacro = !solving && ErrorState == ErrPreparedText;
 

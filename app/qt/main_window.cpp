@@ -134,7 +134,9 @@ void TZOL_D::CreateDocumentWindows() {
     forms_[form->Tag() - 1] = form;
   };
   add(new TEquationForm);
-  add(new TSolutionForm);
+  auto* solution = new TSolutionForm;
+  solution->CheckUnitsCommand = [this] { CheckUnitsClick(); };
+  add(solution);
   add(new TResidualForm);
   add(new TFormattedForm);
   add(new TDiagramForm);

@@ -10,7 +10,8 @@
 #include "properties/helmholtz/helmholtz_derivatives.h"
 #include "properties/helmholtz/helmholtz_flash.h"
 #include "properties/helmholtz/helmholtz_range.h"
-#include "properties/helmholtz/transport_frame.h"
+#include "properties/helmholtz/own_transport.h"
+#include "properties/helmholtz/real_fluid.h"
 
 namespace zol {
 
@@ -241,6 +242,14 @@ bool CO2Enhancement(HelmholtzFluid& fluid, Extended T, Extended rho, Extended P,
   return true;
 }
 
+// The call's state in SI, refused when two-phase with the property's help.
+bool ViscosityState(RealFluid& fluid, const PropertyInputs& in, OwnTransportState& s) {
+  return TransportStateOfCall(fluid, "Viscosity", ViscosityHelpTopic, in, s);
+}
+bool ConductivityState(RealFluid& fluid, const PropertyInputs& in, OwnTransportState& s) {
+  return TransportStateOfCall(fluid, "Conductivity", ConductivityHelpTopic, in, s);
+}
+
 }  // namespace
 
 Extended AmmoniaViscosityAt(const HelmholtzFluid& fluid, Extended T, Extended rho) {
@@ -311,7 +320,7 @@ Extended CarbonDioxideConductivityAt(HelmholtzFluid& fluid, Extended T, Extended
   const Extended G = Polynomial(kCO2DiluteConductivity, CO2Epsilon / T);
   const Extended dilute = 0.475598L * std::sqrt(T) * (1 + r2) / G;
   Extended critical = 0;
-  if (!CO2Enhancement(fluid, T, rho, P, critical)) return FailedTransportValue;
+  if (!CO2Enhancement(fluid, T, rho, P, critical)) return FailedOwnTransport;
   return (dilute + Polynomial(kCO2ExcessConductivity, rho) + critical) / 1000;
 }
 
@@ -322,7 +331,7 @@ Extended R134aViscosityAt(const HelmholtzFluid& fluid, Extended T, Extended rho)
         "The R134a viscosity correlation is valid for critical densities between 0 and 2.97. "
         "The critical density for this state is " +
         RangeNumberText(rhor));
-    return FailedTransportValue;
+    return FailedOwnTransport;
   }
   const Extended lnT = std::log(T / R134aEpsilon);
   const Extended S = std::exp(0.355404L - 0.464337L * lnT + 0.0257353L * lnT * lnT);
@@ -341,71 +350,56 @@ Extended R134aViscosityAt(const HelmholtzFluid& fluid, Extended T, Extended rho)
   return (eta0 + residual) / 1000;
 }
 
-Extended AmmoniaViscosity(HelmholtzFluid& fluid, const PropertyInputs& in) {
-  CorrelationInputs s;
-  if (!FixCorrelationInputs(fluid, TransportProperty::Viscosity, in, s)) {
-    return FailedTransportValue;
-  }
-  return TransportToUser(TransportProperty::Viscosity,
-                         AmmoniaViscosityAt(fluid, s.T, s.rho / fluid.Mmolar));
+Extended AmmoniaViscosity(RealFluid& fluid, const PropertyInputs& in) {
+  OwnTransportState s;
+  if (!ViscosityState(fluid, in, s)) return FailedOwnTransport;
+  return ViscosityToUser(AmmoniaViscosityAt(fluid, s.T, s.rho / fluid.Mmolar));
 }
 
-Extended AmmoniaConductivity(HelmholtzFluid& fluid, const PropertyInputs& in) {
-  CorrelationInputs s;
-  if (!FixCorrelationInputs(fluid, TransportProperty::Conductivity, in, s)) {
-    return FailedTransportValue;
-  }
-  const Extended lambda =
-      TransportToUser(TransportProperty::Conductivity, AmmoniaConductivityAt(s.T, s.rho));
+Extended AmmoniaConductivity(RealFluid& fluid, const PropertyInputs& in) {
+  OwnTransportState s;
+  if (!ConductivityState(fluid, in, s)) return FailedOwnTransport;
+  const Extended lambda = ConductivityToUser(AmmoniaConductivityAt(s.T, s.rho));
   fluid.NInputs = 2;
   return lambda;
 }
 
-Extended HeliumViscosity(HelmholtzFluid& fluid, const PropertyInputs& in) {
-  CorrelationInputs s;
-  if (!FixCorrelationInputs(fluid, TransportProperty::Viscosity, in, s)) {
-    return FailedTransportValue;
-  }
-  return TransportToUser(TransportProperty::Viscosity, HeliumViscosityAt(s.T, s.rho));
+Extended HeliumViscosity(RealFluid& fluid, const PropertyInputs& in) {
+  OwnTransportState s;
+  if (!ViscosityState(fluid, in, s)) return FailedOwnTransport;
+  return ViscosityToUser(HeliumViscosityAt(s.T, s.rho));
 }
 
-Extended HeliumConductivity(HelmholtzFluid& fluid, const PropertyInputs& in) {
-  CorrelationInputs s;
-  if (!FixCorrelationInputs(fluid, TransportProperty::Conductivity, in, s)) {
-    return FailedTransportValue;
-  }
-  return TransportToUser(TransportProperty::Conductivity, HeliumConductivityAt(s.T, s.rho));
+Extended HeliumConductivity(RealFluid& fluid, const PropertyInputs& in) {
+  OwnTransportState s;
+  if (!ConductivityState(fluid, in, s)) return FailedOwnTransport;
+  return ConductivityToUser(HeliumConductivityAt(s.T, s.rho));
 }
 
-Extended CarbonDioxideViscosity(HelmholtzFluid& fluid, const PropertyInputs& in) {
-  CorrelationInputs s;
-  if (!FixCorrelationInputs(fluid, TransportProperty::Viscosity, in, s)) {
-    return FailedTransportValue;
-  }
+Extended CarbonDioxideViscosity(RealFluid& fluid, const PropertyInputs& in) {
+  OwnTransportState s;
+  if (!ViscosityState(fluid, in, s)) return FailedOwnTransport;
   WarnPressure(fluid, s.P, CO2ViscosityHighestP, "P <= 300 MPa");
-  return TransportToUser(TransportProperty::Viscosity, CarbonDioxideViscosityAt(fluid, s.T, s.rho));
+  return ViscosityToUser(CarbonDioxideViscosityAt(fluid, s.T, s.rho));
 }
 
-Extended CarbonDioxideConductivity(HelmholtzFluid& fluid, const PropertyInputs& in) {
-  CorrelationInputs s;
-  if (!FixCorrelationInputs(fluid, TransportProperty::Conductivity, in, s)) {
-    return FailedTransportValue;
-  }
+Extended CarbonDioxideConductivity(RealFluid& fluid, const PropertyInputs& in) {
+  OwnTransportState s;
+  if (!ConductivityState(fluid, in, s)) return FailedOwnTransport;
   // A saturated state's own pressure lies on the saturation line, where the
   // compressibility's states at T could not be fixed: step off it.
   Extended P = s.P;
   if (s.x >= 0 && s.x <= SaturatedLiquidUpTo) P *= OffSaturationLiquid;
   if (s.x >= SaturatedVapourFrom && s.x <= 1) P *= OffSaturationVapour;
-  return TransportToUser(TransportProperty::Conductivity,
-                         CarbonDioxideConductivityAt(fluid, s.T, s.rho, P));
+  const Extended lambda = CarbonDioxideConductivityAt(fluid, s.T, s.rho, P);
+  return ErrorState > 0 ? FailedOwnTransport : ConductivityToUser(lambda);
 }
 
-Extended R134aViscosity(HelmholtzFluid& fluid, const PropertyInputs& in) {
-  CorrelationInputs s;
-  if (!FixCorrelationInputs(fluid, TransportProperty::Viscosity, in, s)) {
-    return FailedTransportValue;
-  }
-  return TransportToUser(TransportProperty::Viscosity, R134aViscosityAt(fluid, s.T, s.rho));
+Extended R134aViscosity(RealFluid& fluid, const PropertyInputs& in) {
+  OwnTransportState s;
+  if (!ViscosityState(fluid, in, s)) return FailedOwnTransport;
+  const Extended eta = R134aViscosityAt(fluid, s.T, s.rho);
+  return ErrorState > 0 ? FailedOwnTransport : ViscosityToUser(eta);
 }
 
 }  // namespace zol

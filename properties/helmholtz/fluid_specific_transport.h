@@ -10,6 +10,8 @@
 
 namespace zol {
 
+class RealFluid;
+
 // rho in mol/dm^3.
 Extended AmmoniaViscosityAt(const HelmholtzFluid& fluid, Extended T, Extended rho);
 Extended AmmoniaConductivityAt(Extended T, Extended rho);
@@ -26,12 +28,12 @@ Extended R134aViscosityAt(const HelmholtzFluid& fluid, Extended T, Extended rho)
 
 // The operations (slots 16 and 17): results in the user's units, -999 for a
 // quiet object and a state that cannot be fixed or is two-phase.
-Extended AmmoniaViscosity(HelmholtzFluid& fluid, const PropertyInputs& in);
-Extended AmmoniaConductivity(HelmholtzFluid& fluid, const PropertyInputs& in);
-Extended HeliumViscosity(HelmholtzFluid& fluid, const PropertyInputs& in);
-Extended HeliumConductivity(HelmholtzFluid& fluid, const PropertyInputs& in);
-Extended CarbonDioxideViscosity(HelmholtzFluid& fluid, const PropertyInputs& in);
-Extended CarbonDioxideConductivity(HelmholtzFluid& fluid, const PropertyInputs& in);
-Extended R134aViscosity(HelmholtzFluid& fluid, const PropertyInputs& in);
+Extended AmmoniaViscosity(RealFluid& fluid, const PropertyInputs& in);
+Extended AmmoniaConductivity(RealFluid& fluid, const PropertyInputs& in);
+Extended HeliumViscosity(RealFluid& fluid, const PropertyInputs& in);
+Extended HeliumConductivity(RealFluid& fluid, const PropertyInputs& in);
+Extended CarbonDioxideViscosity(RealFluid& fluid, const PropertyInputs& in);
+Extended CarbonDioxideConductivity(RealFluid& fluid, const PropertyInputs& in);
+Extended R134aViscosity(RealFluid& fluid, const PropertyInputs& in);
 
 }  // namespace zol

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/guarded_math.h"
-#include "properties/helmholtz/transport_frame.h"
+#include "properties/helmholtz/own_transport.h"
 
 namespace zol {
 
@@ -211,10 +211,10 @@ ConductivityTerms ConductivityAt(RealFluid& fluid, const FluidSet& set, Extended
 
 // T (K) and the molar density of the call's state; false when the
 // operation returns -999.
-bool MolarState(RealFluid& fluid, TransportProperty property, const PropertyInputs& in, Extended& T,
-                Extended& rho) {
-  CorrelationInputs s;
-  if (!FixCorrelationInputs(fluid, property, in, s)) return false;
+bool MolarState(RealFluid& fluid, const char* property, int help, const PropertyInputs& in,
+                Extended& T, Extended& rho) {
+  OwnTransportState s;
+  if (!TransportStateOfCall(fluid, property, help, in, s)) return false;
   T = s.T;
   rho = s.rho / fluid.Mmolar;
   return true;
@@ -234,18 +234,17 @@ ConductivityTerms LemmonJacobsenConductivityAt(RealFluid& fluid, Extended T, Ext
 
 Extended LemmonJacobsenViscosity(RealFluid& fluid, const PropertyInputs& in) {
   Extended T = 0, rho = 0;
-  if (!MolarState(fluid, TransportProperty::Viscosity, in, T, rho)) return FailedTransportValue;
-  return TransportToUser(TransportProperty::Viscosity,
-                         LemmonJacobsenViscosityAt(fluid, T, rho) * 1E-6L);
+  if (!MolarState(fluid, "Viscosity", ViscosityHelpTopic, in, T, rho)) return FailedOwnTransport;
+  return ViscosityToUser(LemmonJacobsenViscosityAt(fluid, T, rho) * 1E-6L);
 }
 
 Extended LemmonJacobsenConductivity(RealFluid& fluid, const PropertyInputs& in) {
   Extended T = 0, rho = 0;
-  if (!MolarState(fluid, TransportProperty::Conductivity, in, T, rho)) {
-    return FailedTransportValue;
+  if (!MolarState(fluid, "Conductivity", ConductivityHelpTopic, in, T, rho)) {
+    return FailedOwnTransport;
   }
-  const Extended lambda = TransportToUser(
-      TransportProperty::Conductivity, LemmonJacobsenConductivityAt(fluid, T, rho).Total() / 1000);
+  const Extended lambda =
+      ConductivityToUser(LemmonJacobsenConductivityAt(fluid, T, rho).Total() / 1000);
   fluid.NInputs = 2;
   return lambda;
 }

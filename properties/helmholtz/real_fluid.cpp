@@ -5,7 +5,6 @@
 
 #include "core/guarded_math.h"
 #include "properties/helmholtz/helmholtz_saturation.h"
-#include "properties/helmholtz/lemmon_jacobsen_transport.h"
 #include "properties/helmholtz/residual_evaluator.h"
 #include "properties/helmholtz/shared_transport.h"
 
@@ -252,12 +251,23 @@ Extended RealFluid::SatVaporDensityAnc(Extended T) {
   return RefineVapor ? RefineSaturatedDensity(*this, T, rho, 1) : rho;
 }
 
+void RealFluid::UseOwnTransport(TransportRoutine viscosity, TransportRoutine conductivity) {
+  if (viscosity != nullptr) {
+    OwnViscosity = viscosity;
+    ViscosityKind = TransportKind::Own;
+  }
+  if (conductivity != nullptr) {
+    OwnConductivity = conductivity;
+    ConductivityKind = TransportKind::Own;
+  }
+}
+
 Extended RealFluid::Viscosity(const PropertyInputs& in) {
   switch (ViscosityKind) {
     case TransportKind::SetA: return SetAViscosity(*this, in);
     case TransportKind::SetB: return SetBViscosity(*this, in);
     case TransportKind::SetC: return SetCViscosity(*this, in);
-    case TransportKind::OwnSet: return LemmonJacobsenViscosity(*this, in);
+    case TransportKind::Own: return OwnViscosity(*this, in);
     default: return HelmholtzFluid::Viscosity(in);
   }
 }
@@ -268,7 +278,7 @@ Extended RealFluid::Conductivity(const PropertyInputs& in) {
     case TransportKind::SetB: return SetBConductivity(*this, in);
     case TransportKind::SetC: return SetCConductivity(*this, in);
     case TransportKind::NotAvailable: return ConductivityNotAvailable();
-    case TransportKind::OwnSet: return LemmonJacobsenConductivity(*this, in);
+    case TransportKind::Own: return OwnConductivity(*this, in);
     default: return HelmholtzFluid::Conductivity(in);
   }
 }

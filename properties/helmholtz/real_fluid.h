@@ -26,8 +26,12 @@ enum class TransportKind : std::uint8_t {
   SetB,          // the Lennard-Jones correlations of the 38-value block
   SetC,          // set A's gas correlations with hard-sphere liquids
   NotAvailable,  // conductivity: 215 always
-  OwnSet,        // the coefficients of its own (Nitrogen, Argon, Oxygen, Air_ha)
+  Own,           // a routine of the fluid's own (OwnViscosity, OwnConductivity)
 };
+
+class RealFluid;
+// A fluid's own viscosity or conductivity operation.
+using TransportRoutine = Extended (*)(RealFluid& fluid, const PropertyInputs& in);
 
 // The form of a saturated-density ancillary row (reducing temperature Tr,
 // scale s, extra e, pairs N, k; theta = 1 - T/Tr).
@@ -87,6 +91,10 @@ class RealFluid : public HelmholtzFluid {
   std::array<Extended, 26> TransportBlock{};     // sets A and C
   std::array<Extended, 5> HardSphereBlock{};     // set C: v0a, v0b, v0c, ra, rb
   std::array<Extended, 38> LennardJonesBlock{};  // set B
+  TransportRoutine OwnViscosity = nullptr;
+  TransportRoutine OwnConductivity = nullptr;
+  // Own routines for the slots given (a null one leaves its slot's kind).
+  void UseOwnTransport(TransportRoutine viscosity, TransportRoutine conductivity);
 
  protected:
   // The rows of this fluid.

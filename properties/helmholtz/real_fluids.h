@@ -26,8 +26,6 @@ class CarbonDioxideFluid : public RealFluid {
   Extended AlphaR_delta(Extended tau, Extended delta) override {
     return ResidualPartByKind(2, tau, delta);
   }
-  Extended Viscosity(const PropertyInputs& in) override;
-  Extended Conductivity(const PropertyInputs& in) override;
 };
 
 }  // namespace zol

@@ -12,6 +12,7 @@
 #include "properties/helmholtz/family_constructors.h"
 #include "properties/helmholtz/fluid_specific_transport.h"
 #include "properties/helmholtz/helmholtz_saturation.h"
+#include "properties/helmholtz/lemmon_jacobsen_transport.h"
 #include "properties/helmholtz/real_fluid.h"
 
 namespace zol {
@@ -76,8 +77,7 @@ class AirFluid : public RealFluid {
     IsPseudoPure = true;
     RefineLiquid = false;
     RefineVapor = false;
-    ViscosityKind = TransportKind::OwnSet;
-    ConductivityKind = TransportKind::OwnSet;
+    UseOwnTransport(LemmonJacobsenViscosity, LemmonJacobsenConductivity);
   }
 
   Extended BubblePressureAnc(Extended T) override {
@@ -167,24 +167,21 @@ PropertyObjectPtr InitHelmholtzNeon() { return FinishRealFluid(std::make_unique<
 
 PropertyObjectPtr InitHelmholtzNitrogen() {
   auto nitrogen = std::make_unique<RealFluid>("Nitrogen");
-  nitrogen->ViscosityKind = TransportKind::OwnSet;
-  nitrogen->ConductivityKind = TransportKind::OwnSet;
+  nitrogen->UseOwnTransport(LemmonJacobsenViscosity, LemmonJacobsenConductivity);
   nitrogen->VaporForm = DensityForm::ReducedExponent;
   return FinishRealFluid(std::move(nitrogen));
 }
 
 PropertyObjectPtr InitHelmholtzArgon() {
   auto argon = std::make_unique<RealFluid>("Argon");
-  argon->ViscosityKind = TransportKind::OwnSet;
-  argon->ConductivityKind = TransportKind::OwnSet;
+  argon->UseOwnTransport(LemmonJacobsenViscosity, LemmonJacobsenConductivity);
   argon->VaporForm = DensityForm::ReducedExponent;
   return FinishRealFluid(std::move(argon));
 }
 
 PropertyObjectPtr InitHelmholtzOxygen() {
   auto oxygen = std::make_unique<RealFluid>("Oxygen");
-  oxygen->ViscosityKind = TransportKind::OwnSet;
-  oxygen->ConductivityKind = TransportKind::OwnSet;
+  oxygen->UseOwnTransport(LemmonJacobsenViscosity, LemmonJacobsenConductivity);
   oxygen->LiquidForm = DensityForm::Sum;
   return FinishRealFluid(std::move(oxygen));
 }

@@ -10,6 +10,7 @@
 #include "properties/helmholtz/helmholtz_saturation.h"
 #include "properties/helmholtz/real_fluid_forms.h"
 #include "properties/helmholtz/residual_evaluator.h"
+#include "properties/helmholtz/transport_r23_r123_r125.h"
 
 namespace zol {
 
@@ -241,12 +242,14 @@ PropertyObjectPtr InitHelmholtzR23() {
   f->Ideal = IdealForm::HeatCapacity;
   f->Guard = PressureGuard::ThetaFloor;
   f->LiquidForm = DensityForm::Sum;
+  f->UseOwnTransport(R23Viscosity, R23Conductivity);
   return FinishRealFluid(std::move(f));
 }
 
 PropertyObjectPtr InitHelmholtzR123() {
   auto f = std::make_unique<R123Fluid>();
   f->LiquidForm = DensityForm::Sum;
+  f->UseOwnTransport(R123Viscosity, R123Conductivity);
   return FinishRealFluid(std::move(f));
 }
 
@@ -266,6 +269,7 @@ PropertyObjectPtr InitHelmholtzR125() {
   f->AnalyticIdealTau = true;
   f->Guard = PressureGuard::None;
   f->LiquidForm = DensityForm::Sum;
+  f->UseOwnTransport(R125Viscosity, R125Conductivity);
   return FinishRealFluid(std::move(f));
 }
 

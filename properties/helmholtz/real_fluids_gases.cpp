@@ -17,11 +17,9 @@ namespace {
 
 class AmmoniaFluid : public RealFluid {
  public:
-  AmmoniaFluid() : RealFluid("Ammonia") { LiquidForm = DensityForm::Sum; }
-
-  Extended Viscosity(const PropertyInputs& in) override { return AmmoniaViscosity(*this, in); }
-  Extended Conductivity(const PropertyInputs& in) override {
-    return AmmoniaConductivity(*this, in);
+  AmmoniaFluid() : RealFluid("Ammonia") {
+    LiquidForm = DensityForm::Sum;
+    UseOwnTransport(AmmoniaViscosity, AmmoniaConductivity);
   }
 
   // ln(P/Pcrit) = sum N T^k + c theta^1.5
@@ -54,14 +52,6 @@ class MethaneFluid : public RealFluid {
 
 }  // namespace
 
-Extended CarbonDioxideFluid::Viscosity(const PropertyInputs& in) {
-  return CarbonDioxideViscosity(*this, in);
-}
-
-Extended CarbonDioxideFluid::Conductivity(const PropertyInputs& in) {
-  return CarbonDioxideConductivity(*this, in);
-}
-
 Extended CarbonDioxideFluid::ResidualPartByKind(std::int32_t kind, Extended tau, Extended delta) {
   switch (kind) {
     case 0: return Residual(tau, delta, WantValue).value;
@@ -78,7 +68,9 @@ PropertyObjectPtr InitHelmholtzMethane() {
   return FinishRealFluid(std::make_unique<MethaneFluid>());
 }
 PropertyObjectPtr InitHelmholtzCarbonDioxide() {
-  return FinishRealFluid(std::make_unique<CarbonDioxideFluid>());
+  auto co2 = std::make_unique<CarbonDioxideFluid>();
+  co2->UseOwnTransport(CarbonDioxideViscosity, CarbonDioxideConductivity);
+  return FinishRealFluid(std::move(co2));
 }
 
 PropertyObjectPtr InitHelmholtzEthane() {

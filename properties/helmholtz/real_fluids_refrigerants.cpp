@@ -17,9 +17,8 @@ class R134aFluid : public RealFluid {
   R134aFluid() : RealFluid("R134a") {
     LiquidForm = DensityForm::Sum;
     ConductivityKind = TransportKind::SetC;
+    UseOwnTransport(R134aViscosity, nullptr);
   }
-
-  Extended Viscosity(const PropertyInputs& in) override { return R134aViscosity(*this, in); }
 
   // Above 374.18 K the vapour line takes |1 - T/374.18|.
   Extended SatVaporDensityAnc(Extended T) override {

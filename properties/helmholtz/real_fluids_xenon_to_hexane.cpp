@@ -6,6 +6,7 @@
 
 #include "properties/helmholtz/family_constructors.h"
 #include "properties/helmholtz/form_fluid.h"
+#include "properties/helmholtz/transport_benzene_to_parahydrogen.h"
 
 namespace zol {
 
@@ -42,7 +43,7 @@ class BenzeneFluid : public FormFluid {
 
 std::unique_ptr<FormFluid> Fluid(const char* name) { return std::make_unique<FormFluid>(name); }
 
-// Set A for both, or the base operation for an own routine not built yet.
+// Set A for both slots, or for one when the other has a routine of its own.
 void SetATransport(FormFluid& f, bool viscosity = true, bool conductivity = true) {
   f.ViscosityKind = viscosity ? TransportKind::SetA : TransportKind::Base;
   f.ConductivityKind = conductivity ? TransportKind::SetA : TransportKind::Base;
@@ -87,6 +88,7 @@ PropertyObjectPtr InitHelmholtzIsopentane() {
   f->NumericalFirstDerivatives = false;
   f->PressureShape = RootOverX;
   SetATransport(*f, true, false);
+  f->UseOwnTransport(nullptr, IsopentaneConductivity);
   return FinishRealFluid(std::move(f));
 }
 
@@ -112,6 +114,7 @@ PropertyObjectPtr InitHelmholtzMethanol() {
   f->NumericalFirstDerivatives = false;
   f->PressureShape = {AncillaryBase::InverseRoot, true, AncillaryFactor::TimesReduced};
   SetATransport(*f, false, true);
+  f->UseOwnTransport(MethanolViscosity, nullptr);
   return FinishRealFluid(std::move(f));
 }
 
@@ -198,7 +201,7 @@ PropertyObjectPtr InitHelmholtzNDodecane() {
   f->ReducedTAboveCritical = AtCritical;
   f->LiquidStartOnError = true;
   f->RefineVapor = false;
-  SetATransport(*f, false, false);
+  f->UseOwnTransport(DodecaneViscosity, DodecaneConductivity);
   return FinishRealFluid(std::move(f));
 }
 
@@ -207,8 +210,8 @@ PropertyObjectPtr InitHelmholtzFluorine() {
   f->PressureShape = ReducedOverX;
   f->VaporShape = CubeRootExponentialOverX;
   f->RefineVapor = false;
-  f->ViscosityKind = TransportKind::Base;
   f->ConductivityKind = TransportKind::NotAvailable;
+  f->UseOwnTransport(FluorineViscosity, nullptr);
   return FinishRealFluid(std::move(f));
 }
 
@@ -220,6 +223,7 @@ PropertyObjectPtr InitHelmholtzToluene() {
   f->VaporShape = ThetaExponential;
   f->RefineVapor = false;
   SetATransport(*f, true, false);
+  f->UseOwnTransport(nullptr, TolueneConductivity);
   return FinishRealFluid(std::move(f));
 }
 
@@ -255,6 +259,7 @@ PropertyObjectPtr InitHelmholtzParaHydrogen() {
   f->RefineLiquid = false;
   f->RefineVapor = false;
   SetATransport(*f, false, true);
+  f->UseOwnTransport(ParaHydrogenViscosity, nullptr);
   return FinishRealFluid(std::move(f));
 }
 
@@ -264,6 +269,7 @@ PropertyObjectPtr InitHelmholtzBenzene() {
   f->VaporShape = CubeRootSum;
   f->RefineVapor = false;
   SetATransport(*f, true, false);
+  f->UseOwnTransport(nullptr, BenzeneConductivity);
   return FinishRealFluid(std::move(f));
 }
 

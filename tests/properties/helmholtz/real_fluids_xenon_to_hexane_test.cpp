@@ -453,8 +453,7 @@ TEST_F(RealFluidsXenonToHexane, SetATransportAtSaturation) {
 
 // The correlations a fluid does not have, at its saturated states of the
 // saturation table: 215 for a missing viscosity or liquid correlation and
-// for Fluorine's conductivity, 142 for a missing gas conductivity; the own
-// routines not built yet keep the base operation (215).
+// for Fluorine's conductivity, 142 for a missing gas conductivity.
 TEST_F(RealFluidsXenonToHexane, TransportNotAvailable) {
   struct Case {
     const char* fluid;
@@ -471,9 +470,6 @@ TEST_F(RealFluidsXenonToHexane, TransportNotAvailable) {
       {"ParaHydrogen", -246.7996L, 0, false, ErrSubstanceDataUnavailable},
       {"ParaHydrogen", -246.7996L, 1, false, ErrDataUnavailableForConditions},
       {"Fluorine", -157.6188L, 1, false, ErrSubstanceDataUnavailable},
-      {"Fluorine", -157.6188L, 1, true, ErrSubstanceDataUnavailable},
-      {"Benzene", 176.466L, 0, false, ErrSubstanceDataUnavailable},
-      {"n-Dodecane", 253.33L, 0, true, ErrSubstanceDataUnavailable},
   };
   for (const Case& c : cases) {
     ErrorState = 0;

@@ -1,18 +1,333 @@
 #include "windows/solution/qt/solution_form.h"
 
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/equation_fonts.h"
 #include "core/model.h"
-#include "files/solution_text.h"
+#include "core/program_flags.h"
+#include "core/progress_window.h"
+#include "core/qt/accent_strokes.h"
+#include "core/qt/equation_qfonts.h"
+#include "core/settings.h"
+#include "core/symbol_font.h"
+#include "core/unit_summary.h"
+#include "core/warning_list.h"
+#include "platform/qt/qt_text.h"
+#include "solver/complex_math.h"
+#include "solver/evaluator.h"
+#include "solver/minmax_settings.h"
+#include "units/equation_unit_check.h"
+#include "units/model_unit_check.h"
 
 namespace zol {
 
-TSolutionForm::TSolutionForm(QWidget* parent)
-    : ModelForm(SolutionWindowSlot + 1, QStringLiteral("Solution"), parent) {}
+namespace {
 
-bool TSolutionForm::VarinSolution() {
-  if (MainBlock == nullptr) return false;
-  for (int n = 1; n <= MainBlock->NVars; ++n)
-    if (HighlightDigit(*MainBlock->Var(n)) != 0) return true;
-  return false;
+constexpr int PanelHeight = SolutionPanelHeight;
+constexpr int MinEquationFontSize = 8;
+
+QFont SolutionQFont(SolutionFont font) {
+  switch (font) {
+    case SolutionFont::Bold: return EquationQFont(2);
+    case SolutionFont::Small:
+    case SolutionFont::SmallSymbol: return EquationQFont(4);
+    default: return EquationQFont(1);
+  }
+}
+
+QString RunText(const std::string& text, SolutionFont font) {
+  if (font == SolutionFont::Symbol || font == SolutionFont::SmallSymbol) {
+    const std::u32string wide = SymbolTextToUnicode(text);
+    return QString::fromUcs4(wide.data(), static_cast<qsizetype>(wide.size()));
+  }
+  return ToQString(text);
+}
+
+QColor ToQColor(RgbColor color) { return QColor(color.Red, color.Green, color.Blue); }
+
+// The fonts of the result windows measure the texts.
+class QtSolutionMetrics : public SolutionMetrics {
+ public:
+  int TextWidth(std::string_view text, SolutionFont font) const override {
+    return QFontMetrics(SolutionQFont(font)).horizontalAdvance(RunText(std::string(text), font));
+  }
+  int FontSize() const override { return std::max(EquationFontPoints, MinEquationFontSize); }
+};
+
+// Unit problems of one routine's or one block's equations, checked when
+// still unchecked.
+int CountChainProblems(EquationRec* first, std::int32_t routineNo) {
+  int count = 0;
+  for (EquationRec* eqn = first; eqn != nullptr; eqn = eqn->NextEqn) {
+    if (eqn->UnitsOK == UnitsNotChecked) RecordEquationUnits(*eqn, 0, routineNo, false);
+    if (eqn->UnitsOK > 0) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+class TSolutionForm::CanvasWidget : public QWidget {
+ public:
+  CanvasWidget(TSolutionForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    form_.Paint(painter, event->rect());
+  }
+
+ private:
+  TSolutionForm& form_;
+};
+
+TSolutionForm::TSolutionForm(QWidget* parent)
+    : TGForm(SolutionWindowSlot + 1, QStringLiteral("Solution"), parent) {
+  SetModel(model_);
+  auto* body = new QWidget(this);
+  body->setAutoFillBackground(true);
+  Panel1 = new QWidget(body);
+  Panel1->setFixedHeight(PanelHeight);
+  TabControl = new QTabBar(Panel1);
+  TabControl->setFocusPolicy(Qt::NoFocus);
+  TabControl->setExpanding(false);
+  TabControl->setFixedHeight(PanelHeight - 1);
+  auto* panelLayout = new QVBoxLayout(Panel1);
+  panelLayout->setContentsMargins(2, 0, 2, 0);
+  panelLayout->addWidget(TabControl);
+  Scroller = new QScrollArea(body);
+  Scroller->setFrameShape(QFrame::NoFrame);
+  Scroller->setWidgetResizable(false);
+  Canvas = new CanvasWidget(*this, Scroller);
+  Scroller->setWidget(Canvas);
+  ChkUnitsButton = new QPushButton(QStringLiteral("Check Units"), Canvas);
+  QFont bold = ChkUnitsButton->font();
+  bold.setBold(true);
+  ChkUnitsButton->setFont(bold);
+  ChkUnitsButton->setFixedSize(87, 25);
+  ChkUnitsButton->hide();
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(Scroller);
+  // The tab strip lies over the top of the drawing, which leaves it room.
+  Panel1->setAutoFillBackground(true);
+  Panel1->raise();
+  Panel1->hide();
+  setWidget(body);
+  setGeometry(10, 25, 427 + 8, 273 + 30);
+  View.WWidth[1] = width();
+  View.WHeight[1] = height();
+
+  connect(TabControl, &QTabBar::currentChanged, this, [this] {
+    if (syncingTabs_) return;
+    View.TabIndex = TabControl->currentIndex();
+    TabControlChange();
+  });
+  connect(ChkUnitsButton, &QPushButton::clicked, this, [this] { ChkUnitsButtonClick(); });
+  connect(this, &QMdiSubWindow::aboutToActivate, this, [this] { FormActivate(); });
+  connect(Scroller->verticalScrollBar(), &QScrollBar::valueChanged, Canvas,
+          [this] { Canvas->update(); });
+}
+
+bool TSolutionForm::VarinSolution() { return zol::VarinSolution(UncertaintyActive); }
+
+void TSolutionForm::FormActivate() {
+  if (FormatInfo.AutoCheckUnits) ClearUnitsCheck();
+  unitProblems_ = -1;
+  View.Activate();
+  setWindowTitle(ToQString(View.Caption));
+  syncingTabs_ = true;
+  while (TabControl->count() > 0) TabControl->removeTab(0);
+  for (const SolutionTab& tab : View.Tabs) TabControl->addTab(ToQString(tab.Caption));
+  if (View.TabIndex >= 0) TabControl->setCurrentIndex(View.TabIndex);
+  syncingTabs_ = false;
+  Panel1->setGeometry(0, 0, Scroller->viewport()->width(), PanelHeight);
+  Panel1->setVisible(!View.Tabs.empty());
+  Scroller->horizontalScrollBar()->setValue(0);
+  Scroller->verticalScrollBar()->setValue(0);
+  Relayout();
+}
+
+void TSolutionForm::TabControlChange() {
+  ChkUnitsButton->hide();
+  int w = 0;
+  int h = 0;
+  if (View.SavedSize(View.TabIndex, w, h)) resize(w, h);
+  Relayout();
+}
+
+void TSolutionForm::ChkUnitsButtonClick() {
+  if (CheckUnitsCommand) CheckUnitsCommand();
+  if (FormatInfo.AutoCheckUnits) ClearUnitsCheck();
+  unitProblems_ = -1;
+  Relayout();
+}
+
+SolutionFacts TSolutionForm::GatherFacts() {
+  SolutionFacts facts;
+  facts.UnitSummary = UnitSystemSummary();
+  facts.Degrees = UnitSettings.Trig == Degrees;
+  if (FormatInfo.AutoCheckUnits && unitProblems_ < 0 && !CalcInProgress)
+    unitProblems_ = static_cast<int>(CheckModelUnits().size());
+  facts.UnitProblems = std::max(unitProblems_, 0);
+  facts.RoutineUnitProblems = [](std::int32_t n) {
+    return CountChainProblems(UserFunctions[n]->FirstEqnHndl, n);
+  };
+  facts.BlockUnitProblems = [](BlockRec& block) {
+    BlockRec* const held = CurrentBlock;
+    CurrentBlock = &block;
+    const int count = CountChainProblems(block.FirstEqnHndl, 0);
+    CurrentBlock = held;
+    return count;
+  };
+  facts.ElapsedMs = CalcEndTime >= CalcStartTime ? CalcEndTime - CalcStartTime : 0;
+  facts.WarningsOccurred = WarningsExist;
+  facts.WarningLines = WarningCount;
+  facts.AlwaysDisplayWarnings = AlwaysDisplayWarnings;
+  facts.EvalBlock = CurrentEquationBlock;
+  facts.MinMaxRun = MinMaxActive && !UncertaintyActive && MainBlock != nullptr;
+  if (facts.MinMaxRun) {
+    const MinMaxSettingsRec& s = MinMaxSettings;
+    MinMaxSummary& run = facts.MinMax;
+    run.Maximize = s.Maximize != 0;
+    const auto nameOf = [](std::int32_t n) {
+      return n >= 1 && n <= MainBlock->NVars ? MainBlock->Var(n)->Name : std::string();
+    };
+    run.Objective = nameOf(s.ObjectiveVarNo);
+    for (int i = 1; i <= s.NIndependent && i <= MaxIndependentVars; ++i)
+      run.Independent.push_back(nameOf(s.IndependentVarNos[static_cast<std::size_t>(i)]));
+    run.Iterations = s.FunctionCalls;
+    run.Method = s.Method == NelderMeadMethod ? GoldenSectionMethod : s.Method;
+    run.Individuals = std::abs(s.Individuals);
+    run.Generations = std::abs(s.Generations);
+  }
+  facts.ToPolar = RectToPolar;
+  facts.Color = !(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
+  return facts;
+}
+
+void TSolutionForm::Relayout() {
+  const QtSolutionMetrics metrics;
+  const SolutionFacts facts = GatherFacts();
+  const int scrollY = Scroller->verticalScrollBar()->value();
+  View.Display(metrics, facts, Scroller->viewport()->width(), 0, scrollY,
+               Scroller->viewport()->height());
+  ApplyLayout();
+  if (View.Invalidated) {
+    View.Display(metrics, facts, Scroller->viewport()->width(), 0, scrollY,
+                 Scroller->viewport()->height());
+    ApplyLayout();
+  }
+  Canvas->update();
+}
+
+void TSolutionForm::ApplyLayout() {
+  Scroller->verticalScrollBar()->setSingleStep(std::max(View.LineHeight, 1));
+  Scroller->horizontalScrollBar()->setSingleStep(std::max(EquationCharWidth, 1));
+  const QSize size(std::max(View.HScrollRange, Scroller->viewport()->width()),
+                   std::max(View.VScrollRange, Scroller->viewport()->height()));
+  if (Canvas->size() != size) Canvas->resize(size);
+  ChkUnitsButton->move(View.ButtonLeft, View.ButtonTop);
+  ChkUnitsButton->setVisible(View.ButtonVisible && FormatInfo.AutoCheckUnits);
+}
+
+void TSolutionForm::Paint(QPainter& painter, const QRect& area) {
+  if (CalcInProgress) return;
+  const QtSolutionMetrics metrics;
+  const int scrollY = Scroller->verticalScrollBar()->value();
+  View.Display(metrics, GatherFacts(), Scroller->viewport()->width(), 0, scrollY,
+               Scroller->viewport()->height());
+  if (View.Invalidated || Canvas->width() < View.HScrollRange ||
+      Canvas->height() < View.VScrollRange)
+    QTimer::singleShot(0, this, [this] { ApplyLayout(); });
+  painter.setClipRect(area);
+  for (const SolutionItem& item : View.Items) {
+    const QRect rect(item.Rect.Left, item.Rect.Top, item.Rect.Right - item.Rect.Left,
+                     item.Rect.Bottom - item.Rect.Top);
+    switch (item.Kind) {
+      case SolutionItemKind::Text: {
+        const QFont font = SolutionQFont(item.Font);
+        painter.setFont(font);
+        painter.setPen(ToQColor(item.Color));
+        painter.drawText(item.X, item.Y + QFontMetrics(font).ascent(),
+                         RunText(item.Text, item.Font));
+        break;
+      }
+      case SolutionItemKind::Fill: painter.fillRect(rect, ToQColor(item.Color)); break;
+      case SolutionItemKind::Underline:
+        painter.setPen(Qt::black);
+        painter.drawLine(item.X, item.Y, item.X + item.W, item.Y);
+        break;
+      case SolutionItemKind::Frame:
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect);
+        break;
+      case SolutionItemKind::Bar:
+      case SolutionItemKind::Hat: {
+        const QFont font = SolutionQFont(SolutionFont::Normal);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        // The strokes stand just over a capital (and lower over a small
+        // letter), one pixel per unit on the screen.
+        const QFontMetrics fm(font);
+        const int over = item.Y + fm.ascent() - fm.capHeight() - 2;
+        constexpr double ScreenScale = 1.0;
+        if (item.Kind == SolutionItemKind::Bar)
+          DrawOverBar(painter, ToQString(item.Text), item.X, ScreenScale, item.W, over);
+        else
+          DrawHatAccent(painter, ToQString(item.Text), item.X, ScreenScale, item.W, over);
+        break;
+      }
+      case SolutionItemKind::Dot: {
+        const QFontMetrics fm(SolutionQFont(SolutionFont::Normal));
+        const int y = item.Y + fm.ascent() - (item.Capital ? fm.capHeight() : fm.xHeight()) - 4;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(QPoint(item.X, y), item.W, item.W);
+        painter.setBrush(Qt::NoBrush);
+        break;
+      }
+    }
+  }
+}
+
+void TSolutionForm::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  CurrentBlock = MainBlock;
+  Hide();
+}
+
+void TSolutionForm::resizeEvent(QResizeEvent* event) {
+  TGForm::resizeEvent(event);
+  Panel1->setGeometry(0, 0, Scroller->viewport()->width(), PanelHeight);
+  View.SaveSize(View.TabIndex < 0 ? 0 : View.TabIndex, width(), height());
+  if (isVisible()) Relayout();
+}
+
+void TSolutionForm::SolutionModel::ShowFocus() {
+  TSolutionForm& form = Form();
+  form.TGForm::Show();
+  if (QMdiArea* area = form.mdiArea()) area->setActiveSubWindow(&form);
+  form.raise();
+}
+
+void TSolutionForm::SolutionModel::ClearForNewModel() {
+  Form().View.Tabs.clear();
+  Form().View.TabIndex = -1;
+  Form().Hide();
 }
 
 }  // namespace zol

@@ -1,17 +1,63 @@
-// The Solution window: created hidden, empty until the Solution's drawing
-// comes.
+// TSolutionForm: the Solution window.  Its model (windows/solution/) lays the
+// selected tab out into drawing items; this form paints them on a scrolled
+// canvas under a tab strip and places the Check Units button.
 #pragma once
 
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+
+#include <functional>
+
 #include "core/qt/window_bases.h"
+#include "windows/solution/solution_view.h"
 
 namespace zol {
 
-class TSolutionForm : public ModelForm<SolutionWindow> {
+class TSolutionForm : public TGForm {
  public:
   explicit TSolutionForm(QWidget* parent = nullptr);
-  // The window has something to show: a variable of the main block whose
-  // highlight digit is not 0.
+
+  QWidget* Panel1;
+  QTabBar* TabControl;
+  QScrollArea* Scroller;
+  QWidget* Canvas;
+  QPushButton* ChkUnitsButton;
+  SolutionView View;
+  // The main window's Check Units command (set by the main window).
+  std::function<void()> CheckUnitsCommand;
+
+  // The window has something to show after a solve.
   static bool VarinSolution();
+  // Every activation: unit marks cleared, caption, tabs rebuilt, repaint.
+  void FormActivate();
+  void TabControlChange();
+  void ChkUnitsButtonClick();
+  // Lays the selected tab out as the window shows it now (the paint does the
+  // same); the cells can then be read back from View.
+  void Relayout();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  class SolutionModel : public FormModel<SolutionWindow> {
+   public:
+    using FormModel::FormModel;
+    TSolutionForm& Form() { return static_cast<TSolutionForm&>(form_); }
+    void ShowFocus() override;
+    void BringToFront() override { ShowFocus(); }
+    void ClearForNewModel() override;
+  };
+  class CanvasWidget;
+  friend class CanvasWidget;
+  SolutionFacts GatherFacts();
+  void Paint(QPainter& painter, const QRect& area);
+  void ApplyLayout();
+  SolutionModel model_{*this};
+  int unitProblems_ = -1;  // counted once after each clearing of the marks
+  bool syncingTabs_ = false;
 };
 
 }  // namespace zol

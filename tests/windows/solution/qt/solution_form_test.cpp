@@ -1,0 +1,145 @@
+#include "windows/solution/qt/solution_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "app/qt/multiple_copies.h"
+#include "core/equations_text.h"
+#include "core/model.h"
+#include "core/model_status.h"
+#include "core/program_flags.h"
+#include "tests/app/qt/windowed_fixture.h"
+#include "tests/support/fixture.h"
+#include "windows/equations/qt/equation_form.h"
+
+namespace zol {
+namespace {
+
+class SolutionWindow : public test::WindowedProgram {
+ protected:
+  void SetUp() override {
+    WindowedProgram::SetUp();
+    Start();
+    ASSERT_NE(main, nullptr);
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    equations = main->EquationForm();
+    solution = dynamic_cast<TSolutionForm*>(main->FormInSlot(SolutionWindowSlot));
+    ASSERT_NE(solution, nullptr);
+  }
+  void TearDown() override {
+    ReleaseCopySlot();
+    WindowedProgram::TearDown();
+  }
+  // Types the lines into an emptied editor as a user does, then presses F2.
+  void TypeAndSolve(const std::vector<const char*>& lines) {
+    equations->Editor->selectAll();
+    QTest::keyClick(equations->Editor, Qt::Key_Delete);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i > 0) QTest::keyClick(equations->Editor, Qt::Key_Return);
+      QTest::keyClicks(equations->Editor, lines[i]);
+    }
+    QTest::keyClick(equations->Editor, Qt::Key_F2);
+    QApplication::processEvents();
+  }
+  std::vector<std::string> Cells() {
+    solution->Relayout();
+    std::vector<std::string> texts;
+    for (const SolutionCell& cell : solution->View.Cells) texts.push_back(cell.Text);
+    return texts;
+  }
+  bool Shows(const std::string& prefix) {
+    for (const SolutionItem& item : solution->View.Items)
+      if (item.Kind == SolutionItemKind::Text && item.Text.starts_with(prefix)) return true;
+    return false;
+  }
+
+  TEquationForm* equations = nullptr;
+  TSolutionForm* solution = nullptr;
+};
+
+TEST_F(SolutionWindow, ShowsTheSolutionOfTypedEquations) {
+  TypeAndSolve({"x^2+y^2=25", "y=x+1"});
+  ASSERT_TRUE(SolveSucceeded);
+  EXPECT_TRUE(solution->isVisible());
+  EXPECT_EQ(main->ClientArea().activeSubWindow(), solution);
+  EXPECT_EQ(solution->windowTitle(), "Solution");
+  ASSERT_EQ(solution->TabControl->count(), 1);
+  EXPECT_EQ(solution->TabControl->tabText(0), "Main");
+  EXPECT_EQ(Cells(), (std::vector<std::string>{"x = 3", "y = 4"}));
+  EXPECT_TRUE(Shows("Unit Settings: SI C kPa kJ mass deg"));
+  EXPECT_TRUE(Shows("No unit problems were detected."));
+  EXPECT_TRUE(Shows("Calculation time = "));
+  EXPECT_FALSE(solution->ChkUnitsButton->isVisible());
+  solution->resize(520, 300);
+  QApplication::processEvents();
+  EXPECT_TRUE(test::SaveScreenshot(*solution, "solution-window"));
+  EXPECT_TRUE(test::SaveScreenshot(*solution, "solution"));
+
+  // A syntax error: its alert, the equation selected, the last values' caption.
+  test::FakeUI().alerts.clear();
+  main->ClientArea().setActiveSubWindow(equations);
+  TypeAndSolve({"z="});
+  EXPECT_FALSE(SolveSucceeded);
+  EXPECT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_TRUE(equations->Editor->textCursor().hasSelection());
+  EXPECT_EQ(solution->windowTitle(), "Last Iteration Values");
+  solution->FormActivate();
+  EXPECT_EQ(solution->windowTitle(), "Solution");
+}
+
+TEST_F(SolutionWindow, EndToEndValuesMatchTheSolutionText) {
+  TypeAndSolve({"a = 2", "b*exp(b) = a", "c = b^2 + ln(a+b)"});
+  ASSERT_TRUE(SolveSucceeded);
+  EXPECT_EQ(Cells(), (std::vector<std::string>{"a = 2", "b = 0.8526", "c = 1.775"}));
+
+  // Names and units as typeset, for a person to look at.
+  main->ClientArea().setActiveSubWindow(equations);
+  TypeAndSolve({"T_1 = 300 [K]", "ALPHA = 2 [1/K]", "A = 3 [m2]", "X|2 = 1 [s-1]",
+                "T_DOT = 1 [K/s]", "R = 5 [Ohm]", "V_bar = 2 [m3/kg]", "X_a_b = 1"});
+  ASSERT_TRUE(SolveSucceeded);
+  solution->resize(620, 300);
+  QApplication::processEvents();
+  EXPECT_EQ(Cells().size(), 8u);
+  EXPECT_TRUE(test::SaveScreenshot(*solution, "solution-names"));
+}
+
+TEST_F(SolutionWindow, LifeCycleAndCheckUnitsButton) {
+  TypeAndSolve({"x = 2 [m]", "t = 1 [s]", "y = x + t"});
+  ASSERT_TRUE(SolveSucceeded);
+  solution->Relayout();
+  EXPECT_TRUE(Shows("1 potential unit problem was detected."));
+  ASSERT_TRUE(solution->ChkUnitsButton->isVisible());
+  // Every activation clears the marks (stale ones would count three
+  // problems); the button runs Check Units and clears them again.
+  const auto markAll = [] {
+    for (EquationRec* eqn = MainBlock->FirstEqnHndl; eqn; eqn = eqn->NextEqn) eqn->UnitsOK = 5;
+  };
+  markAll();
+  solution->FormActivate();
+  EXPECT_TRUE(Shows("1 potential unit problem was detected."));
+  int checks = 0;
+  solution->CheckUnitsCommand = [&] {
+    ++checks;
+    markAll();
+  };
+  QTest::mouseClick(solution->ChkUnitsButton, Qt::LeftButton);
+  EXPECT_EQ(checks, 1);
+  EXPECT_TRUE(Shows("1 potential unit problem was detected."));
+
+  // A tab restores the window size kept for it.
+  solution->View.SaveSize(0, 500, 350);
+  solution->TabControlChange();
+  EXPECT_EQ(solution->size(), QSize(500, 350));
+
+  // Closing only hides the window and makes the main block current.
+  CurrentBlock = nullptr;
+  solution->close();
+  EXPECT_FALSE(solution->isVisible());
+  EXPECT_EQ(main->FormInSlot(SolutionWindowSlot), solution);
+  EXPECT_EQ(CurrentBlock, MainBlock);
+}
+
+}  // namespace
+}  // namespace zol

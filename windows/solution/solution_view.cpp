@@ -1,0 +1,646 @@
+#include "windows/solution/solution_view.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iomanip>
+#include <sstream>
+
+#include "core/display_names.h"
+#include "core/equation_fonts.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
+#include "core/program_flags.h"
+#include "core/settings.h"
+#include "core/solution_format_codes.h"
+#include "core/number_text.h"
+#include "core/text_helpers.h"
+
+namespace zol {
+
+namespace {
+
+constexpr int ScreenLeftMargin = 2;
+constexpr int ButtonWidth = 87;
+constexpr int ButtonHeight = 25;
+constexpr int MainButtonGap = 25;
+constexpr int SectionButtonGap = 35;
+constexpr int MaxSuggestedNames = 6;
+constexpr int ColumnGap = 20;
+constexpr int MinScrollWidth = 250;
+constexpr int TabsKeepSize = 10;
+constexpr SmallInt InternalVariable = -9;
+
+bool IsArrayElement(SmallInt arrayNo) { return arrayNo != NoArrayNo; }
+
+// "@block\call.name": the block and call numbers of a Module variable.
+void ModuleCallOf(const std::string& name, int& block, int& call) {
+  block = call = 0;
+  const std::size_t slash = name.find('\\');
+  if (name.empty() || name[0] != '@' || slash == std::string::npos) return;
+  const std::size_t dot = name.find('.', slash);
+  std::int32_t b = 0;
+  std::int32_t c = 0;
+  if (TextToInt(name.substr(1, slash - 1), b)) block = b;
+  if (TextToInt(name.substr(slash + 1, dot == std::string::npos ? dot : dot - slash - 1), c))
+    call = c;
+}
+
+std::string SecondsText(std::int32_t milliseconds) {
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(2) << milliseconds / 1000.0 << " sec";
+  return text.str();
+}
+
+// " (2 calls, 0.00 sec)" and the like.
+std::string CallsText(std::int32_t calls, std::int32_t milliseconds) {
+  return " (" + std::to_string(calls) + " call" + (calls < 2 ? ", " : "s, ") +
+         SecondsText(milliseconds) + ")";
+}
+
+bool IsProcedure(const UserFunctionRec& routine) { return routine.NOuts > 0; }
+
+bool RoutineHasLocals(const UserFunctionRec& routine) { return routine.FirstParHndl != nullptr; }
+
+bool ComplexMode() { return FormatInfo.doComplex; }
+
+}  // namespace
+
+// The state of one drawing pass.
+struct SolutionView::Pass {
+  SolutionView& view;
+  const SolutionFacts& facts;
+  SolutionCanvas canvas;
+  int widthColumns;
+  int scrollY;
+  int clientHeight;
+  int line = -1;  // CurrentLine
+  int leftMargin = ScreenLeftMargin;
+  int headerWidth = 0;
+  int gridColumns = 1;  // columns of a grid column
+  int numberOfColumns = 0;
+  bool arraysLeftOut = false;
+
+  Pass(SolutionView& v, const SolutionFacts& f, const SolutionMetrics& metrics, int width, int top,
+       int height)
+      : view(v),
+        facts(f),
+        canvas(metrics, std::max(EquationCharWidth, 1),
+               v.HasSuperscripts ? EquationLineHeight * 4 / 3 : EquationLineHeight + 2),
+        widthColumns(width / std::max(EquationCharWidth, 1)),
+        scrollY(top),
+        clientHeight(height) {}
+
+  int CW() const { return canvas.CharWidth; }
+  void Advance(int lines = 1) { line += lines; }
+  // The line is worth drawing: it lies in the visible part of the window.
+  bool OktoPrint() const {
+    const int y = canvas.LineY(line);
+    return y >= scrollY - canvas.LineHeight && y <= scrollY + clientHeight;
+  }
+  void Heading(int code, const std::string& text) {
+    if (OktoPrint()) canvas.WriteStr(0, line, 0, code, text);
+    headerWidth = std::max(headerWidth, static_cast<int>(text.size()) * CW());
+  }
+
+  // --- the grid of a block's variables -------------------------------------
+
+  struct Section {
+    BlockRec* block = nullptr;
+    int moduleBlock = 0;  // a Module call section: the block and call number
+    int moduleCall = 0;
+    std::string heading;
+  };
+
+  // The variable passes the rules of which variables a grid shows.
+  bool Takes(const BlockRec& block, const Section& section, VariableRec& v, bool layout) {
+    if (!v.Name.empty() && v.Name[0] == '@') {
+      int b = 0;
+      int c = 0;
+      ModuleCallOf(v.Name, b, c);
+      if (!FormatInfo.ShowLocal || section.moduleCall == 0 || b != section.moduleBlock ||
+          c != section.moduleCall)
+        return false;
+    } else if (section.moduleCall != 0) {
+      return false;
+    }
+    if (v.Show == 0 || UnpackFormatCode(std::abs(v.Show)).Highlight == 0) return false;
+    if (!layout && v.InUse == InternalVariable) return false;
+    if (IsArrayElement(v.ArrayNo) && facts.ArraysTableShown && section.block->UseArrayTable) {
+      arraysLeftOut = true;
+      if (!(layout && section.block != MainBlock)) return false;
+    }
+    if (ComplexMode() && v.PVarNo != 0) {
+      if (v.PVarNo < 1 || v.PVarNo > block.NVars || block.Var(v.PVarNo)->InUse == 0) {
+        v.PVarNo = 0;
+      } else if (v.EType == imagPart) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  std::string ShownName(const VariableRec& v, const Section& section) const {
+    std::string name = v.Name;
+    if (section.moduleCall != 0) {
+      const std::size_t dot = name.find('.');
+      if (dot != std::string::npos) name = name.substr(dot + 1);
+    }
+    if (ComplexMode() && v.PVarNo != 0 && v.EType == realPart && name.size() > 2)
+      name.resize(name.size() - 2);
+    return name;
+  }
+
+  std::string ValueText(const BlockRec& block, std::int32_t n, const VariableRec& v, int cs) {
+    if (ComplexMode() && !v.isStringVar && facts.ToPolar != nullptr)
+      return ComplexValueText(block, n, cs, facts.ToPolar);
+    return VariableValueText(v);
+  }
+
+  // Columns of the grid for cells up to maxWidth pixels wide.
+  void SettleColumns(int maxWidth, int count) {
+    gridColumns = static_cast<int>((static_cast<std::int64_t>(maxWidth) + ColumnGap) / CW());
+    if (gridColumns < 1) gridColumns = 1;
+    numberOfColumns = std::min(widthColumns / gridColumns, count);
+  }
+
+  // Draws the variables of a block (or of one Module call); false when it
+  // has none to show.
+  bool DrawGrid(const Section& section) {
+    BlockRec& block = *section.block;
+    int maxWidth = 0;
+    std::vector<std::int32_t> taken;
+    for (int i = 1; i <= block.NAlphaVar && i < static_cast<int>(block.AlphaVar.size()); ++i) {
+      const std::int32_t n = block.AlphaVar[i];
+      if (n < 1 || n > block.NVars) continue;
+      VariableRec& v = *block.Var(n);
+      if (FormatInfo.DoAutoSetUnits && v.AutoSetUnits) {
+        view.HasAutoSetUnits = true;
+        if (view.HasAutoSetUnitStringCount < MaxSuggestedNames && !v.Name.empty() &&
+            v.Name[0] != '@' && v.Name.back() != '$') {
+          view.HasAutoSetUnitString += v.Name + "  ";
+          ++view.HasAutoSetUnitStringCount;
+        }
+      }
+      const bool leftOut = arraysLeftOut;
+      if (!Takes(block, section, v, true)) continue;
+      const int cs = UnpackFormatCode(std::abs(v.Show)).ComplexStyle;
+      const std::string width = v.Name + " = " + ValueText(block, n, v, cs) + " " +
+                                (v.isStringVar ? std::string() : UnitsText(v.Units));
+      maxWidth = std::max(maxWidth, NameDisplayWidth(width));
+      // Elements left to the Arrays table only widen the columns.
+      if (arraysLeftOut != leftOut ||
+          (IsArrayElement(v.ArrayNo) && facts.ArraysTableShown && block.UseArrayTable))
+        continue;
+      taken.push_back(n);
+    }
+    if (taken.empty() && maxWidth == 0) return false;
+    Advance();
+    SettleColumns(maxWidth, block.NAlphaVar);
+    int step = 1;
+    if (numberOfColumns < 1) {
+      numberOfColumns = 1;
+    } else {
+      step = widthColumns / numberOfColumns;
+    }
+    if (!section.heading.empty()) {
+      std::string heading = section.heading;
+      ReplaceAll255(heading);
+      if (OktoPrint()) canvas.WriteStr(leftMargin, line, 0, BoldText, heading);
+      headerWidth = std::max(headerWidth, canvas.Width(heading, SolutionFont::Bold) * 5 / 4);
+      Advance();
+    }
+    if (numberOfColumns != view.LastNCols && section.moduleCall == 0) view.Invalidated = true;
+    view.LastNCols = numberOfColumns;
+
+    int count = 0;
+    for (std::int32_t n : taken) {
+      VariableRec& v = *block.Var(n);
+      v.SolnRect = {};
+      if (v.InUse == InternalVariable) continue;
+      if (count == numberOfColumns) {
+        count = 0;
+        Advance();
+      }
+      if (OktoPrint()) DrawCell(block, section, n, v, count * step + leftMargin);
+      ++count;
+    }
+    return true;
+  }
+
+  static void ReplaceAll255(std::string& text) {
+    for (std::size_t at = text.find('\xFF'); at != std::string::npos; at = text.find('\xFF', at))
+      text.replace(at, 1, "..");
+  }
+
+  void DrawCell(BlockRec& block, const Section& section, std::int32_t n, VariableRec& v, int x) {
+    const FormatCode code = UnpackFormatCode(std::abs(v.Show));
+    const int style = code.Highlight == 3 ? BoldText : PlainText;
+    int fc = code.ForeColor;
+    if (facts.EvalBlock > 0 && v.DebugBlock >= facts.EvalBlock) fc = 6;
+    const std::size_t firstItem = canvas.Items.size();
+    const int start = x;
+    const std::string name = ShownName(v, section);
+    DrawVariableName(canvas, x, line, name, fc, style);
+    const std::string value = ValueText(block, n, v, code.ComplexStyle);
+    const std::string text = " = " + value + " ";
+    const std::size_t angle = value.find(AngleMarkChar);
+    if (ComplexMode() && !v.isStringVar && angle != std::string::npos) {
+      const std::size_t at = text.find(AngleMarkChar);
+      for (const auto& [piece, pieceStyle] :
+           {std::pair{text.substr(0, at), style},
+            std::pair{std::string(1, SymbolAngleSign), static_cast<int>(SymbolText)},
+            std::pair{text.substr(at + 1), style}}) {
+        canvas.WriteStr(x, line, fc, pieceStyle, piece);
+        x += (canvas.SWidth + CW() - 1) / CW();
+      }
+    } else {
+      canvas.WriteStr(x, line, fc, style, text);
+      x += (canvas.SWidth + CW() - 1) / CW();
+    }
+    int unitsWidth = 0;
+    if (!v.isStringVar) {
+      const bool autoSet = v.AutoSetUnits && FormatInfo.DoAutoSetUnits;
+      if (FormatInfo.ShowSubscripts) {
+        unitsWidth = WriteNiceUnits(canvas, v.Units, x, autoSet, line);
+      } else if (const std::string units = UnitsText(v.Units); !units.empty()) {
+        canvas.WriteStr(x, line, 0, autoSet ? PurpleText : BlueText, units);
+        unitsWidth = canvas.SWidth;
+      }
+    }
+    TRect rect;
+    rect.Left = start * CW() - 3;
+    rect.Right = rect.Left + (x - start) * CW() + unitsWidth + 6;
+    rect.Top = canvas.LineY(line) - 2;
+    rect.Bottom = rect.Top + canvas.LineHeight;
+    if (view.HasSuperscripts) {
+      --rect.Top;
+      --rect.Bottom;
+    }
+    v.SolnRect = rect;
+    FinishCell(rect, code, firstItem);
+    view.Cells.push_back({n, nullptr, name + text.substr(0, text.size() - 1), rect});
+  }
+
+  // Highlight marks, and the background filled under the cell's text.
+  void FinishCell(const TRect& rect, const FormatCode& code, std::size_t firstItem) {
+    if (code.Highlight == 2)
+      canvas.AddUnderline(rect.Left, rect.Bottom - 2, rect.Right - rect.Left);
+    if (code.Highlight == 4) canvas.AddFrame(rect);
+    if (code.BackColor > 0 && canvas.Color)
+      canvas.FillUnder(firstItem, rect, SolutionBackColor(code.BackColor));
+  }
+
+  // --- routine, Module and Subprogram tabs ----------------------------------
+
+  void PlaceButton(int textWidth, int gap) {
+    view.ButtonVisible = true;
+    view.ButtonLeft = canvas.ColumnX(leftMargin) + textWidth + gap;
+    view.ButtonTop = canvas.LineY(line) + (canvas.LineHeight - ButtonHeight) / 2;
+  }
+
+  void SectionUnitLine(int problems, const std::string& kind) {
+    Advance();
+    if (problems == 0) {
+      view.ButtonVisible = false;
+      return;
+    }
+    Advance();
+    const std::string text = UnitProblemText(problems, kind);
+    canvas.WriteStr(leftMargin, line, 0, RedText, text);
+    PlaceButton(canvas.SWidth, SectionButtonGap);
+  }
+
+  void DrawRoutine(std::int32_t routineNo) {
+    view.AllDone = true;
+    UserFunctionRec& routine = *UserFunctions[routineNo];
+    const int problems = FormatInfo.AutoCheckUnits && facts.RoutineUnitProblems
+                             ? facts.RoutineUnitProblems(routineNo)
+                             : 0;
+    std::vector<ParRec*> listed;
+    ParRec* first = routine.FirstParHndl;
+    if (IsProcedure(routine) && first != nullptr) first = first->next;
+    for (ParRec* p = first; p != nullptr; p = p->next) {
+      if (p->Value == LocalUnsetValue || p->Value == UnsetValue || p->Show == 0) continue;
+      if (IsArrayElement(p->ArrayNo) && facts.ArraysTableShown) {
+        arraysLeftOut = true;
+        continue;
+      }
+      listed.push_back(p);
+    }
+    std::vector<std::string> names;
+    for (ParRec* p : listed) names.push_back(UpperCase(p->Name));
+    std::vector<int> order(listed.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return CompareVariableNames(names, a, b) < 0; });
+    int maxWidth = 0;
+    for (ParRec* p : listed) {
+      std::string width = p->Name + " = " + LocalValueText(*p);
+      if (!p->Units.empty()) width += " [" + UnitsTextOf(p->Units) + "]";
+      maxWidth = std::max(maxWidth, NameDisplayWidth(width));
+    }
+    Advance();
+    SettleColumns(maxWidth, static_cast<int>(listed.size()));
+    int step = 1;
+    if (numberOfColumns < 1) {
+      numberOfColumns = 1;
+    } else {
+      step = widthColumns / numberOfColumns;
+    }
+    const std::string kind = IsProcedure(routine) ? "Procedure" : "Function";
+    const std::string heading = "Local variables in " + kind + " " + routine.Name +
+                                CallsText(routine.NCalls, routine.ElapsedMs);
+    canvas.WriteStr(leftMargin, line, 0, BoldText, heading);
+    headerWidth = std::max(headerWidth, canvas.SWidth * 5 / 4);
+    Advance();
+    view.LastNCols = numberOfColumns;
+    int count = 0;
+    for (int index : order) {
+      ParRec& p = *listed[static_cast<std::size_t>(index)];
+      if (p.ParVarNo < 0) continue;
+      if (count == numberOfColumns) {
+        count = 0;
+        Advance();
+      }
+      if (OktoPrint()) DrawLocal(p, count * step + leftMargin);
+      ++count;
+    }
+    SectionUnitLine(problems, kind);
+    if (view.HasAutoSetUnits) {
+      Advance();
+      canvas.WriteStr(leftMargin, line, 0, PurpleText, SuggestedUnitsText("some variables"));
+      Advance();
+    }
+  }
+
+  static std::string UnitsTextOf(const std::string& units) {
+    return units == "-" ? units : StringVariableTextOf(units);
+  }
+  static std::string StringVariableTextOf(const std::string& units) {
+    const std::string text = UnitsText(units);
+    return text.size() > 2 ? text.substr(1, text.size() - 2) : std::string();
+  }
+
+  static std::string LocalValueText(const ParRec& p) {
+    VariableRec shown;
+    shown.Value = p.Value;
+    shown.DisplayF = p.DisplayF;
+    shown.isStringVar = p.IsStringVar;
+    return VariableValueText(shown);
+  }
+
+  void DrawLocal(ParRec& p, int x) {
+    const FormatCode code = UnpackFormatCode(std::abs(p.Show));
+    const int style = code.Highlight == 3 ? BoldText : PlainText;
+    const std::size_t firstItem = canvas.Items.size();
+    TRect rect;
+    rect.Left = rect.Right = x * CW() - 3;
+    rect.Top = canvas.LineY(line) - 2;
+    rect.Bottom = rect.Top + canvas.LineHeight;
+    const int nameStart = x;
+    DrawVariableName(canvas, x, line, p.Name, code.ForeColor, style);
+    rect.Right += (x - nameStart) * CW() + 6;
+    const std::string value = "=" + LocalValueText(p);
+    canvas.WriteStr(x, line, code.ForeColor, style, value);
+    rect.Right += canvas.SWidth;
+    if (!p.Units.empty() && !p.IsStringVar) {
+      const int unitsX = x + (canvas.SWidth + CW() / 2) / CW() + 1;
+      int unitsWidth = 0;
+      if (FormatInfo.ShowSubscripts) {
+        unitsWidth = WriteNiceUnits(canvas, p.Units, unitsX, p.AutoSetUnits, line);
+      } else {
+        canvas.WriteStr(unitsX, line, 0, BlueText, "  [" + p.Units + "]");
+        unitsWidth = canvas.SWidth;
+      }
+      rect.Right += unitsWidth;
+    }
+    if (p.AutoSetUnits) view.HasAutoSetUnits = true;
+    if (code.Highlight == 3) rect.Right += (rect.Right - rect.Left) / 9;
+    p.SolnRect = rect;
+    FinishCell(rect, code, firstItem);
+    view.Cells.push_back({0, &p, p.Name + " = " + LocalValueText(p), rect});
+  }
+
+  void DrawBlock(std::int32_t blockNo) {
+    BlockRec& block = *BlockList[blockNo];
+    const std::string complex = block.doComplex ? "(Complex) " : "";
+    if (block.AppendtoMain) {
+      bool leftOut = false;
+      for (int call = 1;; ++call) {
+        Section section;
+        section.block = MainBlock;
+        section.moduleBlock = blockNo;
+        section.moduleCall = call;
+        section.heading = "Local variables in Module " + block.Name + "\\" + std::to_string(call);
+        if (call - 1 < static_cast<int>(block.CallStatementList.size()))
+          section.heading += "  (" + block.CallStatementList[call - 1] + ")";
+        arraysLeftOut = false;
+        if (!DrawGrid(section)) break;
+        leftOut = leftOut || arraysLeftOut;
+        Advance();
+      }
+      arraysLeftOut = leftOut;
+      if (arraysLeftOut) ArraysLine();
+    } else {
+      Section section;
+      section.block = &block;
+      section.heading = "Local variables in " + complex + "Subprogram " + block.Name +
+                        CallsText(block.NCalls, block.AccumulatedTime);
+      DrawGrid(section);
+      const int problems =
+          FormatInfo.AutoCheckUnits && facts.BlockUnitProblems ? facts.BlockUnitProblems(block) : 0;
+      if (arraysLeftOut) {
+        Advance();
+        ArraysLine();
+      }
+      SectionUnitLine(problems, "Subprogram");
+    }
+    view.AllDone = true;
+  }
+
+  void ArraysLine() {
+    canvas.WriteStr(leftMargin, line, 0, BlueText, GetMessageText(MsgArraysTableHint));
+    view.ArraysBox = {canvas.ColumnX(leftMargin), canvas.YW - 5,
+                      canvas.ColumnX(leftMargin) + canvas.SWidth, canvas.YW + 24};
+  }
+
+  // --- the whole window -----------------------------------------------------
+
+  void Run() {
+    const bool tabsShown = !view.Tabs.empty();
+    if (view.TabIndex < 0 && tabsShown) view.TabIndex = 0;
+    const SolutionTab* tab =
+        tabsShown ? &view.Tabs[static_cast<std::size_t>(view.TabIndex)] : nullptr;
+    view.TabName = tab ? tab->Caption : "Main";
+
+    if (tab != nullptr && view.TabIndex == 0) {
+      Advance();
+      Heading(BoldBlueText, UnitHeaderText(MainBlock->doComplex, facts.Degrees, facts.UnitSummary));
+    }
+    if (facts.MinMaxRun) {
+      Advance();
+      Heading(GreenText, MinMaxSummaryText(facts.MinMax));
+    }
+
+    view.AllDone = false;
+    if (FormatInfo.ShowLocal && tab != nullptr) {
+      if (tab->Object < 0 && -tab->Object <= NUserFunctions) {
+        DrawRoutine(-tab->Object);
+      } else if (tab->Object > 0 && tab->Object < static_cast<int>(BlockList.size())) {
+        DrawBlock(tab->Object);
+      }
+    }
+    CurrentBlock = MainBlock;
+    if (!view.AllDone) {
+      Section main;
+      main.block = MainBlock;
+      DrawGrid(main);
+    }
+    const bool mainTab = view.TabName == "Main" || !FormatInfo.ShowLocal;
+    int problems = 0;
+    view.JumptoCheckUnits = -1;
+    if (FormatInfo.AutoCheckUnits) {
+      problems = facts.UnitProblems;
+      Advance();
+      view.JumptoCheckUnits = line;
+      Advance();
+    } else {
+      view.ButtonVisible = false;
+    }
+    if (arraysLeftOut && !view.AllDone) {
+      ArraysLine();
+      Advance(2);
+    }
+    if (FormatInfo.AutoCheckUnits) {
+      if (problems > 0) {
+        canvas.WriteStr(leftMargin, line, 0, RedText, UnitProblemText(problems));
+        if (mainTab) PlaceButton(canvas.SWidth, MainButtonGap);
+      } else {
+        canvas.WriteStr(leftMargin, line, 0, GreenText, UnitProblemText(0));
+        if (mainTab) view.ButtonVisible = false;
+      }
+      Advance();
+    }
+    if (mainTab && view.HasAutoSetUnits && !view.HasAutoSetUnitString.empty()) {
+      canvas.WriteStr(leftMargin, line, 0, PurpleText,
+                      SuggestedUnitsText(view.HasAutoSetUnitString));
+      Advance();
+    }
+
+    Advance(FormatInfo.AutoCheckUnits ? 1 : 2);
+    canvas.WriteStr(leftMargin, line, 0, GreenText, CalculationTimeText(facts.ElapsedMs));
+    view.WarningBox = {};
+    if (facts.WarningsOccurred) {
+      const int column = leftMargin + (canvas.SWidth + CW() - 1) / CW() + 2;
+      canvas.WriteStr(column, line, 0, PurpleText,
+                      WarningNoteText(facts.WarningLines, facts.AlwaysDisplayWarnings));
+      view.WarningBox = {column * CW() - 5, canvas.YW - 5, column * CW() + 85, canvas.YW + 24};
+    }
+    if (facts.EvalBlock > 0) {
+      Advance();
+      canvas.WriteStr(leftMargin, line, 0, GreyText,
+                      "Variables in gray type may not have been correctly evaluated.");
+    }
+
+    view.VScrollRange = std::max(0, (line + 2) * canvas.LineHeight + canvas.LineHeight / 2);
+    int range = std::max({headerWidth, gridColumns * numberOfColumns * CW() + 25, MinScrollWidth});
+    if (view.ButtonVisible) range = std::max(range, view.ButtonLeft + ButtonWidth + 5);
+    view.HScrollRange = range;
+  }
+};
+
+void SolutionView::Activate() {
+  LastNCols = 0;
+  Caption = FormatInfo.doComplex ? "Solution (Complex Mode)" : "Solution";
+  HasSuperscripts = false;
+  for (BlockRec* block : BlockList) {
+    if (block == nullptr) continue;
+    for (int n = 1; n <= block->NVars; ++n) {
+      VariableRec& v = *block->Var(n);
+      v.SolnRect = {};
+      if (v.Name.find('|') != std::string::npos) HasSuperscripts = true;
+    }
+  }
+  if (!FormatInfo.ShowLocal) return;
+  const int remembered = TabIndex;
+  Tabs.clear();
+  Tabs.push_back({"Main", SolutionTabObjectMain});
+  for (std::int32_t n = 1; n <= NUserFunctions && n < static_cast<int>(UserFunctions.size()); ++n) {
+    UserFunctionRec* routine = UserFunctions[n];
+    if (routine == nullptr || routine->FromLibrary || !RoutineHasLocals(*routine) || !routine->Used)
+      continue;
+    if (Tabs.size() >= MaxSolutionTabs) break;
+    Tabs.push_back({routine->Name, -n});
+    for (ParRec* p = routine->FirstParHndl; p != nullptr; p = p->next) {
+      p->Selected = false;
+      p->SolnRect = {};
+      if (p->Name.find('|') != std::string::npos) HasSuperscripts = true;
+    }
+  }
+  for (std::size_t b = 1; b < BlockList.size(); ++b) {
+    const BlockRec* block = BlockList[b];
+    if (block == nullptr || block->isExternal || block->HasError || !block->inUse) continue;
+    if (Tabs.size() >= MaxSolutionTabs) break;
+    Tabs.push_back({block->Name, static_cast<std::int32_t>(b)});
+  }
+  TabIndex = remembered >= 0 && remembered < static_cast<int>(Tabs.size()) ? remembered
+             : remembered >= 0                                             ? 0
+                                                                           : -1;
+}
+
+void SolutionView::Display(const SolutionMetrics& metrics, const SolutionFacts& facts, int width,
+                           int /*scrollX*/, int scrollY, int clientHeight) {
+  Items.clear();
+  Cells.clear();
+  Invalidated = false;
+  if (CalcInProgress || MainBlock == nullptr) return;
+  PanelVisible = FormatInfo.ShowLocal;
+  SolnTopMargin = PanelVisible ? SolutionPanelHeight + 10 : 10;
+  HasAutoSetUnits = false;
+  HasAutoSetUnitString.clear();
+  HasAutoSetUnitStringCount = 0;
+  Pass pass(*this, facts, metrics, width, scrollY, clientHeight);
+  pass.canvas.TopMargin = SolnTopMargin;
+  pass.canvas.Superscripts = HasSuperscripts;
+  pass.canvas.Color = facts.Color;
+  LineHeight = pass.canvas.LineHeight;
+  pass.Run();
+  Items = std::move(pass.canvas.Items);
+}
+
+bool SolutionView::SavedSize(int tabIndex, int& width, int& height) const {
+  if (tabIndex < 0 || tabIndex >= SavedTabSizes) return false;
+  if (WWidth[static_cast<std::size_t>(tabIndex + 1)] <= TabsKeepSize) return false;
+  width = WWidth[static_cast<std::size_t>(tabIndex + 1)];
+  height = WHeight[static_cast<std::size_t>(tabIndex + 1)];
+  return true;
+}
+
+void SolutionView::SaveSize(int tabIndex, int width, int height) {
+  if (tabIndex < 0 || tabIndex >= SavedTabSizes) return;
+  WWidth[static_cast<std::size_t>(tabIndex + 1)] = width;
+  WHeight[static_cast<std::size_t>(tabIndex + 1)] = height;
+}
+
+bool VarinSolution(bool uncertaintyResults, bool arraysTableShown) {
+  if (FormatInfo.ShowLocal) {
+    for (std::int32_t n = 1; n <= NUserFunctions && n < static_cast<int>(UserFunctions.size());
+         ++n) {
+      const UserFunctionRec* routine = UserFunctions[n];
+      if (routine != nullptr && !routine->FromLibrary && RoutineHasLocals(*routine)) return true;
+    }
+  }
+  const BlockRec* block = CurrentBlock ? CurrentBlock : MainBlock;
+  if (block == nullptr) return false;
+  for (int i = 1; i <= block->NAlphaVar && i < static_cast<int>(block->AlphaVar.size()); ++i) {
+    const std::int32_t n = block->AlphaVar[i];
+    if (n < 1 || n > block->NVars) continue;
+    const VariableRec& v = *block->Var(n);
+    if (UnpackFormatCode(std::abs(v.Show)).Highlight == 0) continue;
+    const bool element = IsArrayElement(v.ArrayNo);
+    if (!element || uncertaintyResults || !arraysTableShown || !block->UseArrayTable) return true;
+  }
+  return false;
+}
+
+}  // namespace zol
