@@ -10,7 +10,13 @@
 // included, at their check states (or water's reduced states where the
 // data hold none), and called at their gas states of 1.5 Tcrit; R1234ze's
 // mapped equation and the light alkanes' instance-held tables are reported
-// on their own lines.
+// on their own lines.  The transport correlations of their own: one
+// Viscosity and one Conductivity call of Nitrogen, CarbonDioxide, Ammonia
+// and R125 at their liquid check states, against Steam_IAPWS's at a
+// compressed-liquid state; goal at most 3 times water's for the
+// correlations without a critical enhancement (Nitrogen's and
+// CarbonDioxide's ratios are reported).  A Pressure call at each state
+// shows what the state fix alone costs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -222,7 +228,60 @@ void BM_WaterDensityTP(benchmark::State& state) {
 }
 BENCHMARK(BM_WaterDensityTP)->Iterations(Calls)->Unit(benchmark::kNanosecond);
 
+// The liquid check states of the transport calls (C, m3/kg), and
+// whether the conductivity has a critical enhancement; each call
+// steps T over 0.1 % of the absolute temperature either side.
+struct TransportState {
+  const char* name;
+  Extended T, v;
+  bool enhanced;
+};
+const TransportState kTransportStates[] = {
+    {"Nitrogen", -184.8156L, 0.00128990424669L, true},
+    {"CarbonDioxide", -50.475436L, 0.000843311400614L, true},
+    {"Ammonia", 10.63L, 0.00156353876005L, false},
+    {"R125", -35.7289L, 0.000669361877161L, false},
+};
+const TransportState kWaterTransport{"Steam_IAPWS", 50, 0.00101L, false};
+const char* const kTransportCalls[] = {"Viscosity", "Conductivity", "Pressure"};
+
+void RegisterTransport(const TransportState& s) {
+  const Extended halfWidth = 0.001L * (s.T + 273.15L);
+  for (const char* call : kTransportCalls) {
+    benchmark::RegisterBenchmark(("BM_" + std::string(call) + s.name).c_str(), Call,
+                                 std::string(call) + "(" + s.name + ", T=x, v=z)", s.T - halfWidth,
+                                 s.T + halfWidth, s.v)
+        ->Iterations(Calls)
+        ->Unit(benchmark::kNanosecond);
+  }
+}
+
+void PrintTransport(const RatioReporter& times) {
+  std::printf("Transport at the liquid states, against Steam_IAPWS's:\n");
+  for (const TransportState& s : kTransportStates) {
+    for (const char* call : kTransportCalls) {
+      const std::string name = "BM_" + std::string(call) + s.name;
+      const std::string what = "  " + std::string(call) + " " + s.name;
+      if (times.NsPerCall(name) <= 0) {
+        std::printf("%s: not measured (the call failed)\n", what.c_str());
+        continue;
+      }
+      const bool enhanced = s.enhanced && std::string(call) == "Conductivity";
+      const bool stateFix = std::string(call) == "Pressure";
+      std::printf(
+          "%s: %.0f ns against %.0f ns, %.2f%s\n", what.c_str(), times.NsPerCall(name),
+          times.NsPerCall("BM_" + std::string(call) + kWaterTransport.name),
+          times.NsPerCall(name) / times.NsPerCall("BM_" + std::string(call) + kWaterTransport.name),
+          stateFix   ? " (the state fix alone, for comparison)"
+          : enhanced ? " (critical enhancement: reported)"
+                     : " (goal: at most 3)");
+    }
+  }
+}
+
 void RegisterFluids() {
+  RegisterTransport(kWaterTransport);
+  for (const TransportState& s : kTransportStates) RegisterTransport(s);
   for (const char* fluid : kFluids) {
     const std::string name = fluid;
     benchmark::RegisterBenchmark(("BM_Residual" + name).c_str(), Residual, name)
@@ -293,6 +352,7 @@ int main(int argc, char** argv) {
                              : "";
       PrintFluid(times, name, TermsOf(fluid), waterPerTerm, note);
     }
+    PrintTransport(times);
   });
   return RunBenchmarks(argc, argv, reporter);
 }

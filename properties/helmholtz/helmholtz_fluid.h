@@ -123,6 +123,15 @@ class HelmholtzFluid : public PropertyObject {
   virtual Extended SatVaporDensityAnc(Extended T) = 0;
 };
 
+// cp and cv of the fluid's equation at T (K) and rho (kg/m^3), single
+// phase, in kJ/kmol-K: for the correlations that need them at a state of
+// their own.
+struct MolarHeatCapacities {
+  Extended cp = 0;
+  Extended cv = 0;
+};
+MolarHeatCapacities HeatCapacitiesAt(HelmholtzFluid& fluid, Extended T, Extended rho);
+
 // Sets the enthalpy and entropy offsets of the fluid's substance-table entry
 // from the entry's reference-state choice (0 the equation's own, 1 NBP,
 // 2 ASH, 3 IIR), by fixing the reference state through the fluid's own

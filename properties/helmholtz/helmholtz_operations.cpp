@@ -109,6 +109,11 @@ void NameTwoPhaseRefusal(const char* name) {
 
 }  // namespace
 
+MolarHeatCapacities HeatCapacitiesAt(HelmholtzFluid& fluid, Extended T, Extended rho) {
+  const DerivativeTerms t = TermsAt(fluid, {T, rho, fluid.Tcrit / T, rho * fluid.vcrit});
+  return {(t.C + t.A * t.A / t.B) * fluid.Rmolar, t.C * fluid.Rmolar};
+}
+
 Extended HelmholtzFluid::SpecHeat(const PropertyInputs& in) {
   if (Quiet) return QuietHeatCapacity;
   ReducedState s;

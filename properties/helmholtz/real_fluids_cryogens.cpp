@@ -10,7 +10,9 @@
 #include "core/property_units.h"
 #include "core/settings.h"
 #include "properties/helmholtz/family_constructors.h"
+#include "properties/helmholtz/fluid_specific_transport.h"
 #include "properties/helmholtz/helmholtz_saturation.h"
+#include "properties/helmholtz/lemmon_jacobsen_transport.h"
 #include "properties/helmholtz/real_fluid.h"
 
 namespace zol {
@@ -35,6 +37,9 @@ constexpr Extended HeliumLowestVaporY = 1E-6L;
 class HeliumFluid : public RealFluid {
  public:
   HeliumFluid() : RealFluid("Helium") {}
+
+  Extended Viscosity(const PropertyInputs& in) override { return HeliumViscosity(*this, in); }
+  Extended Conductivity(const PropertyInputs& in) override { return HeliumConductivity(*this, in); }
 
   // P = exp(c (1 - Tr)^1.9 + sum N Tr^k)/1000
   Extended SatPressureAnc(Extended T, Extended) override {
@@ -72,6 +77,7 @@ class AirFluid : public RealFluid {
     IsPseudoPure = true;
     RefineLiquid = false;
     RefineVapor = false;
+    UseOwnTransport(LemmonJacobsenViscosity, LemmonJacobsenConductivity);
   }
 
   Extended BubblePressureAnc(Extended T) override {
@@ -161,18 +167,21 @@ PropertyObjectPtr InitHelmholtzNeon() { return FinishRealFluid(std::make_unique<
 
 PropertyObjectPtr InitHelmholtzNitrogen() {
   auto nitrogen = std::make_unique<RealFluid>("Nitrogen");
+  nitrogen->UseOwnTransport(LemmonJacobsenViscosity, LemmonJacobsenConductivity);
   nitrogen->VaporForm = DensityForm::ReducedExponent;
   return FinishRealFluid(std::move(nitrogen));
 }
 
 PropertyObjectPtr InitHelmholtzArgon() {
   auto argon = std::make_unique<RealFluid>("Argon");
+  argon->UseOwnTransport(LemmonJacobsenViscosity, LemmonJacobsenConductivity);
   argon->VaporForm = DensityForm::ReducedExponent;
   return FinishRealFluid(std::move(argon));
 }
 
 PropertyObjectPtr InitHelmholtzOxygen() {
   auto oxygen = std::make_unique<RealFluid>("Oxygen");
+  oxygen->UseOwnTransport(LemmonJacobsenViscosity, LemmonJacobsenConductivity);
   oxygen->LiquidForm = DensityForm::Sum;
   return FinishRealFluid(std::move(oxygen));
 }

@@ -6,6 +6,7 @@
 
 #include "core/guarded_math.h"
 #include "properties/helmholtz/family_constructors.h"
+#include "properties/helmholtz/fluid_specific_transport.h"
 #include "properties/helmholtz/helmholtz_saturation.h"
 #include "properties/helmholtz/real_fluid.h"
 #include "properties/helmholtz/real_fluids.h"
@@ -16,7 +17,10 @@ namespace {
 
 class AmmoniaFluid : public RealFluid {
  public:
-  AmmoniaFluid() : RealFluid("Ammonia") { LiquidForm = DensityForm::Sum; }
+  AmmoniaFluid() : RealFluid("Ammonia") {
+    LiquidForm = DensityForm::Sum;
+    UseOwnTransport(AmmoniaViscosity, AmmoniaConductivity);
+  }
 
   // ln(P/Pcrit) = sum N T^k + c theta^1.5
   Extended SatPressureAnc(Extended T, Extended) override {
@@ -64,7 +68,9 @@ PropertyObjectPtr InitHelmholtzMethane() {
   return FinishRealFluid(std::make_unique<MethaneFluid>());
 }
 PropertyObjectPtr InitHelmholtzCarbonDioxide() {
-  return FinishRealFluid(std::make_unique<CarbonDioxideFluid>());
+  auto co2 = std::make_unique<CarbonDioxideFluid>();
+  co2->UseOwnTransport(CarbonDioxideViscosity, CarbonDioxideConductivity);
+  return FinishRealFluid(std::move(co2));
 }
 
 PropertyObjectPtr InitHelmholtzEthane() {

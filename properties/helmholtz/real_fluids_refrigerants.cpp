@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "properties/helmholtz/family_constructors.h"
+#include "properties/helmholtz/fluid_specific_transport.h"
 #include "properties/helmholtz/helmholtz_saturation.h"
 #include "properties/helmholtz/real_fluid.h"
 
@@ -16,6 +17,7 @@ class R134aFluid : public RealFluid {
   R134aFluid() : RealFluid("R134a") {
     LiquidForm = DensityForm::Sum;
     ConductivityKind = TransportKind::SetC;
+    UseOwnTransport(R134aViscosity, nullptr);
   }
 
   // Above 374.18 K the vapour line takes |1 - T/374.18|.
