@@ -25,6 +25,7 @@
 #include "macros/macro_control_flow.h"
 #include "macros/macro_helpers.h"
 #include "macros/macro_run_state.h"
+#include "macros/table_run_commands.h"
 #include "macros/unavailable_commands.h"
 
 namespace zol {
@@ -144,7 +145,7 @@ const std::vector<DispatchRow>& DispatchTable() {
        }},
       Plain(3, UnitsCommand),
       Plain(4, QuitCommand),
-      Unavailable(5, FirstStarts, "SOLVETABLE"),
+      Plain(5, SolveTableCommand),
       Plain(6, SolveMacroCommand),
       SaveRow(7, "SAVESOL"),
       SaveTableRow<ParametricTableWindow>(8, "SAVETABLE"),
@@ -154,8 +155,8 @@ const std::vector<DispatchRow>& DispatchTable() {
       Plain(12, ImportCommand),
       Plain(13, ExportCommand),
       Plain(14, ClearCommand),
-      Unavailable(15, Starts, "NEWTABLE"),
-      Unavailable(16, FirstStarts, "ALTERVAL"),
+      Plain(15, NewTableCommand),
+      Plain(16, AlterValCommand),
       Plain(17, VarCommand),
       Plain(18, DefVarInfoCommand),
       Plain(19, LoadLibCommand),
@@ -213,12 +214,8 @@ const std::vector<DispatchRow>& DispatchTable() {
       OfficeAutomation(47, "WORD"),
       OfficeAutomation(48, "EXCEL"),
       OfficeAutomation(49, "MATLAB"),
-      Unavailable(
-          50,
-          [](const MacroCommand& c) {
-            return FirstAmong(c, {"MINIMIZETABLE", "MAXIMIZETABLE", "MINIMIZE", "MAXIMIZE"}, false);
-          }),
-      Unavailable(51, FirstIs, "UNCERTAINTY"),
+      Plain(50, MinMaxCommand),
+      Plain(51, UncertaintyCommand),
       Plain(52, CheckCommand),
       Unavailable(53, [](const MacroCommand& c) { return Starts(c, "RUN ") ? "RUN" : ""; }),
       Plain(54, RepeatCommand),

@@ -1,0 +1,50 @@
+#include "macros/macro_table_helpers.h"
+
+#include "core/error_state.h"
+#include "core/message_ids.h"
+#include "core/model.h"
+#include "core/number_text.h"
+#include "core/text_helpers.h"
+#include "macros/macro_helpers.h"
+#include "tables/table_form.h"
+#include "tables/table_store.h"
+
+namespace zol {
+
+std::string TableKindWord(int kind) { return kind == ParametricKind ? "Parametric" : "Lookup"; }
+
+TableForm* TableWindowOf(int kind) {
+  return kind >= ParametricKind && kind <= IntegralKind ? TableWindows[kind] : nullptr;
+}
+
+std::int32_t LookupTabNumber(int kind, const std::string& name) {
+  const TableForm* table = TableWindowOf(kind);
+  if (table == nullptr) return -1;
+  const std::string wanted = UpperCase(name);
+  std::int32_t found = -1;
+  for (std::size_t i = 0; i < table->Tabs.size(); ++i)
+    if (UpperCase(table->Tabs[i]) == wanted) found = static_cast<std::int32_t>(i) + 1;
+  return found;
+}
+
+void ShowTableTab(TableForm& table, std::int32_t n) {
+  if (table.TabIndex != n - 1 || table.MultipleTableID != n) table.ShowTable(n);
+}
+
+bool MacroIntegerItem(const std::string& item, std::int32_t& value) {
+  const std::string text = TrimBlanks(item);
+  if (text.empty()) return false;
+  const bool signedNumber =
+      (text[0] == '-' || text[0] == '+') && text.size() > 1 && IsNumberStart(text[1]);
+  if (IsNumberStart(text[0]) || signedNumber) return TextToInt(text, value);
+  const std::int32_t n = FindMainVariable(text);
+  if (n == 0) return false;
+  value = static_cast<std::int32_t>(RoundReal(MainBlock->Variable[n]->Value));
+  return true;
+}
+
+void NoSuchTableError(const std::string& name, int kind) {
+  SetError(ErrNoSuchTable, name, TableKindWord(kind));
+}
+
+}  // namespace zol

@@ -1,0 +1,34 @@
+// What the table commands of macros share: the Parametric and Lookup table
+// windows found by kind and tab caption, and integer items.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/types.h"
+
+namespace zol {
+
+class TableForm;
+
+// "Parametric" for kind 1, "Lookup" for kind 2.
+std::string TableKindWord(int kind);
+
+// The table window of a kind, or null when it does not exist.
+TableForm* TableWindowOf(int kind);
+
+// The 1-based position of the last tab of the kind whose caption equals
+// name without regard to case; -1 when there is none or no window.
+std::int32_t LookupTabNumber(int kind, const std::string& name);
+
+// Shows tab n of the window unless it is shown already.
+void ShowTableTab(TableForm& table, std::int32_t n);
+
+// An integer item: a number (whole numbers only), or the rounded value of the
+// main-program variable of that name.  False when it is neither.
+bool MacroIntegerItem(const std::string& item, std::int32_t& value);
+
+// Error 646 for a table of the kind that does not exist.
+void NoSuchTableError(const std::string& name, int kind);
+
+}  // namespace zol
