@@ -16,6 +16,7 @@
 #include "macros/guess_commands.h"
 #include "macros/import_export_commands.h"
 #include "macros/log_command.h"
+#include "macros/lookup_table_commands.h"
 #include "macros/model_commands.h"
 #include "macros/save_commands.h"
 #include "macros/settings_commands.h"
@@ -25,6 +26,7 @@
 #include "macros/macro_control_flow.h"
 #include "macros/macro_helpers.h"
 #include "macros/macro_run_state.h"
+#include "macros/table_cell_command.h"
 #include "macros/table_run_commands.h"
 #include "macros/unavailable_commands.h"
 
@@ -124,18 +126,6 @@ DispatchRow SaveTableRow(std::int32_t number, const char* keyword) {
           }};
 }
 
-// A cell of a named Parametric or Lookup table: "PARAMETRIC['T', 1, 2] = v".
-std::string TableCellKeyword(const MacroCommand& c) {
-  const char* keyword = FirstStarts(c, "PARAMETRIC[") ? "PARAMETRIC"
-                        : FirstStarts(c, "LOOKUP[")   ? "LOOKUP"
-                                                      : nullptr;
-  if (keyword == nullptr) return {};
-  if (c.first.find(ArgSeparator) == std::string::npos) return {};
-  const bool open =
-      keyword[0] == 'P' ? WindowOpen<ParametricTableWindow>() : WindowOpen<LookupTableWindow>();
-  return open ? keyword : std::string();
-}
-
 const std::vector<DispatchRow>& DispatchTable() {
   static const std::vector<DispatchRow> rows = {
       Plain(1, OpenCommand),
@@ -162,7 +152,7 @@ const std::vector<DispatchRow>& DispatchTable() {
       Plain(19, LoadLibCommand),
       Unavailable(20, FirstIs, "PRINT"),
       Plain(21, SaveCommand),
-      Unavailable(22, Starts, "LOOKUPCOLINFO "),
+      Plain(22, LookupColInfoCommand),
       Unavailable(23, FirstIs, "PASTE"),
       Plain(24, NewCommand),
       Plain(25, UpdateGuessCommand),
@@ -170,22 +160,12 @@ const std::vector<DispatchRow>& DispatchTable() {
       Plain(27, ResetCommand),
       Unavailable(28, FirstIs, "PRINTSETUP"),
       Plain(29, StopCritCommand),
-      Unavailable(30, FirstStarts, "NEWLOOK"),
-      Unavailable(
-          31,
-          [](const MacroCommand& c) { return FirstStarts(c, "DELETELOOK") ? "DELETELOOKUP" : ""; }),
-      Unavailable(32, FirstStarts, "INSERTLOOKUPCOL"),
-      Unavailable(33,
-                  [](const MacroCommand& c) {
-                    return FirstAmong(c, {"INSERTLOOKUPROW", "INSERTPARAMETRICROW"}, true);
-                  }),
-      Unavailable(34,
-                  [](const MacroCommand& c) {
-                    const bool split = c.first == "CLEAR" && c.second == "LOOKUPCOL";
-                    return FirstStarts(c, "CLEARLOOKUPCOL") || split ? "CLEARLOOKUPCOL" : "";
-                  }),
-      Unavailable(
-          35, [](const MacroCommand& c) { return FirstStarts(c, "OPENLOOK") ? "OPENLOOKUP" : ""; }),
+      Plain(30, NewLookCommand),
+      Plain(31, DeleteLookupCommand),
+      Plain(32, InsertLookupColCommand),
+      Plain(33, InsertRowCommand),
+      Plain(34, ClearLookupColCommand),
+      Plain(35, OpenLookupCommand),
       Unavailable(36,
                   [](const MacroCommand& c) {
                     return FirstAmong(
@@ -201,7 +181,7 @@ const std::vector<DispatchRow>& DispatchTable() {
       Unavailable(40, Starts, "PROPPLOT"),
       Unavailable(41, FirstIs, "ADDPLOTTEXT"),
       Unavailable(42, Starts, "DELETEPLOT"),
-      Unavailable(43, TableCellKeyword),
+      Plain(43, TableCellCommand),
       Unavailable(44, [](const MacroCommand& c) { return Starts(c, "COPY ") ? "COPY" : ""; }),
       Unavailable(45,
                   [](const MacroCommand& c) {

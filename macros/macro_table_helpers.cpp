@@ -48,3 +48,23 @@ void NoSuchTableError(const std::string& name, int kind) {
 }
 
 }  // namespace zol
+
+namespace zol {
+
+TDataLink* ColumnsOfTab(const TableForm& table, std::int32_t n) {
+  if (n == table.MultipleTableID) return table.FirstDataLink;
+  const auto& list = TableLists[table.TN];
+  return n >= 1 && static_cast<size_t>(n) <= list.size() ? list[n - 1]->FirstLink : nullptr;
+}
+
+TDataLink* FindLookupColumn(const TableForm& table, std::int32_t n, const std::string& name,
+                            std::int32_t number) {
+  const std::string wanted = UpperCase(name);
+  for (TDataLink* link = ColumnsOfTab(table, n); link; link = link->Next) {
+    if (number > 0 ? link->Column == number : UpperCase(DataLinkColumnName(link)) == wanted)
+      return link;
+  }
+  return nullptr;
+}
+
+}  // namespace zol

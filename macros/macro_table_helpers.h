@@ -32,3 +32,18 @@ bool MacroIntegerItem(const std::string& item, std::int32_t& value);
 void NoSuchTableError(const std::string& name, int kind);
 
 }  // namespace zol
+
+namespace zol {
+
+struct TDataLink;
+
+// The first column of tab n (1-based) of the window: the live columns of the
+// table shown, the stored ones of another.
+TDataLink* ColumnsOfTab(const TableForm& table, std::int32_t n);
+
+// The column of tab n whose Column number is `number`, or (number 0) whose
+// name, cut at its first carriage return, equals name without regard to case.
+TDataLink* FindLookupColumn(const TableForm& table, std::int32_t n, const std::string& name,
+                            std::int32_t number);
+
+}  // namespace zol
