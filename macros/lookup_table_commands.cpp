@@ -1,8 +1,12 @@
 #include "macros/lookup_table_commands.h"
 
+#include <optional>
+
 #include "core/error_state.h"
 #include "core/file_names.h"
 #include "core/folders.h"
+#include "core/user_interface.h"
+#include "core/variable_services.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
@@ -77,6 +81,41 @@ std::int32_t CountItem(const std::string& item) {
   }
   SetError(ErrNotDefined, item);
   return 0;
+}
+
+// OPENLOOKUP's dialog, the filter shown first chosen by the extension after
+// "?.".  A chosen file replaces the item; a string variable named next
+// receives the table name, the file name without folder and extension.
+void ChooseLookupFile(std::string& item, const std::string& variable) {
+  static const char* const Filter =
+      "ZOL Lookup files (*.LKT)|*.LKT|Text Lookup files (*.TXT)|*.TXT|CSV data files "
+      "(*.CSV)|*.CSV|DAT data files (*.DAT)|*.DAT|All types (*.*)|*.*";
+  const std::string extension = UpperCase(item.size() > 2 && item[1] == '.' ? item.substr(2, 3) : "");
+  const int index = extension == "LKT"   ? 1
+                    : extension == "TXT" ? 2
+                    : extension == "CSV" ? 3
+                    : extension == "DAT" ? 4
+                                         : 5;
+  const std::optional<std::string> chosen = UI().ChooseFileToOpen("Open Lookup File", Filter, index, "");
+  if (!chosen) return;
+  item = *chosen;
+  RememberFolder(FolderPart(item));
+  const std::string name = variable.substr(0, 30);
+  if (!name.ends_with("$") && name.find("$[") == std::string::npos) return;
+  std::string table = FilePart(item);
+  const std::string upper = UpperCase(table);
+  for (const char* ext : {".CSV", ".LKT", ".DAT", ".TXT"})
+    if (const size_t at = upper.find(ext); at != std::string::npos) {
+      table.erase(at);
+      break;
+    }
+  const std::int32_t n = MainVariableMade(name);
+  if (n <= 0) return;
+  VariableRec& v = *MainBlock->Variable[n];
+  v.Value = InternString(table);
+  v.InUse = -1;
+  v.isStringVar = true;
+  RemoveVarRef(n);
 }
 
 }  // namespace
@@ -275,8 +314,8 @@ void OpenLookupCommand(const std::string& command, bool& handled) {
   std::string name = NextItem(rest);
   if (name.ends_with("$"))
     if (const std::string text = StringWithValue(name); !text.empty()) name = text;
-  // A "?" asks for the file in a dialog, which a run without a display
-  // cannot show: it counts as cancelled.
+  if (name.starts_with("?")) ChooseLookupFile(name, NextItem(rest));
+  // A dialog that was cancelled (always, without a display) keeps the "?".
   if (name.starts_with("?") || !LocateFile(name)) {
     SetErrorArg(1, name);
     return SetMacroErrorText(GetMessageText(ErrLookupTableNotFound));

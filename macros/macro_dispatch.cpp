@@ -29,6 +29,7 @@
 #include "macros/table_cell_command.h"
 #include "macros/table_run_commands.h"
 #include "macros/unavailable_commands.h"
+#include "macros/window_commands.h"
 
 namespace zol {
 
@@ -150,15 +151,15 @@ const std::vector<DispatchRow>& DispatchTable() {
       Plain(17, VarCommand),
       Plain(18, DefVarInfoCommand),
       Plain(19, LoadLibCommand),
-      Unavailable(20, FirstIs, "PRINT"),
+      Plain(20, PrintCommand),
       Plain(21, SaveCommand),
       Plain(22, LookupColInfoCommand),
-      Unavailable(23, FirstIs, "PASTE"),
+      Plain(23, PasteCommand),
       Plain(24, NewCommand),
       Plain(25, UpdateGuessCommand),
       Plain(26, ResetGuessCommand),
       Plain(27, ResetCommand),
-      Unavailable(28, FirstIs, "PRINTSETUP"),
+      Plain(28, PrintSetupCommand),
       Plain(29, StopCritCommand),
       Plain(30, NewLookCommand),
       Plain(31, DeleteLookupCommand),
@@ -182,22 +183,16 @@ const std::vector<DispatchRow>& DispatchTable() {
       Unavailable(41, FirstIs, "ADDPLOTTEXT"),
       Unavailable(42, Starts, "DELETEPLOT"),
       Plain(43, TableCellCommand),
-      Unavailable(44, [](const MacroCommand& c) { return Starts(c, "COPY ") ? "COPY" : ""; }),
-      Unavailable(45,
-                  [](const MacroCommand& c) {
-                    return FirstIs(c, "SHOW") || FirstIs(c, "SHOWWINDOW") ? "SHOWWINDOW" : "";
-                  }),
-      Unavailable(46,
-                  [](const MacroCommand& c) {
-                    return FirstIs(c, "HIDE") || FirstIs(c, "HIDEWINDOW") ? "HIDEWINDOW" : "";
-                  }),
+      Plain(44, CopyCommand),
+      Plain(45, ShowWindowCommand),
+      Plain(46, HideWindowCommand),
       OfficeAutomation(47, "WORD"),
       OfficeAutomation(48, "EXCEL"),
       OfficeAutomation(49, "MATLAB"),
       Plain(50, MinMaxCommand),
       Plain(51, UncertaintyCommand),
       Plain(52, CheckCommand),
-      Unavailable(53, [](const MacroCommand& c) { return Starts(c, "RUN ") ? "RUN" : ""; }),
+      Plain(53, RunCommand),
       Plain(54, RepeatCommand),
       Plain(55, PauseCommand),
       // Only a command that begins with DELETE deletes: a text that merely

@@ -1,6 +1,8 @@
 #include "macros/macro_table_helpers.h"
 
+#include "compiler/variables.h"
 #include "core/error_state.h"
+#include "core/held_value.h"
 #include "core/message_ids.h"
 #include "core/model.h"
 #include "core/number_text.h"
@@ -41,6 +43,14 @@ bool MacroIntegerItem(const std::string& item, std::int32_t& value) {
   if (n == 0) return false;
   value = static_cast<std::int32_t>(RoundReal(MainBlock->Variable[n]->Value));
   return true;
+}
+
+std::int32_t MainVariableMade(const std::string& name) {
+  if (const std::int32_t n = FindMainVariable(name); n > 0) return n;
+  const Held<BlockRec*> main(CurrentBlock, MainBlock);
+  const Held<bool> detached(CompilingDetached, true);
+  const std::int32_t n = FindOrAddVariable(name, 0, 0);
+  return ErrorState > 0 ? 0 : n;
 }
 
 void NoSuchTableError(const std::string& name, int kind) {

@@ -28,6 +28,10 @@ void ShowTableTab(TableForm& table, std::int32_t n);
 // main-program variable of that name.  False when it is neither.
 bool MacroIntegerItem(const std::string& item, std::int32_t& value);
 
+// A main-program variable found or made by name (0 on error).  One that
+// exists keeps the case of its name: commands upper-case their items.
+std::int32_t MainVariableMade(const std::string& name);
+
 // Error 646 for a table of the kind that does not exist.
 void NoSuchTableError(const std::string& name, int kind);
 

@@ -40,16 +40,6 @@ std::string NextItem(std::string& rest) {
   return item;
 }
 
-// A main-program variable found or made by name (0 on error).  One that
-// exists keeps the case of its name: the command's items are upper-cased.
-std::int32_t MainVariableMade(const std::string& name) {
-  if (const std::int32_t n = FindMainVariable(name); n > 0) return n;
-  const Held<BlockRec*> main(CurrentBlock, MainBlock);
-  const Held<bool> detached(CompilingDetached, true);
-  const std::int32_t n = FindOrAddVariable(name, 0, 0);
-  return ErrorState > 0 ? 0 : n;
-}
-
 // The main-program variable of a name with a value of its own (InUse below 0).
 std::int32_t MainVariableWithValue(const std::string& name) {
   const std::int32_t n = FindMainVariable(name);
