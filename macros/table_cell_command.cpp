@@ -75,7 +75,11 @@ void TableCellCommand(const std::string& command, bool& handled) {
   }
   TableForm* table = TableWindowOf(kind);
   const std::int32_t tab = LookupTabNumber(kind, name);
-  if (table == nullptr || tab < 1) return;
+  // A table that no tab carries: the line is no command at all.
+  if (table == nullptr || tab < 1) {
+    handled = true;
+    return MacroValueSyntaxError(own);
+  }
   std::string positions = inside.substr(comma + 1);
   TrimLeft(positions);
   const size_t second = positions.find(ArgSeparator);
