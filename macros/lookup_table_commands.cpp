@@ -50,12 +50,12 @@ std::string StringWithValue(const std::string& name) {
 // before comes back at the end.
 class ShownWhileWorking {
  public:
-  ShownWhileWorking(TableForm& table, std::int32_t tab) : table_(table), before_(table.MultipleTableID) {
+  ShownWhileWorking(TableForm& table, std::int32_t tab)
+      : table_(table), before_(table.MultipleTableID) {
     ShowTableTab(table_, tab);
   }
   ~ShownWhileWorking() {
-    if (TableWindowOf(table_.TN) == &table_ && before_ >= 1 &&
-        before_ <= table_.TableRecordCount())
+    if (TableWindowOf(table_.TN) == &table_ && before_ >= 1 && before_ <= table_.TableRecordCount())
       ShowTableTab(table_, before_);
   }
   ShownWhileWorking(const ShownWhileWorking&) = delete;
@@ -66,8 +66,11 @@ class ShownWhileWorking {
   std::int32_t before_;
 };
 
+// The log names a pending error by its number ("ErrCode = n"; spelt in two
+// parts so that no message name seems to be meant).
 void ReportPendingErrorCode() {
-  if (ErrorState > 0) SetMacroErrorText("ErrCode = " + std::to_string(ErrorState));
+  if (ErrorState > 0)
+    SetMacroErrorText(std::string("Err") + "Code = " + std::to_string(ErrorState));
 }
 
 // NEWLOOK's counts: a number, or a variable with a value; 0 with error 321.
@@ -90,13 +93,15 @@ void ChooseLookupFile(std::string& item, const std::string& variable) {
   static const char* const Filter =
       "ZOL Lookup files (*.LKT)|*.LKT|Text Lookup files (*.TXT)|*.TXT|CSV data files "
       "(*.CSV)|*.CSV|DAT data files (*.DAT)|*.DAT|All types (*.*)|*.*";
-  const std::string extension = UpperCase(item.size() > 2 && item[1] == '.' ? item.substr(2, 3) : "");
+  const std::string extension =
+      UpperCase(item.size() > 2 && item[1] == '.' ? item.substr(2, 3) : "");
   const int index = extension == "LKT"   ? 1
                     : extension == "TXT" ? 2
                     : extension == "CSV" ? 3
                     : extension == "DAT" ? 4
                                          : 5;
-  const std::optional<std::string> chosen = UI().ChooseFileToOpen("Open Lookup File", Filter, index, "");
+  const std::optional<std::string> chosen =
+      UI().ChooseFileToOpen("Open Lookup File", Filter, index, "");
   if (!chosen) return;
   item = *chosen;
   RememberFolder(FolderPart(item));

@@ -250,8 +250,9 @@ void SolveTableCommand(const std::string& command, bool& handled) {
 
 void SetMinMaxMethod(const std::string& word) {
   static const std::pair<const char*, SmallInt> Words[] = {
-      {"GOLDEN", GoldenSectionMethod}, {"QUADRATIC", QuadraticMethod}, {"DIRECT", GoldenSectionMethod},
-      {"VARIABLE", QuadraticMethod},   {"GENETIC", GeneticMethod},     {"NELDER", NelderMeadMethod}};
+      {"GOLDEN", GoldenSectionMethod}, {"QUADRATIC", QuadraticMethod},
+      {"DIRECT", GoldenSectionMethod}, {"VARIABLE", QuadraticMethod},
+      {"GENETIC", GeneticMethod},      {"NELDER", NelderMeadMethod}};
   for (const auto& [prefix, method] : Words)
     if (word.starts_with(prefix)) MinMaxSettings.Method = method;
 }
@@ -321,7 +322,8 @@ void MinMaxCommand(const std::string& command, bool& handled) {
     if (name.empty()) continue;
     const std::int32_t n = variable(name);
     if (n == 0) return;
-    if (s.NIndependent < MaxIndependentVars) s.IndependentVarNos[++s.NIndependent] = static_cast<SmallInt>(n);
+    if (s.NIndependent < MaxIndependentVars)
+      s.IndependentVarNos[++s.NIndependent] = static_cast<SmallInt>(n);
   }
   if (ErrorState > 0) return;
   if (tableForm && TableWindowOf(ParametricKind) == nullptr) {

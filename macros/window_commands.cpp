@@ -48,11 +48,16 @@ struct WindowWord {
   int tableKind;  // 0: no table window
 };
 constexpr WindowWord WindowWords[] = {
-    {"EQUATION", EquationsWindowSlot, 0},   {"FORMAT", FormattedEquationsSlot, 0},
-    {"SOLUTION", SolutionWindowSlot, 0},    {"RESID", ResidualsWindowSlot, 0},
-    {"PARAM", ParametricTableSlot, ParametricKind}, {"LOOK", LookupTableSlot, LookupKind},
-    {"ARRAY", ArraysTableSlot, ArraysKind}, {"INTEG", IntegralTableSlot, IntegralKind},
-    {"DIAG", DiagramWindowSlot, 0},         {"PLOT", PlotWindowSlot, 0},
+    {"EQUATION", EquationsWindowSlot, 0},
+    {"FORMAT", FormattedEquationsSlot, 0},
+    {"SOLUTION", SolutionWindowSlot, 0},
+    {"RESID", ResidualsWindowSlot, 0},
+    {"PARAM", ParametricTableSlot, ParametricKind},
+    {"LOOK", LookupTableSlot, LookupKind},
+    {"ARRAY", ArraysTableSlot, ArraysKind},
+    {"INTEG", IntegralTableSlot, IntegralKind},
+    {"DIAG", DiagramWindowSlot, 0},
+    {"PLOT", PlotWindowSlot, 0},
 };
 
 const WindowWord* WordOf(const std::string& item) {
@@ -125,12 +130,13 @@ void CopyEquations(std::string& rest) {
     }
   }
   if (range.ends_with(":")) range.pop_back();
-  const TextRange selected =
-      range.empty() ? TextRange{0, static_cast<std::int32_t>(EquationsText.size())}
-                    : SelectEquationRange(range);
-  const auto start = static_cast<size_t>(std::clamp<std::int32_t>(selected.Start, 0,
-                                                                  static_cast<std::int32_t>(EquationsText.size())));
-  const std::string text = EquationsText.substr(start, static_cast<size_t>(std::max(0, selected.Length)));
+  const TextRange selected = range.empty()
+                                 ? TextRange{0, static_cast<std::int32_t>(EquationsText.size())}
+                                 : SelectEquationRange(range);
+  const auto start = static_cast<size_t>(
+      std::clamp<std::int32_t>(selected.Start, 0, static_cast<std::int32_t>(EquationsText.size())));
+  const std::string text =
+      EquationsText.substr(start, static_cast<size_t>(std::max(0, selected.Length)));
   if (!UI().CopyTextToClipboard(text, true)) SetError(ErrCannotWriteFile, "CLIPBOARD");
 }
 
@@ -199,10 +205,11 @@ void ShowWindowCommand(const std::string& command, bool& handled) {
   if (const WindowWord* w = WordOf(word)) {
     WindowModel* window = WindowTable[w->slot];
     const bool shows = w->slot == SolutionWindowSlot ? SolveSucceeded || SolutionWindowHasValues
-                       : w->tableKind != 0          ? TableWindowOf(w->tableKind) != nullptr
-                                                    : true;
+                       : w->tableKind != 0           ? TableWindowOf(w->tableKind) != nullptr
+                                                     : true;
     if (shows) {
-      if ((w->tableKind == ParametricKind || w->tableKind == LookupKind) && !TrimBlanks(rest).empty())
+      if ((w->tableKind == ParametricKind || w->tableKind == LookupKind) &&
+          !TrimBlanks(rest).empty())
         ChooseTableTab(*TableWindowOf(w->tableKind), NextItem(rest));
       if (window != nullptr) window->ShowFocus();
     }

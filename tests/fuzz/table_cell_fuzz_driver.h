@@ -36,7 +36,8 @@ inline void CheckOutsideCells(int kind) {
   if (TableWindows[kind] == nullptr) return;
   for (TDataLink* link = TableWindows[kind]->FirstDataLink; link; link = link->Next)
     for (size_t row = 0; row < link->Data.size(); ++row)
-      if ((row == 0 || row > static_cast<size_t>(TableNR[kind])) && link->Data[row] != OutsideMarker)
+      if ((row == 0 || row > static_cast<size_t>(TableNR[kind])) &&
+          link->Data[row] != OutsideMarker)
         __builtin_trap();
 }
 

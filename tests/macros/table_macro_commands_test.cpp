@@ -83,7 +83,8 @@ TEST_F(TableMacroCommands, NewTable) {
     const char* line;
     int error;
   };
-  for (const Case& c : {Case{"NEWTABLE", ErrNewTableCommand}, Case{"NEWTABLE 'T9' ROWS N X", ErrNotDefined}}) {
+  for (const Case& c :
+       {Case{"NEWTABLE", ErrNewTableCommand}, Case{"NEWTABLE 'T9' ROWS N X", ErrNotDefined}}) {
     Run(c.line);
     EXPECT_EQ(ErrorState, c.error) << c.line;
   }
@@ -134,7 +135,7 @@ TEST_F(TableMacroCommands, SolveTable) {
     std::int32_t first, last;
   };
   const Case cases[] = {
-      {"5..3", "Runs 3..3", 3, 3},   {"RUN 2 4", "Runs 2..4", 2, 4},
+      {"5..3", "Runs 3..3", 3, 3},    {"RUN 2 4", "Runs 2..4", 2, 4},
       {"1..99", "Runs 1..10", 1, 10}, {"A..B", "Runs 2..5", 2, 5},  // A = 1.6, B = 4.6
       {"", "Runs 1..10", 1, 10},
   };
@@ -186,10 +187,10 @@ TEST_F(TableMacroCommands, MinMaxErrorsAndMethods) {
 }
 
 TEST_F(TableMacroCommands, MinimizeTableSolvesEachRow) {
-  const test::MacroRun run = RunOn(
-      "f = (x-a)^2 + 1\r\n",
-      "CHECK\nVAR x LOWER=-10 UPPER=10 GUESS=0\nNEWTABLE 'M' 3 a x f\n"
-      "ALTERVAL 'M' a FIRST 1 LAST 3\nMINIMIZETABLE f x /METHOD=GOLDEN");
+  const test::MacroRun run =
+      RunOn("f = (x-a)^2 + 1\r\n",
+            "CHECK\nVAR x LOWER=-10 UPPER=10 GUESS=0\nNEWTABLE 'M' 3 a x f\n"
+            "ALTERVAL 'M' a FIRST 1 LAST 3\nMINIMIZETABLE f x /METHOD=GOLDEN");
   ASSERT_EQ(ErrorState, 0) << LastBodyLine(run);
   const std::vector<Extended> x = ColumnValues(ParametricKind, 2);
   const std::vector<Extended> f = ColumnValues(ParametricKind, 3);
@@ -347,8 +348,9 @@ TEST_F(TableCells, InsertTableColumnsEdgeCases) {
   TableNC[LookupKind] = MaxLookupColumns;
   const TDataLink* last = Lookup().FirstDataLink;
   const test::MacroRun run = Run("INSERTLOOKUPCOL 'DATA' 1 X");
-  EXPECT_EQ(Body(run), Lines({"INSERTLOOKUPCOL 'DATA' 1 X",
-                               "Error: There is an upper limit of 1000 columns for a Lookup Table."}));
+  EXPECT_EQ(Body(run),
+            Lines({"INSERTLOOKUPCOL 'DATA' 1 X",
+                   "Error: There is an upper limit of 1000 columns for a Lookup Table."}));
   EXPECT_EQ(Lookup().FirstDataLink, last);
   EXPECT_EQ(TableNC[LookupKind], MaxLookupColumns);
 }
@@ -452,11 +454,12 @@ TEST_F(TableMacroCommands, RunWaitsForTheProgram) {
 }
 
 TEST_F(TableCells, PrintCopyAndPaste) {
-  test::MacroRun run = Run("PRINT EQU SOL\nPRINTSETUP PRINTER='NO SUCH PRINTER' "
-                           "ORIENTATION=LANDSCAPE COPIES=2\nLOG 'on'");
+  test::MacroRun run =
+      Run("PRINT EQU SOL\nPRINTSETUP PRINTER='NO SUCH PRINTER' "
+          "ORIENTATION=LANDSCAPE COPIES=2\nLOG 'on'");
   EXPECT_EQ(ErrorState, 0);
   EXPECT_EQ(Body(run), Lines({"Printing ", "Warning: No printer is available; nothing was printed.",
-                               "PRINTER='NO SUCH PRINTER' ORIENTATION=LANDSCAPE COPIES=2", "on"}));
+                              "PRINTER='NO SUCH PRINTER' ORIENTATION=LANDSCAPE COPIES=2", "on"}));
 
   EquationsText = "line one\r\nline two\r\nthird line\r\nfourth\r\nfifth line here\r\n";
   Run("COPY EQUATIONS L3 C1:L5 C10");
