@@ -27,15 +27,9 @@ namespace zol {
 
 namespace {
 
-std::string NextItem(std::string& rest) {
-  std::string item;
-  NextToken(rest, item);
-  return item;
-}
-
 std::string FirstItemUpper(const std::string& command, std::string& rest) {
   rest = TrimBlanks(command);
-  return UpperCase(NextItem(rest));
+  return UpperCase(NextMacroItem(rest));
 }
 
 // The string of a main-program string variable with a value; empty when the
@@ -107,13 +101,7 @@ void ChooseLookupFile(std::string& item, const std::string& variable) {
   RememberFolder(FolderPart(item));
   const std::string name = variable.substr(0, 30);
   if (!name.ends_with("$") && name.find("$[") == std::string::npos) return;
-  std::string table = FilePart(item);
-  const std::string upper = UpperCase(table);
-  for (const char* ext : {".CSV", ".LKT", ".DAT", ".TXT"})
-    if (const size_t at = upper.find(ext); at != std::string::npos) {
-      table.erase(at);
-      break;
-    }
+  const std::string table = TableNameOfFile(item);
   const std::int32_t n = MainVariableMade(name);
   if (n <= 0) return;
   VariableRec& v = *MainBlock->Variable[n];
@@ -127,7 +115,7 @@ void ChooseLookupFile(std::string& item, const std::string& variable) {
 
 std::int32_t TableReference(int kind, const std::string& item) {
   std::int32_t tab = -1;
-  const bool quoted = item.size() >= 2 && item.front() == '\'' && item.back() == '\'';
+  const bool quoted = IsQuotedItem(item);
   const std::string bare = quoted ? StripQuotes(item) : item;
   if (quoted) {
     tab = LookupTabNumber(kind, bare);
@@ -151,8 +139,8 @@ void LookupColInfoCommand(const std::string& command, bool& handled) {
   handled = true;
   LogMacroLine(own);
   std::string rest = own;
-  NextItem(rest);
-  const std::string name = ResolveMacroString(NextItem(rest));
+  NextMacroItem(rest);
+  const std::string name = ResolveMacroString(NextMacroItem(rest));
   if (ErrorState > 0) return;
   TableForm* table = TableWindowOf(LookupKind);
   if (table == nullptr) {
@@ -165,13 +153,13 @@ void LookupColInfoCommand(const std::string& command, bool& handled) {
     return SetMacroErrorText(GetMessageText(ErrNotFound));
   }
   const ShownWhileWorking shown(*table, tab);
-  const std::string columnItem = NextItem(rest);
+  const std::string columnItem = NextMacroItem(rest);
   const Extended x = MacroNumericArgument(columnItem);
   const std::int32_t column = x == NoMacroNumber ? 0 : static_cast<std::int32_t>(RoundReal(x));
   if (column < 1 || column > TableNC[LookupKind])
     return SetMacroErrorText("Column " + columnItem + " does not exist");
-  std::string title = ResolveMacroString(NextItem(rest));
-  if (!TrimBlanks(rest).empty()) title += "\r" + ResolveMacroString(NextItem(rest));
+  std::string title = ResolveMacroString(NextMacroItem(rest));
+  if (!TrimBlanks(rest).empty()) title += "\r" + ResolveMacroString(NextMacroItem(rest));
   if (ErrorState > 0 || title.empty()) return;
   if (TDataLink* link = table->theDataLink(column)) {
     link->Title = title;
@@ -184,20 +172,20 @@ void NewLookCommand(const std::string& command, bool& handled) {
   if (!FirstItemUpper(command, rest).starts_with("NEWLOOK")) return;
   handled = true;
   rest = UpperCase(rest);
-  std::string name = NextItem(rest);
-  if (name.size() >= 2 && name.front() == '\'' && name.back() == '\'') {
+  std::string name = NextMacroItem(rest);
+  if (IsQuotedItem(name)) {
     name = StripQuotes(name);
   } else if (name.ends_with("$")) {
     if (const std::string text = StringWithValue(name); !text.empty()) name = text;
   }
   std::int32_t rows = 0, columns = 0;
   while (true) {
-    const std::string item = NextItem(rest);
+    const std::string item = NextMacroItem(rest);
     if (item.empty()) break;
     if (item.starts_with("ROW"))
-      rows = CountItem(NextItem(rest));
+      rows = CountItem(NextMacroItem(rest));
     else if (item.starts_with("COL"))
-      columns = CountItem(NextItem(rest));
+      columns = CountItem(NextMacroItem(rest));
   }
   // The table is made even after a bad count, as the recorder's lines expect.
   const int pending = ErrorState;
@@ -217,7 +205,7 @@ void DeleteLookupCommand(const std::string& command, bool& handled) {
   std::string rest;
   if (!FirstItemUpper(command, rest).starts_with("DELETELOOK")) return;
   handled = true;
-  const std::string item = UpperCase(NextItem(rest));
+  const std::string item = UpperCase(NextMacroItem(rest));
   const std::int32_t tab = TableReference(LookupKind, item);
   if (tab == 0) return;
   TableForm* table = TableWindowOf(LookupKind);
@@ -236,12 +224,12 @@ void InsertLookupColCommand(const std::string& command, bool& handled) {
   if (!FirstItemUpper(command, rest).starts_with("INSERTLOOKUPCOL")) return;
   handled = true;
   LogMacroLine(TrimBlanks(command));
-  const std::int32_t tab = TableReference(LookupKind, NextItem(rest));
+  const std::int32_t tab = TableReference(LookupKind, NextMacroItem(rest));
   if (tab == 0) return;
   const ShownWhileWorking shown(*TableWindowOf(LookupKind), tab);
   std::int32_t after = 0;
-  if (!MacroIntegerItem(NextItem(rest), after)) return;
-  std::string name = ResolveMacroString(NextItem(rest));
+  if (!MacroIntegerItem(NextMacroItem(rest), after)) return;
+  std::string name = ResolveMacroString(NextMacroItem(rest));
   const std::string format = ResolveMacroString(TrimBlanks(rest));
   if (ErrorState > 0) return;
   InsertTableColumns(std::max(after, 0), 1, name, 255, format, true);
@@ -258,12 +246,12 @@ void InsertRowCommand(const std::string& command, bool& handled) {
   if (kind == 0) return;
   handled = true;
   LogMacroLine(TrimBlanks(command));
-  const std::int32_t tab = TableReference(kind, NextItem(rest));
+  const std::int32_t tab = TableReference(kind, NextMacroItem(rest));
   if (tab == 0) return;
   const ShownWhileWorking shown(*TableWindowOf(kind), tab);
   std::int32_t after = 0;
-  if (!MacroIntegerItem(NextItem(rest), after)) return;
-  const std::string countItem = NextItem(rest);
+  if (!MacroIntegerItem(NextMacroItem(rest), after)) return;
+  const std::string countItem = NextMacroItem(rest);
   std::int32_t count = 1;
   if (!countItem.empty() && IsNumberStart(countItem[0]) && !TextToInt(countItem, count)) return;
   if (!countItem.empty() && !IsNumberStart(countItem[0]) && !MacroIntegerItem(countItem, count))
@@ -276,22 +264,22 @@ void InsertRowCommand(const std::string& command, bool& handled) {
 void ClearLookupColCommand(const std::string& command, bool& handled) {
   std::string rest;
   std::string keyword = FirstItemUpper(command, rest);
-  if (keyword == "CLEAR") keyword += UpperCase(NextItem(rest));
+  if (keyword == "CLEAR") keyword += UpperCase(NextMacroItem(rest));
   if (!keyword.starts_with("CLEARLOOKUPCOL")) return;
   handled = true;
   LogMacroLine(TrimBlanks(command));
   if (const size_t dots = rest.find(".."); dots != std::string::npos) rest.replace(dots, 2, "  ");
-  const std::int32_t tab = TableReference(LookupKind, NextItem(rest));
+  const std::int32_t tab = TableReference(LookupKind, NextMacroItem(rest));
   if (tab == 0) return;
   TableForm& table = *TableWindowOf(LookupKind);
   const ShownWhileWorking shown(table, tab);
-  const std::string item = NextItem(rest);
+  const std::string item = NextMacroItem(rest);
   if (item.empty()) return;
   std::string name;
   std::int32_t number = 0;
   if (IsNumberStart(item[0])) {
     if (!TextToInt(item, number) || number < 1) return;
-  } else if (item.size() >= 2 && item.front() == '\'' && item.back() == '\'') {
+  } else if (IsQuotedItem(item)) {
     name = StripQuotes(item);
   } else if (item.find('$') != std::string::npos) {
     name = ResolveMacroString(item);
@@ -302,8 +290,8 @@ void ClearLookupColCommand(const std::string& command, bool& handled) {
   if (link == nullptr || ErrorState > 0) return;
   const std::int32_t rows = TableNR[LookupKind];
   std::int32_t first = 1, last = rows;
-  if (const std::string f = NextItem(rest); !f.empty()) MacroIntegerItem(f, first);
-  if (const std::string l = NextItem(rest); !l.empty()) MacroIntegerItem(l, last);
+  if (const std::string f = NextMacroItem(rest); !f.empty()) MacroIntegerItem(f, first);
+  if (const std::string l = NextMacroItem(rest); !l.empty()) MacroIntegerItem(l, last);
   // No cell outside the table's rows is written.
   first = std::max(first, 1);
   last = std::min(last, rows);
@@ -316,10 +304,10 @@ void OpenLookupCommand(const std::string& command, bool& handled) {
   if (!FirstItemUpper(command, rest).starts_with("OPENLOOK")) return;
   handled = true;
   // The file keeps the case typed: case names files here.
-  std::string name = NextItem(rest);
+  std::string name = NextMacroItem(rest);
   if (name.ends_with("$"))
     if (const std::string text = StringWithValue(name); !text.empty()) name = text;
-  if (name.starts_with("?")) ChooseLookupFile(name, NextItem(rest));
+  if (name.starts_with("?")) ChooseLookupFile(name, NextMacroItem(rest));
   // A dialog that was cancelled (always, without a display) keeps the "?".
   if (name.starts_with("?") || !LocateFile(name)) {
     SetErrorArg(1, name);
@@ -330,7 +318,7 @@ void OpenLookupCommand(const std::string& command, bool& handled) {
   if (const size_t at = UpperCase(rest).find("/FORMAT"); at != std::string::npos) {
     format = TrimBlanks(rest.substr(at + 7));
     if (format.starts_with("=")) format = TrimBlanks(format.substr(1));
-    if (format.size() >= 2 && format.front() == '\'' && format.back() == '\'')
+    if (IsQuotedItem(format))
       format = StripQuotes(format);
     else if (format.ends_with("$"))
       format = StringVariableText(format);

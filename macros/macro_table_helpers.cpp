@@ -2,6 +2,7 @@
 
 #include "compiler/variables.h"
 #include "core/error_state.h"
+#include "core/file_names.h"
 #include "core/held_value.h"
 #include "core/message_ids.h"
 #include "core/model.h"
@@ -12,6 +13,24 @@
 #include "tables/table_store.h"
 
 namespace zol {
+
+std::string NextMacroItem(std::string& rest) {
+  std::string item;
+  NextToken(rest, item);
+  return item;
+}
+
+bool IsQuotedItem(const std::string& item) {
+  return item.size() >= 2 && item.front() == '\'' && item.back() == '\'';
+}
+
+std::string TableNameOfFile(const std::string& fileName) {
+  const std::string name = FilePart(fileName);
+  const std::string upper = UpperCase(name);
+  for (const char* extension : {".CSV", ".LKT", ".DAT", ".TXT"})
+    if (const size_t at = upper.find(extension); at != std::string::npos) return name.substr(0, at);
+  return name;
+}
 
 std::string TableKindWord(int kind) { return kind == ParametricKind ? "Parametric" : "Lookup"; }
 

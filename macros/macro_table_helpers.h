@@ -11,6 +11,16 @@ namespace zol {
 
 class TableForm;
 
+// Splits the next item off a command (NextToken) and answers it.
+std::string NextMacroItem(std::string& rest);
+
+// An item enclosed in single quotes.
+bool IsQuotedItem(const std::string& item);
+
+// A file name without its folder, cut before the first of ".CSV", ".LKT",
+// ".DAT" and ".TXT" found in it: the name of the table read from the file.
+std::string TableNameOfFile(const std::string& fileName);
+
 // "Parametric" for kind 1, "Lookup" for kind 2.
 std::string TableKindWord(int kind);
 

@@ -61,7 +61,7 @@ void TableCellCommand(const std::string& command, bool& handled) {
   const size_t comma = inside.find(ArgSeparator);
   if (comma == std::string::npos) return;
   std::string name = TrimBlanks(inside.substr(0, comma));
-  if (name.size() >= 2 && name.front() == '\'' && name.back() == '\'') {
+  if (IsQuotedItem(name)) {
     name = StripQuotes(name);
   } else if (name.ends_with("$")) {
     const std::int32_t n = FindMainVariable(name);

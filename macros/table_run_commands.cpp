@@ -34,12 +34,6 @@ namespace zol {
 
 namespace {
 
-std::string NextItem(std::string& rest) {
-  std::string item;
-  NextToken(rest, item);
-  return item;
-}
-
 // The main-program variable of a name with a value of its own (InUse below 0).
 std::int32_t MainVariableWithValue(const std::string& name) {
   const std::int32_t n = FindMainVariable(name);
@@ -99,19 +93,19 @@ void NewTableCommand(const std::string& command, bool& handled) {
     return;
   }
   std::string rest = upper.substr(8);
-  std::string name = StripQuotes(NextItem(rest));
+  std::string name = StripQuotes(NextMacroItem(rest));
   if (name.ends_with("$"))
     if (const std::int32_t n = MainVariableWithValue(name); n > 0) name = MainStringValue(n);
   if (name.empty()) return;
-  std::string countItem = NextItem(rest);
-  if (countItem.starts_with("ROW") || countItem.starts_with("RUN")) countItem = NextItem(rest);
+  std::string countItem = NextMacroItem(rest);
+  if (countItem.starts_with("ROW") || countItem.starts_with("RUN")) countItem = NextMacroItem(rest);
   const std::int32_t count = TableRowCountItem(countItem);
   if (count <= 0) return;
   LogMacroLine("Creating Parametric Table '" + name + "' with " + std::to_string(count) +
                " rows and variables " + TrimBlanks(rest));
   ParametricColumnVars.clear();
   while (true) {
-    const std::string item = NextItem(rest);
+    const std::string item = NextMacroItem(rest);
     if (item.empty()) break;
     const std::int32_t n = MainVariableMade(item);
     if (n <= 0) break;
@@ -124,7 +118,7 @@ void NewTableCommand(const std::string& command, bool& handled) {
 void AlterValCommand(const std::string& command, bool& handled) {
   const std::string upper = UpperCase(TrimBlanks(command));
   std::string rest = upper;
-  if (!NextItem(rest).starts_with("ALTERVAL")) return;
+  if (!NextMacroItem(rest).starts_with("ALTERVAL")) return;
   handled = true;
   TableForm* table = TableWindowOf(ParametricKind);
   if (table == nullptr) {
@@ -135,7 +129,7 @@ void AlterValCommand(const std::string& command, bool& handled) {
   enum class Mode { None, Add, Multiply, Clear } mode = Mode::None;
   Extended value = 1, step = 0;
   std::int32_t startRow = 1, endRow = TableNR[ParametricKind];
-  std::string name = ResolveMacroString(NextItem(rest));
+  std::string name = ResolveMacroString(NextMacroItem(rest));
   if (ErrorState > 0) return;
   const std::int32_t tab = table->TabNumber(name);
   if (tab == 0) {
@@ -144,7 +138,7 @@ void AlterValCommand(const std::string& command, bool& handled) {
   }
   ShowTableTab(*table, tab);
   endRow = TableNR[ParametricKind];
-  const std::string variable = NextItem(rest);
+  const std::string variable = NextMacroItem(rest);
   const std::int32_t varNo = MainVariableMade(variable);
   const std::int32_t column = varNo > 0 ? ParametricColumnNumber(varNo) : 0;
   if (column == 0) {
@@ -162,7 +156,7 @@ void AlterValCommand(const std::string& command, bool& handled) {
     return false;
   };
   while (ErrorState <= 0) {
-    const std::string item = NextItem(rest);
+    const std::string item = NextMacroItem(rest);
     if (item.empty()) break;
     Extended x = 0;
     if (item == "ROWS") continue;
@@ -172,23 +166,23 @@ void AlterValCommand(const std::string& command, bool& handled) {
       startRow = std::max<std::int32_t>(1, static_cast<std::int32_t>(RoundReal(a)));
       endRow = static_cast<std::int32_t>(RoundReal(b));
     } else if (item == "FIRST") {
-      if (!number(NextItem(rest), x)) return;
+      if (!number(NextMacroItem(rest), x)) return;
       value = x;
     } else if (item == "CLEAR") {
       mode = Mode::Clear;
       value = UnsetValue;
       step = 0;
     } else if (item == "LAST") {
-      if (!number(NextItem(rest), x)) return;
+      if (!number(NextMacroItem(rest), x)) return;
       // A range of one row takes the first value.
       step = endRow > startRow ? (x - value) / (endRow - startRow) : 0;
       mode = Mode::Add;
     } else if (item.starts_with("INC")) {
-      if (!number(NextItem(rest), x)) return;
+      if (!number(NextMacroItem(rest), x)) return;
       step = x;
       mode = Mode::Add;
     } else if (item.starts_with("MULT")) {
-      if (!number(NextItem(rest), x)) return;
+      if (!number(NextMacroItem(rest), x)) return;
       step = x;
       mode = Mode::Multiply;
     }
@@ -208,7 +202,7 @@ void AlterValCommand(const std::string& command, bool& handled) {
 void SolveTableCommand(const std::string& command, bool& handled) {
   const std::string upper = UpperCase(TrimBlanks(command));
   std::string rest = upper;
-  if (!NextItem(rest).starts_with("SOLVETABLE")) return;
+  if (!NextMacroItem(rest).starts_with("SOLVETABLE")) return;
   handled = true;
   MinMaxActive = false;
   TableForm* table = TableWindowOf(ParametricKind);
@@ -216,7 +210,7 @@ void SolveTableCommand(const std::string& command, bool& handled) {
     SetError(ErrSolveTableWithoutTable);
     return;
   }
-  std::string name = NextItem(rest);
+  std::string name = NextMacroItem(rest);
   StripQuoteMarks(name);
   if (ErrorState > 0) return;
   name = ResolveMacroString(name);
@@ -230,14 +224,14 @@ void SolveTableCommand(const std::string& command, bool& handled) {
   ShowTableTab(*table, tab);
   if (name.empty()) name = table->Tabs[static_cast<size_t>(tab) - 1];
   std::int32_t first = 1, last = TableNR[ParametricKind];
-  std::string item = NextItem(rest);
-  if (item.starts_with("ROW") || item.starts_with("RUN")) item = NextItem(rest);
+  std::string item = NextMacroItem(rest);
+  if (item.starts_with("ROW") || item.starts_with("RUN")) item = NextMacroItem(rest);
   if (const size_t dots = item.find(".."); dots != std::string::npos) {
     ReadRunBound(item.substr(0, dots), first);
     ReadRunBound(item.substr(dots + 2), last);
   } else if (!item.empty()) {
     ReadRunBound(item, first);
-    ReadRunBound(NextItem(rest), last);
+    ReadRunBound(NextMacroItem(rest), last);
   }
   ClampRunRange(first, last);
   LogMacroLine("Solving Table '" + name + "'  Runs " + std::to_string(first) + ".." +
@@ -259,9 +253,9 @@ void SetMinMaxMethod(const std::string& word) {
 
 void ParseMacroOption(const std::string& option, std::string& rest) {
   if (option == "METHOD") {
-    SetMinMaxMethod(NextItem(rest));
+    SetMinMaxMethod(NextMacroItem(rest));
   } else if (option == "TABLE") {
-    const std::string name = ResolveMacroString(NextItem(rest));
+    const std::string name = ResolveMacroString(NextMacroItem(rest));
     if (ErrorState > 0) return;
     const std::int32_t tab = LookupTabNumber(ParametricKind, name);
     if (tab < 1) {
@@ -273,7 +267,7 @@ void ParseMacroOption(const std::string& option, std::string& rest) {
     FirstRun = first;
     LastRun = last;
   } else if (option.starts_with("ROW") || option.starts_with("RUN")) {
-    const std::string range = NextItem(rest);
+    const std::string range = NextMacroItem(rest);
     const size_t dots = range.find("..");
     const auto bound = [](const std::string& text) {
       const Extended x = MacroNumericArgument(text);
@@ -289,7 +283,7 @@ void ParseMacroOption(const std::string& option, std::string& rest) {
 
 std::string NextMacroName(std::string& rest) {
   while (ErrorState <= 0) {
-    const std::string item = NextItem(rest);
+    const std::string item = NextMacroItem(rest);
     if (!item.starts_with("/")) return item;
     ParseMacroOption(item.substr(1), rest);
   }
@@ -298,7 +292,7 @@ std::string NextMacroName(std::string& rest) {
 
 void MinMaxCommand(const std::string& command, bool& handled) {
   std::string rest = UpperCase(TrimBlanks(command));
-  const std::string keyword = NextItem(rest);
+  const std::string keyword = NextMacroItem(rest);
   const bool tableForm = keyword == "MINIMIZETABLE" || keyword == "MAXIMIZETABLE";
   if (!tableForm && keyword != "MINIMIZE" && keyword != "MAXIMIZE") return;
   handled = true;
@@ -349,7 +343,7 @@ void MinMaxCommand(const std::string& command, bool& handled) {
 
 void UncertaintyCommand(const std::string& command, bool& handled) {
   std::string rest = UpperCase(TrimBlanks(command));
-  if (NextItem(rest) != "UNCERTAINTY") return;
+  if (NextMacroItem(rest) != "UNCERTAINTY") return;
   handled = true;
   TableRunNumber = 0;
   MinMaxActive = false;
@@ -373,7 +367,7 @@ void UncertaintyCommand(const std::string& command, bool& handled) {
   };
   std::vector<std::int32_t> calculated, measured;
   while (ErrorState <= 0) {
-    const std::string name = NextItem(rest);
+    const std::string name = NextMacroItem(rest);
     if (name.empty()) break;
     const std::int32_t n = FindMainVariable(name);
     if (n == 0) {
@@ -385,7 +379,7 @@ void UncertaintyCommand(const std::string& command, bool& handled) {
     } else if (holds(lists.Measured, n)) {
       if (!holds(measured, n)) measured.push_back(n);
       VariableRec& v = *MainBlock->Variable[n];
-      const std::string item = NextItem(rest);
+      const std::string item = NextMacroItem(rest);
       std::string number = item;
       if (number.starts_with("A") || number.starts_with("R")) {
         v.RelativeUC = number[0] == 'R';

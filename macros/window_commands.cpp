@@ -33,12 +33,6 @@ namespace {
 void ResetWindowCommands() { CopyTableToClipboard = nullptr; }
 ZOL_RESET_HOOK(ResetWindowCommands)
 
-std::string NextItem(std::string& rest) {
-  std::string item;
-  NextToken(rest, item);
-  return item;
-}
-
 bool NoClipboard() { return dynamic_cast<HeadlessUserInterface*>(&UI()) != nullptr; }
 
 // The window words of SHOWWINDOW and HIDEWINDOW and the window each names.
@@ -92,17 +86,13 @@ void ChooseTableTab(TableForm& table, const std::string& item) {
 std::string TableNameArgument(std::string item) {
   if (item.ends_with("$")) item = StringVariableText(item);
   StripQuoteMarks(item);
-  item = FilePart(item);
-  const std::string upper = UpperCase(item);
-  for (const char* extension : {".CSV", ".LKT", ".DAT", ".TXT"})
-    if (const size_t at = upper.find(extension); at != std::string::npos) return item.substr(0, at);
-  return item;
+  return TableNameOfFile(item);
 }
 
 void CopyTable(int kind, bool headers, std::string& rest, const std::string& ownRest) {
   TableForm* table = TableWindowOf(kind);
   if (table == nullptr) return;
-  std::string item = NextItem(rest);
+  std::string item = NextMacroItem(rest);
   // The table's name keeps the case typed.
   std::string ownItem = ownRest.substr(ownRest.size() - rest.size() - item.size());
   NextToken(ownItem, ownItem);
@@ -120,9 +110,9 @@ void CopyTable(int kind, bool headers, std::string& rest, const std::string& own
 }
 
 void CopyEquations(std::string& rest) {
-  std::string range = TrimBlanks(NextItem(rest));
+  std::string range = TrimBlanks(NextMacroItem(rest));
   bool colonAdded = false;
-  for (std::string item = NextItem(rest); !item.empty(); item = NextItem(rest)) {
+  for (std::string item = NextMacroItem(rest); !item.empty(); item = NextMacroItem(rest)) {
     range += item;
     if (!colonAdded && item.starts_with("C")) {
       range += ":";
@@ -175,7 +165,7 @@ TableRange CopyTableRange(int kind, std::string& rest) {
   std::int32_t rows[2] = {1, TableNR[kind]}, columns[2] = {1, TableNC[kind]};
   int rowItems = 0, columnItems = 0;
   while (true) {
-    std::string item = TrimBlanks(NextItem(rest));
+    std::string item = TrimBlanks(NextMacroItem(rest));
     if (item.empty()) break;
     if (item.ends_with("$")) item = UpperCase(StringVariableText(item));
     if (const size_t colon = item.find(':'); colon != std::string::npos) {
@@ -197,10 +187,10 @@ TableRange CopyTableRange(int kind, std::string& rest) {
 
 void ShowWindowCommand(const std::string& command, bool& handled) {
   std::string rest = UpperCase(TrimBlanks(command));
-  const std::string keyword = NextItem(rest);
+  const std::string keyword = NextMacroItem(rest);
   if (keyword != "SHOW" && keyword != "SHOWWINDOW") return;
   handled = true;
-  const std::string word = NextItem(rest);
+  const std::string word = NextMacroItem(rest);
   if (word.starts_with("PROGRESS")) MacroShowsProgress = true;
   if (const WindowWord* w = WordOf(word)) {
     WindowModel* window = WindowTable[w->slot];
@@ -210,7 +200,7 @@ void ShowWindowCommand(const std::string& command, bool& handled) {
     if (shows) {
       if ((w->tableKind == ParametricKind || w->tableKind == LookupKind) &&
           !TrimBlanks(rest).empty())
-        ChooseTableTab(*TableWindowOf(w->tableKind), NextItem(rest));
+        ChooseTableTab(*TableWindowOf(w->tableKind), NextMacroItem(rest));
       if (window != nullptr) window->ShowFocus();
     }
   }
@@ -219,10 +209,10 @@ void ShowWindowCommand(const std::string& command, bool& handled) {
 
 void HideWindowCommand(const std::string& command, bool& handled) {
   std::string rest = UpperCase(TrimBlanks(command));
-  const std::string keyword = NextItem(rest);
+  const std::string keyword = NextMacroItem(rest);
   if (keyword != "HIDE" && keyword != "HIDEWINDOW") return;
   handled = true;
-  if (const WindowWord* w = WordOf(NextItem(rest)))
+  if (const WindowWord* w = WordOf(NextMacroItem(rest)))
     if (WindowModel* window = WindowTable[w->slot]) window->Hide();
   LogMacroLine(TrimBlanks(command));
 }
@@ -233,11 +223,11 @@ void CopyCommand(const std::string& command, bool& handled) {
   handled = true;
   LogMacroLine(own);
   std::string ownRest = own;
-  NextItem(ownRest);
+  NextMacroItem(ownRest);
   std::string rest = UpperCase(ownRest);
-  std::string target = NextItem(rest);
+  std::string target = NextMacroItem(rest);
   const bool headers = target == "/H";
-  if (headers) target = NextItem(rest);
+  if (headers) target = NextMacroItem(rest);
   if (target == "PARAMETRICTABLE") return CopyTable(ParametricKind, headers, rest, ownRest);
   if (target == "LOOKUPTABLE") return CopyTable(LookupKind, headers, rest, ownRest);
   if (target == "ARRAYSTABLE") return CopyTable(ArraysKind, headers, rest, ownRest);
@@ -250,10 +240,10 @@ void CopyCommand(const std::string& command, bool& handled) {
 
 void PasteCommand(const std::string& command, bool& handled) {
   std::string rest = UpperCase(TrimBlanks(command));
-  if (NextItem(rest) != "PASTE") return;
+  if (NextMacroItem(rest) != "PASTE") return;
   handled = true;
   int kind = 0;
-  for (std::string item = NextItem(rest); !item.empty(); item = NextItem(rest)) {
+  for (std::string item = NextMacroItem(rest); !item.empty(); item = NextMacroItem(rest)) {
     item = StripQuotes(item);
     if (item == "PARAMETRIC" && TableWindowOf(ParametricKind)) kind = ParametricKind;
     if (item == "LOOKUP" && TableWindowOf(LookupKind)) kind = LookupKind;
@@ -269,7 +259,7 @@ void PasteCommand(const std::string& command, bool& handled) {
 
 void PrintCommand(const std::string& command, bool& handled) {
   std::string rest = UpperCase(TrimBlanks(command));
-  if (NextItem(rest) != "PRINT") return;
+  if (NextMacroItem(rest) != "PRINT") return;
   handled = true;
   LogMacroLine("Printing ");
   // No print services: the job cannot begin, as when no printer is set up.
@@ -278,7 +268,7 @@ void PrintCommand(const std::string& command, bool& handled) {
 
 void PrintSetupCommand(const std::string& command, bool& handled) {
   std::string rest = TrimBlanks(command);
-  if (UpperCase(NextItem(rest)) != "PRINTSETUP") return;
+  if (UpperCase(NextMacroItem(rest)) != "PRINTSETUP") return;
   handled = true;
   LogMacroLine(TrimBlanks(rest));
 }
