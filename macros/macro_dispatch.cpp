@@ -16,6 +16,7 @@
 #include "macros/guess_commands.h"
 #include "macros/import_export_commands.h"
 #include "macros/log_command.h"
+#include "macros/lookup_table_commands.h"
 #include "macros/model_commands.h"
 #include "macros/save_commands.h"
 #include "macros/settings_commands.h"
@@ -25,7 +26,10 @@
 #include "macros/macro_control_flow.h"
 #include "macros/macro_helpers.h"
 #include "macros/macro_run_state.h"
+#include "macros/table_cell_command.h"
+#include "macros/table_run_commands.h"
 #include "macros/unavailable_commands.h"
+#include "macros/window_commands.h"
 
 namespace zol {
 
@@ -123,18 +127,6 @@ DispatchRow SaveTableRow(std::int32_t number, const char* keyword) {
           }};
 }
 
-// A cell of a named Parametric or Lookup table: "PARAMETRIC['T', 1, 2] = v".
-std::string TableCellKeyword(const MacroCommand& c) {
-  const char* keyword = FirstStarts(c, "PARAMETRIC[") ? "PARAMETRIC"
-                        : FirstStarts(c, "LOOKUP[")   ? "LOOKUP"
-                                                      : nullptr;
-  if (keyword == nullptr) return {};
-  if (c.first.find(ArgSeparator) == std::string::npos) return {};
-  const bool open =
-      keyword[0] == 'P' ? WindowOpen<ParametricTableWindow>() : WindowOpen<LookupTableWindow>();
-  return open ? keyword : std::string();
-}
-
 const std::vector<DispatchRow>& DispatchTable() {
   static const std::vector<DispatchRow> rows = {
       Plain(1, OpenCommand),
@@ -144,7 +136,7 @@ const std::vector<DispatchRow>& DispatchTable() {
        }},
       Plain(3, UnitsCommand),
       Plain(4, QuitCommand),
-      Unavailable(5, FirstStarts, "SOLVETABLE"),
+      Plain(5, SolveTableCommand),
       Plain(6, SolveMacroCommand),
       SaveRow(7, "SAVESOL"),
       SaveTableRow<ParametricTableWindow>(8, "SAVETABLE"),
@@ -154,37 +146,27 @@ const std::vector<DispatchRow>& DispatchTable() {
       Plain(12, ImportCommand),
       Plain(13, ExportCommand),
       Plain(14, ClearCommand),
-      Unavailable(15, Starts, "NEWTABLE"),
-      Unavailable(16, FirstStarts, "ALTERVAL"),
+      Plain(15, NewTableCommand),
+      Plain(16, AlterValCommand),
       Plain(17, VarCommand),
       Plain(18, DefVarInfoCommand),
       Plain(19, LoadLibCommand),
-      Unavailable(20, FirstIs, "PRINT"),
+      Plain(20, PrintCommand),
       Plain(21, SaveCommand),
-      Unavailable(22, Starts, "LOOKUPCOLINFO "),
-      Unavailable(23, FirstIs, "PASTE"),
+      Plain(22, LookupColInfoCommand),
+      Plain(23, PasteCommand),
       Plain(24, NewCommand),
       Plain(25, UpdateGuessCommand),
       Plain(26, ResetGuessCommand),
       Plain(27, ResetCommand),
-      Unavailable(28, FirstIs, "PRINTSETUP"),
+      Plain(28, PrintSetupCommand),
       Plain(29, StopCritCommand),
-      Unavailable(30, FirstStarts, "NEWLOOK"),
-      Unavailable(
-          31,
-          [](const MacroCommand& c) { return FirstStarts(c, "DELETELOOK") ? "DELETELOOKUP" : ""; }),
-      Unavailable(32, FirstStarts, "INSERTLOOKUPCOL"),
-      Unavailable(33,
-                  [](const MacroCommand& c) {
-                    return FirstAmong(c, {"INSERTLOOKUPROW", "INSERTPARAMETRICROW"}, true);
-                  }),
-      Unavailable(34,
-                  [](const MacroCommand& c) {
-                    const bool split = c.first == "CLEAR" && c.second == "LOOKUPCOL";
-                    return FirstStarts(c, "CLEARLOOKUPCOL") || split ? "CLEARLOOKUPCOL" : "";
-                  }),
-      Unavailable(
-          35, [](const MacroCommand& c) { return FirstStarts(c, "OPENLOOK") ? "OPENLOOKUP" : ""; }),
+      Plain(30, NewLookCommand),
+      Plain(31, DeleteLookupCommand),
+      Plain(32, InsertLookupColCommand),
+      Plain(33, InsertRowCommand),
+      Plain(34, ClearLookupColCommand),
+      Plain(35, OpenLookupCommand),
       Unavailable(36,
                   [](const MacroCommand& c) {
                     return FirstAmong(
@@ -200,27 +182,17 @@ const std::vector<DispatchRow>& DispatchTable() {
       Unavailable(40, Starts, "PROPPLOT"),
       Unavailable(41, FirstIs, "ADDPLOTTEXT"),
       Unavailable(42, Starts, "DELETEPLOT"),
-      Unavailable(43, TableCellKeyword),
-      Unavailable(44, [](const MacroCommand& c) { return Starts(c, "COPY ") ? "COPY" : ""; }),
-      Unavailable(45,
-                  [](const MacroCommand& c) {
-                    return FirstIs(c, "SHOW") || FirstIs(c, "SHOWWINDOW") ? "SHOWWINDOW" : "";
-                  }),
-      Unavailable(46,
-                  [](const MacroCommand& c) {
-                    return FirstIs(c, "HIDE") || FirstIs(c, "HIDEWINDOW") ? "HIDEWINDOW" : "";
-                  }),
+      Plain(43, TableCellCommand),
+      Plain(44, CopyCommand),
+      Plain(45, ShowWindowCommand),
+      Plain(46, HideWindowCommand),
       OfficeAutomation(47, "WORD"),
       OfficeAutomation(48, "EXCEL"),
       OfficeAutomation(49, "MATLAB"),
-      Unavailable(
-          50,
-          [](const MacroCommand& c) {
-            return FirstAmong(c, {"MINIMIZETABLE", "MAXIMIZETABLE", "MINIMIZE", "MAXIMIZE"}, false);
-          }),
-      Unavailable(51, FirstIs, "UNCERTAINTY"),
+      Plain(50, MinMaxCommand),
+      Plain(51, UncertaintyCommand),
       Plain(52, CheckCommand),
-      Unavailable(53, [](const MacroCommand& c) { return Starts(c, "RUN ") ? "RUN" : ""; }),
+      Plain(53, RunCommand),
       Plain(54, RepeatCommand),
       Plain(55, PauseCommand),
       // Only a command that begins with DELETE deletes: a text that merely

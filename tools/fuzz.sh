@@ -21,7 +21,7 @@
 # "mhe_file" (a user Martin-Hou file through its reader),
 # "lookup_file" (a text lookup file, counted or ".CSV", read over a loaded one),
 # "lookup_open" (a text lookup file and its format file loaded into a Lookup
-# table), "table_block" (a ".LKT" file), "export_file" (an ".XPT" file), "macro_parsers" (VAR, DEFVARINFO, UNITS and STOPCRIT text) and "automation_request" (an automation server request line);
+# table), "table_block" (a ".LKT" file), "export_file" (an ".XPT" file), "macro_parsers" (VAR, DEFVARINFO, UNITS and STOPCRIT text), "automation_request" (an automation server request line) and "table_cell" (a macro table cell line or table reference);
 # default all of them.
 # ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
 # past crashes, time-outs and memory exhaustion and keep each failing input in
@@ -49,7 +49,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report settings_files window_geometry janaf_dlp mix_file table_text idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report settings_files window_geometry janaf_dlp mix_file table_text idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request table_cell)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -140,6 +140,9 @@ for target in "${targets[@]}"; do
     automation_request)
       corpus=tests/fixtures/automation_request_fuzz_corpus
       options=(-max_len=512 -timeout=10) ;;
+    table_cell)
+      corpus=tests/fixtures/table_cell_fuzz_corpus
+      options=(-max_len=512 -timeout=10) ;;
     mhe_file)
       corpus=tests/fixtures/mhe_file_fuzz_corpus
       options=(-max_len=4096 -timeout=10) ;;
@@ -154,7 +157,7 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/latex_report_fuzz_corpus
       options=(-max_len=4096 -timeout=10 -dict="$root/tests/fuzz/latex.dict") ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, settings_files, window_geometry, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers or automation_request)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, settings_files, window_geometry, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request or table_cell)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"
