@@ -125,9 +125,11 @@ struct SolutionView::Pass {
     }
     if (v.Show == 0 || UnpackFormatCode(std::abs(v.Show)).Highlight == 0) return false;
     if (!layout && v.InUse == InternalVariable) return false;
-    if (IsArrayElement(v.ArrayNo) && facts.ArraysTableShown && section.block->UseArrayTable) {
+    if (RoutedToArraysTable(section, v)) {
       arraysLeftOut = true;
-      if (!(layout && section.block != MainBlock)) return false;
+      // Module and Subprogram sections count such elements in the layout.
+      const bool localSection = section.moduleCall != 0 || section.block != MainBlock;
+      if (!(layout && localSection)) return false;
     }
     if (ComplexMode() && v.PVarNo != 0) {
       if (v.PVarNo < 1 || v.PVarNo > block.NVars || block.Var(v.PVarNo)->InUse == 0) {
@@ -139,6 +141,19 @@ struct SolutionView::Pass {
     return true;
   }
 
+  // An array element left to the Arrays table: the block that decides is
+  // the tab's Module or Subprogram block, else the main block.
+  bool RoutedToArraysTable(const Section& section, const VariableRec& v) const {
+    if (!IsArrayElement(v.ArrayNo) || !facts.ArraysTableShown) return false;
+    const BlockRec* owner = section.block;
+    if (section.moduleCall != 0 && section.moduleBlock > 0 &&
+        section.moduleBlock < static_cast<int>(BlockList.size()))
+      owner = BlockList[static_cast<std::size_t>(section.moduleBlock)];
+    return owner != nullptr && owner->UseArrayTable;
+  }
+
+  // The name as the cell shows it: a Module variable's local name, a complex
+  // real part's without its suffix.
   std::string ShownName(const VariableRec& v, const Section& section) const {
     std::string name = v.Name;
     if (section.moduleCall != 0) {
@@ -184,13 +199,13 @@ struct SolutionView::Pass {
       const bool leftOut = arraysLeftOut;
       if (!Takes(block, section, v, true)) continue;
       const int cs = UnpackFormatCode(std::abs(v.Show)).ComplexStyle;
-      const std::string width = v.Name + " = " + ValueText(block, n, v, cs) + " " +
+      // A Module variable is measured by its stored name, as it stands.
+      const std::string name = section.moduleCall != 0 ? v.Name : ShownName(v, section);
+      const std::string width = name + " = " + ValueText(block, n, v, cs) + " " +
                                 (v.isStringVar ? std::string() : UnitsText(v.Units));
       maxWidth = std::max(maxWidth, NameDisplayWidth(width));
       // Elements left to the Arrays table only widen the columns.
-      if (arraysLeftOut != leftOut ||
-          (IsArrayElement(v.ArrayNo) && facts.ArraysTableShown && block.UseArrayTable))
-        continue;
+      if (arraysLeftOut != leftOut || RoutedToArraysTable(section, v)) continue;
       taken.push_back(n);
     }
     if (taken.empty() && maxWidth == 0) return false;

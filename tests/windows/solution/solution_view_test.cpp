@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/charsets.h"
+#include "core/display_names.h"
 #include "core/equation_fonts.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
@@ -349,6 +350,39 @@ TEST_F(SolutionViewTest, WhichVariablesAreShown) {
   EXPECT_FALSE(VarinSolution(false, true));
 }
 
+// Once the Arrays table shows arrays, a block that uses it keeps its
+// elements off the grid; for a Module's call section that is the Module's
+// block, not the main block that holds the variables.
+TEST_F(SolutionViewTest, ArrayElementsGoToTheArraysTableOfTheirBlock) {
+  FormatInfo.ShowLocal = true;
+  facts.ArraysTableShown = true;
+  Add("x", 1);
+  Add("Y[1]", 2).ArrayNo = 1;
+  BlockRec* module = NewBlock();
+  module->Name = "M";
+  module->inUse = true;
+  module->AppendtoMain = true;
+  Add("@1\\1.q", 3);
+  Add("@1\\1.R[1]", 4).ArrayNo = 2;
+  const std::string hint = "Click on this line to see the array variables";
+
+  block->UseArrayTable = true;
+  Paint();
+  EXPECT_EQ(CellTexts(), (std::vector<std::string>{"x = 1"}));
+  EXPECT_NE(FindText(hint), nullptr);
+
+  block->UseArrayTable = false;
+  module->UseArrayTable = true;
+  view.TabIndex = 1;
+  view.Display(metrics, facts, 2000, 0, 0, 100000);
+  EXPECT_EQ(CellTexts(), (std::vector<std::string>{"q = 3"}));
+  EXPECT_NE(FindText(hint), nullptr);
+  view.TabIndex = 0;
+  view.Display(metrics, facts, 2000, 0, 0, 100000);
+  EXPECT_EQ(CellTexts(), (std::vector<std::string>{"x = 1", "Y[1] = 2"}));
+  EXPECT_EQ(FindText(hint), nullptr);
+}
+
 TEST_F(SolutionViewTest, ComplexPartsShareOneCell) {
   FormatInfo.doComplex = true;
   ImaginaryUnitChar = 'i';
@@ -360,6 +394,12 @@ TEST_F(SolutionViewTest, ComplexPartsShareOneCell) {
   Paint();
   EXPECT_EQ(CellTexts(), (std::vector<std::string>{"Z = 1 + 2 i"}));
   EXPECT_EQ(view.Caption, "Solution (Complex Mode)");
+  // The columns are measured without the suffix of the real part.
+  re.Name = "Pressure_r";
+  im.Name = "Pressure_i";
+  Paint(2000);
+  const int columns = (NameDisplayWidth("Pressure = 1 + 2 i ") + 20) / 8;
+  EXPECT_EQ(view.HScrollRange, columns * 2 * 8 + 25);
   re.Show = 1001;  // polar, degrees: the angle sign of the Symbol font
   Paint();
   const SolutionItem* angle = FindText(std::string(1, SymbolAngleSign));

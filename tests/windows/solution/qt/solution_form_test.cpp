@@ -9,6 +9,7 @@
 #include "core/model.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
+#include "core/settings.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
 #include "windows/equations/qt/equation_form.h"
@@ -132,6 +133,17 @@ TEST_F(SolutionWindow, LifeCycleAndCheckUnitsButton) {
   solution->View.SaveSize(0, 500, 350);
   solution->TabControlChange();
   EXPECT_EQ(solution->size(), QSize(500, 350));
+
+  // With local values turned off the strip keeps its tabs but hides, and
+  // the drawing starts at the top.
+  ASSERT_TRUE(solution->Panel1->isVisibleTo(solution));
+  FormatInfo.ShowLocal = false;
+  solution->FormActivate();
+  EXPECT_FALSE(solution->Panel1->isVisibleTo(solution));
+  EXPECT_EQ(solution->View.SolnTopMargin, 10);
+  FormatInfo.ShowLocal = true;
+  solution->FormActivate();
+  EXPECT_TRUE(solution->Panel1->isVisibleTo(solution));
 
   // Closing only hides the window and makes the main block current.
   CurrentBlock = nullptr;
