@@ -217,6 +217,17 @@ TEST(SolutionNames, RunsOfNames) {
   EXPECT_EQ(accent, SolutionItemKind::Dot);
   EXPECT_EQ(NameRuns("X_BAR", &accent), (std::vector<NameRun>{{"X", F::Normal, 0}}));
   EXPECT_EQ(accent, SolutionItemKind::Bar);
+  // The dot is 1 pixel in radius up to the 14-point size, 2 in the larger.
+  for (const auto& [sizeNo, radius] : {std::pair{0, 1}, {4, 1}, {5, 2}}) {
+    FormatInfo.SFontSizeNo = static_cast<SmallInt>(sizeNo);
+    FixedMetrics metrics;
+    SolutionCanvas canvas(metrics, 8, 16);
+    int x = 0;
+    DrawVariableName(canvas, x, 0, "T_DOT", 0, PlainText);
+    ASSERT_EQ(canvas.Items.back().Kind, SolutionItemKind::Dot);
+    EXPECT_EQ(canvas.Items.back().W, radius) << sizeNo;
+  }
+  FormatInfo.SFontSizeNo = 0;
   FormatInfo.ShowSubscripts = false;
   EXPECT_EQ(NameRuns("X_1"), (std::vector<NameRun>{{"X_1", F::Normal, 0}}));
 }
@@ -309,6 +320,14 @@ TEST_F(SolutionViewTest, NotesOfTheRun) {
   Paint();
   EXPECT_EQ(FindText("No unit problems were detected.")->Color, SolutionGreen);
   EXPECT_FALSE(view.ButtonVisible);
+}
+
+// The note names at most six variables, none of a Module and no string.
+TEST_F(SolutionViewTest, SuggestedUnitsNameAtMostSix) {
+  for (const char* name : {"@1\\1.q", "s$", "A", "B", "C", "D", "E", "F", "G"})
+    Add(name, 1, "m").AutoSetUnits = true;
+  Paint();
+  EXPECT_NE(FindText("ZOL suggested units (shown in purple) for A  B  C  D  E  F  ."), nullptr);
 }
 
 TEST_F(SolutionViewTest, ColumnsWrapAndSettle) {
