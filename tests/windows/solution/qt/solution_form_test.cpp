@@ -95,6 +95,19 @@ TEST_F(SolutionWindow, EndToEndValuesMatchTheSolutionText) {
   ASSERT_TRUE(SolveSucceeded);
   EXPECT_EQ(Cells(), (std::vector<std::string>{"a = 2", "b = 0.8526", "c = 1.775"}));
 
+  // Complex mode: the caption, the header and one cell a pair (a real
+  // value keeps the blank that would lead to its imaginary part); polar
+  // degrees put the negative real axis at +180.
+  main->ClientArea().setActiveSubWindow(equations);
+  TypeAndSolve({"$COMPLEX ON i", "z = 3 + 4*i", "w = -2"});
+  ASSERT_TRUE(SolveSucceeded);
+  solution->FormActivate();
+  EXPECT_EQ(solution->windowTitle(), "Solution (Complex Mode)");
+  EXPECT_EQ(Cells(), (std::vector<std::string>{"w = -2 ", "z = 3 + 4 i"}));
+  EXPECT_TRUE(Shows("Complex Number Mode: Angular values in [degrees]"));
+  for (const SolutionCell& cell : solution->View.Cells) MainBlock->Var(cell.VarNo)->Show = 1001;
+  EXPECT_EQ(Cells(), (std::vector<std::string>{"w = 2<180\xB0", "z = 5<53.13\xB0"}));
+
   // Names and units as typeset, for a person to look at.
   main->ClientArea().setActiveSubWindow(equations);
   TypeAndSolve({"T_1 = 300 [K]", "ALPHA = 2 [1/K]", "A = 3 [m2]", "X|2 = 1 [s-1]",
