@@ -63,6 +63,29 @@ bool RoutineHasLocals(const UserFunctionRec& routine) { return routine.FirstParH
 
 bool ComplexMode() { return FormatInfo.doComplex; }
 
+bool RoutineTabbed(const UserFunctionRec* routine) {
+  return routine != nullptr && !routine->FromLibrary && RoutineHasLocals(*routine) && routine->Used;
+}
+
+bool BlockTabbed(const BlockRec* block) {
+  return block != nullptr && !block->isExternal && !block->HasError && block->inUse;
+}
+
+// The routine and the block a tab shows are found by the tab's caption: a
+// compile since the tabs were made may have numbered them anew.
+std::int32_t RoutineShown(const std::string& name) {
+  for (std::int32_t n = 1; n <= NUserFunctions && n < static_cast<int>(UserFunctions.size()); ++n)
+    if (RoutineTabbed(UserFunctions[n]) && UserFunctions[n]->Name == name) return n;
+  return 0;
+}
+
+std::int32_t BlockShown(const std::string& name) {
+  for (std::size_t b = 1; b < BlockList.size(); ++b)
+    if (BlockTabbed(BlockList[b]) && BlockList[b]->Name == name)
+      return static_cast<std::int32_t>(b);
+  return 0;
+}
+
 }  // namespace
 
 // The state of one drawing pass.
@@ -499,10 +522,10 @@ struct SolutionView::Pass {
 
     view.AllDone = false;
     if (FormatInfo.ShowLocal && tab != nullptr) {
-      if (tab->Object < 0 && -tab->Object <= NUserFunctions) {
-        DrawRoutine(-tab->Object);
-      } else if (tab->Object > 0 && tab->Object < static_cast<int>(BlockList.size())) {
-        DrawBlock(tab->Object);
+      if (tab->Object < 0) {
+        if (const std::int32_t n = RoutineShown(view.TabName); n > 0) DrawRoutine(n);
+      } else if (tab->Object > 0) {
+        if (const std::int32_t b = BlockShown(view.TabName); b > 0) DrawBlock(b);
       }
     }
     CurrentBlock = MainBlock;
@@ -582,8 +605,7 @@ void SolutionView::Activate() {
   Tabs.push_back({"Main", SolutionTabObjectMain});
   for (std::int32_t n = 1; n <= NUserFunctions && n < static_cast<int>(UserFunctions.size()); ++n) {
     UserFunctionRec* routine = UserFunctions[n];
-    if (routine == nullptr || routine->FromLibrary || !RoutineHasLocals(*routine) || !routine->Used)
-      continue;
+    if (!RoutineTabbed(routine)) continue;
     if (Tabs.size() >= MaxSolutionTabs) break;
     Tabs.push_back({routine->Name, -n});
     for (ParRec* p = routine->FirstParHndl; p != nullptr; p = p->next) {
@@ -594,7 +616,7 @@ void SolutionView::Activate() {
   }
   for (std::size_t b = 1; b < BlockList.size(); ++b) {
     const BlockRec* block = BlockList[b];
-    if (block == nullptr || block->isExternal || block->HasError || !block->inUse) continue;
+    if (!BlockTabbed(block)) continue;
     if (Tabs.size() >= MaxSolutionTabs) break;
     Tabs.push_back({block->Name, static_cast<std::int32_t>(b)});
   }

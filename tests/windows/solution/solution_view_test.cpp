@@ -563,6 +563,26 @@ TEST_F(SolutionViewTest, RoutineAndBlockTabs) {
   ASSERT_NE(problem, nullptr);
   EXPECT_EQ(view.ButtonLeft, problem->X + metrics.TextWidth(problem->Text, problem->Font) + 35);
 
+  // A compile since the activation numbered the routines anew: the tab
+  // still shows the routine of its caption, and none when it is gone.
+  UserFunctions[1]->Name = "G";
+  auto moved = std::make_unique<UserFunctionRec>();
+  moved->Name = "F";
+  moved->Used = true;
+  moved->NCalls = 5;
+  moved->FirstParHndl = new ParRec;
+  moved->FirstParHndl->Name = "k";
+  moved->FirstParHndl->Value = 4;
+  UserFunctions.resize(3);
+  UserFunctions.Replace(2, std::move(moved));
+  NUserFunctions = 2;
+  view.Display(metrics, facts, 2000, 0, 0, 100000);
+  EXPECT_NE(FindText("Local variables in Function F (5 calls, 0.00 sec)"), nullptr);
+  EXPECT_EQ(CellTexts(), (std::vector<std::string>{"k = 4"}));
+  NUserFunctions = 1;
+  view.Display(metrics, facts, 2000, 0, 0, 100000);
+  EXPECT_EQ(FindText("Local variables in Function"), nullptr);
+
   view.TabIndex = 2;
   view.Display(metrics, facts, 2000, 0, 0, 100000);
   EXPECT_NE(FindText("Local variables in Subprogram S (1 call, 0.01 sec)"), nullptr);

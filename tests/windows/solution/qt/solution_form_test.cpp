@@ -125,6 +125,8 @@ TEST_F(SolutionWindow, LifeCycleAndCheckUnitsButton) {
   solution->Relayout();
   EXPECT_TRUE(Shows("1 potential unit problem was detected."));
   ASSERT_TRUE(solution->ChkUnitsButton->isVisible());
+  QApplication::processEvents();
+  EXPECT_TRUE(test::SaveScreenshot(*solution, "solution-unit-problem"));
   // Every activation clears the marks (stale ones would count three
   // problems); the button runs Check Units and clears them again.
   const auto markAll = [] {
