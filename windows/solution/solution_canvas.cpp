@@ -16,7 +16,9 @@ constexpr int LongestDrawnName = 255;
 constexpr char SuperscriptMark = '\x0E';  // a name's "|" on its way to drawing
 constexpr char SymbolOn = '\x05';
 constexpr char SymbolOff = '\x06';
-constexpr int DotRadius = 2;
+// A dot accent is 2 pixels in radius in the two largest font sizes, else 1.
+constexpr int LargeDotRadius = 2;
+constexpr int FirstLargeFontSizeNo = 5;
 constexpr int ExponentRise = 2;
 constexpr int SubscriptDrop = 6;
 
@@ -173,6 +175,7 @@ void DrawVariableName(SolutionCanvas& canvas, int& x, int y, std::string name, i
 
   // Accents span the base; a ":" may follow another accent.
   const bool capital = !base.empty() && std::isupper(static_cast<unsigned char>(base[0]));
+  const int dotRadius = FormatInfo.SFontSizeNo >= FirstLargeFontSizeNo ? LargeDotRadius : 1;
   const auto drawAccent = [&](char code) {
     switch (code) {
       case '_': canvas.AddAccent(SolutionItemKind::Bar, left, top, baseWidth, base, capital); break;
@@ -182,13 +185,13 @@ void DrawVariableName(SolutionCanvas& canvas, int& x, int y, std::string name, i
                        SolutionFont::Normal, color);
         break;
       case '.':
-        canvas.AddAccent(SolutionItemKind::Dot, left + baseWidth / 2, top, DotRadius, base,
+        canvas.AddAccent(SolutionItemKind::Dot, left + baseWidth / 2, top, dotRadius, base,
                          capital);
         break;
       case ':':
         for (int side : {-1, 1})
-          canvas.AddAccent(SolutionItemKind::Dot, left + baseWidth / 2 + side * (DotRadius + 1),
-                           top, DotRadius, base, capital);
+          canvas.AddAccent(SolutionItemKind::Dot, left + baseWidth / 2 + side * (dotRadius + 1),
+                           top, dotRadius, base, capital);
         break;
       default: break;
     }

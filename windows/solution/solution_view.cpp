@@ -63,6 +63,29 @@ bool RoutineHasLocals(const UserFunctionRec& routine) { return routine.FirstParH
 
 bool ComplexMode() { return FormatInfo.doComplex; }
 
+bool RoutineTabbed(const UserFunctionRec* routine) {
+  return routine != nullptr && !routine->FromLibrary && RoutineHasLocals(*routine) && routine->Used;
+}
+
+bool BlockTabbed(const BlockRec* block) {
+  return block != nullptr && !block->isExternal && !block->HasError && block->inUse;
+}
+
+// The routine and the block a tab shows are found by the tab's caption: a
+// compile since the tabs were made may have numbered them anew.
+std::int32_t RoutineShown(const std::string& name) {
+  for (std::int32_t n = 1; n <= NUserFunctions && n < static_cast<int>(UserFunctions.size()); ++n)
+    if (RoutineTabbed(UserFunctions[n]) && UserFunctions[n]->Name == name) return n;
+  return 0;
+}
+
+std::int32_t BlockShown(const std::string& name) {
+  for (std::size_t b = 1; b < BlockList.size(); ++b)
+    if (BlockTabbed(BlockList[b]) && BlockList[b]->Name == name)
+      return static_cast<std::int32_t>(b);
+  return 0;
+}
+
 }  // namespace
 
 // The state of one drawing pass.
@@ -125,9 +148,11 @@ struct SolutionView::Pass {
     }
     if (v.Show == 0 || UnpackFormatCode(std::abs(v.Show)).Highlight == 0) return false;
     if (!layout && v.InUse == InternalVariable) return false;
-    if (IsArrayElement(v.ArrayNo) && facts.ArraysTableShown && section.block->UseArrayTable) {
+    if (RoutedToArraysTable(section, v)) {
       arraysLeftOut = true;
-      if (!(layout && section.block != MainBlock)) return false;
+      // Module and Subprogram sections count such elements in the layout.
+      const bool localSection = section.moduleCall != 0 || section.block != MainBlock;
+      if (!(layout && localSection)) return false;
     }
     if (ComplexMode() && v.PVarNo != 0) {
       if (v.PVarNo < 1 || v.PVarNo > block.NVars || block.Var(v.PVarNo)->InUse == 0) {
@@ -139,6 +164,19 @@ struct SolutionView::Pass {
     return true;
   }
 
+  // An array element left to the Arrays table: the block that decides is
+  // the tab's Module or Subprogram block, else the main block.
+  bool RoutedToArraysTable(const Section& section, const VariableRec& v) const {
+    if (!IsArrayElement(v.ArrayNo) || !facts.ArraysTableShown) return false;
+    const BlockRec* owner = section.block;
+    if (section.moduleCall != 0 && section.moduleBlock > 0 &&
+        section.moduleBlock < static_cast<int>(BlockList.size()))
+      owner = BlockList[static_cast<std::size_t>(section.moduleBlock)];
+    return owner != nullptr && owner->UseArrayTable;
+  }
+
+  // The name as the cell shows it: a Module variable's local name, a complex
+  // real part's without its suffix.
   std::string ShownName(const VariableRec& v, const Section& section) const {
     std::string name = v.Name;
     if (section.moduleCall != 0) {
@@ -184,13 +222,13 @@ struct SolutionView::Pass {
       const bool leftOut = arraysLeftOut;
       if (!Takes(block, section, v, true)) continue;
       const int cs = UnpackFormatCode(std::abs(v.Show)).ComplexStyle;
-      const std::string width = v.Name + " = " + ValueText(block, n, v, cs) + " " +
+      // A Module variable is measured by its stored name, as it stands.
+      const std::string name = section.moduleCall != 0 ? v.Name : ShownName(v, section);
+      const std::string width = name + " = " + ValueText(block, n, v, cs) + " " +
                                 (v.isStringVar ? std::string() : UnitsText(v.Units));
       maxWidth = std::max(maxWidth, NameDisplayWidth(width));
       // Elements left to the Arrays table only widen the columns.
-      if (arraysLeftOut != leftOut ||
-          (IsArrayElement(v.ArrayNo) && facts.ArraysTableShown && block.UseArrayTable))
-        continue;
+      if (arraysLeftOut != leftOut || RoutedToArraysTable(section, v)) continue;
       taken.push_back(n);
     }
     if (taken.empty() && maxWidth == 0) return false;
@@ -484,10 +522,10 @@ struct SolutionView::Pass {
 
     view.AllDone = false;
     if (FormatInfo.ShowLocal && tab != nullptr) {
-      if (tab->Object < 0 && -tab->Object <= NUserFunctions) {
-        DrawRoutine(-tab->Object);
-      } else if (tab->Object > 0 && tab->Object < static_cast<int>(BlockList.size())) {
-        DrawBlock(tab->Object);
+      if (tab->Object < 0) {
+        if (const std::int32_t n = RoutineShown(view.TabName); n > 0) DrawRoutine(n);
+      } else if (tab->Object > 0) {
+        if (const std::int32_t b = BlockShown(view.TabName); b > 0) DrawBlock(b);
       }
     }
     CurrentBlock = MainBlock;
@@ -567,8 +605,7 @@ void SolutionView::Activate() {
   Tabs.push_back({"Main", SolutionTabObjectMain});
   for (std::int32_t n = 1; n <= NUserFunctions && n < static_cast<int>(UserFunctions.size()); ++n) {
     UserFunctionRec* routine = UserFunctions[n];
-    if (routine == nullptr || routine->FromLibrary || !RoutineHasLocals(*routine) || !routine->Used)
-      continue;
+    if (!RoutineTabbed(routine)) continue;
     if (Tabs.size() >= MaxSolutionTabs) break;
     Tabs.push_back({routine->Name, -n});
     for (ParRec* p = routine->FirstParHndl; p != nullptr; p = p->next) {
@@ -579,7 +616,7 @@ void SolutionView::Activate() {
   }
   for (std::size_t b = 1; b < BlockList.size(); ++b) {
     const BlockRec* block = BlockList[b];
-    if (block == nullptr || block->isExternal || block->HasError || !block->inUse) continue;
+    if (!BlockTabbed(block)) continue;
     if (Tabs.size() >= MaxSolutionTabs) break;
     Tabs.push_back({block->Name, static_cast<std::int32_t>(b)});
   }

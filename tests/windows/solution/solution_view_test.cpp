@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/charsets.h"
+#include "core/display_names.h"
 #include "core/equation_fonts.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
@@ -216,6 +217,17 @@ TEST(SolutionNames, RunsOfNames) {
   EXPECT_EQ(accent, SolutionItemKind::Dot);
   EXPECT_EQ(NameRuns("X_BAR", &accent), (std::vector<NameRun>{{"X", F::Normal, 0}}));
   EXPECT_EQ(accent, SolutionItemKind::Bar);
+  // The dot is 1 pixel in radius up to the 14-point size, 2 in the larger.
+  for (const auto& [sizeNo, radius] : {std::pair{0, 1}, {4, 1}, {5, 2}}) {
+    FormatInfo.SFontSizeNo = static_cast<SmallInt>(sizeNo);
+    FixedMetrics metrics;
+    SolutionCanvas canvas(metrics, 8, 16);
+    int x = 0;
+    DrawVariableName(canvas, x, 0, "T_DOT", 0, PlainText);
+    ASSERT_EQ(canvas.Items.back().Kind, SolutionItemKind::Dot);
+    EXPECT_EQ(canvas.Items.back().W, radius) << sizeNo;
+  }
+  FormatInfo.SFontSizeNo = 0;
   FormatInfo.ShowSubscripts = false;
   EXPECT_EQ(NameRuns("X_1"), (std::vector<NameRun>{{"X_1", F::Normal, 0}}));
 }
@@ -310,6 +322,14 @@ TEST_F(SolutionViewTest, NotesOfTheRun) {
   EXPECT_FALSE(view.ButtonVisible);
 }
 
+// The note names at most six variables, none of a Module and no string.
+TEST_F(SolutionViewTest, SuggestedUnitsNameAtMostSix) {
+  for (const char* name : {"@1\\1.q", "s$", "A", "B", "C", "D", "E", "F", "G"})
+    Add(name, 1, "m").AutoSetUnits = true;
+  Paint();
+  EXPECT_NE(FindText("ZOL suggested units (shown in purple) for A  B  C  D  E  F  ."), nullptr);
+}
+
 TEST_F(SolutionViewTest, ColumnsWrapAndSettle) {
   Add("a", 1);
   Add("b", 2);
@@ -349,6 +369,39 @@ TEST_F(SolutionViewTest, WhichVariablesAreShown) {
   EXPECT_FALSE(VarinSolution(false, true));
 }
 
+// Once the Arrays table shows arrays, a block that uses it keeps its
+// elements off the grid; for a Module's call section that is the Module's
+// block, not the main block that holds the variables.
+TEST_F(SolutionViewTest, ArrayElementsGoToTheArraysTableOfTheirBlock) {
+  FormatInfo.ShowLocal = true;
+  facts.ArraysTableShown = true;
+  Add("x", 1);
+  Add("Y[1]", 2).ArrayNo = 1;
+  BlockRec* module = NewBlock();
+  module->Name = "M";
+  module->inUse = true;
+  module->AppendtoMain = true;
+  Add("@1\\1.q", 3);
+  Add("@1\\1.R[1]", 4).ArrayNo = 2;
+  const std::string hint = "Click on this line to see the array variables";
+
+  block->UseArrayTable = true;
+  Paint();
+  EXPECT_EQ(CellTexts(), (std::vector<std::string>{"x = 1"}));
+  EXPECT_NE(FindText(hint), nullptr);
+
+  block->UseArrayTable = false;
+  module->UseArrayTable = true;
+  view.TabIndex = 1;
+  view.Display(metrics, facts, 2000, 0, 0, 100000);
+  EXPECT_EQ(CellTexts(), (std::vector<std::string>{"q = 3"}));
+  EXPECT_NE(FindText(hint), nullptr);
+  view.TabIndex = 0;
+  view.Display(metrics, facts, 2000, 0, 0, 100000);
+  EXPECT_EQ(CellTexts(), (std::vector<std::string>{"x = 1", "Y[1] = 2"}));
+  EXPECT_EQ(FindText(hint), nullptr);
+}
+
 TEST_F(SolutionViewTest, ComplexPartsShareOneCell) {
   FormatInfo.doComplex = true;
   ImaginaryUnitChar = 'i';
@@ -360,6 +413,12 @@ TEST_F(SolutionViewTest, ComplexPartsShareOneCell) {
   Paint();
   EXPECT_EQ(CellTexts(), (std::vector<std::string>{"Z = 1 + 2 i"}));
   EXPECT_EQ(view.Caption, "Solution (Complex Mode)");
+  // The columns are measured without the suffix of the real part.
+  re.Name = "Pressure_r";
+  im.Name = "Pressure_i";
+  Paint(2000);
+  const int columns = (NameDisplayWidth("Pressure = 1 + 2 i ") + 20) / 8;
+  EXPECT_EQ(view.HScrollRange, columns * 2 * 8 + 25);
   re.Show = 1001;  // polar, degrees: the angle sign of the Symbol font
   Paint();
   const SolutionItem* angle = FindText(std::string(1, SymbolAngleSign));
@@ -503,6 +562,26 @@ TEST_F(SolutionViewTest, RoutineAndBlockTabs) {
   const SolutionItem* problem = FindText("1 potential unit problem was detected in this Function.");
   ASSERT_NE(problem, nullptr);
   EXPECT_EQ(view.ButtonLeft, problem->X + metrics.TextWidth(problem->Text, problem->Font) + 35);
+
+  // A compile since the activation numbered the routines anew: the tab
+  // still shows the routine of its caption, and none when it is gone.
+  UserFunctions[1]->Name = "G";
+  auto moved = std::make_unique<UserFunctionRec>();
+  moved->Name = "F";
+  moved->Used = true;
+  moved->NCalls = 5;
+  moved->FirstParHndl = new ParRec;
+  moved->FirstParHndl->Name = "k";
+  moved->FirstParHndl->Value = 4;
+  UserFunctions.resize(3);
+  UserFunctions.Replace(2, std::move(moved));
+  NUserFunctions = 2;
+  view.Display(metrics, facts, 2000, 0, 0, 100000);
+  EXPECT_NE(FindText("Local variables in Function F (5 calls, 0.00 sec)"), nullptr);
+  EXPECT_EQ(CellTexts(), (std::vector<std::string>{"k = 4"}));
+  NUserFunctions = 1;
+  view.Display(metrics, facts, 2000, 0, 0, 100000);
+  EXPECT_EQ(FindText("Local variables in Function"), nullptr);
 
   view.TabIndex = 2;
   view.Display(metrics, facts, 2000, 0, 0, 100000);

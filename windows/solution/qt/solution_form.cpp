@@ -154,7 +154,6 @@ void TSolutionForm::FormActivate() {
   if (View.TabIndex >= 0) TabControl->setCurrentIndex(View.TabIndex);
   syncingTabs_ = false;
   Panel1->setGeometry(0, 0, Scroller->viewport()->width(), PanelHeight);
-  Panel1->setVisible(!View.Tabs.empty());
   Scroller->horizontalScrollBar()->setValue(0);
   Scroller->verticalScrollBar()->setValue(0);
   Relayout();
@@ -239,6 +238,9 @@ void TSolutionForm::ApplyLayout() {
   const QSize size(std::max(View.HScrollRange, Scroller->viewport()->width()),
                    std::max(View.VScrollRange, Scroller->viewport()->height()));
   if (Canvas->size() != size) Canvas->resize(size);
+  // The strip keeps its tabs while local values are not shown, but hides:
+  // the drawing then starts at its top (SolnTopMargin 10).
+  Panel1->setVisible(View.PanelVisible);
   ChkUnitsButton->move(View.ButtonLeft, View.ButtonTop);
   ChkUnitsButton->setVisible(View.ButtonVisible && FormatInfo.AutoCheckUnits);
 }

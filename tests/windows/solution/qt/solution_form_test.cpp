@@ -9,6 +9,7 @@
 #include "core/model.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
+#include "core/settings.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
 #include "windows/equations/qt/equation_form.h"
@@ -94,6 +95,19 @@ TEST_F(SolutionWindow, EndToEndValuesMatchTheSolutionText) {
   ASSERT_TRUE(SolveSucceeded);
   EXPECT_EQ(Cells(), (std::vector<std::string>{"a = 2", "b = 0.8526", "c = 1.775"}));
 
+  // Complex mode: the caption, the header and one cell a pair (a real
+  // value keeps the blank that would lead to its imaginary part); polar
+  // degrees put the negative real axis at +180.
+  main->ClientArea().setActiveSubWindow(equations);
+  TypeAndSolve({"$COMPLEX ON i", "z = 3 + 4*i", "w = -2"});
+  ASSERT_TRUE(SolveSucceeded);
+  solution->FormActivate();
+  EXPECT_EQ(solution->windowTitle(), "Solution (Complex Mode)");
+  EXPECT_EQ(Cells(), (std::vector<std::string>{"w = -2 ", "z = 3 + 4 i"}));
+  EXPECT_TRUE(Shows("Complex Number Mode: Angular values in [degrees]"));
+  for (const SolutionCell& cell : solution->View.Cells) MainBlock->Var(cell.VarNo)->Show = 1001;
+  EXPECT_EQ(Cells(), (std::vector<std::string>{"w = 2<180\xB0", "z = 5<53.13\xB0"}));
+
   // Names and units as typeset, for a person to look at.
   main->ClientArea().setActiveSubWindow(equations);
   TypeAndSolve({"T_1 = 300 [K]", "ALPHA = 2 [1/K]", "A = 3 [m2]", "X|2 = 1 [s-1]",
@@ -111,6 +125,8 @@ TEST_F(SolutionWindow, LifeCycleAndCheckUnitsButton) {
   solution->Relayout();
   EXPECT_TRUE(Shows("1 potential unit problem was detected."));
   ASSERT_TRUE(solution->ChkUnitsButton->isVisible());
+  QApplication::processEvents();
+  EXPECT_TRUE(test::SaveScreenshot(*solution, "solution-unit-problem"));
   // Every activation clears the marks (stale ones would count three
   // problems); the button runs Check Units and clears them again.
   const auto markAll = [] {
@@ -132,6 +148,17 @@ TEST_F(SolutionWindow, LifeCycleAndCheckUnitsButton) {
   solution->View.SaveSize(0, 500, 350);
   solution->TabControlChange();
   EXPECT_EQ(solution->size(), QSize(500, 350));
+
+  // With local values turned off the strip keeps its tabs but hides, and
+  // the drawing starts at the top.
+  ASSERT_TRUE(solution->Panel1->isVisibleTo(solution));
+  FormatInfo.ShowLocal = false;
+  solution->FormActivate();
+  EXPECT_FALSE(solution->Panel1->isVisibleTo(solution));
+  EXPECT_EQ(solution->View.SolnTopMargin, 10);
+  FormatInfo.ShowLocal = true;
+  solution->FormActivate();
+  EXPECT_TRUE(solution->Panel1->isVisibleTo(solution));
 
   // Closing only hides the window and makes the main block current.
   CurrentBlock = nullptr;
