@@ -128,7 +128,8 @@ bool ReadMargins(std::string line, LatexReportOptions& o) {
 
 bool ReadPdfFlags(const std::string& line, LatexReportOptions& o) {
   const std::vector<std::string> f = Fields(line);
-  if (f.size() < 2 || !std::all_of(f.begin(), f.begin() + std::min<std::size_t>(f.size(), 3), IsFlag))
+  if (f.size() < 2 ||
+      !std::all_of(f.begin(), f.begin() + std::min<std::size_t>(f.size(), 3), IsFlag))
     return false;
   o.doPDF = f[0] == "1";
   o.ShowPDF = f[1] == "1";
@@ -179,9 +180,8 @@ std::vector<std::string> LatexOptionLines(const LatexReportOptions& o) {
           o.LatexFileName,
           o.Title,
           o.DiagramWidth + " " + o.DiagramWidthUnit,
-          FlagText(o.doEquations) + FlagText(o.HasEquationNumber) +
-              FlagText(o.OneEquationperLine) + FlagText(o.CommentsSeparate) +
-              FlagText(o.LeftJustified),
+          FlagText(o.doEquations) + FlagText(o.HasEquationNumber) + FlagText(o.OneEquationperLine) +
+              FlagText(o.CommentsSeparate) + FlagText(o.LeftJustified),
           std::to_string(o.NSolnWindows) + " " + std::to_string(o.NSolnCols),
           "1 " + std::to_string(o.NArrayCols),
           std::to_string(o.NParTableCols),

@@ -68,7 +68,9 @@ struct EntrySeparators {
   }
 };
 
-int SolutionColumns(const LatexReportOptions& options) { return std::clamp(options.NSolnCols, 1, 8); }
+int SolutionColumns(const LatexReportOptions& options) {
+  return std::clamp(options.NSolnCols, 1, 8);
+}
 
 Extended ShownValue(const VariableRec& v) {
   return v.Value == HeldValueMarker ? v.HoldValue : v.Value;
@@ -81,16 +83,6 @@ std::string VariableEntry(const VariableRec& v, const std::string& name, std::in
 }
 
 bool IsHiddenName(const std::string& name) { return !name.empty() && name[0] == '@'; }
-
-std::string Replaced(std::string text, const std::string& search, const std::string& replacement) {
-  ReplaceAllText(search, replacement, text);
-  return text;
-}
-
-std::string EscapedSpecials(const std::string& text) {
-  return ProtectSpecialChars(ProtectSpecialChars(text, ProtectDirection::Protect),
-                             ProtectDirection::Restore);
-}
 
 // "^" exponents of a units text in braces: ^-2 gives ^{-2}, ^(..) gives
 // ^{(..)}, ^2 gives ^{2} up to the next "/", "-", blank or "*".
@@ -136,13 +128,13 @@ std::string HyphensBoxed(const std::string& text) {
 }
 
 std::string UnitsEntryText(const std::string& units, bool doColor) {
-  std::string text = BracedExponents(EscapedSpecials(units));
-  text = Replaced(text, "*", " \\! \\cdot \\!");
+  std::string text = BracedExponents(EscapeSpecialChars(units));
+  text = ReplaceAllNoCase("*", " \\! \\cdot \\!", text);
   if (!text.empty()) {
     text = "\\left[" + text + "\\right]";
     if (doColor) text = "\\ {\\color{blue} " + text + "}";
   }
-  return HyphensBoxed(Replaced(text, "ohm", "\\Omega"));
+  return HyphensBoxed(ReplaceAllNoCase("ohm", "\\Omega", text));
 }
 
 std::string PoolText(Extended id) {
@@ -196,7 +188,7 @@ std::string TranslateVariableName(const std::string& text) {
   const LatexLineContext context = ReportLineContext();
   std::string name = TranslateGreekNames(text, LatexMode::Math, context);
   std::erase_if(name, [](char c) { return c == '{' || c == '}'; });
-  name = EscapedSpecials(name);
+  name = EscapeSpecialChars(name);
   name = TranslatePrimes(name);
   for (const char* accent : {"dot", "ddot", "bar", "hat", "tilde"})
     name = TranslateAccent(name, std::string("_") + accent, std::string("\\") + accent,
@@ -240,15 +232,15 @@ std::string WriteVariableLine(const std::string& name, int code, bool isString, 
                               const LatexReportOptions& options) {
   const FormatCode format = UnpackFormatCode(std::abs(code));
   const LatexLineContext context = ReportLineContext();
-  const std::string shownName = TranslateVariableName(Replaced(name, "\\", "/"));
+  const std::string shownName = TranslateVariableName(ReplaceAllNoCase("\\", "/", name));
 
   std::string text = isString ? PoolText(value) : ValueToText(displayF, value);
   if (varNo >= 1) text += UncertaintyText(varNo, options);
   if (text.find("//") != std::string::npos) {
-    text = TranslateVariableName(Replaced(text, " ", "\\ "));
+    text = TranslateVariableName(ReplaceAllNoCase(" ", "\\ ", text));
   } else {
-    text = EscapedSpecials(text);
-    if (isString) text = "\\SC{" + Replaced(text, "_", "\\_") + "}";
+    text = EscapeSpecialChars(text);
+    if (isString) text = "\\SC{" + ReplaceAllNoCase("_", "\\_", text) + "}";
   }
   if (!isString) text = TranslateExponentNumbers(text, false, context);
   if (options.doColor && format.ForeColor != 0)
@@ -271,7 +263,8 @@ std::string WriteVariableLine(const std::string& name, int code, bool isString, 
   return opening + shownName + "=" + text + " \\rm" + unitsText + closing;
 }
 
-void WriteBlockSolution(const BlockRec& block, const LatexReportOptions& options, std::string& out) {
+void WriteBlockSolution(const BlockRec& block, const LatexReportOptions& options,
+                        std::string& out) {
   std::string heading;
   if (&block != MainBlock)
     heading = "Variables in Subprogram " + block.Name;
@@ -323,8 +316,8 @@ void WriteModuleSolutions(const BlockRec& block, const LatexReportOptions& optio
       if (!belongs(n, call)) continue;
       const VariableRec& v = *main.Var(n);
       const std::size_t dot = v.Name.find('.');
-      out += VariableEntry(v, dot == std::string::npos ? v.Name : v.Name.substr(dot + 1), 0,
-                           options);
+      out +=
+          VariableEntry(v, dot == std::string::npos ? v.Name : v.Name.substr(dot + 1), 0, options);
       separators.After(i == count, out);
     }
     EndTable(out);
@@ -334,7 +327,8 @@ void WriteModuleSolutions(const BlockRec& block, const LatexReportOptions& optio
 void WriteRoutineSolution(const UserFunctionRec& routine, const LatexReportOptions& options,
                           std::string& out) {
   const bool procedure = routine.NOuts > 0;
-  Heading(out, std::string("Variables in ") + (procedure ? "Procedure " : "Function ") + routine.Name,
+  Heading(out,
+          std::string("Variables in ") + (procedure ? "Procedure " : "Function ") + routine.Name,
           "\\vspace{-0.2in}");
   const int columns = SolutionColumns(options);
   BeginTable(out, columns);

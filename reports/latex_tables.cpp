@@ -26,16 +26,6 @@ void WriteLine(std::string& out, const std::string& text) {
   out += "\r\n";
 }
 
-std::string Replaced(std::string text, const std::string& search, const std::string& replacement) {
-  ReplaceAllText(search, replacement, text);
-  return text;
-}
-
-std::string EscapedSpecials(const std::string& text) {
-  return ProtectSpecialChars(ProtectSpecialChars(text, ProtectDirection::Protect),
-                             ProtectDirection::Restore);
-}
-
 int ColumnsOfKind(int kind, const LatexReportOptions& options) {
   int n = 8;
   switch (kind) {
@@ -57,9 +47,9 @@ const VariableRec* ColumnVariable(int kind, std::int32_t varNo) {
 std::string HeadingText(const TDataLink& column) {
   const LatexLineContext context = ReportLineContext();
   std::string name = column.Title.substr(0, column.Title.find('\r'));
-  name = Replaced(name, "\\", "\\backslash ");
+  name = ReplaceAllNoCase("\\", "\\backslash ", name);
   std::replace(name.begin(), name.end(), '`', '\'');
-  name = EscapedSpecials(name);
+  name = EscapeSpecialChars(name);
   name = TranslatePrimes(name);
   for (const char* accent : {"dot", "ddot", "bar", "hat", "tilde"})
     name = TranslateAccent(name, std::string("_") + accent, std::string("\\") + accent + " ",
@@ -101,10 +91,11 @@ std::string UnitsCellText(const TableForReport& table, const TDataLink& column) 
       units = "{\\color{blue} \\left[" + units + "\\right] }";
     }
   }
-  units = Replaced(units, "%", "\\%");
-  units = Replaced(units, "$", "\\$");
-  units = Replaced(units, "ohm", "\\Omega");
-  if (units.find_first_not_of(' ') != std::string::npos) units = Replaced(units, "-", " \\mbox{-} ");
+  units = ReplaceAllNoCase("%", "\\%", units);
+  units = ReplaceAllNoCase("$", "\\$", units);
+  units = ReplaceAllNoCase("ohm", "\\Omega", units);
+  if (units.find_first_not_of(' ') != std::string::npos)
+    units = ReplaceAllNoCase("-", " \\mbox{-} ", units);
   return "$\\rm " + units + "$";
 }
 
@@ -223,7 +214,7 @@ std::int32_t WriteTableColumns(const TableForReport& table, int n, std::int32_t 
       const TDataLink& column = *columns[c];
       bool entered = false;
       std::string text = TableCellText(table, column, i, entered);
-      text = Replaced(Replaced(text, "%", "\\%"), "_", "\\_");
+      text = ReplaceAllNoCase("_", "\\_", ReplaceAllNoCase("%", "\\%", text));
       text = TranslateExponentNumbers(text, true, context);
       if (table.Kind == ParametricKind && !isSum) {
         const int which = entered ? 0 : 1;
@@ -231,8 +222,8 @@ std::int32_t WriteTableColumns(const TableForReport& table, int n, std::int32_t 
         if (style == 1) text = "\\bf " + text + " \\rm";
         if (style == 2) text = "\\it " + text + " \\rm";
         if (options.doColor)
-          text = "{\\color{" + TextColorName(FormatInfo.HiliteTableColorNo[which]) + "} " + text +
-                 "}";
+          text =
+              "{\\color{" + TextColorName(FormatInfo.HiliteTableColorNo[which]) + "} " + text + "}";
       }
       if (options.doColor) {
         int back = column.BackColorIndex;
@@ -262,8 +253,8 @@ void WriteTable(const TableForReport& table, int n, const std::string& kindName,
   name = SubscriptInText(name, HeadingLimit);
   WriteLine(out, "\\subsection*{" + kindName + ":" + name + "}");
   if (!description.empty()) {
-    std::string text = Replaced(description, "\\", "\\backslash");
-    text = Replaced(EscapedSpecials(text), "_", "\\_");
+    std::string text = ReplaceAllNoCase("\\", "\\backslash", description);
+    text = ReplaceAllNoCase("_", "\\_", EscapeSpecialChars(text));
     WriteLine(out, text);
     WriteLine(out, "\\newline");
   }

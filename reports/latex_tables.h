@@ -19,7 +19,7 @@ struct TableForReport {
   std::int32_t Rows = 0;
   std::int32_t Columns = 0;
   const std::vector<TRowInfoItem>* RowInfo = nullptr;  // by grid row; may be null
-  std::int32_t RowOffset = 1;  // the first row's label (Arrays tables)
+  std::int32_t RowOffset = 1;                          // the first row's label (Arrays tables)
   bool ShowUncertainty = false;
 };
 

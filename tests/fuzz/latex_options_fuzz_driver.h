@@ -21,8 +21,8 @@ inline void RunLatexOptionsInput(const std::uint8_t* data, std::size_t size) {
   if (!within(options.NSolnCols, 1, 8) || !within(options.FontSize, 10, 12) ||
       !within(options.JPGQuality, 1, 99))
     std::abort();
-  for (int n : {options.NArrayCols, options.NParTableCols, options.NLookupCols,
-                options.NIntegralCols})
+  for (int n :
+       {options.NArrayCols, options.NParTableCols, options.NLookupCols, options.NIntegralCols})
     if (!within(n, 1, 20)) std::abort();
   // What is read is written back as fifteen lines.
   if (LatexOptionLines(options).size() != 15) std::abort();

@@ -146,11 +146,26 @@ std::int32_t RoutineNumber(const std::string& name) {
 }
 
 TEST_F(LatexSolutionTest, ChosenTabs) {
-  SolveText(JoinLines({"PROCEDURE P(x : y, z)", "  y := 2*x", "  z := x + 1", "END",
-                       "FUNCTION G(t)", "  G := t", "END", "SUBPROGRAM S(a : b)", "  b = a*3",
-                       "END", "MODULE B(u : w)", "  w = u + 1", "  v = 10*u", "END",
-                       "CALL B(1 : w1)", "CALL B(2 : w2)", "CALL S(2 : b1)", "CALL P(3 : y1, z1)",
-                       "T_in = 300", "x2 = 4"}));
+  SolveText(JoinLines({"PROCEDURE P(x : y, z)",
+                       "  y := 2*x",
+                       "  z := x + 1",
+                       "END",
+                       "FUNCTION G(t)",
+                       "  G := t",
+                       "END",
+                       "SUBPROGRAM S(a : b)",
+                       "  b = a*3",
+                       "END",
+                       "MODULE B(u : w)",
+                       "  w = u + 1",
+                       "  v = 10*u",
+                       "END",
+                       "CALL B(1 : w1)",
+                       "CALL B(2 : w2)",
+                       "CALL S(2 : b1)",
+                       "CALL P(3 : y1, z1)",
+                       "T_in = 300",
+                       "x2 = 4"}));
   ASSERT_EQ(ErrorState, 0);
   FormatInfo.ShowLocal = true;
   const std::int32_t s = BlockNumber("S"), b = BlockNumber("B");
@@ -160,8 +175,9 @@ TEST_F(LatexSolutionTest, ChosenTabs) {
   Var("x2").KeyVarNo = 2;
   KeyVariableTexts[FindVariable("T_in")] = "T_in|inlet";
   KeyVariableTexts[FindVariable("x2")] = "x T_in";
-  window.tabs = {{0, "Main", true},  {s, "S", true},  {b, "B", true},   {-p, "P", true},
-                 {-g, "G", true},    {991, "Key Variables", true},      {999, "U", false}};
+  window.tabs = {{0, "Main", true}, {s, "S", true},  {b, "B", true},
+                 {-p, "P", true},   {-g, "G", true}, {991, "Key Variables", true},
+                 {999, "U", false}};
   SetWindow<SolutionWindow>(&window);
   LatexReportOptions options;
   std::string out;
@@ -172,7 +188,8 @@ TEST_F(LatexSolutionTest, ChosenTabs) {
         "\\subsubsection*{Variables in Subprogram S}", "${b=6 \\rm}$",
         "\\subsubsection*{Variables in Module B:1  (CALL B(1:w1))}\r\n\\vspace{-0.2in}",
         "\\subsubsection*{Variables in Module B:2  (CALL B(2:w2))}", "${v=20 \\rm}$",
-        "\\subsubsection*{Variables in Procedure P}", "${x=3 \\rm}$ & \r\n${y=6 \\rm}$ \\\\\r\n${z=4 \\rm}$",
+        "\\subsubsection*{Variables in Procedure P}",
+        "${x=3 \\rm}$ & \r\n${y=6 \\rm}$ \\\\\r\n${z=4 \\rm}$",
         "\\subsubsection*{Key Variables}\r\n\\vspace{-0.18 in}",
         "${T_{in}=300 \\rm}$ & \r\nT$_in$\\\\ & inlet \\\\", "x T$_in$ \\\\"})
     EXPECT_TRUE(Holds(out, part)) << part << "\n" << out;

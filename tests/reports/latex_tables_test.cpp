@@ -113,7 +113,8 @@ TEST_F(LatexTablesTest, ArraysLookupAndIntegralTables) {
   MinArrayNumber = 0;
   std::string out = Written(ArraysKind);
   EXPECT_TRUE(Holds(out, "\\subsection*{Arrays Table:\\;Main}")) << out;
-  EXPECT_TRUE(Holds(out, "Row & $X_{i}$ \\\\\r\n & $\\rm {\\color{blue} \\left[m\\right] }$")) << out;
+  EXPECT_TRUE(Holds(out, "Row & $X_{i}$ \\\\\r\n & $\\rm {\\color{blue} \\left[m\\right] }$"))
+      << out;
   EXPECT_TRUE(Holds(out, "\r\n0 & 7 \\\\\r\n1 & 8\r\n")) << out;
 
   TableForm& lookup = MakeLookupTable(1, 1, "L1");
