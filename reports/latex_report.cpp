@@ -80,14 +80,21 @@ constexpr std::array<const char*, 45> PreambleMacros = {
 };
 
 constexpr std::array<const char*, 14> ColorDefinitions = {
-    "\\definecolor{silver}{rgb}{0.75,0.75,0.75}", "\\definecolor{gray}{rgb}{0.5,0.5,0.5}",
-    "\\definecolor{aqua}{rgb}{0.5,1,1}",          "\\definecolor{navy}{rgb}{0.0,0.0,0.5}",
-    "\\definecolor{orange}{rgb}{1.0,0.5,0.0}",    "\\definecolor{teal}{rgb}{0.25,0.5,0.5}",
-    "\\definecolor{olive}{rgb}{0.5,0.5,0.0}",     "\\definecolor{purple}{rgb}{0.5,0.0,0.5}",
-    "\\definecolor{brown}{rgb}{0.5,0.25,0.0}",    "\\definecolor{fuchsia}{rgb}{1.0,0.5,1.0}",
-    "\\definecolor{buff}{rgb}{1.0,0.94,0.80}",    "\\definecolor{lime}{rgb}{0.5,1.0,0.0}",
+    "\\definecolor{silver}{rgb}{0.75,0.75,0.75}",
+    "\\definecolor{gray}{rgb}{0.5,0.5,0.5}",
+    "\\definecolor{aqua}{rgb}{0.5,1,1}",
+    "\\definecolor{navy}{rgb}{0.0,0.0,0.5}",
+    "\\definecolor{orange}{rgb}{1.0,0.5,0.0}",
+    "\\definecolor{teal}{rgb}{0.25,0.5,0.5}",
+    "\\definecolor{olive}{rgb}{0.5,0.5,0.0}",
+    "\\definecolor{purple}{rgb}{0.5,0.0,0.5}",
+    "\\definecolor{brown}{rgb}{0.5,0.25,0.0}",
+    "\\definecolor{fuchsia}{rgb}{1.0,0.5,1.0}",
+    "\\definecolor{buff}{rgb}{1.0,0.94,0.80}",
+    "\\definecolor{lime}{rgb}{0.5,1.0,0.0}",
     // The Solution window's own colours.
-    "\\definecolor{maroon}{rgb}{0.5,0.0,0.0}",   "\\definecolor{lightyellow}{rgb}{1.0,1.0,0.81}",
+    "\\definecolor{maroon}{rgb}{0.5,0.0,0.0}",
+    "\\definecolor{lightyellow}{rgb}{1.0,1.0,0.81}",
 };
 
 void WriteLine(std::string& out, const std::string& text) {
