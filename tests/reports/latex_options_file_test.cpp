@@ -11,8 +11,11 @@
 #include "core/charsets.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
+#include "core/model_status.h"
+#include "core/window_table.h"
 #include "core/settings.h"
 #include "tests/support/fixture.h"
+#include "tests/tables/table_fixture.h"
 
 namespace zol::test {
 namespace {
@@ -170,6 +173,37 @@ TEST_F(LatexOptionsFileTest, TitleOnlyForTheSameReportAndDamagedLines) {
   EXPECT_EQ(FakeUI().alerts[0].text,
             "Line 13 of " + (folder_ / "zol" / "ZOL_TEX.ini").string() +
                 " could not be read; its settings were left as they were.");
+}
+
+struct TabsWindow : SolutionWindow {
+  std::vector<SolutionTabChoice> ReportTabs() override {
+    return {{0, "Main", true}, {1, "S", false}, {991, "Key Variables", true}};
+  }
+};
+
+TEST_F(LatexOptionsFileTest, ChoicesForTheOpenModel) {
+  TabsWindow tabs;
+  SetWindow<SolutionWindow>(&tabs);
+  const SmallInt x = static_cast<SmallInt>(AddMainVariable("x"));
+  MakeParametricTable(2, {x}, "Table 1");
+  MakeParametricTable(2, {x}, "Table 2");
+  TableLists[ParametricKind][1]->HoldPrintSelected = true;
+  FormatInfo.ShowLocal = true;
+  LatexReportOptions options;
+  SolveSucceeded = false;
+  PrepareReportChoices("/w/pump.ZOL", options);
+  EXPECT_EQ(options.LatexFileName, "/w/pump.tex");
+  EXPECT_EQ(options.Title, "pump");
+  EXPECT_EQ(options.NSolnWindows, 0);
+  EXPECT_FALSE(TableLists[ParametricKind][0]->PrintSelected);
+  EXPECT_TRUE(TableLists[ParametricKind][1]->PrintSelected);
+  SolveSucceeded = true;
+  PrepareReportChoices("", options);
+  EXPECT_EQ(options.LatexFileName, "");
+  EXPECT_EQ(options.NSolnWindows, 2);
+  ChooseEveryTable(options);
+  EXPECT_TRUE(TableLists[ParametricKind][0]->PrintSelected);
+  SetWindow<SolutionWindow>(nullptr);
 }
 
 }  // namespace
