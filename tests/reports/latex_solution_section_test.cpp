@@ -173,6 +173,8 @@ TEST_F(LatexSolutionTest, ChosenTabs) {
   ASSERT_TRUE(s > 0 && b > 0 && p > 0 && g > 0);
   Var("T_in").KeyVarNo = 1;
   Var("x2").KeyVarNo = 2;
+  Var("y1").KeyVarNo = 3;
+  Var("y1").Show = 0;  // hidden: not a key variable of the report
   KeyVariableTexts[FindVariable("T_in")] = "T_in|inlet";
   KeyVariableTexts[FindVariable("x2")] = "x T_in";
   window.tabs = {{0, "Main", true}, {s, "S", true},  {b, "B", true},
@@ -199,6 +201,7 @@ TEST_F(LatexSolutionTest, ChosenTabs) {
   EXPECT_FALSE(Holds(out, "Uncertainty")) << out;
   EXPECT_FALSE(Holds(out, "@")) << out;
   EXPECT_FALSE(Holds(out, "${P=")) << out;
+  EXPECT_FALSE(Holds(out, "y1=")) << out;
 
   // A library routine writes nothing even when called.
   UserFunctions[p]->FromLibrary = true;
