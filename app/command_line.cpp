@@ -28,6 +28,7 @@
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
+#include "core/model_status.h"
 #include "app/program_state.h"
 #include "core/progress_window.h"
 #include "core/report_error.h"
@@ -43,6 +44,7 @@
 #include "files/solution_text.h"
 #include "info/constants_file.h"
 #include "platform/codepage.h"
+#include "reports/latex_options_file.h"
 #include "reports/latex_pdf_build.h"
 #include "reports/latex_report.h"
 #include "solver/solve_summary.h"
@@ -312,15 +314,18 @@ int WriteReport(bool buildPdf) {
     PrintMessage(GetMessageText(ErrReportWouldReplaceModel));
     return 1;
   }
+  // The dialog's choices as it opens, the options file included; without
+  // the dialog every table is reported and the Solution once solved.
   LatexReportOptions options;
-  options.LatexFileName =
-      PathText(std::filesystem::path(DocumentFileName).replace_extension(".tex"));
-  options.Title = ReportTitle(DocumentFileName);
+  PrepareReportChoices(DocumentFileName, options);
+  ChooseEveryTable(options);
+  options.NSolnWindows = SolveSucceeded ? std::max(options.NSolnWindows, 1) : 0;
+  options.UncertaintyResultsReady = UncertaintyResults;
   LatexReport(options, false, EquationsText);
   if (ErrorState != 0) return 1;
   std::printf("%s\n", Cp1252ToUtf8(options.LatexFileName).c_str());
   if (!buildPdf) return 0;
-  const PdfBuildResult result = BuildPdf(options.LatexFileName, FindPdfEngine({}));
+  const PdfBuildResult result = BuildPdf(options.LatexFileName, FindPdfEngine(options.pdfLatexEXE));
   if (result.Outcome != PdfBuildOutcome::Built) {
     PrintMessage(PdfBuildMessage(options.LatexFileName, result));
     return 1;
@@ -475,6 +480,12 @@ int RunCommandLine(const std::vector<std::string>& args) {
   }
   OpenAsDocument(name);
   if (solveTable && !solve && !check && !latex && !pdf) return RunTable();
+  // The table's runs, then the report of what they left.
+  if (solveTable && !solve && !check) {
+    const int tableExit = RunTable();
+    const int reportExit = WriteReport(pdf);
+    return tableExit != 0 ? tableExit : reportExit;
+  }
   RunKind kind = RunKind::Solve;
   if (check) {
     kind = RunKind::Check;

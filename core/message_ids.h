@@ -624,5 +624,6 @@ inline constexpr int ErrAutomationNeedsMacroFile = 2078;
 inline constexpr int ErrNoAutomationServer = 2079;
 inline constexpr int ErrAnotherAutomationServer = 3027;
 inline constexpr int MsgNoPrinter = 2080;
+inline constexpr int WarnLatexOptionsLineUnread = 2083;
 
 }  // namespace zol

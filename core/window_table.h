@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/table_columns.h"
 #include "core/types.h"
@@ -95,9 +96,21 @@ class EquationsWindow : public WindowModel {
   virtual void HideSolution() {}
 };
 
+// A tab of the Solution window as reports read it.
+struct SolutionTabChoice {
+  // 0 the main program, 991 Key Variables, 999 Uncertainty Results, k block
+  // k of BlockList, -j user routine j.
+  std::int32_t Number = 0;
+  std::string Caption;
+  bool PrintSelected = false;
+};
+
 class SolutionWindow : public WindowModel {
  public:
   static constexpr WindowSlot Slot = SolutionWindowSlot;
+  // The tab strip in tab order with each tab's print flag; empty while the
+  // strip is hidden.
+  virtual std::vector<SolutionTabChoice> ReportTabs() { return {}; }
 };
 
 class ResidualsWindow : public WindowModel {

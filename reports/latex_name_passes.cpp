@@ -71,6 +71,11 @@ std::string ProtectSpecialChars(const std::string& text, ProtectDirection direct
   return out;
 }
 
+std::string EscapeSpecialChars(const std::string& text) {
+  return ProtectSpecialChars(ProtectSpecialChars(text, ProtectDirection::Protect),
+                             ProtectDirection::Restore);
+}
+
 std::string TranslateGreekNames(const std::string& text, LatexMode mode,
                                 const LatexLineContext& context) {
   std::string out = text;

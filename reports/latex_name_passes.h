@@ -17,6 +17,10 @@ enum class ProtectDirection { Protect, Restore };
 // continuation mark), and come back as \$ \% \# \& \{ \}.
 std::string ProtectSpecialChars(const std::string& text, ProtectDirection direction);
 
+// The special characters escaped as the report writes them in names,
+// values and units: ProtectSpecialChars forward, then back.
+std::string EscapeSpecialChars(const std::string& text);
+
 // Names of Greek letters standing alone become \alpha, \Delta ...; DELTA
 // before further letters becomes {\Delta P}.
 std::string TranslateGreekNames(const std::string& text, LatexMode mode,

@@ -22,6 +22,8 @@
 #include "reports/latex_clipboard.h"
 #include "reports/latex_line_writer.h"
 #include "reports/latex_name_passes.h"
+#include "reports/latex_solution_section.h"
+#include "reports/latex_tables.h"
 
 namespace zol {
 
@@ -77,13 +79,22 @@ constexpr std::array<const char*, 45> PreambleMacros = {
     "\\newcommand{\\phasestr}{\\mathrm{Phase}}",
 };
 
-constexpr std::array<const char*, 12> ColorDefinitions = {
-    "\\definecolor{silver}{rgb}{0.75,0.75,0.75}", "\\definecolor{gray}{rgb}{0.5,0.5,0.5}",
-    "\\definecolor{aqua}{rgb}{0.5,1,1}",          "\\definecolor{navy}{rgb}{0.0,0.0,0.5}",
-    "\\definecolor{orange}{rgb}{1.0,0.5,0.0}",    "\\definecolor{teal}{rgb}{0.25,0.5,0.5}",
-    "\\definecolor{olive}{rgb}{0.5,0.5,0.0}",     "\\definecolor{purple}{rgb}{0.5,0.0,0.5}",
-    "\\definecolor{brown}{rgb}{0.5,0.25,0.0}",    "\\definecolor{fuchsia}{rgb}{1.0,0.5,1.0}",
-    "\\definecolor{buff}{rgb}{1.0,0.94,0.80}",    "\\definecolor{lime}{rgb}{0.5,1.0,0.0}",
+constexpr std::array<const char*, 14> ColorDefinitions = {
+    "\\definecolor{silver}{rgb}{0.75,0.75,0.75}",
+    "\\definecolor{gray}{rgb}{0.5,0.5,0.5}",
+    "\\definecolor{aqua}{rgb}{0.5,1,1}",
+    "\\definecolor{navy}{rgb}{0.0,0.0,0.5}",
+    "\\definecolor{orange}{rgb}{1.0,0.5,0.0}",
+    "\\definecolor{teal}{rgb}{0.25,0.5,0.5}",
+    "\\definecolor{olive}{rgb}{0.5,0.5,0.0}",
+    "\\definecolor{purple}{rgb}{0.5,0.0,0.5}",
+    "\\definecolor{brown}{rgb}{0.5,0.25,0.0}",
+    "\\definecolor{fuchsia}{rgb}{1.0,0.5,1.0}",
+    "\\definecolor{buff}{rgb}{1.0,0.94,0.80}",
+    "\\definecolor{lime}{rgb}{0.5,1.0,0.0}",
+    // The Solution window's own colours.
+    "\\definecolor{maroon}{rgb}{0.5,0.0,0.0}",
+    "\\definecolor{lightyellow}{rgb}{1.0,1.0,0.81}",
 };
 
 void WriteLine(std::string& out, const std::string& text) {
@@ -163,11 +174,6 @@ std::string WithoutStrayControlBytes(std::string text) {
   text.erase(std::remove_if(text.begin(), text.end(), stray), text.end());
   return text;
 }
-
-// The Solution and Key Variables sections and the tables are written by
-// their own writers, which do not exist yet: nothing is written for them.
-void WriteSolutionSection(const LatexReportOptions&, std::string&) {}
-void WriteTablesOfKind(int /*kind*/, const LatexReportOptions&, std::string&) {}
 
 // A file name for the clipboard's LaTeX, private to this user.
 std::string CreatePrivateTempFile(const std::string& content) {
@@ -433,7 +439,10 @@ void LatexReport(const LatexReportOptions& options, bool toClipboard,
   if (options.doEquations)
     WriteEquationsSection(equationsText, options, options.doColor, false, out);
   if (options.NSolnWindows > 0) WriteSolutionSection(options, out);
-  for (int kind : {3, 1, 4, 2}) WriteTablesOfKind(kind, options, out);
+  for (int kind : {ArraysKind, ParametricKind, IntegralKind, LookupKind}) {
+    if (kind == IntegralKind ? !options.doIntegralTable : TableLists[kind].empty()) continue;
+    WriteTablesOfKind(kind, options, out);
+  }
   if (options.LandScape) WriteLine(out, "\\endlandscape");
   WriteLine(out, "\\end{document}");
   WriteReportFile(options.LatexFileName, out);

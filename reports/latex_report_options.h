@@ -38,6 +38,14 @@ struct LatexReportOptions {
   int NLookupCols = 8;
   int NArrayCols = 8;
   int NIntegralCols = 8;
+  // The PDF build: the pdflatex program and the dialog's three PDF boxes.
+  std::string pdfLatexEXE;
+  bool doPDF = true;
+  bool ShowPDF = true;
+  bool DeleteTEX = true;
+  // Set by the caller while the results of an uncertainty propagation are
+  // shown: values then carry their uncertainties.
+  bool UncertaintyResultsReady = false;
 };
 
 }  // namespace zol

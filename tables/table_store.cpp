@@ -16,6 +16,7 @@ std::array<std::int32_t, 5> TableNC{};
 std::vector<SmallInt> ParametricColumnVars;
 std::int32_t ParametricColumnCount = 0;
 std::int32_t MinArrayNumber = 1;
+std::array<bool, MaxIntegralPrintTabs + 1> IntegralPrintSelected{};
 std::int32_t NewTableKind = 0;
 std::int32_t FirstRun = 1;
 std::int32_t LastRun = 0;
@@ -28,6 +29,7 @@ void ResetTableStore() {
   ParametricColumnVars.clear();
   ParametricColumnCount = 0;
   MinArrayNumber = 1;
+  IntegralPrintSelected = {};
   NewTableKind = 0;
   FirstRun = 1;
   LastRun = 0;

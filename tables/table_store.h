@@ -121,6 +121,9 @@ extern std::vector<SmallInt> ParametricColumnVars;
 extern std::int32_t ParametricColumnCount;
 // The lowest first index shown in the Arrays table.
 extern std::int32_t MinArrayNumber;
+// The print flags of the Integral table's tabs, entries 1..100.
+inline constexpr int MaxIntegralPrintTabs = 100;
+extern std::array<bool, MaxIntegralPrintTabs + 1> IntegralPrintSelected;
 // The kind of the next table window to be created.
 extern std::int32_t NewTableKind;
 // The run range of the Parametric table.

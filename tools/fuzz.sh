@@ -12,7 +12,8 @@
 # (a "UNITS.TXT" or a distributable's unit list into the units table, or two
 # unit texts converted), "latex" (one line through every LaTeX rewriting
 # pass), "latex_report" (an Equations text through the report's Equations
-# section), "settings_files" (the defaults and preferences files),
+# section), "latex_options" (the LaTeX report's options file "ZOL_TEX.ini"),
+# "settings_files" (the defaults and preferences files),
 # "window_geometry" (the window placement file "ZOL.ini"), "table_text" (the
 # cell lines of a table's export text read into a table), "janaf_dlp" (the
 # JANAF data file searched for a species), "mix_file" (a mixture file through
@@ -33,6 +34,7 @@
 # tests/fixtures/model_fuzz_corpus, tests/fixtures/constants_fuzz_corpus,
 # tests/fixtures/import_fuzz_corpus, tests/fixtures/units_fuzz_corpus,
 # tests/fixtures/latex_fuzz_corpus, tests/fixtures/latex_report_fuzz_corpus,
+# tests/fixtures/latex_options_fuzz_corpus,
 # tests/fixtures/settings_files_fuzz_corpus,
 # tests/fixtures/window_geometry_fuzz_corpus,
 # tests/fixtures/table_text_fuzz_corpus, tests/fixtures/janaf_dlp_fuzz_corpus,
@@ -49,7 +51,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report settings_files window_geometry janaf_dlp mix_file table_text idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request table_cell)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry janaf_dlp mix_file table_text idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request table_cell)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -156,8 +158,11 @@ for target in "${targets[@]}"; do
     latex_report)
       corpus=tests/fixtures/latex_report_fuzz_corpus
       options=(-max_len=4096 -timeout=10 -dict="$root/tests/fuzz/latex.dict") ;;
+    latex_options)
+      corpus=tests/fixtures/latex_options_fuzz_corpus
+      options=(-max_len=1024 -timeout=10) ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, settings_files, window_geometry, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request or table_cell)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request or table_cell)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"

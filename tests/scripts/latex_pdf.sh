@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# zol MODEL /PDF with the real pdflatex builds a PDF of each golden model and
+# zol MODEL /PDF with the real pdflatex builds a PDF of each golden model (the
+# table's through /SOLVETABLE /PDF) and
 # leaves only the ".tex" and the ".pdf".  Skipped (77) without pdflatex.
 set -u
 source_dir=$1
@@ -13,11 +14,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/config"
 status=0
-for model in names calls arrays; do
-  cp "$source_dir/tests/fixtures/latex/$model.txt" "$work/"
+for model in names.txt calls.txt arrays.txt table.xpt; do
+  cp "$source_dir/tests/fixtures/latex/$model" "$work/"
+  switches=/PDF
+  [[ "$model" == *.xpt ]] && switches="/SOLVETABLE /PDF"
   (cd "$work" && XDG_CONFIG_HOME="$work/config" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= \
-     timeout 300 "$zol" "$model.txt" /PDF > "$work/out" 2> "$work/err" < /dev/null)
+     timeout 300 "$zol" "$model" $switches > "$work/out" 2> "$work/err" < /dev/null)
   rc=$?
+  model=${model%.*}
   if [ "$rc" -ne 0 ] || [ "$(head -c 4 "$work/$model.pdf" 2> /dev/null)" != "%PDF" ] ||
      [ -e "$work/$model.aux" ] || [ -e "$work/$model.log" ] || [ ! -f "$work/$model.tex" ]; then
     echo "FAIL $model: rc=$rc"; cat "$work/err"

@@ -34,6 +34,37 @@ for model in names calls arrays; do
   cmp -s "$work/$model.tex" "$fixtures/$model.tex.golden" || { rc=-; fail "$model.tex differs from its golden file"; }
 done
 
+# The table's runs, then their report (an export file of T5's circle).
+cp "$fixtures/table.xpt" "$work/"
+out=$(cd "$work" && XDG_CONFIG_HOME="$work/config" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= \
+      timeout 120 env PATH="$work/bin" "$zol" table.xpt /SOLVETABLE /LATEX 2> "$work/err" < /dev/null)
+rc=$?
+err=$(cat "$work/err")
+[ "$rc" -eq 0 ] && [[ "$out" == *"$work/table.tex" ]] || fail "table.xpt /SOLVETABLE /LATEX"
+cmp -s "$work/table.tex" "$fixtures/table.tex.golden" || { rc=-; fail "table.tex differs from its golden file"; }
+grep -q '^4 & \\it 5 \\rm & 3 & 4 & 12 \\\\' "$work/table.tex" || { rc=-; fail "the run of r = 5"; }
+
+# The options file of the user's configuration folder: Solution columns,
+# font size, colour and page numbers, and the pdflatex program of line 2.
+mkdir -p "$work/config/zol" "$work/tex"
+printf '1   //Version number: do not change\r\n%s\r\nx.tex\r\n\r\n5.0 in\r\n1 1 1 0 1 \r\n1 3\r\n1 8\r\n8\r\n8\r\n0 8\r\n5.0 in\r\n12 1 0 75\r\n' \
+  "$work/tex/pdflatex" > "$work/config/zol/ZOL_TEX.ini"
+run names /LATEX
+grep -q '^\\begin{longtable}{lll}' "$work/names.tex" &&
+  grep -q '^\\documentclass\[12pt,fleqn\]{article}' "$work/names.tex" &&
+  grep -q '^\\pagestyle{empty}' "$work/names.tex" &&
+  grep -qF '\ {\color{blue} \left[K\right]}' "$work/names.tex" || { rc=-; fail "options file read"; }
+{ echo '#!/bin/sh'; echo 'echo "%PDF-1.5" > names.pdf; echo tex > "$0.ran"'; } > "$work/tex/pdflatex"
+chmod +x "$work/tex/pdflatex"
+run names /PDF
+[ "$rc" -eq 0 ] && [ -f "$work/tex/pdflatex.ran" ] || fail "pdflatex of the options file"
+printf '1\r\n\r\nx.tex\r\n\r\n5.0 in\r\n1 1 1 0 1 \r\n1 2\r\n1 8\r\n8\r\n8\r\n0 8\r\n5.0 in\r\nbig 1 0\r\n' \
+  > "$work/config/zol/ZOL_TEX.ini"
+run names /LATEX
+[ "$rc" -eq 0 ] && [[ "$err" == *"Line 13 of $work/config/zol/ZOL_TEX.ini could not be read; its settings were left as they were."* ]] &&
+  grep -q '^\\documentclass\[10pt,fleqn\]{article}' "$work/names.tex" || fail "a damaged options file"
+rm -rf "$work/config/zol" "$work/tex"
+
 cp "$fixtures/syntax_error.txt" "$work/"
 run syntax_error /LATEX
 [ "$rc" -eq 1 ] && [ -z "$out" ] && [ -n "$err" ] && [ ! -e "$work/syntax_error.tex" ] || fail "syntax error"

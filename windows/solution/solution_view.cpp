@@ -32,19 +32,6 @@ constexpr SmallInt InternalVariable = -9;
 
 bool IsArrayElement(SmallInt arrayNo) { return arrayNo != NoArrayNo; }
 
-// "@block\call.name": the block and call numbers of a Module variable.
-void ModuleCallOf(const std::string& name, int& block, int& call) {
-  block = call = 0;
-  const std::size_t slash = name.find('\\');
-  if (name.empty() || name[0] != '@' || slash == std::string::npos) return;
-  const std::size_t dot = name.find('.', slash);
-  std::int32_t b = 0;
-  std::int32_t c = 0;
-  if (TextToInt(name.substr(1, slash - 1), b)) block = b;
-  if (TextToInt(name.substr(slash + 1, dot == std::string::npos ? dot : dot - slash - 1), c))
-    call = c;
-}
-
 std::string SecondsText(std::int32_t milliseconds) {
   std::ostringstream text;
   text << std::fixed << std::setprecision(2) << milliseconds / 1000.0 << " sec";
@@ -657,6 +644,18 @@ void SolutionView::SaveSize(int tabIndex, int width, int height) {
   if (tabIndex < 0 || tabIndex >= SavedTabSizes) return;
   WWidth[static_cast<std::size_t>(tabIndex + 1)] = width;
   WHeight[static_cast<std::size_t>(tabIndex + 1)] = height;
+}
+
+void ModuleCallOf(const std::string& name, int& block, int& call) {
+  block = call = 0;
+  const std::size_t slash = name.find('\\');
+  if (name.empty() || name[0] != '@' || slash == std::string::npos) return;
+  const std::size_t dot = name.find('.', slash);
+  std::int32_t b = 0;
+  std::int32_t c = 0;
+  if (TextToInt(name.substr(1, slash - 1), b)) block = b;
+  if (TextToInt(name.substr(slash + 1, dot == std::string::npos ? dot : dot - slash - 1), c))
+    call = c;
 }
 
 bool VarinSolution(bool uncertaintyResults, bool arraysTableShown) {

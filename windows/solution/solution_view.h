@@ -61,6 +61,9 @@ class SolutionView {
  public:
   // Tabs of the strip; empty while the strip is hidden.
   std::vector<SolutionTab> Tabs;
+  // Per tab index, the tabs chosen for printing and reports; the first is
+  // chosen from the start.
+  std::array<bool, MaxSolutionTabs + 1> PrintSelected{true};
   int TabIndex = -1;
   std::string Caption = "Solution";
   std::string TabName = "Main";
@@ -112,5 +115,9 @@ class SolutionView {
 // CurrentBlock with a non-zero highlight digit that is not an array element
 // routed to the Arrays table (only while that window shows arrays).
 bool VarinSolution(bool uncertaintyResults = false, bool arraysTableShown = false);
+
+// "@block\call.name": the block tag and call number of a Module's local
+// value kept in the main block; 0 and 0 for any other name.
+void ModuleCallOf(const std::string& name, int& block, int& call);
 
 }  // namespace zol

@@ -319,6 +319,15 @@ void TSolutionForm::resizeEvent(QResizeEvent* event) {
   if (isVisible()) Relayout();
 }
 
+std::vector<SolutionTabChoice> TSolutionForm::SolutionModel::ReportTabs() {
+  const SolutionView& view = Form().View;
+  std::vector<SolutionTabChoice> tabs;
+  for (std::size_t i = 0; i < view.Tabs.size(); ++i)
+    tabs.push_back({view.Tabs[i].Object, view.Tabs[i].Caption,
+                    i < view.PrintSelected.size() && view.PrintSelected[i]});
+  return tabs;
+}
+
 void TSolutionForm::SolutionModel::ShowFocus() {
   TSolutionForm& form = Form();
   form.TGForm::Show();

@@ -49,6 +49,7 @@ class TSolutionForm : public TGForm {
     void ShowFocus() override;
     void BringToFront() override { ShowFocus(); }
     void ClearForNewModel() override;
+    std::vector<SolutionTabChoice> ReportTabs() override;
   };
   class CanvasWidget;
   friend class CanvasWidget;
