@@ -104,8 +104,13 @@ TEST_F(LatexOptionsFileTest, LinesReadOneByOne) {
     const char* Text;
     const char* Expected;  // the line as the options write it back
   } cases[] = {
-      {13, "12 1 0 90", "12 1 0 90"}, {13, "12 1 0", "12 1 1 75"}, {7, "1 3", "0 3"},
-      {11, "1 12", "0 12"},           {5, "2.5 cm", "2.5 cm"},     {6, "0 0 0 1 0", "0 0 0 1 0 "},
+      {13, "12 1 0 90", "12 1 0 90"},
+      {13, "12 1 0", "12 1 1 75"},
+      {7, "1 3", "0 3"},
+      {7, "120 3", "0 3"},
+      {11, "1 12", "0 12"},
+      {5, "2.5 cm", "2.5 cm"},
+      {6, "0 0 0 1 0", "0 0 0 1 0 "},
       {15, "0 0", "0 0 1 "},
   };
   for (const Case& c : cases) {
