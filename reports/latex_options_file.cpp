@@ -214,13 +214,7 @@ int ReadLatexOptionLines(const std::vector<std::string>& lines, LatexReportOptio
 }
 
 int ReadLatexOptionsText(const std::string& text, LatexReportOptions& options) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return ReadLatexOptionLines(lines, options);
+  return ReadLatexOptionLines(SplitLines(text), options);
 }
 
 std::string FindLatexOptionsFile() {

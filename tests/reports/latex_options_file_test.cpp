@@ -163,6 +163,12 @@ TEST_F(LatexOptionsFileTest, TitleOnlyForTheSameReportAndDamagedLines) {
   LatexReportOptions three;
   LoadLatexOptionsFile(three);
   EXPECT_EQ(three.pdfLatexEXE, "/opt/tex/pdflatex");
+  // Lines ended by a carriage return alone read the same.
+  LatexReportOptions returns;
+  EXPECT_EQ(
+      ReadLatexOptionsText("1\r/opt/tex/pdflatex\rx.tex\r\r5.0 in\r1 1 1 0 1 \r1 3\r", returns), 0);
+  EXPECT_EQ(returns.pdfLatexEXE, "/opt/tex/pdflatex");
+  EXPECT_EQ(returns.NSolnCols, 3);
   EXPECT_EQ(LatexOptionLines(three)[12], "10 0 1 75");
   EXPECT_TRUE(FakeUI().alerts.empty());
 
