@@ -149,7 +149,12 @@ bool ReadOptionLine(int number, const std::string& line, const std::vector<std::
       return true;
     case 5: return ReadWidth(line, o.DiagramWidth, o.DiagramWidthUnit);
     case 6: return ReadEquationFlags(line, o);
-    case 7: return line.size() > 2 && ReadCount(line.substr(2), 8, o.NSolnCols);
+    case 7: {
+      // The tab count in front may be 100 or more: the count follows its blank.
+      const std::size_t blank = line.find(' ');
+      const std::size_t from = blank == std::string::npos ? 2 : blank + 1;
+      return line.size() > from && ReadCount(line.substr(from), 8, o.NSolnCols);
+    }
     case 8: return line.size() > 2 && ReadCount(line.substr(2), 20, o.NArrayCols);
     case 9: return ReadCount(line, 20, o.NParTableCols);
     case 10: return ReadCount(line, 20, o.NLookupCols);
@@ -209,13 +214,7 @@ int ReadLatexOptionLines(const std::vector<std::string>& lines, LatexReportOptio
 }
 
 int ReadLatexOptionsText(const std::string& text, LatexReportOptions& options) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return ReadLatexOptionLines(lines, options);
+  return ReadLatexOptionLines(SplitLines(text), options);
 }
 
 std::string FindLatexOptionsFile() {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cctype>
 #include <cstdlib>
+#include <string_view>
 
 #include "compiler/uncertainty_propagation.h"
 #include "core/model.h"
@@ -83,6 +84,9 @@ std::string VariableEntry(const VariableRec& v, const std::string& name, std::in
 }
 
 bool IsHiddenName(const std::string& name) { return !name.empty() && name[0] == '@'; }
+
+// The characters that LaTeX reads as commands, written as themselves.
+bool IsLatexSpecial(char c) { return std::string_view("$%#&{}").find(c) != std::string_view::npos; }
 
 // "^" exponents of a units text in braces: ^-2 gives ^{-2}, ^(..) gives
 // ^{(..)}, ^2 gives ^{2} up to the next "/", "-", blank or "*".
@@ -378,7 +382,16 @@ void WriteKeyVariables(const LatexReportOptions& options, std::string& out) {
         out += '$';
         math = false;
       }
-      out += c == '|' ? std::string("\\\\ & ") : std::string(1, c);
+      if (c == '|')
+        out += "\\\\ & ";
+      else if (IsLatexSpecial(c))
+        out += std::string("\\") + c;  // a "%" or "&" typed in a comment is text
+      else if (c == '\\')
+        out += math ? "\\backslash " : "$\\backslash$";
+      else if (c == '^' && !math)
+        out += "\\^{}";
+      else
+        out += c;
     }
     if (math) out += '$';
     out += " \\\\\r\n";

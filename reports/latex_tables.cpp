@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "core/model.h"
 #include "core/number_text.h"
@@ -97,6 +98,24 @@ std::string UnitsCellText(const TableForReport& table, const TDataLink& column) 
   if (units.find_first_not_of(' ') != std::string::npos)
     units = ReplaceAllNoCase("-", " \\mbox{-} ", units);
   return "$\\rm " + units + "$";
+}
+
+// A table's description as text of the document: every character LaTeX
+// would read as a command or as math is written as itself, a final "&"
+// included, and the backslash symbol, a math-mode command, in math mode.
+std::string DescriptionText(const std::string& description) {
+  std::string text;
+  for (char c : description) {
+    if (c == '\\')
+      text += "$\\backslash$";
+    else if (c == '^')
+      text += "\\^{}";
+    else if (std::string_view("$%#&{}_").find(c) != std::string_view::npos)
+      text += std::string("\\") + c;
+    else
+      text += c;
+  }
+  return text;
 }
 
 // The separator after the cell at position `index` (from 1) of m.
@@ -253,9 +272,7 @@ void WriteTable(const TableForReport& table, int n, const std::string& kindName,
   name = SubscriptInText(name, HeadingLimit);
   WriteLine(out, "\\subsection*{" + kindName + ":" + name + "}");
   if (!description.empty()) {
-    std::string text = ReplaceAllNoCase("\\", "\\backslash", description);
-    text = ReplaceAllNoCase("_", "\\_", EscapeSpecialChars(text));
-    WriteLine(out, text);
+    WriteLine(out, DescriptionText(description));
     WriteLine(out, "\\newline");
   }
   std::int32_t first = 1;

@@ -104,8 +104,13 @@ TEST_F(LatexOptionsFileTest, LinesReadOneByOne) {
     const char* Text;
     const char* Expected;  // the line as the options write it back
   } cases[] = {
-      {13, "12 1 0 90", "12 1 0 90"}, {13, "12 1 0", "12 1 1 75"}, {7, "1 3", "0 3"},
-      {11, "1 12", "0 12"},           {5, "2.5 cm", "2.5 cm"},     {6, "0 0 0 1 0", "0 0 0 1 0 "},
+      {13, "12 1 0 90", "12 1 0 90"},
+      {13, "12 1 0", "12 1 1 75"},
+      {7, "1 3", "0 3"},
+      {7, "120 3", "0 3"},
+      {11, "1 12", "0 12"},
+      {5, "2.5 cm", "2.5 cm"},
+      {6, "0 0 0 1 0", "0 0 0 1 0 "},
       {15, "0 0", "0 0 1 "},
   };
   for (const Case& c : cases) {
@@ -158,6 +163,12 @@ TEST_F(LatexOptionsFileTest, TitleOnlyForTheSameReportAndDamagedLines) {
   LatexReportOptions three;
   LoadLatexOptionsFile(three);
   EXPECT_EQ(three.pdfLatexEXE, "/opt/tex/pdflatex");
+  // Lines ended by a carriage return alone read the same.
+  LatexReportOptions returns;
+  EXPECT_EQ(
+      ReadLatexOptionsText("1\r/opt/tex/pdflatex\rx.tex\r\r5.0 in\r1 1 1 0 1 \r1 3\r", returns), 0);
+  EXPECT_EQ(returns.pdfLatexEXE, "/opt/tex/pdflatex");
+  EXPECT_EQ(returns.NSolnCols, 3);
   EXPECT_EQ(LatexOptionLines(three)[12], "10 0 1 75");
   EXPECT_TRUE(FakeUI().alerts.empty());
 

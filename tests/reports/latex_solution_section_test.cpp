@@ -177,6 +177,8 @@ TEST_F(LatexSolutionTest, ChosenTabs) {
   Var("y1").Show = 0;  // hidden: not a key variable of the report
   KeyVariableTexts[FindVariable("T_in")] = "T_in|inlet";
   KeyVariableTexts[FindVariable("x2")] = "x T_in";
+  Var("w1").KeyVarNo = 4;
+  KeyVariableTexts[FindVariable("w1")] = "50% & up, C:\\w";
   window.tabs = {{0, "Main", true}, {s, "S", true},  {b, "B", true},
                  {-p, "P", true},   {-g, "G", true}, {991, "Key Variables", true},
                  {999, "U", false}};
@@ -193,8 +195,16 @@ TEST_F(LatexSolutionTest, ChosenTabs) {
         "\\subsubsection*{Variables in Procedure P}",
         "${x=3 \\rm}$ & \r\n${y=6 \\rm}$ \\\\\r\n${z=4 \\rm}$",
         "\\subsubsection*{Key Variables}\r\n\\vspace{-0.18 in}",
-        "${T_{in}=300 \\rm}$ & \r\nT$_in$\\\\ & inlet \\\\", "x T$_in$ \\\\"})
+        "${T_{in}=300 \\rm}$ & \r\nT$_in$\\\\ & inlet \\\\", "x T$_in$ \\\\",
+        // Characters LaTeX would read as commands are written as text.
+        "50\\% \\& up, C:$\\backslash$w \\\\"})
     EXPECT_TRUE(Holds(out, part)) << part << "\n" << out;
+  // Each call of the Module lists its own locals.
+  const std::size_t call1 = out.find("Module B:1"), call2 = out.find("Module B:2");
+  ASSERT_TRUE(call1 != std::string::npos && call2 != std::string::npos) << out;
+  EXPECT_LT(call1, out.find("${v=10 \\rm}$"));
+  EXPECT_LT(out.find("${v=10 \\rm}$"), call2);
+  EXPECT_LT(call2, out.find("${v=20 \\rm}$"));
   // The Procedure's own first entry, a Function never called, the unchosen
   // tab, and the Module's locals in the main program's table.
   EXPECT_FALSE(Holds(out, "Function G")) << out;

@@ -117,15 +117,23 @@ TEST_F(LatexTablesTest, ArraysLookupAndIntegralTables) {
       << out;
   EXPECT_TRUE(Holds(out, "\r\n0 & 7 \\\\\r\n1 & 8\r\n")) << out;
 
-  TableForm& lookup = MakeLookupTable(1, 1, "L1");
-  MakeLookupTable(1, 1, "L2");
-  lookup.ShowTable(1);
+  // The window shows L2 while L1 alone is written: afterwards it still shows
+  // L2 with L2's counts.
+  MakeLookupTable(1, 1, "L1");
+  TableForm& lookup = MakeLookupTable(3, 2, "L2");
   TableLists[LookupKind][0]->PrintSelected = true;
+  TableLists[LookupKind][0]->Description = "C:\\runs & 50% of x_1^2";
   out.clear();
   WriteTablesOfKind(LookupKind, {}, out);
   EXPECT_TRUE(Holds(out, "Lookup Table:\\;L1") && !Holds(out, "L2")) << out;
-  EXPECT_EQ(lookup.TabIndex, 0);
-  EXPECT_EQ(lookup.TableName, "L1");
+  EXPECT_TRUE(Holds(out, "\\begin{longtable}{c|c}")) << out;
+  EXPECT_FALSE(Holds(out, "\r\n2 & ")) << out;  // L1 has a single row
+  // The description is text that compiles: no bare "\\", "&", "%" or "^".
+  EXPECT_TRUE(Holds(out, "C:$\\backslash$runs \\& 50\\% of x\\_1\\^{}2\r\n\\newline")) << out;
+  EXPECT_EQ(lookup.TabIndex, 1);
+  EXPECT_EQ(lookup.TableName, "L2");
+  EXPECT_EQ(TableNR[LookupKind], 3);
+  EXPECT_EQ(TableNC[LookupKind], 2);
 
   NewTableKind = IntegralKind;
   TableNR[IntegralKind] = 2;
