@@ -78,12 +78,13 @@ BENCHMARK(BM_ReadRichText)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   RatioReporter reporter([](const RatioReporter& run) {
+    // The benchmarks report milliseconds.
     const double copy = run.NsPerCall("BM_CopyText");
     const double write = run.NsPerCall("BM_WriteRichText");
     const double read = run.NsPerCall("BM_ReadRichText");
     if (copy > 0 && read > 0)
       std::printf("read %.2f ms (goal: under 20), write %.2f ms; over the copy: read %.1f, write %.1f\n",
-                  read / 1e6, write / 1e6, read / copy, write / copy);
+                  read, write, read / copy, write / copy);
   });
   return RunBenchmarks(argc, argv, reporter);
 }
