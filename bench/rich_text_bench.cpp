@@ -83,8 +83,9 @@ int main(int argc, char** argv) {
     const double write = run.NsPerCall("BM_WriteRichText");
     const double read = run.NsPerCall("BM_ReadRichText");
     if (copy > 0 && read > 0)
-      std::printf("read %.2f ms (goal: under 20), write %.2f ms; over the copy: read %.1f, write %.1f\n",
-                  read, write, read / copy, write / copy);
+      std::printf(
+          "read %.2f ms (goal: under 20), write %.2f ms; over the copy: read %.1f, write %.1f\n",
+          read, write, read / copy, write / copy);
   });
   return RunBenchmarks(argc, argv, reporter);
 }

@@ -50,7 +50,9 @@ std::optional<FoundDirective> FindDirective(std::string_view mark, bool pastLast
   return FoundDirective{start, close + 1, EquationsText.substr(content, close - content)};
 }
 
-void Erase(const FoundDirective& found) { EraseEquationsText(found.Start, found.End - found.Start); }
+void Erase(const FoundDirective& found) {
+  EraseEquationsText(found.Start, found.End - found.Start);
+}
 
 std::vector<std::string> NoCheckEntries(std::string rest) {
   std::vector<std::string> entries;

@@ -43,7 +43,9 @@ void AppendHexEscape(std::string& out, unsigned char byte) {
 
 }  // namespace
 
-bool IsRichText(std::string_view stream) { return stream.substr(0, RichTextMark.size()) == RichTextMark; }
+bool IsRichText(std::string_view stream) {
+  return stream.substr(0, RichTextMark.size()) == RichTextMark;
+}
 
 std::string WriteRichText(std::string_view text, const std::vector<HighlightRun>& highlights) {
   const std::vector<HighlightRun> runs = WritableRuns(highlights, text.size());
@@ -94,12 +96,8 @@ std::string WriteRichText(std::string_view text, const std::vector<HighlightRun>
       case '\r':
         if (i < text.size() && text[i] == '\n') ++i;
         [[fallthrough]];
-      case '\n':
-        out += "\\par\r\n";
-        break;
-      case '\t':
-        out += "\\tab ";
-        break;
+      case '\n': out += "\\par\r\n"; break;
+      case '\t': out += "\\tab "; break;
       case '\\':
       case '{':
       case '}':
@@ -129,7 +127,7 @@ constexpr std::int64_t MaxParameter = 1'000'000'000;
 
 // What a group carries and restores on its "}".
 struct GroupState {
-  std::int64_t Background = 0;   // colour table entry; 0 none
+  std::int64_t Background = 0;    // colour table entry; 0 none
   std::int64_t FallbackSize = 1;  // characters after "\u" that stand in for it
   bool ColorTable = false;
 };
@@ -152,7 +150,7 @@ int HexValue(char c) {
 
 bool IsSkippedDestination(std::string_view name) {
   static constexpr std::string_view Skipped[] = {
-      "fonttbl", "stylesheet", "info",    "pict",    "object",  "header",  "footer",
+      "fonttbl", "stylesheet", "info",    "pict",    "object",  "header", "footer",
       "headerl", "headerr",    "headerf", "footerl", "footerr", "footerf"};
   return std::find(std::begin(Skipped), std::end(Skipped), name) != std::end(Skipped);
 }
@@ -160,7 +158,7 @@ bool IsSkippedDestination(std::string_view name) {
 // The code-page byte of a named character, or -1.
 int NamedCharacter(std::string_view name) {
   static constexpr std::pair<std::string_view, int> Named[] = {
-      {"emdash", 0x97}, {"endash", 0x96},    {"lquote", 0x91}, {"rquote", 0x92},
+      {"emdash", 0x97},    {"endash", 0x96},    {"lquote", 0x91}, {"rquote", 0x92},
       {"ldblquote", 0x93}, {"rdblquote", 0x94}, {"bullet", 0x95}};
   for (const auto& [word, byte] : Named) {
     if (word == name) return byte;
@@ -202,20 +200,12 @@ class RichTextReader {
   void Step() {
     const char c = in_[pos_++];
     switch (c) {
-      case '{':
-        OpenGroup();
-        break;
-      case '}':
-        CloseGroup();
-        break;
-      case '\\':
-        Escape();
-        break;
+      case '{': OpenGroup(); break;
+      case '}': CloseGroup(); break;
+      case '\\': Escape(); break;
       case '\r':
-      case '\n':
-        break;
-      default:
-        Character(c);
+      case '\n': break;
+      default: Character(c);
     }
   }
 
@@ -296,24 +286,15 @@ class RichTextReader {
     switch (c) {
       case '\\':
       case '{':
-      case '}':
-        Character(c);
-        break;
+      case '}': Character(c); break;
       case '\'':
         if (const int byte = ReadHexByte(); byte >= 0) Character(static_cast<char>(byte));
         break;
-      case '~':
-        Character('\xA0');
-        break;
-      case '_':
-        Character('-');
-        break;
+      case '~': Character('\xA0'); break;
+      case '_': Character('-'); break;
       case '\r':
-      case '\n':
-        Paragraph();
-        break;
-      default:
-        break;  // "\-", "\*" and the rest carry no text
+      case '\n': Paragraph(); break;
+      default: break;  // "\-", "\*" and the rest carry no text
     }
   }
 

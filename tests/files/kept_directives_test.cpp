@@ -37,7 +37,10 @@ TEST_F(TextDirectives, AreAddedToTheStoredTextOnlyAndAppliedOnReading) {
   DataFolder = chosen.Text();
   LockEquations("abc");
   const std::string stored = EquationsTextWithDirectives();
-  EXPECT_EQ(stored, "x=1{$NC$a=1\x01" "b=2\x01}{$WD$ " + chosen.Text() + "}{$PW$ abc}");
+  EXPECT_EQ(stored,
+            "x=1{$NC$a=1\x01"
+            "b=2\x01}{$WD$ " +
+                chosen.Text() + "}{$PW$ abc}");
   EXPECT_EQ(EquationsText, "x=1");
 
   // A fresh program opens the document.
@@ -110,8 +113,7 @@ TEST_F(TextDirectives, ATypedDirectiveGoesAndTheHighlightsAfterItFollow) {
   ApplyLockDirective();
   EXPECT_EQ(EquationsText, "abc");
   EXPECT_EQ(EquationsPassword, "p");
-  EXPECT_EQ(EquationsHighlights,
-            (std::vector<HighlightRun>{{0, 1, {1, 1, 1}}, {1, 3, {2, 2, 2}}}));
+  EXPECT_EQ(EquationsHighlights, (std::vector<HighlightRun>{{0, 1, {1, 1, 1}}, {1, 3, {2, 2, 2}}}));
   // Without its "}" it is no directive.
   EquationsText = "a{$PW$ p";
   EquationsReadOnly = false;

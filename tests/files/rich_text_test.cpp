@@ -56,7 +56,9 @@ TEST(RichTextReader, TakesWhatRichEditControlsWrite) {
   };
   const Case cases[] = {
       {"a\\line b", "a\r\nb"},
-      {"\\'b0C", "\xB0" "C"},
+      {"\\'b0C",
+       "\xB0"
+       "C"},
       {"\\u176?", "\xB0"},
       {"\\uc0\\u181 ", "\xB5"},
       {"\\u8364?", "\x80"},
@@ -77,22 +79,23 @@ TEST(RichTextReader, TakesWhatRichEditControlsWrite) {
 }
 
 TEST(RichTextReader, ToleratesDamage) {
-  EXPECT_EQ(ReadText("{\\rtf1 abc"), "abc");                  // no closing brace
+  EXPECT_EQ(ReadText("{\\rtf1 abc"), "abc");  // no closing brace
   EXPECT_EQ(ReadText("{\\rtf1 abc\\par"), "abc");
-  EXPECT_EQ(ReadText("{\\rtf1 a}b}"), "a");                   // nothing after the end
+  EXPECT_EQ(ReadText("{\\rtf1 a}b}"), "a");  // nothing after the end
   EXPECT_EQ(ReadText("{\\rtf1 a\\u"), "a");
   EXPECT_EQ(ReadText("{\\rtf1 a\\bin999999999999 bc}"), "a");  // a count past the end
   EXPECT_EQ(ReadText("{\\rtf1 a\\"), "a");
-  EXPECT_EQ(ReadText("x=1"), "x=1");                          // plain text stays as it is
+  EXPECT_EQ(ReadText("x=1"), "x=1");  // plain text stays as it is
   EXPECT_FALSE(IsRichText("{\\rt"));
 
   // Groups nested beyond 255 are skipped whole, without the stack.
-  const std::string deep = "{\\rtf1 a" + std::string(100000, '{') + "b" +
-                           std::string(100000, '}') + "c}";
+  const std::string deep =
+      "{\\rtf1 a" + std::string(100000, '{') + "b" + std::string(100000, '}') + "c}";
   EXPECT_EQ(ReadText(deep), "ac");
   EXPECT_EQ(ReadText(std::string(100000, '{')), std::string(100000, '{'));  // not rich text
   EXPECT_EQ(ReadText("{\\rtf1 " + std::string(100000, '{')), "");
-  const std::string shallow = "{\\rtf1 " + std::string(200, '{') + "b" + std::string(200, '}') + "}";
+  const std::string shallow =
+      "{\\rtf1 " + std::string(200, '{') + "b" + std::string(200, '}') + "}";
   EXPECT_EQ(ReadText(shallow), "b");
 }
 
