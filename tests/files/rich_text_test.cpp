@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "core/settings.h"
+
 namespace zol {
 namespace {
 
@@ -21,6 +23,11 @@ TEST(RichTextWriter, WritesTheFixedFormInTheEquationFont) {
   EXPECT_EQ(WriteRichText("", {}).size(), 97u);
   EXPECT_EQ(ReadText(written), "x=1");
   EXPECT_EQ(ReadText(WriteRichText("", {})), "");
+  // The font follows the preferences.
+  FormatInfo.SFontNo = 1;
+  FormatInfo.SFontSizeNo = 3;
+  EXPECT_NE(WriteRichText("x", {}).find("\\fcharset0 Arial;}}\\pard\\f0\\fs24 x"),
+            std::string::npos);
 }
 
 TEST(RichTextWriter, EscapesWhatRichTextReserves) {
