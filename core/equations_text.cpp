@@ -8,13 +8,20 @@ namespace zol {
 
 std::string EquationsText;
 
+std::vector<HighlightRun> EquationsHighlights;
+
 std::vector<std::int32_t> LineStarts;
 
 static void ResetEquationsText() {
   EquationsText.clear();
+  EquationsHighlights.clear();
   LineStarts.clear();
 }
 ZOL_RESET_HOOK(ResetEquationsText)
+
+// A new or opened model brings its own highlights with its text.
+static void ResetHighlights() { EquationsHighlights.clear(); }
+ZOL_MODEL_RESET_HOOK(ResetHighlights)
 
 namespace {
 constexpr std::string_view LineBreak = "\r\n";
@@ -59,6 +66,26 @@ void RecordLineStarts() {
   starts.push_back(0);
   starts.push_back(static_cast<std::int32_t>(EquationsText.size()) + 1);
   LineStarts = std::move(starts);
+}
+
+void EraseEquationsText(size_t start, size_t count) {
+  start = std::min(start, EquationsText.size());
+  count = std::min(count, EquationsText.size() - start);
+  EquationsText.erase(start, count);
+  // Positions fit the int32 fields: the text is limited far below 2 GB.
+  const auto first = static_cast<std::int64_t>(start);
+  const auto last = first + static_cast<std::int64_t>(count);
+  const auto moved = [&](std::int32_t p) {
+    if (p <= first) return p;
+    return static_cast<std::int32_t>(p <= last ? first : p - static_cast<std::int64_t>(count));
+  };
+  std::vector<HighlightRun> kept;
+  for (HighlightRun run : EquationsHighlights) {
+    run.Start = moved(run.Start);
+    run.End = moved(run.End);
+    if (run.End > run.Start) kept.push_back(run);
+  }
+  EquationsHighlights = std::move(kept);
 }
 
 EquationsEditorLines& EquationsLines() {

@@ -7,11 +7,29 @@
 #include <string>
 #include <vector>
 
+#include "core/palette.h"
 #include "core/window_table.h"
 
 namespace zol {
 
 extern std::string EquationsText;
+
+// A background highlight of the Equations text: bytes Start up to (not
+// including) End carry Color.
+struct HighlightRun {
+  std::int32_t Start = 0;
+  std::int32_t End = 0;
+  RgbColor Color;
+  bool operator==(const HighlightRun&) const = default;
+};
+// The highlights of EquationsText, in text order, not overlapping.  The
+// document keeps them with the text; comment colours and bold marks are no
+// highlights (the compiler makes those anew on every compile).
+extern std::vector<HighlightRun> EquationsHighlights;
+
+// Deletes count bytes of EquationsText at start; the highlights after them
+// move back and those inside shrink (an emptied one goes).
+void EraseEquationsText(size_t start, size_t count);
 
 // Entry k: the position just past the line break that ends line k (lines
 // from 0); the entry indexed by the line count holds the text length + 1.

@@ -40,8 +40,10 @@ void SetProgramFolders(const std::string& programFile) {
   std::filesystem::path folder = std::filesystem::path(programFile).parent_path();
   if (folder.empty()) folder = ".";
   ProgramFolder = folder.string();
-  DataFolder = (folder / "data").string();
+  DataFolder = FactoryDataFolder();
 }
+
+std::string FactoryDataFolder() { return (std::filesystem::path(ProgramFolder) / "data").string(); }
 
 static void ResetFolders() {
   CurrentFolder.clear();

@@ -35,6 +35,10 @@ std::string UserConfigFolder();
 // folder beside it.
 void SetProgramFolders(const std::string& programFile);
 
+// The data folder the program comes with: "data" beside ProgramFolder.
+// DataFolder differs from it when the preferences chose another.
+std::string FactoryDataFolder();
+
 // Adds an existing folder to FolderList (leading blanks removed) unless it is
 // there already.
 void RememberFolder(const std::string& folder);

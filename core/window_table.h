@@ -94,6 +94,8 @@ class EquationsWindow : public WindowModel {
   virtual void ApplyFontSettings() {}
   // An edit or a change of the model: the results shown no longer hold.
   virtual void HideSolution() {}
+  // Shows the lock of the text as EquationsReadOnly now has it.
+  virtual void MakeReadOnly() {}
 };
 
 // A tab of the Solution window as reports read it.

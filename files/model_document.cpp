@@ -16,6 +16,7 @@
 #include "core/program_flags.h"
 #include "core/text_helpers.h"
 #include "files/export_file.h"
+#include "files/kept_directives.h"
 #include "files/model_text.h"
 #include "platform/codepage.h"
 
@@ -73,6 +74,8 @@ bool OpenModelDocument(const std::string& fileName) {
   } else {
     ResetModel();
     read = LoadModelTextFile(fileName);
+    // A list of unchecked equations typed into the text is taken from it.
+    if (read) ApplyNoCheckDirective();
   }
   DocumentSaved = true;
   if (read && DocumentOpenedHook) DocumentOpenedHook(DocumentFileName);

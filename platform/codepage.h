@@ -16,6 +16,8 @@ std::string Utf8ToCp1252(const std::string& text);
 
 // The Unicode code point of one code-page byte.
 char32_t Cp1252ToUnicode(unsigned char byte);
+// The code-page byte of a Unicode code point, or -1 when it has none.
+int UnicodeToCp1252(char32_t cp);
 
 // The same for wide (UTF-16) text: characters without a code-page byte,
 // surrogates included, become '?'.

@@ -560,10 +560,10 @@ void TEquationForm::ResetForNewModel() {
     pane->CopyingIn = false;
   }
   EquationsText.clear();
-  if (isReadOnly) {
-    isReadOnly = false;
-    MakeReadOnly();
-  }
+  EquationsHighlights.clear();
+  // The model reset may have lifted the lock already: the panes follow anyway.
+  isReadOnly = false;
+  MakeReadOnly();
   Password.clear();
   Splitter->setSizes({0, Splitter->height()});
   SplitteronMoved();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/equations_lock.h"
 #include "core/qt/window_bases.h"
 #include "windows/equations/qt/equation_editor.h"
 #include "windows/equations/tab_stops.h"
@@ -44,11 +45,12 @@ class TEquationForm : public TGForm {
   QAction* ProtectIt;
 
   bool StatusOn = true;
-  bool isReadOnly = false;
+  // The lock is the core's: a document opened without the window keeps it.
+  bool& isReadOnly = EquationsReadOnly;
   bool didHide = false;
   bool CanSplit = true;
   QPoint PopupClickPt;
-  std::string Password;
+  std::string& Password = EquationsPassword;
   TabStopArray TabWidthA{};
   TabPreference HoldTabWidth{};
   UndoRing Ring;
@@ -107,6 +109,7 @@ class TEquationForm : public TGForm {
     EquationsEditorLines* Editor() override { return Form().Editor; }
     void ApplyFontSettings() override { Form().SetFontInfo(); }
     void HideSolution() override { Form().HideSolution(); }
+    void MakeReadOnly() override { Form().MakeReadOnly(); }
   };
 
   void FormActivate();

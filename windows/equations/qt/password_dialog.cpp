@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 
 #include "core/alerts.h"
+#include "core/equations_lock.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "platform/qt/qt_text.h"
@@ -11,7 +12,6 @@
 namespace zol {
 
 namespace {
-constexpr int MaxPasswordLength = 30;
 const QString FirstCaption = QStringLiteral("Enter Password (case-sensitive)");
 }  // namespace
 
@@ -22,7 +22,7 @@ TPassWordDlg::TPassWordDlg(QWidget* parent)
       CancelBtn(new QPushButton(QStringLiteral("Cancel"), this)),
       Label1(new QLabel(QStringLiteral("Password:"), this)) {
   setWindowTitle(FirstCaption);
-  PasswordEdit->setMaxLength(MaxPasswordLength);
+  PasswordEdit->setMaxLength(static_cast<int>(MaxPasswordLength));
   PasswordEdit->setEchoMode(QLineEdit::Password);
   PasswordEdit->setStyleSheet(QStringLiteral("lineedit-password-character: 120;"));  // "x"
   auto* layout = new QGridLayout(this);

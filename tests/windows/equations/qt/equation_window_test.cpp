@@ -19,6 +19,7 @@
 #include "compiler/model_reset.h"
 #include "core/alerts.h"
 #include "core/equation_fonts.h"
+#include "core/equations_lock.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/model.h"
@@ -518,14 +519,19 @@ TEST_F(EquationWindow, SplitViewAndModelReset) {
   EXPECT_EQ(editor->Text(), "x=1+2+3");
   EXPECT_EQ(EquationsText, "x=1+2+3");
 
-  form->isReadOnly = true;
-  form->Password = "p";
-  form->MakeReadOnly();
+  // The lock is the core's: one the core sets (a document opened) shows.
+  LockEquations("p");
+  EXPECT_TRUE(form->isReadOnly);
+  EXPECT_EQ(form->Password, "p");
+  EXPECT_TRUE(editor->isReadOnly());
+  EXPECT_EQ(editor->palette().color(QPalette::Base), QColor(255, 244, 217));
   ResetModel();
   EXPECT_EQ(editor->Text(), "");
   EXPECT_EQ(EquationsText, "");
   EXPECT_FALSE(form->isReadOnly);
-  EXPECT_EQ(form->Password, "");
+  EXPECT_FALSE(editor->isReadOnly());
+  EXPECT_FALSE(EquationsReadOnly);
+  EXPECT_EQ(EquationsPassword, "");
   EXPECT_LE(form->Splitter->sizes()[0], 1);
   // The closed bar is white with its red box at the right end.
   const QImage bar = form->Splitter->handle(1)->grab().toImage();
