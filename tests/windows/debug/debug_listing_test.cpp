@@ -170,6 +170,15 @@ TEST_F(DebugListingTest, RedundantEquations) {
   ASSERT_EQ(1u, listing.LineStart.size());
   EXPECT_EQ(8, listing.LineStart[0]);
   EXPECT_TRUE(listing.DidDuplicateSearch);
+
+  // Compiled again (the old equations still held elsewhere): the kept list
+  // names equations the block no longer has, so the search runs anew.
+  auto earlier = std::move(block->FirstEqnHndl);
+  Build({"a", "b"}, {{"a+b=3", {1, 2}, 1}, {"a-b=1", {1, 2}, 1}, {"A-B=1", {1, 2}, 1}}, 1);
+  block->NVarRefNo = 2;
+  Var(1).DebugBlock = Var(2).DebugBlock = 1;
+  EXPECT_EQ("A-B=1", Paint()[3]);
+  EXPECT_EQ(std::vector<std::int32_t>{15}, listing.LineStart);
 }
 
 TEST_F(DebugListingTest, EveryRedundantEquationKeepsItsPlace) {
