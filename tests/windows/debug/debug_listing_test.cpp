@@ -139,6 +139,11 @@ TEST_F(DebugListingTest, HeadlinesByDegreesOfFreedom) {
       rows[0]);
   EXPECT_TRUE(block->inUse);
   EXPECT_EQ(" Variable ", rows[4]);  // no block column when d is 0
+  block->isSubProgram = true;
+  EXPECT_EQ(
+      "Subprogram M is missing equations that may involve  one or more of the following "
+      "variables.",
+      Paint()[0]);
 }
 
 TEST_F(DebugListingTest, NothingToListEndsWithApology) {
@@ -225,6 +230,27 @@ TEST_F(DebugListingTest, ConstrainedVariablesAndEquations) {
   EXPECT_EQ(8, block->FirstEqnHndl->ExtraER);
   EXPECT_EQ(GetMessageText(462), rows.back());
   EXPECT_EQ("Constrained Variable Information", listing.Caption());
+
+  // A called Subprogram's equation carries its name; one not called is not looked at.
+  for (const bool called : {true, false}) {
+    BlockRec* sub = NewBlock();
+    sub->isSubProgram = sub->inUse = true;
+    sub->NCalls = called ? 1 : 0;
+    sub->Tag = 1;
+    sub->Name = "S";
+    auto* e = new EquationRec;
+    e->PEqn = "~ p=q ";
+    e->RelRes = -0.5;
+    sub->FirstEqnHndl = e;
+    const auto withSub = Paint(DebugModeType::ConstrainedMode);
+    if (called) {
+      EXPECT_EQ("S: p=q", withSub[9]);
+      EXPECT_EQ(9, e->ExtraER);
+    } else {
+      EXPECT_EQ(GetMessageText(555), withSub[11]);
+    }
+    BlockList.erase(BlockList.size() - 1);
+  }
 }
 
 class UnitFindings : public DebugListingServices {
