@@ -420,7 +420,8 @@ void DebugListing::RedundantEquationSearch() {
   // A list kept from before the model was compiled again names equations
   // that are gone: it is searched anew.
   const std::unordered_set<const EquationRec*> current(eqns.begin(), eqns.end());
-  if (std::any_of(list.begin(), list.end(), [&](const EquationRec* e) { return !current.count(e); }))
+  if (std::any_of(list.begin(), list.end(),
+                  [&](const EquationRec* e) { return !current.count(e); }))
     list.clear();
   if (list.empty()) {
     // Duplicates, ignoring letter case.
