@@ -243,6 +243,10 @@ void TDebugForm::FormMouseDown(const QPoint& at, const QPoint& globalAt) {
     case DebugHit::EquationMenu:
       EqnHndl = LastHit.Equation;
       FuncNo = LastHit.FuncNo;
+      // "Set Variable Units" is offered once the dialog it opens exists.
+      for (QAction* units : {SetVariableUnits1, MenuItem2})
+        units->setEnabled(FuncNo > 0 ? static_cast<bool>(OpenRoutineUnits)
+                                     : static_cast<bool>(OpenVariableUnits));
       (Listing.Mode == DebugModeType::ConstrainedMode ? ConstrainedPopup : UnitCheckPopUp)
           ->popup(globalAt);
       break;
