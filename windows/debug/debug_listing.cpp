@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <unordered_set>
 
 #include "core/error_state.h"
 #include "core/global_reset.h"
@@ -416,6 +417,12 @@ void DebugListing::RedundantEquationSearch() {
   BlockRec& block = *block_;
   const std::vector<EquationRec*> eqns = EquationsOf(block);
   std::vector<EquationRec*>& list = OverDefinedEqnList;
+  // A list kept from before the model was compiled again names equations
+  // that are gone: it is searched anew.
+  const std::unordered_set<const EquationRec*> current(eqns.begin(), eqns.end());
+  if (std::any_of(list.begin(), list.end(),
+                  [&](const EquationRec* e) { return !current.count(e); }))
+    list.clear();
   if (list.empty()) {
     // Duplicates, ignoring letter case.
     std::set<std::string> seen;

@@ -130,6 +130,8 @@ TEST_F(DebugWindowRoad, CheckUnitsListsTheProblemsAndDisablesChecking) {
   ASSERT_EQ(DebugHit::EquationMenu, form->LastHit.What);
   EquationRec* eqn = form->EqnHndl;
   ASSERT_NE(nullptr, eqn);
+  // No units dialog yet: its item is not offered.
+  EXPECT_FALSE(form->SetVariableUnits1->isEnabled());
   form->UnitCheckPopUp->hide();
   UncheckedEquations.clear();
   form->Dontcheckthisequation1->trigger();

@@ -139,6 +139,11 @@ TEST_F(DebugListingTest, HeadlinesByDegreesOfFreedom) {
       rows[0]);
   EXPECT_TRUE(block->inUse);
   EXPECT_EQ(" Variable ", rows[4]);  // no block column when d is 0
+  block->isSubProgram = true;
+  EXPECT_EQ(
+      "Subprogram M is missing equations that may involve  one or more of the following "
+      "variables.",
+      Paint()[0]);
 }
 
 TEST_F(DebugListingTest, NothingToListEndsWithApology) {
@@ -170,6 +175,15 @@ TEST_F(DebugListingTest, RedundantEquations) {
   ASSERT_EQ(1u, listing.LineStart.size());
   EXPECT_EQ(8, listing.LineStart[0]);
   EXPECT_TRUE(listing.DidDuplicateSearch);
+
+  // Compiled again (the old equations still held elsewhere): the kept list
+  // names equations the block no longer has, so the search runs anew.
+  auto earlier = std::move(block->FirstEqnHndl);
+  Build({"a", "b"}, {{"a+b=3", {1, 2}, 1}, {"a-b=1", {1, 2}, 1}, {"A-B=1", {1, 2}, 1}}, 1);
+  block->NVarRefNo = 2;
+  Var(1).DebugBlock = Var(2).DebugBlock = 1;
+  EXPECT_EQ("A-B=1", Paint()[3]);
+  EXPECT_EQ(std::vector<std::int32_t>{15}, listing.LineStart);
 }
 
 TEST_F(DebugListingTest, EveryRedundantEquationKeepsItsPlace) {
@@ -216,6 +230,27 @@ TEST_F(DebugListingTest, ConstrainedVariablesAndEquations) {
   EXPECT_EQ(8, block->FirstEqnHndl->ExtraER);
   EXPECT_EQ(GetMessageText(462), rows.back());
   EXPECT_EQ("Constrained Variable Information", listing.Caption());
+
+  // A called Subprogram's equation carries its name; one not called is not looked at.
+  for (const bool called : {true, false}) {
+    BlockRec* sub = NewBlock();
+    sub->isSubProgram = sub->inUse = true;
+    sub->NCalls = called ? 1 : 0;
+    sub->Tag = 1;
+    sub->Name = "S";
+    auto* e = new EquationRec;
+    e->PEqn = "~ p=q ";
+    e->RelRes = -0.5;
+    sub->FirstEqnHndl = e;
+    const auto withSub = Paint(DebugModeType::ConstrainedMode);
+    if (called) {
+      EXPECT_EQ("S: p=q", withSub[9]);
+      EXPECT_EQ(9, e->ExtraER);
+    } else {
+      EXPECT_EQ(GetMessageText(555), withSub[11]);
+    }
+    BlockList.erase(BlockList.size() - 1);
+  }
 }
 
 class UnitFindings : public DebugListingServices {

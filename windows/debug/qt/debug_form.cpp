@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "core/equation_fonts.h"
 #include "core/help_topic.h"
 #include "core/model.h"
 #include "core/model_disposal.h"
@@ -106,7 +107,10 @@ class TDebugForm::Area : public QAbstractScrollArea {
     const int nameNo = std::clamp<int>(FormatInfo.SFontNo, 0, 7);
     const int sizeNo = FormatInfo.SFontSizeNo;
     QFont font(QString::fromLatin1(Names[nameNo]));
-    font.setPointSize(sizeNo >= 0 && sizeNo <= 6 ? Points[sizeNo] : 10);
+    // The size is for a 96-pixel inch, scaled for the screen's.
+    const int points = sizeNo >= 0 && sizeNo <= 6 ? Points[sizeNo] : 10;
+    const int size = points * 96 / std::max(ScreenPPI, 1);
+    font.setPixelSize(std::max(1, size * 96 / 72));
     return font;
   }
 
@@ -119,11 +123,7 @@ TDebugForm::TDebugForm(QWidget* parent)
   auto* area = new Area(*this);
   Canvas = area;
   setWidget(area);
-  const QFontMetrics metrics(area->font_());
-  Listing.CharWidth = metrics.averageCharWidth();
-  Listing.LineHeight = metrics.height();
-  Canvas->verticalScrollBar()->setSingleStep(Listing.LineHeight);
-  Canvas->horizontalScrollBar()->setSingleStep(Listing.CharWidth);
+  TakeTextMetrics();
   MakeMenus();
   SetModel(model_);
   setGeometry(DebugGeometry.Left, DebugGeometry.Top, DebugGeometry.Width, DebugGeometry.Height);
@@ -185,6 +185,10 @@ void TDebugForm::DebugModel::BringToFront() {
 void TDebugForm::Open(DebugModeType mode, BlockRec* block) {
   DebugWindowBlock = block;
   Listing.Mode = mode;
+  // Each opening follows a new compilation: the redundant equations of an
+  // earlier one are searched anew.
+  Listing.OverDefinedEqnList.clear();
+  Listing.DidDuplicateSearch = false;
   Relayout();
   Show();
   if (QMdiArea* area = mdiArea()) area->setActiveSubWindow(this);
@@ -195,8 +199,17 @@ void TDebugForm::Open(DebugModeType mode, BlockRec* block) {
 
 void TDebugForm::Repaint() { Canvas->viewport()->update(); }
 
+void TDebugForm::TakeTextMetrics() {
+  // Columns and rows are those of the other result windows.
+  Listing.CharWidth = std::max(EquationCharWidth, 1);
+  Listing.LineHeight = std::max(EquationLineHeight, 1);
+  Canvas->verticalScrollBar()->setSingleStep(Listing.LineHeight);
+  Canvas->horizontalScrollBar()->setSingleStep(Listing.CharWidth);
+}
+
 void TDebugForm::Relayout() {
   if (!DebugWindowBlock) return;
+  TakeTextMetrics();
   const QFont font = static_cast<Area*>(Canvas)->font_();
   const DebugTextWidth width = [&](const std::string& text, int kind) {
     return QFontMetrics(KindFont(font, kind)).horizontalAdvance(ToQString(text));
@@ -230,6 +243,10 @@ void TDebugForm::FormMouseDown(const QPoint& at, const QPoint& globalAt) {
     case DebugHit::EquationMenu:
       EqnHndl = LastHit.Equation;
       FuncNo = LastHit.FuncNo;
+      // "Set Variable Units" is offered once the dialog it opens exists.
+      for (QAction* units : {SetVariableUnits1, MenuItem2})
+        units->setEnabled(FuncNo > 0 ? static_cast<bool>(OpenRoutineUnits)
+                                     : static_cast<bool>(OpenVariableUnits));
       (Listing.Mode == DebugModeType::ConstrainedMode ? ConstrainedPopup : UnitCheckPopUp)
           ->popup(globalAt);
       break;
@@ -268,10 +285,12 @@ void TDebugForm::JumptoResidualsWindow1Click() {
 }
 
 void TDebugForm::closeEvent(QCloseEvent* event) {
-  DebugGeometry.Left = static_cast<std::int16_t>(x());
-  DebugGeometry.Top = static_cast<std::int16_t>(y());
-  DebugGeometry.Width = static_cast<std::int16_t>(width());
-  DebugGeometry.Height = static_cast<std::int16_t>(height());
+  // The place as the next opening sets it (a frame of its own is not counted).
+  const QRect place = geometry();
+  DebugGeometry.Left = static_cast<std::int16_t>(place.x());
+  DebugGeometry.Top = static_cast<std::int16_t>(place.y());
+  DebugGeometry.Width = static_cast<std::int16_t>(place.width());
+  DebugGeometry.Height = static_cast<std::int16_t>(place.height());
   event->ignore();
   Hide();
 }

@@ -87,6 +87,8 @@ class TDebugForm : public TGForm {
   };
   void MakeMenus();
   void Repaint();
+  // CharWidth and LineHeight of the listing and the scroll steps.
+  void TakeTextMetrics();
   DebugModel model_{*this};
   CompiledModelDebugServices services_;
 };

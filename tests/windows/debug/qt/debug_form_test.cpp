@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "core/equation_fonts.h"
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/ticks.h"
@@ -31,6 +32,9 @@ TEST(DebugForm, PaintsScrollsAndKeepsItsPlace) {
   form.Open(DebugModeType::DebugMode, MainBlock);
   EXPECT_EQ(QStringLiteral("Debug"), form.windowTitle());
   const DebugListing& listing = form.Listing;
+  // Rows and columns are the result windows' own.
+  EXPECT_EQ(std::max(EquationCharWidth, 1), listing.CharWidth);
+  EXPECT_EQ(std::max(EquationLineHeight, 1), listing.LineHeight);
   form.Relayout();  // as the paint does, now that the window is shown
   QScrollBar* v = form.Canvas->verticalScrollBar();
   EXPECT_EQ(
@@ -95,7 +99,7 @@ TEST(DebugForm, PaintsScrollsAndKeepsItsPlace) {
   form.close();
   EXPECT_FALSE(form.IsVisible);
   TDebugForm next;
-  EXPECT_EQ(QSize(500, 300), next.size());
+  EXPECT_EQ(QRect(40, 70, 500, 300), next.geometry());
 
   form.Open(DebugModeType::ConstrainedMode, MainBlock);
   EXPECT_EQ(QStringLiteral("Constrained Variable Information"), form.windowTitle());
