@@ -98,6 +98,8 @@ VariableRec ReadVariableRecord(ByteReader& in, double version) {
     v.ArrayNo = in.GetInt16();
     v.ColNo = in.GetInt16();
     v.Show = in.GetInt16();
+  } else {
+    in.GetInt16();  // the old record's last field, of no use since
   }
   return v;
 }
