@@ -39,7 +39,8 @@
 # tests/fixtures/mix_file_fuzz_corpus, tests/fixtures/idg_file_fuzz_corpus,
 # tests/fixtures/macro_fuzz_corpus, tests/fixtures/mhe_file_fuzz_corpus,
 # tests/fixtures/lookup_file_fuzz_corpus, tests/fixtures/lookup_open_fuzz_corpus,
-# tests/fixtures/table_block_fuzz_corpus, tests/fixtures/export_file_fuzz_corpus).
+# tests/fixtures/table_block_fuzz_corpus, tests/fixtures/export_file_fuzz_corpus,
+# tests/fixtures/document_sections_fuzz_corpus).
 # The model target also starts from the
 # examples, the model corpus, the model fixtures and tests/fuzz/known_faults;
 # the constants target from the shipped data/Constants.txt, the units target
@@ -49,7 +50,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report settings_files window_geometry janaf_dlp mix_file table_text idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report settings_files window_geometry janaf_dlp mix_file table_text idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request document_sections)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -140,6 +141,10 @@ for target in "${targets[@]}"; do
     automation_request)
       corpus=tests/fixtures/automation_request_fuzz_corpus
       options=(-max_len=512 -timeout=10) ;;
+    document_sections)
+      corpus=tests/fixtures/document_sections_fuzz_corpus
+      # The first byte picks the version, complex mode and a decimal comma.
+      options=(-max_len=8192 -timeout=10) ;;
     mhe_file)
       corpus=tests/fixtures/mhe_file_fuzz_corpus
       options=(-max_len=4096 -timeout=10) ;;
@@ -154,7 +159,7 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/latex_report_fuzz_corpus
       options=(-max_len=4096 -timeout=10 -dict="$root/tests/fuzz/latex.dict") ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, settings_files, window_geometry, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers or automation_request)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, settings_files, window_geometry, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request or document_sections)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"
