@@ -40,7 +40,8 @@ void PutBlockHead(ByteWriter& out, const BlockRec& block) {
   for (SmallInt value : block.ExtraI) out.PutInt16(value);
   ByteWriter extras;
   for (Extended value : block.ExtraE) extras.PutExtended(value);
-  for (int i = 0; i < ExtraEStoredBytes; ++i) out.PutByte(extras.Bytes()[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < ExtraEStoredBytes; ++i)
+    out.PutByte(extras.Bytes()[static_cast<std::size_t>(i)]);
 }
 
 // Takes what a compile cannot give back from a stored head.

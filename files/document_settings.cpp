@@ -117,7 +117,8 @@ SectionResult ReadCustomColors(ByteReader& in) {
   for (std::int32_t i = 0; i < count; ++i) {
     const std::size_t at = in.Position();
     const std::int32_t size = in.GetInt32();
-    if (size < 1 || size > MaxShortStringCapacity + 1 || static_cast<std::size_t>(size) > in.Remaining())
+    if (size < 1 || size > MaxShortStringCapacity + 1 ||
+        static_cast<std::size_t>(size) > in.Remaining())
       return SectionDamaged(section, at);
     const int length = in.GetByte();
     if (length > size - 1) return SectionDamaged(section, at + 4);

@@ -19,10 +19,10 @@ namespace zol {
 
 namespace {
 
-constexpr double RecordTailVersion = 3.2;   // ArrayNo, ColNo and Show stored
-constexpr double ShowVersion = 3.34;        // Show meaningful
-constexpr double NoLimitVersion = 4.72;     // limits of 9E+98 meant none before
-constexpr double KeyVariableVersion = 6.89; // KeyVarNo meaningful
+constexpr double RecordTailVersion = 3.2;    // ArrayNo, ColNo and Show stored
+constexpr double ShowVersion = 3.34;         // Show meaningful
+constexpr double NoLimitVersion = 4.72;      // limits of 9E+98 meant none before
+constexpr double KeyVariableVersion = 6.89;  // KeyVarNo meaningful
 constexpr Extended OldNoLimit = 9E+98L;
 constexpr int NameOffset = 0;
 constexpr int UnitsOffset = 77;

@@ -53,7 +53,8 @@ TEST(DocumentBlocks, ModulesOfTheTextWrittenReadAndWrittenAgain) {
   const std::size_t h = 2;
   EXPECT_EQ(test::Hex(bytes, h, 5), "04 50 55 4D 50");
   EXPECT_EQ(test::Hex(bytes, h + 31, 7), "00 01 01 01 00 00 00");  // HasColon, AppendtoMain
-  EXPECT_EQ(test::Hex(bytes, h + 38, 2), test::Hex({static_cast<std::uint8_t>(pump->Tag), 0}, 0, 2));
+  EXPECT_EQ(test::Hex(bytes, h + 38, 2),
+            test::Hex({static_cast<std::uint8_t>(pump->Tag), 0}, 0, 2));
   EXPECT_EQ(test::Hex(bytes, h + 48, 2), "02 00");
   EXPECT_EQ(bytes[h + 58], 2);
   EXPECT_EQ(test::Hex(bytes, h + 64 + 2, 2), "05 00");
@@ -109,8 +110,8 @@ ParRec* Local(UserFunctionRec& routine, const std::string& name) {
   return nullptr;
 }
 
-const std::vector<std::string> FlowModel = {"FUNCTION Flow(x)", "u := x", "v := u",
-                                            "w := v", "Flow := w", "END", "y = Flow(2)"};
+const std::vector<std::string> FlowModel = {"FUNCTION Flow(x)", "u := x", "v := u",     "w := v",
+                                            "Flow := w",        "END",    "y = Flow(2)"};
 
 TEST(DocumentBlocks, LocalsWithUserUnitsComeBackAfterTheNextCompile) {
   test::CheckLines(FlowModel);

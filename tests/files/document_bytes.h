@@ -11,7 +11,8 @@
 namespace zol::test {
 
 // "06 58 39" for the bytes at [from, from + count).
-inline std::string Hex(const std::vector<std::uint8_t>& bytes, std::size_t from, std::size_t count) {
+inline std::string Hex(const std::vector<std::uint8_t>& bytes, std::size_t from,
+                       std::size_t count) {
   std::string text;
   for (std::size_t i = from; i < from + count && i < bytes.size(); ++i) {
     char cell[4];
@@ -30,7 +31,9 @@ inline std::vector<std::uint8_t> FromHex(const std::string& hex) {
   return bytes;
 }
 
-inline std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+inline std::vector<std::uint8_t> Bytes(const std::string& text) {
+  return {text.begin(), text.end()};
+}
 
 inline void Append(std::vector<std::uint8_t>& to, const std::vector<std::uint8_t>& more) {
   to.insert(to.end(), more.begin(), more.end());

@@ -74,12 +74,9 @@ TEST(DocumentHeader, VersionNumbersAndFlagsReadBack) {
     char decimal;
     bool landscape;
   } rows[] = {
-      {"X9.068", '.', true, 9.0681, '.', false},
-      {"X9.068,L", '.', true, 9.0681, ',', true},
-      {"X9.068,", ',', true, 9.0681, ',', false},
-      {"W5.5", '.', true, 5.5001, '.', false},
-      {"Q", '.', false, 0, '.', false},
-      {"Xnot a number", '.', true, 0, '.', false},
+      {"X9.068", '.', true, 9.0681, '.', false},  {"X9.068,L", '.', true, 9.0681, ',', true},
+      {"X9.068,", ',', true, 9.0681, ',', false}, {"W5.5", '.', true, 5.5001, '.', false},
+      {"Q", '.', false, 0, '.', false},           {"Xnot a number", '.', true, 0, '.', false},
   };
   for (const Row& row : rows) {
     SetLanguageCharacters(row.decimalInForce);
@@ -101,7 +98,8 @@ TEST(DocumentHeader, KindLetterSetsComplexModeAndItsUnit) {
   FakePrinter printer;
   SetPrinterOrientation(&printer);
   FormatInfo.Usingj = true;
-  const std::vector<std::uint8_t> bytes = test::FromHex("08 43 39 2E 30 36 38 2C 4C 00 00 00 00 00 00 00");
+  const std::vector<std::uint8_t> bytes =
+      test::FromHex("08 43 39 2E 30 36 38 2C 4C 00 00 00 00 00 00 00");
   ByteReader in(bytes);
   ApplyDocumentHeader(ReadDocumentHeader(in));
   EXPECT_TRUE(FormatInfo.doComplex);

@@ -9,8 +9,7 @@ namespace zol {
 namespace {
 
 TEST(DocumentSectionsFuzzCorpus, EveryInputRunsThrough) {
-  EXPECT_GT(test::ReplayFuzzCorpus("document_sections_fuzz_corpus",
-                                    fuzz::RunDocumentSectionsInput),
+  EXPECT_GT(test::ReplayFuzzCorpus("document_sections_fuzz_corpus", fuzz::RunDocumentSectionsInput),
             0);
 }
 

@@ -79,7 +79,7 @@ TEST(DocumentVariables, RecordWrittenByteForByte) {
     ByteReader in(bytes.data() + r + record * VariableFileSize + offset, 10);
     return in.GetExtended();
   };
-  EXPECT_EQ(valueOf(1, 31), 42.0L);                     // never computed: the held value
+  EXPECT_EQ(valueOf(1, 31), 42.0L);                    // never computed: the held value
   EXPECT_EQ(bytes[r + VariableFileSize * 2 + 77], 0);  // units from unit checking
   EXPECT_EQ(valueOf(3, 31), 1.0L);                     // a string id means nothing in a file
   EXPECT_EQ(valueOf(3, 41), 1.0L);
@@ -103,13 +103,12 @@ TEST(DocumentVariables, ReadingRows) {
   EXPECT_EQ(MainBlock->Var(2)->Show, 1);
 
   // References out of range, key variables before 6.89, styles of numbers.
-  const std::vector<std::uint8_t> refs =
-      Section({"a", "b", "c", "d", "e"}, [](VariableRec& v) {
-        v.GuessVarNo = 7;
-        v.LowerVarNo = 2;
-        v.KeyVarNo = 3;
-        v.DisplayF.Style = StrVar;
-      });
+  const std::vector<std::uint8_t> refs = Section({"a", "b", "c", "d", "e"}, [](VariableRec& v) {
+    v.GuessVarNo = 7;
+    v.LowerVarNo = 2;
+    v.KeyVarNo = 3;
+    v.DisplayF.Style = StrVar;
+  });
   ByteReader refsIn(refs);
   ASSERT_TRUE(ReadBlockVariables(refsIn, *MainBlock, 6.8001));
   EXPECT_EQ(MainBlock->Var(1)->GuessVarNo, 0);

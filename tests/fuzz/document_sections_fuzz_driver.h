@@ -40,10 +40,10 @@ inline void WriteAndReadBack() {
   WriteVarInfoEquations(out);
   ByteReader in(out.Bytes());
   bool infoFollows = false;
-  const bool read = ReadBlockVariables(in, *MainBlock, 9.0681) &&
-                    ReadOtherBlocks(in, 9.0681) && ReadCustomColors(in) &&
-                    ReadFunctionLocals(in) && ReadVariableComments(in, infoFollows) &&
-                    infoFollows && ReadVarInfoEquations(in);
+  const bool read = ReadBlockVariables(in, *MainBlock, 9.0681) && ReadOtherBlocks(in, 9.0681) &&
+                    ReadCustomColors(in) && ReadFunctionLocals(in) &&
+                    ReadVariableComments(in, infoFollows) && infoFollows &&
+                    ReadVarInfoEquations(in);
   if (!read || in.Remaining() != 0) std::abort();
 }
 
