@@ -120,7 +120,9 @@ void WriteOtherBlocks(ByteWriter& out) {
   CurrentBlock = MainBlock;
 }
 
-SectionResult ReadOtherBlocks(ByteReader& in, double version) {
+namespace {
+
+SectionResult ReadEachOtherBlock(ByteReader& in, double version) {
   const char* const section = "other blocks";
   const std::size_t start = in.Position();
   if (in.Remaining() < 2) return SectionDamaged(section, start);
@@ -140,13 +142,17 @@ SectionResult ReadOtherBlocks(ByteReader& in, double version) {
     block->DocumentHead = std::move(head);
     const SectionResult variables = ReadBlockVariables(in, *block, version);
     block->UCName = UpperCase(block->Name);
-    if (!variables) {
-      CurrentBlock = MainBlock;
-      return variables;
-    }
+    if (!variables) return variables;
   }
-  CurrentBlock = MainBlock;
   return SectionRead();
+}
+
+}  // namespace
+
+SectionResult ReadOtherBlocks(ByteReader& in, double version) {
+  const SectionResult result = ReadEachOtherBlock(in, version);
+  CurrentBlock = MainBlock;
+  return result;
 }
 
 void WriteFunctionLocals(ByteWriter& out) {

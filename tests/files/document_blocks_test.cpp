@@ -89,7 +89,10 @@ TEST(DocumentBlocks, DamagedOtherBlocks) {
   std::vector<std::uint8_t> noName(2 + BlockHeadFileSize + 2, 0);
   noName[0] = 1;
   std::vector<std::uint8_t> shortHead = test::FromHex("01 00 04 50 55 4D 50");
-  for (const auto& bytes : {noName, shortHead, test::FromHex("FF 7F")}) {
+  // The first block read whole, the second without a name.
+  std::vector<std::uint8_t> secondDamaged = test::FromHex("02 00 04 50 55 4D 50");
+  secondDamaged.resize(2 + BlockHeadFileSize + 2 + BlockHeadFileSize + 2, 0);
+  for (const auto& bytes : {noName, shortHead, test::FromHex("FF 7F"), secondDamaged}) {
     ByteReader in(bytes);
     const SectionResult result = ReadOtherBlocks(in, 9.0681);
     EXPECT_FALSE(result);
