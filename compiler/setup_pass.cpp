@@ -112,7 +112,10 @@ void ResetBlocksForPass() {
     block->CallStatementList.clear();
     block->CommonVarList.clear();
     if (keepCounts || block->isExternal) continue;
-    if (SetUpPassNo == 1) block->inEqnWindow = block->inUse = false;
+    if (SetUpPassNo == 1) {
+      block->inEqnWindow = block->inUse = false;
+      block->DocumentHead.clear();
+    }
     block->NVarRefNo = block->NAlphaVar = block->NEqns = 0;
     for (int n = 1; n <= block->NVars; ++n) {
       VariableRec& v = *block->Variable[n];

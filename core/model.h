@@ -311,7 +311,7 @@ struct BlockRec {
   SmallInt NVars = 0;
   std::int32_t StartPos = 0;
   std::int32_t EndPos = 0;
-  std::array<bool, 6> ExtraB{};
+  std::array<std::uint8_t, 6> ExtraB{};  // carried, not used: kept byte for byte
   std::array<SmallInt, 6> ExtraI{};
   std::array<Extended, 6> ExtraE{UnsetValue, UnsetValue, UnsetValue,
                                  UnsetValue, UnsetValue, UnsetValue};
@@ -389,6 +389,9 @@ struct BlockRec {
   std::int32_t Occurence = 0;
   std::vector<std::string> VarInfoEqnList;
   bool UseArrayTable = false;
+  // The 133-byte head a model document gave this block, kept until a set-up
+  // pass takes the block, so that a save before any compile writes it back.
+  std::vector<std::uint8_t> DocumentHead;
 
   BlockRec() = default;
   BlockRec(const BlockRec&) = delete;

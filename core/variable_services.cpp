@@ -243,7 +243,8 @@ void NewParRec(ParRec& par, std::int32_t routine, std::int32_t position, const s
   for (size_t i = 0; i < SavedLocalSettings.size(); ++i) {
     ParRec* saved = SavedLocalSettings[i];
     if (UpperCase(saved->Name) != par.UCName) continue;
-    if (saved->UCName != routineName && saved->inFuncNo != routine) continue;
+    // The file holds the routine's name as typed.
+    if (UpperCase(saved->UCName) != routineName && saved->inFuncNo != routine) continue;
     par.Units = saved->Units;
     par.DisplayF = saved->DisplayF;
     par.Show = saved->Show;

@@ -22,8 +22,9 @@
 # "mhe_file" (a user Martin-Hou file through its reader),
 # "lookup_file" (a text lookup file, counted or ".CSV", read over a loaded one),
 # "lookup_open" (a text lookup file and its format file loaded into a Lookup
-# table), "table_block" (a ".LKT" file), "export_file" (an ".XPT" file), "macro_parsers" (VAR, DEFVARINFO, UNITS and STOPCRIT text), "automation_request" (an automation server request line), "table_cell" (a macro table cell line or table reference) and
-# "rich_text" (a document's Equations text stream);
+# table), "table_block" (a ".LKT" file), "export_file" (an ".XPT" file), "macro_parsers" (VAR, DEFVARINFO, UNITS and STOPCRIT text), "automation_request" (an automation server request line), "table_cell" (a macro table cell line or table reference),
+# "rich_text" (a document's Equations text stream) and "document_sections" (a
+# model document's sections read in order under a version picked by byte 1);
 # default all of them.
 # ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
 # past crashes, time-outs and memory exhaustion and keep each failing input in
@@ -43,7 +44,8 @@
 # tests/fixtures/macro_fuzz_corpus, tests/fixtures/mhe_file_fuzz_corpus,
 # tests/fixtures/lookup_file_fuzz_corpus, tests/fixtures/lookup_open_fuzz_corpus,
 # tests/fixtures/table_block_fuzz_corpus, tests/fixtures/export_file_fuzz_corpus,
-# tests/fixtures/rich_text_fuzz_corpus).
+# tests/fixtures/rich_text_fuzz_corpus,
+# tests/fixtures/document_sections_fuzz_corpus).
 # The model target also starts from the
 # examples, the model corpus, the model fixtures and tests/fuzz/known_faults;
 # the constants target from the shipped data/Constants.txt, the units target
@@ -53,7 +55,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry janaf_dlp mix_file table_text idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request table_cell rich_text)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry janaf_dlp mix_file table_text idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request table_cell rich_text document_sections)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -150,6 +152,10 @@ for target in "${targets[@]}"; do
     rich_text)
       corpus=tests/fixtures/rich_text_fuzz_corpus
       options=(-max_len=4096 -timeout=10 -dict="$root/tests/fuzz/rich_text.dict") ;;
+    document_sections)
+      corpus=tests/fixtures/document_sections_fuzz_corpus
+      # The first byte picks the version, complex mode and a decimal comma.
+      options=(-max_len=8192 -timeout=10) ;;
     mhe_file)
       corpus=tests/fixtures/mhe_file_fuzz_corpus
       options=(-max_len=4096 -timeout=10) ;;
@@ -167,7 +173,7 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/latex_options_fuzz_corpus
       options=(-max_len=1024 -timeout=10) ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request, table_cell or rich_text)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request, table_cell, rich_text or document_sections)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"

@@ -30,6 +30,7 @@
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/progress_window.h"
+#include "core/qt/qt_printer_orientation.h"
 #include "core/qt/qt_user_interface.h"
 #include "core/user_interface.h"
 #include "core/window_table.h"
@@ -197,11 +198,14 @@ int RunWindowedProgram(int argc, char** argv, const std::vector<std::string>& ar
   QtUserInterface ui;
   ui.showHelp = ShowHelpTopic;
   SetUserInterface(&ui);
+  QtPrinterOrientation printer;
+  SetPrinterOrientation(&printer);
   std::unique_ptr<TZOL_D> main = StartWindowedProgram(args);
   int exitCode = 0;
   // A batch run has exited already; the loop would never end.
   if (main && !main->ExitWentThrough()) exitCode = application.exec();
   main.reset();
+  SetPrinterOrientation(nullptr);
   SetUserInterface(nullptr);
   return exitCode;
 }

@@ -1,0 +1,42 @@
+// Helpers of the model document section tests: bytes as hex text and
+// buffers built from hex text.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zol::test {
+
+// "06 58 39" for the bytes at [from, from + count).
+inline std::string Hex(const std::vector<std::uint8_t>& bytes, std::size_t from,
+                       std::size_t count) {
+  std::string text;
+  for (std::size_t i = from; i < from + count && i < bytes.size(); ++i) {
+    char cell[4];
+    std::snprintf(cell, sizeof cell, "%02X", bytes[i]);
+    if (!text.empty()) text += ' ';
+    text += cell;
+  }
+  return text;
+}
+
+inline std::vector<std::uint8_t> FromHex(const std::string& hex) {
+  std::vector<std::uint8_t> bytes;
+  std::istringstream in(hex);
+  std::string cell;
+  while (in >> cell) bytes.push_back(static_cast<std::uint8_t>(std::stoul(cell, nullptr, 16)));
+  return bytes;
+}
+
+inline std::vector<std::uint8_t> Bytes(const std::string& text) {
+  return {text.begin(), text.end()};
+}
+
+inline void Append(std::vector<std::uint8_t>& to, const std::vector<std::uint8_t>& more) {
+  to.insert(to.end(), more.begin(), more.end());
+}
+
+}  // namespace zol::test
