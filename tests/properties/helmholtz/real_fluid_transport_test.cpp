@@ -194,6 +194,42 @@ TEST_F(RealFluidTransport, PropertyCallsAtTheCheckStates) {
   }
 }
 
+// The saturated densities an object keeps from earlier state fixes change
+// no value: one object walked to and fro between states below Tcrit gives
+// what a fresh object gives at each, to the last bit.
+TEST_F(RealFluidTransport, KeptSaturatedDensitiesChangeNoValue) {
+  struct State {
+    const char* fluid;
+    Extended T, v;
+    bool twoPhase;
+  };
+  const State states[] = {
+      {"Nitrogen", -184.8156L, 0.00128990424669L, false},
+      {"Nitrogen", -160, 0.0159591445898L, false},
+      {"Nitrogen", -184.8156L, 0.01L, true},
+      {"CarbonDioxide", -50.475436L, 0.000843311400614L, false},
+      {"CarbonDioxide", 0, 0.01L, true},
+      {"CarbonDioxide", -50.475436L, 0.03L, true},
+  };
+  std::map<std::string, std::unique_ptr<RealFluid>> walked;
+  for (int round = 0; round < 2; ++round) {
+    for (const State& s : states) {
+      auto& f = walked[s.fluid];
+      if (!f) f = Make(s.fluid);
+      auto fresh = Make(s.fluid);
+      for (RealFluid* g : {f.get(), fresh.get()}) Inputs(*g, IndicatorT, IndicatorV);
+      const PropertyInputs in{s.T, s.v, 0};
+      const std::string at = std::string(s.fluid) + " at " + std::to_string(double(s.v));
+      EXPECT_EQ(f->Pressure(in), fresh->Pressure(in)) << at;
+      EXPECT_EQ(f->Quality(in), fresh->Quality(in)) << at;
+      if (s.twoPhase) continue;
+      EXPECT_EQ(f->Viscosity(in), fresh->Viscosity(in)) << at;
+      EXPECT_EQ(f->Conductivity(in), fresh->Conductivity(in)) << at;
+      EXPECT_EQ(ErrorState, 0) << at;
+    }
+  }
+}
+
 TEST_F(RealFluidTransport, CarbonDioxideEnhancementAtThePaperState) {
   auto f = Make("CarbonDioxide");
   Inputs(*f, IndicatorT, IndicatorV);
