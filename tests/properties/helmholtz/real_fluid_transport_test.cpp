@@ -238,6 +238,30 @@ TEST_F(RealFluidTransport, CarbonDioxideEnhancementAtThePaperState) {
   EXPECT_TRUE(Near(CarbonDioxideConductivityAt(*f, T, rho, P), 0.0709426L, 1E-5));
 }
 
+// On the saturation line the conductivity steps the pressure off it: 1.01 P
+// on the liquid side (x up to 0.001), 0.99 P on the vapour side (from
+// 0.999); the density there is the saturated phase's.
+TEST_F(RealFluidTransport, CarbonDioxideConductivitySaturatedStates) {
+  auto f = Make("CarbonDioxide");
+  const Extended Tc = 0, T = Tc + 273.15L;
+  const struct {
+    Extended x, phase, factor;
+  } sides[] = {{0, 0, 1.01L}, {0.001L, 0, 1.01L}, {0.999L, 1, 0.99L}, {1, 1, 0.99L}};
+  for (const auto& side : sides) {
+    Inputs(*f, IndicatorT, IndicatorX);
+    const PropertyInputs saturated{Tc, side.phase, 0};
+    const Extended rho = 1 / f->Volume(saturated), P = f->Pressure(saturated);
+    const Extended lambda = f->Conductivity({Tc, side.x, 0});
+    EXPECT_EQ(ErrorState, 0) << double(side.x);
+    EXPECT_TRUE(Near(lambda, CarbonDioxideConductivityAt(*f, T, rho, side.factor * P), 1E-12))
+        << double(side.x);
+  }
+  // The vapour's enhancement feels the step.
+  Inputs(*f, IndicatorT, IndicatorX);
+  const Extended rhoV = 1 / f->Volume({Tc, 1, 0}), P = f->Pressure({Tc, 1, 0});
+  EXPECT_FALSE(Near(f->Conductivity({Tc, 1, 0}), CarbonDioxideConductivityAt(*f, T, rhoV, P), 1E-5));
+}
+
 // Which operations of a fluid are its own, and a saturation temperature (C).
 struct OwnOperations {
   const char* fluid;
