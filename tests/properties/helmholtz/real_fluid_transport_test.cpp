@@ -259,7 +259,8 @@ TEST_F(RealFluidTransport, CarbonDioxideConductivitySaturatedStates) {
   // The vapour's enhancement feels the step.
   Inputs(*f, IndicatorT, IndicatorX);
   const Extended rhoV = 1 / f->Volume({Tc, 1, 0}), P = f->Pressure({Tc, 1, 0});
-  EXPECT_FALSE(Near(f->Conductivity({Tc, 1, 0}), CarbonDioxideConductivityAt(*f, T, rhoV, P), 1E-5));
+  EXPECT_FALSE(
+      Near(f->Conductivity({Tc, 1, 0}), CarbonDioxideConductivityAt(*f, T, rhoV, P), 1E-5));
 }
 
 // Which operations of a fluid are its own, and a saturation temperature (C).
