@@ -48,6 +48,20 @@ class HelmholtzFluid : public PropertyObject {
   Extended SigmaLJ = -1;       // Angstrom; negative: not available
   Extended EpsilonLJ = -1;     // K; negative: not available
 
+  // The saturated densities last refined on each branch (liquid, vapour)
+  // and what they were refined from.  A T-v state fix asks for both at T
+  // and again at Tcrit/(Tcrit/T), which may differ from T in the last bit;
+  // the refinement is most of its cost.
+  struct RefinedDensity {
+    Extended T = -1;  // K; none yet
+    Extended guess = 0, x = 0, Ps = 0, rho = 0;
+  };
+  struct RefinedDensities {
+    std::array<RefinedDensity, 2> entries{};
+    int next = 0;  // the entry the next refinement replaces
+  };
+  std::array<RefinedDensities, 2> RefinedDensitiesOf{};
+
   // The gas constant of the shared routines, kJ/kg-K.
   Extended GasConstant() const { return Rmolar / Mmolar; }
 

@@ -1,5 +1,6 @@
 #include "properties/helmholtz/helmholtz_saturation.h"
 
+#include <cfenv>
 #include <cmath>
 #include <random>
 
@@ -37,13 +38,13 @@ Extended SmallRandomDensity() {
   return std::uniform_real_distribution<double>(0, 1)(generator) * TinyDensity;
 }
 
-}  // namespace
-
-Extended RefineSaturatedDensity(HelmholtzFluid& fluid, Extended T, Extended rhoGuess, Extended x) {
+// The secant search of RefineSaturatedDensity towards the ancillary
+// pressure Ps; drewRandom tells whether a step fell below zero.
+Extended RefineBySecant(HelmholtzFluid& fluid, Extended T, Extended rhoGuess, Extended x,
+                        Extended Ps, bool& drewRandom) {
   const Extended R = fluid.GasConstant();
   const Extended tau = fluid.Tcrit / T;
   const Extended rhoC = 1 / fluid.vcrit;
-  const Extended Ps = fluid.SatPressureAnc(T, x);
   auto residual = [&](Extended rho) {
     const Extended delta = rho * fluid.vcrit;
     return rho * R * T * (1 + delta * fluid.AlphaR_delta(tau, delta)) - Ps;
@@ -59,7 +60,10 @@ Extended RefineSaturatedDensity(HelmholtzFluid& fluid, Extended T, Extended rhoG
     // them so, and the point found stands; otherwise the guess does.
     if (f1 == f0) return std::fabs(f1 / Ps) < RefinedResidual && rho1 > 0 ? rho1 : rhoGuess;
     rhoNew = rho1 - f1 / (f1 - f0) * (rho1 - rho0);
-    if (rhoNew < 0) rhoNew = SmallRandomDensity();
+    if (rhoNew < 0) {
+      rhoNew = SmallRandomDensity();
+      drewRandom = true;
+    }
     // Each branch stays on its own side of the critical density.
     if (x >= 1 && rhoNew > rhoC) rhoNew = rhoC;
     if (x <= 0 && rhoNew < rhoC) rhoNew = rhoC;
@@ -69,6 +73,28 @@ Extended RefineSaturatedDensity(HelmholtzFluid& fluid, Extended T, Extended rhoG
     if (step > RefineStepsBeforeEarlyStop && std::fabs(f1 / Ps) < RefinedResidual) break;
   }
   return std::fabs(f1 / Ps) < RefinedResidual && rhoNew > 0 ? rhoNew : rhoGuess;
+}
+
+}  // namespace
+
+Extended RefineSaturatedDensity(HelmholtzFluid& fluid, Extended T, Extended rhoGuess, Extended x) {
+  const Extended Ps = fluid.SatPressureAnc(T, x);
+  HelmholtzFluid::RefinedDensities& kept = fluid.RefinedDensitiesOf[x >= 1 ? 1 : 0];
+  for (const HelmholtzFluid::RefinedDensity& entry : kept.entries) {
+    if (entry.T == T && entry.guess == rhoGuess && entry.x == x && entry.Ps == Ps) return entry.rho;
+  }
+  // Only a search that is a pure function of its inputs is kept: one that
+  // drew a random density, set an error or raised a floating-point fault
+  // runs again whenever it is asked for.
+  const std::int32_t pendingError = ErrorState;
+  bool drewRandom = false;
+  const Extended rho = RefineBySecant(fluid, T, rhoGuess, x, Ps, drewRandom);
+  if (!drewRandom && pendingError == 0 && ErrorState == 0 &&
+      std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) == 0) {
+    kept.entries[kept.next] = {T, rhoGuess, x, Ps, rho};
+    kept.next = 1 - kept.next;
+  }
+  return rho;
 }
 
 Extended SatTemperatureBySecant(HelmholtzFluid& fluid, Extended P, Extended x) {

@@ -217,5 +217,35 @@ TEST(SharedSaturationRoutines, ARefinementThatStallsAtTheRootKeepsIt) {
   EXPECT_LT(water.evaluations, 10);
 }
 
+// A refined density is kept for its temperature, guess and branch, two
+// temperatures a branch; a search begun with an error pending is not kept.
+TEST(SharedSaturationRoutines, ARefinedDensityIsKeptForItsInputs) {
+  LinearLiquidWater water;
+  const Extended guess = 1.5L / water.vcrit;
+  auto searches = [&](Extended T, Extended start) {
+    const int before = water.evaluations;
+    RefineSaturatedDensity(water, T, start, 0);
+    return water.evaluations > before;
+  };
+  const Extended first = RefineSaturatedDensity(water, 600, guess, 0);
+  EXPECT_FALSE(searches(600, guess));
+  EXPECT_EQ(RefineSaturatedDensity(water, 600, guess, 0), first);
+  EXPECT_TRUE(searches(601, guess));
+  EXPECT_FALSE(searches(600, guess));
+  EXPECT_FALSE(searches(601, guess));
+  // A third search replaces the first kept.
+  EXPECT_TRUE(searches(600, 1.4L / water.vcrit));
+  EXPECT_FALSE(searches(601, guess));
+  EXPECT_TRUE(searches(600, guess));
+  // The vapour branch keeps its own.
+  RefineSaturatedDensity(water, 600, guess, 1);
+  RefineSaturatedDensity(water, 601, guess, 1);
+  EXPECT_FALSE(searches(600, guess));
+  ErrorState = ErrPropertyNotConverged;
+  EXPECT_TRUE(searches(602, guess));
+  EXPECT_TRUE(searches(602, guess));
+  ErrorState = 0;
+}
+
 }  // namespace
 }  // namespace zol

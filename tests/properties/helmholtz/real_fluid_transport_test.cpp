@@ -194,12 +194,73 @@ TEST_F(RealFluidTransport, PropertyCallsAtTheCheckStates) {
   }
 }
 
+// The saturated densities an object keeps from earlier state fixes change
+// no value: one object walked to and fro between states below Tcrit gives
+// what a fresh object gives at each, to the last bit.
+TEST_F(RealFluidTransport, KeptSaturatedDensitiesChangeNoValue) {
+  struct State {
+    const char* fluid;
+    Extended T, v;
+    bool twoPhase;
+  };
+  const State states[] = {
+      {"Nitrogen", -184.8156L, 0.00128990424669L, false},
+      {"Nitrogen", -160, 0.0159591445898L, false},
+      {"Nitrogen", -184.8156L, 0.01L, true},
+      {"CarbonDioxide", -50.475436L, 0.000843311400614L, false},
+      {"CarbonDioxide", 0, 0.01L, true},
+      {"CarbonDioxide", -50.475436L, 0.03L, true},
+  };
+  std::map<std::string, std::unique_ptr<RealFluid>> walked;
+  for (int round = 0; round < 2; ++round) {
+    for (const State& s : states) {
+      auto& f = walked[s.fluid];
+      if (!f) f = Make(s.fluid);
+      auto fresh = Make(s.fluid);
+      for (RealFluid* g : {f.get(), fresh.get()}) Inputs(*g, IndicatorT, IndicatorV);
+      const PropertyInputs in{s.T, s.v, 0};
+      const std::string at = std::string(s.fluid) + " at " + std::to_string(double(s.v));
+      EXPECT_EQ(f->Pressure(in), fresh->Pressure(in)) << at;
+      EXPECT_EQ(f->Quality(in), fresh->Quality(in)) << at;
+      if (s.twoPhase) continue;
+      EXPECT_EQ(f->Viscosity(in), fresh->Viscosity(in)) << at;
+      EXPECT_EQ(f->Conductivity(in), fresh->Conductivity(in)) << at;
+      EXPECT_EQ(ErrorState, 0) << at;
+    }
+  }
+}
+
 TEST_F(RealFluidTransport, CarbonDioxideEnhancementAtThePaperState) {
   auto f = Make("CarbonDioxide");
   Inputs(*f, IndicatorT, IndicatorV);
   const Extended T = 310, rho = 400;
   const Extended P = f->Pressure({T - 273.15L, 1 / rho, 0});
   EXPECT_TRUE(Near(CarbonDioxideConductivityAt(*f, T, rho, P), 0.0709426L, 1E-5));
+}
+
+// On the saturation line the conductivity steps the pressure off it: 1.01 P
+// on the liquid side (x up to 0.001), 0.99 P on the vapour side (from
+// 0.999); the density there is the saturated phase's.
+TEST_F(RealFluidTransport, CarbonDioxideConductivitySaturatedStates) {
+  auto f = Make("CarbonDioxide");
+  const Extended Tc = 0, T = Tc + 273.15L;
+  const struct {
+    Extended x, phase, factor;
+  } sides[] = {{0, 0, 1.01L}, {0.001L, 0, 1.01L}, {0.999L, 1, 0.99L}, {1, 1, 0.99L}};
+  for (const auto& side : sides) {
+    Inputs(*f, IndicatorT, IndicatorX);
+    const PropertyInputs saturated{Tc, side.phase, 0};
+    const Extended rho = 1 / f->Volume(saturated), P = f->Pressure(saturated);
+    const Extended lambda = f->Conductivity({Tc, side.x, 0});
+    EXPECT_EQ(ErrorState, 0) << double(side.x);
+    EXPECT_TRUE(Near(lambda, CarbonDioxideConductivityAt(*f, T, rho, side.factor * P), 1E-12))
+        << double(side.x);
+  }
+  // The vapour's enhancement feels the step.
+  Inputs(*f, IndicatorT, IndicatorX);
+  const Extended rhoV = 1 / f->Volume({Tc, 1, 0}), P = f->Pressure({Tc, 1, 0});
+  EXPECT_FALSE(
+      Near(f->Conductivity({Tc, 1, 0}), CarbonDioxideConductivityAt(*f, T, rhoV, P), 1E-5));
 }
 
 // Which operations of a fluid are its own, and a saturation temperature (C).
