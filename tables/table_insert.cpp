@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "core/alerts.h"
 #include "core/error_state.h"
 #include "core/macro_log.h"
+#include "core/memory.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/program_flags.h"
@@ -110,6 +112,8 @@ void InsertTableRows(int kind, std::int32_t count, std::int32_t afterRow) {
   const std::int32_t rows = TableNR[kind];
   afterRow = std::clamp(afterRow, 0, rows);
   if (count < 0) count = -std::min(-count, rows - afterRow);
+  // More rows than a row number can count: no memory would hold them.
+  if (count > std::numeric_limits<std::int32_t>::max() - 2 - rows) return ReportOutOfMemory();
   // The rows behind afterRow, kept aside while the columns change length.
   struct Tail {
     std::vector<Extended> data;

@@ -329,6 +329,12 @@ TEST_F(TableCells, LookupColumnsAndRows) {
   Run("INSERTPARAMETRICROW 'NOSUCH' 1");
   EXPECT_EQ(ErrorState, ErrNoSuchTable);
   EXPECT_EQ(GetMessageText(ErrNoSuchTable), "Parametric table NOSUCH does not exist.");
+
+  // More rows than a row number counts: no memory holds them, nothing changes.
+  run = Run("INSERTLOOKUPROW 'DATA' 0 2147483647");
+  EXPECT_EQ(LastBodyLine(run), "*** Error *** ErrCode = 75");
+  Lookup().ShowTable(1);
+  EXPECT_EQ(TableNR[LookupKind], 6);
 }
 
 TEST_F(TableCells, InsertTableColumnsEdgeCases) {
