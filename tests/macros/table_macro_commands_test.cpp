@@ -152,6 +152,13 @@ TEST_F(TableMacroCommands, SolveTable) {
     }
     DestroyTableWindow(ParametricKind);
   }
+  // The Integral table of an earlier solve does not outlive a table run.
+  RunOn("Y = 2*X\r\n", "NEWTABLE 'T1' 2 X Y\nALTERVAL 'T1' X FIRST 1 LAST 2");
+  NewTable(IntegralKind);
+  Run("SOLVETABLE 'T1'");
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(TableWindows[IntegralKind], nullptr);
+  DestroyTableWindow(ParametricKind);
   Run("SOLVETABLE 'T1'");
   EXPECT_EQ(ErrorState, ErrSolveTableWithoutTable);
   Run("NEWTABLE 'T1' 2 X\nSOLVETABLE 'NOSUCH'");
