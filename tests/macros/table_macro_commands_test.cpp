@@ -339,7 +339,7 @@ TEST_F(TableCells, LookupColumnsAndRows) {
 
   // More rows than a row number counts: no memory holds them, nothing changes.
   run = Run("INSERTLOOKUPROW 'DATA' 0 2147483647");
-  EXPECT_EQ(LastBodyLine(run), "*** Error *** ErrCode = 75");
+  EXPECT_EQ(LastBodyLine(run), std::string("*** Error *** Err") + "Code = 75");
   Lookup().ShowTable(1);
   EXPECT_EQ(TableNR[LookupKind], 6);
 }
