@@ -44,10 +44,14 @@ std::string MainStringValue(std::int32_t n) {
   return GetPoolString(static_cast<std::int32_t>(RoundReal(MainBlock->Variable[n]->Value)));
 }
 
-// The windows a table run replaces with its own results.
-void CloseResultWindows() {
-  WindowOf<SolutionWindow>().Hide();
-  WindowOf<ResidualsWindow>().Hide();
+// The windows a table run replaces with its own results; the Integral table
+// of an earlier solve is dropped, as the run makes its own.
+// A table run also closes the Lookup window, an uncertainty propagation the
+// Formatted Equations window.
+void CloseResultWindows(WindowSlot also) {
+  for (const WindowSlot slot : {SolutionWindowSlot, ResidualsWindowSlot, ArraysTableSlot, also})
+    if (WindowModel* window = WindowTable[slot]) window->Hide();
+  DestroyTableWindow(IntegralKind);
 }
 
 void ClampRunRange(std::int32_t& first, std::int32_t& last) {
@@ -238,7 +242,7 @@ void SolveTableCommand(const std::string& command, bool& handled) {
                std::to_string(last));
   FirstRun = first;
   LastRun = last;
-  CloseResultWindows();
+  CloseResultWindows(LookupTableSlot);
   SolveParametricTable();
 }
 
@@ -331,7 +335,7 @@ void MinMaxCommand(const std::string& command, bool& handled) {
   CompileOnlyMode = false;
   CheckOnlyMode = false;
   if (tableForm) {
-    CloseResultWindows();
+    CloseResultWindows(LookupTableSlot);
     SolveParametricTable();
   } else {
     SetUpEquations(false, false);
@@ -349,7 +353,7 @@ void UncertaintyCommand(const std::string& command, bool& handled) {
   MinMaxActive = false;
   CompileOnlyMode = false;
   CheckOnlyMode = false;
-  CloseResultWindows();
+  CloseResultWindows(FormattedEquationsSlot);
   UncertaintyActive = true;
   UncertaintyTableRun = false;
   UncertaintyOfUsed = false;

@@ -92,10 +92,11 @@ std::string TableNameArgument(std::string item) {
 void CopyTable(int kind, bool headers, std::string& rest, const std::string& ownRest) {
   TableForm* table = TableWindowOf(kind);
   if (table == nullptr) return;
-  std::string item = NextMacroItem(rest);
-  // The table's name keeps the case typed.
-  std::string ownItem = ownRest.substr(ownRest.size() - rest.size() - item.size());
-  NextToken(ownItem, ownItem);
+  // The table's name keeps the case typed: the items left are the end of
+  // the command as written, upper-cased.
+  std::string ownItems = ownRest.substr(ownRest.size() - rest.size());
+  const std::string ownItem = NextMacroItem(ownItems);
+  const std::string item = NextMacroItem(rest);
   std::string name = TableNameArgument(kind == LookupKind ? ResolveMacroString(ownItem) : ownItem);
   const std::int32_t tab = table->TabNumber(name);
   if (tab > 0) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "core/alerts.h"
 #include "core/error_state.h"
 #include "core/macro_log.h"
+#include "core/memory.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/program_flags.h"
@@ -110,10 +112,13 @@ void InsertTableRows(int kind, std::int32_t count, std::int32_t afterRow) {
   const std::int32_t rows = TableNR[kind];
   afterRow = std::clamp(afterRow, 0, rows);
   if (count < 0) count = -std::min(-count, rows - afterRow);
+  // More rows than a row number can count: no memory would hold them.
+  if (count > std::numeric_limits<std::int32_t>::max() - 2 - rows) return ReportOutOfMemory();
   // The rows behind afterRow, kept aside while the columns change length.
   struct Tail {
     std::vector<Extended> data;
     std::vector<std::uint8_t> entered;
+    std::vector<Extended> uncertainty;  // a table run's uncertainties, row by row
   };
   std::vector<Tail> tails;
   const auto from = static_cast<size_t>(afterRow + 1 + std::max(0, -count));
@@ -122,6 +127,7 @@ void InsertTableRows(int kind, std::int32_t count, std::int32_t afterRow) {
     for (size_t r = from; r <= static_cast<size_t>(rows) && r < link->Data.size(); ++r) {
       t.data.push_back(link->Data[r]);
       t.entered.push_back(r < link->TableConst.size() ? link->TableConst[r] : 0);
+      if (r < link->UncertData.size()) t.uncertainty.push_back(link->UncertData[r]);
     }
   }
   const std::int32_t newRows = rows + count;
@@ -131,13 +137,17 @@ void InsertTableRows(int kind, std::int32_t count, std::int32_t afterRow) {
   size_t i = 0;
   for (TDataLink* link = table->FirstDataLink; link; link = link->Next, ++i) {
     auto row = static_cast<size_t>(afterRow + 1);
+    const bool uncertain = !link->UncertData.empty();
     for (std::int32_t k = 0; k < count; ++k, ++row) {
       link->Data[row] = UnsetValue;
       link->TableConst[row] = newEntered;
+      if (uncertain) link->UncertData[row] = UnsetValue;
     }
     for (size_t j = 0; j < tails[i].data.size(); ++j, ++row) {
       link->Data[row] = tails[i].data[j];
       link->TableConst[row] = tails[i].entered[j];
+      if (uncertain && j < tails[i].uncertainty.size())
+        link->UncertData[row] = tails[i].uncertainty[j];
     }
     if (kind == ParametricKind && FormatInfo.ShowSum) table->FillSumAvg(link->Column);
   }

@@ -152,6 +152,13 @@ TEST_F(TableMacroCommands, SolveTable) {
     }
     DestroyTableWindow(ParametricKind);
   }
+  // The Integral table of an earlier solve does not outlive a table run.
+  RunOn("Y = 2*X\r\n", "NEWTABLE 'T1' 2 X Y\nALTERVAL 'T1' X FIRST 1 LAST 2");
+  NewTable(IntegralKind);
+  Run("SOLVETABLE 'T1'");
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(TableWindows[IntegralKind], nullptr);
+  DestroyTableWindow(ParametricKind);
   Run("SOLVETABLE 'T1'");
   EXPECT_EQ(ErrorState, ErrSolveTableWithoutTable);
   Run("NEWTABLE 'T1' 2 X\nSOLVETABLE 'NOSUCH'");
@@ -311,18 +318,30 @@ TEST_F(TableCells, LookupColumnsAndRows) {
             std::vector<Extended>({UnsetValue, UnsetValue, 10, 20, UnsetValue, UnsetValue}));
   EXPECT_EQ(first->TableConst[1], 1);
 
-  Run("PARAMETRIC['Table 1', 5, T] = 5\nPARAMETRIC['Table 1', 6, T] = 6\n"
-      "INSERTPARAMETRICROW 'Table 1' 5");
+  Run("PARAMETRIC['Table 1', 5, T] = 5\nPARAMETRIC['Table 1', 6, T] = 6");
+  // A table run's uncertainties move with their runs.
+  TDataLink* t = Parametric().theDataLink(1);
+  t->UncertData.assign(t->Data.size(), UnsetValue);
+  t->UncertData[6] = 0.5;
+  Run("INSERTPARAMETRICROW 'Table 1' 5");
   ASSERT_EQ(ErrorState, 0);
   EXPECT_EQ(TableNR[ParametricKind], 11);
-  const TDataLink* t = Parametric().theDataLink(1);
+  t = Parametric().theDataLink(1);
   EXPECT_EQ(std::vector<Extended>({t->Data[5], t->Data[6], t->Data[7]}),
             std::vector<Extended>({5, UnsetValue, 6}));
   EXPECT_EQ(t->TableConst[6], 0);
+  EXPECT_EQ(std::vector<Extended>({t->UncertData[6], t->UncertData[7]}),
+            std::vector<Extended>({UnsetValue, 0.5}));
 
   Run("INSERTPARAMETRICROW 'NOSUCH' 1");
   EXPECT_EQ(ErrorState, ErrNoSuchTable);
   EXPECT_EQ(GetMessageText(ErrNoSuchTable), "Parametric table NOSUCH does not exist.");
+
+  // More rows than a row number counts: no memory holds them, nothing changes.
+  run = Run("INSERTLOOKUPROW 'DATA' 0 2147483647");
+  EXPECT_EQ(LastBodyLine(run), std::string("*** Error *** Err") + "Code = 75");
+  Lookup().ShowTable(1);
+  EXPECT_EQ(TableNR[LookupKind], 6);
 }
 
 TEST_F(TableCells, InsertTableColumnsEdgeCases) {
@@ -387,13 +406,19 @@ TEST_F(TableCells, ClearAndDeleteLookupTables) {
 }
 
 TEST_F(TableMacroCommands, OpenLookup) {
-  folder.Write("pump.txt", "1 2 3\r\n4 5 6\r\n");
-  folder.Write("pump.fmt", "SKIP 0\r\n");
+  // The pump curve of the model corpus, whose format file says that a line
+  // of column names comes first.
+  const std::filesystem::path models = std::filesystem::path(ZOL_SOURCE_DIR) / "tests/models";
+  std::filesystem::copy_file(models / "pump.dat", folder.Path() / "pump.txt");
+  std::filesystem::copy_file(models / "pump.fmt", folder.Path() / "pump.fmt");
   test::MacroRun run = Run("OPENLOOKUP pump.txt /FORMAT='pump.fmt'");
   ASSERT_EQ(ErrorState, 0) << LastBodyLine(run);
   EXPECT_EQ(Body(run), Lines({"Opening Lookup File pump.txt"}));
   ASSERT_NE(TableWindows[LookupKind], nullptr);
   EXPECT_EQ(TableWindows[LookupKind]->Tabs.back(), "pump");
+  EXPECT_EQ(TableNR[LookupKind], 5);
+  EXPECT_EQ(TableWindows[LookupKind]->theDataLink(1)->Title, "flow");
+  EXPECT_EQ(ColumnValues(LookupKind, 2), std::vector<Extended>({50, 48, 44, 38, 30}));
 
   for (const char* line : {"OPENLOOKUP nofile.csv", "OPENLOOKUP ?.CSV S$"}) {
     run = Run(line);
@@ -404,11 +429,12 @@ TEST_F(TableMacroCommands, OpenLookup) {
             "*** Error *** A Lookup table or file with name nofile.csv was not found.");
 
   // A dialog that chooses a file: the string variable gets the table name.
-  test::FakeUI().chosenFiles.push_back((folder.Path() / "pump.txt").string());
+  folder.Write("curve.txt", "1 2 3\r\n4 5 6\r\n");
+  test::FakeUI().chosenFiles.push_back((folder.Path() / "curve.txt").string());
   Run("OPENLOOKUP ?.TXT S$");
   EXPECT_EQ(ErrorState, 0);
   EXPECT_EQ(test::FakeUI().fileRequests.back().filterIndex, 2);
-  EXPECT_EQ(GetPoolString(static_cast<std::int32_t>(Value("S$"))), "pump");
+  EXPECT_EQ(GetPoolString(static_cast<std::int32_t>(Value("S$"))), "curve");
 }
 
 TEST_F(TableCells, ShowAndHideWindows) {
@@ -476,6 +502,20 @@ TEST_F(TableCells, PrintCopyAndPaste) {
   ASSERT_EQ(copies.size(), 2u);
   EXPECT_EQ(copies[0], std::make_tuple(ParametricKind, 2, 5, 1, 3, true));
   EXPECT_EQ(copies[1], std::make_tuple(ParametricKind, 1, 10, 1, 3, false));
+
+  // The table named is copied, whatever table is shown and however the
+  // items are spaced; a SHOWWINDOW PROGRESS before holds during the run.
+  Run("NEWTABLE 'Table 2' 2 T");
+  std::int32_t shownAtCopy = 0;
+  bool progressAtCopy = false;
+  CopyTableToClipboard = [&](int, const TableRange&, bool) {
+    shownAtCopy = Parametric().MultipleTableID;
+    progressAtCopy = MacroShowsProgress;
+  };
+  Run("SHOWWINDOW PROGRESS\nCOPY PARAMETRICTABLE   'Table 1'   R2 R3");
+  EXPECT_EQ(shownAtCopy, 1);
+  EXPECT_TRUE(progressAtCopy);
+  EXPECT_FALSE(MacroShowsProgress);
 
   // Without a display there is no clipboard.
   HeadlessUserInterface headless;
