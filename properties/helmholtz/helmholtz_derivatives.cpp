@@ -78,6 +78,16 @@ void CaloricProperties(HelmholtzFluid& fluid, Extended tau, Extended delta, Flas
       (state.u - (fluid.Alpha0(tau, delta) + fluid.AlphaR(tau, delta)) * R * state.T) / state.T;
 }
 
+void SinglePhaseFromTauDelta(HelmholtzFluid& fluid, Extended tau, Extended delta,
+                             FlashState& state) {
+  state.P = state.s = state.h = state.u = NoCaloricValue;
+  state.T = fluid.Tcrit / tau;
+  state.v = fluid.vcrit / delta;
+  const Extended R = fluid.GasConstant();
+  state.P = (1 + delta * fluid.AlphaR_delta(tau, delta)) * R * state.T / state.v;
+  CaloricProperties(fluid, tau, delta, state);
+}
+
 void PropertiesFromTauDelta(HelmholtzFluid& fluid, Extended tau, Extended delta,
                             FlashState& state) {
   state.P = state.s = state.h = state.u = NoCaloricValue;
@@ -116,9 +126,7 @@ void PropertiesFromTauDelta(HelmholtzFluid& fluid, Extended tau, Extended delta,
       return;
     }
   }
-  const Extended R = fluid.GasConstant();
-  state.P = (1 + delta * fluid.AlphaR_delta(tau, delta)) * R * T / state.v;
-  CaloricProperties(fluid, tau, delta, state);
+  SinglePhaseFromTauDelta(fluid, tau, delta, state);
 }
 
 }  // namespace zol

@@ -52,5 +52,9 @@ void CaloricProperties(HelmholtzFluid& fluid, Extended tau, Extended delta, Flas
 // at the ancillary pressure, with the lever rule for u and s.  The quality
 // is not set.
 void PropertiesFromTauDelta(HelmholtzFluid& fluid, Extended tau, Extended delta, FlashState& state);
+// The same for a point the caller knows to be single-phase, well clear of
+// both saturated volumes: no ancillary is asked.
+void SinglePhaseFromTauDelta(HelmholtzFluid& fluid, Extended tau, Extended delta,
+                             FlashState& state);
 
 }  // namespace zol

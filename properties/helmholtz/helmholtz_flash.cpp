@@ -132,6 +132,19 @@ void RunFlash(HelmholtzFluid& fluid, FlashState& state) {
   if (ErrorState == ErrPropertyNotConvergedWith) NameFlashInputs(state);
 }
 
+namespace {
+
+// Whether v lies so far outside the saturated volumes vL < vV that the
+// saturated volumes of a temperature a rounding away, or the tolerances by
+// which a state counts as saturated, cannot put it on the line or inside.
+bool ClearOfSaturation(Extended v, Extended vL, Extended vV) {
+  constexpr Extended Margin = 1E-4L;  // relative
+  if (!(vL > 0 && vV > vL && std::isfinite(vV))) return false;
+  return v < vL * (1 - Margin) || v > vV * (1 + Margin);
+}
+
+}  // namespace
+
 void FlashTV(HelmholtzFluid& fluid, FlashState& state) {
   const Extended T = state.inputSI[0];
   const Extended v = PerMass(fluid, state.inputSI[1]);
@@ -140,6 +153,7 @@ void FlashTV(HelmholtzFluid& fluid, FlashState& state) {
     return;
   }
   Extended x = VaporPhaseFlag;
+  bool clearOfSaturation = false;
   if (T <= fluid.Tcrit) {
     const Extended vL = 1 / fluid.SatLiquidDensityAnc(T);
     const Extended vV = 1 / fluid.SatVaporDensityAnc(T);
@@ -148,8 +162,16 @@ void FlashTV(HelmholtzFluid& fluid, FlashState& state) {
     } else if (v <= vV) {
       x = LiquidPhaseFlag;
     }
+    clearOfSaturation = ErrorState == 0 && ClearOfSaturation(v, vL, vV);
   }
-  PropertiesFromTauDelta(fluid, fluid.Tcrit / T, fluid.vcrit / v, state);
+  // The state's own temperature, Tcrit/(Tcrit/T), can differ from T in the
+  // last bit, and its saturated volumes would then be searched for again;
+  // a volume well clear of them is single-phase at either temperature.
+  if (clearOfSaturation) {
+    SinglePhaseFromTauDelta(fluid, fluid.Tcrit / T, fluid.vcrit / v, state);
+  } else {
+    PropertiesFromTauDelta(fluid, fluid.Tcrit / T, fluid.vcrit / v, state);
+  }
   state.x = x;
 }
 

@@ -31,29 +31,72 @@ struct SharedPower {
   }
 };
 
+// The transcendental parts of the non-analytic terms at one delta and tau.
+// A fluid's terms mostly repeat their a, beta, b, C and D (CarbonDioxide's
+// first two differ only in b), so each part is kept while its inputs stay
+// the same: the same call on the same inputs gives the same bits.
+struct NonAnalyticParts {
+  bool haveQ = false;
+  Extended lnQ = 0;
+  bool haveTheta = false;
+  Extended beta = 0, qTheta = 0;
+  bool haveA = false;
+  Extended a = 0, qA = 0;
+  bool haveLnDelta = false;
+  Extended Delta = 0, lnDelta = 0;
+  bool havePsi = false;
+  Extended C = 0, D = 0, psi = 0;
+};
+
 // n Delta^b delta psi and its first derivatives.  The powers of
 // q = (delta - 1)^2 are 0 where q is 0 (every exponent used is positive), so
 // delta = 1 needs no division by delta - 1.
-void AddNonAnalytic(const ResidualTerm& k, Extended tau, Extended delta, HelmholtzTerms& sum) {
+void AddNonAnalytic(const ResidualTerm& k, Extended tau, Extended delta, HelmholtzTerms& sum,
+                    NonAnalyticParts& kept) {
   const Extended dm1 = delta - 1;
   const Extended q = dm1 * dm1;
   Extended qTheta = 0, qTheta1 = 0, qA = 0,
            qA1 = 0;  // q^(1/(2 beta)), q^(1/(2 beta) - 1), q^a, q^(a - 1)
   if (q > 0) {
-    const Extended lnQ = std::log(q);
-    qTheta = std::exp(lnQ / (2 * k.beta));
+    if (!kept.haveQ) {
+      kept.lnQ = std::log(q);
+      kept.haveQ = true;
+    }
+    const Extended lnQ = kept.lnQ;
+    if (!kept.haveTheta || kept.beta != k.beta) {
+      kept.qTheta = std::exp(lnQ / (2 * k.beta));
+      kept.beta = k.beta;
+      kept.haveTheta = true;
+    }
+    qTheta = kept.qTheta;
     qTheta1 = qTheta / q;
-    qA = std::exp(k.a * lnQ);
+    if (!kept.haveA || kept.a != k.a) {
+      kept.qA = std::exp(k.a * lnQ);
+      kept.a = k.a;
+      kept.haveA = true;
+    }
+    qA = kept.qA;
     qA1 = qA / q;
   }
   const Extended theta = (1 - tau) + k.A * qTheta;
   const Extended Delta = theta * theta + k.B * qA;
   Extended Db = 0, Db1 = 0;  // Delta^b, Delta^(b - 1)
   if (Delta > 0) {
-    Db = std::exp(k.b * std::log(Delta));
+    if (!kept.haveLnDelta || kept.Delta != Delta) {
+      kept.lnDelta = std::log(Delta);
+      kept.Delta = Delta;
+      kept.haveLnDelta = true;
+    }
+    Db = std::exp(k.b * kept.lnDelta);
     Db1 = Db / Delta;
   }
-  const Extended psi = std::exp(-k.C * q - k.D * (tau - 1) * (tau - 1));
+  if (!kept.havePsi || kept.C != k.C || kept.D != k.D) {
+    kept.psi = std::exp(-k.C * q - k.D * (tau - 1) * (tau - 1));
+    kept.C = k.C;
+    kept.D = k.D;
+    kept.havePsi = true;
+  }
+  const Extended psi = kept.psi;
   sum.value += k.n * Db * delta * psi;
   // dDelta/ddelta = (delta - 1) (A theta (2/beta) q^(1/(2 beta) - 1) + 2 B a q^(a - 1))
   const Extended dDeltaDdelta = dm1 * (k.A * theta * (2 / k.beta) * qTheta1 + 2 * k.B * k.a * qA1);
@@ -80,6 +123,30 @@ bool OwnTauPower(const ResidualTerm& k, Extended tau) {
          (k.kind == ResidualKind::Polynomial || k.kind == ResidualKind::Exponential);
 }
 
+// A term whose tau^t is a product of whole or eighth powers, which
+// TauPowerCache keeps too: a search in delta at one tau reuses them.
+bool KeptTauPower(const ResidualTerm& k, Extended tau) {
+  return k.wholeT || (k.eighthsT && tau > 0);
+}
+
+// delta^n for whole n >= 0, each the same product IntPower forms (n
+// factors of delta, left to right), built up once a sum and shared by its
+// terms.
+class DeltaPowers {
+ public:
+  explicit DeltaPowers(Extended delta) : delta_(delta) { power_[0] = 1; }
+  Extended operator()(std::int32_t n) {
+    if (n < 0 || n >= static_cast<std::int32_t>(power_.size())) return IntPower(n, delta_);
+    for (; built_ < n; ++built_) power_[built_ + 1] = power_[built_] * delta_;
+    return power_[n];
+  }
+
+ private:
+  Extended delta_;
+  std::array<Extended, 33> power_{};
+  std::int32_t built_ = 0;
+};
+
 }  // namespace
 
 std::span<const Extended> TauPowerCache::At(std::span<const ResidualTerm> terms, Extended tau) {
@@ -91,8 +158,17 @@ std::span<const Extended> TauPowerCache::At(std::span<const ResidualTerm> terms,
   e.tau = tau;
   e.power.assign(terms.size(), 0);
   const Extended lnTau = tau > 0 ? std::log(tau) : 0;
+  Extended eighthRoot = 0;
   for (std::size_t i = 0; i < terms.size(); ++i) {
-    if (OwnTauPower(terms[i], tau)) e.power[i] = std::exp(terms[i].t * lnTau);
+    const ResidualTerm& k = terms[i];
+    if (OwnTauPower(k, tau)) {
+      e.power[i] = std::exp(k.t * lnTau);
+    } else if (k.wholeT) {
+      e.power[i] = IntPower(k.tWhole, tau);
+    } else if (k.eighthsT && tau > 0) {
+      if (eighthRoot == 0) eighthRoot = std::exp(lnTau / 8);
+      e.power[i] = PowerBySquaring(k.tEighths, eighthRoot);
+    }
   }
   return e.power;
 }
@@ -107,17 +183,21 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
   std::int32_t lastL = std::numeric_limits<std::int32_t>::min();
   Extended deltaL1 = 0, deltaL = 0, expDeltaL = 0;  // delta^(l - 1), delta^l, exp(-delta^l)
   SharedPower square, scaledSquare, scaledPower;
+  NonAnalyticParts nonAnalytic;
+  DeltaPowers deltaPower(delta);
   for (std::size_t i = 0; i < terms.size(); ++i) {
     const ResidualTerm& k = terms[i];
     if (k.kind == ResidualKind::NonAnalytic) {
-      AddNonAnalytic(k, tau, delta, sum);
+      AddNonAnalytic(k, tau, delta, sum, nonAnalytic);
       continue;
     }
     // A real power of tau and a Gaussian's exponential share one exp.
     Extended tauT = 1;
     Extended exponent = 0;
     bool byExp = false;
-    if (k.wholeT) {
+    if (powersGiven && KeptTauPower(k, tau)) {
+      tauT = tauPowers[i];
+    } else if (k.wholeT) {
       tauT = IntPower(k.tWhole, tau);
     } else if (k.eighthsT && tau > 0) {
       if (eighthRoot == 0) eighthRoot = std::exp(lnTau / 8);
@@ -129,7 +209,7 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
       tauT = Power(k.t, tau);
     }
     // delta^(d - 1) and delta^d, without a division by delta.
-    const Extended deltaD1 = k.d > 0 ? IntPower(k.d - 1, delta) : 0;
+    const Extended deltaD1 = k.d > 0 ? deltaPower(k.d - 1) : 0;
     Extended deltaD = k.d > 0 ? deltaD1 * delta : 1;
     Extended factor = 1;      // exp(-delta^l) of an exponential term
     Extended slopeDelta = 0;  // d(delta^d factor)/ddelta / factor
@@ -139,7 +219,7 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
       case ResidualKind::Exponential:
         if (k.l != lastL) {
           lastL = k.l;
-          deltaL1 = IntPower(k.l - 1, delta);
+          deltaL1 = deltaPower(k.l - 1);
           deltaL = deltaL1 * delta;
           expDeltaL = std::exp(-deltaL);
         }

@@ -15,6 +15,7 @@
 #include "core/settings.h"
 #include "properties/helmholtz/family_constructors.h"
 #include "properties/helmholtz/fluid_specific_transport.h"
+#include "properties/helmholtz/helmholtz_flash.h"
 #include "properties/helmholtz/lemmon_jacobsen_transport.h"
 #include "properties/helmholtz/real_fluid.h"
 #include "tests/properties/helmholtz/real_fluid_test_support.h"
@@ -227,6 +228,40 @@ TEST_F(RealFluidTransport, KeptSaturatedDensitiesChangeNoValue) {
       EXPECT_EQ(f->Conductivity(in), fresh->Conductivity(in)) << at;
       EXPECT_EQ(ErrorState, 0) << at;
     }
+  }
+}
+
+// A T-v state clear of the saturated volumes skips the second look at them,
+// at the state's own Tcrit/(Tcrit/T): its values are still those of the full
+// path, bit for bit, also where that temperature differs from T, and a volume
+// next to the line still takes the full path (the ancillary pressure).
+TEST_F(RealFluidTransport, ClearSinglePhaseStatesAreFixedAsTheFullPathFixesThem) {
+  for (const char* name : {"Nitrogen", "CarbonDioxide"}) {
+    auto f = Make(name);
+    int roundedTemperatures = 0;
+    for (int i = 0; i < 40; ++i) {
+      const Extended T = f->Tcrit * (0.6L + 0.0097L * i);
+      if (f->Tcrit / (f->Tcrit / T) != T) ++roundedTemperatures;
+      const Extended vL = 1 / f->SatLiquidDensityAnc(T);
+      const Extended vV = 1 / f->SatVaporDensityAnc(T);
+      for (const Extended v : {0.97L * vL, 1.5L * vV, vL * (1 + 5E-10L)}) {
+        const std::string at = std::string(name) + " at T = " + std::to_string(double(T)) +
+                               ", v/vL = " + std::to_string(double(v / vL));
+        FlashState flashed;
+        flashed.inputSI = {T, v};
+        FlashTV(*f, flashed);
+        FlashState full;
+        PropertiesFromTauDelta(*f, f->Tcrit / T, f->vcrit / v, full);
+        EXPECT_EQ(flashed.T, full.T) << at;
+        EXPECT_EQ(flashed.v, full.v) << at;
+        EXPECT_EQ(flashed.P, full.P) << at;
+        EXPECT_EQ(flashed.u, full.u) << at;
+        EXPECT_EQ(flashed.h, full.h) << at;
+        EXPECT_EQ(flashed.s, full.s) << at;
+        EXPECT_EQ(ErrorState, 0) << at;
+      }
+    }
+    EXPECT_GT(roundedTemperatures, 0) << name;
   }
 }
 
