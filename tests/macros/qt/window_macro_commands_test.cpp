@@ -17,14 +17,11 @@
 namespace zol {
 namespace {
 
-class WindowMacroCommands : public test::WindowedProgram {
+class WindowMacroCommands : public test::WindowedEquations {
  protected:
   void SetUp() override {
-    WindowedProgram::SetUp();
-    Start();
-    ASSERT_NE(main, nullptr);
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    WindowedEquations::SetUp();
+    if (HasFatalFailure()) return;
     solution = dynamic_cast<TSolutionForm*>(main->FormInSlot(SolutionWindowSlot));
     residuals = main->FormInSlot(ResidualsWindowSlot);
     ASSERT_NE(solution, nullptr);
@@ -32,7 +29,7 @@ class WindowMacroCommands : public test::WindowedProgram {
   }
   void TearDown() override {
     ReleaseCopySlot();
-    WindowedProgram::TearDown();
+    WindowedEquations::TearDown();
   }
   test::MacroRun Run(const std::string& text) {
     test::MacroRun run = test::RunMacroText(folder, text);
