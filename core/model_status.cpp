@@ -19,6 +19,10 @@ std::uint32_t CompileStartTick = 0;
 std::uint32_t CompileEndTick = 0;
 std::uint32_t BlockSolveStartTick = 0;
 
+bool SolutionCommandEnabled() { return SolveSucceeded || SolutionWindowHasValues; }
+
+bool ResidualsCommandEnabled() { return SolutionCommandEnabled() || ResidualsAvailable; }
+
 static void ResetModelStatus() {
   ModelCompiled = ModelReady = ResidualsAvailable = SolvingStarted = SolveSucceeded = false;
   SolutionWindowHasValues = TableResultsAvailable = false;

@@ -35,6 +35,11 @@ extern bool SolutionWindowHasValues;
 // A Parametric table run has written its results.
 extern bool TableResultsAvailable;
 
+// The main window's Solution and Residuals commands are offered (the macro
+// commands that show these windows follow the same rule).
+bool SolutionCommandEnabled();
+bool ResidualsCommandEnabled();
+
 // The Equations text has a "$DOLAST" section; it is being set up and solved.
 extern bool DoLastPresent;
 extern bool DoLastPassRunning;

@@ -22,6 +22,13 @@ DebugWindow& OpenDebugWindow() {
   return WindowOf<DebugWindow>();
 }
 
+void ReleaseDebugWindow() {
+  if (WindowModel* debug = WindowTable[DebugWindowSlot]) {
+    debug->Hide();
+    WindowTable[DebugWindowSlot] = nullptr;
+  }
+}
+
 void WarningsWindow::AddWarning(const std::string& text) { zol::AddWarning(text); }
 
 void WarningsWindow::Clear() { SetupForWarnings(); }

@@ -113,6 +113,9 @@ class SolutionWindow : public WindowModel {
   // The tab strip in tab order with each tab's print flag; empty while the
   // strip is hidden.
   virtual std::vector<SolutionTabChoice> ReportTabs() { return {}; }
+  // Selects tab index (0-based, in the order of ReportTabs) and shows what
+  // it holds.
+  virtual void SelectTab(std::int32_t /*index*/) {}
 };
 
 class ResidualsWindow : public WindowModel {
@@ -256,6 +259,9 @@ Kind& WindowOf() {
 // when the slot is empty.
 extern DebugWindow* (*DebugWindowMaker)();
 DebugWindow& OpenDebugWindow();
+// Closes the Debug window when it exists: what it lists belongs to the
+// set-up that opened it.
+void ReleaseDebugWindow();
 
 template <class Kind>
 bool WindowOpen() {

@@ -350,6 +350,7 @@ void UncertaintyCommand(const std::string& command, bool& handled) {
   if (NextMacroItem(rest) != "UNCERTAINTY") return;
   handled = true;
   TableRunNumber = 0;
+  ReleaseDebugWindow();
   MinMaxActive = false;
   CompileOnlyMode = false;
   CheckOnlyMode = false;

@@ -81,6 +81,20 @@ void ChooseTableTab(TableForm& table, const std::string& item) {
   if (tab >= 1) ShowTableTab(table, tab);
 }
 
+// Shows the Solution window on each tab whose caption begins with the item's
+// name in turn; the last stays selected.
+void ChooseSolutionTabs(const std::string& item) {
+  std::string name;
+  TabNumberArgument(item, name);
+  SolutionWindow& solution = WindowOf<SolutionWindow>();
+  const std::vector<SolutionTabChoice> tabs = solution.ReportTabs();
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    if (!UpperCase(tabs[i].Caption).starts_with(name)) continue;
+    solution.SelectTab(static_cast<std::int32_t>(i));
+    solution.ShowFocus();
+  }
+}
+
 // The name item of COPY for a table: a string variable's text, without
 // quotes, folder and data-file extension.
 std::string TableNameArgument(std::string item) {
@@ -195,14 +209,18 @@ void ShowWindowCommand(const std::string& command, bool& handled) {
   if (word.starts_with("PROGRESS")) MacroShowsProgress = true;
   if (const WindowWord* w = WordOf(word)) {
     WindowModel* window = WindowTable[w->slot];
-    const bool shows = w->slot == SolutionWindowSlot ? SolveSucceeded || SolutionWindowHasValues
-                       : w->tableKind != 0           ? TableWindowOf(w->tableKind) != nullptr
-                                                     : true;
+    const bool shows = w->slot == SolutionWindowSlot    ? SolutionCommandEnabled()
+                       : w->slot == ResidualsWindowSlot ? ResidualsCommandEnabled()
+                       : w->tableKind != 0              ? TableWindowOf(w->tableKind) != nullptr
+                                                        : true;
+    const bool tabItem = !TrimBlanks(rest).empty();
     if (shows) {
-      if ((w->tableKind == ParametricKind || w->tableKind == LookupKind) &&
-          !TrimBlanks(rest).empty())
+      if ((w->tableKind == ParametricKind || w->tableKind == LookupKind) && tabItem)
         ChooseTableTab(*TableWindowOf(w->tableKind), NextMacroItem(rest));
+      // The Solution window makes its tabs as it is shown: they are chosen
+      // afterwards.
       if (window != nullptr) window->ShowFocus();
+      if (w->slot == SolutionWindowSlot && tabItem) ChooseSolutionTabs(NextMacroItem(rest));
     }
   }
   LogMacroLine(TrimBlanks(command));

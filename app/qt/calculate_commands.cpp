@@ -75,13 +75,6 @@ void TZOL_D::BringToFront(TGForm* form) {
   area_->setActiveSubWindow(form);
 }
 
-void TZOL_D::ReleaseDebugWindow() {
-  if (WindowModel* debug = WindowTable[DebugWindowSlot]) {
-    debug->Hide();
-    WindowTable[DebugWindowSlot] = nullptr;
-  }
-}
-
 void TZOL_D::Solve1Click() {
   ErrorState = 0;
   if (CalcInProgress) {

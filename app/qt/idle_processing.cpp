@@ -79,9 +79,8 @@ void TZOL_D::Idle() {
   if (!FormatInfo.HideSpeedbar) {
     UpdateEditingItems(*FrontWindow);
     SetEnabled(menu_.updateGuesses, !DialogActive && MainBlock->NVars > 0 && SolveSucceeded);
-    const bool solutionShown = SolveSucceeded || SolutionWindowHasValues;
-    SetEnabled(menu_.solution, solutionShown);
-    SetEnabled(menu_.residuals, solutionShown || ResidualsAvailable);
+    SetEnabled(menu_.solution, SolutionCommandEnabled());
+    SetEnabled(menu_.residuals, ResidualsCommandEnabled());
   }
   CalcInProgress = false;
 }

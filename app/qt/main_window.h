@@ -95,7 +95,6 @@ class TZOL_D : public QMainWindow {
   void ConnectEditingCommands();
   // Shows a window and makes it the active one.
   void BringToFront(TGForm* form);
-  void ReleaseDebugWindow();
   void UpdateEditingItems(TGForm& front);
   void VariableHint(TOwnerDrawMemo& editor);
 

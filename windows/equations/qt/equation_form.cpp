@@ -235,10 +235,7 @@ void TEquationForm::SetSelection(int start, int stop) {
 void TEquationForm::HideSolution() {
   if (didHide || LoadingLibrary) return;
   didHide = true;
-  if (WindowModel* debug = WindowTable[DebugWindowSlot]) {
-    debug->Hide();
-    WindowTable[DebugWindowSlot] = nullptr;
-  }
+  ReleaseDebugWindow();
   if (!FormatInfo.HideSolution) return;
   ResidualsAvailable = false;
   SolutionWindowHasValues = false;

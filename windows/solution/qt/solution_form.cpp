@@ -328,11 +328,29 @@ std::vector<SolutionTabChoice> TSolutionForm::SolutionModel::ReportTabs() {
   return tabs;
 }
 
+void TSolutionForm::SolutionModel::SelectTab(std::int32_t index) {
+  TSolutionForm& form = Form();
+  if (index < 0 || index >= static_cast<std::int32_t>(form.View.Tabs.size())) return;
+  form.View.TabIndex = index;
+  // The strip follows without a second change; the change itself runs once
+  // even when the tab was selected already.
+  form.syncingTabs_ = true;
+  if (index < form.TabControl->count()) form.TabControl->setCurrentIndex(index);
+  form.syncingTabs_ = false;
+  form.TabControlChange();
+}
+
 void TSolutionForm::SolutionModel::ShowFocus() {
   TSolutionForm& form = Form();
+  QMdiArea* area = form.mdiArea();
+  // A hidden window that is still the area's active one is not activated
+  // again as it shows: its tabs are made all the same.
+  const bool activatesItself =
+      form.isVisible() || area == nullptr || area->activeSubWindow() != &form;
   form.TGForm::Show();
-  if (QMdiArea* area = form.mdiArea()) area->setActiveSubWindow(&form);
+  if (area) area->setActiveSubWindow(&form);
   form.raise();
+  if (!activatesItself) form.FormActivate();
 }
 
 void TSolutionForm::SolutionModel::ClearForNewModel() {

@@ -50,6 +50,7 @@ class TSolutionForm : public TGForm {
     void BringToFront() override { ShowFocus(); }
     void ClearForNewModel() override;
     std::vector<SolutionTabChoice> ReportTabs() override;
+    void SelectTab(std::int32_t index) override;
   };
   class CanvasWidget;
   friend class CanvasWidget;
