@@ -33,11 +33,12 @@ struct FoundDirective {
   std::string Content;
 };
 
-// The first directive with the mark.  It ends at its first "}", or with
-// pastLastEntryEnd at the first "}" after the last character 1 of its
-// content; none without a "}".
+// The last directive with the mark: a document's directives were appended
+// after the user's text, which may mention a mark in a comment of its own.
+// It ends at its first "}", or with pastLastEntryEnd at the first "}" after
+// the last character 1 of its content; none without a "}".
 std::optional<FoundDirective> FindDirective(std::string_view mark, bool pastLastEntryEnd) {
-  const size_t start = EquationsText.find(mark);
+  const size_t start = EquationsText.rfind(mark);
   if (start == std::string::npos) return std::nullopt;
   const size_t content = start + mark.size();
   size_t searchFrom = content;

@@ -122,6 +122,27 @@ TEST_F(TextDirectives, ATypedDirectiveGoesAndTheHighlightsAfterItFollow) {
   EXPECT_FALSE(EquationsReadOnly);
 }
 
+// The marks in a comment of the user's own are text: the directives the
+// save appended are the ones read, and the comment stays as typed.
+TEST_F(TextDirectives, MarksInTheUsersCommentsStayText) {
+  const std::string typed = "x=1 {{$NC$ {$PW$ and {$WD$ are kept}\r\ny=2";
+  EquationsText = typed;
+  UncheckedEquations = {"a=1"};
+  DataFolder = chosen.Text();
+  LockEquations("abc");
+  EquationsText = EquationsTextWithDirectives();
+  UncheckedEquations.clear();
+  DataFolder = FactoryDataFolder();
+  EquationsReadOnly = false;
+  EquationsPassword.clear();
+  ApplyKeptDirectives();
+  EXPECT_EQ(EquationsText, typed);
+  EXPECT_EQ(UncheckedEquations, (std::vector<std::string>{"a=1"}));
+  EXPECT_EQ(EquationsPassword, "abc");
+  EXPECT_TRUE(EquationsReadOnly);
+  EXPECT_EQ(DataFolder, chosen.Text());
+}
+
 TEST_F(TextDirectives, ATextFileAppliesATypedNoCheckList) {
   const std::string file = chosen.Write("model.txt", "x=1\r\n{$NC$z=1\x01}");
   ASSERT_TRUE(OpenModelDocument(file));

@@ -136,20 +136,31 @@ TEST(RichTextCodec, RoundTripsRandomTextsAndHighlights) {
     std::int32_t at = 0;
     const auto size = static_cast<std::int32_t>(text.size());
     while (size > 0) {
-      const std::int32_t start = at + 1 + static_cast<std::int32_t>(random() % 20);
+      // Runs may touch each other and the ends of the text.
+      const std::int32_t start = at + static_cast<std::int32_t>(random() % 20);
       const std::int32_t end = start + 1 + static_cast<std::int32_t>(random() % 20);
       if (end > size) break;
       // A run boundary between CR and LF has no place in rich text.
-      if (text[start - 1] == '\r' || text[end - 1] == '\r') {
+      if ((start > 0 && text[start - 1] == '\r') || text[end - 1] == '\r') {
         at = end;
         continue;
       }
       runs.push_back({start, end, palette[random() % 3]});
       at = end;
     }
+    // Touching runs of one colour come back as one.
+    std::vector<HighlightRun> expected;
+    for (const HighlightRun& run : runs) {
+      if (!expected.empty() && expected.back().End == run.Start &&
+          expected.back().Color == run.Color) {
+        expected.back().End = run.End;
+      } else {
+        expected.push_back(run);
+      }
+    }
     const RichTextContent read = ReadRichText(WriteRichText(text, runs));
     ASSERT_EQ(read.Text, text) << "trial " << trial;
-    ASSERT_EQ(read.Highlights, runs) << "trial " << trial;
+    ASSERT_EQ(read.Highlights, expected) << "trial " << trial;
   }
 }
 
