@@ -143,6 +143,14 @@ bool ClearOfSaturation(Extended v, Extended vL, Extended vV) {
   return v < vL * (1 - Margin) || v > vV * (1 + Margin);
 }
 
+// A floor under the saturated vapour volume at T without its search; 0
+// where none is known.  Where v lies clearly below the saturated liquid
+// volume and this floor, the vapour search could only confirm it.
+Extended VaporVolumeFloor(HelmholtzFluid& fluid, Extended T) {
+  const Extended ceiling = fluid.SatVaporDensityCeiling(T);
+  return std::isfinite(ceiling) ? 1 / ceiling : 0;
+}
+
 }  // namespace
 
 void FlashTV(HelmholtzFluid& fluid, FlashState& state) {
@@ -155,8 +163,10 @@ void FlashTV(HelmholtzFluid& fluid, FlashState& state) {
   Extended x = VaporPhaseFlag;
   bool clearOfSaturation = false;
   if (T <= fluid.Tcrit) {
+    const Extended vVFloor = T < fluid.Tcrit && ErrorState == 0 ? VaporVolumeFloor(fluid, T) : 0;
     const Extended vL = 1 / fluid.SatLiquidDensityAnc(T);
-    const Extended vV = 1 / fluid.SatVaporDensityAnc(T);
+    const bool belowFloor = ErrorState == 0 && v < vL && ClearOfSaturation(v, vL, vVFloor);
+    const Extended vV = belowFloor ? vVFloor : 1 / fluid.SatVaporDensityAnc(T);
     if (vL <= v && v <= vV) {
       x = vV <= vL ? 1 : (v - vL) / (vV - vL);
     } else if (v <= vV) {

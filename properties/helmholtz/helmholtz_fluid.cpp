@@ -1,6 +1,7 @@
 #include "properties/helmholtz/helmholtz_fluid.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/error_state.h"
 #include "core/guarded_math.h"
@@ -51,6 +52,10 @@ Extended HelmholtzFluid::AlphaR_tautau(Extended tau, Extended delta) {
 }
 Extended HelmholtzFluid::BubblePressureAnc(Extended T) { return SatPressureAnc(T, 0); }
 Extended HelmholtzFluid::DewPressureAnc(Extended T) { return SatPressureAnc(T, 1); }
+Extended HelmholtzFluid::SatVaporDensityCeiling(Extended) {
+  return std::numeric_limits<Extended>::infinity();
+}
+
 Extended HelmholtzFluid::SatTemperatureAnc(Extended P, Extended x) {
   return SatTemperatureBySecant(*this, P, x);
 }

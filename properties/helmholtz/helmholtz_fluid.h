@@ -135,6 +135,10 @@ class HelmholtzFluid : public PropertyObject {
   virtual Extended SatTemperatureAnc(Extended P, Extended x);
   virtual Extended SatLiquidDensityAnc(Extended T) = 0;
   virtual Extended SatVaporDensityAnc(Extended T) = 0;
+  // A density SatVaporDensityAnc(T) cannot exceed, found without its
+  // search, and only where skipping that search can change nothing else
+  // (no error, no fault flag); infinity where no such bound is known.
+  virtual Extended SatVaporDensityCeiling(Extended T);
 };
 
 // cp and cv of the fluid's equation at T (K) and rho (kg/m^3), single

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "core/guarded_math.h"
 #include "properties/helmholtz/helmholtz_saturation.h"
@@ -249,6 +250,23 @@ Extended RealFluid::SatLiquidDensityAnc(Extended T) {
 Extended RealFluid::SatVaporDensityAnc(Extended T) {
   const Extended rho = DensityByForm(vapour_, VaporForm, T);
   return RefineVapor ? RefineSaturatedDensity(*this, T, rho, 1) : rho;
+}
+
+Extended RealFluid::SatVaporDensityCeiling(Extended T) {
+  if (typeid(*this) != typeid(RealFluid)) return HelmholtzFluid::SatVaporDensityCeiling(T);
+  return SharedVaporDensityCeiling(T);
+}
+
+// The secant search of the vapour density returns its guess, 0.999 times it,
+// or a point it has held at or below the critical density.  It sets no
+// error where the derivative by delta is analytic, and the ancillary
+// pressure it asks for is the one the liquid search has already computed.
+Extended RealFluid::SharedVaporDensityCeiling(Extended T) {
+  const Extended unknown = HelmholtzFluid::SatVaporDensityCeiling(T);
+  if (NumericalFirstDerivatives || !RefineLiquid) return unknown;
+  const Extended rho = DensityByForm(vapour_, VaporForm, T);
+  if (!(rho > 0) || !std::isfinite(rho)) return unknown;
+  return std::max(rho, 1 / vcrit);
 }
 
 void RealFluid::UseOwnTransport(TransportRoutine viscosity, TransportRoutine conductivity) {

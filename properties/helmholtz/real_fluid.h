@@ -56,6 +56,10 @@ class RealFluid : public HelmholtzFluid {
   Extended SatPressureAnc(Extended T, Extended x) override;
   Extended SatLiquidDensityAnc(Extended T) override;
   Extended SatVaporDensityAnc(Extended T) override;
+  // Bounded only for a fluid whose vapour ancillary is this class's own;
+  // a derived fluid opts in with SharedVaporDensityCeiling.
+  Extended SatVaporDensityCeiling(Extended T) override;
+  Extended SharedVaporDensityCeiling(Extended T);
   Extended Viscosity(const PropertyInputs& in) override;
   Extended Conductivity(const PropertyInputs& in) override;
 

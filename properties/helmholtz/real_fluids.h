@@ -26,6 +26,8 @@ class CarbonDioxideFluid : public RealFluid {
   Extended AlphaR_delta(Extended tau, Extended delta) override {
     return ResidualPartByKind(2, tau, delta);
   }
+  // Its vapour ancillary is the shared one.
+  Extended SatVaporDensityCeiling(Extended T) override { return SharedVaporDensityCeiling(T); }
 };
 
 }  // namespace zol
