@@ -12,6 +12,7 @@
 #include "core/messages.h"
 #include "core/user_interface.h"
 #include "files/document_writer.h"
+#include "files/document_reader.h"
 #include "files/model_document.h"
 
 namespace {
