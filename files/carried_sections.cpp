@@ -118,7 +118,8 @@ void WriteEmptyUncertainty(ByteWriter& out) {
     }
   }
   for (int i = 0; i <= n; ++i) out.PutInt16(0);
-  for (int i = 0; i <= n; ++i) out.PutInt16(i == 30 ? static_cast<std::int16_t>(steps.VaryCount) : 0);
+  for (int i = 0; i <= n; ++i)
+    out.PutInt16(i == 30 ? static_cast<std::int16_t>(steps.VaryCount) : 0);
   for (int i = 0; i <= n; ++i) out.PutByte(i == 30 && steps.Richardson ? 1 : 0);
   out.PutInt32(0);
   out.PutInt32(0);
@@ -196,8 +197,10 @@ void ReadDiagramWindows(Taker& t, double version) {
 void ReadStringList(Taker& t) {
   const std::int32_t n = t.Int32();
   if (!t.Fine()) return;
-  if (n < 0) t.Short = true;
-  else t.Skip(static_cast<std::size_t>(n));
+  if (n < 0)
+    t.Short = true;
+  else
+    t.Skip(static_cast<std::size_t>(n));
 }
 
 void ReadDiagramObjects(Taker& t, double version) {
@@ -258,7 +261,10 @@ void WriteCarriedSection(ByteWriter& out, CarriedSection section) {
     case CarriedSection::Plots: out.PutInt16(0); break;
     case CarriedSection::WindowPositions: WriteEmptyWindowPositions(out); break;
     case CarriedSection::DiagramWindows: WriteEmptyDiagramWindows(out); break;
-    case CarriedSection::StringList: out.PutInt32(1); out.PutByte(0); break;
+    case CarriedSection::StringList:
+      out.PutInt32(1);
+      out.PutByte(0);
+      break;
     case CarriedSection::DiagramObjects: WriteEmptyDiagramObjects(out); break;
     case CarriedSection::Uncertainty: WriteEmptyUncertainty(out); break;
   }

@@ -131,7 +131,9 @@ class DocumentRead {
     return false;
   }
 
-  bool Carried(CarriedSection section) { return Section(ReadCarriedSection(in_, section, version_)); }
+  bool Carried(CarriedSection section) {
+    return Section(ReadCarriedSection(in_, section, version_));
+  }
 
   bool MinMax() {
     if (in_.Remaining() < MinMaxBlockSize) return Section(SectionDamaged("Min/Max", in_.Size()));
@@ -199,7 +201,8 @@ bool LoadFile(const std::string& fileName, std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-bool OpenModelBytes(bool merge, const std::string& fileName, const std::vector<std::uint8_t>& bytes) {
+bool OpenModelBytes(bool merge, const std::string& fileName,
+                    const std::vector<std::uint8_t>& bytes) {
   ErrorState = 0;
   DocumentDecimalChar = '.';
   if (!merge) DocumentSaved = false;
@@ -219,8 +222,7 @@ bool OpenModelBytes(bool merge, const std::string& fileName, const std::vector<s
       std::string shown = header.Text.substr(header.Text.empty() ? 0 : 1);
       SetErrorArg(1, shown);
       SetErrorArg(2, ProgramVersion);
-      if (ShowAlert(GetMessageText(WarnNewerFileVersion), AlertWarningOkCancel,
-                    false) != mrOk)
+      if (ShowAlert(GetMessageText(WarnNewerFileVersion), AlertWarningOkCancel, false) != mrOk)
         return false;
     }
     if (in.Remaining() < 4) {
@@ -230,7 +232,8 @@ bool OpenModelBytes(bool merge, const std::string& fileName, const std::vector<s
     }
     const std::int32_t length = in.GetInt32();
     if (length < 0 || static_cast<std::size_t>(length) > in.Remaining()) {
-      SetError(ErrDocumentDamaged, fileName, std::to_string(length < 0 ? 16 : bytes.size()),
+      SetError(ErrDocumentDamaged, fileName,
+               std::to_string(length < 0 ? std::size_t{DocumentHeaderSize} : bytes.size()),
                "Equations text");
       ShowAlert(GetMessageText(ErrDocumentDamaged), AlertError, true);
       return false;
@@ -238,9 +241,10 @@ bool OpenModelBytes(bool merge, const std::string& fileName, const std::vector<s
     n = static_cast<std::size_t>(length);
   }
   std::string stream;
-  if (n > EquationsTextLimit && (!document || !currentHeader || !IsRichText(std::string_view(
-                                                  reinterpret_cast<const char*>(bytes.data()) +
-                                                      in.Position(), std::min<std::size_t>(n, 8))))) {
+  if (n > EquationsTextLimit &&
+      (!document || !currentHeader ||
+       !IsRichText(std::string_view(reinterpret_cast<const char*>(bytes.data()) + in.Position(),
+                                    std::min<std::size_t>(n, 8))))) {
     ShowMessage(ErrEditorLimit, AlertInformation, std::to_string(EquationsTextLimit));
     return false;
   }
@@ -304,7 +308,9 @@ bool OpenModelFile(bool merge, const std::string& fileName) {
   RememberFolder(PathText(ResolveFilePath(fileName).parent_path()));
   const bool read = OpenModelBytes(merge, fileName, bytes);
   ReadingModel = false;
-  if (!merge) DocumentFileName = PathText(std::filesystem::absolute(ResolveFilePath(fileName)).lexically_normal());
+  if (!merge)
+    DocumentFileName =
+        PathText(std::filesystem::absolute(ResolveFilePath(fileName)).lexically_normal());
   return read;
 }
 

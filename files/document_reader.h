@@ -19,7 +19,8 @@ bool OpenModelFile(bool merge, const std::string& fileName);
 
 // The same on bytes already loaded; fileName gives the form and the name
 // shown in messages.
-bool OpenModelBytes(bool merge, const std::string& fileName, const std::vector<std::uint8_t>& bytes);
+bool OpenModelBytes(bool merge, const std::string& fileName,
+                    const std::vector<std::uint8_t>& bytes);
 
 // The editor's limit of the Equations text, in bytes of CR LF text.
 inline constexpr std::size_t EquationsTextLimit = 1310720;

@@ -100,7 +100,8 @@ bool ReplaceFile(const std::filesystem::path& requested, const std::vector<std::
     return false;
   }
   struct stat old {};
-  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0666 & ~CurrentUmask();
+  const mode_t mode =
+      ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0666 & ~CurrentUmask();
   std::size_t written = 0;
   int error = 0;
   while (written < bytes.size()) {
@@ -117,9 +118,10 @@ bool ReplaceFile(const std::filesystem::path& requested, const std::vector<std::
   if (::close(fd) != 0 && error == 0) error = errno;
   bool ok = CheckBlockWrite(bytes.size(), written, error);
   if (ok && ::rename(pattern.c_str(), target.c_str()) != 0) {
-    SetPreparedError("Unable to create backup file " + PathText(target.parent_path() / ("~" + target.filename().string())) +
-                     ".  " + PathText(requested) + " was not saved.");
-    ReportError(900, 0, 0, 0);
+    SetPreparedError("Unable to create backup file " +
+                     PathText(target.parent_path() / ("~" + target.filename().string())) + ".  " +
+                     PathText(requested) + " was not saved.");
+    ReportError(ErrPreparedText, 0, 0, 0);
     ok = false;
   }
   if (!ok) ::unlink(pattern.c_str());
@@ -180,7 +182,7 @@ bool SaveDocument(const std::string& fileName, bool purge, bool autoSave) {
   } else if (extension == ".ZOZ" || extension == ".LIB") {
     SetErrorArg(1, extension.substr(1));
     SetPreparedError(GetMessageText(ErrSaveFormatUnavailable));
-    ReportError(900, 0, 0, 0);
+    ReportError(ErrPreparedText, 0, 0, 0);
   } else {
     const bool document = extension == ".ZOL";
     const std::filesystem::path path = ResolveFilePath(fileName);

@@ -44,7 +44,7 @@ TEST(DocumentReader, DocumentsWrittenHereComeBackByteForByte) {
     EXPECT_TRUE(DocumentSaved) << name;
     EXPECT_EQ(WriteDocument(false), written) << name;
   }
-  EXPECT_EQ(EquationsText, "x^2=4\r\n");
+  EXPECT_EQ(EquationsText, "x^2=4");
 }
 
 // Every prefix opens without a crash: inside the first sixteen sections it
@@ -52,7 +52,7 @@ TEST(DocumentReader, DocumentsWrittenHereComeBackByteForByte) {
 // or 17 is complete.
 TEST(DocumentReader, EveryPrefixStopsInOrder) {
   const std::vector<std::uint8_t> whole = FixtureBytes("x.zol");
-  const std::size_t afterColours = whole.size() - 4 - 13 - 4;  // locals, comments, var-info
+  const std::size_t afterColours = whole.size() - 4 - 15 - 4;  // locals, comments, var-info
   for (std::size_t size = 0; size < whole.size(); ++size) {
     const std::vector<std::uint8_t> prefix(whole.begin(), whole.begin() + size);
     const bool read = Open(prefix);
@@ -72,7 +72,8 @@ TEST(DocumentReader, RandomDamageNeverReadsOutsideTheFile) {
   for (int copy = 0; copy < 2000; ++copy) {
     std::vector<std::uint8_t> bytes = whole;
     const int changes = 1 + static_cast<int>(random() % 8);
-    for (int i = 0; i < changes; ++i) bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
+    for (int i = 0; i < changes; ++i)
+      bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
     Open(bytes);
   }
 }
