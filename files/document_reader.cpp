@@ -52,24 +52,6 @@ void ShowMessage(int number, int kind, const std::string& arg1 = {}, const std::
   ShowAlert(GetMessageText(number), kind, true);
 }
 
-// Plain text: lone CR or LF line ends become CR LF.
-std::string WithCrLf(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 16);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r') {
-      out += "\r\n";
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else if (c == '\n') {
-      out += "\r\n";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 // A text ends at its first zero byte, as the editor takes it.
 std::string UpToZero(std::string text) {
   const std::size_t zero = text.find('\0');
