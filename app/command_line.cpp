@@ -473,8 +473,10 @@ int RunCommandLine(const std::vector<std::string>& args) {
     const bool read = OpenModelDocument(name);
     SetUserInterface(nullptr);
     if (!read) {
-      // A text that cannot be read says why; an export file's reader did.
-      if (ErrorState > 0) PrintMessage(GetMessageText(ErrorState));
+      // A text that cannot be read says why; an export file's reader and
+      // the document reader did.
+      const bool document = UpperCase(std::filesystem::path(name).extension().string()) == ".ZOL";
+      if (ErrorState > 0 && !document) PrintMessage(GetMessageText(ErrorState));
       return 1;
     }
   }

@@ -58,6 +58,8 @@ class ByteReader {
 
   std::size_t Position() const { return pos_; }
   std::size_t Remaining() const { return size_ - pos_; }
+  std::size_t Size() const { return size_; }
+  const std::uint8_t* Data() const { return data_; }
   bool Failed() const { return failed_; }
 
  private:

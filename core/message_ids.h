@@ -623,6 +623,7 @@ inline constexpr int ErrAutomationFolderUnsafe = 2077;
 inline constexpr int ErrAutomationNeedsMacroFile = 2078;
 inline constexpr int ErrNoAutomationServer = 2079;
 inline constexpr int ErrAnotherAutomationServer = 3027;
+inline constexpr int ErrDocumentDamaged = 2051;
 inline constexpr int MsgNoPrinter = 2080;
 inline constexpr int WarnLatexOptionsLineUnread = 2083;
 

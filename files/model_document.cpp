@@ -15,6 +15,8 @@
 #include "core/messages.h"
 #include "core/program_flags.h"
 #include "core/text_helpers.h"
+#include "files/document_reader.h"
+#include "files/document_writer.h"
 #include "files/export_file.h"
 #include "files/kept_directives.h"
 #include "files/model_text.h"
@@ -61,6 +63,15 @@ void DropAutoSaveFile() {
 }
 
 bool OpenModelDocument(const std::string& fileName) {
+  if (UpperExtension(fileName) == ".ZOL") {
+    DropAutoSaveFile();
+    MacroMemoAdd(GetMessageText(MsgOpen) + fileName);
+    const bool read = OpenModelFile(false, fileName);
+    // An orderly stop keeps what was read, but the caller learns of it.
+    if (read && !DocumentSaved && ErrorState == 0) ErrorState = ErrDocumentDamaged;
+    if (read && DocumentOpenedHook) DocumentOpenedHook(DocumentFileName);
+    return read && DocumentSaved;
+  }
   const bool exportFile = UpperExtension(fileName) == ".XPT";
   // A text that cannot be read costs the open model nothing.
   std::string bytes;
@@ -98,6 +109,8 @@ bool SaveModelDocument(const std::string& fileName) {
       if (ErrorState <= 0) ErrorState = ErrFileNotFound;
       return false;
     }
+  } else if (extension == ".ZOL") {
+    return SaveDocument(fileName);
   } else if (extension == ".TXT") {
     if (!WriteEquationsText(ResolveFilePath(fileName))) {
       SetError(ErrCannotWriteFile, fileName);

@@ -22,24 +22,6 @@ bool OneOf(char c, const char* set) {
   return c != '\0' && std::string(set).find(c) != std::string::npos;
 }
 
-// Lone CR or LF line ends become CR LF.
-std::string WithCrLf(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 16);
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r') {
-      out += "\r\n";
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else if (c == '\n') {
-      out += "\r\n";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 // Whether the separator at i stands between digits in the sense of the
 // conversion: a left neighbour from leftSet (or one of the first two
 // characters) and a digit or "E" after it.
@@ -60,6 +42,23 @@ bool LineHasTextBefore(const std::string& t, size_t i) {
 }
 
 }  // namespace
+
+std::string WithCrLf(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r') {
+      out += "\r\n";
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else if (c == '\n') {
+      out += "\r\n";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
 
 void ConvertEquationsTextSeparators(std::string& t, char writtenWith) {
   if (writtenWith == DecimalChar) return;

@@ -17,4 +17,7 @@ bool LoadModelTextFile(const std::string& fileName);
 // lines and statement labels alone; the length does not change.
 void ConvertEquationsTextSeparators(std::string& text, char writtenWith);
 
+// Lone CR or LF line ends become CR LF.
+std::string WithCrLf(const std::string& text);
+
 }  // namespace zol

@@ -24,7 +24,8 @@
 # "lookup_open" (a text lookup file and its format file loaded into a Lookup
 # table), "table_block" (a ".LKT" file), "export_file" (an ".XPT" file), "macro_parsers" (VAR, DEFVARINFO, UNITS and STOPCRIT text), "automation_request" (an automation server request line), "table_cell" (a macro table cell line or table reference),
 # "rich_text" (a document's Equations text stream) and "document_sections" (a
-# model document's sections read in order under a version picked by byte 1);
+# model document's sections read in order under a version picked by byte 1)
+# and "document_reader" (a whole model file opened, byte 1 picking its form);
 # default all of them.
 # ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
 # past crashes, time-outs and memory exhaustion and keep each failing input in
@@ -55,7 +56,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry janaf_dlp mix_file table_text idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request table_cell rich_text document_sections)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry janaf_dlp mix_file table_text idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request table_cell rich_text document_sections document_reader)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -156,6 +157,10 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/document_sections_fuzz_corpus
       # The first byte picks the version, complex mode and a decimal comma.
       options=(-max_len=8192 -timeout=10) ;;
+    document_reader)
+      corpus=tests/fixtures/document_reader_fuzz_corpus
+      # The first byte picks a ".ZOL" document (even) or a text file (odd).
+      options=(-max_len=16384 -timeout=10) ;;
     mhe_file)
       corpus=tests/fixtures/mhe_file_fuzz_corpus
       options=(-max_len=4096 -timeout=10) ;;
@@ -173,7 +178,7 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/latex_options_fuzz_corpus
       options=(-max_len=1024 -timeout=10) ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request, table_cell, rich_text or document_sections)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request, table_cell, rich_text, document_sections or document_reader)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"

@@ -82,6 +82,7 @@ TEST(DocumentSettings, AngleFactorComesFromTheTrigonometricUnit) {
 TEST(DocumentSettings, EnglishUnitSystemReloadsItsDefaultUnits) {
   test::TempFolder data;
   data.Write("Eng_DefaultUnits.unt", "ft\r\npsia\r\n");
+  const std::string factoryDataFolder = DataFolder;
   DataFolder = data.Text();
   DefaultUnitsFromFile = true;
   DefaultUnitsChanged = false;
@@ -92,6 +93,7 @@ TEST(DocumentSettings, EnglishUnitSystemReloadsItsDefaultUnits) {
   ByteReader in(out.Bytes());
   ASSERT_TRUE(ReadUnitSystem(in, 9.0681));
   EXPECT_EQ(DefaultUnitsList, (std::vector<std::string>{"ft", "psia"}));
+  DataFolder = factoryDataFolder;  // the data folder outlives the reset of a test
 }
 
 TEST(DocumentSettings, StopCriteriaReadUnderTheirGates) {

@@ -173,8 +173,8 @@ TEST_F(ModelFileCommands, SaveWritesTheModelUnderTheNameTyped) {
   EXPECT_EQ(ErrorState, ErrPreparedText);
   EXPECT_EQ(run.Body().back(), "*** Error *** SAVE needs a file name: the model has none.");
   run = Run("OPEN tank.txt\nSAVE a.zol\n");
-  EXPECT_EQ(ErrorMessageText, "Saving as ZOL is not available in this version of ZOL.");
-  EXPECT_FALSE(Exists("a.zol"));
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_TRUE(Read("a.zol").starts_with("\x06X9.068"));
 }
 
 TEST_F(ModelFileCommands, QuitEndsTheRunUnlessTheMacroWindowRuns) {

@@ -1,0 +1,201 @@
+#include "files/document_writer.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/binary_io.h"
+#include "core/charsets.h"
+#include "core/equations_text.h"
+#include "core/error_state.h"
+#include "core/file_names.h"
+#include "core/io_errors.h"
+#include "core/macro_recording.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
+#include "core/model.h"
+#include "core/program_flags.h"
+#include "core/program_version.h"
+#include "core/report_error.h"
+#include "core/text_helpers.h"
+#include "core/user_interface.h"
+#include "files/carried_sections.h"
+#include "files/document_blocks.h"
+#include "files/document_header.h"
+#include "files/document_settings.h"
+#include "files/document_variables.h"
+#include "files/export_file.h"
+#include "files/kept_directives.h"
+#include "files/rich_text.h"
+
+namespace zol {
+
+FileWriteFunction DocumentWriteCall = ::write;
+
+namespace {
+
+constexpr int AccessDeniedIOError = 5;
+constexpr int SharingIOError = 32;
+constexpr int DiskFullIOError = 101;
+
+void PutBytes(ByteWriter& out, const std::string& bytes) {
+  for (char c : bytes) out.PutByte(static_cast<std::uint8_t>(c));
+}
+
+// The design's I/O number of a system error.
+int IOErrorNumber(int systemError) {
+  switch (systemError) {
+    case ENOSPC: return DiskFullIOError;
+    case EACCES:
+    case EPERM:
+    case EROFS: return AccessDeniedIOError;
+    case EBUSY:
+    case ETXTBSY: return SharingIOError;
+    default: return ErrUnexpectedIO;
+  }
+}
+
+// Shows the error of a failed write; ErrorState takes its message.
+void ShowIOError(int systemError) {
+  const int number = IOErrorNumber(systemError);
+  SetErrorIfNone(number == AccessDeniedIOError ? ErrFileAccessDenied
+                 : number == SharingIOError    ? ErrSharingViolation
+                                               : ErrUnexpectedIO);
+  ReportIOError(number == ErrUnexpectedIO && systemError != 0 ? systemError : number);
+}
+
+mode_t CurrentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+std::string UpperExtension(const std::string& fileName) {
+  return UpperCase(std::filesystem::path(fileName).extension().string());
+}
+
+// The file that a save replaces: a symbolic link's target, so the link stays.
+std::filesystem::path SaveTarget(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::is_symlink(path, ec)) {
+    std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+    if (!ec) return target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return path;
+}
+
+// Writes bytes to a temporary file in the target's folder, flushes it and
+// renames it over the target, keeping the old file's permission bits.  On
+// any failure the temporary file goes and the target is untouched.
+bool ReplaceFile(const std::filesystem::path& requested, const std::vector<std::uint8_t>& bytes) {
+  const std::filesystem::path target = SaveTarget(requested);
+  const std::filesystem::path folder =
+      target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) {
+    ShowIOError(errno);
+    return false;
+  }
+  struct stat old {};
+  const mode_t mode =
+      ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0666 & ~CurrentUmask();
+  std::size_t written = 0;
+  int error = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = DocumentWriteCall(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : 0;
+      break;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  if (written == bytes.size() && ::fchmod(fd, mode) != 0) error = errno;
+  if (written == bytes.size() && error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  bool ok = CheckBlockWrite(bytes.size(), written, error);
+  if (ok && ::rename(pattern.c_str(), target.c_str()) != 0) {
+    SetPreparedError("Unable to create backup file " +
+                     PathText(target.parent_path() / ("~" + target.filename().string())) + ".  " +
+                     PathText(requested) + " was not saved.");
+    ReportError(ErrPreparedText, 0, 0, 0);
+    ok = false;
+  }
+  if (!ok) ::unlink(pattern.c_str());
+  return ok;
+}
+
+}  // namespace
+
+bool CheckBlockWrite(std::size_t requested, std::size_t written, int systemError) {
+  if (systemError == 0 && written == requested) return true;
+  ShowIOError(systemError);
+  return false;
+}
+
+std::vector<std::uint8_t> WriteDocument(bool purge) {
+  if (!MainBlock) CreateMainBlock();
+  ByteWriter out;
+  WriteDocumentHeader(out, ProgramVersion);
+  const std::string text = WriteRichText(EquationsTextWithDirectives(), EquationsHighlights);
+  out.PutInt32(static_cast<std::int32_t>(text.size()));
+  PutBytes(out, text);
+  WriteUnitSystem(out);
+  WriteStopCriteria(out);
+  WriteDefaultVariables(out);
+  const VariableRenumbering renumbering = WriteBlockVariables(out, *MainBlock, purge);
+  WriteCarriedSection(out, CarriedSection::TableWindows);
+  out.PutInt32(0);  // separator
+  WriteCarriedSection(out, CarriedSection::Plots);
+  for (std::uint8_t byte : WriteMinMaxBlockRenumbered(renumbering)) out.PutByte(byte);
+  WriteCarriedSection(out, CarriedSection::WindowPositions);
+  WriteCarriedSection(out, CarriedSection::DiagramWindows);
+  WriteCarriedSection(out, CarriedSection::StringList);
+  WriteCarriedSection(out, CarriedSection::DiagramObjects);
+  WriteOtherBlocks(out);
+  WriteCarriedSection(out, CarriedSection::Uncertainty);
+  WriteCustomColors(out);
+  WriteFunctionLocals(out);
+  WriteVariableComments(out, renumbering);
+  WriteVarInfoEquations(out);
+  return out.Bytes();
+}
+
+std::vector<std::uint8_t> WriteTextFile() {
+  ByteWriter out;
+  PutBytes(out, std::string("{$DS") + DecimalChar + "}");
+  PutBytes(out, EquationsText);
+  PutBytes(out, std::string("\0\r\n", 3));
+  return out.Bytes();
+}
+
+bool SaveDocument(const std::string& fileName, bool purge, bool autoSave) {
+  UI().SetCalcCursor(CalcCursor::HourGlass);
+  const std::string extension = UpperExtension(fileName);
+  MacroMemoAdd("SAVE " + fileName);
+  bool saved = false;
+  if (extension == ".XPT") {
+    saved = WriteExportFile(fileName);
+  } else if (extension == ".ZOZ" || extension == ".LIB") {
+    SetErrorArg(1, extension.substr(1));
+    SetPreparedError(GetMessageText(ErrSaveFormatUnavailable));
+    ReportError(ErrPreparedText, 0, 0, 0);
+  } else {
+    const bool document = extension == ".ZOL";
+    const std::filesystem::path path = ResolveFilePath(fileName);
+    saved = ReplaceFile(path, document ? WriteDocument(purge) : WriteTextFile());
+    if (saved && !autoSave) {
+      const std::filesystem::path target = SaveTarget(path);
+      std::error_code ec;
+      std::filesystem::remove(target.parent_path() / ("~" + target.filename().string()), ec);
+    }
+  }
+  if (saved && !autoSave) DocumentSaved = true;
+  UI().SetCalcCursor(CalcCursor::Arrow);
+  return saved;
+}
+
+}  // namespace zol

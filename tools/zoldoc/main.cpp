@@ -1,0 +1,58 @@
+// zoldoc: the save road of the tests.  It runs the headless start-up of zol,
+// opens a model file and saves it again, so tests can write documents the
+// way the program does.  Not a user command and not installed.
+//   zoldoc save IN OUT    open IN, save OUT (OUT's extension chooses the form)
+//   zoldoc solve IN OUT   open IN, compile and solve it, save OUT
+// Exits 0 on success, 1 with the message on standard error otherwise.
+#include <cstdio>
+#include <string>
+
+#include "app/command_line.h"
+#include "compiler/compile_driver.h"
+#include "core/error_state.h"
+#include "core/headless_user_interface.h"
+#include "core/messages.h"
+#include "core/model.h"
+#include "core/program_flags.h"
+#include "core/user_interface.h"
+#include "core/window_commands.h"
+#include "files/document_reader.h"
+#include "files/document_writer.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr, "usage: zoldoc save|solve IN OUT\n");
+  return 2;
+}
+
+int Failed(const std::string& what) {
+  std::string text = zol::ErrorState > 0 ? zol::GetMessageText(zol::ErrorState) : std::string();
+  std::fprintf(stderr, "zoldoc: %s %s\n", what.c_str(), text.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) return Usage();
+  const std::string command = argv[1];
+  if (command != "save" && command != "solve") return Usage();
+  zol::StartHeadlessProgram();
+  zol::HeadlessUserInterface ui;
+  zol::SetUserInterface(&ui);
+  if (!zol::OpenModelFile(false, argv[2]) || !zol::DocumentSaved)
+    return Failed(std::string("cannot open ") + argv[2]);
+  if (command == "solve") {
+    zol::ErrorState = 0;
+    zol::CheckOnlyMode = false;
+    {
+      zol::CalculationScope calculation;
+      zol::SetUpEquations(false, true);
+    }
+    if (zol::ErrorState > 0) return Failed(std::string("cannot solve ") + argv[2]);
+  }
+  zol::ErrorState = 0;
+  if (!zol::SaveDocument(argv[3])) return Failed(std::string("cannot save ") + argv[3]);
+  return 0;
+}
