@@ -17,21 +17,16 @@
 namespace zol {
 namespace {
 
-class SolutionWindow : public test::WindowedProgram {
+class SolutionWindow : public test::WindowedEquations {
  protected:
   void SetUp() override {
-    WindowedProgram::SetUp();
-    Start();
-    ASSERT_NE(main, nullptr);
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
-    equations = main->EquationForm();
+    WindowedEquations::SetUp();
     solution = dynamic_cast<TSolutionForm*>(main->FormInSlot(SolutionWindowSlot));
     ASSERT_NE(solution, nullptr);
   }
   void TearDown() override {
     ReleaseCopySlot();
-    WindowedProgram::TearDown();
+    WindowedEquations::TearDown();
   }
   // Types the lines into an emptied editor as a user does, then presses F2.
   void TypeAndSolve(const std::vector<const char*>& lines) {
@@ -56,7 +51,6 @@ class SolutionWindow : public test::WindowedProgram {
     return false;
   }
 
-  TEquationForm* equations = nullptr;
   TSolutionForm* solution = nullptr;
 };
 
