@@ -10,7 +10,7 @@
 #include "core/property_units.h"
 #include "core/settings.h"
 #include "properties/helmholtz/family_constructors.h"
-#include "properties/helmholtz/fluid_specific_transport.h"
+#include "properties/helmholtz/per_fluid_transport.h"
 #include "properties/helmholtz/helmholtz_saturation.h"
 #include "properties/helmholtz/lemmon_jacobsen_transport.h"
 #include "properties/helmholtz/real_fluid.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "properties/helmholtz/family_constructors.h"
-#include "properties/helmholtz/fluid_specific_transport.h"
+#include "properties/helmholtz/per_fluid_transport.h"
 #include "properties/helmholtz/helmholtz_saturation.h"
 #include "properties/helmholtz/real_fluid.h"
 

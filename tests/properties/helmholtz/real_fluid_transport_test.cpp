@@ -14,7 +14,7 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "properties/helmholtz/family_constructors.h"
-#include "properties/helmholtz/fluid_specific_transport.h"
+#include "properties/helmholtz/per_fluid_transport.h"
 #include "properties/helmholtz/helmholtz_flash.h"
 #include "properties/helmholtz/helmholtz_range.h"
 #include "properties/helmholtz/lemmon_jacobsen_transport.h"

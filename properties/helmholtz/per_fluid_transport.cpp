@@ -1,4 +1,4 @@
-#include "properties/helmholtz/fluid_specific_transport.h"
+#include "properties/helmholtz/per_fluid_transport.h"
 
 #include <array>
 #include <cmath>
