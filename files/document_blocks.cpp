@@ -142,7 +142,8 @@ SectionResult ReadEachOtherBlock(ByteReader& in, double version) {
     block->DocumentHead = std::move(head);
     const SectionResult variables = ReadBlockVariables(in, *block, version);
     block->UCName = UpperCase(block->Name);
-    if (!variables) return variables;
+    // The message names the section the user can find, not the block's part of it.
+    if (!variables) return SectionDamaged(section, variables.Offset);
   }
   return SectionRead();
 }

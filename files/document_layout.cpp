@@ -34,7 +34,7 @@ constexpr SectionGate Sections[] = {
     {14, "other blocks", 4.6},
     {15, "uncertainty", 4.617},
     {16, "custom colours", 5.042},
-    {17, "locals", 6.38},
+    {17, "function-local variables", 6.38},
     {18, "comments", 6.89},
     {19, "variable-information equations", 6.89},
 };

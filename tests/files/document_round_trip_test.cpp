@@ -72,7 +72,7 @@ TEST(DocumentLayout, EmptyModelSections) {
       {14, "other blocks", 2397, 2},
       {15, "uncertainty", 2399, 619},
       {16, "custom colours", 3018, 292},
-      {17, "locals", 3310, 4},
+      {17, "function-local variables", 3310, 4},
       {18, "comments", 3314, 13},
       {19, "variable-information equations", 3327, 4},
   };
@@ -150,44 +150,48 @@ TEST(DocumentRoundTrip, WindowPositionsAndUncertaintyListKeptByteForByte) {
   EXPECT_EQ(WriteDocument(false), made);
 }
 
-// Where a document may end: between sections 16 and 17, 17 and 18, or
-// between entries of section 19 it is whole; inside any section or entry it
-// is damaged at the byte where it ends, and the message names the section.
-TEST(DocumentDamage, PrefixesOfTheLastSections) {
-  const std::vector<std::uint8_t> whole = RichDocument();
-  const std::vector<DocumentSpan> spans = DocumentLayout(whole);
-  ASSERT_EQ(spans.size(), 20u);
-  const std::size_t locals = spans[17].Offset;
-  const std::size_t comments = spans[18].Offset;
-  const std::size_t info = spans[19].Offset;
-  // Section 19: two entries (Pump's and the main block's), then the zero.
-  ASSERT_GT(spans[19].Length, 4u);
-  std::vector<std::size_t> complete = {locals, comments, info, whole.size() - 4, whole.size()};
-  {
-    ByteReader in(whole.data() + info, spans[19].Length);
-    for (std::int32_t count = in.GetInt32(); count > 0; count = in.GetInt32()) {
-      in.GetShortString(255);
-      const std::int32_t length = in.GetInt32();
-      for (std::int32_t i = 0; i < length; ++i) in.GetByte();
-      complete.push_back(info + in.Position());
-    }
+// Where a document may end: after section 16 or 17, after the marker of
+// section 18 or between entries of section 19 it is whole; anywhere else it
+// stops with the damage message naming the section the cut fell in.
+std::vector<std::size_t> WholePrefixes(const std::vector<std::uint8_t>& whole,
+                                       const std::vector<DocumentSpan>& spans) {
+  std::vector<std::size_t> sizes = {spans[17].Offset, spans[18].Offset, spans[19].Offset,
+                                    whole.size()};
+  ByteReader in(whole.data() + spans[19].Offset, spans[19].Length);
+  for (std::int32_t count = in.GetInt32(); count > 0; count = in.GetInt32()) {
+    in.GetShortString(255);
+    const std::int32_t length = in.GetInt32();
+    for (std::int32_t i = 0; i < length; ++i) in.GetByte();
+    sizes.push_back(spans[19].Offset + in.Position());
   }
-  for (std::size_t size = locals - 2; size <= whole.size(); ++size) {
-    const bool whole_ = std::find(complete.begin(), complete.end(), size) != complete.end();
-    const std::size_t alerts = test::FakeUI().alerts.size();
-    const bool read = Reopen(std::vector<std::uint8_t>(whole.begin(), whole.begin() + size));
-    EXPECT_TRUE(read) << size;
-    EXPECT_EQ(DocumentSaved, whole_) << size;
-    if (whole_) continue;
-    EXPECT_EQ(ErrorState, ErrDocumentDamaged) << size;
-    ASSERT_GT(test::FakeUI().alerts.size(), alerts) << size;
-    const std::string& shown = test::FakeUI().alerts.back().text;
-    const char* section = size < locals     ? "custom colours"
-                          : size < comments ? "function-local variables"
-                          : size < info     ? "comments"
-                                            : "variable-information equations";
-    EXPECT_NE(shown.find(section), std::string::npos) << size << ": " << shown;
-    EXPECT_NE(shown.find("at byte "), std::string::npos) << shown;
+  return sizes;
+}
+
+TEST(DocumentDamage, EveryPrefixStopsAtItsSection) {
+  const std::vector<std::uint8_t> rich = RichDocument();
+  for (const auto& [name, whole] : {std::pair{"empty.zol", FixtureBytes("empty.zol")},
+                                    std::pair{"x.zol", FixtureBytes("x.zol")},
+                                    std::pair{"rich", rich}}) {
+    const std::vector<DocumentSpan> spans = DocumentLayout(whole);
+    ASSERT_EQ(spans.size(), 20u) << name;
+    const std::vector<std::size_t> complete = WholePrefixes(whole, spans);
+    if (std::string(name) == "rich") ASSERT_GT(complete.size(), 5u);  // entries of section 19
+    std::size_t next = 1;  // the span the cut falls in
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+      while (next + 1 < spans.size() && size >= spans[next + 1].Offset) ++next;
+      const bool wholeDocument =
+          std::find(complete.begin(), complete.end(), size) != complete.end();
+      const std::size_t alerts = test::FakeUI().alerts.size();
+      const bool read = Reopen(std::vector<std::uint8_t>(whole.begin(), whole.begin() + size));
+      EXPECT_EQ(read, size >= spans[2].Offset) << name << " " << size;
+      EXPECT_EQ(DocumentSaved, wholeDocument) << name << " " << size;
+      if (wholeDocument) continue;
+      ASSERT_EQ(ErrorState, ErrDocumentDamaged) << name << " " << size;
+      ASSERT_GT(test::FakeUI().alerts.size(), alerts);
+      const std::string& shown = test::FakeUI().alerts.back().text;
+      EXPECT_NE(shown.find("(" + spans[next].Name + ")"), std::string::npos)
+          << name << " " << size << ": " << shown;
+    }
   }
 }
 

@@ -28,7 +28,7 @@ expected='0 header 0 16
 14 other blocks 2397 2
 15 uncertainty 2399 619
 16 custom colours 3018 292
-17 locals 3310 4
+17 function-local variables 3310 4
 18 comments 3314 13
 19 variable-information equations 3327 4'
 listed=$(timeout 60 "$build/zoldoc" sections "$source_dir/tests/fixtures/documents/empty.zol" | tr '\t' ' ')
