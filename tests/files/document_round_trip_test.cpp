@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -88,6 +89,13 @@ TEST(DocumentLayout, EmptyModelSections) {
 TEST(DocumentRoundTrip, RichModelComesBackByteForByte) {
   const std::vector<std::uint8_t> w1 = RichDocument();
   EXPECT_EQ(test::Hex(w1, 0, 8), "07 63 39 2E 30 36 38 2C");  // "c9.068,"
+  if (std::getenv("ZOL_UPDATE_DOCUMENTS")) {
+    // A seed of the reader's fuzz corpus: the form byte 0 (".ZOL"), then the document.
+    std::ofstream out(std::string(ZOL_FIXTURES_DIR) + "/document_reader_fuzz_corpus/rich_model",
+                      std::ios::binary);
+    out.put('\0');
+    out.write(reinterpret_cast<const char*>(w1.data()), static_cast<std::streamsize>(w1.size()));
+  }
   const std::vector<DocumentSpan> spans = DocumentLayout(w1);
   ASSERT_EQ(spans.size(), 20u);
   EXPECT_GT(spans[14].Length, 2u);         // the Module
