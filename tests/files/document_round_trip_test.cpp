@@ -183,7 +183,9 @@ TEST(DocumentDamage, EveryPrefixStopsAtItsSection) {
     const std::vector<DocumentSpan> spans = DocumentLayout(whole);
     ASSERT_EQ(spans.size(), 20u) << name;
     const std::vector<std::size_t> complete = WholePrefixes(whole, spans);
-    if (std::string(name) == "rich") ASSERT_GT(complete.size(), 5u);  // entries of section 19
+    if (std::string(name) == "rich") {
+      ASSERT_GT(complete.size(), 5u);  // entries of section 19
+    }
     std::size_t next = 1;  // the span the cut falls in
     for (std::size_t size = 0; size < whole.size(); ++size) {
       while (next + 1 < spans.size() && size >= spans[next + 1].Offset) ++next;
