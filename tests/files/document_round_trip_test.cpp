@@ -98,8 +98,8 @@ TEST(DocumentRoundTrip, RichModelComesBackByteForByte) {
   }
   const std::vector<DocumentSpan> spans = DocumentLayout(w1);
   ASSERT_EQ(spans.size(), 20u);
-  EXPECT_GT(spans[14].Length, 2u);         // the Module
-  EXPECT_EQ(spans[17].Length, 4u + 170);   // Flow's local u
+  EXPECT_GT(spans[14].Length, 2u);        // the Module
+  EXPECT_EQ(spans[17].Length, 4u + 170);  // Flow's local u
   ASSERT_TRUE(Reopen(w1));
   EXPECT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
   EXPECT_TRUE(DocumentSaved);
@@ -177,9 +177,9 @@ std::vector<std::size_t> WholePrefixes(const std::vector<std::uint8_t>& whole,
 
 TEST(DocumentDamage, EveryPrefixStopsAtItsSection) {
   const std::vector<std::uint8_t> rich = RichDocument();
-  for (const auto& [name, whole] : {std::pair{"empty.zol", FixtureBytes("empty.zol")},
-                                    std::pair{"x.zol", FixtureBytes("x.zol")},
-                                    std::pair{"rich", rich}}) {
+  for (const auto& [name, whole] :
+       {std::pair{"empty.zol", FixtureBytes("empty.zol")},
+        std::pair{"x.zol", FixtureBytes("x.zol")}, std::pair{"rich", rich}}) {
     const std::vector<DocumentSpan> spans = DocumentLayout(whole);
     ASSERT_EQ(spans.size(), 20u) << name;
     const std::vector<std::size_t> complete = WholePrefixes(whole, spans);
@@ -233,8 +233,7 @@ TEST(DocumentDamage, NameLongerThanItsField) {
   EXPECT_TRUE(Reopen(bytes));
   EXPECT_EQ(ErrorState, ErrDocumentDamaged);
   EXPECT_FALSE(DocumentSaved);
-  EXPECT_NE(test::FakeUI().alerts.back().text.find("(variables)"),
-            std::string::npos)
+  EXPECT_NE(test::FakeUI().alerts.back().text.find("(variables)"), std::string::npos)
       << test::FakeUI().alerts.back().text;
 }
 

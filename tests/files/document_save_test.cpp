@@ -38,7 +38,9 @@ class DocumentSave : public ::testing::Test {
   void TearDown() override { DocumentWriteCall = ::write; }
 
   std::string At(const std::string& name) const { return (folder.Path() / name).string(); }
-  std::string Bytes(const std::string& name) const { return test::ReadFileBytes(folder.Path() / name); }
+  std::string Bytes(const std::string& name) const {
+    return test::ReadFileBytes(folder.Path() / name);
+  }
   // Only the files the test made or expects: no temporary file is left.
   std::vector<std::string> Names() const {
     std::vector<std::string> names;

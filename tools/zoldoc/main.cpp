@@ -46,8 +46,7 @@ int Sections(const char* fileName) {
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                         std::istreambuf_iterator<char>()};
   for (const zol::DocumentSpan& span : zol::DocumentLayout(bytes, fileName))
-    std::printf("%d\t%s\t%zu\t%zu\n", span.Number, span.Name.c_str(), span.Offset,
-                span.Length);
+    std::printf("%d\t%s\t%zu\t%zu\n", span.Number, span.Name.c_str(), span.Offset, span.Length);
   return zol::DocumentSaved ? 0 : 1;
 }
 
