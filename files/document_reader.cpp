@@ -25,6 +25,7 @@
 #include "files/carried_sections.h"
 #include "files/document_blocks.h"
 #include "files/document_header.h"
+#include "files/document_layout.h"
 #include "files/document_settings.h"
 #include "files/document_variables.h"
 #include "files/export_file.h"
@@ -105,7 +106,7 @@ class DocumentRead {
 
   // False at the first section that fails; its message is shown.
   bool Section(SectionResult result) {
-    if (result) return true;
+    if (result) return Done();
     if (ErrorState == 0) {
       SetError(ErrDocumentDamaged, name_, std::to_string(result.Offset), result.Section);
     }
@@ -122,16 +123,22 @@ class DocumentRead {
     std::uint8_t block[MinMaxBlockSize];
     for (std::uint8_t& byte : block) byte = in_.GetByte();
     ReadMinMaxBlock(block, version_);
-    return true;
+    return Done();
   }
 
   bool Separator() {
     if (in_.Remaining() < 4) return Section(SectionDamaged("separator", in_.Size()));
     in_.GetInt32();
-    return true;
+    return Done();
   }
 
  private:
+  // A section read whole; its end is noted for the layout listing.
+  bool Done() {
+    if (DocumentSectionEnds) DocumentSectionEnds->push_back(in_.Position());
+    return true;
+  }
+
   std::string name_;
   ByteReader& in_;
   double version_;

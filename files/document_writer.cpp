@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/alerts.h"
 #include "core/binary_io.h"
 #include "core/charsets.h"
 #include "core/equations_text.h"
@@ -63,7 +64,14 @@ void ShowIOError(int systemError) {
   SetErrorIfNone(number == AccessDeniedIOError ? ErrFileAccessDenied
                  : number == SharingIOError    ? ErrSharingViolation
                                                : ErrUnexpectedIO);
-  ReportIOError(number == ErrUnexpectedIO && systemError != 0 ? systemError : number);
+  if (number != ErrUnexpectedIO) {
+    ReportIOError(number);
+    return;
+  }
+  // Any other system error: 389 with its own number, shown directly since
+  // that number may coincide with one of the design's (EIO is 5).
+  SetErrorArg(1, std::to_string(systemError != 0 ? systemError : ErrUnexpectedIO));
+  ShowAlert(GetMessageText(ErrUnexpectedIO), AlertError, true);
 }
 
 mode_t CurrentUmask() {
