@@ -91,7 +91,7 @@ void THROWER(char*, int32_t mode, ParamRec*, ParamRec*) {
 
 void CRASHER(char*, int32_t mode, ParamRec*, ParamRec*) {
   if (mode == ZOL_MODE_TEMPLATE) return;
-  int* volatile nowhere = nullptr;
+  volatile int* volatile nowhere = nullptr;
   *nowhere = 1;
 }
 
