@@ -330,6 +330,19 @@ TEST(ExternalProcedureCall, CurveFit1DIsAnsweredByTheProgramOnEveryEvaluation) {
   EXPECT_EQ(ExternalProcedureTemplate(ExternalProcedures[0]), MessageTableText(724));
 }
 
+TEST(ExternalProcedureCall, JanafIsAnsweredFromItsDataFileWithoutALibrary) {
+  RegisterJanafProcedure(std::string(ZOL_BINARY_DIR) + "/data/USERLIB");
+  ASSERT_EQ(ExternalProcedures.size(), 1u);
+  EXPECT_FALSE(ExternalProcedures[0].Library);
+  CallModel model({"CALL JANAF('N2', 298.15 : cp, h, s)"});
+  const std::vector<Extended> values = model.Evaluate({}, {"cp", "h", "s"});
+  EXPECT_EQ(ErrorState, 0) << ErrorText();
+  ASSERT_EQ(values.size(), 3u);
+  EXPECT_NEAR(static_cast<double>(values[0]), 29.12, 0.05);  // kJ/kmol-K
+  EXPECT_NEAR(static_cast<double>(values[2]), 191.6, 0.2);
+  EXPECT_EQ(ExternalProcedureTemplate(ExternalProcedures[0]), "CALL JANAF('Substance',T:CP,H,S)");
+}
+
 TEST(ExternalProcedureCall, CallTemplatesComeFromTheRoutines) {
   const std::string libraries = std::string(ZOL_BINARY_DIR) + "/tests/userlib/";
   ExternalFunctionRec polyval;
