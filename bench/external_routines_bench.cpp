@@ -147,7 +147,12 @@ void BM_ProcedureCall(benchmark::State& state) {
   state.counters["missing_pass_ns"] = missed / state.iterations();
   state.counters["ratio"] = cached / missed;
 }
-BENCHMARK(BM_ProcedureCall)->Arg(0)->Arg(1)->ArgName("array")->UseManualTime()->Iterations(3)
+BENCHMARK(BM_ProcedureCall)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("array")
+    ->UseManualTime()
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

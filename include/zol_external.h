@@ -120,13 +120,13 @@ enum {
 /* One numeric argument; next is NULL at the end of the list. */
 typedef struct ParamRec {
   double value;
-  struct ParamRec *next;
+  struct ParamRec* next;
 } ParamRec;
 
-typedef long double ZolFunction(char *s, int32_t mode, ParamRec *inputs);
-typedef void ZolListProcedure(char *s, int32_t mode, ParamRec *inputs, ParamRec *outputs);
-typedef void ZolArrayProcedure(char *s, int32_t length, int32_t *status, int32_t *nIn,
-                               double *inputs, int32_t *nOut, double *outputs);
-typedef void ZolNameList(char *names);
+typedef long double ZolFunction(char* s, int32_t mode, ParamRec* inputs);
+typedef void ZolListProcedure(char* s, int32_t mode, ParamRec* inputs, ParamRec* outputs);
+typedef void ZolArrayProcedure(char* s, int32_t length, int32_t* status, int32_t* nIn,
+                               double* inputs, int32_t* nOut, double* outputs);
+typedef void ZolNameList(char* names);
 
 #endif /* ZOL_EXTERNAL_H */

@@ -51,8 +51,8 @@ void WriteReport(const char* library, const char* signalName, const char* routin
   const char* end = text + ReportText.size();
   while (text < end) {
     const char* mark = text;
-    while (mark < end && !(mark + 2 < end && mark[0] == '%' && mark[1] == '%' &&
-                           mark[2] >= '1' && mark[2] <= '3'))
+    while (mark < end && !(mark + 2 < end && mark[0] == '%' && mark[1] == '%' && mark[2] >= '1' &&
+                           mark[2] <= '3'))
       ++mark;
     WriteText(text, static_cast<size_t>(mark - text));
     if (mark == end) break;
@@ -90,7 +90,7 @@ void InstallRoutineFaultHandlers(const std::string& report) {
     sigaltstack(&ours, nullptr);
   }
   for (size_t k = 0; k < HandledSignals.size(); ++k) {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_sigaction = OnFault;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);

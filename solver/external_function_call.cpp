@@ -34,8 +34,9 @@ std::vector<ParamRec> ArgumentList(const EvaluationFrame& f, int first, int coun
 // state is the same after the call as before.
 bool CallEntry(const ExternalFunctionRec& function, char* text, ParamRec* inputs,
                Extended& result) {
-  const bool completed = GuardedLibraryCall(function.Folder, function.LibraryPath, function.Name,
-                                            [&] { result = function.Entry(text, CalculateMode, inputs); });
+  const bool completed =
+      GuardedLibraryCall(function.Folder, function.LibraryPath, function.Name,
+                         [&] { result = function.Entry(text, CalculateMode, inputs); });
   return completed && std::isfinite(result);
 }
 

@@ -37,7 +37,7 @@ struct TextBuffer {
 
 // The view of one code-254 call on the stack.
 struct ProcedureCallArgs {
-  int nIn = 0;   // numeric inputs, the string not counted
+  int nIn = 0;  // numeric inputs, the string not counted
   int nOut = 0;
   int wanted = 0;
   int first = 0;  // slot of the first input
@@ -165,8 +165,7 @@ void CallArrayProcedure(BuiltinCall& call, ExternalProcedureRec& procedure,
       call.f.EndAtOnce = true;
       return;
     } else {
-      std::copy(WorkOutputs.begin(), WorkOutputs.begin() + a.nOut,
-                procedure.CachedOutputs.begin());
+      std::copy(WorkOutputs.begin(), WorkOutputs.begin() + a.nOut, procedure.CachedOutputs.begin());
       procedure.HasCache = true;
     }
   } else if (std::any_of(procedure.CachedOutputs.begin(), procedure.CachedOutputs.end(),
@@ -230,7 +229,8 @@ void CallListProcedure(BuiltinCall& call, ExternalProcedureRec& procedure,
       return;
     }
     std::vector<ParamRec> inputs = NodeList(a.nIn, 0);
-    for (int i = 0; i < a.nIn; ++i) inputs[i].value = static_cast<double>(call.f.Values[a.first + i]);
+    for (int i = 0; i < a.nIn; ++i)
+      inputs[i].value = static_cast<double>(call.f.Values[a.first + i]);
     std::vector<ParamRec> outputs = NodeList(a.nOut, OutputPreset);
     const std::string given = a.stringId == 0 ? std::string() : TextArgument(a.stringId);
     TextBuffer text(given);

@@ -5,6 +5,7 @@
 // routines by name and the evaluator by routine number.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +16,10 @@
 #include "platform/shared_library.h"
 
 namespace zol {
+
+// The node as libraries see it: a double, then the pointer.
+static_assert(sizeof(ParamRec) == 16 && offsetof(ParamRec, value) == 0 &&
+              offsetof(ParamRec, next) == 8);
 
 // The string argument's buffer as the interface promises it: at most 255
 // characters and a NUL.  The buffer ZOL passes is larger (ExternalTextBuffer
@@ -46,7 +51,7 @@ struct ExternalFunctionRec {
   // Shared by every routine of the library, which closes with the last.
   std::shared_ptr<SharedLibrary> Library;
   bool OwnsHandle = false;  // the first routine of a general library
-  std::string Name;  // at most 30 characters
+  std::string Name;         // at most 30 characters
   ExternalFunctionEntry Entry = nullptr;
   std::int32_t RoutineNo = 0;
   // The counts that the function information passes to the call template.

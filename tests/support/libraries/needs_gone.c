@@ -5,7 +5,7 @@
 ZOL_EXPORT double ZolGoneValue(void);
 ZOL_EXPORT ZolFunction NEEDSGONE;
 
-long double NEEDSGONE(char *s, int32_t mode, ParamRec *inputs) {
+long double NEEDSGONE(char* s, int32_t mode, ParamRec* inputs) {
   (void)s;
   (void)mode;
   (void)inputs;

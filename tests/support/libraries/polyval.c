@@ -9,9 +9,9 @@
 ZOL_EXPORT ZolFunction POLYVAL;
 
 /* One line per calculation, to the file that ZOL_TEST_LIBRARY_LOG names. */
-static void LogCall(const ParamRec *inputs) {
-  const char *path = getenv("ZOL_TEST_LIBRARY_LOG");
-  FILE *log;
+static void LogCall(const ParamRec* inputs) {
+  const char* path = getenv("ZOL_TEST_LIBRARY_LOG");
+  FILE* log;
   if (path == NULL || *path == '\0') return;
   log = fopen(path, "a");
   if (log == NULL) return;
@@ -21,8 +21,8 @@ static void LogCall(const ParamRec *inputs) {
   fclose(log);
 }
 
-long double POLYVAL(char *s, int32_t mode, ParamRec *inputs) {
-  const ParamRec *node;
+long double POLYVAL(char* s, int32_t mode, ParamRec* inputs) {
+  const ParamRec* node;
   long double sum = 0.0L;
   long double power = 1.0L;
   long double x;
