@@ -4,6 +4,7 @@
 // counter each; the templates come from the built test libraries too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstring>
@@ -323,6 +324,9 @@ TEST(ExternalProcedureCall, CurveFit1DIsAnsweredByTheProgramOnEveryEvaluation) {
   CallModel model({"CALL CURVEFIT1D('Linear', 0, 1, 2, 1, 3, 5 : a, b)"});
   EXPECT_EQ(model.Evaluate({}, {"a", "b"}).size(), 2u);
   EXPECT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
+  // Outputs that a cache would serve are computed again instead.
+  std::fill(ExternalProcedures[0].CachedOutputs.begin(), ExternalProcedures[0].CachedOutputs.end(),
+            7.0);
   const std::vector<Extended> values = model.Evaluate({}, {"a", "b"});
   ASSERT_EQ(values.size(), 2u);
   EXPECT_NEAR(static_cast<double>(values[0]), 1, 1E-12);
