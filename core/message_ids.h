@@ -627,4 +627,8 @@ inline constexpr int ErrDocumentDamaged = 2051;
 inline constexpr int MsgNoPrinter = 2080;
 inline constexpr int WarnLatexOptionsLineUnread = 2083;
 
+inline constexpr int ErrLibraryOutsideUserFolders = 2061;
+inline constexpr int ErrWindowsLibrary = 2062;
+inline constexpr int MsgLibraryFault = 2063;
+
 }  // namespace zol
