@@ -157,10 +157,9 @@ TEquationForm* TZOL_D::EquationForm() const {
 }
 
 void TZOL_D::ReadaFile(const std::string& fileName) {
-  if (!OpenModelDocument(fileName) && ErrorState > 0) {
-    ShowAlert(GetMessageText(ErrorState), AlertError, true);
-    ErrorState = 0;
-  }
+  // The reader has shown what went wrong.
+  OpenModelDocument(fileName);
+  ErrorState = 0;
   if (TEquationForm* equations = EquationForm()) equations->ShowEquationsText();
   SetCaption();
 }
