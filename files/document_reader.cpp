@@ -314,23 +314,25 @@ bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t
     return false;
   }
   for (std::size_t i = 0; i < n; ++i) in.GetByte();
-  const CommentColouringOff colouringOff;
-  if (merge) return MergeEquationsText(std::move(stream));
-  LoadedText loaded = LoadEquationsText(std::move(stream), currentHeader, !document);
-  if (loaded.Text.size() > EquationsTextLimit) {
-    ShowMessage(ErrEditorLimit, AlertInformation, std::to_string(EquationsTextLimit));
-    return false;
+  {
+    const CommentColouringOff colouringOff;
+    if (merge) return MergeEquationsText(std::move(stream));
+    LoadedText loaded = LoadEquationsText(std::move(stream), currentHeader, !document);
+    if (loaded.Text.size() > EquationsTextLimit) {
+      ShowMessage(ErrEditorLimit, AlertInformation, std::to_string(EquationsTextLimit));
+      return false;
+    }
+    // The kept directives come out of the text before the window shows it.
+    EquationsText = std::move(loaded.Text);
+    EquationsHighlights = std::move(loaded.Highlights);
+    ApplyKeptDirectives();
+    EquationsWindow& window = WindowOf<EquationsWindow>();
+    window.FreezeDrawing();
+    window.SetContent(EquationsText, EquationsHighlights);
+    window.SetLock(EquationsReadOnly, EquationsPassword);
+    window.ReleaseDrawing();
+    window.ShowFocus();
   }
-  // The kept directives come out of the text before the window shows it.
-  EquationsText = std::move(loaded.Text);
-  EquationsHighlights = std::move(loaded.Highlights);
-  ApplyKeptDirectives();
-  EquationsWindow& window = WindowOf<EquationsWindow>();
-  window.FreezeDrawing();
-  window.SetContent(EquationsText, EquationsHighlights);
-  window.SetLock(EquationsReadOnly, EquationsPassword);
-  window.ReleaseDrawing();
-  window.ShowFocus();
   DocumentSaved = false;
   ErrorState = 0;
   const bool complete = !document || ReadDocumentSections(fileName, in, version);
