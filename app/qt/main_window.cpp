@@ -173,7 +173,9 @@ void TZOL_D::Shell::ShowDocumentCaption(const std::string& fileName) {
 }
 
 void TZOL_D::Shell::SetSaveItemText(const std::string& text) {
-  if (main_.menu_.save) main_.menu_.save->setText(QString::fromStdString(Cp1252ToUtf8(text)));
+  // The item keeps its access key.
+  if (main_.menu_.save)
+    main_.menu_.save->setText(QStringLiteral("&") + QString::fromStdString(Cp1252ToUtf8(text)));
 }
 
 void TZOL_D::Shell::ShowInstanceName() {
