@@ -20,6 +20,7 @@
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/model_file_reading.h"
+#include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/program_version.h"
 #include "core/settings.h"
@@ -316,7 +317,14 @@ bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t
   for (std::size_t i = 0; i < n; ++i) in.GetByte();
   {
     const CommentColouringOff colouringOff;
-    if (merge) return MergeEquationsText(std::move(stream));
+    if (merge) {
+      if (!MergeEquationsText(std::move(stream))) return false;
+      // The text changed: the compiled model and the saved file no longer
+      // match it.
+      ModelCompiled = false;
+      DocumentSaved = false;
+      return true;
+    }
     LoadedText loaded = LoadEquationsText(std::move(stream), currentHeader, !document);
     if (loaded.Text.size() > EquationsTextLimit) {
       ShowMessage(ErrEditorLimit, AlertInformation, std::to_string(EquationsTextLimit));
@@ -399,6 +407,8 @@ bool OpenModelFile(bool merge, const std::string& fileName) {
   const bool read = OpenLoadedBytes(
       merge, fileName, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   ReadingModel = false;
+  // A read that ended early leaves the window shown, with what it holds.
+  if (!read) WindowOf<EquationsWindow>().Show();
   if (!merge) {
     DocumentFileName =
         PathText(std::filesystem::absolute(ResolveFilePath(fileName)).lexically_normal());

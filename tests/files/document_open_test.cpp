@@ -215,6 +215,7 @@ TEST(DocumentOpen, MergeInsertsTheTextAtTheCaretAndTakesItsLock) {
   EXPECT_TRUE(EquationsReadOnly);
   EXPECT_EQ(EquationsPassword, "pw");
   EXPECT_EQ(CustomColors[0], "ColorA=ABCDEF");  // the model was not reset
+  EXPECT_FALSE(DocumentSaved);
   EXPECT_TRUE(window.shown);
   EXPECT_EQ(window.frozen, 0);
   EXPECT_NE(std::find(window.calls.begin(), window.calls.end(), "Lock pw"), window.calls.end());
