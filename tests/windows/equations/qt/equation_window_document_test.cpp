@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/equations_lock.h"
 #include "core/equations_text.h"
 #include "core/global_reset.h"
 #include "files/document_reader.h"
@@ -50,6 +51,32 @@ TEST(EquationWindowDocument, OpensADocumentAndSavesItAgainUnchanged) {
   EXPECT_EQ(highlights, (std::vector<HighlightRun>{{4, 12, {255, 255, 0}}}));
   EXPECT_EQ(WriteDocument(false), lit);
   test::SaveScreenshot(form, "equation_window_document");
+}
+
+TEST(EquationWindowDocument, MergesAtTheCaretAndTakesTheMergedLock) {
+  test::EnsureQtApplication();
+  TEquationForm form;
+  form.resize(500, 300);
+  form.show();
+  form.ResetForNewModel();
+  test::TempFolder folder;
+  EquationsText = "b=2";
+  LockEquations("pw");
+  const std::vector<std::uint8_t> locked = WriteDocument(false);
+  EquationsReadOnly = false;
+  EquationsPassword.clear();
+  form.MakeReadOnly();
+
+  form.SetContent("a=1\r\nc=3", {});
+  form.SetCaret(5);
+  EXPECT_EQ(form.Caret(), 5);
+  ASSERT_TRUE(OpenModelBytes(true, "locked.zol", locked));
+  EXPECT_EQ(form.Editor->Text(), "a=1\r\nb=2c=3");
+  EXPECT_EQ(EquationsText, "a=1\r\nb=2c=3");
+  EXPECT_EQ(form.Caret(), 8);
+  EXPECT_TRUE(form.Editor->isReadOnly());
+  EXPECT_EQ(EquationsPassword, "pw");
+  test::SaveScreenshot(form, "equation_window_merge");
 }
 
 }  // namespace
