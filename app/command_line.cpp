@@ -472,13 +472,8 @@ int RunCommandLine(const std::vector<std::string>& args) {
     SetUserInterface(&ui);
     const bool read = OpenModelDocument(name);
     SetUserInterface(nullptr);
-    if (!read) {
-      // A text that cannot be read says why; an export file's reader and
-      // the document reader did.
-      const bool document = UpperCase(std::filesystem::path(name).extension().string()) == ".ZOL";
-      if (ErrorState > 0 && !document) PrintMessage(GetMessageText(ErrorState));
-      return 1;
-    }
+    // The readers have said why on standard error.
+    if (!read) return 1;
   }
   OpenAsDocument(name);
   if (solveTable && !solve && !check && !latex && !pdf) return RunTable();

@@ -22,6 +22,7 @@
 #include "core/report_error.h"
 #include "core/text_helpers.h"
 #include "core/user_interface.h"
+#include "core/window_table.h"
 #include "files/carried_sections.h"
 #include "files/document_blocks.h"
 #include "files/document_header.h"
@@ -148,7 +149,10 @@ std::vector<std::uint8_t> WriteDocument(bool purge) {
   if (!MainBlock) CreateMainBlock();
   ByteWriter out;
   WriteDocumentHeader(out, ProgramVersion);
-  const std::string text = WriteRichText(EquationsTextWithDirectives(), EquationsHighlights);
+  std::string shown;
+  std::vector<HighlightRun> highlights;
+  WindowOf<EquationsWindow>().GetContent(shown, highlights);
+  const std::string text = WriteRichText(shown + KeptDirectives(), highlights);
   out.PutInt32(static_cast<std::int32_t>(text.size()));
   PutBytes(out, text);
   WriteUnitSystem(out);
@@ -175,7 +179,10 @@ std::vector<std::uint8_t> WriteDocument(bool purge) {
 std::vector<std::uint8_t> WriteTextFile() {
   ByteWriter out;
   PutBytes(out, std::string("{$DS") + DecimalChar + "}");
-  PutBytes(out, EquationsText);
+  std::string shown;
+  std::vector<HighlightRun> highlights;
+  WindowOf<EquationsWindow>().GetContent(shown, highlights);
+  PutBytes(out, shown);
   PutBytes(out, std::string("\0\r\n", 3));
   return out.Bytes();
 }
