@@ -125,7 +125,6 @@ void PlainRead(benchmark::State& state) {
 }
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
 
-
 // --- the Parametric table of 1,000 rows and 100 columns
 
 const std::string TableDocumentName = (Folder / "table.zol").string();
@@ -146,7 +145,8 @@ void BuildTableModel() {
   zol::CheckOnlyMode = true;
   zol::SetUpEquations(false, false);
   zol::ParametricColumnVars.clear();
-  for (int i = 1; i <= TableColumns; ++i) zol::ParametricColumnVars.push_back(static_cast<zol::SmallInt>(i));
+  for (int i = 1; i <= TableColumns; ++i)
+    zol::ParametricColumnVars.push_back(static_cast<zol::SmallInt>(i));
   zol::ParametricColumnCount = TableColumns;
   zol::CreateParametricTable(TableRows, "Table 1");
   for (zol::TDataLink* link = zol::TableWindows[zol::ParametricKind]->FirstDataLink; link;
@@ -232,9 +232,8 @@ void PrintTableFigures(const RatioReporter& times) {
     const double document = times.NsPerCall(whole);
     const double bytes = times.NsPerCall(plain);
     if (section <= 0 || document <= 0 || bytes <= 0) return;
-    std::printf("%s: tables section %.2f ms of %.2f ms (%.0f%%); plain %.2f ms; ratio %.1f\n",
-                what, section, document, 100 * section / document, bytes,
-                section / bytes);
+    std::printf("%s: tables section %.2f ms of %.2f ms (%.0f%%); plain %.2f ms; ratio %.1f\n", what,
+                section, document, 100 * section / document, bytes, section / bytes);
   };
   share("save", "TablesSectionWrite", "TableDocumentSave", "TablesPlainWrite");
   share("open", "TablesSectionRead", "TableDocumentOpen", "TablesPlainRead");

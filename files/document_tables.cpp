@@ -24,8 +24,8 @@ constexpr int RecordNameCapacity = 255;
 constexpr int TabNameCapacity = 255;
 constexpr int HeadTitleCapacity = 30;
 constexpr std::size_t TabNameSize = TabNameCapacity + 1;
-constexpr std::size_t SmallestBlock = 2;          // a column count of 0
-constexpr std::size_t BytesPerStoredCell = 11;     // a value and its flag
+constexpr std::size_t SmallestBlock = 2;            // a column count of 0
+constexpr std::size_t BytesPerStoredCell = 11;      // a value and its flag
 constexpr double RecordDescriptionVersion = 6.511;  // before: the copied lookup name
 constexpr double RecordTabColorVersion = 6.516;
 constexpr double IntegralSectionVersion = 7.11;
@@ -42,8 +42,8 @@ void PutZeros(ByteWriter& out, int count) {
 // --- the stored tab record
 
 void WriteTableRecord(ByteWriter& out, const MultipleTableRec& q) {
-  for (std::int32_t value : {q.ID, q.NR, q.NC, q.RowCount, q.ColCount, q.NExtra, q.LeftCol,
-                             q.TopRow, q.WH, q.WW})
+  for (std::int32_t value :
+       {q.ID, q.NR, q.NC, q.RowCount, q.ColCount, q.NExtra, q.LeftCol, q.TopRow, q.WH, q.WW})
     out.PutInt32(value);
   out.PutInt32(Handle(q.FirstLink != nullptr));
   out.PutInt32(0);  // ExtraLink
@@ -54,10 +54,10 @@ void WriteTableRecord(ByteWriter& out, const MultipleTableRec& q) {
   out.PutRect(q.SelRect);
   out.PutInt32(q.ECol);
   out.PutInt32(q.ERow);
-  for (bool flag : {q.PrintSelected, q.HoldPrintSelected, q.ShowDescriptionHint,
-                    q.PrintDescription, q.ShowMTRUncertainty})
+  for (bool flag : {q.PrintSelected, q.HoldPrintSelected, q.ShowDescriptionHint, q.PrintDescription,
+                    q.ShowMTRUncertainty})
     out.PutBool(flag);
-  out.PutInt16(0);  // nousenow
+  out.PutInt16(0);   // nousenow
   PutZeros(out, 4);  // ExtraTableB
   out.PutInt32(q.FirstR);
   out.PutInt32(q.LastR);
@@ -438,8 +438,8 @@ SectionResult ReadKind(ByteReader& in, int kind, double version) {
   }
   TableForm* window = TableWindows[kind];
   if (!window) return SectionRead();
-  const auto tabs = static_cast<std::int32_t>(
-      kind == IntegralKind ? window->Tabs.size() : TableLists[kind].size());
+  const auto tabs = static_cast<std::int32_t>(kind == IntegralKind ? window->Tabs.size()
+                                                                   : TableLists[kind].size());
   current = std::clamp(current, 1, std::max(tabs, 1));
   window->TabIndex = current - 1;
   window->TabControl1Change();

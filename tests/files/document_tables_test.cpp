@@ -81,8 +81,8 @@ void MakeParametricTabs() {
   const SmallInt s = static_cast<SmallInt>(AddMainVariable("S$", "", {StrVar, 4}));
   Enter(MakeParametricTable(3, {x, y}, "Table 1"), 1, {1, 2, 3});
   TableForm& b = MakeParametricTable(2, {x, s}, "Run B");
-  Enter(b, 2, {static_cast<Extended>(InternString("Water")),
-               static_cast<Extended>(InternString("Air"))});
+  Enter(b, 2,
+        {static_cast<Extended>(InternString("Water")), static_cast<Extended>(InternString("Air"))});
   b.RowInfo[1].Border = true;
   b.RowInfo[2].ColorNo = 3;
   FirstRun = 2;
@@ -142,7 +142,7 @@ TEST(DocumentTables, ParametricTabsAreStoredWithTheirRecords) {
   const std::vector<std::uint8_t> bytes = Section();
   EXPECT_EQ(Hex(bytes, 0, 9), "03 00 00 00 01 02 00 00 00");
   const std::size_t record = 9;
-  EXPECT_EQ(Hex(bytes, record + 48, 8), "07 54 61 62 6C 65 20 31");  // "Table 1"
+  EXPECT_EQ(Hex(bytes, record + 48, 8), "07 54 61 62 6C 65 20 31");   // "Table 1"
   EXPECT_EQ(Hex(bytes, record + 304, 8), "07 61 62 6F 75 74 20 31");  // "about 1"
   EXPECT_EQ(Int32At(bytes, record + 603), 1);
   EXPECT_EQ(Int32At(bytes, record + 607), 3);
