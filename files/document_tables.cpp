@@ -11,6 +11,7 @@
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
 #include "files/document_variables.h"
+#include "tables/integral_run_tabs.h"
 #include "tables/table_block.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
@@ -390,16 +391,6 @@ bool ReadIntegralWindow(ByteReader& in, std::int32_t count, bool& onTabs, Sectio
   return true;
 }
 
-// Each column keeps the values of the tab just read, rows 0 to NR.
-void KeepIntegralTabCopy(TableForm& window) {
-  const auto cells = static_cast<std::size_t>(std::max(TableNR[IntegralKind], 0)) + 1;
-  for (TDataLink* link = window.FirstDataLink; link; link = link->Next) {
-    std::vector<Extended> copy(cells, UnsetValue);
-    std::copy_n(link->Data.begin(), std::min(cells, link->Data.size()), copy.begin());
-    link->IntegralDataList.push_back(std::move(copy));
-  }
-}
-
 SectionResult ReadKind(ByteReader& in, int kind, double version) {
   const std::size_t start = in.Position();
   if (in.Remaining() < 4) return Damaged(in.Size());
@@ -427,7 +418,7 @@ SectionResult ReadKind(ByteReader& in, int kind, double version) {
     if (!window) continue;
     if (kind == IntegralKind) {
       window->TableName = DefaultTableName(kind);
-      if (onTabs) KeepIntegralTabCopy(*window);
+      if (onTabs) KeepIntegralRunCopy();  // the copies hold the tabs in order
     } else if (!made) {
       continue;
     } else if (withRecords) {
