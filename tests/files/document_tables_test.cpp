@@ -426,6 +426,16 @@ TEST(DocumentTables, DamagedDocumentsStopInOrder) {
   EXPECT_TRUE(Open(bytes));
   EXPECT_EQ(ErrorState, ErrDocumentDamaged);
   EXPECT_FALSE(DocumentSaved);
+
+  // A block of no rows stops with the block's own message.
+  bytes = whole;
+  const std::size_t firstBlock = at + 9 + StoredTableRecordSize;
+  ASSERT_EQ(Hex(bytes, firstBlock, 4), "02 00 03 00");
+  bytes[firstBlock + 2] = 0;
+  EXPECT_TRUE(Open(bytes));
+  EXPECT_EQ(ErrorState, ErrOpenFileUnexpected);
+  EXPECT_FALSE(DocumentSaved);
+  EXPECT_EQ(TableWindows[LookupKind], nullptr);
 }
 
 }  // namespace
