@@ -192,6 +192,17 @@ void TablesPlainWrite(benchmark::State& state) {
 }
 BENCHMARK(TablesPlainWrite)->Unit(benchmark::kMillisecond);
 
+// The section's bytes copied in memory: what building them costs at least.
+void TablesPlainCopy(benchmark::State& state) {
+  BuildTableModel();
+  const std::vector<std::uint8_t> bytes = TablesSection();
+  for (auto _ : state) {
+    std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
+    benchmark::DoNotOptimize(copy.data());
+  }
+}
+BENCHMARK(TablesPlainCopy)->Unit(benchmark::kMillisecond);
+
 void TableDocumentOpen(benchmark::State& state) {
   BuildTableModel();
   zol::SaveDocument(TableDocumentName);
@@ -236,6 +247,7 @@ void PrintTableFigures(const RatioReporter& times) {
                 section, document, 100 * section / document, bytes, section / bytes);
   };
   share("save", "TablesSectionWrite", "TableDocumentSave", "TablesPlainWrite");
+  share("build in memory", "TablesSectionWrite", "TableDocumentSave", "TablesPlainCopy");
   share("open", "TablesSectionRead", "TableDocumentOpen", "TablesPlainRead");
 }
 
