@@ -33,6 +33,7 @@
 #include "files/document_header.h"
 #include "files/document_layout.h"
 #include "files/document_settings.h"
+#include "files/document_tables.h"
 #include "files/document_variables.h"
 #include "files/export_file.h"
 #include "files/kept_directives.h"
@@ -231,18 +232,16 @@ bool ReadDocumentSections(const std::string& name, ByteReader& in, double versio
       !read.Section(ReadBlockVariables(in, *MainBlock, version)))
     return false;
   if (version >= 5.5) {
-    if (!read.Carried(CarriedSection::TableWindows) || !read.Separator()) return false;
-  } else {
-    // The single tables of older documents come with the tables' issue.
-    SetError(ErrOpenFileUnexpected);
-    return read.Section(SectionDamaged("tables", in.Position()));
+    if (!read.Section(ReadTableWindowsSection(in, version)) || !read.Separator()) return false;
+  } else if (!read.Section(ReadOldTableBlocks(in, version))) {
+    return false;
   }
   if (ctrl && ShiftKeyDown()) return false;
   if (!read.Carried(CarriedSection::Plots) || !read.MinMax() ||
       !read.Carried(CarriedSection::WindowPositions))
     return false;
   if (version >= 3.51 && !read.Carried(CarriedSection::DiagramWindows)) return false;
-  if (version >= 4.42 && !read.Carried(CarriedSection::StringList)) return false;
+  if (version >= 4.42 && !read.Section(ReadStringListSection(in, version))) return false;
   if (version >= 4.43 && !read.Carried(CarriedSection::DiagramObjects)) return false;
   if (ctrl) return true;
   if (version >= 4.6 && !read.Section(ReadOtherBlocks(in, version))) return false;

@@ -27,6 +27,7 @@
 #include "files/document_blocks.h"
 #include "files/document_header.h"
 #include "files/document_settings.h"
+#include "files/document_tables.h"
 #include "files/document_variables.h"
 #include "files/export_file.h"
 #include "files/kept_directives.h"
@@ -158,14 +159,15 @@ std::vector<std::uint8_t> WriteDocument(bool purge) {
   WriteUnitSystem(out);
   WriteStopCriteria(out);
   WriteDefaultVariables(out);
-  const VariableRenumbering renumbering = WriteBlockVariables(out, *MainBlock, purge);
-  WriteCarriedSection(out, CarriedSection::TableWindows);
+  const VariableRenumbering renumbering =
+      WriteBlockVariables(out, *MainBlock, purge, ParametricTableVariables());
+  WriteTableWindowsSection(out, renumbering);
   out.PutInt32(0);  // separator
   WriteCarriedSection(out, CarriedSection::Plots);
   for (std::uint8_t byte : WriteMinMaxBlockRenumbered(renumbering)) out.PutByte(byte);
   WriteCarriedSection(out, CarriedSection::WindowPositions);
   WriteCarriedSection(out, CarriedSection::DiagramWindows);
-  WriteCarriedSection(out, CarriedSection::StringList);
+  WriteStringListSection(out);
   WriteCarriedSection(out, CarriedSection::DiagramObjects);
   WriteOtherBlocks(out);
   WriteCarriedSection(out, CarriedSection::Uncertainty);
