@@ -27,10 +27,12 @@
 #include "files/document_header.h"
 #include "files/document_settings.h"
 #include "files/document_variables.h"
+#include "files/document_window_positions.h"
 #include "files/export_file.h"
 #include "files/kept_directives.h"
 #include "files/model_text.h"
 #include "files/rich_text.h"
+#include "files/windows_after_open.h"
 #include "platform/codepage.h"
 #include "solver/minmax_settings.h"
 
@@ -138,7 +140,8 @@ class DocumentRead {
 };
 
 // Sections 2 to 19; false at an orderly stop.
-bool ReadDocumentSections(const std::string& name, ByteReader& in, double version) {
+bool ReadDocumentSections(const std::string& name, ByteReader& in, double version,
+                          bool kindLetter) {
   DocumentRead read(name, in, version);
   const bool ctrl = CtrlKeyDown();
   if (!read.Section(ReadUnitSystem(in, version)) || !read.Section(ReadStopCriteria(in, version)) ||
@@ -154,7 +157,7 @@ bool ReadDocumentSections(const std::string& name, ByteReader& in, double versio
   }
   if (ctrl && ShiftKeyDown()) return false;
   if (!read.Carried(CarriedSection::Plots) || !read.MinMax() ||
-      !read.Carried(CarriedSection::WindowPositions))
+      !read.Section(ReadWindowPositions(in, version, kindLetter)))
     return false;
   if (version >= 3.51 && !read.Carried(CarriedSection::DiagramWindows)) return false;
   if (version >= 4.42 && !read.Carried(CarriedSection::StringList)) return false;
@@ -190,6 +193,7 @@ bool OpenModelBytes(bool merge, const std::string& fileName,
   if (!merge) DocumentSaved = false;
   const std::string extension = UpperExtension(fileName);
   const bool document = extension == ".ZOL";
+  StartOpenedWindows(extension);
   ByteReader in(bytes);
   double version = 0;
   bool currentHeader = true;
@@ -247,6 +251,7 @@ bool OpenModelBytes(bool merge, const std::string& fileName,
     }
     EquationsText += WithCrLf(text);
     ApplyLockDirective();
+    ShowWindowsAfterOpen();
     return true;
   }
   LoadEquationsText(std::move(stream), currentHeader, !document);
@@ -259,7 +264,9 @@ bool OpenModelBytes(bool merge, const std::string& fileName,
   ApplyKeptDirectives();
   DocumentSaved = false;
   ErrorState = 0;
-  if (document && !ReadDocumentSections(fileName, in, version)) return true;
+  const bool complete = !document || ReadDocumentSections(fileName, in, version, currentHeader);
+  ShowWindowsAfterOpen();
+  if (!complete) return true;
   if (!document) ClearVariableComments(MainBlock ? MainBlock->NVars : 0);
   if (ErrorState == 0) DocumentSaved = true;
   return true;

@@ -26,6 +26,7 @@
 #include "files/document_header.h"
 #include "files/document_settings.h"
 #include "files/document_variables.h"
+#include "files/document_window_positions.h"
 #include "files/export_file.h"
 #include "files/kept_directives.h"
 #include "files/rich_text.h"
@@ -151,7 +152,7 @@ std::vector<std::uint8_t> WriteDocument(bool purge) {
   out.PutInt32(0);  // separator
   WriteCarriedSection(out, CarriedSection::Plots);
   for (std::uint8_t byte : WriteMinMaxBlockRenumbered(renumbering)) out.PutByte(byte);
-  WriteCarriedSection(out, CarriedSection::WindowPositions);
+  WriteWindowPositions(out);
   WriteCarriedSection(out, CarriedSection::DiagramWindows);
   WriteCarriedSection(out, CarriedSection::StringList);
   WriteCarriedSection(out, CarriedSection::DiagramObjects);
