@@ -22,8 +22,8 @@ std::vector<WindowRecord> OldPlotWindowRecords;
 
 namespace {
 
-constexpr int EquationsNo = 1, SolutionNo = 2, ResidualsNo = 3, ParametricNo = 4,
-              FormattedNo = 5, DiagramNo = 7, PlotNo = 9, DebugNo = 11, ReportNo = 12;
+constexpr int EquationsNo = 1, SolutionNo = 2, ResidualsNo = 3, ParametricNo = 4, FormattedNo = 5,
+              DiagramNo = 7, PlotNo = 9, DebugNo = 11, ReportNo = 12;
 constexpr int LargestWindowNo = 12;
 
 void ForgetKeptRecords() {
@@ -34,9 +34,7 @@ void ForgetKeptRecords() {
 ZOL_RESET_HOOK(ForgetKeptRecords)
 ZOL_MODEL_RESET_HOOK(ForgetKeptRecords)
 
-SmallInt Small(int value) {
-  return static_cast<SmallInt>(std::clamp(value, -32768, 32767));
-}
+SmallInt Small(int value) { return static_cast<SmallInt>(std::clamp(value, -32768, 32767)); }
 
 TableForm* TableWindowOf(int windowNo) {
   const int kind = WindowNoToTableKind(windowNo);
@@ -114,7 +112,8 @@ WindowRecord ScreenWindowRecord(int windowNo) {
     bounds.Left -= screenWidth;
     if (bounds.Right > screenWidth) bounds.Right -= screenWidth;
   }
-  record.Bounds = {Small(bounds.Left), Small(bounds.Top), Small(bounds.Right), Small(bounds.Bottom)};
+  record.Bounds = {Small(bounds.Left), Small(bounds.Top), Small(bounds.Right),
+                   Small(bounds.Bottom)};
   record.Shown = visible && windowNo != SolutionNo && windowNo != FormattedNo &&
                  (windowNo != ResidualsNo || SolveSucceeded);
   if (windowNo == DiagramNo) {
@@ -293,8 +292,7 @@ SectionResult ReadWindowPositions(ByteReader& in, double version, bool kindLette
     if (i <= WindowRecordCount) KeptWindowRecords[i] = record;
     if (version < 5.507 && i >= PlotNo && i <= 19) OldPlotWindowRecords.push_back(record);
     if (i == 1 && version > 7.027) {
-      FormatInfo.ConditionNumberMaxExp =
-          record.D < 4 || record.D > 35 ? SmallInt{7} : record.D;
+      FormatInfo.ConditionNumberMaxExp = record.D < 4 || record.D > 35 ? SmallInt{7} : record.D;
     }
     // From 9 on, older documents stored one record per plot.
     if (i >= PlotNo && PlotCount() < i - 8) continue;

@@ -29,7 +29,8 @@ void StartOpenedWindows(const std::string& extension) {
 int TakeFrontmostWindowNo() {
   int found = 0;
   for (int n = 1; n <= WindowSlotCount; ++n)
-    if (OpenedWindows.Order[n] > 0 && (found == 0 || OpenedWindows.Order[n] > OpenedWindows.Order[found]))
+    if (OpenedWindows.Order[n] > 0 &&
+        (found == 0 || OpenedWindows.Order[n] > OpenedWindows.Order[found]))
       found = n;
   if (found != 0) OpenedWindows.Order[found] = 0;
   return found;

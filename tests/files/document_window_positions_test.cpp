@@ -36,8 +36,8 @@ WindowRecord Record(const std::string& text) {
   std::istringstream in(text);
   WindowRecord r;
   int shown = 0;
-  in >> r.Bounds.Left >> r.Bounds.Top >> r.Bounds.Right >> r.Bounds.Bottom >> shown >> r.A >>
-      r.B >> r.Order >> r.C >> r.D;
+  in >> r.Bounds.Left >> r.Bounds.Top >> r.Bounds.Right >> r.Bounds.Bottom >> shown >> r.A >> r.B >>
+      r.Order >> r.C >> r.D;
   r.Shown = shown != 0;
   return r;
 }
@@ -126,11 +126,15 @@ TEST_F(WindowPositions, WriterStoresEachWindowAsTheTableSays) {
        },
        7, "100 100 500 400 1 0 0 2 0 0"},
       {"a window on a second monitor comes back onto the first",
-       [](RecordingWindowPlaces& p) { p.Open(7) = {{1410, 150, 1810, 450}, true, false, 1}; }, 7,
-       "120 76 520 376 1 0 0 1 0 0"},
+       [](RecordingWindowPlaces& p) {
+         p.Open(7) = {{1410, 150, 1810, 450}, true, false, 1};
+       },
+       7, "120 76 520 376 1 0 0 1 0 0"},
       {"a hidden window has no order",
-       [](RecordingWindowPlaces& p) { p.Open(7) = {{110, 150, 510, 450}, false, false, 3}; }, 7,
-       "100 76 500 376 0 0 0 0 0 0"},
+       [](RecordingWindowPlaces& p) {
+         p.Open(7) = {{110, 150, 510, 450}, false, false, 3};
+       },
+       7, "100 76 500 376 0 0 0 0 0 0"},
       {"the Solution window on its second tab keeps the tab sizes; shown 0",
        [](RecordingWindowPlaces& p) {
          SolveSucceeded = true;
@@ -141,8 +145,10 @@ TEST_F(WindowPositions, WriterStoresEachWindowAsTheTableSays) {
        },
        2, "100 76 400 276 0 320 220 1 310 210"},
       {"the Formatted Equations window stores shown 0",
-       [](RecordingWindowPlaces& p) { p.Open(5) = {{110, 150, 510, 450}, true, false, 1}; }, 5,
-       "100 76 500 376 0 0 0 1 0 0"},
+       [](RecordingWindowPlaces& p) {
+         p.Open(5) = {{110, 150, 510, 450}, true, false, 1};
+       },
+       5, "100 76 500 376 0 0 0 1 0 0"},
       {"the Residuals window stores order 0",
        [](RecordingWindowPlaces& p) {
          SolveSucceeded = true;
@@ -150,11 +156,15 @@ TEST_F(WindowPositions, WriterStoresEachWindowAsTheTableSays) {
        },
        3, "100 76 500 376 1 0 0 0 0 0"},
       {"without a solve the Residuals window stores shown 0",
-       [](RecordingWindowPlaces& p) { p.Open(3) = {{110, 150, 510, 450}, true, false, 2}; }, 3,
-       "100 76 500 376 0 0 0 0 0 0"},
+       [](RecordingWindowPlaces& p) {
+         p.Open(3) = {{110, 150, 510, 450}, true, false, 2};
+       },
+       3, "100 76 500 376 0 0 0 0 0 0"},
       {"without a solve the Solution window stores order 0",
-       [](RecordingWindowPlaces& p) { p.Open(2) = {{110, 150, 510, 450}, true, false, 1}; }, 2,
-       "100 76 500 376 0 0 0 0 0 0"},
+       [](RecordingWindowPlaces& p) {
+         p.Open(2) = {{110, 150, 510, 450}, true, false, 1};
+       },
+       2, "100 76 500 376 0 0 0 0 0 0"},
       {"the Plot window stores its selected tab",
        [](RecordingWindowPlaces& p) {
          p.Open(9) = {{110, 150, 510, 450}, true, false, 1};
@@ -348,9 +358,8 @@ TEST_F(WindowPositions, ShowWindowsAfterOpen) {
   StoredFrontWindowNo = 12;
   OpenedWindows.Maximize = true;
   ShowWindowsAfterOpen();
-  EXPECT_EQ(places.calls,
-            (std::vector<std::string>{"close 1", "close 7", "close 9", "close 12", "show 1",
-                                      "show 12", "front 12", "maximize"}));
+  EXPECT_EQ(places.calls, (std::vector<std::string>{"close 1", "close 7", "close 9", "close 12",
+                                                    "show 1", "show 12", "front 12", "maximize"}));
 
   places.calls.clear();
   StartOpenedWindows(".ZOL");
