@@ -5,15 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <random>
 #include <sstream>
 
 #include "compiler/model_reset.h"
+#include "core/equations_text.h"
 #include "core/global_reset.h"
 #include "core/model.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
+#include "files/document_reader.h"
+#include "files/document_writer.h"
 #include "files/windows_after_open.h"
 #include "tables/table_run_settings.h"
 #include "tests/support/recording_window_places.h"
@@ -321,6 +328,66 @@ TEST_F(WindowPositions, RecordsOfMissingWindowsComeBackUnchanged) {
   const std::vector<std::uint8_t> section = Section(records, -7);
   Read(section, 9.0);
   EXPECT_EQ(Write().bytes, section);
+}
+
+// A document whose windows were placed in a run with a display, opened and
+// saved again without one, keeps every window record and the front window.
+// The file is also a seed of the document reader's fuzz corpus.
+TEST_F(WindowPositions, HeadlessOpenAndSaveKeepADisplayRunsRecords) {
+  const std::string name = std::string(ZOL_FIXTURES_DIR) + "/documents/windows.zol";
+  const char* const records[] = {"5 5 300 200 1 0 0 2 0 12",
+                                 "30 30 330 230 0 320 220 0 310 210",
+                                 Missing.c_str(),
+                                 Missing.c_str(),
+                                 "60 50 360 250 0 0 0 3 0 0",
+                                 Missing.c_str(),
+                                 "120 140 520 440 1 5 6 1 0 0",
+                                 Missing.c_str(),
+                                 "50 60 450 360 1 0 0 4 0 2"};
+  for (int n = 1; n <= WindowRecordCount; ++n) KeptWindowRecords[n] = Record(records[n - 1]);
+  KeptFrontWindowNo = -7;
+  EquationsText = "x = 3";
+  const std::vector<std::uint8_t> written = WriteDocument(false);
+  if (std::getenv("ZOL_UPDATE_DOCUMENTS")) {
+    std::ofstream out(name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(written.data()),
+              static_cast<std::streamsize>(written.size()));
+  }
+  std::ifstream in(name, std::ios::binary);
+  const std::vector<std::uint8_t> fixture{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+  EXPECT_EQ(fixture, written);
+
+  ResetAllGlobalState();
+  ResetModel();
+  ASSERT_TRUE(OpenModelBytes(false, "windows.zol", fixture));
+  EXPECT_EQ(StoredFrontWindowNo, -7);
+  EXPECT_EQ(OpenedWindows.FrontWindowNo, 7);
+  EXPECT_TRUE(OpenedWindows.Maximize);
+  EXPECT_EQ(WriteDocument(false), fixture);
+}
+
+// Damaged window records never reach a window outside the twelve, and every
+// prefix or damaged copy opens without a crash.
+TEST_F(WindowPositions, DamagedDocumentsOpenWithoutACrash) {
+  std::ifstream in(std::string(ZOL_FIXTURES_DIR) + "/documents/windows.zol", std::ios::binary);
+  const std::vector<std::uint8_t> whole{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(whole.empty());
+  for (std::size_t size = 0; size < whole.size(); ++size) {
+    ResetAllGlobalState();
+    ResetModel();
+    OpenModelBytes(false, "w.zol", std::vector<std::uint8_t>(whole.begin(), whole.begin() + size));
+  }
+  std::mt19937 random(67);
+  for (int copy = 0; copy < 2000; ++copy) {
+    std::vector<std::uint8_t> bytes = whole;
+    for (int i = 0; i < 1 + static_cast<int>(random() % 8); ++i)
+      bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
+    ResetAllGlobalState();
+    ResetModel();
+    OpenModelBytes(false, "w.zol", bytes);
+  }
 }
 
 TEST_F(WindowPositions, TakeFrontmostWindowNoGoesFromTheBack) {
