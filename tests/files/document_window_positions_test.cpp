@@ -252,7 +252,13 @@ TEST_F(WindowPositions, ReaderTakesTheRecordsSettings) {
 
 TEST_F(WindowPositions, ReaderCountsRecordsByVersion) {
   const std::vector<std::string> nine(9, Missing), eighteen(18, Missing);
-  EXPECT_EQ(Read(Section(eighteen, 1, false), 3.1), 0u);
+  std::vector<std::string> old = eighteen;
+  old[9] = "10 10 410 290 1 0 0 0 0 0";
+  EXPECT_EQ(Read(Section(old, 1, false), 3.1), 0u);
+  // One record per plot from record 9 on, kept for the plots.
+  ASSERT_EQ(OldPlotWindowRecords.size(), 10u);
+  EXPECT_EQ(Text(OldPlotWindowRecords[1]), old[9]);
+  EXPECT_EQ(Text(Write().Of(9)), Missing) << "a plot's record is no window record";
   EXPECT_EQ(Read(Section(nine, 1, false), 3.5), 0u);
   EXPECT_EQ(Read(Section(nine, 1), 3.9), 0u);
   // Counts the rest of the file cannot hold are damage, and nothing is read.
