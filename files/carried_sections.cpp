@@ -21,8 +21,6 @@ void ForgetCarriedSections() {
 ZOL_RESET_HOOK(ForgetCarriedSections)
 ZOL_MODEL_RESET_HOOK(ForgetCarriedSections)
 
-constexpr int WindowRecordSize = 19;
-constexpr int WindowRecordCount = 9;
 constexpr int DiagramRecordSize = 75;
 constexpr int ObjectRecordSize = 115;
 constexpr int OldObjectRecordSize = 67;
@@ -50,22 +48,6 @@ void Put16At(std::vector<std::uint8_t>& bytes, std::size_t at, std::int16_t valu
 
 void PutZeros(ByteWriter& out, int count) {
   for (int i = 0; i < count; ++i) out.PutByte(0);
-}
-
-// Window positions of a model without windows: nine records with the default
-// bounds; record 1 carries the condition-number limit in its value D.
-void WriteEmptyWindowPositions(ByteWriter& out) {
-  out.PutInt16(WindowRecordCount);
-  for (int record = 1; record <= WindowRecordCount; ++record) {
-    std::vector<std::uint8_t> bytes(WindowRecordSize, 0);
-    Put16At(bytes, 0, 20);
-    Put16At(bytes, 2, 20);
-    Put16At(bytes, 4, 40);
-    Put16At(bytes, 6, 40);
-    if (record == 1) Put16At(bytes, 17, FormatInfo.ConditionNumberMaxExp);
-    for (std::uint8_t byte : bytes) out.PutByte(byte);
-  }
-  out.PutInt16(1);  // the Equations window in front
 }
 
 // The Diagram without a picture or items: only the main window's header
@@ -154,16 +136,6 @@ void ReadTableWindows(Taker& t) {
 
 void ReadPlots(Taker& t) {
   if (t.Int16() != 0 && !t.Short) t.Unexpected = true;
-}
-
-void ReadWindowPositions(Taker& t, double version) {
-  int records = version < 3.2 ? 18 : version < 3.9 ? 9 : t.Int16();
-  if (!t.Fine()) return;
-  if (records < 0) {
-    t.Unexpected = true;
-    return;
-  }
-  t.Skip(static_cast<std::size_t>(records) * WindowRecordSize) && t.Skip(2);
 }
 
 // One Diagram record with its short text; only the window's header record is
@@ -259,7 +231,7 @@ void WriteCarriedSection(ByteWriter& out, CarriedSection section) {
   switch (section) {
     case CarriedSection::TableWindows: PutZeros(out, 16); break;
     case CarriedSection::Plots: out.PutInt16(0); break;
-    case CarriedSection::WindowPositions: WriteEmptyWindowPositions(out); break;
+    case CarriedSection::WindowPositions: break;  // files/document_window_positions.cpp
     case CarriedSection::DiagramWindows: WriteEmptyDiagramWindows(out); break;
     case CarriedSection::StringList:
       out.PutInt32(1);
@@ -275,7 +247,7 @@ SectionResult ReadCarriedSection(ByteReader& in, CarriedSection section, double 
   switch (section) {
     case CarriedSection::TableWindows: ReadTableWindows(t); break;
     case CarriedSection::Plots: ReadPlots(t); break;
-    case CarriedSection::WindowPositions: ReadWindowPositions(t, version); break;
+    case CarriedSection::WindowPositions: break;  // files/document_window_positions.cpp
     case CarriedSection::DiagramWindows: ReadDiagramWindows(t, version); break;
     case CarriedSection::StringList: ReadStringList(t); break;
     case CarriedSection::DiagramObjects: ReadDiagramObjects(t, version); break;

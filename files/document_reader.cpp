@@ -35,10 +35,12 @@
 #include "files/document_settings.h"
 #include "files/document_tables.h"
 #include "files/document_variables.h"
+#include "files/document_window_positions.h"
 #include "files/export_file.h"
 #include "files/kept_directives.h"
 #include "files/model_text.h"
 #include "files/rich_text.h"
+#include "files/windows_after_open.h"
 #include "platform/codepage.h"
 #include "solver/minmax_settings.h"
 
@@ -224,7 +226,8 @@ class DocumentRead {
 };
 
 // Sections 2 to 19; false at an orderly stop.
-bool ReadDocumentSections(const std::string& name, ByteReader& in, double version) {
+bool ReadDocumentSections(const std::string& name, ByteReader& in, double version,
+                          bool kindLetter) {
   DocumentRead read(name, in, version);
   const bool ctrl = CtrlKeyDown();
   if (!read.Section(ReadUnitSystem(in, version)) || !read.Section(ReadStopCriteria(in, version)) ||
@@ -238,7 +241,7 @@ bool ReadDocumentSections(const std::string& name, ByteReader& in, double versio
   }
   if (ctrl && ShiftKeyDown()) return false;
   if (!read.Carried(CarriedSection::Plots) || !read.MinMax() ||
-      !read.Carried(CarriedSection::WindowPositions))
+      !read.Section(ReadWindowPositions(in, version, kindLetter)))
     return false;
   if (version >= 3.51 && !read.Carried(CarriedSection::DiagramWindows)) return false;
   if (version >= 4.42 && !read.Section(ReadStringListSection(in, version))) return false;
@@ -270,6 +273,7 @@ bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t
   if (!merge) DocumentSaved = false;
   const std::string extension = UpperExtension(fileName);
   const bool document = extension == ".ZOL";
+  StartOpenedWindows(extension);
   ByteReader in(data, size);
   double version = 0;
   bool currentHeader = true;
@@ -329,6 +333,7 @@ bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t
       // match it.
       ModelCompiled = false;
       DocumentSaved = false;
+      ShowWindowsAfterOpen();
       return true;
     }
     LoadedText loaded = LoadEquationsText(std::move(stream), currentHeader, !document);
@@ -349,10 +354,11 @@ bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t
   }
   DocumentSaved = false;
   ErrorState = 0;
-  const bool complete = !document || ReadDocumentSections(fileName, in, version);
+  const bool complete = !document || ReadDocumentSections(fileName, in, version, currentHeader);
   // Older documents knew only the bitmap copy of a plot.
   if (document && version < 6.151 && FormatInfo.doBitmapPlotCopy != 0)
     FormatInfo.doBitmapPlotCopy = 2;
+  ShowWindowsAfterOpen();
   if (!complete) return true;
   if (!document) ClearVariableComments(MainBlock ? MainBlock->NVars : 0);
   if (ErrorState == 0) DocumentSaved = true;

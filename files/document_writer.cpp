@@ -29,6 +29,7 @@
 #include "files/document_settings.h"
 #include "files/document_tables.h"
 #include "files/document_variables.h"
+#include "files/document_window_positions.h"
 #include "files/export_file.h"
 #include "files/kept_directives.h"
 #include "files/rich_text.h"
@@ -165,7 +166,7 @@ std::vector<std::uint8_t> WriteDocument(bool purge) {
   out.PutInt32(0);  // separator
   WriteCarriedSection(out, CarriedSection::Plots);
   for (std::uint8_t byte : WriteMinMaxBlockRenumbered(renumbering)) out.PutByte(byte);
-  WriteCarriedSection(out, CarriedSection::WindowPositions);
+  WriteWindowPositions(out);
   WriteCarriedSection(out, CarriedSection::DiagramWindows);
   WriteStringListSection(out);
   WriteCarriedSection(out, CarriedSection::DiagramObjects);

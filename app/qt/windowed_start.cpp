@@ -13,6 +13,7 @@
 #include "app/command_line_switches.h"
 #include "app/qt/main_window.h"
 #include "app/qt/multiple_copies.h"
+#include "app/qt/qt_window_places.h"
 #include "app/shell_state.h"
 #include "app/window_geometry_file.h"
 #include "compiler/compile_driver.h"
@@ -161,6 +162,7 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
 
   main->CreateDocumentWindows();
   WindowTable[DebugWindowSlot] = nullptr;
+  new QtWindowPlaces(*main);  // a child of the main window
   PlaceMainWindow(*main);
   FitEquationsWindow(*main);
 
