@@ -30,6 +30,7 @@
 #include "files/export_file.h"
 #include "files/kept_directives.h"
 #include "files/model_text.h"
+#include "files/plot_section_layout.h"
 #include "files/rich_text.h"
 #include "platform/codepage.h"
 #include "solver/minmax_settings.h"
@@ -117,6 +118,13 @@ class DocumentRead {
     return Section(ReadCarriedSection(in_, section, version_));
   }
 
+  // A plot that fails has shown its own warning; the read stops after it.
+  bool Plots() {
+    ByteReader whole(in_.Data(), in_.Size());
+    const bool kindLetter = ReadDocumentHeader(whole).Current;
+    return Section(ReadPlotSection(in_, version_, kindLetter, name_)) && ErrorState == 0;
+  }
+
   bool MinMax() {
     if (in_.Remaining() < MinMaxBlockSize) return Section(SectionDamaged("Min/Max", in_.Size()));
     std::uint8_t block[MinMaxBlockSize];
@@ -153,7 +161,7 @@ bool ReadDocumentSections(const std::string& name, ByteReader& in, double versio
     return read.Section(SectionDamaged("tables", in.Position()));
   }
   if (ctrl && ShiftKeyDown()) return false;
-  if (!read.Carried(CarriedSection::Plots) || !read.MinMax() ||
+  if (!read.Plots() || !read.MinMax() ||
       !read.Carried(CarriedSection::WindowPositions))
     return false;
   if (version >= 3.51 && !read.Carried(CarriedSection::DiagramWindows)) return false;

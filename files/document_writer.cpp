@@ -25,6 +25,7 @@
 #include "files/document_blocks.h"
 #include "files/document_header.h"
 #include "files/document_settings.h"
+#include "files/document_uncertainty.h"
 #include "files/document_variables.h"
 #include "files/export_file.h"
 #include "files/kept_directives.h"
@@ -156,7 +157,7 @@ std::vector<std::uint8_t> WriteDocument(bool purge) {
   WriteCarriedSection(out, CarriedSection::StringList);
   WriteCarriedSection(out, CarriedSection::DiagramObjects);
   WriteOtherBlocks(out);
-  WriteCarriedSection(out, CarriedSection::Uncertainty);
+  WriteUncertaintySection(out, renumbering);
   WriteCustomColors(out);
   WriteFunctionLocals(out);
   WriteVariableComments(out, renumbering);
