@@ -188,10 +188,10 @@ TEST_F(PlotDocument, AFailingPlotStopsTheReadAfterThePlots) {
 
 TEST_F(PlotDocument, PrefixesAndDamagedCopiesOpenWithoutACrash) {
   const std::vector<std::uint8_t> whole = Document(PlotsFixture());
-  for (std::size_t size = 0; size < whole.size(); size += 7)
+  for (std::size_t size = 0; size < whole.size(); ++size)
     Open(std::vector<std::uint8_t>(whole.begin(), whole.begin() + size));
   std::mt19937 random(68);
-  for (int copy = 0; copy < 1000; ++copy) {
+  for (int copy = 0; copy < 10000; ++copy) {
     std::vector<std::uint8_t> damaged = whole;
     const int changes = 1 + static_cast<int>(random() % 8);
     for (int i = 0; i < changes; ++i)
