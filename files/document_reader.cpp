@@ -115,6 +115,7 @@ class DocumentRead {
   }
 
   bool Carried(CarriedSection section) {
+    if (section == CarriedSection::Plots) return Plots();
     return Section(ReadCarriedSection(in_, section, version_));
   }
 
@@ -161,7 +162,7 @@ bool ReadDocumentSections(const std::string& name, ByteReader& in, double versio
     return read.Section(SectionDamaged("tables", in.Position()));
   }
   if (ctrl && ShiftKeyDown()) return false;
-  if (!read.Plots() || !read.MinMax() ||
+  if (!read.Carried(CarriedSection::Plots) || !read.MinMax() ||
       !read.Carried(CarriedSection::WindowPositions))
     return false;
   if (version >= 3.51 && !read.Carried(CarriedSection::DiagramWindows)) return false;

@@ -172,7 +172,8 @@ SectionResult ReadUncertaintySection(ByteReader& in, double version) {
   UncertaintyCalcCount = 0;
   UncertaintyCalcVars.fill(0);
   for (int i = 1; i <= calculated; ++i)
-    if (isVariable(calculatedVars[i])) UncertaintyCalcVars[++UncertaintyCalcCount] = calculatedVars[i];
+    if (isVariable(calculatedVars[i]))
+      UncertaintyCalcVars[++UncertaintyCalcCount] = calculatedVars[i];
 
   const std::int32_t count = in.GetInt32();
   if (count < 0 || static_cast<std::size_t>(count) > in.Remaining() / RecordSize) return damaged();

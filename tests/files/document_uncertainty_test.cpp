@@ -73,12 +73,17 @@ TEST(UncertaintySection, SelectionIsWrittenAtItsOffsetsAndReadBack) {
   const std::vector<std::uint8_t> bytes = Section();
   ASSERT_EQ(bytes.size(), 659U);
   const char* const spots[][2] = {
-      {"0", "1E 00 00 00"},   {"6", "01 00 00 00"},
-      {"10", "02 00 00 00"},  {"22", "FF FF FF FF 01 00 00 00 02 00 00 00"},
-      {"460", "03 00"},       {"520", "04 00"},
-      {"578", "05 00"},       {"611", "02 00 00 00"},
+      {"0", "1E 00 00 00"},
+      {"6", "01 00 00 00"},
+      {"10", "02 00 00 00"},
+      {"22", "FF FF FF FF 01 00 00 00 02 00 00 00"},
+      {"460", "03 00"},
+      {"520", "04 00"},
+      {"578", "05 00"},
+      {"611", "02 00 00 00"},
       {"615", "01 00 00 00 CD CC CC CC CC CC CC CC FB 3F 01 00 00 00 00 00"},
-      {"635", "02 00 00 00"}, {"653", "01 00"},
+      {"635", "02 00 00 00"},
+      {"653", "01 00"},
       {"655", "00 00 00 00"},
   };
   for (const auto& spot : spots)
@@ -159,7 +164,7 @@ TEST(UncertaintySection, ReadingRules) {
   };
   constexpr std::size_t Halve = 146 + 290, Double = 146 + 300;
 
-  // N 200 in a document before 8.767 reads as 30: the section ends early.
+  // N 200 in a document before 8.767 reads as 30.
   std::vector<std::uint8_t> wide = empty;
   wide[0] = 200;
   ByteReader in(wide);
@@ -173,6 +178,11 @@ TEST(UncertaintySection, ReadingRules) {
   put16(large, 0, 500);
   ByteReader inLarge(large);
   EXPECT_FALSE(ReadUncertaintySection(inLarge, 9.0681)) << "200 entries do not fit";
+  ByteWriter wideTables;
+  wideTables.PutInt32(500);
+  const std::size_t tables = 18 + 4 * 201 + 310 + 2 * 201 + 2 * 201 + 201 + 8;
+  for (std::size_t i = 0; i < tables; ++i) wideTables.PutByte(0);
+  EXPECT_TRUE(ReadSection(wideTables.Bytes()));
 
   struct StepRow {
     Extended halve, doubled, wantHalve, wantDouble;

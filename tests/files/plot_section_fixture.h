@@ -14,13 +14,13 @@ namespace zol::test {
 // What a curve record says about the records that follow it.
 struct PlotCurve {
   int Points = 1;
-  int TableNo = 1;                 // 1 Parametric, 2 Lookup
-  bool UncertaintyX = false;       // pointer fields: not nil
+  int TableNo = 1;            // 1 Parametric, 2 Lookup
+  bool UncertaintyX = false;  // pointer fields: not nil
   bool UncertaintyY = false;
   bool LowerX = false;
-  std::int16_t ErrorBarsX = 0;     // -9999 switches the X error bars off
-  bool WriteUncertainty = true;    // the uncertainty record follows
-  bool WriteLower = true;          // the lower-uncertainty record follows
+  std::int16_t ErrorBarsX = 0;   // -9999 switches the X error bars off
+  bool WriteUncertainty = true;  // the uncertainty record follows
+  bool WriteLower = true;        // the lower-uncertainty record follows
 };
 
 class PlotSectionWriter {

@@ -26,9 +26,9 @@ namespace zol {
 namespace {
 
 using test::PlotCurve;
+using test::PlotSectionWriter;
 using test::PlotsFixture;
 using test::PlotsFixtureOptions;
-using test::PlotSectionWriter;
 
 constexpr int Plots = static_cast<int>(CarriedSection::Plots);
 
@@ -111,7 +111,8 @@ TEST(PlotSection, APlotThatCannotBeFoundEndsTheSection) {
       {"negative poly-line", PlotsFixture({.PolylineLength = -1})},
       {"no points", noPoints},
       {"no text records", noTexts},
-      {"settings of 448", [] {
+      {"settings of 448",
+       [] {
          PlotSectionWriter w;
          w.Int16(1);
          w.Int16(1);
@@ -122,7 +123,8 @@ TEST(PlotSection, APlotThatCannotBeFoundEndsTheSection) {
          w.Settings(448);
          return w.Bytes();
        }()},
-      {"cut short", [] {
+      {"cut short",
+       [] {
          std::vector<std::uint8_t> bytes = PlotsFixture();
          bytes.resize(bytes.size() - 3);
          return bytes;
