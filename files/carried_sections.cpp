@@ -7,16 +7,20 @@
 #include "core/message_ids.h"
 #include "core/model.h"
 #include "core/settings.h"
+#include "files/document_uncertainty.h"
+#include "files/plot_section_layout.h"
 #include "files/rich_text.h"
 
 namespace zol {
 
 std::optional<std::vector<std::uint8_t>> CarriedSectionBytes[CarriedSectionCount];
+bool CarriedSectionFromOlderLayout[CarriedSectionCount] = {};
 
 namespace {
 
 void ForgetCarriedSections() {
   for (auto& bytes : CarriedSectionBytes) bytes.reset();
+  for (bool& older : CarriedSectionFromOlderLayout) older = false;
 }
 ZOL_RESET_HOOK(ForgetCarriedSections)
 ZOL_MODEL_RESET_HOOK(ForgetCarriedSections)
@@ -24,7 +28,6 @@ ZOL_MODEL_RESET_HOOK(ForgetCarriedSections)
 constexpr int DiagramRecordSize = 75;
 constexpr int ObjectRecordSize = 115;
 constexpr int OldObjectRecordSize = 67;
-constexpr int UncertaintyRecordSize = 20;
 constexpr std::uint8_t ReportObjectType = 5;
 constexpr std::uint8_t HeaderTextType = 11;
 
@@ -82,31 +85,6 @@ void WriteEmptyDiagramObjects(ByteWriter& out) {
   for (char c : text) out.PutByte(static_cast<std::uint8_t>(c));
 }
 
-// No uncertainty lists; the integral step settings ride in entries 26 to 30.
-void WriteEmptyUncertainty(ByteWriter& out) {
-  constexpr int n = 30;
-  out.PutInt32(n);
-  PutZeros(out, 18);
-  for (int i = 0; i <= n; ++i) out.PutInt32(-1);
-  const IntegralStepSettingsRec& steps = IntegralStepSettings;
-  for (int i = 0; i <= 30; ++i) {
-    switch (i) {
-      case 26: out.PutExtended(steps.FixedStep); break;
-      case 27: out.PutExtended(steps.SmallestStep); break;
-      case 28: out.PutExtended(steps.LargestStep); break;
-      case 29: out.PutExtended(steps.ReduceTol); break;
-      case 30: out.PutExtended(steps.IncreaseTol); break;
-      default: out.PutExtended(0);
-    }
-  }
-  for (int i = 0; i <= n; ++i) out.PutInt16(0);
-  for (int i = 0; i <= n; ++i)
-    out.PutInt16(i == 30 ? static_cast<std::int16_t>(steps.VaryCount) : 0);
-  for (int i = 0; i <= n; ++i) out.PutByte(i == 30 && steps.Richardson ? 1 : 0);
-  out.PutInt32(0);
-  out.PutInt32(0);
-}
-
 // Reading: each reader takes the section's bytes or fails; `Unexpected`
 // marks content of a form this program does not carry yet.
 struct Taker {
@@ -132,10 +110,6 @@ struct Taker {
 void ReadTableWindows(Taker& t) {
   for (int kind = 0; kind < 4 && t.Fine(); ++kind)
     if (t.Int32() != 0 && !t.Short) t.Unexpected = true;
-}
-
-void ReadPlots(Taker& t) {
-  if (t.Int16() != 0 && !t.Short) t.Unexpected = true;
 }
 
 // One Diagram record with its short text; only the window's header record is
@@ -193,33 +167,6 @@ void ReadDiagramObjects(Taker& t, double version) {
   ReadStringList(t);  // the report's text: int32 n, then n bytes
 }
 
-void ReadUncertainty(Taker& t, double version) {
-  std::int32_t n = t.Int32();
-  if (!t.Fine()) return;
-  if (n < 30 || version < 8.767) n = 30;
-  if (n > 200) n = 200;
-  const std::size_t tables = 18 + 4 * (n + 1) + 10 * 31 + 2 * (n + 1) * 2 + (n + 1);
-  if (!t.Skip(tables)) return;
-  const std::int32_t count = t.Int32();
-  if (!t.Fine()) return;
-  if (count < 0 || static_cast<std::size_t>(count) > t.In.Remaining() / UncertaintyRecordSize) {
-    t.Short = true;
-    return;
-  }
-  const BlockRec* main = BlockList.empty() ? nullptr : BlockList[0];
-  const std::int32_t variables = main ? main->NVars : 0;
-  for (std::int32_t i = 0; i < count; ++i) {
-    const std::int32_t number = t.Int32();
-    if (number < 1 || number > variables) {
-      SetError(ErrUncertaintyRead);
-      t.Unexpected = true;
-      return;
-    }
-    t.Skip(UncertaintyRecordSize - 4);
-  }
-  t.Int32();
-}
-
 }  // namespace
 
 void WriteCarriedSection(ByteWriter& out, CarriedSection section) {
@@ -238,20 +185,23 @@ void WriteCarriedSection(ByteWriter& out, CarriedSection section) {
       out.PutByte(0);
       break;
     case CarriedSection::DiagramObjects: WriteEmptyDiagramObjects(out); break;
-    case CarriedSection::Uncertainty: WriteEmptyUncertainty(out); break;
+    case CarriedSection::Uncertainty: WriteUncertaintySection(out); break;
   }
 }
 
 SectionResult ReadCarriedSection(ByteReader& in, CarriedSection section, double version) {
+  if (section == CarriedSection::Uncertainty) return ReadUncertaintySection(in, version);
+  if (section == CarriedSection::Plots) return ReadPlotSection(in, version, true, "the document");
   Taker t{in, in.Position()};
   switch (section) {
     case CarriedSection::TableWindows: ReadTableWindows(t); break;
-    case CarriedSection::Plots: ReadPlots(t); break;
+    case CarriedSection::Plots: break;            // files/plot_section_layout.cpp
     case CarriedSection::WindowPositions: break;  // files/document_window_positions.cpp
     case CarriedSection::DiagramWindows: ReadDiagramWindows(t, version); break;
     case CarriedSection::StringList: ReadStringList(t); break;
     case CarriedSection::DiagramObjects: ReadDiagramObjects(t, version); break;
-    case CarriedSection::Uncertainty: ReadUncertainty(t, version); break;
+    case CarriedSection::Plots:
+    case CarriedSection::Uncertainty: break;  // read above
   }
   if (t.Unexpected && ErrorState == 0) SetError(ErrOpenFileUnexpected);
   if (!t.Fine()) return SectionDamaged(SectionName(section), t.Short ? in.Size() : in.Position());

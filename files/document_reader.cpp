@@ -39,6 +39,7 @@
 #include "files/export_file.h"
 #include "files/kept_directives.h"
 #include "files/model_text.h"
+#include "files/plot_section_layout.h"
 #include "files/rich_text.h"
 #include "files/windows_after_open.h"
 #include "platform/codepage.h"
@@ -196,7 +197,15 @@ class DocumentRead {
   }
 
   bool Carried(CarriedSection section) {
+    if (section == CarriedSection::Plots) return Plots();
     return Section(ReadCarriedSection(in_, section, version_));
+  }
+
+  // A plot that fails has shown its own warning; the read stops after it.
+  bool Plots() {
+    ByteReader whole(in_.Data(), in_.Size());
+    const bool kindLetter = ReadDocumentHeader(whole).Current;
+    return Section(ReadPlotSection(in_, version_, kindLetter, name_)) && ErrorState == 0;
   }
 
   bool MinMax() {

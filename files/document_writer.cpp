@@ -28,6 +28,7 @@
 #include "files/document_header.h"
 #include "files/document_settings.h"
 #include "files/document_tables.h"
+#include "files/document_uncertainty.h"
 #include "files/document_variables.h"
 #include "files/document_window_positions.h"
 #include "files/export_file.h"
@@ -171,7 +172,7 @@ std::vector<std::uint8_t> WriteDocument(bool purge) {
   WriteStringListSection(out);
   WriteCarriedSection(out, CarriedSection::DiagramObjects);
   WriteOtherBlocks(out);
-  WriteCarriedSection(out, CarriedSection::Uncertainty);
+  WriteUncertaintySection(out, renumbering);
   WriteCustomColors(out);
   WriteFunctionLocals(out);
   WriteVariableComments(out, renumbering);
