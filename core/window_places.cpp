@@ -22,4 +22,6 @@ WindowPlaces& Places() {
 
 void SetWindowPlaces(WindowPlaces* places) { installed = places; }
 
+bool WindowPlacesInstalled() { return installed != nullptr; }
+
 }  // namespace zol

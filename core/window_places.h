@@ -92,5 +92,8 @@ class WindowPlaces {
 WindowPlaces& Places();
 // Installs places (not owned; nullptr restores the default).
 void SetWindowPlaces(WindowPlaces* places);
+// Whether a display's places are installed: without them no window can tell
+// where it stands, even when a window object exists.
+bool WindowPlacesInstalled();
 
 }  // namespace zol

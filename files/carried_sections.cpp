@@ -195,7 +195,6 @@ SectionResult ReadCarriedSection(ByteReader& in, CarriedSection section, double 
   Taker t{in, in.Position()};
   switch (section) {
     case CarriedSection::TableWindows: ReadTableWindows(t); break;
-    case CarriedSection::Plots: break;            // files/plot_section_layout.cpp
     case CarriedSection::WindowPositions: break;  // files/document_window_positions.cpp
     case CarriedSection::DiagramWindows: ReadDiagramWindows(t, version); break;
     case CarriedSection::StringList: ReadStringList(t); break;

@@ -114,7 +114,7 @@ void WriteUncertaintySection(ByteWriter& out, const VariableRenumbering& renumbe
 }
 
 SectionResult ReadUncertaintySection(ByteReader& in, double version) {
-  auto damaged = [&] { return SectionDamaged("uncertainty settings", in.Size()); };
+  auto damaged = [&] { return SectionDamaged("uncertainty", in.Size()); };
   if (in.Remaining() < 4) return damaged();
   std::int32_t n = in.GetInt32();
   if (n < ShortTable || version < LongTableVersion) n = ShortTable;
@@ -181,7 +181,7 @@ SectionResult ReadUncertaintySection(ByteReader& in, double version) {
     const std::int32_t number = in.GetInt32();
     if (!isVariable(number)) {
       SetError(ErrUncertaintyRead);
-      return SectionDamaged("uncertainty settings", in.Position() - 4);
+      return SectionDamaged("uncertainty", in.Position() - 4);
     }
     VariableRec& v = *MainBlock->Var(number);
     v.Uncertainty = in.GetExtended();

@@ -46,6 +46,7 @@ int PlotCount() { return WindowOf<PlotWindow>().PlotCount(); }
 // A document window with a screen window of its own exists (the table
 // windows have none).
 bool ScreenWindowsExist() {
+  if (!WindowPlacesInstalled()) return false;
   for (int slot = 0; slot < WindowSlotCount; ++slot)
     if (WindowTable[slot] && WindowNoToTableKind(slot + 1) == 0) return true;
   return false;
@@ -263,7 +264,7 @@ void WriteWindowPositions(ByteWriter& out) {
     WindowRecord record;
     if (WindowNoToTableKind(windowNo) != 0)
       record = TableWindowRecord(windowNo);
-    else if (WindowTable[windowNo - 1])
+    else if (WindowPlacesInstalled() && WindowTable[windowNo - 1])
       record = ScreenWindowRecord(windowNo);
     else
       record = KeptWindowRecords[windowNo].value_or(MissingWindowRecord());
