@@ -624,6 +624,8 @@ inline constexpr int ErrAutomationNeedsMacroFile = 2078;
 inline constexpr int ErrNoAutomationServer = 2079;
 inline constexpr int ErrAnotherAutomationServer = 3027;
 inline constexpr int ErrDocumentDamaged = 2051;
+inline constexpr int AskSaveWithoutOlderSections = 2052;
+inline constexpr int WarnOlderSectionsLeftOut = 3570;
 inline constexpr int MsgNoPrinter = 2080;
 inline constexpr int WarnLatexOptionsLineUnread = 2083;
 

@@ -7,28 +7,27 @@
 #include "core/message_ids.h"
 #include "core/model.h"
 #include "core/settings.h"
+#include "files/document_diagram_objects.h"
+#include "files/document_diagram_windows.h"
 #include "files/rich_text.h"
 
 namespace zol {
 
 std::optional<std::vector<std::uint8_t>> CarriedSectionBytes[CarriedSectionCount];
+bool CarriedSectionFromOlderLayout[CarriedSectionCount] = {};
 
 namespace {
 
 void ForgetCarriedSections() {
   for (auto& bytes : CarriedSectionBytes) bytes.reset();
+  for (bool& older : CarriedSectionFromOlderLayout) older = false;
 }
 ZOL_RESET_HOOK(ForgetCarriedSections)
 ZOL_MODEL_RESET_HOOK(ForgetCarriedSections)
 
 constexpr int WindowRecordSize = 19;
 constexpr int WindowRecordCount = 9;
-constexpr int DiagramRecordSize = 75;
-constexpr int ObjectRecordSize = 115;
-constexpr int OldObjectRecordSize = 67;
 constexpr int UncertaintyRecordSize = 20;
-constexpr std::uint8_t ReportObjectType = 5;
-constexpr std::uint8_t HeaderTextType = 11;
 
 const char* SectionName(CarriedSection section) {
   switch (section) {
@@ -66,38 +65,6 @@ void WriteEmptyWindowPositions(ByteWriter& out) {
     for (std::uint8_t byte : bytes) out.PutByte(byte);
   }
   out.PutInt16(1);  // the Equations window in front
-}
-
-// The Diagram without a picture or items: only the main window's header
-// record, with the animation bar at the top left, the grid spacing the grid
-// tool gives a spacing of 0 and the tool bar where the reader puts it.
-void WriteEmptyDiagramWindows(ByteWriter& out) {
-  out.PutInt32(0);  // no background picture
-  out.PutInt16(1);
-  std::vector<std::uint8_t> record(DiagramRecordSize, 0);
-  record[0] = HeaderTextType;
-  Put16At(record, 23, 24);
-  Put16At(record, 25, 24);
-  for (std::size_t at : {27, 29, 31, 33}) Put16At(record, at, 15);
-  Put16At(record, 39, 9);
-  record[67] = 1;
-  Put16At(record, 73, 9);
-  for (std::uint8_t byte : record) out.PutByte(byte);
-  out.PutShortString("Calculate", 9);
-}
-
-// The report as the one Diagram object: its entry, then its empty text.
-void WriteEmptyDiagramObjects(ByteWriter& out) {
-  out.PutInt16(1);
-  std::vector<std::uint8_t> entry(ObjectRecordSize, 0);
-  entry[0] = ReportObjectType;
-  Put16At(entry, 57, -999);
-  const float aspectRatio = 1.0F;
-  std::memcpy(&entry[95], &aspectRatio, sizeof aspectRatio);
-  for (std::uint8_t byte : entry) out.PutByte(byte);
-  const std::string text = WriteRichText("", {});
-  out.PutInt32(static_cast<std::int32_t>(text.size()));
-  for (char c : text) out.PutByte(static_cast<std::uint8_t>(c));
 }
 
 // No uncertainty lists; the integral step settings ride in entries 26 to 30.
@@ -166,34 +133,6 @@ void ReadWindowPositions(Taker& t, double version) {
   t.Skip(static_cast<std::size_t>(records) * WindowRecordSize) && t.Skip(2);
 }
 
-// One Diagram record with its short text; only the window's header record is
-// carried.
-void ReadDiagramHeader(Taker& t) {
-  if (!t.Has(DiagramRecordSize)) return;
-  std::uint8_t record[DiagramRecordSize];
-  for (std::uint8_t& byte : record) byte = t.In.GetByte();
-  if (record[0] != HeaderTextType) {
-    t.Unexpected = true;
-    return;
-  }
-  int len = record[73] | (record[74] << 8);
-  if (len > 255) len = 0;
-  t.Skip(static_cast<std::size_t>(len) + 1);
-}
-
-void ReadDiagramWindows(Taker& t, double version) {
-  if (t.Int32() != 0 && !t.Short) t.Unexpected = true;
-  if (!t.Fine() || version < 4.06999) return;
-  const int records = t.Int16();
-  if (!t.Fine()) return;
-  if (records == 0 && version < 4.81) return;
-  if (records != 1 || version < 4.81) {
-    t.Unexpected = true;
-    return;
-  }
-  ReadDiagramHeader(t);
-}
-
 void ReadStringList(Taker& t) {
   const std::int32_t n = t.Int32();
   if (!t.Fine()) return;
@@ -201,24 +140,6 @@ void ReadStringList(Taker& t) {
     t.Short = true;
   else
     t.Skip(static_cast<std::size_t>(n));
-}
-
-void ReadDiagramObjects(Taker& t, double version) {
-  const int count = t.Int16();
-  if (!t.Fine()) return;
-  if (count == 0) return;
-  if (count != 1) {
-    t.Unexpected = true;
-    return;
-  }
-  const std::size_t size = version < 5.5 ? OldObjectRecordSize : ObjectRecordSize;
-  if (!t.Has(size)) return;
-  if (t.In.GetByte() != ReportObjectType) {
-    t.Unexpected = true;
-    return;
-  }
-  t.Skip(size - 1);
-  ReadStringList(t);  // the report's text: int32 n, then n bytes
 }
 
 void ReadUncertainty(Taker& t, double version) {
@@ -276,9 +197,9 @@ SectionResult ReadCarriedSection(ByteReader& in, CarriedSection section, double 
     case CarriedSection::TableWindows: ReadTableWindows(t); break;
     case CarriedSection::Plots: ReadPlots(t); break;
     case CarriedSection::WindowPositions: ReadWindowPositions(t, version); break;
-    case CarriedSection::DiagramWindows: ReadDiagramWindows(t, version); break;
+    case CarriedSection::DiagramWindows: return ReadCarriedDiagramWindows(in, version);
     case CarriedSection::StringList: ReadStringList(t); break;
-    case CarriedSection::DiagramObjects: ReadDiagramObjects(t, version); break;
+    case CarriedSection::DiagramObjects: return ReadCarriedDiagramObjects(in, version);
     case CarriedSection::Uncertainty: ReadUncertainty(t, version); break;
   }
   if (t.Unexpected && ErrorState == 0) SetError(ErrOpenFileUnexpected);
