@@ -90,7 +90,7 @@ TEST_F(DiagramSections, VersionGatesDecideWhereTheSectionEnds) {
   };
   const std::vector<Row> rows = {
       {"4.5: no header record", CarriedSection::DiagramWindows, 4.5001,
-       SectionBytes().Int32(0).Int16(1).Add(item).bytes, true},
+       SectionBytes().Int32(0).Int16(1).Add(test::TextRecord(2, 0, "T")).bytes, true},
       {"4.8: entries come from the string list", CarriedSection::DiagramWindows, 4.8001,
        SectionBytes().Int32(0).Int16(1).Add(itemWithoutEntries).bytes, true},
       {"4.0: a picture and nothing else", CarriedSection::DiagramWindows, 4.0001,
@@ -140,7 +140,9 @@ TEST_F(DiagramSections, OlderFormsWithoutContentAreRewrittenInTheCurrentLayout) 
   const std::string rtf = "{\\rtf1 report}";
   EXPECT_EQ(Consumed(CarriedSection::DiagramObjects, test::ReportAloneFixture(rtf, 67), 5.0001),
             long(2 + 67 + 4 + rtf.size()));
-  EXPECT_EQ(CarriedSectionBytes[Objects], test::ReportAloneFixture(rtf));
+  ByteWriter current;
+  WriteReportEntryAlone(current, rtf);
+  EXPECT_EQ(CarriedSectionBytes[Objects], current.Bytes());
   EXPECT_FALSE(CarriedSectionFromOlderLayout[Objects] || DiagramObjectsHoldItems);
 
   const std::vector<std::uint8_t> picture = SectionBytes().Picture(5).bytes;
