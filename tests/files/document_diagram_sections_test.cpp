@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 
 #include "compiler/model_reset.h"
@@ -199,6 +200,19 @@ std::vector<std::uint8_t> WithHeader(std::vector<std::uint8_t> bytes, const std:
 std::size_t VariableCountAt(const std::vector<std::uint8_t>& bytes) {
   const std::size_t text = bytes[16] | (bytes[17] << 8) | (bytes[18] << 16);
   return 16 + 4 + text + 32 + 28 + 1664;
+}
+
+// The stored fixture document, also a model of the corpus and a seed of the
+// document fuzz target; ZOL_UPDATE_DOCUMENTS=1 writes it again.
+TEST_F(DiagramSections, StoredFixtureDocumentIsWhatTheWriterMakes) {
+  const std::vector<std::uint8_t> document = FixtureDocument();
+  const std::string path = std::string(ZOL_FIXTURES_DIR) + "/documents/diagram_sections.zol";
+  if (std::getenv("ZOL_UPDATE_DOCUMENTS")) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
+  }
+  const std::string stored = test::ReadFileBytes(path);
+  EXPECT_EQ(std::vector<std::uint8_t>(stored.begin(), stored.end()), document);
 }
 
 TEST_F(DiagramSections, FixtureDocumentComesBackByteForByteAndPurgeKeepsEveryVariable) {
