@@ -295,6 +295,34 @@ TEST_F(DiagramSections, PrefixesAndRandomDamageNeverReadOutsideTheFile) {
   }
 }
 
+// An 8.5 document with the header record alone and the report entry alone
+// saves without a question; a 6.5 one whose header record stands for a
+// visible Calculate button asks.
+TEST_F(DiagramSections, OlderDocumentsAskOnlyAboutContent) {
+  test::TempFolder folder;
+  const std::string file = (folder.Path() / "OLD.ZOL").string();
+  const auto openAndSave = [&](const std::string& header, bool visibleCalculate) {
+    ResetAllGlobalState();
+    ResetModel();
+    EquationsText = "y=3";
+    if (visibleCalculate) {
+      CarriedSectionBytes[Windows] =
+          SectionBytes().Int32(0).Int16(1).Add(test::HeaderRecord(0, false)).bytes;
+    }
+    const std::vector<std::uint8_t> document = WithHeader(WriteDocument(false), header);
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(document.data()), long(document.size()));
+    test::FakeUI().alerts.clear();
+    EXPECT_TRUE(OpenModelFile(false, file) && DocumentSaved) << header;
+    return SaveDocument(file);
+  };
+  EXPECT_TRUE(openAndSave("X8.5", false));
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
+  EXPECT_FALSE(openAndSave("X6.5", true));
+  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_EQ(test::FakeUI().alerts[0].text.substr(0, 24), "The Diagram windows of t");
+}
+
 class SaveOfOlderSections : public DiagramSections {
  protected:
   void SetUp() override {
