@@ -175,7 +175,8 @@ void WriteReportEntryAlone(ByteWriter& out, const std::string& reportText) {
   std::uint8_t entry[RecordSize] = {};
   entry[0] = RichTextType;
   entry[WindowNoAt] = static_cast<std::uint8_t>(ReportWindowNo);
-  entry[WindowNoAt + 1] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(ReportWindowNo) >> 8);
+  entry[WindowNoAt + 1] =
+      static_cast<std::uint8_t>(static_cast<std::uint16_t>(ReportWindowNo) >> 8);
   const float aspectRatio = 1.0F;
   std::memcpy(&entry[AspectRatioAt], &aspectRatio, sizeof aspectRatio);
   for (std::uint8_t byte : entry) out.PutByte(byte);

@@ -123,7 +123,8 @@ SectionResult ReadCarriedDiagramWindows(ByteReader& in, double version) {
   } else if (!DiagramWindowsHoldItems && !headerIsCalcButton) {
     // The header's fields meant other things then; only the picture stays.
     ByteWriter out;
-    WriteEmptyDiagramWindows(out, std::vector<std::uint8_t>(data + scan.Start(), data + pictureEnd));
+    WriteEmptyDiagramWindows(out,
+                             std::vector<std::uint8_t>(data + scan.Start(), data + pictureEnd));
     kept = out.Bytes();
   } else {
     kept = bytes;

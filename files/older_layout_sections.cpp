@@ -53,7 +53,7 @@ bool AgreeToSaveWithoutOlderSections(bool autoSave) {
   const std::string names = OlderLayoutSectionNames();
   if (names.empty()) return true;
   if (autoSave) return false;
-  if (ShowAlert(MessageWith(AskSaveWithoutOlderSections, names), AlertInformationYesNoDefaultNo,
+  if (ShowAlert(MessageWith(MsgSaveWithoutOlderSections, names), AlertInformationYesNoDefaultNo,
                 false) != mrYes)
     return false;
   for (int i = 0; i < CarriedSectionCount; ++i) {

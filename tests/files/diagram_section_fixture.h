@@ -98,7 +98,9 @@ inline std::vector<std::uint8_t> DiagramWindowsFixture() {
   s.Add(TextRecord(0, -2, "PUMP_1.WMF")).Picture(12);
   s.Add(HeaderRecord(1));
   s.Add(TextRecord(3, 0, "Calculate"));
-  s.Add(TextRecord(7, 0, "Next\x01" "b"));
+  s.Add(TextRecord(7, 0,
+                   "Next\x01"
+                   "b"));
   return s.bytes;
 }
 
@@ -139,7 +141,8 @@ inline std::vector<std::uint8_t> DiagramObjectsFixture() {
   s.Add(ObjectRecord(7)).Counted(std::string("Pumps on\0", 9)).Counted("P=0").Counted("P=1");
   s.Add(ObjectRecord(8, 0, false, 3)).Counted(std::string("Modes\0", 6)).Int32(3);
   for (const char* button : {"A", "B", "C"})
-    s.Counted(std::string(button) + '\0').Counted(std::string("M=") + char('1' + (button[0] - 'A')));
+    s.Counted(std::string(button) + '\0')
+        .Counted(std::string("M=") + char('1' + (button[0] - 'A')));
   return s.bytes;
 }
 

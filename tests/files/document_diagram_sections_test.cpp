@@ -97,20 +97,27 @@ TEST_F(DiagramSections, VersionGatesDecideWhereTheSectionEnds) {
       {"4.0: a picture and nothing else", CarriedSection::DiagramWindows, 4.0001,
        SectionBytes().Picture(3).bytes, false},
       {"window -7 is consumed and carried", CarriedSection::DiagramWindows, 9.0681,
-       SectionBytes().Int32(0).Int16(4).Add(test::HeaderRecord())
-           .Add(test::TextRecord(0, -7, "x", {"p", "q"})).bytes,
+       SectionBytes()
+           .Int32(0)
+           .Int16(4)
+           .Add(test::HeaderRecord())
+           .Add(test::TextRecord(0, -7, "x", {"p", "q"}))
+           .bytes,
        false},
       {"7.0: a type-7 entry is skipped after its record", CarriedSection::DiagramObjects, 7.0001,
-       SectionBytes().Int16(2).Add(test::ObjectRecord(7)).Add(report).Counted("rtf").bytes,
-       true},
+       SectionBytes().Int16(2).Add(test::ObjectRecord(7)).Add(report).Counted("rtf").bytes, true},
       {"6.0: no group behind GroupList", CarriedSection::DiagramObjects, 6.0001,
-       SectionBytes().Int16(2).Add(test::ObjectRecord(1, 0, true)).Add(report).Counted("rtf")
-           .bytes,
+       SectionBytes().Int16(2).Add(test::ObjectRecord(1, 0, true)).Add(report).Counted("rtf").bytes,
        true},
       {"5.4: 67-byte records", CarriedSection::DiagramObjects, 5.4001,
-       SectionBytes().Int16(3).Add(test::ObjectRecord(1, 0, false, 0, 67))
-           .Add(test::ObjectRecord(3, 0, false, 0, 67)).Counted("metafile")
-           .Add(test::ObjectRecord(5, -999, false, 0, 67)).Counted("rtf").bytes,
+       SectionBytes()
+           .Int16(3)
+           .Add(test::ObjectRecord(1, 0, false, 0, 67))
+           .Add(test::ObjectRecord(3, 0, false, 0, 67))
+           .Counted("metafile")
+           .Add(test::ObjectRecord(5, -999, false, 0, 67))
+           .Counted("rtf")
+           .bytes,
        true},
       {"a radio group of ten buttons", CarriedSection::DiagramObjects, 9.0681,
        [] {
@@ -231,14 +238,15 @@ TEST_F(DiagramSections, FixtureDocumentComesBackByteForByteAndPurgeKeepsEveryVar
 
 std::size_t Where(const std::vector<std::uint8_t>& document,
                   const std::vector<std::uint8_t>& section) {
-  return std::size_t(std::search(document.begin(), document.end(), section.begin(),
-                                 section.end()) -
+  return std::size_t(std::search(document.begin(), document.end(), section.begin(), section.end()) -
                      document.begin());
 }
 
 TEST_F(DiagramSections, DamageNamesTheSection) {
   const std::vector<std::uint8_t> document = FixtureDocument();
-  const auto at = [&](const std::vector<std::uint8_t>& section) { return Where(document, section); };
+  const auto at = [&](const std::vector<std::uint8_t>& section) {
+    return Where(document, section);
+  };
   const std::size_t windows = at(test::DiagramWindowsFixture());
   const std::size_t objects = at(test::DiagramObjectsFixture());
   ASSERT_LT(windows, objects);
@@ -329,9 +337,12 @@ class SaveOfOlderSections : public DiagramSections {
     DiagramSections::SetUp();
     file_ = (folder_.Path() / "OLD.ZOL").string();
     // An 8.5 document whose objects hold a box besides the report.
-    CarriedSectionBytes[Objects] =
-        SectionBytes().Int16(2).Add(test::ObjectRecord(1)).Add(test::ObjectRecord(5, -999))
-            .Counted("rtf").bytes;
+    CarriedSectionBytes[Objects] = SectionBytes()
+                                       .Int16(2)
+                                       .Add(test::ObjectRecord(1))
+                                       .Add(test::ObjectRecord(5, -999))
+                                       .Counted("rtf")
+                                       .bytes;
     document_ = WithHeader(WriteDocument(false), "X8.5");
     std::ofstream(file_, std::ios::binary)
         .write(reinterpret_cast<const char*>(document_.data()), long(document_.size()));
