@@ -33,6 +33,7 @@
 #include "files/document_window_positions.h"
 #include "files/export_file.h"
 #include "files/kept_directives.h"
+#include "files/older_layout_sections.h"
 #include "files/rich_text.h"
 
 namespace zol {
@@ -161,8 +162,8 @@ std::vector<std::uint8_t> WriteDocument(bool purge) {
   WriteUnitSystem(out);
   WriteStopCriteria(out);
   WriteDefaultVariables(out);
-  const VariableRenumbering renumbering =
-      WriteBlockVariables(out, *MainBlock, purge, ParametricTableVariables());
+  const VariableRenumbering renumbering = WriteBlockVariables(
+      out, *MainBlock, purge && !CarriedSectionsHoldVariableNumbers(), ParametricTableVariables());
   WriteTableWindowsSection(out, renumbering);
   out.PutInt32(0);  // separator
   WriteCarriedSection(out, CarriedSection::Plots);
@@ -205,7 +206,8 @@ bool SaveDocument(const std::string& fileName, bool purge, bool autoSave) {
   } else {
     const bool document = extension == ".ZOL";
     const std::filesystem::path path = ResolveFilePath(fileName);
-    saved = ReplaceFile(path, document ? WriteDocument(purge) : WriteTextFile());
+    if (!document || AgreeToSaveWithoutOlderSections(autoSave))
+      saved = ReplaceFile(path, document ? WriteDocument(purge) : WriteTextFile());
     if (saved && !autoSave) {
       const std::filesystem::path target = SaveTarget(path);
       std::error_code ec;
