@@ -14,6 +14,7 @@
 #include "app/qt/main_window.h"
 #include "app/qt/multiple_copies.h"
 #include "app/shell_state.h"
+#include "app/user_libraries.h"
 #include "app/window_geometry_file.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
@@ -164,6 +165,8 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
   PlaceMainWindow(*main);
   FitEquationsWindow(*main);
 
+  // The user's libraries come before the model, and outlive its reset.
+  LoadUserLibrariesAtStart();
   ResetModel();
   TEquationForm& equations = *main->EquationForm();
   if (!MacroRunning) {
