@@ -94,6 +94,19 @@ std::string NameFromFile(const std::string& fileName, const std::string& upperEx
   return at == std::string::npos ? name : name.substr(0, at);
 }
 
+// A routine's record with where its library lies; its folder is remembered
+// for the file search.
+template <typename Rec>
+Rec NewRecord(const std::string& folder, const std::string& fileName, bool ownsHandle) {
+  Rec record;
+  record.Folder = folder;
+  record.FileName = fileName;
+  record.LibraryPath = JoinPath(folder, fileName);
+  record.OwnsHandle = ownsHandle;
+  RememberFolder(folder);
+  return record;
+}
+
 }  // namespace
 
 LibraryKind LibraryKindOf(const std::string& fileName) {
@@ -131,15 +144,11 @@ bool AddExternalFunction(const std::string& folder, const std::string& fileName,
                          const std::string& libraryName, bool ownsHandle,
                          std::shared_ptr<SharedLibrary> library, const std::string& routineName) {
   const bool ownFile = library == nullptr;
-  const std::string candidate = ownFile ? UpToFirstDot(UpperCase(fileName)) : UpperCase(routineName);
+  const std::string candidate =
+      ownFile ? UpToFirstDot(UpperCase(fileName)) : UpperCase(routineName);
   if (NameTaken(ExternalFunctions, candidate)) return false;
   const std::int32_t number = CountRoutine(NExternalFunctions, ExternalFunctions);
-  ExternalFunctionRec record;
-  record.Folder = folder;
-  record.FileName = fileName;
-  record.LibraryPath = JoinPath(folder, fileName);
-  record.OwnsHandle = ownsHandle;
-  RememberFolder(folder);
+  ExternalFunctionRec record = NewRecord<ExternalFunctionRec>(folder, fileName, ownsHandle);
   std::string entryName;
   std::string helpBase;
   std::vector<std::string> helpExtensions;
@@ -176,12 +185,7 @@ bool AddExternalProcedure(const std::string& folder, const std::string& fileName
   const std::string candidate = UpToFirstDot(UpperCase(ownFile ? fileName : routineName));
   if (NameTaken(ExternalProcedures, candidate)) return false;
   const std::int32_t number = CountRoutine(NExternalProcedures, ExternalProcedures);
-  ExternalProcedureRec record;
-  record.Folder = folder;
-  record.FileName = fileName;
-  record.LibraryPath = JoinPath(folder, fileName);
-  record.OwnsHandle = ownsHandle;
-  RememberFolder(folder);
+  ExternalProcedureRec record = NewRecord<ExternalProcedureRec>(folder, fileName, ownsHandle);
   std::string entryName;
   std::string helpBase;
   if (ownFile) {

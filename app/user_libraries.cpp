@@ -139,10 +139,8 @@ bool HasExtension(const std::string& name, const char* upperExtension) {
 // file.
 bool LoadDynamicLibrary(const std::string& folder, const std::string& name, LibraryKind kind) {
   switch (kind) {
-    case LibraryKind::General:
-      return LoadDllRoutines(folder, name);
-    case LibraryKind::Function:
-      return AddExternalFunction(folder, name, name, true, nullptr, "");
+    case LibraryKind::General: return LoadDllRoutines(folder, name);
+    case LibraryKind::Function: return AddExternalFunction(folder, name, name, true, nullptr, "");
     case LibraryKind::ListProcedure:
       // JANAF.DLP is the program's data file, no code.
       if (UpperCase(name) == "JANAF.DLP") {
@@ -157,8 +155,7 @@ bool LoadDynamicLibrary(const std::string& folder, const std::string& name, Libr
       return AddExternalProcedure(folder, name, name, true, false, nullptr, "");
     case LibraryKind::ArrayProcedure:
       return AddExternalProcedure(folder, name, name, true, true, nullptr, "");
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -229,8 +226,10 @@ void WriteLibraryManager(const std::string& path, const std::string& text) {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out << text;
     out.flush();
-    if (out) fs::rename(temporary, path, error);
-    else error = std::make_error_code(std::errc::io_error);
+    if (out)
+      fs::rename(temporary, path, error);
+    else
+      error = std::make_error_code(std::errc::io_error);
   }
   if (!error) return;
   fs::remove(temporary, error);
@@ -320,7 +319,8 @@ void ReadExternals() {
   if (LibraryManagerInUse) {
     Scan.manager.DropMissingFiles();
     const std::string target = LibraryManagerFileToWrite();
-    if (Scan.manager.Lines() != managerRead || (!Scan.manager.Lines().empty() && !FileExistsAnyCase(target)))
+    if (Scan.manager.Lines() != managerRead ||
+        (!Scan.manager.Lines().empty() && !FileExistsAnyCase(target)))
       WriteLibraryManager(target, Scan.manager.Text());
     Scan.manager = LibraryManagerList{};
   }
@@ -362,12 +362,10 @@ bool LoadLibraryFile(const std::string& fileName, bool quiet) {
     if (BlockList[b] && UpperCase(BlockList[b]->inFileName) == upperPath) loadedBefore = true;
   }
   const size_t dot = fullPath.rfind('.');
-  const std::string help =
-      FindHelpFile(fullPath.substr(0, dot), {".CHM", ".HTM", ".PDF", ".HLP"});
+  const std::string help = FindHelpFile(fullPath.substr(0, dot), {".CHM", ".HTM", ".PDF", ".HLP"});
   if (loadedBefore) {
     if (quiet) return false;
-    const std::string question =
-        "Library file " + name + " has been previously loaded.  Reload?";
+    const std::string question = "Library file " + name + " has been previously loaded.  Reload?";
     if (ShowAlert(question, -AlertWarningOkCancel, true) != mrOk) return false;
   }
 

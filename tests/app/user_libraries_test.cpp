@@ -17,6 +17,7 @@
 #include "app/user_libraries.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
+#include "core/model.h"
 #include "core/startup_settings.h"
 #include "solver/external_routines.h"
 #include "tests/support/fixture.h"
@@ -97,8 +98,8 @@ TEST(UserLibraries, EachKindOfLibraryRegistersItsRoutines) {
                     (rec.OwnsHandle ? "/owns" : ""));
     EXPECT_EQ(rec.HelpFile, (lib / "testprocs.htm").string());
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"RECT2POLAR/list/owns", "THROWER/list",
-                                             "CRASHER/list", "STATS/array", "THROWARRAY/array"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"RECT2POLAR/list/owns", "THROWER/list", "CRASHER/list",
+                                             "STATS/array", "THROWARRAY/array"}));
   EXPECT_EQ(LoadedDllFiles, std::vector<std::string>{"testprocs.so"});
   EXPECT_TRUE(AlertTexts().empty());
 
@@ -143,15 +144,18 @@ TEST(UserLibraries, FaultsAreReportedByNameAndRegisterNothing) {
   const struct {
     std::string file, alert;
   } cases[] = {
-      {(lib / "broken.dlf").string(), "Unexpected error (invalid ELF header) occurred while reading " +
-                                          (lib / "broken.dlf").string() + "."},
+      {(lib / "broken.dlf").string(),
+       "Unexpected error (invalid ELF header) occurred while reading " +
+           (lib / "broken.dlf").string() + "."},
       {(lib / "tiny.dlf").string(), "Unexpected error (file too short) occurred while reading " +
                                         (lib / "tiny.dlf").string() + "."},
       {(lib / "NEEDSGONE.dlf").string(),
        "Unexpected error (libzolgone.so: cannot open shared object file: No such file or "
-       "directory) occurred while reading " + (lib / "NEEDSGONE.dlf").string() + "."},
+       "directory) occurred while reading " +
+           (lib / "NEEDSGONE.dlf").string() + "."},
       {(lib / "old.dll").string(), (lib / "old.dll").string() + " is a Windows library"},
-      {(lib / "other.dlf").string(), "Did not find function OTHER in " + (lib / "other.dlf").string()},
+      {(lib / "other.dlf").string(),
+       "Did not find function OTHER in " + (lib / "other.dlf").string()},
       {(lib / "nothere.dlp").string(),
        "Did not find procedure NOTHERE in " + (lib / "nothere.dlp").string()},
       {(lib / "nothere.fdl").string(),
@@ -202,16 +206,25 @@ TEST(UserLibraries, StartUpWalksTheFoldersInOrderOnceEach) {
   EXPECT_EQ(ExternalFunctions[0].RoutineNo, 2);  // broken.dlf was counted
   EXPECT_EQ(Procedure("RECT2POLAR")->HelpFile, (lib / "v1.2/rect2polar.chm").string());
   EXPECT_TRUE(SystemFolderScanned);
-  EXPECT_EQ(TextBookFiles, (std::vector<std::string>{(lib / "ZOL_System/s.txb").string(),
-                                                     (lib / "A.TXB").string(),
-                                                     (extra.Path() / "z.txb").string()}));
+  EXPECT_EQ(TextBookFiles,
+            (std::vector<std::string>{(lib / "ZOL_System/s.txb").string(), (lib / "A.TXB").string(),
+                                      (extra.Path() / "z.txb").string()}));
   EXPECT_EQ(TextBookFileName, (extra.Path() / "z.txb").string());
   EXPECT_EQ(LibraryHelpFiles, std::vector<std::string>{(lib / "v1.2/rect2polar.chm").string()});
-  EXPECT_NE(std::find(FolderList.begin(), FolderList.end(),
-                      (tree.root.Path() / "prog/USERLIB/ZOL_SYSTEM/Solid-Liquid_Props/Tin").string()),
-            FolderList.end());
+  EXPECT_NE(
+      std::find(FolderList.begin(), FolderList.end(),
+                (tree.root.Path() / "prog/USERLIB/ZOL_SYSTEM/Solid-Liquid_Props/Tin").string()),
+      FolderList.end());
   // A library its link leads to counts as the user's.
   EXPECT_TRUE(InUserLibraryFolders((linked.Path() / "crasher.dlp").string()));
+
+  // The built-in procedures: CURVEFIT1D once however often, REZODER6 only
+  // when asked (a distributable program's start).
+  AddCurveFit1DProcedure();
+  EXPECT_EQ(std::count(order.begin(), order.end(), "REZODER6"), 0);
+  AddLegacyRefpropProcedure();
+  EXPECT_EQ(ExternalProcedures.size(), order.size() + 1);
+  EXPECT_EQ(ExternalProcedures.back().Name, "REZODER6");
 
   // With Ctrl held nothing loads but CURVEFIT1D.
   ResetAllGlobalState();
@@ -243,8 +256,8 @@ TEST(UserLibraries, TheManagerListSwitchesFilesOffAndKeepsItsLines) {
   const std::string kept = Copy("POLYVAL.dlf", outside.Path() / "p.dlf");
   std::string upperPolyval = polyval;
   std::transform(upperPolyval.begin(), upperPolyval.end(), upperPolyval.begin(), ::toupper);
-  Write(managerFile, upperPolyval + " n\r\n/gone/x.dlf Y\r\n" + kept + " Y\r\n\r\n" + stats +
-                         " Y\r\n");
+  Write(managerFile,
+        upperPolyval + " n\r\n/gone/x.dlf Y\r\n" + kept + " Y\r\n\r\n" + stats + " Y\r\n");
   ResetAllGlobalState();
   SetProgramFolders((tree.root.Path() / "prog/zol").string());
   DefaultsWritable = true;
@@ -272,6 +285,31 @@ TEST(UserLibraries, TheManagerListSwitchesFilesOffAndKeepsItsLines) {
   ASSERT_EQ(alerts.size(), 1u);
   EXPECT_NE(alerts[0].find(managerFile.string()), std::string::npos);
   unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(UserLibraries, LibraryRoutinesSortByNameAndShareTheirHelpFiles) {
+  UserFunctions.resize(5);
+  const char* names[] = {"zeta", "Alpha", "mid", "BETA"};
+  const char* help[] = {"/h/a.chm", "/h/a.chm", "$", "/h/b.pdf"};
+  for (int n = 1; n <= 4; ++n) {
+    auto routine = std::make_unique<UserFunctionRec>();
+    routine->Name = names[n - 1];
+    routine->FromLibrary = true;
+    routine->HelpText = help[n - 1];
+    UserFunctions.Replace(n, std::move(routine));
+  }
+  NUserFunctions = 4;
+  SortLibraryFunctions(1, NUserFunctions);
+  std::vector<std::string> sorted;
+  for (int n = 1; n <= 4; ++n) sorted.push_back(UserFunctions[n]->Name);
+  EXPECT_EQ(sorted, (std::vector<std::string>{"Alpha", "BETA", "mid", "zeta"}));
+  ExternalProcedureRec fit;
+  fit.Name = "CURVEFIT1D";
+  fit.HelpFile = "/h/fit.chm";
+  ExternalProcedures.push_back(fit);
+  BuildLibraryHelpMenu();
+  EXPECT_EQ(LibraryHelpFiles, (std::vector<std::string>{"/h/a.chm", "/h/b.pdf"}));
+  EXPECT_EQ(LibraryHelpCaption("/h/My.Lib.CHM"), "My.Lib");
 }
 
 TEST(UserLibraries, BadManagerLinesAreDroppedWithoutHarm) {
