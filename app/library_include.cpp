@@ -9,6 +9,7 @@
 #include "compiler/setup_pass.h"
 #include "compiler/setup_pass_state.h"
 #include "core/equations_text.h"
+#include "core/error_state.h"
 #include "core/model.h"
 #include "core/program_flags.h"
 
@@ -55,9 +56,19 @@ class LibraryIncludeHandler : public SetUpPassHandler {
     if (kind == LibraryKind::NotALibrary) return true;
     KeptPassState kept;
     DistributableMode = false;
+    const bool equations = kind == LibraryKind::Equations;
+    if (equations) IncludedTextMode = true;
+    const int keptError = std::exchange(ErrorState, 0);
     LoadLibraryFile(name, true);
-    if (kind == LibraryKind::Equations) SortLibraryFunctions(1, NUserFunctions);
+    // The first pass forgives a library's error: the second reports it.
+    if (equations && kept.passNo == 1 && ErrorState != 0) {
+      ErrorState = 0;
+      kept.secondPass = true;
+    }
+    if (ErrorState == 0) ErrorState = keptError;
     kept.Restore();
+    if (equations) SortLibraryFunctions(1, NUserFunctions);
+    ++SetUpLineNo;
     return true;
   }
 };

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/external_libraries.h"
+#include "app/library_include.h"
 #include "app/library_manager.h"
 #include "app/user_libraries.h"
 #include "core/folders.h"
@@ -21,6 +22,7 @@
 #include "core/startup_settings.h"
 #include "solver/external_routines.h"
 #include "tests/support/fixture.h"
+#include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
@@ -235,6 +237,36 @@ TEST(UserLibraries, StartUpWalksTheFoldersInOrderOnceEach) {
   EXPECT_EQ(ExternalProcedures[0].Name, "CURVEFIT1D");
   EXPECT_TRUE(ExternalFunctions.empty());
   test::FakeUI().ctrlDown = false;
+}
+
+TEST(UserLibraries, ModelsCallTheRoutinesOfStartUpAndOfInclude) {
+  LibraryTree tree;
+  Write(tree.userlib / "broken.dlf", "not a library");
+  Copy("POLYVAL.dlf", tree.userlib / "POLYVAL.dlf");
+  const std::string procedures = Copy("testprocs.so", tree.userlib / "more/testprocs.so");
+  fs::rename(tree.userlib / "more", tree.root.Path() / "more");  // not scanned
+  ReadExternals();
+  ASSERT_EQ(ExternalFunctions.size(), 1u);
+  EXPECT_EQ(ExternalFunctions[0].RoutineNo, 2);
+  EXPECT_TRUE(ExternalProcedures.size() == 1);  // CURVEFIT1D
+
+  InstallLibraryIncludeHook();
+  const fs::path inside = tree.userlib / "testprocs.so";
+  fs::copy_file(tree.root.Path() / "more/testprocs.so", inside);
+  test::SolveText("$INCLUDE " + inside.string() +
+                  "\r\ny = POLYVAL(2, 1, 1)\r\nCALL STATS(1, 2, 3 : m, s, w)");
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(test::MainValue("y"), 3);
+  EXPECT_EQ(test::MainValue("m"), 2);
+  EXPECT_EQ(test::MainValue("w"), 2);
+  AlertTexts();
+  // The one outside the user's folders is refused.
+  ExternalProcedures.clear();
+  test::SolveText("$INCLUDE " + (tree.root.Path() / "more/testprocs.so").string() +
+                  "\r\nCALL STATS(1, 2, 3 : m, s, w)");
+  const std::vector<std::string> alerts = AlertTexts();
+  ASSERT_FALSE(alerts.empty());
+  EXPECT_NE(alerts[0].find("is not in a user library folder"), std::string::npos);
 }
 
 TEST(UserLibraries, TheManagerListSwitchesFilesOffAndKeepsItsLines) {
