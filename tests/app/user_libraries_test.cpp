@@ -105,9 +105,25 @@ TEST(UserLibraries, EachKindOfLibraryRegistersItsRoutines) {
   EXPECT_EQ(LoadedDllFiles, std::vector<std::string>{"testprocs.so"});
   EXPECT_TRUE(AlertTexts().empty());
 
+  // A general library without name lists registers nothing, says nothing
+  // and is closed again.
+  const std::string gone = (lib / "libzolgone.so").string();
+  fs::copy_file(std::string(ZOL_BINARY_DIR) + "/tests/userlib-deps/libzolgone.so", gone);
+  EXPECT_TRUE(LoadLibraryFile(gone, false));
+  EXPECT_EQ(ExternalProcedures.size(), 5u);
+  EXPECT_TRUE(AlertTexts().empty());
+  EXPECT_FALSE(StillOpen(gone));
+
   // Releasing the owner leaves the library open for the others.
   ExternalProcedures.erase(ExternalProcedures.begin());
   EXPECT_TRUE(StillOpen(lib / "testprocs.so"));
+  const ExternalProcedureRec* stats = Procedure("STATS");
+  char text[ExternalTextBuffer] = "";
+  std::int32_t status = 0, nIn = 3, nOut = 3;
+  double inputs[ZOL_MIN_ARRAY_LENGTH] = {1, 2, 3}, outputs[ZOL_MIN_ARRAY_LENGTH] = {};
+  stats->ArrayEntry(text, 0, &status, &nIn, inputs, &nOut, outputs);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(outputs[0], 2);
   ResetAllGlobalState();
   EXPECT_FALSE(StillOpen(lib / "testprocs.so"));
   EXPECT_FALSE(StillOpen(lib / "POLYVAL.dlf"));
