@@ -25,11 +25,13 @@
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/headless_user_interface.h"
+#include "compiler/model_reset.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/model_status.h"
 #include "app/program_state.h"
+#include "app/user_libraries.h"
 #include "core/progress_window.h"
 #include "core/report_error.h"
 #include "core/settings.h"
@@ -429,6 +431,9 @@ void StartHeadlessProgram() {
   // follows the Arrays window setting.
   MainBlock->UseArrayTable = FormatInfo.UseArrayWindow;
   LoadConstants(DataFolder);
+  // The user's libraries come before the model, and outlive its reset.
+  LoadUserLibrariesAtStart();
+  ResetModel();
 }
 
 int RunCommandLine(const std::vector<std::string>& args) {

@@ -48,6 +48,8 @@ struct ExternalFunctionRec {
   std::string LibraryPath;
   std::string Folder;  // the library's folder: current while the routine runs
   std::string FileName;
+  // The routine's help file beside its library; empty when it has none.
+  std::string HelpFile;
   // Shared by every routine of the library, which closes with the last.
   std::shared_ptr<SharedLibrary> Library;
   bool OwnsHandle = false;  // the first routine of a general library
@@ -65,6 +67,7 @@ struct ExternalProcedureRec {
   std::string LibraryPath;
   std::string Folder;
   std::string FileName;
+  std::string HelpFile;
   std::shared_ptr<SharedLibrary> Library;
   bool OwnsHandle = false;
   std::string Name;  // at most 30 characters

@@ -15,6 +15,7 @@
 #include "app/qt/multiple_copies.h"
 #include "app/qt/qt_window_places.h"
 #include "app/shell_state.h"
+#include "app/user_libraries.h"
 #include "app/window_geometry_file.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
@@ -166,6 +167,8 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
   PlaceMainWindow(*main);
   FitEquationsWindow(*main);
 
+  // The user's libraries come before the model, and outlive its reset.
+  LoadUserLibrariesAtStart();
   ResetModel();
   TEquationForm& equations = *main->EquationForm();
   if (!MacroRunning) {
