@@ -22,6 +22,7 @@
 #include "tests/files/document_bytes.h"
 #include "tests/files/rich_model_fixture.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recording_equations_editor.h"
 
 namespace zol {
 namespace {
@@ -119,6 +120,34 @@ TEST(DocumentRoundTrip, RichModelComesBackByteForByte) {
   // A third time, from a model that was itself read.
   ASSERT_TRUE(Reopen(w2));
   EXPECT_EQ(WriteDocument(false), w1);
+}
+
+// The same rich model through the Equations window's interface: the window
+// holds the text and its highlights, the writer asks the window for them and
+// the reader hands them back to it, with the lock.
+TEST(DocumentRoundTrip, RichModelComesBackThroughTheEquationsWindow) {
+  const std::vector<std::uint8_t> headless = RichDocument();
+  {
+    test::RecordingEquationsEditor window;
+    window.SetContent(EquationsText, EquationsHighlights);
+    EquationsHighlights.clear();  // only the window's copy may count
+    window.calls.clear();
+    EXPECT_EQ(WriteDocument(false), headless);
+    EXPECT_EQ(window.calls, std::vector<std::string>{"GetContent"});
+  }
+  const char decimal = DecimalChar;
+  ResetAllGlobalState();
+  DecimalChar = decimal;
+  ResetModel();
+  test::RecordingEquationsEditor window;
+  ASSERT_TRUE(OpenModelBytes(false, "RICH.ZOL", headless));
+  EXPECT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
+  EXPECT_TRUE(DocumentSaved);
+  EXPECT_EQ(window.highlights, (std::vector<HighlightRun>{{9, 15, {255, 255, 0}}}));
+  EXPECT_NE(std::find(window.calls.begin(), window.calls.end(), "Lock secret"),
+            window.calls.end());
+  const std::vector<std::uint8_t> w2 = WriteDocument(false);
+  EXPECT_EQ(w2, headless);
 }
 
 // Window positions and an uncertainty list of the test's own making ride
