@@ -205,7 +205,20 @@ bool SaveDocument(const std::string& fileName, bool purge, bool autoSave) {
   } else {
     const bool document = extension == ".ZOL";
     const std::filesystem::path path = ResolveFilePath(fileName);
-    saved = ReplaceFile(path, document ? WriteDocument(purge) : WriteTextFile());
+    if (document) {
+      // The editor stands still while its text is taken, and afterwards
+      // shows the same lines again with the caret at the start.
+      EquationsWindow& window = WindowOf<EquationsWindow>();
+      const std::int32_t firstLine = window.FirstVisibleLine();
+      window.FreezeDrawing();
+      const std::vector<std::uint8_t> bytes = WriteDocument(purge);
+      window.ReleaseDrawing();
+      saved = ReplaceFile(path, bytes);
+      window.SetCaret(0);
+      window.SetFirstVisibleLine(firstLine);
+    } else {
+      saved = ReplaceFile(path, WriteTextFile());
+    }
     if (saved && !autoSave) {
       const std::filesystem::path target = SaveTarget(path);
       std::error_code ec;

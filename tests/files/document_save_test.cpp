@@ -21,6 +21,7 @@
 #include "files/document_reader.h"
 #include "files/document_writer.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recording_equations_editor.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
@@ -152,6 +153,31 @@ TEST_F(DocumentSave, WriteErrorsShownByTheirNumber) {
     EXPECT_NE(test::FakeUI().alerts.back().text.find(row.Shown), std::string::npos)
         << test::FakeUI().alerts.back().text;
   }
+}
+
+// When the new file cannot take the target's place, the user is told that
+// nothing was saved, and the temporary file goes.
+TEST_F(DocumentSave, TargetThatCannotBeReplacedIsNotSaved) {
+  fs::create_directories(folder.Path() / "A.ZOL" / "inside");
+  EXPECT_FALSE(SaveDocument(At("A.ZOL")));
+  EXPECT_EQ(test::FakeUI().alerts.back().text, "Unable to create backup file " + At("~A.ZOL") +
+                                                   ".  " + At("A.ZOL") + " was not saved.");
+  EXPECT_EQ(Names(), std::vector<std::string>{"A.ZOL"});
+  EXPECT_FALSE(DocumentSaved);
+}
+
+// The editor stands still while its text is taken; afterwards it shows the
+// same lines, with the caret at the start.
+TEST_F(DocumentSave, EditorShowsTheSameLinesAfterASave) {
+  test::RecordingEquationsEditor window;
+  window.SetContent("a = 1\r\nb = 2\r\nc = 3", {});
+  window.caret = 9;
+  window.firstLine = 2;
+  window.calls.clear();
+  ASSERT_TRUE(SaveDocument(At("A.ZOL")));
+  EXPECT_EQ(window.caret, 0);
+  EXPECT_EQ(window.firstLine, 2);
+  EXPECT_EQ(window.calls, (std::vector<std::string>{"Freeze", "GetContent", "Release"}));
 }
 
 TEST_F(DocumentSave, LinkStaysAndPermissionBitsAreKept) {
