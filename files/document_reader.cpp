@@ -255,7 +255,11 @@ bool ReadDocumentSections(const std::string& name, ByteReader& in, double versio
   if (version >= 3.51 && !read.Carried(CarriedSection::DiagramWindows)) return false;
   if (version >= 4.42 && !read.Section(ReadStringListSection(in, version))) return false;
   if (version >= 4.43 && !read.Carried(CarriedSection::DiagramObjects)) return false;
-  if (ctrl) return true;
+  if (ctrl) {
+    // The comments were skipped: one empty line per variable instead.
+    ClearVariableComments(MainBlock->NVars);
+    return true;
+  }
   if (version >= 4.6 && !read.Section(ReadOtherBlocks(in, version))) return false;
   if (version >= 4.617 && !read.Carried(CarriedSection::Uncertainty)) return false;
   if (version >= 5.042 && !read.Section(ReadCustomColors(in))) return false;

@@ -24,6 +24,7 @@
 #include "core/model_file_reading.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
+#include "core/variable_comments.h"
 #include "files/document_reader.h"
 #include "files/document_writer.h"
 #include "tests/support/fixture.h"
@@ -183,6 +184,7 @@ TEST(DocumentOpen, CtrlReadsTheModelWithoutItsListsAndCtrlShiftStopsAfterTheTabl
   EXPECT_TRUE(OpenModelFile(false, file));
   EXPECT_EQ(window.text, "x^2=4");
   EXPECT_EQ(CustomColors[0], startColour);  // the colours were left
+  EXPECT_EQ(VariableComments.size(), static_cast<std::size_t>(MainBlock->NVars) + 1);
   EXPECT_TRUE(DocumentSaved);
 
   test::FakeUI().shiftDown = true;
