@@ -144,10 +144,38 @@ TEST(DocumentRoundTrip, RichModelComesBackThroughTheEquationsWindow) {
   EXPECT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
   EXPECT_TRUE(DocumentSaved);
   EXPECT_EQ(window.highlights, (std::vector<HighlightRun>{{9, 15, {255, 255, 0}}}));
-  EXPECT_NE(std::find(window.calls.begin(), window.calls.end(), "Lock secret"),
-            window.calls.end());
+  EXPECT_NE(std::find(window.calls.begin(), window.calls.end(), "Lock secret"), window.calls.end());
   const std::vector<std::uint8_t> w2 = WriteDocument(false);
   EXPECT_EQ(w2, headless);
+}
+
+// Ctrl held: the settings, variables, tables, plots, Min/Max settings,
+// windows and Diagram are read; the Modules, uncertainty settings, colours,
+// comments and information equations are not.  Ctrl and Shift: the read
+// stops in order after the tables.
+TEST(DocumentRoundTrip, PartialReadsOfTheRichModel) {
+  const std::vector<std::uint8_t> rich = RichDocument();
+  test::FakeUI().ctrlDown = true;
+  ASSERT_TRUE(Reopen(rich));
+  EXPECT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
+  EXPECT_EQ(UnitSettings.Units, Eng);
+  EXPECT_EQ(StopCriteria.Iterations, 400);
+  ASSERT_NE(test::MainVariable("y"), nullptr);
+  EXPECT_EQ(test::MainVariable("y")->Guess, 5);
+  EXPECT_EQ(MinMaxSettings.MaxFunctionCalls, 900);
+  EXPECT_EQ(BlockList.size(), 1u);  // no Module
+  EXPECT_EQ(CustomColors[5], StartCustomColors()[5]);
+  EXPECT_TRUE(MainBlock->VarInfoEqnList.empty());
+  ASSERT_EQ(VariableComments.size(), static_cast<std::size_t>(MainBlock->NVars) + 1);
+  EXPECT_EQ(VariableComments[1], "");
+
+  test::FakeUI().shiftDown = true;
+  ASSERT_TRUE(Reopen(rich));
+  EXPECT_EQ(UnitSettings.Units, Eng);
+  EXPECT_NE(test::MainVariable("y"), nullptr);
+  EXPECT_NE(MinMaxSettings.MaxFunctionCalls, 900);  // after the tables
+  EXPECT_FALSE(DocumentSaved);
+  test::FakeUI().ctrlDown = test::FakeUI().shiftDown = false;
 }
 
 // Window positions and an uncertainty list of the test's own making ride
