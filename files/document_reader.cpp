@@ -435,8 +435,11 @@ bool OpenModelFile(bool merge, const std::string& fileName) {
   // A read that ended early leaves the window shown, with what it holds.
   if (!read) WindowOf<EquationsWindow>().Show();
   if (!merge) {
+    // A file whose text was not taken left an emptied model behind: a later
+    // Save must not write that over the file.
     DocumentFileName =
-        PathText(std::filesystem::absolute(ResolveFilePath(fileName)).lexically_normal());
+        read ? PathText(std::filesystem::absolute(ResolveFilePath(fileName)).lexically_normal())
+             : std::string();
     InstanceName = InstanceNameOf(fileName);
     MainShell().ShowInstanceName();
   }

@@ -103,12 +103,16 @@ TEST(DocumentOpen, FilesThatCannotBeTakenSayWhyAndAnswerFalse) {
       EXPECT_EQ(test::FakeUI().alerts.back().text, c.message);
     }
     EXPECT_FALSE(ReadingModel);
+    // No later Save may write the emptied model over the file.
+    EXPECT_NE(DocumentFileName, c.file);
   }
   // A file that could not be read costs the open model nothing.
   ResetAllGlobalState();
   EquationsText = "kept";
+  DocumentFileName = x;
   EXPECT_FALSE(OpenModelFile(false, missing));
   EXPECT_EQ(EquationsText, "kept");
+  EXPECT_EQ(DocumentFileName, x);
   // OK on the newer version's question reads on.
   ResetAllGlobalState();
   EXPECT_TRUE(OpenModelFile(false, newerFile));
