@@ -145,10 +145,15 @@ std::optional<std::string> TakeMergedLock(std::string& text) {
 
 // Merge: the text alone goes in at the caret; a lock it carries locks the
 // window.
-bool MergeEquationsText(std::string stream) {
+bool MergeEquationsText(std::string stream, bool plainFile) {
+  if (plainFile && stream.rfind("\xEF\xBB\xBF", 0) == 0) stream.erase(0, 3);
   std::string text = UpToZero(std::move(stream));
   TakeSeparatorPrefix(text);
-  if (IsRichText(text)) text = ReadRichText(text).Text;
+  if (IsRichText(text)) {
+    text = ReadRichText(text).Text;
+  } else if (plainFile) {
+    text = Utf8ToCp1252(text);  // as an opened text file is taken
+  }
   text = WithCrLf(text);
   EquationsWindow& window = WindowOf<EquationsWindow>();
   std::string shown;
@@ -341,7 +346,7 @@ bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t
   {
     const CommentColouringOff colouringOff;
     if (merge) {
-      if (!MergeEquationsText(std::move(stream))) return false;
+      if (!MergeEquationsText(std::move(stream), !document)) return false;
       // The text changed: the compiled model and the saved file no longer
       // match it.
       ModelCompiled = false;

@@ -226,6 +226,16 @@ TEST(DocumentOpen, MergeInsertsTheTextAtTheCaretAndTakesItsLock) {
   EXPECT_EQ(window.frozen, 0);
   EXPECT_NE(std::find(window.calls.begin(), window.calls.end(), "Lock pw"), window.calls.end());
 
+  // A text file from another editor is merged as it would be opened: UTF-8
+  // becomes the editor's characters.
+  window.SetContent("", {});
+  EXPECT_TRUE(OpenModelFile(true, folder.Write("other.txt",
+                                               "\xEF\xBB\xBFT = 20 \xC2\xB0"
+                                               "C")));
+  EXPECT_EQ(window.text,
+            "T = 20 \xB0"
+            "C");
+
   // The editor's limit counts what it holds already.
   window.SetContent(std::string(EquationsTextLimit - 3, 'z'), {});
   EXPECT_FALSE(OpenModelFile(true, locked));
