@@ -88,12 +88,15 @@ std::string UpperExtension(const std::string& fileName) {
   return UpperCase(std::filesystem::path(fileName).extension().string());
 }
 
-// The file that a save replaces: a symbolic link's target, so the link stays.
-std::filesystem::path SaveTarget(const std::filesystem::path& path) {
+// The file that a save replaces: the end of a chain of symbolic links, so
+// the links stay.
+std::filesystem::path SaveTarget(std::filesystem::path path) {
+  constexpr int MaxLinks = 40;  // a loop of links ends here
   std::error_code ec;
-  if (std::filesystem::is_symlink(path, ec)) {
-    std::filesystem::path target = std::filesystem::read_symlink(path, ec);
-    if (!ec) return target.is_absolute() ? target : path.parent_path() / target;
+  for (int link = 0; link < MaxLinks && std::filesystem::is_symlink(path, ec); ++link) {
+    const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+    if (ec) break;
+    path = target.is_absolute() ? target : path.parent_path() / target;
   }
   return path;
 }

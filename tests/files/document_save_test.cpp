@@ -191,6 +191,13 @@ TEST_F(DocumentSave, LinkStaysAndPermissionBitsAreKept) {
   ASSERT_EQ(::stat(At("real.zol").c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0640u);
   EXPECT_EQ(Names(), (std::vector<std::string>{"A.ZOL", "real.zol"}));
+  // A link to the link: both stay.
+  fs::create_symlink("A.ZOL", folder.Path() / "B.ZOL");
+  EquationsText = "x = 4";
+  ASSERT_TRUE(SaveDocument(At("B.ZOL")));
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / "A.ZOL"));
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / "B.ZOL"));
+  EXPECT_EQ(Bytes("real.zol"), Document());
 }
 
 TEST_F(DocumentSave, TextFileIsTheTextAndReopensTheSame) {
