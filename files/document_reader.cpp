@@ -145,10 +145,15 @@ std::optional<std::string> TakeMergedLock(std::string& text) {
 
 // Merge: the text alone goes in at the caret; a lock it carries locks the
 // window.
-bool MergeEquationsText(std::string stream) {
+bool MergeEquationsText(std::string stream, bool plainFile) {
+  if (plainFile && stream.rfind("\xEF\xBB\xBF", 0) == 0) stream.erase(0, 3);
   std::string text = UpToZero(std::move(stream));
   TakeSeparatorPrefix(text);
-  if (IsRichText(text)) text = ReadRichText(text).Text;
+  if (IsRichText(text)) {
+    text = ReadRichText(text).Text;
+  } else if (plainFile) {
+    text = Utf8ToCp1252(text);  // as an opened text file is taken
+  }
   text = WithCrLf(text);
   EquationsWindow& window = WindowOf<EquationsWindow>();
   std::string shown;
@@ -255,7 +260,11 @@ bool ReadDocumentSections(const std::string& name, ByteReader& in, double versio
   if (version >= 3.51 && !read.Carried(CarriedSection::DiagramWindows)) return false;
   if (version >= 4.42 && !read.Section(ReadStringListSection(in, version))) return false;
   if (version >= 4.43 && !read.Carried(CarriedSection::DiagramObjects)) return false;
-  if (ctrl) return true;
+  if (ctrl) {
+    // The comments were skipped: one empty line per variable instead.
+    ClearVariableComments(MainBlock->NVars);
+    return true;
+  }
   if (version >= 4.6 && !read.Section(ReadOtherBlocks(in, version))) return false;
   if (version >= 4.617 && !read.Carried(CarriedSection::Uncertainty)) return false;
   if (version >= 5.042 && !read.Section(ReadCustomColors(in))) return false;
@@ -337,7 +346,7 @@ bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t
   {
     const CommentColouringOff colouringOff;
     if (merge) {
-      if (!MergeEquationsText(std::move(stream))) return false;
+      if (!MergeEquationsText(std::move(stream), !document)) return false;
       // The text changed: the compiled model and the saved file no longer
       // match it.
       ModelCompiled = false;
@@ -431,8 +440,11 @@ bool OpenModelFile(bool merge, const std::string& fileName) {
   // A read that ended early leaves the window shown, with what it holds.
   if (!read) WindowOf<EquationsWindow>().Show();
   if (!merge) {
+    // A file whose text was not taken left an emptied model behind: a later
+    // Save must not write that over the file.
     DocumentFileName =
-        PathText(std::filesystem::absolute(ResolveFilePath(fileName)).lexically_normal());
+        read ? PathText(std::filesystem::absolute(ResolveFilePath(fileName)).lexically_normal())
+             : std::string();
     InstanceName = InstanceNameOf(fileName);
     MainShell().ShowInstanceName();
   }

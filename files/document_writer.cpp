@@ -89,12 +89,15 @@ std::string UpperExtension(const std::string& fileName) {
   return UpperCase(std::filesystem::path(fileName).extension().string());
 }
 
-// The file that a save replaces: a symbolic link's target, so the link stays.
-std::filesystem::path SaveTarget(const std::filesystem::path& path) {
+// The file that a save replaces: the end of a chain of symbolic links, so
+// the links stay.
+std::filesystem::path SaveTarget(std::filesystem::path path) {
+  constexpr int MaxLinks = 40;  // a loop of links ends here
   std::error_code ec;
-  if (std::filesystem::is_symlink(path, ec)) {
-    std::filesystem::path target = std::filesystem::read_symlink(path, ec);
-    if (!ec) return target.is_absolute() ? target : path.parent_path() / target;
+  for (int link = 0; link < MaxLinks && std::filesystem::is_symlink(path, ec); ++link) {
+    const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+    if (ec) break;
+    path = target.is_absolute() ? target : path.parent_path() / target;
   }
   return path;
 }
@@ -206,8 +209,22 @@ bool SaveDocument(const std::string& fileName, bool purge, bool autoSave) {
   } else {
     const bool document = extension == ".ZOL";
     const std::filesystem::path path = ResolveFilePath(fileName);
-    if (!document || AgreeToSaveWithoutOlderSections(autoSave))
-      saved = ReplaceFile(path, document ? WriteDocument(purge) : WriteTextFile());
+    if (document) {
+      if (AgreeToSaveWithoutOlderSections(autoSave)) {
+        // The editor stands still while its text is taken, and afterwards
+        // shows the same lines again with the caret at the start.
+        EquationsWindow& window = WindowOf<EquationsWindow>();
+        const std::int32_t firstLine = window.FirstVisibleLine();
+        window.FreezeDrawing();
+        const std::vector<std::uint8_t> bytes = WriteDocument(purge);
+        window.ReleaseDrawing();
+        saved = ReplaceFile(path, bytes);
+        window.SetCaret(0);
+        window.SetFirstVisibleLine(firstLine);
+      }
+    } else {
+      saved = ReplaceFile(path, WriteTextFile());
+    }
     if (saved && !autoSave) {
       const std::filesystem::path target = SaveTarget(path);
       std::error_code ec;

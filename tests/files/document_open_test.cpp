@@ -24,6 +24,7 @@
 #include "core/model_file_reading.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
+#include "core/variable_comments.h"
 #include "files/document_reader.h"
 #include "files/document_writer.h"
 #include "tests/support/fixture.h"
@@ -102,12 +103,16 @@ TEST(DocumentOpen, FilesThatCannotBeTakenSayWhyAndAnswerFalse) {
       EXPECT_EQ(test::FakeUI().alerts.back().text, c.message);
     }
     EXPECT_FALSE(ReadingModel);
+    // No later Save may write the emptied model over the file.
+    EXPECT_NE(DocumentFileName, c.file);
   }
   // A file that could not be read costs the open model nothing.
   ResetAllGlobalState();
   EquationsText = "kept";
+  DocumentFileName = x;
   EXPECT_FALSE(OpenModelFile(false, missing));
   EXPECT_EQ(EquationsText, "kept");
+  EXPECT_EQ(DocumentFileName, x);
   // OK on the newer version's question reads on.
   ResetAllGlobalState();
   EXPECT_TRUE(OpenModelFile(false, newerFile));
@@ -183,6 +188,7 @@ TEST(DocumentOpen, CtrlReadsTheModelWithoutItsListsAndCtrlShiftStopsAfterTheTabl
   EXPECT_TRUE(OpenModelFile(false, file));
   EXPECT_EQ(window.text, "x^2=4");
   EXPECT_EQ(CustomColors[0], startColour);  // the colours were left
+  EXPECT_EQ(VariableComments.size(), static_cast<std::size_t>(MainBlock->NVars) + 1);
   EXPECT_TRUE(DocumentSaved);
 
   test::FakeUI().shiftDown = true;
@@ -219,6 +225,16 @@ TEST(DocumentOpen, MergeInsertsTheTextAtTheCaretAndTakesItsLock) {
   EXPECT_TRUE(window.shown);
   EXPECT_EQ(window.frozen, 0);
   EXPECT_NE(std::find(window.calls.begin(), window.calls.end(), "Lock pw"), window.calls.end());
+
+  // A text file from another editor is merged as it would be opened: UTF-8
+  // becomes the editor's characters.
+  window.SetContent("", {});
+  EXPECT_TRUE(OpenModelFile(true, folder.Write("other.txt",
+                                               "\xEF\xBB\xBFT = 20 \xC2\xB0"
+                                               "C")));
+  EXPECT_EQ(window.text,
+            "T = 20 \xB0"
+            "C");
 
   // The editor's limit counts what it holds already.
   window.SetContent(std::string(EquationsTextLimit - 3, 'z'), {});

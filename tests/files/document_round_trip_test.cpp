@@ -22,6 +22,7 @@
 #include "tests/files/document_bytes.h"
 #include "tests/files/rich_model_fixture.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recording_equations_editor.h"
 
 namespace zol {
 namespace {
@@ -119,6 +120,62 @@ TEST(DocumentRoundTrip, RichModelComesBackByteForByte) {
   // A third time, from a model that was itself read.
   ASSERT_TRUE(Reopen(w2));
   EXPECT_EQ(WriteDocument(false), w1);
+}
+
+// The same rich model through the Equations window's interface: the window
+// holds the text and its highlights, the writer asks the window for them and
+// the reader hands them back to it, with the lock.
+TEST(DocumentRoundTrip, RichModelComesBackThroughTheEquationsWindow) {
+  const std::vector<std::uint8_t> headless = RichDocument();
+  {
+    test::RecordingEquationsEditor window;
+    window.SetContent(EquationsText, EquationsHighlights);
+    EquationsHighlights.clear();  // only the window's copy may count
+    window.calls.clear();
+    EXPECT_EQ(WriteDocument(false), headless);
+    EXPECT_EQ(window.calls, std::vector<std::string>{"GetContent"});
+  }
+  const char decimal = DecimalChar;
+  ResetAllGlobalState();
+  DecimalChar = decimal;
+  ResetModel();
+  test::RecordingEquationsEditor window;
+  ASSERT_TRUE(OpenModelBytes(false, "RICH.ZOL", headless));
+  EXPECT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
+  EXPECT_TRUE(DocumentSaved);
+  EXPECT_EQ(window.highlights, (std::vector<HighlightRun>{{9, 15, {255, 255, 0}}}));
+  EXPECT_NE(std::find(window.calls.begin(), window.calls.end(), "Lock secret"), window.calls.end());
+  const std::vector<std::uint8_t> w2 = WriteDocument(false);
+  EXPECT_EQ(w2, headless);
+}
+
+// Ctrl held: the settings, variables, tables, plots, Min/Max settings,
+// windows and Diagram are read; the Modules, uncertainty settings, colours,
+// comments and information equations are not.  Ctrl and Shift: the read
+// stops in order after the tables.
+TEST(DocumentRoundTrip, PartialReadsOfTheRichModel) {
+  const std::vector<std::uint8_t> rich = RichDocument();
+  test::FakeUI().ctrlDown = true;
+  ASSERT_TRUE(Reopen(rich));
+  EXPECT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
+  EXPECT_EQ(UnitSettings.Units, Eng);
+  EXPECT_EQ(StopCriteria.Iterations, 400);
+  ASSERT_NE(test::MainVariable("y"), nullptr);
+  EXPECT_EQ(test::MainVariable("y")->Guess, 5);
+  EXPECT_EQ(MinMaxSettings.MaxFunctionCalls, 900);
+  EXPECT_EQ(BlockList.size(), 1u);  // no Module
+  EXPECT_EQ(CustomColors[5], StartCustomColors()[5]);
+  EXPECT_TRUE(MainBlock->VarInfoEqnList.empty());
+  ASSERT_EQ(VariableComments.size(), static_cast<std::size_t>(MainBlock->NVars) + 1);
+  EXPECT_EQ(VariableComments[1], "");
+
+  test::FakeUI().shiftDown = true;
+  ASSERT_TRUE(Reopen(rich));
+  EXPECT_EQ(UnitSettings.Units, Eng);
+  EXPECT_NE(test::MainVariable("y"), nullptr);
+  EXPECT_NE(MinMaxSettings.MaxFunctionCalls, 900);  // after the tables
+  EXPECT_FALSE(DocumentSaved);
+  test::FakeUI().ctrlDown = test::FakeUI().shiftDown = false;
 }
 
 // Window positions and an uncertainty list of the test's own making ride

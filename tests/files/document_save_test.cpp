@@ -21,6 +21,7 @@
 #include "files/document_reader.h"
 #include "files/document_writer.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recording_equations_editor.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
@@ -154,6 +155,31 @@ TEST_F(DocumentSave, WriteErrorsShownByTheirNumber) {
   }
 }
 
+// When the new file cannot take the target's place, the user is told that
+// nothing was saved, and the temporary file goes.
+TEST_F(DocumentSave, TargetThatCannotBeReplacedIsNotSaved) {
+  fs::create_directories(folder.Path() / "A.ZOL" / "inside");
+  EXPECT_FALSE(SaveDocument(At("A.ZOL")));
+  EXPECT_EQ(test::FakeUI().alerts.back().text, "Unable to create backup file " + At("~A.ZOL") +
+                                                   ".  " + At("A.ZOL") + " was not saved.");
+  EXPECT_EQ(Names(), std::vector<std::string>{"A.ZOL"});
+  EXPECT_FALSE(DocumentSaved);
+}
+
+// The editor stands still while its text is taken; afterwards it shows the
+// same lines, with the caret at the start.
+TEST_F(DocumentSave, EditorShowsTheSameLinesAfterASave) {
+  test::RecordingEquationsEditor window;
+  window.SetContent("a = 1\r\nb = 2\r\nc = 3", {});
+  window.caret = 9;
+  window.firstLine = 2;
+  window.calls.clear();
+  ASSERT_TRUE(SaveDocument(At("A.ZOL")));
+  EXPECT_EQ(window.caret, 0);
+  EXPECT_EQ(window.firstLine, 2);
+  EXPECT_EQ(window.calls, (std::vector<std::string>{"Freeze", "GetContent", "Release"}));
+}
+
 TEST_F(DocumentSave, LinkStaysAndPermissionBitsAreKept) {
   folder.Write("real.zol", "old");
   ::chmod(At("real.zol").c_str(), 0640);
@@ -165,6 +191,13 @@ TEST_F(DocumentSave, LinkStaysAndPermissionBitsAreKept) {
   ASSERT_EQ(::stat(At("real.zol").c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0640u);
   EXPECT_EQ(Names(), (std::vector<std::string>{"A.ZOL", "real.zol"}));
+  // A link to the link: both stay.
+  fs::create_symlink("A.ZOL", folder.Path() / "B.ZOL");
+  EquationsText = "x = 4";
+  ASSERT_TRUE(SaveDocument(At("B.ZOL")));
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / "A.ZOL"));
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / "B.ZOL"));
+  EXPECT_EQ(Bytes("real.zol"), Document());
 }
 
 TEST_F(DocumentSave, TextFileIsTheTextAndReopensTheSame) {

@@ -29,7 +29,7 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr, "usage: zoldoc save|solve IN OUT, zoldoc sections FILE\n");
-  return 2;
+  return 1;
 }
 
 int Failed(const std::string& what) {

@@ -53,6 +53,27 @@ TEST(EquationWindowDocument, OpensADocumentAndSavesItAgainUnchanged) {
   test::SaveScreenshot(form, "equation_window_document");
 }
 
+// After a save the window shows the same lines as before, with the caret at
+// the start.
+TEST(EquationWindowDocument, SaveKeepsTheLinesShownAndPutsTheCaretAtTheStart) {
+  test::EnsureQtApplication();
+  TEquationForm form;
+  form.resize(500, 300);
+  form.show();
+  std::string text;
+  for (int line = 1; line <= 200; ++line) text += "y" + std::to_string(line) + " = 1\r\n";
+  form.SetContent(text, {});
+  form.SetCaret(static_cast<std::int32_t>(text.size()) - 2);
+  form.SetFirstVisibleLine(40);
+  ASSERT_EQ(form.FirstVisibleLine(), 40);
+  test::TempFolder folder;
+  ASSERT_TRUE(SaveDocument(folder.Text() + "/lines.zol", false, false));
+  EXPECT_EQ(form.Caret(), 0);
+  EXPECT_EQ(form.FirstVisibleLine(), 40);
+  EXPECT_TRUE(form.updatesEnabled());
+  test::SaveScreenshot(form, "equation_window_after_save");
+}
+
 TEST(EquationWindowDocument, MergesAtTheCaretAndTakesTheMergedLock) {
   test::EnsureQtApplication();
   TEquationForm form;
