@@ -33,11 +33,8 @@ constexpr std::uint8_t HeaderTextType = 11;
 
 const char* SectionName(CarriedSection section) {
   switch (section) {
-    case CarriedSection::TableWindows: return "table windows";
     case CarriedSection::Plots: return "plots";
-    case CarriedSection::WindowPositions: return "window positions";
     case CarriedSection::DiagramWindows: return "Diagram windows";
-    case CarriedSection::StringList: return "string list";
     case CarriedSection::DiagramObjects: return "Diagram objects";
     case CarriedSection::Uncertainty: return "uncertainty";
   }
@@ -47,10 +44,6 @@ const char* SectionName(CarriedSection section) {
 void Put16At(std::vector<std::uint8_t>& bytes, std::size_t at, std::int16_t value) {
   bytes[at] = static_cast<std::uint8_t>(value);
   bytes[at + 1] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(value) >> 8);
-}
-
-void PutZeros(ByteWriter& out, int count) {
-  for (int i = 0; i < count; ++i) out.PutByte(0);
 }
 
 // The Diagram without a picture or items: only the main window's header
@@ -106,11 +99,6 @@ struct Taker {
   }
   bool Fine() const { return !Short && !Unexpected; }
 };
-
-void ReadTableWindows(Taker& t) {
-  for (int kind = 0; kind < 4 && t.Fine(); ++kind)
-    if (t.Int32() != 0 && !t.Short) t.Unexpected = true;
-}
 
 // One Diagram record with its short text; only the window's header record is
 // carried.
@@ -176,14 +164,8 @@ void WriteCarriedSection(ByteWriter& out, CarriedSection section) {
     return;
   }
   switch (section) {
-    case CarriedSection::TableWindows: PutZeros(out, 16); break;
     case CarriedSection::Plots: out.PutInt16(0); break;
-    case CarriedSection::WindowPositions: break;  // files/document_window_positions.cpp
     case CarriedSection::DiagramWindows: WriteEmptyDiagramWindows(out); break;
-    case CarriedSection::StringList:
-      out.PutInt32(1);
-      out.PutByte(0);
-      break;
     case CarriedSection::DiagramObjects: WriteEmptyDiagramObjects(out); break;
     case CarriedSection::Uncertainty: WriteUncertaintySection(out); break;
   }
@@ -194,10 +176,7 @@ SectionResult ReadCarriedSection(ByteReader& in, CarriedSection section, double 
   if (section == CarriedSection::Plots) return ReadPlotSection(in, version, true, "the document");
   Taker t{in, in.Position()};
   switch (section) {
-    case CarriedSection::TableWindows: ReadTableWindows(t); break;
-    case CarriedSection::WindowPositions: break;  // files/document_window_positions.cpp
     case CarriedSection::DiagramWindows: ReadDiagramWindows(t, version); break;
-    case CarriedSection::StringList: ReadStringList(t); break;
     case CarriedSection::DiagramObjects: ReadDiagramObjects(t, version); break;
     case CarriedSection::Plots:
     case CarriedSection::Uncertainty: break;  // read above

@@ -21,13 +21,17 @@
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "core/string_pool.h"
+#include "core/window_places.h"
 #include "files/document_reader.h"
 #include "files/document_variables.h"
+#include "files/document_window_positions.h"
 #include "files/document_writer.h"
 #include "tables/integral_run_tabs.h"
 #include "tables/table_block.h"
+#include "tables/table_run_settings.h"
 #include "tables/table_windows.h"
 #include "tests/files/document_bytes.h"
+#include "tests/support/recording_window_places.h"
 #include "tests/support/fixture.h"
 #include "tests/tables/table_fixture.h"
 
@@ -353,6 +357,43 @@ TEST(DocumentTables, DocumentWithEveryKindComesBackByteForByte) {
   EXPECT_TRUE(DocumentSaved);
   EXPECT_EQ(TableLists[ParametricKind].size(), 3U);
   EXPECT_EQ(TableLists[LookupKind].size(), 2U);
+  EXPECT_EQ(WriteDocument(false), w1);
+}
+
+// The table fixture saved in a run with a display (windows placed and
+// stacked, the Diagram window in front, the table windows with the records
+// they were read with), then opened and saved again without one: the tables
+// and every window record come back byte for byte.
+TEST(DocumentTables, DisplayRunsTableDocumentComesBackHeadless) {
+  MakeParametricTabs();
+  MakeLookupTabs();
+  MakeArraysMain();
+  MakeIntegralTabs();
+  UpdateGuessesOption = true;
+  TableWindows[ParametricKind]->Place = {{30, 40, 430, 340}, true, 3};
+  TableWindows[LookupKind]->Place = {{50, 60, 450, 360}, false, 0};
+  std::vector<std::uint8_t> w1;
+  {
+    test::RecordingWindowPlaces places;
+    places.Open(1) = {{14, 116, 614, 516}, true, false, 2};
+    places.Open(5) = {{100, 200, 500, 400}, true, false, 4};
+    places.Open(7) = {{210, 96, 810, 596}, true, false, 1};
+    places.front = 7;
+    places.diagramOffset = {5, 6};
+    w1 = WriteDocument(false);
+  }
+  ASSERT_FALSE(WindowPlacesInstalled());
+  ASSERT_TRUE(Open(w1));
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(StoredFrontWindowNo, 7);
+  ASSERT_TRUE(KeptWindowRecords[7]);
+  EXPECT_EQ(KeptWindowRecords[7]->Bounds.Left, 200);  // relative to the main window
+  EXPECT_EQ(KeptWindowRecords[7]->Order, 1);
+  EXPECT_EQ(KeptWindowRecords[7]->A, 5);
+  EXPECT_EQ(TableWindows[ParametricKind]->Place.Order, 3);
+  EXPECT_EQ(TableWindows[LookupKind]->Place.Bounds.Left, 50);
+  EXPECT_EQ(FirstRun, 2);
+  EXPECT_TRUE(UpdateGuessesOption);
   EXPECT_EQ(WriteDocument(false), w1);
 }
 
