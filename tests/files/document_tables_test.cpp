@@ -241,7 +241,7 @@ TEST(DocumentTables, IntegralTabsWithHeads) {
   EXPECT_EQ(Hex(bytes, names, 6), "05 52 75 6E 20 31");  // "Run 1"
   EXPECT_EQ(Hex(bytes, names + 256, 6), "05 52 75 6E 20 32");
   const std::size_t column2 = names + 512 + 172;
-  EXPECT_EQ(Hex(bytes, column2 + 16, 2), "01 78");  // shortTitle "x"
+  EXPECT_EQ(Hex(bytes, column2 + 16, 2), "01 78");     // shortTitle "x"
   EXPECT_EQ(Hex(bytes, column2 + 55, 3), "01 03 00");  // LForm
   EXPECT_EQ(bytes[column2 + 91], Increment);
   EXPECT_EQ(Int32At(bytes, column2 + 107), 9);  // VarNoCopy
