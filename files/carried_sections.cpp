@@ -33,11 +33,6 @@ void WriteCarriedSection(ByteWriter& out, CarriedSection section) {
     case CarriedSection::DiagramWindows: WriteEmptyDiagramWindows(out); break;
     case CarriedSection::DiagramObjects: WriteEmptyDiagramObjects(out); break;
     case CarriedSection::Uncertainty: WriteUncertaintySection(out); break;
-    // Written by their own writers: files/document_tables.cpp and
-    // files/document_window_positions.cpp.
-    case CarriedSection::TableWindows:
-    case CarriedSection::WindowPositions:
-    case CarriedSection::StringList: break;
   }
 }
 
@@ -47,11 +42,8 @@ SectionResult ReadCarriedSection(ByteReader& in, CarriedSection section, double 
     case CarriedSection::DiagramWindows: return ReadCarriedDiagramWindows(in, version);
     case CarriedSection::DiagramObjects: return ReadCarriedDiagramObjects(in, version);
     case CarriedSection::Uncertainty: return ReadUncertaintySection(in, version);
-    case CarriedSection::TableWindows:
-    case CarriedSection::WindowPositions:
-    case CarriedSection::StringList: break;
   }
-  return SectionDamaged("carried section", in.Position());  // not read here
+  return SectionDamaged("carried section", in.Position());
 }
 
 }  // namespace zol

@@ -21,13 +21,17 @@
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "core/string_pool.h"
+#include "core/window_places.h"
 #include "files/document_reader.h"
 #include "files/document_variables.h"
+#include "files/document_window_positions.h"
 #include "files/document_writer.h"
 #include "tables/integral_run_tabs.h"
 #include "tables/table_block.h"
+#include "tables/table_run_settings.h"
 #include "tables/table_windows.h"
 #include "tests/files/document_bytes.h"
+#include "tests/support/recording_window_places.h"
 #include "tests/support/fixture.h"
 #include "tests/tables/table_fixture.h"
 
@@ -151,6 +155,17 @@ TEST(DocumentTables, ParametricTabsAreStoredWithTheirRecords) {
   EXPECT_EQ(dateTime, 46001.25);
   EXPECT_EQ(Hex(bytes, record + 619, 4), "0F 00 00 FF");
   EXPECT_EQ(Hex(bytes, record + 631, 12), "00 00 00 00 00 00 00 00 00 00 00 00");
+  // "Run B": its run variables, and its pointers stored as 0 (nil) or 1.
+  const std::string runB = "\x05Run B";
+  const auto named = std::search(bytes.begin(), bytes.end(), runB.begin(), runB.end());
+  ASSERT_NE(named, bytes.end());
+  const auto second = static_cast<std::size_t>(named - bytes.begin()) - 48;
+  EXPECT_EQ(Int32At(bytes, second + 603), 2);
+  EXPECT_EQ(Int32At(bytes, second + 607), 2);
+  EXPECT_EQ(Hex(bytes, second + 623, 4), "01 00 03 00");  // X to S$
+  EXPECT_EQ(Int32At(bytes, second + 40), 1);              // FirstLink
+  EXPECT_EQ(Int32At(bytes, second + 44), 0);              // ExtraLink
+  EXPECT_EQ(Int32At(bytes, second + 564), 1);             // RowInfoPtr
   // The shown table is shown again after the write.
   EXPECT_EQ(TableWindows[ParametricKind]->MultipleTableID, 2);
   EXPECT_EQ(FirstRun, 2);
@@ -208,17 +223,30 @@ TEST(DocumentTables, HeadsOfTheOtherKinds) {
 
 TEST(DocumentTables, IntegralTabsWithHeads) {
   MakeIntegralTabs();
+  TableForm& integral = *TableWindows[IntegralKind];
+  Column(integral, 2).LForm = {FixedDecimal, 3};
+  Column(integral, 2).VarNoCopy = 9;
+  integral.WindowLeft = 30;
+  integral.WindowTop = 40;
+  integral.WindowWidth = 300;
+  integral.WindowHeight = 200;
   const std::vector<std::uint8_t> bytes = Section();
   const std::size_t head = 12;
   EXPECT_EQ(Hex(bytes, head, 9), "02 00 00 00 00 01 00 00 00");
   EXPECT_EQ(Int32At(bytes, head + 9), 2);   // NC
   EXPECT_EQ(Int32At(bytes, head + 13), 3);  // NR
+  EXPECT_EQ(Int32At(bytes, head + 17), 30);
+  EXPECT_EQ(Int32At(bytes, head + 29), 240);  // bottom
   const std::size_t names = head + 33;
   EXPECT_EQ(Hex(bytes, names, 6), "05 52 75 6E 20 31");  // "Run 1"
   EXPECT_EQ(Hex(bytes, names + 256, 6), "05 52 75 6E 20 32");
   const std::size_t column2 = names + 512 + 172;
-  EXPECT_EQ(Hex(bytes, column2 + 16, 2), "01 78");  // shortTitle "x"
+  EXPECT_EQ(Hex(bytes, column2 + 16, 2), "01 78");     // shortTitle "x"
+  EXPECT_EQ(Hex(bytes, column2 + 55, 3), "01 03 00");  // LForm
   EXPECT_EQ(bytes[column2 + 91], Increment);
+  EXPECT_EQ(Int32At(bytes, column2 + 107), 9);  // VarNoCopy
+  for (std::size_t handle : {47, 51, 58, 62, 66, 168})
+    EXPECT_LE(Int32At(bytes, column2 + handle), 1) << handle;
   EXPECT_EQ(Int32At(bytes, column2 + 102), 1);  // one data copy per tab
   EXPECT_EQ(Int32At(bytes, column2 + 164), NoUncertainty);
 
@@ -228,6 +256,10 @@ TEST(DocumentTables, IntegralTabsWithHeads) {
   EXPECT_EQ(read.TabIndex, 0);
   const TDataLink& x = Column(read, 2);
   EXPECT_EQ(x.Title, "x");
+  EXPECT_EQ(x.LForm, (DecForm{FixedDecimal, 3}));
+  EXPECT_EQ(x.VarNoCopy, 9);
+  EXPECT_EQ(read.WindowTop, 40);
+  EXPECT_EQ(read.WindowHeight, 200);
   ASSERT_EQ(x.IntegralDataList.size(), 2U);
   EXPECT_EQ(x.IntegralDataList[1][3], 6);
   EXPECT_EQ(x.Data[3], 3);  // the first tab is shown
@@ -353,6 +385,43 @@ TEST(DocumentTables, DocumentWithEveryKindComesBackByteForByte) {
   EXPECT_TRUE(DocumentSaved);
   EXPECT_EQ(TableLists[ParametricKind].size(), 3U);
   EXPECT_EQ(TableLists[LookupKind].size(), 2U);
+  EXPECT_EQ(WriteDocument(false), w1);
+}
+
+// The table fixture saved in a run with a display (windows placed and
+// stacked, the Diagram window in front, the table windows with the records
+// they were read with), then opened and saved again without one: the tables
+// and every window record come back byte for byte.
+TEST(DocumentTables, DisplayRunsTableDocumentComesBackHeadless) {
+  MakeParametricTabs();
+  MakeLookupTabs();
+  MakeArraysMain();
+  MakeIntegralTabs();
+  UpdateGuessesOption = true;
+  TableWindows[ParametricKind]->Place = {{30, 40, 430, 340}, true, 3};
+  TableWindows[LookupKind]->Place = {{50, 60, 450, 360}, false, 0};
+  std::vector<std::uint8_t> w1;
+  {
+    test::RecordingWindowPlaces places;
+    places.Open(1) = {{14, 116, 614, 516}, true, false, 2};
+    places.Open(5) = {{100, 200, 500, 400}, true, false, 4};
+    places.Open(7) = {{210, 96, 810, 596}, true, false, 1};
+    places.front = 7;
+    places.diagramOffset = {5, 6};
+    w1 = WriteDocument(false);
+  }
+  ASSERT_FALSE(WindowPlacesInstalled());
+  ASSERT_TRUE(Open(w1));
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(StoredFrontWindowNo, 7);
+  ASSERT_TRUE(KeptWindowRecords[7]);
+  EXPECT_EQ(KeptWindowRecords[7]->Bounds.Left, 200);  // relative to the main window
+  EXPECT_EQ(KeptWindowRecords[7]->Order, 1);
+  EXPECT_EQ(KeptWindowRecords[7]->A, 5);
+  EXPECT_EQ(TableWindows[ParametricKind]->Place.Order, 3);
+  EXPECT_EQ(TableWindows[LookupKind]->Place.Bounds.Left, 50);
+  EXPECT_EQ(FirstRun, 2);
+  EXPECT_TRUE(UpdateGuessesOption);
   EXPECT_EQ(WriteDocument(false), w1);
 }
 

@@ -17,6 +17,7 @@
 #include "files/carried_sections.h"
 #include "files/document_header.h"
 #include "files/document_reader.h"
+#include "files/document_window_positions.h"
 #include "files/document_writer.h"
 #include "files/polyline_warning.h"
 #include "tests/files/plot_section_fixture.h"
@@ -183,8 +184,7 @@ TEST_F(PlotDocument, AFailingPlotStopsTheReadAfterThePlots) {
   EXPECT_EQ(ErrorState, ErrUnexpectedReading);
   EXPECT_EQ(ErrorArgs[2], "plot 1 in A.ZOL");
   EXPECT_FALSE(DocumentSaved);
-  EXPECT_FALSE(CarriedSectionBytes[static_cast<int>(CarriedSection::WindowPositions)])
-      << "nothing after the plots is read";
+  EXPECT_FALSE(KeptWindowRecords[1]) << "nothing after the plots is read";
   EXPECT_EQ(test::FakeUI().alerts.size(), 1U) << "368 alone, no damage message";
 }
 
