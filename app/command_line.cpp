@@ -38,6 +38,7 @@
 #include "core/warning_list.h"
 #include "core/window_commands.h"
 #include "core/window_table.h"
+#include "files/document_reader.h"
 #include "files/export_file.h"
 #include "files/model_document.h"
 #include "files/model_text.h"
@@ -475,8 +476,7 @@ int RunCommandLine(const std::vector<std::string>& args) {
     if (!read) {
       // A text that cannot be read says why; an export file's reader and
       // the document reader did.
-      const bool document = UpperCase(std::filesystem::path(name).extension().string()) == ".ZOL";
-      if (ErrorState > 0 && !document) PrintMessage(GetMessageText(ErrorState));
+      if (ErrorState > 0 && !IsBinaryModelFile(name)) PrintMessage(GetMessageText(ErrorState));
       return 1;
     }
   }

@@ -23,12 +23,14 @@
 #include "core/user_interface.h"
 #include "core/variable_comments.h"
 #include "files/carried_sections.h"
+#include "files/compressed_document.h"
 #include "files/document_blocks.h"
 #include "files/document_header.h"
 #include "files/document_settings.h"
 #include "files/document_variables.h"
 #include "files/export_file.h"
 #include "files/kept_directives.h"
+#include "files/library_file.h"
 #include "files/model_text.h"
 #include "files/rich_text.h"
 #include "platform/codepage.h"
@@ -174,6 +176,49 @@ bool ReadDocumentSections(const std::string& name, ByteReader& in, double versio
   return true;
 }
 
+// The length of the Equations text that follows a header; a length that is
+// negative or runs past the end stops the read.
+bool ReadTextLength(const std::string& fileName, ByteReader& in, std::size_t& n) {
+  if (in.Remaining() < 4) {
+    SetError(ErrDocumentDamaged, fileName, std::to_string(in.Size()), "Equations text");
+    ShowAlert(GetMessageText(ErrDocumentDamaged), AlertError, true);
+    return false;
+  }
+  const std::int32_t length = in.GetInt32();
+  if (length < 0 || static_cast<std::size_t>(length) > in.Remaining()) {
+    SetError(ErrDocumentDamaged, fileName,
+             std::to_string(length < 0 ? in.Position() - 4 : in.Size()), "Equations text");
+    ShowAlert(GetMessageText(ErrDocumentDamaged), AlertError, true);
+    return false;
+  }
+  n = static_cast<std::size_t>(length);
+  return true;
+}
+
+// While a library loads, the open model's saved state is its own.
+class KeepDocumentSavedWhileLoadingLibrary {
+ public:
+  KeepDocumentSavedWhileLoadingLibrary() : saved_(DocumentSaved) {}
+  ~KeepDocumentSavedWhileLoadingLibrary() {
+    if (LoadingLibrary) DocumentSaved = saved_;
+  }
+
+ private:
+  bool saved_;
+};
+
+// A compressed document: its archive is unpacked in memory and the document
+// inside read under the archive's name.
+bool OpenCompressedBytes(bool merge, const std::string& fileName,
+                         const std::vector<std::uint8_t>& archive) {
+  std::vector<std::uint8_t> document;
+  if (!UnpackCompressedDocument(fileName, archive, document)) {
+    ShowAlert(GetMessageText(ErrorState), AlertError, true);
+    return false;
+  }
+  return OpenModelBytes(merge, CompressedDocumentName(fileName), document);
+}
+
 bool LoadFile(const std::string& fileName, std::vector<std::uint8_t>& bytes) {
   std::ifstream in(ResolveFilePath(fileName), std::ios::binary);
   if (!in) return false;
@@ -187,11 +232,14 @@ bool OpenModelBytes(bool merge, const std::string& fileName,
                     const std::vector<std::uint8_t>& bytes) {
   ErrorState = 0;
   DocumentDecimalChar = '.';
-  if (!merge) DocumentSaved = false;
   const std::string extension = UpperExtension(fileName);
+  if (extension == ".ZOZ") return OpenCompressedBytes(merge, fileName, bytes);
+  const KeepDocumentSavedWhileLoadingLibrary keepSaved;
+  if (!merge) DocumentSaved = false;
   const bool document = extension == ".ZOL";
   ByteReader in(bytes);
   double version = 0;
+  bool library = false;
   bool currentHeader = true;
   std::size_t n = bytes.size();
   if (document) {
@@ -200,27 +248,21 @@ bool OpenModelBytes(bool merge, const std::string& fileName,
     version = header.Version;
     const double programVersion = VersionNumber(ProgramVersion);
     if (currentHeader && !merge) ApplyDocumentHeader(header);
-    if (header.Version > programVersion) {
+    if (header.Version > programVersion && !LoadingLibrary) {
       std::string shown = header.Text.substr(header.Text.empty() ? 0 : 1);
       SetErrorArg(1, shown);
       SetErrorArg(2, ProgramVersion);
       if (ShowAlert(GetMessageText(WarnNewerFileVersion), AlertWarningOkCancel, false) != mrOk)
         return false;
     }
-    if (in.Remaining() < 4) {
-      SetError(ErrDocumentDamaged, fileName, std::to_string(bytes.size()), "Equations text");
-      ShowAlert(GetMessageText(ErrDocumentDamaged), AlertError, true);
-      return false;
-    }
-    const std::int32_t length = in.GetInt32();
-    if (length < 0 || static_cast<std::size_t>(length) > in.Remaining()) {
-      SetError(ErrDocumentDamaged, fileName,
-               std::to_string(length < 0 ? std::size_t{DocumentHeaderSize} : bytes.size()),
-               "Equations text");
-      ShowAlert(GetMessageText(ErrDocumentDamaged), AlertError, true);
-      return false;
-    }
-    n = static_cast<std::size_t>(length);
+    if (!ReadTextLength(fileName, in, n)) return false;
+  } else if (const LibraryHeader header = ReadLibraryHeader(in); header.Library) {
+    library = true;
+    version = header.Version;
+    DocumentDecimalChar = header.Decimal;
+    if (!ReadTextLength(fileName, in, n)) return false;
+  } else {
+    in = ByteReader(bytes);
   }
   std::string stream;
   if (n > EquationsTextLimit &&
@@ -249,30 +291,42 @@ bool OpenModelBytes(bool merge, const std::string& fileName,
     ApplyLockDirective();
     return true;
   }
-  LoadEquationsText(std::move(stream), currentHeader, !document);
+  LoadEquationsText(std::move(stream), currentHeader, !document && !library);
   if (EquationsText.size() > EquationsTextLimit) {
     EquationsText.clear();
     EquationsHighlights.clear();
     ShowMessage(ErrEditorLimit, AlertInformation, std::to_string(EquationsTextLimit));
     return false;
   }
-  ApplyKeptDirectives();
+  if (library) {
+    ApplyNoCheckDirective();
+  } else {
+    ApplyKeptDirectives();
+  }
   DocumentSaved = false;
   ErrorState = 0;
   if (document && !ReadDocumentSections(fileName, in, version)) return true;
-  if (!document) ClearVariableComments(MainBlock ? MainBlock->NVars : 0);
+  if (library && !DocumentRead(fileName, in, version).Section(ReadLibrarySections(in, version)))
+    return true;
+  // A library joins the open model, whose comments stay.
+  if (!document && !LoadingLibrary) ClearVariableComments(MainBlock ? MainBlock->NVars : 0);
   if (ErrorState == 0) DocumentSaved = true;
   return true;
+}
+
+bool IsBinaryModelFile(const std::string& fileName) {
+  const std::string extension = UpperExtension(fileName);
+  return extension == ".ZOL" || extension == ".ZOZ" || extension == ".LIB";
 }
 
 bool OpenModelFile(bool merge, const std::string& fileName) {
   const std::string extension = UpperExtension(fileName);
   if (extension == ".DLF" || extension == ".DLP" || extension == ".FDL") return false;
-  if (extension == ".ZOZ" || extension == ".LIB") {
-    ShowMessage(620, AlertError);
+  if (extension == ".ZOZ" && !UnzipAvailable) {
+    ShowMessage(ErrZipDisabled, AlertError);
     return false;
   }
-  if (!merge) {
+  if (!merge && !LoadingLibrary) {
     ResetModel();
     if (!MainBlock) CreateMainBlock();
   }
@@ -288,9 +342,10 @@ bool OpenModelFile(bool merge, const std::string& fileName) {
     return false;
   }
   RememberFolder(PathText(ResolveFilePath(fileName).parent_path()));
+  if (LoadingLibrary) LoadingLibraryFile = fileName;
   const bool read = OpenModelBytes(merge, fileName, bytes);
   ReadingModel = false;
-  if (!merge)
+  if (!merge && !LoadingLibrary)
     DocumentFileName =
         PathText(std::filesystem::absolute(ResolveFilePath(fileName)).lexically_normal());
   return read;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/alerts.h"
 #include "core/binary_io.h"
 #include "core/charsets.h"
 #include "core/equations_text.h"
@@ -22,12 +23,14 @@
 #include "core/text_helpers.h"
 #include "core/user_interface.h"
 #include "files/carried_sections.h"
+#include "files/compressed_document.h"
 #include "files/document_blocks.h"
 #include "files/document_header.h"
 #include "files/document_settings.h"
 #include "files/document_variables.h"
 #include "files/export_file.h"
 #include "files/kept_directives.h"
+#include "files/library_file.h"
 #include "files/rich_text.h"
 
 namespace zol {
@@ -128,6 +131,15 @@ bool ReplaceFile(const std::filesystem::path& requested, const std::vector<std::
   return ok;
 }
 
+// The bytes of the form the extension chooses.
+std::vector<std::uint8_t> SavedFileBytes(const std::string& extension, const std::string& fileName,
+                                         bool purge) {
+  if (extension == ".ZOL") return WriteDocument(purge);
+  if (extension == ".LIB") return WriteLibraryFile();
+  if (extension == ".ZOZ") return CompressDocument(fileName, WriteDocument(purge));
+  return WriteTextFile();
+}
+
 }  // namespace
 
 bool CheckBlockWrite(std::size_t requested, std::size_t written, int systemError) {
@@ -179,14 +191,14 @@ bool SaveDocument(const std::string& fileName, bool purge, bool autoSave) {
   bool saved = false;
   if (extension == ".XPT") {
     saved = WriteExportFile(fileName);
-  } else if (extension == ".ZOZ" || extension == ".LIB") {
-    SetErrorArg(1, extension.substr(1));
-    SetPreparedError(GetMessageText(ErrSaveFormatUnavailable));
-    ReportError(ErrPreparedText, 0, 0, 0);
+  } else if (extension == ".ZOZ" && !ZipAvailable) {
+    SetError(ErrZipDisabled);
+    ShowAlert(GetMessageText(ErrZipDisabled), AlertWarning, true);
   } else {
-    const bool document = extension == ".ZOL";
     const std::filesystem::path path = ResolveFilePath(fileName);
-    saved = ReplaceFile(path, document ? WriteDocument(purge) : WriteTextFile());
+    const std::vector<std::uint8_t> bytes = SavedFileBytes(extension, fileName, purge);
+    // Only packing an archive can fail here: an unexpected error, nothing written.
+    saved = bytes.empty() ? CheckBlockWrite(1, 0, 0) : ReplaceFile(path, bytes);
     if (saved && !autoSave) {
       const std::filesystem::path target = SaveTarget(path);
       std::error_code ec;

@@ -63,7 +63,7 @@ void DropAutoSaveFile() {
 }
 
 bool OpenModelDocument(const std::string& fileName) {
-  if (UpperExtension(fileName) == ".ZOL") {
+  if (IsBinaryModelFile(fileName)) {
     DropAutoSaveFile();
     MacroMemoAdd(GetMessageText(MsgOpen) + fileName);
     const bool read = OpenModelFile(false, fileName);
@@ -109,7 +109,7 @@ bool SaveModelDocument(const std::string& fileName) {
       if (ErrorState <= 0) ErrorState = ErrFileNotFound;
       return false;
     }
-  } else if (extension == ".ZOL") {
+  } else if (IsBinaryModelFile(fileName)) {
     return SaveDocument(fileName);
   } else if (extension == ".TXT") {
     if (!WriteEquationsText(ResolveFilePath(fileName))) {
