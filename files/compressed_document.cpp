@@ -40,7 +40,8 @@ void LoadZipLibraries() {
 
 std::string CompressedEntryName(const std::string& requestedName) {
   std::string name = FilePart(requestedName);
-  if (!name.empty()) name.back() = name.back() == 'z' ? 'l' : name.back() == 'Z' ? 'L' : name.back();
+  if (!name.empty())
+    name.back() = name.back() == 'z' ? 'l' : name.back() == 'Z' ? 'L' : name.back();
   return name;
 }
 
@@ -52,8 +53,7 @@ std::vector<std::uint8_t> CompressDocument(const std::string& requestedName,
   return archive;
 }
 
-bool UnpackCompressedDocument(const std::string& fileName,
-                              const std::vector<std::uint8_t>& archive,
+bool UnpackCompressedDocument(const std::string& fileName, const std::vector<std::uint8_t>& archive,
                               std::vector<std::uint8_t>& document) {
   std::vector<ZipEntryInfo> entries;
   bool read = ListZipEntries(archive, entries) && !entries.empty();

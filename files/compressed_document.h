@@ -35,8 +35,7 @@ std::vector<std::uint8_t> CompressDocument(const std::string& requestedName,
 // The document inside archive bytes: the first entry whose name ends in
 // ".ZOL" (any case), else the first entry.  A damaged archive sets
 // ErrorState to the damage message with the file's name and answers false.
-bool UnpackCompressedDocument(const std::string& fileName,
-                              const std::vector<std::uint8_t>& archive,
+bool UnpackCompressedDocument(const std::string& fileName, const std::vector<std::uint8_t>& archive,
                               std::vector<std::uint8_t>& document);
 
 // The name under which the reader shows the document inside an archive:

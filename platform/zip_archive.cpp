@@ -52,8 +52,8 @@ bool SourceBytes(zip_source_t* source, std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-bool PackZipArchive(const std::string& entryName, const std::vector<std::uint8_t>& bytes,
-                    int level, std::vector<std::uint8_t>& archive) {
+bool PackZipArchive(const std::string& entryName, const std::vector<std::uint8_t>& bytes, int level,
+                    std::vector<std::uint8_t>& archive) {
   archive.clear();
   zip_error_t error;
   zip_error_init(&error);

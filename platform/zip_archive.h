@@ -20,8 +20,8 @@ struct ZipEntryInfo {
 // An archive holding one entry named entryName (UTF-8) with the bytes,
 // deflated at level (1 fastest .. 9 smallest).  False when the library
 // fails; archive is then empty.
-bool PackZipArchive(const std::string& entryName, const std::vector<std::uint8_t>& bytes,
-                    int level, std::vector<std::uint8_t>& archive);
+bool PackZipArchive(const std::string& entryName, const std::vector<std::uint8_t>& bytes, int level,
+                    std::vector<std::uint8_t>& archive);
 
 // The entries in the archive's order.  False when the bytes are no zip
 // archive or its directory is damaged.

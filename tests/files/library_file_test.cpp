@@ -31,8 +31,8 @@
 namespace zol {
 namespace {
 
-const std::vector<std::string> LibraryModel = {
-    "FUNCTION Flow(x)", "u := x", "Flow := u", "END", "MODULE PUMP(a : b)", "b = 2*a", "END"};
+const std::vector<std::string> LibraryModel = {"FUNCTION Flow(x)",   "u := x",  "Flow := u", "END",
+                                               "MODULE PUMP(a : b)", "b = 2*a", "END"};
 
 BlockRec* Named(const std::string& name) {
   for (BlockRec* block : BlockList)
@@ -112,11 +112,8 @@ TEST(LibraryFile, VersionDecidesWhichSectionsAreRead) {
     bool blocks;
     bool locals;
   } cases[] = {
-      {"$SB1-X4.5\r", false, false},
-      {"$SB1-X6.3\r", true, false},
-      {"$SB1-X9.068\r", true, true},
-      {"$SB1-,X9.068\r", true, true},
-      {"$SB1-c9.068\r", true, true},
+      {"$SB1-X4.5\r", false, false},  {"$SB1-X6.3\r", true, false},  {"$SB1-X9.068\r", true, true},
+      {"$SB1-,X9.068\r", true, true}, {"$SB1-c9.068\r", true, true},
   };
   for (const Case& c : cases) {
     const std::vector<std::uint8_t> bytes = Library(c.header);
