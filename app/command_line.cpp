@@ -25,11 +25,13 @@
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/headless_user_interface.h"
+#include "compiler/model_reset.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/model_status.h"
 #include "app/program_state.h"
+#include "app/user_libraries.h"
 #include "core/progress_window.h"
 #include "core/report_error.h"
 #include "core/settings.h"
@@ -38,7 +40,6 @@
 #include "core/warning_list.h"
 #include "core/window_commands.h"
 #include "core/window_table.h"
-#include "files/document_reader.h"
 #include "files/export_file.h"
 #include "files/model_document.h"
 #include "files/model_text.h"
@@ -430,6 +431,9 @@ void StartHeadlessProgram() {
   // follows the Arrays window setting.
   MainBlock->UseArrayTable = FormatInfo.UseArrayWindow;
   LoadConstants(DataFolder);
+  // The user's libraries come before the model, and outlive its reset.
+  LoadUserLibrariesAtStart();
+  ResetModel();
 }
 
 int RunCommandLine(const std::vector<std::string>& args) {
@@ -473,12 +477,8 @@ int RunCommandLine(const std::vector<std::string>& args) {
     SetUserInterface(&ui);
     const bool read = OpenModelDocument(name);
     SetUserInterface(nullptr);
-    if (!read) {
-      // A text that cannot be read says why; an export file's reader and
-      // the document reader did.
-      if (ErrorState > 0 && !IsBinaryModelFile(name)) PrintMessage(GetMessageText(ErrorState));
-      return 1;
-    }
+    // The readers have said why on standard error.
+    if (!read) return 1;
   }
   OpenAsDocument(name);
   if (solveTable && !solve && !check && !latex && !pdf) return RunTable();

@@ -10,8 +10,8 @@
 #include "core/progress_window.h"
 #include "core/text_helpers.h"
 #include "core/types.h"
+#include "files/document_reader.h"
 #include "core/user_interface.h"
-#include "files/model_text.h"
 #include "macros/macro_run_state.h"
 #include "macros/model_commands.h"
 #include "macros/macro_runner.h"
@@ -38,8 +38,10 @@ int RunMacroCommandLine(const std::string& macroFile) {
   const std::string hello = DataFolder + "/HELLO.TXT";
   if (FileExistsOnSearchPath(hello)) {
     const std::string folder = CurrentFolder;
-    LoadModelTextFile(hello);
+    OpenModelFile(false, hello);
+    // The greeting is no document of the user's: SAVE alone names none.
     CurrentFolder = folder;
+    DocumentFileName.clear();
     ErrorState = 0;
   }
   RunMacro(name);

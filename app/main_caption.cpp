@@ -7,8 +7,10 @@
 
 namespace zol {
 
-std::string MainCaptionText() {
-  std::string caption = "ZOL:  " + DocumentFileName;
+std::string MainCaptionText() { return MainCaptionText(DocumentFileName); }
+
+std::string MainCaptionText(const std::string& fileName) {
+  std::string caption = "ZOL:  " + fileName;
   if (FormatInfo.doComplex) caption += " - " + GetMessageText(MsgComplexModeSuffix);
   return caption;
 }

@@ -8,5 +8,7 @@ namespace zol {
 // "ZOL:  " and the open document's path; in complex mode " - " and
 // " (Complex Mode)" follow.
 std::string MainCaptionText();
+// The same for the document fileName.
+std::string MainCaptionText(const std::string& fileName);
 
 }  // namespace zol

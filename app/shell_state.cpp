@@ -4,12 +4,10 @@
 
 namespace zol {
 
-std::string InstanceName = "ZOL";
 bool DialogActive = false;
 std::string PreferencesFileName;
 
 static void ResetShellState() {
-  InstanceName = "ZOL";
   DialogActive = false;
   PreferencesFileName.clear();
 }

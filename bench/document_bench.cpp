@@ -2,6 +2,9 @@
 // 1,000,000-byte Equations text: building it in memory, writing it to disk,
 // loading and parsing it, against writing and reading as many bytes with
 // plain file calls.  Target: saving and opening each under 100 ms.
+// Then a document with a Parametric table of 1,000 rows and 100 columns: the
+// tables section's share of saving and opening it, against writing and
+// reading the section's bytes with plain file calls.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -22,7 +25,12 @@
 #include "core/settings.h"
 #include "files/compressed_document.h"
 #include "files/document_reader.h"
+#include "files/document_tables.h"
+#include "files/document_variables.h"
 #include "files/document_writer.h"
+#include "ratio_reporter.h"
+#include "tables/table_form.h"
+#include "tables/table_store.h"
 
 namespace {
 
@@ -152,6 +160,135 @@ void CompressedOpenFromDisk(benchmark::State& state) {
 }
 BENCHMARK(CompressedOpenFromDisk)->Unit(benchmark::kMillisecond);
 
+// --- the Parametric table of 1,000 rows and 100 columns
+
+const std::string TableDocumentName = (Folder / "table.zol").string();
+const std::string TablePlainName = (Folder / "table_plain.bin").string();
+constexpr int TableRows = 1000;
+constexpr int TableColumns = 100;
+
+// Every benchmark below starts from this model (the ones above have run).
+void BuildTableModel() {
+  std::filesystem::create_directories(Folder);
+  zol::ResetAllGlobalState();
+  zol::SetFactoryDefaults();
+  zol::ResetModel();
+  std::string text;
+  for (int i = 1; i <= TableColumns; ++i) text += "p_" + std::to_string(i) + " = 1\r\n";
+  zol::EquationsText = text;
+  zol::ErrorState = 0;
+  zol::CheckOnlyMode = true;
+  zol::SetUpEquations(false, false);
+  zol::ParametricColumnVars.clear();
+  for (int i = 1; i <= TableColumns; ++i)
+    zol::ParametricColumnVars.push_back(static_cast<zol::SmallInt>(i));
+  zol::ParametricColumnCount = TableColumns;
+  zol::CreateParametricTable(TableRows, "Table 1");
+  for (zol::TDataLink* link = zol::TableWindows[zol::ParametricKind]->FirstDataLink; link;
+       link = link->Next) {
+    for (int r = 1; r <= TableRows; ++r) {
+      link->Data[r] = r * 0.5L + link->Column;
+      link->TableConst[r] = 1;
+    }
+  }
+}
+
+std::vector<std::uint8_t> TablesSection() {
+  zol::ByteWriter out;
+  zol::WriteTableWindowsSection(out, zol::VariableRenumbering{});
+  return out.Bytes();
+}
+
+void TableDocumentSave(benchmark::State& state) {
+  BuildTableModel();
+  for (auto _ : state) zol::SaveDocument(TableDocumentName);
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(TableDocumentName));
+}
+BENCHMARK(TableDocumentSave)->Unit(benchmark::kMillisecond);
+
+void TablesSectionWrite(benchmark::State& state) {
+  BuildTableModel();
+  std::size_t size = 0;
+  for (auto _ : state) size = TablesSection().size();
+  state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(TablesSectionWrite)->Unit(benchmark::kMillisecond);
+
+void TablesPlainWrite(benchmark::State& state) {
+  BuildTableModel();
+  const std::vector<std::uint8_t> bytes = TablesSection();
+  for (auto _ : state) {
+    std::FILE* file = std::fopen(TablePlainName.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fflush(file);
+    ::fsync(fileno(file));
+    std::fclose(file);
+  }
+}
+BENCHMARK(TablesPlainWrite)->Unit(benchmark::kMillisecond);
+
+// The section's bytes copied in memory: what building them costs at least.
+void TablesPlainCopy(benchmark::State& state) {
+  BuildTableModel();
+  const std::vector<std::uint8_t> bytes = TablesSection();
+  for (auto _ : state) {
+    std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
+    benchmark::DoNotOptimize(copy.data());
+  }
+}
+BENCHMARK(TablesPlainCopy)->Unit(benchmark::kMillisecond);
+
+void TableDocumentOpen(benchmark::State& state) {
+  BuildTableModel();
+  zol::SaveDocument(TableDocumentName);
+  for (auto _ : state) zol::OpenModelFile(false, TableDocumentName);
+}
+BENCHMARK(TableDocumentOpen)->Unit(benchmark::kMillisecond);
+
+void TablesSectionRead(benchmark::State& state) {
+  BuildTableModel();
+  const std::vector<std::uint8_t> bytes = TablesSection();
+  for (auto _ : state) {
+    zol::DestroyTableWindow(zol::ParametricKind);
+    zol::ByteReader in(bytes);
+    benchmark::DoNotOptimize(zol::ReadTableWindowsSection(in, 10.0));
+  }
+}
+BENCHMARK(TablesSectionRead)->Unit(benchmark::kMillisecond);
+
+void TablesPlainRead(benchmark::State& state) {
+  BuildTableModel();
+  const std::vector<std::uint8_t> section = TablesSection();
+  std::FILE* out = std::fopen(TablePlainName.c_str(), "wb");
+  std::fwrite(section.data(), 1, section.size(), out);
+  std::fclose(out);
+  for (auto _ : state) {
+    std::vector<char> bytes(section.size());
+    std::FILE* file = std::fopen(TablePlainName.c_str(), "rb");
+    benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), file));
+    std::fclose(file);
+  }
+}
+BENCHMARK(TablesPlainRead)->Unit(benchmark::kMillisecond);
+
+// The reporter's times are in each benchmark's unit: milliseconds here.
+void PrintTableFigures(const RatioReporter& times) {
+  auto share = [&](const char* what, const char* part, const char* whole, const char* plain) {
+    const double section = times.NsPerCall(part);
+    const double document = times.NsPerCall(whole);
+    const double bytes = times.NsPerCall(plain);
+    if (section <= 0 || document <= 0 || bytes <= 0) return;
+    std::printf("%s: tables section %.2f ms of %.2f ms (%.0f%%); plain %.2f ms; ratio %.1f\n", what,
+                section, document, 100 * section / document, bytes, section / bytes);
+  };
+  share("save", "TablesSectionWrite", "TableDocumentSave", "TablesPlainWrite");
+  share("build in memory", "TablesSectionWrite", "TableDocumentSave", "TablesPlainCopy");
+  share("open", "TablesSectionRead", "TableDocumentOpen", "TablesPlainRead");
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  RatioReporter reporter(PrintTableFigures);
+  return RunBenchmarks(argc, argv, reporter);
+}

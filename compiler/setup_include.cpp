@@ -117,8 +117,9 @@ void IncludeFile(const std::string& line) {
     ErrorState = ErrIncludeNotTextFile;
     StopReading();
   } else if (extension == ".VAR" || extension == ".DLF" || extension == ".DLP" ||
-             extension == ".FDL" || extension == ".DLL" || extension == ".LIB" ||
-             extension == ".PRF" || extension == ".EMF" || extension == ".UNT") {
+             extension == ".FDL" || extension == ".DLL" || extension == ".SO" ||
+             extension == ".LIB" || extension == ".PRF" || extension == ".EMF" ||
+             extension == ".UNT") {
     if (!SetUpPassWork().IncludeOtherFile(name, extension)) StopReading();
   } else {
     ReadIncludedTextFile(name);

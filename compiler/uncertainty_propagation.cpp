@@ -61,6 +61,8 @@ void ResetUncertaintySelection() {
   MeasuredWasRed = false;
 }
 ZOL_RESET_HOOK(ResetUncertaintySelection)
+// A new or opened model starts without a selection.
+ZOL_MODEL_RESET_HOOK(ResetUncertaintySelection)
 
 VariableRec& MainVar(std::int32_t varNo) { return *MainBlock->Variable[varNo]; }
 bool IsMainVariable(std::int32_t varNo) { return varNo >= 1 && varNo <= MainBlock->NVars; }

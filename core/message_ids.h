@@ -624,7 +624,14 @@ inline constexpr int ErrAutomationNeedsMacroFile = 2078;
 inline constexpr int ErrNoAutomationServer = 2079;
 inline constexpr int ErrAnotherAutomationServer = 3027;
 inline constexpr int ErrDocumentDamaged = 2051;
+inline constexpr int WarnUncertaintyCalcVarLost = 2053;
+inline constexpr int MsgSaveWithoutOlderSections = 2052;
+inline constexpr int WarnOlderSectionsLeftOut = 3570;
 inline constexpr int MsgNoPrinter = 2080;
 inline constexpr int WarnLatexOptionsLineUnread = 2083;
+
+inline constexpr int ErrLibraryOutsideUserFolders = 2061;
+inline constexpr int ErrWindowsLibrary = 2062;
+inline constexpr int MsgLibraryFault = 2063;
 
 }  // namespace zol

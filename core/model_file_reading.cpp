@@ -1,14 +1,18 @@
 #include "core/model_file_reading.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 #include "core/error_state.h"
 #include "core/message_ids.h"
 
 namespace zol {
+
+FileReadFunction ModelFileReadCall = ::read;
 
 namespace {
 
@@ -24,8 +28,9 @@ std::size_t LineOf(const std::string& text, std::size_t at) {
 
 }  // namespace
 
-bool ReadModelFileBytes(const std::filesystem::path& path, const std::string& shownName,
-                        std::string& bytes) {
+bool ReadFileBytes(const std::filesystem::path& path, const std::string& shownName,
+                   std::string& bytes, int& readError) {
+  readError = 0;
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(path, ec);
   if (status.type() == std::filesystem::file_type::not_found) {
@@ -53,19 +58,34 @@ bool ReadModelFileBytes(const std::filesystem::path& path, const std::string& sh
     SetError(ErrModelTooLarge, shownName, std::to_string(MaxModelTextBytes >> 20));
     return false;
   }
-  errno = 0;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    SetError(ErrFileCannotBeRead, shownName, std::strerror(errno != 0 ? errno : EACCES));
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    SetError(ErrFileCannotBeRead, shownName, std::strerror(errno));
     return false;
   }
-  // read() turns a failing read into badbit instead of throwing.
   bytes.assign(size, '\0');
-  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (file.bad() || file.gcount() != static_cast<std::streamsize>(bytes.size())) {
-    SetError(ErrFileCannotBeRead, shownName, std::strerror(errno != 0 ? errno : EIO));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ModelFileReadCall(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      readError = n < 0 ? errno : EIO;  // a file cut short while it was read
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (readError != 0) {
+    SetError(ErrFileCannotBeRead, shownName, std::strerror(readError));
     return false;
   }
+  return true;
+}
+
+bool ReadModelFileBytes(const std::filesystem::path& path, const std::string& shownName,
+                        std::string& bytes) {
+  int readError = 0;
+  if (!ReadFileBytes(path, shownName, bytes, readError)) return false;
   const std::size_t nul = bytes.find('\0');
   if (nul != std::string::npos) {
     SetError(ErrNulCharacter, std::to_string(LineOf(bytes, nul)), shownName);

@@ -4,6 +4,9 @@
 // end), its size is capped, and a NUL byte is refused rather than cut at.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -19,5 +22,15 @@ inline constexpr std::uintmax_t MaxModelTextBytes = std::uintmax_t{64} << 20;
 // readable (with the system's reason), 2008 a NUL byte (with its line).
 bool ReadModelFileBytes(const std::filesystem::path& path, const std::string& shownName,
                         std::string& bytes);
+
+// The same without the NUL check, for files that hold binary data.  When
+// reading failed after the file was opened, readError is the system's error
+// number (0 for every other outcome) and ErrorState is 2005.
+bool ReadFileBytes(const std::filesystem::path& path, const std::string& shownName,
+                   std::string& bytes, int& readError);
+
+// The system's read call, replaceable by tests that make reads fail.
+using FileReadFunction = ssize_t (*)(int fd, void* data, std::size_t count);
+extern FileReadFunction ModelFileReadCall;
 
 }  // namespace zol

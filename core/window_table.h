@@ -18,6 +18,7 @@ namespace zol {
 
 struct BlockRec;
 struct EquationRec;
+struct HighlightRun;
 
 inline constexpr int WindowSlotCount = 12;
 
@@ -96,6 +97,36 @@ class EquationsWindow : public WindowModel {
   virtual void HideSolution() {}
   // Shows the lock of the text as EquationsReadOnly now has it.
   virtual void MakeReadOnly() {}
+
+  // What opening and saving a document ask of the window.  A closed window
+  // (the stand-in) keeps the text and its highlights in EquationsText and
+  // EquationsHighlights, the lock in EquationsReadOnly and EquationsPassword,
+  // and its caret at the end of the text (core/equations_window.cpp).
+  //
+  // The text (CR LF, code page 1252) with its highlights.
+  virtual void GetContent(std::string& text, std::vector<HighlightRun>& highlights);
+  // Replaces the text and its highlights (no edit of the user: the undo
+  // history starts anew); EquationsText follows.
+  virtual void SetContent(const std::string& text, const std::vector<HighlightRun>& highlights);
+  // Inserts plain text at the caret, replacing a selection; the caret ends
+  // after it.
+  virtual void InsertAtCaret(const std::string& text);
+  virtual bool ReadOnly();
+  virtual std::string Password();
+  // Locks (or unlocks) the text under the password and shows it.
+  virtual void SetLock(bool readOnly, const std::string& password);
+  // Byte position of the caret in the text, and the first line shown
+  // (from 0).
+  virtual std::int32_t Caret();
+  virtual void SetCaret(std::int32_t /*position*/) {}
+  virtual std::int32_t FirstVisibleLine() { return 0; }
+  virtual void SetFirstVisibleLine(std::int32_t /*line*/) {}
+  // Drawing stops while the text is loaded and goes on when released
+  // (calls nest).
+  virtual void FreezeDrawing() {}
+  virtual void ReleaseDrawing() {}
+  // Shows the window without the focus (ShowFocus gives it).
+  virtual void Show() {}
 };
 
 // A tab of the Solution window as reports read it.

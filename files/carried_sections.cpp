@@ -1,252 +1,24 @@
 #include "files/carried_sections.h"
 
-#include <cstring>
-
-#include "core/error_state.h"
 #include "core/global_reset.h"
-#include "core/message_ids.h"
-#include "core/model.h"
-#include "core/settings.h"
-#include "files/rich_text.h"
+#include "files/document_diagram_objects.h"
+#include "files/document_diagram_windows.h"
+#include "files/document_uncertainty.h"
+#include "files/plot_section_layout.h"
 
 namespace zol {
 
 std::optional<std::vector<std::uint8_t>> CarriedSectionBytes[CarriedSectionCount];
+bool CarriedSectionFromOlderLayout[CarriedSectionCount] = {};
 
 namespace {
 
 void ForgetCarriedSections() {
   for (auto& bytes : CarriedSectionBytes) bytes.reset();
+  for (bool& older : CarriedSectionFromOlderLayout) older = false;
 }
 ZOL_RESET_HOOK(ForgetCarriedSections)
 ZOL_MODEL_RESET_HOOK(ForgetCarriedSections)
-
-constexpr int WindowRecordSize = 19;
-constexpr int WindowRecordCount = 9;
-constexpr int DiagramRecordSize = 75;
-constexpr int ObjectRecordSize = 115;
-constexpr int OldObjectRecordSize = 67;
-constexpr int UncertaintyRecordSize = 20;
-constexpr std::uint8_t ReportObjectType = 5;
-constexpr std::uint8_t HeaderTextType = 11;
-
-const char* SectionName(CarriedSection section) {
-  switch (section) {
-    case CarriedSection::TableWindows: return "table windows";
-    case CarriedSection::Plots: return "plots";
-    case CarriedSection::WindowPositions: return "window positions";
-    case CarriedSection::DiagramWindows: return "Diagram windows";
-    case CarriedSection::StringList: return "string list";
-    case CarriedSection::DiagramObjects: return "Diagram objects";
-    case CarriedSection::Uncertainty: return "uncertainty";
-  }
-  return "";
-}
-
-void Put16At(std::vector<std::uint8_t>& bytes, std::size_t at, std::int16_t value) {
-  bytes[at] = static_cast<std::uint8_t>(value);
-  bytes[at + 1] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(value) >> 8);
-}
-
-void PutZeros(ByteWriter& out, int count) {
-  for (int i = 0; i < count; ++i) out.PutByte(0);
-}
-
-// Window positions of a model without windows: nine records with the default
-// bounds; record 1 carries the condition-number limit in its value D.
-void WriteEmptyWindowPositions(ByteWriter& out) {
-  out.PutInt16(WindowRecordCount);
-  for (int record = 1; record <= WindowRecordCount; ++record) {
-    std::vector<std::uint8_t> bytes(WindowRecordSize, 0);
-    Put16At(bytes, 0, 20);
-    Put16At(bytes, 2, 20);
-    Put16At(bytes, 4, 40);
-    Put16At(bytes, 6, 40);
-    if (record == 1) Put16At(bytes, 17, FormatInfo.ConditionNumberMaxExp);
-    for (std::uint8_t byte : bytes) out.PutByte(byte);
-  }
-  out.PutInt16(1);  // the Equations window in front
-}
-
-// The Diagram without a picture or items: only the main window's header
-// record, with the animation bar at the top left, the grid spacing the grid
-// tool gives a spacing of 0 and the tool bar where the reader puts it.
-void WriteEmptyDiagramWindows(ByteWriter& out) {
-  out.PutInt32(0);  // no background picture
-  out.PutInt16(1);
-  std::vector<std::uint8_t> record(DiagramRecordSize, 0);
-  record[0] = HeaderTextType;
-  Put16At(record, 23, 24);
-  Put16At(record, 25, 24);
-  for (std::size_t at : {27, 29, 31, 33}) Put16At(record, at, 15);
-  Put16At(record, 39, 9);
-  record[67] = 1;
-  Put16At(record, 73, 9);
-  for (std::uint8_t byte : record) out.PutByte(byte);
-  out.PutShortString("Calculate", 9);
-}
-
-// The report as the one Diagram object: its entry, then its empty text.
-void WriteEmptyDiagramObjects(ByteWriter& out) {
-  out.PutInt16(1);
-  std::vector<std::uint8_t> entry(ObjectRecordSize, 0);
-  entry[0] = ReportObjectType;
-  Put16At(entry, 57, -999);
-  const float aspectRatio = 1.0F;
-  std::memcpy(&entry[95], &aspectRatio, sizeof aspectRatio);
-  for (std::uint8_t byte : entry) out.PutByte(byte);
-  const std::string text = WriteRichText("", {});
-  out.PutInt32(static_cast<std::int32_t>(text.size()));
-  for (char c : text) out.PutByte(static_cast<std::uint8_t>(c));
-}
-
-// No uncertainty lists; the integral step settings ride in entries 26 to 30.
-void WriteEmptyUncertainty(ByteWriter& out) {
-  constexpr int n = 30;
-  out.PutInt32(n);
-  PutZeros(out, 18);
-  for (int i = 0; i <= n; ++i) out.PutInt32(-1);
-  const IntegralStepSettingsRec& steps = IntegralStepSettings;
-  for (int i = 0; i <= 30; ++i) {
-    switch (i) {
-      case 26: out.PutExtended(steps.FixedStep); break;
-      case 27: out.PutExtended(steps.SmallestStep); break;
-      case 28: out.PutExtended(steps.LargestStep); break;
-      case 29: out.PutExtended(steps.ReduceTol); break;
-      case 30: out.PutExtended(steps.IncreaseTol); break;
-      default: out.PutExtended(0);
-    }
-  }
-  for (int i = 0; i <= n; ++i) out.PutInt16(0);
-  for (int i = 0; i <= n; ++i)
-    out.PutInt16(i == 30 ? static_cast<std::int16_t>(steps.VaryCount) : 0);
-  for (int i = 0; i <= n; ++i) out.PutByte(i == 30 && steps.Richardson ? 1 : 0);
-  out.PutInt32(0);
-  out.PutInt32(0);
-}
-
-// Reading: each reader takes the section's bytes or fails; `Unexpected`
-// marks content of a form this program does not carry yet.
-struct Taker {
-  ByteReader& In;
-  std::size_t Start;
-  bool Short = false;
-  bool Unexpected = false;
-
-  bool Has(std::size_t count) {
-    if (In.Remaining() < count) Short = true;
-    return !Short;
-  }
-  std::int16_t Int16() { return Has(2) ? In.GetInt16() : 0; }
-  std::int32_t Int32() { return Has(4) ? In.GetInt32() : 0; }
-  bool Skip(std::size_t count) {
-    if (!Has(count)) return false;
-    for (std::size_t i = 0; i < count; ++i) In.GetByte();
-    return true;
-  }
-  bool Fine() const { return !Short && !Unexpected; }
-};
-
-void ReadTableWindows(Taker& t) {
-  for (int kind = 0; kind < 4 && t.Fine(); ++kind)
-    if (t.Int32() != 0 && !t.Short) t.Unexpected = true;
-}
-
-void ReadPlots(Taker& t) {
-  if (t.Int16() != 0 && !t.Short) t.Unexpected = true;
-}
-
-void ReadWindowPositions(Taker& t, double version) {
-  int records = version < 3.2 ? 18 : version < 3.9 ? 9 : t.Int16();
-  if (!t.Fine()) return;
-  if (records < 0) {
-    t.Unexpected = true;
-    return;
-  }
-  t.Skip(static_cast<std::size_t>(records) * WindowRecordSize) && t.Skip(2);
-}
-
-// One Diagram record with its short text; only the window's header record is
-// carried.
-void ReadDiagramHeader(Taker& t) {
-  if (!t.Has(DiagramRecordSize)) return;
-  std::uint8_t record[DiagramRecordSize];
-  for (std::uint8_t& byte : record) byte = t.In.GetByte();
-  if (record[0] != HeaderTextType) {
-    t.Unexpected = true;
-    return;
-  }
-  int len = record[73] | (record[74] << 8);
-  if (len > 255) len = 0;
-  t.Skip(static_cast<std::size_t>(len) + 1);
-}
-
-void ReadDiagramWindows(Taker& t, double version) {
-  if (t.Int32() != 0 && !t.Short) t.Unexpected = true;
-  if (!t.Fine() || version < 4.06999) return;
-  const int records = t.Int16();
-  if (!t.Fine()) return;
-  if (records == 0 && version < 4.81) return;
-  if (records != 1 || version < 4.81) {
-    t.Unexpected = true;
-    return;
-  }
-  ReadDiagramHeader(t);
-}
-
-void ReadStringList(Taker& t) {
-  const std::int32_t n = t.Int32();
-  if (!t.Fine()) return;
-  if (n < 0)
-    t.Short = true;
-  else
-    t.Skip(static_cast<std::size_t>(n));
-}
-
-void ReadDiagramObjects(Taker& t, double version) {
-  const int count = t.Int16();
-  if (!t.Fine()) return;
-  if (count == 0) return;
-  if (count != 1) {
-    t.Unexpected = true;
-    return;
-  }
-  const std::size_t size = version < 5.5 ? OldObjectRecordSize : ObjectRecordSize;
-  if (!t.Has(size)) return;
-  if (t.In.GetByte() != ReportObjectType) {
-    t.Unexpected = true;
-    return;
-  }
-  t.Skip(size - 1);
-  ReadStringList(t);  // the report's text: int32 n, then n bytes
-}
-
-void ReadUncertainty(Taker& t, double version) {
-  std::int32_t n = t.Int32();
-  if (!t.Fine()) return;
-  if (n < 30 || version < 8.767) n = 30;
-  if (n > 200) n = 200;
-  const std::size_t tables = 18 + 4 * (n + 1) + 10 * 31 + 2 * (n + 1) * 2 + (n + 1);
-  if (!t.Skip(tables)) return;
-  const std::int32_t count = t.Int32();
-  if (!t.Fine()) return;
-  if (count < 0 || static_cast<std::size_t>(count) > t.In.Remaining() / UncertaintyRecordSize) {
-    t.Short = true;
-    return;
-  }
-  const BlockRec* main = BlockList.empty() ? nullptr : BlockList[0];
-  const std::int32_t variables = main ? main->NVars : 0;
-  for (std::int32_t i = 0; i < count; ++i) {
-    const std::int32_t number = t.Int32();
-    if (number < 1 || number > variables) {
-      SetError(ErrUncertaintyRead);
-      t.Unexpected = true;
-      return;
-    }
-    t.Skip(UncertaintyRecordSize - 4);
-  }
-  t.Int32();
-}
 
 }  // namespace
 
@@ -257,35 +29,29 @@ void WriteCarriedSection(ByteWriter& out, CarriedSection section) {
     return;
   }
   switch (section) {
-    case CarriedSection::TableWindows: PutZeros(out, 16); break;
     case CarriedSection::Plots: out.PutInt16(0); break;
-    case CarriedSection::WindowPositions: WriteEmptyWindowPositions(out); break;
     case CarriedSection::DiagramWindows: WriteEmptyDiagramWindows(out); break;
-    case CarriedSection::StringList:
-      out.PutInt32(1);
-      out.PutByte(0);
-      break;
     case CarriedSection::DiagramObjects: WriteEmptyDiagramObjects(out); break;
-    case CarriedSection::Uncertainty: WriteEmptyUncertainty(out); break;
+    case CarriedSection::Uncertainty: WriteUncertaintySection(out); break;
+    // Written by their own writers: files/document_tables.cpp and
+    // files/document_window_positions.cpp.
+    case CarriedSection::TableWindows:
+    case CarriedSection::WindowPositions:
+    case CarriedSection::StringList: break;
   }
 }
 
 SectionResult ReadCarriedSection(ByteReader& in, CarriedSection section, double version) {
-  Taker t{in, in.Position()};
   switch (section) {
-    case CarriedSection::TableWindows: ReadTableWindows(t); break;
-    case CarriedSection::Plots: ReadPlots(t); break;
-    case CarriedSection::WindowPositions: ReadWindowPositions(t, version); break;
-    case CarriedSection::DiagramWindows: ReadDiagramWindows(t, version); break;
-    case CarriedSection::StringList: ReadStringList(t); break;
-    case CarriedSection::DiagramObjects: ReadDiagramObjects(t, version); break;
-    case CarriedSection::Uncertainty: ReadUncertainty(t, version); break;
+    case CarriedSection::Plots: return ReadPlotSection(in, version, true, "the document");
+    case CarriedSection::DiagramWindows: return ReadCarriedDiagramWindows(in, version);
+    case CarriedSection::DiagramObjects: return ReadCarriedDiagramObjects(in, version);
+    case CarriedSection::Uncertainty: return ReadUncertaintySection(in, version);
+    case CarriedSection::TableWindows:
+    case CarriedSection::WindowPositions:
+    case CarriedSection::StringList: break;
   }
-  if (t.Unexpected && ErrorState == 0) SetError(ErrOpenFileUnexpected);
-  if (!t.Fine()) return SectionDamaged(SectionName(section), t.Short ? in.Size() : in.Position());
-  CarriedSectionBytes[static_cast<int>(section)] =
-      std::vector<std::uint8_t>(in.Data() + t.Start, in.Data() + in.Position());
-  return SectionRead();
+  return SectionDamaged("carried section", in.Position());  // not read here
 }
 
 }  // namespace zol

@@ -29,6 +29,7 @@ inline constexpr int CarriedSectionCount = 7;
 
 // The kept bytes of each section, emptied with the model.
 extern std::optional<std::vector<std::uint8_t>> CarriedSectionBytes[CarriedSectionCount];
+extern bool CarriedSectionFromOlderLayout[CarriedSectionCount];
 
 // Writes the kept bytes, or the empty form.
 void WriteCarriedSection(ByteWriter& out, CarriedSection section);

@@ -142,7 +142,8 @@ SectionResult ReadEachOtherBlock(ByteReader& in, double version) {
     block->DocumentHead = std::move(head);
     const SectionResult variables = ReadBlockVariables(in, *block, version);
     block->UCName = UpperCase(block->Name);
-    if (!variables) return variables;
+    // The message names the section the user can find, not the block's part of it.
+    if (!variables) return SectionDamaged(section, variables.Offset);
   }
   return SectionRead();
 }
@@ -212,9 +213,10 @@ SectionResult ReadVariableComments(ByteReader& in, bool& infoFollows) {
   infoFollows = false;
   const int nVars = MainBlock->NVars;
   ClearVariableComments(nVars);
-  if (in.Remaining() < 4) return SectionRead();  // an older document ends here
-  if (in.GetInt32() != nVars) return SectionRead();
   const std::size_t at = in.Position();
+  if (in.Remaining() == 0) return SectionRead();  // an older document ends here
+  if (in.Remaining() < 4) return SectionDamaged(section, at);
+  if (in.GetInt32() != nVars) return SectionRead();
   if (in.Remaining() < 4) return SectionDamaged(section, at);
   const std::int32_t length = in.GetInt32();
   if (length < 0 || static_cast<std::size_t>(length) > in.Remaining())
@@ -224,7 +226,9 @@ SectionResult ReadVariableComments(ByteReader& in, bool& infoFollows) {
     if (VariableComments.size() < static_cast<std::size_t>(nVars) + 1)
       VariableComments.resize(static_cast<std::size_t>(nVars) + 1);
   }
-  if (in.Remaining() >= 4) infoFollows = in.GetInt32() == CommentsFollowMarker;
+  // The marker belongs to this section: a document cut inside it is damaged.
+  if (in.Remaining() < 4) return SectionDamaged(section, at);
+  infoFollows = in.GetInt32() == CommentsFollowMarker;
   return SectionRead();
 }
 
@@ -240,8 +244,11 @@ void WriteVarInfoEquations(ByteWriter& out) {
 
 SectionResult ReadVarInfoEquations(ByteReader& in) {
   const char* const section = "variable-information equations";
-  while (in.Remaining() >= 4) {
+  // A document may end between entries; one that ends inside an entry or
+  // inside the closing zero is damaged.
+  while (in.Remaining() > 0) {
     const std::size_t at = in.Position();
+    if (in.Remaining() < 4) return SectionDamaged(section, at);
     if (in.GetInt32() <= 0) break;
     if (in.Remaining() < VarInfoNameFileSize + 4) return SectionDamaged(section, at);
     const std::string name = in.GetShortString(VarInfoNameCapacity);

@@ -1,38 +1,49 @@
 #include "files/document_reader.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "compiler/model_reset.h"
 #include "core/alerts.h"
 #include "core/binary_io.h"
 #include "core/charsets.h"
 #include "core/desktop.h"
+#include "core/equations_lock.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
 #include "core/folders.h"
-#include "core/io_errors.h"
+#include "core/main_window_shell.h"
+#include "core/memory.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
+#include "core/model_file_reading.h"
+#include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/program_version.h"
+#include "core/settings.h"
 #include "core/text_helpers.h"
 #include "core/user_interface.h"
 #include "core/variable_comments.h"
+#include "core/window_table.h"
 #include "files/carried_sections.h"
 #include "files/compressed_document.h"
 #include "files/document_blocks.h"
 #include "files/document_header.h"
+#include "files/document_layout.h"
 #include "files/document_settings.h"
+#include "files/document_tables.h"
 #include "files/document_variables.h"
+#include "files/document_window_positions.h"
 #include "files/export_file.h"
 #include "files/kept_directives.h"
 #include "files/library_file.h"
 #include "files/model_text.h"
+#include "files/plot_section_layout.h"
 #include "files/rich_text.h"
+#include "files/windows_after_open.h"
 #include "platform/codepage.h"
 #include "solver/minmax_settings.h"
 
@@ -74,30 +85,102 @@ void TakeSeparatorPrefix(std::string& text) {
   }
 }
 
-// The Equations text of a document or text file into EquationsText.
-void LoadEquationsText(std::string stream, bool currentHeader, bool plainFile) {
+// The Equations text of a document or text file, with its highlights.
+struct LoadedText {
+  std::string Text;
+  std::vector<HighlightRun> Highlights;
+};
+
+LoadedText LoadEquationsText(std::string stream, bool currentHeader, bool plainFile) {
+  LoadedText loaded;
+  // Editors may start a UTF-8 file with a byte-order mark: it is no text.
+  if (plainFile && stream.rfind("\xEF\xBB\xBF", 0) == 0) stream.erase(0, 3);
   TakeSeparatorPrefix(stream);
   if (!currentHeader) {
-    EquationsText = WithCrLf(UpToZero(stream));
-    EquationsHighlights.clear();
+    loaded.Text = WithCrLf(UpToZero(stream));
   } else if (!plainFile && IsRichText(stream)) {
     RichTextContent content = ReadRichText(stream);
-    EquationsText = std::move(content.Text);
-    EquationsHighlights = std::move(content.Highlights);
+    loaded.Text = std::move(content.Text);
+    loaded.Highlights = std::move(content.Highlights);
   } else {
     std::string text = UpToZero(std::move(stream));
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
     // Other editors write UTF-8; 8-bit text passes unchanged.
     if (plainFile) text = Utf8ToCp1252(text);
     text = WithCrLf(text);
     DropSurplusBlankLines(text);
-    EquationsText = std::move(text);
-    EquationsHighlights.clear();
+    loaded.Text = std::move(text);
   }
   // The conversion keeps the length, so the highlights stay where they are.
   if (DocumentDecimalChar != DecimalChar)
-    ConvertEquationsTextSeparators(EquationsText, DocumentDecimalChar);
+    ConvertEquationsTextSeparators(loaded.Text, DocumentDecimalChar);
+  return loaded;
 }
+
+// A text file holds no NUL but the one its writer puts before the final
+// line break; the bytes after a NUL elsewhere would be lost without a word.
+bool RefuseInnerNul(const std::string& fileName, const std::uint8_t* data, std::size_t size) {
+  const std::uint8_t* end = data + size;
+  const std::uint8_t* nul = std::find(data, end, std::uint8_t{0});
+  if (std::all_of(nul, end, [](std::uint8_t b) { return b == 0 || b == '\r' || b == '\n'; }))
+    return false;
+  const std::string lines = WithCrLf(
+      std::string(reinterpret_cast<const char*>(data), static_cast<std::size_t>(nul - data)));
+  const auto line = std::count(lines.begin(), lines.end(), '\n') + 1;
+  SetError(ErrNulCharacter, std::to_string(line), fileName);
+  ShowAlert(GetMessageText(ErrNulCharacter), AlertError, true);
+  return true;
+}
+
+// The lock directive of a merged text, taken out of it: its password, or
+// nothing when the text carries none (the last one counts, as on opening).
+std::optional<std::string> TakeMergedLock(std::string& text) {
+  constexpr std::string_view lockMark = "{$PW$";
+  const std::size_t start = text.rfind(lockMark);
+  if (start == std::string::npos) return std::nullopt;
+  const std::size_t close = text.find('}', start + lockMark.size());
+  if (close == std::string::npos) return std::nullopt;
+  std::string password =
+      TrimBlanks(text.substr(start + lockMark.size(), close - start - lockMark.size()));
+  text.erase(start, close + 1 - start);
+  return password;
+}
+
+// Merge: the text alone goes in at the caret; a lock it carries locks the
+// window.
+bool MergeEquationsText(std::string stream) {
+  std::string text = UpToZero(std::move(stream));
+  TakeSeparatorPrefix(text);
+  if (IsRichText(text)) text = ReadRichText(text).Text;
+  text = WithCrLf(text);
+  EquationsWindow& window = WindowOf<EquationsWindow>();
+  std::string shown;
+  std::vector<HighlightRun> highlights;
+  window.GetContent(shown, highlights);
+  if (shown.size() + text.size() + 1 > EquationsTextLimit) {
+    ShowMessage(ErrEditorLimit, AlertInformation, std::to_string(EquationsTextLimit));
+    return false;
+  }
+  const std::optional<std::string> lock = TakeMergedLock(text);
+  window.FreezeDrawing();
+  window.InsertAtCaret(text);
+  window.ReleaseDrawing();
+  if (lock) window.SetLock(true, *lock);
+  window.Show();
+  return true;
+}
+
+// Comment colouring stays off while a text is loaded, whatever way the
+// load ends.
+class CommentColouringOff {
+ public:
+  CommentColouringOff() : kept_(FormatInfo.HiliteComments) { FormatInfo.HiliteComments = 0; }
+  ~CommentColouringOff() { FormatInfo.HiliteComments = kept_; }
+  CommentColouringOff(const CommentColouringOff&) = delete;
+  CommentColouringOff& operator=(const CommentColouringOff&) = delete;
+
+ private:
+  std::uint8_t kept_;
+};
 
 // The reading of one document, section after section.
 class DocumentRead {
@@ -107,7 +190,7 @@ class DocumentRead {
 
   // False at the first section that fails; its message is shown.
   bool Section(SectionResult result) {
-    if (result) return true;
+    if (result) return Done();
     if (ErrorState == 0) {
       SetError(ErrDocumentDamaged, name_, std::to_string(result.Offset), result.Section);
     }
@@ -116,7 +199,15 @@ class DocumentRead {
   }
 
   bool Carried(CarriedSection section) {
+    if (section == CarriedSection::Plots) return Plots();
     return Section(ReadCarriedSection(in_, section, version_));
+  }
+
+  // A plot that fails has shown its own warning; the read stops after it.
+  bool Plots() {
+    ByteReader whole(in_.Data(), in_.Size());
+    const bool kindLetter = ReadDocumentHeader(whole).Current;
+    return Section(ReadPlotSection(in_, version_, kindLetter, name_)) && ErrorState == 0;
   }
 
   bool MinMax() {
@@ -124,23 +215,30 @@ class DocumentRead {
     std::uint8_t block[MinMaxBlockSize];
     for (std::uint8_t& byte : block) byte = in_.GetByte();
     ReadMinMaxBlock(block, version_);
-    return true;
+    return Done();
   }
 
   bool Separator() {
     if (in_.Remaining() < 4) return Section(SectionDamaged("separator", in_.Size()));
     in_.GetInt32();
-    return true;
+    return Done();
   }
 
  private:
+  // A section read whole; its end is noted for the layout listing.
+  bool Done() {
+    if (DocumentSectionEnds) DocumentSectionEnds->push_back(in_.Position());
+    return true;
+  }
+
   std::string name_;
   ByteReader& in_;
   double version_;
 };
 
 // Sections 2 to 19; false at an orderly stop.
-bool ReadDocumentSections(const std::string& name, ByteReader& in, double version) {
+bool ReadDocumentSections(const std::string& name, ByteReader& in, double version,
+                          bool kindLetter) {
   DocumentRead read(name, in, version);
   const bool ctrl = CtrlKeyDown();
   if (!read.Section(ReadUnitSystem(in, version)) || !read.Section(ReadStopCriteria(in, version)) ||
@@ -148,18 +246,16 @@ bool ReadDocumentSections(const std::string& name, ByteReader& in, double versio
       !read.Section(ReadBlockVariables(in, *MainBlock, version)))
     return false;
   if (version >= 5.5) {
-    if (!read.Carried(CarriedSection::TableWindows) || !read.Separator()) return false;
-  } else {
-    // The single tables of older documents come with the tables' issue.
-    SetError(ErrOpenFileUnexpected);
-    return read.Section(SectionDamaged("tables", in.Position()));
+    if (!read.Section(ReadTableWindowsSection(in, version)) || !read.Separator()) return false;
+  } else if (!read.Section(ReadOldTableBlocks(in, version))) {
+    return false;
   }
   if (ctrl && ShiftKeyDown()) return false;
   if (!read.Carried(CarriedSection::Plots) || !read.MinMax() ||
-      !read.Carried(CarriedSection::WindowPositions))
+      !read.Section(ReadWindowPositions(in, version, kindLetter)))
     return false;
   if (version >= 3.51 && !read.Carried(CarriedSection::DiagramWindows)) return false;
-  if (version >= 4.42 && !read.Carried(CarriedSection::StringList)) return false;
+  if (version >= 4.42 && !read.Section(ReadStringListSection(in, version))) return false;
   if (version >= 4.43 && !read.Carried(CarriedSection::DiagramObjects)) return false;
   if (ctrl) return true;
   if (version >= 4.6 && !read.Section(ReadOtherBlocks(in, version))) return false;
@@ -207,6 +303,9 @@ class KeepDocumentSavedWhileLoadingLibrary {
   bool saved_;
 };
 
+bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t* data,
+                     std::size_t size);
+
 // A compressed document: its archive is unpacked in memory and the document
 // inside read under the archive's name.
 bool OpenCompressedBytes(bool merge, const std::string& fileName,
@@ -216,32 +315,30 @@ bool OpenCompressedBytes(bool merge, const std::string& fileName,
     ShowAlert(GetMessageText(ErrorState), AlertError, true);
     return false;
   }
-  return OpenModelBytes(merge, CompressedDocumentName(fileName), document);
-}
-
-bool LoadFile(const std::string& fileName, std::vector<std::uint8_t>& bytes) {
-  std::ifstream in(ResolveFilePath(fileName), std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  return OpenLoadedBytes(merge, CompressedDocumentName(fileName), document.data(), document.size());
 }
 
 }  // namespace
 
-bool OpenModelBytes(bool merge, const std::string& fileName,
-                    const std::vector<std::uint8_t>& bytes) {
+namespace {
+
+// OpenModelBytes on bytes anywhere in memory.
+bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t* data,
+                     std::size_t size) {
   ErrorState = 0;
   DocumentDecimalChar = '.';
   const std::string extension = UpperExtension(fileName);
-  if (extension == ".ZOZ") return OpenCompressedBytes(merge, fileName, bytes);
+  if (extension == ".ZOZ")
+    return OpenCompressedBytes(merge, fileName, std::vector<std::uint8_t>(data, data + size));
   const KeepDocumentSavedWhileLoadingLibrary keepSaved;
   if (!merge) DocumentSaved = false;
   const bool document = extension == ".ZOL";
-  ByteReader in(bytes);
+  StartOpenedWindows(extension);
+  ByteReader in(data, size);
   double version = 0;
   bool library = false;
   bool currentHeader = true;
-  std::size_t n = bytes.size();
+  std::size_t n = size;
   if (document) {
     const DocumentHeader header = ReadDocumentHeader(in);
     currentHeader = header.Current;
@@ -261,57 +358,92 @@ bool OpenModelBytes(bool merge, const std::string& fileName,
     version = header.Version;
     DocumentDecimalChar = header.Decimal;
     if (!ReadTextLength(fileName, in, n)) return false;
+  } else if (RefuseInnerNul(fileName, data, size)) {
+    return false;
   } else {
-    in = ByteReader(bytes);
+    in = ByteReader(data, size);
   }
-  std::string stream;
+  const char* textStart = reinterpret_cast<const char*>(data) + in.Position();
   if (n > EquationsTextLimit &&
       (!document || !currentHeader ||
-       !IsRichText(std::string_view(reinterpret_cast<const char*>(bytes.data()) + in.Position(),
-                                    std::min<std::size_t>(n, 8))))) {
+       !IsRichText(std::string_view(textStart, std::min<std::size_t>(n, 8))))) {
     ShowMessage(ErrEditorLimit, AlertInformation, std::to_string(EquationsTextLimit));
     return false;
   }
+  std::string stream;
   try {
-    stream.assign(reinterpret_cast<const char*>(bytes.data()) + in.Position(), n);
+    if (!AllocationAllowed()) throw std::bad_alloc();
+    stream.assign(textStart, n);
   } catch (const std::bad_alloc&) {
     ShowMessage(ErrOutOfMemory, AlertError);
+    ErrorState = ErrOutOfMemory;
     return false;
   }
   for (std::size_t i = 0; i < n; ++i) in.GetByte();
-  if (merge) {
-    std::string text = UpToZero(stream);
-    TakeSeparatorPrefix(text);
-    if (IsRichText(text)) text = ReadRichText(text).Text;
-    if (EquationsText.size() + text.size() + 1 > EquationsTextLimit) {
+  {
+    const CommentColouringOff colouringOff;
+    if (merge) {
+      if (!MergeEquationsText(std::move(stream))) return false;
+      // The text changed: the compiled model and the saved file no longer
+      // match it.
+      ModelCompiled = false;
+      DocumentSaved = false;
+      ShowWindowsAfterOpen();
+      return true;
+    }
+    LoadedText loaded = LoadEquationsText(std::move(stream), currentHeader, !document && !library);
+    if (loaded.Text.size() > EquationsTextLimit) {
       ShowMessage(ErrEditorLimit, AlertInformation, std::to_string(EquationsTextLimit));
       return false;
     }
-    EquationsText += WithCrLf(text);
-    ApplyLockDirective();
-    return true;
-  }
-  LoadEquationsText(std::move(stream), currentHeader, !document && !library);
-  if (EquationsText.size() > EquationsTextLimit) {
-    EquationsText.clear();
-    EquationsHighlights.clear();
-    ShowMessage(ErrEditorLimit, AlertInformation, std::to_string(EquationsTextLimit));
-    return false;
-  }
-  if (library) {
-    ApplyNoCheckDirective();
-  } else {
-    ApplyKeptDirectives();
+    // The kept directives come out of the text before the window shows it.
+    EquationsText = std::move(loaded.Text);
+    EquationsHighlights = std::move(loaded.Highlights);
+    if (library) {
+      ApplyNoCheckDirective();
+    } else {
+      ApplyKeptDirectives();
+    }
+    // A library's text is compiled from EquationsText alone: the window keeps
+    // showing the open model.
+    if (!LoadingLibrary) {
+      EquationsWindow& window = WindowOf<EquationsWindow>();
+      window.FreezeDrawing();
+      window.SetContent(EquationsText, EquationsHighlights);
+      window.SetLock(EquationsReadOnly, EquationsPassword);
+      window.ReleaseDrawing();
+      window.ShowFocus();
+    }
   }
   DocumentSaved = false;
   ErrorState = 0;
-  if (document && !ReadDocumentSections(fileName, in, version)) return true;
-  if (library && !DocumentRead(fileName, in, version).Section(ReadLibrarySections(in, version)))
-    return true;
+  bool complete = !document || ReadDocumentSections(fileName, in, version, currentHeader);
+  if (complete && library)
+    complete = DocumentRead(fileName, in, version).Section(ReadLibrarySections(in, version));
+  // Older documents knew only the bitmap copy of a plot.
+  if (document && version < 6.151 && FormatInfo.doBitmapPlotCopy != 0)
+    FormatInfo.doBitmapPlotCopy = 2;
+  ShowWindowsAfterOpen();
+  if (!complete) return true;
   // A library joins the open model, whose comments stay.
   if (!document && !LoadingLibrary) ClearVariableComments(MainBlock ? MainBlock->NVars : 0);
   if (ErrorState == 0) DocumentSaved = true;
   return true;
+}
+
+// The file name without folder, at most 30 characters, without ".ZOL".
+std::string InstanceNameOf(const std::string& fileName) {
+  std::string name = FilePart(fileName);
+  if (name.size() >= 4 && UpperCase(name.substr(name.size() - 4)) == ".ZOL")
+    name.resize(name.size() - 4);
+  return name.substr(0, 30);
+}
+
+}  // namespace
+
+bool OpenModelBytes(bool merge, const std::string& fileName,
+                    const std::vector<std::uint8_t>& bytes) {
+  return OpenLoadedBytes(merge, fileName, bytes.data(), bytes.size());
 }
 
 bool IsBinaryModelFile(const std::string& fileName) {
@@ -321,33 +453,58 @@ bool IsBinaryModelFile(const std::string& fileName) {
 
 bool OpenModelFile(bool merge, const std::string& fileName) {
   const std::string extension = UpperExtension(fileName);
-  if (extension == ".DLF" || extension == ".DLP" || extension == ".FDL") return false;
   if (extension == ".ZOZ" && !UnzipAvailable) {
     ShowMessage(ErrZipDisabled, AlertError);
     return false;
   }
-  if (!merge && !LoadingLibrary) {
-    ResetModel();
-    if (!MainBlock) CreateMainBlock();
+  ErrorState = 0;
+  DocumentDecimalChar = '.';
+  UI().SetCalcCursor(CalcCursor::HourGlass);
+  struct ArrowAgain {
+    ~ArrowAgain() { UI().SetCalcCursor(CalcCursor::Arrow); }
+  } arrowAgain;
+  if (extension == ".DLF" || extension == ".DLP" || extension == ".FDL") return false;
+  if (extension == ".XPT") {
+    if (!merge) ResetModel();
+    return ReadExportFile(fileName) && false;
   }
-  if (extension == ".XPT") return ReadExportFile(fileName) && false;
+  // The file is read whole before the open model goes, so a name that
+  // cannot be read costs the model nothing.
   ReadingModel = true;
-  std::vector<std::uint8_t> bytes;
-  if (!LoadFile(fileName, bytes)) {
-    const int error = errno;
+  std::string bytes;
+  int readError = 0;
+  if (!ReadFileBytes(ResolveFilePath(fileName), fileName, bytes, readError)) {
     ReadingModel = false;
-    ShowMessage(ErrNotFound, AlertError, fileName);
-    ReportIOError(error == 0 ? 2 : error);
-    ErrorState = ErrNotFound;
+    if (readError != 0) SetError(ErrUnexpectedReading, std::to_string(readError), fileName);
+    ShowAlert(GetMessageText(ErrorState), AlertError, true);
     return false;
   }
   RememberFolder(PathText(ResolveFilePath(fileName).parent_path()));
-  if (LoadingLibrary) LoadingLibraryFile = fileName;
-  const bool read = OpenModelBytes(merge, fileName, bytes);
+  // A library loads into the open model: its window, caption, Save item and
+  // names stay as they are.
+  const bool ownModel = !merge && !LoadingLibrary;
+  if (LoadingLibrary) {
+    LoadingLibraryFile = fileName;
+  } else {
+    WindowOf<EquationsWindow>().Hide();
+  }
+  if (ownModel) {
+    ResetModel();
+    if (!MainBlock) CreateMainBlock();
+    MainShell().ShowDocumentCaption(fileName);
+    MainShell().SetSaveItemText(GetMessageText(MsgSave) + FilePart(fileName));
+  }
+  const bool read = OpenLoadedBytes(
+      merge, fileName, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   ReadingModel = false;
-  if (!merge && !LoadingLibrary)
+  // A read that ended early leaves the window shown, with what it holds.
+  if (!read && !LoadingLibrary) WindowOf<EquationsWindow>().Show();
+  if (ownModel) {
     DocumentFileName =
         PathText(std::filesystem::absolute(ResolveFilePath(fileName)).lexically_normal());
+    InstanceName = InstanceNameOf(fileName);
+    MainShell().ShowInstanceName();
+  }
   return read;
 }
 

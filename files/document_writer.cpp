@@ -22,15 +22,20 @@
 #include "core/report_error.h"
 #include "core/text_helpers.h"
 #include "core/user_interface.h"
+#include "core/window_table.h"
 #include "files/carried_sections.h"
 #include "files/compressed_document.h"
 #include "files/document_blocks.h"
 #include "files/document_header.h"
 #include "files/document_settings.h"
+#include "files/document_tables.h"
+#include "files/document_uncertainty.h"
 #include "files/document_variables.h"
+#include "files/document_window_positions.h"
 #include "files/export_file.h"
 #include "files/kept_directives.h"
 #include "files/library_file.h"
+#include "files/older_layout_sections.h"
 #include "files/rich_text.h"
 
 namespace zol {
@@ -66,7 +71,14 @@ void ShowIOError(int systemError) {
   SetErrorIfNone(number == AccessDeniedIOError ? ErrFileAccessDenied
                  : number == SharingIOError    ? ErrSharingViolation
                                                : ErrUnexpectedIO);
-  ReportIOError(number == ErrUnexpectedIO && systemError != 0 ? systemError : number);
+  if (number != ErrUnexpectedIO) {
+    ReportIOError(number);
+    return;
+  }
+  // Any other system error: 389 with its own number, shown directly since
+  // that number may coincide with one of the design's (EIO is 5).
+  SetErrorArg(1, std::to_string(systemError != 0 ? systemError : ErrUnexpectedIO));
+  ShowAlert(GetMessageText(ErrUnexpectedIO), AlertError, true);
 }
 
 mode_t CurrentUmask() {
@@ -152,23 +164,27 @@ std::vector<std::uint8_t> WriteDocument(bool purge) {
   if (!MainBlock) CreateMainBlock();
   ByteWriter out;
   WriteDocumentHeader(out, ProgramVersion);
-  const std::string text = WriteRichText(EquationsTextWithDirectives(), EquationsHighlights);
+  std::string shown;
+  std::vector<HighlightRun> highlights;
+  WindowOf<EquationsWindow>().GetContent(shown, highlights);
+  const std::string text = WriteRichText(shown + KeptDirectives(), highlights);
   out.PutInt32(static_cast<std::int32_t>(text.size()));
   PutBytes(out, text);
   WriteUnitSystem(out);
   WriteStopCriteria(out);
   WriteDefaultVariables(out);
-  const VariableRenumbering renumbering = WriteBlockVariables(out, *MainBlock, purge);
-  WriteCarriedSection(out, CarriedSection::TableWindows);
+  const VariableRenumbering renumbering = WriteBlockVariables(
+      out, *MainBlock, purge && !CarriedSectionsHoldVariableNumbers(), ParametricTableVariables());
+  WriteTableWindowsSection(out, renumbering);
   out.PutInt32(0);  // separator
   WriteCarriedSection(out, CarriedSection::Plots);
   for (std::uint8_t byte : WriteMinMaxBlockRenumbered(renumbering)) out.PutByte(byte);
-  WriteCarriedSection(out, CarriedSection::WindowPositions);
+  WriteWindowPositions(out);
   WriteCarriedSection(out, CarriedSection::DiagramWindows);
-  WriteCarriedSection(out, CarriedSection::StringList);
+  WriteStringListSection(out);
   WriteCarriedSection(out, CarriedSection::DiagramObjects);
   WriteOtherBlocks(out);
-  WriteCarriedSection(out, CarriedSection::Uncertainty);
+  WriteUncertaintySection(out, renumbering);
   WriteCustomColors(out);
   WriteFunctionLocals(out);
   WriteVariableComments(out, renumbering);
@@ -179,7 +195,10 @@ std::vector<std::uint8_t> WriteDocument(bool purge) {
 std::vector<std::uint8_t> WriteTextFile() {
   ByteWriter out;
   PutBytes(out, std::string("{$DS") + DecimalChar + "}");
-  PutBytes(out, EquationsText);
+  std::string shown;
+  std::vector<HighlightRun> highlights;
+  WindowOf<EquationsWindow>().GetContent(shown, highlights);
+  PutBytes(out, shown);
   PutBytes(out, std::string("\0\r\n", 3));
   return out.Bytes();
 }
@@ -196,9 +215,13 @@ bool SaveDocument(const std::string& fileName, bool purge, bool autoSave) {
     ShowAlert(GetMessageText(ErrZipDisabled), AlertWarning, true);
   } else {
     const std::filesystem::path path = ResolveFilePath(fileName);
-    const std::vector<std::uint8_t> bytes = SavedFileBytes(extension, fileName, purge);
-    // Only packing an archive can fail here: an unexpected error, nothing written.
-    saved = bytes.empty() ? CheckBlockWrite(1, 0, 0) : ReplaceFile(path, bytes);
+    // Documents, plain or packed, ask first when they would leave sections out.
+    const bool document = extension == ".ZOL" || extension == ".ZOZ";
+    if (!document || AgreeToSaveWithoutOlderSections(autoSave)) {
+      const std::vector<std::uint8_t> bytes = SavedFileBytes(extension, fileName, purge);
+      // Only packing an archive can fail here: an unexpected error, nothing written.
+      saved = bytes.empty() ? CheckBlockWrite(1, 0, 0) : ReplaceFile(path, bytes);
+    }
     if (saved && !autoSave) {
       const std::filesystem::path target = SaveTarget(path);
       std::error_code ec;

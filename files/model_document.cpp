@@ -63,34 +63,25 @@ void DropAutoSaveFile() {
 }
 
 bool OpenModelDocument(const std::string& fileName) {
-  if (IsBinaryModelFile(fileName)) {
+  if (UpperExtension(fileName) == ".XPT") {
     DropAutoSaveFile();
+    DocumentFileName = PathText(ResolveFilePath(fileName).lexically_normal());
     MacroMemoAdd(GetMessageText(MsgOpen) + fileName);
-    const bool read = OpenModelFile(false, fileName);
-    // An orderly stop keeps what was read, but the caller learns of it.
-    if (read && !DocumentSaved && ErrorState == 0) ErrorState = ErrDocumentDamaged;
+    const bool read = ReadExportFile(fileName);
+    DocumentSaved = true;
     if (read && DocumentOpenedHook) DocumentOpenedHook(DocumentFileName);
-    return read && DocumentSaved;
+    return read;
   }
-  const bool exportFile = UpperExtension(fileName) == ".XPT";
-  // A text that cannot be read costs the open model nothing.
-  std::string bytes;
-  if (!exportFile && !ReadModelFileBytes(ResolveFilePath(fileName), fileName, bytes)) return false;
+  // Every other file, documents and texts alike, opens through the reader,
+  // which shows what went wrong.
+  const bool read = OpenModelFile(false, fileName);
+  if (!read) return false;
   DropAutoSaveFile();
-  DocumentFileName = PathText(ResolveFilePath(fileName).lexically_normal());
   MacroMemoAdd(GetMessageText(MsgOpen) + fileName);
-  bool read = false;
-  if (exportFile) {
-    read = ReadExportFile(fileName);
-  } else {
-    ResetModel();
-    read = LoadModelTextFile(fileName);
-    // A list of unchecked equations typed into the text is taken from it.
-    if (read) ApplyNoCheckDirective();
-  }
-  DocumentSaved = true;
-  if (read && DocumentOpenedHook) DocumentOpenedHook(DocumentFileName);
-  return read;
+  // An orderly stop keeps what was read, but the caller learns of it.
+  if (!DocumentSaved && ErrorState == 0) ErrorState = ErrDocumentDamaged;
+  if (DocumentOpenedHook) DocumentOpenedHook(DocumentFileName);
+  return DocumentSaved;
 }
 
 void NewModelDocument() {

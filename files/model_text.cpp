@@ -2,21 +2,11 @@
 
 #include <algorithm>
 
-#include "core/equations_text.h"
-#include "core/alerts.h"
 #include "core/charsets.h"
-#include "core/error_state.h"
-#include "core/file_names.h"
-#include "core/message_ids.h"
-#include "core/messages.h"
-#include "core/model_file_reading.h"
-#include "platform/codepage.h"
 
 namespace zol {
 
 namespace {
-
-constexpr size_t ShortTextLength = 50;  // shorter texts keep their trailing blank lines
 
 bool OneOf(char c, const char* set) {
   return c != '\0' && std::string(set).find(c) != std::string::npos;
@@ -115,30 +105,6 @@ void ConvertEquationsTextSeparators(std::string& t, char writtenWith) {
       }
     }
   }
-}
-
-bool LoadModelTextFile(const std::string& fileName) {
-  std::string text;
-  if (!ReadModelFileBytes(ResolveFilePath(fileName), fileName, text)) {
-    ShowAlert(GetMessageText(ErrorState), AlertError, true);
-    ErrorState = 0;
-    return false;
-  }
-  // Editors may start a UTF-8 file with a byte-order mark: it is no text.
-  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-  // Files written on this system are UTF-8; 8-bit text passes unchanged.
-  text = WithCrLf(Utf8ToCp1252(text));
-  char writtenWith = DecimalChar;
-  if (text.rfind("{$DS", 0) == 0 && text.size() >= 6) {
-    writtenWith = text[4];
-    text.erase(0, 6);
-  }
-  while (text.size() > ShortTextLength && text.size() >= 4 &&
-         text.compare(text.size() - 4, 4, "\r\n\r\n") == 0)
-    text.resize(text.size() - 2);
-  ConvertEquationsTextSeparators(text, writtenWith);
-  EquationsText = text;
-  return true;
 }
 
 }  // namespace zol

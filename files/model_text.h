@@ -1,16 +1,11 @@
 // Models kept as plain text: the Equations text alone, optionally headed by
-// "{$DS" with the decimal separator it was written with and "}".
+// "{$DS" with the decimal separator it was written with and "}".  They are
+// read by OpenModelFile (files/document_reader.h).
 #pragma once
 
 #include <string>
 
 namespace zol {
-
-// Reads the text file into EquationsText (code page 1252, CR LF line
-// breaks), converting it when it was written with the other decimal
-// separator.  A file that cannot be read (see ReadModelFileBytes) is
-// reported and answers false.
-bool LoadModelTextFile(const std::string& fileName);
 
 // Turns a text written with the decimal separator writtenWith into the
 // convention in force (DecimalChar), leaving comments, strings, directive

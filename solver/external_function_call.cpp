@@ -1,14 +1,15 @@
 #include "solver/external_function_call.h"
 
-#include <cfenv>
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "core/error_state.h"
-#include "core/folders.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "solver/builtin_call.h"
 #include "solver/external_routines.h"
+#include "solver/library_call_guard.h"
 
 namespace zol {
 
@@ -21,33 +22,22 @@ constexpr Extended FailedValue = -999;
 std::vector<ParamRec> ArgumentList(const EvaluationFrame& f, int first, int count) {
   std::vector<ParamRec> nodes(static_cast<size_t>(count));
   for (int k = 0; k < count; ++k) {
-    nodes[k].Value = static_cast<double>(f.Values[first + k]);
+    nodes[k].value = static_cast<double>(f.Values[first + k]);
     nodes[k].next = k + 1 < count ? &nodes[k + 1] : nullptr;
   }
   return nodes;
 }
 
-// Runs the entry with the library's folder current, and the folder that was
-// current before remembered and restored; false when the library raised an
-// exception or a floating-point fault.  The library's faults are its own:
-// the equation's floating-point state is the same after the call as before.
+// Runs the entry as every library routine runs (solver/library_call_guard.h);
+// false when the library raised an exception or gave no number.  The
+// library's floating-point flags are its own: the equation's floating-point
+// state is the same after the call as before.
 bool CallEntry(const ExternalFunctionRec& function, char* text, ParamRec* inputs,
                Extended& result) {
-  const std::string before = CurrentFolder;
-  RememberFolder(before);
-  CurrentFolder = function.Folder;
-  std::fenv_t held;
-  std::feholdexcept(&held);
-  bool completed = true;
-  try {
-    result = function.Entry(text, CalculateMode, inputs);
-  } catch (...) {
-    completed = false;
-  }
-  if (std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0) completed = false;
-  std::fesetenv(&held);
-  CurrentFolder = before;
-  return completed;
+  const bool completed =
+      GuardedLibraryCall(function.Folder, function.LibraryPath, function.Name,
+                         [&] { result = function.Entry(text, CalculateMode, inputs); });
+  return completed && std::isfinite(result);
 }
 
 }  // namespace
@@ -73,7 +63,7 @@ void EvaluateExternalFunctionCall(EvaluationFrame& frame) {
   }
 
   const Extended stringId = frame.Values[numberSlot + 1];
-  char text[ExternalTextBytes] = {};
+  char text[ExternalTextBuffer] = {};
   (stringId == 0 ? std::string() : TextArgument(stringId)).copy(text, ExternalTextBytes - 1);
   const std::string given = text;
   std::vector<ParamRec> inputs = ArgumentList(frame, numberSlot + 2, inputCount);
@@ -86,9 +76,8 @@ void EvaluateExternalFunctionCall(EvaluationFrame& frame) {
     call.EndAtOnce(ErrPreparedText);
     return;
   }
-  text[ExternalTextBytes - 1] = '\0';
   // A text of its own in the string argument is the routine's error message.
-  const std::string returned = text;
+  const std::string returned(text, strnlen(text, ExternalTextBytes - 1));
   if (!returned.empty() && returned != given) {
     SetPreparedError(returned);
     value = 0;

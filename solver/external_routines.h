@@ -5,45 +5,55 @@
 // routines by name and the evaluator by routine number.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "include/zol_external.h"
+#include "core/types.h"
+#include "platform/shared_library.h"
+
 namespace zol {
 
-// One node of a numeric argument list: a double and the next node (nullptr
-// at the end).
-struct ParamRec {
-  double Value = 0;
-  ParamRec* next = nullptr;
-};
+// The node as libraries see it: a double, then the pointer.
+static_assert(sizeof(ParamRec) == 16 && offsetof(ParamRec, value) == 0 &&
+              offsetof(ParamRec, next) == 8);
 
-// The string argument's buffer: a zero-terminated text of at most 255
-// characters, which the routine may overwrite (an error text stops the run).
-inline constexpr int ExternalTextBytes = 256;
+// The string argument's buffer as the interface promises it: at most 255
+// characters and a NUL.  The buffer ZOL passes is larger (ExternalTextBuffer
+// bytes, zeroed), so that a routine that writes a little too far harms
+// nothing; ZOL reads at most ExternalTextBytes - 1 characters back.
+inline constexpr int ExternalTextBytes = ZOL_TEXT_SIZE;
+inline constexpr int ExternalTextBuffer = 1024;
+// Likewise for the name lists of a general library.
+inline constexpr int NameListBuffer = 8192;
+inline constexpr int NameListLongest = ZOL_NAME_LIST_SIZE - 1;
 
 // Modes of a call: a calculation, or the call template that the function
 // information shows.
-inline constexpr std::int32_t CalculateMode = 1;
-inline constexpr std::int32_t CallTemplateMode = -1;
+inline constexpr std::int32_t CalculateMode = ZOL_MODE_CALCULATE;
+inline constexpr std::int32_t CallTemplateMode = ZOL_MODE_TEMPLATE;
 
 // result = F(s, mode, inputs): inputs is nullptr when there are none.
-using ExternalFunctionEntry = long double (*)(char* s, std::int32_t mode, ParamRec* inputs);
+using ExternalFunctionEntry = ZolFunction*;
 // P(s, mode, inputs, outputs): outputs has one node per output, preset to -999.
-using ListProcedureEntry = void (*)(char* s, std::int32_t mode, ParamRec* inputs,
-                                    ParamRec* outputs);
+using ListProcedureEntry = ZolListProcedure*;
 // P(s, length, status, nIn, inputs, nOut, outputs): status is 0 on entry and
 // non-zero after a failure; the arrays hold at least 20 doubles each.
-using ArrayProcedureEntry = void (*)(char* s, std::int32_t length, std::int32_t* status,
-                                     std::int32_t* nIn, double* inputs, std::int32_t* nOut,
-                                     double* outputs);
+using ArrayProcedureEntry = ZolArrayProcedure*;
 
 struct ExternalFunctionRec {
   std::string LibraryPath;
   std::string Folder;  // the library's folder: current while the routine runs
   std::string FileName;
-  void* LibraryHandle = nullptr;
-  std::string Name;  // at most 30 characters
+  // The routine's help file beside its library; empty when it has none.
+  std::string HelpFile;
+  // Shared by every routine of the library, which closes with the last.
+  std::shared_ptr<SharedLibrary> Library;
+  bool OwnsHandle = false;  // the first routine of a general library
+  std::string Name;         // at most 30 characters
   ExternalFunctionEntry Entry = nullptr;
   std::int32_t RoutineNo = 0;
   // The counts that the function information passes to the call template.
@@ -57,7 +67,9 @@ struct ExternalProcedureRec {
   std::string LibraryPath;
   std::string Folder;
   std::string FileName;
-  void* LibraryHandle = nullptr;
+  std::string HelpFile;
+  std::shared_ptr<SharedLibrary> Library;
+  bool OwnsHandle = false;
   std::string Name;  // at most 30 characters
   ListProcedureEntry ListEntry = nullptr;
   ArrayProcedureEntry ArrayEntry = nullptr;
@@ -66,13 +78,14 @@ struct ExternalProcedureRec {
   std::int32_t NIns = 0;
   std::int32_t NOuts = 0;
   // The last call's inputs and outputs, so that a CALL evaluated once per
-  // output with unchanged inputs calls the library only once.
+  // output with unchanged inputs calls the library only once.  HasCache is
+  // false when no outputs are cached; stale inputs hold -991, -992, ...
   bool HasCache = false;
   std::vector<double> CachedInputs;
   std::vector<double> CachedOutputs;
-  std::int32_t CachedStringId = 0;
-  std::int32_t CachedNIn = 0;
-  std::int32_t CachedNOut = 0;
+  Extended CachedStringId = -1;
+  std::int32_t CachedNIn = -1;
+  std::int32_t CachedNOut = -1;
 };
 
 extern std::vector<ExternalFunctionRec> ExternalFunctions;
@@ -82,5 +95,24 @@ extern std::vector<ExternalProcedureRec> ExternalProcedures;
 ExternalFunctionRec* FindExternalFunctionByName(const std::string& upperName);
 // The external function with that routine number; nullptr when none.
 ExternalFunctionRec* FindExternalFunction(std::int32_t routineNo);
+// The external procedure with that routine number; nullptr when none.
+ExternalProcedureRec* FindExternalProcedure(std::int32_t routineNo);
+
+// The list procedure JANAF, answered by the program from the data file
+// JANAF.DLP in folder: registered without a library.
+void RegisterJanafProcedure(const std::string& folder);
+
+// The routine numbers of a new record: one more than the highest in use.
+std::int32_t NextRoutineNumber();
+
+// Opens a library for its routines, with its start-up code under the fault
+// report (installed on the first call).  The result tells whether it loaded
+// and why not.
+std::shared_ptr<SharedLibrary> OpenRoutineLibrary(const std::string& path);
+
+// Calls a name list of a general library (DLFNames, DLPNames or FDLNames)
+// under the fault report; the names as it wrote them, at most 5,000
+// characters.
+std::string CallNameList(const SharedLibrary& library, ZolNameList* list, const char* listName);
 
 }  // namespace zol

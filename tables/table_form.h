@@ -11,6 +11,7 @@
 
 #include "core/table_columns.h"
 #include "core/types.h"
+#include "core/window_places.h"
 #include "tables/table_store.h"
 
 namespace zol {
@@ -63,6 +64,9 @@ class TableForm {
   GridState Grid;
   std::int32_t WindowHeight = 0, WindowWidth = 0;
   std::int32_t WindowTop = 0, WindowLeft = 0;
+  // The table's record in the document's window positions: the table has
+  // no screen window, so it keeps what it read and writes it back.
+  StoredWindowPlace Place;
   std::int32_t TabIndex = -1;     // the tab control's selected tab
   std::vector<std::string> Tabs;  // the tab captions
   std::string TabHint;

@@ -14,7 +14,8 @@
 # pass), "latex_report" (an Equations text through the report's Equations
 # section), "latex_options" (the LaTeX report's options file "ZOL_TEX.ini"),
 # "settings_files" (the defaults and preferences files),
-# "window_geometry" (the window placement file "ZOL.ini"), "table_text" (the
+# "window_geometry" (the window placement file "ZOL.ini"), "library_manager"
+# ("LibraryManager.txt" and a general library's name list), "table_text" (the
 # cell lines of a table's export text read into a table), "janaf_dlp" (the
 # JANAF data file searched for a species), "mix_file" (a mixture file through
 # its reader), "idg_file" (a user ideal-gas file through its reader) and
@@ -41,6 +42,7 @@
 # tests/fixtures/latex_options_fuzz_corpus,
 # tests/fixtures/settings_files_fuzz_corpus,
 # tests/fixtures/window_geometry_fuzz_corpus,
+# tests/fixtures/library_manager_fuzz_corpus,
 # tests/fixtures/table_text_fuzz_corpus, tests/fixtures/janaf_dlp_fuzz_corpus,
 # tests/fixtures/mix_file_fuzz_corpus, tests/fixtures/idg_file_fuzz_corpus,
 # tests/fixtures/macro_fuzz_corpus, tests/fixtures/mhe_file_fuzz_corpus,
@@ -57,7 +59,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry janaf_dlp mix_file table_text idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request table_cell rich_text document_sections document_reader)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request table_cell rich_text document_sections document_reader)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -169,6 +171,9 @@ for target in "${targets[@]}"; do
     window_geometry)
       corpus=tests/fixtures/window_geometry_fuzz_corpus
       options=(-max_len=256 -timeout=10) ;;
+    library_manager)
+      corpus=tests/fixtures/library_manager_fuzz_corpus
+      options=(-max_len=16384 -timeout=10) ;;
     latex)
       corpus=tests/fixtures/latex_fuzz_corpus
       binary=$root/build-fuzz/latex_passes_fuzz
@@ -180,7 +185,7 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/latex_options_fuzz_corpus
       options=(-max_len=1024 -timeout=10) ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request, table_cell, rich_text, document_sections or document_reader)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, library_manager, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request, table_cell, rich_text, document_sections or document_reader)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"

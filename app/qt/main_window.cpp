@@ -101,6 +101,7 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
     FixFileNameList();
   };
   MacroExitHook = [this] { Exit1Click(); };
+  SetMainWindowShell(&shell_);
   StartEquationFontMeasuring();
   CreateEquationFonts();
   LoadConstants(DataFolder);
@@ -113,6 +114,7 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
 }
 
 TZOL_D::~TZOL_D() {
+  SetMainWindowShell(nullptr);
   DocumentOpenedHook = nullptr;
   MacroExitHook = nullptr;
   DebugWindowMaker = nullptr;
@@ -157,12 +159,27 @@ TEquationForm* TZOL_D::EquationForm() const {
 }
 
 void TZOL_D::ReadaFile(const std::string& fileName) {
-  if (!OpenModelDocument(fileName) && ErrorState > 0) {
-    ShowAlert(GetMessageText(ErrorState), AlertError, true);
-    ErrorState = 0;
-  }
-  if (TEquationForm* equations = EquationForm()) equations->ShowEquationsText();
+  // The reader has shown what went wrong.
+  OpenModelDocument(fileName);
+  ErrorState = 0;
+  // An export file's text comes without the window.
+  TEquationForm* equations = EquationForm();
+  if (equations && equations->Editor->Text() != EquationsText) equations->ShowEquationsText();
   SetCaption();
+}
+
+void TZOL_D::Shell::ShowDocumentCaption(const std::string& fileName) {
+  main_.setWindowTitle(QString::fromStdString(Cp1252ToUtf8(MainCaptionText(fileName))));
+}
+
+void TZOL_D::Shell::SetSaveItemText(const std::string& text) {
+  // The item keeps its access key.
+  if (main_.menu_.save)
+    main_.menu_.save->setText(QStringLiteral("&") + QString::fromStdString(Cp1252ToUtf8(text)));
+}
+
+void TZOL_D::Shell::ShowInstanceName() {
+  QApplication::setApplicationDisplayName(QString::fromStdString(Cp1252ToUtf8(InstanceName)));
 }
 
 void TZOL_D::SetCaption() {

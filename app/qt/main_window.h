@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/qt/main_menu.h"
+#include "core/main_window_shell.h"
 #include "core/qt/window_bases.h"
 
 namespace zol {
@@ -103,6 +104,18 @@ class TZOL_D : public QMainWindow {
   std::array<TGForm*, WindowSlotCount> forms_{};
   TAddHelpDlg* warnings_ = nullptr;
   std::string lastCaption_;
+  // What opening a document shows on the main window.
+  class Shell : public MainWindowShell {
+   public:
+    explicit Shell(TZOL_D& main) : main_(main) {}
+    void ShowDocumentCaption(const std::string& fileName) override;
+    void SetSaveItemText(const std::string& text) override;
+    void ShowInstanceName() override;
+
+   private:
+    TZOL_D& main_;
+  };
+  Shell shell_{*this};
   bool didMenuExit_ = false;
   QTimer autoSave_;
 };

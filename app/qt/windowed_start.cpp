@@ -13,7 +13,9 @@
 #include "app/command_line_switches.h"
 #include "app/qt/main_window.h"
 #include "app/qt/multiple_copies.h"
+#include "app/qt/qt_window_places.h"
 #include "app/shell_state.h"
+#include "app/user_libraries.h"
 #include "app/window_geometry_file.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
@@ -161,9 +163,12 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
 
   main->CreateDocumentWindows();
   WindowTable[DebugWindowSlot] = nullptr;
+  new QtWindowPlaces(*main);  // a child of the main window
   PlaceMainWindow(*main);
   FitEquationsWindow(*main);
 
+  // The user's libraries come before the model, and outlive its reset.
+  LoadUserLibrariesAtStart();
   ResetModel();
   TEquationForm& equations = *main->EquationForm();
   if (!MacroRunning) {

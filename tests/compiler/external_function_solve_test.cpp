@@ -32,7 +32,7 @@ std::string FolderDuringCall;
 long double LengthTimesFirst(char* s, std::int32_t mode, ParamRec* inputs) {
   ModeGiven = mode;
   FolderDuringCall = CurrentFolder;
-  return static_cast<long double>(std::strlen(s)) * (inputs ? inputs->Value : 0);
+  return static_cast<long double>(std::strlen(s)) * (inputs ? inputs->value : 0);
 }
 
 long double TooHot(char* s, std::int32_t, ParamRec*) {
@@ -44,7 +44,7 @@ long double Faulty(char*, std::int32_t, ParamRec*) { throw std::runtime_error("f
 
 // 1 / (first input - 2).
 long double DividesByZero(char*, std::int32_t, ParamRec* inputs) {
-  return 1.0L / static_cast<long double>(inputs->Value - 2);
+  return 1.0L / static_cast<long double>(inputs->value - 2);
 }
 
 void Register(ExternalFunctionEntry entry, const std::string& folder = {}) {

@@ -5,6 +5,8 @@
 #include "core/equations_text.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
+#include "core/message_ids.h"
+#include "files/document_reader.h"
 #include "tests/support/fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -42,35 +44,35 @@ TEST(ConvertEquationsTextSeparators, FromPointToComma) {
             "$INTEGRALTABLE t: 0,5\r\n$TABWIDTH 2.5");
 }
 
-TEST(LoadModelTextFile, ReadsLinesAsCrLfAndHonoursTheSeparatorMark) {
+TEST(OpenModelFileText, ReadsLinesAsCrLfAndHonoursTheSeparatorMark) {
   SetLanguageCharacters('.');
   test::TempFolder folder;
   const std::string file = folder.Write("model.txt", "{$DS,}x = 1,5\ny = 2\r\n\xC2\xB0T = 3\n");
-  ASSERT_TRUE(LoadModelTextFile(file));
+  ASSERT_TRUE(OpenModelFile(false, file));
   EXPECT_EQ(EquationsText, "x = 1.5\r\ny = 2\r\n\xB0T = 3\r\n");
 
   const std::string plain = folder.Write("plain.txt", "a = 1\rb = 2");
-  ASSERT_TRUE(LoadModelTextFile(plain));
+  ASSERT_TRUE(OpenModelFile(false, plain));
   EXPECT_EQ(EquationsText, "a = 1\r\nb = 2");
 
   const std::string marked = folder.Write("marked.txt", "\xEF\xBB\xBF{$DS,}x = 1,5\n");
-  ASSERT_TRUE(LoadModelTextFile(marked));
+  ASSERT_TRUE(OpenModelFile(false, marked));
   EXPECT_EQ(EquationsText, "x = 1.5\r\n");
 }
 
-TEST(LoadModelTextFile, ReportsWhatCannotBeReadAndKeepsTheText) {
+TEST(OpenModelFileText, ReportsWhatCannotBeReadAndKeepsTheText) {
   EquationsText = "x = 1";
-  EXPECT_FALSE(LoadModelTextFile("/nonexistent/model.txt"));
+  EXPECT_FALSE(OpenModelFile(false, "/nonexistent/model.txt"));
   ASSERT_FALSE(test::FakeUI().alerts.empty());
   EXPECT_EQ(test::FakeUI().alerts.back().text, "/nonexistent/model.txt was not found.");
 
   test::TempFolder folder;
   const std::string cut = folder.Write("cut.txt", std::string("a = 1\rb = 2\0junk", 16));
-  EXPECT_FALSE(LoadModelTextFile(cut));
+  EXPECT_FALSE(OpenModelFile(false, cut));
   EXPECT_EQ(
       test::FakeUI().alerts.back().text,
       "Line 2 of " + cut + " holds a NUL character (code 0), which a model text cannot contain.");
-  EXPECT_EQ(0, ErrorState);
+  EXPECT_EQ(ErrNulCharacter, ErrorState);  // shown, and the caller learns of it
   EXPECT_EQ(EquationsText, "x = 1");
 }
 

@@ -35,7 +35,7 @@
 #include "core/recording_user_interface.h"
 #include "core/settings.h"
 #include "core/window_table.h"
-#include "files/model_text.h"
+#include "files/document_reader.h"
 #include "files/solution_text.h"
 #include "solver/random_values.h"
 #include "units/model_unit_check.h"
@@ -101,7 +101,7 @@ inline bool StartRun(const RunBudget& budget) {
   SetRandomSeed(1);  // the same input runs the same way every time
   StopCriteria.Iterations = budget.iterations;
   StopCriteria.Time = static_cast<std::int32_t>((budget.time.count() + 999) / 1000);
-  return LoadModelTextFile(ModelFilePath());
+  return OpenModelFile(false, ModelFilePath());
 }
 
 // What a failed run that showed no alert left behind; empty when the run

@@ -17,7 +17,7 @@
 #include "core/ticks.h"
 #include "core/user_interrupt.h"
 #include "core/variable_lookup.h"
-#include "files/model_text.h"
+#include "files/document_reader.h"
 #include "files/solution_text.h"
 #include "macros/model_commands.h"
 #include "macros/save_commands.h"
@@ -155,7 +155,7 @@ TEST_F(ModelFileCommands, SaveWritesTheModelUnderTheNameTyped) {
   EXPECT_EQ(ErrorState, 0);
   EXPECT_TRUE(Exists("Out.txt"));
   EXPECT_FALSE(Exists("OUT.TXT"));
-  ASSERT_TRUE(LoadModelTextFile(PathText(folder.Path() / "Out.txt")));
+  ASSERT_TRUE(OpenModelFile(false, PathText(folder.Path() / "Out.txt")));
   EXPECT_EQ(EquationsText, text);
   EXPECT_TRUE(Read("x.xpt").starts_with("-854"));
 

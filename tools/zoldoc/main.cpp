@@ -3,9 +3,14 @@
 // way the program does.  Not a user command and not installed.
 //   zoldoc save IN OUT    open IN, save OUT (OUT's extension chooses the form)
 //   zoldoc solve IN OUT   open IN, compile and solve it, save OUT
+//   zoldoc sections FILE  one line per section of a document: its number,
+//                         name, offset and length
 // Exits 0 on success, 1 with the message on standard error otherwise.
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "compiler/compile_driver.h"
@@ -16,13 +21,14 @@
 #include "core/program_flags.h"
 #include "core/user_interface.h"
 #include "core/window_commands.h"
+#include "files/document_layout.h"
 #include "files/document_reader.h"
 #include "files/document_writer.h"
 
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: zoldoc save|solve IN OUT\n");
+  std::fprintf(stderr, "usage: zoldoc save|solve IN OUT, zoldoc sections FILE\n");
   return 2;
 }
 
@@ -32,15 +38,29 @@ int Failed(const std::string& what) {
   return 1;
 }
 
+// Lists the sections read whole; a damaged document also exits 1, after
+// the reader's message.
+int Sections(const char* fileName) {
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) return Failed(std::string("cannot open ") + fileName);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+  for (const zol::DocumentSpan& span : zol::DocumentLayout(bytes, fileName))
+    std::printf("%d\t%s\t%zu\t%zu\n", span.Number, span.Name.c_str(), span.Offset, span.Length);
+  return zol::DocumentSaved ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) return Usage();
+  if (argc < 3) return Usage();
   const std::string command = argv[1];
-  if (command != "save" && command != "solve") return Usage();
+  if (command == "sections" ? argc != 3 : (command != "save" && command != "solve") || argc != 4)
+    return Usage();
   zol::StartHeadlessProgram();
   zol::HeadlessUserInterface ui;
   zol::SetUserInterface(&ui);
+  if (command == "sections") return Sections(argv[2]);
   if (!zol::OpenModelFile(false, argv[2]) || !zol::DocumentSaved)
     return Failed(std::string("cannot open ") + argv[2]);
   if (command == "solve") {

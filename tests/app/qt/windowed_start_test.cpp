@@ -59,7 +59,8 @@ TEST_F(WindowedStart, ShowsHelloInTheEquationsWindowAndExitsThroughTheFileMenu) 
   ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
   std::printf("start-up to the shown main window: %lld ms\n",
               static_cast<long long>(clock.elapsed()));
-  EXPECT_EQ(QApplication::applicationDisplayName(), "ZOL");
+  // The greeting is opened as any file: the program takes its name.
+  EXPECT_EQ(QApplication::applicationDisplayName(), "HELLO.TXT");
   TEquationForm& equations = *main->EquationForm();
   EXPECT_TRUE(equations.IsVisible);
   EXPECT_EQ(main->ClientArea().activeSubWindow(), &equations);
@@ -334,7 +335,7 @@ TEST_F(WindowedStart, MenuItemsCarryTheirHelpTopics) {
       {"File", 14},
       {"Open", 13},
       {"New", 169},
-      {"Save", 16},
+      {"Save HELLO.TXT", 16},  // the Save item names the open file
       {"Save As", 17},
       {"Print", 18},
       {"Print Setup", 19},

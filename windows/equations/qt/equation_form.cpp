@@ -602,4 +602,93 @@ void TEquationForm::KeepSelectionShown() {
   Editor->setPalette(palette);
 }
 
+namespace {
+bool IsHighlight(const QBrush& background) {
+  if (background.style() == Qt::NoBrush) return false;
+  return background.color() != QColor(Qt::black) && background.color() != QColor(Qt::white);
+}
+}  // namespace
+
+void TEquationForm::GetContent(std::string& text, std::vector<HighlightRun>& highlights) const {
+  text = EquationsText;
+  highlights.clear();
+  for (QTextBlock block = Editor->document()->begin(); block.isValid(); block = block.next()) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      const QTextFragment piece = fragment.fragment();
+      const QBrush background = piece.charFormat().background();
+      if (!IsHighlight(background)) continue;
+      const QColor colour = background.color();
+      const RgbColor rgb{colour.red(), colour.green(), colour.blue()};
+      const auto start = static_cast<std::int32_t>(Editor->ToBytes(piece.position()));
+      const auto end =
+          static_cast<std::int32_t>(Editor->ToBytes(piece.position() + piece.length()));
+      // A run goes on across a line break into the same colour.
+      if (!highlights.empty() && highlights.back().Color == rgb &&
+          (highlights.back().End == start || highlights.back().End + 2 == start)) {
+        highlights.back().End = end;
+      } else {
+        highlights.push_back({start, end, rgb});
+      }
+    }
+  }
+}
+
+void TEquationForm::SetContent(const std::string& text,
+                               const std::vector<HighlightRun>& highlights) {
+  if (&text != &EquationsText) EquationsText = text;
+  if (&highlights != &EquationsHighlights) EquationsHighlights = highlights;
+  ShowEquationsText();
+  for (TOwnerDrawMemo* pane : {Editor, Editor2}) {
+    pane->CopyingIn = true;
+    for (const HighlightRun& run : highlights) {
+      QTextCursor cursor(pane->document());
+      cursor.setPosition(pane->ToPane(run.Start));
+      cursor.setPosition(pane->ToPane(run.End), QTextCursor::KeepAnchor);
+      QTextCharFormat format;
+      format.setBackground(QColor(run.Color.Red, run.Color.Green, run.Color.Blue));
+      cursor.mergeCharFormat(format);
+    }
+    pane->CopyingIn = false;
+  }
+  RestartUndo();
+}
+
+void TEquationForm::InsertAtCaret(const std::string& text) {
+  TOwnerDrawMemo* pane = theEditor();
+  QTextCursor cursor = pane->textCursor();
+  cursor.setCharFormat(QTextCharFormat());
+  QString plain = ToQString(text);
+  plain.remove(QChar('\r'));
+  cursor.insertText(plain);
+  pane->setTextCursor(cursor);
+}
+
+std::int32_t TEquationForm::Caret() const {
+  const TOwnerDrawMemo* pane = theEditor();
+  return static_cast<std::int32_t>(pane->ToBytes(pane->textCursor().position()));
+}
+
+void TEquationForm::SetCaret(std::int32_t position) {
+  TOwnerDrawMemo* pane = theEditor();
+  QTextCursor cursor = pane->textCursor();
+  cursor.setPosition(pane->ToPane(position));
+  pane->setTextCursor(cursor);
+}
+
+std::int32_t TEquationForm::FirstVisibleLine() const {
+  return theEditor()->verticalScrollBar()->value();
+}
+
+void TEquationForm::SetFirstVisibleLine(std::int32_t line) {
+  theEditor()->verticalScrollBar()->setValue(line);
+}
+
+void TEquationForm::FreezeDrawing() {
+  if (frozen_++ == 0) setUpdatesEnabled(false);
+}
+
+void TEquationForm::ReleaseDrawing() {
+  if (frozen_ > 0 && --frozen_ == 0) setUpdatesEnabled(true);
+}
+
 }  // namespace zol

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/equations_lock.h"
+#include "core/equations_text.h"
 #include "core/qt/window_bases.h"
 #include "windows/equations/qt/equation_editor.h"
 #include "windows/equations/tab_stops.h"
@@ -87,6 +88,19 @@ class TEquationForm : public TGForm {
   // The password dialog while it is up (for the window's tests).
   TPassWordDlg* PasswordDialog = nullptr;
 
+  // The text with its highlights (backgrounds other than black or white),
+  // and showing a text with its highlights in both panes.
+  void GetContent(std::string& text, std::vector<HighlightRun>& highlights) const;
+  void SetContent(const std::string& text, const std::vector<HighlightRun>& highlights);
+  // Plain text at the caret of the active pane.
+  void InsertAtCaret(const std::string& text);
+  std::int32_t Caret() const;
+  void SetCaret(std::int32_t position);
+  std::int32_t FirstVisibleLine() const;
+  void SetFirstVisibleLine(std::int32_t line);
+  void FreezeDrawing();
+  void ReleaseDrawing();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -110,6 +124,20 @@ class TEquationForm : public TGForm {
     void ApplyFontSettings() override { Form().SetFontInfo(); }
     void HideSolution() override { Form().HideSolution(); }
     void MakeReadOnly() override { Form().MakeReadOnly(); }
+    void GetContent(std::string& text, std::vector<HighlightRun>& highlights) override {
+      Form().GetContent(text, highlights);
+    }
+    void SetContent(const std::string& text, const std::vector<HighlightRun>& highlights) override {
+      Form().SetContent(text, highlights);
+    }
+    void InsertAtCaret(const std::string& text) override { Form().InsertAtCaret(text); }
+    std::int32_t Caret() override { return Form().Caret(); }
+    void SetCaret(std::int32_t position) override { Form().SetCaret(position); }
+    std::int32_t FirstVisibleLine() override { return Form().FirstVisibleLine(); }
+    void SetFirstVisibleLine(std::int32_t line) override { Form().SetFirstVisibleLine(line); }
+    void FreezeDrawing() override { Form().FreezeDrawing(); }
+    void ReleaseDrawing() override { Form().ReleaseDrawing(); }
+    void Show() override { Form().Show(); }
   };
 
   void FormActivate();
@@ -125,6 +153,7 @@ class TEquationForm : public TGForm {
   std::vector<EditorSnapshot> snapshots_;
   bool doingSplitUpdate = false;
   bool splitOpen_ = false;
+  int frozen_ = 0;
 };
 
 }  // namespace zol

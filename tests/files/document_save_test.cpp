@@ -1,0 +1,207 @@
+// Saving over a temporary folder: the backup rules, auto-save, failed
+// writes that leave the old file as it was, links and permission bits, the
+// text form, the macro line and when the model counts as saved.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+
+#include "compiler/model_reset.h"
+#include "core/equations_text.h"
+#include "core/error_state.h"
+#include "core/global_reset.h"
+#include "core/macro_recording.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
+#include "core/program_flags.h"
+#include "files/document_reader.h"
+#include "files/document_writer.h"
+#include "tests/support/fixture.h"
+#include "tests/support/temp_folder.h"
+
+namespace zol {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DocumentSave : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EquationsText = "x = 3";
+    ErrorState = 0;
+    DocumentSaved = false;
+  }
+  void TearDown() override { DocumentWriteCall = ::write; }
+
+  std::string At(const std::string& name) const { return (folder.Path() / name).string(); }
+  std::string Bytes(const std::string& name) const {
+    return test::ReadFileBytes(folder.Path() / name);
+  }
+  // Only the files the test made or expects: no temporary file is left.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  void Age(const std::string& name, int seconds) const {
+    fs::last_write_time(folder.Path() / name,
+                        fs::last_write_time(folder.Path() / name) - std::chrono::seconds(seconds));
+  }
+  static std::string Document() {
+    const std::vector<std::uint8_t> bytes = WriteDocument(false);
+    return {bytes.begin(), bytes.end()};
+  }
+
+  test::TempFolder folder;
+};
+
+// An older or a newer backup: either way the new document is written and no
+// backup of that name is left; the model counts as saved.
+TEST_F(DocumentSave, BackupOfTheTargetGoesAfterASave) {
+  for (const bool backupOlder : {true, false}) {
+    folder.Write("A.ZOL", "old document");
+    folder.Write("~A.ZOL", "backup");
+    Age(backupOlder ? "~A.ZOL" : "A.ZOL", 60);
+    DocumentSaved = false;
+    ASSERT_TRUE(SaveDocument(At("A.ZOL"))) << backupOlder;
+    EXPECT_EQ(Bytes("A.ZOL"), Document()) << backupOlder;
+    EXPECT_EQ(Names(), std::vector<std::string>{"A.ZOL"}) << backupOlder;
+    EXPECT_TRUE(DocumentSaved);
+  }
+}
+
+TEST_F(DocumentSave, AutoSaveWritesOnlyItsOwnFile) {
+  folder.Write("A.ZOL", "the document");
+  folder.Write("~~A.ZOL", "an older backup");
+  for (const bool saved : {false, true}) {
+    DocumentSaved = saved;
+    ASSERT_TRUE(SaveDocument(At("~A.ZOL"), false, true));
+    EXPECT_EQ(DocumentSaved, saved);
+  }
+  EXPECT_EQ(Bytes("~A.ZOL"), Document());
+  EXPECT_EQ(Bytes("A.ZOL"), "the document");
+  EXPECT_EQ(Bytes("~~A.ZOL"), "an older backup");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A.ZOL", "~A.ZOL", "~~A.ZOL"}));
+}
+
+ssize_t FullAfterHundredBytes(int fd, const void* data, std::size_t count) {
+  static std::size_t written = 0;
+  if (written >= 100) {
+    written = 0;
+    errno = ENOSPC;
+    return -1;
+  }
+  const std::size_t now = std::min<std::size_t>(count, 100 - written);
+  written += now;
+  return ::write(fd, data, now);
+}
+
+// A save that fails leaves the old file byte for byte and no temporary
+// file, shows the error and leaves the model unsaved.
+TEST_F(DocumentSave, FailedWriteKeepsTheOldFile) {
+  folder.Write("A.ZOL", "the previous document");
+  DocumentWriteCall = FullAfterHundredBytes;
+  const std::size_t alerts = test::FakeUI().alerts.size();
+  EXPECT_FALSE(SaveDocument(At("A.ZOL")));
+  EXPECT_EQ(Bytes("A.ZOL"), "the previous document");
+  EXPECT_EQ(Names(), std::vector<std::string>{"A.ZOL"});
+  EXPECT_FALSE(DocumentSaved);
+  ASSERT_GT(test::FakeUI().alerts.size(), alerts);
+  EXPECT_NE(test::FakeUI().alerts.back().text.find("Disk full"), std::string::npos)
+      << test::FakeUI().alerts.back().text;
+}
+
+TEST_F(DocumentSave, ReadOnlyFolderIsAccessDenied) {
+  if (::geteuid() == 0) GTEST_SKIP() << "running as root";
+  folder.Write("A.ZOL", "the previous document");
+  fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_FALSE(SaveDocument(At("A.ZOL")));
+  fs::permissions(folder.Path(), fs::perms::owner_all);
+  EXPECT_EQ(ErrorState, ErrFileAccessDenied);
+  EXPECT_EQ(Bytes("A.ZOL"), "the previous document");
+  EXPECT_EQ(Names(), std::vector<std::string>{"A.ZOL"});
+  EXPECT_FALSE(DocumentSaved);
+}
+
+// The system's error of the final write, as the user reads it.
+TEST_F(DocumentSave, WriteErrorsShownByTheirNumber) {
+  const struct {
+    int SystemError;
+    std::size_t Written;
+    int State;
+    const char* Shown;
+  } rows[] = {
+      {ENOSPC, 10, ErrUnexpectedIO, "Disk full"},
+      {EACCES, 0, ErrFileAccessDenied, "File access denied."},
+      {EROFS, 0, ErrFileAccessDenied, "File access denied."},
+      {EBUSY, 0, ErrSharingViolation, "Sharing violation."},
+      {EIO, 0, ErrUnexpectedIO, "Unexpected I/O error: number 5"},
+      {0, 10, ErrUnexpectedIO, "Unexpected I/O error: number 389"},
+  };
+  EXPECT_TRUE(CheckBlockWrite(20, 20, 0));
+  for (const auto& row : rows) {
+    ErrorState = 0;
+    EXPECT_FALSE(CheckBlockWrite(20, row.Written, row.SystemError)) << row.Shown;
+    EXPECT_EQ(ErrorState, row.State) << row.Shown;
+    EXPECT_NE(test::FakeUI().alerts.back().text.find(row.Shown), std::string::npos)
+        << test::FakeUI().alerts.back().text;
+  }
+}
+
+TEST_F(DocumentSave, LinkStaysAndPermissionBitsAreKept) {
+  folder.Write("real.zol", "old");
+  ::chmod(At("real.zol").c_str(), 0640);
+  fs::create_symlink("real.zol", folder.Path() / "A.ZOL");
+  ASSERT_TRUE(SaveDocument(At("A.ZOL")));
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / "A.ZOL"));
+  EXPECT_EQ(Bytes("real.zol"), Document());
+  struct stat status {};
+  ASSERT_EQ(::stat(At("real.zol").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A.ZOL", "real.zol"}));
+}
+
+TEST_F(DocumentSave, TextFileIsTheTextAndReopensTheSame) {
+  EquationsText = "x = 3\r\ny = x^2";
+  ASSERT_TRUE(SaveDocument(At("A.TXT")));
+  EXPECT_EQ(Bytes("A.TXT"), std::string("{$DS.}x = 3\r\ny = x^2\0\r\n", 23));
+  EquationsText.clear();
+  ASSERT_TRUE(OpenModelFile(false, At("A.TXT")));
+  EXPECT_EQ(EquationsText, "x = 3\r\ny = x^2");
+}
+
+TEST_F(DocumentSave, SaveIsRecordedWhileAMacroRecords) {
+  std::vector<std::string> lines;
+  SetMacroRecordingSink([&](const std::string& line) { lines.push_back(line); });
+  MacroRecording = true;
+  SaveDocument(At("A.ZOL"));
+  MacroRecording = false;
+  SaveDocument(At("B.ZOL"));
+  SetMacroRecordingSink({});
+  EXPECT_EQ(lines, std::vector<std::string>{"SAVE " + At("A.ZOL")});
+}
+
+// Saved after a complete save and a complete read; not after a read that
+// stopped in order.
+TEST_F(DocumentSave, SavedOnlyWhenWhole) {
+  ASSERT_TRUE(SaveDocument(At("A.ZOL")));
+  EXPECT_TRUE(DocumentSaved);
+  ResetModel();
+  ASSERT_TRUE(OpenModelFile(false, At("A.ZOL")));
+  EXPECT_TRUE(DocumentSaved);
+  const std::string whole = Bytes("A.ZOL");
+  folder.Write("cut.zol", whole.substr(0, 1900));
+  ResetModel();
+  EXPECT_TRUE(OpenModelFile(false, At("cut.zol")));
+  EXPECT_FALSE(DocumentSaved);
+  EXPECT_EQ(ErrorState, ErrDocumentDamaged);
+}
+
+}  // namespace
+}  // namespace zol

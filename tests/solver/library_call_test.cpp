@@ -1,0 +1,84 @@
+// Libraries as the routines' records hold them: opened by absolute path with
+// the loader's reason for a refusal, closed with the last record, and a
+// fault inside a routine reported before the process ends.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "solver/external_routines.h"
+#include "solver/library_call_guard.h"
+#include "tests/support/temp_folder.h"
+
+namespace zol {
+namespace {
+
+const std::string Libraries = std::string(ZOL_BINARY_DIR) + "/tests/userlib/";
+
+bool StillOpen(const std::string& path) {
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (handle) dlclose(handle);
+  return handle != nullptr;
+}
+
+TEST(LibraryCall, ALibraryThatDoesNotLoadSaysWhy) {
+  test::TempFolder folder;
+  const std::string broken = folder.Text() + "/broken.dlf";
+  std::ofstream(broken) << std::string(2048, 'z');
+  const std::string tiny = folder.Text() + "/tiny.dlf";
+  std::ofstream(tiny) << "0123456789";
+  const std::string lonely = folder.Text() + "/NEEDSGONE.dlf";
+  std::filesystem::copy_file(std::string(ZOL_BINARY_DIR) + "/tests/userlib-deps/NEEDSGONE.dlf",
+                             lonely);
+  const struct {
+    std::string path, reason;
+  } cases[] = {
+      {broken, "invalid ELF header"},
+      {tiny, "file too short"},
+      {lonely, "libzolgone.so: cannot open shared object file: No such file or directory"},
+      {"POLYVAL.dlf", "POLYVAL.dlf: not an absolute path"},
+  };
+  for (const auto& c : cases) {
+    const auto library = OpenRoutineLibrary(c.path);
+    EXPECT_FALSE(library->Loaded()) << c.path;
+    EXPECT_EQ(library->FailureReason(), c.reason);
+  }
+}
+
+TEST(LibraryCall, TheLibraryClosesWithItsLastRecord) {
+  test::TempFolder folder;
+  const std::string path = folder.Text() + "/testprocs.so";
+  std::filesystem::copy_file(Libraries + "testprocs.so", path);
+  {
+    ExternalProcedureRec first, second;
+    first.Library = OpenRoutineLibrary(path);
+    ASSERT_TRUE(first.Library->Loaded()) << first.Library->FailureReason();
+    second.Library = first.Library;
+    auto names = reinterpret_cast<ZolNameList*>(first.Library->Symbol("DLPNames"));
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(CallNameList(*first.Library, names, "DLPNames"), "RECT2POLAR,,THROWER,CRASHER");
+    first = ExternalProcedureRec();
+    EXPECT_TRUE(StillOpen(path));
+  }
+  EXPECT_FALSE(StillOpen(path));
+}
+
+TEST(LibraryCallDeathTest, AFaultInARoutineIsReportedAndEndsTheProgram) {
+  const std::string path = Libraries + "testprocs.so";
+  EXPECT_DEATH(
+      {
+        const auto library = OpenRoutineLibrary(path);
+        auto crasher = reinterpret_cast<ZolListProcedure*>(library->Symbol("CRASHER"));
+        char text[ExternalTextBuffer] = {};
+        ParamRec node;
+        GuardedLibraryCall("", path, "CRASHER",
+                           [&] { crasher(text, CalculateMode, &node, &node); });
+      },
+      "ZOL stopped: the library " + path + " caused a fault \\(SIGSEGV\\) in CRASHER\\.");
+}
+
+}  // namespace
+}  // namespace zol
