@@ -12,6 +12,7 @@
 #include "core/equations_lock.h"
 #include "core/equations_text.h"
 #include "core/folders.h"
+#include "core/main_window_shell.h"
 #include "core/error_state.h"
 #include "core/model.h"
 #include "core/model_status.h"
@@ -25,6 +26,8 @@
 #include "files/document_writer.h"
 #include "tests/files/document_bytes.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recording_equations_editor.h"
+#include "tests/support/recording_window_places.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
 
@@ -177,8 +180,21 @@ TEST(LibraryFile, WrittenOpenedAndWrittenAgainIsTheSame) {
   EXPECT_EQ(WriteLibraryFile(), written);
 }
 
+// The main window's caption, Save item and title as an open leaves them.
+struct RecordingShell : MainWindowShell {
+  std::vector<std::string> calls;
+  RecordingShell() { SetMainWindowShell(this); }
+  ~RecordingShell() override { SetMainWindowShell(nullptr); }
+  void ShowDocumentCaption(const std::string& fileName) override {
+    calls.push_back("caption " + fileName);
+  }
+  void SetSaveItemText(const std::string& text) override { calls.push_back("item " + text); }
+  void ShowInstanceName() override { calls.push_back("title " + InstanceName); }
+};
+
 // Loading a library joins it to the open model: nothing of the model is
-// reset or renamed, no question is asked and the saved state stays.
+// reset or renamed, no question is asked, the saved state stays and no
+// window moves.
 TEST(LibraryFile, LoadingALibraryLeavesTheOpenModelAlone) {
   test::TempFolder folder;
   const std::string libraryName = (folder.Path() / "new.lib").string();
@@ -192,10 +208,19 @@ TEST(LibraryFile, LoadingALibraryLeavesTheOpenModelAlone) {
   ClearVariableComments(1);
   VariableComments[1] = "kept";
   DocumentFileName = "/models/open.zol";
+  InstanceName = "open";
   DocumentSaved = false;
+  RecordingShell shell;
+  test::RecordingEquationsEditor window;
+  test::RecordingWindowPlaces places;
+  places.Open(1);
   LoadingLibrary = true;
   EXPECT_TRUE(OpenModelFile(false, libraryName));
   LoadingLibrary = false;
+  EXPECT_TRUE(shell.calls.empty());
+  EXPECT_TRUE(window.calls.empty());
+  EXPECT_TRUE(places.calls.empty());
+  EXPECT_EQ(InstanceName, "open");
   EXPECT_EQ(ErrorState, 0);
   EXPECT_TRUE(test::FakeUI().alerts.empty());  // no question of a newer version
   EXPECT_EQ(MainBlock->NVars, 1);
