@@ -386,8 +386,8 @@ std::string LibraryBytes(const std::vector<std::string>& lines) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-const std::vector<std::string> MLines = {"FUNCTION f(x)", "f := 2*x", "END",
-                                         "MODULE M(a : b)", "b = a", "END"};
+const std::vector<std::string> MLines = {"FUNCTION f(x)",   "f := 2*x", "END",
+                                         "MODULE M(a : b)", "b = a",    "END"};
 
 const UserFunctionRec* Function(const std::string& name) {
   for (int n = 1; n <= NUserFunctions && n < static_cast<int>(UserFunctions.size()); ++n)
