@@ -24,6 +24,7 @@
 #include "core/ticks.h"
 #include "core/user_interrupt.h"
 #include "core/window_table.h"
+#include "files/compressed_document.h"
 #include "solver/random_values.h"
 #include "units/default_units.h"
 #include "units/units_table.h"
@@ -115,6 +116,7 @@ void InitProgramState(void* startupData) {
   FolderList.clear();
   LoadDefaultUnitsList();
   SetLengthUnitWord();
+  LoadZipLibraries();
 }
 
 static void ResetProgramState() {

@@ -23,6 +23,7 @@
 #include "core/global_reset.h"
 #include "core/model.h"
 #include "core/settings.h"
+#include "files/compressed_document.h"
 #include "files/document_reader.h"
 #include "files/document_tables.h"
 #include "files/document_variables.h"
@@ -36,6 +37,7 @@ namespace {
 const std::filesystem::path Folder = std::filesystem::temp_directory_path() / "zol_document_bench";
 const std::string DocumentName = (Folder / "big.zol").string();
 const std::string PlainName = (Folder / "plain.bin").string();
+const std::string CompressedName = (Folder / "big.zoz").string();
 
 // 12,000 equations v_i = i, padded with a comment to 1,000,000 bytes.
 void BuildModel() {
@@ -124,6 +126,39 @@ void PlainRead(benchmark::State& state) {
   }
 }
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
+
+// The same document as a compressed archive: packing and unpacking in
+// memory, and saving and opening it against the ".ZOL" above.
+void PackInMemory(benchmark::State& state) {
+  BuildModel();
+  const std::vector<std::uint8_t> bytes = zol::WriteDocument(false);
+  for (auto _ : state) benchmark::DoNotOptimize(zol::CompressDocument(CompressedName, bytes));
+}
+BENCHMARK(PackInMemory)->Unit(benchmark::kMillisecond);
+
+void UnpackInMemory(benchmark::State& state) {
+  BuildModel();
+  const std::vector<std::uint8_t> archive =
+      zol::CompressDocument(CompressedName, zol::WriteDocument(false));
+  std::vector<std::uint8_t> document;
+  for (auto _ : state) zol::UnpackCompressedDocument(CompressedName, archive, document);
+  state.counters["bytes"] = static_cast<double>(archive.size());
+}
+BENCHMARK(UnpackInMemory)->Unit(benchmark::kMillisecond);
+
+void CompressedSaveToDisk(benchmark::State& state) {
+  BuildModel();
+  for (auto _ : state) zol::SaveDocument(CompressedName);
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(CompressedName));
+}
+BENCHMARK(CompressedSaveToDisk)->Unit(benchmark::kMillisecond);
+
+void CompressedOpenFromDisk(benchmark::State& state) {
+  BuildModel();
+  zol::SaveDocument(CompressedName);
+  for (auto _ : state) zol::OpenModelFile(false, CompressedName);
+}
+BENCHMARK(CompressedOpenFromDisk)->Unit(benchmark::kMillisecond);
 
 // --- the Parametric table of 1,000 rows and 100 columns
 

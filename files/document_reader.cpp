@@ -29,6 +29,7 @@
 #include "core/variable_comments.h"
 #include "core/window_table.h"
 #include "files/carried_sections.h"
+#include "files/compressed_document.h"
 #include "files/document_blocks.h"
 #include "files/document_header.h"
 #include "files/document_layout.h"
@@ -38,6 +39,7 @@
 #include "files/document_window_positions.h"
 #include "files/export_file.h"
 #include "files/kept_directives.h"
+#include "files/library_file.h"
 #include "files/model_text.h"
 #include "files/plot_section_layout.h"
 #include "files/rich_text.h"
@@ -279,6 +281,52 @@ bool ReadDocumentSections(const std::string& name, ByteReader& in, double versio
   return true;
 }
 
+// The length of the Equations text that follows a header; a length that is
+// negative or runs past the end stops the read.
+bool ReadTextLength(const std::string& fileName, ByteReader& in, std::size_t& n) {
+  if (in.Remaining() < 4) {
+    SetError(ErrDocumentDamaged, fileName, std::to_string(in.Size()), "Equations text");
+    ShowAlert(GetMessageText(ErrDocumentDamaged), AlertError, true);
+    return false;
+  }
+  const std::int32_t length = in.GetInt32();
+  if (length < 0 || static_cast<std::size_t>(length) > in.Remaining()) {
+    SetError(ErrDocumentDamaged, fileName,
+             std::to_string(length < 0 ? in.Position() - 4 : in.Size()), "Equations text");
+    ShowAlert(GetMessageText(ErrDocumentDamaged), AlertError, true);
+    return false;
+  }
+  n = static_cast<std::size_t>(length);
+  return true;
+}
+
+// While a library loads, the open model's saved state is its own.
+class KeepDocumentSavedWhileLoadingLibrary {
+ public:
+  KeepDocumentSavedWhileLoadingLibrary() : saved_(DocumentSaved) {}
+  ~KeepDocumentSavedWhileLoadingLibrary() {
+    if (LoadingLibrary) DocumentSaved = saved_;
+  }
+
+ private:
+  bool saved_;
+};
+
+bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t* data,
+                     std::size_t size);
+
+// A compressed document: its archive is unpacked in memory and the document
+// inside read under the archive's name.
+bool OpenCompressedBytes(bool merge, const std::string& fileName,
+                         const std::vector<std::uint8_t>& archive) {
+  std::vector<std::uint8_t> document;
+  if (!UnpackCompressedDocument(fileName, archive, document)) {
+    ShowAlert(GetMessageText(ErrorState), AlertError, true);
+    return false;
+  }
+  return OpenLoadedBytes(merge, CompressedDocumentName(fileName), document.data(), document.size());
+}
+
 }  // namespace
 
 namespace {
@@ -288,12 +336,16 @@ bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t
                      std::size_t size) {
   ErrorState = 0;
   DocumentDecimalChar = '.';
-  if (!merge) DocumentSaved = false;
   const std::string extension = UpperExtension(fileName);
+  if (extension == ".ZOZ")
+    return OpenCompressedBytes(merge, fileName, std::vector<std::uint8_t>(data, data + size));
+  const KeepDocumentSavedWhileLoadingLibrary keepSaved;
+  if (!merge) DocumentSaved = false;
   const bool document = extension == ".ZOL";
   StartOpenedWindows(extension);
   ByteReader in(data, size);
   double version = 0;
+  bool library = false;
   bool currentHeader = true;
   std::size_t n = size;
   if (document) {
@@ -302,29 +354,23 @@ bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t
     version = header.Version;
     const double programVersion = VersionNumber(ProgramVersion);
     if (currentHeader && !merge) ApplyDocumentHeader(header);
-    if (header.Version > programVersion) {
+    if (header.Version > programVersion && !LoadingLibrary) {
       std::string shown = header.Text.substr(header.Text.empty() ? 0 : 1);
       SetErrorArg(1, shown);
       SetErrorArg(2, ProgramVersion);
       if (ShowAlert(GetMessageText(WarnNewerFileVersion), AlertWarningOkCancel, false) != mrOk)
         return false;
     }
-    if (in.Remaining() < 4) {
-      SetError(ErrDocumentDamaged, fileName, std::to_string(size), "Equations text");
-      ShowAlert(GetMessageText(ErrDocumentDamaged), AlertError, true);
-      return false;
-    }
-    const std::int32_t length = in.GetInt32();
-    if (length < 0 || static_cast<std::size_t>(length) > in.Remaining()) {
-      SetError(ErrDocumentDamaged, fileName,
-               std::to_string(length < 0 ? std::size_t{DocumentHeaderSize} : size),
-               "Equations text");
-      ShowAlert(GetMessageText(ErrDocumentDamaged), AlertError, true);
-      return false;
-    }
-    n = static_cast<std::size_t>(length);
+    if (!ReadTextLength(fileName, in, n)) return false;
+  } else if (const LibraryHeader header = ReadLibraryHeader(in); header.Library) {
+    library = true;
+    version = header.Version;
+    DocumentDecimalChar = header.Decimal;
+    if (!ReadTextLength(fileName, in, n)) return false;
   } else if (RefuseInnerNul(fileName, data, size)) {
     return false;
+  } else {
+    in = ByteReader(data, size);
   }
   const char* textStart = reinterpret_cast<const char*>(data) + in.Position();
   if (n > EquationsTextLimit &&
@@ -354,7 +400,7 @@ bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t
       ShowWindowsAfterOpen();
       return true;
     }
-    LoadedText loaded = LoadEquationsText(std::move(stream), currentHeader, !document);
+    LoadedText loaded = LoadEquationsText(std::move(stream), currentHeader, !document && !library);
     if (loaded.Text.size() > EquationsTextLimit) {
       ShowMessage(ErrEditorLimit, AlertInformation, std::to_string(EquationsTextLimit));
       return false;
@@ -362,23 +408,34 @@ bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t
     // The kept directives come out of the text before the window shows it.
     EquationsText = std::move(loaded.Text);
     EquationsHighlights = std::move(loaded.Highlights);
-    ApplyKeptDirectives();
-    EquationsWindow& window = WindowOf<EquationsWindow>();
-    window.FreezeDrawing();
-    window.SetContent(EquationsText, EquationsHighlights);
-    window.SetLock(EquationsReadOnly, EquationsPassword);
-    window.ReleaseDrawing();
-    window.ShowFocus();
+    if (library) {
+      ApplyNoCheckDirective();
+    } else {
+      ApplyKeptDirectives();
+    }
+    // A library's text is compiled from EquationsText alone: the window keeps
+    // showing the open model.
+    if (!LoadingLibrary) {
+      EquationsWindow& window = WindowOf<EquationsWindow>();
+      window.FreezeDrawing();
+      window.SetContent(EquationsText, EquationsHighlights);
+      window.SetLock(EquationsReadOnly, EquationsPassword);
+      window.ReleaseDrawing();
+      window.ShowFocus();
+    }
   }
   DocumentSaved = false;
   ErrorState = 0;
-  const bool complete = !document || ReadDocumentSections(fileName, in, version, currentHeader);
+  bool complete = !document || ReadDocumentSections(fileName, in, version, currentHeader);
+  if (complete && library)
+    complete = DocumentRead(fileName, in, version).Section(ReadLibrarySections(in, version));
   // Older documents knew only the bitmap copy of a plot.
   if (document && version < 6.151 && FormatInfo.doBitmapPlotCopy != 0)
     FormatInfo.doBitmapPlotCopy = 2;
   ShowWindowsAfterOpen();
   if (!complete) return true;
-  if (!document) ClearVariableComments(MainBlock ? MainBlock->NVars : 0);
+  // A library joins the open model, whose comments stay.
+  if (!document && !LoadingLibrary) ClearVariableComments(MainBlock ? MainBlock->NVars : 0);
   if (ErrorState == 0) DocumentSaved = true;
   return true;
 }
@@ -398,9 +455,14 @@ bool OpenModelBytes(bool merge, const std::string& fileName,
   return OpenLoadedBytes(merge, fileName, bytes.data(), bytes.size());
 }
 
+bool IsBinaryModelFile(const std::string& fileName) {
+  const std::string extension = UpperExtension(fileName);
+  return extension == ".ZOL" || extension == ".ZOZ" || extension == ".LIB";
+}
+
 bool OpenModelFile(bool merge, const std::string& fileName) {
   const std::string extension = UpperExtension(fileName);
-  if (extension == ".ZOZ" || extension == ".LIB") {
+  if (extension == ".ZOZ" && !UnzipAvailable) {
     ShowMessage(ErrZipDisabled, AlertError);
     return false;
   }
@@ -427,8 +489,15 @@ bool OpenModelFile(bool merge, const std::string& fileName) {
     return false;
   }
   RememberFolder(PathText(ResolveFilePath(fileName).parent_path()));
-  WindowOf<EquationsWindow>().Hide();
-  if (!merge) {
+  // A library loads into the open model: its window, caption, Save item and
+  // names stay as they are.
+  const bool ownModel = !merge && !LoadingLibrary;
+  if (LoadingLibrary) {
+    LoadingLibraryFile = fileName;
+  } else {
+    WindowOf<EquationsWindow>().Hide();
+  }
+  if (ownModel) {
     ResetModel();
     if (!MainBlock) CreateMainBlock();
     MainShell().ShowDocumentCaption(fileName);
@@ -438,8 +507,8 @@ bool OpenModelFile(bool merge, const std::string& fileName) {
       merge, fileName, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   ReadingModel = false;
   // A read that ended early leaves the window shown, with what it holds.
-  if (!read) WindowOf<EquationsWindow>().Show();
-  if (!merge) {
+  if (!read && !LoadingLibrary) WindowOf<EquationsWindow>().Show();
+  if (ownModel) {
     // A file whose text was not taken left an emptied model behind: a later
     // Save must not write that over the file.
     DocumentFileName =

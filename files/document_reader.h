@@ -22,6 +22,10 @@ bool OpenModelFile(bool merge, const std::string& fileName);
 bool OpenModelBytes(bool merge, const std::string& fileName,
                     const std::vector<std::uint8_t>& bytes);
 
+// A model document, compressed document or library file: a binary file
+// that only OpenModelFile reads.
+bool IsBinaryModelFile(const std::string& fileName);
+
 // The editor's limit of the Equations text, in bytes of CR LF text.
 inline constexpr std::size_t EquationsTextLimit = 1310720;
 

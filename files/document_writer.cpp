@@ -24,6 +24,7 @@
 #include "core/user_interface.h"
 #include "core/window_table.h"
 #include "files/carried_sections.h"
+#include "files/compressed_document.h"
 #include "files/document_blocks.h"
 #include "files/document_header.h"
 #include "files/document_settings.h"
@@ -33,6 +34,7 @@
 #include "files/document_window_positions.h"
 #include "files/export_file.h"
 #include "files/kept_directives.h"
+#include "files/library_file.h"
 #include "files/older_layout_sections.h"
 #include "files/rich_text.h"
 
@@ -144,6 +146,15 @@ bool ReplaceFile(const std::filesystem::path& requested, const std::vector<std::
   return ok;
 }
 
+// The bytes of the form the extension chooses.
+std::vector<std::uint8_t> SavedFileBytes(const std::string& extension, const std::string& fileName,
+                                         bool purge) {
+  if (extension == ".ZOL") return WriteDocument(purge);
+  if (extension == ".LIB") return WriteLibraryFile();
+  if (extension == ".ZOZ") return CompressDocument(fileName, WriteDocument(purge));
+  return WriteTextFile();
+}
+
 }  // namespace
 
 bool CheckBlockWrite(std::size_t requested, std::size_t written, int systemError) {
@@ -202,28 +213,27 @@ bool SaveDocument(const std::string& fileName, bool purge, bool autoSave) {
   bool saved = false;
   if (extension == ".XPT") {
     saved = WriteExportFile(fileName);
-  } else if (extension == ".ZOZ" || extension == ".LIB") {
-    SetErrorArg(1, extension.substr(1));
-    SetPreparedError(GetMessageText(ErrSaveFormatUnavailable));
-    ReportError(ErrPreparedText, 0, 0, 0);
+  } else if (extension == ".ZOZ" && !ZipAvailable) {
+    SetError(ErrZipDisabled);
+    ShowAlert(GetMessageText(ErrZipDisabled), AlertWarning, true);
   } else {
-    const bool document = extension == ".ZOL";
     const std::filesystem::path path = ResolveFilePath(fileName);
-    if (document) {
-      if (AgreeToSaveWithoutOlderSections(autoSave)) {
-        // The editor stands still while its text is taken, and afterwards
-        // shows the same lines again with the caret at the start.
-        EquationsWindow& window = WindowOf<EquationsWindow>();
-        const std::int32_t firstLine = window.FirstVisibleLine();
-        window.FreezeDrawing();
-        const std::vector<std::uint8_t> bytes = WriteDocument(purge);
-        window.ReleaseDrawing();
-        saved = ReplaceFile(path, bytes);
+    // Documents, plain or packed, ask first when they would leave sections out.
+    const bool document = extension == ".ZOL" || extension == ".ZOZ";
+    if (!document || AgreeToSaveWithoutOlderSections(autoSave)) {
+      // The editor stands still while a document takes its text, and
+      // afterwards shows the same lines again with the caret at the start.
+      EquationsWindow& window = WindowOf<EquationsWindow>();
+      const std::int32_t firstLine = window.FirstVisibleLine();
+      if (document) window.FreezeDrawing();
+      const std::vector<std::uint8_t> bytes = SavedFileBytes(extension, fileName, purge);
+      if (document) window.ReleaseDrawing();
+      // Only packing an archive can fail here: an unexpected error, nothing written.
+      saved = bytes.empty() ? CheckBlockWrite(1, 0, 0) : ReplaceFile(path, bytes);
+      if (document) {
         window.SetCaret(0);
         window.SetFirstVisibleLine(firstLine);
       }
-    } else {
-      saved = ReplaceFile(path, WriteTextFile());
     }
     if (saved && !autoSave) {
       const std::filesystem::path target = SaveTarget(path);

@@ -20,10 +20,10 @@ std::vector<std::uint8_t> WriteDocument(bool purge);
 std::vector<std::uint8_t> WriteTextFile();
 
 // Saves the open model under fileName; the extension chooses the form
-// (".ZOL" a document, ".XPT" an export file, any other but ".ZOZ" and ".LIB"
-// a text file).  An auto-save writes its file alone: no backup is deleted
-// and DocumentSaved is left as it is.  Errors are shown; answers whether the
-// file was written whole.
+// (".ZOL" a document, ".ZOZ" a compressed document, ".LIB" a library file,
+// ".XPT" an export file, any other a text file).  An auto-save writes its
+// file alone: no backup is deleted and DocumentSaved is left as it is.
+// Errors are shown; answers whether the file was written whole.
 bool SaveDocument(const std::string& fileName, bool purge = false, bool autoSave = false);
 
 // After the final write of requested bytes, written of them, with the

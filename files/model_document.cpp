@@ -100,7 +100,7 @@ bool SaveModelDocument(const std::string& fileName) {
       if (ErrorState <= 0) ErrorState = ErrFileNotFound;
       return false;
     }
-  } else if (extension == ".ZOL") {
+  } else if (IsBinaryModelFile(fileName)) {
     return SaveDocument(fileName);
   } else if (extension == ".TXT") {
     if (!WriteEquationsText(ResolveFilePath(fileName))) {

@@ -16,7 +16,8 @@ extern std::string AutoSaveFileName;
 extern std::function<void(const std::string&)> DocumentOpenedHook;
 
 // Opens the model file: the auto-save copy goes, the model is reset and read
-// (".XPT" as an export file, any other name as plain text), and
+// (".ZOL", ".ZOZ" and ".LIB" through OpenModelFile, ".XPT" as an export
+// file, any other name as plain text), and
 // DocumentFileName becomes the file's full path.  DocumentSaved is set.  A
 // plain text that cannot be read leaves everything as it was and answers
 // false with its error in ErrorState, unreported; an export file that fails
@@ -28,7 +29,8 @@ bool OpenModelDocument(const std::string& fileName);
 void NewModelDocument();
 
 // Writes the open model under the name; the extension chooses the form:
-// ".TXT" the Equations text, ".XPT" an export file.  Any other extension
+// ".ZOL", ".ZOZ" and ".LIB" through SaveDocument, ".TXT" the Equations text,
+// ".XPT" an export file.  Any other extension
 // sets the ready error that says it is not available.  False after an
 // error (ErrorState set).
 bool SaveModelDocument(const std::string& fileName);

@@ -26,7 +26,8 @@
 # table), "table_block" (a ".LKT" file), "export_file" (an ".XPT" file), "macro_parsers" (VAR, DEFVARINFO, UNITS and STOPCRIT text), "automation_request" (an automation server request line), "table_cell" (a macro table cell line or table reference),
 # "rich_text" (a document's Equations text stream) and "document_sections" (a
 # model document's sections read in order under a version picked by byte 1)
-# and "document_reader" (a whole model file opened, byte 1 picking its form);
+# and "document_reader" (a whole model file opened, byte 1 picking its form:
+# a document, a text file, a library or a compressed archive);
 # default all of them.
 # ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
 # past crashes, time-outs and memory exhaustion and keep each failing input in
@@ -161,7 +162,8 @@ for target in "${targets[@]}"; do
       options=(-max_len=8192 -timeout=10) ;;
     document_reader)
       corpus=tests/fixtures/document_reader_fuzz_corpus
-      # The first byte picks a ".ZOL" document (even) or a text file (odd).
+      # The first byte picks a ".ZOZ" archive ("Z"), a ".LIB" library ("L"),
+      # a ".ZOL" document (other even bytes) or a text file (odd).
       options=(-max_len=16384 -timeout=10) ;;
     mhe_file)
       corpus=tests/fixtures/mhe_file_fuzz_corpus

@@ -10,8 +10,8 @@ cd "$(dirname "$0")/.."
 # The fonts give the windows' tests fixed faces: fontconfig takes the Liberation
 # faces for "Arial", "Times New Roman" and "Courier New" (same metrics).
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev clang-format
-          fonts-dejavu-core fonts-liberation2)
+          libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev libzip-dev clang-format
+          python3 fonts-dejavu-core fonts-liberation2)
 # The tests also build PDF reports (pdflatex and the Times fonts); ./test.sh
 # asks for them, ./run.sh does not, since ZOL runs without TeX.
 if [ "${ZOL_SETUP_TEX:-0}" = 1 ]; then

@@ -20,6 +20,11 @@
 #include "core/global_reset.h"
 #include "core/model.h"
 #include "core/startup_settings.h"
+#include "core/error_state.h"
+#include "core/equations_text.h"
+#include "core/program_flags.h"
+#include "core/user_interface.h"
+#include "files/library_file.h"
 #include "solver/external_routines.h"
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"
@@ -370,6 +375,115 @@ TEST(UserLibraries, BadManagerLinesAreDroppedWithoutHarm) {
   list.DropMissingFiles();  // folders and NUL-cut names are no files
   EXPECT_TRUE(list.Lines().empty());
   EXPECT_EQ(SplitNameList("A,,B,"), (std::vector<std::string>{"A", "", "B", ""}));
+}
+
+// The bytes of a library file as the program saves one.
+std::string LibraryBytes(const std::vector<std::string>& lines) {
+  test::CheckLines(lines);
+  const std::vector<std::uint8_t> bytes = WriteLibraryFile();
+  ResetAllGlobalState();
+  AlertTexts();
+  return std::string(bytes.begin(), bytes.end());
+}
+
+const std::vector<std::string> MLines = {"FUNCTION f(x)",   "f := 2*x", "END",
+                                         "MODULE M(a : b)", "b = a",    "END"};
+
+const UserFunctionRec* Function(const std::string& name) {
+  for (int n = 1; n <= NUserFunctions && n < static_cast<int>(UserFunctions.size()); ++n)
+    if (UserFunctions[n] && UpperCase(UserFunctions[n]->Name) == name) return UserFunctions[n];
+  return nullptr;
+}
+
+int FunctionCount(const std::string& name) {
+  int count = 0;
+  for (int n = 1; n <= NUserFunctions && n < static_cast<int>(UserFunctions.size()); ++n)
+    if (UserFunctions[n] && UpperCase(UserFunctions[n]->Name) == name) ++count;
+  return count;
+}
+
+const BlockRec* Block(const std::string& name) {
+  for (std::size_t b = 1; b < BlockList.size(); ++b)
+    if (BlockList[b] && UpperCase(BlockList[b]->Name) == name) return BlockList[b];
+  return nullptr;
+}
+
+TEST(UserLibraries, LibraryFilesJoinAtStartUpOnceEach) {
+  const std::string m = LibraryBytes(MLines);
+  const std::string bad = LibraryBytes({"FUNCTION g(x)", "g := 2*/x", "END"});
+  const std::string system = LibraryBytes({"FUNCTION h(x)", "h := x + 1", "END"});
+  LibraryTree tree;
+  const std::string path = (tree.userlib / "m.lib").string();
+  const std::string help = (tree.userlib / "m.chm").string();
+  Write(path, m);
+  Write(help, "help");
+  Write(tree.userlib / "bad.lib", bad);  // before m.lib in name order
+  Write(tree.userlib / "ZOL_System/s.lib", system);
+  ReadExternals();
+  // The faulty library says so as a model would; the next one still loads.
+  const std::vector<std::string> alerts = AlertTexts();
+  EXPECT_EQ(alerts, std::vector<std::string>{"There is a syntax error in this equation."});
+  EXPECT_EQ(FunctionCount("H"), 1);  // the system folder lies inside USERLIB
+
+  const UserFunctionRec* f = Function("F");
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->FromLibrary);
+  EXPECT_EQ(f->LibraryFile, path);
+  EXPECT_EQ(f->HelpText, help);
+  EXPECT_EQ(f->TextStart, -1);
+  EXPECT_EQ(f->TextEnd, -1);
+  const BlockRec* module = Block("M");
+  ASSERT_NE(module, nullptr);
+  EXPECT_TRUE(module->isExternal);
+  EXPECT_EQ(module->inFileName, path);
+  EXPECT_EQ(module->StartPos, -1);
+  EXPECT_EQ(module->EndPos, -1);
+  EXPECT_NE(std::find(LoadedLibraryFiles.begin(), LoadedLibraryFiles.end(), path + '\x01' + help),
+            LoadedLibraryFiles.end());
+  EXPECT_TRUE(EquationsText.empty());
+  test::SolveText("y = f(3)");
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(test::MainValue("y"), 6);
+
+  // Again: quiet asks nothing and loads nothing; otherwise it asks, and
+  // Cancel loads nothing while OK reloads, f replacing itself as any
+  // library routine replaced while a library loads says.
+  const std::string question = "Library file m.lib has been previously loaded.  Reload?";
+  EXPECT_FALSE(LoadLibraryFile(path, true));
+  EXPECT_TRUE(AlertTexts().empty());
+  test::FakeUI().answers.push_back(mrCancel);
+  EXPECT_FALSE(LoadLibraryFile(path, false));
+  EXPECT_EQ(AlertTexts(), std::vector<std::string>{question});
+  test::FakeUI().answers.push_back(mrOk);
+  EXPECT_TRUE(LoadLibraryFile(path, false));
+  const std::vector<std::string> reload = AlertTexts();
+  ASSERT_EQ(reload.size(), 2u);
+  EXPECT_EQ(reload[0], question);
+  EXPECT_EQ(reload[1].rfind("Function f was previously defined in file " + path, 0), 0u);
+  EXPECT_EQ(FunctionCount("F"), 1);
+  EXPECT_EQ(Function("F")->LibraryFile, path);
+  test::SolveText("y = f(4)");
+  EXPECT_EQ(test::MainValue("y"), 8);
+}
+
+TEST(UserLibraries, IncludedLibraryFilesJoinTheModelWhereTheyAreNamed) {
+  const std::string m = LibraryBytes(MLines);
+  LibraryTree tree;
+  test::TempFolder models;
+  const std::string path = (models.Path() / "m.lib").string();
+  Write(path, m);
+  InstallLibraryIncludeHook();
+  test::SolveText("$INCLUDE " + path + "\r\ny = f(3)\r\nz = y + 1");
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(test::MainValue("y"), 6);
+  EXPECT_EQ(test::MainValue("z"), 7);
+  EXPECT_EQ(EquationsText, "$INCLUDE " + path + "\r\ny = f(3)\r\nz = y + 1");
+  AlertTexts();
+  // A fault two lines below the include is on that line of the model.
+  test::SolveText("$INCLUDE " + path + "\r\ny = f(3)\r\nz = y +* 1");
+  EXPECT_NE(ErrorState, 0);
+  EXPECT_EQ(SetUpLineNo, 3);
+  EXPECT_EQ(AlertTexts(), std::vector<std::string>{"There is a syntax error in this equation."});
 }
 
 }  // namespace
