@@ -33,6 +33,13 @@ constexpr double IntegralSectionVersion = 7.11;
 constexpr double ArraysBlockVersion = 3.2;
 constexpr const char* NoTabsName = "noTabs";
 
+// A stored edge and size in 32-bit wrap-around arithmetic: any pair of
+// stored edges gives a size and comes back as the same edges, and a damaged
+// rectangle cannot overflow.
+std::int32_t Wrapped(std::int64_t value) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
 // Stored pointers and handles mean only nil (0) or not (1).
 std::int32_t Handle(bool present) { return present ? 1 : 0; }
 
@@ -239,8 +246,9 @@ void WriteIntegralKind(ByteWriter& out, TableForm& window) {
   const std::int32_t nc = std::max(TableNC[IntegralKind], 0);
   out.PutInt32(nc);
   out.PutInt32(TableNR[IntegralKind]);
-  out.PutRect({window.WindowLeft, window.WindowTop, window.WindowLeft + window.WindowWidth,
-               window.WindowTop + window.WindowHeight});
+  out.PutRect({window.WindowLeft, window.WindowTop,
+               Wrapped(std::int64_t{window.WindowLeft} + window.WindowWidth),
+               Wrapped(std::int64_t{window.WindowTop} + window.WindowHeight)});
   for (std::int32_t t = 0; t < count; ++t)
     out.PutShortString(onTabs ? window.Tabs[t] : NoTabsName, TabNameCapacity);
   const TDataLink* link = window.FirstDataLink;
@@ -378,8 +386,8 @@ bool ReadIntegralWindow(ByteReader& in, std::int32_t count, bool& onTabs, Sectio
   }
   window->WindowLeft = bounds.Left;
   window->WindowTop = bounds.Top;
-  window->WindowWidth = bounds.Right - bounds.Left;
-  window->WindowHeight = bounds.Bottom - bounds.Top;
+  window->WindowWidth = Wrapped(std::int64_t{bounds.Right} - bounds.Left);
+  window->WindowHeight = Wrapped(std::int64_t{bounds.Bottom} - bounds.Top);
   window->Tabs.clear();
   for (std::int32_t t = 0; t < count; ++t)
     window->Tabs.push_back(in.GetShortString(TabNameCapacity));
