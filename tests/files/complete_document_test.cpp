@@ -168,7 +168,8 @@ std::vector<std::uint8_t> FileBytes(const std::string& path) {
 
 void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 // The header text put in place of the one written.
@@ -267,6 +268,10 @@ TEST(CompleteDocument, OlderPlotsAskAndYesLeavesThemOut) {
   EquationsText = "x=2";
   CarriedSectionBytes[Plots] = test::PlotsFixture();
   const std::vector<std::uint8_t> document = WithHeader(WriteDocument(false), "X8.5");
+  // Also stored for the end-to-end script, which saves it headless.
+  const std::string stored = test::FixturePath("documents/older_plots.zol");
+  if (std::getenv("ZOL_UPDATE_DOCUMENTS")) WriteFile(stored, document);
+  EXPECT_EQ(FileBytes(stored), document);
   test::TempFolder folder;
   const std::string file = (folder.Path() / "OLD.ZOL").string();
   WriteFile(file, document);
