@@ -30,6 +30,7 @@
 #include "tables/integral_run_tabs.h"
 #include "tables/table_windows.h"
 #include "tests/files/diagram_section_fixture.h"
+#include "tests/files/document_bytes.h"
 #include "tests/files/plot_section_fixture.h"
 #include "tests/files/rich_model_fixture.h"
 #include "tests/support/fixture.h"
@@ -313,14 +314,7 @@ TEST(CompleteDocument, PrefixesAndDamagedCopiesOpenWithoutACrash) {
       EXPECT_FALSE(DocumentSaved) << size;
     }
   }
-  std::mt19937 random(68);
-  for (int copy = 0; copy < 10000; ++copy) {
-    std::vector<std::uint8_t> bytes = document;
-    const int changes = 1 + static_cast<int>(random() % 8);
-    for (int i = 0; i < changes; ++i)
-      bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
-    Open(bytes);
-  }
+  test::OpenDamagedCopies(document, 10000, 68, Open);
 }
 
 }  // namespace
