@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +34,21 @@ inline std::vector<std::uint8_t> FromHex(const std::string& hex) {
 
 inline std::vector<std::uint8_t> Bytes(const std::string& text) {
   return {text.begin(), text.end()};
+}
+
+// Hands `open` copies of the document with one to eight bytes changed at
+// random places (a fixed seed, so a failure repeats).
+template <typename Open>
+void OpenDamagedCopies(const std::vector<std::uint8_t>& document, int copies, unsigned seed,
+                       Open open) {
+  std::mt19937 random(seed);
+  for (int copy = 0; copy < copies; ++copy) {
+    std::vector<std::uint8_t> bytes = document;
+    const int changes = 1 + static_cast<int>(random() % 8);
+    for (int i = 0; i < changes; ++i)
+      bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
+    open(bytes);
+  }
 }
 
 inline void Append(std::vector<std::uint8_t>& to, const std::vector<std::uint8_t>& more) {

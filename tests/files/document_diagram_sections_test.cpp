@@ -27,6 +27,7 @@
 #include "files/document_reader.h"
 #include "files/document_writer.h"
 #include "tests/files/diagram_section_fixture.h"
+#include "tests/files/document_bytes.h"
 #include "tests/support/fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -294,14 +295,7 @@ TEST_F(DiagramSections, PrefixesAndRandomDamageNeverReadOutsideTheFile) {
       EXPECT_FALSE(DocumentSaved) << size;
     }
   }
-  std::mt19937 random(68);
-  for (int copy = 0; copy < 10000; ++copy) {
-    std::vector<std::uint8_t> bytes = document;
-    const int changes = 1 + static_cast<int>(random() % 8);
-    for (int i = 0; i < changes; ++i)
-      bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
-    Open(bytes);
-  }
+  test::OpenDamagedCopies(document, 10000, 68, Open);
 }
 
 // An 8.5 document with the header record alone and the report entry alone

@@ -20,6 +20,7 @@
 #include "files/document_window_positions.h"
 #include "files/document_writer.h"
 #include "files/polyline_warning.h"
+#include "tests/files/document_bytes.h"
 #include "tests/files/plot_section_fixture.h"
 #include "tests/support/fixture.h"
 
@@ -192,14 +193,7 @@ TEST_F(PlotDocument, PrefixesAndDamagedCopiesOpenWithoutACrash) {
   const std::vector<std::uint8_t> whole = Document(PlotsFixture());
   for (std::size_t size = 0; size < whole.size(); ++size)
     Open(std::vector<std::uint8_t>(whole.begin(), whole.begin() + size));
-  std::mt19937 random(68);
-  for (int copy = 0; copy < 10000; ++copy) {
-    std::vector<std::uint8_t> damaged = whole;
-    const int changes = 1 + static_cast<int>(random() % 8);
-    for (int i = 0; i < changes; ++i)
-      damaged[random() % damaged.size()] = static_cast<std::uint8_t>(random());
-    Open(damaged);
-  }
+  test::OpenDamagedCopies(whole, 10000, 68, Open);
   SUCCEED();
 }
 

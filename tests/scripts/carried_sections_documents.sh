@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The document with every section, end to end: zoldoc lists the carried
+# sections at their sizes, a headless open and save gives the same bytes, a
+# newer header is written back as this version's, and a save of older
+# carried sections, which asks, fails headless and leaves the file alone.
+set -u
+source_dir=$(realpath "$1")
+build=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM= DISPLAY= LC_ALL=C
+mkdir "$XDG_CONFIG_HOME"
+fail() { echo "FAIL: $*"; exit 1; }
+fixture=$source_dir/tests/fixtures/documents/complete.zol
+
+# The 16-byte header given as its text.
+with_header() {
+  cp "$fixture" "$2"
+  { printf "\\x$(printf %02x ${#1})%s" "$1"; head -c $((15 - ${#1})) /dev/zero; } |
+    dd of="$2" bs=1 count=16 conv=notrunc status=none
+}
+
+sizes=$(timeout 60 "$build/zoldoc" sections "$fixture" | awk -F'\t' '$1 == 8 || $1 == 11 || $1 == 13 {print $2 "=" $4}' | tr '\n' ' ')
+[ "$sizes" = "plots=7601 Diagram windows=971 Diagram objects=5593 " ] || fail "sizes: $sizes"
+
+timeout 60 "$build/zoldoc" save "$fixture" "$work/again.zol" || fail "zoldoc save exited $?"
+cmp -s "$fixture" "$work/again.zol" || fail "the saved document differs"
+
+# 9.1: the question's default goes on, and the save is the fixture itself.
+with_header X9.1 "$work/newer.zol"
+timeout 60 "$build/zoldoc" save "$work/newer.zol" "$work/newer_saved.zol" 2> "$work/err" ||
+  fail "zoldoc save of 9.1 exited $?: $(cat "$work/err")"
+grep -q "saved with ZOL version 9.1" "$work/err" || fail "no question about 9.1: $(cat "$work/err")"
+cmp -s "$fixture" "$work/newer_saved.zol" || fail "the 9.1 document saved differently"
+
+# An 8.5 document whose plots hold curves, of an older layout: it solves,
+# and headless its save answers No.
+cp "$source_dir/tests/fixtures/documents/older_plots.zol" "$work/older.zol"
+out=$(cd "$work" && timeout 60 "$build/zol" older.zol /SOLVE 2>&1) || fail "zol older.zol /SOLVE exited $?: $out"
+[ "$out" = "x=2 " ] || fail "older.zol solved to: $out"
+timeout 60 "$build/zoldoc" save "$work/older.zol" "$work/older.zol" 2> "$work/err" &&
+  fail "the save of older plots succeeded"
+grep -q "The plots of this document were written by an older version" "$work/err" ||
+  fail "no question: $(cat "$work/err")"
+cmp -s "$work/older.zol" "$source_dir/tests/fixtures/documents/older_plots.zol" ||
+  fail "the refused save changed the file"
+echo "carried sections documents: passed"
