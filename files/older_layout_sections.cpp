@@ -67,7 +67,11 @@ bool AgreeToSaveWithoutOlderSections(bool autoSave) {
 }
 
 bool CarriedSectionsHoldVariableNumbers() {
-  return DiagramWindowsHoldItems || DiagramObjectsHoldItems;
+  // Carried plots name their axis and curve variables by number too; only
+  // the empty section (a plot count of 0) names none.
+  const auto& plots = CarriedSectionBytes[static_cast<int>(CarriedSection::Plots)];
+  const bool plotsHoldNumbers = plots && plots->size() > 2;
+  return plotsHoldNumbers || DiagramWindowsHoldItems || DiagramObjectsHoldItems;
 }
 
 }  // namespace zol

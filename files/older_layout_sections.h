@@ -18,8 +18,8 @@ std::string OlderLayoutSectionNames();
 // happen.  True when the save may go on.
 bool AgreeToSaveWithoutOlderSections(bool autoSave);
 
-// A purge keeps every variable while carried Diagram items, buttons, hot
-// areas or objects hold variable numbers that cannot be renumbered.
+// A purge keeps every variable while carried plots, Diagram items, buttons,
+// hot areas or objects hold variable numbers that cannot be renumbered.
 bool CarriedSectionsHoldVariableNumbers();
 
 }  // namespace zol

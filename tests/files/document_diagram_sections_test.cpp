@@ -28,6 +28,7 @@
 #include "files/document_writer.h"
 #include "tests/files/diagram_section_fixture.h"
 #include "tests/files/document_bytes.h"
+#include "tests/files/plot_section_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -235,6 +236,10 @@ TEST_F(DiagramSections, FixtureDocumentComesBackByteForByteAndPurgeKeepsEveryVar
   ASSERT_EQ(document[count], 2);
   EXPECT_EQ(WriteDocument(true), document);  // the Diagram's numbers keep a and b
   DiagramWindowsHoldItems = DiagramObjectsHoldItems = false;
+  // Carried plots name their axis and curve variables by number too.
+  CarriedSectionBytes[static_cast<int>(CarriedSection::Plots)] = test::PlotsFixture();
+  EXPECT_EQ(WriteDocument(true)[count], 2);
+  CarriedSectionBytes[static_cast<int>(CarriedSection::Plots)].reset();
   EXPECT_EQ(WriteDocument(true)[count], 0);
 }
 
