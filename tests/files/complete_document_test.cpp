@@ -44,19 +44,8 @@ constexpr int Plots = static_cast<int>(CarriedSection::Plots);
 constexpr int Windows = static_cast<int>(CarriedSection::DiagramWindows);
 constexpr int Objects = static_cast<int>(CarriedSection::DiagramObjects);
 
-TDataLink& Column(TableForm& table, std::int32_t c) {
-  TDataLink* link = table.FirstDataLink;
-  while (link->Column != c) link = link->Next;
-  return *link;
-}
-
-void Enter(TableForm& table, std::int32_t c, const std::vector<Extended>& values) {
-  TDataLink& link = Column(table, c);
-  for (std::size_t r = 0; r < values.size(); ++r) {
-    link.Data[r + 1] = values[r];
-    link.TableConst[r + 1] = 1;
-  }
-}
+constexpr auto Column = test::TableColumn;
+constexpr auto Enter = test::EnterColumn;
 
 SmallInt VarNo(const std::string& name) {
   for (int n = 1; n <= MainBlock->NVars; ++n)

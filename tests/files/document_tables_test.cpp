@@ -43,19 +43,8 @@ using test::Hex;
 using test::MakeLookupTable;
 using test::MakeParametricTable;
 
-TDataLink& Column(TableForm& table, std::int32_t c) {
-  TDataLink* link = table.FirstDataLink;
-  while (link->Column != c) link = link->Next;
-  return *link;
-}
-
-void Enter(TableForm& table, std::int32_t c, std::vector<Extended> values) {
-  TDataLink& link = Column(table, c);
-  for (std::size_t r = 0; r < values.size(); ++r) {
-    link.Data[r + 1] = values[r];
-    link.TableConst[r + 1] = 1;
-  }
-}
+constexpr auto Column = test::TableColumn;
+constexpr auto Enter = test::EnterColumn;
 
 std::vector<std::uint8_t> Section() {
   ByteWriter out;

@@ -59,4 +59,20 @@ inline std::string CellText(TableForm& table, std::int32_t row, std::int32_t col
   return text;
 }
 
+// Column `c` of a table's data links.
+inline TDataLink& TableColumn(TableForm& table, std::int32_t c) {
+  TDataLink* link = table.FirstDataLink;
+  while (link->Column != c) link = link->Next;
+  return *link;
+}
+
+// Enters `values` in rows 1, 2, ... of column `c`, as typed-in cells.
+inline void EnterColumn(TableForm& table, std::int32_t c, const std::vector<Extended>& values) {
+  TDataLink& link = TableColumn(table, c);
+  for (std::size_t r = 0; r < values.size(); ++r) {
+    link.Data[r + 1] = values[r];
+    link.TableConst[r + 1] = 1;
+  }
+}
+
 }  // namespace zol::test
