@@ -335,6 +335,34 @@ TEST(UserLibraries, TheManagerListSwitchesFilesOffAndKeepsItsLines) {
   unsetenv("XDG_CONFIG_HOME");
 }
 
+// The list is the user's: read-only defaults neither obey nor write it, and
+// a start with Ctrl held, which loads nothing, drops none of its lines.
+TEST(UserLibraries, TheManagerListIsLeftAloneWhenNotInUse) {
+  LibraryTree tree;
+  test::TempFolder config;
+  setenv("XDG_CONFIG_HOME", config.Text().c_str(), 1);
+  const std::string polyval = Copy("POLYVAL.dlf", tree.userlib / "POLYVAL.dlf");
+  const std::string stats = Copy("testprocs.so", tree.userlib / "Stats.fdl");
+  const fs::path managerFile = config.Path() / "zol/LibraryManager.txt";
+  const std::string lines = polyval + " N\r\n" + stats + " Y\r\n";
+  Write(managerFile, lines);
+
+  DefaultsWritable = false;
+  ReadExternals();
+  EXPECT_EQ(ExternalFunctions.size(), 1u);
+  EXPECT_EQ(test::ReadFileBytes(managerFile), lines);
+
+  ResetAllGlobalState();
+  SetProgramFolders((tree.root.Path() / "prog/zol").string());
+  DefaultsWritable = true;
+  test::FakeUI().ctrlDown = true;
+  ReadExternals();
+  test::FakeUI().ctrlDown = false;
+  EXPECT_TRUE(ExternalFunctions.empty());
+  EXPECT_EQ(test::ReadFileBytes(managerFile), lines);
+  unsetenv("XDG_CONFIG_HOME");
+}
+
 TEST(UserLibraries, LibraryRoutinesSortByNameAndShareTheirHelpFiles) {
   UserFunctions.resize(5);
   const char* names[] = {"zeta", "Alpha", "mid", "BETA"};
