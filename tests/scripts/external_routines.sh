@@ -75,7 +75,6 @@ for expected in "m=2.333 " "r=5 " "rg=3 " "sd=1.528 " "theta=53.13 "; do
 done
 
 # Each way a routine or a call fails ends the run with its text.
-cp "$work/userlib/POLYVAL.dlf" "$work/models/POLYVAL.dlf"
 while IFS='|' read -r model text; do
   run "$model"
   [ $rc = 1 ] || fail "'$model' exited $rc: $out $err"
@@ -88,8 +87,14 @@ CALL RECT2POLAR(1 : r, t)|RECT2POLAR expects 2 inputs: x and y.
 CALL RECT2POLAR('grad', 1, 1 : r, t)|Unknown angle unit grad: use 'deg' or 'rad'.
 CALL THROWER(1 : y)|An unresolvable error was encountered while trying to access THROWER.  Check to ensure that the inputs to this external routine are correct.
 CALL THROWARRAY(1 : y)|An unresolvable error was encountered while trying to access THROWARRAY.
-\$INCLUDE POLYVAL.dlf|$work/models/POLYVAL.dlf is not in a user library folder and was not loaded.
 EOF
+# A copy beside the model is found first, and refused: the set-up stops.
+cp "$work/userlib/POLYVAL.dlf" "$work/models/POLYVAL.dlf"
+run '$INCLUDE POLYVAL.dlf
+y = POLYVAL(2, 1, 1)'
+[ $rc = 1 ] && [ -z "$out" ] || fail "library beside the model: $rc $out"
+grep -qF "$work/models/POLYVAL.dlf is not in a user library folder and was not loaded." <<<"$err" \
+  || fail "library beside the model: $err"
 rm "$work/models/POLYVAL.dlf"
 
 run 'CALL CRASHER(1 : y)'
