@@ -244,7 +244,8 @@ TEST(UserLibraries, StartUpWalksTheFoldersInOrderOnceEach) {
   EXPECT_EQ(ExternalProcedures.size(), order.size() + 1);
   EXPECT_EQ(ExternalProcedures.back().Name, "REZODER6");
 
-  // With Ctrl held nothing loads but CURVEFIT1D.
+  // With Ctrl held nothing loads but CURVEFIT1D, and the linked folder is
+  // still the user's.
   ResetAllGlobalState();
   SetProgramFolders((tree.root.Path() / "prog/zol").string());
   test::FakeUI().ctrlDown = true;
@@ -252,6 +253,8 @@ TEST(UserLibraries, StartUpWalksTheFoldersInOrderOnceEach) {
   ASSERT_EQ(ExternalProcedures.size(), 1u);
   EXPECT_EQ(ExternalProcedures[0].Name, "CURVEFIT1D");
   EXPECT_TRUE(ExternalFunctions.empty());
+  EXPECT_TRUE(TextBookFiles.empty());
+  EXPECT_TRUE(InUserLibraryFolders((linked.Path() / "crasher.dlp").string()));
   test::FakeUI().ctrlDown = false;
 }
 
