@@ -114,8 +114,8 @@ TEST(LibraryCallDeathTest, FaultsEndTheProgramWithTheirOwnSignal) {
   };
   for (const Case& c : cases) {
     const std::string said = "ZOL stopped: the library " + path + " caused a fault \\(" +
-                             (c.signal == SIGSEGV ? "SIGSEGV" : "SIGABRT") + "\\) in " +
-                             c.routine + "\\.";
+                             (c.signal == SIGSEGV ? "SIGSEGV" : "SIGABRT") + "\\) in " + c.routine +
+                             "\\.";
     auto run = [&] {
       const auto library = OpenRoutineLibrary(path);
       GuardedLibraryCall("", path, c.routine, c.fault);
