@@ -146,6 +146,24 @@ TEST(UserLibraries, OneFileOfEachProcedureKindAndTheGeneralLibraryAsDll) {
   EXPECT_EQ(LoadedDllFiles, std::vector<std::string>{"TESTPROCS.DLL"});
 }
 
+// Names listed in mixed case keep their spelling and are called in any case.
+TEST(UserLibraries, RoutinesListedInMixedCaseAreCalledByName) {
+  LibraryTree tree;
+  const fs::path to = tree.userlib / "mixedcase.so";
+  fs::copy_file(std::string(ZOL_BINARY_DIR) + "/tests/userlib-deps/mixedcase.so", to);
+  ASSERT_TRUE(LoadLibraryFile(to.string(), false));
+  ASSERT_EQ(ExternalFunctions.size(), 1u);
+  EXPECT_EQ(ExternalFunctions[0].Name, "TwiceX");
+  ASSERT_EQ(ExternalProcedures.size(), 1u);
+  EXPECT_EQ(ExternalProcedures[0].Name, "HalfX");
+  LoadLibraryFile(to.string(), false);  // again: the names are taken
+  EXPECT_EQ(ExternalFunctions.size() + ExternalProcedures.size(), 2u);
+  test::SolveText("y = TWICEX(3) + twicex(1)\r\nCALL halfx(y : h)");
+  EXPECT_EQ(ErrorState, 0) << ErrorMessageText;
+  EXPECT_EQ(test::MainValue("y"), 8);
+  EXPECT_EQ(test::MainValue("h"), 4);
+}
+
 TEST(UserLibraries, FaultsAreReportedByNameAndRegisterNothing) {
   LibraryTree tree;
   const fs::path lib = tree.userlib;
