@@ -85,7 +85,9 @@ TEST(LibraryCallDeathTest, AFaultInARoutineIsReportedAndEndsTheProgram) {
 }
 
 // Deep enough to run off the stack; the array keeps each frame real.
+volatile bool NeverTrue = false;
 int RunOffTheStack(int depth) {
+  if (NeverTrue) return 0;
   volatile char frame[512];
   frame[0] = static_cast<char>(depth);
   return RunOffTheStack(depth + 1) + frame[0];
@@ -125,6 +127,11 @@ TEST(LibraryCallDeathTest, FaultsEndTheProgramWithTheirOwnSignal) {
     else
       EXPECT_EXIT(run(), testing::KilledBySignal(c.signal), said) << c.routine;
   }
+  const std::string crashesAtLoad =
+      std::string(ZOL_BINARY_DIR) + "/tests/userlib-deps/CRASHESATLOAD.dlf";
+  EXPECT_DEATH(OpenRoutineLibrary(crashesAtLoad),
+               "ZOL stopped: the library " + crashesAtLoad +
+                   " caused a fault \\(SIGSEGV\\) in its start-up code\\.");
   if (Sanitized) return;
   EXPECT_EXIT(
       {
