@@ -4,7 +4,9 @@
 
 ZOL_EXPORT ZolFunction CRASHESATLOAD;
 
-__attribute__((constructor)) static void FaultWhileLoading(void) {
+/* Not checked by the sanitizers' undefined-behaviour test, which would stop
+ * the process before the fault. */
+__attribute__((constructor, no_sanitize("undefined"))) static void FaultWhileLoading(void) {
   volatile int* volatile nowhere = 0;
   *nowhere = 1;
 }
