@@ -262,18 +262,22 @@ std::string LibraryManagerFileToRead() {
 std::string LibraryManagerFileToWrite() { return UserConfigFolder() + "/LibraryManager.txt"; }
 
 void ScanLibraryFolder(const std::string& path) {
-  if (path.empty() || UI().ModifierKeyDown(ModifierKey::Ctrl)) return;
+  if (path.empty()) return;
   const std::string resolved = Resolved(path);
   if (resolved.empty() || !fs::is_directory(resolved) || !Scan.scanned.insert(resolved).second)
     return;
   const std::string folder = PathText(ResolveFilePath(path));
   const FolderEntries entries = ListFolder(folder);
-  TakeTextBookFile(folder, entries.files);
-  LoadFilesOfKind(folder, entries.files, {".DLL", ".SO"});
-  LoadFilesOfKind(folder, entries.files, {".DLP"});
-  LoadFilesOfKind(folder, entries.files, {".DLF"});
-  LoadFilesOfKind(folder, entries.files, {".FDL"});
-  LoadFilesOfKind(folder, entries.files, {".LIB"});
+  // Ctrl held loads nothing, but the walk still finds the folders that links
+  // lead to: they stay user library folders for a later load.
+  if (!UI().ModifierKeyDown(ModifierKey::Ctrl)) {
+    TakeTextBookFile(folder, entries.files);
+    LoadFilesOfKind(folder, entries.files, {".DLL", ".SO"});
+    LoadFilesOfKind(folder, entries.files, {".DLP"});
+    LoadFilesOfKind(folder, entries.files, {".DLF"});
+    LoadFilesOfKind(folder, entries.files, {".FDL"});
+    LoadFilesOfKind(folder, entries.files, {".LIB"});
+  }
   for (const std::string& sub : entries.folders) ScanLibraryFolder(JoinPath(folder, sub));
   // Links last, as shortcuts are followed after the real sub-folders; a
   // loop of links ends at a folder scanned already.

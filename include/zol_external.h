@@ -65,9 +65,10 @@
  * (inputs is NULL when there are none) and returns its value as long double.
  * A list procedure receives one list of inputs and one of outputs, one node
  * per output; write the outputs into the nodes' values.  An array procedure
- * receives the counts *nIn and *nOut and arrays that hold at least
- * ZOL_MIN_ARRAY_LENGTH values each (length gives their true size).  Outputs
- * are preset to ZOL_OUTPUT_PRESET (-999) before every call.
+ * receives the counts *nIn and *nOut, arrays that hold at least
+ * ZOL_MIN_ARRAY_LENGTH values each and never fewer than the counts, and in
+ * length the number of characters in s.  Outputs are preset to
+ * ZOL_OUTPUT_PRESET (-999) before every call.
  *
  * ZOL passes the arguments the call gives; the interface declares no counts,
  * so a routine checks its own and reports a wrong count as a failure.

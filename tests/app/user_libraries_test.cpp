@@ -151,6 +151,24 @@ TEST(UserLibraries, OneFileOfEachProcedureKindAndTheGeneralLibraryAsDll) {
   EXPECT_EQ(LoadedDllFiles, std::vector<std::string>{"TESTPROCS.DLL"});
 }
 
+// Names listed in mixed case keep their spelling and are called in any case.
+TEST(UserLibraries, RoutinesListedInMixedCaseAreCalledByName) {
+  LibraryTree tree;
+  const fs::path to = tree.userlib / "mixedcase.so";
+  fs::copy_file(std::string(ZOL_BINARY_DIR) + "/tests/userlib-deps/mixedcase.so", to);
+  ASSERT_TRUE(LoadLibraryFile(to.string(), false));
+  ASSERT_EQ(ExternalFunctions.size(), 1u);
+  EXPECT_EQ(ExternalFunctions[0].Name, "TwiceX");
+  ASSERT_EQ(ExternalProcedures.size(), 1u);
+  EXPECT_EQ(ExternalProcedures[0].Name, "HalfX");
+  LoadLibraryFile(to.string(), false);  // again: the names are taken
+  EXPECT_EQ(ExternalFunctions.size() + ExternalProcedures.size(), 2u);
+  test::SolveText("y = TWICEX(3) + twicex(1)\r\nCALL halfx(y : h)");
+  EXPECT_EQ(ErrorState, 0) << ErrorMessageText;
+  EXPECT_EQ(test::MainValue("y"), 8);
+  EXPECT_EQ(test::MainValue("h"), 4);
+}
+
 TEST(UserLibraries, FaultsAreReportedByNameAndRegisterNothing) {
   LibraryTree tree;
   const fs::path lib = tree.userlib;
@@ -249,7 +267,8 @@ TEST(UserLibraries, StartUpWalksTheFoldersInOrderOnceEach) {
   EXPECT_EQ(ExternalProcedures.size(), order.size() + 1);
   EXPECT_EQ(ExternalProcedures.back().Name, "REZODER6");
 
-  // With Ctrl held nothing loads but CURVEFIT1D.
+  // With Ctrl held nothing loads but CURVEFIT1D, and the linked folder is
+  // still the user's.
   ResetAllGlobalState();
   SetProgramFolders((tree.root.Path() / "prog/zol").string());
   test::FakeUI().ctrlDown = true;
@@ -257,6 +276,8 @@ TEST(UserLibraries, StartUpWalksTheFoldersInOrderOnceEach) {
   ASSERT_EQ(ExternalProcedures.size(), 1u);
   EXPECT_EQ(ExternalProcedures[0].Name, "CURVEFIT1D");
   EXPECT_TRUE(ExternalFunctions.empty());
+  EXPECT_TRUE(TextBookFiles.empty());
+  EXPECT_TRUE(InUserLibraryFolders((linked.Path() / "crasher.dlp").string()));
   test::FakeUI().ctrlDown = false;
 }
 
@@ -337,6 +358,34 @@ TEST(UserLibraries, TheManagerListSwitchesFilesOffAndKeepsItsLines) {
   const std::vector<std::string> alerts = AlertTexts();
   ASSERT_EQ(alerts.size(), 1u);
   EXPECT_NE(alerts[0].find(managerFile.string()), std::string::npos);
+  unsetenv("XDG_CONFIG_HOME");
+}
+
+// The list is the user's: read-only defaults neither obey nor write it, and
+// a start with Ctrl held, which loads nothing, drops none of its lines.
+TEST(UserLibraries, TheManagerListIsLeftAloneWhenNotInUse) {
+  LibraryTree tree;
+  test::TempFolder config;
+  setenv("XDG_CONFIG_HOME", config.Text().c_str(), 1);
+  const std::string polyval = Copy("POLYVAL.dlf", tree.userlib / "POLYVAL.dlf");
+  const std::string stats = Copy("testprocs.so", tree.userlib / "Stats.fdl");
+  const fs::path managerFile = config.Path() / "zol/LibraryManager.txt";
+  const std::string lines = polyval + " N\r\n" + stats + " Y\r\n";
+  Write(managerFile, lines);
+
+  DefaultsWritable = false;
+  ReadExternals();
+  EXPECT_EQ(ExternalFunctions.size(), 1u);
+  EXPECT_EQ(test::ReadFileBytes(managerFile), lines);
+
+  ResetAllGlobalState();
+  SetProgramFolders((tree.root.Path() / "prog/zol").string());
+  DefaultsWritable = true;
+  test::FakeUI().ctrlDown = true;
+  ReadExternals();
+  test::FakeUI().ctrlDown = false;
+  EXPECT_TRUE(ExternalFunctions.empty());
+  EXPECT_EQ(test::ReadFileBytes(managerFile), lines);
   unsetenv("XDG_CONFIG_HOME");
 }
 

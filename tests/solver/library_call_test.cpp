@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
@@ -78,6 +82,65 @@ TEST(LibraryCallDeathTest, AFaultInARoutineIsReportedAndEndsTheProgram) {
                            [&] { crasher(text, CalculateMode, &node, &node); });
       },
       "ZOL stopped: the library " + path + " caused a fault \\(SIGSEGV\\) in CRASHER\\.");
+}
+
+// Deep enough to run off the stack; the array keeps each frame real.
+volatile bool NeverTrue = false;
+int RunOffTheStack(int depth) {
+  if (NeverTrue) return 0;
+  volatile char frame[512];
+  frame[0] = static_cast<char>(depth);
+  return RunOffTheStack(depth + 1) + frame[0];
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;  // the sanitizer's report ends the process itself
+#else
+constexpr bool Sanitized = false;
+#endif
+
+// Each fault inside a routine names the library and the routine, and the
+// process still dies of its own signal; the report runs on its own stack,
+// so a routine that overflows the stack is reported too.  A fault outside a
+// routine goes to the earlier handler without a word.
+TEST(LibraryCallDeathTest, FaultsEndTheProgramWithTheirOwnSignal) {
+  const std::string path = Libraries + "testprocs.so";
+  struct Case {
+    const char* routine;
+    int signal;
+    void (*fault)();
+  };
+  const Case cases[] = {
+      {"DEEP", SIGSEGV, [] { RunOffTheStack(0); }},
+      {"ABORTS", SIGABRT, [] { std::abort(); }},
+  };
+  for (const Case& c : cases) {
+    const std::string said = "ZOL stopped: the library " + path + " caused a fault \\(" +
+                             (c.signal == SIGSEGV ? "SIGSEGV" : "SIGABRT") + "\\) in " + c.routine +
+                             "\\.";
+    auto run = [&] {
+      const auto library = OpenRoutineLibrary(path);
+      GuardedLibraryCall("", path, c.routine, c.fault);
+    };
+    if (Sanitized)
+      EXPECT_DEATH(run(), said) << c.routine;
+    else
+      EXPECT_EXIT(run(), testing::KilledBySignal(c.signal), said) << c.routine;
+  }
+  const std::string crashesAtLoad =
+      std::string(ZOL_BINARY_DIR) + "/tests/userlib-deps/CRASHESATLOAD.dlf";
+  EXPECT_DEATH(OpenRoutineLibrary(crashesAtLoad),
+               "ZOL stopped: the library " + crashesAtLoad +
+                   " caused a fault \\(SIGSEGV\\) in its start-up code\\.");
+  if (Sanitized) return;
+  EXPECT_EXIT(
+      {
+        const auto library = OpenRoutineLibrary(path);
+        GuardedLibraryCall("", path, "QUIET", [] {});
+        std::fputs("outside every routine\n", stderr);
+        raise(SIGSEGV);
+      },
+      testing::KilledBySignal(SIGSEGV), "outside every routine\n$");
 }
 
 }  // namespace

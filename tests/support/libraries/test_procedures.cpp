@@ -89,7 +89,9 @@ void THROWER(char*, int32_t mode, ParamRec*, ParamRec*) {
   throw std::runtime_error("THROWER always throws");
 }
 
-void CRASHER(char*, int32_t mode, ParamRec*, ParamRec*) {
+// Not checked by the sanitizers' undefined-behaviour test, which would stop
+// the process before the fault that this routine exists to cause.
+__attribute__((no_sanitize("undefined"))) void CRASHER(char*, int32_t mode, ParamRec*, ParamRec*) {
   if (mode == ZOL_MODE_TEMPLATE) return;
   volatile int* volatile nowhere = nullptr;
   *nowhere = 1;
