@@ -12,11 +12,11 @@ namespace zol {
 std::vector<std::string> StringValues;
 std::vector<std::int32_t> StringValuesHash;
 
-static void ResetStringPool() {
+void EmptyStringPool() {
   StringValues.assign(1, "??");
   StringValuesHash.assign(StringHashSlots + 1, 0);
 }
-ZOL_RESET_HOOK(ResetStringPool)
+ZOL_RESET_HOOK(EmptyStringPool)
 
 std::int32_t StringHashStart(const std::string& text) {
   // Signed 32-bit arithmetic that wraps: done on unsigned values.
@@ -38,7 +38,7 @@ std::int32_t StringHashStart(const std::string& text) {
 }
 
 std::int32_t StringHashSlot(const std::string& given) {
-  if (StringValuesHash.empty()) ResetStringPool();
+  if (StringValuesHash.empty()) EmptyStringPool();
   const std::string text = CutShortString(given);
   std::int32_t slot = StringHashStart(text);
   for (int probes = 0; probes < StringHashSlots; ++probes) {

@@ -22,6 +22,9 @@ extern std::vector<std::int32_t> StringValuesHash;
 // returned, with ErrorState 454.
 std::int32_t InternString(const std::string& text);
 
+// Empties the pool to its reserved "??" alone.
+void EmptyStringPool();
+
 // The text of an id; "??" for an id below 1 or beyond the last entry.
 std::string GetPoolString(std::int32_t id);
 

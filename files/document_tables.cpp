@@ -10,6 +10,7 @@
 #include "core/sounds.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
+#include "files/document_diagram_windows.h"
 #include "files/document_variables.h"
 #include "tables/integral_run_tabs.h"
 #include "tables/table_block.h"
@@ -552,9 +553,10 @@ SectionResult ReadOldTableBlocks(ByteReader& in, double version) {
   return SectionRead();
 }
 
-SectionResult ReadStringListSection(ByteReader& in, double /*version*/) {
-  // Emptying the pool for old drop-down lists waits for the Diagram's
-  // reader, which alone can tell that a document has them.
+SectionResult ReadStringListSection(ByteReader& in, double version) {
+  // Old drop-down lists hold ids of the writer's pool: line k of the list
+  // must become id k again.
+  if (version < 4.815 && DiagramDropDownsFromStringList) EmptyStringPool();
   const char* const section = "string list";
   const std::size_t start = in.Position();
   if (in.Remaining() < 4) return SectionDamaged(section, in.Size());

@@ -22,6 +22,7 @@
 #include "core/sounds.h"
 #include "core/string_pool.h"
 #include "core/window_places.h"
+#include "files/document_diagram_windows.h"
 #include "files/document_reader.h"
 #include "files/document_variables.h"
 #include "files/document_window_positions.h"
@@ -341,6 +342,23 @@ TEST(DocumentTables, StringListGivesTheIdsOfThisRun) {
   RemapTableStringIds(ParametricKind, {"a", "b"});
   EXPECT_EQ(test::FakeUI().sounds.size(), sounds + 1);
   EXPECT_EQ(Column(parametric, 1).Data[1], water);
+}
+
+// Old drop-down lists stored the writer's ids: the pool starts again, so
+// that line k of the list is id k.
+TEST(DocumentTables, StringListOfOldDropDownsStartsThePoolAgain) {
+  InternString("x1");
+  InternString("x2");
+  DiagramDropDownsFromStringList = true;
+  const std::vector<std::uint8_t> list = StringList(std::string("??\r\nWater\r\nAir\0", 16));
+  ByteReader newer(list);
+  ASSERT_TRUE(ReadStringListSection(newer, 4.815));
+  EXPECT_EQ(InternString("Water"), 4) << "4.815 on: the pool is kept";
+  ByteReader older(list);
+  ASSERT_TRUE(ReadStringListSection(older, 4.81));
+  EXPECT_EQ(InternString("Water"), 2);
+  EXPECT_EQ(InternString("Air"), 3);
+  DiagramDropDownsFromStringList = false;
 }
 
 std::string DocumentPath(const std::string& name) {
