@@ -28,6 +28,7 @@
 #include "core/types.h"
 #include "core/user_interface.h"
 #include "files/document_reader.h"
+#include "macros/macro_dispatch.h"
 #include "solver/external_routines.h"
 
 namespace zol {
@@ -462,6 +463,9 @@ void RegisterSolidLiquidFolders() {
 
 void LoadUserLibrariesAtStart() {
   InstallLibraryIncludeHook();
+  MacroLoadLibraryHook = [](const std::string& fileName) {
+    return LoadLibraryFile(fileName, false);
+  };
   ReadExternals();
 }
 

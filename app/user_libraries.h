@@ -63,8 +63,8 @@ std::string LibraryManagerFileToRead();
 std::string LibraryManagerFileToWrite();
 
 // The start-up's library steps, on both roads: the include hook of the
-// set-up pass is installed and ReadExternals runs (with DistributableMode
-// kept aside).
+// set-up pass and the loader of LOADLIB are installed and ReadExternals runs
+// (with DistributableMode kept aside).
 void LoadUserLibrariesAtStart();
 
 }  // namespace zol

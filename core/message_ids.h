@@ -616,7 +616,6 @@ inline constexpr int ErrMacroOfficeAutomation = 2521;
 inline constexpr int ErrMacroLogNotCreated = 2522;
 
 inline constexpr int ErrSaveFormatUnavailable = 2073;
-inline constexpr int ErrLibraryUnavailable = 2074;
 inline constexpr int MsgNoDialogNothingSaved = 2075;
 inline constexpr int ErrSaveNeedsFileName = 2076;
 inline constexpr int ErrAutomationFolderUnsafe = 2077;

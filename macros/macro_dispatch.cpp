@@ -33,6 +33,8 @@
 
 namespace zol {
 
+std::function<bool(const std::string& fileName)> MacroLoadLibraryHook;
+
 namespace {
 
 // A command as the recognition tests see it.

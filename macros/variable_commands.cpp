@@ -7,12 +7,12 @@
 #include "core/folders.h"
 #include "core/held_value.h"
 #include "core/message_ids.h"
-#include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
+#include "macros/macro_dispatch.h"
 #include "macros/macro_helpers.h"
 
 namespace zol {
@@ -217,14 +217,13 @@ void LoadLibCommand(const std::string& command, bool& handled) {
   NextToken(rest, item);
   const std::string name = ResolveMacroString(item);
   if (ErrorState > 0) return;
-  if (!LocateFile(name)) {
+  if (!LocateFile(name) || !MacroLoadLibraryHook) {
     SetError(ErrLibraryLoad, name);
     return;
   }
   LogMacroLine("Loading library file " + name);
-  // Library files come with their reader in a later version.
-  SetErrorArg(1, name);
-  SetPreparedError(GetMessageText(ErrLibraryUnavailable));
+  // A file that fails to load has been reported by the loader.
+  MacroLoadLibraryHook(name);
 }
 
 Extended DefaultValueArgument(const std::string& text, const std::string& command, bool& ok) {

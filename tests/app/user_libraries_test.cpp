@@ -26,6 +26,7 @@
 #include "core/user_interface.h"
 #include "files/library_file.h"
 #include "solver/external_routines.h"
+#include "tests/macros/macro_test_support.h"
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
@@ -513,6 +514,37 @@ TEST(UserLibraries, LibraryFilesJoinAtStartUpOnceEach) {
   EXPECT_EQ(Function("F")->LibraryFile, path);
   test::SolveText("y = f(4)");
   EXPECT_EQ(test::MainValue("y"), 8);
+}
+
+// LOADLIB in a macro loads through the loader the start-up installs: a
+// library file's routines join the model, while a dynamic library outside
+// the user library folders is refused and the macro goes on.
+TEST(UserLibraries, MacroLoadlibLoadsThroughTheStartUpLoader) {
+  const std::string m = LibraryBytes(MLines);
+  LibraryTree tree;
+  LoadUserLibrariesAtStart();
+  test::TempFolder macros;
+  macros.Write("m.lib", m);
+  const std::string stranger = Copy("testprocs.so", macros.Path() / "testprocs.so");
+  MacroRunning = true;
+  CurrentFolder = macros.Text();
+  const test::MacroRun run =
+      test::RunMacroText(macros, "LOADLIB m.lib\nLOADLIB testprocs.so\nA = 1\n");
+  EXPECT_EQ(ErrorState, 0) << ErrorMessageText;
+  const std::vector<std::string> body = run.Body();
+  ASSERT_GE(body.size(), 4u);
+  EXPECT_EQ(body[0], "Loading library file m.lib");
+  EXPECT_EQ(body[1], "Loading library file testprocs.so");
+  EXPECT_EQ(body[2].rfind("Error: " + stranger + " is not in a user library folder", 0), 0u);
+  EXPECT_EQ(body[3], "A = 1");
+  EXPECT_EQ(Procedure("RECT2POLAR"), nullptr);
+  EXPECT_FALSE(StillOpen(stranger));
+  const UserFunctionRec* f = Function("F");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->LibraryFile, (macros.Path() / "m.lib").string());
+  test::SolveText("y = f(3)");
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(test::MainValue("y"), 6);
 }
 
 TEST(UserLibraries, IncludedLibraryFilesJoinTheModelWhereTheyAreNamed) {

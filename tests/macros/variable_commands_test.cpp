@@ -128,9 +128,11 @@ TEST_F(VariableCommands, ResetUpdateGuessAndLoadLib) {
   Run("LOADLIB nofile\n");
   EXPECT_EQ(ErrorState, ErrLibraryLoad);
   EXPECT_EQ(ErrorArgs[1], "nofile");
+  // No loader installed (the start-up installs one): nothing can load.
   folder.Write("lib.lib", "x");
   Run("LOADLIB lib.lib\n");
-  EXPECT_EQ(ErrorMessageText, "Library files cannot be loaded in this version of ZOL: lib.lib.");
+  EXPECT_EQ(ErrorState, ErrLibraryLoad);
+  EXPECT_EQ(ErrorArgs[1], "lib.lib");
 }
 
 }  // namespace
