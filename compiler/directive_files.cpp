@@ -8,10 +8,7 @@ namespace zol {
 bool FindImportFile(const std::string& name, std::filesystem::path& found) {
   const std::string folder = CurrentFolder;
   const bool exists = LocateFile(name);
-  // LocateFile leaves the folder it found the file in current.  A name with
-  // a folder part was found either from that folder, or (a relative folder
-  // part) from a remembered folder.
-  if (exists) found = ResolveFilePath(FileExistsAnyCase(name) ? name : FilePart(name));
+  if (exists) found = ResolveFilePath(LocatedFileName(name));
   CurrentFolder = folder;
   return exists;
 }

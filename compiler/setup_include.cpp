@@ -33,7 +33,7 @@ constexpr size_t IncludeNameStart = 9;  // after "$INCLUDE "
 void ReadIncludedTextFile(const std::string& name) {
   ++SetUpLineNo;
   std::string content;
-  if (!ReadModelFileBytes(ResolveFilePath(FilePart(name)), name, content)) {
+  if (!ReadModelFileBytes(ResolveFilePath(LocatedFileName(name)), name, content)) {
     ReportError(ErrorState, StatementSelBeg, StatementSelEnd, SetUpLineNo);
     StopReading();
     return;

@@ -100,6 +100,11 @@ bool LocateFile(const std::string& given) {
   return found;
 }
 
+std::string LocatedFileName(const std::string& given) {
+  const std::string name = WithoutQuotes(given);
+  return FileExistsAnyCase(name) ? name : FilePart(name);
+}
+
 bool FileExistsOnSearchPath(const std::string& given) {
   const std::string name = WithoutQuotes(given);
   if (name.empty()) return false;

@@ -90,8 +90,7 @@ AutomationReply SolveRequest(AutomationServices& services) {
 AutomationReply RunRequest(const std::string& file, AutomationServices& services) {
   if (!services.LocateFile(file))
     return MessageReply(ErrFileNotFound, file.substr(0, MaxMessageNameLength));
-  // LocateFile leaves the current folder where it found the file.
-  const std::string found = FileExistsAnyCase(file) ? file : FilePart(file);
+  const std::string found = LocatedFileName(file);
   services.OpenModel(found);
   if (ErrorState > 0) return OutcomeReply();
   const Held<bool> running(MacroRunning, true);
