@@ -81,7 +81,7 @@ void SaveSolution(std::string fileName, bool append) {
   const std::string folderBefore = CurrentFolder;
   const bool found = append && LocateFile(fileName);
   if (!found) CurrentFolder = folderBefore;
-  const std::filesystem::path path = ResolveFilePath(fileName);
+  const std::filesystem::path path = ResolveFilePath(found ? LocatedFileName(fileName) : fileName);
   std::ofstream file(path, std::ios::binary | (found ? std::ios::app : std::ios::trunc));
   if (!file) return;
   file << SolutionText(*MainBlock, CurrentSolutionTextFilter());

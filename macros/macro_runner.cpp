@@ -99,9 +99,7 @@ bool ReadMacroFile(const std::string& source, const std::string& file) {
     return false;
   }
   std::string bytes;
-  const std::string path =
-      CurrentFolder.empty() ? FilePart(file) : CurrentFolder + "/" + FilePart(file);
-  if (!ReadModelFileBytes(ResolveFilePath(path), source, bytes)) return false;
+  if (!ReadModelFileBytes(ResolveFilePath(LocatedFileName(file)), source, bytes)) return false;
   // Macro files are UTF-8 as models are (a byte-order mark is no text); the
   // lines run in the program's 8-bit text.
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);

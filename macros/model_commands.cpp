@@ -55,9 +55,7 @@ void OpenCommand(const std::string& command, bool& handled) {
     return;
   }
   LogMacroLine("Opening " + name);
-  // LocateFile leaves the current folder where it found the file.
-  const std::string found = FileExistsAnyCase(name) ? name : FilePart(name);
-  OpenModelDocument(found);
+  OpenModelDocument(LocatedFileName(name));
   if (ErrorState > 0) return;
   RestoreMacroVariables();
 }

@@ -89,7 +89,7 @@ std::int32_t OpenLookupTableFile(const std::string& fileName) {
     return 0;
   }
   std::string bytes;
-  if (!ReadPlainFile(fileName, bytes)) {
+  if (!ReadPlainFile(LocatedFileName(fileName), bytes)) {
     ReportIOError(FileNotOpened);
     return FileNotOpened;
   }
@@ -313,7 +313,7 @@ std::int32_t ReadTextTable(const std::vector<std::string>& lines, LookupTextLayo
 
 std::int32_t OpenLookupTextFile(const std::string& fileName, const std::string& formatFileName) {
   std::string bytes;
-  if (!LocateFile(fileName) || !ReadPlainFile(fileName, bytes)) {
+  if (!LocateFile(fileName) || !ReadPlainFile(LocatedFileName(fileName), bytes)) {
     ReportIOError(FileNotOpened);
     return FileNotOpened;
   }

@@ -36,7 +36,7 @@ bool ReadLookupTableFile(const std::string& name, LookupFileRec& file) {
     SetError(ErrLookupTableNotFound, name);
     return false;
   }
-  if (!ReadPlainFile(name, bytes)) {
+  if (!ReadPlainFile(LocatedFileName(name), bytes)) {
     SetError(ErrFileReadIO, std::to_string(FileUnreadableCode), name);
     return false;
   }
@@ -71,7 +71,7 @@ std::string FindLookupFilePath(const std::string& name) {
   const std::string remembered = CurrentFolder;
   std::string found;
   if (LocateFile(name)) {
-    found = name;
+    found = LocatedFileName(name);
   } else if (FolderPart(name).empty()) {
     std::vector<std::string> folders{DataFolder};
     folders.insert(folders.end(), PreferenceFolders.begin(), PreferenceFolders.end());

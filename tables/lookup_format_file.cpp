@@ -90,7 +90,7 @@ bool FixedFieldNumber(std::string field, Extended& value) {
 
 bool ReadLookupFormatFile(const std::string& FormatFileName, LookupReadSettings& settings) {
   std::string bytes;
-  if (!LocateFile(FormatFileName) || !ReadPlainFile(FormatFileName, bytes)) {
+  if (!LocateFile(FormatFileName) || !ReadPlainFile(LocatedFileName(FormatFileName), bytes)) {
     SetError(ErrNotFound, "File " + FormatFileName);
     return false;
   }

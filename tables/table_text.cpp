@@ -114,7 +114,7 @@ void TableForm::SaveTable(std::string FileName, bool doAppend) {
   const std::string folderBefore = CurrentFolder;
   const bool append = doAppend && LocateFile(FileName);
   if (!append) CurrentFolder = folderBefore;
-  std::ofstream file(ResolveFilePath(FileName),
+  std::ofstream file(ResolveFilePath(append ? LocatedFileName(FileName) : FileName),
                      std::ios::binary | (append ? std::ios::app : std::ios::trunc));
   if (!file) {
     SetErrorArg(1, FileName);

@@ -90,6 +90,29 @@ TEST_F(LocateFileTest, MissingFileLeavesTheLastFolderCurrent) {
   EXPECT_EQ(CurrentFolder, second);
 }
 
+// However LocateFile found the file, LocatedFileName then reaches it from
+// the folder the search left current.
+TEST_F(LocateFileTest, TheLocatedNameReachesTheFileFoundEachWay) {
+  RememberFolder(root.Text());
+  const std::filesystem::path file = root.Path() / "second/Only.Here";
+  const struct {
+    std::string current, name, located;
+  } cases[] = {
+      {start, "only.here", "only.here"},                             // from a remembered folder
+      {root.Text(), "second/only.here", "only.here"},                // its folder part entered
+      {start, "../second/only.here", "../second/only.here"},         // upwards: reaches it again
+      {first, "second/only.here", "second/only.here"},               // the part found from root
+      {start, "'" + second + "/only.here'", second + "/only.here"},  // quoted, absolute
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.current + " " + c.name);
+    CurrentFolder = c.current;
+    ASSERT_TRUE(LocateFile(c.name));
+    EXPECT_EQ(LocatedFileName(c.name), c.located);
+    EXPECT_TRUE(std::filesystem::equivalent(ResolveFilePath(LocatedFileName(c.name)), file));
+  }
+}
+
 TEST_F(LocateFileTest, RememberedFoldersHaveNoDuplicatesAndExist) {
   RememberFolder(first);
   RememberFolder(root.Text() + "/FIRST");

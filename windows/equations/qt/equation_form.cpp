@@ -22,6 +22,7 @@
 #include "core/charsets.h"
 #include "core/equation_fonts.h"
 #include "core/equations_text.h"
+#include "core/file_names.h"
 #include "core/folders.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
@@ -488,8 +489,9 @@ void TEquationForm::RichEditUrlClick(const std::string& link) {
   if (zol == std::string::npos) {
     if (upper.rfind("FILE:", 0) == 0) {
       const std::string path = link.substr(5);
-      std::string found = path;
-      if (LocateFile(found) && !IsProgram(found)) {
+      if (LocateFile(path)) {
+        const std::string found = PathText(ResolveFilePath(LocatedFileName(path)));
+        if (IsProgram(found)) return;
         if (Links.OpenDocument)
           Links.OpenDocument(found);
         else
