@@ -22,6 +22,7 @@
 #include "core/equations_lock.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
+#include "core/folders.h"
 #include "core/model.h"
 #include "core/model_status.h"
 #include "core/palette.h"
@@ -579,6 +580,10 @@ TEST_F(EquationWindow, LinksRunTheirCommands) {
   EXPECT_EQ(click("\\ZOL_Plot2"), (std::vector<std::string>{"Tab1", "Show8"}));
   EXPECT_TRUE(click("FILE:/no/such/file.pdf").empty());
   EXPECT_TRUE(click(("FILE:" + program).c_str()).empty());
+  // A name relative to the model's folder opens the file it names.
+  const std::string document = folder.Write("sub/doc.txt");
+  CurrentFolder = folder.Text();
+  EXPECT_EQ(click("FILE:sub/doc.txt"), (std::vector<std::string>{"Open " + document}));
 }
 
 TEST_F(EquationWindow, WrappedParagraphsGetContinuationMarks) {
