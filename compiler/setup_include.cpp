@@ -107,7 +107,7 @@ void IncludeFile(const std::string& line) {
     ReplaceIncludedName(name, chosen);
     name = chosen;
   }
-  RememberFolder(FolderPart(name).empty() ? CurrentFolder : FolderPart(name));
+  RememberFolder(PathText(ResolveFilePath(LocatedFileName(name)).parent_path()));
   IncludedFiles.push_back({"$Include " + name, SetUpLineNo});
   const size_t dot = FilePart(name).rfind('.');
   const std::string extension =
@@ -120,7 +120,7 @@ void IncludeFile(const std::string& line) {
              extension == ".FDL" || extension == ".DLL" || extension == ".SO" ||
              extension == ".LIB" || extension == ".PRF" || extension == ".EMF" ||
              extension == ".UNT") {
-    if (!SetUpPassWork().IncludeOtherFile(name, extension)) StopReading();
+    if (!SetUpPassWork().IncludeOtherFile(LocatedFileName(name), extension)) StopReading();
   } else {
     ReadIncludedTextFile(name);
   }

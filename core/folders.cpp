@@ -45,7 +45,15 @@ void SetProgramFolders(const std::string& programFile) {
 
 std::string FactoryDataFolder() { return (std::filesystem::path(ProgramFolder) / "data").string(); }
 
+// The name the last LocateFile searched for, and the name that reaches the
+// file it found from the folder it left current.
+struct FoundFile {
+  std::string name, reaching;
+};
+static FoundFile LastFound;
+
 static void ResetFolders() {
+  LastFound = {};
   CurrentFolder.clear();
   FolderList.clear();
   PreferenceFolders.clear();
@@ -82,6 +90,7 @@ bool LocateFile(const std::string& given) {
   const std::string name = WithoutQuotes(given);
   if (name.empty()) return false;
   if (UpperCase(name) == "CLIPBOARD") return true;
+  LastFound = {};
 
   bool found = false;
   const std::string folder = FolderPart(name);
@@ -89,7 +98,10 @@ bool LocateFile(const std::string& given) {
     found = FileExistsAnyCase(name);
     EnterFolder(folder);
   }
-  if (found) return true;
+  if (found) {
+    LastFound = {name, FilePart(name)};
+    return true;
+  }
   if (FilePart(name).starts_with("*")) return false;
 
   found = FileExistsAnyCase(name);
@@ -97,11 +109,13 @@ bool LocateFile(const std::string& given) {
     CurrentFolder = FolderList[i];
     found = FileExistsAnyCase(name);
   }
+  if (found) LastFound = {name, name};
   return found;
 }
 
 std::string LocatedFileName(const std::string& given) {
   const std::string name = WithoutQuotes(given);
+  if (name == LastFound.name) return LastFound.reaching;
   return FileExistsAnyCase(name) ? name : FilePart(name);
 }
 

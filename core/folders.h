@@ -51,8 +51,8 @@ bool LocateFile(const std::string& name);
 
 // After LocateFile found name: the name that reaches the file from the
 // current folder.  That is the plain file name when the search entered the
-// name's folder, and the name itself when a relative folder part was found
-// from a remembered folder.
+// name's folder, and the name itself when it was found as it stands or from
+// a remembered folder.
 std::string LocatedFileName(const std::string& name);
 
 // Like LocateFile, but the current folder is left as it was.

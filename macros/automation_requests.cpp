@@ -77,7 +77,10 @@ AutomationReply MacroLineRequest(const std::string& request, AutomationServices&
 AutomationReply PlayRequest(const std::string& file, AutomationServices& services) {
   const Held<bool> running(MacroRunning, true);
   if (!services.LocateFile(file)) return MessageReply(ErrNotFound, file);
-  services.PlayMacro(file);
+  // A bare name is searched for again by the macro reader; a folder part
+  // would now count from the folder the search entered.
+  services.PlayMacro(FolderPart(file).empty() ? file
+                                              : PathText(ResolveFilePath(LocatedFileName(file))));
   return OutcomeReply();
 }
 

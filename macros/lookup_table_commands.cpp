@@ -323,9 +323,7 @@ void OpenLookupCommand(const std::string& command, bool& handled) {
     else if (format.ends_with("$"))
       format = StringVariableText(format);
   }
-  // LocateFile leaves the current folder where it found the file.
-  const std::string found = FileExistsAnyCase(name) ? name : FilePart(name);
-  OpenLookupFile(found, format, false);
+  OpenLookupFile(LocatedFileName(name), format, false);
 }
 
 }  // namespace zol

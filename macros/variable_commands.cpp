@@ -223,7 +223,7 @@ void LoadLibCommand(const std::string& command, bool& handled) {
   }
   LogMacroLine("Loading library file " + name);
   // A file that fails to load has been reported by the loader.
-  MacroLoadLibraryHook(name);
+  MacroLoadLibraryHook(LocatedFileName(name));
 }
 
 Extended DefaultValueArgument(const std::string& text, const std::string& command, bool& ok) {

@@ -98,11 +98,11 @@ TEST_F(LocateFileTest, TheLocatedNameReachesTheFileFoundEachWay) {
   const struct {
     std::string current, name, located;
   } cases[] = {
-      {start, "only.here", "only.here"},                             // from a remembered folder
-      {root.Text(), "second/only.here", "only.here"},                // its folder part entered
-      {start, "../second/only.here", "../second/only.here"},         // upwards: reaches it again
-      {first, "second/only.here", "second/only.here"},               // the part found from root
-      {start, "'" + second + "/only.here'", second + "/only.here"},  // quoted, absolute
+      {start, "only.here", "only.here"},                   // from a remembered folder
+      {root.Text(), "second/only.here", "only.here"},      // its folder part entered
+      {start, "../second/only.here", "only.here"},         // the same, upwards
+      {first, "second/only.here", "second/only.here"},     // the part found from root
+      {start, "'" + second + "/only.here'", "only.here"},  // quoted, absolute
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.current + " " + c.name);
@@ -111,6 +111,12 @@ TEST_F(LocateFileTest, TheLocatedNameReachesTheFileFoundEachWay) {
     EXPECT_EQ(LocatedFileName(c.name), c.located);
     EXPECT_TRUE(std::filesystem::equivalent(ResolveFilePath(LocatedFileName(c.name)), file));
   }
+  // A namesake inside the entered folder is another file.
+  root.Write("second/second/Only.Here");
+  CurrentFolder = root.Text();
+  ASSERT_TRUE(LocateFile("second/only.here"));
+  EXPECT_TRUE(
+      std::filesystem::equivalent(ResolveFilePath(LocatedFileName("second/only.here")), file));
 }
 
 TEST_F(LocateFileTest, RememberedFoldersHaveNoDuplicatesAndExist) {

@@ -489,9 +489,12 @@ void TEquationForm::RichEditUrlClick(const std::string& link) {
   if (zol == std::string::npos) {
     if (upper.rfind("FILE:", 0) == 0) {
       const std::string path = link.substr(5);
-      if (LocateFile(path)) {
-        const std::string found = PathText(ResolveFilePath(LocatedFileName(path)));
-        if (IsProgram(found)) return;
+      // The search leaves the working folder as it was.
+      const std::string folderBefore = CurrentFolder;
+      const bool located = LocateFile(path);
+      const std::string found = located ? PathText(ResolveFilePath(LocatedFileName(path))) : "";
+      CurrentFolder = folderBefore;
+      if (located && !IsProgram(found)) {
         if (Links.OpenDocument)
           Links.OpenDocument(found);
         else

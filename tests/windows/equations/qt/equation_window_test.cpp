@@ -584,6 +584,7 @@ TEST_F(EquationWindow, LinksRunTheirCommands) {
   const std::string document = folder.Write("sub/doc.txt");
   CurrentFolder = folder.Text();
   EXPECT_EQ(click("FILE:sub/doc.txt"), (std::vector<std::string>{"Open " + document}));
+  EXPECT_EQ(CurrentFolder, folder.Text());
 }
 
 TEST_F(EquationWindow, WrappedParagraphsGetContinuationMarks) {
