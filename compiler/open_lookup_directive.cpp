@@ -220,7 +220,7 @@ bool IsLookupFileLoaded(const std::string& fileName, std::string& tableName) {
   const std::string wanted = UpperCase(fileName);
   for (std::int32_t n = 1; n <= lookup.TableCount(); ++n) {
     if (UpperCase(lookup.TableFileName(n)) != wanted) continue;
-    if (lookup.TableFileTime(n) == FileDateTime(fileName)) {
+    if (lookup.TableFileTime(n) == FoundFileDateTime(fileName)) {
       tableName = lookup.TableCaption(n);
       return true;
     }

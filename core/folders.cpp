@@ -109,8 +109,12 @@ bool LocateFile(const std::string& given) {
     CurrentFolder = FolderList[i];
     found = FileExistsAnyCase(name);
   }
-  if (found) LastFound = {name, name};
-  return found;
+  if (!found) return false;
+  // A folder part found from another folder is entered too: the file's own
+  // folder is current however the search found it.
+  if (!folder.empty()) EnterFolder(folder);
+  LastFound = {name, FilePart(name)};
+  return true;
 }
 
 std::string LocatedFileName(const std::string& given) {
@@ -147,6 +151,21 @@ double FileDateTime(const std::string& name) {
   std::time_t utcMidnight = timegm(&midnight);
   const double days = static_cast<double>(utcMidnight / 86400) + 25569.0;  // 1970-01-01
   return days + secondsOfDay / 86400.0;
+}
+
+std::optional<std::filesystem::path> FoundFilePath(const std::string& name) {
+  const std::string folder = CurrentFolder;
+  const FoundFile last = LastFound;
+  std::optional<std::filesystem::path> path;
+  if (LocateFile(name)) path = ResolveFilePath(LocatedFileName(name));
+  CurrentFolder = folder;
+  LastFound = last;
+  return path;
+}
+
+double FoundFileDateTime(const std::string& name) {
+  const std::optional<std::filesystem::path> path = FoundFilePath(name);
+  return path ? FileDateTime(PathText(*path)) : 0;
 }
 
 }  // namespace zol

@@ -4,6 +4,8 @@
 // Folder names are program text (code page 1252) with "/" separators.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,9 +52,7 @@ void RememberFolder(const std::string& folder);
 bool LocateFile(const std::string& name);
 
 // After LocateFile found name: the name that reaches the file from the
-// current folder.  That is the plain file name when the search entered the
-// name's folder, and the name itself when it was found as it stands or from
-// a remembered folder.
+// current folder, which is the file's own folder.
 std::string LocatedFileName(const std::string& name);
 
 // Like LocateFile, but the current folder is left as it was.
@@ -61,5 +61,13 @@ bool FileExistsOnSearchPath(const std::string& name);
 // The file's modification time as a date-time real (days since 30 December
 // 1899, local time, the fraction the time of day); 0 for a missing file.
 double FileDateTime(const std::string& name);
+
+// The path of the file LocateFile finds under name, if it finds one; the
+// current folder is left as it was.
+std::optional<std::filesystem::path> FoundFilePath(const std::string& name);
+
+// FileDateTime of the file LocateFile finds under name, 0 when it finds
+// none; the current folder is left as it was.
+double FoundFileDateTime(const std::string& name);
 
 }  // namespace zol

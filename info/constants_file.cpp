@@ -141,16 +141,6 @@ int IOErrorNumber(int error) {
   return IOFileNotFound;
 }
 
-// The file LocateFile finds: as named, else in a remembered folder.  The
-// current folder stays as it was.
-bool LocateConstantsFile(const std::string& name, std::filesystem::path& path) {
-  const std::string remembered = CurrentFolder;
-  const bool found = LocateFile(name);
-  if (found) path = ResolveFilePath(name);
-  CurrentFolder = remembered;
-  return found;
-}
-
 }  // namespace
 
 void ReadConstantsText(std::istream& in) {
@@ -180,13 +170,14 @@ void LoadConstants(const std::string& folder) {
     LoadDistributableConstants(RunningProgramFile());
     return;
   }
-  std::filesystem::path path;
-  if (!LocateConstantsFile(folder + "/" + ConstantsFileName, path)) {
+  // As named, else in a remembered folder.
+  const std::optional<std::filesystem::path> path = FoundFilePath(folder + "/" + ConstantsFileName);
+  if (!path) {
     ConstantsCommandEnabled = false;
     return;
   }
   errno = 0;
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(*path, std::ios::binary);
   if (!in) {
     ReportIOError(IOErrorNumber(errno));
     return;

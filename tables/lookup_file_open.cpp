@@ -430,6 +430,8 @@ std::int32_t OpenLookupFile(std::string FileName, const std::string& FormatFileN
   const std::string asPassed = FileName;
   if (FileName.size() >= 2 && FileName.front() == '\'' && FileName.back() == '\'')
     FileName = FileName.substr(1, FileName.size() - 2);
+  // Dated before the read moves the current folder.
+  const double fileDate = FoundFileDateTime(FileName);
   const std::size_t tablesBefore = TableLists[LookupKind].size();
   const std::int32_t result = FileExtension4(FileName) == ".LKT"
                                   ? OpenLookupTableFile(FileName)
@@ -446,7 +448,7 @@ std::int32_t OpenLookupFile(std::string FileName, const std::string& FormatFileN
   table.MultipleTableRefresh();
   if (MultipleTableRec* record = CurrentLookupRecord()) {
     record->CopyLookupName = asPassed;
-    record->DateTime = FileDateTime(FileName);
+    record->DateTime = fileDate;
   }
   return 0;
 }

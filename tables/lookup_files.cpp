@@ -32,11 +32,13 @@ constexpr int FileUnreadableCode = 5;
 // A ".LKT" file: its header (not checked) and the table block.
 bool ReadLookupTableFile(const std::string& name, LookupFileRec& file) {
   std::string bytes;
-  if (!LocateFile(name)) {
+  // Found as the text files are, without moving the current folder.
+  const std::optional<std::filesystem::path> path = FoundFilePath(name);
+  if (!path) {
     SetError(ErrLookupTableNotFound, name);
     return false;
   }
-  if (!ReadPlainFile(LocatedFileName(name), bytes)) {
+  if (!ReadPlainFile(PathText(*path), bytes)) {
     SetError(ErrFileReadIO, std::to_string(FileUnreadableCode), name);
     return false;
   }

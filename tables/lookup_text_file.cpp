@@ -248,12 +248,13 @@ bool ReadCountedRows(const std::string& text, const std::string& name, LookupFil
 }  // namespace
 
 bool ReadLookupTextFile(const std::string& name, LookupFileRec& file) {
-  if (!FileExistsAnyCase(name) && !FileExistsOnSearchPath(name)) {
+  const std::optional<std::filesystem::path> path = FoundFilePath(name);
+  if (!path) {
     SetError(ErrLookupTableNotFound, name);
     return false;
   }
   std::string raw;
-  if (!ReadPlainFile(name, raw)) return FailOpening(5, name);
+  if (!ReadPlainFile(PathText(*path), raw)) return FailOpening(5, name);
   const std::string text = NormalisedLines(raw);
   file.LastCheck = TickCount();
   const std::string extension = UpperCase(FilePart(name));

@@ -111,9 +111,9 @@ void LoadUnitsTable(const std::string& folder) {
     LoadDistributableUnitList(RunningProgramFile());
     return;
   }
-  const std::string name = folder + "/" + UnitsFileName;
-  if (!FileExistsOnSearchPath(name)) return;
-  std::ifstream in(ResolveFilePath(name), std::ios::binary);
+  const std::optional<std::filesystem::path> path = FoundFilePath(folder + "/" + UnitsFileName);
+  if (!path) return;
+  std::ifstream in(*path, std::ios::binary);
   if (!in) return;
   ReadUnitsText(in);
 }

@@ -90,25 +90,26 @@ TEST_F(LocateFileTest, MissingFileLeavesTheLastFolderCurrent) {
   EXPECT_EQ(CurrentFolder, second);
 }
 
-// However LocateFile found the file, LocatedFileName then reaches it from
-// the folder the search left current.
+// However LocateFile found the file, the file's own folder is current after
+// it, and LocatedFileName reaches the file from there.
 TEST_F(LocateFileTest, TheLocatedNameReachesTheFileFoundEachWay) {
   RememberFolder(root.Text());
   const std::filesystem::path file = root.Path() / "second/Only.Here";
   const struct {
-    std::string current, name, located;
+    std::string current, name;
   } cases[] = {
-      {start, "only.here", "only.here"},                   // from a remembered folder
-      {root.Text(), "second/only.here", "only.here"},      // its folder part entered
-      {start, "../second/only.here", "only.here"},         // the same, upwards
-      {first, "second/only.here", "second/only.here"},     // the part found from root
-      {start, "'" + second + "/only.here'", "only.here"},  // quoted, absolute
+      {start, "only.here"},                   // from a remembered folder
+      {root.Text(), "second/only.here"},      // its folder part entered
+      {start, "../second/only.here"},         // the same, upwards
+      {first, "second/only.here"},            // the folder part found from root
+      {start, "'" + second + "/only.here'"},  // quoted, absolute
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.current + " " + c.name);
     CurrentFolder = c.current;
     ASSERT_TRUE(LocateFile(c.name));
-    EXPECT_EQ(LocatedFileName(c.name), c.located);
+    EXPECT_TRUE(std::filesystem::equivalent(CurrentFolder, second));
+    EXPECT_EQ(LocatedFileName(c.name), "only.here");
     EXPECT_TRUE(std::filesystem::equivalent(ResolveFilePath(LocatedFileName(c.name)), file));
   }
   // A namesake inside the entered folder is another file.
@@ -117,6 +118,10 @@ TEST_F(LocateFileTest, TheLocatedNameReachesTheFileFoundEachWay) {
   ASSERT_TRUE(LocateFile("second/only.here"));
   EXPECT_TRUE(
       std::filesystem::equivalent(ResolveFilePath(LocatedFileName("second/only.here")), file));
+  // A name that was not searched for, such as one the user browsed to, is
+  // taken as it stands.
+  const std::string browsed = root.Write("picked/x.txt");
+  EXPECT_EQ(LocatedFileName(browsed), browsed);
 }
 
 TEST_F(LocateFileTest, RememberedFoldersHaveNoDuplicatesAndExist) {

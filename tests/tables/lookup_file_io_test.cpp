@@ -246,6 +246,25 @@ TEST_F(LookupFileIO, FormatFiles) {
   EXPECT_EQ(2, Cell(1, 2));
 }
 
+// A file named with a folder is read from that folder, with the format file
+// beside it, and dated from there, whichever folder the search starts in.
+TEST_F(LookupFileIO, AFileNamedWithAFolderIsReadAndDatedFromThere) {
+  const std::string data = Write("sub/t.txt", "1;5\r\n2;10\r\n");
+  Write("sub/f.fmt", "SEPARATOR ;\r\n");
+  Write("sub/sub/t.txt", "1;998\r\n2;999\r\n");  // a namesake further down
+  RememberFolder(folder.Text());
+  for (const std::string& start : {folder.Text(), folder.MakeFolder("other")}) {
+    SCOPED_TRACE(start);
+    ErrorState = 0;
+    CurrentFolder = start;
+    ASSERT_EQ(0, OpenLookupFile("sub/t.txt", "f.fmt", true));
+    EXPECT_EQ(10, Cell(2, 2));
+    const double date = TableLists[LookupKind][Lookup().MultipleTableID - 1]->DateTime;
+    EXPECT_EQ(FileDateTime(data), date);
+    EXPECT_NE(0, date);
+  }
+}
+
 TEST_F(LookupFileIO, ALoadedFileTakesThePlaceOfItsNamesake) {
   MakeLookupTable(1, 1, "A");
   MakeLookupTable(1, 1, "PUMP");
