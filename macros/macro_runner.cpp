@@ -275,6 +275,9 @@ void RunMacro(const std::string& source) {
     return;
   }
   WriteMacroLog("Starting execution of " + source + " at: " + MacroLogTimeText());
+  // Names in the macro count from its folder, also after a command has
+  // entered another one.
+  if (!fromWindow) RememberFolder(PathText(ResolveFilePath(file).parent_path()));
   ErrorState = 0;
   bool read = true;
   if (!fromWindow) {
