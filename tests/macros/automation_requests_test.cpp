@@ -79,12 +79,21 @@ TEST_F(AutomationRequests, RunWritesTheSolutionBesideTheModel) {
 }
 
 TEST_F(AutomationRequests, PlayRunsTheMacroFile) {
-  for (const char* request : {"PLAY tank.emf", "play tank.emf"}) {
-    std::filesystem::remove(folder.Path() / "ZOLMacro.log");
+  folder.Write("sub/deep.emf", "LOG 'played'\n");
+  const struct {
+    const char* request;
+    const char* log;  // beside the macro
+  } cases[] = {
+      {"PLAY tank.emf", "ZOLMacro.log"},
+      {"play tank.emf", "ZOLMacro.log"},
+      {"PLAY sub/deep.emf", "sub/ZOLMacro.log"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.request);
+    std::filesystem::remove(folder.Path() / c.log);
     CurrentFolder = folder.Text();
-    EXPECT_EQ(HandleAutomationRequest(request).text, CalcsDoneReply) << request;
-    EXPECT_NE(test::ReadFileBytes(folder.Path() / "ZOLMacro.log").find("played"),
-              std::string::npos);
+    EXPECT_EQ(HandleAutomationRequest(c.request).text, CalcsDoneReply);
+    EXPECT_NE(test::ReadFileBytes(folder.Path() / c.log).find("played"), std::string::npos);
   }
 }
 
