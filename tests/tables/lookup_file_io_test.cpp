@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -251,7 +252,10 @@ TEST_F(LookupFileIO, FormatFiles) {
 TEST_F(LookupFileIO, AFileNamedWithAFolderIsReadAndDatedFromThere) {
   const std::string data = Write("sub/t.txt", "1;5\r\n2;10\r\n");
   Write("sub/f.fmt", "SEPARATOR ;\r\n");
-  Write("sub/sub/t.txt", "1;998\r\n2;999\r\n");  // a namesake further down
+  // A namesake further down, an hour older, so that its date differs too.
+  const std::string namesake = Write("sub/sub/t.txt", "1;998\r\n2;999\r\n");
+  std::filesystem::last_write_time(namesake,
+                                   std::filesystem::last_write_time(data) - std::chrono::hours(1));
   RememberFolder(folder.Text());
   for (const std::string& start : {folder.Text(), folder.MakeFolder("other")}) {
     SCOPED_TRACE(start);
