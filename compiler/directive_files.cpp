@@ -6,11 +6,9 @@
 namespace zol {
 
 bool FindImportFile(const std::string& name, std::filesystem::path& found) {
-  const std::string folder = CurrentFolder;
-  const bool exists = LocateFile(name);
-  if (exists) found = ResolveFilePath(LocatedFileName(name));
-  CurrentFolder = folder;
-  return exists;
+  const std::optional<std::filesystem::path> path = FoundFilePath(name);
+  if (path) found = *path;
+  return path.has_value();
 }
 
 }  // namespace zol

@@ -175,11 +175,11 @@ std::string LoadLookupFile(std::string& filePart, const std::string& formatFile,
   TGForm* const front = FrontWindow;
   std::string tableName;
   if (IsLookupFileLoaded(filePart, tableName)) return tableName;
-  const std::string folderBefore = CurrentFolder;
-  if (!LocateFile(filePart) && !BrowseForMissingFile(filePart)) return {};
-  RememberFolder(PathText(ResolveFilePath(LocatedFileName(filePart)).parent_path()));
-  // The reader searches for the name again, from where this search started.
-  CurrentFolder = folderBefore;
+  // Found without moving the current folder: the reader searches again.
+  std::optional<std::filesystem::path> found = FoundFilePath(filePart);
+  if (!found && BrowseForMissingFile(filePart)) found = ResolveFilePath(filePart);
+  if (!found) return {};
+  RememberFolder(PathText(found->parent_path()));
   const std::int32_t result = OpenLookupFile(filePart, formatFile, true);
   // Errors of the read were shown already; the set-up only stops.
   if (ErrorState == ErrLookupReadAborted || ErrorState == ErrLookupRead ||

@@ -45,15 +45,11 @@ void SetProgramFolders(const std::string& programFile) {
 
 std::string FactoryDataFolder() { return (std::filesystem::path(ProgramFolder) / "data").string(); }
 
-// The name the last LocateFile searched for, and the name that reaches the
-// file it found from the folder it left current.
-struct FoundFile {
-  std::string name, reaching;
-};
-static FoundFile LastFound;
+// The name the last LocateFile found a file under; empty when it found none.
+static std::string LastFoundName;
 
 static void ResetFolders() {
-  LastFound = {};
+  LastFoundName.clear();
   CurrentFolder.clear();
   FolderList.clear();
   PreferenceFolders.clear();
@@ -90,7 +86,7 @@ bool LocateFile(const std::string& given) {
   const std::string name = WithoutQuotes(given);
   if (name.empty()) return false;
   if (UpperCase(name) == "CLIPBOARD") return true;
-  LastFound = {};
+  LastFoundName.clear();
 
   bool found = false;
   const std::string folder = FolderPart(name);
@@ -99,7 +95,7 @@ bool LocateFile(const std::string& given) {
     EnterFolder(folder);
   }
   if (found) {
-    LastFound = {name, FilePart(name)};
+    LastFoundName = name;
     return true;
   }
   if (FilePart(name).starts_with("*")) return false;
@@ -113,13 +109,14 @@ bool LocateFile(const std::string& given) {
   // A folder part found from another folder is entered too: the file's own
   // folder is current however the search found it.
   if (!folder.empty()) EnterFolder(folder);
-  LastFound = {name, FilePart(name)};
+  LastFoundName = name;
   return true;
 }
 
 std::string LocatedFileName(const std::string& given) {
   const std::string name = WithoutQuotes(given);
-  if (name == LastFound.name) return LastFound.reaching;
+  // The search left the file's own folder current.
+  if (name == LastFoundName) return FilePart(name);
   return FileExistsAnyCase(name) ? name : FilePart(name);
 }
 
@@ -127,11 +124,7 @@ bool FileExistsOnSearchPath(const std::string& given) {
   const std::string name = WithoutQuotes(given);
   if (name.empty()) return false;
   if (FileExistsAnyCase(name)) return true;
-  if (FolderList.empty()) return false;
-  const std::string remembered = CurrentFolder;
-  bool found = LocateFile(name);
-  CurrentFolder = remembered;
-  return found;
+  return !FolderList.empty() && FoundFilePath(name).has_value();
 }
 
 double FileDateTime(const std::string& name) {
@@ -155,12 +148,19 @@ double FileDateTime(const std::string& name) {
 
 std::optional<std::filesystem::path> FoundFilePath(const std::string& name) {
   const std::string folder = CurrentFolder;
-  const FoundFile last = LastFound;
+  const std::string lastFound = LastFoundName;
   std::optional<std::filesystem::path> path;
   if (LocateFile(name)) path = ResolveFilePath(LocatedFileName(name));
   CurrentFolder = folder;
-  LastFound = last;
+  LastFoundName = lastFound;
   return path;
+}
+
+TextFileTarget TextFileTargetFor(const std::string& name, bool appendWanted) {
+  const std::string folderBefore = CurrentFolder;
+  if (appendWanted && LocateFile(name)) return {ResolveFilePath(LocatedFileName(name)), true};
+  CurrentFolder = folderBefore;
+  return {ResolveFilePath(name), false};
 }
 
 double FoundFileDateTime(const std::string& name) {

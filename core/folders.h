@@ -66,6 +66,16 @@ double FileDateTime(const std::string& name);
 // current folder is left as it was.
 std::optional<std::filesystem::path> FoundFilePath(const std::string& name);
 
+// Where text written under name goes.  With append wanted, a file that
+// LocateFile finds is appended to (its folder stays current); otherwise, and
+// when none is found, a new file is written where the name points from the
+// folder current before.
+struct TextFileTarget {
+  std::filesystem::path path;
+  bool append = false;
+};
+TextFileTarget TextFileTargetFor(const std::string& name, bool appendWanted);
+
 // FileDateTime of the file LocateFile finds under name, 0 when it finds
 // none; the current folder is left as it was.
 double FoundFileDateTime(const std::string& name);

@@ -78,11 +78,9 @@ void SaveSolution(std::string fileName, bool append) {
   if (!folder.empty()) RememberFolder(folder);
   // Appending looks for the file on the folders worked in, too; a new file
   // goes where the name says.
-  const std::string folderBefore = CurrentFolder;
-  const bool found = append && LocateFile(fileName);
-  if (!found) CurrentFolder = folderBefore;
-  const std::filesystem::path path = ResolveFilePath(found ? LocatedFileName(fileName) : fileName);
-  std::ofstream file(path, std::ios::binary | (found ? std::ios::app : std::ios::trunc));
+  const TextFileTarget target = TextFileTargetFor(fileName, append);
+  std::ofstream file(target.path,
+                     std::ios::binary | (target.append ? std::ios::app : std::ios::trunc));
   if (!file) return;
   file << SolutionText(*MainBlock, CurrentSolutionTextFilter());
 }

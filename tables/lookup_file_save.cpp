@@ -127,13 +127,9 @@ bool SaveTextFile(const std::string& fileName, TableForm& table, bool commaForm,
                   bool columnNames, bool transpose, bool doAppend, bool noQuotes) {
   std::ostringstream text;
   WriteTableText(text, table, commaForm, lookupFormat, columnNames, transpose, noQuotes);
-  // A file that is not there is written where the name points from the
-  // folder current before the search.
-  const std::string folderBefore = CurrentFolder;
-  const bool append = doAppend && LocateFile(fileName);
-  if (!append) CurrentFolder = folderBefore;
-  std::ofstream out(ResolveFilePath(append ? LocatedFileName(fileName) : fileName),
-                    std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+  const TextFileTarget target = TextFileTargetFor(fileName, doAppend);
+  std::ofstream out(target.path,
+                    std::ios::binary | (target.append ? std::ios::app : std::ios::trunc));
   if (!out) return false;
   out << text.str();
   out.close();

@@ -111,11 +111,9 @@ void TableForm::SaveTable(std::string FileName, bool doAppend) {
   StripQuoteMarks(FileName);
   const char separator =
       UpperCase(FileName).find(".CSV") != std::string::npos ? ArgSeparator : '\t';
-  const std::string folderBefore = CurrentFolder;
-  const bool append = doAppend && LocateFile(FileName);
-  if (!append) CurrentFolder = folderBefore;
-  std::ofstream file(ResolveFilePath(append ? LocatedFileName(FileName) : FileName),
-                     std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+  const TextFileTarget target = TextFileTargetFor(FileName, doAppend);
+  std::ofstream file(target.path,
+                     std::ios::binary | (target.append ? std::ios::app : std::ios::trunc));
   if (!file) {
     SetErrorArg(1, FileName);
     ShowAlert(GetMessageText(ErrCannotWriteFile), AlertError, true);

@@ -490,10 +490,8 @@ void TEquationForm::RichEditUrlClick(const std::string& link) {
     if (upper.rfind("FILE:", 0) == 0) {
       const std::string path = link.substr(5);
       // The search leaves the working folder as it was.
-      const std::string folderBefore = CurrentFolder;
-      const bool located = LocateFile(path);
-      const std::string found = located ? PathText(ResolveFilePath(LocatedFileName(path))) : "";
-      CurrentFolder = folderBefore;
+      const std::optional<std::filesystem::path> located = FoundFilePath(path);
+      const std::string found = located ? PathText(*located) : "";
       if (located && !IsProgram(found)) {
         if (Links.OpenDocument)
           Links.OpenDocument(found);
