@@ -30,10 +30,11 @@ namespace {
 
 constexpr size_t IncludeNameStart = 9;  // after "$INCLUDE "
 
-void ReadIncludedTextFile(const std::string& name) {
+// located: the name that reaches the file from the current folder.
+void ReadIncludedTextFile(const std::string& name, const std::string& located) {
   ++SetUpLineNo;
   std::string content;
-  if (!ReadModelFileBytes(ResolveFilePath(LocatedFileName(name)), name, content)) {
+  if (!ReadModelFileBytes(ResolveFilePath(located), name, content)) {
     ReportError(ErrorState, StatementSelBeg, StatementSelEnd, SetUpLineNo);
     StopReading();
     return;
@@ -103,11 +104,11 @@ void IncludeFile(const std::string& line) {
       StopReading();
       return;
     }
-    RememberFolder(FolderPart(chosen));
     ReplaceIncludedName(name, chosen);
     name = chosen;
   }
-  RememberFolder(PathText(ResolveFilePath(LocatedFileName(name)).parent_path()));
+  const std::string located = LocatedFileName(name);
+  RememberFolder(PathText(ResolveFilePath(located).parent_path()));
   IncludedFiles.push_back({"$Include " + name, SetUpLineNo});
   const size_t dot = FilePart(name).rfind('.');
   const std::string extension =
@@ -120,9 +121,9 @@ void IncludeFile(const std::string& line) {
              extension == ".FDL" || extension == ".DLL" || extension == ".SO" ||
              extension == ".LIB" || extension == ".PRF" || extension == ".EMF" ||
              extension == ".UNT") {
-    if (!SetUpPassWork().IncludeOtherFile(LocatedFileName(name), extension)) StopReading();
+    if (!SetUpPassWork().IncludeOtherFile(located, extension)) StopReading();
   } else {
-    ReadIncludedTextFile(name);
+    ReadIncludedTextFile(name, located);
   }
 }
 

@@ -3,7 +3,6 @@
 #include "core/global_reset.h"
 #include "files/document_diagram_objects.h"
 #include "files/document_diagram_windows.h"
-#include "files/document_uncertainty.h"
 #include "files/plot_section_layout.h"
 
 namespace zol {
@@ -32,7 +31,6 @@ void WriteCarriedSection(ByteWriter& out, CarriedSection section) {
     case CarriedSection::Plots: out.PutInt16(0); break;
     case CarriedSection::DiagramWindows: WriteEmptyDiagramWindows(out); break;
     case CarriedSection::DiagramObjects: WriteEmptyDiagramObjects(out); break;
-    case CarriedSection::Uncertainty: WriteUncertaintySection(out); break;
   }
 }
 
@@ -41,7 +39,6 @@ SectionResult ReadCarriedSection(ByteReader& in, CarriedSection section, double 
     case CarriedSection::Plots: return ReadPlotSection(in, version, true, "the document");
     case CarriedSection::DiagramWindows: return ReadCarriedDiagramWindows(in, version);
     case CarriedSection::DiagramObjects: return ReadCarriedDiagramObjects(in, version);
-    case CarriedSection::Uncertainty: return ReadUncertaintySection(in, version);
   }
   return SectionDamaged("carried section", in.Position());
 }

@@ -29,6 +29,7 @@
 #include "core/variable_comments.h"
 #include "core/window_table.h"
 #include "files/carried_sections.h"
+#include "files/document_uncertainty.h"
 #include "files/compressed_document.h"
 #include "files/document_blocks.h"
 #include "files/document_header.h"
@@ -204,14 +205,11 @@ class DocumentRead {
   }
 
   bool Carried(CarriedSection section) {
-    if (section == CarriedSection::Plots) return Plots();
     return Section(ReadCarriedSection(in_, section, version_));
   }
 
   // A plot that fails has shown its own warning; the read stops after it.
-  bool Plots() {
-    ByteReader whole(in_.Data(), in_.Size());
-    const bool kindLetter = ReadDocumentHeader(whole).Current;
+  bool Plots(bool kindLetter) {
     return Section(ReadPlotSection(in_, version_, kindLetter, name_)) && ErrorState == 0;
   }
 
@@ -256,7 +254,7 @@ bool ReadDocumentSections(const std::string& name, ByteReader& in, double versio
     return false;
   }
   if (ctrl && ShiftKeyDown()) return false;
-  if (!read.Carried(CarriedSection::Plots) || !read.MinMax() ||
+  if (!read.Plots(kindLetter) || !read.MinMax() ||
       !read.Section(ReadWindowPositions(in, version, kindLetter)))
     return false;
   if (version >= 3.51 && !read.Carried(CarriedSection::DiagramWindows)) return false;
@@ -268,7 +266,7 @@ bool ReadDocumentSections(const std::string& name, ByteReader& in, double versio
     return true;
   }
   if (version >= 4.6 && !read.Section(ReadOtherBlocks(in, version))) return false;
-  if (version >= 4.617 && !read.Carried(CarriedSection::Uncertainty)) return false;
+  if (version >= 4.617 && !read.Section(ReadUncertaintySection(in, version))) return false;
   if (version >= 5.042 && !read.Section(ReadCustomColors(in))) return false;
   if (version >= 6.38 && in.Remaining() > 0 && !read.Section(ReadFunctionLocals(in))) return false;
   bool infoFollows = false;

@@ -21,7 +21,6 @@ const char* ContentName(CarriedSection section) {
     case CarriedSection::Plots: return "the plots";
     case CarriedSection::DiagramWindows: return "the Diagram windows";
     case CarriedSection::DiagramObjects: return "the Diagram objects with the report";
-    case CarriedSection::Uncertainty: return "the uncertainty settings";
   }
   return "";
 }

@@ -67,7 +67,6 @@ export ZOL_TEST_LIBRARY_LOG="$work/calls.log"
 run "CALL RECT2POLAR('deg', 3, 4 : r, theta)
 CALL STATS(1, 2, 4 : m, sd, rg)"
 unset ZOL_TEST_LIBRARY_LOG
-ulimit -c 0  # the crash below leaves no core file
 [ $rc = 0 ] || fail "cache model exited $rc: $err"
 [ "$(wc -l < "$work/calls.log")" = 2 ] || fail "calls made: $(cat "$work/calls.log")"
 for expected in "m=2.333 " "r=5 " "rg=3 " "sd=1.528 " "theta=53.13 "; do
