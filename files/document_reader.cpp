@@ -13,6 +13,7 @@
 #include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
+#include "core/held_value.h"
 #include "core/folders.h"
 #include "core/main_window_shell.h"
 #include "core/memory.h"
@@ -175,19 +176,6 @@ bool MergeEquationsText(std::string stream, bool plainFile) {
   return true;
 }
 
-// Comment colouring stays off while a text is loaded, whatever way the
-// load ends.
-class CommentColouringOff {
- public:
-  CommentColouringOff() : kept_(FormatInfo.HiliteComments) { FormatInfo.HiliteComments = 0; }
-  ~CommentColouringOff() { FormatInfo.HiliteComments = kept_; }
-  CommentColouringOff(const CommentColouringOff&) = delete;
-  CommentColouringOff& operator=(const CommentColouringOff&) = delete;
-
- private:
-  std::uint8_t kept_;
-};
-
 // The reading of one document, section after section.
 class DocumentRead {
  public:
@@ -282,18 +270,12 @@ bool ReadDocumentSections(const std::string& name, ByteReader& in, double versio
 // The length of the Equations text that follows a header; a length that is
 // negative or runs past the end stops the read.
 bool ReadTextLength(const std::string& fileName, ByteReader& in, std::size_t& n) {
-  if (in.Remaining() < 4) {
-    SetError(ErrDocumentDamaged, fileName, std::to_string(in.Size()), "Equations text");
-    ShowAlert(GetMessageText(ErrDocumentDamaged), AlertError, true);
-    return false;
-  }
+  DocumentRead read(fileName, in, 0);
+  if (in.Remaining() < 4) return read.Section(SectionDamaged("Equations text", in.Size()));
   const std::int32_t length = in.GetInt32();
-  if (length < 0 || static_cast<std::size_t>(length) > in.Remaining()) {
-    SetError(ErrDocumentDamaged, fileName,
-             std::to_string(length < 0 ? in.Position() - 4 : in.Size()), "Equations text");
-    ShowAlert(GetMessageText(ErrDocumentDamaged), AlertError, true);
-    return false;
-  }
+  if (length < 0) return read.Section(SectionDamaged("Equations text", in.Position() - 4));
+  if (static_cast<std::size_t>(length) > in.Remaining())
+    return read.Section(SectionDamaged("Equations text", in.Size()));
   n = static_cast<std::size_t>(length);
   return true;
 }
@@ -388,7 +370,9 @@ bool OpenLoadedBytes(bool merge, const std::string& fileName, const std::uint8_t
   }
   for (std::size_t i = 0; i < n; ++i) in.GetByte();
   {
-    const CommentColouringOff colouringOff;
+    // Comment colouring stays off while a text is loaded, whatever way the
+    // load ends.
+    const Held<std::uint8_t> colouringOff(FormatInfo.HiliteComments, 0);
     if (merge) {
       if (!MergeEquationsText(std::move(stream), !document)) return false;
       // The text changed: the compiled model and the saved file no longer

@@ -169,7 +169,7 @@ void TZOL_D::ReadaFile(const std::string& fileName) {
 }
 
 void TZOL_D::Shell::ShowDocumentCaption(const std::string& fileName) {
-  main_.setWindowTitle(QString::fromStdString(Cp1252ToUtf8(MainCaptionText(fileName))));
+  main_.ShowCaption(MainCaptionText(fileName));
 }
 
 void TZOL_D::Shell::SetSaveItemText(const std::string& text) {
@@ -184,7 +184,10 @@ void TZOL_D::Shell::ShowInstanceName() {
 
 void TZOL_D::SetCaption() {
   const std::string caption = MainCaptionText();
-  if (caption == lastCaption_) return;
+  if (caption != lastCaption_) ShowCaption(caption);
+}
+
+void TZOL_D::ShowCaption(const std::string& caption) {
   lastCaption_ = caption;
   setWindowTitle(QString::fromStdString(Cp1252ToUtf8(caption)));
 }

@@ -47,6 +47,8 @@ class TZOL_D : public QMainWindow {
 
   // Sets the caption from DocumentFileName when it changed.
   void SetCaption();
+  // Shows a caption and remembers it, so SetCaption knows what is shown.
+  void ShowCaption(const std::string& caption);
   // Rebuilds the recent-file items of the File menu.
   void FixFileNameList();
 
