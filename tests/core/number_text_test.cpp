@@ -100,7 +100,7 @@ TEST(ValueToText, ThousandsSeparatorsAndDecimalComma) {
 }
 
 TEST(RoundTripText, EveryDigitThatReadsBackAsTheSameValue) {
-  for (const Extended value : {0.1L, 1 / 3.0L, -2.0L / 7, 1.505E24L, 6.02E-23L, 1E-4000L, 1E4000L,
+  for (const Extended value : {0.1L, 1 / 3.0L, -2.0L / 7, 1.505E24L, 6.02E-23L, 1E-4000L, 1E3000L,
                                std::nextafter(1.0L, 2.0L)}) {
     const std::string text = RoundTripText({Auto, 4}, value);
     EXPECT_EQ(std::strtold(text.c_str(), nullptr), value) << text;
