@@ -293,6 +293,9 @@ int RunModel(RunKind kind) {
   // among the solution lines.
   SolutionTextFilter filter = CurrentSolutionTextFilter();
   filter.writeArrayElements = true;
+  // The model corpus checks more digits than the display shows.
+  const char* fullDigits = std::getenv("ZOL_FULL_DIGITS");
+  filter.roundTripDigits = fullDigits != nullptr && *fullDigits != '\0';
   std::string text = SolutionText(*MainBlock, filter);
   // Lines end the terminal's way on standard output.
   text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());

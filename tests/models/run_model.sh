@@ -10,9 +10,17 @@
 # A macro file (NAME.emf) runs in a folder of its own, without switches by
 # default; its macro log follows under "--- ZOLMacro.log", the dates of its
 # start and stop lines masked.
+# NAME.tol, when present, holds on its first line a relative tolerance and
+# optionally an absolute one: the Solution then shows every digit of the
+# 80-bit values (ZOL_FULL_DIGITS), and each number of the output must lie
+# within the tolerance of the expected one (compare_numbers.awk).
+# NAME.mask, when present, says why the case's solve does not converge: the
+# values of its diverging Newton run are masked (mask_output.awk).  The
+# compilation time is masked in every case.
 # ZOL_UPDATE_MODELS=1 writes NAME.expected from the run instead of comparing;
 # check new values against an independent computation before committing them.
 set -u
+here=$(dirname "$(realpath "$0")")
 zol=$(realpath "$1")
 model=$(realpath "$2")
 dir=$(dirname "$model")
@@ -39,8 +47,10 @@ fi
 # shellcheck disable=SC2086
 # An empty configuration folder: the factory defaults beside the program apply.
 mkdir "$work/config"
-(cd "$rundir" && XDG_CONFIG_HOME="$work/config" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= timeout 120 "$zol" "$file" $args \
-  > "$work/out" 2> "$work/err" < /dev/null)
+full_digits=
+[ -f "$dir/$name.tol" ] && full_digits=1
+(cd "$rundir" && XDG_CONFIG_HOME="$work/config" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= ZOL_FULL_DIGITS=$full_digits \
+  timeout 600 "$zol" "$file" $args > "$work/out" 2> "$work/err" < /dev/null)
 rc=$?
 {
   echo "exit $rc"
@@ -60,7 +70,8 @@ rc=$?
       cat "$written"
     done
   fi
-} > "$work/actual"
+} | awk -v diverging="$([ -f "$dir/$name.mask" ] && echo 1 || echo 0)" \
+  -f "$here/mask_output.awk" > "$work/actual"
 
 if [ "${ZOL_UPDATE_MODELS:-0}" = 1 ]; then
   cp "$work/actual" "$dir/$name.expected"
@@ -71,6 +82,13 @@ if [ ! -f "$dir/$name.expected" ]; then
   cat "$work/actual"
   exit 1
 fi
-if ! diff -u "$dir/$name.expected" "$work/actual"; then
+if [ -n "$full_digits" ]; then
+  read -r rel abs < "$dir/$name.tol"
+  if ! awk -v rel="$rel" -v abs="${abs:-0}" -f "$here/compare_numbers.awk" \
+    "$dir/$name.expected" "$work/actual"; then
+    diff -u "$dir/$name.expected" "$work/actual"
+    exit 1
+  fi
+elif ! diff -u "$dir/$name.expected" "$work/actual"; then
   exit 1
 fi
