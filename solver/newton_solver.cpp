@@ -96,7 +96,8 @@ void SetBlockValues(const std::vector<Extended>& values) {
   BlockRec& block = *CurrentBlock;
   for (std::int32_t k = block.RowStart; k <= block.RowStop; ++k) {
     const std::int32_t varNo = ColumnVariable(k);
-    if (varNo != 0) block.Variable[varNo]->Value = values[static_cast<std::size_t>(k - block.RowStart)];
+    if (varNo != 0)
+      block.Variable[varNo]->Value = values[static_cast<std::size_t>(k - block.RowStart)];
   }
 }
 

@@ -90,8 +90,8 @@ void WarnAboutTinyChange() {
   }
   // The first step of an integration changes its integrals by next to nothing.
   const IntegralInfoRec* stepping = SteppingRecord(block, block.Block);
-  if (stepping && std::fabs(stepping->IntCurrent - stepping->IntStart) <=
-                      std::fabs(stepping->IntStep)) {
+  if (stepping &&
+      std::fabs(stepping->IntCurrent - stepping->IntStart) <= std::fabs(stepping->IntStep)) {
     return;
   }
   if (block.MaxChangeVarNo == 0) {

@@ -196,8 +196,8 @@ TEST(MinMaxMethods, NelderMeadEndsAtTheMinimumFromEverySimplex) {
       ResetMinMaxSettings();
       SetRandomSeed(seed);
       Optimise({tilted}, {{"x", 0, 10, x0}, {"y", 0, 10, y0}}, NelderMeadMethod);
-      const std::string label = "seed " + std::to_string(seed) + " from " +
-                                std::to_string(x0) + ", " + std::to_string(y0);
+      const std::string label = "seed " + std::to_string(seed) + " from " + std::to_string(x0) +
+                                ", " + std::to_string(y0);
       ASSERT_EQ(0, ErrorState) << label << ": " << ErrorMessageText;
       const Extended x = test::MainValue("x"), y = test::MainValue("y");
       // Four significant digits show 3, 2 and 5.
@@ -256,8 +256,9 @@ TEST(MinMaxMethods, GeneticSizesElitismAndFailedTrials) {
 }
 
 TEST(MinMaxMethods, FailedTrialsArePenalisedAndTheModelHoldsTheBestPoint) {
-  // Trials with x below 0.5 fail; the minimum lies beyond them.
-  const std::vector<std::string> model = {"f = (x-0.8)^2 + (y-0.5)^2", "g = sqrt(x - 0.5)"};
+  // Trials with x below 0.5 fail; the minimum lies beyond them.  Its value
+  // is not 0, which would make the penalty of a failed trial as good as it.
+  const std::vector<std::string> model = {"f = 1 + (x-0.8)^2 + (y-0.5)^2", "g = sqrt(x - 0.5)"};
   for (SmallInt method : {GoldenSectionMethod, QuadraticMethod, GeneticMethod, NelderMeadMethod}) {
     ResetMinMaxSettings();
     SetRandomSeed(4);
