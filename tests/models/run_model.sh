@@ -9,7 +9,9 @@
 # NAME.args, when present, holds the switches (default: /SOLVE).
 # A macro file (NAME.emf) runs in a folder of its own, without switches by
 # default; its macro log follows under "--- ZOLMacro.log", the dates of its
-# start and stop lines masked.
+# start and stop lines masked.  A report run (/LATEX or /PDF in NAME.args)
+# runs in a folder of its own too.  The files such a run writes follow, each
+# under its name, with that folder shown as RUNDIR.
 # NAME.tol, when present, holds on its first line a relative tolerance and
 # optionally an absolute one: the Solution then shows every digit of the
 # 80-bit values (ZOL_FULL_DIGITS), and each number of the output must lie
@@ -31,11 +33,14 @@ macro=0
 args=/SOLVE
 [ $macro = 1 ] && args=
 [ -f "$dir/$name.args" ] && args=$(cat "$dir/$name.args")
+isolated=$macro
+case " $args " in *" /LATEX "* | *" /PDF "*) isolated=1 ;; esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rundir=$dir
-if [ $macro = 1 ]; then
-  # The macro writes its log beside itself: never into the corpus.
+if [ $isolated = 1 ]; then
+  # The macro writes its log beside itself, a report its ".tex": never into
+  # the corpus.
   rundir=$work/run
   mkdir "$rundir"
   cp "$model" "$rundir/"
@@ -52,22 +57,27 @@ full_digits=
 (cd "$rundir" && XDG_CONFIG_HOME="$work/config" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= ZOL_FULL_DIGITS=$full_digits \
   timeout 600 "$zol" "$file" $args > "$work/out" 2> "$work/err" < /dev/null)
 rc=$?
+masked() {
+  if [ $isolated = 1 ]; then sed -e "s|$rundir|RUNDIR|g" "$1"; else cat "$1"; fi
+}
 {
   echo "exit $rc"
   echo "--- stdout"
-  cat "$work/out"
+  masked "$work/out"
   echo "--- stderr"
-  cat "$work/err"
+  masked "$work/err"
   if [ $macro = 1 ]; then
     echo "--- ZOLMacro.log"
     sed -e 's/^\(Starting execution of .* at: \).*$/\1DATE/' -e 's/^Stopping at: .*$/Stopping at: DATE/' \
       -e "s|$rundir|RUNDIR|g" "$rundir/ZOLMacro.log"
-    # Files the macro wrote, each under its name.
+  fi
+  if [ $isolated = 1 ]; then
+    # Files the run wrote, each under its name.
     for written in "$rundir"/*; do
       case $(basename "$written") in "$file" | ZOLMacro.log) continue ;; esac
       [ -d "$dir/$name.files" ] && [ -e "$dir/$name.files/$(basename "$written")" ] && continue
       echo "--- $(basename "$written")"
-      cat "$written"
+      masked "$written"
     done
   fi
 } | awk -v diverging="$([ -f "$dir/$name.mask" ] && echo 1 || echo 0)" \
