@@ -41,6 +41,7 @@ enum class IdealGasForm : std::uint8_t {
   PolynomialTau,  // ideal_cp: cp0 = sum A_i tau^i, integrated from tau0
   Hyperbolic,     // ideal_cp: cp0/R = a0 + three sinh and cosh terms
   Einstein,       // ideal_cp: cp0/R = c0 + Einstein terms (v, u in K)
+  EinsteinFromT0, // as Einstein, the Einstein terms integrated from T0 too
 };
 
 class FormFluid : public RealFluid {
