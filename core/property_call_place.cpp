@@ -1,5 +1,6 @@
 #include "core/property_call_place.h"
 
+#include "core/charsets.h"
 #include "core/global_reset.h"
 #include "core/model.h"
 #include "core/number_text.h"
@@ -35,6 +36,23 @@ std::string IndicatorLetter(std::int32_t code) {
   }
 }
 
+// An input as the user may have written it: up to 6 significant digits,
+// without trailing zeros.
+std::string InputText(Extended value) {
+  const std::int32_t held = AutoDigits;
+  AutoDigits = 6;
+  std::string text = ValueToText(DecForm{Auto, 6}, value);
+  AutoDigits = held;
+  const std::size_t e = text.find('E');
+  if (e != std::string::npos) {
+    std::size_t end = e;
+    while (end > 0 && text[end - 1] == '0') --end;
+    if (end > 0 && text[end - 1] == DecimalChar) --end;
+    text.erase(end, e - end);
+  }
+  return text;
+}
+
 std::string FunctionName(std::int32_t code, std::int32_t subCode) {
   for (const PropertyFunctionDesc& desc : PropertyFunctionTable) {
     if (desc.Code == code && desc.SubCode == subCode) return desc.Name;
@@ -54,7 +72,7 @@ std::string PropertyCallPlace() {
     text += "(" + (known ? SubstanceTable[call.substanceNo].Name : std::string("?"));
     for (std::int32_t k = 0; k < call.inputCount && k < 3; ++k) {
       text += ", " + IndicatorLetter(call.indicators[k]) + "=" +
-              ValueToText(DecForm{Auto, 6}, call.inputs[k]);
+              InputText(call.inputs[k]);
     }
     text += ")";
   }
