@@ -67,12 +67,11 @@ std::string PropertyCallPlace() {
   if (!call.site) return {};
   std::string text = FunctionName(call.code, call.subCode);
   if (!text.empty()) {
-    const bool known =
-        call.substanceNo >= 0 && call.substanceNo < static_cast<std::int32_t>(SubstanceTable.size());
+    const bool known = call.substanceNo >= 0 &&
+                       call.substanceNo < static_cast<std::int32_t>(SubstanceTable.size());
     text += "(" + (known ? SubstanceTable[call.substanceNo].Name : std::string("?"));
     for (std::int32_t k = 0; k < call.inputCount && k < 3; ++k) {
-      text += ", " + IndicatorLetter(call.indicators[k]) + "=" +
-              InputText(call.inputs[k]);
+      text += ", " + IndicatorLetter(call.indicators[k]) + "=" + InputText(call.inputs[k]);
     }
     text += ")";
   }

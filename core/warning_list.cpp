@@ -87,10 +87,9 @@ void AddWarningLine(const std::string& text) {
   if (eqn) {
     for (size_t i = 0; i < WarningEqnList.size();) {
       const std::optional<TWarningInfo>& entry = WarningEqnList[i];
-      const bool keep = !entry || entry->theEqnHndl != eqn ||
-                        entry->theCall != CurrentPropertyCall.site ||
-                        (CurrentRoutine > 0 && WarningLines[i] != text) ||
-                        LineOfOtherRun(WarningLines[i]);
+      const bool keep =
+          !entry || entry->theEqnHndl != eqn || entry->theCall != CurrentPropertyCall.site ||
+          (CurrentRoutine > 0 && WarningLines[i] != text) || LineOfOtherRun(WarningLines[i]);
       if (keep) {
         ++i;
         continue;

@@ -41,7 +41,7 @@ constexpr std::int32_t QualityDigits = 4;
 // Sengers, Kamgar-Parsi and Levelt Sengers, J. Phys. Chem. Ref. Data 13, 175
 // (1984), and the NBS/NRC Steam Tables): 0 C to 1000 C, to 1500 MPa.  Below
 // the triple point the family answers the solid from its own ice fit.
-constexpr Extended FormulationLowestT = 273.15L;   // K
+constexpr Extended FormulationLowestT = 273.15L;    // K
 constexpr Extended FormulationHighestT = 1273.15L;  // K
 constexpr Extended FormulationHighestP = 1.5E6L;    // kPa
 // A limit reached through unit conversions is inside.
@@ -100,7 +100,8 @@ void SteamNbsFluid::WarnOutsideFormulationRange() const {
   PropUnitConversion = true;
   PropArgToSI(IndicatorT, T);
   PropArgToSI(IndicatorP, P);
-  const bool known = SubstanceNo >= 0 && SubstanceNo < static_cast<std::int32_t>(SubstanceTable.size());
+  const bool known =
+      SubstanceNo >= 0 && SubstanceNo < static_cast<std::int32_t>(SubstanceTable.size());
   const std::string name = known ? SubstanceTable[SubstanceNo].Name : "Steam";
   if (T - FormulationHighestT > RangeRoundOff) {
     AddRangeWarning(ErrTemperatureOutOfRange,

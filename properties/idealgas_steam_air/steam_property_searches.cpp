@@ -96,8 +96,8 @@ void StateAtVolume(SteamWorkingState& w, Extended side) {
 }
 
 bool SolidSide(const SteamWorkingState& w, Extended side) {
-  return side == SteamLiquidSide && (w.T < SteamTriplePointBoundary ||
-                                     (w.isIce && w.T == SteamTriplePointBoundary));
+  return side == SteamLiquidSide &&
+         (w.T < SteamTriplePointBoundary || (w.isIce && w.T == SteamTriplePointBoundary));
 }
 
 bool Between(Extended y, const SteamSaturation& sat, std::int32_t code) {

@@ -76,16 +76,16 @@ TEST(PropertyRangeWarnings, EachFamilyNamesTheLineAndTheCall) {
 // Each call out of range is named: the same call on two lines, and two calls
 // of one equation, give a line each.
 TEST(PropertyRangeWarnings, EveryCallOutOfRangeIsNamed) {
-  const std::vector<std::string> lines =
-      WarningsOf("h1 = Enthalpy(N2, T=-250)\r\nh2 = Enthalpy(N2, T=-250)\r\n"
-                 "h3 = Enthalpy(N2, T=-240) + Enthalpy(N2, T=-230)");
+  const std::vector<std::string> lines = WarningsOf(
+      "h1 = Enthalpy(N2, T=-250)\r\nh2 = Enthalpy(N2, T=-250)\r\n"
+      "h3 = Enthalpy(N2, T=-240) + Enthalpy(N2, T=-230)");
   const std::string text =
       "N2 property correlations may not be accurate for temperatures outside of the range "
       "200<T<3500 K ";
-  EXPECT_EQ(lines, (std::vector<std::string>{text + "(line 1: Enthalpy(N2, T=-250))",
-                                             text + "(line 2: Enthalpy(N2, T=-250))",
-                                             text + "(line 3: Enthalpy(N2, T=-240))",
-                                             text + "(line 3: Enthalpy(N2, T=-230))"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{
+                text + "(line 1: Enthalpy(N2, T=-250))", text + "(line 2: Enthalpy(N2, T=-250))",
+                text + "(line 3: Enthalpy(N2, T=-240))", text + "(line 3: Enthalpy(N2, T=-230))"}));
 }
 
 }  // namespace

@@ -34,13 +34,13 @@ TEST(SteamIdentities, HeatCapacitiesAndSoundSpeedMeetTheirDefinitions) {
   struct State {
     Extended T, P;  // C, kPa
   };
-  const State states[] = {{25, 100},   {50, 100},   {200, 1000},   {320, 10000}, {320, 30000},
-                          {380, 22064}, {400, 30000}, {500, 1}, {600, 10000}};
+  const State states[] = {{25, 100},    {50, 100},    {200, 1000}, {320, 10000}, {320, 30000},
+                          {380, 22064}, {400, 30000}, {500, 1},    {600, 10000}};
   const PropertyObjectPtr steam = InitSteamNbs();
   PropertyObject& obj = *steam;
   for (const State& c : states) {
-    SCOPED_TRACE(testing::Message() << "T=" << static_cast<double>(c.T)
-                                    << " P=" << static_cast<double>(c.P));
+    SCOPED_TRACE(testing::Message()
+                 << "T=" << static_cast<double>(c.T) << " P=" << static_cast<double>(c.P));
     const Extended cp = At(obj, &PropertyObject::SpecHeat, IndicatorT, c.T, IndicatorP, c.P);
     const Extended cv = At(obj, &PropertyObject::Cv, IndicatorT, c.T, IndicatorP, c.P);
     const Extended w = At(obj, &PropertyObject::SoundSpeed, IndicatorT, c.T, IndicatorP, c.P);
@@ -85,12 +85,13 @@ TEST(SteamIdentities, TemperatureAndVolumeGiveThePressureBack) {
   PropertyObject& obj = *steam;
   for (const Extended T : {300.0L, 526.85L, 626.85L, 1000.0L}) {
     for (const Extended P : {100.0L, 10000.0L, 100000.0L, 300000.0L, 400000.0L, 700000.0L}) {
-      SCOPED_TRACE(testing::Message() << "T=" << static_cast<double>(T)
-                                      << " P=" << static_cast<double>(P));
+      SCOPED_TRACE(testing::Message()
+                   << "T=" << static_cast<double>(T) << " P=" << static_cast<double>(P));
       const Extended v = At(obj, &PropertyObject::Volume, IndicatorT, T, IndicatorP, P);
       EXPECT_TRUE(Near(At(obj, &PropertyObject::Pressure, IndicatorT, T, IndicatorV, v), P, 1E-9L));
       // A state the (T, P) call has not solved: lower, and the same state.
-      const Extended lower = At(obj, &PropertyObject::Pressure, IndicatorT, T, IndicatorV, 1.001L * v);
+      const Extended lower =
+          At(obj, &PropertyObject::Pressure, IndicatorT, T, IndicatorV, 1.001L * v);
       EXPECT_LT(lower, P);
       EXPECT_TRUE(Near(At(obj, &PropertyObject::Volume, IndicatorT, T, IndicatorP, lower),
                        1.001L * v, 1E-9L));

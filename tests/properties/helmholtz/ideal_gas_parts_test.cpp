@@ -44,8 +44,8 @@ TEST_F(IdealGasParts, HeatCapacityAgainstNasaGlenn) {
     ++rows;
     auto f = test::MakeFluid(kFluids, name);
     const double tolerance = name == "Ethanol" ? 2E-3 : 1E-3;
-    EXPECT_TRUE(Near(IdealHeatCapacity(*f, T), test::ToExtended(row.at("cp0_kJ_per_kgK")),
-                     tolerance))
+    EXPECT_TRUE(
+        Near(IdealHeatCapacity(*f, T), test::ToExtended(row.at("cp0_kJ_per_kgK")), tolerance))
         << name << " at " << static_cast<double>(T) << " K";
   }
   EXPECT_EQ(rows, 14);

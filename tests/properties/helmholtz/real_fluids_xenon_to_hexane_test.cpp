@@ -71,11 +71,10 @@ using RealFluidsXenonToHexane = test::RealFluidTest;
 // carries another ideal-gas part.
 TEST_F(RealFluidsXenonToHexane, EquationsGiveTheCheckValuesOfTheDataFiles) {
   const std::map<std::string, double> otherIdealPart = {
-      {"Ethylene", 8E-5},     {"RC318", 1E-4},
-      {"n-Pentane", 3E-4},    {"CarbonMonoxide", 1E-3},
-      {"Propylene", 5E-3},    {"SulfurHexafluoride", 8E-4},
-      {"Isopentane", 1.5E-3}, {"Methanol", 2E-3},
-      {"n-Hexane", 1.6E-2},   {"R227ea", 3E-2}};
+      {"Ethylene", 8E-5},       {"RC318", 1E-4},     {"n-Pentane", 3E-4},
+      {"CarbonMonoxide", 1E-3}, {"Propylene", 5E-3}, {"SulfurHexafluoride", 8E-4},
+      {"Isopentane", 1.5E-3},   {"Methanol", 2E-3},  {"n-Hexane", 1.6E-2},
+      {"R227ea", 3E-2}};
   int rows = 0;
   for (const test::CsvRow& row : test::ReadCsvFixture("check_values.csv")) {
     const std::string name = row.at("fluid");

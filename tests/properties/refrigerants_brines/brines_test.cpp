@@ -243,8 +243,8 @@ TEST_F(Brines, EveryBrineIsALiquidFromItsFreezingPointUp) {
         const Extended cp = melinder(2, x, t) / 1000, mu = std::exp(melinder(4, x, t)) / 1000;
         const Extended k_ = melinder(3, x, t);
         const Extended expected[] = {1 / melinder(1, x, t), cp, mu, k_, cp * mu / (k_ / 1000)};
-        EXPECT_TRUE(Near(Call(brine, ops[k], {{IndicatorT, t}, {BrineIndicator, x}}), expected[k],
-                         1E-12L))
+        EXPECT_TRUE(
+            Near(Call(brine, ops[k], {{IndicatorT, t}, {BrineIndicator, x}}), expected[k], 1E-12L))
             << names[k];
         EXPECT_EQ(ErrorState, 0);
       }
