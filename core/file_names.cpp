@@ -78,6 +78,15 @@ fs::path ResolveFilePath(const std::string& name) {
   return resolved;
 }
 
+fs::path ExactFilePath(const std::string& name) {
+  const fs::path spelled(Cp1252ToUtf8(ForwardSlashes(name)));
+  const std::string folder = FolderPart(name);
+  const fs::path base = folder.empty() && spelled.is_relative() ? BaseFolder()
+                        : folder.empty()                       ? spelled.root_path()
+                                                               : ResolveFilePath(folder);
+  return base / spelled.filename();
+}
+
 bool FileExistsAnyCase(const std::string& name) {
   if (name.empty()) return false;
   std::error_code ec;
