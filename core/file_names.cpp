@@ -81,10 +81,8 @@ fs::path ResolveFilePath(const std::string& name) {
 fs::path ExactFilePath(const std::string& name) {
   const fs::path spelled(Cp1252ToUtf8(ForwardSlashes(name)));
   const std::string folder = FolderPart(name);
-  const fs::path base = folder.empty() && spelled.is_relative() ? BaseFolder()
-                        : folder.empty()                       ? spelled.root_path()
-                                                               : ResolveFilePath(folder);
-  return base / spelled.filename();
+  if (!folder.empty()) return ResolveFilePath(folder) / spelled.filename();
+  return spelled.is_relative() ? BaseFolder() / spelled : spelled;
 }
 
 bool FileExistsAnyCase(const std::string& name) {

@@ -138,8 +138,8 @@ TEST_F(DocumentSave, ReadOnlyFileIsNeverReplaced) {
   const struct {
     const char* Name;
     bool MacroRoad;  // SAVE of a macro, else the window's save
-  } rows[] = {{"keep.zol", true},  {"keep.zoz", true},  {"keep.lib", true},
-              {"keep.txt", true},  {"keep.zol", false}, {"keep.txt", false}};
+  } rows[] = {{"keep.zol", true}, {"keep.zoz", true},  {"keep.lib", true},
+              {"keep.txt", true}, {"keep.zol", false}, {"keep.txt", false}};
   for (const auto& row : rows) {
     folder.Write(row.Name, "the previous file");
     ::chmod(At(row.Name).c_str(), 0444);
@@ -148,8 +148,9 @@ TEST_F(DocumentSave, ReadOnlyFileIsNeverReplaced) {
     EXPECT_FALSE(row.MacroRoad ? SaveModelDocument(At(row.Name)) : SaveDocument(At(row.Name)))
         << row.Name;
     EXPECT_EQ(ErrorState, ErrFileAccessDenied) << row.Name;
-    EXPECT_TRUE(test::FakeUI().alerts.back().text.starts_with("File access denied.  Either the file "
-                                                              "is marked read-only"))
+    EXPECT_TRUE(
+        test::FakeUI().alerts.back().text.starts_with("File access denied.  Either the file "
+                                                      "is marked read-only"))
         << test::FakeUI().alerts.back().text;
     EXPECT_EQ(Bytes(row.Name), "the previous file") << row.Name;
     struct stat status {};

@@ -128,8 +128,7 @@ TEST_F(MacroRunner, IfBranchesAndGoto) {
       // The second command of the line runs before the queued branch.
       {"IF X > 2 THEN LOG 'a'; LOG 'b'", -1, 0, {"IF X > 2 THEN LOG 'A'", "b", "a"}},
       // The branch runs as written; only IF, THEN and ELSE are found in any case.
-      {"if X < 2 then LOG 'Up' else LOG 'Down'", -1, 0,
-       {"IF X < 2 THEN LOG 'UP' ELSE LOG 'DOWN'", "Down"}},
+      {"if X < 2 then LOG 'a' else LOG 'No'", -1, 0, {"IF X < 2 THEN LOG 'A' ELSE LOG 'NO'", "No"}},
       {"GOTO 20\nLOG 'skipped'\n20: LOG 'here'", -1, 0, {"here"}},
       {"GOTO 99", -1, 341, {"*** Error *** An equation with label 99 was not found."}},
   };
