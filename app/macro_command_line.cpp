@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/interrupt_signal.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
 #include "core/folders.h"
@@ -26,9 +27,20 @@ std::string MacroFileArgument(const std::vector<std::string>& args) {
   return {};
 }
 
+namespace {
+
+// Ctrl+C is the stop request of a macro run, as Esc is in the windows.
+class MacroCommandLineUI : public HeadlessUserInterface {
+ public:
+  bool PollInterrupt() override { return InterruptSignalled(); }
+};
+
+}  // namespace
+
 int RunMacroCommandLine(const std::string& macroFile) {
   const std::string name = Utf8ToCp1252(macroFile);
-  HeadlessUserInterface ui;
+  InterruptSignalCatcher catcher;
+  MacroCommandLineUI ui;
   SetUserInterface(&ui);
   MacroRunning = true;
   HiddenRun = true;
@@ -51,7 +63,7 @@ int RunMacroCommandLine(const std::string& macroFile) {
   if (FailedMacroLine > 0)
     report = name + " line " + std::to_string(FailedMacroLine) + ": " + report;
   std::fprintf(stderr, "%s\n", Cp1252ToUtf8(report).c_str());
-  return 1;
+  return InterruptSignalled() ? InterruptedExitCode : 1;
 }
 
 }  // namespace zol

@@ -4,6 +4,7 @@
 
 #include "compiler/call_arguments.h"
 #include "compiler/code_arrays.h"
+#include "compiler/constant_reading.h"
 #include "compiler/compile_state.h"
 #include "compiler/equation_records.h"
 #include "compiler/name_scanning.h"
@@ -109,7 +110,7 @@ CallScan ScanCallArguments(std::string& text, size_t start, bool takeQuoted,
         return scan;
       }
       if (takeQuoted) {
-        scan.Id = InternString(text.substr(i + 1, close - i - 1));
+        scan.Id = InternTextConstant(text.substr(i + 1, close - i - 1));
         // The separator after the text goes with it; a ")" right after it
         // closes the call and stays, and the separator before the text goes
         // instead, so that no empty argument is left.

@@ -1,5 +1,7 @@
 #include "compiler/constant_reading.h"
 
+#include <cmath>
+
 #include "compiler/code_arrays.h"
 #include "compiler/equation_records.h"
 #include "core/charsets.h"
@@ -8,6 +10,7 @@
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/string_pool.h"
+#include "core/warning_list.h"
 
 namespace zol {
 
@@ -86,6 +89,13 @@ void ReadNumberConstant(const std::string& text, size_t& pos) {
     SetError(ErrCannotInterpretText, numberText);
     return;
   }
+  // The markers of values not set and infinite are no numbers of a model
+  // (a macro's statement checks its result itself).
+  if (std::fabs(value) >= UnsetValue && !CompilingDetached) {
+    SetPreparedError("The number " + numberText +
+                     " is at or above 9.99E+3998, the value that marks a variable as not set.");
+    return;
+  }
   StoreConstant(units, value);
   if (angleCode != 0 && ErrorState == 0) EmitCode(angleCode);
 }
@@ -103,9 +113,16 @@ void ReadStringConstant(const std::string& text, size_t& pos) {
     SetStringConstantError();
     return;
   }
-  const int id = InternString(text.substr(pos + 1, close - pos - 1));
+  const int id = InternTextConstant(text.substr(pos + 1, close - pos - 1));
   StoreStringConstant(id);
   pos = close;
+}
+
+std::int32_t InternTextConstant(const std::string& text) {
+  if (text.size() > MaxShortString)
+    AddWarning("The text of " + std::to_string(text.size()) + " characters in line " +
+               std::to_string(SetUpLineNo) + " was cut to 255 characters.");
+  return InternString(text);
 }
 
 }  // namespace zol

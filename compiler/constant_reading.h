@@ -2,6 +2,7 @@
 // working text.  Positions are 0-based.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace zol {
@@ -14,5 +15,9 @@ void ReadNumberConstant(const std::string& text, size_t& pos);
 // Reads the quoted text whose opening quote is at pos, stores it as a string
 // constant and leaves pos on the closing quote.  Error 245.
 void ReadStringConstant(const std::string& text, size_t& pos);
+
+// The id of a quoted text of the line being set up; a text longer than 255
+// characters is cut, with a warning naming the line and the length.
+std::int32_t InternTextConstant(const std::string& text);
 
 }  // namespace zol

@@ -20,6 +20,7 @@
 #include "core/program_flags.h"
 #include "core/progress_window.h"
 #include "core/report_error.h"
+#include "core/text_helpers.h"
 #include "core/ticks.h"
 #include "core/user_interface.h"
 #include "core/user_interrupt.h"
@@ -37,6 +38,8 @@ namespace zol {
 
 namespace {
 
+constexpr const char* ShowResidualsQuestion = "Show Residuals window?";
+
 // The block solver gave up: offer the Residuals window (a distributable
 // program only says so), then nothing else reports the failure.
 void OfferResiduals() {
@@ -46,6 +49,12 @@ void OfferResiduals() {
     if (cut != std::string::npos) text.resize(cut);
     ErrorHelpContext = 0;
     ShowAlert(text, AlertError, true);
+  } else if (HiddenRun) {
+    // Nobody to ask: the message without its question, then the listing.
+    const size_t question = text.find(ShowResidualsQuestion);
+    if (question != std::string::npos) text = TrimBlanks(text.substr(0, question));
+    ShowAlert(text, AlertError, true);
+    WindowOf<ResidualsWindow>().Show();
   } else if (ShowAlert(text, AlertErrorYesNo, true) == mrYes) {
     WindowOf<ResidualsWindow>().Show();
   }

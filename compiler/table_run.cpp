@@ -1,5 +1,6 @@
 #include "compiler/table_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "compiler/conditional_text.h"
 #include "compiler/directive_parser.h"
 #include "compiler/export_directive.h"
+#include "compiler/macro_assigned_variables.h"
 #include "compiler/setup_pass.h"
 #include "compiler/solve_step_services.h"
 #include "compiler/uncertainty_propagation.h"
@@ -221,6 +223,52 @@ void SetUpRunAgain() {
   SaveAllGuesses();
 }
 
+// A variable a macro assigned whose column holds inputs of the runs, with
+// the macro's values.
+struct MacroAssignedColumn {
+  std::int32_t VarNo;
+  Extended Value;
+  Extended HoldValue;
+};
+std::vector<MacroAssignedColumn> MacroAssignedColumns;
+
+bool HoldsRunInputs(const TDataLink& link) {
+  for (std::int32_t r = std::max(FirstRun, 0);
+       r <= LastRun && r < static_cast<std::int32_t>(link.Data.size()); ++r) {
+    if (link.TableConst[r] && link.Data[r] != UnsetValue) return true;
+  }
+  return false;
+}
+
+// Such a column is an input of each run, whatever the macro assigned: the
+// passes of the run leave it unknown (see MacroAssignedTableInputs), and the
+// macro's value comes back after the table.
+void KeepMacroAssignedColumns() {
+  MacroAssignedColumns.clear();
+  MacroAssignedTableInputs.clear();
+  BlockRec& main = *MainBlock;
+  TableForm* table = ParametricTable();
+  for (const TDataLink* link = table ? table->FirstDataLink : nullptr; link; link = link->Next) {
+    if (link->VarNo < 1 || link->VarNo > main.NVars || !HoldsRunInputs(*link)) continue;
+    const auto assigned = [&](const AssignedMacroVariable& a) { return a.VarNo == link->VarNo; };
+    if (std::ranges::none_of(AssignedMacroVariables, assigned)) continue;
+    const VariableRec& v = *main.Variable[link->VarNo];
+    MacroAssignedColumns.push_back({link->VarNo, v.Value, v.HoldValue});
+    MacroAssignedTableInputs.push_back(link->VarNo);
+  }
+}
+
+void RestoreMacroAssignedColumns() {
+  for (const MacroAssignedColumn& column : MacroAssignedColumns) {
+    if (column.VarNo > MainBlock->NVars) continue;
+    VariableRec& v = *MainBlock->Variable[column.VarNo];
+    v.Value = column.Value;
+    v.HoldValue = column.HoldValue;
+  }
+  MacroAssignedColumns.clear();
+  MacroAssignedTableInputs.clear();
+}
+
 // The one-time part; false when the set-up failed.
 bool SetUpTableRun() {
   CheckOnlyMode = true;
@@ -265,7 +313,9 @@ void SolveTableRuns() {
   TableRunNumber = SolveBackwards ? LastRun : FirstRun;
   TableRunFirst = FirstRun;
   TableRunLast = LastRun;
+  KeepMacroAssignedColumns();
   if (!SetUpTableRun()) {
+    RestoreMacroAssignedColumns();
     TableRunNumber = 0;
     return;
   }
@@ -374,6 +424,7 @@ void SolveTableRuns() {
   CalcInProgress = false;
   UI().SetCalcCursor(CalcCursor::Arrow);
   RestoreAllGuesses();
+  RestoreMacroAssignedColumns();
   if (partitionFailed) {
     ForgetTableRunState();
     return;

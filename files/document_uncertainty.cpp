@@ -10,6 +10,7 @@
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
+#include "solver/integral_system.h"
 #include "core/settings.h"
 #include "core/window_table.h"
 
@@ -39,6 +40,18 @@ constexpr Extended TinyTolerance = 1E-20L;
 std::size_t TablesSize(int n) {
   const auto entries = static_cast<std::size_t>(n + 1);
   return HeadSize + 4 * entries + 10 * ExtendedEntries + 2 * entries + 2 * entries + entries;
+}
+
+// A step setting is a fraction of the range, from 1/MaxIntegralSteps to 1; a
+// damaged one (1E-4900 would never end) takes the factory setting.  A fixed
+// step of 0 or below means variable steps: it keeps its sign.
+void MendStepFractions(IntegralStepSettingsRec& steps) {
+  const IntegralStepSettingsRec factory;
+  const auto fraction = [](Extended f) { return f >= 1 / MaxIntegralSteps && f <= 1; };
+  if (!fraction(steps.SmallestStep)) steps.SmallestStep = factory.SmallestStep;
+  if (!fraction(steps.LargestStep)) steps.LargestStep = factory.LargestStep;
+  if (steps.FixedStep != 0 && !fraction(std::fabs(steps.FixedStep)))
+    steps.FixedStep = steps.FixedStep > 0 ? -factory.FixedStep : factory.FixedStep;
 }
 
 std::int32_t MainVariableCount() { return MainBlock ? MainBlock->NVars : 0; }
@@ -145,6 +158,7 @@ SectionResult ReadUncertaintySection(ByteReader& in, double version) {
     steps.IncreaseTol = extended[IncreaseTolEntry];
     steps.VaryCount = calculatedVars[VaryCountEntry];
     steps.Richardson = flags[RichardsonEntry] != 0;
+    MendStepFractions(steps);
     if (std::fabs(steps.ReduceTol) < TinyTolerance) steps.ReduceTol = 0.001L;
     if (std::fabs(steps.IncreaseTol) < TinyTolerance) steps.IncreaseTol = 1E-5L;
     if (std::fabs(steps.ReduceTol) < std::fabs(steps.IncreaseTol))

@@ -76,6 +76,7 @@ AutomationReply MacroLineRequest(const std::string& request, AutomationServices&
 
 AutomationReply PlayRequest(const std::string& file, AutomationServices& services) {
   const Held<bool> running(MacroRunning, true);
+  if (FolderExistsAnyCase(file)) return ErrorReply(file + " is a folder, not a macro file.");
   if (!services.LocateFile(file)) return MessageReply(ErrNotFound, file);
   // A bare name is searched for again by the macro reader; a folder part
   // would now count from the folder the search entered.
@@ -93,8 +94,9 @@ AutomationReply SolveRequest(AutomationServices& services) {
 AutomationReply RunRequest(const std::string& file, AutomationServices& services) {
   if (!services.LocateFile(file))
     return MessageReply(ErrFileNotFound, file.substr(0, MaxMessageNameLength));
+  // Messages name the file as given, folder and all.
   const std::string found = LocatedFileName(file);
-  services.OpenModel(found);
+  services.OpenModel(FolderPart(file).empty() ? found : PathText(ResolveFilePath(found)));
   if (ErrorState > 0) return OutcomeReply();
   const Held<bool> running(MacroRunning, true);
   services.Solve();

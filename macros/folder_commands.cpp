@@ -124,7 +124,7 @@ void DeleteCommand(const std::string& command, bool& handled) {
     return;
   }
   std::filesystem::remove(path, ec);
-  LogMacroLine(ec ? "Unable to delete file " + name : "Deleted file" + name);
+  LogMacroLine(ec ? "Unable to delete file " + name : "Deleted file " + name);
 }
 
 void GetDirectoryCommand(const std::string& command, bool& handled) {

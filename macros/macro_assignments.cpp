@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "compiler/name_scanning.h"
 #include "compiler/variables.h"
+#include "core/charsets.h"
+#include "core/equations_text.h"
 #include "core/held_value.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
@@ -47,6 +50,16 @@ void RecordAssignedVariable(std::int32_t n) {
   AssignedMacroVariables.push_back({MainBlock->Variable[n]->Name, n});
 }
 
+// The Equations text names the variable (a text model just read is not
+// compiled yet, so its variables are not known otherwise).
+bool EquationsName(const std::string& name) {
+  const std::string text = UpperCase(EquationsText);
+  const std::string upper = UpperCase(name);
+  for (size_t p = text.find(upper); p != std::string::npos; p = text.find(upper, p + 1))
+    if (IsWholeNameAt(upper, text, p, NameDelimiters)) return true;
+  return false;
+}
+
 }  // namespace
 
 void StoreAssignedValue(std::int32_t n, Extended result) {
@@ -66,6 +79,8 @@ void AssignMacroVariables(const std::string& command, bool& handled) {
   // A ready text of the compiler (an index that names no value) ends the
   // run; any other failure leaves the command to the handlers after this one.
   if (ErrorState == ErrPreparedText) return;
+  // A full variable table is no unknown command: its own message stands.
+  if (ErrorState == ErrTooManyVariables) return;
   if (ErrorState != 0 || !equation) {
     handled = false;
     ErrorState = 0;
@@ -104,6 +119,9 @@ void RestoreMacroVariables() {
       n = FindOrAddVariable(saved.Record->Name, 0, 0);
       if (ErrorState > 0 || n < 1) return;
       *MainBlock->Variable[n] = *saved.Record;
+      // Listed again, so that every later compile keeps its value, unless
+      // the new model's equations name it: then it is the model's.
+      if (!EquationsName(saved.Record->Name)) RecordAssignedVariable(n);
     }
     RenumberUntilVariable(n, saved.VarNo);
   }

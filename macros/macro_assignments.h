@@ -24,8 +24,10 @@ void StoreAssignedValue(std::int32_t n, Extended value);
 // Before a model file is read: copies of the assigned variables' records;
 // AssignedMacroVariables is emptied.
 void SaveMacroVariables();
-// After it was read: each saved variable comes back (an existing one keeps
-// the new model's record) and the UNTIL condition follows its new number.
+// After it was read: each saved variable comes back, listed again in
+// AssignedMacroVariables unless the new model names it (an existing one
+// keeps the new model's record), and the UNTIL condition follows its new
+// number.
 void RestoreMacroVariables();
 
 // The UNTIL condition refers to variable newNo where it referred to oldNo.

@@ -7,6 +7,7 @@
 #include "core/global_reset.h"
 #include "core/macro_log.h"
 #include "core/wall_clock.h"
+#include "macros/repeated_log_lines.h"
 #include "platform/codepage.h"
 
 namespace zol {
@@ -22,19 +23,29 @@ class MacroLogFile : public MacroLogSink {
     return file_ != nullptr;
   }
   void Close() {
-    if (file_ != nullptr) std::fclose(file_);
+    if (file_ != nullptr) {
+      Write(repeats_.Finish());
+      std::fclose(file_);
+    }
     file_ = nullptr;
+    repeats_ = RepeatedLogLines();
   }
   void WriteLine(const std::string& line) override {
-    if (file_ == nullptr) return;
-    // The program's 8-bit text is written as UTF-8, as its other files are.
-    std::fputs(Cp1252ToUtf8(line).c_str(), file_);
-    std::fputc('\n', file_);
-    std::fflush(file_);
+    if (file_ != nullptr) Write(repeats_.Add(line));
   }
 
  private:
+  void Write(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+      // The program's 8-bit text is written as UTF-8, as its other files are.
+      std::fputs(Cp1252ToUtf8(line).c_str(), file_);
+      std::fputc('\n', file_);
+    }
+    if (!lines.empty()) std::fflush(file_);
+  }
+
   std::FILE* file_ = nullptr;
+  RepeatedLogLines repeats_;
 };
 
 MacroLogFile Log;

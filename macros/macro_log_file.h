@@ -1,5 +1,6 @@
 // The macro log "ZOLMacro.log": rewritten at the start of every run in the
-// folder of the macro, one line per command, flushed line by line.  While it
+// folder of the macro, one line per command, flushed line by line; a loop's
+// repeated lines are counted rather than written.  While it
 // is open it is also the sink of the alerts written during the run.
 #pragma once
 
@@ -13,7 +14,8 @@ inline constexpr const char* MacroLogName = "ZOLMacro.log";
 // sink.  On failure nothing is open and reason says why.
 bool OpenMacroLog(const std::string& folder, std::string& reason);
 
-// Writes one line and flushes it; nothing happens while no log is open.
+// Writes one line and flushes it (a repetition is held back and counted);
+// nothing happens while no log is open.
 void WriteMacroLog(const std::string& line);
 
 // Removes the sink and closes the log.

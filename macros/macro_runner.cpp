@@ -118,6 +118,10 @@ void CountAgainstBudget() {
 
 void RunLine(const std::string& line) {
   CountAgainstBudget();
+  // Esc, or Ctrl+C without a display, stops the run before its next line.
+  PollUserInterrupt();
+  if (InterruptRequested) ErrorState = ErrUserCancelled;
+  if (ErrorState == ErrUserCancelled) return;
   bool handled = false;
   ExecuteMacroLine(line, handled, true);
 }
@@ -175,6 +179,9 @@ void ReportRunError() {
   if (MacroWindowRun) {
     MacroWindow().SelectLine(MacroLineIndex);
     ShowAlert(ErrorMessageText, AlertError, true);
+  } else if (ErrorState == ErrUserCancelled) {
+    WriteMacroLog(MacroFileName + " line " + std::to_string(FailedMacroLine) + ": " +
+                  ErrorMessageText);
   } else {
     WriteMacroLog("*** Error *** " + ErrorMessageText);
   }

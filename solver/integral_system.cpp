@@ -11,6 +11,7 @@
 #include "core/integral_term.h"
 #include "core/message_ids.h"
 #include "core/model.h"
+#include "core/number_text.h"
 #include "core/program_flags.h"
 #include "core/progress_window.h"
 #include "core/settings.h"
@@ -164,6 +165,21 @@ void NextPoint(IntegralInfoRec& record, Extended& lastAdvance) {
   lastAdvance = record.IntCurrent - record.IntPrevious;
 }
 
+// More steps than MaxIntegralSteps from the lower to the upper limit are
+// refused before the first one: they would run for hours or days.  True
+// when refused.
+bool RefuseTooManySteps(const IntegralInfoRec& record, const VariableRec& var) {
+  const Extended range = std::fabs(record.IntEnd - record.IntStart);
+  const Extended step =
+      record.RelativeStep ? std::fabs(record.StepFraction) * range : std::fabs(record.IntStep);
+  if (step == 0 || !(range / step > MaxIntegralSteps)) return false;
+  SetPreparedError("The integration step " + ValueToText(MessageDecForm, step) + " of " +
+                   var.Name + " would take " + ValueToText(MessageDecForm, range / step) +
+                   " steps from its lower to its upper limit: an integral takes at most "
+                   "10,000,000 steps.  Give a larger step.");
+  return true;
+}
+
 // Step 4 of the stepping: the last row, and the table cut to the rows
 // written; the grid shows them.
 void FinishTable(std::int32_t d) {
@@ -217,7 +233,8 @@ void IntegrateVariable(std::int32_t d, std::int32_t first) {
   SolveBlocks(first, record.LastIntBlock);
 
   Extended lastAdvance = 0;
-  bool done = Failed();
+  // The call has stored its limit and step by now.
+  bool done = Failed() || RefuseTooManySteps(record, var);
   while (!done) {
     CheckStopRequest();
     if (Failed()) break;

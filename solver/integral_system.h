@@ -6,7 +6,14 @@
 
 #include <cstdint>
 
+#include "core/types.h"
+
 namespace zol {
+
+// The most steps an integral takes from its lower to its upper limit (at
+// microseconds a step, about a minute).  The step settings are fractions of
+// that range, so none lies below the inverse.
+inline constexpr Extended MaxIntegralSteps = 1E7L;
 
 // The integral path of SolveEquations for CurrentBlock.
 void SolveIntegralSystem();

@@ -17,6 +17,11 @@ constexpr Extended RelativeStep = 1.00001L;
 constexpr Extended AbsoluteStep = 1E-5L;
 // A derivative of exactly 0 may only mean the step was too small to show.
 constexpr int MaxWidenings = 6;
+// Beside a residual of 1E21 a change of 10 is lost in the rounding (the
+// 64-bit mantissa resolves about 1 part in 2E19), so the widening goes on
+// while the step stays this small a part of the residual.
+constexpr Extended ResidualWideningFraction = 1E-14L;
+constexpr int MostWidenings = 40;
 
 }  // namespace
 
@@ -51,8 +56,10 @@ Extended JacobianElement(std::int32_t varNo, EquationRec* equation) {
   Extended d = (r - equation->Res) / h;
 
   if (d == 0 && std::fabs(equation->Res) > JacobianZeroThreshold && !equation->FirstIntegral) {
-    for (int widening = 0; widening < MaxWidenings; ++widening) {
+    const Extended residualScale = std::fabs(equation->Res) * ResidualWideningFraction;
+    for (int widening = 0; widening < MostWidenings; ++widening) {
       const Extended wide = (trial - x0) * 10;
+      if (widening >= MaxWidenings && std::fabs(wide) > residualScale) break;
       if (wide == 0) {
         v.Value = x0;
         return 1.0;

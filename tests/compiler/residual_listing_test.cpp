@@ -60,7 +60,7 @@ TEST(ResidualField, FormatsResiduals) {
 TEST_F(ResidualListingTest, SingleEquation) {
   const auto lines = Build({"x=1"});
   ASSERT_GE(lines.size(), 4u);
-  EXPECT_EQ("There is a total of 1 equation in 1 blocks.", lines[0]);
+  EXPECT_EQ("There is a total of 1 equation in 1 block.", lines[0]);
   EXPECT_EQ("Block\tRel. Res. \tAbs. Res.\tUnits\tCalls\tEquations", lines[1]);
   EXPECT_EQ(" 0\t 0.000E+00\t 0.000E+00\t OK \t1\t\x01x\x02=1", lines[2]);
   EXPECT_EQ(2, listing.Lines[2].Equation->ResPVPos);

@@ -47,6 +47,11 @@ TEST_F(AutomationRequests, RequestsAndTheirReplies) {
       {"solve", "CalcsDone"},
       {"RUN nofile.txt", "Error\tFile nofile.txt was not found."},
       {"PLAY nofile.emf", "Error\tnofile.emf was not found."},
+      // A folder is named as one; a file that is no plain file by its whole path.
+      {"PLAY " + folder.Text(), "Error\t" + folder.Text() + " is a folder, not a macro file."},
+      {"RUN /dev/zero",
+       "Error\t/dev/zero is not a plain file (it is a device, a pipe or a socket), so it cannot "
+       "be read as a model."},
       // QUIT ends a macro well; an error before it is the macro's reply.
       {"PLAY quits.emf", "CalcsDone"},
       {"PLAY fails.emf", "Error\tUnrecognized command: NOSUCH."},

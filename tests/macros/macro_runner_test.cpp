@@ -9,6 +9,9 @@
 #include "core/charsets.h"
 #include "core/message_ids.h"
 #include "core/model.h"
+#include "core/program_flags.h"
+#include "core/recording_user_interface.h"
+#include "core/ticks.h"
 #include "core/string_pool.h"
 #include "core/variable_lookup.h"
 #include "core/wall_clock.h"
@@ -228,6 +231,58 @@ TEST_F(MacroRunner, RelativeNameWithAFolderRunsFromThatFolder) {
   ASSERT_EQ(log.size(), 4u);
   EXPECT_EQ(log[0].substr(0, 33), "Starting execution of sub/m.emf a");
   EXPECT_EQ(log[1], "ran");
+}
+
+// Variables a macro assigned survive a model opened and solved after them;
+// an endless loop's log stays short; a stop request ends the run before its
+// next line, which the log's last line names.
+TEST_F(MacroRunner, AssignedVariablesLoopsAndStops) {
+  folder.Write("m.txt", "y = 2*x\nx = 3\n");
+  struct Case {
+    const char* what;
+    const char* macro;
+    int stopAfterPolls;  // -1: no stop request
+    int error;
+    const char* lastLine;  // the log's last line before the stop line
+    size_t mostLogLines;
+  };
+  const Case cases[] = {
+      {"assigned before OPEN, then SOLVE", "N = 1\nOPEN m.txt\nSOLVE\nIF N = 1 THEN LOG 'yes' ELSE LOG 'no'\n",
+       -1, 0, "yes", 100},
+      {"used in an assignment after SOLVE", "N = 1\nOPEN m.txt\nSOLVE\nM = N + 1\n", -1, 0,
+       "M = N + 1", 100},
+      {"through a second OPEN", "N = 1\nOPEN m.txt\nSOLVE\nOPEN m.txt\nSOLVE\nIF N = 1 THEN LOG 'yes'\n",
+       -1, 0, "yes", 100},
+      {"a long loop's log", "N = 0\nREPEAT\nN = N + 1\nUNTIL N >= 100000\n", -1, 0,
+       "the line above repeated 99,998 times", 8},
+      {"a stop request", "N = 1\nN = 2\n", 0, ErrUserCancelled,
+       "line 1: Calculations cancelled by user.", 3},
+      {"a stop request in a loop", "10: N = 1\nGOTO 10\n", 40, ErrUserCancelled,
+       ": Calculations cancelled by user.", 10},
+  };
+  for (const Case& c : cases) {
+    ResetModel();
+    RecordingUserInterface ui;
+    ui.interruptAfterPolls = c.stopAfterPolls;
+    SetUserInterface(&ui);
+    // Every poll of the stop request comes after the poll interval.
+    SetTickCountSource([] {
+      static std::uint32_t now = 0;
+      return now += 1000;
+    });
+    MacroRunning = true;  // as the command line runs it
+    const test::MacroRun run = RunMacroText(folder, c.macro);
+    MacroRunning = false;
+    SetUserInterface(nullptr);
+    EXPECT_EQ(ErrorState, c.error) << c.what << ": " << ErrorMessageText;
+    Lines body = run.Body();
+    while (!body.empty() && body.back().empty()) body.pop_back();
+    ASSERT_FALSE(body.empty()) << c.what;
+    EXPECT_TRUE(body.back().ends_with(c.lastLine)) << c.what << ": " << body.back();
+    EXPECT_LE(run.log.size(), c.mostLogLines) << c.what;
+  }
+  SetTickCountSource(nullptr);
+  EXPECT_EQ(MainValue("N"), 1);
 }
 
 TEST_F(MacroRunner, MissingFileRunsNothing) {

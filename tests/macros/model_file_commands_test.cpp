@@ -314,7 +314,7 @@ TEST_F(ModelFileCommands, DeleteAndFolders) {
   EXPECT_EQ(ErrorState, 0);
   EXPECT_EQ(run.Body(),
             (Lines{"Unable to delete file gone.txt because it was not found",
-                   "Unable to delete file OLD.TXT because it was not found", "Deleted fileOld.txt",
+                   "Unable to delete file OLD.TXT because it was not found", "Deleted file Old.txt",
                    "Unable to delete file far.txt because it was not found", ""}));
   EXPECT_FALSE(Exists("Old.txt"));
   EXPECT_TRUE(Exists("old.txt"));

@@ -609,7 +609,7 @@ TEST_F(CalculateCommands, FailedSolveListsResidualsAndWarningsShowAfterASolve) {
   auto& residuals = static_cast<TResidualForm&>(Form(ResidualsWindowSlot));
   ASSERT_TRUE(residuals.isVisible());
   QTextDocument& listing = *residuals.ResDisplay->document();
-  EXPECT_EQ(QStringLiteral("There are a total of 2 equations in 1 blocks."),
+  EXPECT_EQ(QStringLiteral("There are a total of 2 equations in 1 block."),
             listing.findBlockByNumber(0).text());
   EXPECT_TRUE(listing.findBlockByNumber(2).text().startsWith(QStringLiteral("1\t")));
   EXPECT_TRUE(listing.findBlockByNumber(3).text().startsWith(QStringLiteral(" 1\t")));

@@ -21,7 +21,7 @@ TEST(ResidualForm, ListsTheSolveAndChangesOneUnitsField) {
   EXPECT_EQ(QRect(10, 25, 630, 400), form.geometry());
   form.show();
   QTextDocument& text = *form.ResDisplay->document();
-  EXPECT_EQ(QStringLiteral("There are a total of 2 equations in 1 blocks."),
+  EXPECT_EQ(QStringLiteral("There are a total of 2 equations in 1 block."),
             text.findBlockByNumber(0).text());
   EXPECT_TRUE(text.findBlockByNumber(2).text().endsWith(QStringLiteral("x^2+y^2=-1")));
   EXPECT_TRUE(text.findBlockByNumber(3).text().endsWith(QStringLiteral("x-y=0")));
