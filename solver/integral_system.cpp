@@ -173,8 +173,8 @@ bool RefuseTooManySteps(const IntegralInfoRec& record, const VariableRec& var) {
   const Extended step =
       record.RelativeStep ? std::fabs(record.StepFraction) * range : std::fabs(record.IntStep);
   if (step == 0 || !(range / step > MaxIntegralSteps)) return false;
-  SetPreparedError("The integration step " + ValueToText(MessageDecForm, step) + " of " +
-                   var.Name + " would take " + ValueToText(MessageDecForm, range / step) +
+  SetPreparedError("The integration step " + ValueToText(MessageDecForm, step) + " of " + var.Name +
+                   " would take " + ValueToText(MessageDecForm, range / step) +
                    " steps from its lower to its upper limit: an integral takes at most "
                    "10,000,000 steps.  Give a larger step.");
   return true;

@@ -247,12 +247,12 @@ TEST_F(MacroRunner, AssignedVariablesLoopsAndStops) {
     size_t mostLogLines;
   };
   const Case cases[] = {
-      {"assigned before OPEN, then SOLVE", "N = 1\nOPEN m.txt\nSOLVE\nIF N = 1 THEN LOG 'yes' ELSE LOG 'no'\n",
-       -1, 0, "yes", 100},
+      {"assigned before OPEN, then SOLVE",
+       "N = 1\nOPEN m.txt\nSOLVE\nIF N = 1 THEN LOG 'yes' ELSE LOG 'no'\n", -1, 0, "yes", 100},
       {"used in an assignment after SOLVE", "N = 1\nOPEN m.txt\nSOLVE\nM = N + 1\n", -1, 0,
        "M = N + 1", 100},
-      {"through a second OPEN", "N = 1\nOPEN m.txt\nSOLVE\nOPEN m.txt\nSOLVE\nIF N = 1 THEN LOG 'yes'\n",
-       -1, 0, "yes", 100},
+      {"through a second OPEN",
+       "N = 1\nOPEN m.txt\nSOLVE\nOPEN m.txt\nSOLVE\nIF N = 1 THEN LOG 'yes'\n", -1, 0, "yes", 100},
       {"a long loop's log", "N = 0\nREPEAT\nN = N + 1\nUNTIL N >= 100000\n", -1, 0,
        "the line above repeated 99,998 times", 8},
       {"a stop request", "N = 1\nN = 2\n", 0, ErrUserCancelled,

@@ -38,7 +38,8 @@ TEST(RepeatedLogLines, CountsPassesAfterTheSecond) {
   const Case cases[] = {
       {"no repetition", {"A", "B", "A", "C"}, {"A", "B", "A", "C"}},
       {"a line twice stays", {"A", "A", "B"}, {"A", "A", "B"}},
-      {"a line five times", Repeated({"N = N + 1"}, 5),
+      {"a line five times",
+       Repeated({"N = N + 1"}, 5),
        {"N = N + 1", "N = N + 1", "the line above repeated 3 times"}},
       {"a loop of two lines, ended by another line",
        [] {
@@ -49,10 +50,13 @@ TEST(RepeatedLogLines, CountsPassesAfterTheSecond) {
        {"N = 1", "GOTO 10", "N = 1", "GOTO 10", "the 2 lines above repeated 1,283,004 times",
         "stop"}},
       {"one more pass and one cut short are written as they came",
-       {"A", "B", "A", "B", "A", "B", "A", "C"}, {"A", "B", "A", "B", "A", "B", "A", "C"}},
-      {"a pass cut short after the count", {"A", "B", "A", "B", "A", "B", "A", "B", "A", "C"},
+       {"A", "B", "A", "B", "A", "B", "A", "C"},
+       {"A", "B", "A", "B", "A", "B", "A", "C"}},
+      {"a pass cut short after the count",
+       {"A", "B", "A", "B", "A", "B", "A", "B", "A", "C"},
        {"A", "B", "A", "B", "the 2 lines above repeated 2 times", "A", "C"}},
-      {"a loop with a line twice in it", Repeated({"A", "A", "B"}, 4),
+      {"a loop with a line twice in it",
+       Repeated({"A", "A", "B"}, 4),
        {"A", "A", "B", "A", "A", "B", "the 3 lines above repeated 2 times"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Folded(c.given), c.written) << c.what;

@@ -189,7 +189,10 @@ void ResidualListing::ListBlock(BlockRec& block, ResidualListingServices& servic
   const std::int32_t blocks = block.Blocks + (unplaced ? 1 : 0);
   std::string summary = std::string("There ") + (n == 1 ? "is" : "are") + " a total of " +
                         std::to_string(n) + (n == 1 ? " equation" : " equations") + " in " +
-                        std::to_string(blocks) + (blocks == 0 ? " block " : blocks == 1 ? " block" : " blocks");
+                        std::to_string(blocks) +
+                        (blocks == 0   ? " block "
+                         : blocks == 1 ? " block"
+                                       : " blocks");
   if (block.IsMain()) {
     summary += BlockList.size() < 2 ? "." : " in the Main program.";
   } else {
