@@ -28,14 +28,12 @@ int HeadlessUserInterface::ShowErrorDialog(const std::string& text, bool, bool, 
   return mrOk;
 }
 
-// No player here: the caller falls back to the beep, which also keeps the
-// bell to once a second.
+// No player here: the caller falls back to the beep.
 bool HeadlessUserInterface::PlaySoundFile(const std::string&) { return false; }
 
-void HeadlessUserInterface::Beep() {
-  std::fputc('\a', stderr);
-  std::fflush(stderr);
-}
+// Without a display the message itself is the signal: a bell byte would
+// only sit in every captured or compared error output.
+void HeadlessUserInterface::Beep() {}
 
 namespace {
 HeadlessUserInterface& Headless() {

@@ -1,6 +1,6 @@
 // The user interface of runs without a display: every question gets its
-// default button, alerts go to standard error, sounds ring the
-// terminal bell, nothing ever blocks.
+// default button, alerts go to standard error, sounds are silent (no bell
+// byte in the error output), nothing ever blocks.
 #pragma once
 
 #include "core/user_interface.h"
