@@ -164,7 +164,7 @@ void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
   Extended delta = 0;
   int steps = 0;
   if (belowCritical) {
-    const Extended Ps = fluid.SatPressureAnc(T, 1);
+    const Extended Ps = fluid.SaturationPressure(T, 1);
     if (std::fabs(P - Ps) / Ps < OnSaturationLine) {
       SaturationPressureGiven(T, P);
       return;
@@ -185,7 +185,7 @@ void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
         return;
       }
     } else {
-      const Extended vL = 1 / fluid.SatLiquidDensityAnc(T);
+      const Extended vL = 1 / fluid.SaturatedLiquidDensity(T);
       steps = SolveDensityAtTP(fluid, T, P, LiquidStart * vL, delta);
       if (fluid.vcrit / delta > vL && P < fluid.Pcrit) {
         // Drifted to the vapour side: the liquid next to saturation.
@@ -318,14 +318,14 @@ struct BoilingPair {
 
 BoilingPair BoilingStates(HelmholtzFluid& fluid, Extended P) {
   BoilingPair b;
-  b.Tb = fluid.SatTemperatureAnc(P, 0);
+  b.Tb = fluid.SaturationTemperature(P, 0);
   if (ErrorState > 0) return b;
-  b.Td = fluid.IsPseudoPure ? fluid.SatTemperatureAnc(P, 1) : b.Tb;
+  b.Td = fluid.IsPseudoPure ? fluid.SaturationTemperature(P, 1) : b.Tb;
   if (ErrorState > 0) return b;
-  PropertiesFromTauDelta(fluid, fluid.Tcrit / b.Tb, fluid.SatLiquidDensityAnc(b.Tb) * fluid.vcrit,
+  PropertiesFromTauDelta(fluid, fluid.Tcrit / b.Tb, fluid.SaturatedLiquidDensity(b.Tb) * fluid.vcrit,
                          b.pair.liquid);
   if (ErrorState > 0) return b;
-  PropertiesFromTauDelta(fluid, fluid.Tcrit / b.Td, fluid.SatVaporDensityAnc(b.Td) * fluid.vcrit,
+  PropertiesFromTauDelta(fluid, fluid.Tcrit / b.Td, fluid.SaturatedVaporDensity(b.Td) * fluid.vcrit,
                          b.pair.vapour);
   return b;
 }
@@ -372,15 +372,15 @@ void FlashAtPressure(HelmholtzFluid& fluid, FlashState& state, Caloric kind) {
   SolveTemperatureForCaloric(fluid, kind, P, Y, T0, state);
   if (kind == Caloric::H && ErrorState == ErrPropertyNotConvergedWith) {
     ErrorState = 0;
-    const Extended T1 = liquid ? fluid.SatTemperatureAnc(P, 0) - SaturationOffset
-                               : fluid.SatTemperatureAnc(P, 1) + SaturationOffset;
+    const Extended T1 = liquid ? fluid.SaturationTemperature(P, 0) - SaturationOffset
+                               : fluid.SaturationTemperature(P, 1) + SaturationOffset;
     if (ErrorState <= 0) SolveTemperatureForCaloric(fluid, kind, P, Y, T1, state);
   }
   if (ErrorState == ErrSaturationPressureGiven) {
     // A trial temperature met the saturation line: the state is two-phase
     // (the target lies next to a saturated value).
     ErrorState = 0;
-    if (liquid) b.Tb = fluid.SatTemperatureAnc(P, 0);
+    if (liquid) b.Tb = fluid.SaturationTemperature(P, 0);
     if (ErrorState > 0) return;
     const Extended x = std::clamp((Y - YL) / (YV - YL), Extended{0}, Extended{1});
     TwoPhaseAtPressure(b, P, x, kind, state);
