@@ -148,18 +148,15 @@ const PhaseEquilibrium* KeptEquilibrium(const HelmholtzFluid& fluid, Extended T)
   return nullptr;
 }
 
-const PhaseEquilibrium& Keep(HelmholtzFluid& fluid, const PhaseEquilibrium& e) {
-  PhaseEquilibrium& slot = fluid.Equilibria[fluid.NextEquilibrium];
+void Keep(HelmholtzFluid& fluid, const PhaseEquilibrium& e) {
+  fluid.Equilibria[fluid.NextEquilibrium] = e;
   fluid.NextEquilibrium = (fluid.NextEquilibrium + 1) % fluid.Equilibria.size();
-  slot = e;
-  return slot;
 }
 
 // The equilibrium at T, from the densities of one at a nearby temperature
 // when given (the saturation temperature's steps), else from the
 // ancillaries.  Only a solution found with no error pending is kept.
-const PhaseEquilibrium& EquilibriumFrom(HelmholtzFluid& fluid, Extended T,
-                                        const PhaseEquilibrium* near) {
+PhaseEquilibrium EquilibriumFrom(HelmholtzFluid& fluid, Extended T, const PhaseEquilibrium* near) {
   if (const PhaseEquilibrium* kept = KeptEquilibrium(fluid, T)) return *kept;
   const std::int32_t pending = ErrorState;
   PhaseEquilibrium e;
@@ -177,15 +174,13 @@ const PhaseEquilibrium& EquilibriumFrom(HelmholtzFluid& fluid, Extended T,
     const PhaseEquilibrium continued = SolveByContinuation(fluid, T);
     if (continued.solved) e = continued;
   }
-  static PhaseEquilibrium unkept;
-  if (pending == 0 && ErrorState == 0) return Keep(fluid, e);
-  unkept = e;
-  return unkept;
+  if (pending == 0 && ErrorState == 0) Keep(fluid, e);
+  return e;
 }
 
 }  // namespace
 
-const PhaseEquilibrium& EquilibriumAt(HelmholtzFluid& fluid, Extended T) {
+PhaseEquilibrium EquilibriumAt(HelmholtzFluid& fluid, Extended T) {
   return EquilibriumFrom(fluid, T, nullptr);
 }
 
@@ -201,9 +196,9 @@ Extended EquilibriumTemperature(HelmholtzFluid& fluid, Extended P, Extended x) {
   Extended T = fluid.SatTemperatureAnc(P, x);
   if (ErrorState > 0 || !(T > 0 && T < fluid.Tcrit)) return T;
   const Extended lnP = std::log(P);
-  const PhaseEquilibrium* last = nullptr;
+  PhaseEquilibrium last;
   for (int step = 0; step < TemperatureSteps; ++step) {
-    const PhaseEquilibrium& e = EquilibriumFrom(fluid, T, last);
+    const PhaseEquilibrium e = EquilibriumFrom(fluid, T, step == 0 ? nullptr : &last);
     if (!e.solved) return T;  // the ancillary's
     const Extended residue = std::log(e.P) - lnP;
     if (std::fabs(residue) < PressureResidue) return T;
@@ -220,9 +215,7 @@ Extended EquilibriumTemperature(HelmholtzFluid& fluid, Extended P, Extended x) {
     if (next >= fluid.Tcrit) next = (T + fluid.Tcrit) / 2;
     if (next <= 0) next = T / 2;
     const bool small = std::fabs(next - T) < TemperatureStep * T;
-    static PhaseEquilibrium previous;
-    previous = e;
-    last = &previous;
+    last = e;
     T = next;
     if (small) return T;
   }

@@ -14,7 +14,7 @@ namespace zol {
 
 // The phases at T (K, below Tcrit), kept for the fluid's last few
 // temperatures.  Reports nothing; a pending error stays as it is.
-const PhaseEquilibrium& EquilibriumAt(HelmholtzFluid& fluid, Extended T);
+PhaseEquilibrium EquilibriumAt(HelmholtzFluid& fluid, Extended T);
 
 // The residues of equilibrium at T for the densities rhoL and rhoV: the
 // difference of the Gibbs energies per R T, and the vapour's pressure over

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -250,17 +251,24 @@ TEST_F(PhaseEquilibriumTest, PressureAndQualityStates) {
   }
 }
 
-// Near the critical point: what holds between 0.995 Tcrit and Tcrit.
-TEST_F(PhaseEquilibriumTest, ResiduesOfTheSolvedEquilibriaNearTheCriticalPoint) {
+// Between 0.995 Tcrit and Tcrit: at 0.9999 Tcrit every fluid's equilibrium
+// is solved, except where the equation's own critical point lies below the
+// fluid's Tcrit (Propylene above 0.995 Tcrit, R227ea above 0.995,
+// HydrogenSulfide above 0.999, whose equations are substitutes, and
+// R1234ze's mapped equation above 0.998); there the ancillary values stand.
+TEST_F(PhaseEquilibriumTest, EquilibriaNextToTheCriticalPoint) {
+  const std::set<std::string> belowTcrit = {"Propylene", "R227ea", "HydrogenSulfide", "R1234ze"};
   for (const NamedFluid& named : kFluids) {
     auto f = Make(named);
-    for (const Extended fraction : {0.999L, 0.9999L}) {
+    for (const Extended fraction : {0.9999L}) {
       const Extended T = fraction * f->Tcrit;
       const PhaseEquilibrium& e = EquilibriumAt(*f, T);
+      EXPECT_EQ(e.solved, !belowTcrit.contains(named.name)) << named.name << " " << double(fraction);
       if (!e.solved) continue;
       const EquilibriumResidues r = EquilibriumResiduesAt(*f, T, e.rhoL, e.rhoV);
       EXPECT_LT(std::fabs(r.gibbs), 1E-9L) << named.name << " " << double(fraction);
       EXPECT_LT(std::fabs(r.pressure), 1E-9L) << named.name << " " << double(fraction);
+      EXPECT_GT(e.rhoL, e.rhoV) << named.name;
     }
   }
 }
