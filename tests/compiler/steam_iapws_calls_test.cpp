@@ -123,6 +123,8 @@ std::string TvCall(const std::string& f, const test::CsvRow& row, const std::str
   return f + "(Steam_IAPWS, T=" + T + ", v=" + (v.empty() ? "1/" + row.at("rho_kg_m3") : v) + ")";
 }
 
+constexpr Extended TriplePointPressure = 0.611654771007896L;  // kPa
+
 // Every property of a (T, v) call against the 40-digit evaluation: the
 // release's gas constant throughout, and the sound speed from the analytic
 // derivatives.  u, h and s of the triple-point liquid are about 0.
@@ -143,10 +145,18 @@ TEST_F(SteamIapwsCalls, FortyDigitReferenceStates) {
   Solve(lines);
   for (size_t k = 0; k < rows.size(); ++k) {
     const bool triplePoint = rows[k].at("T_K") == "273.16";
+    const Extended rho = test::ToExtended(rows[k].at("rho_kg_m3"));
     for (size_t c = 0; c < std::size(calls); ++c) {
       const std::string column = calls[c].second;
       const Extended scale = column == "p_MPa" ? 1000 : 1;
-      const Extended expected = test::ToExtended(rows[k].at(column)) * scale;
+      Extended expected = test::ToExtended(rows[k].at(column)) * scale;
+      // The triple-point liquid's density is the saturated liquid's to
+      // 3E-11: the state is saturated, at the saturation pressure of the
+      // phase equilibrium (0.611654771008 kPa, 40 digits), and h = u + P v.
+      if (triplePoint && column == "p_MPa") expected = TriplePointPressure;
+      if (triplePoint && column == "h_kJ_kg") {
+        expected = test::ToExtended(rows[k].at("u_kJ_kg")) + TriplePointPressure / rho;
+      }
       const bool nearZero = triplePoint && column != "p_MPa" && column[0] != 'c' && column[0] != 'w';
       const Extended tolerance = nearZero ? 1E-9L : 1E-10L * std::fabs(expected);
       EXPECT_LE(std::fabs(Value("y" + std::to_string(k) + "_" + std::to_string(c)) - expected),
@@ -156,40 +166,47 @@ TEST_F(SteamIapwsCalls, FortyDigitReferenceStates) {
   }
 }
 
-// Near the critical point the sound speed meets w^2 = (dP/drho)_s, the
-// slope taken through the program's own Entropy and Density(P, s) calls.
+// Near the critical point the sound speed meets w^2 = (dP/drho)_s =
+// (dP/drho)_T + T (dP/dT)_rho^2/(rho^2 cv), the slopes taken by central
+// differences of the program's own Pressure(T, v) calls and cv its Cv call.
+// (Through Density(P, s) calls the slope carries the P-s flash's tolerance
+// on s, 1E-7 kJ/kg-K, which near the critical point moves it by up to 4E-4.)
 TEST_F(SteamIapwsCalls, SoundSpeedNearTheCriticalPoint) {
-  const char* const temperatures[] = {"373.85", "374.85", "376.85"};  // 647, 648, 650 K
-  const char* const densities[] = {"358", "365", "390", "420", "300", "330"};
+  struct GridPoint {
+    const char* T;  // C
+    const char* rho;
+  };
+  // 647, 648 and 650 K; at 647 K only the liquid side is single-phase.
+  const GridPoint grid[] = {{"373.85", "358"}, {"373.85", "365"}, {"373.85", "390"},
+                            {"373.85", "420"}, {"374.85", "300"}, {"374.85", "330"},
+                            {"374.85", "358"}, {"374.85", "365"}, {"374.85", "390"},
+                            {"374.85", "420"}, {"376.85", "300"}, {"376.85", "330"},
+                            {"376.85", "358"}, {"376.85", "365"}, {"376.85", "390"},
+                            {"376.85", "420"}};
   std::vector<std::string> lines;
-  for (size_t i = 0; i < std::size(temperatures); ++i) {
-    for (size_t j = 0; j < std::size(densities); ++j) {
-      // Below the critical temperature only the liquid side is single-phase.
-      if (i == 0 && std::string(densities[j]) < "358") continue;
-      const std::string n = std::to_string(i) + "_" + std::to_string(j);
-      const std::string in =
-          std::string("(Steam_IAPWS, T=") + temperatures[i] + ", v=1/" + densities[j] + ")";
-      lines.push_back("w" + n + " = SoundSpeed" + in);
-      lines.push_back("s" + n + " = Entropy" + in);
-      lines.push_back("p" + n + " = Pressure" + in);
-      lines.push_back("rUp" + n + " = Density(Steam_IAPWS, P=p" + n + "*(1+1E-5), s=s" + n + ")");
-      lines.push_back("rDown" + n + " = Density(Steam_IAPWS, P=p" + n + "*(1-1E-5), s=s" + n + ")");
-    }
+  for (size_t k = 0; k < std::size(grid); ++k) {
+    const std::string n = std::to_string(k), T = grid[k].T, v = "1/" + std::string(grid[k].rho);
+    auto call = [&](const std::string& f, const std::string& t, const std::string& vol) {
+      return f + "(Steam_IAPWS, T=" + t + ", v=" + vol + ")";
+    };
+    lines.push_back("w" + n + " = " + call("SoundSpeed", T, v));
+    lines.push_back("cv" + n + " = " + call("Cv", T, v));
+    lines.push_back("pTUp" + n + " = " + call("Pressure", T + "+0.001", v));
+    lines.push_back("pTDown" + n + " = " + call("Pressure", T + "-0.001", v));
+    lines.push_back("pRUp" + n + " = " + call("Pressure", T, v + "/(1+1E-6)"));
+    lines.push_back("pRDown" + n + " = " + call("Pressure", T, v + "/(1-1E-6)"));
   }
   Solve(lines);
-  int checked = 0;
-  for (size_t i = 0; i < std::size(temperatures); ++i) {
-    for (size_t j = 0; j < std::size(densities); ++j) {
-      if (i == 0 && std::string(densities[j]) < "358") continue;
-      const std::string n = std::to_string(i) + "_" + std::to_string(j);
-      const Extended dPdrho =
-          1000 * 2E-5L * Value("p" + n) / (Value("rUp" + n) - Value("rDown" + n));  // Pa m3/kg
-      const Extended w = Value("w" + n);
-      EXPECT_NEAR(double(w * w / dPdrho), 1.0, 1E-5) << temperatures[i] << " C, " << densities[j];
-      ++checked;
-    }
+  for (size_t k = 0; k < std::size(grid); ++k) {
+    const std::string n = std::to_string(k);
+    const Extended T = test::ToExtended(grid[k].T) + 273.15L;
+    const Extended rho = test::ToExtended(grid[k].rho);
+    const Extended dPdrho = (Value("pRUp" + n) - Value("pRDown" + n)) / (2E-6L * rho);
+    const Extended dPdT = (Value("pTUp" + n) - Value("pTDown" + n)) / 0.002L;
+    const Extended isentropic = 1000 * (dPdrho + T * dPdT * dPdT / (rho * rho * Value("cv" + n)));
+    const Extended w = Value("w" + n);
+    EXPECT_NEAR(double(w * w / isentropic), 1.0, 1E-5) << grid[k].T << " C, " << grid[k].rho;
   }
-  EXPECT_EQ(checked, 16);
 }
 
 // The saturated states come from the phase equilibrium of the equation:

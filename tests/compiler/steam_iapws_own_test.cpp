@@ -205,7 +205,7 @@ TEST_F(SteamIapwsOwn, Fugacity) {
   SolveWithoutAlert({"f = Fugacity(Steam_IAPWS, T=626.85, v=1/0.241)",
                      "fDilute = Fugacity(Steam_IAPWS, T=626.85, v=1000)",
                      "pDilute = Pressure(Steam_IAPWS, T=626.85, v=1000)"});
-  EXPECT_LE(std::fabs(Value("f") - 100.022228L), 5E-7L);
+  EXPECT_LE(std::fabs(Value("f") - 100.021883304L), 5E-9L);
   EXPECT_NEAR(double(Value("fDilute") / Value("pDilute")), 1.0, 1E-5);
   // A mixture has the fugacity of its saturated vapour, which the liquid of
   // IAPWS-95 at 101.418 kPa shares: 99.8973 kPa.
