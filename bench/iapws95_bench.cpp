@@ -383,7 +383,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      nsPerCall_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      // With repetitions, the median stands for them.
+      if (run.run_type != Run::RT_Aggregate || run.aggregate_name == "median") {
+        nsPerCall_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      }
       nsPerState_[run.run_name.function_name] =
           run.GetAdjustedRealTime() / static_cast<double>(kGrid.size());
       if (run.run_name.function_name.rfind("BM_Flash", 0) == 0) {

@@ -300,6 +300,7 @@ const SaturatedFluid kSaturatedFluids[] = {
 constexpr int SaturationCalls = 2000;
 
 void RegisterFluids() {
+  ResetAllGlobalState();  // the objects' reference states read the substance table
   for (const SaturatedFluid& fluid : kSaturatedFluids) {
     PropertyObjectPtr object = fluid.init();
     RegisterSaturationCalls(fluid.name, static_cast<HelmholtzFluid&>(*object), SaturationCalls);

@@ -160,7 +160,7 @@ HelmholtzTerms SteamIapws95::DerivedPropertyTerms(Extended tau, Extended delta) 
 }
 
 HelmholtzTerms SteamIapws95::ResidualAlongDelta(Extended tau, Extended delta) {
-  return Iapws95Residual(tau, delta, WantValue | WantDelta | WantDeltaDelta);
+  return ResidualTerms(tau, delta, WantValue | WantDelta | WantDeltaDelta);
 }
 
 Extended SteamIapws95::SatPressureAnc(Extended T, Extended) {

@@ -9,12 +9,13 @@ namespace zol {
 
 namespace {
 
-// Newton's method on both densities: its step limit, the relative step at
-// which it has converged, the relative step below which a step that no
-// longer shrinks is rounding noise (a fluid with numerical derivatives), and
-// the residues it must reach.
+// Newton's method on both densities: its step limit, the relative step
+// after which it has converged (the error left is about its square, or its
+// 1E-8 part where the second derivative is numerical), the relative step
+// below which a step that no longer shrinks is rounding noise (a fluid with
+// numerical derivatives), and the residues it must reach.
 constexpr int NewtonSteps = 60;
-constexpr Extended ConvergedStep = 1E-15L;
+constexpr Extended ConvergedStep = 1E-9L;
 constexpr Extended NoiseStep = 1E-10L;
 constexpr Extended AcceptedResidue = 1E-10L;
 // Distinct phases: the densities differ by more than this part of the
@@ -52,9 +53,10 @@ Branch BranchAt(HelmholtzFluid& fluid, Extended tau, Extended delta) {
 bool Finite(Extended a, Extended b) { return std::isfinite(a) && std::isfinite(b); }
 
 // Newton's method for J and K equal on both sides (Akasaka's form), from
-// the reduced densities dL > dV, which it updates.  True when it ends on
-// two distinct phases that meet both residues.
-bool SolveReducedDensities(HelmholtzFluid& fluid, Extended tau, Extended& dL, Extended& dV) {
+// the reduced densities dL > dV, which it updates, with J of the vapour
+// there.  True when it ends on two distinct phases that meet both residues.
+bool SolveReducedDensities(HelmholtzFluid& fluid, Extended tau, Extended& dL, Extended& dV,
+                           Extended& vaporJ) {
   if (!(Finite(dL, dV) && dV > 0 && dL > dV)) return false;
   Extended lastStep = 1;
   for (int step = 0; step < NewtonSteps; ++step) {
@@ -83,6 +85,7 @@ bool SolveReducedDensities(HelmholtzFluid& fluid, Extended tau, Extended& dL, Ex
   }
   const Branch l = BranchAt(fluid, tau, dL);
   const Branch v = BranchAt(fluid, tau, dV);
+  vaporJ = v.J;
   return std::fabs(v.K - l.K) < AcceptedResidue && std::fabs(v.J / l.J - 1) < AcceptedResidue &&
          dL - dV > DistinctPhases * dL;
 }
@@ -97,13 +100,13 @@ PhaseEquilibrium SolveEquilibrium(HelmholtzFluid& fluid, Extended T, Extended rh
   PhaseEquilibrium e;
   e.T = T;
   const Extended tau = fluid.Tcrit / T;
-  Extended dL = rhoL * fluid.vcrit, dV = rhoV * fluid.vcrit;
-  e.solved = SolveReducedDensities(fluid, tau, dL, dV);
+  Extended dL = rhoL * fluid.vcrit, dV = rhoV * fluid.vcrit, vaporJ = 0;
+  e.solved = SolveReducedDensities(fluid, tau, dL, dV, vaporJ);
   if (e.solved) {
     e.rhoL = dL / fluid.vcrit;
     e.rhoV = dV / fluid.vcrit;
     // The vapour's pressure: the liquid's loses digits to cancellation.
-    e.P = e.rhoV * fluid.GasConstant() * T * (1 + dV * fluid.AlphaR_delta(tau, dV));
+    e.P = vaporJ / fluid.vcrit * fluid.GasConstant() * T;
     std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
     return e;
   }
@@ -217,7 +220,11 @@ Extended EquilibriumTemperature(HelmholtzFluid& fluid, Extended P, Extended x) {
     const bool small = std::fabs(next - T) < TemperatureStep * T;
     last = e;
     T = next;
-    if (small) return T;
+    if (small) {
+      // Its phases are kept for the state that follows.
+      EquilibriumFrom(fluid, T, &last);
+      return T;
+    }
   }
   return T;
 }
