@@ -290,11 +290,11 @@ struct SaturatedFluid {
   PropertyObjectPtr (*init)();
 };
 const SaturatedFluid kSaturatedFluids[] = {
-    {"Nitrogen", InitHelmholtzNitrogen},   {"CarbonDioxide", InitHelmholtzCarbonDioxide},
-    {"Ethane", InitHelmholtzEthane},       {"R134a", InitHelmholtzR134a},
-    {"Methanol", InitHelmholtzMethanol},   {"Fluorine", InitHelmholtzFluorine},
-    {"Benzene", InitHelmholtzBenzene},     {"n-Decane", InitHelmholtzNDecane},
-    {"Propane", InitHelmholtzPropane},     {"R1234ze", InitHelmholtzR1234ze},
+    {"Nitrogen", InitHelmholtzNitrogen},    {"CarbonDioxide", InitHelmholtzCarbonDioxide},
+    {"Ethane", InitHelmholtzEthane},        {"R134a", InitHelmholtzR134a},
+    {"Methanol", InitHelmholtzMethanol},    {"Fluorine", InitHelmholtzFluorine},
+    {"Benzene", InitHelmholtzBenzene},      {"n-Decane", InitHelmholtzNDecane},
+    {"Propane", InitHelmholtzPropane},      {"R1234ze", InitHelmholtzR1234ze},
     {"Siloxane_1", InitHelmholtzSiloxane1}, {"Dimethylether", InitHelmholtzDimethylether},
 };
 constexpr int SaturationCalls = 2000;

@@ -48,10 +48,9 @@ inline void RegisterSaturationCalls(const std::string& fluid, HelmholtzFluid& ob
     std::snprintf(call, sizeof call, c.pattern, fluid.c_str());
     const Extended low = c.byPressure ? P0 : T0 - Kelvin;
     const Extended high = c.byPressure ? P1 : T1 - Kelvin;
-    benchmark::RegisterBenchmark(SaturationBenchmarkName(fluid, k).c_str(),
-                                 [=](benchmark::State& state) {
-                                   Evaluate(state, call, low, high, nullptr, 0.5L);
-                                 })
+    benchmark::RegisterBenchmark(
+        SaturationBenchmarkName(fluid, k).c_str(),
+        [=](benchmark::State& state) { Evaluate(state, call, low, high, nullptr, 0.5L); })
         ->Iterations(iterations)
         ->Unit(benchmark::kNanosecond);
   }

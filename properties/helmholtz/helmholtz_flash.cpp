@@ -185,8 +185,8 @@ void FlashTX(HelmholtzFluid& fluid, FlashState& state) {
   SaturatedPair pair = SaturatedStates(fluid, T);
   if (ErrorState == 0 && std::fabs(pair.liquid.h - pair.vapour.h) < CoincidentEnthalpies) {
     const Extended shifted = std::min(VaporSideShift * T, fluid.Tcrit);
-    PropertiesFromTauDelta(fluid, fluid.Tcrit / T, fluid.SaturatedVaporDensity(shifted) * fluid.vcrit,
-                           pair.vapour);
+    PropertiesFromTauDelta(fluid, fluid.Tcrit / T,
+                           fluid.SaturatedVaporDensity(shifted) * fluid.vcrit, pair.vapour);
   }
   if (ErrorState > 0) return;
   LeverRule(pair, T, fluid.SaturationPressure(T, x), x, state);

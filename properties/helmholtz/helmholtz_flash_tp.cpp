@@ -322,8 +322,8 @@ BoilingPair BoilingStates(HelmholtzFluid& fluid, Extended P) {
   if (ErrorState > 0) return b;
   b.Td = fluid.IsPseudoPure ? fluid.SaturationTemperature(P, 1) : b.Tb;
   if (ErrorState > 0) return b;
-  PropertiesFromTauDelta(fluid, fluid.Tcrit / b.Tb, fluid.SaturatedLiquidDensity(b.Tb) * fluid.vcrit,
-                         b.pair.liquid);
+  PropertiesFromTauDelta(fluid, fluid.Tcrit / b.Tb,
+                         fluid.SaturatedLiquidDensity(b.Tb) * fluid.vcrit, b.pair.liquid);
   if (ErrorState > 0) return b;
   PropertiesFromTauDelta(fluid, fluid.Tcrit / b.Td, fluid.SaturatedVaporDensity(b.Td) * fluid.vcrit,
                          b.pair.vapour);

@@ -27,6 +27,9 @@ constexpr Extended LiquidStepLimit = 0.5L;
 constexpr Extended VaporShrinkLimit = 0.8L;
 constexpr Extended VaporGrowthLimit = 4;
 constexpr int Halvings = 40;
+// Below this part of the equation's lowest temperature no equilibrium is
+// sought.
+constexpr Extended FarBelowRange = 0.9L;
 
 // The saturation temperature's Newton: its step limit and tolerances.
 constexpr int TemperatureSteps = 30;
@@ -90,11 +93,20 @@ bool SolveReducedDensities(HelmholtzFluid& fluid, Extended tau, Extended& dL, Ex
          dL - dV > DistinctPhases * dL;
 }
 
+// The ancillaries' saturated states at T, not solved.
+PhaseEquilibrium AncillaryEquilibrium(HelmholtzFluid& fluid, Extended T) {
+  PhaseEquilibrium e;
+  e.T = T;
+  e.rhoL = fluid.SatLiquidDensityAnc(T);
+  e.rhoV = fluid.SatVaporDensityAnc(T);
+  e.P = fluid.SatPressureAnc(T, 0);
+  return e;
+}
+
 // The equilibrium at T from the starting densities (kg/m^3); the ancillary
 // values when Newton's method fails.  Floating-point flags raised by trial
 // points are not the caller's: they are put back as they were.
-PhaseEquilibrium SolveEquilibrium(HelmholtzFluid& fluid, Extended T, Extended rhoL,
-                                  Extended rhoV) {
+PhaseEquilibrium SolveEquilibrium(HelmholtzFluid& fluid, Extended T, Extended rhoL, Extended rhoV) {
   std::fexcept_t flags;
   std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
   PhaseEquilibrium e;
@@ -111,10 +123,7 @@ PhaseEquilibrium SolveEquilibrium(HelmholtzFluid& fluid, Extended T, Extended rh
     return e;
   }
   std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
-  e.rhoL = fluid.SatLiquidDensityAnc(T);
-  e.rhoV = fluid.SatVaporDensityAnc(T);
-  e.P = fluid.SatPressureAnc(T, 0);
-  return e;
+  return AncillaryEquilibrium(fluid, T);
 }
 
 // Next to the critical point the ancillaries may start Newton's method too
@@ -162,6 +171,14 @@ void Keep(HelmholtzFluid& fluid, const PhaseEquilibrium& e) {
 PhaseEquilibrium EquilibriumFrom(HelmholtzFluid& fluid, Extended T, const PhaseEquilibrium* near) {
   if (const PhaseEquilibrium* kept = KeptEquilibrium(fluid, T)) return *kept;
   const std::int32_t pending = ErrorState;
+  // Well below the equation's range (a search passing through on its way)
+  // the liquid's pressure is lost to cancellation and Newton's method cannot
+  // meet its residues: the ancillaries answer at once.
+  if (T < FarBelowRange * fluid.Tmin) {
+    const PhaseEquilibrium e = AncillaryEquilibrium(fluid, T);
+    if (pending == 0 && ErrorState == 0) Keep(fluid, e);
+    return e;
+  }
   PhaseEquilibrium e;
   if (near != nullptr && near->solved) e = SolveEquilibrium(fluid, T, near->rhoL, near->rhoV);
   // The ancillary densities unrefined first, refined if that fails.

@@ -101,9 +101,8 @@ TEST_F(SteamIapwsCalls, ReleaseTable7StatesAndTheirConsistency) {
     for (const auto& [name, column, scale] :
          {std::tuple{"p", "p_MPa", 1000.0L}, std::tuple{"s", "s_kJ_kgK", 1.0L}}) {
       const std::string& printed = rows[k].at(column);
-      EXPECT_LE(
-          std::fabs(Value(name + n) / scale - test::ToExtended(printed)),
-          test::HalfUnitInLastDigit(printed))
+      EXPECT_LE(std::fabs(Value(name + n) / scale - test::ToExtended(printed)),
+                test::HalfUnitInLastDigit(printed))
           << at << " " << name;
     }
     // (ds/dv)_T = (dP/dT)_v
@@ -132,8 +131,8 @@ TEST_F(SteamIapwsCalls, FortyDigitReferenceStates) {
   const auto rows = test::ReadCsvFixture("iapws95/computed_reference.csv");
   ASSERT_EQ(rows.size(), 16u);
   const std::pair<const char*, const char*> calls[] = {
-      {"Pressure", "p_MPa"}, {"IntEnergy", "u_kJ_kg"}, {"Enthalpy", "h_kJ_kg"},
-      {"Entropy", "s_kJ_kgK"}, {"Cv", "cv_kJ_kgK"},   {"Cp", "cp_kJ_kgK"},
+      {"Pressure", "p_MPa"},   {"IntEnergy", "u_kJ_kg"}, {"Enthalpy", "h_kJ_kg"},
+      {"Entropy", "s_kJ_kgK"}, {"Cv", "cv_kJ_kgK"},      {"Cp", "cp_kJ_kgK"},
       {"SoundSpeed", "w_m_s"}};
   std::vector<std::string> lines;
   for (size_t k = 0; k < rows.size(); ++k) {
@@ -157,7 +156,8 @@ TEST_F(SteamIapwsCalls, FortyDigitReferenceStates) {
       if (triplePoint && column == "h_kJ_kg") {
         expected = test::ToExtended(rows[k].at("u_kJ_kg")) + TriplePointPressure / rho;
       }
-      const bool nearZero = triplePoint && column != "p_MPa" && column[0] != 'c' && column[0] != 'w';
+      const bool nearZero =
+          triplePoint && column != "p_MPa" && column[0] != 'c' && column[0] != 'w';
       const Extended tolerance = nearZero ? 1E-9L : 1E-10L * std::fabs(expected);
       EXPECT_LE(std::fabs(Value("y" + std::to_string(k) + "_" + std::to_string(c)) - expected),
                 tolerance)
@@ -177,12 +177,11 @@ TEST_F(SteamIapwsCalls, SoundSpeedNearTheCriticalPoint) {
     const char* rho;
   };
   // 647, 648 and 650 K; at 647 K only the liquid side is single-phase.
-  const GridPoint grid[] = {{"373.85", "358"}, {"373.85", "365"}, {"373.85", "390"},
-                            {"373.85", "420"}, {"374.85", "300"}, {"374.85", "330"},
-                            {"374.85", "358"}, {"374.85", "365"}, {"374.85", "390"},
-                            {"374.85", "420"}, {"376.85", "300"}, {"376.85", "330"},
-                            {"376.85", "358"}, {"376.85", "365"}, {"376.85", "390"},
-                            {"376.85", "420"}};
+  const GridPoint grid[] = {
+      {"373.85", "358"}, {"373.85", "365"}, {"373.85", "390"}, {"373.85", "420"},
+      {"374.85", "300"}, {"374.85", "330"}, {"374.85", "358"}, {"374.85", "365"},
+      {"374.85", "390"}, {"374.85", "420"}, {"376.85", "300"}, {"376.85", "330"},
+      {"376.85", "358"}, {"376.85", "365"}, {"376.85", "390"}, {"376.85", "420"}};
   std::vector<std::string> lines;
   for (size_t k = 0; k < std::size(grid); ++k) {
     const std::string n = std::to_string(k), T = grid[k].T, v = "1/" + std::string(grid[k].rho);
@@ -233,7 +232,7 @@ TEST_F(SteamIapwsCalls, ReleaseTable8SaturatedStates) {
   for (size_t k = 0; k < rows.size(); ++k) {
     const std::string n = std::to_string(k);
     const std::pair<std::string, std::pair<const char*, Extended>> values[] = {
-        {"Ps" + n, {"p_sat_MPa", 1000}},         {"rho" + n + "_0", {"rho_liq_kg_m3", 1}},
+        {"Ps" + n, {"p_sat_MPa", 1000}},          {"rho" + n + "_0", {"rho_liq_kg_m3", 1}},
         {"rho" + n + "_1", {"rho_vap_kg_m3", 1}}, {"h" + n + "_0", {"h_liq_kJ_kg", 1}},
         {"h" + n + "_1", {"h_vap_kJ_kg", 1}},     {"s" + n + "_0", {"s_liq_kJ_kgK", 1}},
         {"s" + n + "_1", {"s_vap_kJ_kgK", 1}}};

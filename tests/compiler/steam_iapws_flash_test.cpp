@@ -74,8 +74,7 @@ TEST_F(SteamIapwsFlash, TemperatureAndPressureAtTheReleaseStates) {
   std::vector<std::string> lines;
   for (size_t k = 0; k < release.size(); ++k) {
     const std::string n = std::to_string(k);
-    const std::string P =
-        Number(test::ToExtended(release[k].at("p_MPa")) * 1000);
+    const std::string P = Number(test::ToExtended(release[k].at("p_MPa")) * 1000);
     lines.push_back("rho" + n + " = Density" + TP(release[k]));
     lines.push_back("hUp" + n + " = Enthalpy" + TP(release[k], 0.005L));
     lines.push_back("hDown" + n + " = Enthalpy" + TP(release[k], -0.005L));

@@ -118,7 +118,8 @@ TEST_F(PropertiesFromTauDeltaTest, InsideTheDomeTheLeverRuleHolds) {
 
   // A pseudo-pure fluid's dome is its ancillaries'.
   f.IsPseudoPure = true;
-  const Extended vMixture = 1 / f.SatLiquidDensityAnc(T) + x * (1 / f.SatVaporDensityAnc(T) - 1 / f.SatLiquidDensityAnc(T));
+  const Extended vMixture = 1 / f.SatLiquidDensityAnc(T) +
+                            x * (1 / f.SatVaporDensityAnc(T) - 1 / f.SatLiquidDensityAnc(T));
   EXPECT_EQ(At(vMixture).P, f.SatPressureAnc(T, 1));
 }
 

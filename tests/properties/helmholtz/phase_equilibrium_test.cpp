@@ -210,8 +210,7 @@ TEST_F(PhaseEquilibriumTest, ComputedEquilibriaOfThreeFluids) {
   };
   for (const Case& c : cases) {
     auto f = Make({c.fluid, c.init});
-    EXPECT_LE(std::fabs(PsatCall(*f, c.T) - test::ToExtended(c.P)),
-              test::HalfUnitInLastDigit(c.P))
+    EXPECT_LE(std::fabs(PsatCall(*f, c.T) - test::ToExtended(c.P)), test::HalfUnitInLastDigit(c.P))
         << c.fluid << " " << c.P;
     EXPECT_LE(std::fabs(1 / SideCall(*f, c.T, 1).v - test::ToExtended(c.rhoV)),
               test::HalfUnitInLastDigit(c.rhoV))
@@ -263,7 +262,8 @@ TEST_F(PhaseEquilibriumTest, EquilibriaNextToTheCriticalPoint) {
     for (const Extended fraction : {0.9999L}) {
       const Extended T = fraction * f->Tcrit;
       const PhaseEquilibrium& e = EquilibriumAt(*f, T);
-      EXPECT_EQ(e.solved, !belowTcrit.contains(named.name)) << named.name << " " << double(fraction);
+      EXPECT_EQ(e.solved, !belowTcrit.contains(named.name))
+          << named.name << " " << double(fraction);
       if (!e.solved) continue;
       const EquilibriumResidues r = EquilibriumResiduesAt(*f, T, e.rhoL, e.rhoV);
       EXPECT_LT(std::fabs(r.gibbs), 1E-9L) << named.name << " " << double(fraction);
