@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "bench/compiled_call.h"
+#include "bench/ratio_reporter.h"
 #include "bench/saturation_calls.h"
 #include "compiler/compile_state.h"
 #include "compiler/statement_compiler.h"
@@ -377,30 +378,30 @@ void BM_SaturationBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_SaturationBaseline)->Iterations(20000)->Unit(benchmark::kNanosecond);
 
-// The console report, with ns per state and the ratios to the baseline.
-class RatioReporter : public benchmark::ConsoleReporter {
+// The console report, with ns per state and the ratios to the baseline;
+// with repetitions, of the medians (the least times are in the table).
+class WaterReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      // With repetitions, the median stands for them.
-      if (run.run_type != Run::RT_Aggregate || run.aggregate_name == "median") {
-        nsPerCall_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-      nsPerState_[run.run_name.function_name] =
-          run.GetAdjustedRealTime() / static_cast<double>(kGrid.size());
-      if (run.run_name.function_name.rfind("BM_Flash", 0) == 0) {
+      RatioReporter::Times& times = times_[run.run_name.str()];
+      times.Add(run);
+      const std::string& name = run.run_name.function_name;
+      nsPerCall_[name] = times.Median();
+      nsPerState_[name] = times.Median() / static_cast<double>(kGrid.size());
+      if (name.rfind("BM_Flash", 0) == 0) {
         const int region = std::atoi(run.run_name.args.c_str());
         // Reported in microseconds per pass over the region's states.
-        flashNs_[run.run_name.function_name][region] =
-            run.GetAdjustedRealTime() * 1000 / static_cast<double>(FlashGridOf(region).size());
+        flashNs_[name][region] =
+            times.Median() * 1000 / static_cast<double>(FlashGridOf(region).size());
       }
     }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    PrintSaturationRatios([&](const std::string& name) { return nsPerCall_[name]; },
-                          "Steam_IAPWS", "BM_SaturationBaseline");
+    PrintSaturationRatios([&](const std::string& name) { return nsPerCall_[name]; }, "Steam_IAPWS",
+                          "BM_SaturationBaseline");
     for (int region = 0; region < 3; ++region) {
       const double base = flashNs_["BM_FlashBaseline"][region];
       if (base <= 0) continue;
@@ -440,6 +441,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> nsPerState_;
   std::map<std::string, double> nsPerCall_;
   std::map<std::string, std::map<int, double>> flashNs_;
+  std::map<std::string, RatioReporter::Times> times_;
 };
 
 // The largest relative difference between the library's residual values and
@@ -466,7 +468,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   SteamIapws95 water;
   RegisterSaturationCalls("Steam_IAPWS", water, 2000);
-  RatioReporter reporter;
+  WaterReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
