@@ -1,6 +1,7 @@
 // The saturation calls of a Helmholtz fluid, each with inputs that change on
-// every call: P_sat and a (T, x) state over 0.6 to 0.95 Tcrit, T_sat and a
-// (P, x) state over the saturation pressures of that range.  Each solves
+// every call: P_sat and a (T, x) state over 0.6 Tcrit (or the triple point,
+// or the equation's lowest temperature, where higher) to 0.95 Tcrit, T_sat
+// and a (P, x) state over the saturation pressures of that range.  Each solves
 // the phase equilibrium of the fluid's equation afresh.  The goals are
 // multiples of a single-phase (T, v) call of the same fluid: at most 10 for
 // P_sat and (T, x), at most 25 for T_sat and (P, x).
@@ -8,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -40,7 +42,11 @@ inline std::string SaturationBenchmarkName(const std::string& fluid, int call) {
 inline void RegisterSaturationCalls(const std::string& fluid, HelmholtzFluid& object,
                                     int iterations) {
   constexpr Extended Kelvin = 273.15L;
-  const Extended T0 = 0.6L * object.Tcrit, T1 = 0.95L * object.Tcrit;
+  // From 0.6 Tcrit, or the lowest temperature of the equation or the
+  // triple point where that lies higher: T_sat refuses pressures below it.
+  const Extended T0 =
+      std::max({0.6L * object.Tcrit, 1.001L * object.Tmin, 1.001L * object.Ttriple});
+  const Extended T1 = 0.95L * object.Tcrit;
   const Extended P0 = EquilibriumAt(object, T0).P, P1 = EquilibriumAt(object, T1).P;
   for (int k = 0; k < static_cast<int>(std::size(kSaturationCalls)); ++k) {
     const SaturationCall& c = kSaturationCalls[k];

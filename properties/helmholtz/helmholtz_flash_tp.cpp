@@ -25,6 +25,7 @@ constexpr Extended PropertyTolerance = 1E-7L;
 
 // The density of a temperature and pressure.
 constexpr Extended OnSaturationLine = 1E-7L;  // |P - Ps| / Ps
+constexpr Extended FarBelowTheLine = 0.5L;    // P / Ps of a vapour
 constexpr Extended NearCriticalTau = 0.999999L;
 constexpr Extended SecondDelta = 0.98L;
 constexpr Extended PressureTolerance = 1E-7L;  // kPa
@@ -147,6 +148,26 @@ bool Solved(int steps) { return steps <= SolvedWithin && ErrorState <= 0; }
 
 }  // namespace
 
+namespace {
+
+// The saturation pressure at T as far as the two-phase tests of (T, P) need
+// it.  A vapour far below the line (farVapour) needs no equilibrium: the
+// ancillary pressure, whose error is a few per cent at most, puts it on the
+// same side of every test, and its state lies far from both saturated ones.
+Extended SidePressure(HelmholtzFluid& fluid, Extended T, Extended P, bool& farVapour) {
+  farVapour = false;
+  if (!fluid.IsPseudoPure && ErrorState <= 0) {
+    const std::int32_t pending = ErrorState;
+    const Extended PsAnc = fluid.SatPressureAnc(T, 1);
+    farVapour = ErrorState == pending && P < FarBelowTheLine * PsAnc;
+    ErrorState = pending;
+    if (farVapour) return PsAnc;
+  }
+  return fluid.SaturationPressure(T, 1);
+}
+
+}  // namespace
+
 void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
   const Extended T = state.inputSI[0];
   const Extended P = state.inputSI[1];
@@ -163,8 +184,9 @@ void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
   const bool belowCritical = T < fluid.Tcrit;
   Extended delta = 0;
   int steps = 0;
+  bool farVapour = false;
   if (belowCritical) {
-    const Extended Ps = fluid.SaturationPressure(T, 1);
+    const Extended Ps = SidePressure(fluid, T, P, farVapour);
     if (std::fabs(P - Ps) / Ps < OnSaturationLine) {
       SaturationPressureGiven(T, P);
       return;
@@ -213,7 +235,11 @@ void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
       return;
     }
   }
-  PropertiesFromTauDelta(fluid, fluid.Tcrit / T, delta, state);
+  if (farVapour && !retried) {
+    SinglePhaseFromTauDelta(fluid, fluid.Tcrit / T, delta, state);
+  } else {
+    PropertiesFromTauDelta(fluid, fluid.Tcrit / T, delta, state);
+  }
   state.P = P;
   state.x = delta > 1 && (belowCritical || retried) ? LiquidPhaseFlag : VaporPhaseFlag;
 }
