@@ -183,9 +183,10 @@ TEST(IntegralSolve, BadInputEndsTheSolveWithItsMessage) {
       {{"y = INTEGRAL(2*t, t, 0, 3)", "w = INTEGRAL(t, t, 1, 3)"}, 332, 0},
       // The upper limit is solved with y, so it moves.
       {{"y = INTEGRAL(2*t, t, 0, b)", "b = 2 + y"}, 484, 0},
-      // 1 is lost in the rounding of 1E20.
-      {{"y = INTEGRAL(2*t, t, 1E20, 2E20, 1)"}, 2240, 0},
-      {{"y = INTEGRAL(2*t, t, 0, 1, 1E-9)"}, 0, 50},
+      // 1 is lost in the rounding of 1E20 (a million steps, within the limit).
+      {{"y = INTEGRAL(2*t, t, 1E20, 1E20 + 1E6, 1)"}, 2240, 0},
+      // Ten million steps, the most an integral takes.
+      {{"y = INTEGRAL(2*t, t, 0, 1, 1E-7)"}, 0, 50},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines[0]);
