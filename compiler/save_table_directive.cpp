@@ -17,7 +17,8 @@
 #include "core/text_helpers.h"
 #include "core/user_interface.h"
 #include "core/variable_lookup.h"
-#include "core/window_table.h"
+#include "core/windows/equations_window.h"
+#include "core/windows/warnings_window.h"
 #include "tables/lookup_file_io.h"
 #include "tables/table_form.h"
 

@@ -7,11 +7,14 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/qt/main_menu.h"
 #include "core/main_window_shell.h"
 #include "core/qt/window_bases.h"
+#include "core/windows/debug_window.h"
+#include "core/windows/window_slots.h"
 
 namespace zol {
 
@@ -113,11 +116,13 @@ class TZOL_D : public QMainWindow {
     void ShowDocumentCaption(const std::string& fileName) override;
     void SetSaveItemText(const std::string& text) override;
     void ShowInstanceName() override;
+    void DocumentOpened(const std::string& fullName) override;
 
    private:
     TZOL_D& main_;
   };
   Shell shell_{*this};
+  std::unique_ptr<DebugWindowMaker> debugMaker_;
   bool didMenuExit_ = false;
   QTimer autoSave_;
 };

@@ -8,7 +8,6 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
-#include "core/window_table.h"
 #include "tables/parametric_run.h"
 #include "tests/tables/table_fixture.h"
 

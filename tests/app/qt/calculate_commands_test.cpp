@@ -28,6 +28,7 @@
 #include "core/ticks.h"
 #include "core/user_interrupt.h"
 #include "core/variable_lookup.h"
+#include "core/windows/window_slots.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
 #include "windows/equations/qt/equation_form.h"
