@@ -239,9 +239,13 @@ TEST_F(ModelFileCommands, SaveCommandsPassTheirOptions) {
     const char* line;
     int kind;
     TableSaveOptions want;  // counted, names, transpose, append
+    const char* file = "";  // checked when not empty
   };
   const Case cases[] = {
       {"SAVETABLE 'T' t.csv /N /E /T /A", ParametricKind, {false, false, true, true}},
+      // Options stand alone, before or after the names; letters in a path are no option.
+      {"SAVEARR /A 'A' /tmp/e/n/t.txt", ArraysKind, {false, false, false, true}, "/tmp/e/n/t.txt"},
+      {"SAVEINT ./Table.txt", IntegralKind, {}, "./Table.txt"},
       {"SAVELOOK 'L' t.LKT /N /E /T /A", LookupKind, {}},
       {"SAVELOOK 'L' t.txt /E /T", LookupKind, {true, false, false, false}},
       {"SAVELOOK 'L' t.txt /N /T", LookupKind, {false, true, true, false}},
@@ -260,6 +264,7 @@ TEST_F(ModelFileCommands, SaveCommandsPassTheirOptions) {
     EXPECT_EQ(std::tuple(o.counted, o.names, o.transpose, o.append),
               std::tuple(c.want.counted, c.want.names, c.want.transpose, c.want.append))
         << c.line;
+    if (*c.file) EXPECT_EQ(Probe.file, c.file);
   }
   TableWindows[ArraysKind] = nullptr;
   WindowTable[ArraysTableSlot] = nullptr;
