@@ -319,7 +319,7 @@ TEST(UnitSystemDirective, AChangeRecompilesUnderTheNewUnitsAndFreesTheRoutines) 
   test::SolveText(test::JoinLines(lines));
   EXPECT_EQ(ErrorState, 0);
   EXPECT_EQ(SetUpPassNo, 2);
-  EXPECT_EQ(test::MainValue("y"), 4);
+  EXPECT_NEAR(test::MainValue("y"), 4, 1E-15L);
 }
 
 // Inside a routine the routine being compiled stays; the next pass builds

@@ -179,11 +179,11 @@ TEST_F(ModelFileCommands, SaveWritesTheModelUnderTheNameTyped) {
 }
 
 TEST_F(ModelFileCommands, QuitEndsTheRunUnlessTheMacroWindowRuns) {
+  // A run ended by QUIT ended well: no error, no error line.
   test::MacroRun run = Run("QUIT\nLOG 'never'\n");
-  EXPECT_EQ(ErrorState, ErrUserCancelled);
+  EXPECT_EQ(ErrorState, 0);
   EXPECT_TRUE(MacroQuitRequested);
-  EXPECT_EQ(run.Body()[0], "Quitting");
-  EXPECT_EQ(std::count(run.log.begin(), run.log.end(), "never"), 0);
+  EXPECT_EQ(run.Body(), std::vector<std::string>{"Quitting"});
 
   // From the Macro window QUIT only logs: the program and the run go on.
   ErrorState = 0;
