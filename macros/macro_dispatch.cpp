@@ -35,8 +35,6 @@
 
 namespace zol {
 
-std::function<bool(const std::string& fileName)> MacroLoadLibraryHook;
-
 namespace {
 
 // A command as the recognition tests see it.

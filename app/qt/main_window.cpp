@@ -36,7 +36,6 @@
 #include "core/window_commands.h"
 #include "core/windows/debug_window.h"
 #include "files/model_document.h"
-#include "macros/model_commands.h"
 #include "files/model_text.h"
 #include "info/constants_file.h"
 #include "platform/codepage.h"
@@ -96,7 +95,7 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
   InitProgramState(nullptr);
   if (!DistributableMode) ReadPreferencesAtStart();
   FixFileNameList();
-  MacroExitHook = [this] { Exit1Click(); };
+  SetMacroShell(&macroShell_);
   SetMainWindowShell(&shell_);
   StartEquationFontMeasuring();
   CreateEquationFonts();
@@ -111,7 +110,7 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
 
 TZOL_D::~TZOL_D() {
   SetMainWindowShell(nullptr);
-  MacroExitHook = nullptr;
+  SetMacroShell(nullptr);
   SetDebugWindowMaker(nullptr);
   WindowGeometry placement;
   const QRect frame = isMinimized() || isMaximized() ? normalGeometry() : geometry();
@@ -161,6 +160,8 @@ void TZOL_D::ReadaFile(const std::string& fileName) {
   if (equations && equations->Editor->Text() != EquationsText) equations->ShowEquationsText();
   SetCaption();
 }
+
+void TZOL_D::MacroExit::ExitProgram() { main_.Exit1Click(); }
 
 void TZOL_D::Shell::ShowDocumentCaption(const std::string& fileName) {
   main_.ShowCaption(MainCaptionText(fileName));

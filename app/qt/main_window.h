@@ -12,6 +12,7 @@
 
 #include "app/qt/main_menu.h"
 #include "core/main_window_shell.h"
+#include "macros/macro_shell.h"
 #include "core/qt/window_bases.h"
 #include "core/windows/debug_window.h"
 #include "core/windows/window_slots.h"
@@ -122,6 +123,16 @@ class TZOL_D : public QMainWindow {
     TZOL_D& main_;
   };
   Shell shell_{*this};
+  // QUIT of a macro outside the Macro window runs Exit.
+  class MacroExit : public MacroShell {
+   public:
+    explicit MacroExit(TZOL_D& main) : main_(main) {}
+    void ExitProgram() override;
+
+   private:
+    TZOL_D& main_;
+  };
+  MacroExit macroShell_{*this};
   std::unique_ptr<DebugWindowMaker> debugMaker_;
   bool didMenuExit_ = false;
   QTimer autoSave_;
