@@ -5,6 +5,7 @@
 #include "compiler/comments.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
+#include "compiler/solve_command.h"
 #include "core/alerts.h"
 #include "core/error_state.h"
 #include "core/macro_recording.h"
@@ -29,13 +30,7 @@ bool CalculateStopRequested() {
 }
 
 bool StartSolve() {
-  ErrorState = 0;
-  if (CalcInProgress) {
-    ErrorState = ErrUserCancelled;
-    return false;
-  }
-  UncertaintyActive = false;
-  UseDiagramInput = true;
+  if (!BeginSolve()) return false;
   ReleaseDebugWindow();
   return true;
 }
