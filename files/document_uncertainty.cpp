@@ -12,7 +12,7 @@
 #include "core/model.h"
 #include "solver/integral_system.h"
 #include "core/settings.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 
 namespace zol {
 

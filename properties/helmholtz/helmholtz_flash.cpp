@@ -11,7 +11,7 @@
 #include "core/property_units.h"
 #include "core/settings.h"
 #include "core/variable_services.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "properties/helmholtz/helmholtz_range.h"
 
 namespace zol {

@@ -15,7 +15,7 @@
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/variable_lookup.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "tests/support/csv_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"

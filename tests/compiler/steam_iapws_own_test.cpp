@@ -20,7 +20,7 @@
 #include "core/model.h"
 #include "core/settings.h"
 #include "core/variable_lookup.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "properties/helmholtz/iapws95_water.h"
 #include "tests/support/csv_fixture.h"
 #include "tests/support/fixture.h"

@@ -16,7 +16,7 @@
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/user_interrupt.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "properties/helmholtz/helmholtz_flash.h"
 #include "properties/helmholtz/helmholtz_range.h"
 #include "properties/helmholtz/helmholtz_secant.h"

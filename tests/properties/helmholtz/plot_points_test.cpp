@@ -14,7 +14,7 @@
 #include "core/substance_table.h"
 #include "core/ticks.h"
 #include "core/user_interrupt.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "properties/helmholtz/helmholtz_fluid.h"
 #include "properties/property_factory.h"
 #include "tests/properties/plot_points_fixture.h"

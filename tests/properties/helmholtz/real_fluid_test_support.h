@@ -14,7 +14,7 @@
 
 #include "core/error_state.h"
 #include "core/property_object.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "properties/helmholtz/helmholtz_derivatives.h"
 #include "properties/helmholtz/real_fluid.h"
 #include "tests/support/csv_fixture.h"

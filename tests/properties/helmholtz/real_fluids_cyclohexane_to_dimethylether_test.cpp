@@ -16,7 +16,6 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/substance_table.h"
-#include "core/window_table.h"
 #include "properties/helmholtz/family_constructors.h"
 #include "properties/helmholtz/helmholtz_derivatives.h"
 #include "properties/helmholtz/real_fluid_forms.h"

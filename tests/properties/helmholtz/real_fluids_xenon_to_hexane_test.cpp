@@ -12,7 +12,6 @@
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/settings.h"
-#include "core/window_table.h"
 #include "properties/helmholtz/family_constructors.h"
 #include "properties/helmholtz/form_fluid.h"
 #include "properties/helmholtz/helmholtz_derivatives.h"
