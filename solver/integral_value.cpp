@@ -9,11 +9,11 @@
 
 #include "core/error_state.h"
 #include "core/global_reset.h"
-#include "core/integral_table_window.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"
-#include "core/window_table.h"
+#include "core/windows/integral_table_window.h"
+#include "core/windows/warnings_window.h"
 #include "solver/builtin_call.h"
 #include "solver/builtin_families.h"
 
