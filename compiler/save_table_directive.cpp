@@ -161,7 +161,8 @@ std::string SameFileAsLoaded(const std::string& name, int kind) {
 // is reported after the run the table run starts with, not after each run
 // and again at its end.
 bool ReportsMalformedEntries(std::int32_t run) {
-  if (run <= 0) return TableRunNumber <= 0;
+  if (run == TableRunEnd) return false;
+  if (run == 0) return TableRunNumber <= 0;
   return run == (SolveBackwards ? TableRunLast : TableRunFirst);
 }
 

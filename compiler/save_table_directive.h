@@ -26,9 +26,12 @@ struct SaveTableArguments {
 // prepared text of a tab that does not exist.
 bool ParseSaveTableArguments(const std::string& text, int object, SaveTableArguments& parsed);
 
-// Carries out every entry of PostSolveSaveList; run 0 after a solve and at
-// the end of a table run, else the run just solved (entries with /F wait for
-// the end, but the Integral table's).  Nothing runs with an error pending.
+// The run SaveTableDirective is given at the end of a table run.
+inline constexpr std::int32_t TableRunEnd = -1;
+
+// Carries out every entry of PostSolveSaveList; run 0 after a solve,
+// TableRunEnd at the end of a table run, else the run just solved (entries
+// with /F wait for the end, but the Integral table's).  Nothing runs with an error pending.
 // A faulty entry becomes a warning and the next one follows; ErrorState is
 // left as the last entry left it.
 void SaveTableDirective(std::int32_t run = 0);

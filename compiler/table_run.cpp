@@ -439,7 +439,7 @@ void SolveTableRuns() {
   ForgetTableRunState();
   if (!PostSolveSaveList.empty() && (ErrorState <= 0 || TableRunNumber != startRun)) {
     const int kept = ErrorState;
-    SaveTableDirective(0);
+    SaveTableDirective(TableRunEnd);
     if (kept > 0) ErrorState = kept;
   }
 }

@@ -90,20 +90,6 @@ void AddWarning(std::string text) {
   WarningCount = static_cast<std::int32_t>(WarningLines.size());
 }
 
-void WithdrawWarning(const std::string& text) {
-  if (MacroRunning || MacroWindowRun) return;
-  const std::string line = WarningLineText(text);
-  for (size_t i = 0; i < WarningLines.size();) {
-    if (WarningLines[i] != line) {
-      ++i;
-      continue;
-    }
-    WarningLines.erase(WarningLines.begin() + static_cast<std::ptrdiff_t>(i));
-    WarningEqnList.erase(WarningEqnList.begin() + static_cast<std::ptrdiff_t>(i));
-  }
-  WarningCount = static_cast<std::int32_t>(WarningLines.size());
-}
-
 void AddWarningLine(const std::string& text) {
   EquationRec* const eqn = EvalEquationHndl;
   if (!eqn && IsLine(text)) return;

@@ -19,6 +19,7 @@
 #include "core/user_interrupt.h"
 #include "solver/integral_steps.h"
 #include "solver/integral_table.h"
+#include "solver/integral_value.h"
 #include "solver/newton_solver.h"
 
 namespace zol {
@@ -274,6 +275,7 @@ void SolveIntegralSystem() {
   OrderIntegralRecords();
 
   std::int32_t next = AllBlocksFirst;
+  HoldIntegralValueWarnings();
   if (ProgressDlg) ProgressDlg->Integrating = true;
   for (int d = 1; d <= block.NEqnIntegralVars && !Failed(); ++d) {
     const IntegralInfoRec& record = block.IntegralInfo[d];
@@ -283,6 +285,7 @@ void SolveIntegralSystem() {
   }
   if (ProgressDlg) ProgressDlg->Integrating = false;
   if (next <= block.Blocks && !Failed()) SolveBlocks(next, AllBlocksLast);
+  ReleaseIntegralValueWarnings();
   CurrentBlock = &block;
   RestoreRecordOrder();
 }

@@ -1,21 +1,55 @@
 // INTEGRALVALUE(t, x): the value of x at t of the integration variable, read
 // from the rows of the Integral table.
+#include "solver/integral_value.h"
+
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/error_state.h"
-#include "core/windows/integral_table_window.h"
-#include "core/windows/warnings_window.h"
+#include "core/global_reset.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"
-#include "core/warning_list.h"
+#include "core/windows/integral_table_window.h"
+#include "core/windows/warnings_window.h"
 #include "solver/builtin_call.h"
 #include "solver/builtin_families.h"
 
 namespace zol {
 
 namespace {
+
+// A warning held back while an integration steps, with the equation whose
+// evaluation raised it.
+struct HeldWarning {
+  std::string text;
+  EquationRec* equation = nullptr;
+};
+
+int HoldDepth = 0;
+std::vector<HeldWarning> HeldWarnings;
+
+void ResetHeldWarnings() {
+  HoldDepth = 0;
+  HeldWarnings.clear();
+}
+ZOL_RESET_HOOK(ResetHeldWarnings)
+
+void Warn(const std::string& text) {
+  if (HoldDepth == 0) {
+    WindowOf<WarningsWindow>().AddWarning(text);
+    return;
+  }
+  const auto same = [&](const HeldWarning& held) { return held.text == text; };
+  if (std::none_of(HeldWarnings.begin(), HeldWarnings.end(), same))
+    HeldWarnings.push_back({text, EvalEquationHndl});
+}
+
+void DropHeldWarning(const std::string& text) {
+  std::erase_if(HeldWarnings, [&](const HeldWarning& held) { return held.text == text; });
+}
 
 std::string MainVariableName(std::int32_t varNo) {
   if (varNo < 1 || varNo > MainBlock->NVars) return std::to_string(varNo);
@@ -81,12 +115,11 @@ void IntegralValue(BuiltinCall& call) {
   Extended value = 0;
   const std::int32_t integrationVarNo = table->Columns[0].VarNo;
   if (ValueAt(*table, *column, t, value)) {
-    // The integral stepping evaluates the call at every step, before the
-    // rows ahead are written: a value found now answers an earlier warning.
-    if (!WarningLines.empty()) WithdrawWarning(NotDeterminedText(varNo, integrationVarNo, t));
+    // A later step wrote the rows an earlier call missed.
+    if (!HeldWarnings.empty()) DropHeldWarning(NotDeterminedText(varNo, integrationVarNo, t));
   } else {
     value = 0;
-    WindowOf<WarningsWindow>().AddWarning(NotDeterminedText(varNo, integrationVarNo, t));
+    Warn(NotDeterminedText(varNo, integrationVarNo, t));
   }
   call.Result(2, value);
 }
@@ -94,6 +127,21 @@ void IntegralValue(BuiltinCall& call) {
 constexpr BuiltinEvaluatorRow kRows[] = {{"INTEGRALVALUE", IntegralValue}};
 
 }  // namespace
+
+void HoldIntegralValueWarnings() { ++HoldDepth; }
+
+void ReleaseIntegralValueWarnings() {
+  if (HoldDepth == 0 || --HoldDepth > 0) return;
+  const std::vector<HeldWarning> held = std::move(HeldWarnings);
+  HeldWarnings.clear();
+  EquationRec* const evaluating = EvalEquationHndl;
+  for (const HeldWarning& warning : held) {
+    // The line belongs to the equation that raised it, as if given at once.
+    EvalEquationHndl = warning.equation;
+    WindowOf<WarningsWindow>().AddWarning(warning.text);
+  }
+  EvalEquationHndl = evaluating;
+}
 
 void RegisterIntegralFunctions() { RegisterBuiltinEvaluators(kRows); }
 
