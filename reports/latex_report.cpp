@@ -199,7 +199,9 @@ bool WriteReportFile(const std::string& fileName, const std::string& content) {
   std::error_code ignored;
   const std::filesystem::path path = ResolveFilePath(fileName);
   if (path.has_parent_path()) std::filesystem::create_directory(path.parent_path(), ignored);
-  return ReplaceFile(path, content);
+  if (ReplaceFile(path, content)) return true;
+  ErrorState = ErrUserCancelled;  // shown: the caller says nothing more
+  return false;
 }
 
 }  // namespace

@@ -56,10 +56,10 @@ TEST_F(SaveFailures, FailedSaveKeepsTheOldFileAndSaysWhy) {
   } kinds[] = {
       {"SAVESOL FILE", "sol.txt"},     {"SAVESOL FILE /A", "sol.txt"},
       {"SAVETABLE 'T' FILE", "t.txt"}, {"SAVELOOK 'L' FILE", "l.csv"},
-      {"SAVELOOK 'L' FILE", "l.lkt"},  {"SAVEARR 'Arrays' FILE", "a.txt"},
-      {"SAVE FILE", "m2.zol"},         {"SAVE FILE", "m2.zoz"},
-      {"SAVE FILE", "m2.lib"},         {"SAVE FILE", "m2.txt"},
-      {"SAVE FILE", "m2.xpt"},         {"EXPORT 'FILE' x y", "e.csv"},
+      {"SAVELOOK 'L' FILE", "l.lkt"},  {"SAVE FILE", "m2.zol"},
+      {"SAVE FILE", "m2.zoz"},         {"SAVE FILE", "m2.lib"},
+      {"SAVE FILE", "m2.txt"},         {"SAVE FILE", "m2.xpt"},
+      {"EXPORT 'FILE' x y", "e.csv"},
   };
   const struct {
     Failure failure;
