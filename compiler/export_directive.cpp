@@ -12,6 +12,7 @@
 #include "core/desktop.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
+#include "core/file_replace.h"
 #include "core/message_ids.h"
 #include "core/model.h"
 #include "core/number_text.h"
@@ -353,12 +354,8 @@ bool WriteFile(const ExportEntry& entry, const std::filesystem::path& path, bool
     SetError(ErrCannotWriteFile, entry.destination);
     return false;
   }
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-      std::fopen(path.string().c_str(), append ? "ab" : "wb"), &std::fclose);
-  bool written = file && std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
-  if (file) written = std::fclose(file.release()) == 0 && written;
-  if (!written) SetError(ErrCannotWriteFile, entry.destination);
-  return written;
+  // The caller reports the error, which names the file and the cause.
+  return WriteWholeFile(path, text, append ? WriteMode::Append : WriteMode::Replace);
 }
 
 // The line goes after the clipboard's text when appending, and the whole

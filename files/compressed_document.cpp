@@ -7,6 +7,7 @@
 #include "core/file_names.h"
 #include "core/global_reset.h"
 #include "core/message_ids.h"
+#include "core/model_file_reading.h"
 #include "core/text_helpers.h"
 #include "platform/codepage.h"
 #include "platform/zip_archive.h"
@@ -15,7 +16,7 @@ namespace zol {
 
 bool ZipAvailable = true;
 bool UnzipAvailable = true;
-std::size_t CompressedEntryLimit = std::size_t{1} << 30;
+std::size_t CompressedEntryLimit = MaxModelTextBytes;
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr int DocumentCompressionLevel = 3;
 
 void ResetCompressedDocuments() {
   LoadZipLibraries();
-  CompressedEntryLimit = std::size_t{1} << 30;
+  CompressedEntryLimit = MaxModelTextBytes;
 }
 ZOL_RESET_HOOK(ResetCompressedDocuments)
 
@@ -61,6 +62,13 @@ bool UnpackCompressedDocument(const std::string& fileName, const std::vector<std
     std::size_t chosen = 0;
     while (chosen < entries.size() && !EndsWithDocumentExtension(entries[chosen].Name)) ++chosen;
     if (chosen == entries.size()) chosen = 0;
+    // A document inflated from an archive has the plain document's limit,
+    // refused before anything is inflated.
+    if (entries[chosen].Size > CompressedEntryLimit) {
+      document.clear();
+      SetError(ErrModelTooLarge, fileName, std::to_string(CompressedEntryLimit >> 20));
+      return false;
+    }
     read = ReadZipEntry(archive, chosen, CompressedEntryLimit, document);
   }
   if (!read) {

@@ -19,7 +19,8 @@ extern bool UnzipAvailable;
 // Sets both flags: the zip library is part of the program.
 void LoadZipLibraries();
 
-// The most bytes an archive's document may inflate to (1 GiB); tests lower it.
+// The most bytes an archive's document may inflate to: a plain document's
+// limit (MaxModelTextBytes, 64 MB); tests lower it.
 extern std::size_t CompressedEntryLimit;
 
 // The name of the document inside the archive: the requested name without

@@ -83,12 +83,17 @@ SectionResult ReadDefaultVariables(ByteReader& in, double version) {
     for (int i = UnitsLengthOffset + 1; i < DefaultVarInfoFileSize; ++i) probe.GetByte();
   }
   DefaultVarArray defaults = GetDefaultVarArray(in);
-  for (DefaultVarInfoRec& entry : defaults) {
+  for (std::size_t letter = 0; letter < defaults.size(); ++letter) {
+    DefaultVarInfoRec& entry = defaults[letter];
     if (version < DisplayStyleVersion) entry.DisplayF.Style = Auto;
     if (version < NoLimitVersion) {
       if (entry.Upper >= OldNoLimit) entry.Upper = InfinityValue;
       if (entry.Lower <= -OldNoLimit) entry.Lower = -InfinityValue;
     }
+    // Limits that leave no room (zero bytes where a crash cut the file)
+    // are damage, not a setting.
+    if (!(entry.Lower < entry.Upper))
+      return SectionDamaged("default variables", start + letter * DefaultVarInfoFileSize);
   }
   DefaultVarInfo = defaults;
   return SectionRead();

@@ -1,18 +1,14 @@
 #include "files/document_writer.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/alerts.h"
 #include "core/binary_io.h"
 #include "core/charsets.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
+#include "core/file_replace.h"
 #include "core/file_names.h"
-#include "core/io_errors.h"
 #include "core/macro_recording.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
@@ -40,125 +36,15 @@
 
 namespace zol {
 
-FileWriteFunction DocumentWriteCall = ::write;
-
 namespace {
-
-constexpr int AccessDeniedIOError = 5;
-constexpr int SharingIOError = 32;
-constexpr int DiskFullIOError = 101;
 
 void PutBytes(ByteWriter& out, const std::string& bytes) {
   for (char c : bytes) out.PutByte(static_cast<std::uint8_t>(c));
 }
 
-// The design's I/O number of a system error.
-int IOErrorNumber(int systemError) {
-  switch (systemError) {
-    case ENOSPC: return DiskFullIOError;
-    case EACCES:
-    case EPERM:
-    case EROFS: return AccessDeniedIOError;
-    case EBUSY:
-    case ETXTBSY: return SharingIOError;
-    default: return ErrUnexpectedIO;
-  }
-}
-
-// Shows the error of a failed write; ErrorState takes its message.
-void ShowIOError(int systemError) {
-  const int number = IOErrorNumber(systemError);
-  SetErrorIfNone(number == AccessDeniedIOError ? ErrFileAccessDenied
-                 : number == SharingIOError    ? ErrSharingViolation
-                                               : ErrUnexpectedIO);
-  if (number != ErrUnexpectedIO) {
-    ReportIOError(number);
-    return;
-  }
-  // Any other system error: 389 with its own number, shown directly since
-  // that number may coincide with one of the design's (EIO is 5).
-  SetErrorArg(1, std::to_string(systemError != 0 ? systemError : ErrUnexpectedIO));
-  ShowAlert(GetMessageText(ErrUnexpectedIO), AlertError, true);
-}
-
-mode_t CurrentUmask() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return mask;
-}
-
 std::string UpperExtension(const std::string& fileName) {
   return UpperCase(std::filesystem::path(fileName).extension().string());
 }
-
-// The file that a save replaces: the end of a chain of symbolic links, so
-// the links stay.
-std::filesystem::path SaveTarget(std::filesystem::path path) {
-  constexpr int MaxLinks = 40;  // a loop of links ends here
-  std::error_code ec;
-  for (int link = 0; link < MaxLinks && std::filesystem::is_symlink(path, ec); ++link) {
-    const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
-    if (ec) break;
-    path = target.is_absolute() ? target : path.parent_path() / target;
-  }
-  return path;
-}
-
-// A file with no write permission bit for anyone is marked read-only.  The
-// bits decide rather than access(), which lets root write anything.
-bool MarkedReadOnly(const std::filesystem::path& path) {
-  struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-         (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
-}  // namespace
-
-bool ReplaceFile(const std::filesystem::path& requested, const std::vector<std::uint8_t>& bytes) {
-  const std::filesystem::path target = SaveTarget(requested);
-  // A rename needs only a writable folder; the file's own mark must hold too.
-  if (MarkedReadOnly(target)) {
-    ShowIOError(EACCES);
-    return false;
-  }
-  const std::filesystem::path folder =
-      target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) {
-    ShowIOError(errno);
-    return false;
-  }
-  struct stat old {};
-  const mode_t mode =
-      ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0666 & ~CurrentUmask();
-  std::size_t written = 0;
-  int error = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = DocumentWriteCall(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? errno : 0;
-      break;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (written == bytes.size() && ::fchmod(fd, mode) != 0) error = errno;
-  if (written == bytes.size() && error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  bool ok = CheckBlockWrite(bytes.size(), written, error);
-  if (ok && ::rename(pattern.c_str(), target.c_str()) != 0) {
-    SetPreparedError("Unable to create backup file " +
-                     PathText(target.parent_path() / ("~" + target.filename().string())) + ".  " +
-                     PathText(requested) + " was not saved.");
-    ReportError(ErrPreparedText, 0, 0, 0);
-    ok = false;
-  }
-  if (!ok) ::unlink(pattern.c_str());
-  return ok;
-}
-
-namespace {
 
 // The bytes of the form the extension chooses.
 std::vector<std::uint8_t> SavedFileBytes(const std::string& extension, const std::string& fileName,
@@ -170,12 +56,6 @@ std::vector<std::uint8_t> SavedFileBytes(const std::string& extension, const std
 }
 
 }  // namespace
-
-bool CheckBlockWrite(std::size_t requested, std::size_t written, int systemError) {
-  if (systemError == 0 && written == requested) return true;
-  ShowIOError(systemError);
-  return false;
-}
 
 std::vector<std::uint8_t> WriteDocument(bool purge) {
   if (!MainBlock) CreateMainBlock();
@@ -242,8 +122,14 @@ bool SaveDocument(const std::string& fileName, bool purge, bool autoSave) {
       if (document) window.FreezeDrawing();
       const std::vector<std::uint8_t> bytes = SavedFileBytes(extension, fileName, purge);
       if (document) window.ReleaseDrawing();
-      // Only packing an archive can fail here: an unexpected error, nothing written.
-      saved = bytes.empty() ? CheckBlockWrite(1, 0, 0) : ReplaceFile(path, bytes);
+      // Only packing an archive can fail here: nothing is written.
+      if (bytes.empty()) {
+        SetWriteFailure(path, 0, std::filesystem::exists(SaveTarget(path)));
+        ReportError(ErrorState, 0, 0, 0);
+      } else {
+        saved = ReplaceFile(
+            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+      }
       if (document) {
         window.SetCaret(0);
         window.SetFirstVisibleLine(firstLine);

@@ -15,6 +15,7 @@
 #include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
+#include "core/file_replace.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
@@ -371,25 +372,20 @@ bool IsExportFileName(const std::string& name) {
 }
 
 bool WriteExportFile(const std::string& fileName) {
-  std::ofstream file(ResolveFilePath(fileName), std::ios::binary | std::ios::trunc);
-  if (file) {
-    file.imbue(std::locale::classic());
-    ExportWriter w(file);
-    const std::vector<std::int32_t> written = WrittenVariables();
-    WriteSettings(w, written);
-    WriteEquations(file);
-    WriteVariables(w, written);
-    const std::vector<SmallInt> columns = ParametricColumnVars;
-    if (ModelCompiled)
-      for (SmallInt& n : ParametricColumnVars) n = WrittenNumber(written, n);
-    WriteTableOfKind(file, ParametricKind);
-    ParametricColumnVars = columns;
-    WriteTableOfKind(file, LookupKind);
-  }
-  if (file) return true;
-  SetErrorArg(1, fileName);
-  ShowAlert(GetMessageText(ErrCannotWriteFile), AlertError, true);
-  return false;
+  std::ostringstream file;
+  file.imbue(std::locale::classic());
+  ExportWriter w(file);
+  const std::vector<std::int32_t> written = WrittenVariables();
+  WriteSettings(w, written);
+  WriteEquations(file);
+  WriteVariables(w, written);
+  const std::vector<SmallInt> columns = ParametricColumnVars;
+  if (ModelCompiled)
+    for (SmallInt& n : ParametricColumnVars) n = WrittenNumber(written, n);
+  WriteTableOfKind(file, ParametricKind);
+  ParametricColumnVars = columns;
+  WriteTableOfKind(file, LookupKind);
+  return ReplaceFile(ExactFilePath(fileName), file.str());
 }
 
 bool ReadExportText(const std::string& bytes, const std::string& shownName) {

@@ -7,6 +7,7 @@
 #include "core/equations_text.h"
 #include "core/file_names.h"
 #include "core/folders.h"
+#include "core/global_reset.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/text_helpers.h"
@@ -20,6 +21,18 @@ constexpr std::string_view NoCheckMark = "{$NC$";
 constexpr std::string_view DataFolderMark = "{$WD$";
 constexpr std::string_view LockMark = "{$PW$";
 constexpr char EntryEnd = '\x01';
+
+// The data folder in force before a document's directive chose another:
+// the choice lasts while that document is open, so that what one document
+// set is never written into the next.
+std::optional<std::string> DataFolderBeforeDocument;
+
+void RestoreDataFolder() {
+  if (DataFolderBeforeDocument) DataFolder = *DataFolderBeforeDocument;
+  DataFolderBeforeDocument.reset();
+}
+ZOL_RESET_HOOK(RestoreDataFolder)
+ZOL_MODEL_RESET_HOOK(RestoreDataFolder)
 
 bool DataFolderChosen() {
   return !DataFolder.empty() && UpperCase(DataFolder) != UpperCase(FactoryDataFolder());
@@ -104,8 +117,10 @@ void ApplyDataFolderDirective() {
   if (!found) return;
   Erase(*found);
   const std::string folder = TrimBlanks(found->Content);
-  if (!DistributableMode && !folder.empty() && !DataFolderChosen() && FolderExistsAnyCase(folder))
+  if (!DistributableMode && !folder.empty() && !DataFolderChosen() && FolderExistsAnyCase(folder)) {
+    DataFolderBeforeDocument = DataFolder;
     DataFolder = PathText(ResolveFilePath(folder));
+  }
 }
 
 void ApplyNoCheckDirective() {

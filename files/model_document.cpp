@@ -7,6 +7,7 @@
 #include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
+#include "core/file_replace.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/macro_recording.h"
@@ -39,7 +40,7 @@ std::string UpperExtension(const std::string& fileName) {
 // The Equations text as plain text reads it back: UTF-8 on disk.
 bool WriteEquationsText(const std::filesystem::path& path) {
   const std::string text = Cp1252ToUtf8(EquationsText);
-  return ReplaceFile(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+  return ReplaceFile(path, text);
 }
 
 }  // namespace

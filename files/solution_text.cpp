@@ -1,9 +1,9 @@
 #include "files/solution_text.h"
 
 #include <cstdlib>
-#include <fstream>
 
 #include "core/file_names.h"
+#include "core/file_replace.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/number_text.h"
@@ -81,10 +81,8 @@ void SaveSolution(std::string fileName, bool append) {
   // Appending looks for the file on the folders worked in, too; a new file
   // goes where the name says.
   const TextFileTarget target = TextFileTargetFor(fileName, append);
-  std::ofstream file(target.path,
-                     std::ios::binary | (target.append ? std::ios::app : std::ios::trunc));
-  if (!file) return;
-  file << SolutionText(*MainBlock, CurrentSolutionTextFilter());
+  ReplaceFile(target.path, SolutionText(*MainBlock, CurrentSolutionTextFilter()),
+              target.append ? WriteMode::Append : WriteMode::Replace);
 }
 
 }  // namespace zol

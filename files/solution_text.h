@@ -33,8 +33,9 @@ SolutionTextFilter CurrentSolutionTextFilter();
 std::string SolutionText(const BlockRec& block, const SolutionTextFilter& filter);
 
 // Writes the main block's solution text to the file, appended when asked and
-// the file exists.  Input and output errors are not reported; a file name
-// with unbalanced single quotes leaves ErrorState 343 for the caller.
+// the file exists, whole or not at all (ReplaceFile): a failed write sets
+// ErrorState and says why.  A file name with unbalanced single quotes leaves
+// ErrorState 343 for the caller.
 void SaveSolution(std::string fileName, bool append);
 
 }  // namespace zol

@@ -6,10 +6,12 @@
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <sstream>
 
 #include "core/alerts.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
+#include "core/file_replace.h"
 #include "core/folders.h"
 #include "core/io_errors.h"
 #include "core/message_ids.h"
@@ -200,20 +202,9 @@ void WriteConstantsText(std::ostream& out) {
 }
 
 bool WriteConstantsFile() {
-  errno = 0;
-  std::ofstream out(ResolveFilePath(DataFolder + "/" + ConstantsFileName),
-                    std::ios::binary | std::ios::trunc);
-  if (!out) {
-    ReportIOError(IOErrorNumber(errno));
-    return false;
-  }
+  std::ostringstream out;
   WriteConstantsText(out);
-  out.close();
-  if (!out) {
-    ReportIOError(IODiskFull);
-    return false;
-  }
-  return true;
+  return ReplaceFile(ResolveFilePath(DataFolder + "/" + ConstantsFileName), out.str());
 }
 
 }  // namespace zol

@@ -1,5 +1,8 @@
 #include "reports/latex_pdf_build.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +36,43 @@ void RemoveIfThere(const fs::path& path) {
   std::error_code ignored;
   fs::remove(path, ignored);
 }
+
+// The PDF of an earlier build stands aside while pdflatex writes a new one
+// in its place, and comes back unless the build succeeds: a failed build
+// (a full disk, a size limit, an error in the report) never costs the old
+// PDF.
+class OldFileAside {
+ public:
+  explicit OldFileAside(const fs::path& file) : file_(file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file_, ec)) return;
+    std::string name =
+        (file_.parent_path() / ("." + file_.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return;
+    ::close(fd);
+    if (::rename(file_.c_str(), name.c_str()) == 0)
+      aside_ = name;
+    else
+      ::unlink(name.c_str());
+  }
+  ~OldFileAside() {
+    if (aside_.empty()) return;
+    if (replaced_) {
+      ::unlink(aside_.c_str());
+    } else {
+      ::rename(aside_.c_str(), file_.c_str());
+    }
+  }
+  OldFileAside(const OldFileAside&) = delete;
+  OldFileAside& operator=(const OldFileAside&) = delete;
+  void Replaced() { replaced_ = true; }
+
+ private:
+  fs::path file_;
+  std::string aside_;
+  bool replaced_ = false;
+};
 
 PdfBuildResult Failure(std::string problem) {
   PdfBuildResult result;
@@ -70,7 +110,7 @@ PdfBuildResult BuildPdf(const std::string& texFileName, const std::string& engin
   const fs::path folder = tex.has_parent_path() ? tex.parent_path() : fs::path(".");
   const fs::path pdf = fs::path(tex).replace_extension(".pdf");
   const fs::path log = fs::path(tex).replace_extension(".log");
-  RemoveIfThere(pdf);
+  OldFileAside oldPdf(pdf);
   // A name that begins with "-" would be read as an option.
   std::string texArgument = tex.filename().string();
   if (texArgument.starts_with('-')) texArgument = "./" + texArgument;
@@ -94,6 +134,7 @@ PdfBuildResult BuildPdf(const std::string& texFileName, const std::string& engin
   if (!fs::is_regular_file(pdf, ignored)) return Failure("it wrote no PDF file");
   RemoveIfThere(fs::path(tex).replace_extension(".aux"));
   RemoveIfThere(log);
+  oldPdf.Replaced();
   result.Outcome = PdfBuildOutcome::Built;
   result.PdfFileName = pdf.string();
   return result;

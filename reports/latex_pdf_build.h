@@ -21,7 +21,8 @@ struct PdfBuildResult {
   std::string Problem;  // a failed build: the log's first error line, or what went wrong
 };
 
-// Builds the ".pdf" beside the ".tex".  Without an engine nothing is touched.
+// Builds the ".pdf" beside the ".tex".  Without an engine nothing is touched;
+// a failed build leaves the PDF of an earlier build as it was.
 // A built PDF leaves no ".aux" and ".log"; a failed build keeps the ".log".
 PdfBuildResult BuildPdf(const std::string& texFileName, const std::string& engine,
                         std::chrono::milliseconds limit = PdfBuildTimeLimit);

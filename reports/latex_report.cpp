@@ -14,6 +14,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
+#include "core/file_replace.h"
 #include "core/io_errors.h"
 #include "core/message_ids.h"
 #include "core/number_text.h"
@@ -198,16 +199,9 @@ bool WriteReportFile(const std::string& fileName, const std::string& content) {
   std::error_code ignored;
   const std::filesystem::path path = ResolveFilePath(fileName);
   if (path.has_parent_path()) std::filesystem::create_directory(path.parent_path(), ignored);
-  errno = 0;
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (file) file << content;
-  if (file) file.close();
-  if (!file) {
-    ReportIOError(IOErrorNumber(errno));
-    SetErrorIfNone(ErrUserCancelled);
-    return false;
-  }
-  return true;
+  if (ReplaceFile(path, content)) return true;
+  ErrorState = ErrUserCancelled;  // shown: the caller says nothing more
+  return false;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Writing the shown table of a table window as a lookup file: ".LKT" through
 // the table block, ".CSV" and every other extension as text.
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "core/alerts.h"
@@ -9,6 +8,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
+#include "core/file_replace.h"
 #include "core/folders.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
@@ -27,11 +27,6 @@ namespace {
 
 constexpr int HeaderCapacity = 15;
 constexpr int DescriptionCapacity = 255;
-
-void FailWriting(const std::string& fileName) {
-  SetError(ErrCannotWriteFile, fileName);
-  ShowAlert(GetMessageText(ErrCannotWriteFile), AlertError, true);
-}
 
 char FormLetter(DisplayStyle style) {
   switch (style) {
@@ -85,15 +80,6 @@ std::string CellText(TableForm& table, TDataLink& link, std::int32_t row, bool t
   return stringColumn && !noQuotes ? "'" + text + "'" : text;
 }
 
-bool WriteBytes(const std::string& fileName, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(ResolveFilePath(fileName), std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
-}
-
 bool SaveLookupTableFile(const std::string& fileName, int kind) {
   TableForm* table = TableWindows[kind];
   ByteWriter out;
@@ -120,7 +106,9 @@ bool SaveLookupTableFile(const std::string& fileName, int kind) {
   } else {
     out.PutInt32(0);
   }
-  return WriteBytes(fileName, out.Bytes());
+  const std::vector<std::uint8_t>& bytes = out.Bytes();
+  return ReplaceFile(ExactFilePath(fileName),
+                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 bool SaveTextFile(const std::string& fileName, TableForm& table, bool commaForm, bool lookupFormat,
@@ -128,12 +116,8 @@ bool SaveTextFile(const std::string& fileName, TableForm& table, bool commaForm,
   std::ostringstream text;
   WriteTableText(text, table, commaForm, lookupFormat, columnNames, transpose, noQuotes);
   const TextFileTarget target = TextFileTargetFor(fileName, doAppend);
-  std::ofstream out(target.path,
-                    std::ios::binary | (target.append ? std::ios::app : std::ios::trunc));
-  if (!out) return false;
-  out << text.str();
-  out.close();
-  return !out.fail();
+  return ReplaceFile(target.path, text.str(),
+                     target.append ? WriteMode::Append : WriteMode::Replace);
 }
 
 }  // namespace
@@ -207,7 +191,7 @@ void SaveLookupFile(std::string FileName, int TableKind, bool SetCaption, bool L
     SetError(ErrTableMissing, TableKind == ParametricKind ? "Parametric" : "Lookup");
     return;
   }
-  if (!written) return FailWriting(FileName);
+  if (!written) return;  // the failed write has said why
   if (TableKind == LookupKind) {
     TableLinks().MarkLookupEquations();
     if (SetCaption && table) table->Caption = "Lookup Table: " + FileName;

@@ -1,11 +1,11 @@
 // The Parametric table stored as a ".PAR" file: the version, the model's
 // name, the window's place and the table block.
-#include <fstream>
 
 #include "core/alerts.h"
 #include "core/binary_io.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
+#include "core/file_replace.h"
 #include "core/folders.h"
 #include "core/handler_slot.h"
 #include "core/message_ids.h"
@@ -41,16 +41,9 @@ void TableForm::StoreTable(const std::string& FileName) {
   out.PutInt32(WindowHeight);
   WriteTableBlock(out, ParametricWindowNo, false, false);
   for (int i = 0; i < TrailingZeros; ++i) out.PutInt32(0);
-  std::ofstream file(ResolveFilePath(FileName), std::ios::binary | std::ios::trunc);
-  if (file) {
-    file.write(reinterpret_cast<const char*>(out.Bytes().data()),
-               static_cast<std::streamsize>(out.Bytes().size()));
-    file.close();
-  }
-  if (!file || file.fail()) {
-    SetError(ErrCannotWriteFile, FileName);
-    ShowAlert(GetMessageText(ErrCannotWriteFile), AlertError, true);
-  }
+  const std::vector<std::uint8_t>& bytes = out.Bytes();
+  ReplaceFile(ExactFilePath(FileName),
+              std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace zol

@@ -1,7 +1,6 @@
 // The shown table as text: the export form (with flags) and the plain form
 // that the export file holds, and a delimited text file.
 #include <cstdio>
-#include <fstream>
 #include <iomanip>
 #include <istream>
 #include <locale>
@@ -12,6 +11,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
+#include "core/file_replace.h"
 #include "core/folders.h"
 #include "core/io_errors.h"
 #include "core/messages.h"
@@ -111,14 +111,7 @@ void TableForm::SaveTable(std::string FileName, bool doAppend) {
   StripQuoteMarks(FileName);
   const char separator =
       UpperCase(FileName).find(".CSV") != std::string::npos ? ArgSeparator : '\t';
-  const TextFileTarget target = TextFileTargetFor(FileName, doAppend);
-  std::ofstream file(target.path,
-                     std::ios::binary | (target.append ? std::ios::app : std::ios::trunc));
-  if (!file) {
-    SetErrorArg(1, FileName);
-    ShowAlert(GetMessageText(ErrCannotWriteFile), AlertError, true);
-    return;
-  }
+  std::ostringstream file;
   const std::int32_t cols = Grid.ColCount - 1;
   std::int32_t c = 0;
   for (const TDataLink* link = FirstDataLink; link && c < cols; link = link->Next)
@@ -139,8 +132,8 @@ void TableForm::SaveTable(std::string FileName, bool doAppend) {
       file << (++c < cols ? std::string(1, separator) : std::string("\r\n"));
     }
   }
-  file.flush();
-  if (!file) ReportIOError(101);
+  const TextFileTarget target = TextFileTargetFor(FileName, doAppend);
+  ReplaceFile(target.path, file.str(), target.append ? WriteMode::Append : WriteMode::Replace);
 }
 
 }  // namespace zol

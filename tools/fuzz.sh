@@ -163,8 +163,10 @@ for target in "${targets[@]}"; do
     document_reader)
       corpus=tests/fixtures/document_reader_fuzz_corpus
       # The first byte picks a ".ZOZ" archive ("Z"), a ".LIB" library ("L"),
-      # a ".ZOL" document (other even bytes) or a text file (odd).
-      options=(-max_len=16384 -timeout=10) ;;
+      # a ".ZOL" document (other even bytes) or a text file (odd).  A huge
+      # allocation or a long run counts as a finding: a hostile header must
+      # be refused with time and memory in proportion to its bytes.
+      options=(-max_len=16384 -timeout=10 -rss_limit_mb=1024 -malloc_limit_mb=256) ;;
     mhe_file)
       corpus=tests/fixtures/mhe_file_fuzz_corpus
       options=(-max_len=4096 -timeout=10) ;;

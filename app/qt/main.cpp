@@ -2,6 +2,7 @@
 // or with /SOLVE or /CHECK, it runs headless: the model named on the command
 // line is processed and the result printed.
 #include <clocale>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 int main(int argc, char** argv) {
   // DATE$ and TIME$ follow the user's locale; numbers keep the C locale's.
   std::setlocale(LC_TIME, "");
+  // Beyond a file-size limit a write fails with EFBIG and the save says so,
+  // rather than the signal ending the program with the file half written.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   if (zol::IsAutomationCommandLine(args)) return zol::RunAutomationCommandLine(argc, argv, args);
   if (zol::RunsHeadless(args)) return zol::RunCommandLine(args);

@@ -120,12 +120,13 @@ TEST_F(ExportDirectiveTest, EveryFailureHasItsMessageAndWritesNothing) {
       {"'out.csv a", "Missing single quote mark or syntax error."},
       {"q$ a", "q$ is not a valid filename.  The $Export directive has been aborted."},
       {"out.csv a", "out.csv is not a valid filename.  The $Export directive has been aborted."},
-      {"'no/such/out.csv' a",
-       "Can not write to no/such/out.csv.  Check the file name and ensure the disk is not "
-       "write-protected."},
       {"'out.txt' a zz", "Variable zz in the $EXPORT directive was not found."},
   };
   for (const Case& c : cases) EXPECT_EQ(Failure(c.text), c.message) << c.text;
+  Failure("'no/such/out.csv' a");
+  EXPECT_EQ(ErrorState, ErrPreparedText);
+  EXPECT_EQ(ErrorMessageText,
+            "Can not write to " + folder.Text() + "/no/such/out.csv: The folder does not exist.");
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 
   // A pipe with no reader would keep the export waiting.

@@ -14,6 +14,7 @@
 #include "compiler/model_reset.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
+#include "core/file_replace.h"
 #include "core/folders.h"
 #include "core/message_ids.h"
 #include "core/program_flags.h"
@@ -138,12 +139,12 @@ TEST(CompressedDocument, SavingReplacesTheArchiveWholeOrNotAtAll) {
   EXPECT_EQ(Inflated(archive), WriteDocument(false));
 
   EquationsText = "x^2=16";
-  DocumentWriteCall = [](int, const void*, std::size_t) -> ssize_t {
+  FileWriteCall = [](int, const void*, std::size_t) -> ssize_t {
     errno = ENOSPC;
     return -1;
   };
   const bool saved = SaveDocument(archiveName);
-  DocumentWriteCall = ::write;
+  FileWriteCall = ::write;
   EXPECT_FALSE(saved);
   EXPECT_EQ(FileBytes(archiveName), archive);
   EXPECT_EQ(Contents(folder.Path()).size(), 1u);
@@ -198,9 +199,7 @@ TEST(CompressedDocument, DamagedArchivesStopWithTheDamageMessage) {
   const std::size_t data = 30 + (whole[26] | whole[27] << 8) + (whole[28] | whole[29] << 8);
   changed[data + Get32(whole, 18) / 2] ^= 0x55;
   cases.emplace_back("a changed byte", changed);
-  cases.emplace_back("4 GiB claimed", WithStatedSize(whole, 0xFFFFFFF0u));
   const Bytes zeros = Packed("m.zol", Bytes(10 << 20, 0));
-  cases.emplace_back("10 MB of zeros", zeros);
   cases.emplace_back("10 MB of zeros stated small", WithStatedSize(zeros, 1000));
 
   test::TempFolder folder;
@@ -215,6 +214,37 @@ TEST(CompressedDocument, DamagedArchivesStopWithTheDamageMessage) {
     EXPECT_EQ(test::FakeUI().alerts.size(), 1u) << what;
     EXPECT_EQ(Contents(folder.Path()), before) << what;
   }
+}
+
+// A document that would inflate beyond the limit of a plain document is
+// refused with that document's message before anything is inflated, whether
+// it is that large or only says so.
+TEST(CompressedDocument, DocumentBeyondTheLimitIsRefusedBeforeInflating) {
+  EXPECT_EQ(CompressedEntryLimit, std::size_t{64} << 20);
+  CompressedEntryLimit = 1 << 20;
+  const Bytes zeros = Packed("m.zol", Bytes(10 << 20, 0));
+  const std::pair<const char*, Bytes> cases[] = {
+      {"4 GiB claimed", WithStatedSize(Packed("m.zol", XDocument()), 0xFFFFFFF0u)},
+      {"10 MB of zeros", zeros},
+      {"one byte past the limit", Packed("m.zol", Bytes((1 << 20) + 1, 0))},
+  };
+  test::TempFolder folder;
+  const std::filesystem::path path = folder.Path() / "x.zoz";
+  for (const auto& [what, archive] : cases) {
+    WriteFile(path, archive);
+    test::FakeUI().alerts.clear();
+    EXPECT_FALSE(OpenModelFile(false, path.string())) << what;
+    EXPECT_EQ(ErrorState, ErrModelTooLarge) << what;
+    ASSERT_EQ(test::FakeUI().alerts.size(), 1u) << what;
+    EXPECT_EQ(test::FakeUI().alerts[0].text,
+              path.string() + " is larger than 1 MB, the largest model text that can be read.")
+        << what;
+  }
+  // At the limit the document is inflated and read.
+  ErrorState = 0;
+  WriteFile(path, Packed("m.zol", Bytes(1 << 20, 0)));
+  OpenModelFile(false, path.string());
+  EXPECT_NE(ErrorState, ErrModelTooLarge);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "compiler/model_reset.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
+#include "core/file_replace.h"
 #include "core/global_reset.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
@@ -37,20 +38,14 @@ class DocumentSave : public ::testing::Test {
     ErrorState = 0;
     DocumentSaved = false;
   }
-  void TearDown() override { DocumentWriteCall = ::write; }
+  void TearDown() override { FileWriteCall = ::write; }
 
   std::string At(const std::string& name) const { return (folder.Path() / name).string(); }
   std::string Bytes(const std::string& name) const {
     return test::ReadFileBytes(folder.Path() / name);
   }
   // Only the files the test made or expects: no temporary file is left.
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder.Path()))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Names() const { return folder.Names(); }
   void Age(const std::string& name, int seconds) const {
     fs::last_write_time(folder.Path() / name,
                         fs::last_write_time(folder.Path() / name) - std::chrono::seconds(seconds));
@@ -108,15 +103,15 @@ ssize_t FullAfterHundredBytes(int fd, const void* data, std::size_t count) {
 // file, shows the error and leaves the model unsaved.
 TEST_F(DocumentSave, FailedWriteKeepsTheOldFile) {
   folder.Write("A.ZOL", "the previous document");
-  DocumentWriteCall = FullAfterHundredBytes;
+  FileWriteCall = FullAfterHundredBytes;
   const std::size_t alerts = test::FakeUI().alerts.size();
   EXPECT_FALSE(SaveDocument(At("A.ZOL")));
   EXPECT_EQ(Bytes("A.ZOL"), "the previous document");
   EXPECT_EQ(Names(), std::vector<std::string>{"A.ZOL"});
   EXPECT_FALSE(DocumentSaved);
   ASSERT_GT(test::FakeUI().alerts.size(), alerts);
-  EXPECT_NE(test::FakeUI().alerts.back().text.find("Disk full"), std::string::npos)
-      << test::FakeUI().alerts.back().text;
+  EXPECT_EQ(test::FakeUI().alerts.back().text,
+            "Can not write to " + At("A.ZOL") + ": The disk is full.  The old file is unchanged.");
 }
 
 TEST_F(DocumentSave, ReadOnlyFolderIsAccessDenied) {
@@ -173,38 +168,13 @@ TEST_F(DocumentSave, ReadOnlyFileIsNeverReplaced) {
   EXPECT_EQ(status.st_mode & 07777, 0604u);
 }
 
-// The system's error of the final write, as the user reads it.
-TEST_F(DocumentSave, WriteErrorsShownByTheirNumber) {
-  const struct {
-    int SystemError;
-    std::size_t Written;
-    int State;
-    const char* Shown;
-  } rows[] = {
-      {ENOSPC, 10, ErrUnexpectedIO, "Disk full"},
-      {EACCES, 0, ErrFileAccessDenied, "File access denied."},
-      {EROFS, 0, ErrFileAccessDenied, "File access denied."},
-      {EBUSY, 0, ErrSharingViolation, "Sharing violation."},
-      {EIO, 0, ErrUnexpectedIO, "Unexpected I/O error: number 5"},
-      {0, 10, ErrUnexpectedIO, "Unexpected I/O error: number 389"},
-  };
-  EXPECT_TRUE(CheckBlockWrite(20, 20, 0));
-  for (const auto& row : rows) {
-    ErrorState = 0;
-    EXPECT_FALSE(CheckBlockWrite(20, row.Written, row.SystemError)) << row.Shown;
-    EXPECT_EQ(ErrorState, row.State) << row.Shown;
-    EXPECT_NE(test::FakeUI().alerts.back().text.find(row.Shown), std::string::npos)
-        << test::FakeUI().alerts.back().text;
-  }
-}
-
-// When the new file cannot take the target's place, the user is told that
-// nothing was saved, and the temporary file goes.
-TEST_F(DocumentSave, TargetThatCannotBeReplacedIsNotSaved) {
+// A folder in the target's place is not replaced, and no temporary file is
+// left.
+TEST_F(DocumentSave, FolderInTheTargetsPlaceIsNotReplaced) {
   fs::create_directories(folder.Path() / "A.ZOL" / "inside");
   EXPECT_FALSE(SaveDocument(At("A.ZOL")));
-  EXPECT_EQ(test::FakeUI().alerts.back().text, "Unable to create backup file " + At("~A.ZOL") +
-                                                   ".  " + At("A.ZOL") + " was not saved.");
+  EXPECT_EQ(test::FakeUI().alerts.back().text,
+            "Can not write to " + At("A.ZOL") + ": It is a folder.");
   EXPECT_EQ(Names(), std::vector<std::string>{"A.ZOL"});
   EXPECT_FALSE(DocumentSaved);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "compiler/model_reset.h"
 #include "core/equations_lock.h"
 #include "core/equations_text.h"
 #include "core/folders.h"
@@ -105,6 +106,18 @@ TEST_F(TextDirectives, TheDataFolderIsTakenOnlyOverTheFactoryOneAndWhenItExists)
     EXPECT_EQ(DataFolder, c.expected) << c.stored;
     EXPECT_EQ(EquationsText, "x=1\r\ny");
   }
+}
+
+// The data folder a document chose lasts while it is open: the next model
+// is written without it.
+TEST_F(TextDirectives, TheDataFolderADocumentChoseGoesWithIt) {
+  EquationsText = "x=1{$WD$ " + chosen.Text() + "}";
+  ApplyDataFolderDirective();
+  EXPECT_EQ(DataFolder, chosen.Text());
+  ResetModel();
+  EXPECT_EQ(DataFolder, FactoryDataFolder());
+  EquationsText = "y=2";
+  EXPECT_EQ(EquationsTextWithDirectives(), "y=2");
 }
 
 TEST_F(TextDirectives, ATypedDirectiveGoesAndTheHighlightsAfterItFollow) {

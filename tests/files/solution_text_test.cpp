@@ -108,10 +108,13 @@ TEST(SaveSolution, WritesAppendsAndStripsQuotes) {
   EXPECT_EQ(343, ErrorState);
   EXPECT_EQ("x=3 \r\n\r\n", test::ReadFileBytes(file));
 
-  // An unwritable place is not reported.
+  // A place that cannot be written is reported with its cause.
   ErrorState = 0;
   SaveSolution((folder / "missing" / "out.txt").string(), false);
-  EXPECT_EQ(0, ErrorState);
+  EXPECT_EQ(ErrPreparedText, ErrorState);
+  EXPECT_EQ("Can not write to " + (folder / "missing" / "out.txt").string() +
+                ": The folder does not exist.",
+            ErrorMessageText);
   std::filesystem::remove_all(folder);
 }
 

@@ -1,22 +1,10 @@
-// libFuzzer target: whatever bytes a JANAF.DLP holds, the search must end
-// without reading out of bounds, running into undefined behaviour or
-// looping.  The first byte picks the temperature; the name searched is one
-// the file may hold.
+// libFuzzer target: the JANAF data file searched for a species.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <string>
 
-#include "properties/refrigerants_brines/janaf.h"
+#include "tests/fuzz/janaf_dlp_fuzz_driver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  const double T = 200 + 40.0 * data[0];
-  const std::string file(reinterpret_cast<const char*>(data) + 1, size - 1);
-  for (const char* species : {"N2", "AL", "ZRO2", "NOT THERE"}) {
-    double cp = -999, h = -999, s = -999;
-    const std::string text = zol::JanafSearch(file, species, cp, h, s, T);
-    if (!text.empty() && (cp != -999 || h != -999 || s != -999)) std::abort();
-  }
+  zol::fuzz::RunJanafDlpInput(data, size);
   return 0;
 }

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace zol::test {
 namespace {
@@ -45,6 +48,26 @@ TEST(LatexPdfBuild, AReportNamedLikeAnOptionIsPassedAsAPath) {
   std::string args;
   std::getline(std::ifstream(folder / "args"), args);
   EXPECT_EQ(args, "-interaction=nonstopmode -halt-on-error -file-line-error ./-r.tex");
+  fs::remove_all(folder);
+}
+
+// The engine fails after cutting the PDF short, as on a full disk: the PDF
+// of the earlier build comes back whole, and nothing else is left behind.
+TEST(LatexPdfBuild, AFailedBuildKeepsTheEarlierPdf) {
+  const fs::path folder = fs::temp_directory_path() / "zol_pdf_build_failed";
+  const fs::path engine = StandInEngine(
+      folder, "printf '%%PD' > r.pdf\necho '! No room for r.pdf.' > r.log\nexit 1\n", "r.tex");
+  std::ofstream(folder / "r.pdf") << "%PDF the earlier build";
+  const PdfBuildResult result = BuildPdf((folder / "r.tex").string(), engine.string());
+  EXPECT_EQ(result.Outcome, PdfBuildOutcome::Failed);
+  std::string pdf;
+  std::getline(std::ifstream(folder / "r.pdf"), pdf);
+  EXPECT_EQ(pdf, "%PDF the earlier build");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"r.log", "r.pdf", "r.tex", "stand-in-pdflatex"}));
   fs::remove_all(folder);
 }
 

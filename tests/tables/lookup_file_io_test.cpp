@@ -326,11 +326,9 @@ TEST_F(LookupFileIO, SavedTextForms) {
   EXPECT_EQ("b c", StringCell(2, 2));
 
   SaveLookupFile("/nonexistent-folder/x.txt", LookupKind, false, false, false, false, false, false);
-  EXPECT_EQ(ErrCannotWriteFile, ErrorState);
-  EXPECT_EQ(
-      "Can not write to /nonexistent-folder/x.txt.  Check the file name and ensure the disk "
-      "is not write-protected.",
-      FakeUI().alerts.back().text);
+  EXPECT_EQ(ErrPreparedText, ErrorState);
+  EXPECT_EQ("Can not write to /nonexistent-folder/x.txt: The folder does not exist.",
+            FakeUI().alerts.back().text);
 }
 
 TEST_F(LookupFileIO, SumRowIsNotSavedOfAParametricTable) {

@@ -1,0 +1,129 @@
+// Every save a macro can make, by file kind, on a full disk, beyond a
+// file-size limit, over a read-only file and into a missing folder: the old
+// file keeps its bytes and mode, no temporary file is left, the macro stops
+// and the message names the file and the cause.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include "core/error_state.h"
+#include "core/file_replace.h"
+#include "core/folders.h"
+#include "core/message_ids.h"
+#include "core/program_flags.h"
+#include "tests/macros/macro_test_support.h"
+
+namespace zol {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The simulated failure: the first bytes go out, then every write fails
+// with this error.
+int SimulatedError = 0;
+std::size_t SimulatedWritten = 0;
+
+ssize_t FailingWrite(int fd, const void* data, std::size_t count) {
+  constexpr std::size_t Room = 2;
+  if (SimulatedWritten >= Room) {
+    errno = SimulatedError;
+    return -1;
+  }
+  const std::size_t now = std::min(count, Room - SimulatedWritten);
+  SimulatedWritten += now;
+  return ::write(fd, data, now);
+}
+
+enum class Failure { None, DiskFull, SizeLimit, ReadOnlyFile, MissingFolder };
+
+class SaveFailures : public ::testing::Test {
+ protected:
+  void SetUp() override { MacroRunning = true; }
+  void TearDown() override { FileWriteCall = ::write; }
+
+  test::TempFolder folder;
+};
+
+TEST_F(SaveFailures, FailedSaveKeepsTheOldFileAndSaysWhy) {
+  const struct {
+    const char* line;  // FILE stands for the target
+    const char* file;
+  } kinds[] = {
+      {"SAVESOL FILE", "sol.txt"},     {"SAVESOL FILE /A", "sol.txt"},
+      {"SAVETABLE 'T' FILE", "t.txt"}, {"SAVELOOK 'L' FILE", "l.csv"},
+      {"SAVELOOK 'L' FILE", "l.lkt"},  {"SAVE FILE", "m2.zol"},
+      {"SAVE FILE", "m2.zoz"},         {"SAVE FILE", "m2.lib"},
+      {"SAVE FILE", "m2.txt"},         {"SAVE FILE", "m2.xpt"},
+      {"EXPORT 'FILE' x y", "e.csv"},
+  };
+  const struct {
+    Failure failure;
+    const char* shown;  // after "FILE: ", or the whole message
+  } failures[] = {
+      {Failure::None, ""},
+      {Failure::DiskFull, "The disk is full.  The old file is unchanged."},
+      {Failure::SizeLimit, "The file would exceed the size limit.  The old file is unchanged."},
+      {Failure::ReadOnlyFile,
+       "File access denied.  Either the file is marked read-only or the drive is "
+       "write-protected."},
+      {Failure::MissingFolder, "The folder does not exist."},
+  };
+  const std::string old = "OLD CONTENT";
+  folder.Write("m.txt", "x = 2\r\ny[1] = 3*x\r\ny[2] = y[1] + 1\r\n");
+  for (const auto& kind : kinds) {
+    for (const auto& f : failures) {
+      const std::string file =
+          f.failure == Failure::MissingFolder ? std::string("missing/") + kind.file : kind.file;
+      std::string line = kind.line;
+      line.replace(line.find("FILE"), 4, file);
+      SCOPED_TRACE(line + " / " + std::to_string(static_cast<int>(f.failure)));
+      const fs::path target = folder.Path() / file;
+      if (f.failure != Failure::MissingFolder) folder.Write(kind.file, old);
+      if (f.failure == Failure::ReadOnlyFile) ::chmod(target.c_str(), 0444);
+      SimulatedWritten = 0;
+      SimulatedError = f.failure == Failure::DiskFull ? ENOSPC : EFBIG;
+      if (f.failure == Failure::DiskFull || f.failure == Failure::SizeLimit)
+        FileWriteCall = FailingWrite;
+      const std::vector<std::string> before = folder.Names();
+      CurrentFolder = folder.Text();
+      const test::MacroRun run = test::RunMacroText(
+          folder, "OPEN m.txt\nSOLVE\nNEWTABLE 'T' 2 x y[1]\nNEWLOOK 'L' ROWS 2 COLS 2\n" + line +
+                      "\nLOG 'still running'\n");
+      FileWriteCall = ::write;
+      const bool stillRunning =
+          std::find(run.log.begin(), run.log.end(), "still running") != run.log.end();
+      if (f.failure == Failure::None) {
+        EXPECT_TRUE(stillRunning);
+        EXPECT_NE(test::ReadFileBytes(target), old);
+        if (std::string(kind.line).ends_with("/A"))
+          EXPECT_TRUE(test::ReadFileBytes(target).starts_with(old));
+        fs::remove(target);
+        continue;
+      }
+      EXPECT_FALSE(stillRunning);
+      EXPECT_GT(ErrorState, 0);
+      const std::string message = f.failure == Failure::ReadOnlyFile
+                                      ? f.shown
+                                      : "Can not write to " + target.string() + ": " + f.shown;
+      EXPECT_TRUE(std::any_of(run.log.begin(), run.log.end(), [&](const std::string& logged) {
+        return logged.ends_with(message);
+      })) << testing::PrintToString(run.log);
+      EXPECT_EQ(folder.Names(), before);
+      if (f.failure == Failure::MissingFolder) continue;
+      EXPECT_EQ(test::ReadFileBytes(target), old);
+      struct stat status {};
+      ASSERT_EQ(::stat(target.c_str(), &status), 0);
+      EXPECT_EQ(status.st_mode & 0222, f.failure == Failure::ReadOnlyFile ? 0u : 0200u);
+      ::chmod(target.c_str(), 0644);
+      fs::remove(target);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zol
