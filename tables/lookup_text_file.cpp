@@ -150,8 +150,8 @@ bool ReadColumnDefinition(std::string line, LookupFileColumnRec& column) {
 }
 
 // One field of a row: a quoted field is a string, an empty one stays unset.
-bool StoreField(const std::string& field, bool quoted, std::int32_t row, LookupFileColumnRec& column,
-                const std::string& name) {
+bool StoreField(const std::string& field, bool quoted, std::int32_t row,
+                LookupFileColumnRec& column, const std::string& name) {
   if (quoted) {
     column.Data[row - 1] = InternString(field);
     column.Format.Style = StrVar;

@@ -88,8 +88,8 @@ bool CheckLookupText(const std::string& bytes, const std::string& fileName) {
     return false;
   }
   for (const char c : bytes) {
-    const bool text = static_cast<unsigned char>(c) >= ' ' || c == '\t' || c == '\r' ||
-                      c == '\n' || c == '\f' || c == '\v' || c == '\x1A';
+    const bool text = static_cast<unsigned char>(c) >= ' ' || c == '\t' || c == '\r' || c == '\n' ||
+                      c == '\f' || c == '\v' || c == '\x1A';
     if (!text) {
       FailLookupText(fileName + " is not a text file.");
       return false;
@@ -143,8 +143,7 @@ bool CountedLayout(const std::vector<std::string>& lines, std::size_t byteCount,
   if (width > bytes || (width > 0 && rows > bytes / width) ||
       width > std::numeric_limits<std::int32_t>::max()) {
     FailLookupText(announces + std::to_string(rows) + " rows of " + std::to_string(width) +
-                   " columns, more values than its " + std::to_string(bytes) +
-                   " bytes can hold.");
+                   " columns, more values than its " + std::to_string(bytes) + " bytes can hold.");
     return false;
   }
   layout = {};
@@ -171,7 +170,8 @@ LookupTextLayout DelimitedLayout(const std::vector<std::string>& lines,
   layout.firstDataLine = next;
   std::string first = next < lines.size() ? lines[next] : std::string();
   TrimLeft(first);
-  layout.separator = settings.Separator == AnySeparator ? DetectSeparator(first) : settings.Separator;
+  layout.separator =
+      settings.Separator == AnySeparator ? DetectSeparator(first) : settings.Separator;
   layout.columns = CountColumns(first, layout.separator);
   layout.rows = next < lines.size() ? static_cast<std::int32_t>(lines.size() - next) : 0;
   return layout;

@@ -74,9 +74,8 @@ TEST(LookupTextForm, BothRoadsReadAlikeAndRefuseCountsTheFileCannotHold) {
       {"counted.dat", "-1 -2\nF2 a\nE3 b\n1 2\n3 4\n", "1 2|3 4"},
       {"long.txt", "2 2\n1 2\n3 4 5\n", refused + "Row 2 of long.txt holds more than 2 values."},
       {"lookup-count-overflow.dat", "2021474836470000000 1000",
-       refused +
-           "Line 1 of lookup-count-overflow.dat announces 2021474836470000000 rows, but no "
-           "lines follow it."},
+       refused + "Line 1 of lookup-count-overflow.dat announces 2021474836470000000 rows, but no "
+                 "lines follow it."},
       {"lookup-wide-header.dat", "1 -16000000\n",
        refused + "Line 1 of lookup-wide-header.dat announces 16000000 column lines, but no "
                  "lines follow it."},
