@@ -107,7 +107,10 @@ constexpr FunctionRow kFunctionRows[BuiltinFunctionCount] = {
     {"LOOKUP", 2, 244, 1, 110, 2, "x=lookup('Lookup 1',Row,Column)"},
     {"LOOKUP$", 2, 244, 2, 234, 2, "X$=Lookup$('Lookup 1',Row,Column)"},
     {"LOOKUP$ROW", 2, 246, 2, 330, 2, "X$=Lookup$Row('Lookup 1',Column,Value)"},
-    {"LOOKUPCELLEMPTY", 2, 244, 3, 398, 2, "x=LookupCellEmpty('Lookup 1',Row,Column)"},
+    // Despite its name it answers 1 for a cell that holds a value, 0 for an
+    // empty one; models written to that rely on it.
+    {"LOOKUPCELLEMPTY", 2, 244, 3, 398, 2,
+     "x=LookupCellEmpty('Lookup 1',Row,Column) {1 filled, 0 empty}"},
     {"LOOKUPCOL", 2, 245, 1, 111, 2, "x=LookupCol('Lookup 1',Row,Value)"},
     {"LOOKUPCOL1", 2, 245, 3, 111, 2, "x=LookupCol1('Lookup 1',Row,Value)"},
     {"LOOKUPCOLNAME$", 2, 249, 6, 482, 2, "X$=LookupColName$('Lookup 1',Column)"},

@@ -180,7 +180,10 @@ bool MayAddRows(const EquationRec& statement, std::int32_t row) {
 
 bool AssignLookupCell(EquationRec& statement, std::int32_t routine) {
   TableForm* form = TableWindows[LookupKind];
-  if (!form) return Fail(ErrLookupRead);
+  if (!form) {
+    SetError(ErrLookupRead);
+    return false;
+  }
   EvaluationFrame frame;
   frame.Equation = &statement;
   frame.Routine = routine;
@@ -195,8 +198,10 @@ bool AssignLookupCell(EquationRec& statement, std::int32_t routine) {
 
   // A tab of the Lookup table window: not a lookup file, nor the tab shown.
   TableContext table;
-  if (!SelectTable(frame, a.Table.Value, table) || table.File || table.Ref >= 0)
-    return Fail(ErrLookupRead);
+  if (!SelectTable(frame, a.Table.Value, table) || table.File || table.Ref >= 0) {
+    SetError(ErrLookupRead);
+    return false;
+  }
   const std::int32_t column = ColumnOf(*form, table, a);
   if (ErrorState > 0) return false;
 

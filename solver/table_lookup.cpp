@@ -97,12 +97,14 @@ Extended ReadLookupTabCell(const TableContext& table, std::int32_t column, std::
   }
   bool entered = false;
   Extended value = form->ReadCell(id, row + 1, mode, entered, column + 1);
-  if (IsEmptyCell(value) && JacobianDepth > 0) value = 0;
+  // Asked before an empty cell reads as 0 for the Jacobian: the derivatives
+  // must see the answer that the residuals see.
   if (kind == FilledCell) {
     const bool failed = ErrorState > 0;
     ErrorState = 0;
     return failed ? -1 : (IsEmptyCell(value) ? 0 : 1);
   }
+  if (IsEmptyCell(value) && JacobianDepth > 0) value = 0;
   if (ErrorState == 0 && IsEmptyCell(value)) ErrorState = ErrNonNumericTableValue;
   if (ErrorState > 0) return FailedRead(table, column, row);
   if (text && kind == StringCell) *text = GetPoolString(static_cast<std::int32_t>(value));

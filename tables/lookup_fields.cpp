@@ -15,10 +15,6 @@ namespace zol {
 
 namespace {
 
-constexpr std::size_t MaxFieldLength = 255;
-constexpr char SeparatorToBeFound = 2;
-constexpr char AnySeparator = 1;
-
 bool IsUnset(Extended value) { return value == UnsetValue; }
 
 }  // namespace
@@ -32,50 +28,8 @@ LookupFieldReader::LookupFieldReader(TableForm& table, const std::vector<std::st
       layout_(layout),
       settings_(settings),
       fileName_(fileName),
-      dialogShown_(dialogShown) {}
-
-bool LookupFieldReader::EndsField(char c) const {
-  const char separator = layout_.separator;
-  if (separator == SeparatorToBeFound) return c == ' ' || c == '\t' || c == ArgSeparator;
-  if (separator == AnySeparator) return c == ' ' || c == '\t' || c == ',' || c == ';';
-  return c == separator;
-}
-
-std::string LookupFieldReader::NextField(const std::string& line) {
-  std::string field;
-  bool singleQuote = false, doubleQuote = false;
-  // A blank separator takes a run of blanks as one, also before a line's
-  // first field.
-  const bool blankRuns = layout_.separator == ' ' || layout_.separator == SeparatorToBeFound ||
-                         layout_.separator == AnySeparator;
-  if (blankRuns)
-    while (pos_ < line.size() && line[pos_] == ' ') ++pos_;
-  while (pos_ < line.size()) {
-    char c = line[pos_++];
-    if (DecimalChar == ',' && c == ',') c = '.';
-    if (c == '"' || c == '\'') {
-      (c == '"' ? doubleQuote : singleQuote) = !(c == '"' ? doubleQuote : singleQuote);
-      continue;
-    }
-    if (singleQuote || doubleQuote) {
-      if (layout_.separator == SeparatorToBeFound && c == '\t') layout_.separator = '\t';
-      if (field.size() < MaxFieldLength) field += c;
-      continue;
-    }
-    if (EndsField(c)) {
-      const bool toBeFound = layout_.separator == SeparatorToBeFound;
-      if (toBeFound && c != ' ') layout_.separator = c;
-      // A separator before the file's first field is skipped.
-      if (toBeFound && firstField_ && field.empty()) continue;
-      break;
-    }
-    if (field.size() < MaxFieldLength) field += c;
-  }
-  firstField_ = false;
-  if (blankRuns && layout_.separator != '\t')
-    while (pos_ < line.size() && line[pos_] == ' ') ++pos_;
-  return field;
-}
+      dialogShown_(dialogShown),
+      splitter_(layout.separator) {}
 
 void LookupFieldReader::MakeStringColumn(TDataLink& link, std::int32_t upToRow) {
   for (std::int32_t r = 1; r < upToRow && r < static_cast<std::int32_t>(link.Data.size()); ++r) {
@@ -108,7 +62,7 @@ LookupFieldReader::Answer LookupFieldReader::OfferAsString(const std::string& fi
     return Answer::Refused;
   }
   dialogSaysStrings_ = problem.ConvertToStrings;
-  const char separatorBefore = layout_.separator;
+  const char separatorBefore = splitter_.Separator();
   const bool changed =
       problem.SkipRows != settings_.SkipLines || problem.DelimChar != separatorBefore ||
       problem.ReadHeaders != settings_.ReadHeader || problem.ReadUnits != settings_.ReadUnits;
@@ -132,11 +86,8 @@ void LookupFieldReader::StoreField(const std::string& field, TDataLink& link, st
     link.Data[row] = UnsetValue;
     return;
   }
-  // Under the decimal comma the commas have become points already, and the
-  // point is then no thousands separator.
-  const std::string text = DecimalChar == ',' ? field : StripThousandsSeparators(field);
   Extended value = 0;
-  if (TextToNumber(LocalizeDecimalPoint(text), value)) {
+  if (LookupFieldNumber(field, value)) {
     link.Data[row] = value;
     return;
   }
@@ -160,12 +111,16 @@ LookupFieldReader::Outcome LookupFieldReader::Read() {
       return outcome_;
     }
     const std::string& line = lines_[lineNo];
-    pos_ = 0;
+    splitter_.StartLine();
     std::int32_t col = 0;
     for (TDataLink* link = table_.FirstDataLink; link && col < layout_.columns; link = link->Next) {
-      const std::string field = NextField(line);
+      const std::string field = splitter_.NextField(line);
       StoreField(field, *link, row, ++col);
       if (ErrorState > 0 || outcome_ == Outcome::ReadAgain) return outcome_;
+    }
+    if (splitter_.HasMoreFields(line)) {
+      FailLongLookupRow(row, layout_.columns, LookupFileShownName(fileName_));
+      return outcome_;
     }
   }
   return outcome_;

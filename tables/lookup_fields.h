@@ -8,24 +8,12 @@
 #include <vector>
 
 #include "tables/lookup_file_io.h"
+#include "tables/lookup_text_form.h"
 
 namespace zol {
 
 class TableForm;
 struct TDataLink;
-
-// Where the parts of a text lookup file lie.
-struct LookupTextLayout {
-  bool hasHeader = false;
-  bool hasUnits = false;
-  std::string header;  // the names line
-  std::string units;   // the units line
-  std::size_t firstDataLine = 0;
-  std::int32_t rows = 0;
-  std::int32_t columns = 0;
-  // The field separator; 2 while it is still to be found in the data.
-  char separator = 2;
-};
 
 class LookupFieldReader {
  public:
@@ -43,9 +31,6 @@ class LookupFieldReader {
  private:
   enum class Answer { AsString, Refused, ReadAgain };
 
-  // The field at pos_ of the line; false past the end of the file.
-  std::string NextField(const std::string& line);
-  bool EndsField(char c) const;
   void StoreField(const std::string& field, TDataLink& link, std::int32_t row, std::int32_t col);
   Answer OfferAsString(const std::string& field, std::int32_t row, std::int32_t col);
   void MakeStringColumn(TDataLink& link, std::int32_t upToRow);
@@ -57,8 +42,7 @@ class LookupFieldReader {
   std::string fileName_;
   bool dialogShown_;
   bool dialogSaysStrings_ = false;
-  bool firstField_ = true;
-  std::size_t pos_ = 0;
+  LookupFieldSplitter splitter_;
   Outcome outcome_ = Outcome::Done;
 };
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "core/binary_io.h"
@@ -23,6 +22,7 @@
 #include "core/text_helpers.h"
 #include "core/user_interface.h"
 #include "tables/lookup_fields.h"
+#include "tables/lookup_text_form.h"
 #include "tables/lookup_file_io.h"
 #include "tables/table_block.h"
 #include "tables/table_form.h"
@@ -144,16 +144,6 @@ bool TooLarge(const LookupTextLayout& layout) {
   return true;
 }
 
-// Line 1 of the counted form: two integers and nothing else.
-bool CountedFormCounts(const std::string& line, std::int32_t& rows, std::int32_t& columns) {
-  static const std::regex counts(R"(^ *([+-]?[0-9]{1,9}) +([+-]?[0-9]{1,9})$)");
-  std::smatch match;
-  if (!std::regex_match(line, match, counts)) return false;
-  rows = std::stoi(match[1]);
-  columns = std::stoi(match[2]);
-  return true;
-}
-
 // A column line of the counted form: format letter, digits, name [units].
 void ReadCountedColumnLine(std::string line, TDataLink& link) {
   TrimLeft(line);
@@ -224,55 +214,11 @@ void ApplyNamesAndUnits(TableForm& table, const LookupTextLayout& layout, char s
   }
 }
 
-// The first data line's separator and column count.
-char DetectSeparator(const std::string& first) {
-  const std::size_t arg = first.find(ArgSeparator);
-  const std::size_t tab = first.find('\t');
-  if (arg == std::string::npos && tab == std::string::npos) return ' ';
-  if (arg == std::string::npos || (tab != std::string::npos && tab < arg)) return '\t';
-  return ArgSeparator;
-}
-
-std::int32_t CountColumns(std::string first, char separator) {
-  if (separator == ' ') {
-    while (!first.empty() && first.back() == ' ') first.pop_back();
-  } else if (!first.empty() && first.back() == separator) {
-    first.pop_back();
-  }
-  std::int32_t count = 1;
-  bool quoted = false;
-  for (std::size_t i = 0; i < first.size(); ++i) {
-    // A separator inside quotes belongs to its field.
-    if (first[i] == '\'') quoted = !quoted;
-    if (quoted || first[i] != separator) continue;
-    ++count;
-    if (separator == ' ')
-      while (i + 1 < first.size() && first[i + 1] == ' ') ++i;
-  }
-  return count;
-}
-
-// Lays out delimited text: the skipped lines, names and units, the first
-// data line, the separator and the table's size.
-LookupTextLayout DelimitedLayout(const std::vector<std::string>& lines,
-                                 const LookupReadSettings& settings) {
-  LookupTextLayout layout;
-  std::size_t next = static_cast<std::size_t>(std::max(settings.SkipLines, 0));
-  auto take = [&](std::string& line) {
-    if (next < lines.size()) line = lines[next];
-    ++next;
-  };
-  layout.hasHeader = settings.ReadHeader;
-  layout.hasUnits = settings.ReadUnits;
-  if (layout.hasHeader) take(layout.header);
-  if (layout.hasUnits) take(layout.units);
-  layout.firstDataLine = next;
-  std::string first = next < lines.size() ? lines[next] : std::string();
-  TrimLeft(first);
-  layout.separator = settings.Separator == 1 ? DetectSeparator(first) : settings.Separator;
-  layout.columns = CountColumns(first, layout.separator);
-  layout.rows = next < lines.size() ? static_cast<std::int32_t>(lines.size() - next) : 0;
-  return layout;
+// Shows the error of a file refused before any table was made.
+std::int32_t ShownError() {
+  const std::int32_t error = ErrorState;
+  ReportError(error, 0, 0, 0);
+  return error;
 }
 
 // Reads delimited or counted text into a new table; 749 deletes it again.
@@ -302,7 +248,7 @@ std::int32_t ReadTextTable(const std::vector<std::string>& lines, LookupTextLayo
     if (ErrorState > 0) {
       const std::int32_t error = ErrorState;
       ReportError(error, 0, 0, 0);
-      if (error == ErrLookupReadAborted) DeleteCurrentLookupTable();
+      if (error == ErrLookupReadAborted || error == ErrLookupRead) DeleteCurrentLookupTable();
       return error;
     }
     ApplyNamesAndUnits(*table, layout, layout.separator == 2 ? ' ' : layout.separator);
@@ -317,24 +263,14 @@ std::int32_t OpenLookupTextFile(const std::string& fileName, const std::string& 
     ReportIOError(FileNotOpened);
     return FileNotOpened;
   }
+  const std::string shownName = LookupFileShownName(fileName);
+  if (!CheckLookupText(bytes, shownName)) return ShownError();
   const std::vector<std::string> lines = SplitTextLines(bytes);
-  std::int32_t rows = 0, columns = 0;
-  if (FileExtension4(fileName) == ".TXT" && !lines.empty() &&
-      CountedFormCounts(lines.front(), rows, columns)) {
-    const auto columnLineCount = static_cast<std::size_t>(columns < 0 ? -columns : 0);
-    if (rows < 0) {
-      rows =
-          static_cast<std::int32_t>(lines.size()) - 1 - static_cast<std::int32_t>(columnLineCount);
-    }
+  if (IsCountedLookupText(fileName, lines)) {
     LookupTextLayout layout;
-    layout.firstDataLine = 1 + columnLineCount;
-    layout.rows = std::max(rows, 0);
-    layout.columns = std::abs(columns);
-    layout.separator = 2;
-    if (TooLarge(layout)) return ErrorState;
     std::vector<std::string> columnLines;
-    for (std::size_t i = 1; i <= columnLineCount && i < lines.size(); ++i)
-      columnLines.push_back(lines[i]);
+    if (!CountedLayout(lines, bytes.size(), shownName, layout, columnLines)) return ShownError();
+    if (TooLarge(layout)) return ErrorState;
     LookupReadSettings settings;
     return ReadTextTable(lines, layout, columnLines, settings, fileName);
   }

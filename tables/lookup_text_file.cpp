@@ -1,8 +1,7 @@
-// The text forms of lookup files.  A ".CSV" file holds one row a line; any
-// other text file starts with a line of two counts (rows, columns), where a
-// negative row count asks for the rows to be counted and a negative column
-// count announces one column-definition line per column.  Lines end at CR LF,
-// a lone CR or a lone LF.
+// The text forms of lookup files that equations name.  A ".CSV" file holds
+// one row a line, every line data.  Any other text file is read as
+// "$OPENLOOKUP" reads it (tables/lookup_text_form.h): the counted form when
+// line 1 holds two integers alone, delimited text otherwise, one line a row.
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -25,6 +24,7 @@
 #include "core/ticks.h"
 #include "tables/lookup_file_io.h"
 #include "tables/lookup_files.h"
+#include "tables/lookup_text_form.h"
 
 namespace zol {
 
@@ -33,33 +33,15 @@ namespace {
 // A table this large cannot come from a file that names it (every value
 // takes 16 bytes in memory).
 constexpr std::int64_t MaxLookupCells = std::int64_t{1} << 24;
-// The input/output error number of a first line that holds no counts.
-constexpr int InvalidNumericFormat = 106;
-
-// The file's text with every line end turned into one LF.
-std::string NormalisedLines(const std::string& raw) {
-  std::string text;
-  text.reserve(raw.size());
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] != '\r') {
-      text += raw[i];
-    } else {
-      text += '\n';
-      if (i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
-    }
-  }
-  return text;
-}
 
 // The I/O error of opening a file or reading its first line.
 bool FailOpening(int ioError, const std::string& name) {
-  ReportIOError(ioError);
   SetError(ErrFileReadIO, std::to_string(ioError), name);
   return false;
 }
 
-bool FailTooLarge() {
-  SetError(ErrLookupRead);
+bool FailTooLarge(const std::string& name) {
+  FailLookupText(name + " holds more than " + std::to_string(MaxLookupCells) + " values.");
   return false;
 }
 
@@ -104,7 +86,7 @@ bool ReadCsvRows(const std::vector<std::string>& lines, const std::string& name,
   for (std::size_t i = 0; i + 1 < head.size(); ++i)
     if (head[i] == separator) ++file.NC;
   file.NR = static_cast<std::int32_t>(lines.size());
-  if (std::int64_t{file.NR} * file.NC > MaxLookupCells) return FailTooLarge();
+  if (std::int64_t{file.NR} * file.NC > MaxLookupCells) return FailTooLarge(name);
   SetUpColumns(file);
   for (std::int32_t r = 0; r < file.NR; ++r) {
     const std::string& line = lines[r];
@@ -118,26 +100,27 @@ bool ReadCsvRows(const std::vector<std::string>& lines, const std::string& name,
       TrimRight(item);
       if (item.empty()) continue;
       std::size_t bad = 0;
-      if (!PlainNumber(item, file.Columns[c].Data[r], bad)) {
+      if (PlainNumber(item, file.Columns[c].Data[r], bad)) continue;
+      if (r == 0) {
+        FailLookupText("Line 1 of " + FilePart(name) + " holds " + item + ", which is no number:",
+                       "a line of names is read only by $OPENLOOKUP with a format file that "
+                       "says READHEADER.");
+      } else {
         SetError(ErrIllegalCharacterReading, std::to_string(bad), item, name);
-        ShowAlert(GetMessageText(ErrIllegalCharacterReading), AlertError, true);
-        ErrorState = ErrIllegalCharacterReading;
-        return false;
       }
+      return false;
     }
   }
   return true;
 }
 
 // A column-definition line: format letter, digit count, one skipped
-// character, then the name with its units in square brackets.
+// character, then the name with its units in square brackets; false when
+// the line is blank.
 bool ReadColumnDefinition(std::string line, LookupFileColumnRec& column) {
   TrimLeft(line);
   while (!line.empty() && static_cast<unsigned char>(line.back()) <= ' ') line.pop_back();
-  if (line.empty()) {
-    SetError(ErrLookupRead);
-    return false;
-  }
+  if (line.empty()) return false;
   switch (UpperCase(line.substr(0, 1))[0]) {
     case 'F': column.Format.Style = FixedDecimal; break;
     case 'E': column.Format.Style = FloatDecimal; break;
@@ -166,83 +149,60 @@ bool ReadColumnDefinition(std::string line, LookupFileColumnRec& column) {
   return true;
 }
 
-// Reads the items of one row from text at position: a tab always ends an
-// item, a blank, line end or the argument separator ends a non-empty one;
-// single quotes hold a string item together.  Afterwards the rest of the
-// line is skipped.
-bool ReadLookupTextRow(const std::string& text, std::size_t& position, std::int32_t row,
-                       const std::string& name, LookupFileRec& file) {
-  bool atLineEnd = false;
-  for (LookupFileColumnRec& column : file.Columns) {
-    std::string item;
-    bool inQuotes = false;
-    atLineEnd = false;
-    while (position < text.size()) {
-      const char c = text[position++];
-      if (c == '\'') {
-        inQuotes = !inQuotes;
-        item += c;
-      } else if (!inQuotes && c == '\t') {
-        break;
-      } else if (!inQuotes && (c == ' ' || c == '\n' || c == ArgSeparator)) {
-        if (!item.empty()) {
-          atLineEnd = c == '\n';
-          break;
-        }
-      } else {
-        item += c;
-      }
+// One field of a row: a quoted field is a string, an empty one stays unset.
+bool StoreField(const std::string& field, bool quoted, std::int32_t row,
+                LookupFileColumnRec& column, const std::string& name) {
+  if (quoted) {
+    column.Data[row - 1] = InternString(field);
+    column.Format.Style = StrVar;
+    column.IsString = true;
+    return true;
+  }
+  if (field.empty() || LookupFieldNumber(field, column.Data[row - 1])) return true;
+  FailLookupText("Row " + std::to_string(row) + ", column " + std::to_string(column.Column) +
+                 " of " + name + " holds " + field + ", which is no number.");
+  return false;
+}
+
+bool ReadTextRows(const std::vector<std::string>& lines, const LookupTextLayout& layout,
+                  const std::string& name, LookupFileRec& file) {
+  LookupFieldSplitter splitter(layout.separator);
+  for (std::int32_t r = 1; r <= file.NR; ++r) {
+    const std::string& line = lines[layout.firstDataLine + static_cast<std::size_t>(r - 1)];
+    splitter.StartLine();
+    for (LookupFileColumnRec& column : file.Columns) {
+      const std::string field = splitter.NextField(line);
+      if (!StoreField(field, splitter.Quoted(), r, column, name)) return false;
     }
-    if (item.empty()) continue;  // stays unset
-    if (item.front() == '\'') {
-      if (item.size() < 2 || item.back() != '\'') {
-        SetError(ErrMissingSingleQuote);
-        return false;
-      }
-      column.Data[row - 1] = InternString(item.substr(1, item.size() - 2));
-      column.Format.Style = StrVar;
-      column.IsString = true;
-      continue;
-    }
-    if (!TextToNumber(item, column.Data[row - 1])) {
-      SetError(ErrFileReadIO, "in row " + std::to_string(row), name);
+    if (splitter.HasMoreFields(line)) {
+      FailLongLookupRow(r, file.NC, name);
       return false;
     }
-  }
-  if (!atLineEnd) {
-    const std::size_t end = text.find('\n', position);
-    position = end == std::string::npos ? text.size() : end + 1;
   }
   return true;
 }
 
-bool ReadCountedRows(const std::string& text, const std::string& name, LookupFileRec& file) {
-  const std::size_t firstEnd = std::min(text.find('\n'), text.size());
-  std::istringstream counts(text.substr(0, firstEnd));
-  std::int64_t rows = 0, columns = 0;
-  if (!(counts >> rows >> columns)) return FailOpening(InvalidNumericFormat, name);
-  std::size_t position = firstEnd < text.size() ? firstEnd + 1 : text.size();
-  const std::int64_t definitions = columns < 0 ? -columns : 0;
-  if (rows < 0) {
-    rows = std::max<std::int64_t>(SplitLines(text.substr(position)).size(), 1) - definitions;
-    if (rows < 0) rows = 0;
+bool ReadOtherText(const std::vector<std::string>& lines, std::size_t byteCount,
+                   const std::string& name, LookupFileRec& file) {
+  LookupTextLayout layout;
+  std::vector<std::string> columnLines;
+  if (IsCountedLookupText(name, lines)) {
+    if (!CountedLayout(lines, byteCount, name, layout, columnLines)) return false;
+  } else {
+    layout = DelimitedLayout(lines, LookupReadSettings{});
   }
-  columns = std::abs(columns);
-  if (rows * std::max<std::int64_t>(columns, 1) > MaxLookupCells || columns > MaxLookupCells) {
-    return FailTooLarge();
-  }
-  file.NR = static_cast<std::int32_t>(rows);
-  file.NC = static_cast<std::int32_t>(columns);
+  if (std::int64_t{layout.rows} * std::max(layout.columns, 1) > MaxLookupCells)
+    return FailTooLarge(name);
+  file.NR = layout.rows;
+  file.NC = layout.columns;
   SetUpColumns(file);
-  for (std::int64_t c = 0; c < definitions; ++c) {
-    const std::size_t end = std::min(text.find('\n', position), text.size());
-    if (!ReadColumnDefinition(text.substr(position, end - position), file.Columns[c])) return false;
-    position = end < text.size() ? end + 1 : text.size();
+  for (std::size_t c = 0; c < columnLines.size(); ++c) {
+    if (ReadColumnDefinition(columnLines[c], file.Columns[c])) continue;
+    FailLookupText("Line " + std::to_string(c + 2) + " of " + name +
+                   " holds no column definition.");
+    return false;
   }
-  for (std::int32_t r = 1; r <= file.NR; ++r) {
-    if (!ReadLookupTextRow(text, position, r, name, file)) return false;
-  }
-  return true;
+  return ReadTextRows(lines, layout, name, file);
 }
 
 }  // namespace
@@ -255,11 +215,14 @@ bool ReadLookupTextFile(const std::string& name, LookupFileRec& file) {
   }
   std::string raw;
   if (!ReadPlainFile(PathText(*path), raw)) return FailOpening(5, name);
-  const std::string text = NormalisedLines(raw);
+  // Messages name the file without its folder, as "$OPENLOOKUP" does.
+  const std::string shownName = FilePart(name);
+  if (!CheckLookupText(raw, shownName)) return false;
+  const std::vector<std::string> lines = SplitTextLines(raw);
   file.LastCheck = TickCount();
-  const std::string extension = UpperCase(FilePart(name));
-  const bool ok = extension.ends_with(".CSV") ? ReadCsvRows(SplitLines(text), name, file)
-                                              : ReadCountedRows(text, name, file);
+  const bool ok = UpperCase(shownName).ends_with(".CSV")
+                      ? ReadCsvRows(lines, name, file)
+                      : ReadOtherText(lines, raw.size(), shownName, file);
   if (!ok) FreeLookupFileColumns(file);
   return ok;
 }

@@ -98,7 +98,7 @@ void TableForm::ReadTable(std::istream& in) {
         fields >> flag >> value;
       }
       if (!in || !fields || i >= static_cast<std::int32_t>(link->Data.size())) {
-        ErrorState = ErrLookupRead;
+        SetError(ErrLookupRead);
         break;
       }
       link->Data[i] = IsShortUnset(value) ? UnsetValue : value;

@@ -72,6 +72,11 @@ seed_known_faults() {
 
 tools/setup.sh --fuzz
 
+# A lookup file of a few KB needs far less than this: a header that makes the
+# reader allocate or loop beyond its bytes is a finding, not a slow run.  The
+# dictionary holds the counts that reach the size checks.
+lookup_limits=(-timeout=5 -rss_limit_mb=512 -malloc_limit_mb=64 -dict="$root/tests/fuzz/lookup.dict")
+
 for target in "${targets[@]}"; do
   work=$root/build-fuzz/$target
   mkdir -p "$work/corpus" "$work/findings" "$work/seeds" "$work/models"
@@ -125,12 +130,12 @@ for target in "${targets[@]}"; do
     lookup_file)
       corpus=tests/fixtures/lookup_file_fuzz_corpus
       # The first byte: bit 0 a ".CSV" file, bit 1 the decimal comma.
-      options=(-max_len=4096 -timeout=10) ;;
+      options=(-max_len=4096 "${lookup_limits[@]}") ;;
     lookup_open)
       corpus=tests/fixtures/lookup_open_fuzz_corpus
       # The first byte: bit 0 ".CSV", bit 1 the decimal comma, bit 2 a format
       # file before the first NUL byte.
-      options=(-max_len=4096 -timeout=10) ;;
+      options=(-max_len=4096 "${lookup_limits[@]}") ;;
     table_block)
       corpus=tests/fixtures/table_block_fuzz_corpus
       options=(-max_len=4096 -timeout=10) ;;

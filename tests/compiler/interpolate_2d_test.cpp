@@ -60,7 +60,7 @@ TEST_F(Interpolation2D, SurfacesAndErrors) {
   for (int k = 0; k < 8; ++k) sameX += "1 " + std::to_string(k) + " 3\n";
   folder.Write("samex.txt", sameX);
   folder.Write("tail.txt", SurfaceFile(plane, 20, {{19, "4\t2\t\t\n"}, {20, "4\t3\t\t\n"}}));
-  folder.Write("gap.txt", SurfaceFile(plane, 20, {{7, "1\t2\t\t\n"}}));
+  folder.Write("gap.txt", SurfaceFile(plane, 20, {{7, "1 2\n"}}));
   const Case cases[] = {
       {"Interpolate2D('plane.txt','x','y','z',x=1.3,y=2.2,-20)", 1 + 2.6L + 6.6L, 0, 0},
       {"Interpolate2D('quad.txt','x','y','z',x=1.5,y=2.5)", 11.4375L, 0, 0},

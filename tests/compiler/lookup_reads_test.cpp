@@ -127,10 +127,11 @@ TEST_F(LookupReads, EmptyAndStringCells) {
             GetMessageText(ErrorState));
   EXPECT_EQ(0, Eval("LookupCellEmpty('Lookup 1', 2, 1)"));
   EXPECT_EQ(0, ErrorState);
+  // Inside the Jacobian the empty cell reads as 0, yet it is still empty.
   JacobianDepth = 1;
   EXPECT_EQ(0, Eval("Lookup('Lookup 1', 2, 1)"));
   EXPECT_EQ(0, ErrorState);
-  EXPECT_EQ(1, Eval("LookupCellEmpty('Lookup 1', 2, 1)"));
+  EXPECT_EQ(0, Eval("LookupCellEmpty('Lookup 1', 2, 1)"));
   JacobianDepth = 0;
 
   folder.Write("s.txt", "2 2\n'Pump' 1\n'Fan' 2\n");

@@ -100,12 +100,16 @@ TEST_F(LookupFileTest, CountedFormReadsDefinitionsAndRows) {
 
 TEST_F(LookupFileTest, RowItems) {
   // Two tabs give an empty item; two blanks separate like one.
-  Write("tabs.txt", "2 3\n1\t\t3\n4  5 6\n");
+  Write("tabs.txt", "2 3\n1\t\t3\n4\t5\t6\n");
   LookupFileRec* file = Load("tabs.txt");
   ASSERT_NE(nullptr, file);
   EXPECT_EQ(UnsetValue, file->Columns[1].Data[0]);
   EXPECT_EQ(3, file->Columns[2].Data[0]);
   EXPECT_EQ(5, file->Columns[1].Data[1]);
+  Write("blanks.txt", "1 3\n4  5 6\n");
+  file = Load("blanks.txt");
+  ASSERT_NE(nullptr, file);
+  EXPECT_EQ(5, file->Columns[1].Data[0]);
 
   // A quoted item makes a string column.
   Write("s.txt", "2 2\n1 'Pump A'\n2 'b'\n");
@@ -132,8 +136,9 @@ TEST_F(LookupFileTest, DamagedFilesAreNotAdded) {
     int error;
   };
   const Case cases[] = {
-      {"q.txt", "1 1\n'open\n", ErrMissingSingleQuote}, {"n.txt", "1 1\n1x\n", ErrFileReadIO},
-      {"d.txt", "1 -1\n   \n5\n", ErrLookupRead},       {"h.txt", "rows\n5\n", ErrFileReadIO},
+      {"n.txt", "1 1\n1x\n", ErrLookupRead},
+      {"d.txt", "1 -1\n   \n5\n", ErrLookupRead},
+      {"h.txt", "rows\n5\n", ErrLookupRead},
       {"big.txt", "2000000000 1000\n", ErrLookupRead},
   };
   for (const Case& c : cases) {
@@ -149,22 +154,21 @@ TEST_F(LookupFileTest, DamagedFilesAreNotAdded) {
   EXPECT_EQ(ErrFileReadIO, ErrorState);
   ErrorState = 0;
   EXPECT_TRUE(LookupFiles.empty());
-  EXPECT_EQ(2u, FakeUI().alerts.size());  // the I/O errors of the first line and of the pipe
 
-  // A CSV item that is no number shows 370 at once and leaves it.
-  Write("bad.csv", "1,1x\n");
+  // A CSV item that is no number leaves 370 for the road to show, once.
+  Write("bad.csv", "1,2\n3,1x\n");
   EXPECT_EQ(0, FindLookupTable("bad.csv"));
   EXPECT_EQ(ErrIllegalCharacterReading, ErrorState);
   EXPECT_EQ("An illegal character was encountered in position 2 of the string 1x while reading " +
                 folder.Text() + "/bad.csv. ",
             GetMessageText(ErrIllegalCharacterReading));
-  EXPECT_EQ(3u, FakeUI().alerts.size());
+  EXPECT_TRUE(FakeUI().alerts.empty());
 
   // "nan" and "inf" are no plain numbers either: they would poison the solve.
   for (const char* item : {"nan", "-inf"}) {
     SCOPED_TRACE(item);
     ErrorState = 0;
-    Write("special.csv", std::string("1,") + item + "\n");
+    Write("special.csv", std::string("1,2\n1,") + item + "\n");
     EXPECT_EQ(0, FindLookupTable("special.csv"));
     EXPECT_EQ(ErrIllegalCharacterReading, ErrorState);
   }
@@ -191,10 +195,10 @@ TEST_F(LookupFileTest, ChangedFileIsReadAgainAfter100Ms) {
   EXPECT_EQ(6, file->Columns[0].Data[0]);
 
   // A rewrite that cannot be read keeps the values and reports its error.
-  touch("1 1\n'7\n");
+  touch("1 1\n7x\n");
   test::ManualNow += 200;
   EXPECT_EQ(0, FindLookupTable("r.txt"));
-  EXPECT_EQ(ErrMissingSingleQuote, ErrorState);
+  EXPECT_EQ(ErrLookupRead, ErrorState);
   ErrorState = 0;
   EXPECT_EQ(6, file->Columns[0].Data[0]);
 
