@@ -25,6 +25,34 @@ constexpr std::int32_t CommonVarMask = 0x3FFFFFFF;
 
 using Element = SparseMatrixRecordType;
 
+// One level of the output assignment's path search.
+struct Frame {
+  int col;
+  int cursor;   // next element of the column to try, in its row array
+  int via = 0;  // the row position the search went down through
+};
+
+// Work arrays of the blocking, kept between solves: a model solved again and
+// again, as a macro or a table does, then allocates nothing here.
+struct BlockingWork {
+  std::vector<char> failed;
+  std::vector<std::int32_t> order;
+  // The output assignment.
+  std::vector<int> columnStart, columnRow, lookahead, visitedBy;
+  std::vector<int> rowAt, positionOf;
+  std::vector<Element*> heads;  // the row lists before they move
+  std::vector<Frame> frames;
+  // The components.
+  std::vector<std::int32_t> stack, path, representatives;
+  std::vector<std::int32_t> place;
+  std::vector<Element*> cursor;
+};
+
+BlockingWork& Work() {
+  static BlockingWork work;
+  return work;
+}
+
 void ReportAtOnce(int number) {
   ErrorState = number;
   ShowAlert(GetMessageText(number), AlertError, true);
@@ -49,8 +77,13 @@ class IncidenceBuilder {
       if (ErrorState > 0) return -1;
       if (eqn->Skip) continue;
       if (++row >= static_cast<int>(block_.RowHead.size())) {
-        ReportAtOnce(ErrTooManyEquations);
-        return -1;
+        if (row > MaxVariables) {
+          ReportAtOnce(ErrTooManyEquations);
+          return -1;
+        }
+        // More equations than unknowns: the rows grow beyond the columns.
+        const int size = static_cast<int>(block_.RowHead.size());
+        SizeSparseArrays(block_, std::min(std::max(row, 2 * size), MaxVariables));
       }
       AddEquation(eqn, row);
     }
@@ -117,19 +150,44 @@ class IncidenceBuilder {
 // The output assignment: brings to each position i a row with an element in
 // column i, by augmenting paths.  The search keeps its own stack, so a long
 // chain of dependencies cannot exhaust the call stack; it visits columns and
-// swaps rows exactly as the recursive search would.
+// swaps rows exactly as the recursive search would.  It reads each column's
+// list once, into an array of row numbers in list order, so that the search
+// walks contiguous memory.
 class OutputAssignment {
  public:
   OutputAssignment(BlockRec& block, int n, std::vector<char>& failed)
-      : block_(block), n_(n), failed_(failed) {}
+      : block_(block),
+        n_(n),
+        failed_(failed),
+        stack_(work_.frames),
+        columnStart_(work_.columnStart),
+        columnRow_(work_.columnRow),
+        lookahead_(work_.lookahead),
+        visitedBy_(work_.visitedBy),
+        rowAt_(work_.rowAt),
+        positionOf_(work_.positionOf) {}
 
   void Run() {
     const int rows = static_cast<int>(block_.RowHead.size()) - 1;
-    if (!AllocateWorkArray(lookahead_, n_ + 1) || !AllocateWorkArray(rowAt_, rows + 1) ||
+    if (!AllocateWorkArray(columnStart_, n_ + 2) || !AllocateWorkArray(lookahead_, n_ + 1) ||
+        !AllocateWorkArray(visitedBy_, rows + 1) || !AllocateWorkArray(rowAt_, rows + 1) ||
         !AllocateWorkArray(positionOf_, rows + 1)) {
       return;
     }
-    for (int k = 1; k <= n_; ++k) lookahead_[k] = block_.ColHead[k];
+    try {
+      columnRow_.clear();
+      for (int k = 1; k <= n_; ++k) {
+        columnStart_[k] = static_cast<int>(columnRow_.size());
+        for (const Element* e = block_.ColHead[k]; e; e = e->ColNext) columnRow_.push_back(e->Row);
+      }
+      columnStart_[n_ + 1] = static_cast<int>(columnRow_.size());
+      // A search path visits each column at most once.
+      stack_.reserve(n_ + 1);
+    } catch (const std::bad_alloc&) {
+      ReportOutOfMemory();
+      return;
+    }
+    for (int k = 1; k <= n_; ++k) lookahead_[k] = columnStart_[k];
     for (int r = 1; r <= rows; ++r) rowAt_[r] = positionOf_[r] = r;
     for (int i = 1; i <= n_; ++i) {
       bool found = false;
@@ -139,22 +197,14 @@ class OutputAssignment {
         found = false;  // no room for the search counts as no path
       }
       if (!found) failed_[i] = 1;
-      for (int col : visited_) block_.LSWR[col] = false;
-      visited_.clear();
     }
     MoveRows(rows);
   }
 
  private:
-  struct Frame {
-    int col;
-    Element* cursor;  // next element of the column to try
-    int via = 0;      // the row position the search went down through
-  };
-
   // During the search rows change places in rowAt_ and positionOf_ only; the
   // lists move, and their elements are renumbered, once at the end.
-  int PositionOf(const Element* e) const { return positionOf_[e->Row]; }
+  int PositionAt(int index) const { return positionOf_[columnRow_[index]]; }
 
   void SwapPositions(int a, int b) {
     std::swap(rowAt_[a], rowAt_[b]);
@@ -163,7 +213,8 @@ class OutputAssignment {
   }
 
   void MoveRows(int rows) {
-    std::vector<Element*> heads(block_.RowHead);
+    std::vector<Element*>& heads = work_.heads;
+    heads.assign(block_.RowHead.begin(), block_.RowHead.end());
     for (int p = 1; p <= rows; ++p) {
       if (rowAt_[p] == p) continue;
       block_.RowHead[p] = heads[rowAt_[p]];
@@ -175,24 +226,25 @@ class OutputAssignment {
     return position >= target || failed_[position];
   }
 
-  // Marks column k visited; when the column has an element in an unassigned
-  // row, the first such row moves to the target position.  Otherwise the
-  // column becomes a frame whose elements are tried in list order.
+  // Marks column k visited by this target's search; when the column has an
+  // element in an unassigned row, the first such row moves to the target
+  // position.  Otherwise the column becomes a frame whose elements are tried
+  // in list order.
   // A row once assigned stays assigned (swaps only move rows among assigned
   // positions or into the target), so each column's scan resumes where the
   // last one stopped and finds the same first row as a scan from the head.
   bool Visit(int k, int target) {
-    block_.LSWR[k] = true;
-    visited_.push_back(k);
-    for (Element* e = lookahead_[k]; e; e = e->ColNext) {
-      if (Unassigned(PositionOf(e), target)) {
-        lookahead_[k] = e;
-        SwapPositions(PositionOf(e), target);
+    visitedBy_[k] = target;
+    const int end = columnStart_[k + 1];
+    for (int at = lookahead_[k]; at < end; ++at) {
+      if (Unassigned(PositionAt(at), target)) {
+        lookahead_[k] = at;
+        SwapPositions(PositionAt(at), target);
         return true;
       }
     }
-    lookahead_[k] = nullptr;
-    stack_.push_back({k, block_.ColHead[k]});
+    lookahead_[k] = end;
+    stack_.push_back({k, columnStart_[k]});
     return false;
   }
 
@@ -201,15 +253,14 @@ class OutputAssignment {
     if (Visit(target, target)) return true;
     while (!stack_.empty()) {
       Frame& frame = stack_.back();
-      while (frame.cursor && block_.LSWR[PositionOf(frame.cursor)]) {
-        frame.cursor = frame.cursor->ColNext;
-      }
-      if (!frame.cursor) {
+      const int end = columnStart_[frame.col + 1];
+      while (frame.cursor < end && visitedBy_[PositionAt(frame.cursor)] == target) ++frame.cursor;
+      if (frame.cursor == end) {
         stack_.pop_back();
         continue;
       }
-      frame.via = PositionOf(frame.cursor);
-      frame.cursor = frame.cursor->ColNext;
+      frame.via = PositionAt(frame.cursor);
+      ++frame.cursor;
       if (Visit(frame.via, target)) {
         // Each level of the path hands its row on: from the deepest level up.
         for (auto level = stack_.rbegin(); level != stack_.rend(); ++level) {
@@ -224,11 +275,14 @@ class OutputAssignment {
   BlockRec& block_;
   const int n_;
   std::vector<char>& failed_;
-  std::vector<Frame> stack_;
-  std::vector<int> visited_;
-  std::vector<Element*> lookahead_;  // per column: where its next scan starts
-  std::vector<int> rowAt_;           // the row list at each position
-  std::vector<int> positionOf_;      // the position of each row list
+  BlockingWork& work_ = Work();
+  std::vector<Frame>& stack_;
+  std::vector<int>& columnStart_;  // column k's rows: columnRow_[columnStart_[k]..[k+1])
+  std::vector<int>& columnRow_;
+  std::vector<int>& lookahead_;  // per column: where its next scan starts
+  std::vector<int>& visitedBy_;  // per column: the target whose search visited it last
+  std::vector<int>& rowAt_;      // the row list at each position
+  std::vector<int>& positionOf_;  // the position of each row list
 };
 
 // ---------------------------------------------------------------------------
@@ -245,10 +299,16 @@ class OutputAssignment {
 bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
   constexpr int Unvisited = 0;
   constexpr int Done = -1;
-  std::vector<std::int32_t> stack, path, representatives;
-  std::vector<std::int32_t> place;  // Unvisited, Done, or 1 + the node's index in S
-  std::vector<Element*> cursor;
+  BlockingWork& work = Work();
+  std::vector<std::int32_t>& stack = work.stack;
+  std::vector<std::int32_t>& path = work.path;
+  std::vector<std::int32_t>& representatives = work.representatives;
+  std::vector<std::int32_t>& place = work.place;  // Unvisited, Done, or 1 + the node's index in S
+  std::vector<Element*>& cursor = work.cursor;
   if (!AllocateWorkArray(place, n + 1) || !AllocateWorkArray(cursor, n + 1)) return false;
+  stack.clear();
+  path.clear();
+  representatives.clear();
   stack.reserve(n);
   path.reserve(n);
   representatives.reserve(n);
@@ -345,7 +405,7 @@ void PruneKnownColumns(BlockRec& block) {
         Element* e = *link;
         if (e->Col < first || e->Col > last) {
           *link = e->RowNext;
-          delete e;
+          block.SparseElements.Give(e);
         } else {
           link = &e->RowNext;
         }
@@ -361,12 +421,16 @@ void BlockOne(BlockRec& block) {
   block.RowStart = 1;
   block.RowStop = static_cast<SmallInt>(n);
   block.N = n;
-  std::vector<char> failed;
-  std::vector<std::int32_t> order;
+  std::vector<char>& failed = Work().failed;
+  std::vector<std::int32_t>& order = Work().order;
   if (!AllocateWorkArray(failed, n + 1) || !AllocateWorkArray(order, n + 1)) return;
+  // The arrays cover the unknowns, and the incidence grows them to the
+  // equations; then they hold the larger of the two exactly.
+  SizeSparseArrays(block, n);
   std::fill(block.RowHead.begin(), block.RowHead.end(), nullptr);
   std::fill(block.ColHead.begin(), block.ColHead.end(), nullptr);
   const int rows = IncidenceBuilder(block).Build();
+  if (rows >= 0) SizeSparseArrays(block, std::max(n, rows));
   if (rows < 0 || n == 0) return;
 
   AssignOutputs(n, failed);
