@@ -12,7 +12,8 @@
 // the closing lines give the minimum / median of each ratio: the 8,000-block
 // against the process start and the hello-world process, the process start
 // against the hello-world process, and t(8,000)/t(1,000), t(12,000)/t(1,000)
-// of the chain and the block.
+// of the chain and the block.  A case whose run fails is reported as an
+// error and left out of the ratios.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -35,9 +36,11 @@ const std::filesystem::path Folder =
 const std::string Zol = ZOL_BINARY_DIR "/zol";
 const std::string HelloWorld = ZOL_BINARY_DIR "/bench/hello_world";
 
+// N variables, as many as a block may hold: X[0] = 0 is written into the
+// first equation.
 std::string ChainModel(int n) {
-  std::string text = "X[0] = 0\n";
-  for (int k = 1; k <= n; ++k) {
+  std::string text = "X[1] = 0 + 0.001*sin(0) + 1/1\n";
+  for (int k = 2; k <= n; ++k) {
     const std::string previous = "X[" + std::to_string(k - 1) + "]";
     text += "X[" + std::to_string(k) + "] = " + previous + " + 0.001*sin(" + previous + ") + 1/" +
             std::to_string(k) + "\n";
@@ -45,13 +48,16 @@ std::string ChainModel(int n) {
   return text;
 }
 
+// N variables: U[0] = U[N+1] = 0 and h = 1/(N+1) are written into the
+// equations.
 std::string BlockModel(int n) {
-  std::string text = "h = 1/" + std::to_string(n + 1) + "\nU[0] = 0\nU[" + std::to_string(n + 1) +
-                     "] = 0\n";
+  const std::string h2 = "(1/" + std::to_string(n + 1) + ")^2";
+  std::string text;
   for (int k = 1; k <= n; ++k) {
     const std::string u = "U[" + std::to_string(k) + "]";
-    text += "U[" + std::to_string(k - 1) + "] - 2*" + u + " + U[" + std::to_string(k + 1) +
-            "] = h^2*exp(" + u + ")\n";
+    const std::string before = k > 1 ? "U[" + std::to_string(k - 1) + "]" : "0";
+    const std::string after = k < n ? "U[" + std::to_string(k + 1) + "]" : "0";
+    text += before + " - 2*" + u + " + " + after + " = " + h2 + "*exp(" + u + ")\n";
   }
   return text;
 }

@@ -81,6 +81,10 @@ struct RowElement {
   SparseMatrixRecordType* element;
   std::int32_t varNo;
   EquationRec* equation;
+  // The equation's counts before the row, given back before it is evaluated
+  // again, so that its Calls stay those of one evaluation an element.
+  std::int32_t countUse;
+  std::int32_t iterationNo;
 };
 
 // The row's elements one by one, each evaluation tested for faults.
@@ -118,7 +122,8 @@ void ComputeRow(BlockRec& block, std::int32_t row, RowWork& work) {
 
   elements.clear();
   for (SparseMatrixRecordType* e = block.RowHead[row]; e; e = e->RowNext)
-    elements.push_back({e, e->VarNo, e->EqnHndl});
+    elements.push_back({e, e->VarNo, e->EqnHndl, e->EqnHndl ? e->EqnHndl->CountUse : 0,
+                        e->EqnHndl ? e->EqnHndl->IterationNo : 0});
   values.assign(elements.size(), 0);
   std::size_t done = 0;
   for (; done < elements.size(); ++done) {
@@ -134,6 +139,11 @@ void ComputeRow(BlockRec& block, std::int32_t row, RowWork& work) {
   if (raised != 0 || callerFaults) std::fesetexceptflag(&held, FE_ALL_EXCEPT);
   if (raised != 0) {
     ErrorState = errorBefore;
+    for (const RowElement& each : elements) {
+      if (!each.equation) continue;
+      each.equation->CountUse = each.countUse;
+      each.equation->IterationNo = each.iterationNo;
+    }
     GuardedRow(elements, block.NVars);
     return;
   }
