@@ -224,8 +224,8 @@ void ReportUnitWarnings() {
   if (!FormatInfo.AutoCheckUnits) return;
   ClearUnitsCheck();
   const std::vector<UnitFinding> findings = CheckModelUnits();
-  const std::vector<size_t> lineStarts = findings.empty() ? std::vector<size_t>{}
-                                                          : EquationsLineStarts();
+  const std::vector<size_t> lineStarts =
+      findings.empty() ? std::vector<size_t>{} : EquationsLineStarts();
   size_t lines = 0;
   size_t printed = 0;
   for (const UnitFinding& finding : findings) {

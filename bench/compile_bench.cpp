@@ -34,8 +34,8 @@ void Compile() {
 }
 
 void CountAllocations(benchmark::State& state, long allocations) {
-  state.counters["allocs_per_eqn"] = static_cast<double>(allocations) /
-                                     static_cast<double>(state.iterations() * state.range(0));
+  state.counters["allocs_per_eqn"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations() * state.range(0));
 }
 
 void BM_CompileChain(benchmark::State& state) {

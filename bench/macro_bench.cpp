@@ -154,7 +154,8 @@ int main(int argc, char** argv) {
                    "BM_CompileAndEvaluate", 3);
     // Times are in milliseconds, the compile's in microseconds.
     const double solve = run.NsPerCall("BM_MacroSolves") / Solves;
-    const double own = run.NsPerCall("BM_TableRuns") / Solves + run.NsPerCall("BM_CompileThree") / 1000;
+    const double own =
+        run.NsPerCall("BM_TableRuns") / Solves + run.NsPerCall("BM_CompileThree") / 1000;
     if (solve > 0 && own > 0) {
       std::printf("per macro SOLVE: %.1f us; its own work: %.1f us; ratio %.2f (goal: at most 2)\n",
                   solve * 1000, own * 1000, solve / own);

@@ -62,9 +62,9 @@ SparseMatrixRecordType* SparseElementPool::Take() {
       used_ = 0;
     }
     if (chunk_ == chunks_.size()) {
-      const std::size_t size =
-          chunks_.empty() ? FirstChunkElements
-                          : std::min(2 * chunkSizes_.back(), LargestChunkElements);
+      const std::size_t size = chunks_.empty()
+                                   ? FirstChunkElements
+                                   : std::min(2 * chunkSizes_.back(), LargestChunkElements);
       chunks_.push_back(std::make_unique<SparseMatrixRecordType[]>(size));
       chunkSizes_.push_back(size);
       used_ = 0;

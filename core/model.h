@@ -261,8 +261,8 @@ class SparseElementPool {
  private:
   std::vector<std::unique_ptr<SparseMatrixRecordType[]>> chunks_;
   std::vector<std::size_t> chunkSizes_;
-  std::size_t chunk_ = 0;  // the chunk being carved
-  std::size_t used_ = 0;   // elements carved from it
+  std::size_t chunk_ = 0;                    // the chunk being carved
+  std::size_t used_ = 0;                     // elements carved from it
   SparseMatrixRecordType* given_ = nullptr;  // elements given back, through RowNext
 };
 

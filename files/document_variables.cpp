@@ -45,7 +45,7 @@ class NameSet {
   // False when the name is there already; the name must outlive the set.
   bool Insert(const std::string& name) {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t at = std::hash<std::string>{}(name) & mask;; at = (at + 1) & mask) {
+    for (std::size_t at = std::hash<std::string>{}(name)&mask;; at = (at + 1) & mask) {
       if (!slots_[at]) {
         slots_[at] = &name;
         return true;

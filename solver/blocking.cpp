@@ -279,9 +279,9 @@ class OutputAssignment {
   std::vector<Frame>& stack_;
   std::vector<int>& columnStart_;  // column k's rows: columnRow_[columnStart_[k]..[k+1])
   std::vector<int>& columnRow_;
-  std::vector<int>& lookahead_;  // per column: where its next scan starts
-  std::vector<int>& visitedBy_;  // per column: the target whose search visited it last
-  std::vector<int>& rowAt_;      // the row list at each position
+  std::vector<int>& lookahead_;   // per column: where its next scan starts
+  std::vector<int>& visitedBy_;   // per column: the target whose search visited it last
+  std::vector<int>& rowAt_;       // the row list at each position
   std::vector<int>& positionOf_;  // the position of each row list
 };
 

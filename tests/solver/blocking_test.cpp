@@ -174,8 +174,8 @@ BlockingResult BlockRandomSystem(int n, unsigned seed) {
   std::shuffle(own.begin(), own.end(), rng);
   std::vector<EquationRec*> equations;
   for (int k = 0; k < n; ++k)
-    equations.push_back(AddEquation({own[k], 1 + static_cast<int>(rng() % n),
-                                     1 + static_cast<int>(rng() % n)}));
+    equations.push_back(
+        AddEquation({own[k], 1 + static_cast<int>(rng() % n), 1 + static_cast<int>(rng() % n)}));
   BlockEquations(nullptr);
   BlockingResult result;
   for (int b = 0; b <= MainBlock->Blocks; ++b) result.starts.push_back(MainBlock->StartElem[b]);
