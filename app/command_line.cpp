@@ -20,6 +20,7 @@
 #include "compiler/table_run.h"
 #include "core/alerts.h"
 #include "core/check_summary.h"
+#include "core/error_place.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
 #include "core/folders.h"
@@ -98,14 +99,7 @@ void RememberErrorPlace(std::int32_t selBeg, std::int32_t selEnd, std::int32_t l
       ErrorPlace = "$DOLAST line " + std::to_string(lineNo) + ": " + (*DoLastLines)[lineNo - 1];
     return;
   }
-  if (selected) {
-    lineNo = 1;
-    for (size_t p = EquationsText.find("\r\n");
-         p != std::string::npos && p < static_cast<size_t>(selBeg);
-         p = EquationsText.find("\r\n", p + 2))
-      ++lineNo;
-  }
-  ErrorPlace = lineNo > 0 ? "Line " + std::to_string(lineNo) + ": " + EquationsLine(lineNo) : "";
+  ErrorPlace = EquationsLinePlace(selBeg, selEnd, lineNo);
 }
 
 // The headless run's Equations window only notes where an error lies.
@@ -317,6 +311,9 @@ int RunModel(RunKind kind) {
   // among the solution lines.
   SolutionTextFilter filter = CurrentSolutionTextFilter();
   filter.writeArrayElements = true;
+  // The model corpus checks more digits than the display shows.
+  const char* fullDigits = std::getenv("ZOL_FULL_DIGITS");
+  filter.roundTripDigits = fullDigits != nullptr && *fullDigits != '\0';
   std::string text = SolutionText(*MainBlock, filter);
   // Lines end the terminal's way on standard output.
   text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
@@ -368,9 +365,9 @@ void PrintBlockSummaries() {
 }
 
 // "/SOLVETABLE": the shown Parametric table is solved over its run range and
-// printed as a text file with column names would hold it.  Exit 0 when every
-// run solved.
-int RunTable() {
+// printed as a text file with column names would hold it (unless a report
+// follows, which prints only its paths).  Exit 0 when every run solved.
+int RunTable(bool printTable) {
   TableForm* table = TableWindows[ParametricKind];
   if (!table) {
     SetErrorArg(1, "Parametric");
@@ -397,13 +394,16 @@ int RunTable() {
   SetUserInterface(nullptr);
   SetWindow<WarningsWindow>(nullptr);
   if (SetUpReportedError) return ReportCompileFailure();
+  for (const std::string& line : FailedRunLines) PrintMessage(line);
   PrintWarnings();
   if (ErrorState == ErrPreparedText) PrintMessage(ErrorMessageText);
-  std::ostringstream out;
-  WriteTableText(out, *table, false, false, true, false, false);
-  std::string text = out.str();
-  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-  std::fputs(Cp1252ToUtf8(text).c_str(), stdout);
+  if (printTable) {
+    std::ostringstream out;
+    WriteTableText(out, *table, false, false, true, false, false);
+    std::string text = out.str();
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    std::fputs(Cp1252ToUtf8(text).c_str(), stdout);
+  }
   const bool failed = ui.errorShown || warnings.runsFailed || stopped || ErrorState > 0;
   return failed ? 1 : 0;
 }
@@ -505,10 +505,10 @@ int RunCommandLine(const std::vector<std::string>& args) {
     if (!read) return 1;
   }
   OpenAsDocument(name);
-  if (solveTable && !solve && !check && !latex && !pdf) return RunTable();
+  if (solveTable && !solve && !check && !latex && !pdf) return RunTable(true);
   // The table's runs, then the report of what they left.
   if (solveTable && !solve && !check) {
-    const int tableExit = RunTable();
+    const int tableExit = RunTable(false);
     const int reportExit = WriteReport(pdf);
     return tableExit != 0 ? tableExit : reportExit;
   }

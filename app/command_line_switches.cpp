@@ -5,6 +5,7 @@
 #include "core/global_reset.h"
 #include "core/program_flags.h"
 #include "core/progress_window.h"
+#include "core/slash_options.h"
 #include "core/text_helpers.h"
 #include "core/types.h"
 
@@ -103,7 +104,7 @@ std::int16_t GetDistributableFileIndex(const std::vector<std::string>& args) {
 
 bool SkipsMultipleCopyCheck(const std::vector<std::string>& args) {
   for (const std::string& arg : args)
-    if (UpperCase(arg).find("/MULT") != std::string::npos) return true;
+    if (FindSlashOption(arg, "MULT") != std::string::npos) return true;
   return false;
 }
 

@@ -30,7 +30,8 @@ void ParseCommandLine(const std::vector<std::string>& args);
 // The model number of a "/n" parameter (1 when none counts).
 std::int16_t GetDistributableFileIndex(const std::vector<std::string>& args);
 
-// A parameter holds "/MULT" in any case: the multiple-copy check is skipped.
+// A parameter holds the option "/MULT" in any case: the multiple-copy check
+// is skipped.  A model such as /home/me/multiphase.zol is no option.
 bool SkipsMultipleCopyCheck(const std::vector<std::string>& args);
 
 }  // namespace zol

@@ -13,7 +13,6 @@
 #include "files/document_reader.h"
 #include "core/user_interface.h"
 #include "macros/macro_run_state.h"
-#include "macros/model_commands.h"
 #include "macros/macro_runner.h"
 #include "platform/codepage.h"
 
@@ -47,8 +46,7 @@ int RunMacroCommandLine(const std::string& macroFile) {
   RunMacro(name);
   MacroRunning = false;
   SetUserInterface(nullptr);
-  // QUIT ends the run on purpose.
-  if (ErrorState <= 0 || MacroQuitRequested) return 0;
+  if (ErrorState <= 0) return 0;
   std::string report = ErrorMessageText;
   if (FailedMacroLine > 0)
     report = name + " line " + std::to_string(FailedMacroLine) + ": " + report;

@@ -121,6 +121,9 @@ void CompileBlockHeader(const std::string& statement, size_t keywordLength, bool
   SavedReusableEquations = ReusableEquations;
 
   BlockRec& block = *FindOrCreateBlock(name);
+  // The header that creates the block is its first in this pass, so that the
+  // name check finds a second one at once.
+  if (block.Occurence == 0) block.Occurence = 1;
   StartBlock(block, name, header, isSubProgram, selBeg);
   CurrentBlock = &block;
   CurrentModuleTag = block.Tag;

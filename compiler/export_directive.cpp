@@ -15,6 +15,7 @@
 #include "core/message_ids.h"
 #include "core/model.h"
 #include "core/number_text.h"
+#include "core/slash_options.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
 #include "core/user_interface.h"
@@ -65,20 +66,6 @@ ExportScope ScopeOf(const std::string& owner) {
   return {BlockList[static_cast<size_t>(selector)], 0};
 }
 
-// Deletes the first "/" and letter (any case) outside single quotes, where
-// a file name may hold a "/" of its own.
-bool TakeOption(std::string& text, char letter) {
-  bool quoted = false;
-  for (size_t k = 0; k + 1 < text.size(); ++k) {
-    if (text[k] == '\'') quoted = !quoted;
-    if (quoted || text[k] != '/' || UpperCase(text.substr(k + 1, 1))[0] != letter) continue;
-    text.erase(k, 2);
-    text = TrimBlanks(text);
-    return true;
-  }
-  return false;
-}
-
 // "name : F2" and "name: F2" become "name:F2" (outside single quotes).
 std::string JoinFormats(const std::string& list) {
   std::string joined;
@@ -112,11 +99,11 @@ bool MainStringText(const std::string& name, std::string& text) {
   return true;
 }
 
-// /F, /C and /Q anywhere, /A at the start.
+// /F, /C and /Q standing anywhere, /A at the start.
 void TakeOptions(std::string& text, ExportEntry& parsed) {
-  parsed.finalOnly = TakeOption(text, 'F');
-  parsed.clear = TakeOption(text, 'C');
-  parsed.noQuotes = TakeOption(text, 'Q');
+  parsed.finalOnly = TakeSlashOption(text, "F");
+  parsed.clear = TakeSlashOption(text, "C");
+  parsed.noQuotes = TakeSlashOption(text, "Q");
   if (StartsWithNoCase(text, "/A")) {
     parsed.append = true;
     text = TrimBlanks(text.substr(static_cast<size_t>(ItemEndPosition(text)) - 1));

@@ -13,6 +13,7 @@
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/program_flags.h"
+#include "core/slash_options.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
 #include "core/user_interface.h"
@@ -26,8 +27,8 @@ namespace zol {
 
 namespace {
 
-constexpr std::string_view FormatOption = "/FORMAT";
-constexpr std::string_view RenameOption = "/RENAME";
+constexpr std::string_view FormatOption = "FORMAT";
+constexpr std::string_view RenameOption = "RENAME";
 constexpr const char* LookupDialogTitle = "Open Lookup File";
 constexpr const char* QueryFilter =
     "ZOL Lookup files (*.LKT)|*.LKT|Text Lookup files (*.TXT)|*.TXT|CSV data files "
@@ -61,25 +62,14 @@ std::string OptionText(std::string text) {
   return TrimBlanks(text);
 }
 
-// Where an option word stands outside single quotes: a quoted Linux path
-// such as '/data/format/t.lkt' holds no option.
-size_t FindOption(const std::string& argument, std::string_view option) {
-  bool inQuotes = false;
-  for (size_t i = 0; i < argument.size(); ++i) {
-    if (argument[i] == '\'') inQuotes = !inQuotes;
-    if (!inQuotes && argument.compare(i, option.size(), option) == 0) return i;
-  }
-  return std::string::npos;
-}
-
-// The text after an option word, which must begin with "="; nothing (and
-// error 607) without it.
+// The text after the option "/word" at at, which must begin with "=";
+// nothing (and error 607) without it.
 std::optional<std::string> OptionValue(const std::string& argument, size_t at,
                                        std::string_view option) {
-  std::string rest = argument.substr(at + option.size());
+  std::string rest = argument.substr(at + 1 + option.size());
   TrimLeft(rest);
   if (!rest.starts_with('=')) {
-    SetError(ErrDirectiveSyntax, std::string(option) + "= option of the $OPENLOOKUP");
+    SetError(ErrDirectiveSyntax, "/" + std::string(option) + "= option of the $OPENLOOKUP");
     return std::nullopt;
   }
   return rest.substr(1);
@@ -88,7 +78,7 @@ std::optional<std::string> OptionValue(const std::string& argument, size_t at,
 // Takes "/FORMAT=name" out of the argument: the format file's name ends at
 // a blank or list separator outside quotes.
 bool TakeFormatOption(std::string& argument, std::string& formatFile) {
-  const size_t at = FindOption(argument, FormatOption);
+  const size_t at = FindSlashOption(argument, FormatOption);
   if (at == std::string::npos) return true;
   const std::optional<std::string> value = OptionValue(argument, at, FormatOption);
   if (!value) return false;
@@ -257,7 +247,7 @@ void OpenLookupDirective(const std::string& dirText) {
   if (!TakeFormatOption(argument, formatFile)) return;
   // "/RENAME=" takes the rest of the line; cut off, it leaves the file and
   // string variable before it.
-  if (const size_t at = FindOption(argument, RenameOption); at != std::string::npos) {
+  if (const size_t at = FindSlashOption(argument, RenameOption); at != std::string::npos) {
     const std::optional<std::string> value = OptionValue(argument, at, RenameOption);
     if (!value) return;
     newName = OptionText(*value);

@@ -13,13 +13,16 @@
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"
+#include "core/slash_options.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
 #include "core/user_interface.h"
 #include "core/variable_lookup.h"
 #include "core/window_table.h"
 #include "tables/lookup_file_io.h"
+#include "tables/parametric_run.h"
 #include "tables/table_form.h"
+#include "tables/table_run_settings.h"
 
 namespace zol {
 
@@ -33,21 +36,6 @@ constexpr const char* SaveFilter =
 
 std::string DirectiveName(int object) {
   return object == SaveLookupObject ? "$SAVELOOKUP" : "$SAVETABLE";
-}
-
-// The option "/letter" at its first occurrence: it counts behind a blank (or,
-// for /E and /N, the argument separator) or as the last two characters.
-bool TakeOption(std::string& text, char letter) {
-  const size_t at = UpperCase(text).find(std::string{'/', letter});
-  if (at == std::string::npos) return false;
-  const bool separatorToo = letter == 'E' || letter == 'N';
-  const bool last = at + 2 == text.size();
-  const bool behindBlank =
-      at > 0 && (text[at - 1] == ' ' || (separatorToo && text[at - 1] == ArgSeparator));
-  if (!last && !behindBlank) return false;
-  text.erase(at, 2);
-  text = TrimBlanks(text);
-  return true;
 }
 
 bool IsStringVariableName(const std::string& name) {
@@ -168,12 +156,23 @@ std::string SameFileAsLoaded(const std::string& name, int kind) {
   return same ? loaded : name;
 }
 
+// An entry that cannot be read fails alike in every run of a table run: it
+// is reported after the run the table run starts with, not after each run
+// and again at its end.
+bool ReportsMalformedEntries(std::int32_t run) {
+  if (run <= 0) return TableRunNumber <= 0;
+  return run == (SolveBackwards ? TableRunLast : TableRunFirst);
+}
+
 // One entry; false when the entries left are dropped (a "?" while checking).
 bool SaveEntry(const PostSolveSave& entry, std::int32_t run) {
   SaveTableArguments parsed;
   if (!ParseSaveTableArguments(entry.Text, entry.Object, parsed)) {
-    WindowOf<WarningsWindow>().AddWarning(
-        ErrorState == ErrPreparedText ? ErrorMessageText : GetMessageText(ErrorState));
+    if (ReportsMalformedEntries(run))
+      WindowOf<WarningsWindow>().AddWarning(
+          ErrorState == ErrPreparedText ? ErrorMessageText : GetMessageText(ErrorState));
+    // Only a warning: the solve or the table run goes on.
+    ErrorState = 0;
     return true;
   }
   if (parsed.FinalOnly && run > 0 && parsed.Kind != IntegralKind) return true;
@@ -207,13 +206,13 @@ bool ParseSaveTableArguments(const std::string& given, int object, SaveTableArgu
   parsed = {};
   parsed.LookupHeader = object == SaveLookupObject;
   std::string text = TrimBlanks(given);
-  for (const char letter : {'E', 'N', 'A', 'Q', 'F', 'T'}) {
-    const bool taken = TakeOption(text, letter);
-    bool& flag = letter == 'E'   ? parsed.LookupHeader
-                 : letter == 'N' ? parsed.Names
-                 : letter == 'A' ? parsed.Append
-                 : letter == 'Q' ? parsed.NoQuotes
-                 : letter == 'F' ? parsed.FinalOnly
+  for (const std::string_view option : {"E", "N", "A", "Q", "F", "T"}) {
+    const bool taken = TakeSlashOption(text, option);
+    bool& flag = option == "E"   ? parsed.LookupHeader
+                 : option == "N" ? parsed.Names
+                 : option == "A" ? parsed.Append
+                 : option == "Q" ? parsed.NoQuotes
+                 : option == "F" ? parsed.FinalOnly
                                  : parsed.Transposed;
     flag = flag || taken;
   }

@@ -14,6 +14,7 @@
 #include "core/global_reset.h"
 #include "core/message_ids.h"
 #include "core/settings.h"
+#include "core/slash_options.h"
 #include "core/text_helpers.h"
 #include "core/types.h"
 
@@ -166,13 +167,9 @@ void RewritePrint(std::string& line) {
   const bool printWord =
       StartsWithNoCase(line, "PRINT") && line.size() > 5 && (line[5] == ' ' || line[5] == '/');
   if (!printWord) return;
-  int mode = 0;
-  const size_t append = UpperCase(line).find("/A");
-  if (append != npos) {
-    mode = 1;
-    line.erase(append, 2);
-  }
-  const std::string rest = TrimBlanks(line.substr(5));
+  std::string rest = line.substr(5);
+  const int mode = TakeSlashOption(rest, "A") ? 1 : 0;
+  rest = TrimBlanks(rest);
   bool quoteOpen = false;
   const size_t end = FilePartEnd(rest, quoteOpen);
   if (end == npos) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
@@ -14,8 +15,10 @@
 #include "compiler/uncertainty_propagation.h"
 #include "core/alerts.h"
 #include "core/check_summary.h"
+#include "core/error_place.h"
 #include "core/error_state.h"
 #include "core/integral_records.h"
+#include "core/macro_log.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
@@ -51,7 +54,11 @@
 namespace zol {
 
 TableRunProbes RunProbes;
-static void ForgetRunProbes() { RunProbes = TableRunProbes(); }
+std::vector<std::string> FailedRunLines;
+static void ForgetRunProbes() {
+  RunProbes = TableRunProbes();
+  FailedRunLines.clear();
+}
 ZOL_RESET_HOOK(ForgetRunProbes)
 
 namespace {
@@ -127,6 +134,24 @@ void ReportLists(const RunLists& lists) {
     ReportError(ErrorState, selBeg, selEnd, lineNo);
   }
   ErrorState = 0;
+}
+
+// A failed run says why, where no Parametric window lists the failed runs:
+// its message, then the line it names, to the macro log or FailedRunLines.
+void TellWhyRunFailed() {
+  std::vector<std::string> lines{ErrorState == RunUnbalancedState ? ErrorMessageText
+                                                                  : ErrorReportText(ErrorState)};
+  if (const EquationRec* eq = CurrentBlock->LastEqnHndl) {
+    const std::string place = EquationsLinePlace(eq->SelBeg, eq->SelEnd, eq->LineNo);
+    if (!place.empty()) lines.push_back(place);
+  }
+  for (const std::string& line : lines) {
+    if (MacroRunning || MacroWindowRun) {
+      WriteMacroLogLine(line);
+    } else {
+      FailedRunLines.push_back(line);
+    }
+  }
 }
 
 // Step 6 of a run: the inputs are in; count what is left to solve.
@@ -235,6 +260,7 @@ void EndTableRun() {
 
 void SolveTableRuns() {
   WarningEquation = nullptr;
+  FailedRunLines.clear();
   std::int32_t run = SolveBackwards ? LastRun + 1 : FirstRun - 1;
   TableRunNumber = SolveBackwards ? LastRun : FirstRun;
   TableRunFirst = FirstRun;
@@ -317,6 +343,7 @@ void SolveTableRuns() {
         AdvanceRunIntegrals();
       } else {
         runFailed = true;
+        TellWhyRunFailed();
         AppendRun(lists.Errors, run);
         if (table) table->ClearTableRun(run);
         if (ModelRaisedError) WriteRunToTable(run);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace zol {
@@ -52,6 +53,11 @@ struct TableRunProbes {
   std::function<void()> Partitioned;                  // the equations were blocked again
 };
 extern TableRunProbes RunProbes;
+
+// Why the runs of the last table run failed: per failed run its message
+// ("Run n: ...") and the line it names.  A run without a display prints them
+// (a macro writes them to its log instead).
+extern std::vector<std::string> FailedRunLines;
 
 // The 1-based position of the Parametric column of variable varNo; 0 with
 // error 71 when no column holds it.

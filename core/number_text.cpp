@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -331,6 +332,15 @@ std::string ValueToTextPlain(DecForm form, Extended value) {
   std::string text = ValueToText(form, value);
   FormatInfo.DoThousandsSeparator = saved;
   return text;
+}
+
+std::string RoundTripText(DecForm form, Extended value) {
+  const bool number = form.Style != StrVar && form.Style != TimeForm && std::isfinite(value) &&
+                      std::fabs(value) < UnsetValue && value != LocalUnsetValue;
+  if (!number) return ValueToText(form, value);
+  char text[64];
+  const std::to_chars_result end = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, end.ptr);
 }
 
 DecForm AutoDecForm(int n, Extended x) {

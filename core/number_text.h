@@ -24,6 +24,10 @@ extern DecForm PropertyMessageFormat;
 std::string ValueToText(DecForm form, Extended value);
 // ValueToText with the thousands separators off for this call.
 std::string ValueToTextPlain(DecForm form, Extended value);
+// The shortest text that reads back as the same 80-bit value ("0.1", "2",
+// "1.505e+24"), for tests that check more digits than the display shows;
+// markers, strings and times as ValueToText writes them.
+std::string RoundTripText(DecForm form, Extended value);
 // The text of one display style, without the marker handling of ValueToText.
 std::string FormatDecForm(DecForm form, Extended value);
 

@@ -57,6 +57,17 @@ bool IsLine(const std::string& text) {
   return std::find(WarningLines.begin(), WarningLines.end(), text) != WarningLines.end();
 }
 
+// The line of a warning: with the table run it belongs to, cut to 255
+// characters.
+std::string WarningLineText(std::string text) {
+  if (TableRunNumber > 0) {
+    const std::string run = std::to_string(TableRunNumber);
+    text = (TableRunName.empty() ? "Run " + run : TableRunName + ", Run " + run) + ": " + text;
+  }
+  if (text.size() > MaxWarningTextLength) text.resize(MaxWarningTextLength);
+  return text;
+}
+
 }  // namespace
 
 void AddWarning(std::string text) {
@@ -65,16 +76,26 @@ void AddWarning(std::string text) {
     return;
   }
   WarningsExist = true;
-  if (TableRunNumber > 0) {
-    const std::string run = std::to_string(TableRunNumber);
-    text = (TableRunName.empty() ? "Run " + run : TableRunName + ", Run " + run) + ": " + text;
-  }
-  if (text.size() > MaxWarningTextLength) text.resize(MaxWarningTextLength);
+  text = WarningLineText(text);
   if (WarningLines.size() == MaxWarningLines) {
     WarningLines.push_back(WarningsNotDisplayedLine);
     WarningEqnList.emplace_back();
   } else if (WarningLines.size() < MaxWarningLines) {
     AddWarningLine(text);
+  }
+  WarningCount = static_cast<std::int32_t>(WarningLines.size());
+}
+
+void WithdrawWarning(const std::string& text) {
+  if (MacroRunning || MacroWindowRun) return;
+  const std::string line = WarningLineText(text);
+  for (size_t i = 0; i < WarningLines.size();) {
+    if (WarningLines[i] != line) {
+      ++i;
+      continue;
+    }
+    WarningLines.erase(WarningLines.begin() + static_cast<std::ptrdiff_t>(i));
+    WarningEqnList.erase(WarningEqnList.begin() + static_cast<std::ptrdiff_t>(i));
   }
   WarningCount = static_cast<std::int32_t>(WarningLines.size());
 }

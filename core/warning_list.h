@@ -40,6 +40,9 @@ extern bool ScrollToWarningLine;
 // Adds one warning (cut to 255 characters).  While a macro runs the text
 // goes to the macro log only.
 void AddWarning(std::string text);
+// Takes back the lines AddWarning made of text: what they warned of has
+// turned out well after all (a macro's log keeps its line).
+void WithdrawWarning(const std::string& text);
 // Adds the line, replacing the earlier lines of the equation being
 // evaluated; no limit.
 void AddWarningLine(const std::string& text);

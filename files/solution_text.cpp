@@ -65,7 +65,9 @@ std::string SolutionText(const BlockRec& block, const SolutionTextFilter& filter
   for (int i = 1; i <= block.NAlphaVar; ++i) {
     const VariableRec& v = *block.Variable[block.AlphaVar[i]];
     if (!IsWritten(v, filter)) continue;
-    std::string line = LocalNameDisplay(v.Name) + "=" + ValueToText(v.DisplayF, v.Value) + " ";
+    const std::string value = filter.roundTripDigits ? RoundTripText(v.DisplayF, v.Value)
+                                                     : ValueToText(v.DisplayF, v.Value);
+    std::string line = LocalNameDisplay(v.Name) + "=" + value + " ";
     if (!v.Units.empty()) line += "[" + v.Units + "]";
     text += WithVisibleControls(line) + "\r\n";
   }

@@ -21,6 +21,7 @@ int HighlightDigit(const VariableRec& v);
 struct SolutionTextFilter {
   bool writeHidden = false;        // variables whose highlight digit is 0
   bool writeArrayElements = true;  // elements of arrays (shown in the Arrays table otherwise)
+  bool roundTripDigits = false;    // every digit of the values, not their display (tests)
 };
 
 // The filter in force: hidden variables are written while a macro runs,

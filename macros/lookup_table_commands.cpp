@@ -12,6 +12,7 @@
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/program_flags.h"
+#include "core/slash_options.h"
 #include "core/string_pool.h"
 #include "core/table_columns.h"
 #include "core/text_helpers.h"
@@ -315,7 +316,7 @@ void OpenLookupCommand(const std::string& command, bool& handled) {
   }
   LogMacroLine("Opening Lookup File " + name);
   std::string format;
-  if (const size_t at = UpperCase(rest).find("/FORMAT"); at != std::string::npos) {
+  if (const size_t at = FindSlashOption(rest, "FORMAT"); at != std::string::npos) {
     format = TrimBlanks(rest.substr(at + 7));
     if (format.starts_with("=")) format = TrimBlanks(format.substr(1));
     if (IsQuotedItem(format))

@@ -24,6 +24,7 @@
 #include "macros/macro_run_state.h"
 #include "macros/macro_statement.h"
 #include "macros/macro_window_seam.h"
+#include "macros/model_commands.h"
 #include "platform/codepage.h"
 
 namespace zol {
@@ -90,6 +91,7 @@ void ResetRunState() {
   RepeatActive = false;
   RepeatPassRunning = false;
   FailedMacroLine = 0;
+  MacroQuitRequested = false;
 }
 
 // Reads the file into MacroLines; messages name it as the source gave it.
@@ -185,6 +187,11 @@ void RunLoadedMacro() {
   ErrorState = 0;
   CollectMacroLabels();
   if (ErrorState <= 0) RunLines();
+  // QUIT stops the run on purpose: it ended well, and nothing is left to stop.
+  if (MacroQuitRequested && ErrorState == ErrUserCancelled) {
+    ErrorState = 0;
+    InterruptRequested = false;
+  }
   ReportRunError();
 }
 

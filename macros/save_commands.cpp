@@ -1,5 +1,6 @@
 #include "macros/save_commands.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/alerts.h"
@@ -8,6 +9,7 @@
 #include "core/global_reset.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
+#include "core/slash_options.h"
 #include "core/text_helpers.h"
 #include "core/types.h"
 #include "files/solution_text.h"
@@ -56,11 +58,26 @@ void SelectNamedTable(TableForm& window, const std::string& name) {
   if (const std::int32_t tab = window.TabNumber(name); tab > 0) window.ShowTable(tab);
 }
 
-TableSaveOptions OptionsOf(const std::string& upperCommand) {
-  const auto has = [&](const char* option) {
-    return upperCommand.find(option) != std::string::npos;
+constexpr std::string_view SaveOptions[] = {"E", "N", "T", "A"};
+
+TableSaveOptions OptionsOf(const std::string& command) {
+  const auto has = [&](std::string_view option) {
+    return FindSlashOption(command, option) != std::string::npos;
   };
-  return {has("/E"), has("/N"), has("/T"), has("/A")};
+  return {has("E"), has("N"), has("T"), has("A")};
+}
+
+// The next item that is no option: "/A" alone is never a file name, while
+// /tmp/all.txt is one.
+std::string NextNonOptionItem(std::string& rest) {
+  std::string item;
+  const auto isOption = [&] {
+    return std::any_of(std::begin(SaveOptions), std::end(SaveOptions),
+                       [&](std::string_view option) { return IsSlashOption(item, option); });
+  };
+  do NextToken(rest, item);
+  while (!item.empty() && isOption());
+  return item;
 }
 
 // The Parametric and Lookup tables: the extension decides what options mean.
@@ -89,12 +106,10 @@ void ParseSaveCommand(const std::string& command, const std::string& keyword, bo
   if (kind->namesTable) {
     TableForm* window = TableWindows[kind->tableKind];
     if (window == nullptr) return;
-    NextToken(rest, item);
-    SelectNamedTable(*window, StripQuotes(item));
+    SelectNamedTable(*window, StripQuotes(NextNonOptionItem(rest)));
   }
   handled = true;
-  std::string fileName;
-  NextToken(rest, fileName);
+  std::string fileName = NextNonOptionItem(rest);
   fileName = StringVariableText(fileName.substr(0, MaxFileNameLength));
   if (ErrorState > 0) return;
   if (fileName.starts_with("?")) {
@@ -104,7 +119,7 @@ void ParseSaveCommand(const std::string& command, const std::string& keyword, bo
     return;
   }
   if (fileName.empty()) return;
-  TableSaveOptions options = OptionsOf(UpperCase(command));
+  TableSaveOptions options = OptionsOf(command);
   if (kind->tableKind == ParametricKind) {
     fileName = ResolveMacroString(fileName);
     if (ErrorState > 0) return;

@@ -302,6 +302,12 @@ void MinMaxCommand(const std::string& command, bool& handled) {
   handled = true;
   ReplaceAllText("= ", "=", rest);
   ReplaceAllText(" =", "=", rest);
+  // Right after OPEN the model's variables do not exist yet: they come with
+  // its compile.
+  if (!ModelCompiled) {
+    CompileIfChanged(false);
+    if (ErrorState > 0) return;
+  }
   MinMaxSettingsRec& s = MinMaxSettings;
   s.Maximize = keyword.find("MINIMIZE") == std::string::npos ? 1 : 0;
   const auto variable = [](const std::string& name) {

@@ -123,14 +123,16 @@ void RewriteEachCall(std::string& text, const std::string& upperName, int limit,
 }
 
 // Rewrites up to 26 calls of the upper-case name: the name becomes
-// replacement, the "(" becomes 0x1C "(" and its ")" becomes ")" 0x1D.
+// replacement, the "(" becomes 0x1C "(" and its ")" becomes ")" 0x1D; with
+// bracesOnly the parentheses go, as the replacement draws its own (|x|).
 void RewriteCalls(std::string& text, std::string upperName, const std::string& replacement,
-                  const LatexLineContext& context) {
+                  const LatexLineContext& context, bool bracesOnly = false) {
   std::replace(upperName.begin(), upperName.end(), '$', LatexProtectedDollar);
   if (FindNoCase(text, upperName) == std::string::npos) return;
+  const std::string open = bracesOnly ? "" : "(", close = bracesOnly ? "" : ")";
   RewriteEachCall(text, upperName, MaxCallsPerName, context, [&](const CallPlace& call) {
-    text.replace(call.Close, 1, std::string(")") + LatexArgumentClose);
-    text.replace(call.Open, 1, std::string(1, LatexArgumentOpen) + "(");
+    text.replace(call.Close, 1, close + LatexArgumentClose);
+    text.replace(call.Open, 1, std::string(1, LatexArgumentOpen) + open);
     text.replace(call.Name, call.Open - call.Name, 1, LatexPlaceholder);
   });
   text = ReplaceAllNoCase(std::string(1, LatexPlaceholder), replacement, text);
@@ -140,7 +142,9 @@ void RewriteCalls(std::string& text, std::string upperName, const std::string& r
 std::string BuiltinReplacement(const BuiltinFunctionRec& record) {
   const std::string& name = record.UCName;
   switch (record.TexStyle) {
-    case 1: return "\\" + LowerCase(name);
+    // The base of LOG10 is a subscript ("\log10" would set log 10), closed
+    // by the blank as the Bessel names' are.
+    case 1: return name == "LOG10" ? "\\log_10 " : "\\" + LowerCase(name);
     case 2: return "\\mbox{" + Capitalised(name) + "}";
     case -4: {
       const std::size_t underscore = name.find('_');
@@ -148,6 +152,8 @@ std::string BuiltinReplacement(const BuiltinFunctionRec& record) {
       return std::string(1, name[underscore + 1]) + "_" + name[underscore + 2] + " ";
     }
     case 4: return name.size() >= 7 ? name.substr(6, 1) : std::string();
+    // ABS: the preamble's \abs draws the bars.
+    case 3: return "\\" + LowerCase(name);
     default: return {};
   }
 }
@@ -482,7 +488,9 @@ std::string TranslateFunctionNames(const std::string& text, const LatexLineConte
     std::replace(name.begin(), name.end(), '$', LatexProtectedDollar);
     if (FindNoCase(out, name) == std::string::npos) continue;
     const std::string replacement = BuiltinReplacement(FunctionTable[k]);
-    if (!replacement.empty()) RewriteCalls(out, FunctionTable[k].UCName, replacement, context);
+    if (!replacement.empty())
+      RewriteCalls(out, FunctionTable[k].UCName, replacement, context,
+                   FunctionTable[k].TexStyle == 3);
   }
   ReplaceAllText("Converttemp", "ConvertTemp", out);
   for (std::int32_t k = 1;

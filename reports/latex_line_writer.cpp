@@ -162,6 +162,8 @@ std::string LatexTextPipeline(std::string line, const LatexLineContext& context)
   line = ProtectSpecialChars(line, ProtectDirection::Restore);
   line = TranslateSubscripts(line, text);
   line = ReplaceChar(line, LatexTypedBackslash, " \\backslash ");
+  // A typed "~" is the character, not LaTeX's tie.
+  line = ReplaceAll(line, "~", "\\textasciitilde{}");
   return TranslateRingA(line, text);
 }
 

@@ -140,6 +140,11 @@ std::string TranslateSuperscripts(const std::string& text, LatexMode mode, char 
     std::string operand = out.substr(pos + 1, end - pos - 1);
     if (operand.size() >= 2 && operand.front() == '(' && operand.back() == ')')
       operand = operand.substr(1, operand.size() - 2);
+    // A caret of a comment with no exponent after it is the character.
+    if (operand.empty() && mark == '^' && mode == LatexMode::Text) {
+      out.replace(pos, end - pos, "\\textasciicircum{}");
+      continue;
+    }
     const std::string group =
         InTextMode(std::string(1, LatexPlaceholder) + "{" + operand + "}", mode);
     out.replace(pos, end - pos, group);

@@ -57,7 +57,9 @@ void DirectSearch(int n) {
     for (int i = 1; i <= n; ++i) move[i] /= length;
     for (int i = 1; i < n; ++i) directions[i] = directions[i + 1];
     directions[n] = move;
-    // Against the last line step, which LineDirection holds.
+    // The move of the whole pass, length times its unit direction, against
+    // the tolerance: the last line step alone may be tiny far from the minimum.
+    LineDirection = move;
     if (LineConverged(length)) {
       ObjectiveAtPoint(point);
       break;

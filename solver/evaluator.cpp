@@ -72,6 +72,25 @@ Extended NegativeBasePower(Extended base, Extended t) {
   return result;
 }
 
+// A positive base to a whole power, by repeated multiplication (the
+// reciprocal of the product for a negative power), so that 3^2 is exactly 9.
+// False when the power is not whole, is large, or could leave the range of
+// the extended real; exp(t ln base) then takes it, with its overflow test.
+bool PositiveBaseWholePower(Extended base, Extended t, Extended& result) {
+  constexpr Extended LongestProduct = 1000;
+  // Binary exponents within this bound keep the product and its reciprocal
+  // normal numbers.
+  constexpr Extended ExponentRoom = 16000;
+  if (std::fabs(t) > LongestProduct || std::trunc(t) != t) return false;
+  const auto n = static_cast<long>(std::fabs(t));
+  const Extended binaryExponent = std::fabs(static_cast<Extended>(std::ilogb(base))) + 1;
+  if (binaryExponent * static_cast<Extended>(n) > ExponentRoom) return false;
+  Extended product = 1;
+  for (long i = 0; i < n; ++i) product *= base;
+  result = t < 0 ? 1 / product : product;
+  return true;
+}
+
 bool LogicalTrue(Extended operand) { return std::nearbyint(operand) == 1; }
 
 enum class Step { Next, EndAtOnce };
@@ -289,7 +308,8 @@ class CodeWalk {
 
   static Step RaiseReal(Extended base, Extended exponent, Extended& result) {
     if (base > 0) {
-      result = GuardedExp(std::log(base) * exponent);
+      if (!PositiveBaseWholePower(base, exponent, result))
+        result = GuardedExp(std::log(base) * exponent);
     } else if (base < 0) {
       const Extended whole = std::trunc(exponent);
       if (exponent - whole != 0) {

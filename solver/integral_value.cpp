@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"
+#include "core/warning_list.h"
 #include "core/window_table.h"
 #include "solver/builtin_call.h"
 #include "solver/builtin_families.h"
@@ -49,6 +50,18 @@ bool ValueAt(const IntegralTableData& table, const IntegralTableColumn& column, 
   return false;
 }
 
+// The warning that the value of variable varNo is not determined at t,
+// leaving the message arguments as they were.
+std::string NotDeterminedText(std::int32_t varNo, std::int32_t integrationVarNo, Extended t) {
+  const auto kept = ErrorArgs;
+  SetErrorArg(1, MainVariableName(varNo));
+  SetErrorArg(2, MainVariableName(integrationVarNo));
+  SetErrorArg(3, ValueToText(MessageDecForm, t));
+  std::string text = GetMessageText(ErrValueNotDeterminedAt);
+  ErrorArgs = kept;
+  return text;
+}
+
 void IntegralValue(BuiltinCall& call) {
   const Extended t = call.Arg(1);
   const auto varNo = static_cast<std::int32_t>(std::lround(call.Arg(0)));
@@ -66,12 +79,14 @@ void IntegralValue(BuiltinCall& call) {
     return;
   }
   Extended value = 0;
-  if (!ValueAt(*table, *column, t, value)) {
+  const std::int32_t integrationVarNo = table->Columns[0].VarNo;
+  if (ValueAt(*table, *column, t, value)) {
+    // The integral stepping evaluates the call at every step, before the
+    // rows ahead are written: a value found now answers an earlier warning.
+    if (!WarningLines.empty()) WithdrawWarning(NotDeterminedText(varNo, integrationVarNo, t));
+  } else {
     value = 0;
-    SetErrorArg(1, MainVariableName(varNo));
-    SetErrorArg(2, MainVariableName(table->Columns[0].VarNo));
-    SetErrorArg(3, ValueToText(MessageDecForm, t));
-    WindowOf<WarningsWindow>().AddWarning(GetMessageText(ErrValueNotDeterminedAt));
+    WindowOf<WarningsWindow>().AddWarning(NotDeterminedText(varNo, integrationVarNo, t));
   }
   call.Result(2, value);
 }

@@ -6,6 +6,7 @@
 #include "core/error_state.h"
 #include "solver/minmax_objective.h"
 #include "solver/random_values.h"
+#include "solver/search_point.h"
 
 namespace zol {
 
@@ -30,6 +31,48 @@ MinMaxPoint Stretched(Extended alpha, const MinMaxPoint& base, const MinMaxPoint
   for (int j = 1; j <= n; ++j) point[j] = alpha * base[j] - offset[j];
   ClampPoint(point);
   return point;
+}
+
+// Whether the simplex has closed in on its best vertex: the values agree
+// within the tolerance of the best value (absolutely when that is below the
+// tolerance), and every vertex lies within the tolerance of the best
+// vertex's coordinates (a coordinate near zero does not count).
+Extended ValueScale(Extended value, Extended tolerance) {
+  return std::fabs(value) >= tolerance ? std::fabs(value) : 1;
+}
+
+bool SimplexConverged(const Simplex& s, Extended tolerance) {
+  constexpr Extended NearZero = 1E-30L;
+  const Extended scale = ValueScale(s.value[s.lo], tolerance);
+  if (s.value[s.hi] > s.value[s.lo] + tolerance * scale) return false;
+  const MinMaxPoint& lo = s.vertex[s.lo];
+  for (int j = 1; j <= s.n; ++j) {
+    const Extended allowed = std::fabs(tolerance * lo[j]);
+    if (allowed <= NearZero) continue;
+    for (int k = 0; k <= s.n; ++k)
+      if (std::fabs(s.vertex[k][j] - lo[j]) > allowed) return false;
+  }
+  return true;
+}
+
+// A new simplex around the best vertex: each other vertex a step of a
+// twentieth of its variable's range along one axis (of its value, at least
+// 1, without limits), inwards at the upper limit.
+void RestartSimplex(Simplex& s) {
+  const MinMaxPoint best = s.vertex[s.lo];
+  const Extended bestValue = s.value[s.lo];
+  s.vertex[0] = best;
+  s.value[0] = bestValue;
+  for (int k = 1; k <= s.n; ++k) {
+    const VariableRec& v = IndependentVariable(k);
+    const bool limited = std::fabs(v.Lower) < InfinityValue && std::fabs(v.Upper) < InfinityValue;
+    const Extended range = limited ? v.Upper - v.Lower : std::max<Extended>(std::fabs(best[k]), 1);
+    const Extended step = range / 20;
+    s.vertex[k] = best;
+    s.vertex[k][k] = best[k] + step <= v.Upper ? best[k] + step : best[k] - step;
+    s.value[k] = ObjectiveAtPoint(s.vertex[k]);
+  }
+  RankSimplex(s);
 }
 
 }  // namespace
@@ -127,19 +170,31 @@ void NelderMeadSearch(int n) {
   for (int k = 0; k <= n; ++k) s.value[k] = ObjectiveAtPoint(s.vertex[k]);
   RankSimplex(s);
   const Extended tolerance = settings.RelConvTolerance;
-  const Extended scale = std::fabs(s.value[s.hi]) >= tolerance ? std::fabs(s.value[s.hi]) : 1;
   auto calls = [&] { return settings.FunctionCalls; };
-  while (
-      ((s.value[s.hi] > s.value[s.lo] + tolerance * scale && calls() < settings.MaxFunctionCalls) ||
-       calls() < 5 * n) &&
-      !CancelFlag) {
-    if (ErrorState > 0 && !settings.StopOnError) ErrorState = 0;
-    MinMaxPoint centroid{};
-    const MinMaxPoint reflected = ReflectWorst(s, centroid);
-    NelderMeadStep(s, reflected, ObjectiveAtPoint(reflected), centroid);
-    RankSimplex(s);
-    if (ErrorState > 0 && settings.StopOnError) break;
+  bool restarted = false;
+  Extended settledValue = 0;
+  for (;;) {
+    while (((!SimplexConverged(s, tolerance) && calls() < settings.MaxFunctionCalls) ||
+            calls() < 5 * n) &&
+           !CancelFlag) {
+      if (ErrorState > 0 && !settings.StopOnError) ErrorState = 0;
+      MinMaxPoint centroid{};
+      const MinMaxPoint reflected = ReflectWorst(s, centroid);
+      NelderMeadStep(s, reflected, ObjectiveAtPoint(reflected), centroid);
+      RankSimplex(s);
+      if (ErrorState > 0 && settings.StopOnError) break;
+    }
+    if (CancelFlag || ErrorState > 0 || calls() >= settings.MaxFunctionCalls) break;
+    // A simplex pressed flat against the limits closes in on the best point
+    // of a line only: a fresh one around its best vertex must find no better.
+    const Extended best = s.value[s.lo];
+    if (restarted && best >= settledValue - tolerance * ValueScale(settledValue, tolerance)) break;
+    restarted = true;
+    settledValue = best;
+    RestartSimplex(s);
   }
+  // The model holds the best point, not the last trial.
+  SolveAtBestPoint();
 }
 
 }  // namespace zol

@@ -40,9 +40,10 @@ void ShrinkSimplex(Simplex& s);
 void NelderMeadStep(Simplex& s, const MinMaxPoint& reflected, Extended reflectedValue,
                     const MinMaxPoint& centroid);
 
-// Searches until the values of the simplex agree within RelConvTolerance
+// Searches until the values of the simplex agree within RelConvTolerance of
+// the best value and its vertices within RelConvTolerance of the best one,
 // or MaxFunctionCalls is reached, but never before 5n calls.  The model is
-// left at the last trial.
+// then solved once more at the best point.
 void NelderMeadSearch(int n);
 
 }  // namespace zol

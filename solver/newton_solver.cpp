@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <new>
+#include <vector>
 
 #include "core/error_state.h"
 #include "core/global_reset.h"
@@ -78,6 +79,48 @@ void ApplyNewtonStep() {
   if (ErrorState <= 0) PullBackStep();
 }
 
+// The values of the variables of the solver block in rows RowStart..RowStop,
+// by column.
+std::vector<Extended> BlockValues() {
+  const BlockRec& block = *CurrentBlock;
+  std::vector<Extended> values;
+  values.reserve(static_cast<std::size_t>(block.N));
+  for (std::int32_t k = block.RowStart; k <= block.RowStop; ++k) {
+    const std::int32_t varNo = ColumnVariable(k);
+    values.push_back(varNo == 0 ? 0 : block.Variable[varNo]->Value);
+  }
+  return values;
+}
+
+void SetBlockValues(const std::vector<Extended>& values) {
+  BlockRec& block = *CurrentBlock;
+  for (std::int32_t k = block.RowStart; k <= block.RowStop; ++k) {
+    const std::int32_t varNo = ColumnVariable(k);
+    if (varNo != 0)
+      block.Variable[varNo]->Value = values[static_cast<std::size_t>(k - block.RowStart)];
+  }
+}
+
+// The scaling of a final division makes a = b/c vanish wherever c does, so
+// the iterations may walk onto a point where b/c divides by zero.  Solved
+// again from its start values without the scaling, the block has no such
+// pull.  A division by zero at the start values stays: it has no other cause.
+// True when it solved the block again.
+bool RetryDivisionByZero(std::int32_t b, const std::vector<Extended>& startValues) {
+  if (ErrorState != ErrDivisionByZero || FormatInfo.DontEnhanceConvergence ||
+      CurrentBlock->Iteration == 0) {
+    return false;
+  }
+  ErrorState = 0;
+  ErrorHelpContext = 0;
+  SetBlockValues(startValues);
+  ActiveWork().thrown = false;
+  FormatInfo.DontEnhanceConvergence = true;
+  SolveBlock(b);
+  FormatInfo.DontEnhanceConvergence = false;
+  return true;
+}
+
 }  // namespace
 
 void SolveBlock(std::int32_t b) {
@@ -143,9 +186,11 @@ void SolveBlockRange(std::int32_t first, std::int32_t last) {
     if (i < first || i > last) continue;
     // Values thrown far stay under suspicion through the retry below.
     ActiveWork().thrown = false;
+    const std::vector<Extended> startValues = BlockValues();
     SolveBlock(i);
+    const bool retried = RetryDivisionByZero(i, startValues);
     // Without the scaling of a final division the block may still converge.
-    if (ErrorState == ErrBlockNotConverged && !FormatInfo.DontEnhanceConvergence) {
+    if (!retried && ErrorState == ErrBlockNotConverged && !FormatInfo.DontEnhanceConvergence) {
       FormatInfo.DontEnhanceConvergence = true;
       ErrorState = 0;
       SolveBlock(i);

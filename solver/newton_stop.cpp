@@ -25,6 +25,17 @@ std::string NumberText(Extended value) { return ValueToText(MessageDecForm, valu
 
 void AddWarning(int number) { WindowOf<WarningsWindow>().AddWarning(GetMessageText(number)); }
 
+// The integration that steps solver block b: of the records whose blocks
+// take b in, the innermost, which comes last in the stepping order.
+const IntegralInfoRec* SteppingRecord(const BlockRec& block, std::int32_t b) {
+  const IntegralInfoRec* found = nullptr;
+  for (int k = 1; k <= block.NEqnIntegralVars && k <= MaxIntegrals; ++k) {
+    const IntegralInfoRec& record = block.IntegralInfo[k];
+    if (record.FirstIntBlock <= b && b <= record.LastIntBlock) found = &record;
+  }
+  return found;
+}
+
 }  // namespace
 
 bool BlockHasConverged() {
@@ -78,9 +89,10 @@ void WarnAboutTinyChange() {
     return;
   }
   // The first step of an integration changes its integrals by next to nothing.
-  if (block.NEqnIntegralVars > 0) {
-    const IntegralInfoRec& first = block.IntegralInfo[1];
-    if (first.IntCurrent <= first.IntStart + first.IntStep) return;
+  const IntegralInfoRec* stepping = SteppingRecord(block, block.Block);
+  if (stepping &&
+      std::fabs(stepping->IntCurrent - stepping->IntStart) <= std::fabs(stepping->IntStep)) {
+    return;
   }
   if (block.MaxChangeVarNo == 0) {
     SetErrorArg(1, std::to_string(block.Block));

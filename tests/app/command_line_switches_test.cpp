@@ -63,9 +63,10 @@ TEST(GetDistributableFileIndex, ReadsTheModelNumber) {
     EXPECT_EQ(GetDistributableFileIndex(args), index) << args[0];
 }
 
-TEST(SkipsMultipleCopyCheck, FindsMultInAnyCaseInsideAnyParameter) {
+TEST(SkipsMultipleCopyCheck, FindsTheOptionInAnyCaseButNotInAFileName) {
   EXPECT_TRUE(SkipsMultipleCopyCheck({"a.zol", "/Mult"}));
-  EXPECT_TRUE(SkipsMultipleCopyCheck({"x/multiple"}));
+  EXPECT_TRUE(SkipsMultipleCopyCheck({"a.zol /MULT"}));
+  EXPECT_FALSE(SkipsMultipleCopyCheck({"/home/me/multiphase.zol"}));
   EXPECT_FALSE(SkipsMultipleCopyCheck({"a.zol", "/mul"}));
 }
 

@@ -148,8 +148,9 @@ TEST(ArraysTables, SolvedModelLeavesItsValues) {
   const TDataLink& y = *Arrays().theDataLink(2);
   EXPECT_EQ(std::vector<Extended>(x.Data.begin() + 1, x.Data.begin() + 4),
             (std::vector<Extended>{1, 5, 2}));
-  EXPECT_EQ(std::vector<Extended>(y.Data.begin() + 1, y.Data.begin() + 4),
-            (std::vector<Extended>{UnsetValue, 25, UnsetValue}));
+  EXPECT_EQ(y.Data[1], UnsetValue);
+  EXPECT_NEAR(y.Data[2], 25, 1E-15L);  // a power: its last bits vary between processors
+  EXPECT_EQ(y.Data[3], UnsetValue);
 }
 
 }  // namespace

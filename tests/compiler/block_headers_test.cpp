@@ -9,6 +9,7 @@
 
 #include "compiler/compile_state.h"
 #include "core/error_state.h"
+#include "core/global_reset.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/program_flags.h"
@@ -118,6 +119,20 @@ TEST(BlockHeader, ErrorsOfHeadersAndEnd) {
       EXPECT_EQ(GetMessageText(ErrorState), c.message) << c.lines[0];
     }
     EXPECT_EQ(CurrentModuleTag, 0) << c.lines[0];
+  }
+}
+
+TEST(BlockHeader, ANameDefinedTwiceIsRefusedOnTheFirstCompile) {
+  const std::vector<std::string> headers[] = {
+      {"MODULE M(a : b)", "MODULE M(a : b)"},
+      {"SUBPROGRAM M(a : b)", "SUBPROGRAM m(a : b)"},
+      {"MODULE M(a : b)", "SUBPROGRAM M(a : b)"},
+  };
+  for (const std::vector<std::string>& pair : headers) {
+    ResetAllGlobalState();
+    test::CheckLines({pair[0], "b = a", "END", pair[1], "b = 2*a", "END", "CALL M(1 : z)"});
+    EXPECT_EQ(ErrorState, ErrModuleExists) << pair[1];
+    EXPECT_EQ(SetUpLineNo, 4) << pair[1];
   }
 }
 

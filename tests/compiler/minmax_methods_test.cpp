@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/error_state.h"
@@ -182,10 +183,34 @@ TEST(MinMaxMethods, NelderMeadWithTwentyVariablesStopsAtTheCallLimitWithoutAskin
   EXPECT_EQ(0, ErrorState);
   EXPECT_TRUE(test::FakeUI().alerts.empty());
   EXPECT_GE(MinMaxSettings.FunctionCalls, 400);
-  // A shrink, the costliest step, makes 22 calls.
-  EXPECT_LE(MinMaxSettings.FunctionCalls, 400 + 22);
-  // The model is left at the last trial, the objective at the best value.
+  // A shrink, the costliest step, makes 22 calls; the best point is solved
+  // once more at the end.
+  EXPECT_LE(MinMaxSettings.FunctionCalls, 400 + 22 + 1);
   EXPECT_EQ(BestValue, test::MainValue("f"));
+}
+
+TEST(MinMaxMethods, NelderMeadEndsAtTheMinimumFromEverySimplex) {
+  const std::string tilted = "f = 5 + (x-3)^2 + 10*(y-2)^2 + (x-3)*(y-2)";
+  for (int seed = 1; seed <= 16; ++seed) {
+    for (const auto& [x0, y0] : {std::pair{1, 1}, std::pair{6, 7}}) {
+      ResetMinMaxSettings();
+      SetRandomSeed(seed);
+      Optimise({tilted}, {{"x", 0, 10, x0}, {"y", 0, 10, y0}}, NelderMeadMethod);
+      const std::string label = "seed " + std::to_string(seed) + " from " + std::to_string(x0) +
+                                ", " + std::to_string(y0);
+      ASSERT_EQ(0, ErrorState) << label << ": " << ErrorMessageText;
+      const Extended x = test::MainValue("x"), y = test::MainValue("y");
+      // Four significant digits show 3, 2 and 5.
+      EXPECT_NEAR(3, x, 3E-4L) << label;
+      EXPECT_NEAR(2, y, 2E-4L) << label;
+      EXPECT_NEAR(5, test::MainValue("f"), 5E-4L) << label;
+      // One state: the objective is the model's f at the independent values.
+      const Extended f = 5 + (x - 3) * (x - 3) + 10 * (y - 2) * (y - 2) + (x - 3) * (y - 2);
+      EXPECT_NEAR(f, test::MainValue("f"), 1E-17L) << label;
+      EXPECT_EQ(BestPoint[1], x) << label;
+      EXPECT_EQ(BestPoint[2], y) << label;
+    }
+  }
 }
 
 TEST(MinMaxMethods, MaximisingKeepsTheObjectivesSign) {
@@ -231,8 +256,9 @@ TEST(MinMaxMethods, GeneticSizesElitismAndFailedTrials) {
 }
 
 TEST(MinMaxMethods, FailedTrialsArePenalisedAndTheModelHoldsTheBestPoint) {
-  // Trials with x below 0.5 fail; the minimum lies beyond them.
-  const std::vector<std::string> model = {"f = (x-0.8)^2 + (y-0.5)^2", "g = sqrt(x - 0.5)"};
+  // Trials with x below 0.5 fail; the minimum lies beyond them.  Its value
+  // is not 0, which would make the penalty of a failed trial as good as it.
+  const std::vector<std::string> model = {"f = 1 + (x-0.8)^2 + (y-0.5)^2", "g = sqrt(x - 0.5)"};
   for (SmallInt method : {GoldenSectionMethod, QuadraticMethod, GeneticMethod, NelderMeadMethod}) {
     ResetMinMaxSettings();
     SetRandomSeed(4);
@@ -243,12 +269,8 @@ TEST(MinMaxMethods, FailedTrialsArePenalisedAndTheModelHoldsTheBestPoint) {
     EXPECT_TRUE(test::FakeUI().alerts.empty()) << method;
     EXPECT_NEAR(0.8L, test::MainValue("x"), 2E-2L) << method;
     EXPECT_NEAR(0.5L, test::MainValue("y"), 2E-2L) << method;
-    if (method == NelderMeadMethod) {
-      EXPECT_EQ(BestValue, test::MainValue("f"));
-    } else {
-      EXPECT_EQ(BestPoint[1], test::MainValue("x")) << method;
-      EXPECT_EQ(BestPoint[2], test::MainValue("y")) << method;
-    }
+    EXPECT_EQ(BestPoint[1], test::MainValue("x")) << method;
+    EXPECT_EQ(BestPoint[2], test::MainValue("y")) << method;
   }
 }
 

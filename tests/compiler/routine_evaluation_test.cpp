@@ -191,8 +191,9 @@ TEST(RoutineEvaluation, ARoutineThatWarnedIsNeverTakenFromTheCache) {
       CompiledEquations({"FUNCTION f(x)", "w := warning('note')", "f := x^2", "END", "y = f(a)"})
           .at(0);
   SetMain("a", 2);
-  EXPECT_EQ(RightSide(call), 4);
-  EXPECT_EQ(RightSide(call), 4);
+  // A power: its last bits vary between processors.
+  EXPECT_NEAR(RightSide(call), 4, 1E-15L);
+  EXPECT_NEAR(RightSide(call), 4, 1E-15L);
   EXPECT_EQ(Routine("f").NCalls, 2);
   EXPECT_EQ(warnings.lines, (std::vector<std::string>{"note", "note"}));
 }
@@ -207,7 +208,7 @@ TEST(RoutineEvaluation, InputsThatWarnedWarnAgainAfterAQuietRun) {
                           .at(0);
   for (const int a : {2, 0, 2}) {
     SetMain("a", a);
-    EXPECT_EQ(RightSide(call), a * a);
+    EXPECT_NEAR(RightSide(call), a * a, 1E-15L);
   }
   EXPECT_EQ(Routine("f").NCalls, 3);
   EXPECT_EQ(warnings.lines, (std::vector<std::string>{"big", "big"}));

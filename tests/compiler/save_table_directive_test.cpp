@@ -77,6 +77,10 @@ TEST_F(SaveTableTest, ArgumentsGiveTheTableKindOptionsAndFile) {
       {"Table1 data", 1, LookupKind, "data", "E", ""},
       {"Lookup 'c:/Tab.txt'", 2, LookupKind, "'c:/Tab.txt'", "", ""},
       {"Lookup 'x.txt' /t,/n", 2, LookupKind, "'x.txt' ,", "NT", ""},
+      // An absolute name keeps its "/t", "/e", "/a" ...: only options standing alone count.
+      {"Lookup /tmp/k_copy.csv", 2, LookupKind, "/tmp/k_copy.csv", "", ""},
+      {"Table1 /tmp/k_copy.csv /t", 1, LookupKind, "/tmp/k_copy.csv", "ET", ""},
+      {"ARRAYS /e/n/a/q/f/t.csv /Fast", 2, ArraysKind, "/e/n/a/q/f/t.csv /Fast", "", ""},
       {"Lookup 'x.txt' ,/N /F", 2, LookupKind, "'x.txt' ,", "NF", ""},
       {"'Lookup 'x.txt'", 2, LookupKind, "x.txt'", "", ""},
       {"'Lookup x.txt", 2, 0, "", "", "A quote character is missing."},

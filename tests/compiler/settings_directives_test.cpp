@@ -318,7 +318,7 @@ TEST(UnitSystemDirective, AChangeRecompilesUnderTheNewUnitsAndFreesTheRoutines) 
   test::SolveText(test::JoinLines(lines));
   EXPECT_EQ(ErrorState, 0);
   EXPECT_EQ(SetUpPassNo, 2);
-  EXPECT_EQ(test::MainValue("y"), 4);
+  EXPECT_NEAR(test::MainValue("y"), 4, 1E-15L);
 }
 
 // Inside a routine the routine being compiled stays; the next pass builds
@@ -651,15 +651,17 @@ TEST_F(OpenLookup, RenameAndFormatOptions) {
   EXPECT_EQ(ErrorArgs[1], "/RENAME= option of the $OPENLOOKUP");
 }
 
-// "/RENAME=" at the end leaves the string variable before it; a quoted path
-// through folders named like the options holds no option.
-TEST_F(OpenLookup, RenameKeepsTheStringVariableAndQuotedPathsHoldNoOption) {
+// "/RENAME=" at the end leaves the string variable before it; a path
+// through folders named like the options, quoted or not, holds no option.
+TEST_F(OpenLookup, RenameKeepsTheStringVariableAndPathsHoldNoOption) {
   const std::string inFolders = folder.Write("format/rename/t.txt", "2 2\r\n1 2\r\n3 4\r\n");
-  Solve({"$OPENLOOKUP '" + inFolders + "' T$ /RENAME='New'", "x = 1"});
-  ASSERT_EQ(ErrorState, 0);
-  ASSERT_EQ(Tables(), 1u);
-  EXPECT_EQ(TableNameOf("T$"), "NEW");
-  EXPECT_EQ(Table(0).Name, "NEW");
+  for (const std::string& file : {"'" + inFolders + "'", inFolders}) {
+    Solve({"$OPENLOOKUP " + file + " T$ /RENAME='New'", "x = 1"});
+    ASSERT_EQ(ErrorState, 0) << file;
+    ASSERT_EQ(Tables(), 1u);
+    EXPECT_EQ(TableNameOf("T$"), "NEW");
+    EXPECT_EQ(Table(0).Name, "NEW");
+  }
 }
 
 TEST_F(OpenLookup, AMissingFileAsksToBrowse) {

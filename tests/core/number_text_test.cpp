@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -96,6 +97,25 @@ TEST(ValueToText, ThousandsSeparatorsAndDecimalComma) {
       {{FixedDecimal, 2}, 1234567.891L, "1.234.567,89"},
       {{Auto, 4}, 12.345678L, "12,35"},
   });
+}
+
+TEST(RoundTripText, EveryDigitThatReadsBackAsTheSameValue) {
+  for (const Extended value : {0.1L, 1 / 3.0L, -2.0L / 7, 1.505E24L, 6.02E-23L, 1E-4000L, 1E3000L,
+                               std::nextafter(1.0L, 2.0L)}) {
+    const std::string text = RoundTripText({Auto, 4}, value);
+    EXPECT_EQ(std::strtold(text.c_str(), nullptr), value) << text;
+    EXPECT_EQ(RoundTripText({FixedDecimal, 2}, value), text);
+  }
+  EXPECT_EQ(RoundTripText({Auto, 4}, 2), "2");
+  EXPECT_EQ(RoundTripText({Auto, 4}, 0.1L), "0.1");
+  EXPECT_EQ(RoundTripText({Auto, 4}, 1E-1000L), "1e-1000");  // shown as 0
+  // Markers, strings and times keep the texts of the display.
+  EXPECT_EQ(RoundTripText({Auto, 4}, LocalUnsetValue), "not defined");
+  EXPECT_EQ(RoundTripText({Auto, 4}, UnsetValue), "infinity");
+  EXPECT_EQ(RoundTripText({Auto, 4}, -InfinityValue), "-infinity");
+  EXPECT_EQ(RoundTripText({Auto, 4}, std::numeric_limits<Extended>::quiet_NaN()), "???");
+  EXPECT_EQ(RoundTripText({StrVar, 0}, InternString("steam")), "steam");
+  EXPECT_EQ(RoundTripText({TimeForm, 1}, 1.0833333333L), "1:05");
 }
 
 TEST(FormatDecForm, StringVariablesShowTheirPoolText) {

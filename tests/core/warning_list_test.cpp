@@ -75,6 +75,18 @@ TEST_F(WarningListTest, ReplacesRepeatsAndKeepsRuns) {
   EXPECT_TRUE(WarningsExist);
 }
 
+TEST_F(WarningListTest, WithdrawnWarningsLeaveTheList) {
+  // The line is found as AddWarning wrote it, with its run.
+  Raise({"w", 1, 2, "", 0});
+  Raise({"v", 2, 2, "", 0});
+  TableRunNumber = 2;
+  WithdrawWarning("w");
+  TableRunNumber = 0;
+  EXPECT_EQ(std::vector<std::string>{"Run 2: v"}, WarningLines);
+  EXPECT_EQ(1u, WarningEqnList.size());
+  EXPECT_EQ(1, WarningCount);
+}
+
 TEST_F(WarningListTest, StopsAfterAThousandLines) {
   for (int n = 0; n < 1005; ++n) AddWarning("w" + std::to_string(n));
   ASSERT_EQ(1001u, WarningLines.size());

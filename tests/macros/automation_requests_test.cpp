@@ -21,6 +21,8 @@ class AutomationRequests : public ::testing::Test {
     folder.Write("pipe.txt", "D = 0.1\r\nQ = 2*D\r\n");
     folder.Write("bad.txt", "0 = x^2 + 1\r\n");
     folder.Write("tank.emf", "LOG 'played'\n");
+    folder.Write("quits.emf", "OPEN pipe.txt\nSOLVE\nQUIT\nLOG 'never'\n");
+    folder.Write("fails.emf", "OPEN pipe.txt\nNOSUCH\nQUIT\n");
     CurrentFolder = folder.Text();
   }
   std::string Path(const std::string& name) { return PathText(folder.Path() / name); }
@@ -45,6 +47,9 @@ TEST_F(AutomationRequests, RequestsAndTheirReplies) {
       {"solve", "CalcsDone"},
       {"RUN nofile.txt", "Error\tFile nofile.txt was not found."},
       {"PLAY nofile.emf", "Error\tnofile.emf was not found."},
+      // QUIT ends a macro well; an error before it is the macro's reply.
+      {"PLAY quits.emf", "CalcsDone"},
+      {"PLAY fails.emf", "Error\tUnrecognized command: NOSUCH."},
       {"FOO bar", "Error\tUnrecognized command: FOO."},
       {"[IF 1 > 0 THEN SOLVE]", "Error\tIF, GOTO and REPEAT need a macro file; use PLAY."},
       {"[REPEAT]", "Error\tIF, GOTO and REPEAT need a macro file; use PLAY."},

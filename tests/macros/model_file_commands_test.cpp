@@ -178,11 +178,11 @@ TEST_F(ModelFileCommands, SaveWritesTheModelUnderTheNameTyped) {
 }
 
 TEST_F(ModelFileCommands, QuitEndsTheRunUnlessTheMacroWindowRuns) {
+  // A run ended by QUIT ended well: no error, no error line.
   test::MacroRun run = Run("QUIT\nLOG 'never'\n");
-  EXPECT_EQ(ErrorState, ErrUserCancelled);
+  EXPECT_EQ(ErrorState, 0);
   EXPECT_TRUE(MacroQuitRequested);
-  EXPECT_EQ(run.Body()[0], "Quitting");
-  EXPECT_EQ(std::count(run.log.begin(), run.log.end(), "never"), 0);
+  EXPECT_EQ(run.Body(), std::vector<std::string>{"Quitting"});
 
   // From the Macro window QUIT only logs: the program and the run go on.
   ErrorState = 0;
@@ -238,9 +238,13 @@ TEST_F(ModelFileCommands, SaveCommandsPassTheirOptions) {
     const char* line;
     int kind;
     TableSaveOptions want;  // counted, names, transpose, append
+    const char* file = "";  // checked when not empty
   };
   const Case cases[] = {
       {"SAVETABLE 'T' t.csv /N /E /T /A", ParametricKind, {false, false, true, true}},
+      // Options stand alone, before or after the names; letters in a path are no option.
+      {"SAVEARR /A 'A' /tmp/e/n/t.txt", ArraysKind, {false, false, false, true}, "/tmp/e/n/t.txt"},
+      {"SAVEINT ./Table.txt", IntegralKind, {}, "./Table.txt"},
       {"SAVELOOK 'L' t.LKT /N /E /T /A", LookupKind, {}},
       {"SAVELOOK 'L' t.txt /E /T", LookupKind, {true, false, false, false}},
       {"SAVELOOK 'L' t.txt /N /T", LookupKind, {false, true, true, false}},
@@ -259,6 +263,7 @@ TEST_F(ModelFileCommands, SaveCommandsPassTheirOptions) {
     EXPECT_EQ(std::tuple(o.counted, o.names, o.transpose, o.append),
               std::tuple(c.want.counted, c.want.names, c.want.transpose, c.want.append))
         << c.line;
+    if (*c.file) EXPECT_EQ(Probe.file, c.file);
   }
   TableWindows[ArraysKind] = nullptr;
   WindowTable[ArraysTableSlot] = nullptr;

@@ -9,10 +9,20 @@
 # NAME.args, when present, holds the switches (default: /SOLVE).
 # A macro file (NAME.emf) runs in a folder of its own, without switches by
 # default; its macro log follows under "--- ZOLMacro.log", the dates of its
-# start and stop lines masked.
+# start and stop lines masked.  A report run (/LATEX or /PDF in NAME.args)
+# runs in a folder of its own too.  The files such a run writes follow, each
+# under its name, with that folder shown as RUNDIR.
+# NAME.tol, when present, holds on its first line a relative tolerance and
+# optionally an absolute one: the Solution then shows every digit of the
+# 80-bit values (ZOL_FULL_DIGITS), and each number of the output must lie
+# within the tolerance of the expected one (compare_numbers.awk).
+# NAME.mask, when present, says why the case's solve does not converge: the
+# values of its diverging Newton run are masked (mask_output.awk).  The
+# compilation time is masked in every case.
 # ZOL_UPDATE_MODELS=1 writes NAME.expected from the run instead of comparing;
 # check new values against an independent computation before committing them.
 set -u
+here=$(dirname "$(realpath "$0")")
 zol=$(realpath "$1")
 model=$(realpath "$2")
 dir=$(dirname "$model")
@@ -23,11 +33,14 @@ macro=0
 args=/SOLVE
 [ $macro = 1 ] && args=
 [ -f "$dir/$name.args" ] && args=$(cat "$dir/$name.args")
+isolated=$macro
+case " $args " in *" /LATEX "* | *" /PDF "*) isolated=1 ;; esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rundir=$dir
-if [ $macro = 1 ]; then
-  # The macro writes its log beside itself: never into the corpus.
+if [ $isolated = 1 ]; then
+  # The macro writes its log beside itself, a report its ".tex": never into
+  # the corpus.
   rundir=$work/run
   mkdir "$rundir"
   cp "$model" "$rundir/"
@@ -39,28 +52,36 @@ fi
 # shellcheck disable=SC2086
 # An empty configuration folder: the factory defaults beside the program apply.
 mkdir "$work/config"
-(cd "$rundir" && XDG_CONFIG_HOME="$work/config" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= timeout 120 "$zol" "$file" $args \
-  > "$work/out" 2> "$work/err" < /dev/null)
+full_digits=
+[ -f "$dir/$name.tol" ] && full_digits=1
+(cd "$rundir" && XDG_CONFIG_HOME="$work/config" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= ZOL_FULL_DIGITS=$full_digits \
+  timeout 600 "$zol" "$file" $args > "$work/out" 2> "$work/err" < /dev/null)
 rc=$?
+masked() {
+  if [ $isolated = 1 ]; then sed -e "s|$rundir|RUNDIR|g" "$1"; else cat "$1"; fi
+}
 {
   echo "exit $rc"
   echo "--- stdout"
-  cat "$work/out"
+  masked "$work/out"
   echo "--- stderr"
-  cat "$work/err"
+  masked "$work/err"
   if [ $macro = 1 ]; then
     echo "--- ZOLMacro.log"
     sed -e 's/^\(Starting execution of .* at: \).*$/\1DATE/' -e 's/^Stopping at: .*$/Stopping at: DATE/' \
       -e "s|$rundir|RUNDIR|g" "$rundir/ZOLMacro.log"
-    # Files the macro wrote, each under its name.
+  fi
+  if [ $isolated = 1 ]; then
+    # Files the run wrote, each under its name.
     for written in "$rundir"/*; do
       case $(basename "$written") in "$file" | ZOLMacro.log) continue ;; esac
       [ -d "$dir/$name.files" ] && [ -e "$dir/$name.files/$(basename "$written")" ] && continue
       echo "--- $(basename "$written")"
-      cat "$written"
+      masked "$written"
     done
   fi
-} > "$work/actual"
+} | awk -v diverging="$([ -f "$dir/$name.mask" ] && echo 1 || echo 0)" \
+  -f "$here/mask_output.awk" > "$work/actual"
 
 if [ "${ZOL_UPDATE_MODELS:-0}" = 1 ]; then
   cp "$work/actual" "$dir/$name.expected"
@@ -71,6 +92,13 @@ if [ ! -f "$dir/$name.expected" ]; then
   cat "$work/actual"
   exit 1
 fi
-if ! diff -u "$dir/$name.expected" "$work/actual"; then
+if [ -n "$full_digits" ]; then
+  read -r rel abs < "$dir/$name.tol"
+  if ! awk -v rel="$rel" -v abs="${abs:-0}" -f "$here/compare_numbers.awk" \
+    "$dir/$name.expected" "$work/actual"; then
+    diff -u "$dir/$name.expected" "$work/actual"
+    exit 1
+  fi
+elif ! diff -u "$dir/$name.expected" "$work/actual"; then
   exit 1
 fi

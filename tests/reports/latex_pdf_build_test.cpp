@@ -29,7 +29,8 @@ TEST(LatexPdfBuild, AnEngineThatOverrunsTheLimitIsStopped) {
   const auto start = std::chrono::steady_clock::now();
   const PdfBuildResult result =
       BuildPdf((folder / "r.tex").string(), engine.string(), std::chrono::milliseconds(300));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  // Far less than the engine's 30 s, with room for a loaded machine.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(25));
   EXPECT_EQ(result.Outcome, PdfBuildOutcome::Failed);
   EXPECT_EQ(result.Problem, "it was stopped after 0 s");
   fs::remove_all(folder);

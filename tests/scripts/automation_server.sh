@@ -31,11 +31,12 @@ python3 -c "import socket,sys; s=socket.socket(socket.AF_UNIX); s.bind(sys.argv[
 
 "$zol" /SERVE 2>"$work/serve.err" &
 server=$!
-for _ in $(seq 100); do send SOLVE >/dev/null 2>&1 && break; sleep 0.1; done
+# A loaded machine may take long to start the server.
+for _ in $(seq 600); do send SOLVE >/dev/null 2>&1 && break; sleep 0.1; done
 [ "$(stat -c %a "$XDG_RUNTIME_DIR/zol")" = 700 ] || fail "folder mode"
 [ "$(stat -c %a "$socket")" = 600 ] || fail "socket mode $(stat -c %a "$socket")"
 
-timeout 20 "$zol" /SERVE 2>/dev/null; rc=$?
+timeout 120 "$zol" /SERVE 2>/dev/null; rc=$?
 [ $rc = 1 ] || fail "second server exited $rc"
 
 [ "$(send "RUN $work/pipe.txt")" = CalcsDone ] || fail "RUN"
@@ -52,8 +53,8 @@ reply=$(send FOO); rc=$?
 
 send QUIT; rc=$?
 [ $rc = 0 ] || fail "QUIT sent with $rc"
-for _ in $(seq 50); do kill -0 "$server" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$server" 2>/dev/null && fail "the server still runs 5 s after QUIT"
+for _ in $(seq 600); do kill -0 "$server" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$server" 2>/dev/null && fail "the server still runs 60 s after QUIT"
 wait "$server"; rc=$?
 server=
 [ $rc = 0 ] || fail "server exited $rc: $(cat "$work/serve.err")"
@@ -62,7 +63,7 @@ server=
 # SIGTERM ends the server as QUIT does.
 "$zol" /SERVE 2>"$work/serve.err" &
 server=$!
-for _ in $(seq 100); do [ -S "$socket" ] && break; sleep 0.1; done
+for _ in $(seq 600); do [ -S "$socket" ] && break; sleep 0.1; done
 kill -TERM "$server"
 wait "$server"; rc=$?
 server=

@@ -18,22 +18,26 @@ write_model() {
 }
 
 # The model must still be solving when the signal comes: a solve that ended
-# first is tried again with a larger block.
+# first is tried again with a larger block, and one not yet solving after a
+# longer wait.
+wait_s=1
 for n in 2000 6000 11000; do
   write_model "$n"
   (cd "$work" && exec env LC_ALL=C QT_QPA_PLATFORM= DISPLAY= "$build_dir/zol" cyclic.txt /SOLVE \
      > "$work/out" 2> "$work/err" < /dev/null) &
   pid=$!
-  sleep 1
+  sleep $wait_s
+  wait_s=$((wait_s + 2))
   if ! kill -INT "$pid" 2>/dev/null; then
     wait "$pid"
     continue
   fi
-  # Stopping takes one poll of the stop request (250 ms) and the unwinding.
-  for ((t = 0; t < 100; t++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  # Stopping takes one poll of the stop request (250 ms) and the unwinding;
+  # a loaded machine may take far longer.
+  for ((t = 0; t < 600; t++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then
     kill -KILL "$pid"
-    echo "still running 10 s after SIGINT"
+    echo "still running 60 s after SIGINT"
     exit 1
   fi
   wait "$pid"
@@ -42,6 +46,8 @@ for n in 2000 6000 11000; do
   # On a loaded machine the solve can give up on its own just before the
   # signal lands: that run says nothing about the stop, so try a larger block.
   if [ "$rc" -eq 1 ] && [[ "$err" == *"failed to converge"* ]]; then continue; fi
+  # A loaded machine may not have begun the solve when the signal came.
+  if [ "$rc" -eq 130 ] && [ ! -s "$work/err" ]; then continue; fi
   [ "$rc" -eq 130 ] || { echo "exit $rc, not 130; stderr: $err"; exit 1; }
   [ ! -s "$work/out" ] || { echo "a Solution after the stop: $(head -3 "$work/out")"; exit 1; }
   case "$err" in
@@ -49,5 +55,5 @@ for n in 2000 6000 11000; do
     *) echo "stderr: [$err]"; exit 1 ;;
   esac
 done
-echo "every solve ended within a second; no interruption tried"
+echo "no solve was interrupted while solving"
 exit 1

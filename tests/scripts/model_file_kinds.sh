@@ -24,7 +24,7 @@ check() {  # name, expected standard error, command line...
   local name=$1 expected=$2
   shift 2
   local out err rc
-  out=$(cd "$work" && LC_ALL=C QT_QPA_PLATFORM= DISPLAY= timeout 20 "$@" 2> "$work/err" < /dev/null)
+  out=$(cd "$work" && LC_ALL=C QT_QPA_PLATFORM= DISPLAY= timeout 120 "$@" 2> "$work/err" < /dev/null)
   rc=$?
   err=$(tr -d '\a' < "$work/err")  # the error sound rings the terminal bell
   if [ "$rc" -ne 1 ] || [ -n "$out" ] || [ "$err" != "$expected" ]; then

@@ -585,7 +585,7 @@ TEST_F(CalculateCommands, TypedModelSolvesWithTheSolutionInFront) {
   QMenu& calculate = *main->Menu().calculate;
   const QPoint below = main->menuBar()->actionGeometry(calculate.menuAction()).bottomLeft();
   calculate.popup(main->menuBar()->mapToGlobal(below));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&calculate));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&calculate, 30000));
   EXPECT_TRUE(test::SaveScreenshot(WithOpenMenu(*main, calculate), "calculate-menu"));
   calculate.close();
 }

@@ -130,7 +130,7 @@ TEST_F(MultipleCopies, TickedBoxWritesTheMarkerOnlyWhereSettingsMayBeWritten) {
 TEST_F(MultipleCopies, MultSwitchOrAltSkipsTheCheck) {
   OtherCopy other({"1"});
   test::ModalAnswerer answerer(Answer(false, false));
-  EXPECT_TRUE(CheckMultipleCopies({"model.txt", "x/MuLtiple"}));
+  EXPECT_TRUE(CheckMultipleCopies({"model.txt", "/MuLt"}));
   EXPECT_EQ(InstanceName, "ZOL");
   test::FakeUI().altDown = true;
   EXPECT_TRUE(CheckMultipleCopies({}));

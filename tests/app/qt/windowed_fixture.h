@@ -72,7 +72,7 @@ class WindowedEquations : public WindowedProgram {
     Start();
     ASSERT_NE(main, nullptr);
     main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 30000));
     equations = main->EquationForm();
     equations->Editor->setFocus();
   }

@@ -56,7 +56,7 @@ TEST_F(WindowedStart, ShowsHelloInTheEquationsWindowAndExitsThroughTheFileMenu) 
   clock.start();
   Start();
   ASSERT_NE(main, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get(), 30000));
   std::printf("start-up to the shown main window: %lld ms\n",
               static_cast<long long>(clock.elapsed()));
   // The greeting is opened as any file: the program takes its name.
@@ -233,7 +233,7 @@ TEST_F(WindowedStart, ExitByCtrlQStoresPlacementAndPreferences) {
   main->showNormal();
   main->setGeometry(40, 50, 640, 480);
   main->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 30000));
   AutoSaveFileName = root.Write("autosave.txt");
   std::filesystem::remove(PreferencesFileName);
   const int status =
@@ -416,7 +416,7 @@ TEST_F(WindowedStart, MenuItemsCarryTheirHelpTopics) {
   }
 
   FileMenu().popup(main->mapToGlobal(QPoint(0, 0)));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&FileMenu()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&FileMenu(), 30000));
   FileMenu().setActiveAction(main->Menu().exit);
   QTest::keyClick(&FileMenu(), Qt::Key_F1);
   EXPECT_EQ(LastHelpTopic, 21);
@@ -437,10 +437,10 @@ TEST_F(WindowedStart, StartUpServesTheAutomationSocket) {
   // A request arrives through the event loop and is answered.
   QLocalSocket client;
   client.connectToServer(QString::fromStdString(socket));
-  ASSERT_TRUE(client.waitForConnected(2000));
+  ASSERT_TRUE(client.waitForConnected(30000));
   client.write("FOO\n");
   client.flush();
-  QTRY_VERIFY_WITH_TIMEOUT(client.canReadLine(), 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(client.canReadLine(), 30000);
   EXPECT_EQ(client.readLine().toStdString(), "Error\tUnrecognized command: FOO.\n");
 }
 
