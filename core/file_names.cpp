@@ -78,6 +78,13 @@ fs::path ResolveFilePath(const std::string& name) {
   return resolved;
 }
 
+fs::path ExactFilePath(const std::string& name) {
+  const fs::path spelled(Cp1252ToUtf8(ForwardSlashes(name)));
+  const std::string folder = FolderPart(name);
+  if (!folder.empty()) return ResolveFilePath(folder) / spelled.filename();
+  return spelled.is_relative() ? BaseFolder() / spelled : spelled;
+}
+
 bool FileExistsAnyCase(const std::string& name) {
   if (name.empty()) return false;
   std::error_code ec;

@@ -15,6 +15,11 @@ namespace zol {
 // is kept as spelled.
 std::filesystem::path ResolveFilePath(const std::string& name);
 
+// The path a command that writes or deletes uses: its folders found as
+// ResolveFilePath finds them, the file itself only as spelled, so a
+// namesake in another letter case is never replaced or deleted.
+std::filesystem::path ExactFilePath(const std::string& name);
+
 // True when name resolves to an existing file that is not a folder.
 bool FileExistsAnyCase(const std::string& name);
 // True when name resolves to an existing folder.

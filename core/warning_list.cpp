@@ -8,6 +8,7 @@
 #include "core/macro_log.h"
 #include "core/model.h"
 #include "core/program_flags.h"
+#include "core/property_call_place.h"
 
 namespace zol {
 
@@ -60,6 +61,7 @@ bool IsLine(const std::string& text) {
 // The line of a warning: with the table run it belongs to, cut to 255
 // characters.
 std::string WarningLineText(std::string text) {
+  text += PropertyCallPlace();
   if (TableRunNumber > 0) {
     const std::string run = std::to_string(TableRunNumber);
     text = (TableRunName.empty() ? "Run " + run : TableRunName + ", Run " + run) + ": " + text;
@@ -106,9 +108,9 @@ void AddWarningLine(const std::string& text) {
   if (eqn) {
     for (size_t i = 0; i < WarningEqnList.size();) {
       const std::optional<TWarningInfo>& entry = WarningEqnList[i];
-      const bool keep = !entry || entry->theEqnHndl != eqn ||
-                        (CurrentRoutine > 0 && WarningLines[i] != text) ||
-                        LineOfOtherRun(WarningLines[i]);
+      const bool keep =
+          !entry || entry->theEqnHndl != eqn || entry->theCall != CurrentPropertyCall.site ||
+          (CurrentRoutine > 0 && WarningLines[i] != text) || LineOfOtherRun(WarningLines[i]);
       if (keep) {
         ++i;
         continue;
@@ -121,7 +123,8 @@ void AddWarningLine(const std::string& text) {
   WarningLines.push_back(text);
   if (eqn) eqn->CountUseWarning = eqn->CountUse;
   if (eqn && eqn->PEqn.size() > 0 && !(eqn->PEqn.size() > 1 && eqn->PEqn[1] == '~')) {
-    WarningEqnList.push_back(TWarningInfo{eqn, eqn->IterationNo, CurrentRoutine});
+    WarningEqnList.push_back(
+        TWarningInfo{eqn, eqn->IterationNo, CurrentRoutine, CurrentPropertyCall.site});
   } else {
     WarningEqnList.emplace_back();
   }

@@ -1,8 +1,10 @@
 // The Warnings window's list: one line per warning, each with the equation
 // that raised it, kept here so that every user interface (the windows, runs
 // without a display, tests) feeds the same list.  A warning of an equation
-// replaces that equation's earlier line, a warning without an equation is
-// never repeated, and the list stops at 1000 lines.
+// replaces that equation's earlier line (of the same property call, when a
+// property call raised it), a warning without an equation is never repeated,
+// and the list stops at 1000 lines.  A warning raised inside a property call
+// ends with the line and the call.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,7 @@ struct TWarningInfo {
   EquationRec* theEqnHndl = nullptr;  // the equation being evaluated
   std::int32_t theIterationNo = 0;    // its IterationNo then
   std::int32_t theFuncOpen = 0;       // the user routine being run, 0 in a block
+  const void* theCall = nullptr;      // the property call being evaluated, if any
 };
 
 inline constexpr std::size_t MaxWarningLines = 1000;

@@ -104,11 +104,23 @@ std::filesystem::path SaveTarget(std::filesystem::path path) {
   return path;
 }
 
-// Writes bytes to a temporary file in the target's folder, flushes it and
-// renames it over the target, keeping the old file's permission bits.  On
-// any failure the temporary file goes and the target is untouched.
+// A file with no write permission bit for anyone is marked read-only.  The
+// bits decide rather than access(), which lets root write anything.
+bool MarkedReadOnly(const std::filesystem::path& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+         (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+}  // namespace
+
 bool ReplaceFile(const std::filesystem::path& requested, const std::vector<std::uint8_t>& bytes) {
   const std::filesystem::path target = SaveTarget(requested);
+  // A rename needs only a writable folder; the file's own mark must hold too.
+  if (MarkedReadOnly(target)) {
+    ShowIOError(EACCES);
+    return false;
+  }
   const std::filesystem::path folder =
       target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
   std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
@@ -145,6 +157,8 @@ bool ReplaceFile(const std::filesystem::path& requested, const std::vector<std::
   if (!ok) ::unlink(pattern.c_str());
   return ok;
 }
+
+namespace {
 
 // The bytes of the form the extension chooses.
 std::vector<std::uint8_t> SavedFileBytes(const std::string& extension, const std::string& fileName,
@@ -217,7 +231,7 @@ bool SaveDocument(const std::string& fileName, bool purge, bool autoSave) {
     SetError(ErrZipDisabled);
     ShowAlert(GetMessageText(ErrZipDisabled), AlertWarning, true);
   } else {
-    const std::filesystem::path path = ResolveFilePath(fileName);
+    const std::filesystem::path path = ExactFilePath(fileName);
     // Documents, plain or packed, ask first when they would leave sections out.
     const bool document = extension == ".ZOL" || extension == ".ZOZ";
     if (!document || AgreeToSaveWithoutOlderSections(autoSave)) {

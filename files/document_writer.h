@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -25,6 +26,12 @@ std::vector<std::uint8_t> WriteTextFile();
 // file alone: no backup is deleted and DocumentSaved is left as it is.
 // Errors are shown; answers whether the file was written whole.
 bool SaveDocument(const std::string& fileName, bool purge = false, bool autoSave = false);
+
+// Writes bytes to a temporary file in the target's folder, flushes it and
+// renames it over the target, keeping the old file's permission bits.  A
+// target marked read-only is never replaced.  On any failure the error is
+// shown, the temporary file goes and the target is untouched.
+bool ReplaceFile(const std::filesystem::path& requested, const std::vector<std::uint8_t>& bytes);
 
 // After the final write of requested bytes, written of them, with the
 // system's error number (0 none): shows the error of a failed or short

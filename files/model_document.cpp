@@ -1,7 +1,7 @@
 #include "files/model_document.h"
 
 #include <filesystem>
-#include <fstream>
+#include <vector>
 
 #include "compiler/model_reset.h"
 #include "core/equations_text.h"
@@ -41,17 +41,8 @@ std::string UpperExtension(const std::string& fileName) {
 
 // The Equations text as plain text reads it back: UTF-8 on disk.
 bool WriteEquationsText(const std::filesystem::path& path) {
-  const std::filesystem::path partial = path.string() + ".part";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    const std::string bytes = Cp1252ToUtf8(EquationsText);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(partial, path, ec);
-  if (ec) std::filesystem::remove(partial, ec);
-  return !ec;
+  const std::string text = Cp1252ToUtf8(EquationsText);
+  return ReplaceFile(path, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
 }  // namespace
@@ -103,10 +94,8 @@ bool SaveModelDocument(const std::string& fileName) {
   } else if (IsBinaryModelFile(fileName)) {
     return SaveDocument(fileName);
   } else if (extension == ".TXT") {
-    if (!WriteEquationsText(ResolveFilePath(fileName))) {
-      SetError(ErrCannotWriteFile, fileName);
-      return false;
-    }
+    // The failed write has shown its error.
+    if (!WriteEquationsText(ExactFilePath(fileName))) return false;
   } else {
     SetErrorArg(1, extension.empty() ? extension : extension.substr(1));
     SetPreparedError(GetMessageText(ErrSaveFormatUnavailable));

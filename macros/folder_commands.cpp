@@ -115,13 +115,15 @@ void DeleteCommand(const std::string& command, bool& handled) {
     ErrorArgs[1].clear();
     return;
   }
-  // Only the file as named: a namesake in a remembered folder stays.
-  if (!FileExistsAnyCase(name)) {
+  // Only the file as named: a namesake in a remembered folder or in another
+  // letter case stays.
+  const std::filesystem::path path = ExactFilePath(name);
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec) || std::filesystem::is_directory(path, ec)) {
     LogMacroLine("Unable to delete file " + name + " because it was not found");
     return;
   }
-  std::error_code ec;
-  std::filesystem::remove(ResolveFilePath(name), ec);
+  std::filesystem::remove(path, ec);
   LogMacroLine(ec ? "Unable to delete file " + name : "Deleted file" + name);
 }
 

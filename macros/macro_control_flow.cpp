@@ -52,11 +52,13 @@ void IfCommand(const std::string& command, bool& handled) {
     return;
   }
   // The condition keeps its case, so that texts compare as written.
+  // The branch keeps its case too: file names and texts in it are used as
+  // written.  Only the keywords are found without regard to case.
   const std::string condition = own.substr(2, then - 2);
-  const std::string branchText = upper.substr(then + 5);
+  const std::string branchText = own.substr(then + 5);
   const bool holds = EvaluateMacroCondition(condition);
   if (ErrorState > 0) return;
-  const size_t elsePos = branchText.find("ELSE ");
+  const size_t elsePos = upper.substr(then + 5).find("ELSE ");
   std::string branch;
   if (holds) {
     branch = TrimBlanks(branchText.substr(0, elsePos));

@@ -6,6 +6,7 @@
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/program_flags.h"
+#include "core/property_call_place.h"
 #include "core/property_object.h"
 #include "core/property_units.h"
 #include "properties/property_factory.h"
@@ -75,6 +76,9 @@ void CallStateOperation(BuiltinCall& call, int code, PropertyObject* obj) {
   // The operation takes and gives values in the user's units, whatever a
   // family's set-up of a new object left the switch at.
   PropUnitConversion = true;
+  PropertyCallRec place{obj, code, subCode, obj->SubstanceNo, obj->NInputs, {}, in};
+  for (int k = 0; k < 3; ++k) place.indicators[k] = obj->Indicator[k];
+  const PropertyCallScope scope(place);
   Extended value = CallPropertyOperation(*obj, op, in);
   if (code == VolumeCode && subCode == DensitySubCode) value = 1 / value;
   call.Result(slots - 1, value);

@@ -172,6 +172,26 @@ def saturation_temperature(P_kpa, low, high):
                     solver="anderson")
 
 
+def caloric(P_kpa, t_c):
+    """cp, cv (kJ/kg-K) and w (m/s) at P (kPa) and t (C): cv = -T (d2A/dT2)_rho,
+    cp = cv + T (dP/dT)^2/(rho^2 dP/drho) and w^2 = (cp/cv) dP/drho, at the
+    stable one of the liquid and vapour roots."""
+    T = mpf(t_c) + mpf("273.15")
+    P = mpf(P_kpa) / 1000
+    roots = []
+    for start in (mpf(1), P / (mpf("0.4") * T)):
+        try:
+            roots.append(density(P, T, start))
+        except ValueError:
+            pass
+    rho = min(roots, key=lambda r: state(r, T)["g"])
+    cv = -T * diff(lambda t: helmholtz(rho, t) * R * t, T, 2)
+    dpdt = diff(lambda t: pressure(rho, t), T)
+    dpdr = diff(lambda r: pressure(r, T), rho)
+    cp = cv + T * dpdt**2 / (rho**2 * dpdr)
+    return cp, cv, (1000 * cp / cv * dpdr) ** mpf("0.5")
+
+
 def show(label, value, digits=12):
     print(f"{label:48s} {mp.nstr(value, digits)}")
 
@@ -224,6 +244,10 @@ def main():
     show("IceState(263.15 K, -1 kPa): pressure (kPa)", ice(mpf("263.15"), -1)["Psub_kPa"])
     show("Ice h at 273.149999 K", ice(mpf("273.149999"), 100)["h"])
     show("Water h at 273.150001 K, 100 kPa", tp_state(100, mpf("273.150001"), 1)["h"])
+    for tc, pk in ((25, 100), (50, 100), (200, 1000), (320, 10000), (320, 30000), (380, 22064),
+                   (400, 30000), (500, 1), (600, 10000)):
+        for name, value in zip(("cp", "cv", "w"), caloric(pk, tc)):
+            show(f"{name} at T={tc} C, P={pk} kPa", value)
 
 
 if __name__ == "__main__":

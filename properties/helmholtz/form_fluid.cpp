@@ -139,6 +139,11 @@ Extended FormFluid::HeatCapacityAlpha0(Extended tau, Extended delta) const {
       break;
     case IdealGasForm::Hyperbolic: integrals = Hyperbolic(c, T, Rmolar); break;
     case IdealGasForm::Einstein: integrals = Einstein(c, T, T0, Rmolar); break;
+    case IdealGasForm::EinsteinFromT0: {
+      const EinsteinIntegrals e = EinsteinFromT0(c.subspan(1), T, T0);
+      integrals = {Rmolar * (c[0] * (T - T0) + e.H), Rmolar * (c[0] * std::log(T / T0) + e.S)};
+      break;
+    }
     default: break;
   }
   const Extended delta0 = vcrit * P0 * Mmolar / (Rmolar * T0);

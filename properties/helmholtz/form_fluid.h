@@ -35,12 +35,13 @@ struct AncillaryShape {
 };
 
 enum class IdealGasForm : std::uint8_t {
-  Reduced,        // the ideal row of RealFluid: reduced Planck-Einstein terms
-  Kelvin,         // the ideal_kelvin row: Planck-Einstein temperatures in K
-  PolynomialT,    // ideal_cp: cp0 = sum C_i T^i, integrated from T0
-  PolynomialTau,  // ideal_cp: cp0 = sum A_i tau^i, integrated from tau0
-  Hyperbolic,     // ideal_cp: cp0/R = a0 + three sinh and cosh terms
-  Einstein,       // ideal_cp: cp0/R = c0 + Einstein terms (v, u in K)
+  Reduced,         // the ideal row of RealFluid: reduced Planck-Einstein terms
+  Kelvin,          // the ideal_kelvin row: Planck-Einstein temperatures in K
+  PolynomialT,     // ideal_cp: cp0 = sum C_i T^i, integrated from T0
+  PolynomialTau,   // ideal_cp: cp0 = sum A_i tau^i, integrated from tau0
+  Hyperbolic,      // ideal_cp: cp0/R = a0 + three sinh and cosh terms
+  Einstein,        // ideal_cp: cp0/R = c0 + Einstein terms (v, u in K)
+  EinsteinFromT0,  // as Einstein, the Einstein terms integrated from T0 too
 };
 
 class FormFluid : public RealFluid {

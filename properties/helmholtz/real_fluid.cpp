@@ -75,6 +75,29 @@ Extended CpOverTIntegral(HeatCapacityTerms terms, Extended T, Extended T0) {
   return sum;
 }
 
+namespace {
+
+// The antiderivatives of one Einstein term in T: v u/(e^y - 1) and
+// v (y e^y/(e^y - 1) - ln(e^y - 1)), y = u/T.
+EinsteinIntegrals EinsteinAntiderivatives(Extended v, Extended u, Extended T) {
+  const Extended y = u / T;
+  const Extended em1 = std::expm1(y);
+  return {v * u / em1, v * (y * (em1 + 1) / em1 - std::log(em1))};
+}
+
+}  // namespace
+
+EinsteinIntegrals EinsteinFromT0(std::span<const Extended> pairs, Extended T, Extended T0) {
+  EinsteinIntegrals r;
+  for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+    const EinsteinIntegrals at = EinsteinAntiderivatives(pairs[i], pairs[i + 1], T);
+    const EinsteinIntegrals from = EinsteinAntiderivatives(pairs[i], pairs[i + 1], T0);
+    r.H += at.H - from.H;
+    r.S += at.S - from.S;
+  }
+  return r;
+}
+
 RealFluid::RealFluid(std::string_view name) : Name(name) {
   const std::span<const Extended> c = Row("constants");
   DataSubstanceNo = static_cast<std::int32_t>(c[EntryColumn]);

@@ -135,4 +135,13 @@ using HeatCapacityTerms = std::span<const std::pair<Extended, Extended>>;
 Extended CpIntegral(HeatCapacityTerms terms, Extended T, Extended T0);
 Extended CpOverTIntegral(HeatCapacityTerms terms, Extended T, Extended T0);
 
+// Einstein terms of cp0/R, v (u/T)^2 e^(u/T)/(e^(u/T) - 1)^2 with pairs
+// (v, u in K): the integrals of cp0/R dT (K) and of cp0/(R T) dT from T0 to
+// T, so that the reference state at T0 stays where the offsets put it.
+struct EinsteinIntegrals {
+  Extended H = 0;
+  Extended S = 0;
+};
+EinsteinIntegrals EinsteinFromT0(std::span<const Extended> pairs, Extended T, Extended T0);
+
 }  // namespace zol

@@ -11,7 +11,7 @@ namespace {
 // The ideal_q row: T0, P0, h0, s0, the unit of cp0, then the pairs.
 enum HeatCapacityColumn : std::size_t { T0Column, P0Column, H0Column, S0Column, UnitColumn };
 constexpr std::size_t FirstHeatCapacityPair = 5;
-enum HeatCapacityUnit : int { OverR = 1, PerKmol = 2, PerKg = 3, PerKgInTau = 4 };
+enum HeatCapacityUnit : int { OverR = 1, PerKmol = 2, PerKg = 3, PerKgInTau = 4, Einstein = 5 };
 // The ideal_s row: u_c, then the pairs.
 constexpr std::size_t FirstSiloxanePair = 1;
 constexpr Extended SiloxaneT0 = 298.15L;  // K
@@ -87,6 +87,12 @@ FormRealFluid::FormRealFluid(std::string_view name)
     first = FirstSiloxanePair;
     unit = PerKmol;
   }
+  if (unit == Einstein) {
+    // cp0/R = c0 + the Einstein terms of the pairs (v, u in K).
+    cp_.emplace_back(q[first] * Rmolar, 0);
+    einstein_ = q.subspan(first + 1);
+    return;
+  }
   for (std::size_t i = first; i + 1 < q.size(); i += 2) {
     Extended c = q[i], k = q[i + 1];
     switch (unit) {
@@ -133,8 +139,9 @@ Extended FormRealFluid::HeatCapacityIdeal(Extended tau, Extended delta) const {
   const Extended T = Tcrit / tau, T0 = q[T0Column];
   const Extended delta0 = q[P0Column] * vcrit * Mmolar / (Rmolar * T0);
   const Extended RT = Rmolar * T;
+  const EinsteinIntegrals e = EinsteinFromT0(einstein_, T, T0);
   return q[H0Column] / RT - q[S0Column] / Rmolar - 1 + std::log(delta * T / (delta0 * T0)) +
-         CpIntegral(cp_, T, T0) / RT - CpOverTIntegral(cp_, T, T0) / Rmolar;
+         CpIntegral(cp_, T, T0) / RT - CpOverTIntegral(cp_, T, T0) / Rmolar + e.H / T - e.S;
 }
 
 // ln(delta) + (u_c + integral of cv0 dT - T integral of cv0/T dT)/(R T),

@@ -56,8 +56,10 @@ class FormRealFluid : public RealFluid {
   Extended SiloxaneIdeal(Extended tau, Extended delta) const;
   Extended DeuteriumIdeal(Extended tau, Extended delta) const;
 
-  // cp0 = sum c T^k in kJ/kmol-K.
+  // cp0 = sum c T^k in kJ/kmol-K, and Einstein terms of cp0/R, pairs (v, u
+  // in K).
   std::vector<std::pair<Extended, Extended>> cp_;
+  std::span<const Extended> einstein_;
 
   // The fluid's rows, looked up once.
   std::span<const Extended> heatCapacity_, siloxane_;

@@ -130,7 +130,7 @@ PropertyObjectPtr InitHelmholtzHydrogen() {
 
 PropertyObjectPtr InitHelmholtzCarbonMonoxide() {
   auto f = Fluid("CarbonMonoxide");
-  f->Ideal = IdealGasForm::PolynomialT;
+  f->Ideal = IdealGasForm::EinsteinFromT0;
   f->PressureShape = RootOverX;
   SetATransport(*f);
   return FinishRealFluid(std::move(f));

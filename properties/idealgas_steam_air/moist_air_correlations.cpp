@@ -6,6 +6,7 @@
 #include "core/guarded_math.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/property_units.h"
 #include "core/settings.h"
 #include "properties/idealgas_steam_air/air_fluid.h"
@@ -23,6 +24,9 @@ constexpr Extended LowestCorrelated = 233;
 constexpr Extended HighestCorrelated = 373;
 constexpr Extended LowestLiquidCorrelated = 233.15L;
 constexpr Extended HighestAccurate = 373.15L;
+// Hyland and Wexler's saturation pressure over ice holds from -100 C up
+// (ASHRAE Transactions 89(2A), 1983).
+constexpr Extended LowestAccurate = 173.15L;
 // Steam states with vapour at this pressure (kPa) give hg.
 constexpr Extended LowVapourPressure = 0.01L;
 constexpr Extended FailedPressure = -999;
@@ -52,8 +56,21 @@ constexpr int SatTemperaturePasses = 101;
 constexpr Extended SatPressureTolerance = 1E-6L;
 constexpr Extended SatTemperatureSpread = 0.01L;
 
+std::string RangeText(Extended value) { return ValueToText(DecForm{Auto, 4}, value); }
+
 void WarnAboveAccurateRange(Extended T) {
   if (T > HighestAccurate) AddPropertyWarning(MessageTableText(ErrPsychrometricTemperatureLimit));
+}
+
+void WarnBelowAccurateRange(Extended T) {
+  if (T >= LowestAccurate) return;
+  const auto pendingArgs = ErrorArgs;
+  SetErrorArg(1, RangeText(LowestAccurate) + " < T [K] < " + RangeText(HighestAccurate));
+  SetErrorArg(2, RangeText(T) + " K");
+  SetErrorArg(3, " for AirH2O");
+  const std::string text = GetMessageText(ErrTemperatureOutOfRange);
+  ErrorArgs = pendingArgs;
+  AddPropertyWarning(text);
 }
 
 bool InJoules() { return UnitSettings.Units == SI && UnitSettings.EUnits == Joule; }
@@ -114,6 +131,7 @@ Extended WaterSatTemperature(Extended T0, Extended p) {
 VapourSat VapourSatProps(Extended T) {
   if (ErrorState > 0) return {FailedPressure, FailedEnthalpy};
   const Extended kelvin = UserToKelvin(T);
+  WarnBelowAccurateRange(kelvin);
   if (kelvin < LowestCorrelated || kelvin > HighestCorrelated) {
     TemporaryObject steam(InitSteamNbs);
     VapourSat sat;

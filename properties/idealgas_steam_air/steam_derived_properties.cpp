@@ -1,10 +1,12 @@
-// The steam properties that the equation of state does not give directly:
-// cp, cv, the speed of sound and the volume expansivity by differences of
-// the object's own state operations at neighbouring states (in the user's
-// units, so the results come out in them), the compressibility factor and
-// the fugacity.  Each operation that solves neighbouring states puts the
-// state cache back, all but Fugacity, which leaves its low-pressure state.
+// The steam properties that the state operations do not give directly: cp,
+// cv and the speed of sound from the equation's derivatives at the caller's
+// own temperature and density (of ice, by differences of the state
+// operations at neighbouring states), the volume expansivity by differences,
+// the compressibility factor and the fugacity.  Each operation that solves
+// neighbouring states puts the state cache back, all but Fugacity, which
+// leaves its low-pressure state.
 #include <cmath>
+#include <optional>
 
 #include "core/error_state.h"
 #include "core/guarded_math.h"
@@ -12,7 +14,9 @@
 #include "core/property_units.h"
 #include "core/settings.h"
 #include "properties/idealgas_steam_air/steam_coefficients.h"
+#include "properties/idealgas_steam_air/steam_equation.h"
 #include "properties/idealgas_steam_air/steam_nbs_fluid.h"
+#include "properties/idealgas_steam_air/steam_pair_solvers.h"
 #include "properties/idealgas_steam_air/steam_state.h"
 
 namespace zol {
@@ -26,9 +30,6 @@ constexpr int SpecHeatHelp = 139;
 constexpr Extended SpecHeatStep = 0.001L;  // degrees of the user's unit
 constexpr Extended CvStep = 0.1L;
 constexpr Extended ExpansivityStep = 0.001L;
-// Saturated vapour is taken this far above the line.
-constexpr Extended SaturatedVapourOffset = 0.01L;  // cp
-constexpr Extended CvVapourOffset = 1;             // cv and the sound speed
 // Two enthalpies of one phase this far apart lie on two sides of the line.
 constexpr Extended PhaseJump = 100;
 // The single-phase qualities carry these markers.
@@ -43,6 +44,37 @@ Extended Cached(std::int32_t code) { return SteamStateCache[code]; }
 Extended InKelvin(Extended T) {
   PropArgToSI(IndicatorT, T);
   return T;
+}
+
+// The cached state as the equation's temperature (K) and density (g/cm3):
+// a saturated state (quality 0 to 0.001 or 0.999 to 1) is its liquid or its
+// vapour.  None for the solid, which the equation does not describe.
+struct FluidPoint {
+  Extended T = 0;
+  Extended rho = 0;
+};
+
+std::optional<FluidPoint> CachedFluidPoint() {
+  const Extended T = InKelvin(Cached(IndicatorT));
+  const Extended x = Cached(IndicatorX);
+  const bool liquidSide = x <= SingleSide;
+  if (liquidSide && T < KelvinAtZeroCelsius) return std::nullopt;
+  Extended v = Cached(IndicatorV);
+  if (x >= 0 && x <= 1) {
+    const SteamSaturation sat = SteamSaturationForMixing(T);
+    v = liquidSide ? sat.liquid.v : sat.vapour.v;
+  } else {
+    PropArgToSI(IndicatorV, v);
+    if (UnitSettings.Specific == Molar) v /= SteamMolarMass;
+  }
+  return FluidPoint{T, 0.001L / v};
+}
+
+// cp or cv (kJ/(kg K)) in the user's units and basis.
+Extended HeatCapacityToUser(Extended c) {
+  PropResultFromSI(IndicatorS, c);
+  if (UnitSettings.Specific == Molar) c *= SteamMolarMass;
+  return c;
 }
 
 // The pressure step of the sound speed: 0.1 kPa in the user's unit (0.1
@@ -91,14 +123,17 @@ Extended SteamNbsFluid::SpecHeat(const PropertyInputs& in) {
   }
   if (ErrorState > 0) return FailedSpecHeat;
   if (RefusedTwoPhase("SpecHeat", SpecHeatHelp)) return FailedSpecHeat;
+  if (Quiet || ErrorState > 0) return FailedSpecHeat;
+  if (const auto point = CachedFluidPoint()) {
+    const Extended cp = SteamCaloricAt(point->rho, point->T).cp;
+    return ErrorState > 0 ? FailedSpecHeat : HeatCapacityToUser(cp);
+  }
+  // Ice: by differences of h at the state's pressure.
   const std::array<Extended, 13> saved = SteamStateCache;
   const Extended x = Cached(IndicatorX);
   Extended T = Cached(IndicatorT);
   Extended P = Cached(IndicatorP);
-  if (x == 1) T += SaturatedVapourOffset;
   if (x <= 0.01L) P *= 1.0001L;
-  if (x >= 0.999L) P *= 0.999L;
-  if (Quiet || ErrorState > 0) return FailedSpecHeat;
   SavedCall call(*this);
   // Off the triple point, to the object's side of it.
   if (std::fabs(InKelvin(T) - KelvinAtZeroCelsius) < 0.001L) T += IsIce ? -0.001L : 0.0015L;
@@ -124,18 +159,17 @@ Extended SteamNbsFluid::Cv(const PropertyInputs& in) {
 }
 
 Extended SteamNbsFluid::CvAtState(const PropertyInputs&) {
-  const std::array<Extended, 13> saved = SteamStateCache;
   if (Quiet || ErrorState > 0) return FailedDerived;
-  SavedCall call(*this);
-  Extended T0 = Cached(IndicatorT);
-  Extended u0 = Cached(IndicatorU);
-  Extended x0 = Cached(IndicatorX);
-  if (x0 == 1) {
-    T0 += CvVapourOffset;
-    u0 = At(&SteamNbsFluid::IntEnergy, IndicatorT, T0, IndicatorP, Cached(IndicatorP));
-    x0 = Cached(IndicatorX);
+  if (const auto point = CachedFluidPoint()) {
+    const Extended cv = SteamCaloricAt(point->rho, point->T).cv;
+    return ErrorState > 0 ? FailedDerived : HeatCapacityToUser(cv);
   }
-  x0 = SideOf(x0, 1E-6L);
+  // Ice: by differences of u at the state's volume.
+  const std::array<Extended, 13> saved = SteamStateCache;
+  SavedCall call(*this);
+  const Extended T0 = Cached(IndicatorT);
+  const Extended u0 = Cached(IndicatorU);
+  const Extended x0 = SideOf(Cached(IndicatorX), 1E-6L);
   // The neighbours keep the volume, or stay saturated liquid.
   const bool saturatedLiquid = std::fabs(x0) < SingleSide;
   const std::int32_t second = saturatedLiquid ? IndicatorX : IndicatorV;
@@ -161,15 +195,22 @@ Extended SteamNbsFluid::SoundSpeed(const PropertyInputs& in) {
     if (ErrorState == ErrTwoPhaseUndetermined) SetErrorArg(1, "SoundSpeed");
     return FailedSpecHeat;
   }
+  if (Quiet) return 0;
+  if (const auto point = CachedFluidPoint()) {
+    Extended w = SteamCaloricAt(point->rho, point->T).w;
+    if (ErrorState > 0) return FailedSpecHeat;
+    PropResultFromSI(18, w);
+    return w;
+  }
+  // Ice: v^2 (dP/dv)_T cp/cv, (dP/dv)_T by differences of v.
   const Extended cv = CvAtState(in);
   Extended dPdv = 0;
-  if (!Quiet && ErrorState <= 0) {
+  if (ErrorState <= 0) {
     const std::array<Extended, 13> saved = SteamStateCache;
     Extended dP = SoundSpeedPressureStep();
     if (dP / P0 > 0.1L) dP = 0.01L * P0;
-    const Extended T1 = Cached(IndicatorX) == 1 ? T0 + CvVapourOffset : T0;
     auto volumeAt = [&](Extended P) {
-      return At(&SteamNbsFluid::Volume, IndicatorT, T1, IndicatorP, P);
+      return At(&SteamNbsFluid::Volume, IndicatorT, T0, IndicatorP, P);
     };
     const Extended vA = volumeAt(P0 + dP / 2);
     const Extended xA = SideOf(Cached(IndicatorX), 1E-6L);

@@ -29,6 +29,17 @@ constexpr Extended SmallestSlope = 0.1L;
 constexpr Extended LargestStep = 0.1L;
 constexpr int SlopeRetries = 10;
 constexpr int DensityPasses = 30;
+// Within this relative miss the plain Newton step converges quadratically;
+// the damped one only linearly.
+constexpr Extended PlainNewtonMiss = 1E-4L;
+// The pressure is resolved to this; a smaller step changes nothing.
+constexpr Extended ResolvedMiss = 1E-13L;
+constexpr Extended ResolvedStep = 1E-18L;  // relative
+
+// The temperature step of the caloric derivatives (K): central differences
+// of P and u at fixed density with it agree with those at half of it to
+// some 1E-10, inside the narrow near-critical terms too.
+constexpr Extended CaloricStep = 1E-3L;
 
 // The smallest distance of the density from an additional term's centre.
 constexpr Extended SmallestDeviation = 1E-10L;
@@ -218,6 +229,16 @@ SteamPhaseValues SteamPropertiesAt(Extended rho, Extended T) {
   return {0.001L / rho, r.U * RT, r.H * RT, r.S * SteamGasConstant};
 }
 
+SteamCaloricTerms SteamCaloricAt(Extended rho, Extended T) {
+  const SteamPressureTerms at = SteamPressure(rho, T);
+  const Extended h = CaloricStep;
+  const Extended dPdT = (SteamPressure(rho, T + h).P - SteamPressure(rho, T - h).P) / (2 * h);
+  const Extended cv = (SteamPropertiesAt(rho, T + h).u - SteamPropertiesAt(rho, T - h).u) / (2 * h);
+  // MPa, g/cm3 and K give kJ/(kg K) here and kJ/kg for dP/drho.
+  const Extended cp = cv + T * dPdT * dPdT / (rho * rho * at.dPdRho);
+  return {cp, cv, SafeSqrt(1000 * cp / cv * at.dPdRho)};
+}
+
 SteamDensityResult SteamDensity(Extended P, Extended rho0, Extended T) {
   Extended d = rho0;
   SteamPressureTerms at;
@@ -230,14 +251,16 @@ SteamDensityResult SteamDensity(Extended P, Extended rho0, Extended T) {
       d *= rho0 < TwoPhaseDensitySplit ? 0.98L : 1.02L;
       if (pass <= SlopeRetries) continue;
     }
-    const Extended slope = std::fmax(SlopeMargin * at.dPdRho, SmallestSlope);
     const Extended miss = std::fabs(1 - at.P / P);
-    if (miss < 1E-8L || (rho0 > 0.3L && miss < 1E-7L) || (rho0 > 0.7L && miss < 1E-6L)) break;
+    if (miss < ResolvedMiss) break;
+    const Extended slope = miss < PlainNewtonMiss && at.dPdRho > 0
+                               ? at.dPdRho
+                               : std::fmax(SlopeMargin * at.dPdRho, SmallestSlope);
     Extended step = (P - at.P) / slope;
     if (std::fabs(step) > LargestStep) step = std::copysign(LargestStep, step);
     d += step;
     if (d <= 0) d = SmallestDensity;
-    if (pass > DensityPasses) break;
+    if (pass > DensityPasses || std::fabs(step) < ResolvedStep * d) break;
   }
   return {d, at.dPdRho};
 }

@@ -73,14 +73,25 @@ SteamPressureTerms SteamPressure(Extended rho, Extended T);
 // v, u, h and s at (rho, T).
 SteamPhaseValues SteamPropertiesAt(Extended rho, Extended T);
 
+// The heat capacities and the speed of sound at (rho, T), from the pressure's
+// density derivative and central differences of P and u in T at fixed
+// density.
+struct SteamCaloricTerms {
+  Extended cp = 0;  // kJ/(kg K)
+  Extended cv = 0;  // kJ/(kg K)
+  Extended w = 0;   // m/s
+};
+SteamCaloricTerms SteamCaloricAt(Extended rho, Extended T);
+
 struct SteamDensityResult {
   Extended rho = 0;     // g/cm3
   Extended dPdRho = 0;  // at the last evaluation
 };
 
 // The density at which the equation gives P (MPa) at T, found by a damped
-// Newton iteration from rho0.  Never fails: after 31 passes it gives its
-// last iterate.
+// Newton iteration from rho0 that turns plain near the root, to the
+// arithmetic's resolution.  Never fails: after 31 passes it gives its last
+// iterate.
 SteamDensityResult SteamDensity(Extended P, Extended rho0, Extended T);
 
 // Residual-function evaluations that missed the cache, for benchmarks.

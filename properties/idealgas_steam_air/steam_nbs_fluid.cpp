@@ -5,11 +5,15 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/message_ids.h"
+#include "core/messages.h"
 #include "core/property_units.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
+#include "core/substance_table.h"
+#include "core/variable_services.h"
 #include "properties/idealgas_steam_air/family_constructors.h"
+#include "properties/idealgas_steam_air/ideal_gas_fluid.h"
 #include "properties/idealgas_steam_air/steam_coefficients.h"
 #include "properties/idealgas_steam_air/steam_state.h"
 
@@ -32,6 +36,29 @@ constexpr Extended FailedEnthalpy = 999;
 constexpr Extended LowestTwoPhaseQuality = 0.001L;
 constexpr Extended HighestTwoPhaseQuality = 0.999L;
 constexpr std::int32_t QualityDigits = 4;
+
+// The range of the formulation as its publication states it (Kestin,
+// Sengers, Kamgar-Parsi and Levelt Sengers, J. Phys. Chem. Ref. Data 13, 175
+// (1984), and the NBS/NRC Steam Tables): 0 C to 1000 C, to 1500 MPa.  Below
+// the triple point the family answers the solid from its own ice fit.
+constexpr Extended FormulationLowestT = 273.15L;    // K
+constexpr Extended FormulationHighestT = 1273.15L;  // K
+constexpr Extended FormulationHighestP = 1.5E6L;    // kPa
+// A limit reached through unit conversions is inside.
+constexpr Extended RangeRoundOff = 1E-9L;
+
+std::string RangeText(Extended value) { return ValueToText(DecForm{Auto, 4}, value); }
+
+void AddRangeWarning(int message, const std::string& range, const std::string& given,
+                     const std::string& substance) {
+  const auto pendingArgs = ErrorArgs;
+  SetErrorArg(1, range);
+  SetErrorArg(2, given);
+  SetErrorArg(3, " for " + substance);
+  const std::string text = GetMessageText(message);
+  ErrorArgs = pendingArgs;
+  AddPropertyWarning(text);
+}
 
 enum Kind : std::int32_t { TemperatureKind = 1, PressureKind = 2, EnergyKind = 3, VolumeKind = 6 };
 
@@ -62,7 +89,29 @@ void SetSteamIceFlag(PropertyObject& obj) {
 
 Extended SteamNbsFluid::StateValue(const PropertyInputs& in, std::int32_t output) {
   StateFromPair({Quiet, IsIce, NInputs, output, {Indicator[0], Indicator[1]}, {in[0], in[1]}});
+  if (!Quiet && ErrorState <= 0) WarnOutsideFormulationRange();
   return SteamStateCache[output];
+}
+
+void SteamNbsFluid::WarnOutsideFormulationRange() const {
+  if (InJacobian || SteamStateCache[SteamCacheValid] >= 0) return;
+  Extended T = SteamStateCache[IndicatorT];
+  Extended P = SteamStateCache[IndicatorP];
+  PropUnitConversion = true;
+  PropArgToSI(IndicatorT, T);
+  PropArgToSI(IndicatorP, P);
+  const bool known =
+      SubstanceNo >= 0 && SubstanceNo < static_cast<std::int32_t>(SubstanceTable.size());
+  const std::string name = known ? SubstanceTable[SubstanceNo].Name : "Steam";
+  if (T - FormulationHighestT > RangeRoundOff) {
+    AddRangeWarning(ErrTemperatureOutOfRange,
+                    RangeText(FormulationLowestT) + " < T [K] < " + RangeText(FormulationHighestT),
+                    RangeText(T) + " K", name);
+  }
+  if (P - FormulationHighestP > RangeRoundOff * FormulationHighestP) {
+    AddRangeWarning(ErrPressureOutOfRange, "0 < P [kPa] < " + RangeText(FormulationHighestP), "",
+                    name);
+  }
 }
 
 Extended SteamNbsFluid::SaturationValue(const PropertyInputs& in, std::int32_t given,

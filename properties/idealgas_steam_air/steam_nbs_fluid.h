@@ -104,6 +104,8 @@ class SteamNbsFluid : public PropertyObject {
   // The value of the property of indicator code output at the state of the
   // inputs, from the cache that StateFromPair has just filled.
   Extended StateValue(const PropertyInputs& in, std::int32_t output);
+  // A warning for a state above the formulation's range (1000 C, 1500 MPa).
+  void WarnOutsideFormulationRange() const;
   Extended SaturationValue(const PropertyInputs& in, std::int32_t given, std::int32_t output,
                            const char* operation, const char* givenName);
 };

@@ -48,8 +48,9 @@ void StateFromPX(SteamWorkingState& w);
 void RejectHU(SteamWorkingState& w);
 
 // Temperature with h, u, s or v: the two-phase state when the property lies
-// between its saturated values at T, else a search of the pressure.  T-h
-// refuses the liquid side with 210 without searching.  Error 210 when a
+// between its saturated values at T, else a search of the pressure; T-v
+// evaluates a fluid state directly at rho = 1/v and searches only for ice.
+// T-h refuses the liquid side with 210 without searching.  Error 210 when a
 // search does not converge.
 void StateFromTH(SteamWorkingState& w);
 void StateFromTU(SteamWorkingState& w);

@@ -7,9 +7,11 @@
 #include "core/message_ids.h"
 #include "core/property_object.h"
 #include "properties/idealgas_steam_air/steam_coefficients.h"
+#include "properties/idealgas_steam_air/steam_equation.h"
 #include "properties/idealgas_steam_air/steam_pair_solvers.h"
 #include "properties/idealgas_steam_air/steam_secant_search.h"
 #include "properties/idealgas_steam_air/steam_single_phase.h"
+#include "properties/idealgas_steam_air/steam_vapour_pressure.h"
 
 namespace zol {
 
@@ -81,6 +83,23 @@ void SearchTemperature(SteamWorkingState& w, std::int32_t code, Extended T0) {
   Search(w, code, T0, residual, w.T);
 }
 
+// A single-phase state of given T and v is the equation's at rho = 1/v; only
+// the solid, below the triple point on the liquid side, needs the search.
+void StateAtVolume(SteamWorkingState& w, Extended side) {
+  const Extended rho = 0.001L / w.v;  // g/cm3
+  w.P = SteamPressure(rho, w.T).P * 1000;
+  const SteamPhaseValues state = SteamPropertiesAt(rho, w.T);
+  w.u = state.u;
+  w.h = state.h;
+  w.s = state.s;
+  w.x = side;
+}
+
+bool SolidSide(const SteamWorkingState& w, Extended side) {
+  return side == SteamLiquidSide &&
+         (w.T < SteamTriplePointBoundary || (w.isIce && w.T == SteamTriplePointBoundary));
+}
+
 bool Between(Extended y, const SteamSaturation& sat, std::int32_t code) {
   return SteamProperty(sat.liquid, code) <= y && y <= SteamProperty(sat.vapour, code);
 }
@@ -90,6 +109,7 @@ void StateAtTemperature(SteamWorkingState& w, std::int32_t code) {
   const Extended y = w.input[1];
   SteamProperty(w, code) = y;
   Extended P0 = SupercriticalStartP;
+  Extended side = SteamVapourSide;
   if (w.T <= SteamCriticalT) {
     const SteamSaturation sat = SteamSaturationForMixing(w.T);
     if (ErrorState > 0) return;
@@ -105,7 +125,12 @@ void StateAtTemperature(SteamWorkingState& w, std::int32_t code) {
       return;
     } else {
       P0 = LiquidSideStartP * sat.P;
+      side = SteamLiquidSide;
     }
+  }
+  if (code == IndicatorV && !SolidSide(w, side)) {
+    StateAtVolume(w, side);
+    return;
   }
   SearchPressure(w, code, P0);
 }

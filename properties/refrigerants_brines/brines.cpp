@@ -1,5 +1,6 @@
 #include "properties/refrigerants_brines/brines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -125,11 +126,14 @@ bool BrineFluid::FindInputs(const PropertyInputs& in, Extended* t, Extended& x) 
   return false;
 }
 
-bool BrineFluid::TemperatureInRange(Extended t, const std::string& operation) const {
+bool BrineFluid::TemperatureInRange(Extended t, Extended x, const std::string& operation) const {
   const Extended celsius = BrineTempToCelsius(t);
-  if (celsius >= TLow && celsius <= THigh) return true;
+  // Melinder's correlations hold for the liquid only.
+  Extended lowest = TLow;
+  if (x >= XLow && x <= XHigh) lowest = std::max(TLow, FreezingPoint(x));
+  if (celsius >= lowest && celsius <= THigh) return true;
   std::string letter;
-  const Extended low = CelsiusToUserTemp(TLow, letter);
+  const Extended low = CelsiusToUserTemp(lowest, letter);
   const Extended high = CelsiusToUserTemp(THigh, letter);
   SetError(ErrTemperatureOutOfRange,
            RangeText(low) + " " + letter + " to " + RangeText(high) + " " + letter,
@@ -151,7 +155,7 @@ Extended BrineFluid::Property(const PropertyInputs& in, Quantity quantity) {
   if (!FindInputs(in, &t, x)) return MissingInput;
   if (Quiet) return MissingInput;
   const std::string operation = kNames[static_cast<int>(quantity)];
-  if (!TemperatureInRange(t, operation) || !ConcentrationInRange(x, operation)) return Failed;
+  if (!TemperatureInRange(t, x, operation) || !ConcentrationInRange(x, operation)) return Failed;
   const Extended celsius = BrineTempToCelsius(t);
   Extended value = 0;
   switch (quantity) {
@@ -210,7 +214,11 @@ Extended BrineFluid::FamilyOperation(const PropertyInputs& in) {
   if (Quiet) return MissingInput;
   if (!ConcentrationInRange(x, "FreezingPt")) return Failed;
   std::string letter;
-  return CelsiusToUserTemp(BrinePolynomial(FreezeCoef, x, (TLow + THigh) / 2), letter);
+  return CelsiusToUserTemp(FreezingPoint(x), letter);
+}
+
+Extended BrineFluid::FreezingPoint(Extended x) const {
+  return BrinePolynomial(FreezeCoef, x, (TLow + THigh) / 2);
 }
 
 Extended BrineFluid::MolarMass() {

@@ -37,6 +37,8 @@ class BrineFluid : public PropertyObject {
 
   // The polynomial of coef at concentration x (%) and temperature t (C).
   Extended BrinePolynomial(const BrineCoefficients& coef, Extended x, Extended t) const;
+  // The freezing point (C) at concentration x (%).
+  Extended FreezingPoint(Extended x) const;
 
  private:
   enum class Quantity { Volume, SpecHeat, Viscosity, Conductivity };
@@ -44,7 +46,9 @@ class BrineFluid : public PropertyObject {
   // The temperature (when wanted) and the concentration among the first two
   // inputs; false with ErrorState 756 when one is missing.
   bool FindInputs(const PropertyInputs& in, Extended* t, Extended& x) const;
-  bool TemperatureInRange(Extended t, const std::string& operation) const;
+  // The liquid's range starts at the larger of TLow and the freezing point
+  // at concentration x (when x is in range).
+  bool TemperatureInRange(Extended t, Extended x, const std::string& operation) const;
   bool ConcentrationInRange(Extended x, const std::string& operation) const;
 };
 

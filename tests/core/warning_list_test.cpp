@@ -7,6 +7,7 @@
 #include "core/macro_log.h"
 #include "core/model.h"
 #include "core/program_flags.h"
+#include "core/property_call_place.h"
 
 namespace zol {
 namespace {
@@ -17,6 +18,7 @@ struct Step {
   int run;
   const char* tableName;
   int routine;
+  int call = 0;  // 0 none, else one of two property calls of the equation
 };
 
 struct Case {
@@ -31,6 +33,7 @@ class WarningListTest : public ::testing::Test {
   EquationRec* first = nullptr;
   EquationRec* second = nullptr;
   EquationRec* Equation(int n) { return n == 1 ? first : n == 2 ? second : nullptr; }
+  int calls[2] = {};
   void SetUp() override {
     if (!MainBlock) CreateMainBlock();
     first = new EquationRec;
@@ -45,7 +48,9 @@ class WarningListTest : public ::testing::Test {
     TableRunNumber = step.run;
     TableRunName = step.tableName;
     CurrentRoutine = step.routine;
+    CurrentPropertyCall.site = step.call ? &calls[step.call - 1] : nullptr;
     AddWarning(step.text);
+    CurrentPropertyCall.site = nullptr;
     EvalEquationHndl = nullptr;
   }
 };
@@ -64,6 +69,9 @@ TEST_F(WarningListTest, ReplacesRepeatsAndKeepsRuns) {
        {{"w", 1, 2, "T1", 0}, {"w", 1, 3, "T1", 0}},
        {"T1, Run 3: w"}},
       {"routine keeps other texts", {{"w", 1, 0, "", 4}, {"v", 1, 0, "", 4}}, {"w", "v"}},
+      // Each property call of an equation keeps its own line.
+      {"same call replaces", {{"w", 1, 0, "", 0, 1}, {"v", 1, 0, "", 0, 1}}, {"v"}},
+      {"other call stays", {{"w", 1, 0, "", 0, 1}, {"v", 1, 0, "", 0, 2}}, {"w", "v"}},
   };
   for (const Case& c : cases) {
     SetupForWarnings();

@@ -20,6 +20,7 @@
 #include "core/program_flags.h"
 #include "files/document_reader.h"
 #include "files/document_writer.h"
+#include "files/model_document.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_equations_editor.h"
 #include "tests/support/temp_folder.h"
@@ -128,6 +129,48 @@ TEST_F(DocumentSave, ReadOnlyFolderIsAccessDenied) {
   EXPECT_EQ(Bytes("A.ZOL"), "the previous document");
   EXPECT_EQ(Names(), std::vector<std::string>{"A.ZOL"});
   EXPECT_FALSE(DocumentSaved);
+}
+
+// A file marked read-only (no write bit for anyone) is never replaced, in
+// any form and on either road, even for root, who may write it; the file
+// keeps its bytes and mode and no temporary file is left.
+TEST_F(DocumentSave, ReadOnlyFileIsNeverReplaced) {
+  const struct {
+    const char* Name;
+    bool MacroRoad;  // SAVE of a macro, else the window's save
+  } rows[] = {{"keep.zol", true}, {"keep.zoz", true},  {"keep.lib", true},
+              {"keep.txt", true}, {"keep.zol", false}, {"keep.txt", false}};
+  for (const auto& row : rows) {
+    folder.Write(row.Name, "the previous file");
+    ::chmod(At(row.Name).c_str(), 0444);
+    ErrorState = 0;
+    DocumentSaved = false;
+    EXPECT_FALSE(row.MacroRoad ? SaveModelDocument(At(row.Name)) : SaveDocument(At(row.Name)))
+        << row.Name;
+    EXPECT_EQ(ErrorState, ErrFileAccessDenied) << row.Name;
+    EXPECT_TRUE(
+        test::FakeUI().alerts.back().text.starts_with("File access denied.  Either the file "
+                                                      "is marked read-only"))
+        << test::FakeUI().alerts.back().text;
+    EXPECT_EQ(Bytes(row.Name), "the previous file") << row.Name;
+    struct stat status {};
+    ASSERT_EQ(::stat(At(row.Name).c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0444u) << row.Name;
+    EXPECT_EQ(Names(), std::vector<std::string>{row.Name});
+    EXPECT_FALSE(DocumentSaved) << row.Name;
+    ::chmod(At(row.Name).c_str(), 0644);
+    fs::remove(folder.Path() / row.Name);
+  }
+  // One write bit is enough, and the text form keeps the old mode as
+  // documents do.
+  folder.Write("kept.txt", "the previous file");
+  ::chmod(At("kept.txt").c_str(), 0604);
+  ErrorState = 0;
+  ASSERT_TRUE(SaveModelDocument(At("kept.txt")));
+  EXPECT_EQ(Bytes("kept.txt"), "x = 3");
+  struct stat status {};
+  ASSERT_EQ(::stat(At("kept.txt").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0604u);
 }
 
 // The system's error of the final write, as the user reads it.

@@ -120,13 +120,15 @@ TEST_F(MacroRunner, IfBranchesAndGoto) {
       {"IF X > 2 Y=1", -1, 91, {"IF X > 2 Y=1"}},
       {"IF (X) THEN LOG 'a'", -1, 3, {"IF (X) THEN LOG 'A'"}},
       // Parentheses around each side are not taken for parentheses around the whole.
-      {"IF (X) > (2) THEN LOG 'a'", -1, 0, {"IF (X) > (2) THEN LOG 'A'", "A"}},
-      {"IF (X > 2) THEN LOG 'a'", -1, 0, {"IF (X > 2) THEN LOG 'A'", "A"}},
+      {"IF (X) > (2) THEN LOG 'a'", -1, 0, {"IF (X) > (2) THEN LOG 'A'", "a"}},
+      {"IF (X > 2) THEN LOG 'a'", -1, 0, {"IF (X > 2) THEN LOG 'A'", "a"}},
       {"IF X < 2 THEN LOG 'a'", -1, 0, {"IF X < 2 THEN LOG 'A'", ""}},
-      {"IF S$ = 'abc' THEN LOG 'same'", -1, 0, {"IF S$ = 'ABC' THEN LOG 'SAME'", "SAME"}},
-      {"IF S$ <> 'abd' THEN LOG 'other'", -1, 0, {"IF S$ <> 'ABD' THEN LOG 'OTHER'", "OTHER"}},
+      {"IF S$ = 'abc' THEN LOG 'same'", -1, 0, {"IF S$ = 'ABC' THEN LOG 'SAME'", "same"}},
+      {"IF S$ <> 'abd' THEN LOG 'other'", -1, 0, {"IF S$ <> 'ABD' THEN LOG 'OTHER'", "other"}},
       // The second command of the line runs before the queued branch.
-      {"IF X > 2 THEN LOG 'a'; LOG 'b'", -1, 0, {"IF X > 2 THEN LOG 'A'", "b", "A"}},
+      {"IF X > 2 THEN LOG 'a'; LOG 'b'", -1, 0, {"IF X > 2 THEN LOG 'A'", "b", "a"}},
+      // The branch runs as written; only IF, THEN and ELSE are found in any case.
+      {"if X < 2 then LOG 'a' else LOG 'No'", -1, 0, {"IF X < 2 THEN LOG 'A' ELSE LOG 'NO'", "No"}},
       {"GOTO 20\nLOG 'skipped'\n20: LOG 'here'", -1, 0, {"here"}},
       {"GOTO 99", -1, 341, {"*** Error *** An equation with label 99 was not found."}},
   };

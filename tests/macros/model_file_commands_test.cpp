@@ -309,10 +309,12 @@ TEST_F(ModelFileCommands, DeleteAndFolders) {
   test::TempFolder other;
   other.Write("far.txt");
   RememberFolder(other.Text());
-  test::MacroRun run = Run("DELETE gone.txt\nDELETE Old.txt\nDELETE far.txt\n");
+  // A namesake in other letters is not the file named.
+  test::MacroRun run = Run("DELETE gone.txt\nDELETE OLD.TXT\nDELETE Old.txt\nDELETE far.txt\n");
   EXPECT_EQ(ErrorState, 0);
   EXPECT_EQ(run.Body(),
-            (Lines{"Unable to delete file gone.txt because it was not found", "Deleted fileOld.txt",
+            (Lines{"Unable to delete file gone.txt because it was not found",
+                   "Unable to delete file OLD.TXT because it was not found", "Deleted fileOld.txt",
                    "Unable to delete file far.txt because it was not found", ""}));
   EXPECT_FALSE(Exists("Old.txt"));
   EXPECT_TRUE(Exists("old.txt"));

@@ -85,8 +85,11 @@ TEST(SteamEquation, DensityFromLiquidAndVapourStarts) {
       {1, 1 / (0.4L * 573.15L), 573.15L, 0.001L / 0.257926506277L},
   };
   for (const DensityCase& c : cases) {
-    EXPECT_LT(Relative(SteamDensity(c.P, c.rho0, c.T).rho, c.rho), 1E-7L)
-        << static_cast<double>(c.rho0);
+    const Extended rho = SteamDensity(c.P, c.rho0, c.T).rho;
+    EXPECT_LT(Relative(rho, c.rho), 1E-7L) << static_cast<double>(c.rho0);
+    // Solved to the arithmetic's resolution, so that (T, v) calls give the
+    // pressure of the (T, P) call back.
+    EXPECT_LT(Relative(SteamPressure(rho, c.T).P, c.P), 1E-12L) << static_cast<double>(c.rho0);
   }
 }
 
@@ -98,6 +101,35 @@ TEST(SteamEquation, DensityFromAStartWithANegativeSlope) {
   const Extended vapour = SteamDensity(8, 0.1L, T).rho;
   EXPECT_LT(vapour, 0.1L);
   EXPECT_LT(Relative(SteamPressure(vapour, T).P, 8), 1E-6L);
+}
+
+// cp, cv and the speed of sound at the caller's own density, against the
+// second derivatives of the Helmholtz function in tools/steam_nbs_reference.py
+// (caloric); the states name T (C) and P (kPa) as the reference takes them.
+TEST(SteamEquation, HeatCapacitiesAndSoundSpeedFromTheDerivatives) {
+  struct CaloricCase {
+    Extended rho, T;  // g/cm3, K
+    Extended cp, cv, w;
+  };
+  const CaloricCase cases[] = {
+      {0.997061364122312L, 298.15L, 4.18308585093096L, 4.13857939841819L, 1497.27791333018L},
+      {0.9880295001255L, 323.15L, 4.18146956917787L, 4.0269026614382L, 1541.45293467L},
+      {0.00485663020048008L, 473.15L, 2.40036521911112L, 1.72747150453641L, 517.889266475368L},
+      {0.0519521991965144L, 593.15L, 5.72601101255735L, 2.76822173575622L, 491.395119621525L},
+      {0.713884582088722L, 593.15L, 5.4240334283517L, 2.98302339490478L, 977.27563965123L},
+      {0.16590047537382L, 653.15L, 20.5682280899159L, 3.60216764992044L, 417.786177620137L},
+      {0.358054398509466L, 673.15L, 25.079703742993L, 3.40641221636236L, 419.000790796814L},
+      {2.80250970298025E-6L, 773.15L, 2.13089971280081L, 1.66935723547661L, 674.887919762293L},
+      {0.0260684423076499L, 873.15L, 2.45829887136329L, 1.83552703145149L, 698.879962113076L},
+  };
+  for (const CaloricCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "T=" << static_cast<double>(c.T));
+    const SteamCaloricTerms got = SteamCaloricAt(c.rho, c.T);
+    EXPECT_LT(Relative(got.cp, c.cp), 1E-7L) << static_cast<double>(got.cp);
+    EXPECT_LT(Relative(got.cv, c.cv), 1E-7L) << static_cast<double>(got.cv);
+    EXPECT_LT(Relative(got.w, c.w), 1E-7L) << static_cast<double>(got.w);
+  }
+  EXPECT_EQ(ErrorState, 0);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(FurtherRealFluids, EquationsGiveTheCheckValuesOfTheDataFiles) {
       {"R125", 8E-4},          {"R116", 1.2E-2},
       {"Siloxane_3", 1.7E-3},  {"Deuterium", 5.6E-3},
       {"Cyclohexane", 4.4E-3}, {"HydrogenSulfide", 5E-3},
-      {"R23", 7E-3},           {"Ethanol", 0.14},
+      {"R23", 7E-3},
   };
   int rows = 0;
   for (const test::CsvRow& row : test::ReadCsvFixture("check_values.csv")) {
@@ -244,8 +244,10 @@ TEST_F(FurtherRealFluids, SinglePhaseStatesFromTemperatureAndVolume) {
        3.147163146L, 235.1912682L},
       {"Deuterium", -215.64L, 0.0720399996046L, 1497.064413L, 338.4101956L, 15.39654187L,
        7.79611418L, 404.7645655L},
-      {"Ethanol", 376.85L, 0.0183025585499L, 5803.993847L, 1700.779977L, 3.958864919L, 2.877675959L,
-       330.1669708L},
+      // With the equation's own ideal part: the earlier values moved by the
+      // integrals of the change of cp0 (30-digit Python).
+      {"Ethanol", 376.85L, 0.0183025585499L, 5803.993847L, 1670.99826587L, 3.88579358826L,
+       2.83177899166L, 330.545963429L},
       {"R142b", 196.85L, 0.0112108391703L, 2883.920593L, 584.6031955L, 2.030433252L, 1.226970833L,
        177.0805831L},
       {"R143a", 245.6355L, 0.0116009262857L, 4061.411432L, 655.5654775L, 2.210239045L, 1.395063031L,

@@ -71,11 +71,10 @@ using RealFluidsXenonToHexane = test::RealFluidTest;
 // carries another ideal-gas part.
 TEST_F(RealFluidsXenonToHexane, EquationsGiveTheCheckValuesOfTheDataFiles) {
   const std::map<std::string, double> otherIdealPart = {
-      {"Ethylene", 8E-5},     {"RC318", 1E-4},
-      {"n-Pentane", 3E-4},    {"CarbonMonoxide", 1.5E-3},
-      {"Propylene", 5E-3},    {"SulfurHexafluoride", 8E-4},
-      {"Isopentane", 1.5E-3}, {"Methanol", 2E-3},
-      {"n-Hexane", 1.6E-2},   {"R227ea", 3E-2}};
+      {"Ethylene", 8E-5},       {"RC318", 1E-4},     {"n-Pentane", 3E-4},
+      {"CarbonMonoxide", 1E-3}, {"Propylene", 5E-3}, {"SulfurHexafluoride", 8E-4},
+      {"Isopentane", 1.5E-3},   {"Methanol", 2E-3},  {"n-Hexane", 1.6E-2},
+      {"R227ea", 3E-2}};
   int rows = 0;
   for (const test::CsvRow& row : test::ReadCsvFixture("check_values.csv")) {
     const std::string name = row.at("fluid");
@@ -249,8 +248,10 @@ TEST_F(RealFluidsXenonToHexane, SinglePhaseStatesFromTemperatureAndVolume) {
        3.019321577L, 371.4781848L},
       {"Hydrogen", -223.4325L, 0.1599372174L, 1159.269746L, 709.303306L, 20.91664342L, 12.53870115L,
        573.1313253L},
-      {"CarbonMonoxide", -73.86L, 0.0164522616159L, 3298.549219L, 169.0664937L, 5.524593422L,
-       1.232286908L, 283.4501431L},
+      // With the ideal part fitted to NASA Glenn: the earlier values moved by
+      // the integrals of the change of cp0 (30-digit Python).
+      {"CarbonMonoxide", -73.86L, 0.0164522616159L, 3298.549219L, 168.942895705L, 5.52411187472L,
+       1.23285522695L, 283.410587086L},
       {"n-Hexane", 326.85L, 0.0214416945886L, 2285.617738L, 1022.689484L, 2.275012624L,
        3.039231349L, 210.5993914L},
       {"Xenon", 161.4495L, 0.00453366207824L, 5540.791621L, 34.26784829L, -0.193740096L,

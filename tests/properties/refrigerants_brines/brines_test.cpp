@@ -10,6 +10,7 @@
 
 #include "core/error_state.h"
 #include "core/message_ids.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/substance_table.h"
 #include "properties/property_factory.h"
@@ -118,8 +119,8 @@ TEST_F(Brines, PropertiesInEveryUnitSystem) {
       {InitBrineEG, EGTm, EGXm, Units::EngR, Tf, 464.21999748L},
       {InitBrineEG, 0, 40, Units::SIK, V, 9.430524865E-4L},
       {InitBrineEG, 0, 40, Units::EngR, Cp, 3.43421027L / 4.18689L},
-      // The limits are accepted.
-      {InitBrineEG, -51, 40, Units::SIkJ, K, 0.3710051617L},
+      // The limits are accepted (at 60 % EG freezes below TLow).
+      {InitBrineEG, -51, 60, Units::SIkJ, K, 0.3247461739818L},
       {InitBrineEG, 100, 40, Units::SIkJ, K, 0.4832613643L},
       {InitBrineEG, 20, 0, Units::SIkJ, V, 1 / 997.3492877L},
       {InitBrineEG, 20, 60, Units::SIkJ, V, 1 / 1077.137781L},
@@ -175,6 +176,82 @@ TEST_F(Brines, EveryBrineAtItsCentringPointGivesItsFirstRow) {
   }
 }
 
+// Melinder's correlations hold for the liquid only: 0.1 K below the freezing
+// point every property is refused with the range starting there, 0.1 K above
+// it each is the polynomial of data/brines/brine_coefficients.csv, evaluated
+// here from the file (Melinder 2010).
+TEST_F(Brines, EveryBrineIsALiquidFromItsFreezingPointUp) {
+  struct Term {
+    int i = 0, j = 0;
+    std::array<Extended, 5> c{};  // Tf, rho, cp, k, ln mu
+  };
+  std::ifstream file(ZOL_SOURCE_DIR "/data/brines/brine_coefficients.csv");
+  std::ifstream centres(ZOL_SOURCE_DIR "/data/brines/brines.csv");
+  std::string line;
+  std::getline(file, line);
+  std::getline(centres, line);
+  auto fields = [](const std::string& text) {
+    std::vector<std::string> f;
+    std::istringstream in(text);
+    for (std::string field; std::getline(in, field, ',');) f.push_back(field);
+    return f;
+  };
+  // Prandtl is refused by its first part, the viscosity.
+  const char* const names[] = {"Density", "SpecHeat", "Viscosity", "Conductivity", "Viscosity"};
+  const test::StateOperation ops[] = {&PropertyObject::Volume, &PropertyObject::SpecHeat,
+                                      &PropertyObject::Viscosity, &PropertyObject::Conductivity,
+                                      &PropertyObject::Prandtl};
+  for (int n = 0; n < BrineCount; ++n) {
+    std::vector<Term> terms(BrineTerms);
+    for (Term& term : terms) {
+      std::getline(file, line);
+      const std::vector<std::string> f = fields(line);
+      term.i = std::stoi(f[2]);
+      term.j = std::stoi(f[3]);
+      for (int k = 0; k < 5; ++k) term.c[k] = std::stold(f[4 + k]);
+    }
+    std::getline(centres, line);
+    const std::vector<std::string> g = fields(line);
+    const Extended Tm = std::stold(g[3]), Xm = std::stold(g[4]);
+    auto melinder = [&](int column, Extended x, Extended t) {
+      Extended sum = 0;
+      for (const Term& term : terms)
+        sum += term.c[column] * std::pow(x - Xm, term.i) * std::pow(t - Tm, term.j);
+      return sum;
+    };
+    const PropertyObjectPtr obj = BuiltinConstructor(112 + n)();
+    auto& brine = dynamic_cast<BrineFluid&>(*obj);
+    for (const Extended share : {0.25L, 0.5L}) {
+      const Extended x = share * brine.XHigh;
+      SCOPED_TRACE(testing::Message() << brine.BrineName << " C=" << static_cast<double>(x));
+      ErrorState = 0;
+      const Extended Tf = Call(brine, &PropertyObject::FamilyOperation, {{BrineIndicator, x}});
+      EXPECT_TRUE(Near(Tf, melinder(0, x, (brine.TLow + brine.THigh) / 2), 1E-12L));
+      ASSERT_GT(Tf, brine.TLow);
+      // The freezing point itself is accepted, as the limits are.
+      Call(brine, &PropertyObject::Volume, {{IndicatorT, Tf}, {BrineIndicator, x}});
+      EXPECT_EQ(ErrorState, 0);
+      for (int k = 0; k < 5; ++k) {
+        ErrorState = 0;
+        EXPECT_EQ(Call(brine, ops[k], {{IndicatorT, Tf - 0.1L}, {BrineIndicator, x}}), -999);
+        EXPECT_EQ(ErrorState, ErrTemperatureOutOfRange);
+        EXPECT_EQ(ErrorArgs[1].rfind(ValueToText(DecForm{Auto, 4}, Tf) + " C to ", 0), 0u)
+            << ErrorArgs[1];
+        EXPECT_EQ(ErrorArgs[3], std::string(" for the ") + names[k] + " of " + brine.BrineName);
+        ErrorState = 0;
+        const Extended t = Tf + 0.1L;
+        const Extended cp = melinder(2, x, t) / 1000, mu = std::exp(melinder(4, x, t)) / 1000;
+        const Extended k_ = melinder(3, x, t);
+        const Extended expected[] = {1 / melinder(1, x, t), cp, mu, k_, cp * mu / (k_ / 1000)};
+        EXPECT_TRUE(
+            Near(Call(brine, ops[k], {{IndicatorT, t}, {BrineIndicator, x}}), expected[k], 1E-12L))
+            << names[k];
+        EXPECT_EQ(ErrorState, 0);
+      }
+    }
+  }
+}
+
 // The rows the design fixes, as the generated tables hold them.
 TEST(BrineTables, HoldTheTellingRows) {
   using Row = std::array<Extended, BrineColumns>;
@@ -194,9 +271,10 @@ TEST_F(Brines, RangeErrorsNameTheLimitsInTheUsersUnits) {
     std::array<std::string, 3> args;
   };
   const Case cases[] = {
+      // At 60 % EG freezes at -51.2 C, below TLow; at 40 % at -23.81 C.
       {Units::SIkJ,
        -52,
-       40,
+       60,
        &PropertyObject::Volume,
        ErrTemperatureOutOfRange,
        {"-51 C to 100 C", "-52 C", " for the Density of EG"}},
@@ -205,19 +283,19 @@ TEST_F(Brines, RangeErrorsNameTheLimitsInTheUsersUnits) {
        40,
        &PropertyObject::SpecHeat,
        ErrTemperatureOutOfRange,
-       {"-59.8 F to 212 F", "-61.6 F", " for the SpecHeat of EG"}},
+       {"-10.86 F to 212 F", "-61.6 F", " for the SpecHeat of EG"}},
       {Units::SIK,
        101,
        40,
        &PropertyObject::Conductivity,
        ErrTemperatureOutOfRange,
-       {"222.1 K to 373.1 K", "374.1 K", " for the Conductivity of EG"}},
+       {"249.3 K to 373.1 K", "374.1 K", " for the Conductivity of EG"}},
       {Units::EngR,
        -52,
        40,
        &PropertyObject::Viscosity,
        ErrTemperatureOutOfRange,
-       {"399.9 R to 671.7 R", "398.1 R", " for the Viscosity of EG"}},
+       {"448.8 R to 671.7 R", "398.1 R", " for the Viscosity of EG"}},
       {Units::SIkJ,
        20,
        61,
