@@ -1,6 +1,7 @@
 #include "solver/blocking.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -32,13 +33,38 @@ struct Frame {
   int via = 0;  // the row position the search went down through
 };
 
+// What the incidence needs of a variable, read from its record before the
+// rows and written back after them: the rows name the variables in any
+// order, and then touch only this compact copy.
+struct VariableUse {
+  bool unknown = false;       // listed in VarRefNo
+  bool markedBefore = false;  // DidJCCalc before the first row
+  SmallInt column = 0;        // InUse
+  SmallInt debugBlock = 0;
+  std::array<SmallInt, 3> links{};  // GuessVarNo, LowerVarNo, UpperVarNo
+  int markedRow = 0;                // the last row given an element of it; 0 for none
+};
+
+// One column of the output assignment: its rows are
+// columnRow[start..end), in list order.
+struct Column {
+  int start = 0;
+  int end = 0;
+  int lookahead = 0;  // where its next scan starts
+  int visitedBy = 0;  // the target whose search visited it last
+};
+
 // Work arrays of the blocking, kept between solves: a model solved again and
 // again, as a macro or a table does, then allocates nothing here.
 struct BlockingWork {
   std::vector<char> failed;
   std::vector<std::int32_t> order;
+  // The incidence and the block numbers.
+  std::vector<VariableUse> uses;
+  std::vector<SmallInt> firstBlock;
   // The output assignment.
-  std::vector<int> columnStart, columnRow, lookahead, visitedBy;
+  std::vector<Column> columns;
+  std::vector<int> columnRow;
   std::vector<int> rowAt, positionOf;
   std::vector<Element*> heads;  // the row lists before they move
   std::vector<Frame> frames;
@@ -66,11 +92,14 @@ class IncidenceBuilder {
 
   // Returns the number of rows made, or -1 after an error.
   int Build() {
-    // Each row clears the marks it set before the next row starts.
-    for (int k = 1; k <= block_.NVarRefNo; ++k) {
-      const int v = block_.VarRefNo[k];
-      if (v >= 1 && v <= block_.NVars) block_.Variable[v]->DidJCCalc = false;
-    }
+    LoadUses();
+    const int rows = AddRows();
+    StoreUses();
+    return rows;
+  }
+
+ private:
+  int AddRows() {
     int row = 0;
     for (EquationRec* eqn = block_.FirstEqnHndl; eqn; eqn = eqn->NextEqn) {
       PollUserInterrupt();
@@ -85,16 +114,13 @@ class IncidenceBuilder {
         const int size = static_cast<int>(block_.RowHead.size());
         SizeSparseArrays(block_, std::min(std::max(row, 2 * size), MaxVariables));
       }
+      lastRow_ = row;
       AddEquation(eqn, row);
     }
     return row;
   }
 
- private:
   void AddEquation(EquationRec* eqn, int row) {
-    // Only the unknowns marked by the previous row can carry a mark.
-    for (int v : marked_) block_.Variable[v]->DidJCCalc = false;
-    marked_.clear();
     const int codeLength = std::min<int>(eqn->NPols, static_cast<int>(eqn->PolArray.size()));
     for (int at = 0; at < codeLength; ++at) {
       const std::int32_t code = eqn->PolArray[at];
@@ -124,26 +150,61 @@ class IncidenceBuilder {
   void AddVariableWithLinks(int varNo, int row, EquationRec* eqn) {
     AddVariable(varNo, row, eqn);
     if (varNo < 1 || varNo > block_.NVars) return;
-    const VariableRec& var = *block_.Variable[varNo];
-    for (int link : {var.GuessVarNo, var.LowerVarNo, var.UpperVarNo}) {
+    for (int link : uses_[varNo].links) {
       if (link > 0) AddVariable(link, row, eqn);
     }
   }
 
   void AddVariable(int varNo, int row, EquationRec* eqn) {
     if (varNo < 1 || varNo > block_.NVars) return;
-    VariableRec& var = *block_.Variable[varNo];
-    var.DebugBlock = static_cast<SmallInt>(
-        var.DebugBlock == 0 ? eqn->Block : std::min<std::int32_t>(var.DebugBlock, eqn->Block));
-    if (var.DidJCCalc || var.InUse <= 0 || var.InUse > block_.NVarRefNo) return;
-    AddSparseElement(block_, row, var.InUse, varNo, eqn);
-    var.DidJCCalc = true;
-    marked_.push_back(varNo);
-    var.DebugUse = 9;
+    VariableUse& var = uses_[varNo];
+    var.debugBlock = static_cast<SmallInt>(
+        var.debugBlock == 0 ? eqn->Block : std::min<std::int32_t>(var.debugBlock, eqn->Block));
+    // A mark set before the rows stays, and keeps the variable out.
+    if (var.markedBefore || var.markedRow == row || var.column <= 0 ||
+        var.column > block_.NVarRefNo) {
+      return;
+    }
+    AddSparseElement(block_, row, var.column, varNo, eqn);
+    var.markedRow = row;
+  }
+
+  // The records are read and written in one pass each, in their order.
+  void LoadUses() {
+    uses_.assign(static_cast<std::size_t>(block_.NVars) + 1, VariableUse{});
+    // Each row clears the marks it set before the next row starts.
+    for (int k = 1; k <= block_.NVarRefNo; ++k) {
+      const int v = block_.VarRefNo[k];
+      if (v >= 1 && v <= block_.NVars) uses_[v].unknown = true;
+    }
+    for (int v = 1; v <= block_.NVars; ++v) {
+      VariableRec& var = *block_.Variable[v];
+      VariableUse& use = uses_[v];
+      if (use.unknown) var.DidJCCalc = false;
+      use.markedBefore = var.DidJCCalc;
+      use.column = var.InUse;
+      use.debugBlock = var.DebugBlock;
+      use.links = {var.GuessVarNo, var.LowerVarNo, var.UpperVarNo};
+    }
+  }
+
+  // The records as marking them row by row leaves them: the variables of
+  // the last row keep their mark.
+  void StoreUses() {
+    for (int v = 1; v <= block_.NVars; ++v) {
+      const VariableUse& use = uses_[v];
+      VariableRec& var = *block_.Variable[v];
+      var.DebugBlock = use.debugBlock;
+      if (use.markedRow > 0) {
+        var.DebugUse = 9;
+        var.DidJCCalc = use.markedRow == lastRow_;
+      }
+    }
   }
 
   BlockRec& block_;
-  std::vector<int> marked_;
+  std::vector<VariableUse>& uses_ = Work().uses;  // by variable number
+  int lastRow_ = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -156,38 +217,28 @@ class IncidenceBuilder {
 class OutputAssignment {
  public:
   OutputAssignment(BlockRec& block, int n, std::vector<char>& failed)
-      : block_(block),
-        n_(n),
-        failed_(failed),
-        stack_(work_.frames),
-        columnStart_(work_.columnStart),
-        columnRow_(work_.columnRow),
-        lookahead_(work_.lookahead),
-        visitedBy_(work_.visitedBy),
-        rowAt_(work_.rowAt),
-        positionOf_(work_.positionOf) {}
+      : block_(block), n_(n), failed_(failed) {}
 
   void Run() {
     const int rows = static_cast<int>(block_.RowHead.size()) - 1;
-    if (!AllocateWorkArray(columnStart_, n_ + 2) || !AllocateWorkArray(lookahead_, n_ + 1) ||
-        !AllocateWorkArray(visitedBy_, rows + 1) || !AllocateWorkArray(rowAt_, rows + 1) ||
+    if (!AllocateWorkArray(columns_, rows + 1) || !AllocateWorkArray(rowAt_, rows + 1) ||
         !AllocateWorkArray(positionOf_, rows + 1)) {
       return;
     }
     try {
       columnRow_.clear();
       for (int k = 1; k <= n_; ++k) {
-        columnStart_[k] = static_cast<int>(columnRow_.size());
+        Column& column = columns_[k];
+        column.start = column.lookahead = static_cast<int>(columnRow_.size());
         for (const Element* e = block_.ColHead[k]; e; e = e->ColNext) columnRow_.push_back(e->Row);
+        column.end = static_cast<int>(columnRow_.size());
       }
-      columnStart_[n_ + 1] = static_cast<int>(columnRow_.size());
       // A search path visits each column at most once.
       stack_.reserve(n_ + 1);
     } catch (const std::bad_alloc&) {
       ReportOutOfMemory();
       return;
     }
-    for (int k = 1; k <= n_; ++k) lookahead_[k] = columnStart_[k];
     for (int r = 1; r <= rows; ++r) rowAt_[r] = positionOf_[r] = r;
     for (int i = 1; i <= n_; ++i) {
       bool found = false;
@@ -234,17 +285,18 @@ class OutputAssignment {
   // positions or into the target), so each column's scan resumes where the
   // last one stopped and finds the same first row as a scan from the head.
   bool Visit(int k, int target) {
-    visitedBy_[k] = target;
-    const int end = columnStart_[k + 1];
-    for (int at = lookahead_[k]; at < end; ++at) {
-      if (Unassigned(PositionAt(at), target)) {
-        lookahead_[k] = at;
-        SwapPositions(PositionAt(at), target);
+    Column& column = columns_[k];
+    column.visitedBy = target;
+    for (int at = column.lookahead; at < column.end; ++at) {
+      const int position = PositionAt(at);
+      if (Unassigned(position, target)) {
+        column.lookahead = at;
+        SwapPositions(position, target);
         return true;
       }
     }
-    lookahead_[k] = end;
-    stack_.push_back({k, columnStart_[k]});
+    column.lookahead = column.end;
+    stack_.push_back({k, column.start});
     return false;
   }
 
@@ -253,13 +305,17 @@ class OutputAssignment {
     if (Visit(target, target)) return true;
     while (!stack_.empty()) {
       Frame& frame = stack_.back();
-      const int end = columnStart_[frame.col + 1];
-      while (frame.cursor < end && visitedBy_[PositionAt(frame.cursor)] == target) ++frame.cursor;
+      const int end = columns_[frame.col].end;
+      int position = 0;
+      for (; frame.cursor < end; ++frame.cursor) {
+        position = PositionAt(frame.cursor);
+        if (columns_[position].visitedBy != target) break;
+      }
       if (frame.cursor == end) {
         stack_.pop_back();
         continue;
       }
-      frame.via = PositionAt(frame.cursor);
+      frame.via = position;
       ++frame.cursor;
       if (Visit(frame.via, target)) {
         // Each level of the path hands its row on: from the deepest level up.
@@ -276,13 +332,11 @@ class OutputAssignment {
   const int n_;
   std::vector<char>& failed_;
   BlockingWork& work_ = Work();
-  std::vector<Frame>& stack_;
-  std::vector<int>& columnStart_;  // column k's rows: columnRow_[columnStart_[k]..[k+1])
-  std::vector<int>& columnRow_;
-  std::vector<int>& lookahead_;   // per column: where its next scan starts
-  std::vector<int>& visitedBy_;   // per column: the target whose search visited it last
-  std::vector<int>& rowAt_;       // the row list at each position
-  std::vector<int>& positionOf_;  // the position of each row list
+  std::vector<Frame>& stack_ = work_.frames;
+  std::vector<Column>& columns_ = work_.columns;  // by column, and by position for the marks
+  std::vector<int>& columnRow_ = work_.columnRow;
+  std::vector<int>& rowAt_ = work_.rowAt;        // the row list at each position
+  std::vector<int>& positionOf_ = work_.positionOf;  // the position of each row list
 };
 
 // ---------------------------------------------------------------------------
@@ -377,19 +431,22 @@ bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
 // of the first block that uses it: the block that determines it.
 void NumberBlocks(BlockRec& block, const std::vector<std::int32_t>& order) {
   block.StartElem[0] = 0;
-  for (int v = 1; v <= block.NVars; ++v) block.Variable[v]->Extra = 0;
+  // Gathered by variable number, then written to the records in one pass.
+  std::vector<SmallInt>& firstBlock = Work().firstBlock;
+  firstBlock.assign(static_cast<std::size_t>(block.NVars) + 1, 0);
   for (int b = 1; b <= block.Blocks; ++b) {
     for (int position = block.StartElem[b - 1] + 1; position <= block.StartElem[b]; ++position) {
       for (Element* e = block.RowHead[order[position]]; e; e = e->RowNext) {
         if (e->EqnHndl) e->EqnHndl->Block = b;
-        VariableRec* var =
-            e->VarNo >= 1 && e->VarNo <= block.NVars ? block.Variable[e->VarNo] : nullptr;
-        if (var && var->Extra <= 0) {
-          var->Extra = static_cast<SmallInt>(b);
-          var->DebugBlock = static_cast<SmallInt>(b);
-        }
+        if (e->VarNo >= 1 && e->VarNo <= block.NVars && firstBlock[e->VarNo] == 0)
+          firstBlock[e->VarNo] = static_cast<SmallInt>(b);
       }
     }
+  }
+  for (int v = 1; v <= block.NVars; ++v) {
+    VariableRec& var = *block.Variable[v];
+    var.Extra = firstBlock[v];
+    if (firstBlock[v] > 0) var.DebugBlock = firstBlock[v];
   }
 }
 
