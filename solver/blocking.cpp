@@ -335,7 +335,7 @@ class OutputAssignment {
   std::vector<Frame>& stack_ = work_.frames;
   std::vector<Column>& columns_ = work_.columns;  // by column, and by position for the marks
   std::vector<int>& columnRow_ = work_.columnRow;
-  std::vector<int>& rowAt_ = work_.rowAt;        // the row list at each position
+  std::vector<int>& rowAt_ = work_.rowAt;            // the row list at each position
   std::vector<int>& positionOf_ = work_.positionOf;  // the position of each row list
 };
 
