@@ -22,6 +22,7 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/model.h"
+#include "core/program_flags.h"
 #include "core/variable_lookup.h"
 #include "macros/macro_runner.h"
 #include "solver/evaluator.h"
@@ -34,18 +35,31 @@ namespace {
 
 constexpr int Passes = 10000;
 
+// Runs the macro once an iteration, each from a fresh program state, as the
+// command line runs a macro file; a failed run ends the case as an error.
+void TimeMacro(benchmark::State& state, const std::string& macro) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    zol::ResetAllGlobalState();
+    zol::HiddenRun = true;
+    // A set-up pass keeps the values the macro assigned only while it runs.
+    zol::MacroRunning = true;
+    state.ResumeTiming();
+    zol::RunMacro(macro);
+    zol::MacroRunning = false;
+    if (zol::ErrorState != 0) {
+      state.SkipWithError(("macro failed with error " + std::to_string(zol::ErrorState)).c_str());
+      return;
+    }
+  }
+}
+
 void BM_MacroRepeatLoop(benchmark::State& state) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zol_macro_bench";
   std::filesystem::create_directories(folder);
   const std::string macro = (folder / "loop.emf").string();
   std::ofstream(macro) << "N = 0\nREPEAT\nN = N + 1\nUNTIL N >= " << Passes << "\n";
-  for (auto _ : state) {
-    state.PauseTiming();
-    zol::ResetAllGlobalState();
-    state.ResumeTiming();
-    zol::RunMacro(macro);
-    if (zol::ErrorState != 0) std::abort();
-  }
+  TimeMacro(state, macro);
   state.SetItemsProcessed(state.iterations() * Passes);
   std::filesystem::remove_all(folder);
 }
@@ -86,17 +100,7 @@ void BM_MacroSolves(benchmark::State& state) {
     out << "OPEN circle.txt\n";
     for (int k = 1; k <= Solves; ++k) out << "r = " << 2 + 4.0 * k / Solves << "\nSOLVE\n";
   }
-  for (auto _ : state) {
-    state.PauseTiming();
-    zol::ResetAllGlobalState();
-    zol::HiddenRun = true;
-    state.ResumeTiming();
-    zol::RunMacro(macro);
-    if (zol::ErrorState != 0) {
-      state.SkipWithError(("macro failed with error " + std::to_string(zol::ErrorState)).c_str());
-      break;
-    }
-  }
+  TimeMacro(state, macro);
   state.SetItemsProcessed(state.iterations() * Solves);
   std::filesystem::remove_all(folder);
 }
