@@ -23,7 +23,7 @@
 #include "core/substance_table.h"
 #include "core/ticks.h"
 #include "core/user_interrupt.h"
-#include "core/window_table.h"
+#include "core/windows/window_slots.h"
 #include "files/compressed_document.h"
 #include "solver/random_values.h"
 #include "units/default_units.h"

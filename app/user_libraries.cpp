@@ -28,7 +28,7 @@
 #include "core/types.h"
 #include "core/user_interface.h"
 #include "files/document_reader.h"
-#include "macros/macro_dispatch.h"
+#include "macros/macro_shell.h"
 #include "solver/external_routines.h"
 
 namespace zol {
@@ -240,6 +240,13 @@ void WriteLibraryManager(const std::string& path, const std::string& text) {
   ShowAlert(GetMessageText(ErrSaveFailed), AlertError, true);
   AlertLetsWorkGoOn = false;
 }
+
+// LOADLIB loads every kind of library file.
+class LibraryFiles : public MacroLibraryLoader {
+ public:
+  bool Loads() override { return true; }
+  void Load(const std::string& fileName) override { LoadLibraryFile(fileName, false); }
+};
 
 }  // namespace
 
@@ -463,9 +470,8 @@ void RegisterSolidLiquidFolders() {
 
 void LoadUserLibrariesAtStart() {
   InstallLibraryIncludeHook();
-  MacroLoadLibraryHook = [](const std::string& fileName) {
-    return LoadLibraryFile(fileName, false);
-  };
+  static LibraryFiles loader;
+  SetMacroLibraryLoader(&loader);
   ReadExternals();
 }
 

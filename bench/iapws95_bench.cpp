@@ -13,6 +13,8 @@
 // (goal: at most 2 each).  The state routine's T-P, P-h and P-s calls over
 // about 1000 single-phase states are measured against the one-pass residual
 // evaluation at the same states, per region (goals: at most 10, 150, 150).
+// The saturation calls (bench/saturation_calls.h) are measured against a
+// Pressure(Steam_IAPWS, T, v) call of superheated steam about 550 C.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -23,6 +25,8 @@
 #include <vector>
 
 #include "bench/compiled_call.h"
+#include "bench/ratio_reporter.h"
+#include "bench/saturation_calls.h"
 #include "compiler/compile_state.h"
 #include "compiler/statement_compiler.h"
 #include "core/error_state.h"
@@ -366,24 +370,38 @@ BENCHMARK(BM_FlashPH)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 void BM_FlashPS(benchmark::State& state) { TimeFlash(state, IndicatorS); }
 BENCHMARK(BM_FlashPS)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
-// The console report, with ns per state and the ratios to the baseline.
-class RatioReporter : public benchmark::ConsoleReporter {
+// A single-phase (T, v) call, steam about 550 C, the baseline of the
+// saturation calls.
+void BM_SaturationBaseline(benchmark::State& state) {
+  Evaluate(state, "Pressure(Steam_IAPWS, T=x, v=z)", 550 - 0.02L * 823.15L, 550 + 0.02L * 823.15L,
+           nullptr, 0.1L);
+}
+BENCHMARK(BM_SaturationBaseline)->Iterations(20000)->Unit(benchmark::kNanosecond);
+
+// The console report, with ns per state and the ratios to the baseline;
+// with repetitions, of the medians (the least times are in the table).
+class WaterReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      nsPerState_[run.run_name.function_name] =
-          run.GetAdjustedRealTime() / static_cast<double>(kGrid.size());
-      if (run.run_name.function_name.rfind("BM_Flash", 0) == 0) {
+      RatioReporter::Times& times = times_[run.run_name.str()];
+      times.Add(run);
+      const std::string& name = run.run_name.function_name;
+      nsPerCall_[name] = times.Median();
+      nsPerState_[name] = times.Median() / static_cast<double>(kGrid.size());
+      if (name.rfind("BM_Flash", 0) == 0) {
         const int region = std::atoi(run.run_name.args.c_str());
         // Reported in microseconds per pass over the region's states.
-        flashNs_[run.run_name.function_name][region] =
-            run.GetAdjustedRealTime() * 1000 / static_cast<double>(FlashGridOf(region).size());
+        flashNs_[name][region] =
+            times.Median() * 1000 / static_cast<double>(FlashGridOf(region).size());
       }
     }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
+    PrintSaturationRatios([&](const std::string& name) { return nsPerCall_[name]; }, "Steam_IAPWS",
+                          "BM_SaturationBaseline");
     for (int region = 0; region < 3; ++region) {
       const double base = flashNs_["BM_FlashBaseline"][region];
       if (base <= 0) continue;
@@ -421,7 +439,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, double> nsPerState_;
+  std::map<std::string, double> nsPerCall_;
   std::map<std::string, std::map<int, double>> flashNs_;
+  std::map<std::string, RatioReporter::Times> times_;
 };
 
 // The largest relative difference between the library's residual values and
@@ -446,7 +466,9 @@ int main(int argc, char** argv) {
   std::printf("library and baseline residual values differ by at most %.1e (relative)\n",
               LargestDifference());
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  SteamIapws95 water;
+  RegisterSaturationCalls("Steam_IAPWS", water, 2000);
+  WaterReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

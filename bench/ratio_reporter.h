@@ -20,10 +20,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      // With repetitions, the median stands for them.
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-      nsPerCall_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      nsPerCall_[run.run_name.str()] = run.GetAdjustedRealTime();  // with its arguments
+      for (const std::string& name : {run.run_name.function_name, run.run_name.str()}) {
+        times_[name].Add(run);  // by function, and with its arguments
+      }
     }
   }
   void Finalize() override {
@@ -32,23 +31,51 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   // The ns per call of a benchmark function, or of one run of it named with
-  // its arguments ("BM_F/1000"); 0 when it did not run.
+  // its arguments ("BM_F/1000"): with repetitions their median; 0 when it
+  // did not run.
   double NsPerCall(const std::string& function) const {
-    const auto found = nsPerCall_.find(function);
-    return found == nsPerCall_.end() ? 0 : found->second;
+    const auto found = times_.find(function);
+    return found == times_.end() ? 0 : found->second.Median();
+  }
+  // The least ns per call of the repetitions (the one run without).
+  double LeastNsPerCall(const std::string& function) const {
+    const auto found = times_.find(function);
+    return found == times_.end() ? 0 : found->second.least;
   }
 
-  // Prints "what: ratio (goal: at most goal)" of two benchmark functions.
+  // Prints "what: ratio (goal: at most goal)" of two benchmark functions,
+  // with repetitions the ratio of the medians and that of the minima.
   void PrintRatio(const char* what, const std::string& call, const std::string& base,
                   double goal) const {
-    if (NsPerCall(base) > 0) {
+    if (NsPerCall(base) <= 0) return;
+    const auto found = times_.find(base);
+    if (found->second.median > 0) {
+      std::printf("%s: %.2f from the medians, %.2f from the minima (goal: at most %g)\n", what,
+                  NsPerCall(call) / NsPerCall(base), LeastNsPerCall(call) / LeastNsPerCall(base),
+                  goal);
+    } else {
       std::printf("%s: %.2f (goal: at most %g)\n", what, NsPerCall(call) / NsPerCall(base), goal);
     }
   }
 
+  // The times of one benchmark: the least of its runs and, with
+  // repetitions, their median (the other aggregates are not times).
+  struct Times {
+    double least = 0, median = 0;
+    void Add(const Run& run) {
+      const double t = run.GetAdjustedRealTime();
+      if (run.run_type != Run::RT_Aggregate) {
+        if (least == 0 || t < least) least = t;
+      } else if (run.aggregate_name == "median") {
+        median = t;
+      }
+    }
+    double Median() const { return median > 0 ? median : least; }
+  };
+
  private:
   std::function<void(const RatioReporter&)> closing_;
-  std::map<std::string, double> nsPerCall_;
+  std::map<std::string, Times> times_;
 };
 
 // Runs the benchmarks the command line selects, reported by reporter.

@@ -16,7 +16,9 @@
 // compressed-liquid state; goal at most 3 times water's for the
 // correlations without a critical enhancement (Nitrogen's and
 // CarbonDioxide's ratios are reported).  A Pressure call at each state
-// shows what the state fix alone costs.
+// shows what the state fix alone costs.  The saturation calls of a dozen
+// fluids of every kind (bench/saturation_calls.h) against the fluid's
+// Pressure(F, T, v) call at its gas state.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,6 +32,7 @@
 
 #include "bench/compiled_call.h"
 #include "bench/ratio_reporter.h"
+#include "bench/saturation_calls.h"
 #include "properties/helmholtz/family_constructors.h"
 #include "properties/helmholtz/iapws95_terms.h"
 #include "properties/helmholtz/real_fluid.h"
@@ -279,7 +282,29 @@ void PrintTransport(const RatioReporter& times) {
   }
 }
 
+// The fluids whose saturation calls are timed: analytic and numerical
+// derivatives, the short forms, the mapped equation, the instance-held
+// tables and the equations with special terms.
+struct SaturatedFluid {
+  const char* name;
+  PropertyObjectPtr (*init)();
+};
+const SaturatedFluid kSaturatedFluids[] = {
+    {"Nitrogen", InitHelmholtzNitrogen},    {"CarbonDioxide", InitHelmholtzCarbonDioxide},
+    {"Ethane", InitHelmholtzEthane},        {"R134a", InitHelmholtzR134a},
+    {"Methanol", InitHelmholtzMethanol},    {"Fluorine", InitHelmholtzFluorine},
+    {"Benzene", InitHelmholtzBenzene},      {"n-Decane", InitHelmholtzNDecane},
+    {"Propane", InitHelmholtzPropane},      {"R1234ze", InitHelmholtzR1234ze},
+    {"Siloxane_1", InitHelmholtzSiloxane1}, {"Dimethylether", InitHelmholtzDimethylether},
+};
+constexpr int SaturationCalls = 2000;
+
 void RegisterFluids() {
+  ResetAllGlobalState();  // the objects' reference states read the substance table
+  for (const SaturatedFluid& fluid : kSaturatedFluids) {
+    PropertyObjectPtr object = fluid.init();
+    RegisterSaturationCalls(fluid.name, static_cast<HelmholtzFluid&>(*object), SaturationCalls);
+  }
   RegisterTransport(kWaterTransport);
   for (const TransportState& s : kTransportStates) RegisterTransport(s);
   for (const char* fluid : kFluids) {
@@ -353,6 +378,11 @@ int main(int argc, char** argv) {
       PrintFluid(times, name, TermsOf(fluid), waterPerTerm, note);
     }
     PrintTransport(times);
+    std::printf("Saturation calls against the gas-state Pressure(F, T, v) call:\n");
+    for (const SaturatedFluid& fluid : kSaturatedFluids) {
+      PrintSaturationRatios([&](const std::string& name) { return times.NsPerCall(name); },
+                            fluid.name, "BM_PressureTv" + std::string(fluid.name));
+    }
   });
   return RunBenchmarks(argc, argv, reporter);
 }

@@ -2,10 +2,21 @@
 # this file.
 get_filename_component(ZOL_ROOT_DIR ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 
+# The layers of cmake/layers.txt, lowest first, in ZOL_LAYERS, and the
+# layers named directly below each in ZOL_LAYER_BELOW_<name>.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZOL_ROOT_DIR}/cmake/layers.txt)
+file(STRINGS ${ZOL_ROOT_DIR}/cmake/layers.txt zol_layer_lines REGEX "^[a-z_]+:")
+set(ZOL_LAYERS "")
+foreach(line ${zol_layer_lines})
+  string(REGEX MATCH "^([a-z_]+):(.*)$" unused "${line}")
+  list(APPEND ZOL_LAYERS ${CMAKE_MATCH_1})
+  separate_arguments(ZOL_LAYER_BELOW_${CMAKE_MATCH_1} UNIX_COMMAND "${CMAKE_MATCH_2}")
+endforeach()
+
 # The subsystem folders whose sources form the GUI-free program (every layer
 # library below zol_gui).
-set(ZOL_CORE_FOLDERS core windows compiler solver properties units files app tables plot
-    plotsetup diagram reports macros info platform)
+set(ZOL_CORE_FOLDERS ${ZOL_LAYERS})
+list(REMOVE_ITEM ZOL_CORE_FOLDERS qt)
 
 # zol_collect_sources(CORE_VAR GUI_VAR folder...)
 # Collects the .cpp files of the given subsystem folders; files below a folder

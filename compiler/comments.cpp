@@ -5,6 +5,7 @@
 #include "compiler/name_scanning.h"
 #include "core/global_reset.h"
 #include "core/memory.h"
+#include "core/windows/equations_window.h"
 
 namespace zol {
 

@@ -13,7 +13,8 @@
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
-#include "core/window_table.h"
+#include "core/windows/diagram_window.h"
+#include "core/windows/parametric_table_window.h"
 
 namespace zol {
 

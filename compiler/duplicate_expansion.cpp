@@ -14,7 +14,7 @@
 #include "core/model.h"
 #include "core/model_disposal.h"
 #include "core/user_interrupt.h"
-#include "windows/compiling/compiling_window.h"
+#include "core/compiling_window.h"
 
 namespace zol {
 

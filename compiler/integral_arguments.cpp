@@ -16,7 +16,7 @@
 #include "core/settings.h"
 #include "core/variable_lookup.h"
 #include "core/variable_services.h"
-#include "core/window_table.h"
+#include "core/windows/parametric_table_window.h"
 
 namespace zol {
 

@@ -9,7 +9,7 @@
 #include "core/routine_disposal.h"
 #include "core/settings.h"
 #include "core/variable_services.h"
-#include "core/window_table.h"
+#include "core/windows/window_slots.h"
 #include "solver/sparse_structure.h"
 #include "tables/lookup_files.h"
 

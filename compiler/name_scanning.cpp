@@ -8,6 +8,7 @@
 #include "core/message_ids.h"
 #include "core/model.h"
 #include "core/settings.h"
+#include "core/windows/equations_window.h"
 
 namespace zol {
 

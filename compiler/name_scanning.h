@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "core/window_table.h"  // the Equations editor
+#include "core/windows/equations_window.h"
 
 namespace zol {
 
-// Comment styles of EquationsEditorLines::SetComment (core/window_table.h).
+// Comment styles of EquationsEditorLines::SetComment (core/windows/equations_window.h).
 inline constexpr int CommentLineStyle = 0;
 inline constexpr int DirectiveStyle = 8;
 inline constexpr int InactiveTextStyle = 9;

@@ -19,7 +19,9 @@
 #include "core/user_interface.h"
 #include "core/variable_lookup.h"
 #include "core/variable_services.h"
-#include "core/window_table.h"
+#include "core/windows/diagram_window.h"
+#include "core/windows/equations_window.h"
+#include "core/windows/lookup_table_window.h"
 #include "tables/lookup_file_io.h"
 #include "tables/table_form.h"
 

@@ -25,7 +25,9 @@
 #include "core/text_helpers.h"
 #include "core/variable_lookup.h"
 #include "core/variable_services.h"
-#include "core/window_table.h"
+#include "core/windows/arrays_table_window.h"
+#include "core/windows/equations_window.h"
+#include "core/windows/parametric_table_window.h"
 #include "solver/evaluator_operands.h"
 
 namespace zol {

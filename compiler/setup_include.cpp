@@ -23,6 +23,7 @@
 #include "core/report_error.h"
 #include "core/text_helpers.h"
 #include "core/user_interrupt.h"
+#include "core/windows/equations_window.h"
 
 namespace zol::setup_pass {
 

@@ -14,6 +14,7 @@
 #include "core/model.h"
 #include "core/text_helpers.h"
 #include "core/user_interrupt.h"
+#include "core/windows/equations_window.h"
 
 namespace zol::setup_pass {
 

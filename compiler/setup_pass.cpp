@@ -43,9 +43,10 @@
 #include "core/text_helpers.h"
 #include "core/ticks.h"
 #include "core/user_interrupt.h"
-#include "core/window_table.h"
+#include "core/windows/equations_window.h"
+#include "core/windows/warnings_window.h"
 #include "solver/single_unknown.h"
-#include "windows/compiling/compiling_window.h"
+#include "core/compiling_window.h"
 
 namespace zol {
 

@@ -20,14 +20,14 @@
 #include "core/check_summary.h"
 #include "core/equations_text.h"
 #include "core/integral_records.h"
-#include "core/integral_table_window.h"
+#include "core/windows/integral_table_window.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/ticks.h"
 #include "core/user_interrupt.h"
-#include "windows/compiling/compiling_window.h"
+#include "core/compiling_window.h"
 
 namespace zol::setup_pass {
 

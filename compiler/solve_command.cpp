@@ -15,7 +15,7 @@
 
 namespace zol {
 
-bool SolveCommand() {
+bool BeginSolve() {
   ErrorState = 0;
   if (CalcInProgress) {
     ErrorState = ErrUserCancelled;
@@ -23,6 +23,11 @@ bool SolveCommand() {
   }
   UncertaintyActive = false;
   UseDiagramInput = true;
+  return true;
+}
+
+bool SolveCommand() {
+  if (!BeginSolve()) return false;
   CalcInProgress = true;
   MinMaxActive = false;
   CheckOnlyMode = false;

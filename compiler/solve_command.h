@@ -5,6 +5,10 @@
 
 namespace zol {
 
+// The state every Solve starts from: no uncertainty results, the Diagram's
+// inputs read.  False (ErrorState 58) when a calculation runs already.
+bool BeginSolve();
+
 // Compiles and solves the model as the Solve command does: the modes of
 // Check and Compile Only end, the guesses follow the solution when the
 // blocks ask for it.  A running calculation only gets a stop request

@@ -22,7 +22,7 @@
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
 #include "core/variable_lookup.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 
 namespace zol {
 

@@ -14,7 +14,7 @@
 #include "core/model.h"
 #include "core/text_helpers.h"
 #include "core/types.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 
 namespace zol {
 

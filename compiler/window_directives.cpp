@@ -6,6 +6,7 @@
 #include "core/global_reset.h"
 #include "core/text_helpers.h"
 #include "core/types.h"
+#include "core/windows/window_slots.h"
 
 namespace zol {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "core/window_table.h"
+#include "core/windows/window_slots.h"
 
 namespace zol {
 

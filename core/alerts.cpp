@@ -11,7 +11,7 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/sounds.h"
-#include "core/window_table.h"
+#include "core/windows/debug_window.h"
 
 namespace zol {
 

@@ -10,7 +10,7 @@
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/progress_window.h"
-#include "core/window_table.h"
+#include "core/windows/diagram_window.h"
 
 namespace zol {
 

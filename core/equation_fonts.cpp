@@ -1,6 +1,7 @@
 #include "core/equation_fonts.h"
 
 #include "core/global_reset.h"
+#include "core/handler_slot.h"
 #include "core/settings.h"
 
 namespace zol {
@@ -23,10 +24,10 @@ const int kPoints[] = {10, 8, 10, 12, 14, 18, 24};
 constexpr int kFaceCount = sizeof(kFaces) / sizeof(kFaces[0]);
 constexpr int kSizeCount = sizeof(kPoints) / sizeof(kPoints[0]);
 
-void (*equation_font_measurer)() = nullptr;
+HandlerSlot<EquationFontMeasurer> Measurer;
 }  // namespace
 
-void SetEquationFontMeasurer(void (*measure)()) { equation_font_measurer = measure; }
+void SetEquationFontMeasurer(EquationFontMeasurer* measurer) { Measurer.Set(measurer); }
 
 std::string EquationFaceName(int sFontNo) {
   return kFaces[sFontNo >= 0 && sFontNo < kFaceCount ? sFontNo : 0];
@@ -64,7 +65,7 @@ void CreateEquationFonts() {
   symbolSmaller.Height = normal.Height + 2;
 
   EquationFonts = {EquationFontSpec{}, normal, bold, italic, smaller, symbolLarger, symbolSmaller};
-  if (equation_font_measurer) equation_font_measurer();
+  Measurer.Get().MeasureEquationFont();
 }
 
 static void ResetEquationFonts() {
@@ -74,7 +75,7 @@ static void ResetEquationFonts() {
   ScreenPPI = 96;
   EquationCharWidth = kStartCharWidth;
   EquationLineHeight = kStartLineHeight;
-  equation_font_measurer = nullptr;
+  Measurer.Set(nullptr);
 }
 ZOL_RESET_HOOK(ResetEquationFonts)
 

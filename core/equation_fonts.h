@@ -34,9 +34,15 @@ extern int ScreenPPI;
 extern int EquationCharWidth;
 extern int EquationLineHeight;
 
-// Installs the windows' measuring of equation font 1, run at the end of every
-// CreateEquationFonts (nullptr: none; the figures then stay as they are).
-void SetEquationFontMeasurer(void (*measure)());
+// The windows' measuring of equation font 1, run at the end of every
+// CreateEquationFonts; without one the figures stay as they are.
+class EquationFontMeasurer {
+ public:
+  virtual ~EquationFontMeasurer() = default;
+  virtual void MeasureEquationFont() {}
+};
+// Registers the measurer (not owned; nullptr: none).
+void SetEquationFontMeasurer(EquationFontMeasurer* measurer);
 
 // Face of an SFontNo (0..7); other numbers give the face of 0.
 std::string EquationFaceName(int sFontNo);

@@ -1,7 +1,7 @@
 #include "core/equations_lock.h"
 
 #include "core/global_reset.h"
-#include "core/window_table.h"
+#include "core/windows/equations_window.h"
 
 namespace zol {
 

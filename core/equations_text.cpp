@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/global_reset.h"
+#include "core/windows/equations_window.h"
 
 namespace zol {
 

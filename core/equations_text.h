@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/palette.h"
-#include "core/window_table.h"
+#include "core/windows/equations_window.h"
 
 namespace zol {
 

@@ -1,19 +1,24 @@
 #include "core/macro_recording.h"
 
-#include <utility>
-
+#include "core/global_reset.h"
+#include "core/handler_slot.h"
 #include "core/program_flags.h"
 
 namespace zol {
 
-static std::function<void(const std::string&)> RecordingSink;
+namespace {
 
-void SetMacroRecordingSink(std::function<void(const std::string&)> sink) {
-  RecordingSink = std::move(sink);
-}
+HandlerSlot<MacroRecorder> Recorder;
+
+void ResetMacroRecorder() { Recorder.Set(nullptr); }
+ZOL_RESET_HOOK(ResetMacroRecorder)
+
+}  // namespace
+
+void SetMacroRecorder(MacroRecorder* recorder) { Recorder.Set(recorder); }
 
 void MacroMemoAdd(const std::string& line) {
-  if (MacroRecording && RecordingSink) RecordingSink(line);
+  if (MacroRecording) Recorder.Get().Add(line);
 }
 
 }  // namespace zol

@@ -1,14 +1,18 @@
 // Where recorded macro lines go while the Macro window records: the Macro
-// window installs the sink; without one the lines are dropped.
+// window registers a recorder; without one the lines are dropped.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace zol {
 
-// Installs the receiver of recorded lines (an empty function removes it).
-void SetMacroRecordingSink(std::function<void(const std::string&)> sink);
+class MacroRecorder {
+ public:
+  virtual ~MacroRecorder() = default;
+  virtual void Add(const std::string& /*line*/) {}
+};
+// Registers recorder (not owned; nullptr: the lines are dropped again).
+void SetMacroRecorder(MacroRecorder* recorder);
 
 // Adds one line to the recorded macro when MacroRecording is set.
 void MacroMemoAdd(const std::string& line);

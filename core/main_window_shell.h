@@ -21,6 +21,8 @@ class MainWindowShell {
   virtual void SetSaveItemText(const std::string& /*text*/) {}
   // The application's title became InstanceName.
   virtual void ShowInstanceName() {}
+  // A document was opened under its full name (the recent-file list).
+  virtual void DocumentOpened(const std::string& /*fullName*/) {}
 };
 
 // The main window in force, or the stand-in that does nothing.

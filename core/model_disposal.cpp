@@ -10,7 +10,8 @@
 #include "core/property_caches.h"
 #include "core/routine_disposal.h"
 #include "core/warning_list.h"
-#include "core/window_table.h"
+#include "core/windows/equations_window.h"
+#include "core/windows/solution_window.h"
 
 namespace zol {
 

@@ -2,6 +2,7 @@
 
 #include "core/error_state.h"
 #include "core/message_ids.h"
+#include "core/property_call_memo.h"
 
 namespace zol {
 
@@ -28,6 +29,7 @@ PropertyObject::PropertyObject() { ++LiveObjects; }
 
 PropertyObject::~PropertyObject() {
   --LiveObjects;
+  ForgetPropertyValue(*this);
   if (NewestSlot && NewestSlot->Get() == this) NewestSlot->Clear();
 }
 

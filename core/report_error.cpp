@@ -12,7 +12,9 @@
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
-#include "core/window_table.h"
+#include "core/windows/debug_window.h"
+#include "core/windows/equations_window.h"
+#include "core/windows/parametric_table_window.h"
 
 namespace zol {
 

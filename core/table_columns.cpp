@@ -8,7 +8,7 @@
 #include "core/message_ids.h"
 #include "core/number_text.h"
 #include "core/text_helpers.h"
-#include "core/window_table.h"
+#include "core/windows/lookup_table_window.h"
 
 namespace zol {
 

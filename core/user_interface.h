@@ -1,6 +1,6 @@
 // The one way the core talks to the user: alerts and questions, sounds, the
 // clipboard, the calculation progress window and the interrupt poll (the
-// document windows have their own interfaces, core/window_table.h).  Three
+// document windows have their own interfaces, core/windows/).  Three
 // implementations exist: the Qt one (GUI layer), HeadlessUserInterface
 // (answers each question with its default button, writes alerts to standard
 // error) and RecordingUserInterface (a fake for tests).

@@ -16,6 +16,7 @@ std::vector<std::string> WarningLines;
 std::vector<std::optional<TWarningInfo>> WarningEqnList;
 std::int32_t WarningCount = 0;
 bool ScrollToWarningLine = true;
+std::uint64_t WarningsGiven = 0;
 
 namespace {
 
@@ -73,6 +74,7 @@ std::string WarningLineText(std::string text) {
 }  // namespace
 
 void AddWarning(std::string text) {
+  ++WarningsGiven;
   if (MacroRunning || MacroWindowRun) {
     WriteMacroLogLine(text);
     return;

@@ -40,6 +40,10 @@ extern std::int32_t WarningCount;
 // selects its equation.
 extern bool ScrollToWarningLine;
 
+// How many warnings AddWarning was given since the program started: a call
+// that added none can be answered again without running it.
+extern std::uint64_t WarningsGiven;
+
 // Adds one warning (cut to 255 characters).  While a macro runs the text
 // goes to the macro log only.
 void AddWarning(std::string text);

@@ -28,7 +28,7 @@
 #include "core/text_helpers.h"
 #include "core/user_interface.h"
 #include "core/variable_comments.h"
-#include "core/window_table.h"
+#include "core/windows/equations_window.h"
 #include "files/carried_sections.h"
 #include "files/document_uncertainty.h"
 #include "files/compressed_document.h"

@@ -11,7 +11,7 @@
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/settings.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 
 namespace zol {
 

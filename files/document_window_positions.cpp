@@ -8,7 +8,7 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/window_places.h"
-#include "core/window_table.h"
+#include "core/windows/plot_window.h"
 #include "files/windows_after_open.h"
 #include "tables/table_form.h"
 #include "tables/table_run_settings.h"

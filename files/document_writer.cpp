@@ -22,7 +22,7 @@
 #include "core/report_error.h"
 #include "core/text_helpers.h"
 #include "core/user_interface.h"
-#include "core/window_table.h"
+#include "core/windows/equations_window.h"
 #include "files/carried_sections.h"
 #include "files/compressed_document.h"
 #include "files/document_blocks.h"

@@ -10,6 +10,7 @@
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/macro_recording.h"
+#include "core/main_window_shell.h"
 #include "core/message_ids.h"
 #include "core/model_file_reading.h"
 #include "core/messages.h"
@@ -25,14 +26,10 @@
 namespace zol {
 
 std::string AutoSaveFileName;
-std::function<void(const std::string&)> DocumentOpenedHook;
 
 namespace {
 
-void ResetDocumentState() {
-  AutoSaveFileName.clear();
-  DocumentOpenedHook = nullptr;
-}
+void ResetDocumentState() { AutoSaveFileName.clear(); }
 ZOL_RESET_HOOK(ResetDocumentState)
 
 std::string UpperExtension(const std::string& fileName) {
@@ -60,7 +57,7 @@ bool OpenModelDocument(const std::string& fileName) {
     MacroMemoAdd(GetMessageText(MsgOpen) + fileName);
     const bool read = ReadExportFile(fileName);
     DocumentSaved = true;
-    if (read && DocumentOpenedHook) DocumentOpenedHook(DocumentFileName);
+    if (read) MainShell().DocumentOpened(DocumentFileName);
     return read;
   }
   // Every other file, documents and texts alike, opens through the reader,
@@ -71,7 +68,7 @@ bool OpenModelDocument(const std::string& fileName) {
   MacroMemoAdd(GetMessageText(MsgOpen) + fileName);
   // An orderly stop keeps what was read, but the caller learns of it.
   if (!DocumentSaved && ErrorState == 0) ErrorState = ErrDocumentDamaged;
-  if (DocumentOpenedHook) DocumentOpenedHook(DocumentFileName);
+  MainShell().DocumentOpened(DocumentFileName);
   return DocumentSaved;
 }
 

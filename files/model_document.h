@@ -3,7 +3,6 @@
 // Save, without any window.  The windows refresh themselves afterwards.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace zol {
@@ -11,14 +10,11 @@ namespace zol {
 // The auto-save copy of the open model; deleted by the next Open, New or Exit.
 extern std::string AutoSaveFileName;
 
-// Called with the document's full name after each successful opening (the
-// recent-file list of the windowed program hangs here); empty: nothing.
-extern std::function<void(const std::string&)> DocumentOpenedHook;
-
 // Opens the model file: the auto-save copy goes, the model is reset and read
 // (".ZOL", ".ZOZ" and ".LIB" through OpenModelFile, ".XPT" as an export
 // file, any other name as plain text), and
-// DocumentFileName becomes the file's full path.  DocumentSaved is set.  A
+// DocumentFileName becomes the file's full path, which the main window's
+// DocumentOpened learns after each successful opening.  DocumentSaved is set.  A
 // plain text that cannot be read leaves everything as it was and answers
 // false with its error in ErrorState, unreported; an export file that fails
 // is reported by its reader and leaves the model empty.

@@ -4,7 +4,7 @@
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/window_places.h"
-#include "core/window_table.h"
+#include "core/windows/window_slots.h"
 
 namespace zol {
 

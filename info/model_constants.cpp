@@ -10,7 +10,7 @@
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "info/constants.h"
 
 namespace zol {

@@ -11,7 +11,9 @@
 #include "core/error_state.h"
 #include "core/text_helpers.h"
 #include "core/types.h"
-#include "core/window_table.h"
+#include "core/windows/arrays_table_window.h"
+#include "core/windows/lookup_table_window.h"
+#include "core/windows/parametric_table_window.h"
 #include "macros/folder_commands.h"
 #include "macros/guess_commands.h"
 #include "macros/import_export_commands.h"
@@ -32,8 +34,6 @@
 #include "macros/window_commands.h"
 
 namespace zol {
-
-std::function<bool(const std::string& fileName)> MacroLoadLibraryHook;
 
 namespace {
 

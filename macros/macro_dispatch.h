@@ -3,15 +3,9 @@
 // until one handler recognises the command.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace zol {
-
-// Loads a library file of any kind for LOADLIB (the loader lives above the
-// macros); the start-up installs it on both roads.  False when nothing
-// loaded (the loader has said why).  Empty: no library can load.
-extern std::function<bool(const std::string& fileName)> MacroLoadLibraryHook;
 
 // Splits the line at the command separator (";", or ": " under the decimal
 // comma) and dispatches each command; stops at the first error.

@@ -14,7 +14,7 @@
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
 #include "core/variable_lookup.h"
-#include "core/window_table.h"
+#include "core/windows/plot_window.h"
 #include "macros/macro_run_state.h"
 
 namespace zol {

@@ -16,20 +16,15 @@
 #include "files/model_document.h"
 #include "macros/macro_assignments.h"
 #include "macros/macro_helpers.h"
+#include "macros/macro_shell.h"
 
 namespace zol {
 
-std::function<void()> MacroExitHook;
-std::function<void()> MacroSaveAsHook;
 bool MacroQuitRequested = false;
 
 namespace {
 
-void ResetModelCommandState() {
-  MacroExitHook = nullptr;
-  MacroSaveAsHook = nullptr;
-  MacroQuitRequested = false;
-}
+void ResetModelCommandState() { MacroQuitRequested = false; }
 ZOL_RESET_HOOK(ResetModelCommandState)
 
 std::string FirstItemUpper(const std::string& command, std::string* rest = nullptr) {
@@ -86,7 +81,7 @@ void QuitCommand(const std::string& command, bool& handled) {
   handled = true;
   LogMacroLine("Quitting");
   if (MacroWindowRun) return;
-  if (MacroExitHook) MacroExitHook();
+  MacroShellHandler().ExitProgram();
   MacroQuitRequested = true;
   InterruptRequested = true;
   ErrorState = ErrUserCancelled;
@@ -109,10 +104,7 @@ void SaveCommand(const std::string& command, bool& handled) {
   name = StringVariableText(name);
   LogMacroLine("Saving " + name);
   if (name.empty()) name = DocumentFileName;
-  if (name.empty() && MacroWindowRun && MacroSaveAsHook) {
-    MacroSaveAsHook();
-    return;
-  }
+  if (name.empty() && MacroWindowRun && MacroShellHandler().SaveAs()) return;
   StripQuoteMarks(name);
   if (ErrorState > 0) return;
   if (name.empty()) {

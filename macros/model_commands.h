@@ -4,17 +4,10 @@
 // ErrorState.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace zol {
 
-// The main window's Exit, run by QUIT outside the Macro window; empty
-// without windows.
-extern std::function<void()> MacroExitHook;
-// The main window's Save As, run by SAVE of an unnamed model from the Macro
-// window; empty without windows.
-extern std::function<void()> MacroSaveAsHook;
 // A QUIT ended the run: a deliberate end, not a failure.
 extern bool MacroQuitRequested;
 

@@ -20,7 +20,7 @@
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
 #include "core/variable_lookup.h"
-#include "core/window_table.h"
+#include "core/windows/debug_window.h"
 #include "macros/macro_helpers.h"
 #include "macros/macro_table_helpers.h"
 #include "solver/minmax_settings.h"

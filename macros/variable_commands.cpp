@@ -14,6 +14,7 @@
 #include "core/text_helpers.h"
 #include "macros/macro_dispatch.h"
 #include "macros/macro_helpers.h"
+#include "macros/macro_shell.h"
 
 namespace zol {
 
@@ -217,13 +218,13 @@ void LoadLibCommand(const std::string& command, bool& handled) {
   NextToken(rest, item);
   const std::string name = ResolveMacroString(item);
   if (ErrorState > 0) return;
-  if (!LocateFile(name) || !MacroLoadLibraryHook) {
+  if (!LocateFile(name) || !MacroLibraries().Loads()) {
     SetError(ErrLibraryLoad, name);
     return;
   }
   LogMacroLine("Loading library file " + name);
   // A file that fails to load has been reported by the loader.
-  MacroLoadLibraryHook(LocatedFileName(name));
+  MacroLibraries().Load(LocatedFileName(name));
 }
 
 Extended DefaultValueArgument(const std::string& text, const std::string& command, bool& ok) {

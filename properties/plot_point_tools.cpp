@@ -29,15 +29,24 @@ Extended UserToSI(std::int32_t kind, Extended user) {
   return user;
 }
 
-PlotAxes AxesOfPlotKind(std::int32_t kind) {
-  switch (kind) {
-    case 2: return {IndicatorV, IndicatorT};
-    case 3: return {IndicatorV, IndicatorP};
-    case 4: return {IndicatorH, IndicatorP};
-    case 6: return {IndicatorS, IndicatorH};
-    case 7: return {IndicatorH, IndicatorT};
+PlotAxes AxesOf(PropertyPlotType type) {
+  switch (type) {
+    case PropertyPlotType::TV: return {IndicatorV, IndicatorT};
+    case PropertyPlotType::PV: return {IndicatorV, IndicatorP};
+    case PropertyPlotType::PH: return {IndicatorH, IndicatorP};
+    case PropertyPlotType::HS: return {IndicatorS, IndicatorH};
+    case PropertyPlotType::TH: return {IndicatorH, IndicatorT};
     default: return {IndicatorS, IndicatorT};
   }
+}
+
+bool OnTheFivePlots(PropertyPlotMode mode) {
+  using enum PropertyPlotType;
+  if (mode.item == PlotItem::BasicValues) return true;
+  if (mode.item == PlotItem::None || mode.item == PlotItem::IsentropeByTemperature) return false;
+  if (mode.type == TH || mode.type == Psy) return false;
+  return mode.type != HS ||
+         (mode.item != PlotItem::SecondFamilyValues && mode.item != PlotItem::SecondFamilyLine);
 }
 
 std::int32_t OutputOtherThan(std::int32_t code1, std::int32_t code2,

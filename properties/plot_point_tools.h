@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/property_plot_mode.h"
 #include "core/types.h"
 
 namespace zol {
@@ -21,13 +22,18 @@ using PlotValues = std::array<Extended, 10>;
 Extended SIToUser(std::int32_t kind, Extended si);
 Extended UserToSI(std::int32_t kind, Extended user);
 
-// The coordinates of a plot kind (1 T-s, 2 T-v, 3 P-v, 4 P-h, 6 h-s, 7 T-h)
-// as the indicator codes of the two properties.
+// The coordinates of a plot kind as the indicator codes of the two
+// properties (the psychrometric chart's are its own: T-s here).
 struct PlotAxes {
   std::int32_t x = 5;  // s
   std::int32_t y = 1;  // T
 };
-PlotAxes AxesOfPlotKind(std::int32_t kind);
+PlotAxes AxesOf(PropertyPlotType type);
+
+// The modes that the NBS steam, Martin-Hou and ideal-gas families answer:
+// the basic values and every item of the T-s, T-v, P-v, P-h and h-s plots
+// but the h-s isentropes.
+bool OnTheFivePlots(PropertyPlotMode mode);
 
 // The first of the preferred indicator codes that is neither input: the
 // property a state routine is asked for when any other than the inputs will

@@ -17,7 +17,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
-#include "core/window_table.h"
+#include "core/windows/solution_window.h"
 #include "reports/latex_report.h"
 #include "tables/table_form.h"
 

@@ -9,17 +9,17 @@
 
 #include "compiler/uncertainty_propagation.h"
 #include "core/model.h"
+#include "core/module_local_names.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/solution_format_codes.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
-#include "core/window_table.h"
+#include "core/windows/solution_window.h"
 #include "reports/latex_call_passes.h"
 #include "reports/latex_line_writer.h"
 #include "reports/latex_name_passes.h"
 #include "reports/latex_report.h"
-#include "windows/solution/solution_view.h"
 
 namespace zol {
 

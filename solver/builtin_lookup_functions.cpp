@@ -13,7 +13,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "solver/builtin_call.h"
 #include "solver/builtin_families.h"
 #include "solver/table_lookup.h"

@@ -7,7 +7,7 @@
 #include "core/model.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
-#include "core/window_table.h"
+#include "core/windows/window_slots.h"
 #include "properties/solid_liquid_list.h"
 #include "tables/parametric_run.h"
 

@@ -9,7 +9,7 @@
 #include "core/global_reset.h"
 #include "core/model.h"
 #include "core/string_pool.h"
-#include "core/window_table.h"
+#include "core/windows/parametric_table_window.h"
 #include "info/constants.h"
 #include "solver/evaluator_helpers.h"
 #include "solver/routine_call_support.h"

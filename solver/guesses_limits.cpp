@@ -14,7 +14,8 @@
 #include "core/user_interface.h"
 #include "core/user_interrupt.h"
 #include "core/variable_services.h"
-#include "core/window_table.h"
+#include "core/windows/debug_window.h"
+#include "core/windows/warnings_window.h"
 #include "solver/solver_state.h"
 
 namespace zol {

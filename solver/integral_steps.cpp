@@ -11,7 +11,7 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/variable_services.h"
-#include "core/window_table.h"
+#include "core/windows/parametric_table_window.h"
 #include "tables/parametric_run.h"
 
 namespace zol {

@@ -7,7 +7,7 @@
 #include "core/code_elements.h"
 #include "core/error_state.h"
 #include "core/integral_records.h"
-#include "core/integral_table_window.h"
+#include "core/windows/integral_table_window.h"
 #include "core/integral_term.h"
 #include "core/message_ids.h"
 #include "core/model.h"

@@ -13,7 +13,9 @@
 #include "core/progress_window.h"
 #include "core/ticks.h"
 #include "core/user_interface.h"
-#include "core/window_table.h"
+#include "core/windows/diagram_window.h"
+#include "core/windows/integral_table_window.h"
+#include "core/windows/plot_window.h"
 #include "tables/table_run_settings.h"
 
 namespace zol {

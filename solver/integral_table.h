@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/integral_table_window.h"
+#include "core/windows/integral_table_window.h"
 #include "core/types.h"
 
 namespace zol {

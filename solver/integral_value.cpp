@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/error_state.h"
-#include "core/integral_table_window.h"
+#include "core/windows/integral_table_window.h"
+#include "core/windows/warnings_window.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/warning_list.h"
-#include "core/window_table.h"
 #include "solver/builtin_call.h"
 #include "solver/builtin_families.h"
 

@@ -10,7 +10,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/user_interrupt.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "solver/newton_solver.h"
 #include "solver/newton_work.h"
 

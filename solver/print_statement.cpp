@@ -11,7 +11,7 @@
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "solver/builtin_call.h"
 
 namespace zol {

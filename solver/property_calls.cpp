@@ -5,10 +5,13 @@
 
 #include "core/error_state.h"
 #include "core/message_ids.h"
+#include "core/model.h"
 #include "core/program_flags.h"
+#include "core/property_call_memo.h"
 #include "core/property_call_place.h"
 #include "core/property_object.h"
 #include "core/property_units.h"
+#include "core/warning_list.h"
 #include "properties/property_factory.h"
 #include "solver/builtin_call.h"
 #include "solver/complex_math.h"
@@ -51,6 +54,34 @@ void SwapIfRenamed(EvaluationFrame& f, Extended substance, PropertyObject*& obj)
   if (f.CurrentPropFunc == replaced) f.CurrentPropFunc = obj;
 }
 
+// The evaluation that shows an equation's warnings computes every call
+// afresh, so that its warnings come again.
+bool EvaluationShowsWarnings() {
+  const EquationRec* eqn = EvalEquationHndl;
+  return AlwaysDisplayWarnings && eqn && eqn->CountUseWarning >= 1 &&
+         eqn->CountUseWarning == eqn->CountUse;
+}
+
+// The operation at obj, or the site's last answer when the inputs are the
+// same to the bit: an equation solved for its unknown evaluates its right
+// side several times over with unchanged inputs.  Only an answer given with
+// no error and no warning is kept.
+Extended CallOrRemember(PropertyObject& obj, PropertyOperation op, int subCode,
+                        const PropertyInputs& in) {
+  // A phase answers with a text, whose id a new model may give to another.
+  if (obj.Quiet || ErrorState != 0 || op == PropertyOperation::Phase) {
+    return CallPropertyOperation(obj, op, in);
+  }
+  PropertyCallMemo memo = PropertyCallKey(obj, op, subCode, in);
+  if (!EvaluationShowsWarnings()) {
+    if (const Extended* value = RememberedPropertyValue(obj, memo)) return *value;
+  }
+  const std::uint64_t warnings = WarningsGiven;
+  memo.value = CallPropertyOperation(obj, op, in);
+  if (ErrorState == 0 && WarningsGiven == warnings) RememberPropertyValue(obj, memo);
+  return memo.value;
+}
+
 // Codes 209 to 216 and 218 to 223: substance, state inputs, result.
 void CallStateOperation(BuiltinCall& call, int code, PropertyObject* obj) {
   EvaluationFrame& f = call.f;
@@ -79,7 +110,7 @@ void CallStateOperation(BuiltinCall& call, int code, PropertyObject* obj) {
   PropertyCallRec place{obj, code, subCode, obj->SubstanceNo, obj->NInputs, {}, in};
   for (int k = 0; k < 3; ++k) place.indicators[k] = obj->Indicator[k];
   const PropertyCallScope scope(place);
-  Extended value = CallPropertyOperation(*obj, op, in);
+  Extended value = CallOrRemember(*obj, op, subCode, in);
   if (code == VolumeCode && subCode == DensitySubCode) value = 1 / value;
   call.Result(slots - 1, value);
 }

@@ -17,7 +17,7 @@
 #include "core/settings.h"
 #include "core/user_interrupt.h"
 #include "core/variable_services.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "solver/blocking.h"
 #include "solver/evaluate_guarded.h"
 #include "solver/evaluator.h"

@@ -8,7 +8,7 @@
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/number_text.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "solver/builtin_call.h"
 #include "solver/builtin_families.h"
 #include "tables/lookup_files.h"

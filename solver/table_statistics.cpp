@@ -16,7 +16,7 @@
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/string_pool.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "solver/builtin_call.h"
 #include "solver/builtin_families.h"
 #include "solver/higher_functions.h"

@@ -8,7 +8,7 @@
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/program_flags.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "solver/builtin_call.h"
 
 namespace zol {

@@ -11,7 +11,7 @@
 #include "core/memory.h"
 #include "core/messages.h"
 #include "core/ticks.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "solver/evaluator.h"
 #include "solver/lookup_cell_assignment.h"
 #include "solver/routine_call_cache.h"

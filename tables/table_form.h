@@ -12,6 +12,7 @@
 #include "core/table_columns.h"
 #include "core/types.h"
 #include "core/window_places.h"
+#include "core/windows/window_slots.h"
 #include "tables/table_store.h"
 
 namespace zol {

@@ -5,6 +5,10 @@
 #include "core/error_state.h"
 #include "core/model.h"
 #include "core/program_flags.h"
+#include "core/windows/arrays_table_window.h"
+#include "core/windows/integral_table_window.h"
+#include "core/windows/lookup_table_window.h"
+#include "core/windows/parametric_table_window.h"
 #include "tables/arrays_tables.h"
 #include "tables/lookup_file_io.h"
 

@@ -4,8 +4,10 @@
 
 #include <string>
 
-#include "core/integral_table_window.h"
-#include "core/window_table.h"
+#include "core/windows/arrays_table_window.h"
+#include "core/windows/integral_table_window.h"
+#include "core/windows/lookup_table_window.h"
+#include "core/windows/parametric_table_window.h"
 #include "tables/table_form.h"
 
 namespace zol {

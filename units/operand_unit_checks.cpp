@@ -13,6 +13,7 @@
 #include "core/text_helpers.h"
 #include "core/variable_lookup.h"
 #include "core/variable_services.h"
+#include "core/windows/equations_window.h"
 #include "units/unit_algebra.h"
 
 namespace zol {

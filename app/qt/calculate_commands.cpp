@@ -3,26 +3,17 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QScrollBar>
-#include <vector>
 
+#include "app/calculate_commands.h"
 #include "app/qt/main_window.h"
-#include "compiler/comments.h"
-#include "compiler/compile_driver.h"
-#include "compiler/compile_state.h"
 #include "compiler/solve_command.h"
-#include "core/alerts.h"
-#include "core/error_state.h"
 #include "core/macro_recording.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
-#include "core/model.h"
-#include "core/model_disposal.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
-#include "core/progress_window.h"
 #include "core/qt/idle_hold.h"
-#include "core/variable_services.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "platform/qt/qt_text.h"
 #include "windows/equations/qt/equation_form.h"
 #include "windows/solution/qt/solution_form.h"
@@ -30,13 +21,6 @@
 namespace zol {
 
 namespace {
-
-// Every command but Solve also stops a running diagram animation.
-bool StopRequested() {
-  if (!CalcInProgress && !AnimationRunning) return false;
-  ErrorState = ErrUserCancelled;
-  return true;
-}
 
 void HideWindowIn(WindowSlot slot) {
   if (WindowModel* window = WindowTable[slot]) window->Hide();
@@ -76,15 +60,8 @@ void TZOL_D::BringToFront(TGForm* form) {
 }
 
 void TZOL_D::Solve1Click() {
-  ErrorState = 0;
-  if (CalcInProgress) {
-    ErrorState = ErrUserCancelled;
-    return;
-  }
+  if (!StartSolve()) return;
   const IdleHold calculation;
-  UncertaintyActive = false;
-  UseDiagramInput = true;
-  ReleaseDebugWindow();
   // With every document window closed the Equations are solved all the same.
   TGForm* const front = FrontWindow ? FrontWindow : forms_[EquationsWindowSlot];
   // (The Diagram window commits its pending input here once it has inputs.)
@@ -122,21 +99,13 @@ void TZOL_D::Solve1Click() {
 }
 
 void TZOL_D::CheckFormat1Click() {
-  if (StopRequested()) return;
+  if (CalculateStopRequested()) return;
   const IdleHold calculation;
-  AnimationRunning = false;
-  CalcInProgress = true;
-  UncertaintyActive = false;
-  UseDiagramInput = true;
-  ReleaseDebugWindow();
-
-  KeepCommentOffsets();
-  WindowOf<EquationsWindow>().HideSolution();
+  StartCheckFormat();
   forms_[FormattedEquationsSlot]->Hide();
   FrontWindow = nullptr;
-  ClearCompiledModel(1);
+  ClearForCheckFormat();
 
-  CheckOnlyMode = true;
   TOwnerDrawMemo& editor = *EquationForm()->Editor;
   editor.setUpdatesEnabled(false);
   const QTextCursor kept = editor.textCursor();
@@ -145,80 +114,42 @@ void TZOL_D::CheckFormat1Click() {
   editor.setTextCursor(kept);
   editor.setUpdatesEnabled(true);
 
-  SetUpEquations(true, false);
-  CalcInProgress = false;
+  FinishCheckFormat();
   // (The Parametric table's column titles follow the compiled variables here
   // once the table window exists.)
 }
 
 void TZOL_D::SolveTable1Click() {
-  if (!WindowOpen<ParametricTableWindow>()) {
-    SetErrorArg(1, "Parametric");
-    ShowAlert(GetMessageText(ErrTableMissing), AlertError, true);
-    return;
-  }
-  if (StopRequested()) return;
+  if (!SolveTableAllowed()) return;
   // The table run comes with the Parametric table window.
 }
 
 void TZOL_D::CheckUnitsClick() {
-  if (StopRequested()) return;
+  if (CalculateStopRequested()) return;
   const IdleHold calculation;
-  ErrorState = 0;
-  const bool solved = SolveSucceeded;
-  const bool compiled = ModelCompiled;
-  ModelCompiled = false;
-  CompileOnlyMode = true;
-  std::vector<SmallInt> calls;
-  for (const BlockRec* block : BlockList) calls.push_back(block ? block->NCalls : 0);
-  if (!solved) CompileIfChanged(true);
-  for (size_t b = 0; b < calls.size() && b < BlockList.size(); ++b)
-    if (BlockList[b]) BlockList[b]->NCalls = calls[b];
+  const bool listed = CheckUnitsOfModel();
   EquationForm()->RestartUndo();
-  CompileOnlyMode = false;
-  CalcInProgress = false;
-  SolveSucceeded = solved;
-  ModelCompiled = compiled;
-  if (ErrorState <= 0 && ShowUnitCheckWindow) ShowUnitCheckWindow();
+  if (listed && ShowUnitCheckWindow) ShowUnitCheckWindow();
 }
 
 void TZOL_D::UpdateGuesses1Click() {
-  if (StopRequested()) return;
-  if (!MacroRunning && !MacroWindowRun &&
-      ShowAlert(GetMessageText(MsgSetGuessesToCurrent), AlertInformationYesNo, false) != mrYes)
-    return;
-  UpdateGuesses(-1);
-  MacroMemoAdd("UpdateGuesses");
+  if (!CalculateStopRequested()) UpdateGuessesCommand();
 }
 
 void TZOL_D::ResetGuesses1Click() { ResetGuessesCommand(); }
 
 void TZOL_D::ResetLimits1Click() {
-  if (StopRequested()) return;
-  constexpr std::int32_t AllVariables = 0;
-  if (!MacroRunning) {
-    SetErrorArg(1, "limits");
-    if (ShowAlert(GetMessageText(MsgResetToDefaults), AlertInformationYesNo, false) != mrYes)
-      return;
-  }
-  ResetLimits(AllVariables);
+  if (!CalculateStopRequested()) ResetLimitsCommand();
 }
 
 void TZOL_D::DoDiagramUpdate() {
   if (ReadingModel) return;
   const IdleHold calculation;
-  ErrorState = 0;
-  CompileOnlyMode = true;
-  ModelCompiled = false;
-  UseDiagramInput = true;
   TOwnerDrawMemo& editor = *EquationForm()->Editor;
   const QTextCursor kept = editor.textCursor();
   const int topLine = editor.verticalScrollBar()->value();
-  // The compile with evaluation solves the single-unknown equations too.
-  CompileIfChanged(true);
+  UpdateDiagramValues();
   EquationForm()->RestartUndo();
-  if (ErrorState > 0) ModelCompiled = false;
-  ErrorState = 0;
   QTextCursor start(editor.document());
   editor.setTextCursor(start);
   editor.verticalScrollBar()->setValue(topLine);

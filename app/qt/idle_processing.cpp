@@ -18,6 +18,7 @@
 #include "core/ticks.h"
 #include "core/user_interface.h"
 #include "core/variable_lookup.h"
+#include "core/windows/window_slots.h"
 #include "platform/qt/qt_text.h"
 #include "windows/equations/qt/equation_form.h"
 

@@ -34,8 +34,8 @@
 #include "core/startup_settings.h"
 #include "core/variable_services.h"
 #include "core/window_commands.h"
+#include "core/windows/debug_window.h"
 #include "files/model_document.h"
-#include "macros/model_commands.h"
 #include "files/model_text.h"
 #include "info/constants_file.h"
 #include "platform/codepage.h"
@@ -95,12 +95,7 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
   InitProgramState(nullptr);
   if (!DistributableMode) ReadPreferencesAtStart();
   FixFileNameList();
-  // The list outlives the current folder: it keeps the full name.
-  DocumentOpenedHook = [this](const std::string& name) {
-    RememberRecentFile(name);
-    FixFileNameList();
-  };
-  MacroExitHook = [this] { Exit1Click(); };
+  SetMacroShell(&macroShell_);
   SetMainWindowShell(&shell_);
   StartEquationFontMeasuring();
   CreateEquationFonts();
@@ -115,10 +110,8 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
 
 TZOL_D::~TZOL_D() {
   SetMainWindowShell(nullptr);
-  DocumentOpenedHook = nullptr;
-  MacroExitHook = nullptr;
-  DebugWindowMaker = nullptr;
-  TDebugForm::Host = nullptr;
+  SetMacroShell(nullptr);
+  SetDebugWindowMaker(nullptr);
   WindowGeometry placement;
   const QRect frame = isMinimized() || isMaximized() ? normalGeometry() : geometry();
   placement.state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
@@ -145,8 +138,8 @@ void TZOL_D::CreateDocumentWindows() {
   add(new TPlotForm);
   add(new TReportForm);
   // The Debug window is made when something opens it.
-  TDebugForm::Host = area_;
-  DebugWindowMaker = &TDebugForm::Make;
+  debugMaker_ = std::make_unique<TDebugForm::Maker>(area_);
+  SetDebugWindowMaker(debugMaker_.get());
   ShowUnitCheckWindow = [] { OpenDebugWindow().ShowUnitChecks(); };
   // The Warnings window is a dialog made once; its list fills whether or
   // not it is shown.
@@ -168,6 +161,8 @@ void TZOL_D::ReadaFile(const std::string& fileName) {
   SetCaption();
 }
 
+void TZOL_D::MacroExit::ExitProgram() { main_.Exit1Click(); }
+
 void TZOL_D::Shell::ShowDocumentCaption(const std::string& fileName) {
   main_.ShowCaption(MainCaptionText(fileName));
 }
@@ -180,6 +175,12 @@ void TZOL_D::Shell::SetSaveItemText(const std::string& text) {
 
 void TZOL_D::Shell::ShowInstanceName() {
   QApplication::setApplicationDisplayName(QString::fromStdString(Cp1252ToUtf8(InstanceName)));
+}
+
+// The list outlives the current folder: it keeps the full name.
+void TZOL_D::Shell::DocumentOpened(const std::string& fullName) {
+  RememberRecentFile(fullName);
+  main_.FixFileNameList();
 }
 
 void TZOL_D::SetCaption() {

@@ -7,11 +7,15 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/qt/main_menu.h"
 #include "core/main_window_shell.h"
+#include "macros/macro_shell.h"
 #include "core/qt/window_bases.h"
+#include "core/windows/debug_window.h"
+#include "core/windows/window_slots.h"
 
 namespace zol {
 
@@ -113,11 +117,23 @@ class TZOL_D : public QMainWindow {
     void ShowDocumentCaption(const std::string& fileName) override;
     void SetSaveItemText(const std::string& text) override;
     void ShowInstanceName() override;
+    void DocumentOpened(const std::string& fullName) override;
 
    private:
     TZOL_D& main_;
   };
   Shell shell_{*this};
+  // QUIT of a macro outside the Macro window runs Exit.
+  class MacroExit : public MacroShell {
+   public:
+    explicit MacroExit(TZOL_D& main) : main_(main) {}
+    void ExitProgram() override;
+
+   private:
+    TZOL_D& main_;
+  };
+  MacroExit macroShell_{*this};
+  std::unique_ptr<DebugWindowMaker> debugMaker_;
   bool didMenuExit_ = false;
   QTimer autoSave_;
 };

@@ -7,6 +7,7 @@
 
 #include "app/qt/main_window.h"
 #include "core/program_flags.h"
+#include "core/windows/window_slots.h"
 #include "windows/equations/qt/equation_editor.h"
 #include "windows/equations/qt/equation_form.h"
 #include "windows/solution/qt/solution_form.h"

@@ -2,6 +2,7 @@
 // calculation.
 #include "app/qt/main_window.h"
 #include "compiler/window_directives.h"
+#include "core/windows/window_slots.h"
 
 namespace zol {
 

@@ -35,7 +35,7 @@
 #include "core/qt/qt_printer_orientation.h"
 #include "core/qt/qt_user_interface.h"
 #include "core/user_interface.h"
-#include "core/window_table.h"
+#include "core/windows/window_slots.h"
 #include "tables/table_store.h"
 #include "macros/macro_runner.h"
 #include "platform/codepage.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bench/model_solve.h"
-#include "compiler/residual_listing_services.h"
+#include "windows/residuals/residual_listing_services.h"
 #include "windows/residuals/qt/residual_form.h"
 
 namespace {

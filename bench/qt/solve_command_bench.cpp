@@ -50,7 +50,7 @@
 #include "core/qt/qt_user_interface.h"
 #include "core/user_interrupt.h"
 #include "core/window_commands.h"
-#include "core/window_table.h"
+#include "core/windows/window_slots.h"
 #include "files/solution_text.h"
 #include "platform/codepage.h"
 #include "core/model.h"

@@ -34,7 +34,11 @@ void MeasureEquationFont() {
 }
 
 void StartEquationFontMeasuring() {
-  SetEquationFontMeasurer(&MeasureEquationFont);
+  class QtMeasurer : public EquationFontMeasurer {
+    void MeasureEquationFont() override { zol::MeasureEquationFont(); }
+  };
+  static QtMeasurer measurer;
+  SetEquationFontMeasurer(&measurer);
   MeasureEquationFont();
 }
 

@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "windows/compiling/qt/compiling_dialog.h"
+#include "core/qt/compiling_dialog.h"
 #include "core/qt/idle_hold.h"
 #include "core/qt/progress_dialog.h"
 #include "platform/qt/qt_text.h"

@@ -8,6 +8,7 @@
 
 #include "core/help_topic.h"
 #include "core/ticks.h"
+#include "core/windows/window_slots.h"
 
 namespace zol {
 

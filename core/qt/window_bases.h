@@ -6,7 +6,7 @@
 #include <QMdiSubWindow>
 #include <cstdint>
 
-#include "core/window_table.h"
+#include "core/windows/window_slots.h"
 
 namespace zol {
 

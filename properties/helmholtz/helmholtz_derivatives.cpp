@@ -95,22 +95,22 @@ void PropertiesFromTauDelta(HelmholtzFluid& fluid, Extended tau, Extended delta,
   state.v = fluid.vcrit / delta;
   const Extended T = state.T;
   if (T < fluid.Tcrit) {
-    Extended vL = 1 / fluid.SatLiquidDensityAnc(T);
+    Extended vL = 1 / fluid.SaturatedLiquidDensity(T);
     if (std::fabs((state.v - vL) / vL) < SaturatedLiquidTolerance) {
       state.v = std::fabs(state.v);
-      state.P = fluid.SatPressureAnc(T, 0);
+      state.P = fluid.SaturationPressure(T, 0);
       CaloricProperties(fluid, tau, fluid.vcrit / state.v, state);
       return;
     }
-    const Extended vV = 1 / fluid.SatVaporDensityAnc(T);
+    const Extended vV = 1 / fluid.SaturatedVaporDensity(T);
     if (std::fabs(state.v - vV) < SaturatedVaporTolerance) {
-      state.P = fluid.SatPressureAnc(T, 1);
+      state.P = fluid.SaturationPressure(T, 1);
       CaloricProperties(fluid, tau, fluid.vcrit / state.v, state);
       return;
     }
     if (vL <= state.v && state.v <= vV) {
       const Extended x = vV <= vL ? 1 : (state.v - vL) / (vV - vL);
-      state.P = fluid.IsPseudoPure ? fluid.DewPressureAnc(T) : fluid.SatPressureAnc(T, x);
+      state.P = fluid.IsPseudoPure ? fluid.DewPressureAnc(T) : fluid.SaturationPressure(T, x);
       vL = std::fabs(vL);
       const Extended v = state.v;
       FlashState liquid = state;

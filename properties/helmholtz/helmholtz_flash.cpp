@@ -11,7 +11,7 @@
 #include "core/property_units.h"
 #include "core/settings.h"
 #include "core/variable_services.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "properties/helmholtz/helmholtz_range.h"
 
 namespace zol {
@@ -66,9 +66,9 @@ Extended PerMass(const HelmholtzFluid& fluid, Extended value) {
 SaturatedPair SaturatedStates(HelmholtzFluid& fluid, Extended T) {
   SaturatedPair pair;
   const Extended tau = fluid.Tcrit / T;
-  PropertiesFromTauDelta(fluid, tau, fluid.SatLiquidDensityAnc(T) * fluid.vcrit, pair.liquid);
+  PropertiesFromTauDelta(fluid, tau, fluid.SaturatedLiquidDensity(T) * fluid.vcrit, pair.liquid);
   if (ErrorState > 0) return pair;
-  PropertiesFromTauDelta(fluid, tau, fluid.SatVaporDensityAnc(T) * fluid.vcrit, pair.vapour);
+  PropertiesFromTauDelta(fluid, tau, fluid.SaturatedVaporDensity(T) * fluid.vcrit, pair.vapour);
   return pair;
 }
 
@@ -91,8 +91,8 @@ void LeverRuleOnEnergy(const SaturatedPair& pair, Extended T, Extended P, Extend
 
 Extended QualityOfVolume(HelmholtzFluid& fluid, Extended T, Extended v) {
   if (T >= fluid.Tcrit) return VaporPhaseFlag;
-  const Extended vL = 1 / fluid.SatLiquidDensityAnc(T);
-  const Extended vV = 1 / fluid.SatVaporDensityAnc(T);
+  const Extended vL = 1 / fluid.SaturatedLiquidDensity(T);
+  const Extended vV = 1 / fluid.SaturatedVaporDensity(T);
   if (v < vL) return LiquidPhaseFlag;
   if (v > vV) return VaporPhaseFlag;
   return vV <= vL ? 1 : (v - vL) / (vV - vL);
@@ -143,14 +143,6 @@ bool ClearOfSaturation(Extended v, Extended vL, Extended vV) {
   return v < vL * (1 - Margin) || v > vV * (1 + Margin);
 }
 
-// A floor under the saturated vapour volume at T without its search; 0
-// where none is known.  Where v lies clearly below the saturated liquid
-// volume and this floor, the vapour search could only confirm it.
-Extended VaporVolumeFloor(HelmholtzFluid& fluid, Extended T) {
-  const Extended ceiling = fluid.SatVaporDensityCeiling(T);
-  return std::isfinite(ceiling) ? 1 / ceiling : 0;
-}
-
 }  // namespace
 
 void FlashTV(HelmholtzFluid& fluid, FlashState& state) {
@@ -163,10 +155,8 @@ void FlashTV(HelmholtzFluid& fluid, FlashState& state) {
   Extended x = VaporPhaseFlag;
   bool clearOfSaturation = false;
   if (T <= fluid.Tcrit) {
-    const Extended vVFloor = T < fluid.Tcrit && ErrorState == 0 ? VaporVolumeFloor(fluid, T) : 0;
-    const Extended vL = 1 / fluid.SatLiquidDensityAnc(T);
-    const bool belowFloor = ErrorState == 0 && v < vL && ClearOfSaturation(v, vL, vVFloor);
-    const Extended vV = belowFloor ? vVFloor : 1 / fluid.SatVaporDensityAnc(T);
+    const Extended vL = 1 / fluid.SaturatedLiquidDensity(T);
+    const Extended vV = 1 / fluid.SaturatedVaporDensity(T);
     if (vL <= v && v <= vV) {
       x = vV <= vL ? 1 : (v - vL) / (vV - vL);
     } else if (v <= vV) {
@@ -195,11 +185,11 @@ void FlashTX(HelmholtzFluid& fluid, FlashState& state) {
   SaturatedPair pair = SaturatedStates(fluid, T);
   if (ErrorState == 0 && std::fabs(pair.liquid.h - pair.vapour.h) < CoincidentEnthalpies) {
     const Extended shifted = std::min(VaporSideShift * T, fluid.Tcrit);
-    PropertiesFromTauDelta(fluid, fluid.Tcrit / T, fluid.SatVaporDensityAnc(shifted) * fluid.vcrit,
-                           pair.vapour);
+    PropertiesFromTauDelta(fluid, fluid.Tcrit / T,
+                           fluid.SaturatedVaporDensity(shifted) * fluid.vcrit, pair.vapour);
   }
   if (ErrorState > 0) return;
-  LeverRule(pair, T, fluid.SatPressureAnc(T, x), x, state);
+  LeverRule(pair, T, fluid.SaturationPressure(T, x), x, state);
 }
 
 void FlashPX(HelmholtzFluid& fluid, FlashState& state) {
@@ -210,7 +200,7 @@ void FlashPX(HelmholtzFluid& fluid, FlashState& state) {
   }
   const Extended x = QualityInRange(state.inputSI[1]);
   if (ErrorState > 0) return;
-  const Extended T = fluid.SatTemperatureAnc(P, x);
+  const Extended T = fluid.SaturationTemperature(P, x);
   if (ErrorState > 0) return;
   if (T < fluid.Tmin || T > fluid.Tmax) {
     if (fluid.InfoNo > 0) ErrorHelpContext = fluid.InfoNo;

@@ -25,6 +25,7 @@ constexpr Extended PropertyTolerance = 1E-7L;
 
 // The density of a temperature and pressure.
 constexpr Extended OnSaturationLine = 1E-7L;  // |P - Ps| / Ps
+constexpr Extended FarBelowTheLine = 0.5L;    // P / Ps of a vapour
 constexpr Extended NearCriticalTau = 0.999999L;
 constexpr Extended SecondDelta = 0.98L;
 constexpr Extended PressureTolerance = 1E-7L;  // kPa
@@ -147,6 +148,26 @@ bool Solved(int steps) { return steps <= SolvedWithin && ErrorState <= 0; }
 
 }  // namespace
 
+namespace {
+
+// The saturation pressure at T as far as the two-phase tests of (T, P) need
+// it.  A vapour far below the line (farVapour) needs no equilibrium: the
+// ancillary pressure, whose error is a few per cent at most, puts it on the
+// same side of every test, and its state lies far from both saturated ones.
+Extended SidePressure(HelmholtzFluid& fluid, Extended T, Extended P, bool& farVapour) {
+  farVapour = false;
+  if (!fluid.IsPseudoPure && ErrorState <= 0) {
+    const std::int32_t pending = ErrorState;
+    const Extended PsAnc = fluid.SatPressureAnc(T, 1);
+    farVapour = ErrorState == pending && P < FarBelowTheLine * PsAnc;
+    ErrorState = pending;
+    if (farVapour) return PsAnc;
+  }
+  return fluid.SaturationPressure(T, 1);
+}
+
+}  // namespace
+
 void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
   const Extended T = state.inputSI[0];
   const Extended P = state.inputSI[1];
@@ -163,8 +184,9 @@ void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
   const bool belowCritical = T < fluid.Tcrit;
   Extended delta = 0;
   int steps = 0;
+  bool farVapour = false;
   if (belowCritical) {
-    const Extended Ps = fluid.SatPressureAnc(T, 1);
+    const Extended Ps = SidePressure(fluid, T, P, farVapour);
     if (std::fabs(P - Ps) / Ps < OnSaturationLine) {
       SaturationPressureGiven(T, P);
       return;
@@ -185,7 +207,7 @@ void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
         return;
       }
     } else {
-      const Extended vL = 1 / fluid.SatLiquidDensityAnc(T);
+      const Extended vL = 1 / fluid.SaturatedLiquidDensity(T);
       steps = SolveDensityAtTP(fluid, T, P, LiquidStart * vL, delta);
       if (fluid.vcrit / delta > vL && P < fluid.Pcrit) {
         // Drifted to the vapour side: the liquid next to saturation.
@@ -213,7 +235,11 @@ void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
       return;
     }
   }
-  PropertiesFromTauDelta(fluid, fluid.Tcrit / T, delta, state);
+  if (farVapour && !retried) {
+    SinglePhaseFromTauDelta(fluid, fluid.Tcrit / T, delta, state);
+  } else {
+    PropertiesFromTauDelta(fluid, fluid.Tcrit / T, delta, state);
+  }
   state.P = P;
   state.x = delta > 1 && (belowCritical || retried) ? LiquidPhaseFlag : VaporPhaseFlag;
 }
@@ -318,14 +344,14 @@ struct BoilingPair {
 
 BoilingPair BoilingStates(HelmholtzFluid& fluid, Extended P) {
   BoilingPair b;
-  b.Tb = fluid.SatTemperatureAnc(P, 0);
+  b.Tb = fluid.SaturationTemperature(P, 0);
   if (ErrorState > 0) return b;
-  b.Td = fluid.IsPseudoPure ? fluid.SatTemperatureAnc(P, 1) : b.Tb;
+  b.Td = fluid.IsPseudoPure ? fluid.SaturationTemperature(P, 1) : b.Tb;
   if (ErrorState > 0) return b;
-  PropertiesFromTauDelta(fluid, fluid.Tcrit / b.Tb, fluid.SatLiquidDensityAnc(b.Tb) * fluid.vcrit,
-                         b.pair.liquid);
+  PropertiesFromTauDelta(fluid, fluid.Tcrit / b.Tb,
+                         fluid.SaturatedLiquidDensity(b.Tb) * fluid.vcrit, b.pair.liquid);
   if (ErrorState > 0) return b;
-  PropertiesFromTauDelta(fluid, fluid.Tcrit / b.Td, fluid.SatVaporDensityAnc(b.Td) * fluid.vcrit,
+  PropertiesFromTauDelta(fluid, fluid.Tcrit / b.Td, fluid.SaturatedVaporDensity(b.Td) * fluid.vcrit,
                          b.pair.vapour);
   return b;
 }
@@ -372,15 +398,15 @@ void FlashAtPressure(HelmholtzFluid& fluid, FlashState& state, Caloric kind) {
   SolveTemperatureForCaloric(fluid, kind, P, Y, T0, state);
   if (kind == Caloric::H && ErrorState == ErrPropertyNotConvergedWith) {
     ErrorState = 0;
-    const Extended T1 = liquid ? fluid.SatTemperatureAnc(P, 0) - SaturationOffset
-                               : fluid.SatTemperatureAnc(P, 1) + SaturationOffset;
+    const Extended T1 = liquid ? fluid.SaturationTemperature(P, 0) - SaturationOffset
+                               : fluid.SaturationTemperature(P, 1) + SaturationOffset;
     if (ErrorState <= 0) SolveTemperatureForCaloric(fluid, kind, P, Y, T1, state);
   }
   if (ErrorState == ErrSaturationPressureGiven) {
     // A trial temperature met the saturation line: the state is two-phase
     // (the target lies next to a saturated value).
     ErrorState = 0;
-    if (liquid) b.Tb = fluid.SatTemperatureAnc(P, 0);
+    if (liquid) b.Tb = fluid.SaturationTemperature(P, 0);
     if (ErrorState > 0) return;
     const Extended x = std::clamp((Y - YL) / (YV - YL), Extended{0}, Extended{1});
     TwoPhaseAtPressure(b, P, x, kind, state);

@@ -1,7 +1,6 @@
 #include "properties/helmholtz/helmholtz_fluid.h"
 
 #include <cmath>
-#include <limits>
 
 #include "core/error_state.h"
 #include "core/guarded_math.h"
@@ -50,11 +49,16 @@ Extended HelmholtzFluid::AlphaR_tau(Extended tau, Extended delta) {
 Extended HelmholtzFluid::AlphaR_tautau(Extended tau, Extended delta) {
   return NumDeriv2Tau(*this, tau, delta);
 }
+HelmholtzTerms HelmholtzFluid::DerivedPropertyTerms(Extended tau, Extended delta) {
+  HelmholtzTerms t;
+  t.delta = AlphaR_delta(tau, delta);
+  t.deltaDelta = AlphaR_deltadelta(tau, delta);
+  t.deltaTau = NumDerivDeltaTau(*this, tau, delta);
+  t.tauTau = NumDeriv0TauTau(*this, tau, delta) + AlphaR_tautau(tau, delta);
+  return t;
+}
 Extended HelmholtzFluid::BubblePressureAnc(Extended T) { return SatPressureAnc(T, 0); }
 Extended HelmholtzFluid::DewPressureAnc(Extended T) { return SatPressureAnc(T, 1); }
-Extended HelmholtzFluid::SatVaporDensityCeiling(Extended) {
-  return std::numeric_limits<Extended>::infinity();
-}
 
 Extended HelmholtzFluid::SatTemperatureAnc(Extended P, Extended x) {
   return SatTemperatureBySecant(*this, P, x);
@@ -155,7 +159,7 @@ Extended HelmholtzFluid::Fugacity(const PropertyInputs& in) {
   if (OnMolarBasis()) rho *= Mmolar;
   // A mixture's phases share one fugacity: the vapour's.
   const Extended x = HelmholtzState[StateX];
-  if (x > 0 && x < 1) rho = SatVaporDensityAnc(T);
+  if (x > 0 && x < 1) rho = SaturatedVaporDensity(T);
   const Extended tau = Tcrit / T;
   const Extended delta = rho * vcrit;
   const Extended deltaSlope = delta * AlphaR_delta(tau, delta);

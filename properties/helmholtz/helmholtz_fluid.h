@@ -17,8 +17,21 @@
 
 #include "core/property_object.h"
 #include "core/types.h"
+#include "properties/helmholtz/iapws95_terms.h"
 
 namespace zol {
+
+// The coexisting phases of the fluid's equation at T (phase_equilibrium.h).
+// solved is false where Newton's method finds no pair of distinct phases
+// (next to the critical point, or between the critical temperature of the
+// equation and a higher Tcrit of the fluid's data): the ancillary values
+// stand in then.
+struct PhaseEquilibrium {
+  Extended T = -1;              // K; -1 none
+  Extended P = 0;               // kPa
+  Extended rhoL = 0, rhoV = 0;  // kg/m^3
+  bool solved = false;
+};
 
 class HelmholtzFluid : public PropertyObject {
  public:
@@ -61,6 +74,14 @@ class HelmholtzFluid : public PropertyObject {
     int next = 0;  // the entry the next refinement replaces
   };
   std::array<RefinedDensities, 2> RefinedDensitiesOf{};
+  // The phase equilibria of the last few temperatures, and the entry the
+  // next one replaces: a state asks for its pressure and both densities.
+  std::array<PhaseEquilibrium, 4> Equilibria{};
+  std::size_t NextEquilibrium = 0;
+  // Cleared while the phase equilibrium takes its first starting values:
+  // the ancillary densities then come unrefined, which is cheaper and
+  // enough for Newton's method.
+  bool RefineAncillaryDensities = true;
 
   // The gas constant of the shared routines, kJ/kg-K.
   Extended GasConstant() const { return Rmolar / Mmolar; }
@@ -126,6 +147,11 @@ class HelmholtzFluid : public PropertyObject {
   virtual Extended Alpha0_tau(Extended tau, Extended delta);
   virtual Extended AlphaR_tau(Extended tau, Extended delta);
   virtual Extended AlphaR_tautau(Extended tau, Extended delta);
+  // What the derived properties are made of at (tau, delta): alphar's
+  // derivatives by delta, delta-delta and delta-tau, and tauTau the sum of
+  // both parts' second derivatives by tau (value and tau stay 0).  This
+  // default takes the slots and the family's numerical derivatives.
+  virtual HelmholtzTerms DerivedPropertyTerms(Extended tau, Extended delta);
   // The ancillary equations: saturation pressure at T (x 0 the bubble side,
   // 1 the dew side; a pure fluid ignores x), its two sides, the temperature
   // at which it equals P, and the saturated densities.
@@ -135,10 +161,16 @@ class HelmholtzFluid : public PropertyObject {
   virtual Extended SatTemperatureAnc(Extended P, Extended x);
   virtual Extended SatLiquidDensityAnc(Extended T) = 0;
   virtual Extended SatVaporDensityAnc(Extended T) = 0;
-  // A density SatVaporDensityAnc(T) cannot exceed, found without its
-  // search, and only where skipping that search can change nothing else
-  // (no error, no fault flag); infinity where no such bound is known.
-  virtual Extended SatVaporDensityCeiling(Extended T);
+  // The saturated states of the fluid's own equation (phase_equilibrium.cpp),
+  // which every state of the family takes; the pseudo-pure fluid's bubble
+  // and dew lines are its ancillaries.  T in K, P in kPa.
+  Extended SaturationPressure(Extended T, Extended x);
+  Extended SaturatedLiquidDensity(Extended T);
+  Extended SaturatedVaporDensity(Extended T);
+  Extended SaturationTemperature(Extended P, Extended x);
+  // The residual part and its first two derivatives by delta (value, delta,
+  // deltaDelta) for the phase equilibrium; this default takes the slots.
+  virtual HelmholtzTerms ResidualAlongDelta(Extended tau, Extended delta);
 };
 
 // cp and cv of the fluid's equation at T (K) and rho (kg/m^3), single

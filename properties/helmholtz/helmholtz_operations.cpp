@@ -1,8 +1,8 @@
 // The derived properties of a Helmholtz fluid's state (heat capacities, sound
 // speed, volume expansivity, compressibility factor, Prandtl number), its
 // surface tension and its phase text.  The heat capacities and the sound
-// speed use the family's gas constant Rmolar and the numerical second
-// derivatives.
+// speed use the family's gas constant Rmolar and the fluid's
+// DerivedPropertyTerms.
 #include <cmath>
 #include <string>
 
@@ -87,11 +87,11 @@ struct DerivativeTerms {
 
 DerivativeTerms TermsAt(HelmholtzFluid& fluid, const ReducedState& s) {
   const Extended tau = s.tau, delta = s.delta;
-  const Extended ard = fluid.AlphaR_delta(tau, delta);
+  const HelmholtzTerms d = fluid.DerivedPropertyTerms(tau, delta);
   DerivativeTerms t;
-  t.A = 1 + delta * ard - delta * tau * NumDerivDeltaTau(fluid, tau, delta);
-  t.B = 1 + 2 * delta * ard + delta * delta * fluid.AlphaR_deltadelta(tau, delta);
-  t.C = -tau * tau * (NumDeriv0TauTau(fluid, tau, delta) + fluid.AlphaR_tautau(tau, delta));
+  t.A = 1 + delta * d.delta - delta * tau * d.deltaTau;
+  t.B = 1 + 2 * delta * d.delta + delta * delta * d.deltaDelta;
+  t.C = -tau * tau * d.tauTau;
   return t;
 }
 

@@ -7,7 +7,7 @@
 #include "core/property_units.h"
 #include "core/substance_table.h"
 #include "core/variable_services.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 
 namespace zol {
 

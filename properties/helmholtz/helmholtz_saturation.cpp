@@ -78,6 +78,7 @@ Extended RefineBySecant(HelmholtzFluid& fluid, Extended T, Extended rhoGuess, Ex
 }  // namespace
 
 Extended RefineSaturatedDensity(HelmholtzFluid& fluid, Extended T, Extended rhoGuess, Extended x) {
+  if (!fluid.RefineAncillaryDensities) return rhoGuess;
   const Extended Ps = fluid.SatPressureAnc(T, x);
   HelmholtzFluid::RefinedDensities& kept = fluid.RefinedDensitiesOf[x >= 1 ? 1 : 0];
   for (const HelmholtzFluid::RefinedDensity& entry : kept.entries) {

@@ -165,7 +165,7 @@ bool IsTwoPhaseQuality(Extended x) {
 
 Extended SinglePhaseDensity(HelmholtzFluid& fluid, Extended T, Extended rho, Extended x) {
   if (x <= 0 || x >= 1) return rho;
-  return x < 0.5L ? fluid.SatLiquidDensityAnc(T) : fluid.SatVaporDensityAnc(T);
+  return x < 0.5L ? fluid.SaturatedLiquidDensity(T) : fluid.SaturatedVaporDensity(T);
 }
 
 void RefuseTwoPhase(const char* property, Extended x) {

@@ -42,11 +42,9 @@ Extended SteamIapws95::SpecHeat(const PropertyInputs& in) {
   rho = SinglePhaseDensity(*this, T, rho, x);
   const Extended tau = Tcrit / T;
   const Extended delta = rho * vcrit;
-  const HelmholtzTerms ideal = Iapws95IdealGas(tau, delta, WantTauTau);
-  const HelmholtzTerms r =
-      Iapws95Residual(tau, delta, WantDelta | WantDeltaDelta | WantTauTau | WantDeltaTau);
+  const HelmholtzTerms r = DerivedPropertyTerms(tau, delta);
   const Extended R = Iapws95.R;
-  Extended cv = -R * tau * tau * (ideal.tauTau + r.tauTau);
+  Extended cv = -R * tau * tau * r.tauTau;
   const Extended expansion = 1 + delta * r.delta - delta * tau * r.deltaTau;
   const Extended compression = 1 + 2 * delta * r.delta + delta * delta * r.deltaDelta;
   Extended cp = cv + R * expansion * expansion / compression;

@@ -87,7 +87,9 @@ SteamIapws95::SteamIapws95() {
   PlotTMin = 300;
   PlotTMax = 900;
   IsPseudoPure = false;
-  Rmolar = 8.3144L;
+  // The formulation's own gas constant in every routine of the family, the
+  // shared ones included: R M, not a molar constant of another source.
+  Rmolar = w.R * w.M;
   Tcrit = w.Tc;
   Pcrit = w.pc * KPaPerMPa;
   vcrit = 1 / w.rhoc;
@@ -148,6 +150,17 @@ Extended SteamIapws95::Alpha0_tau(Extended tau, Extended delta) {
 }
 Extended SteamIapws95::AlphaR_tau(Extended tau, Extended delta) {
   return ResidualTerms(tau, delta, WantTau).tau;
+}
+
+HelmholtzTerms SteamIapws95::DerivedPropertyTerms(Extended tau, Extended delta) {
+  HelmholtzTerms t =
+      Iapws95Residual(tau, delta, WantDelta | WantDeltaDelta | WantTauTau | WantDeltaTau);
+  t.tauTau += Iapws95IdealGas(tau, delta, WantTauTau).tauTau;
+  return t;
+}
+
+HelmholtzTerms SteamIapws95::ResidualAlongDelta(Extended tau, Extended delta) {
+  return ResidualTerms(tau, delta, WantValue | WantDelta | WantDeltaDelta);
 }
 
 Extended SteamIapws95::SatPressureAnc(Extended T, Extended) {

@@ -3,8 +3,11 @@
 // derivatives of the slots stay the family's numerical ones), and the
 // operations that water computes itself: the heat capacities from the
 // analytic derivatives, the surface tension, and the IAPS 1985 viscosity and
-// conductivity with their critical terms.  These formulas use the
-// formulation's own gas constant, 0.46151805 kJ/kg-K.
+// conductivity with their critical terms.  Every routine, the family's
+// shared ones included, uses the formulation's own gas constant,
+// 0.46151805 kJ/kg-K, and the derived properties (sound speed, volume
+// expansivity) take the analytic second derivatives too: the numerical ones
+// are spoilt by the non-analytic terms near the critical point.
 #pragma once
 
 #include "properties/helmholtz/helmholtz_fluid.h"
@@ -22,6 +25,8 @@ class SteamIapws95 : public HelmholtzFluid {
   Extended AlphaR_delta(Extended tau, Extended delta) override;
   Extended Alpha0_tau(Extended tau, Extended delta) override;
   Extended AlphaR_tau(Extended tau, Extended delta) override;
+  HelmholtzTerms DerivedPropertyTerms(Extended tau, Extended delta) override;
+  HelmholtzTerms ResidualAlongDelta(Extended tau, Extended delta) override;
   Extended SatPressureAnc(Extended T, Extended x) override;
   // Newton's method on the saturation-pressure ancillary; 217 and Tcrit when
   // it does not converge.

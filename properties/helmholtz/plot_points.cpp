@@ -25,8 +25,7 @@ constexpr std::int32_t NNonaneSubstance = 100;
 
 class Plotter {
  public:
-  Plotter(HelmholtzFluid& fluid, std::int32_t mode)
-      : fluid_(fluid), axes_(AxesOfPlotKind(mode / 10)) {
+  Plotter(HelmholtzFluid& fluid, PropertyPlotMode mode) : fluid_(fluid), axes_(AxesOf(mode.type)) {
     Tlo = fluid.PlotTMin;
     Thi = fluid.PlotTMax;
     Tc = fluid.Tcrit;
@@ -104,14 +103,14 @@ void DefaultHsIsobars(Plotter& p, PlotValues& values) {
   for (int i = 2; i <= 5; ++i) values[i - 1] = LogStep(values[0], values[5], (i - 1) / 5.0L);
 }
 
-void DefaultIsentropes(Plotter& p, HelmholtzFluid& fluid, std::int32_t mode, PlotValues& values,
+void DefaultIsentropes(Plotter& p, HelmholtzFluid& fluid, PropertyPlotType type, PlotValues& values,
                        std::int32_t m) {
-  if (mode == 25) {
+  if (type == PropertyPlotType::TV) {
     p.FixP(0.5L * p.Pc, IndicatorX, 0.9L);
     values[0] = p.State(StateS);
     p.FixP(0.5L * p.Pc, IndicatorT, SIToUser(1, p.Tc));
     values[3] = p.State(StateS);
-  } else if (mode == 35) {
+  } else if (type == PropertyPlotType::PV) {
     p.FixP(0.95L * p.Pc, IndicatorX, 1);
     values[0] = p.State(StateS);
     p.FixP(p.Plo, IndicatorX, 1);
@@ -135,7 +134,7 @@ void DefaultIsentropes(Plotter& p, HelmholtzFluid& fluid, std::int32_t mode, Plo
     }
   }
   IsentropeSteps steps = RoundIsentropes(values, m, IsentropeRounding::StepDecimalsUpToFour);
-  if (mode == 45 && fluid.DataSubstanceNo == NNonaneSubstance) {
+  if (type == PropertyPlotType::PH && fluid.DataSubstanceNo == NNonaneSubstance) {
     steps.first -= 0.2L;
     steps.step /= 2;
   }
@@ -143,10 +142,10 @@ void DefaultIsentropes(Plotter& p, HelmholtzFluid& fluid, std::int32_t mode, Plo
 }
 
 // Saturated liquid by temperature, T-s and h-s: 35 points, skipped.
-void SatLiquidTs(Plotter& p, std::int32_t mode, CurvePoints& curve) {
+void SatLiquidTs(Plotter& p, PropertyPlotType type, CurvePoints& curve) {
   const Extended Tm = (p.Tlo + p.Tc) / 2;
   auto temperature = [&](int k) {
-    return mode == 11 ? p.TLin(k - 1) : Tm + k / 35.0L * (p.Tc - Tm);
+    return type == PropertyPlotType::TS ? p.TLin(k - 1) : Tm + k / 35.0L * (p.Tc - Tm);
   };
   const Extended T30 = temperature(30);
   const Extended fractions[] = {0.5L, 0.75L, 0.9L, 0.98L};
@@ -211,10 +210,11 @@ void SatVapourByP(Plotter& p, CurvePoints& curve) {
 }
 
 // Isobars of T-s, h-s, T-h (the line's coordinate s) and T-v (v).
-void Isobar(Plotter& p, std::int32_t mode, Extended P, CurvePoints& curve) {
-  const std::int32_t along = mode == 23 ? IndicatorV : IndicatorS;
+void Isobar(Plotter& p, PropertyPlotType type, Extended P, CurvePoints& curve) {
+  const bool tv = type == PropertyPlotType::TV;
+  const std::int32_t along = tv ? IndicatorV : IndicatorS;
   const Extended PkPa = UserToSI(2, P);
-  if (PkPa <= p.Pc && mode != 63) {
+  if (PkPa <= p.Pc && type != PropertyPlotType::HS) {
     if (!p.Point(curve, true, [&] { return p.Fix(IndicatorP, P, IndicatorX, 0); })) return;
     if (!p.Point(curve, true, [&] { return p.Fix(IndicatorP, P, IndicatorX, 1); })) return;
     const Extended first = p.State(along);
@@ -232,7 +232,7 @@ void Isobar(Plotter& p, std::int32_t mode, Extended P, CurvePoints& curve) {
     if (!p.Fix(IndicatorP, P, IndicatorX, 0.4L)) return;
     low = p.State(StateS);
   } else {
-    Extended T1 = mode == 23 ? p.Tc - 0.05L * (p.Tc - p.Tlo) : p.Thi - 0.05L * (p.Thi - p.Tlo);
+    Extended T1 = tv ? p.Tc - 0.05L * (p.Tc - p.Tlo) : p.Thi - 0.05L * (p.Thi - p.Tlo);
     if (T1 > p.Tc) T1 = p.Tc - 0.35L * (p.Tc - p.Tlo);
     p.FixT(T1, IndicatorX, 0);
     low = p.State(along);
@@ -249,14 +249,15 @@ Extended TopPressure(const Plotter& p, const HelmholtzFluid& fluid) {
   return std::min(10 * p.Pc, fluid.Pmax);
 }
 
-// Isotherm of P-v (mode 33) and P-h (mode 43).
-void Isotherm(Plotter& p, HelmholtzFluid& fluid, std::int32_t mode, Extended T,
+// Isotherm of P-v and P-h.
+void Isotherm(Plotter& p, HelmholtzFluid& fluid, PropertyPlotType type, Extended T,
               CurvePoints& curve) {
+  const bool pv = type == PropertyPlotType::PV;
   const Extended TK = UserToSI(1, T);
   const Extended Ptop = TopPressure(p, fluid);
   auto fixTP = [&](Extended P) { return p.Fix(IndicatorT, T, IndicatorP, SIToUser(2, P)); };
   if (TK > p.Tc) {
-    if (mode == 43) {
+    if (!pv) {
       for (int k = 1; k <= 48; ++k) {
         const Extended P = LogStep(Ptop, p.Plo, k / 48.0L);
         if (!p.Point(curve, false, [&] { return fixTP(P); })) return;
@@ -277,18 +278,18 @@ void Isotherm(Plotter& p, HelmholtzFluid& fluid, std::int32_t mode, Extended T,
   p.Fix(IndicatorT, T, IndicatorX, 0);
   const Extended Pf = p.StatePkPa();
   Extended Pg = Pf;
-  if (mode == 33 || fluid.IsPseudoPure) {
+  if (pv || fluid.IsPseudoPure) {
     p.Fix(IndicatorT, T, IndicatorX, 1);
     Pg = p.StatePkPa();
   }
   // The liquid side: stored on P-v, kept only on P-h.
   for (int k = 1; k <= 16; ++k) {
     const Extended P = LogStep(Ptop, Pf, (k - 1) / 16.0L);
-    if (!p.Point(curve, mode == 33, [&] { return fixTP(P); })) return;
+    if (!p.Point(curve, pv, [&] { return fixTP(P); })) return;
   }
   if (!p.Point(curve, true, [&] { return p.Fix(IndicatorT, T, IndicatorX, 0); })) return;
   if (!p.Point(curve, true, [&] { return p.Fix(IndicatorT, T, IndicatorX, 1); })) return;
-  const int total = mode == 33 ? 76 : 46;
+  const int total = pv ? 76 : 46;
   const int first = curve.Count() + 1;  // position of the first vapour point
   const Extended span = total - first;
   for (int k = first; k <= total; ++k) {
@@ -314,12 +315,12 @@ void Isochore(Plotter& p, Extended v, CurvePoints& curve) {
   }
 }
 
-void ConstantQuality(Plotter& p, std::int32_t mode, Extended x, CurvePoints& curve) {
+void ConstantQuality(Plotter& p, PropertyPlotMode mode, Extended x, CurvePoints& curve) {
   for (int i = 0; i <= Regular; ++i) {
     Extended T = 0, P = 0;
-    if (mode == 14 || mode == 24) {
+    if (mode.type == PropertyPlotType::TS || mode.type == PropertyPlotType::TV) {
       T = p.Thi + i / 30.0L * (p.Tlo - p.Thi);
-    } else if (mode == 34 || mode == 44) {
+    } else if (mode.PressureAxis()) {
       P = LogStep(p.Plo + 0.9L * (p.Pc - p.Plo), p.Plo, i / 30.0L);
     } else {
       P = LogStep(0.9L * p.Pc, p.Plo, i / 30.0L);
@@ -329,9 +330,9 @@ void ConstantQuality(Plotter& p, std::int32_t mode, Extended x, CurvePoints& cur
   }
 }
 
-void Isentrope(Plotter& p, std::int32_t mode, Extended s, CurvePoints& curve) {
+void Isentrope(Plotter& p, bool byTemperature, Extended s, CurvePoints& curve) {
   for (int i = 0; i <= Regular; ++i) {
-    if (mode == 99) {
+    if (byTemperature) {
       const Extended T = 2 * p.Tc + i / 30.0L * (p.Tlo - 2 * p.Tc);
       if (!p.Point(curve, false, [&] { return p.FixT(T, IndicatorS, s); })) return;
       continue;
@@ -342,138 +343,89 @@ void Isentrope(Plotter& p, std::int32_t mode, Extended s, CurvePoints& curve) {
   }
 }
 
-bool IsDefaultValuesMode(std::int32_t mode) {
-  switch (mode) {
-    case 10:
-    case 20:
-    case 70:
-    case 25:
-    case 35:
-    case 45:
-    case 30:
-    case 40:
-    case 60: return true;
-    default: return false;
+// Every kind but the psychrometric chart; no default isentropes on h-s and
+// T-h and no isentropes on h-s.
+bool Handles(PropertyPlotMode mode) {
+  using enum PropertyPlotType;
+  if (mode.item == PlotItem::BasicValues || mode.item == PlotItem::IsentropeByTemperature) {
+    return true;
   }
+  if (mode.item == PlotItem::None || mode.type == Psy) return false;
+  if (mode.item == PlotItem::SecondFamilyValues) return !mode.Is(mode.item, {HS, TH});
+  return !mode.Is(PlotItem::SecondFamilyLine, {HS});
 }
 
-bool IsCurveMode(std::int32_t mode) {
-  switch (mode) {
-    case 11:
-    case 61:
-    case 12:
-    case 62:
-    case 21:
-    case 71:
-    case 22:
-    case 72:
-    case 31:
-    case 41:
-    case 32:
-    case 42:
-    case 13:
-    case 63:
-    case 73:
-    case 23:
-    case 33:
-    case 43:
-    case 16:
-    case 14:
-    case 24:
-    case 34:
-    case 44:
-    case 64:
-    case 74:
-    case 26:
-    case 36:
-    case 46:
-    case 76:
-    case 99: return true;
-    default: return false;
-  }
-}
-
-void DefaultValues(Plotter& p, HelmholtzFluid& fluid, std::int32_t mode, std::int32_t& which,
+void DefaultValues(Plotter& p, HelmholtzFluid& fluid, PropertyPlotMode mode, std::int32_t& which,
                    PlotValues& values) {
-  switch (mode) {
-    case 10:
-    case 20:
-    case 70:
-      which = 4;
-      DefaultIsobars(p, fluid, values);
-      break;
-    case 30:
-    case 40:
-      which = 4;
+  using enum PropertyPlotType;
+  if (mode.item == PlotItem::SecondFamilyValues) {
+    which = mode.type == PH ? 5 : 4;
+    DefaultIsentropes(p, fluid, mode.type, values, which);
+  } else if (mode.type == HS) {
+    which = 6;
+    DefaultHsIsobars(p, values);
+  } else {
+    which = 4;
+    if (mode.PressureAxis()) {
       DefaultIsotherms(p, fluid, values);
-      break;
-    case 60:
-      which = 6;
-      DefaultHsIsobars(p, values);
-      break;
-    case 25:
-    case 35:
-      which = 4;
-      DefaultIsentropes(p, fluid, mode, values, 4);
-      break;
-    case 45:
-      which = 5;
-      DefaultIsentropes(p, fluid, mode, values, 5);
-      break;
-    default: break;
+    } else {
+      DefaultIsobars(p, fluid, values);
+    }
   }
 }
 
-void Curve(Plotter& p, HelmholtzFluid& fluid, std::int32_t mode, Extended value,
+void Curve(Plotter& p, HelmholtzFluid& fluid, PropertyPlotMode mode, Extended value,
            CurvePoints& curve) {
-  switch (mode) {
-    case 11:
-    case 61:
+  using enum PropertyPlotType;
+  // The liquid lines and the isochore report their failures.
+  switch (mode.item) {
+    case PlotItem::SaturatedLiquid:
       fluid.Quiet = false;
-      SatLiquidTs(p, mode, curve);
+      if (mode.type == TS || mode.type == HS) {
+        SatLiquidTs(p, mode.type, curve);
+      } else if (mode.PressureAxis()) {
+        SatLiquidByP(p, curve);
+      } else {
+        SatLiquidTv(p, curve);
+      }
       break;
-    case 12:
-    case 62: SatVapourTs(p, curve); break;
-    case 21:
-    case 71:
-      fluid.Quiet = false;
-      SatLiquidTv(p, curve);
+    case PlotItem::SaturatedVapour:
+      if (mode.type == TS || mode.type == HS) {
+        SatVapourTs(p, curve);
+      } else if (mode.PressureAxis()) {
+        SatVapourByP(p, curve);
+      } else {
+        SatVapourTv(p, curve);
+      }
       break;
-    case 22:
-    case 72: SatVapourTv(p, curve); break;
-    case 31:
-    case 41:
-      fluid.Quiet = false;
-      SatLiquidByP(p, curve);
+    case PlotItem::FirstFamilyLine:
+      if (mode.PressureAxis()) {
+        Isotherm(p, fluid, mode.type, value, curve);
+      } else {
+        Isobar(p, mode.type, value, curve);
+      }
       break;
-    case 32:
-    case 42: SatVapourByP(p, curve); break;
-    case 13:
-    case 63:
-    case 73:
-    case 23: Isobar(p, mode, value, curve); break;
-    case 33:
-    case 43: Isotherm(p, fluid, mode, value, curve); break;
-    case 16:
-      fluid.Quiet = false;
-      Isochore(p, value, curve);
+    case PlotItem::QualityLine: ConstantQuality(p, mode, value, curve); break;
+    case PlotItem::SecondFamilyLine:
+      if (mode.type == TS) {
+        fluid.Quiet = false;
+        Isochore(p, value, curve);
+      } else {
+        Isentrope(p, false, value, curve);
+      }
       break;
-    case 14:
-    case 24:
-    case 34:
-    case 44:
-    case 64:
-    case 74: ConstantQuality(p, mode, value, curve); break;
-    default: Isentrope(p, mode, value, curve); break;
+    default: Isentrope(p, true, value, curve); break;
   }
 }
 
 }  // namespace
 
-void HelmholtzFluid::PlotPoints(std::int32_t mode, std::int32_t& which,
+void HelmholtzFluid::PlotPoints(std::int32_t code, std::int32_t& which,
                                 std::array<Extended, 10>& values, std::int32_t& count,
                                 std::vector<Extended>& x, std::vector<Extended>& y) {
-  if (mode == 1) {
+  const PropertyPlotMode mode = DecodePlotMode(code);
+  if (!Handles(mode)) return;
+  if (mode.item == PlotItem::BasicValues) {
     which = 4;
     values[0] = Mmolar;
     values[1] = SIToUser(1, Tcrit);
@@ -481,21 +433,19 @@ void HelmholtzFluid::PlotPoints(std::int32_t mode, std::int32_t& which,
     values[3] = SIToUser(6, vcrit);
     return;
   }
-  const bool defaults = IsDefaultValuesMode(mode);
-  if (!defaults && mode != 15 && !IsCurveMode(mode)) return;
-
   const bool conversion = PropUnitConversion;
   PropUnitConversion = true;
   PlotMode = true;
   Plotter plotter(*this, mode);
-  if (mode == 15) {
+  if (mode.Is(PlotItem::SecondFamilyValues, {PropertyPlotType::TS})) {
+    // The isochores leave the caller's vectors as they are.
     which = 6;
     DefaultIsochores(plotter, values);
-  } else if (defaults) {
+  } else if (mode.AsksValues()) {
     DefaultValues(plotter, *this, mode, which, values);
     x.clear();
     y.clear();
-  } else if (mode == 43 &&
+  } else if (mode.Is(PlotItem::FirstFamilyLine, {PropertyPlotType::PH}) &&
              (UserToSI(1, values[which - 1]) < Tmin || UserToSI(1, values[which - 1]) > Tmax)) {
     // Refused before any point: the caller's vectors stay as they are.
     RefuseTemperatureOutOfRange(*this, UserToSI(1, values[which - 1]));

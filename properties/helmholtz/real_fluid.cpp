@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "core/guarded_math.h"
 #include "properties/helmholtz/helmholtz_saturation.h"
@@ -220,11 +219,13 @@ HelmholtzTerms RealFluid::Residual(Extended tau, Extended delta, unsigned wanted
     // The first derivatives cost little more than the value, and a state
     // asks for all three; a fluid that takes them numerically asks only for
     // values, at points of its own.
-    lastWanted_ = NumericalFirstDerivatives ? wanted : WantValue | WantDelta | WantTau;
+    lastWanted_ = (NumericalFirstDerivatives ? wanted : WantValue | WantDelta | WantTau) |
+                  (wanted & WantDeltaDelta);
     const Extended equationTau = tau * TauScale;
     last_ = SumResidualTerms(Equation->terms, equationTau, delta * DeltaScale, lastWanted_,
                              tauPowers_.At(Equation->terms, equationTau));
     last_.delta *= DeltaScale;
+    last_.deltaDelta *= DeltaScale * DeltaScale;
     last_.tau *= TauScale;
     lastTau_ = tau;
     lastDelta_ = delta;
@@ -242,6 +243,13 @@ Extended RealFluid::AlphaR_delta(Extended tau, Extended delta) {
 Extended RealFluid::AlphaR_tau(Extended tau, Extended delta) {
   if (NumericalFirstDerivatives) return HelmholtzFluid::AlphaR_tau(tau, delta);
   return Residual(tau, delta, WantTau).tau;
+}
+
+HelmholtzTerms RealFluid::ResidualAlongDelta(Extended tau, Extended delta) {
+  if (NumericalFirstDerivatives || Equation == nullptr) {
+    return HelmholtzFluid::ResidualAlongDelta(tau, delta);
+  }
+  return Residual(tau, delta, WantValue | WantDelta | WantDeltaDelta);
 }
 
 Extended RealFluid::SatPressureAnc(Extended T, Extended) {
@@ -273,23 +281,6 @@ Extended RealFluid::SatLiquidDensityAnc(Extended T) {
 Extended RealFluid::SatVaporDensityAnc(Extended T) {
   const Extended rho = DensityByForm(vapour_, VaporForm, T);
   return RefineVapor ? RefineSaturatedDensity(*this, T, rho, 1) : rho;
-}
-
-Extended RealFluid::SatVaporDensityCeiling(Extended T) {
-  if (typeid(*this) != typeid(RealFluid)) return HelmholtzFluid::SatVaporDensityCeiling(T);
-  return SharedVaporDensityCeiling(T);
-}
-
-// The secant search of the vapour density returns its guess, 0.999 times it,
-// or a point it has held at or below the critical density.  It sets no
-// error where the derivative by delta is analytic, and the ancillary
-// pressure it asks for is the one the liquid search has already computed.
-Extended RealFluid::SharedVaporDensityCeiling(Extended T) {
-  const Extended unknown = HelmholtzFluid::SatVaporDensityCeiling(T);
-  if (NumericalFirstDerivatives || !RefineLiquid) return unknown;
-  const Extended rho = DensityByForm(vapour_, VaporForm, T);
-  if (!(rho > 0) || !std::isfinite(rho)) return unknown;
-  return std::max(rho, 1 / vcrit);
 }
 
 void RealFluid::UseOwnTransport(TransportRoutine viscosity, TransportRoutine conductivity) {

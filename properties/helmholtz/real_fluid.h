@@ -52,14 +52,12 @@ class RealFluid : public HelmholtzFluid {
   Extended AlphaR(Extended tau, Extended delta) override;
   Extended AlphaR_delta(Extended tau, Extended delta) override;
   Extended AlphaR_tau(Extended tau, Extended delta) override;
+  // From the evaluator in one pass, unless the slots are numerical.
+  HelmholtzTerms ResidualAlongDelta(Extended tau, Extended delta) override;
   // ln(P/Pr) = (Tr/T) sum N theta^k, P = Pr exp(...).
   Extended SatPressureAnc(Extended T, Extended x) override;
   Extended SatLiquidDensityAnc(Extended T) override;
   Extended SatVaporDensityAnc(Extended T) override;
-  // Bounded only for a fluid whose vapour ancillary is this class's own;
-  // a derived fluid opts in with SharedVaporDensityCeiling.
-  Extended SatVaporDensityCeiling(Extended T) override;
-  Extended SharedVaporDensityCeiling(Extended T);
   Extended Viscosity(const PropertyInputs& in) override;
   Extended Conductivity(const PropertyInputs& in) override;
 

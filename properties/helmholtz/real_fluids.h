@@ -26,8 +26,6 @@ class CarbonDioxideFluid : public RealFluid {
   Extended AlphaR_delta(Extended tau, Extended delta) override {
     return ResidualPartByKind(2, tau, delta);
   }
-  // Its vapour ancillary is the shared one.
-  Extended SatVaporDensityCeiling(Extended T) override { return SharedVaporDensityCeiling(T); }
 };
 
 }  // namespace zol

@@ -48,11 +48,12 @@ struct NonAnalyticParts {
   Extended C = 0, D = 0, psi = 0;
 };
 
-// n Delta^b delta psi and its first derivatives.  The powers of
+// n Delta^b delta psi and its first derivatives, and on request the second
+// by delta (the formulas of the IAPWS-95 release, Table 5).  The powers of
 // q = (delta - 1)^2 are 0 where q is 0 (every exponent used is positive), so
 // delta = 1 needs no division by delta - 1.
-void AddNonAnalytic(const ResidualTerm& k, Extended tau, Extended delta, HelmholtzTerms& sum,
-                    NonAnalyticParts& kept) {
+void AddNonAnalytic(const ResidualTerm& k, Extended tau, Extended delta, unsigned wanted,
+                    HelmholtzTerms& sum, NonAnalyticParts& kept) {
   const Extended dm1 = delta - 1;
   const Extended q = dm1 * dm1;
   Extended qTheta = 0, qTheta1 = 0, qA = 0,
@@ -104,6 +105,19 @@ void AddNonAnalytic(const ResidualTerm& k, Extended tau, Extended delta, Helmhol
   sum.delta += k.n * (Db * (psi + delta * dPsiDdelta) + k.b * Db1 * dDeltaDdelta * delta * psi);
   const Extended dPsiDtau = -2 * k.D * (tau - 1) * psi;
   sum.tau += k.n * delta * (-2 * theta * k.b * Db1 * psi + Db * dPsiDtau);
+  if ((wanted & WantDeltaDelta) == 0) return;
+  const Extended halfInvBeta = 1 / (2 * k.beta);
+  const Extended d2DeltaDdelta2 = k.A * theta * (2 / k.beta) * qTheta1 + 2 * k.B * k.a * qA1 +
+                                  4 * k.B * k.a * (k.a - 1) * qA1 +
+                                  2 * k.A * k.A / (k.beta * k.beta) * qTheta * qTheta1 +
+                                  k.A * theta * (4 / k.beta) * (halfInvBeta - 1) * qTheta1;
+  const Extended Db2 = Delta > 0 ? Db1 / Delta : 0;
+  const Extended dDb = k.b * Db1 * dDeltaDdelta;
+  const Extended d2Db =
+      k.b * (Db1 * d2DeltaDdelta2 + (k.b - 1) * Db2 * dDeltaDdelta * dDeltaDdelta);
+  const Extended d2Psi = (2 * k.C * q - 1) * 2 * k.C * psi;
+  sum.deltaDelta += k.n * (Db * (2 * dPsiDdelta + delta * d2Psi) +
+                           2 * dDb * (psi + delta * dPsiDdelta) + d2Db * delta * psi);
 }
 
 // x^n of a positive n by repeated squaring: seven squarings reach the
@@ -188,7 +202,7 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
   for (std::size_t i = 0; i < terms.size(); ++i) {
     const ResidualTerm& k = terms[i];
     if (k.kind == ResidualKind::NonAnalytic) {
-      AddNonAnalytic(k, tau, delta, sum, nonAnalytic);
+      AddNonAnalytic(k, tau, delta, wanted, sum, nonAnalytic);
       continue;
     }
     // A real power of tau and a Gaussian's exponential share one exp.
@@ -214,6 +228,8 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
     Extended factor = 1;      // exp(-delta^l) of an exponential term
     Extended slopeDelta = 0;  // d(delta^d factor)/ddelta / factor
     Extended extraTau = 0;    // d ln(factor)/dtau
+    // With factor = exp(-E(delta)): E' and E'', for the second derivative.
+    Extended slopeE = 0, curveE = 0;
     switch (k.kind) {
       case ResidualKind::Polynomial: slopeDelta = k.d * deltaD1; break;
       case ResidualKind::Exponential:
@@ -226,6 +242,8 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
         factor = expDeltaL;
         // d delta^(d - 1) - l delta^(d + l - 1), also for d = 0
         slopeDelta = k.d * deltaD1 - k.l * deltaL1 * deltaD;
+        slopeE = k.l * deltaL1;
+        curveE = k.l * (k.l - 1) * deltaL1 / delta;
         break;
       case ResidualKind::Gaussian: {
         const Extended de = delta - k.epsilon;
@@ -234,12 +252,16 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
         byExp = true;
         slopeDelta = k.d * deltaD1 - 2 * k.eta * de * deltaD;
         extraTau = -2 * k.beta * tg;
+        slopeE = 2 * k.eta * de;
+        curveE = 2 * k.eta;
         break;
       }
       case ResidualKind::SquareGaussian:
         square.Update(k.gamma, [&] { return k.gamma * delta * delta; });
         factor = square.factor;
         slopeDelta = k.d * deltaD1 - 2 * k.gamma * delta * deltaD;
+        slopeE = 2 * k.gamma * delta;
+        curveE = 2 * k.gamma;
         break;
       case ResidualKind::SignedGaussian: {
         const Extended dD = delta - k.D;
@@ -248,6 +270,8 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
         byExp = true;
         slopeDelta = k.d * deltaD1 + 2 * k.phi * dD * deltaD;
         extraTau = 2 * k.beta * tg;
+        slopeE = -2 * k.phi * dD;
+        curveE = -2 * k.phi;
         break;
       }
       case ResidualKind::ScaledSquare: {
@@ -256,6 +280,8 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
         factor = scaledSquare.factor;
         // d delta^(d - 1) - 2 l c^2 delta^(d + 1)
         slopeDelta = k.d * deltaD1 - 2 * k.l * FluorineDeltaScale * scaled * deltaD;
+        slopeE = 2 * k.l * FluorineDeltaScale * scaled;
+        curveE = 2 * k.l * FluorineDeltaScale * FluorineDeltaScale;
         break;
       }
       // delta^(d - 1) (d - l p) for the Y and W terms: every one has d >= 1.
@@ -263,6 +289,8 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
         scaledPower.Update(k.l, [&] { return IntPower(k.l, MethanolDeltaScale * delta); });
         factor = scaledPower.factor;
         slopeDelta = deltaD1 * (k.d - k.l * scaledPower.power);
+        slopeE = k.l * scaledPower.power / delta;
+        curveE = k.l * (k.l - 1) * scaledPower.power / (delta * delta);
         break;
       case ResidualKind::DoubleExponential: {
         const Extended p = IntPower(k.m, k.k * MethanolDeltaScale * delta);
@@ -270,6 +298,8 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
         exponent += extraTau * tau - k.g - p;
         byExp = true;
         slopeDelta = deltaD1 * (k.d - k.m * p);
+        slopeE = k.m * p / delta;
+        curveE = k.m * (k.m - 1) * p / (delta * delta);
         break;
       }
       case ResidualKind::ExponentialDeltaTau: {
@@ -280,6 +310,8 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
         byExp = true;
         slopeDelta = k.d * deltaD1 - k.l * powL1 * deltaD;
         extraTau = tau > 0 ? -k.mTau * tauM / tau : 0;
+        slopeE = k.l * powL1;
+        curveE = k.l * (k.l - 1) * powL1 / delta;
         break;
       }
       case ResidualKind::Difference: {
@@ -287,6 +319,9 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
         const Extended e = std::exp(-delta * delta);
         deltaD = e - 1;
         slopeDelta = -2 * delta * e;
+        // In the curvature below, (exp(-delta^2) - 1)'' / factor.
+        slopeE = 0;
+        curveE = (4 * delta * delta - 2) * e;
         break;
       }
       case ResidualKind::NonAnalytic: break;
@@ -300,6 +335,17 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
     if (wanted & WantValue) sum.value += value;
     if (wanted & WantDelta) sum.delta += nTauFactor * slopeDelta;
     if (wanted & WantTau) sum.tau += value * (k.t / tau + extraTau);
+    if (wanted & WantDeltaDelta) {
+      // (delta^d e^-E)'' = delta^d e^-E ((d/delta - E')^2 - d/delta^2 - E'')
+      Extended curve = 0;
+      if (k.kind == ResidualKind::Difference) {
+        curve = curveE;
+      } else {
+        const Extended g = k.d / delta - slopeE;
+        curve = deltaD * (g * g - k.d / (delta * delta) - curveE);
+      }
+      sum.deltaDelta += nTauFactor * curve;
+    }
   }
   return sum;
 }

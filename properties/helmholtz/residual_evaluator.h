@@ -32,7 +32,7 @@ class TauPowerCache {
 };
 
 // alphar and its derivatives by delta and by tau (WantValue, WantDelta,
-// WantTau of wanted) at the equation's own tau and delta; the other members
+// WantDeltaDelta, WantTau of wanted) at the equation's own tau and delta; the other members
 // stay 0.  tauPowers, when given, are the powers of TauPowerCache::At at tau:
 // the sum is the same to the last bit.
 HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended tau, Extended delta,

@@ -9,7 +9,7 @@
 #include "core/property_units.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 
 namespace zol {
 

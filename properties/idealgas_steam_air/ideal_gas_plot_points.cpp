@@ -69,10 +69,12 @@ bool LinePoint(CurvePoints& curve, Coordinates coordinates) {
 
 }  // namespace
 
-void IdealGasFluid::PlotPoints(std::int32_t mode, std::int32_t& count,
+void IdealGasFluid::PlotPoints(std::int32_t code, std::int32_t& count,
                                std::array<Extended, 10>& values, std::int32_t& pointCount,
                                std::vector<Extended>& x, std::vector<Extended>& y) {
   Quiet = false;
+  const PropertyPlotMode mode = DecodePlotMode(code);
+  if (!OnTheFivePlots(mode)) return;
   const bool conversion = PropUnitConversion;
   PropUnitConversion = true;
   GasCalls calls(*this);
@@ -97,118 +99,94 @@ void IdealGasFluid::PlotPoints(std::int32_t mode, std::int32_t& count,
     pointCount = curve.Count();
   };
 
-  switch (mode) {
-    case 1:
+  using enum PropertyPlotType;
+  const PropertyPlotType type = mode.type;
+  switch (mode.item) {
+    case PlotItem::BasicValues:
       count = 4;
       values[0] = MolarMassValue;
       values[1] = values[2] = values[3] = 0;
       break;
-    case 10:
-    case 20:
-    case 60: {
-      count = 4;
-      const Extended kPa[] = {100, 200, 500, 1000};
-      for (int i = 0; i < 4; ++i) values[i] = SIToUser(2, kPa[i]);
+    case PlotItem::FirstFamilyValues:
+      count = mode.PressureAxis() ? 6 : 4;
+      if (mode.PressureAxis()) {
+        for (int k = 0; k < 6; ++k) values[k] = Tlo + k * (Thi - Tlo) / 5;
+      } else {
+        const Extended kPa[] = {100, 200, 500, 1000};
+        for (int i = 0; i < 4; ++i) values[i] = SIToUser(2, kPa[i]);
+      }
       x.clear();
       y.clear();
       break;
-    }
-    case 11:
-    case 12:
-    case 21:
-    case 22:
-    case 31:
-    case 32:
-    case 41:
-    case 42:
-    case 61:
-    case 62:
+    case PlotItem::SaturatedLiquid:
+    case PlotItem::SaturatedVapour:
+      // A gas has no saturation lines.
       pointCount = 0;
       x.clear();
       y.clear();
       break;
-    case 13:
-    case 23:
-    case 63:
+    case PlotItem::FirstFamilyLine:
+      if (mode.PressureAxis()) {
+        line48([&](int k, Extended& px, Extended& py) {
+          py = pressure(k, type == PV);
+          px = type == PV ? calls.Call(&IdealGasFluid::Volume, IndicatorT, line, IndicatorP, py)
+                          : calls.EnthalpyOfT(line);
+          return true;
+        });
+        break;
+      }
       line48([&](int k, Extended& px, Extended& py) {
         const Extended T = temperatureUp(k);
-        px = mode == 23 ? calls.Call(&IdealGasFluid::Volume, IndicatorT, T, IndicatorP, line)
+        px = type == TV ? calls.Call(&IdealGasFluid::Volume, IndicatorT, T, IndicatorP, line)
                         : calls.Call(&IdealGasFluid::Entropy, IndicatorT, T, IndicatorP, line);
         if (ErrorState != 0) return false;
-        py = mode == 63 ? calls.EnthalpyOfT(T) : T;
+        py = type == HS ? calls.EnthalpyOfT(T) : T;
         return true;
       });
       break;
-    case 15: {
+    case PlotItem::SecondFamilyValues:
       count = 6;
-      values[0] =
-          calls.Call(&IdealGasFluid::Volume, IndicatorT, Tlo, IndicatorP, SIToUser(2, 1000));
-      values[5] = calls.Call(&IdealGasFluid::Volume, IndicatorT, Thi, IndicatorP, SIToUser(2, 10));
-      for (int i = 1; i < 5; ++i) values[i] = LogStep(values[0], values[5], i / 5.0L);
+      if (type == TS) {
+        values[0] =
+            calls.Call(&IdealGasFluid::Volume, IndicatorT, Tlo, IndicatorP, SIToUser(2, 1000));
+        values[5] =
+            calls.Call(&IdealGasFluid::Volume, IndicatorT, Thi, IndicatorP, SIToUser(2, 10));
+        for (int i = 1; i < 5; ++i) values[i] = LogStep(values[0], values[5], i / 5.0L);
+      } else if (type == TV) {
+        const Extended a =
+            calls.Call(&IdealGasFluid::Entropy, IndicatorT, Tlo, IndicatorV, SIToUser(6, 1000));
+        const Extended b =
+            calls.Call(&IdealGasFluid::Entropy, IndicatorT, Thi, IndicatorV, SIToUser(6, 0.001L));
+        const Extended first = RoundAt(a + (b - a) / 12, 10);
+        Extended step = RoundAt((b - first) / 6, 10);
+        if (step == 0) step = RoundAt(b - first, 100);
+        for (int k = 0; k < 6; ++k) values[k] = first + k * step;
+      } else {  // P-v, P-h
+        auto entropy = [&](Extended T, Extended kPa) {
+          return calls.Call(&IdealGasFluid::Entropy, IndicatorT, T, IndicatorP, SIToUser(2, kPa));
+        };
+        const Extended a = entropy(Tlo, 500);
+        Extended b = entropy(Thi, 1000);
+        if (b < a) b = entropy(Thi, 100);
+        const Extended first = RoundAt(a + 1.5L * (b - a) / 6, 10);
+        Extended step = RoundAt((b - a) / 6, 10);
+        if (step == 0) step = b - a;
+        for (int k = 0; k < 6; ++k) values[k] = first + k * step;
+      }
       break;
-    }
-    case 16:
+    case PlotItem::SecondFamilyLine:
+      if (type == TS || type == TV) {  // isochores of T-s, isentropes of T-v
+        line48([&](int k, Extended& px, Extended& py) {
+          py = temperatureDown(k);
+          px = type == TS ? calls.Call(&IdealGasFluid::Entropy, IndicatorV, line, IndicatorT, py)
+                          : calls.Call(&IdealGasFluid::Volume, IndicatorS, line, IndicatorT, py);
+          return true;
+        });
+        break;
+      }
       line48([&](int k, Extended& px, Extended& py) {
-        py = temperatureDown(k);
-        px = calls.Call(&IdealGasFluid::Entropy, IndicatorV, line, IndicatorT, py);
-        return true;
-      });
-      break;
-    case 25: {
-      count = 6;
-      const Extended a =
-          calls.Call(&IdealGasFluid::Entropy, IndicatorT, Tlo, IndicatorV, SIToUser(6, 1000));
-      const Extended b =
-          calls.Call(&IdealGasFluid::Entropy, IndicatorT, Thi, IndicatorV, SIToUser(6, 0.001L));
-      const Extended first = RoundAt(a + (b - a) / 12, 10);
-      Extended step = RoundAt((b - first) / 6, 10);
-      if (step == 0) step = RoundAt(b - first, 100);
-      for (int k = 0; k < 6; ++k) values[k] = first + k * step;
-      break;
-    }
-    case 26:
-      line48([&](int k, Extended& px, Extended& py) {
-        py = temperatureDown(k);
-        px = calls.Call(&IdealGasFluid::Volume, IndicatorS, line, IndicatorT, py);
-        return true;
-      });
-      break;
-    case 30:
-    case 40:
-      count = 6;
-      for (int k = 0; k < 6; ++k) values[k] = Tlo + k * (Thi - Tlo) / 5;
-      x.clear();
-      y.clear();
-      break;
-    case 33:
-    case 43:
-      line48([&](int k, Extended& px, Extended& py) {
-        py = pressure(k, mode == 33);
-        px = mode == 33 ? calls.Call(&IdealGasFluid::Volume, IndicatorT, line, IndicatorP, py)
-                        : calls.EnthalpyOfT(line);
-        return true;
-      });
-      break;
-    case 35:
-    case 45: {
-      count = 6;
-      auto entropy = [&](Extended T, Extended kPa) {
-        return calls.Call(&IdealGasFluid::Entropy, IndicatorT, T, IndicatorP, SIToUser(2, kPa));
-      };
-      const Extended a = entropy(Tlo, 500);
-      Extended b = entropy(Thi, 1000);
-      if (b < a) b = entropy(Thi, 100);
-      const Extended first = RoundAt(a + 1.5L * (b - a) / 6, 10);
-      Extended step = RoundAt((b - a) / 6, 10);
-      if (step == 0) step = b - a;
-      for (int k = 0; k < 6; ++k) values[k] = first + k * step;
-      break;
-    }
-    case 36:
-    case 46:
-      line48([&](int k, Extended& px, Extended& py) {
-        py = pressure(k, mode == 46);
-        px = mode == 36 ? calls.Call(&IdealGasFluid::Volume, IndicatorS, line, IndicatorP, py)
+        py = pressure(k, type == PH);
+        px = type == PV ? calls.Call(&IdealGasFluid::Volume, IndicatorS, line, IndicatorP, py)
                         : calls.Call(&IdealGasFluid::Enthalpy, IndicatorS, line, IndicatorP, py);
         if (ErrorState != 0) return false;
         const Extended T =
@@ -216,7 +194,7 @@ void IdealGasFluid::PlotPoints(std::int32_t mode, std::int32_t& count,
         return ErrorState == 0 && inPlotRange(T);
       });
       break;
-    default: break;
+    default: break;  // no lines of constant quality
   }
   PropUnitConversion = conversion;
 }

@@ -54,7 +54,7 @@ void ChartDefaults(MoistAirFluid& air, std::array<Extended, 10>& values) {
 
 }  // namespace
 
-void MoistAirFluid::PlotPoints(std::int32_t mode, std::int32_t& count,
+void MoistAirFluid::PlotPoints(std::int32_t code, std::int32_t& count,
                                std::array<Extended, 10>& values, std::int32_t& pointCount,
                                std::vector<Extended>& x, std::vector<Extended>& y) {
   Quiet = false;
@@ -63,21 +63,28 @@ void MoistAirFluid::PlotPoints(std::int32_t mode, std::int32_t& count,
   ChartCalls calls(*this);
   const Extended P = values[9];
   const Extended line = count >= 1 && count <= 10 ? values[count - 1] : 0;
-  switch (mode) {
-    case 1:
+  const PropertyPlotMode mode = DecodePlotMode(code);
+  // The chart's lines: saturation (item 1), a relative humidity of values[1]
+  // (item 2), wet-bulb temperatures (the first family) and specific volumes
+  // (the second family).
+  const PlotItem item = mode.type == PropertyPlotType::Psy || mode.item == PlotItem::BasicValues
+                            ? mode.item
+                            : PlotItem::None;
+  switch (item) {
+    case PlotItem::BasicValues:
       // The chart's top temperature must not boil at its pressure.
       count = WaterSatPressure(UserToKelvin(values[8])) > UserToKPa(values[9]) ? -1 : 2;
       break;
-    case 50:
+    case PlotItem::FirstFamilyValues:
       count = 6;
       ChartDefaults(*this, values);
       break;
-    case 51:
-    case 52: {
+    case PlotItem::SaturatedLiquid:
+    case PlotItem::SaturatedVapour: {
       ErrorState = 0;
       TPlotMin = UserToKelvin(values[7]);
       TPlotMax = UserToKelvin(values[8]);
-      const Extended R = mode == 51 ? 1 : values[0];
+      const Extended R = item == PlotItem::SaturatedLiquid ? 1 : values[0];
       CurvePoints curve(x, y);
       for (int i = 0; i < SaturationPoints; ++i) {
         if (PlotInterrupted()) break;
@@ -91,16 +98,17 @@ void MoistAirFluid::PlotPoints(std::int32_t mode, std::int32_t& count,
       pointCount = curve.Count();
       break;
     }
-    case 53:
-    case 56: {
+    case PlotItem::FirstFamilyLine:
+    case PlotItem::SecondFamilyLine: {
+      const bool wetBulb = item == PlotItem::FirstFamilyLine;
       ErrorState = 0;
       CurvePoints curve(x, y);
-      if (mode == 53) {
+      if (wetBulb) {
         const Extended w =
             calls.Call(&MoistAirFluid::HumRat, {IndicatorR, IndicatorT, IndicatorP}, {1, line, P});
         if (ErrorState == 0) curve.Add(line, w);
       }
-      const std::int32_t along = mode == 53 ? IndicatorB : IndicatorV;
+      const std::int32_t along = wetBulb ? IndicatorB : IndicatorV;
       for (int i = 0; i < HumiditySteps && ErrorState == 0; ++i) {
         if (PlotInterrupted()) break;
         const Extended R = (HumiditySteps - 1 - i) / 10.0L;
@@ -111,7 +119,7 @@ void MoistAirFluid::PlotPoints(std::int32_t mode, std::int32_t& count,
             calls.Call(&MoistAirFluid::HumRat, {IndicatorR, along, IndicatorP}, {R, line, P});
         if (ErrorState != 0) break;
         curve.Add(T, w);
-        if (mode == 53 && T > values[8] + WetBulbOvershoot) break;
+        if (wetBulb && T > values[8] + WetBulbOvershoot) break;
       }
       pointCount = curve.Count();
       break;

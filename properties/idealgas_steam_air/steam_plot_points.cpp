@@ -42,8 +42,8 @@ Extended DomeValue(std::int32_t kind, Extended si) {
 
 class SteamPlotter {
  public:
-  SteamPlotter(SteamNbsFluid& steam, std::int32_t mode, CurvePoints* curve)
-      : steam_(steam), axes_(AxesOfPlotKind(mode / 10)), curve_(curve) {}
+  SteamPlotter(SteamNbsFluid& steam, PropertyPlotMode mode, CurvePoints* curve)
+      : steam_(steam), axes_(AxesOf(mode.type)), curve_(curve) {}
 
   // Solves the state of two inputs in the user's units; true without error.
   bool Fix(std::int32_t code1, Extended value1, std::int32_t code2, Extended value2) {
@@ -97,70 +97,61 @@ class SteamPlotter {
 
 Extended TriplePointStep(Extended k, Extended steps) { return Ttr + k / steps * (Tc - Ttr); }
 
-void ValueMode(SteamPlotter& p, SteamNbsFluid& steam, std::int32_t mode, std::int32_t& count,
+void ValueMode(SteamPlotter& p, SteamNbsFluid& steam, PropertyPlotMode mode, std::int32_t& count,
                PlotValues& values) {
-  switch (mode) {
-    case 1:
-      count = 4;
-      values[0] = PlotMolarMassValue;
-      values[1] = SIToUser(1, Tc);
-      values[2] = SIToUser(2, Pc);
-      values[3] = SIToUser(6, vc);
-      break;
-    case 10:
-    case 20:
-      count = 4;
-      for (int i = 0; i < 4; ++i) {
-        values[i] = SIToUser(2, 1000 * SteamVapourPressure(Tc - values[i] * (Tc - Ttr)));
-      }
-      break;
-    case 30:
-    case 40:
-      count = 4;
-      for (int i = 0; i < 4; ++i) {
-        const Extended P = std::exp(std::log(Pc) - values[i] * (std::log(Pc) - std::log(Plo)));
-        values[i] = SIToUser(1, SteamSaturationTemperature(P));
-      }
-      break;
-    case 60:
-      count = 4;
-      for (int i = 0; i < 4; ++i)
-        values[i] = SIToUser(2, LogStep(HsTopPressure, HsLowPressure, i / 3.0L));
-      break;
-    case 15:
-      count = 6;
-      steam.Indicator[0] = IndicatorT;
-      steam.Indicator[1] = IndicatorP;
-      p.FixT(Ttr, IndicatorX, 0);
-      values[0] = p.Cache(IndicatorV);
-      p.FixT(Ttr, IndicatorX, 1);
-      values[5] = p.Cache(IndicatorV);
-      // Each step starts from values[1] as it stands, the first replaced first.
-      for (int k = 1; k <= 5; ++k) values[k - 1] = LogStep(values[0], values[5], k / 6.0L);
-      break;
-    case 25:
-    case 35:
-      count = 4;
-      values[0] = SIToUser(5, 5);
-      values[3] = SIToUser(5, 6.5L);
-      FillIsentropes(values, 4, RoundIsentropes(values, 4, IsentropeRounding::FirstAtOneDecimal));
-      break;
-    case 45:
-      count = 6;
-      for (int k = 1; k <= 6; ++k) {
-        const Extended P = std::exp(std::log(Pc) + (k - 0.5L) / 6 * (std::log(Plo) - std::log(Pc)));
-        p.FixP(P, IndicatorX, 1);
-        values[k - 1] = p.Cache(IndicatorS);
-      }
-      FillIsentropes(values, 6, RoundIsentropes(values, 6, IsentropeRounding::FirstAtOneDecimal));
-      break;
-    default: break;
+  using enum PropertyPlotType;
+  if (mode.item == PlotItem::BasicValues) {
+    count = 4;
+    values[0] = PlotMolarMassValue;
+    values[1] = SIToUser(1, Tc);
+    values[2] = SIToUser(2, Pc);
+    values[3] = SIToUser(6, vc);
+  } else if (mode.Is(PlotItem::FirstFamilyValues, {TS, TV})) {
+    count = 4;
+    for (int i = 0; i < 4; ++i) {
+      values[i] = SIToUser(2, 1000 * SteamVapourPressure(Tc - values[i] * (Tc - Ttr)));
+    }
+  } else if (mode.Is(PlotItem::FirstFamilyValues, {PV, PH})) {
+    count = 4;
+    for (int i = 0; i < 4; ++i) {
+      const Extended P = std::exp(std::log(Pc) - values[i] * (std::log(Pc) - std::log(Plo)));
+      values[i] = SIToUser(1, SteamSaturationTemperature(P));
+    }
+  } else if (mode.item == PlotItem::FirstFamilyValues) {  // h-s
+    count = 4;
+    for (int i = 0; i < 4; ++i)
+      values[i] = SIToUser(2, LogStep(HsTopPressure, HsLowPressure, i / 3.0L));
+  } else if (mode.type == TS) {  // the isochores
+    count = 6;
+    steam.Indicator[0] = IndicatorT;
+    steam.Indicator[1] = IndicatorP;
+    p.FixT(Ttr, IndicatorX, 0);
+    values[0] = p.Cache(IndicatorV);
+    p.FixT(Ttr, IndicatorX, 1);
+    values[5] = p.Cache(IndicatorV);
+    // Each step starts from values[1] as it stands, the first replaced first.
+    for (int k = 1; k <= 5; ++k) values[k - 1] = LogStep(values[0], values[5], k / 6.0L);
+  } else if (mode.type != PH) {  // T-v and P-v isentropes
+    count = 4;
+    values[0] = SIToUser(5, 5);
+    values[3] = SIToUser(5, 6.5L);
+    FillIsentropes(values, 4, RoundIsentropes(values, 4, IsentropeRounding::FirstAtOneDecimal));
+  } else {
+    count = 6;
+    for (int k = 1; k <= 6; ++k) {
+      const Extended P = std::exp(std::log(Pc) + (k - 0.5L) / 6 * (std::log(Plo) - std::log(Pc)));
+      p.FixP(P, IndicatorX, 1);
+      values[k - 1] = p.Cache(IndicatorS);
+    }
+    FillIsentropes(values, 6, RoundIsentropes(values, 6, IsentropeRounding::FirstAtOneDecimal));
   }
 }
 
-void SaturationLine(SteamPlotter& p, std::int32_t mode) {
+void SaturationLine(SteamPlotter& p, PropertyPlotMode mode) {
+  using enum PropertyPlotType;
+  const bool liquid = mode.item == PlotItem::SaturatedLiquid;
   const Extended sDome = DomeValue(5, DomeEntropy);
-  const Extended domeY = mode >= 60 ? DomeValue(3, DomeEnthalpy) : SIToUser(1, Tc);
+  const Extended domeY = mode.type == HS ? DomeValue(3, DomeEnthalpy) : SIToUser(1, Tc);
   auto atT = [&](Extended K, Extended x) {
     return p.Point(true, [&] { return p.FixT(K, IndicatorX, x); });
   };
@@ -170,74 +161,69 @@ void SaturationLine(SteamPlotter& p, std::int32_t mode) {
   auto atS = [&](Extended s, Extended x) {
     return p.Point(true, [&] { return p.Fix(IndicatorS, s, IndicatorX, x); });
   };
-  switch (mode) {
-    case 11:
-    case 61: {
+  if (mode.type == TS || mode.type == HS) {
+    if (liquid) {
       const Extended m = (Tc + Ttr) / 2;
       for (int k = 0; k < 14; ++k) {
-        if (!atT(mode == 11 ? TriplePointStep(k, 14) : m + (k + 1) / 14.0L * (m - Ttr), 0)) return;
+        const Extended K =
+            mode.type == TS ? TriplePointStep(k, 14) : m + (k + 1) / 14.0L * (m - Ttr);
+        if (!atT(K, 0)) return;
       }
       for (Extended below : {0.45L, 0.30L, 0.15L}) {
         if (!atS(sDome - DomeValue(5, below), 0)) return;
       }
       p.Add(sDome, domeY);
-      break;
+      return;
     }
-    case 12:
-    case 62:
-      p.Add(sDome, domeY);
-      for (Extended above : {0.2L, 0.4L, 0.6L}) {
-        if (!atS(sDome + DomeValue(5, above), 1)) return;
-      }
-      for (int k = 9; k >= 0; --k) {
-        if (!atT(TriplePointStep(k, 10), 1)) return;
-      }
-      break;
-    case 21:
-      for (int k = 0; k < 10; ++k) {
-        if (!atT(TriplePointStep(k, 10), 0)) return;
-      }
-      for (int k = 11; k <= 13; ++k) {
-        if (!atT(Tc - 3 * (13 - k) * (13 - k), 0)) return;
-      }
-      break;
-    case 22:
-      for (Extended K : {Tc, Tc - 3, Tc - 12}) {
-        if (!atT(K, 1)) return;
-      }
-      for (int k = 9; k >= 0; --k) {
-        if (!atT(TriplePointStep(k, 10), 1)) return;
-      }
-      break;
-    case 31:
-    case 41:
-      for (int k = 0; k < 20; ++k) {
-        if (!atP(LogStep(Plo, Pc, k / 20.0L), 0)) return;
-      }
-      for (int k = 21; k <= 24; ++k) {
-        if (!atP(Pc - 600 * (24 - k) * (24 - k), 0)) return;
-      }
-      break;
-    default:  // 32, 42
-      for (int k = 1; k <= 4; ++k) {
-        if (!atP(Pc - 600 * (k - 1) * (k - 1), 1)) return;
-      }
-      for (int k = 19; k >= 0; --k) {
-        if (!atP(LogStep(Plo, Pc, k / 20.0L), 1)) return;
-      }
-      break;
+    p.Add(sDome, domeY);
+    for (Extended above : {0.2L, 0.4L, 0.6L}) {
+      if (!atS(sDome + DomeValue(5, above), 1)) return;
+    }
+    for (int k = 9; k >= 0; --k) {
+      if (!atT(TriplePointStep(k, 10), 1)) return;
+    }
+  } else if (mode.type == TV && liquid) {
+    for (int k = 0; k < 10; ++k) {
+      if (!atT(TriplePointStep(k, 10), 0)) return;
+    }
+    for (int k = 11; k <= 13; ++k) {
+      if (!atT(Tc - 3 * (13 - k) * (13 - k), 0)) return;
+    }
+  } else if (mode.type == TV) {
+    for (Extended K : {Tc, Tc - 3, Tc - 12}) {
+      if (!atT(K, 1)) return;
+    }
+    for (int k = 9; k >= 0; --k) {
+      if (!atT(TriplePointStep(k, 10), 1)) return;
+    }
+  } else if (liquid) {  // P-v, P-h
+    for (int k = 0; k < 20; ++k) {
+      if (!atP(LogStep(Plo, Pc, k / 20.0L), 0)) return;
+    }
+    for (int k = 21; k <= 24; ++k) {
+      if (!atP(Pc - 600 * (24 - k) * (24 - k), 0)) return;
+    }
+  } else {
+    for (int k = 1; k <= 4; ++k) {
+      if (!atP(Pc - 600 * (k - 1) * (k - 1), 1)) return;
+    }
+    for (int k = 19; k >= 0; --k) {
+      if (!atP(LogStep(Plo, Pc, k / 20.0L), 1)) return;
+    }
   }
 }
 
 // Isobars of T-s, h-s (along s) and T-v (along v).
-void Isobar(SteamPlotter& p, std::int32_t mode, Extended P) {
-  const std::int32_t along = mode == 23 ? IndicatorV : IndicatorS;
-  const int points = mode == 23 ? 12 : 22;
+void Isobar(SteamPlotter& p, PropertyPlotType type, Extended P) {
+  const bool tv = type == PropertyPlotType::TV;
+  const bool hs = type == PropertyPlotType::HS;
+  const std::int32_t along = tv ? IndicatorV : IndicatorS;
+  const int points = tv ? 12 : 22;
   const bool subcritical = UserToSI(2, P) <= Pc;
   auto alongP = [&](Extended value) {
     return [&p, P, along, value] { return p.Fix(IndicatorP, P, along, value); };
   };
-  if (subcritical && mode != 63) {
+  if (subcritical && !hs) {
     if (!p.Point(true, [&] { return p.Fix(IndicatorP, P, IndicatorX, 0); })) return;
     if (!p.Point(true, [&] { return p.Fix(IndicatorP, P, IndicatorX, 1); })) return;
     const Extended start = p.Cache(along);
@@ -249,7 +235,7 @@ void Isobar(SteamPlotter& p, std::int32_t mode, Extended P) {
     }
     return;
   }
-  if (mode == 63 && subcritical) {
+  if (hs && subcritical) {
     p.Fix(IndicatorP, P, IndicatorX, 0.1L);
   } else {
     p.FixT(Tnc, IndicatorX, 0);
@@ -263,10 +249,10 @@ void Isobar(SteamPlotter& p, std::int32_t mode, Extended P) {
   }
 }
 
-void Isotherm(SteamPlotter& p, std::int32_t mode, Extended T) {
-  const int n = mode == 33 ? 47 : 27;
+void Isotherm(SteamPlotter& p, PropertyPlotType type, Extended T) {
+  const int n = type == PropertyPlotType::PV ? 47 : 27;
   if (UserToSI(1, T) > Tc) {
-    if (mode == 43) {
+    if (type == PropertyPlotType::PH) {
       for (int k = 1; k <= 27; ++k) {
         const Extended P = LogStep(SupercriticalPhTop, Plo, k / 27.0L);
         if (!p.Point(false, [&] { return p.Fix(IndicatorT, T, IndicatorP, SIToUser(2, P)); }))
@@ -300,140 +286,101 @@ void Isotherm(SteamPlotter& p, std::int32_t mode, Extended T) {
   }
 }
 
-void OtherLine(SteamPlotter& p, SteamNbsFluid& steam, std::int32_t mode, Extended value) {
-  switch (mode) {
-    case 14:
-    case 24:
-      for (int k = 0; k <= 21; ++k) {
-        const Extended K = Tnc + k / 21.0L * (Ttr - Tnc);
-        if (!p.Point(false, [&] { return p.FixT(K, IndicatorX, value); })) return;
-      }
-      break;
-    case 34:
-    case 44:
-    case 64: {
-      const Extended top = mode == 64 ? HsTopPressure : Plo + 0.9L * (Pc - Plo);
-      const Extended bottom = mode == 64 ? HsLowPressure : Plo;
-      for (int k = 0; k <= 21; ++k) {
-        const Extended P = LogStep(top, bottom, k / 21.0L);
-        if (!p.Point(false, [&] { return p.FixP(P, IndicatorX, value); })) return;
-      }
-      break;
+void ConstantQuality(SteamPlotter& p, PropertyPlotType type, Extended value) {
+  if (type == PropertyPlotType::TS || type == PropertyPlotType::TV) {
+    for (int k = 0; k <= 21; ++k) {
+      const Extended K = Tnc + k / 21.0L * (Ttr - Tnc);
+      if (!p.Point(false, [&] { return p.FixT(K, IndicatorX, value); })) return;
     }
-    case 16: {
-      steam.Quiet = false;
-      auto atT = [&](Extended K) {
-        return p.Point(false, [&] { return p.FixT(K, IndicatorV, value); });
-      };
-      if (PlotInterrupted()) return;
-      if (p.Fix(IndicatorV, value, IndicatorX, 1)) {
-        const Extended Tg = UserToSI(1, p.Cache(IndicatorT));
-        for (int k = 0; k <= 11; ++k) {
-          if (!atT(Thi + k / 11.0L * (Tg - Thi))) return;
-        }
-        for (int k = 1; k <= 12; ++k) {
-          if (!atT(Tg + k / 12.0L * (Ttr - Tg))) return;
-        }
-      } else {
-        for (int k = 1; k <= 24; ++k) {
-          if (!atT(Thi + k / 24.0L * (Ttr - Thi))) return;
-        }
-      }
-      break;
-    }
-    case 26:
-      for (int k = 0; k <= 21; ++k) {
-        const Extended K = 920 + k / 21.0L * (300 - 920);
-        if (!p.Point(false, [&] { return p.FixT(K, IndicatorS, value); })) return;
-      }
-      break;
-    default:  // 36, 46
-      for (int k = 0; k <= 21; ++k) {
-        const Extended P = LogStep(HighPressure, Plo, k / 21.0L);
-        if (!p.Point(false, [&] { return p.FixP(P, IndicatorS, value); })) return;
-      }
-      break;
+    return;
+  }
+  const bool hs = type == PropertyPlotType::HS;
+  const Extended top = hs ? HsTopPressure : Plo + 0.9L * (Pc - Plo);
+  const Extended bottom = hs ? HsLowPressure : Plo;
+  for (int k = 0; k <= 21; ++k) {
+    const Extended P = LogStep(top, bottom, k / 21.0L);
+    if (!p.Point(false, [&] { return p.FixP(P, IndicatorX, value); })) return;
   }
 }
 
-enum class ModeKind { None, Values, Saturation, Line };
+void Isochore(SteamPlotter& p, Extended value) {
+  auto atT = [&](Extended K) {
+    return p.Point(false, [&] { return p.FixT(K, IndicatorV, value); });
+  };
+  if (PlotInterrupted()) return;
+  if (p.Fix(IndicatorV, value, IndicatorX, 1)) {
+    const Extended Tg = UserToSI(1, p.Cache(IndicatorT));
+    for (int k = 0; k <= 11; ++k) {
+      if (!atT(Thi + k / 11.0L * (Tg - Thi))) return;
+    }
+    for (int k = 1; k <= 12; ++k) {
+      if (!atT(Tg + k / 12.0L * (Ttr - Tg))) return;
+    }
+  } else {
+    for (int k = 1; k <= 24; ++k) {
+      if (!atT(Thi + k / 24.0L * (Ttr - Thi))) return;
+    }
+  }
+}
 
-ModeKind KindOf(std::int32_t mode) {
-  switch (mode) {
-    case 1:
-    case 10:
-    case 20:
-    case 30:
-    case 40:
-    case 60:
-    case 15:
-    case 25:
-    case 35:
-    case 45: return ModeKind::Values;
-    case 11:
-    case 61:
-    case 12:
-    case 62:
-    case 21:
-    case 22:
-    case 31:
-    case 41:
-    case 32:
-    case 42: return ModeKind::Saturation;
-    case 13:
-    case 63:
-    case 23:
-    case 14:
-    case 24:
-    case 34:
-    case 44:
-    case 64:
-    case 16:
-    case 26:
-    case 36:
-    case 46:
-    case 33:
-    case 43: return ModeKind::Line;
-    default: return ModeKind::None;
+// Isentropes of T-v through temperatures, of P-v and P-h through pressures.
+void Isentrope(SteamPlotter& p, PropertyPlotType type, Extended value) {
+  for (int k = 0; k <= 21; ++k) {
+    if (type == PropertyPlotType::TV) {
+      const Extended K = 920 + k / 21.0L * (300 - 920);
+      if (!p.Point(false, [&] { return p.FixT(K, IndicatorS, value); })) return;
+    } else {
+      const Extended P = LogStep(HighPressure, Plo, k / 21.0L);
+      if (!p.Point(false, [&] { return p.FixP(P, IndicatorS, value); })) return;
+    }
+  }
+}
+
+void Curve(SteamPlotter& p, SteamNbsFluid& steam, PropertyPlotMode mode, Extended value) {
+  switch (mode.item) {
+    case PlotItem::SaturatedLiquid:
+    case PlotItem::SaturatedVapour: SaturationLine(p, mode); break;
+    case PlotItem::FirstFamilyLine:
+      if (mode.PressureAxis()) {
+        Isotherm(p, mode.type, value);
+      } else {
+        Isobar(p, mode.type, value);
+      }
+      break;
+    case PlotItem::QualityLine: ConstantQuality(p, mode.type, value); break;
+    case PlotItem::SecondFamilyLine:
+      if (mode.type == PropertyPlotType::TS) {
+        steam.Quiet = false;
+        Isochore(p, value);
+      } else {
+        Isentrope(p, mode.type, value);
+      }
+      break;
+    default: break;
   }
 }
 
 }  // namespace
 
-void SteamNbsFluid::PlotPoints(std::int32_t mode, std::int32_t& count,
+void SteamNbsFluid::PlotPoints(std::int32_t code, std::int32_t& count,
                                std::array<Extended, 10>& values, std::int32_t& pointCount,
                                std::vector<Extended>& x, std::vector<Extended>& y) {
-  const ModeKind kind = KindOf(mode);
-  if (kind == ModeKind::None) return;
+  const PropertyPlotMode mode = DecodePlotMode(code);
+  if (!OnTheFivePlots(mode)) return;
   const bool conversion = PropUnitConversion;
   PropUnitConversion = true;
-  if (kind == ModeKind::Values) {
+  if (mode.item == PlotItem::BasicValues || mode.AsksValues()) {
     SteamPlotter plotter(*this, mode, nullptr);
     ValueMode(plotter, *this, mode, count, values);
     x.clear();
     y.clear();
   } else {
-    switch (mode) {
-      case 11:
-      case 61:
-      case 16:
-      case 21:
-      case 31:
-      case 41: Quiet = false; break;
-      default: break;
-    }
+    // The liquid lines report their failures.
+    if (mode.item == PlotItem::SaturatedLiquid) Quiet = false;
     CurvePoints curve(x, y);
     SteamPlotter plotter(*this, mode, &curve);
     const Extended value = count >= 1 && count <= 10 ? values[count - 1] : 0;
-    if (kind == ModeKind::Saturation) {
-      SaturationLine(plotter, mode);
-    } else if (mode == 13 || mode == 63 || mode == 23) {
-      Isobar(plotter, mode, value);
-    } else if (mode == 33 || mode == 43) {
-      Isotherm(plotter, mode, value);
-    } else {
-      OtherLine(plotter, *this, mode, value);
-    }
+    Curve(plotter, *this, mode, value);
     pointCount = curve.Count();
   }
   PropUnitConversion = conversion;

@@ -10,7 +10,7 @@
 #include "core/number_text.h"
 #include "core/property_units.h"
 #include "core/settings.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "properties/refrigerants_brines/martin_hou_equation.h"
 #include "properties/refrigerants_brines/martin_hou_fluid.h"
 #include "properties/refrigerants_brines/martin_hou_state.h"

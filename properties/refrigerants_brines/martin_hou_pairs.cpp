@@ -19,7 +19,7 @@
 #include "core/settings.h"
 #include "core/substance_table.h"
 #include "core/user_interrupt.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "properties/refrigerants_brines/martin_hou_coefficients.h"
 #include "properties/refrigerants_brines/martin_hou_equation.h"
 #include "properties/refrigerants_brines/martin_hou_state.h"

@@ -34,8 +34,8 @@ constexpr std::int32_t ResultOfCode(std::int32_t code) { return code - 1; }
 
 class MHPlotter {
  public:
-  MHPlotter(MartinHouFluid& fluid, std::int32_t mode)
-      : fluid_(fluid), axes_(AxesOfPlotKind(mode / 10)) {
+  MHPlotter(MartinHouFluid& fluid, PropertyPlotMode mode)
+      : fluid_(fluid), axes_(AxesOf(mode.type)) {
     fluid.MakeCurrent();
     Tc = fluid.Coefficients->Field[TCrit];
     Pc = fluid.Coefficients->Field[PCrit];
@@ -164,14 +164,14 @@ class MHPlotter {
   PlotAxes axes_;
 };
 
-void DefaultIsentropes(MHPlotter& p, std::int32_t mode, PlotValues& values, std::int32_t m) {
+void DefaultIsentropes(MHPlotter& p, PropertyPlotType type, PlotValues& values, std::int32_t m) {
   const Extended halfPc = p.UserP(0.5L * p.Pc);
-  if (mode == 25) {
+  if (type == PropertyPlotType::TV) {
     p.Fix(IndicatorP, halfPc, IndicatorX, 0.9L);
     values[0] = p.Result(MHResultS);
     p.Fix(IndicatorP, halfPc, IndicatorT, p.Tcu);
     values[3] = p.Result(MHResultS);
-  } else if (mode == 35) {
+  } else if (type == PropertyPlotType::PV) {
     p.Fix(IndicatorP, p.UserP(0.9L * p.Pc), IndicatorX, 1);
     values[0] = p.Result(MHResultS);
     p.Fix(IndicatorP, p.UserP(p.Plo), IndicatorX, 1);
@@ -197,69 +197,53 @@ void DefaultIsentropes(MHPlotter& p, std::int32_t mode, PlotValues& values, std:
   FillIsentropes(values, m, RoundIsentropes(values, m, IsentropeRounding::FirstAtOneDecimal));
 }
 
-// Returns false for a mode that no default applies to.
-bool DefaultValues(MHPlotter& p, MartinHouFluid& fluid, std::int32_t mode, std::int32_t& which,
+void DefaultValues(MHPlotter& p, MartinHouFluid& fluid, PropertyPlotMode mode, std::int32_t& which,
                    PlotValues& values) {
-  switch (mode) {
-    case 10:
-    case 20:
-      which = 4;
-      for (int i = 1; i <= 4; ++i)
-        values[i - 1] = p.UserP(MHSatPressure(p.Tc - i / 4.0L * (p.Tc - p.Tlo)));
-      return true;
-    case 15: {
-      which = 6;
-      fluid.Quiet = false;
-      const Extended T = p.UserT(p.Tlo);
-      p.Fix(IndicatorX, 0.01L, IndicatorT, T);
-      values[0] = p.Result(MHResultV);
-      p.Fix(IndicatorX, 1, IndicatorT, T);
-      values[5] = p.Result(MHResultV);
-      for (int i = 1; i <= 5; ++i) values[i - 1] = LogStep(values[0], values[5], i / 6.0L);
-      return true;
+  using enum PropertyPlotType;
+  if (mode.Is(PlotItem::SecondFamilyValues, {TS})) {
+    which = 6;
+    fluid.Quiet = false;
+    const Extended T = p.UserT(p.Tlo);
+    p.Fix(IndicatorX, 0.01L, IndicatorT, T);
+    values[0] = p.Result(MHResultV);
+    p.Fix(IndicatorX, 1, IndicatorT, T);
+    values[5] = p.Result(MHResultV);
+    for (int i = 1; i <= 5; ++i) values[i - 1] = LogStep(values[0], values[5], i / 6.0L);
+  } else if (mode.item == PlotItem::SecondFamilyValues) {
+    which = mode.type == PH ? 5 : 4;
+    DefaultIsentropes(p, mode.type, values, which);
+  } else if (mode.type == HS) {
+    which = 6;
+    values[0] = p.UserP(0.9L * p.Pc);
+    values[5] = p.UserP(std::min<Extended>(1, MHSatPressure(p.Tlo)));
+    for (int i = 2; i <= 5; ++i) values[i - 1] = LogStep(values[0], values[5], (i - 1) / 5.0L);
+  } else if (mode.PressureAxis()) {
+    which = 4;
+    for (int i = 0; i < 4; ++i) {
+      const Extended P = std::exp(std::log(p.Pc) - values[i] * (std::log(p.Pc) - std::log(p.Plo)));
+      values[i] = p.UserT(std::fabs(P - p.Pc) < 1 ? p.Tc : MHSatTemperature(P));
     }
-    case 30:
-    case 40:
-      which = 4;
-      for (int i = 0; i < 4; ++i) {
-        const Extended P =
-            std::exp(std::log(p.Pc) - values[i] * (std::log(p.Pc) - std::log(p.Plo)));
-        values[i] = p.UserT(std::fabs(P - p.Pc) < 1 ? p.Tc : MHSatTemperature(P));
-      }
-      return true;
-    case 60:
-      which = 6;
-      values[0] = p.UserP(0.9L * p.Pc);
-      values[5] = p.UserP(std::min<Extended>(1, MHSatPressure(p.Tlo)));
-      for (int i = 2; i <= 5; ++i) values[i - 1] = LogStep(values[0], values[5], (i - 1) / 5.0L);
-      return true;
-    case 25:
-    case 35:
-      which = 4;
-      DefaultIsentropes(p, mode, values, 4);
-      return true;
-    case 45:
-      which = 5;
-      DefaultIsentropes(p, mode, values, 5);
-      return true;
-    default: return false;
+  } else {
+    which = 4;
+    for (int i = 1; i <= 4; ++i)
+      values[i - 1] = p.UserP(MHSatPressure(p.Tc - i / 4.0L * (p.Tc - p.Tlo)));
   }
 }
 
-void SaturatedLiquidByT(MHPlotter& p, std::int32_t mode) {
+void SaturatedLiquidByT(MHPlotter& p, PropertyPlotType type) {
   const Extended Tm = (p.Tlo + p.Tc) / 2;
   for (int k = 1; k <= Spacing; ++k) {
-    p.SatByT(k, mode == 11 ? p.TLin(k - 1) : Tm + k / 35.0L * (p.Tc - Tm), 0);
+    p.SatByT(k, type == PropertyPlotType::TS ? p.TLin(k - 1) : Tm + k / 35.0L * (p.Tc - Tm), 0);
   }
   p.SatByT(33, p.Tlo + 0.96L * (p.Tc - p.Tlo), 0);
   p.SatByT(34, p.Tlo + 0.98L * (p.Tc - p.Tlo), 0);
   p.SatByT(35, p.Tc - (p.zeotropic ? 1.001L : 0.001L), 0);
 }
 
-void SaturatedVapourByT(MHPlotter& p, std::int32_t mode) {
+void SaturatedVapourByT(MHPlotter& p, PropertyPlotType type) {
   const Extended T1 = p.Tc - (p.zeotropic ? 1.0001L : 0.0001L);
   p.SatByT(1, T1, 0);
-  if (mode == 12) {
+  if (type == PropertyPlotType::TS) {
     p.SatByT(2, p.TLin(31), 1);
     const Extended Ty1 = p.ys[1], Ty2 = p.ys[2];
     p.SatByUserT(2, Ty1 + 0.25L * (Ty2 - Ty1), 1);
@@ -271,8 +255,8 @@ void SaturatedVapourByT(MHPlotter& p, std::int32_t mode) {
   for (int i = 1; i <= Spacing; ++i) p.SatByT(3 + i, p.TLin(Spacing - i), 1);
 }
 
-void SaturationTv(MHPlotter& p, std::int32_t mode) {
-  if (mode == 21) {
+void SaturationTv(MHPlotter& p, PlotItem item) {
+  if (item == PlotItem::SaturatedLiquid) {
     for (int k = 1; k <= Spacing; ++k) p.SatByT(k, p.TLin(k - 1), 0);
     p.SatByT(33, 0.99L * p.Tc, 0);
     if (!p.stopped) p.Set(34, p.vcu, p.Tcu);
@@ -288,10 +272,10 @@ void SaturationTv(MHPlotter& p, std::int32_t mode) {
   for (int i = 1; i <= Spacing; ++i) p.SatByT(2 + i, p.TLin(Spacing - i), 1);
 }
 
-void SaturatedLiquidByP(MHPlotter& p, std::int32_t mode, PlotValues& values) {
+void SaturatedLiquidByP(MHPlotter& p, PropertyPlotType type, PlotValues& values) {
   for (int k = 1; k <= Spacing; ++k) p.SatByP(k, p.PLog(k - 1), 0);
   p.SatByP(33, 0.985L * p.Pc, 0);
-  if (mode == 31) {
+  if (type == PropertyPlotType::PV) {
     if (!p.stopped) p.Set(34, p.vcu, p.Pcu);
     return;
   }
@@ -299,8 +283,9 @@ void SaturatedLiquidByP(MHPlotter& p, std::int32_t mode, PlotValues& values) {
   if (!p.stopped) values[9] = p.xs[34];
 }
 
-void SaturatedVapourByP(MHPlotter& p, std::int32_t mode, const PlotValues& values) {
-  const Extended X1 = mode == 32 ? p.vcu : values[9];
+void SaturatedVapourByP(MHPlotter& p, PropertyPlotType type, const PlotValues& values) {
+  const bool pv = type == PropertyPlotType::PV;
+  const Extended X1 = pv ? p.vcu : values[9];
   p.Set(1, X1, p.Pcu);
   p.SatByP(2, p.PLog(31), 1);
   if (p.stopped) return;
@@ -309,7 +294,7 @@ void SaturatedVapourByP(MHPlotter& p, std::int32_t mode, const PlotValues& value
   for (int j = 1; j <= 2; ++j) {
     const Extended target = X1 - j * (X1 - X2) / 3;
     bool kept = false;
-    if (mode == 32) {
+    if (pv) {
       if (!p.Go()) return;
       kept = p.Fix(IndicatorV, target, IndicatorX, 1);
       if (kept) p.Set(next, p.Result(MHResultV), std::min(p.Result(MHResultP), p.Pcu));
@@ -329,10 +314,10 @@ void SaturatedVapourByP(MHPlotter& p, std::int32_t mode, const PlotValues& value
   for (int i = 1; i <= Spacing; ++i) p.SatByP(next - 1 + i, p.PLog(Spacing - i), 1);
 }
 
-void Isobar(MHPlotter& p, std::int32_t mode, Extended P) {
+void Isobar(MHPlotter& p, PropertyPlotType type, Extended P) {
   const Extended Thi2 = p.UserT(p.Tc + 0.25L * (p.Tc - p.Tlo));
   const bool subcritical = P <= p.Pcu;
-  if (mode == 23) {
+  if (type == PropertyPlotType::TV) {
     if (!subcritical) {
       for (int i = 1; i <= Spacing; ++i) {
         const Extended R =
@@ -349,7 +334,7 @@ void Isobar(MHPlotter& p, std::int32_t mode, Extended P) {
     }
     return;
   }
-  if (mode == 13 && subcritical) {
+  if (type == PropertyPlotType::TS && subcritical) {
     p.Stored(1, IndicatorP, P, IndicatorX, 0);
     p.Stored(2, IndicatorP, P, IndicatorX, 1);
     if (p.stopped) return;
@@ -365,7 +350,7 @@ void Isobar(MHPlotter& p, std::int32_t mode, Extended P) {
   }
   // Kept-only lines from the cold end s1 towards s0; the saturation points
   // that fix the ends are not points of the line.
-  const bool wet = mode == 63 && subcritical;
+  const bool wet = type == PropertyPlotType::HS && subcritical;
   Extended s0 = 0;
   if (wet) {
     p.Fix(IndicatorP, P, IndicatorX, 0.4L);
@@ -384,10 +369,10 @@ void Isobar(MHPlotter& p, std::int32_t mode, Extended P) {
   }
 }
 
-void Isotherm(MHPlotter& p, std::int32_t mode, Extended T) {
+void Isotherm(MHPlotter& p, PropertyPlotType type, Extended T) {
   const Extended Ptop = p.UserP(p.Ptop), Plo = p.UserP(p.Plo);
   if (p.EnglishT(T) > p.Tc) {
-    if (mode == 43) {
+    if (type == PropertyPlotType::PH) {
       for (int i = 1; i <= 40; ++i) {
         const Extended P = std::exp(std::log(p.Plo) +
                                     (40 - i) / 39.0L * 1.2L * (std::log(p.Pc) - std::log(p.Plo)));
@@ -432,12 +417,12 @@ void Isochore(MHPlotter& p, MartinHouFluid& fluid, Extended v) {
   }
 }
 
-void ConstantQuality(MHPlotter& p, std::int32_t mode, Extended x) {
-  if (mode == 14 || mode == 24) {
+void ConstantQuality(MHPlotter& p, PropertyPlotType type, Extended x) {
+  if (type == PropertyPlotType::TS || type == PropertyPlotType::TV) {
     for (int i = 0; i <= Spacing; ++i) {
       p.Kept(IndicatorX, x, IndicatorT, p.UserT(0.95L * p.Tc + i / 32.0L * (p.Tlo - 0.95L * p.Tc)));
     }
-  } else if (mode == 64) {
+  } else if (type == PropertyPlotType::HS) {
     const Extended Pb = std::min<Extended>(1, MHSatPressure(p.Tlo));
     for (int i = 0; i <= Spacing; ++i) {
       p.Kept(IndicatorX, x, IndicatorP, p.UserP(LogStep(0.9L * p.Pc, Pb, i / 32.0L)));
@@ -455,96 +440,65 @@ void Isentrope(MHPlotter& p, Extended s) {
   }
 }
 
-// Returns false for a mode that draws no curve.
-bool Curve(MHPlotter& p, MartinHouFluid& fluid, std::int32_t mode, PlotValues& values,
+void Curve(MHPlotter& p, MartinHouFluid& fluid, PropertyPlotMode mode, PlotValues& values,
            Extended value) {
-  switch (mode) {
-    case 11:
-    case 61: SaturatedLiquidByT(p, mode); break;
-    case 12:
-    case 62: SaturatedVapourByT(p, mode); break;
-    case 21:
-    case 22: SaturationTv(p, mode); break;
-    case 31:
-    case 41: SaturatedLiquidByP(p, mode, values); break;
-    case 32:
-    case 42: SaturatedVapourByP(p, mode, values); break;
-    case 13:
-    case 63:
-    case 23: Isobar(p, mode, value); break;
-    case 33:
-    case 43: Isotherm(p, mode, value); break;
-    case 16: Isochore(p, fluid, value); break;
-    case 14:
-    case 24:
-    case 34:
-    case 44:
-    case 64: ConstantQuality(p, mode, value); break;
-    case 26:
-    case 36:
-    case 46: Isentrope(p, value); break;
-    default: return false;
-  }
-  return true;
-}
-
-bool IsListedMode(std::int32_t mode) {
-  switch (mode) {
-    case 10:
-    case 20:
-    case 15:
-    case 25:
-    case 35:
-    case 45:
-    case 30:
-    case 40:
-    case 60:
-    case 11:
-    case 61:
-    case 12:
-    case 62:
-    case 21:
-    case 22:
-    case 31:
-    case 41:
-    case 32:
-    case 42:
-    case 13:
-    case 63:
-    case 23:
-    case 33:
-    case 43:
-    case 16:
-    case 14:
-    case 24:
-    case 34:
-    case 44:
-    case 64:
-    case 26:
-    case 36:
-    case 46: return true;
-    default: return false;
+  using enum PropertyPlotType;
+  const PropertyPlotType type = mode.type;
+  switch (mode.item) {
+    case PlotItem::SaturatedLiquid:
+    case PlotItem::SaturatedVapour:
+      if (type == TV) {
+        SaturationTv(p, mode.item);
+      } else if (mode.PressureAxis() && mode.item == PlotItem::SaturatedLiquid) {
+        SaturatedLiquidByP(p, type, values);
+      } else if (mode.PressureAxis()) {
+        SaturatedVapourByP(p, type, values);
+      } else if (mode.item == PlotItem::SaturatedLiquid) {
+        SaturatedLiquidByT(p, type);
+      } else {
+        SaturatedVapourByT(p, type);
+      }
+      break;
+    case PlotItem::FirstFamilyLine:
+      if (mode.PressureAxis()) {
+        Isotherm(p, type, value);
+      } else {
+        Isobar(p, type, value);
+      }
+      break;
+    case PlotItem::QualityLine: ConstantQuality(p, type, value); break;
+    case PlotItem::SecondFamilyLine:
+      if (type == TS) {
+        Isochore(p, fluid, value);
+      } else {
+        Isentrope(p, value);
+      }
+      break;
+    default: break;
   }
 }
 
 }  // namespace
 
-void MartinHouFluid::PlotPoints(std::int32_t mode, std::int32_t& which,
+void MartinHouFluid::PlotPoints(std::int32_t code, std::int32_t& which,
                                 std::array<Extended, 10>& values, std::int32_t& count,
                                 std::vector<Extended>& x, std::vector<Extended>& y) {
-  if (!HasEquation() || (mode != 1 && !IsListedMode(mode))) return;
+  const PropertyPlotMode mode = DecodePlotMode(code);
+  if (!HasEquation() || !OnTheFivePlots(mode)) return;
   const bool conversion = PropUnitConversion;
   PropUnitConversion = true;
   MHPlotter plotter(*this, mode);
-  if (mode == 1) {
+  if (mode.item == PlotItem::BasicValues) {
     which = 4;
     values[0] = Mmolar;
     values[1] = plotter.Tcu;
     values[2] = plotter.Pcu;
     values[3] =
         plotter.Pc * Coefficients->Field[VCrit] / (plotter.Tc * Coefficients->Field[GasConstR]);
-  } else if (DefaultValues(plotter, *this, mode, which, values)) {
-    if (mode != 15) {
+  } else if (mode.AsksValues()) {
+    DefaultValues(plotter, *this, mode, which, values);
+    // The isochores leave the caller's vectors as they are.
+    if (!mode.Is(PlotItem::SecondFamilyValues, {PropertyPlotType::TS})) {
       x.clear();
       y.clear();
     }

@@ -17,7 +17,7 @@
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/user_interrupt.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "properties/refrigerants_brines/martin_hou_coefficients.h"
 #include "properties/refrigerants_brines/martin_hou_equation.h"
 #include "properties/refrigerants_brines/martin_hou_pairs.h"

@@ -9,7 +9,7 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/property_units.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "properties/refrigerants_brines/martin_hou_coefficients.h"
 #include "properties/refrigerants_brines/martin_hou_equation.h"
 

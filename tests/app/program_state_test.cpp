@@ -16,7 +16,7 @@
 #include "app/program_state.h"
 #include "core/settings.h"
 #include "core/user_interrupt.h"
-#include "core/window_table.h"
+#include "core/windows/solution_window.h"
 #include "tests/support/fixture.h"
 #include "units/default_units.h"
 

@@ -5,7 +5,7 @@
 #include "core/charsets.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
-#include "core/window_table.h"
+#include "core/windows/arrays_table_window.h"
 #include "tables/table_form.h"
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"

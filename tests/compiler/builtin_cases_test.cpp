@@ -18,6 +18,7 @@
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
 #include "core/variable_lookup.h"
+#include "core/windows/warnings_window.h"
 #include "solver/evaluator.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"

@@ -17,7 +17,7 @@
 #include "core/program_flags.h"
 #include "core/string_pool.h"
 #include "core/wall_clock.h"
-#include "core/window_table.h"
+#include "core/windows/parametric_table_window.h"
 #include "tests/support/code_text.h"
 #include "tests/support/compile_statement.h"
 #include "tests/support/fixture.h"

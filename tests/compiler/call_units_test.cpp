@@ -16,7 +16,6 @@
 #include "core/string_pool.h"
 #include "core/table_columns.h"
 #include "core/variable_lookup.h"
-#include "core/window_table.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/units_table.h"

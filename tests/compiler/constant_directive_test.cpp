@@ -20,7 +20,7 @@
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/variable_lookup.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "info/constants.h"
 #include "info/constants_file.h"
 #include "tests/support/fixture.h"

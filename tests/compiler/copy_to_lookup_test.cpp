@@ -13,7 +13,6 @@
 #include "core/error_state.h"
 #include "core/messages.h"
 #include "core/model.h"
-#include "core/window_table.h"
 #include "tables/table_form.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"

@@ -14,7 +14,7 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/substance_table.h"
-#include "core/window_table.h"
+#include "core/windows/plot_window.h"
 #include "tests/support/compile_statement.h"
 
 namespace zol {

@@ -22,7 +22,7 @@
 #include "core/substance_table.h"
 #include "core/variable_lookup.h"
 #include "core/window_commands.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"
 #include "tests/support/solve_text.h"

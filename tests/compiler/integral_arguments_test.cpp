@@ -14,7 +14,7 @@
 #include "core/model.h"
 #include "core/settings.h"
 #include "core/variable_lookup.h"
-#include "core/window_table.h"
+#include "core/windows/parametric_table_window.h"
 #include "tests/support/compile_statement.h"
 #include "tests/support/solve_text.h"
 

@@ -10,7 +10,7 @@
 
 #include "compiler/directive_parser.h"
 #include "core/error_state.h"
-#include "core/integral_table_window.h"
+#include "core/windows/integral_table_window.h"
 #include "core/model.h"
 #include "core/variable_lookup.h"
 #include "solver/integral_system.h"

@@ -15,7 +15,6 @@
 #include "core/heap_sort_with_index.h"
 #include "core/messages.h"
 #include "core/string_pool.h"
-#include "core/window_table.h"
 #include "solver/evaluator.h"
 #include "tests/support/table_call_fixture.h"
 #include "tests/tables/table_fixture.h"

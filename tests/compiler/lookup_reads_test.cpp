@@ -9,7 +9,7 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "solver/evaluator.h"
 #include "solver/newton_solver.h"
 #include "tests/support/compile_statement.h"

@@ -13,6 +13,8 @@
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/user_interrupt.h"
+#include "core/windows/debug_window.h"
+#include "core/windows/parametric_table_window.h"
 #include "solver/line_search.h"
 #include "solver/minmax_driver.h"
 #include "solver/minmax_log.h"

@@ -16,7 +16,7 @@
 #include "core/settings.h"
 #include "core/variable_lookup.h"
 #include "core/window_commands.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"
 

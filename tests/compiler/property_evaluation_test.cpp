@@ -13,10 +13,12 @@
 #include "core/model_disposal.h"
 #include "core/model.h"
 #include "core/program_flags.h"
+#include "core/property_caches.h"
 #include "core/property_units.h"
 #include "core/string_pool.h"
 #include "core/substance_table.h"
 #include "core/variable_lookup.h"
+#include "core/warning_list.h"
 #include "solver/evaluator.h"
 #include "tests/support/compile_statement.h"
 #include "tests/support/fake_property_family.h"
@@ -242,6 +244,43 @@ TEST_F(PropertyEvaluation, InComplexModeAPropertyHasNoImaginaryPart) {
   eqn->EType = realPart;
   MainBlock->Variable[FindVariable("z_r")]->Value = 5;
   EXPECT_EQ(EvaluateEquation(eqn, 0), 5 - 3);
+}
+
+// A line solved for its unknown evaluates its right side over and over with
+// the same inputs: the state is fixed once.  New inputs, or the caches
+// forgotten (a change of units), compute again.
+TEST_F(PropertyEvaluation, ACallWithUnchangedInputsAnswersWithoutFixingTheStateAgain) {
+  Solve({"y = Enthalpy(F, T=300, P=100)"});
+  EXPECT_EQ(Value("y"), 3);
+  EXPECT_EQ(Evaluated().size(), 1u);
+  EquationRec* eqn = MainBlock->FirstEqnHndl;
+  EvaluateEquation(eqn, 0);
+  EXPECT_EQ(Evaluated().size(), 1u);
+  InvalidatePropertyCaches();
+  EvaluateEquation(eqn, 0);
+  EXPECT_EQ(Evaluated().size(), 2u);
+  Solve({"y = Enthalpy(F, T=300, P=200)"});
+  EXPECT_EQ(Value("y"), 1.5L);
+  EXPECT_EQ(Evaluated().size(), 3u);
+}
+
+// A call that warns is made every time, so that its warning stands.
+TEST_F(PropertyEvaluation, ACallThatWarnsIsMadeEveryTime) {
+  static int calls = 0;
+  calls = 0;
+  struct Warning : PropertyObject {
+    Extended Enthalpy(const PropertyInputs&) override {
+      ++calls;
+      AddWarning("Warning: out of range");
+      return 1;
+    }
+  };
+  InstallFakeFamily(128, [] { return std::make_unique<Warning>(); });
+  Solve({"y = 2*Enthalpy(F, T=1, P=2)"});
+  EXPECT_EQ(Value("y"), 2);
+  EXPECT_GT(calls, 1);
+  ASSERT_FALSE(WarningLines.empty());
+  EXPECT_NE(WarningLines[0].find("out of range"), std::string::npos);
 }
 
 }  // namespace

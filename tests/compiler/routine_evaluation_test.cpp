@@ -15,6 +15,7 @@
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/variable_lookup.h"
+#include "core/windows/warnings_window.h"
 #include "solver/evaluator.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"

@@ -14,6 +14,7 @@
 #include "core/error_state.h"
 #include "core/messages.h"
 #include "core/model.h"
+#include "core/windows/equations_window.h"
 #include "solver/external_routines.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"

@@ -15,7 +15,7 @@
 #include "core/folders.h"
 #include "core/messages.h"
 #include "core/model.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "tables/table_form.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"

@@ -25,6 +25,8 @@
 #include "core/model.h"
 #include "core/settings.h"
 #include "core/substance_table.h"
+#include "core/windows/equations_window.h"
+#include "core/windows/warnings_window.h"
 #include "tables/parametric_run.h"
 #include "tables/table_store.h"
 #include "tests/support/fixture.h"

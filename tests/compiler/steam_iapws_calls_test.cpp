@@ -1,8 +1,8 @@
 // Property calls of Steam_IAPWS (IAPWS-95 water) compiled from model text and
 // solved in-process as the Solve command does, with the factory units (C,
-// kPa, kJ, mass).  The values were computed independently in 40-digit
-// arithmetic from data/iapws95 and the ancillary equations.  The family's
-// gas constant is 8.3144/18.015268, 1.000003444928 times the release's.
+// kPa, kJ, mass), against IAPWS R6-95(2018) Tables 7 and 8 and values
+// computed independently in 40-digit arithmetic from data/iapws95
+// (tests/fixtures/iapws95), with the release's gas constant 0.46151805.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,8 +29,6 @@
 
 namespace zol {
 namespace {
-
-constexpr Extended FamilyGasConstantFactor = 1.000003444928L;
 
 class SteamIapwsCalls : public ::testing::Test {
  protected:
@@ -59,9 +57,9 @@ TEST_F(SteamIapwsCalls, TemperatureAndVolume) {
   Solve({"p = Pressure(Steam_IAPWS, T=226.85, v=1/838.025)",
          "h = Enthalpy(Steam_IAPWS, T=226.85, v=1/838.025)",
          "s = Entropy(Steam_IAPWS, T=226.85, v=1/838.025)"});
-  ExpectPrinted("p", "10000.4202515");
-  ExpectPrinted("h", "977.184990");
-  ExpectPrinted("s", "2.56691803");
+  ExpectPrinted("p", "10000.3858009");
+  ExpectPrinted("h", "977.181624");
+  ExpectPrinted("s", "2.56690919");
 }
 
 // The step of the central difference in temperature: 0.01 K, except at
@@ -71,8 +69,8 @@ std::string TemperatureStep(const test::CsvRow& row) {
   return row.at("T_K") == "647" ? "0.001" : "0.01";
 }
 
-// Every state of the release's Table 7 lies outside the ancillary dome, so
-// the equation answers there; p and s carry the family's gas constant.
+// Every state of the release's Table 7 is single-phase, so the equation
+// answers there, with the release's gas constant.
 TEST_F(SteamIapwsCalls, ReleaseTable7StatesAndTheirConsistency) {
   const auto rows = test::ReadCsvFixture("iapws95/check_table7_single_phase.csv");
   ASSERT_EQ(rows.size(), 11u);
@@ -103,9 +101,8 @@ TEST_F(SteamIapwsCalls, ReleaseTable7StatesAndTheirConsistency) {
     for (const auto& [name, column, scale] :
          {std::tuple{"p", "p_MPa", 1000.0L}, std::tuple{"s", "s_kJ_kgK", 1.0L}}) {
       const std::string& printed = rows[k].at(column);
-      EXPECT_LE(
-          std::fabs(Value(name + n) / FamilyGasConstantFactor / scale - test::ToExtended(printed)),
-          test::HalfUnitInLastDigit(printed))
+      EXPECT_LE(std::fabs(Value(name + n) / scale - test::ToExtended(printed)),
+                test::HalfUnitInLastDigit(printed))
           << at << " " << name;
     }
     // (ds/dv)_T = (dP/dT)_v
@@ -119,27 +116,135 @@ TEST_F(SteamIapwsCalls, ReleaseTable7StatesAndTheirConsistency) {
   }
 }
 
-TEST_F(SteamIapwsCalls, SaturationFromTheAncillaries) {
-  Solve({"Ps0 = P_sat(Steam_IAPWS, T=0.01)", "Ps25 = P_sat(Steam_IAPWS, T=25)",
-         "Ps100 = P_sat(Steam_IAPWS, T=100)", "Ts = T_sat(Steam_IAPWS, P=101.325)",
-         "Tc = T_sat(Steam_IAPWS, P=22064)", "vL = Volume(Steam_IAPWS, T=100, x=0)",
-         "vV = Volume(Steam_IAPWS, T=100, x=1)", "hL = Enthalpy(Steam_IAPWS, T=100, x=0)",
-         "hV = Enthalpy(Steam_IAPWS, T=100, x=1)", "sL = Entropy(Steam_IAPWS, T=100, x=0)",
-         "sV = Entropy(Steam_IAPWS, T=100, x=1)", "u0 = IntEnergy(Steam_IAPWS, T=0.01, x=0)"});
-  ExpectPrinted("Ps0", "0.611657");
-  ExpectPrinted("Ps25", "3.169824");
-  ExpectPrinted("Ps100", "101.417994");
-  // Newton on the ancillary stops at 8E-6 in pressure.
-  EXPECT_NEAR(double(Value("Ts")), 99.9743, 3E-4);
-  // The start is lowered to 0.9996 and the iterate held at 0.999999.
-  EXPECT_NEAR(double(Value("Tc")), double(0.999999L * 647.096L - 273.15L), 1E-12);
-  ExpectPrinted("vL", "0.0010434636");
-  ExpectPrinted("vV", "1.67196353");
-  ExpectPrinted("hL", "419.16901");
-  ExpectPrinted("hV", "2675.59984");
-  ExpectPrinted("sL", "1.3072194");
-  ExpectPrinted("sV", "7.3542016");
-  EXPECT_LT(std::fabs(Value("u0")), 2E-4);
+std::string TvCall(const std::string& f, const test::CsvRow& row, const std::string& v = "") {
+  char T[40];
+  std::snprintf(T, sizeof T, "%.2Lf", test::ToExtended(row.at("T_K")) - 273.15L);
+  return f + "(Steam_IAPWS, T=" + T + ", v=" + (v.empty() ? "1/" + row.at("rho_kg_m3") : v) + ")";
+}
+
+constexpr Extended TriplePointPressure = 0.611654771007896L;  // kPa
+
+// Every property of a (T, v) call against the 40-digit evaluation: the
+// release's gas constant throughout, and the sound speed from the analytic
+// derivatives.  u, h and s of the triple-point liquid are about 0.
+TEST_F(SteamIapwsCalls, FortyDigitReferenceStates) {
+  const auto rows = test::ReadCsvFixture("iapws95/computed_reference.csv");
+  ASSERT_EQ(rows.size(), 16u);
+  const std::pair<const char*, const char*> calls[] = {
+      {"Pressure", "p_MPa"},   {"IntEnergy", "u_kJ_kg"}, {"Enthalpy", "h_kJ_kg"},
+      {"Entropy", "s_kJ_kgK"}, {"Cv", "cv_kJ_kgK"},      {"Cp", "cp_kJ_kgK"},
+      {"SoundSpeed", "w_m_s"}};
+  std::vector<std::string> lines;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    for (size_t c = 0; c < std::size(calls); ++c) {
+      lines.push_back("y" + std::to_string(k) + "_" + std::to_string(c) + " = " +
+                      TvCall(calls[c].first, rows[k]));
+    }
+  }
+  Solve(lines);
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const bool triplePoint = rows[k].at("T_K") == "273.16";
+    const Extended rho = test::ToExtended(rows[k].at("rho_kg_m3"));
+    for (size_t c = 0; c < std::size(calls); ++c) {
+      const std::string column = calls[c].second;
+      const Extended scale = column == "p_MPa" ? 1000 : 1;
+      Extended expected = test::ToExtended(rows[k].at(column)) * scale;
+      // The triple-point liquid's density is the saturated liquid's to
+      // 3E-11: the state is saturated, at the saturation pressure of the
+      // phase equilibrium (0.611654771008 kPa, 40 digits), and h = u + P v.
+      if (triplePoint && column == "p_MPa") expected = TriplePointPressure;
+      if (triplePoint && column == "h_kJ_kg") {
+        expected = test::ToExtended(rows[k].at("u_kJ_kg")) + TriplePointPressure / rho;
+      }
+      const bool nearZero =
+          triplePoint && column != "p_MPa" && column[0] != 'c' && column[0] != 'w';
+      const Extended tolerance = nearZero ? 1E-9L : 1E-10L * std::fabs(expected);
+      EXPECT_LE(std::fabs(Value("y" + std::to_string(k) + "_" + std::to_string(c)) - expected),
+                tolerance)
+          << rows[k].at("T_K") << " K, " << rows[k].at("rho_kg_m3") << " " << calls[c].first;
+    }
+  }
+}
+
+// Near the critical point the sound speed meets w^2 = (dP/drho)_s =
+// (dP/drho)_T + T (dP/dT)_rho^2/(rho^2 cv), the slopes taken by central
+// differences of the program's own Pressure(T, v) calls and cv its Cv call.
+// (Through Density(P, s) calls the slope carries the P-s flash's tolerance
+// on s, 1E-7 kJ/kg-K, which near the critical point moves it by up to 4E-4.)
+TEST_F(SteamIapwsCalls, SoundSpeedNearTheCriticalPoint) {
+  struct GridPoint {
+    const char* T;  // C
+    const char* rho;
+  };
+  // 647, 648 and 650 K; at 647 K only the liquid side is single-phase.
+  const GridPoint grid[] = {
+      {"373.85", "358"}, {"373.85", "365"}, {"373.85", "390"}, {"373.85", "420"},
+      {"374.85", "300"}, {"374.85", "330"}, {"374.85", "358"}, {"374.85", "365"},
+      {"374.85", "390"}, {"374.85", "420"}, {"376.85", "300"}, {"376.85", "330"},
+      {"376.85", "358"}, {"376.85", "365"}, {"376.85", "390"}, {"376.85", "420"}};
+  std::vector<std::string> lines;
+  for (size_t k = 0; k < std::size(grid); ++k) {
+    const std::string n = std::to_string(k), T = grid[k].T, v = "1/" + std::string(grid[k].rho);
+    auto call = [&](const std::string& f, const std::string& t, const std::string& vol) {
+      return f + "(Steam_IAPWS, T=" + t + ", v=" + vol + ")";
+    };
+    lines.push_back("w" + n + " = " + call("SoundSpeed", T, v));
+    lines.push_back("cv" + n + " = " + call("Cv", T, v));
+    lines.push_back("pTUp" + n + " = " + call("Pressure", T + "+0.001", v));
+    lines.push_back("pTDown" + n + " = " + call("Pressure", T + "-0.001", v));
+    lines.push_back("pRUp" + n + " = " + call("Pressure", T, v + "/(1+1E-6)"));
+    lines.push_back("pRDown" + n + " = " + call("Pressure", T, v + "/(1-1E-6)"));
+  }
+  Solve(lines);
+  for (size_t k = 0; k < std::size(grid); ++k) {
+    const std::string n = std::to_string(k);
+    const Extended T = test::ToExtended(grid[k].T) + 273.15L;
+    const Extended rho = test::ToExtended(grid[k].rho);
+    const Extended dPdrho = (Value("pRUp" + n) - Value("pRDown" + n)) / (2E-6L * rho);
+    const Extended dPdT = (Value("pTUp" + n) - Value("pTDown" + n)) / 0.002L;
+    const Extended isentropic = 1000 * (dPdrho + T * dPdT * dPdT / (rho * rho * Value("cv" + n)));
+    const Extended w = Value("w" + n);
+    EXPECT_NEAR(double(w * w / isentropic), 1.0, 1E-5) << grid[k].T << " C, " << grid[k].rho;
+  }
+}
+
+// The saturated states come from the phase equilibrium of the equation:
+// release Table 8 to its 9 digits at 275, 450 and 625 K.
+TEST_F(SteamIapwsCalls, ReleaseTable8SaturatedStates) {
+  const auto rows = test::ReadCsvFixture("iapws95/check_table8_saturation.csv");
+  ASSERT_EQ(rows.size(), 3u);
+  std::vector<std::string> lines;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const std::string n = std::to_string(k);
+    char T[40];
+    std::snprintf(T, sizeof T, "%.2Lf", test::ToExtended(rows[k].at("T_K")) - 273.15L);
+    const std::string t = T;
+    lines.push_back("Ps" + n + " = P_sat(Steam_IAPWS, T=" + t + ")");
+    for (const char* side : {"0", "1"}) {
+      const std::string in = "(Steam_IAPWS, T=" + t + ", x=" + side + ")";
+      lines.push_back("rho" + n + "_" + side + " = Density" + in);
+      lines.push_back("h" + n + "_" + side + " = Enthalpy" + in);
+      lines.push_back("s" + n + "_" + side + " = Entropy" + in);
+    }
+    lines.push_back("Ts" + n + " = T_sat(Steam_IAPWS, P=Ps" + n + ")");
+  }
+  Solve(lines);
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const std::string n = std::to_string(k);
+    const std::pair<std::string, std::pair<const char*, Extended>> values[] = {
+        {"Ps" + n, {"p_sat_MPa", 1000}},          {"rho" + n + "_0", {"rho_liq_kg_m3", 1}},
+        {"rho" + n + "_1", {"rho_vap_kg_m3", 1}}, {"h" + n + "_0", {"h_liq_kJ_kg", 1}},
+        {"h" + n + "_1", {"h_vap_kJ_kg", 1}},     {"s" + n + "_0", {"s_liq_kJ_kgK", 1}},
+        {"s" + n + "_1", {"s_vap_kJ_kgK", 1}}};
+    for (const auto& [name, column] : values) {
+      const std::string& printed = rows[k].at(column.first);
+      EXPECT_LE(std::fabs(Value(name) / column.second - test::ToExtended(printed)),
+                test::HalfUnitInLastDigit(printed))
+          << rows[k].at("T_K") << " K " << column.first << ": " << double(Value(name));
+    }
+    EXPECT_NEAR(double(Value("Ts" + n) + 273.15L), double(test::ToExtended(rows[k].at("T_K"))),
+                1E-9);
+  }
 }
 
 TEST_F(SteamIapwsCalls, ReferenceStates) {

@@ -3,8 +3,7 @@
 // the family, through property calls compiled from model text and solved
 // in-process as the Solve command does, with the factory units (C, kPa, kJ,
 // mass).  The expected values were computed independently in 40-digit
-// arithmetic from data/iapws95 with the family's gas constant,
-// 8.3144/18.015268, which is 1.000003444928 times the release's.
+// arithmetic from data/iapws95 with the release's gas constant.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,7 +15,7 @@
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/variable_lookup.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "tests/support/csv_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"
@@ -24,8 +23,6 @@
 
 namespace zol {
 namespace {
-
-constexpr Extended FamilyGasConstantFactor = 1.000003444928L;
 
 class SteamIapwsFlash : public ::testing::Test {
  protected:
@@ -65,7 +62,7 @@ std::string Number(Extended value) {
 // "(Steam_IAPWS, T=t, P=p)" of a release state: T in K, P in MPa.
 std::string TP(const test::CsvRow& row, Extended kelvinOffset = 0) {
   const Extended T = test::ToExtended(row.at("T_K")) + kelvinOffset - 273.15L;
-  const Extended P = test::ToExtended(row.at("p_MPa")) * 1000 * FamilyGasConstantFactor;
+  const Extended P = test::ToExtended(row.at("p_MPa")) * 1000;
   return "(Steam_IAPWS, T=" + Number(T) + ", P=" + Number(P) + ")";
 }
 
@@ -77,8 +74,7 @@ TEST_F(SteamIapwsFlash, TemperatureAndPressureAtTheReleaseStates) {
   std::vector<std::string> lines;
   for (size_t k = 0; k < release.size(); ++k) {
     const std::string n = std::to_string(k);
-    const std::string P =
-        Number(test::ToExtended(release[k].at("p_MPa")) * 1000 * FamilyGasConstantFactor);
+    const std::string P = Number(test::ToExtended(release[k].at("p_MPa")) * 1000);
     lines.push_back("rho" + n + " = Density" + TP(release[k]));
     lines.push_back("hUp" + n + " = Enthalpy" + TP(release[k], 0.005L));
     lines.push_back("hDown" + n + " = Enthalpy" + TP(release[k], -0.005L));
@@ -102,7 +98,7 @@ TEST_F(SteamIapwsFlash, TemperatureAndPressureAtTheReleaseStates) {
     // no difference of h over 0.01 K is cp there.
     if (!critical) {
       const Extended dhdT = (Value("hUp" + n) - Value("hDown" + n)) / 0.01L;
-      EXPECT_NEAR(double(dhdT / (Value("cp" + n) * FamilyGasConstantFactor)), 1, 1E-6) << at;
+      EXPECT_NEAR(double(dhdT / (Value("cp" + n))), 1, 1E-6) << at;
     }
     EXPECT_NEAR(double(Value("Th" + n)), double(T), 1E-6) << at;
     EXPECT_NEAR(double(Value("Ts" + n)), double(T), 1E-4) << at;
@@ -138,14 +134,15 @@ TEST_F(SteamIapwsFlash, TemperatureAndPressureRefusals) {
   }
 }
 
-// At 100 C the ancillary densities give hL = 419.169010 and hV =
-// 2675.599840 kJ/kg; h = 1547.384425 is halfway.
+// At 100 C the phase equilibrium of the equation gives hL = 419.166163 and
+// hV = 2675.569884 kJ/kg, vL = 0.00104346115 and vV = 1.67176613 m3/kg
+// (40 digits, Python); h = 1547.368024 is halfway.
 TEST_F(SteamIapwsFlash, TwoPhasePairs) {
   SolveWithoutAlert({
-      "x = Quality(Steam_IAPWS, T=100, h=1547.384425)",
-      "v = Volume(Steam_IAPWS, T=100, h=1547.384425)",
-      "T2 = Temperature(Steam_IAPWS, P=101.417994, h=1547.384425)",
-      "x2 = Quality(Steam_IAPWS, P=101.417994, h=1547.384425)",
+      "x = Quality(Steam_IAPWS, T=100, h=1547.368024)",
+      "v = Volume(Steam_IAPWS, T=100, h=1547.368024)",
+      "T2 = Temperature(Steam_IAPWS, P=101.417994, h=1547.368024)",
+      "x2 = Quality(Steam_IAPWS, P=101.417994, h=1547.368024)",
       "vL = Volume(Steam_IAPWS, T=120, x=0)",
       "vV = Volume(Steam_IAPWS, T=120, x=1)",
       "u = IntEnergy(Steam_IAPWS, T=120, x=0.25)",
@@ -153,7 +150,7 @@ TEST_F(SteamIapwsFlash, TwoPhasePairs) {
       "x3 = Quality(Steam_IAPWS, u=u, v=0.25*vV + 0.75*vL)",
   });
   EXPECT_NEAR(double(Value("x")), 0.5, 1E-9);
-  EXPECT_NEAR(double(Value("v")), 0.836503499, 5E-10);
+  EXPECT_NEAR(double(Value("v")), 0.836404797, 5E-10);
   EXPECT_NEAR(double(Value("T2")), 100, 3E-4);
   EXPECT_NEAR(double(Value("x2")), 0.5, 1E-6);
   EXPECT_NEAR(double(Value("T3")), 120, 1E-4);
@@ -174,20 +171,20 @@ TEST_F(SteamIapwsFlash, EntropyAndVolumeOfSuperheatedSteam) {
 }
 
 // Release Table 7 at 500 K, 838.025 kg/m3, and at 900 K, 0.241 kg/m3, by
-// T-v and by T-P; the sound speed with the family's numerical derivatives.
+// T-v and by T-P; the sound speed from the analytic derivatives.
 TEST_F(SteamIapwsFlash, DerivedProperties) {
   const std::string dense[] = {"(Steam_IAPWS, T=226.85, v=1/838.025)",
-                               "(Steam_IAPWS, T=226.85, P=10000.4202515)"};
+                               "(Steam_IAPWS, T=226.85, P=10000.3858009)"};
   for (const std::string& in : dense) {
     SolveWithoutAlert(
         {"c = SoundSpeed" + in, "beta = VolExpCoef" + in, "Z = CompressibilityFactor" + in});
-    EXPECT_NEAR(double(Value("c") / 1271.28660L), 1, 1E-6) << in;
+    EXPECT_NEAR(double(Value("c") / 1271.28441L), 1, 1E-8) << in;
     EXPECT_NEAR(double(Value("beta") / 1.5627121E-3L), 1, 1E-6) << in;
     EXPECT_NEAR(double(Value("Z") / 0.051713161L), 1, 1E-7) << in;
   }
   SolveWithoutAlert({"c = SoundSpeed(Steam_IAPWS, T=626.85, v=1/0.241)",
                      "Z = CompressibilityFactor(Steam_IAPWS, T=626.85, v=1/0.241)"});
-  EXPECT_NEAR(double(Value("c") / 724.028394L), 1, 1E-6);
+  EXPECT_NEAR(double(Value("c") / 724.027147L), 1, 1E-8);
   EXPECT_NEAR(double(Value("Z") / 0.99959336L), 1, 1E-7);
   // In English units beta is per R.
   UnitSettings.Units = Eng;

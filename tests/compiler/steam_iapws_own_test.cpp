@@ -20,7 +20,7 @@
 #include "core/model.h"
 #include "core/settings.h"
 #include "core/variable_lookup.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "properties/helmholtz/iapws95_water.h"
 #include "tests/support/csv_fixture.h"
 #include "tests/support/fixture.h"
@@ -28,10 +28,6 @@
 
 namespace zol {
 namespace {
-
-// u from property calls carries the family's gas constant, 8.3144/18.015268,
-// this much above the formulation's; the heat capacities carry none.
-constexpr Extended FamilyGasConstantFactor = 1.000003444928L;
 
 class SteamIapwsOwn : public ::testing::Test {
  protected:
@@ -121,7 +117,7 @@ TEST_F(SteamIapwsOwn, HeatCapacitiesAtTheReleaseStates) {
     // (du/dT)_v; cv varies fast near the critical point.
     const double tolerance = release[k].at("T_K") == "647" ? 1E-4 : 1E-8;
     const Extended dudT = (Value("uUp" + n) - Value("uDown" + n)) / 0.01L;
-    EXPECT_NEAR(double(dudT / (Value("cv" + n) * FamilyGasConstantFactor)), 1.0, tolerance) << at;
+    EXPECT_NEAR(double(dudT / (Value("cv" + n))), 1.0, tolerance) << at;
   }
 }
 
@@ -209,7 +205,7 @@ TEST_F(SteamIapwsOwn, Fugacity) {
   SolveWithoutAlert({"f = Fugacity(Steam_IAPWS, T=626.85, v=1/0.241)",
                      "fDilute = Fugacity(Steam_IAPWS, T=626.85, v=1000)",
                      "pDilute = Pressure(Steam_IAPWS, T=626.85, v=1000)"});
-  EXPECT_LE(std::fabs(Value("f") - 100.022228L), 5E-7L);
+  EXPECT_LE(std::fabs(Value("f") - 100.021883304L), 5E-9L);
   EXPECT_NEAR(double(Value("fDilute") / Value("pDilute")), 1.0, 1E-5);
   // A mixture has the fugacity of its saturated vapour, which the liquid of
   // IAPWS-95 at 101.418 kPa shares: 99.8973 kPa.

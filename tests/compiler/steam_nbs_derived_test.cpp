@@ -17,7 +17,7 @@
 #include "core/property_units.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "properties/idealgas_steam_air/family_constructors.h"
 #include "properties/idealgas_steam_air/steam_nbs_fluid.h"
 #include "properties/idealgas_steam_air/steam_state.h"

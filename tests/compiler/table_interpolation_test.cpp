@@ -11,7 +11,6 @@
 #include "core/folders.h"
 #include "core/messages.h"
 #include "core/string_pool.h"
-#include "core/window_table.h"
 #include "solver/evaluator.h"
 #include "tables/lookup_files.h"
 #include "tests/support/table_call_fixture.h"

@@ -8,7 +8,6 @@
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/messages.h"
-#include "core/window_table.h"
 #include "solver/evaluator.h"
 #include "solver/higher_functions.h"
 #include "solver/table_statistics.h"

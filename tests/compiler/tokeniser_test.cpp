@@ -7,6 +7,7 @@
 #include "core/error_state.h"
 #include "core/messages.h"
 #include "core/model.h"
+#include "core/windows/warnings_window.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"
 

@@ -12,7 +12,7 @@
 #include "core/messages.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "solver/integral_steps.h"
 #include "solver/single_unknown.h"
 #include "solver/uncertainty_of.h"

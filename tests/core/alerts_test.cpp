@@ -10,6 +10,7 @@
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
+#include "core/windows/debug_window.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"
 #include "tests/support/temp_folder.h"

@@ -8,6 +8,9 @@
 #include "core/macro_log.h"
 #include "core/model.h"
 #include "core/program_flags.h"
+#include "core/windows/debug_window.h"
+#include "core/windows/equations_window.h"
+#include "core/windows/parametric_table_window.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"
 

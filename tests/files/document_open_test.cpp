@@ -25,6 +25,7 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/variable_comments.h"
+#include "core/windows/equations_window.h"
 #include "files/document_reader.h"
 #include "files/document_writer.h"
 #include "tests/support/fixture.h"

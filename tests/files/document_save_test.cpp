@@ -14,7 +14,6 @@
 #include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
-#include "core/macro_recording.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/program_flags.h"
@@ -22,6 +21,7 @@
 #include "files/document_writer.h"
 #include "files/model_document.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recorded_macro_lines.h"
 #include "tests/support/recording_equations_editor.h"
 #include "tests/support/temp_folder.h"
 
@@ -253,13 +253,12 @@ TEST_F(DocumentSave, TextFileIsTheTextAndReopensTheSame) {
 }
 
 TEST_F(DocumentSave, SaveIsRecordedWhileAMacroRecords) {
-  std::vector<std::string> lines;
-  SetMacroRecordingSink([&](const std::string& line) { lines.push_back(line); });
+  test::RecordedMacroLines recorded;
+  const std::vector<std::string>& lines = recorded.lines;
   MacroRecording = true;
   SaveDocument(At("A.ZOL"));
   MacroRecording = false;
   SaveDocument(At("B.ZOL"));
-  SetMacroRecordingSink({});
   EXPECT_EQ(lines, std::vector<std::string>{"SAVE " + At("A.ZOL")});
 }
 

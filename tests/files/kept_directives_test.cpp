@@ -7,7 +7,7 @@
 #include "core/folders.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
-#include "core/window_table.h"
+#include "core/windows/equations_window.h"
 #include "files/model_document.h"
 #include "tests/support/temp_folder.h"
 

@@ -12,7 +12,7 @@
 #include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/program_flags.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "files/export_file.h"
 #include "solver/minmax_driver.h"
 #include "solver/minmax_log.h"

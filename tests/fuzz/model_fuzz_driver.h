@@ -34,7 +34,7 @@
 #include "core/progress_window.h"
 #include "core/recording_user_interface.h"
 #include "core/settings.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "files/document_reader.h"
 #include "files/solution_text.h"
 #include "solver/random_values.h"

@@ -7,7 +7,7 @@
 
 #include "core/global_reset.h"
 #include "core/recording_user_interface.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 
 namespace zol::fuzz {
 

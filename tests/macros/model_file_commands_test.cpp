@@ -17,6 +17,7 @@
 #include "core/ticks.h"
 #include "core/user_interrupt.h"
 #include "core/variable_lookup.h"
+#include "core/windows/window_slots.h"
 #include "files/document_reader.h"
 #include "files/solution_text.h"
 #include "macros/model_commands.h"

@@ -14,7 +14,7 @@
 
 #include "core/property_object.h"
 #include "core/property_units.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "properties/idealgas_steam_air/ideal_gas_fluid.h"
 #include "tests/support/recording_windows.h"
 

@@ -12,7 +12,7 @@
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/model_status.h"
-#include "core/window_table.h"
+#include "core/windows/solution_window.h"
 #include "core/settings.h"
 #include "tests/support/fixture.h"
 #include "tests/tables/table_fixture.h"

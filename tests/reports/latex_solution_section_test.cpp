@@ -15,7 +15,7 @@
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
-#include "core/window_table.h"
+#include "core/windows/solution_window.h"
 #include "solver/single_unknown.h"
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"

@@ -1,42 +1,58 @@
 #!/usr/bin/env bash
-# Layers point down only.  Every '#include "folder/..."' line of the sources
-# and of tests/<folder>/ must name a folder that the table below allows for the
-# including folder; any other edge fails.  Files below a "qt" folder form the
-# top layer: they may include everything, and nothing else may include them.
+# Layers point down only.  Every '#include "folder/..."' line of the layer
+# folders, of bench/ and of tests/<folder>/ must name a folder that the layer
+# table (cmake/layers.txt) puts below the including folder; any other edge
+# fails.  Files below a "qt" folder form the top layer "qt": nothing else may
+# include them.  A window's view (windows/<kind>/qt/) stays thin: it includes
+# only its own model (windows/<kind>/), other views, core/ and the qt/ folders
+# of the layers below windows/.
 # Usage: include_layers.sh SOURCE_DIR [BUILD_DIR]
 set -uo pipefail
 src=${1:-$(dirname "$0")/../..}
 cd "$src" || exit 1
 
-# Folder -> the folders it may include besides itself, lowest layer first.
-# tables/ holds the Parametric table's runs: its includes reach only the core,
-# and the solver and the compiler read it, so it sits beside units/ and info/.
-# info/ converts the units of constants, so it sits on units/.
-# macros/ drives the model, its files and its tables from macro lines, under app/.
-# reports/ writes equations, results and tables, and the model files store the
-# Report window, so it sits between compiler/ and files/.
-declare -A allowed=(
-  [platform]=""
-  [core]="platform"
-  [windows]="platform core"
-  [units]="platform core"
-  [info]="platform core units"
-  [tables]="platform core"
-  [properties]="platform core units info"
-  [solver]="platform core windows units info tables properties"
-  [compiler]="platform core windows units info tables properties solver"
-  [reports]="platform core windows units info tables properties solver compiler"
-  [files]="platform core windows units info tables properties solver compiler reports"
-  [macros]="platform core windows units info tables properties solver compiler reports files"
-  [app]="platform core windows units info tables properties solver compiler reports files macros"
-  [bench]="platform core windows units info tables properties solver compiler reports files macros app"
-)
+# The table: each layer and the layers named directly below it.
+declare -A below=()
+layers=()
+while IFS= read -r row; do
+  row=${row%%#*}
+  [[ $row =~ ^[[:space:]]*([a-z_]+):(.*)$ ]] || continue
+  layers+=("${BASH_REMATCH[1]}")
+  below[${BASH_REMATCH[1]}]=${BASH_REMATCH[2]}
+done < cmake/layers.txt
+if [ "${#layers[@]}" -eq 0 ]; then
+  echo "cmake/layers.txt holds no layer"
+  exit 1
+fi
 
-# The layer a file belongs to: its top folder, "qt" below a qt folder, and for
-# tests/<folder>/ the folder it tests.
+# Folder -> every layer below it (the table's rows followed down).
+declare -A allowed=()
+lower_layers() {
+  local layer=$1 found="" next
+  for next in ${below[$layer]}; do
+    [ -n "${below[$next]+set}" ] || { echo "cmake/layers.txt: $layer names $next, no layer" >&2; exit 1; }
+    found+=" $next $(lower_layers "$next")"
+  done
+  echo "$found"
+}
+for layer in "${layers[@]}"; do
+  allowed[$layer]=" $(echo $(lower_layers "$layer") | tr ' ' '\n' | sort -u | tr '\n' ' ')"
+done
+# bench/ and the shared test support measure and drive the whole program
+# without its views.
+allowed[bench]="${allowed[qt]} "
+
+# What a thin view may include besides its own model, other views and core/.
+view_qt_folders=""
+for layer in ${allowed[windows]}; do view_qt_folders+=" $layer/qt"; done
+
+# The layer a file belongs to: "view" for a window's view, "qt" below any
+# other qt folder, its top folder otherwise; for tests/<folder>/ the folder
+# it tests.
 layer_of() {
   local path=$1
   case $path in
+    windows/*/qt/*) layer=view ;;
     */qt/*) layer=qt ;;
     tests/support/* | tests/fuzz/*) layer=bench ;;
     tests/*/*) path=${path#tests/}; layer=${path%%/*} ;;
@@ -44,29 +60,48 @@ layer_of() {
   esac
 }
 
+# The folders scanned: every layer's but "qt" (which is every qt/ folder),
+# bench/ and tests/.
+scanned=()
+for layer in "${layers[@]}"; do
+  [ "$layer" = qt ] || [ ! -d "$layer" ] || scanned+=("$layer")
+done
+scanned+=(bench tests)
+
 failures=0
 while IFS=: read -r file line text; do
   layer_of "$file"
   from=$layer
-  [ "$from" = qt ] && continue
-  [ -n "${allowed[$from]+set}" ] || continue
   target=${text#*\"}
   target=${target%%\"*}
   folder=${target%%/*}
+  if [ "$from" = view ]; then
+    kind=${file#windows/}
+    kind=${kind%%/*}
+    case $target in
+      windows/"$kind"/* | windows/*/qt/* | core/qt/*) continue ;;
+      */qt/*) [[ " $view_qt_folders " == *" ${target%%/qt/*}/qt "* ]] && continue ;;
+      core/*) continue ;;
+    esac
+    echo "$file:$line: the view of $kind may not include $target"
+    failures=$((failures + 1))
+    continue
+  fi
+  [ "$from" = qt ] && continue
+  [ -n "${allowed[$from]+set}" ] || continue
   case $target in */qt/*) folder=qt ;; esac
   [ "$folder" = "$from" ] || [ "$folder" = tests ] && continue
   # Folders outside the table (none today) are not ours to judge.
-  [ "$folder" = qt ] || [ -n "${allowed[$folder]+set}" ] || continue
-  if [[ " ${allowed[$from]} " != *" $folder "* ]]; then
+  [ -n "${allowed[$folder]+set}" ] || continue
+  if [[ "${allowed[$from]}" != *" $folder "* ]]; then
     echo "$file:$line: $from may not include $target"
     failures=$((failures + 1))
   fi
 done < <(grep -rnE --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[a-z_]+/' \
-              platform core windows units info tables properties solver compiler reports files app bench tests \
-              2>/dev/null | sort)
+              "${scanned[@]}" 2>/dev/null | sort)
 
 if [ "$failures" -gt 0 ]; then
-  echo "$failures include(s) point up or sideways; see the table in $0"
+  echo "$failures include(s) point up or sideways; see cmake/layers.txt and $0"
   exit 1
 fi
 echo "include layers: ok"

@@ -10,6 +10,7 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
+#include "core/windows/warnings_window.h"
 #include "solver/evaluator.h"
 #include "solver/evaluator_helpers.h"
 #include "solver/random_values.h"

@@ -6,7 +6,7 @@
 #include "core/folders.h"
 #include "core/model.h"
 #include "core/string_pool.h"
-#include "core/window_table.h"
+#include "core/windows/parametric_table_window.h"
 #include "tables/parametric_run.h"
 #include "tables/table_store.h"
 #include "tests/solver/code_builder.h"

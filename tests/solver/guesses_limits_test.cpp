@@ -6,6 +6,8 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/user_interface.h"
+#include "core/windows/debug_window.h"
+#include "core/windows/warnings_window.h"
 #include "solver/solver_state.h"
 #include "tests/solver/equation_system_fixture.h"
 #include "tests/support/fixture.h"

@@ -11,6 +11,7 @@
 #include "core/integral_term.h"
 #include "core/messages.h"
 #include "core/model.h"
+#include "core/windows/warnings_window.h"
 #include "solver/evaluator.h"
 #include "solver/integral_steps.h"
 #include "tests/solver/code_builder.h"

@@ -12,7 +12,7 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/variable_services.h"
-#include "core/window_table.h"
+#include "core/windows/parametric_table_window.h"
 #include "tables/parametric_run.h"
 #include "tests/solver/code_builder.h"
 

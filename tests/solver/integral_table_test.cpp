@@ -12,6 +12,7 @@
 #include "core/memory.h"
 #include "core/model.h"
 #include "core/progress_window.h"
+#include "core/windows/diagram_window.h"
 #include "solver/integral_system.h"
 #include "tests/solver/code_builder.h"
 #include "tests/support/fake_integral_table.h"

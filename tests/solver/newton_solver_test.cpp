@@ -14,6 +14,7 @@
 #include "core/progress_window.h"
 #include "core/settings.h"
 #include "core/user_interrupt.h"
+#include "core/windows/warnings_window.h"
 #include "solver/blocking.h"
 #include "solver/evaluate_guarded.h"
 #include "solver/solve_summary.h"

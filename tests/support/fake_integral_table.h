@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/integral_table_window.h"
+#include "core/windows/integral_table_window.h"
 #include "core/model.h"
 
 namespace zol::test {

@@ -9,7 +9,7 @@
 
 #include "core/equations_lock.h"
 #include "core/equations_text.h"
-#include "core/window_table.h"
+#include "core/windows/equations_window.h"
 
 namespace zol::test {
 

@@ -11,7 +11,12 @@
 #include <vector>
 
 #include "core/window_places.h"
-#include "core/window_table.h"
+#include "core/windows/debug_window.h"
+#include "core/windows/diagram_window.h"
+#include "core/windows/equations_window.h"
+#include "core/windows/plot_window.h"
+#include "core/windows/residuals_window.h"
+#include "core/windows/solution_window.h"
 
 namespace zol::test {
 

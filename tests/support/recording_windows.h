@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/model.h"
-#include "core/window_table.h"
+#include "core/windows/debug_window.h"
+#include "core/windows/equations_window.h"
+#include "core/windows/warnings_window.h"
 
 namespace zol::test {
 

@@ -10,7 +10,7 @@
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/messages.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "solver/evaluator.h"
 #include "tests/support/compile_statement.h"
 #include "tests/support/recording_windows.h"

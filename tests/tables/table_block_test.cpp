@@ -8,7 +8,7 @@
 #include "core/binary_io.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
-#include "core/integral_table_window.h"
+#include "core/windows/integral_table_window.h"
 #include "core/folders.h"
 #include "core/message_ids.h"
 #include "core/string_pool.h"

@@ -3,13 +3,12 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
-#include "core/macro_recording.h"
 #include "core/memory.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
-#include "core/window_table.h"
 #include "tables/parametric_run.h"
+#include "tests/support/recorded_macro_lines.h"
 #include "tests/tables/table_fixture.h"
 
 namespace zol {
@@ -214,8 +213,8 @@ TEST_F(ParametricCells, EnteringAValueClearsTheComputedCellsOfItsRow) {
   column(1).Data[1] = 10;
   table().FillSumAvg(1);
   EXPECT_EQ(column(1).Data[6], 12);
-  std::vector<std::string> log;
-  SetMacroRecordingSink([&](const std::string& line) { log.push_back(line); });
+  test::RecordedMacroLines recorded;
+  std::vector<std::string>& log = recorded.lines;
   MacroRecording = true;
 
   // The value the cell holds changes nothing.
@@ -258,8 +257,8 @@ TEST_F(ParametricCells, EnteringAValueClearsTheComputedCellsOfItsRow) {
 }
 
 TEST_F(ParametricCells, MacroLinesUnderTheDecimalComma) {
-  std::vector<std::string> log;
-  SetMacroRecordingSink([&](const std::string& line) { log.push_back(line); });
+  test::RecordedMacroLines recorded;
+  std::vector<std::string>& log = recorded.lines;
   MacroRecording = true;
   SetLanguageCharacters(',');
   table().SetmyCell(0, 2.5L, 1, 3, 2, 1);
@@ -319,8 +318,8 @@ TEST(LookupCells, UnitsEnteredAndMacroLines) {
   EXPECT_EQ(table.GetMyCell(0, -3, 2, entered, s, 1), 2);
   table.GetMyCell(0, 1, 2, entered, s, 1);
   EXPECT_TRUE(entered);
-  std::vector<std::string> log;
-  SetMacroRecordingSink([&](const std::string& line) { log.push_back(line); });
+  test::RecordedMacroLines recorded;
+  std::vector<std::string>& log = recorded.lines;
   MacroRecording = true;
   table.SetmyCell(0, 7, 2, 2, 1, 0);
   EXPECT_EQ(log, std::vector<std::string>{"Lookup['Lookup 1',2,1]=7"});

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/integral_table_window.h"
+#include "core/windows/integral_table_window.h"
+#include "core/windows/lookup_table_window.h"
+#include "core/windows/parametric_table_window.h"
 #include "core/error_state.h"
 #include "core/memory.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
-#include "core/window_table.h"
 #include "tables/parametric_run.h"
 #include "tests/tables/table_fixture.h"
 

@@ -11,7 +11,9 @@
 #include "core/model.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
-#include "core/window_table.h"
+#include "core/window_commands.h"
+#include "core/windows/equations_window.h"
+#include "core/windows/residuals_window.h"
 #include "windows/debug/debug_listing.h"
 #include "windows/residuals/residual_text.h"
 
@@ -46,49 +48,66 @@ std::pair<std::int32_t, std::int32_t> LineBounds(std::int32_t line) {
 
 }  // namespace
 
-void SelectEquationsLine(std::int32_t position) {
-  EquationsTextLines lines;
-  const auto [start, stop] = LineBounds(lines.LineFromChar(std::max(position, 0)));
-  SelectInEquations(start, stop);
+bool SelectEquationsLine(std::int32_t position) {
+  return RunWindowCommand(CommandEffect::ReadsModel, [&] {
+    EquationsTextLines lines;
+    const auto [start, stop] = LineBounds(lines.LineFromChar(std::max(position, 0)));
+    SelectInEquations(start, stop);
+  });
 }
 
-void JumpToVariableInEquations(std::int32_t line, const std::string& name) {
-  const auto [start, stop] = LineBounds(std::max(line, 1) - 1);
-  const std::string wanted = UpperCase(name.substr(0, MaxSearchedName));
-  if (!wanted.empty()) {
-    const std::string text = UpperCase(EquationsText);
-    for (std::size_t at = text.find(wanted, static_cast<std::size_t>(start));
-         at != std::string::npos; at = text.find(wanted, at + 1)) {
-      const std::size_t end = at + wanted.size();
-      const bool wordStart = at == 0 || !NameCharacter(text[at - 1]);
-      const bool wordEnd = end >= text.size() || !NameCharacter(text[end]);
-      if (wordStart && wordEnd) {
-        SelectInEquations(static_cast<std::int32_t>(at), static_cast<std::int32_t>(end));
-        return;
+bool JumpToVariableInEquations(std::int32_t line, const std::string& name) {
+  return RunWindowCommand(CommandEffect::ReadsModel, [&] {
+    const auto [start, stop] = LineBounds(std::max(line, 1) - 1);
+    const std::string wanted = UpperCase(name.substr(0, MaxSearchedName));
+    if (!wanted.empty()) {
+      const std::string text = UpperCase(EquationsText);
+      for (std::size_t at = text.find(wanted, static_cast<std::size_t>(start));
+           at != std::string::npos; at = text.find(wanted, at + 1)) {
+        const std::size_t end = at + wanted.size();
+        const bool wordStart = at == 0 || !NameCharacter(text[at - 1]);
+        const bool wordEnd = end >= text.size() || !NameCharacter(text[end]);
+        if (wordStart && wordEnd) {
+          SelectInEquations(static_cast<std::int32_t>(at), static_cast<std::int32_t>(end));
+          return;
+        }
       }
     }
-  }
-  SelectInEquations(start, stop);
+    SelectInEquations(start, stop);
+  });
 }
 
-void JumpToEquationText(const EquationRec& eqn) { SelectInEquations(eqn.SelBeg, eqn.SelEnd); }
-
-void JumpToResidualsRow(const EquationRec& eqn) {
-  ResidualsWindow& residuals = WindowOf<ResidualsWindow>();
-  residuals.Show();
-  residuals.BringToFront();
-  residuals.FindEqn(&eqn);
+bool JumpToEquationText(const EquationRec& eqn) {
+  return RunWindowCommand(CommandEffect::ReadsModel,
+                          [&] { SelectInEquations(eqn.SelBeg, eqn.SelEnd); });
 }
 
-void DisableUnitChecking(EquationRec& eqn) {
-  eqn.DoCheckUnits = false;
-  std::string text = eqn.PEqn;
-  if (!text.empty() && text[0] == '~') text.erase(0, 1);
-  if (text.empty()) text = " ";
-  if (std::find(UncheckedEquations.begin(), UncheckedEquations.end(), text) ==
-      UncheckedEquations.end())
-    UncheckedEquations.push_back(text);
-  DocumentSaved = false;
+bool ShowResidualsWindow() {
+  return RunWindowCommand(CommandEffect::ReadsModel, [] {
+    ResidualsWindow& residuals = WindowOf<ResidualsWindow>();
+    residuals.Show();
+    residuals.BringToFront();
+  });
+}
+
+bool JumpToResidualsRow(const EquationRec& eqn) {
+  return RunWindowCommand(CommandEffect::ReadsModel, [&] {
+    ShowResidualsWindow();
+    WindowOf<ResidualsWindow>().FindEqn(&eqn);
+  });
+}
+
+bool DisableUnitChecking(EquationRec& eqn) {
+  return RunWindowCommand(CommandEffect::ChangesModel, [&] {
+    eqn.DoCheckUnits = false;
+    std::string text = eqn.PEqn;
+    if (!text.empty() && text[0] == '~') text.erase(0, 1);
+    if (text.empty()) text = " ";
+    if (std::find(UncheckedEquations.begin(), UncheckedEquations.end(), text) ==
+        UncheckedEquations.end())
+      UncheckedEquations.push_back(text);
+    DocumentSaved = false;
+  });
 }
 
 VariableInfoRequest ConstrainedVariableInfo(const BlockRec& shownBlock, const BlockRec& varBlock,

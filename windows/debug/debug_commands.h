@@ -1,6 +1,9 @@
 // What the Debug window does with a click and with the commands of its pop-up
 // menus: jumps in the Equations and Residuals windows, the equation's unit
-// checking, and what the Variable Information dialog is opened on.
+// checking, and what the Variable Information dialog is opened on.  Each
+// command runs through RunWindowCommand with its effect, so that one that
+// changes the model is refused while a calculation runs; each answers
+// whether it ran.
 #pragma once
 
 #include <cstdint>
@@ -14,24 +17,28 @@ struct EquationRec;
 
 // Shows the Equations window in front and selects the whole line that holds
 // the text position (bytes from 0), its line break included.
-void SelectEquationsLine(std::int32_t position);
+bool SelectEquationsLine(std::int32_t position);
 
 // Shows the Equations window in front and selects the first whole-word
 // occurrence of the name (at most 30 characters, any letter case) from the
 // start of the line (from 1) to the end of the text; the line itself when the
 // name is not found.
-void JumpToVariableInEquations(std::int32_t line, const std::string& name);
+bool JumpToVariableInEquations(std::int32_t line, const std::string& name);
 
 // "Jump to Equations Window": selects the equation's own characters.
-void JumpToEquationText(const EquationRec& eqn);
+bool JumpToEquationText(const EquationRec& eqn);
+
+// Shows the Residuals window in front.
+bool ShowResidualsWindow();
 
 // "Jump to Residuals Window": shows the Residuals window in front with the
 // equation's row selected.
-void JumpToResidualsRow(const EquationRec& eqn);
+bool JumpToResidualsRow(const EquationRec& eqn);
 
 // "Disable Unit Checking": the equation is no longer checked, and its text
-// joins the model's list of equations left out of unit checking.
-void DisableUnitChecking(EquationRec& eqn);
+// joins the model's list of equations left out of unit checking.  It changes
+// the model.
+bool DisableUnitChecking(EquationRec& eqn);
 
 // The Variable Information dialog on a constrained variable: the block entry
 // to select (by Tag) and the grid column (2 the lower limit, 3 the upper).

@@ -15,7 +15,7 @@
 #include "core/number_text.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
-#include "core/window_table.h"
+#include "core/windows/parametric_table_window.h"
 #include "windows/residuals/residual_text.h"
 
 namespace zol {

@@ -9,6 +9,7 @@
 #include "core/equation_fonts.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
+#include "core/module_local_names.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/solution_format_codes.h"
@@ -644,18 +645,6 @@ void SolutionView::SaveSize(int tabIndex, int width, int height) {
   if (tabIndex < 0 || tabIndex >= SavedTabSizes) return;
   WWidth[static_cast<std::size_t>(tabIndex + 1)] = width;
   WHeight[static_cast<std::size_t>(tabIndex + 1)] = height;
-}
-
-void ModuleCallOf(const std::string& name, int& block, int& call) {
-  block = call = 0;
-  const std::size_t slash = name.find('\\');
-  if (name.empty() || name[0] != '@' || slash == std::string::npos) return;
-  const std::size_t dot = name.find('.', slash);
-  std::int32_t b = 0;
-  std::int32_t c = 0;
-  if (TextToInt(name.substr(1, slash - 1), b)) block = b;
-  if (TextToInt(name.substr(slash + 1, dot == std::string::npos ? dot : dot - slash - 1), c))
-    call = c;
 }
 
 bool VarinSolution(bool uncertaintyResults, bool arraysTableShown) {

@@ -116,8 +116,4 @@ class SolutionView {
 // routed to the Arrays table (only while that window shows arrays).
 bool VarinSolution(bool uncertaintyResults = false, bool arraysTableShown = false);
 
-// "@block\call.name": the block tag and call number of a Module's local
-// value kept in the main block; 0 and 0 for any other name.
-void ModuleCallOf(const std::string& name, int& block, int& call);
-
 }  // namespace zol

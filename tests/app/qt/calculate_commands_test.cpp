@@ -28,8 +28,10 @@
 #include "core/ticks.h"
 #include "core/user_interrupt.h"
 #include "core/variable_lookup.h"
+#include "core/windows/window_slots.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recorded_macro_lines.h"
 #include "windows/equations/qt/equation_form.h"
 #include "windows/residuals/qt/residual_form.h"
 #include "windows/warnings/qt/warnings_dialog.h"
@@ -82,10 +84,10 @@ class CalculateCommands : public test::WindowedEquations {
   void SetUp() override {
     WindowedEquations::SetUp();
     if (HasFatalFailure()) return;
-    SetMacroRecordingSink([this](const std::string& line) { recorded.push_back(line); });
+    SetMacroRecorder(&macroLines);
   }
   void TearDown() override {
-    SetMacroRecordingSink({});
+    SetMacroRecorder(nullptr);
     SetUserInterface(test::CurrentFakeUI);
     ReleaseCopySlot();
     std::filesystem::remove(UserConfigFolder() + "/ZOL.ini");
@@ -104,7 +106,8 @@ class CalculateCommands : public test::WindowedEquations {
   }
   std::vector<RecordingUserInterface::Alert>& Alerts() { return test::FakeUI().alerts; }
 
-  std::vector<std::string> recorded;
+  test::RecordedMacroLines macroLines;
+  std::vector<std::string>& recorded = macroLines.lines;
 };
 
 TEST_F(CalculateCommands, KeysDuringASolveOnlyAskItToStop) {

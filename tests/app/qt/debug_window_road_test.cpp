@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "core/ticks.h"
 #include "core/variable_lookup.h"
+#include "core/windows/debug_window.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
 #include "windows/debug/qt/debug_form.h"

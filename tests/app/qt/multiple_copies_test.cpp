@@ -13,6 +13,7 @@
 
 #include "app/shell_state.h"
 #include "core/startup_settings.h"
+#include "core/windows/window_slots.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
 

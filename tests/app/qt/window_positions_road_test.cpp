@@ -7,6 +7,7 @@
 
 #include "app/qt/main_window.h"
 #include "core/program_flags.h"
+#include "core/windows/window_slots.h"
 #include "files/document_reader.h"
 #include "files/document_writer.h"
 #include "tests/app/qt/windowed_fixture.h"

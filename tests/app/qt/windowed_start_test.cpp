@@ -23,6 +23,7 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/startup_settings.h"
+#include "core/windows/window_slots.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
 #include "files/model_document.h"

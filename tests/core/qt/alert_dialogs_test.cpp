@@ -16,6 +16,7 @@
 #include "core/model.h"
 #include "core/qt/alert_dialogs.h"
 #include "core/qt/qt_user_interface.h"
+#include "core/windows/debug_window.h"
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/recording_windows.h"

@@ -10,7 +10,7 @@
 #include "core/user_interrupt.h"
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
-#include "windows/compiling/qt/compiling_dialog.h"
+#include "core/qt/compiling_dialog.h"
 
 namespace zol {
 namespace {

@@ -9,7 +9,7 @@
 #include "app/qt/multiple_copies.h"
 #include "core/model_status.h"
 #include "core/settings.h"
-#include "core/window_table.h"
+#include "core/windows/debug_window.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/macros/macro_test_support.h"
 #include "windows/solution/qt/solution_form.h"

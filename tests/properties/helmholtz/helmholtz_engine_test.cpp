@@ -76,8 +76,8 @@ class PropertiesFromTauDeltaTest : public ::testing::Test {
   FixtureFluid f;
   const Extended T = 300;
   const Extended tau = f.Tcrit / T;
-  const Extended vL = 1 / f.SatLiquidDensityAnc(T);
-  const Extended vV = 1 / f.SatVaporDensityAnc(T);
+  const Extended vL = 1 / f.SaturatedLiquidDensity(T);
+  const Extended vV = 1 / f.SaturatedVaporDensity(T);
 
   FlashState At(Extended v) {
     FlashState s;
@@ -95,29 +95,32 @@ class PropertiesFromTauDeltaTest : public ::testing::Test {
 };
 
 TEST_F(PropertiesFromTauDeltaTest, TheSaturatedLiquidVolumeGetsTheBubblePressure) {
-  EXPECT_EQ(At(vL * (1 + 5E-10L)).P, f.SatPressureAnc(T, 0));
-  EXPECT_EQ(At(vL * (1 - 5E-10L)).P, f.SatPressureAnc(T, 0));
+  EXPECT_EQ(At(vL * (1 + 5E-10L)).P, f.SaturationPressure(T, 0));
+  EXPECT_EQ(At(vL * (1 - 5E-10L)).P, f.SaturationPressure(T, 0));
   // Farther off, on the liquid side, the equation answers.
   const Extended delta = f.vcrit / (vL * (1 - 2E-9L));
   FlashState s;
   PropertiesFromTauDelta(f, tau, delta, s);
   EXPECT_EQ(s.P, (1 + delta * f.AlphaR_delta(tau, delta)) * f.GasConstant() * s.T / s.v);
-  EXPECT_EQ(At(vV + 5E-10L).P, f.SatPressureAnc(T, 1));
+  EXPECT_EQ(At(vV + 5E-10L).P, f.SaturationPressure(T, 1));
 }
 
 TEST_F(PropertiesFromTauDeltaTest, InsideTheDomeTheLeverRuleHolds) {
   const Extended x = 0.25L;
   const Extended v = vL + x * (vV - vL);
   const FlashState s = At(v);
-  EXPECT_NEAR(double(s.P), double(f.SatPressureAnc(T, x)), 1E-12 * double(s.P));
+  EXPECT_NEAR(double(s.P), double(f.SaturationPressure(T, x)), 1E-12 * double(s.P));
   const FlashState liquid = Side(vL, s.P);
   const FlashState vapour = Side(vV, s.P);
   EXPECT_NEAR(double(s.u), double((1 - x) * liquid.u + x * vapour.u), 1E-12);
   EXPECT_NEAR(double(s.s), double((1 - x) * liquid.s + x * vapour.s), 1E-14);
   EXPECT_EQ(s.h, s.u + s.P * s.v);
 
+  // A pseudo-pure fluid's dome is its ancillaries'.
   f.IsPseudoPure = true;
-  EXPECT_EQ(At(v).P, f.SatPressureAnc(T, 1));
+  const Extended vMixture = 1 / f.SatLiquidDensityAnc(T) +
+                            x * (1 / f.SatVaporDensityAnc(T) - 1 / f.SatLiquidDensityAnc(T));
+  EXPECT_EQ(At(vMixture).P, f.SatPressureAnc(T, 1));
 }
 
 TEST_F(PropertiesFromTauDeltaTest, AboveTauOf1000NothingIsEvaluated) {
@@ -198,6 +201,8 @@ TEST(SharedSaturationRoutines, ALiquidRefinementIsHeldAtTheCriticalDensity) {
 // the secant lands on it at once and then stalls there, the residuals equal
 // to the last bit; the root found stands, not the guess.
 struct LinearLiquidWater : RefinedWater {
+  // A gas constant with which the residuals stall bit for bit at the root.
+  LinearLiquidWater() { Rmolar = 8.3144L; }
   Extended root = 1.2L / vcrit;
   int evaluations = 0;
   Extended AlphaR_delta(Extended tau, Extended delta) override {

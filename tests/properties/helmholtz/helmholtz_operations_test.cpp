@@ -16,7 +16,7 @@
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/user_interrupt.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "properties/helmholtz/helmholtz_flash.h"
 #include "properties/helmholtz/helmholtz_range.h"
 #include "properties/helmholtz/helmholtz_secant.h"
@@ -74,13 +74,14 @@ class HelmholtzOperations : public ::testing::Test {
   FamilyWater water;
 };
 
-// Release Table 7 at 500 K, 838.025 kg/m3: cp and cv of the family carry its
-// gas constant, 1.000003444928 times the formulation's.
+// Release Table 7 at 500 K, 838.025 kg/m3: cp and cv of the family, with the
+// formulation's gas constant and water's analytic derivatives, are the
+// 40-digit values of tests/fixtures/iapws95/computed_reference.csv.
 TEST_F(HelmholtzOperations, HeatCapacitiesOfTheFamily) {
   water.Call(IndicatorT, IndicatorV);
   const PropertyInputs in{226.85L, 1 / 838.025L, 0};
-  EXPECT_NEAR(double(water.SpecHeat(in)), 4.6022403, 1E-6);
-  EXPECT_NEAR(double(water.Cv(in)), 3.2210733, 1E-6);
+  EXPECT_NEAR(double(water.SpecHeat(in) / 4.602224481390307L), 1, 1E-12);
+  EXPECT_NEAR(double(water.Cv(in) / 3.221062186740583L), 1, 1E-12);
   EXPECT_EQ(ErrorState, 0);
   // The state stays the one the call fixed.
   const auto before = HelmholtzState;
@@ -242,16 +243,18 @@ TEST_F(HelmholtzOperations, TemperaturePressureRetries) {
 }
 
 // Just above the saturation pressure at 200 C the density solve from the
-// liquid side drifts past the saturated-liquid volume: the state is the
-// liquid at 0.99999 of that volume, solved.
-TEST_F(HelmholtzOperations, ALiquidThatDriftsToTheVapourSideStaysLiquid) {
+// liquid side lands on the liquid next to the saturated one: the saturated
+// states are the equation's own, so it no longer drifts past them.
+TEST_F(HelmholtzOperations, ALiquidJustAboveTheSaturationPressureStaysLiquid) {
   const Extended T = 473.15L;
   FlashState state;
   state.code = {IndicatorT, IndicatorP};
-  state.inputSI = {T, water.SatPressureAnc(T, 1) * (1 + 2E-7L)};
+  state.inputSI = {T, water.SaturationPressure(T, 1) * (1 + 2E-7L)};
   FlashTP(water, state);
   EXPECT_EQ(ErrorState, 0);
-  EXPECT_NEAR(double(state.v * water.SatLiquidDensityAnc(T)), 0.99999, 1E-15);
+  const Extended ratio = state.v * water.SaturatedLiquidDensity(T);
+  EXPECT_LT(ratio, 1);
+  EXPECT_GT(ratio, 1 - 1E-8L);
   EXPECT_EQ(state.x, LiquidPhaseFlag);
   EXPECT_EQ(state.P, state.inputSI[1]);
 }
@@ -260,9 +263,9 @@ TEST_F(HelmholtzOperations, ALiquidThatDriftsToTheVapourSideStaysLiquid) {
 // trial temperature meets the line, and the state is the saturated liquid.
 TEST_F(HelmholtzOperations, PressureEnthalpyOnTheLineIsTwoPhase) {
   const Extended P = 101.417994L;
-  const Extended Tb = water.SatTemperatureAnc(P, 0);
+  const Extended Tb = water.SaturationTemperature(P, 0);
   FlashState liquid;
-  PropertiesFromTauDelta(water, water.Tcrit / Tb, water.SatLiquidDensityAnc(Tb) * water.vcrit,
+  PropertiesFromTauDelta(water, water.Tcrit / Tb, water.SaturatedLiquidDensity(Tb) * water.vcrit,
                          liquid);
   FlashState state;
   state.code = {IndicatorP, IndicatorH};

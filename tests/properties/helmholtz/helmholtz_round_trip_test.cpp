@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/error_state.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "properties/helmholtz/helmholtz_state.h"
 #include "properties/helmholtz/iapws95_water.h"
 #include "tests/support/recording_windows.h"

@@ -9,7 +9,7 @@
 #include "core/messages.h"
 #include "core/string_pool.h"
 #include "core/variable_services.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "properties/helmholtz/helmholtz_range.h"
 #include "properties/helmholtz/helmholtz_state.h"
 #include "properties/helmholtz/iapws95_water.h"

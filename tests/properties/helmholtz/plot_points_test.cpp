@@ -1,6 +1,8 @@
 // Property-plot points of Helmholtz fluids, against values computed apart
-// from the program: water on IAPWS-95 with its ancillaries, n-Nonane and
-// n-Decane for the default P-h isentropes.
+// from the program: water on IAPWS-95 (its saturated states by phase
+// equilibrium, 25 digits in Python, mpmath; its default isobars and
+// isotherms by its ancillaries), n-Nonane and n-Decane for the default P-h
+// isentropes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +14,7 @@
 #include "core/substance_table.h"
 #include "core/ticks.h"
 #include "core/user_interrupt.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "properties/helmholtz/helmholtz_fluid.h"
 #include "properties/property_factory.h"
 #include "tests/properties/plot_points_fixture.h"
@@ -84,7 +86,8 @@ TEST_F(HelmholtzPlotPoints, DefaultValues) {
       {15,
        {},
        6,
-       {0.005842394677L, 0.1100806706L, 0.4778275146L, 2.074107402L, 9.003084549L, 39.07971753L},
+       {0.00584233861873L, 0.110078600791L, 0.477816330271L, 2.07404930507L, 9.00279092054L,
+        39.0782630678L},
        1E-9,
        false},
       {25, {}, 4, {5.3L, 5.5L, 5.7L, 5.9L}, 1E-15, true},
@@ -112,10 +115,10 @@ TEST_F(HelmholtzPlotPoints, DefaultValues) {
 TEST_F(HelmholtzPlotPoints, SubcriticalIsobarStartsSaturated) {
   Curve(water, 13, 100);
   ASSERT_EQ(n, 30);
-  EXPECT_TRUE(Near(y[0], 99.60591695L, 1E-6));
+  EXPECT_TRUE(Near(y[0], 99.6059288971L, 1E-9));
   EXPECT_EQ(y[0], y[1]);
-  EXPECT_TRUE(Near(x[0], 1.30276633L, 1E-8));
-  EXPECT_TRUE(Near(x[1], 7.35893121L, 1E-8));
+  EXPECT_TRUE(Near(x[0], 1.30275810664L, 1E-9));
+  EXPECT_TRUE(Near(x[1], 7.35884894687L, 1E-9));
   EXPECT_NEAR(double(y[29]), 626.85, 0.01);
   for (int k = 2; k < n; ++k) EXPECT_GT(x[k], x[k - 1]);
 }
@@ -124,10 +127,10 @@ TEST_F(HelmholtzPlotPoints, SupercriticalIsobarFallsFromThi) {
   Curve(water, 13, 30000);
   ASSERT_EQ(n, 30);
   EXPECT_NEAR(double(y[0]), 626.85, 1E-6);
-  EXPECT_TRUE(Near(x[0], 6.33129822L, 1E-7));
+  EXPECT_TRUE(Near(x[0], 6.33127405586L, 1E-9));
   for (int k = 1; k < n; ++k) EXPECT_LT(y[k], y[k - 1]);
   // The last entropy lies 1.001 times the step past the liquid end.
-  const Extended s0 = 2.8158467L;
+  const Extended s0 = 2.81603915095L;
   EXPECT_TRUE(Near(x[29], x[0] + (s0 - x[0]) * 1.001L, 1E-6));
 }
 
@@ -140,7 +143,7 @@ TEST_F(HelmholtzPlotPoints, SaturationLines) {
   Curve(water, 31, 0);
   ASSERT_EQ(n, 36);
   EXPECT_TRUE(Near(y[0], 3.536717587L, 1E-9));
-  EXPECT_TRUE(Near(x[0], 0.001003503259L, 1E-6));
+  EXPECT_TRUE(Near(x[0], 0.00100349905587L, 1E-9));
   const Extended top[] = {16488.51157L, 18495.6874L,  20056.82416L,
                           21171.92185L, 21840.98046L, 22064 - 1E-6L};
   for (int k = 0; k < 6; ++k) EXPECT_TRUE(Near(y[30 + k], top[k], 1E-9)) << k;

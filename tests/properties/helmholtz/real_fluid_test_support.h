@@ -14,7 +14,7 @@
 
 #include "core/error_state.h"
 #include "core/property_object.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "properties/helmholtz/helmholtz_derivatives.h"
 #include "properties/helmholtz/real_fluid.h"
 #include "tests/support/csv_fixture.h"
@@ -109,12 +109,17 @@ inline void ExpectTvState(RealFluid& f, const TvState& c, const StateTolerances&
 
 // A fluid's saturated liquid and vapour transport at T (C), to 1E-7; a
 // liquid viscosity of 0 marks a fluid whose viscosity another set gives.
+// The values were computed at the ancillary saturated states, the fluid's
+// refined ancillary densities: the fluid is taken as pseudo-pure here, whose
+// saturated states are its ancillaries', so that the correlations are
+// checked at the states their values belong to.
 struct SaturatedTransport {
   const char* fluid;
   Extended T, mu0, mu1, k0, k1;
 };
 
 inline void ExpectSaturatedTransport(RealFluid& f, const SaturatedTransport& c) {
+  f.IsPseudoPure = true;
   Inputs(f, IndicatorT, IndicatorX);
   if (c.mu0 != 0) {
     EXPECT_TRUE(Near(f.Viscosity({c.T, 0, 0}), c.mu0, 1E-7)) << c.fluid;

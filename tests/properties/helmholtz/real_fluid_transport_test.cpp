@@ -266,40 +266,6 @@ TEST_F(RealFluidTransport, ClearSinglePhaseStatesAreFixedAsTheFullPathFixesThem)
   }
 }
 
-// The ceiling under which FlashTV judges a compressed liquid without the
-// vapour search holds the searched vapour density at every temperature up to
-// the critical one, on a fresh object (nothing kept), and a compressed liquid
-// judged by it gets the full path's values; a fluid with a vapour ancillary
-// of its own, or numerical derivatives, has no ceiling.
-TEST_F(RealFluidTransport, VaporDensityCeilingHoldsTheSearchedDensity) {
-  for (const char* name : {"Nitrogen", "CarbonDioxide", "Argon", "Oxygen"}) {
-    for (int i = 0; i <= 60; ++i) {
-      const Extended r = i < 60 ? 0.4L + 0.01L * i : 0.9999L;
-      auto f = Make(name);
-      const Extended T = std::max(f->Tmin, f->Tcrit * r);
-      const std::string at = std::string(name) + " at T/Tcrit = " + std::to_string(double(r));
-      const Extended ceiling = f->SatVaporDensityCeiling(T);
-      ASSERT_TRUE(std::isfinite(ceiling)) << at;
-      const Extended vL = 1 / f->SatLiquidDensityAnc(T);
-      FlashState flashed;
-      flashed.inputSI = {T, 0.97L * vL};
-      FlashTV(*f, flashed);
-      EXPECT_EQ(flashed.x, LiquidPhaseFlag) << at;
-      auto fresh = Make(name);
-      EXPECT_LE(fresh->SatVaporDensityAnc(T), ceiling) << at;
-      FlashState full;
-      PropertiesFromTauDelta(*fresh, f->Tcrit / T, f->vcrit / (0.97L * vL), full);
-      EXPECT_EQ(flashed.P, full.P) << at;
-      EXPECT_EQ(flashed.h, full.h) << at;
-      EXPECT_EQ(flashed.s, full.s) << at;
-      EXPECT_EQ(ErrorState, 0) << at;
-    }
-  }
-  for (const char* name : {"Ammonia", "Helium"}) {
-    EXPECT_FALSE(std::isfinite(Make(name)->SatVaporDensityCeiling(200))) << name;
-  }
-}
-
 TEST_F(RealFluidTransport, CarbonDioxideEnhancementAtThePaperState) {
   auto f = Make("CarbonDioxide");
   Inputs(*f, IndicatorT, IndicatorV);

@@ -16,7 +16,6 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/substance_table.h"
-#include "core/window_table.h"
 #include "properties/helmholtz/family_constructors.h"
 #include "properties/helmholtz/helmholtz_derivatives.h"
 #include "properties/helmholtz/real_fluid_forms.h"
@@ -300,7 +299,7 @@ TEST_F(FurtherRealFluids, SinglePhaseStatesFromTemperatureAndVolume) {
 // The ancillary pressure and the direct (unrefined) volumes evaluated
 // independently (Python, mpmath) from the data; the refined volumes to the
 // digits of the equation's own saturation table.
-TEST_F(FurtherRealFluids, SaturationAtFourFifthsOfTheCriticalTemperature) {
+TEST_F(FurtherRealFluids, AncillariesAtFourFifthsOfTheCriticalTemperature) {
   struct Case {
     const char* fluid;
     Extended T, P, vLiquid, vVapor;
@@ -338,13 +337,14 @@ TEST_F(FurtherRealFluids, SaturationAtFourFifthsOfTheCriticalTemperature) {
       {"Isobutane", 53.1036L, 738.09264644637206L, 0.00195509162L, 0.0526752006L, false, false},
   };
   for (const Case& c : cases) {
+    // The ancillaries, which start the phase equilibrium.
     auto f = Make(c.fluid);
-    f->NInputs = 1;
-    f->Indicator = {IndicatorT, 0, 0};
-    EXPECT_TRUE(Near(f->P_sat({c.T, 0, 0}), c.P, 1E-12)) << c.fluid;
-    Inputs(*f, IndicatorT, IndicatorX);
-    EXPECT_TRUE(Near(f->Volume({c.T, 0, 0}), c.vLiquid, c.liquidDirect ? 1E-9 : 1E-7)) << c.fluid;
-    EXPECT_TRUE(Near(f->Volume({c.T, 1, 0}), c.vVapor, c.vaporDirect ? 1E-9 : 1E-7)) << c.fluid;
+    const Extended T = c.T + 273.15L;
+    EXPECT_TRUE(Near(f->SatPressureAnc(T, 0), c.P, 1E-12)) << c.fluid;
+    EXPECT_TRUE(Near(1 / f->SatLiquidDensityAnc(T), c.vLiquid, c.liquidDirect ? 1E-9 : 1E-7))
+        << c.fluid;
+    EXPECT_TRUE(Near(1 / f->SatVaporDensityAnc(T), c.vVapor, c.vaporDirect ? 1E-9 : 1E-7))
+        << c.fluid;
     EXPECT_EQ(ErrorState, 0) << c.fluid;
   }
 }
@@ -431,6 +431,7 @@ TEST_F(FurtherRealFluids, TransportAtSaturation) {
   };
   for (const Case& c : cases) {
     auto f = Make(c.fluid);
+    f->IsPseudoPure = true;  // at the ancillary saturated states (test::SaturatedTransport)
     Inputs(*f, IndicatorT, IndicatorX);
     int i = 0;
     for (const Extended want : {c.mu0, c.mu1, c.k0, c.k1}) {

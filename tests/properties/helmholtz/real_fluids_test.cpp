@@ -13,7 +13,6 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/substance_table.h"
-#include "core/window_table.h"
 #include "properties/helmholtz/family_constructors.h"
 #include "properties/helmholtz/helmholtz_derivatives.h"
 #include "properties/helmholtz/helmholtz_flash.h"
@@ -186,7 +185,7 @@ TEST_F(RealFluids, ConstantsAndOverrides) {
 
 // The gas rows of the check values, computed independently from the data
 // files with ZOL's R, M and ideal-gas parts (R134a with its default
-// reference offset).
+// reference offset, taken at the phase equilibrium of 233.15 K).
 TEST_F(RealFluids, SinglePhaseStatesFromTemperatureAndVolume) {
   using Case = test::TvState;
   const Case cases[] = {
@@ -208,7 +207,7 @@ TEST_F(RealFluids, SinglePhaseStatesFromTemperatureAndVolume) {
        1.133081248L, 318.2988231L},
       {"Ethane", 184.833L, 0.0242506547669L, 4793.703992L, 290.2859729L, -0.2527855689L,
        2.623842474L, 359.1394414L},
-      {"R134a", 181.85L, 0.00984251968494L, 3229.436761L, 408.2882398L, 1.196085598L, 1.229065502L,
+      {"R134a", 181.85L, 0.00984251968494L, 3229.436761L, 408.2882533L, 1.196085545L, 1.229065502L,
        178.1893508L},
       {"R22", 276.85L, 0.00954485972181L, 5111.402907L, 607.7208855L, 2.050666596L, 0.968525261L,
        232.7716685L},
@@ -234,7 +233,9 @@ TEST_F(RealFluids, SinglePhaseStatesFromTemperatureAndVolume) {
 // At 0.8 Tcrit: the ancillary pressure (evaluated independently in Python,
 // mpmath, to 16 digits) and the saturated volumes, refined against the
 // equation where the fluid's ancillary says so.
-TEST_F(RealFluids, SaturationAtFourFifthsOfTheCriticalTemperature) {
+// The ancillaries, which start the phase equilibrium (the pseudo-pure air
+// keeps them for its saturated states).
+TEST_F(RealFluids, AncillariesAtFourFifthsOfTheCriticalTemperature) {
   struct Case {
     const char* fluid;
     Extended T, P, vLiquid, vVapor;
@@ -264,18 +265,16 @@ TEST_F(RealFluids, SaturationAtFourFifthsOfTheCriticalTemperature) {
       EXPECT_TRUE(Near(f->Pressure({c.T, 0, 0}), c.P, 1E-12));
       EXPECT_TRUE(Near(f->Pressure({c.T, 1, 0}), 876.71066498L, 1E-9));
       EXPECT_TRUE(Near(f->Pressure({c.T, 0.5L, 0}), 934.82863641L, 1E-9));
-    } else {
-      f->NInputs = 1;
-      f->Indicator = {IndicatorT, 0, 0};
-      EXPECT_TRUE(Near(f->P_sat({c.T, 0, 0}), c.P, 1E-12)) << c.fluid;
-      Inputs(*f, IndicatorT, IndicatorX);
+      EXPECT_TRUE(Near(f->Volume({c.T, 0, 0}), c.vLiquid, 1E-7)) << c.fluid;
+      EXPECT_TRUE(Near(f->Volume({c.T, 1, 0}), c.vVapor, 1E-7)) << c.fluid;
     }
-    EXPECT_TRUE(Near(f->Volume({c.T, 0, 0}), c.vLiquid, 1E-7)) << c.fluid;
-    EXPECT_TRUE(Near(f->Volume({c.T, 1, 0}), c.vVapor, 1E-7)) << c.fluid;
+    const Extended T = c.T + 273.15L;
+    EXPECT_TRUE(Near(f->SatPressureAnc(T, 0), c.P, 1E-12)) << c.fluid;
+    EXPECT_TRUE(Near(1 / f->SatLiquidDensityAnc(T), c.vLiquid, 1E-7)) << c.fluid;
+    EXPECT_TRUE(Near(1 / f->SatVaporDensityAnc(T), c.vVapor, 1E-7)) << c.fluid;
     EXPECT_EQ(ErrorState, 0) << c.fluid;
     // Refined densities give the ancillary pressure back through the
     // equation; direct ones do not.
-    const Extended T = c.T + 273.15L;
     const Extended tau = f->Tcrit / T;
     for (const int side : {0, 1}) {
       const Extended rho = side == 0 ? f->SatLiquidDensityAnc(T) : f->SatVaporDensityAnc(T);
@@ -340,18 +339,22 @@ TEST_F(RealFluids, AncillaryEdges) {
   EXPECT_GT(r134a->SatVaporDensityAnc(380), 0);
 }
 
+// The saturated states are the phase equilibria of the equation; the
+// values were computed independently (Python, mpmath, 30 digits) from
+// ../shared/data/helmholtz/R134a.json with ZOL's R, M, Tcrit, rho_crit and
+// ideal-gas row.
 TEST_F(RealFluids, R134aReferenceStates) {
   auto f = Make("R134a");
   Inputs(*f, IndicatorT, IndicatorX);
   EXPECT_NEAR(double(f->Enthalpy({-40, 0, 0})), 0, 1E-9);
   EXPECT_NEAR(double(f->Entropy({-40, 0, 0})), 0, 1E-9);
-  EXPECT_NEAR(double(SubstanceTable[f->DataSubstanceNo].RefOffsetH), 148.1427381, 1E-6);
-  EXPECT_NEAR(double(SubstanceTable[f->DataSubstanceNo].RefOffsetS), 0.7956038164, 1E-9);
+  EXPECT_NEAR(double(SubstanceTable[f->DataSubstanceNo].RefOffsetH), 148.142724635, 1E-9);
+  EXPECT_NEAR(double(SubstanceTable[f->DataSubstanceNo].RefOffsetS), 0.795603869083, 1E-11);
   const Extended T = 26.19392L;
-  EXPECT_NEAR(double(f->Enthalpy({T, 0, 0})), 88.10536569, 1E-6);
-  EXPECT_NEAR(double(f->Enthalpy({T, 1, 0})), 264.7795138, 1E-6);
-  EXPECT_NEAR(double(f->Entropy({T, 0, 0})), 0.3299452660, 1E-6);
-  EXPECT_NEAR(double(f->Entropy({T, 1, 0})), 0.9201092646, 1E-6);
+  EXPECT_NEAR(double(f->Enthalpy({T, 0, 0})), 88.1053727308, 1E-9);
+  EXPECT_NEAR(double(f->Enthalpy({T, 1, 0})), 264.790579738, 1E-9);
+  EXPECT_NEAR(double(f->Entropy({T, 0, 0})), 0.329946356161, 1E-11);
+  EXPECT_NEAR(double(f->Entropy({T, 1, 0})), 0.920187865015, 1E-11);
   // Any other fluid keeps its equation's own reference.
   auto n2 = Make("Nitrogen");
   EXPECT_EQ(SubstanceTable[n2->DataSubstanceNo].RefOffsetH, 0);

@@ -12,7 +12,6 @@
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/settings.h"
-#include "core/window_table.h"
 #include "properties/helmholtz/family_constructors.h"
 #include "properties/helmholtz/form_fluid.h"
 #include "properties/helmholtz/helmholtz_derivatives.h"
@@ -299,7 +298,7 @@ TEST_F(RealFluidsXenonToHexane, SinglePhaseStatesFromTemperatureAndVolume) {
 // against the equation where the fluid's ancillary says so, direct where it
 // gives the value itself (evaluated independently in Python; the direct ones
 // and the pressures to full precision).
-TEST_F(RealFluidsXenonToHexane, SaturationAtFourFifthsOfTheCriticalTemperature) {
+TEST_F(RealFluidsXenonToHexane, AncillariesAtFourFifthsOfTheCriticalTemperature) {
   struct Case {
     const char* fluid;
     Extended T, P, vLiquid, vVapor;
@@ -333,13 +332,14 @@ TEST_F(RealFluidsXenonToHexane, SaturationAtFourFifthsOfTheCriticalTemperature) 
       {"Benzene", 176.466L, 964.816637L, 0.00144245802L, 0.0412412684L, false, true},
   };
   for (const Case& c : cases) {
+    // The ancillaries, which start the phase equilibrium.
     auto f = Make(c.fluid);
-    f->NInputs = 1;
-    f->Indicator = {IndicatorT, 0, 0};
-    EXPECT_TRUE(Near(f->P_sat({c.T, 0, 0}), c.P, 1E-9)) << c.fluid;
-    Inputs(*f, IndicatorT, IndicatorX);
-    EXPECT_TRUE(Near(f->Volume({c.T, 0, 0}), c.vLiquid, c.liquidDirect ? 1E-9 : 1E-7)) << c.fluid;
-    EXPECT_TRUE(Near(f->Volume({c.T, 1, 0}), c.vVapor, c.vaporDirect ? 1E-9 : 1E-7)) << c.fluid;
+    const Extended T = c.T + 273.15L;
+    EXPECT_TRUE(Near(f->SatPressureAnc(T, 0), c.P, 1E-9)) << c.fluid;
+    EXPECT_TRUE(Near(1 / f->SatLiquidDensityAnc(T), c.vLiquid, c.liquidDirect ? 1E-9 : 1E-7))
+        << c.fluid;
+    EXPECT_TRUE(Near(1 / f->SatVaporDensityAnc(T), c.vVapor, c.vaporDirect ? 1E-9 : 1E-7))
+        << c.fluid;
     EXPECT_EQ(ErrorState, 0) << c.fluid;
   }
   EXPECT_TRUE(warnings.lines.empty());

@@ -12,7 +12,7 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/property_object.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "properties/refrigerants_brines/martin_hou_state.h"
 #include "tests/support/recording_windows.h"
 

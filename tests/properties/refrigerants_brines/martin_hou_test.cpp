@@ -12,7 +12,7 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
-#include "core/window_table.h"
+#include "core/windows/warnings_window.h"
 #include "properties/refrigerants_brines/family_constructors.h"
 #include "properties/refrigerants_brines/martin_hou_coefficients.h"
 #include "properties/refrigerants_brines/martin_hou_equation.h"

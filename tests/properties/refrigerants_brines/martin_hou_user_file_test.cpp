@@ -15,6 +15,7 @@
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/substance_table.h"
+#include "core/windows/warnings_window.h"
 #include "properties/property_factory.h"
 #include "properties/refrigerants_brines/family_constructors.h"
 #include "properties/refrigerants_brines/martin_hou_coefficients.h"

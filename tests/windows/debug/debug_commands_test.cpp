@@ -4,11 +4,16 @@
 
 #include <memory>
 
+#include "compiler/compile_driver.h"
 #include "core/equations_text.h"
+#include "core/error_state.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/model_status.h"
-#include "core/window_table.h"
+#include "core/program_flags.h"
+#include "core/window_commands.h"
+#include "core/windows/equations_window.h"
+#include "core/windows/residuals_window.h"
 #include "tests/support/fixture.h"
 
 namespace zol {
@@ -87,6 +92,39 @@ TEST_F(DebugCommands, ResidualsRowAndUnitChecking) {
   DisableUnitChecking(eqn);
   EXPECT_FALSE(eqn.DoCheckUnits);
   EXPECT_EQ(std::vector<std::string>{"x = 2 [m]"}, UncheckedEquations);
+}
+
+// The commands arrive while a model solves (the numerics let waiting input
+// through): the one that changes the model is refused, the jumps run.
+TEST_F(DebugCommands, DuringACalculationOnlyTheJumpsRun) {
+  EquationsText = "x^2+y=10\r\nx-y=2";
+  ErrorState = 0;
+  CheckOnlyMode = false;
+  UncheckedEquations.clear();
+  EquationRec eqn;
+  eqn.PEqn = "x-y=2";
+  eqn.DoCheckUnits = true;
+  int arrivals = 0, refused = 0, jumped = 0;
+  test::FakeUI().onProcessMessages = [&] {
+    ++arrivals;
+    if (!DisableUnitChecking(eqn)) ++refused;
+    if (SelectEquationsLine(0)) ++jumped;
+  };
+  {
+    CalculationScope calculation;
+    SetUpEquations(false, false);
+  }
+  test::FakeUI().onProcessMessages = nullptr;
+
+  EXPECT_GT(arrivals, 0);
+  EXPECT_EQ(arrivals, refused);
+  EXPECT_EQ(arrivals, jumped);
+  EXPECT_TRUE(eqn.DoCheckUnits);
+  EXPECT_TRUE(UncheckedEquations.empty());
+  EXPECT_EQ(0, ErrorState);
+  // Once the calculation ended the same command runs.
+  EXPECT_TRUE(DisableUnitChecking(eqn));
+  EXPECT_FALSE(eqn.DoCheckUnits);
 }
 
 TEST(DebugVariableCommands, VariableInfoAndUnitVariables) {

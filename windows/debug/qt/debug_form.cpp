@@ -13,6 +13,8 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/ticks.h"
+#include "core/windows/debug_window.h"
+#include "core/windows/residuals_window.h"
 #include "platform/qt/qt_text.h"
 
 namespace zol {
@@ -159,10 +161,9 @@ void TDebugForm::MakeMenus() {
   // Cancel only closes the menu.
 }
 
-DebugWindow* TDebugForm::Make() {
+void TDebugForm::Maker::MakeDebugWindow() {
   auto* form = new TDebugForm;
-  if (Host) Host->addSubWindow(form);
-  return static_cast<DebugWindow*>(form->Model());
+  if (host_) host_->addSubWindow(form);
 }
 
 void TDebugForm::DebugModel::Hide() {
@@ -234,12 +235,7 @@ void TDebugForm::FormMouseDown(const QPoint& at, const QPoint& globalAt) {
     case DebugHit::Nothing: break;
     case DebugHit::JumpToLine: SelectEquationsLine(LastHit.Line); break;
     case DebugHit::JumpToVariable: JumpToVariableInEquations(LastHit.Line, LastHit.Name); break;
-    case DebugHit::ShowResiduals: {
-      ResidualsWindow& residuals = WindowOf<ResidualsWindow>();
-      residuals.Show();
-      residuals.BringToFront();
-      break;
-    }
+    case DebugHit::ShowResiduals: ShowResidualsWindow(); break;
     case DebugHit::EquationMenu:
       EqnHndl = LastHit.Equation;
       FuncNo = LastHit.FuncNo;
@@ -275,9 +271,7 @@ void TDebugForm::SetVariableUnits1Click() {
 }
 
 void TDebugForm::Dontcheckthisequation1Click() {
-  if (!EqnHndl) return;
-  DisableUnitChecking(*EqnHndl);
-  Repaint();
+  if (EqnHndl && DisableUnitChecking(*EqnHndl)) Repaint();
 }
 
 void TDebugForm::JumptoResidualsWindow1Click() {

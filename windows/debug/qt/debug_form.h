@@ -10,7 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "compiler/debug_listing_services.h"
+#include "core/windows/debug_window.h"
+#include "windows/debug/debug_listing_services.h"
 #include "core/model.h"
 #include "core/qt/window_bases.h"
 #include "windows/debug/debug_commands.h"
@@ -48,10 +49,17 @@ class TDebugForm : public TGForm {
   static inline std::function<void(BlockRec&, const std::vector<std::int32_t>&)> OpenVariableUnits;
   static inline std::function<void(EquationRec&, std::int32_t funcNo)> OpenRoutineUnits;
 
-  // The main window's client area that takes the window when it is made.
-  static inline QMdiArea* Host = nullptr;
-  // Makes the window into the Debug window's slot (DebugWindowMaker).
-  static DebugWindow* Make();
+  // Makes the window, into the Debug window's slot, on the main window's
+  // client area (none: a top-level window); registered with
+  // SetDebugWindowMaker.
+  class Maker : public DebugWindowMaker {
+   public:
+    explicit Maker(QMdiArea* host = nullptr) : host_(host) {}
+    void MakeDebugWindow() override;
+
+   private:
+    QMdiArea* host_;
+  };
   // Shows the listing of mode for block.
   void Open(DebugModeType mode, BlockRec* block);
   // Lays the listing out again and sets the scroll ranges.

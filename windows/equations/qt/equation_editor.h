@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/window_table.h"
+#include "core/windows/equations_window.h"
 #include "windows/equations/typing_snapshot.h"
 #include "windows/equations/undo_ring.h"
 

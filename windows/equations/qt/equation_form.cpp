@@ -34,6 +34,10 @@
 #include "core/sounds.h"
 #include "core/unit_summary.h"
 #include "core/user_interface.h"
+#include "core/windows/arrays_table_window.h"
+#include "core/windows/debug_window.h"
+#include "core/windows/residuals_window.h"
+#include "core/windows/solution_window.h"
 #include "platform/qt/qt_text.h"
 #include "windows/equations/qt/password_dialog.h"
 

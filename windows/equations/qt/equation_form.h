@@ -14,6 +14,7 @@
 #include "core/equations_lock.h"
 #include "core/equations_text.h"
 #include "core/qt/window_bases.h"
+#include "core/windows/equations_window.h"
 #include "windows/equations/qt/equation_editor.h"
 #include "windows/equations/tab_stops.h"
 #include "windows/equations/undo_ring.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/qt/window_bases.h"
+#include "core/windows/plot_window.h"
 
 namespace zol {
 

@@ -10,7 +10,8 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
-#include "compiler/residual_listing_services.h"
+#include "core/windows/equations_window.h"
+#include "windows/residuals/residual_listing_services.h"
 #include "core/alerts.h"
 #include "core/message_ids.h"
 #include "core/messages.h"

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 
 #include "core/qt/window_bases.h"
+#include "core/windows/residuals_window.h"
 #include "windows/residuals/residual_listing.h"
 
 namespace zol {

@@ -12,19 +12,13 @@
 #include "core/equation_fonts.h"
 #include "core/model.h"
 #include "core/program_flags.h"
-#include "core/progress_window.h"
 #include "core/qt/accent_strokes.h"
 #include "core/qt/equation_qfonts.h"
 #include "core/settings.h"
 #include "core/symbol_font.h"
-#include "core/unit_summary.h"
-#include "core/warning_list.h"
+#include "core/windows/solution_window.h"
 #include "platform/qt/qt_text.h"
-#include "solver/complex_math.h"
-#include "solver/evaluator.h"
-#include "solver/minmax_settings.h"
-#include "units/equation_unit_check.h"
-#include "units/model_unit_check.h"
+#include "windows/solution/solution_facts.h"
 
 namespace zol {
 
@@ -60,17 +54,6 @@ class QtSolutionMetrics : public SolutionMetrics {
   }
   int FontSize() const override { return std::max(EquationFontPoints, MinEquationFontSize); }
 };
-
-// Unit problems of one routine's or one block's equations, checked when
-// still unchecked.
-int CountChainProblems(EquationRec* first, std::int32_t routineNo) {
-  int count = 0;
-  for (EquationRec* eqn = first; eqn != nullptr; eqn = eqn->NextEqn) {
-    if (eqn->UnitsOK == UnitsNotChecked) RecordEquationUnits(*eqn, 0, routineNo, false);
-    if (eqn->UnitsOK > 0) ++count;
-  }
-  return count;
-}
 
 }  // namespace
 
@@ -144,8 +127,7 @@ TSolutionForm::TSolutionForm(QWidget* parent)
 bool TSolutionForm::VarinSolution() { return zol::VarinSolution(UncertaintyActive); }
 
 void TSolutionForm::FormActivate() {
-  if (FormatInfo.AutoCheckUnits) ClearUnitsCheck();
-  unitProblems_ = -1;
+  ForgetUnitProblems(unitProblems_);
   View.Activate();
   setWindowTitle(ToQString(View.Caption));
   syncingTabs_ = true;
@@ -169,50 +151,12 @@ void TSolutionForm::TabControlChange() {
 
 void TSolutionForm::ChkUnitsButtonClick() {
   if (CheckUnitsCommand) CheckUnitsCommand();
-  if (FormatInfo.AutoCheckUnits) ClearUnitsCheck();
-  unitProblems_ = -1;
+  ForgetUnitProblems(unitProblems_);
   Relayout();
 }
 
 SolutionFacts TSolutionForm::GatherFacts() {
-  SolutionFacts facts;
-  facts.UnitSummary = UnitSystemSummary();
-  facts.Degrees = UnitSettings.Trig == Degrees;
-  if (FormatInfo.AutoCheckUnits && unitProblems_ < 0 && !CalcInProgress)
-    unitProblems_ = static_cast<int>(CheckModelUnits().size());
-  facts.UnitProblems = std::max(unitProblems_, 0);
-  facts.RoutineUnitProblems = [](std::int32_t n) {
-    return CountChainProblems(UserFunctions[n]->FirstEqnHndl, n);
-  };
-  facts.BlockUnitProblems = [](BlockRec& block) {
-    BlockRec* const held = CurrentBlock;
-    CurrentBlock = &block;
-    const int count = CountChainProblems(block.FirstEqnHndl, 0);
-    CurrentBlock = held;
-    return count;
-  };
-  facts.ElapsedMs = CalcEndTime >= CalcStartTime ? CalcEndTime - CalcStartTime : 0;
-  facts.WarningsOccurred = WarningsExist;
-  facts.WarningLines = WarningCount;
-  facts.AlwaysDisplayWarnings = AlwaysDisplayWarnings;
-  facts.EvalBlock = CurrentEquationBlock;
-  facts.MinMaxRun = MinMaxActive && !UncertaintyActive && MainBlock != nullptr;
-  if (facts.MinMaxRun) {
-    const MinMaxSettingsRec& s = MinMaxSettings;
-    MinMaxSummary& run = facts.MinMax;
-    run.Maximize = s.Maximize != 0;
-    const auto nameOf = [](std::int32_t n) {
-      return n >= 1 && n <= MainBlock->NVars ? MainBlock->Var(n)->Name : std::string();
-    };
-    run.Objective = nameOf(s.ObjectiveVarNo);
-    for (int i = 1; i <= s.NIndependent && i <= MaxIndependentVars; ++i)
-      run.Independent.push_back(nameOf(s.IndependentVarNos[static_cast<std::size_t>(i)]));
-    run.Iterations = s.FunctionCalls;
-    run.Method = s.Method == NelderMeadMethod ? GoldenSectionMethod : s.Method;
-    run.Individuals = std::abs(s.Individuals);
-    run.Generations = std::abs(s.Generations);
-  }
-  facts.ToPolar = RectToPolar;
+  SolutionFacts facts = GatherSolutionFacts(unitProblems_);
   facts.Color = !(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
   return facts;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "core/qt/window_bases.h"
+#include "core/windows/solution_window.h"
 #include "windows/solution/solution_view.h"
 
 namespace zol {

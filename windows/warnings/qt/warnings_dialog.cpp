@@ -12,6 +12,8 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/warning_list.h"
+#include "core/windows/equations_window.h"
+#include "core/windows/warnings_window.h"
 #include "platform/qt/qt_text.h"
 
 namespace zol {

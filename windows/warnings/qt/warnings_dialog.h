@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/qt/window_bases.h"
+#include "core/windows/warnings_window.h"
 
 namespace zol {
 

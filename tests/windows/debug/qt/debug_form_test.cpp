@@ -11,6 +11,7 @@
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/ticks.h"
+#include "core/windows/debug_window.h"
 #include "solver/blocking.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/solve_text.h"
@@ -109,7 +110,8 @@ TEST(DebugForm, OpenersMakeTheWindowAndReleasingDestroysIt) {
   test::EnsureQtApplication();
   test::CheckLines({"x+y=3"});
   BlockEquations(nullptr);
-  DebugWindowMaker = &TDebugForm::Make;
+  TDebugForm::Maker maker;
+  SetDebugWindowMaker(&maker);
   OpenDebugWindow().ShowBlock(MainBlock);
   ASSERT_NE(nullptr, WindowTable[DebugWindowSlot]);
   EXPECT_EQ(MainBlock, DebugWindowBlock);
@@ -126,7 +128,7 @@ TEST(DebugForm, OpenersMakeTheWindowAndReleasingDestroysIt) {
   // An edit releases the window: it goes.
   WindowOf<DebugWindow>().Hide();
   EXPECT_EQ(nullptr, WindowTable[DebugWindowSlot]);
-  DebugWindowMaker = nullptr;
+  SetDebugWindowMaker(nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/model_status.h"
 #include "core/program_flags.h"
+#include "core/windows/equations_window.h"
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/solve_text.h"

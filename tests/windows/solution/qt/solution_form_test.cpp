@@ -10,6 +10,7 @@
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
+#include "core/windows/solution_window.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
 #include "windows/equations/qt/equation_form.h"

@@ -10,6 +10,7 @@
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/warning_list.h"
+#include "core/windows/equations_window.h"
 #include "tests/support/qt_application.h"
 
 namespace zol {

@@ -1,4 +1,4 @@
-#include "windows/compiling/compiling_window.h"
+#include "core/compiling_window.h"
 
 #include "core/error_state.h"
 #include "core/global_reset.h"

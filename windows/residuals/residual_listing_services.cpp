@@ -1,4 +1,4 @@
-#include "compiler/residual_listing_services.h"
+#include "windows/residuals/residual_listing_services.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "compiler/residual_listing_services.h"
+#include "windows/residuals/residual_listing_services.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/settings.h"

@@ -1,4 +1,4 @@
-#include "windows/compiling/qt/compiling_dialog.h"
+#include "core/qt/compiling_dialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>

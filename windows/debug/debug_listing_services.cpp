@@ -1,4 +1,4 @@
-#include "compiler/debug_listing_services.h"
+#include "windows/debug/debug_listing_services.h"
 
 #include <algorithm>
 

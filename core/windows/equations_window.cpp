@@ -2,7 +2,7 @@
 // highlights and its lock are the core's own state.
 #include "core/equations_lock.h"
 #include "core/equations_text.h"
-#include "core/window_table.h"
+#include "core/windows/equations_window.h"
 
 namespace zol {
 

@@ -1,6 +1,6 @@
 // The "Compiling" window's model, without Qt: when it shows, what it shows,
 // and a stop request while it is up.
-#include "windows/compiling/compiling_window.h"
+#include "core/compiling_window.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/types.h"
-#include "core/window_table.h"
+#include "core/windows/window_slots.h"
 
 namespace zol {
 

@@ -1,0 +1,21 @@
+// The Arrays table window as the layers below its view call it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/windows/window_slots.h"
+
+namespace zol {
+
+// The Arrays table: one tab per block or routine whose arrays it shows.
+class ArraysTableWindow : public WindowModel {
+ public:
+  static constexpr WindowSlot Slot = ArraysTableSlot;
+  // The 1-based position of the tab of the block or routine of that name; 0
+  // when it has none.
+  virtual std::int32_t ArrayTablePosition(const std::string& /*name*/) { return 0; }
+  virtual void DeleteArraysTable(std::int32_t /*position*/) {}
+};
+
+}  // namespace zol

@@ -1,0 +1,38 @@
+// The Diagram window as the layers below its view call it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/windows/window_slots.h"
+
+namespace zol {
+
+class DiagramWindow : public WindowModel {
+ public:
+  static constexpr WindowSlot Slot = DiagramWindowSlot;
+  // Hide() hides the child diagram windows too.
+  virtual bool IsVisible() { return false; }
+  // The number of input items while the window is shown and its inputs take
+  // part; the same count whenever it is shown, whatever its inputs' state
+  // (the French Check summary counts these).
+  virtual std::int32_t ShownInputItems() { return 0; }
+  virtual std::int32_t VisibleInputItems() { return 0; }
+  // The set-up reads the window's input items (they may hold directives),
+  // or the window refreshes them.
+  virtual bool CompilingInputs() { return false; }
+  virtual bool UpdatingInputs() { return false; }
+  // In the first input item whose selected drop-down entry holds the
+  // directive text, puts the file name in place of the " ?".
+  virtual void ReplaceQueryInDiagramItems(const std::string& /*directive*/,
+                                          const std::string& /*fileName*/) {}
+  // The animation controls: the speed setting (1..12), the run box, the step
+  // button, and the repaint of the main and child diagram windows.
+  virtual std::int32_t AnimationSpeed() { return 8; }
+  virtual void SetAnimationSpeed(std::int32_t /*speed*/) {}
+  virtual void SetRunText(const std::string& /*text*/) {}
+  virtual bool StepButtonDown() { return false; }
+  virtual void AnimateInvalidate() {}
+};
+
+}  // namespace zol

@@ -1,0 +1,24 @@
+// The Plot window as the layers below its view call it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/windows/window_slots.h"
+
+namespace zol {
+
+class PlotWindow : public WindowModel {
+ public:
+  static constexpr WindowSlot Slot = PlotWindowSlot;
+  virtual bool IsVisible() { return false; }
+  // Moves the markers of the animated curves to that row.
+  virtual void UpdateAnimate(std::int32_t /*row*/) {}
+  // The plot tabs: their number, the caption of tab n (1-based) and the
+  // plot that plot commands address by default (0 when there is none).
+  virtual std::int32_t PlotCount() { return 0; }
+  virtual std::string PlotCaption(std::int32_t /*n*/) { return {}; }
+  virtual std::int32_t CurrentPlotNumber() { return 0; }
+};
+
+}  // namespace zol

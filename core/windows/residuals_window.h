@@ -1,0 +1,18 @@
+// The Residuals window as the layers below its view call it.
+#pragma once
+
+#include "core/windows/window_slots.h"
+
+namespace zol {
+
+struct EquationRec;
+
+class ResidualsWindow : public WindowModel {
+ public:
+  static constexpr WindowSlot Slot = ResidualsWindowSlot;
+  virtual void Show() {}
+  // Selects the equation's row.
+  virtual void FindEqn(const EquationRec* /*eqn*/) {}
+};
+
+}  // namespace zol

@@ -1,0 +1,32 @@
+// The Solution window as the layers below its view call it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/windows/window_slots.h"
+
+namespace zol {
+
+// A tab of the Solution window as reports read it.
+struct SolutionTabChoice {
+  // 0 the main program, 991 Key Variables, 999 Uncertainty Results, k block
+  // k of BlockList, -j user routine j.
+  std::int32_t Number = 0;
+  std::string Caption;
+  bool PrintSelected = false;
+};
+
+class SolutionWindow : public WindowModel {
+ public:
+  static constexpr WindowSlot Slot = SolutionWindowSlot;
+  // The tab strip in tab order with each tab's print flag; empty while the
+  // strip is hidden.
+  virtual std::vector<SolutionTabChoice> ReportTabs() { return {}; }
+  // Selects tab index (0-based, in the order of ReportTabs) and shows what
+  // it holds.
+  virtual void SelectTab(std::int32_t /*index*/) {}
+};
+
+}  // namespace zol

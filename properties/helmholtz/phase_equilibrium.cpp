@@ -1,0 +1,277 @@
+#include "properties/helmholtz/phase_equilibrium.h"
+
+#include <cfenv>
+#include <cmath>
+
+#include "core/error_state.h"
+
+namespace zol {
+
+namespace {
+
+// Newton's method on both densities: its step limit, the relative step
+// after which it has converged (the error left is about its square, or its
+// 1E-8 part where the second derivative is numerical), the relative step
+// below which a step that no longer shrinks is rounding noise (a fluid with
+// numerical derivatives), and the residues it must reach.
+constexpr int NewtonSteps = 60;
+constexpr Extended ConvergedStep = 1E-9L;
+constexpr Extended NoiseStep = 1E-10L;
+constexpr Extended AcceptedResidue = 1E-10L;
+// Distinct phases: the densities differ by more than this part of the
+// liquid's.
+constexpr Extended DistinctPhases = 1E-4L;
+// How far one step may move each density: the liquid by half of itself,
+// the vapour to a fifth or five times.
+constexpr Extended LiquidStepLimit = 0.5L;
+constexpr Extended VaporShrinkLimit = 0.8L;
+constexpr Extended VaporGrowthLimit = 4;
+constexpr int Halvings = 40;
+// Below this part of the equation's lowest temperature no equilibrium is
+// sought.
+constexpr Extended FarBelowRange = 0.9L;
+
+// The saturation temperature's Newton: its step limit and tolerances.
+constexpr int TemperatureSteps = 30;
+constexpr Extended PressureResidue = 1E-14L;  // in ln P
+constexpr Extended TemperatureStep = 1E-12L;  // relative
+
+// At one density: J = delta (1 + delta ar_d), the reduced pressure
+// p/(rho_c R T), K = delta ar_d + ar + ln delta, the Gibbs energy per R T
+// less its part common to both phases, and their derivatives by delta.
+struct Branch {
+  Extended J = 0, K = 0, dJ = 0, dK = 0;
+};
+
+Branch BranchAt(HelmholtzFluid& fluid, Extended tau, Extended delta) {
+  const HelmholtzTerms r = fluid.ResidualAlongDelta(tau, delta);
+  Branch b;
+  b.J = delta * (1 + delta * r.delta);
+  b.K = delta * r.delta + r.value + std::log(delta);
+  b.dJ = 1 + 2 * delta * r.delta + delta * delta * r.deltaDelta;
+  b.dK = 2 * r.delta + delta * r.deltaDelta + 1 / delta;
+  return b;
+}
+
+bool Finite(Extended a, Extended b) { return std::isfinite(a) && std::isfinite(b); }
+
+// Newton's method for J and K equal on both sides (Akasaka's form), from
+// the reduced densities dL > dV, which it updates, with J of the vapour
+// there.  True when it ends on two distinct phases that meet both residues.
+bool SolveReducedDensities(HelmholtzFluid& fluid, Extended tau, Extended& dL, Extended& dV,
+                           Extended& vaporJ) {
+  if (!(Finite(dL, dV) && dV > 0 && dL > dV)) return false;
+  Extended lastStep = 1;
+  for (int step = 0; step < NewtonSteps; ++step) {
+    const Branch l = BranchAt(fluid, tau, dL);
+    const Branch v = BranchAt(fluid, tau, dV);
+    const Extended det = v.dJ * l.dK - l.dJ * v.dK;
+    const Extended diffJ = v.J - l.J, diffK = v.K - l.K;
+    Extended stepL = (diffK * v.dJ - diffJ * v.dK) / det;
+    Extended stepV = (diffK * l.dJ - diffJ * l.dK) / det;
+    if (!Finite(stepL, stepV)) return false;
+    auto outOfBounds = [&] {
+      return std::fabs(stepL) > LiquidStepLimit * dL || stepV < -VaporShrinkLimit * dV ||
+             stepV > VaporGrowthLimit * dV || dL + stepL <= dV + stepV;
+    };
+    for (int k = 0; k < Halvings && outOfBounds(); ++k) {
+      stepL /= 2;
+      stepV /= 2;
+    }
+    if (outOfBounds()) return false;
+    dL += stepL;
+    dV += stepV;
+    const Extended relative = std::fmax(std::fabs(stepL / dL), std::fabs(stepV / dV));
+    if (relative < ConvergedStep) break;
+    if (relative < NoiseStep && relative > lastStep / 4) break;
+    lastStep = relative;
+  }
+  const Branch l = BranchAt(fluid, tau, dL);
+  const Branch v = BranchAt(fluid, tau, dV);
+  vaporJ = v.J;
+  return std::fabs(v.K - l.K) < AcceptedResidue && std::fabs(v.J / l.J - 1) < AcceptedResidue &&
+         dL - dV > DistinctPhases * dL;
+}
+
+// The ancillaries' saturated states at T, not solved.
+PhaseEquilibrium AncillaryEquilibrium(HelmholtzFluid& fluid, Extended T) {
+  PhaseEquilibrium e;
+  e.T = T;
+  e.rhoL = fluid.SatLiquidDensityAnc(T);
+  e.rhoV = fluid.SatVaporDensityAnc(T);
+  e.P = fluid.SatPressureAnc(T, 0);
+  return e;
+}
+
+// The equilibrium at T from the starting densities (kg/m^3); the ancillary
+// values when Newton's method fails.  Floating-point flags raised by trial
+// points are not the caller's: they are put back as they were.
+PhaseEquilibrium SolveEquilibrium(HelmholtzFluid& fluid, Extended T, Extended rhoL, Extended rhoV) {
+  std::fexcept_t flags;
+  std::fegetexceptflag(&flags, FE_ALL_EXCEPT);
+  PhaseEquilibrium e;
+  e.T = T;
+  const Extended tau = fluid.Tcrit / T;
+  Extended dL = rhoL * fluid.vcrit, dV = rhoV * fluid.vcrit, vaporJ = 0;
+  e.solved = SolveReducedDensities(fluid, tau, dL, dV, vaporJ);
+  if (e.solved) {
+    e.rhoL = dL / fluid.vcrit;
+    e.rhoV = dV / fluid.vcrit;
+    // The vapour's pressure: the liquid's loses digits to cancellation.
+    e.P = vaporJ / fluid.vcrit * fluid.GasConstant() * T;
+    std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
+    return e;
+  }
+  std::fesetexceptflag(&flags, FE_ALL_EXCEPT);
+  return AncillaryEquilibrium(fluid, T);
+}
+
+// Next to the critical point the ancillaries may start Newton's method too
+// far off: the equilibrium is then followed up from temperatures twice,
+// four times ... as far below Tcrit, each solution starting the next.
+constexpr int ContinuationLevels = 8;
+
+PhaseEquilibrium SolveByContinuation(HelmholtzFluid& fluid, Extended T) {
+  PhaseEquilibrium e;
+  const Extended gap = fluid.Tcrit - T;
+  int level = 1;
+  for (; level <= ContinuationLevels && !e.solved; ++level) {
+    const Extended Tk = fluid.Tcrit - gap * std::ldexp(Extended{1}, level);
+    if (Tk <= 0 || Tk < fluid.Tmin) return e;
+    fluid.RefineAncillaryDensities = false;
+    const Extended rhoL = fluid.SatLiquidDensityAnc(Tk);
+    const Extended rhoV = fluid.SatVaporDensityAnc(Tk);
+    fluid.RefineAncillaryDensities = true;
+    e = SolveEquilibrium(fluid, Tk, rhoL, rhoV);
+  }
+  if (!e.solved) return e;
+  for (level -= 2; level >= 0 && e.solved; --level) {
+    const Extended Tk = level == 0 ? T : fluid.Tcrit - gap * std::ldexp(Extended{1}, level);
+    e = SolveEquilibrium(fluid, Tk, e.rhoL, e.rhoV);
+  }
+  return e;
+}
+
+// The kept equilibrium at T, if any.
+const PhaseEquilibrium* KeptEquilibrium(const HelmholtzFluid& fluid, Extended T) {
+  for (const PhaseEquilibrium& e : fluid.Equilibria) {
+    if (e.T == T) return &e;
+  }
+  return nullptr;
+}
+
+void Keep(HelmholtzFluid& fluid, const PhaseEquilibrium& e) {
+  fluid.Equilibria[fluid.NextEquilibrium] = e;
+  fluid.NextEquilibrium = (fluid.NextEquilibrium + 1) % fluid.Equilibria.size();
+}
+
+// The equilibrium at T, from the densities of one at a nearby temperature
+// when given (the saturation temperature's steps), else from the
+// ancillaries.  Only a solution found with no error pending is kept.
+PhaseEquilibrium EquilibriumFrom(HelmholtzFluid& fluid, Extended T, const PhaseEquilibrium* near) {
+  if (const PhaseEquilibrium* kept = KeptEquilibrium(fluid, T)) return *kept;
+  const std::int32_t pending = ErrorState;
+  // Well below the equation's range (a search passing through on its way)
+  // the liquid's pressure is lost to cancellation and Newton's method cannot
+  // meet its residues: the ancillaries answer at once.
+  if (T < FarBelowRange * fluid.Tmin) {
+    const PhaseEquilibrium e = AncillaryEquilibrium(fluid, T);
+    if (pending == 0 && ErrorState == 0) Keep(fluid, e);
+    return e;
+  }
+  PhaseEquilibrium e;
+  if (near != nullptr && near->solved) e = SolveEquilibrium(fluid, T, near->rhoL, near->rhoV);
+  // The ancillary densities unrefined first, refined if that fails.
+  for (const bool refined : {false, true}) {
+    if (e.solved) break;
+    fluid.RefineAncillaryDensities = refined;
+    const Extended rhoL = fluid.SatLiquidDensityAnc(T);
+    const Extended rhoV = fluid.SatVaporDensityAnc(T);
+    fluid.RefineAncillaryDensities = true;
+    e = SolveEquilibrium(fluid, T, rhoL, rhoV);
+  }
+  if (!e.solved) {
+    const PhaseEquilibrium continued = SolveByContinuation(fluid, T);
+    if (continued.solved) e = continued;
+  }
+  if (pending == 0 && ErrorState == 0) Keep(fluid, e);
+  return e;
+}
+
+}  // namespace
+
+PhaseEquilibrium EquilibriumAt(HelmholtzFluid& fluid, Extended T) {
+  return EquilibriumFrom(fluid, T, nullptr);
+}
+
+EquilibriumResidues EquilibriumResiduesAt(HelmholtzFluid& fluid, Extended T, Extended rhoL,
+                                          Extended rhoV) {
+  const Extended tau = fluid.Tcrit / T;
+  const Branch l = BranchAt(fluid, tau, rhoL * fluid.vcrit);
+  const Branch v = BranchAt(fluid, tau, rhoV * fluid.vcrit);
+  return {v.K - l.K, v.J / l.J - 1};
+}
+
+Extended EquilibriumTemperature(HelmholtzFluid& fluid, Extended P, Extended x) {
+  Extended T = fluid.SatTemperatureAnc(P, x);
+  if (ErrorState > 0 || !(T > 0 && T < fluid.Tcrit)) return T;
+  const Extended lnP = std::log(P);
+  PhaseEquilibrium last;
+  for (int step = 0; step < TemperatureSteps; ++step) {
+    const PhaseEquilibrium e = EquilibriumFrom(fluid, T, step == 0 ? nullptr : &last);
+    if (!e.solved) return T;  // the ancillary's
+    const Extended residue = std::log(e.P) - lnP;
+    if (std::fabs(residue) < PressureResidue) return T;
+    // Clapeyron: d ln P/dT = (h'' - h')/(T P (v'' - v')); alpha0 cancels.
+    const Extended tau = fluid.Tcrit / T;
+    const Extended dL = e.rhoL * fluid.vcrit, dV = e.rhoV * fluid.vcrit;
+    const Extended RT = fluid.GasConstant() * T;
+    const Extended hV = RT * (tau * fluid.AlphaR_tau(tau, dV) + dV * fluid.AlphaR_delta(tau, dV));
+    const Extended hL = RT * (tau * fluid.AlphaR_tau(tau, dL) + dL * fluid.AlphaR_delta(tau, dL));
+    const Extended dv = 1 / e.rhoV - 1 / e.rhoL;
+    const Extended slope = (hV - hL) / (T * e.P * dv);
+    Extended next = T - residue / slope;
+    if (!std::isfinite(next)) return T;
+    if (next >= fluid.Tcrit) next = (T + fluid.Tcrit) / 2;
+    if (next <= 0) next = T / 2;
+    const bool small = std::fabs(next - T) < TemperatureStep * T;
+    last = e;
+    T = next;
+    if (small) {
+      // Its phases are kept for the state that follows.
+      EquilibriumFrom(fluid, T, &last);
+      return T;
+    }
+  }
+  return T;
+}
+
+Extended HelmholtzFluid::SaturationPressure(Extended T, Extended x) {
+  if (IsPseudoPure) return SatPressureAnc(T, x);
+  return EquilibriumAt(*this, T).P;
+}
+
+Extended HelmholtzFluid::SaturatedLiquidDensity(Extended T) {
+  if (IsPseudoPure) return SatLiquidDensityAnc(T);
+  return EquilibriumAt(*this, T).rhoL;
+}
+
+Extended HelmholtzFluid::SaturatedVaporDensity(Extended T) {
+  if (IsPseudoPure) return SatVaporDensityAnc(T);
+  return EquilibriumAt(*this, T).rhoV;
+}
+
+Extended HelmholtzFluid::SaturationTemperature(Extended P, Extended x) {
+  if (IsPseudoPure) return SatTemperatureAnc(P, x);
+  return EquilibriumTemperature(*this, P, x);
+}
+
+HelmholtzTerms HelmholtzFluid::ResidualAlongDelta(Extended tau, Extended delta) {
+  HelmholtzTerms r;
+  r.value = AlphaR(tau, delta);
+  r.delta = AlphaR_delta(tau, delta);
+  r.deltaDelta = AlphaR_deltadelta(tau, delta);
+  return r;
+}
+
+}  // namespace zol
