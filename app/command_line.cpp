@@ -69,16 +69,24 @@ namespace {
 // Where the last reported error lies, as "Line n: text"; empty when unknown.
 std::string ErrorPlace;
 
-// Line n (1-based) of the Equations text.
-std::string EquationsLine(std::int32_t n) {
-  size_t start = 0;
-  for (std::int32_t line = 1; line < n && start != std::string::npos; ++line) {
-    start = EquationsText.find("\r\n", start);
-    if (start != std::string::npos) start += 2;
-  }
-  if (start == std::string::npos) return {};
+// Where each line of the Equations text starts: entry n - 1 for line n.
+std::vector<size_t> EquationsLineStarts() {
+  std::vector<size_t> starts{0};
+  for (size_t p = EquationsText.find("\r\n"); p != std::string::npos;
+       p = EquationsText.find("\r\n", p + 2))
+    starts.push_back(p + 2);
+  return starts;
+}
+
+// Line n (1-based) of the Equations text, found through its line starts.
+std::string EquationsLine(std::int32_t n, const std::vector<size_t>& starts) {
+  if (n < 1) n = 1;  // as the search from the text's start takes it
+  if (static_cast<size_t>(n) > starts.size()) return {};
+  const size_t start = starts[static_cast<size_t>(n) - 1];
   return EquationsText.substr(start, EquationsText.find("\r\n", start) - start);
 }
+
+std::string EquationsLine(std::int32_t n) { return EquationsLine(n, EquationsLineStarts()); }
 
 // The line where the selected text starts: an unclosed comment is selected
 // from its start to the end of the text, and a statement continued with "&"
@@ -207,14 +215,30 @@ bool ModelIsEmpty() { return MainBlock->NEqns == 0 && MainBlock->NAlphaVar == 0;
 // units look wrong, with their findings, and the variables that received
 // units automatically, on standard error.  They are warnings: the exit code
 // stays 0.
+// The findings take at most MaxWarningLines lines, as the Warnings do; a
+// last line counts the findings left out.
 void ReportUnitWarnings() {
   if (!FormatInfo.AutoCheckUnits) return;
   ClearUnitsCheck();
   const std::vector<UnitFinding> findings = CheckModelUnits();
+  const std::vector<size_t> lineStarts =
+      findings.empty() ? std::vector<size_t>{} : EquationsLineStarts();
+  size_t lines = 0;
+  size_t printed = 0;
   for (const UnitFinding& finding : findings) {
+    const size_t needed = 2 + std::count(finding.Text.begin(), finding.Text.end(), '\n');
+    if (lines + needed > MaxWarningLines) break;
+    lines += needed;
+    ++printed;
     PrintMessage("Unit problem, line " + std::to_string(finding.Equation->LineNo) + ": " +
-                 EquationsLine(finding.Equation->LineNo));
+                 EquationsLine(finding.Equation->LineNo, lineStarts));
     PrintMessage(finding.Text);
+  }
+  if (printed < findings.size()) {
+    const size_t more = findings.size() - printed;
+    SetErrorArg(1, std::to_string(more));
+    SetErrorArg(2, more == 1 ? " was" : "s were");
+    PrintMessage(GetMessageText(MsgUnitProblemsNotPrinted));
   }
   if (!findings.empty()) {
     SetErrorArg(1, std::to_string(findings.size()));

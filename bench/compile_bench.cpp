@@ -1,12 +1,13 @@
 // Compiling a model of n chained equations, x[i] = f(x[i-1]) written out
 // line by line: the time should grow about linearly, so time(12000) is
 // about 12 times time(1000).  A recompile of the unchanged text takes the
-// compiled equations over.
+// compiled equations over.  Each reports its heap allocations per equation.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "bench/allocation_counter.h"
 #include "compiler/compile_driver.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
@@ -32,16 +33,25 @@ void Compile() {
   if (zol::ErrorState != 0) std::abort();
 }
 
+void CountAllocations(benchmark::State& state, long allocations) {
+  state.counters["allocs_per_eqn"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations() * state.range(0));
+}
+
 void BM_CompileChain(benchmark::State& state) {
   const std::string text = ChainModel(static_cast<int>(state.range(0)));
+  long allocations = 0;
   for (auto _ : state) {
     state.PauseTiming();
     zol::ResetAllGlobalState();
     zol::EquationsText = text;
     state.ResumeTiming();
+    const long before = Allocations.load();
     Compile();
+    allocations += Allocations.load() - before;
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
+  CountAllocations(state, allocations);
 }
 BENCHMARK(BM_CompileChain)->Arg(1000)->Arg(4000)->Arg(12000)->Unit(benchmark::kMillisecond);
 
@@ -49,8 +59,14 @@ void BM_RecompileUnchangedChain(benchmark::State& state) {
   zol::ResetAllGlobalState();
   zol::EquationsText = ChainModel(static_cast<int>(state.range(0)));
   Compile();
-  for (auto _ : state) Compile();
+  long allocations = 0;
+  for (auto _ : state) {
+    const long before = Allocations.load();
+    Compile();
+    allocations += Allocations.load() - before;
+  }
   state.SetItemsProcessed(state.iterations() * state.range(0));
+  CountAllocations(state, allocations);
 }
 BENCHMARK(BM_RecompileUnchangedChain)->Arg(1000)->Arg(12000)->Unit(benchmark::kMillisecond);
 

@@ -28,6 +28,7 @@
 #include "files/document_tables.h"
 #include "files/document_variables.h"
 #include "files/document_writer.h"
+#include "allocation_counter.h"
 #include "ratio_reporter.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
@@ -126,6 +127,36 @@ void PlainRead(benchmark::State& state) {
   }
 }
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
+
+// The variables section alone, read into a block of its own: the heap
+// allocations per variable (the goal is one, the record itself).
+void ReadVariables(benchmark::State& state) {
+  BuildModel();
+  zol::ByteWriter out;
+  zol::WriteBlockVariables(out, *zol::MainBlock, false);
+  const std::vector<std::uint8_t> bytes = out.Bytes();
+  const int n = zol::MainBlock->NVars;
+  long allocations = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto block = std::make_unique<zol::BlockRec>();
+    block->Variable.resize(1);
+    block->Tag = 1;
+    zol::AllocateBlockArrays(block.get());
+    zol::ByteReader in(bytes);
+    state.ResumeTiming();
+    const long before = Allocations.load();
+    benchmark::DoNotOptimize(zol::ReadBlockVariables(in, *block, 9.0681));
+    allocations += Allocations.load() - before;
+    state.PauseTiming();
+    block.reset();
+    state.ResumeTiming();
+  }
+  state.counters["variables"] = n;
+  state.counters["allocations_per_variable"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations()) / n;
+}
+BENCHMARK(ReadVariables)->Unit(benchmark::kMillisecond);
 
 // The same document as a compressed archive: packing and unpacking in
 // memory, and saving and opening it against the ".ZOL" above.
@@ -284,6 +315,10 @@ void PrintTableFigures(const RatioReporter& times) {
   share("save", "TablesSectionWrite", "TableDocumentSave", "TablesPlainWrite");
   share("build in memory", "TablesSectionWrite", "TableDocumentSave", "TablesPlainCopy");
   share("open", "TablesSectionRead", "TableDocumentOpen", "TablesPlainRead");
+  const double open = times.NsPerCall("OpenFromDisk");
+  const double plain = times.NsPerCall("PlainRead");
+  if (open > 0 && plain > 0)
+    std::printf("open %.2f ms; plain read %.3f ms; ratio %.0f\n", open, plain, open / plain);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "compiler/code_arrays.h"
 #include "compiler/compile_state.h"
 #include "compiler/variables.h"
+#include "core/equation_arena.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/memory.h"
@@ -95,20 +96,19 @@ bool NewEquationRec(const std::string& text, std::int32_t line) {
     ReportOutOfMemory();
     return false;
   }
-  auto* eqn = new EquationRec;
-  CurrentEquation = eqn;
-  bool takenOver = false;
-  if (!CompilingDetached && !RecompileAll) {
-    if (EquationRec* old = TakeReusableEquation(text)) {
-      // The record moves over whole; its arrays and lists now belong to eqn.
-      *eqn = std::move(*old);
-      delete old;
-      MarkTakenOverVariables(*eqn);
-      eqn->Skip = false;
-      takenOver = true;
-    }
+  // An unchanged equation is taken over whole, record and all.
+  EquationRec* eqn = nullptr;
+  if (!CompilingDetached && !RecompileAll) eqn = TakeReusableEquation(text);
+  const bool takenOver = eqn != nullptr;
+  if (takenOver) {
+    CurrentEquation = eqn;
+    MarkTakenOverVariables(*eqn);
+    eqn->Skip = false;
+  } else {
+    eqn = MakeEquationRecord();
+    CurrentEquation = eqn;
+    InitialiseEquation(*eqn);
   }
-  if (!takenOver) InitialiseEquation(*eqn);
   eqn->CountUse = eqn->CountUseWarning = eqn->IterationNo = eqn->DuplicateInd = 0;
 
   LinkEquation(eqn);

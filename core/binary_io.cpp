@@ -103,6 +103,13 @@ double ByteReader::GetDouble() {
 
 std::string ByteReader::GetShortString(int capacity) {
   std::size_t length = std::min<std::size_t>(GetByte(), static_cast<std::size_t>(capacity));
+  // The field through a buffer of its own, so that the string holds only
+  // its text: a short name then needs no heap at all.
+  if (capacity > 0 && capacity <= 255) {
+    char field[255];
+    Take(field, static_cast<std::size_t>(capacity));
+    return std::string(field, length);
+  }
   std::string text(static_cast<std::size_t>(capacity), '\0');
   if (capacity > 0) Take(text.data(), text.size());
   text.resize(length);

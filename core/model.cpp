@@ -1,5 +1,7 @@
 #include "core/model.h"
 
+#include <algorithm>
+
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/memory.h"
@@ -43,16 +45,44 @@ BlockRec::~BlockRec() {
   // Between passes the chain may also be the one offered for reuse.
   if (FirstEqnHndl == ReusableEquations) ReusableEquations = nullptr;
   if (FirstEqnHndl == SavedReusableEquations) SavedReusableEquations = nullptr;
-  // Each nonzero of the sparse structure sits on exactly one row list.
-  for (SparseMatrixRecordType*& head : RowHead) FreeSparseRow(head);
 }
 
-void FreeSparseRow(SparseMatrixRecordType*& head) {
-  while (head) {
-    SparseMatrixRecordType* next = head->RowNext;
-    delete head;
-    head = next;
+namespace {
+constexpr std::size_t FirstChunkElements = 64;
+constexpr std::size_t LargestChunkElements = 4096;
+}  // namespace
+
+SparseMatrixRecordType* SparseElementPool::Take() {
+  SparseMatrixRecordType* element = given_;
+  if (element) {
+    given_ = element->RowNext;
+  } else {
+    while (chunk_ < chunks_.size() && used_ == chunkSizes_[chunk_]) {
+      ++chunk_;
+      used_ = 0;
+    }
+    if (chunk_ == chunks_.size()) {
+      const std::size_t size = chunks_.empty()
+                                   ? FirstChunkElements
+                                   : std::min(2 * chunkSizes_.back(), LargestChunkElements);
+      chunks_.push_back(std::make_unique<SparseMatrixRecordType[]>(size));
+      chunkSizes_.push_back(size);
+      used_ = 0;
+    }
+    element = &chunks_[chunk_][used_++];
   }
+  *element = SparseMatrixRecordType{};
+  return element;
+}
+
+void SparseElementPool::Give(SparseMatrixRecordType* element) {
+  element->RowNext = given_;
+  given_ = element;
+}
+
+void SparseElementPool::GiveAll() {
+  chunk_ = used_ = 0;
+  given_ = nullptr;
 }
 
 void AllocateBlockArrays(BlockRec* block) {
@@ -66,10 +96,19 @@ void AllocateBlockArrays(BlockRec* block) {
 
 void AllocateSparseArrays(BlockRec* block) {
   // Rows and columns count from 1, so entry 0 is spare.
-  block->RowHead.assign(MaxVariables + 1, nullptr);
-  block->ColHead.assign(MaxVariables + 1, nullptr);
-  block->LSWR.assign(MaxVariables + 1, false);
-  block->StartElem.assign(MaxVariables + 1, 0);
+  block->SparseElements.GiveAll();
+  block->RowHead.assign(1, nullptr);
+  block->ColHead.assign(1, nullptr);
+  block->LSWR.assign(1, false);
+  block->StartElem.assign(1, 0);
+}
+
+void SizeSparseArrays(BlockRec& block, int count) {
+  const auto size = static_cast<std::size_t>(count) + 1;
+  block.RowHead.resize(size, nullptr);
+  block.ColHead.resize(size, nullptr);
+  block.LSWR.resize(size, false);
+  block.StartElem.resize(size, 0);
 }
 
 BlockRec* NewBlock() {

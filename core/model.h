@@ -244,8 +244,27 @@ struct SparseMatrixRecordType {
   EquationRec* EqnHndl = nullptr;
 };
 
-// Frees the elements of one row list of a block and empties its head.
-void FreeSparseRow(SparseMatrixRecordType*& head);
+// The nonzeros of one block's sparse structure, made in chunks that the block
+// keeps between solves: freeing the whole structure makes every chunk free
+// again at once, and a single element given back is reused first.
+class SparseElementPool {
+ public:
+  SparseElementPool() = default;
+  SparseElementPool(const SparseElementPool&) = delete;
+  SparseElementPool& operator=(const SparseElementPool&) = delete;
+
+  SparseMatrixRecordType* Take();
+  void Give(SparseMatrixRecordType* element);
+  // Every element made so far is free again (the chunks stay).
+  void GiveAll();
+
+ private:
+  std::vector<std::unique_ptr<SparseMatrixRecordType[]>> chunks_;
+  std::vector<std::size_t> chunkSizes_;
+  std::size_t chunk_ = 0;                    // the chunk being carved
+  std::size_t used_ = 0;                     // elements carved from it
+  SparseMatrixRecordType* given_ = nullptr;  // elements given back, through RowNext
+};
 
 struct CommentInfoRec {
   std::int32_t Start = 0;
@@ -345,12 +364,15 @@ struct BlockRec {
   std::vector<SmallInt> VarRefNo;  // 12001 entries, 1-based
   SmallInt Blocks = 0;
   SmallInt FirstBlock = 0;
-  // Sparse structure: main block only (empty vectors elsewhere); RowHead,
-  // ColHead and LSWR hold 12001 entries for rows and columns 1..12000.
+  // Sparse structure: main block and blocks solved apart (empty vectors
+  // elsewhere).  RowHead, ColHead, LSWR and StartElem have one entry more
+  // than the rows and columns of the last blocking (entry 0 spare) and keep
+  // their capacity between solves; SparseElements owns every element.
   std::vector<SparseMatrixRecordType*> RowHead;
   std::vector<SparseMatrixRecordType*> ColHead;
   std::vector<bool> LSWR;
   std::vector<SmallInt> StartElem;
+  SparseElementPool SparseElements;
   SmallInt RowStart = 0;
   SmallInt RowStop = 0;
   std::array<Extended, MaxBlockArgs + 1> CopyBInsOuts{};  // 1-based
@@ -542,8 +564,11 @@ extern std::string LoadingLibraryFile;  // the library file being loaded
 // Gives a block an empty name hash and reference lists, and the main block
 // (Tag 0) its cleared sparse-structure arrays.
 void AllocateBlockArrays(BlockRec* block);
-// Gives a block cleared sparse-structure arrays, rows and columns 1..12000.
+// Gives a block empty sparse-structure arrays (only the spare entry 0).
 void AllocateSparseArrays(BlockRec* block);
+// Sizes the sparse-structure arrays for rows and columns 1..count, keeping
+// the entries below count and the capacity.
+void SizeSparseArrays(BlockRec& block, int count);
 
 // Appends a new block to BlockList (only the first block, the main program,
 // gets the sparse-structure arrays).

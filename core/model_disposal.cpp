@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/equation_arena.h"
 #include "core/integral_term.h"
 #include "core/memory.h"
 #include "core/model_status.h"
@@ -27,7 +28,8 @@ void FreeEquationRecord(EquationRec* record) {
   DisposeLoopInfo(*record);
   FreeIntegralTerms(record->FirstIntegral);
   if (CurrentEquation == record) CurrentEquation = nullptr;
-  delete record;  // with its IF branches, property objects and lists of calls and sums
+  // With its IF branches, property objects and lists of calls and sums.
+  DestroyEquationRecord(record);
 }
 
 void DisposeEquation(EquationRec*& eqn) {

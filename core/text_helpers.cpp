@@ -106,7 +106,8 @@ void ReplaceAllShort(const std::string& search, const std::string& replacement, 
 // text still to come.  A replacement that holds the search text would never
 // end that way; it is written once and the search goes on after it.
 void ReplaceAllText(const std::string& search, const std::string& replacement, std::string& text) {
-  if (search.empty()) return;
+  // Most texts hold no occurrence: then nothing is copied.
+  if (search.empty() || text.find(search) == std::string::npos) return;
   std::string result;
   result.reserve(text.size());
   if (Contains(replacement, search)) {

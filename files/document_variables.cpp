@@ -2,7 +2,7 @@
 
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include <functional>
 
 #include "compiler/uncertainty_propagation.h"
 #include "core/charsets.h"
@@ -31,6 +31,32 @@ bool IsStringVariableName(const std::string& name, bool complexMode) {
   return (!name.empty() && name.back() == '$') || name.find("$[") != std::string::npos ||
          (complexMode && name.find("$_r") != std::string::npos);
 }
+
+// The upper-case names read so far, in one open-addressed table sized for
+// the section: no allocation per name.
+class NameSet {
+ public:
+  explicit NameSet(std::size_t count) {
+    std::size_t size = 16;
+    while (size < 2 * count) size *= 2;
+    slots_.assign(size, nullptr);
+  }
+
+  // False when the name is there already; the name must outlive the set.
+  bool Insert(const std::string& name) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = std::hash<std::string>{}(name)&mask;; at = (at + 1) & mask) {
+      if (!slots_[at]) {
+        slots_[at] = &name;
+        return true;
+      }
+      if (*slots_[at] == name) return false;
+    }
+  }
+
+ private:
+  std::vector<const std::string*> slots_;
+};
 
 bool BlockInComplexMode(const BlockRec& block) { return block.doComplex || FormatInfo.doComplex; }
 
@@ -79,8 +105,8 @@ void WriteVariableRecord(ByteWriter& out, VariableRec& v, const VariableRenumber
   out.PutInt16(v.Show);
 }
 
-VariableRec ReadVariableRecord(ByteReader& in, double version) {
-  VariableRec v;
+// Fills a new record v from the file.
+void ReadVariableRecord(ByteReader& in, double version, VariableRec& v) {
   v.Name = in.GetShortString(MaxNameLength);
   v.Value = in.GetExtended();
   v.Guess = in.GetExtended();
@@ -101,7 +127,6 @@ VariableRec ReadVariableRecord(ByteReader& in, double version) {
   } else {
     in.GetInt16();  // the old record's last field, of no use since
   }
-  return v;
 }
 
 // Array names carry the argument separator of the locale they were written
@@ -201,8 +226,9 @@ SectionResult ReadBlockVariables(ByteReader& in, BlockRec& block, double version
   if (n < 0 || static_cast<std::size_t>(n) > in.Remaining() / recordSize)
     return SectionDamaged(section, start);
   const bool complexMode = BlockInComplexMode(block);
-  std::vector<VariableRec> read(static_cast<std::size_t>(n));
-  std::unordered_set<std::string> names;
+  // Each record is made once, in the place the block will keep it.
+  std::vector<std::unique_ptr<VariableRec>> read(static_cast<std::size_t>(n));
+  NameSet names(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
     const std::size_t at = in.Position();
     ByteReader probe = in;
@@ -212,11 +238,12 @@ SectionResult ReadBlockVariables(ByteReader& in, BlockRec& block, double version
         return SectionDamaged(section, at + NameOffset);
     }
     if (probe.GetByte() > MaxNameLength) return SectionDamaged(section, at + UnitsOffset);
-    VariableRec& v = read[static_cast<std::size_t>(i)];
-    v = ReadVariableRecord(in, version);
+    read[static_cast<std::size_t>(i)] = std::make_unique<VariableRec>();
+    VariableRec& v = *read[static_cast<std::size_t>(i)];
+    ReadVariableRecord(in, version, v);
     MendVariable(v, n, version, complexMode);
     // The name hash holds each upper-case name once.
-    if (v.UCName.empty() || !names.insert(v.UCName).second) return SectionDamaged(section, at);
+    if (v.UCName.empty() || !names.Insert(v.UCName)) return SectionDamaged(section, at);
   }
   const bool reuse = block.NVars == n;
   if (!reuse) block.Variable.resize(1);
@@ -227,13 +254,12 @@ SectionResult ReadBlockVariables(ByteReader& in, BlockRec& block, double version
   block.VarNameSlotCache.clear();
   block.VarNameFreeHint.assign(NameHashSlots + 1, 0);
   for (int i = 1; i <= n; ++i) {
-    VariableRec& from = read[static_cast<std::size_t>(i) - 1];
+    std::unique_ptr<VariableRec>& from = read[static_cast<std::size_t>(i) - 1];
     if (reuse && block.Variable[i]) {
-      from.InUse = block.Variable[i]->InUse;
-      *block.Variable[i] = std::move(from);
+      from->InUse = block.Variable[i]->InUse;
+      *block.Variable[i] = std::move(*from);
     } else {
-      block.Variable.Replace(static_cast<std::size_t>(i),
-                             std::make_unique<VariableRec>(std::move(from)));
+      block.Variable.Replace(static_cast<std::size_t>(i), std::move(from));
     }
     EnterVariableInHash(VarNameHashSlot(block.Variable[i]->UCName), i);
   }

@@ -1,5 +1,6 @@
 #include "solver/block_call.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -109,7 +110,8 @@ class BlockCall {
   // function from the main program has none either.
   bool HasSparseStructure() const {
     if (block_.RowHead.empty()) return false;
-    for (int r = 1; r <= block_.NVarRefNo; ++r)
+    const int rows = std::min<int>(block_.NVarRefNo, static_cast<int>(block_.RowHead.size()) - 1);
+    for (int r = 1; r <= rows; ++r)
       if (block_.RowHead[r]) return true;
     return block_.NVarRefNo == 0;
   }

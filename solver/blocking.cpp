@@ -1,6 +1,7 @@
 #include "solver/blocking.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,59 @@ constexpr std::int32_t CommonVarMask = 0x3FFFFFFF;
 
 using Element = SparseMatrixRecordType;
 
+// One level of the output assignment's path search.
+struct Frame {
+  int col;
+  int cursor;   // next element of the column to try, in its row array
+  int via = 0;  // the row position the search went down through
+};
+
+// What the incidence needs of a variable, read from its record before the
+// rows and written back after them: the rows name the variables in any
+// order, and then touch only this compact copy.
+struct VariableUse {
+  bool unknown = false;       // listed in VarRefNo
+  bool markedBefore = false;  // DidJCCalc before the first row
+  SmallInt column = 0;        // InUse
+  SmallInt debugBlock = 0;
+  std::array<SmallInt, 3> links{};  // GuessVarNo, LowerVarNo, UpperVarNo
+  int markedRow = 0;                // the last row given an element of it; 0 for none
+};
+
+// One column of the output assignment: its rows are
+// columnRow[start..end), in list order.
+struct Column {
+  int start = 0;
+  int end = 0;
+  int lookahead = 0;  // where its next scan starts
+  int visitedBy = 0;  // the target whose search visited it last
+};
+
+// Work arrays of the blocking, kept between solves: a model solved again and
+// again, as a macro or a table does, then allocates nothing here.
+struct BlockingWork {
+  std::vector<char> failed;
+  std::vector<std::int32_t> order;
+  // The incidence and the block numbers.
+  std::vector<VariableUse> uses;
+  std::vector<SmallInt> firstBlock;
+  // The output assignment.
+  std::vector<Column> columns;
+  std::vector<int> columnRow;
+  std::vector<int> rowAt, positionOf;
+  std::vector<Element*> heads;  // the row lists before they move
+  std::vector<Frame> frames;
+  // The components.
+  std::vector<std::int32_t> stack, path, representatives;
+  std::vector<std::int32_t> place;
+  std::vector<Element*> cursor;
+};
+
+BlockingWork& Work() {
+  static BlockingWork work;
+  return work;
+}
+
 void ReportAtOnce(int number) {
   ErrorState = number;
   ShowAlert(GetMessageText(number), AlertError, true);
@@ -38,30 +92,35 @@ class IncidenceBuilder {
 
   // Returns the number of rows made, or -1 after an error.
   int Build() {
-    // Each row clears the marks it set before the next row starts.
-    for (int k = 1; k <= block_.NVarRefNo; ++k) {
-      const int v = block_.VarRefNo[k];
-      if (v >= 1 && v <= block_.NVars) block_.Variable[v]->DidJCCalc = false;
-    }
+    LoadUses();
+    const int rows = AddRows();
+    StoreUses();
+    return rows;
+  }
+
+ private:
+  int AddRows() {
     int row = 0;
     for (EquationRec* eqn = block_.FirstEqnHndl; eqn; eqn = eqn->NextEqn) {
       PollUserInterrupt();
       if (ErrorState > 0) return -1;
       if (eqn->Skip) continue;
       if (++row >= static_cast<int>(block_.RowHead.size())) {
-        ReportAtOnce(ErrTooManyEquations);
-        return -1;
+        if (row > MaxVariables) {
+          ReportAtOnce(ErrTooManyEquations);
+          return -1;
+        }
+        // More equations than unknowns: the rows grow beyond the columns.
+        const int size = static_cast<int>(block_.RowHead.size());
+        SizeSparseArrays(block_, std::min(std::max(row, 2 * size), MaxVariables));
       }
+      lastRow_ = row;
       AddEquation(eqn, row);
     }
     return row;
   }
 
- private:
   void AddEquation(EquationRec* eqn, int row) {
-    // Only the unknowns marked by the previous row can carry a mark.
-    for (int v : marked_) block_.Variable[v]->DidJCCalc = false;
-    marked_.clear();
     const int codeLength = std::min<int>(eqn->NPols, static_cast<int>(eqn->PolArray.size()));
     for (int at = 0; at < codeLength; ++at) {
       const std::int32_t code = eqn->PolArray[at];
@@ -91,33 +150,70 @@ class IncidenceBuilder {
   void AddVariableWithLinks(int varNo, int row, EquationRec* eqn) {
     AddVariable(varNo, row, eqn);
     if (varNo < 1 || varNo > block_.NVars) return;
-    const VariableRec& var = *block_.Variable[varNo];
-    for (int link : {var.GuessVarNo, var.LowerVarNo, var.UpperVarNo}) {
+    for (int link : uses_[varNo].links) {
       if (link > 0) AddVariable(link, row, eqn);
     }
   }
 
   void AddVariable(int varNo, int row, EquationRec* eqn) {
     if (varNo < 1 || varNo > block_.NVars) return;
-    VariableRec& var = *block_.Variable[varNo];
-    var.DebugBlock = static_cast<SmallInt>(
-        var.DebugBlock == 0 ? eqn->Block : std::min<std::int32_t>(var.DebugBlock, eqn->Block));
-    if (var.DidJCCalc || var.InUse <= 0 || var.InUse > block_.NVarRefNo) return;
-    AddSparseElement(block_, row, var.InUse, varNo, eqn);
-    var.DidJCCalc = true;
-    marked_.push_back(varNo);
-    var.DebugUse = 9;
+    VariableUse& var = uses_[varNo];
+    var.debugBlock = static_cast<SmallInt>(
+        var.debugBlock == 0 ? eqn->Block : std::min<std::int32_t>(var.debugBlock, eqn->Block));
+    // A mark set before the rows stays, and keeps the variable out.
+    if (var.markedBefore || var.markedRow == row || var.column <= 0 ||
+        var.column > block_.NVarRefNo) {
+      return;
+    }
+    AddSparseElement(block_, row, var.column, varNo, eqn);
+    var.markedRow = row;
+  }
+
+  // The records are read and written in one pass each, in their order.
+  void LoadUses() {
+    uses_.assign(static_cast<std::size_t>(block_.NVars) + 1, VariableUse{});
+    // Each row clears the marks it set before the next row starts.
+    for (int k = 1; k <= block_.NVarRefNo; ++k) {
+      const int v = block_.VarRefNo[k];
+      if (v >= 1 && v <= block_.NVars) uses_[v].unknown = true;
+    }
+    for (int v = 1; v <= block_.NVars; ++v) {
+      VariableRec& var = *block_.Variable[v];
+      VariableUse& use = uses_[v];
+      if (use.unknown) var.DidJCCalc = false;
+      use.markedBefore = var.DidJCCalc;
+      use.column = var.InUse;
+      use.debugBlock = var.DebugBlock;
+      use.links = {var.GuessVarNo, var.LowerVarNo, var.UpperVarNo};
+    }
+  }
+
+  // The records as marking them row by row leaves them: the variables of
+  // the last row keep their mark.
+  void StoreUses() {
+    for (int v = 1; v <= block_.NVars; ++v) {
+      const VariableUse& use = uses_[v];
+      VariableRec& var = *block_.Variable[v];
+      var.DebugBlock = use.debugBlock;
+      if (use.markedRow > 0) {
+        var.DebugUse = 9;
+        var.DidJCCalc = use.markedRow == lastRow_;
+      }
+    }
   }
 
   BlockRec& block_;
-  std::vector<int> marked_;
+  std::vector<VariableUse>& uses_ = Work().uses;  // by variable number
+  int lastRow_ = 0;
 };
 
 // ---------------------------------------------------------------------------
 // The output assignment: brings to each position i a row with an element in
 // column i, by augmenting paths.  The search keeps its own stack, so a long
 // chain of dependencies cannot exhaust the call stack; it visits columns and
-// swaps rows exactly as the recursive search would.
+// swaps rows exactly as the recursive search would.  It reads each column's
+// list once, into an array of row numbers in list order, so that the search
+// walks contiguous memory.
 class OutputAssignment {
  public:
   OutputAssignment(BlockRec& block, int n, std::vector<char>& failed)
@@ -125,11 +221,24 @@ class OutputAssignment {
 
   void Run() {
     const int rows = static_cast<int>(block_.RowHead.size()) - 1;
-    if (!AllocateWorkArray(lookahead_, n_ + 1) || !AllocateWorkArray(rowAt_, rows + 1) ||
+    if (!AllocateWorkArray(columns_, rows + 1) || !AllocateWorkArray(rowAt_, rows + 1) ||
         !AllocateWorkArray(positionOf_, rows + 1)) {
       return;
     }
-    for (int k = 1; k <= n_; ++k) lookahead_[k] = block_.ColHead[k];
+    try {
+      columnRow_.clear();
+      for (int k = 1; k <= n_; ++k) {
+        Column& column = columns_[k];
+        column.start = column.lookahead = static_cast<int>(columnRow_.size());
+        for (const Element* e = block_.ColHead[k]; e; e = e->ColNext) columnRow_.push_back(e->Row);
+        column.end = static_cast<int>(columnRow_.size());
+      }
+      // A search path visits each column at most once.
+      stack_.reserve(n_ + 1);
+    } catch (const std::bad_alloc&) {
+      ReportOutOfMemory();
+      return;
+    }
     for (int r = 1; r <= rows; ++r) rowAt_[r] = positionOf_[r] = r;
     for (int i = 1; i <= n_; ++i) {
       bool found = false;
@@ -139,22 +248,14 @@ class OutputAssignment {
         found = false;  // no room for the search counts as no path
       }
       if (!found) failed_[i] = 1;
-      for (int col : visited_) block_.LSWR[col] = false;
-      visited_.clear();
     }
     MoveRows(rows);
   }
 
  private:
-  struct Frame {
-    int col;
-    Element* cursor;  // next element of the column to try
-    int via = 0;      // the row position the search went down through
-  };
-
   // During the search rows change places in rowAt_ and positionOf_ only; the
   // lists move, and their elements are renumbered, once at the end.
-  int PositionOf(const Element* e) const { return positionOf_[e->Row]; }
+  int PositionAt(int index) const { return positionOf_[columnRow_[index]]; }
 
   void SwapPositions(int a, int b) {
     std::swap(rowAt_[a], rowAt_[b]);
@@ -163,7 +264,8 @@ class OutputAssignment {
   }
 
   void MoveRows(int rows) {
-    std::vector<Element*> heads(block_.RowHead);
+    std::vector<Element*>& heads = work_.heads;
+    heads.assign(block_.RowHead.begin(), block_.RowHead.end());
     for (int p = 1; p <= rows; ++p) {
       if (rowAt_[p] == p) continue;
       block_.RowHead[p] = heads[rowAt_[p]];
@@ -175,24 +277,26 @@ class OutputAssignment {
     return position >= target || failed_[position];
   }
 
-  // Marks column k visited; when the column has an element in an unassigned
-  // row, the first such row moves to the target position.  Otherwise the
-  // column becomes a frame whose elements are tried in list order.
+  // Marks column k visited by this target's search; when the column has an
+  // element in an unassigned row, the first such row moves to the target
+  // position.  Otherwise the column becomes a frame whose elements are tried
+  // in list order.
   // A row once assigned stays assigned (swaps only move rows among assigned
   // positions or into the target), so each column's scan resumes where the
   // last one stopped and finds the same first row as a scan from the head.
   bool Visit(int k, int target) {
-    block_.LSWR[k] = true;
-    visited_.push_back(k);
-    for (Element* e = lookahead_[k]; e; e = e->ColNext) {
-      if (Unassigned(PositionOf(e), target)) {
-        lookahead_[k] = e;
-        SwapPositions(PositionOf(e), target);
+    Column& column = columns_[k];
+    column.visitedBy = target;
+    for (int at = column.lookahead; at < column.end; ++at) {
+      const int position = PositionAt(at);
+      if (Unassigned(position, target)) {
+        column.lookahead = at;
+        SwapPositions(position, target);
         return true;
       }
     }
-    lookahead_[k] = nullptr;
-    stack_.push_back({k, block_.ColHead[k]});
+    column.lookahead = column.end;
+    stack_.push_back({k, column.start});
     return false;
   }
 
@@ -201,15 +305,18 @@ class OutputAssignment {
     if (Visit(target, target)) return true;
     while (!stack_.empty()) {
       Frame& frame = stack_.back();
-      while (frame.cursor && block_.LSWR[PositionOf(frame.cursor)]) {
-        frame.cursor = frame.cursor->ColNext;
+      const int end = columns_[frame.col].end;
+      int position = 0;
+      for (; frame.cursor < end; ++frame.cursor) {
+        position = PositionAt(frame.cursor);
+        if (columns_[position].visitedBy != target) break;
       }
-      if (!frame.cursor) {
+      if (frame.cursor == end) {
         stack_.pop_back();
         continue;
       }
-      frame.via = PositionOf(frame.cursor);
-      frame.cursor = frame.cursor->ColNext;
+      frame.via = position;
+      ++frame.cursor;
       if (Visit(frame.via, target)) {
         // Each level of the path hands its row on: from the deepest level up.
         for (auto level = stack_.rbegin(); level != stack_.rend(); ++level) {
@@ -224,11 +331,12 @@ class OutputAssignment {
   BlockRec& block_;
   const int n_;
   std::vector<char>& failed_;
-  std::vector<Frame> stack_;
-  std::vector<int> visited_;
-  std::vector<Element*> lookahead_;  // per column: where its next scan starts
-  std::vector<int> rowAt_;           // the row list at each position
-  std::vector<int> positionOf_;      // the position of each row list
+  BlockingWork& work_ = Work();
+  std::vector<Frame>& stack_ = work_.frames;
+  std::vector<Column>& columns_ = work_.columns;  // by column, and by position for the marks
+  std::vector<int>& columnRow_ = work_.columnRow;
+  std::vector<int>& rowAt_ = work_.rowAt;            // the row list at each position
+  std::vector<int>& positionOf_ = work_.positionOf;  // the position of each row list
 };
 
 // ---------------------------------------------------------------------------
@@ -245,10 +353,16 @@ class OutputAssignment {
 bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
   constexpr int Unvisited = 0;
   constexpr int Done = -1;
-  std::vector<std::int32_t> stack, path, representatives;
-  std::vector<std::int32_t> place;  // Unvisited, Done, or 1 + the node's index in S
-  std::vector<Element*> cursor;
+  BlockingWork& work = Work();
+  std::vector<std::int32_t>& stack = work.stack;
+  std::vector<std::int32_t>& path = work.path;
+  std::vector<std::int32_t>& representatives = work.representatives;
+  std::vector<std::int32_t>& place = work.place;  // Unvisited, Done, or 1 + the node's index in S
+  std::vector<Element*>& cursor = work.cursor;
   if (!AllocateWorkArray(place, n + 1) || !AllocateWorkArray(cursor, n + 1)) return false;
+  stack.clear();
+  path.clear();
+  representatives.clear();
   stack.reserve(n);
   path.reserve(n);
   representatives.reserve(n);
@@ -317,19 +431,22 @@ bool FindComponents(BlockRec& block, int n, std::vector<std::int32_t>& order) {
 // of the first block that uses it: the block that determines it.
 void NumberBlocks(BlockRec& block, const std::vector<std::int32_t>& order) {
   block.StartElem[0] = 0;
-  for (int v = 1; v <= block.NVars; ++v) block.Variable[v]->Extra = 0;
+  // Gathered by variable number, then written to the records in one pass.
+  std::vector<SmallInt>& firstBlock = Work().firstBlock;
+  firstBlock.assign(static_cast<std::size_t>(block.NVars) + 1, 0);
   for (int b = 1; b <= block.Blocks; ++b) {
     for (int position = block.StartElem[b - 1] + 1; position <= block.StartElem[b]; ++position) {
       for (Element* e = block.RowHead[order[position]]; e; e = e->RowNext) {
         if (e->EqnHndl) e->EqnHndl->Block = b;
-        VariableRec* var =
-            e->VarNo >= 1 && e->VarNo <= block.NVars ? block.Variable[e->VarNo] : nullptr;
-        if (var && var->Extra <= 0) {
-          var->Extra = static_cast<SmallInt>(b);
-          var->DebugBlock = static_cast<SmallInt>(b);
-        }
+        if (e->VarNo >= 1 && e->VarNo <= block.NVars && firstBlock[e->VarNo] == 0)
+          firstBlock[e->VarNo] = static_cast<SmallInt>(b);
       }
     }
+  }
+  for (int v = 1; v <= block.NVars; ++v) {
+    VariableRec& var = *block.Variable[v];
+    var.Extra = firstBlock[v];
+    if (firstBlock[v] > 0) var.DebugBlock = firstBlock[v];
   }
 }
 
@@ -345,7 +462,7 @@ void PruneKnownColumns(BlockRec& block) {
         Element* e = *link;
         if (e->Col < first || e->Col > last) {
           *link = e->RowNext;
-          delete e;
+          block.SparseElements.Give(e);
         } else {
           link = &e->RowNext;
         }
@@ -361,12 +478,16 @@ void BlockOne(BlockRec& block) {
   block.RowStart = 1;
   block.RowStop = static_cast<SmallInt>(n);
   block.N = n;
-  std::vector<char> failed;
-  std::vector<std::int32_t> order;
+  std::vector<char>& failed = Work().failed;
+  std::vector<std::int32_t>& order = Work().order;
   if (!AllocateWorkArray(failed, n + 1) || !AllocateWorkArray(order, n + 1)) return;
+  // The arrays cover the unknowns, and the incidence grows them to the
+  // equations; then they hold the larger of the two exactly.
+  SizeSparseArrays(block, n);
   std::fill(block.RowHead.begin(), block.RowHead.end(), nullptr);
   std::fill(block.ColHead.begin(), block.ColHead.end(), nullptr);
   const int rows = IncidenceBuilder(block).Build();
+  if (rows >= 0) SizeSparseArrays(block, std::max(n, rows));
   if (rows < 0 || n == 0) return;
 
   AssignOutputs(n, failed);

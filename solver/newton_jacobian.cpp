@@ -1,5 +1,7 @@
 // The forward-difference Jacobian of a solver block.
+#include <cfenv>
 #include <cmath>
+#include <vector>
 
 #include "core/error_state.h"
 #include "core/user_interface.h"
@@ -22,10 +24,14 @@ constexpr int MaxWidenings = 6;
 // while the step stays this small a part of the residual.
 constexpr Extended ResidualWideningFraction = 1E-14L;
 constexpr int MostWidenings = 40;
+constexpr int Faults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
-}  // namespace
+// The evaluation of a row's elements between two tests of the fault flags.
+Extended EvaluateUnguarded(EquationRec* equation) { return EvaluateEquation(equation, 0); }
 
-Extended JacobianElement(std::int32_t varNo, EquationRec* equation) {
+// The element's derivative, each trial evaluated by evaluate.
+template <Extended (*evaluate)(EquationRec*)>
+Extended Derivative(std::int32_t varNo, EquationRec* equation) {
   VariableRec& v = *CurrentBlock->Variable[varNo];
   if (v.isStringVar) return 1.0;
 
@@ -48,7 +54,7 @@ Extended JacobianElement(std::int32_t varNo, EquationRec* equation) {
   }
 
   v.Value = trial;
-  Extended r = EvaluateGuarded(equation);
+  Extended r = evaluate(equation);
   if (ErrorState > 0) {
     v.Value = x0;
     return EvaluationFailed;
@@ -67,7 +73,7 @@ Extended JacobianElement(std::int32_t varNo, EquationRec* equation) {
       trial = x0 + wide;
       ClampToLimits(varNo, trial, moved);
       v.Value = trial;
-      r = EvaluateGuarded(equation);
+      r = evaluate(equation);
       d = (r - equation->Res) / wide;
       if (d != 0 || ErrorState > 0) break;
     }
@@ -77,23 +83,93 @@ Extended JacobianElement(std::int32_t varNo, EquationRec* equation) {
   return d;
 }
 
+// One element of a row: what it needs after its structure may be gone.
+struct RowElement {
+  SparseMatrixRecordType* element;
+  std::int32_t varNo;
+  EquationRec* equation;
+  // The equation's counts before the row, given back before it is evaluated
+  // again, so that its Calls stay those of one evaluation an element.
+  std::int32_t countUse;
+  std::int32_t iterationNo;
+};
+
+// The row's elements one by one, each evaluation tested for faults.
+void GuardedRow(const std::vector<RowElement>& elements, std::int32_t nVars) {
+  for (const RowElement& each : elements) {
+    if (ErrorState > 0) break;
+    if (each.varNo < 1 || each.varNo > nVars) {
+      each.element->Value = 0;
+    } else {
+      const Extended d = Derivative<EvaluateGuarded>(each.varNo, each.equation);
+      if (ErrorState > 0) break;
+      each.element->Value = d;
+    }
+    UI().ProcessMessages();
+  }
+}
+
+// The row's elements with the fault flags tested once, at the end.  When a
+// fault was raised, the row is evaluated again element by element, so that
+// the error and its equation are those of the first fault.
+struct RowWork {
+  std::vector<RowElement> elements;
+  std::vector<Extended> values;
+};
+
+void ComputeRow(BlockRec& block, std::int32_t row, RowWork& work) {
+  std::vector<RowElement>& elements = work.elements;
+  std::vector<Extended>& values = work.values;
+  const int errorBefore = ErrorState;
+  // As EvaluateGuarded does: the caller's flags are kept aside.
+  std::fexcept_t held;
+  std::fegetexceptflag(&held, FE_ALL_EXCEPT);
+  const bool callerFaults = std::fetestexcept(Faults) != 0;
+  if (callerFaults) std::feclearexcept(Faults);
+
+  elements.clear();
+  for (SparseMatrixRecordType* e = block.RowHead[row]; e; e = e->RowNext)
+    elements.push_back({e, e->VarNo, e->EqnHndl, e->EqnHndl ? e->EqnHndl->CountUse : 0,
+                        e->EqnHndl ? e->EqnHndl->IterationNo : 0});
+  values.assign(elements.size(), 0);
+  std::size_t done = 0;
+  for (; done < elements.size(); ++done) {
+    const RowElement& each = elements[done];
+    if (each.varNo >= 1 && each.varNo <= block.NVars)
+      values[done] = Derivative<EvaluateUnguarded>(each.varNo, each.equation);
+    // A failed Subprogram solve inside the evaluation frees the sparse
+    // structures, this row included: its value is not stored.
+    if (ErrorState > 0) break;
+    UI().ProcessMessages();
+  }
+  const int raised = std::fetestexcept(Faults);
+  if (raised != 0 || callerFaults) std::fesetexceptflag(&held, FE_ALL_EXCEPT);
+  if (raised != 0) {
+    ErrorState = errorBefore;
+    for (const RowElement& each : elements) {
+      if (!each.equation) continue;
+      each.equation->CountUse = each.countUse;
+      each.equation->IterationNo = each.iterationNo;
+    }
+    GuardedRow(elements, block.NVars);
+    return;
+  }
+  // Fill-ins of an earlier factorisation become 0.
+  for (std::size_t k = 0; k < done; ++k) elements[k].element->Value = values[k];
+}
+
+}  // namespace
+
+Extended JacobianElement(std::int32_t varNo, EquationRec* equation) {
+  return Derivative<EvaluateGuarded>(varNo, equation);
+}
+
 void ComputeJacobian() {
   BlockRec& block = *CurrentBlock;
   ++JacobianDepth;
-  for (std::int32_t row = block.RowStart; row <= block.RowStop && ErrorState <= 0; ++row) {
-    for (SparseMatrixRecordType* e = block.RowHead[row]; e && ErrorState <= 0; e = e->RowNext) {
-      if (e->VarNo < 1 || e->VarNo > block.NVars) {
-        e->Value = 0;  // fill-in of an earlier factorisation
-      } else {
-        const Extended d = JacobianElement(e->VarNo, e->EqnHndl);
-        // A failed Subprogram solve inside the evaluation frees the sparse
-        // structures, this element included.
-        if (ErrorState > 0) break;
-        e->Value = d;
-      }
-      UI().ProcessMessages();
-    }
-  }
+  RowWork work;
+  for (std::int32_t row = block.RowStart; row <= block.RowStop && ErrorState <= 0; ++row)
+    ComputeRow(block, row, work);
   --JacobianDepth;
 }
 

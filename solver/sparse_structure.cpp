@@ -10,7 +10,10 @@ namespace zol {
 
 SparseMatrixRecordType* AddSparseElement(BlockRec& block, std::int32_t row, std::int32_t col,
                                          std::int32_t varNo, EquationRec* eqn, Extended value) {
-  auto* element = new SparseMatrixRecordType;
+  // The structure grows to take elements placed by hand beyond the last blocking.
+  const int reach = std::max(row, col);
+  if (reach >= static_cast<int>(block.RowHead.size())) SizeSparseArrays(block, reach);
+  SparseMatrixRecordType* element = block.SparseElements.Take();
   element->Row = row;
   element->Col = col;
   element->Value = value;
@@ -27,9 +30,8 @@ namespace {
 
 void FreeBlockStructure(BlockRec& block) {
   if (block.RowHead.empty()) return;
-  const int rows = std::min<int>(std::max<int>(block.NVars, block.NEqns),
-                                 static_cast<int>(block.RowHead.size()) - 1);
-  for (int r = 1; r <= rows; ++r) FreeSparseRow(block.RowHead[r]);
+  block.SparseElements.GiveAll();
+  std::fill(block.RowHead.begin(), block.RowHead.end(), nullptr);
   std::fill(block.ColHead.begin(), block.ColHead.end(), nullptr);
 }
 
@@ -44,7 +46,8 @@ void PermuteHeads(std::vector<SparseMatrixRecordType*>& heads, const std::vector
                   bool rows) {
   const int first = CurrentBlock->RowStart;
   const int last = CurrentBlock->RowStop;
-  std::vector<SparseMatrixRecordType*> moved;
+  // Kept between calls: the blocking of every solve permutes.
+  static std::vector<SparseMatrixRecordType*> moved;
   if (!AllocateWorkArray(moved, last + 1)) return;
   for (int i = first; i <= last; ++i) moved[i] = heads[p[i]];
   for (int i = first; i <= last; ++i) {
@@ -89,7 +92,8 @@ void RebuildColumnLists() {
   auto inRange = [&](int k) { return k >= first && k <= last; };
   // Elements whose column lies outside the range keep their column list; they
   // are put back into their rows at the end.
-  std::vector<SparseMatrixRecordType*> outside;
+  static std::vector<SparseMatrixRecordType*> outside;
+  outside.clear();
   for (int c = first; c <= last; ++c) block.ColHead[c] = nullptr;
   // Pushing rows from the last to the first leaves each column ascending by row.
   for (int r = last; r >= first; --r) {

@@ -12,13 +12,14 @@
 
 namespace zol {
 
-// A new element at the head of its row list and of its column list.
+// A new element at the head of its row list and of its column list; the
+// arrays grow when its row or column lies beyond them.
 SparseMatrixRecordType* AddSparseElement(BlockRec& block, std::int32_t row, std::int32_t col,
                                          std::int32_t varNo, EquationRec* eqn, Extended value = 0);
 
-// Frees every element of the block's rows 1 to the larger of NVars and NEqns
-// and clears the row and column heads; with nullptr, does so for every block
-// that has the arrays and makes the main block current.
+// Frees every element of the block's structure and clears the row and column
+// heads; with nullptr, does so for every block that has the arrays and makes
+// the main block current.
 void FreeSparseStructure(BlockRec* block);
 
 // New row (column) i is old row (column) p[i] for i in RowStart..RowStop; the

@@ -83,10 +83,6 @@ int Send(int argc, char** argv, const std::string& request) {
 
 }  // namespace
 
-bool IsAutomationCommandLine(const std::vector<std::string>& args) {
-  return !args.empty() && (UpperCase(args[0]) == "/SERVE" || UpperCase(args[0]) == "/SEND");
-}
-
 int RunAutomationCommandLine(int argc, char** argv, const std::vector<std::string>& args) {
   if (UpperCase(args[0]) == "/SERVE") return Serve(argc, argv);
   std::string request;

@@ -8,9 +8,6 @@
 
 namespace zol {
 
-// Whether the arguments ask for /SERVE or /SEND.
-bool IsAutomationCommandLine(const std::vector<std::string>& args);
-
 // Exit codes: /SERVE 0 after QUIT or SIGTERM, 1 when another ZOL serves or
 // the folder is refused; /SEND 0 for "CalcsDone" (or no reply after QUIT),
 // 1 for "Error", 2 when nothing listens.

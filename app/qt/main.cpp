@@ -1,6 +1,6 @@
-// The zol executable.  With a display it is the windowed program; without one,
-// or with /SOLVE or /CHECK, it runs headless: the model named on the command
-// line is processed and the result printed.
+// The windowed program that zol hands windows and the automation socket to.
+// Started on its own it takes every road zol takes: without a display, or
+// with /SOLVE or /CHECK, it runs headless.
 #include <clocale>
 #include <csignal>
 #include <string>
@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/qt/automation_command_line.h"
 #include "app/qt/windowed_start.h"
+#include "app/windowed_program.h"
 
 int main(int argc, char** argv) {
   // DATE$ and TIME$ follow the user's locale; numbers keep the C locale's.

@@ -117,7 +117,7 @@ TEST(BlockCallEvaluation, EqualInputsAreServedFromTheLastSolve) {
   SetMainValue("y", 5);
   // Compiled only: the block gets its sparse structure at its first solve.
   ASSERT_FALSE(s.RowHead.empty());
-  EXPECT_EQ(s.RowHead[1], nullptr);
+  EXPECT_TRUE(s.RowHead.size() < 2 || s.RowHead[1] == nullptr);
   EXPECT_NEAR(static_cast<double>(EvaluateEquation(call, 0)), 0, 1E-9);
   EXPECT_EQ(s.NCalls, 1);
   EXPECT_NE(s.RowHead[1], nullptr);

@@ -13,10 +13,11 @@ TEST(Blocks, OnlyTheMainBlockHasTheSparseStructure) {
   EXPECT_EQ(main->Tag, 0);
   EXPECT_EQ(main->UCName, "MAIN");
   EXPECT_EQ(main->EndPos, 999999);
-  EXPECT_EQ(main->RowHead.size(), 12001u);  // rows 1..12000
-  EXPECT_EQ(main->ColHead.size(), 12001u);
-  EXPECT_EQ(main->LSWR.size(), 12001u);
-  EXPECT_EQ(main->StartElem.size(), 12001u);
+  // Only the spare entry 0 until a blocking sizes them.
+  EXPECT_EQ(main->RowHead.size(), 1u);
+  EXPECT_EQ(main->ColHead.size(), 1u);
+  EXPECT_EQ(main->LSWR.size(), 1u);
+  EXPECT_EQ(main->StartElem.size(), 1u);
 
   BlockRec* module = NewBlock();
   EXPECT_EQ(module->Tag, 1);

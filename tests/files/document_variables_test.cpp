@@ -165,6 +165,7 @@ TEST(DocumentVariables, DamageAndTooManyVariablesLeaveTheBlock) {
     std::size_t offset;
   } rows[] = {
       {"same name twice", Section({"x", "X"}), 2 + 122},
+      {"same name after others", Section({"a", "b", "c", "B"}), 2 + 3 * 122},
       {"empty name", Section({""}), 2},
       {"cut short", test::FromHex("03 00 01 78"), 0},
       {"negative count", test::FromHex("FF FF"), 0},

@@ -151,6 +151,58 @@ TEST(Blocking, ARoutineSharingMainVariablesBringsThemIntoTheRow) {
   EXPECT_EQ(vars, (std::set<int>{1, 3}));
 }
 
+// What a blocking gives: the solver blocks, and per row position its
+// equation (by place in the chain) and its columns.
+struct BlockingResult {
+  std::vector<int> starts;
+  std::vector<std::pair<int, std::set<int>>> rows;
+  bool operator==(const BlockingResult&) const = default;
+};
+
+// Blocks a random system of n unknowns in the main block, in place of what
+// the block held, keeping the block and its arrays.
+BlockingResult BlockRandomSystem(int n, unsigned seed) {
+  MainBlock->FirstEqnHndl.clear();
+  MainBlock->LastEqnHndl = nullptr;
+  MainBlock->NEqns = 0;
+  MainBlock->Variable.resize(1);
+  MainBlock->NVars = MainBlock->NVarRefNo = 0;
+  AddUnknowns(n);
+  std::mt19937 rng(seed);
+  std::vector<int> own(n);
+  for (int k = 0; k < n; ++k) own[k] = k + 1;
+  std::shuffle(own.begin(), own.end(), rng);
+  std::vector<EquationRec*> equations;
+  for (int k = 0; k < n; ++k)
+    equations.push_back(
+        AddEquation({own[k], 1 + static_cast<int>(rng() % n), 1 + static_cast<int>(rng() % n)}));
+  BlockEquations(nullptr);
+  BlockingResult result;
+  for (int b = 0; b <= MainBlock->Blocks; ++b) result.starts.push_back(MainBlock->StartElem[b]);
+  for (int r = 1; r <= n; ++r) {
+    const auto* first = MainBlock->RowHead[r];
+    const int place =
+        first ? static_cast<int>(std::find(equations.begin(), equations.end(), first->EqnHndl) -
+                                 equations.begin())
+              : -1;
+    result.rows.emplace_back(place, ColumnsOfRow(r));
+  }
+  return result;
+}
+
+TEST(Blocking, KeptArraysServeSystemsOfAnySizeInTurn) {
+  const BlockingResult small = BlockRandomSystem(5, 3);
+  const BlockingResult large = BlockRandomSystem(300, 7);
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_GT(large.starts.size(), 2u);
+  // Smaller after larger: the arrays shrink to the block and nothing of the
+  // larger structure is left in them.
+  EXPECT_EQ(BlockRandomSystem(5, 3), small);
+  EXPECT_EQ(MainBlock->RowHead.size(), 6u);
+  EXPECT_EQ(BlockRandomSystem(300, 7), large);
+  ASSERT_EQ(ErrorState, 0);
+}
+
 TEST(Blocking, TooManyUnknownsStopsBeforeBuildingAnything) {
   MainBlock->NVarRefNo = 12001;
   BlockEquations(nullptr);

@@ -4,6 +4,7 @@
 // each unknown of its own block that its equation uses.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ class BlockedSystem {
       }
     }
     ++block_.Blocks;
+    // The arrays as a blocking sizes them: rows and columns of the block.
+    const int count = std::max<int>({block_.NEqns, block_.NVarRefNo, block_.Blocks,
+                                     static_cast<int>(block_.RowHead.size()) - 1});
+    SizeSparseArrays(block_, count);
     block_.StartElem[block_.Blocks] = block_.NEqns;
   }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,28 @@ TEST_F(NewtonSolver, JacobianWidensTheStepOfAFlatResidual) {
   const Extended d = ElementAt(system, "x #227 y + 5 =", 3, -InfinityValue, 3.5);
   EXPECT_NEAR(1 / ((3 * 1.00001L - 3) * 1E5), d, 1E-9);
   EXPECT_EQ(3.5, Log.Args.back());
+}
+
+TEST_F(NewtonSolver, AFaultInTheJacobianIsTheFirstElementsOwn) {
+  // Equation 1's trial of x makes an invalid operation, its trial of y an
+  // overflow; the row's flags hold both, the error is that of the element
+  // evaluated first.
+  Log.Curve = [](Extended v) {
+    volatile Extended zero = 0;
+    volatile Extended big = std::numeric_limits<Extended>::max();
+    if (v == 1.00001L) return zero / zero;
+    if (v == 10 * 1.00001L) return big * 2;
+    return v;
+  };
+  test::BlockedSystem system;
+  system.AddBlock({"x #227 y 10 * #227 + 11 =", "x y - 0 ="}, {"x", "y"});
+  system.Var("x").Value = 1;
+  system.Var("y").Value = 1;
+  // The equation's row is the first; its elements are evaluated in list order.
+  ASSERT_NE(nullptr, MainBlock->RowHead[1]);
+  const int firstInRow = MainBlock->RowHead[1]->VarNo;
+  SolveEquations();
+  EXPECT_EQ(firstInRow == system.code.VarNo("x") ? ErrInvalidOperation : ErrOverflow, ErrorState);
 }
 
 TEST_F(NewtonSolver, SingularBlockFailsAfterTwoRestarts) {

@@ -24,6 +24,7 @@ inline std::vector<EquationRec*> LoadMatrix(int n, const std::vector<MatrixEntry
   if (!block) block = MainBlock;
   FreeSparseStructure(block);
   if (block->RowHead.empty()) AllocateSparseArrays(block);
+  if (static_cast<int>(block->RowHead.size()) <= n) SizeSparseArrays(*block, n);
   std::vector<EquationRec*> rows(n + 1, nullptr);
   EquationRec** link = &block->FirstEqnHndl.Head();
   while (*link) link = &(*link)->NextEqn;

@@ -1,0 +1,38 @@
+#include "app/windowed_program.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "app/command_line.h"
+#include "core/error_state.h"
+#include "core/folders.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
+#include "core/types.h"
+#include "platform/codepage.h"
+
+namespace zol {
+
+bool IsAutomationCommandLine(const std::vector<std::string>& args) {
+  return !args.empty() && (UpperCase(args[0]) == "/SERVE" || UpperCase(args[0]) == "/SEND");
+}
+
+bool NeedsWindowedProgram(const std::vector<std::string>& args) {
+  return IsAutomationCommandLine(args) || !RunsHeadless(args);
+}
+
+int StartWindowedProgram(char** argv) {
+  const std::string program =
+      (std::filesystem::path(RunningProgramFile()).parent_path() / WindowedProgramName).string();
+  ::execv(program.c_str(), argv);
+  SetErrorArg(1, program);
+  SetErrorArg(2, std::strerror(errno));
+  std::fprintf(stderr, "%s\n", Cp1252ToUtf8(GetMessageText(ErrWindowedProgramMissing)).c_str());
+  return 1;
+}
+
+}  // namespace zol
