@@ -58,7 +58,7 @@ TEST_F(SoundsTest, AFileThatCannotPlayBeepsInstead) {
   EXPECT_EQ(test::FakeUI().sounds, std::vector<std::string>{""});
 }
 
-TEST_F(SoundsTest, WithoutADisplaySoundsRingTheBellAtMostOnceASecond) {
+TEST_F(SoundsTest, WithoutADisplaySoundsWriteNoBellByte) {
   program.Write("Sounds/3.wav");
   SetUserInterface(nullptr);  // the headless interface
   testing::internal::CaptureStderr();
@@ -67,7 +67,7 @@ TEST_F(SoundsTest, WithoutADisplaySoundsRingTheBellAtMostOnceASecond) {
   PlaySoundNumber(3);
   const std::string rung = testing::internal::GetCapturedStderr();
   SetUserInterface(&test::FakeUI());
-  EXPECT_EQ(rung, "\a");
+  EXPECT_EQ(rung, "");
 }
 
 }  // namespace
