@@ -24,13 +24,23 @@ class DialogUI : public RecordingUserInterface {
   void HideProgressWindow() override { HideProgressDialog(); }
 };
 
-TEST(ProgressDialog, DrawsTheContentAndPassesTheButtonsBack) {
-  test::EnsureQtApplication();
+// The progress window open on the Qt dialog.
+class ProgressDialogOpen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetUserInterface(&ui);
+    OpenProgressWindow();
+    ASSERT_NE(nullptr, ProgressDlg);
+  }
+  void TearDown() override {
+    CloseProgressWindow();
+    SetUserInterface(test::CurrentFakeUI);
+  }
   DialogUI ui;
-  SetUserInterface(&ui);
-  OpenProgressWindow();
-  ASSERT_NE(nullptr, ProgressDlg);
-  ProgressDialog& dialog = TheProgressDialog();
+  ProgressDialog& dialog = (test::EnsureQtApplication(), TheProgressDialog());
+};
+
+TEST_F(ProgressDialogOpen, DrawsTheContentAndPassesTheButtonsBack) {
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ("Calculation Progress", dialog.windowTitle());
   EXPECT_TRUE(dialog.timer.isActive());
@@ -63,7 +73,6 @@ TEST(ProgressDialog, DrawsTheContentAndPassesTheButtonsBack) {
   EXPECT_FALSE(dialog.timer.isActive());
   CloseProgressWindow();
   EXPECT_FALSE(dialog.isVisible());
-  SetUserInterface(test::CurrentFakeUI);
 }
 
 // Every label that shows has its own place: none runs into another or
@@ -87,13 +96,7 @@ void ExpectLabelsApart(ProgressDialog& dialog, const char* state) {
   for (const QRect& label : shown) EXPECT_FALSE(label.intersects(buttons)) << state;
 }
 
-TEST(ProgressDialog, LabelsKeepApartAndTheDialogFitsThem) {
-  test::EnsureQtApplication();
-  DialogUI ui;
-  SetUserInterface(&ui);
-  OpenProgressWindow();
-  ASSERT_NE(nullptr, ProgressDlg);
-  ProgressDialog& dialog = TheProgressDialog();
+TEST_F(ProgressDialogOpen, LabelsKeepApartAndTheDialogFitsThem) {
   MainBlock->MaxRes = -9.2869E-06L;
   MainBlock->MaxChange = 0;
   ProgressDlg->Draw();
@@ -110,8 +113,6 @@ TEST(ProgressDialog, LabelsKeepApartAndTheDialogFitsThem) {
   EXPECT_TRUE(dialog.Label("Summary")->isVisible());
   EXPECT_TRUE(dialog.Label("VarChange")->isVisible());
   EXPECT_TRUE(test::SaveScreenshot(dialog, "calculations_completed_rows"));
-  CloseProgressWindow();
-  SetUserInterface(test::CurrentFakeUI);
 }
 
 TEST(ProgressDialog, EscOrAClickOnTheButtonAreaAsksToStop) {
