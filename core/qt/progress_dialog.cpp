@@ -34,10 +34,13 @@ ProgressDialog::ProgressDialog(QWidget* parent)
   grid->setHorizontalSpacing(4);
   int row = 0;
   AddRow(grid, row++, "Subprogram");
-  for (const auto& [name, value] :
-       {std::pair{"IterLabel", "LabelRight"}, {"BlockL", "BlockV"}, {"TimeV", "seconds"},
-        {"Residual", "residualV"}, {"VarChange", "VarChangeV"}, {"MinMaxVar", "MinMaxVal"},
-        {"FuncCalls", "FuncCallsV"}})
+  for (const auto& [name, value] : {std::pair{"IterLabel", "LabelRight"},
+                                    {"BlockL", "BlockV"},
+                                    {"TimeV", "seconds"},
+                                    {"Residual", "residualV"},
+                                    {"VarChange", "VarChangeV"},
+                                    {"MinMaxVar", "MinMaxVal"},
+                                    {"FuncCalls", "FuncCallsV"}})
     AddRow(grid, row++, name, value);
   AddRow(grid, row++, "Summary");
   // Room for the widest number, so that the dialog keeps its width while

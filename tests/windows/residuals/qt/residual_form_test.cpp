@@ -108,8 +108,7 @@ std::vector<int> FieldStarts(QPlainTextEdit& display, int lineNo) {
 // where its column does, and no field runs into the next one.
 TEST(ResidualForm, HeadingsSitOverTheirColumnsAtAnyFontSize) {
   test::EnsureQtApplication();
-  test::SolveText(test::JoinLines(
-      {"x + y = 3", "x - y = 1", "z*w = x*10", "z - w = y^3+3"}));
+  test::SolveText(test::JoinLines({"x + y = 3", "x - y = 1", "z*w = x*10", "z - w = y^3+3"}));
   ASSERT_EQ(2, MainBlock->Blocks);
   for (int points : {7, 10, 16, 28}) {
     EquationFontPoints = points;

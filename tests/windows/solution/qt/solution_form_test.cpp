@@ -118,8 +118,8 @@ TEST_F(SolutionWindow, EndToEndValuesMatchTheSolutionText) {
 // name; the Function's tab lists only the Function's own variables.
 TEST_F(SolutionWindow, AFunctionTabListsOnlyItsOwnVariables) {
   test::ModalAnswerer warnings([](QWidget& dialog) { dialog.close(); });
-  TypeAndSolve({"Function f(x)", "IF (x > 1) THEN CALL WARNING('x is large')", "f := 2*x",
-                "End", "y = f(3)"});
+  TypeAndSolve({"Function f(x)", "IF (x > 1) THEN CALL WARNING('x is large')", "f := 2*x", "End",
+                "y = f(3)"});
   ASSERT_TRUE(SolveSucceeded);
   ASSERT_EQ(solution->TabControl->count(), 2);
   EXPECT_EQ(solution->TabControl->tabText(1), "f");
