@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Reference values of the moist-air corpus case, computed apart from the C++.
+
+  moist_air_reference.py
+
+The psychrometric formulation of AirH2O in 40 digits: the saturation
+pressure of water of Hyland and Wexler (1983, ASHRAE Transactions 89(2A)),
+humidity ratio 0.62198 pw/(P - pw), the enthalpy of saturated vapour
+2002.56039 + 1.78924952 T + 1.28253153E-4 T^2 kJ/kg, liquid water 4.18689213
+(T - 273.15) kJ/kg, dry air from the high-temperature fit of air's heat
+capacity (data/ideal_gas/air_heat_capacity.csv, integrated numerically from
+0 C), v = 8.31441 T/(28.9669 (P - pw)); the dew point, the wet bulb (an
+enthalpy balance with saturated air) and the temperature of an enthalpy are
+solved exactly, where the program stops its secant searches at residuals
+below 1E-6.  Prints one "name=value" line per value.
+"""
+import csv
+import os
+
+from mpmath import exp, findroot, log, mp, mpf, nstr, quad
+
+mp.dps = 40
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "ideal_gas")
+AIR = {r["symbol"]: mpf(r["value"]) for r in csv.DictReader(open(os.path.join(DATA, "air_heat_capacity.csv")))}
+K = mpf("273.15")
+
+
+# Hyland and Wexler's constant term for Pa; the program's is that less ln 1000
+# (for kPa) rounded to -5.516256, 2.1E-8 higher in pws.
+C9 = mpf("1.3914993") - log(1000)
+
+
+def pws(T):
+    """Hyland-Wexler over liquid water, kPa."""
+    c = [mpf(x) for x in ("-5.8002206E3", "-4.8640239E-2", "4.1764768E-5", "-1.4452093E-8", "6.5459673")]
+    return exp(c[0] / T + C9 + c[1] * T + c[2] * T**2 + c[3] * T**3 + c[4] * log(T))
+
+
+def hg(T):
+    return mpf("2002.56039") + mpf("1.78924952") * T + mpf("1.28253153E-4") * T**2
+
+
+def hf(T):
+    return mpf("4.18689213") * (T - K)
+
+
+def h_dry(T):
+    powers = (-3, -2, -1.5, -1, -0.5, 0, 1)
+    return quad(lambda t: sum(AIR["high_a%d" % (i + 1)] * t**mpf(e) for i, e in enumerate(powers)), [K, T])
+
+
+def w_of(T, P, R):
+    pw = R * pws(T)
+    return mpf("0.62198") * pw / (P - pw)
+
+
+def h_of(T, w):
+    return h_dry(T) + w * hg(T)
+
+
+def main():
+    T, P, R = mpf(25) + K, mpf("101.325"), mpf("0.5")
+    out = {}
+    w = w_of(T, P, R)
+    out["w"] = w
+    pw = w * P / (w + mpf("0.62198"))
+    out["v"] = mpf("8.31441") * T / (P - pw) / mpf("28.9669")
+    h = h_of(T, w)
+    out["h"] = h
+    out["Tdp"] = findroot(lambda t: pws(t) - pw, T - 10) - K
+    out["Twb"] = findroot(lambda t: h - (h_of(t, w_of(t, P, 1)) + (w - w_of(t, P, 1)) * hf(t)), T - 7) - K
+    out["R2"] = R
+    out["T3"] = findroot(lambda t: h_of(t, w_of(t, P, R)) - h, T) - K
+    return out
+
+
+if __name__ == "__main__":
+    for name, value in main().items():
+        print(f"{name}={nstr(value, 20)}")
+    C9 = mpf("-5.516256")
+    print("with the program's rounded constant -5.516256:")
+    for name, value in main().items():
+        print(f"{name}={nstr(value, 20)}")
