@@ -17,7 +17,7 @@ step more).  Results in SI by the program's factors: 0.145084 psia/kPa,
 import csv
 import os
 
-from mpmath import exp, findroot, log, log10, mp, mpf, nstr
+from mpmath import diff, exp, findroot, log, log10, mp, mpf, nstr, sqrt
 
 mp.dps = 40
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "martinhou")
@@ -133,6 +133,29 @@ def main():
     out["1 P_407"] = (r407.sat_pressure(T) + r407.dew_pressure(T)) / 2 * PSIA
     # martin_hou_2: R134a_mh's vapour pressure (ln form)
     out["2 P_134"] = Fluid(9).sat_pressure(rankine(25)) * PSIA
+    # martin_hou_2: T from P and h (exact), the liquid transport cubics of R11
+    # at 300 K, and the sound speed from -v^2 dP/dv cp/cv with cp and cv the
+    # program's backward differences over 0.001 C at constant P and 0.01 C at
+    # constant v.
+    P = 100 * mpf("0.145084")
+
+    def h_TP(T):
+        return r11.enthalpy(T, r11.vapour_volume(P, T), P)
+    out["2 T_b"] = findroot(lambda T: h_TP(T) * BTU - mpf("281.2540896"), rankine(100)) / mpf("1.8") - mpf("273.15")
+    T = mpf(300)
+    out["2 mu_l"] = mpf("1E-6") * (17578 - mpf("151.49") * T + mpf("0.44774") * T**2 - mpf("0.00044568") * T**3)
+    out["2 k_l"] = (mpf("0.311445649") - mpf("0.001532608") * T + mpf("3.742682E-06") * T**2 -
+                    mpf("3.7448037E-09") * T**3)
+    T = rankine(100)
+    v = r11.vapour_volume(P, T)
+
+    def u_Tv(T):
+        p = r11.pressure(v, T)
+        return r11.enthalpy(T, v, p) - mpf("0.18509") * p * v
+    cp = (h_TP(T) - h_TP(T - mpf("0.0018"))) / mpf("0.001")
+    cv = (u_Tv(T) - u_Tv(T - mpf("0.018"))) / mpf("0.01")
+    dPdv = diff(lambda w: r11.pressure(w, T), v)
+    out["2 c"] = sqrt(-v**2 * dPdv * cp / cv * 144 * mpf("32.17")) * mpf("0.3048")
     # martin_hou_pressure_from_t_h: h and u at 250 C, 5000 kPa
     T, P = rankine(250), 5000 * mpf("0.145084")
     v = r11.vapour_volume(P, T, mpf("0.6"))
