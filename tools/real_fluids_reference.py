@@ -104,6 +104,22 @@ def fluid(name, with_ideal=True):
     return Equation(Tr, rhor, Rmolar / M, lambda tau, delta: ideal(tau * Tc / Tr, delta * rhor / rhoc), terms)
 
 
+def einstein(v, u, T):
+    x = mpf(u) / T
+    return mpf(v) * x**2 * exp(x) / (exp(x) - 1)**2
+
+
+def cp_with_ideal(name, cp0_over_R, T, P, guess):
+    """cp at T and P: the ideal-gas cp0 given as cp0/R(T), the rest from the
+    residual part."""
+    f = fluid(name, False)
+    T = mpf(T)
+    rho = f.density(T, P, guess)
+    s = f.state(T, rho)  # its cv holds the residual part alone
+    cv = cp0_over_R(T) * f.R - f.R + s["cv"]
+    return cv + T * s["dpdT"]**2 / (rho**2 * s["dpdrho"])
+
+
 def main():
     K = mpf("273.15")
     out = {}
@@ -135,6 +151,18 @@ def main():
     T = mpf("-182.453") + K
     P, rl, rv = methane.saturation(T, 451, 0.25)
     out["methane_range h"] = methane.state(T, rl)["h"]
+    # carbon_monoxide_ideal_gas_cp: cp0/R = 3.5 + two Einstein terms (data row)
+    for T in ("26.85", "226.85", "726.85"):
+        out["CO c" + str(int(mpf(T) + K + mpf("0.5")))] = cp_with_ideal(
+            "CarbonMonoxide", lambda t: 3 + mpf("0.5") + einstein("1.024815", 3100, t) + einstein("0.003841", 950, t),
+            mpf(T) + K, 1, mpf(1) / 300)
+    # ethanol_ideal_gas_cp: cp0/R = 4.43069 + four Einstein terms (data row)
+    terms = (("2.14326", "420.40020141"), ("5.09206", "1333.9996425"), ("6.60138", "1957.9980168"),
+             ("5.70777", "4420.0000656"))
+    for T, P in (("26.85", 1), ("226.85", 1), ("87.147", mpf("0.1"))):
+        out["ethanol c" + T] = cp_with_ideal(
+            "Ethanol", lambda t: mpf("4.43069") + sum(einstein(v, u, t) for v, u in terms), mpf(T) + K, P,
+            mpf(P) / 50)
     for name, value in out.items():
         print(f"{name}={nstr(value, 20)}")
 
