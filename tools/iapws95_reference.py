@@ -124,6 +124,8 @@ def main():
     # real_fluids_phase_equilibrium, the water part
     P450, l450, v450 = saturated(450)
     out["equilibrium Ps_W"], out["equilibrium rhoV_W"] = P450, v450["rho"]
+    # property_range_warnings: the liquid below the equation's range
+    out["range h2"] = W.state(mpf(-20) + K, W.density(mpf(-20) + K, 100, 995))["h"]
     for name, value in out.items():
         print(f"{name}={nstr(value, 20)}")
 

@@ -30,7 +30,7 @@ def table(*path):
 
 GASES = {r["name"]: r for r in table("ideal_gas", "gases.csv")}
 AIR = {r["symbol"]: mpf(r["value"]) for r in table("ideal_gas", "air_heat_capacity.csv")}
-POLY = {r["name"]: r for r in table("ideal_gas", "heat_capacity_polynomials.csv")}
+POLY = {(r["name"], r["use"]): r for r in table("ideal_gas", "heat_capacity_polynomials.csv")}
 TRANSPORT = {r["name"]: r for r in table("ideal_gas", "transport.csv")}
 M_AIR = mpf(GASES["Air"]["molar_mass"])
 R_AIR = mpf(GASES["Air"]["rgas"]) / M_AIR
@@ -61,15 +61,15 @@ def s_air(T, P):
     return mpf(GASES["Air"]["sref"]) / M_AIR + s0 - R_AIR * log(mpf(P) / mpf(GASES["Air"]["pref"]))
 
 
-def cp_poly(name, T):
-    r = POLY[name]
+def cp_poly(name, T, use="both"):
+    r = POLY[(name, use)]
     c = [mpf(r[k]) for k in ("c0", "c1", "c2", "c3", "c4")]
     return sum(ci * T**i for i, ci in enumerate(c)) + mpf(r["d1"]) / T + mpf(r["d2"]) / T**2
 
 
-def h_poly(name, T):
+def h_poly(name, T, use="both"):
     g = GASES[name]
-    return (mpf(g["href"]) + quad(lambda t: cp_poly(name, t), [mpf(g["tref"]), mpf(T)])) / mpf(g["molar_mass"])
+    return (mpf(g["href"]) + quad(lambda t: cp_poly(name, t, use), [mpf(g["tref"]), mpf(T)])) / mpf(g["molar_mass"])
 
 
 NASA = {s["name"]: s for s in json.load(open(os.path.join(DATA, "nasa", "nasa_gases.json")))["species"]}
@@ -126,6 +126,8 @@ def main():
     out["nasa cp_NH3 (h(T+2)-h(T-2))/4"] = (nasa_cp_h_s("NH3", T + 2)[1] - nasa_cp_h_s("NH3", T - 2)[1]) / 4
     out["nasa h_N2O"] = nasa_cp_h_s("N2O", mpf(25) + K)[1]
     out["nasa v_OH"] = R_NASA / M_OH * (mpf("726.85") + K) / mpf("101.3")
+    # property_range_warnings: N2 (its enthalpy row) below its range
+    out["range h3"] = h_poly("N2", mpf(-250) + K, "enthalpy")
     for name, value in out.items():
         print(f"{name}={nstr(value, 20)}")
 

@@ -151,6 +151,12 @@ def main():
     T = mpf("-182.453") + K
     P, rl, rv = methane.saturation(T, 451, 0.25)
     out["methane_range h"] = methane.state(T, rl)["h"]
+    # property_range_warnings: R134a above its range, on the reference state
+    # the program gives R134a (ASHRAE: h = 0 for the saturated liquid at -40 C)
+    T = mpf("-40") + K
+    h0 = r134a.state(T, r134a.saturation(T, 1400, mpf("5.5"))[1])["h"]
+    T = mpf(500) + K
+    out["range h1"] = r134a.state(T, r134a.density(T, 100, mpf("1.6")))["h"] - h0
     # carbon_monoxide_ideal_gas_cp: cp0/R = 3.5 + two Einstein terms (data row)
     for T in ("26.85", "226.85", "726.85"):
         out["CO c" + str(int(mpf(T) + K + mpf("0.5")))] = cp_with_ideal(
