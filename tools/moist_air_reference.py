@@ -12,7 +12,9 @@ capacity (data/ideal_gas/air_heat_capacity.csv, integrated numerically from
 0 C), v = 8.31441 T/(28.9669 (P - pw)); the dew point, the wet bulb (an
 enthalpy balance with saturated air) and the temperature of an enthalpy are
 solved exactly, where the program stops its secant searches at residuals
-below 1E-6.  Prints one "name=value" line per value.
+below 1E-6; and the wet bulb of 120 C, whose vapour pressure and vapour
+enthalpy come from the NBS/NRC steam equation.  Prints one "name=value" line
+per value.
 """
 import csv
 import os
@@ -74,6 +76,24 @@ def main():
     return out
 
 
+def wet_bulb_above_boiling():
+    """moist_air_other_inputs: the wet bulb of 120 C, 101.325 kPa, half
+    saturated, whose vapour pressure and vapour enthalpy at 120 C come from
+    the NBS/NRC steam equation (tools/steam_nbs_reference.py): the saturation
+    pressure and the enthalpy at 0.01 kPa."""
+    import steam_nbs_reference as nbs
+    T, P, R = mpf(120) + K, mpf("101.325"), mpf("0.5")
+    p_sat = nbs.saturation(T)[0] * 1000
+    hg_T = nbs.tp_state(mpf("0.01"), T, mpf("0.01") / 1000 / (nbs.R * T))["h"]
+    pw = R * p_sat
+    w = mpf("0.62198") * pw / (P - pw)
+    h = h_dry(T) + w * hg_T
+    # The root lies just below the pole where saturated air's w grows without
+    # bound (its vapour pressure reaching P): a bracket keeps the search there.
+    return findroot(lambda t: h - (h_of(t, w_of(t, P, 1)) + (w - w_of(t, P, 1)) * hf(t)),
+                    (mpf("99.3") + K, mpf("99.45") + K), solver="illinois") - K
+
+
 if __name__ == "__main__":
     for name, value in main().items():
         print(f"{name}={nstr(value, 20)}")
@@ -81,3 +101,4 @@ if __name__ == "__main__":
     print("with the program's rounded constant -5.516256:")
     for name, value in main().items():
         print(f"{name}={nstr(value, 20)}")
+    print(f"moist_air_other_inputs Twb={nstr(wet_bulb_above_boiling(), 20)}")
