@@ -94,6 +94,33 @@ def wet_bulb_above_boiling():
                     (mpf("99.3") + K, mpf("99.45") + K), solver="illinois") - K
 
 
+def wet_bulb_of_hot_air():
+    """moist_air_wetbulb_above_boiling: the wet bulb of 150 C, 500 kPa, half
+    saturated; above 373 K the vapour pressure, the vapour enthalpy (at
+    0.01 kPa) come from the NBS/NRC steam equation, and so they do at the
+    wet bulb itself; the liquid's enthalpy keeps its linear form there too,
+    as the program's does (it asks the steam object and then sets it aside)."""
+    import steam_nbs_reference as nbs
+
+    def steam(T):
+        P = nbs.saturation(T)[0]
+        vapour = nbs.tp_state(mpf("0.01"), T, mpf("0.01") / 1000 / (nbs.R * T))
+        return P * 1000, vapour["h"]
+
+    T, P, R = mpf(150) + K, mpf(500), mpf("0.5")
+    p_sat, hg_T = steam(T)
+    pw = R * p_sat
+    w = mpf("0.62198") * pw / (P - pw)
+    h = h_dry(T) + w * hg_T
+
+    def residual(t):
+        p_sat, hg_t = steam(t)
+        hf_t = hf(t)
+        ws = mpf("0.62198") * p_sat / (P - p_sat)
+        return h - (h_dry(t) + ws * hg_t + (w - ws) * hf_t)
+    return findroot(residual, (mpf("126") + K, mpf("127") + K), solver="illinois") - K
+
+
 if __name__ == "__main__":
     for name, value in main().items():
         print(f"{name}={nstr(value, 20)}")
@@ -102,3 +129,4 @@ if __name__ == "__main__":
     for name, value in main().items():
         print(f"{name}={nstr(value, 20)}")
     print(f"moist_air_other_inputs Twb={nstr(wet_bulb_above_boiling(), 20)}")
+    print(f"moist_air_wetbulb_above_boiling Twb={nstr(wet_bulb_of_hot_air(), 20)}")
