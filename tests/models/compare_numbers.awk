@@ -66,6 +66,7 @@ function lines_agree(expected, actual,   k, i, expected_between, expected_value,
 NR == FNR {
   expected_line[NR] = $0
   expected_count = NR
+  named[variable_of($0)] = 1
   next
 }
 
@@ -83,6 +84,11 @@ NR == FNR {
 }
 
 END {
+  for (name in own_rel)
+    if (!(name in named)) {
+      print "the tolerance of " name " belongs to no line of the expected output"
+      failed = 1
+    }
   if (actual_count < expected_count) {
     print "missing lines from line " actual_count + 1 ": " expected_line[actual_count + 1]
     failed = 1

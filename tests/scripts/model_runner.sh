@@ -48,6 +48,9 @@ expect t "x=0.3333333333333 [m]" "y=2"
 passes t 0
 expect t "x=0.33333333333333333334 [m]" "y=2.0000000001"
 passes t 1
+printf '1E-15\nz 1E-12\n' > "$cases/t.tol"  # a name that no line has
+expect t "x=0.33333333333333333334 [m]" "y=2"
+passes t 1
 echo "1E-15" > "$cases/t.tol"
 expect t "x=0.33333333333333333334 [kg]" "y=2"
 passes t 1
