@@ -107,8 +107,3 @@ class Equation:
         """The temperature at which state(T, rho_of_T(T))[prop] is target."""
         return findroot(lambda T: self.state(T, rho_of_T(T))[prop] - mpf(target), mpf(guess))
 
-
-def log_term(v, theta):
-    """v ln(1 - exp(-theta tau)), a Planck-Einstein term of ideal-gas parts."""
-    v, theta = mpf(v), mpf(theta)
-    return lambda tau: v * log(1 - exp(-theta * tau))

@@ -59,13 +59,10 @@ class Fluid:
     def F(self, i, T):
         return self.A[i] + self.B[i] * T + self.C[i] * exp(-self.k * T / self.Tc)
 
-    def sixth(self, v):
-        return self.alpha != 0
-
     def pressure(self, v, T):
         d = v - self.b
         P = self.R * T / d + sum(self.F(i, T) / d**i for i in range(2, 6))
-        if self.sixth(v):
+        if self.alpha != 0:
             E = exp(self.alpha * v)
             P += self.F(6, T) / (E * (1 + self.cprime * E))
         return P
@@ -96,7 +93,7 @@ class Fluid:
         h = a * T + b * T**2 / 2 + c * T**3 / 3 + d * T**4 / 4 - f / T + J * P * v
         h += J * sum(self.A[i] / ((i - 1) * dd**(i - 1)) for i in range(2, 6))
         h += e * J * (1 + self.k * T / self.Tc) * sum(self.C[i] / ((i - 1) * dd**(i - 1)) for i in range(2, 6))
-        if self.sixth(v) and self.cprime != 0:
+        if self.alpha != 0 and self.cprime != 0:
             E = exp(self.alpha * v)
             L = self.cprime * log(1 + 1 / (self.cprime * E))
             h += J * (self.A[6] / self.alpha) * (1 / E - L)

@@ -17,7 +17,7 @@ import csv
 import json
 import os
 
-from mpmath import exp, findroot, log, mpf, nstr
+from mpmath import exp, log, mpf, nstr
 
 from helmholtz_equation import Equation, residual_term
 
