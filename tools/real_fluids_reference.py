@@ -104,6 +104,21 @@ def fluid(name, with_ideal=True):
     return Equation(Tr, rhor, Rmolar / M, lambda tau, delta: ideal(tau * Tc / Tr, delta * rhor / rhoc), terms)
 
 
+def hydrocarbon(name):
+    """Propane, n-Butane and Isobutane: the 19-term equations of Miyamoto and
+    Watanabe (2000, 2001), their coefficients n from the residual_n row and
+    the exponents of the publication; no ideal-gas part (saturation only)."""
+    c = ROWS[("constants", name)]
+    M, Rmolar, Tc, rhoc = mpf(c[1]), mpf(c[2]), mpf(c[3]), mpf(c[5])
+    t = [-0.25, 1.5, -0.75, 0, 1.25, 1.5, 0.5, 2.5, 1.5, 1.75, -0.25, 3, 3, 4, 2, -1, 2, 19, 5]
+    d = [1, 1, 2, 2, 3, 5, 8, 8, 3, 3, 8, 5, 6, 1, 5, 7, 2, 3, 15]
+    l = [0] * 8 + [1] * 5 + [2] * 3 + [3] * 3
+    n = [mpf(x) for x in ROWS[("residual_n", name)]]
+    terms = [residual_term("polynomial", {"n": n[i], "d": d[i], "t": t[i]}) if l[i] == 0 else
+             residual_term("exponential", {"n": n[i], "d": d[i], "t": t[i], "l": l[i]}) for i in range(19)]
+    return Equation(Tc, rhoc, Rmolar / M, lambda tau, delta: log(delta), terms)
+
+
 def einstein(v, u, T):
     x = mpf(u) / T
     return mpf(v) * x**2 * exp(x) / (exp(x) - 1)**2
@@ -141,6 +156,8 @@ def main():
     # real_fluids_3
     out["3 P_R123"] = fluid("R123", False).pressure(mpf("326.85") + K, 1 / mpf("0.00909084879007"))
     out["3 v_DME"] = 1 / fluid("Dimethylether", False).saturation(mpf("47.1524") + K, 620, 22)[2]
+    # real_fluids_own_forms: Propane's 19-term equation
+    out["own_forms Ps_C3"] = hydrocarbon("Propane").saturation(mpf("22.71") + K, 490, 19)[0]
     # real_fluids_phase_equilibrium
     for key, name, T, rl, rv in (("M", "Methanol", "34.878", 770, 0.36), ("F", "Fluorine", "-186.5016", 1400, 6.7),
                                  ("B", "Benzene", "64.062", 830, 1.7)):
