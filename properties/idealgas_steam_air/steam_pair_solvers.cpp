@@ -48,7 +48,8 @@ void StateFromTP(SteamWorkingState& w) {
   w.T = w.input[0];
   w.P = w.input[1];
   NudgeOffTriplePoint(w.T, w.isIce);
-  if (w.T < SteamCriticalT) {
+  // A pressure clearly off the line is no saturation pressure.
+  if (w.T < SteamCriticalT && SteamClearSide(w.P, w.T) == 0) {
     w.liquidDensity = 0;
     w.vapourDensity = 0;
     const Extended saturation =

@@ -8,6 +8,7 @@
 #include "core/property_object.h"
 #include "properties/idealgas_steam_air/steam_coefficients.h"
 #include "properties/idealgas_steam_air/steam_equation.h"
+#include "properties/idealgas_steam_air/steam_newton.h"
 #include "properties/idealgas_steam_air/steam_pair_solvers.h"
 #include "properties/idealgas_steam_air/steam_secant_search.h"
 #include "properties/idealgas_steam_air/steam_single_phase.h"
@@ -83,6 +84,28 @@ void SearchTemperature(SteamWorkingState& w, std::int32_t code, Extended T0) {
   Search(w, code, T0, residual, w.T);
 }
 
+// The single-phase state at w.P whose property of code (not v) is its value
+// in w, by the Newton iteration; false when the iteration leaves it to the
+// saturation test and the search.  A state it answers lies clearly off the
+// saturation line, where the test finds no two-phase state and the search
+// converges to the same state.
+bool NewtonAtPressure(SteamWorkingState& w, std::int32_t code) {
+  if (!SteamNewtonEnabled || code == IndicatorV || !(w.P > 0)) return false;
+  const Extended target = SteamProperty(w, code);
+  SteamNewtonPoint start = SteamStartAtPressure(w.P, code, target);
+  Extended side = 0;
+  if (!SteamNewtonAtPressure(w.P, code, target, side, start)) return false;
+  const SteamPhaseValues state = SteamPropertiesAt(start.rho, start.T);
+  w.T = start.T;
+  w.v = state.v;
+  w.u = state.u;
+  w.h = state.h;
+  w.s = state.s;
+  SteamProperty(w, code) = target;
+  w.x = side;
+  return true;
+}
+
 // A single-phase state of given T and v is the equation's at rho = 1/v; only
 // the solid, below the triple point on the liquid side, needs the search.
 void StateAtVolume(SteamWorkingState& w, Extended side) {
@@ -139,6 +162,7 @@ void StateAtPressure(SteamWorkingState& w, std::int32_t code) {
   w.P = w.input[0];
   const Extended y = w.input[1];
   SteamProperty(w, code) = y;
+  if (NewtonAtPressure(w, code)) return;
   if (w.P >= HighPressure) {
     SearchTemperature(w, code, HighPressureStartT);
     return;
