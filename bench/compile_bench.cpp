@@ -38,25 +38,38 @@ void Compile() {
   if (zol::ErrorState != 0) std::abort();
 }
 
-void CountAllocations(benchmark::State& state, long allocations) {
-  state.counters["allocs_per_eqn"] =
-      static_cast<double>(allocations) / static_cast<double>(state.iterations() * state.range(0));
-}
-
-void BM_CompileChain(benchmark::State& state) {
-  const std::string text = ChainModel(static_cast<int>(state.range(0)));
+// The heap use of the compilations of a benchmark.
+struct HeapUse {
   long allocations = 0;
+  long bytes = 0;
+};
+
+// Compiles text afresh on every iteration; the reset is not timed.
+HeapUse CompileAfresh(benchmark::State& state, const std::string& text) {
+  HeapUse use;
   for (auto _ : state) {
     state.PauseTiming();
     zol::ResetAllGlobalState();
     zol::EquationsText = text;
     state.ResumeTiming();
     const long before = Allocations.load();
+    const long bytesBefore = AllocatedBytes.load();
     Compile();
-    allocations += Allocations.load() - before;
+    use.allocations += Allocations.load() - before;
+    use.bytes += AllocatedBytes.load() - bytesBefore;
   }
+  return use;
+}
+
+void CountAllocations(benchmark::State& state, long allocations) {
+  state.counters["allocs_per_eqn"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations() * state.range(0));
+}
+
+void BM_CompileChain(benchmark::State& state) {
+  const HeapUse use = CompileAfresh(state, ChainModel(static_cast<int>(state.range(0))));
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  CountAllocations(state, allocations);
+  CountAllocations(state, use.allocations);
 }
 BENCHMARK(BM_CompileChain)->Arg(1000)->Arg(4000)->Arg(12000)->Unit(benchmark::kMillisecond);
 
@@ -91,23 +104,10 @@ std::string PropertyLinesModel(bool property) {
 }
 
 void CompileLines(benchmark::State& state, bool property) {
-  const std::string text = PropertyLinesModel(property);
-  long allocations = 0;
-  long bytes = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    zol::ResetAllGlobalState();
-    zol::EquationsText = text;
-    state.ResumeTiming();
-    const long before = Allocations.load();
-    const long bytesBefore = AllocatedBytes.load();
-    Compile();
-    allocations += Allocations.load() - before;
-    bytes += AllocatedBytes.load() - bytesBefore;
-  }
+  const HeapUse use = CompileAfresh(state, PropertyLinesModel(property));
   const double lines = static_cast<double>(state.iterations()) * PropertyLines;
-  state.counters["allocs_per_line"] = static_cast<double>(allocations) / lines;
-  state.counters["bytes_per_line"] = static_cast<double>(bytes) / lines;
+  state.counters["allocs_per_line"] = static_cast<double>(use.allocations) / lines;
+  state.counters["bytes_per_line"] = static_cast<double>(use.bytes) / lines;
 }
 
 void BM_CompilePropertyLines(benchmark::State& state) { CompileLines(state, true); }

@@ -56,15 +56,10 @@ bool NewtonFromEnergyEntropy(SteamWorkingState& w, std::int32_t energyCode) {
       !SteamNewtonFromEnergyEntropy(energyCode, energy, w.input[1], point, P, side)) {
     return false;
   }
-  const SteamPhaseValues state = SteamPropertiesAt(point.rho, point.T);
   w.T = point.T;
   w.P = P;
-  w.v = state.v;
-  w.u = state.u;
-  w.h = state.h;
-  w.s = state.s;
   SteamProperty(w, energyCode) = energy;
-  w.x = side;
+  TakePhaseValues(w, SteamPropertiesAt(point.rho, point.T), energyCode, side);
   return true;
 }
 

@@ -65,6 +65,7 @@ constexpr Extended ThinVapourDensity = 1E-6L;
 // that it is stable; above the critical pressure these temperatures (K).
 constexpr Extended LiquidStartExcess = 1.01L;
 constexpr Extended HighVapourStartT = 700;
+constexpr Extended LowestStartT = 260;  // below the triple point the guess runs wild
 constexpr Extended HighLiquidStartT = 600;
 
 // One equation f = 0 of the iteration, with its partial derivatives in T and
@@ -142,8 +143,13 @@ bool Iterate(SteamNewtonPoint& p, Tolerances tol, Build build) {
     if (!(std::fabs(det) > 0)) return false;
     Extended dT = (-a.f * b.dL + b.f * a.dL) / det;
     Extended dL = (-b.f * a.dT + a.f * b.dT) / det;
-    const Extended scale = std::min({Extended{1}, LargestTemperatureStep * p.T / std::fabs(dT),
-                                     LargestLogDensityStep / std::fabs(dL)});
+    // Held to the largest steps, without dividing by a step of 0.
+    Extended scale = 1;
+    if (std::fabs(dT) * scale > LargestTemperatureStep * p.T) {
+      scale = LargestTemperatureStep * p.T / std::fabs(dT);
+    }
+    if (std::fabs(dL) * scale > LargestLogDensityStep)
+      scale = LargestLogDensityStep / std::fabs(dL);
     dT *= scale;
     dL *= scale;
     SteamNewtonPoint next;
@@ -176,6 +182,13 @@ Extended SideOf(const SteamNewtonPoint& p, Extended P) {
   return 0;
 }
 
+// The temperature of a liquid of entropy s, as if its heat capacity were
+// constant (at most that of the critical entropy).
+Extended LiquidTemperatureOfEntropy(Extended s) {
+  return SteamTriplePointBoundary *
+         std::exp(std::clamp(s, Extended{0}, LiquidEntropyLimit) / LiquidHeatCapacity);
+}
+
 bool Failed() {
   ++SteamNewtonFailures;
   return false;
@@ -188,7 +201,9 @@ SteamNewtonPoint SteamStartAtPressure(Extended P, std::int32_t code, Extended ta
   // Near the saturation temperature (its first guess), or on either side of
   // the critical one above the critical pressure.
   const bool subcritical = P0 < PsatCriticalP;
-  const Extended vapourT = subcritical ? SteamSaturationTemperatureGuess(P0) : HighVapourStartT;
+  const Extended vapourT =
+      subcritical ? std::clamp(SteamSaturationTemperatureGuess(P0), LowestStartT, SteamCriticalT)
+                  : HighVapourStartT;
   const SteamNewtonPoint vapour = {vapourT, P0 / (SteamGasConstant * vapourT)};
   const int pending = ErrorState;
   const Extended atVapour = SteamProperty(SteamPropertiesAt(vapour.rho, vapour.T), code);
@@ -196,12 +211,12 @@ SteamNewtonPoint SteamStartAtPressure(Extended P, std::int32_t code, Extended ta
   if (target >= atVapour) return vapour;
   // The liquid's temperature from its energy or entropy, as if its heat
   // capacity were constant.
-  const Extended liquidT =
-      code == IndicatorS
-          ? SteamTriplePointBoundary * std::exp(std::max(target, Extended{0}) / LiquidHeatCapacity)
-          : SteamTriplePointBoundary + target / LiquidHeatCapacity;
-  const Extended T = std::clamp(liquidT, SteamTriplePointBoundary + 1,
-                                subcritical ? vapourT - 1 : HighLiquidStartT);
+  const Extended lowest = SteamTriplePointBoundary + 1;
+  const Extended liquidT = code == IndicatorS
+                               ? LiquidTemperatureOfEntropy(target)
+                               : SteamTriplePointBoundary + target / LiquidHeatCapacity;
+  const Extended T =
+      std::clamp(liquidT, lowest, subcritical ? std::max(vapourT - 1, lowest) : HighLiquidStartT);
   return {T, LiquidStartExcess * SteamLiquidDensityEstimate(T)};
 }
 
@@ -221,9 +236,8 @@ bool SteamNewtonAtPressure(Extended P, std::int32_t code, Extended target, Exten
 bool SteamNewtonFromEnergyEntropy(std::int32_t energyCode, Extended energy, Extended s,
                                   SteamNewtonPoint& point, Extended& P, Extended& side) {
   if (s < LiquidEntropyLimit && energy < LiquidEnthalpyLimit) {
-    point.T = std::clamp(
-        SteamTriplePointBoundary * std::exp(std::max(s, Extended{0}) / LiquidHeatCapacity),
-        SteamTriplePointBoundary + 1, HighLiquidStartT);
+    point.T =
+        std::clamp(LiquidTemperatureOfEntropy(s), SteamTriplePointBoundary + 1, HighLiquidStartT);
     point.rho = LiquidStartExcess * SteamLiquidDensityEstimate(point.T);
   } else {
     point.T =

@@ -124,6 +124,17 @@ SteamSaturation SteamSaturationForMixing(Extended T) {
 
 void RejectHU(SteamWorkingState&) { SetError(ErrEnthalpyEnergyIndependent); }
 
+void TakePhaseValues(SteamWorkingState& w, const SteamPhaseValues& state, std::int32_t code,
+                     Extended side) {
+  const Extended given = SteamProperty(w, code);
+  w.v = state.v;
+  w.u = state.u;
+  w.h = state.h;
+  w.s = state.s;
+  SteamProperty(w, code) = given;
+  w.x = side;
+}
+
 Extended& SteamProperty(SteamWorkingState& w, std::int32_t code) {
   switch (code) {
     case IndicatorH: return w.h;

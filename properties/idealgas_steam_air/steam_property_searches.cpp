@@ -36,15 +36,8 @@ constexpr Extended SaturatedVapourBand = 1E-6L;  // m3/kg
 Extended EvaluateAt(SteamWorkingState& w, Extended P, Extended T, std::int32_t code) {
   SteamPhaseValues state = {w.v, w.u, w.h, w.s};
   const Extended side = SteamStateTP(P, T, state);
-  const Extended found = SteamProperty(state, code);
-  const Extended target = SteamProperty(w, code);
-  w.v = state.v;
-  w.u = state.u;
-  w.h = state.h;
-  w.s = state.s;
-  SteamProperty(w, code) = target;
-  w.x = side;
-  return found;
+  TakePhaseValues(w, state, code, side);
+  return SteamProperty(state, code);
 }
 
 // The residual of the property of code as a function of the sought
@@ -95,14 +88,8 @@ bool NewtonAtPressure(SteamWorkingState& w, std::int32_t code) {
   SteamNewtonPoint start = SteamStartAtPressure(w.P, code, target);
   Extended side = 0;
   if (!SteamNewtonAtPressure(w.P, code, target, side, start)) return false;
-  const SteamPhaseValues state = SteamPropertiesAt(start.rho, start.T);
   w.T = start.T;
-  w.v = state.v;
-  w.u = state.u;
-  w.h = state.h;
-  w.s = state.s;
-  SteamProperty(w, code) = target;
-  w.x = side;
+  TakePhaseValues(w, SteamPropertiesAt(start.rho, start.T), code, side);
   return true;
 }
 
