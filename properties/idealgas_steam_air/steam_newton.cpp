@@ -108,7 +108,7 @@ bool Finite(const Equations& e) {
          std::isfinite(e.second.f) && std::isfinite(e.second.dT) && std::isfinite(e.second.dL);
 }
 
-// Evaluates at p; false outside the stable fluid, with ErrorState cleared.
+// Evaluates at p; false outside the stable fluid, ErrorState as it was.
 template <class Build>
 bool Evaluate(const SteamNewtonPoint& p, Build build, Equations& e) {
   if (!(p.T > LowestT && p.T < HighestT && p.rho > 0)) return false;
@@ -145,11 +145,12 @@ bool Iterate(SteamNewtonPoint& p, Tolerances tol, Build build) {
     Extended dL = (-b.f * a.dT + a.f * b.dT) / det;
     // Held to the largest steps, without dividing by a step of 0.
     Extended scale = 1;
-    if (std::fabs(dT) * scale > LargestTemperatureStep * p.T) {
+    if (std::fabs(dT) > LargestTemperatureStep * p.T) {
       scale = LargestTemperatureStep * p.T / std::fabs(dT);
     }
-    if (std::fabs(dL) * scale > LargestLogDensityStep)
+    if (std::fabs(dL) * scale > LargestLogDensityStep) {
       scale = LargestLogDensityStep / std::fabs(dL);
+    }
     dT *= scale;
     dL *= scale;
     SteamNewtonPoint next;
