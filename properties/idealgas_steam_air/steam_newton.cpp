@@ -61,6 +61,9 @@ constexpr Extended LiquidHeatCapacity = 4.2L;
 constexpr Extended VapourEnthalpyAtZero = 2500;
 constexpr Extended VapourHeatCapacity = 1.9L;
 constexpr Extended ThinVapourDensity = 1E-6L;
+constexpr Extended LowestVapourStartT = 300;
+constexpr Extended HighestVapourStartT = 2000;
+constexpr Extended SupercriticalRestartT = 800;
 // The pressure-pair start: the liquid somewhat denser than saturated, so
 // that it is stable; above the critical pressure these temperatures (K).
 constexpr Extended LiquidStartExcess = 1.01L;
@@ -190,6 +193,20 @@ Extended LiquidTemperatureOfEntropy(Extended s) {
          std::exp(std::clamp(s, Extended{0}, LiquidEntropyLimit) / LiquidHeatCapacity);
 }
 
+// A vapour start at T whose density gives it the entropy s as an ideal gas
+// would, at most the critical density; false when the equation fails there.
+bool VapourStart(Extended T, Extended s, SteamNewtonPoint& point) {
+  const int pending = ErrorState;
+  const Extended thin = SteamPropertiesAt(ThinVapourDensity, T).s;
+  if (ErrorState > 0) {
+    ErrorState = pending;
+    return false;
+  }
+  point = {T,
+           std::min(ThinVapourDensity * std::exp((thin - s) / SteamGasConstant), CriticalDensity)};
+  return true;
+}
+
 bool Failed() {
   ++SteamNewtonFailures;
   return false;
@@ -236,28 +253,30 @@ bool SteamNewtonAtPressure(Extended P, std::int32_t code, Extended target, Exten
 
 bool SteamNewtonFromEnergyEntropy(std::int32_t energyCode, Extended energy, Extended s,
                                   SteamNewtonPoint& point, Extended& P, Extended& side) {
-  if (s < LiquidEntropyLimit && energy < LiquidEnthalpyLimit) {
-    point.T =
-        std::clamp(LiquidTemperatureOfEntropy(s), SteamTriplePointBoundary + 1, HighLiquidStartT);
-    point.rho = LiquidStartExcess * SteamLiquidDensityEstimate(point.T);
-  } else {
-    point.T =
-        std::clamp(SteamTriplePointBoundary + (energy - VapourEnthalpyAtZero) / VapourHeatCapacity,
-                   Extended{300}, Extended{2000});
-    const int pending = ErrorState;
-    const Extended thin = SteamPropertiesAt(ThinVapourDensity, point.T).s;
-    if (ErrorState > 0) {
-      ErrorState = pending;
-      return Failed();
-    }
-    point.rho =
-        std::min(ThinVapourDensity * std::exp((thin - s) / SteamGasConstant), CriticalDensity);
-  }
   auto build = [&](const SteamDerivativeTerms& d, const SteamNewtonPoint& p) {
     return Equations{PropertyEquation(d, p.rho, p.T, IndicatorS, s),
                      PropertyEquation(d, p.rho, p.T, energyCode, energy)};
   };
-  if (!Iterate(point, EntropyAndEnergy, build)) return Failed();
+  bool converged = false;
+  if (s < LiquidEntropyLimit && energy < LiquidEnthalpyLimit) {
+    point.T =
+        std::clamp(LiquidTemperatureOfEntropy(s), SteamTriplePointBoundary + 1, HighLiquidStartT);
+    point.rho = LiquidStartExcess * SteamLiquidDensityEstimate(point.T);
+    converged = Iterate(point, EntropyAndEnergy, build);
+  } else {
+    // A dense vapour lies hotter than the enthalpy suggests: should the
+    // start fall into the two-phase region, the iteration starts again
+    // above the critical temperature.
+    const Extended guessT =
+        SteamTriplePointBoundary + (energy - VapourEnthalpyAtZero) / VapourHeatCapacity;
+    for (const Extended T : {std::clamp(guessT, LowestVapourStartT, HighestVapourStartT),
+                             std::max(guessT, SupercriticalRestartT)}) {
+      if (!VapourStart(T, s, point)) break;
+      converged = Iterate(point, EntropyAndEnergy, build);
+      if (converged || ErrorState > 0) break;
+    }
+  }
+  if (!converged) return Failed();
   P = SteamPressure(point.rho, point.T).P * KPaPerMPa;
   side = SideOf(point, P);
   return side != 0 || Failed();
