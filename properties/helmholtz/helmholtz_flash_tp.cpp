@@ -434,6 +434,43 @@ bool SupercriticalByNewton(HelmholtzFluid& fluid, Caloric kind, Extended P, Exte
   return TakeNewtonPoint(fluid, P, tau, delta, liquid ? LiquidPhaseFlag : VaporPhaseFlag, state);
 }
 
+// A target beyond a saturated value by this part of the difference between
+// the two lies clear of the line by far more than the ancillaries miss it.
+constexpr Extended ClearOfTheLine = 0.02L;
+
+// Below the critical pressure, a target far from both saturated values of
+// the ancillaries: the state by Newton's method from the ancillary's
+// saturated state on its side, with no phase equilibrium; false, the state
+// untouched, where the target is nearer or the iteration does not converge.
+bool ClearOfTheLineByNewton(HelmholtzFluid& fluid, Caloric kind, Extended P, Extended Y,
+                            FlashState& state) {
+  if (ErrorState > 0 || fluid.IsPseudoPure) return false;
+  const std::int32_t pending = ErrorState;
+  const Extended T = fluid.SatTemperatureAnc(P, 0);
+  const bool failed = ErrorState > 0 || !(T > 0 && T < fluid.Tcrit);
+  ErrorState = pending;
+  if (failed) return false;
+  const Extended tau = fluid.Tcrit / T;
+  fluid.RefineAncillaryDensities = false;
+  const Extended deltaL = fluid.SatLiquidDensityAnc(T) * fluid.vcrit;
+  const Extended deltaV = fluid.SatVaporDensityAnc(T) * fluid.vcrit;
+  fluid.RefineAncillaryDensities = true;
+  if (ErrorState > 0 || !(deltaL > deltaV && deltaV > 0)) {
+    ErrorState = pending;
+    return false;
+  }
+  const Extended YL = CaloricAt(fluid, kind, tau, deltaL);
+  const Extended YV = CaloricAt(fluid, kind, tau, deltaV);
+  const Extended margin = ClearOfTheLine * (YV - YL);
+  if (!(margin > 0)) return false;  // not a number among them too
+  const bool liquid = Y < YL - margin;
+  if (!liquid && !(Y > YV + margin)) return false;
+  FlashState saturated;
+  saturated.T = T;
+  saturated.v = fluid.vcrit / (liquid ? deltaL : deltaV);
+  return SubcriticalByNewton(fluid, kind, P, Y, {true, liquid, T, T}, saturated, state);
+}
+
 void FlashAtPressure(HelmholtzFluid& fluid, FlashState& state, Caloric kind) {
   const Extended P = state.inputSI[0];
   const Extended Y = PerMass(fluid, state.inputSI[1]);
@@ -452,6 +489,8 @@ void FlashAtPressure(HelmholtzFluid& fluid, FlashState& state, Caloric kind) {
     return;
   }
   if (kind == Caloric::H) ErrorState = 0;
+  if (ClearOfTheLineByNewton(fluid, kind, P, Y, state)) return;
+  if (ErrorState == ErrUserCancelled) return;
   BoilingPair b = BoilingStates(fluid, P);
   if (ErrorState > 0) return;
   const Extended YL = CaloricValue(b.pair.liquid, kind);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <limits>
 
 #include "core/error_state.h"
 #include "core/message_ids.h"
@@ -127,6 +128,12 @@ std::int32_t PairOf(Caloric kind) {
 }
 
 }  // namespace
+
+Extended CaloricAt(HelmholtzFluid& fluid, Caloric kind, Extended tau, Extended delta) {
+  QuietIteration quiet;
+  const PointValues v = Evaluate(fluid, kind, static_cast<double>(tau), static_cast<double>(delta));
+  return quiet.Failed() ? std::numeric_limits<Extended>::quiet_NaN() : v.y;
+}
 
 bool WarmStart(const HelmholtzFluid& fluid, Caloric kind, Extended P, bool liquid, Extended& tau,
                Extended& delta) {

@@ -44,6 +44,10 @@ struct PressureBranch {
 bool WarmStart(const HelmholtzFluid& fluid, Caloric kind, Extended P, bool liquid, Extended& tau,
                Extended& delta);
 
+// The caloric property (SI, per kg) of the point, in double; not a number
+// where it cannot be evaluated.  ErrorState is as before.
+Extended CaloricAt(HelmholtzFluid& fluid, Caloric kind, Extended tau, Extended delta);
+
 // The point (tau, delta) at which the equation gives P (kPa) and the
 // caloric property the value Y (SI, per kg), on the branch, from (tau,
 // delta); true when it converged there.  ErrorState is as before.

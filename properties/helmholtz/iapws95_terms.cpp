@@ -14,35 +14,14 @@ namespace {
 // The tables in double, for the evaluation in double: the same members as
 // Iapws95Data, each coefficient rounded once.
 struct DoubleTables {
-  struct Polynomial {
-    double n;
-    std::int32_t d;
-    double t;
-  };
-  struct Exponential {
-    double n;
-    std::int32_t d, t, c;
-    std::int32_t expIndex;
-  };
-  struct Gaussian {
-    double n;
-    std::int32_t d, t;
-    double alpha, beta, gamma, epsilon;
-  };
-  struct NonAnalytic {
-    double n, a, b, A, B, C, D, beta;
-  };
-  struct PlanckEinstein {
-    double n, gamma;
-  };
-  std::vector<Polynomial> polynomial;
-  std::vector<Exponential> exponential;
-  std::vector<Gaussian> gaussian;
-  std::vector<NonAnalytic> nonAnalytic;
+  std::vector<Iapws95PolynomialTermOf<double>> polynomial;
+  std::vector<Iapws95ExponentialTermOf<double>> exponential;
+  std::vector<Iapws95GaussianTermOf<double>> gaussian;
+  std::vector<Iapws95NonAnalyticTermOf<double>> nonAnalytic;
   std::span<const std::int32_t> exponentialPowers;
   std::int32_t maxDeltaPower = 0, maxTauPower = 0;
   double n1 = 0, n2 = 0, n3 = 0;
-  std::vector<PlanckEinstein> planckEinstein;
+  std::vector<Iapws95PlanckEinsteinTermOf<double>> planckEinstein;
 };
 
 DoubleTables InDouble(const Iapws95Data& w) {
