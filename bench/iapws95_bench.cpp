@@ -221,7 +221,7 @@ DoubleState BaselineState(double T, double rho) {
     const double G = k.A * theta * (2 / k.beta) * qTheta / sq + 2 * k.B * k.a * qA / sq;
     const double dD = dm1 * G;
     const double dDD = G + 4 * k.B * k.a * (k.a - 1) * qA / sq +
-                       2 * k.A * k.A / (k.beta * k.beta) * qTheta * qTheta / (sq * sq) +
+                       2 * k.A * k.A / (k.beta * k.beta) * qTheta * qTheta / sq +
                        k.A * theta * (4 / k.beta) * (1 / (2 * k.beta) - 1) * qTheta / sq;
     const double Db = std::exp(k.b * std::log(Delta)), Db1 = Db / Delta, Db2 = Db1 / Delta;
     const double DbD = k.b * Db1 * dD;
@@ -266,8 +266,9 @@ DoubleState BaselineState(double T, double rho) {
   return st;
 }
 
-// The baseline's largest relative difference from the 40-digit values of
-// tests/fixtures/iapws95/computed_reference.csv.
+// The baseline's largest difference from the 40-digit values of
+// tests/fixtures/iapws95/computed_reference.csv, relative (absolute for
+// values below 1).
 double BaselineReferenceDifference() {
   double largest = 0;
   for (const auto& f : CsvRows("tests/fixtures/iapws95/computed_reference.csv")) {
@@ -277,7 +278,9 @@ double BaselineReferenceDifference() {
     const double got[] = {st.p / 1000, st.u,   st.h,    st.s,   st.cv,   st.cp,  st.w,
                           st.ar,       st.ard, st.ardd, st.art, st.artt, st.ardt};
     for (std::size_t k = 0; k < std::size(got); ++k) {
-      largest = std::fmax(largest, std::fabs((got[k] - want[k + 2]) / want[k + 2]));
+      // u and s are about 0 at the triple point: absolute there.
+      const double scale = std::fmax(std::fabs(want[k + 2]), 1);
+      largest = std::fmax(largest, std::fabs(got[k] - want[k + 2]) / scale);
     }
   }
   return largest;
@@ -806,8 +809,10 @@ double LargestDifference() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::printf("baseline differs from computed_reference.csv by at most %.1e (relative)\n",
-              BaselineReferenceDifference());
+  std::printf(
+      "baseline differs from computed_reference.csv by at most %.1e (relative; absolute "
+      "below 1)\n",
+      BaselineReferenceDifference());
   std::printf("library and baseline residual values differ by at most %.1e (relative)\n",
               LargestDifference());
   benchmark::Initialize(&argc, argv);
