@@ -2,7 +2,10 @@
 // temperature and pressure, the density of a temperature and a caloric
 // property, the temperature of a pressure and a caloric property, and the
 // temperature of a pressure and a volume.  Saturated states come from the
-// ancillaries; each solver is a secant search (helmholtz_secant.h).
+// ancillaries.  The density of a temperature and pressure, and the state of
+// a pressure and a caloric property, are Newton iterations
+// (helmholtz_newton.h) with the secant searches (helmholtz_secant.h) behind
+// them; the other solvers are secant searches.
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +15,7 @@
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "properties/helmholtz/helmholtz_flash.h"
+#include "properties/helmholtz/helmholtz_newton.h"
 #include "properties/helmholtz/helmholtz_range.h"
 #include "properties/helmholtz/helmholtz_secant.h"
 
@@ -54,8 +58,6 @@ constexpr Extended AlwaysHotEnough = 300;  // K, second start of a failed P-s
 constexpr Extended VolumeStartT = 0.9L;              // times Tcrit
 constexpr Extended VolumePressureTolerance = 1E-5L;  // kPa
 constexpr Extended SaturatedVolumeMatch = 1E-3L;     // relative
-
-enum class Caloric { H, U, S };
 
 Extended CaloricValue(const FlashState& state, Caloric kind) {
   switch (kind) {
@@ -146,6 +148,18 @@ int SolveDensityAtTP(HelmholtzFluid& fluid, Extended T, Extended P, Extended v0,
 
 bool Solved(int steps) { return steps <= SolvedWithin && ErrorState <= 0; }
 
+// The same by Newton's method from v0, the secant search where it does not
+// converge.
+int SolveDensity(HelmholtzFluid& fluid, Extended T, Extended P, Extended v0, Extended& delta) {
+  if (ErrorState <= 0) {
+    Extended tau = fluid.Tcrit / T;
+    if (tau == 1) tau = NearCriticalTau;
+    const int steps = DensityByNewton(fluid, tau, P, fluid.vcrit / v0, delta);
+    if (steps > 0) return steps;
+  }
+  return SolveDensityAtTP(fluid, T, P, v0, delta);
+}
+
 }  // namespace
 
 namespace {
@@ -192,7 +206,7 @@ void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
       return;
     }
     if (P <= Ps) {
-      steps = SolveDensityAtTP(fluid, T, P, Z * RT / P, delta);
+      steps = SolveDensity(fluid, T, P, Z * RT / P, delta);
       // A solution on the liquid branch: start further out.
       auto onLiquidBranch = [&] {
         return P < Ps && P * fluid.vcrit / (delta * RT) < LiquidBranchZ;
@@ -200,7 +214,7 @@ void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
       for (Extended restart : VapourRestartZ) {
         if (!onLiquidBranch() || ErrorState == ErrUserCancelled) break;
         ErrorState = 0;
-        steps = SolveDensityAtTP(fluid, T, P, restart * RT / P, delta);
+        steps = SolveDensity(fluid, T, P, restart * RT / P, delta);
       }
       if (ErrorState != ErrUserCancelled && onLiquidBranch()) {
         SaturationPressureGiven(T, P);
@@ -208,7 +222,7 @@ void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
       }
     } else {
       const Extended vL = 1 / fluid.SaturatedLiquidDensity(T);
-      steps = SolveDensityAtTP(fluid, T, P, LiquidStart * vL, delta);
+      steps = SolveDensity(fluid, T, P, LiquidStart * vL, delta);
       if (fluid.vcrit / delta > vL && P < fluid.Pcrit) {
         // Drifted to the vapour side: the liquid next to saturation.
         delta = fluid.vcrit / (LiquidSide * vL);
@@ -217,7 +231,7 @@ void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
       }
     }
   } else {
-    steps = SolveDensityAtTP(fluid, T, P, Z * RT / P, delta);
+    steps = SolveDensity(fluid, T, P, Z * RT / P, delta);
   }
   const bool retried = !Solved(steps);
   if (retried) {
@@ -225,7 +239,7 @@ void FlashTP(HelmholtzFluid& fluid, FlashState& state) {
     bool solved = false;
     for (Extended z : RetryZ) {
       ErrorState = 0;
-      steps = SolveDensityAtTP(fluid, T, P, z * RT / P, delta);
+      steps = SolveDensity(fluid, T, P, z * RT / P, delta);
       if (ErrorState == ErrUserCancelled) return;
       solved = Solved(steps);
       if (solved) break;
@@ -367,11 +381,102 @@ void TwoPhaseAtPressure(const BoilingPair& b, Extended P, Extended x, Caloric ki
   }
 }
 
+// The single-phase state at (tau, delta) and the input pressure, with the
+// phase flag x; false, the state untouched, on an error.
+bool TakeNewtonPoint(HelmholtzFluid& fluid, Extended P, Extended tau, Extended delta, Extended x,
+                     FlashState& state) {
+  FlashState solved = state;
+  SinglePhaseFromTauDelta(fluid, tau, delta, solved);
+  if (ErrorState > 0) return false;
+  TakeProperties(solved, state);
+  state.P = P;
+  state.x = x;
+  return true;
+}
+
+// The state at P whose caloric property is Y, by Newton's method from the
+// saturated state on the branch's side (or the call site's last point);
+// false, the state untouched, where it does not converge on the branch.  The
+// branch keeps it clear of the saturation line, so it is single-phase.
+bool SubcriticalByNewton(HelmholtzFluid& fluid, Caloric kind, Extended P, Extended Y,
+                         const PressureBranch& branch, const FlashState& saturated,
+                         FlashState& state) {
+  if (ErrorState > 0) return false;
+  Extended tau = 0, delta = 0;
+  if (!WarmStart(fluid, kind, P, branch.liquid, tau, delta) ||
+      !CaloricByNewton(fluid, kind, P, Y, branch, tau, delta)) {
+    tau = fluid.Tcrit / saturated.T;
+    delta = fluid.vcrit / saturated.v;
+    if (!CaloricByNewton(fluid, kind, P, Y, branch, tau, delta)) return false;
+  }
+  return TakeNewtonPoint(fluid, P, tau, delta, branch.liquid ? LiquidPhaseFlag : VaporPhaseFlag,
+                         state);
+}
+
+// Above the critical pressure: Newton's method from the density at T0 (or
+// the call site's last point).
+bool SupercriticalByNewton(HelmholtzFluid& fluid, Caloric kind, Extended P, Extended Y, Extended T0,
+                           FlashState& state) {
+  if (ErrorState > 0) return false;
+  Extended tau = 0, delta = 0;
+  if (!WarmStart(fluid, kind, P, false, tau, delta) ||
+      !CaloricByNewton(fluid, kind, P, Y, PressureBranch{}, tau, delta)) {
+    tau = fluid.Tcrit / T0;
+    if (tau == 1) tau = NearCriticalTau;
+    const Extended v0 = DefaultZ * fluid.GasConstant() * T0 / P;
+    if (DensityByNewton(fluid, tau, P, fluid.vcrit / v0, delta) == 0 ||
+        !CaloricByNewton(fluid, kind, P, Y, PressureBranch{}, tau, delta)) {
+      return false;
+    }
+  }
+  // The flag of the state's own T-P flash.
+  const bool liquid = delta > 1 && tau > 1;
+  return TakeNewtonPoint(fluid, P, tau, delta, liquid ? LiquidPhaseFlag : VaporPhaseFlag, state);
+}
+
+// A target beyond a saturated value by this part of the difference between
+// the two lies clear of the line by far more than the ancillaries miss it.
+constexpr Extended ClearOfTheLine = 0.02L;
+
+// Below the critical pressure, a target far from both saturated values of
+// the ancillaries: the state by Newton's method from the ancillary's
+// saturated state on its side, with no phase equilibrium; false, the state
+// untouched, where the target is nearer or the iteration does not converge.
+bool ClearOfTheLineByNewton(HelmholtzFluid& fluid, Caloric kind, Extended P, Extended Y,
+                            FlashState& state) {
+  if (ErrorState > 0 || fluid.IsPseudoPure) return false;
+  const std::int32_t pending = ErrorState;
+  const Extended T = fluid.SatTemperatureAnc(P, 0);
+  const bool failed = ErrorState > 0 || !(T > 0 && T < fluid.Tcrit);
+  ErrorState = pending;
+  if (failed) return false;
+  const Extended tau = fluid.Tcrit / T;
+  fluid.RefineAncillaryDensities = false;
+  const Extended deltaL = fluid.SatLiquidDensityAnc(T) * fluid.vcrit;
+  const Extended deltaV = fluid.SatVaporDensityAnc(T) * fluid.vcrit;
+  fluid.RefineAncillaryDensities = true;
+  if (ErrorState > 0 || !(deltaL > deltaV && deltaV > 0)) {
+    ErrorState = pending;
+    return false;
+  }
+  const Extended YL = CaloricAt(fluid, kind, tau, deltaL);
+  const Extended YV = CaloricAt(fluid, kind, tau, deltaV);
+  const Extended margin = ClearOfTheLine * (YV - YL);
+  if (!(margin > 0)) return false;  // not a number among them too
+  const bool liquid = Y < YL - margin;
+  if (!liquid && !(Y > YV + margin)) return false;
+  FlashState saturated;
+  saturated.T = T;
+  saturated.v = fluid.vcrit / (liquid ? deltaL : deltaV);
+  return SubcriticalByNewton(fluid, kind, P, Y, {true, liquid, T, T}, saturated, state);
+}
+
 void FlashAtPressure(HelmholtzFluid& fluid, FlashState& state, Caloric kind) {
   const Extended P = state.inputSI[0];
   const Extended Y = PerMass(fluid, state.inputSI[1]);
   if (Refuse(P <= 0, ErrNegativeAbsolutePressure)) return;
   if (P >= fluid.Pcrit) {
+    if (SupercriticalByNewton(fluid, kind, P, Y, fluid.Tcrit, state)) return;
     if (!SolveTemperatureForCaloric(fluid, kind, P, Y, fluid.Tcrit, state) && kind == Caloric::S &&
         ErrorState != ErrUserCancelled) {
       ErrorState = 0;
@@ -384,6 +489,8 @@ void FlashAtPressure(HelmholtzFluid& fluid, FlashState& state, Caloric kind) {
     return;
   }
   if (kind == Caloric::H) ErrorState = 0;
+  if (ClearOfTheLineByNewton(fluid, kind, P, Y, state)) return;
+  if (ErrorState == ErrUserCancelled) return;
   BoilingPair b = BoilingStates(fluid, P);
   if (ErrorState > 0) return;
   const Extended YL = CaloricValue(b.pair.liquid, kind);
@@ -393,6 +500,10 @@ void FlashAtPressure(HelmholtzFluid& fluid, FlashState& state, Caloric kind) {
     return;
   }
   const bool liquid = Y < YL;
+  if (SubcriticalByNewton(fluid, kind, P, Y, {true, liquid, b.Tb, b.Td},
+                          liquid ? b.pair.liquid : b.pair.vapour, state)) {
+    return;
+  }
   const Extended T0 =
       liquid ? LiquidStartT * b.Tb : VapourStartT * (kind == Caloric::S ? b.Td : b.Tb);
   SolveTemperatureForCaloric(fluid, kind, P, Y, T0, state);

@@ -33,6 +33,24 @@ struct PhaseEquilibrium {
   bool solved = false;
 };
 
+// Both parts of the equation at one point with the derivatives that the
+// Newton iterations of the flashes use.
+struct FlashTerms {
+  Extended alpha0 = 0, alpha0Tau = 0;
+  // alphar: value, delta, deltaDelta, tau and deltaTau (tauTau unused)
+  HelmholtzTerms residual;
+  Extended tauTau = 0;  // both parts' second derivative by tau
+};
+
+// Where a flash's Newton iteration last converged on an object: its next
+// call at a nearby state starts there.
+struct LastFlashPoint {
+  std::int32_t pair = 0;  // the pair's codes, 10 * code1 + code2; 0 none
+  bool liquid = false;    // the branch
+  Extended P = 0;         // kPa, the fixed pressure
+  Extended tau = 0, delta = 0;
+};
+
 class HelmholtzFluid : public PropertyObject {
  public:
   // The substance-table entry whose reference choice and offsets apply: the
@@ -78,6 +96,13 @@ class HelmholtzFluid : public PropertyObject {
   // next one replaces: a state asks for its pressure and both densities.
   std::array<PhaseEquilibrium, 4> Equilibria{};
   std::size_t NextEquilibrium = 0;
+  // The saturation temperatures of the last few pressures: the state of a
+  // pressure and a caloric property starts from its boiling temperature.
+  struct KeptSaturationTemperature {
+    Extended P = -1, x = 0, T = 0;  // kPa, quality, K; P -1 none
+  };
+  std::array<KeptSaturationTemperature, 4> SaturationTemperatures{};
+  std::size_t NextSaturationTemperature = 0;
   // Cleared while the phase equilibrium takes its first starting values:
   // the ancillary densities then come unrefined, which is cheaper and
   // enough for Newton's method.
@@ -169,8 +194,21 @@ class HelmholtzFluid : public PropertyObject {
   Extended SaturatedVaporDensity(Extended T);
   Extended SaturationTemperature(Extended P, Extended x);
   // The residual part and its first two derivatives by delta (value, delta,
-  // deltaDelta) for the phase equilibrium; this default takes the slots.
+  // deltaDelta) for the phase equilibrium, in 80-bit arithmetic: the
+  // liquid's pressure cancels most of its terms, and the equilibrium holds
+  // it to 1E-10.  This default takes the slots.
   virtual HelmholtzTerms ResidualAlongDelta(Extended tau, Extended delta);
+  // The same in double where the fluid can, for the steps of Newton's
+  // method that only approach a root (this default: ResidualAlongDelta).
+  virtual HelmholtzTerms ResidualAlongDeltaInDouble(Extended tau, Extended delta);
+  // The terms of a Newton step of a flash at a fixed pressure, in double
+  // where the fluid can; this default takes the slots, and the derivatives
+  // by tau of the first ones from one more point.
+  virtual FlashTerms FlashTermsAt(Extended tau, Extended delta);
+
+  // The last point where this object's Newton iteration at a fixed pressure
+  // converged (helmholtz_newton.cpp).
+  LastFlashPoint LastNewtonPoint;
 };
 
 // cp and cv of the fluid's equation at T (K) and rho (kg/m^3), single

@@ -11,38 +11,52 @@
 
 namespace zol {
 
+// The terms in the arithmetic Real: the tables below hold them 80-bit, and
+// the evaluation in double keeps a copy rounded once (iapws95_terms.cpp).
+
 // n delta^d tau^t
-struct Iapws95PolynomialTerm {
-  Extended n;
+template <typename Real>
+struct Iapws95PolynomialTermOf {
+  Real n;
   std::int32_t d;
-  Extended t;
+  Real t;
 };
 
 // n delta^d tau^t exp(-delta^c); expIndex is the place of c in
 // Iapws95Data::exponentialPowers.
-struct Iapws95ExponentialTerm {
-  Extended n;
+template <typename Real>
+struct Iapws95ExponentialTermOf {
+  Real n;
   std::int32_t d, t, c;
   std::int32_t expIndex;
 };
 
 // n delta^d tau^t exp(-alpha (delta - epsilon)^2 - beta (tau - gamma)^2)
-struct Iapws95GaussianTerm {
-  Extended n;
+template <typename Real>
+struct Iapws95GaussianTermOf {
+  Real n;
   std::int32_t d, t;
-  Extended alpha, beta, gamma, epsilon;
+  Real alpha, beta, gamma, epsilon;
 };
 
 // n Delta^b delta psi, with theta = (1 - tau) + A ((delta - 1)^2)^(1/(2 beta)),
 // Delta = theta^2 + B ((delta - 1)^2)^a, psi = exp(-C (delta - 1)^2 - D (tau - 1)^2)
-struct Iapws95NonAnalyticTerm {
-  Extended n, a, b, A, B, C, D, beta;
+template <typename Real>
+struct Iapws95NonAnalyticTermOf {
+  Real n, a, b, A, B, C, D, beta;
 };
 
 // n ln(1 - exp(-gamma tau)) of the ideal-gas part
-struct Iapws95PlanckEinsteinTerm {
-  Extended n, gamma;
+template <typename Real>
+struct Iapws95PlanckEinsteinTermOf {
+  Real n, gamma;
 };
+
+using Iapws95PolynomialTerm = Iapws95PolynomialTermOf<Extended>;
+using Iapws95ExponentialTerm = Iapws95ExponentialTermOf<Extended>;
+using Iapws95GaussianTerm = Iapws95GaussianTermOf<Extended>;
+using Iapws95NonAnalyticTerm = Iapws95NonAnalyticTermOf<Extended>;
+using Iapws95PlanckEinsteinTerm = Iapws95PlanckEinsteinTermOf<Extended>;
 
 // Room of the tables of integer powers that one evaluation fills: the data
 // must fit (the generated tables assert it).

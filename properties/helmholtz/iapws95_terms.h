@@ -1,6 +1,9 @@
 // The two parts of the IAPWS-95 equation of water, alpha0 and alphar, each
 // evaluated in one pass that yields on request the value and the five
-// derivatives (by delta, delta-delta, tau, tau-tau and delta-tau).
+// derivatives (by delta, delta-delta, tau, tau-tau and delta-tau).  Each
+// comes in 80-bit arithmetic, for the values the check tables and the phase
+// equilibrium hold to, and in double (coefficients rounded once), for the
+// states and the flashes' iterations.
 #pragma once
 
 #include "core/types.h"
@@ -33,5 +36,9 @@ HelmholtzTerms Iapws95Residual(Extended tau, Extended delta, unsigned wanted);
 
 // The ideal-gas part.
 HelmholtzTerms Iapws95IdealGas(Extended tau, Extended delta, unsigned wanted);
+
+// Both in double.
+HelmholtzTerms Iapws95ResidualInDouble(double tau, double delta, unsigned wanted);
+HelmholtzTerms Iapws95IdealGasInDouble(double tau, double delta, unsigned wanted);
 
 }  // namespace zol

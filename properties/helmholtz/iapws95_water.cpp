@@ -9,6 +9,7 @@
 #include "core/guarded_math.h"
 #include "core/message_ids.h"
 #include "core/number_text.h"
+#include "properties/equation_math.h"
 #include "properties/helmholtz/family_constructors.h"
 #include "properties/helmholtz/iapws95_coefficients.h"
 #include "properties/helmholtz/iapws95_terms.h"
@@ -37,18 +38,25 @@ constexpr std::array<Extended, 6> kVaporCoef = {-2.0315024L,  -2.6830294L,  -5.3
 constexpr std::array<Extended, 6> kVaporExp = {2 / 6.0L,  4 / 6.0L,  8 / 6.0L,
                                                18 / 6.0L, 37 / 6.0L, 71 / 6.0L};
 
-// theta^e: an integer power by multiplication, a real one by Power (0 for
-// theta of 0 or below).
+// theta^e: an integer power by multiplication, a real one by exp and ln (0
+// for theta of 0 or below), in the arithmetic of theta.
 Extended PowerOf(Extended e, Extended theta) {
   const Extended whole = std::nearbyint(e);
   return whole == e ? IntPower(static_cast<std::int32_t>(whole), theta) : Power(e, theta);
 }
+double PowerOf(Extended e, double theta) {
+  const auto whole = static_cast<std::int32_t>(e);
+  return whole == e ? IntPowerInDouble(whole, theta) : PowerInDouble(static_cast<double>(e), theta);
+}
 
 // sum coef_i theta^exp_i
-Extended PowerSum(const std::array<Extended, 6>& coef, const std::array<Extended, 6>& exps,
-                  Extended theta) {
-  Extended sum = 0;
-  for (std::size_t i = 0; i < coef.size(); ++i) sum += coef[i] * PowerOf(exps[i], theta);
+template <typename Real>
+Real PowerSum(const std::array<Extended, 6>& coef, const std::array<Extended, 6>& exps,
+              Real theta) {
+  Real sum = 0;
+  for (std::size_t i = 0; i < coef.size(); ++i) {
+    sum += static_cast<Real>(coef[i]) * PowerOf(exps[i], theta);
+  }
   return sum;
 }
 
@@ -117,7 +125,8 @@ ResidualMemo LastResidual;
 void ForgetLastResidual() { LastResidual = {}; }
 ZOL_RESET_HOOK(ForgetLastResidual)
 
-// The residual part's terms at (tau, delta), those of the last point reused.
+// The residual part's terms at (tau, delta) in double, those of the last
+// point reused.
 const HelmholtzTerms& ResidualTerms(Extended tau, Extended delta, unsigned wanted) {
   ResidualMemo& m = LastResidual;
   if (tau != m.tau || delta != m.delta) {
@@ -129,7 +138,8 @@ const HelmholtzTerms& ResidualTerms(Extended tau, Extended delta, unsigned wante
     // The first derivatives cost little more than the value, and a state
     // asks for all three.
     m.computed |= wanted | WantValue | WantDelta | WantTau;
-    m.terms = Iapws95Residual(tau, delta, m.computed);
+    m.terms =
+        Iapws95ResidualInDouble(static_cast<double>(tau), static_cast<double>(delta), m.computed);
   }
   return m.terms;
 }
@@ -137,7 +147,8 @@ const HelmholtzTerms& ResidualTerms(Extended tau, Extended delta, unsigned wante
 }  // namespace
 
 Extended SteamIapws95::Alpha0(Extended tau, Extended delta) {
-  return Iapws95IdealGas(tau, delta, WantValue).value;
+  return Iapws95IdealGasInDouble(static_cast<double>(tau), static_cast<double>(delta), WantValue)
+      .value;
 }
 Extended SteamIapws95::AlphaR(Extended tau, Extended delta) {
   return ResidualTerms(tau, delta, WantValue).value;
@@ -146,28 +157,47 @@ Extended SteamIapws95::AlphaR_delta(Extended tau, Extended delta) {
   return ResidualTerms(tau, delta, WantDelta).delta;
 }
 Extended SteamIapws95::Alpha0_tau(Extended tau, Extended delta) {
-  return Iapws95IdealGas(tau, delta, WantTau).tau;
+  return Iapws95IdealGasInDouble(static_cast<double>(tau), static_cast<double>(delta), WantTau).tau;
 }
 Extended SteamIapws95::AlphaR_tau(Extended tau, Extended delta) {
   return ResidualTerms(tau, delta, WantTau).tau;
 }
 
-HelmholtzTerms SteamIapws95::DerivedPropertyTerms(Extended tau, Extended delta) {
+HelmholtzTerms SteamIapws95::DerivedPropertyTerms(Extended tauIn, Extended deltaIn) {
+  const double tau = static_cast<double>(tauIn), delta = static_cast<double>(deltaIn);
   HelmholtzTerms t =
-      Iapws95Residual(tau, delta, WantDelta | WantDeltaDelta | WantTauTau | WantDeltaTau);
-  t.tauTau += Iapws95IdealGas(tau, delta, WantTauTau).tauTau;
+      Iapws95ResidualInDouble(tau, delta, WantDelta | WantDeltaDelta | WantTauTau | WantDeltaTau);
+  t.tauTau += Iapws95IdealGasInDouble(tau, delta, WantTauTau).tauTau;
   return t;
 }
 
 HelmholtzTerms SteamIapws95::ResidualAlongDelta(Extended tau, Extended delta) {
+  return Iapws95Residual(tau, delta, WantValue | WantDelta | WantDeltaDelta);
+}
+
+HelmholtzTerms SteamIapws95::ResidualAlongDeltaInDouble(Extended tau, Extended delta) {
   return ResidualTerms(tau, delta, WantValue | WantDelta | WantDeltaDelta);
 }
 
+FlashTerms SteamIapws95::FlashTermsAt(Extended tauIn, Extended deltaIn) {
+  const double tau = static_cast<double>(tauIn), delta = static_cast<double>(deltaIn);
+  FlashTerms t;
+  const HelmholtzTerms ideal =
+      Iapws95IdealGasInDouble(tau, delta, WantValue | WantTau | WantTauTau);
+  t.residual = Iapws95ResidualInDouble(tau, delta, WantAllTerms);
+  t.alpha0 = ideal.value;
+  t.alpha0Tau = ideal.tau;
+  t.tauTau = ideal.tauTau + t.residual.tauTau;
+  return t;
+}
+
 Extended SteamIapws95::SatPressureAnc(Extended T, Extended) {
-  const Extended phi = T / Tcrit;
+  const double phi = static_cast<double>(T / Tcrit);
   return Pcrit * std::exp(PowerSum(kPressureCoef, kPressureExp, 1 - phi) / phi);
 }
 
+// In 80-bit arithmetic: an iterate held just below the critical point
+// stands as 0.999999 Tcrit exactly.
 Extended SteamIapws95::SatTemperatureAnc(Extended P, Extended x) {
   const Extended p = P / Pcrit;
   const Extended lnP = std::log(p);
@@ -192,11 +222,13 @@ Extended SteamIapws95::SatTemperatureAnc(Extended P, Extended x) {
 }
 
 Extended SteamIapws95::SatLiquidDensityAnc(Extended T) {
-  return (1 + PowerSum(kLiquidCoef, kLiquidExp, 1 - T / Tcrit)) / vcrit;
+  const double theta = static_cast<double>(1 - T / Tcrit);
+  return (1 + PowerSum(kLiquidCoef, kLiquidExp, theta)) / vcrit;
 }
 
 Extended SteamIapws95::SatVaporDensityAnc(Extended T) {
-  return std::exp(PowerSum(kVaporCoef, kVaporExp, 1 - T / Tcrit)) / vcrit;
+  const double theta = static_cast<double>(1 - T / Tcrit);
+  return std::exp(PowerSum(kVaporCoef, kVaporExp, theta)) / vcrit;
 }
 
 PropertyObjectPtr InitHelmholtzSteamIAPWS() {

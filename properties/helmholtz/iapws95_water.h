@@ -26,7 +26,10 @@ class SteamIapws95 : public HelmholtzFluid {
   Extended Alpha0_tau(Extended tau, Extended delta) override;
   Extended AlphaR_tau(Extended tau, Extended delta) override;
   HelmholtzTerms DerivedPropertyTerms(Extended tau, Extended delta) override;
+  // In 80-bit arithmetic, and in double.
   HelmholtzTerms ResidualAlongDelta(Extended tau, Extended delta) override;
+  HelmholtzTerms ResidualAlongDeltaInDouble(Extended tau, Extended delta) override;
+  FlashTerms FlashTermsAt(Extended tau, Extended delta) override;
   Extended SatPressureAnc(Extended T, Extended x) override;
   // Newton's method on the saturation-pressure ancillary; 217 and Tcrit when
   // it does not converge.

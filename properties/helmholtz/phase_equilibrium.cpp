@@ -18,6 +18,8 @@ constexpr int NewtonSteps = 60;
 constexpr Extended ConvergedStep = 1E-9L;
 constexpr Extended NoiseStep = 1E-10L;
 constexpr Extended AcceptedResidue = 1E-10L;
+// Steps larger than this part of the densities take the equation in double.
+constexpr Extended DoubleStepsUntil = 1E-6L;
 // Distinct phases: the densities differ by more than this part of the
 // liquid's.
 constexpr Extended DistinctPhases = 1E-4L;
@@ -43,8 +45,9 @@ struct Branch {
   Extended J = 0, K = 0, dJ = 0, dK = 0;
 };
 
-Branch BranchAt(HelmholtzFluid& fluid, Extended tau, Extended delta) {
-  const HelmholtzTerms r = fluid.ResidualAlongDelta(tau, delta);
+Branch BranchAt(HelmholtzFluid& fluid, Extended tau, Extended delta, bool inDouble = false) {
+  const HelmholtzTerms r = inDouble ? fluid.ResidualAlongDeltaInDouble(tau, delta)
+                                    : fluid.ResidualAlongDelta(tau, delta);
   Branch b;
   b.J = delta * (1 + delta * r.delta);
   b.K = delta * r.delta + r.value + std::log(delta);
@@ -62,9 +65,12 @@ bool SolveReducedDensities(HelmholtzFluid& fluid, Extended tau, Extended& dL, Ex
                            Extended& vaporJ) {
   if (!(Finite(dL, dV) && dV > 0 && dL > dV)) return false;
   Extended lastStep = 1;
+  // The steps that only approach the root take the equation in double; the
+  // last ones, and every test, the 80-bit sums.
+  bool inDouble = true;
   for (int step = 0; step < NewtonSteps; ++step) {
-    const Branch l = BranchAt(fluid, tau, dL);
-    const Branch v = BranchAt(fluid, tau, dV);
+    const Branch l = BranchAt(fluid, tau, dL, inDouble);
+    const Branch v = BranchAt(fluid, tau, dV, inDouble);
     const Extended det = v.dJ * l.dK - l.dJ * v.dK;
     const Extended diffJ = v.J - l.J, diffK = v.K - l.K;
     Extended stepL = (diffK * v.dJ - diffJ * v.dK) / det;
@@ -82,6 +88,10 @@ bool SolveReducedDensities(HelmholtzFluid& fluid, Extended tau, Extended& dL, Ex
     dL += stepL;
     dV += stepV;
     const Extended relative = std::fmax(std::fabs(stepL / dL), std::fabs(stepV / dV));
+    if (inDouble) {
+      inDouble = relative > DoubleStepsUntil;
+      continue;
+    }
     if (relative < ConvergedStep) break;
     if (relative < NoiseStep && relative > lastStep / 4) break;
     lastStep = relative;
@@ -263,7 +273,17 @@ Extended HelmholtzFluid::SaturatedVaporDensity(Extended T) {
 
 Extended HelmholtzFluid::SaturationTemperature(Extended P, Extended x) {
   if (IsPseudoPure) return SatTemperatureAnc(P, x);
-  return EquilibriumTemperature(*this, P, x);
+  for (const KeptSaturationTemperature& k : SaturationTemperatures) {
+    if (k.P == P && k.x == x) return k.T;
+  }
+  const std::int32_t pending = ErrorState;
+  const Extended T = EquilibriumTemperature(*this, P, x);
+  // Only one found with no error pending or raised is kept.
+  if (pending == 0 && ErrorState == 0) {
+    SaturationTemperatures[NextSaturationTemperature] = {P, x, T};
+    NextSaturationTemperature = (NextSaturationTemperature + 1) % SaturationTemperatures.size();
+  }
+  return T;
 }
 
 HelmholtzTerms HelmholtzFluid::ResidualAlongDelta(Extended tau, Extended delta) {

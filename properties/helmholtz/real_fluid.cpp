@@ -222,15 +222,28 @@ HelmholtzTerms RealFluid::Residual(Extended tau, Extended delta, unsigned wanted
     lastWanted_ = (NumericalFirstDerivatives ? wanted : WantValue | WantDelta | WantTau) |
                   (wanted & WantDeltaDelta);
     const Extended equationTau = tau * TauScale;
-    last_ = SumResidualTerms(Equation->terms, equationTau, delta * DeltaScale, lastWanted_,
-                             tauPowers_.At(Equation->terms, equationTau));
-    last_.delta *= DeltaScale;
-    last_.deltaDelta *= DeltaScale * DeltaScale;
-    last_.tau *= TauScale;
+    last_ =
+        Scaled(SumResidualTermsExtended(Equation->terms, equationTau, delta * DeltaScale,
+                                        lastWanted_, tauPowers_.At(Equation->terms, equationTau)));
     lastTau_ = tau;
     lastDelta_ = delta;
   }
   return last_;
+}
+
+HelmholtzTerms RealFluid::ResidualInDouble(Extended tau, Extended delta, unsigned wanted) {
+  const double equationTau = static_cast<double>(tau * TauScale);
+  return Scaled(SumResidualTerms(Equation->terms, equationTau, delta * DeltaScale, wanted,
+                                 doubleTauPowers_.At(Equation->terms, equationTau)));
+}
+
+HelmholtzTerms RealFluid::Scaled(HelmholtzTerms t) const {
+  t.delta *= DeltaScale;
+  t.deltaDelta *= DeltaScale * DeltaScale;
+  t.tau *= TauScale;
+  t.tauTau *= TauScale * TauScale;
+  t.deltaTau *= TauScale * DeltaScale;
+  return t;
 }
 
 Extended RealFluid::AlphaR(Extended tau, Extended delta) {
@@ -250,6 +263,29 @@ HelmholtzTerms RealFluid::ResidualAlongDelta(Extended tau, Extended delta) {
     return HelmholtzFluid::ResidualAlongDelta(tau, delta);
   }
   return Residual(tau, delta, WantValue | WantDelta | WantDeltaDelta);
+}
+
+HelmholtzTerms RealFluid::ResidualAlongDeltaInDouble(Extended tau, Extended delta) {
+  if (NumericalFirstDerivatives || Equation == nullptr) {
+    return HelmholtzFluid::ResidualAlongDeltaInDouble(tau, delta);
+  }
+  return ResidualInDouble(tau, delta, WantValue | WantDelta | WantDeltaDelta);
+}
+
+FlashTerms RealFluid::FlashTermsAt(Extended tau, Extended delta) {
+  if (NumericalFirstDerivatives || Equation == nullptr) {
+    return HelmholtzFluid::FlashTermsAt(tau, delta);
+  }
+  // The ideal part's second derivative by tau forward, as the family's
+  // default takes it: it sets only the direction of a Newton step.
+  constexpr Extended TauStep = 1E-7L;  // relative
+  FlashTerms t;
+  t.residual = ResidualInDouble(tau, delta, WantAllTerms);
+  t.alpha0 = Alpha0(tau, delta);
+  t.alpha0Tau = Alpha0_tau(tau, delta);
+  const Extended step = TauStep * tau;
+  t.tauTau = t.residual.tauTau + (Alpha0_tau(tau + step, delta) - t.alpha0Tau) / step;
+  return t;
 }
 
 Extended RealFluid::SatPressureAnc(Extended T, Extended) {

@@ -52,8 +52,13 @@ class RealFluid : public HelmholtzFluid {
   Extended AlphaR(Extended tau, Extended delta) override;
   Extended AlphaR_delta(Extended tau, Extended delta) override;
   Extended AlphaR_tau(Extended tau, Extended delta) override;
-  // From the evaluator in one pass, unless the slots are numerical.
+  // From the evaluator in one pass (80-bit, double), unless the slots are
+  // numerical.
   HelmholtzTerms ResidualAlongDelta(Extended tau, Extended delta) override;
+  HelmholtzTerms ResidualAlongDeltaInDouble(Extended tau, Extended delta) override;
+  // From the evaluator in double in one pass, unless the slots are
+  // numerical.
+  FlashTerms FlashTermsAt(Extended tau, Extended delta) override;
   // ln(P/Pr) = (Tr/T) sum N theta^k, P = Pr exp(...).
   Extended SatPressureAnc(Extended T, Extended x) override;
   Extended SatLiquidDensityAnc(Extended T) override;
@@ -65,8 +70,11 @@ class RealFluid : public HelmholtzFluid {
   void StoreLennardJones();
 
   // The residual part at ZOL's tau and delta: the equation's own evaluated
-  // at its reducing state, its derivatives converted.
+  // at its reducing state, its derivatives converted; in 80-bit arithmetic
+  // (the slots and the phase equilibrium) and in double (the flashes'
+  // Newton iterations).
   HelmholtzTerms Residual(Extended tau, Extended delta, unsigned wanted);
+  HelmholtzTerms ResidualInDouble(Extended tau, Extended delta, unsigned wanted);
 
   std::string_view Name;
   const ResidualEquation* Equation = nullptr;
@@ -116,7 +124,10 @@ class RealFluid : public HelmholtzFluid {
   Extended lastTau_ = -1, lastDelta_ = -1;
   unsigned lastWanted_ = 0;
   HelmholtzTerms last_;
-  TauPowerCache tauPowers_;
+  TauPowerCacheOf<Extended> tauPowers_;
+  TauPowerCache doubleTauPowers_;
+  // Derivatives of the equation's own tau and delta converted to ZOL's.
+  HelmholtzTerms Scaled(HelmholtzTerms t) const;
 };
 
 // The last steps of a constructor, in this order: the reference state, then

@@ -30,15 +30,16 @@ enum class ResidualKind : std::uint8_t {
   Difference,           // n tau^t (exp(-delta^2) - 1)
 };
 
+// The coefficients are doubles: the library sums the equation in double.
 struct ResidualTerm {
   ResidualKind kind = ResidualKind::Polynomial;
-  Extended n = 0, t = 0;
+  double n = 0, t = 0;
   std::int32_t d = 0, l = 0;
-  Extended eta = 0, epsilon = 0, beta = 0, gamma = 0;
-  Extended a = 0, b = 0, A = 0, B = 0, C = 0, D = 0;
-  Extended phi = 0, g = 0;
+  double eta = 0, epsilon = 0, beta = 0, gamma = 0;
+  double a = 0, b = 0, A = 0, B = 0, C = 0, D = 0;
+  double phi = 0, g = 0;
   std::int32_t k = 0, m = 0;
-  Extended mTau = 0;    // the real tau exponent m of an ExponentialDeltaTau term
+  double mTau = 0;      // the real tau exponent m of an ExponentialDeltaTau term
   bool wholeT = false;  // t is a whole number, tWhole: applied by IntPower
   std::int32_t tWhole = 0;
   // t is a whole number of eighths, tEighths: tau^t is that power of

@@ -130,7 +130,7 @@ class R1234zeFluid : public FormRealFluid {
     const MappingFactors f = Factors(Tr);
     const Extended T0 = T / (f.temperature * Tcrit / ReferenceTc);
     const Extended delta0 = delta / vcrit * f.density * ReferenceDensityScale;
-    return SumResidualTerms(Equation->terms, ReferenceTc / T0, delta0, WantValue).value;
+    return SumResidualTermsExtended(Equation->terms, ReferenceTc / T0, delta0, WantValue).value;
   }
 
   struct MappingFactors {

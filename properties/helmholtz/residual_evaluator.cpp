@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/guarded_math.h"
+#include "properties/equation_math.h"
 
 namespace zol {
 
@@ -12,18 +12,41 @@ namespace {
 // The factors inside Fluorine's and Methanol's exponentials: ratios of the
 // reducing values the equations were fitted with to the ones they are
 // evaluated at (de Reuck 1990; de Reuck and Craven 1993).
-constexpr Extended FluorineDeltaScale = 1.0383171848L;
-constexpr Extended MethanolDeltaScale = 1.00863030999L;
-constexpr Extended MethanolTauScale = 0.998480657603L;
+template <typename Real>
+constexpr Real FluorineDeltaScale = static_cast<Real>(1.0383171848L);
+template <typename Real>
+constexpr Real MethanolDeltaScale = static_cast<Real>(1.00863030999L);
+template <typename Real>
+constexpr Real MethanolTauScale = static_cast<Real>(0.998480657603L);
+
+// The sums, in the arithmetic of the evaluation.
+template <typename Real>
+struct Sums {
+  Real value = 0, delta = 0, deltaDelta = 0, tau = 0, tauTau = 0, deltaTau = 0;
+  HelmholtzTerms Widened() const { return {value, delta, deltaDelta, tau, tauTau, deltaTau}; }
+};
+
+// x^y, 0 for x of 0 or below; x^n by repeated multiplication.
+template <typename Real>
+Real PowerOf(Real y, Real x) {
+  return x <= 0 ? 0 : std::exp(y * std::log(x));
+}
+template <typename Real>
+Real IntPowerOf(std::int32_t n, Real x) {
+  Real result = 1;
+  for (std::int32_t k = n < 0 ? -n : n; k > 0; --k) result *= x;
+  return n >= 0 ? result : 1 / result;
+}
 
 // exp(-p) of a power p of delta that a run of terms shares, kept while the
 // terms' exponent (key) stays the same.
+template <typename Real>
 struct SharedPower {
-  Extended key = -1;
-  Extended power = 0;  // the power of delta in the exponent
-  Extended factor = 0;
+  Real key = -1;
+  Real power = 0;  // the power of delta in the exponent
+  Real factor = 0;
   template <typename Compute>
-  void Update(Extended newKey, Compute compute) {
+  void Update(Real newKey, Compute compute) {
     if (newKey == key) return;
     key = newKey;
     power = compute();
@@ -35,35 +58,37 @@ struct SharedPower {
 // A fluid's terms mostly repeat their a, beta, b, C and D (CarbonDioxide's
 // first two differ only in b), so each part is kept while its inputs stay
 // the same: the same call on the same inputs gives the same bits.
+template <typename Real>
 struct NonAnalyticParts {
   bool haveQ = false;
-  Extended lnQ = 0;
+  Real lnQ = 0;
   bool haveTheta = false;
-  Extended beta = 0, qTheta = 0;
+  Real beta = 0, qTheta = 0;
   bool haveA = false;
-  Extended a = 0, qA = 0;
+  Real a = 0, qA = 0;
   bool haveLnDelta = false;
-  Extended Delta = 0, lnDelta = 0;
+  Real Delta = 0, lnDelta = 0;
   bool havePsi = false;
-  Extended C = 0, D = 0, psi = 0;
+  Real C = 0, D = 0, psi = 0;
 };
 
 // n Delta^b delta psi and its first derivatives, and on request the second
-// by delta (the formulas of the IAPWS-95 release, Table 5).  The powers of
+// ones (the formulas of the IAPWS-95 release, Table 5).  The powers of
 // q = (delta - 1)^2 are 0 where q is 0 (every exponent used is positive), so
 // delta = 1 needs no division by delta - 1.
-void AddNonAnalytic(const ResidualTerm& k, Extended tau, Extended delta, unsigned wanted,
-                    HelmholtzTerms& sum, NonAnalyticParts& kept) {
-  const Extended dm1 = delta - 1;
-  const Extended q = dm1 * dm1;
-  Extended qTheta = 0, qTheta1 = 0, qA = 0,
-           qA1 = 0;  // q^(1/(2 beta)), q^(1/(2 beta) - 1), q^a, q^(a - 1)
+template <typename Real>
+void AddNonAnalytic(const ResidualTerm& k, Real tau, Real delta, unsigned wanted, Sums<Real>& sum,
+                    NonAnalyticParts<Real>& kept) {
+  const Real dm1 = delta - 1;
+  const Real q = dm1 * dm1;
+  Real qTheta = 0, qTheta1 = 0, qA = 0,
+       qA1 = 0;  // q^(1/(2 beta)), q^(1/(2 beta) - 1), q^a, q^(a - 1)
   if (q > 0) {
     if (!kept.haveQ) {
       kept.lnQ = std::log(q);
       kept.haveQ = true;
     }
-    const Extended lnQ = kept.lnQ;
+    const Real lnQ = kept.lnQ;
     if (!kept.haveTheta || kept.beta != k.beta) {
       kept.qTheta = std::exp(lnQ / (2 * k.beta));
       kept.beta = k.beta;
@@ -79,9 +104,9 @@ void AddNonAnalytic(const ResidualTerm& k, Extended tau, Extended delta, unsigne
     qA = kept.qA;
     qA1 = qA / q;
   }
-  const Extended theta = (1 - tau) + k.A * qTheta;
-  const Extended Delta = theta * theta + k.B * qA;
-  Extended Db = 0, Db1 = 0;  // Delta^b, Delta^(b - 1)
+  const Real theta = (1 - tau) + k.A * qTheta;
+  const Real Delta = theta * theta + k.B * qA;
+  Real Db = 0, Db1 = 0;  // Delta^b, Delta^(b - 1)
   if (Delta > 0) {
     if (!kept.haveLnDelta || kept.Delta != Delta) {
       kept.lnDelta = std::log(Delta);
@@ -97,33 +122,44 @@ void AddNonAnalytic(const ResidualTerm& k, Extended tau, Extended delta, unsigne
     kept.D = k.D;
     kept.havePsi = true;
   }
-  const Extended psi = kept.psi;
+  const Real psi = kept.psi;
   sum.value += k.n * Db * delta * psi;
   // dDelta/ddelta = (delta - 1) (A theta (2/beta) q^(1/(2 beta) - 1) + 2 B a q^(a - 1))
-  const Extended dDeltaDdelta = dm1 * (k.A * theta * (2 / k.beta) * qTheta1 + 2 * k.B * k.a * qA1);
-  const Extended dPsiDdelta = -2 * k.C * dm1 * psi;
+  const Real dDeltaDdelta = dm1 * (k.A * theta * (2 / k.beta) * qTheta1 + 2 * k.B * k.a * qA1);
+  const Real dPsiDdelta = -2 * k.C * dm1 * psi;
   sum.delta += k.n * (Db * (psi + delta * dPsiDdelta) + k.b * Db1 * dDeltaDdelta * delta * psi);
-  const Extended dPsiDtau = -2 * k.D * (tau - 1) * psi;
+  const Real dPsiDtau = -2 * k.D * (tau - 1) * psi;
   sum.tau += k.n * delta * (-2 * theta * k.b * Db1 * psi + Db * dPsiDtau);
+  const Real Db2 = Delta > 0 ? Db1 / Delta : 0;
+  const Real dDb = k.b * Db1 * dDeltaDdelta;
+  if (wanted & (WantTauTau | WantDeltaTau)) {
+    const Real DbT = -2 * theta * k.b * Db1;
+    const Real DbTT = 2 * k.b * Db1 + 4 * theta * theta * k.b * (k.b - 1) * Db2;
+    const Real DbDT = -k.A * k.b * (2 / k.beta) * Db1 * dm1 * qTheta1 -
+                      2 * theta * k.b * (k.b - 1) * Db2 * dDeltaDdelta;
+    const Real psiTT = (2 * k.D * (tau - 1) * (tau - 1) - 1) * 2 * k.D * psi;
+    const Real psiDT = 4 * k.C * k.D * dm1 * (tau - 1) * psi;
+    sum.tauTau += k.n * delta * (DbTT * psi + 2 * DbT * dPsiDtau + Db * psiTT);
+    sum.deltaTau += k.n * (Db * (dPsiDtau + delta * psiDT) + delta * dDb * dPsiDtau +
+                           DbT * (psi + delta * dPsiDdelta) + DbDT * delta * psi);
+  }
   if ((wanted & WantDeltaDelta) == 0) return;
-  const Extended halfInvBeta = 1 / (2 * k.beta);
-  const Extended d2DeltaDdelta2 = k.A * theta * (2 / k.beta) * qTheta1 + 2 * k.B * k.a * qA1 +
-                                  4 * k.B * k.a * (k.a - 1) * qA1 +
-                                  2 * k.A * k.A / (k.beta * k.beta) * qTheta * qTheta1 +
-                                  k.A * theta * (4 / k.beta) * (halfInvBeta - 1) * qTheta1;
-  const Extended Db2 = Delta > 0 ? Db1 / Delta : 0;
-  const Extended dDb = k.b * Db1 * dDeltaDdelta;
-  const Extended d2Db =
-      k.b * (Db1 * d2DeltaDdelta2 + (k.b - 1) * Db2 * dDeltaDdelta * dDeltaDdelta);
-  const Extended d2Psi = (2 * k.C * q - 1) * 2 * k.C * psi;
+  const Real halfInvBeta = 1 / (2 * k.beta);
+  const Real d2DeltaDdelta2 = k.A * theta * (2 / k.beta) * qTheta1 + 2 * k.B * k.a * qA1 +
+                              4 * k.B * k.a * (k.a - 1) * qA1 +
+                              2 * k.A * k.A / (k.beta * k.beta) * qTheta * qTheta1 +
+                              k.A * theta * (4 / k.beta) * (halfInvBeta - 1) * qTheta1;
+  const Real d2Db = k.b * (Db1 * d2DeltaDdelta2 + (k.b - 1) * Db2 * dDeltaDdelta * dDeltaDdelta);
+  const Real d2Psi = (2 * k.C * q - 1) * 2 * k.C * psi;
   sum.deltaDelta += k.n * (Db * (2 * dPsiDdelta + delta * d2Psi) +
                            2 * dDb * (psi + delta * dPsiDdelta) + d2Db * delta * psi);
 }
 
 // x^n of a positive n by repeated squaring: seven squarings reach the
 // largest power of an eighth root the equations use (tau^14.5).
-Extended PowerBySquaring(std::int32_t n, Extended x) {
-  Extended result = 1;
+template <typename Real>
+Real PowerBySquaring(std::int32_t n, Real x) {
+  Real result = 1;
   for (; n > 0; n >>= 1) {
     if (n & 1) result *= x;
     x *= x;
@@ -132,38 +168,38 @@ Extended PowerBySquaring(std::int32_t n, Extended x) {
 }
 
 // A term whose tau^t is the one exp of its own, kept by TauPowerCache.
-bool OwnTauPower(const ResidualTerm& k, Extended tau) {
+bool OwnTauPower(const ResidualTerm& k, double tau) {
   return !k.wholeT && !k.eighthsT && tau > 0 &&
          (k.kind == ResidualKind::Polynomial || k.kind == ResidualKind::Exponential);
 }
 
 // A term whose tau^t is a product of whole or eighth powers, which
 // TauPowerCache keeps too: a search in delta at one tau reuses them.
-bool KeptTauPower(const ResidualTerm& k, Extended tau) {
-  return k.wholeT || (k.eighthsT && tau > 0);
-}
+bool KeptTauPower(const ResidualTerm& k, double tau) { return k.wholeT || (k.eighthsT && tau > 0); }
 
 // delta^n for whole n >= 0, each the same product IntPower forms (n
 // factors of delta, left to right), built up once a sum and shared by its
 // terms.
+template <typename Real>
 class DeltaPowers {
  public:
-  explicit DeltaPowers(Extended delta) : delta_(delta) { power_[0] = 1; }
-  Extended operator()(std::int32_t n) {
-    if (n < 0 || n >= static_cast<std::int32_t>(power_.size())) return IntPower(n, delta_);
+  explicit DeltaPowers(Real delta) : delta_(delta) { power_[0] = 1; }
+  Real operator()(std::int32_t n) {
+    if (n < 0 || n >= static_cast<std::int32_t>(power_.size())) return IntPowerOf(n, delta_);
     for (; built_ < n; ++built_) power_[built_ + 1] = power_[built_] * delta_;
     return power_[n];
   }
 
  private:
-  Extended delta_;
-  std::array<Extended, 33> power_{};
+  Real delta_;
+  std::array<Real, 33> power_{};
   std::int32_t built_ = 0;
 };
 
 }  // namespace
 
-std::span<const Extended> TauPowerCache::At(std::span<const ResidualTerm> terms, Extended tau) {
+template <typename Real>
+std::span<const Real> TauPowerCacheOf<Real>::At(std::span<const ResidualTerm> terms, Real tau) {
   for (const Entry& e : entries_) {
     if (e.tau == tau && e.power.size() == terms.size()) return e.power;
   }
@@ -171,34 +207,40 @@ std::span<const Extended> TauPowerCache::At(std::span<const ResidualTerm> terms,
   next_ = (next_ + 1) % entries_.size();
   e.tau = tau;
   e.power.assign(terms.size(), 0);
-  const Extended lnTau = tau > 0 ? std::log(tau) : 0;
-  Extended eighthRoot = 0;
+  const Real lnTau = tau > 0 ? std::log(tau) : 0;
+  Real eighthRoot = 0;
   for (std::size_t i = 0; i < terms.size(); ++i) {
     const ResidualTerm& k = terms[i];
     if (OwnTauPower(k, tau)) {
       e.power[i] = std::exp(k.t * lnTau);
     } else if (k.wholeT) {
-      e.power[i] = IntPower(k.tWhole, tau);
+      e.power[i] = IntPowerOf(k.tWhole, tau);
     } else if (k.eighthsT && tau > 0) {
       if (eighthRoot == 0) eighthRoot = std::exp(lnTau / 8);
-      e.power[i] = PowerBySquaring(k.tEighths, eighthRoot);
+      e.power[i] = PowerBySquaring<Real>(k.tEighths, eighthRoot);
     }
   }
   return e.power;
 }
 
-HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended tau, Extended delta,
-                                unsigned wanted, std::span<const Extended> tauPowers) {
-  HelmholtzTerms sum;
+template class TauPowerCacheOf<double>;
+template class TauPowerCacheOf<Extended>;
+
+namespace {
+
+template <typename Real>
+HelmholtzTerms SumTerms(std::span<const ResidualTerm> terms, Real tau, Real delta, unsigned wanted,
+                        std::span<const Real> tauPowers) {
+  Sums<Real> sum;
   const bool powersGiven = tauPowers.size() == terms.size();
-  const Extended lnTau = tau > 0 ? std::log(tau) : 0;
-  Extended eighthRoot = 0;  // tau^(1/8), taken at the first term that needs it
+  const Real lnTau = tau > 0 ? std::log(tau) : 0;
+  Real eighthRoot = 0;  // tau^(1/8), taken at the first term that needs it
   // exp(-delta^l) of the last l: the terms come grouped by l.
   std::int32_t lastL = std::numeric_limits<std::int32_t>::min();
-  Extended deltaL1 = 0, deltaL = 0, expDeltaL = 0;  // delta^(l - 1), delta^l, exp(-delta^l)
-  SharedPower square, scaledSquare, scaledPower;
-  NonAnalyticParts nonAnalytic;
-  DeltaPowers deltaPower(delta);
+  Real deltaL1 = 0, deltaL = 0, expDeltaL = 0;  // delta^(l - 1), delta^l, exp(-delta^l)
+  SharedPower<Real> square, scaledSquare, scaledPower;
+  NonAnalyticParts<Real> nonAnalytic;
+  DeltaPowers<Real> deltaPower(delta);
   for (std::size_t i = 0; i < terms.size(); ++i) {
     const ResidualTerm& k = terms[i];
     if (k.kind == ResidualKind::NonAnalytic) {
@@ -206,30 +248,30 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
       continue;
     }
     // A real power of tau and a Gaussian's exponential share one exp.
-    Extended tauT = 1;
-    Extended exponent = 0;
+    Real tauT = 1;
+    Real exponent = 0;
     bool byExp = false;
-    if (powersGiven && KeptTauPower(k, tau)) {
+    if (powersGiven && KeptTauPower(k, static_cast<double>(tau))) {
       tauT = tauPowers[i];
     } else if (k.wholeT) {
-      tauT = IntPower(k.tWhole, tau);
+      tauT = IntPowerOf(k.tWhole, tau);
     } else if (k.eighthsT && tau > 0) {
       if (eighthRoot == 0) eighthRoot = std::exp(lnTau / 8);
-      tauT = PowerBySquaring(k.tEighths, eighthRoot);
+      tauT = PowerBySquaring<Real>(k.tEighths, eighthRoot);
     } else if (tau > 0) {
       exponent = k.t * lnTau;
       byExp = true;
     } else {
-      tauT = Power(k.t, tau);
+      tauT = PowerOf<Real>(k.t, tau);
     }
     // delta^(d - 1) and delta^d, without a division by delta.
-    const Extended deltaD1 = k.d > 0 ? deltaPower(k.d - 1) : 0;
-    Extended deltaD = k.d > 0 ? deltaD1 * delta : 1;
-    Extended factor = 1;      // exp(-delta^l) of an exponential term
-    Extended slopeDelta = 0;  // d(delta^d factor)/ddelta / factor
-    Extended extraTau = 0;    // d ln(factor)/dtau
+    const Real deltaD1 = k.d > 0 ? deltaPower(k.d - 1) : 0;
+    Real deltaD = k.d > 0 ? deltaD1 * delta : 1;
+    Real factor = 1;      // exp(-delta^l) of an exponential term
+    Real slopeDelta = 0;  // d(delta^d factor)/ddelta / factor
+    Real extraTau = 0;    // d ln(factor)/dtau
     // With factor = exp(-E(delta)): E' and E'', for the second derivative.
-    Extended slopeE = 0, curveE = 0;
+    Real slopeE = 0, curveE = 0;
     switch (k.kind) {
       case ResidualKind::Polynomial: slopeDelta = k.d * deltaD1; break;
       case ResidualKind::Exponential:
@@ -246,8 +288,8 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
         curveE = k.l * (k.l - 1) * deltaL1 / delta;
         break;
       case ResidualKind::Gaussian: {
-        const Extended de = delta - k.epsilon;
-        const Extended tg = tau - k.gamma;
+        const Real de = delta - k.epsilon;
+        const Real tg = tau - k.gamma;
         exponent += -k.eta * de * de - k.beta * tg * tg;
         byExp = true;
         slopeDelta = k.d * deltaD1 - 2 * k.eta * de * deltaD;
@@ -264,8 +306,8 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
         curveE = 2 * k.gamma;
         break;
       case ResidualKind::SignedGaussian: {
-        const Extended dD = delta - k.D;
-        const Extended tg = tau - k.gamma;
+        const Real dD = delta - k.D;
+        const Real tg = tau - k.gamma;
         exponent += k.phi * dD * dD + k.beta * tg * tg;
         byExp = true;
         slopeDelta = k.d * deltaD1 + 2 * k.phi * dD * deltaD;
@@ -275,26 +317,26 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
         break;
       }
       case ResidualKind::ScaledSquare: {
-        const Extended scaled = FluorineDeltaScale * delta;
+        const Real scaled = FluorineDeltaScale<Real> * delta;
         scaledSquare.Update(k.l, [&] { return k.l * scaled * scaled; });
         factor = scaledSquare.factor;
         // d delta^(d - 1) - 2 l c^2 delta^(d + 1)
-        slopeDelta = k.d * deltaD1 - 2 * k.l * FluorineDeltaScale * scaled * deltaD;
-        slopeE = 2 * k.l * FluorineDeltaScale * scaled;
-        curveE = 2 * k.l * FluorineDeltaScale * FluorineDeltaScale;
+        slopeDelta = k.d * deltaD1 - 2 * k.l * FluorineDeltaScale<Real> * scaled * deltaD;
+        slopeE = 2 * k.l * FluorineDeltaScale<Real> * scaled;
+        curveE = 2 * k.l * FluorineDeltaScale<Real> * FluorineDeltaScale<Real>;
         break;
       }
       // delta^(d - 1) (d - l p) for the Y and W terms: every one has d >= 1.
       case ResidualKind::ScaledPower:
-        scaledPower.Update(k.l, [&] { return IntPower(k.l, MethanolDeltaScale * delta); });
+        scaledPower.Update(k.l, [&] { return IntPowerOf(k.l, MethanolDeltaScale<Real> * delta); });
         factor = scaledPower.factor;
         slopeDelta = deltaD1 * (k.d - k.l * scaledPower.power);
         slopeE = k.l * scaledPower.power / delta;
         curveE = k.l * (k.l - 1) * scaledPower.power / (delta * delta);
         break;
       case ResidualKind::DoubleExponential: {
-        const Extended p = IntPower(k.m, k.k * MethanolDeltaScale * delta);
-        extraTau = k.a * MethanolTauScale;
+        const Real p = IntPowerOf(k.m, k.k * MethanolDeltaScale<Real> * delta);
+        extraTau = k.a * MethanolTauScale<Real>;
         exponent += extraTau * tau - k.g - p;
         byExp = true;
         slopeDelta = deltaD1 * (k.d - k.m * p);
@@ -304,8 +346,8 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
       }
       case ResidualKind::ExponentialDeltaTau: {
         // exp(-delta^l) of its own: these terms need not follow their l.
-        const Extended powL1 = IntPower(k.l - 1, delta);
-        const Extended tauM = Power(k.mTau, tau);
+        const Real powL1 = IntPowerOf(k.l - 1, delta);
+        const Real tauM = PowerOf<Real>(k.mTau, tau);
         exponent += -powL1 * delta - tauM;
         byExp = true;
         slopeDelta = k.d * deltaD1 - k.l * powL1 * deltaD;
@@ -316,7 +358,7 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
       }
       case ResidualKind::Difference: {
         // No delta power: exp(-delta^2) - 1 stands in its place.
-        const Extended e = std::exp(-delta * delta);
+        const Real e = std::exp(-delta * delta);
         deltaD = e - 1;
         slopeDelta = -2 * delta * e;
         // In the curvature below, (exp(-delta^2) - 1)'' / factor.
@@ -328,26 +370,51 @@ HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended ta
     }
     if (byExp) {
       // The kept power is the same exp of the same exponent t ln tau.
-      factor *= powersGiven && OwnTauPower(k, tau) ? tauPowers[i] : std::exp(exponent);
+      factor *= powersGiven && OwnTauPower(k, static_cast<double>(tau)) ? tauPowers[i]
+                                                                        : std::exp(exponent);
     }
-    const Extended nTauFactor = k.n * tauT * factor;
-    const Extended value = nTauFactor * deltaD;
+    const Real nTauFactor = k.n * tauT * factor;
+    const Real value = nTauFactor * deltaD;
     if (wanted & WantValue) sum.value += value;
     if (wanted & WantDelta) sum.delta += nTauFactor * slopeDelta;
-    if (wanted & WantTau) sum.tau += value * (k.t / tau + extraTau);
+    const Real byTau = k.t / tau + extraTau;  // d ln(term)/dtau
+    if (wanted & WantTau) sum.tau += value * byTau;
+    if (wanted & WantDeltaTau) sum.deltaTau += nTauFactor * slopeDelta * byTau;
+    if (wanted & WantTauTau) {
+      // d(extraTau)/dtau of the terms whose exponent holds tau
+      Real curveTau = 0;
+      if (k.kind == ResidualKind::Gaussian) curveTau = -2 * k.beta;
+      if (k.kind == ResidualKind::SignedGaussian) curveTau = 2 * k.beta;
+      if (k.kind == ResidualKind::ExponentialDeltaTau) curveTau = (k.mTau - 1) * extraTau / tau;
+      sum.tauTau += value * (byTau * byTau - k.t / (tau * tau) + curveTau);
+    }
     if (wanted & WantDeltaDelta) {
       // (delta^d e^-E)'' = delta^d e^-E ((d/delta - E')^2 - d/delta^2 - E'')
-      Extended curve = 0;
+      Real curve = 0;
       if (k.kind == ResidualKind::Difference) {
         curve = curveE;
       } else {
-        const Extended g = k.d / delta - slopeE;
+        const Real g = k.d / delta - slopeE;
         curve = deltaD * (g * g - k.d / (delta * delta) - curveE);
       }
       sum.deltaDelta += nTauFactor * curve;
     }
   }
-  return sum;
+  return sum.Widened();
+}
+
+}  // namespace
+
+HelmholtzTerms SumResidualTerms(std::span<const ResidualTerm> terms, Extended tau, Extended delta,
+                                unsigned wanted, std::span<const double> tauPowers) {
+  return SumTerms<double>(terms, static_cast<double>(tau), static_cast<double>(delta), wanted,
+                          tauPowers);
+}
+
+HelmholtzTerms SumResidualTermsExtended(std::span<const ResidualTerm> terms, Extended tau,
+                                        Extended delta, unsigned wanted,
+                                        std::span<const Extended> tauPowers) {
+  return SumTerms<Extended>(terms, tau, delta, wanted, tauPowers);
 }
 
 }  // namespace zol

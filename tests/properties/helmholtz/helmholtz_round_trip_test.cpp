@@ -13,6 +13,7 @@
 
 #include "core/error_state.h"
 #include "core/windows/warnings_window.h"
+#include "properties/helmholtz/helmholtz_newton.h"
 #include "properties/helmholtz/helmholtz_state.h"
 #include "properties/helmholtz/iapws95_water.h"
 #include "tests/support/recording_windows.h"
@@ -214,6 +215,40 @@ TEST_F(HelmholtzRoundTrip, EveryPairGivesTheStateBack) {
                             << " dx " << double(dx);
         }
       }
+    }
+  }
+}
+
+// P-h, P-u and P-s take Newton's method in (tau, delta); a state within
+// 1E-5 of the saturation temperature is left to the secant search behind it,
+// which answers the same.
+TEST_F(HelmholtzRoundTrip, NewtonAndTheSearchBehindItGiveTheState) {
+  const Extended Tb = water.SaturationTemperature(101.325L, 0);
+  const struct {
+    const char* what;
+    Extended T, P;  // K, kPa
+    bool searched;
+  } cases[] = {
+      {"liquid", 300, 101.325L, false},
+      {"vapour", 500, 101.325L, false},
+      {"supercritical", 700, 30000, false},
+      {"compressed cold", 280, 100000, false},
+      {"liquid next to the line", Tb * (1 - 5E-6L), 101.325L, true},
+      {"vapour next to the line", Tb * (1 + 5E-6L), 101.325L, true},
+  };
+  for (const auto& c : cases) {
+    Props state{};
+    ASSERT_TRUE(Fix(IndicatorT, IndicatorP, c.T - 273.15L, c.P, state)) << c.what;
+    for (std::int32_t code : {IndicatorH, IndicatorU, IndicatorS}) {
+      const std::int64_t failures = FlashNewtonCount.failures;
+      Props back{};
+      ASSERT_TRUE(Fix(IndicatorP, code, c.P, state[code], back)) << c.what << kLetter[code];
+      EXPECT_NEAR(double(back[IndicatorT]), double(state[IndicatorT]), 2E-4)
+          << c.what << " " << kLetter[code];
+      EXPECT_NEAR(double(back[IndicatorV] / state[IndicatorV]), 1, 2E-6)
+          << c.what << " " << kLetter[code];
+      EXPECT_EQ(back[IndicatorX], state[IndicatorX]) << c.what << " " << kLetter[code];
+      EXPECT_EQ(FlashNewtonCount.failures > failures, c.searched) << c.what << kLetter[code];
     }
   }
 }
