@@ -11,18 +11,18 @@ name=helmholtz
 source "$src/tests/support/table_generator_check.bash"
 
 # A t of whole eighths says how many, for the evaluator's shared root of tau.
-expect_generated '{.kind = ResidualKind::Polynomial, .n = 3.532653449L, .t = 0.5L, .d = 1, .eighthsT = true, .tEighths = 4},'
-expect_generated '.n = -0.034154L, .t = 14.5L, .d = 3, .l = 3, .eighthsT = true, .tEighths = 116},'
-expect_generated '{.kind = ResidualKind::Polynomial, .n = 0.04554431L, .t = -0.5L, .d = 2},'
+expect_generated '{.kind = ResidualKind::Polynomial, .n = 3.532653449, .t = 0.5, .d = 1, .eighthsT = true, .tEighths = 4},'
+expect_generated '.n = -0.034154, .t = 14.5, .d = 3, .l = 3, .eighthsT = true, .tEighths = 116},'
+expect_generated '{.kind = ResidualKind::Polynomial, .n = 0.04554431, .t = -0.5, .d = 2},'
 expect_generated 'constexpr Extended kRow0[] = {50.0L, 17.03L, 8.3144L, 405.4L,'
 # A group's scalar goes into each of its terms; the further CSV files are read.
-expect_generated '{.kind = ResidualKind::SquareGaussian, .n = 1.04729119771286L, .t = 3.0L, .d = 0, .gamma = 0.99944L,'
-expect_generated '{.kind = ResidualKind::DoubleExponential, .n = -8.19292L, .d = 1, .a = 3.9L, .g = 6.0L, .k = 2, .m = 2},'
+expect_generated '{.kind = ResidualKind::SquareGaussian, .n = 1.04729119771286, .t = 3.0, .d = 0, .gamma = 0.99944,'
+expect_generated '{.kind = ResidualKind::DoubleExponential, .n = -8.19292, .d = 1, .a = 3.9, .g = 6.0, .k = 2, .m = 2},'
 expect_generated '{"ideal_kelvin", "Toluene", kRow'
 # The kinds of R123 and R125 (R125's real m held in mTau, beside the W
 # terms' whole m), and the rows of the further fluids' file.
-expect_generated '{.kind = ResidualKind::Difference, .n = 10.024264609507279L, .t = 3.0L'
-expect_generated '{.kind = ResidualKind::ExponentialDeltaTau, .n = -1.532005L, .t = 4.5L, .d = 2, .l = 2, .mTau = 1.7L, .eighthsT = true, .tEighths = 36}'
+expect_generated '{.kind = ResidualKind::Difference, .n = 10.024264609507279, .t = 3.0'
+expect_generated '{.kind = ResidualKind::ExponentialDeltaTau, .n = -1.532005, .t = 4.5, .d = 2, .l = 2, .mTau = 1.7, .eighthsT = true, .tEighths = 36}'
 expect_generated '{"residual_n", "Propane", '
 # Deterministic: a second run writes the same bytes.
 fresh_copy
