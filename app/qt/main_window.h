@@ -116,7 +116,6 @@ class TZOL_D : public QMainWindow {
     explicit Shell(TZOL_D& main) : main_(main) {}
     void ShowDocumentCaption(const std::string& fileName) override;
     void SetSaveItemText(const std::string& text) override;
-    void ShowInstanceName() override;
     void DocumentOpened(const std::string& fullName) override;
 
    private:
