@@ -142,7 +142,9 @@ TEST_F(MainFrame, CaptionIsTheProgramsOwnWithAModifiedMark) {
   const std::string hello = DocumentFileName;
   EXPECT_EQ(main->windowTitle().toStdString(), "ZOL:  " + hello);
 
-  // Typing marks the model changed; opening another model drops the mark.
+  // Typing marks the model changed, also with the tool bar hidden; opening
+  // another model drops the mark.
+  FormatInfo.HideSpeedbar = true;
   main->EquationForm()->Editor->setFocus();
   QTest::keyClicks(main->EquationForm()->Editor, "z=1");
   main->Idle();
