@@ -72,6 +72,9 @@ bool Holds(std::int32_t start, std::int32_t end, std::int64_t position) {
 
 void TZOL_D::Idle() {
   ++IdlePasses;
+  // The caption's changed-model mark follows every edit, with or without a
+  // front window or the tool bar.
+  SetCaption();
   FrontWindow = dynamic_cast<TGForm*>(area_->activeSubWindow());
   if (FrontWindow == nullptr) return;
   // A command that failed to clear CalcInProgress would turn every later
@@ -110,7 +113,6 @@ void TZOL_D::UpdateEditingItems(TGForm& front) {
   SetEnabled(menu_.copy, copy);
   SetEnabled(menu_.paste, paste);
   SetEnabled(menu_.save, !DocumentSaved && !DistributableMode);
-  SetCaption();
 }
 
 void TZOL_D::VariableHint(TOwnerDrawMemo& editor) {

@@ -13,6 +13,7 @@
 #include "app/preferences_file.h"
 #include "app/main_caption.h"
 #include "app/qt/message_filter.h"
+#include "app/qt/window_cascade.h"
 #include "app/recent_files.h"
 #include "app/shell_state.h"
 #include "app/window_geometry_file.h"
@@ -67,13 +68,19 @@ void ReadPreferencesAtStart() {
 
 TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
   setWindowTitle(QStringLiteral("ZOL"));
+  // Every caption is the window's own: with an empty display name the window
+  // system is given no " — name" suffix.
+  QGuiApplication::setApplicationDisplayName(QString());
   // The form's own state, kept when no placement is stored.
   setWindowState(Qt::WindowMaximized);
   setCentralWidget(area_);
+  // Windows that lie outside the client area are reached by scrolling.
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   menu_ = BuildMainMenu(*menuBar());
   connect(menu_.exit, &QAction::triggered, this, [this] { Exit1Click(); });
   connect(menu_.tile, &QAction::triggered, area_, &QMdiArea::tileSubWindows);
-  connect(menu_.cascade, &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
+  connect(menu_.cascade, &QAction::triggered, this, [this] { CascadeWindows(*area_); });
   ConnectCalculateCommands();
   ConnectEditingCommands();
   qApp->installEventFilter(new MessageFilter(*this));
@@ -171,10 +178,6 @@ void TZOL_D::Shell::SetSaveItemText(const std::string& text) {
   // The item keeps its access key.
   if (main_.menu_.save)
     main_.menu_.save->setText(QStringLiteral("&") + QString::fromStdString(Cp1252ToUtf8(text)));
-}
-
-void TZOL_D::Shell::ShowInstanceName() {
-  QApplication::setApplicationDisplayName(QString::fromStdString(Cp1252ToUtf8(InstanceName)));
 }
 
 // The list outlives the current folder: it keeps the full name.

@@ -49,7 +49,9 @@ class TZOL_D : public QMainWindow {
   // Whether the open document may be dropped.
   bool CanClear() { return true; }
 
-  // Sets the caption from DocumentFileName when it changed.
+  // Sets the caption from DocumentFileName and DocumentSaved (its "*" mark)
+  // when it changed.  Every idle pass runs it; a command that sets
+  // DocumentSaved (Save, New) may run it at once.
   void SetCaption();
   // Shows a caption and remembers it, so SetCaption knows what is shown.
   void ShowCaption(const std::string& caption);
@@ -116,7 +118,6 @@ class TZOL_D : public QMainWindow {
     explicit Shell(TZOL_D& main) : main_(main) {}
     void ShowDocumentCaption(const std::string& fileName) override;
     void SetSaveItemText(const std::string& text) override;
-    void ShowInstanceName() override;
     void DocumentOpened(const std::string& fullName) override;
 
    private:

@@ -68,7 +68,6 @@ void ReleaseCopySlot() { HeldCopySlot.reset(); }
 
 bool CheckMultipleCopies(const std::vector<std::string>& args) {
   InstanceName = "ZOL";
-  QApplication::setApplicationDisplayName(QString::fromStdString(InstanceName));
   if (SkipsMultipleCopyCheck(args) || UI().ModifierKeyDown(ModifierKey::Alt)) return true;
   std::unique_ptr<QLockFile> first = TryLockCopySlot(1);
   bool othersRun = first == nullptr;
@@ -95,7 +94,6 @@ bool CheckMultipleCopies(const std::vector<std::string>& args) {
     }
   }
   InstanceName = "ZOL(" + std::to_string(number) + ")";
-  QApplication::setApplicationDisplayName(QString::fromStdString(InstanceName));
   return true;
 }
 
@@ -120,6 +118,7 @@ TWarnMultCopy::TWarnMultCopy(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label);
   layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(doNotShow_);
 }
 

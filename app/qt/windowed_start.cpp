@@ -5,12 +5,11 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QScrollBar>
-#include <QStyle>
 #include <clocale>
 #include <cstdio>
 
 #include "app/command_line_switches.h"
+#include "app/qt/equations_window_fit.h"
 #include "app/qt/main_window.h"
 #include "app/qt/multiple_copies.h"
 #include "app/qt/qt_window_places.h"
@@ -54,6 +53,14 @@ void PlaceMainWindow(TZOL_D& main) {
   }
   const std::optional<WindowGeometry> stored = ReadWindowGeometry();
   if (!stored) {
+    // Un-maximized, a first run's window keeps a usable size rather than
+    // the least size of its layout.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->availableGeometry();
+      QRect normal(0, 0, area.width() * 3 / 4, area.height() * 3 / 4);
+      normal.moveCenter(area.center());
+      main.setGeometry(normal);
+    }
     main.showMaximized();
     return;
   }
@@ -75,13 +82,12 @@ void PlaceMainWindow(TZOL_D& main) {
   }
 }
 
-// The Equations window fills the main window's client area.
+// The Equations window fills the main window's client area, now and when
+// the window manager's placement arrives later.
 void FitEquationsWindow(TZOL_D& main) {
   // The frame's placement reaches the client area through the window system.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  const int scrollBar = main.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  const QSize client = main.ClientArea().viewport()->size();
-  main.EquationForm()->resize(client.width() - scrollBar - 4, client.height() - scrollBar - 12);
+  new EquationsWindowFit(main.ClientArea(), *main.EquationForm());
 }
 
 // "/SOLVETABLE": the shown Parametric table is solved over its run range.

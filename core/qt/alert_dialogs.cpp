@@ -66,6 +66,8 @@ MessageBoxDialog::MessageBoxDialog(const std::string& text, AlertIcon icon, unsi
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addLayout(row);
+  // The box takes its contents' size and no resizing frame.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   const struct {
     AlertButtons which;

@@ -86,6 +86,11 @@ bool TDlgForm::event(QEvent* event) {
   return QDialog::event(event);
 }
 
+void TDlgForm::showEvent(QShowEvent* event) {
+  if (!Resizable) setFixedSize(size());
+  QDialog::showEvent(event);
+}
+
 void TDlgForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
     ShowHelpTopic(HelpContext);

@@ -69,14 +69,18 @@ class ModelForm : public TGForm {
 };
 
 // A dialog whose F1 key and caption help button open its help topic at once.
+// It keeps the size it opens at, so the window system gives it no resizing
+// frame, unless it is made Resizable.
 class TDlgForm : public QDialog {
  public:
   explicit TDlgForm(int helpContext, QWidget* parent = nullptr);
   int HelpContext;
+  bool Resizable = false;
 
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace zol

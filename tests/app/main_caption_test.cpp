@@ -5,16 +5,33 @@
 #include "app/preferences_file.h"
 #include "app/recent_files.h"
 #include "core/folders.h"
+#include "core/program_flags.h"
 #include "core/settings.h"
 
 namespace zol {
 namespace {
 
-TEST(MainCaptionText, NamesTheDocumentAndComplexMode) {
-  DocumentFileName = "/p/m.zol";
-  EXPECT_EQ(MainCaptionText(), "ZOL:  /p/m.zol");
-  FormatInfo.doComplex = true;
-  EXPECT_EQ(MainCaptionText(), "ZOL:  /p/m.zol -  (Complex Mode)");
+TEST(MainCaptionText, NamesTheDocumentItsChangesAndComplexMode) {
+  struct Case {
+    const char* fileName;
+    bool saved, complex;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"/p/m.zol", true, false, "ZOL:  /p/m.zol"},
+      {"/p/m.zol", false, false, "ZOL:  /p/m.zol*"},
+      {"/p/m.zol", true, true, "ZOL:  /p/m.zol -  (Complex Mode)"},
+      {"/p/m.zol", false, true, "ZOL:  /p/m.zol* -  (Complex Mode)"},
+      {"", false, false, "ZOL:  *"},
+  };
+  for (const Case& c : cases) {
+    DocumentFileName = c.fileName;
+    DocumentSaved = c.saved;
+    FormatInfo.doComplex = c.complex;
+    EXPECT_EQ(MainCaptionText(), c.caption);
+  }
+  DocumentSaved = true;
+  FormatInfo.doComplex = false;
 }
 
 TEST(RecentFiles, NewestFirstAndTrimmedToTheSetting) {

@@ -75,7 +75,6 @@ TEST_F(MultipleCopies, NamesTheCopyAfterTheSlotsOthersHold) {
     EXPECT_TRUE(CheckMultipleCopies({}));
     EXPECT_EQ(InstanceName, c.name) << c.held.join(" ").toStdString();
     EXPECT_EQ(answerer.shown, c.questions) << c.held.join(" ").toStdString();
-    EXPECT_EQ(QApplication::applicationDisplayName().toStdString(), c.name);
     ReleaseCopySlot();
   }
 }

@@ -61,7 +61,7 @@ TEST_F(WindowedStart, ShowsHelloInTheEquationsWindowAndExitsThroughTheFileMenu) 
   std::printf("start-up to the shown main window: %lld ms\n",
               static_cast<long long>(clock.elapsed()));
   // The greeting is opened as any file: the program takes its name.
-  EXPECT_EQ(QApplication::applicationDisplayName(), "HELLO.TXT");
+  EXPECT_EQ(InstanceName, "HELLO.TXT");
   TEquationForm& equations = *main->EquationForm();
   EXPECT_TRUE(equations.IsVisible);
   EXPECT_EQ(main->ClientArea().activeSubWindow(), &equations);

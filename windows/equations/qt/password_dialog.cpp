@@ -32,6 +32,7 @@ TPassWordDlg::TPassWordDlg(QWidget* parent)
   buttons->addWidget(OKBtn);
   buttons->addWidget(CancelBtn);
   layout->addLayout(buttons, 1, 0, 1, 2);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
