@@ -45,9 +45,9 @@ class RepeatedLogLines {
   size_t matched_ = 0;              // lines of the current pass seen so far
   std::int64_t passes_ = 0;         // whole passes counted
   std::int64_t mostWritten_;
-  std::int64_t logLines_ = 0;       // lines given out so far
-  std::int64_t leftOut_ = 0;        // lines past the bound, not given out
-  std::deque<std::string> tail_;    // the last of those, newest last
+  std::int64_t logLines_ = 0;     // lines given out so far
+  std::int64_t leftOut_ = 0;      // lines past the bound, not given out
+  std::deque<std::string> tail_;  // the last of those, newest last
 };
 
 // "the 2 lines above repeated 1,283,004 times"

@@ -15,9 +15,9 @@ namespace zol {
 
 using MinMaxPoint = std::array<Extended, MaxIndependentVars + 1>;  // 1-based
 
-extern Extended BestValue;      // the best signed objective of the run
-extern MinMaxPoint BestPoint;   // the independent values of that trial
-extern Extended ObjectiveSign;  // +1 minimising, -1 maximising
+extern Extended BestValue;               // the best signed objective of the run
+extern MinMaxPoint BestPoint;            // the independent values of that trial
+extern Extended ObjectiveSign;           // +1 minimising, -1 maximising
 extern std::filesystem::path MinMaxLog;  // the log being written; empty when none
 extern std::int32_t GenerationNo;
 

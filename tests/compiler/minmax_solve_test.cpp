@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
@@ -31,6 +30,7 @@
 #include "tables/parametric_run.h"
 #include "tables/table_store.h"
 #include "tests/compiler/minmax_fixture.h"
+#include "tests/support/failing_write.h"
 #include "tests/support/fixture.h"
 #include "tests/support/manual_clock.h"
 #include "tests/support/recording_windows.h"
@@ -464,20 +464,6 @@ TEST(MinMaxLog, SettingsThatNameNoVariablesCreateNoLog) {
   EXPECT_TRUE(test::FakeUI().alerts.empty());
 }
 
-// The simulated failure: the first bytes go out, then every write fails.
-std::size_t WrittenBeforeFailure = 0;
-std::size_t Written = 0;
-
-ssize_t WriteThenDiskFull(int fd, const void* data, std::size_t count) {
-  if (Written >= WrittenBeforeFailure) {
-    errno = ENOSPC;
-    return -1;
-  }
-  const std::size_t now = std::min(count, WrittenBeforeFailure - Written);
-  Written += now;
-  return ::write(fd, data, now);
-}
-
 // A log that cannot be written, at its creation or later in the run, is
 // reported with its cause and dropped; an old log the creation could not
 // replace keeps its bytes, and the run still finds the minimum.
@@ -507,9 +493,7 @@ TEST(MinMaxLog, ALogThatCannotBeWrittenIsReportedAndDropped) {
     MinMaxSettings.ObjectiveVarNo = static_cast<SmallInt>(FindVariable("f"));
     MinMaxSettings.NIndependent = 1;
     MinMaxSettings.IndependentVarNos[1] = static_cast<SmallInt>(FindVariable("x"));
-    Written = 0;
-    WrittenBeforeFailure = c.room;
-    if (c.room > 0) FileWriteCall = WriteThenDiskFull;
+    if (c.room > 0) test::SimulatedWriteFailure::Start(c.room, ENOSPC);
     CreateMinMaxLog();
     EXPECT_EQ(c.room == 100 ? LogAllPoints : LogNone, MinMaxSettings.LogMode);
     Optimise(Parabola, {{"x", 0, 1, 0.5}}, GoldenSectionMethod);

@@ -244,7 +244,8 @@ TEST_F(MacroRunner, AssignedVariablesLoopsAndStops) {
                "{ N counts the runs {nested N} }\n\"N\"\n  // N here too\ny = 2*x\n"
                "s$ = 'N'\nx = 3\n");
   std::string longLoop = "N = 0\nREPEAT\n";
-  for (int i = 0; i < 16; ++i) longLoop += "X" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+  for (int i = 0; i < 16; ++i)
+    longLoop += "X" + std::to_string(i) + " = " + std::to_string(i) + "\n";
   longLoop += "N = N + 1\nUNTIL N >= 1000\n";
   struct Case {
     const char* what;

@@ -17,27 +17,12 @@
 #include "core/message_ids.h"
 #include "core/program_flags.h"
 #include "tests/macros/macro_test_support.h"
+#include "tests/support/failing_write.h"
 
 namespace zol {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The simulated failure: the first bytes go out, then every write fails
-// with this error.
-int SimulatedError = 0;
-std::size_t SimulatedWritten = 0;
-
-ssize_t FailingWrite(int fd, const void* data, std::size_t count) {
-  constexpr std::size_t Room = 2;
-  if (SimulatedWritten >= Room) {
-    errno = SimulatedError;
-    return -1;
-  }
-  const std::size_t now = std::min(count, Room - SimulatedWritten);
-  SimulatedWritten += now;
-  return ::write(fd, data, now);
-}
 
 enum class Failure { None, DiskFull, SizeLimit, ReadOnlyFile, MissingFolder };
 
@@ -60,12 +45,18 @@ TEST_F(SaveFailures, FailedSaveKeepsTheOldFileAndSaysWhy) {
     bool append = false;
     std::string model = {};
   } kinds[] = {
-      {"SAVESOL FILE", "sol.txt"},     {"SAVESOL FILE /A", "sol.txt", true},
-      {"SAVETABLE 'T' FILE", "t.txt"}, {"SAVELOOK 'L' FILE", "l.csv"},
-      {"SAVELOOK 'L' FILE", "l.lkt"},  {"SAVE FILE", "m2.zol"},
-      {"SAVE FILE", "m2.zoz"},         {"SAVE FILE", "m2.lib"},
-      {"SAVE FILE", "m2.txt"},         {"SAVE FILE", "m2.xpt"},
-      {"EXPORT 'FILE' x y", "e.csv"},  {"OPEN p.txt\nSOLVE", "q.txt", false, printModel},
+      {"SAVESOL FILE", "sol.txt"},
+      {"SAVESOL FILE /A", "sol.txt", true},
+      {"SAVETABLE 'T' FILE", "t.txt"},
+      {"SAVELOOK 'L' FILE", "l.csv"},
+      {"SAVELOOK 'L' FILE", "l.lkt"},
+      {"SAVE FILE", "m2.zol"},
+      {"SAVE FILE", "m2.zoz"},
+      {"SAVE FILE", "m2.lib"},
+      {"SAVE FILE", "m2.txt"},
+      {"SAVE FILE", "m2.xpt"},
+      {"EXPORT 'FILE' x y", "e.csv"},
+      {"OPEN p.txt\nSOLVE", "q.txt", false, printModel},
       {"OPEN p.txt\nSOLVE", "q.txt", true,
        std::string(printModel).replace(printModel.find("PRINT"), 5, "PRINT/A")},
   };
@@ -97,10 +88,8 @@ TEST_F(SaveFailures, FailedSaveKeepsTheOldFileAndSaysWhy) {
       const fs::path target = folder.Path() / file;
       if (f.failure != Failure::MissingFolder) folder.Write(kind.file, old);
       if (f.failure == Failure::ReadOnlyFile) ::chmod(target.c_str(), 0444);
-      SimulatedWritten = 0;
-      SimulatedError = f.failure == Failure::DiskFull ? ENOSPC : EFBIG;
       if (f.failure == Failure::DiskFull || f.failure == Failure::SizeLimit)
-        FileWriteCall = FailingWrite;
+        test::SimulatedWriteFailure::Start(2, f.failure == Failure::DiskFull ? ENOSPC : EFBIG);
       const std::vector<std::string> before = folder.Names();
       CurrentFolder = folder.Text();
       const test::MacroRun run = test::RunMacroText(
@@ -112,8 +101,7 @@ TEST_F(SaveFailures, FailedSaveKeepsTheOldFileAndSaysWhy) {
       if (f.failure == Failure::None) {
         EXPECT_TRUE(stillRunning);
         EXPECT_NE(test::ReadFileBytes(target), old);
-        if (kind.append)
-          EXPECT_TRUE(test::ReadFileBytes(target).starts_with(old));
+        if (kind.append) EXPECT_TRUE(test::ReadFileBytes(target).starts_with(old));
         fs::remove(target);
         continue;
       }

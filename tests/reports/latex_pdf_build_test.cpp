@@ -75,8 +75,7 @@ TEST(LatexPdfBuild, AFailedBuildKeepsTheEarlierPdf) {
 // engine (run by root) could write over it, and setting it aside is a rename.
 TEST(LatexPdfBuild, AReadOnlyPdfIsRefusedUntouched) {
   const fs::path folder = fs::temp_directory_path() / "zol_pdf_build_read_only";
-  const fs::path engine =
-      StandInEngine(folder, "touch ran\necho %PDF new > r.pdf\n", "r.tex");
+  const fs::path engine = StandInEngine(folder, "touch ran\necho %PDF new > r.pdf\n", "r.tex");
   std::ofstream(folder / "r.pdf") << "%PDF kept";
   chmod((folder / "r.pdf").c_str(), 0444);
   const PdfBuildResult result = BuildPdf((folder / "r.tex").string(), engine.string());
