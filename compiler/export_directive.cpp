@@ -407,7 +407,8 @@ void ExportOneEntry(std::int32_t run, const std::string& entryText) {
   if (entry.clipboard) {
     WriteClipboard(entry, !newText, text);
   } else {
-    WriteFile(entry, exists ? found : ResolveFilePath(entry.destination), !newText,
+    // A new file is the name as written, never a namesake in another case.
+    WriteFile(entry, exists ? found : ExactFilePath(entry.destination), !newText,
               text + std::string(LineEnd));
   }
 }

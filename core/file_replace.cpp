@@ -140,6 +140,11 @@ void SetWriteFailure(const std::filesystem::path& target, int systemError, bool 
     SetError(number);
 }
 
+bool FileMarkedReadOnly(const std::filesystem::path& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && MarkedReadOnly(status);
+}
+
 bool WriteWholeFile(const std::filesystem::path& requested, std::string_view bytes,
                     WriteMode mode) {
   const std::filesystem::path target = SaveTarget(requested);
@@ -189,6 +194,10 @@ bool WriteWholeFile(const std::filesystem::path& requested, std::string_view byt
     return false;
   }
   return true;
+}
+
+bool AppendInPlace(const std::filesystem::path& path, std::string_view bytes) {
+  return WriteInPlace(path, SaveTarget(path), bytes, WriteMode::Append);
 }
 
 bool ReplaceFile(const std::filesystem::path& requested, std::string_view bytes, WriteMode mode) {

@@ -32,10 +32,19 @@ enum class WriteMode { Replace, Append };
 bool WriteWholeFile(const std::filesystem::path& requested, std::string_view bytes,
                     WriteMode mode = WriteMode::Replace);
 
+// Appends bytes to the existing file at path in place, for a log that grows
+// as a run goes; every write and the close are checked, and a failure sets
+// ErrorState (SetWriteFailure).
+bool AppendInPlace(const std::filesystem::path& path, std::string_view bytes);
+
 // WriteWholeFile, and a failure is reported at once (ReportError: an alert,
 // or the macro log while a macro runs).
 bool ReplaceFile(const std::filesystem::path& requested, std::string_view bytes,
                  WriteMode mode = WriteMode::Replace);
+
+// An existing file (links followed) with no write permission bit for
+// anyone: a save refuses to replace it, root included.
+bool FileMarkedReadOnly(const std::filesystem::path& path);
 
 // The file that a save replaces: the end of a chain of symbolic links, so
 // the links stay.

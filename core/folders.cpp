@@ -160,7 +160,8 @@ TextFileTarget TextFileTargetFor(const std::string& name, bool appendWanted) {
   const std::string folderBefore = CurrentFolder;
   if (appendWanted && LocateFile(name)) return {ResolveFilePath(LocatedFileName(name)), true};
   CurrentFolder = folderBefore;
-  return {ResolveFilePath(name), false};
+  // A new file is the name as written, never a namesake in another case.
+  return {ExactFilePath(name), false};
 }
 
 double FoundFileDateTime(const std::string& name) {

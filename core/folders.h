@@ -69,7 +69,8 @@ std::optional<std::filesystem::path> FoundFilePath(const std::string& name);
 // Where text written under name goes.  With append wanted, a file that
 // LocateFile finds is appended to (its folder stays current); otherwise, and
 // when none is found, a new file is written where the name points from the
-// folder current before.
+// folder current before, spelled as written (a namesake in another letter
+// case is left alone).
 struct TextFileTarget {
   std::filesystem::path path;
   bool append = false;

@@ -17,4 +17,8 @@ void WriteMacroLogLine(const std::string& line) {
   if (macro_log_sink) macro_log_sink->WriteLine(line);
 }
 
+void WriteMacroLogErrorLine(const std::string& line) {
+  if (macro_log_sink) macro_log_sink->WriteErrorLine(line);
+}
+
 }  // namespace zol

@@ -10,11 +10,15 @@ class MacroLogSink {
  public:
   virtual ~MacroLogSink() = default;
   virtual void WriteLine(const std::string& line) = 0;
+  // An error reported during the run.  When it stops the run the runner's
+  // stop line names it again, so a sink may hold it back until it knows.
+  virtual void WriteErrorLine(const std::string& line) { WriteLine(line); }
 };
 
 // Installs sink (not owned; nullptr removes it).
 void SetMacroLogSink(MacroLogSink* sink);
 
 void WriteMacroLogLine(const std::string& line);
+void WriteMacroLogErrorLine(const std::string& line);
 
 }  // namespace zol

@@ -77,7 +77,7 @@ void ReportError(std::int32_t number, std::int32_t selBeg, std::int32_t selEnd,
   const bool macro = MacroRunning || MacroWindowRun;
   if (number == ErrOutOfMemory) {
     if (macro) {
-      WriteMacroLogLine(text);
+      WriteMacroLogErrorLine(text);
     } else {
       ShowAlert(text, AlertError, true);
     }
@@ -85,7 +85,7 @@ void ReportError(std::int32_t number, std::int32_t selBeg, std::int32_t selEnd,
   }
   // A macro run only logs: no window moves and nothing takes the focus.
   if (macro) {
-    WriteMacroLogLine(text);
+    WriteMacroLogErrorLine(text);
     return;
   }
   if (LoadingLibrary || DistributableMode) lineNo = 0;

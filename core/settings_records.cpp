@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/folders.h"
-#include "core/io_errors.h"
+#include "core/file_replace.h"
 
 namespace zol {
 
@@ -207,27 +207,14 @@ void GetFormatInfo(ByteReader& in, FormatInfoRec& format, int size) {
 
 bool WriteSettingsFile(const std::string& name, const char* fileName,
                        const std::vector<std::uint8_t>& bytes, std::string& written) {
-  constexpr int FileNotFoundError = 2;
-  constexpr int WriteFailedError = 101;
   written = name;
   if (written.empty()) {
     std::error_code error;
     std::filesystem::create_directories(UserConfigFolder(), error);
     written = UserConfigFolder() + "/" + fileName;
   }
-  std::ofstream file(written, std::ios::binary | std::ios::trunc);
-  if (!file) {
-    ReportIOError(FileNotFoundError);
-    return false;
-  }
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) {
-    ReportIOError(WriteFailedError);
-    return false;
-  }
-  return true;
+  return ReplaceFile(written,
+                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::vector<std::uint8_t> ReadSettingsFile(const std::string& name) {

@@ -32,9 +32,9 @@ DefaultVarArray GetDefaultVarArray(ByteReader& in);
 void GetFormatInfo(ByteReader& in, FormatInfoRec& format, int size = FormatInfoFileSize);
 
 // The settings files are written whole: to name, or when it is empty to
-// fileName in the user's configuration folder (created when missing).  An
-// error is shown (ReportIOError) and answers false; the written name is in
-// written.
+// fileName in the user's configuration folder (created when missing),
+// through the checked write (ReplaceFile): a failure is shown with its cause
+// and answers false; the written name is in written.
 bool WriteSettingsFile(const std::string& name, const char* fileName,
                        const std::vector<std::uint8_t>& bytes, std::string& written);
 

@@ -50,10 +50,48 @@ void RecordAssignedVariable(std::int32_t n) {
   AssignedMacroVariables.push_back({MainBlock->Variable[n]->Name, n});
 }
 
-// The Equations text names the variable (a text model just read is not
+// The Equations text with its comments and quoted strings blanked, as the
+// compiler would read its statements: brace comments nest and span lines,
+// quote comments do not nest, and a line that begins with "//" is a comment.
+std::string StatementsOnly(const std::string& equations) {
+  std::string text = equations;
+  int depth = 0;
+  bool quoteComment = false;
+  bool lineStart = true;
+  bool quoted = false;  // inside a '...' string
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n' || c == '\r') {
+      lineStart = true;
+      quoted = false;
+      continue;
+    }
+    if (lineStart && depth == 0 && c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+      while (i < text.size() && text[i] != '\n' && text[i] != '\r') text[i++] = ' ';
+      --i;
+      continue;
+    }
+    if (c != ' ' && c != '\t') lineStart = false;
+    if (depth > 0) {
+      if (!quoteComment && c == '{') ++depth;
+      if ((!quoteComment && c == '}') || (quoteComment && c == '"')) --depth;
+      text[i] = ' ';
+    } else if (c == '{' || c == '"') {
+      depth = 1;
+      quoteComment = c == '"';
+      text[i] = ' ';
+    } else if (c == '\'' || quoted) {
+      if (c == '\'') quoted = !quoted;
+      text[i] = ' ';
+    }
+  }
+  return text;
+}
+
+// The model's statements name the variable (a text model just read is not
 // compiled yet, so its variables are not known otherwise).
 bool EquationsName(const std::string& name) {
-  const std::string text = UpperCase(EquationsText);
+  const std::string text = UpperCase(StatementsOnly(EquationsText));
   const std::string upper = UpperCase(name);
   for (size_t p = text.find(upper); p != std::string::npos; p = text.find(upper, p + 1))
     if (IsWholeNameAt(upper, text, p, NameDelimiters)) return true;

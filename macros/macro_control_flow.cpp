@@ -45,7 +45,7 @@ void IfCommand(const std::string& command, bool& handled) {
   const std::string upper = UpperCase(own);
   if (upper.size() <= 2 || !upper.starts_with("IF") || (upper[2] != ' ' && upper[2] != '(')) return;
   handled = true;
-  LogMacroLine(upper);
+  LogMacroLine(own);
   const size_t then = upper.find("THEN ", 2);
   if (then == std::string::npos) {
     SetError(ErrMissingThen);

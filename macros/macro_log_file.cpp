@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "core/global_reset.h"
 #include "core/macro_log.h"
@@ -24,6 +26,7 @@ class MacroLogFile : public MacroLogSink {
   }
   void Close() {
     if (file_ != nullptr) {
+      WritePendingError();
       Write(repeats_.Finish());
       std::fclose(file_);
     }
@@ -31,10 +34,24 @@ class MacroLogFile : public MacroLogSink {
     repeats_ = RepeatedLogLines();
   }
   void WriteLine(const std::string& line) override {
-    if (file_ != nullptr) Write(repeats_.Add(line));
+    if (file_ == nullptr) return;
+    // The stop line names the error held back: that one line is enough.
+    if (pendingError_ && line == MacroStopErrorPrefix + *pendingError_) pendingError_.reset();
+    WritePendingError();
+    Write(repeats_.Add(line));
+  }
+  void WriteErrorLine(const std::string& line) override {
+    if (file_ == nullptr) return;
+    WritePendingError();
+    pendingError_ = line;
   }
 
  private:
+  void WritePendingError() {
+    if (pendingError_) Write(repeats_.Add(*pendingError_));
+    pendingError_.reset();
+  }
+
   void Write(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
       // The program's 8-bit text is written as UTF-8, as its other files are.
@@ -46,6 +63,7 @@ class MacroLogFile : public MacroLogSink {
 
   std::FILE* file_ = nullptr;
   RepeatedLogLines repeats_;
+  std::optional<std::string> pendingError_;
 };
 
 MacroLogFile Log;

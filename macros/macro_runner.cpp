@@ -184,7 +184,7 @@ void ReportRunError() {
     WriteMacroLog(MacroFileName + " line " + std::to_string(FailedMacroLine) + ": " +
                   ErrorMessageText);
   } else {
-    WriteMacroLog("*** Error *** " + ErrorMessageText);
+    WriteMacroLog(MacroStopErrorPrefix + ErrorMessageText);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "macros/repeated_log_lines.h"
 
+#include <functional>
+
 namespace zol {
 
 namespace {
@@ -18,17 +20,21 @@ std::string RepeatedLinesText(size_t lines, std::int64_t passes) {
   return what + " repeated " + WithThousands(passes) + (passes == 1 ? " time" : " times");
 }
 
+std::string LeftOutLinesText(std::int64_t lines) {
+  return WithThousands(lines) + (lines == 1 ? " line" : " lines") + " left out of the log";
+}
+
 void RepeatedLogLines::Remember(const std::string& line) {
-  written_.push_back(line);
+  written_.push_back({std::hash<std::string>{}(line), line});
   if (written_.size() > 2 * MaxRepeatedLines) written_.pop_front();
 }
 
 // The shortest period p for which the last 2p lines written are the same p
 // lines twice and this line begins them again; 0 when there is none.
-size_t RepeatedLogLines::RepeatedPeriodEndingWith(const std::string& line) const {
+size_t RepeatedLogLines::RepeatedPeriodEndingWith(const Written& line) const {
   const size_t n = written_.size();
   for (size_t p = 1; p <= MaxRepeatedLines && 2 * p <= n; ++p) {
-    if (written_[n - p] != line) continue;
+    if (written_[n - p].hash != line.hash || written_[n - p] != line) continue;
     bool same = true;
     for (size_t k = 1; k <= p && same; ++k) same = written_[n - k] == written_[n - k - p];
     if (same) return p;
@@ -37,6 +43,38 @@ size_t RepeatedLogLines::RepeatedPeriodEndingWith(const std::string& line) const
 }
 
 std::vector<std::string> RepeatedLogLines::Add(const std::string& line) {
+  return Bounded(Fold(line));
+}
+
+std::vector<std::string> RepeatedLogLines::Finish() {
+  std::vector<std::string> out = Bounded(FinishFolding());
+  const std::int64_t notKept = leftOut_ - static_cast<std::int64_t>(tail_.size());
+  if (notKept > 0) out.push_back(LeftOutLinesText(notKept));
+  out.insert(out.end(), tail_.begin(), tail_.end());
+  tail_.clear();
+  leftOut_ = logLines_ = 0;
+  return out;
+}
+
+std::vector<std::string> RepeatedLogLines::Bounded(std::vector<std::string> lines) {
+  for (auto line = lines.begin(); line != lines.end(); ++line) {
+    if (logLines_ < mostWritten_) {
+      ++logLines_;
+      continue;
+    }
+    // Past the bound: only the last lines are kept, for the end of the log.
+    for (auto rest = line; rest != lines.end(); ++rest) {
+      ++leftOut_;
+      tail_.push_back(std::move(*rest));
+      if (tail_.size() > MaxTailLogLines) tail_.pop_front();
+    }
+    lines.erase(line, lines.end());
+    break;
+  }
+  return lines;
+}
+
+std::vector<std::string> RepeatedLogLines::Fold(const std::string& line) {
   if (!cycle_.empty()) {
     if (line == cycle_[matched_]) {
       if (++matched_ == cycle_.size()) {
@@ -45,23 +83,25 @@ std::vector<std::string> RepeatedLogLines::Add(const std::string& line) {
       }
       return {};
     }
-    std::vector<std::string> out = Finish();
-    std::vector<std::string> next = Add(line);
+    std::vector<std::string> out = FinishFolding();
+    std::vector<std::string> next = Fold(line);
     out.insert(out.end(), next.begin(), next.end());
     return out;
   }
   // Written twice in a row already: this line starts the third pass.
-  if (const size_t p = RepeatedPeriodEndingWith(line); p > 0) {
-    cycle_.assign(written_.end() - static_cast<std::ptrdiff_t>(p), written_.end());
+  if (const size_t p = RepeatedPeriodEndingWith({std::hash<std::string>{}(line), line}); p > 0) {
+    cycle_.clear();
+    for (auto w = written_.end() - static_cast<std::ptrdiff_t>(p); w != written_.end(); ++w)
+      cycle_.push_back(w->line);
     matched_ = 0;
     passes_ = 0;
-    return Add(line);
+    return Fold(line);
   }
   Remember(line);
   return {line};
 }
 
-std::vector<std::string> RepeatedLogLines::Finish() {
+std::vector<std::string> RepeatedLogLines::FinishFolding() {
   std::vector<std::string> out;
   if (cycle_.empty()) return out;
   // One pass more is written as it came: its count would save nothing.

@@ -10,6 +10,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
+#include "core/file_replace.h"
 #include "core/folders.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
@@ -240,9 +241,9 @@ void LoadLatexOptionsFile(LatexReportOptions& options) {
 void StoreLatexOptionsFile(const LatexReportOptions& options) {
   std::error_code ec;
   std::filesystem::create_directories(UserConfigFolder(), ec);
-  std::ofstream file(UserConfigFolder() + "/" + LatexOptionsFileName,
-                     std::ios::binary | std::ios::trunc);
-  for (const std::string& line : LatexOptionLines(options)) file << line << "\r\n";
+  std::string text;
+  for (const std::string& line : LatexOptionLines(options)) text += line + "\r\n";
+  ReplaceFile(UserConfigFolder() + "/" + LatexOptionsFileName, text);
 }
 
 void PrepareReportChoices(const std::string& modelFileName, LatexReportOptions& options) {

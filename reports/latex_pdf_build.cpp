@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/error_state.h"
+#include "core/file_replace.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/text_helpers.h"
@@ -110,6 +111,13 @@ PdfBuildResult BuildPdf(const std::string& texFileName, const std::string& engin
   const fs::path folder = tex.has_parent_path() ? tex.parent_path() : fs::path(".");
   const fs::path pdf = fs::path(tex).replace_extension(".pdf");
   const fs::path log = fs::path(tex).replace_extension(".log");
+  std::error_code ignored;
+  // Setting the PDF aside is a rename, which its read-only mark would not
+  // stop.
+  if (fs::is_regular_file(pdf, ignored) && FileMarkedReadOnly(pdf)) {
+    result.Outcome = PdfBuildOutcome::ReadOnly;
+    return result;
+  }
   OldFileAside oldPdf(pdf);
   // A name that begins with "-" would be read as an option.
   std::string texArgument = tex.filename().string();
@@ -130,7 +138,6 @@ PdfBuildResult BuildPdf(const std::string& texFileName, const std::string& engin
     }
     if (ReadWholeFile(log).find("Rerun") == std::string::npos) break;
   }
-  std::error_code ignored;
   if (!fs::is_regular_file(pdf, ignored)) return Failure("it wrote no PDF file");
   RemoveIfThere(fs::path(tex).replace_extension(".aux"));
   RemoveIfThere(log);
@@ -145,6 +152,7 @@ std::string PdfBuildMessage(const std::string& texFileName, const PdfBuildResult
   const std::string base = fs::path(texFileName).replace_extension().string();
   SetErrorArg(1, base);
   if (result.Outcome == PdfBuildOutcome::NoEngine) return GetMessageText(MsgNoPdfLatex);
+  if (result.Outcome == PdfBuildOutcome::ReadOnly) return GetMessageText(ErrFileAccessDenied);
   SetErrorArg(2, result.Problem);
   return GetMessageText(MsgPdfBuildFailed);
 }

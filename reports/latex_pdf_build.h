@@ -13,7 +13,7 @@ inline constexpr std::chrono::milliseconds PdfBuildTimeLimit{120'000};
 // an existing file, else pdflatex on PATH; empty when there is none.
 std::string FindPdfEngine(const std::string& configured);
 
-enum class PdfBuildOutcome { Built, NoEngine, Failed };
+enum class PdfBuildOutcome { Built, NoEngine, ReadOnly, Failed };
 
 struct PdfBuildResult {
   PdfBuildOutcome Outcome = PdfBuildOutcome::Failed;
@@ -21,7 +21,8 @@ struct PdfBuildResult {
   std::string Problem;  // a failed build: the log's first error line, or what went wrong
 };
 
-// Builds the ".pdf" beside the ".tex".  Without an engine nothing is touched;
+// Builds the ".pdf" beside the ".tex".  Without an engine, or over a PDF
+// marked read-only, nothing is touched;
 // a failed build leaves the PDF of an earlier build as it was.
 // A built PDF leaves no ".aux" and ".log"; a failed build keeps the ".log".
 PdfBuildResult BuildPdf(const std::string& texFileName, const std::string& engine,

@@ -303,8 +303,8 @@ void AskMoreCalls() {
 void FinishMinMax() {
   MinMaxSettingsRec& s = MinMaxSettings;
   if (s.LogMode != LogNone && (TableRunNumber < 1 || TableRunNumber >= TableRunLast) &&
-      MinMaxLog.is_open())
-    MinMaxLog.close();
+      !MinMaxLog.empty())
+    MinMaxLog.clear();
   FreeSparseStructure(nullptr);
   for (int i = 1; i <= s.NIndependent; ++i) IndependentVariable(i).InUse = SavedInUse[i];
   SolutionValid = false;

@@ -7,7 +7,7 @@ namespace zol {
 Extended BestValue = UnsetValue;
 MinMaxPoint BestPoint{};
 Extended ObjectiveSign = 1;
-std::ofstream MinMaxLog;
+std::filesystem::path MinMaxLog;
 std::int32_t GenerationNo = 0;
 bool TrialFailed = false;
 bool CancelFlag = false;
@@ -23,7 +23,6 @@ void ResetMinMaxRunState() {
   BestValue = UnsetValue;
   BestPoint = {};
   ObjectiveSign = 1;
-  if (MinMaxLog.is_open()) MinMaxLog.close();
   MinMaxLog.clear();
   GenerationNo = 0;
   TrialFailed = CancelFlag = MoreCallsDeclined = false;

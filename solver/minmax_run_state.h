@@ -5,7 +5,7 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
+#include <filesystem>
 #include <vector>
 
 #include "core/types.h"
@@ -15,10 +15,10 @@ namespace zol {
 
 using MinMaxPoint = std::array<Extended, MaxIndependentVars + 1>;  // 1-based
 
-extern Extended BestValue;      // the best signed objective of the run
-extern MinMaxPoint BestPoint;   // the independent values of that trial
-extern Extended ObjectiveSign;  // +1 minimising, -1 maximising
-extern std::ofstream MinMaxLog;
+extern Extended BestValue;               // the best signed objective of the run
+extern MinMaxPoint BestPoint;            // the independent values of that trial
+extern Extended ObjectiveSign;           // +1 minimising, -1 maximising
+extern std::filesystem::path MinMaxLog;  // the log being written; empty when none
 extern std::int32_t GenerationNo;
 
 extern bool TrialFailed;  // the last trial solve failed

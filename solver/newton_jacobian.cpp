@@ -77,6 +77,17 @@ Extended Derivative(std::int32_t varNo, EquationRec* equation) {
       d = (r - equation->Res) / wide;
       if (d != 0 || ErrorState > 0) break;
     }
+    // A residual beyond the widenings' reach (beside 1E60 only a change of
+    // about 1E41 shows): one step scaled to the residual itself.
+    if (d == 0 && ErrorState <= 0 && std::fabs(trial - x0) < residualScale) {
+      trial = x0 + std::copysign(residualScale, trial - x0);
+      ClampToLimits(varNo, trial, moved);
+      if (trial != x0) {
+        v.Value = trial;
+        r = evaluate(equation);
+        d = (r - equation->Res) / (trial - x0);
+      }
+    }
   }
 
   v.Value = x0;

@@ -2,16 +2,13 @@
 // headed by the routine's name and call number.
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
-#include "core/message_ids.h"
-#include "core/messages.h"
+#include "core/file_replace.h"
 #include "core/model.h"
 #include "core/number_text.h"
-#include "core/windows/warnings_window.h"
 #include "solver/builtin_call.h"
 
 namespace zol {
@@ -62,33 +59,35 @@ void EvaluatePrint(BuiltinCall& call, int n) {
   const long mode = std::lround(f.Values[first]);
   std::string fileName;
   PoolText(std::nearbyint(f.Values[first + 1]), fileName);
-  const std::filesystem::path path = ResolveFilePath(fileName);
 
   bool printedBefore = false;
   if (routine) {
     for (const std::string& name : routine->PrintFiles) printedBefore |= name == fileName;
     if (!printedBefore) routine->PrintFiles.push_back(fileName);
   }
-  std::error_code ignored;
-  if (mode % 2 == 0 && !printedBefore) std::filesystem::remove(path, ignored);
-
-  std::ofstream out(path, std::ios::binary | std::ios::app);
-  if (!out) {
-    SetErrorArg(1, fileName);
-    WindowOf<WarningsWindow>().AddWarning(GetMessageText(ErrInFile));
-  } else {
-    const std::vector<std::string> arguments = StatementArguments(eq.PEqn);
-    std::string line = "\"" + (routine ? routine->Name : std::string()) + "(" +
-                       std::to_string(routine ? routine->CallCount : 0) + ")\"\t";
-    for (int k = 2; k < n; ++k) {
-      const bool isString = k < static_cast<int>(arguments.size()) && !arguments[k].empty() &&
-                            arguments[k].back() == '$';
-      line += ValueToText(isString ? DecForm{StrVar, 0} : DecForm{Auto, 4}, f.Values[first + k]);
-      line += k + 1 < n ? "\t" : "\r\n";
-    }
-    if (n <= 2) line += "\r\n";
-    out << line;
+  // The run's first print to a file goes through the whole-file write: an
+  // even mode starts the file afresh, spelled as written, an odd mode adds
+  // to a file found in any letter case, and a failure keeps the old file.
+  // Later prints add their line in place.  A failure stops the evaluation
+  // with its cause.
+  const WriteMode writeMode =
+      mode % 2 == 0 && !printedBefore ? WriteMode::Replace : WriteMode::Append;
+  const std::filesystem::path path =
+      writeMode == WriteMode::Replace ? ExactFilePath(fileName) : ResolveFilePath(fileName);
+  const std::vector<std::string> arguments = StatementArguments(eq.PEqn);
+  std::string line = "\"" + (routine ? routine->Name : std::string()) + "(" +
+                     std::to_string(routine ? routine->CallCount : 0) + ")\"\t";
+  for (int k = 2; k < n; ++k) {
+    const bool isString = k < static_cast<int>(arguments.size()) && !arguments[k].empty() &&
+                          arguments[k].back() == '$';
+    line += ValueToText(isString ? DecForm{StrVar, 0} : DecForm{Auto, 4}, f.Values[first + k]);
+    line += k + 1 < n ? "\t" : "\r\n";
   }
+  if (n <= 2) line += "\r\n";
+  if (printedBefore)
+    AppendInPlace(path, line);
+  else
+    WriteWholeFile(path, line, writeMode);
   f.Top = f.Top >= 2 ? 2 : f.Top;
   if (f.Complex) f.ImagTop = f.Top;
 }

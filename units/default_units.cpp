@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/file_names.h"
+#include "core/file_replace.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/settings.h"
@@ -34,8 +35,9 @@ void LoadDefaultUnitsList() {
 
 void SaveDefaultUnitsFile() {
   if (!DefaultUnitsChanged || !DefaultsWritable) return;
-  std::ofstream file(ResolveFilePath(DefaultUnitsFilePath()), std::ios::binary);
-  for (const std::string& units : DefaultUnitsList) file << units << "\r\n";
+  std::string text;
+  for (const std::string& units : DefaultUnitsList) text += units + "\r\n";
+  ReplaceFile(ResolveFilePath(DefaultUnitsFilePath()), text);
 }
 
 static void ResetDefaultUnits() {

@@ -3,6 +3,10 @@
 // macro commands do; the limits are set on the variables.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -10,6 +14,7 @@
 
 #include "compiler/compile_state.h"
 #include "core/error_state.h"
+#include "core/file_replace.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/user_interrupt.h"
@@ -25,6 +30,7 @@
 #include "tables/parametric_run.h"
 #include "tables/table_store.h"
 #include "tests/compiler/minmax_fixture.h"
+#include "tests/support/failing_write.h"
 #include "tests/support/fixture.h"
 #include "tests/support/manual_clock.h"
 #include "tests/support/recording_windows.h"
@@ -436,7 +442,7 @@ TEST(MinMaxLog, ATableRunWritesItsRunNumber) {
   const std::string text = test::ReadFileBytes(folder.Path() / "log.txt");
   EXPECT_EQ(0u, text.find("f\tx\tFunction Calls\r\nRun 1\r\n")) << text;
   EXPECT_NE(std::string::npos, text.find("\r\nRun 2\r\n"));
-  EXPECT_FALSE(MinMaxLog.is_open());  // closed after the last row
+  EXPECT_TRUE(MinMaxLog.empty());  // closed after the last row
 }
 
 TEST(MinMaxLog, SettingsThatNameNoVariablesCreateNoLog) {
@@ -452,25 +458,57 @@ TEST(MinMaxLog, SettingsThatNameNoVariablesCreateNoLog) {
     MinMaxSettings.NIndependent = n;
     if (n == 1) MinMaxSettings.ObjectiveVarNo = 999;
     CreateMinMaxLog();
-    EXPECT_FALSE(MinMaxLog.is_open());
+    EXPECT_TRUE(MinMaxLog.empty());
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "log.txt"));
   }
   EXPECT_TRUE(test::FakeUI().alerts.empty());
 }
 
-TEST(MinMaxLog, ALogThatCannotBeCreatedIsReportedAndDropped) {
-  test::CheckLines(Parabola);
-  MinMaxSettings.LogMode = LogAllPoints;
-  MinMaxSettings.LogFileName = "/nonexistent-folder/log.txt";
-  MinMaxSettings.ObjectiveVarNo = static_cast<SmallInt>(FindVariable("f"));
-  MinMaxSettings.NIndependent = 1;
-  MinMaxSettings.IndependentVarNos[1] = static_cast<SmallInt>(FindVariable("x"));
-  CreateMinMaxLog();
-  EXPECT_EQ(1u, test::FakeUI().alerts.size());
-  EXPECT_EQ(LogNone, MinMaxSettings.LogMode);
-  Optimise(Parabola, {{"x", 0, 1, 0.5}}, GoldenSectionMethod);
-  EXPECT_EQ(0, ErrorState);
-  EXPECT_NEAR(0.3L, test::MainValue("x"), 1E-4L);
+// A log that cannot be written, at its creation or later in the run, is
+// reported with its cause and dropped; an old log the creation could not
+// replace keeps its bytes, and the run still finds the minimum.
+TEST(MinMaxLog, ALogThatCannotBeWrittenIsReportedAndDropped) {
+  test::TempFolder folder;
+  const struct {
+    const char* file;
+    bool readOnly;
+    std::size_t room;  // bytes written before the disk is full; 0: never full
+    const char* shown;
+    bool oldKept;
+  } cases[] = {
+      {"missing/log.txt", false, 0, ": The folder does not exist.", false},
+      {"log.txt", true, 0, "File access denied.", true},
+      {"log.txt", false, 5, ": The disk is full.  The old file is unchanged.", true},
+      {"log.txt", false, 100, ": The disk is full.", false},  // after the header
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.room));
+    const std::filesystem::path path = folder.Path() / c.file;
+    if (c.oldKept) folder.Write("log.txt", "OLD LOG");
+    if (c.readOnly) ::chmod(path.c_str(), 0444);
+    test::CheckLines(Parabola);
+    test::FakeUI().alerts.clear();
+    MinMaxSettings.LogMode = LogAllPoints;
+    MinMaxSettings.LogFileName = path.string();
+    MinMaxSettings.ObjectiveVarNo = static_cast<SmallInt>(FindVariable("f"));
+    MinMaxSettings.NIndependent = 1;
+    MinMaxSettings.IndependentVarNos[1] = static_cast<SmallInt>(FindVariable("x"));
+    if (c.room > 0) test::SimulatedWriteFailure::Start(c.room, ENOSPC);
+    CreateMinMaxLog();
+    EXPECT_EQ(c.room == 100 ? LogAllPoints : LogNone, MinMaxSettings.LogMode);
+    Optimise(Parabola, {{"x", 0, 1, 0.5}}, GoldenSectionMethod);
+    FileWriteCall = ::write;
+    EXPECT_EQ(0, ErrorState);
+    EXPECT_NEAR(0.3L, test::MainValue("x"), 1E-4L);
+    EXPECT_TRUE(MinMaxLog.empty());
+    ASSERT_EQ(1u, test::FakeUI().alerts.size());
+    const std::string& alert = test::FakeUI().alerts[0].text;
+    EXPECT_NE(std::string::npos, alert.find(c.shown)) << alert;
+    if (c.oldKept) EXPECT_EQ("OLD LOG", test::ReadFileBytes(path));
+    if (c.room == 100) EXPECT_EQ(0u, test::ReadFileBytes(path).find("f\tx\tFunction Calls\r\n"));
+    ::chmod(path.c_str(), 0644);
+    std::filesystem::remove(path);
+  }
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(MinMaxTableRun, EveryRowIsOptimisedAndLogged) {
   CreateMinMaxLog();
   SolveParametricTable();
   ASSERT_EQ(0, ErrorState) << ErrorMessageText;
-  EXPECT_FALSE(MinMaxLog.is_open());
+  EXPECT_TRUE(MinMaxLog.empty());
   std::ostringstream out;
   WriteTableText(out, table, false, false, true, false, false);
   EXPECT_EQ("'a','x','f'\r\n1\t1\t1\r\n2\t2\t2\r\n3\t3\t3\r\n", out.str());

@@ -121,17 +121,18 @@ TEST_F(MacroRunner, IfBranchesAndGoto) {
       {"IF X > 2 THEN Y = 1 ELSE Y = 2", 1, 0, {"IF X > 2 THEN Y = 1 ELSE Y = 2", "Y = 1"}},
       {"IF X < 2 THEN Y = 1 ELSE Y = 2", 2, 0, {"IF X < 2 THEN Y = 1 ELSE Y = 2", "Y = 2"}},
       {"IF X > 2 Y=1", -1, 91, {"IF X > 2 Y=1"}},
-      {"IF (X) THEN LOG 'a'", -1, 3, {"IF (X) THEN LOG 'A'"}},
+      {"IF (X) THEN LOG 'a'", -1, 3, {"IF (X) THEN LOG 'a'"}},
       // Parentheses around each side are not taken for parentheses around the whole.
-      {"IF (X) > (2) THEN LOG 'a'", -1, 0, {"IF (X) > (2) THEN LOG 'A'", "a"}},
-      {"IF (X > 2) THEN LOG 'a'", -1, 0, {"IF (X > 2) THEN LOG 'A'", "a"}},
-      {"IF X < 2 THEN LOG 'a'", -1, 0, {"IF X < 2 THEN LOG 'A'", ""}},
-      {"IF S$ = 'abc' THEN LOG 'same'", -1, 0, {"IF S$ = 'ABC' THEN LOG 'SAME'", "same"}},
-      {"IF S$ <> 'abd' THEN LOG 'other'", -1, 0, {"IF S$ <> 'ABD' THEN LOG 'OTHER'", "other"}},
+      {"IF (X) > (2) THEN LOG 'a'", -1, 0, {"IF (X) > (2) THEN LOG 'a'", "a"}},
+      {"IF (X > 2) THEN LOG 'a'", -1, 0, {"IF (X > 2) THEN LOG 'a'", "a"}},
+      {"IF X < 2 THEN LOG 'a'", -1, 0, {"IF X < 2 THEN LOG 'a'", ""}},
+      {"IF S$ = 'abc' THEN LOG 'same'", -1, 0, {"IF S$ = 'abc' THEN LOG 'same'", "same"}},
+      {"IF S$ <> 'abd' THEN LOG 'other'", -1, 0, {"IF S$ <> 'abd' THEN LOG 'other'", "other"}},
       // The second command of the line runs before the queued branch.
-      {"IF X > 2 THEN LOG 'a'; LOG 'b'", -1, 0, {"IF X > 2 THEN LOG 'A'", "b", "a"}},
-      // The branch runs as written; only IF, THEN and ELSE are found in any case.
-      {"if X < 2 then LOG 'a' else LOG 'No'", -1, 0, {"IF X < 2 THEN LOG 'A' ELSE LOG 'NO'", "No"}},
+      {"IF X > 2 THEN LOG 'a'; LOG 'b'", -1, 0, {"IF X > 2 THEN LOG 'a'", "b", "a"}},
+      // The line is echoed and its branch run as written; only IF, THEN and
+      // ELSE are found in any case.
+      {"if X < 2 then LOG 'a' else LOG 'No'", -1, 0, {"if X < 2 then LOG 'a' else LOG 'No'", "No"}},
       {"GOTO 20\nLOG 'skipped'\n20: LOG 'here'", -1, 0, {"here"}},
       {"GOTO 99", -1, 341, {"*** Error *** An equation with label 99 was not found."}},
   };
@@ -238,9 +239,17 @@ TEST_F(MacroRunner, RelativeNameWithAFolderRunsFromThatFolder) {
 // next line, which the log's last line names.
 TEST_F(MacroRunner, AssignedVariablesLoopsAndStops) {
   folder.Write("m.txt", "y = 2*x\nx = 3\n");
+  // The model names N only in comments and a string.
+  folder.Write("m2.txt",
+               "{ N counts the runs {nested N} }\n\"N\"\n  // N here too\ny = 2*x\n"
+               "s$ = 'N'\nx = 3\n");
+  std::string longLoop = "N = 0\nREPEAT\n";
+  for (int i = 0; i < 16; ++i)
+    longLoop += "X" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+  longLoop += "N = N + 1\nUNTIL N >= 1000\n";
   struct Case {
     const char* what;
-    const char* macro;
+    std::string macro;
     int stopAfterPolls;  // -1: no stop request
     int error;
     const char* lastLine;  // the log's last line before the stop line
@@ -251,10 +260,14 @@ TEST_F(MacroRunner, AssignedVariablesLoopsAndStops) {
        "N = 1\nOPEN m.txt\nSOLVE\nIF N = 1 THEN LOG 'yes' ELSE LOG 'no'\n", -1, 0, "yes", 100},
       {"used in an assignment after SOLVE", "N = 1\nOPEN m.txt\nSOLVE\nM = N + 1\n", -1, 0,
        "M = N + 1", 100},
+      {"a model naming it only in comments",
+       "N = 1\nOPEN m2.txt\nSOLVE\nIF N = 1 THEN LOG 'yes' ELSE LOG 'no'\nM = N + 1\n", -1, 0,
+       "M = N + 1", 100},
       {"through a second OPEN",
        "N = 1\nOPEN m.txt\nSOLVE\nOPEN m.txt\nSOLVE\nIF N = 1 THEN LOG 'yes'\n", -1, 0, "yes", 100},
       {"a long loop's log", "N = 0\nREPEAT\nN = N + 1\nUNTIL N >= 100000\n", -1, 0,
        "the line above repeated 99,998 times", 8},
+      {"a loop of 17 logged lines", longLoop, -1, 0, "the 17 lines above repeated 998 times", 40},
       {"a stop request", "N = 1\nN = 2\n", 0, ErrUserCancelled,
        "line 1: Calculations cancelled by user.", 3},
       {"a stop request in a loop", "10: N = 1\nGOTO 10\n", 40, ErrUserCancelled,

@@ -17,27 +17,12 @@
 #include "core/message_ids.h"
 #include "core/program_flags.h"
 #include "tests/macros/macro_test_support.h"
+#include "tests/support/failing_write.h"
 
 namespace zol {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The simulated failure: the first bytes go out, then every write fails
-// with this error.
-int SimulatedError = 0;
-std::size_t SimulatedWritten = 0;
-
-ssize_t FailingWrite(int fd, const void* data, std::size_t count) {
-  constexpr std::size_t Room = 2;
-  if (SimulatedWritten >= Room) {
-    errno = SimulatedError;
-    return -1;
-  }
-  const std::size_t now = std::min(count, Room - SimulatedWritten);
-  SimulatedWritten += now;
-  return ::write(fd, data, now);
-}
 
 enum class Failure { None, DiskFull, SizeLimit, ReadOnlyFile, MissingFolder };
 
@@ -50,16 +35,30 @@ class SaveFailures : public ::testing::Test {
 };
 
 TEST_F(SaveFailures, FailedSaveKeepsTheOldFileAndSaysWhy) {
+  // PRINT writes from a procedure of the model p.txt.
+  const std::string printModel =
+      "PROCEDURE report(q, Area : r)\r\n  r = q/Area\r\n  PRINT 'FILE', q/Area\r\nEND\r\n"
+      "CALL report(6, 3 : r)\r\n";
   const struct {
-    const char* line;  // FILE stands for the target
+    std::string line;  // FILE stands for the target, in the line or the model
     const char* file;
+    bool append = false;
+    std::string model = {};
   } kinds[] = {
-      {"SAVESOL FILE", "sol.txt"},     {"SAVESOL FILE /A", "sol.txt"},
-      {"SAVETABLE 'T' FILE", "t.txt"}, {"SAVELOOK 'L' FILE", "l.csv"},
-      {"SAVELOOK 'L' FILE", "l.lkt"},  {"SAVE FILE", "m2.zol"},
-      {"SAVE FILE", "m2.zoz"},         {"SAVE FILE", "m2.lib"},
-      {"SAVE FILE", "m2.txt"},         {"SAVE FILE", "m2.xpt"},
+      {"SAVESOL FILE", "sol.txt"},
+      {"SAVESOL FILE /A", "sol.txt", true},
+      {"SAVETABLE 'T' FILE", "t.txt"},
+      {"SAVELOOK 'L' FILE", "l.csv"},
+      {"SAVELOOK 'L' FILE", "l.lkt"},
+      {"SAVE FILE", "m2.zol"},
+      {"SAVE FILE", "m2.zoz"},
+      {"SAVE FILE", "m2.lib"},
+      {"SAVE FILE", "m2.txt"},
+      {"SAVE FILE", "m2.xpt"},
       {"EXPORT 'FILE' x y", "e.csv"},
+      {"OPEN p.txt\nSOLVE", "q.txt", false, printModel},
+      {"OPEN p.txt\nSOLVE", "q.txt", true,
+       std::string(printModel).replace(printModel.find("PRINT"), 5, "PRINT/A")},
   };
   const struct {
     Failure failure;
@@ -80,15 +79,17 @@ TEST_F(SaveFailures, FailedSaveKeepsTheOldFileAndSaysWhy) {
       const std::string file =
           f.failure == Failure::MissingFolder ? std::string("missing/") + kind.file : kind.file;
       std::string line = kind.line;
-      line.replace(line.find("FILE"), 4, file);
+      std::string model = kind.model;
+      if (model.empty())
+        line.replace(line.find("FILE"), 4, file);
+      else
+        folder.Write("p.txt", model.replace(model.find("FILE"), 4, file));
       SCOPED_TRACE(line + " / " + std::to_string(static_cast<int>(f.failure)));
       const fs::path target = folder.Path() / file;
       if (f.failure != Failure::MissingFolder) folder.Write(kind.file, old);
       if (f.failure == Failure::ReadOnlyFile) ::chmod(target.c_str(), 0444);
-      SimulatedWritten = 0;
-      SimulatedError = f.failure == Failure::DiskFull ? ENOSPC : EFBIG;
       if (f.failure == Failure::DiskFull || f.failure == Failure::SizeLimit)
-        FileWriteCall = FailingWrite;
+        test::SimulatedWriteFailure::Start(2, f.failure == Failure::DiskFull ? ENOSPC : EFBIG);
       const std::vector<std::string> before = folder.Names();
       CurrentFolder = folder.Text();
       const test::MacroRun run = test::RunMacroText(
@@ -100,8 +101,7 @@ TEST_F(SaveFailures, FailedSaveKeepsTheOldFileAndSaysWhy) {
       if (f.failure == Failure::None) {
         EXPECT_TRUE(stillRunning);
         EXPECT_NE(test::ReadFileBytes(target), old);
-        if (std::string(kind.line).ends_with("/A"))
-          EXPECT_TRUE(test::ReadFileBytes(target).starts_with(old));
+        if (kind.append) EXPECT_TRUE(test::ReadFileBytes(target).starts_with(old));
         fs::remove(target);
         continue;
       }
@@ -110,8 +110,15 @@ TEST_F(SaveFailures, FailedSaveKeepsTheOldFileAndSaysWhy) {
       const std::string message = f.failure == Failure::ReadOnlyFile
                                       ? f.shown
                                       : "Can not write to " + target.string() + ": " + f.shown;
+      // Once, as the line that stops the run.
+      EXPECT_EQ(std::count_if(run.log.begin(), run.log.end(),
+                              [&](const std::string& logged) {
+                                return logged.find(message) != std::string::npos;
+                              }),
+                1)
+          << testing::PrintToString(run.log);
       EXPECT_TRUE(std::any_of(run.log.begin(), run.log.end(), [&](const std::string& logged) {
-        return logged.ends_with(message);
+        return logged == "*** Error *** " + message;
       })) << testing::PrintToString(run.log);
       EXPECT_EQ(folder.Names(), before);
       if (f.failure == Failure::MissingFolder) continue;

@@ -10,8 +10,8 @@
 # A macro file (NAME.emf) runs in a folder of its own, without switches by
 # default; its macro log follows under "--- ZOLMacro.log", the dates of its
 # start and stop lines masked.  A report run (/LATEX or /PDF in NAME.args)
-# runs in a folder of its own too.  The files such a run writes follow, each
-# under its name, with that folder shown as RUNDIR.
+# runs in a folder of its own too.  The files such a run writes or changes
+# follow, each under its name, with that folder shown as RUNDIR.
 # NAME.tol, when present, holds on its first line a relative tolerance and
 # optionally an absolute one: the Solution then shows every digit of the
 # 80-bit values (ZOL_FULL_DIGITS), and each number of the output must lie
@@ -76,7 +76,10 @@ masked() {
     # Files the run wrote, each under its name.
     for written in "$rundir"/*; do
       case $(basename "$written") in "$file" | ZOLMacro.log) continue ;; esac
-      [ -d "$dir/$name.files" ] && [ -e "$dir/$name.files/$(basename "$written")" ] && continue
+      # A given file follows only when the run changed it.
+      given=$dir/$name.files/$(basename "$written")
+      [ -d "$dir/$name.files" ] && [ -d "$given" ] && continue
+      [ -d "$dir/$name.files" ] && [ -e "$given" ] && cmp -s "$given" "$written" && continue
       echo "--- $(basename "$written")"
       masked "$written"
     done

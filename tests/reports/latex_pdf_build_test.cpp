@@ -71,6 +71,28 @@ TEST(LatexPdfBuild, AFailedBuildKeepsTheEarlierPdf) {
   fs::remove_all(folder);
 }
 
+// A read-only PDF is refused before the engine runs, root included: the
+// engine (run by root) could write over it, and setting it aside is a rename.
+TEST(LatexPdfBuild, AReadOnlyPdfIsRefusedUntouched) {
+  const fs::path folder = fs::temp_directory_path() / "zol_pdf_build_read_only";
+  const fs::path engine = StandInEngine(folder, "touch ran\necho %PDF new > r.pdf\n", "r.tex");
+  std::ofstream(folder / "r.pdf") << "%PDF kept";
+  chmod((folder / "r.pdf").c_str(), 0444);
+  const PdfBuildResult result = BuildPdf((folder / "r.tex").string(), engine.string());
+  EXPECT_EQ(result.Outcome, PdfBuildOutcome::ReadOnly);
+  EXPECT_EQ(PdfBuildMessage((folder / "r.tex").string(), result),
+            "File access denied.  Either the file is marked read-only or the drive is "
+            "write-protected.");
+  std::string pdf;
+  std::getline(std::ifstream(folder / "r.pdf"), pdf);
+  EXPECT_EQ(pdf, "%PDF kept");
+  EXPECT_FALSE(fs::exists(folder / "ran"));
+  struct stat status {};
+  ASSERT_EQ(stat((folder / "r.pdf").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0444u);
+  fs::remove_all(folder);
+}
+
 TEST(LatexPdfBuild, FirstErrorLineOfALog) {
   EXPECT_EQ(FirstLogErrorLine("This is pdfTeX\n./r.tex:12: Undefined control sequence.\n! x\n"),
             "./r.tex:12: Undefined control sequence.");
