@@ -7,12 +7,14 @@
 #include "app/calculate_commands.h"
 #include "app/qt/main_window.h"
 #include "compiler/solve_command.h"
+#include "core/alerts.h"
 #include "core/macro_recording.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/qt/idle_hold.h"
+#include "core/user_interrupt.h"
 #include "core/windows/warnings_window.h"
 #include "platform/qt/qt_text.h"
 #include "windows/equations/qt/equation_form.h"
@@ -57,6 +59,12 @@ void TZOL_D::BringToFront(TGForm* form) {
   if (form == nullptr) return;
   form->Show();
   area_->setActiveSubWindow(form);
+  // The window in front takes the input too.  While a dialog (the summary
+  // of a solve, the Warnings) has it, this is where it returns: otherwise
+  // the main window would hand it to its first editor, whose window then
+  // covers this one.
+  QWidget* content = form->widget();
+  (content ? content : form)->setFocus();
 }
 
 void TZOL_D::Solve1Click() {
@@ -77,6 +85,9 @@ void TZOL_D::Solve1Click() {
   HideWindowIn(IntegralTableSlot);
   SolveCommand();
   CalcInProgress = true;
+  // A stop the user asked for (Esc, Abort) says what it stopped; the set-up
+  // of a stopped solve never completed.
+  if (InterruptRequested) ShowAlert(CancelledWhileText(!ModelCompiled), AlertError, false);
 
   TGForm* const solution = forms_[SolutionWindowSlot];
   if (SolveSucceeded) {
