@@ -7,41 +7,18 @@ set -u
 build_dir=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Background jobs keep SIGINT only under job control; zol leaves an
-# inherited "ignore" alone.
-set -m
-
-# A large cyclic block without a real solution: x_i^2 + 1 = 0.1*x_(i+1).
-write_model() {
-  local n=$1 i
-  for ((i = 1; i <= n; i++)); do echo "x_$i^2 + 1 = 0.1*x_$((i % n + 1))"; done > "$work/cyclic.txt"
-}
+source "$(dirname "$0")/lib/interrupt.bash"
 
 # The model must still be solving when the signal comes: a solve that ended
 # first is tried again with a larger block, and one not yet solving after a
 # longer wait.
 wait_s=1
 for n in 2000 6000 11000; do
-  write_model "$n"
-  (cd "$work" && exec env LC_ALL=C QT_QPA_PLATFORM= DISPLAY= "$build_dir/zol" cyclic.txt /SOLVE \
-     > "$work/out" 2> "$work/err" < /dev/null) &
-  pid=$!
-  sleep $wait_s
+  write_cyclic_model "$n" "$work/cyclic.txt"
+  run_and_interrupt "$wait_s" cyclic.txt /SOLVE
+  signalled=$?
   wait_s=$((wait_s + 2))
-  if ! kill -INT "$pid" 2>/dev/null; then
-    wait "$pid"
-    continue
-  fi
-  # Stopping takes one poll of the stop request (250 ms) and the unwinding;
-  # a loaded machine may take far longer.
-  for ((t = 0; t < 600; t++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$pid" 2>/dev/null; then
-    kill -KILL "$pid"
-    echo "still running 60 s after SIGINT"
-    exit 1
-  fi
-  wait "$pid"
-  rc=$?
+  [ "$signalled" -eq 0 ] || continue
   err=$(cat "$work/err")
   # On a loaded machine the solve can give up on its own just before the
   # signal lands: that run says nothing about the stop, so try a larger block.

@@ -8,28 +8,13 @@ set -u
 build_dir=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Background jobs keep SIGINT only under job control; zol leaves an
-# inherited "ignore" alone.
-set -m
+source "$(dirname "$0")/lib/interrupt.bash"
 
 # Runs the macro, sends SIGINT after the wait and checks the stop; returns 2
 # when the run ended before the signal came.
 interrupt() {
-  local macro=$1 wait_s=$2
-  (cd "$work" && exec env LC_ALL=C QT_QPA_PLATFORM= DISPLAY= "$build_dir/zol" "$macro" \
-     > "$work/out" 2> "$work/err" < /dev/null) &
-  local pid=$!
-  sleep "$wait_s"
-  kill -INT "$pid" 2>/dev/null || { wait "$pid"; return 2; }
-  local t
-  for ((t = 0; t < 600; t++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$pid" 2>/dev/null; then
-    kill -KILL "$pid"
-    echo "$macro still running 60 s after SIGINT"
-    exit 1
-  fi
-  wait "$pid"
-  local rc=$?
+  local macro=$1
+  run_and_interrupt "$2" "$macro" || return 2
   local err
   err=$(cat "$work/err")
   [ "$rc" -eq 130 ] || { echo "$macro: exit $rc, not 130; stderr: $err"; exit 1; }
@@ -48,9 +33,9 @@ lines=$(wc -l < "$work/ZOLMacro.log")
 grep -q "^the line above repeated [0-9,]* times$" "$work/ZOLMacro.log" ||
   { echo "no count of the repeated lines:"; cat "$work/ZOLMacro.log"; exit 1; }
 
-# A large cyclic block without a real solution keeps the SOLVE busy.
+# A large cyclic block keeps the SOLVE busy.
 for n in 2000 6000 11000; do
-  for ((i = 1; i <= n; i++)); do echo "x_$i^2 + 1 = 0.1*x_$((i % n + 1))"; done > "$work/cyclic.txt"
+  write_cyclic_model "$n" "$work/cyclic.txt"
   printf 'OPEN cyclic.txt\nSOLVE\nLOG done\n' > "$work/solve.emf"
   interrupt solve.emf 3
   case $? in
