@@ -8,6 +8,7 @@
 #include "app/qt/main_window.h"
 #include "compiler/solve_command.h"
 #include "core/alerts.h"
+#include "core/error_state.h"
 #include "core/macro_recording.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
@@ -86,8 +87,10 @@ void TZOL_D::Solve1Click() {
   SolveCommand();
   CalcInProgress = true;
   // A stop the user asked for (Esc, Abort) says what it stopped; the set-up
-  // of a stopped solve never completed.
-  if (InterruptRequested) ShowAlert(CancelledWhileText(!ModelCompiled), AlertError, false);
+  // of a stopped solve never completed.  (The set-up also stops its reading
+  // after an error of its own, which it has reported.)
+  if (InterruptRequested && ErrorState == ErrUserCancelled)
+    ShowAlert(CancelledWhileText(!ModelCompiled), AlertError, false);
 
   TGForm* const solution = forms_[SolutionWindowSlot];
   if (SolveSucceeded) {
