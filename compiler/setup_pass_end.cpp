@@ -112,7 +112,8 @@ void FinishPass(bool showSummary, bool setUpIntegrals) {
       // a compile for other work (a library, the Diagram) stays silent.
       const bool checking = CheckOnlyMode && showSummary;
       const bool solving = !CheckOnlyMode && !LoadingLibrary;
-      if ((checking || solving) && !DoLastPassRunning && ModelIsEmpty()) {
+      // A "$DOLAST" section has equations of its own, set up after the solve.
+      if ((checking || solving) && !DoLastPresent && ModelIsEmpty()) {
         ErrorState = ErrNoEquationsInModel;
         ReportError(ErrorState, 0, 0, 0);
       } else if (checking) {

@@ -86,11 +86,11 @@ void TZOL_D::Solve1Click() {
   HideWindowIn(IntegralTableSlot);
   SolveCommand();
   CalcInProgress = true;
-  // A stop the user asked for (Esc, Abort) says what it stopped; the set-up
-  // of a stopped solve never completed.  (The set-up also stops its reading
-  // after an error of its own, which it has reported.)
-  if (InterruptRequested && ErrorState == ErrUserCancelled)
-    ShowAlert(CancelledWhileText(!ModelCompiled), AlertError, false);
+  // A solve the user stopped (Esc, Abort) after its set-up says where it
+  // stopped.  (A set-up marks every stop of its reading as requested, even
+  // a command's stop request, which stays silent.)
+  if (InterruptRequested && ErrorState == ErrUserCancelled && ModelCompiled)
+    ShowAlert(CancelledWhileText(false), AlertError, false);
 
   TGForm* const solution = forms_[SolutionWindowSlot];
   if (SolveSucceeded) {

@@ -147,15 +147,7 @@ TEST_F(CalculateCommands, KeysDuringASolveOnlyAskItToStop) {
     EXPECT_EQ(stateAfterKey, ErrUserCancelled);
     EXPECT_EQ(interruptAfterKey, c.interrupts);
     EXPECT_EQ(idleDuring, idleBefore);
-    // A stop request of a command is silent; Escape, the user's own stop,
-    // says what it stopped.
-    if (c.interrupts) {
-      EXPECT_EQ(ui.alerts.size(), 1u);
-      if (!ui.alerts.empty())
-        EXPECT_EQ(ui.alerts[0].text, "Calculations cancelled while setting up the equations.");
-    } else {
-      EXPECT_TRUE(ui.alerts.empty()) << "58 is silent: " << ui.alerts.front().text;
-    }
+    EXPECT_TRUE(ui.alerts.empty()) << "58 is silent: " << ui.alerts.front().text;
     EXPECT_FALSE(SolveSucceeded);
     EXPECT_FALSE(CalcInProgress);
     EXPECT_FALSE(main->ExitWentThrough());
