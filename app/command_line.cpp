@@ -16,6 +16,7 @@
 #include "compiler/directive_parser.h"
 #include "windows/residuals/residual_listing_services.h"
 #include "core/equations_text.h"
+#include "compiler/solve_command.h"
 #include "compiler/solve_model.h"
 #include "compiler/table_run.h"
 #include "core/alerts.h"
@@ -54,7 +55,6 @@
 #include "reports/latex_pdf_build.h"
 #include "reports/latex_report.h"
 #include "solver/solve_summary.h"
-#include "solver/solver_state.h"
 #include "tables/lookup_file_io.h"
 #include "tables/table_form.h"
 #include "tables/table_run_settings.h"
@@ -195,21 +195,10 @@ void PrintWarnings() {
 // A stopped run (Ctrl+C, a declined question, a cancel inside the model):
 // what it was doing, and no Solution.
 int ReportStop(const CommandLineUI& ui) {
-  std::string doing = "solving the equations";
-  if (ui.setUpStopped) {
-    doing = "setting up the equations";
-  } else if (SolvingBlockNo > 0) {
-    doing = "solving Block " + std::to_string(SolvingBlockNo) + " (iteration " +
-            std::to_string(MainBlock->Iteration) + ")";
-  }
-  SetErrorArg(1, doing);
-  PrintMessage(GetMessageText(ErrCancelledWhile));
+  PrintMessage(CancelledWhileText(ui.setUpStopped));
   if (ui.setUpStopped && !ui.stopPlace.empty()) PrintMessage(ui.stopPlace);
   return InterruptSignalled() ? InterruptedExitCode : 1;
 }
-
-// Nothing to solve: no equation and no variable.
-bool ModelIsEmpty() { return MainBlock->NEqns == 0 && MainBlock->NAlphaVar == 0; }
 
 // After a solve, while automatic unit checking is on: the equations whose
 // units look wrong, with their findings, and the variables that received
@@ -285,7 +274,8 @@ int RunModel(RunKind kind) {
     // calculation reports.  A check compiles without calculating.
     std::optional<CalculationScope> calculation;
     if (!check) calculation.emplace();
-    SetUpEquations(false, !check);
+    // A check asks for its summary, which comes on standard output below.
+    SetUpEquations(check, !check);
   }
   SetUserInterface(nullptr);
   if (ui.errorShown) return ReportCompileFailure();
@@ -300,10 +290,6 @@ int RunModel(RunKind kind) {
   // Only a cancel ends a solve unfinished without a message of its own.
   const bool unfinished = !check && (!ModelReady || DegreesOfFreedom != 0);
   if (stopped || unfinished) return ReportStop(ui);
-  if (ModelIsEmpty()) {
-    PrintMessage(GetMessageText(ErrNoEquationsInModel));
-    return 1;
-  }
   if (check) {
     std::printf("%s\n", Cp1252ToUtf8(CheckSummaryText(MainBlock, 0)).c_str());
     return 0;

@@ -25,6 +25,8 @@
 #include "core/message_ids.h"
 #include "core/model.h"
 #include "core/program_flags.h"
+#include "core/progress_window.h"
+#include "core/report_error.h"
 #include "core/ticks.h"
 #include "core/user_interrupt.h"
 #include "core/compiling_window.h"
@@ -49,10 +51,14 @@ void ShowCheckSummary() {
   const std::string text = CheckSummaryText(CurrentBlock, 0);
   if (MacroRunning) {
     SetPreparedError(text);
-  } else {
+  } else if (!HiddenRun) {
+    // A run without a display prints the summary itself, on standard output.
     ShowAlert(text, AlertInformation, false);
   }
 }
+
+// Nothing to check or solve: no equation and no variable in the main program.
+bool ModelIsEmpty() { return MainBlock->NEqns == 0 && MainBlock->NAlphaVar == 0; }
 
 }  // namespace
 
@@ -102,9 +108,17 @@ void FinishPass(bool showSummary, bool setUpIntegrals) {
           }
         }
       }
-      if (CheckOnlyMode) {
-        if (showSummary) ShowCheckSummary();
-      } else if (!LoadingLibrary) {
+      // Check with its summary and every solve say so of an empty model;
+      // a compile for other work (a library, the Diagram) stays silent.
+      const bool checking = CheckOnlyMode && showSummary;
+      const bool solving = !CheckOnlyMode && !LoadingLibrary;
+      // A "$DOLAST" section has equations of its own, set up after the solve.
+      if ((checking || solving) && !DoLastPresent && ModelIsEmpty()) {
+        ErrorState = ErrNoEquationsInModel;
+        ReportError(ErrorState, 0, 0, 0);
+      } else if (checking) {
+        ShowCheckSummary();
+      } else if (solving) {
         SolveModel();
       }
     }

@@ -12,6 +12,7 @@
 #include "core/progress_window.h"
 #include "core/report_error.h"
 #include "core/variable_services.h"
+#include "solver/solver_state.h"
 
 namespace zol {
 
@@ -42,6 +43,18 @@ bool SolveCommand() {
   // to know it failed and why.
   if (!SolveSucceeded && ErrorState <= 0 && LastReportedError > 0) ErrorState = LastReportedError;
   return SolveSucceeded && ErrorState <= 0;
+}
+
+std::string CancelledWhileText(bool settingUp) {
+  std::string doing = "solving the equations";
+  if (settingUp) {
+    doing = "setting up the equations";
+  } else if (SolvingBlockNo > 0) {
+    doing = "solving Block " + std::to_string(SolvingBlockNo) + " (iteration " +
+            std::to_string(MainBlock->Iteration) + ")";
+  }
+  SetErrorArg(1, doing);
+  return GetMessageText(ErrCancelledWhile);
 }
 
 void ResetGuessesCommand() {

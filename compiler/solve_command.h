@@ -3,6 +3,8 @@
 // these, and arrange their own windows around them.
 #pragma once
 
+#include <string>
+
 namespace zol {
 
 // The state every Solve starts from: no uncertainty results, the Diagram's
@@ -14,6 +16,11 @@ bool BeginSolve();
 // blocks ask for it.  A running calculation only gets a stop request
 // (ErrorState 58).  True when the solve succeeded; ErrorState tells why not.
 bool SolveCommand();
+
+// The message of a calculation the user stopped, saying what it was doing:
+// setting up the equations, solving a block (with its iteration), or
+// solving the equations.
+std::string CancelledWhileText(bool settingUp);
 
 // Reset Guesses: every variable's guess back to its letter's default.
 // Outside a macro the user is asked first.  A running calculation only

@@ -35,6 +35,7 @@
 #include "solver/newton_solver.h"
 #include "solver/random_values.h"
 #include "solver/single_unknown.h"
+#include "solver/solver_state.h"
 
 namespace zol {
 
@@ -43,24 +44,31 @@ namespace {
 constexpr const char* ShowResidualsQuestion = "Show Residuals window?";
 
 // The block solver gave up: offer the Residuals window (a distributable
-// program only says so), then nothing else reports the failure.
+// program only says so), then nothing else reports the failure.  The text
+// shown, without its question, stays the command's error (ErrorState 58
+// until the solve step ends), so that a macro or a client that must say why
+// the solve failed says this.
 void OfferResiduals() {
   std::string text = GetMessageText(ErrorState);
+  std::string failure = text;
+  const size_t question = text.find(ShowResidualsQuestion);
+  if (question != std::string::npos) failure = TrimBlanks(text.substr(0, question));
   if (DistributableMode) {
     const size_t cut = text.find("The Residuals");
     if (cut != std::string::npos) text.resize(cut);
+    failure = TrimBlanks(text);
     ErrorHelpContext = 0;
     ShowAlert(text, AlertError, true);
   } else if (HiddenRun) {
     // Nobody to ask: the message without its question, then the listing.
-    const size_t question = text.find(ShowResidualsQuestion);
-    if (question != std::string::npos) text = TrimBlanks(text.substr(0, question));
-    ShowAlert(text, AlertError, true);
+    ShowAlert(failure, AlertError, true);
     WindowOf<ResidualsWindow>().Show();
   } else if (ShowAlert(text, AlertErrorYesNo, true) == mrYes) {
     WindowOf<ResidualsWindow>().Show();
   }
   NeedSecondPass = false;
+  ErrorMessageText = failure;
+  LastReportedError = ErrPreparedText;
   ErrorState = ErrUserCancelled;
 }
 
@@ -130,8 +138,13 @@ bool SolveBalanced(BlockRec* main) {
         if (ErrorState <= 0 && !InterruptRequested) ModelReady = true;
       }
     }
-    if (ErrorState == ErrBlockNotConverged || ErrorState == ErrInconsistentBlock) OfferResiduals();
+    StopCalcClock();
+    if (ErrorState == ErrBlockNotConverged || ErrorState == ErrInconsistentBlock) {
+      OfferResiduals();
+      return true;
+    }
   }
+  StopCalcClock();
   if (ErrorState <= 0) CheckConstrainedEquations(false);
   if (ErrorState > 0) ReportEquationError();
   return true;
@@ -143,6 +156,7 @@ void ReportUnbalanced(BlockRec* main) {
   TableRunNumber = 0;
   // Single-unknown equations first, so that the Debug window shows what was solved.
   SolveSingleUnknownEquations(false);
+  StopCalcClock();
   if (ErrorState > 0) {
     ReportEquationError();
     return;
@@ -162,7 +176,10 @@ void SolveModel() {
   ErrorHelpContext = 0;
   UI().SetCalcCursor(CalcCursor::HourGlass);
   // The clock counts the set-up pass that just ended.
-  CalcStartTime = TickCount() - (CompileEndTick - CompileStartTick);
+  StartCalcClock(TickCount() - (CompileEndTick - CompileStartTick));
+
+  // No block of this solve is under way yet: a stop says so.
+  SolvingBlockNo = 0;
 
   BlockRec* main = MainBlock;
   CurrentBlock = main;
@@ -181,7 +198,7 @@ void SolveModel() {
   } else {
     ReportUnbalanced(main);
   }
-  CalcEndTime = TickCount();
+  StopCalcClock();
   // Under a macro the unbalanced counts wait, unreported, for the macro.
   const bool preparedForMacro = !solving && ErrorState == ErrPreparedText;
 

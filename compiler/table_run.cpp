@@ -327,7 +327,7 @@ void SolveTableRuns() {
   // A set-up that failed changes no row.
   for (std::int32_t r = FirstRun; table && r <= LastRun && ErrorState < 1; ++r)
     table->ClearTableRun(r);
-  CalcStartTime = TickCount();
+  StartCalcClock(TickCount());
   RunLists lists;
   MainBlock->FirstBlock = MainBlock->Blocks = 0;
   RepartitionNextRun = true;

@@ -28,6 +28,8 @@ TProgressDlg* ProgressDlg = nullptr;
 
 namespace {
 
+bool CalcClockStopped = false;
+
 std::unique_ptr<TProgressDlg> OpenWindow;
 
 // The summary waits at most this long for Continue.
@@ -39,6 +41,7 @@ void ResetProgressState() {
   MacroShowsProgress = DDERequestRunning = HiddenRun = false;
   AnimationRunning = SkipProgressWait = false;
   CalcStartTime = CalcEndTime = 0;
+  CalcClockStopped = false;
 }
 ZOL_RESET_HOOK(ResetProgressState)
 
@@ -59,7 +62,7 @@ void TProgressDlg::FormActivate() {
   AbortVisible = true;
   UI().SetCalcCursor(AnimationRunning ? CalcCursor::Animation : CalcCursor::HourGlass);
   if (!ClockStarted) {
-    CalcStartTime = TickCount();
+    StartCalcClock(TickCount());
     ClockStarted = true;
   }
   if (MainBlock != nullptr) {
@@ -127,7 +130,7 @@ void TProgressDlg::AbortClick() {
 
 void TProgressDlg::WaitEvent() {
   timerRunning = false;
-  CalcEndTime = TickCount();
+  StopCalcClock();
   if (!ProgressDrawAllowed() || MacroWindowRun || SkipProgressWait) return;
   // With a "$DOLAST" section the summary waits for that section's solve.
   if (DoLastPresent && !DoLastPassRunning) return;
@@ -152,6 +155,17 @@ void TProgressDlg::WaitEvent() {
     }
   }
   ShowIt = false;
+}
+
+void StartCalcClock(std::uint32_t startTick) {
+  CalcStartTime = startTick;
+  CalcClockStopped = false;
+}
+
+void StopCalcClock() {
+  if (CalcClockStopped) return;
+  CalcEndTime = TickCount();
+  CalcClockStopped = true;
 }
 
 void OpenProgressWindow() {

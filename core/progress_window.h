@@ -25,6 +25,13 @@ extern bool SkipProgressWait;   // no end summary wait (diagram animation, macro
 extern std::uint32_t CalcStartTime;
 extern std::uint32_t CalcEndTime;
 
+// The clock starts with a calculation and stops once, when the calculation
+// ends and before any dialog that follows it (the summary, a failure
+// message): the time shown counts the calculation alone.
+void StartCalcClock(std::uint32_t startTick);
+// Records CalcEndTime, unless the clock stopped already.
+void StopCalcClock();
+
 // A label of the window: its text and whether it shows.
 struct ProgressLabel {
   std::string Text;

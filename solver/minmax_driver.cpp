@@ -154,6 +154,7 @@ void ShowEndSummary() {
   if (std::fabs(MainBlock->MaxRes) > StopCriteria.ResidTol)
     PlaySoundNumber(FormatInfo.Sounds[InformationSound]);
   if (!ProgressDlg) return;
+  StopCalcClock();
   ProgressDlg->ShowIt = ProgressDlg->AllDone = true;
   ProgressDlg->ForceDraw();
   ProgressDlg->WaitEvent();
@@ -241,7 +242,7 @@ void RunMinMax() {
   s.BestProgressPosition = 0;
   ObjectiveSign = s.Maximize ? -1 : 1;
   if (!tableRun) {
-    CalcStartTime = TickCount();
+    StartCalcClock(TickCount());
     OpenProgressWindow();
     if (ProgressDlg) ProgressDlg->ShowIt = false;
   }

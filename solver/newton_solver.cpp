@@ -250,6 +250,7 @@ void SolveEquations() {
     SolveBlockRange(AllBlocksFirst, AllBlocksLast);
   }
 
+  if (interactive) StopCalcClock();
   if (!InterruptRequested && ErrorState <= 0 && interactive && ProgressDlg) {
     ProgressDlg->ShowIt = true;
     ProgressDlg->AllDone = true;

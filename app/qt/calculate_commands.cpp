@@ -7,12 +7,15 @@
 #include "app/calculate_commands.h"
 #include "app/qt/main_window.h"
 #include "compiler/solve_command.h"
+#include "core/alerts.h"
+#include "core/error_state.h"
 #include "core/macro_recording.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/qt/idle_hold.h"
+#include "core/user_interrupt.h"
 #include "core/windows/warnings_window.h"
 #include "platform/qt/qt_text.h"
 #include "windows/equations/qt/equation_form.h"
@@ -57,6 +60,12 @@ void TZOL_D::BringToFront(TGForm* form) {
   if (form == nullptr) return;
   form->Show();
   area_->setActiveSubWindow(form);
+  // The window in front takes the input too.  While a dialog (the summary
+  // of a solve, the Warnings) has it, this is where it returns: otherwise
+  // the main window would hand it to its first editor, whose window then
+  // covers this one.
+  QWidget* content = form->widget();
+  (content ? content : form)->setFocus();
 }
 
 void TZOL_D::Solve1Click() {
@@ -77,6 +86,11 @@ void TZOL_D::Solve1Click() {
   HideWindowIn(IntegralTableSlot);
   SolveCommand();
   CalcInProgress = true;
+  // A solve the user stopped (Esc, Abort) after its set-up says where it
+  // stopped.  (A set-up marks every stop of its reading as requested, even
+  // a command's stop request, which stays silent.)
+  if (InterruptRequested && ErrorState == ErrUserCancelled && ModelCompiled)
+    ShowAlert(CancelledWhileText(false), AlertError, false);
 
   TGForm* const solution = forms_[SolutionWindowSlot];
   if (SolveSucceeded) {

@@ -1,0 +1,237 @@
+// The Check and Solve commands of the window as a user meets them, with the
+// Qt dialogs themselves: the empty model, the summary dialog that ends a
+// solve and what has the input after it, the stop of a long calculation.
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QTest>
+#include <utility>
+
+#include "app/qt/multiple_copies.h"
+#include "core/equations_text.h"
+#include "core/folders.h"
+#include "core/model_status.h"
+#include "core/program_flags.h"
+#include "core/progress_window.h"
+#include "core/qt/compiling_dialog.h"
+#include "core/qt/progress_dialog.h"
+#include "core/qt/qt_user_interface.h"
+#include "core/ticks.h"
+#include "core/windows/window_slots.h"
+#include "tests/app/qt/windowed_fixture.h"
+#include "tests/support/fixture.h"
+#include "windows/solution/qt/solution_form.h"
+#include "windows/warnings/qt/warnings_dialog.h"
+
+namespace zol {
+namespace {
+
+// A clock that moves only when a test moves it.
+std::uint32_t ManualNow = 0;
+std::uint32_t ManualClock() { return ManualNow; }
+// A clock that moves 300 ms at each reading: every poll looks at the input.
+std::uint32_t FastClock() { return ManualNow += 300; }
+
+// The program's Qt interface, noting the alerts it shows and letting a test
+// act in the summary's wait or at a stop poll as a user would.
+class WatchedUI : public QtUserInterface {
+ public:
+  struct Alert {
+    std::string text;
+    AlertIcon icon;
+  };
+  std::vector<Alert> alerts;
+  std::function<void()> inSummaryWait;  // once, when the summary starts waiting
+  std::function<bool()> atPoll;         // at each stop poll, until it answers true
+
+  int ShowMessageBox(const std::string& text, AlertIcon icon, unsigned buttons,
+                     int helpContext) override {
+    alerts.push_back({text, icon});
+    return QtUserInterface::ShowMessageBox(text, icon, buttons, helpContext);
+  }
+  int ShowErrorDialog(const std::string& text, bool hasWarnings, bool showWarnings,
+                      int helpContext) override {
+    alerts.push_back({text, AlertIcon::Error});
+    return QtUserInterface::ShowErrorDialog(text, hasWarnings, showWarnings, helpContext);
+  }
+  void WaitForEvents() override {
+    if (inSummaryWait) std::exchange(inSummaryWait, nullptr)();
+    QtUserInterface::WaitForEvents();
+  }
+  bool PollInterrupt() override {
+    if (atPoll && atPoll()) atPoll = nullptr;
+    return QtUserInterface::PollInterrupt();
+  }
+};
+
+class SolveFlow : public test::WindowedEquations {
+ protected:
+  void SetUp() override {
+    // The "Compiling" window lives as long as the process, made on first use
+    // as a child of the window then active: not of one test's main window.
+    test::EnsureQtApplication();
+    if (QApplication::activeWindow() == nullptr) TheCompilingDialog();
+    WindowedEquations::SetUp();
+    if (HasFatalFailure()) return;
+    solution = dynamic_cast<TSolutionForm*>(main->FormInSlot(SolutionWindowSlot));
+    ASSERT_NE(solution, nullptr);
+    SetUserInterface(&ui);
+  }
+  void TearDown() override {
+    SetUserInterface(test::CurrentFakeUI);
+    SetTickCountSource(nullptr);
+    ReleaseCopySlot();
+    std::filesystem::remove(UserConfigFolder() + "/ZOL.ini");
+    WindowedProgram::TearDown();
+  }
+
+  void Press(QKeyCombination key) {
+    QTest::keyClick(equations->Editor, key.key(), key.keyboardModifiers());
+  }
+  // A window manager hands the input back to the main window once a dialog
+  // of its own has gone; offscreen nobody does.
+  void ReturnInputToMainWindow() {
+    QApplication::processEvents();
+    if (QApplication::activeWindow() == nullptr) main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 10000));
+  }
+  bool SolutionShows(const std::string& text) {
+    for (const SolutionItem& item : solution->View.Items)
+      if (item.Kind == SolutionItemKind::Text && item.Text == text) return true;
+    return false;
+  }
+  bool SolutionHasInput() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == solution || solution->isAncestorOf(focus));
+  }
+
+  WatchedUI ui;
+  TSolutionForm* solution = nullptr;
+};
+
+// Answers each alert (an error with OK) after saving its picture.
+test::ModalAnswerer AlertsAnswered(const char* screenshot) {
+  return test::ModalAnswerer([screenshot](QWidget& alert) {
+    test::SaveScreenshot(alert, screenshot);
+    static_cast<QDialog&>(alert).reject();
+  });
+}
+
+TEST_F(SolveFlow, AnEmptyModelIsAnErrorForCheckAndSolve) {
+  const struct {
+    const char* name;
+    QKeyCombination key;
+  } commands[] = {{"Check", Qt::CTRL | Qt::Key_K}, {"Solve", Qt::Key_F2}};
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command.name);
+    ReturnInputToMainWindow();
+    // Select All and Delete, as a user empties the window.
+    equations->Editor->selectAll();
+    QTest::keyClick(equations->Editor, Qt::Key_Delete);
+    ASSERT_TRUE(equations->Editor->toPlainText().isEmpty());
+    ui.alerts.clear();
+    const test::ModalAnswerer answerer = AlertsAnswered("empty_model_error");
+    Press(command.key);
+    ASSERT_EQ(ui.alerts.size(), 1u);
+    EXPECT_EQ(ui.alerts[0].text, "There are no equations in this model.");
+    EXPECT_EQ(ui.alerts[0].icon, AlertIcon::Error);
+    EXPECT_FALSE(solution->isVisible());
+    EXPECT_FALSE(SolveSucceeded);
+    EXPECT_FALSE(CalcInProgress);
+  }
+}
+
+TEST_F(SolveFlow, TheSummaryCountsNoTimeAndLeavesTheSolutionWithTheInput) {
+  const char* const blocked = "x^2+y^3=10\nexp(x/5)-y=0.5\n";
+  const char* const warning =
+      "FUNCTION f(a)\nCALL WARNING('a is large')\nf := a\nEND\nx^2+y^3=10\nexp(x/5)-y=0.5\n"
+      "z = f(3)\n";
+  const struct {
+    const char* name;
+    const char* model;
+    std::uint32_t waitMs;  // how long the summary stays
+    bool pressContinue;
+  } cases[] = {{"Continue after 6 s", blocked, 6000, true},
+               {"closes itself after 10 s", blocked, 10001, false},
+               {"OK in the Warnings after Continue", warning, 6000, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool warns = c.model == warning;
+    AlwaysDisplayWarnings = warns;
+    SetText(c.model);
+    equations->showMaximized();
+    main->ClientArea().setActiveSubWindow(equations);
+    equations->Editor->setFocus();
+    ManualNow = 1000;
+    SetTickCountSource(ManualClock);
+    // The first wait of the program after F2 is the summary's wait for the
+    // user: the dialog is complete by then, with no redraw timer or other
+    // wait between the end of the solve and it.
+    bool summaryComplete = false;
+    ui.inSummaryWait = [&] {
+      const ProgressDialog& dialog = TheProgressDialog();
+      summaryComplete = dialog.isVisible() && dialog.windowTitle() == "Calculations Completed" &&
+                        dialog.continueButton->isVisible() && !dialog.abortButton->isVisible() &&
+                        !dialog.timer.isActive();
+      if (c.model == blocked) test::SaveScreenshot(TheProgressDialog(), "summary_dialog");
+      ManualNow += c.waitMs;
+      if (c.pressContinue) TheProgressDialog().continueButton->click();
+    };
+    Press(Qt::Key_F2);
+    EXPECT_TRUE(summaryComplete);
+    EXPECT_FALSE(TheProgressDialog().isVisible());
+    ASSERT_TRUE(SolveSucceeded);
+    if (warns) {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(main->WarningsDialog(), 10000));
+      main->WarningsDialog()->OKBtn->click();
+    }
+    ReturnInputToMainWindow();
+    // The clock stood still during the calculation: the time the summary
+    // stayed open is not counted.
+    solution->Relayout();
+    EXPECT_TRUE(SolutionShows("Calculation time = .0 sec.")) << CalcEndTime - CalcStartTime;
+    EXPECT_EQ(main->ClientArea().activeSubWindow(), solution);
+    EXPECT_TRUE(SolutionHasInput());
+    // A Return meant for the summary after it went changes nothing.
+    const std::string text = EquationsText;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(EquationsText, text);
+    EXPECT_TRUE(solution->isVisible());
+    EXPECT_EQ(main->ClientArea().activeSubWindow(), solution);
+    SetTickCountSource(nullptr);
+  }
+  AlwaysDisplayWarnings = false;
+  EXPECT_TRUE(test::SaveScreenshot(*main, "solution_after_summary"));
+}
+
+TEST_F(SolveFlow, AnAbortedIntegralSaysWhereItStopped) {
+  SetText("y = INTEGRAL(t^2, t, 0, 1, 2E-7)\n");
+  ManualNow = 1000;
+  SetTickCountSource(FastClock);
+  // A click on Abort once the progress window shows, while the integral is
+  // stepped.
+  ui.atPoll = [] {
+    ProgressDialog& dialog = TheProgressDialog();
+    if (!dialog.isVisible() || !dialog.abortButton->isVisible()) return false;
+    const QPoint at = dialog.abortButton->geometry().center();
+    QCoreApplication::postEvent(
+        &dialog, new QMouseEvent(QEvent::MouseButtonPress, at, dialog.mapToGlobal(at),
+                                 Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    return true;
+  };
+  const test::ModalAnswerer answerer = AlertsAnswered("integral_aborted");
+  Press(Qt::Key_F2);
+  SetTickCountSource(nullptr);
+  EXPECT_FALSE(ui.atPoll) << "the progress window never showed";
+  EXPECT_FALSE(SolveSucceeded);
+  ASSERT_EQ(ui.alerts.size(), 1u);
+  const std::string& text = ui.alerts[0].text;
+  const std::string stopped = "Calculations cancelled while solving Block 1 (iteration ";
+  EXPECT_EQ(text.substr(0, stopped.size()), stopped) << text;
+  EXPECT_EQ(text.substr(text.size() - 2), ").") << text;
+  EXPECT_FALSE(solution->isVisible());
+  EXPECT_EQ(solution->windowTitle(), "Last Iteration Values");
+  EXPECT_FALSE(TheProgressDialog().isVisible());
+}
+
+}  // namespace
+}  // namespace zol
