@@ -15,7 +15,8 @@
 # NAME.tol, when present, holds on its first line a relative tolerance and
 # optionally an absolute one: the Solution then shows every digit of the
 # 80-bit values (ZOL_FULL_DIGITS), and each number of the output must lie
-# within the tolerance of the expected one (compare_numbers.awk).
+# within the tolerance of the expected one (compare_numbers.awk).  Further
+# lines "NAME REL [ABS]" give the Solution line of variable NAME its own.
 # NAME.mask, when present, says why the case's solve does not converge: the
 # values of its diverging Newton run are masked (mask_output.awk).  The
 # compilation time is masked in every case.
@@ -94,7 +95,7 @@ if [ ! -f "$dir/$name.expected" ]; then
 fi
 if [ -n "$full_digits" ]; then
   read -r rel abs < "$dir/$name.tol"
-  if ! awk -v rel="$rel" -v abs="${abs:-0}" -f "$here/compare_numbers.awk" \
+  if ! awk -v rel="$rel" -v abs="${abs:-0}" -v tolerances="$dir/$name.tol" -f "$here/compare_numbers.awk" \
     "$dir/$name.expected" "$work/actual"; then
     diff -u "$dir/$name.expected" "$work/actual"
     exit 1

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The corpus runner's comparisons, with a stand-in for zol that prints the
 # model file as its standard output and NAME.err as its standard error:
-# a case with NAME.tol gets every digit and passes within its tolerance only;
+# a case with NAME.tol gets every digit and passes within its tolerance only,
+# or a line's own tolerance where the file gives one;
 # a case with NAME.mask compares a residual listing as zero, small or large;
 # the compilation time never counts.
 set -u
@@ -42,6 +43,15 @@ echo "1E-15" > "$cases/t.tol"
 passes t 1
 echo "1E-15 1E-13" > "$cases/t.tol"  # within the absolute tolerance
 passes t 0
+printf '1E-15\nx 1E-12\n' > "$cases/t.tol"  # x's own tolerance
+expect t "x=0.3333333333333 [m]" "y=2"
+passes t 0
+expect t "x=0.33333333333333333334 [m]" "y=2.0000000001"
+passes t 1
+printf '1E-15\nz 1E-12\n' > "$cases/t.tol"  # a name that no line has
+expect t "x=0.33333333333333333334 [m]" "y=2"
+passes t 1
+echo "1E-15" > "$cases/t.tol"
 expect t "x=0.33333333333333333334 [kg]" "y=2"
 passes t 1
 expect t "x=0.33333333333333333334 [m]"
