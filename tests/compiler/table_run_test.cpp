@@ -359,8 +359,8 @@ TEST_F(TableRun, AnUnsolvedRunWithStopOnErrorAsksAndStops) {
 }
 
 TEST_F(TableRun, BackwardsRunOrderAndTheDoLastSectionOnce) {
-  TableForm& table = Model({"Y = 2*abs(X)", "$DOLAST", "Z = abs(Y) + 1", "$ENDDOLAST"},
-                           {"X", "Y"}, 5);
+  TableForm& table =
+      Model({"Y = 2*abs(X)", "$DOLAST", "Z = abs(Y) + 1", "$ENDDOLAST"}, {"X", "Y"}, 5);
   Enter(table, 1, {1, 2, 3, 4, 5});
   SolveBackwards = true;
   RunCalls calls;
