@@ -2,12 +2,17 @@
 // line by line: the time should grow about linearly, so time(12000) is
 // about 12 times time(1000).  A recompile of the unchanged text takes the
 // compiled equations over.  Each reports its heap allocations per equation.
+// And 5,000 lines that each call an IAPWS-95 property against 5,000 lines of
+// plain algebra: the time ratio, and the allocations and bytes per line
+// (the call site's property object among them).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "bench/allocation_counter.h"
+#include "bench/ratio_reporter.h"
 #include "compiler/compile_driver.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
@@ -33,25 +38,38 @@ void Compile() {
   if (zol::ErrorState != 0) std::abort();
 }
 
-void CountAllocations(benchmark::State& state, long allocations) {
-  state.counters["allocs_per_eqn"] =
-      static_cast<double>(allocations) / static_cast<double>(state.iterations() * state.range(0));
-}
-
-void BM_CompileChain(benchmark::State& state) {
-  const std::string text = ChainModel(static_cast<int>(state.range(0)));
+// The heap use of the compilations of a benchmark.
+struct HeapUse {
   long allocations = 0;
+  long bytes = 0;
+};
+
+// Compiles text afresh on every iteration; the reset is not timed.
+HeapUse CompileAfresh(benchmark::State& state, const std::string& text) {
+  HeapUse use;
   for (auto _ : state) {
     state.PauseTiming();
     zol::ResetAllGlobalState();
     zol::EquationsText = text;
     state.ResumeTiming();
     const long before = Allocations.load();
+    const long bytesBefore = AllocatedBytes.load();
     Compile();
-    allocations += Allocations.load() - before;
+    use.allocations += Allocations.load() - before;
+    use.bytes += AllocatedBytes.load() - bytesBefore;
   }
+  return use;
+}
+
+void CountAllocations(benchmark::State& state, long allocations) {
+  state.counters["allocs_per_eqn"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations() * state.range(0));
+}
+
+void BM_CompileChain(benchmark::State& state) {
+  const HeapUse use = CompileAfresh(state, ChainModel(static_cast<int>(state.range(0))));
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  CountAllocations(state, allocations);
+  CountAllocations(state, use.allocations);
 }
 BENCHMARK(BM_CompileChain)->Arg(1000)->Arg(4000)->Arg(12000)->Unit(benchmark::kMillisecond);
 
@@ -70,6 +88,45 @@ void BM_RecompileUnchangedChain(benchmark::State& state) {
 }
 BENCHMARK(BM_RecompileUnchangedChain)->Arg(1000)->Arg(12000)->Unit(benchmark::kMillisecond);
 
+constexpr int PropertyLines = 5000;
+
+// h[k] = Enthalpy(Steam_IAPWS, T=T_k, P=1000), or the same line of plain
+// algebra, with T_k = 150 + 0.05 k written out.
+std::string PropertyLinesModel(bool property) {
+  std::string text;
+  for (int k = 1; k <= PropertyLines; ++k) {
+    const std::string T = std::to_string(150 + 0.05 * k);
+    const std::string h = "h[" + std::to_string(k) + "] = ";
+    text += property ? h + "Enthalpy(Steam_IAPWS, T=" + T + ", P=1000)\r\n"
+                     : h + "2000 + 3*" + T + " + sin(" + std::to_string(k) + ")\r\n";
+  }
+  return text;
+}
+
+void CompileLines(benchmark::State& state, bool property) {
+  const HeapUse use = CompileAfresh(state, PropertyLinesModel(property));
+  const double lines = static_cast<double>(state.iterations()) * PropertyLines;
+  state.counters["allocs_per_line"] = static_cast<double>(use.allocations) / lines;
+  state.counters["bytes_per_line"] = static_cast<double>(use.bytes) / lines;
+}
+
+void BM_CompilePropertyLines(benchmark::State& state) { CompileLines(state, true); }
+BENCHMARK(BM_CompilePropertyLines)->Unit(benchmark::kMillisecond);
+
+void BM_CompilePlainLines(benchmark::State& state) { CompileLines(state, false); }
+BENCHMARK(BM_CompilePlainLines)->Unit(benchmark::kMillisecond);
+
+void Summary(const RatioReporter& times) {
+  const double plain = times.NsPerCall("BM_CompilePlainLines");
+  if (plain > 0) {
+    std::printf("5,000 IAPWS-95 call lines / 5,000 plain lines: %.2f\n",
+                times.NsPerCall("BM_CompilePropertyLines") / plain);
+  }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  RatioReporter reporter(Summary);
+  return RunBenchmarks(argc, argv, reporter);
+}

@@ -6,14 +6,14 @@
 // entropies of the same grid, against the baseline of one evaluation of the equation (reduced
 // properties and pressure at a fixed density and temperature, the memo
 // caches defeated).  Reports ns per call, the ratios (goals: a T-P state at
-// most 40 baselines, a cache hit below 1 % of a T-P state) and the mean
-// number of residual-function evaluations per T-P state; for the searches
-// the ratios (goals: P-h at most 25 T-P states, h-s at most 15 P-h states)
-// and the mean number of search steps; and the derived and transport
-// operations of the object at changing T-P states against Enthalpy at the
-// same states (goals: SpecHeat at most 4, SoundSpeed at most 20, Viscosity
-// and Conductivity at most 1.3 times, a Viscosity answered from the cache
-// after Enthalpy below 5 %).
+// most 10 baselines, a cache hit below 1 % of a T-P state) and the mean
+// number of residual-function evaluations per T-P state; for the P-h and
+// h-s pairs the ratios to the baseline (goals: at most 20 each), the mean
+// number of Newton steps, of Newton iterations left to the search and of
+// search steps; and the derived and transport operations of the object at
+// changing T-P states against Enthalpy at the same states (goals: SpecHeat
+// at most 4, SoundSpeed at most 2, Viscosity and Conductivity at most 1.3
+// times, a Viscosity answered from the cache after Enthalpy below 5 %).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -28,6 +28,7 @@
 #include "properties/idealgas_steam_air/family_constructors.h"
 #include "properties/idealgas_steam_air/steam_equation.h"
 #include "properties/idealgas_steam_air/steam_nbs_fluid.h"
+#include "properties/idealgas_steam_air/steam_newton.h"
 #include "properties/idealgas_steam_air/steam_saturation.h"
 #include "properties/idealgas_steam_air/steam_secant_search.h"
 #include "properties/idealgas_steam_air/steam_state.h"
@@ -105,7 +106,9 @@ template <class Pick>
 void TimePairs(benchmark::State& state, Pick pick) {
   ResetAllGlobalState();
   const std::vector<PairPoint> grid = PairGrid();
-  const std::int64_t before = SteamSearchStepsTaken;
+  const std::int64_t searchSteps = SteamSearchStepsTaken;
+  const std::int64_t newtonSteps = SteamNewtonStepsTaken;
+  const std::int64_t newtonFailures = SteamNewtonFailures;
   size_t k = 0;
   for (auto _ : state) {
     StateFromPair(pick(grid[k]));
@@ -113,8 +116,12 @@ void TimePairs(benchmark::State& state, Pick pick) {
     if (ErrorState > 0) break;
   }
   Check(state);
-  state.counters["search_steps_per_call"] =
-      static_cast<double>(SteamSearchStepsTaken - before) / static_cast<double>(state.iterations());
+  const auto perCall = [&](std::int64_t count) {
+    return static_cast<double>(count) / static_cast<double>(state.iterations());
+  };
+  state.counters["search_steps_per_call"] = perCall(SteamSearchStepsTaken - searchSteps);
+  state.counters["newton_steps_per_call"] = perCall(SteamNewtonStepsTaken - newtonSteps);
+  state.counters["newton_failures_per_call"] = perCall(SteamNewtonFailures - newtonFailures);
 }
 
 void BM_SteamStatePH(benchmark::State& state) {
@@ -229,15 +236,16 @@ void Summary(const RatioReporter& times) {
   const double baseline = times.NsPerCall("BM_SteamEquationBaseline");
   if (baseline > 0 && tp > 0) {
     std::printf(
-        "T-P state %.0f ns = %.1f baselines (goal: at most 40); P_sat %.0f ns = %.1f "
+        "T-P state %.0f ns = %.1f baselines (goal: at most 10); P_sat %.0f ns = %.1f "
         "baselines; cache hit %.1f ns = %.3f %% of a T-P state (goal: below 1 %%); "
         "baseline %.0f ns\n",
         tp, tp / baseline, psat, psat / baseline, hit, 100 * hit / tp, baseline);
   }
-  times.PrintRatio("P-h state / T-P state", "BM_SteamStatePH", "BM_SteamStateTP", 25);
-  times.PrintRatio("h-s state / P-h state", "BM_SteamStateHS", "BM_SteamStatePH", 15);
+  times.PrintRatio("T-P state / baseline", "BM_SteamStateTP", "BM_SteamEquationBaseline", 10);
+  times.PrintRatio("P-h state / baseline", "BM_SteamStatePH", "BM_SteamEquationBaseline", 20);
+  times.PrintRatio("h-s state / baseline", "BM_SteamStateHS", "BM_SteamEquationBaseline", 20);
   times.PrintRatio("SpecHeat / Enthalpy", "BM_SteamSpecHeat", "BM_SteamEnthalpy", 4);
-  times.PrintRatio("SoundSpeed / Enthalpy", "BM_SteamSoundSpeed", "BM_SteamEnthalpy", 20);
+  times.PrintRatio("SoundSpeed / Enthalpy", "BM_SteamSoundSpeed", "BM_SteamEnthalpy", 2);
   times.PrintRatio("Viscosity / Enthalpy", "BM_SteamViscosity", "BM_SteamEnthalpy", 1.3);
   times.PrintRatio("Conductivity / Enthalpy", "BM_SteamConductivity", "BM_SteamEnthalpy", 1.3);
   times.PrintRatio("cached Viscosity / Enthalpy", "BM_SteamViscosityAfterEnthalpy",

@@ -89,7 +89,13 @@ bool CompileErrorOrWarningCall(const std::string& callText, const std::string& n
   }
   CompileCallEquation(name + ":=" + callText);
   LinkPendingIfTargets(PendingIfTest);
-  if (ErrorState == 0) CurrentEquation->EType = realOnly;
+  if (ErrorState != 0) return true;
+  CurrentEquation->EType = realOnly;
+  // The statement's result lands in a local of the procedure's name: it is
+  // no variable of the routine and never shows as one.
+  if (UserFunctionRec* routine = UserFunctions[CurrentRoutine])
+    for (ParRec* par = routine->FirstParHndl; par; par = par->next)
+      if (par->UCName == name) par->Show = 0;
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "core/progress_window.h"
 
+#include <cmath>
 #include <memory>
 
 #include "core/charsets.h"
@@ -102,7 +103,8 @@ void TProgressDlg::Draw() {
     BlockV.Text = std::to_string(shown->Block) + "   ";
     LabelRight.Text = std::to_string(shown->Iteration);
     const DecForm floating{FloatDecimal, 4};
-    residualV.Text = WithBlank(FormatDecForm(floating, shown->MaxRes));
+    // The block keeps the residual's sign; its size is what the user follows.
+    residualV.Text = WithBlank(FormatDecForm(floating, std::fabs(shown->MaxRes)));
     VarChangeV.Text = WithBlank(FormatDecForm(floating, shown->MaxChange));
   }
   seconds.Text = ElapsedTimeText(Time2 - CalcStartTime);

@@ -1,6 +1,8 @@
 #include "core/qt/progress_dialog.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <cstring>
@@ -14,9 +16,10 @@ namespace {
 
 constexpr int RedrawIntervalMs = 550;
 
+// A label without text is hidden too, so that its row takes no room.
 void ShowLabel(QLabel* label, const ProgressLabel& content) {
   label->setText(ToQString(content.Text));
-  label->setVisible(content.Visible);
+  label->setVisible(content.Visible && !content.Text.empty());
 }
 
 }  // namespace
@@ -24,30 +27,38 @@ void ShowLabel(QLabel* label, const ProgressLabel& content) {
 ProgressDialog::ProgressDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle("Calculation Progress");
-  setFixedSize(342, 318);
-  QLabel* label = nullptr;
-  Place(label, "Subprogram", 10, 8, 322);
-  Place(label, "IterLabel", 10, 30, 100);
-  Place(label, "LabelRight", 110, 30, 80);
-  Place(label, "BlockL", 200, 30, 50);
-  Place(label, "BlockV", 250, 30, 80);
-  Place(label, "TimeV", 10, 52, 160);
-  Place(label, "seconds", 170, 52, 160);
-  Place(label, "Residual", 10, 74, 160);
-  Place(label, "residualV", 170, 74, 160);
-  Place(label, "VarChange", 10, 96, 160);
-  Place(label, "VarChangeV", 170, 96, 160);
-  Place(label, "MinMaxVar", 10, 52, 160);
-  Place(label, "MinMaxVal", 170, 52, 160);
-  Place(label, "FuncCalls", 10, 74, 160);
-  Place(label, "FuncCallsV", 170, 74, 160);
-  Place(label, "Summary", 10, 100, 322);
+  // Each label has a row of its own (or a name and its value share one);
+  // hidden rows take no room and the dialog keeps the size of what shows.
+  auto* grid = new QGridLayout(this);
+  grid->setSizeConstraint(QLayout::SetFixedSize);
+  grid->setHorizontalSpacing(4);
+  int row = 0;
+  AddRow(grid, row++, "Subprogram");
+  for (const auto& [name, value] : {std::pair{"IterLabel", "LabelRight"},
+                                    {"BlockL", "BlockV"},
+                                    {"TimeV", "seconds"},
+                                    {"Residual", "residualV"},
+                                    {"VarChange", "VarChangeV"},
+                                    {"MinMaxVar", "MinMaxVal"},
+                                    {"FuncCalls", "FuncCallsV"}})
+    AddRow(grid, row++, name, value);
+  AddRow(grid, row++, "Summary");
+  // Room for the widest number, so that the dialog keeps its width while
+  // the values change.
+  grid->setColumnMinimumWidth(1, fontMetrics().horizontalAdvance(QStringLiteral("-0.0000E+0000 ")));
   abortButton = new QPushButton("Abort", this);
-  abortButton->setGeometry(129, 130, 77, 29);
+  abortButton->setMinimumSize(77, 29);
   continueButton = new QPushButton("Continue", this);
-  continueButton->setGeometry(128, 130, 85, 29);
+  continueButton->setMinimumSize(85, 29);
   continueButton->setDefault(true);
   continueButton->hide();
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(abortButton);
+  buttons->addWidget(continueButton);
+  buttons->addStretch();
+  grid->setRowMinimumHeight(row++, 6);
+  grid->addLayout(buttons, row, 0, 1, 2);
   connect(abortButton, &QPushButton::clicked, this, [] {
     if (ProgressDlg) ProgressDlg->AbortClick();
   });
@@ -60,11 +71,24 @@ ProgressDialog::ProgressDialog(QWidget* parent)
   });
 }
 
-void ProgressDialog::Place(QLabel*& label, const char* name, int x, int y, int width) {
-  label = new QLabel(this);
+QLabel* ProgressDialog::NewLabel(const char* name) {
+  auto* label = new QLabel(this);
   label->setObjectName(name);
-  label->setGeometry(x, y, width, 20);
   labels_.emplace_back(name, label);
+  return label;
+}
+
+void ProgressDialog::AddRow(QGridLayout* grid, int row, const char* name, const char* value) {
+  if (value == nullptr) {
+    grid->addWidget(NewLabel(name), row, 0, 1, 2);
+    return;
+  }
+  grid->addWidget(NewLabel(name), row, 0);
+  grid->addWidget(NewLabel(value), row, 1);
+}
+
+QRect ProgressDialog::ButtonArea() const {
+  return (continueButton->isVisible() ? continueButton : abortButton)->geometry();
 }
 
 QLabel* ProgressDialog::Label(const char* name) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -22,9 +23,9 @@ class ProgressDialog : public QDialog {
   // Takes over the content of the window and shows it in front.
   void Render(const TProgressDlg& content);
 
-  // The place of the Continue button, which covers the Abort button: a click
-  // there during a calculation is a stop request.
-  QRect ButtonArea() const { return continueButton->geometry(); }
+  // The place of the button that shows, Abort or Continue: a click there
+  // during a calculation is a stop request.
+  QRect ButtonArea() const;
 
   QLabel* Label(const char* name) const;
   QPushButton* abortButton = nullptr;
@@ -35,7 +36,9 @@ class ProgressDialog : public QDialog {
   void changeEvent(QEvent* event) override;
 
  private:
-  void Place(QLabel*& label, const char* name, int x, int y, int width);
+  QLabel* NewLabel(const char* name);
+  // A row of one label across the dialog, or of a name and its value.
+  void AddRow(QGridLayout* grid, int row, const char* name, const char* value = nullptr);
   std::vector<std::pair<const char*, QLabel*>> labels_;  // by object name
   bool inFront_ = false;  // shown or raised, and not deactivated since
 };

@@ -36,11 +36,6 @@ constexpr Extended PlainNewtonMiss = 1E-4L;
 constexpr Extended ResolvedMiss = 1E-13L;
 constexpr Extended ResolvedStep = 1E-18L;  // relative
 
-// The temperature step of the caloric derivatives (K): central differences
-// of P and u at fixed density with it agree with those at half of it to
-// some 1E-10, inside the narrow near-critical terms too.
-constexpr Extended CaloricStep = 1E-3L;
-
 // The smallest distance of the density from an additional term's centre.
 constexpr Extended SmallestDeviation = 1E-10L;
 
@@ -230,13 +225,10 @@ SteamPhaseValues SteamPropertiesAt(Extended rho, Extended T) {
 }
 
 SteamCaloricTerms SteamCaloricAt(Extended rho, Extended T) {
-  const SteamPressureTerms at = SteamPressure(rho, T);
-  const Extended h = CaloricStep;
-  const Extended dPdT = (SteamPressure(rho, T + h).P - SteamPressure(rho, T - h).P) / (2 * h);
-  const Extended cv = (SteamPropertiesAt(rho, T + h).u - SteamPropertiesAt(rho, T - h).u) / (2 * h);
+  const SteamDerivativeTerms d = SteamDerivativesAt(rho, T);
   // MPa, g/cm3 and K give kJ/(kg K) here and kJ/kg for dP/drho.
-  const Extended cp = cv + T * dPdT * dPdT / (rho * rho * at.dPdRho);
-  return {cp, cv, SafeSqrt(1000 * cp / cv * at.dPdRho)};
+  const Extended cp = d.cv + T * d.dPdT * d.dPdT / (rho * rho * d.dPdRho);
+  return {cp, d.cv, SafeSqrt(1000 * cp / d.cv * d.dPdRho)};
 }
 
 SteamDensityResult SteamDensity(Extended P, Extended rho0, Extended T) {
@@ -263,6 +255,100 @@ SteamDensityResult SteamDensity(Extended P, Extended rho0, Extended T) {
     if (pass > DensityPasses || std::fabs(step) < ResolvedStep * d) break;
   }
   return {d, at.dPdRho};
+}
+
+namespace {
+
+struct TemperatureDerivatives {
+  Extended dPdT = 0;  // MPa/K
+  Extended cv = 0;    // kJ/(kg K)
+};
+
+// Of the base function: P_b = rho R T Z and u_b = R T U_b, where U_b/RT =
+// -T (b' W/b + rho B') with W = Z - 1 - rho B.
+TemperatureDerivatives BaseTemperatureDerivatives(Extended rho, Extended T) {
+  const SteamBaseTerms base = SteamBaseFunction(rho, T);
+  const BaseParameterCache& c = baseCache;
+  const Extended t = SteamT0 / T;
+  Extended bpp = -C.BCoef[1] / (T * T);
+  Extended Bpp = 0;
+  Extended power = 1;
+  for (int i = 3; i <= 10; ++i) {
+    power *= t;
+    const int k = i - 2;
+    bpp += k * (k + 1) * C.BCoef[i - 1] * power / (T * T);
+    Bpp += k * (k + 1) * C.BSecond[i - 1] * power / (T * T);
+  }
+  // dW/dy: dZ/dy holds 4 (B/b - 3.5), of which only the -14 belongs to W.
+  const Extended dWdy = base.dZ - 4 * c.B / c.b;
+  const Extended dydT = rho * c.dbdT / 4;
+  const Extended dZdT = dWdy * dydT + rho * c.dBdT;
+  const Extended W = base.Z - 1 - rho * c.B;
+  const Extended R = SteamGasConstant;
+  const Extended inner = c.dbdT * W / c.b + rho * c.dBdT;
+  const Extended innerT =
+      bpp * W / c.b + c.dbdT * dWdy * dydT / c.b - c.dbdT * c.dbdT * W / (c.b * c.b) + rho * Bpp;
+  return {rho * R * (base.Z + T * dZdT), -R * (2 * T * inner + T * T * innerT)};
+}
+
+// Of the residual function: each term of Q and of A_r goes as a power of T
+// (terms 1 to 36) or as exp(-beta tau^2) (terms 37 to 40); cv_r = -T A_r''.
+TemperatureDerivatives ResidualTemperatureDerivatives(Extended rho, Extended T) {
+  TemperatureDerivatives r;
+  const Extended e = GuardedExp(-rho);
+  const Extended oneMinusE = 1 - e;
+  const auto pe = Powers<HighestK>(oneMinusE);
+  const auto pt = Powers<HighestL>(SteamT0 / T);
+  for (int i = 0; i < OrdinaryTerms; ++i) {
+    const int k = C.KExp[i] + 1;
+    const int l = C.LExp[i];
+    const Extended p = C.G[i] * rho * rho * e * pe[k - 1] * pt[l - 1];
+    const Extended a = C.G[i] * pe[k] * pt[l - 1] / k;
+    r.dPdT -= (l - 1) * p / T;
+    r.cv -= l * (l - 1) * a / T;
+  }
+  for (int j = 0; j < AdditionalTerms; ++j) {
+    const int i = OrdinaryTerms + j;
+    const int n = C.KExp[i];
+    const int m = C.LExp[i];
+    const Extended rhoRef = C.RhoRef[j];
+    const Extended beta = C.BetaAdd[j];
+    Extended d = rho / rhoRef - 1;
+    if (std::fabs(d) < SmallestDeviation) d = SmallestDeviation;
+    const Extended tau = T / C.TRef[j] - 1;
+    const Extended f = IntPower(m, d) * GuardedExp(-C.AlphaAdd[j] * IntPower(n, d)) *
+                       GuardedExp(-beta * tau * tau);
+    const Extended d1 = m / d - n * C.AlphaAdd[j] * IntPower(n - 1, d);
+    const Extended slope = -2 * beta * tau / C.TRef[j];  // d ln f/dT
+    r.dPdT += C.G[i] * rho * rho * d1 * f / rhoRef * slope;
+    const Extended fpp = f * (slope * slope - 2 * beta / (C.TRef[j] * C.TRef[j]));
+    r.cv -= T * C.G[i] * fpp;
+  }
+  return r;
+}
+
+// cv of the ideal-gas function: R (U_i/RT + T d(H_i/RT)/dT).
+Extended IdealHeatCapacity(Extended T) {
+  const std::array<Extended, 18>& c = C.CIdeal;
+  const Extended tt = T / 100;
+  Extended r = SteamIdealFunction(T).U + c[0] * (SafeLn(tt) - 2) / tt;
+  for (int i = 3; i <= 18; ++i) r += (i - 6) * (i - 6) * c[i - 1] * IntPower(i - 6, tt);
+  return SteamGasConstant * r;
+}
+
+}  // namespace
+
+SteamDerivativeTerms SteamDerivativesAt(Extended rho, Extended T) {
+  SteamDerivativeTerms d;
+  const SteamPressureTerms at = SteamPressure(rho, T);
+  d.P = at.P;
+  d.dPdRho = at.dPdRho;
+  d.values = SteamPropertiesAt(rho, T);
+  const TemperatureDerivatives base = BaseTemperatureDerivatives(rho, T);
+  const TemperatureDerivatives residual = ResidualTemperatureDerivatives(rho, T);
+  d.dPdT = base.dPdT + residual.dPdT;
+  d.cv = base.cv + residual.cv + IdealHeatCapacity(T);
+  return d;
 }
 
 }  // namespace zol

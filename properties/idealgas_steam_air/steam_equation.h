@@ -73,9 +73,20 @@ SteamPressureTerms SteamPressure(Extended rho, Extended T);
 // v, u, h and s at (rho, T).
 SteamPhaseValues SteamPropertiesAt(Extended rho, Extended T);
 
-// The heat capacities and the speed of sound at (rho, T), from the pressure's
-// density derivative and central differences of P and u in T at fixed
-// density.
+// The state at (rho, T) with what a Newton iteration in (T, rho) and the
+// speed of sound need besides: the pressure's temperature derivative at
+// fixed density and cv, from the temperature derivatives of the three parts.
+struct SteamDerivativeTerms {
+  Extended P = 0;       // MPa
+  Extended dPdRho = 0;  // MPa per g/cm3
+  Extended dPdT = 0;    // MPa/K
+  Extended cv = 0;      // kJ/(kg K)
+  SteamPhaseValues values;
+};
+SteamDerivativeTerms SteamDerivativesAt(Extended rho, Extended T);
+
+// The heat capacities and the speed of sound at (rho, T), from the
+// equation's derivatives.
 struct SteamCaloricTerms {
   Extended cp = 0;  // kJ/(kg K)
   Extended cv = 0;  // kJ/(kg K)

@@ -7,6 +7,8 @@
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/property_object.h"
+#include "properties/idealgas_steam_air/steam_equation.h"
+#include "properties/idealgas_steam_air/steam_newton.h"
 #include "properties/idealgas_steam_air/steam_pair_solvers.h"
 #include "properties/idealgas_steam_air/steam_secant_search.h"
 
@@ -43,9 +45,28 @@ void SetNotConverged() {
   if (ErrorState != ErrUserCancelled) SetError(ErrPropertyNotConverged);
 }
 
+// A single-phase state of energy and entropy by the Newton iteration; false
+// when it leaves the state to the search.
+bool NewtonFromEnergyEntropy(SteamWorkingState& w, std::int32_t energyCode) {
+  const Extended energy = w.input[0];
+  SteamNewtonPoint point;
+  Extended P = 0;
+  Extended side = 0;
+  if (!SteamNewtonEnabled ||
+      !SteamNewtonFromEnergyEntropy(energyCode, energy, w.input[1], point, P, side)) {
+    return false;
+  }
+  w.T = point.T;
+  w.P = P;
+  SteamProperty(w, energyCode) = energy;
+  TakePhaseValues(w, SteamPropertiesAt(point.rho, point.T), energyCode, side);
+  return true;
+}
+
 }  // namespace
 
 void StateFromES(SteamWorkingState& w, std::int32_t energyCode) {
+  if (NewtonFromEnergyEntropy(w, energyCode)) return;
   const Extended energy = w.input[0];
   const Extended s = w.input[1];
   const SteamPairSolver atPressure = energyCode == IndicatorH ? StateFromPH : StateFromPU;

@@ -48,7 +48,8 @@ void StateFromTP(SteamWorkingState& w) {
   w.T = w.input[0];
   w.P = w.input[1];
   NudgeOffTriplePoint(w.T, w.isIce);
-  if (w.T < SteamCriticalT) {
+  // A pressure clearly off the line is no saturation pressure.
+  if (w.T < SteamCriticalT && SteamClearSide(w.P, w.T) == 0) {
     w.liquidDensity = 0;
     w.vapourDensity = 0;
     const Extended saturation =
@@ -122,6 +123,17 @@ SteamSaturation SteamSaturationForMixing(Extended T) {
 }
 
 void RejectHU(SteamWorkingState&) { SetError(ErrEnthalpyEnergyIndependent); }
+
+void TakePhaseValues(SteamWorkingState& w, const SteamPhaseValues& state, std::int32_t code,
+                     Extended side) {
+  const Extended given = SteamProperty(w, code);
+  w.v = state.v;
+  w.u = state.u;
+  w.h = state.h;
+  w.s = state.s;
+  SteamProperty(w, code) = given;
+  w.x = side;
+}
 
 Extended& SteamProperty(SteamWorkingState& w, std::int32_t code) {
   switch (code) {

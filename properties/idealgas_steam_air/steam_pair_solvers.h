@@ -103,6 +103,11 @@ void MixPhases(SteamWorkingState& w, const SteamSaturation& sat, std::int32_t co
 // given.
 void MixAtQuality(SteamWorkingState& w, const SteamSaturation& sat, std::int32_t code);
 
+// Puts the single-phase values into w, all but the property of code (h, u,
+// s or v), which keeps its value there, and the side as the quality.
+void TakePhaseValues(SteamWorkingState& w, const SteamPhaseValues& state, std::int32_t code,
+                     Extended side);
+
 // The property of indicator code h, u, s or v (x for any other code).
 Extended& SteamProperty(SteamWorkingState& w, std::int32_t code);
 // The property of indicator code h, u, s or v (v for any other code).

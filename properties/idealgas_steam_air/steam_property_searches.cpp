@@ -8,6 +8,7 @@
 #include "core/property_object.h"
 #include "properties/idealgas_steam_air/steam_coefficients.h"
 #include "properties/idealgas_steam_air/steam_equation.h"
+#include "properties/idealgas_steam_air/steam_newton.h"
 #include "properties/idealgas_steam_air/steam_pair_solvers.h"
 #include "properties/idealgas_steam_air/steam_secant_search.h"
 #include "properties/idealgas_steam_air/steam_single_phase.h"
@@ -35,15 +36,8 @@ constexpr Extended SaturatedVapourBand = 1E-6L;  // m3/kg
 Extended EvaluateAt(SteamWorkingState& w, Extended P, Extended T, std::int32_t code) {
   SteamPhaseValues state = {w.v, w.u, w.h, w.s};
   const Extended side = SteamStateTP(P, T, state);
-  const Extended found = SteamProperty(state, code);
-  const Extended target = SteamProperty(w, code);
-  w.v = state.v;
-  w.u = state.u;
-  w.h = state.h;
-  w.s = state.s;
-  SteamProperty(w, code) = target;
-  w.x = side;
-  return found;
+  TakePhaseValues(w, state, code, side);
+  return SteamProperty(state, code);
 }
 
 // The residual of the property of code as a function of the sought
@@ -81,6 +75,22 @@ void SearchTemperature(SteamWorkingState& w, std::int32_t code, Extended T0) {
   const Extended target = SteamProperty(w, code);
   auto residual = [&](Extended T) { return target - EvaluateAt(w, w.P, T, code); };
   Search(w, code, T0, residual, w.T);
+}
+
+// The single-phase state at w.P whose property of code (not v) is its value
+// in w, by the Newton iteration; false when the iteration leaves it to the
+// saturation test and the search.  A state it answers lies clearly off the
+// saturation line, where the test finds no two-phase state and the search
+// converges to the same state.
+bool NewtonAtPressure(SteamWorkingState& w, std::int32_t code) {
+  if (!SteamNewtonEnabled || code == IndicatorV || !(w.P > 0)) return false;
+  const Extended target = SteamProperty(w, code);
+  SteamNewtonPoint start = SteamStartAtPressure(w.P, code, target);
+  Extended side = 0;
+  if (!SteamNewtonAtPressure(w.P, code, target, side, start)) return false;
+  w.T = start.T;
+  TakePhaseValues(w, SteamPropertiesAt(start.rho, start.T), code, side);
+  return true;
 }
 
 // A single-phase state of given T and v is the equation's at rho = 1/v; only
@@ -139,6 +149,7 @@ void StateAtPressure(SteamWorkingState& w, std::int32_t code) {
   w.P = w.input[0];
   const Extended y = w.input[1];
   SteamProperty(w, code) = y;
+  if (NewtonAtPressure(w, code)) return;
   if (w.P >= HighPressure) {
     SearchTemperature(w, code, HighPressureStartT);
     return;

@@ -1,5 +1,8 @@
 #include "properties/idealgas_steam_air/steam_single_phase.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/error_state.h"
 #include "properties/idealgas_steam_air/steam_coefficients.h"
 #include "properties/idealgas_steam_air/steam_ice.h"
@@ -16,12 +19,49 @@ constexpr Extended NoSaturationPressure = 20000;  // MPa
 // The vapour's start density is P/(this T), near the ideal gas's.
 constexpr Extended VapourStartFactor = 0.4L;
 
+constexpr Extended SaturationMargin = 1E-2L;    // relative, on the pressure
+constexpr Extended TriplePointMargin = 0.001L;  // K
+
+// The fluid at P (MPa) and T on the side given, from its start density.
+void FluidState(Extended pressure, Extended T, Extended start, SteamPhaseValues& state) {
+  const Extended once = SteamDensity(pressure, start, T).rho;
+  state = SteamPropertiesAt(SteamDensity(pressure, once, T).rho, T);
+}
+
 }  // namespace
+
+Extended SteamClearSide(Extended P, Extended T) {
+  if (T <= SteamTriplePointBoundary + TriplePointMargin) return 0;
+  if (T >= SteamHighestSaturationT) return SteamVapourSide;
+  const Extended saturation = SteamVapourPressure(T) * KPaPerMPa;
+  if (P < saturation * (1 - SaturationMargin)) return SteamVapourSide;
+  if (P > saturation * (1 + SaturationMargin)) return SteamLiquidSide;
+  return 0;
+}
+
+Extended SteamLiquidDensityEstimate(Extended T) {
+  constexpr Extended Tc = 647.096L;
+  constexpr Extended rhoc = 0.322L;
+  static constexpr Extended b[] = {1.99274064L,  1.09965342L,  -0.510839303L,
+                                   -1.75493479L, -45.5170352L, -6.74694450E5L};
+  static constexpr Extended e[] = {1.0L / 3, 2.0L / 3, 5.0L / 3, 16.0L / 3, 43.0L / 3, 110.0L / 3};
+  const Extended theta = std::max(1 - T / Tc, Extended{1E-6L});
+  Extended r = 1;
+  for (int i = 0; i < 6; ++i) r += b[i] * std::pow(theta, e[i]);
+  return rhoc * r;
+}
 
 Extended SteamStateTP(Extended P, Extended T, SteamPhaseValues& state) {
   ResetSteamEquationCaches();
   const Extended pressure = P / KPaPerMPa;
   SteamBaseParameters(T);
+  if (const Extended side = SteamClearSide(P, T); side != 0) {
+    FluidState(pressure, T,
+               side == SteamVapourSide ? pressure / (VapourStartFactor * T)
+                                       : SteamLiquidDensityEstimate(T),
+               state);
+    return side;
+  }
   Extended saturation = NoSaturationPressure;
   Extended liquidDensity = 0;
   Extended vapourDensity = 0;
@@ -48,8 +88,7 @@ Extended SteamStateTP(Extended P, Extended T, SteamPhaseValues& state) {
       return side;
     }
   }
-  const Extended once = SteamDensity(pressure, start, T).rho;
-  state = SteamPropertiesAt(SteamDensity(pressure, once, T).rho, T);
+  FluidState(pressure, T, start, state);
   return side;
 }
 

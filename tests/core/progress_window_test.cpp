@@ -125,7 +125,7 @@ TEST_F(ProgressTest, DrawShowsTheBlockState) {
   EXPECT_FALSE(ProgressDlg->ContinueVisible);
   MainBlock->Block = 2;
   MainBlock->Iteration = 7;
-  MainBlock->MaxRes = 1.23456E-3L;
+  MainBlock->MaxRes = -1.23456E-3L;  // shown as its size
   MainBlock->MaxChange = 0;
   test::ManualNow += 4237;
   const int draws = ui.progressDraws;

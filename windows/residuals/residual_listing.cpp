@@ -311,17 +311,35 @@ void ResidualListing::AddEquationLine(EquationRec& eqn, BlockRec& block,
   AddLine(std::move(text), &eqn, &block);
 }
 
+std::vector<int> ResidualListing::ColumnWidths(
+    const std::function<int(const std::string& text, bool bold)>& width) const {
+  std::vector<int> widths;
+  for (const ResidualLine& line : Lines) {
+    const std::vector<std::string> fields = Fields(line.Text);
+    if (widths.size() + 1 < fields.size()) widths.resize(fields.size() - 1, 0);
+    for (size_t i = 0; i + 1 < fields.size(); ++i) {
+      const bool bold = fields[i].find(BoldOn) != std::string::npos;
+      widths[i] = std::max(widths[i], width(WithoutMarks(fields[i]), bold));
+    }
+  }
+  return widths;
+}
+
 std::string ResidualListing::PlainText() const {
   size_t size = 0;
   for (const ResidualLine& line : Lines) size += line.Text.size() + 1;
   std::string text;
   text.reserve(size);
-  for (const ResidualLine& line : Lines) {
-    for (char c : line.Text)
-      if (c != BoldOn && c != BoldOff && c != RedOn && c != RedOff) text += c;
-    text += '\n';
-  }
+  for (const ResidualLine& line : Lines) text += WithoutMarks(line.Text) + '\n';
   return text;
+}
+
+std::string WithoutMarks(const std::string& text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (char c : text)
+    if (c != BoldOn && c != BoldOff && c != RedOn && c != RedOff) shown += c;
+  return shown;
 }
 
 std::string ResidualListing::UnitsField(std::size_t line) const {

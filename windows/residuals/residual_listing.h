@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,12 @@ class ResidualListing {
   // none.  The Units field shows the new verdict.
   std::string CheckUnits(std::size_t line, ResidualListingServices& services);
 
+  // The widest field of each column, as width(text, bold) measures the text
+  // without marks; a field with a bold mark is measured bold.  The last
+  // field of a line runs on to its end and takes no column.
+  std::vector<int> ColumnWidths(
+      const std::function<int(const std::string& text, bool bold)>& width) const;
+
   // The status bar over a line: each variable of its equation once, with its
   // value (and units when asked); empty for a line without equation.
   std::string StatusText(std::size_t line, bool withUnits) const;
@@ -82,6 +89,9 @@ class ResidualListing {
   void AddEquationLine(EquationRec& eqn, BlockRec& block, std::vector<std::int32_t>& marks,
                        ResidualListingServices& services);
 };
+
+// The text as shown: without the bold and red marks.
+std::string WithoutMarks(const std::string& text);
 
 // The text of an equation's line in the listing, before the marks.
 std::string ResidualEquationText(const EquationRec& eqn, BlockRec& block,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -23,20 +24,28 @@ class DialogUI : public RecordingUserInterface {
   void HideProgressWindow() override { HideProgressDialog(); }
 };
 
-TEST(ProgressDialog, DrawsTheContentAndPassesTheButtonsBack) {
-  test::EnsureQtApplication();
+// The progress window open on the Qt dialog.
+class ProgressDialogOpen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetUserInterface(&ui);
+    OpenProgressWindow();
+    ASSERT_NE(nullptr, ProgressDlg);
+  }
+  void TearDown() override {
+    CloseProgressWindow();
+    SetUserInterface(test::CurrentFakeUI);
+  }
   DialogUI ui;
-  SetUserInterface(&ui);
-  OpenProgressWindow();
-  ASSERT_NE(nullptr, ProgressDlg);
-  ProgressDialog& dialog = TheProgressDialog();
+  ProgressDialog& dialog = (test::EnsureQtApplication(), TheProgressDialog());
+};
+
+TEST_F(ProgressDialogOpen, DrawsTheContentAndPassesTheButtonsBack) {
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ("Calculation Progress", dialog.windowTitle());
-  EXPECT_EQ(QSize(342, 318), dialog.size());
   EXPECT_TRUE(dialog.timer.isActive());
   EXPECT_EQ(550, dialog.timer.interval());
-  EXPECT_EQ(dialog.continueButton->geometry().topLeft(), QPoint(128, 130));
-  EXPECT_TRUE(dialog.ButtonArea().contains(dialog.abortButton->geometry().center()));
+  EXPECT_EQ(dialog.ButtonArea(), dialog.abortButton->geometry());
 
   MainBlock->Block = 3;
   ProgressDlg->Draw();
@@ -59,11 +68,51 @@ TEST(ProgressDialog, DrawsTheContentAndPassesTheButtonsBack) {
   EXPECT_TRUE(dialog.continueButton->isVisible());
   EXPECT_FALSE(dialog.abortButton->isVisible());
   EXPECT_EQ("Calculations Completed", dialog.windowTitle());
+  EXPECT_EQ(dialog.ButtonArea(), dialog.continueButton->geometry());
   EXPECT_TRUE(test::SaveScreenshot(dialog, "calculations_completed"));
   EXPECT_FALSE(dialog.timer.isActive());
   CloseProgressWindow();
   EXPECT_FALSE(dialog.isVisible());
-  SetUserInterface(test::CurrentFakeUI);
+}
+
+// Every label that shows has its own place: none runs into another or
+// out of the dialog, and the dialog is no larger than what it shows.
+void ExpectLabelsApart(ProgressDialog& dialog, const char* state) {
+  QApplication::processEvents();
+  dialog.adjustSize();
+  EXPECT_EQ(dialog.size(), dialog.sizeHint()) << state;
+  std::vector<QRect> shown;
+  for (QLabel* label : dialog.findChildren<QLabel*>()) {
+    if (!label->isVisible()) continue;
+    const QRect text(label->geometry().topLeft(),
+                     QSize(label->fontMetrics().horizontalAdvance(label->text()),
+                           label->fontMetrics().height()));
+    EXPECT_TRUE(dialog.rect().contains(text)) << state << " " << label->text().toStdString();
+    for (const QRect& other : shown)
+      EXPECT_FALSE(text.intersects(other)) << state << " " << label->text().toStdString();
+    shown.push_back(text);
+  }
+  QRect buttons = dialog.ButtonArea();
+  for (const QRect& label : shown) EXPECT_FALSE(label.intersects(buttons)) << state;
+}
+
+TEST_F(ProgressDialogOpen, LabelsKeepApartAndTheDialogFitsThem) {
+  MainBlock->MaxRes = -9.2869E-06L;
+  MainBlock->MaxChange = 0;
+  ProgressDlg->Draw();
+  EXPECT_EQ("9.2869E-06 ", dialog.Label("residualV")->text());
+  ExpectLabelsApart(dialog, "calculating");
+  EXPECT_TRUE(test::SaveScreenshot(dialog, "calculation_progress_rows"));
+
+  ProgressDlg->AllDone = true;
+  ui.onWait = [&] {
+    ExpectLabelsApart(dialog, "completed");
+    dialog.continueButton->click();
+  };
+  ProgressDlg->WaitEvent();
+  EXPECT_TRUE(dialog.Label("Summary")->isVisible());
+  EXPECT_TRUE(dialog.Label("VarChange")->isVisible());
+  EXPECT_TRUE(test::SaveScreenshot(dialog, "calculations_completed_rows"));
 }
 
 TEST(ProgressDialog, EscOrAClickOnTheButtonAreaAsksToStop) {

@@ -157,6 +157,9 @@ TEquationForm::TEquationForm(QWidget* parent)
   StatusBar->installEventFilter(this);
   StatusBar->setHidden(DistributableMode);
   layout->addWidget(StatusBar);
+  // Line and Char follow the caret however it moves.
+  for (TOwnerDrawMemo* pane : {Editor, Editor2})
+    connect(pane, &QPlainTextEdit::cursorPositionChanged, this, [this] { SetStatusBar(); });
   setWidget(body);
 
   PopupMenu1 = new QMenu(this);
@@ -362,8 +365,11 @@ bool TEquationForm::CheckUnhilite() const { return theEditor()->SelectionHighlig
 void TEquationForm::SetStatusBar() {
   StatusPanels[0]->setText(StatusOn ? QStringLiteral(" X") : QStringLiteral("  "));
   if (!StatusOn) return;
-  int character = 0, line = 0;
-  Editor->GetPosition(character, line);
+  // The caret's place, wherever it moved from: keys, mouse, Find or a jump
+  // to an error.
+  const QTextCursor caret = theEditor()->textCursor();
+  const int line = caret.blockNumber() + 1;
+  const int character = caret.positionInBlock() + 1;
   StatusPanels[1]->setText(QStringLiteral(" Line: %1    Char: %2").arg(line).arg(character));
   StatusPanels[2]->setText(FormatInfo.WordWrap ? QStringLiteral(" Wrap: On")
                                                : QStringLiteral(" Wrap: Off"));

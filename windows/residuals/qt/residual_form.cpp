@@ -13,6 +13,7 @@
 #include "core/windows/equations_window.h"
 #include "windows/residuals/residual_listing_services.h"
 #include "core/alerts.h"
+#include "core/equation_fonts.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
@@ -127,31 +128,47 @@ TResidualForm::TResidualForm(QWidget* parent)
           [this](const QPoint& at) { StatusPopUp->popup(Statusbar->mapToGlobal(at)); });
 }
 
-// A line's text as the view shows it: without the marks.
-static QString ShownLine(const ResidualLine& line) {
-  std::string text;
-  text.reserve(line.Text.size());
-  for (char c : line.Text)
-    if (c != BoldOn && c != BoldOff && c != RedOn && c != RedOff) text += c;
-  return ToQString(text);
-}
+static QString ShownLine(const ResidualLine& line) { return ToQString(WithoutMarks(line.Text)); }
 
 void TResidualForm::SetupDisplay() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   CompiledModelResiduals services;
   Listing.Build(services);
   CheckUnits1->setEnabled(FormatInfo.AutoCheckUnits);
-  const QFontMetrics metrics(ResDisplay->font());
-  const int w = metrics.horizontalAdvance(
-                    QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")) /
-                52;
-  ResDisplay->setTabStopDistance(8 * w);
+  // The listing shows in the Equations window's font.
+  QFont font = ResDisplay->font();
+  if (!EquationFontName.empty()) font.setFamily(ToQString(EquationFontName));
+  if (EquationFontPoints > 0) font.setPointSize(EquationFontPoints);
+  ResDisplay->setFont(font);
+  SetColumnStops();
   QStringList lines;
   lines.reserve(static_cast<qsizetype>(Listing.Lines.size()));
   for (const ResidualLine& line : Listing.Lines) lines << ShownLine(line);
   ResDisplay->setPlainText(lines.join(QLatin1Char('\n')));
   ResDisplay->moveCursor(QTextCursor::Start);
   QApplication::restoreOverrideCursor();
+}
+
+void TResidualForm::SetColumnStops() {
+  // Each column starts past the widest field before it in this font, so that
+  // a heading sits over its column whatever the font and its size.
+  QFont bold = ResDisplay->font();
+  bold.setBold(true);
+  const QFontMetrics plainMetrics(ResDisplay->font());
+  const QFontMetrics boldMetrics(bold);
+  const std::vector<int> widths = Listing.ColumnWidths([&](const std::string& text, bool isBold) {
+    return (isBold ? boldMetrics : plainMetrics).horizontalAdvance(ToQString(text));
+  });
+  const int gap = 2 * plainMetrics.averageCharWidth();
+  QList<QTextOption::Tab> tabs;
+  qreal stop = 0;
+  for (int width : widths) {
+    stop += width + gap;
+    tabs.append(QTextOption::Tab(stop, QTextOption::LeftTab));
+  }
+  QTextOption option = ResDisplay->document()->defaultTextOption();
+  option.setTabs(tabs);
+  ResDisplay->document()->setDefaultTextOption(option);
 }
 
 void TResidualForm::RedrawLine(int line) {

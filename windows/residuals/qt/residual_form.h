@@ -36,6 +36,8 @@ class TResidualForm : public TGForm {
 
   // Rebuilds the listing and draws it.
   void SetupDisplay();
+  // Tab stops that put every field of a column at one place.
+  void SetColumnStops();
   // Draws one line again (after a unit command changed it).
   void RedrawLine(int line);
   // A press on the viewer line: the pop-up items follow its equation; a

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "compiler/compile_driver.h"
@@ -351,6 +352,43 @@ TEST_F(EquationWindow, StatusBarTextsAndClicks) {
   EXPECT_FALSE(form->StatusOn);
   EXPECT_EQ(text(0), "  ");
   EXPECT_EQ(text(2), "");
+}
+
+// Line and Char name the caret's place after each way of moving it.
+TEST_F(EquationWindow, LineAndCharFollowTheCaret) {
+  Type("x = 1");
+  Key(Qt::Key_Return);
+  Type("yy = 2*x");
+  Key(Qt::Key_Return);
+  Type("z = y");
+  const auto clickBefore = [&](int line, int column) {
+    QTextCursor at(editor->document()->findBlockByNumber(line - 1));
+    at.setPosition(at.position() + column - 1);
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      editor->cursorRect(at).center());
+  };
+  const struct {
+    const char* move;
+    std::function<void()> act;
+    const char* place;
+  } moves[] = {
+      {"typing", [] {}, " Line: 3    Char: 6"},
+      {"Ctrl+Home", [&] { Key(Qt::Key_Home, Qt::ControlModifier); }, " Line: 1    Char: 1"},
+      {"typing abc", [&] { Type("abc"); }, " Line: 1    Char: 4"},
+      {"Down", [&] { Key(Qt::Key_Down); }, " Line: 2    Char: 4"},
+      {"End", [&] { Key(Qt::Key_End); }, " Line: 2    Char: 9"},
+      {"mouse", [&] { clickBefore(1, 6); }, " Line: 1    Char: 6"},
+      {"Find", [&] { form->Find("yy", false, false); }, " Line: 2    Char: 3"},
+      // "z = y" from byte 20 of "abcx = 1\r\nyy = 2*x\r\nz = y".
+      {"error line", [] { WindowOf<EquationsWindow>().ShowErrorPlace(20, 26, 3); },
+       " Line: 3    Char: 6"},
+  };
+  for (const auto& m : moves) {
+    m.act();
+    EXPECT_EQ(form->StatusPanels[1]->text().toStdString(), m.place) << m.move;
+  }
+  EXPECT_EQ(editor->textCursor().selectedText(), QStringLiteral("z = y"));
+  test::SaveScreenshot(*form, "equations-caret-place");
 }
 
 TEST_F(EquationWindow, AnEditHidesTheSolutionOnceAndMarksTheModelChanged) {

@@ -5,6 +5,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include "core/equation_fonts.h"
+#include "core/model.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/windows/equations_window.h"
@@ -86,6 +88,51 @@ TEST(ResidualForm, ListsTheSolveAndChangesOneUnitsField) {
   EXPECT_TRUE(text.isEmpty());
   form.show();
   EXPECT_FALSE(form.ResDisplay->document()->isEmpty());
+}
+
+// The x at which each field of the line starts.
+std::vector<int> FieldStarts(QPlainTextEdit& display, int lineNo) {
+  const QTextBlock line = display.document()->findBlockByNumber(lineNo);
+  std::vector<int> starts;
+  const QString text = line.text();
+  for (int at = 0;;) {
+    QTextCursor cursor(line);
+    cursor.setPosition(line.position() + at);
+    starts.push_back(display.cursorRect(cursor).left());
+    at = text.indexOf(QLatin1Char('\t'), at) + 1;
+    if (at == 0) return starts;
+  }
+}
+
+// Two blocks at several sizes of the equation font: each heading starts
+// where its column does, and no field runs into the next one.
+TEST(ResidualForm, HeadingsSitOverTheirColumnsAtAnyFontSize) {
+  test::EnsureQtApplication();
+  test::SolveText(test::JoinLines({"x + y = 3", "x - y = 1", "z*w = x*10", "z - w = y^3+3"}));
+  ASSERT_EQ(2, MainBlock->Blocks);
+  for (int points : {7, 10, 16, 28}) {
+    EquationFontPoints = points;
+    TResidualForm form;
+    form.resize(900, 400);
+    form.show();
+    QTextDocument& text = *form.ResDisplay->document();
+    ASSERT_EQ(QStringLiteral("There are a total of 4 equations in 2 blocks."),
+              text.findBlockByNumber(0).text());
+    const std::vector<int> heading = FieldStarts(*form.ResDisplay, 1);
+    ASSERT_EQ(6u, heading.size());
+    for (int lineNo = 2; lineNo <= 5; ++lineNo) {
+      const std::vector<int> line = FieldStarts(*form.ResDisplay, lineNo);
+      EXPECT_EQ(heading, line) << points << " pt, line " << lineNo;
+    }
+    // Each field ends before the next column starts.
+    const QFontMetrics metrics(form.ResDisplay->font());
+    const QStringList titles = text.findBlockByNumber(1).text().split(QLatin1Char('\t'));
+    for (int column = 0; column + 1 < static_cast<int>(heading.size()); ++column)
+      EXPECT_LT(heading[column] + metrics.horizontalAdvance(titles[column]), heading[column + 1])
+          << points << " pt, " << titles[column].toStdString();
+    if (points == 10) test::SaveScreenshot(form, "residuals-two-blocks");
+    if (points == 28) test::SaveScreenshot(form, "residuals-large-font");
+  }
 }
 
 }  // namespace

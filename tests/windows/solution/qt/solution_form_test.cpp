@@ -109,6 +109,21 @@ TEST_F(SolutionWindow, EndToEndValuesMatchTheSolutionText) {
   EXPECT_TRUE(test::SaveScreenshot(*solution, "solution-names"));
 }
 
+// A CALL WARNING in a Function stores its result under the procedure's
+// name; the Function's tab lists only the Function's own variables.
+TEST_F(SolutionWindow, AFunctionTabListsOnlyItsOwnVariables) {
+  test::ModalAnswerer warnings([](QWidget& dialog) { dialog.close(); });
+  TypeAndSolve({"Function f(x)", "IF (x > 1) THEN CALL WARNING('x is large')", "f := 2*x", "End",
+                "y = f(3)"});
+  ASSERT_TRUE(SolveSucceeded);
+  ASSERT_EQ(solution->TabControl->count(), 2);
+  EXPECT_EQ(solution->TabControl->tabText(1), "f");
+  solution->TabControl->setCurrentIndex(1);
+  QApplication::processEvents();
+  EXPECT_EQ(Cells(), (std::vector<std::string>{"f = 6", "x = 3"}));
+  EXPECT_TRUE(test::SaveScreenshot(*solution, "solution-function-tab"));
+}
+
 TEST_F(SolutionWindow, LifeCycleAndCheckUnitsButton) {
   TypeAndSolve({"x = 2 [m]", "t = 1 [s]", "y = x + t"});
   ASSERT_TRUE(SolveSucceeded);
