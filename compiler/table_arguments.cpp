@@ -40,7 +40,14 @@ std::string CompiledStringVariableText(const std::string& name) {
 
 }  // namespace
 
-void RegisterTableNameReader() { SetLookupStringVariableReader(CompiledStringVariableText); }
+void RegisterTableNameReader() {
+  static struct : TableNameReader {
+    std::string StringVariableText(const std::string& name) override {
+      return CompiledStringVariableText(name);
+    }
+  } compiled;
+  SetTableNameReader(&compiled);
+}
 
 std::vector<std::string> CallArguments(const BuiltinCallText& call) {
   std::vector<std::string> arguments(1);

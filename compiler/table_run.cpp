@@ -58,13 +58,9 @@
 
 namespace zol {
 
-TableRunProbes RunProbes;
 std::vector<std::string> FailedRunLines;
-static void ForgetRunProbes() {
-  RunProbes = TableRunProbes();
-  FailedRunLines.clear();
-}
-ZOL_RESET_HOOK(ForgetRunProbes)
+static void ForgetFailedRunLines() { FailedRunLines.clear(); }
+ZOL_RESET_HOOK(ForgetFailedRunLines)
 
 namespace {
 
@@ -187,7 +183,6 @@ bool SolveRun(std::int32_t run) {
   } else {
     if (RepartitionNextRun) {
       BlockEquations(nullptr);
-      if (RunProbes.Partitioned) RunProbes.Partitioned();
       if (ErrorState > 0) return false;
     }
     SolveEquations();
@@ -365,7 +360,6 @@ void SolveTableRuns() {
     } else {
       ClearCallStack();
     }
-    if (RunProbes.RunStarting) RunProbes.RunStarting(run);
     LoadRunInputs(run);
     for (std::int32_t i = 1; i <= CurrentBlock->NVarRefNo && ErrorState <= 0; ++i)
       CheckGuessLimits(CurrentBlock->VarRefNo[i], true);
@@ -374,7 +368,6 @@ void SolveTableRuns() {
       partitionFailed = true;
       break;
     }
-    if (RunProbes.RunSolved) RunProbes.RunSolved(run);
     if (ErrorState > 0 && StopOnErrorOption) {
       InterruptRequested = true;
       if (table) table->ClearTableRun(run);
@@ -417,7 +410,6 @@ void SolveTableRuns() {
     if (!CopyToLookupList.empty()) CopyToLookupDirective(run);
     if (!PostSolveSaveList.empty()) SaveTableDirective(run);
     AnimateRun();
-    if (RunProbes.RunEnded) RunProbes.RunEnded(run);
   }
 
   const int pending = ErrorState;

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,16 +42,6 @@ void UpdateGuessesFromValues();
 void AnimateRun();
 // Frees the base state saved for the runs.
 void ForgetTableRunState();
-
-// Points of every run where a test may look or interfere; all empty in the
-// program and after a reset.
-struct TableRunProbes {
-  std::function<void(std::int32_t run)> RunStarting;  // base state back, inputs not loaded
-  std::function<void(std::int32_t run)> RunSolved;    // solved, not yet sorted by its state
-  std::function<void(std::int32_t run)> RunEnded;     // row written, directives run
-  std::function<void()> Partitioned;                  // the equations were blocked again
-};
-extern TableRunProbes RunProbes;
 
 // Why the runs of the last table run failed: per failed run its message
 // ("Run n: ...") and the line it names.  A run without a display prints them

@@ -1,21 +1,20 @@
 #include "core/macro_log.h"
 
 #include "core/global_reset.h"
+#include "core/handler_slot.h"
 
 namespace zol {
 
 namespace {
-MacroLogSink* macro_log_sink = nullptr;
+HandlerSlot<MacroLogSink> Sink;
 
-void ResetMacroLogSink() { macro_log_sink = nullptr; }
+void ResetMacroLogSink() { Sink.Set(nullptr); }
 ZOL_RESET_HOOK(ResetMacroLogSink)
 }  // namespace
 
-void SetMacroLogSink(MacroLogSink* sink) { macro_log_sink = sink; }
+void SetMacroLogSink(MacroLogSink* sink) { Sink.Set(sink); }
 
-void WriteMacroLogLine(const std::string& line) {
-  if (macro_log_sink) macro_log_sink->WriteLine(line);
-}
+void WriteMacroLogLine(const std::string& line) { Sink.Get().WriteLine(line); }
 
 void WriteMacroLogErrorLine(const std::string& line) {
   if (macro_log_sink) macro_log_sink->WriteErrorLine(line);

@@ -1,20 +1,21 @@
 #include "core/wall_clock.h"
 
 #include "core/global_reset.h"
+#include "core/handler_slot.h"
 #include "platform/codepage.h"
 
 namespace zol {
 
 namespace {
-std::time_t (*wall_clock_source)() = nullptr;
+HandlerSlot<WallClock> Clock;
 
-void ResetWallClockSource() { wall_clock_source = nullptr; }
-ZOL_RESET_HOOK(ResetWallClockSource)
+void ResetWallClock() { Clock.Set(nullptr); }
+ZOL_RESET_HOOK(ResetWallClock)
 }  // namespace
 
-std::time_t WallClockNow() { return wall_clock_source ? wall_clock_source() : std::time(nullptr); }
+void SetWallClock(WallClock* clock) { Clock.Set(clock); }
 
-void SetWallClockSource(std::time_t (*source)()) { wall_clock_source = source; }
+std::time_t WallClockNow() { return Clock.Get().Now(); }
 
 std::string WallClockText(const char* format) {
   const std::time_t now = WallClockNow();

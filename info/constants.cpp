@@ -84,15 +84,22 @@ Extended ConstantValueInUnits(int index, std::string& units) {
   return ConstantValueInUnits(ConstantsList[index], units);
 }
 
-// Unit checking, in the layer below, reads constants through its seam.
-static const bool UnitCheckReadsConstants = [] {
-  SetNamedConstantReader([](std::int32_t index, std::string& units, std::string& name) {
+// Unit checking, in the layer below, reads constants through its slot.
+namespace {
+class ListedConstants : public NamedConstantList {
+ public:
+  Extended InUnits(std::int32_t index, std::string& units, std::string& name) override {
     const bool listed = index >= 0 && static_cast<size_t>(index) < ConstantsList.size();
     name = listed ? ConstantsList[index].Name : std::string();
     return ConstantValueInUnits(index, units);
-  });
+  }
+};
+ListedConstants Listed;
+const bool UnitCheckReadsConstants = [] {
+  SetNamedConstantList(&Listed);
   return true;
 }();
+}  // namespace
 
 Extended LookupConstant(const std::string& name, std::string& units) {
   units.clear();

@@ -8,7 +8,6 @@
 #include "core/error_state.h"
 #include "core/external_programs.h"
 #include "core/file_names.h"
-#include "core/global_reset.h"
 #include "core/headless_user_interface.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
@@ -17,7 +16,11 @@
 #include "core/progress_window.h"
 #include "core/text_helpers.h"
 #include "core/user_interface.h"
+#include "core/windows/arrays_table_window.h"
 #include "core/windows/equations_window.h"
+#include "core/windows/integral_table_window.h"
+#include "core/windows/lookup_table_window.h"
+#include "core/windows/parametric_table_window.h"
 #include "core/windows/solution_window.h"
 #include "macros/macro_helpers.h"
 #include "macros/macro_table_helpers.h"
@@ -27,12 +30,7 @@
 
 namespace zol {
 
-std::function<void(int kind, const TableRange& range, bool headers)> CopyTableToClipboard;
-
 namespace {
-
-void ResetWindowCommands() { CopyTableToClipboard = nullptr; }
-ZOL_RESET_HOOK(ResetWindowCommands)
 
 bool NoClipboard() { return dynamic_cast<HeadlessUserInterface*>(&UI()) != nullptr; }
 
@@ -104,6 +102,16 @@ std::string TableNameArgument(std::string item) {
   return TableNameOfFile(item);
 }
 
+// A window that has not been built yet copies nothing.
+TableCopy& TableWindowCopy(int kind) {
+  switch (kind) {
+    case ParametricKind: return WindowOf<ParametricTableWindow>();
+    case LookupKind: return WindowOf<LookupTableWindow>();
+    case ArraysKind: return WindowOf<ArraysTableWindow>();
+    default: return WindowOf<IntegralTableWindow>();
+  }
+}
+
 void CopyTable(int kind, bool headers, std::string& rest, const std::string& ownRest) {
   TableForm* table = TableWindowOf(kind);
   if (table == nullptr) return;
@@ -120,7 +128,7 @@ void CopyTable(int kind, bool headers, std::string& rest, const std::string& own
     rest = item + " " + rest;  // no table name: the item belongs to the range
   }
   const TableRange range = CopyTableRange(kind, rest);
-  if (CopyTableToClipboard) return CopyTableToClipboard(kind, range, headers);
+  if (TableWindowCopy(kind).CopyRange(range, headers)) return;
   if (NoClipboard()) return SetError(ErrCannotWriteFile, "CLIPBOARD");
   UnavailableMacroCommand("COPY");
 }

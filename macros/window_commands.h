@@ -5,10 +5,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "core/types.h"
+#include "core/windows/table_copy.h"
 
 namespace zol {
 
@@ -33,19 +33,8 @@ struct TextRange {
 };
 TextRange SelectEquationRange(const std::string& range);
 
-// The cells of a table range: rows and columns, both ends included.
-struct TableRange {
-  std::int32_t FirstRow = 1, LastRow = 1;
-  std::int32_t FirstColumn = 1, LastColumn = 1;
-};
-
 // Reads the R and C items of a table range from rest and limits them to the
 // shown table of the kind.
 TableRange CopyTableRange(int kind, std::string& rest);
-
-// Copies a range of the shown table of a kind to the clipboard as
-// tab-separated text (with the column headers when asked).  The table grid
-// installs it; until then COPY of a table ends as unavailable.
-extern std::function<void(int kind, const TableRange& range, bool headers)> CopyTableToClipboard;
 
 }  // namespace zol

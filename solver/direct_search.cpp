@@ -10,8 +10,6 @@
 
 namespace zol {
 
-std::function<void()> DirectionsResetProbe;
-
 void ResetDirections(DirectionSet& directions, int n) {
   for (int i = 1; i <= n; ++i) {
     directions[i] = MinMaxPoint{};
@@ -41,7 +39,6 @@ void DirectSearch(int n) {
     if (++pass > n + 1) {
       pass = 1;
       ResetDirections(directions, n);
-      if (DirectionsResetProbe) DirectionsResetProbe();
     }
     const MinMaxPoint passStart = point;
     for (int i = n; i >= 1; --i) MinimiseAlong(directions[i], point);

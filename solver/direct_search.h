@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include "solver/minmax_run_state.h"
 
@@ -21,8 +20,5 @@ void ResetDirections(DirectionSet& directions, int n);
 // directions return to the unit vectors every n + 1 passes.  Leaves the model
 // solved at BestPoint.
 void DirectSearch(int n);
-
-// Called whenever the directions are reset during the passes (tests).
-extern std::function<void()> DirectionsResetProbe;
 
 }  // namespace zol

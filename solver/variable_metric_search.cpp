@@ -11,8 +11,6 @@
 
 namespace zol {
 
-std::function<void(int counter)> InverseHessianResetProbe;
-
 namespace {
 
 constexpr Extended GradientFraction = 1E-4L;
@@ -108,7 +106,6 @@ void VariableMetricSearch(int n) {
     const Extended fad = 1 / fae;
     for (int i = 1; i <= n; ++i) dg[i] = fac * direction[i] - fad * hdg[i];
     if (counter > n && fret < fp) {
-      if (InverseHessianResetProbe) InverseHessianResetProbe(counter);
       ResetInverseHessian(h, n);
       counter = 0;
     } else {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include "solver/minmax_run_state.h"
 
@@ -30,9 +29,5 @@ void ResetInverseHessian(InverseHessian& h, int n);
 // restarts from the identity after n + 1 iterations that improved.  Leaves
 // the model solved at BestPoint.
 void VariableMetricSearch(int n);
-
-// Called with the iteration counter whenever H restarts from the identity
-// during the iterations (tests).
-extern std::function<void(int counter)> InverseHessianResetProbe;
 
 }  // namespace zol

@@ -8,6 +8,7 @@
 #include "core/file_names.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
+#include "core/handler_slot.h"
 #include "core/message_ids.h"
 #include "core/model.h"
 #include "core/string_pool.h"
@@ -49,8 +50,7 @@ bool ReadLookupTableFile(const std::string& name, LookupFileRec& file) {
   return ErrorState <= 0;
 }
 
-std::string AsWritten(const std::string& name) { return name; }
-StringVariableTextReader StringVariableReader = AsWritten;
+HandlerSlot<TableNameReader> NameReader;
 
 std::string TrimmedRight(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -119,9 +119,7 @@ ZOL_RESET_HOOK_ORDERED(RegisterLookupFileTables, 1)
 
 }  // namespace
 
-void SetLookupStringVariableReader(StringVariableTextReader reader) {
-  StringVariableReader = reader ? reader : AsWritten;
-}
+void SetTableNameReader(TableNameReader* reader) { NameReader.Set(reader); }
 
 std::int32_t FindOpenLookupTab(const std::string& name) {
   const TableForm* form = TableWindows[LookupKind];
@@ -139,7 +137,7 @@ std::int32_t FindLookupTable(const std::string& given, LookupFileRec** out) {
   if (const std::int32_t tab = FindOpenLookupTab(name)) return tab;
   if (name == "PARAMETRIC") return ParametricTableRef;
   if (NamesStringVariable(name)) {
-    name = UpperCase(StringVariableReader(given));
+    name = UpperCase(NameReader.Get().StringVariableText(given));
     if (ErrorState > 0) return 0;
     if (const std::int32_t tab = FindOpenLookupTab(name)) return tab;
   }

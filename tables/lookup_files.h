@@ -75,9 +75,14 @@ void DisposeLookupFiles();
 
 // The text of a string variable named in place of a table (name ending in
 // "$" or holding "$["); the compiler registers the reader, which knows the
-// variables being compiled.
-using StringVariableTextReader = std::string (*)(const std::string& name);
-void SetLookupStringVariableReader(StringVariableTextReader reader);
+// variables being compiled.  Without one the name stands as written.
+class TableNameReader {
+ public:
+  virtual ~TableNameReader() = default;
+  virtual std::string StringVariableText(const std::string& name) { return name; }
+};
+// Registers reader (not owned; nullptr: none).
+void SetTableNameReader(TableNameReader* reader);
 
 // Makes the loaded lookup files the ones that core/table_columns.h reads.
 // Every reset registers them again, after the seam's own reset.

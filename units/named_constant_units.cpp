@@ -1,20 +1,21 @@
 #include "units/named_constant_units.h"
 
+#include "core/handler_slot.h"
+
 namespace zol {
 
-// Set once while the program starts; never reset, since the reader it names
-// lives as long as the program.
-static NamedConstantReader Reader = nullptr;
+Extended NamedConstantList::InUnits(std::int32_t, std::string& units, std::string& name) {
+  units.clear();
+  name.clear();
+  return UnsetValue;
+}
 
-void SetNamedConstantReader(NamedConstantReader reader) { Reader = reader; }
+static HandlerSlot<NamedConstantList> List;
+
+void SetNamedConstantList(NamedConstantList* list) { List.Set(list); }
 
 Extended NamedConstantInUnits(std::int32_t index, std::string& units, std::string& name) {
-  if (!Reader) {
-    units.clear();
-    name.clear();
-    return UnsetValue;
-  }
-  return Reader(index, units, name);
+  return List.Get().InUnits(index, units, name);
 }
 
 }  // namespace zol

@@ -16,6 +16,7 @@
 #include "core/program_flags.h"
 #include "core/qt/idle_hold.h"
 #include "core/user_interrupt.h"
+#include "core/windows/debug_window.h"
 #include "core/windows/warnings_window.h"
 #include "platform/qt/qt_text.h"
 #include "windows/equations/qt/equation_form.h"
@@ -143,7 +144,7 @@ void TZOL_D::CheckUnitsClick() {
   const IdleHold calculation;
   const bool listed = CheckUnitsOfModel();
   EquationForm()->RestartUndo();
-  if (listed && ShowUnitCheckWindow) ShowUnitCheckWindow();
+  if (listed) OpenDebugWindow().ShowUnitChecks();
 }
 
 void TZOL_D::UpdateGuesses1Click() {

@@ -147,7 +147,6 @@ void TZOL_D::CreateDocumentWindows() {
   // The Debug window is made when something opens it.
   debugMaker_ = std::make_unique<TDebugForm::Maker>(area_);
   SetDebugWindowMaker(debugMaker_.get());
-  ShowUnitCheckWindow = [] { OpenDebugWindow().ShowUnitChecks(); };
   // The Warnings window is a dialog made once; its list fills whether or
   // not it is shown.
   warnings_ = new TAddHelpDlg(this);

@@ -6,7 +6,6 @@
 #include <QMdiArea>
 #include <QTimer>
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -75,9 +74,6 @@ class TZOL_D : public QMainWindow {
   // Brings the Diagram window's values up to date: compiles with evaluation
   // and solves the single-unknown equations, keeping the editor's view.
   void DoDiagramUpdate();
-  // Opens the Debug window in its unit-check mode on the main block (set by
-  // the Debug window; Check Units calls it after a compile without error).
-  std::function<void()> ShowUnitCheckWindow;
 
   // After a calculation: shows the windows that the text asked for, and
   // closes those it asked to hide.

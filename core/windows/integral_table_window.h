@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/types.h"
+#include "core/windows/table_copy.h"
 #include "core/windows/window_slots.h"
 
 namespace zol {
@@ -24,7 +25,7 @@ struct IntegralTableData {
   std::vector<IntegralTableColumn> Columns;
 };
 
-class IntegralTableWindow : public WindowModel {
+class IntegralTableWindow : public WindowModel, public TableCopy {
  public:
   static constexpr WindowSlot Slot = IntegralTableSlot;
   // The window's table; nullptr when it has none.

@@ -6,11 +6,12 @@
 
 #include "core/table_columns.h"
 #include "core/types.h"
+#include "core/windows/table_copy.h"
 #include "core/windows/window_slots.h"
 
 namespace zol {
 
-class ParametricTableWindow : public WindowModel, public TableTabs {
+class ParametricTableWindow : public WindowModel, public TableTabs, public TableCopy {
  public:
   static constexpr WindowSlot Slot = ParametricTableSlot;
   virtual std::string TableName() { return {}; }

@@ -2,7 +2,7 @@
 // their ideal-gas parts, pressure ancillaries and short residual equations
 // in several forms; this type holds the choice of each and evaluates it.
 // The rows it reads are described in
-// data/helmholtz/real_fluids_cyclohexane_to_dimethylether.csv.
+// data/helmholtz/real_fluids_halocarbons_and_organics.csv.
 #pragma once
 
 #include <array>

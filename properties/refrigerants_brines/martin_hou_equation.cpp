@@ -10,8 +10,6 @@
 
 namespace zol {
 
-long MHVolumeCalls = 0;
-
 namespace {
 
 constexpr Extended Ln10 = 2.302585093L;
@@ -228,7 +226,6 @@ Extended VolumeNewton(Extended P, Extended T, Extended z0, int& steps) {
 }  // namespace
 
 Extended MHVolume(Extended P, Extended T) {
-  ++MHVolumeCalls;
   const Extended vf = 1 / MHLiquidDensity(T);
   if (P - MHSatPressure(T) > 1E-5L && T < Tc()) return vf;
   return MHVapourVolume(P, T);

@@ -34,7 +34,4 @@ Extended MHEnthalpy(Extended T, Extended v, Extended P);
 Extended MHEntropy(Extended v, Extended T);
 Extended MHLatentHeat(Extended P, Extended vf, Extended vg, Extended T);
 
-// How often MHVolume ran, for tests of the state reuse.
-extern long MHVolumeCalls;
-
 }  // namespace zol

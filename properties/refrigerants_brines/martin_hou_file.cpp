@@ -16,8 +16,6 @@
 
 namespace zol {
 
-long MHEFileOpens = 0;
-
 namespace {
 
 // A layout marker within this of 400 selects the blend layout.
@@ -193,7 +191,6 @@ void ReadMHEFile(const std::string& path, std::int32_t substanceNo, Extended& mo
   MHCoefficientCache[substanceNo] = nullptr;
   errno = 0;
   std::ifstream in(ResolveFilePath(path), std::ios::binary);
-  ++MHEFileOpens;
   if (!in) {
     SetError(ErrFileReadIO, std::to_string(errno != 0 ? errno : EIO).substr(0, 120),
              path.substr(0, 120));

@@ -29,7 +29,4 @@ bool ReadMHEText(std::istream& in, const std::string& nameLine, MartinHouCoeffic
 void ReadMHEFile(const std::string& path, std::int32_t substanceNo, Extended& molarMass,
                  bool& isZeotropic);
 
-// How often ReadMHEFile opened a file, for tests of the cache.
-extern long MHEFileOpens;
-
 }  // namespace zol

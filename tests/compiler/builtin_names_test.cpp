@@ -16,11 +16,11 @@
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/string_pool.h"
-#include "core/wall_clock.h"
 #include "core/windows/parametric_table_window.h"
 #include "tests/support/code_text.h"
 #include "tests/support/compile_statement.h"
 #include "tests/support/fixture.h"
+#include "tests/support/manual_clock.h"
 #include "tests/support/solve_text.h"
 
 namespace zol {
@@ -70,7 +70,7 @@ void SetClock(int days) {
   local.tm_sec = 9;
   local.tm_isdst = -1;
   ClockNow = std::mktime(&local);
-  SetWallClockSource([] { return ClockNow; });
+  test::UseWallClockFunction([] { return ClockNow; });
 }
 
 TEST(SpecialNames, DateAndTimeAreReadAtEverySetUp) {

@@ -120,30 +120,29 @@ TEST(MinMaxMethods, StartPointsAndGradientSteps) {
   EXPECT_NEAR(2 * (1.6L - 2), gradient[2], 1E-9L);
 }
 
+// The restarts show in the number of function calls that the Solution
+// reports: the runs take products and sums only, the same on every
+// processor, and each count differs when the restart comes a pass or an
+// iteration earlier or later, or never.
 TEST(MinMaxMethods, DirectionsAndTheInverseHessianRestart) {
-  static int directionResets;
-  directionResets = 0;
-  DirectionsResetProbe = [] { ++directionResets; };
+  // The directions return to the unit vectors on the fourth pass of two
+  // variables.
   MinMaxSettings.RelConvTolerance = 1E-6L;
-  Optimise({Rotated}, {{"x", -5, 5, 0}, {"y", -5, 5, 0}}, GoldenSectionMethod);
-  DirectionsResetProbe = nullptr;
+  Optimise({"f = (x-1)*(x-1) + 10*(y-2)*(y-2) + (x-1)*(y-2)"}, {{"x", -5, 5, 0}, {"y", -5, 5, 0}},
+           GoldenSectionMethod);
   ASSERT_EQ(0, ErrorState);
-  EXPECT_GE(directionResets, 1);  // on the fourth pass of two variables
+  EXPECT_EQ(287, MinMaxSettings.FunctionCalls);
 
-  static std::vector<int> counters;
-  counters.clear();
-  InverseHessianResetProbe = [](int counter) { counters.push_back(counter); };
+  // H restarts after n + 1 improving iterations.  Its minimum lies beyond
+  // x's upper limit: the lines stop at the limit, so the iterations go on
+  // past n.
   ResetMinMaxSettings();
   MinMaxSettings.RelConvTolerance = 1E-10L;
   MinMaxSettings.MaxFunctionCalls = 2000;
-  // Its minimum lies beyond x's upper limit: the lines stop at the limit,
-  // so the iterations go on past n.
-  Optimise({"f = (x-10)^2 + 10*(y-2)^2 + (x-10)*(y-2)"}, {{"x", -5, 5, -3}, {"y", -5, 5, -4}},
-           QuadraticMethod);
-  InverseHessianResetProbe = nullptr;
+  Optimise({"f = (x-10)*(x-10) + 10*(y-2)*(y-2) + (x-10)*(y-2)"},
+           {{"x", -5, 5, -3}, {"y", -5, 5, -4}}, QuadraticMethod);
   ASSERT_EQ(0, ErrorState);
-  ASSERT_FALSE(counters.empty());
-  for (int counter : counters) EXPECT_EQ(3, counter);
+  EXPECT_EQ(225, MinMaxSettings.FunctionCalls);
   EXPECT_NEAR(5, test::MainValue("x"), 1E-6L);
   EXPECT_NEAR(2.25L, test::MainValue("y"), 1E-4L);
 }

@@ -129,7 +129,7 @@ TEST(MinMaxSolve, AnUnconvergedTrialStopsWithTheFirstSentenceOnly) {
 TEST(MinMaxSolve, AStopRequestEndsTheRun) {
   // Each reading of the clock is a second later, so that every poll looks.
   test::UseManualClock(0);
-  SetTickCountSource([] { return test::ManualNow += 1000; });
+  test::UseTickFunction([] { return test::ManualNow += 1000; });
   test::FakeUI().interruptAfterPolls = 3;
   Optimise(Parabola, {{"x", 0, 1, 0.5}}, GoldenSectionMethod);
   EXPECT_TRUE(InterruptRequested);

@@ -21,7 +21,6 @@
 #include "core/bookmarks.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
-#include "core/ticks.h"
 #include "core/model.h"
 #include "core/settings.h"
 #include "core/substance_table.h"
@@ -30,6 +29,7 @@
 #include "tables/parametric_run.h"
 #include "tables/table_store.h"
 #include "tests/support/fixture.h"
+#include "tests/support/manual_clock.h"
 #include "tests/support/recording_windows.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
@@ -370,7 +370,7 @@ std::uint32_t TenthOfASecondClock() { return ClockCalls++ == 0 ? 1000 : 1100; }
 
 TEST(SetUpPassSummary, CheckShowsTheSummaryWithTheCompileTime) {
   ClockCalls = 0;
-  SetTickCountSource(TenthOfASecondClock);
+  test::UseTickFunction(TenthOfASecondClock);
   EquationsText = "x = 1";
   CheckOnlyMode = true;
   SetUpEquations(true, false);
@@ -464,7 +464,7 @@ std::uint32_t SlowClockTicks = 0;
 std::uint32_t SlowClock() { return SlowClockTicks += 300; }
 
 TEST(SetUpPassStops, AnInterruptStopsThePassWith58) {
-  SetTickCountSource(SlowClock);
+  test::UseTickFunction(SlowClock);
   test::FakeUI().interruptAfterPolls = 1;  // the poll of the first statement
   Check({"a=1", "b=2"});
   EXPECT_EQ(ErrorState, 58);

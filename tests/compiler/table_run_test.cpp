@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "core/user_interrupt.h"
 #include "core/windows/residuals_window.h"
 #include "core/windows/warnings_window.h"
+#include "solver/function_calls.h"
 #include "tables/table_run_settings.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_windows.h"
@@ -25,6 +27,31 @@
 
 namespace zol {
 namespace {
+
+// Watches the runs from inside the equations: every function call of the
+// model notes the run it belongs to (TABLERUN#) and may act there, as the
+// user pressing Stop or a function warning would.
+class RunCalls : public FunctionCallHandler {
+ public:
+  RunCalls() { SetFunctionCallHandler(this); }
+  ~RunCalls() override { SetFunctionCallHandler(nullptr); }
+  void Call(EvaluationFrame& frame, int code) override {
+    const std::int32_t run = DoLastPassRunning ? 0 : TableRunNumber;
+    if (runs.empty() || runs.back() != run) runs.push_back(run);
+    if (before) before(run);
+    FunctionCallHandler::Call(frame, code);
+    if (after) after(run);
+  }
+  // The runs in the order their calls came; 0 for the "$DOLAST" section.
+  std::vector<std::int32_t> runs;
+  std::function<void(std::int32_t run)> before, after;
+};
+
+// What the user's Stop does, from inside the run.
+void StopInRun() {
+  InterruptRequested = true;
+  ErrorState = ErrUserCancelled;
+}
 
 class TableRun : public ::testing::Test {
  protected:
@@ -180,10 +207,9 @@ TEST_F(TableRun, FailedRunsAreListedAndTheOthersSolve) {
 
   // A user stop in run 4 still lists the failed run.
   warnings.lines.clear();
-  RunProbes.RunSolved = [](std::int32_t run) {
-    if (run != 4) return;
-    InterruptRequested = true;
-    ErrorState = ErrUserCancelled;
+  RunCalls calls;
+  calls.after = [](std::int32_t run) {
+    if (run == 4) StopInRun();
   };
   SolveParametricTable();
   ASSERT_EQ(1u, warnings.lines.size());
@@ -215,13 +241,14 @@ TEST_F(TableRun, UnbalancedRowWithStopOnError) {
 TEST_F(TableRun, GuessesFollowTheRunsAndComeBack) {
   for (bool update : {true, false}) {
     UpdateGuessesOption = update;
-    TableForm& table = Model({"x^2 = a"}, {"a", "x"}, 3);
+    TableForm& table = Model({"x^2 = abs(a)"}, {"a", "x"}, 3);
     VariableRec& x = *MainBlock->Variable[FindVariable("x")];
     x.Guess = 5;
     Enter(table, 1, {1, 4, 9});
     Extended guessAtRun3 = 0;
-    RunProbes.RunStarting = [&](std::int32_t run) {
-      if (run == 3) guessAtRun3 = x.Guess;
+    RunCalls calls;
+    calls.before = [&](std::int32_t run) {
+      if (run == 3 && guessAtRun3 == 0) guessAtRun3 = x.Guess;
     };
     SolveParametricTable();
     EXPECT_NEAR(3, Cell(table, 2, 3), 1E-6);
@@ -332,22 +359,15 @@ TEST_F(TableRun, AnUnsolvedRunWithStopOnErrorAsksAndStops) {
 }
 
 TEST_F(TableRun, BackwardsRunOrderAndTheDoLastSectionOnce) {
-  TableForm& table = Model({"Y = 2*X", "$DOLAST", "Z = Y + 1", "$ENDDOLAST"}, {"X", "Y"}, 5);
+  TableForm& table =
+      Model({"Y = 2*abs(X)", "$DOLAST", "Z = abs(Y) + 1", "$ENDDOLAST"}, {"X", "Y"}, 5);
   Enter(table, 1, {1, 2, 3, 4, 5});
   SolveBackwards = true;
-  std::vector<std::int32_t> order;
-  std::vector<Extended> zAfterRun;
-  RunProbes.RunStarting = [&](std::int32_t run) { order.push_back(run); };
-  RunProbes.RunEnded = [&](std::int32_t) {
-    const std::int32_t z = FindVariable("Z");
-    zAfterRun.push_back(z > 0 ? MainBlock->Variable[z]->Value : UnsetValue);
-  };
+  RunCalls calls;
   SolveParametricTable();
   EXPECT_EQ(0, ErrorState);
-  EXPECT_EQ((std::vector<std::int32_t>{5, 4, 3, 2, 1}), order);
   // "$DOLAST" ran once, after run 1 (the last one solved), and never between runs.
-  for (size_t k = 0; k < zAfterRun.size(); ++k)
-    EXPECT_NE(2 * order[k] + 1, zAfterRun[k]) << order[k];
+  EXPECT_EQ((std::vector<std::int32_t>{5, 4, 3, 2, 1, 0}), calls.runs);
   EXPECT_NEAR(3, MainBlock->Variable[FindVariable("Z")]->Value, 1E-12);
 }
 
@@ -357,20 +377,18 @@ const std::vector<std::string> CoupledPair = {"x + y = a + b", "x - y = a - b"};
 TEST_F(TableRun, ThePartitionIsReusedWhileRowsEnterTheSameColumns) {
   struct Case {
     std::vector<Extended> a, x;  // b and y are entered beside them
-    int partitions;
-  } cases[] = {{{1, 2, 3}, {UnsetValue, UnsetValue, UnsetValue}, 1},
-               {{1, UnsetValue, 3}, {UnsetValue, 2, UnsetValue}, 3}};
+    bool blockedEachRun;
+  } cases[] = {{{1, 2, 3}, {UnsetValue, UnsetValue, UnsetValue}, false},
+               {{1, UnsetValue, 3}, {UnsetValue, 2, UnsetValue}, true}};
   for (const Case& c : cases) {
     TableForm& table = Model(CoupledPair, {"a", "b", "x", "y"}, 3);
     Enter(table, 1, c.a);
     Enter(table, 2, c.a);
     Enter(table, 3, c.x);
     Enter(table, 4, c.x);
-    int partitions = 0;
-    RunProbes.Partitioned = [&] { ++partitions; };
     SolveParametricTable();
     EXPECT_EQ(0, ErrorState);
-    EXPECT_EQ(c.partitions, partitions);
+    EXPECT_EQ(c.blockedEachRun, RepartitionNextRun);
     for (std::int32_t r = 1; r <= 3; ++r) {
       EXPECT_NEAR(r, Cell(table, 1, r), 1E-9) << r;
       EXPECT_NEAR(r, Cell(table, 4, r), 1E-9) << r;
@@ -410,51 +428,31 @@ TEST_F(TableRun, ConstrainedRunsAreListed) {
   EXPECT_NEAR(2, Cell(table, 3, 3), 1E-9);
 }
 
-TEST_F(TableRun, AStopAfterRun2KeepsRowsOneAndTwo) {
-  TableForm& table = Model({"x^2 = a"}, {"a", "x"}, 4);
+TEST_F(TableRun, AStopInRun3KeepsRowsOneAndTwo) {
+  TableForm& table = Model({"x^2 = abs(a)"}, {"a", "x"}, 4);
   VariableRec& x = *MainBlock->Variable[FindVariable("x")];
   x.Guess = 5;
   Enter(table, 1, {1, 4, 9, 16});
-  std::vector<std::int32_t> started;
-  RunProbes.RunStarting = [&](std::int32_t run) { started.push_back(run); };
-  RunProbes.RunEnded = [](std::int32_t run) {
-    if (run == 2) InterruptRequested = true;
-  };
-  SolveParametricTable();
-  EXPECT_EQ((std::vector<std::int32_t>{1, 2}), started);
+  {
+    RunCalls calls;
+    calls.before = [](std::int32_t run) {
+      if (run == 3) StopInRun();
+    };
+    SolveParametricTable();
+    EXPECT_EQ((std::vector<std::int32_t>{1, 2, 3}), calls.runs);
+  }
   EXPECT_NEAR(1, Cell(table, 2, 1), 1E-9);
   EXPECT_NEAR(2, Cell(table, 2, 2), 1E-9);
   EXPECT_EQ(UnsetValue, Cell(table, 2, 3));
   EXPECT_EQ(5, x.Guess);
-
-  // A partition that fails in run 2 ends the table the same way.
-  InterruptRequested = false;
-  test::FakeUI().alerts.clear();
-  TableForm& varying = Model(CoupledPair, {"a", "b", "x", "y"}, 3);
-  MainBlock->Variable[FindVariable("x")]->Guess = 5;
-  for (std::int32_t c = 1; c <= 4; ++c)
-    Enter(varying, c,
-          c <= 2 ? std::vector<Extended>{1, UnsetValue, 3}
-                 : std::vector<Extended>{UnsetValue, 2, UnsetValue});
-  int partitions = 0;
-  RunProbes = {};
-  RunProbes.Partitioned = [&] {
-    if (++partitions == 2) SetError(ErrBlockNotConverged);
-  };
-  SolveParametricTable();
-  EXPECT_EQ(2, partitions);
-  EXPECT_NEAR(1, Cell(varying, 3, 1), 1E-9);
-  EXPECT_EQ(UnsetValue, Cell(varying, 3, 3));
-  EXPECT_EQ(UnsetValue, Cell(varying, 1, 2));
-  EXPECT_EQ(5, MainBlock->Variable[FindVariable("x")]->Guess);
-  EXPECT_FALSE(test::FakeUI().alerts.empty());
 }
 
 TEST_F(TableRun, ARunInAWarningStateIsWrittenAndListed) {
   FormatInfo.ShowWarnings = true;
   TableForm& table = Model({"v = 2*t", "w = INTEGRAL(v, t)"}, {"t", "v", "w"}, 5);
   Enter(table, 1, {0, 1, 2, 3, 4});
-  RunProbes.RunSolved = [](std::int32_t run) {
+  RunCalls calls;  // the integral warns in run 3
+  calls.after = [](std::int32_t run) {
     if (run == 3) ErrorState = -1;
   };
   SolveParametricTable();

@@ -4,6 +4,8 @@
 
 #include <clocale>
 
+#include "tests/support/manual_clock.h"
+
 namespace zol {
 namespace {
 
@@ -24,7 +26,7 @@ std::time_t FixedClock() {
 // word of the format stands in for a locale's month or day-time name.
 TEST(WallClock, TextIsProgramText) {
   std::setlocale(LC_TIME, "C");
-  SetWallClockSource(FixedClock);
+  test::UseWallClockFunction(FixedClock);
   EXPECT_EQ("\xE9t\xE9 14:07:09", WallClockText("\xC3\xA9t\xC3\xA9 %X"));
 }
 

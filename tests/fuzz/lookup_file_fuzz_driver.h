@@ -22,9 +22,9 @@
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
-#include "core/ticks.h"
 #include "tables/lookup_files.h"
 #include "tests/fuzz/flag_byte.h"
+#include "tests/support/manual_clock.h"
 
 namespace zol::fuzz {
 
@@ -56,7 +56,7 @@ inline void RunLookupFileInput(const std::uint8_t* data, std::size_t size) {
   const std::string name = flags & 1 ? "fuzz.csv" : "fuzz.txt";
   const std::string good = flags & 1 ? "1,2\n3,4\n" : "2 2\n1 2\n3 4\n";
   WriteLookupFuzzFile(folder / name, good, 2);
-  SetTickCountSource([] { return LookupFuzzNow; });
+  zol::test::UseTickFunction([] { return LookupFuzzNow; });
   LookupFuzzNow = 0;
 
   LookupFileRec* file = nullptr;
@@ -81,7 +81,7 @@ inline void RunLookupFileInput(const std::uint8_t* data, std::size_t size) {
     default: std::abort();
   }
   ErrorState = 0;
-  SetTickCountSource(nullptr);
+  SetTickClock(nullptr);
 }
 
 }  // namespace zol::fuzz

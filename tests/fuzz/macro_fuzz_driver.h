@@ -14,13 +14,13 @@
 
 #include "compiler/model_reset.h"
 #include "core/folders.h"
-#include "core/ticks.h"
 #include "core/user_interrupt.h"
 #include "core/error_state.h"
 #include "core/program_flags.h"
 #include "core/text_helpers.h"
 #include "macros/macro_run_state.h"
 #include "macros/macro_runner.h"
+#include "tests/support/manual_clock.h"
 
 namespace zol::fuzz {
 
@@ -58,7 +58,7 @@ inline void RunMacroInput(const std::uint8_t* data, std::size_t size) {
     std::filesystem::remove_all(entry.path(), ec);
   CurrentFolder = MacroScratchFolder();
   FolderList.clear();
-  SetTickCountSource(FuzzTicks);
+  zol::test::UseTickFunction(FuzzTicks);
   MacroLines = SplitLines(std::string(reinterpret_cast<const char*>(data), size));
   MacroArguments = std::vector<std::string>{"X", "2"};
   MacroStopRequested = false;
@@ -74,7 +74,7 @@ inline void RunMacroInput(const std::uint8_t* data, std::size_t size) {
   MacroLinesLeft = -1;
   ErrorState = 0;
   InterruptRequested = false;
-  SetTickCountSource(nullptr);
+  SetTickClock(nullptr);
 }
 
 }  // namespace zol::fuzz

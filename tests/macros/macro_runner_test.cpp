@@ -11,12 +11,11 @@
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/recording_user_interface.h"
-#include "core/ticks.h"
 #include "core/string_pool.h"
 #include "core/variable_lookup.h"
-#include "core/wall_clock.h"
 #include "macros/macro_run_state.h"
 #include "tests/macros/macro_test_support.h"
+#include "tests/support/manual_clock.h"
 
 namespace zol {
 namespace {
@@ -192,7 +191,7 @@ TEST_F(MacroRunner, ReadsUtf8FilesAndLogsUtf8) {
 
 TEST_F(MacroRunner, LogShowsTheClockInTheLocaleOfTheTime) {
   std::setlocale(LC_TIME, "C");
-  SetWallClockSource([] {
+  test::UseWallClockFunction([] {
     std::tm when{};
     when.tm_year = 2024 - 1900;
     when.tm_mon = 2;
@@ -279,7 +278,7 @@ TEST_F(MacroRunner, AssignedVariablesLoopsAndStops) {
     ui.interruptAfterPolls = c.stopAfterPolls;
     SetUserInterface(&ui);
     // Every poll of the stop request comes after the poll interval.
-    SetTickCountSource([] {
+    test::UseTickFunction([] {
       static std::uint32_t now = 0;
       return now += 1000;
     });
@@ -294,7 +293,7 @@ TEST_F(MacroRunner, AssignedVariablesLoopsAndStops) {
     EXPECT_TRUE(body.back().ends_with(c.lastLine)) << c.what << ": " << body.back();
     EXPECT_LE(run.log.size(), c.mostLogLines) << c.what;
   }
-  SetTickCountSource(nullptr);
+  SetTickClock(nullptr);
   EXPECT_EQ(MainValue("N"), 1);
 }
 

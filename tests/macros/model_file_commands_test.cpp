@@ -14,7 +14,6 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
-#include "core/ticks.h"
 #include "core/user_interrupt.h"
 #include "core/variable_lookup.h"
 #include "core/windows/window_slots.h"
@@ -24,6 +23,7 @@
 #include "macros/save_commands.h"
 #include "tables/lookup_file_io.h"
 #include "tests/macros/macro_test_support.h"
+#include "tests/support/manual_clock.h"
 #include "tests/tables/table_fixture.h"
 
 namespace zol {
@@ -360,7 +360,7 @@ std::uint32_t FakeTicks = 0;
 std::uint32_t AdvancingClock() { return FakeTicks += 10; }
 
 TEST_F(ModelFileCommands, PauseBeepAndLoad) {
-  SetTickCountSource(AdvancingClock);
+  test::UseTickFunction(AdvancingClock);
   FakeTicks = 1000;
   Run("PAUSE 0.5\n");
   EXPECT_EQ(ErrorState, 0);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "compiler/uncertainty_propagation.h"
 #include "core/equations_text.h"
@@ -16,6 +17,7 @@
 #include "core/string_pool.h"
 #include "core/progress_window.h"
 #include "core/user_interface.h"
+#include "core/windows/parametric_table_window.h"
 #include "macros/window_commands.h"
 #include "solver/minmax_settings.h"
 #include "tables/table_insert.h"
@@ -494,28 +496,35 @@ TEST_F(TableCells, PrintCopyAndPaste) {
   Run("COPY EQUATION");
   EXPECT_EQ(test::FakeUI().clipboard.back(), EquationsText);
 
-  std::vector<std::tuple<int, std::int32_t, std::int32_t, std::int32_t, std::int32_t, bool>> copies;
-  CopyTableToClipboard = [&](int kind, const TableRange& r, bool headers) {
-    copies.emplace_back(kind, r.FirstRow, r.LastRow, r.FirstColumn, r.LastColumn, headers);
-  };
+  // The Parametric table window copies the range.
+  struct CopyingTable : ParametricTableWindow {
+    std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t, bool>> copies;
+    std::function<std::int32_t()> shownTable;
+    std::int32_t shownAtCopy = 0;
+    bool progressAtCopy = false;
+    bool CopyRange(const TableRange& r, bool headers) override {
+      copies.emplace_back(r.FirstRow, r.LastRow, r.FirstColumn, r.LastColumn, headers);
+      shownAtCopy = shownTable();
+      progressAtCopy = MacroShowsProgress;
+      return true;
+    }
+  } window;
+  window.shownTable = [this] { return Parametric().MultipleTableID; };
+  SetWindow<ParametricTableWindow>(&window);
   Run("COPY /H PARAMETRICTABLE 'Table 1' R2 C1 R5 C3\nCOPY PARAMETRICTABLE 'Table 1' R0:R999");
-  ASSERT_EQ(copies.size(), 2u);
-  EXPECT_EQ(copies[0], std::make_tuple(ParametricKind, 2, 5, 1, 3, true));
-  EXPECT_EQ(copies[1], std::make_tuple(ParametricKind, 1, 10, 1, 3, false));
+  ASSERT_EQ(ErrorState, 0);
+  ASSERT_EQ(window.copies.size(), 2u);
+  EXPECT_EQ(window.copies[0], std::make_tuple(2, 5, 1, 3, true));
+  EXPECT_EQ(window.copies[1], std::make_tuple(1, 10, 1, 3, false));
 
   // The table named is copied, whatever table is shown and however the
   // items are spaced; a SHOWWINDOW PROGRESS before holds during the run.
   Run("NEWTABLE 'Table 2' 2 T");
-  std::int32_t shownAtCopy = 0;
-  bool progressAtCopy = false;
-  CopyTableToClipboard = [&](int, const TableRange&, bool) {
-    shownAtCopy = Parametric().MultipleTableID;
-    progressAtCopy = MacroShowsProgress;
-  };
   Run("SHOWWINDOW PROGRESS\nCOPY PARAMETRICTABLE   'Table 1'   R2 R3");
-  EXPECT_EQ(shownAtCopy, 1);
-  EXPECT_TRUE(progressAtCopy);
+  EXPECT_EQ(window.shownAtCopy, 1);
+  EXPECT_TRUE(window.progressAtCopy);
   EXPECT_FALSE(MacroShowsProgress);
+  SetWindow<ParametricTableWindow>(nullptr);
 
   // Without a display there is no clipboard.
   HeadlessUserInterface headless;

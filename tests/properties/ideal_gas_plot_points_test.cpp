@@ -9,12 +9,12 @@
 #include "core/message_ids.h"
 #include "core/settings.h"
 #include "core/substance_table.h"
-#include "core/ticks.h"
 #include "core/user_interrupt.h"
 #include "properties/property_factory.h"
 #include "tests/properties/ideal_gas_calls.h"
 #include "tests/properties/plot_points_fixture.h"
 #include "tests/support/fixture.h"
+#include "tests/support/manual_clock.h"
 
 namespace zol {
 namespace {
@@ -197,7 +197,7 @@ TEST_F(PlotPointsOf, ChartLines) {
 TEST_F(PlotPointsOf, InterruptEndsAnIdealGasLine) {
   PropertyObjectPtr air = Make("AIR");
   static std::uint32_t now = 0;
-  SetTickCountSource([] { return now += 300; });
+  test::UseTickFunction([] { return now += 300; });
   test::FakeUI().interruptAfterPolls = 10;
   Line(*air, 16, 1);
   EXPECT_EQ(ErrorState, ErrUserCancelled);

@@ -9,7 +9,6 @@
 #include "core/property_units.h"
 #include "core/settings.h"
 #include "core/substance_table.h"
-#include "core/ticks.h"
 #include "core/user_interrupt.h"
 #include "properties/idealgas_steam_air/steam_saturation.h"
 #include "properties/idealgas_steam_air/steam_vapour_pressure.h"
@@ -17,6 +16,7 @@
 #include "tests/properties/ideal_gas_calls.h"
 #include "tests/properties/plot_points_fixture.h"
 #include "tests/support/fixture.h"
+#include "tests/support/manual_clock.h"
 
 namespace zol {
 namespace {
@@ -138,7 +138,7 @@ TEST_F(SteamPlotPoints, UnlistedModesTouchNothing) {
 
 TEST_F(SteamPlotPoints, InterruptEndsTheLine) {
   static std::uint32_t now = 0;
-  SetTickCountSource([] { return now += 300; });
+  test::UseTickFunction([] { return now += 300; });
   test::FakeUI().interruptAfterPolls = 10;
   Line(33, 100);
   EXPECT_EQ(ErrorState, ErrUserCancelled);

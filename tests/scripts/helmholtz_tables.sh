@@ -48,8 +48,8 @@ expect_refused real_fluids.csv 's/^ideal,Neon,\(.*\),0,0,0$/ideal,Neon,\1,1,0,0/
 expect_refused real_fluids.csv 's/^surface,Neon,24.55,/surface,Neon,24.5x5,/' \
   "value '24.5x5' is not a number"
 expect_refused RC318.json '/"gamma": 0.99944,/d' "RC318.json, row group 1: no gamma"
-expect_refused real_fluids_xenon_to_hexane.csv 's/^\(ideal_kelvin,Toluene,.*\),7915$/\1/' \
-  "real_fluids_xenon_to_hexane.csv, row 133: ideal_kelvin of"
-expect_refused real_fluids_cyclohexane_to_dimethylether.csv 's/^surface,R143a,161.34,/surface,R143a,/' \
-  "surface of R143a has 7 values"
+expect_refused real_fluids_hydrocarbons_and_gases.csv 's/^\(ideal_kelvin,Toluene,.*\),7915$/\1/' \
+  "real_fluids_hydrocarbons_and_gases.csv, row 133:"
+expect_refused real_fluids_halocarbons_and_organics.csv 's/^surface,R143a,161.34,/surface,R143a,/' \
+  "real_fluids_halocarbons_and_organics.csv, row 60: surface"
 exit $status

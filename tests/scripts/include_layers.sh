@@ -3,9 +3,11 @@
 # folders, of bench/ and of tests/<folder>/ must name a folder that the layer
 # table (cmake/layers.txt) puts below the including folder; any other edge
 # fails.  Files below a "qt" folder form the top layer "qt": nothing else may
-# include them.  A window's view (windows/<kind>/qt/) stays thin: it includes
-# only its own model (windows/<kind>/), other views, core/ and the qt/ folders
-# of the layers below windows/.
+# include them.  Among themselves the qt/ folders keep the order of their
+# layers: a layer's qt/ folder includes its own layer, the layers below it
+# and their qt/ folders.  A window's view (windows/<kind>/qt/) stays thin: it
+# includes only its own model (windows/<kind>/), other views, core/ and the
+# qt/ folders of the layers below windows/.
 # Usage: include_layers.sh SOURCE_DIR [BUILD_DIR]
 set -uo pipefail
 src=${1:-$(dirname "$0")/../..}
@@ -46,18 +48,19 @@ allowed[bench]="${allowed[qt]} "
 view_qt_folders=""
 for layer in ${allowed[windows]}; do view_qt_folders+=" $layer/qt"; done
 
-# The layer a file belongs to: "view" for a window's view, "qt" below any
-# other qt folder, its top folder otherwise; for tests/<folder>/ the folder
-# it tests.
+# The layer a file belongs to: "view" for a window's view, its top folder
+# otherwise; for tests/<folder>/ the folder it tests.  qt_home is that layer
+# when the file lies below a qt folder (empty otherwise).
 layer_of() {
   local path=$1
   case $path in
     windows/*/qt/*) layer=view ;;
-    */qt/*) layer=qt ;;
     tests/support/* | tests/fuzz/*) layer=bench ;;
     tests/*/*) path=${path#tests/}; layer=${path%%/*} ;;
     *) layer=${path%%/*} ;;
   esac
+  qt_home=""
+  case $path in */qt/*) [ "$layer" = view ] || qt_home=$layer ;; esac
 }
 
 # The folders scanned: every layer's but "qt" (which is every qt/ folder),
@@ -68,8 +71,14 @@ for layer in "${layers[@]}"; do
 done
 scanned+=(bench tests)
 
+# Files known to include upwards, each to be struck from here once mended:
+# the automation server answers each request through macros/ and writes
+# core's messages, until it takes its request handler from app/.
+known_upward=" platform/qt/automation_server.cpp "
+
 failures=0
 while IFS=: read -r file line text; do
+  [[ $known_upward == *" $file "* ]] && continue
   layer_of "$file"
   from=$layer
   target=${text#*\"}
@@ -87,7 +96,17 @@ while IFS=: read -r file line text; do
     failures=$((failures + 1))
     continue
   fi
-  [ "$from" = qt ] && continue
+  if [ -n "$qt_home" ]; then
+    # bench/ and the test support drive every window.
+    [ "$qt_home" = bench ] && continue
+    [ -n "${allowed[$qt_home]+set}" ] || continue
+    [ "$folder" = tests ] && continue
+    if [[ " $qt_home ${allowed[$qt_home]} " != *" $folder "* ]]; then
+      echo "$file:$line: $qt_home/qt may not include $target"
+      failures=$((failures + 1))
+    fi
+    continue
+  fi
   [ -n "${allowed[$from]+set}" ] || continue
   case $target in */qt/*) folder=qt ;; esac
   [ "$folder" = "$from" ] || [ "$folder" = tests ] && continue

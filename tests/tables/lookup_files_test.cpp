@@ -69,10 +69,14 @@ TEST_F(LookupFileTest, NamesResolveToTablesAndFiles) {
 
 TEST_F(LookupFileTest, StringVariableNamesTheTableByItsText) {
   Write("t.txt", "1 1\n5\n");
-  SetLookupStringVariableReader(
-      [](const std::string& name) { return name == "F$" ? std::string("t.txt") : name; });
+  struct : TableNameReader {
+    std::string StringVariableText(const std::string& name) override {
+      return name == "F$" ? std::string("t.txt") : name;
+    }
+  } reader;
+  SetTableNameReader(&reader);
   EXPECT_EQ(1, FindLookupTable("F$"));
-  SetLookupStringVariableReader(nullptr);
+  SetTableNameReader(nullptr);
 }
 
 TEST_F(LookupFileTest, CountedFormReadsDefinitionsAndRows) {

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Fits the saturated-density ancillaries of the real fluids Ethylene to
 # Benzene that are known only by their form (fit_density_ancillaries.py) and
-# rewrites data/helmholtz/real_fluids_xenon_to_hexane_fits.csv.  Run by hand;
+# rewrites data/helmholtz/real_fluids_hydrocarbons_and_gases_fits.csv.  Run by hand;
 # the build reads only the committed file.  The rows only start the
 # refinement of the saturated densities, so the refined values do not depend
 # on them.
@@ -26,4 +26,4 @@ points=$(mktemp)
 trap 'rm -f "$points"' EXIT
 build/write_saturation_points "$points" "${fluids[@]}"
 /usr/bin/python3 tools/ancillary_fit/fit_density_ancillaries.py "$points" \
-  data/helmholtz/real_fluids_xenon_to_hexane_fits.csv
+  data/helmholtz/real_fluids_hydrocarbons_and_gases_fits.csv

@@ -2,7 +2,7 @@
 """Fits the saturated-density ancillaries that are known only by their form
 (term exponents, and some coefficients) to the densities the fluids'
 equations of state give at the ancillary saturation pressure, and writes
-them as rows of data/helmholtz (real_fluids_xenon_to_hexane_fits.csv), each
+them as rows of data/helmholtz (real_fluids_hydrocarbons_and_gases_fits.csv), each
 with its largest relative deviation over the fitted range.
 
     fit_density_ancillaries.py POINTS.csv OUTPUT.csv
@@ -139,7 +139,7 @@ def main():
         return
     points = read_points(sys.argv[1])
     constants = {}
-    with open("data/helmholtz/real_fluids_xenon_to_hexane.csv") as f:
+    with open("data/helmholtz/real_fluids_hydrocarbons_and_gases.csv") as f:
         for line in f:
             cells = line.strip().split(",")
             if cells[0] == "constants":

@@ -32,6 +32,18 @@ int CountChainProblems(EquationRec* first, std::int32_t routineNo) {
 
 }  // namespace
 
+int RoutineUnitProblems(std::int32_t routineNo) {
+  return CountChainProblems(UserFunctions[routineNo]->FirstEqnHndl, routineNo);
+}
+
+int BlockUnitProblems(BlockRec& block) {
+  BlockRec* const held = CurrentBlock;
+  CurrentBlock = &block;
+  const int count = CountChainProblems(block.FirstEqnHndl, 0);
+  CurrentBlock = held;
+  return count;
+}
+
 SolutionFacts GatherSolutionFacts(int& unitProblems) {
   SolutionFacts facts;
   facts.UnitSummary = UnitSystemSummary();
@@ -39,16 +51,6 @@ SolutionFacts GatherSolutionFacts(int& unitProblems) {
   if (FormatInfo.AutoCheckUnits && unitProblems < 0 && !CalcInProgress)
     unitProblems = static_cast<int>(CheckModelUnits().size());
   facts.UnitProblems = std::max(unitProblems, 0);
-  facts.RoutineUnitProblems = [](std::int32_t n) {
-    return CountChainProblems(UserFunctions[n]->FirstEqnHndl, n);
-  };
-  facts.BlockUnitProblems = [](BlockRec& block) {
-    BlockRec* const held = CurrentBlock;
-    CurrentBlock = &block;
-    const int count = CountChainProblems(block.FirstEqnHndl, 0);
-    CurrentBlock = held;
-    return count;
-  };
   facts.ElapsedMs = CalcEndTime >= CalcStartTime ? CalcEndTime - CalcStartTime : 0;
   facts.WarningsOccurred = WarningsExist;
   facts.WarningLines = WarningCount;

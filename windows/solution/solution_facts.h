@@ -12,6 +12,11 @@ namespace zol {
 // the view turns it off while Shift is held.
 SolutionFacts GatherSolutionFacts(int& unitProblems);
 
+// Unit problems of one user routine (its number) and of one Subprogram's
+// equations, each checked first when still unchecked.
+int RoutineUnitProblems(std::int32_t routineNo);
+int BlockUnitProblems(BlockRec& block);
+
 // The unit marks are cleared (when checked automatically) and the problems
 // counted again at the next gathering.
 void ForgetUnitProblems(int& unitProblems);

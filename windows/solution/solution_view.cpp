@@ -15,6 +15,7 @@
 #include "core/solution_format_codes.h"
 #include "core/number_text.h"
 #include "core/text_helpers.h"
+#include "windows/solution/solution_facts.h"
 
 namespace zol {
 
@@ -339,9 +340,7 @@ struct SolutionView::Pass {
   void DrawRoutine(std::int32_t routineNo) {
     view.AllDone = true;
     UserFunctionRec& routine = *UserFunctions[routineNo];
-    const int problems = FormatInfo.AutoCheckUnits && facts.RoutineUnitProblems
-                             ? facts.RoutineUnitProblems(routineNo)
-                             : 0;
+    const int problems = FormatInfo.AutoCheckUnits ? RoutineUnitProblems(routineNo) : 0;
     std::vector<ParRec*> listed;
     ParRec* first = routine.FirstParHndl;
     if (IsProcedure(routine) && first != nullptr) first = first->next;
@@ -473,8 +472,7 @@ struct SolutionView::Pass {
       section.heading = "Local variables in " + complex + "Subprogram " + block.Name +
                         CallsText(block.NCalls, block.AccumulatedTime);
       DrawGrid(section);
-      const int problems =
-          FormatInfo.AutoCheckUnits && facts.BlockUnitProblems ? facts.BlockUnitProblems(block) : 0;
+      const int problems = FormatInfo.AutoCheckUnits ? BlockUnitProblems(block) : 0;
       if (arraysLeftOut) {
         Advance();
         ArraysLine();

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,9 +28,6 @@ struct SolutionFacts {
   std::string UnitSummary;  // UnitSystemSummary
   bool Degrees = true;      // angles of the complex mode header
   int UnitProblems = 0;     // equations of the model with a unit problem
-  // Unit problems of one user routine (its number) and of one Subprogram.
-  std::function<int(std::int32_t routineNo)> RoutineUnitProblems;
-  std::function<int(BlockRec& block)> BlockUnitProblems;
   std::uint32_t ElapsedMs = 0;
   bool WarningsOccurred = false;
   std::int32_t WarningLines = 0;

@@ -25,12 +25,13 @@
 #include "core/progress_window.h"
 #include "core/qt/progress_dialog.h"
 #include "core/settings.h"
-#include "core/ticks.h"
 #include "core/user_interrupt.h"
+#include "core/windows/debug_window.h"
 #include "core/variable_lookup.h"
 #include "core/windows/window_slots.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
+#include "tests/support/manual_clock.h"
 #include "tests/support/recorded_macro_lines.h"
 #include "windows/equations/qt/equation_form.h"
 #include "windows/residuals/qt/residual_form.h"
@@ -126,7 +127,7 @@ TEST_F(CalculateCommands, KeysDuringASolveOnlyAskItToStop) {
     SCOPED_TRACE(c.name);
     PollingUI ui;
     SetUserInterface(&ui);
-    SetTickCountSource(FastClock);
+    test::UseTickFunction(FastClock);
     // The first poll of a set-up pass comes before the pass begins.
     ui.actionAtPoll = 3;
     int stateAfterKey = 0;
@@ -154,7 +155,7 @@ TEST_F(CalculateCommands, KeysDuringASolveOnlyAskItToStop) {
     EXPECT_EQ(EquationsText, "x = 1\r\ny = x + 1\r\n");
     EXPECT_GE(ui.polls, ui.actionAtPoll);
     SetUserInterface(test::CurrentFakeUI);
-    SetTickCountSource(nullptr);
+    SetTickClock(nullptr);
     InterruptRequested = false;
   }
   EXPECT_EQ(reached.escapes, 0);
@@ -376,8 +377,14 @@ TEST_F(CalculateCommands, GuessAndLimitCommandsAskFirst) {
 }
 
 TEST_F(CalculateCommands, CheckUnitsCompilesAndOpensTheUnitCheck) {
-  int unitChecks = 0;
-  main->ShowUnitCheckWindow = [&unitChecks] { ++unitChecks; };
+  // A Debug window that counts the unit checks it is opened on.
+  struct UnitCheckCount : DebugWindow, DebugWindowMaker {
+    int shown = 0;
+    void ShowUnitChecks() override { ++shown; }
+    void MakeDebugWindow() override { SetWindow<DebugWindow>(this); }
+  } debug;
+  SetDebugWindowMaker(&debug);
+  const int& unitChecks = debug.shown;
   SetText("x = 2 [m]\ny = x + 1\n");
   Press(Qt::CTRL | Qt::Key_K);
   const SmallInt calls = MainBlock->NCalls = 7;
@@ -399,6 +406,8 @@ TEST_F(CalculateCommands, CheckUnitsCompilesAndOpensTheUnitCheck) {
   Press(Qt::Key_F8);
   EXPECT_EQ(unitChecks, 1);
   EXPECT_EQ(Alerts().size(), 1u) << "the syntax error is reported";
+  ReleaseDebugWindow();
+  SetDebugWindowMaker(nullptr);
 }
 
 TEST_F(CalculateCommands, DiagramUpdateKeepsTheEditorsView) {

@@ -14,6 +14,7 @@
 
 #include "app/preferences_file.h"
 #include "app/qt/main_window.h"
+#include "app/qt/multiple_copies.h"
 #include "app/qt/windowed_start.h"
 #include "core/equations_text.h"
 #include "core/model_status.h"
@@ -43,7 +44,11 @@ class WindowedProgram : public ::testing::Test {
                                       DataFolder + "/" + name);
     root.Write("program/data/HELLO.TXT", HelloText);
   }
-  void TearDown() override { main.reset(); }
+  // The start took a copy slot: the next test's start takes it again.
+  void TearDown() override {
+    ReleaseCopySlot();
+    main.reset();
+  }
 
   // The program and data folders of the test's program (again after a reset).
   void UseProgramFolders() {

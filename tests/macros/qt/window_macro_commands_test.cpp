@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <algorithm>
 
-#include "app/qt/multiple_copies.h"
 #include "core/model_status.h"
 #include "core/settings.h"
 #include "core/windows/debug_window.h"
@@ -26,10 +25,6 @@ class WindowMacroCommands : public test::WindowedEquations {
     residuals = main->FormInSlot(ResidualsWindowSlot);
     ASSERT_NE(solution, nullptr);
     ASSERT_NE(residuals, nullptr);
-  }
-  void TearDown() override {
-    ReleaseCopySlot();
-    WindowedEquations::TearDown();
   }
   test::MacroRun Run(const std::string& text) {
     test::MacroRun run = test::RunMacroText(folder, text);

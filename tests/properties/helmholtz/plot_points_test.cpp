@@ -12,13 +12,13 @@
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/substance_table.h"
-#include "core/ticks.h"
 #include "core/user_interrupt.h"
 #include "core/windows/warnings_window.h"
 #include "properties/helmholtz/helmholtz_fluid.h"
 #include "properties/property_factory.h"
 #include "tests/properties/plot_points_fixture.h"
 #include "tests/support/fixture.h"
+#include "tests/support/manual_clock.h"
 #include "tests/support/recording_windows.h"
 
 namespace zol {
@@ -216,7 +216,7 @@ TEST_F(HelmholtzPlotPoints, NonaneIsentropesStartLower) {
 
 TEST_F(HelmholtzPlotPoints, InterruptEndsTheCurveWithItsPoints) {
   static std::uint32_t now = 0;
-  SetTickCountSource([] { return now += 300; });  // every poll looks
+  test::UseTickFunction([] { return now += 300; });  // every poll looks
   test::FakeUI().interruptAfterPolls = 40;
   Curve(water, 33, 100);
   EXPECT_EQ(ErrorState, ErrUserCancelled);

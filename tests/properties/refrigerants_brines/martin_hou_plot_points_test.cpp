@@ -8,13 +8,13 @@
 
 #include "core/message_ids.h"
 #include "core/substance_table.h"
-#include "core/ticks.h"
 #include "core/user_interrupt.h"
 #include "properties/property_factory.h"
 #include "properties/refrigerants_brines/martin_hou_fluid.h"
 #include "tests/properties/refrigerants_brines/martin_hou_fixture.h"
 #include "tests/properties/plot_points_fixture.h"
 #include "tests/support/fixture.h"
+#include "tests/support/manual_clock.h"
 
 namespace zol {
 namespace {
@@ -182,7 +182,7 @@ TEST_F(MartinHouPlotPoints, SaturationRetriesAreBounded) {
 TEST_F(MartinHouPlotPoints, InterruptEndsTheIsotherm) {
   PropertyObjectPtr r11 = Make("R11");
   static std::uint32_t now = 0;
-  SetTickCountSource([] { return now += 300; });
+  test::UseTickFunction([] { return now += 300; });
   test::FakeUI().interruptAfterPolls = 10;
   which = 1;
   values[0] = 100;

@@ -254,15 +254,18 @@ TEST_F(MartinHou, ResultBlockAfterErrorTransportAndReuse) {
   good[MHResultPhase] = MHStateResults[MHResultPhase];
   EXPECT_EQ(MHStateResults, good);
 
-  // Same inputs: reused, except for T-P and after a compressed liquid.
+  // Same inputs: reused, except for T-P and after a compressed liquid.  A
+  // state solved again writes its enthalpy over the marker; a reused one
+  // leaves it.
+  constexpr Extended Marker = -12345;
   MHSolveState(15, false, false, 137.38L, -999, 2, 3, 1, 7, 25, 1);
-  long calls = MHVolumeCalls;
+  MHStateResults[MHResultH] = Marker;
   MHSolveState(15, false, false, 137.38L, -999, 2, 3, 1, 7, 25, 1);
-  EXPECT_EQ(MHVolumeCalls, calls);
+  EXPECT_EQ(MHStateResults[MHResultH], Marker);
   MHSolveState(15, false, false, 137.38L, -999, 2, 3, 1, 2, 100, 100);
-  calls = MHVolumeCalls;
+  MHStateResults[MHResultH] = Marker;
   MHSolveState(15, false, false, 137.38L, -999, 2, 3, 1, 2, 100, 100);
-  EXPECT_GT(MHVolumeCalls, calls);
+  EXPECT_NE(MHStateResults[MHResultH], Marker);
 
   // The transport path: English units, v and the saturation pressure only.
   MHSolveState(15, false, false, 137.38L, -999, 2, 9, 1, 2, 536.67L, 10);

@@ -133,11 +133,12 @@ TEST_F(UserFileTest, OlderLayoutGivesR11sValues) {
 
 TEST_F(UserFileTest, NewerLayoutIsABlendAndTheRecordIsReadOnce) {
   const std::int32_t n = Register("MyR407C.MHE", FileText("MyR407C", NewerR407CLines()));
-  const long opens = MHEFileOpens;
   PropertyObjectPtr first = AllocatePropertyObject(n);
   ASSERT_EQ(ErrorState, 0);
+  // The second object needs the file no more.
+  std::filesystem::remove(folder.Path() / "MyR407C.MHE");
   PropertyObjectPtr second = AllocatePropertyObject(n);
-  EXPECT_EQ(MHEFileOpens, opens + 1);
+  ASSERT_EQ(ErrorState, 0) << GetMessageText(ErrorState);
   auto& a = static_cast<MartinHouFluid&>(*first);
   auto& b = static_cast<MartinHouFluid&>(*second);
   EXPECT_EQ(a.Coefficients, b.Coefficients);
@@ -199,18 +200,19 @@ TEST_F(UserFileTest, ReadErrorsNameTheLineAndCacheNothing) {
     const std::string name = "MyR11";
     const std::int32_t n =
         Register(std::string("Bad") + std::to_string(&bad - cases) + ".MHE", FileText(name, lines));
-    const long opens = MHEFileOpens;
     PropertyObjectPtr obj = AllocatePropertyObject(n);
     EXPECT_EQ(GetMessageText(ErrorState),
               "Error in reading MyR11 on line " + std::to_string(bad.line) + ".")
         << bad.what;
     EXPECT_EQ(MHCoefficientCache[n], nullptr) << bad.what;
     EXPECT_EQ(SubstanceTable[n].MartinHouData, nullptr) << bad.what;
-    // A later construction reads the file again.
+    // A later construction reads the file again: mended, it loads.
     ErrorState = 0;
+    folder.Write(std::string("Bad") + std::to_string(&bad - cases) + ".MHE",
+                 FileText(name, bad.newer ? NewerR407CLines() : OlderR11Lines()));
     obj = AllocatePropertyObject(n);
-    EXPECT_EQ(MHEFileOpens, opens + 2) << bad.what;
-    EXPECT_EQ(ErrorState, ErrReadingLine) << bad.what;
+    EXPECT_EQ(ErrorState, 0) << bad.what << ": " << GetMessageText(ErrorState);
+    EXPECT_NE(MHCoefficientCache[n], nullptr) << bad.what;
   }
   EXPECT_EQ(openFiles(), filesBefore);
 }

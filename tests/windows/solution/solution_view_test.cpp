@@ -533,10 +533,12 @@ TEST_F(SolutionViewTest, RoutineAndBlockTabs) {
     head = p;
   }
   routine->FirstParHndl = head;
+  auto* mismatched = new EquationRec;  // checked already, with a unit problem
+  mismatched->UnitsOK = 1;
+  routine->FirstEqnHndl = mismatched;
   UserFunctions.resize(2);
   UserFunctions.Replace(1, std::move(routine));
   NUserFunctions = 1;
-  facts.RoutineUnitProblems = [](std::int32_t) { return 1; };
 
   BlockRec* sub = NewBlock();
   sub->Name = "S";

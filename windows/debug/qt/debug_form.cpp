@@ -151,8 +151,9 @@ void TDebugForm::MakeMenus() {
   Cancel1 = ConstrainedPopup->addAction(QStringLiteral("Cancel"));
   for (QAction* jump : {JumptoEquationsWindow1, MenuItem1})
     connect(jump, &QAction::triggered, this, [this] { JumptoEquationsWindow1Click(); });
-  for (QAction* units : {SetVariableUnits1, MenuItem2})
-    connect(units, &QAction::triggered, this, [this] { SetVariableUnits1Click(); });
+  // "Set Variable Units" opens a dialog of the information dialogs, which
+  // do not exist yet: the command stays off until they do.
+  for (QAction* units : {SetVariableUnits1, MenuItem2}) units->setEnabled(false);
   connect(Dontcheckthisequation1, &QAction::triggered, this,
           [this] { Dontcheckthisequation1Click(); });
   connect(JumptoResidualsWindow1, &QAction::triggered, this,
@@ -239,35 +240,18 @@ void TDebugForm::FormMouseDown(const QPoint& at, const QPoint& globalAt) {
     case DebugHit::EquationMenu:
       EqnHndl = LastHit.Equation;
       FuncNo = LastHit.FuncNo;
-      // "Set Variable Units" is offered once the dialog it opens exists.
-      for (QAction* units : {SetVariableUnits1, MenuItem2})
-        units->setEnabled(FuncNo > 0 ? static_cast<bool>(OpenRoutineUnits)
-                                     : static_cast<bool>(OpenVariableUnits));
       (Listing.Mode == DebugModeType::ConstrainedMode ? ConstrainedPopup : UnitCheckPopUp)
           ->popup(globalAt);
       break;
     case DebugHit::VariableInfo:
-      if (OpenVariableInfo && DebugWindowBlock && LastHit.Block)
-        OpenVariableInfo(ConstrainedVariableInfo(*DebugWindowBlock, *LastHit.Block, LastHit.VarNo));
+      // The Variable Information dialog, on ConstrainedVariableInfo, once it
+      // exists.
       break;
   }
 }
 
 void TDebugForm::JumptoEquationsWindow1Click() {
   if (EqnHndl) JumpToEquationText(*EqnHndl);
-}
-
-void TDebugForm::SetVariableUnits1Click() {
-  if (!EqnHndl || !DebugWindowBlock) return;
-  if (FuncNo > 0) {
-    if (OpenRoutineUnits) OpenRoutineUnits(*EqnHndl, FuncNo);
-  } else {
-    const std::vector<std::int32_t> vars = EquationUnitVariables(*DebugWindowBlock, *EqnHndl);
-    if (vars.empty()) return;
-    CurrentBlock = DebugWindowBlock;
-    if (OpenVariableUnits) OpenVariableUnits(*DebugWindowBlock, vars);
-  }
-  Repaint();
 }
 
 void TDebugForm::Dontcheckthisequation1Click() {

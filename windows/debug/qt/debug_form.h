@@ -7,7 +7,6 @@
 #include <QAbstractScrollArea>
 #include <QMdiArea>
 #include <QMenu>
-#include <functional>
 #include <vector>
 
 #include "core/windows/debug_window.h"
@@ -43,12 +42,6 @@ class TDebugForm : public TGForm {
   QAction* JumptoResidualsWindow1;
   QAction* Cancel1;
 
-  // The dialogs on variables belong to the information dialogs; the window
-  // calls them through these (a command does nothing while its is unset).
-  static inline std::function<void(const VariableInfoRequest&)> OpenVariableInfo;
-  static inline std::function<void(BlockRec&, const std::vector<std::int32_t>&)> OpenVariableUnits;
-  static inline std::function<void(EquationRec&, std::int32_t funcNo)> OpenRoutineUnits;
-
   // Makes the window, into the Debug window's slot, on the main window's
   // client area (none: a top-level window); registered with
   // SetDebugWindowMaker.
@@ -70,7 +63,6 @@ class TDebugForm : public TGForm {
 
   // The commands of the pop-up menus.
   void JumptoEquationsWindow1Click();
-  void SetVariableUnits1Click();
   void Dontcheckthisequation1Click();
   void JumptoResidualsWindow1Click();
 

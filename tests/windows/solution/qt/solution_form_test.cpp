@@ -4,7 +4,6 @@
 
 #include <QTest>
 
-#include "app/qt/multiple_copies.h"
 #include "core/equations_text.h"
 #include "core/model.h"
 #include "core/model_status.h"
@@ -24,10 +23,6 @@ class SolutionWindow : public test::WindowedEquations {
     WindowedEquations::SetUp();
     solution = dynamic_cast<TSolutionForm*>(main->FormInSlot(SolutionWindowSlot));
     ASSERT_NE(solution, nullptr);
-  }
-  void TearDown() override {
-    ReleaseCopySlot();
-    WindowedEquations::TearDown();
   }
   // Types the lines into an emptied editor as a user does, then presses F2.
   void TypeAndSolve(const std::vector<const char*>& lines) {

@@ -1,6 +1,6 @@
 // The real fluids Ethylene to Benzene: the forms of their ideal-gas parts and
 // ancillaries, their derivative slots and transport, and their constructors.
-// Their coefficients are in data/helmholtz/real_fluids_xenon_to_hexane*.csv.
+// Their coefficients are in data/helmholtz/real_fluids_hydrocarbons_and_gases*.csv.
 #include <cmath>
 #include <memory>
 
