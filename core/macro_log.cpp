@@ -16,8 +16,6 @@ void SetMacroLogSink(MacroLogSink* sink) { Sink.Set(sink); }
 
 void WriteMacroLogLine(const std::string& line) { Sink.Get().WriteLine(line); }
 
-void WriteMacroLogErrorLine(const std::string& line) {
-  if (macro_log_sink) macro_log_sink->WriteErrorLine(line);
-}
+void WriteMacroLogErrorLine(const std::string& line) { Sink.Get().WriteErrorLine(line); }
 
 }  // namespace zol

@@ -15,7 +15,7 @@
 #include "core/qt/compiling_dialog.h"
 #include "core/qt/progress_dialog.h"
 #include "core/qt/qt_user_interface.h"
-#include "core/ticks.h"
+#include "tests/support/manual_clock.h"
 #include "core/windows/window_slots.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
@@ -78,7 +78,7 @@ class SolveFlow : public test::WindowedEquations {
   }
   void TearDown() override {
     SetUserInterface(test::CurrentFakeUI);
-    SetTickCountSource(nullptr);
+    SetTickClock(nullptr);
     ReleaseCopySlot();
     std::filesystem::remove(UserConfigFolder() + "/ZOL.ini");
     WindowedProgram::TearDown();
@@ -162,7 +162,7 @@ TEST_F(SolveFlow, TheSummaryCountsNoTimeAndLeavesTheSolutionWithTheInput) {
     main->ClientArea().setActiveSubWindow(equations);
     equations->Editor->setFocus();
     ManualNow = 1000;
-    SetTickCountSource(ManualClock);
+    test::UseTickFunction(ManualClock);
     // The first wait of the program after F2 is the summary's wait for the
     // user: the dialog is complete by then, with no redraw timer or other
     // wait between the end of the solve and it.
@@ -197,7 +197,7 @@ TEST_F(SolveFlow, TheSummaryCountsNoTimeAndLeavesTheSolutionWithTheInput) {
     EXPECT_EQ(EquationsText, text);
     EXPECT_TRUE(solution->isVisible());
     EXPECT_EQ(main->ClientArea().activeSubWindow(), solution);
-    SetTickCountSource(nullptr);
+    SetTickClock(nullptr);
   }
   AlwaysDisplayWarnings = false;
   EXPECT_TRUE(test::SaveScreenshot(*main, "solution_after_summary"));
@@ -206,7 +206,7 @@ TEST_F(SolveFlow, TheSummaryCountsNoTimeAndLeavesTheSolutionWithTheInput) {
 TEST_F(SolveFlow, AnAbortedIntegralSaysWhereItStopped) {
   SetText("y = INTEGRAL(t^2, t, 0, 1, 2E-7)\n");
   ManualNow = 1000;
-  SetTickCountSource(FastClock);
+  test::UseTickFunction(FastClock);
   // A click on Abort once the progress window shows, while the integral is
   // stepped.
   ui.atPoll = [] {
@@ -220,7 +220,7 @@ TEST_F(SolveFlow, AnAbortedIntegralSaysWhereItStopped) {
   };
   const test::ModalAnswerer answerer = AlertsAnswered("integral_aborted");
   Press(Qt::Key_F2);
-  SetTickCountSource(nullptr);
+  SetTickClock(nullptr);
   EXPECT_FALSE(ui.atPoll) << "the progress window never showed";
   EXPECT_FALSE(SolveSucceeded);
   ASSERT_EQ(ui.alerts.size(), 1u);
