@@ -95,6 +95,27 @@ void AddOrdinaryTerms(Extended T, Extended rho, SteamResidualTerms& r, Extended&
   }
 }
 
+// The factor f = d^m exp(-alpha d^n) exp(-beta tau^2) of additional term j
+// (d = rho/rhoRef - 1, tau = T/TRef - 1) and d1 = d ln f / d d.
+struct AdditionalTermFactor {
+  Extended d, tau, f, d1;
+};
+
+AdditionalTermFactor AdditionalTermAt(int j, Extended rho, Extended T) {
+  const int i = OrdinaryTerms + j;
+  const int n = C.KExp[i];
+  const int m = C.LExp[i];
+  const Extended alpha = C.AlphaAdd[j];
+  AdditionalTermFactor t;
+  t.d = rho / C.RhoRef[j] - 1;
+  if (std::fabs(t.d) < SmallestDeviation) t.d = SmallestDeviation;
+  t.tau = T / C.TRef[j] - 1;
+  t.f = IntPower(m, t.d) * GuardedExp(-alpha * IntPower(n, t.d)) *
+        GuardedExp(-C.BetaAdd[j] * t.tau * t.tau);
+  t.d1 = m / t.d - n * alpha * IntPower(n - 1, t.d);
+  return t;
+}
+
 void AddAdditionalTerms(Extended T, Extended rho, SteamResidualTerms& r, Extended& a,
                         Extended& dadt) {
   const Extended RT = SteamGasConstant * T;
@@ -103,15 +124,9 @@ void AddAdditionalTerms(Extended T, Extended rho, SteamResidualTerms& r, Extende
     const int n = C.KExp[i];
     const int m = C.LExp[i];
     const Extended rhoRef = C.RhoRef[j];
-    const Extended alpha = C.AlphaAdd[j];
     const Extended beta = C.BetaAdd[j];
-    Extended d = rho / rhoRef - 1;
-    if (std::fabs(d) < SmallestDeviation) d = SmallestDeviation;
-    const Extended tau = T / C.TRef[j] - 1;
-    const Extended f =
-        IntPower(m, d) * GuardedExp(-alpha * IntPower(n, d)) * GuardedExp(-beta * tau * tau);
-    const Extended d1 = m / d - n * alpha * IntPower(n - 1, d);
-    const Extended d2 = n * (n - 1) * alpha * IntPower(n - 2, d) + m / (d * d);
+    const auto [d, tau, f, d1] = AdditionalTermAt(j, rho, T);
+    const Extended d2 = n * (n - 1) * C.AlphaAdd[j] * IntPower(n - 2, d) + m / (d * d);
     const Extended q = rho * rho * d1 * f / rhoRef;
     r.Q += C.G[i] * q;
     r.dQ += C.G[i] * ((2 / rho + d1 / rhoRef) * q - (rho / rhoRef) * (rho / rhoRef) * f * d2);
@@ -309,16 +324,9 @@ TemperatureDerivatives ResidualTemperatureDerivatives(Extended rho, Extended T) 
   }
   for (int j = 0; j < AdditionalTerms; ++j) {
     const int i = OrdinaryTerms + j;
-    const int n = C.KExp[i];
-    const int m = C.LExp[i];
     const Extended rhoRef = C.RhoRef[j];
     const Extended beta = C.BetaAdd[j];
-    Extended d = rho / rhoRef - 1;
-    if (std::fabs(d) < SmallestDeviation) d = SmallestDeviation;
-    const Extended tau = T / C.TRef[j] - 1;
-    const Extended f = IntPower(m, d) * GuardedExp(-C.AlphaAdd[j] * IntPower(n, d)) *
-                       GuardedExp(-beta * tau * tau);
-    const Extended d1 = m / d - n * C.AlphaAdd[j] * IntPower(n - 1, d);
+    const auto [d, tau, f, d1] = AdditionalTermAt(j, rho, T);
     const Extended slope = -2 * beta * tau / C.TRef[j];  // d ln f/dT
     r.dPdT += C.G[i] * rho * rho * d1 * f / rhoRef * slope;
     const Extended fpp = f * (slope * slope - 2 * beta / (C.TRef[j] * C.TRef[j]));
