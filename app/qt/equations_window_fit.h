@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 
 class QMdiArea;
@@ -23,8 +24,9 @@ class EquationsWindowFit : public QObject {
  private:
   void Fit();
 
-  QMdiArea& area_;
-  QMdiSubWindow& equations_;
+  // Kept apart from the area: resize events still come while it is torn down.
+  QPointer<QWidget> viewport_;
+  QPointer<QMdiSubWindow> equations_;
   // The geometry the fit gave the window last.
   QRect fitted_;
 };
