@@ -629,16 +629,16 @@ const std::vector<FlashPoint>& SteppedGridOf(int region) {
   return grids[region];
 }
 
-// The baseline of the flashes: one double evaluation of the state.
-void BM_FlashBaseline(benchmark::State& state) {
+// The baseline of the flashes: one double evaluation of each point's state.
+void TimeBaseline(benchmark::State& state, const std::vector<FlashPoint>& grid) {
   std::vector<DoublePoint> points;
-  for (const FlashPoint& p : FlashGridOf(state.range(0))) {
-    points.push_back({double(p.T + 273.15L), double(p.rho)});
-  }
+  for (const FlashPoint& p : grid) points.push_back({double(p.T + 273.15L), double(p.rho)});
   for (auto _ : state) {
     for (const DoublePoint& p : points) benchmark::DoNotOptimize(BaselineState(p.T, p.rho));
   }
 }
+
+void BM_FlashBaseline(benchmark::State& state) { TimeBaseline(state, FlashGridOf(state.range(0))); }
 BENCHMARK(BM_FlashBaseline)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // The state from (T, P), (P, h) or (P, s) of each point in turn: the inputs
@@ -681,13 +681,7 @@ void BM_FlashPHWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_FlashPHWarm)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 void BM_FlashWarmBaseline(benchmark::State& state) {
-  std::vector<DoublePoint> points;
-  for (const FlashPoint& p : SteppedGridOf(state.range(0))) {
-    points.push_back({double(p.T + 273.15L), double(p.rho)});
-  }
-  for (auto _ : state) {
-    for (const DoublePoint& p : points) benchmark::DoNotOptimize(BaselineState(p.T, p.rho));
-  }
+  TimeBaseline(state, SteppedGridOf(state.range(0)));
 }
 BENCHMARK(BM_FlashWarmBaseline)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
