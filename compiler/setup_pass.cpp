@@ -249,7 +249,7 @@ void HandleStatementError() {
 }
 
 void SetUpStatement(std::string_view whole) {
-  if (CommentDepth == 0 && LeadingBlanksRemoved(whole).starts_with("//")) {
+  if (CommentDepth == 0 && IsLineComment(whole)) {
     ColourLine(CommentLineStyle);
     Pass.hasRest = false;
     return;
