@@ -127,8 +127,7 @@ bool SaveDocument(const std::string& fileName, bool purge, bool autoSave) {
         SetWriteFailure(path, 0, std::filesystem::exists(SaveTarget(path)));
         ReportError(ErrorState, 0, 0, 0);
       } else {
-        saved = ReplaceFile(
-            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        saved = ReplaceFile(path, bytes);
       }
       if (document) {
         window.SetCaret(0);
