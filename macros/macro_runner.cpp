@@ -121,7 +121,7 @@ void RunLine(const std::string& line) {
   CountAgainstBudget();
   // Esc, or Ctrl+C without a display, stops the run before its next line.
   PollUserInterrupt();
-  if (InterruptRequested) ErrorState = ErrUserCancelled;
+  CheckStopRequest();
   if (ErrorState == ErrUserCancelled) return;
   bool handled = false;
   ExecuteMacroLine(line, handled, true);
