@@ -3,26 +3,18 @@
 #include <functional>
 #include <utility>
 
+#include "core/number_text.h"
+
 namespace zol {
-
-namespace {
-
-std::string WithThousands(std::int64_t n) {
-  std::string digits = std::to_string(n);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
-  return digits;
-}
-
-}  // namespace
 
 std::string RepeatedLinesText(size_t lines, std::int64_t passes) {
   const std::string what =
       lines == 1 ? std::string("the line above") : "the " + std::to_string(lines) + " lines above";
-  return what + " repeated " + WithThousands(passes) + (passes == 1 ? " time" : " times");
+  return what + " repeated " + GroupedInThousands(passes) + (passes == 1 ? " time" : " times");
 }
 
 std::string LeftOutLinesText(std::int64_t lines) {
-  return WithThousands(lines) + (lines == 1 ? " line" : " lines") + " left out of the log";
+  return GroupedInThousands(lines) + (lines == 1 ? " line" : " lines") + " left out of the log";
 }
 
 void RepeatedLogLines::Remember(Written&& line) {
