@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "compiler/name_scanning.h"
 #include "core/global_reset.h"
 #include "core/memory.h"
 #include "core/windows/equations_window.h"

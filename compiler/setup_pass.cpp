@@ -29,7 +29,6 @@
 #include "compiler/statement_separation.h"
 #include "compiler/window_directives.h"
 #include "core/bookmarks.h"
-#include "core/charsets.h"
 #include "core/desktop.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"

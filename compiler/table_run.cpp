@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "compiler/compile_driver.h"
-#include "compiler/compile_state.h"
 #include "compiler/conditional_text.h"
 #include "compiler/directive_parser.h"
 #include "compiler/export_directive.h"

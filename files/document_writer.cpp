@@ -16,7 +16,6 @@
 #include "core/program_flags.h"
 #include "core/program_version.h"
 #include "core/report_error.h"
-#include "core/text_helpers.h"
 #include "core/user_interface.h"
 #include "core/windows/equations_window.h"
 #include "files/carried_sections.h"

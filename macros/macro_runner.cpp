@@ -16,7 +16,6 @@
 #include "core/text_helpers.h"
 #include "core/types.h"
 #include "core/user_interrupt.h"
-#include "core/variable_services.h"
 #include "core/windows/parametric_table_window.h"
 #include "core/windows/solution_window.h"
 #include "macros/macro_dispatch.h"

@@ -2,12 +2,10 @@
 // name, the window's place and the table block.
 
 #include "core/binary_io.h"
-#include "core/error_state.h"
 #include "core/file_names.h"
 #include "core/file_replace.h"
 #include "core/folders.h"
 #include "core/handler_slot.h"
-#include "core/message_ids.h"
 #include "core/program_version.h"
 #include "tables/table_block.h"
 #include "tables/table_form.h"
