@@ -153,7 +153,7 @@ int ReportCompileFailure() {
 // The headless interface of a command-line run: it notes whether an error
 // was shown, takes Ctrl+C as the stop request (as Esc in the windows) and
 // keeps where a stopped set-up pass stood.
-class CommandLineUI : public HeadlessUserInterface {
+class CommandLineUI : public InterruptibleUserInterface {
  public:
   bool errorShown = false;
   bool setUpStopped = false;
@@ -169,7 +169,6 @@ class CommandLineUI : public HeadlessUserInterface {
     errorShown = true;
     return HeadlessUserInterface::ShowErrorDialog(text, hasWarnings, showWarnings, helpContext);
   }
-  bool PollInterrupt() override { return InterruptSignalled(); }
   // Every set-up pass ends here: a stop pending now stopped the set-up.
   void HideCompilingWindow() override {
     if (setUpStopped || (!InterruptRequested && ErrorState != ErrUserCancelled)) return;
