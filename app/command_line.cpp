@@ -86,8 +86,6 @@ std::string EquationsLine(std::int32_t n, const std::vector<size_t>& starts) {
   return EquationsText.substr(start, EquationsText.find("\r\n", start) - start);
 }
 
-std::string EquationsLine(std::int32_t n) { return EquationsLine(n, EquationsLineStarts()); }
-
 // The line where the selected text starts: an unclosed comment is selected
 // from its start to the end of the text, and a statement continued with "&"
 // starts on its first line.  Without a selection (lines from outside the
