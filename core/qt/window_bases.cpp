@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QScreen>
 #include <QWhatsThis>
@@ -71,6 +72,8 @@ void TGForm::hideEvent(QHideEvent* event) {
   if (IsVisible && isHidden()) Hide();
 }
 
+void KeepContentSize(QDialog& dialog) { dialog.layout()->setSizeConstraint(QLayout::SetFixedSize); }
+
 TDlgForm::TDlgForm(int helpContext, QWidget* parent) : QDialog(parent), HelpContext(helpContext) {
   setWindowFlag(Qt::WindowContextHelpButtonHint, true);
 }
@@ -87,7 +90,7 @@ bool TDlgForm::event(QEvent* event) {
 }
 
 void TDlgForm::showEvent(QShowEvent* event) {
-  if (!Resizable) setFixedSize(size());
+  setFixedSize(size());
   QDialog::showEvent(event);
 }
 
