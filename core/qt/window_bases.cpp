@@ -56,6 +56,17 @@ void TGForm::Show() {
   update();
 }
 
+void TGForm::ShowInFront() {
+  Show();
+  if (QMdiArea* area = mdiArea()) area->setActiveSubWindow(this);
+  raise();
+  // While a dialog (the summary of a solve, the Warnings) has the input,
+  // this is where it returns: otherwise the main window would hand it to
+  // its first editor, whose window then covers this one.
+  QWidget* content = widget();
+  (content ? content : this)->setFocus();
+}
+
 void TGForm::Hide() {
   hide();
   IsVisible = false;

@@ -21,6 +21,8 @@ class TGForm : public QMdiSubWindow {
   void Show();
   // Hides the window; it keeps its slot.
   void Hide();
+  // Shows the window as the active one on top of the others, with the input.
+  void ShowInFront();
 
   int Tag() const { return tag_; }
   // The window is shown, as far as the program is concerned.

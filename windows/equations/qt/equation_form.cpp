@@ -1,11 +1,8 @@
 #include "windows/equations/qt/equation_form.h"
 
-#include <QMdiArea>
-
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QMdiArea>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -596,11 +593,7 @@ void TEquationForm::FormActivate() {
 }
 
 void TEquationForm::ShowFocusForm() {
-  Show();
-  if (FrontWindow != this) {
-    if (QMdiArea* area = mdiArea()) area->setActiveSubWindow(this);
-    raise();
-  }
+  ShowInFront();
   Editor->setFocus();
   Editor->viewport()->update();
 }

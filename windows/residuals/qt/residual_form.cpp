@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QMdiArea>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSyntaxHighlighter>
@@ -310,12 +309,7 @@ void TResidualForm::showEvent(QShowEvent* event) {
   }
 }
 
-void TResidualForm::ResidualsModel::Show() {
-  TResidualForm& form = Form();
-  form.TGForm::Show();
-  if (QMdiArea* area = form.mdiArea()) area->setActiveSubWindow(&form);
-  form.raise();
-}
+void TResidualForm::ResidualsModel::Show() { Form().ShowInFront(); }
 
 void TResidualForm::ResidualsModel::ClearForNewModel() {
   Form().ClearDisplay();
