@@ -17,7 +17,6 @@
 
 #include "core/alerts.h"
 #include "core/charsets.h"
-#include "core/equation_fonts.h"
 #include "core/equations_text.h"
 #include "core/file_names.h"
 #include "core/folders.h"
@@ -27,6 +26,7 @@
 #include "core/model_disposal.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
+#include "core/qt/equation_qfonts.h"
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "core/unit_summary.h"
@@ -288,9 +288,7 @@ void TEquationForm::ApplyTabStops(TOwnerDrawMemo* pane) {
 
 void TEquationForm::SetFontInfo() {
   if (LoadingLibrary) return;
-  QFont font = Editor->font();
-  if (!EquationFontName.empty()) font.setFamily(ToQString(EquationFontName));
-  if (EquationFontPoints > 0) font.setPointSize(EquationFontPoints);
+  const QFont font = WithEquationFace(Editor->font());
   for (TOwnerDrawMemo* pane : {Editor, Editor2}) {
     pane->setFont(font);
     pane->setLineWrapMode(FormatInfo.WordWrap ? QPlainTextEdit::WidgetWidth
