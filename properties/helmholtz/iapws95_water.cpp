@@ -6,7 +6,6 @@
 
 #include "core/error_state.h"
 #include "core/global_reset.h"
-#include "core/guarded_math.h"
 #include "core/message_ids.h"
 #include "core/number_text.h"
 #include "properties/equation_math.h"
@@ -39,14 +38,13 @@ constexpr std::array<Extended, 6> kVaporExp = {2 / 6.0L,  4 / 6.0L,  8 / 6.0L,
                                                18 / 6.0L, 37 / 6.0L, 71 / 6.0L};
 
 // theta^e: an integer power by multiplication, a real one by exp and ln (0
-// for theta of 0 or below), in the arithmetic of theta.
-Extended PowerOf(Extended e, Extended theta) {
+// for theta of 0 or below), in the arithmetic of theta.  Every exponent of
+// the tables is 0 or above.
+template <typename Real>
+Real ThetaPower(Extended e, Real theta) {
   const Extended whole = std::nearbyint(e);
-  return whole == e ? IntPower(static_cast<std::int32_t>(whole), theta) : Power(e, theta);
-}
-double PowerOf(Extended e, double theta) {
-  const auto whole = static_cast<std::int32_t>(e);
-  return whole == e ? IntPowerInDouble(whole, theta) : PowerInDouble(static_cast<double>(e), theta);
+  return whole == e ? IntPowerOf(static_cast<std::int32_t>(whole), theta)
+                    : PowerOf(static_cast<Real>(e), theta);
 }
 
 // sum coef_i theta^exp_i
@@ -55,7 +53,7 @@ Real PowerSum(const std::array<Extended, 6>& coef, const std::array<Extended, 6>
               Real theta) {
   Real sum = 0;
   for (std::size_t i = 0; i < coef.size(); ++i) {
-    sum += static_cast<Real>(coef[i]) * PowerOf(exps[i], theta);
+    sum += static_cast<Real>(coef[i]) * ThetaPower(exps[i], theta);
   }
   return sum;
 }
@@ -65,7 +63,7 @@ Extended PowerSumSlope(const std::array<Extended, 6>& coef, const std::array<Ext
                        Extended theta) {
   Extended sum = 0;
   for (std::size_t i = 0; i < coef.size(); ++i) {
-    sum += coef[i] * exps[i] * PowerOf(exps[i] - 1, theta);
+    sum += coef[i] * exps[i] * ThetaPower(exps[i] - 1, theta);
   }
   return sum;
 }

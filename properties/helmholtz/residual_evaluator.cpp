@@ -26,18 +26,6 @@ struct Sums {
   HelmholtzTerms Widened() const { return {value, delta, deltaDelta, tau, tauTau, deltaTau}; }
 };
 
-// x^y, 0 for x of 0 or below; x^n by repeated multiplication.
-template <typename Real>
-Real PowerOf(Real y, Real x) {
-  return x <= 0 ? 0 : std::exp(y * std::log(x));
-}
-template <typename Real>
-Real IntPowerOf(std::int32_t n, Real x) {
-  Real result = 1;
-  for (std::int32_t k = n < 0 ? -n : n; k > 0; --k) result *= x;
-  return n >= 0 ? result : 1 / result;
-}
-
 // exp(-p) of a power p of delta that a run of terms shares, kept while the
 // terms' exponent (key) stays the same.
 template <typename Real>
