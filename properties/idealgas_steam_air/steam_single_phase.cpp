@@ -52,15 +52,19 @@ Extended SteamLiquidDensityEstimate(Extended T) {
 }
 
 Extended SteamStateTP(Extended P, Extended T, SteamPhaseValues& state) {
+  return SteamStateTP(P, T, SteamClearSide(P, T), state);
+}
+
+Extended SteamStateTP(Extended P, Extended T, Extended clearSide, SteamPhaseValues& state) {
   ResetSteamEquationCaches();
   const Extended pressure = P / KPaPerMPa;
   SteamBaseParameters(T);
-  if (const Extended side = SteamClearSide(P, T); side != 0) {
+  if (clearSide != 0) {
     FluidState(pressure, T,
-               side == SteamVapourSide ? pressure / (VapourStartFactor * T)
-                                       : SteamLiquidDensityEstimate(T),
+               clearSide == SteamVapourSide ? pressure / (VapourStartFactor * T)
+                                            : SteamLiquidDensityEstimate(T),
                state);
-    return side;
+    return clearSide;
   }
   Extended saturation = NoSaturationPressure;
   Extended liquidDensity = 0;
