@@ -78,6 +78,14 @@ Extended HelmholtzFluid::Alpha0TauTauForward(Extended tau, Extended delta, Exten
   const Extended step = FlashTauStep * tau;
   return (Alpha0_tau(tau + step, delta) - alpha0Tau) / step;
 }
+HelmholtzFluid::AncillaryDensities HelmholtzFluid::SatDensitiesAnc(Extended T, bool refined) {
+  RefineAncillaryDensities = refined;
+  AncillaryDensities d;
+  d.liquid = SatLiquidDensityAnc(T);
+  d.vapor = SatVaporDensityAnc(T);
+  RefineAncillaryDensities = true;
+  return d;
+}
 Extended HelmholtzFluid::BubblePressureAnc(Extended T) { return SatPressureAnc(T, 0); }
 Extended HelmholtzFluid::DewPressureAnc(Extended T) { return SatPressureAnc(T, 1); }
 

@@ -107,6 +107,12 @@ class HelmholtzFluid : public PropertyObject {
   // the ancillary densities then come unrefined, which is cheaper and
   // enough for Newton's method.
   bool RefineAncillaryDensities = true;
+  // The ancillaries' saturated liquid and vapour densities at T (K), in
+  // kg/m^3, refined or not.
+  struct AncillaryDensities {
+    Extended liquid = 0, vapor = 0;
+  };
+  AncillaryDensities SatDensitiesAnc(Extended T, bool refined);
 
   // The gas constant of the shared routines, kJ/kg-K.
   Extended GasConstant() const { return Rmolar / Mmolar; }
