@@ -212,4 +212,10 @@ bool ReplaceFile(const std::filesystem::path& requested, std::string_view bytes,
   return false;
 }
 
+bool ReplaceFile(const std::filesystem::path& requested, const std::vector<std::uint8_t>& bytes,
+                 WriteMode mode) {
+  return ReplaceFile(
+      requested, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), mode);
+}
+
 }  // namespace zol

@@ -281,6 +281,17 @@ std::string InsertThousandsSeparators(const std::string& text) {
   return result;
 }
 
+std::string GroupedInThousands(std::int64_t n) {
+  const std::string digits = std::to_string(n);
+  const std::size_t first = n < 0 ? 1 : 0;
+  std::string grouped = digits.substr(0, first);
+  for (std::size_t k = first; k < digits.size(); ++k) {
+    if (k > first && (digits.size() - k) % 3 == 0) grouped += ',';
+    grouped += digits[k];
+  }
+  return grouped;
+}
+
 std::string FormatDecForm(DecForm form, Extended value) {
   if (std::isnan(value)) {
     SetPreparedError("Exception");

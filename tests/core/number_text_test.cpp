@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/charsets.h"
 #include "core/error_state.h"
@@ -113,6 +115,14 @@ TEST(ValueToText, ThousandsSeparatorsAndDecimalComma) {
       {{FixedDecimal, 2}, 1234567.891L, "1.234.567,89"},
       {{Auto, 4}, 12.345678L, "12,35"},
   });
+}
+
+TEST(GroupedInThousands, CommasWhateverThePreferenceAndTheDecimalComma) {
+  FormatInfo.DoThousandsSeparator = false;
+  SetLanguageCharacters(',');
+  const std::pair<std::int64_t, const char*> cases[] = {
+      {0, "0"}, {999, "999"}, {1000, "1,000"}, {10'000'000, "10,000,000"}, {-123456, "-123,456"}};
+  for (const auto& [n, text] : cases) EXPECT_EQ(GroupedInThousands(n), text) << n;
 }
 
 TEST(RoundTripText, EveryDigitThatReadsBackAsTheSameValue) {
