@@ -98,8 +98,6 @@ class TZOL_D : public QMainWindow {
   void CloseVisibleWindows();
   void ConnectCalculateCommands();
   void ConnectEditingCommands();
-  // Shows a window and makes it the active one.
-  void BringToFront(TGForm* form);
   void UpdateEditingItems(TGForm& front);
   void VariableHint(TOwnerDrawMemo& editor);
 

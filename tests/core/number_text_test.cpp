@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -78,6 +79,21 @@ TEST(ValueToText, FixedFloatingEngineeringAndTimeStyles) {
       {{TimeForm, 0}, -0.75L, "-0:45"},
       {{TimeForm, 9}, 0.5L, "0:30:00"},
   });
+}
+
+// Whole numbers take a shorter road than printf; they must read the same.
+TEST(ValueToText, WholeNumbersReadAsTheCLibraryPrintsThem) {
+  const Extended values[] = {
+      0, -0.0L, 1, -1, 2, 8001, -4096, 1E6L, 123456789012345, -999999999999999L, 1E15L, -1E15L};
+  for (const Extended value : values) {
+    for (int decimals = 0; decimals <= 4; ++decimals) {
+      char text[64];
+      std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
+      const std::string expected = text[0] == '-' && value == 0 ? text + 1 : text;
+      EXPECT_EQ(ValueToTextPlain({FixedDecimal, static_cast<SmallInt>(decimals)}, value), expected)
+          << static_cast<double>(value) << " with " << decimals << " decimals";
+    }
+  }
 }
 
 TEST(ValueToText, ThousandsSeparatorsAndDecimalComma) {
