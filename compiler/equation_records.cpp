@@ -37,7 +37,18 @@ EquationRec* TakeReusableEquation(const std::string& text) {
   return nullptr;
 }
 
-// A taken-over equation refers to its variables again in this compile.
+// Variable n as the equation's text spells it; empty when the text does not
+// name it (a record copied into another block numbers its variables anew).
+std::string SpellingIn(const EquationRec& eqn, std::int32_t n) {
+  if (n < 1 || n > CurrentBlock->NVars || !CurrentBlock->Variable[n]) return {};
+  const std::string& ucName = CurrentBlock->Variable[n]->UCName;
+  for (const std::string& spelling : eqn.VariableSpellings)
+    if (UpperCase(CutName(spelling)) == ucName) return spelling;
+  return {};
+}
+
+// A taken-over equation refers to its variables again in this compile, with
+// the spelling of its text: the first reference names the variable.
 void MarkTakenOverVariables(const EquationRec& eqn) {
   if (CurrentRoutine > 0) {
     if (eqn.NPols >= 2 && eqn.PolArray[1] == 0 && UserFunctions[CurrentRoutine])
@@ -48,7 +59,7 @@ void MarkTakenOverVariables(const EquationRec& eqn) {
     const std::int32_t e = eqn.PolArray[i];
     if (e == -21) break;
     if ((e == -2 || e == -12) && i + 1 < eqn.NPols) {
-      MarkVariableReferenced(eqn.PolArray[i + 1], "");
+      MarkVariableReferenced(eqn.PolArray[i + 1], SpellingIn(eqn, eqn.PolArray[i + 1]));
       ++i;
     }
   }

@@ -1,6 +1,10 @@
 // The last compilers a name is offered to: named constants, the special
 // names, and finally variables of the block or locals of the routine.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "compiler/call_arguments.h"
 #include "compiler/code_arrays.h"
 #include "compiler/compile_state.h"
@@ -113,6 +117,11 @@ void CompileOneVariable(std::string name) {
   if (!ApplyMacroSubscript(name)) return;
   const std::int32_t n = FindOrAddVariable(name, StatementSelBeg, StatementSelEnd);
   if (ErrorState != 0 || n < 1) return;
+  if (CurrentEquation && !CompilingDetached) {
+    std::vector<std::string>& spellings = CurrentEquation->VariableSpellings;
+    if (std::find(spellings.begin(), spellings.end(), name) == spellings.end())
+      spellings.push_back(name);
+  }
   const std::string upper = UpperCase(name);
   VariableRec& var = *CurrentBlock->Variable[n];
   if (CurrentBlock->doComplex && upper.ends_with("_I")) {

@@ -157,6 +157,9 @@ struct EquationRec {
   // Constants that hold an encoded variable number, recorded by the compiler
   // that wrote them, so that a copy into another block can translate them.
   std::vector<VariableNumberSlot> VariableNumberSlots;
+  // The variable names as its text spells them: a later compile that takes
+  // the equation over names its variables in the same letter case.
+  std::vector<std::string> VariableSpellings;
   // The objects of its property calls, inner call first (the evaluator's order).
   OwnedChain<PropertyObject, &PropertyObject::Next> FirstPropFunc;
   OwnedChain<FunctionRefRec> FirstFuncRefHndl;

@@ -79,6 +79,26 @@ TEST(SetUpPass, SplitsStatementsWithTheirOwnSelections) {
   EXPECT_TRUE(ModelCompiled);
 }
 
+// A variable is named as its first reference in the compile spells it, also
+// when that reference is in an equation taken over from the compile before.
+TEST(SetUpPass, TakenOverEquationsNameTheirVariablesAsTheyAreSpelled) {
+  const auto nameOfY = [] {
+    CurrentBlock = MainBlock;
+    return MainBlock->Variable[FindVariable("y")]->Name;
+  };
+  Check({"z = Y", "Y = 2"});
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(nameOfY(), "Y");
+  Check({"a = y + 1", "z = Y", "Y = 2"});
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(nameOfY(), "y");
+  EquationRec* const zEquation = MainEquations()[1];
+  Check({"z = Y", "Y = 2"});
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(MainEquations()[0], zEquation);  // taken over, not compiled again
+  EXPECT_EQ(nameOfY(), "Y");
+}
+
 TEST(SetUpPass, JoinsContinuationLinesAndKeepsCommentPositions) {
   Check({"z = 3 + &", "4 {note &", "more} + 1", "", "w=2"});
   ASSERT_EQ(ErrorState, 0);

@@ -3,13 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/error_state.h"
 #include "core/folders.h"
+#include "core/global_reset.h"
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
+#include "tests/support/fixture.h"
+#include "tests/support/manual_clock.h"
+#include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
@@ -116,6 +123,57 @@ TEST(SaveSolution, WritesAppendsAndStripsQuotes) {
                 ": The folder does not exist.",
             ErrorMessageText);
   std::filesystem::remove_all(folder);
+}
+
+// Every reading of the clock is 300 ms after the one before: each poll for a
+// stop request looks at the user's input.
+std::uint32_t SlowClockTicks = 0;
+std::uint32_t SlowClock() { return SlowClockTicks += 300; }
+
+// A variable is listed as spelled at its first reference, also after a
+// Function whose compile, call and single-unknown solve come first, and
+// however slowly the compile and solve run.
+TEST(SolutionTextOfSolvedModel, NamesKeepTheirSpellingAfterAFunction) {
+  struct Case {
+    std::vector<std::string> lines;
+    const char* expected;
+  } cases[] = {
+      {{"Function f(x)", "  f := 2*x", "end", "y = f(3)"}, "y=6 \r\n\r\n"},
+      {{"Function g(x)", "  g := 2*x", "end", "y = g(3)", "z = y"}, "y=6 \r\nz=6 \r\n\r\n"},
+      {{"Function f(x)", "  f := 2*x", "end", "Y = f(3)", "z = y"}, "Y=6 \r\nz=6 \r\n\r\n"},
+  };
+  for (const bool slow : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(test::JoinLines(c.lines) + (slow ? " (slow clock)" : ""));
+      ResetAllGlobalState();
+      test::FakeUI().interruptPolls = 0;
+      if (slow) test::UseTickFunction(SlowClock);
+      test::SolveText(test::JoinLines(c.lines));
+      ASSERT_EQ(ErrorState, 0);
+      EXPECT_EQ(SolutionText(*MainBlock, {}), c.expected);
+      if (slow) {
+        EXPECT_GT(test::FakeUI().interruptPolls, 0);
+      }
+    }
+  }
+}
+
+// Solving again after an edit, as the Solve command does: the statement that
+// calls the Function is compiled afresh and gives the variable its new
+// spelling; the variable record stays from the solve before.
+TEST(SolutionTextOfSolvedModel, ASecondSolveKeepsOrChangesTheSpelling) {
+  const std::string function = "Function f(x)\r\n  f := 2*x\r\nend\r\n";
+  const std::pair<const char*, const char*> solves[] = {
+      {"Y = f(3)", "Y=6 \r\n\r\n"},
+      {"y = f(3)", "y=6 \r\n\r\n"},
+      {"y = f(3)", "y=6 \r\n\r\n"},
+  };
+  for (const auto& [statement, expected] : solves) {
+    SCOPED_TRACE(statement);
+    test::SolveText(function + statement);
+    ASSERT_EQ(ErrorState, 0);
+    EXPECT_EQ(SolutionText(*MainBlock, {}), expected);
+  }
 }
 
 }  // namespace
