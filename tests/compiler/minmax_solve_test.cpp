@@ -504,8 +504,12 @@ TEST(MinMaxLog, ALogThatCannotBeWrittenIsReportedAndDropped) {
     ASSERT_EQ(1u, test::FakeUI().alerts.size());
     const std::string& alert = test::FakeUI().alerts[0].text;
     EXPECT_NE(std::string::npos, alert.find(c.shown)) << alert;
-    if (c.oldKept) EXPECT_EQ("OLD LOG", test::ReadFileBytes(path));
-    if (c.room == 100) EXPECT_EQ(0u, test::ReadFileBytes(path).find("f\tx\tFunction Calls\r\n"));
+    if (c.oldKept) {
+      EXPECT_EQ("OLD LOG", test::ReadFileBytes(path));
+    }
+    if (c.room == 100) {
+      EXPECT_EQ(0u, test::ReadFileBytes(path).find("f\tx\tFunction Calls\r\n"));
+    }
     ::chmod(path.c_str(), 0644);
     std::filesystem::remove(path);
   }

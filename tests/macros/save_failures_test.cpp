@@ -101,7 +101,9 @@ TEST_F(SaveFailures, FailedSaveKeepsTheOldFileAndSaysWhy) {
       if (f.failure == Failure::None) {
         EXPECT_TRUE(stillRunning);
         EXPECT_NE(test::ReadFileBytes(target), old);
-        if (kind.append) EXPECT_TRUE(test::ReadFileBytes(target).starts_with(old));
+        if (kind.append) {
+          EXPECT_TRUE(test::ReadFileBytes(target).starts_with(old));
+        }
         fs::remove(target);
         continue;
       }
