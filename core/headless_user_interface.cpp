@@ -48,3 +48,33 @@ UserInterface& UI() { return current_ui ? *current_ui : Headless(); }
 void SetUserInterface(UserInterface* ui) { current_ui = ui; }
 
 }  // namespace zol
+
+namespace zol {
+
+std::optional<std::string> UserInterface::ChooseFileToOpen(const std::string& title,
+                                                           const std::string& filter,
+                                                           int filterIndex,
+                                                           const std::string& initialName) {
+  FileDialogRequest request;
+  request.title = title;
+  request.filter = filter;
+  request.filterIndex = filterIndex;
+  request.initialName = initialName;
+  const std::optional<FileDialogAnswer> answer = OpenFileDialog(request);
+  if (!answer || answer->files.empty()) return std::nullopt;
+  return answer->files.front();
+}
+
+std::optional<std::string> UserInterface::ChooseFileToSave(const std::string& title,
+                                                           const std::string& filter,
+                                                           const std::string& defaultExtension) {
+  FileDialogRequest request;
+  request.title = title;
+  request.filter = filter;
+  request.defaultExtension = defaultExtension;
+  const std::optional<FileDialogAnswer> answer = SaveFileDialog(request);
+  if (!answer || answer->files.empty()) return std::nullopt;
+  return answer->files.front();
+}
+
+}  // namespace zol
