@@ -1,7 +1,11 @@
 #include "app/program_state.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <chrono>
-#include <locale>
+#include <cstring>
+#include <cwchar>
 
 #include "core/alerts.h"
 #include "core/charsets.h"
@@ -57,12 +61,20 @@ void SetCharactersForLocale() {
 
 char16_t LocaleDecimalSeparator() {
   if (LocaleDecimalOverride != 0) return LocaleDecimalOverride;
-  try {
-    wchar_t point = std::use_facet<std::numpunct<wchar_t>>(std::locale("")).decimal_point();
-    return static_cast<char16_t>(point);
-  } catch (const std::exception&) {
+  // Only the numeric and character categories of the user's locale: loading
+  // all of it costs more than the rest of the start.
+  const locale_t user = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, "", locale_t{});
+  if (user == locale_t{})
     return u'.';  // an unknown locale in the environment: the C locale's point
-  }
+  const char* point = nl_langinfo_l(RADIXCHAR, user);
+  const locale_t previous = uselocale(user);
+  wchar_t wide = L'.';
+  std::mbstate_t state{};
+  const std::size_t length = std::mbrtowc(&wide, point, std::strlen(point), &state);
+  if (length == 0 || length >= static_cast<std::size_t>(-2)) wide = L'.';
+  uselocale(previous);
+  freelocale(user);
+  return static_cast<char16_t>(wide);
 }
 
 void InitMainBlockState() {

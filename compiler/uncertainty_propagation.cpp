@@ -36,7 +36,7 @@ std::array<SmallInt, MaxUncertCalcVars + 1> UncertaintyCalcVars{};
 std::int32_t UncertaintyMeasCount = 0;
 std::array<std::int32_t, MaxUncertVars + 1> UncertaintyMeasVars{};
 std::array<SmallInt, MaxUncertVars + 1> UncertaintySourceVars{};
-std::vector<std::array<Extended, MaxUncertVars + 1>> UncertaintyDerivatives(MaxUncertCalcVars + 1);
+std::vector<std::array<Extended, MaxUncertVars + 1>> UncertaintyDerivatives;
 std::int32_t UncertaintyDialogHeight = 0;
 
 namespace {
@@ -56,7 +56,7 @@ void ResetUncertaintySelection() {
   UncertaintyCalcVars.fill(0);
   UncertaintyMeasVars.fill(0);
   UncertaintySourceVars.fill(0);
-  for (auto& row : UncertaintyDerivatives) row.fill(0);
+  UncertaintyDerivatives.clear();
   UncertaintyDialogHeight = 0;
   MeasuredWasRed = false;
 }
@@ -65,6 +65,11 @@ ZOL_RESET_HOOK(ResetUncertaintySelection)
 ZOL_MODEL_RESET_HOOK(ResetUncertaintySelection)
 
 VariableRec& MainVar(std::int32_t varNo) { return *MainBlock->Variable[varNo]; }
+
+// A row of derivatives for each calculated variable chosen.  Made with the
+// choice rather than at start: the whole table is large and most runs never
+// propagate.
+void SizeDerivativeRows() { UncertaintyDerivatives.resize(UncertaintyCalcCount + 1); }
 bool IsMainVariable(std::int32_t varNo) { return varNo >= 1 && varNo <= MainBlock->NVars; }
 
 TableForm* Parametric() { return TableWindows[ParametricKind]; }
@@ -275,6 +280,7 @@ UncertaintyChoice ChooseUncertaintyVariables(const std::vector<std::int32_t>& ca
       NewUncertData(*link);
     }
   }
+  SizeDerivativeRows();
   if (measured.size() > static_cast<size_t>(MaxUncertVars)) {
     ShowTooMany(MaxUncertVars, "measured");
     return UncertaintyChoice::TooMany;
@@ -305,6 +311,7 @@ UncertaintyChoice ChooseUncertaintyVariables(const std::vector<std::int32_t>& ca
 }
 
 void PropagateSingleUncertainty() {
+  SizeDerivativeRows();
   CurrentBlock = MainBlock;
   if (MeasuredWasRed) SolveSingleUnknownEquations(false);
   if (ErrorState <= 0) CheckAllGuessLimits();
@@ -398,6 +405,7 @@ void LoadRunUncertainties() {
 }
 
 void PropagateRunUncertainty() {
+  SizeDerivativeRows();
   HoldAllValues();
   std::vector<Extended> squares(UncertaintyCalcCount + 1, 0);
   for (std::int32_t j = 1; j <= UncertaintyMeasCount; ++j) {

@@ -28,7 +28,8 @@ extern std::array<std::int32_t, MaxUncertVars + 1> UncertaintyMeasVars;
 // For each measured variable, the variable whose value is its uncertainty;
 // 0 or out of range when the uncertainty is a number.
 extern std::array<SmallInt, MaxUncertVars + 1> UncertaintySourceVars;
-// The partial derivative of calculated variable i by measured variable j.
+// The partial derivative of calculated variable i by measured variable j;
+// rows 1..UncertaintyCalcCount exist once variables are chosen.
 extern std::vector<std::array<Extended, MaxUncertVars + 1>> UncertaintyDerivatives;
 extern std::int32_t UncertaintyDialogHeight;
 

@@ -1,5 +1,6 @@
 #include "platform/zip_archive.h"
 
+#include <dlfcn.h>
 #include <zip.h>
 
 #include <array>
@@ -9,14 +10,51 @@ namespace zol {
 
 namespace {
 
+// libzip is opened on its first use: a run that never packs or unpacks a
+// document does not pay for loading it and the libraries it pulls in.
+// clang-format off
+#define ZOL_ZIP_FUNCTIONS(X)                                                                 \
+  X(zip_close) X(zip_discard) X(zip_error_fini) X(zip_error_init) X(zip_fclose)              \
+  X(zip_file_add) X(zip_fopen_index) X(zip_fread) X(zip_get_num_entries)                     \
+  X(zip_open_from_source) X(zip_set_file_compression) X(zip_source_buffer)                   \
+  X(zip_source_buffer_create) X(zip_source_close) X(zip_source_free) X(zip_source_keep)      \
+  X(zip_source_open) X(zip_source_read) X(zip_source_stat) X(zip_stat_index) X(zip_stat_init)
+// clang-format on
+
+struct ZipLibrary {
+#define ZOL_ZIP_POINTER(name) decltype(&::name) name = nullptr;
+  ZOL_ZIP_FUNCTIONS(ZOL_ZIP_POINTER)
+#undef ZOL_ZIP_POINTER
+  bool loaded = false;
+};
+
+ZipLibrary LoadZipLibrary() {
+  ZipLibrary library;
+  void* handle = dlopen(ZOL_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) return library;
+  bool complete = true;
+#define ZOL_ZIP_BIND(name)                                                  \
+  library.name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name)); \
+  complete = complete && library.name != nullptr;
+  ZOL_ZIP_FUNCTIONS(ZOL_ZIP_BIND)
+#undef ZOL_ZIP_BIND
+  library.loaded = complete;
+  return library;
+}
+
+const ZipLibrary& Zip() {
+  static const ZipLibrary library = LoadZipLibrary();
+  return library;
+}
+
 struct ArchiveCloser {
-  void operator()(zip_t* archive) const { zip_discard(archive); }
+  void operator()(zip_t* archive) const { Zip().zip_discard(archive); }
 };
 struct SourceFreer {
-  void operator()(zip_source_t* source) const { zip_source_free(source); }
+  void operator()(zip_source_t* source) const { Zip().zip_source_free(source); }
 };
 struct EntryCloser {
-  void operator()(zip_file_t* file) const { zip_fclose(file); }
+  void operator()(zip_file_t* file) const { Zip().zip_fclose(file); }
 };
 using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 using Source = std::unique_ptr<zip_source_t, SourceFreer>;
@@ -25,28 +63,29 @@ using Entry = std::unique_ptr<zip_file_t, EntryCloser>;
 // Opens archive bytes for reading; the bytes must outlive the result.  The
 // consistency check compares every local header with the directory.
 Archive OpenForReading(const std::vector<std::uint8_t>& bytes) {
+  if (!Zip().loaded) return nullptr;
   zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+  Zip().zip_error_init(&error);
+  zip_source_t* source = Zip().zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
   if (source == nullptr) {
-    zip_error_fini(&error);
+    Zip().zip_error_fini(&error);
     return nullptr;
   }
-  zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
-  if (archive == nullptr) zip_source_free(source);
-  zip_error_fini(&error);
+  zip_t* archive = Zip().zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+  if (archive == nullptr) Zip().zip_source_free(source);
+  Zip().zip_error_fini(&error);
   return Archive(archive);
 }
 
 // The bytes a source holds after its archive was written into it.
 bool SourceBytes(zip_source_t* source, std::vector<std::uint8_t>& bytes) {
   zip_stat_t stat;
-  zip_stat_init(&stat);
-  if (zip_source_stat(source, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) return false;
-  if (zip_source_open(source) != 0) return false;
+  Zip().zip_stat_init(&stat);
+  if (Zip().zip_source_stat(source, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) return false;
+  if (Zip().zip_source_open(source) != 0) return false;
   bytes.resize(stat.size);
-  const zip_int64_t read = zip_source_read(source, bytes.data(), stat.size);
-  zip_source_close(source);
+  const zip_int64_t read = Zip().zip_source_read(source, bytes.data(), stat.size);
+  Zip().zip_source_close(source);
   return read >= 0 && static_cast<zip_uint64_t>(read) == stat.size;
 }
 
@@ -55,32 +94,33 @@ bool SourceBytes(zip_source_t* source, std::vector<std::uint8_t>& bytes) {
 bool PackZipArchive(const std::string& entryName, const std::vector<std::uint8_t>& bytes, int level,
                     std::vector<std::uint8_t>& archive) {
   archive.clear();
+  if (!Zip().loaded) return false;
   zip_error_t error;
-  zip_error_init(&error);
-  Source target(zip_source_buffer_create(nullptr, 0, 0, &error));
-  zip_error_fini(&error);
+  Zip().zip_error_init(&error);
+  Source target(Zip().zip_source_buffer_create(nullptr, 0, 0, &error));
+  Zip().zip_error_fini(&error);
   if (!target) return false;
   // The archive frees its source when it closes; the target must outlive it.
-  zip_source_keep(target.get());
-  zip_error_init(&error);
-  zip_t* writing = zip_open_from_source(target.get(), ZIP_TRUNCATE, &error);
-  zip_error_fini(&error);
+  Zip().zip_source_keep(target.get());
+  Zip().zip_error_init(&error);
+  zip_t* writing = Zip().zip_open_from_source(target.get(), ZIP_TRUNCATE, &error);
+  Zip().zip_error_fini(&error);
   if (writing == nullptr) {
-    zip_source_free(target.get());  // the reference kept for the archive
+    Zip().zip_source_free(target.get());  // the reference kept for the archive
     return false;
   }
   Archive open(writing);
-  zip_source_t* data = zip_source_buffer(writing, bytes.data(), bytes.size(), 0);
+  zip_source_t* data = Zip().zip_source_buffer(writing, bytes.data(), bytes.size(), 0);
   if (data == nullptr) return false;
-  const zip_int64_t index = zip_file_add(writing, entryName.c_str(), data, ZIP_FL_ENC_GUESS);
+  const zip_int64_t index = Zip().zip_file_add(writing, entryName.c_str(), data, ZIP_FL_ENC_GUESS);
   if (index < 0) {
-    zip_source_free(data);
+    Zip().zip_source_free(data);
     return false;
   }
-  if (zip_set_file_compression(writing, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
-                               static_cast<zip_uint32_t>(level)) != 0)
+  if (Zip().zip_set_file_compression(writing, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
+                                     static_cast<zip_uint32_t>(level)) != 0)
     return false;
-  if (zip_close(writing) != 0) return false;
+  if (Zip().zip_close(writing) != 0) return false;
   open.release();
   if (!SourceBytes(target.get(), archive)) {
     archive.clear();
@@ -93,12 +133,12 @@ bool ListZipEntries(const std::vector<std::uint8_t>& bytes, std::vector<ZipEntry
   entries.clear();
   const Archive archive = OpenForReading(bytes);
   if (!archive) return false;
-  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+  const zip_int64_t count = Zip().zip_get_num_entries(archive.get(), 0);
   if (count < 0) return false;
   for (zip_int64_t i = 0; i < count; ++i) {
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
+    Zip().zip_stat_init(&stat);
+    if (Zip().zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
         (stat.valid & ZIP_STAT_NAME) == 0 || (stat.valid & ZIP_STAT_SIZE) == 0)
       return false;
     entries.push_back({stat.name, stat.size});
@@ -112,15 +152,15 @@ bool ReadZipEntry(const std::vector<std::uint8_t>& bytes, std::size_t index, std
   const Archive archive = OpenForReading(bytes);
   if (!archive) return false;
   zip_stat_t stat;
-  zip_stat_init(&stat);
-  if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0 ||
-      stat.size > bound)
+  Zip().zip_stat_init(&stat);
+  if (Zip().zip_stat_index(archive.get(), index, 0, &stat) != 0 ||
+      (stat.valid & ZIP_STAT_SIZE) == 0 || stat.size > bound)
     return false;
-  const Entry entry(zip_fopen_index(archive.get(), index, 0));
+  const Entry entry(Zip().zip_fopen_index(archive.get(), index, 0));
   if (!entry) return false;
   std::array<std::uint8_t, 65536> chunk;
   for (;;) {
-    const zip_int64_t read = zip_fread(entry.get(), chunk.data(), chunk.size());
+    const zip_int64_t read = Zip().zip_fread(entry.get(), chunk.data(), chunk.size());
     if (read < 0) return false;  // damaged data or a failed checksum
     if (read == 0) break;
     // More than the entry states: stop before holding it.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -35,6 +36,21 @@ class StoredDefaults : public ::testing::Test {
 };
 
 std::string Chars(std::initializer_list<char> chars) { return std::string(chars); }
+
+// The user's locale as the environment names it; one that is not installed
+// falls back to the C locale's point.
+TEST(ProgramState, LocaleSeparatorComesFromTheEnvironment) {
+  const char* held = std::getenv("LC_ALL");
+  const std::string saved = held ? held : "";
+  for (const char* name : {"C", "C.UTF-8", "xx_NOWHERE.UTF-8"}) {
+    setenv("LC_ALL", name, 1);
+    EXPECT_EQ(LocaleDecimalSeparator(), u'.') << name;
+  }
+  if (held)
+    setenv("LC_ALL", saved.c_str(), 1);
+  else
+    unsetenv("LC_ALL");
+}
 
 TEST(ProgramState, CharactersFollowTheLocaleSeparator) {
   const struct {

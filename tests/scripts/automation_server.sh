@@ -31,8 +31,13 @@ python3 -c "import socket,sys; s=socket.socket(socket.AF_UNIX); s.bind(sys.argv[
 
 "$zol" /SERVE 2>"$work/serve.err" &
 server=$!
-# A loaded machine may take long to start the server.
-for _ in $(seq 600); do send SOLVE >/dev/null 2>&1 && break; sleep 0.1; done
+# A loaded machine may take long to start the server.  Any answer will do:
+# SOLVE of the empty model is an error, and only "no server" exits 2.
+for _ in $(seq 600); do
+  send SOLVE >/dev/null 2>&1
+  [ $? != 2 ] && break
+  sleep 0.1
+done
 [ "$(stat -c %a "$XDG_RUNTIME_DIR/zol")" = 700 ] || fail "folder mode"
 [ "$(stat -c %a "$socket")" = 600 ] || fail "socket mode $(stat -c %a "$socket")"
 
