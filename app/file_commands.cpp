@@ -171,8 +171,8 @@ std::string DocumentInstanceName(const std::string& fileName) {
 
 int SaveAsFilterIndex(const std::string& fileName) {
   const std::string extension = UpperExtension(fileName);
-  for (const auto& [ext, index] : {std::pair{".ZOL", 1}, {".LIB", 2}, {".XPT", 3}, {".TXT", 4},
-                                   {".ZOZ", 5}})
+  for (const auto& [ext, index] :
+       {std::pair{".ZOL", 1}, {".LIB", 2}, {".XPT", 3}, {".TXT", 4}, {".ZOZ", 5}})
     if (extension == ext) return index;
   return 1;
 }
@@ -186,9 +186,9 @@ bool CanClear() {
     SetErrorArg(1, DocumentFileName.substr(0, LongestNameInQuestion));
     question = GetMessageText(MsgNamedFileChanged);
   }
-  const int answer = UI().ShowTitledMessageBox(GetMessageText(MsgFileChanged), question,
-                                               AlertIcon::Question,
-                                               ButtonYes | ButtonNo | ButtonCancel);
+  const int answer =
+      UI().ShowTitledMessageBox(GetMessageText(MsgFileChanged), question, AlertIcon::Question,
+                                ButtonYes | ButtonNo | ButtonCancel);
   if (answer == mrNo) return true;
   if (answer != mrYes) return false;
   // Only a document that was written may go: a failed or cancelled save keeps it.
@@ -200,11 +200,8 @@ void MarkChanged() { DocumentSaved = false; }
 
 void ReadaFile(const std::string& fileName) {
   DropAutoSaveFile();
+  // The reader shows what went wrong.
   const bool read = OpenModelDocument(fileName);
-  // A plain text that could not be read says why here; the reader of a
-  // document has shown its own message.
-  if (!read && ErrorState > 0 && !IsBinaryModelFile(fileName) && UpperExtension(fileName) != ".XPT")
-    ReportError(ErrorState, 0, 0, 0);
   if (!CtrlHeld()) FileShell().UpdateDiagram();
   if (read || ErrorState == ErrDocumentDamaged) {
     DocumentSaved = true;
@@ -314,9 +311,10 @@ bool SaveAs1Click() {
   if (CalculateStopRequested()) return false;
   bool purge = false;
   const int unused = UnusedMainVariables();
-  if (unused > PurgeOfferAbove && (ModelCompiled || ErrorState == 70)) {
+  if (unused > PurgeOfferAbove && (ModelCompiled || ErrorState == ErrTooManyVariables)) {
     SetErrorArg(1, std::to_string(unused));
-    purge = ShowAlert(GetMessageText(MsgPurgeUnusedVariables), AlertInformationYesNo, false) == mrYes;
+    purge =
+        ShowAlert(GetMessageText(MsgPurgeUnusedVariables), AlertInformationYesNo, false) == mrYes;
   }
   FileDialogRequest request;
   request.title = "Save As";
@@ -360,8 +358,7 @@ void Merge1Click() {
   const std::optional<FileDialogAnswer> chosen = UI().OpenFileDialog(request);
   if (chosen && !chosen->files.empty()) {
     const std::string& fileName = chosen->files.front();
-    MacroMemoAdd(GetMessageText(MsgMerge) + fileName + "  /" +
-                 std::to_string(Equations().Caret()));
+    MacroMemoAdd(GetMessageText(MsgMerge) + fileName + "  /" + std::to_string(Equations().Caret()));
     UseFolderOf(fileName);
     OpenModelFile(true, fileName);
   }
@@ -370,8 +367,8 @@ void Merge1Click() {
 
 void AutoSaveTimerTimer() {
   // A copy written while a solve lets events through would hold half the values.
-  if (MacroRunning || MacroWindowRun || MacroRecording || DDECommandRunning ||
-      DistributableMode || DialogActive || CalcInProgress || AnimationRunning)
+  if (MacroRunning || MacroWindowRun || MacroRecording || DDECommandRunning || DistributableMode ||
+      DialogActive || CalcInProgress || AnimationRunning)
     return;
   EquationsWindow& equations = Equations();
   if (!equations.Modified()) return;
@@ -491,10 +488,10 @@ void PrintSetup1Click() {
   if (!FileShell().RunPrintSetupDialog()) return;
   const PrinterOrientation& printer = CurrentPrinter();
   if (!printer.PrinterInstalled()) return;
-  const std::string line = "PRINTSETUP  PRINTER='" + printer.PrinterName() + "'" +
-                           (printer.Landscape() ? "  ORIENTATION=LANDSCAPE"
-                                                : "  ORIENTATION=PORTRAIT") +
-                           "  COPIES=" + std::to_string(std::max(printer.Copies(), 1));
+  const std::string line =
+      "PRINTSETUP  PRINTER='" + printer.PrinterName() + "'" +
+      (printer.Landscape() ? "  ORIENTATION=LANDSCAPE" : "  ORIENTATION=PORTRAIT") +
+      "  COPIES=" + std::to_string(std::max(printer.Copies(), 1));
   MacroMemoAdd(line.substr(0, 255));
 }
 

@@ -51,6 +51,11 @@ void SetUserInterface(UserInterface* ui) { current_ui = ui; }
 
 namespace zol {
 
+static std::optional<std::string> FirstFile(const std::optional<FileDialogAnswer>& answer) {
+  if (!answer || answer->files.empty()) return std::nullopt;
+  return answer->files.front();
+}
+
 std::optional<std::string> UserInterface::ChooseFileToOpen(const std::string& title,
                                                            const std::string& filter,
                                                            int filterIndex,
@@ -60,9 +65,7 @@ std::optional<std::string> UserInterface::ChooseFileToOpen(const std::string& ti
   request.filter = filter;
   request.filterIndex = filterIndex;
   request.initialName = initialName;
-  const std::optional<FileDialogAnswer> answer = OpenFileDialog(request);
-  if (!answer || answer->files.empty()) return std::nullopt;
-  return answer->files.front();
+  return FirstFile(OpenFileDialog(request));
 }
 
 std::optional<std::string> UserInterface::ChooseFileToSave(const std::string& title,
@@ -72,9 +75,7 @@ std::optional<std::string> UserInterface::ChooseFileToSave(const std::string& ti
   request.title = title;
   request.filter = filter;
   request.defaultExtension = defaultExtension;
-  const std::optional<FileDialogAnswer> answer = SaveFileDialog(request);
-  if (!answer || answer->files.empty()) return std::nullopt;
-  return answer->files.front();
+  return FirstFile(SaveFileDialog(request));
 }
 
 }  // namespace zol

@@ -265,6 +265,13 @@ void TZOL_D::File1Click() {
   menu_.makeMacro->setText(QString::fromStdString(Cp1252ToUtf8(state.makeMacroCaption)));
 }
 
+// A hidden Diagram window shows nothing to refresh: the opening's own
+// compile follows.
+void TZOL_D::FileCommands::UpdateDiagram() {
+  const TGForm* diagram = main_.forms_[DiagramWindowSlot];
+  if (diagram != nullptr && diagram->IsVisible) main_.DoDiagramUpdate();
+}
+
 void TZOL_D::FileCommands::KeepFrontWindow() { front_ = FrontWindow; }
 
 void TZOL_D::FileCommands::BringBackFrontWindow() {

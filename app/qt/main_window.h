@@ -144,7 +144,7 @@ class TZOL_D : public QMainWindow {
    public:
     explicit FileCommands(TZOL_D& main) : main_(main) {}
     void FixFileNameList() override { main_.FixFileNameList(); }
-    void UpdateDiagram() override { main_.DoDiagramUpdate(); }
+    void UpdateDiagram() override;
     void KeepFrontWindow() override;
     void BringBackFrontWindow() override;
     void StopAutoSaveTimer() override { main_.autoSave_.stop(); }

@@ -141,8 +141,7 @@ static QString FilterExtension(const QString& qtFilter) {
 
 // Qt's own dialog looks the same on any desktop and runs offscreen.  Its
 // name filters match any letter case.
-static std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& request,
-                                                     bool save) {
+static std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& request, bool save) {
   QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   if (save) {
@@ -162,10 +161,9 @@ static std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& re
     dialog.selectNameFilter(filters[request.filterIndex - 1]);
     dialog.setDefaultSuffix(suffixFor(filters[request.filterIndex - 1]));
   }
-  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                   [&dialog, suffixFor](const QString& filter) {
-                     dialog.setDefaultSuffix(suffixFor(filter));
-                   });
+  QObject::connect(
+      &dialog, &QFileDialog::filterSelected, &dialog,
+      [&dialog, suffixFor](const QString& filter) { dialog.setDefaultSuffix(suffixFor(filter)); });
   if (!request.initialName.empty()) dialog.selectFile(ToQString(request.initialName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   FileDialogAnswer answer;

@@ -255,8 +255,13 @@ TEST_F(FileCommandsTest, SaveAsNamesTheDocumentOnlyOnceItIsWritten) {
   EXPECT_EQ(DocumentInstanceName("/m/pump.ZOL"), "pump");
   EXPECT_EQ(DocumentInstanceName("/m/pump.txt"), "pump.txt");
   EXPECT_EQ(DocumentInstanceName("/m/" + std::string(40, 'a') + ".zol"), std::string(30, 'a'));
-  for (const auto& [name, index] : {std::pair{"a.ZOL", 1}, {"a.lib", 2}, {"a.XPT", 3},
-                                    {"a.txt", 4}, {"a.ZOZ", 5}, {"a.EES", 1}, {"", 1}})
+  for (const auto& [name, index] : {std::pair{"a.ZOL", 1},
+                                    {"a.lib", 2},
+                                    {"a.XPT", 3},
+                                    {"a.txt", 4},
+                                    {"a.ZOZ", 5},
+                                    {"a.EES", 1},
+                                    {"", 1}})
     EXPECT_EQ(SaveAsFilterIndex(name), index) << name;
 
   const std::string old = NamedChangedModel();
@@ -310,6 +315,13 @@ TEST_F(FileCommandsTest, SaveAsOffersThePurgeAboveTwoHundredUnusedVariables) {
     }
     EXPECT_TRUE(folder.Names().empty());
   }
+  // Yes and a name: the purged document is written and read back.
+  test::FakeUI().answers = {mrYes};
+  const std::string purged = folder.Text() + "/purged.ZOL";
+  test::FakeUI().chosenFiles = {purged};
+  EXPECT_TRUE(SaveAs1Click());
+  EXPECT_TRUE(fs::exists(purged));
+  EXPECT_EQ(MainBlock->NVars, 1);
 }
 
 TEST_F(FileCommandsTest, MergeInsertsAtTheCaretAndRecordsThePlace) {
@@ -342,7 +354,7 @@ TEST_F(FileCommandsTest, AutoSaveWritesTheCopyBesideANamedDocumentOnly) {
   };
   bool notModified = false;
   const Case skipped[] = {{"not modified", &notModified},  {"dialog", &DialogActive},
-                          {"macro runs", &MacroRunning},    {"recording", &MacroRecording},
+                          {"macro runs", &MacroRunning},   {"recording", &MacroRecording},
                           {"request", &DDECommandRunning}, {"calculation", &CalcInProgress}};
   for (const Case& c : skipped) {
     SCOPED_TRACE(c.what);
@@ -472,8 +484,8 @@ TEST(FileMenu, ItemsFollowTheProgramsState) {
     EXPECT_EQ(state.saveChecked, c.expected.saveChecked);
     EXPECT_EQ(state.makeMacroCaption, c.expected.makeMacroCaption);
     const auto items = [](const FileMenuState& s) {
-      return std::vector<bool>{s.open,        s.newItem,      s.merge,     s.save,
-                               s.saveAs,      s.loadLibrary,  s.loadTextbook, s.makeMacro,
+      return std::vector<bool>{s.open,          s.newItem,     s.merge,        s.save,
+                               s.saveAs,        s.loadLibrary, s.loadTextbook, s.makeMacro,
                                s.distributable, s.latexReport};
     };
     EXPECT_EQ(items(state), items(c.expected));
@@ -525,10 +537,9 @@ TEST(PrintSetup, RecordsTheChosenPrinter) {
     PrintSetup1Click();
   }
   SetPrinterOrientation(nullptr);
-  EXPECT_EQ(recorded.lines,
-            (std::vector<std::string>{
-                "PRINTSETUP  PRINTER='Office'  ORIENTATION=LANDSCAPE  COPIES=2",
-                "PRINTSETUP  PRINTER='Office'  ORIENTATION=PORTRAIT  COPIES=1"}));
+  EXPECT_EQ(recorded.lines, (std::vector<std::string>{
+                                "PRINTSETUP  PRINTER='Office'  ORIENTATION=LANDSCAPE  COPIES=2",
+                                "PRINTSETUP  PRINTER='Office'  ORIENTATION=PORTRAIT  COPIES=1"}));
 }
 
 struct RecordingMacroWindow : MacroWindowSeam {

@@ -101,9 +101,8 @@ TEST_F(FileCommandsWindow, ANewUserSavesStartsAgainAndOpensTheRecentFile) {
   main->ClientArea().setActiveSubWindow(equations);
   main->Idle();
   Press(Qt::CTRL | Qt::Key_N);
-  EXPECT_EQ(shown, (std::vector<std::string>{"file dialog Save As",
-                                             "File Changed: File " + pump +
-                                                 " has changed.  Save?"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"file dialog Save As", "File Changed: File " + pump +
+                                                                        " has changed.  Save?"}));
   EXPECT_EQ(EquationsText, "");
   EXPECT_TRUE(equations->Editor->Text().empty());
   EXPECT_NE(test::ReadFileBytes(pump).find("z=y+1"), std::string::npos);
