@@ -87,8 +87,6 @@ std::string EquationsLine(std::int32_t n, const std::vector<size_t>& starts) {
   return EquationsText.substr(start, EquationsText.find("\r\n", start) - start);
 }
 
-std::string EquationsLine(std::int32_t n) { return EquationsLine(n, EquationsLineStarts()); }
-
 // The line where the selected text starts: an unclosed comment is selected
 // from its start to the end of the text, and a statement continued with "&"
 // starts on its first line.  Without a selection (lines from outside the
@@ -154,7 +152,7 @@ int ReportCompileFailure() {
 // The headless interface of a command-line run: it notes whether an error
 // was shown, takes Ctrl+C as the stop request (as Esc in the windows) and
 // keeps where a stopped set-up pass stood.
-class CommandLineUI : public HeadlessUserInterface {
+class CommandLineUI : public InterruptibleUserInterface {
  public:
   bool errorShown = false;
   bool setUpStopped = false;
@@ -170,7 +168,6 @@ class CommandLineUI : public HeadlessUserInterface {
     errorShown = true;
     return HeadlessUserInterface::ShowErrorDialog(text, hasWarnings, showWarnings, helpContext);
   }
-  bool PollInterrupt() override { return InterruptSignalled(); }
   // Every set-up pass ends here: a stop pending now stopped the set-up.
   void HideCompilingWindow() override {
     if (setUpStopped || (!InterruptRequested && ErrorState != ErrUserCancelled)) return;

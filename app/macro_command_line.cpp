@@ -6,7 +6,6 @@
 #include "core/error_state.h"
 #include "core/file_names.h"
 #include "core/folders.h"
-#include "core/headless_user_interface.h"
 #include "core/program_flags.h"
 #include "core/progress_window.h"
 #include "core/text_helpers.h"
@@ -27,20 +26,10 @@ std::string MacroFileArgument(const std::vector<std::string>& args) {
   return {};
 }
 
-namespace {
-
-// Ctrl+C is the stop request of a macro run, as Esc is in the windows.
-class MacroCommandLineUI : public HeadlessUserInterface {
- public:
-  bool PollInterrupt() override { return InterruptSignalled(); }
-};
-
-}  // namespace
-
 int RunMacroCommandLine(const std::string& macroFile) {
   const std::string name = Utf8ToCp1252(macroFile);
   InterruptSignalCatcher catcher;
-  MacroCommandLineUI ui;
+  InterruptibleUserInterface ui;
   SetUserInterface(&ui);
   MacroRunning = true;
   HiddenRun = true;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "compiler/name_scanning.h"
 #include "core/global_reset.h"
 #include "core/memory.h"
 #include "core/windows/equations_window.h"
@@ -32,6 +31,27 @@ void AppendComment(CommentInfoRec* record) {
     FirstComment = record;
   }
   LastComment = record;
+}
+
+// FindCommentDelimiter for the comment state given.
+size_t FindDelimiter(std::string_view line, size_t from, int depth, int& kind, bool& opening) {
+  size_t brace = npos;
+  size_t quote = npos;
+  // A "}" outside a brace comment is no delimiter: it stays in the statement.
+  if (kind != QuoteComment) brace = line.find_first_of(depth > 0 ? "{}" : "{", from);
+  if (kind != BraceComment) quote = line.find('"', from);
+  size_t found = std::min(brace, quote);
+  if (found == npos) return npos;
+  if (line[found] == '{') {
+    opening = true;
+    kind = BraceComment;
+  } else if (line[found] == '}') {
+    opening = false;
+  } else {
+    opening = depth == 0;
+    if (opening) kind = QuoteComment;
+  }
+  return found;
 }
 
 void ResetComments() {
@@ -69,23 +89,44 @@ void ResetCommentState() {
 }
 
 size_t FindCommentDelimiter(const std::string& line, size_t from, bool& opening) {
-  size_t brace = npos;
-  size_t quote = npos;
-  // A "}" outside a brace comment is no delimiter: it stays in the statement.
-  if (CommentKind != QuoteComment) brace = line.find_first_of(CommentDepth > 0 ? "{}" : "{", from);
-  if (CommentKind != BraceComment) quote = line.find('"', from);
-  size_t found = std::min(brace, quote);
-  if (found == npos) return npos;
-  if (line[found] == '{') {
-    opening = true;
-    CommentKind = BraceComment;
-  } else if (line[found] == '}') {
-    opening = false;
-  } else {
-    opening = CommentDepth == 0;
-    if (opening) CommentKind = QuoteComment;
+  return FindDelimiter(line, from, CommentDepth, CommentKind, opening);
+}
+
+bool IsLineComment(std::string_view line) {
+  return line.substr(std::min(line.size(), line.find_first_not_of(' '))).starts_with("//");
+}
+
+void BlankComments(std::string& text) {
+  int depth = 0;
+  int kind = NoCommentOpen;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    const std::string_view line = std::string_view(text).substr(start, end - start);
+    const auto blank = [&](size_t from, size_t to) {
+      std::fill(text.begin() + static_cast<std::ptrdiff_t>(start + from),
+                text.begin() + static_cast<std::ptrdiff_t>(start + to), ' ');
+    };
+    if (depth == 0 && IsLineComment(line)) {
+      blank(0, line.size());
+    } else {
+      for (size_t from = 0;;) {
+        bool opening = false;
+        const size_t found = FindDelimiter(line, from, depth, kind, opening);
+        if (depth > 0) blank(from, found == npos ? line.size() : found + 1);
+        if (found == npos) break;
+        if (depth == 0) {
+          blank(found, found + 1);
+          depth = 1;
+        } else if (opening) {
+          ++depth;
+        } else if (--depth == 0) {
+          kind = NoCommentOpen;
+        }
+        from = found + 1;
+      }
+    }
+    start = text.find_first_not_of("\r\n", end);
   }
-  return found;
 }
 
 void StripComments(std::string& line, const LinePlacement& where) {

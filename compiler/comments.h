@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model.h"
@@ -61,6 +62,14 @@ void StripComments(std::string& line, const LinePlacement& where);
 // for the comment state in force; opening tells its role.  An opening
 // delimiter sets CommentKind.
 size_t FindCommentDelimiter(const std::string& line, size_t from, bool& opening);
+
+// A line that begins with "//" (after blanks) is a comment as a whole when
+// no other comment is open.
+bool IsLineComment(std::string_view line);
+
+// Blanks every comment of a whole text (its line breaks kept) as the set-up
+// pass would strip them, with no comment open at its start.
+void BlankComments(std::string& text);
 
 // Appends a record for the comment that just closed.
 void RecordComment();

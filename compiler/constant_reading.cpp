@@ -1,6 +1,9 @@
 #include "compiler/constant_reading.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include "compiler/code_arrays.h"
 #include "compiler/equation_records.h"
@@ -19,6 +22,13 @@ namespace {
 bool EndsWithNoCase(const std::string& text, const std::string& suffix) {
   return text.size() >= suffix.size() &&
          UpperCase(text.substr(text.size() - suffix.size())) == suffix;
+}
+
+// "9.99E+3998": the not-set marker as messages state it.
+std::string UnsetMarkerText() {
+  char text[16];
+  char* end = std::to_chars(text, std::end(text), UnsetValue, std::chars_format::scientific, 2).ptr;
+  return UpperCase(std::string(text, end));
 }
 
 // End (exclusive) of the number text that starts at pos.
@@ -92,8 +102,8 @@ void ReadNumberConstant(const std::string& text, size_t& pos) {
   // The markers of values not set and infinite are no numbers of a model
   // (a macro's statement checks its result itself).
   if (std::fabs(value) >= UnsetValue && !CompilingDetached) {
-    SetPreparedError("The number " + numberText +
-                     " is at or above 9.99E+3998, the value that marks a variable as not set.");
+    SetPreparedError("The number " + numberText + " is at or above " + UnsetMarkerText() +
+                     ", the value that marks a variable as not set.");
     return;
   }
   StoreConstant(units, value);
@@ -121,7 +131,8 @@ void ReadStringConstant(const std::string& text, size_t& pos) {
 std::int32_t InternTextConstant(const std::string& text) {
   if (text.size() > MaxShortString)
     AddWarning("The text of " + std::to_string(text.size()) + " characters in line " +
-               std::to_string(SetUpLineNo) + " was cut to 255 characters.");
+               std::to_string(SetUpLineNo) + " was cut to " + std::to_string(MaxShortString) +
+               " characters.");
   return InternString(text);
 }
 

@@ -12,12 +12,18 @@
 
 namespace zol {
 
-std::vector<std::int32_t> MacroAssignedTableInputs;
+std::vector<MacroAssignedTableInput> MacroAssignedTableInputs;
 
 namespace {
 void ForgetMacroAssignedTableInputs() { MacroAssignedTableInputs.clear(); }
 ZOL_RESET_HOOK(ForgetMacroAssignedTableInputs)
 }  // namespace
+
+bool IsMacroAssignedTableInput(std::int32_t n) {
+  return std::ranges::any_of(MacroAssignedTableInputs, [n](const MacroAssignedTableInput& input) {
+    return input.VarNo == n;
+  });
+}
 
 void RestoreMacroAssignedVariables() {
   if (!MacroRunning && !MacroWindowRun && !DDERequestRunning) return;
@@ -26,7 +32,7 @@ void RestoreMacroAssignedVariables() {
   for (const AssignedMacroVariable& assigned : AssignedMacroVariables) {
     const std::int32_t n = assigned.VarNo;
     if (n < 1 || n > MainBlock->NVars || !MainBlock->Variable[n]) continue;
-    if (std::ranges::find(MacroAssignedTableInputs, n) != MacroAssignedTableInputs.end()) continue;
+    if (IsMacroAssignedTableInput(n)) continue;
     VariableRec& var = *MainBlock->Variable[n];
     var.InUse = 0;
     var.Value = var.HoldValue;

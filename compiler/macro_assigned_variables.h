@@ -6,12 +6,22 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/types.h"
+
 namespace zol {
 
-// The variables a macro assigned that the running table takes from its
-// rows: the passes of the table run leave them unknown, so that the
-// equations that use them are solved in every run.
-extern std::vector<std::int32_t> MacroAssignedTableInputs;
+// A variable a macro assigned that the running table takes from its rows,
+// with the macro's values, given back after the table.
+struct MacroAssignedTableInput {
+  std::int32_t VarNo;
+  Extended Value;
+  Extended HoldValue;
+};
+extern std::vector<MacroAssignedTableInput> MacroAssignedTableInputs;
+
+// The passes of the table run leave such a variable unknown, so that the
+// equations that use it are solved in every run.
+bool IsMacroAssignedTableInput(std::int32_t n);
 
 // Called by the set-up pass once the main block's values were put aside.
 void RestoreMacroAssignedVariables();

@@ -29,7 +29,6 @@
 #include "compiler/statement_separation.h"
 #include "compiler/window_directives.h"
 #include "core/bookmarks.h"
-#include "core/charsets.h"
 #include "core/desktop.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
@@ -249,7 +248,7 @@ void HandleStatementError() {
 }
 
 void SetUpStatement(std::string_view whole) {
-  if (CommentDepth == 0 && LeadingBlanksRemoved(whole).starts_with("//")) {
+  if (CommentDepth == 0 && IsLineComment(whole)) {
     ColourLine(CommentLineStyle);
     Pass.hasRest = false;
     return;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "compiler/compile_driver.h"
-#include "compiler/compile_state.h"
 #include "compiler/conditional_text.h"
 #include "compiler/directive_parser.h"
 #include "compiler/export_directive.h"
@@ -221,15 +220,6 @@ void SetUpRunAgain() {
   SaveAllGuesses();
 }
 
-// A variable a macro assigned whose column holds inputs of the runs, with
-// the macro's values.
-struct MacroAssignedColumn {
-  std::int32_t VarNo;
-  Extended Value;
-  Extended HoldValue;
-};
-std::vector<MacroAssignedColumn> MacroAssignedColumns;
-
 bool HoldsRunInputs(const TDataLink& link) {
   for (std::int32_t r = std::max(FirstRun, 0);
        r <= LastRun && r < static_cast<std::int32_t>(link.Data.size()); ++r) {
@@ -242,7 +232,6 @@ bool HoldsRunInputs(const TDataLink& link) {
 // passes of the run leave it unknown (see MacroAssignedTableInputs), and the
 // macro's value comes back after the table.
 void KeepMacroAssignedColumns() {
-  MacroAssignedColumns.clear();
   MacroAssignedTableInputs.clear();
   BlockRec& main = *MainBlock;
   TableForm* table = ParametricTable();
@@ -251,19 +240,17 @@ void KeepMacroAssignedColumns() {
     const auto assigned = [&](const AssignedMacroVariable& a) { return a.VarNo == link->VarNo; };
     if (std::ranges::none_of(AssignedMacroVariables, assigned)) continue;
     const VariableRec& v = *main.Variable[link->VarNo];
-    MacroAssignedColumns.push_back({link->VarNo, v.Value, v.HoldValue});
-    MacroAssignedTableInputs.push_back(link->VarNo);
+    MacroAssignedTableInputs.push_back({link->VarNo, v.Value, v.HoldValue});
   }
 }
 
 void RestoreMacroAssignedColumns() {
-  for (const MacroAssignedColumn& column : MacroAssignedColumns) {
+  for (const MacroAssignedTableInput& column : MacroAssignedTableInputs) {
     if (column.VarNo > MainBlock->NVars) continue;
     VariableRec& v = *MainBlock->Variable[column.VarNo];
     v.Value = column.Value;
     v.HoldValue = column.HoldValue;
   }
-  MacroAssignedColumns.clear();
   MacroAssignedTableInputs.clear();
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/error_state.h"
 #include "core/file_names.h"
+#include "core/global_reset.h"
 #include "core/message_ids.h"
 #include "core/report_error.h"
 
@@ -16,6 +17,11 @@ namespace zol {
 FileWriteFunction FileWriteCall = ::write;
 
 namespace {
+
+// A test that replaces the write and forgets to put it back cannot make
+// later saves fail.
+void ResetFileWriteCall() { FileWriteCall = ::write; }
+ZOL_RESET_HOOK(ResetFileWriteCall)
 
 // A write that returned less than asked without a system error.
 constexpr int ShortWrite = 0;
@@ -204,6 +210,12 @@ bool ReplaceFile(const std::filesystem::path& requested, std::string_view bytes,
   if (WriteWholeFile(requested, bytes, mode)) return true;
   ReportError(ErrorState, 0, 0, 0);
   return false;
+}
+
+bool ReplaceFile(const std::filesystem::path& requested, const std::vector<std::uint8_t>& bytes,
+                 WriteMode mode) {
+  return ReplaceFile(
+      requested, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), mode);
 }
 
 }  // namespace zol

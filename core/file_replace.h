@@ -7,9 +7,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <sys/types.h>
 
 namespace zol {
@@ -40,6 +42,8 @@ bool AppendInPlace(const std::filesystem::path& path, std::string_view bytes);
 // WriteWholeFile, and a failure is reported at once (ReportError: an alert,
 // or the macro log while a macro runs).
 bool ReplaceFile(const std::filesystem::path& requested, std::string_view bytes,
+                 WriteMode mode = WriteMode::Replace);
+bool ReplaceFile(const std::filesystem::path& requested, const std::vector<std::uint8_t>& bytes,
                  WriteMode mode = WriteMode::Replace);
 
 // An existing file (links followed) with no write permission bit for

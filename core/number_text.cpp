@@ -80,6 +80,13 @@ Extended AwayFromZeroOnHalf(Extended value, int decimals) {
 // value that rounds to zero shows no minus sign.
 std::string FixedText(Extended value, int decimals) {
   decimals = ClampDecimals(decimals);
+  // Whole numbers, the most common constants, without the C library's
+  // long-double formatting: it is most of the cost of showing them.
+  if (std::fabs(value) < 1E15L && value == std::trunc(value)) {
+    std::string text = std::to_string(static_cast<long long>(value));
+    if (decimals > 0) text += '.' + std::string(static_cast<std::size_t>(decimals), '0');
+    return text;
+  }
   std::string text = Printf("%.*Lf", decimals, AwayFromZeroOnHalf(value, decimals));
   if (text[0] == '-' && text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
   return text;
@@ -272,6 +279,17 @@ std::string InsertThousandsSeparators(const std::string& text) {
   }
   result.append(text, end, std::string::npos);
   return result;
+}
+
+std::string GroupedInThousands(std::int64_t n) {
+  const std::string digits = std::to_string(n);
+  const std::size_t first = n < 0 ? 1 : 0;
+  std::string grouped = digits.substr(0, first);
+  for (std::size_t k = first; k < digits.size(); ++k) {
+    if (k > first && (digits.size() - k) % 3 == 0) grouped += ',';
+    grouped += digits[k];
+  }
+  return grouped;
 }
 
 std::string FormatDecForm(DecForm form, Extended value) {

@@ -41,6 +41,9 @@ Extended PowerOfTen(int n);
 
 // Groups the digits of the integer part by three when the preference is on.
 std::string InsertThousandsSeparators(const std::string& text);
+// "1,283,004": the digits grouped by three with commas whatever the
+// preference, for the fixed texts of messages and logs.
+std::string GroupedInThousands(std::int64_t n);
 
 // The plain decimal syntax alone (optional sign, digits with an optional
 // ".", optional exponent), whatever the language settings: 0 when the whole

@@ -213,8 +213,7 @@ bool WriteSettingsFile(const std::string& name, const char* fileName,
     std::filesystem::create_directories(UserConfigFolder(), error);
     written = UserConfigFolder() + "/" + fileName;
   }
-  return ReplaceFile(written,
-                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  return ReplaceFile(written, bytes);
 }
 
 std::vector<std::uint8_t> ReadSettingsFile(const std::string& name) {

@@ -16,7 +16,6 @@
 #include "core/program_flags.h"
 #include "core/program_version.h"
 #include "core/report_error.h"
-#include "core/text_helpers.h"
 #include "core/user_interface.h"
 #include "core/windows/equations_window.h"
 #include "files/carried_sections.h"
@@ -127,8 +126,7 @@ bool SaveDocument(const std::string& fileName, bool purge, bool autoSave) {
         SetWriteFailure(path, 0, std::filesystem::exists(SaveTarget(path)));
         ReportError(ErrorState, 0, 0, 0);
       } else {
-        saved = ReplaceFile(
-            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        saved = ReplaceFile(path, bytes);
       }
       if (document) {
         window.SetCaret(0);

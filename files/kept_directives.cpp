@@ -1,5 +1,7 @@
 #include "files/kept_directives.h"
 
+#include <string.h>
+
 #include <optional>
 #include <vector>
 
@@ -50,8 +52,20 @@ struct FoundDirective {
 // after the user's text, which may mention a mark in a comment of its own.
 // It ends at its first "}", or with pastLastEntryEnd at the first "}" after
 // the last character 1 of its content; none without a "}".
+// The last place of mark in text.  Its "{" is looked for first: far quicker
+// over a long model than comparing the whole mark at every place.
+size_t LastMark(std::string_view text, std::string_view mark) {
+  size_t before = text.size();
+  while (const void* found = memrchr(text.data(), mark.front(), before)) {
+    const size_t at = static_cast<size_t>(static_cast<const char*>(found) - text.data());
+    if (text.substr(at).starts_with(mark)) return at;
+    before = at;
+  }
+  return std::string_view::npos;
+}
+
 std::optional<FoundDirective> FindDirective(std::string_view mark, bool pastLastEntryEnd) {
-  const size_t start = EquationsText.rfind(mark);
+  const size_t start = LastMark(EquationsText, mark);
   if (start == std::string::npos) return std::nullopt;
   const size_t content = start + mark.size();
   size_t searchFrom = content;

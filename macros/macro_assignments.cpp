@@ -1,7 +1,10 @@
 #include "macros/macro_assignments.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
+#include "compiler/comments.h"
 #include "compiler/name_scanning.h"
 #include "compiler/variables.h"
 #include "core/charsets.h"
@@ -51,47 +54,25 @@ void RecordAssignedVariable(std::int32_t n) {
 }
 
 // The Equations text with its comments and quoted strings blanked, as the
-// compiler would read its statements: brace comments nest and span lines,
-// quote comments do not nest, and a line that begins with "//" is a comment.
+// compiler would read its statements.
 std::string StatementsOnly(const std::string& equations) {
   std::string text = equations;
-  int depth = 0;
-  bool quoteComment = false;
-  bool lineStart = true;
+  BlankComments(text);
   bool quoted = false;  // inside a '...' string
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
+  for (char& c : text) {
     if (c == '\n' || c == '\r') {
-      lineStart = true;
       quoted = false;
-      continue;
-    }
-    if (lineStart && depth == 0 && c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-      while (i < text.size() && text[i] != '\n' && text[i] != '\r') text[i++] = ' ';
-      --i;
-      continue;
-    }
-    if (c != ' ' && c != '\t') lineStart = false;
-    if (depth > 0) {
-      if (!quoteComment && c == '{') ++depth;
-      if ((!quoteComment && c == '}') || (quoteComment && c == '"')) --depth;
-      text[i] = ' ';
-    } else if (c == '{' || c == '"') {
-      depth = 1;
-      quoteComment = c == '"';
-      text[i] = ' ';
     } else if (c == '\'' || quoted) {
       if (c == '\'') quoted = !quoted;
-      text[i] = ' ';
+      c = ' ';
     }
   }
   return text;
 }
 
-// The model's statements name the variable (a text model just read is not
-// compiled yet, so its variables are not known otherwise).
-bool EquationsName(const std::string& name) {
-  const std::string text = UpperCase(StatementsOnly(EquationsText));
+// The model's statements (upper-cased) name the variable (a text model just
+// read is not compiled yet, so its variables are not known otherwise).
+bool StatementsName(const std::string& text, const std::string& name) {
   const std::string upper = UpperCase(name);
   for (size_t p = text.find(upper); p != std::string::npos; p = text.find(upper, p + 1))
     if (IsWholeNameAt(upper, text, p, NameDelimiters)) return true;
@@ -151,6 +132,7 @@ void SaveMacroVariables() {
 
 void RestoreMacroVariables() {
   const Held<BlockRec*> main(CurrentBlock, MainBlock);
+  std::optional<std::string> statements;  // read once, when first needed
   for (SavedMacroVariable& saved : SavedMacroVariables) {
     std::int32_t n = FindMainVariable(saved.Record->Name);
     if (n == 0) {
@@ -159,7 +141,8 @@ void RestoreMacroVariables() {
       *MainBlock->Variable[n] = *saved.Record;
       // Listed again, so that every later compile keeps its value, unless
       // the new model's equations name it: then it is the model's.
-      if (!EquationsName(saved.Record->Name)) RecordAssignedVariable(n);
+      if (!statements) statements = UpperCase(StatementsOnly(EquationsText));
+      if (!StatementsName(*statements, saved.Record->Name)) RecordAssignedVariable(n);
     }
     RenumberUntilVariable(n, saved.VarNo);
   }

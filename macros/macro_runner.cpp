@@ -16,7 +16,6 @@
 #include "core/text_helpers.h"
 #include "core/types.h"
 #include "core/user_interrupt.h"
-#include "core/variable_services.h"
 #include "core/windows/parametric_table_window.h"
 #include "core/windows/solution_window.h"
 #include "macros/macro_dispatch.h"
@@ -121,7 +120,7 @@ void RunLine(const std::string& line) {
   CountAgainstBudget();
   // Esc, or Ctrl+C without a display, stops the run before its next line.
   PollUserInterrupt();
-  if (InterruptRequested) ErrorState = ErrUserCancelled;
+  CheckStopRequest();
   if (ErrorState == ErrUserCancelled) return;
   bool handled = false;
   ExecuteMacroLine(line, handled, true);

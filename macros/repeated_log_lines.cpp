@@ -1,31 +1,24 @@
 #include "macros/repeated_log_lines.h"
 
 #include <functional>
+#include <utility>
+
+#include "core/number_text.h"
 
 namespace zol {
-
-namespace {
-
-std::string WithThousands(std::int64_t n) {
-  std::string digits = std::to_string(n);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
-  return digits;
-}
-
-}  // namespace
 
 std::string RepeatedLinesText(size_t lines, std::int64_t passes) {
   const std::string what =
       lines == 1 ? std::string("the line above") : "the " + std::to_string(lines) + " lines above";
-  return what + " repeated " + WithThousands(passes) + (passes == 1 ? " time" : " times");
+  return what + " repeated " + GroupedInThousands(passes) + (passes == 1 ? " time" : " times");
 }
 
 std::string LeftOutLinesText(std::int64_t lines) {
-  return WithThousands(lines) + (lines == 1 ? " line" : " lines") + " left out of the log";
+  return GroupedInThousands(lines) + (lines == 1 ? " line" : " lines") + " left out of the log";
 }
 
-void RepeatedLogLines::Remember(const std::string& line) {
-  written_.push_back({std::hash<std::string>{}(line), line});
+void RepeatedLogLines::Remember(Written&& line) {
+  written_.push_back(std::move(line));
   if (written_.size() > 2 * MaxRepeatedLines) written_.pop_front();
 }
 
@@ -76,7 +69,7 @@ std::vector<std::string> RepeatedLogLines::Bounded(std::vector<std::string> line
 
 std::vector<std::string> RepeatedLogLines::Fold(const std::string& line) {
   if (!cycle_.empty()) {
-    if (line == cycle_[matched_]) {
+    if (line == cycle_[matched_].line) {
       if (++matched_ == cycle_.size()) {
         matched_ = 0;
         ++passes_;
@@ -89,15 +82,14 @@ std::vector<std::string> RepeatedLogLines::Fold(const std::string& line) {
     return out;
   }
   // Written twice in a row already: this line starts the third pass.
-  if (const size_t p = RepeatedPeriodEndingWith({std::hash<std::string>{}(line), line}); p > 0) {
-    cycle_.clear();
-    for (auto w = written_.end() - static_cast<std::ptrdiff_t>(p); w != written_.end(); ++w)
-      cycle_.push_back(w->line);
+  Written written{std::hash<std::string>{}(line), line};
+  if (const size_t p = RepeatedPeriodEndingWith(written); p > 0) {
+    cycle_.assign(written_.end() - static_cast<std::ptrdiff_t>(p), written_.end());
     matched_ = 0;
     passes_ = 0;
     return Fold(line);
   }
-  Remember(line);
+  Remember(std::move(written));
   return {line};
 }
 
@@ -105,17 +97,18 @@ std::vector<std::string> RepeatedLogLines::FinishFolding() {
   std::vector<std::string> out;
   if (cycle_.empty()) return out;
   // One pass more is written as it came: its count would save nothing.
-  if (passes_ == 1) out.insert(out.end(), cycle_.begin(), cycle_.end());
+  if (passes_ == 1)
+    for (const Written& w : cycle_) out.push_back(w.line);
   if (passes_ > 1) out.push_back(RepeatedLinesText(cycle_.size(), passes_));
   // A pass begun and not ended is written as it came.
-  out.insert(out.end(), cycle_.begin(), cycle_.begin() + static_cast<std::ptrdiff_t>(matched_));
-  const std::vector<std::string> cycle = std::move(cycle_);
+  for (size_t k = 0; k < matched_; ++k) out.push_back(cycle_[k].line);
+  std::vector<Written> cycle = std::move(cycle_);
   const size_t matched = matched_;
   cycle_.clear();
   matched_ = 0;
   passes_ = 0;
   written_.clear();
-  for (size_t k = 0; k < matched; ++k) Remember(cycle[k]);
+  for (size_t k = 0; k < matched; ++k) Remember(std::move(cycle[k]));
   return out;
 }
 

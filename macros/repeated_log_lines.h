@@ -37,13 +37,13 @@ class RepeatedLogLines {
   std::vector<std::string> Fold(const std::string& line);
   std::vector<std::string> FinishFolding();
   std::vector<std::string> Bounded(std::vector<std::string> lines);
-  void Remember(const std::string& line);
+  void Remember(Written&& line);
   size_t RepeatedPeriodEndingWith(const Written& line) const;
 
-  std::deque<Written> written_;     // the last lines written, newest last
-  std::vector<std::string> cycle_;  // the lines being counted; empty when none
-  size_t matched_ = 0;              // lines of the current pass seen so far
-  std::int64_t passes_ = 0;         // whole passes counted
+  std::deque<Written> written_;  // the last lines written, newest last
+  std::vector<Written> cycle_;   // the lines being counted; empty when none
+  size_t matched_ = 0;           // lines of the current pass seen so far
+  std::int64_t passes_ = 0;      // whole passes counted
   std::int64_t mostWritten_;
   std::int64_t logLines_ = 0;     // lines given out so far
   std::int64_t leftOut_ = 0;      // lines past the bound, not given out

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "core/code_elements.h"
@@ -176,8 +177,9 @@ bool RefuseTooManySteps(const IntegralInfoRec& record, const VariableRec& var) {
   if (step == 0 || !(range / step > MaxIntegralSteps)) return false;
   SetPreparedError("The integration step " + ValueToText(MessageDecForm, step) + " of " + var.Name +
                    " would take " + ValueToText(MessageDecForm, range / step) +
-                   " steps from its lower to its upper limit: an integral takes at most "
-                   "10,000,000 steps.  Give a larger step.");
+                   " steps from its lower to its upper limit: an integral takes at most " +
+                   GroupedInThousands(static_cast<std::int64_t>(MaxIntegralSteps)) +
+                   " steps.  Give a larger step.");
   return true;
 }
 

@@ -44,6 +44,11 @@ struct LookupArguments {
   Operand SubCode, Table, Row, Column, ColumnFlag;
 };
 
+bool Fail(int error) {
+  SetError(error);
+  return false;
+}
+
 class ArgumentReader {
  public:
   ArgumentReader(const EquationRec& statement, const EvaluationFrame& frame)
@@ -74,10 +79,7 @@ class ArgumentReader {
   }
   std::int32_t Index() { return ++pos_ < eq_.PolArray.size() ? eq_.PolArray[pos_] : 0; }
 
-  static bool Refuse() {
-    ErrorState = ErrLookupExpressionArgument;
-    return false;
-  }
+  static bool Refuse() { return Fail(ErrLookupExpressionArgument); }
 
   bool ReadOperand(Operand& operand) {
     switch (Next()) {
@@ -121,11 +123,6 @@ class ArgumentReader {
   const EvaluationFrame& frame_;
   std::size_t pos_ = 0, con_ = 0, str_ = 0;
 };
-
-bool Fail(int error) {
-  ErrorState = error;
-  return false;
-}
 
 std::string EquationText(const EquationRec& statement) {
   const std::string& text = statement.PEqn;
@@ -180,10 +177,7 @@ bool MayAddRows(const EquationRec& statement, std::int32_t row) {
 
 bool AssignLookupCell(EquationRec& statement, std::int32_t routine) {
   TableForm* form = TableWindows[LookupKind];
-  if (!form) {
-    SetError(ErrLookupRead);
-    return false;
-  }
+  if (!form) return Fail(ErrLookupRead);
   EvaluationFrame frame;
   frame.Equation = &statement;
   frame.Routine = routine;
@@ -198,10 +192,8 @@ bool AssignLookupCell(EquationRec& statement, std::int32_t routine) {
 
   // A tab of the Lookup table window: not a lookup file, nor the tab shown.
   TableContext table;
-  if (!SelectTable(frame, a.Table.Value, table) || table.File || table.Ref >= 0) {
-    SetError(ErrLookupRead);
-    return false;
-  }
+  if (!SelectTable(frame, a.Table.Value, table) || table.File || table.Ref >= 0)
+    return Fail(ErrLookupRead);
   const std::int32_t column = ColumnOf(*form, table, a);
   if (ErrorState > 0) return false;
 

@@ -70,8 +70,11 @@ Extended Derivative(std::int32_t varNo, EquationRec* equation) {
         v.Value = x0;
         return 1.0;
       }
-      trial = x0 + wide;
-      ClampToLimits(varNo, trial, moved);
+      Extended next = x0 + wide;
+      ClampToLimits(varNo, next, moved);
+      // Held at a limit: the same point again would give the same residual.
+      if (next == trial) break;
+      trial = next;
       v.Value = trial;
       r = evaluate(equation);
       d = (r - equation->Res) / wide;
@@ -80,12 +83,12 @@ Extended Derivative(std::int32_t varNo, EquationRec* equation) {
     // A residual beyond the widenings' reach (beside 1E60 only a change of
     // about 1E41 shows): one step scaled to the residual itself.
     if (d == 0 && ErrorState <= 0 && std::fabs(trial - x0) < residualScale) {
-      trial = x0 + std::copysign(residualScale, trial - x0);
-      ClampToLimits(varNo, trial, moved);
-      if (trial != x0) {
-        v.Value = trial;
+      Extended next = x0 + std::copysign(residualScale, trial - x0);
+      ClampToLimits(varNo, next, moved);
+      if (next != x0 && next != trial) {
+        v.Value = next;
         r = evaluate(equation);
-        d = (r - equation->Res) / (trial - x0);
+        d = (r - equation->Res) / (next - x0);
       }
     }
   }

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <sstream>
 
-#include "core/alerts.h"
 #include "core/binary_io.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
@@ -11,7 +10,6 @@
 #include "core/file_replace.h"
 #include "core/folders.h"
 #include "core/message_ids.h"
-#include "core/messages.h"
 #include "core/model.h"
 #include "core/program_version.h"
 #include "core/settings.h"
@@ -106,9 +104,7 @@ bool SaveLookupTableFile(const std::string& fileName, int kind) {
   } else {
     out.PutInt32(0);
   }
-  const std::vector<std::uint8_t>& bytes = out.Bytes();
-  return ReplaceFile(ExactFilePath(fileName),
-                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  return ReplaceFile(ExactFilePath(fileName), out.Bytes());
 }
 
 bool SaveTextFile(const std::string& fileName, TableForm& table, bool commaForm, bool lookupFormat,

@@ -7,15 +7,12 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "core/alerts.h"
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
 #include "core/folders.h"
-#include "core/io_errors.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/number_text.h"

@@ -1,15 +1,11 @@
 // The Parametric table stored as a ".PAR" file: the version, the model's
 // name, the window's place and the table block.
 
-#include "core/alerts.h"
 #include "core/binary_io.h"
-#include "core/error_state.h"
 #include "core/file_names.h"
 #include "core/file_replace.h"
 #include "core/folders.h"
 #include "core/handler_slot.h"
-#include "core/message_ids.h"
-#include "core/messages.h"
 #include "core/program_version.h"
 #include "tables/table_block.h"
 #include "tables/table_form.h"
@@ -41,9 +37,7 @@ void TableForm::StoreTable(const std::string& FileName) {
   out.PutInt32(WindowHeight);
   WriteTableBlock(out, ParametricWindowNo, false, false);
   for (int i = 0; i < TrailingZeros; ++i) out.PutInt32(0);
-  const std::vector<std::uint8_t>& bytes = out.Bytes();
-  ReplaceFile(ExactFilePath(FileName),
-              std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  ReplaceFile(ExactFilePath(FileName), out.Bytes());
 }
 
 }  // namespace zol

@@ -13,7 +13,6 @@
 #include "core/file_names.h"
 #include "core/file_replace.h"
 #include "core/folders.h"
-#include "core/io_errors.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/string_pool.h"

@@ -1,7 +1,6 @@
 // The Calculate menu's commands of the main window and the windows they
 // arrange around a calculation.
 #include <QAction>
-#include <QMdiArea>
 #include <QScrollBar>
 
 #include "app/calculate_commands.h"
@@ -49,24 +48,12 @@ void TZOL_D::ConnectCalculateCommands() {
     later->setEnabled(false);
   const auto showItem = [this](QAction* action, WindowSlot slot, const char* line) {
     connect(action, &QAction::triggered, this, [this, slot, line] {
-      BringToFront(forms_[slot]);
+      if (TGForm* form = forms_[slot]) form->ShowInFront();
       MacroMemoAdd(line);
     });
   };
   showItem(menu_.solution, SolutionWindowSlot, "ShowWindow Solution");
   showItem(menu_.residuals, ResidualsWindowSlot, "ShowWindow Residuals");
-}
-
-void TZOL_D::BringToFront(TGForm* form) {
-  if (form == nullptr) return;
-  form->Show();
-  area_->setActiveSubWindow(form);
-  // The window in front takes the input too.  While a dialog (the summary
-  // of a solve, the Warnings) has it, this is where it returns: otherwise
-  // the main window would hand it to its first editor, whose window then
-  // covers this one.
-  QWidget* content = form->widget();
-  (content ? content : form)->setFocus();
 }
 
 void TZOL_D::Solve1Click() {
@@ -100,7 +87,7 @@ void TZOL_D::Solve1Click() {
     // (A diagram window in front with inputs or outputs stays in front.)
     // (Without values to show, the Arrays table window comes forward once
     // it exists.)
-    if (TSolutionForm::VarinSolution()) BringToFront(solution);
+    if (TSolutionForm::VarinSolution()) solution->ShowInFront();
     CheckShowWindow(front);
     if (WarningsExist && AlwaysDisplayWarnings && !MacroRunning && !MacroWindowRun)
       WindowOf<WarningsWindow>().ShowFocus();
@@ -109,7 +96,7 @@ void TZOL_D::Solve1Click() {
   }
   CalcInProgress = false;
   // (The trace table of the iterations is built here once it exists.)
-  if (report) BringToFront(report);
+  if (report) report->ShowInFront();
   CheckHideWindow();
 }
 

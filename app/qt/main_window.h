@@ -107,8 +107,6 @@ class TZOL_D : public QMainWindow {
   // The File menu's items as it opens.
   void File1Click();
   void ConnectEditingCommands();
-  // Shows a window and makes it the active one.
-  void BringToFront(TGForm* form);
   void UpdateEditingItems(TGForm& front);
   void VariableHint(TOwnerDrawMemo& editor);
 

@@ -18,6 +18,7 @@
 #include "core/global_reset.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
+#include "core/qt/window_bases.h"
 #include "core/startup_settings.h"
 #include "core/user_interface.h"
 #include "platform/codepage.h"
@@ -118,8 +119,8 @@ TWarnMultCopy::TWarnMultCopy(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label);
   layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(doNotShow_);
+  KeepContentSize(*this);
 }
 
 bool TWarnMultCopy::DoNotShowAgain() const { return doNotShow_->isChecked(); }

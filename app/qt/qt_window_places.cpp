@@ -98,11 +98,7 @@ void QtWindowPlaces::Move(int windowNo, int x, int y, int width, int height) {
 }
 
 void QtWindowPlaces::ShowInFront(int windowNo) {
-  TGForm* form = Form(windowNo);
-  if (!form) return;
-  form->Show();
-  main_.ClientArea().setActiveSubWindow(form);
-  form->raise();
+  if (TGForm* form = Form(windowNo)) form->ShowInFront();
 }
 
 void QtWindowPlaces::MakeFrontWindow(int windowNo) {

@@ -11,7 +11,7 @@ void TZOL_D::CheckShowWindow(TGForm* /*holdFrontWindow*/) {
     if (!ShowWindowRequests[slot] || WindowTable[slot] == nullptr) continue;
     // Windows made on demand show themselves, and select the tab that
     // ShowWindowNames gives, once they exist.
-    BringToFront(forms_[slot]);
+    if (TGForm* form = forms_[slot]) form->ShowInFront();
   }
 }
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/alert_text.h"
+#include "core/qt/window_bases.h"
 #include "platform/qt/qt_text.h"
 
 namespace zol {
@@ -66,8 +67,7 @@ MessageBoxDialog::MessageBoxDialog(const std::string& text, AlertIcon icon, unsi
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addLayout(row);
-  // The box takes its contents' size and no resizing frame.
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  KeepContentSize(*this);
 
   const struct {
     AlertButtons which;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/qt/qt_text.h"
+
 namespace zol {
 
 QFont ToQFont(const EquationFontSpec& spec) {
@@ -19,6 +21,12 @@ QFont ToQFont(const EquationFontSpec& spec) {
 QFont EquationQFont(int n) {
   if (n < 1 || n > EquationFontCount) n = 1;
   return ToQFont(EquationFonts[n]);
+}
+
+QFont WithEquationFace(QFont font) {
+  if (!EquationFontName.empty()) font.setFamily(ToQString(EquationFontName));
+  if (EquationFontPoints > 0) font.setPointSize(EquationFontPoints);
+  return font;
 }
 
 void MeasureEquationFont() {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/qt/idle_hold.h"
+#include "core/qt/window_bases.h"
 #include "platform/qt/qt_text.h"
 
 namespace zol {
@@ -30,7 +31,7 @@ ProgressDialog::ProgressDialog(QWidget* parent)
   // Each label has a row of its own (or a name and its value share one);
   // hidden rows take no room and the dialog keeps the size of what shows.
   auto* grid = new QGridLayout(this);
-  grid->setSizeConstraint(QLayout::SetFixedSize);
+  KeepContentSize(*this);
   grid->setHorizontalSpacing(4);
   int row = 0;
   AddRow(grid, row++, "Subprogram");

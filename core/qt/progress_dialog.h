@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -13,6 +12,8 @@
 
 #include "core/progress_window.h"
 #include "core/user_interface.h"
+
+class QGridLayout;
 
 namespace zol {
 

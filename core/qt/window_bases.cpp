@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QScreen>
 #include <QWhatsThis>
@@ -55,6 +56,17 @@ void TGForm::Show() {
   update();
 }
 
+void TGForm::ShowInFront() {
+  Show();
+  if (QMdiArea* area = mdiArea()) area->setActiveSubWindow(this);
+  raise();
+  // While a dialog (the summary of a solve, the Warnings) has the input,
+  // this is where it returns: otherwise the main window would hand it to
+  // its first editor, whose window then covers this one.
+  QWidget* content = widget();
+  (content ? content : this)->setFocus();
+}
+
 void TGForm::Hide() {
   hide();
   IsVisible = false;
@@ -70,6 +82,8 @@ void TGForm::hideEvent(QHideEvent* event) {
   // Only an explicit hide: a minimized main window hides its children too.
   if (IsVisible && isHidden()) Hide();
 }
+
+void KeepContentSize(QDialog& dialog) { dialog.layout()->setSizeConstraint(QLayout::SetFixedSize); }
 
 TDlgForm::TDlgForm(int helpContext, QWidget* parent) : QDialog(parent), HelpContext(helpContext) {
   setWindowFlag(Qt::WindowContextHelpButtonHint, true);
@@ -87,7 +101,7 @@ bool TDlgForm::event(QEvent* event) {
 }
 
 void TDlgForm::showEvent(QShowEvent* event) {
-  if (!Resizable) setFixedSize(size());
+  setFixedSize(size());
   QDialog::showEvent(event);
 }
 

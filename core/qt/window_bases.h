@@ -21,6 +21,8 @@ class TGForm : public QMdiSubWindow {
   void Show();
   // Hides the window; it keeps its slot.
   void Hide();
+  // Shows the window as the active one on top of the others, with the input.
+  void ShowInFront();
 
   int Tag() const { return tag_; }
   // The window is shown, as far as the program is concerned.
@@ -68,14 +70,17 @@ class ModelForm : public TGForm {
   FormModel<Kind> model_{*this};
 };
 
+// The dialog takes the size of its layout's content, following it when rows
+// show or hide, and the window system gives it no resizing frame.
+void KeepContentSize(QDialog& dialog);
+
 // A dialog whose F1 key and caption help button open its help topic at once.
 // It keeps the size it opens at, so the window system gives it no resizing
-// frame, unless it is made Resizable.
+// frame.
 class TDlgForm : public QDialog {
  public:
   explicit TDlgForm(int helpContext, QWidget* parent = nullptr);
   int HelpContext;
-  bool Resizable = false;
 
  protected:
   bool event(QEvent* event) override;

@@ -83,12 +83,18 @@ void TakeProperties(const FlashState& from, FlashState& to) {
   to.x = from.x;
 }
 
+// tau of T, just off the critical point at Tcrit, where the density
+// searches would divide by 0.
+Extended TauAt(const HelmholtzFluid& fluid, Extended T) {
+  const Extended tau = fluid.Tcrit / T;
+  return tau == 1 ? NearCriticalTau : tau;
+}
+
 // The reduced density delta at which the equation gives P at T, from the
 // volume v0; returns the steps taken and delta.  Equal residuals end it
 // with 204 unless the pressure is already close.
 int SolveDensityAtTP(HelmholtzFluid& fluid, Extended T, Extended P, Extended v0, Extended& delta) {
-  Extended tau = fluid.Tcrit / T;
-  if (tau == 1) tau = NearCriticalTau;
+  const Extended tau = TauAt(fluid, T);
   const Extended RT = fluid.GasConstant() * T;
   auto residual = [&](Extended delta) {
     return (1 + delta * fluid.AlphaR_delta(tau, delta)) * RT * delta / fluid.vcrit - P;
@@ -152,9 +158,7 @@ bool Solved(int steps) { return steps <= SolvedWithin && ErrorState <= 0; }
 // converge.
 int SolveDensity(HelmholtzFluid& fluid, Extended T, Extended P, Extended v0, Extended& delta) {
   if (ErrorState <= 0) {
-    Extended tau = fluid.Tcrit / T;
-    if (tau == 1) tau = NearCriticalTau;
-    const int steps = DensityByNewton(fluid, tau, P, fluid.vcrit / v0, delta);
+    const int steps = DensityByNewton(fluid, TauAt(fluid, T), P, fluid.vcrit / v0, delta);
     if (steps > 0) return steps;
   }
   return SolveDensityAtTP(fluid, T, P, v0, delta);
@@ -421,8 +425,7 @@ bool SupercriticalByNewton(HelmholtzFluid& fluid, Caloric kind, Extended P, Exte
   Extended tau = 0, delta = 0;
   if (!WarmStart(fluid, kind, P, false, tau, delta) ||
       !CaloricByNewton(fluid, kind, P, Y, PressureBranch{}, tau, delta)) {
-    tau = fluid.Tcrit / T0;
-    if (tau == 1) tau = NearCriticalTau;
+    tau = TauAt(fluid, T0);
     const Extended v0 = DefaultZ * fluid.GasConstant() * T0 / P;
     if (DensityByNewton(fluid, tau, P, fluid.vcrit / v0, delta) == 0 ||
         !CaloricByNewton(fluid, kind, P, Y, PressureBranch{}, tau, delta)) {
@@ -451,10 +454,9 @@ bool ClearOfTheLineByNewton(HelmholtzFluid& fluid, Caloric kind, Extended P, Ext
   ErrorState = pending;
   if (failed) return false;
   const Extended tau = fluid.Tcrit / T;
-  fluid.RefineAncillaryDensities = false;
-  const Extended deltaL = fluid.SatLiquidDensityAnc(T) * fluid.vcrit;
-  const Extended deltaV = fluid.SatVaporDensityAnc(T) * fluid.vcrit;
-  fluid.RefineAncillaryDensities = true;
+  const HelmholtzFluid::AncillaryDensities unrefined = fluid.SatDensitiesAnc(T, false);
+  const Extended deltaL = unrefined.liquid * fluid.vcrit;
+  const Extended deltaV = unrefined.vapor * fluid.vcrit;
   if (ErrorState > 0 || !(deltaL > deltaV && deltaV > 0)) {
     ErrorState = pending;
     return false;

@@ -61,21 +61,30 @@ HelmholtzTerms HelmholtzFluid::ResidualAlongDeltaInDouble(Extended tau, Extended
   return ResidualAlongDelta(tau, delta);
 }
 FlashTerms HelmholtzFluid::FlashTermsAt(Extended tau, Extended delta) {
-  // The forward step of the derivatives by tau: they set only the direction
-  // of a Newton step.
-  constexpr Extended TauStep = 1E-7L;  // relative
   FlashTerms t;
   t.alpha0 = Alpha0(tau, delta);
   t.alpha0Tau = Alpha0_tau(tau, delta);
   t.residual = ResidualAlongDelta(tau, delta);
   t.residual.tau = AlphaR_tau(tau, delta);
-  const Extended step = TauStep * tau;
+  const Extended step = FlashTauStep * tau;
   const Extended up = tau + step;
   const Extended rDelta = AlphaR_delta(up, delta);
   const Extended rTau = AlphaR_tau(up, delta);
   t.residual.deltaTau = (rDelta - t.residual.delta) / step;
-  t.tauTau = (Alpha0_tau(up, delta) + rTau - t.alpha0Tau - t.residual.tau) / step;
+  t.tauTau = Alpha0TauTauForward(tau, delta, t.alpha0Tau) + (rTau - t.residual.tau) / step;
   return t;
+}
+Extended HelmholtzFluid::Alpha0TauTauForward(Extended tau, Extended delta, Extended alpha0Tau) {
+  const Extended step = FlashTauStep * tau;
+  return (Alpha0_tau(tau + step, delta) - alpha0Tau) / step;
+}
+HelmholtzFluid::AncillaryDensities HelmholtzFluid::SatDensitiesAnc(Extended T, bool refined) {
+  RefineAncillaryDensities = refined;
+  AncillaryDensities d;
+  d.liquid = SatLiquidDensityAnc(T);
+  d.vapor = SatVaporDensityAnc(T);
+  RefineAncillaryDensities = true;
+  return d;
 }
 Extended HelmholtzFluid::BubblePressureAnc(Extended T) { return SatPressureAnc(T, 0); }
 Extended HelmholtzFluid::DewPressureAnc(Extended T) { return SatPressureAnc(T, 1); }

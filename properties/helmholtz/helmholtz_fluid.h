@@ -107,6 +107,12 @@ class HelmholtzFluid : public PropertyObject {
   // the ancillary densities then come unrefined, which is cheaper and
   // enough for Newton's method.
   bool RefineAncillaryDensities = true;
+  // The ancillaries' saturated liquid and vapour densities at T (K), in
+  // kg/m^3, refined or not.
+  struct AncillaryDensities {
+    Extended liquid = 0, vapor = 0;
+  };
+  AncillaryDensities SatDensitiesAnc(Extended T, bool refined);
 
   // The gas constant of the shared routines, kJ/kg-K.
   Extended GasConstant() const { return Rmolar / Mmolar; }
@@ -205,6 +211,11 @@ class HelmholtzFluid : public PropertyObject {
   // where the fluid can; this default takes the slots, and the derivatives
   // by tau of the first ones from one more point.
   virtual FlashTerms FlashTermsAt(Extended tau, Extended delta);
+  // The forward step in tau of those derivatives by tau (they set only the
+  // direction of a Newton step), and alpha0's second derivative by tau
+  // taken forward from its first at tau, alpha0Tau.
+  static constexpr Extended FlashTauStep = 1E-7L;  // relative
+  Extended Alpha0TauTauForward(Extended tau, Extended delta, Extended alpha0Tau);
 
   // The last point where this object's Newton iteration at a fixed pressure
   // converged (helmholtz_newton.cpp).

@@ -50,13 +50,6 @@ const DoubleTables& Iapws95InDouble() {
   return tables;
 }
 
-// The sums, in the arithmetic of the evaluation.
-template <typename Real>
-struct Sums {
-  Real value = 0, delta = 0, deltaDelta = 0, tau = 0, tauTau = 0, deltaTau = 0;
-  HelmholtzTerms Widened() const { return {value, delta, deltaDelta, tau, tauTau, deltaTau}; }
-};
-
 // Below this exponent psi of a non-analytic term is taken as 0.
 constexpr int LowestPsiExponent = -700;
 
@@ -79,7 +72,7 @@ class TermSum {
   }
 
   // A term given by its value and derivatives themselves.
-  void AddDerivatives(const Sums<Real>& t) {
+  void AddDerivatives(const HelmholtzSums<Real>& t) {
     if (wanted_ & WantValue) sum_.value += t.value;
     if (wanted_ & WantDelta) sum_.delta += t.delta;
     if (wanted_ & WantDeltaDelta) sum_.deltaDelta += t.deltaDelta;
@@ -88,11 +81,11 @@ class TermSum {
     if (wanted_ & WantDeltaTau) sum_.deltaTau += t.deltaTau;
   }
 
-  const Sums<Real>& Sum() const { return sum_; }
+  const HelmholtzSums<Real>& Sum() const { return sum_; }
 
  private:
   unsigned wanted_;
-  Sums<Real> sum_;
+  HelmholtzSums<Real> sum_;
 };
 
 // n Delta^b delta psi, with the derivative formulas of the release (Table 5).
@@ -100,7 +93,7 @@ class TermSum {
 // is 0 where its base is 0 (all exponents used are positive), so the point
 // delta = 1 needs no division by delta - 1.
 template <typename Real, typename Term>
-Sums<Real> NonAnalyticTerm(const Term& k, Real tau, Real delta) {
+HelmholtzSums<Real> NonAnalyticTerm(const Term& k, Real tau, Real delta) {
   const Real dm1 = delta - 1;
   const Real tm1 = tau - 1;
   const Real q = dm1 * dm1;
@@ -149,7 +142,7 @@ Sums<Real> NonAnalyticTerm(const Term& k, Real tau, Real delta) {
   const Real psiTT = (2 * k.D * tm1 * tm1 - 1) * 2 * k.D * psi;
   const Real psiDT = 4 * k.C * k.D * dm1 * tm1 * psi;
 
-  Sums<Real> t;
+  HelmholtzSums<Real> t;
   t.value = k.n * Db * delta * psi;
   t.delta = k.n * (Db * (psi + delta * psiD) + DbD * delta * psi);
   t.deltaDelta =
@@ -211,7 +204,7 @@ HelmholtzTerms Residual(const Tables& w, Real tau, Real delta, unsigned wanted) 
 
 template <typename Real, typename Tables>
 HelmholtzTerms IdealGas(const Tables& w, Real tau, Real delta, unsigned wanted) {
-  Sums<Real> r;
+  HelmholtzSums<Real> r;
   if (wanted & WantValue) r.value = std::log(delta) + w.n1 + w.n2 * tau + w.n3 * std::log(tau);
   if (wanted & WantDelta) r.delta = 1 / delta;
   if (wanted & WantDeltaDelta) r.deltaDelta = -1 / (delta * delta);

@@ -19,6 +19,13 @@ struct HelmholtzTerms {
   Extended deltaTau = 0;
 };
 
+// The same sums in the arithmetic of an evaluation (double or Extended).
+template <typename Real>
+struct HelmholtzSums {
+  Real value = 0, delta = 0, deltaDelta = 0, tau = 0, tauTau = 0, deltaTau = 0;
+  HelmholtzTerms Widened() const { return {value, delta, deltaDelta, tau, tauTau, deltaTau}; }
+};
+
 // Which members of HelmholtzTerms an evaluation fills (the others stay 0).
 enum HelmholtzTermRequest : unsigned {
   WantValue = 1u << 0,

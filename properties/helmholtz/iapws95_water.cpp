@@ -6,10 +6,10 @@
 
 #include "core/error_state.h"
 #include "core/global_reset.h"
-#include "core/guarded_math.h"
 #include "core/message_ids.h"
 #include "core/number_text.h"
 #include "properties/equation_math.h"
+#include "properties/water_liquid_density_ancillary.h"
 #include "properties/helmholtz/family_constructors.h"
 #include "properties/helmholtz/iapws95_coefficients.h"
 #include "properties/helmholtz/iapws95_terms.h"
@@ -27,11 +27,7 @@ constexpr Extended KPaPerMPa = 1000;
 constexpr std::array<Extended, 6> kPressureCoef = {-7.85951783L, 1.84408259L,  -11.7866497L,
                                                    22.6807411L,  -15.9618719L, 1.80122502L};
 constexpr std::array<Extended, 6> kPressureExp = {1, 1.5L, 3, 3.5L, 4, 7.5L};
-// rho' vcrit = 1 + sum b_i theta^e_i
-constexpr std::array<Extended, 6> kLiquidCoef = {1.99274064L,  1.09965342L,  -0.510839303L,
-                                                 -1.75493479L, -45.5170352L, -674694.45L};
-constexpr std::array<Extended, 6> kLiquidExp = {1 / 3.0L,  2 / 3.0L,  5 / 3.0L,
-                                                16 / 3.0L, 43 / 3.0L, 110 / 3.0L};
+// rho' vcrit: water_liquid_density_ancillary.h
 // ln(rho'' vcrit) = sum c_i theta^e_i
 constexpr std::array<Extended, 6> kVaporCoef = {-2.0315024L,  -2.6830294L,  -5.38626492L,
                                                 -17.2991605L, -44.7586581L, -63.9201063L};
@@ -39,14 +35,13 @@ constexpr std::array<Extended, 6> kVaporExp = {2 / 6.0L,  4 / 6.0L,  8 / 6.0L,
                                                18 / 6.0L, 37 / 6.0L, 71 / 6.0L};
 
 // theta^e: an integer power by multiplication, a real one by exp and ln (0
-// for theta of 0 or below), in the arithmetic of theta.
-Extended PowerOf(Extended e, Extended theta) {
+// for theta of 0 or below), in the arithmetic of theta.  Every exponent of
+// the tables is 0 or above.
+template <typename Real>
+Real ThetaPower(Extended e, Real theta) {
   const Extended whole = std::nearbyint(e);
-  return whole == e ? IntPower(static_cast<std::int32_t>(whole), theta) : Power(e, theta);
-}
-double PowerOf(Extended e, double theta) {
-  const auto whole = static_cast<std::int32_t>(e);
-  return whole == e ? IntPowerInDouble(whole, theta) : PowerInDouble(static_cast<double>(e), theta);
+  return whole == e ? IntPowerOf(static_cast<std::int32_t>(whole), theta)
+                    : PowerOf(static_cast<Real>(e), theta);
 }
 
 // sum coef_i theta^exp_i
@@ -55,7 +50,7 @@ Real PowerSum(const std::array<Extended, 6>& coef, const std::array<Extended, 6>
               Real theta) {
   Real sum = 0;
   for (std::size_t i = 0; i < coef.size(); ++i) {
-    sum += static_cast<Real>(coef[i]) * PowerOf(exps[i], theta);
+    sum += static_cast<Real>(coef[i]) * ThetaPower(exps[i], theta);
   }
   return sum;
 }
@@ -65,7 +60,7 @@ Extended PowerSumSlope(const std::array<Extended, 6>& coef, const std::array<Ext
                        Extended theta) {
   Extended sum = 0;
   for (std::size_t i = 0; i < coef.size(); ++i) {
-    sum += coef[i] * exps[i] * PowerOf(exps[i] - 1, theta);
+    sum += coef[i] * exps[i] * ThetaPower(exps[i] - 1, theta);
   }
   return sum;
 }
@@ -223,7 +218,7 @@ Extended SteamIapws95::SatTemperatureAnc(Extended P, Extended x) {
 
 Extended SteamIapws95::SatLiquidDensityAnc(Extended T) {
   const double theta = static_cast<double>(1 - T / Tcrit);
-  return (1 + PowerSum(kLiquidCoef, kLiquidExp, theta)) / vcrit;
+  return (1 + PowerSum(WaterLiquidDensityCoef, WaterLiquidDensityExp, theta)) / vcrit;
 }
 
 Extended SteamIapws95::SatVaporDensityAnc(Extended T) {

@@ -148,11 +148,8 @@ PhaseEquilibrium SolveByContinuation(HelmholtzFluid& fluid, Extended T) {
   for (; level <= ContinuationLevels && !e.solved; ++level) {
     const Extended Tk = fluid.Tcrit - gap * std::ldexp(Extended{1}, level);
     if (Tk <= 0 || Tk < fluid.Tmin) return e;
-    fluid.RefineAncillaryDensities = false;
-    const Extended rhoL = fluid.SatLiquidDensityAnc(Tk);
-    const Extended rhoV = fluid.SatVaporDensityAnc(Tk);
-    fluid.RefineAncillaryDensities = true;
-    e = SolveEquilibrium(fluid, Tk, rhoL, rhoV);
+    const HelmholtzFluid::AncillaryDensities start = fluid.SatDensitiesAnc(Tk, false);
+    e = SolveEquilibrium(fluid, Tk, start.liquid, start.vapor);
   }
   if (!e.solved) return e;
   for (level -= 2; level >= 0 && e.solved; --level) {
@@ -194,11 +191,8 @@ PhaseEquilibrium EquilibriumFrom(HelmholtzFluid& fluid, Extended T, const PhaseE
   // The ancillary densities unrefined first, refined if that fails.
   for (const bool refined : {false, true}) {
     if (e.solved) break;
-    fluid.RefineAncillaryDensities = refined;
-    const Extended rhoL = fluid.SatLiquidDensityAnc(T);
-    const Extended rhoV = fluid.SatVaporDensityAnc(T);
-    fluid.RefineAncillaryDensities = true;
-    e = SolveEquilibrium(fluid, T, rhoL, rhoV);
+    const HelmholtzFluid::AncillaryDensities start = fluid.SatDensitiesAnc(T, refined);
+    e = SolveEquilibrium(fluid, T, start.liquid, start.vapor);
   }
   if (!e.solved) {
     const PhaseEquilibrium continued = SolveByContinuation(fluid, T);

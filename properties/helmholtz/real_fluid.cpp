@@ -277,14 +277,12 @@ FlashTerms RealFluid::FlashTermsAt(Extended tau, Extended delta) {
     return HelmholtzFluid::FlashTermsAt(tau, delta);
   }
   // The ideal part's second derivative by tau forward, as the family's
-  // default takes it: it sets only the direction of a Newton step.
-  constexpr Extended TauStep = 1E-7L;  // relative
+  // default takes it.
   FlashTerms t;
   t.residual = ResidualInDouble(tau, delta, WantAllTerms);
   t.alpha0 = Alpha0(tau, delta);
   t.alpha0Tau = Alpha0_tau(tau, delta);
-  const Extended step = TauStep * tau;
-  t.tauTau = t.residual.tauTau + (Alpha0_tau(tau + step, delta) - t.alpha0Tau) / step;
+  t.tauTau = t.residual.tauTau + Alpha0TauTauForward(tau, delta, t.alpha0Tau);
   return t;
 }
 

@@ -19,25 +19,6 @@ constexpr Real MethanolDeltaScale = static_cast<Real>(1.00863030999L);
 template <typename Real>
 constexpr Real MethanolTauScale = static_cast<Real>(0.998480657603L);
 
-// The sums, in the arithmetic of the evaluation.
-template <typename Real>
-struct Sums {
-  Real value = 0, delta = 0, deltaDelta = 0, tau = 0, tauTau = 0, deltaTau = 0;
-  HelmholtzTerms Widened() const { return {value, delta, deltaDelta, tau, tauTau, deltaTau}; }
-};
-
-// x^y, 0 for x of 0 or below; x^n by repeated multiplication.
-template <typename Real>
-Real PowerOf(Real y, Real x) {
-  return x <= 0 ? 0 : std::exp(y * std::log(x));
-}
-template <typename Real>
-Real IntPowerOf(std::int32_t n, Real x) {
-  Real result = 1;
-  for (std::int32_t k = n < 0 ? -n : n; k > 0; --k) result *= x;
-  return n >= 0 ? result : 1 / result;
-}
-
 // exp(-p) of a power p of delta that a run of terms shares, kept while the
 // terms' exponent (key) stays the same.
 template <typename Real>
@@ -77,8 +58,8 @@ struct NonAnalyticParts {
 // q = (delta - 1)^2 are 0 where q is 0 (every exponent used is positive), so
 // delta = 1 needs no division by delta - 1.
 template <typename Real>
-void AddNonAnalytic(const ResidualTerm& k, Real tau, Real delta, unsigned wanted, Sums<Real>& sum,
-                    NonAnalyticParts<Real>& kept) {
+void AddNonAnalytic(const ResidualTerm& k, Real tau, Real delta, unsigned wanted,
+                    HelmholtzSums<Real>& sum, NonAnalyticParts<Real>& kept) {
   const Real dm1 = delta - 1;
   const Real q = dm1 * dm1;
   Real qTheta = 0, qTheta1 = 0, qA = 0,
@@ -231,7 +212,7 @@ namespace {
 template <typename Real>
 HelmholtzTerms SumTerms(std::span<const ResidualTerm> terms, Real tau, Real delta, unsigned wanted,
                         std::span<const Real> tauPowers) {
-  Sums<Real> sum;
+  HelmholtzSums<Real> sum;
   const bool powersGiven = tauPowers.size() == terms.size();
   const Real lnTau = tau > 0 ? std::log(tau) : 0;
   Real eighthRoot = 0;  // tau^(1/8), taken at the first term that needs it

@@ -70,22 +70,6 @@ std::optional<FluidPoint> CachedFluidPoint() {
   return FluidPoint{T, 0.001L / v};
 }
 
-// cp, cv and w at the point, remembered for the point last asked: the sound
-// speed asks them right after its own cp did.
-SteamCaloricTerms CaloricAt(const FluidPoint& point) {
-  static FluidPoint last{-1, -1};
-  static SteamCaloricTerms terms;
-  if (point.T != last.T || point.rho != last.rho) {
-    const int pending = ErrorState;
-    ErrorState = 0;
-    terms = SteamCaloricAt(point.rho, point.T);
-    // A failed evaluation is not remembered.
-    last = ErrorState > 0 ? FluidPoint{-1, -1} : point;
-    if (ErrorState <= 0) ErrorState = pending;
-  }
-  return terms;
-}
-
 // cp or cv (kJ/(kg K)) in the user's units and basis.
 Extended HeatCapacityToUser(Extended c) {
   PropResultFromSI(IndicatorS, c);
@@ -141,7 +125,7 @@ Extended SteamNbsFluid::SpecHeat(const PropertyInputs& in) {
   if (RefusedTwoPhase("SpecHeat", SpecHeatHelp)) return FailedSpecHeat;
   if (Quiet || ErrorState > 0) return FailedSpecHeat;
   if (const auto point = CachedFluidPoint()) {
-    const Extended cp = CaloricAt(*point).cp;
+    const Extended cp = SteamCaloricAt(point->rho, point->T).cp;
     return ErrorState > 0 ? FailedSpecHeat : HeatCapacityToUser(cp);
   }
   // Ice: by differences of h at the state's pressure.
@@ -177,7 +161,7 @@ Extended SteamNbsFluid::Cv(const PropertyInputs& in) {
 Extended SteamNbsFluid::CvAtState(const PropertyInputs&) {
   if (Quiet || ErrorState > 0) return FailedDerived;
   if (const auto point = CachedFluidPoint()) {
-    const Extended cv = CaloricAt(*point).cv;
+    const Extended cv = SteamCaloricAt(point->rho, point->T).cv;
     return ErrorState > 0 ? FailedDerived : HeatCapacityToUser(cv);
   }
   // Ice: by differences of u at the state's volume.
@@ -213,7 +197,7 @@ Extended SteamNbsFluid::SoundSpeed(const PropertyInputs& in) {
   }
   if (Quiet) return 0;
   if (const auto point = CachedFluidPoint()) {
-    Extended w = CaloricAt(*point).w;
+    Extended w = SteamCaloricAt(point->rho, point->T).w;
     if (ErrorState > 0) return FailedSpecHeat;
     PropResultFromSI(18, w);
     return w;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/guarded_math.h"
 #include "properties/idealgas_steam_air/steam_coefficients.h"
@@ -58,12 +59,23 @@ struct IdealCache {
   SteamIdealTerms terms;
 };
 
+// cp, cv and w of the point last asked: the sound speed asks them right
+// after its own cp did.  Kept across the state solves, which change no
+// value of the equation.
+struct CaloricCache {
+  Extended keyRho = NoKey;
+  Extended keyT = NoKey;
+  SteamCaloricTerms terms;
+};
+
 BaseParameterCache baseCache;
 ResidualCache residualCache;
 IdealCache idealCache;
+CaloricCache caloricCache;
 
 void ResetSteamEquationState() {
   ResetSteamEquationCaches();
+  caloricCache = {};
   SteamResidualEvaluations = 0;
 }
 ZOL_RESET_HOOK(ResetSteamEquationState)
@@ -240,10 +252,18 @@ SteamPhaseValues SteamPropertiesAt(Extended rho, Extended T) {
 }
 
 SteamCaloricTerms SteamCaloricAt(Extended rho, Extended T) {
+  if (rho == caloricCache.keyRho && T == caloricCache.keyT) return caloricCache.terms;
+  const int pending = ErrorState;
+  ErrorState = 0;
   const SteamDerivativeTerms d = SteamDerivativesAt(rho, T);
   // MPa, g/cm3 and K give kJ/(kg K) here and kJ/kg for dP/drho.
   const Extended cp = d.cv + T * d.dPdT * d.dPdT / (rho * rho * d.dPdRho);
-  return {cp, d.cv, SafeSqrt(1000 * cp / d.cv * d.dPdRho)};
+  const SteamCaloricTerms terms{cp, d.cv, SafeSqrt(1000 * cp / d.cv * d.dPdRho)};
+  // A failed evaluation is not remembered.
+  if (ErrorState > 0) return terms;
+  ErrorState = pending;
+  caloricCache = {rho, T, terms};
+  return terms;
 }
 
 SteamDensityResult SteamDensity(Extended P, Extended rho0, Extended T) {

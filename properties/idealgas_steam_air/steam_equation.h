@@ -86,7 +86,8 @@ struct SteamDerivativeTerms {
 SteamDerivativeTerms SteamDerivativesAt(Extended rho, Extended T);
 
 // The heat capacities and the speed of sound at (rho, T), from the
-// equation's derivatives.
+// equation's derivatives; those of the last point asked are kept.  A
+// failure sets ErrorState, any other ErrorState is kept.
 struct SteamCaloricTerms {
   Extended cp = 0;  // kJ/(kg K)
   Extended cv = 0;  // kJ/(kg K)

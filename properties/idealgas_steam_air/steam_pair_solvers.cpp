@@ -49,7 +49,8 @@ void StateFromTP(SteamWorkingState& w) {
   w.P = w.input[1];
   NudgeOffTriplePoint(w.T, w.isIce);
   // A pressure clearly off the line is no saturation pressure.
-  if (w.T < SteamCriticalT && SteamClearSide(w.P, w.T) == 0) {
+  const Extended clearSide = SteamClearSide(w.P, w.T);
+  if (w.T < SteamCriticalT && clearSide == 0) {
     w.liquidDensity = 0;
     w.vapourDensity = 0;
     const Extended saturation =
@@ -66,7 +67,7 @@ void StateFromTP(SteamWorkingState& w) {
     return;
   }
   SteamPhaseValues state = {w.v, w.u, w.h, w.s};
-  w.x = SteamStateTP(w.P, w.T, state);
+  w.x = SteamStateTP(w.P, w.T, clearSide, state);
   w.v = state.v;
   w.u = state.u;
   w.h = state.h;

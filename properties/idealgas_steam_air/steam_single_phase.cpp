@@ -8,6 +8,7 @@
 #include "properties/idealgas_steam_air/steam_ice.h"
 #include "properties/idealgas_steam_air/steam_saturation.h"
 #include "properties/idealgas_steam_air/steam_vapour_pressure.h"
+#include "properties/water_liquid_density_ancillary.h"
 
 namespace zol {
 
@@ -42,25 +43,28 @@ Extended SteamClearSide(Extended P, Extended T) {
 Extended SteamLiquidDensityEstimate(Extended T) {
   constexpr Extended Tc = 647.096L;
   constexpr Extended rhoc = 0.322L;
-  static constexpr Extended b[] = {1.99274064L,  1.09965342L,  -0.510839303L,
-                                   -1.75493479L, -45.5170352L, -6.74694450E5L};
-  static constexpr Extended e[] = {1.0L / 3, 2.0L / 3, 5.0L / 3, 16.0L / 3, 43.0L / 3, 110.0L / 3};
   const Extended theta = std::max(1 - T / Tc, Extended{1E-6L});
   Extended r = 1;
-  for (int i = 0; i < 6; ++i) r += b[i] * std::pow(theta, e[i]);
+  for (std::size_t i = 0; i < WaterLiquidDensityCoef.size(); ++i) {
+    r += WaterLiquidDensityCoef[i] * std::pow(theta, WaterLiquidDensityExp[i]);
+  }
   return rhoc * r;
 }
 
 Extended SteamStateTP(Extended P, Extended T, SteamPhaseValues& state) {
+  return SteamStateTP(P, T, SteamClearSide(P, T), state);
+}
+
+Extended SteamStateTP(Extended P, Extended T, Extended clearSide, SteamPhaseValues& state) {
   ResetSteamEquationCaches();
   const Extended pressure = P / KPaPerMPa;
   SteamBaseParameters(T);
-  if (const Extended side = SteamClearSide(P, T); side != 0) {
+  if (clearSide != 0) {
     FluidState(pressure, T,
-               side == SteamVapourSide ? pressure / (VapourStartFactor * T)
-                                       : SteamLiquidDensityEstimate(T),
+               clearSide == SteamVapourSide ? pressure / (VapourStartFactor * T)
+                                            : SteamLiquidDensityEstimate(T),
                state);
-    return side;
+    return clearSide;
   }
   Extended saturation = NoSaturationPressure;
   Extended liquidDensity = 0;

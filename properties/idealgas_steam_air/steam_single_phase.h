@@ -30,5 +30,7 @@ Extended SteamLiquidDensityEstimate(Extended T);
 // saturation pressure fails (its error stands), u, h, s and the result are 0
 // and v is left as it was.
 Extended SteamStateTP(Extended P, Extended T, SteamPhaseValues& state);
+// The same where the caller has SteamClearSide(P, T) already.
+Extended SteamStateTP(Extended P, Extended T, Extended clearSide, SteamPhaseValues& state);
 
 }  // namespace zol

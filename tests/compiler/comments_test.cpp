@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/error_state.h"
@@ -40,6 +41,28 @@ TEST(StripComments, TreatsOtherDelimitersInsideACommentAsText) {
   EXPECT_TRUE(list[0]->ShowinFormat);
   EXPECT_FALSE(list[1]->ShowinFormat);
   EXPECT_EQ(CommentDepth, 0);
+}
+
+TEST(BlankComments, BlanksWhatTheSetUpPassStripsAndKeepsLineBreaks) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string blanked;
+  };
+  const Case cases[] = {
+      {"nested braces over lines", "a{b{c\r\n}d}e\r\nf", "a    \r\n   e\r\nf"},
+      {"delimiters of the other kind inside", "x=1 } \"a {b\" {c \"d} y",
+       "x=1 }" + std::string(15, ' ') + "y"},
+      {"a line comment", "  // a {\r\nx=1", "        \r\nx=1"},
+      {"// after a statement is no line comment", "x=1 // y", "x=1 // y"},
+      {"// inside an open comment", "{\r\n// }\r\ny", " \r\n    \r\ny"},
+      {"an unclosed comment runs to the end", "x \"a\r\nb", "x   \r\n "},
+  };
+  for (const Case& c : cases) {
+    std::string text = c.text;
+    BlankComments(text);
+    EXPECT_EQ(text, c.blanked) << c.what;
+  }
 }
 
 TEST(StripComments, RecordsKindAndCodeOfEachComment) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "core/error_state.h"
+#include "core/global_reset.h"
 #include "core/message_ids.h"
 #include "tests/support/temp_folder.h"
 
@@ -67,6 +68,13 @@ TEST(FileReplace, CausesInWords) {
       {0, "The file could not be written completely"},
   };
   for (const auto& [error, words] : causes) EXPECT_EQ(WriteFailureCause(error), words) << error;
+}
+
+// A replaced write that a test left behind does not outlive the reset.
+TEST(FileReplace, ResetPutsTheSystemWriteBack) {
+  FileWriteCall = [](int, const void*, std::size_t) -> ssize_t { return -1; };
+  ResetAllGlobalState();
+  EXPECT_EQ(FileWriteCall, &::write);
 }
 
 }  // namespace

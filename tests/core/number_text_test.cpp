@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/charsets.h"
 #include "core/error_state.h"
@@ -80,6 +83,21 @@ TEST(ValueToText, FixedFloatingEngineeringAndTimeStyles) {
   });
 }
 
+// Whole numbers take a shorter road than printf; they must read the same.
+TEST(ValueToText, WholeNumbersReadAsTheCLibraryPrintsThem) {
+  const Extended values[] = {
+      0, -0.0L, 1, -1, 2, 8001, -4096, 1E6L, 123456789012345, -999999999999999L, 1E15L, -1E15L};
+  for (const Extended value : values) {
+    for (int decimals = 0; decimals <= 4; ++decimals) {
+      char text[64];
+      std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
+      const std::string expected = text[0] == '-' && value == 0 ? text + 1 : text;
+      EXPECT_EQ(ValueToTextPlain({FixedDecimal, static_cast<SmallInt>(decimals)}, value), expected)
+          << static_cast<double>(value) << " with " << decimals << " decimals";
+    }
+  }
+}
+
 TEST(ValueToText, ThousandsSeparatorsAndDecimalComma) {
   FormatInfo.DoThousandsSeparator = true;
   ExpectTexts({
@@ -97,6 +115,14 @@ TEST(ValueToText, ThousandsSeparatorsAndDecimalComma) {
       {{FixedDecimal, 2}, 1234567.891L, "1.234.567,89"},
       {{Auto, 4}, 12.345678L, "12,35"},
   });
+}
+
+TEST(GroupedInThousands, CommasWhateverThePreferenceAndTheDecimalComma) {
+  FormatInfo.DoThousandsSeparator = false;
+  SetLanguageCharacters(',');
+  const std::pair<std::int64_t, const char*> cases[] = {
+      {0, "0"}, {999, "999"}, {1000, "1,000"}, {10'000'000, "10,000,000"}, {-123456, "-123,456"}};
+  for (const auto& [n, text] : cases) EXPECT_EQ(GroupedInThousands(n), text) << n;
 }
 
 TEST(RoundTripText, EveryDigitThatReadsBackAsTheSameValue) {

@@ -251,6 +251,11 @@ TEST_F(NewtonSolver, JacobianWidensTheStepOfAFlatResidual) {
   const Extended d = ElementAt(system, "x #227 y + 5 =", 3, -InfinityValue, 3.5);
   EXPECT_NEAR(1 / ((3 * 1.00001L - 3) * 1E5), d, 1E-9);
   EXPECT_EQ(3.5, Log.Args.back());
+  // A limit that holds the widened step is tried once, not at each widening.
+  const Extended limit = 3.001L;
+  EXPECT_EQ(0, ElementAt(system, "x #227 0 * y + 5 =", 3, -InfinityValue, limit));
+  ASSERT_EQ(3u, Log.Args.size());
+  EXPECT_EQ(limit, Log.Args[2]);
 }
 
 TEST_F(NewtonSolver, AFaultInTheJacobianIsTheFirstElementsOwn) {

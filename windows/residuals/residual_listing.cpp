@@ -335,10 +335,8 @@ std::string ResidualListing::PlainText() const {
 }
 
 std::string WithoutMarks(const std::string& text) {
-  std::string shown;
-  shown.reserve(text.size());
-  for (char c : text)
-    if (c != BoldOn && c != BoldOff && c != RedOn && c != RedOff) shown += c;
+  std::string shown = text;
+  std::erase_if(shown, IsMark);
   return shown;
 }
 

@@ -21,6 +21,10 @@ inline constexpr char BoldOn = '\x01';
 inline constexpr char BoldOff = '\x02';
 inline constexpr char RedOn = '\x03';
 inline constexpr char RedOff = '\x04';
+// One of the bold and red marks.
+inline constexpr bool IsMark(char c) {
+  return c == BoldOn || c == BoldOff || c == RedOn || c == RedOff;
+}
 inline const char* const ResidualNotSet = "    ******    ";
 
 // What the listing needs of the compiler and the unit checker.

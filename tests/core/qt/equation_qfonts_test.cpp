@@ -53,5 +53,22 @@ TEST(EquationQFonts, MeasuredAfterEveryCreation) {
   EXPECT_GT(EquationLineHeight, height);
 }
 
+// Another window's font takes the chosen face and size, and keeps its own
+// while none is chosen.
+TEST(EquationQFonts, OtherWindowsTakeTheChosenFaceAndSize) {
+  test::EnsureQtApplication();
+  QFont own(QStringLiteral("Courier"), 9);
+  own.setBold(true);
+  EquationFontName.clear();
+  EquationFontPoints = 0;
+  EXPECT_EQ(WithEquationFace(own), own);
+  EquationFontName = "Arial";
+  EquationFontPoints = 14;
+  const QFont chosen = WithEquationFace(own);
+  EXPECT_EQ(chosen.family(), "Arial");
+  EXPECT_EQ(chosen.pointSize(), 14);
+  EXPECT_TRUE(chosen.bold());
+}
+
 }  // namespace
 }  // namespace zol

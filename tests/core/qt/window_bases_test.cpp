@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QTest>
 #include <QWhatsThis>
@@ -66,6 +67,23 @@ TEST_F(WindowBases, HiddenWindowShowsAgainAndShowsOnce) {
   form->showMinimized();
   form->Show();
   EXPECT_FALSE(form->isMinimized());
+}
+
+// A hidden window behind another comes out on top as the active one, and its
+// content holds the input.
+TEST_F(WindowBases, ShowInFrontActivatesTheWindowAndGivesItTheInput) {
+  auto* content = new QLineEdit;
+  form->setWidget(content);
+  auto* other = new TGForm(6, QStringLiteral("Other"));
+  area->addSubWindow(other);
+  other->Show();
+  area->setActiveSubWindow(other);
+
+  form->ShowInFront();
+  EXPECT_TRUE(form->IsVisible);
+  EXPECT_EQ(area->activeSubWindow(), form);
+  EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).back(), form);
+  EXPECT_EQ(area->focusWidget(), content);
 }
 
 TEST_F(WindowBases, FloatingNeedsASecondMonitor) { EXPECT_FALSE(TGForm::CanFloat()); }

@@ -192,9 +192,7 @@ void TDebugForm::Open(DebugModeType mode, BlockRec* block) {
   Listing.OverDefinedEqnList.clear();
   Listing.DidDuplicateSearch = false;
   Relayout();
-  Show();
-  if (QMdiArea* area = mdiArea()) area->setActiveSubWindow(this);
-  raise();
+  ShowInFront();
   ActivateTime = TickCount();
   Canvas->viewport()->update();
 }

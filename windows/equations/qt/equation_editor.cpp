@@ -468,15 +468,15 @@ void TOwnerDrawMemo::keyPressEvent(QKeyEvent* event) {
 
 void TOwnerDrawMemo::keyReleaseEvent(QKeyEvent* event) {
   const int key = event->key();
-  if (key == Qt::Key_CapsLock || key == Qt::Key_Insert) {
-    if (owner_.StatusBar) owner_.StatusBar();
-  }
   if (key == Qt::Key_ParenLeft || key == Qt::Key_ParenRight || key == Qt::Key_Backspace ||
       key == Qt::Key_Delete)
     MarkParens(CaretLine());
-  if (key != Qt::Key_CapsLock && key != Qt::Key_Insert) Typing.lastKey = key;
+  const bool modeKey = key == Qt::Key_CapsLock || key == Qt::Key_Insert;
+  if (!modeKey) Typing.lastKey = key;
   QPlainTextEdit::keyReleaseEvent(event);
-  if (owner_.StatusBar) owner_.StatusBar();
+  // Insert and Caps Lock change a mode panel; other keys at most the caret.
+  const auto& update = modeKey ? owner_.StatusBar : owner_.CaretPanel;
+  if (update) update();
 }
 
 void TOwnerDrawMemo::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -526,7 +526,7 @@ void TOwnerDrawMemo::mouseMoveEvent(QMouseEvent* event) {
   // The hourglass while a compile shows its progress.
   viewport()->setCursor(ProgressDlg != nullptr ? Qt::WaitCursor : Qt::IBeamCursor);
   QPlainTextEdit::mouseMoveEvent(event);
-  if (owner_.StatusBar) owner_.StatusBar();
+  if (owner_.CaretPanel) owner_.CaretPanel();
 }
 
 void TOwnerDrawMemo::wheelEvent(QWheelEvent* event) {

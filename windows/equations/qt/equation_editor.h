@@ -35,7 +35,8 @@ class TOwnerDrawMemo : public QPlainTextEdit, public EquationsEditorLines, publi
     std::function<void()> HideSolution;
     std::function<void(TOwnerDrawMemo*)> Changed;  // after the pane's own change handling
     std::function<void()> Undo, Redo;
-    std::function<void()> StatusBar;
+    std::function<void()> StatusBar;   // the whole status bar
+    std::function<void()> CaretPanel;  // its caret line and column only
     std::function<void(const std::string&)> UrlClick;
     std::function<UndoRing&()> Ring;
     std::function<std::vector<EditorSnapshot>&()> Snapshots;

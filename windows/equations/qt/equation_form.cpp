@@ -1,11 +1,8 @@
 #include "windows/equations/qt/equation_form.h"
 
-#include <QMdiArea>
-
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QMdiArea>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -20,7 +17,6 @@
 
 #include "core/alerts.h"
 #include "core/charsets.h"
-#include "core/equation_fonts.h"
 #include "core/equations_text.h"
 #include "core/file_names.h"
 #include "core/folders.h"
@@ -30,6 +26,7 @@
 #include "core/model_disposal.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
+#include "core/qt/equation_qfonts.h"
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "core/unit_summary.h"
@@ -46,6 +43,14 @@ namespace zol {
 namespace {
 const QColor ProtectedColor(255, 244, 217);
 constexpr std::array<int, 9> PanelWidths{16, 125, 65, 65, 85, 130, 80, 85, 50};
+
+// Status panel n keeps its width unless the font needs more for its text.
+int PanelWidth(const QLabel& label, size_t n) {
+  const int needed =
+      label.fontMetrics().horizontalAdvance(label.text()) + 2 * label.frameWidth() + 2;
+  return std::max(PanelWidths[n], needed);
+}
+
 constexpr int UndoSlots = 16;
 
 // The 10-pixel strip left of a pane with the marks of wrapped lines.
@@ -159,7 +164,7 @@ TEquationForm::TEquationForm(QWidget* parent)
   layout->addWidget(StatusBar);
   // Line and Char follow the caret however it moves.
   for (TOwnerDrawMemo* pane : {Editor, Editor2})
-    connect(pane, &QPlainTextEdit::cursorPositionChanged, this, [this] { SetStatusBar(); });
+    connect(pane, &QPlainTextEdit::cursorPositionChanged, this, [this] { SetCaretPanel(); });
   setWidget(body);
 
   PopupMenu1 = new QMenu(this);
@@ -177,6 +182,7 @@ TOwnerDrawMemo* TEquationForm::MakePane(int tag) {
   owner.Undo = [this] { Undo(); };
   owner.Redo = [this] { Redo(); };
   owner.StatusBar = [this] { SetStatusBar(); };
+  owner.CaretPanel = [this] { SetCaretPanel(); };
   owner.UrlClick = [this](const std::string& link) { RichEditUrlClick(link); };
   owner.Ring = [this]() -> UndoRing& { return Ring; };
   owner.Snapshots = [this]() -> std::vector<EditorSnapshot>& { return snapshots_; };
@@ -282,9 +288,7 @@ void TEquationForm::ApplyTabStops(TOwnerDrawMemo* pane) {
 
 void TEquationForm::SetFontInfo() {
   if (LoadingLibrary) return;
-  QFont font = Editor->font();
-  if (!EquationFontName.empty()) font.setFamily(ToQString(EquationFontName));
-  if (EquationFontPoints > 0) font.setPointSize(EquationFontPoints);
+  const QFont font = WithEquationFace(Editor->font());
   for (TOwnerDrawMemo* pane : {Editor, Editor2}) {
     pane->setFont(font);
     pane->setLineWrapMode(FormatInfo.WordWrap ? QPlainTextEdit::WidgetWidth
@@ -362,15 +366,27 @@ void TEquationForm::Replace(const std::string& findText, const std::string& repl
 
 bool TEquationForm::CheckUnhilite() const { return theEditor()->SelectionHighlighted(); }
 
+QString TEquationForm::CaretPlace() const {
+  const QTextCursor caret = theEditor()->textCursor();
+  return QStringLiteral(" Line: %1    Char: %2")
+      .arg(caret.blockNumber() + 1)
+      .arg(caret.positionInBlock() + 1);
+}
+
+void TEquationForm::SetCaretPanel() {
+  if (!StatusOn) return;
+  QLabel* panel = StatusPanels[1];
+  const QString place = CaretPlace();
+  if (panel->text() == place) return;
+  panel->setText(place);
+  // The panels after it move only when the new text needs another width.
+  if (PanelWidth(*panel, 1) != panel->width()) FitStatusPanels();
+}
+
 void TEquationForm::SetStatusBar() {
   StatusPanels[0]->setText(StatusOn ? QStringLiteral(" X") : QStringLiteral("  "));
   if (!StatusOn) return;
-  // The caret's place, wherever it moved from: keys, mouse, Find or a jump
-  // to an error.
-  const QTextCursor caret = theEditor()->textCursor();
-  const int line = caret.blockNumber() + 1;
-  const int character = caret.positionInBlock() + 1;
-  StatusPanels[1]->setText(QStringLiteral(" Line: %1    Char: %2").arg(line).arg(character));
+  StatusPanels[1]->setText(CaretPlace());
   StatusPanels[2]->setText(FormatInfo.WordWrap ? QStringLiteral(" Wrap: On")
                                                : QStringLiteral(" Wrap: Off"));
   StatusPanels[3]->setText(theEditor()->overwriteMode() ? QStringLiteral(" Overwrite")
@@ -390,14 +406,10 @@ void TEquationForm::SetStatusBar() {
 }
 
 void TEquationForm::FitStatusPanels() {
-  // Each panel keeps its width unless the font needs more for its text.
   int left = 0;
   for (size_t n = 0; n < StatusPanels.size(); ++n) {
-    QLabel* label = StatusPanels[n];
-    const int needed =
-        label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth() + 2;
-    const int width = std::max(PanelWidths[n], needed);
-    label->setGeometry(left, 0, width, StatusBar->height());
+    const int width = PanelWidth(*StatusPanels[n], n);
+    StatusPanels[n]->setGeometry(left, 0, width, StatusBar->height());
     left += width;
   }
 }
@@ -596,11 +608,7 @@ void TEquationForm::FormActivate() {
 }
 
 void TEquationForm::ShowFocusForm() {
-  Show();
-  if (FrontWindow != this) {
-    if (QMdiArea* area = mdiArea()) area->setActiveSubWindow(this);
-    raise();
-  }
+  ShowInFront();
   Editor->setFocus();
   Editor->viewport()->update();
 }

@@ -75,6 +75,8 @@ class TEquationForm : public TGForm {
   void Replace(const std::string& findText, const std::string& replaceText, bool wholeWord,
                bool matchCase, bool all);
   void SetStatusBar();
+  // Only the caret's line and column: what a caret move changes.
+  void SetCaretPanel();
   // A click on the status bar at x (window client coordinates).
   void StatusBarClick(int x);
   void SplitteronMoved();
@@ -161,6 +163,8 @@ class TEquationForm : public TGForm {
   bool AskPassword(bool confirm, std::string& entry);
   void ApplyTabStops(TOwnerDrawMemo* pane);
   void FitStatusPanels();
+  // " Line: n    Char: m" of the active pane's caret.
+  QString CaretPlace() const;
   // The whole text with its formats, keeping the receiving pane's place.
   void CopyPane(TOwnerDrawMemo& from, TOwnerDrawMemo& to);
 

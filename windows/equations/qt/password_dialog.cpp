@@ -7,6 +7,7 @@
 #include "core/equations_lock.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
+#include "core/qt/window_bases.h"
 #include "platform/qt/qt_text.h"
 
 namespace zol {
@@ -32,7 +33,7 @@ TPassWordDlg::TPassWordDlg(QWidget* parent)
   buttons->addWidget(OKBtn);
   buttons->addWidget(CancelBtn);
   layout->addLayout(buttons, 1, 0, 1, 2);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  KeepContentSize(*this);
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

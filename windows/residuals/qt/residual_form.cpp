@@ -3,20 +3,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QMdiArea>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/windows/equations_window.h"
 #include "windows/residuals/residual_listing_services.h"
 #include "core/alerts.h"
-#include "core/equation_fonts.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
+#include "core/qt/equation_qfonts.h"
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "platform/qt/qt_text.h"
@@ -45,9 +45,7 @@ class TResidualForm::ListingHighlighter : public QSyntaxHighlighter {
     if (n < 0 || n >= static_cast<int>(listing_.Lines.size())) return;
     const ResidualLine& line = listing_.Lines[static_cast<size_t>(n)];
     // A plain line without marks keeps the document's format.
-    if (line.Color == ResidualLineColor::Plain &&
-        line.Text.find_first_of("\x01\x02\x03\x04") == std::string::npos)
-      return;
+    if (line.Color == ResidualLineColor::Plain && std::ranges::none_of(line.Text, IsMark)) return;
     QTextCharFormat base;
     if (line.Color == ResidualLineColor::Blue) base.setForeground(Blue);
     if (line.Color == ResidualLineColor::Red) base.setForeground(Red);
@@ -59,7 +57,7 @@ class TResidualForm::ListingHighlighter : public QSyntaxHighlighter {
       runStart = at;
     };
     for (char c : line.Text) {
-      if (c != BoldOn && c != BoldOff && c != RedOn && c != RedOff) {
+      if (!IsMark(c)) {
         ++at;
         continue;
       }
@@ -136,10 +134,7 @@ void TResidualForm::SetupDisplay() {
   Listing.Build(services);
   CheckUnits1->setEnabled(FormatInfo.AutoCheckUnits);
   // The listing shows in the Equations window's font.
-  QFont font = ResDisplay->font();
-  if (!EquationFontName.empty()) font.setFamily(ToQString(EquationFontName));
-  if (EquationFontPoints > 0) font.setPointSize(EquationFontPoints);
-  ResDisplay->setFont(font);
+  ResDisplay->setFont(WithEquationFace(ResDisplay->font()));
   SetColumnStops();
   QStringList lines;
   lines.reserve(static_cast<qsizetype>(Listing.Lines.size()));
@@ -310,12 +305,7 @@ void TResidualForm::showEvent(QShowEvent* event) {
   }
 }
 
-void TResidualForm::ResidualsModel::Show() {
-  TResidualForm& form = Form();
-  form.TGForm::Show();
-  if (QMdiArea* area = form.mdiArea()) area->setActiveSubWindow(&form);
-  form.raise();
-}
+void TResidualForm::ResidualsModel::Show() { Form().ShowInFront(); }
 
 void TResidualForm::ResidualsModel::ClearForNewModel() {
   Form().ClearDisplay();

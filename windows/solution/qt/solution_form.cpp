@@ -291,9 +291,7 @@ void TSolutionForm::SolutionModel::ShowFocus() {
   // again as it shows: its tabs are made all the same.
   const bool activatesItself =
       form.isVisible() || area == nullptr || area->activeSubWindow() != &form;
-  form.TGForm::Show();
-  if (area) area->setActiveSubWindow(&form);
-  form.raise();
+  form.ShowInFront();
   if (!activatesItself) form.FormActivate();
 }
 

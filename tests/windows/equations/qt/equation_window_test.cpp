@@ -348,6 +348,10 @@ TEST_F(EquationWindow, StatusBarTextsAndClicks) {
   EXPECT_EQ(text(2), " Wrap: Off");
   click(3);
   EXPECT_TRUE(editor->overwriteMode());
+  EXPECT_EQ(text(3), " Overwrite");
+  Key(Qt::Key_Insert);
+  EXPECT_FALSE(editor->overwriteMode());
+  EXPECT_EQ(text(3), " Insert");
   click(0);
   EXPECT_FALSE(form->StatusOn);
   EXPECT_EQ(text(0), "  ");
