@@ -10,6 +10,7 @@
 #include "app/interrupt_signal.h"
 #include "app/macro_command_line.h"
 #include "app/preferences_file.h"
+#include "compiler/unit_check_switches.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
 #include "windows/debug/debug_listing_services.h"
@@ -273,6 +274,9 @@ int RunModel(RunKind kind) {
     if (!check) calculation.emplace();
     // A check asks for its summary, which comes on standard output below.
     SetUpEquations(check, !check);
+    // The window skips the same unit checks after its compile.
+    if (const auto switches = FindUnitCheckSwitches(EquationsText))
+      SwitchOffUnitChecks(switches->lines);
   }
   SetUserInterface(nullptr);
   if (ui.errorShown) return ReportCompileFailure();

@@ -48,3 +48,34 @@ UserInterface& UI() { return current_ui ? *current_ui : Headless(); }
 void SetUserInterface(UserInterface* ui) { current_ui = ui; }
 
 }  // namespace zol
+
+namespace zol {
+
+static std::optional<std::string> FirstFile(const std::optional<FileDialogAnswer>& answer) {
+  if (!answer || answer->files.empty()) return std::nullopt;
+  return answer->files.front();
+}
+
+std::optional<std::string> UserInterface::ChooseFileToOpen(const std::string& title,
+                                                           const std::string& filter,
+                                                           int filterIndex,
+                                                           const std::string& initialName) {
+  FileDialogRequest request;
+  request.title = title;
+  request.filter = filter;
+  request.filterIndex = filterIndex;
+  request.initialName = initialName;
+  return FirstFile(OpenFileDialog(request));
+}
+
+std::optional<std::string> UserInterface::ChooseFileToSave(const std::string& title,
+                                                           const std::string& filter,
+                                                           const std::string& defaultExtension) {
+  FileDialogRequest request;
+  request.title = title;
+  request.filter = filter;
+  request.defaultExtension = defaultExtension;
+  return FirstFile(SaveFileDialog(request));
+}
+
+}  // namespace zol

@@ -627,6 +627,7 @@ inline constexpr int ErrAnotherAutomationServer = 3027;
 inline constexpr int ErrDocumentDamaged = 2051;
 inline constexpr int WarnUncertaintyCalcVarLost = 2053;
 inline constexpr int MsgSaveWithoutOlderSections = 2052;
+inline constexpr int MsgNamedFileChanged = 3400;
 inline constexpr int WarnOlderSectionsLeftOut = 3570;
 inline constexpr int MsgNoPrinter = 2080;
 inline constexpr int WarnLatexOptionsLineUnread = 2083;

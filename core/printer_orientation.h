@@ -3,6 +3,8 @@
 // platform's printer list; headless there is no printer; tests put a fake in.
 #pragma once
 
+#include <string>
+
 namespace zol {
 
 class PrinterOrientation {
@@ -12,6 +14,18 @@ class PrinterOrientation {
   virtual bool Landscape() const = 0;
   // Ignored when no printer is installed.
   virtual void SetLandscape(bool landscape) = 0;
+  // The printer chosen in Print Setup and the copies it prints ("" and 1
+  // until one is chosen); the print services read them.
+  virtual std::string PrinterName() const { return chosenName_; }
+  virtual int Copies() const { return copies_; }
+  virtual void Choose(const std::string& name, int copies) {
+    chosenName_ = name;
+    copies_ = copies < 1 ? 1 : copies;
+  }
+
+ private:
+  std::string chosenName_;
+  int copies_ = 1;
 };
 
 // The printer in force; the headless one (no printer) until one is set.

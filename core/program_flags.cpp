@@ -10,6 +10,7 @@ std::string MacroFileName;
 std::vector<AssignedMacroVariable> AssignedMacroVariables;
 bool DocumentSaved = true;
 bool MacroRecording = false;
+bool DDECommandRunning = false;
 bool ReadingModel = false;
 TGForm* FrontWindow = nullptr;
 bool WarningsExist = false;
@@ -34,6 +35,7 @@ static void ResetProgramFlags() {
   DocumentSaved = true;
   MacroRecording = false;
   ReadingModel = false;
+  DDECommandRunning = false;
   FrontWindow = nullptr;
   WarningsExist = AlwaysDisplayWarnings = false;
   CalcInProgress = DistributableMode = false;

@@ -34,6 +34,8 @@ extern bool DocumentSaved;
 extern bool ReadingModel;
 // The Macro window records the commands the user gives as macro lines.
 extern bool MacroRecording;
+// A request of the automation server is being carried out.
+extern bool DDECommandRunning;
 // The active document window; empty while an alert is up.
 extern TGForm* FrontWindow;
 // The Warnings window holds a warning; its "Always display warnings" setting.

@@ -13,14 +13,20 @@ int RecordingUserInterface::NextAnswer(int fallback) {
 
 int RecordingUserInterface::ShowMessageBox(const std::string& text, AlertIcon icon,
                                            unsigned buttons, int helpContext) {
-  alerts.push_back({text, icon, buttons, helpContext, false});
+  alerts.push_back({text, icon, buttons, helpContext, false, false, false, {}});
+  return NextAnswer(DefaultAnswer(buttons));
+}
+
+int RecordingUserInterface::ShowTitledMessageBox(const std::string& title, const std::string& text,
+                                                 AlertIcon icon, unsigned buttons) {
+  alerts.push_back({text, icon, buttons, 0, false, false, false, title});
   return NextAnswer(DefaultAnswer(buttons));
 }
 
 int RecordingUserInterface::ShowErrorDialog(const std::string& text, bool hasWarnings,
                                             bool showWarnings, int helpContext) {
   alerts.push_back(
-      {text, AlertIcon::Error, ButtonOK, helpContext, true, hasWarnings, showWarnings});
+      {text, AlertIcon::Error, ButtonOK, helpContext, true, hasWarnings, showWarnings, {}});
   return NextAnswer(mrOk);
 }
 
@@ -41,14 +47,30 @@ std::optional<std::string> RecordingUserInterface::ClipboardText() {
   return clipboard.back();
 }
 
-std::optional<std::string> RecordingUserInterface::ChooseFileToOpen(
-    const std::string& title, const std::string& filter, int filterIndex,
-    const std::string& initialName) {
-  fileRequests.push_back({title, filter, filterIndex, initialName});
+std::optional<FileDialogAnswer> RecordingUserInterface::OpenFileDialog(
+    const FileDialogRequest& request) {
+  fileRequests.push_back(request);
+  return NextFileAnswer(request);
+}
+
+std::optional<FileDialogAnswer> RecordingUserInterface::SaveFileDialog(
+    const FileDialogRequest& request) {
+  saveRequests.push_back(request);
+  return NextFileAnswer(request);
+}
+
+std::optional<FileDialogAnswer> RecordingUserInterface::NextFileAnswer(
+    const FileDialogRequest& request) {
+  if (onFileDialog) onFileDialog(request);
+  if (!fileAnswers.empty()) {
+    FileDialogAnswer answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+  }
   if (chosenFiles.empty()) return std::nullopt;
-  std::string chosen = chosenFiles.front();
+  FileDialogAnswer answer{{chosenFiles.front()}, request.filterIndex};
   chosenFiles.pop_front();
-  return chosen;
+  return answer;
 }
 
 bool RecordingUserInterface::ModifierKeyDown(ModifierKey key) {

@@ -21,6 +21,7 @@ class RecordingUserInterface : public UserInterface {
     bool errorDialog = false;   // the "Error" dialog rather than the message box
     bool hasWarnings = false;   // "Error" dialog: warnings exist
     bool showWarnings = false;  // "Error" dialog: warnings are always displayed
+    std::string title;          // a titled message box only
   };
 
   std::vector<Alert> alerts;
@@ -48,6 +49,8 @@ class RecordingUserInterface : public UserInterface {
                      int helpContext) override;
   int ShowErrorDialog(const std::string& text, bool hasWarnings, bool showWarnings,
                       int helpContext) override;
+  int ShowTitledMessageBox(const std::string& title, const std::string& text, AlertIcon icon,
+                           unsigned buttons) override;
   void ProcessMessages() override {
     ++processMessagesCalls;
     if (onProcessMessages) onProcessMessages();
@@ -63,29 +66,17 @@ class RecordingUserInterface : public UserInterface {
   bool ModifierKeyDown(ModifierKey key) override;
   bool PollInterrupt() override;
 
-  // The file-open requests, and the answers to give them in order (none
-  // left: cancelled).
-  struct FileRequest {
-    std::string title, filter;
-    int filterIndex = 0;
-    std::string initialName;
-  };
-  std::vector<FileRequest> fileRequests;
+  // The file-open and file-save requests.  Each is answered by the next of
+  // fileAnswers, else by the next of chosenFiles (one file, the filter entry
+  // asked for); none left: cancelled.
+  std::vector<FileDialogRequest> fileRequests;
+  std::vector<FileDialogRequest> saveRequests;
+  std::deque<FileDialogAnswer> fileAnswers;
   std::deque<std::string> chosenFiles;
-  std::optional<std::string> ChooseFileToOpen(const std::string& title, const std::string& filter,
-                                              int filterIndex,
-                                              const std::string& initialName) override;
-
-  // The file-save requests (their titles), answered from chosenFiles too.
-  std::vector<std::string> saveRequests;
-  std::optional<std::string> ChooseFileToSave(const std::string& title, const std::string&,
-                                              const std::string&) override {
-    saveRequests.push_back(title);
-    if (chosenFiles.empty()) return std::nullopt;
-    std::string chosen = chosenFiles.front();
-    chosenFiles.pop_front();
-    return chosen;
-  }
+  // Called as a dialog is shown (a test's stand-in for the user looking).
+  std::function<void(const FileDialogRequest&)> onFileDialog;
+  std::optional<FileDialogAnswer> OpenFileDialog(const FileDialogRequest& request) override;
+  std::optional<FileDialogAnswer> SaveFileDialog(const FileDialogRequest& request) override;
 
   // The lookup-file problems asked about; the answers to give them in order
   // (none left: cancelled).
@@ -121,6 +112,7 @@ class RecordingUserInterface : public UserInterface {
 
  private:
   int NextAnswer(int fallback);
+  std::optional<FileDialogAnswer> NextFileAnswer(const FileDialogRequest& request);
 };
 
 }  // namespace zol

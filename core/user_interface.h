@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zol {
 
@@ -58,6 +59,27 @@ struct LookupFileProblem {
   bool ConvertToStrings = false;
 };
 
+// What a file dialog is asked: the filter entries as
+// "Caption|*.EXT|Caption|*.EXT..." (patterns match any letter case), the
+// 1-based entry selected first, the folder it starts in, the name it
+// proposes, and the extension given to a name typed without one when the
+// chosen entry has none of its own.
+struct FileDialogRequest {
+  std::string title;
+  std::string filter;
+  int filterIndex = 1;
+  std::string startFolder;
+  std::string initialName;
+  std::string defaultExtension;
+  bool several = false;  // opening: several files at once
+};
+
+// The files chosen, with their paths, and the filter entry chosen (1-based).
+struct FileDialogAnswer {
+  std::vector<std::string> files;
+  int filterIndex = 1;
+};
+
 class UserInterface {
  public:
   virtual ~UserInterface() = default;
@@ -65,6 +87,11 @@ class UserInterface {
   // The standard message box: text, icon, buttons and help topic (0 none).
   virtual int ShowMessageBox(const std::string& text, AlertIcon icon, unsigned buttons,
                              int helpContext) = 0;
+  // The same under a title of its own.
+  virtual int ShowTitledMessageBox(const std::string& /*title*/, const std::string& text,
+                                   AlertIcon icon, unsigned buttons) {
+    return ShowMessageBox(text, icon, buttons, 0);
+  }
 
   // The "Error" dialog with OK, Help and Traceback, shown while user routine
   // calls are nested; answers mrOk, or 6 for Traceback.  Lines of the text
@@ -95,26 +122,23 @@ class UserInterface {
   // Whether the clipboard holds text, without copying it (asked at idle time).
   virtual bool ClipboardHasText() { return ClipboardText().has_value(); }
 
-  // The dialog that opens a file that must exist: title, filter entries as
-  // "Caption|*.EXT|Caption|*.EXT...", the 1-based entry selected and the
-  // file name it starts with.  The chosen file with its path, or nothing
-  // when cancelled (runs without a display always cancel).
-  virtual std::optional<std::string> ChooseFileToOpen(const std::string& /*title*/,
-                                                      const std::string& /*filter*/,
-                                                      int /*filterIndex*/,
-                                                      const std::string& /*initialName*/) {
+  // The dialog that opens files that must exist, and the one that names a
+  // file to write.  Nothing when cancelled (runs without a display always
+  // cancel).
+  virtual std::optional<FileDialogAnswer> OpenFileDialog(const FileDialogRequest& /*request*/) {
+    return std::nullopt;
+  }
+  virtual std::optional<FileDialogAnswer> SaveFileDialog(const FileDialogRequest& /*request*/) {
     return std::nullopt;
   }
 
-  // The dialog that names a file to write: title, filter as for
-  // ChooseFileToOpen, the extension added to a name typed without one.  The
-  // chosen file with its path, or nothing when cancelled (runs without a
-  // display always cancel).
-  virtual std::optional<std::string> ChooseFileToSave(const std::string& /*title*/,
-                                                      const std::string& /*filter*/,
-                                                      const std::string& /*defaultExtension*/) {
-    return std::nullopt;
-  }
+  // The same for one file: title, filter, the entry selected and the name
+  // proposed; the chosen file with its path.
+  std::optional<std::string> ChooseFileToOpen(const std::string& title, const std::string& filter,
+                                              int filterIndex, const std::string& initialName);
+  // Title, filter, and the extension given to a name typed without one.
+  std::optional<std::string> ChooseFileToSave(const std::string& title, const std::string& filter,
+                                              const std::string& defaultExtension);
 
   // The folder-selection dialog with its caption: the folder chosen, or
   // nothing when cancelled (runs without a display always cancel).

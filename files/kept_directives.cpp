@@ -140,6 +140,10 @@ void ApplyDataFolderDirective() {
 void ApplyNoCheckDirective() {
   const auto found = FindDirective(NoCheckMark, true);
   if (!found) return;
+  // A list of line numbers typed by the user is the compiled model's, read
+  // after the compile.
+  if (found->Content.find(EntryEnd) == std::string::npos && !TrimBlanks(found->Content).empty())
+    return;
   Erase(*found);
   UncheckedEquations = NoCheckEntries(found->Content);
 }

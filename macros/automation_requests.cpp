@@ -144,7 +144,10 @@ AutomationReply HandleAutomationRequest(const std::string& request, AutomationSe
 
 AutomationReply HandleAutomationRequest(const std::string& request) {
   AutomationServices services;
-  return HandleAutomationRequest(request, services);
+  DDECommandRunning = true;
+  AutomationReply reply = HandleAutomationRequest(request, services);
+  DDECommandRunning = false;
+  return reply;
 }
 
 }  // namespace zol

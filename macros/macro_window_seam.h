@@ -16,6 +16,12 @@ class MacroWindowSeam {
   virtual std::int32_t LineCount() { return 0; }
   // Selects the line of the error (0-based).
   virtual void SelectLine(std::int32_t /*index*/) {}
+  // The window made for recording into the macro file, the file loaded
+  // into it, and its lines written back before it is freed.
+  virtual void Create() {}
+  virtual void LoadMacroFile(const std::string& /*fileName*/) {}
+  virtual void SaveMacroFile() {}
+  virtual void Free() {}
 };
 
 // The open Macro window, or the stand-in.

@@ -88,13 +88,13 @@ int MenuHelpTopic(const QAction* action) {
 MainMenu BuildMainMenu(QMenuBar& bar) {
   MainMenu menu;
   menu.file = AddMenu(bar, nullptr, "&File", 14,
-                      {{"&Open", 13},
-                       {"&New", 169},
-                       {"&Merge", 0},
+                      {{"&Open", 13, true},
+                       {"&New", 169, true},
+                       {"&Merge...", 0, true},
                        {"&Save", 16},
-                       {"Save &As", 17},
+                       {"Save &As", 17, true},
                        {"-"},
-                       {"&Load Library", 20},
+                       {"&Load Library", 20, true},
                        {"Load &Textbook", 192},
                        {"-"},
                        {"Open or Create Macro", 221},
@@ -103,10 +103,24 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
                        {"Create LaTeX Report", 0},
                        {"-"},
                        {"&Print", 18},
-                       {"P&rint Setup", 19},
+                       {"P&rint Setup", 19, true},
                        {"-"},
                        {"E&xit", 21, true}});
+  menu.open = FindItem(menu.file, "&Open");
+  menu.newItem = FindItem(menu.file, "&New");
+  menu.newItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  menu.merge = FindItem(menu.file, "&Merge...");
   menu.save = FindItem(menu.file, "&Save");
+  menu.save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  menu.saveAs = FindItem(menu.file, "Save &As");
+  menu.loadLibrary = FindItem(menu.file, "&Load Library");
+  menu.loadTextbook = FindItem(menu.file, "Load &Textbook");
+  menu.makeMacro = FindItem(menu.file, "Open or Create Macro");
+  menu.distributable = FindItem(menu.file, "Make &Distributable Program");
+  menu.latexReport = FindItem(menu.file, "Create LaTeX Report");
+  menu.print = FindItem(menu.file, "&Print");
+  menu.printSetup = FindItem(menu.file, "P&rint Setup");
+  menu.fixedFileItems = static_cast<int>(menu.file->actions().size());
   menu.exit = FindItem(menu.file, "E&xit");
   menu.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   QMenu* edit = AddMenu(bar, nullptr, "&Edit", 23,

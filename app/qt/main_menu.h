@@ -11,7 +11,21 @@ int MenuHelpTopic(const QAction* action);
 
 struct MainMenu {
   QMenu* file = nullptr;
+  QAction* open = nullptr;
+  QAction* newItem = nullptr;
+  QAction* merge = nullptr;
   QAction* save = nullptr;
+  QAction* saveAs = nullptr;
+  QAction* loadLibrary = nullptr;
+  QAction* loadTextbook = nullptr;
+  QAction* makeMacro = nullptr;
+  QAction* distributable = nullptr;
+  QAction* latexReport = nullptr;
+  QAction* print = nullptr;
+  QAction* printSetup = nullptr;
+  // The File menu's items from Open to Exit, separators included; the
+  // recent files follow them.
+  int fixedFileItems = 0;
   QAction* exit = nullptr;
   QAction* cut = nullptr;
   QAction* copy = nullptr;
@@ -36,8 +50,5 @@ struct MainMenu {
 
 // Fills the menu bar.  F1 on a highlighted item opens its help topic.
 MainMenu BuildMainMenu(QMenuBar& bar);
-
-// The File menu's items from Open to Exit, separators included.
-inline constexpr int FixedFileMenuItems = 18;
 
 }  // namespace zol

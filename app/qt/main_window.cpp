@@ -12,7 +12,9 @@
 
 #include "app/preferences_file.h"
 #include "app/main_caption.h"
+#include "app/qt/auto_save_dialog.h"
 #include "app/qt/message_filter.h"
+#include "app/qt/printer_setup.h"
 #include "app/qt/window_cascade.h"
 #include "app/recent_files.h"
 #include "app/shell_state.h"
@@ -83,6 +85,7 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
   connect(menu_.cascade, &QAction::triggered, this, [this] { CascadeWindows(*area_); });
   ConnectCalculateCommands();
   ConnectEditingCommands();
+  ConnectFileCommands();
   qApp->installEventFilter(new MessageFilter(*this));
   // The idle pass runs when the main event loop is about to wait.
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
@@ -104,18 +107,23 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
   FixFileNameList();
   SetMacroShell(&macroShell_);
   SetMainWindowShell(&shell_);
+  SetFileCommandShell(&fileCommands_);
   StartEquationFontMeasuring();
   CreateEquationFonts();
   LoadConstants(DataFolder);
 
   CalcInProgress = false;
-  // Auto-save is set up; the saving itself comes with the file commands.
   autoSave_.setInterval(FormatInfo.AutoSaveMinutes * 60000);
+  connect(&autoSave_, &QTimer::timeout, this, [] {
+    // A modal dialog of the program is up: the next tick tries again.
+    if (QApplication::activeModalWidget() == nullptr) AutoSaveTimerTimer();
+  });
   if (FormatInfo.AutoSaveMinutes > 0 && !DistributableMode) autoSave_.start();
   MainBlock->UseArrayTable = FormatInfo.UseArrayWindow;
 }
 
 TZOL_D::~TZOL_D() {
+  SetFileCommandShell(nullptr);
   SetMainWindowShell(nullptr);
   SetMacroShell(nullptr);
   SetDebugWindowMaker(nullptr);
@@ -158,13 +166,9 @@ TEquationForm* TZOL_D::EquationForm() const {
 }
 
 void TZOL_D::ReadaFile(const std::string& fileName) {
-  // The reader has shown what went wrong.
-  OpenModelDocument(fileName);
+  zol::ReadaFile(fileName);
   ErrorState = 0;
-  // An export file's text comes without the window.
-  TEquationForm* equations = EquationForm();
-  if (equations && equations->Editor->Text() != EquationsText) equations->ShowEquationsText();
-  SetCaption();
+  RefreshEquationsText();
 }
 
 void TZOL_D::MacroExit::ExitProgram() { main_.Exit1Click(); }
@@ -197,7 +201,7 @@ void TZOL_D::ShowCaption(const std::string& caption) {
 
 void TZOL_D::FixFileNameList() {
   QList<QAction*> items = menu_.file->actions();
-  for (int n = static_cast<int>(items.size()) - 1; n >= FixedFileMenuItems; --n) {
+  for (int n = static_cast<int>(items.size()) - 1; n >= menu_.fixedFileItems; --n) {
     menu_.file->removeAction(items[n]);
     items[n]->deleteLater();
   }
@@ -209,10 +213,98 @@ void TZOL_D::FixFileNameList() {
     caption.replace(QLatin1Char('&'), QLatin1String("&&"));
     QAction* action = menu_.file->addAction(caption);
     action->setData(item.tag);
-    const std::string name = RecentFiles[item.tag];
-    connect(action, &QAction::triggered, this, [this, name] { ReadaFile(name); });
+    const int tag = item.tag;
+    // The list may be rebuilt while its item runs: the command runs later.
+    connect(action, &QAction::triggered, this, [this, tag] {
+      QTimer::singleShot(0, this, [this, tag] {
+        OpenFileItem(tag);
+        RefreshEquationsText();
+      });
+    });
   }
 }
+
+bool TZOL_D::CanClear() { return zol::CanClear(); }
+
+void TZOL_D::RefreshEquationsText() {
+  // An export file's text comes without the window.
+  TEquationForm* equations = EquationForm();
+  if (equations && equations->Editor->Text() != EquationsText) equations->ShowEquationsText();
+  SetCaption();
+}
+
+void TZOL_D::ConnectFileCommands() {
+  const auto bind = [this](QAction* action, auto command) {
+    connect(action, &QAction::triggered, this, [this, command] {
+      command();
+      RefreshEquationsText();
+    });
+  };
+  bind(menu_.open, [] { Open1Click(); });
+  bind(menu_.newItem, [] { New1Click(); });
+  bind(menu_.merge, [] { Merge1Click(); });
+  bind(menu_.save, [] { Save1Click(); });
+  bind(menu_.saveAs, [] { SaveAs1Click(); });
+  bind(menu_.loadLibrary, [] { LoadLibrary1Click(); });
+  bind(menu_.printSetup, [] { PrintSetup1Click(); });
+  connect(menu_.file, &QMenu::aboutToShow, this, [this] { File1Click(); });
+}
+
+void TZOL_D::File1Click() {
+  FileMenuState state;
+  if (!zol::File1Click(state)) return;
+  menu_.save->setCheckable(true);
+  menu_.save->setChecked(state.saveChecked);
+  // Items whose dialogs are not there yet stay disabled.
+  menu_.open->setEnabled(state.open);
+  menu_.newItem->setEnabled(state.newItem);
+  menu_.merge->setEnabled(state.merge);
+  menu_.saveAs->setEnabled(state.saveAs);
+  menu_.loadLibrary->setEnabled(state.loadLibrary);
+  if (!state.save) menu_.save->setEnabled(false);
+  menu_.makeMacro->setText(QString::fromStdString(Cp1252ToUtf8(state.makeMacroCaption)));
+}
+
+// A hidden Diagram window shows nothing to refresh: the opening's own
+// compile follows.
+void TZOL_D::FileCommands::UpdateDiagram() {
+  const TGForm* diagram = main_.forms_[DiagramWindowSlot];
+  if (diagram != nullptr && diagram->IsVisible) main_.DoDiagramUpdate();
+}
+
+void TZOL_D::FileCommands::KeepFrontWindow() { front_ = FrontWindow; }
+
+void TZOL_D::FileCommands::BringBackFrontWindow() {
+  if (front_ == nullptr) return;
+  main_.ClientArea().setActiveSubWindow(front_);
+  front_->raise();
+  FrontWindow = front_;
+}
+
+void TZOL_D::FileCommands::StartAutoSaveTimer() {
+  if (main_.autoSave_.interval() > 0) main_.autoSave_.start();
+}
+
+bool TZOL_D::FileCommands::AskAutoSaveSaveAs() {
+  TAutoSaveDlg dialog(&main_);
+  main_.AutoSaveDialog = &dialog;
+  const bool saveAs = dialog.AskSaveAs();
+  main_.AutoSaveDialog = nullptr;
+  return saveAs;
+}
+
+bool TZOL_D::FileCommands::ResultWindowsShown() {
+  for (const int slot : {SolutionWindowSlot, ResidualsWindowSlot})
+    if (main_.forms_[slot] != nullptr && main_.forms_[slot]->IsVisible) return true;
+  return false;
+}
+
+void TZOL_D::FileCommands::HideResultWindows() {
+  for (const int slot : {SolutionWindowSlot, ResidualsWindowSlot})
+    if (main_.forms_[slot] != nullptr && main_.forms_[slot]->IsVisible) main_.forms_[slot]->Hide();
+}
+
+bool TZOL_D::FileCommands::RunPrintSetupDialog() { return RunPrinterSetup(&main_); }
 
 void TZOL_D::Exit1Click() {
   if (CalcInProgress) {

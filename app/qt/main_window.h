@@ -2,6 +2,7 @@
 // the caption, the recent files and the way the program ends.
 #pragma once
 
+#include <QDialog>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QTimer>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/file_commands.h"
 #include "app/qt/main_menu.h"
 #include "core/main_window_shell.h"
 #include "macros/macro_shell.h"
@@ -42,11 +44,11 @@ class TZOL_D : public QMainWindow {
   TAddHelpDlg* WarningsDialog() const { return warnings_; }
   TEquationForm* EquationForm() const;
 
-  // Opens a plain-text model: the Equations pane shows it and the file
+  // Opens a document by name: the Equations pane shows it and the file
   // becomes the newest recent file.  A file that cannot be read is reported.
   void ReadaFile(const std::string& fileName);
-  // Whether the open document may be dropped.
-  bool CanClear() { return true; }
+  // Whether the open document may be dropped: a changed one asks first.
+  bool CanClear();
 
   // Sets the caption from DocumentFileName and DocumentSaved (its "*" mark)
   // when it changed.  Every idle pass runs it; a command that sets
@@ -89,6 +91,8 @@ class TZOL_D : public QMainWindow {
   int IdlePasses = 0;
 
   QTimer& AutoSaveTimer() { return autoSave_; }
+  // The auto-save dialog while it is up (for the tests).
+  QDialog* AutoSaveDialog = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -96,7 +100,12 @@ class TZOL_D : public QMainWindow {
 
  private:
   void CloseVisibleWindows();
+  // The editor shows EquationsText, and the caption the document.
+  void RefreshEquationsText();
   void ConnectCalculateCommands();
+  void ConnectFileCommands();
+  // The File menu's items as it opens.
+  void File1Click();
   void ConnectEditingCommands();
   void UpdateEditingItems(TGForm& front);
   void VariableHint(TOwnerDrawMemo& editor);
@@ -128,6 +137,26 @@ class TZOL_D : public QMainWindow {
     TZOL_D& main_;
   };
   MacroExit macroShell_{*this};
+  // What the File commands ask of the main window.
+  class FileCommands : public FileCommandShell {
+   public:
+    explicit FileCommands(TZOL_D& main) : main_(main) {}
+    void FixFileNameList() override { main_.FixFileNameList(); }
+    void UpdateDiagram() override;
+    void KeepFrontWindow() override;
+    void BringBackFrontWindow() override;
+    void StopAutoSaveTimer() override { main_.autoSave_.stop(); }
+    void StartAutoSaveTimer() override;
+    bool AskAutoSaveSaveAs() override;
+    bool ResultWindowsShown() override;
+    void HideResultWindows() override;
+    bool RunPrintSetupDialog() override;
+
+   private:
+    TZOL_D& main_;
+    TGForm* front_ = nullptr;
+  };
+  FileCommands fileCommands_{*this};
   std::unique_ptr<DebugWindowMaker> debugMaker_;
   bool didMenuExit_ = false;
   QTimer autoSave_;

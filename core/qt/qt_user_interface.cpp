@@ -28,6 +28,13 @@ int QtUserInterface::ShowMessageBox(const std::string& text, AlertIcon icon, uns
   return box.Ask();
 }
 
+int QtUserInterface::ShowTitledMessageBox(const std::string& title, const std::string& text,
+                                          AlertIcon icon, unsigned buttons) {
+  MessageBoxDialog box(text, icon, buttons, 0, showHelp, QApplication::activeWindow());
+  box.setWindowTitle(ToQString(title));
+  return box.Ask();
+}
+
 int QtUserInterface::ShowErrorDialog(const std::string& text, bool hasWarnings, bool showWarnings,
                                      int helpContext) {
   TAlert2 dialog(text, hasWarnings, showWarnings, helpContext, showHelp);
@@ -123,30 +130,55 @@ static QStringList QtFileFilters(const std::string& filter) {
   return filters;
 }
 
-std::optional<std::string> QtUserInterface::ChooseFileToOpen(const std::string& title,
-                                                             const std::string& filter,
-                                                             int filterIndex,
-                                                             const std::string& initialName) {
-  QFileDialog dialog(QApplication::activeWindow(), ToQString(title));
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  const QStringList filters = QtFileFilters(filter);
-  dialog.setNameFilters(filters);
-  if (filterIndex >= 1 && filterIndex <= filters.size())
-    dialog.selectNameFilter(filters[filterIndex - 1]);
-  if (!initialName.empty()) dialog.selectFile(ToQString(initialName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return FromQString(dialog.selectedFiles().first());
+// The extension of a filter entry's first pattern ("*.ZOL": "ZOL"); none
+// for "*.*" and "*".
+static QString FilterExtension(const QString& qtFilter) {
+  const qsizetype open = qtFilter.lastIndexOf('(');
+  const QString pattern = qtFilter.mid(open + 1).section(' ', 0, 0).remove(')');
+  if (!pattern.startsWith("*.") || pattern.mid(2).contains('*')) return {};
+  return pattern.mid(2);
 }
 
-std::optional<std::string> QtUserInterface::ChooseFileToSave(const std::string& title,
-                                                             const std::string& filter,
-                                                             const std::string& defaultExtension) {
-  QFileDialog dialog(QApplication::activeWindow(), ToQString(title));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilters(QtFileFilters(filter));
-  dialog.setDefaultSuffix(ToQString(defaultExtension));
+// Qt's own dialog looks the same on any desktop and runs offscreen.  Its
+// name filters match any letter case.
+static std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& request, bool save) {
+  QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+  } else {
+    dialog.setFileMode(request.several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  }
+  const QStringList filters = QtFileFilters(request.filter);
+  dialog.setNameFilters(filters);
+  if (!request.startFolder.empty()) dialog.setDirectory(ToQString(request.startFolder));
+  const auto suffixFor = [&request](const QString& filter) {
+    const QString own = FilterExtension(filter);
+    return own.isEmpty() ? ToQString(request.defaultExtension) : own;
+  };
+  dialog.setDefaultSuffix(ToQString(request.defaultExtension));
+  if (request.filterIndex >= 1 && request.filterIndex <= filters.size()) {
+    dialog.selectNameFilter(filters[request.filterIndex - 1]);
+    dialog.setDefaultSuffix(suffixFor(filters[request.filterIndex - 1]));
+  }
+  QObject::connect(
+      &dialog, &QFileDialog::filterSelected, &dialog,
+      [&dialog, suffixFor](const QString& filter) { dialog.setDefaultSuffix(suffixFor(filter)); });
+  if (!request.initialName.empty()) dialog.selectFile(ToQString(request.initialName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return FromQString(dialog.selectedFiles().first());
+  FileDialogAnswer answer;
+  for (const QString& file : dialog.selectedFiles()) answer.files.push_back(FromQString(file));
+  answer.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  if (answer.filterIndex < 1) answer.filterIndex = 1;
+  return answer;
+}
+
+std::optional<FileDialogAnswer> QtUserInterface::OpenFileDialog(const FileDialogRequest& request) {
+  return RunFileDialog(request, false);
+}
+
+std::optional<FileDialogAnswer> QtUserInterface::SaveFileDialog(const FileDialogRequest& request) {
+  return RunFileDialog(request, true);
 }
 
 bool QtUserInterface::ModifierKeyDown(ModifierKey key) {

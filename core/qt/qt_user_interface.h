@@ -18,6 +18,8 @@ class QtUserInterface : public QObject, public UserInterface {
 
   int ShowMessageBox(const std::string& text, AlertIcon icon, unsigned buttons,
                      int helpContext) override;
+  int ShowTitledMessageBox(const std::string& title, const std::string& text, AlertIcon icon,
+                           unsigned buttons) override;
   int ShowErrorDialog(const std::string& text, bool hasWarnings, bool showWarnings,
                       int helpContext) override;
   void ProcessMessages() override;
@@ -27,11 +29,8 @@ class QtUserInterface : public QObject, public UserInterface {
   bool CopyDataToClipboard(const std::string& mimeType, const std::string& bytes) override;
   std::optional<std::string> ClipboardText() override;
   bool ClipboardHasText() override;
-  std::optional<std::string> ChooseFileToOpen(const std::string& title, const std::string& filter,
-                                              int filterIndex,
-                                              const std::string& initialName) override;
-  std::optional<std::string> ChooseFileToSave(const std::string& title, const std::string& filter,
-                                              const std::string& defaultExtension) override;
+  std::optional<FileDialogAnswer> OpenFileDialog(const FileDialogRequest& request) override;
+  std::optional<FileDialogAnswer> SaveFileDialog(const FileDialogRequest& request) override;
   bool ModifierKeyDown(ModifierKey key) override;
   bool PollInterrupt() override;
   bool ShowsProgressWindow() override { return true; }

@@ -79,6 +79,14 @@ class EquationsWindow : public WindowModel {
   virtual void ReleaseDrawing() {}
   // Shows the window without the focus (ShowFocus gives it).
   virtual void Show() {}
+  // The selection of the text (byte positions), the undo history and the
+  // editor's own mark of a change since it was last cleared.
+  virtual std::int32_t SelectionStart() { return Caret(); }
+  virtual std::int32_t SelectionLength() { return 0; }
+  virtual void SetSelection(std::int32_t start, std::int32_t /*length*/) { SetCaret(start); }
+  virtual void ClearUndo() {}
+  virtual bool Modified() { return false; }
+  virtual void SetModified(bool /*modified*/) {}
 };
 
 }  // namespace zol

@@ -173,8 +173,9 @@ TEST_F(SaveTableTest, AQuestionMarkAsksForTheFileAndWritesItIntoTheLine) {
   test::FakeUI().chosenFiles = {chosen};
   test::SolveText("x = 1\r\n$SAVELOOKUP Table1 ?\r\n$SAVELOOKUP Table1 ??");
   EXPECT_TRUE(Exists("picked.txt"));
-  EXPECT_EQ(test::FakeUI().saveRequests,
-            (std::vector<std::string>{"Save Lookup Table", "Save Lookup Table"}));
+  ASSERT_EQ(test::FakeUI().saveRequests.size(), 2u);
+  for (const FileDialogRequest& request : test::FakeUI().saveRequests)
+    EXPECT_EQ(request.title, "Save Lookup Table");
   EXPECT_EQ(EquationsText, "x = 1\r\n$SAVELOOKUP Table1 '" + chosen + "'\r\n$SAVELOOKUP Table1 ??");
 }
 

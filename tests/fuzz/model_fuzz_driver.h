@@ -26,6 +26,8 @@
 #include "app/program_state.h"
 #include "compiler/compile_driver.h"
 #include "compiler/solve_model.h"
+#include "compiler/unit_check_switches.h"
+#include "core/equations_text.h"
 #include "core/check_summary.h"
 #include "core/error_state.h"
 #include "core/folders.h"
@@ -127,6 +129,14 @@ inline std::string RunRoad(const RunBudget& budget, bool check) {
     SetUpEquations(false, false);
     const bool failed = check ? ErrorState != 0 : ErrorState > 0 || DegreesOfFreedom != 0;
     silent = SilentFailure(ui, failed, check ? "/CHECK" : "/SOLVE");
+    // The unit-check switches the command line applies after its compile.
+    const std::string text = EquationsText;
+    if (const auto switches = FindUnitCheckSwitches(EquationsText)) {
+      if (switches->start >= text.size() || (switches->end && *switches->end > text.size()))
+        silent += "unit-check switches outside the text";
+      SwitchOffUnitChecks(switches->lines);
+    }
+    if (EquationsText != text) silent += "unit-check switches changed the text";
     if (!failed && !ui.overBudget) {
       if (check) {
         CheckSummaryText(MainBlock, 0);

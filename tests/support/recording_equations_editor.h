@@ -18,6 +18,9 @@ struct RecordingEquationsEditor : EquationsWindow {
   std::vector<HighlightRun> highlights;
   std::int32_t caret = 0;
   std::int32_t firstLine = 0;
+  std::int32_t selLength = 0;
+  int undoClears = 0;
+  bool modified = false;
   int frozen = 0;
   bool shown = false;
   std::vector<std::string> calls;
@@ -62,6 +65,14 @@ struct RecordingEquationsEditor : EquationsWindow {
     calls.push_back("Release");
     --frozen;
   }
+  std::int32_t SelectionLength() override { return selLength; }
+  void SetSelection(std::int32_t start, std::int32_t length) override {
+    caret = start;
+    selLength = length;
+  }
+  void ClearUndo() override { ++undoClears; }
+  bool Modified() override { return modified; }
+  void SetModified(bool value) override { modified = value; }
   void Show() override { shown = true; }
   void ShowFocus() override { shown = true; }
   void Hide() override {

@@ -422,11 +422,11 @@ TEST_F(WindowedStart, MenuItemsCarryTheirHelpTopics) {
   QTest::keyClick(&FileMenu(), Qt::Key_F1);
   EXPECT_EQ(LastHelpTopic, 21);
   // A disabled item is highlighted and gives its topic too.
-  QAction* open = FileMenu().actions().front();
-  ASSERT_FALSE(open->isEnabled());
-  FileMenu().setActiveAction(open);
+  QAction* print = main->Menu().print;
+  ASSERT_FALSE(print->isEnabled());
+  FileMenu().setActiveAction(print);
   QTest::keyClick(&FileMenu(), Qt::Key_F1);
-  EXPECT_EQ(LastHelpTopic, 13);
+  EXPECT_EQ(LastHelpTopic, 18);
   FileMenu().close();
 }
 

@@ -689,6 +689,24 @@ std::int32_t TEquationForm::Caret() const {
   return static_cast<std::int32_t>(pane->ToBytes(pane->textCursor().position()));
 }
 
+std::int32_t TEquationForm::SelectionStart() const {
+  const TOwnerDrawMemo* pane = theEditor();
+  return static_cast<std::int32_t>(pane->ToBytes(pane->textCursor().selectionStart()));
+}
+
+std::int32_t TEquationForm::SelectionLength() const {
+  const TOwnerDrawMemo* pane = theEditor();
+  const QTextCursor cursor = pane->textCursor();
+  return static_cast<std::int32_t>(pane->ToBytes(cursor.selectionEnd()) -
+                                   pane->ToBytes(cursor.selectionStart()));
+}
+
+bool TEquationForm::Modified() const { return Editor->document()->isModified(); }
+
+void TEquationForm::SetModified(bool modified) {
+  for (TOwnerDrawMemo* pane : {Editor, Editor2}) pane->document()->setModified(modified);
+}
+
 void TEquationForm::SetCaret(std::int32_t position) {
   TOwnerDrawMemo* pane = theEditor();
   QTextCursor cursor = pane->textCursor();

@@ -103,6 +103,12 @@ class TEquationForm : public TGForm {
   void SetFirstVisibleLine(std::int32_t line);
   void FreezeDrawing();
   void ReleaseDrawing();
+  // Bytes selected in the active pane, from the caret's side of it.
+  std::int32_t SelectionStart() const;
+  std::int32_t SelectionLength() const;
+  // The editor's mark of a change since it was last cleared.
+  bool Modified() const;
+  void SetModified(bool modified);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -141,6 +147,14 @@ class TEquationForm : public TGForm {
     void FreezeDrawing() override { Form().FreezeDrawing(); }
     void ReleaseDrawing() override { Form().ReleaseDrawing(); }
     void Show() override { Form().Show(); }
+    std::int32_t SelectionStart() override { return Form().SelectionStart(); }
+    std::int32_t SelectionLength() override { return Form().SelectionLength(); }
+    void SetSelection(std::int32_t start, std::int32_t length) override {
+      Form().SetSelection(start, start + length - 1);
+    }
+    void ClearUndo() override { Form().RestartUndo(); }
+    bool Modified() override { return Form().Modified(); }
+    void SetModified(bool modified) override { Form().SetModified(modified); }
   };
 
   void FormActivate();
