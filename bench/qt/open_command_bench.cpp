@@ -12,14 +12,12 @@
 
 #include "app/file_commands.h"
 #include "app/qt/main_window.h"
-#include "app/qt/windowed_start.h"
+#include "bench/qt/bench_program.h"
 #include "bench/qt/private_folders.h"
 #include "bench/ratio_reporter.h"
 #include "compiler/compile_driver.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
-#include "core/folders.h"
-#include "core/global_reset.h"
 #include "core/headless_user_interface.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
@@ -93,10 +91,7 @@ BENCHMARK(BM_OpenHeadless)->Unit(benchmark::kMillisecond)->Repetitions(5);
 int main(int argc, char** argv) {
   const std::string folder = UsePrivateFolders();
   QApplication application(::argc, ::argv);
-  zol::ResetAllGlobalState();
-  zol::ProgramFolder = ZOL_BINARY_DIR;
-  zol::DataFolder = ZOL_BINARY_DIR "/data";
-  TheMain = zol::StartWindowedProgram({"/MULT"});
+  TheMain = StartBenchProgram();
   if (!TheMain) return 1;
   WriteDocument(folder);
   RatioReporter reporter([](const RatioReporter& times) {

@@ -34,15 +34,13 @@
 #include <vector>
 
 #include "app/qt/main_window.h"
-#include "app/qt/windowed_start.h"
+#include "bench/qt/bench_program.h"
 #include "bench/qt/private_folders.h"
 #include "bench/ratio_reporter.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
-#include "core/folders.h"
-#include "core/global_reset.h"
 #include "core/headless_user_interface.h"
 #include "core/model_status.h"
 #include "core/progress_window.h"
@@ -264,10 +262,7 @@ void PrintClock(const char* clock, const std::array<std::vector<double>, RoadCou
 int main(int argc, char** argv) {
   const std::string folder = UsePrivateFolders();
   QApplication application(::argc, ::argv);
-  zol::ResetAllGlobalState();
-  zol::ProgramFolder = ZOL_BINARY_DIR;
-  zol::DataFolder = ZOL_BINARY_DIR "/data";
-  TheMain = zol::StartWindowedProgram({"/MULT"});
+  TheMain = StartBenchProgram();
   if (!TheMain) return 1;
   RatioReporter reporter([](const RatioReporter&) {
     PrintClock("Wall clock", Measured.wallMs);
