@@ -115,11 +115,15 @@ TEST_F(EquationsPrintTest, LongLinesBreakAfterAnOperator) {
     EXPECT_EQ(joined, text);
   }
 
-  // Without a break character the line is cut where it is full.
+  // Without a break character the line is cut where it is full, also in
+  // the largest text the editor holds.
   record.Sheets.clear();
-  const auto items = Print(std::string(400, 'x') + "\r\n");
+  auto items = Print(std::string(400, 'x') + "\r\n");
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(items[0].Text.size(), 180u);
+  record.Sheets.clear();
+  items = Print(std::string(1310720, 'x'));
+  EXPECT_EQ(items.size(), (1310720u + 179) / 180);
 }
 
 TEST_F(EquationsPrintTest, AnInterruptStopsTheWalk) {

@@ -1,5 +1,6 @@
-// The Equations printed into a PDF file through the print job, offscreen,
-// read back with the poppler tools.
+// The Equations window printed through the print job, offscreen: its text
+// and its selection on a recording page, and into a PDF file read back with
+// the poppler tools.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,8 +13,11 @@
 #include "core/drawing_state.h"
 #include "core/print_job.h"
 #include "core/qt/print_targets.h"
+#include "core/windows/equations_window.h"
 #include "tests/support/qt_application.h"
+#include "tests/support/recording_print_page.h"
 #include "windows/equations/equations_print.h"
+#include "windows/equations/qt/equation_form.h"
 
 namespace zol {
 namespace {
@@ -68,6 +72,30 @@ TEST(PrintTargets, EquationsIntoAPdfFile) {
   Poppler("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", "-singlefile", pdf,
                        QStringLiteral(ZOL_BINARY_DIR "/screenshots/print-equations")});
   EXPECT_TRUE(QFile::exists(QStringLiteral(ZOL_BINARY_DIR "/screenshots/print-equations.png")));
+}
+
+TEST(EquationFormPrint, TextAndSelection) {
+  test::EnsureQtApplication();
+  test::RecordedPrint record;
+  test::RecordingPrintTargets targets{record};
+  TEquationForm form;
+  form.ResetForNewModel();
+  form.SetContent("a = 1\r\n{note} b = 2\r\n", {});
+  ASSERT_TRUE(InitPrinter(std::make_unique<test::RecordingPrintTarget>(record), "m.txt", 1));
+  WindowOf<EquationsWindow>().Print();
+  FinishPrinting();
+  EXPECT_EQ(record.Texts(0),
+            (std::vector<std::string>{record.Texts(0)[0], record.Texts(0)[1], "ZOL Ver. 9.068",
+                                      "a = 1", "{note}", " b = 2"}));
+
+  // "Print Selection": the selected bytes, in a job of their own.
+  record.Sheets.clear();
+  PrintFileName = "selection.pdf";
+  form.SetSelection(7, 14);  // "{note} b"
+  form.Printselection1Click();
+  ASSERT_EQ(record.Sheets.size(), 1u);
+  EXPECT_EQ(record.Texts(0).back(), "{note} b");
+  EXPECT_EQ(record.Jobs, 2);
 }
 
 }  // namespace
