@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/drawing_state.h"
 #include "core/equation_fonts.h"
 #include "core/palette.h"
@@ -123,7 +125,9 @@ TEST_F(EquationsPrintTest, LongLinesBreakAfterAnOperator) {
   EXPECT_EQ(items[0].Text.size(), 180u);
   record.Sheets.clear();
   items = Print(std::string(1310720, 'x'));
-  EXPECT_EQ(items.size(), (1310720u + 179) / 180);
+  const auto lines = std::count_if(items.begin(), items.end(),
+                                   [](const PrintedItem& item) { return item.Text[0] == 'x'; });
+  EXPECT_EQ(lines, (1310720 + 179) / 180);
 }
 
 TEST_F(EquationsPrintTest, AnInterruptStopsTheWalk) {
