@@ -1,6 +1,7 @@
 // The Check and Solve commands of the window as a user meets them, with the
 // Qt dialogs themselves: the empty model, the summary dialog that ends a
 // solve and what has the input after it, the stop of a long calculation.
+#include <QAbstractEventDispatcher>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QTest>
@@ -164,10 +165,17 @@ TEST_F(SolveFlow, TheSummaryCountsNoTimeAndLeavesTheSolutionWithTheInput) {
     ManualNow = 1000;
     test::UseTickFunction(ManualClock);
     // The first wait of the program after F2 is the summary's wait for the
-    // user: the dialog is complete by then, with no redraw timer or other
-    // wait between the end of the solve and it.
+    // user: the event loop has not slept once before it (no timer, deferred
+    // call or wait for the window system lies between the key and the
+    // dialog), and the dialog is complete by then, its redraw timer stopped.
+    int loopSleeps = 0;
+    const QMetaObject::Connection sleeps =
+        QObject::connect(QAbstractEventDispatcher::instance(),
+                         &QAbstractEventDispatcher::aboutToBlock, [&] { ++loopSleeps; });
+    int sleepsBeforeSummary = -1;
     bool summaryComplete = false;
     ui.inSummaryWait = [&] {
+      sleepsBeforeSummary = loopSleeps;
       const ProgressDialog& dialog = TheProgressDialog();
       summaryComplete = dialog.isVisible() && dialog.windowTitle() == "Calculations Completed" &&
                         dialog.continueButton->isVisible() && !dialog.abortButton->isVisible() &&
@@ -177,6 +185,8 @@ TEST_F(SolveFlow, TheSummaryCountsNoTimeAndLeavesTheSolutionWithTheInput) {
       if (c.pressContinue) TheProgressDialog().continueButton->click();
     };
     Press(Qt::Key_F2);
+    QObject::disconnect(sleeps);
+    EXPECT_EQ(sleepsBeforeSummary, 0);
     EXPECT_TRUE(summaryComplete);
     EXPECT_FALSE(TheProgressDialog().isVisible());
     ASSERT_TRUE(SolveSucceeded);
