@@ -16,6 +16,11 @@ extern bool ArraysTableRequested;  // a built-in call of the first pass uses the
 extern std::int32_t ArraysTableRows;
 extern std::int32_t ArraysTableColumns;
 
+// The last compile's reading was stopped by a stop request (Esc, Abort or a
+// key in the Compiling window, a command during the calculation); an error
+// of the model is no stop.
+extern bool SetUpStopped;
+
 // One complete compile: pass 1, pass 2 when the first pass met values not yet
 // known, and the "$DOLAST" section after a successful solve.
 void SetUpEquations(bool showSummary, bool setUpIntegrals);

@@ -58,6 +58,11 @@ class WatchedUI : public QtUserInterface {
     if (inSummaryWait) std::exchange(inSummaryWait, nullptr)();
     QtUserInterface::WaitForEvents();
   }
+  std::function<void(int)> atCompilingLine;  // at each line the Compiling window shows
+  void ShowCompilingLine(int lineNo) override {
+    QtUserInterface::ShowCompilingLine(lineNo);
+    if (atCompilingLine) atCompilingLine(lineNo);
+  }
   bool PollInterrupt() override {
     if (atPoll && atPoll()) atPoll = nullptr;
     return QtUserInterface::PollInterrupt();
@@ -241,6 +246,46 @@ TEST_F(SolveFlow, AnAbortedIntegralSaysWhereItStopped) {
   EXPECT_FALSE(solution->isVisible());
   EXPECT_EQ(solution->windowTitle(), "Last Iteration Values");
   EXPECT_FALSE(TheProgressDialog().isVisible());
+}
+
+// A stop while the equations are set up says so, as the command line does,
+// for Solve and for Check alike.
+TEST_F(SolveFlow, AStopWhileSettingUpSaysSo) {
+  const struct {
+    const char* name;
+    QKeyCombination command;
+    bool escape;  // else Abort in the Compiling window
+  } cases[] = {{"Abort during a solve", Qt::Key_F2, false},
+               {"Esc during a solve", Qt::Key_F2, true},
+               {"Abort during a check", Qt::CTRL | Qt::Key_K, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReturnInputToMainWindow();
+    SetText("a = 1\nb = a + 1\nc = b + 1\nd = c + 1\n");
+    equations->Editor->setFocus();
+    ui.alerts.clear();
+    bool stopped = false;
+    ui.atCompilingLine = [&](int lineNo) {
+      if (lineNo < 2 || stopped) return;
+      stopped = true;
+      if (c.escape) {
+        QTest::keyClick(equations->Editor, Qt::Key_Escape);
+      } else {
+        TheCompilingDialog().okButton->click();
+      }
+    };
+    const test::ModalAnswerer answerer = AlertsAnswered("setup_stopped");
+    Press(c.command);
+    ui.atCompilingLine = nullptr;
+    EXPECT_TRUE(stopped);
+    ASSERT_EQ(ui.alerts.size(), 1u);
+    EXPECT_EQ(ui.alerts[0].text, "Calculations cancelled while setting up the equations.");
+    EXPECT_EQ(ui.alerts[0].icon, AlertIcon::Error);
+    EXPECT_FALSE(SolveSucceeded);
+    EXPECT_FALSE(solution->isVisible());
+    EXPECT_FALSE(CalcInProgress);
+    EXPECT_FALSE(TheCompilingDialog().isVisible());
+  }
 }
 
 }  // namespace
