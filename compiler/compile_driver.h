@@ -16,9 +16,9 @@ extern bool ArraysTableRequested;  // a built-in call of the first pass uses the
 extern std::int32_t ArraysTableRows;
 extern std::int32_t ArraysTableColumns;
 
-// The last compile's reading was stopped by a stop request (Esc, Abort or a
-// key in the Compiling window, a command during the calculation); an error
-// of the model is no stop.
+// The user stopped the last compile's reading (Esc, Abort or a key in the
+// Compiling window); an error of the model or a command's stop request
+// during the calculation is no such stop.
 extern bool SetUpStopped;
 
 // One complete compile: pass 1, pass 2 when the first pass met values not yet

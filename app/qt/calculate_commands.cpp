@@ -76,8 +76,7 @@ void TZOL_D::Solve1Click() {
   SolveCommand();
   CalcInProgress = true;
   // A solve the user stopped (Esc, Abort) says where it stopped: in the
-  // set-up or in the solve.  (A command's stop request during the solve
-  // stays silent.)
+  // set-up or in the solve.  (A command's stop request stays silent.)
   if (SetUpStopped || (InterruptRequested && ErrorState == ErrUserCancelled && ModelCompiled))
     ShowAlert(CancelledWhileText(SetUpStopped), AlertError, false);
 

@@ -226,8 +226,8 @@ TEST_F(MainFrame, NoResizingStripOrEmptyAreaAlongTheBottom) {
   EXPECT_EQ(main->ClientArea().geometry().bottom(), main->rect().bottom());
   TEquationForm& equations = *main->EquationForm();
   ASSERT_TRUE(WaitFor([&] { return equations.geometry() == ClientRect(); }));
-  const int frame = equations.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr,
-                                                   &equations);
+  const int frame =
+      equations.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &equations);
   const QWidget& status = *equations.StatusBar;
   EXPECT_EQ(status.mapTo(main.get(), QPoint(0, status.height())).y(), main->height() - frame);
   EXPECT_TRUE(test::SaveScreenshot(*main, "main-window-bottom-edge"));
