@@ -19,8 +19,19 @@ void TableForm::TabControl1Change() {
   if (TN == IntegralKind) return SwitchIntegral();
   if (TN == ArraysKind) return SwitchArrays();
   if (!CalcInProgress) MultipleTableRefresh();
+  // An invalid entry keeps the user on its table.
+  const std::int32_t editCol = EditCol, editRow = EditRow;
+  if (!RegisterEdit()) {
+    TabIndex = MultipleTableID - 1;
+    return;
+  }
   if (TabIndex < 0 || static_cast<std::size_t>(TabIndex) >= TableLists[TN].size()) return;
   SwitchParametricOrLookup(*TableLists[TN][TabIndex]);
+  // A still open editor shows the new table's cell.
+  if (editCol > 0 && editRow > 0 && TableNC[TN] >= editCol) {
+    GridSetEditText(editCol, editRow, GridGetEditText(editCol, editRow));
+  }
+  if (!CalcInProgress && Screen) Screen->Repaint();
 }
 
 void TableForm::SwitchParametricOrLookup(const MultipleTableRec& q) {
