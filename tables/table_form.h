@@ -130,6 +130,9 @@ class TableForm {
   std::int32_t TabNumber(const std::string& name) const;  // 0: no tab of that name
   bool ReadColumnFacts(std::int32_t ID, TableFacts& table) const;
   void RenumberTableIDs();
+  // Moves the table of tab index `from` (the shown one) to index `to`, the
+  // tab with it; indexes outside the tabs leave the order alone.
+  void MoveTable(std::int32_t from, std::int32_t to);
   void DuplicateTable();
   // Shows table n (1-based) the way callers outside the window do.
   void ShowTable(std::int32_t n);

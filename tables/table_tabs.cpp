@@ -146,6 +146,25 @@ void TableForm::DeleteSingleTable(std::int32_t N) {
   RenumberTableIDs();
 }
 
+void TableForm::MoveTable(std::int32_t from, std::int32_t to) {
+  auto& list = TableLists[TN];
+  const auto n = static_cast<std::int32_t>(list.size());
+  if (from == to || from < 0 || to < 0 || from >= n || to >= n) return;
+  MultipleTableRefresh();
+  auto record = std::move(list[from]);
+  list.erase(list.begin() + from);
+  list.insert(list.begin() + to, std::move(record));
+  if (static_cast<std::size_t>(std::max(from, to)) < Tabs.size()) {
+    std::string caption = Tabs[from];
+    Tabs.erase(Tabs.begin() + from);
+    Tabs.insert(Tabs.begin() + to, caption);
+  }
+  MultipleTableID = to + 1;
+  TabIndex = to;
+  RenumberTableIDs();
+  DocumentSaved = false;
+}
+
 void TableForm::DisposeAll() {
   if (TableLists[TN].empty()) return;
   MultipleTableRefresh();
