@@ -36,9 +36,11 @@ TableSize FormCanResize(const TableSizeProposal& p) {
   } else {
     size.TopRowToFirst = true;
   }
+  // Rows that all fit need no bar, whatever the rounding above gave.
   if (rows >= dataRows) {
     rows = dataRows;
     size.TopRowToFirst = true;
+    size.VerticalBar = false;
   }
   rows = std::max(rows, 1);
   size.VisibleRows = rows;

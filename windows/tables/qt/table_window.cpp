@@ -600,6 +600,10 @@ void TableGridView::keyPressEvent(QKeyEvent* event) {
     default: break;
   }
   const QString text = event->text();
+  if (Editor->isVisible()) {
+    QApplication::sendEvent(Editor, event);
+    return;
+  }
   if (!text.isEmpty() && text[0].isPrint() && !ctrl) {
     OpenEditor(&text);
     return;
@@ -770,14 +774,17 @@ void TTableForm::FormDeactivate() {
     table_->MultipleTableRefresh();
     return;
   }
-  // The rejected text waits in its cell's editor.
-  const std::int32_t row = table_->EditRow, col = table_->EditCol;
-  const std::string text = table_->EditS;
-  ShowInFront();
-  table_->Grid.Selection = {col, row, col, row};
-  const QString typed = ToQString(text);
-  Grid->OpenEditor(&typed);
-  table_->EditErr = true;
+  // The rejected text waits in its cell's editor; the window comes back
+  // once the activation of the other window is over.
+  QTimer::singleShot(0, this, [this] {
+    if (!table_ || !table_->EditErr) return;
+    const std::int32_t row = table_->EditRow, col = table_->EditCol;
+    const QString typed = ToQString(table_->EditS);
+    ShowInFront();
+    table_->Grid.Selection = {col, row, col, row};
+    Grid->OpenEditor(&typed);
+    table_->EditErr = true;
+  });
 }
 
 void TTableForm::FitSize(QSize proposed, bool growing) {
@@ -787,13 +794,13 @@ void TTableForm::FitSize(QSize proposed, bool growing) {
   p.Height = proposed.height();
   p.Growing = growing;
   p.AcceptAny = ReadingModel || isMaximized() || isMinimized() || !mdiArea();
-  const QWidget* body = widget();
-  const int frame = body ? body->geometry().left() : 0;
-  p.Frame = frame;
-  p.NonClientHeight = body ? height() - body->height() : 0;
+  // The sub-window keeps its frame and caption as contents margins.
+  const QMargins margins = contentsMargins();
+  p.Frame = margins.left();
+  p.NonClientHeight = margins.top() + margins.bottom();
   p.HScrollHeight = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   p.VScrollWidth = p.HScrollHeight;
-  p.OnTabControl = TabControl1->isVisible();
+  p.OnTabControl = !TabControl1->isHidden();
   p.TabStripHeight = p.OnTabControl ? TabControl1->sizeHint().height() : 0;
   p.ColWidths.assign(table_->Grid.ColWidths.begin(), table_->Grid.ColWidths.end());
   p.ColWidths.resize(std::max(table_->Grid.ColCount, 1), layout_->DefaultColWidth);
@@ -810,7 +817,8 @@ void TTableForm::FitSize(QSize proposed, bool growing) {
   Grid->setVerticalScrollBarPolicy(fit.VerticalBar ? Qt::ScrollBarAlwaysOn
                                                    : Qt::ScrollBarAlwaysOff);
   fitting_ = true;
-  if (!p.AcceptAny && QSize(fit.Width, fit.Height) != size()) resize(fit.Width, fit.Height);
+  if (!isMaximized() && !isMinimized() && QSize(fit.Width, fit.Height) != size())
+    resize(fit.Width, fit.Height);
   fitting_ = false;
   Grid->SyncScrollBars();
 }
