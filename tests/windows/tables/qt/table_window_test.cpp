@@ -13,6 +13,8 @@
 #include "tables/table_store.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/qt_application.h"
+#include "core/variable_lookup.h"
+#include "windows/solution/qt/solution_form.h"
 
 namespace zol {
 namespace {
@@ -220,6 +222,81 @@ TEST_F(TableWindow, ArraysAndIntegralWindowsShowTheirRows) {
   DestroyTableWindow(ArraysKind);
   QApplication::processEvents();
   EXPECT_EQ(main->FormInSlot(ArraysTableSlot), nullptr);
+}
+
+}  // namespace
+}  // namespace zol
+
+namespace zol {
+namespace {
+
+class TablesAroundASolve : public TableWindow {
+ protected:
+  void TypeAndPress(const std::vector<const char*>& lines, Qt::Key key,
+                    Qt::KeyboardModifiers keys = {}) {
+    equations->ShowInFront();
+    equations->Editor->setFocus();
+    equations->Editor->selectAll();
+    QTest::keyClick(equations->Editor, Qt::Key_Delete);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i > 0) QTest::keyClick(equations->Editor, Qt::Key_Return);
+      QTest::keyClicks(equations->Editor, lines[i]);
+    }
+    QTest::keyClick(equations->Editor, key, keys);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(TablesAroundASolve, TheLookupWindowKeepsItsTabAndVisibility) {
+  TTableForm* form = LookupTables({"Lookup 1", "Data"});
+  ASSERT_NE(form, nullptr);
+  ShowAndSettle(*form);
+  ASSERT_EQ(form->Table()->TabIndex, 1);
+  TypeAndPress({"x = 2"}, Qt::Key_F2);
+  form = FormOf(LookupKind);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->Table()->TabIndex, 1);
+  EXPECT_EQ(form->Table()->TableName, "Data");
+  EXPECT_TRUE(form->IsVisible);
+
+  form->close();
+  TypeAndPress({"x = 3"}, Qt::Key_F2);
+  EXPECT_FALSE(FormOf(LookupKind)->IsVisible);
+}
+
+TEST_F(TablesAroundASolve, ArrayElementsGoToTheArraysTable) {
+  TypeAndPress({"X[1]=1", "X[2]=5", "X[3]=2"}, Qt::Key_F2);
+  TTableForm* arrays = FormOf(ArraysKind);
+  ASSERT_NE(arrays, nullptr);
+  EXPECT_FALSE(TSolutionForm::VarinSolution());
+  EXPECT_TRUE(arrays->IsVisible);
+  EXPECT_EQ(main->ClientArea().activeSubWindow(), arrays);
+}
+
+TEST_F(TablesAroundASolve, CheckFormatRetitlesTheParametricColumns) {
+  TypeAndPress({"a = 1", "b = a", "c = b"}, Qt::Key_K, Qt::ControlModifier);
+  ParametricColumnVars = {static_cast<SmallInt>(FindVariable("A")),
+                          static_cast<SmallInt>(FindVariable("B")),
+                          static_cast<SmallInt>(FindVariable("C"))};
+  ParametricColumnCount = 3;
+  CreateParametricTable(2, "Table 1");
+  TableForm& table = *TableWindows[ParametricKind];
+  // The third column's variable is gone from the main block.
+  table.theDataLink(3)->VarNo = MainBlock->NVars + 1;
+  TypeAndPress({"a = 1", "b = a"}, Qt::Key_K, Qt::ControlModifier);
+  EXPECT_EQ(table.theDataLink(1)->Title, "a");
+  EXPECT_EQ(table.theDataLink(2)->Title, "b");
+  EXPECT_EQ(table.theDataLink(3)->Title, "??");
+}
+
+TEST_F(TablesAroundASolve, AShowWindowRequestChoosesTheTab) {
+  TTableForm* form = LookupTables({"Lookup 1", "Data", "Lookup 3"});
+  ASSERT_NE(form, nullptr);
+  TypeAndPress({"$SHOWWINDOW Lookup da", "x = 2"}, Qt::Key_F2);
+  form = FormOf(LookupKind);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->Table()->TableName, "Data");
+  EXPECT_TRUE(form->IsVisible);
 }
 
 }  // namespace
