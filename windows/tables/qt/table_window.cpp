@@ -25,6 +25,7 @@
 #include "core/model_disposal.h"
 #include "platform/qt/qt_text.h"
 #include "tables/table_store.h"
+#include "windows/dialogs/tab_info/qt/tab_info_dialog.h"
 #include "windows/tables/table_commands.h"
 #include "windows/tables/table_size_rule.h"
 
@@ -123,7 +124,9 @@ void TableTabBar::mousePressEvent(QMouseEvent* event) {
   } else if (event->button() == Qt::RightButton) {
     dragging_ = false;
     OnTab = -1;
-    if (p >= 0) form_.SelectTab(p);
+    if (p < 0) return;
+    form_.SelectTab(p);
+    form_.OpenTabInfo(p);
   }
 }
 
@@ -712,6 +715,24 @@ void TTableForm::SelectTab(int index) {
   if (!table_) return;
   SyncTabs();
   TakeTableSize();
+  Repaint();
+}
+
+void TTableForm::OpenTabInfo(int index) {
+  if (!table_ || table_->TN == IntegralKind || table_->TabIndex != index) return;
+  if (static_cast<std::size_t>(index) < table_->Tabs.size()) table_->TableName = table_->Tabs[index];
+  TTabInfoDlg dialog(TableTabInfo(*table_, index), this);
+  dialog.SaveTable = [this](const std::string& title) {
+    if (table_) SaveTableFromTabInfo(*table_, title);
+  };
+  const int result = dialog.exec();
+  if (!table_) return;
+  bool removed = false;
+  RunWindowCommand(CommandEffect::ChangesModel, [&] {
+    removed = ApplyTableTabInfo(*table_, index, dialog.Fields(), result);
+  });
+  if (removed || !table_) return;
+  SyncTabs();
   Repaint();
 }
 

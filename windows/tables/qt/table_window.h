@@ -110,6 +110,8 @@ class TTableForm : public TGForm, public TableScreen {
   void SyncTabs();
   // The user chose tab index.
   void SelectTab(int index);
+  // The tab information dialog of tab index (a right press on it).
+  void OpenTabInfo(int index);
   // A dragged tab dropped on tab `to`.
   void DropTab(int to);
   // The size rule fits the proposed size to whole columns and rows.

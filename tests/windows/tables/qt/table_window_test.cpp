@@ -14,6 +14,8 @@
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/qt_application.h"
 #include "core/variable_lookup.h"
+#include "windows/dialogs/tab_info/qt/tab_info_dialog.h"
+#include <QColorDialog>
 #include "windows/solution/qt/solution_form.h"
 
 namespace zol {
@@ -297,6 +299,53 @@ TEST_F(TablesAroundASolve, AShowWindowRequestChoosesTheTab) {
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->Table()->TableName, "Data");
   EXPECT_TRUE(form->IsVisible);
+}
+
+}  // namespace
+}  // namespace zol
+
+namespace zol {
+namespace {
+
+TEST_F(TableWindow, ARightPressOnATabOpensItsInformation) {
+  TTableForm* form = LookupTables({"Lookup 1", "Data", "Lookup 3"});
+  ASSERT_NE(form, nullptr);
+  ShowAndSettle(*form);
+  TableTabBar& tabs = *form->TabControl1;
+  bool checked = false;
+  test::ModalAnswerer answerer([&](QWidget& modal) {
+    if (auto* colors = dynamic_cast<QColorDialog*>(&modal)) {
+      colors->setCurrentColor(QColor(0, 255, 0));
+      colors->accept();
+      return;
+    }
+    auto* dialog = dynamic_cast<TTabInfoDlg*>(&modal);
+    if (!dialog) return;
+    if (!checked) {
+      checked = true;
+      EXPECT_EQ(dialog->windowTitle(), "Information for Lookup Table 2");
+      EXPECT_EQ(dialog->TitleEdit->text(), "Data");
+      EXPECT_EQ(dialog->doPrintCB->text(), "Print Description when printing table");
+      EXPECT_FALSE(dialog->Animation->isVisible());
+      EXPECT_EQ(dialog->SpinPos->maximum(), 3);
+      dialog->TitleEdit->setText("Pump");
+      dialog->DescriptionEdit->setPlainText("head and flow");
+      // The colour dialog opens from the dialog's own loop.
+      QTimer::singleShot(0, dialog->FillColorBox, [dialog] { dialog->FillColorBox->click(); });
+      return;
+    }
+    EXPECT_TRUE(test::SaveScreenshot(*dialog, "table-tab-info"));
+    dialog->OKBtn->click();
+  });
+  QTest::mouseClick(&tabs, Qt::RightButton, {}, tabs.tabRect(1).center());
+  QApplication::processEvents();
+  ASSERT_TRUE(checked);
+  const MultipleTableRec& record = *TableLists[LookupKind][1];
+  EXPECT_EQ(record.Name, "Pump");
+  EXPECT_EQ(record.Description, "head and flow");
+  EXPECT_EQ(record.TabColor, 0x00FF00u);
+  EXPECT_EQ(tabs.tabText(1), "Pump");
+  EXPECT_EQ(form->Table()->TableName, "Pump");
 }
 
 }  // namespace
