@@ -24,7 +24,6 @@
 #include "core/windows/window_slots.h"
 #include "core/model_disposal.h"
 #include "platform/qt/qt_text.h"
-#include "tables/table_store.h"
 #include "windows/dialogs/tab_info/qt/tab_info_dialog.h"
 #include "windows/tables/table_commands.h"
 #include "windows/tables/table_size_rule.h"

@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "core/qt/window_bases.h"
-#include "tables/table_view.h"
 #include "windows/tables/table_grid.h"
 
 class QMdiArea;
