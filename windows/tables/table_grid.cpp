@@ -287,7 +287,9 @@ void TableGrid::DrawData(TableCellDrawing& cell, std::int32_t col, std::int32_t 
                          bool selected) {
   TDataLink* link = Table.theDataLink(col);
   if (!link) return;
-  const bool stringColumn = Table.StrVarType(col);
+  // StrVarType without a second walk of the column list.
+  if (Table.TN == LookupKind) link->isStrVar = link->LForm.Style == StrVar;
+  const bool stringColumn = link->isStrVar;
   bool entered = false;
   std::string text;
   Table.GetMyCell(0, row, stringColumn ? 1 : 0, entered, text, col);
