@@ -24,6 +24,7 @@
 #include "core/windows/window_slots.h"
 #include "core/model_disposal.h"
 #include "platform/qt/qt_text.h"
+#include "windows/dialogs/color/qt/color_dialog.h"
 #include "windows/dialogs/tab_info/qt/tab_info_dialog.h"
 #include "windows/tables/table_commands.h"
 #include "windows/tables/table_size_rule.h"
@@ -43,13 +44,6 @@ int HelpTopic(int kind) {
 }
 
 QColor ToQColor(RgbColor color) { return QColor(color.Red, color.Green, color.Blue); }
-
-// A tab colour: 0xFF in the high byte names a system colour by its low
-// byte (0x0F the button face); otherwise 0x00BBGGRR.
-QColor TabQColor(std::uint32_t value, const QPalette& palette) {
-  if ((value >> 24) == 0xFF) return palette.color(QPalette::Button);
-  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
 
 QFont ToQFont(const TableFont& font) {
   QFont q(QString::fromStdString(font.Face == "Symbol" ? "Arial" : font.Face));
@@ -100,7 +94,7 @@ void TableTabBar::paintEvent(QPaintEvent* /*event*/) {
     const std::uint32_t color = static_cast<std::size_t>(i) < list.size() && table->TN != IntegralKind
                                     ? list[i]->TabColor
                                     : ButtonFaceColor;
-    painter.fillRect(r.adjusted(1, 1, -1, 0), TabQColor(color, palette()));
+    painter.fillRect(r.adjusted(1, 1, -1, 0), ColorValueToQColor(color, palette()));
     painter.setPen(palette().color(i == currentIndex() ? QPalette::Dark : QPalette::Mid));
     painter.drawRect(r.adjusted(0, 0, -1, -1));
     painter.setPen(palette().color(QPalette::ButtonText));

@@ -16,6 +16,8 @@
 #include "core/variable_lookup.h"
 #include "windows/dialogs/tab_info/qt/tab_info_dialog.h"
 #include <QColorDialog>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include "windows/solution/qt/solution_form.h"
 
 namespace zol {
@@ -346,6 +348,44 @@ TEST_F(TableWindow, ARightPressOnATabOpensItsInformation) {
   EXPECT_EQ(record.TabColor, 0x00FF00u);
   EXPECT_EQ(tabs.tabText(1), "Pump");
   EXPECT_EQ(form->Table()->TableName, "Pump");
+}
+
+}  // namespace
+}  // namespace zol
+
+namespace zol {
+namespace {
+
+TEST_F(TableWindow, WidenedColumnsAreStoredAndTheWheelSelectsRuns) {
+  main->ReadaFile(ZOL_SOURCE_DIR "/tests/models/param.zol");
+  TTableForm* form = FormOf(ParametricKind);
+  ASSERT_NE(form, nullptr);
+  TableForm& table = *form->Table();
+  ShowAndSettle(*form);
+  QWidget* viewport = form->Grid->viewport();
+
+  // Column 2's right border dragged 40 pixels wider.
+  const TRect header = form->Layout().CellRect(2, 0);
+  const QPoint border(header.Right, 20);
+  DocumentSaved = true;
+  const int widthBefore = form->width();
+  QTest::mousePress(viewport, Qt::LeftButton, {}, border);
+  QMouseEvent move(QEvent::MouseMove, QPointF(border + QPoint(40, 0)),
+                   viewport->mapToGlobal(QPointF(border + QPoint(40, 0))), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, border + QPoint(40, 0));
+  EXPECT_EQ(table.theDataLink(2)->ColWidth, header.Right - header.Left + 40);
+  EXPECT_FALSE(DocumentSaved);
+  EXPECT_GT(form->width(), widthBefore);
+
+  // The wheel over the run numbers selects the next run.
+  table.Grid.Selection = {1, 1, 2, 1};
+  const QPoint runs = CellCentre(*form, 0, 1);
+  QWheelEvent down(QPointF(runs), viewport->mapToGlobal(QPointF(runs)), QPoint(), QPoint(0, -120),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(viewport, &down);
+  EXPECT_EQ((TRect{1, 2, 2, 2}), table.Grid.Selection);
 }
 
 }  // namespace

@@ -7,23 +7,13 @@
 
 #include "core/equation_fonts.h"
 #include "platform/qt/qt_text.h"
-#include "windows/dialogs/color/color_choice.h"
+#include "windows/dialogs/color/qt/color_dialog.h"
 
 namespace zol {
 
 namespace {
 
 constexpr int DialogClientHeight = 240;
-
-QColor TabColorOf(std::uint32_t value, const QPalette& palette) {
-  if ((value >> 24) == 0xFF) return palette.color(QPalette::Button);
-  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
-std::uint32_t ColorValue(const QColor& color) {
-  return static_cast<std::uint32_t>(color.red()) | (static_cast<std::uint32_t>(color.green()) << 8) |
-         (static_cast<std::uint32_t>(color.blue()) << 16);
-}
 
 }  // namespace
 
@@ -80,8 +70,8 @@ TTabInfoDlg::TTabInfoDlg(const TabInfo& info, QWidget* parent)
     DescriptionEdit->setPlainText(DescriptionEdit->toPlainText().left(255));
   });
   connect(FillColorBox, &QPushButton::clicked, this, [this] {
-    const QColor shown = TabColorOf(info_.Color, palette());
-    if (const auto chosen = ColorChoosers().Get().ChooseColor(ColorValue(shown))) {
+    const QColor shown = ColorValueToQColor(info_.Color, palette());
+    if (const auto chosen = ColorChoosers().Get().ChooseColor(QColorToColorValue(shown))) {
       info_.Color = *chosen;
       ShowColor();
     }
@@ -100,7 +90,7 @@ TTabInfoDlg::TTabInfoDlg(const TabInfo& info, QWidget* parent)
 }
 
 void TTabInfoDlg::ShowColor() {
-  const QColor color = TabColorOf(info_.Color, palette());
+  const QColor color = ColorValueToQColor(info_.Color, palette());
   const QString style = QStringLiteral("background-color: %1").arg(color.name());
   FillColorBox->setStyleSheet(style);
   TitleEdit->setStyleSheet(QStringLiteral("QLineEdit { %1 }").arg(style));
