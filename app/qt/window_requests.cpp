@@ -16,8 +16,8 @@ void TZOL_D::CheckShowWindow(TGForm* /*holdFrontWindow*/) {
     // A table window shows the tab that ShowWindowNames gives.
     const int kind = WindowNoToTableKind(slot + 1);
     if (kind >= ParametricKind && kind <= ArraysKind && TableWindows[kind] &&
-        !ShowWindowNames[slot].empty() && ShowTableTabNamed(*TableWindows[kind], ShowWindowNames[slot]) &&
-        form)
+        !ShowWindowNames[slot].empty() &&
+        ShowTableTabNamed(*TableWindows[kind], ShowWindowNames[slot]) && form)
       form->ShowInFront();
   }
 }

@@ -55,8 +55,8 @@ zol::TableForm& ParametricTable(std::int32_t runs) {
   std::vector<SmallInt> vars;
   for (int c = 1; c <= 8; ++c) {
     const DecForm form = c == 3 ? DecForm{StrVar, 0} : DecForm{Auto, 4};
-    vars.push_back(Variable((c == 3 ? "S" : "T_") + std::to_string(c) + (c == 3 ? "$" : ""),
-                            "kJ/kg-K", form));
+    vars.push_back(
+        Variable((c == 3 ? "S" : "T_") + std::to_string(c) + (c == 3 ? "$" : ""), "kJ/kg-K", form));
   }
   ParametricColumnVars = vars;
   ParametricColumnCount = 8;
@@ -136,6 +136,7 @@ class PlainGrid : public QWidget {
     for (int r = 0; r < 40; ++r)
       for (int c = 0; c < 9; ++c) texts_.push_back(QString::number(r * 1.25 + c));
   }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
@@ -157,6 +158,7 @@ class PlainGrid : public QWidget {
       }
     }
   }
+
  private:
   std::vector<QString> texts_;
 };

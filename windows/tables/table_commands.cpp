@@ -43,7 +43,8 @@ bool ShowTableTabNamed(TableForm& table, std::string name) {
   if (!name.empty() && name.back() == '$') {
     const std::int32_t varNo = FindVariable(name);
     if (varNo > 0 && MainBlock && varNo <= MainBlock->NVars)
-      name = GetPoolString(static_cast<std::int32_t>(std::llround(MainBlock->Variable[varNo]->Value)));
+      name =
+          GetPoolString(static_cast<std::int32_t>(std::llround(MainBlock->Variable[varNo]->Value)));
   }
   name = UpperCase(name);
   StripQuoteMarks(name);

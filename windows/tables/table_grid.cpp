@@ -300,8 +300,8 @@ void TableGrid::DrawData(TableCellDrawing& cell, std::int32_t col, std::int32_t 
   RgbColor color = ColorNoToRGB(FormatInfo.HiliteTableColorNo[which]);
   const int width = Metrics.TextWidth(text, font);
   link->MaxColWidth = std::max(link->MaxColWidth, width);
-  const bool sumRow = Table.TN == ParametricKind && Table.NExtraRows > 0 &&
-                      row == Table.Grid.RowCount - 1;
+  const bool sumRow =
+      Table.TN == ParametricKind && Table.NExtraRows > 0 && row == Table.Grid.RowCount - 1;
   if (sumRow) color = TableBlack;
   cell.SelectionColors = selected && MultiCellSelection();
   if (!cell.SelectionColors) {
@@ -355,8 +355,8 @@ void TableGrid::DrawHeader(TableCellDrawing& cell, std::int32_t col) {
     }
   }
   if (Table.TN != IntegralKind)
-    cell.Marks.push_back({TableMarkKind::AlterIcon, {r.Right - 14, r.Top - 1, r.Right, r.Top + 11},
-                          TableBlack});
+    cell.Marks.push_back(
+        {TableMarkKind::AlterIcon, {r.Right - 14, r.Top - 1, r.Right, r.Top + 11}, TableBlack});
   cell.Runs.push_back({r.Left + 2, r.Top + 2, std::to_string(col), Font(7), TableDarkGreen});
 
   const TableFont font = Font(FontSize);
@@ -395,8 +395,8 @@ void TableGrid::DrawRowHeader(TableCellDrawing& cell, std::int32_t row) {
     case ArraysKind: text = "[" + std::to_string(row + MinArrayNumber - 1) + "]"; break;
     default: text = "Row " + std::to_string(row); break;
   }
-  cell.Runs.push_back({cell.Rect.Left + 10, cell.Rect.Top + 2, text, Font(FontSize, bold),
-                       TableBlack});
+  cell.Runs.push_back(
+      {cell.Rect.Left + 10, cell.Rect.Top + 2, text, Font(FontSize, bold), TableBlack});
 }
 
 void TableGrid::DrawCorner(TableCellDrawing& cell) {
@@ -469,13 +469,16 @@ void DrawSubscriptName(const TableMetrics& metrics, const TableFont& font, int l
   switch (accent) {
     case '_': marks.push_back({TableMarkKind::Bar, over, color}); break;
     case '^': marks.push_back({TableMarkKind::Hat, over, color}); break;
-    case '~': runs.push_back({left + w / 2 - metrics.TextWidth("~", font) / 2,
-                              y - metrics.TextHeight(font) / 2, "~", font, color});
+    case '~':
+      runs.push_back({left + w / 2 - metrics.TextWidth("~", font) / 2,
+                      y - metrics.TextHeight(font) / 2, "~", font, color});
       break;
     case '.': marks.push_back({TableMarkKind::Dot, over, color}); break;
     case ':':
-      marks.push_back({TableMarkKind::Dot, {over.Left - 2, over.Top, over.Right - 2, over.Bottom}, color});
-      marks.push_back({TableMarkKind::Dot, {over.Left + 2, over.Top, over.Right + 2, over.Bottom}, color});
+      marks.push_back(
+          {TableMarkKind::Dot, {over.Left - 2, over.Top, over.Right - 2, over.Bottom}, color});
+      marks.push_back(
+          {TableMarkKind::Dot, {over.Left + 2, over.Top, over.Right + 2, over.Bottom}, color});
       break;
     default: break;
   }
@@ -483,8 +486,8 @@ void DrawSubscriptName(const TableMetrics& metrics, const TableFont& font, int l
 
 std::string MarkUnitExponents(const std::string& units) {
   const auto digitLike = [&](std::size_t i) {
-    return i < units.size() &&
-           (std::isdigit(static_cast<unsigned char>(units[i])) || units[i] == ' ' || units[i] == ']');
+    return i < units.size() && (std::isdigit(static_cast<unsigned char>(units[i])) ||
+                                units[i] == ' ' || units[i] == ']');
   };
   std::string marked;
   for (std::size_t i = 0; i < units.size(); ++i) {
@@ -520,8 +523,8 @@ void DrawUnits(const TableMetrics& metrics, const TableFont& font, const std::st
       mode = c == '^' ? 1 : 2;
       continue;
     }
-    const bool ends = c == ' ' || c == ')' || c == '*' || c == '/' || c == ']' ||
-                      c == '\xB7' || (c == '-' && !(i > 0 && marked[i - 1] == '^'));
+    const bool ends = c == ' ' || c == ')' || c == '*' || c == '/' || c == ']' || c == '\xB7' ||
+                      (c == '-' && !(i > 0 && marked[i - 1] == '^'));
     if (mode != 0 && ends && depth == 0) mode = 0;
     const TableFont f = mode == 0 ? font : Smaller(font);
     const int dy = mode == 2 ? 4 : 0;

@@ -68,7 +68,16 @@ struct TableCellDrawing {
   std::string Text() const;
 };
 
-enum class TableHitKind { Outside, Corner, GoSquare, PasteSpecial, ColumnHeader, HeaderIcon, RowHeader, DataCell };
+enum class TableHitKind {
+  Outside,
+  Corner,
+  GoSquare,
+  PasteSpecial,
+  ColumnHeader,
+  HeaderIcon,
+  RowHeader,
+  DataCell
+};
 
 struct TableHit {
   TableHitKind Kind = TableHitKind::Outside;
@@ -143,9 +152,9 @@ class TableGrid {
   bool MultiCellSelection() const;
 
   // --- selection, keys and the mouse (table_grid_input.cpp)
-  bool Pasting = false;        // a paste runs: Ctrl may select, Home and End set it
-  std::int32_t LastRow = 0;    // the row of the last mouse-down
-  std::uint32_t LastHit = 0;   // tick count of the last wheel step
+  bool Pasting = false;       // a paste runs: Ctrl may select, Home and End set it
+  std::int32_t LastRow = 0;   // the row of the last mouse-down
+  std::uint32_t LastHit = 0;  // tick count of the last wheel step
   std::uint32_t ActivateTime = 0;
   // Selects a data cell (the current cell); false when refused: Ctrl held
   // outside a paste, a header cell, or a pending edit that does not commit.

@@ -60,12 +60,16 @@ void TableGrid::SelectColumn(std::int32_t col, bool shift) {
 void TableGrid::DragOverHeaders(const TableHit& hit) {
   TRect& s = Table.Grid.Selection;
   if (hit.Kind == TableHitKind::RowHeader && hit.Row >= 1) {
-    if (hit.Row > s.Bottom) s.Bottom += 1;
-    else if (hit.Row < s.Top) s.Top -= 1;
+    if (hit.Row > s.Bottom)
+      s.Bottom += 1;
+    else if (hit.Row < s.Top)
+      s.Top -= 1;
   } else if ((hit.Kind == TableHitKind::ColumnHeader || hit.Kind == TableHitKind::HeaderIcon) &&
              hit.Col >= 1) {
-    if (hit.Col > s.Right) s.Right += 1;
-    else if (hit.Col < s.Left) s.Left -= 1;
+    if (hit.Col > s.Right)
+      s.Right += 1;
+    else if (hit.Col < s.Left)
+      s.Left -= 1;
   }
 }
 

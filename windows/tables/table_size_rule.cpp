@@ -49,11 +49,10 @@ TableSize FormCanResize(const TableSizeProposal& p) {
   size.Height = p.HeaderHeight + rows * (p.DefaultRowHeight + 1) + 1 + th + p.NonClientHeight;
   if (size.HorizontalBar && !size.VerticalBar) size.Height += p.HScrollHeight;
   if (p.MaxHeight > 0) size.Height = std::min(size.Height, p.MaxHeight);
-  const std::size_t left =
-      std::clamp<std::size_t>(static_cast<std::size_t>(std::max(p.LeftCol, 1)), 0,
-                              p.ColWidths.size() - 1);
-  const int least = p.ColWidths[0] + p.ColWidths[left] + 4 * f + 2 +
-                    (size.VerticalBar ? p.VScrollWidth : 0);
+  const std::size_t left = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(p.LeftCol, 1)),
+                                                   0, p.ColWidths.size() - 1);
+  const int least =
+      p.ColWidths[0] + p.ColWidths[left] + 4 * f + 2 + (size.VerticalBar ? p.VScrollWidth : 0);
   size.Width = std::max(size.Width, least);
   return size;
 }

@@ -44,8 +44,8 @@ class TableGridTest : public ::testing::Test {
   TableForm& TenRuns() {
     const auto x = test::AddMainVariable("X");
     const auto y = test::AddMainVariable("Y");
-    TableForm& table = test::MakeParametricTable(10, {static_cast<SmallInt>(x),
-                                                      static_cast<SmallInt>(y)}, "Table 1");
+    TableForm& table = test::MakeParametricTable(
+        10, {static_cast<SmallInt>(x), static_cast<SmallInt>(y)}, "Table 1");
     for (std::int32_t r = 1; r <= 10; ++r) table.SetmyCell(0, r, ParametricKind, r, 1, 1);
     table.SetmyCell(0, 6, ParametricKind, 3, 2, 0);
     return table;
@@ -62,9 +62,8 @@ TEST_F(TableGridTest, SizesFollowTheFontFigures) {
     TableNC[kind] = 2;
     NewTable(kind);
   }
-  for (const auto& [kind, fixedWidth] :
-       std::vector<std::pair<int, int>>{{ParametricKind, 99}, {LookupKind, 99}, {ArraysKind, 81},
-                                        {IntegralKind, 108}}) {
+  for (const auto& [kind, fixedWidth] : std::vector<std::pair<int, int>>{
+           {ParametricKind, 99}, {LookupKind, 99}, {ArraysKind, 81}, {IntegralKind, 108}}) {
     TableForm& table = *TableWindows[kind];
     TableGrid grid(table, metrics_);
     grid.SetFont(true);
@@ -82,12 +81,17 @@ TEST_F(TableGridTest, SizesFollowTheFontFigures) {
 }
 
 TEST_F(TableGridTest, FontNumbersChooseFaceAndSize) {
-  const std::vector<std::pair<int, std::string>> faces{
-      {0, "Arial"}, {1, "Arial"}, {2, "Times New Roman"}, {3, "Courier New"},
-      {4, "MS Sans Serif"}, {5, "Century SchoolBook"}, {6, "Bookman Old Style"}, {7, "Symbol"},
-      {9, "Symbol"}};
-  const std::vector<std::pair<int, int>> sizes{{0, 10}, {2, 10}, {1, 8}, {3, 12}, {4, 14},
-                                               {5, 16}, {6, 18}, {7, 18}};
+  const std::vector<std::pair<int, std::string>> faces{{0, "Arial"},
+                                                       {1, "Arial"},
+                                                       {2, "Times New Roman"},
+                                                       {3, "Courier New"},
+                                                       {4, "MS Sans Serif"},
+                                                       {5, "Century SchoolBook"},
+                                                       {6, "Bookman Old Style"},
+                                                       {7, "Symbol"},
+                                                       {9, "Symbol"}};
+  const std::vector<std::pair<int, int>> sizes{{0, 10}, {2, 10}, {1, 8},  {3, 12},
+                                               {4, 14}, {5, 16}, {6, 18}, {7, 18}};
   TableGrid& grid = Grid(TenRuns());
   for (const auto& [no, face] : faces) {
     FormatInfo.SFontNo = static_cast<SmallInt>(no);
@@ -152,8 +156,8 @@ TEST_F(TableGridTest, CellsDrawTheirTextsColoursAndBorders) {
 TEST_F(TableGridTest, EmptyTextsDrawNothing) {
   const auto s = test::AddMainVariable("S$", "", {StrVar, 0});
   const auto x = test::AddMainVariable("X");
-  TableForm& table = test::MakeParametricTable(3, {static_cast<SmallInt>(s), static_cast<SmallInt>(x)},
-                                               "T");
+  TableForm& table =
+      test::MakeParametricTable(3, {static_cast<SmallInt>(s), static_cast<SmallInt>(x)}, "T");
   TableGrid& grid = Grid(table);
   test::TableColumn(table, 1).Data[1] = StringValuesCount() + 50;  // outside the pool
   test::TableColumn(table, 1).Data[2] = InternString("abc");
@@ -186,8 +190,8 @@ TEST_F(TableGridTest, RowHeadersNameTheRows) {
 TEST_F(TableGridTest, HeadersDrawNumberNameAndUnits) {
   const auto t = test::AddMainVariable("T_in", "kJ/kg-K");
   const auto a = test::AddMainVariable("x[2]", "m2");
-  TableForm& table = test::MakeParametricTable(
-      3, {static_cast<SmallInt>(t), static_cast<SmallInt>(a)}, "T");
+  TableForm& table =
+      test::MakeParametricTable(3, {static_cast<SmallInt>(t), static_cast<SmallInt>(a)}, "T");
   MainBlock->Variable[a]->AutoSetUnits = true;
   TableGrid& grid = Grid(table);
   ParametricColumnVars.assign(2, 0);
@@ -244,10 +248,8 @@ TEST_F(TableGridTest, NameDrawerTypesetsSubscriptsGreekAndAccents) {
     TableMarkKind mark = TableMarkKind::Frame;  // Frame: none
   };
   const std::vector<Case> cases{
-      {"T[3]", {"T", "3"}, {false, false}},
-      {"ALPHA_1", {"a", "1"}, {true, false}},
-      {"X_BAR", {"X"}, {false}, TableMarkKind::Bar},
-      {"@2\\x", {"2\\x"}, {false}},
+      {"T[3]", {"T", "3"}, {false, false}},          {"ALPHA_1", {"a", "1"}, {true, false}},
+      {"X_BAR", {"X"}, {false}, TableMarkKind::Bar}, {"@2\\x", {"2\\x"}, {false}},
       {"T_ALPHA", {"T", "a"}, {false, true}},
   };
   TableFont font;
@@ -518,8 +520,8 @@ TEST_F(TableGridTest, TheTriangleSolvesTheShownRange) {
   ASSERT_EQ(0, ErrorState);
   const auto x = FindVariable("X");
   const auto y = FindVariable("Y");
-  TableForm& table = test::MakeParametricTable(
-      5, {static_cast<SmallInt>(x), static_cast<SmallInt>(y)}, "Table 1");
+  TableForm& table =
+      test::MakeParametricTable(5, {static_cast<SmallInt>(x), static_cast<SmallInt>(y)}, "Table 1");
   for (std::int32_t r = 1; r <= 5; ++r) table.SetmyCell(0, r, ParametricKind, r, 1, 1);
   FirstRun = 1;
   LastRun = 5;

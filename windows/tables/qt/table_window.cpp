@@ -91,9 +91,9 @@ void TableTabBar::paintEvent(QPaintEvent* /*event*/) {
   const auto& list = TableLists[table->TN];
   for (int i = 0; i < count(); ++i) {
     const QRect r = tabRect(i);
-    const std::uint32_t color = static_cast<std::size_t>(i) < list.size() && table->TN != IntegralKind
-                                    ? list[i]->TabColor
-                                    : ButtonFaceColor;
+    const std::uint32_t color =
+        static_cast<std::size_t>(i) < list.size() && table->TN != IntegralKind ? list[i]->TabColor
+                                                                               : ButtonFaceColor;
     painter.fillRect(r.adjusted(1, 1, -1, 0), ColorValueToQColor(color, palette()));
     painter.setPen(palette().color(i == currentIndex() ? QPalette::Dark : QPalette::Mid));
     painter.drawRect(r.adjusted(0, 0, -1, -1));
@@ -211,8 +211,8 @@ void TableGridView::ShowCell(std::int32_t row, std::int32_t col) {
   }
   if (col >= 1) {
     if (col < g.LeftCol) g.LeftCol = col;
-    while (g.LeftCol < col && form_.layout_->ColumnX(col) + form_.layout_->ColWidth(col) >
-                                  viewport()->width())
+    while (g.LeftCol < col &&
+           form_.layout_->ColumnX(col) + form_.layout_->ColWidth(col) > viewport()->width())
       ++g.LeftCol;
   }
   SyncScrollBars();
@@ -288,7 +288,8 @@ void TableGridView::PaintCell(QPainter& painter, const TableCellDrawing& cell, b
     painter.setFont(font);
     painter.setPen(cell.SelectionColors ? palette().color(QPalette::HighlightedText)
                                         : ToQColor(run.Color));
-    painter.drawText(run.X, run.Y + QFontMetrics(font).ascent(), RunText(run.Text, run.Font.Symbol));
+    painter.drawText(run.X, run.Y + QFontMetrics(font).ascent(),
+                     RunText(run.Text, run.Font.Symbol));
   }
   painter.restore();
   if (current) {
@@ -319,8 +320,8 @@ void TableGridView::Render(QPainter& painter) {
   for (std::int32_t r : rows) {
     for (std::int32_t c : cols) {
       if (c >= g.ColCount || r >= g.RowCount) continue;
-      const bool selected = c >= s.Left && c <= s.Right && r >= s.Top && r <= s.Bottom && c > 0 &&
-                            r > 0;
+      const bool selected =
+          c >= s.Left && c <= s.Right && r >= s.Top && r <= s.Bottom && c > 0 && r > 0;
       const TableCellDrawing cell = layout.DrawCell(c, r, selected);
       const bool current = selected && !multi && hasFocus() && !Editor->isVisible();
       PaintCell(painter, cell, current);
@@ -520,9 +521,8 @@ void TableGridView::mouseReleaseEvent(QMouseEvent* event) {
   bool changed = false;
   for (TDataLink* link = table->FirstDataLink; link; link = link->Next) {
     const std::int32_t width = table->Grid.ColWidth(link->Column);
-    const bool differs =
-        static_cast<std::size_t>(link->Column) >= widthsBefore_.size() ||
-        widthsBefore_[link->Column] != width;
+    const bool differs = static_cast<std::size_t>(link->Column) >= widthsBefore_.size() ||
+                         widthsBefore_[link->Column] != width;
     link->ColWidth = width;
     if (differs) {
       changed = true;
@@ -546,8 +546,7 @@ void TableGridView::wheelEvent(QWheelEvent* event) {
   }
   event->accept();
   const bool down = event->angleDelta().y() < 0;
-  if (!layout.WheelStep(down, event->modifiers().testFlag(Qt::ShiftModifier), TickCount()))
-    return;
+  if (!layout.WheelStep(down, event->modifiers().testFlag(Qt::ShiftModifier), TickCount())) return;
   const TRect& s = table->Grid.Selection;
   ShowCell(down ? s.Bottom : s.Top, -1);
   viewport()->update();
@@ -713,7 +712,8 @@ void TTableForm::SelectTab(int index) {
 
 void TTableForm::OpenTabInfo(int index) {
   if (!table_ || table_->TN == IntegralKind || table_->TabIndex != index) return;
-  if (static_cast<std::size_t>(index) < table_->Tabs.size()) table_->TableName = table_->Tabs[index];
+  if (static_cast<std::size_t>(index) < table_->Tabs.size())
+    table_->TableName = table_->Tabs[index];
   TTabInfoDlg dialog(TableTabInfo(*table_, index), this);
   dialog.SaveTable = [this](const std::string& title) {
     if (table_) SaveTableFromTabInfo(*table_, title);
@@ -721,9 +721,8 @@ void TTableForm::OpenTabInfo(int index) {
   const int result = dialog.exec();
   if (!table_) return;
   bool removed = false;
-  RunWindowCommand(CommandEffect::ChangesModel, [&] {
-    removed = ApplyTableTabInfo(*table_, index, dialog.Fields(), result);
-  });
+  RunWindowCommand(CommandEffect::ChangesModel,
+                   [&] { removed = ApplyTableTabInfo(*table_, index, dialog.Fields(), result); });
   if (removed || !table_) return;
   SyncTabs();
   Repaint();

@@ -148,8 +148,7 @@ TEST_F(TabInfoTest, SaveOffersTheFileTypesAndKeepsTheChoice) {
     asked = c.type;
   }
   // The binary form is not text.
-  EXPECT_NE(std::string::npos,
-            test::ReadFileBytes(folder.Text() + "/d.lkt").find('\0'));
+  EXPECT_NE(std::string::npos, test::ReadFileBytes(folder.Text() + "/d.lkt").find('\0'));
   // Cancelled: nothing written, the type kept.
   EXPECT_FALSE(SaveTableFromTabInfo(table, "Pump"));
   EXPECT_EQ(4, TableSaveFilterIndex);

@@ -26,10 +26,10 @@ TableForm& Fixture() {
   const auto x = test::AddMainVariable("x[2]", "m2");
   const auto s = test::AddMainVariable("S$", "", {StrVar, 0});
   const auto u = test::AddMainVariable("U", "W");
-  TableForm& table = test::MakeParametricTable(
-      5, {static_cast<SmallInt>(t), static_cast<SmallInt>(x), static_cast<SmallInt>(s),
-          static_cast<SmallInt>(u)},
-      "Table 1");
+  TableForm& table = test::MakeParametricTable(5,
+                                               {static_cast<SmallInt>(t), static_cast<SmallInt>(x),
+                                                static_cast<SmallInt>(s), static_cast<SmallInt>(u)},
+                                               "Table 1");
   for (std::int32_t r = 1; r <= 5; ++r) {
     // Entered cells first: entering clears the computed ones of the run.
     table.SetmyCell(0, 10 * r, ParametricKind, r, 1, 1);
@@ -75,7 +75,8 @@ TEST(TableGolden, TheParametricGridDrawsAsChecked) {
   form.Grid->setFixedSize(560, 200);
   form.Grid->viewport()->resize(560, 200);
   form.Layout().ClipboardHasText = false;
-  const QImage drawn = form.Grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage drawn =
+      form.Grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(drawn.isNull());
   test::SaveScreenshot(drawn, "parametric-grid");
   if (qEnvironmentVariableIsSet("ZOL_UPDATE_GOLDEN")) {

@@ -10,18 +10,21 @@ QColor ColorValueToQColor(std::uint32_t value, const QPalette& palette) {
 }
 
 std::uint32_t QColorToColorValue(const QColor& color) {
-  return static_cast<std::uint32_t>(color.red()) | (static_cast<std::uint32_t>(color.green()) << 8) |
+  return static_cast<std::uint32_t>(color.red()) |
+         (static_cast<std::uint32_t>(color.green()) << 8) |
          (static_cast<std::uint32_t>(color.blue()) << 16);
 }
 
 std::optional<std::uint32_t> QtColorChooser::ChooseColor(std::uint32_t color) {
   const auto custom = CustomColorValues();
-  for (int i = 0; i < CustomColorCount; ++i) QColorDialog::setCustomColor(i, ColorValueToQColor(custom[i], QPalette()));
+  for (int i = 0; i < CustomColorCount; ++i)
+    QColorDialog::setCustomColor(i, ColorValueToQColor(custom[i], QPalette()));
   QColorDialog dialog(ColorValueToQColor(color, QPalette()), parent_);
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   const bool chosen = dialog.exec() == QDialog::Accepted;
   std::array<std::uint32_t, CustomColorCount> kept{};
-  for (int i = 0; i < CustomColorCount; ++i) kept[i] = QColorToColorValue(QColorDialog::customColor(i));
+  for (int i = 0; i < CustomColorCount; ++i)
+    kept[i] = QColorToColorValue(QColorDialog::customColor(i));
   TakeCustomColors(kept);
   if (!chosen) return std::nullopt;
   return QColorToColorValue(dialog.selectedColor());
