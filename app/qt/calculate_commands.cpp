@@ -7,6 +7,7 @@
 #include "app/qt/main_window.h"
 #include "compiler/compile_driver.h"
 #include "compiler/solve_command.h"
+#include "compiler/window_directives.h"
 #include "core/alerts.h"
 #include "core/error_state.h"
 #include "core/macro_recording.h"
@@ -21,6 +22,8 @@
 #include "platform/qt/qt_text.h"
 #include "windows/equations/qt/equation_form.h"
 #include "windows/solution/qt/solution_form.h"
+#include "tables/table_form.h"
+#include "windows/tables/table_commands.h"
 
 namespace zol {
 
@@ -69,10 +72,12 @@ void TZOL_D::Solve1Click() {
   forms_[ResidualsWindowSlot]->close();
   TGForm* const report = front == forms_[ReportWindowSlot] ? front : nullptr;
   if (report) report->Hide();
-  // (The Lookup table window keeps its shown table and returns to its tab
-  // here once it exists.)
+  // The Lookup table window keeps its shown table and returns to its tab.
+  const TGForm* lookupForm = forms_[LookupTableSlot];
+  const LookupTabHold lookup = HoldLookupTab(lookupForm && lookupForm->IsVisible);
+  HideWindowIn(LookupTableSlot);
   HideWindowIn(ArraysTableSlot);
-  HideWindowIn(IntegralTableSlot);
+  if (TableWindows[IntegralKind]) DestroyTableWindow(IntegralKind);
   SolveCommand();
   CalcInProgress = true;
   // A solve the user stopped (Esc, Abort) says where it stopped: in the
@@ -85,9 +90,13 @@ void TZOL_D::Solve1Click() {
     EquationForm()->RestartUndo();
     solution->setWindowTitle(QStringLiteral("Solution"));
     // (A diagram window in front with inputs or outputs stays in front.)
-    // (Without values to show, the Arrays table window comes forward once
-    // it exists.)
-    if (TSolutionForm::VarinSolution()) solution->ShowInFront();
+    if (TSolutionForm::VarinSolution()) {
+      if (TGForm* integral = forms_[IntegralTableSlot]) integral->Show();
+      solution->ShowInFront();
+    } else if (TGForm* arrays = forms_[ArraysTableSlot]) {
+      // Without values to show, the Arrays table comes forward.
+      arrays->ShowInFront();
+    }
     CheckShowWindow(front);
     if (WarningsExist && AlwaysDisplayWarnings && !MacroRunning && !MacroWindowRun)
       WindowOf<WarningsWindow>().ShowFocus();
@@ -95,6 +104,12 @@ void TZOL_D::Solve1Click() {
     solution->setWindowTitle(ToQString(GetMessageText(MsgLastIterationValues)));
   }
   CalcInProgress = false;
+  // A tab that "$SHOWWINDOW" chose stays shown.
+  const bool tabRequested =
+      ShowWindowRequests[LookupTableSlot] && !ShowWindowNames[LookupTableSlot].empty();
+  if (!tabRequested && RestoreLookupTab(lookup)) {
+    if (TGForm* form = forms_[LookupTableSlot]) form->Show();
+  }
   // (The trace table of the iterations is built here once it exists.)
   if (report) report->ShowInFront();
   CheckHideWindow();
@@ -118,8 +133,7 @@ void TZOL_D::CheckFormat1Click() {
 
   FinishCheckFormat();
   if (SetUpStopped) ShowAlert(CancelledWhileText(true), AlertError, false);
-  // (The Parametric table's column titles follow the compiled variables here
-  // once the table window exists.)
+  RetitleParametricColumns();
 }
 
 void TZOL_D::SolveTable1Click() {
