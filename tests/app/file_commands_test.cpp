@@ -559,6 +559,7 @@ TEST_F(FileCommandsTest, MakeMacroOpensTheFileAndCloseMacroSavesIt) {
   const FileDialogRequest& request = test::FakeUI().saveRequests.back();
   EXPECT_EQ(request.title, "Enter filename of new or existing macro file");
   EXPECT_EQ(request.startFolder, folder.Text() + "/macros");
+  EXPECT_FALSE(request.confirmOverwrite);
   EXPECT_EQ(CurrentFolder, folder.Text() + "/m");
   EXPECT_TRUE(MacroRecording);
   EXPECT_EQ(window.calls, (std::vector<std::string>{"Create", "Load " + typed + ".emf"}));
