@@ -285,13 +285,16 @@ void TZOL_D::FileCommands::CutEquationsWindowToLines() {
   if (equations == nullptr || equations->widget() == nullptr || equations->isMaximized() ||
       equations->isMinimized())
     return;
+  // A window that fills the client area follows its size (the start's fit).
+  const QWidget& client = *main_.ClientArea().viewport();
+  if (equations->geometry() == QRect(QPoint(0, 0), client.size())) return;
   const int lineHeight = std::max(EquationLineHeight, 1);
-  const int client = equations->widget()->height();
-  int height = equations->height() - client + client / lineHeight * lineHeight +
-               ExtraEquationsClientHeight;
+  const int shown = equations->widget()->height();
+  int height =
+      equations->height() - shown + shown / lineHeight * lineHeight + ExtraEquationsClientHeight;
   // A window that grows past the client area's foot would make the main
   // window scroll: it takes a line less.
-  const int room = main_.ClientArea().viewport()->height() - equations->y();
+  const int room = client.height() - equations->y();
   if (height > equations->height() && height > room) height -= lineHeight;
   if (height != equations->height()) equations->resize(equations->width(), height);
 }
