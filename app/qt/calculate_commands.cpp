@@ -5,6 +5,7 @@
 
 #include "app/calculate_commands.h"
 #include "app/qt/main_window.h"
+#include "compiler/compile_driver.h"
 #include "compiler/solve_command.h"
 #include "core/alerts.h"
 #include "core/error_state.h"
@@ -74,11 +75,10 @@ void TZOL_D::Solve1Click() {
   HideWindowIn(IntegralTableSlot);
   SolveCommand();
   CalcInProgress = true;
-  // A solve the user stopped (Esc, Abort) after its set-up says where it
-  // stopped.  (A set-up marks every stop of its reading as requested, even
-  // a command's stop request, which stays silent.)
-  if (InterruptRequested && ErrorState == ErrUserCancelled && ModelCompiled)
-    ShowAlert(CancelledWhileText(false), AlertError, false);
+  // A solve the user stopped (Esc, Abort) says where it stopped: in the
+  // set-up or in the solve.  (A command's stop request stays silent.)
+  if (SetUpStopped || (InterruptRequested && ErrorState == ErrUserCancelled && ModelCompiled))
+    ShowAlert(CancelledWhileText(SetUpStopped), AlertError, false);
 
   TGForm* const solution = forms_[SolutionWindowSlot];
   if (SolveSucceeded) {
@@ -117,6 +117,7 @@ void TZOL_D::CheckFormat1Click() {
   editor.setUpdatesEnabled(true);
 
   FinishCheckFormat();
+  if (SetUpStopped) ShowAlert(CancelledWhileText(true), AlertError, false);
   // (The Parametric table's column titles follow the compiled variables here
   // once the table window exists.)
 }

@@ -36,6 +36,7 @@
 #include "core/windows/residuals_window.h"
 #include "core/windows/solution_window.h"
 #include "platform/qt/qt_text.h"
+#include "windows/equations/equations_print.h"
 #include "windows/equations/qt/password_dialog.h"
 
 namespace zol {
@@ -734,6 +735,25 @@ void TEquationForm::FreezeDrawing() {
 
 void TEquationForm::ReleaseDrawing() {
   if (frozen_ > 0 && --frozen_ == 0) setUpdatesEnabled(true);
+}
+
+void TEquationForm::Print() {
+  std::string text;
+  std::vector<HighlightRun> highlights;
+  GetContent(text, highlights);
+  PrintEquationsText(text + "\r\n", TabWidthA);
+}
+
+void TEquationForm::Printselection1Click() {
+  const std::int32_t start = SelectionStart();
+  const std::int32_t length = SelectionLength();
+  if (length <= 0) return;
+  std::string text;
+  std::vector<HighlightRun> highlights;
+  GetContent(text, highlights);
+  if (static_cast<std::size_t>(start) >= text.size()) return;
+  ::zol::Printselection1Click(
+      text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length)));
 }
 
 }  // namespace zol

@@ -69,6 +69,7 @@ class TResidualForm : public TGForm {
     void BringToFront() override { Show(); }
     void FindEqn(const EquationRec* eqn) override { Form().FindEqn(eqn); }
     void ClearForNewModel() override;
+    void Print() override;
   };
   class ListingHighlighter;
   void ClearDisplay();

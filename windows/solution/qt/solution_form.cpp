@@ -272,6 +272,13 @@ std::vector<SolutionTabChoice> TSolutionForm::SolutionModel::ReportTabs() {
   return tabs;
 }
 
+void TSolutionForm::SolutionModel::Print(std::int32_t index) {
+  SelectTab(index);
+  TSolutionForm& form = Form();
+  form.View.Print(form.GatherFacts());
+  form.Canvas->update();
+}
+
 void TSolutionForm::SolutionModel::SelectTab(std::int32_t index) {
   TSolutionForm& form = Form();
   if (index < 0 || index >= static_cast<std::int32_t>(form.View.Tabs.size())) return;
