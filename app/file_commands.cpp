@@ -203,6 +203,7 @@ void ReadaFile(const std::string& fileName) {
   // The reader shows what went wrong.
   const bool read = OpenModelDocument(fileName);
   if (!CtrlHeld()) FileShell().UpdateDiagram();
+  FileShell().CutEquationsWindowToLines();
   if (read || ErrorState == ErrDocumentDamaged) {
     DocumentSaved = true;
     RememberRecentFile(DocumentFileName);
@@ -219,12 +220,15 @@ void OpenFileName(const std::string& fileName) {
 
 void FixNoUnitCheckInfo() {
   EquationsWindow& equations = Equations();
-  equations.FreezeDrawing();
-  std::string text;
-  std::vector<HighlightRun> highlights;
-  equations.GetContent(text, highlights);
-  if (const std::optional<UnitCheckSwitches> found = FindUnitCheckSwitches(text)) {
+  // The editor shows EquationsText: a text without the directive leaves it
+  // undisturbed.
+  const std::optional<UnitCheckSwitches> found = FindUnitCheckSwitches(EquationsText);
+  if (found) {
+    equations.FreezeDrawing();
     if (found->end) {
+      std::string text;
+      std::vector<HighlightRun> highlights;
+      equations.GetContent(text, highlights);
       EquationsText = text;
       EquationsHighlights = highlights;
       EraseEquationsText(found->start, *found->end - found->start);
@@ -235,7 +239,7 @@ void FixNoUnitCheckInfo() {
   DocumentSaved = true;
   equations.SetSelection(0, 0);
   equations.SetModified(false);
-  equations.ReleaseDrawing();
+  if (found) equations.ReleaseDrawing();
 }
 
 void New1Click() {
@@ -548,6 +552,8 @@ void MakeMacro1Click() {
   request.filter = MacroFilter;
   request.startFolder = PreferenceFolders.size() > 2 ? PreferenceFolders[2] : std::string();
   request.defaultExtension = "emf";
+  // An existing macro file is opened, not replaced.
+  request.confirmOverwrite = false;
   const std::optional<FileDialogAnswer> chosen = UI().SaveFileDialog(request);
   if (!chosen || chosen->files.empty()) return;
   std::string fileName = chosen->files.front();

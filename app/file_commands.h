@@ -25,6 +25,10 @@ class FileCommandShell {
   virtual bool StopPlotAnimation() { return false; }
   // The Diagram window's values after an opening.
   virtual void UpdateDiagram() {}
+  // The Equations window shows no part of a line at its foot after an
+  // opening: its client height becomes whole lines of the equation font
+  // and 8 pixels.
+  virtual void CutEquationsWindowToLines() {}
   // The front window is noted, and brought to the front again.
   virtual void KeepFrontWindow() {}
   virtual void BringBackFrontWindow() {}

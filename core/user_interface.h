@@ -72,6 +72,9 @@ struct FileDialogRequest {
   std::string initialName;
   std::string defaultExtension;
   bool several = false;  // opening: several files at once
+  // Naming a file to write: an existing file asks before it is replaced.
+  // A dialog that also opens existing files asks nothing.
+  bool confirmOverwrite = true;
 };
 
 // The files chosen, with their paths, and the filter entry chosen (1-based).

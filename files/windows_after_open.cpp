@@ -41,8 +41,10 @@ void ShowWindowsAfterOpen() {
   WindowPlaces& places = Places();
   const bool document = OpenedWindows.Extension == ".ZOL" || DistributableMode;
   if (document) {
+    // A window that shows again stays up: closed first, it would only be
+    // laid out and drawn anew.
     for (int slot = 0; slot < WindowSlotCount; ++slot)
-      if (WindowTable[slot]) places.Close(slot + 1);
+      if (WindowTable[slot] && OpenedWindows.Order[slot + 1] <= 0) places.Close(slot + 1);
     // From the highest order number down: window 1 of the order ends in front.
     for (int n = TakeFrontmostWindowNo(); n != 0; n = TakeFrontmostWindowNo())
       if (WindowTable[n - 1]) places.ShowInFront(n);

@@ -112,7 +112,6 @@ void TZOL_D::UpdateEditingItems(TGForm& front) {
   SetEnabled(menu_.cut, cut);
   SetEnabled(menu_.copy, copy);
   SetEnabled(menu_.paste, paste);
-  SetEnabled(menu_.save, !DocumentSaved && !DistributableMode);
 }
 
 void TZOL_D::VariableHint(TOwnerDrawMemo& editor) {

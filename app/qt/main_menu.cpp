@@ -91,7 +91,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
                       {{"&Open", 13, true},
                        {"&New", 169, true},
                        {"&Merge...", 0, true},
-                       {"&Save", 16},
+                       {"&Save", 16, true},
                        {"Save &As", 17, true},
                        {"-"},
                        {"&Load Library", 20, true},
@@ -100,7 +100,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
                        {"Open or Create Macro", 221},
                        {"-"},
                        {"Make &Distributable Program", 187},
-                       {"Create LaTeX Report", 0},
+                       {"Create LaTeX/PDF Report", 0},
                        {"-"},
                        {"&Print", 18},
                        {"P&rint Setup", 19, true},
@@ -112,12 +112,14 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   menu.merge = FindItem(menu.file, "&Merge...");
   menu.save = FindItem(menu.file, "&Save");
   menu.save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  // Ticked while the document is saved.
+  menu.save->setCheckable(true);
   menu.saveAs = FindItem(menu.file, "Save &As");
   menu.loadLibrary = FindItem(menu.file, "&Load Library");
   menu.loadTextbook = FindItem(menu.file, "Load &Textbook");
   menu.makeMacro = FindItem(menu.file, "Open or Create Macro");
   menu.distributable = FindItem(menu.file, "Make &Distributable Program");
-  menu.latexReport = FindItem(menu.file, "Create LaTeX Report");
+  menu.latexReport = FindItem(menu.file, "Create LaTeX/PDF Report");
   menu.print = FindItem(menu.file, "&Print");
   menu.printSetup = FindItem(menu.file, "P&rint Setup");
   menu.fixedFileItems = static_cast<int>(menu.file->actions().size());

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSessionManager>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/preferences_file.h"
@@ -61,6 +62,8 @@ namespace {
 
 // The main window's own help topic (F1 outside a menu).
 inline constexpr int MainWindowHelpTopic = 81;
+// Pixels below the last whole line of an opened document's Equations window.
+inline constexpr int ExtraEquationsClientHeight = 8;
 
 void ReadPreferencesAtStart() {
   PreferencesFileName = UserConfigFolder() + "/" + PreferencesLeafName;
@@ -115,6 +118,9 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
   LoadConstants(DataFolder);
 
   CalcInProgress = false;
+  // The shortcuts of the File menu's items follow its state before it first
+  // opens (a distributable program has no Save).
+  File1Click();
   autoSave_.setInterval(FormatInfo.AutoSaveMinutes * 60000);
   connect(&autoSave_, &QTimer::timeout, this, [] {
     // A modal dialog of the program is up: the next tick tries again.
@@ -225,6 +231,7 @@ void TZOL_D::FixFileNameList() {
     // The list may be rebuilt while its item runs: the command runs later.
     connect(action, &QAction::triggered, this, [this, tag] {
       QTimer::singleShot(0, this, [this, tag] {
+        const IdleHold fileCommand;
         OpenFileItem(tag);
         RefreshEquationsText();
       });
@@ -244,6 +251,8 @@ void TZOL_D::RefreshEquationsText() {
 void TZOL_D::ConnectFileCommands() {
   const auto bind = [this](QAction* action, auto command) {
     connect(action, &QAction::triggered, this, [this, command] {
+      // A command's compile times its passes of the event loop from here.
+      const IdleHold fileCommand;
       command();
       RefreshEquationsText();
     });
@@ -261,7 +270,6 @@ void TZOL_D::ConnectFileCommands() {
 void TZOL_D::File1Click() {
   FileMenuState state;
   if (!zol::File1Click(state)) return;
-  menu_.save->setCheckable(true);
   menu_.save->setChecked(state.saveChecked);
   // Items whose dialogs are not there yet stay disabled.
   menu_.open->setEnabled(state.open);
@@ -269,7 +277,7 @@ void TZOL_D::File1Click() {
   menu_.merge->setEnabled(state.merge);
   menu_.saveAs->setEnabled(state.saveAs);
   menu_.loadLibrary->setEnabled(state.loadLibrary);
-  if (!state.save) menu_.save->setEnabled(false);
+  menu_.save->setEnabled(state.save);
   menu_.makeMacro->setText(QString::fromStdString(Cp1252ToUtf8(state.makeMacroCaption)));
 }
 
@@ -278,6 +286,25 @@ void TZOL_D::File1Click() {
 void TZOL_D::FileCommands::UpdateDiagram() {
   const TGForm* diagram = main_.forms_[DiagramWindowSlot];
   if (diagram != nullptr && diagram->IsVisible) main_.DoDiagramUpdate();
+}
+
+void TZOL_D::FileCommands::CutEquationsWindowToLines() {
+  TEquationForm* equations = main_.EquationForm();
+  if (equations == nullptr || equations->widget() == nullptr || equations->isMaximized() ||
+      equations->isMinimized())
+    return;
+  // A window that fills the client area follows its size (the start's fit).
+  const QWidget& client = *main_.ClientArea().viewport();
+  if (equations->geometry() == QRect(QPoint(0, 0), client.size())) return;
+  const int lineHeight = std::max(EquationLineHeight, 1);
+  const int shown = equations->widget()->height();
+  int height =
+      equations->height() - shown + shown / lineHeight * lineHeight + ExtraEquationsClientHeight;
+  // A window that grows past the client area's foot would make the main
+  // window scroll: it takes a line less.
+  const int room = client.height() - equations->y();
+  if (height > equations->height() && height > room) height -= lineHeight;
+  if (height != equations->height()) equations->resize(equations->width(), height);
 }
 
 void TZOL_D::FileCommands::KeepFrontWindow() { front_ = FrontWindow; }

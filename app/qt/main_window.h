@@ -145,6 +145,7 @@ class TZOL_D : public QMainWindow {
     explicit FileCommands(TZOL_D& main) : main_(main) {}
     void FixFileNameList() override { main_.FixFileNameList(); }
     void UpdateDiagram() override;
+    void CutEquationsWindowToLines() override;
     void KeepFrontWindow() override;
     void BringBackFrontWindow() override;
     void StopAutoSaveTimer() override { main_.autoSave_.stop(); }

@@ -60,7 +60,8 @@ void BM_OpenCommand(benchmark::State& state) {
   zol::SetUserInterface(&ui);
   for (auto _ : state) {
     zol::DocumentSaved = true;
-    zol::Open1Click();
+    // The menu item, as the user runs it; the windows draw what changed.
+    TheMain->Menu().open->trigger();
     QCoreApplication::processEvents();
     if (!zol::ModelCompiled) state.SkipWithError("the document did not compile");
   }

@@ -146,6 +146,7 @@ static std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& re
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   if (save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
   } else {
     dialog.setFileMode(request.several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   }

@@ -559,6 +559,7 @@ TEST_F(FileCommandsTest, MakeMacroOpensTheFileAndCloseMacroSavesIt) {
   const FileDialogRequest& request = test::FakeUI().saveRequests.back();
   EXPECT_EQ(request.title, "Enter filename of new or existing macro file");
   EXPECT_EQ(request.startFolder, folder.Text() + "/macros");
+  EXPECT_FALSE(request.confirmOverwrite);
   EXPECT_EQ(CurrentFolder, folder.Text() + "/m");
   EXPECT_TRUE(MacroRecording);
   EXPECT_EQ(window.calls, (std::vector<std::string>{"Create", "Load " + typed + ".emf"}));
@@ -630,15 +631,24 @@ TEST_F(FileCommandsTest, LoadLibraryKeepsTheEquationsAndMakesItsRoutinesCallable
   test::SolveText("y = f(3)");
   EXPECT_EQ(test::MainValue("y"), 6);
 
-  // A dynamic library outside the user library folders stops the loop.
+  // A dynamic library outside the user library folders stops the loop; the
+  // file before it stays loaded.
+  const std::string before = folder.Write("before.mhe", "Fluidb|test fluid\r\n");
   const std::string broken = folder.Write("broken.dlf", "not a library");
   const std::string after = folder.Write("after.mhe", "Fluidy|test fluid\r\n");
   test::FakeUI().alerts.clear();
-  test::FakeUI().fileAnswers = {FileDialogAnswer{{broken, after}, 1}};
+  test::FakeUI().fileAnswers = {FileDialogAnswer{{before, broken, after}, 1}};
   LoadLibrary1Click();
   ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
   EXPECT_NE(test::FakeUI().alerts[0].text.find("broken.dlf"), std::string::npos);
   EXPECT_EQ(recorded.lines.back(), "LoadLib " + broken);
+  const auto isRegistered = [](const std::string& name) {
+    for (std::int32_t n = 1; n <= SubstanceCount; ++n)
+      if (SubstanceTable[static_cast<std::size_t>(n)].Name == name) return true;
+    return false;
+  };
+  EXPECT_TRUE(isRegistered("Fluidb"));
+  EXPECT_FALSE(isRegistered("Fluidy"));
 }
 
 }  // namespace

@@ -415,8 +415,8 @@ TEST_F(WindowPositions, ShowWindowsAfterOpen) {
   OpenedWindows.Order[7] = 1;
   OpenedWindows.Order[9] = 2;
   ShowWindowsAfterOpen();
-  EXPECT_EQ(places.calls, (std::vector<std::string>{"close 1", "close 7", "close 9", "close 12",
-                                                    "show 1", "show 9", "show 7"}));
+  // The windows that show again are not closed first.
+  EXPECT_EQ(places.calls, (std::vector<std::string>{"close 12", "show 1", "show 9", "show 7"}));
 
   places.calls.clear();
   StartOpenedWindows(".TXT");
@@ -431,8 +431,8 @@ TEST_F(WindowPositions, ShowWindowsAfterOpen) {
   StoredFrontWindowNo = 12;
   OpenedWindows.Maximize = true;
   ShowWindowsAfterOpen();
-  EXPECT_EQ(places.calls, (std::vector<std::string>{"close 1", "close 7", "close 9", "close 12",
-                                                    "show 1", "show 12", "front 12", "maximize"}));
+  EXPECT_EQ(places.calls, (std::vector<std::string>{"close 7", "close 9", "close 12", "show 1",
+                                                    "show 12", "front 12", "maximize"}));
 
   places.calls.clear();
   StartOpenedWindows(".ZOL");

@@ -500,7 +500,7 @@ TEST_F(CalculateCommands, IdlePassFollowsTheFrontWindowAndTheState) {
   DocumentSaved = false;
   ResidualsAvailable = true;
   main->Idle();
-  for (QAction* item : {menu.cut, menu.copy, menu.paste, menu.save, menu.residuals})
+  for (QAction* item : {menu.cut, menu.copy, menu.paste, menu.residuals})
     EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
   EXPECT_FALSE(menu.solution->isEnabled());
 
@@ -511,7 +511,6 @@ TEST_F(CalculateCommands, IdlePassFollowsTheFrontWindowAndTheState) {
   main->Idle();
   EXPECT_TRUE(menu.solution->isEnabled());
   EXPECT_TRUE(menu.updateGuesses->isEnabled());
-  EXPECT_FALSE(menu.save->isEnabled());
   SolveSucceeded = false;
   SolutionWindowHasValues = true;
   main->Idle();

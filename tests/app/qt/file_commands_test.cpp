@@ -4,7 +4,11 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
 
@@ -12,16 +16,19 @@
 #include "app/preferences_file.h"
 #include "app/qt/auto_save_dialog.h"
 #include "app/qt/multiple_copies.h"
+#include "core/equation_fonts.h"
 #include "core/folders.h"
 #include "core/main_window_shell.h"
 #include "core/model.h"
 #include "core/model_status.h"
+#include "core/printer_orientation.h"
 #include "core/program_flags.h"
 #include "core/qt/alert_dialogs.h"
 #include "core/qt/qt_user_interface.h"
 #include "core/variable_lookup.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recorded_macro_lines.h"
 
 namespace zol {
 namespace {
@@ -81,9 +88,6 @@ TEST_F(FileCommandsWindow, ANewUserSavesStartsAgainAndOpensTheRecentFile) {
   Type("x=2");
   Press(Qt::Key_Return);
   Type("y=x^2");
-  // The idle pass enables Save once the text changed.
-  main->ClientArea().setActiveSubWindow(equations);
-  main->Idle();
   Press(Qt::CTRL | Qt::Key_S);
   ASSERT_TRUE(std::filesystem::exists(pump)) << (shown.empty() ? "no dialog" : shown.back());
   EXPECT_EQ(DocumentFileName, pump);
@@ -98,8 +102,6 @@ TEST_F(FileCommandsWindow, ANewUserSavesStartsAgainAndOpensTheRecentFile) {
   equations->Editor->setTextCursor(end);
   Press(Qt::Key_Return);
   Type("z=y+1");
-  main->ClientArea().setActiveSubWindow(equations);
-  main->Idle();
   Press(Qt::CTRL | Qt::Key_N);
   EXPECT_EQ(shown, (std::vector<std::string>{"file dialog Save As", "File Changed: File " + pump +
                                                                         " has changed.  Save?"}));
@@ -155,10 +157,16 @@ TEST_F(FileCommandsWindow, FileMenuEnablesItsCommands) {
   emit main->Menu().file->aboutToShow();
   EXPECT_EQ(main->Menu().makeMacro->text(), "Close Macro");
   MacroRecording = false;
-  DocumentSaved = true;
-  emit main->Menu().file->aboutToShow();
+  // Save stays available, ticked while the document is saved, whatever the
+  // idle pass finds.
+  for (const bool saved : {true, false}) {
+    DocumentSaved = saved;
+    main->Idle();
+    emit main->Menu().file->aboutToShow();
+    EXPECT_TRUE(main->Menu().save->isEnabled());
+    EXPECT_EQ(main->Menu().save->isChecked(), saved);
+  }
   EXPECT_EQ(main->Menu().makeMacro->text(), "Open or Create Macro");
-  EXPECT_TRUE(main->Menu().save->isChecked());
   for (QAction* item : {main->Menu().open, main->Menu().newItem, main->Menu().merge,
                         main->Menu().saveAs, main->Menu().loadLibrary, main->Menu().printSetup})
     EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
@@ -169,7 +177,53 @@ TEST_F(FileCommandsWindow, FileMenuEnablesItsCommands) {
   DistributableMode = true;
   emit main->Menu().file->aboutToShow();
   EXPECT_FALSE(main->Menu().open->isEnabled());
+  EXPECT_FALSE(main->Menu().save->isEnabled());
   DistributableMode = false;
+}
+
+TEST_F(FileCommandsWindow, AnOpenedDocumentShowsWholeLinesOnly) {
+  equations->ShowInFront();
+  const int lineHeight = std::max(EquationLineHeight, 1);
+  equations->resize(400, 10 * lineHeight + 40);
+  QCoreApplication::processEvents();
+  if ((equations->widget()->height() - 8) % lineHeight == 0) {
+    equations->resize(400, equations->height() + lineHeight / 2 + 1);
+    QCoreApplication::processEvents();
+  }
+  main->ReadaFile(models.Write("lines.txt", "x=1\r\ny=2"));
+  QCoreApplication::processEvents();
+  const int client = equations->widget()->height();
+  EXPECT_EQ((client - 8) % lineHeight, 0) << client << " pixels, lines of " << lineHeight;
+}
+
+TEST_F(FileCommandsWindow, PrintSetupStartsFromThePrinterAndRecordsOnlyARealOne) {
+  test::RecordedMacroLines recorded;
+  MacroRecording = true;
+  CurrentPrinter().Choose(CurrentPrinter().PrinterName(), 3);
+  int copiesShown = 0;
+  test::ModalAnswerer answerer([&](QWidget& modal) {
+    if (auto* dialog = qobject_cast<QPrintDialog*>(&modal)) {
+      copiesShown = dialog->printer()->copyCount();
+      EXPECT_EQ(dialog->windowTitle(), "Print Setup");
+      EXPECT_TRUE(test::SaveScreenshot(*dialog, "print-setup"));
+      dialog->accept();
+    } else if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+      // Qt's question about its PDF output's file.
+      box->accept();
+    }
+  });
+  main->Menu().printSetup->trigger();
+  MacroRecording = false;
+  EXPECT_GT(answerer.shown, 0);
+  EXPECT_EQ(copiesShown, 3);
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    // Qt's PDF output is no printer.
+    EXPECT_TRUE(recorded.lines.empty());
+  } else {
+    ASSERT_EQ(recorded.lines.size(), 1u);
+    EXPECT_TRUE(recorded.lines[0].starts_with("PRINTSETUP  PRINTER='"));
+  }
+  CurrentPrinter().Choose(CurrentPrinter().PrinterName(), 1);
 }
 
 }  // namespace

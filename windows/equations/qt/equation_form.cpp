@@ -199,8 +199,14 @@ TOwnerDrawMemo* TEquationForm::theEditor() const {
   return CanSplit && Editor2->hasFocus() ? Editor2 : Editor;
 }
 
+std::vector<TOwnerDrawMemo*> TEquationForm::ShownPanes() const {
+  // The closed split pane takes the text when it opens (SplitteronMoved).
+  if (splitOpen_) return {Editor, Editor2};
+  return {Editor};
+}
+
 void TEquationForm::ShowEquationsText() {
-  for (TOwnerDrawMemo* pane : {Editor, Editor2}) {
+  for (TOwnerDrawMemo* pane : ShownPanes()) {
     pane->CopyingIn = true;
     pane->SetText(EquationsText);
     pane->LastTextLen = static_cast<std::int32_t>(pane->ByteLength());
@@ -660,7 +666,7 @@ void TEquationForm::SetContent(const std::string& text,
   if (&text != &EquationsText) EquationsText = text;
   if (&highlights != &EquationsHighlights) EquationsHighlights = highlights;
   ShowEquationsText();
-  for (TOwnerDrawMemo* pane : {Editor, Editor2}) {
+  for (TOwnerDrawMemo* pane : ShownPanes()) {
     pane->CopyingIn = true;
     for (const HighlightRun& run : highlights) {
       QTextCursor cursor(pane->document());

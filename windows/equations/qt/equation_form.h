@@ -177,6 +177,8 @@ class TEquationForm : public TGForm {
   std::vector<EditorSnapshot> snapshots_;
   bool doingSplitUpdate = false;
   bool splitOpen_ = false;
+  // The panes that show the text: the second only while the split is open.
+  std::vector<TOwnerDrawMemo*> ShownPanes() const;
   int frozen_ = 0;
 };
 

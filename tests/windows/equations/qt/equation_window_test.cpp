@@ -584,6 +584,17 @@ TEST_F(EquationWindow, SplitViewAndModelReset) {
   EXPECT_EQ(bar.pixelColor(bar.width() / 2, bar.height() / 2), QColor(Qt::white));
   EXPECT_EQ(bar.pixelColor(bar.width() - 8, bar.height() / 2), QColor(255, 0, 0));
 
+  // A text shown while the split is closed reaches the upper pane when it
+  // opens; while it is open, both panes take a new text.
+  EquationsText = "a=1";
+  form->ShowEquationsText();
+  form->Splitter->setSizes({150, 200});
+  form->SplitteronMoved();
+  EXPECT_EQ(form->Editor2->Text(), "a=1");
+  form->SetContent("b=2", {});
+  EXPECT_EQ(form->Editor2->Text(), "b=2");
+  ResetModel();
+
   // A distributable program has neither the upper pane nor the status bar.
   DistributableMode = true;
   TEquationForm distributable;
