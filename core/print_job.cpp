@@ -320,6 +320,8 @@ void PrintWaitForLines(int k) {
 PrintPage& JobPage() { return ThePage; }
 
 bool BeginPrintJob(const std::string& title, int copies) {
+  // A job is open: leave its state alone.
+  if (PrintingActive) return false;
   PreviewAction = 0;
   Printing = true;
   if (InitPrinter(title, copies)) return true;

@@ -221,8 +221,8 @@ PrintPage& JobPage();
 inline int CurrentLineY() { return CurrentLine * PrintLineHeight; }
 
 // The calling protocol of every print command: PreviewAction 0, Printing
-// set, the job opened (false: Printing cleared again); EndPrintJob finishes
-// it and clears Printing.
+// set, the job opened (false: Printing cleared again; while a job is open
+// nothing is touched); EndPrintJob finishes it and clears Printing.
 bool BeginPrintJob(const std::string& title, int copies);
 void EndPrintJob();
 

@@ -224,6 +224,21 @@ TEST_F(PrintJobTest, WaitingForFreeLinesStopsAfterOneNewPage) {
   FinishPrinting();
 }
 
+TEST_F(PrintJobTest, ASecondJobLeavesTheOpenOneAlone) {
+  Printing = true;
+  PreviewMode = true;
+  ASSERT_TRUE(Open("model.txt"));
+  PreviewAction = PreviewNext;
+  EXPECT_FALSE(BeginPrintJob("other.txt", 1));
+  EXPECT_TRUE(Printing);
+  EXPECT_TRUE(PreviewMode);
+  EXPECT_TRUE(PrintingActive);
+  EXPECT_EQ(PreviewAction, PreviewNext);
+  EXPECT_EQ(JobTitle, "model.txt");
+  EndPrintJob();
+  EXPECT_EQ(record.Jobs, 1);
+}
+
 TEST_F(PrintJobTest, DeviceFailuresGive412AndLeaveNoJob) {
   record.FailBegin = true;
   PrintFileName = "out.pdf";

@@ -126,17 +126,17 @@ PreviewKeyEffect PrintPreviewModel::Key(PreviewKey key, bool nextEnabled, int cl
 }
 
 void RunPrintPreview(const std::string& title, const std::function<void()>& draw) {
+  if (PrintingActive) return;  // one job at a time
   TargetPage = 0;
   for (;;) {
     PreviewMode = true;
     if (!BeginPrintJob(title, 1)) return;
     draw();
-    const bool back = PreviewAction == PreviewBack;
-    const int shown = PageNumber;
+    // Finishing shows the last page, where Back may be pressed as well.
     EndPrintJob();
-    if (!back) return;
+    if (PreviewAction != PreviewBack) return;
     // Again from the start, shown from the page before.
-    TargetPage = std::max(1, shown - 1);
+    TargetPage = std::max(1, PageNumber - 1);
   }
 }
 

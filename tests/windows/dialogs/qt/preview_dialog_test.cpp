@@ -100,6 +100,22 @@ TEST_F(PreviewDialogTest, NextBackAndCancel) {
   EXPECT_FALSE(PreviewMode);
 }
 
+TEST_F(PreviewDialogTest, BackOnTheLastPageShowsThePageBefore) {
+  Preview([&](TPreviewDlg& dialog) {
+    const std::size_t step = shown.size();
+    if (step <= 4) {
+      QTest::mouseClick(dialog.NextBtn, Qt::LeftButton);
+    } else if (step <= 6) {
+      QTest::mouseClick(dialog.BackBtn, Qt::LeftButton);
+    } else {
+      QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
+    }
+  });
+  // Back on page 5, shown as the job finished, and again on page 4.
+  EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 5, 4, 3}));
+  EXPECT_FALSE(PrintingActive);
+}
+
 TEST_F(PreviewDialogTest, CancelStopsTheJob) {
   int drawnAfterCancel = 0;
   Preview([&](TPreviewDlg& dialog) {
