@@ -129,7 +129,6 @@ void TableTabBar::mouseMoveEvent(QMouseEvent* event) {
   if (!table || p < 0 || DistributableMode || TableLists[table->TN].empty() ||
       static_cast<std::size_t>(p) >= TableLists[table->TN].size())
     return;
-  static std::string LastTabHint;
   const std::string& hint = TableLists[table->TN][p]->Description;
   if (hint != LastTabHint || !QToolTip::isVisible())
     QToolTip::showText(event->globalPosition().toPoint(), ToQString(hint), this);
