@@ -625,6 +625,23 @@ void TableGridView::focusOutEvent(QFocusEvent* event) {
   viewport()->update();
 }
 
+bool TableGridView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Editor && event->type() == QEvent::FocusOut) {
+    TableForm* table = form_.Table();
+    QWidget* next = QApplication::focusWidget();
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    // The focus moving to another control of this window (the tab strip)
+    // commits the edit; a rejected one keeps the focus in the editor.
+    // Leaving the window is the deactivation's business.
+    if (table && next && next != this && form_.isAncestorOf(next) &&
+        reason != Qt::PopupFocusReason && !table->RegisterEdit()) {
+      QTimer::singleShot(0, Editor, [this] { Editor->setFocus(); });
+      viewport()->update();
+    }
+  }
+  return QAbstractScrollArea::eventFilter(watched, event);
+}
+
 // --- the window
 
 TTableForm::TTableForm(TableForm& table, QWidget* parent)
