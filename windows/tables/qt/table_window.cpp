@@ -129,7 +129,6 @@ void TableTabBar::mouseMoveEvent(QMouseEvent* event) {
   if (!table || p < 0 || DistributableMode || TableLists[table->TN].empty() ||
       static_cast<std::size_t>(p) >= TableLists[table->TN].size())
     return;
-  static std::string LastTabHint;
   const std::string& hint = TableLists[table->TN][p]->Description;
   if (hint != LastTabHint || !QToolTip::isVisible())
     QToolTip::showText(event->globalPosition().toPoint(), ToQString(hint), this);
@@ -624,6 +623,23 @@ void TableGridView::focusOutEvent(QFocusEvent* event) {
   if (!table || Editor->hasFocus() || event->reason() == Qt::PopupFocusReason) return;
   if (!table->RegisterEdit()) setFocus();
   viewport()->update();
+}
+
+bool TableGridView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Editor && event->type() == QEvent::FocusOut) {
+    TableForm* table = form_.Table();
+    QWidget* next = QApplication::focusWidget();
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    // The focus moving to another control of this window (the tab strip)
+    // commits the edit; a rejected one keeps the focus in the editor.
+    // Leaving the window is the deactivation's business.
+    if (table && next && next != this && form_.isAncestorOf(next) &&
+        reason != Qt::PopupFocusReason && !table->RegisterEdit()) {
+      QTimer::singleShot(0, Editor, [this] { Editor->setFocus(); });
+      viewport()->update();
+    }
+  }
+  return QAbstractScrollArea::eventFilter(watched, event);
 }
 
 // --- the window

@@ -68,6 +68,7 @@ class TableGridView : public QAbstractScrollArea {
   void focusOutEvent(QFocusEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
   bool viewportEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Render(QPainter& painter);

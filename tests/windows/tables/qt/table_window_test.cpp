@@ -136,6 +136,11 @@ TEST_F(TableWindow, AnInvalidEntryStaysUntilCorrected) {
   EXPECT_EQ((TRect{1, 1, 1, 1}), table.Grid.Selection);
   EXPECT_EQ(1, Cell(table, 1, 1));
   EXPECT_EQ(form->Grid->Editor->text(), "12a");
+  // Moving to the tab strip keeps the focus in the editor.
+  form->TabControl1->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_TRUE(form->Grid->Editor->hasFocus());
+  EXPECT_EQ(form->Grid->Editor->text(), "12a");
   // Leaving for the Equations window brings the table back.
   equations->ShowInFront();
   QApplication::processEvents();
