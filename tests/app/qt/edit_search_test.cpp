@@ -443,6 +443,13 @@ TEST_F(EditAndSearch, ANewUsersRoad) {
   main->UpdateEditingItems();
   main->Menu().copy->trigger();
   EXPECT_EQ(FakeUI().clipboard.back(), "x=1\r\ny=x+1\r\nz=x*2");
+  // Ctrl+C in the editor is the Edit menu's Copy too: it records its line.
+  test::RecordedMacroLines recorded;
+  MacroRecording = true;
+  Select(0, 3);
+  QTest::keyClick(&Editor(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(recorded.lines, std::vector<std::string>{"COPY Equations L1 C1:L1 C3"});
+  MacroRecording = false;
 
   // Comment the last line out from the pop-up menu: F2 no longer solves it.
   Select(12, 17);

@@ -438,6 +438,21 @@ bool TOwnerDrawMemo::InsertTyped(const QString& text) {
   return true;
 }
 
+bool TOwnerDrawMemo::event(QEvent* event) {
+  // Ctrl+X, Ctrl+C and Ctrl+V are the Edit menu's: its Copy records the
+  // macro line and its Cut and Paste take an undo snapshot.  While those
+  // items are off the keys come here as usual.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy) ||
+        key->matches(QKeySequence::Paste)) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QPlainTextEdit::event(event);
+}
+
 void TOwnerDrawMemo::keyPressEvent(QKeyEvent* event) {
   const bool ctrl = event->modifiers() & Qt::ControlModifier;
   if (ctrl && (event->key() == Qt::Key_Z || event->key() == Qt::Key_Y)) {

@@ -113,6 +113,7 @@ class TOwnerDrawMemo : public QPlainTextEdit, public EquationsEditorLines, publi
   static QString Admissible(const QString& text);
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
