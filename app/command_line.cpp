@@ -10,6 +10,7 @@
 #include "app/interrupt_signal.h"
 #include "app/macro_command_line.h"
 #include "app/preferences_file.h"
+#include "app/print_command_line.h"
 #include "compiler/unit_check_switches.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
@@ -240,8 +241,12 @@ void ReportUnitWarnings() {
 }
 
 // What a run does after its compile: print the Solution, print the Check
-// summary (no solve), or write the LaTeX report (and build its PDF).
-enum class RunKind { Solve, Check, Report, ReportAndPdf };
+// summary (no solve), write the LaTeX report (and build its PDF), or print
+// the windows into a PDF file.
+enum class RunKind { Solve, Check, Report, ReportAndPdf, PrintToPdf };
+
+// The "/PRINT" of the command line.
+std::optional<PdfPrintRequest> PdfPrint;
 
 int WriteReport(bool buildPdf);
 
@@ -296,6 +301,7 @@ int RunModel(RunKind kind) {
     return 0;
   }
   ReportUnitWarnings();
+  if (kind == RunKind::PrintToPdf) return PrintModelToPdf(*PdfPrint);
   if (kind != RunKind::Solve) return WriteReport(kind == RunKind::ReportAndPdf);
   // Without a display no Arrays window shows the array elements: they stay
   // among the solution lines.
@@ -431,8 +437,14 @@ bool RunsHeadless(const std::vector<std::string>& args) {
   if (!DisplayPresent()) return true;
   return std::any_of(args.begin(), args.end(), [](const std::string& arg) {
     const std::string upper = UpperCase(arg);
-    return upper == "/SOLVE" || upper == "/CHECK" || upper == "/LATEX" || upper == "/PDF";
+    return upper == "/SOLVE" || upper == "/CHECK" || upper == "/LATEX" || upper == "/PDF" ||
+           upper == "/PRINT";
   });
+}
+
+bool PrintsToPdf(const std::vector<std::string>& args) {
+  return std::any_of(args.begin(), args.end(),
+                     [](const std::string& arg) { return UpperCase(arg) == "/PRINT"; });
 }
 
 void StartHeadlessProgram() {
@@ -450,8 +462,11 @@ void StartHeadlessProgram() {
   ResetModel();
 }
 
-int RunCommandLine(const std::vector<std::string>& args) {
+int RunCommandLine(const std::vector<std::string>& commandLine) {
   StartHeadlessProgram();
+  std::vector<std::string> args = commandLine;
+  PdfPrint = TakePdfPrintRequest(args);
+  if (PdfPrint && !CheckPdfPrintFile(*PdfPrint)) return 1;
   // A macro file takes the headless road of its own; "/SOLVE" beside it
   // only chose that road.
   if (const std::string macro = MacroFileArgument(args); !macro.empty())
@@ -503,7 +518,9 @@ int RunCommandLine(const std::vector<std::string>& args) {
     return tableExit != 0 ? tableExit : reportExit;
   }
   RunKind kind = RunKind::Solve;
-  if (check) {
+  if (PdfPrint) {
+    kind = RunKind::PrintToPdf;
+  } else if (check) {
     kind = RunKind::Check;
   } else if (pdf) {
     kind = RunKind::ReportAndPdf;

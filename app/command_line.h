@@ -11,8 +11,13 @@ namespace zol {
 // and not empty.
 bool DisplayPresent();
 
-// The run stays headless: no display, or "/SOLVE" or "/CHECK" is given.
+// The run stays headless: no display, or "/SOLVE", "/CHECK", "/LATEX",
+// "/PDF" or "/PRINT" is given.
 bool RunsHeadless(const std::vector<std::string>& args);
+
+// "/PRINT FILE.pdf [WORDS]" is given: the drawing needs the windowed
+// program's libraries, though no window opens.
+bool PrintsToPdf(const std::vector<std::string>& args);
 
 // The start-up of a run without windows: folders, program state,
 // preferences (or the factory settings) and constants.

@@ -4,13 +4,9 @@
 
 namespace zol {
 
-bool DialogActive = false;
 std::string PreferencesFileName;
 
-static void ResetShellState() {
-  DialogActive = false;
-  PreferencesFileName.clear();
-}
+static void ResetShellState() { PreferencesFileName.clear(); }
 ZOL_RESET_HOOK(ResetShellState)
 
 }  // namespace zol

@@ -3,12 +3,11 @@
 
 #include <string>
 
+#include "core/dialog_state.h"       // DialogActive
 #include "core/main_window_shell.h"  // InstanceName
 
 namespace zol {
 
-// A dialog of the shell is up (the multiple-copy warning).
-extern bool DialogActive;
 // Where the preferences are read from and written to at Exit.
 extern std::string PreferencesFileName;
 

@@ -22,7 +22,7 @@ bool IsAutomationCommandLine(const std::vector<std::string>& args) {
 }
 
 bool NeedsWindowedProgram(const std::vector<std::string>& args) {
-  return IsAutomationCommandLine(args) || !RunsHeadless(args);
+  return IsAutomationCommandLine(args) || !RunsHeadless(args) || PrintsToPdf(args);
 }
 
 int StartWindowedProgram(char** argv) {

@@ -199,7 +199,6 @@ class RoadReporter : public benchmark::ConsoleReporter {
     Ratio("block t(12,000)/t(1,000)", "Block/12000", "Block/1000");
     Ratio("5,000 T-P + 5,000 P-h lines / plain algebra (goal: at most 2)", "PropertyRoad",
           "AlgebraRoad");
-    std::filesystem::remove_all(Folder);
   }
 
  private:
@@ -237,5 +236,7 @@ int main(int argc, char** argv) {
   RoadReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  // Also after a listing or a filter that ran nothing.
+  std::filesystem::remove_all(Folder);
   return 0;
 }

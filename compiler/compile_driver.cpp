@@ -27,9 +27,10 @@ namespace zol {
 bool ArraysTableRequested = false;
 std::int32_t ArraysTableRows = 0;
 std::int32_t ArraysTableColumns = 0;
+bool SetUpStopped = false;
 
 static void ResetCompileDriver() {
-  ArraysTableRequested = false;
+  ArraysTableRequested = SetUpStopped = false;
   ArraysTableRows = ArraysTableColumns = 0;
 }
 ZOL_RESET_HOOK(ResetCompileDriver)
@@ -53,6 +54,7 @@ void KeepFirstPassValues() {
 
 void SetUpEquations(bool showSummary, bool setUpIntegrals) {
   SolveSucceeded = false;
+  SetUpStopped = false;
   ArraysTableRequested = false;
   ClearCallStack();
   TraceLength = 1000;

@@ -16,6 +16,11 @@ extern bool ArraysTableRequested;  // a built-in call of the first pass uses the
 extern std::int32_t ArraysTableRows;
 extern std::int32_t ArraysTableColumns;
 
+// The user stopped the last compile's reading (Esc, Abort or a key in the
+// Compiling window); an error of the model or a command's stop request
+// during the calculation is no such stop.
+extern bool SetUpStopped;
+
 // One complete compile: pass 1, pass 2 when the first pass met values not yet
 // known, and the "$DOLAST" section after a successful solve.
 void SetUpEquations(bool showSummary, bool setUpIntegrals);

@@ -85,7 +85,10 @@ std::string_view PendingRest() { return std::string_view(Pass.restLine).substr(P
 
 bool InEditor(LineSource source) { return source == LineSource::Editor; }
 
-void StopReading() { InterruptRequested = true; }
+void StopReading() {
+  if (!InterruptRequested) Pass.errorStopped = true;
+  InterruptRequested = true;
+}
 
 void ColourText(std::int32_t start, std::int32_t end, int style) {
   EquationsEditorLines* editor = WindowOf<EquationsWindow>().Editor();

@@ -65,6 +65,11 @@ bool ModelIsEmpty() { return MainBlock->NEqns == 0 && MainBlock->NAlphaVar == 0;
 void FinishPass(bool showSummary, bool setUpIntegrals) {
   CompileEndTick = TickCount();
   HideCompilingWindow();
+  // A stop the user asked for ended the reading.  The errors that end it
+  // were reported as they arose; a command's stop request stays silent.
+  if (InterruptRequested && !Pass.errorStopped &&
+      (ErrorState == 0 || ErrorState == ErrUserCancelled))
+    SetUpStopped = true;
   if (!IfStack.empty() && ErrorState == 0) {
     SetErrorArg(1, IfStack.back().Text);
     ReportPassError(ErrMissingEndIfDirective, HelpConditionalText);

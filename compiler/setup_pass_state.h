@@ -40,6 +40,9 @@ struct PassState {
   // The last number given to an equation solved as it was read (-1, -2, ...),
   // so that those equations show in solution order.
   std::int32_t singleUnknownCounter = 0;
+  // An error (or a command's stop request) ended the reading, not a stop the
+  // user asked for before it.
+  bool errorStopped = false;
 };
 extern PassState Pass;
 

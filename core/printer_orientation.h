@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zol {
 
@@ -22,6 +23,10 @@ class PrinterOrientation {
     chosenName_ = name;
     copies_ = copies < 1 ? 1 : copies;
   }
+  // The printers of the system, and the one it prints on by default ("" when
+  // there is none).
+  virtual std::vector<std::string> InstalledPrinters() const { return {}; }
+  virtual std::string DefaultPrinterName() const { return {}; }
 
  private:
   std::string chosenName_;

@@ -1,11 +1,13 @@
 #include "core/window_commands.h"
 
+#include "core/drawing_state.h"
 #include "core/program_flags.h"
 
 namespace zol {
 
 bool RunWindowCommand(CommandEffect effect, const std::function<void()>& command) {
-  if (effect == CommandEffect::ChangesModel && CalcInProgress) return false;
+  // A print job (and its preview's wait) draws the model as it stands.
+  if (effect == CommandEffect::ChangesModel && (CalcInProgress || Printing)) return false;
   command();
   return true;
 }

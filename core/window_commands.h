@@ -14,8 +14,8 @@ enum class CommandEffect {
   ChangesModel,  // edits equations, values, settings or tables
 };
 
-// Runs the command unless it would change the model while CalcInProgress;
-// answers whether it ran.
+// Runs the command unless it would change the model while CalcInProgress
+// or while a print job is open (Printing); answers whether it ran.
 bool RunWindowCommand(CommandEffect effect, const std::function<void()>& command);
 
 // CalcInProgress for the lifetime of the object (the calculation commands

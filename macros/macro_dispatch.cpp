@@ -28,6 +28,7 @@
 #include "macros/macro_control_flow.h"
 #include "macros/macro_helpers.h"
 #include "macros/macro_run_state.h"
+#include "macros/print_commands.h"
 #include "macros/table_cell_command.h"
 #include "macros/table_run_commands.h"
 #include "macros/unavailable_commands.h"

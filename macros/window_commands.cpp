@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/alerts.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/external_programs.h"
@@ -283,22 +282,6 @@ void PasteCommand(const std::string& command, bool& handled) {
   LogMacroLine(TrimBlanks(command));
   if (!UI().ClipboardText()) return SetError(ErrClipboardNoText);
   UnavailableMacroCommand("PASTE");
-}
-
-void PrintCommand(const std::string& command, bool& handled) {
-  std::string rest = UpperCase(TrimBlanks(command));
-  if (NextMacroItem(rest) != "PRINT") return;
-  handled = true;
-  LogMacroLine("Printing ");
-  // No print services: the job cannot begin, as when no printer is set up.
-  ShowAlert(GetMessageText(MsgNoPrinter), AlertWarning, false);
-}
-
-void PrintSetupCommand(const std::string& command, bool& handled) {
-  std::string rest = TrimBlanks(command);
-  if (UpperCase(NextMacroItem(rest)) != "PRINTSETUP") return;
-  handled = true;
-  LogMacroLine(TrimBlanks(rest));
 }
 
 void RunCommand(const std::string& command, bool& handled) {

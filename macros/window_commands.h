@@ -1,7 +1,7 @@
-// The macro commands on windows, the clipboard, printing and outside
-// programs: SHOWWINDOW, HIDEWINDOW, COPY, PASTE, PRINT, PRINTSETUP and RUN.
-// Without a display the windows do nothing, the clipboard and the printer
-// are absent, and the commands say so where the macro relies on them.
+// The macro commands on windows, the clipboard and outside programs:
+// SHOWWINDOW, HIDEWINDOW, COPY, PASTE and RUN (PRINT and PRINTSETUP are in
+// print_commands.h).  Without a display the windows do nothing, the
+// clipboard is absent, and the commands say so where the macro relies on it.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +16,6 @@ void ShowWindowCommand(const std::string& command, bool& handled);
 void HideWindowCommand(const std::string& command, bool& handled);
 void CopyCommand(const std::string& command, bool& handled);
 void PasteCommand(const std::string& command, bool& handled);
-void PrintCommand(const std::string& command, bool& handled);
-void PrintSetupCommand(const std::string& command, bool& handled);
 void RunCommand(const std::string& command, bool& handled);
 
 // The 0-based character index of a position word of the Equations text:

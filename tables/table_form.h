@@ -14,6 +14,7 @@
 #include "core/window_places.h"
 #include "core/windows/window_slots.h"
 #include "tables/table_store.h"
+#include "tables/table_view.h"
 
 namespace zol {
 
@@ -72,6 +73,8 @@ class TableForm {
   std::vector<std::string> Tabs;  // the tab captions
   std::string TabHint;
   std::string Caption;
+  // The window's screen view; null without a display.
+  TableScreen* Screen = nullptr;
 
   std::int32_t NRowInfo() const { return static_cast<std::int32_t>(RowInfo.size()); }
   int WindowNo() const { return TableKindToWindowNo(TN); }
@@ -99,6 +102,19 @@ class TableForm {
   void HeaderInfo(const TDataLink& link, std::string& Name, DecForm& Form,
                   std::string& Units) const;
 
+  // --- the in-place editor
+  // The text the editor shows for a data cell: the rejected text of the
+  // pending cell, else the cell's display text.
+  std::string GridGetEditText(std::int32_t Col, std::int32_t Row);
+  // The editor's text becomes the pending edit of the cell (rows below the
+  // data are ignored).
+  void GridSetEditText(std::int32_t Col, std::int32_t Row, const std::string& Value);
+  // Writes the pending edit into the shown table; false (with the error
+  // sound, the cell selected and the text still pending) when the text is
+  // not a number.
+  bool RegisterEdit();
+  void ClearPendingEdit();
+
   // --- tabs
   void TabControl1Change();
   void DeleteSingleTable(std::int32_t N);
@@ -114,6 +130,9 @@ class TableForm {
   std::int32_t TabNumber(const std::string& name) const;  // 0: no tab of that name
   bool ReadColumnFacts(std::int32_t ID, TableFacts& table) const;
   void RenumberTableIDs();
+  // Moves the table of tab index `from` (the shown one) to index `to`, the
+  // tab with it; indexes outside the tabs leave the order alone.
+  void MoveTable(std::int32_t from, std::int32_t to);
   void DuplicateTable();
   // Shows table n (1-based) the way callers outside the window do.
   void ShowTable(std::int32_t n);
@@ -142,6 +161,9 @@ class TableForm {
   void SwitchIntegral();
   void TakeWindowSize(const MultipleTableRec& q);
 };
+
+// Deletes every character 0.
+void RemoveNulChars(std::string& S);
 
 // Creates the table window of NewTableKind (it sets up its first table) and
 // puts it in its slots; the window of that kind must not exist.

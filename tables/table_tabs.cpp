@@ -19,8 +19,19 @@ void TableForm::TabControl1Change() {
   if (TN == IntegralKind) return SwitchIntegral();
   if (TN == ArraysKind) return SwitchArrays();
   if (!CalcInProgress) MultipleTableRefresh();
+  // An invalid entry keeps the user on its table.
+  const std::int32_t editCol = EditCol, editRow = EditRow;
+  if (!RegisterEdit()) {
+    TabIndex = MultipleTableID - 1;
+    return;
+  }
   if (TabIndex < 0 || static_cast<std::size_t>(TabIndex) >= TableLists[TN].size()) return;
   SwitchParametricOrLookup(*TableLists[TN][TabIndex]);
+  // A still open editor shows the new table's cell.
+  if (editCol > 0 && editRow > 0 && TableNC[TN] >= editCol) {
+    GridSetEditText(editCol, editRow, GridGetEditText(editCol, editRow));
+  }
+  if (!CalcInProgress && Screen) Screen->Repaint();
 }
 
 void TableForm::SwitchParametricOrLookup(const MultipleTableRec& q) {
@@ -133,6 +144,25 @@ void TableForm::DeleteSingleTable(std::int32_t N) {
   if (MultipleTableID >= N) --MultipleTableID;
   TabIndex = MultipleTableID - 1;
   RenumberTableIDs();
+}
+
+void TableForm::MoveTable(std::int32_t from, std::int32_t to) {
+  auto& list = TableLists[TN];
+  const auto n = static_cast<std::int32_t>(list.size());
+  if (from == to || from < 0 || to < 0 || from >= n || to >= n) return;
+  MultipleTableRefresh();
+  auto record = std::move(list[from]);
+  list.erase(list.begin() + from);
+  list.insert(list.begin() + to, std::move(record));
+  if (static_cast<std::size_t>(std::max(from, to)) < Tabs.size()) {
+    std::string caption = Tabs[from];
+    Tabs.erase(Tabs.begin() + from);
+    Tabs.insert(Tabs.begin() + to, caption);
+  }
+  MultipleTableID = to + 1;
+  TabIndex = to;
+  RenumberTableIDs();
+  DocumentSaved = false;
 }
 
 void TableForm::DisposeAll() {

@@ -165,6 +165,11 @@ TableForm* OpenWindow() {
 
 }  // namespace
 
+HandlerSlot<TableViewMaker>& TableViewMakers() {
+  static HandlerSlot<TableViewMaker> makers;
+  return makers;
+}
+
 TableForm* CreateTableWindow() {
   TableForm* table = nullptr;
   switch (NewTableKind) {
@@ -176,6 +181,7 @@ TableForm* CreateTableWindow() {
   }
   TableWindows[NewTableKind] = table;
   table->MultipleTableSetup();
+  table->Screen = TableViewMakers().Get().MakeView(*table);
   return table;
 }
 
@@ -192,6 +198,8 @@ void DestroyTableWindow(int kind) {
   if (TableForm* table = TableWindows[kind]) {
     TableWindows[kind] = nullptr;
     WindowTable[TableKindToWindowNo(kind) - 1] = nullptr;
+    if (table->Screen) TableViewMakers().Get().RemoveView(*table, table->Screen);
+    table->Screen = nullptr;
     delete table;
   }
   TableLists[kind].clear();

@@ -16,6 +16,15 @@ class ParametricTableForm : public ParametricTableWindow, public TableForm {
  public:
   ParametricTableForm() : TableForm(ParametricKind) {}
   WindowModel* Window() override { return this; }
+  void Hide() override {
+    if (Screen) Screen->Hide();
+  }
+  void ShowFocus() override {
+    if (Screen) Screen->ShowFocus();
+  }
+  void BringToFront() override {
+    if (Screen) Screen->BringToFront();
+  }
   void ClearForNewModel() override { DisposeAll(); }
   std::string TableName() override { return TableForm::TableName; }
   std::string RunCell(std::int32_t varNo) override;
@@ -37,6 +46,15 @@ class LookupTableForm : public LookupTableWindow, public TableForm {
  public:
   LookupTableForm() : TableForm(LookupKind) {}
   WindowModel* Window() override { return this; }
+  void Hide() override {
+    if (Screen) Screen->Hide();
+  }
+  void ShowFocus() override {
+    if (Screen) Screen->ShowFocus();
+  }
+  void BringToFront() override {
+    if (Screen) Screen->BringToFront();
+  }
   void ClearForNewModel() override { DisposeAll(); }
   std::int32_t TableCount() override { return TableRecordCount(); }
   std::int32_t TabIndex() override { return TableForm::TabIndex; }
@@ -57,6 +75,15 @@ class ArraysTableForm : public ArraysTableWindow, public TableForm {
  public:
   ArraysTableForm() : TableForm(ArraysKind) {}
   WindowModel* Window() override { return this; }
+  void Hide() override {
+    if (Screen) Screen->Hide();
+  }
+  void ShowFocus() override {
+    if (Screen) Screen->ShowFocus();
+  }
+  void BringToFront() override {
+    if (Screen) Screen->BringToFront();
+  }
   void ClearForNewModel() override { DisposeAll(); }
   std::int32_t ArrayTablePosition(const std::string& name) override;
   void DeleteArraysTable(std::int32_t position) override;
@@ -68,6 +95,15 @@ class IntegralTableForm : public IntegralTableWindow, public TableForm {
  public:
   IntegralTableForm() : TableForm(IntegralKind) {}
   WindowModel* Window() override { return this; }
+  void Hide() override {
+    if (Screen) Screen->Hide();
+  }
+  void ShowFocus() override {
+    if (Screen) Screen->ShowFocus();
+  }
+  void BringToFront() override {
+    if (Screen) Screen->BringToFront();
+  }
   void ClearForNewModel() override { DestroyTableWindow(IntegralKind); }
   std::int32_t VariableColumn(std::int32_t varNo) override;
   IntegralTableData* Table() override { return rows_.Columns.empty() ? nullptr : &rows_; }

@@ -12,10 +12,11 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev libzip-dev clang-format
           python3 fonts-dejavu-core fonts-liberation2)
-# The tests also build PDF reports (pdflatex and the Times fonts); ./test.sh
-# asks for them, ./run.sh does not, since ZOL runs without TeX.
+# The tests also build PDF reports (pdflatex and the Times fonts) and read
+# the PDFs the program prints (pdftotext, pdfinfo, pdftoppm); ./test.sh asks
+# for them, ./run.sh does not, since ZOL runs without them.
 if [ "${ZOL_SETUP_TEX:-0}" = 1 ]; then
-  packages+=(texlive-latex-base texlive-fonts-recommended)
+  packages+=(texlive-latex-base texlive-fonts-recommended poppler-utils)
 fi
 mode=${1:-}
 case "$mode" in

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/qt/window_bases.h"
+
 namespace zol {
 
 TAutoSaveDlg::TAutoSaveDlg(QWidget* parent) : QDialog(parent) {
@@ -21,6 +23,7 @@ TAutoSaveDlg::TAutoSaveDlg(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(SaveAsButton);
   buttons->addStretch();
   layout->addLayout(buttons);
+  KeepContentSize(*this);
   connect(DisableButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(SaveAsButton, &QPushButton::clicked, this, &QDialog::accept);
 }

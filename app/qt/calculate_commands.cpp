@@ -5,7 +5,9 @@
 
 #include "app/calculate_commands.h"
 #include "app/qt/main_window.h"
+#include "compiler/compile_driver.h"
 #include "compiler/solve_command.h"
+#include "compiler/window_directives.h"
 #include "core/alerts.h"
 #include "core/error_state.h"
 #include "core/macro_recording.h"
@@ -20,6 +22,8 @@
 #include "platform/qt/qt_text.h"
 #include "windows/equations/qt/equation_form.h"
 #include "windows/solution/qt/solution_form.h"
+#include "tables/table_form.h"
+#include "windows/tables/table_commands.h"
 
 namespace zol {
 
@@ -68,26 +72,31 @@ void TZOL_D::Solve1Click() {
   forms_[ResidualsWindowSlot]->close();
   TGForm* const report = front == forms_[ReportWindowSlot] ? front : nullptr;
   if (report) report->Hide();
-  // (The Lookup table window keeps its shown table and returns to its tab
-  // here once it exists.)
+  // The Lookup table window keeps its shown table and returns to its tab.
+  const TGForm* lookupForm = forms_[LookupTableSlot];
+  const LookupTabHold lookup = HoldLookupTab(lookupForm && lookupForm->IsVisible);
+  HideWindowIn(LookupTableSlot);
   HideWindowIn(ArraysTableSlot);
-  HideWindowIn(IntegralTableSlot);
+  if (TableWindows[IntegralKind]) DestroyTableWindow(IntegralKind);
   SolveCommand();
   CalcInProgress = true;
-  // A solve the user stopped (Esc, Abort) after its set-up says where it
-  // stopped.  (A set-up marks every stop of its reading as requested, even
-  // a command's stop request, which stays silent.)
-  if (InterruptRequested && ErrorState == ErrUserCancelled && ModelCompiled)
-    ShowAlert(CancelledWhileText(false), AlertError, false);
+  // A solve the user stopped (Esc, Abort) says where it stopped: in the
+  // set-up or in the solve.  (A command's stop request stays silent.)
+  if (SetUpStopped || (InterruptRequested && ErrorState == ErrUserCancelled && ModelCompiled))
+    ShowAlert(CancelledWhileText(SetUpStopped), AlertError, false);
 
   TGForm* const solution = forms_[SolutionWindowSlot];
   if (SolveSucceeded) {
     EquationForm()->RestartUndo();
     solution->setWindowTitle(QStringLiteral("Solution"));
     // (A diagram window in front with inputs or outputs stays in front.)
-    // (Without values to show, the Arrays table window comes forward once
-    // it exists.)
-    if (TSolutionForm::VarinSolution()) solution->ShowInFront();
+    if (TSolutionForm::VarinSolution()) {
+      if (TGForm* integral = forms_[IntegralTableSlot]) integral->Show();
+      solution->ShowInFront();
+    } else if (TGForm* arrays = forms_[ArraysTableSlot]) {
+      // Without values to show, the Arrays table comes forward.
+      arrays->ShowInFront();
+    }
     CheckShowWindow(front);
     if (WarningsExist && AlwaysDisplayWarnings && !MacroRunning && !MacroWindowRun)
       WindowOf<WarningsWindow>().ShowFocus();
@@ -95,6 +104,12 @@ void TZOL_D::Solve1Click() {
     solution->setWindowTitle(ToQString(GetMessageText(MsgLastIterationValues)));
   }
   CalcInProgress = false;
+  // A tab that "$SHOWWINDOW" chose stays shown.
+  const bool tabRequested =
+      ShowWindowRequests[LookupTableSlot] && !ShowWindowNames[LookupTableSlot].empty();
+  if (!tabRequested && RestoreLookupTab(lookup)) {
+    if (TGForm* form = forms_[LookupTableSlot]) form->Show();
+  }
   // (The trace table of the iterations is built here once it exists.)
   if (report) report->ShowInFront();
   CheckHideWindow();
@@ -117,8 +132,8 @@ void TZOL_D::CheckFormat1Click() {
   editor.setUpdatesEnabled(true);
 
   FinishCheckFormat();
-  // (The Parametric table's column titles follow the compiled variables here
-  // once the table window exists.)
+  if (SetUpStopped) ShowAlert(CancelledWhileText(true), AlertError, false);
+  RetitleParametricColumns();
 }
 
 void TZOL_D::SolveTable1Click() {

@@ -1,6 +1,6 @@
 // The windowed program that zol hands windows and the automation socket to.
 // Started on its own it takes every road zol takes: without a display, or
-// with /SOLVE or /CHECK, it runs headless.
+// with /SOLVE, /CHECK or /PRINT, it runs headless.
 #include <string>
 #include <vector>
 
@@ -9,11 +9,17 @@
 #include "app/qt/automation_command_line.h"
 #include "app/qt/windowed_start.h"
 #include "app/windowed_program.h"
+#include "core/qt/print_targets.h"
 
 int main(int argc, char** argv) {
   zol::PrepareProcess();
   std::vector<std::string> args(argv + 1, argv + argc);
   if (zol::IsAutomationCommandLine(args)) return zol::RunAutomationCommandLine(argc, argv, args);
-  if (zol::RunsHeadless(args)) return zol::RunCommandLine(args);
+  if (zol::RunsHeadless(args)) {
+    // "/PRINT" draws into a PDF file without a window.
+    static zol::QtPrintTargets printTargets;
+    zol::PrintTargets().Set(&printTargets);
+    return zol::RunCommandLine(args);
+  }
   return zol::RunWindowedProgram(argc, argv, args);
 }

@@ -56,6 +56,8 @@
 #include "windows/report/qt/report_form.h"
 #include "windows/residuals/qt/residual_form.h"
 #include "windows/solution/qt/solution_form.h"
+#include "windows/dialogs/color/qt/color_dialog.h"
+#include "windows/tables/qt/table_window.h"
 #include "windows/warnings/qt/warnings_dialog.h"
 
 namespace zol {
@@ -141,6 +143,8 @@ TZOL_D::~TZOL_D() {
   SetMainWindowShell(nullptr);
   SetMacroShell(nullptr);
   SetDebugWindowMaker(nullptr);
+  TableViewMakers().Set(nullptr);
+  ColorChoosers().Set(nullptr);
   WindowGeometry placement;
   const QRect frame = isMinimized() || isMaximized() ? normalGeometry() : geometry();
   placement.state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
@@ -169,6 +173,10 @@ void TZOL_D::CreateDocumentWindows() {
   // The Debug window is made when something opens it.
   debugMaker_ = std::make_unique<TDebugForm::Maker>(area_);
   SetDebugWindowMaker(debugMaker_.get());
+  tableMaker_ = std::make_unique<TTableForm::Maker>(area_, &forms_);
+  TableViewMakers().Set(tableMaker_.get());
+  colorChooser_ = std::make_unique<QtColorChooser>(this);
+  ColorChoosers().Set(colorChooser_.get());
   // The Warnings window is a dialog made once; its list fills whether or
   // not it is shown.
   warnings_ = new TAddHelpDlg(this);

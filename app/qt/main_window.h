@@ -18,6 +18,8 @@
 #include "macros/macro_shell.h"
 #include "core/qt/window_bases.h"
 #include "core/windows/debug_window.h"
+#include "tables/table_view.h"
+#include "windows/dialogs/color/color_choice.h"
 #include "core/windows/window_slots.h"
 
 namespace zol {
@@ -189,6 +191,10 @@ class TZOL_D : public QMainWindow {
   SearchDialogs searchDialogs_{*this};
   EditMenuState editState_;
   std::unique_ptr<DebugWindowMaker> debugMaker_;
+  // Makes the table windows' views as the tables come and go.
+  std::unique_ptr<TableViewMaker> tableMaker_;
+  // The colour dialog that the windows share.
+  std::unique_ptr<ColorChooser> colorChooser_;
   bool didMenuExit_ = false;
   QTimer autoSave_;
 };

@@ -3,15 +3,22 @@
 #include "app/qt/main_window.h"
 #include "compiler/window_directives.h"
 #include "core/windows/window_slots.h"
+#include "tables/table_form.h"
+#include "windows/tables/table_commands.h"
 
 namespace zol {
 
 void TZOL_D::CheckShowWindow(TGForm* /*holdFrontWindow*/) {
   for (int slot = 0; slot < WindowSlotCount; ++slot) {
     if (!ShowWindowRequests[slot] || WindowTable[slot] == nullptr) continue;
-    // Windows made on demand show themselves, and select the tab that
-    // ShowWindowNames gives, once they exist.
-    if (TGForm* form = forms_[slot]) form->ShowInFront();
+    TGForm* form = forms_[slot];
+    if (form) form->ShowInFront();
+    // A table window shows the tab that ShowWindowNames gives.
+    const int kind = WindowNoToTableKind(slot + 1);
+    if (kind >= ParametricKind && kind <= ArraysKind && TableWindows[kind] &&
+        !ShowWindowNames[slot].empty() &&
+        ShowTableTabNamed(*TableWindows[kind], ShowWindowNames[slot]) && form)
+      form->ShowInFront();
   }
 }
 

@@ -31,6 +31,7 @@
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/progress_window.h"
+#include "core/qt/print_progress_dialog.h"
 #include "core/qt/qt_printer_orientation.h"
 #include "core/qt/qt_user_interface.h"
 #include "core/user_interface.h"
@@ -38,6 +39,7 @@
 #include "tables/table_store.h"
 #include "macros/macro_runner.h"
 #include "platform/codepage.h"
+#include "windows/dialogs/print_preview/qt/preview_dialog.h"
 #include "windows/equations/qt/equation_form.h"
 
 namespace zol {
@@ -211,11 +213,17 @@ int RunWindowedProgram(int argc, char** argv, const std::vector<std::string>& ar
   SetUserInterface(&ui);
   QtPrinterOrientation printer;
   SetPrinterOrientation(&printer);
+  WindowedPrintTargets printTargets;
+  PrintTargets().Set(&printTargets);
+  TPrintProgressDlg printProgress;
+  PrintProgressWindow().Set(&printProgress);
   std::unique_ptr<TZOL_D> main = StartWindowedProgram(args);
   int exitCode = 0;
   // A batch run has exited already; the loop would never end.
   if (main && !main->ExitWentThrough()) exitCode = application.exec();
   main.reset();
+  PrintProgressWindow().Set(nullptr);
+  PrintTargets().Set(nullptr);
   SetPrinterOrientation(nullptr);
   SetUserInterface(nullptr);
   return exitCode;

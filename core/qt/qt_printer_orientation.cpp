@@ -2,6 +2,8 @@
 
 #include <QPrinterInfo>
 
+#include "platform/qt/qt_text.h"
+
 namespace zol {
 
 bool QtPrinterOrientation::PrinterInstalled() const {
@@ -10,6 +12,17 @@ bool QtPrinterOrientation::PrinterInstalled() const {
 
 void QtPrinterOrientation::SetLandscape(bool landscape) {
   if (PrinterInstalled()) landscape_ = landscape;
+}
+
+std::vector<std::string> QtPrinterOrientation::InstalledPrinters() const {
+  std::vector<std::string> names;
+  for (const QString& name : QPrinterInfo::availablePrinterNames())
+    names.push_back(FromQString(name));
+  return names;
+}
+
+std::string QtPrinterOrientation::DefaultPrinterName() const {
+  return FromQString(QPrinterInfo::defaultPrinterName());
 }
 
 }  // namespace zol

@@ -11,6 +11,8 @@ class QtPrinterOrientation : public PrinterOrientation {
   bool PrinterInstalled() const override;
   bool Landscape() const override { return landscape_; }
   void SetLandscape(bool landscape) override;
+  std::vector<std::string> InstalledPrinters() const override;
+  std::string DefaultPrinterName() const override;
 
  private:
   bool landscape_ = false;

@@ -17,6 +17,8 @@ class ArraysTableWindow : public WindowModel, public TableCopy {
   // when it has none.
   virtual std::int32_t ArrayTablePosition(const std::string& /*name*/) { return 0; }
   virtual void DeleteArraysTable(std::int32_t /*position*/) {}
+  // Prints table n (1-based) on the print job's page.
+  virtual void Print(std::int32_t /*n*/) {}
 };
 
 }  // namespace zol

@@ -33,6 +33,8 @@ class DiagramWindow : public WindowModel {
   virtual void SetRunText(const std::string& /*text*/) {}
   virtual bool StepButtonDown() { return false; }
   virtual void AnimateInvalidate() {}
+  // Prints the Diagram window on the print job's page.
+  virtual void Print() {}
 };
 
 }  // namespace zol

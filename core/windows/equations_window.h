@@ -90,6 +90,9 @@ class EquationsWindow : public WindowModel {
   virtual void ClearUndo() {}
   virtual bool Modified() { return false; }
   virtual void SetModified(bool /*modified*/) {}
+  // Prints the whole text on the print job's page (between InitPrinter and
+  // FinishPrinting).
+  virtual void Print() {}
 };
 
 }  // namespace zol

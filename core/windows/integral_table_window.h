@@ -43,6 +43,8 @@ class IntegralTableWindow : public WindowModel, public TableCopy {
       if (table->Columns[c].VarNo == varNo) return static_cast<std::int32_t>(c + 1);
     return 0;
   }
+  // Prints the table on the print job's page.
+  virtual void Print() {}
 };
 
 // The open Integral table's data; nullptr when there is none.

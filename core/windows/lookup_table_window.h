@@ -32,6 +32,8 @@ class LookupTableWindow : public WindowModel, public TableTabs, public TableCopy
   }
   // Gives the table just loaded another name, on its tab too.
   virtual void RenameOpenedLookupTable(const std::string& /*newName*/) {}
+  // Prints table n (1-based) on the print job's page.
+  virtual void Print(std::int32_t /*n*/) {}
 };
 
 }  // namespace zol

@@ -31,6 +31,8 @@ class ParametricTableWindow : public WindowModel, public TableTabs, public Table
   virtual bool CellEntered(std::int32_t /*column*/, std::int32_t /*row*/) { return false; }
   // The value of that cell; UnsetValue when it is empty.
   virtual Extended CellValue(std::int32_t /*column*/, std::int32_t /*row*/) { return UnsetValue; }
+  // Prints table n (1-based) on the print job's page.
+  virtual void Print(std::int32_t /*n*/) {}
 };
 
 }  // namespace zol

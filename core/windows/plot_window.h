@@ -19,6 +19,8 @@ class PlotWindow : public WindowModel {
   virtual std::int32_t PlotCount() { return 0; }
   virtual std::string PlotCaption(std::int32_t /*n*/) { return {}; }
   virtual std::int32_t CurrentPlotNumber() { return 0; }
+  // Makes plot n current and prints it on the print job's page.
+  virtual void Print(std::int32_t /*n*/) {}
 };
 
 }  // namespace zol

@@ -13,6 +13,8 @@ class ResidualsWindow : public WindowModel {
   virtual void Show() {}
   // Selects the equation's row.
   virtual void FindEqn(const EquationRec* /*eqn*/) {}
+  // Prints the listing on the print job's page.
+  virtual void Print() {}
 };
 
 }  // namespace zol

@@ -27,6 +27,8 @@ class SolutionWindow : public WindowModel {
   // Selects tab index (0-based, in the order of ReportTabs) and shows what
   // it holds.
   virtual void SelectTab(std::int32_t /*index*/) {}
+  // Prints tab index (0-based) on the print job's page.
+  virtual void Print(std::int32_t /*index*/) {}
 };
 
 }  // namespace zol

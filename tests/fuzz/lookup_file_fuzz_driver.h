@@ -25,6 +25,7 @@
 #include "tables/lookup_files.h"
 #include "tests/fuzz/flag_byte.h"
 #include "tests/support/manual_clock.h"
+#include "tests/support/temp_folder.h"
 
 namespace zol::fuzz {
 
@@ -49,9 +50,9 @@ inline void RunLookupFileInput(const std::uint8_t* data, std::size_t size) {
   const auto [flags, text] = SplitFlagByte(data, size);
   ResetAllGlobalState();
   SetLanguageCharacters(flags & 2 ? ',' : '.');
-  static const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("zol_lookup_fuzz_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+  // One folder a process, removed when the process ends.
+  static const test::TempFolder scratch("zol_lookup_fuzz_");
+  const std::filesystem::path& folder = scratch.Path();
   CurrentFolder = folder.string();
   const std::string name = flags & 1 ? "fuzz.csv" : "fuzz.txt";
   const std::string good = flags & 1 ? "1,2\n3,4\n" : "2 2\n1 2\n3 4\n";

@@ -25,6 +25,7 @@
 #include "tables/lookup_file_io.h"
 #include "tables/table_form.h"
 #include "tests/fuzz/flag_byte.h"
+#include "tests/support/temp_folder.h"
 
 namespace zol::fuzz {
 
@@ -58,10 +59,9 @@ inline void RunLookupOpenInput(const std::uint8_t* data, std::size_t size) {
   const auto [flags, text] = SplitFlagByte(data, size);
   ResetAllGlobalState();
   SetLanguageCharacters(flags & 2 ? ',' : '.');
-  static const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() /
-      ("zol_lookup_open_fuzz_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+  // One folder a process, removed when the process ends.
+  static const test::TempFolder scratch("zol_lookup_open_fuzz_");
+  const std::filesystem::path& folder = scratch.Path();
   CurrentFolder = folder.string();
   std::string dataText = text;
   std::string format;

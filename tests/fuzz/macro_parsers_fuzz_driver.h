@@ -1,5 +1,6 @@
 // One fuzz input as the text after a VAR, DEFVARINFO, UNITS or STOPCRIT
-// keyword (chosen by the first byte), run against an empty scratch model.
+// keyword (chosen by the first byte), run against an empty scratch model, or
+// as the words of PRINT or PRINTSETUP, or as a page range.
 // Shared by the libFuzzer target and the plain test that replays its corpus.
 #pragma once
 
@@ -11,8 +12,10 @@
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/model.h"
+#include "core/page_range.h"
 #include "core/program_flags.h"
 #include "macros/macro_run_state.h"
+#include "macros/print_commands.h"
 #include "macros/settings_commands.h"
 #include "macros/variable_commands.h"
 
@@ -23,11 +26,22 @@ inline void RunMacroParserInput(const std::uint8_t* data, std::size_t size) {
   ResetModel();
   ErrorState = 0;
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+  switch (data[0] % 7) {
+    case 4: ParsePrintWords(text); return;
+    case 5: ParsePrintSetup(text); return;
+    case 6:
+      AllPages = false;
+      PageRangeText = text;
+      for (int page : {1, 2, 7, 100}) PageInRange(page);
+      ErrorState = 0;
+      return;
+    default: break;
+  }
   static const char* const Keywords[] = {"VAR ", "DEFVARINFO ", "UNITS ", "STOPCRIT "};
-  const std::string command = Keywords[data[0] % 4] + text;
+  const std::string command = Keywords[data[0] % 7] + text;
   MacroLogLines = true;
   bool handled = false;
-  switch (data[0] % 4) {
+  switch (data[0] % 7) {
     case 0: VarCommand(command, handled); break;
     case 1: DefVarInfoCommand(command, handled); break;
     case 2: UnitsCommand(command, handled); break;

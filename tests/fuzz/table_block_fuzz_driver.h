@@ -24,15 +24,15 @@
 #include "tables/table_form.h"
 #include "tables/table_windows.h"
 #include "tests/fuzz/lookup_open_fuzz_driver.h"
+#include "tests/support/temp_folder.h"
 
 namespace zol::fuzz {
 
 inline void RunTableBlockInput(const std::uint8_t* data, std::size_t size) {
   ResetAllGlobalState();
-  static const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() /
-      ("zol_table_block_fuzz_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+  // One folder a process, removed when the process ends.
+  static const test::TempFolder scratch("zol_table_block_fuzz_");
+  const std::filesystem::path& folder = scratch.Path();
   CurrentFolder = folder.string();
   std::ofstream(folder / "fuzz.lkt", std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

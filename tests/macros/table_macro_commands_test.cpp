@@ -483,11 +483,13 @@ TEST_F(TableMacroCommands, RunWaitsForTheProgram) {
 
 TEST_F(TableCells, PrintCopyAndPaste) {
   test::MacroRun run =
-      Run("PRINT EQU SOL\nPRINTSETUP PRINTER='NO SUCH PRINTER' "
+      Run("PRINT EQU\nPRINTSETUP PRINTER='NO SUCH PRINTER' "
           "ORIENTATION=LANDSCAPE COPIES=2\nLOG 'on'");
   EXPECT_EQ(ErrorState, 0);
-  EXPECT_EQ(Body(run), Lines({"Printing ", "Warning: No printer is available; nothing was printed.",
-                              "PRINTER='NO SUCH PRINTER' ORIENTATION=LANDSCAPE COPIES=2", "on"}));
+  // Without a printer the words are logged and nothing is printed.
+  EXPECT_EQ(Body(run),
+            Lines({"Warning: No printer is available; nothing was printed.", "Printing  EQU",
+                   "PRINTER='NO SUCH PRINTER' ORIENTATION=LANDSCAPE COPIES=2", "on"}));
 
   EquationsText = "line one\r\nline two\r\nthird line\r\nfourth\r\nfifth line here\r\n";
   Run("COPY EQUATIONS L3 C1:L5 C10");

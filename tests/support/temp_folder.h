@@ -1,5 +1,4 @@
-// A fresh folder under the system's temporary folder, removed with its
-// contents at the end of the test.
+// Temporary folders of the tests, and the bytes of a file.
 #pragma once
 
 #include <unistd.h>
@@ -20,12 +19,15 @@ inline std::string ReadFileBytes(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// A fresh folder under the system's temporary folder, removed with its
+// contents when the object goes: at the end of a test, or at the end of the
+// process for a function's static one.  The name starts with prefix.
 class TempFolder {
  public:
-  TempFolder() {
+  explicit TempFolder(const std::string& prefix = "zol_test_") {
     static std::atomic<int> counter{0};
     path_ = std::filesystem::temp_directory_path() /
-            ("zol_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+            (prefix + std::to_string(::getpid()) + "_" + std::to_string(counter++));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

@@ -175,7 +175,11 @@ void DrawVariableName(SolutionCanvas& canvas, int& x, int y, std::string name, i
 
   // Accents span the base; a ":" may follow another accent.
   const bool capital = !base.empty() && std::isupper(static_cast<unsigned char>(base[0]));
-  const int dotRadius = FormatInfo.SFontSizeNo >= FirstLargeFontSizeNo ? LargeDotRadius : 1;
+  const bool large = FormatInfo.SFontSizeNo >= FirstLargeFontSizeNo;
+  // On paper the dots scale with the printer's pixels.
+  const int dotRadius = canvas.PRatio == 1 ? (large ? LargeDotRadius : 1)
+                        : large            ? canvas.Scaled(1) * 3 / 2
+                                           : canvas.Scaled(1);
   const auto drawAccent = [&](char code) {
     switch (code) {
       case '_': canvas.AddAccent(SolutionItemKind::Bar, left, top, baseWidth, base, capital); break;
@@ -298,13 +302,13 @@ int WriteNiceUnits(SolutionCanvas& canvas, const std::string& units, int x, bool
         px -= previousWidth;
       }
       exponent = true;
-      py = top - ExponentRise;
+      py = top - canvas.Scaled(ExponentRise);
     } else if (c == '_' && subscript) {
       draw(',');
     } else if (c == '_') {
       exponent = false;
       subscript = true;
-      py = top + SubscriptDrop;
+      py = top + canvas.Scaled(SubscriptDrop);
     } else if (c == '(' && exponent) {
       group = true;
       draw(c);

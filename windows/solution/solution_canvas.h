@@ -81,11 +81,14 @@ class SolutionCanvas {
   int TopMargin = 10;         // SolnTopMargin: pixel y of line 0
   bool Color = true;          // doColor
   bool Superscripts = false;  // HasSuperscripts: some shown name has "|"
+  double PRatio = 1;          // printer pixels per inch / 96 while printing
   int SWidth = 0;             // width of the last WriteStr text
   int YW = 0;                 // pixel y of the last WriteStr line
   std::vector<SolutionItem> Items;
 
   int LineY(int line) const { return line * LineHeight + TopMargin; }
+  // Screen pixels as printer pixels: round(pixels × PRatio).
+  int Scaled(int pixels) const { return static_cast<int>(pixels * PRatio + 0.5); }
   int ColumnX(int column) const { return column * CharWidth; }
   int Width(std::string_view text, SolutionFont font = SolutionFont::Normal) const {
     return Metrics.TextWidth(text, font);

@@ -15,7 +15,9 @@
 #include "core/solution_format_codes.h"
 #include "core/number_text.h"
 #include "core/text_helpers.h"
+#include "core/print_job.h"
 #include "windows/solution/solution_facts.h"
+#include "windows/solution/solution_print.h"
 
 namespace zol {
 
@@ -91,6 +93,7 @@ struct SolutionView::Pass {
   int gridColumns = 1;  // columns of a grid column
   int numberOfColumns = 0;
   bool arraysLeftOut = false;
+  bool printing = false;
 
   Pass(SolutionView& v, const SolutionFacts& f, const SolutionMetrics& metrics, int width, int top,
        int height)
@@ -102,12 +105,44 @@ struct SolutionView::Pass {
         scrollY(top),
         clientHeight(height) {}
 
+  // A pass on the print job's page: the printer's columns and line height,
+  // lines counted by the job.
+  Pass(SolutionView& v, const SolutionFacts& f, const SolutionMetrics& metrics)
+      : view(v),
+        facts(f),
+        canvas(metrics, std::max(PrintCharWidth, 1), std::max(PrintLineHeight, 1)),
+        widthColumns((PrintPageWidth - PrintLeftMargin - PrintRightMargin) /
+                     std::max(PrintCharWidth, 1)),
+        scrollY(0),
+        clientHeight(0),
+        line(CurrentLine),
+        leftMargin(0),
+        printing(true) {
+    canvas.TopMargin = 0;
+    canvas.PRatio = OutputPPI / 96.0;
+  }
+
   int CW() const { return canvas.CharWidth; }
-  void Advance(int lines = 1) { line += lines; }
-  // The line is worth drawing: it lies in the visible part of the window.
+  void Advance(int lines = 1) {
+    if (!printing) {
+      line += lines;
+      return;
+    }
+    FlushToPage();
+    PrintAdvanceLine(lines);
+    line = CurrentLine;
+  }
+  // The line is worth drawing: it lies in the visible part of the window,
+  // or on paper until the preview was left.
   bool OktoPrint() const {
+    if (printing) return PreviewAction < PreviewCancel;
     const int y = canvas.LineY(line);
     return y >= scrollY - canvas.LineHeight && y <= scrollY + clientHeight;
+  }
+  // Draws what the line holds on the job's page.
+  void FlushToPage() {
+    for (const SolutionItem& item : canvas.Items) DrawSolutionItem(item, PrintLeftMargin);
+    canvas.Items.clear();
   }
   void Heading(int code, const std::string& text) {
     if (OktoPrint()) canvas.WriteStr(0, line, 0, code, text);
@@ -327,7 +362,7 @@ struct SolutionView::Pass {
 
   void SectionUnitLine(int problems, const std::string& kind) {
     Advance();
-    if (problems == 0) {
+    if (problems == 0 || printing) {
       view.ButtonVisible = false;
       return;
     }
@@ -473,7 +508,7 @@ struct SolutionView::Pass {
                         CallsText(block.NCalls, block.AccumulatedTime);
       DrawGrid(section);
       const int problems = FormatInfo.AutoCheckUnits ? BlockUnitProblems(block) : 0;
-      if (arraysLeftOut) {
+      if (arraysLeftOut && !printing) {
         Advance();
         ArraysLine();
       }
@@ -483,6 +518,7 @@ struct SolutionView::Pass {
   }
 
   void ArraysLine() {
+    if (printing) return;
     canvas.WriteStr(leftMargin, line, 0, BlueText, GetMessageText(MsgArraysTableHint));
     view.ArraysBox = {canvas.ColumnX(leftMargin), canvas.YW - 5,
                       canvas.ColumnX(leftMargin) + canvas.SWidth, canvas.YW + 24};
@@ -497,6 +533,10 @@ struct SolutionView::Pass {
         tabsShown ? &view.Tabs[static_cast<std::size_t>(view.TabIndex)] : nullptr;
     view.TabName = tab ? tab->Caption : "Main";
 
+    if (printing && view.TabName == "Main") {
+      Advance();
+      canvas.WriteStr(0, line, 0, BoldText, "SOLUTION");
+    }
     if (tab != nullptr && view.TabIndex == 0) {
       Advance();
       Heading(BoldBlueText, UnitHeaderText(MainBlock->doComplex, facts.Degrees, facts.UnitSummary));
@@ -531,7 +571,7 @@ struct SolutionView::Pass {
     } else {
       view.ButtonVisible = false;
     }
-    if (arraysLeftOut && !view.AllDone) {
+    if (arraysLeftOut && !view.AllDone && !printing) {
       ArraysLine();
       Advance(2);
     }
@@ -551,6 +591,11 @@ struct SolutionView::Pass {
       Advance();
     }
 
+    if (printing) {
+      view.ButtonVisible = false;
+      FlushToPage();
+      return;
+    }
     Advance(FormatInfo.AutoCheckUnits ? 1 : 2);
     canvas.WriteStr(leftMargin, line, 0, GreenText, CalculationTimeText(facts.ElapsedMs));
     view.WarningBox = {};
@@ -616,6 +661,7 @@ void SolutionView::Display(const SolutionMetrics& metrics, const SolutionFacts& 
   Items.clear();
   Cells.clear();
   Invalidated = false;
+  PRatio = 1;
   if (CalcInProgress || MainBlock == nullptr) return;
   PanelVisible = FormatInfo.ShowLocal;
   SolnTopMargin = PanelVisible ? SolutionPanelHeight + 10 : 10;
@@ -629,6 +675,26 @@ void SolutionView::Display(const SolutionMetrics& metrics, const SolutionFacts& 
   LineHeight = pass.canvas.LineHeight;
   pass.Run();
   Items = std::move(pass.canvas.Items);
+}
+
+void SolutionView::Print(const SolutionFacts& facts) {
+  if (CalcInProgress || MainBlock == nullptr) return;
+  const PrintSolutionMetrics metrics;
+  // The screen's cells stay for its hit tests.
+  const std::vector<SolutionItem> items = Items;
+  const std::vector<SolutionCell> cells = Cells;
+  HasAutoSetUnits = false;
+  HasAutoSetUnitString.clear();
+  HasAutoSetUnitStringCount = 0;
+  const int screenColumns = LastNCols;
+  Pass pass(*this, facts, metrics);
+  pass.canvas.Superscripts = HasSuperscripts;
+  pass.canvas.Color = facts.Color && FormatInfo.PrintColor;
+  PRatio = pass.canvas.PRatio;
+  pass.Run();
+  LastNCols = screenColumns;
+  Items = items;
+  Cells = cells;
 }
 
 bool SolutionView::SavedSize(int tabIndex, int& width, int& height) const {

@@ -97,6 +97,13 @@ class SolutionView {
   // scrollY and clientHeight the visible part (only its lines are drawn).
   void Display(const SolutionMetrics& metrics, const SolutionFacts& facts, int width, int scrollX,
                int scrollY, int clientHeight);
+  // Prints the selected tab on the print job's page from CurrentLine: the
+  // printer's columns and line height, "SOLUTION" over the main tab, no
+  // calculation time, button or arrays line.
+  void Print(const SolutionFacts& facts);
+  // Printer pixels per inch / 96 during Print, else 1.
+  double PRatio = 1;
+
   // The window size to restore for a tab (false when none is kept), and the
   // size to keep after a resize.
   bool SavedSize(int tabIndex, int& width, int& height) const;

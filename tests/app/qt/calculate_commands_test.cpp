@@ -148,7 +148,13 @@ TEST_F(CalculateCommands, KeysDuringASolveOnlyAskItToStop) {
     EXPECT_EQ(stateAfterKey, ErrUserCancelled);
     EXPECT_EQ(interruptAfterKey, c.interrupts);
     EXPECT_EQ(idleDuring, idleBefore);
-    EXPECT_TRUE(ui.alerts.empty()) << "58 is silent: " << ui.alerts.front().text;
+    // A command's stop request is silent; Esc, the user's own stop, says
+    // where the calculation stood.
+    std::vector<std::string> said;
+    for (const auto& alert : ui.alerts) said.push_back(alert.text);
+    EXPECT_EQ(said, c.interrupts ? std::vector<std::string>{"Calculations cancelled while "
+                                                            "setting up the equations."}
+                                 : std::vector<std::string>{});
     EXPECT_FALSE(SolveSucceeded);
     EXPECT_FALSE(CalcInProgress);
     EXPECT_FALSE(main->ExitWentThrough());

@@ -4,11 +4,15 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSizeGrip>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
 
 #include "app/main_caption.h"
+#include "app/qt/auto_save_dialog.h"
 #include "app/qt/multiple_copies.h"
 #include "core/qt/alert_dialogs.h"
 #include "core/folders.h"
@@ -161,7 +165,27 @@ TEST_F(MainFrame, CaptionIsTheProgramsOwnWithAModifiedMark) {
   EXPECT_TRUE(QGuiApplication::applicationDisplayName().isEmpty());
 }
 
-TEST_F(MainFrame, DialogsKeepTheirSizeSoTheFrameHasNoResizingStrip) {
+// The lowest edge of the visible widgets inside the window, in its own
+// coordinates.
+int LowestContent(QWidget& window) {
+  int lowest = 0;
+  for (QWidget* child : window.findChildren<QWidget*>())
+    if (child->isVisible() && !child->isWindow() && child->children().isEmpty())
+      lowest = std::max(lowest, child->mapTo(&window, QPoint(0, child->height())).y());
+  return lowest;
+}
+
+// The window's bottom edge, for a person to look at.
+void SaveBottomEdge(QWidget& window, const char* name) {
+  const int strip = std::min(window.height(), 40);
+  EXPECT_TRUE(test::SaveScreenshot(
+      window.grab(QRect(0, window.height() - strip, window.width(), strip)).toImage(), name));
+}
+
+// A window manager draws a resizing strip along the bottom of a resizable
+// window that is not maximized: dialogs keep their size so that they get
+// none, and no window has a size grip or an empty area of its own there.
+TEST_F(MainFrame, NoResizingStripOrEmptyAreaAlongTheBottom) {
   Start();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get(), 30000));
   MessageBoxDialog information(
@@ -170,25 +194,44 @@ TEST_F(MainFrame, DialogsKeepTheirSizeSoTheFrameHasNoResizingStrip) {
       AlertIcon::Information, ButtonOK, 0, nullptr, main.get());
   TWarnMultCopy anotherCopy(main.get());
   TPassWordDlg password(main.get());
-  QDialog* const dialogs[] = {&information, &anotherCopy, &password, main->WarningsDialog()};
+  TAutoSaveDlg autoSave(main.get());
+  QDialog* const dialogs[] = {&information, &anotherCopy, &password, &autoSave,
+                              main->WarningsDialog()};
   for (QDialog* dialog : dialogs) {
+    const std::string title = dialog->windowTitle().toStdString();
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, 30000));
-    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << dialog->windowTitle().toStdString();
-    EXPECT_EQ(dialog->size(), dialog->maximumSize()) << dialog->windowTitle().toStdString();
-    // Its contents fit.
-    EXPECT_GE(dialog->width(), dialog->layout()->minimumSize().width());
-    EXPECT_GE(dialog->height(), dialog->layout()->minimumSize().height());
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << title;
+    EXPECT_EQ(dialog->size(), dialog->maximumSize()) << title;
+    EXPECT_TRUE(dialog->findChildren<QSizeGrip*>().isEmpty()) << title;
+    // Its contents fit, and below the lowest of them is the layout's margin
+    // only.
+    EXPECT_GE(dialog->width(), dialog->layout()->minimumSize().width()) << title;
+    EXPECT_GE(dialog->height(), dialog->layout()->minimumSize().height()) << title;
+    EXPECT_LE(dialog->height() - LowestContent(*dialog),
+              dialog->layout()->contentsMargins().bottom())
+        << title;
     if (dialog == &information) {
       EXPECT_TRUE(test::SaveScreenshot(*dialog, "information-dialog"));
+      SaveBottomEdge(*dialog, "information-dialog-bottom-edge");
     }
     dialog->hide();
   }
-  // The main window's frame is the window system's; maximized it has no
-  // strip, and its own widgets end with the client area.
+  // Maximized, the main window has no resizing frame; it has no status bar
+  // or size grip of its own, and the Equations window that fills the client
+  // area ends with its status bar and its frame.
   EXPECT_TRUE(main->isMaximized());
+  EXPECT_TRUE(main->findChildren<QStatusBar*>().isEmpty());
+  EXPECT_TRUE(main->findChildren<QSizeGrip*>().isEmpty());
   EXPECT_EQ(main->ClientArea().geometry().bottom(), main->rect().bottom());
+  TEquationForm& equations = *main->EquationForm();
+  ASSERT_TRUE(WaitFor([&] { return equations.geometry() == ClientRect(); }));
+  const int frame =
+      equations.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &equations);
+  const QWidget& status = *equations.StatusBar;
+  EXPECT_EQ(status.mapTo(main.get(), QPoint(0, status.height())).y(), main->height() - frame);
   EXPECT_TRUE(test::SaveScreenshot(*main, "main-window-bottom-edge"));
+  SaveBottomEdge(*main, "main-window-bottom-strip");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The Check and Solve commands of the window as a user meets them, with the
 // Qt dialogs themselves: the empty model, the summary dialog that ends a
 // solve and what has the input after it, the stop of a long calculation.
+#include <QAbstractEventDispatcher>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QTest>
@@ -56,6 +57,11 @@ class WatchedUI : public QtUserInterface {
   void WaitForEvents() override {
     if (inSummaryWait) std::exchange(inSummaryWait, nullptr)();
     QtUserInterface::WaitForEvents();
+  }
+  std::function<void(int)> atCompilingLine;  // at each line the Compiling window shows
+  void ShowCompilingLine(int lineNo) override {
+    QtUserInterface::ShowCompilingLine(lineNo);
+    if (atCompilingLine) atCompilingLine(lineNo);
   }
   bool PollInterrupt() override {
     if (atPoll && atPoll()) atPoll = nullptr;
@@ -164,10 +170,17 @@ TEST_F(SolveFlow, TheSummaryCountsNoTimeAndLeavesTheSolutionWithTheInput) {
     ManualNow = 1000;
     test::UseTickFunction(ManualClock);
     // The first wait of the program after F2 is the summary's wait for the
-    // user: the dialog is complete by then, with no redraw timer or other
-    // wait between the end of the solve and it.
+    // user: the event loop has not slept once before it (no timer, deferred
+    // call or wait for the window system lies between the key and the
+    // dialog), and the dialog is complete by then, its redraw timer stopped.
+    int loopSleeps = 0;
+    const QMetaObject::Connection sleeps =
+        QObject::connect(QAbstractEventDispatcher::instance(),
+                         &QAbstractEventDispatcher::aboutToBlock, [&] { ++loopSleeps; });
+    int sleepsBeforeSummary = -1;
     bool summaryComplete = false;
     ui.inSummaryWait = [&] {
+      sleepsBeforeSummary = loopSleeps;
       const ProgressDialog& dialog = TheProgressDialog();
       summaryComplete = dialog.isVisible() && dialog.windowTitle() == "Calculations Completed" &&
                         dialog.continueButton->isVisible() && !dialog.abortButton->isVisible() &&
@@ -177,6 +190,8 @@ TEST_F(SolveFlow, TheSummaryCountsNoTimeAndLeavesTheSolutionWithTheInput) {
       if (c.pressContinue) TheProgressDialog().continueButton->click();
     };
     Press(Qt::Key_F2);
+    QObject::disconnect(sleeps);
+    EXPECT_EQ(sleepsBeforeSummary, 0);
     EXPECT_TRUE(summaryComplete);
     EXPECT_FALSE(TheProgressDialog().isVisible());
     ASSERT_TRUE(SolveSucceeded);
@@ -231,6 +246,46 @@ TEST_F(SolveFlow, AnAbortedIntegralSaysWhereItStopped) {
   EXPECT_FALSE(solution->isVisible());
   EXPECT_EQ(solution->windowTitle(), "Last Iteration Values");
   EXPECT_FALSE(TheProgressDialog().isVisible());
+}
+
+// A stop while the equations are set up says so, as the command line does,
+// for Solve and for Check alike.
+TEST_F(SolveFlow, AStopWhileSettingUpSaysSo) {
+  const struct {
+    const char* name;
+    QKeyCombination command;
+    bool escape;  // else Abort in the Compiling window
+  } cases[] = {{"Abort during a solve", Qt::Key_F2, false},
+               {"Esc during a solve", Qt::Key_F2, true},
+               {"Abort during a check", Qt::CTRL | Qt::Key_K, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReturnInputToMainWindow();
+    SetText("a = 1\nb = a + 1\nc = b + 1\nd = c + 1\n");
+    equations->Editor->setFocus();
+    ui.alerts.clear();
+    bool stopped = false;
+    ui.atCompilingLine = [&](int lineNo) {
+      if (lineNo < 2 || stopped) return;
+      stopped = true;
+      if (c.escape) {
+        QTest::keyClick(equations->Editor, Qt::Key_Escape);
+      } else {
+        TheCompilingDialog().okButton->click();
+      }
+    };
+    const test::ModalAnswerer answerer = AlertsAnswered("setup_stopped");
+    Press(c.command);
+    ui.atCompilingLine = nullptr;
+    EXPECT_TRUE(stopped);
+    ASSERT_EQ(ui.alerts.size(), 1u);
+    EXPECT_EQ(ui.alerts[0].text, "Calculations cancelled while setting up the equations.");
+    EXPECT_EQ(ui.alerts[0].icon, AlertIcon::Error);
+    EXPECT_FALSE(SolveSucceeded);
+    EXPECT_FALSE(solution->isVisible());
+    EXPECT_FALSE(CalcInProgress);
+    EXPECT_FALSE(TheCompilingDialog().isVisible());
+  }
 }
 
 }  // namespace

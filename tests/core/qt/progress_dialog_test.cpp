@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -76,11 +79,10 @@ TEST_F(ProgressDialogOpen, DrawsTheContentAndPassesTheButtonsBack) {
 }
 
 // Every label that shows has its own place: none runs into another or
-// out of the dialog, and the dialog is no larger than what it shows.
+// out of the dialog.  The dialog has no empty area: what shows reaches its
+// margins, and no gap between two rows is taller than two lines.
 void ExpectLabelsApart(ProgressDialog& dialog, const char* state) {
   QApplication::processEvents();
-  dialog.adjustSize();
-  EXPECT_EQ(dialog.size(), dialog.sizeHint()) << state;
   std::vector<QRect> shown;
   for (QLabel* label : dialog.findChildren<QLabel*>()) {
     if (!label->isVisible()) continue;
@@ -92,8 +94,31 @@ void ExpectLabelsApart(ProgressDialog& dialog, const char* state) {
       EXPECT_FALSE(text.intersects(other)) << state << " " << label->text().toStdString();
     shown.push_back(text);
   }
-  QRect buttons = dialog.ButtonArea();
+  const QRect buttons = dialog.ButtonArea();
   for (const QRect& label : shown) EXPECT_FALSE(label.intersects(buttons)) << state;
+
+  shown.push_back(buttons);
+  std::sort(shown.begin(), shown.end(),
+            [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+  const int line = dialog.fontMetrics().height();
+  const auto margin = [&dialog](QStyle::PixelMetric side) {
+    return dialog.style()->pixelMetric(side, nullptr, &dialog);
+  };
+  QRect content;
+  int bottom = 0;
+  for (const QRect& place : shown) {
+    if (!content.isNull()) {
+      EXPECT_LE(place.top() - bottom, 2 * line) << state << " gap above row at " << place.top();
+    }
+    content |= place;
+    bottom = std::max(bottom, place.bottom());
+  }
+  EXPECT_LE(content.top(), margin(QStyle::PM_LayoutTopMargin) + line) << state;
+  EXPECT_LE(content.left(), margin(QStyle::PM_LayoutLeftMargin) + line) << state;
+  EXPECT_LE(dialog.height() - 1 - content.bottom(), margin(QStyle::PM_LayoutBottomMargin) + line)
+      << state;
+  EXPECT_LE(dialog.width() - 1 - content.right(), margin(QStyle::PM_LayoutRightMargin) + 4 * line)
+      << state;
 }
 
 TEST_F(ProgressDialogOpen, LabelsKeepApartAndTheDialogFitsThem) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -11,7 +12,9 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/solution_format_codes.h"
+#include "core/print_job.h"
 #include "core/string_pool.h"
+#include "tests/support/recording_print_page.h"
 
 namespace zol {
 namespace {
@@ -292,6 +295,56 @@ TEST_F(SolutionViewTest, MainTabLinesWithoutAndWithTabs) {
   ASSERT_NE(settings, nullptr);
   EXPECT_EQ(settings->Font, SolutionFont::Bold);
   EXPECT_EQ(settings->Color, SolutionBlue);
+}
+
+TEST_F(SolutionViewTest, PrintedTabUsesThePrinterColumnsAndLines) {
+  Add("x", 3, "m");
+  Add("y", 4);
+  facts.ElapsedMs = 1234;
+  facts.ArraysTableShown = true;
+  block->UseArrayTable = true;
+  Add("a[1]", 5).ArrayNo = 1;
+  FormatInfo.AutoCheckUnits = true;
+  facts.UnitProblems = 1;
+  Paint();
+  const std::vector<std::string> screenCells = CellTexts();
+  EXPECT_NE(FindText("Click on this line"), nullptr);
+
+  test::RecordedPrint record;
+  test::RecordingPrintTargets targets{record};
+  ASSERT_TRUE(InitPrinter(std::make_unique<test::RecordingPrintTarget>(record), "m.txt", 1));
+  view.Print(facts);
+  FinishPrinting();
+  EXPECT_DOUBLE_EQ(view.PRatio, 6.25);
+  EXPECT_EQ(CellTexts(), screenCells);  // the screen's cells stay
+  ASSERT_EQ(record.Sheets.size(), 1u);
+  std::vector<std::string> texts;
+  for (const test::PrintedItem& item : record.Sheets[0]) {
+    if (item.Y <= 3 * PrintLineHeight) continue;  // the header
+    texts.push_back(item.Text);
+    EXPECT_EQ(item.Y % PrintLineHeight, 0) << item.Text;
+  }
+  ASSERT_GE(texts.size(), 4u);
+  EXPECT_EQ(texts[0], "SOLUTION");
+  // Runs of one font and colour merge: a name and its value are one text.
+  const auto has = [&](const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  };
+  EXPECT_TRUE(has("x = 3 "));
+  EXPECT_TRUE(has("y = 4 "));
+  EXPECT_TRUE(has("1 potential unit problem was detected."));
+  for (const std::string& text : texts) {
+    EXPECT_FALSE(text.starts_with("Calculation time")) << text;
+    EXPECT_FALSE(text.starts_with("Click on this line")) << text;
+  }
+  EXPECT_FALSE(view.ButtonVisible);
+  // The first cell stands at the left margin, a column of print characters
+  // wide per character.
+  const test::PrintedItem* x = nullptr;
+  for (const test::PrintedItem& item : record.Sheets[0])
+    if (item.Text.starts_with("x = ")) x = &item;
+  ASSERT_NE(x, nullptr);
+  EXPECT_EQ(x->X, PrintLeftMargin);
 }
 
 TEST_F(SolutionViewTest, NotesOfTheRun) {

@@ -40,6 +40,7 @@
 #include "core/windows/solution_window.h"
 #include "platform/qt/qt_text.h"
 #include "windows/equations/editing_commands.h"
+#include "windows/equations/equations_print.h"
 #include "windows/equations/qt/password_dialog.h"
 
 namespace zol {
@@ -197,12 +198,12 @@ TEquationForm::TEquationForm(QWidget* parent)
   PopupMenu1->addSeparator();
   VariableInfo1 = item(QStringLiteral("Variable Info"), ctrlShift(Qt::Key_V));
   PopupMenu1->addSeparator();
-  // Printing the selection comes with printing.
   Printselection1 = item(QStringLiteral("Print Selection"), ctrlShift(Qt::Key_P));
   PopupMenu1->addSeparator();
   ProtectIt = PopupMenu1->addAction(QStringLiteral("Protected"));
   ProtectIt->setCheckable(true);
   for (QAction* later : {EnterUnits1, VariableInfo1, Printselection1}) later->setEnabled(false);
+  connect(Printselection1, &QAction::triggered, this, [this] { Printselection1Click(); });
   connect(Comment1, &QAction::triggered, this, [this] { Comment1Click(); });
   connect(Comment2, &QAction::triggered, this, [this] { Comment2Click(); });
   connect(Hilite1, &QAction::triggered, this, [this] { Hilite1Click(); });
@@ -212,7 +213,8 @@ TEquationForm::TEquationForm(QWidget* parent)
   connect(ProtectIt, &QAction::triggered, this, [this] { ProtectItClick(); });
   // The shortcuts work without the menu: each command checks the selection.
   connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
-    for (QAction* shortcut : {Comment1, Comment2, Hilite1}) shortcut->setEnabled(true);
+    for (QAction* shortcut : {Comment1, Comment2, Hilite1, Printselection1})
+      shortcut->setEnabled(true);
   });
   connect(this, &QMdiSubWindow::aboutToActivate, this, [this] { FormActivate(); });
   SetModel(model_);
@@ -783,6 +785,7 @@ void TEquationForm::PopupMenu1Popup() {
   facts.highlighted = CheckUnhilite();
   facts.readOnly = isReadOnly;
   facts.clipboardText = UI().ClipboardHasText();
+  facts.printReady = true;
   const EquationsPopupState state = PrepareEquationsPopup(facts);
   if (!facts.selected.empty() && state.selectionLength != SelectionLength()) {
     const int start = SelectionStart();
@@ -949,6 +952,25 @@ std::string TEquationForm::EquationsModel::SelectedText() {
 void TEquationForm::EquationsModel::CaretOneOn() {
   TEquationForm& form = Form();
   form.SetCaret(form.SelectionStart() + 1);
+}
+
+void TEquationForm::Print() {
+  std::string text;
+  std::vector<HighlightRun> highlights;
+  GetContent(text, highlights);
+  PrintEquationsText(text + "\r\n", TabWidthA);
+}
+
+void TEquationForm::Printselection1Click() {
+  const std::int32_t start = SelectionStart();
+  const std::int32_t length = SelectionLength();
+  if (length <= 0) return;
+  std::string text;
+  std::vector<HighlightRun> highlights;
+  GetContent(text, highlights);
+  if (static_cast<std::size_t>(start) >= text.size()) return;
+  ::zol::Printselection1Click(
+      text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length)));
 }
 
 }  // namespace zol

@@ -148,6 +148,10 @@ class TEquationForm : public TGForm {
   // The editor's mark of a change since it was last cleared.
   bool Modified() const;
   void SetModified(bool modified);
+  // Prints the whole text on the print job's page.
+  void Print();
+  // "Print Selection": the active pane's selection in a print job of its own.
+  void Printselection1Click();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -207,6 +211,7 @@ class TEquationForm : public TGForm {
     void GoToBookmark(std::int32_t line) override { Form().theEditor()->doBookmark(line); }
     bool Modified() override { return Form().Modified(); }
     void SetModified(bool modified) override { Form().SetModified(modified); }
+    void Print() override { Form().Print(); }
   };
 
   void FormActivate();

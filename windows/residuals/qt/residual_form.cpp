@@ -12,6 +12,7 @@
 
 #include "core/windows/equations_window.h"
 #include "windows/residuals/residual_listing_services.h"
+#include "windows/residuals/residual_print.h"
 #include "core/alerts.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
@@ -343,6 +344,11 @@ void TResidualForm::ResidualsModel::Show() { Form().ShowInFront(); }
 void TResidualForm::ResidualsModel::ClearForNewModel() {
   Form().ClearDisplay();
   Form().Hide();
+}
+
+void TResidualForm::ResidualsModel::Print() {
+  CompiledModelResiduals services;
+  PrintResiduals(services, false);
 }
 
 }  // namespace zol

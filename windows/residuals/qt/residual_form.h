@@ -74,6 +74,7 @@ class TResidualForm : public TGForm {
     void CaretOneOn() override;
     void CaretToTop() override;
     bool Find(const std::string& text, SearchOptions options) override;
+    void Print() override;
   };
   class ListingHighlighter;
   void ClearDisplay();

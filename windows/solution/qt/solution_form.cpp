@@ -16,6 +16,7 @@
 #include "core/qt/equation_qfonts.h"
 #include "core/settings.h"
 #include "core/symbol_font.h"
+#include "core/windows/arrays_table_window.h"
 #include "core/windows/solution_window.h"
 #include "platform/qt/qt_text.h"
 #include "windows/solution/solution_facts.h"
@@ -124,7 +125,16 @@ TSolutionForm::TSolutionForm(QWidget* parent)
           [this] { Canvas->update(); });
 }
 
-bool TSolutionForm::VarinSolution() { return zol::VarinSolution(UncertaintyActive); }
+namespace {
+
+// Array elements go to the Arrays table while its window exists.
+bool ArraysTableShown() { return WindowOpen<ArraysTableWindow>() && FormatInfo.UseArrayWindow; }
+
+}  // namespace
+
+bool TSolutionForm::VarinSolution() {
+  return zol::VarinSolution(UncertaintyActive, ArraysTableShown());
+}
 
 void TSolutionForm::FormActivate() {
   ForgetUnitProblems(unitProblems_);
@@ -157,6 +167,7 @@ void TSolutionForm::ChkUnitsButtonClick() {
 
 SolutionFacts TSolutionForm::GatherFacts() {
   SolutionFacts facts = GatherSolutionFacts(unitProblems_);
+  facts.ArraysTableShown = ArraysTableShown();
   facts.Color = !(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
   return facts;
 }
@@ -270,6 +281,13 @@ std::vector<SolutionTabChoice> TSolutionForm::SolutionModel::ReportTabs() {
     tabs.push_back({view.Tabs[i].Object, view.Tabs[i].Caption,
                     i < view.PrintSelected.size() && view.PrintSelected[i]});
   return tabs;
+}
+
+void TSolutionForm::SolutionModel::Print(std::int32_t index) {
+  SelectTab(index);
+  TSolutionForm& form = Form();
+  form.View.Print(form.GatherFacts());
+  form.Canvas->update();
 }
 
 void TSolutionForm::SolutionModel::SelectTab(std::int32_t index) {

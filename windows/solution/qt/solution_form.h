@@ -52,6 +52,7 @@ class TSolutionForm : public TGForm {
     void ClearForNewModel() override;
     std::vector<SolutionTabChoice> ReportTabs() override;
     void SelectTab(std::int32_t index) override;
+    void Print(std::int32_t index) override;
   };
   class CanvasWidget;
   friend class CanvasWidget;

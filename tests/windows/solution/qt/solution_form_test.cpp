@@ -13,6 +13,7 @@
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
 #include "windows/equations/qt/equation_form.h"
+#include "windows/warnings/qt/warnings_dialog.h"
 
 namespace zol {
 namespace {
@@ -109,19 +110,52 @@ TEST_F(SolutionWindow, EndToEndValuesMatchTheSolutionText) {
   EXPECT_TRUE(test::SaveScreenshot(*solution, "solution-names"));
 }
 
-// A CALL WARNING in a Function stores its result under the procedure's
-// name; the Function's tab lists only the Function's own variables.
-TEST_F(SolutionWindow, AFunctionTabListsOnlyItsOwnVariables) {
-  test::ModalAnswerer warnings([](QWidget& dialog) { dialog.close(); });
-  TypeAndSolve({"Function f(x)", "IF (x > 1) THEN CALL WARNING('x is large')", "f := 2*x", "End",
-                "y = f(3)"});
-  ASSERT_TRUE(SolveSucceeded);
-  ASSERT_EQ(solution->TabControl->count(), 2);
-  EXPECT_EQ(solution->TabControl->tabText(1), "f");
-  solution->TabControl->setCurrentIndex(1);
-  QApplication::processEvents();
-  EXPECT_EQ(Cells(), (std::vector<std::string>{"f = 6", "x = 3"}));
-  EXPECT_TRUE(test::SaveScreenshot(*solution, "solution-function-tab"));
+// A routine's tab lists only the routine's own variables: never the name of
+// a procedure it calls, also where a CALL WARNING stores its result under
+// the procedure's name.
+TEST_F(SolutionWindow, ARoutineTabListsOnlyItsOwnVariables) {
+  const struct {
+    const char* name;
+    std::vector<const char*> lines;
+    const char* tab;                 // the routine's
+    std::vector<std::string> cells;  // of its tab
+  } cases[] = {
+      {"Function",
+       {"Function f(x)", "IF (x > 1) THEN CALL WARNING('x is large')", "f := 2*x", "End",
+        "y = f(3)"},
+       "f",
+       {"f = 6", "x = 3"}},
+      {"Procedure",
+       {"Procedure p(x : y)", "IF (x > 1) THEN CALL WARNING('x is large')", "y := 2*x", "End",
+        "CALL p(3 : z)"},
+       "p",
+       {"x = 3", "y = 6"}},
+      {"Module",
+       {"Procedure q(a : b)", "b := 2*a", "End", "Module m(x : y)", "CALL q(x : y)", "End",
+        "CALL m(3 : z)"},
+       "m",
+       {"x = 3", "y = 6"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The Warnings of the solve before have gone; offscreen nobody hands the
+    // input back to the main window then.
+    if (main->WarningsDialog()->isVisible()) main->WarningsDialog()->OKBtn->click();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 10000));
+    main->ClientArea().setActiveSubWindow(equations);
+    TypeAndSolve(c.lines);
+    ASSERT_TRUE(SolveSucceeded);
+    int tab = solution->TabControl->count() - 1;
+    while (tab > 0 && solution->TabControl->tabText(tab) != c.tab) --tab;
+    ASSERT_GT(tab, 0);
+    solution->TabControl->setCurrentIndex(tab);
+    QApplication::processEvents();
+    EXPECT_EQ(Cells(), c.cells);
+    if (std::string(c.name) == "Function") {
+      EXPECT_TRUE(test::SaveScreenshot(*solution, "solution-function-tab"));
+    }
+  }
 }
 
 TEST_F(SolutionWindow, LifeCycleAndCheckUnitsButton) {

@@ -1,0 +1,132 @@
+#include "app/print_command_line.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "core/equations_text.h"
+#include "core/error_state.h"
+#include "core/headless_user_interface.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
+#include "core/print_job.h"
+#include "core/report_error.h"
+#include "core/settings.h"
+#include "core/types.h"
+#include "core/windows/equations_window.h"
+#include "core/windows/residuals_window.h"
+#include "core/windows/solution_window.h"
+#include "macros/print_commands.h"
+#include "platform/codepage.h"
+#include "windows/equations/equations_print.h"
+#include "windows/residuals/residual_listing_services.h"
+#include "windows/residuals/residual_print.h"
+#include "windows/solution/solution_facts.h"
+#include "windows/solution/solution_view.h"
+
+namespace zol {
+
+namespace {
+
+void PrintMessage(const std::string& text) {
+  std::fprintf(stderr, "%s\n", Cp1252ToUtf8(text).c_str());
+}
+
+// The windows as they print without a display: the Equations text, the
+// Solution's tabs and the Residuals listing of the solved model.
+struct EquationsPrintout : EquationsWindow {
+  void Print() override {
+    TabStopArray stops{};
+    TabStopsFromPreference(FormatInfo.TabWidth, stops);
+    PrintEquationsText(EquationsText, stops);
+  }
+};
+
+struct SolutionPrintout : SolutionWindow {
+  SolutionView view;
+  int unitProblems = -1;
+  std::vector<SolutionTabChoice> ReportTabs() override {
+    view.Activate();
+    std::vector<SolutionTabChoice> tabs;
+    for (std::size_t i = 0; i < view.Tabs.size(); ++i)
+      tabs.push_back({view.Tabs[i].Object, view.Tabs[i].Caption, view.PrintSelected[i]});
+    return tabs;
+  }
+  void Print(std::int32_t index) override {
+    view.Activate();
+    view.TabIndex = view.Tabs.empty() ? -1 : index;
+    view.Print(GatherSolutionFacts(unitProblems));
+  }
+};
+
+struct ResidualsPrintout : ResidualsWindow {
+  void Print() override {
+    CompiledModelResiduals services;
+    PrintResiduals(services, false);
+  }
+};
+
+bool EndsInPdf(const std::string& file) {
+  return file.size() >= 4 && UpperCase(file.substr(file.size() - 4)) == ".PDF";
+}
+
+}  // namespace
+
+std::optional<PdfPrintRequest> TakePdfPrintRequest(std::vector<std::string>& args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (UpperCase(args[i]) != "/PRINT") continue;
+    PdfPrintRequest request;
+    std::size_t end = i + 1;
+    if (end < args.size()) request.File = args[end++];
+    // The words run to the next switch.
+    for (; end < args.size() && !args[end].starts_with("/"); ++end)
+      request.Words += (request.Words.empty() ? "" : " ") + UpperCase(args[end]);
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+               args.begin() + static_cast<std::ptrdiff_t>(end));
+    if (request.Words.empty()) request.Words = "EQU SOL";
+    return request;
+  }
+  return std::nullopt;
+}
+
+bool CheckPdfPrintFile(const PdfPrintRequest& request) {
+  if (EndsInPdf(request.File)) return true;
+  SetErrorArg(1, Utf8ToCp1252(request.File));
+  PrintMessage(GetMessageText(ErrPrintNotPdf));
+  return false;
+}
+
+int PrintModelToPdf(const PdfPrintRequest& request) {
+  const std::filesystem::path file = std::filesystem::absolute(std::filesystem::path(request.File));
+  EquationsPrintout equations;
+  SolutionPrintout solution;
+  ResidualsPrintout residuals;
+  WindowModel* const kept[] = {WindowTable[EquationsWindowSlot], WindowTable[SolutionWindowSlot],
+                               WindowTable[ResidualsWindowSlot]};
+  SetWindow<EquationsWindow>(&equations);
+  SetWindow<SolutionWindow>(&solution);
+  SetWindow<ResidualsWindow>(&residuals);
+  HeadlessUserInterface ui;
+  SetUserInterface(&ui);
+  ErrorState = 0;
+  PrintFileName = Utf8ToCp1252(file.string());
+  bool printed = BeginPrintJob(DocumentPrintTitle(), 1);
+  if (printed) {
+    std::string log;
+    PrintWindowsOfWords(ParsePrintWords(request.Words), log);
+    EndPrintJob();
+  }
+  PrintFileName.clear();
+  SetUserInterface(nullptr);
+  WindowTable[EquationsWindowSlot] = kept[0];
+  WindowTable[SolutionWindowSlot] = kept[1];
+  WindowTable[ResidualsWindowSlot] = kept[2];
+  if (ErrorState > 0) {
+    PrintMessage(ErrorReportText(ErrorState));
+    printed = false;
+  }
+  if (!printed || !std::filesystem::exists(file)) return 1;
+  std::printf("%s\n", file.string().c_str());
+  return 0;
+}
+
+}  // namespace zol

@@ -1,0 +1,30 @@
+// `zol MODEL /PRINT FILE.pdf [WORDS]`: the model solved as /SOLVE solves it,
+// then its windows printed into a PDF file in one print job, the words those
+// of the PRINT macro command ("EQU SOL" without any).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zol {
+
+struct PdfPrintRequest {
+  std::string File;   // as typed (UTF-8)
+  std::string Words;  // upper-cased, separated by blanks
+};
+
+// Takes "/PRINT", the file after it and the words after that out of args;
+// nothing when args has no "/PRINT".  A "/PRINT" without a file leaves File
+// empty.
+std::optional<PdfPrintRequest> TakePdfPrintRequest(std::vector<std::string>& args);
+
+// The file is a PDF file by its name; otherwise message 2504 is on standard
+// error.
+bool CheckPdfPrintFile(const PdfPrintRequest& request);
+
+// Prints the solved model; prints the PDF's path and answers 0, or answers 1
+// with the message on standard error.
+int PrintModelToPdf(const PdfPrintRequest& request);
+
+}  // namespace zol

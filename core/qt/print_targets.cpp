@@ -1,0 +1,314 @@
+#include "core/qt/print_targets.h"
+
+#include <QDateTime>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPolygon>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "core/alerts.h"
+#include "core/error_state.h"
+#include "core/messages.h"
+#include "core/printer_orientation.h"
+#include "core/qt/font_selection.h"
+#include "platform/qt/qt_text.h"
+
+namespace zol {
+
+namespace {
+
+constexpr int PdfResolution = 600;
+
+QColor ToQColor(RgbColor color) { return QColor(color.Red, color.Green, color.Blue); }
+
+QRect ToQRect(const TRect& rect) {
+  return QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1));
+}
+
+QPolygon ToQPolygon(const std::vector<PrintPoint>& points) {
+  QPolygon polygon;
+  for (const PrintPoint& p : points) polygon << QPoint(p.X, p.Y);
+  return polygon;
+}
+
+bool SymbolSlot(int slot) { return slot == PrintSymbolFont || slot == PrintSmallSymbolFont; }
+
+}  // namespace
+
+// --- the page ---------------------------------------------------------------
+
+PrintTextMetrics PainterPrintPage::SetFonts(const std::array<PrintFontSpec, PrintFontCount>& specs,
+                                            QPaintDevice* device) {
+  device_ = device;
+  for (int slot = 0; slot < PrintFontCount; ++slot) {
+    const PrintFontSpec& spec = specs[static_cast<std::size_t>(slot)];
+    // The Symbol bytes are drawn as Unicode letters, which the print face
+    // has; a "Symbol" face of its own is rarely installed.
+    const std::string& face = SymbolSlot(slot) ? specs[PrintNormalFont].Face : spec.Face;
+    QFont font(QString::fromLatin1(face.c_str()));
+    font.setStyleStrategy(QFont::PreferOutline);
+    font.setPixelSize(std::max(spec.Size, 1));
+    font.setBold(spec.Bold);
+    font.setItalic(spec.Italic);
+    if (spec.CellHeight) {
+      // The size is the cell (ascent + descent): scale the pixel size to it.
+      const QFontMetrics metrics(font, device);
+      const int cell = metrics.ascent() + metrics.descent();
+      if (cell > 0) font.setPixelSize(std::max(1, spec.Size * spec.Size / cell));
+    }
+    fonts_[static_cast<std::size_t>(slot)] = font;
+  }
+  const QFontMetrics normal(fonts_[PrintNormalFont], device);
+  return {normal.ascent() + normal.descent(), normal.leading(), normal.averageCharWidth()};
+}
+
+QFont PainterPrintPage::FontOf(const PrintTextStyle& style) const {
+  const int slot = style.Font >= 0 && style.Font < PrintFontCount ? style.Font : PrintNormalFont;
+  QFont font = fonts_[static_cast<std::size_t>(slot)];
+  if (style.Bold) font.setBold(true);
+  if (style.Italic) font.setItalic(true);
+  if (style.Underline) font.setUnderline(true);
+  return font;
+}
+
+void PainterPrintPage::Text(int x, int y, const std::string& text, const PrintTextStyle& style) {
+  if (!painter_ || text.empty()) return;
+  const QFont font = FontOf(style);
+  painter_->setFont(font);
+  painter_->setPen(ToQColor(style.Color));
+  if (style.Opaque) {
+    painter_->setBackgroundMode(Qt::OpaqueMode);
+    painter_->setBackground(Qt::white);
+  } else {
+    painter_->setBackgroundMode(Qt::TransparentMode);
+  }
+  const int ascent = QFontMetrics(font, device_).ascent();
+  painter_->drawText(QPoint(x, y + ascent), DrawingText(text, SymbolSlot(style.Font)));
+}
+
+int PainterPrintPage::TextWidth(const std::string& text, const PrintTextStyle& style) {
+  return QFontMetrics(FontOf(style), device_)
+      .horizontalAdvance(DrawingText(text, SymbolSlot(style.Font)));
+}
+
+void PainterPrintPage::Line(PrintPoint from, PrintPoint to, int width, RgbColor color) {
+  if (!painter_) return;
+  painter_->setPen(QPen(ToQColor(color), std::max(width, 0)));
+  painter_->drawLine(from.X, from.Y, to.X, to.Y);
+}
+
+void PainterPrintPage::PolyLine(const std::vector<PrintPoint>& points, int width, RgbColor color) {
+  if (!painter_) return;
+  painter_->setPen(QPen(ToQColor(color), std::max(width, 0)));
+  painter_->drawPolyline(ToQPolygon(points));
+}
+
+void PainterPrintPage::Polygon(const std::vector<PrintPoint>& points, RgbColor fill) {
+  if (!painter_) return;
+  painter_->setPen(Qt::NoPen);
+  painter_->setBrush(ToQColor(fill));
+  painter_->drawPolygon(ToQPolygon(points));
+  painter_->setBrush(Qt::NoBrush);
+}
+
+void PainterPrintPage::FillBand(const TRect& rect, RgbColor color) {
+  if (painter_) painter_->fillRect(ToQRect(rect), ToQColor(color));
+}
+
+void PainterPrintPage::Ellipse(const TRect& rect, int width, RgbColor pen, const RgbColor* fill) {
+  if (!painter_) return;
+  painter_->setPen(width > 0 ? QPen(ToQColor(pen), width) : QPen(Qt::NoPen));
+  painter_->setBrush(fill ? QBrush(ToQColor(*fill)) : QBrush(Qt::NoBrush));
+  painter_->drawEllipse(ToQRect(rect));
+  painter_->setBrush(Qt::NoBrush);
+}
+
+void PainterPrintPage::Picture(const TRect& rect, const PrintPicture& picture) {
+  if (!painter_ || picture.Width <= 0 || picture.Height <= 0 ||
+      picture.Pixels.size() < static_cast<std::size_t>(picture.Width) * picture.Height)
+    return;
+  const QImage image(reinterpret_cast<const uchar*>(picture.Pixels.data()), picture.Width,
+                     picture.Height, picture.Width * 4, QImage::Format_ARGB32);
+  painter_->drawImage(ToQRect(rect), image);
+}
+
+void PainterPrintPage::Clip(const TRect& rect) {
+  if (!painter_) return;
+  if (rect.Right <= rect.Left || rect.Bottom <= rect.Top) {
+    painter_->setClipping(false);
+  } else {
+    painter_->setClipRect(ToQRect(rect));
+  }
+}
+
+// --- printers and PDF files -------------------------------------------------
+
+std::unique_ptr<PrinterPrintTarget> PrinterPrintTarget::ForPrinter(const std::string& name) {
+  std::unique_ptr<PrinterPrintTarget> target(new PrinterPrintTarget);
+  if (!name.empty()) target->printer_.setPrinterName(ToQString(name));
+  target->printer_.setPageOrientation(CurrentPrinter().Landscape() ? QPageLayout::Landscape
+                                                                   : QPageLayout::Portrait);
+  return target;
+}
+
+std::unique_ptr<PrinterPrintTarget> PrinterPrintTarget::ForPdf(const std::string& path) {
+  std::unique_ptr<PrinterPrintTarget> target(new PrinterPrintTarget);
+  QPrinter& printer = target->printer_;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setResolution(PdfResolution);
+  printer.setPageSize(QPageSize(QPageSize::Letter));
+  printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  printer.setPageOrientation(CurrentPrinter().Landscape() ? QPageLayout::Landscape
+                                                          : QPageLayout::Portrait);
+  target->pdfPath_ = path;
+  return target;
+}
+
+PrinterPrintTarget::~PrinterPrintTarget() {
+  if (painter_.isActive()) painter_.end();
+  if (!partPath_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(partPath_, ignored);
+  }
+}
+
+bool PrinterPrintTarget::Begin(const std::string& title, int copies) {
+  printer_.setDocName(ToQString(title));
+  printer_.setCopyCount(copies);
+  if (!pdfPath_.empty()) {
+    // A folder that cannot be written is said by name, not as a printer
+    // fault.
+    partPath_ = pdfPath_ + ".part";
+    if (!std::ofstream(partPath_, std::ios::binary)) {
+      partPath_.clear();
+      SetErrorArg(1, pdfPath_);
+      ShowAlert(GetMessageText(ErrCannotWriteFile), AlertError, true);
+      reported_ = true;
+      return false;
+    }
+    printer_.setOutputFileName(QString::fromStdString(partPath_));
+  }
+  if (!painter_.begin(&printer_)) return false;
+  page_.Attach(&painter_);
+  return true;
+}
+
+PrintPageGeometry PrinterGeometry(const QPrinter& printer) {
+  const QRectF pixels = printer.pageRect(QPrinter::DevicePixel);
+  const QRectF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter);
+  return {static_cast<int>(std::lround(pixels.width())),
+          static_cast<int>(std::lround(pixels.height())), paper.width(), paper.height(),
+          printer.pageLayout().orientation() == QPageLayout::Landscape};
+}
+
+PrintPageGeometry PrinterPrintTarget::Geometry() { return PrinterGeometry(printer_); }
+
+PrintTextMetrics PrinterPrintTarget::SetFonts(
+    const std::array<PrintFontSpec, PrintFontCount>& fonts) {
+  return page_.SetFonts(fonts, &printer_);
+}
+
+void PrinterPrintTarget::StartSheet() {
+  if (sheetStarted_) printer_.newPage();
+  sheetStarted_ = true;
+}
+
+bool PrinterPrintTarget::Failed() { return printer_.printerState() == QPrinter::Error; }
+
+bool PrinterPrintTarget::End() {
+  const bool ended = painter_.isActive() ? painter_.end() : true;
+  const bool ok = ended && printer_.printerState() != QPrinter::Error;
+  if (!pdfPath_.empty() && !partPath_.empty()) {
+    std::error_code error;
+    if (ok) std::filesystem::rename(partPath_, pdfPath_, error);
+    if (!ok || error) std::filesystem::remove(partPath_, error);
+    partPath_.clear();
+    return ok && !error;
+  }
+  return ok;
+}
+
+std::string PrinterPrintTarget::DateTimeText() { return PrintDateTimeText(); }
+
+std::string PrintDateTimeText() {
+  const QLocale locale;
+  const QDateTime now = QDateTime::currentDateTime();
+  return FromQString(locale.toString(now.date(), QLocale::ShortFormat) + " " +
+                     locale.toString(now.time(), QLocale::LongFormat));
+}
+
+// --- the preview's page -----------------------------------------------------
+
+ImagePrintTarget::ImagePrintTarget(const std::string& printerName) {
+  // The page of the printer the job would go to, else of a PDF file.
+  std::unique_ptr<PrinterPrintTarget> printer = CurrentPrinter().PrinterInstalled()
+                                                    ? PrinterPrintTarget::ForPrinter(printerName)
+                                                    : PrinterPrintTarget::ForPdf("");
+  geometry_ = printer->Geometry();
+}
+
+bool ImagePrintTarget::Begin(const std::string& /*title*/, int /*copies*/) {
+  image_ =
+      QImage(std::max(geometry_.Width, 1), std::max(geometry_.Height, 1), QImage::Format_RGB888);
+  if (image_.isNull()) return false;
+  image_.fill(Qt::white);
+  if (!painter_.begin(&image_)) return false;
+  painter_.setRenderHint(QPainter::TextAntialiasing);
+  page_.Attach(&painter_);
+  return true;
+}
+
+PrintTextMetrics ImagePrintTarget::SetFonts(
+    const std::array<PrintFontSpec, PrintFontCount>& fonts) {
+  return page_.SetFonts(fonts, &image_);
+}
+
+void ImagePrintTarget::StartSheet() {
+  painter_.setClipping(false);
+  painter_.fillRect(image_.rect(), Qt::white);
+}
+
+void ImagePrintTarget::FinishSheet(bool show) {
+  if (show) ShowPage(image_);
+}
+
+bool ImagePrintTarget::End() {
+  if (painter_.isActive()) painter_.end();
+  return true;
+}
+
+std::string ImagePrintTarget::DateTimeText() { return PrintDateTimeText(); }
+
+// --- the factory ------------------------------------------------------------
+
+void EnsureDrawingApplication() {
+  if (QGuiApplication::instance() != nullptr) return;
+  // The headless road: fonts and painting need an application, on the
+  // offscreen platform so that no display is asked for.
+  static int argc = 1;
+  static char name[] = "zol";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* application = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    return new QGuiApplication(argc, argv);
+  }();
+  (void)application;
+}
+
+std::unique_ptr<PrintTarget> QtPrintTargets::OpenPrinter(const std::string& name) {
+  EnsureDrawingApplication();
+  return PrinterPrintTarget::ForPrinter(name);
+}
+
+std::unique_ptr<PrintTarget> QtPrintTargets::OpenPdf(const std::string& path) {
+  EnsureDrawingApplication();
+  return PrinterPrintTarget::ForPdf(path);
+}
+
+}  // namespace zol

@@ -1,0 +1,118 @@
+// The devices a print job draws on, through one QPainter road: a printer, a
+// PDF file (a QPrinter in PDF mode at 600 pixels per inch) and a page image
+// for the preview.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/print_job.h"
+
+namespace zol {
+
+// Draws the page interface on a painter with the job's six fonts.
+class PainterPrintPage : public PrintPage {
+ public:
+  void Attach(QPainter* painter) { painter_ = painter; }
+  // Builds the fonts for device; answers the normal font's metrics.
+  PrintTextMetrics SetFonts(const std::array<PrintFontSpec, PrintFontCount>& fonts,
+                            QPaintDevice* device);
+  void Text(int x, int y, const std::string& text, const PrintTextStyle& style) override;
+  int TextWidth(const std::string& text, const PrintTextStyle& style) override;
+  void Line(PrintPoint from, PrintPoint to, int width, RgbColor color) override;
+  void PolyLine(const std::vector<PrintPoint>& points, int width, RgbColor color) override;
+  void Polygon(const std::vector<PrintPoint>& points, RgbColor fill) override;
+  void FillBand(const TRect& rect, RgbColor color) override;
+  void Ellipse(const TRect& rect, int width, RgbColor pen, const RgbColor* fill) override;
+  void Picture(const TRect& rect, const PrintPicture& picture) override;
+  void Clip(const TRect& rect) override;
+
+ private:
+  QFont FontOf(const PrintTextStyle& style) const;
+  QPainter* painter_ = nullptr;
+  QPaintDevice* device_ = nullptr;
+  std::array<QFont, PrintFontCount> fonts_;
+};
+
+// A QPrinter job: on a printer, or in PDF mode into a file.
+class PrinterPrintTarget : public PrintTarget {
+ public:
+  // name "" is the system's default printer.
+  static std::unique_ptr<PrinterPrintTarget> ForPrinter(const std::string& name);
+  // Letter, portrait unless Print Setup chose landscape.  The file is
+  // written under a temporary name and takes its own only when complete.
+  static std::unique_ptr<PrinterPrintTarget> ForPdf(const std::string& path);
+  ~PrinterPrintTarget() override;
+
+  bool Begin(const std::string& title, int copies) override;
+  PrintPageGeometry Geometry() override;
+  PrintTextMetrics SetFonts(const std::array<PrintFontSpec, PrintFontCount>& fonts) override;
+  PrintPage& Page() override { return page_; }
+  void StartSheet() override;
+  bool Failed() override;
+  bool End() override;
+  std::string DateTimeText() override;
+  bool FailureReported() override { return reported_; }
+
+ private:
+  PrinterPrintTarget() = default;
+  QPrinter printer_{QPrinter::HighResolution};
+  QPainter painter_;
+  PainterPrintPage page_;
+  std::string pdfPath_;
+  std::string partPath_;
+  bool sheetStarted_ = false;
+  bool reported_ = false;
+};
+
+// The preview's page: an RGB image of the page's size, cleared to white for
+// every page.  FinishSheet hands a page to be shown to ShowPage.
+class ImagePrintTarget : public PrintTarget {
+ public:
+  // The page size and resolution of the printer the preview stands for.
+  explicit ImagePrintTarget(const std::string& printerName);
+  bool Begin(const std::string& title, int copies) override;
+  PrintPageGeometry Geometry() override { return geometry_; }
+  PrintTextMetrics SetFonts(const std::array<PrintFontSpec, PrintFontCount>& fonts) override;
+  PrintPage& Page() override { return page_; }
+  void StartSheet() override;
+  void FinishSheet(bool show) override;
+  bool End() override;
+  std::string DateTimeText() override;
+  const QImage& Image() const { return image_; }
+
+ protected:
+  virtual void ShowPage(const QImage& /*image*/) {}
+
+ private:
+  PrintPageGeometry geometry_;
+  QImage image_;
+  QPainter painter_;
+  PainterPrintPage page_;
+};
+
+// The header's date and time: the locale's short date and long time.
+std::string PrintDateTimeText();
+
+// The geometry of a QPrinter's page as the job reads it.
+PrintPageGeometry PrinterGeometry(const QPrinter& printer);
+
+// Printers and PDF files for the job; the preview comes from the preview
+// dialog (a subclass adds it).  Creates the offscreen QGuiApplication that
+// the drawing needs when the program has none (the headless /PRINT road).
+class QtPrintTargets : public PrintTargetFactory {
+ public:
+  std::unique_ptr<PrintTarget> OpenPrinter(const std::string& name) override;
+  std::unique_ptr<PrintTarget> OpenPdf(const std::string& path) override;
+};
+
+// Makes sure a QGuiApplication exists (on the offscreen platform when the
+// program started without one).
+void EnsureDrawingApplication();
+
+}  // namespace zol

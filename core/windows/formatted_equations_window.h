@@ -1,0 +1,15 @@
+// The Formatted Equations window as the layers below its view call it.
+#pragma once
+
+#include "core/windows/window_slots.h"
+
+namespace zol {
+
+class FormattedEquationsWindow : public WindowModel {
+ public:
+  static constexpr WindowSlot Slot = FormattedEquationsSlot;
+  // Prints the formatted equations on the print job's page.
+  virtual void Print() {}
+};
+
+}  // namespace zol

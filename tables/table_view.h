@@ -1,0 +1,40 @@
+// How a table window reaches its screen view: the view maker that the
+// windowed program registers makes a view for each table window and removes
+// it with the window; without one (headless runs, macros, tests) the table
+// windows live alone and these calls do nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "core/handler_slot.h"
+
+namespace zol {
+
+class TableForm;
+
+// The screen side of one table window.
+class TableScreen {
+ public:
+  virtual ~TableScreen() = default;
+  // The shown table, its size or its selection changed: draw it anew.
+  virtual void Repaint() {}
+  virtual void Hide() {}
+  virtual void ShowFocus() {}
+  virtual void BringToFront() {}
+  // Scrolls so that the cell is visible.
+  virtual void ShowCell(std::int32_t /*row*/, std::int32_t /*col*/) {}
+};
+
+class TableViewMaker {
+ public:
+  virtual ~TableViewMaker() = default;
+  // A view for a new window; null: the window has none.
+  virtual TableScreen* MakeView(TableForm& /*table*/) { return nullptr; }
+  // The window is about to be freed: its view goes (later, when it is
+  // handling an event of its own).
+  virtual void RemoveView(TableForm& /*table*/, TableScreen* /*view*/) {}
+};
+
+HandlerSlot<TableViewMaker>& TableViewMakers();
+
+}  // namespace zol

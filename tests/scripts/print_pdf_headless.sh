@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# zol MODEL /PRINT FILE.pdf [WORDS] without a display: the PDF holds the
+# Equations and the Solution; a model that fails writes no PDF; a file that is
+# no PDF, or one in a folder that does not exist, is refused and nothing is
+# left behind.  Skipped (77) without pdftotext (poppler-utils).
+set -u
+source_dir=$1
+build_dir=$2
+if ! command -v pdftotext > /dev/null || ! command -v pdfinfo > /dev/null; then
+  echo "skipped: pdftotext is not installed (poppler-utils)"
+  exit 77
+fi
+zol=$(realpath "$build_dir/zol")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/config"
+for model in names.txt calls.txt syntax_error.txt; do
+  cp "$source_dir/tests/fixtures/latex/$model" "$work/"
+done
+status=0
+fail() { echo "FAIL: $*"; cat "$work/err"; status=1; }
+run() {
+  (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+     XDG_CONFIG_HOME="$work/config" LC_ALL=C "$zol" "$@" > "$work/out" 2> "$work/err" < /dev/null)
+}
+
+run names.txt /PRINT names.pdf
+rc=$?
+[ "$rc" -eq 0 ] || fail "names.txt exited $rc"
+grep -q 'names.pdf$' "$work/out" || fail "the PDF's path was not printed"
+text=$(pdftotext -layout "$work/names.pdf" - 2> /dev/null)
+for want in 'File:names.txt' 'Page 1' 'ZOL Ver. 9.068' 'T_sat = 373.15 \[K\]' 'SOLUTION' \
+            '373.1' '300'; do
+  grep -q -- "$want" <<< "$text" || fail "names.pdf lacks $want"
+done
+
+run calls.txt /PRINT calls.pdf EQU FOR
+rc=$?
+[ "$rc" -eq 0 ] || fail "calls.txt exited $rc"
+text=$(pdftotext -layout "$work/calls.pdf" - 2> /dev/null)
+grep -q 'c = (a+b)/2' <<< "$text" || fail "calls.pdf lacks its equations"
+grep -q 'SOLUTION' <<< "$text" && fail "calls.pdf holds the Solution"
+
+run syntax_error.txt /PRINT bad.pdf
+rc=$?
+[ "$rc" -eq 1 ] || fail "syntax_error.txt exited $rc"
+[ -s "$work/err" ] || fail "syntax_error.txt said nothing"
+ls "$work"/bad.pdf* > /dev/null 2>&1 && fail "syntax_error.txt left a PDF"
+
+run names.txt /PRINT out.ps
+rc=$?
+[ "$rc" -eq 1 ] || fail "out.ps exited $rc"
+grep -q 'The /PRINT switch writes PDF files only: out.ps was not written.' "$work/err" ||
+  fail "out.ps was not refused"
+[ -e "$work/out.ps" ] && fail "out.ps was written"
+
+run names.txt /PRINT "$work/missing/x.pdf"
+rc=$?
+[ "$rc" -eq 1 ] || fail "a missing folder exited $rc"
+grep -q "Can not write to $work/missing/x.pdf" "$work/err" || fail "the missing folder was not named"
+
+[ "$status" -eq 0 ] && echo ok
+exit $status

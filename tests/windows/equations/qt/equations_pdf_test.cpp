@@ -1,0 +1,102 @@
+// The Equations window printed through the print job, offscreen: its text
+// and its selection on a recording page, and into a PDF file read back with
+// the poppler tools.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "core/drawing_state.h"
+#include "core/print_job.h"
+#include "core/qt/print_targets.h"
+#include "core/windows/equations_window.h"
+#include "tests/support/qt_application.h"
+#include "tests/support/recording_print_page.h"
+#include "windows/equations/equations_print.h"
+#include "windows/equations/qt/equation_form.h"
+
+namespace zol {
+namespace {
+
+// Standard output of a poppler tool; empty when it did not run.
+QString Poppler(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST(PrintTargets, EquationsIntoAPdfFile) {
+  if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+    GTEST_SKIP() << "poppler-utils is not installed";
+  test::EnsureQtApplication();
+  QtPrintTargets targets;
+  PrintTargets().Set(&targets);
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath("eqs.pdf");
+  PrintFileName = pdf.toStdString();
+  std::string text;
+  for (int k = 1; k <= 200; ++k)
+    text += "y_" + std::to_string(k) + " = " + std::to_string(k) + "*x + 1  {equation " +
+            std::to_string(k) + "}\r\n";
+  TabStopArray stops{};
+  TabStopsFromPreference({0, 0, 0, 0, 0}, stops);
+  ASSERT_TRUE(BeginPrintJob("eqs.txt", 1));
+  EXPECT_EQ(OutputPPI, 600);
+  EXPECT_EQ(PrintPageWidth, 5100);
+  PrintEquationsText(text, stops);
+  const int pages = PageNumber;
+  EndPrintJob();
+  PrintFileName.clear();
+  PrintTargets().Set(nullptr);
+  EXPECT_FALSE(QFile::exists(pdf + ".part"));
+  ASSERT_GT(pages, 1);
+
+  const QString info = Poppler("pdfinfo", {pdf});
+  EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+" + QString::number(pages) + "\\n")))
+      << info.toStdString();
+  const QString words = Poppler("pdftotext", {"-layout", pdf, "-"});
+  for (const char* want : {"File:eqs.txt", "Page 1", "ZOL Ver. 9.068"})
+    EXPECT_TRUE(words.contains(QString::fromLatin1(want))) << want;
+  qsizetype at = 0;
+  for (int k = 1; k <= 200; ++k) {
+    const qsizetype found = words.indexOf(QString("y_%1 = %1*x + 1").arg(k), at);
+    ASSERT_GE(found, at) << "equation " << k;
+    at = found;
+  }
+  QDir().mkpath(QStringLiteral(ZOL_BINARY_DIR "/screenshots"));
+  Poppler("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", "-singlefile", pdf,
+                       QStringLiteral(ZOL_BINARY_DIR "/screenshots/print-equations")});
+  EXPECT_TRUE(QFile::exists(QStringLiteral(ZOL_BINARY_DIR "/screenshots/print-equations.png")));
+}
+
+TEST(EquationFormPrint, TextAndSelection) {
+  test::EnsureQtApplication();
+  test::RecordedPrint record;
+  test::RecordingPrintTargets targets{record};
+  TEquationForm form;
+  form.ResetForNewModel();
+  form.SetContent("a = 1\r\n{note} b = 2\r\n", {});
+  ASSERT_TRUE(InitPrinter(std::make_unique<test::RecordingPrintTarget>(record), "m.txt", 1));
+  WindowOf<EquationsWindow>().Print();
+  FinishPrinting();
+  EXPECT_EQ(record.Texts(0),
+            (std::vector<std::string>{record.Texts(0)[0], record.Texts(0)[1], "ZOL Ver. 9.068",
+                                      "a = 1", "{note}", " b = 2"}));
+
+  // "Print Selection": the selected bytes, in a job of their own.
+  record.Sheets.clear();
+  PrintFileName = "selection.pdf";
+  form.SetSelection(7, 14);  // "{note} b"
+  form.Printselection1Click();
+  ASSERT_EQ(record.Sheets.size(), 1u);
+  EXPECT_EQ(record.Texts(0).back(), "{note} b");
+  EXPECT_EQ(record.Jobs, 2);
+}
+
+}  // namespace
+}  // namespace zol

@@ -1,0 +1,392 @@
+// The table windows on screen, driven as a user drives them: the Solve Table
+// triangle, typing into cells, the tab strip, the keys and closing.
+#include "windows/tables/qt/table_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QTest>
+
+#include "core/program_flags.h"
+#include "core/settings.h"
+#include "tables/table_form.h"
+#include "tables/table_store.h"
+#include "tests/app/qt/windowed_fixture.h"
+#include "tests/support/qt_application.h"
+#include "core/variable_lookup.h"
+#include "windows/dialogs/tab_info/qt/tab_info_dialog.h"
+#include <QColorDialog>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include "windows/solution/qt/solution_form.h"
+
+namespace zol {
+namespace {
+
+class TableWindow : public test::WindowedEquations {
+ protected:
+  TTableForm* FormOf(int kind) {
+    TableForm* table = TableWindows[kind];
+    return table ? dynamic_cast<TTableForm*>(table->Screen) : nullptr;
+  }
+  // Shows the window and waits out the first moments after its activation,
+  // in which clicks are ignored.
+  void ShowAndSettle(TTableForm& form) {
+    form.ShowFocus();
+    QApplication::processEvents();
+    QTest::qWait(150);
+    form.Grid->viewport()->repaint();
+  }
+  QPoint CellCentre(TTableForm& form, std::int32_t col, std::int32_t row) {
+    const TRect r = form.Layout().CellRect(col, row);
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+  }
+  void Click(TTableForm& form, QPoint at, Qt::KeyboardModifiers keys = {},
+             Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(form.Grid->viewport(), button, keys, at);
+    QApplication::processEvents();
+  }
+  static Extended Cell(TableForm& table, std::int32_t col, std::int32_t row) {
+    return table.theDataLink(col)->Data[row];
+  }
+  static bool Entered(TableForm& table, std::int32_t col, std::int32_t row) {
+    return table.theDataLink(col)->TableConst[row] != 0;
+  }
+  // A Lookup window with tables of 4 rows and 3 columns named as given.
+  TTableForm* LookupTables(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+      TableNR[LookupKind] = 4;
+      TableNC[LookupKind] = 3;
+      TableForm& table = NewTable(LookupKind);
+      table.TableName = name;
+      for (std::int32_t r = 1; r <= 4; ++r)
+        for (std::int32_t c = 1; c <= 3; ++c) table.theDataLink(c)->Data[r] = r * 10 + c;
+      table.MultipleTableRefresh();
+    }
+    TTableForm* form = FormOf(LookupKind);
+    if (form) form->Repaint();
+    return form;
+  }
+};
+
+TEST_F(TableWindow, ANewUserSolvesAndEditsTheParametricTable) {
+  main->ReadaFile(ZOL_SOURCE_DIR "/tests/models/param.zol");
+  TTableForm* form = FormOf(ParametricKind);
+  ASSERT_NE(form, nullptr);
+  TableForm& table = *form->Table();
+  EXPECT_EQ(form->windowTitle(), "Parametric Table");
+  ShowAndSettle(*form);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(FrontWindow, form);
+
+  // The green triangle solves the table; Y is computed.
+  const TRect go = form->Layout().GoSquare;
+  Click(*form, {go.Left + 2, go.Top + 7});
+  ASSERT_EQ(table.theDataLink(2)->Data.size() > 3, true);
+  for (std::int32_t r = 1; r <= 3; ++r) {
+    EXPECT_NEAR(2 * r, Cell(table, 2, r), 1E-15) << r;
+    EXPECT_FALSE(Entered(table, 2, r));
+  }
+  EXPECT_FALSE(CalcInProgress);
+
+  // 5 typed into run 2's X cell: entered, and its run's Y is cleared.
+  Click(*form, CellCentre(*form, 1, 2));
+  QTest::keyClicks(form->Grid, "5");
+  EXPECT_TRUE(form->Grid->Editor->isVisible());
+  QTest::keyClick(form->Grid->Editor, Qt::Key_Return);
+  EXPECT_EQ(5, Cell(table, 1, 2));
+  EXPECT_TRUE(Entered(table, 1, 2));
+  EXPECT_EQ(UnsetValue, Cell(table, 2, 2));
+  EXPECT_EQ(3, table.Grid.Selection.Top);
+  form->Grid->viewport()->repaint();
+  EXPECT_TRUE(test::SaveScreenshot(*form, "parametric-table"));
+
+  // Home and End; a click on a row header selects the run.
+  QTest::keyClick(form->Grid, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ((TRect{2, 3, 2, 3}), table.Grid.Selection);
+  QTest::keyClick(form->Grid, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ((TRect{1, 1, 1, 1}), table.Grid.Selection);
+  Click(*form, CellCentre(*form, 0, 2));
+  EXPECT_EQ((TRect{1, 2, 2, 2}), table.Grid.Selection);
+  Click(*form, CellCentre(*form, 2, 0));
+  EXPECT_EQ((TRect{2, 1, 2, 3}), table.Grid.Selection);
+  // The middle button does nothing.
+  Click(*form, CellCentre(*form, 1, 1), {}, Qt::MiddleButton);
+  EXPECT_EQ((TRect{2, 1, 2, 3}), table.Grid.Selection);
+
+  // Closing hides the window and another document window takes over.
+  form->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_NE(FrontWindow, form);
+  EXPECT_NE(TableWindows[ParametricKind], nullptr);
+}
+
+TEST_F(TableWindow, AnInvalidEntryStaysUntilCorrected) {
+  main->ReadaFile(ZOL_SOURCE_DIR "/tests/models/param.zol");
+  TTableForm* form = FormOf(ParametricKind);
+  ASSERT_NE(form, nullptr);
+  TableForm& table = *form->Table();
+  ShowAndSettle(*form);
+  Click(*form, CellCentre(*form, 1, 1));
+  QTest::keyClicks(form->Grid, "12a");
+  // Another cell is refused; the text waits in the editor.
+  Click(*form, CellCentre(*form, 1, 3));
+  EXPECT_TRUE(table.EditErr);
+  EXPECT_EQ((TRect{1, 1, 1, 1}), table.Grid.Selection);
+  EXPECT_EQ(1, Cell(table, 1, 1));
+  EXPECT_EQ(form->Grid->Editor->text(), "12a");
+  // Leaving for the Equations window brings the table back.
+  equations->ShowInFront();
+  QApplication::processEvents();
+  EXPECT_EQ(main->ClientArea().activeSubWindow(), form);
+  EXPECT_EQ(form->Grid->Editor->text(), "12a");
+  form->Grid->Editor->setText("12");
+  table.GridSetEditText(1, 1, "12");
+  QTest::keyClick(form->Grid->Editor, Qt::Key_Return);
+  EXPECT_EQ(12, Cell(table, 1, 1));
+  EXPECT_FALSE(table.EditErr);
+}
+
+TEST_F(TableWindow, TabsSwitchAndMoveTables) {
+  TTableForm* form = LookupTables({"Lookup 1", "Data", "Lookup 3"});
+  ASSERT_NE(form, nullptr);
+  TableForm& table = *form->Table();
+  TableLists[LookupKind][1]->TabColor = 0x00CEFFFF;  // buff
+  TableLists[LookupKind][1]->Description = "Pump data";
+  ShowAndSettle(*form);
+  TableTabBar& tabs = *form->TabControl1;
+  ASSERT_EQ(tabs.count(), 3);
+  EXPECT_EQ(tabs.tabText(1), "Data");
+  EXPECT_EQ(table.MultipleTableID, 3);
+
+  // A press on another tab shows its table; a second press drags it.
+  const QPoint data = tabs.tabRect(1).center();
+  QTest::mousePress(&tabs, Qt::LeftButton, {}, data);
+  QTest::mouseRelease(&tabs, Qt::LeftButton, {}, data);
+  EXPECT_EQ(table.MultipleTableID, 2);
+  EXPECT_EQ(table.TableName, "Data");
+  // Dropped too far below the tabs: refused.
+  QTest::mousePress(&tabs, Qt::LeftButton, {}, data);
+  QTest::mouseRelease(&tabs, Qt::LeftButton, {}, QPoint(tabs.tabRect(0).center().x(), 40));
+  EXPECT_EQ(TableLists[LookupKind][1]->Name, "Data");
+  QTest::mousePress(&tabs, Qt::LeftButton, {}, data);
+  QTest::mouseRelease(&tabs, Qt::LeftButton, {}, tabs.tabRect(0).center());
+  ASSERT_EQ(TableLists[LookupKind].size(), 3u);
+  EXPECT_EQ(TableLists[LookupKind][0]->Name, "Data");
+  for (std::int32_t i = 0; i < 3; ++i) EXPECT_EQ(TableLists[LookupKind][i]->ID, i + 1);
+  EXPECT_EQ(table.MultipleTableID, 1);
+  EXPECT_EQ(tabs.tabText(0), "Data");
+  form->Grid->viewport()->repaint();
+  EXPECT_TRUE(test::SaveScreenshot(*form, "lookup-table"));
+
+  // A pending invalid entry keeps its tab shown.
+  ASSERT_TRUE(form->Layout().SelectCell(1, 1, false));
+  table.GridSetEditText(1, 1, "x");
+  QTest::mousePress(&tabs, Qt::LeftButton, {}, tabs.tabRect(2).center());
+  EXPECT_EQ(table.MultipleTableID, 1);
+  EXPECT_EQ(tabs.currentIndex(), 0);
+}
+
+TEST_F(TableWindow, ArraysAndIntegralWindowsShowTheirRows) {
+  TableNR[ArraysKind] = 3;
+  TableNC[ArraysKind] = 2;
+  TableForm& arrays = NewTable(ArraysKind);
+  MinArrayNumber = 1;
+  arrays.theDataLink(1)->Title = "X[i]";
+  arrays.theDataLink(2)->Title = "T[i]\r[C]";
+  for (std::int32_t r = 1; r <= 3; ++r) {
+    arrays.theDataLink(1)->Data[r] = r;
+    arrays.theDataLink(2)->Data[r] = 20 + 5 * r;
+  }
+  TTableForm* form = FormOf(ArraysKind);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->windowTitle(), "Arrays Table");
+  ShowAndSettle(*form);
+  EXPECT_FALSE(form->Layout().Editing);
+  EXPECT_TRUE(test::SaveScreenshot(*form, "arrays-table"));
+
+  TableNR[IntegralKind] = 4;
+  TableNC[IntegralKind] = 2;
+  TableForm& integral = NewTable(IntegralKind);
+  integral.theDataLink(1)->Title = "t";
+  integral.theDataLink(2)->Title = "v";
+  for (std::int32_t r = 1; r <= 4; ++r) {
+    integral.theDataLink(1)->Data[r] = r - 1;
+    integral.theDataLink(2)->Data[r] = 9.81L * (r - 1);
+  }
+  TTableForm* integralForm = FormOf(IntegralKind);
+  ASSERT_NE(integralForm, nullptr);
+  EXPECT_EQ(integralForm->windowTitle(), "Integral Table");
+  ShowAndSettle(*integralForm);
+  EXPECT_FALSE(integralForm->TabControl1->isVisible());
+  EXPECT_TRUE(test::SaveScreenshot(*integralForm, "integral-table"));
+
+  // Freeing the window removes its view.
+  DestroyTableWindow(ArraysKind);
+  QApplication::processEvents();
+  EXPECT_EQ(main->FormInSlot(ArraysTableSlot), nullptr);
+}
+
+}  // namespace
+}  // namespace zol
+
+namespace zol {
+namespace {
+
+class TablesAroundASolve : public TableWindow {
+ protected:
+  void TypeAndPress(const std::vector<const char*>& lines, Qt::Key key,
+                    Qt::KeyboardModifiers keys = {}) {
+    equations->ShowInFront();
+    equations->Editor->setFocus();
+    equations->Editor->selectAll();
+    QTest::keyClick(equations->Editor, Qt::Key_Delete);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i > 0) QTest::keyClick(equations->Editor, Qt::Key_Return);
+      QTest::keyClicks(equations->Editor, lines[i]);
+    }
+    QTest::keyClick(equations->Editor, key, keys);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(TablesAroundASolve, TheLookupWindowKeepsItsTabAndVisibility) {
+  TTableForm* form = LookupTables({"Lookup 1", "Data"});
+  ASSERT_NE(form, nullptr);
+  ShowAndSettle(*form);
+  ASSERT_EQ(form->Table()->TabIndex, 1);
+  TypeAndPress({"x = 2"}, Qt::Key_F2);
+  form = FormOf(LookupKind);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->Table()->TabIndex, 1);
+  EXPECT_EQ(form->Table()->TableName, "Data");
+  EXPECT_TRUE(form->IsVisible);
+
+  form->close();
+  TypeAndPress({"x = 3"}, Qt::Key_F2);
+  EXPECT_FALSE(FormOf(LookupKind)->IsVisible);
+}
+
+TEST_F(TablesAroundASolve, ArrayElementsGoToTheArraysTable) {
+  TypeAndPress({"X[1]=1", "X[2]=5", "X[3]=2"}, Qt::Key_F2);
+  TTableForm* arrays = FormOf(ArraysKind);
+  ASSERT_NE(arrays, nullptr);
+  EXPECT_FALSE(TSolutionForm::VarinSolution());
+  EXPECT_TRUE(arrays->IsVisible);
+  EXPECT_EQ(main->ClientArea().activeSubWindow(), arrays);
+}
+
+TEST_F(TablesAroundASolve, CheckFormatRetitlesTheParametricColumns) {
+  TypeAndPress({"a = 1", "b = a", "c = b"}, Qt::Key_K, Qt::ControlModifier);
+  ParametricColumnVars = {static_cast<SmallInt>(FindVariable("A")),
+                          static_cast<SmallInt>(FindVariable("B")),
+                          static_cast<SmallInt>(FindVariable("C"))};
+  ParametricColumnCount = 3;
+  CreateParametricTable(2, "Table 1");
+  TableForm& table = *TableWindows[ParametricKind];
+  // The third column's variable is gone from the main block.
+  table.theDataLink(3)->VarNo = MainBlock->NVars + 1;
+  TypeAndPress({"a = 1", "b = a"}, Qt::Key_K, Qt::ControlModifier);
+  EXPECT_EQ(table.theDataLink(1)->Title, "a");
+  EXPECT_EQ(table.theDataLink(2)->Title, "b");
+  EXPECT_EQ(table.theDataLink(3)->Title, "??");
+}
+
+TEST_F(TablesAroundASolve, AShowWindowRequestChoosesTheTab) {
+  TTableForm* form = LookupTables({"Lookup 1", "Data", "Lookup 3"});
+  ASSERT_NE(form, nullptr);
+  TypeAndPress({"$SHOWWINDOW Lookup da", "x = 2"}, Qt::Key_F2);
+  form = FormOf(LookupKind);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->Table()->TableName, "Data");
+  EXPECT_TRUE(form->IsVisible);
+}
+
+}  // namespace
+}  // namespace zol
+
+namespace zol {
+namespace {
+
+TEST_F(TableWindow, ARightPressOnATabOpensItsInformation) {
+  TTableForm* form = LookupTables({"Lookup 1", "Data", "Lookup 3"});
+  ASSERT_NE(form, nullptr);
+  ShowAndSettle(*form);
+  TableTabBar& tabs = *form->TabControl1;
+  bool checked = false;
+  test::ModalAnswerer answerer([&](QWidget& modal) {
+    if (auto* colors = dynamic_cast<QColorDialog*>(&modal)) {
+      colors->setCurrentColor(QColor(0, 255, 0));
+      colors->accept();
+      return;
+    }
+    auto* dialog = dynamic_cast<TTabInfoDlg*>(&modal);
+    if (!dialog) return;
+    if (!checked) {
+      checked = true;
+      EXPECT_EQ(dialog->windowTitle(), "Information for Lookup Table 2");
+      EXPECT_EQ(dialog->TitleEdit->text(), "Data");
+      EXPECT_EQ(dialog->doPrintCB->text(), "Print Description when printing table");
+      EXPECT_FALSE(dialog->Animation->isVisible());
+      EXPECT_EQ(dialog->SpinPos->maximum(), 3);
+      dialog->TitleEdit->setText("Pump");
+      dialog->DescriptionEdit->setPlainText("head and flow");
+      // The colour dialog opens from the dialog's own loop.
+      QTimer::singleShot(0, dialog->FillColorBox, [dialog] { dialog->FillColorBox->click(); });
+      return;
+    }
+    EXPECT_TRUE(test::SaveScreenshot(*dialog, "table-tab-info"));
+    dialog->OKBtn->click();
+  });
+  QTest::mouseClick(&tabs, Qt::RightButton, {}, tabs.tabRect(1).center());
+  QApplication::processEvents();
+  ASSERT_TRUE(checked);
+  const MultipleTableRec& record = *TableLists[LookupKind][1];
+  EXPECT_EQ(record.Name, "Pump");
+  EXPECT_EQ(record.Description, "head and flow");
+  EXPECT_EQ(record.TabColor, 0x00FF00u);
+  EXPECT_EQ(tabs.tabText(1), "Pump");
+  EXPECT_EQ(form->Table()->TableName, "Pump");
+}
+
+}  // namespace
+}  // namespace zol
+
+namespace zol {
+namespace {
+
+TEST_F(TableWindow, WidenedColumnsAreStoredAndTheWheelSelectsRuns) {
+  main->ReadaFile(ZOL_SOURCE_DIR "/tests/models/param.zol");
+  TTableForm* form = FormOf(ParametricKind);
+  ASSERT_NE(form, nullptr);
+  TableForm& table = *form->Table();
+  ShowAndSettle(*form);
+  QWidget* viewport = form->Grid->viewport();
+
+  // Column 2's right border dragged 40 pixels wider.
+  const TRect header = form->Layout().CellRect(2, 0);
+  const QPoint border(header.Right, 20);
+  DocumentSaved = true;
+  const int widthBefore = form->width();
+  QTest::mousePress(viewport, Qt::LeftButton, {}, border);
+  QMouseEvent move(QEvent::MouseMove, QPointF(border + QPoint(40, 0)),
+                   viewport->mapToGlobal(QPointF(border + QPoint(40, 0))), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, border + QPoint(40, 0));
+  EXPECT_EQ(table.theDataLink(2)->ColWidth, header.Right - header.Left + 40);
+  EXPECT_FALSE(DocumentSaved);
+  EXPECT_GT(form->width(), widthBefore);
+
+  // The wheel over the run numbers selects the next run.
+  table.Grid.Selection = {1, 1, 2, 1};
+  const QPoint runs = CellCentre(*form, 0, 1);
+  QWheelEvent down(QPointF(runs), viewport->mapToGlobal(QPointF(runs)), QPoint(), QPoint(0, -120),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(viewport, &down);
+  EXPECT_EQ((TRect{1, 2, 2, 2}), table.Grid.Selection);
+}
+
+}  // namespace
+}  // namespace zol

@@ -1,0 +1,108 @@
+#include "windows/dialogs/tab_info/qt/tab_info_dialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/equation_fonts.h"
+#include "platform/qt/qt_text.h"
+#include "windows/dialogs/color/qt/color_dialog.h"
+
+namespace zol {
+
+namespace {
+
+constexpr int DialogClientHeight = 240;
+
+}  // namespace
+
+TTabInfoDlg::TTabInfoDlg(const TabInfo& info, QWidget* parent)
+    : TDlgForm(info.HelpTopic, parent), info_(info) {
+  setWindowTitle(ToQString(info.Caption));
+  TitleEdit = new QLineEdit(ToQString(info.Title), this);
+  TitleEdit->setEnabled(info.TitleEnabled);
+  SpinPos = new QSpinBox(this);
+  SpinPos->setRange(1, std::max(info.PositionMax, 1));
+  SpinPos->setValue(info.Position);
+  SpinPos->setEnabled(info.PositionEnabled);
+  FillColorBox = new QPushButton(this);
+  FillColorBox->setFixedSize(40, 22);
+  DuplicateBtn = new QPushButton(QStringLiteral("Duplicate"), this);
+  DescriptionEdit = new QPlainTextEdit(ToQString(info.Description), this);
+  doPrintCB = new QCheckBox(ToQString(info.PrintCaption), this);
+  doPrintCB->setChecked(info.PrintDescription);
+  OKBtn = new QPushButton(QStringLiteral("OK"), this);
+  Delete = new QPushButton(QStringLiteral("Delete"), this);
+  SaveBtn = new QPushButton(QStringLiteral("&Save"), this);
+  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+  Animation = new QGroupBox(QStringLiteral("Animation"), this);
+  PlotTemplateBox = new QGroupBox(QStringLiteral("Plot Template"), this);
+  Animation->setVisible(info.PlotGroupsVisible);
+  PlotTemplateBox->setVisible(info.PlotGroupsVisible);
+
+  auto* top = new QGridLayout;
+  top->addWidget(new QLabel(QStringLiteral("Title"), this), 0, 0);
+  top->addWidget(TitleEdit, 0, 1, 1, 3);
+  top->addWidget(new QLabel(QStringLiteral("Position"), this), 1, 0);
+  top->addWidget(SpinPos, 1, 1);
+  top->addWidget(new QLabel(QStringLiteral("Color"), this), 1, 2);
+  top->addWidget(FillColorBox, 1, 3);
+  top->addWidget(DuplicateBtn, 1, 4);
+  auto* description = new QGroupBox(QStringLiteral("Description (Optional)"), this);
+  auto* descriptionLayout = new QVBoxLayout(description);
+  descriptionLayout->addWidget(DescriptionEdit);
+  descriptionLayout->addWidget(doPrintCB);
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* button : {OKBtn, Delete, SaveBtn, CancelBtn}) buttons->addWidget(button);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(description, 1);
+  layout->addWidget(Animation);
+  layout->addWidget(PlotTemplateBox);
+  layout->addLayout(buttons);
+  OKBtn->setDefault(true);
+  resize(420, DialogClientHeight * ScreenPPI / 96);
+  ShowColor();
+
+  connect(DescriptionEdit, &QPlainTextEdit::textChanged, this, [this] {
+    if (DescriptionEdit->toPlainText().size() <= 255) return;
+    DescriptionEdit->setPlainText(DescriptionEdit->toPlainText().left(255));
+  });
+  connect(FillColorBox, &QPushButton::clicked, this, [this] {
+    const QColor shown = ColorValueToQColor(info_.Color, palette());
+    if (const auto chosen = ColorChoosers().Get().ChooseColor(QColorToColorValue(shown))) {
+      info_.Color = *chosen;
+      ShowColor();
+    }
+  });
+  connect(OKBtn, &QPushButton::clicked, this, [this] { done(TabInfoOK); });
+  connect(DuplicateBtn, &QPushButton::clicked, this, [this] { done(TabInfoDuplicate); });
+  connect(CancelBtn, &QPushButton::clicked, this, [this] { done(TabInfoCancel); });
+  connect(Delete, &QPushButton::clicked, this, [this] {
+    TabInfoDeleteClick();
+    done(TabInfoDelete);
+  });
+  connect(SaveBtn, &QPushButton::clicked, this, [this] {
+    if (SaveTable) SaveTable(FromQString(TitleEdit->text()));
+    done(TabInfoSave);
+  });
+}
+
+void TTabInfoDlg::ShowColor() {
+  const QColor color = ColorValueToQColor(info_.Color, palette());
+  const QString style = QStringLiteral("background-color: %1").arg(color.name());
+  FillColorBox->setStyleSheet(style);
+  TitleEdit->setStyleSheet(QStringLiteral("QLineEdit { %1 }").arg(style));
+}
+
+TabInfo TTabInfoDlg::Fields() const {
+  TabInfo fields = info_;
+  fields.Title = FromQString(TitleEdit->text());
+  fields.Description = FromQString(DescriptionEdit->toPlainText()).substr(0, 255);
+  fields.PrintDescription = doPrintCB->isChecked();
+  fields.Position = SpinPos->value();
+  return fields;
+}
+
+}  // namespace zol

@@ -1,0 +1,17 @@
+// The Residuals listing on the print job's page: its fields in fixed
+// character columns, the bold and red marks as print fonts.
+#pragma once
+
+#include "windows/residuals/residual_listing.h"
+
+namespace zol {
+
+// Prints every line of the listing but the colour legend, each on a new
+// print line; blockFieldOnly prints only the Block field (a distributable
+// program whose model hides its equations).
+void PrintResidualListing(const ResidualListing& listing, bool blockFieldOnly);
+
+// The Residuals window's Print: the listing built anew and printed.
+void PrintResiduals(ResidualListingServices& services, bool blockFieldOnly);
+
+}  // namespace zol

@@ -1,0 +1,152 @@
+// TTableForm: the table window of one kind.  Its model is the table store's
+// window (tables/table_form.h) with the grid's layout and rules
+// (windows/tables/); this form paints the grid's cells under a tab strip
+// and turns keys and clicks into calls on them.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTabBar>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+
+#include "core/qt/window_bases.h"
+#include "windows/tables/table_grid.h"
+
+class QMdiArea;
+
+namespace zol {
+
+class TTableForm;
+
+// The tabs, one a table, each filled with its record's colour.
+class TableTabBar : public QTabBar {
+ public:
+  explicit TableTabBar(TTableForm& form);
+  // The tab last pressed with the left button; -1 after a right press.
+  int OnTab = 0;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  TTableForm& form_;
+  bool dragging_ = false;
+};
+
+// The grid: paints the visible cells from the model's draw items.
+class TableGridView : public QAbstractScrollArea {
+ public:
+  explicit TableGridView(TTableForm& form);
+  QLineEdit* Editor;
+  // The scroll bars follow the grid's counts, left column and top row.
+  void SyncScrollBars();
+  // Opens the editor over the selected cell (with a first typed text).
+  void OpenEditor(const QString* typed = nullptr);
+  void CloseEditor();
+  // Scrolls so that the cell is fully visible.
+  void ShowCell(std::int32_t row, std::int32_t col);
+  // Whole columns and rows the viewport shows.
+  std::int32_t VisibleCols() const;
+  std::int32_t VisibleRows() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  bool viewportEvent(QEvent* event) override;
+
+ private:
+  void Render(QPainter& painter);
+  void PaintCell(QPainter& painter, const TableCellDrawing& cell, bool current);
+  void MoveSelection(int dCol, int dRow);
+  // The column border under x in the header row (-1: none).
+  int ResizeBorderAt(int x, int y) const;
+  TTableForm& form_;
+  bool syncing_ = false;
+  int resizing_ = -1;  // the column being widened by its border
+  int resizeStart_ = 0;
+  std::vector<std::int32_t> widthsBefore_;
+  QPixmap cache_;
+};
+
+class TTableForm : public TGForm, public TableScreen {
+ public:
+  TTableForm(TableForm& table, QWidget* parent = nullptr);
+  ~TTableForm() override;
+
+  // Null once the table window is freed (the form goes a moment later).
+  TableForm* Table() const { return table_; }
+  TableGrid& Layout() { return *layout_; }
+  TableTabBar* TabControl1;  // null in the Integral window without run tabs
+  TableGridView* Grid;
+  bool LeftButtonDown = false;
+
+  // TableScreen
+  void Repaint() override;
+  void Hide() override;
+  void ShowFocus() override;
+  void BringToFront() override;
+  void ShowCell(std::int32_t row, std::int32_t col) override;
+
+  void FormActivate();
+  // The pending edit is committed; a rejected one brings the window back.
+  void FormDeactivate();
+  // The tabs follow the table's captions and selected tab.
+  void SyncTabs();
+  // The user chose tab index.
+  void SelectTab(int index);
+  // The tab information dialog of tab index (a right press on it).
+  void OpenTabInfo(int index);
+  // A dragged tab dropped on tab `to`.
+  void DropTab(int to);
+  // The size rule fits the proposed size to whole columns and rows.
+  void FitSize(QSize proposed, bool growing);
+  // The window takes the table's stored size (nothing stored: the main
+  // window's client area).
+  void TakeTableSize();
+
+  // Makes and removes the views of the table windows.
+  class Maker : public TableViewMaker {
+   public:
+    Maker(QMdiArea* host, std::array<TGForm*, WindowSlotCount>* forms)
+        : host_(host), forms_(forms) {}
+    TableScreen* MakeView(TableForm& table) override;
+    void RemoveView(TableForm& table, TableScreen* view) override;
+
+   private:
+    QMdiArea* host_;
+    std::array<TGForm*, WindowSlotCount>* forms_;
+  };
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  friend class TableGridView;
+  void Relayout();
+  TableForm* table_;
+  std::unique_ptr<TableMetrics> metrics_;
+  std::unique_ptr<TableGrid> layout_;
+  bool syncingTabs_ = false;
+  bool fitting_ = false;
+  bool deferred_ = false;  // a repaint asked for during a table run
+  QTimer deferTimer_;
+};
+
+}  // namespace zol
