@@ -17,12 +17,7 @@
 namespace zol {
 
 std::vector<std::string> RecentFiles;
-std::int32_t HiliteColorIndex = 1;
-
-static void ResetPreferences() {
-  RecentFiles.clear();
-  HiliteColorIndex = 1;
-}
+static void ResetPreferences() { RecentFiles.clear(); }
 ZOL_RESET_HOOK(ResetPreferences)
 
 namespace {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/highlight_colors.h"  // HiliteColorIndex, which the file keeps
+
 namespace zol {
 
 inline constexpr std::int32_t PreferencesFileVersion = 5;
@@ -13,8 +15,6 @@ inline constexpr const char* PreferencesLeafName = "ZOL.PRF";
 
 // The recent-file list of the File menu.
 extern std::vector<std::string> RecentFiles;
-// The background colour of highlighting in the Equations window, 1 to 8.
-extern std::int32_t HiliteColorIndex;
 
 // The preferences file start-up reads: the configuration folder's, else the
 // program folder's; empty when there is none.

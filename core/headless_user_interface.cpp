@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/alert_text.h"
+#include "core/clipboard_formats.h"
 #include "platform/codepage.h"
 
 namespace zol {
@@ -54,6 +55,17 @@ namespace zol {
 static std::optional<std::string> FirstFile(const std::optional<FileDialogAnswer>& answer) {
   if (!answer || answer->files.empty()) return std::nullopt;
   return answer->files.front();
+}
+
+std::vector<std::string> UserInterface::ClipboardFormats() {
+  if (!ClipboardHasText()) return {};
+  return {TextClipboardFormat};
+}
+
+bool UserInterface::ClipboardHolds(const std::string& mimeType) {
+  for (const std::string& format : ClipboardFormats())
+    if (format == mimeType) return true;
+  return false;
 }
 
 std::optional<std::string> UserInterface::ChooseFileToOpen(const std::string& title,

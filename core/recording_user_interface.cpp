@@ -1,5 +1,6 @@
 #include "core/recording_user_interface.h"
 
+#include "core/clipboard_formats.h"
 #include "core/headless_user_interface.h"
 
 namespace zol {
@@ -45,6 +46,13 @@ bool RecordingUserInterface::CopyTextToClipboard(const std::string& text, bool e
 std::optional<std::string> RecordingUserInterface::ClipboardText() {
   if (clipboard.empty()) return std::nullopt;
   return clipboard.back();
+}
+
+std::vector<std::string> RecordingUserInterface::ClipboardFormats() {
+  std::vector<std::string> formats;
+  if (!clipboard.empty()) formats.emplace_back(TextClipboardFormat);
+  for (const auto& [type, bytes] : clipboardData) formats.push_back(type);
+  return formats;
 }
 
 std::optional<FileDialogAnswer> RecordingUserInterface::OpenFileDialog(

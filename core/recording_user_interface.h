@@ -63,6 +63,9 @@ class RecordingUserInterface : public UserInterface {
     return true;
   }
   std::optional<std::string> ClipboardText() override;
+  // The text's type when clipboard holds some, then the types of
+  // clipboardData.
+  std::vector<std::string> ClipboardFormats() override;
   bool ModifierKeyDown(ModifierKey key) override;
   bool PollInterrupt() override;
 

@@ -124,6 +124,10 @@ class UserInterface {
   virtual std::optional<std::string> ClipboardText() = 0;
   // Whether the clipboard holds text, without copying it (asked at idle time).
   virtual bool ClipboardHasText() { return ClipboardText().has_value(); }
+  // The MIME types the clipboard holds (core/clipboard_formats.h), its text
+  // as "text/plain".
+  virtual std::vector<std::string> ClipboardFormats();
+  bool ClipboardHolds(const std::string& mimeType);
 
   // The dialog that opens files that must exist, and the one that names a
   // file to write.  Nothing when cancelled (runs without a display always

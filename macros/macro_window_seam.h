@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/windows/window_edit.h"
+
 namespace zol {
 
 class MacroWindowSeam {
@@ -22,6 +24,10 @@ class MacroWindowSeam {
   virtual void LoadMacroFile(const std::string& /*fileName*/) {}
   virtual void SaveMacroFile() {}
   virtual void Free() {}
+  // Search of the Find dialog and of Next: the caret one character on, and
+  // the next match from it.
+  virtual void CaretOneOn() {}
+  virtual bool Find(const std::string& /*text*/, SearchOptions /*options*/) { return false; }
 };
 
 // The open Macro window, or the stand-in.

@@ -5,6 +5,7 @@
 
 #include "core/alerts.h"
 #include "core/charsets.h"
+#include "core/clipboard_formats.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/sounds.h"
@@ -529,7 +530,7 @@ void SendToMathType(const std::string& tex) {
     ShowAlert(GetMessageText(ErrEquationTooComplicated), AlertError, true);
     return;
   }
-  UI().CopyDataToClipboard("application/x-mathtype-ef", std::string(bytes.begin(), bytes.end()));
+  UI().CopyDataToClipboard(EquationPictureClipboardFormat, std::string(bytes.begin(), bytes.end()));
   ShowAlert(GetMessageText(ErrFormulaEditorNotFound), AlertWarning, true);
 }
 

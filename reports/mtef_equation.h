@@ -22,8 +22,8 @@ std::vector<std::uint8_t> MtefPreamble();
 // ends the translation there (with the Unexpected sound).
 void TeXToMTEF(const std::string& tex, std::vector<std::uint8_t>& buffer);
 
-// Puts the equation's bytes on the clipboard under the MIME type
-// "application/x-mathtype-ef" and shows message 155, since no editor window
+// Puts the equation's bytes on the clipboard under the equation-picture
+// format (core/clipboard_formats.h) and shows message 155, since no editor window
 // can be commanded here; message 156 for an equation over 5000 bytes.
 void SendToMathType(const std::string& tex);
 

@@ -26,11 +26,6 @@ namespace zol {
 
 namespace {
 
-// Changes an item only when its state changes, so nothing repaints for nothing.
-void SetEnabled(QAction* action, bool enabled) {
-  if (action->isEnabled() != enabled) action->setEnabled(enabled);
-}
-
 std::string StripOperators(std::string text) {
   const char* const operators = "+-*/^<>()= ";
   const size_t first = text.find_first_not_of(operators);
@@ -81,37 +76,14 @@ void TZOL_D::Idle() {
   // command into a stop request: the flag is cleared also while the
   // preferences hide the tool bar.
   if (!FormatInfo.HideSpeedbar) {
-    UpdateEditingItems(*FrontWindow);
-    SetEnabled(menu_.updateGuesses, !DialogActive && MainBlock->NVars > 0 && SolveSucceeded);
-    SetEnabled(menu_.solution, SolutionCommandEnabled());
-    SetEnabled(menu_.residuals, ResidualsCommandEnabled());
+    UpdateEditingItems();
+    ApplySearchItems(OpenSearchMenu(Front()));
+    if (FrontWindow == EquationForm()) VariableHint(*EquationForm()->Editor);
+    SetItemEnabled(menu_.updateGuesses, !DialogActive && MainBlock->NVars > 0 && SolveSucceeded);
+    SetItemEnabled(menu_.solution, SolutionCommandEnabled());
+    SetItemEnabled(menu_.residuals, ResidualsCommandEnabled());
   }
   CalcInProgress = false;
-}
-
-void TZOL_D::UpdateEditingItems(TGForm& front) {
-  const bool clipboardText = !DistributableMode && UI().ClipboardHasText();
-  bool cut = false, copy = false, paste = false;
-  switch (front.Tag()) {
-    case EquationsWindowSlot + 1: {
-      TEquationForm& equations = static_cast<TEquationForm&>(front);
-      const bool selection = equations.theEditor()->textCursor().hasSelection();
-      cut = selection;
-      copy = selection && !DistributableMode;
-      paste = clipboardText;
-      VariableHint(*equations.Editor);
-      break;
-    }
-    case SolutionWindowSlot + 1:
-    case ResidualsWindowSlot + 1:
-    case PlotWindowSlot + 1: copy = true; break;
-    // (The tables, the Formatted Equations and the Diagram window say what
-    // they can copy and take once they are built.)
-    default: break;
-  }
-  SetEnabled(menu_.cut, cut);
-  SetEnabled(menu_.copy, copy);
-  SetEnabled(menu_.paste, paste);
 }
 
 void TZOL_D::VariableHint(TOwnerDrawMemo& editor) {

@@ -81,6 +81,10 @@ QAction* FindItem(QMenu* menu, const char* caption) {
 
 }  // namespace
 
+void SetItemEnabled(QAction* action, bool enabled) {
+  if (action->isEnabled() != enabled) action->setEnabled(enabled);
+}
+
 int MenuHelpTopic(const QAction* action) {
   return action ? action->property(HelpTopicProperty).toInt() : 0;
 }
@@ -125,18 +129,40 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   menu.fixedFileItems = static_cast<int>(menu.file->actions().size());
   menu.exit = FindItem(menu.file, "E&xit");
   menu.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  QMenu* edit = AddMenu(bar, nullptr, "&Edit", 23,
-                        {{"&Undo", 24},
-                         {"-"},
-                         {"Cu&t", 25},
-                         {"&Copy", 26},
-                         {"&Paste", 27},
-                         {"&Delete", 28},
-                         {"Select &All", 29}});
-  menu.cut = FindItem(edit, "Cu&t");
-  menu.copy = FindItem(edit, "&Copy");
-  menu.paste = FindItem(edit, "&Paste");
-  AddMenu(bar, nullptr, "&Search", 30, {{"&Find", 31}, {"&Replace", 32}, {"&Next", 33}});
+  menu.edit = AddMenu(bar, nullptr, "&Edit", 23,
+                      {{"&Undo", 24},
+                       {"Redo", 0},
+                       {"-"},
+                       {"Cu&t", 25},
+                       {"&Copy", 26},
+                       {"Copy Table with Headers", 473},
+                       {"&Paste", 27},
+                       {"&Delete", 28},
+                       {"Select &All", 29},
+                       {"-"},
+                       {"Array Editor", 220}});
+  const auto editItem = [&menu](const char* caption, QKeySequence shortcut) {
+    QAction* item = FindItem(menu.edit, caption);
+    item->setShortcut(shortcut);
+    return item;
+  };
+  menu.undo = editItem("&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+  menu.redo = editItem("Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  menu.cut = editItem("Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X));
+  menu.copy = editItem("&Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
+  menu.copyWithHeaders = editItem("Copy Table with Headers", QKeySequence(Qt::CTRL | Qt::Key_H));
+  menu.paste = editItem("&Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
+  menu.clear = editItem("&Delete", {});
+  menu.selectAll = editItem("Select &All", QKeySequence(Qt::CTRL | Qt::Key_A));
+  menu.arrayEditor = editItem("Array Editor", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
+  menu.search =
+      AddMenu(bar, nullptr, "&Search", 30, {{"&Find", 31}, {"&Replace", 32}, {"&Next", 33}});
+  menu.find = FindItem(menu.search, "&Find");
+  menu.find->setShortcut(QKeySequence(Qt::Key_F10));
+  menu.replace = FindItem(menu.search, "&Replace");
+  menu.replace->setShortcut(QKeySequence(Qt::Key_F11));
+  menu.next = FindItem(menu.search, "&Next");
+  menu.next->setShortcut(QKeySequence(Qt::Key_F12));
   AddMenu(bar, nullptr, "&Options", 34,
           {{"&Variable Info", 35},
            {"&Function Info", 36},
@@ -191,9 +217,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
            {"&Save Table", 59},
            {"Insert/Delete Lookup Rows", 60},
            {"Insert/Delete Lookup Cols", 61},
-           {"Delete Lookup Table", 62},
-           {"-"},
-           {"Copy Table with Headers", 473}});
+           {"Delete Lookup Table", 62}});
   QMenu* plots = AddMenu(bar, nullptr, "&Plots", 63, {});
   AddMenu(bar, plots, "&New Plot Window", 64,
           {{"&X-Y Plot", 225}, {"&Bar Plot", 226}, {"X-Y-&Z Plot", 227}});
@@ -212,8 +236,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
                             {"&Tile", 78, true},
                             {"&Cascade", 79, true},
                             {"-"},
-                            {"Calculator", 419},
-                            {"Array Editor", 220}});
+                            {"Calculator", 419}});
   menu.solution = FindItem(windows, "Sol&ution");
   menu.solution->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
   menu.residuals = FindItem(windows, "&Residuals");

@@ -27,9 +27,21 @@ struct MainMenu {
   // recent files follow them.
   int fixedFileItems = 0;
   QAction* exit = nullptr;
+  QMenu* edit = nullptr;
+  QAction* undo = nullptr;
+  QAction* redo = nullptr;
   QAction* cut = nullptr;
   QAction* copy = nullptr;
+  QAction* copyWithHeaders = nullptr;
   QAction* paste = nullptr;
+  QAction* clear = nullptr;
+  QAction* selectAll = nullptr;
+  QAction* arrayEditor = nullptr;
+  // The Search menu: Find, Replace and Next, then the bookmark items.
+  QMenu* search = nullptr;
+  QAction* find = nullptr;
+  QAction* replace = nullptr;
+  QAction* next = nullptr;
   QMenu* calculate = nullptr;
   QAction* checkFormat = nullptr;
   QAction* solve = nullptr;
@@ -47,6 +59,9 @@ struct MainMenu {
   QAction* tile = nullptr;
   QAction* cascade = nullptr;
 };
+
+// Changes an item only when its state changes, so nothing repaints for nothing.
+void SetItemEnabled(QAction* action, bool enabled);
 
 // Fills the menu bar.  F1 on a highlighted item opens its help topic.
 MainMenu BuildMainMenu(QMenuBar& bar);

@@ -12,8 +12,10 @@
 #include <filesystem>
 
 #include "app/preferences_file.h"
+#include "app/search_commands.h"
 #include "app/main_caption.h"
 #include "app/qt/auto_save_dialog.h"
+#include "app/qt/highlight_button.h"
 #include "app/qt/message_filter.h"
 #include "app/qt/printer_setup.h"
 #include "app/qt/window_cascade.h"
@@ -43,8 +45,11 @@
 #include "files/model_text.h"
 #include "info/constants_file.h"
 #include "platform/codepage.h"
+#include "platform/qt/qt_text.h"
 #include "app/program_state.h"
 #include "windows/debug/qt/debug_form.h"
+#include "windows/dialogs/find_replace/qt/find_dialog.h"
+#include "windows/dialogs/find_replace/qt/replace_dialog.h"
 #include "windows/diagram/qt/diagram_form.h"
 #include "windows/equations/qt/equation_form.h"
 #include "windows/formatted/qt/formatted_form.h"
@@ -90,6 +95,13 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
   connect(menu_.cascade, &QAction::triggered, this, [this] { CascadeWindows(*area_); });
   ConnectCalculateCommands();
   ConnectEditingCommands();
+  // The button keeps the menu bar's height, so the client area stays where
+  // it was.
+  const int barHeight = menuBar()->sizeHint().height();
+  HiliteButton = new THiliteButton(*this, menuBar());
+  HiliteButton->setAutoRaise(true);
+  HiliteButton->setMaximumHeight(barHeight);
+  menuBar()->setCornerWidget(HiliteButton);
   ConnectFileCommands();
   qApp->installEventFilter(new MessageFilter(*this));
   // The idle pass runs when the main event loop is about to wait.
@@ -109,6 +121,7 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
     ScreenPPI = static_cast<int>(screen->logicalDotsPerInch() + 0.5);
   InitProgramState(nullptr);
   if (!DistributableMode) ReadPreferencesAtStart();
+  HiliteButton->setIcon(HiliteButtonIcon(HiliteColorIndex));
   FixFileNameList();
   SetMacroShell(&macroShell_);
   SetMainWindowShell(&shell_);
@@ -131,6 +144,7 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
 }
 
 TZOL_D::~TZOL_D() {
+  SetSearchDialogShell(nullptr);
   SetFileCommandShell(nullptr);
   SetMainWindowShell(nullptr);
   SetMacroShell(nullptr);
@@ -361,19 +375,93 @@ void TZOL_D::Exit1Click() {
   QCoreApplication::exit(0);
 }
 
+FrontWindowRef TZOL_D::Front() const {
+  if (FrontWindow == nullptr) return {};
+  return {FrontWindow->Tag(), FrontWindow->Model()};
+}
+
 void TZOL_D::ConnectEditingCommands() {
-  // The Equations window's pane takes Cut, Copy and Paste; the other windows'
-  // clipboard commands come with them.
-  const auto bind = [this](QAction* action, CommandEffect effect,
-                           void (QPlainTextEdit::*command)()) {
-    connect(action, &QAction::triggered, this, [this, effect, command] {
-      if (FrontWindow != EquationForm()) return;
-      RunWindowCommand(effect, [this, command] { (EquationForm()->theEditor()->*command)(); });
+  const auto bind = [this](QAction* action, EditCommand command) {
+    connect(action, &QAction::triggered, this, [this, command] {
+      RunEditCommand(command, Front());
+      // Paste, Cut and Undo change the text the program keeps.
+      RefreshEquationsText();
     });
   };
-  bind(menu_.cut, CommandEffect::ChangesModel, &QPlainTextEdit::cut);
-  bind(menu_.copy, CommandEffect::ReadsModel, &QPlainTextEdit::copy);
-  bind(menu_.paste, CommandEffect::ChangesModel, &QPlainTextEdit::paste);
+  bind(menu_.undo, EditCommand::Undo);
+  bind(menu_.redo, EditCommand::Redo);
+  bind(menu_.cut, EditCommand::Cut);
+  bind(menu_.copy, EditCommand::Copy);
+  bind(menu_.copyWithHeaders, EditCommand::CopyWithHeaders);
+  bind(menu_.paste, EditCommand::Paste);
+  bind(menu_.clear, EditCommand::Delete);
+  bind(menu_.selectAll, EditCommand::SelectAll);
+  connect(menu_.edit, &QMenu::aboutToShow, this, [this] { UpdateEditingItems(); });
+  connect(menu_.find, &QAction::triggered, this, [this] { Find1Click(Front()); });
+  connect(menu_.replace, &QAction::triggered, this, [this] { Replace1Click(Front()); });
+  connect(menu_.next, &QAction::triggered, this, [this] { Next1Click(Front()); });
+  connect(menu_.search, &QMenu::aboutToShow, this, [this] { Search1Click(); });
+  SetSearchDialogShell(&searchDialogs_);
+}
+
+void TZOL_D::Search1Click() {
+  const SearchMenuState state = OpenSearchMenu(Front());
+  ApplySearchItems(state);
+  // Every item after the first three is made anew.
+  const QList<QAction*> items = menu_.search->actions();
+  for (qsizetype n = items.size() - 1; n >= 3; --n) {
+    menu_.search->removeAction(items[n]);
+    items[n]->deleteLater();
+  }
+  if (state.bookmarks.empty()) return;
+  menu_.search->addSeparator();
+  for (const BookmarkItem& mark : state.bookmarks) {
+    QString caption = ToQString(mark.caption);
+    caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+    QAction* item = menu_.search->addAction(caption);
+    item->setData(mark.line);
+    const std::int32_t line = mark.line;
+    connect(item, &QAction::triggered, this, [this, line] { BookmarkItemClick(Front(), line); });
+  }
+}
+
+void TZOL_D::ApplySearchItems(const SearchMenuState& state) {
+  SetItemEnabled(menu_.find, state.find);
+  SetItemEnabled(menu_.replace, state.replace);
+  SetItemEnabled(menu_.next, state.next);
+}
+
+void TZOL_D::UpdateEditingItems() {
+  OpenEditMenu(editState_, Front());
+  const auto apply = [](QAction* action, const MenuItemState& state) {
+    const QString caption = ToQString(state.caption);
+    if (action->text() != caption) action->setText(caption);
+    SetItemEnabled(action, state.enabled);
+  };
+  apply(menu_.undo, editState_.undo);
+  apply(menu_.redo, editState_.redo);
+  apply(menu_.cut, editState_.cut);
+  apply(menu_.copy, editState_.copy);
+  apply(menu_.copyWithHeaders, editState_.copyWithHeaders);
+  apply(menu_.paste, editState_.paste);
+  apply(menu_.clear, editState_.clear);
+  apply(menu_.selectAll, editState_.selectAll);
+  // The Array Editor's command comes with the editor itself.
+  SetItemEnabled(menu_.arrayEditor, false);
+}
+
+void TZOL_D::SearchDialogs::ShowFindDialog() {
+  if (!find_) find_ = new TFindDialog(&main_);
+  main_.FindDialogShown = find_;
+  find_->exec();
+  main_.FindDialogShown = nullptr;
+}
+
+void TZOL_D::SearchDialogs::ShowReplaceDialog() {
+  if (!replace_) replace_ = new TReplaceDialog(&main_);
+  main_.ReplaceDialogShown = replace_;
+  replace_->exec();
+  main_.ReplaceDialogShown = nullptr;
 }
 
 void TZOL_D::CloseVisibleWindows() {

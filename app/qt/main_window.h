@@ -10,7 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "app/edit_menu.h"
 #include "app/file_commands.h"
+#include "app/search_commands.h"
 #include "app/qt/main_menu.h"
 #include "core/main_window_shell.h"
 #include "macros/macro_shell.h"
@@ -25,7 +27,10 @@ namespace zol {
 class TAddHelpDlg;
 
 class TEquationForm;
+class TFindDialog;
+class THiliteButton;
 class TOwnerDrawMemo;
+class TReplaceDialog;
 
 class TZOL_D : public QMainWindow {
  public:
@@ -92,6 +97,18 @@ class TZOL_D : public QMainWindow {
   // Idle passes that ran (for the tests).
   int IdlePasses = 0;
 
+  // The window in front as the Edit and Search menus see it.
+  FrontWindowRef Front() const;
+  // The Edit items as the menu model has them for the window in front (at
+  // each opening of the menu and each idle pass).
+  void UpdateEditingItems();
+  // The Search menu as it opens: its items and the bookmark items.
+  void Search1Click();
+  THiliteButton* HiliteButton = nullptr;
+  // The Find and Replace dialogs while they are up (for the tests).
+  TFindDialog* FindDialogShown = nullptr;
+  TReplaceDialog* ReplaceDialogShown = nullptr;
+
   QTimer& AutoSaveTimer() { return autoSave_; }
   // The auto-save dialog while it is up (for the tests).
   QDialog* AutoSaveDialog = nullptr;
@@ -109,7 +126,7 @@ class TZOL_D : public QMainWindow {
   // The File menu's items as it opens.
   void File1Click();
   void ConnectEditingCommands();
-  void UpdateEditingItems(TGForm& front);
+  void ApplySearchItems(const SearchMenuState& state);
   void VariableHint(TOwnerDrawMemo& editor);
 
   QMdiArea* area_;
@@ -160,6 +177,20 @@ class TZOL_D : public QMainWindow {
     TGForm* front_ = nullptr;
   };
   FileCommands fileCommands_{*this};
+  // The Find and Replace dialogs, made on first use and kept.
+  class SearchDialogs : public SearchDialogShell {
+   public:
+    explicit SearchDialogs(TZOL_D& main) : main_(main) {}
+    void ShowFindDialog() override;
+    void ShowReplaceDialog() override;
+
+   private:
+    TZOL_D& main_;
+    TFindDialog* find_ = nullptr;
+    TReplaceDialog* replace_ = nullptr;
+  };
+  SearchDialogs searchDialogs_{*this};
+  EditMenuState editState_;
   std::unique_ptr<DebugWindowMaker> debugMaker_;
   // Makes the table windows' views as the tables come and go.
   std::unique_ptr<TableViewMaker> tableMaker_;

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "core/clipboard_formats.h"
 #include "core/qt/compiling_dialog.h"
 #include "core/qt/idle_hold.h"
 #include "core/qt/progress_dialog.h"
@@ -112,6 +113,20 @@ bool QtUserInterface::ClipboardHasText() {
   const QClipboard* clipboard = QGuiApplication::clipboard();
   const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
   return data && data->hasText();
+}
+
+std::vector<std::string> QtUserInterface::ClipboardFormats() {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+  if (!data) return {};
+  std::vector<std::string> formats;
+  // Text and pictures under the names the program asks for, whatever the
+  // platform calls them.
+  if (data->hasText()) formats.emplace_back(TextClipboardFormat);
+  if (data->hasHtml()) formats.emplace_back(HtmlClipboardFormat);
+  if (data->hasImage()) formats.emplace_back(BitmapClipboardFormat);
+  for (const QString& format : data->formats()) formats.push_back(format.toStdString());
+  return formats;
 }
 
 // "Caption|*.EXT|..." as Qt's list of "Caption (*.EXT)" entries (a caption

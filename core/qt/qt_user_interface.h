@@ -28,6 +28,7 @@ class QtUserInterface : public QObject, public UserInterface {
   bool CopyTextToClipboard(const std::string& text, bool emptyFirst) override;
   bool CopyDataToClipboard(const std::string& mimeType, const std::string& bytes) override;
   std::optional<std::string> ClipboardText() override;
+  std::vector<std::string> ClipboardFormats() override;
   bool ClipboardHasText() override;
   std::optional<FileDialogAnswer> OpenFileDialog(const FileDialogRequest& request) override;
   std::optional<FileDialogAnswer> SaveFileDialog(const FileDialogRequest& request) override;

@@ -25,6 +25,9 @@ class EquationsEditorLines {
   // Characters start to stop black and regular (the whole text when stop is
   // negative).
   virtual void SetNormalFont(int /*start*/, int /*stop*/) {}
+  // The text of a range, and replacing it (an edit, as if typed).
+  virtual std::string TextRange(int /*start*/, int /*length*/) { return {}; }
+  virtual void ReplaceRange(int /*start*/, int /*length*/, const std::string& /*text*/) {}
 };
 
 class EquationsWindow : public WindowModel {

@@ -7,6 +7,9 @@
 #pragma once
 
 #include <array>
+#include <string>
+
+#include "core/windows/window_edit.h"
 
 namespace zol {
 
@@ -44,6 +47,26 @@ class WindowModel {
   // Exit): an editor empties, a table or plot is freed, a result window
   // scrolls to the top and hides.
   virtual void ClearForNewModel() {}
+
+  // The Edit and Search menus (core/windows/window_edit.h): what the window
+  // says of itself, and the commands it takes.
+  virtual EditFacts EditState() { return {}; }
+  virtual void Edit(EditCommand /*command*/) {}
+  // The search target of the Find and Replace dialogs and of Next.  The
+  // selection's text (the dialogs' first find text); the caret one
+  // character past the selection's start (a match is not found twice); the
+  // caret at the start of the text; the next match from the caret, selected
+  // (false, with the window's sound, when there is none); the selection
+  // replaced when it equals findText (case ignored) and the next match
+  // selected, or every match from the caret on.
+  virtual std::string SelectedText() { return {}; }
+  virtual void CaretOneOn() {}
+  virtual void CaretToTop() {}
+  virtual bool Find(const std::string& /*text*/, SearchOptions /*options*/) { return false; }
+  virtual void Replace(const std::string& /*findText*/, const std::string& /*replaceText*/,
+                       SearchOptions /*options*/, bool /*all*/) {}
+  // A bookmark item: the start of that line (from 1) at the top.
+  virtual void GoToBookmark(std::int32_t /*line*/) {}
 };
 
 // An empty slot (nullptr) means that the window does not exist.

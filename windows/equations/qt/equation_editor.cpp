@@ -233,6 +233,23 @@ void TOwnerDrawMemo::SetNormalFont(int start, int stop) {
   for (const auto& [lineFrom, lineTo] : lines) FormatRange(lineFrom, lineTo, format);
 }
 
+std::string TOwnerDrawMemo::TextRange(int start, int length) {
+  const std::string text = Text();
+  if (start < 0 || length <= 0 || static_cast<size_t>(start) >= text.size()) return {};
+  return text.substr(static_cast<size_t>(start), static_cast<size_t>(length));
+}
+
+void TOwnerDrawMemo::ReplaceRange(int start, int length, const std::string& text) {
+  QTextCursor cursor(document());
+  cursor.setPosition(ToPane(start));
+  cursor.setPosition(ToPane(start + length), QTextCursor::KeepAnchor);
+  std::string plain = text;
+  plain.erase(std::remove(plain.begin(), plain.end(), '\r'), plain.end());
+  cursor.insertText(ToQString(plain));
+}
+
+void TOwnerDrawMemo::PastePlain(const std::string& text) { InsertTyped(ToQString(text)); }
+
 void TOwnerDrawMemo::MarkParens(int line) {
   const QTextBlock block = document()->findBlockByNumber(line);
   if (!block.isValid()) return;
@@ -419,6 +436,21 @@ bool TOwnerDrawMemo::InsertTyped(const QString& text) {
   setTextCursor(edit);
   ensureCursorVisible();
   return true;
+}
+
+bool TOwnerDrawMemo::event(QEvent* event) {
+  // Ctrl+X, Ctrl+C and Ctrl+V are the Edit menu's: its Copy records the
+  // macro line and its Cut and Paste take an undo snapshot.  While those
+  // items are off the keys come here as usual.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy) ||
+        key->matches(QKeySequence::Paste)) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QPlainTextEdit::event(event);
 }
 
 void TOwnerDrawMemo::keyPressEvent(QKeyEvent* event) {

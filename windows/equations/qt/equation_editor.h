@@ -70,6 +70,10 @@ class TOwnerDrawMemo : public QPlainTextEdit, public EquationsEditorLines, publi
   // Characters start to stop (from 0, both included; the whole text when
   // stop is negative) black and regular.
   void SetNormalFont(int start, int stop) override;
+  std::string TextRange(int start, int length) override;
+  void ReplaceRange(int start, int length, const std::string& text) override;
+  // Clipboard text, as a paste (at most the pane's length limit).
+  void PastePlain(const std::string& text);
   // Bolds the unmatched parenthesis of a line (from 0).
   void MarkParens(int line);
   // Selects start to stop (byte positions) with the line holding start at
@@ -109,6 +113,7 @@ class TOwnerDrawMemo : public QPlainTextEdit, public EquationsEditorLines, publi
   static QString Admissible(const QString& text);
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -16,6 +16,9 @@
 #include <filesystem>
 
 #include "core/alerts.h"
+#include "core/bookmarks.h"
+#include "core/highlight_colors.h"
+#include "core/macro_recording.h"
 #include "core/charsets.h"
 #include "core/equations_text.h"
 #include "core/file_names.h"
@@ -36,6 +39,7 @@
 #include "core/windows/residuals_window.h"
 #include "core/windows/solution_window.h"
 #include "platform/qt/qt_text.h"
+#include "windows/equations/editing_commands.h"
 #include "windows/equations/equations_print.h"
 #include "windows/equations/qt/password_dialog.h"
 
@@ -169,9 +173,49 @@ TEquationForm::TEquationForm(QWidget* parent)
   setWidget(body);
 
   PopupMenu1 = new QMenu(this);
+  // Items with a shortcut take it in the panes too.
+  const auto item = [this](const QString& caption, QKeySequence shortcut) {
+    QAction* action = PopupMenu1->addAction(caption);
+    if (!shortcut.isEmpty()) {
+      action->setShortcut(shortcut);
+      action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+      addAction(action);
+    }
+    return action;
+  };
+  const auto ctrlShift = [](int key) { return QKeySequence(Qt::CTRL | Qt::SHIFT | key); };
+  Comment1 = item(QStringLiteral("Comment {  }"), ctrlShift(Qt::Key_BracketLeft));
+  Comment2 = item(QStringLiteral("Comment \"  \""), ctrlShift(Qt::Key_Apostrophe));
+  PopupMenu1->addSeparator();
+  Hilite1 = item(QStringLiteral("Highlight"), ctrlShift(Qt::Key_H));
+  // The units list and the variable information open dialogs that are
+  // still to come; until then their items stay disabled.
+  EnterUnits1 = item(QStringLiteral("Units List"), ctrlShift(Qt::Key_U));
+  PopupMenu1->addSeparator();
+  Cut1 = item(QStringLiteral("Cut"), {});
+  Copy1 = item(QStringLiteral("Copy"), {});
+  Paste1 = item(QStringLiteral("Paste"), {});
+  PopupMenu1->addSeparator();
+  VariableInfo1 = item(QStringLiteral("Variable Info"), ctrlShift(Qt::Key_V));
+  PopupMenu1->addSeparator();
+  Printselection1 = item(QStringLiteral("Print Selection"), ctrlShift(Qt::Key_P));
+  PopupMenu1->addSeparator();
   ProtectIt = PopupMenu1->addAction(QStringLiteral("Protected"));
   ProtectIt->setCheckable(true);
+  for (QAction* later : {EnterUnits1, VariableInfo1, Printselection1}) later->setEnabled(false);
+  connect(Printselection1, &QAction::triggered, this, [this] { Printselection1Click(); });
+  connect(Comment1, &QAction::triggered, this, [this] { Comment1Click(); });
+  connect(Comment2, &QAction::triggered, this, [this] { Comment2Click(); });
+  connect(Hilite1, &QAction::triggered, this, [this] { Hilite1Click(); });
+  connect(Cut1, &QAction::triggered, this, [this] { Cut1Click(); });
+  connect(Copy1, &QAction::triggered, this, [this] { Copy1Click(); });
+  connect(Paste1, &QAction::triggered, this, [this] { Paste2Click(); });
   connect(ProtectIt, &QAction::triggered, this, [this] { ProtectItClick(); });
+  // The shortcuts work without the menu: each command checks the selection.
+  connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
+    for (QAction* shortcut : {Comment1, Comment2, Hilite1, Printselection1})
+      shortcut->setEnabled(true);
+  });
   connect(this, &QMdiSubWindow::aboutToActivate, this, [this] { FormActivate(); });
   SetModel(model_);
   SetStatusBar();
@@ -190,6 +234,7 @@ TOwnerDrawMemo* TEquationForm::MakePane(int tag) {
   owner.Changed = [this](TOwnerDrawMemo* pane) { PaneChanged(pane); };
   owner.Popup = [this](const QPoint& at) {
     PopupClickPt = at;
+    PopupMenu1Popup();
     PopupMenu1->popup(at);
   };
   return new TOwnerDrawMemo(tag, std::move(owner), this);
@@ -334,13 +379,15 @@ void TEquationForm::Redo() {
   pane->MarkParens(pane->CaretLine());
 }
 
-bool TEquationForm::Find(const std::string& findText, bool wholeWord, bool matchCase) {
+bool TEquationForm::Find(const std::string& findText, bool wholeWord, bool matchCase,
+                         bool pastSelection) {
   TOwnerDrawMemo* pane = CanSplit ? theEditor() : Editor;
   QTextDocument::FindFlags flags;
   if (wholeWord) flags |= QTextDocument::FindWholeWords;
   if (matchCase) flags |= QTextDocument::FindCaseSensitively;
-  const QTextCursor found =
-      pane->document()->find(ToQString(findText), pane->textCursor().selectionStart(), flags);
+  const QTextCursor selection = pane->textCursor();
+  const int from = selection.selectionStart() + (pastSelection && selection.hasSelection() ? 1 : 0);
+  const QTextCursor found = pane->document()->find(ToQString(findText), from, flags);
   if (found.isNull()) {
     PlaySoundNumber(FormatInfo.Sounds[4]);
     return false;
@@ -735,6 +782,182 @@ void TEquationForm::FreezeDrawing() {
 
 void TEquationForm::ReleaseDrawing() {
   if (frozen_ > 0 && --frozen_ == 0) setUpdatesEnabled(true);
+}
+
+void TEquationForm::PopupMenu1Popup() {
+  TOwnerDrawMemo* pane = theEditor();
+  EquationsPopupFacts facts;
+  facts.selected = pane->TextRange(SelectionStart(), SelectionLength());
+  facts.highlighted = CheckUnhilite();
+  facts.readOnly = isReadOnly;
+  facts.clipboardText = UI().ClipboardHasText();
+  facts.printReady = true;
+  const EquationsPopupState state = PrepareEquationsPopup(facts);
+  if (!facts.selected.empty() && state.selectionLength != SelectionLength()) {
+    const int start = SelectionStart();
+    SetSelectionRange(*pane, start, start + state.selectionLength);
+  }
+  Comment1->setText(ToQString(state.braceComment));
+  Comment2->setText(ToQString(state.quoteComment));
+  Hilite1->setText(ToQString(state.highlight));
+  const std::pair<QAction*, bool> enabled[] = {{Comment1, state.comments},
+                                               {Comment2, state.comments},
+                                               {Hilite1, state.hilite},
+                                               {EnterUnits1, state.unitsList},
+                                               {Cut1, state.cut},
+                                               {Copy1, state.copy},
+                                               {Paste1, state.paste},
+                                               {VariableInfo1, state.variableInfo},
+                                               {Printselection1, state.printSelection},
+                                               {ProtectIt, true}};
+  for (const auto& [action, on] : enabled) action->setEnabled(on);
+  ProtectIt->setChecked(state.protectedChecked);
+  // The bookmark items are made anew.
+  const QList<QAction*> items = PopupMenu1->actions();
+  for (qsizetype n = items.indexOf(ProtectIt) + 1; n < items.size(); ++n) {
+    PopupMenu1->removeAction(items[n]);
+    items[n]->deleteLater();
+  }
+  const std::vector<BookMarkRec*> marks = BookmarksByCaption();
+  if (marks.empty()) return;
+  PopupMenu1->addSeparator();
+  for (const BookMarkRec* mark : marks) {
+    QString caption = ToQString(mark->Caption);
+    caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+    QAction* action = PopupMenu1->addAction(caption);
+    const std::int32_t line = mark->LineNo;
+    action->setData(line);
+    connect(action, &QAction::triggered, this, [this, line] { theEditor()->doBookmark(line); });
+  }
+}
+
+void TEquationForm::SetSelectionRange(TOwnerDrawMemo& pane, std::int32_t start, std::int32_t end) {
+  QTextCursor cursor = pane.textCursor();
+  cursor.setPosition(pane.ToPane(start));
+  cursor.setPosition(pane.ToPane(end), QTextCursor::KeepAnchor);
+  pane.setTextCursor(cursor);
+}
+
+void TEquationForm::ToggleComment(char open, char close) {
+  if (isReadOnly || SelectionLength() == 0) return;
+  TOwnerDrawMemo* pane = theEditor();
+  const int start = SelectionStart();
+  const int length = zol::ToggleComment(*pane, start, SelectionLength(), open, close);
+  SetSelectionRange(*pane, start, start + length);
+}
+
+void TEquationForm::Comment1Click() { ToggleComment('{', '}'); }
+
+void TEquationForm::Comment2Click() { ToggleComment('"', '"'); }
+
+void TEquationForm::SetSelectionBackground(RgbColor colour) {
+  TOwnerDrawMemo* pane = theEditor();
+  QTextCursor cursor = pane->textCursor();
+  if (isReadOnly || !cursor.hasSelection()) return;
+  QTextCharFormat format;
+  format.setBackground(QColor(colour.Red, colour.Green, colour.Blue));
+  cursor.mergeCharFormat(format);
+  cursor.clearSelection();
+  pane->setTextCursor(cursor);
+}
+
+void TEquationForm::doHilite() {
+  if (HiliteColorIndex < 0 || HiliteColorIndex >= HiliteColorCount) HiliteColorIndex = 1;
+  SetSelectionBackground(HiliteColors[HiliteColorIndex]);
+}
+
+void TEquationForm::Hilite1Click() {
+  if (CheckUnhilite()) {
+    SetSelectionBackground(HiliteColors[0]);
+    return;
+  }
+  // White would give no highlight: the pop-up item always gives a colour.
+  if (HiliteColorIndex < 1 || HiliteColorIndex >= HiliteColorCount) HiliteColorIndex = 1;
+  SetSelectionBackground(HiliteColors[HiliteColorIndex]);
+}
+
+void TEquationForm::Delete1Click() {
+  if (isReadOnly) return;
+  TOwnerDrawMemo* pane = theEditor();
+  Ring.Save(*pane);
+  QTextCursor cursor = pane->textCursor();
+  cursor.removeSelectedText();
+  pane->setTextCursor(cursor);
+}
+
+void TEquationForm::Cut1Click() {
+  if (isReadOnly || SelectionLength() == 0) return;
+  TOwnerDrawMemo* pane = theEditor();
+  Ring.Save(*pane);
+  UI().CopyTextToClipboard(pane->TextRange(SelectionStart(), SelectionLength()), true);
+  QTextCursor cursor = pane->textCursor();
+  cursor.removeSelectedText();
+  pane->setTextCursor(cursor);
+}
+
+void TEquationForm::Copy1Click() {
+  TOwnerDrawMemo* pane = theEditor();
+  const int start = SelectionStart();
+  const std::string selected = pane->TextRange(start, SelectionLength());
+  if (selected.empty()) return;
+  const int length = CopyLength(selected);
+  if (length != SelectionLength()) SetSelectionRange(*pane, start, start + length);
+  Ring.Save(*pane);
+  UI().CopyTextToClipboard(selected.substr(0, static_cast<size_t>(length)), true);
+  MacroMemoAdd(CopyEquationsMacroLine(*pane, start, start + length));
+}
+
+void TEquationForm::Paste1Click() {
+  // Only the plain text goes in, also when a picture or HTML comes with it.
+  const std::optional<std::string> text = UI().ClipboardText();
+  if (isReadOnly || !text) return;
+  TOwnerDrawMemo* pane = theEditor();
+  Ring.Save(*pane);
+  pane->PastePlain(*text);
+}
+
+void TEquationForm::Paste2Click() {
+  // One snapshot before the selection goes, so one Undo brings it back.
+  const std::optional<std::string> text = UI().ClipboardText();
+  if (isReadOnly || !text) return;
+  TOwnerDrawMemo* pane = theEditor();
+  Ring.Save(*pane);
+  QTextCursor cursor = pane->textCursor();
+  cursor.removeSelectedText();
+  pane->setTextCursor(cursor);
+  pane->PastePlain(*text);
+}
+
+void TEquationForm::EditCommandClick(EditCommand command) {
+  switch (command) {
+    case EditCommand::Undo: Undo(); break;
+    case EditCommand::Redo: Redo(); break;
+    case EditCommand::Cut: Cut1Click(); break;
+    case EditCommand::Copy:
+    case EditCommand::CopyWithHeaders: Copy1Click(); break;
+    case EditCommand::Paste: Paste1Click(); break;
+    case EditCommand::Delete: Delete1Click(); break;
+    case EditCommand::SelectAll: theEditor()->selectAll(); break;
+    default: break;
+  }
+}
+
+EditFacts TEquationForm::EquationsModel::EditState() {
+  TOwnerDrawMemo* pane = Form().theEditor();
+  EditFacts facts;
+  facts.selection = pane->textCursor().hasSelection();
+  facts.canUndo = pane->CanMUndo();
+  facts.canRedo = pane->CanMRedo();
+  return facts;
+}
+
+std::string TEquationForm::EquationsModel::SelectedText() {
+  return Form().theEditor()->TextRange(Form().SelectionStart(), Form().SelectionLength());
+}
+
+void TEquationForm::EquationsModel::CaretOneOn() {
+  TEquationForm& form = Form();
+  form.SetCaret(form.SelectionStart() + 1);
 }
 
 void TEquationForm::Print() {

@@ -13,6 +13,7 @@
 
 #include "core/equations_lock.h"
 #include "core/equations_text.h"
+#include "core/palette.h"
 #include "core/qt/window_bases.h"
 #include "core/windows/equations_window.h"
 #include "windows/equations/qt/equation_editor.h"
@@ -43,7 +44,17 @@ class TEquationForm : public TGForm {
   QSplitter* Splitter;
   QWidget* StatusBar;
   std::array<QLabel*, 9> StatusPanels{};
+  // The pop-up menu of the panes; bookmark items follow ProtectIt.
   QMenu* PopupMenu1;
+  QAction* Comment1;
+  QAction* Comment2;
+  QAction* Hilite1;
+  QAction* EnterUnits1;
+  QAction* Cut1;
+  QAction* Copy1;
+  QAction* Paste1;
+  QAction* VariableInfo1;
+  QAction* Printselection1;
   QAction* ProtectIt;
 
   bool StatusOn = true;
@@ -71,7 +82,11 @@ class TEquationForm : public TGForm {
   void Redo();
   // The selection of the active pane carries a highlight.
   bool CheckUnhilite() const;
-  bool Find(const std::string& findText, bool wholeWord, bool matchCase);
+  // The next match from the selection's start (one past it when asked),
+  // selected; nothing found plays the window's sound and leaves the
+  // selection.
+  bool Find(const std::string& findText, bool wholeWord, bool matchCase,
+            bool pastSelection = false);
   void Replace(const std::string& findText, const std::string& replaceText, bool wholeWord,
                bool matchCase, bool all);
   void SetStatusBar();
@@ -81,6 +96,30 @@ class TEquationForm : public TGForm {
   void StatusBarClick(int x);
   void SplitteronMoved();
   void ProtectItClick();
+  // The pop-up menu's items for the active pane's selection, and its
+  // bookmark items.
+  void PopupMenu1Popup();
+  // The comment toggles of the pop-up menu, with braces and with double
+  // quotation marks.
+  void Comment1Click();
+  void Comment2Click();
+  // The pop-up "Highlight": removes a highlight, else gives the chosen one.
+  void Hilite1Click();
+  // The highlight button and its colours: the selection's background
+  // becomes HiliteColors[HiliteColorIndex].
+  void doHilite();
+  // The Edit menu's commands on the active pane, each with one undo
+  // snapshot; Copy records its macro line while recording.
+  void Delete1Click();
+  void Cut1Click();
+  void Copy1Click();
+  // Pastes the clipboard's plain text (whatever else it holds).
+  void Paste1Click();
+  // The pop-up "Paste": replaces the selection.
+  void Paste2Click();
+  void EditCommandClick(EditCommand command);
+  // Selects bytes start to end (end excluded) of a pane.
+  static void SetSelectionRange(TOwnerDrawMemo& pane, std::int32_t start, std::int32_t end);
   void RichEditUrlClick(const std::string& link);
   // Shows the window in front and gives its editor the focus.
   void ShowFocusForm();
@@ -157,6 +196,19 @@ class TEquationForm : public TGForm {
       Form().SetSelection(start, start + length - 1);
     }
     void ClearUndo() override { Form().RestartUndo(); }
+    EditFacts EditState() override;
+    void Edit(EditCommand command) override { Form().EditCommandClick(command); }
+    std::string SelectedText() override;
+    void CaretOneOn() override;
+    void CaretToTop() override { Form().SetCaret(0); }
+    bool Find(const std::string& text, SearchOptions options) override {
+      return Form().Find(text, options.wholeWord, options.matchCase, options.pastSelection);
+    }
+    void Replace(const std::string& findText, const std::string& replaceText, SearchOptions options,
+                 bool all) override {
+      Form().Replace(findText, replaceText, options.wholeWord, options.matchCase, all);
+    }
+    void GoToBookmark(std::int32_t line) override { Form().theEditor()->doBookmark(line); }
     bool Modified() override { return Form().Modified(); }
     void SetModified(bool modified) override { Form().SetModified(modified); }
     void Print() override { Form().Print(); }
@@ -172,6 +224,9 @@ class TEquationForm : public TGForm {
   QString CaretPlace() const;
   // The whole text with its formats, keeping the receiving pane's place.
   void CopyPane(TOwnerDrawMemo& from, TOwnerDrawMemo& to);
+  void ToggleComment(char open, char close);
+  // The selection's background; the selection collapses.
+  void SetSelectionBackground(RgbColor colour);
 
   EquationsModel model_{*this};
   std::vector<EditorSnapshot> snapshots_;

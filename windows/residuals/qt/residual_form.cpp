@@ -242,9 +242,10 @@ void TResidualForm::ToggleUnitChecking() {
   RedrawLine(PopUpLine);
 }
 
-bool TResidualForm::Find(const QString& text, QTextDocument::FindFlags options) {
+bool TResidualForm::Find(const QString& text, QTextDocument::FindFlags options,
+                         bool pastSelection) {
   QTextCursor from = ResDisplay->textCursor();
-  from.setPosition(from.selectionStart());
+  from.setPosition(from.selectionStart() + (pastSelection && from.hasSelection() ? 1 : 0));
   const QTextCursor found = ResDisplay->document()->find(text, from, options);
   if (found.isNull()) {
     PlaySoundNumber(FailedFindSound);
@@ -258,6 +259,38 @@ bool TResidualForm::Find(const QString& text, QTextDocument::FindFlags options) 
 void TResidualForm::CopytoClip() {
   QApplication::clipboard()->setText(ResDisplay->textCursor().selectedText().replace(
       QChar::ParagraphSeparator, QLatin1Char('\n')));
+}
+
+EditFacts TResidualForm::ResidualsModel::EditState() {
+  EditFacts facts;
+  facts.selection = Form().ResDisplay->textCursor().hasSelection();
+  return facts;
+}
+
+void TResidualForm::ResidualsModel::Edit(EditCommand command) {
+  if (command == EditCommand::Copy || command == EditCommand::CopyWithHeaders) Form().CopytoClip();
+  if (command == EditCommand::SelectAll) Form().ResDisplay->selectAll();
+}
+
+void TResidualForm::ResidualsModel::CaretOneOn() {
+  QPlainTextEdit* display = Form().ResDisplay;
+  QTextCursor cursor = display->textCursor();
+  cursor.setPosition(
+      std::min(cursor.selectionStart() + 1, display->document()->characterCount() - 1));
+  display->setTextCursor(cursor);
+}
+
+void TResidualForm::ResidualsModel::CaretToTop() {
+  QTextCursor cursor = Form().ResDisplay->textCursor();
+  cursor.setPosition(0);
+  Form().ResDisplay->setTextCursor(cursor);
+}
+
+bool TResidualForm::ResidualsModel::Find(const std::string& text, SearchOptions options) {
+  QTextDocument::FindFlags flags;
+  if (options.wholeWord) flags |= QTextDocument::FindWholeWords;
+  if (options.matchCase) flags |= QTextDocument::FindCaseSensitively;
+  return Form().Find(ToQString(text), flags, options.pastSelection);
 }
 
 void TResidualForm::FindEqn(const EquationRec* eqn) {

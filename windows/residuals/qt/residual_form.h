@@ -47,9 +47,9 @@ class TResidualForm : public TGForm {
   void JumptoEqns();
   void CheckUnits();
   void ToggleUnitChecking();
-  // Selects the next match from the selection start; the fourth sound when
-  // there is none.
-  bool Find(const QString& text, QTextDocument::FindFlags options = {});
+  // Selects the next match from the selection start (one past it when
+  // asked); the fourth sound when there is none.
+  bool Find(const QString& text, QTextDocument::FindFlags options = {}, bool pastSelection = false);
   void CopytoClip();
   // Selects the equation's line.
   void FindEqn(const EquationRec* eqn);
@@ -69,6 +69,11 @@ class TResidualForm : public TGForm {
     void BringToFront() override { Show(); }
     void FindEqn(const EquationRec* eqn) override { Form().FindEqn(eqn); }
     void ClearForNewModel() override;
+    EditFacts EditState() override;
+    void Edit(EditCommand command) override;
+    void CaretOneOn() override;
+    void CaretToTop() override;
+    bool Find(const std::string& text, SearchOptions options) override;
     void Print() override;
   };
   class ListingHighlighter;
