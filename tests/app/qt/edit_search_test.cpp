@@ -446,6 +446,9 @@ TEST_F(EditAndSearch, ANewUsersRoad) {
   // Ctrl+C in the editor is the Edit menu's Copy too: it records its line.
   test::RecordedMacroLines recorded;
   MacroRecording = true;
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 30000));
+  Editor().setFocus();
   Select(0, 3);
   QTest::keyClick(&Editor(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(recorded.lines, std::vector<std::string>{"COPY Equations L1 C1:L1 C3"});
