@@ -9,6 +9,7 @@
 #include "core/messages.h"
 #include "core/program_flags.h"
 #include "core/user_interface.h"
+#include "core/window_commands.h"
 #include "core/windows/calculator_window.h"
 #include "core/windows/window_slots.h"
 
@@ -264,10 +265,7 @@ void RunEditCommand(EditCommand command, FrontWindowRef front) {
   const bool changes = command == EditCommand::Undo || command == EditCommand::Redo ||
                        command == EditCommand::Cut || command == EditCommand::Paste ||
                        command == EditCommand::Delete;
-  if (changes && CalcInProgress) {
-    ErrorState = ErrUserCancelled;
-    return;
-  }
+  if (changes && !ModelChangeAllowed()) return;
   if (command == EditCommand::Find || command == EditCommand::FindNext) return;
   if (CalculatorTakesCommands()) {
     // The Calculator's editor has the rich edit's own single undo, no redo.

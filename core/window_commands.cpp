@@ -1,6 +1,8 @@
 #include "core/window_commands.h"
 
 #include "core/drawing_state.h"
+#include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/program_flags.h"
 
 namespace zol {
@@ -10,6 +12,14 @@ bool RunWindowCommand(CommandEffect effect, const std::function<void()>& command
   if (effect == CommandEffect::ChangesModel && (CalcInProgress || Printing)) return false;
   command();
   return true;
+}
+
+bool ModelChangeAllowed() {
+  if (CalcInProgress) {
+    ErrorState = ErrUserCancelled;
+    return false;
+  }
+  return !Printing;
 }
 
 CalculationScope::CalculationScope() : wasRunning_(CalcInProgress) { CalcInProgress = true; }

@@ -18,6 +18,11 @@ enum class CommandEffect {
 // or while a print job is open (Printing); answers whether it ran.
 bool RunWindowCommand(CommandEffect effect, const std::function<void()>& command);
 
+// Whether a command that changes the model may run now.  While a calculation
+// runs the command only asks it to stop (the Edit menu's rule); during a
+// print job it is refused.
+bool ModelChangeAllowed();
+
 // CalcInProgress for the lifetime of the object (the calculation commands
 // hold one while they run).
 class CalculationScope {

@@ -11,11 +11,15 @@
 #include <cstdlib>
 #include <functional>
 
+#include "app/edit_menu.h"
 #include "app/qt/highlight_button.h"
 #include "core/bookmarks.h"
 #include "core/clipboard_formats.h"
+#include "core/drawing_state.h"
+#include "core/error_state.h"
 #include "core/highlight_colors.h"
 #include "core/macro_recording.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/model_status.h"
 #include "core/palette.h"
@@ -371,6 +375,41 @@ TEST_F(EditAndSearch, PopupMenuCommentsAndHighlights) {
   EXPECT_FALSE(equations->Paste1->isEnabled());
   popup.close();
   DistributableMode = false;
+}
+
+// During a calculation the commands that change the text only ask it to
+// stop; during a print job they do nothing.
+TEST_F(EditAndSearch, TextChangesWaitForACalculationOrAPrintJob) {
+  const std::string text = "x=1\ny=x+1\nz=x*2\n";
+  const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+      {"Comment", [&] { equations->Comment1Click(); }},
+      {"Highlight", [&] { equations->Hilite1Click(); }},
+      {"Cut", [&] { equations->Cut1Click(); }},
+      {"Delete", [&] { equations->Delete1Click(); }},
+      {"Paste", [&] { equations->Paste2Click(); }},
+      {"Replace", [&] { equations->Replace("x", "w", false, false, true); }},
+      {"Edit menu Cut", [&] { RunEditCommand(EditCommand::Cut, main->Front()); }},
+  };
+  for (bool calculating : {true, false}) {
+    for (const auto& [what, command] : commands) {
+      SetText(text);
+      Select(0, 3);
+      FakeUI().clipboard = {"t"};
+      const std::string before = Editor().TextRange(0, 100);
+      ErrorState = 0;
+      CalcInProgress = calculating;
+      Printing = !calculating;
+      command();
+      CalcInProgress = false;
+      Printing = false;
+      EXPECT_EQ(Editor().TextRange(0, 100), before) << what;
+      EXPECT_EQ(ErrorState, calculating ? ErrUserCancelled : 0) << what;
+      QTextCursor first(Editor().document());
+      first.setPosition(1);
+      EXPECT_EQ(first.charFormat().background().style(), Qt::NoBrush) << what;
+    }
+  }
+  ErrorState = 0;
 }
 
 TEST_F(EditAndSearch, HighlightColours) {

@@ -34,6 +34,7 @@
 #include "core/sounds.h"
 #include "core/unit_summary.h"
 #include "core/user_interface.h"
+#include "core/window_commands.h"
 #include "core/windows/arrays_table_window.h"
 #include "core/windows/debug_window.h"
 #include "core/windows/residuals_window.h"
@@ -399,8 +400,8 @@ bool TEquationForm::Find(const std::string& findText, bool wholeWord, bool match
 
 void TEquationForm::Replace(const std::string& findText, const std::string& replaceText,
                             bool wholeWord, bool matchCase, bool all) {
-  // Protected equations stay as they are.
-  if (isReadOnly) return;
+  // Protected equations stay as they are, and so does a model being solved.
+  if (!TextMayChange()) return;
   const QString target = ToQString(findText);
   const QString replacement = ToQString(replaceText);
   QTextCursor cursor = Editor->textCursor();
@@ -839,12 +840,14 @@ void TEquationForm::SetSelectionRange(TOwnerDrawMemo& pane, std::int32_t start, 
 }
 
 void TEquationForm::ToggleComment(char open, char close) {
-  if (isReadOnly || SelectionLength() == 0) return;
+  if (SelectionLength() == 0 || !TextMayChange()) return;
   TOwnerDrawMemo* pane = theEditor();
   const int start = SelectionStart();
   const int length = zol::ToggleComment(*pane, start, SelectionLength(), open, close);
   SetSelectionRange(*pane, start, start + length);
 }
+
+bool TEquationForm::TextMayChange() const { return !isReadOnly && ModelChangeAllowed(); }
 
 void TEquationForm::Comment1Click() { ToggleComment('{', '}'); }
 
@@ -853,7 +856,7 @@ void TEquationForm::Comment2Click() { ToggleComment('"', '"'); }
 void TEquationForm::SetSelectionBackground(RgbColor colour) {
   TOwnerDrawMemo* pane = theEditor();
   QTextCursor cursor = pane->textCursor();
-  if (isReadOnly || !cursor.hasSelection()) return;
+  if (!cursor.hasSelection() || !TextMayChange()) return;
   QTextCharFormat format;
   format.setBackground(QColor(colour.Red, colour.Green, colour.Blue));
   cursor.mergeCharFormat(format);
@@ -877,7 +880,7 @@ void TEquationForm::Hilite1Click() {
 }
 
 void TEquationForm::Delete1Click() {
-  if (isReadOnly) return;
+  if (!TextMayChange()) return;
   TOwnerDrawMemo* pane = theEditor();
   Ring.Save(*pane);
   QTextCursor cursor = pane->textCursor();
@@ -886,7 +889,7 @@ void TEquationForm::Delete1Click() {
 }
 
 void TEquationForm::Cut1Click() {
-  if (isReadOnly || SelectionLength() == 0) return;
+  if (SelectionLength() == 0 || !TextMayChange()) return;
   TOwnerDrawMemo* pane = theEditor();
   Ring.Save(*pane);
   UI().CopyTextToClipboard(pane->TextRange(SelectionStart(), SelectionLength()), true);
@@ -910,7 +913,7 @@ void TEquationForm::Copy1Click() {
 void TEquationForm::Paste1Click() {
   // Only the plain text goes in, also when a picture or HTML comes with it.
   const std::optional<std::string> text = UI().ClipboardText();
-  if (isReadOnly || !text) return;
+  if (!text || !TextMayChange()) return;
   TOwnerDrawMemo* pane = theEditor();
   Ring.Save(*pane);
   pane->PastePlain(*text);
@@ -919,7 +922,7 @@ void TEquationForm::Paste1Click() {
 void TEquationForm::Paste2Click() {
   // One snapshot before the selection goes, so one Undo brings it back.
   const std::optional<std::string> text = UI().ClipboardText();
-  if (isReadOnly || !text) return;
+  if (!text || !TextMayChange()) return;
   TOwnerDrawMemo* pane = theEditor();
   Ring.Save(*pane);
   QTextCursor cursor = pane->textCursor();
