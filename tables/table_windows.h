@@ -12,9 +12,12 @@
 
 namespace zol {
 
-class ParametricTableForm : public ParametricTableWindow, public TableForm {
+// A table kind's window interface answered by its table: the window
+// commands go to the table's screen while it has one.
+template <class Interface>
+class ScreenTableWindow : public Interface, public TableForm {
  public:
-  ParametricTableForm() : TableForm(ParametricKind) {}
+  explicit ScreenTableWindow(int kind) : TableForm(kind) {}
   WindowModel* Window() override { return this; }
   void Hide() override {
     if (Screen) Screen->Hide();
@@ -25,6 +28,11 @@ class ParametricTableForm : public ParametricTableWindow, public TableForm {
   void BringToFront() override {
     if (Screen) Screen->BringToFront();
   }
+};
+
+class ParametricTableForm : public ScreenTableWindow<ParametricTableWindow> {
+ public:
+  ParametricTableForm() : ScreenTableWindow(ParametricKind) {}
   void ClearForNewModel() override { DisposeAll(); }
   std::string TableName() override { return TableForm::TableName; }
   std::string RunCell(std::int32_t varNo) override;
@@ -42,19 +50,9 @@ class ParametricTableForm : public ParametricTableWindow, public TableForm {
   }
 };
 
-class LookupTableForm : public LookupTableWindow, public TableForm {
+class LookupTableForm : public ScreenTableWindow<LookupTableWindow> {
  public:
-  LookupTableForm() : TableForm(LookupKind) {}
-  WindowModel* Window() override { return this; }
-  void Hide() override {
-    if (Screen) Screen->Hide();
-  }
-  void ShowFocus() override {
-    if (Screen) Screen->ShowFocus();
-  }
-  void BringToFront() override {
-    if (Screen) Screen->BringToFront();
-  }
+  LookupTableForm() : ScreenTableWindow(LookupKind) {}
   void ClearForNewModel() override { DisposeAll(); }
   std::int32_t TableCount() override { return TableRecordCount(); }
   std::int32_t TabIndex() override { return TableForm::TabIndex; }
@@ -71,19 +69,9 @@ class LookupTableForm : public LookupTableWindow, public TableForm {
   void RenameOpenedLookupTable(const std::string& newName) override;
 };
 
-class ArraysTableForm : public ArraysTableWindow, public TableForm {
+class ArraysTableForm : public ScreenTableWindow<ArraysTableWindow> {
  public:
-  ArraysTableForm() : TableForm(ArraysKind) {}
-  WindowModel* Window() override { return this; }
-  void Hide() override {
-    if (Screen) Screen->Hide();
-  }
-  void ShowFocus() override {
-    if (Screen) Screen->ShowFocus();
-  }
-  void BringToFront() override {
-    if (Screen) Screen->BringToFront();
-  }
+  ArraysTableForm() : ScreenTableWindow(ArraysKind) {}
   void ClearForNewModel() override { DisposeAll(); }
   std::int32_t ArrayTablePosition(const std::string& name) override;
   void DeleteArraysTable(std::int32_t position) override;
@@ -91,19 +79,9 @@ class ArraysTableForm : public ArraysTableWindow, public TableForm {
 
 // The stepping writes its rows into the table's own columns (Table()); the
 // grid's columns take them whenever the row count is settled.
-class IntegralTableForm : public IntegralTableWindow, public TableForm {
+class IntegralTableForm : public ScreenTableWindow<IntegralTableWindow> {
  public:
-  IntegralTableForm() : TableForm(IntegralKind) {}
-  WindowModel* Window() override { return this; }
-  void Hide() override {
-    if (Screen) Screen->Hide();
-  }
-  void ShowFocus() override {
-    if (Screen) Screen->ShowFocus();
-  }
-  void BringToFront() override {
-    if (Screen) Screen->BringToFront();
-  }
+  IntegralTableForm() : ScreenTableWindow(IntegralKind) {}
   void ClearForNewModel() override { DestroyTableWindow(IntegralKind); }
   std::int32_t VariableColumn(std::int32_t varNo) override;
   IntegralTableData* Table() override { return rows_.Columns.empty() ? nullptr : &rows_; }
