@@ -8,6 +8,7 @@
 namespace zol {
 
 bool RunWindowCommand(CommandEffect effect, const std::function<void()>& command) {
+  if (effect == CommandEffect::ChangesEquations && !ModelChangeAllowed()) return false;
   // A print job (and its preview's wait) draws the model as it stands.
   if (effect == CommandEffect::ChangesModel && (CalcInProgress || Printing)) return false;
   command();

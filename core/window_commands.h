@@ -12,6 +12,9 @@ namespace zol {
 enum class CommandEffect {
   ReadsModel,    // shows, copies or stops: safe during a calculation
   ChangesModel,  // edits equations, values, settings or tables
+  // Edits the Equations text: during a calculation it only asks the
+  // calculation to stop (the Edit menu's rule).
+  ChangesEquations,
 };
 
 // Runs the command unless it would change the model while CalcInProgress

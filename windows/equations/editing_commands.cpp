@@ -1,6 +1,7 @@
 #include "windows/equations/editing_commands.h"
 
 #include "core/program_flags.h"
+#include "core/window_commands.h"
 #include "core/windows/equations_window.h"
 
 namespace zol {
@@ -13,6 +14,26 @@ bool Enclosed(const std::string& text, char open, char close) {
 
 std::string ToggleCaption(bool undo, const char* marks) {
   return std::string(undo ? "Undo Comment " : "Comment ") + marks;
+}
+
+int ToggledComment(EquationsEditorLines& lines, int start, int length, char open, char close) {
+  if (length <= 0) return length;
+  const std::string selected = lines.TextRange(start, length);
+  const size_t last = selected.find_last_not_of("\r\n");
+  if (last == std::string::npos) return length;
+  const int lastAt = start + static_cast<int>(last);
+  if (last > 0 && selected.front() == open && selected[last] == close) {
+    lines.ReplaceRange(lastAt, 1, "");
+    lines.ReplaceRange(start, 1, "");
+    // Only the text that stood between the marks.
+    if (lastAt - 1 > start) lines.SetNormalFont(start, lastAt - 2);
+    return length - 2;
+  }
+  lines.ReplaceRange(lastAt + 1, 0, std::string(1, close));
+  lines.ReplaceRange(start, 0, std::string(1, open));
+  // From mark to mark.
+  lines.SetComment(start + 2, lastAt + 3, 0);
+  return length + 2;
 }
 
 }  // namespace
@@ -39,24 +60,12 @@ EquationsPopupState PrepareEquationsPopup(const EquationsPopupFacts& facts) {
   return menu;
 }
 
-int ToggleComment(EquationsEditorLines& lines, int start, int length, char open, char close) {
-  if (length <= 0) return length;
-  const std::string selected = lines.TextRange(start, length);
-  const size_t last = selected.find_last_not_of("\r\n");
-  if (last == std::string::npos) return length;
-  const int lastAt = start + static_cast<int>(last);
-  if (last > 0 && selected.front() == open && selected[last] == close) {
-    lines.ReplaceRange(lastAt, 1, "");
-    lines.ReplaceRange(start, 1, "");
-    // Only the text that stood between the marks.
-    if (lastAt - 1 > start) lines.SetNormalFont(start, lastAt - 2);
-    return length - 2;
-  }
-  lines.ReplaceRange(lastAt + 1, 0, std::string(1, close));
-  lines.ReplaceRange(start, 0, std::string(1, open));
-  // From mark to mark.
-  lines.SetComment(start + 2, lastAt + 3, 0);
-  return length + 2;
+std::optional<int> ToggleComment(EquationsEditorLines& lines, int start, int length, char open,
+                                 char close) {
+  std::optional<int> toggled;
+  RunWindowCommand(CommandEffect::ChangesEquations,
+                   [&] { toggled = ToggledComment(lines, start, length, open, close); });
+  return toggled;
 }
 
 int CopyLength(const std::string& selected) {

@@ -3,6 +3,7 @@
 // records.  Positions are bytes of the CR LF text.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace zol {
@@ -35,8 +36,10 @@ EquationsPopupState PrepareEquationsPopup(const EquationsPopupFacts& facts);
 
 // Comments the selection out with the marks around it, or takes the marks
 // away when it begins and ends with them (trailing line breaks aside).
-// Answers the new selection's length (it starts where it did).
-int ToggleComment(EquationsEditorLines& lines, int start, int length, char open, char close);
+// Answers the new selection's length (it starts where it did); nothing
+// while a calculation runs (which is asked to stop) or a print job.
+std::optional<int> ToggleComment(EquationsEditorLines& lines, int start, int length, char open,
+                                 char close);
 
 // A selection of whole lines with its last line break copies without it.
 int CopyLength(const std::string& selected);

@@ -15,6 +15,8 @@
 #include "core/number_text.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
+#include "core/window_commands.h"
+#include "core/windows/equations_window.h"
 #include "core/windows/parametric_table_window.h"
 #include "windows/residuals/residual_text.h"
 
@@ -368,24 +370,41 @@ void KeepUncheckedListInStep(const EquationRec& eqn) {
 
 }  // namespace
 
-void ResidualListing::ToggleUnitChecking(std::size_t line) {
-  if (line >= Lines.size() || !Lines[line].Equation) return;
-  EquationRec& eqn = *Lines[line].Equation;
-  eqn.DoCheckUnits = !eqn.DoCheckUnits;
-  KeepUncheckedListInStep(eqn);
-  SetUnitsField(line, !eqn.DoCheckUnits ? " X " : eqn.UnitsOK != 0 ? " ? " : "OK ");
-  DocumentSaved = false;
+bool ResidualListing::ToggleUnitChecking(std::size_t line) {
+  return RunWindowCommand(CommandEffect::ChangesModel, [&] {
+    if (line >= Lines.size() || !Lines[line].Equation) return;
+    EquationRec& eqn = *Lines[line].Equation;
+    eqn.DoCheckUnits = !eqn.DoCheckUnits;
+    KeepUncheckedListInStep(eqn);
+    SetUnitsField(line, !eqn.DoCheckUnits ? " X " : eqn.UnitsOK != 0 ? " ? " : "OK ");
+    DocumentSaved = false;
+  });
 }
 
-std::string ResidualListing::CheckUnits(std::size_t line, ResidualListingServices& services) {
-  if (line >= Lines.size() || !Lines[line].Equation) return {};
-  EquationRec& eqn = *Lines[line].Equation;
-  eqn.DoCheckUnits = true;
-  KeepUncheckedListInStep(eqn);
-  const std::string finding = services.CheckUnits(eqn);
-  SetUnitsField(line, eqn.UnitsOK != 0 ? " ? " : "OK ");
-  DocumentSaved = false;
+std::optional<std::string> ResidualListing::CheckUnits(std::size_t line,
+                                                       ResidualListingServices& services) {
+  std::optional<std::string> finding;
+  RunWindowCommand(CommandEffect::ChangesModel, [&] {
+    finding.emplace();
+    if (line >= Lines.size() || !Lines[line].Equation) return;
+    EquationRec& eqn = *Lines[line].Equation;
+    eqn.DoCheckUnits = true;
+    KeepUncheckedListInStep(eqn);
+    finding = services.CheckUnits(eqn);
+    SetUnitsField(line, eqn.UnitsOK != 0 ? " ? " : "OK ");
+    DocumentSaved = false;
+  });
   return finding;
+}
+
+bool ResidualListing::JumpToEquation(std::size_t line) const {
+  return RunWindowCommand(CommandEffect::ReadsModel, [&] {
+    if (line >= Lines.size()) return;
+    const EquationRec* eqn = Lines[line].Equation;
+    EquationsWindow& equations = WindowOf<EquationsWindow>();
+    equations.ShowFocus();
+    if (eqn) equations.SelectEquation(eqn->SelBeg, eqn->SelEnd, eqn->LineNo);
+  });
 }
 
 std::string ResidualListing::StatusText(std::size_t line, bool withUnits) const {

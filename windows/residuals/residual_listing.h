@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,12 +67,18 @@ class ResidualListing {
   // The line's Units field (empty when the listing has none).
   std::string UnitsField(std::size_t line) const;
   void SetUnitsField(std::size_t line, const std::string& field);
+  // The window's commands on a line run through RunWindowCommand: the two
+  // unit commands change the model and are refused while a calculation
+  // runs (false, or no finding).
   // "Disable Unit Checking" or "Enable Unit Checking" on the line's
   // equation: its Units field, UncheckedEquations and DocumentSaved follow.
-  void ToggleUnitChecking(std::size_t line);
+  bool ToggleUnitChecking(std::size_t line);
   // "Check Units" on the line's equation; the finding's text, empty when
   // none.  The Units field shows the new verdict.
-  std::string CheckUnits(std::size_t line, ResidualListingServices& services);
+  std::optional<std::string> CheckUnits(std::size_t line, ResidualListingServices& services);
+  // "Jump to Equation Window": the Equations window in front with the
+  // line's equation selected.
+  bool JumpToEquation(std::size_t line) const;
 
   // The widest field of each column, as width(text, bold) measures the text
   // without marks; a field with a bold mark is measured bold.  The last

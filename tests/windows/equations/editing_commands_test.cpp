@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/drawing_state.h"
+#include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/program_flags.h"
+#include "core/window_commands.h"
 #include "core/windows/equations_window.h"
 
 namespace zol {
@@ -96,6 +100,24 @@ TEST(EquationsCommentToggle, AddsAndRemovesTheMarks) {
   TextLines lone("{");
   ToggleComment(lone, 0, 1, '{', '}');
   EXPECT_EQ(lone.text, "{{}");
+}
+
+// A toggle while a model solves asks the calculation to stop and leaves the
+// text alone; a print job refuses it too.
+TEST(EquationsCommentToggle, WaitsForTheCalculationAndThePrintJob) {
+  TextLines lines("x=1\r\n");
+  {
+    CalculationScope calculation;
+    EXPECT_EQ(ToggleComment(lines, 0, 3, '{', '}'), std::nullopt);
+    EXPECT_EQ(ErrorState, ErrUserCancelled);
+  }
+  ErrorState = 0;
+  Printing = true;
+  EXPECT_EQ(ToggleComment(lines, 0, 3, '{', '}'), std::nullopt);
+  Printing = false;
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(lines.text, "x=1\r\n");
+  EXPECT_EQ(ToggleComment(lines, 0, 3, '{', '}'), 5);
 }
 
 TEST(EquationsCopy, LengthAndMacroLine) {

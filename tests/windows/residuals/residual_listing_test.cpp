@@ -8,6 +8,8 @@
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
+#include "core/window_commands.h"
+#include "core/windows/equations_window.h"
 #include "tests/support/solve_text.h"
 #include "windows/residuals/residual_text.h"
 
@@ -192,6 +194,35 @@ TEST_F(ResidualListingTest, UnitCheckingOfOneLine) {
   listing.CheckUnits(line, services);
   EXPECT_NE(" X ", listing.UnitsField(line));
   EXPECT_TRUE(UncheckedEquations.empty());
+}
+
+// The unit commands change the model: refused while a calculation runs,
+// when the jump to the equation still runs.
+TEST_F(ResidualListingTest, UnitCommandsWaitForTheCalculation) {
+  Build({"x = 3 [m]", "y = x*2"});
+  const size_t line = LineOf("y=");
+  const std::string before = listing.UnitsField(line);
+  struct Selecting : EquationsWindow {
+    std::vector<std::int32_t> lines;
+    void SelectEquation(std::int32_t, std::int32_t, std::int32_t lineNo) override {
+      lines.push_back(lineNo);
+    }
+  } equations;
+  SetWindow<EquationsWindow>(&equations);
+  DocumentSaved = true;
+  {
+    CalculationScope calculation;
+    EXPECT_FALSE(listing.ToggleUnitChecking(line));
+    EXPECT_EQ(std::nullopt, listing.CheckUnits(line, services));
+    EXPECT_TRUE(listing.JumpToEquation(line));
+  }
+  EXPECT_EQ(std::vector<std::int32_t>{2}, equations.lines);
+  SetWindow<EquationsWindow>(nullptr);
+  EXPECT_EQ(before, listing.UnitsField(line));
+  EXPECT_TRUE(UncheckedEquations.empty());
+  EXPECT_TRUE(DocumentSaved);
+  EXPECT_TRUE(listing.ToggleUnitChecking(line));
+  EXPECT_EQ(" X ", listing.UnitsField(line));
 }
 
 TEST_F(ResidualListingTest, StatusTextListsEachVariableOnce) {

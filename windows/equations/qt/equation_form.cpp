@@ -401,22 +401,23 @@ bool TEquationForm::Find(const std::string& findText, bool wholeWord, bool match
 void TEquationForm::Replace(const std::string& findText, const std::string& replaceText,
                             bool wholeWord, bool matchCase, bool all) {
   // Protected equations stay as they are, and so does a model being solved.
-  if (!TextMayChange()) return;
-  const QString target = ToQString(findText);
-  const QString replacement = ToQString(replaceText);
-  QTextCursor cursor = Editor->textCursor();
-  if (cursor.hasSelection() && cursor.selectedText().compare(target, Qt::CaseInsensitive) == 0)
-    cursor.insertText(replacement);
-  QTextDocument::FindFlags flags;
-  if (wholeWord) flags |= QTextDocument::FindWholeWords;
-  if (matchCase) flags |= QTextDocument::FindCaseSensitively;
-  QTextCursor found = Editor->document()->find(target, cursor.selectionStart(), flags);
-  while (all && !found.isNull()) {
-    found.insertText(replacement);
-    found = Editor->document()->find(target, found.position(), flags);
-  }
-  if (!found.isNull()) Editor->setTextCursor(found);
-  if (found.isNull()) PlaySoundNumber(FormatInfo.Sounds[4]);
+  EditText([&] {
+    const QString target = ToQString(findText);
+    const QString replacement = ToQString(replaceText);
+    QTextCursor cursor = Editor->textCursor();
+    if (cursor.hasSelection() && cursor.selectedText().compare(target, Qt::CaseInsensitive) == 0)
+      cursor.insertText(replacement);
+    QTextDocument::FindFlags flags;
+    if (wholeWord) flags |= QTextDocument::FindWholeWords;
+    if (matchCase) flags |= QTextDocument::FindCaseSensitively;
+    QTextCursor found = Editor->document()->find(target, cursor.selectionStart(), flags);
+    while (all && !found.isNull()) {
+      found.insertText(replacement);
+      found = Editor->document()->find(target, found.position(), flags);
+    }
+    if (!found.isNull()) Editor->setTextCursor(found);
+    if (found.isNull()) PlaySoundNumber(FormatInfo.Sounds[4]);
+  });
 }
 
 bool TEquationForm::CheckUnhilite() const { return theEditor()->SelectionHighlighted(); }
@@ -840,14 +841,17 @@ void TEquationForm::SetSelectionRange(TOwnerDrawMemo& pane, std::int32_t start, 
 }
 
 void TEquationForm::ToggleComment(char open, char close) {
-  if (SelectionLength() == 0 || !TextMayChange()) return;
+  if (SelectionLength() == 0 || isReadOnly) return;
   TOwnerDrawMemo* pane = theEditor();
   const int start = SelectionStart();
-  const int length = zol::ToggleComment(*pane, start, SelectionLength(), open, close);
-  SetSelectionRange(*pane, start, start + length);
+  const std::optional<int> length =
+      zol::ToggleComment(*pane, start, SelectionLength(), open, close);
+  if (length) SetSelectionRange(*pane, start, start + *length);
 }
 
-bool TEquationForm::TextMayChange() const { return !isReadOnly && ModelChangeAllowed(); }
+bool TEquationForm::EditText(const std::function<void()>& edit) {
+  return !isReadOnly && RunWindowCommand(CommandEffect::ChangesEquations, edit);
+}
 
 void TEquationForm::Comment1Click() { ToggleComment('{', '}'); }
 
@@ -856,12 +860,14 @@ void TEquationForm::Comment2Click() { ToggleComment('"', '"'); }
 void TEquationForm::SetSelectionBackground(RgbColor colour) {
   TOwnerDrawMemo* pane = theEditor();
   QTextCursor cursor = pane->textCursor();
-  if (!cursor.hasSelection() || !TextMayChange()) return;
-  QTextCharFormat format;
-  format.setBackground(QColor(colour.Red, colour.Green, colour.Blue));
-  cursor.mergeCharFormat(format);
-  cursor.clearSelection();
-  pane->setTextCursor(cursor);
+  if (!cursor.hasSelection()) return;
+  EditText([&] {
+    QTextCharFormat format;
+    format.setBackground(QColor(colour.Red, colour.Green, colour.Blue));
+    cursor.mergeCharFormat(format);
+    cursor.clearSelection();
+    pane->setTextCursor(cursor);
+  });
 }
 
 void TEquationForm::doHilite() {
@@ -880,22 +886,25 @@ void TEquationForm::Hilite1Click() {
 }
 
 void TEquationForm::Delete1Click() {
-  if (!TextMayChange()) return;
-  TOwnerDrawMemo* pane = theEditor();
-  Ring.Save(*pane);
-  QTextCursor cursor = pane->textCursor();
-  cursor.removeSelectedText();
-  pane->setTextCursor(cursor);
+  EditText([&] {
+    TOwnerDrawMemo* pane = theEditor();
+    Ring.Save(*pane);
+    QTextCursor cursor = pane->textCursor();
+    cursor.removeSelectedText();
+    pane->setTextCursor(cursor);
+  });
 }
 
 void TEquationForm::Cut1Click() {
-  if (SelectionLength() == 0 || !TextMayChange()) return;
-  TOwnerDrawMemo* pane = theEditor();
-  Ring.Save(*pane);
-  UI().CopyTextToClipboard(pane->TextRange(SelectionStart(), SelectionLength()), true);
-  QTextCursor cursor = pane->textCursor();
-  cursor.removeSelectedText();
-  pane->setTextCursor(cursor);
+  if (SelectionLength() == 0) return;
+  EditText([&] {
+    TOwnerDrawMemo* pane = theEditor();
+    Ring.Save(*pane);
+    UI().CopyTextToClipboard(pane->TextRange(SelectionStart(), SelectionLength()), true);
+    QTextCursor cursor = pane->textCursor();
+    cursor.removeSelectedText();
+    pane->setTextCursor(cursor);
+  });
 }
 
 void TEquationForm::Copy1Click() {
@@ -913,22 +922,26 @@ void TEquationForm::Copy1Click() {
 void TEquationForm::Paste1Click() {
   // Only the plain text goes in, also when a picture or HTML comes with it.
   const std::optional<std::string> text = UI().ClipboardText();
-  if (!text || !TextMayChange()) return;
-  TOwnerDrawMemo* pane = theEditor();
-  Ring.Save(*pane);
-  pane->PastePlain(*text);
+  if (!text) return;
+  EditText([&] {
+    TOwnerDrawMemo* pane = theEditor();
+    Ring.Save(*pane);
+    pane->PastePlain(*text);
+  });
 }
 
 void TEquationForm::Paste2Click() {
   // One snapshot before the selection goes, so one Undo brings it back.
   const std::optional<std::string> text = UI().ClipboardText();
-  if (!text || !TextMayChange()) return;
-  TOwnerDrawMemo* pane = theEditor();
-  Ring.Save(*pane);
-  QTextCursor cursor = pane->textCursor();
-  cursor.removeSelectedText();
-  pane->setTextCursor(cursor);
-  pane->PastePlain(*text);
+  if (!text) return;
+  EditText([&] {
+    TOwnerDrawMemo* pane = theEditor();
+    Ring.Save(*pane);
+    QTextCursor cursor = pane->textCursor();
+    cursor.removeSelectedText();
+    pane->setTextCursor(cursor);
+    pane->PastePlain(*text);
+  });
 }
 
 void TEquationForm::EditCommandClick(EditCommand command) {

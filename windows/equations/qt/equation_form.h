@@ -225,9 +225,9 @@ class TEquationForm : public TGForm {
   // The whole text with its formats, keeping the receiving pane's place.
   void CopyPane(TOwnerDrawMemo& from, TOwnerDrawMemo& to);
   void ToggleComment(char open, char close);
-  // The text may change: not protected, no calculation (which is asked to
-  // stop instead) and no print job running.
-  bool TextMayChange() const;
+  // Runs an edit of the text unless it is protected, a calculation runs
+  // (which is asked to stop instead) or a print job; whether it ran.
+  bool EditText(const std::function<void()>& edit);
   // The selection's background; the selection collapses.
   void SetSelectionBackground(RgbColor colour);
 

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/windows/equations_window.h"
 #include "windows/residuals/residual_listing_services.h"
 #include "windows/residuals/residual_print.h"
 #include "core/alerts.h"
@@ -216,30 +215,28 @@ void TResidualForm::MouseOverLine(int line) {
 }
 
 void TResidualForm::JumptoEqns() {
-  if (PopUpLine < 0 || PopUpLine >= static_cast<int>(Listing.Lines.size())) return;
-  const EquationRec* eqn = Listing.Lines[static_cast<size_t>(PopUpLine)].Equation;
-  EquationsWindow& equations = WindowOf<EquationsWindow>();
-  equations.ShowFocus();
-  if (eqn) equations.SelectEquation(eqn->SelBeg, eqn->SelEnd, eqn->LineNo);
+  if (PopUpLine < 0) return;
+  Listing.JumpToEquation(static_cast<size_t>(PopUpLine));
 }
 
 void TResidualForm::CheckUnits() {
   if (PopUpLine < 0) return;
   CompiledModelResiduals services;
-  const std::string finding = Listing.CheckUnits(static_cast<size_t>(PopUpLine), services);
-  if (finding.empty()) {
+  const std::optional<std::string> finding =
+      Listing.CheckUnits(static_cast<size_t>(PopUpLine), services);
+  if (!finding) return;
+  if (finding->empty()) {
     ShowAlert(GetMessageText(MsgNoUnitProblems), AlertInformation, false);
   } else {
     // Variable Information comes with its dialog: the finding is shown.
-    ShowAlert(finding, AlertInformation, false);
+    ShowAlert(*finding, AlertInformation, false);
   }
   RedrawLine(PopUpLine);
 }
 
 void TResidualForm::ToggleUnitChecking() {
-  if (PopUpLine < 0) return;
-  Listing.ToggleUnitChecking(static_cast<size_t>(PopUpLine));
-  RedrawLine(PopUpLine);
+  if (PopUpLine >= 0 && Listing.ToggleUnitChecking(static_cast<size_t>(PopUpLine)))
+    RedrawLine(PopUpLine);
 }
 
 bool TResidualForm::Find(const QString& text, QTextDocument::FindFlags options,

@@ -8,12 +8,10 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
-#include "core/model.h"
 #include "core/program_flags.h"
-#include "core/settings.h"
 #include "core/warning_list.h"
-#include "core/windows/equations_window.h"
 #include "core/windows/warnings_window.h"
+#include "windows/warnings/warning_commands.h"
 #include "platform/qt/qt_text.h"
 
 namespace zol {
@@ -68,11 +66,12 @@ TAddHelpDlg::TAddHelpDlg(QWidget* parent) : TDlgForm(WarningsHelpTopic, parent) 
   // The setting the Equations window's status bar shows and switches.
   for (QCheckBox* box : {WarningCB, WarningCB2})
     connect(box, &QCheckBox::toggled, this, [this] {
-      AlwaysDisplayWarnings = WarningCB->isChecked();
-      FormatInfo.ShowWarnings = AlwaysDisplayWarnings;
+      if (SetAlwaysDisplayWarnings(WarningCB->isChecked())) return;
+      const QSignalBlocker refused(WarningCB);
+      WarningCB->setChecked(AlwaysDisplayWarnings);
     });
   connect(OKBtn, &QPushButton::clicked, this, [this] {
-    ScrollToWarningLine = WarningCB2->isChecked();
+    SetScrollToWarningLine(WarningCB2->isChecked());
     accept();
   });
   connect(CopyB, &QPushButton::clicked, this, [this] {
@@ -132,11 +131,7 @@ void TAddHelpDlg::GrayOldWarnings() {
 void TAddHelpDlg::MouseOverLine(int line) {
   CopyB->setEnabled(HelpMemo->textCursor().hasSelection());
   if (!WarningCB2->isChecked() || line == LastLineNo || line < 0) return;
-  const EquationRec* found = WarningLineEquation(static_cast<std::size_t>(line));
-  if (!found) return;
-  const EquationRec& eqn = *found;
-  WindowOf<EquationsWindow>().SelectEquation(eqn.SelBeg, eqn.SelEnd, eqn.LineNo);
-  LastLineNo = line;
+  if (SelectWarningEquation(static_cast<std::size_t>(line))) LastLineNo = line;
 }
 
 std::string TAddHelpDlg::LinkAt(int position) const {
