@@ -6,6 +6,7 @@
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
 #include "compiler/solve_command.h"
+#include "compiler/window_directives.h"
 #include "core/alerts.h"
 #include "core/error_state.h"
 #include "core/macro_recording.h"
@@ -16,12 +17,26 @@
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/progress_window.h"
+#include "core/user_interrupt.h"
 #include "core/variable_services.h"
 #include "core/windows/debug_window.h"
 #include "core/windows/equations_window.h"
 #include "core/windows/parametric_table_window.h"
+#include "core/windows/warnings_window.h"
+#include "tables/table_form.h"
+#include "tables/table_store.h"
+#include "windows/solution/solution_facts.h"
+#include "windows/tables/table_commands.h"
 
 namespace zol {
+
+namespace {
+
+void HideWindowIn(WindowSlot slot) {
+  if (WindowModel* window = WindowTable[slot]) window->Hide();
+}
+
+}  // namespace
 
 bool CalculateStopRequested() {
   if (!CalcInProgress && !AnimationRunning) return false;
@@ -54,6 +69,91 @@ void ClearForCheckFormat() {
 void FinishCheckFormat() {
   SetUpEquations(true, false);
   CalcInProgress = false;
+}
+
+void SolveArrangingWindows(CalculateWindows& windows) {
+  // With every document window closed the Equations are solved all the same.
+  const int front = windows.FrontSlot();
+  // (The Diagram window commits its pending input here once it has inputs.)
+
+  windows.Hide(SolutionWindowSlot);
+  // A closed Residuals window lists the new solve when it opens again.
+  windows.CloseResiduals();
+  const bool report = front == ReportWindowSlot;
+  if (report) windows.Hide(ReportWindowSlot);
+  // The Lookup table window keeps its shown table and returns to its tab.
+  const LookupTabHold lookup = HoldLookupTab(windows.Visible(LookupTableSlot));
+  HideWindowIn(LookupTableSlot);
+  HideWindowIn(ArraysTableSlot);
+  if (TableWindows[IntegralKind]) DestroyTableWindow(IntegralKind);
+  SolveCommand();
+  CalcInProgress = true;
+  // A solve the user stopped (Esc, Abort) says where it stopped: in the
+  // set-up or in the solve.  (A command's stop request stays silent.)
+  if (SetUpStopped || (InterruptRequested && ErrorState == ErrUserCancelled && ModelCompiled))
+    ShowAlert(CancelledWhileText(SetUpStopped), AlertError, false);
+
+  if (SolveSucceeded) {
+    WindowOf<EquationsWindow>().ClearUndo();
+    windows.SetSolutionCaption("Solution");
+    // (A diagram window in front with inputs or outputs stays in front.)
+    if (VarinSolution(UncertaintyActive, ArraysTableShown())) {
+      windows.Show(IntegralTableSlot);
+      windows.ShowInFront(SolutionWindowSlot);
+    } else {
+      // Without values to show, the Arrays table comes forward.
+      windows.ShowInFront(ArraysTableSlot);
+    }
+    ShowRequestedWindows(windows);
+    if (WarningsExist && AlwaysDisplayWarnings && !MacroRunning && !MacroWindowRun)
+      WindowOf<WarningsWindow>().ShowFocus();
+  } else {
+    windows.SetSolutionCaption(GetMessageText(MsgLastIterationValues));
+  }
+  CalcInProgress = false;
+  // A tab that "$SHOWWINDOW" chose stays shown.
+  const bool tabRequested =
+      ShowWindowRequests[LookupTableSlot] && !ShowWindowNames[LookupTableSlot].empty();
+  if (!tabRequested && RestoreLookupTab(lookup)) windows.Show(LookupTableSlot);
+  // (The trace table of the iterations is built here once it exists.)
+  if (report) windows.ShowInFront(ReportWindowSlot);
+  HideRequestedWindows();
+}
+
+void CheckFormatArrangingWindows(CalculateWindows& windows) {
+  StartCheckFormat();
+  windows.Hide(FormattedEquationsSlot);
+  FrontWindow = nullptr;
+  ClearForCheckFormat();
+  windows.ResetEquationsLineSpacing();
+  FinishCheckFormat();
+  if (SetUpStopped) ShowAlert(CancelledWhileText(true), AlertError, false);
+  RetitleParametricColumns();
+}
+
+void CheckUnitsArrangingWindows() {
+  const bool listed = CheckUnitsOfModel();
+  WindowOf<EquationsWindow>().ClearUndo();
+  if (listed) OpenDebugWindow().ShowUnitChecks();
+}
+
+void ShowRequestedWindows(CalculateWindows& windows) {
+  for (int slot = 0; slot < WindowSlotCount; ++slot) {
+    if (!ShowWindowRequests[slot] || WindowTable[slot] == nullptr) continue;
+    const auto requested = static_cast<WindowSlot>(slot);
+    windows.ShowInFront(requested);
+    // A table window shows the tab that ShowWindowNames gives.
+    const int kind = WindowNoToTableKind(slot + 1);
+    if (kind >= ParametricKind && kind <= ArraysKind && TableWindows[kind] &&
+        !ShowWindowNames[slot].empty() &&
+        ShowTableTabNamed(*TableWindows[kind], ShowWindowNames[slot]))
+      windows.ShowInFront(requested);
+  }
+}
+
+void HideRequestedWindows() {
+  for (int slot = 0; slot < WindowSlotCount; ++slot)
+    if (HideWindowRequests[slot] && WindowTable[slot] != nullptr) WindowTable[slot]->Hide();
 }
 
 bool SolveTableAllowed() {

@@ -4,7 +4,31 @@
 // runs, every command but Solve is only a stop request (ErrorState 58).
 #pragma once
 
+#include <string>
+
+#include "core/windows/window_slots.h"
+
 namespace zol {
+
+// The main window's document windows by slot, as the commands arrange them
+// around a calculation; a slot without a window is left alone.
+class CalculateWindows {
+ public:
+  virtual ~CalculateWindows() = default;
+  // The slot of the window in front, the Equations window's when no
+  // document window is; -1 for a window without slot.
+  virtual int FrontSlot() = 0;
+  virtual bool Visible(WindowSlot slot) = 0;
+  virtual void Show(WindowSlot slot) = 0;
+  virtual void Hide(WindowSlot slot) = 0;
+  // Shown as the active window on top of the others, with the input.
+  virtual void ShowInFront(WindowSlot slot) = 0;
+  // The Residuals window closes: it lists the new solve when it opens.
+  virtual void CloseResiduals() = 0;
+  virtual void SetSolutionCaption(const std::string& caption) = 0;
+  // Every line of the Equations window back to the font's own spacing.
+  virtual void ResetEquationsLineSpacing() = 0;
+};
 
 // A calculation or an animation runs: the command asks it to stop instead.
 bool CalculateStopRequested();
@@ -25,6 +49,24 @@ void FinishCheckFormat();
 // Solve Table needs the Parametric table: false after its alert when there
 // is none, and false on a stop request.
 bool SolveTableAllowed();
+
+// The Solve command after StartSolve: the result windows hidden, the model
+// solved, then the Solution (or the Arrays table) in front, the windows the
+// text asked for shown or hidden, the warnings and the Lookup table's tab
+// back.
+void SolveArrangingWindows(CalculateWindows& windows);
+
+// Check/Format after its stop request was ruled out.
+void CheckFormatArrangingWindows(CalculateWindows& windows);
+
+// Check Units after its stop request was ruled out: the unit-check listing
+// opens in the Debug window.
+void CheckUnitsArrangingWindows();
+
+// After a calculation: shows the windows that the text asked for ("$SHOWWINDOW",
+// a table window on the tab it names), and hides those it asked to hide.
+void ShowRequestedWindows(CalculateWindows& windows);
+void HideRequestedWindows();
 
 // Check Units: compiles when the model was not solved, keeping each block's
 // call count, the solved state and the compiled state as they were.  True

@@ -1,37 +1,65 @@
-// The Calculate menu's commands of the main window and the windows they
-// arrange around a calculation.
+// The Calculate menu's commands of the main window: the menu items, and the
+// main window's document windows as the commands (app/calculate_commands.h)
+// arrange them.
 #include <QAction>
 #include <QScrollBar>
 
 #include "app/calculate_commands.h"
 #include "app/qt/main_window.h"
-#include "compiler/compile_driver.h"
 #include "compiler/solve_command.h"
-#include "compiler/window_directives.h"
-#include "core/alerts.h"
-#include "core/error_state.h"
 #include "core/macro_recording.h"
-#include "core/message_ids.h"
-#include "core/messages.h"
-#include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/qt/idle_hold.h"
-#include "core/user_interrupt.h"
-#include "core/windows/debug_window.h"
-#include "core/windows/warnings_window.h"
 #include "platform/qt/qt_text.h"
 #include "windows/equations/qt/equation_form.h"
-#include "windows/solution/qt/solution_form.h"
-#include "tables/table_form.h"
-#include "windows/tables/table_commands.h"
 
 namespace zol {
 
 namespace {
 
-void HideWindowIn(WindowSlot slot) {
-  if (WindowModel* window = WindowTable[slot]) window->Hide();
-}
+class MainWindowDocuments : public CalculateWindows {
+ public:
+  explicit MainWindowDocuments(TZOL_D& main) : main_(main) {}
+
+  int FrontSlot() override {
+    if (!FrontWindow) return EquationsWindowSlot;
+    for (int slot = 0; slot < WindowSlotCount; ++slot)
+      if (main_.FormInSlot(slot) == FrontWindow) return slot;
+    return -1;
+  }
+  bool Visible(WindowSlot slot) override {
+    const TGForm* form = main_.FormInSlot(slot);
+    return form && form->IsVisible;
+  }
+  void Show(WindowSlot slot) override {
+    if (TGForm* form = main_.FormInSlot(slot)) form->Show();
+  }
+  void Hide(WindowSlot slot) override {
+    if (TGForm* form = main_.FormInSlot(slot)) form->Hide();
+  }
+  void ShowInFront(WindowSlot slot) override {
+    if (TGForm* form = main_.FormInSlot(slot)) form->ShowInFront();
+  }
+  void CloseResiduals() override {
+    if (TGForm* form = main_.FormInSlot(ResidualsWindowSlot)) form->close();
+  }
+  void SetSolutionCaption(const std::string& caption) override {
+    if (TGForm* form = main_.FormInSlot(SolutionWindowSlot))
+      form->setWindowTitle(ToQString(caption));
+  }
+  void ResetEquationsLineSpacing() override {
+    TOwnerDrawMemo& editor = *main_.EquationForm()->Editor;
+    editor.setUpdatesEnabled(false);
+    const QTextCursor kept = editor.textCursor();
+    editor.selectAll();
+    editor.SetLineSpacing(0);
+    editor.setTextCursor(kept);
+    editor.setUpdatesEnabled(true);
+  }
+
+ private:
+  TZOL_D& main_;
+};
 
 }  // namespace
 
@@ -63,77 +91,15 @@ void TZOL_D::ConnectCalculateCommands() {
 void TZOL_D::Solve1Click() {
   if (!StartSolve()) return;
   const IdleHold calculation;
-  // With every document window closed the Equations are solved all the same.
-  TGForm* const front = FrontWindow ? FrontWindow : forms_[EquationsWindowSlot];
-  // (The Diagram window commits its pending input here once it has inputs.)
-
-  forms_[SolutionWindowSlot]->Hide();
-  // A closed Residuals window lists the new solve when it opens again.
-  forms_[ResidualsWindowSlot]->close();
-  TGForm* const report = front == forms_[ReportWindowSlot] ? front : nullptr;
-  if (report) report->Hide();
-  // The Lookup table window keeps its shown table and returns to its tab.
-  const TGForm* lookupForm = forms_[LookupTableSlot];
-  const LookupTabHold lookup = HoldLookupTab(lookupForm && lookupForm->IsVisible);
-  HideWindowIn(LookupTableSlot);
-  HideWindowIn(ArraysTableSlot);
-  if (TableWindows[IntegralKind]) DestroyTableWindow(IntegralKind);
-  SolveCommand();
-  CalcInProgress = true;
-  // A solve the user stopped (Esc, Abort) says where it stopped: in the
-  // set-up or in the solve.  (A command's stop request stays silent.)
-  if (SetUpStopped || (InterruptRequested && ErrorState == ErrUserCancelled && ModelCompiled))
-    ShowAlert(CancelledWhileText(SetUpStopped), AlertError, false);
-
-  TGForm* const solution = forms_[SolutionWindowSlot];
-  if (SolveSucceeded) {
-    EquationForm()->RestartUndo();
-    solution->setWindowTitle(QStringLiteral("Solution"));
-    // (A diagram window in front with inputs or outputs stays in front.)
-    if (TSolutionForm::VarinSolution()) {
-      if (TGForm* integral = forms_[IntegralTableSlot]) integral->Show();
-      solution->ShowInFront();
-    } else if (TGForm* arrays = forms_[ArraysTableSlot]) {
-      // Without values to show, the Arrays table comes forward.
-      arrays->ShowInFront();
-    }
-    CheckShowWindow(front);
-    if (WarningsExist && AlwaysDisplayWarnings && !MacroRunning && !MacroWindowRun)
-      WindowOf<WarningsWindow>().ShowFocus();
-  } else {
-    solution->setWindowTitle(ToQString(GetMessageText(MsgLastIterationValues)));
-  }
-  CalcInProgress = false;
-  // A tab that "$SHOWWINDOW" chose stays shown.
-  const bool tabRequested =
-      ShowWindowRequests[LookupTableSlot] && !ShowWindowNames[LookupTableSlot].empty();
-  if (!tabRequested && RestoreLookupTab(lookup)) {
-    if (TGForm* form = forms_[LookupTableSlot]) form->Show();
-  }
-  // (The trace table of the iterations is built here once it exists.)
-  if (report) report->ShowInFront();
-  CheckHideWindow();
+  MainWindowDocuments windows(*this);
+  SolveArrangingWindows(windows);
 }
 
 void TZOL_D::CheckFormat1Click() {
   if (CalculateStopRequested()) return;
   const IdleHold calculation;
-  StartCheckFormat();
-  forms_[FormattedEquationsSlot]->Hide();
-  FrontWindow = nullptr;
-  ClearForCheckFormat();
-
-  TOwnerDrawMemo& editor = *EquationForm()->Editor;
-  editor.setUpdatesEnabled(false);
-  const QTextCursor kept = editor.textCursor();
-  editor.selectAll();
-  editor.SetLineSpacing(0);
-  editor.setTextCursor(kept);
-  editor.setUpdatesEnabled(true);
-
-  FinishCheckFormat();
-  if (SetUpStopped) ShowAlert(CancelledWhileText(true), AlertError, false);
-  RetitleParametricColumns();
+  MainWindowDocuments windows(*this);
+  CheckFormatArrangingWindows(windows);
 }
 
 void TZOL_D::SolveTable1Click() {
@@ -144,9 +110,7 @@ void TZOL_D::SolveTable1Click() {
 void TZOL_D::CheckUnitsClick() {
   if (CalculateStopRequested()) return;
   const IdleHold calculation;
-  const bool listed = CheckUnitsOfModel();
-  EquationForm()->RestartUndo();
-  if (listed) OpenDebugWindow().ShowUnitChecks();
+  CheckUnitsArrangingWindows();
 }
 
 void TZOL_D::UpdateGuesses1Click() {

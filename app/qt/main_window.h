@@ -84,11 +84,6 @@ class TZOL_D : public QMainWindow {
   // and solves the single-unknown equations, keeping the editor's view.
   void DoDiagramUpdate();
 
-  // After a calculation: shows the windows that the text asked for, and
-  // closes those it asked to hide.
-  void CheckShowWindow(TGForm* holdFrontWindow);
-  void CheckHideWindow();
-
   // The idle pass: runs when the main event loop has nothing to do (never
   // while a calculation lets input through).  Records the front window,
   // sets the items that apply to it and to the program's state, refreshes

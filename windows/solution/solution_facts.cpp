@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/unit_summary.h"
 #include "core/warning_list.h"
+#include "core/windows/arrays_table_window.h"
 #include "solver/complex_math.h"
 #include "solver/evaluator.h"
 #include "solver/minmax_settings.h"
@@ -80,5 +81,7 @@ void ForgetUnitProblems(int& unitProblems) {
   if (FormatInfo.AutoCheckUnits) ClearUnitsCheck();
   unitProblems = -1;
 }
+
+bool ArraysTableShown() { return WindowOpen<ArraysTableWindow>() && FormatInfo.UseArrayWindow; }
 
 }  // namespace zol

@@ -12,6 +12,9 @@ namespace zol {
 // the view turns it off while Shift is held.
 SolutionFacts GatherSolutionFacts(int& unitProblems);
 
+// Array elements go to the Arrays table while its window exists.
+bool ArraysTableShown();
+
 // Unit problems of one user routine (its number) and of one Subprogram's
 // equations, each checked first when still unchecked.
 int RoutineUnitProblems(std::int32_t routineNo);

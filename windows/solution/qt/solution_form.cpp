@@ -16,7 +16,6 @@
 #include "core/qt/equation_qfonts.h"
 #include "core/settings.h"
 #include "core/symbol_font.h"
-#include "core/windows/arrays_table_window.h"
 #include "core/windows/solution_window.h"
 #include "platform/qt/qt_text.h"
 #include "windows/solution/solution_facts.h"
@@ -124,13 +123,6 @@ TSolutionForm::TSolutionForm(QWidget* parent)
   connect(Scroller->verticalScrollBar(), &QScrollBar::valueChanged, Canvas,
           [this] { Canvas->update(); });
 }
-
-namespace {
-
-// Array elements go to the Arrays table while its window exists.
-bool ArraysTableShown() { return WindowOpen<ArraysTableWindow>() && FormatInfo.UseArrayWindow; }
-
-}  // namespace
 
 bool TSolutionForm::VarinSolution() {
   return zol::VarinSolution(UncertaintyActive, ArraysTableShown());

@@ -1,0 +1,76 @@
+// The Solve and Check/Format commands arrange the document windows around
+// the calculation without any window toolkit: a recording stand-in shows
+// what they ask of the main window, in order.
+#include "app/calculate_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/equations_text.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
+#include "core/model_status.h"
+#include "core/program_flags.h"
+
+namespace zol {
+namespace {
+
+struct RecordingWindows : CalculateWindows {
+  int front = EquationsWindowSlot;
+  std::vector<std::string> steps;
+
+  int FrontSlot() override { return front; }
+  bool Visible(WindowSlot) override { return false; }
+  void Show(WindowSlot slot) override { Note("show", slot); }
+  void Hide(WindowSlot slot) override { Note("hide", slot); }
+  void ShowInFront(WindowSlot slot) override { Note("front", slot); }
+  void CloseResiduals() override { steps.push_back("close Residuals"); }
+  void SetSolutionCaption(const std::string& caption) override {
+    steps.push_back("caption " + caption);
+  }
+  void ResetEquationsLineSpacing() override { steps.push_back("line spacing"); }
+
+ private:
+  void Note(const char* what, WindowSlot slot) {
+    steps.push_back(std::string(what) + " " + std::to_string(slot + 1));
+  }
+};
+
+TEST(CalculateCommands, SolveHidesTheResultsAndBringsThemBack) {
+  RecordingWindows windows;
+  windows.front = ReportWindowSlot;
+  EquationsText = "x = 2";
+  ASSERT_TRUE(StartSolve());
+  SolveArrangingWindows(windows);
+  EXPECT_TRUE(SolveSucceeded);
+  EXPECT_FALSE(CalcInProgress);
+  // The Report window in front goes back to the front after the Solution.
+  EXPECT_EQ(windows.steps,
+            (std::vector<std::string>{"hide 2", "close Residuals", "hide 12", "caption Solution",
+                                      "show 10", "front 2", "front 12"}));
+
+  // A failed solve shows the last iteration's values, nothing in front.
+  windows.steps.clear();
+  windows.front = EquationsWindowSlot;
+  EquationsText = "0 = x^2 + 1";
+  ASSERT_TRUE(StartSolve());
+  SolveArrangingWindows(windows);
+  EXPECT_FALSE(SolveSucceeded);
+  EXPECT_EQ(windows.steps,
+            (std::vector<std::string>{"hide 2", "close Residuals",
+                                      "caption " + GetMessageText(MsgLastIterationValues)}));
+}
+
+TEST(CalculateCommands, CheckFormatRedrawsTheEquationsBeforeTheCheck) {
+  RecordingWindows windows;
+  EquationsText = "x = 2";
+  CheckFormatArrangingWindows(windows);
+  EXPECT_EQ(windows.steps, (std::vector<std::string>{"hide 5", "line spacing"}));
+  EXPECT_FALSE(CalcInProgress);
+  EXPECT_TRUE(ModelCompiled);
+}
+
+}  // namespace
+}  // namespace zol
