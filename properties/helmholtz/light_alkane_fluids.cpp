@@ -10,7 +10,7 @@
 #include "core/settings.h"
 #include "properties/helmholtz/family_constructors.h"
 #include "properties/helmholtz/helmholtz_state.h"
-#include "properties/helmholtz/real_fluid_forms.h"
+#include "properties/helmholtz/form_fluid.h"
 
 namespace zol {
 
@@ -23,9 +23,9 @@ constexpr int ConductivityHelp = 130;
 // The conductivity row: A0..A2, B1_1..B1_5, B2_1..B2_5, C1..C3.
 constexpr std::size_t B1At = 3, B2At = 8, CAt = 13;
 
-class LightAlkaneFluid : public FormRealFluid {
+class LightAlkaneFluid : public FormFluid {
  public:
-  explicit LightAlkaneFluid(std::string_view name) : FormRealFluid(name) {
+  explicit LightAlkaneFluid(std::string_view name) : FormFluid(name, AncillaryForms::Guarded) {
     AnalyticIdealTau = true;
     UseShortEquation(ShortEquation::LightAlkane);
     ViscosityKind = TransportKind::SetB;
@@ -36,7 +36,7 @@ class LightAlkaneFluid : public FormRealFluid {
       SetError(ErrDivisionByZero);
       return FailedValue;
     }
-    return FormRealFluid::SatPressureAnc(T, x);
+    return FormFluid::SatPressureAnc(T, x);
   }
 
   // k0 + k_r + k_crit in W/m-K from Tr and the reduced molar density.

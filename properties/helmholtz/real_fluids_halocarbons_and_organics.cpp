@@ -8,7 +8,7 @@
 #include "core/guarded_math.h"
 #include "properties/helmholtz/family_constructors.h"
 #include "properties/helmholtz/helmholtz_saturation.h"
-#include "properties/helmholtz/real_fluid_forms.h"
+#include "properties/helmholtz/form_fluid.h"
 #include "properties/helmholtz/residual_evaluator.h"
 #include "properties/helmholtz/transport_r23_r123_r125.h"
 
@@ -20,10 +20,10 @@ namespace {
 // units: the constructor takes log10(1000) off.
 constexpr std::size_t LiquidViscosityC0 = 22;
 
-class DeuteriumFluid : public FormRealFluid {
+class DeuteriumFluid : public FormFluid {
  public:
-  DeuteriumFluid() : FormRealFluid("Deuterium") {
-    Ideal = IdealForm::Deuterium;
+  DeuteriumFluid() : FormFluid("Deuterium", AncillaryForms::Guarded) {
+    Ideal = IdealGasForm::Deuterium;
     HalfPowers = true;
     NumericalFirstDerivatives = true;
     LiquidForm = DensityForm::Sum;
@@ -46,9 +46,9 @@ class DeuteriumFluid : public FormRealFluid {
 // The siloxanes: a liquid from the critical compressibility (Siloxane_1 and
 // 2) or a reduced form (Siloxane_3), a vapour from the ancillary pressure
 // over a compressibility polynomial in theta^(1/3).
-class SiloxaneFluid : public FormRealFluid {
+class SiloxaneFluid : public FormFluid {
  public:
-  explicit SiloxaneFluid(std::string_view name) : FormRealFluid(name) {
+  explicit SiloxaneFluid(std::string_view name) : FormFluid(name, AncillaryForms::Guarded) {
     NumericalFirstDerivatives = true;
     UseShortEquation(ShortEquation::NonPolar);
     RefineVapor = false;
@@ -83,9 +83,9 @@ class SiloxaneFluid : public FormRealFluid {
 
 // R123's vapour: the ancillary pressure over a compressibility that runs
 // from 1 to the critical one.
-class R123Fluid : public FormRealFluid {
+class R123Fluid : public FormFluid {
  public:
-  R123Fluid() : FormRealFluid("R123") {
+  R123Fluid() : FormFluid("R123", AncillaryForms::Guarded) {
     AnalyticIdealTau = true;
     Guard = PressureGuard::None;
   }
@@ -112,10 +112,10 @@ constexpr Extended ReferenceTc = 374.2L;  // K
 constexpr Extended ReferenceDensityScale =
     0.97037092320322412115L * 1.00888L * 1.0534979423868312757L / 512;
 
-class R1234zeFluid : public FormRealFluid {
+class R1234zeFluid : public FormFluid {
  public:
-  R1234zeFluid() : FormRealFluid("R1234ze") {
-    Ideal = IdealForm::HeatCapacity;
+  R1234zeFluid() : FormFluid("R1234ze", AncillaryForms::Guarded) {
+    Ideal = IdealGasForm::HeatCapacity;
     Guard = PressureGuard::None;
     NumericalFirstDerivatives = true;
     LiquidForm = DensityForm::Sum;
@@ -151,8 +151,8 @@ class R1234zeFluid : public FormRealFluid {
 
 // The common set-up of a fluid on the shared transport set A with a
 // numerically differentiated residual part.
-std::unique_ptr<FormRealFluid> SetAFluid(std::string_view name) {
-  auto f = std::make_unique<FormRealFluid>(name);
+std::unique_ptr<FormFluid> SetAFluid(std::string_view name) {
+  auto f = std::make_unique<FormFluid>(name, AncillaryForms::Guarded);
   f->NumericalFirstDerivatives = true;
   f->ViscosityKind = TransportKind::SetA;
   f->ConductivityKind = TransportKind::SetA;
@@ -179,7 +179,7 @@ std::pair<Extended, Extended> R1234zeShapeFactors(Extended Tr) {
 
 PropertyObjectPtr InitHelmholtzCyclohexane() {
   auto f = SetAFluid("Cyclohexane");
-  f->Ideal = IdealForm::HeatCapacity;
+  f->Ideal = IdealGasForm::HeatCapacity;
   f->LiquidForm = DensityForm::Sum;
   return FinishRealFluid(std::move(f));
 }
@@ -190,7 +190,7 @@ PropertyObjectPtr InitHelmholtzDeuterium() {
 
 PropertyObjectPtr InitHelmholtzEthanol() {
   auto f = SetAFluid("Ethanol");
-  f->Ideal = IdealForm::HeatCapacity;
+  f->Ideal = IdealGasForm::HeatCapacity;
   f->LiquidForm = DensityForm::Sum;
   f->RefineVapor = false;
   return FinishRealFluid(std::move(f));
@@ -220,7 +220,7 @@ PropertyObjectPtr InitHelmholtzR143a() {
 
 PropertyObjectPtr InitHelmholtzR116() {
   auto f = SetAFluid("R116");
-  f->Ideal = IdealForm::HeatCapacity;
+  f->Ideal = IdealGasForm::HeatCapacity;
   f->PressureOverTr = false;
   f->GuardedPressureExp = true;
   f->LiquidForm = DensityForm::Sum;
@@ -238,8 +238,8 @@ PropertyObjectPtr InitHelmholtzHydrogenSulfide() {
 }
 
 PropertyObjectPtr InitHelmholtzR23() {
-  auto f = std::make_unique<FormRealFluid>("R23");
-  f->Ideal = IdealForm::HeatCapacity;
+  auto f = std::make_unique<FormFluid>("R23", AncillaryForms::Guarded);
+  f->Ideal = IdealGasForm::HeatCapacity;
   f->Guard = PressureGuard::ThetaFloor;
   f->LiquidForm = DensityForm::Sum;
   f->UseOwnTransport(R23Viscosity, R23Conductivity);
@@ -254,7 +254,7 @@ PropertyObjectPtr InitHelmholtzR123() {
 }
 
 PropertyObjectPtr InitHelmholtzR124() {
-  auto f = std::make_unique<FormRealFluid>("R124");
+  auto f = std::make_unique<FormFluid>("R124", AncillaryForms::Guarded);
   f->AnalyticIdealTau = true;
   f->Guard = PressureGuard::None;
   f->HalfPowers = true;
@@ -265,7 +265,7 @@ PropertyObjectPtr InitHelmholtzR124() {
 }
 
 PropertyObjectPtr InitHelmholtzR125() {
-  auto f = std::make_unique<FormRealFluid>("R125");
+  auto f = std::make_unique<FormFluid>("R125", AncillaryForms::Guarded);
   f->AnalyticIdealTau = true;
   f->Guard = PressureGuard::None;
   f->LiquidForm = DensityForm::Sum;
@@ -275,7 +275,7 @@ PropertyObjectPtr InitHelmholtzR125() {
 
 PropertyObjectPtr InitHelmholtzSiloxane1() {
   auto f = std::make_unique<SiloxaneFluid>("Siloxane_1");
-  f->Ideal = IdealForm::Siloxane;
+  f->Ideal = IdealGasForm::Siloxane;
   return FinishRealFluid(std::move(f));
 }
 
@@ -284,7 +284,7 @@ constexpr Extended Siloxane2AboveTriple = 0.01L;
 
 PropertyObjectPtr InitHelmholtzSiloxane2() {
   auto f = std::make_unique<SiloxaneFluid>("Siloxane_2");
-  f->Ideal = IdealForm::Siloxane;
+  f->Ideal = IdealGasForm::Siloxane;
   f->Tmin = f->Ttriple + Siloxane2AboveTriple;
   return FinishRealFluid(std::move(f));
 }
@@ -296,7 +296,7 @@ PropertyObjectPtr InitHelmholtzSiloxane3() {
   auto f = std::make_unique<SiloxaneFluid>("Siloxane_3");
   f->vcrit = Siloxane3CriticalVolume;
   f->UseShortEquation(ShortEquation::NonPolar);
-  f->Ideal = IdealForm::HeatCapacity;
+  f->Ideal = IdealGasForm::HeatCapacity;
   f->RefineLiquid = false;
   return FinishRealFluid(std::move(f));
 }

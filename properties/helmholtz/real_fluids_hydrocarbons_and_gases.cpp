@@ -31,7 +31,7 @@ constexpr Extended LowestIdealDelta = 1E-6L;
 // Benzene's pressure: 100 exp(sum a x^k + sum b theta^e).
 class BenzeneFluid : public FormFluid {
  public:
-  BenzeneFluid() : FormFluid("Benzene") {}
+  BenzeneFluid() : FormFluid("Benzene") { NumericalFirstDerivatives = true; }
 
   Extended SatPressureAnc(Extended T, Extended) override {
     const std::span<const Extended> row = PressureRow();
@@ -41,7 +41,13 @@ class BenzeneFluid : public FormFluid {
   }
 };
 
-std::unique_ptr<FormFluid> Fluid(const char* name) { return std::make_unique<FormFluid>(name); }
+// A fluid of the shaped ancillaries, its residual part differentiated
+// numerically unless it says otherwise.
+std::unique_ptr<FormFluid> Fluid(const char* name) {
+  auto f = std::make_unique<FormFluid>(name);
+  f->NumericalFirstDerivatives = true;
+  return f;
+}
 
 // Set A for both slots, or for one when the other has a routine of its own.
 void SetATransport(FormFluid& f, bool viscosity = true, bool conductivity = true) {

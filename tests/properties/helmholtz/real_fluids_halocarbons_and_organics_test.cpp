@@ -18,7 +18,7 @@
 #include "core/substance_table.h"
 #include "properties/helmholtz/family_constructors.h"
 #include "properties/helmholtz/helmholtz_derivatives.h"
-#include "properties/helmholtz/real_fluid_forms.h"
+#include "properties/helmholtz/form_fluid.h"
 #include "properties/helmholtz/residual_evaluator.h"
 #include "properties/property_factory.h"
 #include "tests/support/csv_fixture.h"
