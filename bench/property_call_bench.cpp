@@ -20,6 +20,7 @@
 #include "core/substance_table.h"
 #include "core/variable_lookup.h"
 #include "properties/property_factory.h"
+#include "tests/support/fake_families.h"
 #include "solver/evaluator.h"
 
 namespace {
@@ -35,7 +36,7 @@ struct ConstantFluid : PropertyObject {
 EquationRec* CompileBenchEquation(const std::string& statement) {
   ResetAllGlobalState();
   const std::int32_t f = AppendNasaSpecies("F", 1);
-  InstallFakeFamily(f, [] { return std::make_unique<ConstantFluid>(); });
+  test::InstallFakeFamily(f, [] { return std::make_unique<ConstantFluid>(); });
   SetUpPassNo = 2;
   CompileStatement(statement, 0, static_cast<std::int32_t>(statement.size()), 1);
   if (ErrorState != 0) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <utility>
 
 #include "core/binary_io.h"
@@ -11,6 +10,7 @@
 #include "core/file_names.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
+#include "core/handler_slot.h"
 #include "core/message_ids.h"
 #include "core/string_pool.h"
 #include "core/substance_table.h"
@@ -162,32 +162,10 @@ constexpr std::array<PropertyConstructor, BuiltinSubstanceCount + 1> kConstructo
     InitHelmholtzSiloxane3,
 };
 
-std::map<std::int32_t, std::function<PropertyObjectPtr()>>& FakeFamilies() {
-  static std::map<std::int32_t, std::function<PropertyObjectPtr()>> fakes;
-  return fakes;
-}
+HandlerSlot<PropertyFamilyMaker> FamilyMaker;
 
-void ResetFakeFamilies() { FakeFamilies().clear(); }
-ZOL_RESET_HOOK(ResetFakeFamilies)
-
-// The family object of substance n, before the factory's own settings.
-PropertyObjectPtr ConstructFamilyObject(std::int32_t n) {
-  if (const auto fake = FakeFamilies().find(n); fake != FakeFamilies().end()) {
-    return fake->second();
-  }
-  if (n <= BuiltinSubstanceCount) {
-    PropertyObjectPtr obj = kConstructors[n]();
-    if (obj && n == IceSubstance) SetSteamIceFlag(*obj);
-    return obj;
-  }
-  // The user library's files and the species of NASA.DAT.
-  const SubstanceRec& entry = SubstanceTable[n];
-  switch (std::abs(entry.SubstanceType)) {
-    case NasaSpeciesType: return InitNasaSpecies(entry.InfoNo);
-    case RealFluidType: return InitUserMartinHou(n);
-    default: return InitUserIdealGas(n);
-  }
-}
+void ResetFamilyMaker() { FamilyMaker.Set(nullptr); }
+ZOL_RESET_HOOK(ResetFamilyMaker)
 
 // Puts fresh in the place of old in the equation's list and destroys old;
 // false when old is not in the list.
@@ -205,17 +183,26 @@ bool Splice(EquationRec& eqn, PropertyObject* old, PropertyObjectPtr fresh) {
 
 PropertyConstructor BuiltinConstructor(std::int32_t n) { return kConstructors.at(n); }
 
-void InstallFakeFamily(std::int32_t n, std::function<PropertyObjectPtr()> make) {
-  if (make) {
-    FakeFamilies()[n] = std::move(make);
-  } else {
-    FakeFamilies().erase(n);
+PropertyObjectPtr PropertyFamilyMaker::Make(std::int32_t n) {
+  if (n <= BuiltinSubstanceCount) {
+    PropertyObjectPtr obj = kConstructors[n]();
+    if (obj && n == IceSubstance) SetSteamIceFlag(*obj);
+    return obj;
+  }
+  // The user library's files and the species of NASA.DAT.
+  const SubstanceRec& entry = SubstanceTable[n];
+  switch (std::abs(entry.SubstanceType)) {
+    case NasaSpeciesType: return InitNasaSpecies(entry.InfoNo);
+    case RealFluidType: return InitUserMartinHou(n);
+    default: return InitUserIdealGas(n);
   }
 }
 
+void SetPropertyFamilyMaker(PropertyFamilyMaker* maker) { FamilyMaker.Set(maker); }
+
 PropertyObjectPtr AllocatePropertyObject(std::int32_t n) {
   PropertyObjectPtr obj;
-  if (n >= 0 && n <= SubstanceCount) obj = ConstructFamilyObject(n);
+  if (n >= 0 && n <= SubstanceCount) obj = FamilyMaker.Get().Make(n);
   if (!obj) {
     SetErrorIfNone(ErrPropertyAllocation);
     return nullptr;

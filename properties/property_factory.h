@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "core/model.h"
@@ -26,9 +25,18 @@ PropertyConstructor BuiltinConstructor(std::int32_t n);
 // the entry marked in use; nullptr with ErrorState 353 when none was made.
 PropertyObjectPtr AllocatePropertyObject(std::int32_t n);
 
-// Test seam: objects of substance n come from make instead of its family;
-// an empty make gives the family back.  Reset clears every fake.
-void InstallFakeFamily(std::int32_t n, std::function<PropertyObjectPtr()> make);
+// Makes the family object of a substance, before the factory's own
+// settings: the built-in families, the user library's files and the species
+// of NASA.DAT, unless another maker is registered (tests bring families of
+// their own).
+class PropertyFamilyMaker {
+ public:
+  virtual ~PropertyFamilyMaker() = default;
+  virtual PropertyObjectPtr Make(std::int32_t n);
+};
+// Registers maker (not owned; nullptr: the families above again); reset
+// with the rest of the global state.
+void SetPropertyFamilyMaker(PropertyFamilyMaker* maker);
 
 // Puts an object for the substance named by string nameId in place of obj in
 // the equation's list (the table, else NASA.DAT, whose species is appended

@@ -19,7 +19,7 @@
 #include "core/user_interface.h"
 #include "macros/automation_requests.h"
 #include "platform/codepage.h"
-#include "platform/qt/automation_server.h"
+#include "app/qt/automation_server.h"
 
 namespace zol {
 

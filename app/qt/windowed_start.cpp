@@ -1,6 +1,6 @@
 #include "app/qt/windowed_start.h"
 
-#include "platform/qt/automation_server.h"
+#include "app/qt/automation_server.h"
 
 #include <QApplication>
 #include <QGuiApplication>

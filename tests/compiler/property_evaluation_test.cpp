@@ -190,7 +190,7 @@ TEST_F(PropertyEvaluation, TheCallSeesTheEquationBeingEvaluated) {
       return 1;
     }
   };
-  InstallFakeFamily(128, [] { return std::make_unique<Watching>(); });
+  test::InstallFakeFamily(128, [] { return std::make_unique<Watching>(); });
   ASSERT_TRUE(test::Compile("y = Enthalpy(F, T=1, P=2)"));
   EXPECT_EQ(seen, nullptr);  // primed while compiling
   EvaluateEquation(CurrentEquation, 0);
@@ -275,7 +275,7 @@ TEST_F(PropertyEvaluation, ACallThatWarnsIsMadeEveryTime) {
       return 1;
     }
   };
-  InstallFakeFamily(128, [] { return std::make_unique<Warning>(); });
+  test::InstallFakeFamily(128, [] { return std::make_unique<Warning>(); });
   Solve({"y = 2*Enthalpy(F, T=1, P=2)"});
   EXPECT_EQ(Value("y"), 2);
   EXPECT_GT(calls, 1);

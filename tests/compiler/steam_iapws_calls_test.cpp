@@ -22,6 +22,7 @@
 #include "core/variable_lookup.h"
 #include "properties/helmholtz/iapws95_water.h"
 #include "properties/property_factory.h"
+#include "tests/support/fake_families.h"
 #include "solver/evaluator.h"
 #include "tests/support/compile_statement.h"
 #include "tests/support/csv_fixture.h"
@@ -296,7 +297,7 @@ class SteamIapwsReuse : public SteamIapwsCalls {
  protected:
   void SetUp() override {
     ResidualEvaluations = 0;
-    InstallFakeFamily(SteamIapwsSubstance, [] { return std::make_unique<CountingWater>(); });
+    test::InstallFakeFamily(SteamIapwsSubstance, [] { return std::make_unique<CountingWater>(); });
   }
 
   // The residual evaluations of one evaluation of the equation.

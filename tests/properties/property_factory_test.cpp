@@ -123,7 +123,7 @@ TEST(FindSubstance, SwapsTheObjectInPlaceKeepingTheCall) {
 
 TEST(FindSubstance, ADestroyedObjectLeavesItsConstructorsSlotEmpty) {
   static NewestObjectSlot newest;
-  InstallFakeFamily(1, [] { return std::make_unique<test::FakeFluid>(&newest); });
+  test::InstallFakeFamily(1, [] { return std::make_unique<test::FakeFluid>(&newest); });
   EquationWithObjects e({1});
   PropertyObject* obj = e.objects[0];
   EXPECT_EQ(newest.Get(), obj);

@@ -71,14 +71,8 @@ for layer in "${layers[@]}"; do
 done
 scanned+=(bench tests)
 
-# Files known to include upwards, each to be struck from here once mended:
-# the automation server answers each request through macros/ and writes
-# core's messages, until it takes its request handler from app/.
-known_upward=" platform/qt/automation_server.cpp "
-
 failures=0
 while IFS=: read -r file line text; do
-  [[ $known_upward == *" $file "* ]] && continue
   layer_of "$file"
   from=$layer
   target=${text#*\"}

@@ -1,8 +1,8 @@
 // A fake property family for the tests of the property road before any real
 // family exists: every operation records its call (which object, which
 // operation, quiet or not, the inputs) and answers with a value that the
-// tests can compute independently.  Installed for a substance number through
-// the factory's test seam.
+// tests can compute independently.  Installed for a substance number as a
+// family of the tests' own (fake_families.h).
 #pragma once
 
 #include <string>
@@ -11,7 +11,7 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/property_object.h"
-#include "properties/property_factory.h"
+#include "tests/support/fake_families.h"
 
 namespace zol::test {
 

@@ -27,7 +27,7 @@
 #include "tables/table_form.h"
 #include "tables/table_store.h"
 #include "files/model_document.h"
-#include "platform/qt/automation_server.h"
+#include "app/qt/automation_server.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
 #include "windows/diagram/qt/diagram_form.h"

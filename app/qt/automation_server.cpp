@@ -1,4 +1,4 @@
-#include "platform/qt/automation_server.h"
+#include "app/qt/automation_server.h"
 
 #include <QLocalSocket>
 #include <cerrno>
