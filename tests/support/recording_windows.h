@@ -17,10 +17,15 @@ struct RecordingEquationsWindow : EquationsWindow {
     std::int32_t selBeg, selEnd, lineNo;
   };
   std::vector<Place> places;
+  // What SelectEquation selected, the focus left where it was.
+  std::vector<Place> selected;
   EquationsEditorLines* editor = nullptr;
 
   void ShowErrorPlace(std::int32_t selBeg, std::int32_t selEnd, std::int32_t lineNo) override {
     places.push_back({selBeg, selEnd, lineNo});
+  }
+  void SelectEquation(std::int32_t selBeg, std::int32_t selEnd, std::int32_t lineNo) override {
+    selected.push_back({selBeg, selEnd, lineNo});
   }
   EquationsEditorLines* Editor() override { return editor; }
 };

@@ -9,7 +9,7 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/window_commands.h"
-#include "core/windows/equations_window.h"
+#include "tests/support/recording_windows.h"
 #include "tests/support/solve_text.h"
 #include "windows/residuals/residual_text.h"
 
@@ -202,12 +202,7 @@ TEST_F(ResidualListingTest, UnitCommandsWaitForTheCalculation) {
   Build({"x = 3 [m]", "y = x*2"});
   const size_t line = LineOf("y=");
   const std::string before = listing.UnitsField(line);
-  struct Selecting : EquationsWindow {
-    std::vector<std::int32_t> lines;
-    void SelectEquation(std::int32_t, std::int32_t, std::int32_t lineNo) override {
-      lines.push_back(lineNo);
-    }
-  } equations;
+  test::RecordingEquationsWindow equations;
   SetWindow<EquationsWindow>(&equations);
   DocumentSaved = true;
   {
@@ -216,7 +211,8 @@ TEST_F(ResidualListingTest, UnitCommandsWaitForTheCalculation) {
     EXPECT_EQ(std::nullopt, listing.CheckUnits(line, services));
     EXPECT_TRUE(listing.JumpToEquation(line));
   }
-  EXPECT_EQ(std::vector<std::int32_t>{2}, equations.lines);
+  ASSERT_EQ(1u, equations.selected.size());
+  EXPECT_EQ(2, equations.selected[0].lineNo);
   SetWindow<EquationsWindow>(nullptr);
   EXPECT_EQ(before, listing.UnitsField(line));
   EXPECT_TRUE(UncheckedEquations.empty());

@@ -7,7 +7,7 @@
 #include "core/settings.h"
 #include "core/warning_list.h"
 #include "core/window_commands.h"
-#include "core/windows/equations_window.h"
+#include "tests/support/recording_windows.h"
 
 namespace zol {
 namespace {
@@ -15,12 +15,7 @@ namespace {
 // The settings are refused while a model solves; the mouse still selects
 // the equation of a warning.
 TEST(WarningCommands, SettingsWaitForTheCalculation) {
-  struct Selecting : EquationsWindow {
-    std::vector<std::int32_t> starts;
-    void SelectEquation(std::int32_t selBeg, std::int32_t, std::int32_t) override {
-      starts.push_back(selBeg);
-    }
-  } equations;
+  test::RecordingEquationsWindow equations;
   SetWindow<EquationsWindow>(&equations);
   CreateMainBlock();
   EquationRec& eqn = *new EquationRec;
@@ -39,7 +34,8 @@ TEST(WarningCommands, SettingsWaitForTheCalculation) {
     EXPECT_FALSE(SelectWarningEquation(1));
   }
   EXPECT_FALSE(AlwaysDisplayWarnings || FormatInfo.ShowWarnings || ScrollToWarningLine);
-  EXPECT_EQ(std::vector<std::int32_t>{4}, equations.starts);
+  ASSERT_EQ(1u, equations.selected.size());
+  EXPECT_EQ(4, equations.selected[0].selBeg);
   EXPECT_TRUE(SetAlwaysDisplayWarnings(true));
   EXPECT_TRUE(SetScrollToWarningLine(true));
   EXPECT_TRUE(AlwaysDisplayWarnings && FormatInfo.ShowWarnings && ScrollToWarningLine);

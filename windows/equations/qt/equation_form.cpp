@@ -885,13 +885,21 @@ void TEquationForm::Hilite1Click() {
   SetSelectionBackground(HiliteColors[HiliteColorIndex]);
 }
 
+namespace {
+
+void RemoveSelectedText(TOwnerDrawMemo& pane) {
+  QTextCursor cursor = pane.textCursor();
+  cursor.removeSelectedText();
+  pane.setTextCursor(cursor);
+}
+
+}  // namespace
+
 void TEquationForm::Delete1Click() {
   EditText([&] {
     TOwnerDrawMemo* pane = theEditor();
     Ring.Save(*pane);
-    QTextCursor cursor = pane->textCursor();
-    cursor.removeSelectedText();
-    pane->setTextCursor(cursor);
+    RemoveSelectedText(*pane);
   });
 }
 
@@ -901,9 +909,7 @@ void TEquationForm::Cut1Click() {
     TOwnerDrawMemo* pane = theEditor();
     Ring.Save(*pane);
     UI().CopyTextToClipboard(pane->TextRange(SelectionStart(), SelectionLength()), true);
-    QTextCursor cursor = pane->textCursor();
-    cursor.removeSelectedText();
-    pane->setTextCursor(cursor);
+    RemoveSelectedText(*pane);
   });
 }
 
@@ -937,9 +943,7 @@ void TEquationForm::Paste2Click() {
   EditText([&] {
     TOwnerDrawMemo* pane = theEditor();
     Ring.Save(*pane);
-    QTextCursor cursor = pane->textCursor();
-    cursor.removeSelectedText();
-    pane->setTextCursor(cursor);
+    RemoveSelectedText(*pane);
     pane->PastePlain(*text);
   });
 }
