@@ -348,7 +348,7 @@ void TResidualForm::ResidualsModel::ClearForNewModel() {
 
 void TResidualForm::ResidualsModel::Print() {
   CompiledModelResiduals services;
-  PrintResiduals(services, false);
+  PrintResiduals(services);
 }
 
 }  // namespace zol
