@@ -276,8 +276,7 @@ void RecordedPrintPage::Line(PrintPoint from, PrintPoint to, int width, RgbColor
   calls_.push_back([=](PrintPage& page) { page.Line(from, to, width, color); });
 }
 
-void RecordedPrintPage::PolyLine(const std::vector<PrintPoint>& points, int width,
-                                 RgbColor color) {
+void RecordedPrintPage::PolyLine(const std::vector<PrintPoint>& points, int width, RgbColor color) {
   calls_.push_back([=](PrintPage& page) { page.PolyLine(points, width, color); });
 }
 
@@ -289,12 +288,10 @@ void RecordedPrintPage::FillBand(const TRect& rect, RgbColor color) {
   calls_.push_back([=](PrintPage& page) { page.FillBand(rect, color); });
 }
 
-void RecordedPrintPage::Ellipse(const TRect& rect, int width, RgbColor pen,
-                                const RgbColor* fill) {
+void RecordedPrintPage::Ellipse(const TRect& rect, int width, RgbColor pen, const RgbColor* fill) {
   const std::optional<RgbColor> kept = fill ? std::optional<RgbColor>(*fill) : std::nullopt;
-  calls_.push_back([=](PrintPage& page) {
-    page.Ellipse(rect, width, pen, kept ? &*kept : nullptr);
-  });
+  calls_.push_back(
+      [=](PrintPage& page) { page.Ellipse(rect, width, pen, kept ? &*kept : nullptr); });
 }
 
 void RecordedPrintPage::Picture(const TRect& rect, const PrintPicture& picture) {

@@ -17,12 +17,9 @@ TEST(MacroFilePrints, FindsPrintCommands) {
     bool prints;
   };
   const Case cases[] = {
-      {"OPEN m.txt\r\nSOLVE\r\nPRINT EQU SOL\r\n", true},
-      {"  print sol\r\n", true},
-      {"PrintSetup PRINTER='Office' COPIES=2\n", true},
-      {"SOLVE\r\n; PRINT EQU\r\n", false},
-      {"PRINTING = 1\r\nSAVESOL out.txt\r\n", false},
-      {"", false},
+      {"OPEN m.txt\r\nSOLVE\r\nPRINT EQU SOL\r\n", true}, {"  print sol\r\n", true},
+      {"PrintSetup PRINTER='Office' COPIES=2\n", true},   {"SOLVE\r\n; PRINT EQU\r\n", false},
+      {"PRINTING = 1\r\nSAVESOL out.txt\r\n", false},     {"", false},
   };
   test::TempFolder folder;
   const std::string file = (folder.Path() / "run.emf").string();

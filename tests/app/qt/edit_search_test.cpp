@@ -412,7 +412,8 @@ TEST_F(EditAndSearch, PopupKeysRunTheirCommands) {
       {equations->VariableInfo1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
       {equations->Printselection1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
   };
-  for (const auto& [item, key] : keys) EXPECT_EQ(item->shortcut(), key) << item->text().toStdString();
+  for (const auto& [item, key] : keys)
+    EXPECT_EQ(item->shortcut(), key) << item->text().toStdString();
 
   test::RecordedPrint record;
   test::RecordingPrintTargets targets{record};

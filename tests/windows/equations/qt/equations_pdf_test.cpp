@@ -60,8 +60,7 @@ TEST(PrintTargets, EquationsIntoAPdfFile) {
   EXPECT_FALSE(QFile::exists(pdf + ".part"));
 
   const QString info = Poppler("pdfinfo", {pdf});
-  const QRegularExpressionMatch pagesLine =
-      QRegularExpression("Pages:\\s+(\\d+)\\n").match(info);
+  const QRegularExpressionMatch pagesLine = QRegularExpression("Pages:\\s+(\\d+)\\n").match(info);
   ASSERT_TRUE(pagesLine.hasMatch()) << info.toStdString();
   EXPECT_EQ(pagesLine.captured(1).toInt(), expectedPages);
   // Each page begins with the equation after the last one of the page before.
