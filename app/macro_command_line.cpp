@@ -1,6 +1,7 @@
 #include "app/macro_command_line.h"
 
 #include <cstdio>
+#include <fstream>
 
 #include "app/interrupt_signal.h"
 #include "core/error_state.h"
@@ -14,6 +15,7 @@
 #include "core/user_interface.h"
 #include "macros/macro_run_state.h"
 #include "macros/macro_runner.h"
+#include "macros/macro_table_helpers.h"
 #include "platform/codepage.h"
 
 namespace zol {
@@ -24,6 +26,18 @@ std::string MacroFileArgument(const std::vector<std::string>& args) {
     if (UpperCase(name).ends_with(".EMF")) return name;
   }
   return {};
+}
+
+bool MacroFilePrints(const std::string& macroFile) {
+  std::ifstream file(macroFile, std::ios::binary);
+  std::string line;
+  while (std::getline(file, line)) {
+    std::string rest = UpperCase(TrimBlanks(line));
+    if (rest.starts_with(";")) continue;  // a comment
+    const std::string command = NextMacroItem(rest);
+    if (command == "PRINT" || command == "PRINTSETUP") return true;
+  }
+  return false;
 }
 
 int RunMacroCommandLine(const std::string& macroFile) {

@@ -11,6 +11,11 @@ namespace zol {
 // The argument that names a macro file (extension ".EMF"); empty when none.
 std::string MacroFileArgument(const std::vector<std::string>& args);
 
+// The macro file holds a PRINT or PRINTSETUP command: printers are then
+// asked for, which takes the windowed program's printer support even
+// without a display.  False when the file cannot be read.
+bool MacroFilePrints(const std::string& macroFile);
+
 // Runs the macro file (as typed, UTF-8); answers the exit code: 0 when the
 // run ended without an error, else 1.
 int RunMacroCommandLine(const std::string& macroFile);

@@ -61,7 +61,7 @@ struct SolutionPrintout : SolutionWindow {
 struct ResidualsPrintout : ResidualsWindow {
   void Print() override {
     CompiledModelResiduals services;
-    PrintResiduals(services, false);
+    PrintResiduals(services);
   }
 };
 

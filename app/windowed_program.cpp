@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/command_line.h"
+#include "app/macro_command_line.h"
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/message_ids.h"
@@ -22,7 +23,10 @@ bool IsAutomationCommandLine(const std::vector<std::string>& args) {
 }
 
 bool NeedsWindowedProgram(const std::vector<std::string>& args) {
-  return IsAutomationCommandLine(args) || !RunsHeadless(args) || PrintsToPdf(args);
+  if (IsAutomationCommandLine(args) || !RunsHeadless(args) || PrintsToPdf(args)) return true;
+  // A macro that prints goes to the system's printer when one is installed.
+  const std::string macro = MacroFileArgument(args);
+  return !macro.empty() && MacroFilePrints(macro);
 }
 
 int StartWindowedProgram(char** argv) {

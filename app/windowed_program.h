@@ -15,8 +15,8 @@ inline constexpr const char* WindowedProgramName = "zol_windowed";
 // Whether the arguments ask for /SERVE or /SEND.
 bool IsAutomationCommandLine(const std::vector<std::string>& args);
 
-// The command line needs the windowed program: a window or the automation
-// socket.
+// The command line needs the windowed program: a window, the automation
+// socket, or printing (/PRINT, or a macro with PRINT or PRINTSETUP).
 bool NeedsWindowedProgram(const std::vector<std::string>& args);
 
 // Replaces this process by the windowed program with the same arguments;

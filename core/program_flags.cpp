@@ -24,6 +24,7 @@ bool UncertaintyActive = false;
 bool UseDiagramInput = false;
 bool CalculatorActive = false;
 bool DistributableMode = false;
+bool DistributableHidesEquations = false;
 bool UnitDependentCall = false;
 bool UserErrorFlag = false;
 bool AskBeforeAddingLookupRows = true;
@@ -38,7 +39,7 @@ static void ResetProgramFlags() {
   DDECommandRunning = false;
   FrontWindow = nullptr;
   WarningsExist = AlwaysDisplayWarnings = false;
-  CalcInProgress = DistributableMode = false;
+  CalcInProgress = DistributableMode = DistributableHidesEquations = false;
   CompileOnlyMode = MinMaxActive = UncertaintyActive = false;
   UseDiagramInput = CalculatorActive = false;
   UnitDependentCall = UserErrorFlag = false;
@@ -46,6 +47,8 @@ static void ResetProgramFlags() {
   CompilingDiagramInput = DiagramButtonRun = false;
 }
 ZOL_RESET_HOOK(ResetProgramFlags)
+
+bool EquationsHiddenFromUser() { return DistributableMode && DistributableHidesEquations; }
 
 // Variable numbers mean nothing in another model.
 static void ForgetAssignedMacroVariables() { AssignedMacroVariables.clear(); }

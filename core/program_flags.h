@@ -55,6 +55,12 @@ extern bool UseDiagramInput;
 extern bool CalculatorActive;
 // The program runs as a distributable copy with its models appended.
 extern bool DistributableMode;
+// The distributable program's current model keeps its Equations window
+// hidden (the model's "Equations window visible" switch is off).
+extern bool DistributableHidesEquations;
+// A distributable program whose current model hides its equations: the
+// windows then show and print nothing of the equations' texts.
+bool EquationsHiddenFromUser();
 // A trigonometric or property function was evaluated since the set-up pass
 // began: results then depend on the unit system.
 extern bool UnitDependentCall;

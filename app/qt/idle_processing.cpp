@@ -28,11 +28,12 @@ void TZOL_D::Idle() {
   SetCaption();
   FrontWindow = dynamic_cast<TGForm*>(area_->activeSubWindow());
   if (FrontWindow == nullptr) return;
+  // The Edit items' shortcuts act on their states, tool bar or not.
+  UpdateEditingItems();
   // A command that failed to clear CalcInProgress would turn every later
   // command into a stop request: the flag is cleared also while the
   // preferences hide the tool bar.
   if (!FormatInfo.HideSpeedbar) {
-    UpdateEditingItems();
     ApplySearchItems(OpenSearchMenu(Front()));
     if (FrontWindow == EquationForm()) VariableHint(*EquationForm()->Editor);
     SetItemEnabled(menu_.updateGuesses, !DialogActive && MainBlock->NVars > 0 && SolveSucceeded);

@@ -10,15 +10,19 @@
 #include "app/qt/windowed_start.h"
 #include "app/windowed_program.h"
 #include "core/qt/print_targets.h"
+#include "core/qt/qt_printer_orientation.h"
 
 int main(int argc, char** argv) {
   zol::PrepareProcess();
   std::vector<std::string> args(argv + 1, argv + argc);
   if (zol::IsAutomationCommandLine(args)) return zol::RunAutomationCommandLine(argc, argv, args);
   if (zol::RunsHeadless(args)) {
-    // "/PRINT" draws into a PDF file without a window.
+    // "/PRINT" draws into a PDF file without a window; a macro's PRINT goes
+    // to the system's printer when one is installed.
     static zol::QtPrintTargets printTargets;
     zol::PrintTargets().Set(&printTargets);
+    static zol::QtPrinterOrientation printer;
+    zol::SetPrinterOrientation(&printer);
     return zol::RunCommandLine(args);
   }
   return zol::RunWindowedProgram(argc, argv, args);

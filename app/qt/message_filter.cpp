@@ -74,6 +74,21 @@ bool MessageFilter::KeyPressHandled(QObject* watched, QKeyEvent& key) {
     InterruptRequested = true;
     return true;
   }
+  // Cut, Copy and Paste in the Equations editor are the Edit menu's
+  // commands: an enabled item took its shortcut already; a key that comes
+  // here does what its item does (nothing while it is off, as in a
+  // distributable program), never the editor's own copy or paste.
+  if (EquationsPane(watched) != nullptr) {
+    QAction* item = nullptr;
+    if (key.matches(QKeySequence::Cut)) item = main_.Menu().cut;
+    if (key.matches(QKeySequence::Copy)) item = main_.Menu().copy;
+    if (key.matches(QKeySequence::Paste)) item = main_.Menu().paste;
+    if (item != nullptr) {
+      main_.UpdateEditingItems();
+      if (item->isEnabled()) item->trigger();
+      return true;
+    }
+  }
   const char16_t decimal = LocaleDecimalSeparator();
   if (key.key() == Qt::Key_Period && (key.modifiers() & Qt::KeypadModifier) && decimal != u'.') {
     QKeyEvent typed(QEvent::KeyPress, Qt::Key_Comma, key.modifiers(), QString(QChar(decimal)),

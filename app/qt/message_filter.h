@@ -1,6 +1,7 @@
 // The application's message filter: it sees every input event before the
 // window it is meant for.  Escape stops a running calculation, the keypad
-// decimal key types the locale's decimal character, and the Equations text
+// decimal key types the locale's decimal character, the Equations editor's
+// cut, copy and paste keys go to the Edit menu, and the Equations text
 // takes no typing while a calculation runs (the calculation's polls let
 // input through, and an edit would change the model being solved).
 #pragma once

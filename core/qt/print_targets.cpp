@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "core/alerts.h"
 #include "core/error_state.h"
@@ -245,6 +246,62 @@ std::string PrintDateTimeText() {
 
 // --- the preview's page -----------------------------------------------------
 
+PrintTextMetrics RecordedPrintPage::SetFonts(
+    const std::array<PrintFontSpec, PrintFontCount>& fonts) {
+  specs_ = fonts;
+  return measure_.SetFonts(fonts, &measureDevice_);
+}
+
+void RecordedPrintPage::PaintOn(QImage& image, QSize pageSize) const {
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::TextAntialiasing | QPainter::Antialiasing |
+                         QPainter::SmoothPixmapTransform);
+  painter.scale(static_cast<qreal>(image.width()) / std::max(pageSize.width(), 1),
+                static_cast<qreal>(image.height()) / std::max(pageSize.height(), 1));
+  PainterPrintPage page;
+  page.SetFonts(specs_, &image);
+  page.Attach(&painter);
+  for (const auto& call : calls_) call(page);
+}
+
+void RecordedPrintPage::Text(int x, int y, const std::string& text, const PrintTextStyle& style) {
+  calls_.push_back([=](PrintPage& page) { page.Text(x, y, text, style); });
+}
+
+int RecordedPrintPage::TextWidth(const std::string& text, const PrintTextStyle& style) {
+  return measure_.TextWidth(text, style);
+}
+
+void RecordedPrintPage::Line(PrintPoint from, PrintPoint to, int width, RgbColor color) {
+  calls_.push_back([=](PrintPage& page) { page.Line(from, to, width, color); });
+}
+
+void RecordedPrintPage::PolyLine(const std::vector<PrintPoint>& points, int width, RgbColor color) {
+  calls_.push_back([=](PrintPage& page) { page.PolyLine(points, width, color); });
+}
+
+void RecordedPrintPage::Polygon(const std::vector<PrintPoint>& points, RgbColor fill) {
+  calls_.push_back([=](PrintPage& page) { page.Polygon(points, fill); });
+}
+
+void RecordedPrintPage::FillBand(const TRect& rect, RgbColor color) {
+  calls_.push_back([=](PrintPage& page) { page.FillBand(rect, color); });
+}
+
+void RecordedPrintPage::Ellipse(const TRect& rect, int width, RgbColor pen, const RgbColor* fill) {
+  const std::optional<RgbColor> kept = fill ? std::optional<RgbColor>(*fill) : std::nullopt;
+  calls_.push_back(
+      [=](PrintPage& page) { page.Ellipse(rect, width, pen, kept ? &*kept : nullptr); });
+}
+
+void RecordedPrintPage::Picture(const TRect& rect, const PrintPicture& picture) {
+  calls_.push_back([=](PrintPage& page) { page.Picture(rect, picture); });
+}
+
+void RecordedPrintPage::Clip(const TRect& rect) {
+  calls_.push_back([=](PrintPage& page) { page.Clip(rect); });
+}
+
 ImagePrintTarget::ImagePrintTarget(const std::string& printerName) {
   // The page of the printer the job would go to, else of a PDF file.
   std::unique_ptr<PrinterPrintTarget> printer = CurrentPrinter().PrinterInstalled()
@@ -253,37 +310,45 @@ ImagePrintTarget::ImagePrintTarget(const std::string& printerName) {
   geometry_ = printer->Geometry();
 }
 
+void ImagePrintTarget::ReportFailure(int message) {
+  ShowAlert(GetMessageText(message), AlertError, true);
+  reported_ = true;
+}
+
 bool ImagePrintTarget::Begin(const std::string& /*title*/, int /*copies*/) {
-  image_ =
-      QImage(std::max(geometry_.Width, 1), std::max(geometry_.Height, 1), QImage::Format_RGB888);
-  if (image_.isNull()) return false;
-  image_.fill(Qt::white);
-  if (!painter_.begin(&image_)) return false;
-  painter_.setRenderHint(QPainter::TextAntialiasing);
-  page_.Attach(&painter_);
+  if (geometry_.Width <= 0 || geometry_.Height <= 0) {
+    ReportFailure(ErrPreviewBitmap);
+    return false;
+  }
+  page_.Clear();
   return true;
 }
 
 PrintTextMetrics ImagePrintTarget::SetFonts(
     const std::array<PrintFontSpec, PrintFontCount>& fonts) {
-  return page_.SetFonts(fonts, &image_);
+  return page_.SetFonts(fonts);
 }
 
-void ImagePrintTarget::StartSheet() {
-  painter_.setClipping(false);
-  painter_.fillRect(image_.rect(), Qt::white);
-}
+void ImagePrintTarget::StartSheet() { page_.Clear(); }
 
 void ImagePrintTarget::FinishSheet(bool show) {
-  if (show) ShowPage(image_);
+  if (show) ShowPage();
 }
 
 bool ImagePrintTarget::End() {
-  if (painter_.isActive()) painter_.end();
+  page_.Clear();
   return true;
 }
 
 std::string ImagePrintTarget::DateTimeText() { return PrintDateTimeText(); }
+
+QImage ImagePrintTarget::Render(QSize size) const {
+  QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB888);
+  if (image.isNull()) return image;
+  image.fill(Qt::white);
+  page_.PaintOn(image, QSize(geometry_.Width, geometry_.Height));
+  return image;
+}
 
 // --- the factory ------------------------------------------------------------
 

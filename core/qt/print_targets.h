@@ -8,8 +8,10 @@
 #include <QPainter>
 #include <QPrinter>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/print_job.h"
 
@@ -70,12 +72,46 @@ class PrinterPrintTarget : public PrintTarget {
   bool reported_ = false;
 };
 
-// The preview's page: an RGB image of the page's size, cleared to white for
-// every page.  FinishSheet hands a page to be shown to ShowPage.
+// The page a preview draws on: the drawing is kept, not painted, so that the
+// page is painted at the size it is shown in (a screen's resolution) rather
+// than at the printer's.  Texts are measured with the printer's fonts and
+// pixel sizes, so that the layout is the printer's.
+class RecordedPrintPage : public PrintPage {
+ public:
+  // Builds the fonts for measuring; answers the normal font's metrics.
+  PrintTextMetrics SetFonts(const std::array<PrintFontSpec, PrintFontCount>& fonts);
+  // A new page: the drawing so far is dropped.
+  void Clear() { calls_.clear(); }
+  // Paints the page, scaled from pageSize to the image's size.
+  void PaintOn(QImage& image, QSize pageSize) const;
+
+  void Text(int x, int y, const std::string& text, const PrintTextStyle& style) override;
+  int TextWidth(const std::string& text, const PrintTextStyle& style) override;
+  void Line(PrintPoint from, PrintPoint to, int width, RgbColor color) override;
+  void PolyLine(const std::vector<PrintPoint>& points, int width, RgbColor color) override;
+  void Polygon(const std::vector<PrintPoint>& points, RgbColor fill) override;
+  void FillBand(const TRect& rect, RgbColor color) override;
+  void Ellipse(const TRect& rect, int width, RgbColor pen, const RgbColor* fill) override;
+  void Picture(const TRect& rect, const PrintPicture& picture) override;
+  void Clip(const TRect& rect) override;
+
+ private:
+  std::array<PrintFontSpec, PrintFontCount> specs_;
+  // A one-pixel device for the font metrics (pixel sizes do not depend on it).
+  QImage measureDevice_{1, 1, QImage::Format_RGB888};
+  PainterPrintPage measure_;
+  std::vector<std::function<void(PrintPage&)>> calls_;
+};
+
+// The preview's page, of the printer's page size and resolution as the job
+// sees it; a page is painted only when it is shown, at the size asked for.
 class ImagePrintTarget : public PrintTarget {
  public:
   // The page size and resolution of the printer the preview stands for.
   explicit ImagePrintTarget(const std::string& printerName);
+  // A page of that geometry (tests).
+  explicit ImagePrintTarget(const PrintPageGeometry& geometry) : geometry_(geometry) {}
+  // A page without a size gives 411.
   bool Begin(const std::string& title, int copies) override;
   PrintPageGeometry Geometry() override { return geometry_; }
   PrintTextMetrics SetFonts(const std::array<PrintFontSpec, PrintFontCount>& fonts) override;
@@ -84,16 +120,19 @@ class ImagePrintTarget : public PrintTarget {
   void FinishSheet(bool show) override;
   bool End() override;
   std::string DateTimeText() override;
-  const QImage& Image() const { return image_; }
+  bool FailureReported() override { return reported_; }
+  // The page as drawn so far, painted at size (white where nothing is).
+  QImage Render(QSize size) const;
 
  protected:
-  virtual void ShowPage(const QImage& /*image*/) {}
+  virtual void ShowPage() {}
+  // Begin failed: message shown (410 or 411) and said so to the job.
+  void ReportFailure(int message);
 
  private:
   PrintPageGeometry geometry_;
-  QImage image_;
-  QPainter painter_;
-  PainterPrintPage page_;
+  RecordedPrintPage page_;
+  bool reported_ = false;
 };
 
 // The header's date and time: the locale's short date and long time.

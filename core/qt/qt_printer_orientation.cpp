@@ -2,11 +2,15 @@
 
 #include <QPrinterInfo>
 
+#include "core/qt/print_targets.h"
 #include "platform/qt/qt_text.h"
 
 namespace zol {
 
+// Without a display the printers are asked for through the offscreen
+// application that the drawing needs anyway.
 bool QtPrinterOrientation::PrinterInstalled() const {
+  EnsureDrawingApplication();
   return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
@@ -15,6 +19,7 @@ void QtPrinterOrientation::SetLandscape(bool landscape) {
 }
 
 std::vector<std::string> QtPrinterOrientation::InstalledPrinters() const {
+  EnsureDrawingApplication();
   std::vector<std::string> names;
   for (const QString& name : QPrinterInfo::availablePrinterNames())
     names.push_back(FromQString(name));
@@ -22,6 +27,7 @@ std::vector<std::string> QtPrinterOrientation::InstalledPrinters() const {
 }
 
 std::string QtPrinterOrientation::DefaultPrinterName() const {
+  EnsureDrawingApplication();
   return FromQString(QPrinterInfo::defaultPrinterName());
 }
 

@@ -29,6 +29,9 @@ rc=$?
 [ "$rc" -eq 0 ] || fail "names.txt exited $rc"
 grep -q 'names.pdf$' "$work/out" || fail "the PDF's path was not printed"
 text=$(pdftotext -layout "$work/names.pdf" - 2> /dev/null)
+# The Equations and the Solution of a small model fill one page.
+pages=$(pdfinfo "$work/names.pdf" 2> /dev/null | sed -n 's/^Pages: *//p')
+[ "$pages" = 1 ] || fail "names.pdf has ${pages:-no} pages, not 1"
 for want in 'File:names.txt' 'Page 1' 'ZOL Ver. 9.068' 'T_sat = 373.15 \[K\]' 'SOLUTION' \
             '373.1' '300'; do
   grep -q -- "$want" <<< "$text" || fail "names.pdf lacks $want"

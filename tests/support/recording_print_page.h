@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ struct RecordedPrint {
   PrintTextMetrics Metrics{50, 10, 25};
   // Width of a character (all fonts alike).
   int CharWidth = 25;
+  // When set, a text's width is its length times this, rounded: wider than
+  // its characters' widths summed, as with a real font's fractional advances.
+  double Advance = 0;
   bool FailBegin = false;
   bool FailDuring = false;
   std::string DateTime = "12/14/26 1:02:03 AM";
@@ -68,6 +72,8 @@ class RecordingPrintPage : public PrintPage {
     item.Color = style.Color;
   }
   int TextWidth(const std::string& text, const PrintTextStyle&) override {
+    if (record_.Advance > 0)
+      return static_cast<int>(std::lround(static_cast<double>(text.size()) * record_.Advance));
     return static_cast<int>(text.size()) * record_.CharWidth;
   }
   void Line(PrintPoint from, PrintPoint to, int width, RgbColor color) override {

@@ -136,25 +136,31 @@ class TextLayout {
       }
       std::size_t end = text.find('\t', pos);
       if (end == std::string::npos) end = text.size();
+      // The characters that fit by their widths; the text's own width, which
+      // a font's fractional advances can make wider, has the last word.
       int width = 0;
-      std::size_t lastBreak = 0;
       std::size_t i = pos;
       for (; i < end; ++i) {
         const int w = Width(text[i], run.Kind);
         if (x_ + width + w > limit_) break;
         width += w;
-        if (IsBreakCharacter(text[i])) lastBreak = i + 1;
       }
+      while (i > pos && x_ + TextWidth(text.substr(pos, i - pos), style) > limit_) --i;
       if (i == end) {
         Draw(text.substr(pos, end - pos), style);
-        x_ += width;
+        x_ += TextWidth(text.substr(pos, end - pos), style);
         pos = end;
         continue;
       }
-      // Too long: cut after the last break character that fits, else at
-      // the character that does not fit (at least one character a line).
-      std::size_t cut = lastBreak > pos ? lastBreak : std::max(i, pos + 1);
-      if (cut > i && x_ == LineStart()) cut = pos + 1;
+      // Too long: cut after the last break character that fits, else where
+      // it is full; a line start takes at least one character.
+      std::size_t cut = i;
+      for (std::size_t k = i; k > pos; --k)
+        if (IsBreakCharacter(text[k - 1])) {
+          cut = k;
+          break;
+        }
+      if (cut == pos && x_ == LineStart()) cut = pos + 1;
       Draw(text.substr(pos, cut - pos), style);
       PrintAdvanceLine(1);
       x_ = LineStart();
@@ -168,6 +174,10 @@ class TextLayout {
 
   void Draw(const std::string& text, const PrintTextStyle& style) {
     if (!text.empty()) JobPage().Text(x_, CurrentLineY(), text, style);
+  }
+
+  int TextWidth(const std::string& text, const PrintTextStyle& style) {
+    return text.empty() ? 0 : JobPage().TextWidth(text, style);
   }
 
   int Width(char c, TextKind kind) {

@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/print_job.h"
+#include "core/program_flags.h"
 
 namespace zol {
 
@@ -48,7 +49,8 @@ void PrintField(const std::string& field, int x, int y, PrintTextStyle& style) {
 
 }  // namespace
 
-void PrintResidualListing(const ResidualListing& listing, bool blockFieldOnly) {
+void PrintResidualListing(const ResidualListing& listing) {
+  const bool blockFieldOnly = EquationsHiddenFromUser();
   for (const ResidualLine& line : listing.Lines) {
     if (PreviewAction >= PreviewCancel) return;
     if (IsLegend(line)) continue;
@@ -69,10 +71,10 @@ void PrintResidualListing(const ResidualListing& listing, bool blockFieldOnly) {
   }
 }
 
-void PrintResiduals(ResidualListingServices& services, bool blockFieldOnly) {
+void PrintResiduals(ResidualListingServices& services) {
   ResidualListing listing;
   listing.Build(services);
-  PrintResidualListing(listing, blockFieldOnly);
+  PrintResidualListing(listing);
 }
 
 }  // namespace zol

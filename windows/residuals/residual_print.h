@@ -7,11 +7,11 @@
 namespace zol {
 
 // Prints every line of the listing but the colour legend, each on a new
-// print line; blockFieldOnly prints only the Block field (a distributable
-// program whose model hides its equations).
-void PrintResidualListing(const ResidualListing& listing, bool blockFieldOnly);
+// print line; only the Block field while the equations are hidden from the
+// user (EquationsHiddenFromUser).
+void PrintResidualListing(const ResidualListing& listing);
 
 // The Residuals window's Print: the listing built anew and printed.
-void PrintResiduals(ResidualListingServices& services, bool blockFieldOnly);
+void PrintResiduals(ResidualListingServices& services);
 
 }  // namespace zol

@@ -531,6 +531,14 @@ TEST_F(CalculateCommands, IdlePassFollowsTheFrontWindowAndTheState) {
   CalcInProgress = true;
   main->Idle();
   EXPECT_FALSE(CalcInProgress);
+  // The Edit items follow the selection without the tool bar too.
+  main->ClientArea().setActiveSubWindow(equations);
+  for (const int end : {0, 3, 0}) {
+    TEquationForm::SetSelectionRange(*equations->Editor, 0, end);
+    main->Idle();
+    EXPECT_EQ(menu.copy->isEnabled(), end > 0);
+    EXPECT_EQ(menu.cut->isEnabled(), end > 0);
+  }
   FormatInfo.HideSpeedbar = false;
   main->Idle();
   EXPECT_NE(main->windowTitle().indexOf(QStringLiteral("pump")), -1)

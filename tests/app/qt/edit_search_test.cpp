@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMenuBar>
 #include <QPainter>
 #include <QTest>
@@ -23,11 +24,13 @@
 #include "core/model.h"
 #include "core/model_status.h"
 #include "core/palette.h"
+#include "core/print_job.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/variable_lookup.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recording_print_page.h"
 #include "tests/support/recorded_macro_lines.h"
 #include "windows/dialogs/find_replace/qt/find_dialog.h"
 #include "windows/dialogs/find_replace/qt/replace_dialog.h"
@@ -375,6 +378,87 @@ TEST_F(EditAndSearch, PopupMenuCommentsAndHighlights) {
   EXPECT_FALSE(equations->Paste1->isEnabled());
   popup.close();
   DistributableMode = false;
+}
+
+// In a distributable program Copy and Paste are off for the Equations
+// window, and so are their keys: the editor's own copy and paste never run.
+TEST_F(EditAndSearch, DistributableCopyAndPasteKeysStayOff) {
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 30000));
+  Editor().setFocus();
+  DistributableMode = true;
+  QApplication::clipboard()->setText(QStringLiteral("q=9"));
+  FakeUI().clipboard = {"w=3"};
+  Select(0, 3);
+  ASSERT_FALSE(main->Menu().copy->isEnabled());
+  ASSERT_FALSE(main->Menu().paste->isEnabled());
+  const std::string before = Editor().TextRange(0, 100);
+  QTest::keyClick(&Editor(), Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(&Editor(), Qt::Key_V, Qt::ControlModifier);
+  DistributableMode = false;
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("q=9"));
+  EXPECT_EQ(FakeUI().clipboard, std::vector<std::string>{"w=3"});
+  EXPECT_EQ(Editor().TextRange(0, 100), before);
+}
+
+// The pop-up's shortcuts reach their commands from the editor; Print
+// Selection follows the selection before the menu was ever opened.
+TEST_F(EditAndSearch, PopupKeysRunTheirCommands) {
+  const std::pair<QAction*, QKeySequence> keys[] = {
+      {equations->Comment1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft)},
+      {equations->Comment2, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Apostrophe)},
+      {equations->Hilite1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)},
+      {equations->EnterUnits1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U)},
+      {equations->VariableInfo1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+      {equations->Printselection1, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+  };
+  for (const auto& [item, key] : keys)
+    EXPECT_EQ(item->shortcut(), key) << item->text().toStdString();
+
+  test::RecordedPrint record;
+  test::RecordingPrintTargets targets{record};
+  PrintFileName = "selection.pdf";
+  Select(3, 3);
+  EXPECT_FALSE(equations->Printselection1->isEnabled());
+  Select(5, 10);
+  EXPECT_TRUE(equations->Printselection1->isEnabled());
+  Editor().setFocus();
+  QTest::keySequence(&Editor(), keys[5].second);
+  PrintFileName.clear();
+  ASSERT_EQ(record.Jobs, 1);
+  EXPECT_EQ(record.Texts(0).back(), "y=x+1");
+
+  // Ctrl+Shift+H highlights in the chosen colour; an index outside 0 to 8
+  // counts as 1.
+  for (const int index : {4, 12}) {
+    SCOPED_TRACE(index);
+    HiliteColorIndex = index;
+    Select(5, 10);
+    QTest::keySequence(&Editor(), keys[2].second);
+    QTextCursor inside(Editor().document());
+    inside.setPosition(Editor().ToPane(7));
+    const RgbColor want = HiliteColors[index == 4 ? 4 : 1];
+    EXPECT_EQ(inside.charFormat().background().color(), QColor(want.Red, want.Green, want.Blue));
+    Select(5, 10);
+    equations->Hilite1Click();  // Remove Highlight
+    inside.setPosition(Editor().ToPane(7));
+    EXPECT_NE(inside.charFormat().background().color(), QColor(want.Red, want.Green, want.Blue));
+  }
+
+  // Ctrl+Shift+[ comments the selection out.
+  Select(0, 3);
+  QTest::keySequence(&Editor(), keys[0].second);
+  EXPECT_EQ(Editor().TextRange(0, 5), "{x=1}");
+}
+
+// Delete takes its undo snapshot also without a selection.
+TEST_F(EditAndSearch, DeleteWithoutASelectionTakesASnapshot) {
+  Select(3, 3);
+  const int before = equations->Ring.UndoCounter;
+  const std::string text = Editor().TextRange(0, 100);
+  equations->Delete1Click();
+  EXPECT_EQ(equations->Ring.UndoCounter, before + 1);
+  EXPECT_EQ(Editor().TextRange(0, 100), text);
 }
 
 // During a calculation the commands that change the text only ask it to

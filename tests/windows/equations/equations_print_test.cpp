@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/drawing_state.h"
 #include "core/equation_fonts.h"
@@ -128,6 +129,38 @@ TEST_F(EquationsPrintTest, LongLinesBreakAfterAnOperator) {
   const auto lines = std::count_if(items.begin(), items.end(),
                                    [](const PrintedItem& item) { return item.Text[0] == 'x'; });
   EXPECT_EQ(lines, (1310720 + 179) / 180);
+}
+
+// With fractional advances a text is wider than its characters summed: the
+// cut still keeps every piece inside the right margin, fills the line, and
+// a run that begins late on a line moves to the next one when nothing fits.
+TEST_F(EquationsPrintTest, WrappedLinesStayInsideTheMargin) {
+  record.Advance = 25.4;  // one character 25, ten 254
+  FormatInfo.PrintIndentEquations = false;
+  const std::string plus = [] {
+    std::string line = "a = b";
+    while (line.size() < 300) line += "+c";
+    return line;
+  }();
+  for (const std::string& line :
+       {std::string(400, 'x'), plus, "{" + std::string(175, 'n') + "}" + std::string(40, 'y')}) {
+    SCOPED_TRACE(line.substr(0, 12));
+    record.Sheets.clear();
+    const auto items = Print(line + "\r\n");
+    const int limit = PrintPageWidth - PrintRightMargin;
+    std::string joined;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const int width = static_cast<int>(std::lround(items[i].Text.size() * record.Advance));
+      EXPECT_LE(items[i].X + width, limit) << items[i].Text;
+      joined += items[i].Text;
+    }
+    EXPECT_EQ(joined, line);
+  }
+  // A full line: one more character would not have fitted.
+  record.Sheets.clear();
+  const auto items = Print(std::string(400, 'x') + "\r\n");
+  const int room = PrintPageWidth - PrintRightMargin - PrintLeftMargin;
+  EXPECT_GT(std::lround((items[0].Text.size() + 1) * record.Advance), room);
 }
 
 TEST_F(EquationsPrintTest, AnInterruptStopsTheWalk) {

@@ -5,6 +5,7 @@
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/print_job.h"
+#include "core/program_flags.h"
 #include "tests/support/recording_print_page.h"
 
 namespace zol {
@@ -32,17 +33,21 @@ class ResidualPrintTest : public ::testing::Test {
     };
   }
 
-  std::vector<PrintedItem> Print(bool blockFieldOnly) {
+  std::vector<PrintedItem> Print() {
+    record.Sheets.clear();
     EXPECT_TRUE(InitPrinter(std::make_unique<RecordingPrintTarget>(record), "m.txt", 1));
-    PrintResidualListing(listing, blockFieldOnly);
+    PrintResidualListing(listing);
     FinishPrinting();
-    std::vector<PrintedItem> items(record.Sheets.at(0).begin() + 3, record.Sheets.at(0).end());
+    // The header's lines (1 to 3) aside.
+    std::vector<PrintedItem> items;
+    for (const PrintedItem& item : record.Sheets.at(0))
+      if (item.Y > 3 * PrintLineHeight) items.push_back(item);
     return items;
   }
 };
 
 TEST_F(ResidualPrintTest, FieldsStandInCharacterColumns) {
-  const auto items = Print(false);
+  const auto items = Print();
   const int cw = PrintCharWidth;
   struct Expected {
     std::string text;
@@ -79,11 +84,25 @@ TEST_F(ResidualPrintTest, FieldsStandInCharacterColumns) {
   EXPECT_EQ(items[6].Y, items[0].Y + PrintLineHeight);
 }
 
+// Only a distributable program whose model hides its Equations window
+// prints the Block field alone.
 TEST_F(ResidualPrintTest, HiddenEquationsLeaveOnlyTheBlockField) {
-  const auto items = Print(true);
-  ASSERT_EQ(items.size(), 2u);
-  EXPECT_EQ(items[0].Text, "Block");
-  EXPECT_EQ(items[1].Text, " 1");
+  struct Case {
+    bool distributable;
+    bool hidesEquations;
+    std::size_t items;
+  };
+  for (const Case c : {Case{false, false, 15}, Case{true, false, 15}, Case{false, true, 15},
+                       Case{true, true, 2}}) {
+    SCOPED_TRACE(std::to_string(c.distributable) + std::to_string(c.hidesEquations));
+    DistributableMode = c.distributable;
+    DistributableHidesEquations = c.hidesEquations;
+    const auto items = Print();
+    DistributableMode = DistributableHidesEquations = false;
+    ASSERT_EQ(items.size(), c.items);
+    EXPECT_EQ(items[0].Text, "Block");
+    EXPECT_EQ(items[c.items == 2 ? 1 : 6].Text, " 1");
+  }
 }
 
 }  // namespace

@@ -441,7 +441,7 @@ bool TOwnerDrawMemo::InsertTyped(const QString& text) {
 bool TOwnerDrawMemo::event(QEvent* event) {
   // Ctrl+X, Ctrl+C and Ctrl+V are the Edit menu's: its Copy records the
   // macro line and its Cut and Paste take an undo snapshot.  While those
-  // items are off the keys come here as usual.
+  // items are off the program's key filter takes the keys.
   if (event->type() == QEvent::ShortcutOverride) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy) ||

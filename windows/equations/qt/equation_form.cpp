@@ -203,7 +203,7 @@ TEquationForm::TEquationForm(QWidget* parent)
   PopupMenu1->addSeparator();
   ProtectIt = PopupMenu1->addAction(QStringLiteral("Protected"));
   ProtectIt->setCheckable(true);
-  for (QAction* later : {EnterUnits1, VariableInfo1, Printselection1}) later->setEnabled(false);
+  for (QAction* later : {EnterUnits1, VariableInfo1}) later->setEnabled(false);
   connect(Printselection1, &QAction::triggered, this, [this] { Printselection1Click(); });
   connect(Comment1, &QAction::triggered, this, [this] { Comment1Click(); });
   connect(Comment2, &QAction::triggered, this, [this] { Comment2Click(); });
@@ -212,14 +212,22 @@ TEquationForm::TEquationForm(QWidget* parent)
   connect(Copy1, &QAction::triggered, this, [this] { Copy1Click(); });
   connect(Paste1, &QAction::triggered, this, [this] { Paste2Click(); });
   connect(ProtectIt, &QAction::triggered, this, [this] { ProtectItClick(); });
-  // The shortcuts work without the menu: each command checks the selection.
+  // The shortcuts work without the menu: each command checks the selection;
+  // Print Selection follows it, from the start.
   connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
-    for (QAction* shortcut : {Comment1, Comment2, Hilite1, Printselection1})
-      shortcut->setEnabled(true);
+    for (QAction* shortcut : {Comment1, Comment2, Hilite1}) shortcut->setEnabled(true);
+    UpdatePrintSelectionItem();
   });
+  for (TOwnerDrawMemo* pane : {Editor, Editor2})
+    connect(pane, &QPlainTextEdit::selectionChanged, this, [this] { UpdatePrintSelectionItem(); });
   connect(this, &QMdiSubWindow::aboutToActivate, this, [this] { FormActivate(); });
   SetModel(model_);
   SetStatusBar();
+  UpdatePrintSelectionItem();
+}
+
+void TEquationForm::UpdatePrintSelectionItem() {
+  Printselection1->setEnabled(theEditor()->textCursor().hasSelection());
 }
 
 TOwnerDrawMemo* TEquationForm::MakePane(int tag) {

@@ -152,6 +152,8 @@ class TEquationForm : public TGForm {
   void Print();
   // "Print Selection": the active pane's selection in a print job of its own.
   void Printselection1Click();
+  // Print Selection (and its Ctrl+Shift+P) works while text is selected.
+  void UpdatePrintSelectionItem();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

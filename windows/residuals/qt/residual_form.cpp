@@ -345,7 +345,7 @@ void TResidualForm::ResidualsModel::ClearForNewModel() {
 
 void TResidualForm::ResidualsModel::Print() {
   CompiledModelResiduals services;
-  PrintResiduals(services, false);
+  PrintResiduals(services);
 }
 
 }  // namespace zol

@@ -17,6 +17,7 @@
 #include "core/printer_orientation.h"
 #include "core/dialog_state.h"
 #include "core/window_commands.h"
+#include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
 
 namespace zol {
@@ -159,6 +160,61 @@ TEST_F(PreviewDialogTest, ZoomInAndOut) {
   });
   SetPrinterOrientation(nullptr);
   EXPECT_EQ(shown.size(), 1u);
+}
+
+// The page is painted at the size it is shown in, not at the printer's 600
+// dpi (a Letter page there is 5100 × 6600 pixels, a hundred megabytes), and
+// still shows what the job drew.
+TEST_F(PreviewDialogTest, PageIsPaintedAtTheSizeShown) {
+  struct Shown {
+    QSize label;
+    QSize pixmap;
+    int darkRows = 0;  // rows with ink in the page's top fifth
+  };
+  std::vector<Shown> sizes;
+  auto look = [&](TPreviewDlg& dialog) {
+    const QImage image = dialog.PageImage->pixmap().toImage();
+    Shown seen{dialog.PageImage->size(), image.size() / image.devicePixelRatio(), 0};
+    for (int y = 0; y < image.height() / 5; ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) < 128) {
+          ++seen.darkRows;
+          break;
+        }
+    sizes.push_back(seen);
+  };
+  Preview([&](TPreviewDlg& dialog) {
+    look(dialog);
+    QTest::mouseClick(dialog.ZoomBtn, Qt::LeftButton);
+    look(dialog);
+    QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
+  });
+  ASSERT_EQ(sizes.size(), 2u);
+  EXPECT_GT(PrintPageWidth, 4000);  // the job itself keeps the printer's pixels
+  for (const Shown& seen : sizes) {
+    EXPECT_EQ(seen.pixmap, seen.label);
+    EXPECT_LT(seen.pixmap.width(), PrintPageWidth / 2);
+    // The header's two text lines and the page's content line.
+    EXPECT_GE(seen.darkRows, 3);
+  }
+  EXPECT_GT(sizes[1].pixmap.width(), sizes[0].pixmap.width());
+}
+
+// A page without a size cannot be previewed: 411, and no job is left open.
+TEST_F(PreviewDialogTest, PageThatCannotBeMadeGives411) {
+  struct SizelessPreview : PrintTargetFactory {
+    std::unique_ptr<PrintTarget> OpenPreview() override {
+      return std::make_unique<ImagePrintTarget>(PrintPageGeometry{});
+    }
+  } sizeless;
+  PrintTargets().Set(&sizeless);
+  PreviewMode = true;
+  EXPECT_FALSE(BeginPrintJob("m.txt", 1));
+  EXPECT_FALSE(PrintingActive);
+  EXPECT_FALSE(Printing);
+  EXPECT_FALSE(PreviewMode);
+  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_EQ(test::FakeUI().alerts[0].text, "Unable to create Preview bitmap.");
 }
 
 }  // namespace

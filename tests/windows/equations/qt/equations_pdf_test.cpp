@@ -48,17 +48,29 @@ TEST(PrintTargets, EquationsIntoAPdfFile) {
   ASSERT_TRUE(BeginPrintJob("eqs.txt", 1));
   EXPECT_EQ(OutputPPI, 600);
   EXPECT_EQ(PrintPageWidth, 5100);
+  // Every page holds its header (three lines and one more after page 1),
+  // the equations from line 5, and keeps three lines free at its foot.
+  const int perPage = LinesPerPage - 7;
+  ASSERT_GT(perPage, 10);
+  const int expectedPages = (200 + perPage - 1) / perPage;
   PrintEquationsText(text, stops);
-  const int pages = PageNumber;
   EndPrintJob();
   PrintFileName.clear();
   PrintTargets().Set(nullptr);
   EXPECT_FALSE(QFile::exists(pdf + ".part"));
-  ASSERT_GT(pages, 1);
 
   const QString info = Poppler("pdfinfo", {pdf});
-  EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+" + QString::number(pages) + "\\n")))
-      << info.toStdString();
+  const QRegularExpressionMatch pagesLine = QRegularExpression("Pages:\\s+(\\d+)\\n").match(info);
+  ASSERT_TRUE(pagesLine.hasMatch()) << info.toStdString();
+  EXPECT_EQ(pagesLine.captured(1).toInt(), expectedPages);
+  // Each page begins with the equation after the last one of the page before.
+  for (int page = 1; page <= expectedPages; ++page) {
+    const QString one = Poppler("pdftotext", {"-layout", "-f", QString::number(page), "-l",
+                                              QString::number(page), pdf, "-"});
+    const int first = (page - 1) * perPage + 1;
+    EXPECT_TRUE(one.contains(QString("y_%1 = ").arg(first))) << "page " << page;
+    EXPECT_FALSE(one.contains(QString("y_%1 = ").arg(first - 1))) << "page " << page;
+  }
   const QString words = Poppler("pdftotext", {"-layout", pdf, "-"});
   for (const char* want : {"File:eqs.txt", "Page 1", "ZOL Ver. 9.068"})
     EXPECT_TRUE(words.contains(QString::fromLatin1(want))) << want;

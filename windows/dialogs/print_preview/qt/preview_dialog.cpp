@@ -14,6 +14,7 @@
 #include "core/print_job.h"
 #include "core/printer_orientation.h"
 #include "core/dialog_state.h"
+#include "core/message_ids.h"
 
 namespace zol {
 
@@ -98,15 +99,19 @@ void TPreviewDlg::SetSize() {
 }
 
 void TPreviewDlg::Draw() {
-  if (page_.isNull()) return;
-  PageImage->setPixmap(QPixmap::fromImage(
-      page_.scaled(PageImage->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+  if (page_ == nullptr) return;
+  // Painted at the screen's pixels for the size shown, never at the
+  // printer's: a page of a 600 dpi printer would take a hundred megabytes.
+  const qreal ratio = devicePixelRatioF();
+  QImage image = page_->Render(PageImage->size() * ratio);
+  image.setDevicePixelRatio(ratio);
+  PageImage->setPixmap(QPixmap::fromImage(image));
 }
 
-void TPreviewDlg::WaitEvent(const QImage& page) {
+void TPreviewDlg::WaitEvent(const ImagePrintTarget& page) {
   BackBtn->setEnabled(Model.BackEnabled());
   if (PreviewAction > 1) return;
-  page_ = page;
+  page_ = &page;
   SetSize();
   // A run after Back comes back zoomed when the last one was.
   if (PrintPreviewModel::Zoom) {
@@ -128,7 +133,7 @@ void TPreviewDlg::WaitEvent(const QImage& page) {
   while (PreviewAction == 0) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   DialogActive = false;
   Current = nullptr;
-  page_ = QImage();
+  page_ = nullptr;
 }
 
 void TPreviewDlg::NextBtnClick() {
@@ -188,12 +193,23 @@ void TPreviewDlg::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-PreviewPrintTarget::PreviewPrintTarget()
-    : ImagePrintTarget(CurrentPrinter().PrinterName()), dialog_(std::make_unique<TPreviewDlg>()) {}
+PreviewPrintTarget::PreviewPrintTarget() : ImagePrintTarget(CurrentPrinter().PrinterName()) {}
 
 PreviewPrintTarget::~PreviewPrintTarget() = default;
 
-void PreviewPrintTarget::ShowPage(const QImage& image) { dialog_->WaitEvent(image); }
+bool PreviewPrintTarget::Begin(const std::string& title, int copies) {
+  // A dialog needs the widgets' application.
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+    ReportFailure(ErrPreviewFailed);
+    return false;
+  }
+  dialog_ = std::make_unique<TPreviewDlg>();
+  if (ImagePrintTarget::Begin(title, copies)) return true;
+  dialog_.reset();
+  return false;
+}
+
+void PreviewPrintTarget::ShowPage() { dialog_->WaitEvent(*this); }
 
 std::unique_ptr<PrintTarget> WindowedPrintTargets::OpenPreview() {
   return std::make_unique<PreviewPrintTarget>();

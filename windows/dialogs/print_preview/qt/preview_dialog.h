@@ -1,10 +1,10 @@
-// TPreviewDlg: the print preview.  The job draws each page on an image
-// (PreviewPrintTarget); the dialog shows it over the whole screen and waits,
-// letting events through, until a button or key sets PreviewAction.
+// TPreviewDlg: the print preview.  The job draws each page on the preview's
+// page (PreviewPrintTarget); the dialog shows it over the whole screen,
+// painted at the size shown, and waits, letting events through, until a
+// button or key sets PreviewAction.
 #pragma once
 
 #include <QDialog>
-#include <QImage>
 #include <memory>
 
 #include "core/qt/print_targets.h"
@@ -31,10 +31,10 @@ class TPreviewDlg : public QDialog {
 
   // Lays the dialog out over the screen for the job's page.
   void SetSize();
-  // Shows the page, stretched to the image's size.
+  // Paints the page at the image's size.
   void Draw();
   // Shows the finished page and waits for the user.
-  void WaitEvent(const QImage& page);
+  void WaitEvent(const ImagePrintTarget& page);
 
   void NextBtnClick();
   void BackBtnClick();
@@ -49,7 +49,7 @@ class TPreviewDlg : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QImage page_;
+  const ImagePrintTarget* page_ = nullptr;
 };
 
 // The preview's page: each finished page goes to the dialog, which waits.
@@ -57,9 +57,11 @@ class PreviewPrintTarget : public ImagePrintTarget {
  public:
   PreviewPrintTarget();
   ~PreviewPrintTarget() override;
+  // Creates the dialog (410 when the program has no windows) and the page.
+  bool Begin(const std::string& title, int copies) override;
 
  protected:
-  void ShowPage(const QImage& image) override;
+  void ShowPage() override;
 
  private:
   std::unique_ptr<TPreviewDlg> dialog_;
