@@ -253,6 +253,10 @@ void New1Click() {
   equations.SetModified(false);
   equations.ShowFocus();
   DocumentSaved = true;
+  // An untitled document: the Save item names no file.
+  std::string saveItem = GetMessageText(MsgSave);
+  while (!saveItem.empty() && saveItem.back() == ' ') saveItem.pop_back();
+  MainShell().SetSaveItemText(saveItem);
   InstanceName = "ZOL (New)";
   MainShell().ShowInstanceName();
 }

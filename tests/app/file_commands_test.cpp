@@ -56,6 +56,14 @@ struct RecordingShell : FileCommandShell {
   void ShowDistributableDialog() override { dialogs.push_back("Distributable"); }
 };
 
+// The main window's Save item, as the file commands leave it.
+struct SaveItemShell : MainWindowShell {
+  std::string saveItem;
+  SaveItemShell() { SetMainWindowShell(this); }
+  ~SaveItemShell() override { SetMainWindowShell(nullptr); }
+  void SetSaveItemText(const std::string& text) override { saveItem = text; }
+};
+
 class FileCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -130,8 +138,11 @@ TEST_F(FileCommandsTest, NewAfterNoStartsAnEmptyModelAndCancelKeepsEverything) {
   EXPECT_EQ(editor.text, "x=2\r\ny=x^2");
   EXPECT_EQ(InstanceName, "pump");
 
+  SaveItemShell mainWindow;
+  mainWindow.saveItem = "Save pump.ZOL";
   test::FakeUI().answers = {mrNo};
   New1Click();
+  EXPECT_EQ(mainWindow.saveItem, "Save");
   EXPECT_EQ(editor.text, "");
   EXPECT_EQ(EquationsText, "");
   EXPECT_GT(editor.undoClears, 0);

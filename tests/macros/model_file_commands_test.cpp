@@ -264,7 +264,9 @@ TEST_F(ModelFileCommands, SaveCommandsPassTheirOptions) {
     EXPECT_EQ(std::tuple(o.counted, o.names, o.transpose, o.append),
               std::tuple(c.want.counted, c.want.names, c.want.transpose, c.want.append))
         << c.line;
-    if (*c.file) EXPECT_EQ(Probe.file, c.file);
+    if (*c.file) {
+      EXPECT_EQ(Probe.file, c.file);
+    }
   }
   TableWindows[ArraysKind] = nullptr;
   WindowTable[ArraysTableSlot] = nullptr;
