@@ -222,7 +222,9 @@ TEST(EditMenu, ItemsFollowTheWindowInFront) {
     OpenEditMenu(menu, {row.tag, row.tag ? &window : nullptr});
     for (const Expect& expect : row.expected) {
       const MenuItemState& item = menu.*expect.item;
-      if (expect.caption) EXPECT_EQ(item.caption, expect.caption) << row.what;
+      if (expect.caption) {
+        EXPECT_EQ(item.caption, expect.caption) << row.what;
+      }
       EXPECT_EQ(item.enabled, expect.enabled) << row.what << ": " << item.caption;
     }
   }

@@ -61,7 +61,9 @@ TEST(DocumentReader, EveryPrefixStopsInOrder) {
     } else if (size < afterColours) {
       EXPECT_FALSE(DocumentSaved) << size;
       EXPECT_NE(ErrorState, 0) << size;
-      if (size >= 16 + 4 + TextLength(whole)) EXPECT_TRUE(read) << size;
+      if (size >= 16 + 4 + TextLength(whole)) {
+        EXPECT_TRUE(read) << size;
+      }
     }
   }
 }

@@ -102,7 +102,9 @@ TEST(GeneticSteps, TheFittestHasRankOneAndIsChosenMostOften) {
   std::sort(ranks.begin(), ranks.end());
   for (int i = 1; i <= 256; ++i) {
     EXPECT_EQ(i, ranks[i - 1]);
-    if (i > 1) EXPECT_LE(tied.fitness[tied.order[i - 1]], tied.fitness[tied.order[i]]);
+    if (i > 1) {
+      EXPECT_LE(tied.fitness[tied.order[i - 1]], tied.fitness[tied.order[i]]);
+    }
   }
 }
 
