@@ -5,6 +5,7 @@
 #include "core/error_state.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
+#include "tables/table_events.h"
 #include "tables/table_form.h"
 
 namespace zol {
@@ -144,6 +145,7 @@ void TableForm::DeleteSingleTable(std::int32_t N) {
   if (MultipleTableID >= N) --MultipleTableID;
   TabIndex = MultipleTableID - 1;
   RenumberTableIDs();
+  TableEventHandler().TableRemoved(TN, N);
 }
 
 void TableForm::MoveTable(std::int32_t from, std::int32_t to) {
