@@ -25,9 +25,8 @@ Extended SixByteRealToExtended(const SixByteReal& bytes) {
   std::uint64_t mantissa = 0;
   for (int i = 5; i >= 1; --i) mantissa = (mantissa << 8) | bytes[i];
   mantissa &= MantissaMask;
-  const Extended magnitude =
-      std::ldexp(1.0L + std::ldexp(static_cast<Extended>(mantissa), -MantissaBits),
-                 bytes[0] - Bias);
+  const Extended magnitude = std::ldexp(
+      1.0L + std::ldexp(static_cast<Extended>(mantissa), -MantissaBits), bytes[0] - Bias);
   return (bytes[5] & 0x80) ? -magnitude : magnitude;
 }
 

@@ -270,8 +270,7 @@ void WriteWindowPositions(ByteWriter& out) {
       record = KeptWindowRecords[windowNo].value_or(MissingWindowRecord());
     // The plots exist without a window: the Plot window's record names the
     // plot shown.
-    if (windowNo == PlotNo && !PlotList.empty())
-      record.D = Small(CurrentPlotNo);
+    if (windowNo == PlotNo && !PlotList.empty()) record.D = Small(CurrentPlotNo);
     // The condition-number limit rides here whether or not the window exists.
     if (windowNo == EquationsNo) record.D = FormatInfo.ConditionNumberMaxExp;
     WriteWindowRecord(out, record);

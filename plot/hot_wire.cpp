@@ -2,7 +2,7 @@
 
 namespace zol {
 
-// The curves are read again once the tables give their rows to plots.
+// No curve is read from a table yet: nothing to read again.
 void CheckHotWire() {}
 
 }  // namespace zol

@@ -22,7 +22,13 @@ enum class PenStyle : std::uint8_t { Solid, None };
 
 // The brush styles take the numbers of the fill styles of graphic objects.
 enum class BrushStyle : std::uint8_t {
-  None = 0, Solid = 1, BDiagonal = 2, FDiagonal = 3, Cross = 4, DiagCross = 5, Vertical = 6,
+  None = 0,
+  Solid = 1,
+  BDiagonal = 2,
+  FDiagonal = 3,
+  Cross = 4,
+  DiagCross = 5,
+  Vertical = 6,
   Horizontal = 7
 };
 
@@ -75,8 +81,8 @@ class PlotCanvas {
   // end point.
   virtual void PolyBezier(const std::vector<PlotPoint>& points) = 0;
   // The head of the line start-end at its end, as DrawArrowHead draws it.
-  virtual void ArrowHead(PlotPoint start, PlotPoint end, int width, int colorNo,
-                         ArrowHeadType kind, double scale) = 0;
+  virtual void ArrowHead(PlotPoint start, PlotPoint end, int width, int colorNo, ArrowHeadType kind,
+                         double scale) = 0;
 
   virtual void SetClip(const CanvasClip& clip) = 0;
   // Save keeps pen, brush, mode, font and clip; Restore brings back the

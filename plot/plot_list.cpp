@@ -4,6 +4,7 @@
 
 #include "core/global_reset.h"
 #include "core/macro_recording.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
@@ -24,7 +25,6 @@ std::string PlotWindowCaption;
 
 namespace {
 
-constexpr int MsgPlotWindow = 559;  // "Plot Window "
 constexpr std::int32_t FreeTextItem = -999;
 
 std::int32_t Count() { return static_cast<std::int32_t>(PlotList.size()); }
@@ -32,6 +32,12 @@ std::int32_t Count() { return static_cast<std::int32_t>(PlotList.size()); }
 // The working copy refers to no plot: its lists are its own empty ones.
 void DetachWorkingCopy() {
   PlotWorkingCopy& w = WorkingPlot;
+  // Chains made while no plot was loaded are the working copy's own; those
+  // of a loaded plot are its record's.
+  if (!w.Source) {
+    FreeCurveChain(w.PlotWInfo.FirstPlotInfo);
+    FreeCurveChain(w.UndoPlotPtr);
+  }
   w.Source = nullptr;
   w.PlotWInfo.FirstPlotInfo = nullptr;
   w.UndoPlotWInfo.FirstPlotInfo = nullptr;
@@ -132,6 +138,7 @@ MultiplePlotRec* CreateMPRPtr() {
   p.PlotWInfo = NewPlotSettings(p.H0, p.HMax, p.V0, p.VMax);
   p.UndoPlotWInfo = p.PlotWInfo;
   PlotView().ShowToolBar(true, p.PlotWInfo.ToolBar_Left, p.PlotWInfo.ToolBar_Top);
+  PlotView().PlaceAnimatePanel(0, 0);
   PlotList.push_back(std::move(plot));
   p.UserCaption = CutCaption("Plot " + std::to_string(Count()));
   p.PlotWindowNo = Count();
@@ -272,8 +279,7 @@ void MakeDuplicate(MultiplePlotRec*& MPRPtr, bool isZoom) {
   PlotList.push_back(std::move(plot));
   p.PlotWindowNo = Count();
   if (!isZoom && MacroRecording)
-    MacroMemoAdd("DuplicatePlot '" + source.UserCaption + "' '" + source.UserCaption +
-                 " (copy)'");
+    MacroMemoAdd("DuplicatePlot '" + source.UserCaption + "' '" + source.UserCaption + " (copy)'");
   MPRPtr = &p;
 }
 
@@ -337,9 +343,9 @@ std::string PlotTabHint(std::int32_t tabIndex) {
   return hint;
 }
 
-std::unique_ptr<PlotTextRec> NewText(const std::string& S, OrientationType Orient,
-                                     SmallInt Symbol, SmallInt Font, SmallInt Size,
-                                     SmallInt Style, SmallInt Color, bool isOpaque) {
+std::unique_ptr<PlotTextRec> NewText(const std::string& S, OrientationType Orient, SmallInt Symbol,
+                                     SmallInt Font, SmallInt Size, SmallInt Style, SmallInt Color,
+                                     bool isOpaque) {
   auto text = std::make_unique<PlotTextRec>();
   PlotTextRec& t = *text;
   if (WorkingPlot.PlotWindowNo >= 1) {
@@ -365,8 +371,8 @@ std::unique_ptr<PlotTextRec> NewText(const std::string& S, OrientationType Orien
 }
 
 PlotTextRec* NewText(std::int32_t aPlotWindowNo, const std::string& S, OrientationType Orient,
-                     SmallInt Symbol, SmallInt Font, SmallInt Size, SmallInt Style,
-                     SmallInt Color, bool isOpaque) {
+                     SmallInt Symbol, SmallInt Font, SmallInt Size, SmallInt Style, SmallInt Color,
+                     bool isOpaque) {
   TextItemList* list = WorkingPlot.PlotTextList;
   if (aPlotWindowNo >= 1 && aPlotWindowNo <= Count())
     list = &PlotList[aPlotWindowNo - 1]->PlotTextList;

@@ -97,13 +97,13 @@ std::string PlotTabHint(std::int32_t tabIndex);
 // A text item for the working copy's plot: at the top middle of the plot
 // rectangle (or at (25, 50) without a plot) with its size not yet measured.
 // The caller owns it.
-std::unique_ptr<PlotTextRec> NewText(const std::string& S, OrientationType Orient,
-                                     SmallInt Symbol, SmallInt Font, SmallInt Size,
-                                     SmallInt Style, SmallInt Color, bool isOpaque);
+std::unique_ptr<PlotTextRec> NewText(const std::string& S, OrientationType Orient, SmallInt Symbol,
+                                     SmallInt Font, SmallInt Size, SmallInt Style, SmallInt Color,
+                                     bool isOpaque);
 // The same, appended to the text list of plot aPlotWindowNo (1-based), or
 // to the working copy's list for 0.
 PlotTextRec* NewText(std::int32_t aPlotWindowNo, const std::string& S, OrientationType Orient,
-                     SmallInt Symbol, SmallInt Font, SmallInt Size, SmallInt Style,
-                     SmallInt Color, bool isOpaque);
+                     SmallInt Symbol, SmallInt Font, SmallInt Size, SmallInt Style, SmallInt Color,
+                     bool isOpaque);
 
 }  // namespace zol

@@ -30,11 +30,28 @@ inline constexpr TColor ButtonFaceTColor = 0xFF00000F;
 using ValueArray = std::optional<std::vector<Extended>>;
 
 enum class PlotTypeInd : std::uint8_t {
-  Both, Lines, Symbols, Bars, ContourPlot, BandedPlot, Plot3D, Constructing, PolarPlot
+  Both,
+  Lines,
+  Symbols,
+  Bars,
+  ContourPlot,
+  BandedPlot,
+  Plot3D,
+  Constructing,
+  PolarPlot
 };
 
 enum class PlotObjecttype : std::uint8_t {
-  PLine, PBox, PCircle, PMeta, TextSeparator, PRTF, pNULL, PCheckBox, PRadioGroup, PPolyLine,
+  PLine,
+  PBox,
+  PCircle,
+  PMeta,
+  TextSeparator,
+  PRTF,
+  pNULL,
+  PCheckBox,
+  PRadioGroup,
+  PPolyLine,
   PPolyBox
 };
 
@@ -116,7 +133,7 @@ struct PlotInfoRec {
   SmallInt ContourColorVarNo = 0;
   SmallInt AnimateOrder = 0;
   std::array<SmallInt, 5> ErrorBarButtonNo{};  // [1] [2] plus X, Y; [3] [4] minus
-  std::array<ValueArray, 3> MUncertainty;       // minus bars of [1] X, [2] Y
+  std::array<ValueArray, 3> MUncertainty;      // minus bars of [1] X, [2] Y
   std::array<SmallInt, 5> ErrorBarTableNo{};
   std::array<SmallInt, 5> ErrorBarColumnNo{};
   std::string ContourVarAxisName;
@@ -264,7 +281,7 @@ struct PlotObjectRec {
   float AspectRatio = 1.0f;
   std::int32_t aMetaSize = 0;
   std::optional<std::vector<std::uint8_t>> aMeta;  // a picture's metafile bytes
-  std::optional<PtArrayType> CopyPts;               // points kept while editing
+  std::optional<PtArrayType> CopyPts;              // points kept while editing
 };
 
 using TextItemList = std::vector<std::unique_ptr<PlotTextRec>>;

@@ -32,8 +32,8 @@ std::string PointsText(const char* kind, const std::vector<PlotPoint>& points) {
 }
 
 const char* BrushName(BrushStyle style) {
-  static const char* const names[] = {"none",     "solid",     "bdiagonal",  "fdiagonal",
-                                      "cross",    "diagcross", "vertical",   "horizontal"};
+  static const char* const names[] = {"none",  "solid",     "bdiagonal", "fdiagonal",
+                                      "cross", "diagcross", "vertical",  "horizontal"};
   const auto n = static_cast<std::size_t>(style);
   return n < std::size(names) ? names[n] : "?";
 }
@@ -54,8 +54,8 @@ void RecordingCanvas::SetRasterMode(RasterMode mode) {
   Lines.push_back(mode == RasterMode::Mask ? "mode mask" : "mode copy");
 }
 
-void RecordingCanvas::SelectFont(int fontNo, double scale, int size, double angle,
-                                 int orientation, int colorNo, int style) {
+void RecordingCanvas::SelectFont(int fontNo, double scale, int size, double angle, int orientation,
+                                 int colorNo, int style) {
   Lines.push_back("font " + std::to_string(fontNo) + " " + Number(scale) + " " +
                   std::to_string(size) + " " + Number(angle) + " " + std::to_string(orientation) +
                   " " + std::to_string(colorNo) + " " + std::to_string(style));
@@ -101,22 +101,16 @@ void RecordingCanvas::PolyBezier(const std::vector<PlotPoint>& points) {
 
 void RecordingCanvas::ArrowHead(PlotPoint start, PlotPoint end, int width, int colorNo,
                                 ArrowHeadType kind, double scale) {
-  Lines.push_back("arrow " + PointText(start) + " " + PointText(end) + " " +
-                  std::to_string(width) + " " + std::to_string(colorNo) + " " +
-                  std::to_string(static_cast<int>(kind)) + " " + Number(scale));
+  Lines.push_back("arrow " + PointText(start) + " " + PointText(end) + " " + std::to_string(width) +
+                  " " + std::to_string(colorNo) + " " + std::to_string(static_cast<int>(kind)) +
+                  " " + Number(scale));
 }
 
 void RecordingCanvas::SetClip(const CanvasClip& clip) {
   switch (clip.Kind) {
-    case ClipKind::None:
-      Lines.push_back("clip none");
-      break;
-    case ClipKind::Rect:
-      Lines.push_back("clip rect " + RectText(clip.Rect));
-      break;
-    case ClipKind::Ellipse:
-      Lines.push_back("clip ellipse " + RectText(clip.Rect));
-      break;
+    case ClipKind::None: Lines.push_back("clip none"); break;
+    case ClipKind::Rect: Lines.push_back("clip rect " + RectText(clip.Rect)); break;
+    case ClipKind::Ellipse: Lines.push_back("clip ellipse " + RectText(clip.Rect)); break;
   }
 }
 

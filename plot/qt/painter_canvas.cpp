@@ -46,22 +46,14 @@ QRect Outlined(const TRect& r) {
 
 Qt::BrushStyle QtBrushStyle(BrushStyle style) {
   switch (style) {
-    case BrushStyle::None:
-      return Qt::NoBrush;
-    case BrushStyle::Solid:
-      return Qt::SolidPattern;
-    case BrushStyle::BDiagonal:
-      return Qt::BDiagPattern;
-    case BrushStyle::FDiagonal:
-      return Qt::FDiagPattern;
-    case BrushStyle::Cross:
-      return Qt::CrossPattern;
-    case BrushStyle::DiagCross:
-      return Qt::DiagCrossPattern;
-    case BrushStyle::Vertical:
-      return Qt::VerPattern;
-    case BrushStyle::Horizontal:
-      return Qt::HorPattern;
+    case BrushStyle::None: return Qt::NoBrush;
+    case BrushStyle::Solid: return Qt::SolidPattern;
+    case BrushStyle::BDiagonal: return Qt::BDiagPattern;
+    case BrushStyle::FDiagonal: return Qt::FDiagPattern;
+    case BrushStyle::Cross: return Qt::CrossPattern;
+    case BrushStyle::DiagCross: return Qt::DiagCrossPattern;
+    case BrushStyle::Vertical: return Qt::VerPattern;
+    case BrushStyle::Horizontal: return Qt::HorPattern;
   }
   return Qt::NoBrush;
 }
@@ -95,7 +87,8 @@ void PainterCanvas::SetBrush(BrushStyle style, TColor color) {
 }
 
 void PainterCanvas::SetRasterMode(RasterMode mode) {
-  const bool raster = painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Raster;
+  const bool raster =
+      painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Raster;
   painter_.setCompositionMode(mode == RasterMode::Mask && raster
                                   ? QPainter::RasterOp_SourceAndDestination
                                   : QPainter::CompositionMode_SourceOver);
@@ -107,8 +100,7 @@ void PainterCanvas::SelectFont(int fontNo, double scale, int size, double angle,
   UseFigurePen();
 }
 
-void PainterCanvas::Text(int x, int y, const std::string& text, TextAlignment align,
-                         bool opaque) {
+void PainterCanvas::Text(int x, int y, const std::string& text, TextAlignment align, bool opaque) {
   painter_.setFont(state_.Font.Font);
   const QString shown = DrawingText(text, state_.Font.Symbol);
   const int width = DrawTextWidth(painter_, shown, static_cast<int>(shown.size()));
@@ -117,8 +109,9 @@ void PainterCanvas::Text(int x, int y, const std::string& text, TextAlignment al
   const double dx = -(align.Horizontal == 2 ? width / 2 : align.Horizontal == 3 ? width : 0);
   const double dy = -(align.Vertical == 2 ? height / 2 : align.Vertical == 3 ? height : 0);
   const double angle = state_.Font.Angle * std::numbers::pi / 180;
-  const QPoint origin(x + static_cast<int>(std::lround(dx * std::cos(angle) + dy * std::sin(angle))),
-                      y + static_cast<int>(std::lround(dy * std::cos(angle) - dx * std::sin(angle))));
+  const QPoint origin(
+      x + static_cast<int>(std::lround(dx * std::cos(angle) + dy * std::sin(angle))),
+      y + static_cast<int>(std::lround(dy * std::cos(angle) - dx * std::sin(angle))));
   if (opaque) {
     painter_.save();
     painter_.translate(origin);
@@ -200,12 +193,8 @@ void PainterCanvas::ArrowHead(PlotPoint start, PlotPoint end, int width, int col
 
 void PainterCanvas::SetClip(const CanvasClip& clip) {
   switch (clip.Kind) {
-    case ClipKind::None:
-      painter_.setClipping(false);
-      break;
-    case ClipKind::Rect:
-      painter_.setClipRect(Covered(clip.Rect));
-      break;
+    case ClipKind::None: painter_.setClipping(false); break;
+    case ClipKind::Rect: painter_.setClipRect(Covered(clip.Rect)); break;
     case ClipKind::Ellipse:
       painter_.setClipRegion(QRegion(Covered(clip.Rect), QRegion::Ellipse));
       break;

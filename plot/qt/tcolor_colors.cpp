@@ -14,24 +14,20 @@ QPalette::ColorRole SystemColorRole(int n) {
   switch (n) {
     case 5:  // window background
       return QPalette::Base;
-    case 6:  // window frame
+    case 6:   // window frame
     case 16:  // button shadow
       return QPalette::Dark;
     case 7:  // menu text
     case 8:  // window text
       return QPalette::Text;
-    case 13:
-      return QPalette::Highlight;
-    case 14:
-      return QPalette::HighlightedText;
-    case 18:
-      return QPalette::ButtonText;
+    case 13: return QPalette::Highlight;
+    case 14: return QPalette::HighlightedText;
+    case 18: return QPalette::ButtonText;
     case 20:  // button highlight
       return QPalette::Light;
     case 15:  // button face
       return QPalette::Button;
-    default:
-      return QPalette::Window;
+    default: return QPalette::Window;
   }
 }
 

@@ -189,7 +189,8 @@ TEST_F(PlotListTest, SecondAxesCountOnlyCurvesAfterTheFirst) {
     std::vector<int> scales;
     bool exists;
   };
-  const Case cases[] = {{{}, false}, {{2}, false}, {{2, 1}, false}, {{1, 2}, true}, {{1, 1, 2}, true}};
+  const Case cases[] = {
+      {{}, false}, {{2}, false}, {{2, 1}, false}, {{1, 2}, true}, {{1, 1, 2}, true}};
   for (const Case& c : cases) {
     MakePlots(1);
     for (int scale : c.scales) {

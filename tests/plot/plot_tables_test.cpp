@@ -35,7 +35,8 @@ class PlotTablesTest : public ::testing::Test {
 TEST_F(PlotTablesTest, CurvesFindTheirTablesAndFollowDeletions) {
   TableForm* lookup = nullptr;
   for (const char* name : {"L1", "L2", "L3"}) lookup = &test::MakeLookupTable(2, 2, name);
-  for (int i = 0; i < 2; ++i) TableLists[ArraysKind].push_back(std::make_unique<MultipleTableRec>());
+  for (int i = 0; i < 2; ++i)
+    TableLists[ArraysKind].push_back(std::make_unique<MultipleTableRec>());
   TableLists[ParametricKind].push_back(std::make_unique<MultipleTableRec>());
   MultipleTableRec* second = TableLists[LookupKind][1].get();
   MultipleTableRec* third = TableLists[LookupKind][2].get();

@@ -150,9 +150,9 @@ TEST(PainterCanvasPicture, Screenshot) {
     canvas.PolyBezier({{10, 90}, {60, 60}, {110, 120}, {160, 90}});
     canvas.ArrowHead({170, 90}, {200, 90}, 1, 2, ArrowHeadType::Filled, 1);
     canvas.Line(170, 90, 200, 90);
-    const BrushStyle styles[] = {BrushStyle::Solid,     BrushStyle::BDiagonal, BrushStyle::FDiagonal,
-                                 BrushStyle::Cross,     BrushStyle::DiagCross, BrushStyle::Vertical,
-                                 BrushStyle::Horizontal};
+    const BrushStyle styles[] = {
+        BrushStyle::Solid,     BrushStyle::BDiagonal, BrushStyle::FDiagonal, BrushStyle::Cross,
+        BrushStyle::DiagCross, BrushStyle::Vertical,  BrushStyle::Horizontal};
     int x = 10;
     for (BrushStyle style : styles) {
       canvas.SetPen(0x00000000, 1, PenStyle::Solid);
