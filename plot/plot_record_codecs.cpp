@@ -33,46 +33,27 @@ SmallRect GetSmallRect(ByteReader& in) {
   return rect;
 }
 
-// Entries first..last of an array, in order.
-template <std::size_t N>
-void PutInt16s(ByteWriter& out, const std::array<SmallInt, N>& values, std::size_t first = 0) {
-  for (std::size_t i = first; i < N; ++i) out.PutInt16(values[i]);
+// One value of each kind that the records' arrays hold.
+void PutOne(ByteWriter& out, SmallInt value) { out.PutInt16(value); }
+void PutOne(ByteWriter& out, std::int32_t value) { out.PutInt32(value); }
+void PutOne(ByteWriter& out, std::uint8_t value) { out.PutByte(value); }
+void PutOne(ByteWriter& out, bool value) { out.PutBool(value); }
+void PutOne(ByteWriter& out, Extended value) { out.PutExtended(value); }
+void GetOne(ByteReader& in, SmallInt& value) { value = in.GetInt16(); }
+void GetOne(ByteReader& in, std::int32_t& value) { value = in.GetInt32(); }
+void GetOne(ByteReader& in, std::uint8_t& value) { value = in.GetByte(); }
+void GetOne(ByteReader& in, bool& value) { value = in.GetBool(); }
+void GetOne(ByteReader& in, Extended& value) { value = in.GetExtended(); }
+
+// The entries of an array from `first` on, in order (first 1 for the arrays
+// numbered from 1).
+template <class T, std::size_t N>
+void PutArray(ByteWriter& out, const std::array<T, N>& values, std::size_t first = 0) {
+  for (std::size_t i = first; i < N; ++i) PutOne(out, values[i]);
 }
-template <std::size_t N>
-void GetInt16s(ByteReader& in, std::array<SmallInt, N>& values, std::size_t first = 0) {
-  for (std::size_t i = first; i < N; ++i) values[i] = in.GetInt16();
-}
-template <std::size_t N>
-void PutInt32s(ByteWriter& out, const std::array<std::int32_t, N>& values, std::size_t first) {
-  for (std::size_t i = first; i < N; ++i) out.PutInt32(values[i]);
-}
-template <std::size_t N>
-void GetInt32s(ByteReader& in, std::array<std::int32_t, N>& values, std::size_t first) {
-  for (std::size_t i = first; i < N; ++i) values[i] = in.GetInt32();
-}
-template <std::size_t N>
-void PutBytes(ByteWriter& out, const std::array<std::uint8_t, N>& values, std::size_t first = 0) {
-  for (std::size_t i = first; i < N; ++i) out.PutByte(values[i]);
-}
-template <std::size_t N>
-void GetBytes(ByteReader& in, std::array<std::uint8_t, N>& values, std::size_t first = 0) {
-  for (std::size_t i = first; i < N; ++i) values[i] = in.GetByte();
-}
-template <std::size_t N>
-void PutBools(ByteWriter& out, const std::array<bool, N>& values, std::size_t first = 0) {
-  for (std::size_t i = first; i < N; ++i) out.PutBool(values[i]);
-}
-template <std::size_t N>
-void GetBools(ByteReader& in, std::array<bool, N>& values, std::size_t first = 0) {
-  for (std::size_t i = first; i < N; ++i) values[i] = in.GetBool();
-}
-template <std::size_t N>
-void PutExtendeds(ByteWriter& out, const std::array<Extended, N>& values) {
-  for (std::size_t i = 1; i < N; ++i) out.PutExtended(values[i]);
-}
-template <std::size_t N>
-void GetExtendeds(ByteReader& in, std::array<Extended, N>& values) {
-  for (std::size_t i = 1; i < N; ++i) values[i] = in.GetExtended();
+template <class T, std::size_t N>
+void GetArray(ByteReader& in, std::array<T, N>& values, std::size_t first = 0) {
+  for (std::size_t i = first; i < N; ++i) GetOne(in, values[i]);
 }
 void PutArrayPointers(ByteWriter& out, const std::array<ValueArray, 3>& arrays) {
   PutPointer(out, arrays[1].has_value());
@@ -104,54 +85,54 @@ void WritePlotInfoRec(ByteWriter& out, const PlotInfoRec& c) {
   PutArrayPointers(out, c.XYData);
   out.PutByte(static_cast<std::uint8_t>(c.PlotType));
   out.PutByte(c.DoSpline);
-  PutBytes(out, c.LogLinear, 1);
-  PutBools(out, c.GridLines, 1);
-  PutExtendeds(out, c.MinV);
-  PutExtendeds(out, c.MaxV);
+  PutArray(out, c.LogLinear, 1);
+  PutArray(out, c.GridLines, 1);
+  PutArray(out, c.MinV, 1);
+  PutArray(out, c.MaxV, 1);
   out.PutInt16(c.FirstRun);
   out.PutInt16(c.LastRun);
-  PutInt16s(out, c.AxisVar, 1);
-  PutInt16s(out, c.MajorTicks, 1);
+  PutArray(out, c.AxisVar, 1);
+  PutArray(out, c.MajorTicks, 1);
   PutNames(out, c.AxisName);
   for (std::uint8_t byte : ExtendedToSixByteReal(c.ConstValue)) out.PutByte(byte);
   out.PutByte(c.CanSmooth);
-  PutBytes(out, c.Ticksat239, 1);
-  PutBools(out, c.DoUncertainty, 1);
+  PutArray(out, c.Ticksat239, 1);
+  PutArray(out, c.DoUncertainty, 1);
   PutArrayPointers(out, c.Uncertainty);
   out.PutInt16(c.TableNo);
   out.PutInt16(c.YScale);
   out.PutInt16(c.PlotNo);
-  PutInt16s(out, c.PlotDigits, 1);
-  PutBytes(out, c.Style, 1);
-  PutInt16s(out, c.MinorTicks, 1);
+  PutArray(out, c.PlotDigits, 1);
+  PutArray(out, c.Style, 1);
+  PutArray(out, c.MinorTicks, 1);
   out.PutInt16(c.SymbolSize);
   out.PutInt16(c.SymbolShowEvery);
   out.PutInt16(c.LineNo);
   out.PutInt16(c.SymbolNo);
   out.PutInt16(c.ColorNo);
   out.PutBool(c.HotWire);
-  PutInt16s(out, c.ZeroLine, 1);
+  PutArray(out, c.ZeroLine, 1);
   PutPointer(out, c.next != nullptr || c.nextStored);
   out.PutInt32(c.PlotTableID);
   out.PutBool(c.PlotAllRowsinTable);
   out.PutBool(c.IdenticalUpperandLowerUncertainty);
-  PutBytes(out, c.ExtraB, 1);
+  PutArray(out, c.ExtraB, 1);
   PutPointer(out, !c.NoTable);
   out.PutInt16(c.XScale);
   out.PutInt16(c.ContourVarNo);
-  PutExtendeds(out, c.Interval);
+  PutArray(out, c.Interval, 1);
   out.PutInt16(c.ContourColorVarNo);
   out.PutInt16(c.AnimateOrder);
-  PutInt16s(out, c.ErrorBarButtonNo, 1);
+  PutArray(out, c.ErrorBarButtonNo, 1);
   PutArrayPointers(out, c.MUncertainty);
-  PutInt16s(out, c.ErrorBarTableNo, 1);
-  PutInt16s(out, c.ErrorBarColumnNo, 1);
+  PutArray(out, c.ErrorBarTableNo, 1);
+  PutArray(out, c.ErrorBarColumnNo, 1);
   out.PutShortString(c.ContourVarAxisName, NameCapacity);
   out.PutShortString(c.ContourColorVarName, NameCapacity);
-  PutExtendeds(out, c.UncertValueConst);
-  PutInt16s(out, c.ErrorBarTableIDNo, 1);
+  PutArray(out, c.UncertValueConst, 1);
+  PutArray(out, c.ErrorBarTableIDNo, 1);
   PutNames(out, c.AxisUnits);
-  PutBytes(out, c.XtraString);
+  PutArray(out, c.XtraString);
 }
 
 bool ReadPlotInfoRec(ByteReader& in, PlotInfoRec& c) {
@@ -159,57 +140,57 @@ bool ReadPlotInfoRec(ByteReader& in, PlotInfoRec& c) {
   GetArrayPointers(in, c.XYData);
   c.PlotType = static_cast<PlotTypeInd>(in.GetByte());
   c.DoSpline = in.GetByte();
-  GetBytes(in, c.LogLinear, 1);
-  GetBools(in, c.GridLines, 1);
-  GetExtendeds(in, c.MinV);
-  GetExtendeds(in, c.MaxV);
+  GetArray(in, c.LogLinear, 1);
+  GetArray(in, c.GridLines, 1);
+  GetArray(in, c.MinV, 1);
+  GetArray(in, c.MaxV, 1);
   c.FirstRun = in.GetInt16();
   c.LastRun = in.GetInt16();
-  GetInt16s(in, c.AxisVar, 1);
-  GetInt16s(in, c.MajorTicks, 1);
+  GetArray(in, c.AxisVar, 1);
+  GetArray(in, c.MajorTicks, 1);
   GetNames(in, c.AxisName);
   SixByteReal constValue{};
   for (std::uint8_t& byte : constValue) byte = in.GetByte();
   c.ConstValue = SixByteRealToExtended(constValue);
   c.CanSmooth = in.GetByte();
-  GetBytes(in, c.Ticksat239, 1);
-  GetBools(in, c.DoUncertainty, 1);
+  GetArray(in, c.Ticksat239, 1);
+  GetArray(in, c.DoUncertainty, 1);
   GetArrayPointers(in, c.Uncertainty);
   c.TableNo = in.GetInt16();
   c.YScale = in.GetInt16();
   c.PlotNo = in.GetInt16();
-  GetInt16s(in, c.PlotDigits, 1);
-  GetBytes(in, c.Style, 1);
-  GetInt16s(in, c.MinorTicks, 1);
+  GetArray(in, c.PlotDigits, 1);
+  GetArray(in, c.Style, 1);
+  GetArray(in, c.MinorTicks, 1);
   c.SymbolSize = in.GetInt16();
   c.SymbolShowEvery = in.GetInt16();
   c.LineNo = in.GetInt16();
   c.SymbolNo = in.GetInt16();
   c.ColorNo = in.GetInt16();
   c.HotWire = in.GetBool();
-  GetInt16s(in, c.ZeroLine, 1);
+  GetArray(in, c.ZeroLine, 1);
   c.next = nullptr;
   c.nextStored = GetPointer(in);
   c.PlotTableID = in.GetInt32();
   c.PlotAllRowsinTable = in.GetBool();
   c.IdenticalUpperandLowerUncertainty = in.GetBool();
-  GetBytes(in, c.ExtraB, 1);
+  GetArray(in, c.ExtraB, 1);
   c.NoTable = !GetPointer(in);
   c.XScale = in.GetInt16();
   c.ContourVarNo = in.GetInt16();
-  GetExtendeds(in, c.Interval);
+  GetArray(in, c.Interval, 1);
   c.ContourColorVarNo = in.GetInt16();
   c.AnimateOrder = in.GetInt16();
-  GetInt16s(in, c.ErrorBarButtonNo, 1);
+  GetArray(in, c.ErrorBarButtonNo, 1);
   GetArrayPointers(in, c.MUncertainty);
-  GetInt16s(in, c.ErrorBarTableNo, 1);
-  GetInt16s(in, c.ErrorBarColumnNo, 1);
+  GetArray(in, c.ErrorBarTableNo, 1);
+  GetArray(in, c.ErrorBarColumnNo, 1);
   c.ContourVarAxisName = in.GetShortString(NameCapacity);
   c.ContourColorVarName = in.GetShortString(NameCapacity);
-  GetExtendeds(in, c.UncertValueConst);
-  GetInt16s(in, c.ErrorBarTableIDNo, 1);
+  GetArray(in, c.UncertValueConst, 1);
+  GetArray(in, c.ErrorBarTableIDNo, 1);
   GetNames(in, c.AxisUnits);
-  GetBytes(in, c.XtraString);
+  GetArray(in, c.XtraString);
   return !in.Failed() && c.NPts >= 0 && c.NPts <= MaxCurvePoints;
 }
 
@@ -218,12 +199,12 @@ void WritePlotWInfoRec(ByteWriter& out, const PlotWInfoRec& w, RecordForm form) 
   out.PutInt16(w.XDotsinInch);
   out.PutInt16(w.YDotsinInch);
   out.PutInt16(w.SubstanceNo);
-  PutBools(out, w.AutoAxisScaling);
+  PutArray(out, w.AutoAxisScaling);
   out.PutInt16(w.PlotWindowBackgroundColor);
-  PutInt16s(out, w.AxisColorNo);
-  PutInt16s(out, w.AxisStyleNo);
-  PutInt16s(out, w.AxisFontNo);
-  PutInt16s(out, w.AxisSizeNo);
+  PutArray(out, w.AxisColorNo);
+  PutArray(out, w.AxisStyleNo);
+  PutArray(out, w.AxisFontNo);
+  PutArray(out, w.AxisSizeNo);
   out.PutInt16(w.BorderColorNo);
   out.PutBool(w.BorderPenThick);
   out.PutInt16(w.TickWidth);
@@ -244,20 +225,20 @@ void WritePlotWInfoRec(ByteWriter& out, const PlotWInfoRec& w, RecordForm form) 
   out.PutBool(w.HoldPrintSelected);
   out.PutShortString(w.Description, ShortStringCapacity);
   out.PutInt32(w.ID);
-  PutBytes(out, w.ExtraB, 1);
-  PutBools(out, w.ReverseScale);
+  PutArray(out, w.ExtraB, 1);
+  PutArray(out, w.ReverseScale);
   out.PutByte(w.Animate);
   out.PutInt16(w.PlotWindowHeight);
   out.PutInt16(w.PlotWindowWidth);
-  PutInt16s(out, w.ShiftAxis);
-  PutInt32s(out, w.ExtraInt, 1);
-  PutInt16s(out, w.ScaleAxisBy);
-  PutInt16s(out, w.Angle);
+  PutArray(out, w.ShiftAxis);
+  PutArray(out, w.ExtraInt, 1);
+  PutArray(out, w.ScaleAxisBy);
+  PutArray(out, w.Angle);
   out.PutInt16(w.AnimateInterval);
   out.PutInt16(w.AnimatePanelLeft);
   out.PutInt16(w.AnimatePanelTop);
   out.PutUInt32(w.TabColor);
-  if (form == RecordForm::Whole) PutInt16s(out, w.MinMaxVarNo);
+  if (form == RecordForm::Whole) PutArray(out, w.MinMaxVarNo);
 }
 
 bool ReadPlotWInfoRec(ByteReader& in, PlotWInfoRec& w, RecordForm form) {
@@ -265,12 +246,12 @@ bool ReadPlotWInfoRec(ByteReader& in, PlotWInfoRec& w, RecordForm form) {
   w.XDotsinInch = in.GetInt16();
   w.YDotsinInch = in.GetInt16();
   w.SubstanceNo = in.GetInt16();
-  GetBools(in, w.AutoAxisScaling);
+  GetArray(in, w.AutoAxisScaling);
   w.PlotWindowBackgroundColor = in.GetInt16();
-  GetInt16s(in, w.AxisColorNo);
-  GetInt16s(in, w.AxisStyleNo);
-  GetInt16s(in, w.AxisFontNo);
-  GetInt16s(in, w.AxisSizeNo);
+  GetArray(in, w.AxisColorNo);
+  GetArray(in, w.AxisStyleNo);
+  GetArray(in, w.AxisFontNo);
+  GetArray(in, w.AxisSizeNo);
   w.BorderColorNo = in.GetInt16();
   w.BorderPenThick = in.GetBool();
   w.TickWidth = in.GetInt16();
@@ -292,20 +273,20 @@ bool ReadPlotWInfoRec(ByteReader& in, PlotWInfoRec& w, RecordForm form) {
   w.HoldPrintSelected = in.GetBool();
   w.Description = in.GetShortString(ShortStringCapacity);
   w.ID = in.GetInt32();
-  GetBytes(in, w.ExtraB, 1);
-  GetBools(in, w.ReverseScale);
+  GetArray(in, w.ExtraB, 1);
+  GetArray(in, w.ReverseScale);
   w.Animate = in.GetByte();
   w.PlotWindowHeight = in.GetInt16();
   w.PlotWindowWidth = in.GetInt16();
-  GetInt16s(in, w.ShiftAxis);
-  GetInt32s(in, w.ExtraInt, 1);
-  GetInt16s(in, w.ScaleAxisBy);
-  GetInt16s(in, w.Angle);
+  GetArray(in, w.ShiftAxis);
+  GetArray(in, w.ExtraInt, 1);
+  GetArray(in, w.ScaleAxisBy);
+  GetArray(in, w.Angle);
   w.AnimateInterval = in.GetInt16();
   w.AnimatePanelLeft = in.GetInt16();
   w.AnimatePanelTop = in.GetInt16();
   w.TabColor = in.GetUInt32();
-  if (form == RecordForm::Whole) GetInt16s(in, w.MinMaxVarNo);
+  if (form == RecordForm::Whole) GetArray(in, w.MinMaxVarNo);
   return !in.Failed();
 }
 
@@ -329,7 +310,7 @@ void WritePlotTextRec(ByteWriter& out, const PlotTextRec& t, RecordForm form) {
   out.PutBool(t.isAppend);
   out.PutBool(t.isPolarLabel);
   out.PutBool(t.PolarMoved);
-  PutBytes(out, t.ExtraBPT, 1);
+  PutArray(out, t.ExtraBPT, 1);
   out.PutBool(t.ShowVarName);
   out.PutBool(t.ShowVarUnits);
   out.PutBool(t.AutoVarUpdate);
@@ -338,7 +319,7 @@ void WritePlotTextRec(ByteWriter& out, const PlotTextRec& t, RecordForm form) {
   out.PutInt16(t.HoldWidth);
   out.PutInt16(t.AnimateOrder);
   out.PutInt16(t.PointNo);
-  PutInt32s(out, t.ExtraI, 1);
+  PutArray(out, t.ExtraI, 1);
   out.PutInt16(t.PointOffsetX);
   out.PutInt16(t.PointOffsetY);
   if (form == RecordForm::Whole) out.PutShortString(t.theText, ShortStringCapacity);
@@ -364,7 +345,7 @@ bool ReadPlotTextRec(ByteReader& in, PlotTextRec& t, RecordForm form) {
   t.isAppend = in.GetBool();
   t.isPolarLabel = in.GetBool();
   t.PolarMoved = in.GetBool();
-  GetBytes(in, t.ExtraBPT, 1);
+  GetArray(in, t.ExtraBPT, 1);
   t.ShowVarName = in.GetBool();
   t.ShowVarUnits = in.GetBool();
   t.AutoVarUpdate = in.GetBool();
@@ -373,7 +354,7 @@ bool ReadPlotTextRec(ByteReader& in, PlotTextRec& t, RecordForm form) {
   t.HoldWidth = in.GetInt16();
   t.AnimateOrder = in.GetInt16();
   t.PointNo = in.GetInt16();
-  GetInt32s(in, t.ExtraI, 1);
+  GetArray(in, t.ExtraI, 1);
   t.PointOffsetX = in.GetInt16();
   t.PointOffsetY = in.GetInt16();
   if (form == RecordForm::Whole) t.theText = in.GetShortString(ShortStringCapacity);
@@ -396,7 +377,7 @@ void WritePlotObjectRec(ByteWriter& out, const PlotObjectRec& o, RecordForm form
   PutPointer(out, o.Pts.has_value());
   out.PutInt16(o.LineVarNo);
   out.PutInt16(o.TransparentVarNo);
-  PutInt16s(out, o.ExtraPORSI, 1);
+  PutArray(out, o.ExtraPORSI, 1);
   out.PutInt16(o.DiagPlotWindowNo);
   out.PutByte(static_cast<std::uint8_t>(o.ArrowHead));
   out.PutBool(o.Selected);
@@ -415,7 +396,7 @@ void WritePlotObjectRec(ByteWriter& out, const PlotObjectRec& o, RecordForm form
   out.PutBool(o.AnimateSkip);
   out.PutInt16(o.HideVarNo);
   out.PutBool(o.Hide);
-  PutInt16s(out, o.VarNo, 1);
+  PutArray(out, o.VarNo, 1);
   out.PutInt16(o.AnimateOrder);
   out.PutBool(o.IsZoomPlotObj);
   out.PutBool(o.Smooth);
@@ -448,7 +429,7 @@ bool ReadPlotObjectRec(ByteReader& in, PlotObjectRec& o, RecordForm form) {
   }
   o.LineVarNo = in.GetInt16();
   o.TransparentVarNo = in.GetInt16();
-  GetInt16s(in, o.ExtraPORSI, 1);
+  GetArray(in, o.ExtraPORSI, 1);
   o.DiagPlotWindowNo = in.GetInt16();
   o.ArrowHead = static_cast<ArrowHeadType>(in.GetByte());
   o.Selected = in.GetBool();
@@ -467,7 +448,7 @@ bool ReadPlotObjectRec(ByteReader& in, PlotObjectRec& o, RecordForm form) {
   o.AnimateSkip = in.GetBool();
   o.HideVarNo = in.GetInt16();
   o.Hide = in.GetBool();
-  GetInt16s(in, o.VarNo, 1);
+  GetArray(in, o.VarNo, 1);
   o.AnimateOrder = in.GetInt16();
   o.IsZoomPlotObj = in.GetBool();
   o.Smooth = in.GetBool();
