@@ -26,6 +26,8 @@ void TableForm::TabControl1Change() {
     return;
   }
   if (TabIndex < 0 || static_cast<std::size_t>(TabIndex) >= TableLists[TN].size()) return;
+  // A snapshot belongs to the table it was taken of.
+  DisposeUndo();
   SwitchParametricOrLookup(*TableLists[TN][TabIndex]);
   // A still open editor shows the new table's cell.
   if (editCol > 0 && editRow > 0 && TableNC[TN] >= editCol) {
