@@ -169,6 +169,7 @@ class Paster {
   }
 
   bool AddedColumns() const { return addedColumns_; }
+  bool AddedRows() const { return addedRows_; }
 
  private:
   // Writes one cell; false when the user refused a string column.
@@ -301,7 +302,10 @@ class Paster {
     }
     TableNR[t_.TN] = nr + 1;
     t_.Grid.RowCount = TableNR[t_.TN] + t_.NExtraRows + 1;
-    t_.ManageRowInfo();
+    // The row information grows with the rows; the record takes it once
+    // the paste ends.
+    t_.RowInfo.resize(static_cast<std::size_t>(t_.Grid.RowCount));
+    addedRows_ = true;
     DocumentSaved = false;
     return true;
   }
@@ -313,6 +317,7 @@ class Paster {
   bool rowsAsked_ = false, rowsYes_ = false;
   bool columnsAsked_ = false, columnsYes_ = false;
   bool addedColumns_ = false;
+  bool addedRows_ = false;
 };
 
 void RefillSums(TableForm& table) {
@@ -338,6 +343,7 @@ void RunPaste(TableForm& table, const std::optional<std::string>& clip) {
       table.Pasting = false;
       return;
     }
+    if (paster.AddedRows() || paster.AddedColumns()) table.ManageRowInfo();
     if (end == PasteEnd::Refused) {
       table.Pasting = false;
       DocumentSaved = false;

@@ -1,9 +1,12 @@
 #include "windows/tables/table_editing.h"
 
 #include <algorithm>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "core/alerts.h"
+#include "core/memory.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
@@ -89,24 +92,43 @@ void MakeUndo(TableForm& table) {
   u.ColCount = table.Grid.ColCount;
   TDataLink* last = nullptr;
   const TDataLink* source = table.FirstDataLink;
+  // Rows 1..NR come from the source; the spare and the sum row are empty.
   const auto rows = static_cast<std::size_t>(std::max(u.NR, 0));
+  const std::size_t size = rows + 2;
+  const std::uint8_t emptyFlag = table.TN == ParametricKind ? 0 : 1;
   for (std::int32_t i = 0; i < u.NC; ++i, source = source->Next) {
-    TDataLink* copy = source ? NewDataLink(u.NR + 1, table.WindowNo()) : nullptr;
-    if (!copy) {
+    if (!source || source->Data.size() < rows + 1 || source->TableConst.size() < rows + 1 ||
+        !AllocationAllowed()) {
+      if (source) ReportOutOfMemory();
       table.DisposeUndo();
       return;
     }
-    (last ? last->Next : u.FirstDataLink) = copy;
-    last = copy;
+    auto copy = std::make_unique<TDataLink>();
+    try {
+      copy->Data.reserve(size);
+      copy->Data.assign(source->Data.begin(), source->Data.begin() + static_cast<std::ptrdiff_t>(rows) + 1);
+      copy->Data.push_back(UnsetValue);
+      copy->TableConst.reserve(size);
+      copy->TableConst.assign(source->TableConst.begin(),
+                              source->TableConst.begin() + static_cast<std::ptrdiff_t>(rows) + 1);
+      copy->TableConst.push_back(emptyFlag);
+    } catch (const std::bad_alloc&) {
+      ReportOutOfMemory();
+      table.DisposeUndo();
+      return;
+    }
+    copy->Data[0] = UnsetValue;
+    copy->TableConst[0] = emptyFlag;
+    copy->SizeData = static_cast<std::int32_t>(size) * 10;
+    copy->SizeTableConst = static_cast<std::int32_t>(size);
     copy->Title = source->Title;
     copy->VarNo = source->VarNo;
     copy->LForm = source->LForm;
     copy->isStrVar = source->isStrVar;
     copy->Column = source->Column;
-    const std::size_t n = std::min({rows + 1, source->Data.size(), copy->Data.size()});
-    std::copy_n(source->Data.begin(), n, copy->Data.begin());
-    std::copy_n(source->TableConst.begin(), std::min(n, source->TableConst.size()),
-                copy->TableConst.begin());
+    TDataLink* made = copy.release();
+    (last ? last->Next : u.FirstDataLink) = made;
+    last = made;
   }
 }
 

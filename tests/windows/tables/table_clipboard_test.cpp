@@ -285,8 +285,8 @@ TEST(TablePaste, AFailedRowLeavesTheTableAsItWas) {
   TableForm& table = XYLookup();
   FakeUI().answers = {mrYes};
   // The second column's room for the new row cannot be had (the undo
-  // snapshot takes the first four allocations).
-  InjectAllocationFailures(1, 5);
+  // snapshot takes one allocation a column).
+  InjectAllocationFailures(1, 3);
   PasteAt(table, 1, 3, "9\t9\r\n8\t8");
   EXPECT_EQ(3, TableNR[LookupKind]);
   EXPECT_EQ(9, test::TableColumn(table, 1).Data[3]);

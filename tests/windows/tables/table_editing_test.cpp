@@ -194,8 +194,8 @@ TEST(TableRows, InsertAndDeleteRows) {
 TEST(TableRows, AFailedDeletionLeavesTheTableAsItWas) {
   TableForm& table = Lookup(6, 3);
   table.Grid.Selection = {1, 2, 3, 3};
-  // The snapshot takes six allocations, the first two columns four more.
-  InjectAllocationFailures(1, 10);
+  // The snapshot takes three allocations, the first two columns four more.
+  InjectAllocationFailures(1, 7);
   Clear(table);
   InjectAllocationFailures(0);
   EXPECT_EQ(6, TableNR[LookupKind]);
