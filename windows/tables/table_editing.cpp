@@ -68,6 +68,22 @@ bool DeleteShownTable(TableForm& table) {
   return false;
 }
 
+// The cells of a block empty and not entered; the selection goes.
+void EmptyCells(TableForm& table, const TRect& block) {
+  for (std::int32_t c = block.Left; c <= block.Right; ++c) {
+    TDataLink* link = table.theDataLink(c);
+    if (!link) continue;
+    for (std::int32_t r = block.Top; r <= std::min(block.Bottom, TableNR[table.TN]); ++r) {
+      link->Data[r] = UnsetValue;
+      link->TableConst[r] = 0;
+    }
+    if (table.TN == ParametricKind && table.NExtraRows > 0) table.FillSumAvg(c);
+  }
+  DocumentSaved = false;
+  ClearSelection(table);
+  Repaint(table);
+}
+
 }  // namespace
 
 TRect SelectionInTable(const TableForm& table) {
@@ -183,19 +199,7 @@ bool Clear(TableForm& table) {
     return false;
   }
   if (s.Top > 1 || s.Bottom < lastRow) {
-    const TRect in = SelectionInTable(table);
-    for (std::int32_t c = in.Left; c <= in.Right; ++c) {
-      TDataLink* link = table.theDataLink(c);
-      if (!link) continue;
-      for (std::int32_t r = in.Top; r <= std::min(in.Bottom, TableNR[table.TN]); ++r) {
-        link->Data[r] = UnsetValue;
-        link->TableConst[r] = 0;
-      }
-      if (table.TN == ParametricKind && table.NExtraRows > 0) table.FillSumAvg(c);
-    }
-    DocumentSaved = false;
-    ClearSelection(table);
-    Repaint(table);
+    EmptyCells(table, SelectionInTable(table));
     return false;
   }
   if (s.Left > 1 || s.Right < lastCol) {
@@ -338,18 +342,7 @@ void CutSelection(TableForm& table) {
   // The copy shrinks the selection; the cells cut are those selected before.
   const TRect cut = SelectionInTable(table);
   CopyTtoClip(table, false, true);
-  for (std::int32_t c = cut.Left; c <= cut.Right; ++c) {
-    TDataLink* link = table.theDataLink(c);
-    if (!link) continue;
-    for (std::int32_t r = cut.Top; r <= std::min(cut.Bottom, TableNR[table.TN]); ++r) {
-      link->Data[r] = UnsetValue;
-      link->TableConst[r] = 0;
-    }
-    if (table.TN == ParametricKind && table.NExtraRows > 0) table.FillSumAvg(c);
-  }
-  DocumentSaved = false;
-  ClearSelection(table);
-  Repaint(table);
+  EmptyCells(table, cut);
 }
 
 void SelectAll(TableForm& table) {

@@ -14,7 +14,7 @@
 #include "core/settings.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
-#include "tests/app/qt/windowed_fixture.h"
+#include "tests/windows/tables/qt/table_window_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
 #include "tests/tables/table_fixture.h"
@@ -51,30 +51,12 @@ QImage WithOpenMenus(QWidget& window, const std::vector<QMenu*>& menus) {
   return picture;
 }
 
-class TableMenus : public test::WindowedEquations {
+class TableMenus : public test::TableWindowFixture {
  protected:
   void TearDown() override {
     for (QWidget* widget : QApplication::topLevelWidgets())
       if (auto* menu = qobject_cast<QMenu*>(widget)) menu->close();
-    WindowedEquations::TearDown();
-  }
-  TTableForm* FormOf(int kind) {
-    TableForm* table = TableWindows[kind];
-    return table ? dynamic_cast<TTableForm*>(table->Screen) : nullptr;
-  }
-  void ShowAndSettle(TTableForm& form) {
-    form.ShowFocus();
-    QApplication::processEvents();
-    QTest::qWait(150);
-    form.Grid->viewport()->repaint();
-  }
-  QPoint CellCentre(TTableForm& form, std::int32_t col, std::int32_t row) {
-    const TRect r = form.Layout().CellRect(col, row);
-    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-  }
-  void Click(TTableForm& form, QPoint at, Qt::KeyboardModifiers keys = {}) {
-    QTest::mouseClick(form.Grid->viewport(), Qt::LeftButton, keys, at);
-    QApplication::processEvents();
+    TableWindowFixture::TearDown();
   }
   // A right click: the press, then the context-menu request it brings.
   QMenu* RightClick(TTableForm& form, std::int32_t col, std::int32_t row) {
