@@ -109,7 +109,8 @@ void FormatCells(benchmark::State& state) {
   for (auto _ : state) {
     std::size_t length = 0;
     for (TDataLink* link = table.FirstDataLink; link; link = link->Next)
-      for (std::int32_t r = 1; r <= 10000; ++r) length += ValueToText(link->LForm, link->Data[r]).size();
+      for (std::int32_t r = 1; r <= 10000; ++r)
+        length += ValueToText(link->LForm, link->Data[r]).size();
     benchmark::DoNotOptimize(length);
   }
 }

@@ -502,8 +502,7 @@ TEST_F(TableCells, PrintCopyAndPaste) {
   Run("PARAMETRIC['Table 1', 2, T] = 5\nPARAMETRIC['Table 1', 5, P] = 6");
   Run("COPY /H PARAMETRICTABLE 'Table 1' R2 C1 R5 C3");
   ASSERT_EQ(ErrorState, 0);
-  EXPECT_EQ(test::FakeUI().clipboard.back(),
-            "T\tP\tS$\r\n\t\t\r\n5\t\t\r\n\t\t\r\n\t\t\r\n\t6\t");
+  EXPECT_EQ(test::FakeUI().clipboard.back(), "T\tP\tS$\r\n\t\t\r\n5\t\t\r\n\t\t\r\n\t\t\r\n\t6\t");
   Run("COPY PARAMETRICTABLE 'Table 1' R0:R999 C2:C2");
   EXPECT_EQ(test::FakeUI().clipboard.back(), "\r\n\r\n\r\n\r\n6\r\n\r\n\r\n\r\n\r\n");
 

@@ -140,6 +140,7 @@ class Paster {
     TDataLink* column = start;
     bool skipLine = false;
     ReadCell cell = reader_.Next(start->isStrVar);
+    if (!cell.Exhausted && r > TableNR[t_.TN] && !AddRow()) return PasteEnd::Finished;
     while (!cell.Exhausted) {
       if (!skipLine && !PutCell(cell.Text, r, c, *column)) return PasteEnd::Refused;
       if (cell.SeparatorFollowed && !reader_.AtEnd()) {
@@ -331,7 +332,8 @@ void RunPaste(TableForm& table, const std::optional<std::string>& clip) {
   table.Pasting = true;
   const TRect s = table.Grid.Selection;
   const std::int32_t startCol = std::max(s.Left, 1);
-  std::int32_t startRow = std::max(s.Top, 1);
+  // A start below the data (the sum row) is cut back to the last row.
+  std::int32_t startRow = std::max(std::min(s.Top, TableNR[table.TN]), 1);
   if (table.doingLookupPasteSpecial >= 1) startRow = 0;
   if (clip) {
     std::string text = *clip;
@@ -365,9 +367,9 @@ void RunPaste(TableForm& table, const std::optional<std::string>& clip) {
   table.Pasting = false;
   table.EditRow = -1;
   if (MacroRecording && (table.TN == ParametricKind || table.TN == LookupKind))
-    MacroMemoAdd(std::string("Paste ") + (table.TN == ParametricKind ? "Parametric '" : "Lookup '") +
-                 table.TableName + "' R" + std::to_string(startRow) + " C" +
-                 std::to_string(startCol));
+    MacroMemoAdd(std::string("Paste ") +
+                 (table.TN == ParametricKind ? "Parametric '" : "Lookup '") + table.TableName +
+                 "' R" + std::to_string(startRow) + " C" + std::to_string(startCol));
   DocumentSaved = false;
   RefillSums(table);
   if (table.Screen) table.Screen->Repaint();

@@ -122,7 +122,8 @@ void MakeUndo(TableForm& table) {
     auto copy = std::make_unique<TDataLink>();
     try {
       copy->Data.reserve(size);
-      copy->Data.assign(source->Data.begin(), source->Data.begin() + static_cast<std::ptrdiff_t>(rows) + 1);
+      copy->Data.assign(source->Data.begin(),
+                        source->Data.begin() + static_cast<std::ptrdiff_t>(rows) + 1);
       copy->Data.push_back(UnsetValue);
       copy->TableConst.reserve(size);
       copy->TableConst.assign(source->TableConst.begin(),
@@ -274,8 +275,8 @@ bool DeleteColumn(TableForm& table, TDataLink* DataLink) {
 
 bool DeleteColumnCommand(TableForm& table) {
   const TRect& s = table.Grid.Selection;
-  const bool wholeColumns = s.Left >= 0 && s.Right >= s.Left && s.Top <= 1 &&
-                            s.Bottom >= table.Grid.RowCount - 1;
+  const bool wholeColumns =
+      s.Left >= 0 && s.Right >= s.Left && s.Top <= 1 && s.Bottom >= table.Grid.RowCount - 1;
   if (!wholeColumns) {
     const std::int32_t c = table.TableChangeColumn;
     table.Grid.Selection = {c, 1, c, table.Grid.RowCount - 1};

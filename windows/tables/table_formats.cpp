@@ -139,7 +139,8 @@ void Reorder(TableForm& table, std::int32_t Column, std::int32_t NewCol) {
   TDataLink* moved = *moving;
   list.erase(moving);
   // Before the first remaining column whose new number is at least NewCol.
-  const auto at = std::min<std::size_t>(static_cast<std::size_t>(std::max(NewCol - 1, 0)), list.size());
+  const auto at =
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(NewCol - 1, 0)), list.size());
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), moved);
   Relink(table, list);
   std::vector<std::pair<std::int32_t, std::int32_t>> moves;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tables/table_back_colors.h"
 #include "windows/tables/table_clipboard.h"
 #include "windows/tables/table_editing.h"
 
@@ -14,14 +15,15 @@ bool InsideRows(const TRect& s, std::int32_t row) { return row >= s.Top && row <
 
 }  // namespace
 
+RgbColor RowColor(int colorNo) { return TableBackColors[std::clamp(colorNo, 0, 7)].Color; }
+
 const TablePopupItem* TablePopup::Item(const std::string& caption) const {
   for (const TablePopupItem& item : Items)
     if (item.Caption == caption) return &item;
   return nullptr;
 }
 
-TablePopup GridContextPopup(TableForm& table, std::int32_t col, std::int32_t row,
-                            bool editorOpen) {
+TablePopup GridContextPopup(TableForm& table, std::int32_t col, std::int32_t row, bool editorOpen) {
   TablePopup popup;
   table.SelRowInfo = 0;
   table.TableChangeColumn = col;
@@ -80,8 +82,8 @@ TablePopup GridContextPopup(TableForm& table, std::int32_t col, std::int32_t row
 
 void PasteSpecial(TableForm& table, const LookupTablePaste& choice) {
   if (table.TN != LookupKind) return;
-  const std::int32_t col = std::clamp(choice.RowEdit, LookupTablePaste::MinColumn,
-                                      LookupTablePaste::MaxColumn);
+  const std::int32_t col =
+      std::clamp(choice.RowEdit, LookupTablePaste::MinColumn, LookupTablePaste::MaxColumn);
   table.doingLookupPasteSpecial = choice.Option;
   table.Grid.Selection = {col, 1, col, 1};
   Paste(table);

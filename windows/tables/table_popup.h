@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/palette.h"
 #include "tables/table_form.h"
 
 namespace zol {
@@ -35,15 +36,16 @@ struct RowColorItem {
   const char* Caption;
   int ColorNo;
 };
-inline constexpr RowColorItem RowColorItems[] = {
-    {"None", -1}, {"White", 0}, {"Aqua", 1}, {"Gray", 2}, {"Yellow", 3},
-    {"", 4},      {"", 5},      {"", 6},     {"Lime", 7}};
+inline constexpr RowColorItem RowColorItems[] = {{"None", -1}, {"White", 0},  {"Aqua", 1},
+                                                 {"Gray", 2},  {"Yellow", 3}, {"", 4},
+                                                 {"", 5},      {"", 6},       {"Lime", 7}};
 inline constexpr const char* BackgroundColorCaption = "Background Color";
+// The colour of a row colour number 0..7.
+RgbColor RowColor(int colorNo);
 
 // The menu for a right click on grid cell (col, row); editorOpen: the
 // in-place editor is open.
-TablePopup GridContextPopup(TableForm& table, std::int32_t col, std::int32_t row,
-                            bool editorOpen);
+TablePopup GridContextPopup(TableForm& table, std::int32_t col, std::int32_t row, bool editorOpen);
 
 // The Lookup window's "Paste Special into Lookup Table" dialog
 // (TLookupTablePaste): the first column of the paste and the option.

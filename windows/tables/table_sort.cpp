@@ -38,7 +38,8 @@ std::vector<std::int32_t> SortTextOrder(const std::vector<std::string>& texts) {
 
 void SortForm::FormActivate() {
   TopSpin = 1;
-  BotSpin = theTN >= 1 && theTN <= IntegralKind ? std::max(TableNR[theTN], 1) : 1;
+  MaxRow = theTN >= 1 && theTN <= IntegralKind ? std::max(TableNR[theTN], 1) : 1;
+  BotSpin = MaxRow;
   Ascending = true;
   ThisColumn = false;
 }

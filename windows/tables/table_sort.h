@@ -23,6 +23,8 @@ struct SortForm {
   bool ThisColumn = false;  // false: "All Columns"
   std::int32_t TopSpin = 1;
   std::int32_t BotSpin = 1;
+  // The row fields take 1 to the table's rows.
+  std::int32_t MaxRow = 1;
 
   // The fields' first state: rows 1 to TableNR, ascending, all columns.
   void FormActivate();

@@ -94,7 +94,10 @@ TEST(TableCopy, TextsOfTheSelection) {
   n.UncertaintyPos = 1;
   n.UncertData.assign(n.Data.size(), UnsetValue);
   n.UncertData[1] = 0.1L;
-  EXPECT_EQ("0.5\xB1" "0.1", Copied(param, {2, 1, 2, 1}, false));
+  EXPECT_EQ(
+      "0.5\xB1"
+      "0.1",
+      Copied(param, {2, 1, 2, 1}, false));
 }
 
 TEST(TableCopy, StringCellsKeepTheirTextAndTheCopyIsRecorded) {
@@ -135,7 +138,13 @@ TEST(TablePaste, CellsOfTheClipboardText) {
       {"runs of blanks", "1 2  3", 1, 1, {{"1", "2"}, {"-", "-"}, {"-", "-"}}},
       {"empty cell", "\t7", 1, 1, {{"-", "7"}, {"-", "-"}, {"-", "-"}}},
       {"thousands", "1,234.5", 2, 3, {{"-", "-"}, {"-", "-"}, {"-", "1234.5"}}},
-      {"NUL ends the text", std::string("1\t2\0" "3", 5), 1, 1, {{"1", "2"}, {"-", "-"}, {"-", "-"}}},
+      {"NUL ends the text",
+       std::string("1\t2\0"
+                   "3",
+                   5),
+       1,
+       1,
+       {{"1", "2"}, {"-", "-"}, {"-", "-"}}},
       {"no such column", "1", 3, 1, {{"-", "-"}, {"-", "-"}, {"-", "-"}}},
   };
   for (const PasteCase& c : cases) {
@@ -279,6 +288,17 @@ TEST(TablePaste, WithoutClipboardTextNothingIsPasted) {
   Paste(table);
   EXPECT_EQ(1, test::TableColumn(table, 1).Data[1]);
   EXPECT_FALSE(DocumentSaved);
+}
+
+TEST(TablePaste, AStartBelowTheDataIsCutBack) {
+  FormatInfo.ShowSum = true;
+  TableForm& table = PNParametric(3);
+  test::EnterColumn(table, 1, {1, 2, 3});
+  table.FillSumAvg(1);
+  PasteAt(table, 1, 4, "9");  // the sum row
+  EXPECT_EQ(9, test::TableColumn(table, 1).Data[3]);
+  EXPECT_EQ(12, test::TableColumn(table, 1).Data[4]);
+  EXPECT_EQ(3, TableNR[ParametricKind]);
 }
 
 TEST(TablePaste, AFailedRowLeavesTheTableAsItWas) {

@@ -34,8 +34,8 @@ using test::TableColumn;
 TableForm& Runs(std::int32_t runs) {
   const auto x = test::AddMainVariable("X", "m");
   const auto y = test::AddMainVariable("Y");
-  TableForm& table =
-      test::MakeParametricTable(runs, {static_cast<SmallInt>(x), static_cast<SmallInt>(y)}, "Table 1");
+  TableForm& table = test::MakeParametricTable(
+      runs, {static_cast<SmallInt>(x), static_cast<SmallInt>(y)}, "Table 1");
   for (std::int32_t r = 1; r <= runs; ++r) {
     TableColumn(table, 1).Data[r] = r;
     TableColumn(table, 1).TableConst[r] = 1;
@@ -61,7 +61,8 @@ std::vector<Extended> Values(TableForm& table, std::int32_t col) {
 
 std::vector<std::string> Titles(TableForm& table) {
   std::vector<std::string> titles;
-  for (TDataLink* link = table.FirstDataLink; link; link = link->Next) titles.push_back(link->Title);
+  for (TDataLink* link = table.FirstDataLink; link; link = link->Next)
+    titles.push_back(link->Title);
   return titles;
 }
 

@@ -6,10 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 #include "platform/qt/qt_text.h"
-#include "tables/table_store.h"
 
 namespace zol {
 
@@ -28,11 +25,9 @@ TSortForm::TSortForm(SortForm& form, QWidget* parent) : TDlgForm(0, parent), for
   applyLayout->addWidget(thisColumn);
   applyLayout->addWidget(AllColumns);
   auto* range = new QGroupBox(QStringLiteral("Row Range"), this);
-  // The rows of the table (1 to TableNR).
-  const int rows = form.theTN >= 1 && form.theTN <= IntegralKind ? std::max(TableNR[form.theTN], 1) : 1;
   TopSpin = new QSpinBox(range);
   BotSpin = new QSpinBox(range);
-  for (QSpinBox* spin : {TopSpin, BotSpin}) spin->setRange(1, rows);
+  for (QSpinBox* spin : {TopSpin, BotSpin}) spin->setRange(1, form.MaxRow);
   auto* rangeLayout = new QHBoxLayout(range);
   rangeLayout->addWidget(new QLabel(QStringLiteral("from:"), range));
   rangeLayout->addWidget(TopSpin);

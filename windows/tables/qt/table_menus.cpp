@@ -10,7 +10,6 @@
 #include "core/user_interface.h"
 #include "core/window_commands.h"
 #include "platform/qt/qt_text.h"
-#include "tables/table_back_colors.h"
 #include "windows/tables/qt/lookup_paste_dialog.h"
 #include "windows/tables/qt/sort_dialog.h"
 #include "windows/tables/qt/table_window.h"
@@ -27,9 +26,10 @@ namespace {
 bool DialogMissing(const std::string& caption, int kind) {
   if (caption == "Alter Values" || caption == "Properties" || caption == "Print Selection")
     return true;
+  // The row items open the insert-or-delete-runs dialog.
+  if (caption.starts_with("Insert R") || caption.starts_with("Delete R")) return true;
   if (kind != ParametricKind) return false;
-  return caption == "Insert Column to the Left" || caption == "Insert Column to the Right" ||
-         caption == "Insert Runs" || caption == "Delete Runs";
+  return caption == "Insert Column to the Left" || caption == "Insert Column to the Right";
 }
 
 QKeySequence Shortcut(const std::string& text) {
@@ -39,7 +39,7 @@ QKeySequence Shortcut(const std::string& text) {
 // A colour item's swatch: the colour's fill with a thin frame.
 QIcon Swatch(int colorNo) {
   QPixmap pixmap(16, 16);
-  const RgbColor c = TableBackColors[colorNo].Color;
+  const RgbColor c = RowColor(colorNo);
   pixmap.fill(QColor(c.Red, c.Green, c.Blue));
   QPainter painter(&pixmap);
   painter.setPen(Qt::black);
@@ -71,8 +71,7 @@ EditFacts TTableForm::EditState() {
   g.rowCount = table_->Grid.RowCount;
   g.focused = Grid->hasFocus() || Grid->Editor->hasFocus();
   g.undoCopy = table_->UndoInfo.FirstDataLink != nullptr;
-  g.editingCellWithText =
-      Grid->Editor->isVisible() && !Grid->Editor->text().trimmed().isEmpty();
+  g.editingCellWithText = Grid->Editor->isVisible() && !Grid->Editor->text().trimmed().isEmpty();
   return facts;
 }
 
@@ -127,10 +126,9 @@ void TTableForm::AddPopupItems(QMenu& menu, const TablePopup& popup) {
       QMenu* colors = menu.addMenu(ToQString(item.Caption));
       // Opening the submenu and drawing its swatches changes nothing.
       for (const RowColorItem& color : RowColorItems) {
-        QAction* action = color.ColorNo < 0
-                              ? colors->addAction(QString::fromLatin1(color.Caption))
-                              : colors->addAction(Swatch(color.ColorNo),
-                                                  QString::fromLatin1(color.Caption));
+        QAction* action = color.ColorNo < 0 ? colors->addAction(QString::fromLatin1(color.Caption))
+                                            : colors->addAction(Swatch(color.ColorNo),
+                                                                QString::fromLatin1(color.Caption));
         const int number = color.ColorNo;
         connect(action, &QAction::triggered, this,
                 [this, number] { Command([this, number] { SetRowColor(*table_, number); }); });
@@ -161,14 +159,14 @@ void TTableForm::RunPopupItem(const std::string& caption) {
   }
   if (caption == "Paste") return Edit(EditCommand::Paste);
   if (caption == "Sort") return Sort1Click();
-  if (caption == "Add Border" || caption == "Remove Border")
-    return Command([&t] { SetBorder(t); });
+  if (caption == "Add Border" || caption == "Remove Border") return Command([&t] { SetBorder(t); });
   if (caption == "Show Sum" || caption == "Hide Sum") return Command([&t] { ShowSumClick(t); });
   if (caption.starts_with("Clear ")) return Command([&t] { ClearRows(t); });
-  if (caption.starts_with("Insert R")) return Command([&t] { InsertRowsBelowSelection(t); });
   if (caption == "Delete column") return Command([&t] { DeleteColumnCommand(t); });
-  if (caption == "Insert Column to the Left") return Command([&t] { InsertLookupColumn(t, false); });
-  if (caption == "Insert Column to the Right") return Command([&t] { InsertLookupColumn(t, true); });
+  if (caption == "Insert Column to the Left")
+    return Command([&t] { InsertLookupColumn(t, false); });
+  if (caption == "Insert Column to the Right")
+    return Command([&t] { InsertLookupColumn(t, true); });
 }
 
 void TTableForm::Sort1Click() {

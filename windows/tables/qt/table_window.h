@@ -86,7 +86,7 @@ class TableGridView : public QAbstractScrollArea {
   bool syncing_ = false;
   // The editing keys the grid takes before the main window's shortcuts.
   bool TakesKey(const QKeyEvent& event) const;
-  int resizing_ = -1;  // the column being widened by its border
+  int resizing_ = -1;         // the column being widened by its border
   std::int32_t dragCol_ = 0;  // the column whose header was pressed
   bool forwarding_ = false;   // a key is on its way to the editor
   int resizeStart_ = 0;

@@ -70,8 +70,7 @@ class TableMenus : public test::TableWindowFixture {
   QMenu* RequestMenu(TTableForm& form, std::int32_t col, std::int32_t row) {
     const QPoint at = CellCentre(form, col, row);
     QMenu* before = form.Popup;
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at,
-                              form.Grid->viewport()->mapToGlobal(at));
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, form.Grid->viewport()->mapToGlobal(at));
     QApplication::sendEvent(form.Grid->viewport(), &request);
     QApplication::processEvents();
     return form.Popup != before && form.Popup && form.Popup->isVisible() ? form.Popup : nullptr;
@@ -110,10 +109,9 @@ TEST_F(TableMenus, WhichMenuOpens) {
   QMenu* menu = RightClick(form, 3, 0);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ((TRect{3, 1, 3, 6}), table.Grid.Selection);
-  EXPECT_EQ(Captions(*menu),
-            (std::vector<std::string>{"Alter Values", "Properties", "Sort",
-                                      "Insert Column to the Left", "Insert Column to the Right",
-                                      "Delete column"}));
+  EXPECT_EQ(Captions(*menu), (std::vector<std::string>{
+                                 "Alter Values", "Properties", "Sort", "Insert Column to the Left",
+                                 "Insert Column to the Right", "Delete column"}));
   EXPECT_TRUE(Item(*menu, "Sort")->isEnabled());
   menu->close();
 
@@ -122,8 +120,8 @@ TEST_F(TableMenus, WhichMenuOpens) {
   menu = RightClick(form, 2, 3);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(Captions(*menu),
-            (std::vector<std::string>{"Cut", "Copy", "Copy (E-format)", "Copy with Headers", "Paste",
-                                      "Alter Values", "Print Selection"}));
+            (std::vector<std::string>{"Cut", "Copy", "Copy (E-format)", "Copy with Headers",
+                                      "Paste", "Alter Values", "Print Selection"}));
   EXPECT_EQ(Item(*menu, "Copy with Headers")->shortcut(), QKeySequence("Ctrl+H"));
   EXPECT_EQ(Item(*menu, "Cut")->shortcut(), QKeySequence("Ctrl+X"));
   EXPECT_TRUE(test::SaveScreenshot(WithOpenMenus(form, {menu}), "table-cell-menu"));
@@ -143,9 +141,9 @@ TEST_F(TableMenus, WhichMenuOpens) {
   menu = RightClick(form, 0, 5);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ((TRect{1, 4, 4, 6}), table.Grid.Selection);
-  EXPECT_EQ(Captions(*menu), (std::vector<std::string>{"Remove Border", "Background Color",
-                                                       "Insert Runs", "Delete Runs", "Clear Runs",
-                                                       "Show Sum"}));
+  EXPECT_EQ(Captions(*menu),
+            (std::vector<std::string>{"Remove Border", "Background Color", "Insert Runs",
+                                      "Delete Runs", "Clear Runs", "Show Sum"}));
   EXPECT_TRUE(Item(*menu, "Clear Runs")->isEnabled());
   EXPECT_TRUE(Item(*menu, "Show Sum")->isEnabled());
   menu->close();
@@ -200,7 +198,8 @@ TEST_F(TableMenus, RowBordersAndColours) {
   EXPECT_EQ(lime.pixelColor(8, 8), QColor(255, 255, 206));
   // Opening the submenu marks nothing changed.
   DocumentSaved = true;
-  colors->popup(menu->mapToGlobal(menu->actionGeometry(Item(*menu, "Background Color")).topRight()));
+  colors->popup(
+      menu->mapToGlobal(menu->actionGeometry(Item(*menu, "Background Color")).topRight()));
   QApplication::processEvents();
   EXPECT_TRUE(DocumentSaved);
   EXPECT_TRUE(test::SaveScreenshot(WithOpenMenus(form, {menu, colors}), "table-row-menu"));
