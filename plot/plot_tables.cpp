@@ -1,5 +1,6 @@
 #include "plot/plot_tables.h"
 
+#include <algorithm>
 #include <set>
 
 #include "plot/hot_wire.h"
@@ -34,19 +35,15 @@ class PlotTableEvents : public TableEvents {
  public:
   void CheckHotWire() override { zol::CheckHotWire(); }
 
-  void TableColumnsMoved(int kind, int tableID,
-                         const std::vector<std::pair<int, int>>& exchanges) override {
+  void TableColumnsMoved(int kind, std::int32_t tableID,
+                         const std::vector<std::pair<std::int32_t, std::int32_t>>& moves) override {
     ForEachCurve([&](PlotInfoRec& curve) {
       if (curve.TableNo != kind || curve.NoTable || curve.PlotTableID != tableID) return;
-      for (const auto& [a, b] : exchanges) {
-        for (int axis = 1; axis <= 2; ++axis) {
-          SmallInt& column = curve.AxisVar[axis];
-          if (column == a) {
-            column = static_cast<SmallInt>(b);
-          } else if (column == b) {
-            column = static_cast<SmallInt>(a);
-          }
-        }
+      for (int axis = 1; axis <= 2; ++axis) {
+        SmallInt& column = curve.AxisVar[axis];
+        const auto move = std::find_if(moves.begin(), moves.end(),
+                                       [&](const auto& m) { return m.first == column; });
+        if (move != moves.end()) column = static_cast<SmallInt>(move->second);
       }
     });
   }
@@ -79,7 +76,7 @@ MultipleTableRec* ResolvePlotTable(const PlotInfoRec& curve) {
 
 void InstallPlotTableEvents() {
   static PlotTableEvents events;
-  SetTableEvents(&events);
+  TableEventHandlers().Set(&events);
 }
 
 }  // namespace zol

@@ -3,8 +3,11 @@
 // registers the handler that answers them.  Without one they do nothing.
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
+
+#include "core/handler_slot.h"
 
 namespace zol {
 
@@ -15,16 +18,17 @@ class TableEvents {
   // was solved, and before plots are printed.
   virtual void CheckHotWire() {}
   // Columns of the table at position tableID (from 1) among the tables of
-  // the kind were exchanged, pair by pair in order.
-  virtual void TableColumnsMoved(int /*kind*/, int /*tableID*/,
-                                 const std::vector<std::pair<int, int>>& /*exchanges*/) {}
+  // the kind were renumbered: each pair is a column's old number and its new
+  // one.  A record that names a column by an old number takes its new
+  // number, every pair applied once.
+  virtual void TableColumnsMoved(int /*kind*/, std::int32_t /*tableID*/,
+                                 const std::vector<std::pair<std::int32_t, std::int32_t>>&
+                                 /*moves*/) {}
   // The table at that position (from 1) among the tables of the kind was
   // deleted; the later ones moved down by one.
   virtual void TableRemoved(int /*kind*/, int /*position*/) {}
 };
 
-// Registers handler (not owned; nullptr: the defaults again).
-void SetTableEvents(TableEvents* handler);
-TableEvents& TableEventHandler();
+HandlerSlot<TableEvents>& TableEventHandlers();
 
 }  // namespace zol

@@ -45,7 +45,8 @@
 # tests/fixtures/settings_files_fuzz_corpus,
 # tests/fixtures/window_geometry_fuzz_corpus,
 # tests/fixtures/library_manager_fuzz_corpus,
-# tests/fixtures/table_text_fuzz_corpus, tests/fixtures/janaf_dlp_fuzz_corpus,
+# tests/fixtures/table_text_fuzz_corpus, tests/fixtures/table_paste_fuzz_corpus,
+# tests/fixtures/janaf_dlp_fuzz_corpus,
 # tests/fixtures/mix_file_fuzz_corpus, tests/fixtures/idg_file_fuzz_corpus,
 # tests/fixtures/macro_fuzz_corpus, tests/fixtures/mhe_file_fuzz_corpus,
 # tests/fixtures/lookup_file_fuzz_corpus, tests/fixtures/lookup_open_fuzz_corpus,
@@ -62,7 +63,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -130,6 +131,12 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/table_text_fuzz_corpus
       # The first byte picks the table (bit 1 Lookup, bits 3 to 5 the rows).
       options=(-max_len=2048 -timeout=10) ;;
+    table_paste)
+      corpus=tests/fixtures/table_paste_fuzz_corpus
+      # The first byte: bit 0 the decimal comma, bit 1 thousands separators,
+      # bit 2 the sum row, bits 3 and 4 the start row, bit 5 column 2, bit 6
+      # a paste special.
+      options=(-max_len=4096 -timeout=10) ;;
     lookup_file)
       corpus=tests/fixtures/lookup_file_fuzz_corpus
       # The first byte: bit 0 a ".CSV" file, bit 1 the decimal comma.

@@ -19,7 +19,7 @@ class PlotTablesTest : public ::testing::Test {
     PlotTabIndex = 0;
     PlotTabControlChange();
   }
-  void TearDown() override { SetTableEvents(nullptr); }
+  void TearDown() override { TableEventHandlers().Set(nullptr); }
   static PlotInfoRec& AddCurve(int kind, int position) {
     PlotInfoRec** link = &WorkingPlot.PlotWInfo.FirstPlotInfo;
     while (*link) link = &(*link)->next;
@@ -72,14 +72,14 @@ TEST_F(PlotTablesTest, CurvesFollowMovedColumnsOnce) {
   PlotInfoRec& other = AddCurve(LookupKind, 2);
   other.AxisVar = {0, 1, 2};
   MPRFreshen(1);
-  // Column 1 moved to position 2: one exchange of columns 1 and 2.
-  TableEventHandler().TableColumnsMoved(LookupKind, 1, {{1, 2}});
+  // Column 1 moved to position 2: columns 1 and 2 change places.
+  TableEventHandlers().Get().TableColumnsMoved(LookupKind, 1, {{1, 2}, {2, 1}});
   EXPECT_EQ(curve.AxisVar[1], 2);
   EXPECT_EQ(curve.AxisVar[2], 1);
   EXPECT_EQ(other.AxisVar[1], 1) << "another table";
-  // Column 3 moved to position 1 of three: exchanges (3, 2) then (2, 1).
+  // Column 3 moved to position 1 of three: every pair applied once.
   curve.AxisVar = {0, 1, 3};
-  TableEventHandler().TableColumnsMoved(LookupKind, 1, {{3, 2}, {2, 1}});
+  TableEventHandlers().Get().TableColumnsMoved(LookupKind, 1, {{1, 2}, {2, 3}, {3, 1}});
   EXPECT_EQ(curve.AxisVar[1], 2);
   EXPECT_EQ(curve.AxisVar[2], 1);
 }
