@@ -53,6 +53,7 @@
 #include "files/solution_text.h"
 #include "info/constants_file.h"
 #include "platform/codepage.h"
+#include "plot/plot_tables.h"
 #include "reports/latex_options_file.h"
 #include "reports/latex_pdf_build.h"
 #include "reports/latex_report.h"
@@ -459,6 +460,8 @@ void StartHeadlessProgram() {
   LoadConstants(DataFolder);
   // The user's libraries come before the model, and outlive its reset.
   LoadUserLibrariesAtStart();
+  // Plot curves follow their tables.
+  InstallPlotTableEvents();
   ResetModel();
 }
 

@@ -426,6 +426,8 @@ void SolveTableRuns() {
 void SolveParametricTable() {
   // A moved integration variable of an earlier table asks for no extra solves here.
   IntegrationVariableMoved = false;
+  // The run rewrites the table: an earlier snapshot would undo into it.
+  if (TableForm* table = TableWindows[ParametricKind]) table->DisposeUndo();
   UI().SetCalcCursor(CalcCursor::HourGlass);
   SetUpReportedError = false;
   CalcInProgress = true;

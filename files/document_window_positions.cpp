@@ -8,8 +8,8 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/window_places.h"
-#include "core/windows/plot_window.h"
 #include "files/windows_after_open.h"
+#include "plot/plot_list.h"
 #include "tables/table_form.h"
 #include "tables/table_run_settings.h"
 #include "tables/table_store.h"
@@ -41,7 +41,7 @@ TableForm* TableWindowOf(int windowNo) {
   return kind == 0 ? nullptr : TableWindows[kind];
 }
 
-int PlotCount() { return WindowOf<PlotWindow>().PlotCount(); }
+int PlotCount() { return static_cast<int>(PlotList.size()); }
 
 // A document window with a screen window of its own exists (the table
 // windows have none).
@@ -122,7 +122,7 @@ WindowRecord ScreenWindowRecord(int windowNo) {
     record.A = offset.X;
     record.B = offset.Y;
   }
-  if (windowNo == PlotNo) record.D = Small(WindowOf<PlotWindow>().CurrentPlotNumber());
+  if (windowNo == PlotNo) record.D = Small(CurrentPlotNo);
   return record;
 }
 
@@ -268,6 +268,9 @@ void WriteWindowPositions(ByteWriter& out) {
       record = ScreenWindowRecord(windowNo);
     else
       record = KeptWindowRecords[windowNo].value_or(MissingWindowRecord());
+    // The plots exist without a window: the Plot window's record names the
+    // plot shown.
+    if (windowNo == PlotNo && !PlotList.empty()) record.D = Small(CurrentPlotNo);
     // The condition-number limit rides here whether or not the window exists.
     if (windowNo == EquationsNo) record.D = FormatInfo.ConditionNumberMaxExp;
     WriteWindowRecord(out, record);

@@ -14,8 +14,8 @@
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
 #include "core/variable_lookup.h"
-#include "core/windows/plot_window.h"
 #include "macros/macro_run_state.h"
+#include "plot/plot_list.h"
 
 namespace zol {
 
@@ -26,9 +26,8 @@ std::string StringOfMainVariable(std::int32_t n) {
 }
 
 std::int32_t PlotTabOfCaption(const std::string& caption) {
-  PlotWindow& plots = WindowOf<PlotWindow>();
-  for (std::int32_t n = 1; n <= plots.PlotCount(); ++n)
-    if (plots.PlotCaption(n) == caption) return n;
+  for (std::size_t n = 1; n <= PlotList.size(); ++n)
+    if (PlotList[n - 1]->UserCaption == caption) return static_cast<std::int32_t>(n);
   return 0;
 }
 
@@ -96,7 +95,7 @@ std::int32_t MacroPlotNumber(const std::string& text) {
     while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
     result = TextToInt(text.substr(0, digits), n) ? n : -1;
   } else if (text == "0") {
-    result = WindowOf<PlotWindow>().CurrentPlotNumber();
+    result = CurrentPlotNo;
   }
   if (text.find('$') != std::string::npos) {
     const Held<BlockRec*> main(CurrentBlock, MainBlock);

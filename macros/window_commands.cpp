@@ -7,7 +7,6 @@
 #include "core/error_state.h"
 #include "core/external_programs.h"
 #include "core/file_names.h"
-#include "core/headless_user_interface.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model_status.h"
@@ -26,12 +25,11 @@
 #include "macros/unavailable_commands.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
+#include "windows/tables/table_clipboard.h"
 
 namespace zol {
 
 namespace {
-
-bool NoClipboard() { return dynamic_cast<HeadlessUserInterface*>(&UI()) != nullptr; }
 
 // The window words of SHOWWINDOW and HIDEWINDOW and the window each names.
 struct WindowWord {
@@ -101,16 +99,6 @@ std::string TableNameArgument(std::string item) {
   return TableNameOfFile(item);
 }
 
-// A window that has not been built yet copies nothing.
-TableCopy& TableWindowCopy(int kind) {
-  switch (kind) {
-    case ParametricKind: return WindowOf<ParametricTableWindow>();
-    case LookupKind: return WindowOf<LookupTableWindow>();
-    case ArraysKind: return WindowOf<ArraysTableWindow>();
-    default: return WindowOf<IntegralTableWindow>();
-  }
-}
-
 void CopyTable(int kind, bool headers, std::string& rest, const std::string& ownRest) {
   TableForm* table = TableWindowOf(kind);
   if (table == nullptr) return;
@@ -127,9 +115,8 @@ void CopyTable(int kind, bool headers, std::string& rest, const std::string& own
     rest = item + " " + rest;  // no table name: the item belongs to the range
   }
   const TableRange range = CopyTableRange(kind, rest);
-  if (TableWindowCopy(kind).CopyRange(range, headers)) return;
-  if (NoClipboard()) return SetError(ErrCannotWriteFile, "CLIPBOARD");
-  UnavailableMacroCommand("COPY");
+  table->Grid.Selection = {range.FirstColumn, range.FirstRow, range.LastColumn, range.LastRow};
+  if (!CopyTtoClip(*table, headers, false)) SetError(ErrCannotWriteFile, "CLIPBOARD");
 }
 
 void CopyEquations(std::string& rest) {
@@ -270,10 +257,16 @@ void PasteCommand(const std::string& command, bool& handled) {
   if (NextMacroItem(rest) != "PASTE") return;
   handled = true;
   int kind = 0;
+  std::int32_t row = 1, column = 1;
   for (std::string item = NextMacroItem(rest); !item.empty(); item = NextMacroItem(rest)) {
     item = StripQuotes(item);
     if (item == "PARAMETRIC" && TableWindowOf(ParametricKind)) kind = ParametricKind;
     if (item == "LOOKUP" && TableWindowOf(LookupKind)) kind = LookupKind;
+    std::int32_t n = 0;
+    if (item.size() >= 2 && (item[0] == 'R' || item[0] == 'C') && TextToInt(item.substr(1), n)) {
+      (item[0] == 'R' ? row : column) = std::max(n, 1);
+      continue;
+    }
     if (kind != 0)
       if (const std::int32_t tab = LookupTabNumber(kind, item); tab >= 1)
         ShowTableTab(*TableWindowOf(kind), tab);
@@ -281,7 +274,9 @@ void PasteCommand(const std::string& command, bool& handled) {
   if (kind == 0) return;
   LogMacroLine(TrimBlanks(command));
   if (!UI().ClipboardText()) return SetError(ErrClipboardNoText);
-  UnavailableMacroCommand("PASTE");
+  TableForm& table = *TableWindowOf(kind);
+  table.Grid.Selection = {column, row, column, row};
+  Paste(table);
 }
 
 void RunCommand(const std::string& command, bool& handled) {

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/types.h"
-#include "core/windows/table_copy.h"
 
 namespace zol {
 
@@ -30,6 +29,12 @@ struct TextRange {
   std::int32_t Length = 0;
 };
 TextRange SelectEquationRange(const std::string& range);
+
+// The cells of a table range: rows and columns, both ends included.
+struct TableRange {
+  std::int32_t FirstRow = 1, LastRow = 1;
+  std::int32_t FirstColumn = 1, LastColumn = 1;
+};
 
 // Reads the R and C items of a table range from rest and limits them to the
 // shown table of the kind.

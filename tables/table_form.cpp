@@ -80,8 +80,14 @@ void TableForm::FreeUnownedColumns() {
   FreeDataLinks(FirstDataLink);
 }
 
+void TableForm::DisposeUndo() {
+  FreeDataLinks(UndoInfo.FirstDataLink);
+  UndoInfo.NR = UndoInfo.NC = -1;
+}
+
 void TableForm::MultipleTableSetup() {
   FreeUnownedColumns();
+  DisposeUndo();
 
   NExtraRows = TN == ParametricKind && FormatInfo.ShowSum ? 1 : 0;
   Grid.RowCount = TableNR[TN] + 1 + NExtraRows;

@@ -20,6 +20,20 @@ namespace zol {
 
 class WindowModel;
 
+// The one-step undo snapshot of a Parametric or Lookup window: copies of the
+// shown table's columns and its counts.  An empty column list is no
+// snapshot.
+struct UndoInfoRec {
+  std::int32_t NR = -1, NC = -1;
+  std::int32_t TN = 0;
+  std::int32_t RowCount = 0, ColCount = 0;
+  TDataLink* FirstDataLink = nullptr;
+  UndoInfoRec() = default;
+  UndoInfoRec(const UndoInfoRec&) = delete;
+  UndoInfoRec& operator=(const UndoInfoRec&) = delete;
+  ~UndoInfoRec() { FreeDataLinks(FirstDataLink); }
+};
+
 // The grid as plain numbers: counts include the header row and column.
 struct GridState {
   std::int32_t RowCount = 0;
@@ -60,6 +74,15 @@ class TableForm {
   bool doEFormat = false;
   DecForm EForm{FloatDecimal, 11};
   bool doingCopytoClip = false;
+  // A paste runs: the grid lets Ctrl select and keeps its editing off.
+  bool Pasting = false;
+  // 0 a plain paste; 1 the first clipboard line names the columns; 2 it
+  // names them and the second line holds their units (Lookup only).
+  std::int32_t doingLookupPasteSpecial = 0;
+  // The column on which a menu was opened, and the row of the row menu.
+  std::int32_t TableChangeColumn = 0;
+  std::int32_t SelRowInfo = 0;
+  UndoInfoRec UndoInfo;
   bool ShowUncertainty = false;
   std::int32_t FirstVarNo = 0, LastVarNo = 0;
   std::int32_t FirstPRun = 0;  // Integral window: the run of the first tab
@@ -101,6 +124,9 @@ class TableForm {
   TDataLink* theDataLink(std::int32_t ColNo) const;
   void HeaderInfo(const TDataLink& link, std::string& Name, DecForm& Form,
                   std::string& Units) const;
+
+  // Frees the undo snapshot's columns and empties it.
+  void DisposeUndo();
 
   // --- the in-place editor
   // The text the editor shows for a data cell: the rejected text of the

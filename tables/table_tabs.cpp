@@ -5,6 +5,7 @@
 #include "core/error_state.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
+#include "tables/table_events.h"
 #include "tables/table_form.h"
 
 namespace zol {
@@ -26,6 +27,8 @@ void TableForm::TabControl1Change() {
     return;
   }
   if (TabIndex < 0 || static_cast<std::size_t>(TabIndex) >= TableLists[TN].size()) return;
+  // A snapshot belongs to the table it was taken of.
+  DisposeUndo();
   SwitchParametricOrLookup(*TableLists[TN][TabIndex]);
   // A still open editor shows the new table's cell.
   if (editCol > 0 && editRow > 0 && TableNC[TN] >= editCol) {
@@ -144,6 +147,7 @@ void TableForm::DeleteSingleTable(std::int32_t N) {
   if (MultipleTableID >= N) --MultipleTableID;
   TabIndex = MultipleTableID - 1;
   RenumberTableIDs();
+  TableEventHandlers().Get().TableRemoved(TN, N);
 }
 
 void TableForm::MoveTable(std::int32_t from, std::int32_t to) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/handler_slot.h"
+#include "core/windows/window_edit.h"
 
 namespace zol {
 
@@ -23,6 +24,9 @@ class TableScreen {
   virtual void BringToFront() {}
   // Scrolls so that the cell is visible.
   virtual void ShowCell(std::int32_t /*row*/, std::int32_t /*col*/) {}
+  // The Edit menu's questions and commands for the window in front.
+  virtual EditFacts EditState() { return {}; }
+  virtual void Edit(EditCommand /*command*/) {}
 };
 
 class TableViewMaker {

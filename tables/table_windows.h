@@ -28,6 +28,10 @@ class ScreenTableWindow : public Interface, public TableForm {
   void BringToFront() override {
     if (Screen) Screen->BringToFront();
   }
+  EditFacts EditState() override { return Screen ? Screen->EditState() : EditFacts{}; }
+  void Edit(EditCommand command) override {
+    if (Screen) Screen->Edit(command);
+  }
 };
 
 class ParametricTableForm : public ScreenTableWindow<ParametricTableWindow> {

@@ -27,7 +27,9 @@
 # "rich_text" (a document's Equations text stream) and "document_sections" (a
 # model document's sections read in order under a version picked by byte 1)
 # and "document_reader" (a whole model file opened, byte 1 picking its form:
-# a document, a text file, a library or a compressed archive);
+# a document, a text file, a library or a compressed archive) and
+# "plot_records" (one plot record through its byte codec, byte 1 picking the
+# record and its form);
 # default all of them.
 # ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
 # past crashes, time-outs and memory exhaustion and keep each failing input in
@@ -43,13 +45,15 @@
 # tests/fixtures/settings_files_fuzz_corpus,
 # tests/fixtures/window_geometry_fuzz_corpus,
 # tests/fixtures/library_manager_fuzz_corpus,
-# tests/fixtures/table_text_fuzz_corpus, tests/fixtures/janaf_dlp_fuzz_corpus,
+# tests/fixtures/table_text_fuzz_corpus, tests/fixtures/table_paste_fuzz_corpus,
+# tests/fixtures/janaf_dlp_fuzz_corpus,
 # tests/fixtures/mix_file_fuzz_corpus, tests/fixtures/idg_file_fuzz_corpus,
 # tests/fixtures/macro_fuzz_corpus, tests/fixtures/mhe_file_fuzz_corpus,
 # tests/fixtures/lookup_file_fuzz_corpus, tests/fixtures/lookup_open_fuzz_corpus,
 # tests/fixtures/table_block_fuzz_corpus, tests/fixtures/export_file_fuzz_corpus,
 # tests/fixtures/rich_text_fuzz_corpus,
-# tests/fixtures/document_sections_fuzz_corpus).
+# tests/fixtures/document_sections_fuzz_corpus,
+# tests/fixtures/plot_records_fuzz_corpus).
 # The model target also starts from the
 # examples, the model corpus, the model fixtures and tests/fuzz/known_faults;
 # the constants target from the shipped data/Constants.txt, the units target
@@ -59,7 +63,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request table_cell rich_text document_sections document_reader)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -127,6 +131,12 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/table_text_fuzz_corpus
       # The first byte picks the table (bit 1 Lookup, bits 3 to 5 the rows).
       options=(-max_len=2048 -timeout=10) ;;
+    table_paste)
+      corpus=tests/fixtures/table_paste_fuzz_corpus
+      # The first byte: bit 0 the decimal comma, bit 1 thousands separators,
+      # bit 2 the sum row, bits 3 and 4 the start row, bit 5 column 2, bit 6
+      # a paste special.
+      options=(-max_len=4096 -timeout=10) ;;
     lookup_file)
       corpus=tests/fixtures/lookup_file_fuzz_corpus
       # The first byte: bit 0 a ".CSV" file, bit 1 the decimal comma.
@@ -172,6 +182,9 @@ for target in "${targets[@]}"; do
       # allocation or a long run counts as a finding: a hostile header must
       # be refused with time and memory in proportion to its bytes.
       options=(-max_len=16384 -timeout=10 -rss_limit_mb=1024 -malloc_limit_mb=256) ;;
+    plot_records)
+      corpus=tests/fixtures/plot_records_fuzz_corpus
+      options=(-max_len=4200 -timeout=10) ;;
     mhe_file)
       corpus=tests/fixtures/mhe_file_fuzz_corpus
       options=(-max_len=4096 -timeout=10) ;;
@@ -192,7 +205,7 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/latex_options_fuzz_corpus
       options=(-max_len=1024 -timeout=10) ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, library_manager, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request, table_cell, rich_text, document_sections or document_reader)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, library_manager, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request, table_cell, rich_text, document_sections, document_reader or plot_records)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"

@@ -41,6 +41,7 @@
 #include "tables/table_store.h"
 #include "macros/macro_runner.h"
 #include "platform/codepage.h"
+#include "plot/plot_tables.h"
 #include "windows/dialogs/print_preview/qt/preview_dialog.h"
 #include "windows/equations/qt/equation_form.h"
 
@@ -190,6 +191,8 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
 
   // The user's libraries come before the model, and outlive its reset.
   LoadUserLibrariesAtStart();
+  // Plot curves follow their tables.
+  InstallPlotTableEvents();
   ResetModel();
   TEquationForm& equations = *main->EquationForm();
   if (!MacroRunning) {

@@ -4,13 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include "core/windows/table_copy.h"
 #include "core/windows/window_slots.h"
 
 namespace zol {
 
 // The Arrays table: one tab per block or routine whose arrays it shows.
-class ArraysTableWindow : public WindowModel, public TableCopy {
+class ArraysTableWindow : public WindowModel {
  public:
   static constexpr WindowSlot Slot = ArraysTableSlot;
   // The 1-based position of the tab of the block or routine of that name; 0

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/windows/window_slots.h"
 
@@ -35,6 +36,16 @@ class DiagramWindow : public WindowModel {
   virtual void AnimateInvalidate() {}
   // Prints the Diagram window on the print job's page.
   virtual void Print() {}
+  // The plot buttons of the main Diagram window, in button-list order: each
+  // one's index in the list and the plot number it shows.  Setting gives a
+  // button another plot number; freeing removes it from the list.
+  struct PlotButtonRef {
+    std::int32_t Index = 0;
+    std::int32_t PlotNo = 0;
+  };
+  virtual std::vector<PlotButtonRef> PlotButtons() { return {}; }
+  virtual void SetPlotButtonNumber(std::int32_t /*index*/, std::int32_t /*plotNo*/) {}
+  virtual void FreePlotButton(std::int32_t /*index*/) {}
 };
 
 }  // namespace zol

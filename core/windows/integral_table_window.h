@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/types.h"
-#include "core/windows/table_copy.h"
 #include "core/windows/window_slots.h"
 
 namespace zol {
@@ -25,7 +24,7 @@ struct IntegralTableData {
   std::vector<IntegralTableColumn> Columns;
 };
 
-class IntegralTableWindow : public WindowModel, public TableCopy {
+class IntegralTableWindow : public WindowModel {
  public:
   static constexpr WindowSlot Slot = IntegralTableSlot;
   // The window's table; nullptr when it has none.

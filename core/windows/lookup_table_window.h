@@ -5,13 +5,12 @@
 #include <string>
 
 #include "core/table_columns.h"
-#include "core/windows/table_copy.h"
 #include "core/windows/window_slots.h"
 
 namespace zol {
 
 // The Lookup table window: one tab per lookup table, numbered from 1.
-class LookupTableWindow : public WindowModel, public TableTabs, public TableCopy {
+class LookupTableWindow : public WindowModel, public TableTabs {
  public:
   static constexpr WindowSlot Slot = LookupTableSlot;
   // The selected tab (-1 none) and selecting one again.

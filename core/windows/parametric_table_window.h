@@ -6,12 +6,11 @@
 
 #include "core/table_columns.h"
 #include "core/types.h"
-#include "core/windows/table_copy.h"
 #include "core/windows/window_slots.h"
 
 namespace zol {
 
-class ParametricTableWindow : public WindowModel, public TableTabs, public TableCopy {
+class ParametricTableWindow : public WindowModel, public TableTabs {
  public:
   static constexpr WindowSlot Slot = ParametricTableSlot;
   virtual std::string TableName() { return {}; }

@@ -14,6 +14,7 @@
 
 #include "compiler/model_reset.h"
 #include "core/equations_text.h"
+#include "plot/plot_list.h"
 #include "core/global_reset.h"
 #include "core/model.h"
 #include "core/model_status.h"
@@ -175,8 +176,8 @@ TEST_F(WindowPositions, WriterStoresEachWindowAsTheTableSays) {
       {"the Plot window stores its selected tab",
        [](RecordingWindowPlaces& p) {
          p.Open(9) = {{110, 150, 510, 450}, true, false, 1};
-         p.plots.count = 3;
-         p.plots.current = 2;
+         for (int n = 1; n <= 3; ++n) CreateMPRPtr();
+         CurrentPlotNo = 2;
        },
        9, "100 76 500 376 1 0 0 1 0 2"},
       {"record 1 carries the condition-number limit without an Equations window",

@@ -7,6 +7,7 @@
 #include "macros/color_words.h"
 #include "macros/macro_assignments.h"
 #include "macros/macro_run_state.h"
+#include "plot/plot_list.h"
 
 namespace zol {
 namespace {
@@ -45,9 +46,16 @@ TEST(MacroHelpers, StringArguments) {
 }
 
 TEST(MacroHelpers, PlotNumbersWithoutAPlotWindow) {
-  EXPECT_EQ(MacroPlotNumber("'Plot 1'"), 0);
-  EXPECT_EQ(MacroPlotNumber("3"), 3);
+  EXPECT_EQ(MacroPlotNumber("'Plot 1'"), 0) << "no plot";
   EXPECT_EQ(MacroPlotNumber("0"), 0);
+  CreateMPRPtr();
+  CreateMPRPtr()->UserCaption = "Pressure";
+  CurrentPlotNo = 2;
+  EXPECT_EQ(MacroPlotNumber("'Plot 1'"), 1);
+  EXPECT_EQ(MacroPlotNumber("'Pressure'"), 2);
+  EXPECT_EQ(MacroPlotNumber("'Plot 3'"), 0);
+  EXPECT_EQ(MacroPlotNumber("3"), 3);
+  EXPECT_EQ(MacroPlotNumber("0"), 2) << "the plot shown";
   EXPECT_EQ(MacroPlotNumber("x"), -1);
 }
 

@@ -498,35 +498,27 @@ TEST_F(TableCells, PrintCopyAndPaste) {
   Run("COPY EQUATION");
   EXPECT_EQ(test::FakeUI().clipboard.back(), EquationsText);
 
-  // The Parametric table window copies the range.
-  struct CopyingTable : ParametricTableWindow {
-    std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t, bool>> copies;
-    std::function<std::int32_t()> shownTable;
-    std::int32_t shownAtCopy = 0;
-    bool progressAtCopy = false;
-    bool CopyRange(const TableRange& r, bool headers) override {
-      copies.emplace_back(r.FirstRow, r.LastRow, r.FirstColumn, r.LastColumn, headers);
-      shownAtCopy = shownTable();
-      progressAtCopy = MacroShowsProgress;
-      return true;
-    }
-  } window;
-  window.shownTable = [this] { return Parametric().MultipleTableID; };
-  SetWindow<ParametricTableWindow>(&window);
-  Run("COPY /H PARAMETRICTABLE 'Table 1' R2 C1 R5 C3\nCOPY PARAMETRICTABLE 'Table 1' R0:R999");
+  // The Parametric table copies the range, with its two header lines.
+  Run("PARAMETRIC['Table 1', 2, T] = 5\nPARAMETRIC['Table 1', 5, P] = 6");
+  Run("COPY /H PARAMETRICTABLE 'Table 1' R2 C1 R5 C3");
   ASSERT_EQ(ErrorState, 0);
-  ASSERT_EQ(window.copies.size(), 2u);
-  EXPECT_EQ(window.copies[0], std::make_tuple(2, 5, 1, 3, true));
-  EXPECT_EQ(window.copies[1], std::make_tuple(1, 10, 1, 3, false));
+  EXPECT_EQ(test::FakeUI().clipboard.back(), "T\tP\tS$\r\n\t\t\r\n5\t\t\r\n\t\t\r\n\t\t\r\n\t6\t");
+  Run("COPY PARAMETRICTABLE 'Table 1' R0:R999 C2:C2");
+  EXPECT_EQ(test::FakeUI().clipboard.back(), "\r\n\r\n\r\n\r\n6\r\n\r\n\r\n\r\n\r\n");
 
   // The table named is copied, whatever table is shown and however the
-  // items are spaced; a SHOWWINDOW PROGRESS before holds during the run.
+  // items are spaced.
   Run("NEWTABLE 'Table 2' 2 T");
   Run("SHOWWINDOW PROGRESS\nCOPY PARAMETRICTABLE   'Table 1'   R2 R3");
-  EXPECT_EQ(window.shownAtCopy, 1);
-  EXPECT_TRUE(window.progressAtCopy);
+  EXPECT_EQ(test::FakeUI().clipboard.back(), "5\t\t\r\n\t\t");
   EXPECT_FALSE(MacroShowsProgress);
-  SetWindow<ParametricTableWindow>(nullptr);
+
+  // PASTE pastes the clipboard at the row and column given.
+  test::FakeUI().clipboard = {"1\t2\r\n3\t4"};
+  Run("PASTE LOOKUP 'DATA' R3 C2");
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(Lookup().theDataLink(2)->Data[3], 1);
+  EXPECT_EQ(Lookup().theDataLink(3)->Data[4], 4);
 
   // Without a display there is no clipboard.
   HeadlessUserInterface headless;

@@ -152,7 +152,6 @@ class TableGrid {
   bool MultiCellSelection() const;
 
   // --- selection, keys and the mouse (table_grid_input.cpp)
-  bool Pasting = false;       // a paste runs: Ctrl may select, Home and End set it
   std::int32_t LastRow = 0;   // the row of the last mouse-down
   std::uint32_t LastHit = 0;  // tick count of the last wheel step
   std::uint32_t ActivateTime = 0;

@@ -12,7 +12,7 @@ bool EditsInPlace(int kind) { return kind == ParametricKind || kind == LookupKin
 }  // namespace
 
 bool TableGrid::SelectCell(std::int32_t col, std::int32_t row, bool ctrlHeld) {
-  if (ctrlHeld && !Pasting) return false;
+  if (ctrlHeld && !Table.Pasting) return false;
   if (EditsInPlace(Table.TN) && !Table.RegisterEdit()) return false;
   if (col < 1 || row < 1 || col >= Table.Grid.ColCount || row >= Table.Grid.RowCount) return false;
   Table.Grid.Selection = {col, row, col, row};
@@ -75,17 +75,17 @@ void TableGrid::DragOverHeaders(const TableHit& hit) {
 
 void TableGrid::KeyHome(bool ctrl) {
   GridState& g = Table.Grid;
-  Pasting = true;
+  Table.Pasting = true;
   const std::int32_t row = ctrl ? 1 : std::max(g.Selection.Top, 1);
   g.LeftCol = 1;
   if (ctrl) g.TopRow = 1;
   SelectCell(1, row, false);
-  Pasting = false;
+  Table.Pasting = false;
 }
 
 void TableGrid::KeyEnd(bool ctrl, std::int32_t visibleCols, std::int32_t visibleRows) {
   GridState& g = Table.Grid;
-  Pasting = true;
+  Table.Pasting = true;
   const std::int32_t lastCol = g.ColCount - 1, lastRow = g.RowCount - 1;
   g.LeftCol = std::max(lastCol - std::max(visibleCols, 1) + 1, 1);
   std::int32_t row = std::max(g.Selection.Top, 1);
@@ -94,7 +94,7 @@ void TableGrid::KeyEnd(bool ctrl, std::int32_t visibleCols, std::int32_t visible
     g.TopRow = std::max(lastRow - std::max(visibleRows, 1) + 1, 1);
   }
   SelectCell(lastCol, row, false);
-  Pasting = false;
+  Table.Pasting = false;
 }
 
 bool TableGrid::ShiftChanged(bool down) {
@@ -102,7 +102,7 @@ bool TableGrid::ShiftChanged(bool down) {
   ShiftHeld = down;
   if (down) {
     Editing = false;
-  } else if (!Pasting && EditsInPlace(Table.TN)) {
+  } else if (!Table.Pasting && EditsInPlace(Table.TN)) {
     Editing = true;
   }
   TakeRunRange();
@@ -145,7 +145,7 @@ bool TableGrid::WheelStep(bool down, bool shift, std::uint32_t now) {
 
 void TableGrid::Activate(std::uint32_t now) {
   ActivateTime = now;
-  Pasting = false;
+  Table.Pasting = false;
   Table.doingCopytoClip = false;
   Table.doEFormat = false;
   FirstTableRun = FirstRun;

@@ -441,7 +441,7 @@ TEST_F(TableGridTest, APendingInvalidEntryRefusesSelectionAndTabs) {
   EXPECT_EQ(12, test::TableColumn(table, 1).Data[2]);
   // Ctrl selects only during a paste; headers are never selected.
   EXPECT_FALSE(grid.SelectCell(1, 1, true));
-  grid.Pasting = true;
+  grid.Table.Pasting = true;
   EXPECT_TRUE(grid.SelectCell(1, 1, true));
   EXPECT_FALSE(grid.SelectCell(0, 1, false));
   EXPECT_FALSE(grid.SelectCell(1, 0, false));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QPainter>
@@ -445,8 +446,17 @@ void TableGridView::mousePressEvent(QMouseEvent* event) {
     case TableHitKind::HeaderIcon:
       // The icon's Alter Values comes with its dialog.
       if (event->button() == Qt::LeftButton && hit.Kind == TableHitKind::ColumnHeader &&
-          table->RegisterEdit())
+          table->RegisterEdit()) {
         layout.SelectColumn(hit.Col, shift);
+        dragCol_ = hit.Col;
+      }
+      break;
+    case TableHitKind::PasteSpecial:
+      if (event->button() == Qt::LeftButton) {
+        form_.LeftButtonDown = false;
+        form_.PasteSpecialClick();
+        return;
+      }
       break;
     case TableHitKind::DataCell:
       if (event->button() == Qt::LeftButton && shift) {
@@ -514,6 +524,17 @@ void TableGridView::mouseReleaseEvent(QMouseEvent* event) {
   TableForm* table = form_.Table();
   if (!table || event->button() != Qt::LeftButton) return;
   form_.LeftButtonDown = false;
+  const std::int32_t dragged = dragCol_;
+  dragCol_ = 0;
+  if (dragged > 0 && resizing_ < 0) {
+    // A header dropped on another column's header moves its column there.
+    const QPoint at = event->position().toPoint();
+    const TableHit hit = form_.layout_->HitTest(at.x(), at.y());
+    const bool onHeader =
+        hit.Kind == TableHitKind::ColumnHeader || hit.Kind == TableHitKind::HeaderIcon;
+    if (onHeader && hit.Col != dragged) form_.GridDragDrop(dragged, hit.Col);
+    return;
+  }
   if (resizing_ < 0) return;
   resizing_ = -1;
   // The widths up to the first changed column are stored in the columns.
@@ -589,13 +610,28 @@ void TableGridView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_F2: OpenEditor(); return;
     case Qt::Key_F1: ShowHelpTopic(HelpTopic(table->TN)); return;
     case Qt::Key_Delete:
-      // Clearing a selection comes with the editing commands.
+      if (Editor->isVisible()) break;
+      if (form_.layout_->MultiCellSelection()) form_.Edit(EditCommand::Delete);
       return;
     default: break;
   }
+  if (ctrl && !Editor->isVisible()) {
+    switch (event->key()) {
+      case Qt::Key_C: form_.Edit(EditCommand::Copy); return;
+      case Qt::Key_H: form_.Edit(EditCommand::CopyWithHeaders); return;
+      case Qt::Key_X: form_.Edit(EditCommand::Cut); return;
+      case Qt::Key_V: form_.Edit(EditCommand::Paste); return;
+      case Qt::Key_Z: form_.Edit(EditCommand::Undo); return;
+      default: break;
+    }
+  }
   const QString text = event->text();
   if (Editor->isVisible()) {
+    // A key the editor leaves (Escape) comes back to the grid: it stops here.
+    if (forwarding_) return;
+    forwarding_ = true;
     QApplication::sendEvent(Editor, event);
+    forwarding_ = false;
     return;
   }
   if (!text.isEmpty() && text[0].isPrint() && !ctrl) {
@@ -609,6 +645,35 @@ void TableGridView::keyReleaseEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Shift && form_.Table() && form_.layout_->ShiftChanged(false))
     viewport()->update();
   QAbstractScrollArea::keyReleaseEvent(event);
+}
+
+bool TableGridView::TakesKey(const QKeyEvent& event) const {
+  if (Editor->isVisible()) return false;
+  if (event.key() == Qt::Key_Delete) return true;
+  if (event.modifiers() != Qt::ControlModifier) return false;
+  switch (event.key()) {
+    case Qt::Key_C:
+    case Qt::Key_H:
+    case Qt::Key_X:
+    case Qt::Key_V:
+    case Qt::Key_Z: return true;
+    default: return false;
+  }
+}
+
+bool TableGridView::event(QEvent* event) {
+  // The grid answers its editing keys itself, before the Edit menu's
+  // shortcuts of the main window.
+  if (event->type() == QEvent::ShortcutOverride && TakesKey(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QAbstractScrollArea::event(event);
+}
+
+void TableGridView::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+  form_.GridContextPopup(event->pos(), event->reason() == QContextMenuEvent::Keyboard);
 }
 
 bool TableGridView::viewportEvent(QEvent* event) {
@@ -659,6 +724,9 @@ TTableForm::TTableForm(TableForm& table, QWidget* parent)
   column->addWidget(TabControl1);
   Grid = new TableGridView(*this);
   column->addWidget(Grid, 1);
+  SortButton = new QPushButton(QStringLiteral("Sort"), Grid->viewport());
+  SortButton->hide();
+  connect(SortButton, &QPushButton::clicked, this, [this] { SortButtonMouseUp(); });
   setWidget(body);
   Grid->Editor->installEventFilter(Grid);
   connect(Grid->Editor, &QLineEdit::returnPressed, this, [this] {
@@ -793,6 +861,10 @@ void TTableForm::FormActivate() {
     TGForm::Hide();
     return;
   }
+  // The Arrays window's Sort button sits in the grid's corner.
+  SortButton->setVisible(table_->TN == ArraysKind);
+  if (table_->TN == ArraysKind)
+    SortButton->setGeometry(5, 10, std::max(table_->Grid.ColWidth(0) - 10, 20), 22);
   if (!ReadingModel) FitSize(size() - QSize(0, 1), false);
   Repaint();
 }

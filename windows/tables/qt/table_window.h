@@ -6,15 +6,19 @@
 
 #include <QAbstractScrollArea>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QPixmap>
 #include <QTabBar>
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "core/qt/window_bases.h"
 #include "windows/tables/table_grid.h"
+#include "windows/tables/table_popup.h"
 
 class QMdiArea;
 
@@ -69,6 +73,8 @@ class TableGridView : public QAbstractScrollArea {
   void scrollContentsBy(int dx, int dy) override;
   bool viewportEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void Render(QPainter& painter);
@@ -78,7 +84,11 @@ class TableGridView : public QAbstractScrollArea {
   int ResizeBorderAt(int x, int y) const;
   TTableForm& form_;
   bool syncing_ = false;
-  int resizing_ = -1;  // the column being widened by its border
+  // The editing keys the grid takes before the main window's shortcuts.
+  bool TakesKey(const QKeyEvent& event) const;
+  int resizing_ = -1;         // the column being widened by its border
+  std::int32_t dragCol_ = 0;  // the column whose header was pressed
+  bool forwarding_ = false;   // a key is on its way to the editor
   int resizeStart_ = 0;
   std::vector<std::int32_t> widthsBefore_;
   QPixmap cache_;
@@ -95,6 +105,10 @@ class TTableForm : public TGForm, public TableScreen {
   TableTabBar* TabControl1;  // null in the Integral window without run tabs
   TableGridView* Grid;
   bool LeftButtonDown = false;
+  // The Arrays window's Sort button in the grid's corner.
+  QPushButton* SortButton;
+  // The pop-up menu last opened; null when none has been.
+  QMenu* Popup = nullptr;
 
   // TableScreen
   void Repaint() override;
@@ -102,6 +116,20 @@ class TTableForm : public TGForm, public TableScreen {
   void ShowFocus() override;
   void BringToFront() override;
   void ShowCell(std::int32_t row, std::int32_t col) override;
+  EditFacts EditState() override;
+  void Edit(EditCommand command) override;
+
+  // The pop-up menu for a right click at a grid position (viewport
+  // pixels); from the keyboard the mouse's position 20 pixels higher.
+  void GridContextPopup(QPoint at, bool fromKeyboard);
+  // The column commands: the Sort dialog for the selection's left column,
+  // and the Arrays window's Sort button.
+  void Sort1Click();
+  void SortButtonMouseUp();
+  // The Lookup corner's "Paste Special" box.
+  void PasteSpecialClick();
+  // A header dropped on another column's header.
+  void GridDragDrop(std::int32_t dragCol, std::int32_t col);
 
   void FormActivate();
   // The pending edit is committed; a rejected one brings the window back.
@@ -141,6 +169,11 @@ class TTableForm : public TGForm, public TableScreen {
  private:
   friend class TableGridView;
   void Relayout();
+  // Runs a command that changes the table, then draws what is left (the
+  // command may have released the window).
+  void Command(const std::function<void()>& command);
+  void AddPopupItems(QMenu& menu, const TablePopup& popup);
+  void RunPopupItem(const std::string& caption);
   TableForm* table_;
   std::unique_ptr<TableMetrics> metrics_;
   std::unique_ptr<TableGrid> layout_;

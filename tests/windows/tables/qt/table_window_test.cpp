@@ -12,6 +12,7 @@
 #include "tables/table_form.h"
 #include "tables/table_store.h"
 #include "tests/app/qt/windowed_fixture.h"
+#include "tests/windows/tables/qt/table_window_fixture.h"
 #include "tests/support/qt_application.h"
 #include "core/variable_lookup.h"
 #include "windows/dialogs/tab_info/qt/tab_info_dialog.h"
@@ -23,29 +24,8 @@
 namespace zol {
 namespace {
 
-class TableWindow : public test::WindowedEquations {
+class TableWindow : public test::TableWindowFixture {
  protected:
-  TTableForm* FormOf(int kind) {
-    TableForm* table = TableWindows[kind];
-    return table ? dynamic_cast<TTableForm*>(table->Screen) : nullptr;
-  }
-  // Shows the window and waits out the first moments after its activation,
-  // in which clicks are ignored.
-  void ShowAndSettle(TTableForm& form) {
-    form.ShowFocus();
-    QApplication::processEvents();
-    QTest::qWait(150);
-    form.Grid->viewport()->repaint();
-  }
-  QPoint CellCentre(TTableForm& form, std::int32_t col, std::int32_t row) {
-    const TRect r = form.Layout().CellRect(col, row);
-    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-  }
-  void Click(TTableForm& form, QPoint at, Qt::KeyboardModifiers keys = {},
-             Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(form.Grid->viewport(), button, keys, at);
-    QApplication::processEvents();
-  }
   static Extended Cell(TableForm& table, std::int32_t col, std::int32_t row) {
     return table.theDataLink(col)->Data[row];
   }

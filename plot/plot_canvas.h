@@ -1,0 +1,97 @@
+// The one drawing interface of plots (and of the Diagram window's objects).
+// Coordinates are integer pixels in plot coordinates, and the canvas keeps
+// the drawing rules of the device the positions were computed for:
+//   - a line does not paint its last point;
+//   - a rectangle or ellipse given by (left, top, right, bottom) covers the
+//     columns left to right - 1 and the rows top to bottom - 1.
+// RecordingCanvas (plot/recording_canvas.h) writes the calls as text for
+// tests; the QPainter canvas (plot/qt/painter_canvas.h) draws on any Qt
+// paint device.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/arrow_head_type.h"
+#include "core/types.h"
+#include "plot/plot_records.h"
+
+namespace zol {
+
+enum class PenStyle : std::uint8_t { Solid, None };
+
+// The brush styles take the numbers of the fill styles of graphic objects.
+enum class BrushStyle : std::uint8_t {
+  None = 0,
+  Solid = 1,
+  BDiagonal = 2,
+  FDiagonal = 3,
+  Cross = 4,
+  DiagCross = 5,
+  Vertical = 6,
+  Horizontal = 7
+};
+
+// Copy paints the source; Mask paints source AND destination (grid lines
+// that do not cover what lies under them).
+enum class RasterMode : std::uint8_t { Copy, Mask };
+
+// Text alignment: horizontal 1 left, 2 centre, 3 right; vertical 1 top,
+// 2 centre, 3 bottom.
+struct TextAlignment {
+  int Horizontal = 1;
+  int Vertical = 1;
+};
+
+enum class ClipKind : std::uint8_t { None, Rect, Ellipse };
+
+// A clip of the canvas: nothing, a rectangle or the ellipse in a rectangle.
+struct CanvasClip {
+  ClipKind Kind = ClipKind::None;
+  TRect Rect;
+  bool operator==(const CanvasClip&) const = default;
+};
+
+class PlotCanvas {
+ public:
+  virtual ~PlotCanvas() = default;
+
+  virtual void SetPen(TColor color, int width, PenStyle style) = 0;
+  virtual void SetBrush(BrushStyle style, TColor color) = 0;
+  virtual void SetRasterMode(RasterMode mode) = 0;
+
+  // The font and text colour by number, with SelectFontNo's arguments
+  // (core/qt/font_selection.h); font 8 is the Symbol font.
+  virtual void SelectFont(int fontNo, double scale, int size, double angle, int orientation,
+                          int colorNo, int style) = 0;
+  // Text in the selected font, placed by the alignment at (x, y); opaque
+  // fills the text's box white first.
+  virtual void Text(int x, int y, const std::string& text, TextAlignment align, bool opaque) = 0;
+  virtual int TextWidth(const std::string& text) = 0;
+  virtual int TextHeight(const std::string& text) = 0;
+
+  virtual void Line(int x1, int y1, int x2, int y2) = 0;
+  virtual void PolyLine(const std::vector<PlotPoint>& points) = 0;
+  virtual void Polygon(const std::vector<PlotPoint>& points) = 0;
+  virtual void Rectangle(const TRect& rect) = 0;
+  // Corners rounded by ellipses of the given width and height.
+  virtual void RoundRect(const TRect& rect, int cornerWidth, int cornerHeight) = 0;
+  virtual void Ellipse(const TRect& rect) = 0;
+  // A Bézier poly-line: the first point, then groups of control, control,
+  // end point.
+  virtual void PolyBezier(const std::vector<PlotPoint>& points) = 0;
+  // The head of the line start-end at its end, as DrawArrowHead draws it.
+  virtual void ArrowHead(PlotPoint start, PlotPoint end, int width, int colorNo, ArrowHeadType kind,
+                         double scale) = 0;
+
+  virtual void SetClip(const CanvasClip& clip) = 0;
+  // Save keeps pen, brush, mode, font and clip; Restore brings back the
+  // last kept state.
+  virtual void Save() = 0;
+  virtual void Restore() = 0;
+
+  // The device's dots per inch.
+  virtual int DotsPerInch() = 0;
+};
+
+}  // namespace zol

@@ -1,0 +1,74 @@
+#include "plot/plot_undo.h"
+
+#include <utility>
+
+#include "plot/plot_list.h"
+#include "plot/plot_view_link.h"
+
+namespace zol {
+
+void MakeUndo(UndoTypeInd theType) {
+  PlotWorkingCopy& w = WorkingPlot;
+  if (theType == UPlotText) {
+    for (auto& text : *w.PlotTextList) {
+      text->MarkIt = 0;
+      w.UndoTextList->push_back(std::make_unique<PlotTextRec>(*text));
+    }
+  } else if (theType == UPlotObjects) {
+    for (auto& object : *w.PlotObjectList)
+      w.UndoObjectList->push_back(std::make_unique<PlotObjectRec>(*object));
+  } else if (theType == UPlotPlots) {
+    w.UndoPlotWInfo = w.PlotWInfo;
+    // A chain left by a caller that did not clear first is freed, not lost.
+    FreeCurveChain(w.UndoPlotPtr);
+    w.UndoPlotPtr = CopyCurveChain(w.PlotWInfo.FirstPlotInfo);
+  } else {
+    return;
+  }
+  w.UndoType |= theType;
+  // The record holds the same chains as the working copy at every step.
+  MPRFreshen(w.PlotWindowNo);
+}
+
+void ClearUndo() {
+  PlotWorkingCopy& w = WorkingPlot;
+  w.UndoTextList->clear();
+  w.UndoObjectList->clear();
+  FreeCurveChain(w.UndoPlotPtr);
+  w.UndoType = 0;
+  MPRFreshen(w.PlotWindowNo);
+}
+
+void doUndo() {
+  PlotWorkingCopy& w = WorkingPlot;
+  if (w.UndoType & UPlotText) {
+    std::swap(*w.PlotTextList, *w.UndoTextList);
+    UnselectAll();
+  }
+  if (w.UndoType & UPlotObjects) {
+    std::swap(*w.PlotObjectList, *w.UndoObjectList);
+    UnselectAll();
+  }
+  if (w.UndoType & UPlotPlots) {
+    PlotInfoRec* shown = w.PlotWInfo.FirstPlotInfo;
+    std::swap(w.PlotWInfo, w.UndoPlotWInfo);
+    w.PlotWInfo.FirstPlotInfo = w.UndoPlotPtr;
+    w.UndoPlotPtr = shown;
+    UnselectAll();
+  }
+  MPRFreshen(w.PlotWindowNo);
+}
+
+void UnselectAll() {
+  PlotWorkingCopy& w = WorkingPlot;
+  for (auto& text : *w.PlotTextList) text->Selected = false;
+  for (auto& object : *w.PlotObjectList) object->Selected = false;
+  w.SelectedText = nullptr;
+  w.FirstSelectedText = nullptr;
+  w.FirstSelected = -1;
+  w.FirstSelectedType = PSelectType::pNone;
+  w.SelectedTextNo = -1;
+  PlotView().Repaint();
+}
+
+}  // namespace zol

@@ -1,0 +1,220 @@
+#include "plot/qt/painter_canvas.h"
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+#include <QRegion>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "core/qt/line_drawing.h"
+#include "plot/qt/tcolor_colors.h"
+
+namespace zol {
+
+namespace {
+
+// The last point of a line is not painted: the end moves one step back
+// towards the start along the line's longer direction.
+QPoint EndBeforeLast(QPoint start, QPoint end) {
+  const int dx = end.x() - start.x();
+  const int dy = end.y() - start.y();
+  const int steps = std::max(std::abs(dx), std::abs(dy));
+  if (steps == 0) return end;
+  return {end.x() - static_cast<int>(std::lround(static_cast<double>(dx) / steps)),
+          end.y() - static_cast<int>(std::lround(static_cast<double>(dy) / steps))};
+}
+
+QPolygon ToPolygon(const std::vector<PlotPoint>& points) {
+  QPolygon polygon;
+  polygon.reserve(static_cast<int>(points.size()));
+  for (const PlotPoint& p : points) polygon << QPoint(p.X, p.Y);
+  return polygon;
+}
+
+// (left, top, right, bottom) covers left .. right - 1 and top .. bottom - 1.
+QRect Covered(const TRect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); }
+// The same area for a figure with an outline, which Qt draws one pixel
+// right of and below the rectangle it is given.
+QRect Outlined(const TRect& r) {
+  return QRect(r.Left, r.Top, r.Right - r.Left - 1, r.Bottom - r.Top - 1);
+}
+
+Qt::BrushStyle QtBrushStyle(BrushStyle style) {
+  switch (style) {
+    case BrushStyle::None: return Qt::NoBrush;
+    case BrushStyle::Solid: return Qt::SolidPattern;
+    case BrushStyle::BDiagonal: return Qt::BDiagPattern;
+    case BrushStyle::FDiagonal: return Qt::FDiagPattern;
+    case BrushStyle::Cross: return Qt::CrossPattern;
+    case BrushStyle::DiagCross: return Qt::DiagCrossPattern;
+    case BrushStyle::Vertical: return Qt::VerPattern;
+    case BrushStyle::Horizontal: return Qt::HorPattern;
+  }
+  return Qt::NoBrush;
+}
+
+}  // namespace
+
+PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setRenderHint(QPainter::TextAntialiasing, true);
+  state_.Pen = QPen(Qt::black, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  state_.Brush = QBrush(Qt::NoBrush);
+  UseFigurePen();
+}
+
+void PainterCanvas::UseFigurePen() {
+  painter_.setPen(state_.Pen);
+  painter_.setBrush(state_.Brush);
+}
+
+void PainterCanvas::SetPen(TColor color, int width, PenStyle style) {
+  state_.Pen.setColor(TColorToColor(color));
+  // Width 1 is the device's thinnest line, as 0 is to Qt.
+  state_.Pen.setWidth(width <= 1 ? 0 : width);
+  state_.Pen.setStyle(style == PenStyle::Solid ? Qt::SolidLine : Qt::NoPen);
+  UseFigurePen();
+}
+
+void PainterCanvas::SetBrush(BrushStyle style, TColor color) {
+  state_.Brush = QBrush(TColorToColor(color), QtBrushStyle(style));
+  UseFigurePen();
+}
+
+void PainterCanvas::SetRasterMode(RasterMode mode) {
+  const bool raster =
+      painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Raster;
+  painter_.setCompositionMode(mode == RasterMode::Mask && raster
+                                  ? QPainter::RasterOp_SourceAndDestination
+                                  : QPainter::CompositionMode_SourceOver);
+}
+
+void PainterCanvas::SelectFont(int fontNo, double scale, int size, double angle, int orientation,
+                               int colorNo, int style) {
+  state_.Font = SelectFontNo(painter_, fontNo, scale, size, angle, orientation, colorNo, style);
+  UseFigurePen();
+}
+
+void PainterCanvas::Text(int x, int y, const std::string& text, TextAlignment align, bool opaque) {
+  painter_.setFont(state_.Font.Font);
+  const QString shown = DrawingText(text, state_.Font.Symbol);
+  const int width = DrawTextWidth(painter_, shown, static_cast<int>(shown.size()));
+  const int height = DrawTextHeight(painter_);
+  // The top-left corner of the unturned text, relative to (x, y).
+  const double dx = -(align.Horizontal == 2 ? width / 2 : align.Horizontal == 3 ? width : 0);
+  const double dy = -(align.Vertical == 2 ? height / 2 : align.Vertical == 3 ? height : 0);
+  const double angle = state_.Font.Angle * std::numbers::pi / 180;
+  const QPoint origin(
+      x + static_cast<int>(std::lround(dx * std::cos(angle) + dy * std::sin(angle))),
+      y + static_cast<int>(std::lround(dy * std::cos(angle) - dx * std::sin(angle))));
+  if (opaque) {
+    painter_.save();
+    painter_.translate(origin);
+    painter_.rotate(-state_.Font.Angle);
+    painter_.fillRect(QRect(0, 0, width, height), Qt::white);
+    painter_.restore();
+  }
+  painter_.setPen(state_.Font.Color);
+  DrawTextAt(painter_, origin, shown, state_.Font.Angle);
+  UseFigurePen();
+}
+
+int PainterCanvas::TextWidth(const std::string& text) {
+  painter_.setFont(state_.Font.Font);
+  const QString shown = DrawingText(text, state_.Font.Symbol);
+  return DrawTextWidth(painter_, shown, static_cast<int>(shown.size()));
+}
+
+int PainterCanvas::TextHeight(const std::string& /*text*/) {
+  painter_.setFont(state_.Font.Font);
+  return DrawTextHeight(painter_);
+}
+
+void PainterCanvas::Line(int x1, int y1, int x2, int y2) {
+  const QPoint start(x1, y1);
+  const QPoint end(x2, y2);
+  if (start == end) return;
+  painter_.drawLine(start, EndBeforeLast(start, end));
+}
+
+void PainterCanvas::PolyLine(const std::vector<PlotPoint>& points) {
+  if (points.size() < 2) return;
+  QPolygon line = ToPolygon(points);
+  const int last = static_cast<int>(line.size()) - 1;
+  line[last] = EndBeforeLast(line[last - 1], line[last]);
+  painter_.drawPolyline(line);
+}
+
+void PainterCanvas::Polygon(const std::vector<PlotPoint>& points) {
+  if (points.size() < 2) return;
+  painter_.drawPolygon(ToPolygon(points));
+}
+
+void PainterCanvas::Rectangle(const TRect& rect) {
+  if (state_.Pen.style() == Qt::NoPen) {
+    painter_.fillRect(Covered(rect), state_.Brush);
+  } else {
+    painter_.drawRect(Outlined(rect));
+  }
+}
+
+void PainterCanvas::RoundRect(const TRect& rect, int cornerWidth, int cornerHeight) {
+  const QRect area = state_.Pen.style() == Qt::NoPen ? Covered(rect) : Outlined(rect);
+  painter_.drawRoundedRect(area, cornerWidth / 2.0, cornerHeight / 2.0, Qt::AbsoluteSize);
+}
+
+void PainterCanvas::Ellipse(const TRect& rect) {
+  painter_.drawEllipse(state_.Pen.style() == Qt::NoPen ? Covered(rect) : Outlined(rect));
+}
+
+void PainterCanvas::PolyBezier(const std::vector<PlotPoint>& points) {
+  if (points.empty()) return;
+  QPainterPath path(QPointF(points[0].X, points[0].Y));
+  for (std::size_t i = 1; i + 2 < points.size(); i += 3)
+    path.cubicTo(points[i].X, points[i].Y, points[i + 1].X, points[i + 1].Y, points[i + 2].X,
+                 points[i + 2].Y);
+  painter_.save();
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawPath(path);
+  painter_.restore();
+}
+
+void PainterCanvas::ArrowHead(PlotPoint start, PlotPoint end, int width, int colorNo,
+                              ArrowHeadType kind, double scale) {
+  DrawArrowHead(painter_, QPoint(start.X, start.Y), QPoint(end.X, end.Y), width, colorNo, kind,
+                scale);
+  UseFigurePen();
+}
+
+void PainterCanvas::SetClip(const CanvasClip& clip) {
+  switch (clip.Kind) {
+    case ClipKind::None: painter_.setClipping(false); break;
+    case ClipKind::Rect: painter_.setClipRect(Covered(clip.Rect)); break;
+    case ClipKind::Ellipse:
+      painter_.setClipRegion(QRegion(Covered(clip.Rect), QRegion::Ellipse));
+      break;
+  }
+}
+
+void PainterCanvas::Save() {
+  painter_.save();
+  saved_.push_back(state_);
+}
+
+void PainterCanvas::Restore() {
+  if (saved_.empty()) return;
+  painter_.restore();
+  state_ = saved_.back();
+  saved_.pop_back();
+}
+
+int PainterCanvas::DotsPerInch() {
+  return painter_.device() ? painter_.device()->logicalDpiX() : 96;
+}
+
+}  // namespace zol

@@ -1,0 +1,60 @@
+// The plot canvas on a QPainter, so on any Qt paint device: a widget, a
+// QImage, a printer, a PDF or SVG file.  Lines and fills are drawn without
+// antialiasing, as the device the positions were computed for draws them;
+// text goes through the program's font selection and text drawing
+// (core/qt/font_selection.h).
+#pragma once
+
+#include <QBrush>
+#include <QPen>
+#include <vector>
+
+#include "core/qt/font_selection.h"
+#include "plot/plot_canvas.h"
+
+class QPainter;
+
+namespace zol {
+
+class PainterCanvas : public PlotCanvas {
+ public:
+  // Draws with painter, which stays the caller's and must be active.
+  explicit PainterCanvas(QPainter& painter);
+
+  void SetPen(TColor color, int width, PenStyle style) override;
+  void SetBrush(BrushStyle style, TColor color) override;
+  void SetRasterMode(RasterMode mode) override;
+  void SelectFont(int fontNo, double scale, int size, double angle, int orientation, int colorNo,
+                  int style) override;
+  void Text(int x, int y, const std::string& text, TextAlignment align, bool opaque) override;
+  int TextWidth(const std::string& text) override;
+  int TextHeight(const std::string& text) override;
+  void Line(int x1, int y1, int x2, int y2) override;
+  void PolyLine(const std::vector<PlotPoint>& points) override;
+  void Polygon(const std::vector<PlotPoint>& points) override;
+  void Rectangle(const TRect& rect) override;
+  void RoundRect(const TRect& rect, int cornerWidth, int cornerHeight) override;
+  void Ellipse(const TRect& rect) override;
+  void PolyBezier(const std::vector<PlotPoint>& points) override;
+  void ArrowHead(PlotPoint start, PlotPoint end, int width, int colorNo, ArrowHeadType kind,
+                 double scale) override;
+  void SetClip(const CanvasClip& clip) override;
+  void Save() override;
+  void Restore() override;
+  int DotsPerInch() override;
+
+ private:
+  struct State {
+    QPen Pen;
+    QBrush Brush;
+    SelectedFont Font;
+  };
+  // The figure pen and brush on the painter (text changes its pen).
+  void UseFigurePen();
+
+  QPainter& painter_;
+  State state_;
+  std::vector<State> saved_;
+};
+
+}  // namespace zol

@@ -1,0 +1,112 @@
+#include "windows/plot/plot_window_model.h"
+
+#include <gtest/gtest.h>
+
+#include "core/program_flags.h"
+#include "plot/plot_list.h"
+#include "tests/support/recording_plot_view.h"
+
+namespace zol {
+namespace {
+
+class PlotTabCommands : public ::testing::Test {
+ protected:
+  // n plots, the first shown.
+  void MakePlots(int n) {
+    for (int i = 0; i < n; ++i) CreateMPRPtr();
+    PlotTabIndex = 0;
+    PlotTabControlChange();
+    DocumentSaved = true;
+  }
+  static std::vector<std::string> Captions() {
+    std::vector<std::string> captions;
+    for (const auto& plot : PlotList) captions.push_back(plot->UserCaption);
+    return captions;
+  }
+  test::RecordingPlotView view;
+  PlotWindowModel model{view};
+  test::RecordingDiagramButtons diagram;
+};
+
+TEST_F(PlotTabCommands, TheModelAnswersFromThePlotList) {
+  MakePlots(2);
+  EXPECT_EQ(model.PlotCount(), 2);
+  EXPECT_EQ(model.PlotCaption(2), "Plot 2");
+  EXPECT_EQ(model.PlotCaption(3), "");
+  EXPECT_EQ(model.CurrentPlotNumber(), 1);
+}
+
+TEST_F(PlotTabCommands, OKMovesThePlotAndItsDiagramButtons) {
+  MakePlots(3);
+  diagram.buttons = {{true, 3}, {true, 1}, {true, 2}, {true, 3}, {false, 1}};
+  PlotTabDialogValues values = model.OpenTabDialog(2);
+  EXPECT_EQ(values.Caption, "Information for Plot 3");
+  EXPECT_EQ(values.Title, "Plot 3");
+  EXPECT_EQ(values.PositionMax, 3);
+  EXPECT_TRUE(values.PositionEnabled);
+  values.Title = "Pressure";
+  values.Description = "p in kPa";
+  values.Position = 1;
+  ASSERT_TRUE(model.TabDialogOK(values));
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Pressure", "Plot 1", "Plot 2"}));
+  EXPECT_EQ(PlotTabIndex, 0);
+  EXPECT_EQ(CurrentPlotNo, 1);
+  EXPECT_EQ(WorkingPlot.UserCaption, "Pressure");
+  EXPECT_EQ(WorkingPlot.PlotWInfo.Description, "p in kPa");
+  EXPECT_EQ(view.caption, "Pressure");
+  EXPECT_FALSE(DocumentSaved);
+  EXPECT_EQ(diagram.PlotNumbers(), (std::vector<std::int32_t>{1, 2, 3, 1}));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(diagram.buttons[i].changes, 1) << "button " << i;
+  EXPECT_EQ(diagram.buttons[4].number, 1);
+  EXPECT_EQ(diagram.buttons[4].changes, 0) << "not a plot button";
+}
+
+TEST_F(PlotTabCommands, DeleteShowsTheNextTabOrClosesTheWindow) {
+  MakePlots(3);
+  PlotList[2]->UserCaption = "third";
+  ASSERT_TRUE(model.TabDialogDelete());
+  EXPECT_EQ(PlotTabIndex, 1);
+  EXPECT_EQ(WorkingPlot.UserCaption, "third");
+  EXPECT_FALSE(DocumentSaved);
+
+  DisposeAll();
+  view.closes = 0;
+  MakePlots(1);
+  ASSERT_TRUE(model.TabDialogDelete());
+  EXPECT_TRUE(PlotList.empty());
+  EXPECT_EQ(view.closes, 1);
+}
+
+TEST_F(PlotTabCommands, DuplicateShowsTheNewLastTab) {
+  MakePlots(2);
+  ASSERT_TRUE(model.TabDialogDuplicate());
+  EXPECT_EQ(Captions().back(), "Plot 1 (copy)");
+  EXPECT_EQ(PlotTabIndex, 2);
+  EXPECT_EQ(CurrentPlotNo, 3);
+}
+
+TEST_F(PlotTabCommands, RemovedPlotsTakeTheirButtons) {
+  diagram.buttons = {{true, 1}, {true, 2}, {false, 2}, {true, 3}, {true, 4}};
+  RemovePlotButtons(4);
+  RemovePlotButtons(2);
+  EXPECT_EQ(diagram.PlotNumbers(), (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(diagram.buttons.size(), 3u) << "the other button stays";
+}
+
+TEST_F(PlotTabCommands, DroppedTabsMoveTheShownPlot) {
+  MakePlots(3);
+  model.OnTab = 0;
+  ASSERT_TRUE(model.DropTab(0));
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Plot 1", "Plot 2", "Plot 3"}))
+      << "dropped on itself";
+  EXPECT_TRUE(DocumentSaved);
+  model.OnTab = 0;
+  ASSERT_TRUE(model.DropTab(2));
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Plot 2", "Plot 3", "Plot 1"}));
+  EXPECT_EQ(PlotTabIndex, 2);
+  EXPECT_EQ(model.OnTab, 2);
+  EXPECT_EQ(PlotList[2]->PlotWindowNo, 3);
+}
+
+}  // namespace
+}  // namespace zol

@@ -1,0 +1,40 @@
+// The windowed program with table windows, driven as a user drives them:
+// a kind's window, its cells' places and clicks on them.
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+
+#include "tables/table_form.h"
+#include "tables/table_store.h"
+#include "tests/app/qt/windowed_fixture.h"
+#include "windows/tables/qt/table_window.h"
+
+namespace zol::test {
+
+class TableWindowFixture : public WindowedEquations {
+ protected:
+  TTableForm* FormOf(int kind) {
+    TableForm* table = TableWindows[kind];
+    return table ? dynamic_cast<TTableForm*>(table->Screen) : nullptr;
+  }
+  // Shows the window and waits out the first moments after its activation,
+  // in which clicks are ignored.
+  void ShowAndSettle(TTableForm& form) {
+    form.ShowFocus();
+    QApplication::processEvents();
+    QTest::qWait(150);
+    form.Grid->viewport()->repaint();
+  }
+  QPoint CellCentre(TTableForm& form, std::int32_t col, std::int32_t row) {
+    const TRect r = form.Layout().CellRect(col, row);
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+  }
+  void Click(TTableForm& form, QPoint at, Qt::KeyboardModifiers keys = {},
+             Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(form.Grid->viewport(), button, keys, at);
+    QApplication::processEvents();
+  }
+};
+
+}  // namespace zol::test

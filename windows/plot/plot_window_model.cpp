@@ -1,0 +1,124 @@
+#include "windows/plot/plot_window_model.h"
+
+#include <algorithm>
+
+#include "core/program_flags.h"
+#include "core/window_commands.h"
+#include "plot/plot_list.h"
+
+namespace zol {
+
+namespace {
+
+std::int32_t Count() { return static_cast<std::int32_t>(PlotList.size()); }
+
+// Shows the plot at tab index.
+void ShowTab(std::int32_t index) {
+  PlotTabIndex = index;
+  PlotTabControlChange();
+}
+
+// The shown plot moves to tab index `to` and is shown there; the caller
+// renumbers the Diagram window's plot buttons.
+void MoveShownPlot(std::int32_t to) {
+  MPRFreshen(WorkingPlot.PlotWindowNo);
+  MovePlot(PlotTabIndex, to);
+  ShowTab(to);
+  DocumentSaved = false;
+}
+
+}  // namespace
+
+PlotWindowModel::PlotWindowModel(PlotViewLink& view) : view_(view) { SetPlotViewLink(&view_); }
+
+PlotWindowModel::~PlotWindowModel() { SetPlotViewLink(nullptr); }
+
+std::int32_t PlotWindowModel::PlotCount() { return Count(); }
+
+std::string PlotWindowModel::PlotCaption(std::int32_t n) {
+  return n >= 1 && n <= Count() ? PlotList[n - 1]->UserCaption : std::string();
+}
+
+std::int32_t PlotWindowModel::CurrentPlotNumber() { return CurrentPlotNo; }
+
+PlotTabDialogValues PlotWindowModel::OpenTabDialog(std::int32_t tabIndex) {
+  PlotTabDialogValues values;
+  if (tabIndex < 0 || tabIndex >= Count()) return values;
+  MPRFreshen(WorkingPlot.PlotWindowNo);
+  ShowTab(tabIndex);
+  const PlotWInfoRec& settings = WorkingPlot.PlotWInfo;
+  values.Caption = "Information for Plot " + std::to_string(tabIndex + 1);
+  values.Title = WorkingPlot.UserCaption;
+  values.Description = settings.Description;
+  values.PrintDescription = settings.PrintDescription;
+  values.TabColor = settings.TabColor;
+  values.Position = tabIndex + 1;
+  values.PositionMax = Count();
+  values.PositionEnabled = Count() > 1;
+  values.Animate = settings.Animate;
+  values.AnimateInterval = settings.AnimateInterval;
+  return values;
+}
+
+bool PlotWindowModel::TabDialogOK(const PlotTabDialogValues& values) {
+  return RunWindowCommand(CommandEffect::ChangesModel, [&] {
+    if (PlotTabIndex < 0 || PlotTabIndex >= Count()) return;
+    DocumentSaved = false;
+    MultiplePlotRec& plot = *PlotList[PlotTabIndex];
+    PlotWorkingCopy& w = WorkingPlot;
+    w.PlotWInfo.TabColor = plot.PlotWInfo.TabColor = values.TabColor;
+    w.UserCaption = plot.UserCaption = CutCaption(values.Title);
+    w.PlotWInfo.Description = plot.PlotWInfo.Description = values.Description;
+    SetCaption(plot.UserCaption);
+    w.PlotWInfo.PrintDescription = values.PrintDescription;
+    plot.PlotWInfo.ShowDescriptionHint = w.PlotWInfo.ShowDescriptionHint;
+    plot.PlotWInfo.PrintDescription = w.PlotWInfo.PrintDescription;
+    const std::int32_t to = values.Position - 1;
+    if (to != PlotTabIndex && to >= 0 && to < Count()) MoveShownPlot(to);
+    w.PlotWInfo.Animate = values.Animate;
+    w.PlotWInfo.AnimateInterval = values.AnimateInterval;
+    RenumberPlotButtons();
+  });
+}
+
+bool PlotWindowModel::TabDialogDuplicate() {
+  return RunWindowCommand(CommandEffect::ChangesModel, [] {
+    if (PlotTabIndex < 0 || PlotTabIndex >= Count()) return;
+    MPRFreshen(WorkingPlot.PlotWindowNo);
+    MultiplePlotRec* plot = PlotList[PlotTabIndex].get();
+    MakeDuplicate(plot, false);
+    DocumentSaved = false;
+    ShowTab(CurrentPlotNo - 1);
+  });
+}
+
+bool PlotWindowModel::TabDialogDelete() {
+  return RunWindowCommand(CommandEffect::ChangesModel, [] {
+    if (PlotTabIndex < 0 || PlotTabIndex >= Count()) return;
+    const std::int32_t n = PlotTabIndex + 1;
+    DisposePlot(n);
+    RemovePlotButtons(n);
+    DocumentSaved = false;
+    if (!PlotList.empty()) ShowTab(std::min(n, Count() - 1));
+  });
+}
+
+bool PlotWindowModel::DropTab(std::int32_t dropIndex) {
+  return RunWindowCommand(CommandEffect::ChangesModel, [&] {
+    if (OnTab < 0) {
+      OnTab = dropIndex;
+      return;
+    }
+    if (dropIndex == OnTab) {
+      OnTab = PlotTabIndex;
+      return;
+    }
+    if (dropIndex >= 0 && dropIndex < Count() && dropIndex != PlotTabIndex) {
+      MoveShownPlot(dropIndex);
+      RenumberPlotButtons();
+    }
+    OnTab = PlotTabIndex;
+  });
+}
+
+}  // namespace zol

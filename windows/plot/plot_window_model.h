@@ -1,0 +1,59 @@
+// The Plot window's model: it answers the Plot window interface from the
+// plot list, links the view to the plot list while the window is open, and
+// runs the commands of the tab strip (the tab dialog's results and the drop
+// of a dragged tab), each through RunWindowCommand.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/windows/plot_window.h"
+#include "plot/plot_records.h"
+#include "plot/plot_view_link.h"
+
+namespace zol {
+
+// What the tab dialog shows for a plot and gives back.
+struct PlotTabDialogValues {
+  std::string Caption;  // "Information for Plot " and the tab number
+  std::string Title;
+  std::string Description;
+  bool PrintDescription = false;
+  TColor TabColor = ButtonFaceTColor;
+  std::int32_t Position = 1;
+  std::int32_t PositionMax = 1;
+  bool PositionEnabled = false;
+  std::uint8_t Animate = 0;
+  SmallInt AnimateInterval = 0;
+};
+
+class PlotWindowModel : public PlotWindow {
+ public:
+  // The view answers the plot list's questions while the model lives.
+  explicit PlotWindowModel(PlotViewLink& view);
+  ~PlotWindowModel() override;
+  PlotWindowModel(const PlotWindowModel&) = delete;
+  PlotWindowModel& operator=(const PlotWindowModel&) = delete;
+
+  std::int32_t PlotCount() override;
+  std::string PlotCaption(std::int32_t n) override;
+  std::int32_t CurrentPlotNumber() override;
+
+  // A right click on tab tabIndex: the shown plot is stored, that tab is
+  // shown, and the dialog's values are those of its plot.
+  PlotTabDialogValues OpenTabDialog(std::int32_t tabIndex);
+  // The dialog's results on the shown plot; each answers whether it ran.
+  bool TabDialogOK(const PlotTabDialogValues& values);
+  bool TabDialogDuplicate();
+  bool TabDialogDelete();
+
+  // The tab that received the last left-button press (-1: none).
+  std::int32_t OnTab = -1;
+  // A dragged tab dropped on tab dropIndex (-1: on no tab).
+  bool DropTab(std::int32_t dropIndex);
+
+ private:
+  PlotViewLink& view_;
+};
+
+}  // namespace zol

@@ -1,0 +1,204 @@
+// The table window's pop-up menus, its answers to the Edit menu and the
+// dialogs its commands open.
+#include <QApplication>
+#include <QCursor>
+#include <QPainter>
+#include <QPixmap>
+
+#include "core/desktop.h"
+#include "core/program_flags.h"
+#include "core/user_interface.h"
+#include "core/window_commands.h"
+#include "platform/qt/qt_text.h"
+#include "windows/tables/qt/lookup_paste_dialog.h"
+#include "windows/tables/qt/sort_dialog.h"
+#include "windows/tables/qt/table_window.h"
+#include "windows/tables/table_clipboard.h"
+#include "windows/tables/table_editing.h"
+#include "windows/tables/table_formats.h"
+#include "windows/tables/table_sort.h"
+
+namespace zol {
+
+namespace {
+
+// Items whose dialogs are still to come: shown, never enabled.
+bool DialogMissing(const std::string& caption, int kind) {
+  if (caption == "Alter Values" || caption == "Properties" || caption == "Print Selection")
+    return true;
+  // The row items open the insert-or-delete-runs dialog.
+  if (caption.starts_with("Insert R") || caption.starts_with("Delete R")) return true;
+  if (kind != ParametricKind) return false;
+  return caption == "Insert Column to the Left" || caption == "Insert Column to the Right";
+}
+
+QKeySequence Shortcut(const std::string& text) {
+  return QKeySequence(QString::fromStdString(text));
+}
+
+// A colour item's swatch: the colour's fill with a thin frame.
+QIcon Swatch(int colorNo) {
+  QPixmap pixmap(16, 16);
+  const RgbColor c = RowColor(colorNo);
+  pixmap.fill(QColor(c.Red, c.Green, c.Blue));
+  QPainter painter(&pixmap);
+  painter.setPen(Qt::black);
+  painter.drawRect(0, 0, pixmap.width() - 1, pixmap.height() - 1);
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+void TTableForm::Command(const std::function<void()>& command) {
+  if (!table_) return;
+  Grid->CloseEditor();
+  RunWindowCommand(CommandEffect::ChangesModel, command);
+  if (!table_) return;
+  FitSize(size(), true);
+  Repaint();
+}
+
+EditFacts TTableForm::EditState() {
+  EditFacts facts;
+  if (!table_) return facts;
+  const TRect& s = table_->Grid.Selection;
+  GridSelection& g = facts.grid;
+  g.left = s.Left;
+  g.top = s.Top;
+  g.right = s.Right;
+  g.bottom = s.Bottom;
+  g.columnCount = table_->Grid.ColCount - 1;
+  g.rowCount = table_->Grid.RowCount;
+  g.focused = Grid->hasFocus() || Grid->Editor->hasFocus();
+  g.undoCopy = table_->UndoInfo.FirstDataLink != nullptr;
+  g.editingCellWithText = Grid->Editor->isVisible() && !Grid->Editor->text().trimmed().isEmpty();
+  return facts;
+}
+
+void TTableForm::Edit(EditCommand command) {
+  if (!table_) return;
+  switch (command) {
+    case EditCommand::Undo: Command([this] { Undo(*table_); }); break;
+    case EditCommand::Cut: Command([this] { CutSelection(*table_); }); break;
+    case EditCommand::Copy:
+    case EditCommand::CopyWithHeaders:
+      Grid->CloseEditor();
+      RunWindowCommand(CommandEffect::ReadsModel, [&] {
+        CopyTtoClip(*table_, command == EditCommand::CopyWithHeaders, false);
+      });
+      Repaint();
+      break;
+    case EditCommand::Paste: Command([this] { Paste(*table_); }); break;
+    case EditCommand::Delete:
+      Command([this] {
+        if (!Clear(*table_)) ClearSelection(*table_);
+      });
+      break;
+    case EditCommand::SelectAll:
+      Grid->CloseEditor();
+      SelectAll(*table_);
+      Repaint();
+      break;
+    default: break;
+  }
+}
+
+void TTableForm::GridContextPopup(QPoint at, bool fromKeyboard) {
+  if (!table_) return;
+  if (FrontWindow != this) ShowInFront();
+  if (fromKeyboard) at = Grid->viewport()->mapFromGlobal(QCursor::pos()) - QPoint(0, 20);
+  const TableHit hit = layout_->HitTest(at.x(), at.y());
+  if (hit.Kind == TableHitKind::Outside) return;
+  const TablePopup popup =
+      zol::GridContextPopup(*table_, hit.Col, hit.Row, Grid->Editor->isVisible());
+  Grid->viewport()->update();
+  if (popup.Kind == TablePopupKind::None || popup.Kind == TablePopupKind::ColumnFormat) return;
+  if (Popup) Popup->deleteLater();
+  Popup = new QMenu(this);
+  Popup->setAttribute(Qt::WA_DeleteOnClose, false);
+  AddPopupItems(*Popup, popup);
+  Popup->popup(Grid->viewport()->mapToGlobal(at));
+}
+
+void TTableForm::AddPopupItems(QMenu& menu, const TablePopup& popup) {
+  for (const TablePopupItem& item : popup.Items) {
+    if (item.Caption == BackgroundColorCaption) {
+      QMenu* colors = menu.addMenu(ToQString(item.Caption));
+      // Opening the submenu and drawing its swatches changes nothing.
+      for (const RowColorItem& color : RowColorItems) {
+        QAction* action = color.ColorNo < 0 ? colors->addAction(QString::fromLatin1(color.Caption))
+                                            : colors->addAction(Swatch(color.ColorNo),
+                                                                QString::fromLatin1(color.Caption));
+        const int number = color.ColorNo;
+        connect(action, &QAction::triggered, this,
+                [this, number] { Command([this, number] { SetRowColor(*table_, number); }); });
+      }
+      continue;
+    }
+    QAction* action = menu.addAction(ToQString(item.Caption));
+    if (!item.Shortcut.empty()) action->setShortcut(Shortcut(item.Shortcut));
+    action->setEnabled(item.Enabled && !DialogMissing(item.Caption, table_->TN));
+    if (item.Caption == "Paste")
+      action->setEnabled(item.Enabled && UI().ClipboardHasText() && !DistributableMode);
+    if (item.Caption == "Cut")
+      action->setEnabled(table_->TN == ParametricKind || table_->TN == LookupKind);
+    const std::string caption = item.Caption;
+    connect(action, &QAction::triggered, this, [this, caption] { RunPopupItem(caption); });
+  }
+}
+
+void TTableForm::RunPopupItem(const std::string& caption) {
+  if (!table_) return;
+  TableForm& t = *table_;
+  if (caption == "Cut") return Edit(EditCommand::Cut);
+  if (caption == "Copy") return Edit(EditCommand::Copy);
+  if (caption == "Copy with Headers") return Edit(EditCommand::CopyWithHeaders);
+  if (caption == "Copy (E-format)") {
+    RunWindowCommand(CommandEffect::ReadsModel, [&] { CopyTtoClip(t, false, true); });
+    return Repaint();
+  }
+  if (caption == "Paste") return Edit(EditCommand::Paste);
+  if (caption == "Sort") return Sort1Click();
+  if (caption == "Add Border" || caption == "Remove Border") return Command([&t] { SetBorder(t); });
+  if (caption == "Show Sum" || caption == "Hide Sum") return Command([&t] { ShowSumClick(t); });
+  if (caption.starts_with("Clear ")) return Command([&t] { ClearRows(t); });
+  if (caption == "Delete column") return Command([&t] { DeleteColumnCommand(t); });
+  if (caption == "Insert Column to the Left")
+    return Command([&t] { InsertLookupColumn(t, false); });
+  if (caption == "Insert Column to the Right")
+    return Command([&t] { InsertLookupColumn(t, true); });
+}
+
+void TTableForm::Sort1Click() {
+  if (!table_) return;
+  SortForm form;
+  if (!SortDialogFor(*table_, form)) return;
+  TSortForm dialog(form, this);
+  RunWindowCommand(CommandEffect::ChangesModel, [&] {
+    if (dialog.exec() == QDialog::Accepted) DocumentSaved = false;
+  });
+  Repaint();
+}
+
+void TTableForm::SortButtonMouseUp() {
+  if (!table_ || table_->TN != ArraysKind) return;
+  Command([this] { SortArraysColumns(*table_); });
+}
+
+void TTableForm::PasteSpecialClick() {
+  if (!table_ || table_->TN != LookupKind || !UI().ClipboardHasText()) return;
+  TLookupTablePaste dialog(this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const LookupTablePaste choice = dialog.Choice();
+  Command([&] { PasteSpecial(*table_, choice); });
+}
+
+void TTableForm::GridDragDrop(std::int32_t dragCol, std::int32_t col) {
+  if (!table_ || dragCol == col || col < 1 || !table_->theDataLink(dragCol)) return;
+  Command([&] {
+    Reorder(*table_, dragCol, col);
+    table_->Grid.Selection = {col, 1, col, table_->Grid.RowCount - 1};
+  });
+}
+
+}  // namespace zol
