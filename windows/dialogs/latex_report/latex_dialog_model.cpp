@@ -9,6 +9,7 @@
 #include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model_status.h"
 #include "core/number_text.h"
@@ -33,8 +34,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double CmPerInch = 2.54;
-// Create finds no pdflatex: where to get one.
-constexpr int MsgNoPdfLatexSetup = 2505;
 
 int KindOfGroup(LatexGroup group) {
   switch (group) {
