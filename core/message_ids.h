@@ -614,6 +614,7 @@ inline constexpr int ErrIntegrationStepTooSmall = 2240;
 inline constexpr int ErrMinMaxNotVariables = 2600;
 inline constexpr int ErrGeneticSizesTooLarge = 3110;
 inline constexpr int ErrPrintNotPdf = 2504;
+inline constexpr int MsgNoPdfLatexSetup = 2505;
 inline constexpr int ErrMacroCommandUnavailable = 2520;
 inline constexpr int ErrMacroOfficeAutomation = 2521;
 inline constexpr int ErrMacroLogNotCreated = 2522;

@@ -39,6 +39,7 @@ std::string JobTitle;
 int Copies = 1;
 int PreviewAction = 0;
 int TargetPage = 0;
+bool PreviewAtLastPage = false;
 std::array<PrintFontSpec, PrintFontCount> PrintFonts;
 
 namespace {
@@ -102,6 +103,7 @@ void ResetPrintJob() {
   Copies = 1;
   PreviewAction = 0;
   TargetPage = 0;
+  PreviewAtLastPage = false;
   PrintFonts = {};
 }
 ZOL_RESET_HOOK(ResetPrintJob)
@@ -308,6 +310,7 @@ void FinishPrinting() {
     PrintingActive = false;
   }
   PreviewMode = false;
+  PreviewAtLastPage = false;
 }
 
 void PrintWaitForLines(int k) {

@@ -186,6 +186,9 @@ inline constexpr int PreviewCancel = 2;
 inline constexpr int PreviewBack = 99;
 // During a re-run after Back: the page at which the preview shows again.
 extern int TargetPage;
+// The preview's next page is the job's last: it offers no Next, and its
+// Cancel reads "Done".  Set by the job's owner before FinishPrinting.
+extern bool PreviewAtLastPage;
 // The six fonts of the job, made by the page metrics.
 extern std::array<PrintFontSpec, PrintFontCount> PrintFonts;
 

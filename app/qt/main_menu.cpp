@@ -104,9 +104,9 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
                        {"Open or Create Macro", 221},
                        {"-"},
                        {"Make &Distributable Program", 187},
-                       {"Create LaTeX/PDF Report", 0},
+                       {"Create LaTeX/PDF Report", 0, true},
                        {"-"},
-                       {"&Print", 18},
+                       {"&Print", 18, true},
                        {"P&rint Setup", 19, true},
                        {"-"},
                        {"E&xit", 21, true}});
@@ -125,6 +125,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   menu.distributable = FindItem(menu.file, "Make &Distributable Program");
   menu.latexReport = FindItem(menu.file, "Create LaTeX/PDF Report");
   menu.print = FindItem(menu.file, "&Print");
+  menu.print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   menu.printSetup = FindItem(menu.file, "P&rint Setup");
   menu.fixedFileItems = static_cast<int>(menu.file->actions().size());
   menu.exit = FindItem(menu.file, "E&xit");

@@ -50,6 +50,8 @@
 #include "windows/debug/qt/debug_form.h"
 #include "windows/dialogs/find_replace/qt/find_dialog.h"
 #include "windows/dialogs/find_replace/qt/replace_dialog.h"
+#include "windows/dialogs/latex_report/qt/latex_dialog.h"
+#include "windows/dialogs/print/qt/print_dialog.h"
 #include "windows/diagram/qt/diagram_form.h"
 #include "windows/equations/qt/equation_form.h"
 #include "windows/formatted/qt/formatted_form.h"
@@ -278,6 +280,8 @@ void TZOL_D::ConnectFileCommands() {
   bind(menu_.saveAs, [] { SaveAs1Click(); });
   bind(menu_.loadLibrary, [] { LoadLibrary1Click(); });
   bind(menu_.printSetup, [] { PrintSetup1Click(); });
+  bind(menu_.print, [] { Print1Click(); });
+  bind(menu_.latexReport, [] { CreateLaTEXreport1Click(); });
   connect(menu_.file, &QMenu::aboutToShow, this, [this] { File1Click(); });
 }
 
@@ -292,6 +296,7 @@ void TZOL_D::File1Click() {
   menu_.saveAs->setEnabled(state.saveAs);
   menu_.loadLibrary->setEnabled(state.loadLibrary);
   menu_.save->setEnabled(state.save);
+  menu_.latexReport->setEnabled(state.latexReport);
   menu_.makeMacro->setText(QString::fromStdString(Cp1252ToUtf8(state.makeMacroCaption)));
 }
 
@@ -354,6 +359,19 @@ void TZOL_D::FileCommands::HideResultWindows() {
 }
 
 bool TZOL_D::FileCommands::RunPrintSetupDialog() { return RunPrinterSetup(&main_); }
+
+void TZOL_D::FileCommands::ShowPrintDialog() {
+  KeepFrontWindow();
+  TPrintDlg dialog(&main_);
+  dialog.RunPrinterSetup = [this] { return RunPrinterSetup(&main_); };
+  dialog.exec();
+  BringBackFrontWindow();
+}
+
+void TZOL_D::FileCommands::ShowLatexReportDialog() {
+  TMakeLatexDlg dialog(DocumentFileName, &main_);
+  dialog.exec();
+}
 
 void TZOL_D::Exit1Click() {
   if (CalcInProgress) {

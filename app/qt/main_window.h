@@ -166,6 +166,8 @@ class TZOL_D : public QMainWindow {
     bool ResultWindowsShown() override;
     void HideResultWindows() override;
     bool RunPrintSetupDialog() override;
+    void ShowPrintDialog() override;
+    void ShowLatexReportDialog() override;
 
    private:
     TZOL_D& main_;

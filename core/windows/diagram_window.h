@@ -46,6 +46,19 @@ class DiagramWindow : public WindowModel {
   virtual std::vector<PlotButtonRef> PlotButtons() { return {}; }
   virtual void SetPlotButtonNumber(std::int32_t /*index*/, std::int32_t /*plotNo*/) {}
   virtual void FreePlotButton(std::int32_t /*index*/) {}
+  // What the Print dialog chooses from: whether the window holds anything
+  // beyond the empty starting diagram, the main window's print flag, and
+  // the hot areas' child windows (1-based) with their names and flags.
+  virtual bool HasContent() { return false; }
+  virtual bool DoPrint() { return false; }
+  virtual void SetDoPrint(bool /*on*/) {}
+  virtual std::int32_t HotAreaCount() { return 0; }
+  virtual std::string HotAreaName(std::int32_t /*n*/) { return {}; }
+  virtual bool HotAreaPrintSelected(std::int32_t /*n*/) { return false; }
+  virtual void SetHotAreaPrintSelected(std::int32_t /*n*/, bool /*on*/) {}
+  // Prints the main window (area 0) or hot area n's window; wholePage when
+  // nothing else is printed, so that it may fill the page.
+  virtual void PrintArea(std::int32_t /*area*/, bool /*wholePage*/) {}
 };
 
 }  // namespace zol

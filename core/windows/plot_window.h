@@ -21,6 +21,14 @@ class PlotWindow : public WindowModel {
   virtual std::int32_t CurrentPlotNumber() { return 0; }
   // Makes plot n current and prints it on the print job's page.
   virtual void Print(std::int32_t /*n*/) {}
+  // Makes plot n current again after a printout.
+  virtual void SelectPlot(std::int32_t /*n*/) {}
+  // Plot n's print flag, and its copy that keeps the last LaTeX report's
+  // choice.
+  virtual bool PrintSelected(std::int32_t /*n*/) { return false; }
+  virtual void SetPrintSelected(std::int32_t /*n*/, bool /*on*/) {}
+  virtual bool HoldPrintSelected(std::int32_t /*n*/) { return false; }
+  virtual void SetHoldPrintSelected(std::int32_t /*n*/, bool /*on*/) {}
 };
 
 }  // namespace zol

@@ -29,6 +29,9 @@ class SolutionWindow : public WindowModel {
   virtual void SelectTab(std::int32_t /*index*/) {}
   // Prints tab index (0-based) on the print job's page.
   virtual void Print(std::int32_t /*index*/) {}
+  // The print flag of tab index (0-based; tab 0 also while the strip is
+  // hidden).
+  virtual void SetPrintSelected(std::int32_t /*index*/, bool /*on*/) {}
 };
 
 }  // namespace zol

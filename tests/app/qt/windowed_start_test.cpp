@@ -422,11 +422,11 @@ TEST_F(WindowedStart, MenuItemsCarryTheirHelpTopics) {
   QTest::keyClick(&FileMenu(), Qt::Key_F1);
   EXPECT_EQ(LastHelpTopic, 21);
   // A disabled item is highlighted and gives its topic too.
-  QAction* print = main->Menu().print;
-  ASSERT_FALSE(print->isEnabled());
-  FileMenu().setActiveAction(print);
+  QAction* distributable = main->Menu().distributable;
+  ASSERT_FALSE(distributable->isEnabled());
+  FileMenu().setActiveAction(distributable);
   QTest::keyClick(&FileMenu(), Qt::Key_F1);
-  EXPECT_EQ(LastHelpTopic, 18);
+  EXPECT_EQ(LastHelpTopic, 187);
   FileMenu().close();
 }
 

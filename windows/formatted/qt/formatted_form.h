@@ -2,11 +2,11 @@
 #pragma once
 
 #include "core/qt/window_bases.h"
-#include "core/windows/window_slots.h"
+#include "core/windows/formatted_equations_window.h"
 
 namespace zol {
 
-class TFormattedForm : public ModelForm<WindowModel> {
+class TFormattedForm : public ModelForm<FormattedEquationsWindow> {
  public:
   explicit TFormattedForm(QWidget* parent = nullptr)
       : ModelForm(FormattedEquationsSlot + 1, QStringLiteral("Formatted Equations"), parent) {}

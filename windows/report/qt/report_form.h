@@ -2,11 +2,11 @@
 #pragma once
 
 #include "core/qt/window_bases.h"
-#include "core/windows/window_slots.h"
+#include "core/windows/report_window.h"
 
 namespace zol {
 
-class TReportForm : public ModelForm<WindowModel> {
+class TReportForm : public ModelForm<ReportWindow> {
  public:
   explicit TReportForm(QWidget* parent = nullptr)
       : ModelForm(ReportWindowSlot + 1, QStringLiteral("Report Window"), parent) {}

@@ -282,6 +282,12 @@ void TSolutionForm::SolutionModel::Print(std::int32_t index) {
   form.Canvas->update();
 }
 
+void TSolutionForm::SolutionModel::SetPrintSelected(std::int32_t index, bool on) {
+  SolutionView& view = Form().View;
+  if (index >= 0 && index < static_cast<std::int32_t>(view.PrintSelected.size()))
+    view.PrintSelected[static_cast<std::size_t>(index)] = on;
+}
+
 void TSolutionForm::SolutionModel::SelectTab(std::int32_t index) {
   TSolutionForm& form = Form();
   if (index < 0 || index >= static_cast<std::int32_t>(form.View.Tabs.size())) return;

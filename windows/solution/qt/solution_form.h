@@ -53,6 +53,7 @@ class TSolutionForm : public TGForm {
     std::vector<SolutionTabChoice> ReportTabs() override;
     void SelectTab(std::int32_t index) override;
     void Print(std::int32_t index) override;
+    void SetPrintSelected(std::int32_t index, bool on) override;
   };
   class CanvasWidget;
   friend class CanvasWidget;

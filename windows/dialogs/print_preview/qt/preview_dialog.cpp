@@ -110,6 +110,8 @@ void TPreviewDlg::Draw() {
 
 void TPreviewDlg::WaitEvent(const ImagePrintTarget& page) {
   BackBtn->setEnabled(Model.BackEnabled());
+  NextBtn->setEnabled(!PreviewAtLastPage);
+  CancelBtn->setText(PreviewAtLastPage ? QStringLiteral("Done") : QStringLiteral("Cancel"));
   if (PreviewAction > 1) return;
   page_ = &page;
   SetSize();

@@ -1,0 +1,304 @@
+// The LaTeX report dialog's model over fake windows: the choices it opens
+// with, its clicks and unit panels, and Create with a stand-in pdflatex.
+#include "windows/dialogs/latex_report/latex_dialog_model.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "core/equations_text.h"
+#include "core/model_status.h"
+#include "core/settings.h"
+#include "reports/latex_options_file.h"
+#include "tests/support/fixture.h"
+#include "tests/support/temp_folder.h"
+#include "tests/tables/table_fixture.h"
+#include "tests/windows/dialogs/print/print_windows.h"
+
+namespace zol {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LatexDialogTest : public ::testing::Test {
+ public:
+  test::PrintingSolution solution;
+  test::PrintingPlots plots;
+  test::PrintingReport report;
+  test::PrintingDiagram diagram;
+  LatexDialogModel model;
+
+  void SetUp() override {
+    SetWindow<SolutionWindow>(&solution);
+    SetWindow<PlotWindow>(&plots);
+    SetWindow<ReportWindow>(&report);
+    SetWindow<DiagramWindow>(&diagram);
+    diagram.content = false;
+  }
+  void TearDown() override {
+    for (int kind : {ParametricKind, LookupKind, ArraysKind, IntegralKind})
+      DestroyTableWindow(kind);
+    WindowTable.fill(nullptr);
+    if (const std::string file = FindLatexOptionsFile(); !file.empty()) fs::remove(file);
+  }
+
+  // Parametric tables, each chosen for the last report or not.
+  static void ParametricTables(const std::vector<bool>& hold) {
+    const std::int32_t x = test::AddMainVariable("x");
+    for (std::size_t i = 0; i < hold.size(); ++i) {
+      test::MakeParametricTable(2, {static_cast<SmallInt>(x)}, "T" + std::to_string(i + 1));
+      TableLists[ParametricKind].back()->HoldPrintSelected = hold[i];
+    }
+  }
+  const std::string& Caption(LatexGroup group) const { return model.Groups[group].Caption; }
+};
+
+struct GroupShown {
+  LatexGroup group;
+  const char* caption;
+  bool enabled;
+};
+
+struct OpenCase {
+  const char* name;
+  std::string modelFile;
+  std::function<void(LatexDialogTest&)> setup;
+  std::string latexFile;
+  std::string title;
+  std::vector<GroupShown> groups;
+};
+
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
+
+class LatexDialogOpen : public LatexDialogTest, public ::testing::WithParamInterface<OpenCase> {};
+
+TEST_P(LatexDialogOpen, ChoosesFromTheModelAndTheLastReport) {
+  const OpenCase& c = GetParam();
+  c.setup(*this);
+  model.Open(c.modelFile);
+  EXPECT_EQ(model.Options.LatexFileName, c.latexFile);
+  EXPECT_EQ(model.Options.Title, c.title);
+  for (const GroupShown& shown : c.groups) {
+    EXPECT_EQ(Caption(shown.group), shown.caption);
+    EXPECT_EQ(model.Groups[shown.group].Enabled, shown.enabled) << shown.caption;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LatexDialogOpen,
+    ::testing::Values(
+        OpenCase{"UnsolvedWithoutWindows",
+                 "/m/pump.ZOL",
+                 [](LatexDialogTest& t) { t.report.text = "a"; },
+                 "/m/pump.tex",
+                 "pump",
+                 {{LatexReportGroup, "[ ] Report", false},
+                  {LatexDiagramGroup, "[ ] Diagram", false},
+                  {LatexEquationsGroup, "[X] Equations", true},
+                  {LatexSolutionGroup, "[ ] Solution", false},
+                  {LatexParametricGroup, "[ ] Parametric Tables", false},
+                  {LatexArraysGroup, "[ ] Array Tables", false},
+                  {LatexLookupGroup, "[ ] Lookup Table", false},
+                  {LatexPlotsGroup, "[ ] Plots", false}}},
+        OpenCase{"Untitled", "", [](LatexDialogTest&) {}, "", "", {}},
+        OpenCase{"ATextModelKeepsItsExtension",
+                 "pump.txt",
+                 [](LatexDialogTest&) {},
+                 "pump.tex",
+                 "pump.txt",
+                 {}},
+        OpenCase{"SolvedWithTablesAndPlots",
+                 "/m/pump.ZOL",
+                 [](LatexDialogTest& t) {
+                   SolveSucceeded = true;
+                   t.report.text = "ab";
+                   t.diagram.content = true;
+                   t.diagram.doPrint = true;
+                   LatexDialogTest::ParametricTables({true, false, true});
+                   t.plots.Make({"A", "B", "C", "D"});
+                   t.plots.hold = {false, false, true, false};
+                 },
+                 "/m/pump.tex",
+                 "pump",
+                 {{LatexReportGroup, "[X] Report", true},
+                  {LatexDiagramGroup, "[X] Diagram", true},
+                  {LatexSolutionGroup, "[X] Solution", true},
+                  {LatexParametricGroup, "[2] Parametric Tables", true},
+                  {LatexPlotsGroup, "[1] Plot", true}}},
+        OpenCase{"OneTableOnePlotThreeSolutionTabs",
+                 "/m/pump.ZOL",
+                 [](LatexDialogTest& t) {
+                   SolveSucceeded = true;
+                   FormatInfo.ShowLocal = true;
+                   t.solution.tabs = {{0, "Main", true}, {-1, "Pump", true}, {-2, "Valve", false}};
+                   LatexDialogTest::ParametricTables({true});
+                   t.plots.Make({"A"});
+                 },
+                 "/m/pump.tex",
+                 "pump",
+                 {{LatexSolutionGroup, "[2] Solution Windows", true},
+                  {LatexParametricGroup, "[X] Parametric Table", true},
+                  {LatexPlotsGroup, "[ ] Plot", true}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LatexDialogTest, TheStoredTitleComesBackForTheSameReportOnly) {
+  model.Open("/w/pump.ZOL");
+  model.Options.Title = "Pump sizing";
+  model.Options.doPDF = false;
+  StoreLatexOptionsFile(model.Options);
+  LatexDialogModel same;
+  same.Open("/w/pump.ZOL");
+  EXPECT_EQ(same.Options.Title, "Pump sizing");
+  EXPECT_FALSE(same.ShowPdfEnabled);
+  LatexDialogModel other;
+  other.Open("/w/fan.ZOL");
+  EXPECT_EQ(other.Options.Title, "fan");
+}
+
+TEST_F(LatexDialogTest, GroupClicksUnitsAndPageSettings) {
+  SolveSucceeded = true;
+  plots.Make({"A", "B", "C", "D"});
+  model.Open("/m/pump.ZOL");
+  model.Click(LatexEquationsGroup, {});
+  EXPECT_EQ(Caption(LatexEquationsGroup), "[ ] Equations");
+  model.Click(LatexEquationsGroup, {});
+  EXPECT_EQ(Caption(LatexEquationsGroup), "[X] Equations");
+
+  // A selection updates its own group and keeps the other choices.
+  model.Options.Title = "Typed title";
+  model.Click(LatexSolutionGroup, {});
+  int mode = 0;
+  model.Click(LatexPlotsGroup, [&mode](PrintSelection& selection) {
+    mode = selection.WindowID;
+    selection.Toggle(1), selection.Toggle(3), selection.Ok();
+  });
+  EXPECT_EQ(mode, SelectPlots);
+  EXPECT_EQ(Caption(LatexPlotsGroup), "[2] Plots");
+  EXPECT_EQ(Caption(LatexSolutionGroup), "[ ] Solution");
+  EXPECT_EQ(model.Options.Title, "Typed title");
+
+  model.Options.LeftMargin = "abc";
+  model.SwitchMarginUnit();
+  EXPECT_EQ(model.Options.MarginUnit, "cm");
+  EXPECT_EQ(model.Options.TextWidth, "16.51");
+  EXPECT_EQ(model.Options.TextHeight, "22.86");
+  EXPECT_EQ(model.Options.LeftMargin, "abc");
+  model.SwitchMarginUnit();
+  EXPECT_EQ(model.Options.MarginUnit, "in");
+  EXPECT_EQ(model.Options.TextWidth, "6.5");
+  EXPECT_EQ(model.Options.TextHeight, "9");
+
+  model.SwitchPlotWidthUnit();
+  model.SwitchDiagramWidthUnit();
+  EXPECT_EQ(model.Options.PlotWidthUnit, "cm");
+  EXPECT_EQ(model.Options.DiagramWidthUnit, "cm");
+  EXPECT_EQ(model.Options.PlotWidth, "5.0");
+
+  model.LandscapeClicked(true);
+  EXPECT_EQ(model.Options.TextWidth, "9");
+  EXPECT_EQ(model.Options.TextHeight, "6.5");
+  EXPECT_FALSE(model.Options.PageNumbers);
+  model.LandscapeClicked(false);
+  EXPECT_EQ(model.Options.TextWidth, "6.5");
+
+  model.PdfClicked(false);
+  EXPECT_FALSE(model.ShowPdfEnabled);
+  EXPECT_FALSE(model.Options.ShowPDF);
+  model.PdfClicked(true);
+  EXPECT_TRUE(model.ShowPdfEnabled);
+}
+
+TEST_F(LatexDialogTest, CancelPutsTheLastReportsChoiceBack) {
+  ParametricTables({true, false});
+  plots.Make({"A", "B"});
+  plots.hold = {false, true};
+  model.Open("/m/pump.ZOL");
+  model.Click(LatexParametricGroup, [](PrintSelection& s) { s.All(); });
+  model.Click(LatexPlotsGroup, [](PrintSelection& s) { s.None(); });
+  EXPECT_EQ(Caption(LatexParametricGroup), "[2] Parametric Tables");
+  model.Cancel();
+  EXPECT_TRUE(TableLists[ParametricKind][0]->PrintSelected);
+  EXPECT_FALSE(TableLists[ParametricKind][1]->PrintSelected);
+  EXPECT_EQ(plots.flags, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(FindLatexOptionsFile().empty());
+}
+
+// Create with a stand-in pdflatex on PATH.
+class LatexCreate : public LatexDialogTest {
+ protected:
+  test::TempFolder folder;
+  std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+
+  void SetUp() override {
+    LatexDialogTest::SetUp();
+    folder.MakeFolder("bin");
+    ::setenv("PATH", (folder.Text() + "/bin").c_str(), 1);
+    ParametricTables({true});
+    EquationsText = "x = 3\r\n";
+    model.Open(folder.Text() + "/pump.ZOL");
+  }
+  void TearDown() override {
+    ::setenv("PATH", oldPath.c_str(), 1);
+    LatexDialogTest::TearDown();
+  }
+  void Engine(const std::string& body) {
+    const std::string name = folder.Write("bin/pdflatex", "#!/bin/sh\n" + body);
+    fs::permissions(name, fs::perms::owner_all);
+  }
+  bool Exists(const std::string& name) const { return fs::exists(folder.Path() / name); }
+  std::vector<std::string> Alerts() const {
+    std::vector<std::string> texts;
+    for (const auto& alert : test::CurrentFakeUI->alerts) texts.push_back(alert.text);
+    return texts;
+  }
+};
+
+TEST_F(LatexCreate, WritesBuildsTidiesAndStoresTheOptions) {
+  Engine(
+      "pwd > ran_in.txt\nb=${4%.tex}\necho '%PDF-1.5' > \"$b.pdf\"; echo a > \"$b.aux\"; echo l > "
+      "\"$b.log\"\n");
+  model.Options.DeleteTEX = false;
+  EXPECT_TRUE(model.Create());
+  EXPECT_NE(test::ReadFileBytes(folder.Path() / "pump.tex").find("T1"), std::string::npos);
+  EXPECT_EQ(test::ReadFileBytes(folder.Path() / "ran_in.txt"), folder.Text() + "\n");
+  EXPECT_TRUE(Exists("pump.pdf"));
+  EXPECT_FALSE(Exists("pump.aux"));
+  EXPECT_FALSE(Exists("pump.log"));
+  EXPECT_EQ(model.PdfToShow, folder.Text() + "/pump.pdf");
+  const std::string stored = test::ReadFileBytes(FindLatexOptionsFile());
+  EXPECT_EQ(std::count(stored.begin(), stored.end(), '\n'), 15);
+  EXPECT_NE(stored.find(folder.Text() + "/pump.tex\r\n"), std::string::npos);
+
+  model.Options.DeleteTEX = true;
+  model.Options.ShowPDF = false;
+  EXPECT_TRUE(model.Create());
+  EXPECT_FALSE(Exists("pump.tex"));
+  EXPECT_TRUE(model.PdfToShow.empty());
+  EXPECT_TRUE(Alerts().empty());
+}
+
+TEST_F(LatexCreate, WithoutAnEngineOrWithAFailedBuildTheDialogStays) {
+  StoreLatexOptionsFile(model.Options);
+  const std::string storedBefore = test::ReadFileBytes(FindLatexOptionsFile());
+  folder.Write("pump.pdf", "%PDF-1.4 older");
+  EXPECT_FALSE(model.Create());
+  EXPECT_EQ(Alerts(), std::vector<std::string>{
+                          "No pdflatex was found.  Click Setup to choose the pdflatex program, or "
+                          "install the Debian packages texlive-latex-base and "
+                          "texlive-fonts-recommended."});
+  EXPECT_EQ(test::ReadFileBytes(folder.Path() / "pump.pdf"), "%PDF-1.4 older");
+  model.Options.Title = "Changed";
+  EXPECT_EQ(test::ReadFileBytes(FindLatexOptionsFile()), storedBefore);
+
+  Engine("exit 1\n");
+  EXPECT_FALSE(model.Create());
+  ASSERT_EQ(Alerts().size(), 2u);
+  EXPECT_EQ(Alerts()[1].rfind("pdflatex could not build " + folder.Text() + "/pump.pdf", 0), 0u);
+  EXPECT_EQ(test::ReadFileBytes(folder.Path() / "pump.pdf"), "%PDF-1.4 older");
+  EXPECT_EQ(test::ReadFileBytes(FindLatexOptionsFile()), storedBefore);
+}
+
+}  // namespace
+}  // namespace zol
