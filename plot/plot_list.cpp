@@ -236,6 +236,8 @@ void DisposePlot(std::int32_t N) {
   ClearUndo();
   if (PlotList[N - 1].get() == WorkingPlot.Source) DetachWorkingCopy();
   PlotList.erase(PlotList.begin() + (N - 1));
+  // The later plots move down one place, as their Diagram buttons do.
+  for (std::int32_t p = N; p <= Count(); ++p) PlotList[p - 1]->PlotWindowNo = p;
   if (PlotList.empty()) {
     PlotTabIndex = -1;
     CurrentPlotNo = 0;

@@ -77,6 +77,16 @@ TEST_F(PlotTabCommands, DeleteShowsTheNextTabOrClosesTheWindow) {
   EXPECT_EQ(view.closes, 1);
 }
 
+TEST_F(PlotTabCommands, ButtonsKeepTheirPlotsAfterAnEarlierPlotIsDeleted) {
+  MakePlots(3);
+  diagram.buttons = {{true, 2}, {true, 3}};
+  ASSERT_TRUE(model.TabDialogDelete());  // the first plot
+  EXPECT_EQ(diagram.PlotNumbers(), (std::vector<std::int32_t>{1, 2}));
+  RenumberPlotButtons();  // as OK in the tab dialog does
+  EXPECT_EQ(diagram.PlotNumbers(), (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(PlotList[1]->PlotWindowNo, 2);
+}
+
 TEST_F(PlotTabCommands, DuplicateShowsTheNewLastTab) {
   MakePlots(2);
   ASSERT_TRUE(model.TabDialogDuplicate());
