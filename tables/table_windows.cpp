@@ -153,6 +153,19 @@ void IntegralTableForm::ManageRowInfo() {
 
 void ArraysTableForm::DeleteArraysTable(std::int32_t position) { zol::DeleteArraysTable(position); }
 
+bool ArraysTableForm::MainColumnFormat(std::int32_t column, DecForm& form, std::string& units) {
+  // The main program's own tab: another tab's columns number other arrays.
+  const std::int32_t tab = ArrayTablePosition("Main");
+  if (tab < 1 || tab > static_cast<std::int32_t>(TableLists[ArraysKind].size())) return false;
+  for (const TDataLink* link = TableLists[ArraysKind][tab - 1]->FirstLink; link; link = link->Next) {
+    if (link->Column != column) continue;
+    std::string name;
+    HeaderInfo(*link, name, form, units);
+    return true;
+  }
+  return false;
+}
+
 namespace {
 
 // A new window of that form behind its kind's interface.

@@ -79,6 +79,7 @@ class ArraysTableForm : public ScreenTableWindow<ArraysTableWindow> {
   void ClearForNewModel() override { DisposeAll(); }
   std::int32_t ArrayTablePosition(const std::string& name) override;
   void DeleteArraysTable(std::int32_t position) override;
+  bool MainColumnFormat(std::int32_t column, DecForm& form, std::string& units) override;
 };
 
 // The stepping writes its rows into the table's own columns (Table()); the

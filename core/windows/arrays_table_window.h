@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/types.h"
 #include "core/windows/window_slots.h"
 
 namespace zol {
@@ -16,6 +17,12 @@ class ArraysTableWindow : public WindowModel {
   // when it has none.
   virtual std::int32_t ArrayTablePosition(const std::string& /*name*/) { return 0; }
   virtual void DeleteArraysTable(std::int32_t /*position*/) {}
+  // The display format and units that column `column` of the main
+  // program's tab shows; false when that tab or column does not exist.
+  virtual bool MainColumnFormat(std::int32_t /*column*/, DecForm& /*form*/,
+                                std::string& /*units*/) {
+    return false;
+  }
   // Prints table n (1-based) on the print job's page.
   virtual void Print(std::int32_t /*n*/) {}
 };

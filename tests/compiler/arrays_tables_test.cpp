@@ -141,6 +141,28 @@ TEST(ArraysTables, ArrayOffDeletesTheTableAndTheLastOneTheWindow) {
   EXPECT_FALSE(WindowOpen<ArraysTableWindow>());
 }
 
+// The Solution window reads a main-program column's format and units from
+// the Main tab, whichever tab is shown.
+TEST(ArraysTables, MainColumnFormatComesFromTheMainTab) {
+  Solve({"FUNCTION f(a)", "$ARRAY ON", "W[1]=a", "f=W[1]", "END", "X[1]=1", "y=f(3)"});
+  std::int32_t mainTab = 0;
+  ASSERT_TRUE(Arrays().ExistingName("Main", mainTab));
+  Arrays().ShowTable(mainTab);
+  TDataLink& x = *Arrays().theDataLink(1);
+  x.LForm = {FixedDecimal, 2};
+  x.Title = "X[i]\r[m]";
+  std::int32_t functionTab = 0;
+  ASSERT_TRUE(Arrays().ExistingName("f", functionTab));
+  Arrays().ShowTable(functionTab);
+
+  DecForm form;
+  std::string units = "kept";
+  ASSERT_TRUE(WindowOf<ArraysTableWindow>().MainColumnFormat(1, form, units));
+  EXPECT_EQ(form, (DecForm{FixedDecimal, 2}));
+  EXPECT_EQ(units, "m");
+  EXPECT_FALSE(WindowOf<ArraysTableWindow>().MainColumnFormat(2, form, units));
+}
+
 TEST(ArraysTables, SolvedModelLeavesItsValues) {
   Solve({"X[1]=1", "X[2]=5", "X[3]=2", "Y[2]=X[2]^2", "s=sum(X[1..3])"});
   EXPECT_EQ(TableNR[ArraysKind], 3);

@@ -84,4 +84,18 @@ void ForgetUnitProblems(int& unitProblems) {
 
 bool ArraysTableShown() { return WindowOpen<ArraysTableWindow>() && FormatInfo.UseArrayWindow; }
 
+void TakeArraysTableFormats() {
+  if (!ArraysTableShown() || MainBlock == nullptr) return;
+  ArraysTableWindow& arrays = WindowOf<ArraysTableWindow>();
+  for (int a = 1; a <= MainBlock->NAlphaVar; ++a) {
+    VariableRec& v = *MainBlock->Variable[MainBlock->AlphaVar[a]];
+    if (v.ColNo <= 0) continue;
+    DecForm form = v.DisplayF;
+    std::string units = v.Units;
+    if (!arrays.MainColumnFormat(v.ColNo, form, units)) continue;
+    v.DisplayF = form;
+    v.Units = units;
+  }
+}
+
 }  // namespace zol

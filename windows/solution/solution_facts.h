@@ -15,6 +15,10 @@ SolutionFacts GatherSolutionFacts(int& unitProblems);
 // Array elements go to the Arrays table while its window exists.
 bool ArraysTableShown();
 
+// The main program's array elements take the format and units that their
+// columns of the Arrays table show, so that a format set there shows here.
+void TakeArraysTableFormats();
+
 // Unit problems of one user routine (its number) and of one Subprogram's
 // equations, each checked first when still unchecked.
 int RoutineUnitProblems(std::int32_t routineNo);

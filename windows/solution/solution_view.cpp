@@ -630,6 +630,7 @@ void SolutionView::Activate() {
       if (v.Name.find('|') != std::string::npos) HasSuperscripts = true;
     }
   }
+  TakeArraysTableFormats();
   if (!FormatInfo.ShowLocal) return;
   const int remembered = TabIndex;
   Tabs.clear();

@@ -14,6 +14,7 @@
 #include "core/solution_format_codes.h"
 #include "core/print_job.h"
 #include "core/string_pool.h"
+#include "core/windows/arrays_table_window.h"
 #include "tests/support/recording_print_page.h"
 
 namespace zol {
@@ -453,6 +454,42 @@ TEST_F(SolutionViewTest, ArrayElementsGoToTheArraysTableOfTheirBlock) {
   view.Display(metrics, facts, 2000, 0, 0, 100000);
   EXPECT_EQ(CellTexts(), (std::vector<std::string>{"x = 1", "Y[1] = 2"}));
   EXPECT_EQ(FindText(hint), nullptr);
+}
+
+// An Arrays table whose column 1 shows three fixed digits in metres.
+class ArraysShowingMetres : public ArraysTableWindow {
+ public:
+  bool MainColumnFormat(std::int32_t column, DecForm& form, std::string& units) override {
+    if (column != 1) return false;
+    form = {FixedDecimal, 3};
+    units = "m";
+    return true;
+  }
+};
+
+// A format set in the Arrays table shows in the Solution window once it
+// is activated, for array elements with a column only.
+TEST_F(SolutionViewTest, ArrayElementsTakeTheArraysTableFormat) {
+  VariableRec& element = Add("X[1]", 1.5);
+  element.ColNo = 1;
+  VariableRec& other = Add("Y[1]", 2);
+  other.ColNo = 2;
+  VariableRec& plain = Add("z", 3);
+  ArraysShowingMetres arrays;
+  SetWindow<ArraysTableWindow>(&arrays);
+  const bool usedArrayWindow = FormatInfo.UseArrayWindow;
+  FormatInfo.UseArrayWindow = false;
+  view.Activate();
+  EXPECT_EQ(element.DisplayF, (DecForm{Auto, 4}));
+
+  FormatInfo.UseArrayWindow = true;
+  view.Activate();
+  SetWindow<ArraysTableWindow>(nullptr);
+  FormatInfo.UseArrayWindow = usedArrayWindow;
+  EXPECT_EQ(element.DisplayF, (DecForm{FixedDecimal, 3}));
+  EXPECT_EQ(element.Units, "m");
+  EXPECT_EQ(other.DisplayF, (DecForm{Auto, 4}));
+  EXPECT_EQ(plain.DisplayF, (DecForm{Auto, 4}));
 }
 
 TEST_F(SolutionViewTest, ComplexPartsShareOneCell) {
