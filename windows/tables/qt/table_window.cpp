@@ -950,14 +950,18 @@ void TTableForm::changeEvent(QEvent* event) {
 void TTableForm::closeEvent(QCloseEvent* event) {
   event->ignore();
   const bool wasFront = FrontWindow == this;
+  const bool maximised = isMaximized();
   TGForm::Hide();
   if (!wasFront) return;
   FrontWindow = nullptr;
-  // The next document window takes over, as when the Solution window closes.
+  if (maximised) return;
+  // The document window just below takes over, activated once.
   if (QMdiArea* area = mdiArea()) {
-    for (QMdiSubWindow* other : area->subWindowList(QMdiArea::StackingOrder)) {
-      if (other == this || !other->isVisible()) continue;
-      area->setActiveSubWindow(other);
+    const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+    for (auto other = stack.rbegin(); other != stack.rend(); ++other) {
+      if (*other == this || !(*other)->isVisible()) continue;
+      area->setActiveSubWindow(*other);
+      return;
     }
   }
 }

@@ -94,11 +94,27 @@ TEST_F(TableWindow, ANewUserSolvesAndEditsTheParametricTable) {
   Click(*form, CellCentre(*form, 1, 1), {}, Qt::MiddleButton);
   EXPECT_EQ((TRect{2, 1, 2, 3}), table.Grid.Selection);
 
-  // Closing hides the window and another document window takes over.
+  // Closing hides the window and the document window just below takes
+  // over, activated once (no other window is activated on the way).
+  TTableForm* lookup = LookupTables({"L"});
+  ASSERT_NE(lookup, nullptr);
+  ShowAndSettle(*lookup);
+  ShowAndSettle(*form);
+  QMdiArea& area = *form->mdiArea();
+  QMdiSubWindow* below = nullptr;
+  for (QMdiSubWindow* other : area.subWindowList(QMdiArea::StackingOrder))
+    if (other != form && other->isVisible()) below = other;
+  ASSERT_EQ(below, lookup);
+  int activations = 0;
+  QObject::connect(&area, &QMdiArea::subWindowActivated, [&](QMdiSubWindow* w) {
+    if (w) ++activations;
+  });
   form->close();
   QApplication::processEvents();
   EXPECT_FALSE(form->isVisible());
   EXPECT_NE(FrontWindow, form);
+  EXPECT_EQ(area.activeSubWindow(), below);
+  EXPECT_EQ(activations, 1);
   EXPECT_NE(TableWindows[ParametricKind], nullptr);
 }
 
