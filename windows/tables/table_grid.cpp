@@ -332,6 +332,10 @@ void TableGrid::DrawHeader(TableCellDrawing& cell, std::int32_t col) {
     variable = MainVariable(link->VarNo);
     name = variable ? variable->Name : link->Title;
     if (variable) units = variable->Units;
+    // In complex mode a complex variable's real part "Z_r" stands for Z.
+    if (Table.TN == ParametricKind && variable && MainBlock->doComplex && variable->PVarNo != 0 &&
+        variable->EType == realPart && name.size() > 2 && UpperCase(name).ends_with("_R"))
+      name.resize(name.size() - 2);
     if (Table.TN == ParametricKind && link->VarNo > 0) {
       if (ParametricColumnVars.size() < static_cast<std::size_t>(col))
         ParametricColumnVars.resize(col);

@@ -229,6 +229,25 @@ TEST_F(TableGridTest, HeadersDrawNumberNameAndUnits) {
   EXPECT_EQ(r.Top + grid.HeaderHeight / 4, plain.Runs[1].Y);
 }
 
+// In complex mode the real part of a complex variable is headed by the
+// variable's own name; a plain "_r" name keeps its suffix.
+TEST_F(TableGridTest, ComplexRealPartsAreHeadedByTheirVariable) {
+  const auto z = test::AddMainVariable("Z_r", "");
+  const auto plain = test::AddMainVariable("q_r", "");
+  const auto zi = test::AddMainVariable("Z_i", "");
+  MainBlock->Variable[z]->PVarNo = static_cast<SmallInt>(zi);
+  MainBlock->Variable[zi]->EType = imagPart;
+  TableForm& table = test::MakeParametricTable(
+      3, {static_cast<SmallInt>(z), static_cast<SmallInt>(plain)}, "T");
+  TableGrid& grid = Grid(table);
+  FormatInfo.ShowSubscripts = false;
+  EXPECT_EQ("1Z_r", grid.DrawCell(1, 0, false).Text());
+  MainBlock->doComplex = true;
+  EXPECT_EQ("1Z", grid.DrawCell(1, 0, false).Text());
+  EXPECT_EQ("2q_r", grid.DrawCell(2, 0, false).Text());
+  MainBlock->doComplex = false;
+}
+
 TEST_F(TableGridTest, LookupTitlesAndTimeColumnsGiveUnits) {
   TableForm& table = test::MakeLookupTable(3, 2, "L");
   test::TableColumn(table, 1).Title = "T\r[C]";
