@@ -34,7 +34,10 @@ void TableForm::TabControl1Change() {
   if (editCol > 0 && editRow > 0 && TableNC[TN] >= editCol) {
     GridSetEditText(editCol, editRow, GridGetEditText(editCol, editRow));
   }
-  if (!CalcInProgress && Screen) Screen->Repaint();
+  if (!CalcInProgress && Screen) {
+    Screen->TakeTableSize();
+    Screen->Repaint();
+  }
 }
 
 void TableForm::SwitchParametricOrLookup(const MultipleTableRec& q) {

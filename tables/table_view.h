@@ -19,6 +19,8 @@ class TableScreen {
   virtual ~TableScreen() = default;
   // The shown table, its size or its selection changed: draw it anew.
   virtual void Repaint() {}
+  // The shown table's stored window size (WindowWidth, WindowHeight) applies.
+  virtual void TakeTableSize() {}
   virtual void Hide() {}
   virtual void ShowFocus() {}
   virtual void BringToFront() {}

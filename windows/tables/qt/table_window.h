@@ -146,7 +146,7 @@ class TTableForm : public TGForm, public TableScreen {
   void FitSize(QSize proposed, bool growing);
   // The window takes the table's stored size (nothing stored: the main
   // window's client area).
-  void TakeTableSize();
+  void TakeTableSize() override;
 
   // Makes and removes the views of the table windows.
   class Maker : public TableViewMaker {

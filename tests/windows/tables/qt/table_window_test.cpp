@@ -189,6 +189,25 @@ TEST_F(TableWindow, TabsSwitchAndMoveTables) {
   EXPECT_EQ(tabs.currentIndex(), 0);
 }
 
+// A table shown from outside the window (a macro, a plot, the tab dialog's
+// Delete) brings its own window size, as a click on its tab does.
+TEST_F(TableWindow, ATableShownFromOutsideTakesItsWindowSize) {
+  TTableForm* form = LookupTables({"Small", "Tall"});
+  ASSERT_NE(form, nullptr);
+  TableForm& table = *form->Table();
+  table.ShowTable(1);
+  ShowAndSettle(*form);
+  const QSize small = form->size();
+  TableLists[LookupKind][1]->WW = small.width() - 20;
+  TableLists[LookupKind][1]->WH = small.height() - 30;
+  table.ShowTable(2);
+  QApplication::processEvents();
+  EXPECT_LT(form->height(), small.height() - 10) << small.height();  // whole rows
+  table.ShowTable(1);
+  QApplication::processEvents();
+  EXPECT_EQ(form->size(), small);
+}
+
 TEST_F(TableWindow, ArraysAndIntegralWindowsShowTheirRows) {
   TableNR[ArraysKind] = 3;
   TableNC[ArraysKind] = 2;
