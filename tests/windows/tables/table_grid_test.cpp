@@ -136,6 +136,13 @@ TEST_F(TableGridTest, CellsDrawTheirTextsColoursAndBorders) {
   EXPECT_EQ(TableMarkKind::BottomBorder, computed.Marks[0].Kind);
 
   EXPECT_EQ((RgbColor{255, 255, 0}), grid.DrawCell(2, 2, false).Fill);  // the row wins
+  table.RowInfo[3].ColorNo = 8;  // no such colour: the column's stays
+  EXPECT_EQ((RgbColor{0, 255, 0}), grid.DrawCell(2, 4, false).Fill);
+  // At the infinity marker a value reads as unset; below minus it, as its text.
+  test::TableColumn(table, 2).Data[5] = InfinityValue;
+  test::TableColumn(table, 2).Data[6] = -InfinityValue;
+  EXPECT_EQ("", grid.DrawCell(2, 5, false).Text());
+  EXPECT_EQ("-infinity", grid.DrawCell(2, 6, false).Text());
   table.FillSumAvg(1);
   const TableCellDrawing sum = grid.DrawCell(1, 11, false);
   EXPECT_EQ("55", sum.Text());
