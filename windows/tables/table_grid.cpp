@@ -6,6 +6,7 @@
 #include "core/display_names.h"
 #include "core/equation_fonts.h"
 #include "core/model.h"
+#include "core/progress_window.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "tables/table_back_colors.h"
@@ -390,7 +391,8 @@ void TableGrid::DrawRowHeader(TableCellDrawing& cell, std::int32_t row) {
         text = "Sum";
       } else {
         text = "Run " + std::to_string(row);
-        if (AnimatingRun && row == CurrentRun) {
+        // The run a Diagram animation is solving stands out.
+        if (AnimationRunning && row == TableRunNumber) {
           bold = true;
           LastBorderRow = row;
         }

@@ -111,8 +111,6 @@ class TableGrid {
   // What the view knows at the moment of drawing.
   bool ShiftHeld = false;
   bool ClipboardHasText = false;
-  bool AnimatingRun = false;  // the Diagram animation runs: CurrentRun bold
-  std::int32_t CurrentRun = 0;
   std::int32_t LastBorderRow = 0;
   RgbColor UnitsColor = TableBlue;
   bool Editing = true;  // the grid's editing option

@@ -9,6 +9,7 @@
 
 #include "core/equation_fonts.h"
 #include "core/error_state.h"
+#include "core/progress_window.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "tables/table_form.h"
@@ -183,6 +184,15 @@ TEST_F(TableGridTest, RowHeadersNameTheRows) {
   EXPECT_EQ(run.Rect.Left + 10, run.Runs[0].X);
   EXPECT_EQ(run.Rect.Top + 2, run.Runs[0].Y);
   EXPECT_EQ("Sum", grid.DrawCell(0, 11, false).Text());
+  // The run a Diagram animation is solving is bold.
+  EXPECT_FALSE(run.Runs[0].Font.Bold);
+  AnimationRunning = true;
+  TableRunNumber = 3;
+  EXPECT_TRUE(grid.DrawCell(0, 3, false).Runs[0].Font.Bold);
+  EXPECT_FALSE(grid.DrawCell(0, 4, false).Runs[0].Font.Bold);
+  EXPECT_EQ(3, grid.LastBorderRow);
+  AnimationRunning = false;
+  TableRunNumber = 0;
 
   TableForm& lookup = test::MakeLookupTable(4, 2, "L");
   EXPECT_EQ("Row 3", TableGrid(lookup, metrics_).DrawCell(0, 3, false).Text());

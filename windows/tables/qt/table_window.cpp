@@ -17,6 +17,7 @@
 #include "core/desktop.h"
 #include "core/help_topic.h"
 #include "core/program_flags.h"
+#include "core/progress_window.h"
 #include "core/qt/accent_strokes.h"
 #include "core/symbol_font.h"
 #include "core/ticks.h"
@@ -336,7 +337,7 @@ void TableGridView::Render(QPainter& painter) {
 void TableGridView::paintEvent(QPaintEvent* /*event*/) {
   // A table run switches tables at its poll points: the grid shows what it
   // drew before the run until the run ends.
-  const bool deferred = CalcInProgress && !form_.Layout().AnimatingRun;
+  const bool deferred = CalcInProgress && !AnimationRunning;
   if (deferred && !cache_.isNull()) {
     QPainter(viewport()).drawPixmap(0, 0, cache_);
     form_.deferred_ = true;
@@ -825,7 +826,7 @@ void TTableForm::DropTab(int to) {
 
 void TTableForm::Repaint() {
   if (!table_) return;
-  if (CalcInProgress && !layout_->AnimatingRun) {
+  if (CalcInProgress && !AnimationRunning) {
     deferred_ = true;
     deferTimer_.start();
     return;
