@@ -256,14 +256,24 @@ Extended TableForm::ReadCellValue(std::int32_t ID, std::int32_t Row, int Mode, b
     }
     return Col;
   }
-  if (Row < 0 || Row >= static_cast<std::int32_t>(link->Data.size())) return UnsetValue;
-  DecForm form = link->LForm;
+  return LinkCellValue(*link, Row, Mode, Entered, S, wantUncertainty);
+}
+
+Extended TableForm::GetLinkCell(TDataLink& link, std::int32_t Row, int Mode, bool& Entered,
+                                std::string& S) {
+  return LinkCellValue(link, Row, Mode, Entered, &S, false);
+}
+
+Extended TableForm::LinkCellValue(TDataLink& link, std::int32_t Row, int Mode, bool& Entered,
+                                  std::string* S, bool wantUncertainty) {
+  if (Row < 0 || Row >= static_cast<std::int32_t>(link.Data.size())) return UnsetValue;
+  DecForm form = link.LForm;
   if (TN == ParametricKind) {
-    if (const VariableRec* v = MainVariable(link->VarNo)) form = v->DisplayF;
+    if (const VariableRec* v = MainVariable(link.VarNo)) form = v->DisplayF;
   }
-  Entered = TN == ParametricKind ? link->TableConst[Row] != 0 : TN == LookupKind;
-  Extended value = link->Data[Row];
-  const bool stringColumn = IsStringColumn(*link);
+  Entered = TN == ParametricKind ? link.TableConst[Row] != 0 : TN == LookupKind;
+  Extended value = link.Data[Row];
+  const bool stringColumn = IsStringColumn(link);
   if ((Mode == 1 && !stringColumn) || (Mode == 0 && stringColumn)) {
     ErrorState = ErrFormatMismatch;
     return -999;
@@ -279,7 +289,7 @@ Extended TableForm::ReadCellValue(std::int32_t ID, std::int32_t Row, int Mode, b
   }
   if (TN != ParametricKind || !shown) return value;
   const bool sumRow = Row == TableNR[ParametricKind] + 1;
-  const Extended u = CellUncertainty(*link, Row, sumRow);
+  const Extended u = CellUncertainty(link, Row, sumRow);
   if (u != UnsetValue && S) *S = CutShortString(*S + "\xB1" + ValueToText(form, u));
   return wantUncertainty ? u : value;
 }

@@ -116,6 +116,8 @@ class TableForm {
   // The same read without the display text (value, Entered and errors as
   // GetMyCell gives them), for the evaluator and the table runs.
   Extended ReadCell(std::int32_t ID, std::int32_t Row, int Mode, bool& Entered, std::int32_t Col);
+  // A data cell of a column already found, as GetMyCell reads it.
+  Extended GetLinkCell(TDataLink& link, std::int32_t Row, int Mode, bool& Entered, std::string& S);
   void SetmyCell(std::int32_t ID, Extended V, int aTN, std::int32_t Row, std::int32_t Col,
                  int SetTableConst);
   void ClearTableRun(std::int32_t RunNo);
@@ -176,6 +178,8 @@ class TableForm {
   TDataLink* ColumnsOf(std::int32_t ID, const MultipleTableRec*& record) const;
   Extended ReadCellValue(std::int32_t ID, std::int32_t Row, int Mode, bool& Entered, std::string* S,
                          std::int32_t Col);
+  Extended LinkCellValue(TDataLink& link, std::int32_t Row, int Mode, bool& Entered,
+                         std::string* S, bool wantUncertainty);
   void FreeUnownedColumns();
   // After a set-up that stopped: the table shown before it is shown again.
   void ShowTableBeforeSetup();

@@ -284,16 +284,40 @@ TableCellDrawing TableGrid::DrawCell(std::int32_t col, std::int32_t row, bool se
   return cell;
 }
 
+TableGrid::DrawingPass::DrawingPass(TableGrid& grid) : grid_(grid) {
+  std::vector<TDataLink*>& links = grid.passLinks_;
+  links.assign(static_cast<std::size_t>(std::max(grid.Table.Grid.ColCount, 1)), nullptr);
+  // The last link of a number wins, as theDataLink finds it.
+  for (TDataLink* link = grid.Table.FirstDataLink; link; link = link->Next) {
+    if (link->Column < 1) continue;
+    const auto col = static_cast<std::size_t>(link->Column);
+    if (col >= links.size()) links.resize(col + 1, nullptr);
+    links[col] = link;
+  }
+  grid.inPass_ = true;
+}
+
+TableGrid::DrawingPass::~DrawingPass() {
+  grid_.inPass_ = false;
+  grid_.passLinks_.clear();
+}
+
+TDataLink* TableGrid::ColumnLink(std::int32_t col) const {
+  if (!inPass_) return Table.theDataLink(col);
+  const auto i = static_cast<std::size_t>(col);
+  return col >= 1 && i < passLinks_.size() ? passLinks_[i] : nullptr;
+}
+
 void TableGrid::DrawData(TableCellDrawing& cell, std::int32_t col, std::int32_t row,
                          bool selected) {
-  TDataLink* link = Table.theDataLink(col);
+  TDataLink* link = ColumnLink(col);
   if (!link) return;
   // StrVarType without a second walk of the column list.
   if (Table.TN == LookupKind) link->isStrVar = link->LForm.Style == StrVar;
   const bool stringColumn = link->isStrVar;
   bool entered = false;
   std::string text;
-  Table.GetMyCell(0, row, stringColumn ? 1 : 0, entered, text, col);
+  Table.GetLinkCell(*link, row, stringColumn ? 1 : 0, entered, text);
   if ((stringColumn && text == "??") || text == "not defined") text.clear();
   const int which = entered ? 0 : 1;
   const int style = FormatInfo.HiliteTableStyleNo[which];
@@ -323,7 +347,7 @@ void TableGrid::DrawData(TableCellDrawing& cell, std::int32_t col, std::int32_t 
 }
 
 void TableGrid::DrawHeader(TableCellDrawing& cell, std::int32_t col) {
-  TDataLink* link = Table.theDataLink(col);
+  TDataLink* link = ColumnLink(col);
   if (!link) return;
   const TRect& r = cell.Rect;
   std::string name;

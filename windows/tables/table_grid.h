@@ -146,6 +146,19 @@ class TableGrid {
   void TakeRunRange();
   // Everything a cell draws, at CellRect.
   TableCellDrawing DrawCell(std::int32_t col, std::int32_t row, bool selected);
+  // While one exists, DrawCell finds each column in a list made once, not
+  // by a walk of the column list per cell (a wide table's repaint).  The
+  // columns must not change while it lives.
+  class DrawingPass {
+   public:
+    explicit DrawingPass(TableGrid& grid);
+    ~DrawingPass();
+    DrawingPass(const DrawingPass&) = delete;
+    DrawingPass& operator=(const DrawingPass&) = delete;
+
+   private:
+    TableGrid& grid_;
+  };
 
   bool MultiCellSelection() const;
 
@@ -190,6 +203,12 @@ class TableGrid {
   void DrawRowHeader(TableCellDrawing& cell, std::int32_t row);
   void DrawCorner(TableCellDrawing& cell);
   TableFont Font(int points, bool bold = false, bool italic = false) const;
+  // Column col's link: from the drawing pass's list while one lives.
+  TDataLink* ColumnLink(std::int32_t col) const;
+
+  // The links by column number while a DrawingPass lives (entry 0 unused).
+  std::vector<TDataLink*> passLinks_;
+  bool inPass_ = false;
 };
 
 // The runs of a header name, centred on centerX with its top at y.

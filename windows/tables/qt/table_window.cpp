@@ -318,6 +318,7 @@ void TableGridView::Render(QPainter& painter) {
   for (std::int32_t c = g.LeftCol; c <= lastCol && c >= 1; ++c) cols.push_back(c);
   std::vector<std::int32_t> rows{0};
   for (std::int32_t r = g.TopRow; r <= lastRow && r >= 1; ++r) rows.push_back(r);
+  const TableGrid::DrawingPass pass(layout);
   for (std::int32_t r : rows) {
     for (std::int32_t c : cols) {
       if (c >= g.ColCount || r >= g.RowCount) continue;
