@@ -481,7 +481,8 @@ TEST(MinMaxLog, ALogThatCannotBeWrittenIsReportedAndDropped) {
       {"log.txt", true, 0, "File access denied.", true},
       {"log.txt", false, 5, ": The file would exceed the size limit.  The old file is unchanged.",
        true},
-      {"log.txt", false, 100, ": The file would exceed the size limit.", false},  // after the header
+      // After the header.
+      {"log.txt", false, 100, ": The file would exceed the size limit.", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.room));

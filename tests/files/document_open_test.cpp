@@ -83,8 +83,7 @@ TEST(DocumentOpen, FilesThatCannotBeTakenSayWhyAndAnswerFalse) {
        false, [] { test::FakeUI().answers.push_back(mrCancel); }},
       {"no memory", x, "There is not enough memory to complete this process.  Sorry...", false,
        [] { InjectAllocationFailures(1); }},
-      {"read error", cut, "Unexpected error 5 occurred while reading " + cut + ".", false,
-       nullptr},
+      {"read error", cut, "Unexpected error 5 occurred while reading " + cut + ".", false, nullptr},
       {"library data", folder.Write("a.DLF", "x"), "", false, nullptr},
   };
   for (const Case& c : cases) {

@@ -257,8 +257,8 @@ TEST_F(ModelFileCommands, SaveCommandsPassTheirOptions) {
     Run(c.line);
     EXPECT_EQ(ErrorState, 0) << c.line;
     const TableSaveOptions& o = c.want;
-    SaveLookupFile(PathText(folder.Path() / direct), c.kind, false, o.counted, o.names,
-                   o.transpose, o.append, false);
+    SaveLookupFile(PathText(folder.Path() / direct), c.kind, false, o.counted, o.names, o.transpose,
+                   o.append, false);
     EXPECT_EQ(Read(c.file), Read(direct)) << c.line;
   }
   TableWindows[ArraysKind] = TableWindows[IntegralKind] = nullptr;

@@ -28,7 +28,8 @@ bool IsProgram(const std::filesystem::path& path) {
   const auto permissions = std::filesystem::status(path, error).permissions();
   if (error) return false;
   using std::filesystem::perms;
-  return (permissions & (perms::owner_exec | perms::group_exec | perms::others_exec)) != perms::none;
+  return (permissions & (perms::owner_exec | perms::group_exec | perms::others_exec)) !=
+         perms::none;
 }
 
 }  // namespace

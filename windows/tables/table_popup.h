@@ -20,7 +20,7 @@ struct TablePopupItem {
   TablePopupItem(std::string caption, bool enabled, std::string shortcut = {})
       : Caption(std::move(caption)), Enabled(enabled), Shortcut(std::move(shortcut)) {}
   std::string Caption;
-  bool Enabled = true;  // by the menu's rules
+  bool Enabled = true;   // by the menu's rules
   std::string Shortcut;  // "Ctrl+X" ...
   // False while the dialog the item opens is still to come: the item is
   // shown but never enabled.
