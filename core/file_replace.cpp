@@ -8,20 +8,12 @@
 
 #include "core/error_state.h"
 #include "core/file_names.h"
-#include "core/global_reset.h"
 #include "core/message_ids.h"
 #include "core/report_error.h"
 
 namespace zol {
 
-FileWriteFunction FileWriteCall = ::write;
-
 namespace {
-
-// A test that replaces the write and forgets to put it back cannot make
-// later saves fail.
-void ResetFileWriteCall() { FileWriteCall = ::write; }
-ZOL_RESET_HOOK(ResetFileWriteCall)
 
 // A write that returned less than asked without a system error.
 constexpr int ShortWrite = 0;
@@ -55,13 +47,13 @@ mode_t CurrentUmask() {
   return mask;
 }
 
-// Writes all bytes through the seam; answers AllWritten, or the system's
+// Writes all bytes; answers AllWritten, or the system's
 // error (ShortWrite for a write that took nothing and gave no reason).
 int WriteAll(int fd, std::string_view bytes) {
   std::size_t written = 0;
   while (written < bytes.size()) {
     errno = 0;
-    const ssize_t n = FileWriteCall(fd, bytes.data() + written, bytes.size() - written);
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return errno;
     if (n == 0) return ShortWrite;

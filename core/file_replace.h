@@ -12,14 +12,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include <sys/types.h>
 
 namespace zol {
-
-// The system's write call, replaceable by tests that simulate a full disk
-// or a file-size limit.
-using FileWriteFunction = ssize_t (*)(int fd, const void* data, std::size_t count);
-extern FileWriteFunction FileWriteCall;
 
 enum class WriteMode { Replace, Append };
 

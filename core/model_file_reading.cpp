@@ -12,8 +12,6 @@
 
 namespace zol {
 
-FileReadFunction ModelFileReadCall = ::read;
-
 namespace {
 
 // The 1-based line of position at: CR LF, a lone CR and a lone LF each end a line.
@@ -66,7 +64,7 @@ bool ReadFileBytes(const std::filesystem::path& path, const std::string& shownNa
   bytes.assign(size, '\0');
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ModelFileReadCall(fd, bytes.data() + done, bytes.size() - done);
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       readError = n < 0 ? errno : EIO;  // a file cut short while it was read

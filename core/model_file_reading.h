@@ -29,8 +29,4 @@ bool ReadModelFileBytes(const std::filesystem::path& path, const std::string& sh
 bool ReadFileBytes(const std::filesystem::path& path, const std::string& shownName,
                    std::string& bytes, int& readError);
 
-// The system's read call, replaceable by tests that make reads fail.
-using FileReadFunction = ssize_t (*)(int fd, void* data, std::size_t count);
-extern FileReadFunction ModelFileReadCall;
-
 }  // namespace zol

@@ -64,6 +64,4 @@ void RememberPropertyValue(const PropertyObject& obj, const PropertyCallMemo& me
 
 void ForgetPropertyValue(const PropertyObject& obj) { Memos().erase(&obj); }
 
-std::size_t RememberedPropertyValues() { return Memos().size(); }
-
 }  // namespace zol

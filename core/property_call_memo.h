@@ -38,7 +38,4 @@ void RememberPropertyValue(const PropertyObject& obj, const PropertyCallMemo& me
 // The site's answer is gone with its object.
 void ForgetPropertyValue(const PropertyObject& obj);
 
-// How many answers are kept, for tests.
-std::size_t RememberedPropertyValues();
-
 }  // namespace zol

@@ -343,26 +343,21 @@ void ExecuteMacroLine(const std::string& line, bool& handled, bool logLines) {
   }
 }
 
-void DispatchMacroCommand(const std::string& command, bool& handled, bool logLines) {
+std::int32_t DispatchMacroCommand(const std::string& command, bool& handled, bool logLines) {
   MacroLogLines = logLines;
   handled = false;
-  LastDispatchRow = 0;
   const MacroCommand c = ReadCommand(command);
   const std::vector<DispatchRow>& rows = DispatchTable();
   if (AssignmentFirst(c)) {
     AssignMacroVariables(c.own, handled);
-    if (handled) {
-      LastDispatchRow = AssignmentRow;
-      return;
-    }
+    if (handled) return AssignmentRow;
   }
   for (const DispatchRow& row : rows) {
     row.handler(c, handled);
-    if (!handled) continue;
-    LastDispatchRow = row.number;
-    return;
+    if (handled) return row.number;
   }
   if (!TrimBlanks(c.own).empty()) MacroValueSyntaxError(c.own);
+  return 0;
 }
 
 }  // namespace zol

@@ -3,6 +3,7 @@
 // until one handler recognises the command.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace zol {
@@ -12,7 +13,8 @@ namespace zol {
 void ExecuteMacroLine(const std::string& line, bool& handled, bool logLines);
 
 // Dispatches one command.  handled: a handler took it; an unrecognised
-// command that is not empty is error 359.  LastDispatchRow tells the row.
-void DispatchMacroCommand(const std::string& command, bool& handled, bool logLines);
+// command that is not empty is error 359.  Answers the number of the
+// dispatch-table row that took it (0: none).
+std::int32_t DispatchMacroCommand(const std::string& command, bool& handled, bool logLines);
 
 }  // namespace zol

@@ -19,7 +19,6 @@ std::vector<SavedMacroVariable> SavedMacroVariables;
 std::vector<std::string> SearchedFileLines;
 std::int32_t FileSearchStatus = 0;
 bool MacroLogLines = false;
-std::int32_t LastDispatchRow = 0;
 std::int32_t FailedMacroLine = 0;
 
 static void ResetMacroRunState() {
@@ -38,7 +37,6 @@ static void ResetMacroRunState() {
   SearchedFileLines.clear();
   FileSearchStatus = 0;
   MacroLogLines = false;
-  LastDispatchRow = 0;
   FailedMacroLine = 0;
 }
 ZOL_RESET_HOOK(ResetMacroRunState)

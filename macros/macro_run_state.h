@@ -67,8 +67,6 @@ extern std::int32_t FileSearchStatus;
 
 // The dispatcher's LogLines flag, which the handlers read.
 extern bool MacroLogLines;
-// The dispatch-table row that took the last command (0: none); tests read it.
-extern std::int32_t LastDispatchRow;
 // 1-based number of the macro line where the run failed; 0 when unknown.
 extern std::int32_t FailedMacroLine;
 

@@ -6,7 +6,6 @@
 #include "core/alerts.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
-#include "core/global_reset.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/slash_options.h"
@@ -21,13 +20,6 @@
 namespace zol {
 
 namespace {
-
-void SaveWithLookupWriter(const std::string& fileName, int kind, const TableSaveOptions& o) {
-  SaveLookupFile(fileName, kind, false, o.counted, o.names, o.transpose, o.append, false);
-}
-
-void ResetSaveCommands() { WriteTableFile = SaveWithLookupWriter; }
-ZOL_RESET_HOOK(ResetSaveCommands)
 
 constexpr std::size_t MaxKeywordCompare = 30;
 constexpr std::size_t MaxFileNameLength = 255;
@@ -94,8 +86,6 @@ void AdjustForExtension(const std::string& fileName, TableSaveOptions& o) {
 
 }  // namespace
 
-TableFileWriter WriteTableFile = SaveWithLookupWriter;
-
 void ParseSaveCommand(const std::string& command, const std::string& keyword, bool& handled) {
   const SaveKind* kind = KindOf(keyword);
   if (kind == nullptr) return;
@@ -131,7 +121,9 @@ void ParseSaveCommand(const std::string& command, const std::string& keyword, bo
   }
   if (kind->tableKind == ParametricKind || kind->tableKind == LookupKind)
     AdjustForExtension(fileName, options);
-  WriteTableFile(fileName, kind->tableKind, options);
+  const TableSaveOptions& o = options;
+  SaveLookupFile(fileName, kind->tableKind, false, o.counted, o.names, o.transpose, o.append,
+                 false);
 }
 
 }  // namespace zol

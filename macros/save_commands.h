@@ -16,12 +16,6 @@ struct TableSaveOptions {
   bool append = false;     // /A
 };
 
-// Writes the table of kind (1 Parametric, 2 Lookup, 3 Arrays, 4 Integral)
-// to the file; SaveLookupFile unless a test puts a probe here.
-using TableFileWriter = void (*)(const std::string& fileName, int kind,
-                                 const TableSaveOptions& options);
-extern TableFileWriter WriteTableFile;
-
 // One save command; keyword is the command word of its row ("SAVESOL",
 // "SAVETABLE", "SAVELOOK", "SAVEARR" or "SAVEINT").  A table command whose
 // table window does not exist is left unhandled.

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -472,14 +473,16 @@ TEST(MinMaxLog, ALogThatCannotBeWrittenIsReportedAndDropped) {
   const struct {
     const char* file;
     bool readOnly;
-    std::size_t room;  // bytes written before the disk is full; 0: never full
+    std::size_t room;  // bytes of a file before its size limit; 0: no limit
     const char* shown;
     bool oldKept;
   } cases[] = {
       {"missing/log.txt", false, 0, ": The folder does not exist.", false},
       {"log.txt", true, 0, "File access denied.", true},
-      {"log.txt", false, 5, ": The disk is full.  The old file is unchanged.", true},
-      {"log.txt", false, 100, ": The disk is full.", false},  // after the header
+      {"log.txt", false, 5, ": The file would exceed the size limit.  The old file is unchanged.",
+       true},
+      // After the header.
+      {"log.txt", false, 100, ": The file would exceed the size limit.", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.room));
@@ -493,11 +496,13 @@ TEST(MinMaxLog, ALogThatCannotBeWrittenIsReportedAndDropped) {
     MinMaxSettings.ObjectiveVarNo = static_cast<SmallInt>(FindVariable("f"));
     MinMaxSettings.NIndependent = 1;
     MinMaxSettings.IndependentVarNos[1] = static_cast<SmallInt>(FindVariable("x"));
-    if (c.room > 0) test::SimulatedWriteFailure::Start(c.room, ENOSPC);
-    CreateMinMaxLog();
-    EXPECT_EQ(c.room == 100 ? LogAllPoints : LogNone, MinMaxSettings.LogMode);
-    Optimise(Parabola, {{"x", 0, 1, 0.5}}, GoldenSectionMethod);
-    FileWriteCall = ::write;
+    {
+      std::optional<test::FileSizeLimit> limit;
+      if (c.room > 0) limit.emplace(c.room);
+      CreateMinMaxLog();
+      EXPECT_EQ(c.room == 100 ? LogAllPoints : LogNone, MinMaxSettings.LogMode);
+      Optimise(Parabola, {{"x", 0, 1, 0.5}}, GoldenSectionMethod);
+    }
     EXPECT_EQ(0, ErrorState);
     EXPECT_NEAR(0.3L, test::MainValue("x"), 1E-4L);
     EXPECT_TRUE(MinMaxLog.empty());

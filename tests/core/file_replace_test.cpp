@@ -11,8 +11,8 @@
 #include <filesystem>
 
 #include "core/error_state.h"
-#include "core/global_reset.h"
 #include "core/message_ids.h"
+#include "tests/support/failing_write.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
@@ -28,23 +28,16 @@ TEST(FileReplace, AppendKeepsTheOldContentWholeOrNotAtAll) {
   ASSERT_TRUE(WriteWholeFile(file, "one\r\n", WriteMode::Append));
   ASSERT_TRUE(WriteWholeFile(file, "two\r\n", WriteMode::Append));
   EXPECT_EQ(test::ReadFileBytes(file), "one\r\ntwo\r\n");
-  FileWriteCall = [](int fd, const void* data, std::size_t count) -> ssize_t {
-    // The old content goes out, then the disk is full.
-    static bool first = true;
-    if (!first) {
-      first = true;
-      errno = ENOSPC;
-      return -1;
-    }
-    first = false;
-    return ::write(fd, data, count);
-  };
   ErrorState = 0;
-  EXPECT_FALSE(WriteWholeFile(file, "three\r\n", WriteMode::Append));
-  FileWriteCall = ::write;
+  {
+    // The old content goes out, then the file reaches the size limit.
+    const test::FileSizeLimit limit(10);
+    EXPECT_FALSE(WriteWholeFile(file, "three\r\n", WriteMode::Append));
+  }
   EXPECT_EQ(ErrorState, ErrPreparedText);
   EXPECT_EQ(ErrorMessageText, "Can not write to " + file.string() +
-                                  ": The disk is full.  The old file is unchanged.");
+                                  ": The file would exceed the size limit.  The old file is "
+                                  "unchanged.");
   EXPECT_EQ(test::ReadFileBytes(file), "one\r\ntwo\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
 }
@@ -70,11 +63,17 @@ TEST(FileReplace, CausesInWords) {
   for (const auto& [error, words] : causes) EXPECT_EQ(WriteFailureCause(error), words) << error;
 }
 
-// A replaced write that a test left behind does not outlive the reset.
-TEST(FileReplace, ResetPutsTheSystemWriteBack) {
-  FileWriteCall = [](int, const void*, std::size_t) -> ssize_t { return -1; };
-  ResetAllGlobalState();
-  EXPECT_EQ(FileWriteCall, &::write);
+// A link to a device that is full: the device is written in place and the
+// disk is full.
+TEST(FileReplace, AFullDeviceSaysTheDiskIsFull) {
+  test::TempFolder folder;
+  const fs::path link = folder.Path() / "full.txt";
+  fs::create_symlink("/dev/full", link);
+  ErrorState = 0;
+  EXPECT_FALSE(WriteWholeFile(link, "text"));
+  EXPECT_EQ(ErrorState, ErrPreparedText);
+  EXPECT_NE(ErrorMessageText.find(": The disk is full."), std::string::npos) << ErrorMessageText;
+  EXPECT_TRUE(fs::is_symlink(link));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "files/document_reader.h"
 #include "files/document_writer.h"
 #include "platform/zip_archive.h"
+#include "tests/support/failing_write.h"
 #include "tests/support/fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -139,12 +140,11 @@ TEST(CompressedDocument, SavingReplacesTheArchiveWholeOrNotAtAll) {
   EXPECT_EQ(Inflated(archive), WriteDocument(false));
 
   EquationsText = "x^2=16";
-  FileWriteCall = [](int, const void*, std::size_t) -> ssize_t {
-    errno = ENOSPC;
-    return -1;
-  };
-  const bool saved = SaveDocument(archiveName);
-  FileWriteCall = ::write;
+  bool saved = true;
+  {
+    const test::FileSizeLimit limit(0);
+    saved = SaveDocument(archiveName);
+  }
   EXPECT_FALSE(saved);
   EXPECT_EQ(FileBytes(archiveName), archive);
   EXPECT_EQ(Contents(folder.Path()).size(), 1u);

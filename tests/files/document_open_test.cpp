@@ -53,11 +53,6 @@ struct RecordingShell : MainWindowShell {
   void ShowInstanceName() override { titles.push_back(InstanceName); }
 };
 
-ssize_t FailingRead(int, void*, std::size_t) {
-  errno = EIO;
-  return -1;
-}
-
 TEST(DocumentOpen, FilesThatCannotBeTakenSayWhyAndAnswerFalse) {
   test::TempFolder folder;
   std::string newer = Fixture("x.zol");
@@ -73,6 +68,10 @@ TEST(DocumentOpen, FilesThatCannotBeTakenSayWhyAndAnswerFalse) {
   const std::string big = folder.Write("big.txt", std::string(1310721, 'x'));
   const std::string newerFile = folder.Write("newer.zol", newer);
   const std::string x = folder.Write("x.zol", Fixture("x.zol"));
+  // A kernel file says it holds a page and gives a few bytes: the read ends
+  // short of the size, as a file cut while it is read.
+  const std::string cut = folder.Text() + "/cut.zol";
+  std::filesystem::create_symlink("/sys/devices/system/cpu/online", cut);
   const Case cases[] = {
       {"missing", missing, missing + " was not found.", false, nullptr},
       {"too long", big,
@@ -84,8 +83,7 @@ TEST(DocumentOpen, FilesThatCannotBeTakenSayWhyAndAnswerFalse) {
        false, [] { test::FakeUI().answers.push_back(mrCancel); }},
       {"no memory", x, "There is not enough memory to complete this process.  Sorry...", false,
        [] { InjectAllocationFailures(1); }},
-      {"read error", x, "Unexpected error 5 occurred while reading " + x + ".", false,
-       [] { ModelFileReadCall = FailingRead; }},
+      {"read error", cut, "Unexpected error 5 occurred while reading " + cut + ".", false, nullptr},
       {"library data", folder.Write("a.DLF", "x"), "", false, nullptr},
   };
   for (const Case& c : cases) {
@@ -95,7 +93,6 @@ TEST(DocumentOpen, FilesThatCannotBeTakenSayWhyAndAnswerFalse) {
     EquationsText = "kept";
     if (c.before) c.before();
     EXPECT_EQ(OpenModelFile(false, c.file), c.result);
-    ModelFileReadCall = ::read;
     InjectAllocationFailures(0);
     if (c.message.empty()) {
       EXPECT_TRUE(test::FakeUI().alerts.empty());

@@ -21,6 +21,7 @@
 #include "files/document_reader.h"
 #include "files/document_writer.h"
 #include "files/model_document.h"
+#include "tests/support/failing_write.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recorded_macro_lines.h"
 #include "tests/support/recording_equations_editor.h"
@@ -38,7 +39,6 @@ class DocumentSave : public ::testing::Test {
     ErrorState = 0;
     DocumentSaved = false;
   }
-  void TearDown() override { FileWriteCall = ::write; }
 
   std::string At(const std::string& name) const { return (folder.Path() / name).string(); }
   std::string Bytes(const std::string& name) const {
@@ -87,31 +87,22 @@ TEST_F(DocumentSave, AutoSaveWritesOnlyItsOwnFile) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"A.ZOL", "~A.ZOL", "~~A.ZOL"}));
 }
 
-ssize_t FullAfterHundredBytes(int fd, const void* data, std::size_t count) {
-  static std::size_t written = 0;
-  if (written >= 100) {
-    written = 0;
-    errno = ENOSPC;
-    return -1;
-  }
-  const std::size_t now = std::min<std::size_t>(count, 100 - written);
-  written += now;
-  return ::write(fd, data, now);
-}
-
 // A save that fails leaves the old file byte for byte and no temporary
 // file, shows the error and leaves the model unsaved.
 TEST_F(DocumentSave, FailedWriteKeepsTheOldFile) {
   folder.Write("A.ZOL", "the previous document");
-  FileWriteCall = FullAfterHundredBytes;
   const std::size_t alerts = test::FakeUI().alerts.size();
-  EXPECT_FALSE(SaveDocument(At("A.ZOL")));
+  {
+    const test::FileSizeLimit limit(100);
+    EXPECT_FALSE(SaveDocument(At("A.ZOL")));
+  }
   EXPECT_EQ(Bytes("A.ZOL"), "the previous document");
   EXPECT_EQ(Names(), std::vector<std::string>{"A.ZOL"});
   EXPECT_FALSE(DocumentSaved);
   ASSERT_GT(test::FakeUI().alerts.size(), alerts);
   EXPECT_EQ(test::FakeUI().alerts.back().text,
-            "Can not write to " + At("A.ZOL") + ": The disk is full.  The old file is unchanged.");
+            "Can not write to " + At("A.ZOL") +
+                ": The file would exceed the size limit.  The old file is unchanged.");
 }
 
 TEST_F(DocumentSave, ReadOnlyFolderIsAccessDenied) {

@@ -23,8 +23,8 @@ Dispatched Dispatch(const std::string& command) {
   ErrorState = 0;
   ErrorMessageText.clear();
   bool handled = false;
-  DispatchMacroCommand(command, handled, true);
-  return {LastDispatchRow, ErrorState, ErrorMessageText};
+  const std::int32_t row = DispatchMacroCommand(command, handled, true);
+  return {row, ErrorState, ErrorMessageText};
 }
 
 TEST(MacroDispatch, RowOrderSettlesKeywordCollisions) {

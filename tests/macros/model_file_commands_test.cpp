@@ -198,18 +198,6 @@ TEST_F(ModelFileCommands, QuitEndsTheRunUnlessTheMacroWindowRuns) {
   EXPECT_FALSE(InterruptRequested);
 }
 
-// What the table writer was asked to do.
-struct TableSaveProbe {
-  std::string file;
-  int kind = 0;
-  TableSaveOptions options;
-  int calls = 0;
-} Probe;
-
-void RecordTableSave(const std::string& file, int kind, const TableSaveOptions& options) {
-  Probe = {file, kind, options, Probe.calls + 1};
-}
-
 TEST_F(ModelFileCommands, SaveCommandsPassTheirOptions) {
   folder.Write("m.txt", "a = 2\r\nb = a + 1\r\n");
   Run("OPEN m.txt\nSOLVE\nSAVESOL out.txt\nSAVESOL out.txt /A\nF$ = 'f.txt'\nSAVESOL F$\n"
@@ -231,45 +219,50 @@ TEST_F(ModelFileCommands, SaveCommandsPassTheirOptions) {
   Run("SAVETABLE 'T' t.csv\n");
   EXPECT_EQ(ErrorState, ErrUnknownCommand);
 
-  WriteTableFile = RecordTableSave;
   test::AddMainVariable("a");
   test::MakeParametricTable(2, {1}, "T");
   test::MakeLookupTable(2, 2, "L");
+  // Each command's file is compared with the table writer's own file of the
+  // wanted options; both first hold a line, so that appending shows.
   struct Case {
-    const char* line;
+    std::string line;
     int kind;
     TableSaveOptions want;  // counted, names, transpose, append
-    const char* file = "";  // checked when not empty
+    std::string file;
   };
+  std::filesystem::create_directories(folder.Path() / "e" / "n");
+  const std::string nested = folder.Text() + "/e/n/t.txt";
   const Case cases[] = {
-      {"SAVETABLE 'T' t.csv /N /E /T /A", ParametricKind, {false, false, true, true}},
+      {"SAVETABLE 'T' t.csv /N /E /T /A", ParametricKind, {false, false, true, true}, "t.csv"},
       // Options stand alone, before or after the names; letters in a path are no option.
-      {"SAVEARR /A 'A' /tmp/e/n/t.txt", ArraysKind, {false, false, false, true}, "/tmp/e/n/t.txt"},
-      {"SAVEINT ./Table.txt", IntegralKind, {}, "./Table.txt"},
-      {"SAVELOOK 'L' t.LKT /N /E /T /A", LookupKind, {}},
-      {"SAVELOOK 'L' t.txt /E /T", LookupKind, {true, false, false, false}},
-      {"SAVELOOK 'L' t.txt /N /T", LookupKind, {false, true, true, false}},
-      {"SAVEARR 'A' t.csv /E /T /N", ArraysKind, {true, true, true, false}},
-      {"SAVEINT t.lkt /E /T /A", IntegralKind, {true, false, true, true}},
+      {"SAVEARR /A 'A' " + nested, ArraysKind, {false, false, false, true}, "e/n/t.txt"},
+      {"SAVEINT ./Table.txt", IntegralKind, {}, "Table.txt"},
+      {"SAVELOOK 'L' t.LKT /N /E /T /A", LookupKind, {}, "t.LKT"},
+      {"SAVELOOK 'L' t.txt /E /T", LookupKind, {true, false, false, false}, "t.txt"},
+      {"SAVELOOK 'L' u.txt /N /T", LookupKind, {false, true, true, false}, "u.txt"},
+      {"SAVEARR 'A' a.csv /E /T /N", ArraysKind, {true, true, true, false}, "a.csv"},
+      {"SAVEINT i.lkt /E /T /A", IntegralKind, {true, false, true, true}, "i.lkt"},
   };
-  test::MakeLookupTable(1, 1, "A");  // stands in for the Arrays window below
-  TableWindows[ArraysKind] = TableWindows[LookupKind];
-  WindowTable[ArraysTableSlot] = WindowTable[LookupTableSlot];
+  // A Lookup table of other values stands in for the Arrays window, and
+  // one more for the Integral window.
+  TableForm& arrays = test::MakeLookupTable(2, 3, "A");
+  test::TableColumn(arrays, 2).Data[1] = 7;
+  TableWindows[ArraysKind] = TableWindows[IntegralKind] = &arrays;
+  WindowTable[ArraysTableSlot] = WindowTable[IntegralTableSlot] = WindowTable[LookupTableSlot];
   for (const Case& c : cases) {
-    Probe = {};
+    // The writer reads the file's extension too.
+    const std::string direct = "direct_" + std::filesystem::path(c.file).filename().string();
+    folder.Write(c.file, "old\r\n");
+    folder.Write(direct, "old\r\n");
     Run(c.line);
     EXPECT_EQ(ErrorState, 0) << c.line;
-    EXPECT_EQ(Probe.kind, c.kind) << c.line;
-    const TableSaveOptions& o = Probe.options;
-    EXPECT_EQ(std::tuple(o.counted, o.names, o.transpose, o.append),
-              std::tuple(c.want.counted, c.want.names, c.want.transpose, c.want.append))
-        << c.line;
-    if (*c.file) {
-      EXPECT_EQ(Probe.file, c.file);
-    }
+    const TableSaveOptions& o = c.want;
+    SaveLookupFile(PathText(folder.Path() / direct), c.kind, false, o.counted, o.names, o.transpose,
+                   o.append, false);
+    EXPECT_EQ(Read(c.file), Read(direct)) << c.line;
   }
-  TableWindows[ArraysKind] = nullptr;
-  WindowTable[ArraysTableSlot] = nullptr;
+  TableWindows[ArraysKind] = TableWindows[IntegralKind] = nullptr;
+  WindowTable[ArraysTableSlot] = WindowTable[IntegralTableSlot] = nullptr;
 }
 
 TEST_F(ModelFileCommands, TableSavesWriteWhatTheTableWriterWrites) {

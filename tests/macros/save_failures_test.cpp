@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 
 #include "core/error_state.h"
@@ -17,19 +16,20 @@
 #include "core/message_ids.h"
 #include "core/program_flags.h"
 #include "tests/macros/macro_test_support.h"
-#include "tests/support/failing_write.h"
 
 namespace zol {
 namespace {
 
 namespace fs = std::filesystem;
 
-enum class Failure { None, DiskFull, SizeLimit, ReadOnlyFile, MissingFolder };
+// A write failing part way (a full disk, a size limit) takes the same road
+// out of every save as a refused one: tests/core/file_replace_test.cpp and
+// the document and log tests cover it.
+enum class Failure { None, ReadOnlyFile, MissingFolder };
 
 class SaveFailures : public ::testing::Test {
  protected:
   void SetUp() override { MacroRunning = true; }
-  void TearDown() override { FileWriteCall = ::write; }
 
   test::TempFolder folder;
 };
@@ -65,8 +65,6 @@ TEST_F(SaveFailures, FailedSaveKeepsTheOldFileAndSaysWhy) {
     const char* shown;  // after "FILE: ", or the whole message
   } failures[] = {
       {Failure::None, ""},
-      {Failure::DiskFull, "The disk is full.  The old file is unchanged."},
-      {Failure::SizeLimit, "The file would exceed the size limit.  The old file is unchanged."},
       {Failure::ReadOnlyFile,
        "File access denied.  Either the file is marked read-only or the drive is "
        "write-protected."},
@@ -88,14 +86,11 @@ TEST_F(SaveFailures, FailedSaveKeepsTheOldFileAndSaysWhy) {
       const fs::path target = folder.Path() / file;
       if (f.failure != Failure::MissingFolder) folder.Write(kind.file, old);
       if (f.failure == Failure::ReadOnlyFile) ::chmod(target.c_str(), 0444);
-      if (f.failure == Failure::DiskFull || f.failure == Failure::SizeLimit)
-        test::SimulatedWriteFailure::Start(2, f.failure == Failure::DiskFull ? ENOSPC : EFBIG);
       const std::vector<std::string> before = folder.Names();
       CurrentFolder = folder.Text();
       const test::MacroRun run = test::RunMacroText(
           folder, "OPEN m.txt\nSOLVE\nNEWTABLE 'T' 2 x y[1]\nNEWLOOK 'L' ROWS 2 COLS 2\n" + line +
                       "\nLOG 'still running'\n");
-      FileWriteCall = ::write;
       const bool stillRunning =
           std::find(run.log.begin(), run.log.end(), "still running") != run.log.end();
       if (f.failure == Failure::None) {

@@ -1,40 +1,35 @@
-// The write seam of a full disk or a file-size limit: the first bytes go
-// out, then every write fails with the error chosen.
+// A limit on the size of the files this process writes, as the system sets
+// one: while the object lives, the first room bytes of a file go out and
+// every write beyond them fails with EFBIG ("The file would exceed the size
+// limit").
 #pragma once
 
-#include <unistd.h>
+#include <sys/resource.h>
 
-#include <algorithm>
-#include <cerrno>
+#include <csignal>
 #include <cstddef>
-
-#include "core/file_replace.h"
 
 namespace zol::test {
 
-struct SimulatedWriteFailure {
-  static inline std::size_t Room = 0;  // bytes written before the failure
-  static inline std::size_t Written = 0;
-  static inline int Error = ENOSPC;
-
-  // From now on the seam fails after room bytes; the global reset before
-  // each test does not restore the seam, so callers put ::write back.
-  static void Start(std::size_t room, int error) {
-    Room = room;
-    Written = 0;
-    Error = error;
-    FileWriteCall = Write;
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(std::size_t room) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    // Without this the system stops the process at the limit.
+    signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{static_cast<rlim_t>(room), old_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
   }
-
-  static ssize_t Write(int fd, const void* data, std::size_t count) {
-    if (Written >= Room) {
-      errno = Error;
-      return -1;
-    }
-    const std::size_t now = std::min(count, Room - Written);
-    Written += now;
-    return ::write(fd, data, now);
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, signal_);
   }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*signal_)(int) = SIG_DFL;
 };
 
 }  // namespace zol::test

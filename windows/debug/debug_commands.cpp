@@ -8,6 +8,7 @@
 #include "core/equations_text.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
+#include "core/model_disposal.h"
 #include "core/model.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
@@ -47,6 +48,11 @@ std::pair<std::int32_t, std::int32_t> LineBounds(std::int32_t line) {
 }
 
 }  // namespace
+
+void DebugWindowReleased(DebugModeType mode) {
+  if (mode == DebugModeType::ChkUnitsMode) return;
+  RunWindowCommand(CommandEffect::ChangesModel, [] { ClearCompiledModel(1); });
+}
 
 bool SelectEquationsLine(std::int32_t position) {
   return RunWindowCommand(CommandEffect::ReadsModel, [&] {

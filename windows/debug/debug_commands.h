@@ -14,6 +14,13 @@ namespace zol {
 
 struct BlockRec;
 struct EquationRec;
+enum class DebugModeType : std::uint8_t;
+
+// The window of that mode has gone: what it listed belongs to a set-up that
+// did not end well, so the compiled model goes with it (Check Units lists a
+// good compilation, which stays).  A calculation under way keeps the model
+// it runs on: the clearing is refused then.
+void DebugWindowReleased(DebugModeType mode);
 
 // Shows the Equations window in front and selects the whole line that holds
 // the text position (bytes from 0), its line break included.

@@ -188,7 +188,10 @@ class Paster {
       }
       return true;
     }
-    if (r == r0_ && c == c0_) t_.EditS = text;
+    // The start cell's text is the pending edit's, so that a later commit
+    // writes the same value; a number goes there as the grid writes it.
+    const bool startCell = r == r0_ && c == c0_;
+    if (startCell) t_.EditS = text;
     if (column.isStrVar) {
       column.Data[r] = InternString(text);
       column.TableConst[r] = 1;
@@ -216,6 +219,7 @@ class Paster {
       }
     }
     if (ok) {
+      if (startCell) t_.EditS = LocalizeDecimalPoint(number);
       column.Data[r] = value;
       column.TableConst[r] = 1;
       return true;

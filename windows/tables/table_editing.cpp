@@ -143,6 +143,9 @@ void MakeUndo(TableForm& table) {
     copy->LForm = source->LForm;
     copy->isStrVar = source->isStrVar;
     copy->Column = source->Column;
+    // The grid holds the live widths; a restored column keeps its own.
+    copy->ColWidth = table.Grid.ColWidth(i + 1);
+    copy->HoldColWidth = source->HoldColWidth;
     TDataLink* made = copy.release();
     (last ? last->Next : u.FirstDataLink) = made;
     last = made;
@@ -158,8 +161,8 @@ void Undo(TableForm& table) {
   std::swap(u.ColCount, table.Grid.ColCount);
   std::swap(u.FirstDataLink, table.FirstDataLink);
   DocumentSaved = false;
-  // The copies carry the default width; the list swapped out keeps the
-  // widths the grid gave it.
+  // The list swapped out keeps the widths the grid gave it, so that a
+  // second Undo brings them back too.
   std::int32_t i = 0;
   for (TDataLink* link = u.FirstDataLink; link; link = link->Next)
     link->ColWidth = table.Grid.ColWidth(++i);

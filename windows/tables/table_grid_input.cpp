@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "windows/tables/table_grid.h"
+#include "windows/tables/table_window_commands.h"
 
 namespace zol {
 
@@ -13,7 +14,7 @@ bool EditsInPlace(int kind) { return kind == ParametricKind || kind == LookupKin
 
 bool TableGrid::SelectCell(std::int32_t col, std::int32_t row, bool ctrlHeld) {
   if (ctrlHeld && !Table.Pasting) return false;
-  if (EditsInPlace(Table.TN) && !Table.RegisterEdit()) return false;
+  if (EditsInPlace(Table.TN) && !CommitEdit(Table)) return false;
   if (col < 1 || row < 1 || col >= Table.Grid.ColCount || row >= Table.Grid.RowCount) return false;
   Table.Grid.Selection = {col, row, col, row};
   return true;
@@ -113,7 +114,7 @@ void TableGrid::KeyEnter() {
   const TRect& s = Table.Grid.Selection;
   const std::int32_t lastDataRow = TableNR[Table.TN];
   if (s.Top >= lastDataRow) {
-    Table.RegisterEdit();
+    CommitEdit(Table);
     return;
   }
   SelectCell(std::max(s.Left, 1), s.Top + 1, false);

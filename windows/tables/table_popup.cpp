@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/program_flags.h"
+#include "core/user_interface.h"
 #include "tables/table_back_colors.h"
 #include "windows/tables/table_clipboard.h"
 #include "windows/tables/table_editing.h"
@@ -12,6 +14,21 @@ namespace {
 
 bool InsideColumns(const TRect& s, std::int32_t col) { return col >= s.Left && col <= s.Right; }
 bool InsideRows(const TRect& s, std::int32_t row) { return row >= s.Top && row <= s.Bottom; }
+
+// Items whose dialogs are still to come.
+bool DialogMissing(const std::string& caption, int kind) {
+  if (caption == "Alter Values" || caption == "Properties" || caption == "Print Selection")
+    return true;
+  // The row items open the insert-or-delete-runs dialog.
+  if (caption.starts_with("Insert R") || caption.starts_with("Delete R")) return true;
+  if (kind != ParametricKind) return false;
+  return caption == "Insert Column to the Left" || caption == "Insert Column to the Right";
+}
+
+TablePopup WithDialogs(TablePopup popup, int kind) {
+  for (TablePopupItem& item : popup.Items) item.DialogReady = !DialogMissing(item.Caption, kind);
+  return popup;
+}
 
 }  // namespace
 
@@ -45,7 +62,7 @@ TablePopup GridContextPopup(TableForm& table, std::int32_t col, std::int32_t row
                    {"Insert Column to the Left", true},
                    {"Insert Column to the Right", true},
                    {"Delete column", true}};
-    return popup;
+    return WithDialogs(std::move(popup), table.TN);
   }
   if (col > 0 && row > 0) {
     if (s.Left == s.Right && s.Top == s.Bottom && editorOpen) return popup;
@@ -53,11 +70,15 @@ TablePopup GridContextPopup(TableForm& table, std::int32_t col, std::int32_t row
     const TDataLink* link = table.theDataLink(s.Left);
     const bool alter = (parametric || lookup) && s.Left == s.Right && s.Top >= 1 && link &&
                        !(link->isStrVar || link->LForm.Style == StrVar);
-    popup.Items = {{"Cut", true, "Ctrl+X"},   {"Copy", true, "Ctrl+C"},
-                   {"Copy (E-format)", true}, {"Copy with Headers", true, "Ctrl+H"},
-                   {"Paste", true, "Ctrl+V"}, {"Alter Values", alter},
+    const bool paste = UI().ClipboardHasText() && !DistributableMode;
+    popup.Items = {{"Cut", parametric || lookup, "Ctrl+X"},
+                   {"Copy", true, "Ctrl+C"},
+                   {"Copy (E-format)", true},
+                   {"Copy with Headers", true, "Ctrl+H"},
+                   {"Paste", paste, "Ctrl+V"},
+                   {"Alter Values", alter},
                    {"Print Selection", true}};
-    return popup;
+    return WithDialogs(std::move(popup), table.TN);
   }
   if (col == 0 && row > 0) {
     if (!InsideRows(s, row)) {
@@ -77,7 +98,7 @@ TablePopup GridContextPopup(TableForm& table, std::int32_t col, std::int32_t row
                    {parametric && table.NExtraRows > 0 ? "Hide Sum" : "Show Sum", parametric}};
     table.SelRowInfo = row;
   }
-  return popup;
+  return WithDialogs(std::move(popup), table.TN);
 }
 
 void PasteSpecial(TableForm& table, const LookupTablePaste& choice) {

@@ -20,8 +20,12 @@ struct TablePopupItem {
   TablePopupItem(std::string caption, bool enabled, std::string shortcut = {})
       : Caption(std::move(caption)), Enabled(enabled), Shortcut(std::move(shortcut)) {}
   std::string Caption;
-  bool Enabled = true;
+  bool Enabled = true;   // by the menu's rules
   std::string Shortcut;  // "Ctrl+X" ...
+  // False while the dialog the item opens is still to come: the item is
+  // shown but never enabled.
+  bool DialogReady = true;
+  bool Usable() const { return Enabled && DialogReady; }
 };
 
 struct TablePopup {

@@ -20,6 +20,7 @@
 #include "windows/dialogs/print/qt/print_dialog.h"
 #include "windows/dialogs/print/qt/print_select_dialog.h"
 #include "windows/dialogs/print_preview/qt/preview_dialog.h"
+#include "tests/windows/dialogs/qt/preview_on_screen.h"
 
 namespace zol {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(PrintRoad, PreviewPrintAndReport) {
       Click(dialog.Boxes[PrintResidualsBox]);
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
-      TPreviewDlg* preview = TPreviewDlg::Current;
+      TPreviewDlg* preview = test::PreviewOnScreen();
       if (preview == nullptr || PreviewAction != 0) return;
       pages.emplace_back(preview->NextBtn->isEnabled(), preview->CancelBtn->text());
       QTest::mouseClick(preview->NextBtn->isEnabled() ? preview->NextBtn : preview->CancelBtn,

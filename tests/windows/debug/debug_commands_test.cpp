@@ -15,6 +15,7 @@
 #include "core/windows/equations_window.h"
 #include "core/windows/residuals_window.h"
 #include "tests/support/fixture.h"
+#include "windows/debug/debug_listing.h"
 
 namespace zol {
 namespace {
@@ -109,6 +110,8 @@ TEST_F(DebugCommands, DuringACalculationOnlyTheJumpsRun) {
     ++arrivals;
     if (!DisableUnitChecking(eqn)) ++refused;
     if (SelectEquationsLine(0)) ++jumped;
+    // The window going away keeps the model the calculation runs on.
+    DebugWindowReleased(DebugModeType::DebugMode);
   };
   {
     CalculationScope calculation;
@@ -122,9 +125,15 @@ TEST_F(DebugCommands, DuringACalculationOnlyTheJumpsRun) {
   EXPECT_TRUE(eqn.DoCheckUnits);
   EXPECT_TRUE(UncheckedEquations.empty());
   EXPECT_EQ(0, ErrorState);
-  // Once the calculation ended the same command runs.
+  EXPECT_TRUE(ModelCompiled);
+  // Once the calculation ended the same commands run; Check Units' listing
+  // keeps the model.
   EXPECT_TRUE(DisableUnitChecking(eqn));
   EXPECT_FALSE(eqn.DoCheckUnits);
+  DebugWindowReleased(DebugModeType::ChkUnitsMode);
+  EXPECT_TRUE(ModelCompiled);
+  DebugWindowReleased(DebugModeType::DebugMode);
+  EXPECT_FALSE(ModelCompiled);
 }
 
 TEST(DebugVariableCommands, VariableInfoAndUnitVariables) {

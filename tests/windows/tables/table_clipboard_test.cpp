@@ -174,12 +174,13 @@ TEST(TablePaste, QuotesStringColumnsAndTheDecimalComma) {
   DecimalChar = ',';
   ArgSeparator = ';';
   ThousandsChar = '.';
-  for (const char* text : {"1,5", "1.5"}) {
+  // A pending edit on the start cell is committed with the pasted number,
+  // written as the grid writes it.
+  for (const char* text : {"1,5", "1.5", "1.234,5"}) {
+    table.GridSetEditText(2, 1, "7");
     PasteAt(table, 2, 1, text);
-    EXPECT_EQ(1.5L, test::TableColumn(table, 2).Data[1]) << text;
+    EXPECT_EQ(text[3] ? 1234.5L : 1.5L, test::TableColumn(table, 2).Data[1]) << text;
   }
-  PasteAt(table, 2, 1, "1.234,5");
-  EXPECT_EQ(1234.5L, test::TableColumn(table, 2).Data[1]);
 }
 
 TEST(TablePaste, NonNumericTextAsksForAStringColumn) {
@@ -243,6 +244,15 @@ TEST(TablePaste, GrowsTheTableAfterOneQuestion) {
   EXPECT_EQ(1u, FakeUI().alerts.size());
   EXPECT_EQ(11, TableNR[ParametricKind]);
   EXPECT_EQ(2, test::TableColumn(table, 1).Data[11]);
+
+  // With the sum row, the sums count the added rows.
+  FormatInfo.ShowSum = true;
+  TableForm& summed = PNParametric(2);
+  FakeUI().answers = {mrYes};
+  PasteAt(summed, 1, 1, "1\r\n2\r\n3");
+  ASSERT_EQ(3, TableNR[ParametricKind]);
+  EXPECT_EQ(5, summed.Grid.RowCount);
+  EXPECT_EQ(6, test::TableColumn(summed, 1).Data[4]);
 }
 
 TEST(TablePaste, LookupTablesAddColumns) {

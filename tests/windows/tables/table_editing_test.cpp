@@ -16,8 +16,11 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
+#include "core/variable_lookup.h"
+#include "tables/arrays_tables.h"
 #include "tables/table_events.h"
 #include "tests/support/fixture.h"
+#include "tests/support/solve_text.h"
 #include "tests/tables/table_fixture.h"
 #include "windows/tables/table_clipboard.h"
 #include "windows/tables/table_formats.h"
@@ -69,6 +72,7 @@ std::vector<std::string> Titles(TableForm& table) {
 TEST(TableUndo, SwapsThePastedStateBackAndForth) {
   TableForm& table = Lookup(3, 2);
   TableColumn(table, 2).LForm = {FixedDecimal, 2};
+  table.Grid.SetColWidth(1, 140);
   FakeUI().answers = {mrYes, mrYes};
   FakeUI().clipboard = {"x\t7\r\n8\t9\r\n1\t2"};
   table.Grid.Selection = {1, 2, 1, 2};
@@ -82,7 +86,11 @@ TEST(TableUndo, SwapsThePastedStateBackAndForth) {
   EXPECT_EQ((std::vector<Extended>{101, 102, 103}), Values(table, 1));
   EXPECT_EQ((DecForm{FixedDecimal, 2}), TableColumn(table, 2).LForm);
   EXPECT_EQ((std::vector<std::string>{"A", "B"}), Titles(table));
+  // Custom widths stay, in the grid and in the stored table.
+  EXPECT_EQ(140, table.Grid.ColWidth(1));
+  EXPECT_EQ(140, TableLists[LookupKind][0]->FirstLink->ColWidth);
   Undo(table);
+  EXPECT_EQ(140, table.Grid.ColWidth(1));
   EXPECT_EQ(4, TableNR[LookupKind]);
   EXPECT_TRUE(TableColumn(table, 1).isStrVar);
   EXPECT_EQ(9, TableColumn(table, 2).Data[3]);
@@ -98,6 +106,11 @@ TEST(TableUndo, SnapshotsEndWithTheirTable) {
   EXPECT_EQ(nullptr, table.UndoInfo.FirstDataLink);
   Undo(table);
   EXPECT_EQ(2, TableNR[LookupKind]);
+  // A new table of the window: the snapshot was of the table shown before.
+  MakeUndo(table);
+  ASSERT_NE(nullptr, table.UndoInfo.FirstDataLink);
+  test::MakeLookupTable(4, 1, "N");
+  EXPECT_EQ(nullptr, table.UndoInfo.FirstDataLink);
 
   // Arrays windows keep no snapshot.
   TableNR[ArraysKind] = 2;
@@ -163,14 +176,35 @@ TEST(TableClear, RowsCellsAndWholeTables) {
   FakeUI().answers = {mrOk};
   EXPECT_TRUE(Clear(table));
   EXPECT_EQ(nullptr, TableWindows[ParametricKind]);
+  // The Lookup window asks its own question.
+  TableForm& lookup = Lookup(2, 2);
+  SelectAll(lookup);
+  FakeUI().answers = {mrCancel};
+  EXPECT_FALSE(Clear(lookup));
+  EXPECT_EQ(GetMessageText(MsgDeleteLookupTable), FakeUI().alerts.back().text);
+  EXPECT_EQ(2, TableNR[LookupKind]);
 
   // Arrays and Integral windows keep their cells.
   TableNR[ArraysKind] = 2;
   TableNC[ArraysKind] = 1;
-  TableForm& arrays = NewTable(ArraysKind);
-  SelectAll(arrays);
-  EXPECT_FALSE(Clear(arrays));
-  EXPECT_EQ(2, TableNR[ArraysKind]);
+  TableNR[IntegralKind] = 2;
+  TableNC[IntegralKind] = 1;
+  const std::size_t alerts = FakeUI().alerts.size();
+  for (int kind : {ArraysKind, IntegralKind}) {
+    TableForm& other = NewTable(kind);
+    TableColumn(other, 1).Data[1] = 5;
+    SelectAll(other);
+    EXPECT_FALSE(Clear(other)) << kind;
+    EXPECT_EQ(2, TableNR[kind]) << kind;
+    EXPECT_EQ(5, TableColumn(other, 1).Data[1]) << kind;
+    // Cut neither copies nor empties there.
+    FakeUI().clipboard.clear();
+    other.Grid.Selection = {1, 1, 1, 1};
+    CutSelection(other);
+    EXPECT_TRUE(FakeUI().clipboard.empty()) << kind;
+    EXPECT_EQ(5, TableColumn(other, 1).Data[1]) << kind;
+  }
+  EXPECT_EQ(alerts, FakeUI().alerts.size());
 }
 
 TEST(TableRows, InsertAndDeleteRows) {
@@ -220,10 +254,11 @@ TEST(TableColumns, DeleteAndInsert) {
   EXPECT_EQ(130, table.Grid.ColWidth(2));
   EXPECT_EQ(3, table.Grid.ColCount);
   EXPECT_FALSE(ModelCompiled);
-  // Undo brings it back at its place, with the default width.
+  // Undo brings it back at its place, with its width.
   Undo(table);
   EXPECT_EQ((std::vector<std::string>{"A", "B", "C"}), Titles(table));
-  EXPECT_EQ(DefaultColumnWidth, table.Grid.ColWidth(2));
+  EXPECT_EQ(70, table.Grid.ColWidth(2));
+  EXPECT_EQ(130, table.Grid.ColWidth(3));
 
   // "Insert Column to the Right" of column 2, and its undo.
   table.Grid.Selection = {2, 1, 2, 3};
@@ -510,7 +545,9 @@ TEST(TableFormat, WhatTheDialogGetsAndGives) {
     f.UnitStr = "kPa";
     f.TitleStr = "P";
   };
+  ModelCompiled = true;
   doFormat(table, dialog);
+  EXPECT_FALSE(ModelCompiled);  // the compiled model reads Lookup titles
   EXPECT_FALSE(a.isStrVar);
   EXPECT_EQ(1.5L, a.Data[1]);
   EXPECT_EQ(UnsetValue, a.Data[2]);
@@ -554,6 +591,41 @@ TEST(TableFormat, WhatTheDialogGetsAndGives) {
   EXPECT_EQ((DecForm{FixedDecimal, 2}), MainBlock->Variable[2]->DisplayF);
   EXPECT_EQ("kJ", MainBlock->Variable[2]->Units);
   EXPECT_FALSE(MainBlock->Variable[2]->AutoSetUnits);
+
+  // Integral: as Parametric.
+  TableNR[IntegralKind] = 2;
+  TableNC[IntegralKind] = 1;
+  TableForm& integral = NewTable(IntegralKind);
+  TableColumn(integral, 1).VarNo = 1;
+  integral.TableChangeColumn = 1;
+  integral.Grid.Selection = {1, 1, 1, 2};
+  doFormat(integral, dialog);
+  EXPECT_EQ((DecForm{FixedDecimal, 2}), MainBlock->Variable[1]->DisplayF);
+  EXPECT_EQ("kJ", MainBlock->Variable[1]->Units);
+}
+
+TEST(TableFormat, TheHiddenStyleTakesAnArraysColumnAway) {
+  FormatInfo.UseArrayWindow = true;
+  test::SolveText("$ARRAYS ON\r\nX[1..3] = [1, 2, 3]\r\nY[1..3] = [4, 5, 6]");
+  FillArraysTables(true);
+  TableForm* table = TableWindows[ArraysKind];
+  ASSERT_NE(nullptr, table);
+  const auto names = [] {
+    std::vector<std::string> shown;
+    for (TDataLink* link = TableWindows[ArraysKind]->FirstDataLink; link; link = link->Next)
+      shown.push_back(DataLinkColumnName(link));
+    return shown;
+  };
+  ASSERT_EQ((std::vector<std::string>{"X[i]", "Y[i]"}), names());
+  table->TableChangeColumn = 1;
+  table->Grid.Selection = {1, 1, 1, 3};
+  FakeFormatDialog dialog;
+  dialog.change = [](FormatTableFields& f) { f.Form.Style = NoShow; };
+  doFormat(*table, dialog);
+  const VariableRec* x2 = MainBlock->Variable[FindVariable("X[2]")];
+  EXPECT_EQ(0, x2->Show);
+  EXPECT_NE(NoShow, x2->DisplayF.Style);
+  EXPECT_EQ(std::vector<std::string>{"Y[i]"}, names());
 }
 
 TEST(TablePopups, WhichMenuAndItsItems) {
@@ -574,6 +646,15 @@ TEST(TablePopups, WhichMenuAndItsItems) {
   EXPECT_EQ(TablePopupKind::Cell, popup.Kind);
   EXPECT_EQ("Ctrl+H", popup.Item("Copy with Headers")->Shortcut);
   EXPECT_TRUE(popup.Item("Alter Values")->Enabled);
+  // Its dialog is still to come: shown, never usable.
+  EXPECT_FALSE(popup.Item("Alter Values")->Usable());
+  EXPECT_TRUE(popup.Item("Cut")->Usable());
+  EXPECT_FALSE(popup.Item("Paste")->Usable());  // nothing on the clipboard
+  FakeUI().clipboard = {"1"};
+  EXPECT_TRUE(GridContextPopup(param, 1, 2, false).Item("Paste")->Usable());
+  DistributableMode = true;
+  EXPECT_FALSE(GridContextPopup(param, 1, 2, false).Item("Paste")->Usable());
+  DistributableMode = false;
   EXPECT_EQ(TablePopupKind::None, GridContextPopup(param, 1, 2, true).Kind);
 
   // A run number inside the selection keeps it; the border item reads by
@@ -607,6 +688,9 @@ TEST(TablePopups, WhichMenuAndItsItems) {
   popup = GridContextPopup(arrays, 0, 1, false);
   EXPECT_FALSE(popup.Item("Insert Row(s)")->Enabled);
   EXPECT_FALSE(popup.Item("Clear Row(s)")->Enabled);
+  // Cut empties cells only where they are entered.
+  EXPECT_FALSE(GridContextPopup(arrays, 1, 1, false).Item("Cut")->Usable());
+  EXPECT_TRUE(GridContextPopup(arrays, 1, 1, false).Item("Copy")->Usable());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "tests/support/solve_text.h"
 #include "tests/tables/table_fixture.h"
 #include "windows/tables/table_commands.h"
+#include "windows/tables/table_editing.h"
 
 namespace zol {
 namespace {
@@ -564,7 +565,10 @@ TEST_F(TableGridTest, TheTriangleSolvesTheShownRange) {
   table.GridSetEditText(1, 5, "5");  // pending, unchanged
   ErrorState = 7;
   MinMaxActive = true;
+  MakeUndo(table);
+  ASSERT_NE(nullptr, table.UndoInfo.FirstDataLink);
   ASSERT_TRUE(SolveTableFromCorner(table, 2, 3));
+  EXPECT_EQ(nullptr, table.UndoInfo.FirstDataLink);  // the run rewrote the table
   EXPECT_FALSE(MinMaxActive);
   EXPECT_FALSE(CalcInProgress);
   EXPECT_EQ(UnsetValue, test::TableColumn(table, 2).Data[1]);

@@ -9,7 +9,6 @@
 #include "core/equation_fonts.h"
 #include "core/help_topic.h"
 #include "core/model.h"
-#include "core/model_disposal.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/ticks.h"
@@ -169,12 +168,11 @@ void TDebugForm::Maker::MakeDebugWindow() {
 
 void TDebugForm::DebugModel::Hide() {
   TDebugForm& form = Form();
-  const bool keepModel = form.Listing.Mode == DebugModeType::ChkUnitsMode;
   form.Hide();
   SetWindow<DebugWindow>(nullptr);
   if (FrontWindow == &form) FrontWindow = nullptr;
   form.deleteLater();
-  if (!keepModel) ClearCompiledModel(1);
+  DebugWindowReleased(form.Listing.Mode);
 }
 
 void TDebugForm::DebugModel::BringToFront() {

@@ -1,7 +1,6 @@
 #include "windows/equations/qt/equation_form.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,7 +25,6 @@
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
-#include "core/model_disposal.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/qt/equation_qfonts.h"
@@ -41,7 +39,9 @@
 #include "core/windows/solution_window.h"
 #include "platform/qt/qt_text.h"
 #include "windows/equations/editing_commands.h"
+#include "windows/equations/equations_link.h"
 #include "windows/equations/equations_print.h"
+#include "windows/equations/status_bar_commands.h"
 #include "windows/equations/qt/password_dialog.h"
 
 namespace zol {
@@ -112,14 +112,6 @@ class EquationSplitter : public QSplitter {
   QSplitterHandle* createHandle() override { return new SplitterBar(orientation(), this); }
 };
 
-// A program cannot be a document that a link opens.
-bool IsProgram(const std::string& path) {
-  const QFileInfo info(QString::fromStdString(path));
-  static const QStringList programSuffixes{
-      "exe", "com", "bat", "cmd", "sh",  "bash",    "csh",      "py",  "pl",  "rb",
-      "js",  "vbs", "ps1", "msi", "scr", "desktop", "appimage", "jar", "run", "bin"};
-  return info.isExecutable() || programSuffixes.contains(info.suffix().toLower());
-}
 }  // namespace
 
 TEquationForm::TEquationForm(QWidget* parent)
@@ -499,35 +491,19 @@ void TEquationForm::StatusBarClick(int x) {
       if (!StatusOn)
         for (QLabel* label : StatusPanels) label->clear();
       break;
-    case 2: {
-      FormatInfo.WordWrap = !FormatInfo.WordWrap;
-      HoldTabWidth[0] = -1;  // rebuild the tab stops
-      SetFontInfo();
+    case 2:
+      if (ToggleStatusSetting(StatusSetting::WordWrap)) {
+        HoldTabWidth[0] = -1;  // rebuild the tab stops
+        SetFontInfo();
+      }
       break;
-    }
     case 3: theEditor()->setOverwriteMode(!theEditor()->overwriteMode()); break;
     case 5:
       if (Links.UnitSystem) Links.UnitSystem();
       break;
-    case 6:
-      AlwaysDisplayWarnings = !AlwaysDisplayWarnings;
-      FormatInfo.ShowWarnings = AlwaysDisplayWarnings;
-      break;
-    case 7: FormatInfo.AutoCheckUnits = !FormatInfo.AutoCheckUnits; break;
-    case 8:
-      if (!FormatInfo.doComplex) {
-        FormatInfo.doComplex = true;
-        FormatInfo.Usingj = false;
-        ImaginaryUnitChar = 'i';
-      } else if (!FormatInfo.Usingj) {
-        FormatInfo.Usingj = true;
-        ImaginaryUnitChar = 'j';
-      } else {
-        FormatInfo.doComplex = false;
-      }
-      MainBlock->doComplex = FormatInfo.doComplex;
-      ClearCompiledModel(1);
-      break;
+    case 6: ToggleStatusSetting(StatusSetting::Warnings); break;
+    case 7: ToggleStatusSetting(StatusSetting::UnitChecking); break;
+    case 8: ToggleStatusSetting(StatusSetting::ComplexMode); break;
     default: break;
   }
   SetStatusBar();
@@ -553,84 +529,44 @@ bool TEquationForm::AskPassword(bool confirm, std::string& entry) {
 
 void TEquationForm::ProtectItClick() {
   ProtectIt->setChecked(isReadOnly);
-  std::string entry;
-  if (!isReadOnly) {
-    if (!AskPassword(true, entry)) return;
-    Password = entry;
-  } else {
-    for (;;) {
-      if (!AskPassword(false, entry)) return;
-      if (entry == Password) break;
-      if (ShowAlert(GetMessageText(MsgPasswordWrong), AlertErrorYesNo, false) != mrYes) return;
-    }
-  }
-  isReadOnly = !isReadOnly;
-  MakeReadOnly();
-  DocumentSaved = false;
+  const bool changed = ToggleProtection(
+      [this](bool confirm, std::string& entry) { return AskPassword(confirm, entry); });
+  if (changed) MakeReadOnly();
 }
 
 void TEquationForm::RichEditUrlClick(const std::string& link) {
-  const std::string upper = UpperCase(link);
-  const size_t zol = upper.find("\\ZOL_");
-  if (zol == std::string::npos) {
-    if (upper.rfind("FILE:", 0) == 0) {
-      const std::string path = link.substr(5);
-      // The search leaves the working folder as it was.
-      const std::optional<std::filesystem::path> located = FoundFilePath(path);
-      const std::string found = located ? PathText(*located) : "";
-      if (located && !IsProgram(found)) {
-        if (Links.OpenDocument)
-          Links.OpenDocument(found);
-        else
-          QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(found)));
+  const EquationsLink asked = ReadEquationsLink(link, WindowTable[ParametricTableSlot] != nullptr);
+  const auto run = [](const std::function<void()>& command) {
+    if (command) command();
+  };
+  switch (asked.What) {
+    case EquationsLink::Kind::File:
+      if (asked.Target.empty()) break;
+      if (Links.OpenDocument)
+        Links.OpenDocument(asked.Target);
+      else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(asked.Target)));
+      break;
+    case EquationsLink::Kind::Document:
+      if (Links.OpenDocument)
+        Links.OpenDocument(asked.Target);
+      else
+        QDesktopServices::openUrl(QUrl::fromUserInput(ToQString(asked.Target)));
+      break;
+    case EquationsLink::Kind::Command:
+      if (asked.Calculator) run(Links.Calculator);
+      if (asked.PlotTab > 0 && Links.PlotTabCount && asked.PlotTab <= Links.PlotTabCount() &&
+          Links.SelectPlotTab)
+        Links.SelectPlotTab(asked.PlotTab - 1);
+      if (asked.Show && Links.ShowWindow) Links.ShowWindow(*asked.Show);
+      switch (asked.Calculation) {
+        case EquationsLink::Run::SolveTable: run(Links.SolveTable); break;
+        case EquationsLink::Run::Solve: run(Links.Solve); break;
+        case EquationsLink::Run::MinMaxTable: run(Links.MinMaxTable); break;
+        case EquationsLink::Run::MinMax: run(Links.MinMax); break;
+        case EquationsLink::Run::None: break;
       }
-    } else if (Links.OpenDocument) {
-      Links.OpenDocument(link);
-    } else {
-      QDesktopServices::openUrl(QUrl::fromUserInput(ToQString(link)));
-    }
-  } else {
-    const std::string command = upper.substr(zol + 5);
-    const auto show = [this](WindowSlot slot) {
-      if (Links.ShowWindow) Links.ShowWindow(slot);
-    };
-    const auto has = [&](const char* word) { return command.find(word) != std::string::npos; };
-    if (has("PARAMETRIC"))
-      show(ParametricTableSlot);
-    else if (has("LOOKUP"))
-      show(LookupTableSlot);
-    else if (has("ARRAY"))
-      show(ArraysTableSlot);
-    else if (has("INTEGRAL"))
-      show(IntegralTableSlot);
-    else if (has("FORMAT"))
-      show(FormattedEquationsSlot);
-    else if (has("SOLUTION"))
-      show(SolutionWindowSlot);
-    else if (has("REPORT"))
-      show(ReportWindowSlot);
-    else if (has("CALCULATOR")) {
-      if (Links.Calculator) Links.Calculator();
-    } else if (const size_t plot = command.find("PLOT"); plot != std::string::npos) {
-      const int tab = std::atoi(command.c_str() + plot + 4);
-      if (tab > 0 && Links.PlotTabCount && tab <= Links.PlotTabCount() && Links.SelectPlotTab)
-        Links.SelectPlotTab(tab - 1);
-      show(PlotWindowSlot);
-    } else if (has("DIAGRAM")) {
-      show(DiagramWindowSlot);
-    }
-    const bool table = WindowTable[ParametricTableSlot] != nullptr;
-    const auto run = [](const std::function<void()>& command) {
-      if (command) command();
-    };
-    if (has("SOLVETABLE") && table)
-      run(Links.SolveTable);
-    else if (has("SOLVE"))
-      run(Links.Solve);
-    else if (has("MINMAXTABLE") && table)
-      run(Links.MinMaxTable);
-    else if (has("MINMAX"))
-      run(Links.MinMax);
+      break;
   }
   QTextCursor cursor = Editor->textCursor();
   cursor.clearSelection();

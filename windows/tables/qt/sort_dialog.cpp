@@ -63,7 +63,6 @@ void TSortForm::OKClick() {
   form_.ThisColumn = thisColumn->isChecked();
   form_.TopSpin = TopSpin->value();
   form_.BotSpin = BotSpin->value();
-  form_.OKClick();
   accept();
 }
 

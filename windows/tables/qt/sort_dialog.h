@@ -1,5 +1,5 @@
 // TSortForm on screen: the order, what moves with the key and the row range;
-// OK sorts through the model.
+// OK hands the fields back to the form, and the window sorts by them.
 #pragma once
 
 #include <QPushButton>

@@ -17,20 +17,11 @@
 #include "windows/tables/table_editing.h"
 #include "windows/tables/table_formats.h"
 #include "windows/tables/table_sort.h"
+#include "windows/tables/table_window_commands.h"
 
 namespace zol {
 
 namespace {
-
-// Items whose dialogs are still to come: shown, never enabled.
-bool DialogMissing(const std::string& caption, int kind) {
-  if (caption == "Alter Values" || caption == "Properties" || caption == "Print Selection")
-    return true;
-  // The row items open the insert-or-delete-runs dialog.
-  if (caption.starts_with("Insert R") || caption.starts_with("Delete R")) return true;
-  if (kind != ParametricKind) return false;
-  return caption == "Insert Column to the Left" || caption == "Insert Column to the Right";
-}
 
 QKeySequence Shortcut(const std::string& text) {
   return QKeySequence(QString::fromStdString(text));
@@ -137,11 +128,7 @@ void TTableForm::AddPopupItems(QMenu& menu, const TablePopup& popup) {
     }
     QAction* action = menu.addAction(ToQString(item.Caption));
     if (!item.Shortcut.empty()) action->setShortcut(Shortcut(item.Shortcut));
-    action->setEnabled(item.Enabled && !DialogMissing(item.Caption, table_->TN));
-    if (item.Caption == "Paste")
-      action->setEnabled(item.Enabled && UI().ClipboardHasText() && !DistributableMode);
-    if (item.Caption == "Cut")
-      action->setEnabled(table_->TN == ParametricKind || table_->TN == LookupKind);
+    action->setEnabled(item.Usable());
     const std::string caption = item.Caption;
     connect(action, &QAction::triggered, this, [this, caption] { RunPopupItem(caption); });
   }
@@ -174,9 +161,8 @@ void TTableForm::Sort1Click() {
   SortForm form;
   if (!SortDialogFor(*table_, form)) return;
   TSortForm dialog(form, this);
-  RunWindowCommand(CommandEffect::ChangesModel, [&] {
-    if (dialog.exec() == QDialog::Accepted) DocumentSaved = false;
-  });
+  if (dialog.exec() != QDialog::Accepted || !table_) return;
+  SortColumn(*table_, form);
   Repaint();
 }
 
@@ -194,11 +180,8 @@ void TTableForm::PasteSpecialClick() {
 }
 
 void TTableForm::GridDragDrop(std::int32_t dragCol, std::int32_t col) {
-  if (!table_ || dragCol == col || col < 1 || !table_->theDataLink(dragCol)) return;
-  Command([&] {
-    Reorder(*table_, dragCol, col);
-    table_->Grid.Selection = {col, 1, col, table_->Grid.RowCount - 1};
-  });
+  if (!table_) return;
+  Command([&] { DropColumn(*table_, dragCol, col); });
 }
 
 }  // namespace zol

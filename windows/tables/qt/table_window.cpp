@@ -22,14 +22,14 @@
 #include "core/symbol_font.h"
 #include "core/ticks.h"
 #include "core/user_interface.h"
-#include "core/window_commands.h"
 #include "core/windows/window_slots.h"
-#include "core/model_disposal.h"
 #include "platform/qt/qt_text.h"
 #include "windows/dialogs/color/qt/color_dialog.h"
 #include "windows/dialogs/tab_info/qt/tab_info_dialog.h"
 #include "windows/tables/table_commands.h"
+#include "windows/tables/table_editing.h"
 #include "windows/tables/table_size_rule.h"
+#include "windows/tables/table_window_commands.h"
 
 namespace zol {
 
@@ -425,7 +425,7 @@ void TableGridView::mousePressEvent(QMouseEvent* event) {
       return;
     }
   }
-  if (Editor->isVisible() && !table->RegisterEdit()) {
+  if (Editor->isVisible() && !CommitEdit(*table)) {
     Editor->setFocus();
     return;
   }
@@ -448,7 +448,7 @@ void TableGridView::mousePressEvent(QMouseEvent* event) {
     case TableHitKind::HeaderIcon:
       // The icon's Alter Values comes with its dialog.
       if (event->button() == Qt::LeftButton && hit.Kind == TableHitKind::ColumnHeader &&
-          table->RegisterEdit()) {
+          CommitEdit(*table)) {
         layout.SelectColumn(hit.Col, shift);
         dragCol_ = hit.Col;
       }
@@ -539,20 +539,7 @@ void TableGridView::mouseReleaseEvent(QMouseEvent* event) {
   }
   if (resizing_ < 0) return;
   resizing_ = -1;
-  // The widths up to the first changed column are stored in the columns.
-  bool changed = false;
-  for (TDataLink* link = table->FirstDataLink; link; link = link->Next) {
-    const std::int32_t width = table->Grid.ColWidth(link->Column);
-    const bool differs = static_cast<std::size_t>(link->Column) >= widthsBefore_.size() ||
-                         widthsBefore_[link->Column] != width;
-    link->ColWidth = width;
-    if (differs) {
-      changed = true;
-      break;
-    }
-  }
-  DocumentSaved = false;
-  if (changed) form_.FitSize(form_.size(), true);
+  if (CommitColumnWidths(*table, widthsBefore_)) form_.FitSize(form_.size(), true);
   SyncScrollBars();
   viewport()->update();
 }
@@ -613,7 +600,9 @@ void TableGridView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_F1: ShowHelpTopic(HelpTopic(table->TN)); return;
     case Qt::Key_Delete:
       if (Editor->isVisible()) break;
-      if (form_.layout_->MultiCellSelection()) form_.Edit(EditCommand::Delete);
+      // The key clears and keeps the selection (the Edit menu's Delete
+      // removes it too).
+      if (form_.layout_->MultiCellSelection()) form_.Command([table] { Clear(*table); });
       return;
     default: break;
   }
@@ -688,7 +677,7 @@ void TableGridView::focusOutEvent(QFocusEvent* event) {
   TableForm* table = form_.Table();
   // Leaving the grid commits the edit; a rejected one keeps the focus.
   if (!table || Editor->hasFocus() || event->reason() == Qt::PopupFocusReason) return;
-  if (!table->RegisterEdit()) setFocus();
+  if (!CommitEdit(*table)) setFocus();
   viewport()->update();
 }
 
@@ -701,7 +690,7 @@ bool TableGridView::eventFilter(QObject* watched, QEvent* event) {
     // commits the edit; a rejected one keeps the focus in the editor.
     // Leaving the window is the deactivation's business.
     if (table && next && next != this && form_.isAncestorOf(next) &&
-        reason != Qt::PopupFocusReason && !table->RegisterEdit()) {
+        reason != Qt::PopupFocusReason && !CommitEdit(*table)) {
       QTimer::singleShot(0, Editor, [this] { Editor->setFocus(); });
       viewport()->update();
     }
@@ -785,11 +774,8 @@ void TTableForm::SyncTabs() {
 
 void TTableForm::SelectTab(int index) {
   if (!table_ || syncingTabs_) return;
-  RunWindowCommand(CommandEffect::ReadsModel, [&] {
-    Grid->CloseEditor();
-    table_->TabIndex = index;
-    table_->TabControl1Change();
-  });
+  Grid->CloseEditor();
+  zol::SelectTab(*table_, index);
   if (!table_) return;
   SyncTabs();
   TakeTableSize();
@@ -797,30 +783,23 @@ void TTableForm::SelectTab(int index) {
 }
 
 void TTableForm::OpenTabInfo(int index) {
-  if (!table_ || table_->TN == IntegralKind || table_->TabIndex != index) return;
-  if (static_cast<std::size_t>(index) < table_->Tabs.size())
-    table_->TableName = table_->Tabs[index];
-  TTabInfoDlg dialog(TableTabInfo(*table_, index), this);
+  if (!table_) return;
+  const std::optional<TabInfo> info = zol::OpenTabInfo(*table_, index);
+  if (!info) return;
+  TTabInfoDlg dialog(*info, this);
   dialog.SaveTable = [this](const std::string& title) {
     if (table_) SaveTableFromTabInfo(*table_, title);
   };
   const int result = dialog.exec();
   if (!table_) return;
-  bool removed = false;
-  RunWindowCommand(CommandEffect::ChangesModel,
-                   [&] { removed = ApplyTableTabInfo(*table_, index, dialog.Fields(), result); });
-  if (removed || !table_) return;
+  if (CloseTabInfo(*table_, index, dialog.Fields(), result) || !table_) return;
   SyncTabs();
   Repaint();
 }
 
 void TTableForm::DropTab(int to) {
-  if (!table_ || table_->TN == IntegralKind) return;
-  RunWindowCommand(CommandEffect::ChangesModel, [&] {
-    const int from = table_->TabIndex;
-    table_->MoveTable(from, to);
-    if (table_->TN != ArraysKind) ClearCompiledModel(0);
-  });
+  if (!table_) return;
+  zol::DropTab(*table_, to);
   SyncTabs();
   Repaint();
 }
@@ -873,7 +852,7 @@ void TTableForm::FormActivate() {
 
 void TTableForm::FormDeactivate() {
   if (!table_) return;
-  if (table_->RegisterEdit()) {
+  if (CommitEdit(*table_)) {
     table_->MultipleTableRefresh();
     return;
   }

@@ -1,6 +1,7 @@
 // The print preview on a five-page job, offscreen: the test stands in for
 // the user at each page the dialog shows.
 #include "windows/dialogs/print_preview/qt/preview_dialog.h"
+#include "tests/windows/dialogs/qt/preview_on_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -59,9 +60,10 @@ class PreviewDialogTest : public ::testing::Test {
     QTimer user;
     user.setInterval(5);
     QObject::connect(&user, &QTimer::timeout, [&] {
-      if (TPreviewDlg::Current == nullptr || PreviewAction != 0) return;
+      TPreviewDlg* preview = test::PreviewOnScreen();
+      if (preview == nullptr) return;
       shown.push_back(PageNumber);
-      act(*TPreviewDlg::Current);
+      act(*preview);
     });
     user.start();
     RunPrintPreview("five.txt", DrawFivePages);

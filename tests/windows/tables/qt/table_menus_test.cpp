@@ -317,6 +317,40 @@ TEST_F(TableMenus, EditKeysAndTheEditMenu) {
   EXPECT_EQ(table.theDataLink(1)->Data[3], 5);
 }
 
+// The Delete key belongs to the grid: it clears the selection's rows once,
+// and where nothing may be cleared it keeps the selection, which the Edit
+// menu's Delete removes.
+TEST_F(TableMenus, TheDeleteKeyIsTheGrids) {
+  TTableForm& form = LookupTables(1);
+  TableForm& table = *form.Table();
+  table.Grid.Selection = {1, 1, 2, 2};
+  FrontWindow = &form;
+  main->UpdateEditingItems();
+  EXPECT_EQ(main->Menu().clear->text(), "&Delete Rows");
+  form.Grid->setFocus();
+  QTest::keyClick(form.Grid, Qt::Key_Delete);
+  EXPECT_EQ(TableNR[LookupKind], 1);
+  EXPECT_EQ(table.theDataLink(1)->Data[1], 31);
+
+  TableNR[ArraysKind] = 3;
+  TableNC[ArraysKind] = 2;
+  NewTable(ArraysKind);
+  TTableForm& arrays = *FormOf(ArraysKind);
+  ShowAndSettle(arrays);
+  TableForm& shown = *arrays.Table();
+  shown.theDataLink(1)->Data[1] = 5;
+  shown.Grid.Selection = {1, 1, 2, 2};
+  arrays.Grid->setFocus();
+  QTest::keyClick(arrays.Grid, Qt::Key_Delete);
+  EXPECT_EQ((TRect{1, 1, 2, 2}), shown.Grid.Selection);
+  EXPECT_EQ(shown.theDataLink(1)->Data[1], 5);
+  FrontWindow = &arrays;
+  main->UpdateEditingItems();
+  EXPECT_FALSE(main->Menu().clear->isEnabled());
+  arrays.Edit(EditCommand::Delete);
+  EXPECT_EQ((TRect{-1, -1, -1, -1}), shown.Grid.Selection);
+}
+
 TEST_F(TableMenus, ANewUserCopiesBetweenTablesAndUndoes) {
   TTableForm& form = LookupTables(2);
   TableForm& table = *form.Table();

@@ -18,8 +18,6 @@
 
 namespace zol {
 
-TPreviewDlg* TPreviewDlg::Current = nullptr;
-
 namespace {
 
 PreviewKey KeyOf(int key) {
@@ -68,10 +66,7 @@ TPreviewDlg::TPreviewDlg(QWidget* parent) : QDialog(parent, Qt::FramelessWindowH
   connect(ZoomBtn, &QPushButton::clicked, this, [this] { ZoomBtnClick(); });
 }
 
-TPreviewDlg::~TPreviewDlg() {
-  if (Current == this) Current = nullptr;
-  DialogActive = false;
-}
+TPreviewDlg::~TPreviewDlg() { DialogActive = false; }
 
 void TPreviewDlg::SetSize() {
   const QScreen* screen = QApplication::primaryScreen();
@@ -128,13 +123,11 @@ void TPreviewDlg::WaitEvent(const ImagePrintTarget& page) {
   raise();
   activateWindow();
   setFocus();
-  Current = this;
   DialogActive = true;
   QApplication::restoreOverrideCursor();
   PreviewAction = 0;
   while (PreviewAction == 0) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   DialogActive = false;
-  Current = nullptr;
   page_ = nullptr;
 }
 

@@ -41,9 +41,6 @@ class TPreviewDlg : public QDialog {
   void CancelBtnClick();
   void ZoomBtnClick();
 
-  // The dialog on screen while a preview waits (for tests); null otherwise.
-  static TPreviewDlg* Current;
-
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

@@ -19,6 +19,7 @@
 #include "tests/windows/dialogs/print/print_windows.h"
 #include "windows/dialogs/print/qt/print_select_dialog.h"
 #include "windows/dialogs/print_preview/qt/preview_dialog.h"
+#include "tests/windows/dialogs/qt/preview_on_screen.h"
 
 namespace zol {
 namespace {
@@ -143,7 +144,7 @@ TEST_F(PrintDialogWidgets, PreviewEndsWithDoneAndPrintGoesToThePdf) {
   QTimer user;
   user.setInterval(5);
   QObject::connect(&user, &QTimer::timeout, [&] {
-    TPreviewDlg* preview = TPreviewDlg::Current;
+    TPreviewDlg* preview = test::PreviewOnScreen();
     if (preview == nullptr || PreviewAction != 0) return;
     pages.emplace_back(preview->NextBtn->isEnabled(), preview->CancelBtn->text());
     QTest::mouseClick(preview->NextBtn->isEnabled() ? preview->NextBtn : preview->CancelBtn,
