@@ -391,7 +391,6 @@ TEST(UserLibraries, TheManagerListIsLeftAloneWhenNotInUse) {
 }
 
 TEST(UserLibraries, LibraryRoutinesSortByNameAndShareTheirHelpFiles) {
-  UserFunctions.resize(5);
   const char* names[] = {"zeta", "Alpha", "mid", "BETA"};
   const char* help[] = {"/h/a.chm", "/h/a.chm", "$", "/h/b.pdf"};
   for (int n = 1; n <= 4; ++n) {

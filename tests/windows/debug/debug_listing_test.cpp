@@ -304,7 +304,6 @@ TEST_F(DebugListingTest, UnitCheckOfARoutineAndTheMainProgram) {
   auto* condition = new EquationRec;
   condition->PEqn = "\xC7(8,\xC7(4,a,1),\xC7(3,b,2))=0";
   f->FirstEqnHndl = condition;
-  UserFunctions.resize(2);
   UserFunctions.Replace(1, std::move(f));
   NUserFunctions = 1;
   FormatInfo.ShowLocal = true;
@@ -331,7 +330,7 @@ TEST_F(DebugListingTest, UnitCheckOfARoutineAndTheMainProgram) {
   EXPECT_EQ(block->FirstEqnHndl.get(), mainHit.Equation);
   EXPECT_EQ(0, mainHit.FuncNo);
   EXPECT_EQ(DebugHit::Nothing, listing.HitTest(10, 7 * 16 + 1, 500).What);
-  UserFunctions.resize(1);
+  UserFunctions.Replace(1, nullptr);
   NUserFunctions = 0;
 }
 

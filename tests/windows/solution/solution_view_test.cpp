@@ -626,7 +626,6 @@ TEST_F(SolutionViewTest, RoutineAndBlockTabs) {
   auto* mismatched = new EquationRec;  // checked already, with a unit problem
   mismatched->UnitsOK = 1;
   routine->FirstEqnHndl = mismatched;
-  UserFunctions.resize(2);
   UserFunctions.Replace(1, std::move(routine));
   NUserFunctions = 1;
 
@@ -665,7 +664,6 @@ TEST_F(SolutionViewTest, RoutineAndBlockTabs) {
   moved->FirstParHndl = new ParRec;
   moved->FirstParHndl->Name = "k";
   moved->FirstParHndl->Value = 4;
-  UserFunctions.resize(3);
   UserFunctions.Replace(2, std::move(moved));
   NUserFunctions = 2;
   view.Display(metrics, facts, 2000, 0, 0, 100000);
