@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "core/qt/accent_strokes.h"
 #include "core/qt/line_drawing.h"
+#include "plot/qt/picture_player.h"
 #include "plot/qt/tcolor_colors.h"
 
 namespace zol {
@@ -58,6 +60,17 @@ Qt::BrushStyle QtBrushStyle(BrushStyle style) {
   return Qt::NoBrush;
 }
 
+Qt::PenStyle QtPenStyle(PenStyle style) {
+  switch (style) {
+    case PenStyle::Solid: return Qt::SolidLine;
+    case PenStyle::None: return Qt::NoPen;
+    case PenStyle::Dot: return Qt::DotLine;
+    case PenStyle::Dash: return Qt::DashLine;
+    case PenStyle::DashDot: return Qt::DashDotLine;
+  }
+  return Qt::SolidLine;
+}
+
 }  // namespace
 
 PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
@@ -70,14 +83,15 @@ PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
 
 void PainterCanvas::UseFigurePen() {
   painter_.setPen(state_.Pen);
-  painter_.setBrush(state_.Brush);
+  painter_.setBrush(state_.OutlineOnly ? QBrush(Qt::NoBrush) : state_.Brush);
 }
 
 void PainterCanvas::SetPen(TColor color, int width, PenStyle style) {
+  state_.Canvas = {color, width, style};
   state_.Pen.setColor(TColorToColor(color));
-  // Width 1 is the device's thinnest line, as 0 is to Qt.
+  // Width 1 (and 0) is the device's thinnest line, as 0 is to Qt.
   state_.Pen.setWidth(width <= 1 ? 0 : width);
-  state_.Pen.setStyle(style == PenStyle::Solid ? Qt::SolidLine : Qt::NoPen);
+  state_.Pen.setStyle(QtPenStyle(style));
   UseFigurePen();
 }
 
@@ -89,9 +103,13 @@ void PainterCanvas::SetBrush(BrushStyle style, TColor color) {
 void PainterCanvas::SetRasterMode(RasterMode mode) {
   const bool raster =
       painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Raster;
-  painter_.setCompositionMode(mode == RasterMode::Mask && raster
-                                  ? QPainter::RasterOp_SourceAndDestination
-                                  : QPainter::CompositionMode_SourceOver);
+  QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
+  if (raster && mode == RasterMode::Mask) composition = QPainter::RasterOp_SourceAndDestination;
+  if (raster && mode == RasterMode::NotXor)
+    composition = QPainter::RasterOp_NotSourceXorDestination;
+  painter_.setCompositionMode(composition);
+  state_.OutlineOnly = mode == RasterMode::NotXor && !raster;
+  UseFigurePen();
 }
 
 void PainterCanvas::SelectFont(int fontNo, double scale, int size, double angle, int orientation,
@@ -157,7 +175,7 @@ void PainterCanvas::Polygon(const std::vector<PlotPoint>& points) {
 
 void PainterCanvas::Rectangle(const TRect& rect) {
   if (state_.Pen.style() == Qt::NoPen) {
-    painter_.fillRect(Covered(rect), state_.Brush);
+    painter_.fillRect(Covered(rect), painter_.brush());
   } else {
     painter_.drawRect(Outlined(rect));
   }
@@ -184,10 +202,26 @@ void PainterCanvas::PolyBezier(const std::vector<PlotPoint>& points) {
   painter_.restore();
 }
 
-void PainterCanvas::ArrowHead(PlotPoint start, PlotPoint end, int width, int colorNo,
+void PainterCanvas::ArrowHead(PlotPoint start, PlotPoint end, int width, TColor color,
                               ArrowHeadType kind, double scale) {
-  DrawArrowHead(painter_, QPoint(start.X, start.Y), QPoint(end.X, end.Y), width, colorNo, kind,
-                scale);
+  DrawArrowHead(painter_, QPoint(start.X, start.Y), QPoint(end.X, end.Y), width,
+                TColorToColor(color), kind, scale);
+  UseFigurePen();
+}
+
+void PainterCanvas::Accent(AccentKind kind, int x, int y, int width, const std::string& letter,
+                           double scale) {
+  const QString shown = DrawingText(letter, false);
+  if (kind == AccentKind::Bar) {
+    DrawOverBar(painter_, shown, x, scale, width, y);
+  } else {
+    DrawHatAccent(painter_, shown, x, scale, width, y);
+  }
+  UseFigurePen();
+}
+
+void PainterCanvas::Picture(const TRect& rect, const std::vector<std::uint8_t>& metafile) {
+  DrawPicture(painter_, Covered(rect), metafile);
   UseFigurePen();
 }
 

@@ -2,7 +2,8 @@
 // QImage, a printer, a PDF or SVG file.  Lines and fills are drawn without
 // antialiasing, as the device the positions were computed for draws them;
 // text goes through the program's font selection and text drawing
-// (core/qt/font_selection.h).
+// (core/qt/font_selection.h), pictures through the picture player
+// (plot/qt/picture_player.h).
 #pragma once
 
 #include <QBrush>
@@ -22,6 +23,7 @@ class PainterCanvas : public PlotCanvas {
   explicit PainterCanvas(QPainter& painter);
 
   void SetPen(TColor color, int width, PenStyle style) override;
+  CanvasPen Pen() const override { return state_.Canvas; }
   void SetBrush(BrushStyle style, TColor color) override;
   void SetRasterMode(RasterMode mode) override;
   void SelectFont(int fontNo, double scale, int size, double angle, int orientation, int colorNo,
@@ -36,8 +38,11 @@ class PainterCanvas : public PlotCanvas {
   void RoundRect(const TRect& rect, int cornerWidth, int cornerHeight) override;
   void Ellipse(const TRect& rect) override;
   void PolyBezier(const std::vector<PlotPoint>& points) override;
-  void ArrowHead(PlotPoint start, PlotPoint end, int width, int colorNo, ArrowHeadType kind,
+  void ArrowHead(PlotPoint start, PlotPoint end, int width, TColor color, ArrowHeadType kind,
                  double scale) override;
+  void Accent(AccentKind kind, int x, int y, int width, const std::string& letter,
+              double scale) override;
+  void Picture(const TRect& rect, const std::vector<std::uint8_t>& metafile) override;
   void SetClip(const CanvasClip& clip) override;
   void Save() override;
   void Restore() override;
@@ -48,6 +53,9 @@ class PainterCanvas : public PlotCanvas {
     QPen Pen;
     QBrush Brush;
     SelectedFont Font;
+    CanvasPen Canvas;
+    // NotXor on a device without raster operations: outlines only.
+    bool OutlineOnly = false;
   };
   // The figure pen and brush on the painter (text changes its pen).
   void UseFigurePen();
