@@ -1,9 +1,6 @@
 #include "plot/metafile_header.h"
 
 #include <cmath>
-#include <cstdlib>
-
-#include "core/equation_fonts.h"
 
 namespace zol {
 
@@ -66,9 +63,9 @@ std::optional<MetafileHeader> ReadMetafileHeader(const std::vector<std::uint8_t>
   return header;
 }
 
-PictureSize MetafilePixelSize(const MetafileHeader& header) {
-  const auto pixels = [](std::int64_t hundredthsOfMm) {
-    return std::llround(static_cast<double>(hundredthsOfMm) * ScreenPPI / 2540);
+PictureSize MetafilePixelSize(const MetafileHeader& header, int screenPPI) {
+  const auto pixels = [screenPPI](std::int64_t hundredthsOfMm) {
+    return std::llround(static_cast<double>(hundredthsOfMm) * screenPPI / 2540);
   };
   const std::int64_t frameWidth = pixels(std::int64_t{header.Frame.Right} - header.Frame.Left);
   const std::int64_t frameHeight = pixels(std::int64_t{header.Frame.Bottom} - header.Frame.Top);

@@ -28,8 +28,8 @@ struct PictureSize {
   int Width = 0;
   int Height = 0;
 };
-// The picture's own size in screen pixels (ScreenPPI): its frame, else its
-// bounds.
-PictureSize MetafilePixelSize(const MetafileHeader& header);
+// The picture's own size in pixels at the screen's dots per inch: its frame,
+// else its bounds.
+PictureSize MetafilePixelSize(const MetafileHeader& header, int screenPPI);
 
 }  // namespace zol

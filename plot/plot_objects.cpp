@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/drawing_state.h"
+#include "core/equation_fonts.h"
 #include "core/model.h"
 #include "core/settings.h"
 #include "core/variable_services.h"
@@ -115,7 +116,7 @@ void DrawPictureObject(PlotCanvas& canvas, const PlotObjectRec& object) {
   int width = object.theRect.Right - object.theRect.Left;
   int height = object.theRect.Bottom - object.theRect.Top;
   if (const auto header = ReadMetafileHeader(bytes)) {
-    const PictureSize size = MetafilePixelSize(*header);
+    const PictureSize size = MetafilePixelSize(*header, ScreenPPI);
     width = size.Width;
     height = size.Height;
   }

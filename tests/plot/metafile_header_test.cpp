@@ -21,11 +21,12 @@ TEST(MetafileHeader, SoundPicturesGiveTheirSize) {
   const auto header = ReadMetafileHeader(bytes);
   ASSERT_TRUE(header);
   EXPECT_EQ(header->Bytes, bytes.size());
-  EXPECT_EQ(MetafilePixelSize(*header).Width, 100);
-  EXPECT_EQ(MetafilePixelSize(*header).Height, 50);
+  EXPECT_EQ(MetafilePixelSize(*header, 96).Width, 100);
+  EXPECT_EQ(MetafilePixelSize(*header, 96).Height, 50);
+  EXPECT_EQ(MetafilePixelSize(*header, 192).Width, 200);
   MetafileHeader noFrame = *header;
   noFrame.Frame = {};
-  EXPECT_EQ(MetafilePixelSize(noFrame).Width, 100) << "the bounds, right edge included";
+  EXPECT_EQ(MetafilePixelSize(noFrame, 192).Width, 100) << "the bounds, right edge included";
 }
 
 TEST(MetafileHeader, DamagedBytesAreRefused) {
