@@ -39,10 +39,13 @@ std::optional<MetafileHeader> ReadMetafileHeader(const std::vector<std::uint8_t>
   header.Bytes = U32(bytes, 48);
   header.Records = U32(bytes, 52);
   if (header.Bytes > bytes.size() || header.Bytes < headerSize) return std::nullopt;
+  // libemf2svg reads a description wherever its offset points, up to a zero
+  // character when its length is 0: both are 0, or it lies in the header.
   const std::uint32_t descriptionChars = U32(bytes, 60);
   const std::uint32_t descriptionAt = U32(bytes, 64);
-  if (descriptionChars != 0 && (descriptionAt < HeaderSize || descriptionAt > headerSize ||
-                                descriptionChars > (headerSize - descriptionAt) / 2))
+  if ((descriptionChars != 0 || descriptionAt != 0) &&
+      (descriptionChars == 0 || descriptionAt < HeaderSize || descriptionAt > headerSize ||
+       descriptionChars > (headerSize - descriptionAt) / 2))
     return std::nullopt;
   // Every record within the stated bytes, the last one the end of file.
   std::size_t at = 0;

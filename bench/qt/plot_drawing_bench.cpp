@@ -100,7 +100,8 @@ int main(int count, char** args) {
   zol::ResetAllGlobalState();
   benchmark::Initialize(&count, args);
   RatioReporter reporter([](const RatioReporter& report) {
-    const auto ms = [&report](const char* run) { return report.NsPerCall(run) / 1E6; };
+    // The runs are timed in milliseconds.
+    const auto ms = [&report](const char* run) { return report.NsPerCall(run); };
     std::printf("dash-dot curve %.1f ms (goal: under 30), %.1f times the solid poly-line\n",
                 ms("DashedCurve"), ms("DashedCurve") / ms("SolidCurve"));
     std::printf("formatted items %.1f ms (goal: under 50), %.1f times the plain items\n",

@@ -7,7 +7,11 @@
 #pragma once
 
 #include <QBrush>
+#include <QFontMetrics>
 #include <QPen>
+#include <QStaticText>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "core/qt/font_selection.h"
@@ -49,10 +53,18 @@ class PainterCanvas : public PlotCanvas {
   int DotsPerInch() override;
 
  private:
+  // A font built by SelectFontNo with its metrics on this device; fonts are
+  // kept by their settings, as text is laid out one character at a time.
+  struct BuiltFont {
+    SelectedFont Font;
+    QFontMetrics Metrics;
+  };
+  using FontSettings = std::tuple<int, double, int, double, int, int, int, bool, bool, bool>;
+
   struct State {
     QPen Pen;
     QBrush Brush;
-    SelectedFont Font;
+    const BuiltFont* Font = nullptr;
     CanvasPen Canvas;
     // NotXor on a device without raster operations: outlines only.
     bool OutlineOnly = false;
@@ -60,7 +72,13 @@ class PainterCanvas : public PlotCanvas {
   // The figure pen and brush on the painter (text changes its pen).
   void UseFigurePen();
 
+  // The font selected, or the painter's own before any.
+  const BuiltFont& CurrentFont();
+
   QPainter& painter_;
+  std::map<FontSettings, BuiltFont> fonts_;
+  // Upright texts laid out once (plot text draws a character at a time).
+  std::map<std::pair<const BuiltFont*, QString>, QStaticText> laidOut_;
   State state_;
   std::vector<State> saved_;
 };

@@ -367,6 +367,21 @@ TEST_F(TextItemsTest, LegendSampleAndFrame) {
   EXPECT_FALSE(Has3DPoints());
 }
 
+TEST_F(TextItemsTest, RepaintOnlyWithCurves) {
+  struct CountingView : PlotViewLink {
+    int Repaints = 0;
+    void Repaint() override { ++Repaints; }
+  } view;
+  SetPlotViewLink(&view);
+  SInvalidate();
+  EXPECT_EQ(view.Repaints, 0);
+  WorkingPlot.PlotWInfo.FirstPlotInfo = curve.get();
+  SInvalidate();
+  EXPECT_EQ(view.Repaints, 1);
+  WorkingPlot.PlotWInfo.FirstPlotInfo = nullptr;
+  SetPlotViewLink(nullptr);
+}
+
 TEST_F(TextItemsTest, HiddenItemsStillWidenTheExtent) {
   auto hidden = std::make_unique<PlotTextRec>(Item("ab"));
   hidden->theRect = {300, 200, 320, 220};

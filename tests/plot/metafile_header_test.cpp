@@ -47,6 +47,7 @@ TEST(MetafileHeader, DamagedBytesAreRefused) {
              Set32(b, 60, 40);
              Set32(b, 64, 100);
            }},
+          {"description of no characters behind the header", [](auto& b) { Set32(b, 64, 200); }},
           {"cut short", [](auto& b) { b.resize(150); }},
           {"second header", [](auto& b) { Set32(b, 108, 1); }},
       };
