@@ -1,7 +1,7 @@
 // The picture player fuzz target's corpus, replayed in every test run.
 #include <gtest/gtest.h>
 
-#include "tests/fuzz/picture_player_fuzz_driver.h"
+#include "tests/fuzz/qt/picture_player_fuzz_driver.h"
 #include "tests/support/fuzz_corpus.h"
 #include "tests/support/qt_application.h"
 
