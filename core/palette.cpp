@@ -20,7 +20,7 @@ RgbColor ColorNoToRGB(int colorNo) {
 
 RgbColor ColorToGray(RgbColor color) {
   const int gray =
-      static_cast<int>(std::lround(0.3 * color.Red + 0.6 * color.Green + 0.1 * color.Blue));
+      static_cast<int>(std::nearbyint(0.3 * color.Red + 0.6 * color.Green + 0.1 * color.Blue));
   return {gray, gray, gray};
 }
 

@@ -15,7 +15,8 @@ inline constexpr int PaletteSize = 16;
 // The palette colour of a number 1..16; any other number is black.
 RgbColor ColorNoToRGB(int colorNo);
 
-// The grey of the colour's brightness (0.3 R + 0.6 G + 0.1 B, rounded).
+// The grey of the colour's brightness (0.3 R + 0.6 G + 0.1 B, halves rounded to even:
+// pure red is (76, 76, 76)).
 RgbColor ColorToGray(RgbColor color);
 
 }  // namespace zol

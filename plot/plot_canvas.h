@@ -9,6 +9,7 @@
 // paint device.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,16 @@
 
 namespace zol {
 
-enum class PenStyle : std::uint8_t { Solid, None };
+// Dot is the device's dotted pen (outlines, control polygons); Dash and
+// DashDot name the patterns that DrawDottedLine draws segment by segment.
+enum class PenStyle : std::uint8_t { Solid, None, Dot, Dash, DashDot };
+
+struct CanvasPen {
+  TColor Color = 0;
+  int Width = 1;
+  PenStyle Style = PenStyle::Solid;
+  bool operator==(const CanvasPen&) const = default;
+};
 
 // The brush styles take the numbers of the fill styles of graphic objects.
 enum class BrushStyle : std::uint8_t {
@@ -33,8 +43,13 @@ enum class BrushStyle : std::uint8_t {
 };
 
 // Copy paints the source; Mask paints source AND destination (grid lines
-// that do not cover what lies under them).
-enum class RasterMode : std::uint8_t { Copy, Mask };
+// that do not cover what lies under them); NotXor paints NOT (source XOR
+// destination), so that what lies under a transparent object shows through.
+// A device without raster operations draws NotXor figures as outlines only.
+enum class RasterMode : std::uint8_t { Copy, Mask, NotXor };
+
+// The accents over a span of text: a bar and a hat.
+enum class AccentKind : std::uint8_t { Bar, Hat };
 
 // Text alignment: horizontal 1 left, 2 centre, 3 right; vertical 1 top,
 // 2 centre, 3 bottom.
@@ -57,6 +72,8 @@ class PlotCanvas {
   virtual ~PlotCanvas() = default;
 
   virtual void SetPen(TColor color, int width, PenStyle style) = 0;
+  // The pen last set.
+  virtual CanvasPen Pen() const = 0;
   virtual void SetBrush(BrushStyle style, TColor color) = 0;
   virtual void SetRasterMode(RasterMode mode) = 0;
 
@@ -80,9 +97,19 @@ class PlotCanvas {
   // A Bézier poly-line: the first point, then groups of control, control,
   // end point.
   virtual void PolyBezier(const std::vector<PlotPoint>& points) = 0;
-  // The head of the line start-end at its end, as DrawArrowHead draws it.
-  virtual void ArrowHead(PlotPoint start, PlotPoint end, int width, int colorNo, ArrowHeadType kind,
-                         double scale) = 0;
+  // The head of the line start-end at its end in the colour, as DrawArrowHead
+  // draws it.
+  virtual void ArrowHead(PlotPoint start, PlotPoint end, int width, TColor color,
+                         ArrowHeadType kind, double scale) = 0;
+
+  // An accent over the text span from x, width wide, whose line top is y,
+  // in the pen's colour; letter is the accent letter (a small first letter
+  // lowers it), as DrawOverBar and DrawHatAccent draw them.
+  virtual void Accent(AccentKind kind, int x, int y, int width, const std::string& letter,
+                      double scale) = 0;
+  // A picture (the bytes of an enhanced metafile) drawn into rect; one that
+  // cannot be drawn is framed in grey.
+  virtual void Picture(const TRect& rect, const std::vector<std::uint8_t>& metafile) = 0;
 
   virtual void SetClip(const CanvasClip& clip) = 0;
   // Save keeps pen, brush, mode, font and clip; Restore brings back the

@@ -41,8 +41,10 @@ const char* BrushName(BrushStyle style) {
 }  // namespace
 
 void RecordingCanvas::SetPen(TColor color, int width, PenStyle style) {
+  static const char* const styles[] = {" solid", " none", " dot", " dash", " dashdot"};
+  pen_ = {color, width, style};
   Lines.push_back("pen " + Hex(color) + " " + std::to_string(width) +
-                  (style == PenStyle::Solid ? " solid" : " none"));
+                  styles[static_cast<std::size_t>(style)]);
 }
 
 void RecordingCanvas::SetBrush(BrushStyle style, TColor color) {
@@ -51,7 +53,8 @@ void RecordingCanvas::SetBrush(BrushStyle style, TColor color) {
 }
 
 void RecordingCanvas::SetRasterMode(RasterMode mode) {
-  Lines.push_back(mode == RasterMode::Mask ? "mode mask" : "mode copy");
+  static const char* const modes[] = {"mode copy", "mode mask", "mode notxor"};
+  Lines.push_back(modes[static_cast<std::size_t>(mode)]);
 }
 
 void RecordingCanvas::SelectFont(int fontNo, double scale, int size, double angle, int orientation,
@@ -99,11 +102,22 @@ void RecordingCanvas::PolyBezier(const std::vector<PlotPoint>& points) {
   Lines.push_back(PointsText("bezier", points));
 }
 
-void RecordingCanvas::ArrowHead(PlotPoint start, PlotPoint end, int width, int colorNo,
+void RecordingCanvas::ArrowHead(PlotPoint start, PlotPoint end, int width, TColor color,
                                 ArrowHeadType kind, double scale) {
   Lines.push_back("arrow " + PointText(start) + " " + PointText(end) + " " + std::to_string(width) +
-                  " " + std::to_string(colorNo) + " " + std::to_string(static_cast<int>(kind)) +
-                  " " + Number(scale));
+                  " " + Hex(color) + " " + std::to_string(static_cast<int>(kind)) + " " +
+                  Number(scale));
+}
+
+void RecordingCanvas::Accent(AccentKind kind, int x, int y, int width, const std::string& letter,
+                             double scale) {
+  Lines.push_back(std::string(kind == AccentKind::Bar ? "accent bar " : "accent hat ") +
+                  std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " '" +
+                  letter + "' " + Number(scale));
+}
+
+void RecordingCanvas::Picture(const TRect& rect, const std::vector<std::uint8_t>& metafile) {
+  Lines.push_back("picture " + RectText(rect) + " " + std::to_string(metafile.size()));
 }
 
 void RecordingCanvas::SetClip(const CanvasClip& clip) {
@@ -114,8 +128,17 @@ void RecordingCanvas::SetClip(const CanvasClip& clip) {
   }
 }
 
-void RecordingCanvas::Save() { Lines.push_back("save"); }
+void RecordingCanvas::Save() {
+  saved_.push_back(pen_);
+  Lines.push_back("save");
+}
 
-void RecordingCanvas::Restore() { Lines.push_back("restore"); }
+void RecordingCanvas::Restore() {
+  if (!saved_.empty()) {
+    pen_ = saved_.back();
+    saved_.pop_back();
+  }
+  Lines.push_back("restore");
+}
 
 }  // namespace zol

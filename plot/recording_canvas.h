@@ -6,7 +6,8 @@
 // Dpi (96 unless the test sets it).
 //
 // The lines, with colours as 8 hex digits:
-//   pen 000000FF 1 solid             brush solid 00FF0000     mode mask
+//   pen 000000FF 1 solid             (solid, none, dot, dash, dashdot)
+//   brush solid 00FF0000             mode mask    (copy, mask, notxor)
 //   font 1 1 12 0 0 2 0              (number scale size angle orientation
 //                                     colour style)
 //   text 10 20 2 3 opaque 'Hello'    (x y horizontal vertical [opaque] text)
@@ -14,6 +15,8 @@
 //   roundrect 10 40 20 50 4 4        ellipse 10 40 20 50
 //   polyline 1,2 3,4                 polygon 1,2 3,4 5,6      bezier 1,2 ...
 //   arrow 1,2 3,4 1 2 1 1            (start end width colour kind scale)
+//   accent bar 10 20 30 'x' 1        (kind x y width letter scale)
+//   picture 10 20 110 70 1234        (rect and the number of bytes)
 //   clip rect 10 10 50 50            clip ellipse ...         clip none
 //   save                             restore
 #pragma once
@@ -34,6 +37,7 @@ class RecordingCanvas : public PlotCanvas {
   int Dpi = 96;
 
   void SetPen(TColor color, int width, PenStyle style) override;
+  CanvasPen Pen() const override { return pen_; }
   void SetBrush(BrushStyle style, TColor color) override;
   void SetRasterMode(RasterMode mode) override;
   void SelectFont(int fontNo, double scale, int size, double angle, int orientation, int colorNo,
@@ -48,12 +52,19 @@ class RecordingCanvas : public PlotCanvas {
   void RoundRect(const TRect& rect, int cornerWidth, int cornerHeight) override;
   void Ellipse(const TRect& rect) override;
   void PolyBezier(const std::vector<PlotPoint>& points) override;
-  void ArrowHead(PlotPoint start, PlotPoint end, int width, int colorNo, ArrowHeadType kind,
+  void ArrowHead(PlotPoint start, PlotPoint end, int width, TColor color, ArrowHeadType kind,
                  double scale) override;
+  void Accent(AccentKind kind, int x, int y, int width, const std::string& letter,
+              double scale) override;
+  void Picture(const TRect& rect, const std::vector<std::uint8_t>& metafile) override;
   void SetClip(const CanvasClip& clip) override;
   void Save() override;
   void Restore() override;
   int DotsPerInch() override { return Dpi; }
+
+ private:
+  CanvasPen pen_;
+  std::vector<CanvasPen> saved_;
 };
 
 }  // namespace zol

@@ -13,7 +13,7 @@
 #include "properties/refrigerants_brines/janaf.h"
 #include "properties/refrigerants_brines/rezoder6.h"
 #include "solver/builtin_call.h"
-#include "solver/curve_fit_1d.h"
+#include "core/curve_fit_1d.h"
 #include "solver/library_call_guard.h"
 
 namespace zol {

@@ -40,8 +40,10 @@ SelectedFont SelectFontNo(QPainter& painter, int fontNo, double scale, int size,
   std::string face = "Arial";  // numbers without a face of their own
   FontNoToName(fontNo, face);
   selected.Symbol = face == "Symbol";
+  // Symbol-font bytes are drawn as their Unicode letters, which the serif
+  // face has; an installed "Symbol" face keeps its own encoding without them.
   QFont& font = selected.Font;
-  font.setFamily(QString::fromLatin1(face.c_str()));
+  font.setFamily(QString::fromLatin1(selected.Symbol ? "Times New Roman" : face.c_str()));
   font.setPixelSize(std::max(pixels, 1));
   font.setStyleStrategy(QFont::PreferOutline);
 

@@ -84,11 +84,15 @@ void DrawLineTo(QPainter& painter, int x, int y) {
 
 void DrawArrowHead(QPainter& painter, QPoint start, QPoint end, int width, int colorNo,
                    ArrowHeadType kind, double scale) {
+  DrawArrowHead(painter, start, end, width, ColorNoToColor(colorNo), kind, scale);
+}
+
+void DrawArrowHead(QPainter& painter, QPoint start, QPoint end, int width, const QColor& color,
+                   ArrowHeadType kind, double scale) {
   if (kind < ArrowHeadType::Filled || kind > ArrowHeadType::Stick) return;
   width = std::max(width, 1);
   const int length = Rounded(3 * width * scale);
   const int halfWidth = Rounded(scale * width);
-  const QColor color = ColorNoToColor(colorNo);
   const ArrowPoints arrow = ArrowGeometry(start, end, length, halfWidth);
 
   painter.save();

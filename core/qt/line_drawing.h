@@ -2,6 +2,7 @@
 // dialogs, drawn through a QPainter.
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 
@@ -25,6 +26,9 @@ void DrawLineTo(QPainter& painter, int x, int y);
 // notched head's notch lies L/2 back from the tip on a horizontal or
 // vertical line, 0.7 L back on a slanted one.  none draws nothing.
 void DrawArrowHead(QPainter& painter, QPoint start, QPoint end, int width, int colorNo,
+                   ArrowHeadType kind, double scale);
+// The same in any colour (graphic objects keep colour values, not numbers).
+void DrawArrowHead(QPainter& painter, QPoint start, QPoint end, int width, const QColor& color,
                    ArrowHeadType kind, double scale);
 
 // A line-style sample across the middle of a list item's rectangle, from 5

@@ -11,7 +11,11 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "core/drawing_state.h"
+#include "core/qt/accent_strokes.h"
+#include "core/settings.h"
 #include "core/qt/line_drawing.h"
+#include "plot/qt/picture_player.h"
 #include "plot/qt/tcolor_colors.h"
 
 namespace zol {
@@ -58,6 +62,17 @@ Qt::BrushStyle QtBrushStyle(BrushStyle style) {
   return Qt::NoBrush;
 }
 
+Qt::PenStyle QtPenStyle(PenStyle style) {
+  switch (style) {
+    case PenStyle::Solid: return Qt::SolidLine;
+    case PenStyle::None: return Qt::NoPen;
+    case PenStyle::Dot: return Qt::DotLine;
+    case PenStyle::Dash: return Qt::DashLine;
+    case PenStyle::DashDot: return Qt::DashDotLine;
+  }
+  return Qt::SolidLine;
+}
+
 }  // namespace
 
 PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
@@ -70,14 +85,15 @@ PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
 
 void PainterCanvas::UseFigurePen() {
   painter_.setPen(state_.Pen);
-  painter_.setBrush(state_.Brush);
+  painter_.setBrush(state_.OutlineOnly ? QBrush(Qt::NoBrush) : state_.Brush);
 }
 
 void PainterCanvas::SetPen(TColor color, int width, PenStyle style) {
+  state_.Canvas = {color, width, style};
   state_.Pen.setColor(TColorToColor(color));
-  // Width 1 is the device's thinnest line, as 0 is to Qt.
+  // Width 1 (and 0) is the device's thinnest line, as 0 is to Qt.
   state_.Pen.setWidth(width <= 1 ? 0 : width);
-  state_.Pen.setStyle(style == PenStyle::Solid ? Qt::SolidLine : Qt::NoPen);
+  state_.Pen.setStyle(QtPenStyle(style));
   UseFigurePen();
 }
 
@@ -89,50 +105,91 @@ void PainterCanvas::SetBrush(BrushStyle style, TColor color) {
 void PainterCanvas::SetRasterMode(RasterMode mode) {
   const bool raster =
       painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Raster;
-  painter_.setCompositionMode(mode == RasterMode::Mask && raster
-                                  ? QPainter::RasterOp_SourceAndDestination
-                                  : QPainter::CompositionMode_SourceOver);
+  QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
+  if (raster && mode == RasterMode::Mask) composition = QPainter::RasterOp_SourceAndDestination;
+  if (raster && mode == RasterMode::NotXor)
+    composition = QPainter::RasterOp_NotSourceXorDestination;
+  painter_.setCompositionMode(composition);
+  state_.OutlineOnly = mode == RasterMode::NotXor && !raster;
+  UseFigurePen();
 }
 
 void PainterCanvas::SelectFont(int fontNo, double scale, int size, double angle, int orientation,
                                int colorNo, int style) {
-  state_.Font = SelectFontNo(painter_, fontNo, scale, size, angle, orientation, colorNo, style);
+  const FontSettings settings{fontNo,  scale, size,     angle,           orientation,
+                              colorNo, style, Printing, PrintCanvasMode, FormatInfo.PrintColor};
+  auto found = fonts_.find(settings);
+  if (found == fonts_.end()) {
+    SelectedFont font =
+        SelectFontNo(painter_, fontNo, scale, size, angle, orientation, colorNo, style);
+    const QFontMetrics metrics(font.Font, painter_.device());
+    found = fonts_.emplace(settings, BuiltFont{std::move(font), metrics}).first;
+  }
+  state_.Font = &found->second;
   UseFigurePen();
 }
 
+const PainterCanvas::BuiltFont& PainterCanvas::CurrentFont() {
+  if (state_.Font == nullptr) {
+    const FontSettings none{};
+    auto found = fonts_.find(none);
+    if (found == fonts_.end()) {
+      SelectedFont font;
+      font.Font = painter_.font();
+      font.Color = Qt::black;
+      const QFontMetrics metrics(font.Font, painter_.device());
+      found = fonts_.emplace(none, BuiltFont{std::move(font), metrics}).first;
+    }
+    state_.Font = &found->second;
+  }
+  return *state_.Font;
+}
+
 void PainterCanvas::Text(int x, int y, const std::string& text, TextAlignment align, bool opaque) {
-  painter_.setFont(state_.Font.Font);
-  const QString shown = DrawingText(text, state_.Font.Symbol);
-  const int width = DrawTextWidth(painter_, shown, static_cast<int>(shown.size()));
-  const int height = DrawTextHeight(painter_);
+  const BuiltFont& font = CurrentFont();
+  painter_.setFont(font.Font.Font);
+  const QString shown = DrawingText(text, font.Font.Symbol);
+  const int width = font.Metrics.horizontalAdvance(shown);
+  const int height = font.Metrics.height();
   // The top-left corner of the unturned text, relative to (x, y).
   const double dx = -(align.Horizontal == 2 ? width / 2 : align.Horizontal == 3 ? width : 0);
   const double dy = -(align.Vertical == 2 ? height / 2 : align.Vertical == 3 ? height : 0);
-  const double angle = state_.Font.Angle * std::numbers::pi / 180;
+  const double angle = font.Font.Angle * std::numbers::pi / 180;
   const QPoint origin(
       x + static_cast<int>(std::lround(dx * std::cos(angle) + dy * std::sin(angle))),
       y + static_cast<int>(std::lround(dy * std::cos(angle) - dx * std::sin(angle))));
   if (opaque) {
     painter_.save();
     painter_.translate(origin);
-    painter_.rotate(-state_.Font.Angle);
+    painter_.rotate(-font.Font.Angle);
     painter_.fillRect(QRect(0, 0, width, height), Qt::white);
     painter_.restore();
   }
-  painter_.setPen(state_.Font.Color);
-  DrawTextAt(painter_, origin, shown, state_.Font.Angle);
+  painter_.setPen(font.Font.Color);
+  if (font.Font.Angle == 0) {
+    constexpr std::size_t KeptTexts = 4096;
+    if (laidOut_.size() > KeptTexts) laidOut_.clear();
+    auto found = laidOut_.find({&font, shown});
+    if (found == laidOut_.end()) {
+      QStaticText laid(shown);
+      laid.setTextFormat(Qt::PlainText);
+      laid.prepare(QTransform(), font.Font.Font);
+      found = laidOut_.emplace(std::make_pair(&font, shown), std::move(laid)).first;
+    }
+    painter_.drawStaticText(origin, found->second);
+  } else {
+    DrawTextAt(painter_, origin, shown, font.Font.Angle);
+  }
   UseFigurePen();
 }
 
 int PainterCanvas::TextWidth(const std::string& text) {
-  painter_.setFont(state_.Font.Font);
-  const QString shown = DrawingText(text, state_.Font.Symbol);
-  return DrawTextWidth(painter_, shown, static_cast<int>(shown.size()));
+  const BuiltFont& font = CurrentFont();
+  return font.Metrics.horizontalAdvance(DrawingText(text, font.Font.Symbol));
 }
 
 int PainterCanvas::TextHeight(const std::string& /*text*/) {
-  painter_.setFont(state_.Font.Font);
-  return DrawTextHeight(painter_);
+  return CurrentFont().Metrics.height();
 }
 
 void PainterCanvas::Line(int x1, int y1, int x2, int y2) {
@@ -157,7 +214,7 @@ void PainterCanvas::Polygon(const std::vector<PlotPoint>& points) {
 
 void PainterCanvas::Rectangle(const TRect& rect) {
   if (state_.Pen.style() == Qt::NoPen) {
-    painter_.fillRect(Covered(rect), state_.Brush);
+    painter_.fillRect(Covered(rect), painter_.brush());
   } else {
     painter_.drawRect(Outlined(rect));
   }
@@ -184,10 +241,27 @@ void PainterCanvas::PolyBezier(const std::vector<PlotPoint>& points) {
   painter_.restore();
 }
 
-void PainterCanvas::ArrowHead(PlotPoint start, PlotPoint end, int width, int colorNo,
+void PainterCanvas::ArrowHead(PlotPoint start, PlotPoint end, int width, TColor color,
                               ArrowHeadType kind, double scale) {
-  DrawArrowHead(painter_, QPoint(start.X, start.Y), QPoint(end.X, end.Y), width, colorNo, kind,
-                scale);
+  DrawArrowHead(painter_, QPoint(start.X, start.Y), QPoint(end.X, end.Y), width,
+                TColorToColor(color), kind, scale);
+  UseFigurePen();
+}
+
+void PainterCanvas::Accent(AccentKind kind, int x, int y, int width, const std::string& letter,
+                           double scale) {
+  painter_.setFont(CurrentFont().Font.Font);  // the hat's height follows the text
+  const QString shown = DrawingText(letter, false);
+  if (kind == AccentKind::Bar) {
+    DrawOverBar(painter_, shown, x, scale, width, y);
+  } else {
+    DrawHatAccent(painter_, shown, x, scale, width, y);
+  }
+  UseFigurePen();
+}
+
+void PainterCanvas::Picture(const TRect& rect, const std::vector<std::uint8_t>& metafile) {
+  DrawPicture(painter_, Covered(rect), metafile);
   UseFigurePen();
 }
 

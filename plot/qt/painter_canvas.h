@@ -2,11 +2,16 @@
 // QImage, a printer, a PDF or SVG file.  Lines and fills are drawn without
 // antialiasing, as the device the positions were computed for draws them;
 // text goes through the program's font selection and text drawing
-// (core/qt/font_selection.h).
+// (core/qt/font_selection.h), pictures through the picture player
+// (plot/qt/picture_player.h).
 #pragma once
 
 #include <QBrush>
+#include <QFontMetrics>
 #include <QPen>
+#include <QStaticText>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "core/qt/font_selection.h"
@@ -22,6 +27,7 @@ class PainterCanvas : public PlotCanvas {
   explicit PainterCanvas(QPainter& painter);
 
   void SetPen(TColor color, int width, PenStyle style) override;
+  CanvasPen Pen() const override { return state_.Canvas; }
   void SetBrush(BrushStyle style, TColor color) override;
   void SetRasterMode(RasterMode mode) override;
   void SelectFont(int fontNo, double scale, int size, double angle, int orientation, int colorNo,
@@ -36,23 +42,43 @@ class PainterCanvas : public PlotCanvas {
   void RoundRect(const TRect& rect, int cornerWidth, int cornerHeight) override;
   void Ellipse(const TRect& rect) override;
   void PolyBezier(const std::vector<PlotPoint>& points) override;
-  void ArrowHead(PlotPoint start, PlotPoint end, int width, int colorNo, ArrowHeadType kind,
+  void ArrowHead(PlotPoint start, PlotPoint end, int width, TColor color, ArrowHeadType kind,
                  double scale) override;
+  void Accent(AccentKind kind, int x, int y, int width, const std::string& letter,
+              double scale) override;
+  void Picture(const TRect& rect, const std::vector<std::uint8_t>& metafile) override;
   void SetClip(const CanvasClip& clip) override;
   void Save() override;
   void Restore() override;
   int DotsPerInch() override;
 
  private:
+  // A font built by SelectFontNo with its metrics on this device; fonts are
+  // kept by their settings, as text is laid out one character at a time.
+  struct BuiltFont {
+    SelectedFont Font;
+    QFontMetrics Metrics;
+  };
+  using FontSettings = std::tuple<int, double, int, double, int, int, int, bool, bool, bool>;
+
   struct State {
     QPen Pen;
     QBrush Brush;
-    SelectedFont Font;
+    const BuiltFont* Font = nullptr;
+    CanvasPen Canvas;
+    // NotXor on a device without raster operations: outlines only.
+    bool OutlineOnly = false;
   };
   // The figure pen and brush on the painter (text changes its pen).
   void UseFigurePen();
 
+  // The font selected, or the painter's own before any.
+  const BuiltFont& CurrentFont();
+
   QPainter& painter_;
+  std::map<FontSettings, BuiltFont> fonts_;
+  // Upright texts laid out once (plot text draws a character at a time).
+  std::map<std::pair<const BuiltFont*, QString>, QStaticText> laidOut_;
   State state_;
   std::vector<State> saved_;
 };

@@ -18,6 +18,7 @@ TEST(Palette, NumbersAndGreys) {
   EXPECT_EQ(ColorToGray({0, 255, 0}), (RgbColor{153, 153, 153}));
   EXPECT_EQ(ColorToGray({255, 128, 64}), (RgbColor{160, 160, 160}));  // 159.7 rounded
   EXPECT_EQ(ColorToGray({255, 255, 255}), (RgbColor{255, 255, 255}));
+  EXPECT_EQ(ColorToGray({255, 0, 0}), (RgbColor{76, 76, 76}));  // 76.5, half to even
 }
 
 }  // namespace

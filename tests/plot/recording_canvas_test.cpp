@@ -20,7 +20,7 @@ TEST(RecordingCanvas, WritesOneLinePerCall) {
   canvas.RoundRect({10, 40, 20, 50}, 4, 6);
   canvas.Ellipse({0, 0, 8, 8});
   canvas.PolyBezier({{0, 0}, {1, 1}, {2, 1}, {3, 0}});
-  canvas.ArrowHead({0, 0}, {10, 0}, 1, 2, ArrowHeadType::Filled, 1);
+  canvas.ArrowHead({0, 0}, {10, 0}, 1, 0x0000FF, ArrowHeadType::Filled, 1);
   canvas.SetClip({ClipKind::Ellipse, {10, 10, 50, 50}});
   canvas.SetClip({});
   canvas.Save();
@@ -39,7 +39,7 @@ TEST(RecordingCanvas, WritesOneLinePerCall) {
                               "roundrect 10 40 20 50 4 6",
                               "ellipse 0 0 8 8",
                               "bezier 0,0 1,1 2,1 3,0",
-                              "arrow 0,0 10,0 1 2 1 1",
+                              "arrow 0,0 10,0 1 000000FF 1 1",
                               "clip ellipse 10 10 50 50",
                               "clip none",
                               "save",

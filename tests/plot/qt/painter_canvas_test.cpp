@@ -148,7 +148,7 @@ TEST(PainterCanvasPicture, Screenshot) {
     canvas.PolyLine({{10, 30}, {60, 60}, {110, 30}, {160, 60}});
     canvas.SetPen(0x00008000, 1, PenStyle::Solid);
     canvas.PolyBezier({{10, 90}, {60, 60}, {110, 120}, {160, 90}});
-    canvas.ArrowHead({170, 90}, {200, 90}, 1, 2, ArrowHeadType::Filled, 1);
+    canvas.ArrowHead({170, 90}, {200, 90}, 1, 0x0000FF, ArrowHeadType::Filled, 1);
     canvas.Line(170, 90, 200, 90);
     const BrushStyle styles[] = {
         BrushStyle::Solid,     BrushStyle::BDiagonal, BrushStyle::FDiagonal, BrushStyle::Cross,

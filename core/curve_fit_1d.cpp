@@ -1,4 +1,4 @@
-#include "solver/curve_fit_1d.h"
+#include "core/curve_fit_1d.h"
 
 #include <algorithm>
 #include <cmath>
