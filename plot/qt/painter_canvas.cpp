@@ -12,7 +12,7 @@
 #include <numbers>
 
 #include "core/qt/line_drawing.h"
-#include "plot/qt/tcolor_colors.h"
+#include "core/qt/palette_colors.h"
 
 namespace zol {
 
