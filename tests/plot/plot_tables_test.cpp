@@ -121,8 +121,8 @@ TEST_F(PlotTablesTest, CurvesFollowMovedTables) {
     lookup->ShowTable(from + 1);  // the shown table moves
     lookup->MoveTable(from, to);
     for (int c = 0; c < 4; ++c) {
-      EXPECT_EQ(ResolvePlotTable(*curves[c]), tables[c]) << "curve " << c << " after " << from
-                                                        << " -> " << to;
+      EXPECT_EQ(ResolvePlotTable(*curves[c]), tables[c])
+          << "curve " << c << " after " << from << " -> " << to;
       EXPECT_EQ(curves[c]->ErrorBarTableIDNo[1], curves[c]->PlotTableID);
     }
   }

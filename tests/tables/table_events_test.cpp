@@ -50,8 +50,7 @@ TEST_F(TableEventsTest, TabOperationsTellTheHandler) {
   lookup->MoveTable(1, 3);
   lookup->DeleteSingleTable(2);
   lookup->DeleteSingleTable(4);
-  EXPECT_EQ(events.calls,
-            (std::vector<std::string>{"moved 2 3 1", "moved 2 1 2", "removed 2 2"}));
+  EXPECT_EQ(events.calls, (std::vector<std::string>{"moved 2 3 1", "moved 2 1 2", "removed 2 2"}));
   ASSERT_EQ(TableLists[LookupKind].size(), 2u);
   EXPECT_EQ(TableLists[LookupKind][0]->Name, "L1");
   EXPECT_EQ(TableLists[LookupKind][1]->Name, "L2");
@@ -60,8 +59,7 @@ TEST_F(TableEventsTest, TabOperationsTellTheHandler) {
 // Closing the window deletes the tables from the last, each told once.
 TEST_F(TableEventsTest, DisposingEveryTableTellsEachRemoval) {
   lookup->DisposeAll();
-  EXPECT_EQ(events.calls,
-            (std::vector<std::string>{"removed 2 3", "removed 2 2", "removed 2 1"}));
+  EXPECT_EQ(events.calls, (std::vector<std::string>{"removed 2 3", "removed 2 2", "removed 2 1"}));
 }
 
 // Without a handler the events do nothing and the tables still change.

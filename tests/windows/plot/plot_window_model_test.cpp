@@ -74,9 +74,9 @@ TEST_F(PlotTabCommands, OKShowsOrHidesTheAnimationPanel) {
     SmallPoint at;
   };
   const SmallPoint corner{WorkingPlot.H0, WorkingPlot.VMax};
-  for (const Case& c : {Case{1, {0, 0}, true, false, corner}, Case{2, {40, 60}, true, true, {40, 60}},
-                        Case{1, {700, 390}, true, false, {503, 370}},
-                        Case{0, {40, 60}, false, false, {40, 60}}}) {
+  for (const Case& c :
+       {Case{1, {0, 0}, true, false, corner}, Case{2, {40, 60}, true, true, {40, 60}},
+        Case{1, {700, 390}, true, false, {503, 370}}, Case{0, {40, 60}, false, false, {40, 60}}}) {
     view.panelShown = !c.shown;
     WorkingPlot.PlotWInfo.AnimatePanelLeft = c.stored.X;
     WorkingPlot.PlotWInfo.AnimatePanelTop = c.stored.Y;

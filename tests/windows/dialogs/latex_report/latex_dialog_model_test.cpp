@@ -339,7 +339,8 @@ TEST_F(LatexCreate, BrowseAndSetupAskForTheirFiles) {
     std::string startFolder;
   };
   ::setenv("PATH", (folder.Text() + "/bin").c_str(), 1);
-  for (const SetupCase& c : {SetupCase{false, "/usr/bin"}, SetupCase{true, folder.Text() + "/bin"}}) {
+  for (const SetupCase& c :
+       {SetupCase{false, "/usr/bin"}, SetupCase{true, folder.Text() + "/bin"}}) {
     if (c.engineOnPath) Engine("exit 0\n");
     model.Options.pdfLatexEXE.clear();
     ui.chosenFiles = {"/opt/tex/pdflatex"};

@@ -390,9 +390,13 @@ TEST_F(PrintDialogTest, TheDiagramAndItsHotAreas) {
   for (const Case& c :
        {Case{"alone", {false, false}, {}, {"diagram 0 whole p1 l4"}},
         Case{"with a grey Arrays box", {false, false}, {PrintArraysBox}, {"diagram 0 whole p1 l4"}},
-        Case{"with Equations", {false, false}, {PrintEquationsBox},
+        Case{"with Equations",
+             {false, false},
+             {PrintEquationsBox},
              {"diagram 0 p1 l4", "equations p1 l6"}},
-        Case{"with hot areas", {true, true}, {},
+        Case{"with hot areas",
+             {true, true},
+             {},
              {"diagram 0 p1 l4", "diagram 1 p2 l5", "diagram 2 p3 l5"}}}) {
     PrintedWindows().clear();
     recorded.lines.clear();

@@ -14,8 +14,7 @@ std::optional<std::uint32_t> QtColorChooser::ChooseColor(std::uint32_t color) {
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   const bool chosen = dialog.exec() == QDialog::Accepted;
   std::array<std::uint32_t, CustomColorCount> kept{};
-  for (int i = 0; i < CustomColorCount; ++i)
-    kept[i] = ColorToTColor(QColorDialog::customColor(i));
+  for (int i = 0; i < CustomColorCount; ++i) kept[i] = ColorToTColor(QColorDialog::customColor(i));
   TakeCustomColors(kept);
   if (!chosen) return std::nullopt;
   return ColorToTColor(dialog.selectedColor());
