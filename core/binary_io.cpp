@@ -50,6 +50,27 @@ void ByteWriter::PutRect(const TRect& rect) {
   PutInt32(rect.Bottom);
 }
 
+void ByteWriter::PutBytes(const void* data, std::size_t count) {
+  const auto* bytes = static_cast<const std::uint8_t*>(data);
+  bytes_.insert(bytes_.end(), bytes, bytes + count);
+}
+
+void ByteWriter::PutExtendedArray(const Extended* values, std::size_t count) {
+  // Through a small block on the stack: the buffer grows by whole blocks
+  // and is written once, without being zeroed first.
+  constexpr std::size_t BlockValues = 256;
+  std::uint8_t block[BlockValues * ExtendedFileSize];
+  bytes_.reserve(bytes_.size() + count * ExtendedFileSize);
+  while (count > 0) {
+    const std::size_t n = std::min(count, BlockValues);
+    for (std::size_t i = 0; i < n; ++i)
+      std::memcpy(block + i * ExtendedFileSize, &values[i], ExtendedFileSize);
+    bytes_.insert(bytes_.end(), block, block + n * ExtendedFileSize);
+    values += n;
+    count -= n;
+  }
+}
+
 bool ByteReader::Take(void* out, std::size_t count) {
   if (failed_ || size_ - pos_ < count) {
     failed_ = true;
@@ -89,6 +110,23 @@ Extended ByteReader::GetExtended() {
   Extended value = 0;
   std::memcpy(&value, raw, sizeof(Extended));
   return value;
+}
+
+void ByteReader::GetExtendedArray(std::vector<Extended>& values, std::size_t count) {
+  values.clear();
+  values.resize(count);
+  if (failed_ || Remaining() / ExtendedFileSize < count) {
+    for (Extended& value : values) value = GetExtended();
+    return;
+  }
+  // Byte copies into the zeroed values: no trip through the FPU, whose
+  // 10-byte load from freshly written bytes stalls on every value.
+  const std::uint8_t* from = data_ + pos_;
+  for (Extended& value : values) {
+    std::memcpy(&value, from, ExtendedFileSize);
+    from += ExtendedFileSize;
+  }
+  pos_ += count * ExtendedFileSize;
 }
 
 double ByteReader::GetDouble() {

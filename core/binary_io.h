@@ -29,6 +29,12 @@ class ByteWriter {
   void PutShortString(const std::string& text, int capacity);
   void PutDecForm(const DecForm& form);
   void PutRect(const TRect& rect);
+  // Bytes as they stand, in one block.
+  void PutBytes(const void* data, std::size_t count);
+  // Reals as 10 bytes each, in one block: the layout of PutExtended
+  // repeated, without growing the buffer once per value.
+  void PutExtendedArray(const Extended* values, std::size_t count);
+  void Reserve(std::size_t count) { bytes_.reserve(bytes_.size() + count); }
 
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
 
@@ -55,6 +61,11 @@ class ByteReader {
   std::string GetShortString(int capacity);
   DecForm GetDecForm();
   TRect GetRect();
+  // Bytes as they stand; zeros and Failed() when fewer remain.
+  void GetBytes(void* out, std::size_t count) { Take(out, count); }
+  // count reals of 10 bytes each into values, as GetExtended one after
+  // another would read them.
+  void GetExtendedArray(std::vector<Extended>& values, std::size_t count);
 
   std::size_t Position() const { return pos_; }
   std::size_t Remaining() const { return size_ - pos_; }

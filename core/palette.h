@@ -3,7 +3,14 @@
 // colour objects.
 #pragma once
 
+#include <cstdint>
+
 namespace zol {
+
+// A stored colour value: 0x00BBGGRR, or 0xFF0000nn for system colour nn.
+using TColor = std::uint32_t;
+// System colour 15, the button face: the default colour of tabs.
+inline constexpr TColor ButtonFaceTColor = 0xFF00000F;
 
 struct RgbColor {
   int Red = 0, Green = 0, Blue = 0;

@@ -75,6 +75,8 @@ struct FileDialogRequest {
   // Naming a file to write: an existing file asks before it is replaced.
   // A dialog that also opens existing files asks nothing.
   bool confirmOverwrite = true;
+  // F1 in the dialog opens this help topic (0 none).
+  int helpTopic = 0;
 };
 
 // The files chosen, with their paths, and the filter entry chosen (1-based).

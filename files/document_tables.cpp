@@ -84,7 +84,7 @@ struct StoredTableRecord {
   bool PrintDescription = false;
   std::int32_t FirstR = 1, LastR = 0;
   double DateTime = 0;
-  std::uint32_t TabColor = ButtonFaceColor;
+  std::uint32_t TabColor = ButtonFaceTColor;
   SmallInt FirstRunVarNo = 0, LastRunVarNo = 0;
 };
 
@@ -126,7 +126,7 @@ void ApplyTableRecord(TableForm& window, const StoredTableRecord& stored, double
     q.CopyLookupName = stored.Description;
     q.Description.clear();
   }
-  q.TabColor = version >= RecordTabColorVersion ? stored.TabColor : ButtonFaceColor;
+  q.TabColor = version >= RecordTabColorVersion ? stored.TabColor : ButtonFaceTColor;
   q.DateTime = stored.DateTime;
   window.MultipleTableRefresh();
   q.FirstR = stored.FirstR;

@@ -146,10 +146,19 @@ MultiplePlotRec* CreateMPRPtr() {
 }
 
 void MPRFreshen(std::int32_t n) {
-  if (n < 1 || n > Count()) return;
-  MultiplePlotRec& p = *PlotList[n - 1];
-  if (&p != WorkingPlot.Source) return;
+  if (n < 1 || n > Count() || PlotList[n - 1].get() != WorkingPlot.Source) return;
+  StoreWorkingCopy();
+  PlotList[n - 1]->PlotWindowNo = n;
+}
+
+// The record keeps its number: a plot moved in the list is renumbered with
+// its Diagram buttons, which find it by the number it had.
+void StoreWorkingCopy() {
   const PlotWorkingCopy& w = WorkingPlot;
+  const bool listed = std::any_of(PlotList.begin(), PlotList.end(),
+                                  [&](const auto& plot) { return plot.get() == w.Source; });
+  if (!w.Source || !listed) return;
+  MultiplePlotRec& p = *w.Source;
   p.UserCaption = CutCaption(p.UserCaption);
   p.H0 = w.H0;
   p.HMax = w.HMax;
@@ -157,7 +166,6 @@ void MPRFreshen(std::int32_t n) {
   p.VMax = w.VMax;
   p.PlotWInfo = w.PlotWInfo;
   p.UndoPlotWInfo = w.PlotWInfo;
-  p.PlotWindowNo = n;
   p.SelectedText = w.SelectedText;
   p.FirstSelectedText = w.FirstSelectedText;
   p.oldRight = w.oldRight;
@@ -189,6 +197,8 @@ void PlotTabControlChange() {
   MultiplePlotRec& p = *PlotList[PlotTabIndex];
   CurrentPlotNo = PlotTabIndex + 1;
   PlotWorkingCopy& w = WorkingPlot;
+  // Chains the working copy made without a plot are its own: freed, not lost.
+  DetachWorkingCopy();
   w.Source = &p;
   w.H0 = p.H0;
   w.HMax = p.HMax;
@@ -224,6 +234,22 @@ void PlotTabControlChange() {
   SetCaption(w.UserCaption);
   CheckHotWire();
   view.Repaint();
+}
+
+void ShowAnimatePanel(bool placeNewAtCorner) {
+  PlotWInfoRec& settings = WorkingPlot.PlotWInfo;
+  PlotViewLink& view = PlotView();
+  if (settings.Animate == 0) {
+    view.SetAnimatePanel(false, false);
+    return;
+  }
+  SmallPoint at{settings.AnimatePanelLeft, settings.AnimatePanelTop};
+  if (placeNewAtCorner && at.X == 0 && at.Y == 0) at = {WorkingPlot.H0, WorkingPlot.VMax};
+  at = PanelInsideClient(at);
+  view.PlaceAnimatePanel(at.X, at.Y);
+  settings.AnimatePanelLeft = at.X;
+  settings.AnimatePanelTop = at.Y;
+  view.SetAnimatePanel(true, settings.Animate == 2);
 }
 
 void SetCaption(const std::string& S) {
@@ -375,6 +401,7 @@ std::unique_ptr<PlotTextRec> NewText(const std::string& S, OrientationType Orien
 PlotTextRec* NewText(std::int32_t aPlotWindowNo, const std::string& S, OrientationType Orient,
                      SmallInt Symbol, SmallInt Font, SmallInt Size, SmallInt Style, SmallInt Color,
                      bool isOpaque) {
+  if (aPlotWindowNo == FreeTextItem) return nullptr;
   TextItemList* list = WorkingPlot.PlotTextList;
   if (aPlotWindowNo >= 1 && aPlotWindowNo <= Count())
     list = &PlotList[aPlotWindowNo - 1]->PlotTextList;

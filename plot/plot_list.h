@@ -64,11 +64,19 @@ MultiplePlotRec* CreateMPRPtr();
 // Stores the working copy into plot n (1-based) when it is the plot loaded;
 // any other n changes nothing.
 void MPRFreshen(std::int32_t n);
+// Stores the working copy into the plot it was loaded from, wherever that
+// plot now stands in the list; nothing without one.
+void StoreWorkingCopy();
 // Before the selected tab changes: stores the plot being left.
 void PlotTabControlChanging();
 // Loads the selected tab's plot (the first when none is selected) into the
 // working copy and shows it.
 void PlotTabControlChange();
+// The animation panel as the working copy's plot asks: for an animated plot
+// shown, kept inside the client area, with Stop down and Loop down when the
+// plot loops; otherwise hidden.  placeNewAtCorner: a panel never placed
+// (stored at (0, 0)) goes to the plot rectangle's top-left corner first.
+void ShowAnimatePanel(bool placeNewAtCorner);
 // The window's caption: S, or "Plot Window " and CurrentPlotNo when empty.
 void SetCaption(const std::string& S);
 // Frees plot n (1-based) and removes its tab; the first tab is shown after,
@@ -101,7 +109,9 @@ std::unique_ptr<PlotTextRec> NewText(const std::string& S, OrientationType Orien
                                      SmallInt Font, SmallInt Size, SmallInt Style, SmallInt Color,
                                      bool isOpaque);
 // The same, appended to the text list of plot aPlotWindowNo (1-based), or
-// to the working copy's list for 0.
+// to the working copy's list for 0.  A record in no list (-999) is the
+// other form's, which hands it to its owner: this one then makes none and
+// answers nullptr.
 PlotTextRec* NewText(std::int32_t aPlotWindowNo, const std::string& S, OrientationType Orient,
                      SmallInt Symbol, SmallInt Font, SmallInt Size, SmallInt Style, SmallInt Color,
                      bool isOpaque);

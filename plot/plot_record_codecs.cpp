@@ -1,5 +1,6 @@
 #include "plot/plot_record_codecs.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "core/six_byte_real.h"
@@ -33,6 +34,24 @@ SmallRect GetSmallRect(ByteReader& in) {
   return rect;
 }
 
+// A boolean byte is 0 or 1, an enumeration's byte one of its values; any
+// other byte marks the record as damaged (bad).
+bool GetFlag(ByteReader& in, bool& bad) {
+  const std::uint8_t byte = in.GetByte();
+  if (byte > 1) bad = true;
+  return byte != 0;
+}
+template <class Enum>
+Enum GetEnum(ByteReader& in, Enum last, bool& bad) {
+  const std::uint8_t byte = in.GetByte();
+  if (byte > static_cast<std::uint8_t>(last)) bad = true;
+  return static_cast<Enum>(byte);
+}
+template <std::size_t N>
+void GetFlags(ByteReader& in, std::array<bool, N>& values, std::size_t first, bool& bad) {
+  for (std::size_t i = first; i < N; ++i) values[i] = GetFlag(in, bad);
+}
+
 // One value of each kind that the records' arrays hold.
 void PutOne(ByteWriter& out, SmallInt value) { out.PutInt16(value); }
 void PutOne(ByteWriter& out, std::int32_t value) { out.PutInt32(value); }
@@ -42,7 +61,6 @@ void PutOne(ByteWriter& out, Extended value) { out.PutExtended(value); }
 void GetOne(ByteReader& in, SmallInt& value) { value = in.GetInt16(); }
 void GetOne(ByteReader& in, std::int32_t& value) { value = in.GetInt32(); }
 void GetOne(ByteReader& in, std::uint8_t& value) { value = in.GetByte(); }
-void GetOne(ByteReader& in, bool& value) { value = in.GetBool(); }
 void GetOne(ByteReader& in, Extended& value) { value = in.GetExtended(); }
 
 // The entries of an array from `first` on, in order (first 1 for the arrays
@@ -136,12 +154,13 @@ void WritePlotInfoRec(ByteWriter& out, const PlotInfoRec& c) {
 }
 
 bool ReadPlotInfoRec(ByteReader& in, PlotInfoRec& c) {
+  bool bad = false;
   c.NPts = in.GetInt16();
   GetArrayPointers(in, c.XYData);
-  c.PlotType = static_cast<PlotTypeInd>(in.GetByte());
+  c.PlotType = GetEnum(in, PlotTypeInd::PolarPlot, bad);
   c.DoSpline = in.GetByte();
   GetArray(in, c.LogLinear, 1);
-  GetArray(in, c.GridLines, 1);
+  GetFlags(in, c.GridLines, 1, bad);
   GetArray(in, c.MinV, 1);
   GetArray(in, c.MaxV, 1);
   c.FirstRun = in.GetInt16();
@@ -154,7 +173,7 @@ bool ReadPlotInfoRec(ByteReader& in, PlotInfoRec& c) {
   c.ConstValue = SixByteRealToExtended(constValue);
   c.CanSmooth = in.GetByte();
   GetArray(in, c.Ticksat239, 1);
-  GetArray(in, c.DoUncertainty, 1);
+  GetFlags(in, c.DoUncertainty, 1, bad);
   GetArrayPointers(in, c.Uncertainty);
   c.TableNo = in.GetInt16();
   c.YScale = in.GetInt16();
@@ -167,13 +186,13 @@ bool ReadPlotInfoRec(ByteReader& in, PlotInfoRec& c) {
   c.LineNo = in.GetInt16();
   c.SymbolNo = in.GetInt16();
   c.ColorNo = in.GetInt16();
-  c.HotWire = in.GetBool();
+  c.HotWire = GetFlag(in, bad);
   GetArray(in, c.ZeroLine, 1);
   c.next = nullptr;
   c.nextStored = GetPointer(in);
   c.PlotTableID = in.GetInt32();
-  c.PlotAllRowsinTable = in.GetBool();
-  c.IdenticalUpperandLowerUncertainty = in.GetBool();
+  c.PlotAllRowsinTable = GetFlag(in, bad);
+  c.IdenticalUpperandLowerUncertainty = GetFlag(in, bad);
   GetArray(in, c.ExtraB, 1);
   c.NoTable = !GetPointer(in);
   c.XScale = in.GetInt16();
@@ -191,7 +210,7 @@ bool ReadPlotInfoRec(ByteReader& in, PlotInfoRec& c) {
   GetArray(in, c.ErrorBarTableIDNo, 1);
   GetNames(in, c.AxisUnits);
   GetArray(in, c.XtraString);
-  return !in.Failed() && c.NPts >= 0 && c.NPts <= MaxCurvePoints;
+  return !in.Failed() && !bad && c.NPts >= 0 && c.NPts <= MaxCurvePoints;
 }
 
 void WritePlotWInfoRec(ByteWriter& out, const PlotWInfoRec& w, RecordForm form) {
@@ -242,18 +261,19 @@ void WritePlotWInfoRec(ByteWriter& out, const PlotWInfoRec& w, RecordForm form) 
 }
 
 bool ReadPlotWInfoRec(ByteReader& in, PlotWInfoRec& w, RecordForm form) {
+  bool bad = false;
   w.PlotClipRect = GetSmallRect(in);
   w.XDotsinInch = in.GetInt16();
   w.YDotsinInch = in.GetInt16();
   w.SubstanceNo = in.GetInt16();
-  GetArray(in, w.AutoAxisScaling);
+  GetFlags(in, w.AutoAxisScaling, 0, bad);
   w.PlotWindowBackgroundColor = in.GetInt16();
   GetArray(in, w.AxisColorNo);
   GetArray(in, w.AxisStyleNo);
   GetArray(in, w.AxisFontNo);
   GetArray(in, w.AxisSizeNo);
   w.BorderColorNo = in.GetInt16();
-  w.BorderPenThick = in.GetBool();
+  w.BorderPenThick = GetFlag(in, bad);
   w.TickWidth = in.GetInt16();
   w.MajorTickSize = in.GetInt16();
   w.MinorTickSize = in.GetInt16();
@@ -262,19 +282,19 @@ bool ReadPlotWInfoRec(ByteReader& in, PlotWInfoRec& w, RecordForm form) {
   w.ToolBar_Left = in.GetInt16();
   w.ToolBar_Top = in.GetInt16();
   w.UnitSettings = in.GetByte();
-  w.ShowDescriptionHint = in.GetBool();
-  w.PrintDescription = in.GetBool();
-  w.UnUsed = in.GetBool();
+  w.ShowDescriptionHint = GetFlag(in, bad);
+  w.PrintDescription = GetFlag(in, bad);
+  w.UnUsed = in.GetByte() != 0;  // spare: any byte, not checked
   w.FirstPlotInfo = nullptr;
   w.FirstPlotInfoStored = GetPointer(in);
-  w.BandedLegend = in.GetBool();
-  w.ShowToolBar = in.GetBool();
-  w.PrintSelected = in.GetBool();
-  w.HoldPrintSelected = in.GetBool();
+  w.BandedLegend = GetFlag(in, bad);
+  w.ShowToolBar = GetFlag(in, bad);
+  w.PrintSelected = GetFlag(in, bad);
+  w.HoldPrintSelected = GetFlag(in, bad);
   w.Description = in.GetShortString(ShortStringCapacity);
   w.ID = in.GetInt32();
   GetArray(in, w.ExtraB, 1);
-  GetArray(in, w.ReverseScale);
+  GetFlags(in, w.ReverseScale, 0, bad);
   w.Animate = in.GetByte();
   w.PlotWindowHeight = in.GetInt16();
   w.PlotWindowWidth = in.GetInt16();
@@ -287,7 +307,7 @@ bool ReadPlotWInfoRec(ByteReader& in, PlotWInfoRec& w, RecordForm form) {
   w.AnimatePanelTop = in.GetInt16();
   w.TabColor = in.GetUInt32();
   if (form == RecordForm::Whole) GetArray(in, w.MinMaxVarNo);
-  return !in.Failed();
+  return !in.Failed() && !bad;
 }
 
 void WritePlotTextRec(ByteWriter& out, const PlotTextRec& t, RecordForm form) {
@@ -326,6 +346,7 @@ void WritePlotTextRec(ByteWriter& out, const PlotTextRec& t, RecordForm form) {
 }
 
 bool ReadPlotTextRec(ByteReader& in, PlotTextRec& t, RecordForm form) {
+  bool bad = false;
   t.theText80 = in.GetShortString(CaptionPieceCapacity);
   t.theRect = GetSmallRect(in);
   GetPointer(in);  // HF: a handle of another run
@@ -336,19 +357,19 @@ bool ReadPlotTextRec(ByteReader& in, PlotTextRec& t, RecordForm form) {
   t.FontNo = in.GetInt16();
   t.MarkIt = GetSingle(in);
   t.StyleNo = in.GetInt16();
-  t.Opaque = in.GetBool();
-  t.Box = in.GetBool();
-  t.Orientation = static_cast<OrientationType>(in.GetByte());
+  t.Opaque = GetFlag(in, bad);
+  t.Box = GetFlag(in, bad);
+  t.Orientation = GetEnum(in, OrientationType::Inclined, bad);
   t.Angle = in.GetInt16();
-  t.Selected = in.GetBool();
-  t.AlignB = in.GetBool();
-  t.isAppend = in.GetBool();
-  t.isPolarLabel = in.GetBool();
-  t.PolarMoved = in.GetBool();
+  t.Selected = GetFlag(in, bad);
+  t.AlignB = GetFlag(in, bad);
+  t.isAppend = GetFlag(in, bad);
+  t.isPolarLabel = GetFlag(in, bad);
+  t.PolarMoved = GetFlag(in, bad);
   GetArray(in, t.ExtraBPT, 1);
-  t.ShowVarName = in.GetBool();
-  t.ShowVarUnits = in.GetBool();
-  t.AutoVarUpdate = in.GetBool();
+  t.ShowVarName = GetFlag(in, bad);
+  t.ShowVarUnits = GetFlag(in, bad);
+  t.AutoVarUpdate = GetFlag(in, bad);
   t.VarNo = in.GetInt16();
   t.IsAxisTitle = in.GetInt16();
   t.HoldWidth = in.GetInt16();
@@ -358,7 +379,7 @@ bool ReadPlotTextRec(ByteReader& in, PlotTextRec& t, RecordForm form) {
   t.PointOffsetX = in.GetInt16();
   t.PointOffsetY = in.GetInt16();
   if (form == RecordForm::Whole) t.theText = in.GetShortString(ShortStringCapacity);
-  return !in.Failed();
+  return !in.Failed() && !bad;
 }
 
 void WritePlotObjectRec(ByteWriter& out, const PlotObjectRec& o, RecordForm form) {
@@ -409,7 +430,8 @@ void WritePlotObjectRec(ByteWriter& out, const PlotObjectRec& o, RecordForm form
 }
 
 bool ReadPlotObjectRec(ByteReader& in, PlotObjectRec& o, RecordForm form) {
-  o.ObjectType = static_cast<PlotObjecttype>(in.GetByte());
+  bool bad = false;
+  o.ObjectType = GetEnum(in, PlotObjecttype::PPolyBox, bad);
   o.LineNo = in.GetInt16();
   o.oldColorNo = in.GetInt16();
   o.theRect = GetSmallRect(in);
@@ -431,27 +453,27 @@ bool ReadPlotObjectRec(ByteReader& in, PlotObjectRec& o, RecordForm form) {
   o.TransparentVarNo = in.GetInt16();
   GetArray(in, o.ExtraPORSI, 1);
   o.DiagPlotWindowNo = in.GetInt16();
-  o.ArrowHead = static_cast<ArrowHeadType>(in.GetByte());
-  o.Selected = in.GetBool();
-  o.Locked = in.GetBool();
-  o.SingleArrow = in.GetBool();
+  o.ArrowHead = GetEnum(in, ArrowHeadType::Stick, bad);
+  o.Selected = GetFlag(in, bad);
+  o.Locked = GetFlag(in, bad);
+  o.SingleArrow = GetFlag(in, bad);
   o.WindowNo = in.GetInt16();
   o.Curvature = in.GetInt16();
   o.AlignID = in.GetInt16();
   o.FillStyleVarNo = in.GetInt16();
   o.FillStyleNo = in.GetInt16();
   o.myCopyRect = GetSmallRect(in);
-  o.NormalizeH = in.GetBool();
-  o.NormalizeV = in.GetBool();
-  o.isTransparent = in.GetBool();
-  o.AutoSizeRTF = in.GetBool();
-  o.AnimateSkip = in.GetBool();
+  o.NormalizeH = GetFlag(in, bad);
+  o.NormalizeV = GetFlag(in, bad);
+  o.isTransparent = GetFlag(in, bad);
+  o.AutoSizeRTF = GetFlag(in, bad);
+  o.AnimateSkip = GetFlag(in, bad);
   o.HideVarNo = in.GetInt16();
-  o.Hide = in.GetBool();
+  o.Hide = GetFlag(in, bad);
   GetArray(in, o.VarNo, 1);
   o.AnimateOrder = in.GetInt16();
-  o.IsZoomPlotObj = in.GetBool();
-  o.Smooth = in.GetBool();
+  o.IsZoomPlotObj = GetFlag(in, bad);
+  o.Smooth = GetFlag(in, bad);
   o.AspectRatio = GetSingle(in);
   GetPointer(in);  // aRichEd
   GetPointer(in);  // GroupList
@@ -468,21 +490,29 @@ bool ReadPlotObjectRec(ByteReader& in, PlotObjectRec& o, RecordForm form) {
       o.CopyPts.reset();
     }
   }
-  return !in.Failed() && o.NPts >= 0 && o.NPts <= MaxPolyPoints;
+  return !in.Failed() && !bad && o.NPts >= 0 && o.NPts <= MaxPolyPoints;
 }
 
+// The points lie in memory as they do in bytes (X and Y as 32-bit
+// little-endian integers, no padding), so they go as one block.
+static_assert(std::endian::native == std::endian::little);
+static_assert(sizeof(PlotPoint) == 8 && sizeof(PtArrayType) == PtArrayTypeSize);
+
 void WritePtArray(ByteWriter& out, const PtArrayType& points) {
-  for (const PlotPoint& p : points) {
-    out.PutInt32(p.X);
-    out.PutInt32(p.Y);
-  }
+  out.PutBytes(points.data(), PtArrayTypeSize);
 }
 
 bool ReadPtArray(ByteReader& in, PtArrayType& points) {
-  for (PlotPoint& p : points) {
-    p.X = in.GetInt32();
-    p.Y = in.GetInt32();
-  }
+  in.GetBytes(points.data(), PtArrayTypeSize);
+  return !in.Failed();
+}
+
+void WriteValueArray(ByteWriter& out, const std::vector<Extended>& values) {
+  out.PutExtendedArray(values.data(), values.size());
+}
+
+bool ReadValueArray(ByteReader& in, std::vector<Extended>& values, int count) {
+  in.GetExtendedArray(values, static_cast<std::size_t>(std::max(count, 0)));
   return !in.Failed();
 }
 

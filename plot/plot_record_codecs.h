@@ -6,8 +6,9 @@
 // Readers never trust what they read: a pointer, handle or string length is
 // taken as data only (a string's length above its capacity reads as the
 // capacity), and a point count outside its range (0 to 32766 for a curve, 0
-// to 500 for a poly-line) or bytes that end early make the reader answer
-// false: the record is damaged and must not be used.
+// to 500 for a poly-line), a boolean byte other than 0 or 1, an
+// enumeration's byte outside its values or bytes that end early make the
+// reader answer false: the record is damaged and must not be used.
 #pragma once
 
 #include "core/binary_io.h"
@@ -42,5 +43,11 @@ bool ReadPlotObjectRec(ByteReader& in, PlotObjectRec& object, RecordForm form);
 
 void WritePtArray(ByteWriter& out, const PtArrayType& points);
 bool ReadPtArray(ByteReader& in, PtArrayType& points);
+
+// A curve's value array (X, Y or an error-bar array) as the record's
+// pointer stands for it: count reals of 10 bytes, in one block.
+void WriteValueArray(ByteWriter& out, const std::vector<Extended>& values);
+// Reads count values into values (resized); false when the bytes end early.
+bool ReadValueArray(ByteReader& in, std::vector<Extended>& values, int count);
 
 }  // namespace zol

@@ -18,13 +18,10 @@
 #include <vector>
 
 #include "core/arrow_head_type.h"
+#include "core/palette.h"
 #include "core/types.h"
 
 namespace zol {
-
-// A colour as 0x00BBGGRR; 0xFF0000nn is system colour nn.
-using TColor = std::uint32_t;
-inline constexpr TColor ButtonFaceTColor = 0xFF00000F;
 
 // Values as they lie in memory; nullopt stands for a nil array pointer.
 using ValueArray = std::optional<std::vector<Extended>>;

@@ -27,7 +27,7 @@ void MakeUndo(UndoTypeInd theType) {
   }
   w.UndoType |= theType;
   // The record holds the same chains as the working copy at every step.
-  MPRFreshen(w.PlotWindowNo);
+  StoreWorkingCopy();
 }
 
 void ClearUndo() {
@@ -36,7 +36,7 @@ void ClearUndo() {
   w.UndoObjectList->clear();
   FreeCurveChain(w.UndoPlotPtr);
   w.UndoType = 0;
-  MPRFreshen(w.PlotWindowNo);
+  StoreWorkingCopy();
 }
 
 void doUndo() {
@@ -56,7 +56,7 @@ void doUndo() {
     w.UndoPlotPtr = shown;
     UnselectAll();
   }
-  MPRFreshen(w.PlotWindowNo);
+  StoreWorkingCopy();
 }
 
 void UnselectAll() {

@@ -32,6 +32,9 @@ class PlotViewLink {
   virtual SmallPoint AnimatePanelPosition();
   virtual PlotViewSize AnimatePanelSize() { return {}; }
   virtual void PlaceAnimatePanel(int /*left*/, int /*top*/) {}
+  // Shows the panel with Stop down and Loop down or up as loop says, or
+  // hides it.
+  virtual void SetAnimatePanel(bool /*visible*/, bool /*loop*/) {}
   // The window's caption is now caption (PlotWindowCaption).
   virtual void CaptionChanged(const std::string& /*caption*/) {}
   virtual void Repaint() {}

@@ -27,6 +27,9 @@ class TableEvents {
   // The table at that position (from 1) among the tables of the kind was
   // deleted; the later ones moved down by one.
   virtual void TableRemoved(int /*kind*/, int /*position*/) {}
+  // The table at position from (from 1) among the tables of the kind now
+  // stands at position to; the tables between moved one place toward from.
+  virtual void TableMoved(int /*kind*/, int /*from*/, int /*to*/) {}
 };
 
 HandlerSlot<TableEvents>& TableEventHandlers();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/palette.h"
 #include "core/types.h"
 
 namespace zol {
@@ -25,8 +26,6 @@ inline constexpr int IntegralKind = 4;
 inline constexpr std::int32_t NoTableRows = -10;
 // The default width of a column in pixels.
 inline constexpr std::int32_t DefaultColumnWidth = 90;
-// The system button-face colour as model documents store it.
-inline constexpr std::uint32_t ButtonFaceColor = 0xFF00000F;
 // UncertaintyPos of a column without uncertainty data.
 inline constexpr std::int32_t NoUncertainty = -32760;
 
@@ -97,7 +96,7 @@ struct MultipleTableRec {
   bool ShowMTRUncertainty = false;
   std::int32_t FirstR = 1, LastR = 0;
   double DateTime = 0;
-  std::uint32_t TabColor = ButtonFaceColor;
+  std::uint32_t TabColor = ButtonFaceTColor;
   SmallInt FirstRunVarNo = 0, LastRunVarNo = 0;
   SmallInt MinArrayNumber = 0, MaxArrayNumber = 0;
   std::string CopyLookupName;

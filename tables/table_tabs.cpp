@@ -169,6 +169,7 @@ void TableForm::MoveTable(std::int32_t from, std::int32_t to) {
   MultipleTableID = to + 1;
   TabIndex = to;
   RenumberTableIDs();
+  TableEventHandlers().Get().TableMoved(TN, from + 1, to + 1);
   DocumentSaved = false;
 }
 

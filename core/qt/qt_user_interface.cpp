@@ -8,14 +8,17 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QShortcut>
 #include <QTimer>
 #include <QUrl>
 
 #include "core/clipboard_formats.h"
+#include "core/help_topic.h"
 #include "core/qt/compiling_dialog.h"
 #include "core/qt/idle_hold.h"
 #include "core/qt/progress_dialog.h"
@@ -181,6 +184,11 @@ static std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& re
       &dialog, &QFileDialog::filterSelected, &dialog,
       [&dialog, suffixFor](const QString& filter) { dialog.setDefaultSuffix(suffixFor(filter)); });
   if (!request.initialName.empty()) dialog.selectFile(ToQString(request.initialName));
+  if (request.helpTopic != 0) {
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), &dialog);
+    QObject::connect(help, &QShortcut::activated, &dialog,
+                     [topic = request.helpTopic] { ShowHelpTopic(topic); });
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   FileDialogAnswer answer;
   for (const QString& file : dialog.selectedFiles()) answer.files.push_back(FromQString(file));

@@ -32,6 +32,9 @@ class SolutionWindow : public WindowModel {
   // The print flag of tab index (0-based; tab 0 also while the strip is
   // hidden).
   virtual void SetPrintSelected(std::int32_t /*index*/, bool /*on*/) {}
+  // Clears the print flags of tab 2 and later (index 1 on), kept from a
+  // strip of several tabs.
+  virtual void ClearLaterPrintSelected() {}
 };
 
 }  // namespace zol

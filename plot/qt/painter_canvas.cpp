@@ -13,10 +13,10 @@
 
 #include "core/drawing_state.h"
 #include "core/qt/accent_strokes.h"
-#include "core/settings.h"
 #include "core/qt/line_drawing.h"
+#include "core/qt/palette_colors.h"
+#include "core/settings.h"
 #include "plot/qt/picture_player.h"
-#include "plot/qt/tcolor_colors.h"
 
 namespace zol {
 

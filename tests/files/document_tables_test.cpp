@@ -88,7 +88,7 @@ void MakeParametricTabs() {
   for (std::size_t n = 1; n <= 3; ++n) {
     Record(ParametricKind, n).Description = "about " + std::to_string(n);
     Record(ParametricKind, n).DateTime = 46000.25 + static_cast<double>(n);
-    Record(ParametricKind, n).TabColor = n == 3 ? 0x00FF00 : ButtonFaceColor;
+    Record(ParametricKind, n).TabColor = n == 3 ? 0x00FF00 : ButtonFaceTColor;
   }
   TableWindows[ParametricKind]->ShowTable(2);
 }
@@ -174,7 +174,7 @@ TEST(DocumentTables, ParametricTabsAreStoredWithTheirRecords) {
     const MultipleTableRec& q = Record(ParametricKind, n);
     EXPECT_EQ(q.Description, "about " + std::to_string(n));
     EXPECT_EQ(q.DateTime, 46000.25 + static_cast<double>(n));
-    EXPECT_EQ(q.TabColor, n == 3 ? 0x00FF00U : ButtonFaceColor);
+    EXPECT_EQ(q.TabColor, n == 3 ? 0x00FF00U : ButtonFaceTColor);
   }
   EXPECT_EQ(Record(ParametricKind, 1).LastR, 3);
   EXPECT_EQ(Record(ParametricKind, 3).LastR, 4);
@@ -262,10 +262,10 @@ TEST(DocumentTables, OlderVersions) {
   ASSERT_TRUE(ReadSection(bytes, 6.5));
   EXPECT_EQ(Record(ParametricKind, 1).CopyLookupName, "about 1");
   EXPECT_EQ(Record(ParametricKind, 1).Description, "");
-  EXPECT_EQ(Record(ParametricKind, 3).TabColor, ButtonFaceColor);
+  EXPECT_EQ(Record(ParametricKind, 3).TabColor, ButtonFaceTColor);
   ASSERT_TRUE(ReadSection(bytes, 6.512));
   EXPECT_EQ(Record(ParametricKind, 1).Description, "about 1");
-  EXPECT_EQ(Record(ParametricKind, 3).TabColor, ButtonFaceColor);
+  EXPECT_EQ(Record(ParametricKind, 3).TabColor, ButtonFaceTColor);
   ASSERT_TRUE(ReadSection(bytes, 6.52));
   EXPECT_EQ(Record(ParametricKind, 3).TabColor, 0x00FF00U);
 

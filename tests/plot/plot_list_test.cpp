@@ -264,6 +264,9 @@ TEST_F(PlotListTest, NewTextItems) {
   EXPECT_EQ(PlotList[1]->PlotTextList[0].get(), second);
   NewText(0, "c", OrientationType::Horizontal, 0, 1, 12, 0, 1, false);
   EXPECT_EQ(PlotList[0]->PlotTextList.size(), 1u) << "the working copy's plot";
+  EXPECT_EQ(NewText(-999, "e", OrientationType::Horizontal, 0, 1, 12, 0, 1, false), nullptr);
+  EXPECT_EQ(PlotList[0]->PlotTextList.size() + PlotList[1]->PlotTextList.size(), 2u)
+      << "-999 puts a record in no list";
 
   WorkingPlot.PlotWindowNo = 0;
   const auto outside = NewText("d", OrientationType::Horizontal, 0, 1, 12, 0, 1, false);

@@ -384,12 +384,104 @@ TEST(PlotRecordCodecs, DamagedBytesAreRefused) {
   PlotInfoRec curve;
   EXPECT_FALSE(ReadPlotInfoRec(shortIn, curve)) << "one byte short";
 
+  // One byte of an enumeration or a boolean, at its offset in each record:
+  // the largest value is read, one more is damage.
+  using Reader = bool (*)(ByteReader&);
+  const Reader curveReader = [](ByteReader& in) {
+    PlotInfoRec c;
+    return ReadPlotInfoRec(in, c);
+  };
+  const Reader settingsReader = [](ByteReader& in) {
+    PlotWInfoRec w;
+    return ReadPlotWInfoRec(in, w, RecordForm::Stored);
+  };
+  const Reader textReader = [](ByteReader& in) {
+    PlotTextRec t;
+    return ReadPlotTextRec(in, t, RecordForm::Stored);
+  };
+  const Reader objectReader = [](ByteReader& in) {
+    PlotObjectRec o;
+    return ReadPlotObjectRec(in, o, RecordForm::Stored);
+  };
+  ByteWriter settings, text, object;
+  WritePlotWInfoRec(settings, PlotWInfoRec{}, RecordForm::Stored);
+  WritePlotTextRec(text, PlotTextRec{}, RecordForm::Stored);
+  WritePlotObjectRec(object, PlotObjectRec{}, RecordForm::Stored);
+  const Bytes curveBytes = curveWithPoints(0);
+  struct ByteCase {
+    const char* field;
+    const Bytes& record;
+    Reader read;
+    std::size_t offset;
+    std::uint8_t largest;
+  };
+  for (const ByteCase& c : {ByteCase{"PlotType", curveBytes, curveReader, 10, 8},
+                            ByteCase{"GridLines", curveBytes, curveReader, 14, 1},
+                            ByteCase{"HotWire", curveBytes, curveReader, 175, 1},
+                            ByteCase{"AutoAxisScaling", settings.Bytes(), settingsReader, 14, 1},
+                            ByteCase{"BandedLegend", settings.Bytes(), settingsReader, 77, 1},
+                            ByteCase{"Orientation", text.Bytes(), textReader, 117, 2},
+                            ByteCase{"isAppend", text.Bytes(), textReader, 122, 1},
+                            ByteCase{"ObjectType", object.Bytes(), objectReader, 0, 10},
+                            ByteCase{"ArrowHead", object.Bytes(), objectReader, 53, 4},
+                            ByteCase{"NormalizeH", object.Bytes(), objectReader, 75, 1}}) {
+    for (int extra : {0, 1}) {
+      Bytes bytes = c.record;
+      bytes[c.offset] = static_cast<std::uint8_t>(c.largest + extra);
+      ByteReader in(bytes);
+      EXPECT_EQ(c.read(in), extra == 0) << c.field << " " << c.largest + extra;
+    }
+  }
+  Bytes spare = settings.Bytes();
+  spare[72] = 7;  // UnUsed, a spare byte
+  ByteReader spareIn(spare);
+  PlotWInfoRec spareRead;
+  EXPECT_TRUE(ReadPlotWInfoRec(spareIn, spareRead, RecordForm::Stored)) << "a spare byte";
+
   Bytes longName = curveWithPoints(1);
   longName[68] = 200;
   for (int i = 0; i < 30; ++i) longName[69 + i] = 'a';
   ByteReader nameIn(longName);
   ASSERT_TRUE(ReadPlotInfoRec(nameIn, curve));
   EXPECT_EQ(curve.AxisName[1], std::string(30, 'a'));
+}
+
+// Value arrays and poly-line points go as blocks: the same bytes as their
+// fields one by one, read back exactly, and refused when the bytes end early.
+TEST(PlotRecordCodecs, ArraysGoAsBlocksOfTheirFields) {
+  const std::vector<Extended> values = {0, -1.5L, 1e-4000L, 3.14159265358979323846L, 1e4000L};
+  ByteWriter oneByOne;
+  for (Extended v : values) oneByOne.PutExtended(v);
+  ByteWriter block;
+  WriteValueArray(block, values);
+  EXPECT_EQ(block.Bytes(), oneByOne.Bytes());
+  ByteReader in(block.Bytes());
+  std::vector<Extended> back{7};
+  ASSERT_TRUE(ReadValueArray(in, back, 5));
+  EXPECT_EQ(back, values);
+  EXPECT_EQ(in.Remaining(), 0u);
+  ByteReader shortIn(block.Bytes().data(), block.Bytes().size() - 1);
+  EXPECT_FALSE(ReadValueArray(shortIn, back, 5));
+  EXPECT_EQ(back[3], values[3]) << "what was read before the end is kept";
+  EXPECT_EQ(back[4], 0) << "past the end reads zero";
+
+  PtArrayType points{};
+  points[0] = {1, -2};
+  points[499] = {0x12345678, -70000};
+  ByteWriter pointFields;
+  for (const PlotPoint& p : points) {
+    pointFields.PutInt32(p.X);
+    pointFields.PutInt32(p.Y);
+  }
+  ByteWriter pointBlock;
+  WritePtArray(pointBlock, points);
+  EXPECT_EQ(pointBlock.Bytes(), pointFields.Bytes());
+  ByteReader pointsIn(pointBlock.Bytes());
+  PtArrayType pointsBack{};
+  ASSERT_TRUE(ReadPtArray(pointsIn, pointsBack));
+  EXPECT_EQ(pointsBack, points);
+  ByteReader shortPoints(pointBlock.Bytes().data(), PtArrayTypeSize - 1);
+  EXPECT_FALSE(ReadPtArray(shortPoints, pointsBack));
 }
 
 // The document's plots, record by record through the codecs, with the

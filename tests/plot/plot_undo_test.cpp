@@ -113,5 +113,42 @@ TEST_F(PlotUndoTest, RestoredCurvesOwnTheirErrorBars) {
   EXPECT_EQ(*WorkingPlot.UndoPlotPtr->MUncertainty[1], (std::vector<Extended>{9, 9, 9}));
 }
 
+// The shown plot moved to another place in the list (its number not yet
+// renumbered) still holds the undo copies the working copy holds, so none
+// is freed twice.
+TEST_F(PlotUndoTest, AMovedPlotKeepsTheWorkingCopysUndoChain) {
+  AddCurve().MaxV[1] = 10;
+  MakeUndo(UPlotPlots);
+  MovePlot(0, 1);
+  ASSERT_EQ(WorkingPlot.PlotWindowNo, 1) << "not renumbered";
+  ClearUndo();
+  EXPECT_EQ(PlotList[1]->UndoPlotPtr, nullptr);
+  MakeUndo(UPlotPlots);
+  EXPECT_EQ(PlotList[1]->UndoPlotPtr, WorkingPlot.UndoPlotPtr);
+  EXPECT_EQ(PlotList[1]->UndoType, UPlotPlots);
+  WorkingPlot.PlotWInfo.FirstPlotInfo->MaxV[1] = 20;
+  doUndo();
+  EXPECT_EQ(PlotList[1]->PlotWInfo.FirstPlotInfo, WorkingPlot.PlotWInfo.FirstPlotInfo);
+  EXPECT_EQ(PlotList[1]->PlotWInfo.FirstPlotInfo->MaxV[1], 10);
+  EXPECT_EQ(PlotList[1]->UndoPlotPtr, WorkingPlot.UndoPlotPtr);
+  EXPECT_EQ(PlotList[0]->UndoPlotPtr, nullptr) << "the other plot";
+  EXPECT_EQ(PlotList[1]->PlotWindowNo, 1) << "renumbered only with its buttons";
+}
+
+// Copies made while no plot was shown belong to the working copy: loading a
+// plot frees them (the leak detector of the sanitizer build sees a loss).
+TEST(PlotUndoWithoutAPlot, LoadingAPlotFreesTheWorkingCopysOwnChains) {
+  test::RecordingPlotView view;
+  WorkingPlot.PlotWInfo.FirstPlotInfo = new PlotInfoRec;
+  MakeUndo(UPlotPlots);
+  ASSERT_NE(WorkingPlot.UndoPlotPtr, nullptr);
+  CreateMPRPtr();
+  PlotTabIndex = 0;
+  PlotTabControlChange();
+  EXPECT_EQ(WorkingPlot.PlotWInfo.FirstPlotInfo, nullptr);
+  EXPECT_EQ(WorkingPlot.UndoPlotPtr, nullptr);
+  EXPECT_EQ(WorkingPlot.UndoType, 0);
+}
+
 }  // namespace
 }  // namespace zol

@@ -32,6 +32,10 @@ class RecordingPlotView : public PlotViewLink {
   void PlaceAnimatePanel(int left, int top) override {
     panel = {static_cast<SmallInt>(left), static_cast<SmallInt>(top)};
   }
+  void SetAnimatePanel(bool visible, bool loop) override {
+    panelShown = visible;
+    loopDown = loop;
+  }
   void CaptionChanged(const std::string& text) override { caption = text; }
   void Repaint() override { ++repaints; }
   void Close() override { ++closes; }
@@ -42,6 +46,8 @@ class RecordingPlotView : public PlotViewLink {
   PlotViewSize client{600, 400};
   SmallPoint panel;
   PlotViewSize panelSize{97, 30};
+  bool panelShown = false;
+  bool loopDown = false;
   std::string caption;
   int repaints = 0;
   int closes = 0;

@@ -77,6 +77,7 @@ bool PlotWindowModel::TabDialogOK(const PlotTabDialogValues& values) {
     if (to != PlotTabIndex && to >= 0 && to < Count()) MoveShownPlot(to);
     w.PlotWInfo.Animate = values.Animate;
     w.PlotWInfo.AnimateInterval = values.AnimateInterval;
+    ShowAnimatePanel(true);
     RenumberPlotButtons();
   });
 }

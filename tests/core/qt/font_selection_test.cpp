@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <cmath>
 
 #include "core/drawing_state.h"
@@ -21,6 +23,16 @@ TEST(FontSelection, PaletteColours) {
   EXPECT_EQ(ColorNoToColor(13), QColor(0, 128, 128));
   EXPECT_EQ(ColorNoToColor(15), QColor(255, 128, 64));
   EXPECT_EQ(ColorNoToColor(16), QColor(Qt::white));
+}
+
+// Stored colour values: system colours from the application's palette,
+// the others by their bytes, and back.
+TEST(FontSelection, StoredColourValues) {
+  test::EnsureQtApplication();
+  EXPECT_EQ(TColorToColor(0x00FF8040), QColor(0x40, 0x80, 0xFF));
+  EXPECT_EQ(ColorToTColor(QColor(0x40, 0x80, 0xFF)), 0x00FF8040u);
+  EXPECT_EQ(TColorToColor(ButtonFaceTColor), QGuiApplication::palette().color(QPalette::Button));
+  EXPECT_EQ(TColorToColor(0xFF00000D), QGuiApplication::palette().color(QPalette::Highlight));
 }
 
 TEST(FontSelection, HeightsFacesStylesAndColour) {

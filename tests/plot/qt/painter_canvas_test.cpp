@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include "plot/qt/tcolor_colors.h"
 #include "tests/support/qt_application.h"
 
 namespace zol {
@@ -126,12 +125,6 @@ TEST_F(PainterCanvasTest, TextIsMeasuredAndPlacedInTheSelectedFont) {
   EXPECT_NEAR((left + right) / 2.0, 100, 2) << "centred on x";
   EXPECT_LE(bottom, 60) << "above y";
   EXPECT_GE(bottom, 60 - metrics.height()) << "within one line of y";
-}
-
-TEST(TColorColors, SystemColoursComeFromThePalette) {
-  test::EnsureQtApplication();
-  EXPECT_EQ(TColorToColor(0x00FF8040), QColor(0x40, 0x80, 0xFF));
-  EXPECT_EQ(TColorToColor(ButtonFaceTColor), QGuiApplication::palette().color(QPalette::Button));
 }
 
 // Every primitive, with texts in fonts 1, 2 and 8, for a person to look at.

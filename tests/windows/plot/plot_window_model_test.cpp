@@ -61,6 +61,38 @@ TEST_F(PlotTabCommands, OKMovesThePlotAndItsDiagramButtons) {
   EXPECT_EQ(diagram.buttons[4].changes, 0) << "not a plot button";
 }
 
+// OK shows the animation panel of an animated plot (a panel never placed
+// at the plot's top-left corner, kept inside the client area; Loop down
+// for a looping plot) and hides it otherwise.
+TEST_F(PlotTabCommands, OKShowsOrHidesTheAnimationPanel) {
+  MakePlots(1);
+  struct Case {
+    std::uint8_t animate;
+    SmallPoint stored;
+    bool shown;
+    bool loop;
+    SmallPoint at;
+  };
+  const SmallPoint corner{WorkingPlot.H0, WorkingPlot.VMax};
+  for (const Case& c :
+       {Case{1, {0, 0}, true, false, corner}, Case{2, {40, 60}, true, true, {40, 60}},
+        Case{1, {700, 390}, true, false, {503, 370}}, Case{0, {40, 60}, false, false, {40, 60}}}) {
+    view.panelShown = !c.shown;
+    WorkingPlot.PlotWInfo.AnimatePanelLeft = c.stored.X;
+    WorkingPlot.PlotWInfo.AnimatePanelTop = c.stored.Y;
+    view.panel = c.stored;
+    PlotTabDialogValues values = model.OpenTabDialog(0);
+    values.Animate = c.animate;
+    ASSERT_TRUE(model.TabDialogOK(values));
+    const std::string what = "Animate " + std::to_string(c.animate);
+    EXPECT_EQ(view.panelShown, c.shown) << what;
+    EXPECT_EQ(view.loopDown, c.loop) << what;
+    EXPECT_EQ(view.panel.X, c.at.X) << what;
+    EXPECT_EQ(view.panel.Y, c.at.Y) << what;
+    EXPECT_EQ(WorkingPlot.PlotWInfo.AnimatePanelLeft, c.at.X) << what;
+  }
+}
+
 TEST_F(PlotTabCommands, DeleteShowsTheNextTabOrClosesTheWindow) {
   MakePlots(3);
   PlotList[2]->UserCaption = "third";

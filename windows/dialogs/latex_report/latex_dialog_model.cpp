@@ -310,6 +310,7 @@ void LatexDialogModel::Setup() {
   const std::string engine = FindPdfEngine(Options.pdfLatexEXE);
   request.startFolder = engine.empty() ? std::string("/usr/bin") : FolderPart(engine);
   request.initialName = "pdflatex";
+  request.helpTopic = LatexHelpTopic;
   if (const auto answer = UI().OpenFileDialog(request); answer && !answer->files.empty())
     Options.pdfLatexEXE = answer->files.front();
 }

@@ -13,6 +13,9 @@
 
 namespace zol {
 
+// The dialog's help topic, also of its Setup file dialog.
+inline constexpr int LatexHelpTopic = 368;
+
 enum LatexGroup : int {
   LatexDiagramGroup,
   LatexEquationsGroup,

@@ -236,6 +236,8 @@ void PrintDialogModel::Fill() {
         SolutionWindow& solution = WindowOf<SolutionWindow>();
         solution.SetPrintSelected(0, true);
         const std::vector<SolutionTabChoice> tabs = SolutionTabs();
+        // A hidden strip shows the first tab only: flags of later tabs go.
+        if (tabs.empty()) solution.ClearLaterPrintSelected();
         box.State = tabs.empty()
                         ? BoxChecked
                         : StateByCount(ChosenSolutionTabs(tabs), static_cast<int>(tabs.size()));

@@ -31,7 +31,7 @@ struct TabInfo {
   std::int32_t Position = 1;
   std::int32_t PositionMax = 1;
   bool PositionEnabled = false;
-  std::uint32_t Color = ButtonFaceColor;
+  std::uint32_t Color = ButtonFaceTColor;
   bool PlotGroupsVisible = false;
 };
 

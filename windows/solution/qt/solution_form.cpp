@@ -1,5 +1,7 @@
 #include "windows/solution/qt/solution_form.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -286,6 +288,10 @@ void TSolutionForm::SolutionModel::SetPrintSelected(std::int32_t index, bool on)
   SolutionView& view = Form().View;
   if (index >= 0 && index < static_cast<std::int32_t>(view.PrintSelected.size()))
     view.PrintSelected[static_cast<std::size_t>(index)] = on;
+}
+
+void TSolutionForm::SolutionModel::ClearLaterPrintSelected() {
+  std::fill(Form().View.PrintSelected.begin() + 1, Form().View.PrintSelected.end(), false);
 }
 
 void TSolutionForm::SolutionModel::SelectTab(std::int32_t index) {

@@ -54,6 +54,7 @@ class TSolutionForm : public TGForm {
     void SelectTab(std::int32_t index) override;
     void Print(std::int32_t index) override;
     void SetPrintSelected(std::int32_t index, bool on) override;
+    void ClearLaterPrintSelected() override;
   };
   class CanvasWidget;
   friend class CanvasWidget;

@@ -23,6 +23,7 @@
 #include "core/ticks.h"
 #include "core/user_interface.h"
 #include "core/windows/window_slots.h"
+#include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
 #include "windows/dialogs/color/qt/color_dialog.h"
 #include "windows/dialogs/tab_info/qt/tab_info_dialog.h"
@@ -95,8 +96,8 @@ void TableTabBar::paintEvent(QPaintEvent* /*event*/) {
     const QRect r = tabRect(i);
     const std::uint32_t color =
         static_cast<std::size_t>(i) < list.size() && table->TN != IntegralKind ? list[i]->TabColor
-                                                                               : ButtonFaceColor;
-    painter.fillRect(r.adjusted(1, 1, -1, 0), ColorValueToQColor(color, palette()));
+                                                                               : ButtonFaceTColor;
+    painter.fillRect(r.adjusted(1, 1, -1, 0), TColorToColor(color));
     painter.setPen(palette().color(i == currentIndex() ? QPalette::Dark : QPalette::Mid));
     painter.drawRect(r.adjusted(0, 0, -1, -1));
     painter.setPen(palette().color(QPalette::ButtonText));

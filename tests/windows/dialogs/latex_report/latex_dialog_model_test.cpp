@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/equations_text.h"
+#include "core/error_state.h"
 #include "core/model_status.h"
 #include "core/settings.h"
 #include "reports/latex_options_file.h"
@@ -283,13 +284,14 @@ TEST_F(LatexCreate, WithoutAnEngineOrWithAFailedBuildTheDialogStays) {
   StoreLatexOptionsFile(model.Options);
   const std::string storedBefore = test::ReadFileBytes(FindLatexOptionsFile());
   folder.Write("pump.pdf", "%PDF-1.4 older");
+  // A choice stored by a Create that went through would show in the file.
+  model.Options.Title = "Changed";
   EXPECT_FALSE(model.Create());
   EXPECT_EQ(Alerts(), std::vector<std::string>{
                           "No pdflatex was found.  Click Setup to choose the pdflatex program, or "
                           "install the Debian packages texlive-latex-base and "
                           "texlive-fonts-recommended."});
   EXPECT_EQ(test::ReadFileBytes(folder.Path() / "pump.pdf"), "%PDF-1.4 older");
-  model.Options.Title = "Changed";
   EXPECT_EQ(test::ReadFileBytes(FindLatexOptionsFile()), storedBefore);
 
   Engine("exit 1\n");
@@ -298,6 +300,60 @@ TEST_F(LatexCreate, WithoutAnEngineOrWithAFailedBuildTheDialogStays) {
   EXPECT_EQ(Alerts()[1].rfind("pdflatex could not build " + folder.Text() + "/pump.pdf", 0), 0u);
   EXPECT_EQ(test::ReadFileBytes(folder.Path() / "pump.pdf"), "%PDF-1.4 older");
   EXPECT_EQ(test::ReadFileBytes(FindLatexOptionsFile()), storedBefore);
+}
+
+// A report named in a folder that cannot be made (the writer makes only
+// the last folder of the name): the writer says so, the dialog stays, and
+// nothing is built or stored.
+TEST_F(LatexCreate, AReportInAMissingFolderKeepsTheDialog) {
+  Engine("echo ran > ran.txt\n");
+  model.Options.LatexFileName = folder.Text() + "/missing/deeper/pump.tex";
+  EXPECT_FALSE(model.Create());
+  ASSERT_EQ(Alerts().size(), 1u);
+  EXPECT_FALSE(Exists("ran.txt"));
+  EXPECT_FALSE(Exists("missing"));
+  EXPECT_TRUE(FindLatexOptionsFile().empty());
+  EXPECT_EQ(ErrorState, 0);
+}
+
+// Browse names the report through a save dialog; Setup chooses the engine,
+// starting in the folder of the one found, else in /usr/bin.  A cancelled
+// dialog changes nothing.
+TEST_F(LatexCreate, BrowseAndSetupAskForTheirFiles) {
+  RecordingUserInterface& ui = *test::CurrentFakeUI;
+  ui.chosenFiles = {folder.Text() + "/out/report.tex"};
+  model.Browse();
+  model.Browse();
+  ASSERT_EQ(ui.saveRequests.size(), 2u);
+  const FileDialogRequest& browse = ui.saveRequests[0];
+  EXPECT_EQ(browse.title, "Select a filename for the LaTeX output");
+  EXPECT_EQ(browse.filter, "TeX files (*.tex)|*.tex|LaTeX files (*.ltx)|*.ltx|All files (*.*)|*.*");
+  EXPECT_EQ(browse.defaultExtension, ".tex");
+  EXPECT_EQ(browse.initialName, folder.Text() + "/pump.tex");
+  EXPECT_EQ(browse.startFolder, folder.Text());
+  EXPECT_EQ(ui.saveRequests[1].initialName, folder.Text() + "/out/report.tex");
+  EXPECT_EQ(model.Options.LatexFileName, folder.Text() + "/out/report.tex") << "kept on cancel";
+
+  struct SetupCase {
+    bool engineOnPath;
+    std::string startFolder;
+  };
+  ::setenv("PATH", (folder.Text() + "/bin").c_str(), 1);
+  for (const SetupCase& c :
+       {SetupCase{false, "/usr/bin"}, SetupCase{true, folder.Text() + "/bin"}}) {
+    if (c.engineOnPath) Engine("exit 0\n");
+    model.Options.pdfLatexEXE.clear();
+    ui.chosenFiles = {"/opt/tex/pdflatex"};
+    model.Setup();
+    const FileDialogRequest& setup = ui.fileRequests.back();
+    EXPECT_EQ(setup.title, "Select the PDFLaTeX application");
+    EXPECT_EQ(setup.filter, "All files (*)|*");
+    EXPECT_EQ(setup.startFolder, c.startFolder);
+    EXPECT_EQ(setup.helpTopic, 368);
+    EXPECT_EQ(model.Options.pdfLatexEXE, "/opt/tex/pdflatex");
+  }
+  model.Setup();
+  EXPECT_EQ(model.Options.pdfLatexEXE, "/opt/tex/pdflatex") << "kept on cancel";
 }
 
 }  // namespace

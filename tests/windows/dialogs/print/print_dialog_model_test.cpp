@@ -36,6 +36,7 @@ class PrintDialogTest : public ::testing::Test {
   test::PrintingDiagram diagram;
   test::PrintingParametric parametric;
   test::PrintingLookup lookup;
+  test::PrintingArrays arrays;
   test::PrintingIntegral integral;
   test::HotWireCheck hotWire;
   test::InstalledPrinter printer;
@@ -357,6 +358,104 @@ TEST_F(PrintDialogTest, PreviewBackRerunsAndPrintRepeatsThePreviewedChoice) {
   EXPECT_EQ(recorded.lines, std::vector<std::string>{"PRINT  Equ"});
   model.Cancel();
   EXPECT_TRUE(model.doReset);
+}
+
+// Only the boxes named are checked (the others unchecked).
+void CheckOnly(PrintDialogModel& model, std::initializer_list<PrintBox> boxes) {
+  for (PrintBoxFacts& box : model.Boxes) box.State = BoxUnchecked;
+  for (PrintBox box : boxes) model.Boxes[box].State = BoxChecked;
+}
+
+// The Diagram box follows its hot areas; the diagram fills the page when
+// nothing else prints, and each chosen hot area starts a new page.
+TEST_F(PrintDialogTest, TheDiagramAndItsHotAreas) {
+  FirstPrintAfterNew();
+  MacroRecording = true;
+  diagram.content = true;
+  diagram.areas = {"Pump", "Valve"};
+  diagram.areaFlags = {true, false};
+  places.shown.insert(7);
+  PrintDialogModel model = Opened();
+  EXPECT_TRUE(diagram.doPrint) << "a shown diagram is chosen";
+  EXPECT_EQ(model.Boxes[PrintDiagramBox].State, BoxGrey) << "one hot area left out";
+  diagram.areaFlags = {true, true};
+  EXPECT_EQ(Opened().Boxes[PrintDiagramBox].State, BoxChecked);
+
+  struct Case {
+    const char* name;
+    std::vector<bool> areaFlags;
+    std::vector<PrintBox> others;
+    std::vector<std::string> printed;
+  };
+  for (const Case& c :
+       {Case{"alone", {false, false}, {}, {"diagram 0 whole p1 l4"}},
+        Case{"with a grey Arrays box", {false, false}, {PrintArraysBox}, {"diagram 0 whole p1 l4"}},
+        Case{"with Equations",
+             {false, false},
+             {PrintEquationsBox},
+             {"diagram 0 p1 l4", "equations p1 l6"}},
+        Case{"with hot areas",
+             {true, true},
+             {},
+             {"diagram 0 p1 l4", "diagram 1 p2 l5", "diagram 2 p3 l5"}}}) {
+    PrintedWindows().clear();
+    recorded.lines.clear();
+    diagram.areaFlags = c.areaFlags;
+    CheckOnly(model, {PrintDiagramBox});
+    for (PrintBox box : c.others) model.Boxes[box].State = BoxChecked;
+    if (!c.others.empty() && c.others[0] == PrintArraysBox) {
+      model.Boxes[PrintArraysBox].Enabled = true;
+      model.Boxes[PrintArraysBox].State = BoxGrey;
+    }
+    EXPECT_TRUE(Run(model)) << c.name;
+    EXPECT_EQ(PrintedWindows(), c.printed) << c.name;
+    ASSERT_EQ(recorded.lines.size(), 1u) << c.name;
+    EXPECT_EQ(recorded.lines[0].substr(0, 11), "PRINT  Diag") << c.name;
+  }
+
+  // Cancel in the preview stops the hot areas still to come.
+  PrintedWindows().clear();
+  CheckOnly(model, {PrintDiagramBox});
+  record.OnShow = [] { PreviewAction = PreviewCancel; };
+  Run(model, true);
+  EXPECT_EQ(PrintedWindows(), std::vector<std::string>{"diagram 0 p1 l4"});
+  EXPECT_TRUE(model.Aborted);
+}
+
+// Each kind of window adds its word to the recorded line, tables with their
+// numbers.
+TEST_F(PrintDialogTest, EveryWindowRecordsItsWord) {
+  FirstPrintAfterNew();
+  MacroRecording = true;
+  TableNR[ArraysKind] = 2;
+  TableNC[ArraysKind] = 2;
+  NewTable(ArraysKind);
+  MakeIntegralRunTabs();
+  SetWindow<ArraysTableWindow>(&arrays);
+  SetWindow<IntegralTableWindow>(&integral);
+  PrintDialogModel model = Opened();
+  CheckOnly(model, {PrintFormattedBox, PrintArraysBox, PrintLookupBox, PrintIntegralBox});
+  TableLists[ArraysKind][0]->PrintSelected = true;
+  TableLists[LookupKind][0]->PrintSelected = true;
+  EXPECT_TRUE(Run(model));
+  EXPECT_EQ(recorded.lines, std::vector<std::string>{"PRINT  For Arr1 LOOK1 Int"});
+  EXPECT_EQ(PrintedWindows().size(), 4u);
+}
+
+// A Solution window whose tab strip is hidden prints its first tab only:
+// flags kept for later tabs are cleared; a shown strip keeps them.
+TEST_F(PrintDialogTest, AHiddenSolutionStripClearsTheLaterTabs) {
+  FirstPrintAfterNew();
+  PrintDialogModel hidden = Opened();
+  EXPECT_TRUE(solution.first);
+  EXPECT_FALSE(solution.laterFlags);
+  EXPECT_EQ(hidden.Boxes[PrintSolutionBox].State, BoxChecked);
+
+  solution.laterFlags = true;
+  solution.tabs = {{0, "Main", true}, {1, "Pump", true}, {2, "Fan", false}};
+  PrintDialogModel shown = Opened();
+  EXPECT_TRUE(solution.laterFlags);
+  EXPECT_EQ(shown.Boxes[PrintSolutionBox].State, BoxGrey);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/print_job.h"
 #include "core/printer_orientation.h"
 #include "core/window_places.h"
+#include "core/windows/arrays_table_window.h"
 #include "core/windows/diagram_window.h"
 #include "core/windows/equations_window.h"
 #include "core/windows/formatted_equations_window.h"
@@ -50,6 +51,9 @@ struct PrintingSolution : SolutionWindow {
   // Empty: the tab strip is hidden; first holds tab 0's flag then.
   std::vector<SolutionTabChoice> tabs;
   bool first = false;
+  // The flags of later tabs, kept from a strip of several tabs.
+  bool laterFlags = true;
+  void ClearLaterPrintSelected() override { laterFlags = false; }
   std::vector<SolutionTabChoice> ReportTabs() override { return tabs; }
   void SetPrintSelected(std::int32_t index, bool on) override {
     if (index == 0) first = on;
@@ -93,6 +97,9 @@ struct PrintingParametric : ParametricTableWindow {
 };
 struct PrintingLookup : LookupTableWindow {
   void Print(std::int32_t n) override { PrintWindowLine("lookup " + std::to_string(n)); }
+};
+struct PrintingArrays : ArraysTableWindow {
+  void Print(std::int32_t n) override { PrintWindowLine("arrays " + std::to_string(n)); }
 };
 struct PrintingIntegral : IntegralTableWindow {
   void Print() override { PrintWindowLine("integral"); }

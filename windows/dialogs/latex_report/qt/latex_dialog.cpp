@@ -17,8 +17,6 @@ namespace zol {
 
 namespace {
 
-constexpr int LatexHelpTopic = 368;
-
 QSpinBox* Spin(int low, int high, QWidget* parent) {
   auto* spin = new QSpinBox(parent);
   spin->setRange(low, high);

@@ -1,5 +1,6 @@
 #include "windows/dialogs/print/qt/print_select_dialog.h"
 
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QSizeGrip>
 
@@ -33,10 +34,9 @@ TPrintSelectDlg::TPrintSelectDlg(PrintSelection& selection, QWidget* parent)
   resize(Scaled(PrintSelectWidth), Scaled(PrintSelectHeight));
   ShowChecks();
 
-  connect(ListBox, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    selection_.Toggle(static_cast<std::size_t>(ListBox->row(item)));
-    ShowChecks();
-  });
+  ListBox->installEventFilter(this);
+  connect(ListBox, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { Toggle(ListBox->row(item)); });
   connect(OKBtn, &QPushButton::clicked, this, [this] {
     selection_.Ok();
     accept();
@@ -58,6 +58,21 @@ void TPrintSelectDlg::ShowChecks() {
   for (int i = 0; i < ListBox->count(); ++i)
     ListBox->item(i)->setCheckState(
         selection_.Checked[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+}
+
+void TPrintSelectDlg::Toggle(int row) {
+  if (row < 0 || row >= ListBox->count()) return;
+  selection_.Toggle(static_cast<std::size_t>(row));
+  ShowChecks();
+}
+
+bool TPrintSelectDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ListBox && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+    Toggle(ListBox->currentRow());
+    return true;
+  }
+  return TDlgForm::eventFilter(watched, event);
 }
 
 // The list may grow with the window.

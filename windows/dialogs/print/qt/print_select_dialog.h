@@ -1,6 +1,6 @@
 // TPrintSelectDlg: the check list of a print selection.  A click anywhere
-// on an item's row toggles its check once; OK, All, None and Cancel close
-// through the selection's own rules.
+// on an item's row, or Space on the current row, toggles its check once;
+// OK, All, None and Cancel close through the selection's own rules.
 #pragma once
 
 #include <QListWidget>
@@ -26,9 +26,11 @@ class TPrintSelectDlg : public TDlgForm {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowChecks();
+  void Toggle(int row);
   PrintSelection& selection_;
 };
 

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/equation_fonts.h"
+#include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
 #include "windows/dialogs/color/qt/color_dialog.h"
 
@@ -70,8 +71,8 @@ TTabInfoDlg::TTabInfoDlg(const TabInfo& info, QWidget* parent)
     DescriptionEdit->setPlainText(DescriptionEdit->toPlainText().left(255));
   });
   connect(FillColorBox, &QPushButton::clicked, this, [this] {
-    const QColor shown = ColorValueToQColor(info_.Color, palette());
-    if (const auto chosen = ColorChoosers().Get().ChooseColor(QColorToColorValue(shown))) {
+    const QColor shown = TColorToColor(info_.Color);
+    if (const auto chosen = ColorChoosers().Get().ChooseColor(ColorToTColor(shown))) {
       info_.Color = *chosen;
       ShowColor();
     }
@@ -90,7 +91,7 @@ TTabInfoDlg::TTabInfoDlg(const TabInfo& info, QWidget* parent)
 }
 
 void TTabInfoDlg::ShowColor() {
-  const QColor color = ColorValueToQColor(info_.Color, palette());
+  const QColor color = TColorToColor(info_.Color);
   const QString style = QStringLiteral("background-color: %1").arg(color.name());
   FillColorBox->setStyleSheet(style);
   TitleEdit->setStyleSheet(QStringLiteral("QLineEdit { %1 }").arg(style));

@@ -13,6 +13,7 @@
 #include "core/equation_fonts.h"
 #include "core/model_status.h"
 #include "core/print_job.h"
+#include "core/printer_orientation.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tables/table_fixture.h"
@@ -103,6 +104,12 @@ TEST_F(PrintDialogWidgets, BoxesAndThePlotsList) {
     EXPECT_EQ(box->item(1)->checkState(), Qt::Checked);
     EXPECT_EQ(box->item(0)->checkState(), Qt::Unchecked);
     EXPECT_EQ(box->item(2)->checkState(), Qt::Unchecked);
+    // Space toggles the current row from the keyboard.
+    box->setCurrentRow(3);
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_EQ(box->item(3)->checkState(), Qt::Unchecked);
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_EQ(box->item(3)->checkState(), Qt::Checked);
     EXPECT_TRUE(test::SaveScreenshot(select, "print-select"));
     select.resize(700, 300);
     grown = select.size();
@@ -165,6 +172,28 @@ TEST_F(PrintDialogWidgets, PreviewEndsWithDoneAndPrintGoesToThePdf) {
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_TRUE(std::filesystem::file_size(PrintFileName) > 0);
   PrintFileName.clear();
+}
+
+// Typing into the range chooses "Pages"; a click on the printer's name
+// opens Print Setup once and shows the printer chosen there.
+TEST_F(PrintDialogWidgets, TheRangeAndThePrinterBoxes) {
+  TPrintDlg dialog;
+  int setups = 0;
+  dialog.RunPrinterSetup = [&setups] {
+    ++setups;
+    return true;
+  };
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  ASSERT_TRUE(dialog.AllRB->isChecked());
+  QTest::mouseClick(dialog.PageRangeEdit, Qt::LeftButton);
+  QTest::keyClicks(dialog.PageRangeEdit, ",3");
+  EXPECT_TRUE(dialog.PagesRB->isChecked());
+  EXPECT_FALSE(dialog.AllRB->isChecked());
+  QTest::mouseClick(dialog.PrinterListBox, Qt::LeftButton);
+  EXPECT_EQ(setups, 1);
+  EXPECT_EQ(dialog.PrinterListBox->text(), QString::fromStdString(CurrentPrinter().PrinterName()));
+  dialog.reject();
 }
 
 }  // namespace
