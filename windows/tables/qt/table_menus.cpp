@@ -16,6 +16,7 @@
 #include "windows/tables/table_clipboard.h"
 #include "windows/tables/table_editing.h"
 #include "windows/tables/table_formats.h"
+#include "windows/tables/table_print.h"
 #include "windows/tables/table_sort.h"
 
 namespace zol {
@@ -24,8 +25,7 @@ namespace {
 
 // Items whose dialogs are still to come: shown, never enabled.
 bool DialogMissing(const std::string& caption, int kind) {
-  if (caption == "Alter Values" || caption == "Properties" || caption == "Print Selection")
-    return true;
+  if (caption == "Alter Values" || caption == "Properties") return true;
   // The row items open the insert-or-delete-runs dialog.
   if (caption.starts_with("Insert R") || caption.starts_with("Delete R")) return true;
   if (kind != ParametricKind) return false;
@@ -159,6 +159,7 @@ void TTableForm::RunPopupItem(const std::string& caption) {
   }
   if (caption == "Paste") return Edit(EditCommand::Paste);
   if (caption == "Sort") return Sort1Click();
+  if (caption == "Print Selection") return PrintSelection1Click();
   if (caption == "Add Border" || caption == "Remove Border") return Command([&t] { SetBorder(t); });
   if (caption == "Show Sum" || caption == "Hide Sum") return Command([&t] { ShowSumClick(t); });
   if (caption.starts_with("Clear ")) return Command([&t] { ClearRows(t); });
@@ -178,6 +179,12 @@ void TTableForm::Sort1Click() {
     if (dialog.exec() == QDialog::Accepted) DocumentSaved = false;
   });
   Repaint();
+}
+
+void TTableForm::PrintSelection1Click() {
+  if (!table_) return;
+  Grid->CloseEditor();
+  RunWindowCommand(CommandEffect::ReadsModel, [this] { PrintTableSelection(*table_); });
 }
 
 void TTableForm::SortButtonMouseUp() {
