@@ -522,6 +522,8 @@ int RunCommandLine(const std::vector<std::string>& commandLine) {
     const int reportExit = WriteReport(pdf);
     return tableExit != 0 ? tableExit : reportExit;
   }
+  // The Equations and the tables print as the document holds them.
+  if (PdfPrint && !solve && !PrintWordsNeedSolve(*PdfPrint)) return PrintModelToPdf(*PdfPrint);
   RunKind kind = RunKind::Solve;
   if (PdfPrint) {
     kind = RunKind::PrintToPdf;

@@ -23,6 +23,11 @@ std::optional<PdfPrintRequest> TakePdfPrintRequest(std::vector<std::string>& arg
 // error.
 bool CheckPdfPrintFile(const PdfPrintRequest& request);
 
+// Whether a word names a window that shows the solved model (the Solution,
+// the Residuals, the Formatted Equations, the Diagram, the plots); the
+// Equations and the tables print as the document holds them.
+bool PrintWordsNeedSolve(const PdfPrintRequest& request);
+
 // Prints the solved model; prints the PDF's path and answers 0, or answers 1
 // with the message on standard error.
 int PrintModelToPdf(const PdfPrintRequest& request);
