@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/qt/bare_pdf.h"
 #include "bench/ratio_reporter.h"
 #include "core/global_reset.h"
 #include "core/model.h"
@@ -70,11 +71,16 @@ zol::TableForm& MakeTable() {
 
 int pages = 0;
 
-void Job(benchmark::State& state) {
-  zol::TableForm& table = MakeTable();
+// The jobs print into File.
+void PrintIntoFile() {
   static zol::QtPrintTargets targets;
   zol::PrintTargets().Set(&targets);
   zol::PrintFileName = File.toStdString();
+}
+
+void Job(benchmark::State& state) {
+  zol::TableForm& table = MakeTable();
+  PrintIntoFile();
   for (auto _ : state) {
     zol::BeginPrintJob("bench.zol", 1);
     zol::PrintTable(table, 1);
@@ -86,17 +92,16 @@ void Job(benchmark::State& state) {
 
 void Measure(benchmark::State& state) {
   zol::TableForm& table = MakeTable();
-  static zol::QtPrintTargets targets;
-  zol::PrintTargets().Set(&targets);
-  zol::PrintFileName = File.toStdString();
+  PrintIntoFile();
   for (auto _ : state) {
     zol::BeginPrintJob("bench.zol", 1);
     zol::UsePrintFonts(zol::TablePrintFonts(zol::OutputPPI));
     int widest = 0;
     for (const zol::TDataLink* link = table.FirstDataLink; link; link = link->Next)
       for (int r = 1; r <= Runs; ++r)
-        widest = std::max(widest, zol::PrintedTextWidth(zol::ValueToText(link->LForm, link->Data[r]),
-                                                        zol::PrintTextStyle{}));
+        widest =
+            std::max(widest, zol::PrintedTextWidth(zol::ValueToText(link->LForm, link->Data[r]),
+                                                   zol::PrintTextStyle{}));
     benchmark::DoNotOptimize(widest);
     zol::EndPrintJob();
   }
@@ -109,18 +114,14 @@ void Bare(benchmark::State& state) {
   for (int r = 1; r <= Runs; ++r) {
     labels.push_back(QString("Run %1").arg(r));
     for (int c = 0; c < Columns; ++c)
-      cells[static_cast<std::size_t>(c)].push_back(QString::number(static_cast<double>(Cell(r, c))));
+      cells[static_cast<std::size_t>(c)].push_back(
+          QString::number(static_cast<double>(Cell(r, c))));
   }
   for (auto _ : state) {
-    QPdfWriter writer(File);
-    writer.setResolution(600);
-    writer.setPageSize(QPageSize(QPageSize::Letter));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter(&writer);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(67);
-    painter.setFont(font);
-    const QFontMetrics metrics(font, &writer);
+    BarePdf pdf(File, 67);
+    QPdfWriter& writer = pdf.writer;
+    QPainter& painter = pdf.painter;
+    const QFontMetrics metrics = pdf.Metrics();
     const int lineHeight = metrics.height() * 6 / 5;
     const int linesPerPage = writer.height() / lineHeight - 8;
     int line = 0;

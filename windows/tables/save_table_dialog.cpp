@@ -130,10 +130,9 @@ void SaveTableDialog::ChooseTab(int index) {
 FileDialogRequest SaveTableDialog::SaveRequest() const {
   FileDialogRequest request;
   const std::string kindName = TableKindName(TN);
-  const std::string tab =
-      TabsVisible && TabIndex >= 0 && TabIndex < static_cast<int>(Tabs.size())
-          ? Tabs[static_cast<std::size_t>(TabIndex)]
-          : std::string();
+  const std::string tab = TabsVisible && TabIndex >= 0 && TabIndex < static_cast<int>(Tabs.size())
+                              ? Tabs[static_cast<std::size_t>(TabIndex)]
+                              : std::string();
   request.title = "Save " + kindName + (TabsVisible ? ":" + tab : std::string());
   request.filter = SaveTableFilter;
   request.defaultExtension = "txt";

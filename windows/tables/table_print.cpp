@@ -145,7 +145,7 @@ PrintedTable TableToPrint(const TableForm& table, std::int32_t tableID) {
                      static_cast<std::size_t>(tableID) <= records.size();
   if (other) {
     const MultipleTableRec& q = *records[static_cast<std::size_t>(tableID - 1)];
-    p = {q.FirstLink, q.NR,   q.NC, q.NExtra, &q.RowInfo, q.Name, &q, q.ShowMTRUncertainty,
+    p = {q.FirstLink,     q.NR, q.NC, q.NExtra, &q.RowInfo, q.Name, &q, q.ShowMTRUncertainty,
          q.MinArrayNumber};
     return p;
   }
@@ -310,7 +310,8 @@ class TablePrintout {
   void Measure() {
     const PrintTextStyle normal = Style();
     const int digits = t_.NR >= 1000 ? 4 : t_.NR >= 100 ? 3 : t_.NR >= 10 ? 2 : 1;
-    labelWidth_ = PrintedTextWidth("Run ", normal) + digits * PrintedTextWidth("9", normal) + 2 * g_;
+    labelWidth_ =
+        PrintedTextWidth("Run ", normal) + digits * PrintedTextWidth("9", normal) + 2 * g_;
     for (PrintedColumn& column : columns_) {
       Describe(column);
       const TDataLink& link = *column.Link;
@@ -392,7 +393,8 @@ class TablePrintout {
         DrawRuns(runs, marks);
       } else {
         const PrintTextStyle bold = Style(true);
-        page.Text(centre - page.TextWidth(column.Name, bold) / 2, CurrentLineY(), column.Name, bold);
+        page.Text(centre - page.TextWidth(column.Name, bold) / 2, CurrentLineY(), column.Name,
+                  bold);
       }
     }
     bool unitsAdvanced = false;
@@ -456,7 +458,8 @@ class TablePrintout {
         const PrintTextStyle style = CellStyle(*column.Link, row);
         const std::string shown = text + " ";
         const int x = ColumnX(s, j);
-        page.Text(x + column.Width + 10 - page.TextWidth(shown, style), CurrentLineY(), shown, style);
+        page.Text(x + column.Width + 10 - page.TextWidth(shown, style), CurrentLineY(), shown,
+                  style);
       }
       page.Line({ruleX, CurrentLineY()}, {ruleX, CurrentLineY() + PrintLineHeight}, pen, Black);
     }

@@ -131,9 +131,10 @@ TEST_F(SaveTableDialogTest, FileTypesShowTheirBoxes) {
     std::vector<bool> shown;
     std::string extension;
   };
-  for (const Case& c : {Case{2, {false, false, true}, "csv"}, Case{3, {false, false, false}, "lkt"},
-                        Case{1, {true, true, true}, "txt"}, Case{4, {true, true, true}, "txt"},
-                        Case{2, {false, false, true}, "csv"}, Case{5, {false, false, true}, "csv"}}) {
+  for (const Case& c :
+       {Case{2, {false, false, true}, "csv"}, Case{3, {false, false, false}, "lkt"},
+        Case{1, {true, true, true}, "txt"}, Case{4, {true, true, true}, "txt"},
+        Case{2, {false, false, true}, "csv"}, Case{5, {false, false, true}, "csv"}}) {
     SCOPED_TRACE(c.type);
     state.filterIndex = c.type;
     SaveTableBoxRule(state, -1);
@@ -180,8 +181,8 @@ TEST_F(SaveTableDialogTest, TheNameTypeAndBoxesSettleTheFileWritten) {
     SCOPED_TRACE(c.file);
     EXPECT_EQ(c.flags, SettleSaveTableFlags(c.file, c.type, c.boxes));
     const std::string path = (folder.Path() / c.file).string();
-    ui.fileAnswers.push_back({{path}, c.type, {c.boxes.ColumnNames, c.boxes.LookupFormat,
-                                                c.boxes.Transpose}});
+    ui.fileAnswers.push_back(
+        {{path}, c.type, {c.boxes.ColumnNames, c.boxes.LookupFormat, c.boxes.Transpose}});
     SaveTableDialog dialog;
     dialog.Activate(LookupWindowNo);
     dialog.Save();

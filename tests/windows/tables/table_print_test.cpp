@@ -108,10 +108,10 @@ TEST_F(TablePrintTest, ColumnsTakeTheWidestOfTitleUnitsAndCells) {
   const auto z = test::AddMainVariable("Z");
   const auto s = test::AddMainVariable("S");
   FormatInfo.ShowSum = true;
-  TableForm& table = test::MakeParametricTable(
-      2, {static_cast<SmallInt>(p), static_cast<SmallInt>(t), static_cast<SmallInt>(z),
-          static_cast<SmallInt>(s)},
-      "Table 1");
+  TableForm& table = test::MakeParametricTable(2,
+                                               {static_cast<SmallInt>(p), static_cast<SmallInt>(t),
+                                                static_cast<SmallInt>(z), static_cast<SmallInt>(s)},
+                                               "Table 1");
   test::EnterColumn(table, 1, {1, 2});
   test::EnterColumn(table, 2, {1, 2});
   test::EnterColumn(table, 3, {123456.75L, 1});
@@ -244,8 +244,8 @@ TEST_F(TablePrintTest, HeadingsNameTheTableAndItsColumns) {
     ASSERT_NE(rule, items.end());
     EXPECT_EQ(rowsFrom + PrintLineHeight + PrintLineHeight / 2, rule->Points[0].Y);
     EXPECT_EQ(Margin, rule->Points[0].X);
-    const PrintedItem* row1 = Find(
-        items, c.table->TN == ArraysKind ? " " + std::to_string(MinArrayNumber) : "Row 1");
+    const PrintedItem* row1 =
+        Find(items, c.table->TN == ArraysKind ? " " + std::to_string(MinArrayNumber) : "Row 1");
     if (c.table->TN == ParametricKind) row1 = Find(items, "Run 1");
     ASSERT_NE(row1, nullptr);
     EXPECT_EQ(rowsFrom + 2 * PrintLineHeight, row1->Y);
@@ -329,8 +329,8 @@ TEST_F(TablePrintTest, DescriptionsWrapIntoAtMostThreeLines) {
 TEST_F(TablePrintTest, DescriptionsPrintInTheHeadingsTheirKindAsksFor) {
   std::vector<SmallInt> vars;
   for (int i = 1; i <= 8; ++i)
-    vars.push_back(static_cast<SmallInt>(test::AddMainVariable(std::string(40, 'V') +
-                                                              std::to_string(i))));
+    vars.push_back(
+        static_cast<SmallInt>(test::AddMainVariable(std::string(40, 'V') + std::to_string(i))));
   TableForm& parametric = test::MakeParametricTable(2, vars, "Table 1");
   TableNR[LookupKind] = 2;
   TableNC[LookupKind] = 8;
@@ -387,10 +387,16 @@ TEST_F(TablePrintTest, RowsCarryLabelsStylesUncertaintiesAndBorders) {
   };
   const RgbColor black{0, 0, 0};
   const Cell cells[] = {
-      {"6\xB1" "0.06 ", true, false, ColorNoToRGB(0)},  // entered
-      {"2\xB1" "0 ", true, false, ColorNoToRGB(0)},     // no uncertainty of its own
-      {"7 ", false, true, ColorNoToRGB(3)},             // computed
-      {"11\xB1" "0.5 ", true, false, black},            // the sum
+      {"6\xB1"
+       "0.06 ",
+       true, false, ColorNoToRGB(0)},  // entered
+      {"2\xB1"
+       "0 ",
+       true, false, ColorNoToRGB(0)},        // no uncertainty of its own
+      {"7 ", false, true, ColorNoToRGB(3)},  // computed
+      {"11\xB1"
+       "0.5 ",
+       true, false, black},  // the sum
   };
   for (const Cell& c : cells) {
     SCOPED_TRACE(c.text);
@@ -447,14 +453,27 @@ TEST_F(TablePrintTest, ASelectionPrintsItsBlockUnderTheHeading) {
     vars.push_back(static_cast<SmallInt>(test::AddMainVariable(name)));
   TableForm& table = test::MakeParametricTable(5, vars, "Table 1");
   for (std::int32_t c = 1; c <= 4; ++c)
-    test::EnterColumn(table, c, {10.0L * c + 1, 10.0L * c + 2, 10.0L * c + 3, 10.0L * c + 4,
-                                 10.0L * c + 5});
+    test::EnterColumn(table, c,
+                      {10.0L * c + 1, 10.0L * c + 2, 10.0L * c + 3, 10.0L * c + 4, 10.0L * c + 5});
   table.Grid.Selection = {2, 2, 9, 4};  // beyond the last column: cut back
   table.PrintSelection = true;
   const auto texts = Texts(Print(table, 1)[0]);
-  const std::vector<std::string> expected{"Parametric Table: Table 1", "B", "C", "D", "Run 2", "22 ",
-                                          "32 ", "42 ", "Run 3", "23 ", "33 ", "43 ", "Run 4",
-                                          "24 ", "34 ", "44 "};
+  const std::vector<std::string> expected{"Parametric Table: Table 1",
+                                          "B",
+                                          "C",
+                                          "D",
+                                          "Run 2",
+                                          "22 ",
+                                          "32 ",
+                                          "42 ",
+                                          "Run 3",
+                                          "23 ",
+                                          "33 ",
+                                          "43 ",
+                                          "Run 4",
+                                          "24 ",
+                                          "34 ",
+                                          "44 "};
   EXPECT_EQ(expected, texts);
 }
 
@@ -514,10 +533,12 @@ TEST_F(TablePrintTest, PrintSelectionIsAJobOfItsOwn) {
 }
 
 TEST_F(TablePrintTest, TheTableFontsComeFromThePrintFontNumbers) {
-  const std::vector<std::tuple<int, int, std::string, int>> cases{
-      {1, 0, "Arial", 8},           {2, 1, "Times New Roman", 7}, {3, 3, "Courier New", 9},
-      {5, 4, "MS Sans Serif", 10},  {6, 5, "Century SchoolBook", 12},
-      {7, 6, "Bookman Old Style", 14}};
+  const std::vector<std::tuple<int, int, std::string, int>> cases{{1, 0, "Arial", 8},
+                                                                  {2, 1, "Times New Roman", 7},
+                                                                  {3, 3, "Courier New", 9},
+                                                                  {5, 4, "MS Sans Serif", 10},
+                                                                  {6, 5, "Century SchoolBook", 12},
+                                                                  {7, 6, "Bookman Old Style", 14}};
   for (const auto& [fontNo, sizeNo, face, points] : cases) {
     FormatInfo.PFontNo = static_cast<SmallInt>(fontNo);
     FormatInfo.PFontSizeNo = static_cast<SmallInt>(sizeNo);

@@ -59,7 +59,8 @@ TFileErrDlg::TFileErrDlg(const LookupFileProblem& problem, QWidget* parent)
   skip->addWidget(new QLabel(QStringLiteral("rows"), this));
   skip->addStretch();
   auto* separator = new QHBoxLayout;
-  separator->addWidget(new QLabel(QStringLiteral("The character that separates each column is:"), this));
+  separator->addWidget(
+      new QLabel(QStringLiteral("The character that separates each column is:"), this));
   separator->addWidget(DelimBox);
   separator->addStretch();
   auto* buttons = new QHBoxLayout;

@@ -126,12 +126,7 @@ TEST_F(SaveTableWindow, TheLookupWindowInFrontProposesItsTableAsALookupFile) {
 }
 
 TEST_F(SaveTableWindow, ANewUserSavesTheSolvedTableAsCsv) {
-  main->ReadaFile(ZOL_SOURCE_DIR "/tests/models/param.zol");
-  TTableForm* form = FormOf(ParametricKind);
-  ASSERT_NE(form, nullptr);
-  ShowAndSettle(*form);
-  const TRect go = form->Layout().GoSquare;
-  Click(*form, {go.Left + 2, go.Top + 7});
+  ASSERT_NE(SolvedParamTable(), nullptr);
   const std::string out = folder.Text() + "/out.csv";
   test::ModalAnswerer answerer([&](QWidget& modal) {
     if (auto* file = qobject_cast<QFileDialog*>(&modal)) {

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -18,6 +17,7 @@
 #include "core/settings.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
+#include "tests/support/poppler.h"
 #include "tests/support/qt_application.h"
 #include "tests/tables/table_fixture.h"
 #include "tests/windows/tables/qt/table_window_fixture.h"
@@ -25,14 +25,6 @@
 
 namespace zol {
 namespace {
-
-// Standard output of a poppler tool; empty when it did not run.
-QString Poppler(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 bool PopplerMissing() {
   return QStandardPaths::findExecutable("pdftotext").isEmpty() ||
@@ -86,19 +78,20 @@ TEST(TablePdf, ALongTableWithItsDescription) {
   PrintFileName.clear();
   PrintTargets().Set(nullptr);
 
-  const QString words = Poppler("pdftotext", {"-layout", pdf, "-"});
+  const QString words = test::Poppler("pdftotext", {"-layout", pdf, "-"});
   ASSERT_FALSE(words.isEmpty());
   EXPECT_TRUE(words.contains("Parametric Table: Table 1"));
   EXPECT_TRUE(words.contains("Inlet temperature and pressure of the pump runs"));
   qsizetype at = 0;
   for (int r = 1; r <= 120; ++r) {
-    const QRegularExpression row(QString("Run %1\\s+%2\\s+%3\\b").arg(r).arg(20 + r).arg(100 + 5 * r));
+    const QRegularExpression row(
+        QString("Run %1\\s+%2\\s+%3\\b").arg(r).arg(20 + r).arg(100 + 5 * r));
     const QRegularExpressionMatch found = row.match(words, at);
     ASSERT_TRUE(found.hasMatch()) << "run " << r;
     at = found.capturedEnd();
   }
   // Page 2 begins, below its page header, with the table's heading.
-  const QString page2 = Poppler("pdftotext", {"-layout", "-f", "2", "-l", "2", pdf, "-"});
+  const QString page2 = test::Poppler("pdftotext", {"-layout", "-f", "2", "-l", "2", pdf, "-"});
   const QStringList lines = page2.split('\n', Qt::SkipEmptyParts);
   ASSERT_GE(lines.size(), 4);
   EXPECT_TRUE(lines[2].contains("Parametric Table: Table 1")) << page2.toStdString();
@@ -106,7 +99,7 @@ TEST(TablePdf, ALongTableWithItsDescription) {
 
   // Page 1 as a picture, against the one a person has looked at.
   const QString prefix = folder.filePath("page");
-  Poppler("pdftoppm", {"-r", "40", "-png", "-f", "1", "-l", "1", "-singlefile", pdf, prefix});
+  test::Poppler("pdftoppm", {"-r", "40", "-png", "-f", "1", "-l", "1", "-singlefile", pdf, prefix});
   const QImage page(prefix + ".png");
   ASSERT_FALSE(page.isNull());
   EXPECT_TRUE(test::SaveScreenshot(page, "table-print-page1"));
@@ -121,12 +114,8 @@ TEST_F(TableMenuPrint, PrintSelectionOfTwoSolvedRuns) {
   if (PopplerMissing()) GTEST_SKIP() << "poppler-utils is not installed";
   QtPrintTargets targets;
   PrintTargets().Set(&targets);
-  main->ReadaFile(ZOL_SOURCE_DIR "/tests/models/param.zol");
-  TTableForm* form = FormOf(ParametricKind);
+  TTableForm* form = SolvedParamTable();
   ASSERT_NE(form, nullptr);
-  ShowAndSettle(*form);
-  const TRect go = form->Layout().GoSquare;
-  Click(*form, {go.Left + 2, go.Top + 7});
   TableForm& table = *form->Table();
   ASSERT_EQ(6, table.theDataLink(2)->Data[3]);
 
@@ -154,7 +143,7 @@ TEST_F(TableMenuPrint, PrintSelectionOfTwoSolvedRuns) {
   EXPECT_FALSE(table.PrintSelection);
   EXPECT_FALSE(Printing);
 
-  const QString words = Poppler("pdftotext", {"-layout", pdf, "-"});
+  const QString words = test::Poppler("pdftotext", {"-layout", pdf, "-"});
   EXPECT_TRUE(words.contains("File:param.zol")) << words.toStdString();
   EXPECT_TRUE(words.contains("Parametric Table: ")) << words.toStdString();
   EXPECT_TRUE(QRegularExpression("Run 1\\s+1\\s+2\\b").match(words).hasMatch());
