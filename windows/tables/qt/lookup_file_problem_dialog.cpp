@@ -14,7 +14,7 @@ namespace zol {
 TFileErrDlg::TFileErrDlg(const LookupFileProblem& problem, QWidget* parent)
     : TDlgForm(0, parent), problem_(problem) {
   setWindowTitle(ToQString("Correct Problem with Lookup File  " + problem.FileName));
-  ErrMsgS = new QLabel(
+  MessageLabel = new QLabel(
       QStringLiteral("A non-numeric character was encountered while attempting to read file: "),
       this);
   FileL = new QLabel(ToQString(problem.FileName), this);
@@ -51,7 +51,7 @@ TFileErrDlg::TFileErrDlg(const LookupFileProblem& problem, QWidget* parent)
   OKBtn->setDefault(true);
 
   auto* message = new QHBoxLayout;
-  message->addWidget(ErrMsgS);
+  message->addWidget(MessageLabel);
   message->addWidget(FileL, 1);
   auto* skip = new QHBoxLayout;
   skip->addWidget(SkipRowsCB);

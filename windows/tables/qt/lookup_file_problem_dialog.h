@@ -20,7 +20,7 @@ class TFileErrDlg : public TDlgForm {
   // Shows the problem's file, skip count and separator.
   explicit TFileErrDlg(const LookupFileProblem& problem, QWidget* parent = nullptr);
 
-  QLabel* ErrMsgS;
+  QLabel* MessageLabel;
   QLabel* FileL;
   QPlainTextEdit* REdit;
   QLabel* Label3;

@@ -74,7 +74,7 @@ class LookupFileProblemDialog : public ::testing::Test {
 TEST_F(LookupFileProblemDialog, ReadingTheHeadersGivesTheNamedColumns) {
   Open([](TFileErrDlg& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Correct Problem with Lookup File  pump.txt");
-    EXPECT_EQ(dialog.ErrMsgS->text(),
+    EXPECT_EQ(dialog.MessageLabel->text(),
               "A non-numeric character was encountered while attempting to read file: ");
     EXPECT_EQ(dialog.FileL->text(), "pump.txt");
     EXPECT_TRUE(dialog.REdit->isReadOnly());
