@@ -50,6 +50,7 @@
 #include "files/export_file.h"
 #include "files/model_document.h"
 #include "files/model_text.h"
+#include "windows/tables/table_print.h"
 #include "files/solution_text.h"
 #include "info/constants_file.h"
 #include "platform/codepage.h"
@@ -460,8 +461,9 @@ void StartHeadlessProgram() {
   LoadConstants(DataFolder);
   // The user's libraries come before the model, and outlive its reset.
   LoadUserLibrariesAtStart();
-  // Plot curves follow their tables.
+  // Plot curves follow their tables; the tables print through their layout.
   InstallPlotTableEvents();
+  InstallTablePrinter();
   ResetModel();
 }
 
@@ -520,6 +522,8 @@ int RunCommandLine(const std::vector<std::string>& commandLine) {
     const int reportExit = WriteReport(pdf);
     return tableExit != 0 ? tableExit : reportExit;
   }
+  // The Equations and the tables print as the document holds them.
+  if (PdfPrint && !solve && !PrintWordsNeedSolve(*PdfPrint)) return PrintModelToPdf(*PdfPrint);
   RunKind kind = RunKind::Solve;
   if (PdfPrint) {
     kind = RunKind::PrintToPdf;

@@ -88,6 +88,21 @@ std::optional<PdfPrintRequest> TakePdfPrintRequest(std::vector<std::string>& arg
   return std::nullopt;
 }
 
+bool PrintWordsNeedSolve(const PdfPrintRequest& request) {
+  for (const PrintWord& word : ParsePrintWords(request.Words)) {
+    switch (word.Kind) {
+      case PrintWordKind::Equ:
+      case PrintWordKind::Par:
+      case PrintWordKind::Look:
+      case PrintWordKind::Arr:
+      case PrintWordKind::Int:
+      case PrintWordKind::Other: break;
+      default: return true;
+    }
+  }
+  return false;
+}
+
 bool CheckPdfPrintFile(const PdfPrintRequest& request) {
   if (EndsInPdf(request.File)) return true;
   SetErrorArg(1, Utf8ToCp1252(request.File));

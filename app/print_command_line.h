@@ -1,6 +1,7 @@
-// `zol MODEL /PRINT FILE.pdf [WORDS]`: the model solved as /SOLVE solves it,
-// then its windows printed into a PDF file in one print job, the words those
-// of the PRINT macro command ("EQU SOL" without any).
+// `zol MODEL /PRINT FILE.pdf [WORDS]`: the model solved as /SOLVE solves it
+// when a word asks for results, then its windows printed into a PDF file in
+// one print job, the words those of the PRINT macro command ("EQU SOL"
+// without any).
 #pragma once
 
 #include <optional>
@@ -22,6 +23,11 @@ std::optional<PdfPrintRequest> TakePdfPrintRequest(std::vector<std::string>& arg
 // The file is a PDF file by its name; otherwise message 2504 is on standard
 // error.
 bool CheckPdfPrintFile(const PdfPrintRequest& request);
+
+// Whether a word names a window that shows the solved model (the Solution,
+// the Residuals, the Formatted Equations, the Diagram, the plots); the
+// Equations and the tables print as the document holds them.
+bool PrintWordsNeedSolve(const PdfPrintRequest& request);
 
 // Prints the solved model; prints the PDF's path and answers 0, or answers 1
 // with the message on standard error.

@@ -50,6 +50,8 @@ constexpr int HeaderLines = 3;
 constexpr int DefaultPrintPoints = 9;
 
 std::unique_ptr<PrintTarget> Target;
+// The fonts on the target: PrintFonts, or a printout's own.
+std::array<PrintFontSpec, PrintFontCount> ActiveFonts;
 // The header's texts are left out for the whole job (Alt held as it began).
 bool BlankHeaders = false;
 
@@ -105,6 +107,7 @@ void ResetPrintJob() {
   TargetPage = 0;
   PreviewAtLastPage = false;
   PrintFonts = {};
+  ActiveFonts = {};
 }
 ZOL_RESET_HOOK(ResetPrintJob)
 
@@ -131,6 +134,7 @@ void ComputePageMetrics() {
   const int lengthPixels = page.Landscape ? page.Width : page.Height;
   if (longerInches > 0) OutputPPI = std::max(1, RoundToInt(lengthPixels / longerInches));
   PrintFonts = MakePrintFonts(OutputPPI);
+  ActiveFonts = PrintFonts;
   const PrintTextMetrics text = Target->SetFonts(PrintFonts);
   if (LinesPerPage <= 0) {
     PrintPageWidth = page.Width;
@@ -246,7 +250,32 @@ bool InitPrinter(const std::string& title, int copies) {
   return InitPrinter(std::move(target), title, copies);
 }
 
+void UsePrintFonts(const std::array<PrintFontSpec, PrintFontCount>& fonts) {
+  if (!Target || ActiveFonts == fonts) return;
+  ActiveFonts = fonts;
+  Target->SetFonts(fonts);
+}
+
+void UseJobFonts() { UsePrintFonts(PrintFonts); }
+
+namespace {
+
+// The header is written in the job's fonts whatever the printout uses.
+class HeaderFonts {
+ public:
+  HeaderFonts() : kept_(ActiveFonts) { UseJobFonts(); }
+  ~HeaderFonts() { UsePrintFonts(kept_); }
+  HeaderFonts(const HeaderFonts&) = delete;
+  HeaderFonts& operator=(const HeaderFonts&) = delete;
+
+ private:
+  std::array<PrintFontSpec, PrintFontCount> kept_;
+};
+
+}  // namespace
+
 void PrintPageHeader() {
+  const HeaderFonts fonts;
   ++PageNumber;
   PagePrinted = AllPages || PageInRange(PageNumber);
   if (PagePrinted && Target) Target->StartSheet();

@@ -200,6 +200,11 @@ int SmallPrintFontPoints(int sizeNo);
 // The six fonts of FormatInfo.PFontNo and PFontSizeNo at ppi.
 std::array<PrintFontSpec, PrintFontCount> MakePrintFonts(int ppi);
 
+// The fonts a printout draws with from now on, in place of PrintFonts (the
+// page header keeps PrintFonts); UseJobFonts goes back to them.
+void UsePrintFonts(const std::array<PrintFontSpec, PrintFontCount>& fonts);
+void UseJobFonts();
+
 // Opens a job on target (nullptr: no printer, message 2080) for copies;
 // writes the first page's header.  A device that fails to start gives 412.
 // False when no job was opened.

@@ -70,14 +70,22 @@ std::optional<FileDialogAnswer> RecordingUserInterface::SaveFileDialog(
 std::optional<FileDialogAnswer> RecordingUserInterface::NextFileAnswer(
     const FileDialogRequest& request) {
   if (onFileDialog) onFileDialog(request);
+  FileDialogAnswer answer;
   if (!fileAnswers.empty()) {
-    FileDialogAnswer answer = fileAnswers.front();
+    answer = fileAnswers.front();
     fileAnswers.pop_front();
-    return answer;
+  } else if (!chosenFiles.empty()) {
+    answer = {{chosenFiles.front()}, request.filterIndex, {}};
+    chosenFiles.pop_front();
+  } else {
+    return std::nullopt;
   }
-  if (chosenFiles.empty()) return std::nullopt;
-  FileDialogAnswer answer{{chosenFiles.front()}, request.filterIndex};
-  chosenFiles.pop_front();
+  // Boxes the answer leaves out are as the rule leaves them for its entry.
+  if (answer.checked.empty() && !request.checkBoxes.empty()) {
+    FileDialogState state{answer.filterIndex, request.defaultExtension, request.checkBoxes};
+    if (request.onChange) request.onChange(state, -1);
+    for (const FileDialogCheckBox& box : state.checkBoxes) answer.checked.push_back(box.checked);
+  }
   return answer;
 }
 

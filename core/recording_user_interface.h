@@ -71,7 +71,8 @@ class RecordingUserInterface : public UserInterface {
 
   // The file-open and file-save requests.  Each is answered by the next of
   // fileAnswers, else by the next of chosenFiles (one file, the filter entry
-  // asked for); none left: cancelled.
+  // asked for); none left: cancelled.  An answer without check-box states
+  // takes the request's boxes after its rule has seen the entry chosen.
   std::vector<FileDialogRequest> fileRequests;
   std::vector<FileDialogRequest> saveRequests;
   std::deque<FileDialogAnswer> fileAnswers;

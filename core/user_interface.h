@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,24 @@ struct LookupFileProblem {
   bool ConvertToStrings = false;
 };
 
+// A check box that a file dialog shows below its own controls.
+struct FileDialogCheckBox {
+  std::string text;
+  bool checked = false;
+  bool visible = true;
+};
+
+// What a dialog's check boxes rule may change while the dialog is open: the
+// boxes, and the extension given to a name typed without one.
+struct FileDialogState {
+  int filterIndex = 1;
+  std::string defaultExtension;
+  std::vector<FileDialogCheckBox> checkBoxes{};
+};
+// Called as the dialog opens and whenever the user picks a filter entry
+// (changedBox -1) or ticks or clears box changedBox.
+using FileDialogChange = std::function<void(FileDialogState& state, int changedBox)>;
+
 // What a file dialog is asked: the filter entries as
 // "Caption|*.EXT|Caption|*.EXT..." (patterns match any letter case), the
 // 1-based entry selected first, the folder it starts in, the name it
@@ -77,12 +96,18 @@ struct FileDialogRequest {
   bool confirmOverwrite = true;
   // F1 in the dialog opens this help topic (0 none).
   int helpTopic = 0;
+  // Check boxes below the dialog's controls, with the rule that follows the
+  // user's choices (none: the boxes stay as they are).
+  std::vector<FileDialogCheckBox> checkBoxes{};
+  FileDialogChange onChange{};
 };
 
-// The files chosen, with their paths, and the filter entry chosen (1-based).
+// The files chosen, with their paths, the filter entry chosen (1-based) and
+// the states of the request's check boxes as the dialog closed.
 struct FileDialogAnswer {
   std::vector<std::string> files;
   int filterIndex = 1;
+  std::vector<bool> checked{};
 };
 
 class UserInterface {

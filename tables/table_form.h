@@ -84,6 +84,8 @@ class TableForm {
   std::int32_t SelRowInfo = 0;
   UndoInfoRec UndoInfo;
   bool ShowUncertainty = false;
+  // A "Print Selection" job prints the selected block only.
+  bool PrintSelection = false;
   std::int32_t FirstVarNo = 0, LastVarNo = 0;
   std::int32_t FirstPRun = 0;  // Integral window: the run of the first tab
   GridState Grid;

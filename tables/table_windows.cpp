@@ -178,6 +178,11 @@ TableForm* OpenWindow() {
 
 }  // namespace
 
+HandlerSlot<TablePrinter>& TablePrinters() {
+  static HandlerSlot<TablePrinter> printers;
+  return printers;
+}
+
 HandlerSlot<TableViewMaker>& TableViewMakers() {
   static HandlerSlot<TableViewMaker> makers;
   return makers;

@@ -9,6 +9,7 @@
 #include "core/windows/lookup_table_window.h"
 #include "core/windows/parametric_table_window.h"
 #include "tables/table_form.h"
+#include "tables/table_printer.h"
 
 namespace zol {
 
@@ -52,6 +53,7 @@ class ParametricTableForm : public ScreenTableWindow<ParametricTableWindow> {
   bool ReadTableColumns(std::int32_t n, TableFacts& table) override {
     return ReadColumnFacts(n, table);
   }
+  void Print(std::int32_t n) override { TablePrinters().Get().Print(*this, n); }
 };
 
 class LookupTableForm : public ScreenTableWindow<LookupTableWindow> {
@@ -71,6 +73,7 @@ class LookupTableForm : public ScreenTableWindow<LookupTableWindow> {
   void DeleteLookupTable(std::int32_t n) override;
   std::string OpenLookupFile(const std::string& fileName, const std::string& formatFile) override;
   void RenameOpenedLookupTable(const std::string& newName) override;
+  void Print(std::int32_t n) override { TablePrinters().Get().Print(*this, n); }
 };
 
 class ArraysTableForm : public ScreenTableWindow<ArraysTableWindow> {
@@ -80,6 +83,7 @@ class ArraysTableForm : public ScreenTableWindow<ArraysTableWindow> {
   std::int32_t ArrayTablePosition(const std::string& name) override;
   void DeleteArraysTable(std::int32_t position) override;
   bool MainColumnFormat(std::int32_t column, DecForm& form, std::string& units) override;
+  void Print(std::int32_t n) override { TablePrinters().Get().Print(*this, n); }
 };
 
 // The stepping writes its rows into the table's own columns (Table()); the
@@ -92,6 +96,7 @@ class IntegralTableForm : public ScreenTableWindow<IntegralTableWindow> {
   IntegralTableData* Table() override { return rows_.Columns.empty() ? nullptr : &rows_; }
   void RowCountChanged() override;
   void ManageRowInfo() override;
+  void Print() override { TablePrinters().Get().Print(*this, 0); }
   // The grid's columns, in order, become the stepping's table of integral
   // record `record`, with TableNR rows.
   void StartRows(std::int32_t record);

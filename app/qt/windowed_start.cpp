@@ -44,6 +44,8 @@
 #include "plot/plot_tables.h"
 #include "windows/dialogs/print_preview/qt/preview_dialog.h"
 #include "windows/equations/qt/equation_form.h"
+#include "windows/tables/qt/lookup_file_problem_dialog.h"
+#include "windows/tables/table_print.h"
 
 namespace zol {
 
@@ -191,8 +193,9 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
 
   // The user's libraries come before the model, and outlive its reset.
   LoadUserLibrariesAtStart();
-  // Plot curves follow their tables.
+  // Plot curves follow their tables; the tables print through their layout.
   InstallPlotTableEvents();
+  InstallTablePrinter();
   ResetModel();
   TEquationForm& equations = *main->EquationForm();
   if (!MacroRunning) {
@@ -218,13 +221,25 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
   return main;
 }
 
+namespace {
+
+// The windowed program's questions that need a dialog of a window's.
+class WindowedUserInterface : public QtUserInterface {
+ public:
+  bool CorrectLookupFileProblem(LookupFileProblem& problem) override {
+    return AskLookupFileProblem(problem);
+  }
+};
+
+}  // namespace
+
 int RunWindowedProgram(int argc, char** argv, const std::vector<std::string>& args) {
   QApplication application(argc, argv);
   // Qt takes the user's locale; numbers keep the C locale's.
   std::setlocale(LC_NUMERIC, "C");
   ResetAllGlobalState();
   SetProgramFolders(RunningProgramFile());
-  QtUserInterface ui;
+  WindowedUserInterface ui;
   ui.showHelp = ShowHelpTopic;
   SetUserInterface(&ui);
   QtPrinterOrientation printer;

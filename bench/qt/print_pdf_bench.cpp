@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/qt/bare_pdf.h"
 #include "bench/ratio_reporter.h"
 #include "core/drawing_state.h"
 #include "core/global_reset.h"
@@ -60,15 +61,10 @@ void Bare(benchmark::State& state) {
   std::vector<QString> lines;
   for (const std::string& line : EquationLines()) lines.push_back(QString::fromStdString(line));
   for (auto _ : state) {
-    QPdfWriter writer(File);
-    writer.setResolution(600);
-    writer.setPageSize(QPageSize(QPageSize::Letter));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter(&writer);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(75);
-    painter.setFont(font);
-    const QFontMetrics metrics(font, &writer);
+    BarePdf pdf(File, 75);
+    QPdfWriter& writer = pdf.writer;
+    QPainter& painter = pdf.painter;
+    const QFontMetrics metrics = pdf.Metrics();
     const int lineHeight = metrics.height() * 6 / 5;
     const int linesPerPage = writer.height() / lineHeight - 3;
     int line = 0;

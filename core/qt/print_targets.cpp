@@ -248,7 +248,9 @@ std::string PrintDateTimeText() {
 
 PrintTextMetrics RecordedPrintPage::SetFonts(
     const std::array<PrintFontSpec, PrintFontCount>& fonts) {
+  if (!calls_.empty()) calls_.push_back([=](PainterPrintPage& page) { page.ChangeFonts(fonts); });
   specs_ = fonts;
+  if (calls_.empty()) pageSpecs_ = fonts;
   return measure_.SetFonts(fonts, &measureDevice_);
 }
 
@@ -259,13 +261,13 @@ void RecordedPrintPage::PaintOn(QImage& image, QSize pageSize) const {
   painter.scale(static_cast<qreal>(image.width()) / std::max(pageSize.width(), 1),
                 static_cast<qreal>(image.height()) / std::max(pageSize.height(), 1));
   PainterPrintPage page;
-  page.SetFonts(specs_, &image);
+  page.SetFonts(pageSpecs_, &image);
   page.Attach(&painter);
   for (const auto& call : calls_) call(page);
 }
 
 void RecordedPrintPage::Text(int x, int y, const std::string& text, const PrintTextStyle& style) {
-  calls_.push_back([=](PrintPage& page) { page.Text(x, y, text, style); });
+  calls_.push_back([=](PainterPrintPage& page) { page.Text(x, y, text, style); });
 }
 
 int RecordedPrintPage::TextWidth(const std::string& text, const PrintTextStyle& style) {
@@ -273,33 +275,33 @@ int RecordedPrintPage::TextWidth(const std::string& text, const PrintTextStyle& 
 }
 
 void RecordedPrintPage::Line(PrintPoint from, PrintPoint to, int width, RgbColor color) {
-  calls_.push_back([=](PrintPage& page) { page.Line(from, to, width, color); });
+  calls_.push_back([=](PainterPrintPage& page) { page.Line(from, to, width, color); });
 }
 
 void RecordedPrintPage::PolyLine(const std::vector<PrintPoint>& points, int width, RgbColor color) {
-  calls_.push_back([=](PrintPage& page) { page.PolyLine(points, width, color); });
+  calls_.push_back([=](PainterPrintPage& page) { page.PolyLine(points, width, color); });
 }
 
 void RecordedPrintPage::Polygon(const std::vector<PrintPoint>& points, RgbColor fill) {
-  calls_.push_back([=](PrintPage& page) { page.Polygon(points, fill); });
+  calls_.push_back([=](PainterPrintPage& page) { page.Polygon(points, fill); });
 }
 
 void RecordedPrintPage::FillBand(const TRect& rect, RgbColor color) {
-  calls_.push_back([=](PrintPage& page) { page.FillBand(rect, color); });
+  calls_.push_back([=](PainterPrintPage& page) { page.FillBand(rect, color); });
 }
 
 void RecordedPrintPage::Ellipse(const TRect& rect, int width, RgbColor pen, const RgbColor* fill) {
   const std::optional<RgbColor> kept = fill ? std::optional<RgbColor>(*fill) : std::nullopt;
   calls_.push_back(
-      [=](PrintPage& page) { page.Ellipse(rect, width, pen, kept ? &*kept : nullptr); });
+      [=](PainterPrintPage& page) { page.Ellipse(rect, width, pen, kept ? &*kept : nullptr); });
 }
 
 void RecordedPrintPage::Picture(const TRect& rect, const PrintPicture& picture) {
-  calls_.push_back([=](PrintPage& page) { page.Picture(rect, picture); });
+  calls_.push_back([=](PainterPrintPage& page) { page.Picture(rect, picture); });
 }
 
 void RecordedPrintPage::Clip(const TRect& rect) {
-  calls_.push_back([=](PrintPage& page) { page.Clip(rect); });
+  calls_.push_back([=](PainterPrintPage& page) { page.Clip(rect); });
 }
 
 ImagePrintTarget::ImagePrintTarget(const std::string& printerName) {

@@ -24,6 +24,10 @@ class PainterPrintPage : public PrintPage {
   // Builds the fonts for device; answers the normal font's metrics.
   PrintTextMetrics SetFonts(const std::array<PrintFontSpec, PrintFontCount>& fonts,
                             QPaintDevice* device);
+  // New fonts on the device the page has.
+  void ChangeFonts(const std::array<PrintFontSpec, PrintFontCount>& fonts) {
+    SetFonts(fonts, device_);
+  }
   void Text(int x, int y, const std::string& text, const PrintTextStyle& style) override;
   int TextWidth(const std::string& text, const PrintTextStyle& style) override;
   void Line(PrintPoint from, PrintPoint to, int width, RgbColor color) override;
@@ -78,10 +82,14 @@ class PrinterPrintTarget : public PrintTarget {
 // pixel sizes, so that the layout is the printer's.
 class RecordedPrintPage : public PrintPage {
  public:
-  // Builds the fonts for measuring; answers the normal font's metrics.
+  // Builds the fonts for measuring; answers the normal font's metrics.  A
+  // change within a page holds for what is drawn after it.
   PrintTextMetrics SetFonts(const std::array<PrintFontSpec, PrintFontCount>& fonts);
   // A new page: the drawing so far is dropped.
-  void Clear() { calls_.clear(); }
+  void Clear() {
+    calls_.clear();
+    pageSpecs_ = specs_;
+  }
   // Paints the page, scaled from pageSize to the image's size.
   void PaintOn(QImage& image, QSize pageSize) const;
 
@@ -97,10 +105,12 @@ class RecordedPrintPage : public PrintPage {
 
  private:
   std::array<PrintFontSpec, PrintFontCount> specs_;
+  // The fonts in force as the page began.
+  std::array<PrintFontSpec, PrintFontCount> pageSpecs_;
   // A one-pixel device for the font metrics (pixel sizes do not depend on it).
   QImage measureDevice_{1, 1, QImage::Format_RGB888};
   PainterPrintPage measure_;
-  std::vector<std::function<void(PrintPage&)>> calls_;
+  std::vector<std::function<void(PainterPrintPage&)>> calls_;
 };
 
 // The preview's page, of the printer's page size and resolution as the job

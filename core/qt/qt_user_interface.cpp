@@ -5,8 +5,11 @@
 #include <optional>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QVBoxLayout>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMimeData>
@@ -157,6 +160,54 @@ static QString FilterExtension(const QString& qtFilter) {
   return pattern.mid(2);
 }
 
+// The request's check boxes in a row below the dialog's controls, named
+// "FileDialogCheckBox1" and on; its rule runs as the dialog opens, as the
+// user picks a filter entry and as a box is ticked.  The default extension
+// the rule sets counts for entries without an extension of their own.
+static std::vector<QCheckBox*> AddCheckBoxes(QFileDialog& dialog, const QStringList& filters,
+                                             const FileDialogRequest& request,
+                                             FileDialogState& state) {
+  std::vector<QCheckBox*> boxes;
+  if (request.checkBoxes.empty()) return boxes;
+  auto* panel = new QWidget(&dialog);
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(0, 0, 0, 0);
+  for (std::size_t i = 0; i < state.checkBoxes.size(); ++i) {
+    auto* box = new QCheckBox(ToQString(state.checkBoxes[i].text), panel);
+    box->setObjectName(QString("FileDialogCheckBox%1").arg(i + 1));
+    column->addWidget(box);
+    boxes.push_back(box);
+  }
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+    grid->addWidget(panel, grid->rowCount(), 0, 1, grid->columnCount());
+  const auto show = [&dialog, boxes, &state] {
+    for (std::size_t i = 0; i < boxes.size() && i < state.checkBoxes.size(); ++i) {
+      const QSignalBlocker quiet(boxes[i]);
+      boxes[i]->setChecked(state.checkBoxes[i].checked);
+      boxes[i]->setVisible(state.checkBoxes[i].visible);
+    }
+    const QString own = FilterExtension(dialog.selectedNameFilter());
+    if (own.isEmpty()) dialog.setDefaultSuffix(ToQString(state.defaultExtension));
+  };
+  const auto changed = [&request, &state, show](int box) {
+    if (request.onChange) request.onChange(state, box);
+    show();
+  };
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [filters, &state, changed](const QString& filter) {
+                     state.filterIndex = static_cast<int>(filters.indexOf(filter)) + 1;
+                     changed(-1);
+                   });
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    QObject::connect(boxes[i], &QCheckBox::toggled, &dialog, [i, &state, changed](bool on) {
+      state.checkBoxes[i].checked = on;
+      changed(static_cast<int>(i));
+    });
+  }
+  changed(-1);
+  return boxes;
+}
+
 // Qt's own dialog looks the same on any desktop and runs offscreen.  Its
 // name filters match any letter case.
 static std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& request, bool save) {
@@ -189,11 +240,14 @@ static std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& re
     QObject::connect(help, &QShortcut::activated, &dialog,
                      [topic = request.helpTopic] { ShowHelpTopic(topic); });
   }
+  FileDialogState state{request.filterIndex, request.defaultExtension, request.checkBoxes};
+  const std::vector<QCheckBox*> boxes = AddCheckBoxes(dialog, filters, request, state);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   FileDialogAnswer answer;
   for (const QString& file : dialog.selectedFiles()) answer.files.push_back(FromQString(file));
   answer.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
   if (answer.filterIndex < 1) answer.filterIndex = 1;
+  for (const QCheckBox* box : boxes) answer.checked.push_back(box->isChecked());
   return answer;
 }
 

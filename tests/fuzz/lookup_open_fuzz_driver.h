@@ -4,7 +4,10 @@
 //
 // The first byte picks the conditions: bit 0 a ".CSV" file instead of
 // ".TXT", bit 1 the decimal comma, bit 2 a format file: the text up to its
-// first NUL byte is the format file, the rest the data.  Besides the
+// first NUL byte is the format file, the rest the data; bit 3 an answer to
+// the lookup-file problem question in the three bytes that follow (the
+// separator, the skip count as a signed byte, then bit 0 headers, bit 1
+// units, bit 2 strings), which every question of the read gets.  Besides the
 // sanitizers, a table loaded before must stay as it was and every table must
 // stay consistent.
 #pragma once
@@ -22,6 +25,7 @@
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
+#include "core/recording_user_interface.h"
 #include "tables/lookup_file_io.h"
 #include "tables/table_form.h"
 #include "tests/fuzz/flag_byte.h"
@@ -55,9 +59,29 @@ inline void CheckLookupLoadKeepsOthers(const std::filesystem::path& folder, cons
   if (kept.Name != "kept" || !kept.FirstLink || kept.FirstLink->Data.at(1) != 7) std::abort();
 }
 
+// The answer of the problem question that the input's bytes give, taken off
+// the front of text.
+inline LookupFileProblem TakeProblemAnswer(std::string& text) {
+  LookupFileProblem answer;
+  const std::string bytes = text.substr(0, 3) + std::string(3, '\0');
+  text.erase(0, 3);
+  answer.DelimChar = bytes[0];
+  answer.SkipRows = static_cast<signed char>(bytes[1]);
+  answer.ReadHeaders = bytes[2] & 1;
+  answer.ReadUnits = bytes[2] & 2;
+  answer.ConvertToStrings = bytes[2] & 4;
+  return answer;
+}
+
 inline void RunLookupOpenInput(const std::uint8_t* data, std::size_t size) {
-  const auto [flags, text] = SplitFlagByte(data, size);
+  auto [flags, text] = SplitFlagByte(data, size);
   ResetAllGlobalState();
+  auto* recording = dynamic_cast<RecordingUserInterface*>(&UI());
+  if (recording) recording->lookupProblemAnswers.clear();
+  if (flags & 8) {
+    const LookupFileProblem answer = TakeProblemAnswer(text);
+    if (recording) recording->lookupProblemAnswers.assign(4, answer);
+  }
   SetLanguageCharacters(flags & 2 ? ',' : '.');
   // One folder a process, removed when the process ends.
   static const test::TempFolder scratch("zol_lookup_open_fuzz_");

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # zol MODEL /PRINT FILE.pdf [WORDS] without a display: the PDF holds the
-# Equations and the Solution; a model that fails writes no PDF; a file that is
+# Equations and the Solution, or the Parametric table as the document holds
+# it; a model that fails writes no PDF; a file that is
 # no PDF, or one in a folder that does not exist, is refused and nothing is
 # left behind.  Skipped (77) without pdftotext (poppler-utils).
 set -u
@@ -17,6 +18,7 @@ mkdir "$work/config"
 for model in names.txt calls.txt syntax_error.txt; do
   cp "$source_dir/tests/fixtures/latex/$model" "$work/"
 done
+cp "$source_dir/tests/models/param.zol" "$work/"
 status=0
 fail() { echo "FAIL: $*"; cat "$work/err"; status=1; }
 run() {
@@ -43,6 +45,16 @@ rc=$?
 text=$(pdftotext -layout "$work/calls.pdf" - 2> /dev/null)
 grep -q 'c = (a+b)/2' <<< "$text" || fail "calls.pdf lacks its equations"
 grep -q 'SOLUTION' <<< "$text" && fail "calls.pdf holds the Solution"
+
+# The table of param.zol: X entered 1, 2 and 3.
+run param.zol /PRINT par.pdf PAR1
+rc=$?
+[ "$rc" -eq 0 ] || fail "param.zol exited $rc"
+text=$(pdftotext -layout "$work/par.pdf" - 2> /dev/null)
+grep -q 'Parametric Table' <<< "$text" || fail "par.pdf lacks the table's title"
+for run in 1 2 3; do
+  grep -Eq "Run $run +$run( |\$)" <<< "$text" || fail "par.pdf lacks run $run with X = $run"
+done
 
 run syntax_error.txt /PRINT bad.pdf
 rc=$?

@@ -17,8 +17,7 @@ bool InsideRows(const TRect& s, std::int32_t row) { return row >= s.Top && row <
 
 // Items whose dialogs are still to come.
 bool DialogMissing(const std::string& caption, int kind) {
-  if (caption == "Alter Values" || caption == "Properties" || caption == "Print Selection")
-    return true;
+  if (caption == "Alter Values" || caption == "Properties") return true;
   // The row items open the insert-or-delete-runs dialog.
   if (caption.starts_with("Insert R") || caption.starts_with("Delete R")) return true;
   if (kind != ParametricKind) return false;

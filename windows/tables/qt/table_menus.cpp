@@ -16,6 +16,7 @@
 #include "windows/tables/table_clipboard.h"
 #include "windows/tables/table_editing.h"
 #include "windows/tables/table_formats.h"
+#include "windows/tables/table_print.h"
 #include "windows/tables/table_sort.h"
 #include "windows/tables/table_window_commands.h"
 
@@ -146,6 +147,7 @@ void TTableForm::RunPopupItem(const std::string& caption) {
   }
   if (caption == "Paste") return Edit(EditCommand::Paste);
   if (caption == "Sort") return Sort1Click();
+  if (caption == "Print Selection") return PrintSelection1Click();
   if (caption == "Add Border" || caption == "Remove Border") return Command([&t] { SetBorder(t); });
   if (caption == "Show Sum" || caption == "Hide Sum") return Command([&t] { ShowSumClick(t); });
   if (caption.starts_with("Clear ")) return Command([&t] { ClearRows(t); });
@@ -164,6 +166,12 @@ void TTableForm::Sort1Click() {
   if (dialog.exec() != QDialog::Accepted || !table_) return;
   SortColumn(*table_, form);
   Repaint();
+}
+
+void TTableForm::PrintSelection1Click() {
+  if (!table_) return;
+  Grid->CloseEditor();
+  RunWindowCommand(CommandEffect::ReadsModel, [this] { PrintTableSelection(*table_); });
 }
 
 void TTableForm::SortButtonMouseUp() {

@@ -125,6 +125,8 @@ class TTableForm : public TGForm, public TableScreen {
   // The column commands: the Sort dialog for the selection's left column,
   // and the Arrays window's Sort button.
   void Sort1Click();
+  // "Print Selection": the selected block as a print job of its own.
+  void PrintSelection1Click();
   void SortButtonMouseUp();
   // The Lookup corner's "Paste Special" box.
   void PasteSpecialClick();

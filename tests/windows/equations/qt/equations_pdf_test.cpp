@@ -14,6 +14,7 @@
 #include "core/print_job.h"
 #include "core/qt/print_targets.h"
 #include "core/windows/equations_window.h"
+#include "tests/support/poppler.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/recording_print_page.h"
 #include "windows/equations/equations_print.h"
@@ -21,14 +22,6 @@
 
 namespace zol {
 namespace {
-
-// Standard output of a poppler tool; empty when it did not run.
-QString Poppler(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 TEST(PrintTargets, EquationsIntoAPdfFile) {
   if (QStandardPaths::findExecutable("pdftotext").isEmpty())
@@ -59,19 +52,19 @@ TEST(PrintTargets, EquationsIntoAPdfFile) {
   PrintTargets().Set(nullptr);
   EXPECT_FALSE(QFile::exists(pdf + ".part"));
 
-  const QString info = Poppler("pdfinfo", {pdf});
+  const QString info = test::Poppler("pdfinfo", {pdf});
   const QRegularExpressionMatch pagesLine = QRegularExpression("Pages:\\s+(\\d+)\\n").match(info);
   ASSERT_TRUE(pagesLine.hasMatch()) << info.toStdString();
   EXPECT_EQ(pagesLine.captured(1).toInt(), expectedPages);
   // Each page begins with the equation after the last one of the page before.
   for (int page = 1; page <= expectedPages; ++page) {
-    const QString one = Poppler("pdftotext", {"-layout", "-f", QString::number(page), "-l",
-                                              QString::number(page), pdf, "-"});
+    const QString one = test::Poppler("pdftotext", {"-layout", "-f", QString::number(page), "-l",
+                                                    QString::number(page), pdf, "-"});
     const int first = (page - 1) * perPage + 1;
     EXPECT_TRUE(one.contains(QString("y_%1 = ").arg(first))) << "page " << page;
     EXPECT_FALSE(one.contains(QString("y_%1 = ").arg(first - 1))) << "page " << page;
   }
-  const QString words = Poppler("pdftotext", {"-layout", pdf, "-"});
+  const QString words = test::Poppler("pdftotext", {"-layout", pdf, "-"});
   for (const char* want : {"File:eqs.txt", "Page 1", "ZOL Ver. 9.068"})
     EXPECT_TRUE(words.contains(QString::fromLatin1(want))) << want;
   qsizetype at = 0;
@@ -81,8 +74,8 @@ TEST(PrintTargets, EquationsIntoAPdfFile) {
     at = found;
   }
   QDir().mkpath(QStringLiteral(ZOL_BINARY_DIR "/screenshots"));
-  Poppler("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", "-singlefile", pdf,
-                       QStringLiteral(ZOL_BINARY_DIR "/screenshots/print-equations")});
+  test::Poppler("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", "-singlefile", pdf,
+                             QStringLiteral(ZOL_BINARY_DIR "/screenshots/print-equations")});
   EXPECT_TRUE(QFile::exists(QStringLiteral(ZOL_BINARY_DIR "/screenshots/print-equations.png")));
 }
 

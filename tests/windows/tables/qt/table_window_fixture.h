@@ -35,6 +35,17 @@ class TableWindowFixture : public WindowedEquations {
     QTest::mouseClick(form.Grid->viewport(), button, keys, at);
     QApplication::processEvents();
   }
+  // Opens tests/models/param.zol (Y = 2*X over X = 1, 2, 3) and solves its
+  // table with the corner's triangle; its window, null when it has none.
+  TTableForm* SolvedParamTable() {
+    main->ReadaFile(ZOL_SOURCE_DIR "/tests/models/param.zol");
+    TTableForm* form = FormOf(ParametricKind);
+    if (!form) return nullptr;
+    ShowAndSettle(*form);
+    const TRect go = form->Layout().GoSquare;
+    Click(*form, {go.Left + 2, go.Top + 7});
+    return form;
+  }
 };
 
 }  // namespace zol::test
