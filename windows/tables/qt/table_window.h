@@ -126,6 +126,12 @@ class TTableForm : public TGForm, public TableScreen {
   // and the Arrays window's Sort button.
   void Sort1Click();
   void SortButtonMouseUp();
+  // The row menu's insert and delete items open the rows dialog for the
+  // selection; the Parametric column menu's insert items open the
+  // variables dialog.
+  void InsertRowAbove1Click();
+  void DeleteRows1Click();
+  void InsertParametricColumn(bool right);
   // The Lookup corner's "Paste Special" box.
   void PasteSpecialClick();
   // A header dropped on another column's header.
