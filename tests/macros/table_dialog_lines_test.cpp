@@ -91,6 +91,11 @@ TEST(TableDialogLines, ReplayLeavesTheSameTables) {
   ASSERT_EQ(recorded.lines.size(), 8u);
   const std::vector<std::string> parametric = Tables(ParametricKind);
   const std::vector<std::string> lookup = Tables(LookupKind);
+  ASSERT_EQ(parametric.size(), 4u);
+  EXPECT_EQ(parametric[0], "TABLE 1 3x3");
+  EXPECT_EQ(parametric[2], "Y:  4 6");  // runs 2 and 3 solved
+  ASSERT_EQ(lookup.size(), 4u);
+  EXPECT_EQ(lookup[0], "LOOKUP 1 5x3");
 
   DestroyTableWindow(ParametricKind);
   DestroyTableWindow(LookupKind);
