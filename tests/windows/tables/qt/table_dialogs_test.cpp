@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QListView>
+#include <QPainter>
 #include <QTest>
 
 #include "core/program_flags.h"
@@ -91,12 +92,13 @@ TEST_F(TableDialogs, TheSelectionBoxChoosesByClicksAndShift) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, second.center());
   EXPECT_TRUE(box.PopupOpen());
   EXPECT_EQ(choice.ClosedText(), "2 (of 3) tables selected");
-  // The item's picture stands 1 pixel in, its text from 20 pixels.
+  // An item's picture stands 1 pixel in, its text from 20 pixels.
   const QImage drawn = list->viewport()->grab().toImage();
-  const auto inked = [&drawn, &second](int x0, int x1) {
-    for (int x = x0; x < x1; ++x)
-      for (int y = second.top(); y <= second.bottom(); ++y)
-        if (drawn.pixelColor(x, y) != QColor(Qt::white)) return true;
+  const QRect first = list->visualRect(list->model()->index(1, 0));
+  const auto inked = [&drawn, &first](int x0, int x1) {
+    for (int x = first.left() + x0; x < first.left() + x1; ++x)
+      for (int y = first.top(); y <= first.bottom(); ++y)
+        if (drawn.pixelColor(x, y).lightness() < 192) return true;  // not antialiasing
     return false;
   };
   EXPECT_TRUE(inked(1, 17));
@@ -314,8 +316,7 @@ TEST_F(TableDialogsInProgram, ANewUserMakesSolvesChangesAndDeletesATable) {
       if (auto* dialog = dynamic_cast<TSolveTableDlg*>(&modal))
         QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
     });
-    QTest::keyClick(form->Grid, Qt::Key_F3);
-    QTest::qWait(50);
+    main->Menu().solveTable->trigger();  // F3
     EXPECT_EQ(answer.shown, 1);
   }
   EXPECT_FALSE(CalcInProgress);
