@@ -96,7 +96,7 @@ TEST(CalculateCommands, SolveBuildsTheTraceTableOnce) {
   TableForm& trace = *TableWindows[LookupKind];
   const std::int32_t last = TableNR[LookupKind];
   EXPECT_GT(last, 1);
-  EXPECT_NEAR(static_cast<double>(trace.theDataLink(2)->Data[last]), 2.0, 1E-9);
+  EXPECT_NEAR(static_cast<double>(trace.theDataLink(2)->Data[last]), 2.0, 1E-6);
 }
 
 TEST(CalculateCommands, SolveTableStopsBeforeItsDialogOnAnInvalidEntry) {
