@@ -196,6 +196,10 @@ void FinishSolveTable(bool showUnitWarnings, CalculateWindows& windows) {
     }
   }
   table->ShowTable(table->TabIndex + 1);
+  EndSolveTable(windows);
+}
+
+void EndSolveTable(CalculateWindows& windows) {
   if (ErrorState == 0) TableEventHandlers().Get().CheckHotWire();
   HideRequestedWindows();
   ShowRequestedWindows(windows);

@@ -107,7 +107,7 @@ void TZOL_D::CheckFormat1Click() {
 void TZOL_D::SolveTable1Click() {
   if (!SolveTableAllowed()) return;
   MainWindowDocuments windows(*this);
-  if (!PrepareSolveTable()) return FinishSolveTable(false, windows);
+  if (!PrepareSolveTable()) return EndSolveTable(windows);
   bool showUnitWarnings = false;
   {
     const IdleHold calculation;

@@ -17,6 +17,7 @@
 #include "core/variable_services.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
+#include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"
 #include "tests/tables/table_fixture.h"
 
@@ -113,6 +114,20 @@ TEST(CalculateCommands, SolveTableStopsBeforeItsDialogOnAnInvalidEntry) {
   RecordingWindows windows;
   FinishSolveTable(false, windows);
   EXPECT_FALSE(CalcInProgress);
+}
+
+TEST(CalculateCommands, SolveTableWarnsOfUnitProblemsWhenAsked) {
+  test::SolveText("A = 3\r\nB = 2\r\nC = A + B");
+  ASSERT_TRUE(SolveSucceeded);
+  for (const auto& [name, units] : {std::pair{"A", "m"}, {"B", "s"}, {"C", "m"}})
+    MainBlock->Variable[FindVariable(name)]->Units = units;
+  test::MakeParametricTable(2, {1}, "Table 1");
+  RecordingWindows windows;
+  FinishSolveTable(false, windows);
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
+  FinishSolveTable(true, windows);
+  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_EQ(test::FakeUI().alerts[0].text, GetMessageText(WarnUnitProblems));
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ InsertRunsForm::~InsertRunsForm() {
     table->ShowTable(holdTableID_);
 }
 
+bool InsertRunsForm::WindowExists() const { return TableWindows[TN] != nullptr; }
+
 int InsertRunsForm::HelpContext() const { return TN == LookupKind ? 60 : 54; }
 
 std::string InsertRunsForm::Caption() const {

@@ -42,6 +42,8 @@ class InsertRunsForm {
   std::string CountLabel() const;            // "No. of runs" ...
   bool RowEnabled() const { return Where == InsertPlace::After; }
   bool OKEnabled() const { return TableIDBox.AllowsOK(); }
+  // The window of its kind exists.
+  bool WindowExists() const;
 
   // The settings of the table window's "Insert Row(s)" (insert) and
   // "Delete Row(s)" items for its selection.

@@ -2,12 +2,11 @@
 
 #include "core/program_flags.h"
 #include "core/window_commands.h"
-#include "tables/table_form.h"
-#include "tables/table_store.h"
 #include "windows/tables/qt/delete_tables_dialog.h"
 #include "windows/tables/qt/insert_rows_dialog.h"
 #include "windows/tables/qt/new_table_dialog.h"
 #include "windows/tables/qt/solve_table_dialog.h"
+#include "windows/tables/table_dialog_windows.h"
 
 namespace zol {
 
@@ -20,10 +19,7 @@ bool RunTableDialog(QDialog& dialog) {
   RunWindowCommand(CommandEffect::ChangesModel,
                    [&] { accepted = dialog.exec() == QDialog::Accepted; });
   if (accepted) DocumentSaved = false;
-  if (TableForm* table = TableWindows[ParametricKind]; table && table->Screen)
-    table->Screen->Repaint();
-  if (TableForm* table = TableWindows[LookupKind]; table && table->Screen)
-    table->Screen->Repaint();
+  RepaintTableWindows();
   return accepted;
 }
 
@@ -38,7 +34,7 @@ bool OpenNewParametricTable(QWidget* parent) {
 
 bool OpenInsertDeleteVariables(QWidget* parent, bool tableNameBoxEnabled,
                                std::int32_t addAfterColumn) {
-  if (!TableWindows[ParametricKind] || !CompileForNewTable()) return false;
+  if (!ParametricWindowExists() || !CompileForNewTable()) return false;
   NewTableForm form;
   form.InsertVars = true;
   form.TableNameBoxEnabled = tableNameBoxEnabled;
@@ -56,8 +52,8 @@ bool OpenSolveTable(QWidget* parent, bool& showUnitWarnings) {
 }
 
 bool OpenInsertDeleteRows(QWidget* parent, int kind) {
-  if (!TableWindows[kind == LookupKind ? LookupKind : ParametricKind]) return false;
   InsertRunsForm form(kind);
+  if (!form.WindowExists()) return false;
   TInsertRunsDlg dialog(form, parent);
   return RunTableDialog(dialog);
 }
@@ -70,7 +66,7 @@ bool OpenRowMenuDialog(TableForm& table, QWidget* parent, bool insert) {
 }
 
 bool OpenInsertDeleteLookupColumns(QWidget* parent) {
-  if (!TableWindows[LookupKind]) return false;
+  if (!LookupWindowExists()) return false;
   InsertColsForm form;
   TInsertColsDlg dialog(form, parent);
   return RunTableDialog(dialog);
