@@ -39,6 +39,10 @@ InsertRunsForm::InsertRunsForm(int kind) : TN(kind == LookupKind ? LookupKind : 
   TableIDBox.Fill(TN);
 }
 
+InsertRunsForm::InsertRunsForm(const TableForm& table, bool insert) : InsertRunsForm(table.TN) {
+  FromRowMenu(table, insert);
+}
+
 InsertRunsForm::~InsertRunsForm() {
   DialogActive = false;
   TableForm* table = TableWindows[TN];

@@ -22,6 +22,9 @@ class InsertRunsForm {
   // kind: Parametric or Lookup (any other kind counts as Parametric).  The
   // shown table's undo snapshot is taken.
   explicit InsertRunsForm(int kind);
+  // The dialog of a table window's "Insert Row(s)" (insert) or "Delete
+  // Row(s)" item, placed by its selection (FromRowMenu).
+  InsertRunsForm(const TableForm& table, bool insert);
   ~InsertRunsForm();
   InsertRunsForm(const InsertRunsForm&) = delete;
   InsertRunsForm& operator=(const InsertRunsForm&) = delete;

@@ -59,8 +59,7 @@ bool OpenInsertDeleteRows(QWidget* parent, int kind) {
 }
 
 bool OpenRowMenuDialog(TableForm& table, QWidget* parent, bool insert) {
-  InsertRunsForm form(table.TN);
-  form.FromRowMenu(table, insert);
+  InsertRunsForm form(table, insert);
   TInsertRunsDlg dialog(form, parent);
   return RunTableDialog(dialog);
 }
