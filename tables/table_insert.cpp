@@ -170,7 +170,9 @@ void InsertTableRows(int kind, std::int32_t count, std::int32_t afterRow) {
 }
 
 void FitRunNumberColumn(TableForm& table) {
-  const std::int32_t chars = table.Grid.RowCount > 99999 ? 13 : table.Grid.RowCount > 9999 ? 12 : 11;
+  const std::int32_t chars = table.Grid.RowCount > 99999  ? 13
+                             : table.Grid.RowCount > 9999 ? 12
+                                                          : 11;
   table.Grid.SetColWidth(0, chars * EquationCharWidth);
 }
 

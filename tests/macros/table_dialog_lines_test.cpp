@@ -42,7 +42,8 @@ std::vector<std::string> Tables(int kind) {
 
 TEST(TableDialogLines, ReplayLeavesTheSameTables) {
   const std::vector<std::string> model = {"Y = 2*X", "Z = Y + 1"};
-  const std::string lookupStart = "NEWLOOK 'Lookup 1' ROWS 3 COLS 2\nNEWLOOK 'Lookup 2' ROWS 1 COLS 1\n";
+  const std::string lookupStart =
+      "NEWLOOK 'Lookup 1' ROWS 3 COLS 2\nNEWLOOK 'Lookup 2' ROWS 1 COLS 1\n";
   test::TempFolder folder;
   CurrentFolder = folder.Text();
   test::RunMacroText(folder, lookupStart, "start.emf");
@@ -61,8 +62,8 @@ TEST(TableDialogLines, ReplayLeavesTheSameTables) {
   TableForm& table = *TableWindows[ParametricKind];
   test::EnterColumn(table, 1, {1, 2, 3});
   for (std::int32_t r = 1; r <= 3; ++r)
-    recorded.lines.push_back("PARAMETRIC['Table 1', " + std::to_string(r) + ", 1] = " +
-                             std::to_string(r));
+    recorded.lines.push_back("PARAMETRIC['Table 1', " + std::to_string(r) +
+                             ", 1] = " + std::to_string(r));
   {
     SolveTableForm form;
     form.FormActivate();

@@ -168,8 +168,8 @@ bool InsertColsForm::OKBtnClick() {
   std::string name;
   const std::int32_t result = InsertTableColumns(after, count, name, 255, "", true);
   if (result == 1 && doInsert && count == 1)
-    MacroMemoAdd("InsertLookupColumn '" + table->Tabs[static_cast<std::size_t>(TableIndex)] +
-                 "' " + std::to_string(after) + " " + name);
+    MacroMemoAdd("InsertLookupColumn '" + table->Tabs[static_cast<std::size_t>(TableIndex)] + "' " +
+                 std::to_string(after) + " " + name);
   if (result == 1) {
     DocumentSaved = false;
     TableEventHandlers().Get().CheckHotWire();

@@ -72,8 +72,7 @@ void NewTableForm::FormActivate() {
   FillVarList();
   TableForm* table = ParametricWindow();
   if (!InsertVars) {
-    TableNameEdit =
-        "Table " + std::to_string(table ? static_cast<int>(table->Tabs.size()) + 1 : 1);
+    TableNameEdit = "Table " + std::to_string(table ? static_cast<int>(table->Tabs.size()) + 1 : 1);
     return;
   }
   TakeSnapshots();
@@ -118,9 +117,9 @@ void NewTableForm::ListShownColumns() {
   std::int32_t i = 0;
   for (const TDataLink* link = table->FirstDataLink; link && i < TableNC[ParametricKind];
        link = link->Next, ++i) {
-    const auto offered = std::find_if(VarList.begin(), VarList.end(), [&](const VariableItem& item) {
-      return item.VarNo == link->VarNo;
-    });
+    const auto offered =
+        std::find_if(VarList.begin(), VarList.end(),
+                     [&](const VariableItem& item) { return item.VarNo == link->VarNo; });
     if (offered != VarList.end()) {
       TableList.push_back({offered->Text, offered->VarNo, false});
       VarList.erase(offered);
@@ -160,8 +159,8 @@ void NewTableForm::MoveItems(std::vector<VariableItem>& from, std::vector<Variab
   for (const VariableItem& item : from)
     if (item.Selected) moving.push_back({item.Text, item.VarNo, false});
   std::erase_if(from, [](const VariableItem& item) { return item.Selected; });
-  std::size_t at = intoTable && AddAfterColumn >= 0 ? static_cast<std::size_t>(AddAfterColumn)
-                                                    : to.size();
+  std::size_t at =
+      intoTable && AddAfterColumn >= 0 ? static_cast<std::size_t>(AddAfterColumn) : to.size();
   for (const VariableItem& item : moving) {
     at = std::min(at, to.size());
     to.insert(to.begin() + static_cast<std::ptrdiff_t>(at++), item);
@@ -315,7 +314,8 @@ NewTableForm::OKOutcome NewTableForm::OKBtnClick() {
     table->Screen->BringToFront();
   }
   HoldTableID = static_cast<std::int32_t>(table->Tabs.size());
-  std::string line = "NewTable '" + name + "'  Runs=" + std::to_string(TableNR[ParametricKind]) + " ";
+  std::string line =
+      "NewTable '" + name + "'  Runs=" + std::to_string(TableNR[ParametricKind]) + " ";
   for (const VariableItem& item : TableList) line += item.Text + " ";
   MacroMemoAdd(line);
   CommonEnd();
@@ -350,8 +350,8 @@ void NewTableForm::TakeSnapshots() {
   TableForm* table = ParametricWindow();
   if (!table) return;
   const std::int32_t shown = table->TabIndex;
-  const auto count = std::min<std::int32_t>(static_cast<std::int32_t>(table->Tabs.size()),
-                                            MaxSnapshots);
+  const auto count =
+      std::min<std::int32_t>(static_cast<std::int32_t>(table->Tabs.size()), MaxSnapshots);
   for (std::int32_t i = 0; i < count; ++i) {
     table->ShowTable(i + 1);
     auto snapshot = std::make_unique<UndoInfoRec>();

@@ -183,8 +183,7 @@ SolveTableForm::OKOutcome SolveTableForm::OKBtnClick() {
     if (LastRunVar == 1 && LastVarIndex >= 0 &&
         LastVarIndex < static_cast<std::int32_t>(LastVarList.size())) {
       table->LastVarNo = LastVarList[LastVarIndex].VarNo;
-      if (!RunFromVariable(table->LastVarNo, FirstRun, nr, nr, LastRun))
-        return OKOutcome::StayOpen;
+      if (!RunFromVariable(table->LastVarNo, FirstRun, nr, nr, LastRun)) return OKOutcome::StayOpen;
     } else {
       table->LastVarNo = 0;
       LastRun = SpinLast < FirstRun ? FirstRun : std::min(SpinLast, nr);
@@ -196,8 +195,8 @@ SolveTableForm::OKOutcome SolveTableForm::OKBtnClick() {
   if (TableWindows[ParametricKind] == table && heldTab >= 0 &&
       heldTab < static_cast<std::int32_t>(table->Tabs.size()))
     table->ShowTable(heldTab + 1);
-  AskToShowWarnings = ErrorState == 0 && WarningsGiven != warningsBefore && WarningsExist &&
-                      AlwaysDisplayWarnings;
+  AskToShowWarnings =
+      ErrorState == 0 && WarningsGiven != warningsBefore && WarningsExist && AlwaysDisplayWarnings;
   DocumentSaved = false;
   return OKOutcome::Close;
 }

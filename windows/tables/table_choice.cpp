@@ -12,7 +12,8 @@ std::string TableChoice::AllItemText(int kind) {
 void TableChoice::Fill(int kind) {
   Items.clear();
   Items.push_back({AllItemText(kind), ChoiceMark::All});
-  const TableForm* table = kind >= ParametricKind && kind <= LookupKind ? TableWindows[kind] : nullptr;
+  const TableForm* table =
+      kind >= ParametricKind && kind <= LookupKind ? TableWindows[kind] : nullptr;
   if (table)
     for (const std::string& tab : table->Tabs) Items.push_back({tab, ChoiceMark::NotChosen});
   Current = table ? table->TabIndex + 1 : 0;

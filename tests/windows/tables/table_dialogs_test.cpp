@@ -124,7 +124,9 @@ TEST(NewParametricTable, OffersTheVariablesThatCanBeColumns) {
   };
   const std::vector<Case> cases = {
       {"alphabetical", {"Y = 2*X", "B = 1"}, true, {"B", "X", "Y"}},
-      {"array elements while shown", {"X[1] = 1", "X[2] = 2", "S = X[1] + X[2]"}, true,
+      {"array elements while shown",
+       {"X[1] = 1", "X[2] = 2", "S = X[1] + X[2]"},
+       true,
        {"S", "X[1]", "X[2]"}},
       {"array elements hidden", {"X[1] = 1", "X[2] = 2", "S = X[1] + X[2]"}, false, {"S"}},
       {"a complex variable by its stem", {"$Complex On", "Z = 3"}, true, {"Z"}},
@@ -425,7 +427,7 @@ TEST(SolveTableRuns, SeveralTablesInTabOrderUntilAnError) {
   EXPECT_TRUE(AllTablesSelected);
   EXPECT_EQ(recorded.lines, (std::vector<std::string>{"SolveTable 'Table 1' Rows=1..2",
                                                       "SolveTable 'Table 2' Rows=1..2"}));
-  EXPECT_EQ(table.TabIndex, 2);  // the tab shown before
+  EXPECT_EQ(table.TabIndex, 2);                          // the tab shown before
   EXPECT_EQ(TableColumn(table, 2).Data[1], UnsetValue);  // table 3 was not run
   table.ShowTable(1);
   EXPECT_EQ(Values(table, 2), (std::vector<Extended>{2, 1}));
@@ -682,8 +684,7 @@ TEST(TraceTable, HoldsEveryTraceBesideTheIterations) {
   EXPECT_EQ(TableNR[LookupKind], 5);
   EXPECT_EQ(Titles(table), (std::vector<std::string>{"Iteration", "X\rBlk 0", "Y\rBlk 0"}));
   EXPECT_EQ(Values(table, 1), (std::vector<Extended>{1, 2, 3, 4, 5}));
-  EXPECT_EQ(Values(table, 2),
-            (std::vector<Extended>{1.5L, 1.25L, 1.125L, UnsetValue, UnsetValue}));
+  EXPECT_EQ(Values(table, 2), (std::vector<Extended>{1.5L, 1.25L, 1.125L, UnsetValue, UnsetValue}));
   EXPECT_EQ(Values(table, 3), (std::vector<Extended>{10, 20, 30, 40, 50}));
 
   // TRACE alone: the window goes and comes back with the new table.

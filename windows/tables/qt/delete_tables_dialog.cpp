@@ -28,7 +28,8 @@ TDeleteTableDlg::TDeleteTableDlg(DeleteTableForm& form, QWidget* parent)
   for (int i = 0; i < TableListBox->count(); ++i)
     TableListBox->item(i)->setSelected(form_.Selected[static_cast<std::size_t>(i)]);
   if (form_.TopIndex < TableListBox->count())
-    TableListBox->scrollToItem(TableListBox->item(form_.TopIndex), QAbstractItemView::PositionAtTop);
+    TableListBox->scrollToItem(TableListBox->item(form_.TopIndex),
+                               QAbstractItemView::PositionAtTop);
   Delete = new QPushButton(QStringLiteral("Delete"), this);
   CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
   auto* layout = new QVBoxLayout(this);

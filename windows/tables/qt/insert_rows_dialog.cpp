@@ -154,8 +154,8 @@ TInsertColsDlg::TInsertColsDlg(InsertColsForm& form, QWidget* parent)
   TableIDBox = new QComboBox(this);
   for (const std::string& table : form_.Tables) TableIDBox->addItem(ToQString(table));
   TableIDBox->setCurrentIndex(form_.TableIndex);
-  const InsertControls c = MakeControls(*this, TableIDBox, QStringLiteral("No. of Columns"),
-                                        InsertColsForm::MaxColumns);
+  const InsertControls c =
+      MakeControls(*this, TableIDBox, QStringLiteral("No. of Columns"), InsertColsForm::MaxColumns);
   InsertButton = c.insert;
   DeleteButton = c.remove;
   Attop = c.top;

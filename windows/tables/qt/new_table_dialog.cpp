@@ -182,7 +182,8 @@ bool TNewTableDlg::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonDblClick: {
       // The item double-clicked moves, whatever its first click did.
-      const QModelIndex index = list->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+      const QModelIndex index =
+          list->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
       const auto& items = id == VariableListId::Equations ? form_.VarList : form_.TableList;
       if (index.isValid() && !items[static_cast<std::size_t>(index.row())].Selected)
         form_.ClickItem(id, index.row(), false);

@@ -30,7 +30,8 @@ TSolveTableDlg::TSolveTableDlg(SolveTableForm& form, QWidget* parent)
   SpinLast = new QSpinBox(this);
   FirstVarList = new QComboBox(this);
   LastVarList = new QComboBox(this);
-  for (const RunVariableItem& item : form_.FirstVarList) FirstVarList->addItem(ToQString(item.Text));
+  for (const RunVariableItem& item : form_.FirstVarList)
+    FirstVarList->addItem(ToQString(item.Text));
   for (const RunVariableItem& item : form_.LastVarList) LastVarList->addItem(ToQString(item.Text));
   UpdateGuessBox = new QCheckBox(QStringLiteral("Update guess values"), this);
   StoponErrorBox = new QCheckBox(QStringLiteral("Stop if error occurs"), this);
@@ -51,7 +52,8 @@ TSolveTableDlg::TSolveTableDlg(SolveTableForm& form, QWidget* parent)
   grid->addWidget(SpinLast, 2, 1);
   grid->addWidget(LastVarList, 2, 2);
   auto* options = new QVBoxLayout;
-  for (QCheckBox* box : {UpdateGuessBox, StoponErrorBox, UseDiagramW, ShowUnitWarningsCB, BackwardsCB})
+  for (QCheckBox* box :
+       {UpdateGuessBox, StoponErrorBox, UseDiagramW, ShowUnitWarningsCB, BackwardsCB})
     options->addWidget(box);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -154,8 +156,8 @@ TShowWarningDlg::TShowWarningDlg(QWidget* parent) : TDlgForm(0, parent) {
   setWindowTitle(QStringLiteral("Warnings Occurred"));
   auto* text = new QLabel(ToQString(GetMessageText(MsgShowTableRunWarnings)), this);
   text->setWordWrap(true);
-  notagainCB =
-      new QCheckBox(QStringLiteral("Do not show this dialog window again during this session"), this);
+  notagainCB = new QCheckBox(
+      QStringLiteral("Do not show this dialog window again during this session"), this);
   YesBtn = new QPushButton(QStringLiteral("Yes"), this);
   NoBtn = new QPushButton(QStringLiteral("No"), this);
   YesBtn->setDefault(true);

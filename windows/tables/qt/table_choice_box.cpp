@@ -72,8 +72,8 @@ QPixmap TableChoiceBox::MarkPicture(ChoiceMark mark) {
   painter.setBrush(Qt::white);
   const auto check = [&painter](int dx, int dy) {
     painter.setPen(QPen(QColor(0, 128, 0), 2));
-    painter.drawPolyline(QPolygon({QPoint(3 + dx, 8 + dy), QPoint(6 + dx, 11 + dy),
-                                   QPoint(12 + dx, 4 + dy)}));
+    painter.drawPolyline(
+        QPolygon({QPoint(3 + dx, 8 + dy), QPoint(6 + dx, 11 + dy), QPoint(12 + dx, 4 + dy)}));
   };
   switch (mark) {
     case ChoiceMark::NotChosen: painter.drawRect(2, 2, 11, 11); break;
@@ -157,8 +157,8 @@ void TableChoiceBox::paintEvent(QPaintEvent*) {
   initStyleOption(&option);
   option.currentText.clear();
   painter.drawComplexControl(QStyle::CC_ComboBox, option);
-  const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                              QStyle::SC_ComboBoxEditField, this);
+  const QRect field =
+      style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
   painter.fillRect(field, Qt::white);
   painter.setPen(isEnabled() ? Qt::black : Qt::gray);
   painter.drawText(field.adjusted(2, 1, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,

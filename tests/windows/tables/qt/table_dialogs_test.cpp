@@ -147,8 +147,9 @@ TEST_F(TableDialogs, NewParametricTableByClicksDoubleClicksAndDrags) {
   EXPECT_TRUE(dialog->OKBtn->isEnabled());
   const QPoint from = ItemCentre(*dialog->VarList, 0);
   QTest::mousePress(dialog->VarList->viewport(), Qt::LeftButton, {}, from);
-  QMouseEvent move(QEvent::MouseMove, from + QPoint(8, 0), dialog->VarList->viewport()->mapToGlobal(from + QPoint(8, 0)),
-                   Qt::NoButton, Qt::LeftButton, {});
+  QMouseEvent move(QEvent::MouseMove, from + QPoint(8, 0),
+                   dialog->VarList->viewport()->mapToGlobal(from + QPoint(8, 0)), Qt::NoButton,
+                   Qt::LeftButton, {});
   QApplication::sendEvent(dialog->VarList->viewport(), &move);
   const QPoint to = dialog->TableList->viewport()->rect().center();
   QTest::mouseRelease(dialog->TableList->viewport(), Qt::LeftButton, {}, to);
