@@ -21,12 +21,17 @@
 #include "core/variable_services.h"
 #include "core/windows/debug_window.h"
 #include "core/windows/equations_window.h"
+#include "core/windows/formatted_equations_window.h"
 #include "core/windows/parametric_table_window.h"
 #include "core/windows/warnings_window.h"
+#include "tables/table_events.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
+#include "tables/trace_table.h"
+#include "units/model_unit_check.h"
 #include "windows/solution/solution_facts.h"
 #include "windows/tables/table_commands.h"
+#include "windows/tables/table_editing.h"
 
 namespace zol {
 
@@ -115,7 +120,8 @@ void SolveArrangingWindows(CalculateWindows& windows) {
   const bool tabRequested =
       ShowWindowRequests[LookupTableSlot] && !ShowWindowNames[LookupTableSlot].empty();
   if (!tabRequested && RestoreLookupTab(lookup)) windows.Show(LookupTableSlot);
-  // (The trace table of the iterations is built here once it exists.)
+  // The iterations that "$TRACE" recorded become the TRACE table.
+  if (BuildTraceTableFromSolve()) windows.ShowInFront(LookupTableSlot);
   if (report) windows.ShowInFront(ReportWindowSlot);
   HideRequestedWindows();
 }
@@ -163,6 +169,41 @@ bool SolveTableAllowed() {
     return false;
   }
   return !CalculateStopRequested();
+}
+
+bool PrepareSolveTable() {
+  TableForm* table = TableWindows[ParametricKind];
+  table->DisposeUndo();
+  UncertaintyActive = false;
+  ReleaseDebugWindow();
+  if (!table->RegisterEdit()) return false;
+  DisposeUncertainty(*table);
+  WindowOf<FormattedEquationsWindow>().Hide();
+  MinMaxActive = false;
+  return true;
+}
+
+void FinishSolveTable(bool showUnitWarnings, CalculateWindows& windows) {
+  CalcInProgress = false;
+  TableForm* table = TableWindows[ParametricKind];
+  if (table->Screen) table->Screen->Repaint();
+  if (showUnitWarnings) {
+    if (HasUnitErrors()) {
+      ShowAlert(GetMessageText(WarnUnitProblems), AlertWarning, true);
+    } else if (const std::string names = HasAutoSetUnits(); !names.empty()) {
+      SetErrorArg(1, names);
+      ShowAlert(GetMessageText(MsgUnitsSetAutomatically), AlertWarning, true);
+    }
+  }
+  table->ShowTable(table->TabIndex + 1);
+  EndSolveTable(windows);
+}
+
+void EndSolveTable(CalculateWindows& windows) {
+  if (ErrorState == 0) TableEventHandlers().Get().CheckHotWire();
+  HideRequestedWindows();
+  ShowRequestedWindows(windows);
+  WindowOf<EquationsWindow>().ClearUndo();
 }
 
 bool CheckUnitsOfModel() {

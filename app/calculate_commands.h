@@ -50,6 +50,19 @@ void FinishCheckFormat();
 // is none, and false on a stop request.
 bool SolveTableAllowed();
 
+// Solve Table before its dialog: the table's undo copy and uncertainty
+// data freed, the Debug and Formatted Equations windows closed, the
+// pending cell edit committed.  False when the edit is invalid: the dialog
+// does not open.
+bool PrepareSolveTable();
+// Solve Table after its dialog (with the Parametric window still there):
+// the unit warnings chosen in the dialog, the table's tab again, then
+// EndSolveTable.
+void FinishSolveTable(bool showUnitWarnings, CalculateWindows& windows);
+// The end of every Solve Table: the plots that follow tables, the windows
+// the text asked for, a fresh undo ring of the Equations window.
+void EndSolveTable(CalculateWindows& windows);
+
 // The Solve command after StartSolve: the result windows hidden, the model
 // solved, then the Solution (or the Arrays table) in front, the windows the
 // text asked for shown or hidden, the warnings and the Lookup table's tab

@@ -19,6 +19,7 @@
 #include "core/error_place.h"
 #include "core/error_state.h"
 #include "core/integral_records.h"
+#include "core/macro_recording.h"
 #include "core/macro_log.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
@@ -494,6 +495,8 @@ void SolveChosenTables(const std::vector<bool>& selected) {
     if (!selected[i]) continue;
     table->ShowTable(static_cast<std::int32_t>(i) + 1);
     TableRunName = table->TableName;
+    MacroMemoAdd("SolveTable '" + table->TableName + "' Rows=" + std::to_string(FirstRun) + ".." +
+                 std::to_string(LastRun));
     SolveParametricTable();
   }
   PlaySoundNumber(FormatInfo.Sounds[CompletedSound]);

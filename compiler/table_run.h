@@ -22,7 +22,8 @@ void SolveParametricTable();
 
 // Solves the tables chosen in the Solve Table dialog: the shown one with the
 // dialog's run range, or several in tab order with their own ranges until
-// an error or a stop.  selected holds one flag per tab.
+// an error or a stop, each recording its SolveTable line.  selected holds
+// one flag per tab.
 void SolveChosenTables(const std::vector<bool>& selected);
 
 // The run loop, for SolveParametricTable only.

@@ -17,6 +17,7 @@
 #include "macros/macro_assignments.h"
 #include "macros/macro_helpers.h"
 #include "macros/macro_shell.h"
+#include "tables/trace_table.h"
 
 namespace zol {
 
@@ -60,6 +61,9 @@ void SolveMacroCommand(const std::string& command, bool& handled) {
   handled = true;
   LogMacroLine("Solving " + DocumentFileName);
   SolveCommand();
+  // The iterations that "$TRACE" recorded become the TRACE table, as after
+  // the windowed Solve.
+  BuildTraceTableFromSolve();
 }
 
 void CheckCommand(const std::string& command, bool& handled) {

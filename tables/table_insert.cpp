@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/alerts.h"
+#include "core/equation_fonts.h"
 #include "core/error_state.h"
 #include "core/macro_log.h"
 #include "core/memory.h"
@@ -130,9 +131,18 @@ void InsertTableRows(int kind, std::int32_t count, std::int32_t afterRow) {
       if (r < link->UncertData.size()) t.uncertainty.push_back(link->UncertData[r]);
     }
   }
+  // The formatting of those rows moves with them (grid row r is RowInfo[r]).
+  std::vector<TRowInfoItem> tailFormats;
+  for (size_t r = from; r <= static_cast<size_t>(rows) && r < table->RowInfo.size(); ++r)
+    tailFormats.push_back(table->RowInfo[r]);
   const std::int32_t newRows = rows + count;
   // Rows up to afterRow keep their place; new and moved rows follow.
   if (!ResizeTableRows(kind, std::min(rows, afterRow), newRows)) return;
+  for (std::size_t r = static_cast<std::size_t>(afterRow) + 1, j = 0;
+       r <= static_cast<std::size_t>(newRows) && r < table->RowInfo.size(); ++r) {
+    const bool inserted = r <= static_cast<std::size_t>(afterRow + std::max(count, 0));
+    table->RowInfo[r] = inserted || j >= tailFormats.size() ? TRowInfoItem{} : tailFormats[j++];
+  }
   const std::uint8_t newEntered = kind == ParametricKind ? 0 : 1;
   size_t i = 0;
   for (TDataLink* link = table->FirstDataLink; link; link = link->Next, ++i) {
@@ -151,9 +161,19 @@ void InsertTableRows(int kind, std::int32_t count, std::int32_t afterRow) {
     }
     if (kind == ParametricKind && FormatInfo.ShowSum) table->FillSumAvg(link->Column);
   }
-  if (kind == ParametricKind) LastRun = newRows;
+  if (kind == ParametricKind) {
+    LastRun = newRows;
+    FitRunNumberColumn(*table);
+  }
   DocumentSaved = false;
   table->MultipleTableRefresh();
+}
+
+void FitRunNumberColumn(TableForm& table) {
+  const std::int32_t chars = table.Grid.RowCount > 99999  ? 13
+                             : table.Grid.RowCount > 9999 ? 12
+                                                          : 11;
+  table.Grid.SetColWidth(0, chars * EquationCharWidth);
 }
 
 }  // namespace zol

@@ -8,6 +8,8 @@
 
 namespace zol {
 
+class TableForm;
+
 // A table holds at most this many Lookup columns.
 inline constexpr std::int32_t MaxLookupColumns = 1000;
 
@@ -24,7 +26,12 @@ std::int32_t InsertTableColumns(std::int32_t afterCol, std::int32_t count, std::
 
 // Inserts count rows (deletes -count) behind row afterRow (limited to the
 // table) of the shown table of the kind.  New rows are unset, entered in a
-// Lookup table and not entered in the Parametric table.
+// Lookup table and not entered in the Parametric table, and unformatted;
+// the rows behind them keep their borders and colours.
 void InsertTableRows(int kind, std::int32_t count, std::int32_t afterRow);
+
+// The Parametric window's run numbers: 11 average characters wide, 12 above
+// 9999 grid rows, 13 above 99999.
+void FitRunNumberColumn(TableForm& table);
 
 }  // namespace zol

@@ -11,7 +11,9 @@
 #include "core/program_flags.h"
 #include "core/qt/idle_hold.h"
 #include "platform/qt/qt_text.h"
+#include "tables/table_store.h"
 #include "windows/equations/qt/equation_form.h"
+#include "windows/tables/qt/table_dialogs.h"
 
 namespace zol {
 
@@ -104,7 +106,17 @@ void TZOL_D::CheckFormat1Click() {
 
 void TZOL_D::SolveTable1Click() {
   if (!SolveTableAllowed()) return;
-  // The table run comes with the Parametric table window.
+  MainWindowDocuments windows(*this);
+  if (!PrepareSolveTable()) return EndSolveTable(windows);
+  bool showUnitWarnings = false;
+  {
+    const IdleHold calculation;
+    CalcInProgress = true;
+    OpenSolveTable(this, showUnitWarnings);
+    CalcInProgress = false;
+  }
+  if (!TableWindows[ParametricKind]) return;
+  FinishSolveTable(showUnitWarnings, windows);
 }
 
 void TZOL_D::CheckUnitsClick() {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,12 @@
 #include "core/messages.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
+#include "core/variable_services.h"
+#include "tables/table_form.h"
+#include "tables/table_store.h"
+#include "tests/support/fixture.h"
+#include "tests/support/solve_text.h"
+#include "tests/tables/table_fixture.h"
 
 namespace zol {
 namespace {
@@ -70,6 +77,57 @@ TEST(CalculateCommands, CheckFormatRedrawsTheEquationsBeforeTheCheck) {
   EXPECT_EQ(windows.steps, (std::vector<std::string>{"hide 5", "line spacing"}));
   EXPECT_FALSE(CalcInProgress);
   EXPECT_TRUE(ModelCompiled);
+}
+
+TEST(CalculateCommands, SolveBuildsTheTraceTableOnce) {
+  RecordingWindows windows;
+  EquationsText = "$TRACE X\r\nX^3 + X = 10";
+  for (int solve = 1; solve <= 2; ++solve) {
+    SCOPED_TRACE(solve);
+    windows.steps.clear();
+    ASSERT_TRUE(StartSolve());
+    SolveArrangingWindows(windows);
+    ASSERT_TRUE(SolveSucceeded);
+    ASSERT_NE(TableWindows[LookupKind], nullptr);
+    EXPECT_EQ(TableWindows[LookupKind]->Tabs, (std::vector<std::string>{"TRACE"}));
+    EXPECT_EQ(TraceCount, 0);
+    EXPECT_NE(std::find(windows.steps.begin(), windows.steps.end(), "front 6"),
+              windows.steps.end());
+  }
+  TableForm& trace = *TableWindows[LookupKind];
+  const std::int32_t last = TableNR[LookupKind];
+  EXPECT_GT(last, 1);
+  EXPECT_NEAR(static_cast<double>(trace.theDataLink(2)->Data[last]), 2.0, 1E-6);
+}
+
+TEST(CalculateCommands, SolveTableStopsBeforeItsDialogOnAnInvalidEntry) {
+  test::CheckLines({"Y = 2*X"});
+  TableForm& table = test::MakeParametricTable(3, {1, 2}, "Table 1");
+  test::TableColumn(table, 1).UncertData.assign(5, 0.5L);
+  table.GridSetEditText(1, 1, "12a");
+  EXPECT_FALSE(PrepareSolveTable());
+  table.GridSetEditText(1, 1, "12");
+  EXPECT_TRUE(PrepareSolveTable());
+  EXPECT_EQ(test::TableColumn(table, 1).Data[1], 12);
+  EXPECT_TRUE(test::TableColumn(table, 1).UncertData.empty());
+  CalcInProgress = true;
+  RecordingWindows windows;
+  FinishSolveTable(false, windows);
+  EXPECT_FALSE(CalcInProgress);
+}
+
+TEST(CalculateCommands, SolveTableWarnsOfUnitProblemsWhenAsked) {
+  test::SolveText("A = 3\r\nB = 2\r\nC = A + B");
+  ASSERT_TRUE(SolveSucceeded);
+  for (const auto& [name, units] : {std::pair{"A", "m"}, {"B", "s"}, {"C", "m"}})
+    MainBlock->Variable[FindVariable(name)]->Units = units;
+  test::MakeParametricTable(2, {1}, "Table 1");
+  RecordingWindows windows;
+  FinishSolveTable(false, windows);
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
+  FinishSolveTable(true, windows);
+  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_EQ(test::FakeUI().alerts[0].text, GetMessageText(WarnUnitProblems));
 }
 
 }  // namespace

@@ -16,12 +16,8 @@ bool InsideColumns(const TRect& s, std::int32_t col) { return col >= s.Left && c
 bool InsideRows(const TRect& s, std::int32_t row) { return row >= s.Top && row <= s.Bottom; }
 
 // Items whose dialogs are still to come.
-bool DialogMissing(const std::string& caption, int kind) {
-  if (caption == "Alter Values" || caption == "Properties") return true;
-  // The row items open the insert-or-delete-runs dialog.
-  if (caption.starts_with("Insert R") || caption.starts_with("Delete R")) return true;
-  if (kind != ParametricKind) return false;
-  return caption == "Insert Column to the Left" || caption == "Insert Column to the Right";
+bool DialogMissing(const std::string& caption, int /*kind*/) {
+  return caption == "Alter Values" || caption == "Properties";
 }
 
 TablePopup WithDialogs(TablePopup popup, int kind) {

@@ -12,6 +12,7 @@
 #include "platform/qt/qt_text.h"
 #include "windows/tables/qt/lookup_paste_dialog.h"
 #include "windows/tables/qt/sort_dialog.h"
+#include "windows/tables/qt/table_dialogs.h"
 #include "windows/tables/qt/table_window.h"
 #include "windows/tables/table_clipboard.h"
 #include "windows/tables/table_editing.h"
@@ -152,10 +153,36 @@ void TTableForm::RunPopupItem(const std::string& caption) {
   if (caption == "Show Sum" || caption == "Hide Sum") return Command([&t] { ShowSumClick(t); });
   if (caption.starts_with("Clear ")) return Command([&t] { ClearRows(t); });
   if (caption == "Delete column") return Command([&t] { DeleteColumnCommand(t); });
+  if (caption == "Insert Runs" || caption == "Insert Rows") return InsertRowAbove1Click();
+  if (caption == "Delete Runs" || caption == "Delete Rows") return DeleteRows1Click();
+  if (t.TN == ParametricKind && caption.starts_with("Insert Column to the "))
+    return InsertParametricColumn(caption.ends_with("Right"));
   if (caption == "Insert Column to the Left")
     return Command([&t] { InsertLookupColumn(t, false); });
   if (caption == "Insert Column to the Right")
     return Command([&t] { InsertLookupColumn(t, true); });
+}
+
+void TTableForm::InsertRowAbove1Click() {
+  if (table_) OpenRowMenuDialog(*table_, this, true);
+  if (table_) Repaint();
+}
+
+void TTableForm::DeleteRows1Click() {
+  if (table_) OpenRowMenuDialog(*table_, this, false);
+  if (table_) Repaint();
+}
+
+// New variables go left of the selection's left column or right of its
+// right column, in the shown table only.
+void TTableForm::InsertParametricColumn(bool right) {
+  if (!table_) return;
+  const TRect& s = table_->Grid.Selection;
+  Grid->CloseEditor();
+  OpenInsertDeleteVariables(this, false, right ? s.Right : s.Left - 1);
+  if (!table_) return;
+  table_->MultipleTableRefresh();
+  Repaint();
 }
 
 void TTableForm::Sort1Click() {

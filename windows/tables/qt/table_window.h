@@ -128,6 +128,12 @@ class TTableForm : public TGForm, public TableScreen {
   // "Print Selection": the selected block as a print job of its own.
   void PrintSelection1Click();
   void SortButtonMouseUp();
+  // The row menu's insert and delete items open the rows dialog for the
+  // selection; the Parametric column menu's insert items open the
+  // variables dialog.
+  void InsertRowAbove1Click();
+  void DeleteRows1Click();
+  void InsertParametricColumn(bool right);
   // The Lookup corner's "Paste Special" box.
   void PasteSpecialClick();
   // A header dropped on another column's header.
