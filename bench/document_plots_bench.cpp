@@ -70,11 +70,12 @@ void PlainRead(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (auto [name, run] : {std::pair{"SaveDocumentOfPlots", SaveDocumentOfPlots},
-                           {"PlainWrite", PlainWrite},
-                           {"OpenDocumentOfPlots", OpenDocumentOfPlots},
-                           {"PlainRead", PlainRead}})
-    benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("SaveDocumentOfPlots", SaveDocumentOfPlots)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("PlainWrite", PlainWrite)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("OpenDocumentOfPlots", OpenDocumentOfPlots)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("PlainRead", PlainRead)->Unit(benchmark::kMillisecond);
   RatioReporter reporter([](const RatioReporter& times) {
     times.PrintRatio("save / plain write", "SaveDocumentOfPlots", "PlainWrite", 3);
     times.PrintRatio("open / plain read", "OpenDocumentOfPlots", "PlainRead", 3);
