@@ -29,6 +29,7 @@
 #include "files/document_variables.h"
 #include "files/document_writer.h"
 #include "allocation_counter.h"
+#include "plain_file_calls.h"
 #include "ratio_reporter.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
@@ -81,13 +82,7 @@ BENCHMARK(SaveToDisk)->Unit(benchmark::kMillisecond);
 void PlainWrite(benchmark::State& state) {
   BuildModel();
   const std::vector<std::uint8_t> bytes = zol::WriteDocument(false);
-  for (auto _ : state) {
-    std::FILE* file = std::fopen(PlainName.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fflush(file);
-    ::fsync(fileno(file));
-    std::fclose(file);
-  }
+  for (auto _ : state) PlainWriteFile(PlainName, bytes.data(), bytes.size());
 }
 BENCHMARK(PlainWrite)->Unit(benchmark::kMillisecond);
 
@@ -119,12 +114,7 @@ BENCHMARK(OpenFromDisk)->Unit(benchmark::kMillisecond);
 void PlainRead(benchmark::State& state) {
   BuildModel();
   zol::SaveDocument(DocumentName);
-  for (auto _ : state) {
-    std::vector<char> bytes(std::filesystem::file_size(DocumentName));
-    std::FILE* file = std::fopen(DocumentName.c_str(), "rb");
-    benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), file));
-    std::fclose(file);
-  }
+  for (auto _ : state) PlainReadFile(DocumentName, std::filesystem::file_size(DocumentName));
 }
 BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
 
@@ -248,13 +238,7 @@ BENCHMARK(TablesSectionWrite)->Unit(benchmark::kMillisecond);
 void TablesPlainWrite(benchmark::State& state) {
   BuildTableModel();
   const std::vector<std::uint8_t> bytes = TablesSection();
-  for (auto _ : state) {
-    std::FILE* file = std::fopen(TablePlainName.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fflush(file);
-    ::fsync(fileno(file));
-    std::fclose(file);
-  }
+  for (auto _ : state) PlainWriteFile(TablePlainName, bytes.data(), bytes.size());
 }
 BENCHMARK(TablesPlainWrite)->Unit(benchmark::kMillisecond);
 
@@ -293,12 +277,7 @@ void TablesPlainRead(benchmark::State& state) {
   std::FILE* out = std::fopen(TablePlainName.c_str(), "wb");
   std::fwrite(section.data(), 1, section.size(), out);
   std::fclose(out);
-  for (auto _ : state) {
-    std::vector<char> bytes(section.size());
-    std::FILE* file = std::fopen(TablePlainName.c_str(), "rb");
-    benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), file));
-    std::fclose(file);
-  }
+  for (auto _ : state) PlainReadFile(TablePlainName, section.size());
 }
 BENCHMARK(TablesPlainRead)->Unit(benchmark::kMillisecond);
 

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/plot_curves.h"
 #include "bench/ratio_reporter.h"
 #include "core/global_reset.h"
 #include "plot/plot_list.h"
@@ -38,19 +39,7 @@ void MakePlot() {
   CreateMPRPtr();
   PlotTabIndex = 0;
   PlotTabControlChange();
-  PlotInfoRec** link = &WorkingPlot.PlotWInfo.FirstPlotInfo;
-  for (int c = 0; c < Curves; ++c) {
-    *link = new PlotInfoRec;
-    PlotInfoRec& curve = **link;
-    curve.NPts = Points;
-    curve.XYData[1].emplace(Points);
-    curve.XYData[2].emplace(Points);
-    for (int i = 0; i < Points; ++i) {
-      (*curve.XYData[1])[i] = i;
-      (*curve.XYData[2])[i] = 0.5L * i + c;
-    }
-    link = &curve.next;
-  }
+  WorkingPlot.PlotWInfo.FirstPlotInfo = NewCurveChain(Curves, Points);
   MPRFreshen(1);
 }
 

@@ -639,4 +639,6 @@ inline constexpr int ErrLibraryOutsideUserFolders = 2061;
 inline constexpr int ErrWindowsLibrary = 2062;
 inline constexpr int MsgLibraryFault = 2063;
 
+inline constexpr int WarnPlotWithoutPoints = 2401;
+
 }  // namespace zol

@@ -3,7 +3,6 @@
 #include "core/global_reset.h"
 #include "files/document_diagram_objects.h"
 #include "files/document_diagram_windows.h"
-#include "files/plot_section_layout.h"
 
 namespace zol {
 
@@ -28,7 +27,6 @@ void WriteCarriedSection(ByteWriter& out, CarriedSection section) {
     return;
   }
   switch (section) {
-    case CarriedSection::Plots: out.PutInt16(0); break;
     case CarriedSection::DiagramWindows: WriteEmptyDiagramWindows(out); break;
     case CarriedSection::DiagramObjects: WriteEmptyDiagramObjects(out); break;
   }
@@ -36,7 +34,6 @@ void WriteCarriedSection(ByteWriter& out, CarriedSection section) {
 
 SectionResult ReadCarriedSection(ByteReader& in, CarriedSection section, double version) {
   switch (section) {
-    case CarriedSection::Plots: return ReadPlotSection(in, version, true, "the document");
     case CarriedSection::DiagramWindows: return ReadCarriedDiagramWindows(in, version);
     case CarriedSection::DiagramObjects: return ReadCarriedDiagramObjects(in, version);
   }

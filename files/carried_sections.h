@@ -1,8 +1,8 @@
 // The document sections whose windows this program does not build yet: the
-// plots, the Diagram windows and the Diagram objects with the report.  A
-// document that was read keeps their bytes, and a save writes them back as
-// they came; a model that was never read writes the forms of a model without
-// plots, Diagram items or report text.
+// Diagram windows and the Diagram objects with the report.  A document that
+// was read keeps their bytes, and a save writes them back as they came; a
+// model that was never read writes the forms of a model without Diagram
+// items or report text.
 #pragma once
 
 #include <cstdint>
@@ -15,11 +15,10 @@
 namespace zol {
 
 enum class CarriedSection {
-  Plots,           // 8
   DiagramWindows,  // 11
   DiagramObjects,  // 13
 };
-inline constexpr int CarriedSectionCount = 3;
+inline constexpr int CarriedSectionCount = 2;
 
 // The kept bytes of each section, emptied with the model.
 extern std::optional<std::vector<std::uint8_t>> CarriedSectionBytes[CarriedSectionCount];

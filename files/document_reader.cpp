@@ -35,6 +35,7 @@
 #include "files/document_blocks.h"
 #include "files/document_header.h"
 #include "files/document_layout.h"
+#include "files/document_plots.h"
 #include "files/document_settings.h"
 #include "files/document_tables.h"
 #include "files/document_variables.h"
@@ -43,7 +44,6 @@
 #include "files/kept_directives.h"
 #include "files/library_file.h"
 #include "files/model_text.h"
-#include "files/plot_section_layout.h"
 #include "files/rich_text.h"
 #include "files/windows_after_open.h"
 #include "platform/codepage.h"
@@ -198,7 +198,7 @@ class DocumentRead {
 
   // A plot that fails has shown its own warning; the read stops after it.
   bool Plots(bool kindLetter) {
-    return Section(ReadPlotSection(in_, version_, kindLetter, name_)) && ErrorState == 0;
+    return Section(ReadDocumentPlots(in_, version_, kindLetter, name_)) && ErrorState == 0;
   }
 
   bool MinMax() {

@@ -13,6 +13,7 @@
 #include "core/variable_comments.h"
 #include "core/variable_lookup.h"
 #include "files/document_header.h"
+#include "plot/plot_list.h"
 #include "solver/minmax_settings.h"
 
 namespace zol {
@@ -278,6 +279,42 @@ std::vector<std::uint8_t> WriteMinMaxBlockRenumbered(const VariableRenumbering& 
   MinMaxSettings = held;
   MinMaxSettings.PackedGeneticSizes = packed;
   return bytes;
+}
+
+namespace {
+
+bool CurveHoldsVariables(const PlotInfoRec& curve) {
+  return curve.TableNo == 1 || curve.TableNo == 4;  // Parametric and Integral axes
+}
+
+bool ObjectHoldsVariables(const PlotObjectRec& o) {
+  if (o.LineColorVarNo > 0 || o.FillColorVarNo > 0 || o.AngleVarNo > 0 || o.LineVarNo > 0 ||
+      o.TransparentVarNo > 0 || o.FillStyleVarNo > 0 || o.HideVarNo > 0)
+    return true;
+  for (int i = 1; i <= 4; ++i)
+    if (o.VarNo[i] > 0) return true;
+  return false;
+}
+
+bool PlotHoldsVariables(const MultiplePlotRec& plot) {
+  for (SmallInt variable : plot.PlotWInfo.MinMaxVarNo)
+    if (variable > 0) return true;
+  for (const PlotInfoRec* c = plot.PlotWInfo.FirstPlotInfo; c; c = c->next)
+    if (CurveHoldsVariables(*c)) return true;
+  for (const auto& text : plot.PlotTextList)
+    if (text->VarNo > 0) return true;
+  for (const auto& object : plot.PlotObjectList)
+    if (ObjectHoldsVariables(*object)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool PlotsHoldVariableNumbers() {
+  MPRFreshen(CurrentPlotNo);
+  for (const auto& plot : PlotList)
+    if (PlotHoldsVariables(*plot)) return true;
+  return false;
 }
 
 }  // namespace zol

@@ -38,6 +38,12 @@ struct VariableRenumbering {
 VariableRenumbering WriteBlockVariables(ByteWriter& out, BlockRec& block, bool purge,
                                         const std::vector<int>& alsoKeep = {});
 
+// Whether a plot holds variable numbers (the axis-limit variables, text
+// items' variables, the variable axes of Parametric and Integral curves,
+// the objects' variables), which a purge would leave pointing at other
+// variables: the purge then keeps every variable.
+bool PlotsHoldVariableNumbers();
+
 // Reads the variables of block (into CurrentBlock's place for the time of
 // the read).  A block that already holds exactly n variables keeps its
 // records and their InUse.  More than 12,000 variables sets ErrorState 397

@@ -22,6 +22,7 @@
 #include "files/compressed_document.h"
 #include "files/document_blocks.h"
 #include "files/document_header.h"
+#include "files/document_plots.h"
 #include "files/document_settings.h"
 #include "files/document_tables.h"
 #include "files/document_uncertainty.h"
@@ -70,10 +71,12 @@ std::vector<std::uint8_t> WriteDocument(bool purge) {
   WriteStopCriteria(out);
   WriteDefaultVariables(out);
   const VariableRenumbering renumbering = WriteBlockVariables(
-      out, *MainBlock, purge && !CarriedSectionsHoldVariableNumbers(), ParametricTableVariables());
+      out, *MainBlock,
+      purge && !CarriedSectionsHoldVariableNumbers() && !PlotsHoldVariableNumbers(),
+      ParametricTableVariables());
   WriteTableWindowsSection(out, renumbering);
   out.PutInt32(0);  // separator
-  WriteCarriedSection(out, CarriedSection::Plots);
+  WriteDocumentPlots(out);
   for (std::uint8_t byte : WriteMinMaxBlockRenumbered(renumbering)) out.PutByte(byte);
   WriteWindowPositions(out);
   WriteCarriedSection(out, CarriedSection::DiagramWindows);

@@ -18,7 +18,6 @@ namespace {
 
 const char* ContentName(CarriedSection section) {
   switch (section) {
-    case CarriedSection::Plots: return "the plots";
     case CarriedSection::DiagramWindows: return "the Diagram windows";
     case CarriedSection::DiagramObjects: return "the Diagram objects with the report";
   }
@@ -66,11 +65,7 @@ bool AgreeToSaveWithoutOlderSections(bool autoSave) {
 }
 
 bool CarriedSectionsHoldVariableNumbers() {
-  // Carried plots name their axis and curve variables by number too; only
-  // the empty section (a plot count of 0) names none.
-  const auto& plots = CarriedSectionBytes[static_cast<int>(CarriedSection::Plots)];
-  const bool plotsHoldNumbers = plots && plots->size() > 2;
-  return plotsHoldNumbers || DiagramWindowsHoldItems || DiagramObjectsHoldItems;
+  return DiagramWindowsHoldItems || DiagramObjectsHoldItems;
 }
 
 }  // namespace zol

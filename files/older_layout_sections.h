@@ -9,7 +9,8 @@
 namespace zol {
 
 // The sections marked as of an older layout, named for a message ("The
-// plots and the Diagram windows"); empty when none is marked.
+// Diagram windows and the Diagram objects with the report"); empty when none
+// is marked.
 std::string OlderLayoutSectionNames();
 
 // Asks message 2052 when some carried section is of an older layout.  Yes:
@@ -18,8 +19,8 @@ std::string OlderLayoutSectionNames();
 // happen.  True when the save may go on.
 bool AgreeToSaveWithoutOlderSections(bool autoSave);
 
-// A purge keeps every variable while carried plots, Diagram items, buttons,
-// hot areas or objects hold variable numbers that cannot be renumbered.
+// A purge keeps every variable while carried Diagram items, buttons, hot
+// areas or objects hold variable numbers that cannot be renumbered.
 bool CarriedSectionsHoldVariableNumbers();
 
 }  // namespace zol

@@ -103,6 +103,8 @@ SmallPoint PanelInsideClient(SmallPoint at) {
 PlotWInfoRec NewPlotSettings(SmallInt H0, SmallInt HMax, SmallInt V0, SmallInt VMax) {
   PlotWInfoRec s;
   s.PlotClipRect = {H0, VMax, HMax, V0};
+  // A display sets these before a plot is saved; without one they stay.
+  s.XDotsinInch = s.YDotsinInch = 96;
   s.AxisColorNo = FormatInfo.AxisColorNo;
   s.AxisStyleNo = FormatInfo.AxisStyleNo;
   s.AxisFontNo = FormatInfo.AxisFontNo;

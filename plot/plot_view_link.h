@@ -38,6 +38,8 @@ class PlotViewLink {
   // The window's caption is now caption (PlotWindowCaption).
   virtual void CaptionChanged(const std::string& /*caption*/) {}
   virtual void Repaint() {}
+  // The screen's dots per inch; 0 without a display.
+  virtual SmallPoint DotsPerInch() { return {}; }
   // The last plot went: the window closes.
   virtual void Close() {}
 };

@@ -1,6 +1,6 @@
 // One document that holds every section with content: the rich model, tables
 // of every kind, window records of a run with a display, an uncertainty
-// selection, and the plots, Diagram windows and Diagram objects carried
+// selection, the plots, and the Diagram windows and Diagram objects carried
 // whole.  It comes back byte for byte, a newer header asks and is then
 // written under this version's, a purge keeps every variable, and its
 // prefixes and damaged copies open without a crash.
@@ -24,9 +24,12 @@
 #include "core/warning_list.h"
 #include "files/carried_sections.h"
 #include "files/document_layout.h"
+#include "files/document_plots.h"
 #include "files/document_reader.h"
 #include "files/document_window_positions.h"
 #include "files/document_writer.h"
+#include "files/plot_listing.h"
+#include "plot/plot_list.h"
 #include "tables/integral_run_tabs.h"
 #include "tables/table_windows.h"
 #include "tests/files/diagram_section_fixture.h"
@@ -40,12 +43,18 @@
 namespace zol {
 namespace {
 
-constexpr int Plots = static_cast<int>(CarriedSection::Plots);
 constexpr int Windows = static_cast<int>(CarriedSection::DiagramWindows);
 constexpr int Objects = static_cast<int>(CarriedSection::DiagramObjects);
 
 constexpr auto Column = test::TableColumn;
 constexpr auto Enter = test::EnterColumn;
+
+// The plots of the section fixture, in the plot list.
+void LoadFixturePlots() {
+  const std::vector<std::uint8_t> section = test::PlotsFixture();
+  ByteReader in(section);
+  if (!ReadDocumentPlots(in, 9.068, true, "fixture") || ErrorState != 0) ADD_FAILURE();
+}
 
 SmallInt VarNo(const std::string& name) {
   for (int n = 1; n <= MainBlock->NVars; ++n)
@@ -129,7 +138,7 @@ std::vector<std::uint8_t> BuiltDocument() {
   BuildTables();
   BuildWindowRecords();
   BuildUncertainty();
-  CarriedSectionBytes[Plots] = test::PlotsFixture();
+  LoadFixturePlots();
   CarriedSectionBytes[Windows] = test::DiagramWindowsFixture();
   CarriedSectionBytes[Objects] = test::DiagramObjectsFixture();
   return WriteDocument(false);
@@ -198,7 +207,7 @@ TEST(CompleteDocument, ComesBackByteForByteWithEverySection) {
   const std::vector<std::uint8_t> document = CompleteDocument();
   const std::vector<DocumentSpan> spans = DocumentLayout(document, "COMPLETE.ZOL");
   ASSERT_EQ(spans.size(), 20u);
-  EXPECT_EQ(Span(spans, 8).Length, 7601u);
+  EXPECT_EQ(Span(spans, 8).Length, 7599u);
   EXPECT_EQ(Span(spans, 11).Length, 971u);
   EXPECT_EQ(Span(spans, 13).Length, 5593u);
 
@@ -238,8 +247,7 @@ TEST(CompleteDocument, NewerHeaderAsksAndSavesUnderThisVersion) {
   SetErrorArg(2, "9.068");
   EXPECT_EQ(test::FakeUI().alerts[0].text, GetMessageText(WarnNewerFileVersion));
   EXPECT_TRUE(DocumentSaved);
-  EXPECT_FALSE(CarriedSectionFromOlderLayout[Plots] || CarriedSectionFromOlderLayout[Windows] ||
-               CarriedSectionFromOlderLayout[Objects]);
+  EXPECT_FALSE(CarriedSectionFromOlderLayout[Windows] || CarriedSectionFromOlderLayout[Objects]);
   EXPECT_EQ(WriteDocument(false), document);
 
   // Cancel reads nothing more.
@@ -250,13 +258,13 @@ TEST(CompleteDocument, NewerHeaderAsksAndSavesUnderThisVersion) {
   EXPECT_FALSE(DocumentSaved);
 }
 
-// An 8.5 document whose plots hold curves: the plots are of an older
-// layout.  The save asks; Yes writes an empty plots section and warns.
-TEST(CompleteDocument, OlderPlotsAskAndYesLeavesThemOut) {
+// An 8.5 document whose plots hold curves: it saves without a question, in
+// the current layout, and opens again with the same plots.
+TEST(CompleteDocument, OlderPlotsSaveInTheCurrentLayout) {
   ResetAllGlobalState();
   ResetModel();
   EquationsText = "x=2";
-  CarriedSectionBytes[Plots] = test::PlotsFixture();
+  LoadFixturePlots();
   const std::vector<std::uint8_t> document = WithHeader(WriteDocument(false), "X8.5");
   // Also stored for the end-to-end script, which saves it headless.
   const std::string stored = test::FixturePath("documents/older_plots.zol");
@@ -269,26 +277,15 @@ TEST(CompleteDocument, OlderPlotsAskAndYesLeavesThemOut) {
   ResetModel();
   ASSERT_TRUE(OpenModelFile(false, file));
   ASSERT_TRUE(DocumentSaved);
-  EXPECT_TRUE(CarriedSectionFromOlderLayout[Plots]);
-  EXPECT_FALSE(CarriedSectionFromOlderLayout[Windows] || CarriedSectionFromOlderLayout[Objects]);
+  const std::string plots = PlotListing();
+  EXPECT_EQ(PlotList.size(), 1u);
 
-  EXPECT_FALSE(SaveDocument(file));  // No, the default
-  EXPECT_EQ(FileBytes(file), document);
-  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
-  EXPECT_EQ(test::FakeUI().alerts[0].text.substr(0, 44),
-            "The plots of this document were written by a");
-
-  test::FakeUI().answers.push_back(mrYes);
   ASSERT_TRUE(SaveDocument(file));
-  ASSERT_EQ(WarningLines.size(), 1u);
-  EXPECT_EQ(WarningLines[0].substr(0, 44), "The plots of this document were written by a");
+  EXPECT_TRUE(test::FakeUI().alerts.empty()) << "no question";
   const std::vector<std::uint8_t> saved = FileBytes(file);
+  EXPECT_EQ(std::string(saved.begin() + 1, saved.begin() + 7), "X9.068");
   ASSERT_TRUE(Open(saved));
-  const std::vector<DocumentSpan> spans = DocumentLayout(saved);
-  const DocumentSpan& plots = Span(spans, 8);
-  ASSERT_EQ(plots.Length, 2u);
-  EXPECT_EQ(saved[plots.Offset], 0);
-  EXPECT_EQ(saved[plots.Offset + 1], 0);
+  EXPECT_EQ(PlotListing(), plots);
 }
 
 TEST(CompleteDocument, PrefixesAndDamagedCopiesOpenWithoutACrash) {

@@ -26,9 +26,9 @@
 #include "files/document_diagram_windows.h"
 #include "files/document_reader.h"
 #include "files/document_writer.h"
+#include "plot/plot_list.h"
 #include "tests/files/diagram_section_fixture.h"
 #include "tests/files/document_bytes.h"
-#include "tests/files/plot_section_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -39,7 +39,6 @@ using test::SectionBytes;
 
 constexpr int Windows = static_cast<int>(CarriedSection::DiagramWindows);
 constexpr int Objects = static_cast<int>(CarriedSection::DiagramObjects);
-constexpr int Plots = static_cast<int>(CarriedSection::Plots);
 
 // What reading the section from the front of bytes consumed; -1 when it
 // failed.
@@ -236,10 +235,10 @@ TEST_F(DiagramSections, FixtureDocumentComesBackByteForByteAndPurgeKeepsEveryVar
   ASSERT_EQ(document[count], 2);
   EXPECT_EQ(WriteDocument(true), document);  // the Diagram's numbers keep a and b
   DiagramWindowsHoldItems = DiagramObjectsHoldItems = false;
-  // Carried plots name their axis and curve variables by number too.
-  CarriedSectionBytes[static_cast<int>(CarriedSection::Plots)] = test::PlotsFixture();
+  // A plot that binds an axis limit to a variable keeps them too.
+  CreateMPRPtr()->PlotWInfo.MinMaxVarNo[4] = 1;
   EXPECT_EQ(WriteDocument(true)[count], 2);
-  CarriedSectionBytes[static_cast<int>(CarriedSection::Plots)].reset();
+  DisposeAll();
   EXPECT_EQ(WriteDocument(true)[count], 0);
 }
 
@@ -375,20 +374,16 @@ TEST_F(SaveOfOlderSections, NoIsTheDefaultAndWritesNothing) {
 }
 
 TEST_F(SaveOfOlderSections, YesWritesTheEmptyFormsAndWarns) {
-  // The plots reader marks a plots section of an older layout the same way.
-  CarriedSectionBytes[Plots] = std::vector<std::uint8_t>{1, 0, 9, 9};
-  CarriedSectionFromOlderLayout[Plots] = true;
   test::FakeUI().answers.push_back(mrYes);
   EXPECT_TRUE(SaveDocument(file_));
   EXPECT_TRUE(DocumentSaved);
   ASSERT_EQ(WarningLines.size(), 1u);
   EXPECT_EQ(WarningLines[0],
-            "The plots and the Diagram objects with the report of this document were written by "
-            "an older version of ZOL and were left out of the saved document.");
-  // Written as a model without plots and Diagram objects would be.
+            "The Diagram objects with the report of this document were written by an older "
+            "version of ZOL and were left out of the saved document.");
+  // Written as a model without Diagram objects would be.
   const std::vector<std::uint8_t> saved = FileBytes();
   CarriedSectionBytes[Objects].reset();
-  CarriedSectionBytes[Plots].reset();
   EXPECT_EQ(saved, WriteDocument(false));
   EXPECT_TRUE(SaveDocument(file_));  // nothing left to ask about
   EXPECT_EQ(test::FakeUI().alerts.size(), 1u);

@@ -1,6 +1,7 @@
 // Builds plots sections of the model document record by record, with the
 // fields the section's reader relies on at their offsets in the stored
-// records, for the tests of carried plots.
+// records: the older layouts, which the writer no longer makes, and a
+// current section whose pointer fields are set as the writer sets them.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,7 @@ struct PlotCurve {
   std::int16_t ErrorBarsX = 0;   // -9999 switches the X error bars off
   bool WriteUncertainty = true;  // the uncertainty record follows
   bool WriteLower = true;        // the lower-uncertainty record follows
+  bool HasNext = false;          // a curve follows in the chain
 };
 
 class PlotSectionWriter {
@@ -44,6 +46,10 @@ class PlotSectionWriter {
     if (c.UncertaintyY) record[145] = 1;
     Put16(record, 149, static_cast<std::int16_t>(c.TableNo));
     if (!old_) {
+      record[2] = record[6] = 1;  // the X and Y values
+      Put16(record, 151, 1);      // Y scale 1
+      Put16(record, 208, 1);      // X scale 1
+      if (c.HasNext) record[180] = 1;
       Put16(record, 236, c.ErrorBarsX);
       if (c.LowerX) record[244] = 1;
     }
@@ -55,24 +61,32 @@ class PlotSectionWriter {
       Zeros(20 * static_cast<std::size_t>(c.Points));
     }
     const std::size_t values = 20 * static_cast<std::size_t>(c.Points);
+    // The copy that heads an uncertainty record: the curve itself here,
+    // which has no line, symbol or number.
     if ((c.UncertaintyX || c.UncertaintyY) && c.WriteUncertainty) {
       if (c.TableNo != 1) Int32(524);
-      Zeros(record.size() + values);
+      Bytes(record);
+      Zeros(values);
     }
     if (c.LowerX && c.WriteLower) {
       Int32(524);
-      Zeros(524 + values);
+      Bytes(record);
+      Zeros(values);
     }
   }
 
   // A text cut into 80-character pieces, each after the first marked as a
-  // continuation; then nothing else.
+  // continuation, in the rectangle (10, 20, 300, 40).
   void Text(const std::string& text) {
     for (std::size_t from = 0; from < text.size(); from += 80) {
       std::vector<std::uint8_t> record(old_ ? 122 : 152, 0);
       const std::string piece = text.substr(from, 80);
       record[0] = static_cast<std::uint8_t>(piece.size());
       for (std::size_t i = 0; i < piece.size(); ++i) record[1 + i] = piece[i];
+      Put16(record, 81, 10);
+      Put16(record, 83, 20);
+      Put16(record, 85, 300);
+      Put16(record, 87, 40);
       if (from > 0 && !old_) record[122] = 1;
       Bytes(record);
     }
@@ -87,18 +101,24 @@ class PlotSectionWriter {
 
   // A poly-line with its point bytes (4000 when the object is whole).
   void Polyline(std::int32_t length = 4000) {
-    Object(9);
+    Object(9, 33);  // the points' pointer
     Int32(length);
     Zeros(static_cast<std::size_t>(length < 0 ? 0 : length));
   }
   void Picture(std::int32_t length) {
-    Object(3);
+    std::vector<std::uint8_t> record(115, 0);
+    record[0] = 3;
+    for (int i = 0; i < 4; ++i) record[107 + i] = static_cast<std::uint8_t>(length >> (8 * i));
+    record[111] = 1;  // the picture's pointer
+    Bytes(record);
     Int32(length);
     Zeros(static_cast<std::size_t>(length < 0 ? 0 : length));
   }
-  void Object(std::uint8_t type) {
+  // An object record; `pointerAt`, when not 0, is a pointer field set.
+  void Object(std::uint8_t type, std::size_t pointerAt = 0) {
     std::vector<std::uint8_t> record(115, 0);
     record[0] = type;
+    if (pointerAt > 0) record[pointerAt] = 1;
     Bytes(record);
   }
 
@@ -108,7 +128,9 @@ class PlotSectionWriter {
       return;
     }
     Int32(size);
-    Zeros(static_cast<std::size_t>(size < 0 ? 0 : size));
+    std::vector<std::uint8_t> record(static_cast<std::size_t>(size < 0 ? 0 : size), 0);
+    if (record.size() > 73) record[73] = 1;  // the first curve
+    Bytes(record);
   }
 
   const std::vector<std::uint8_t>& Bytes() const { return out_.Bytes(); }
@@ -126,10 +148,10 @@ class PlotSectionWriter {
   ByteWriter out_;
 };
 
-// The plots of a current document: plot 1 holds a Parametric curve of 3
-// points with X uncertainties, a Lookup curve of 2 points with lower X
-// uncertainties, a text of 200 characters with the caption, a poly-line,
-// a picture of 10 bytes and the settings; plot 2 has no curves.
+// The plots of a current document, as the writer writes them: one plot with
+// a Parametric curve of 3 points with X uncertainties, a Lookup curve of 2
+// points with lower X uncertainties, a text of 200 characters with the
+// caption, a poly-line, a picture of 10 bytes and the settings.
 struct PlotsFixtureOptions {
   std::int32_t FirstCurveSize = 524;
   std::int16_t ErrorBarsX = 0;  // -9999: the uncertainty record is left out
@@ -139,10 +161,11 @@ struct PlotsFixtureOptions {
 inline std::vector<std::uint8_t> PlotsFixture(const PlotsFixtureOptions& options = {}) {
   PlotSectionWriter w;
   const bool errorBarsOff = options.ErrorBarsX == -9999;
-  w.Int16(2);
+  w.Int16(1);
   w.Int16(errorBarsOff ? 3 : 4);
   PlotCurve parametric{3, 1, true, false, false, options.ErrorBarsX};
   parametric.WriteUncertainty = !errorBarsOff;
+  parametric.HasNext = true;
   w.Curve(parametric, options.FirstCurveSize);
   w.Curve(PlotCurve{2, 2, false, false, true});
   w.Int16(4);
@@ -152,7 +175,6 @@ inline std::vector<std::uint8_t> PlotsFixture(const PlotsFixtureOptions& options
   w.Polyline(options.PolylineLength);
   w.Picture(10);
   w.Settings();
-  w.Int16(0);
   return w.Bytes();
 }
 

@@ -11,7 +11,8 @@
 # default; its macro log follows under "--- ZOLMacro.log", the dates of its
 # start and stop lines masked.  A report run (/LATEX or /PDF in NAME.args)
 # runs in a folder of its own too.  The files such a run writes or changes
-# follow, each under its name, with that folder shown as RUNDIR.
+# follow, each under its name, with that folder shown as RUNDIR; a written
+# model document (".zol", ".zoz") as `zoldoc plots` lists it, not its bytes.
 # NAME.tol, when present, holds on its first line a relative tolerance and
 # optionally an absolute one: the Solution then shows every digit of the
 # 80-bit values (ZOL_FULL_DIGITS), and each number of the output must lie
@@ -81,7 +82,11 @@ masked() {
       [ -d "$dir/$name.files" ] && [ -d "$given" ] && continue
       [ -d "$dir/$name.files" ] && [ -e "$given" ] && cmp -s "$given" "$written" && continue
       echo "--- $(basename "$written")"
-      masked "$written"
+      case $(basename "$written") in
+        *.[zZ][oO][lLzZ]) XDG_CONFIG_HOME="$work/config" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= \
+          timeout 600 "$(dirname "$zol")/zoldoc" plots "$written" 2>&1 < /dev/null ;;
+        *) masked "$written" ;;
+      esac
     done
   fi
 } | awk -v diverging="$([ -f "$dir/$name.mask" ] && echo 1 || echo 0)" \

@@ -492,7 +492,7 @@ TEST(PlotRecordCodecs, ReadTheStoredPlotsOfADocument) {
   const auto skipValues = [&](int count) {
     for (int i = 0; i < count; ++i) in.GetExtended();
   };
-  ASSERT_EQ(in.GetInt16(), 2) << "plots";
+  ASSERT_EQ(in.GetInt16(), 1) << "plots";
   ASSERT_EQ(in.GetInt16(), 4) << "curve records";
   PlotInfoRec curve;
   ASSERT_EQ(in.GetInt32(), PlotInfoRecSize);
@@ -543,7 +543,6 @@ TEST(PlotRecordCodecs, ReadTheStoredPlotsOfADocument) {
   ASSERT_EQ(in.GetInt32(), PlotWInfoStoredSize);
   PlotWInfoRec settings;
   ASSERT_TRUE(ReadPlotWInfoRec(in, settings, RecordForm::Stored));
-  EXPECT_EQ(in.GetInt16(), 0) << "the second plot has no curves";
   EXPECT_EQ(in.Remaining(), 0u);
   EXPECT_FALSE(in.Failed());
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The document with every section, end to end: zoldoc lists the carried
 # sections at their sizes, a headless open and save gives the same bytes, a
-# newer header is written back as this version's, and a save of older
-# carried sections, which asks, fails headless and leaves the file alone.
+# newer header is written back as this version's, and an older document's
+# plots are saved in the current layout without a question.
 set -u
 source_dir=$(realpath "$1")
 build=$(realpath "$2")
@@ -21,7 +21,7 @@ with_header() {
 }
 
 sizes=$(timeout 60 "$build/zoldoc" sections "$fixture" | awk -F'\t' '$1 == 8 || $1 == 11 || $1 == 13 {print $2 "=" $4}' | tr '\n' ' ')
-[ "$sizes" = "plots=7601 Diagram windows=971 Diagram objects=5593 " ] || fail "sizes: $sizes"
+[ "$sizes" = "plots=7599 Diagram windows=971 Diagram objects=5593 " ] || fail "sizes: $sizes"
 
 timeout 60 "$build/zoldoc" save "$fixture" "$work/again.zol" || fail "zoldoc save exited $?"
 cmp -s "$fixture" "$work/again.zol" || fail "the saved document differs"
@@ -33,15 +33,16 @@ timeout 60 "$build/zoldoc" save "$work/newer.zol" "$work/newer_saved.zol" 2> "$w
 grep -q "saved with ZOL version 9.1" "$work/err" || fail "no question about 9.1: $(cat "$work/err")"
 cmp -s "$fixture" "$work/newer_saved.zol" || fail "the 9.1 document saved differently"
 
-# An 8.5 document whose plots hold curves, of an older layout: it solves,
-# and headless its save answers No.
+# An 8.5 document whose plots hold curves: it solves, and its save asks
+# nothing and keeps the plots.
 cp "$source_dir/tests/fixtures/documents/older_plots.zol" "$work/older.zol"
 out=$(cd "$work" && timeout 60 "$build/zol" older.zol /SOLVE 2>&1) || fail "zol older.zol /SOLVE exited $?: $out"
 [ "$out" = "x=2 " ] || fail "older.zol solved to: $out"
-timeout 60 "$build/zoldoc" save "$work/older.zol" "$work/older.zol" 2> "$work/err" &&
-  fail "the save of older plots succeeded"
-grep -q "The plots of this document were written by an older version" "$work/err" ||
-  fail "no question: $(cat "$work/err")"
-cmp -s "$work/older.zol" "$source_dir/tests/fixtures/documents/older_plots.zol" ||
-  fail "the refused save changed the file"
+timeout 60 "$build/zoldoc" plots "$work/older.zol" > "$work/before" || fail "zoldoc plots exited $?"
+timeout 60 "$build/zoldoc" save "$work/older.zol" "$work/saved.zol" 2> "$work/err" ||
+  fail "the save of older plots failed: $(cat "$work/err")"
+grep -q "written by an older version" "$work/err" && fail "a question: $(cat "$work/err")"
+timeout 60 "$build/zoldoc" plots "$work/saved.zol" > "$work/after" || fail "zoldoc plots exited $?"
+cmp -s "$work/before" "$work/after" || fail "other plots after the save: $(diff "$work/before" "$work/after")"
+grep -q '^plot 1 "Plot 1"' "$work/after" || fail "no plot listed: $(cat "$work/after")"
 echo "carried sections documents: passed"

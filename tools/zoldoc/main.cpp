@@ -5,6 +5,8 @@
 //   zoldoc solve IN OUT   open IN, compile and solve it, save OUT
 //   zoldoc sections FILE  one line per section of a document: its number,
 //                         name, offset and length
+//   zoldoc plots FILE     open FILE and list its plots: the plot shown, each
+//                         plot with its curves, text items and objects
 // Exits 0 on success, 1 with the message on standard error otherwise.
 #include <cstdio>
 #include <fstream>
@@ -24,11 +26,12 @@
 #include "files/document_layout.h"
 #include "files/document_reader.h"
 #include "files/document_writer.h"
+#include "files/plot_listing.h"
 
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: zoldoc save|solve IN OUT, zoldoc sections FILE\n");
+  std::fprintf(stderr, "usage: zoldoc save|solve IN OUT, zoldoc sections|plots FILE\n");
   return 1;
 }
 
@@ -55,14 +58,18 @@ int Sections(const char* fileName) {
 int main(int argc, char** argv) {
   if (argc < 3) return Usage();
   const std::string command = argv[1];
-  if (command == "sections" ? argc != 3 : (command != "save" && command != "solve") || argc != 4)
-    return Usage();
+  const bool oneFile = command == "sections" || command == "plots";
+  if (oneFile ? argc != 3 : (command != "save" && command != "solve") || argc != 4) return Usage();
   zol::StartHeadlessProgram();
   zol::HeadlessUserInterface ui;
   zol::SetUserInterface(&ui);
   if (command == "sections") return Sections(argv[2]);
   if (!zol::OpenModelFile(false, argv[2]) || !zol::DocumentSaved)
     return Failed(std::string("cannot open ") + argv[2]);
+  if (command == "plots") {
+    std::fputs(zol::PlotListing().c_str(), stdout);
+    return 0;
+  }
   if (command == "solve") {
     zol::ErrorState = 0;
     zol::CheckOnlyMode = false;

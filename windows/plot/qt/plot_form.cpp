@@ -11,4 +11,8 @@ TPlotForm::TPlotForm(QWidget* parent)
 
 void TPlotForm::CaptionChanged(const std::string& caption) { setWindowTitle(ToQString(caption)); }
 
+SmallPoint TPlotForm::DotsPerInch() {
+  return {static_cast<SmallInt>(logicalDpiX()), static_cast<SmallInt>(logicalDpiY())};
+}
+
 }  // namespace zol

@@ -13,6 +13,7 @@ class TPlotForm : public TGForm, public PlotViewLink {
 
   void CaptionChanged(const std::string& caption) override;
   void Close() override { Hide(); }
+  SmallPoint DotsPerInch() override;
 
  private:
   class Model : public PlotWindowModel {

@@ -1,0 +1,14 @@
+// The plots of the model as lines of text, as `zoldoc plots FILE` prints
+// them: the plot shown, then each plot with its curves, text items and
+// objects.
+#pragma once
+
+#include <string>
+
+namespace zol {
+
+// "current N", then per plot "plot N CAPTION rect L T R B curves C texts T
+// objects O", each followed by its "  curve", "  text" and "  object" lines.
+std::string PlotListing();
+
+}  // namespace zol
