@@ -180,8 +180,8 @@ class TableForm {
   TDataLink* ColumnsOf(std::int32_t ID, const MultipleTableRec*& record) const;
   Extended ReadCellValue(std::int32_t ID, std::int32_t Row, int Mode, bool& Entered, std::string* S,
                          std::int32_t Col);
-  Extended LinkCellValue(TDataLink& link, std::int32_t Row, int Mode, bool& Entered,
-                         std::string* S, bool wantUncertainty);
+  Extended LinkCellValue(TDataLink& link, std::int32_t Row, int Mode, bool& Entered, std::string* S,
+                         bool wantUncertainty);
   void FreeUnownedColumns();
   // After a set-up that stopped: the table shown before it is shown again.
   void ShowTableBeforeSetup();

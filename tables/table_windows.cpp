@@ -157,7 +157,8 @@ bool ArraysTableForm::MainColumnFormat(std::int32_t column, DecForm& form, std::
   // The main program's own tab: another tab's columns number other arrays.
   const std::int32_t tab = ArrayTablePosition("Main");
   if (tab < 1 || tab > static_cast<std::int32_t>(TableLists[ArraysKind].size())) return false;
-  for (const TDataLink* link = TableLists[ArraysKind][tab - 1]->FirstLink; link; link = link->Next) {
+  for (const TDataLink* link = TableLists[ArraysKind][tab - 1]->FirstLink; link;
+       link = link->Next) {
     if (link->Column != column) continue;
     std::string name;
     HeaderInfo(*link, name, form, units);

@@ -255,8 +255,8 @@ TEST_F(TableGridTest, ComplexRealPartsAreHeadedByTheirVariable) {
   const auto zi = test::AddMainVariable("Z_i", "");
   MainBlock->Variable[z]->PVarNo = static_cast<SmallInt>(zi);
   MainBlock->Variable[zi]->EType = imagPart;
-  TableForm& table = test::MakeParametricTable(
-      3, {static_cast<SmallInt>(z), static_cast<SmallInt>(plain)}, "T");
+  TableForm& table =
+      test::MakeParametricTable(3, {static_cast<SmallInt>(z), static_cast<SmallInt>(plain)}, "T");
   TableGrid& grid = Grid(table);
   FormatInfo.ShowSubscripts = false;
   EXPECT_EQ("1Z_r", grid.DrawCell(1, 0, false).Text());
