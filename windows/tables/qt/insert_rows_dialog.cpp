@@ -27,6 +27,17 @@ struct InsertControls {
   QPushButton* cancel;
 };
 
+// The three place buttons' texts and choice as the dialog's model has them.
+template <class Form>
+void ShowPlaces(const Form& form, QRadioButton* top, QRadioButton* bottom, QRadioButton* after) {
+  top->setText(ToQString(form.PlaceText(InsertPlace::AtTop)));
+  bottom->setText(ToQString(form.PlaceText(InsertPlace::AtBottom)));
+  after->setText(ToQString(form.PlaceText(InsertPlace::After)));
+  top->setChecked(form.Where == InsertPlace::AtTop);
+  bottom->setChecked(form.Where == InsertPlace::AtBottom);
+  after->setChecked(form.Where == InsertPlace::After);
+}
+
 InsertControls MakeControls(QDialog& dialog, QWidget* tableBox, const QString& countText,
                             int maxNumber) {
   InsertControls c;
@@ -123,12 +134,7 @@ void TInsertRunsDlg::Reload() {
   DeleteButton->setChecked(!form_.doInsert);
   InsertButton->setEnabled(form_.InsertEnabled);
   DeleteButton->setEnabled(form_.DeleteEnabled);
-  Attop->setText(ToQString(form_.PlaceText(InsertPlace::AtTop)));
-  Atbottom->setText(ToQString(form_.PlaceText(InsertPlace::AtBottom)));
-  AfterRow->setText(ToQString(form_.PlaceText(InsertPlace::After)));
-  Attop->setChecked(form_.Where == InsertPlace::AtTop);
-  Atbottom->setChecked(form_.Where == InsertPlace::AtBottom);
-  AfterRow->setChecked(form_.Where == InsertPlace::After);
+  ShowPlaces(form_, Attop, Atbottom, AfterRow);
   AfterRowEdit->setValue(form_.Row);
   AfterRowEdit->setEnabled(form_.RowEnabled());
   RowsEdit->setValue(form_.NRows);
@@ -189,12 +195,7 @@ TInsertColsDlg::TInsertColsDlg(InsertColsForm& form, QWidget* parent)
 void TInsertColsDlg::Reload() {
   InsertButton->setChecked(form_.doInsert);
   DeleteButton->setChecked(!form_.doInsert);
-  Attop->setText(ToQString(form_.PlaceText(InsertPlace::AtTop)));
-  Atbottom->setText(ToQString(form_.PlaceText(InsertPlace::AtBottom)));
-  AfterRow->setText(ToQString(form_.PlaceText(InsertPlace::After)));
-  Attop->setChecked(form_.Where == InsertPlace::AtTop);
-  Atbottom->setChecked(form_.Where == InsertPlace::AtBottom);
-  AfterRow->setChecked(form_.Where == InsertPlace::After);
+  ShowPlaces(form_, Attop, Atbottom, AfterRow);
   AfterColEdit->setValue(form_.Col);
   AfterColEdit->setEnabled(form_.ColEnabled());
   ColsEdit->setValue(form_.NCols);
