@@ -294,16 +294,12 @@ TableGrid::DrawingPass::DrawingPass(TableGrid& grid) : grid_(grid) {
     if (col >= links.size()) links.resize(col + 1, nullptr);
     links[col] = link;
   }
-  grid.inPass_ = true;
 }
 
-TableGrid::DrawingPass::~DrawingPass() {
-  grid_.inPass_ = false;
-  grid_.passLinks_.clear();
-}
+TableGrid::DrawingPass::~DrawingPass() { grid_.passLinks_.clear(); }
 
 TDataLink* TableGrid::ColumnLink(std::int32_t col) const {
-  if (!inPass_) return Table.theDataLink(col);
+  if (passLinks_.empty()) return Table.theDataLink(col);
   const auto i = static_cast<std::size_t>(col);
   return col >= 1 && i < passLinks_.size() ? passLinks_[i] : nullptr;
 }

@@ -206,9 +206,9 @@ class TableGrid {
   // Column col's link: from the drawing pass's list while one lives.
   TDataLink* ColumnLink(std::int32_t col) const;
 
-  // The links by column number while a DrawingPass lives (entry 0 unused).
+  // The links by column number while a DrawingPass lives (entry 0 unused;
+  // empty outside a pass).
   std::vector<TDataLink*> passLinks_;
-  bool inPass_ = false;
 };
 
 // The runs of a header name, centred on centerX with its top at y.

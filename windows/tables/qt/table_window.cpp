@@ -776,10 +776,10 @@ void TTableForm::SyncTabs() {
 void TTableForm::SelectTab(int index) {
   if (!table_ || syncingTabs_) return;
   Grid->CloseEditor();
+  // The switch itself applies the table's window size.
   zol::SelectTab(*table_, index);
   if (!table_) return;
   SyncTabs();
-  TakeTableSize();
   Repaint();
 }
 
