@@ -166,9 +166,10 @@ int main(int argc, char** argv) {
                   Spread(WallMs[road], "%.2f-%.2f").c_str());
     const std::vector<double> ratios = RoundRatios(WallMs[WindowShown], WallMs[Headless]);
     if (!ratios.empty())
-      std::printf("Window shown against headless, median within the rounds: %.2f (%s; goal: at "
-                  "most 1.1)\n",
-                  Median(ratios), Spread(ratios, "%.2f-%.2f").c_str());
+      std::printf(
+          "Window shown against headless, median within the rounds: %.2f (%s; goal: at "
+          "most 1.1)\n",
+          Median(ratios), Spread(ratios, "%.2f-%.2f").c_str());
   });
   const int status = RunBenchmarks(argc, argv, reporter);
   TheMain.reset();
