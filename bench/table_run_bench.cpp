@@ -14,6 +14,7 @@
 #include <string>
 
 #include "bench/model_solve.h"
+#include "bench/table_run_model.h"
 #include "compiler/compile_driver.h"
 #include "compiler/table_run.h"
 #include "core/error_state.h"
@@ -31,31 +32,17 @@ namespace {
 
 using namespace zol;
 
-const std::string Equations = "x^2 + y^2 = r^2\r\ny = x + 1\r\narea = x*y";
-
 double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-void BM_DirectSolve(benchmark::State& state) { SolveModelText(state, Equations + "\r\nr = 3.5"); }
+void BM_DirectSolve(benchmark::State& state) {
+  SolveModelText(state, TableRunEquations + "\r\nr = 3.5");
+}
 
-// The compiled model with a Parametric table of runs rows over r, x, y, area.
 TableForm& MakeTable(std::int32_t runs) {
-  StartModel(Equations);
-  CheckOnlyMode = true;
-  SetUpEquations(false, false);
-  CheckOnlyMode = false;
-  CurrentBlock = MainBlock;
-  ParametricColumnVars.clear();
-  for (const char* name : {"r", "x", "y", "area"})
-    ParametricColumnVars.push_back(static_cast<SmallInt>(FindVariable(name)));
-  ParametricColumnCount = 4;
-  CreateParametricTable(runs, "Table 1");
-  TableForm& table = *TableWindows[ParametricKind];
-  for (std::int32_t k = 1; k <= runs; ++k)
-    table.SetmyCell(0, 2 + 4.0L * k / runs, ParametricKind, k, 1, 1);
-  ErrorState = 0;
-  return table;
+  StartModel(TableRunEquations);
+  return MakeRunTable(runs);
 }
 
 void BM_TableRun(benchmark::State& state) {

@@ -25,6 +25,7 @@
 #include "bench/qt/private_folders.h"
 #include "bench/ratio_reporter.h"
 #include "bench/rounds.h"
+#include "bench/table_run_model.h"
 #include "compiler/compile_driver.h"
 #include "compiler/table_run.h"
 #include "core/equations_text.h"
@@ -55,25 +56,11 @@ constexpr int Rounds = 51;
 
 std::unique_ptr<TZOL_D> TheMain;
 
-// The compiled model with its Parametric table over r, x, y and area, made
-// by the windowed program, so the table has its window.
+// The model's table, made by the windowed program, so the table has its
+// window.
 TTableForm& MakeTable() {
-  EquationsText = "x^2 + y^2 = r^2\r\ny = x + 1\r\narea = x*y";
   ModelCompiled = false;
-  CheckOnlyMode = true;
-  SetUpEquations(false, false);
-  CheckOnlyMode = false;
-  CurrentBlock = MainBlock;
-  ParametricColumnVars.clear();
-  for (const char* variable : {"r", "x", "y", "area"})
-    ParametricColumnVars.push_back(static_cast<SmallInt>(FindVariable(variable)));
-  ParametricColumnCount = 4;
-  CreateParametricTable(Runs, "Table 1");
-  TableForm& table = *TableWindows[ParametricKind];
-  for (std::int32_t k = 1; k <= Runs; ++k)
-    table.SetmyCell(0, 2 + 4.0L * k / Runs, ParametricKind, k, 1, 1);
-  ErrorState = 0;
-  return *dynamic_cast<TTableForm*>(table.Screen);
+  return *dynamic_cast<TTableForm*>(MakeRunTable(Runs).Screen);
 }
 
 // Presses the progress window's Continue button whenever it shows, so the
