@@ -30,8 +30,10 @@ struct PrintedItem {
 struct RecordedPrint {
   PrintPageGeometry Geometry{5100, 6600, 215.9, 279.4, false};
   PrintTextMetrics Metrics{50, 10, 25};
-  // Width of a character (all fonts alike).
+  // Width of a character (all fonts alike, bold too unless BoldCharWidth
+  // is set).
   int CharWidth = 25;
+  int BoldCharWidth = 0;
   // When set, a text's width is its length times this, rounded: wider than
   // its characters' widths summed, as with a real font's fractional advances.
   double Advance = 0;
@@ -71,10 +73,11 @@ class RecordingPrintPage : public PrintPage {
     item.Style = style;
     item.Color = style.Color;
   }
-  int TextWidth(const std::string& text, const PrintTextStyle&) override {
+  int TextWidth(const std::string& text, const PrintTextStyle& style) override {
     if (record_.Advance > 0)
       return static_cast<int>(std::lround(static_cast<double>(text.size()) * record_.Advance));
-    return static_cast<int>(text.size()) * record_.CharWidth;
+    const bool bold = style.Bold && record_.BoldCharWidth > 0;
+    return static_cast<int>(text.size()) * (bold ? record_.BoldCharWidth : record_.CharWidth);
   }
   void Line(PrintPoint from, PrintPoint to, int width, RgbColor color) override {
     PrintedItem& item = Add(PrintedItem::Kind::Line);

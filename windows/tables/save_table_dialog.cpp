@@ -1,5 +1,6 @@
 #include "windows/tables/save_table_dialog.h"
 
+#include "core/error_state.h"
 #include "core/file_names.h"
 #include "core/folders.h"
 #include "tables/lookup_file_io.h"
@@ -157,6 +158,9 @@ void SaveTableDialog::Save() {
   boxes.LookupFormat = ticked(LookupFormatBox);
   boxes.Transpose = ticked(TransposeBox);
   const SaveTableFlags flags = SettleSaveTableFlags(fileName, answer->filterIndex, boxes);
+  // An error left by an earlier command (a save that failed, shown then)
+  // would stop this write without a word.
+  ErrorState = 0;
   SaveLookupFile(fileName, TN, false, flags.LookupFormat, flags.ColumnNames, flags.Transpose, false,
                  false);
   RememberFolder(FolderPart(fileName));

@@ -307,29 +307,28 @@ class TablePrintout {
     }
   }
 
+  // Everything is measured in the heading's bold font, the font set while
+  // the widths are taken: a cell in any of its styles fits its column.
   void Measure() {
-    const PrintTextStyle normal = Style();
+    const PrintTextStyle bold = Style(true);
     const int digits = t_.NR >= 1000 ? 4 : t_.NR >= 100 ? 3 : t_.NR >= 10 ? 2 : 1;
-    labelWidth_ =
-        PrintedTextWidth("Run ", normal) + digits * PrintedTextWidth("9", normal) + 2 * g_;
+    labelWidth_ = PrintedTextWidth("Run ", bold) + digits * PrintedTextWidth("9", bold) + 2 * g_;
     for (PrintedColumn& column : columns_) {
       Describe(column);
       const TDataLink& link = *column.Link;
       const std::size_t cr = link.Title.find('\r');
-      int width = PrintedTextWidth(link.Title.substr(0, cr), Style(true));
+      int width = PrintedTextWidth(link.Title.substr(0, cr), bold);
       if (cr != std::string::npos)
-        width = std::max(width, PrintedTextWidth(link.Title.substr(cr + 1), normal));
+        width = std::max(width, PrintedTextWidth(link.Title.substr(cr + 1), bold));
       if (kind_ == ParametricKind && !column.Units.empty())
-        width = std::max(width, PrintedTextWidth(column.Units, normal));
+        width = std::max(width, PrintedTextWidth(column.Units, bold));
       column.Cells.reserve(static_cast<std::size_t>(std::max(lastRow_ - firstRow_ + 1, 0)));
       for (std::int32_t row = firstRow_; row <= lastRow_; ++row) {
         column.Cells.push_back(CellText(link, row));
-        width = std::max(width, PrintedTextWidth(column.Cells.back(), CellStyle(link, row)));
+        width = std::max(width, PrintedTextWidth(column.Cells.back(), bold));
       }
-      if (kind_ == ParametricKind && t_.NExtra > 0) {
-        const std::int32_t sum = t_.NR + 1;
-        width = std::max(width, PrintedTextWidth(CellText(link, sum), CellStyle(link, sum)));
-      }
+      if (kind_ == ParametricKind && t_.NExtra > 0)
+        width = std::max(width, PrintedTextWidth(CellText(link, t_.NR + 1), bold));
       column.Width = width;
     }
   }

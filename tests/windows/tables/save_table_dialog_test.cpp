@@ -176,6 +176,7 @@ TEST_F(SaveTableDialogTest, TheNameTypeAndBoxesSettleTheFileWritten) {
       {"v.txt", 5, {false, false, true}, {true, true, false}, "3 -2"},
       {"t.dat", 1, {true, false, true}, {true, false, true}, "'a'\t1\t3\t5"},
       {"u.dat", 1, {false, true, true}, {false, true, false}, "3 2"},
+      {"bare", 1, {true, false, true}, {true, false, true}, "'a'\t1\t3\t5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -204,6 +205,22 @@ TEST_F(SaveTableDialogTest, TheNameTypeAndBoxesSettleTheFileWritten) {
   dialog.Activate(LookupWindowNo);
   dialog.Save();
   EXPECT_EQ(std::size(cases) + 1, ui.saveRequests.size());
+}
+
+TEST_F(SaveTableDialogTest, AFailedSaveIsShownAndTheNextOneStillWrites) {
+  test::TempFolder folder;
+  test::MakeLookupTable(3, 2, "Pump");
+  const std::string missing = (folder.Path() / "no such folder" / "t.txt").string();
+  const std::string good = (folder.Path() / "t.txt").string();
+  for (const std::string& path : {missing, good}) {
+    ui.fileAnswers.push_back({{path}, 1, {false, false, false}});
+    SaveTableDialog dialog;
+    dialog.Activate(LookupWindowNo);
+    dialog.Save();
+  }
+  ASSERT_EQ(1u, ui.alerts.size());
+  EXPECT_NE(std::string::npos, ui.alerts[0].text.find("no such folder"));
+  EXPECT_TRUE(std::filesystem::exists(good));
 }
 
 }  // namespace

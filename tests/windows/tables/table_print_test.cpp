@@ -153,6 +153,22 @@ TEST_F(TablePrintTest, ColumnsTakeTheWidestOfTitleUnitsAndCells) {
   for (std::int32_t c = 1; c <= 4; ++c) EXPECT_EQ(123, test::TableColumn(table, c).ColWidth);
 }
 
+TEST_F(TablePrintTest, WidthsAreTakenInTheBoldHeadingFont) {
+  constexpr int Bold = 30;
+  record.BoldCharWidth = Bold;
+  FormatInfo.PrintHiliteTable = {0, 0};  // every cell drawn plain, 25 a character
+  TableForm& table = ParametricXY(3, "");
+  const auto items = Print(table, 1)[0];
+  // "Run " and a digit in bold, two gaps; X and Y as wide as a bold digit.
+  const int x = Margin + 5 * Bold + 2 * Gap;
+  const PrintedItem* one = Find(items, "1 ");
+  const PrintedItem* seven = Find(items, "7 ");
+  ASSERT_NE(one, nullptr);
+  ASSERT_NE(seven, nullptr);
+  EXPECT_EQ(x + Bold + 10, one->X + 2 * Char);
+  EXPECT_EQ(x + Bold + Gap + Bold + 10, seven->X + 2 * Char);
+}
+
 TEST_F(TablePrintTest, WideTablesPrintInColumnGroupsEachWithAllItsRows) {
   std::vector<SmallInt> vars;
   std::vector<std::string> names;

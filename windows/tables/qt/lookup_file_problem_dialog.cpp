@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_text.h"
@@ -84,19 +83,20 @@ TFileErrDlg::TFileErrDlg(const LookupFileProblem& problem, QWidget* parent)
     if (value < 0) SpinRows->setValue(0);
     SkipRowsCB->setChecked(true);
   });
-  connect(REdit, &QPlainTextEdit::cursorPositionChanged, this,
-          [this] { ShowPlace(REdit->textCursor()); });
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TFileErrDlg::ShowPlace(const QTextCursor& place) {
+void TFileErrDlg::ShowCaretPlace() {
+  const QTextCursor place = REdit->textCursor();
   Label3->setText(ToQString(LineColumnText(place.blockNumber() + 1, place.positionInBlock() + 1)));
 }
 
 bool TFileErrDlg::eventFilter(QObject* watched, QEvent* event) {
+  // The label tells where the caret is, which a click puts on the
+  // character to find; moving on to read the label keeps it.
   if (watched == REdit->viewport() && event->type() == QEvent::MouseMove)
-    ShowPlace(REdit->cursorForPosition(static_cast<QMouseEvent*>(event)->position().toPoint()));
+    ShowCaretPlace();
   if (watched == DelimBox && event->type() == QEvent::FocusIn) StringCB->setChecked(true);
   return TDlgForm::eventFilter(watched, event);
 }

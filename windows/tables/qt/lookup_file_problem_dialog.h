@@ -41,8 +41,8 @@ class TFileErrDlg : public TDlgForm {
 
  private:
   LookupFileProblem problem_;
-  // The line and column of a place in the text.
-  void ShowPlace(const QTextCursor& place);
+  // The caret's line and column in the label.
+  void ShowCaretPlace();
 };
 
 // Asks the user through the dialog; false when cancelled.

@@ -80,13 +80,23 @@ TEST_F(LookupFileProblemDialog, ReadingTheHeadersGivesTheNamedColumns) {
     EXPECT_TRUE(dialog.REdit->isReadOnly());
     EXPECT_EQ(dialog.REdit->toPlainText(), "flow\thead\n1\t10\n2\t20\n3\t30\n4\t40\n5\t50\n");
     EXPECT_EQ(dialog.DelimBox->currentText(), "Tab");
-    // The mouse over line 3, column 5 ("2\t20" has its 5th place at its end).
+    // A click on line 3, column 5 ("2\t20" has its 5th place at its end)
+    // puts the caret there; the mouse moving on, over line 1, shows the
+    // caret's place, not its own.
     QTextCursor place(dialog.REdit->document()->findBlockByNumber(2));
     place.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 4);
-    const QPoint at = dialog.REdit->cursorRect(place).center() + QPoint(1, 0);
-    QMouseEvent move(QEvent::MouseMove, at, dialog.REdit->viewport()->mapToGlobal(at), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(dialog.REdit->viewport(), &move);
+    const auto at = [&dialog](const QTextCursor& cursor) {
+      return dialog.REdit->cursorRect(cursor).center() + QPoint(1, 0);
+    };
+    const auto move = [&dialog](QPoint to) {
+      QMouseEvent event(QEvent::MouseMove, to, dialog.REdit->viewport()->mapToGlobal(to),
+                        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(dialog.REdit->viewport(), &event);
+    };
+    move(at(place));
+    EXPECT_EQ(dialog.Label3->text(), "Line:1   Col:1");
+    QTest::mouseClick(dialog.REdit->viewport(), Qt::LeftButton, Qt::NoModifier, at(place));
+    move(at(QTextCursor(dialog.REdit->document())));
     EXPECT_EQ(dialog.Label3->text(), "Line:3   Col:5");
     dialog.ReadHeadersCB->setChecked(true);
     EXPECT_TRUE(test::SaveScreenshot(dialog, "lookup-file-problem"));
