@@ -13,7 +13,7 @@
 # unit texts converted), "latex" (one line through every LaTeX rewriting
 # pass), "latex_report" (an Equations text through the report's Equations
 # section), "latex_options" (the LaTeX report's options file "ZOL_TEX.ini"),
-# "settings_files" (the defaults and preferences files),
+# "settings_files" (the defaults, preferences and ".DVI" files),
 # "window_geometry" (the window placement file "ZOL.ini"), "library_manager"
 # ("LibraryManager.txt" and a general library's name list), "table_text" (the
 # cell lines of a table's export text read into a table), "janaf_dlp" (the

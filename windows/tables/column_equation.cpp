@@ -11,6 +11,7 @@
 #include "core/message_ids.h"
 #include "core/model.h"
 #include "core/program_flags.h"
+#include "core/settings.h"
 #include "core/variable_lookup.h"
 #include "core/variable_services.h"
 #include "solver/evaluator.h"
@@ -18,6 +19,8 @@
 #include "tables/table_store.h"
 
 namespace zol {
+
+extern bool CalculatorLine;  // TEMPDEV
 
 namespace {
 
@@ -33,7 +36,7 @@ struct Translation {
   // One reference, from the "#" at i; i ends behind it.
   std::string Reference(const std::string& text, size_t& i, bool inRow) {
     size_t j = i + 1;
-    if (inRow && j < text.size() && text[j] == 'R') {
+    if (inRow && j < text.size() && (text[j] == 'R' || text[j] == 'r')) {
       i = j + 1;
       return RowMarker;
     }
@@ -113,8 +116,10 @@ OwnedEquation CompileRowLine(const std::string& line) {
 
 std::string TranslateColumnEquation(const std::string& equation, const std::string& tableName,
                                     std::int32_t columns, std::int32_t ownColumn) {
+  // Names keep the letter case typed: compiling a line on its own spells
+  // the variables it names as the line does.
   std::string text;
-  for (const char c : UpperCase(equation))
+  for (const char c : equation)
     if (c != ' ' && c != '\t') text += c;
   Translation translation{tableName, columns, ownColumn};
   std::string out = translation.Translate(text, false);
@@ -149,7 +154,9 @@ Extended ColumnEquationValue(const std::string& translated, std::int32_t row) {
     if (var.InUse == 0 || var.Value == UnsetValue) SetError(ErrNotDefined, "The value of variable " + var.Name);
   });
   if (ErrorState > 0) return 0;
+  // The value of the right side as it stands, not scaled for a solve.
   const Held<bool> direct(DirectEvaluation, true);
+  const Held<bool> plain(FormatInfo.DontEnhanceConvergence, true);
   ClearCallStack();
   EvaluateEquation(equation.get(), 0);
   if (ErrorState > 0) return 0;

@@ -20,11 +20,11 @@ inline constexpr std::int16_t ColumnEquationInUse = -9;
 // Where a translated equation names the row being filled.
 inline constexpr const char* RowMarker = "#R";
 
-// The equation upper-cased, without blanks, with each column reference as a
-// Lookup of the table named tableName (rows as the equation gives them,
-// RowMarker for the row being filled).  Error 802 for a "#" without a column
-// number from 1 to columns, 803 for a reference to ownColumn; ErrorState
-// then holds it and the text is empty.
+// The equation without blanks, each column reference as a Lookup of the
+// table named tableName (rows as the equation gives them, "#R" or "#r" in
+// them and RowMarker for the row being filled).  Error 802 for a "#"
+// without a column number from 1 to columns, 803 for a reference to
+// ownColumn; ErrorState then holds it and the text is empty.
 std::string TranslateColumnEquation(const std::string& equation, const std::string& tableName,
                                     std::int32_t columns, std::int32_t ownColumn);
 

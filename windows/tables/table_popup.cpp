@@ -17,7 +17,7 @@ bool InsideRows(const TRect& s, std::int32_t row) { return row >= s.Top && row <
 
 // Items whose dialogs are still to come.
 bool DialogMissing(const std::string& caption, int /*kind*/) {
-  return caption == "Alter Values" || caption == "Properties";
+  return caption == "Properties";
 }
 
 TablePopup WithDialogs(TablePopup popup, int kind) {
