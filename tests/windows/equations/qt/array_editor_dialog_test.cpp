@@ -25,7 +25,10 @@ TEST_F(ArrayEditorDialog, AnArrayTypedInTheGridIsSolved) {
   bool checked = false;
   test::ModalAnswerer answer([&](QWidget& modal) {
     auto* dialog = dynamic_cast<TInsertArrayDlg*>(&modal);
-    if (!dialog) return modal.close();
+    if (!dialog) {
+      modal.close();
+      return;
+    }
     EXPECT_EQ(dialog->windowTitle(), "Array Editor");
     EXPECT_EQ(dialog->HelpContext, 220);
     EXPECT_EQ(dialog->ArrayNameList->itemText(0), "-> Enter Array Name");

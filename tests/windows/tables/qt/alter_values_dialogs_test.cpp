@@ -55,7 +55,10 @@ TEST_F(AlterValuesDialogs, TheHeaderIconFillsXLogarithmically) {
   bool checked = false;
   test::ModalAnswerer answer([&](QWidget& modal) {
     auto* dialog = dynamic_cast<TTableChgDlg*>(&modal);
-    if (!dialog) return modal.close();
+    if (!dialog) {
+      modal.close();
+      return;
+    }
     EXPECT_EQ(dialog->windowTitle(), "X:  Column 1");
     EXPECT_EQ(dialog->HelpContext, 172);
     EXPECT_FALSE(dialog->SetEquation->isVisible());
@@ -94,7 +97,10 @@ TEST_F(AlterValuesDialogs, TheParametricDialogFillsXInEveryTable) {
   bool checked = false;
   test::ModalAnswerer answer([&](QWidget& modal) {
     auto* dialog = dynamic_cast<TAlterValuesDlg*>(&modal);
-    if (!dialog) return modal.close();
+    if (!dialog) {
+      modal.close();
+      return;
+    }
     EXPECT_EQ(dialog->windowTitle(), "Alter Parametric Table Values");
     EXPECT_EQ(dialog->HelpContext, 52);
     ASSERT_EQ(dialog->ListBox->count(), 2);

@@ -23,7 +23,10 @@ TEST_F(DefaultInfoDialog, AGuessForTGoesToNewVariables) {
   bool checked = false;
   test::ModalAnswerer answer([&](QWidget& modal) {
     auto* dialog = dynamic_cast<TDVarInfoDlg*>(&modal);
-    if (!dialog) return modal.close();
+    if (!dialog) {
+      modal.close();
+      return;
+    }
     EXPECT_EQ(dialog->windowTitle(), "Default Variable Information");
     EXPECT_EQ(dialog->HelpContext, 39);
     ASSERT_EQ(dialog->Grid->rowCount(), 26);
