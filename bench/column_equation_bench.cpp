@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "bench/ratio_reporter.h"
 #include "compiler/equation_records.h"
@@ -57,14 +58,7 @@ void BM_CompileAndEvaluateLines(benchmark::State& state) {
     FreshTable();
     const std::string translated = TranslateColumnEquation(Equation, "Data", 4, 4);
     std::vector<std::string> lines;
-    for (std::int32_t r = 2; r <= Rows; ++r) {
-      std::string line = translated;
-      const std::string row = std::to_string(r);
-      for (size_t at = line.find(RowMarker); at != std::string::npos;
-           at = line.find(RowMarker, at + row.size()))
-        line.replace(at, 2, row);
-      lines.push_back(std::string(ColumnEquationVariable) + "=" + line);
-    }
+    for (std::int32_t r = 2; r <= Rows; ++r) lines.push_back(ColumnEquationLine(translated, r));
     CurrentBlock = MainBlock;
     CompilingDetached = true;
     state.ResumeTiming();

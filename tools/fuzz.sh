@@ -116,7 +116,8 @@ for target in "${targets[@]}"; do
       options=(-max_len=4096 -timeout=10) ;;
     settings_files)
       corpus=tests/fixtures/settings_files_fuzz_corpus
-      # The first byte picks the file (0: the defaults block; 1: preferences).
+      # The first byte picks the file (0: the defaults block; 1: preferences;
+      # "D": a ".DVI" file).
       options=(-max_len=8192 -timeout=10) ;;
     janaf_dlp)
       corpus=tests/fixtures/janaf_dlp_fuzz_corpus

@@ -20,8 +20,6 @@
 
 namespace zol {
 
-extern bool CalculatorLine;  // TEMPDEV
-
 namespace {
 
 struct Translation {
@@ -127,18 +125,22 @@ std::string TranslateColumnEquation(const std::string& equation, const std::stri
   return out;
 }
 
-Extended ColumnEquationValue(const std::string& translated, std::int32_t row) {
-  const Held<BlockRec*> block(CurrentBlock, MainBlock);
-  const Held<std::int32_t> routine(CurrentRoutine, 0);
+std::string ColumnEquationLine(const std::string& translated, std::int32_t row) {
   std::string line = translated;
   const std::string number = std::to_string(row);
   for (size_t at = line.find(RowMarker); at != std::string::npos;
        at = line.find(RowMarker, at + number.size()))
     line.replace(at, 2, number);
+  return std::string(ColumnEquationVariable) + "=" + line;
+}
+
+Extended ColumnEquationValue(const std::string& translated, std::int32_t row) {
+  const Held<BlockRec*> block(CurrentBlock, MainBlock);
+  const Held<std::int32_t> routine(CurrentRoutine, 0);
   PrepareWorkVariable();
   if (ErrorState > 0) return 0;
   const std::int32_t known = MainBlock->NVars;
-  OwnedEquation equation = CompileRowLine(std::string(ColumnEquationVariable) + "=" + line);
+  OwnedEquation equation = CompileRowLine(ColumnEquationLine(translated, row));
   if (MainBlock->NVars > known) {
     const std::string name = MainBlock->Variable[MainBlock->NVars]->Name;
     RemoveVariablesAbove(known);

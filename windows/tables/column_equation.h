@@ -28,6 +28,10 @@ inline constexpr const char* RowMarker = "#R";
 std::string TranslateColumnEquation(const std::string& equation, const std::string& tableName,
                                     std::int32_t columns, std::int32_t ownColumn);
 
+// The line that gives a row's value: the work variable, "=" and the
+// translated equation with RowMarker replaced by the row number.
+std::string ColumnEquationLine(const std::string& translated, std::int32_t row);
+
 // The value of the translated equation in that row, through the main
 // block.  Error 804 for a name that is no variable of the model (the new
 // variable is removed again), 321 for a variable without a value, or the

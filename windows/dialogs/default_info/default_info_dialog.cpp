@@ -23,8 +23,6 @@
 
 namespace zol {
 
-constexpr int ErrNotDefaultVarFile = 2292;  // TEMPDEV
-
 std::string DefaultVarFileChoice;
 static void ResetDefaultVarFileChoice() { DefaultVarFileChoice.clear(); }
 ZOL_RESET_HOOK(ResetDefaultVarFileChoice)

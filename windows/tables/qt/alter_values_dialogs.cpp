@@ -1,6 +1,7 @@
 #include "windows/tables/qt/alter_values_dialogs.h"
 
 #include <QGridLayout>
+#include <functional>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -36,6 +37,34 @@ void FocusOn(QWidget* widget) {
   widget->setFocus();
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
   if (auto* spin = qobject_cast<QSpinBox*>(widget)) spin->selectAll();
+}
+
+// The edits of the fields a refusal can name (null: the dialog has none).
+struct FieldEdits {
+  QWidget* first;
+  QWidget* second;
+  QWidget* lastRow;
+  QWidget* equation;
+  void Focus(ChangeField field) const {
+    switch (field) {
+      case ChangeField::FirstValue: return FocusOn(first);
+      case ChangeField::IncorLast: return FocusOn(second);
+      case ChangeField::LastRunV: return FocusOn(lastRow);
+      case ChangeField::EquationEdit: return FocusOn(equation);
+      case ChangeField::None: return;
+    }
+  }
+};
+
+// OK runs the dialog's action and closes when it completed; Apply runs it
+// and stays; Cancel rejects.
+void ConnectButtons(QDialog& dialog, QPushButton* ok, QPushButton* apply, QPushButton* cancel,
+                    const std::function<bool()>& run) {
+  QObject::connect(ok, &QPushButton::clicked, &dialog, [&dialog, run] {
+    if (run()) dialog.accept();
+  });
+  QObject::connect(apply, &QPushButton::clicked, &dialog, [run] { run(); });
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 }
 
 }  // namespace
@@ -141,11 +170,7 @@ TTableChgDlg::TTableChgDlg(TableChangeForm& form, QWidget* parent)
     ReadControls();
     Reload();
   });
-  connect(OKBtn, &QPushButton::clicked, this, [this] {
-    if (Run()) accept();
-  });
-  connect(Apply, &QPushButton::clicked, this, [this] { Run(); });
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  ConnectButtons(*this, OKBtn, Apply, CancelBtn, [this] { return Run(); });
 }
 
 void TTableChgDlg::Reload() {
@@ -190,13 +215,7 @@ bool TTableChgDlg::Run() {
   RunWindowCommand(CommandEffect::ChangesModel, [&] { closed = form_.OKBtnClick(); });
   RepaintTableWindows();
   Reload();
-  switch (form_.Focus) {
-    case ChangeField::FirstValue: FocusOn(FirstValue); break;
-    case ChangeField::IncorLast: FocusOn(IncorLast); break;
-    case ChangeField::LastRunV: FocusOn(LastRunV); break;
-    case ChangeField::EquationEdit: FocusOn(EquationEdit); break;
-    case ChangeField::None: break;
-  }
+  FieldEdits{FirstValue, IncorLast, LastRunV, EquationEdit}.Focus(form_.Focus);
   return closed;
 }
 
@@ -267,11 +286,7 @@ TAlterValuesDlg::TAlterValuesDlg(AlterValuesForm& form, QWidget* parent)
       ReadControls();
       Reload();
     });
-  connect(OKBtn, &QPushButton::clicked, this, [this] {
-    if (Run()) accept();
-  });
-  connect(Apply, &QPushButton::clicked, this, [this] { Run(); });
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  ConnectButtons(*this, OKBtn, Apply, CancelBtn, [this] { return Run(); });
 }
 
 void TAlterValuesDlg::Reload() {
@@ -307,12 +322,7 @@ bool TAlterValuesDlg::Run() {
   RunWindowCommand(CommandEffect::ChangesModel, [&] { done = form_.FillTable(); });
   DocumentSaved = false;
   RepaintTableWindows();
-  switch (form_.Focus) {
-    case ChangeField::FirstValue: FocusOn(FirstValue); break;
-    case ChangeField::IncorLast: FocusOn(IncorLast); break;
-    case ChangeField::LastRunV: FocusOn(SpinLast); break;
-    default: break;
-  }
+  FieldEdits{FirstValue, IncorLast, SpinLast, nullptr}.Focus(form_.Focus);
   return done;
 }
 

@@ -52,6 +52,9 @@ TEST_F(ArrayEditorDialog, AnArrayTypedInTheGridIsSolved) {
   WindowOf<EquationsWindow>().GetContent(text, highlights);
   EXPECT_EQ(text, "a = 1\r\n{Array P}\r\nP[1..3]=[1,2,3]\r\n{Array P end}");
 
+  // F2 reaches the main window's Solve once it is active again.
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 30000));
   equations->ShowInFront();
   equations->Editor->setFocus();
   QTest::keyClick(equations->Editor, Qt::Key_F2);

@@ -55,7 +55,7 @@ TDVarInfoDlg::TDVarInfoDlg(DefaultInfoForm& form, QWidget* parent)
   OKBtn->setDefault(true);
   auto* labels = new QHBoxLayout;
   const char* captions[] = {"Letter", "Guess", "Lower", "Upper", "Display", "Units"};
-  const int spans[] = {64, 85, 85, 85, 32, 90};
+  const int spans[] = {64, 85, 85, 85, 44, 78};
   for (int i = 0; i < 6; ++i) {
     auto* label = new QLabel(QString::fromLatin1(captions[i]), this);
     label->setFixedWidth(spans[i]);
