@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "compiler/compile_driver.h"
 #include "compiler/variables.h"
 #include "core/alerts.h"
 #include "core/charsets.h"
@@ -11,6 +12,9 @@
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
+#include "core/model_status.h"
+#include "core/program_flags.h"
+#include "core/report_error.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/sounds.h"
@@ -44,6 +48,23 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 BlockRec* Block() { return CurrentBlock ? CurrentBlock : MainBlock; }
 
 }  // namespace
+
+bool PrepareArrayEditor() {
+  ErrorState = 0;
+  if (!ModelCompiled) {
+    CompileOnlyMode = true;
+    CompileIfChanged(false);
+    CompileOnlyMode = false;
+    CheckOnlyMode = false;
+    CalcInProgress = false;
+  }
+  if (ErrorState == 0) return true;
+  ReportError(ErrorState, 0, 0, 0);
+  ErrorState = 0;
+  return false;
+}
+
+void FinishArrayEditor() { ModelCompiled = false; }
 
 std::string CurrentEquationsText() {
   std::string text;

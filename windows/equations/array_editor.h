@@ -68,6 +68,12 @@ class ArrayEditorForm {
   void LoadArray(const std::string& name);
 };
 
+// The opening of the Array Editor: the model compiled when it is not (an
+// error is reported and answers false), and after it closed the model
+// counts as not compiled.
+bool PrepareArrayEditor();
+void FinishArrayEditor();
+
 // The Equations text, and the replacement made in it through the Equations
 // window's editor (or in the text itself when there is none).
 std::string CurrentEquationsText();

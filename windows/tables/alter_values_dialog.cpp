@@ -20,6 +20,11 @@ bool StringColumn(const TDataLink& link) { return link.isStrVar || link.LForm.St
 
 }  // namespace
 
+bool PrepareAlterValues() {
+  TableForm* table = ParametricWindow();
+  return !CalcInProgress && table && table->RegisterEdit();
+}
+
 AlterValuesForm::AlterValuesForm() {
   TableForm* table = ParametricWindow();
   if (!table) return;

@@ -14,6 +14,10 @@
 
 namespace zol {
 
+// The opening of the Parametric dialog: no calculation runs, the Parametric
+// window exists and its pending edit is committed.
+bool PrepareAlterValues();
+
 class AlterValuesForm {
  public:
   // Snapshots of every column of every Parametric table; the shown table's

@@ -270,6 +270,8 @@ void TableChangeForm::CancelBtnClick() {
     for (std::int32_t c = 1; c <= TableNC[TN]; ++c) table_.FillSumAvg(c);
 }
 
+TRect TableSelection(const TableForm& table) { return table.Grid.Selection; }
+
 bool PrepareTableChange(TableForm& table, std::int32_t column) {
   MakeUndo(table);
   if (!table.RegisterEdit()) return false;

@@ -94,5 +94,7 @@ class TableChangeForm {
 // Values" items: the undo snapshot, the pending edit committed; false when
 // the column does not exist or the edit was refused.
 bool PrepareTableChange(TableForm& table, std::int32_t column);
+// The table's selection as the opener hands it to the dialog.
+TRect TableSelection(const TableForm& table);
 
 }  // namespace zol

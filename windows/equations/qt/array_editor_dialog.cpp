@@ -7,15 +7,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "compiler/compile_driver.h"
 #include "core/dialog_state.h"
 #include "core/equation_fonts.h"
-#include "core/error_state.h"
 #include "core/held_value.h"
 #include "core/model.h"
-#include "core/model_status.h"
-#include "core/program_flags.h"
-#include "core/report_error.h"
 #include "core/user_interface.h"
 #include "platform/qt/qt_text.h"
 
@@ -172,25 +167,14 @@ void TInsertArrayDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 bool OpenArrayEditor(QWidget* parent) {
-  ErrorState = 0;
-  if (!ModelCompiled) {
-    CompileOnlyMode = true;
-    CompileIfChanged(false);
-    CompileOnlyMode = false;
-    CheckOnlyMode = false;
-    CalcInProgress = false;
-  }
   bool accepted = false;
-  if (ErrorState == 0) {
+  if (PrepareArrayEditor()) {
     const Held<BlockRec*> block(CurrentBlock, MainBlock);
     ArrayEditorForm form;
     TInsertArrayDlg dialog(form, parent);
     accepted = dialog.exec() == QDialog::Accepted;
-  } else {
-    ReportError(ErrorState, 0, 0, 0);
-    ErrorState = 0;
   }
-  ModelCompiled = false;
+  FinishArrayEditor();
   return accepted;
 }
 

@@ -8,8 +8,6 @@
 #include "core/program_flags.h"
 #include "core/window_commands.h"
 #include "platform/qt/qt_text.h"
-#include "tables/table_form.h"
-#include "tables/table_store.h"
 #include "windows/tables/table_dialog_windows.h"
 
 namespace zol {
@@ -334,7 +332,7 @@ void TAlterValuesDlg::reject() {
 
 bool OpenTableChange(TableForm& table, std::int32_t column, QWidget* parent) {
   if (!PrepareTableChange(table, column)) return false;
-  TableChangeForm form(table, column, table.Grid.Selection);
+  TableChangeForm form(table, column, TableSelection(table));
   TTableChgDlg dialog(form, parent);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   RepaintTableWindows();
@@ -342,8 +340,7 @@ bool OpenTableChange(TableForm& table, std::int32_t column, QWidget* parent) {
 }
 
 bool OpenAlterValues(QWidget* parent) {
-  TableForm* table = TableWindows[ParametricKind];
-  if (CalcInProgress || !table || !table->RegisterEdit()) return false;
+  if (!PrepareAlterValues()) return false;
   AlterValuesForm form;
   TAlterValuesDlg dialog(form, parent);
   const bool accepted = dialog.exec() == QDialog::Accepted;
