@@ -162,7 +162,8 @@ TEST_F(TableMacroCommands, AlterValuesDialogLinesReplay) {
       {"1", "10", LastValue, ChangeAction::Clear, 10, "AlterValues  'T1'  X  Rows=1..10  Clear "},
       {"1", "1000", LastValuelog, ChangeAction::Values, 4,
        "AlterValues  'T1'  X  Rows=1..4  First=1 Last(log)1000"},
-      {"1", "2", Increment, ChangeAction::Values, 4, "AlterValues  'T1'  X  Rows=1..4  First=1 Inc=2"},
+      {"1", "2", Increment, ChangeAction::Values, 4,
+       "AlterValues  'T1'  X  Rows=1..4  First=1 Inc=2"},
   };
   for (const Case& c : cases) {
     Run("NEWTABLE 'T1' 10 X");
@@ -189,7 +190,8 @@ TEST_F(TableMacroCommands, AlterValuesDialogLinesReplay) {
       if (filled[r] == UnsetValue)
         EXPECT_EQ(replayed[r], UnsetValue) << c.line << " row " << r + 1;
       else
-        EXPECT_NEAR(replayed[r], filled[r], 1E-12L * std::fabs(filled[r])) << c.line << " row " << r + 1;
+        EXPECT_NEAR(replayed[r], filled[r], 1E-12L * std::fabs(filled[r]))
+            << c.line << " row " << r + 1;
     }
     DestroyTableWindow(ParametricKind);
   }

@@ -15,7 +15,9 @@ struct ArrayCells {
   std::string Name;
   std::vector<std::vector<std::string>> Cells;
   std::int32_t Rows() const { return static_cast<std::int32_t>(Cells.size()); }
-  std::int32_t Cols() const { return Cells.empty() ? 0 : static_cast<std::int32_t>(Cells[0].size()); }
+  std::int32_t Cols() const {
+    return Cells.empty() ? 0 : static_cast<std::int32_t>(Cells[0].size());
+  }
   bool AnyFilled() const;
 };
 

@@ -37,7 +37,8 @@ std::string Trimmed(const std::string& text) {
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts;
   size_t start = 0;
-  for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
+  for (size_t at = text.find(separator); at != std::string::npos;
+       at = text.find(separator, start)) {
     parts.push_back(text.substr(start, at - start));
     start = at + 1;
   }
@@ -124,7 +125,8 @@ void ArrayEditorForm::SetSize(std::int32_t rows, std::int32_t cols) {
 
 void ArrayEditorForm::SpinRow(bool up) {
   const std::int32_t rows = std::max(Rows() + (up ? 1 : -1), 1);
-  Grid.Cells.resize(static_cast<size_t>(rows), std::vector<std::string>(static_cast<size_t>(Cols())));
+  Grid.Cells.resize(static_cast<size_t>(rows),
+                    std::vector<std::string>(static_cast<size_t>(Cols())));
 }
 
 void ArrayEditorForm::SpinCol(bool up) { SetSize(Rows(), Cols() + (up ? 1 : -1)); }
@@ -155,7 +157,8 @@ void ArrayEditorForm::LoadArray(const std::string& name) {
     if (!numbers || index[0] < 1 || index[1] < 1 || index[0] > MaxSize || index[1] > MaxSize)
       continue;
     SetSize(std::max(Rows(), index[0]), std::max(Cols(), index[1]));
-    if (var.InUse == -1) Grid.Cells[index[0] - 1][index[1] - 1] = ValueToText(var.DisplayF, var.Value);
+    if (var.InUse == -1)
+      Grid.Cells[index[0] - 1][index[1] - 1] = ValueToText(var.DisplayF, var.Value);
   }
 }
 
@@ -229,7 +232,8 @@ bool ArrayEditorForm::OKBtnClick(std::int32_t lineLimit) {
   Grid.Name = name;
   const ArrayNotation notation{UseArrayNotation, ArgSeparator, DecimalChar == ',' ? ':' : ';',
                                lineLimit};
-  ReplaceEquationsText(PlaceArrayBlock(CurrentEquationsText(), name, ArrayBlockLines(Grid, notation)));
+  ReplaceEquationsText(
+      PlaceArrayBlock(CurrentEquationsText(), name, ArrayBlockLines(Grid, notation)));
   return true;
 }
 

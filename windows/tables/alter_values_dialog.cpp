@@ -128,7 +128,8 @@ bool AlterValuesForm::FillShownTable(const std::string& name, Extended a, Extend
     if (UpperCase(link->Title) == name) column = link->Column;
   TDataLink* link = table.theDataLink(column);
   if (!link) return false;
-  const std::int32_t last = std::min<std::int32_t>(LastRun, static_cast<std::int32_t>(link->Data.size()) - 1);
+  const std::int32_t last =
+      std::min<std::int32_t>(LastRun, static_cast<std::int32_t>(link->Data.size()) - 1);
   ColumnFill fill{a, b, theIncType, FillPattern::None, 10, FirstRun, last};
   const std::vector<Extended> values = SetValues ? ColumnFillValues(fill) : std::vector<Extended>{};
   for (std::int32_t row = FirstRun; row <= last; ++row) {

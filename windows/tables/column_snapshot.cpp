@@ -22,10 +22,11 @@ void RestoreColumnSnapshot(TableForm& table, const ColumnSnapshot& snapshot) {
   TDataLink* link = table.theDataLink(snapshot.Column);
   if (!link) return;
   const std::int32_t rows = TableNR[table.TN];
-  const auto size = static_cast<std::int32_t>(
-      std::min({link->Data.size(), link->TableConst.size()}));
+  const auto size =
+      static_cast<std::int32_t>(std::min({link->Data.size(), link->TableConst.size()}));
   for (std::int32_t row = 1; row <= rows && row < size; ++row) {
-    const bool kept = row <= snapshot.Rows && row < static_cast<std::int32_t>(snapshot.Data.size()) &&
+    const bool kept = row <= snapshot.Rows &&
+                      row < static_cast<std::int32_t>(snapshot.Data.size()) &&
                       row < static_cast<std::int32_t>(snapshot.TableConst.size());
     link->Data[row] = kept ? snapshot.Data[row] : UnsetValue;
     link->TableConst[row] = kept ? snapshot.TableConst[row] : 0;

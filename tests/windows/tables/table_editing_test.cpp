@@ -649,6 +649,7 @@ TEST(TablePopups, WhichMenuAndItsItems) {
   EXPECT_TRUE(popup.Item("Alter Values")->Usable());
   // The column format dialog is still to come: shown, never usable.
   EXPECT_FALSE(GridContextPopup(param, 2, 0, false).Item("Properties")->Usable());
+  param.Grid.Selection = {1, 2, 1, 2};
   EXPECT_TRUE(popup.Item("Cut")->Usable());
   EXPECT_FALSE(popup.Item("Paste")->Usable());  // nothing on the clipboard
   FakeUI().clipboard = {"1"};

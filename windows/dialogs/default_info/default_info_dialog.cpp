@@ -112,8 +112,12 @@ void DefaultInfoForm::SetEditText(int col, int row, const std::string& text) {
       return;
     }
     case 4: {
-      const char c = text.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-      e.DisplayF.Style = c == 'A' ? Auto : c == 'E' ? FloatDecimal : c == 'N' ? NoShow : FixedDecimal;
+      const char c =
+          text.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+      e.DisplayF.Style = c == 'A'   ? Auto
+                         : c == 'E' ? FloatDecimal
+                         : c == 'N' ? NoShow
+                                    : FixedDecimal;
       return;
     }
     case 5:
@@ -152,7 +156,8 @@ void DefaultInfoForm::StyleMenuClick(int row, int item) {
 }
 
 bool DefaultInfoForm::DigitMenuOffered(int row) const {
-  return row >= 0 && row < RowCount && DefaultVarInfo[static_cast<size_t>(row)].DisplayF.Style != Auto;
+  return row >= 0 && row < RowCount &&
+         DefaultVarInfo[static_cast<size_t>(row)].DisplayF.Style != Auto;
 }
 
 void DefaultInfoForm::DigitMenuClick(int row, int digit) {
@@ -168,7 +173,9 @@ bool DefaultInfoForm::Apply() {
   BlockRec* block = CurrentBlock ? CurrentBlock : MainBlock;
   for (std::int32_t n = 1; block && n <= block->NVars; ++n) {
     VariableRec& var = *block->Variable[n];
-    const char first = var.Name.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(var.Name[0])));
+    const char first =
+        var.Name.empty() ? ' '
+                         : static_cast<char>(std::toupper(static_cast<unsigned char>(var.Name[0])));
     if (first < 'A' || first > 'Z') continue;
     const DefaultVarInfoRec& now = DefaultVarInfo[static_cast<size_t>(first - 'A')];
     const DefaultVarInfoRec& before = Backup[static_cast<size_t>(first - 'A')];

@@ -141,9 +141,9 @@ TTableChgDlg::TTableChgDlg(TableChangeForm& form, QWidget* parent)
   SetEquation->setEnabled(form_.EquationOffered);
   if (form_.isStrVar) {
     FirstValueL->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{LastIncBox, IncorLast, Units1, Units2,
-                                                      RepeatApplyCB, RepeatApplyBox,
-                                                      RepeatApplyRowsEdit, RepeatApplyLabel})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LastIncBox, IncorLast, Units1, Units2, RepeatApplyCB,
+                                         RepeatApplyBox, RepeatApplyRowsEdit, RepeatApplyLabel})
       w->hide();
   }
   Reload();
@@ -193,7 +193,7 @@ void TTableChgDlg::Reload() {
 }
 
 void TTableChgDlg::ReadControls() {
-  form_.Action = ClearValues->isChecked()  ? ChangeAction::Clear
+  form_.Action = ClearValues->isChecked()   ? ChangeAction::Clear
                  : SetEquation->isChecked() ? ChangeAction::Equation
                                             : ChangeAction::Values;
   form_.FirstRunV = FirstRunV->value();

@@ -96,10 +96,9 @@ TEST(DefaultInfo, OKPushesChangesAndRecordsThem) {
   EXPECT_EQ(MainBlock->Variable[FindVariable("x1")]->Guess, 7);
   EXPECT_EQ(MainBlock->Variable[FindVariable("y")]->Units, "kg");
   EXPECT_EQ(MainBlock->Variable[FindVariable("y")]->Upper, InfinityValue);
-  EXPECT_EQ(recorded.lines, (std::vector<std::string>{"DEFVARINFO G  GUESS=300.5",
-                                                      "DEFVARINFO T   DISPLAY=F2",
-                                                      "DEFVARINFO X  UPPER=100",
-                                                      "DEFVARINFO Y  UNITS='kg'"}));
+  EXPECT_EQ(recorded.lines,
+            (std::vector<std::string>{"DEFVARINFO G  GUESS=300.5", "DEFVARINFO T   DISPLAY=F2",
+                                      "DEFVARINFO X  UPPER=100", "DEFVARINFO Y  UNITS='kg'"}));
 }
 
 TEST(DefaultInfo, StoreLoadAndCancel) {
@@ -113,7 +112,9 @@ TEST(DefaultInfo, StoreLoadAndCancel) {
   }
   const std::string bytes = test::ReadFileBytes(folder.Path() / "my.dvi");
   ASSERT_EQ(bytes.size(), 1675u);
-  EXPECT_EQ(bytes.substr(0, 11), std::string("\x05" "DVI_1\0\0\0\0\0", 11));
+  EXPECT_EQ(bytes.substr(0, 11), std::string("\x05"
+                                             "DVI_1\0\0\0\0\0",
+                                             11));
   EXPECT_EQ(DefaultVarFileChoice, (folder.Path() / "my.dvi").string());
   // The start-up reader takes the same file.
   std::filesystem::copy_file(folder.Path() / "my.dvi", folder.Path() / DefaultVarFileName);
@@ -170,7 +171,8 @@ TEST(DefaultInfo, DamagedFilesAreRefused) {
   std::string longUnits = whole;
   longUnits[11 + 33] = static_cast<char>(200);
   DefaultVarArray read;
-  ASSERT_TRUE(ReadDefaultVarBytes(std::vector<std::uint8_t>(longUnits.begin(), longUnits.end()), read));
+  ASSERT_TRUE(
+      ReadDefaultVarBytes(std::vector<std::uint8_t>(longUnits.begin(), longUnits.end()), read));
   EXPECT_EQ(read[0].Units.size(), 30u);
 
   // A file that cannot be written: reported, nothing written.

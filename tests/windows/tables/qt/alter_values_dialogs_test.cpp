@@ -26,13 +26,15 @@ class AlterValuesDialogs : public test::TableWindowFixture {
  protected:
   // "Y = X^2" in the editor, compiled, with Parametric tables over the
   // variables in the orders given.
-  TTableForm* SquaresTables(const std::vector<std::vector<std::string>>& orders, std::int32_t runs) {
+  TTableForm* SquaresTables(const std::vector<std::vector<std::string>>& orders,
+                            std::int32_t runs) {
     SetText("Y = X^2");
     if (!CompileForNewTable()) return nullptr;
     CurrentBlock = MainBlock;
     for (size_t t = 0; t < orders.size(); ++t) {
       std::vector<SmallInt> vars;
-      for (const std::string& name : orders[t]) vars.push_back(static_cast<SmallInt>(FindVariable(name)));
+      for (const std::string& name : orders[t])
+        vars.push_back(static_cast<SmallInt>(FindVariable(name)));
       test::MakeParametricTable(runs, vars, "Table " + std::to_string(t + 1));
     }
     TableWindows[ParametricKind]->ShowTable(1);

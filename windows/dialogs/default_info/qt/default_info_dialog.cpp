@@ -81,10 +81,13 @@ TDVarInfoDlg::TDVarInfoDlg(DefaultInfoForm& form, QWidget* parent)
     form_.SetEditText(item->column(), item->row(), FromQString(item->text()));
     Reload();
   });
-  connect(Grid, &QTableWidget::cellPressed, this, [this](int row, int col) { GridMouseDown(row, col); });
+  connect(Grid, &QTableWidget::cellPressed, this,
+          [this](int row, int col) { GridMouseDown(row, col); });
   connect(OKBtn, &QPushButton::clicked, this, [this] {
-    if (form_.OKBtnClick()) accept();
-    else ReturnToErrorCell();
+    if (form_.OKBtnClick())
+      accept();
+    else
+      ReturnToErrorCell();
   });
   connect(Store, &QPushButton::clicked, this, [this] {
     if (form_.StoreClick()) accept();
@@ -108,8 +111,8 @@ void TDVarInfoDlg::Reload() {
         if (DefaultInfoForm::Selectable(c)) flags |= Qt::ItemIsSelectable | Qt::ItemIsEditable;
         item->setFlags(flags);
         item->setTextAlignment(c == 0 || c == 4 || c == 5 ? Qt::AlignCenter
-                               : c == 6                  ? Qt::AlignLeft | Qt::AlignVCenter
-                                                         : Qt::AlignRight | Qt::AlignVCenter);
+                               : c == 6                   ? Qt::AlignLeft | Qt::AlignVCenter
+                                                          : Qt::AlignRight | Qt::AlignVCenter);
         Grid->setItem(r, c, item);
       }
       // A rejected entry stays as typed until it is corrected.
@@ -140,7 +143,8 @@ void TDVarInfoDlg::GridMouseDown(int row, int col) {
   Grid->setCurrentCell(row, col);
   QMenu* menu = col == 4 ? StyleMenu : DigitMenu;
   const QList<QAction*> actions = menu->actions();
-  const int checked = col == 4 ? form_.StyleItem(row) : DefaultVarInfo[static_cast<size_t>(row)].DisplayF.Digits;
+  const int checked =
+      col == 4 ? form_.StyleItem(row) : DefaultVarInfo[static_cast<size_t>(row)].DisplayF.Digits;
   for (int i = 0; i < actions.size(); ++i) actions[i]->setChecked(i == checked);
   const QRect cell = Grid->visualRect(Grid->model()->index(row, col));
   menu->popup(Grid->viewport()->mapToGlobal(cell.topLeft()));
