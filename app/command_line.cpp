@@ -9,7 +9,7 @@
 
 #include "app/interrupt_signal.h"
 #include "app/macro_command_line.h"
-#include "app/preferences_file.h"
+#include "files/preferences_file.h"
 #include "app/print_command_line.h"
 #include "compiler/unit_check_switches.h"
 #include "compiler/compile_driver.h"

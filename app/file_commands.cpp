@@ -4,7 +4,7 @@
 #include <map>
 
 #include "app/calculate_commands.h"
-#include "app/preferences_file.h"
+#include "files/preferences_file.h"
 #include "app/recent_files.h"
 #include "app/shell_state.h"
 #include "app/user_libraries.h"

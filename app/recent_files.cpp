@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/preferences_file.h"
+#include "files/preferences_file.h"
 #include "core/settings.h"
 
 namespace zol {

@@ -15,6 +15,17 @@
 
 namespace zol {
 
+namespace {
+// The postfix elements followed by a variable number, and those followed
+// by another index.
+constexpr std::int32_t VariableOperand = -2;
+constexpr std::int32_t ImagVariableOperand = -12;
+constexpr std::int32_t RoutineValueOperand = -3;
+constexpr std::int32_t GotoLabelOperand = -4;
+constexpr std::int32_t NamedConstantOperand = -7;
+constexpr std::int32_t EndOfCode = -21;
+}  // namespace
+
 EquationChain DetachedEquation;
 
 static void ResetDetachedEquation() { DetachedEquation.clear(); }
@@ -212,6 +223,22 @@ void StoreConstant(const std::string& units, Extended value) {
 
 void StoreStringConstant(std::int32_t id) {
   if (AddEquationString(id)) EmitCode(-5);
+}
+
+void ForEachVariableReference(EquationRec& equation, std::int32_t from,
+                              const std::function<void(std::int32_t& varNo)>& visit) {
+  const auto length =
+      std::min<std::int32_t>(equation.NPols, static_cast<std::int32_t>(equation.PolArray.size()));
+  for (std::int32_t i = 0; i < length; ++i) {
+    const std::int32_t element = equation.PolArray[i];
+    if (element == EndOfCode) break;
+    const bool variable = element == VariableOperand || element == ImagVariableOperand;
+    const bool indexed = variable || element == RoutineValueOperand ||
+                         element == GotoLabelOperand || element == NamedConstantOperand;
+    if (!indexed || i + 1 >= length) continue;
+    ++i;
+    if (variable && i >= from) visit(equation.PolArray[i]);
+  }
 }
 
 }  // namespace zol

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/model.h"
@@ -37,5 +38,10 @@ void StoreConstant(const std::string& units, Extended value);
 
 // Appends a string constant and emits -5.
 void StoreStringConstant(std::int32_t id);
+
+// Calls visit with each variable reference of the postfix code from entry
+// `from` on (the place of the number in the code, so it can be rewritten).
+void ForEachVariableReference(EquationRec& equation, std::int32_t from,
+                              const std::function<void(std::int32_t& varNo)>& visit);
 
 }  // namespace zol

@@ -634,6 +634,7 @@ inline constexpr int WarnOlderSectionsLeftOut = 3570;
 inline constexpr int MsgNoPrinter = 2080;
 inline constexpr int WarnLatexOptionsLineUnread = 2083;
 inline constexpr int MsgShowTableRunWarnings = 2291;
+inline constexpr int ErrNotDefaultVarFile = 2292;
 
 inline constexpr int ErrLibraryOutsideUserFolders = 2061;
 inline constexpr int ErrWindowsLibrary = 2062;

@@ -23,6 +23,7 @@ bool MinMaxActive = false;
 bool UncertaintyActive = false;
 bool UseDiagramInput = false;
 bool CalculatorActive = false;
+bool CalculatorLine = false;
 bool DistributableMode = false;
 bool DistributableHidesEquations = false;
 bool UnitDependentCall = false;
@@ -41,7 +42,7 @@ static void ResetProgramFlags() {
   WarningsExist = AlwaysDisplayWarnings = false;
   CalcInProgress = DistributableMode = DistributableHidesEquations = false;
   CompileOnlyMode = MinMaxActive = UncertaintyActive = false;
-  UseDiagramInput = CalculatorActive = false;
+  UseDiagramInput = CalculatorActive = CalculatorLine = false;
   UnitDependentCall = UserErrorFlag = false;
   AskBeforeAddingLookupRows = true;
   CompilingDiagramInput = DiagramButtonRun = false;

@@ -53,6 +53,9 @@ extern bool UseDiagramInput;
 // The Calculator window is the active window: the main window's key
 // handling leaves its keys alone.
 extern bool CalculatorActive;
+// A one-line statement of the Calculator or of a table column's equation is
+// being prepared and compiled.
+extern bool CalculatorLine;
 // The program runs as a distributable copy with its models appended.
 extern bool DistributableMode;
 // The distributable program's current model keeps its Equations window

@@ -11,17 +11,6 @@
 
 namespace zol {
 
-namespace {
-// The postfix elements followed by a variable number, and those followed
-// by another index.
-constexpr std::int32_t VariableOperand = -2;
-constexpr std::int32_t ImagVariableOperand = -12;
-constexpr std::int32_t RoutineValueOperand = -3;
-constexpr std::int32_t GotoLabelOperand = -4;
-constexpr std::int32_t NamedConstantOperand = -7;
-constexpr std::int32_t EndOfCode = -21;
-}  // namespace
-
 OwnedEquation CompileMacroStatement(const std::string& text) {
   const Held<BlockRec*> block(CurrentBlock, MainBlock);
   const Held<std::int32_t> routine(CurrentRoutine, 0);
@@ -42,22 +31,6 @@ Extended EvaluateMacroStatement(EquationRec& equation) {
   const Held<bool> direct(DirectEvaluation, true);
   ClearCallStack();
   return EvaluateEquation(&equation, 0);
-}
-
-void ForEachVariableReference(EquationRec& equation, std::int32_t from,
-                              const std::function<void(std::int32_t& varNo)>& visit) {
-  const auto length =
-      std::min<std::int32_t>(equation.NPols, static_cast<std::int32_t>(equation.PolArray.size()));
-  for (std::int32_t i = 0; i < length; ++i) {
-    const std::int32_t element = equation.PolArray[i];
-    if (element == EndOfCode) break;
-    const bool variable = element == VariableOperand || element == ImagVariableOperand;
-    const bool indexed = variable || element == RoutineValueOperand ||
-                         element == GotoLabelOperand || element == NamedConstantOperand;
-    if (!indexed || i + 1 >= length) continue;
-    ++i;
-    if (variable && i >= from) visit(equation.PolArray[i]);
-  }
 }
 
 }  // namespace zol

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "compiler/equation_records.h"  // ForEachVariableReference
 #include "core/model.h"
 
 namespace zol {
@@ -18,10 +18,5 @@ OwnedEquation CompileMacroStatement(const std::string& text);
 // Evaluates a compiled macro statement in the main program; answers the
 // residual (left side minus right side).
 Extended EvaluateMacroStatement(EquationRec& equation);
-
-// Calls visit with each variable reference of the postfix code from entry
-// `from` on (the place of the number in the code, so it can be rewritten).
-void ForEachVariableReference(EquationRec& equation, std::int32_t from,
-                              const std::function<void(std::int32_t& varNo)>& visit);
 
 }  // namespace zol

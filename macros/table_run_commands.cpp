@@ -1,6 +1,7 @@
 #include "macros/table_run_commands.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "compiler/compile_driver.h"
@@ -181,6 +182,14 @@ void AlterValCommand(const std::string& command, bool& handled) {
       // A range of one row takes the first value.
       step = endRow > startRow ? (x - value) / (endRow - startRow) : 0;
       mode = Mode::Add;
+    } else if (item.starts_with("LAST(LOG)")) {
+      // The last value of a logarithmic fill stands right behind the word.
+      std::string last = item.substr(9);
+      if (last.empty()) last = NextMacroItem(rest);
+      if (!number(last, x)) return;
+      const bool spaced = endRow > startRow && value != 0 && x / value > 0;
+      step = spaced ? std::exp(std::log(x / value) / (endRow - startRow)) : 1;
+      mode = Mode::Multiply;
     } else if (item.starts_with("INC")) {
       if (!number(NextMacroItem(rest), x)) return;
       step = x;

@@ -13,7 +13,7 @@
 # unit texts converted), "latex" (one line through every LaTeX rewriting
 # pass), "latex_report" (an Equations text through the report's Equations
 # section), "latex_options" (the LaTeX report's options file "ZOL_TEX.ini"),
-# "settings_files" (the defaults and preferences files),
+# "settings_files" (the defaults, preferences and ".DVI" files),
 # "window_geometry" (the window placement file "ZOL.ini"), "library_manager"
 # ("LibraryManager.txt" and a general library's name list), "table_text" (the
 # cell lines of a table's export text read into a table), "janaf_dlp" (the
@@ -116,7 +116,8 @@ for target in "${targets[@]}"; do
       options=(-max_len=4096 -timeout=10) ;;
     settings_files)
       corpus=tests/fixtures/settings_files_fuzz_corpus
-      # The first byte picks the file (0: the defaults block; 1: preferences).
+      # The first byte picks the file (0: the defaults block; 1: preferences;
+      # "D": a ".DVI" file).
       options=(-max_len=8192 -timeout=10) ;;
     janaf_dlp)
       corpus=tests/fixtures/janaf_dlp_fuzz_corpus

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/preferences_file.h"
+#include "files/preferences_file.h"
 #include "app/search_commands.h"
 #include "app/main_caption.h"
 #include "app/qt/auto_save_dialog.h"

@@ -35,6 +35,9 @@ class SolutionWindow : public WindowModel {
   // Clears the print flags of tab 2 and later (index 1 on), kept from a
   // strip of several tabs.
   virtual void ClearLaterPrintSelected() {}
+  // Draws the values anew while the window is shown (their formats or
+  // limits changed).
+  virtual void Repaint() {}
 };
 
 }  // namespace zol

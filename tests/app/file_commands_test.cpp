@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/preferences_file.h"
+#include "files/preferences_file.h"
 #include "app/shell_state.h"
 #include "compiler/model_reset.h"
 #include "compiler/unit_check_switches.h"

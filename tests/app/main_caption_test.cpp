@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/preferences_file.h"
+#include "files/preferences_file.h"
 #include "app/recent_files.h"
 #include "core/folders.h"
 #include "core/program_flags.h"

@@ -1,4 +1,4 @@
-#include "app/preferences_file.h"
+#include "files/preferences_file.h"
 
 #include <cstdlib>
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -21,8 +22,10 @@
 #include "macros/window_commands.h"
 #include "solver/minmax_settings.h"
 #include "tables/table_insert.h"
+#include "windows/tables/table_change_dialog.h"
 #include "tests/macros/macro_test_support.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recorded_macro_lines.h"
 #include "tests/tables/table_fixture.h"
 
 namespace zol {
@@ -108,11 +111,25 @@ TEST_F(TableMacroCommands, AlterValues) {
       {"ROWS 2..3 FIRST 5 INC 1", {u, 5, 6, u}},
       {"3..3 FIRST 9 LAST 20", {u, u, 9, u}},  // one row: the first value
       {"FIRST 1 INC 1 2..99", {u, 1, 2, 3}},   // no row beyond the table
+      // The lines the Alter Values dialog records.
+      {"  Rows=1..4  First=1 Inc=2", {1, 3, 5, 7}},
+      {"  Rows=2..4  First=1 Mult=2", {u, 1, 2, 4}},
+      {"  Rows=1..4  First=0 Last=3", {0, 1, 2, 3}},
+      {"  Rows=1..3  Clear ", {u, u, u, u}},
   };
   for (const Case& c : cases) {
     Run(std::string("NEWTABLE 'T1' 4 X\nALTERVAL 'T1' X ") + c.items);
     EXPECT_EQ(ErrorState, 0) << c.items;
     EXPECT_EQ(ColumnValues(ParametricKind, 1), c.want) << c.items;
+    DestroyTableWindow(ParametricKind);
+  }
+  // A logarithmic fill from the first value to the last.
+  for (const char* log : {"Last(log)1000", "LAST(LOG) 1000"}) {
+    Run(std::string("NEWTABLE 'T1' 4 X\nALTERVAL 'T1' X  Rows=1..4  First=1 ") + log);
+    EXPECT_EQ(ErrorState, 0) << log;
+    const std::vector<Extended> got = ColumnValues(ParametricKind, 1);
+    const Extended want[] = {1, 10, 100, 1000};
+    for (int r = 0; r < 4; ++r) EXPECT_NEAR(got[r], want[r], 1E-12L * want[r]) << log;
     DestroyTableWindow(ParametricKind);
   }
   Run("NEWTABLE 'T1' 4 X\nALTERVAL 'T1' X FIRST 1 INC 1\nALTERVAL 'T1' X CLEAR");
@@ -128,6 +145,56 @@ TEST_F(TableMacroCommands, AlterValues) {
   DestroyTableWindow(ParametricKind);
   Run("ALTERVAL 'T1' X FIRST 1");
   EXPECT_EQ(ErrorState, ErrAlterValWithoutTable);
+}
+
+TEST_F(TableMacroCommands, AlterValuesDialogLinesReplay) {
+  struct Case {
+    const char* first;
+    const char* second;
+    IncType kind;
+    ChangeAction action;
+    std::int32_t last;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"1", "10", LastValue, ChangeAction::Values, 10,
+       "AlterValues  'T1'  X  Rows=1..10  First=1 Last=10"},
+      {"1", "10", LastValue, ChangeAction::Clear, 10, "AlterValues  'T1'  X  Rows=1..10  Clear "},
+      {"1", "1000", LastValuelog, ChangeAction::Values, 4,
+       "AlterValues  'T1'  X  Rows=1..4  First=1 Last(log)1000"},
+      {"1", "2", Increment, ChangeAction::Values, 4,
+       "AlterValues  'T1'  X  Rows=1..4  First=1 Inc=2"},
+  };
+  for (const Case& c : cases) {
+    Run("NEWTABLE 'T1' 10 X");
+    TableForm& table = *TableWindows[ParametricKind];
+    test::RecordedMacroLines recorded;
+    MacroRecording = true;
+    TableChangeForm form(table, 1, {1, 1, 1, 1});
+    form.FirstValue = c.first;
+    form.IncorLast = c.second;
+    form.theIncType = c.kind;
+    form.Action = c.action;
+    form.LastRunV = c.last;
+    ASSERT_TRUE(form.OKBtnClick()) << c.line;
+    MacroRecording = false;
+    EXPECT_EQ(recorded.lines, std::vector<std::string>{c.line});
+    const std::vector<Extended> filled = ColumnValues(ParametricKind, 1);
+    DestroyTableWindow(ParametricKind);
+
+    // The line fills a fresh copy of the table the same way.
+    Run(std::string("NEWTABLE 'T1' 10 X\n") + c.line);
+    EXPECT_EQ(ErrorState, 0) << c.line;
+    const std::vector<Extended> replayed = ColumnValues(ParametricKind, 1);
+    for (size_t r = 0; r < filled.size(); ++r) {
+      if (filled[r] == UnsetValue)
+        EXPECT_EQ(replayed[r], UnsetValue) << c.line << " row " << r + 1;
+      else
+        EXPECT_NEAR(replayed[r], filled[r], 1E-12L * std::fabs(filled[r]))
+            << c.line << " row " << r + 1;
+    }
+    DestroyTableWindow(ParametricKind);
+  }
 }
 
 TEST_F(TableMacroCommands, SolveTable) {

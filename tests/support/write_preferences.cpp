@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/preferences_file.h"
+#include "files/preferences_file.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/settings.h"

@@ -16,9 +16,7 @@ bool InsideColumns(const TRect& s, std::int32_t col) { return col >= s.Left && c
 bool InsideRows(const TRect& s, std::int32_t row) { return row >= s.Top && row <= s.Bottom; }
 
 // Items whose dialogs are still to come.
-bool DialogMissing(const std::string& caption, int /*kind*/) {
-  return caption == "Alter Values" || caption == "Properties";
-}
+bool DialogMissing(const std::string& caption, int /*kind*/) { return caption == "Properties"; }
 
 TablePopup WithDialogs(TablePopup popup, int kind) {
   for (TablePopupItem& item : popup.Items) item.DialogReady = !DialogMissing(item.Caption, kind);

@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "app/file_commands.h"
-#include "app/preferences_file.h"
+#include "files/preferences_file.h"
 #include "app/qt/auto_save_dialog.h"
 #include "app/qt/multiple_copies.h"
 #include "core/equation_fonts.h"

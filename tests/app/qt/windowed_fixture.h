@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/preferences_file.h"
+#include "files/preferences_file.h"
 #include "app/qt/main_window.h"
 #include "app/qt/multiple_copies.h"
 #include "app/qt/windowed_start.h"

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/preferences_file.h"
+#include "files/preferences_file.h"
 #include "app/qt/multiple_copies.h"
 #include "app/shell_state.h"
 #include "compiler/compile_state.h"

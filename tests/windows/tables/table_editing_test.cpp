@@ -646,8 +646,10 @@ TEST(TablePopups, WhichMenuAndItsItems) {
   EXPECT_EQ(TablePopupKind::Cell, popup.Kind);
   EXPECT_EQ("Ctrl+H", popup.Item("Copy with Headers")->Shortcut);
   EXPECT_TRUE(popup.Item("Alter Values")->Enabled);
-  // Its dialog is still to come: shown, never usable.
-  EXPECT_FALSE(popup.Item("Alter Values")->Usable());
+  EXPECT_TRUE(popup.Item("Alter Values")->Usable());
+  // The column format dialog is still to come: shown, never usable.
+  EXPECT_FALSE(GridContextPopup(param, 2, 0, false).Item("Properties")->Usable());
+  param.Grid.Selection = {1, 2, 1, 2};
   EXPECT_TRUE(popup.Item("Cut")->Usable());
   EXPECT_FALSE(popup.Item("Paste")->Usable());  // nothing on the clipboard
   FakeUI().clipboard = {"1"};

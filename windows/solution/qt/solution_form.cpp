@@ -294,6 +294,10 @@ void TSolutionForm::SolutionModel::ClearLaterPrintSelected() {
   std::fill(Form().View.PrintSelected.begin() + 1, Form().View.PrintSelected.end(), false);
 }
 
+void TSolutionForm::SolutionModel::Repaint() {
+  if (Form().IsVisible) Form().Relayout();
+}
+
 void TSolutionForm::SolutionModel::SelectTab(std::int32_t index) {
   TSolutionForm& form = Form();
   if (index < 0 || index >= static_cast<std::int32_t>(form.View.Tabs.size())) return;

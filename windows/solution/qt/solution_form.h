@@ -55,6 +55,7 @@ class TSolutionForm : public TGForm {
     void Print(std::int32_t index) override;
     void SetPrintSelected(std::int32_t index, bool on) override;
     void ClearLaterPrintSelected() override;
+    void Repaint() override;
   };
   class CanvasWidget;
   friend class CanvasWidget;

@@ -10,6 +10,7 @@
 #include "core/user_interface.h"
 #include "core/window_commands.h"
 #include "platform/qt/qt_text.h"
+#include "windows/tables/qt/alter_values_dialogs.h"
 #include "windows/tables/qt/lookup_paste_dialog.h"
 #include "windows/tables/qt/sort_dialog.h"
 #include "windows/tables/qt/table_dialogs.h"
@@ -148,6 +149,7 @@ void TTableForm::RunPopupItem(const std::string& caption) {
   }
   if (caption == "Paste") return Edit(EditCommand::Paste);
   if (caption == "Sort") return Sort1Click();
+  if (caption == "Alter Values") return AlterValues1Click(t.TableChangeColumn);
   if (caption == "Print Selection") return PrintSelection1Click();
   if (caption == "Add Border" || caption == "Remove Border") return Command([&t] { SetBorder(t); });
   if (caption == "Show Sum" || caption == "Hide Sum") return Command([&t] { ShowSumClick(t); });
@@ -161,6 +163,14 @@ void TTableForm::RunPopupItem(const std::string& caption) {
     return Command([&t] { InsertLookupColumn(t, false); });
   if (caption == "Insert Column to the Right")
     return Command([&t] { InsertLookupColumn(t, true); });
+}
+
+void TTableForm::AlterValues1Click(std::int32_t column) {
+  if (!table_ || (table_->TN != ParametricKind && table_->TN != LookupKind)) return;
+  Grid->CloseEditor();
+  OpenTableChange(*table_, column, this);
+  if (!table_) return;
+  Repaint();
 }
 
 void TTableForm::InsertRowAbove1Click() {

@@ -445,11 +445,15 @@ void TableGridView::mousePressEvent(QMouseEvent* event) {
         SolveTableFromCorner(*table, layout.FirstTableRun, layout.LastTableRun);
       }
       break;
-    case TableHitKind::ColumnHeader:
     case TableHitKind::HeaderIcon:
-      // The icon's Alter Values comes with its dialog.
-      if (event->button() == Qt::LeftButton && hit.Kind == TableHitKind::ColumnHeader &&
-          CommitEdit(*table)) {
+      if (event->button() == Qt::LeftButton) {
+        form_.AlterValues1Click(hit.Col);
+        form_.LeftButtonDown = false;
+        return;
+      }
+      break;
+    case TableHitKind::ColumnHeader:
+      if (event->button() == Qt::LeftButton && CommitEdit(*table)) {
         layout.SelectColumn(hit.Col, shift);
         dragCol_ = hit.Col;
       }

@@ -136,6 +136,9 @@ class TTableForm : public TGForm, public TableScreen {
   void InsertParametricColumn(bool right);
   // The Lookup corner's "Paste Special" box.
   void PasteSpecialClick();
+  // The column dialog of Alter Values for a column (a header's icon, the
+  // "Alter Values" items), the grid's editing off meanwhile.
+  void AlterValues1Click(std::int32_t column);
   // A header dropped on another column's header.
   void GridDragDrop(std::int32_t dragCol, std::int32_t col);
 
