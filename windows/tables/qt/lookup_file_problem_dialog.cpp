@@ -95,8 +95,7 @@ void TFileErrDlg::ShowCaretPlace() {
 bool TFileErrDlg::eventFilter(QObject* watched, QEvent* event) {
   // The label tells where the caret is, which a click puts on the
   // character to find; moving on to read the label keeps it.
-  if (watched == REdit->viewport() && event->type() == QEvent::MouseMove)
-    ShowCaretPlace();
+  if (watched == REdit->viewport() && event->type() == QEvent::MouseMove) ShowCaretPlace();
   if (watched == DelimBox && event->type() == QEvent::FocusIn) StringCB->setChecked(true);
   return TDlgForm::eventFilter(watched, event);
 }
