@@ -230,9 +230,10 @@ std::size_t SectionSizeBound() {
     size += Counts + PlotWInfoStoredSize + PlotTextStoredSize;
     for (const PlotInfoRec* c = plot->PlotWInfo.FirstPlotInfo; c; c = c->next) {
       if (c->NPts < 1) continue;
-      const std::size_t records = 1 + (HasValues(c->Uncertainty) ? 1 : 0) +
-                                  (HasValues(c->MUncertainty) ? 1 : 0);
-      size += records * (4 + PlotInfoRecSize + 2 * ExtendedFileSize * static_cast<std::size_t>(c->NPts));
+      const std::size_t records =
+          1 + (HasValues(c->Uncertainty) ? 1 : 0) + (HasValues(c->MUncertainty) ? 1 : 0);
+      size += records *
+              (4 + PlotInfoRecSize + 2 * ExtendedFileSize * static_cast<std::size_t>(c->NPts));
     }
     for (const auto& t : plot->PlotTextList)
       size += PlotTextStoredSize * static_cast<std::size_t>(TextPieces(*t));
@@ -348,8 +349,8 @@ bool PlotSectionRead::NewArray(std::vector<Extended>& values, std::size_t count)
 void PlotSectionRead::Values(ValueArray& values, int count) {
   const bool sixByte = version_ < ExtendedValuesVersion || !kindLetter_;
   const auto n = static_cast<std::size_t>(count);
-  const std::size_t bytes = sixByte ? (SixByteValueSize + SkippedBytesPerSixByteValue) * n
-                                    : ExtendedFileSize * n;
+  const std::size_t bytes =
+      sixByte ? (SixByteValueSize + SkippedBytesPerSixByteValue) * n : ExtendedFileSize * n;
   Need(bytes);
   values.emplace();
   if (!NewArray(*values, n)) {

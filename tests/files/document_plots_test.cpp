@@ -479,7 +479,8 @@ TEST(DocumentPlots, OlderLayoutsGetTheirMissingFields) {
          EXPECT_TRUE(line.SingleArrow);
          EXPECT_EQ(RectText(line.theRect), "5 25 40 60") << "moved by the tab row";
          const RgbColor two = ColorNoToRGB(2);
-         EXPECT_EQ(line.FillColor, static_cast<TColor>(two.Red | (two.Green << 8) | (two.Blue << 16)));
+         EXPECT_EQ(line.FillColor,
+                   static_cast<TColor>(two.Red | (two.Green << 8) | (two.Blue << 16)));
          EXPECT_EQ(line.Angle, 0);
          EXPECT_FALSE(line.IsZoomPlotObj);
          EXPECT_EQ(line.AspectRatio, 1.0f);
@@ -613,7 +614,10 @@ TEST(DocumentPlots, ArraysWithoutMemoryAreReportedOneByOne) {
     std::vector<int> errors;  // the alerts before the plot's 368
   };
   const Row rows[] = {
-      {"X and Y of the first curve", 0, 2, {ErrOutOfMemory, ErrOutOfMemory, ErrOutOfMemoryOperation}},
+      {"X and Y of the first curve",
+       0,
+       2,
+       {ErrOutOfMemory, ErrOutOfMemory, ErrOutOfMemoryOperation}},
       {"its X uncertainties", 2, 1, {ErrOutOfMemory, ErrOutOfMemoryOperation}},
       {"the second curve's lower values", 5, 1, {ErrOutOfMemory, ErrOutOfMemoryOperation}},
       {"the picture", 6, 1, {ErrOutOfMemoryOperation}},
