@@ -1,5 +1,7 @@
 #include "core/binary_io.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -20,9 +22,23 @@ void ByteWriter::PutInt32(std::int32_t value) { PutUInt32(static_cast<std::uint3
 void ByteWriter::PutExtended(Extended value) {
   // On x86-64 the first 10 bytes of a long double are the 80-bit real,
   // already little-endian; the other 6 are padding.
-  std::uint8_t raw[sizeof(Extended)] = {};
-  std::memcpy(raw, &value, sizeof(Extended));
-  bytes_.insert(bytes_.end(), raw, raw + ExtendedFileSize);
+  const std::size_t at = bytes_.size();
+  bytes_.resize(at + ExtendedFileSize);
+  std::memcpy(bytes_.data() + at, &value, ExtendedFileSize);
+}
+
+void ByteWriter::Reserve(std::size_t count) {
+  const std::size_t wanted = bytes_.size() + count;
+  if (wanted <= bytes_.capacity()) return;
+  bytes_.reserve(wanted);
+  // A buffer of many megabytes is fresh memory that the writing touches page
+  // by page; in huge pages that is a few faults instead of thousands.
+  constexpr std::uintptr_t HugePage = std::uintptr_t{1} << 21;
+  if (wanted < 8 * HugePage) return;
+  const auto start = reinterpret_cast<std::uintptr_t>(bytes_.data());
+  const std::uintptr_t first = (start + HugePage - 1) & ~(HugePage - 1);
+  const std::uintptr_t end = (start + bytes_.capacity()) & ~(HugePage - 1);
+  if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
 }
 
 void ByteWriter::PutDouble(double value) {
@@ -81,6 +97,15 @@ bool ByteReader::Take(void* out, std::size_t count) {
   std::memcpy(out, data_ + pos_, count);
   pos_ += count;
   return true;
+}
+
+void ByteReader::Skip(std::size_t count) {
+  if (failed_ || size_ - pos_ < count) {
+    failed_ = true;
+    pos_ = size_;
+    return;
+  }
+  pos_ += count;
 }
 
 std::uint8_t ByteReader::GetByte() {

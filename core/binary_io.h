@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/types.h"
@@ -34,9 +35,14 @@ class ByteWriter {
   // Reals as 10 bytes each, in one block: the layout of PutExtended
   // repeated, without growing the buffer once per value.
   void PutExtendedArray(const Extended* values, std::size_t count);
-  void Reserve(std::size_t count) { bytes_.reserve(bytes_.size() + count); }
+  // count zero bytes.
+  void PutZeros(std::size_t count) { bytes_.resize(bytes_.size() + count); }
+  // Room for count more bytes, so that a large write grows the buffer once.
+  void Reserve(std::size_t count);
 
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+  // The bytes without a copy; the writer is empty afterwards.
+  std::vector<std::uint8_t> TakeBytes() { return std::move(bytes_); }
 
  private:
   std::vector<std::uint8_t> bytes_;
@@ -63,6 +69,8 @@ class ByteReader {
   TRect GetRect();
   // Bytes as they stand; zeros and Failed() when fewer remain.
   void GetBytes(void* out, std::size_t count) { Take(out, count); }
+  // Passes over count bytes; Failed() when fewer remain.
+  void Skip(std::size_t count);
   // count reals of 10 bytes each into values, as GetExtended one after
   // another would read them.
   void GetExtendedArray(std::vector<Extended>& values, std::size_t count);

@@ -97,10 +97,12 @@ void PutCurveRecord(ByteWriter& out, PlotInfoRec& c) {
   WritePlotInfoRec(out, c);
 }
 
-// NPts values of an array; zeros for a missing array or entry.
+// NPts values of an array in one block; zeros for a missing array or entry.
 void PutValues(ByteWriter& out, const ValueArray& values, int count) {
-  for (int i = 0; i < count; ++i)
-    out.PutExtended(values && static_cast<std::size_t>(i) < values->size() ? (*values)[i] : 0);
+  const auto wanted = static_cast<std::size_t>(count);
+  const std::size_t present = values ? std::min(values->size(), wanted) : 0;
+  if (present > 0) out.PutExtendedArray(values->data(), present);
+  out.PutZeros((wanted - present) * ExtendedFileSize);
 }
 
 // An uncertainty record: a copy of the curve without line and symbol and
@@ -220,6 +222,27 @@ void PutSettings(ByteWriter& out, MultiplePlotRec& plot) {
   WritePlotWInfoRec(out, settings, RecordForm::Stored);
 }
 
+// The section's size, or a little above it: the buffer grows once for it.
+std::size_t SectionSizeBound() {
+  constexpr std::size_t Counts = 4 * 2 + 4;
+  std::size_t size = 2;
+  for (const auto& plot : PlotList) {
+    size += Counts + PlotWInfoStoredSize + PlotTextStoredSize;
+    for (const PlotInfoRec* c = plot->PlotWInfo.FirstPlotInfo; c; c = c->next) {
+      if (c->NPts < 1) continue;
+      const std::size_t records =
+          1 + (HasValues(c->Uncertainty) ? 1 : 0) + (HasValues(c->MUncertainty) ? 1 : 0);
+      size += records *
+              (4 + PlotInfoRecSize + 2 * ExtendedFileSize * static_cast<std::size_t>(c->NPts));
+    }
+    for (const auto& t : plot->PlotTextList)
+      size += PlotTextStoredSize * static_cast<std::size_t>(TextPieces(*t));
+    for (const auto& o : plot->PlotObjectList)
+      size += PlotObjectStoredSize + 4 + PtArrayTypeSize + (o->aMeta ? o->aMeta->size() : 0);
+  }
+  return size;
+}
+
 void PutPlot(ByteWriter& out, MultiplePlotRec& plot) {
   // Error bars switched off keep no values.
   for (PlotInfoRec* c = plot.PlotWInfo.FirstPlotInfo; c; c = c->next)
@@ -278,9 +301,15 @@ class PlotSectionRead {
   }
   void Skip(std::size_t count) {
     Need(count);
-    for (std::size_t i = 0; i < count; ++i) in_.GetByte();
+    in_.Skip(count);
   }
-  std::vector<Extended> Values(int count);
+  // count values of the curve into a new array; without memory for it,
+  // message 75, the values are skipped and the array stays nil.
+  void Values(ValueArray& values, int count);
+  bool NewArray(std::vector<Extended>& values, std::size_t count);
+  // When memory ran out in the curve just read: message 405, and the plot
+  // fails.
+  void StopWhenMemoryShort();
 
   // The curve record's size: fixed in older layouts, else its size field.
   int CurveRecordBytes();
@@ -302,25 +331,51 @@ class PlotSectionRead {
   bool kindLetter_;
   std::int32_t plotCount_;
   bool captionRead_ = false;
+  bool memoryShort_ = false;
 };
 
-std::vector<Extended> PlotSectionRead::Values(int count) {
-  const bool sixByte = version_ < ExtendedValuesVersion || !kindLetter_;
-  const std::size_t each = sixByte ? SixByteValueSize : ExtendedFileSize;
-  Need(each * static_cast<std::size_t>(count));
-  if (!AllocationAllowed()) throw std::bad_alloc();
-  std::vector<Extended> values(static_cast<std::size_t>(count));
-  for (Extended& value : values) {
-    if (sixByte) {
-      SixByteReal bytes{};
-      for (std::uint8_t& byte : bytes) byte = in_.GetByte();
-      value = SixByteRealToExtended(bytes);
-    } else {
-      value = in_.GetExtended();
-    }
+bool PlotSectionRead::NewArray(std::vector<Extended>& values, std::size_t count) {
+  try {
+    if (!AllocationAllowed()) throw std::bad_alloc();
+    values.reserve(count);
+    return true;
+  } catch (const std::bad_alloc&) {
+    ReportOutOfMemory();
+    memoryShort_ = true;
+    return false;
   }
-  if (sixByte) Skip(SkippedBytesPerSixByteValue * static_cast<std::size_t>(count));
-  return values;
+}
+
+void PlotSectionRead::Values(ValueArray& values, int count) {
+  const bool sixByte = version_ < ExtendedValuesVersion || !kindLetter_;
+  const auto n = static_cast<std::size_t>(count);
+  const std::size_t bytes =
+      sixByte ? (SixByteValueSize + SkippedBytesPerSixByteValue) * n : ExtendedFileSize * n;
+  Need(bytes);
+  values.emplace();
+  if (!NewArray(*values, n)) {
+    values.reset();
+    Skip(bytes);
+    return;
+  }
+  if (!sixByte) {
+    in_.GetExtendedArray(*values, n);
+    return;
+  }
+  values->resize(n);
+  for (Extended& value : *values) {
+    SixByteReal stored{};
+    in_.GetBytes(stored.data(), stored.size());
+    value = SixByteRealToExtended(stored);
+  }
+  Skip(SkippedBytesPerSixByteValue * n);
+}
+
+void PlotSectionRead::StopWhenMemoryShort() {
+  if (!memoryShort_) return;
+  SetError(ErrOutOfMemoryOperation);
+  ShowAlert(GetMessageText(ErrOutOfMemoryOperation), AlertError, true);
+  throw PlotFailure{};
 }
 
 int PlotSectionRead::StoredCurveSize() const {
@@ -423,15 +478,14 @@ int PlotSectionRead::UncertaintyRecord(PlotInfoRec& c, std::array<ValueArray, 3>
                                        bool withSize) {
   const int size = withSize ? RecordSize(PlotInfoRecSize) : StoredCurveSize();
   Skip(static_cast<std::size_t>(size));
-  const std::size_t bytes = ExtendedFileSize * static_cast<std::size_t>(c.NPts);
+  const auto n = static_cast<std::size_t>(c.NPts);
   for (int axis = 1; axis <= 2; ++axis) {
-    if (values[axis]) {
-      Need(bytes);
-      if (!AllocationAllowed()) throw std::bad_alloc();
-      values[axis]->resize(static_cast<std::size_t>(c.NPts));
-      for (Extended& value : *values[axis]) value = in_.GetExtended();
+    Need(ExtendedFileSize * n);
+    if (values[axis] && NewArray(*values[axis], n)) {
+      in_.GetExtendedArray(*values[axis], n);
     } else {
-      Skip(bytes);
+      values[axis].reset();
+      Skip(ExtendedFileSize * n);
     }
   }
   return 1;
@@ -450,9 +504,9 @@ int PlotSectionRead::Curve(PlotInfoRec**& link, bool first) {
   c.nextStored = false;
   OlderCurve(c, first);
   BindTable(c);
-  c.XYData[1] = Values(c.NPts);
-  c.XYData[2] = Values(c.NPts);
-  if (version_ < 7.649 && first && c.PlotType == PlotTypeInd::BandedPlot) {
+  Values(c.XYData[1], c.NPts);
+  Values(c.XYData[2], c.NPts);
+  if (version_ < 7.649 && first && c.PlotType == PlotTypeInd::BandedPlot && c.XYData[2]) {
     static constexpr Extended banded[] = {-5, 10, 60, 3, 1};
     for (int i = 0; i < 5 && 11 + i < c.NPts; ++i) (*c.XYData[2])[11 + i] = banded[i];
   }
@@ -470,6 +524,7 @@ int PlotSectionRead::Curve(PlotInfoRec**& link, bool first) {
     }
   }
   if (HasValues(c.MUncertainty)) records += UncertaintyRecord(c, c.MUncertainty, true);
+  StopWhenMemoryShort();
   *link = curve.release();
   link = &(*link)->next;
   return records;
@@ -757,6 +812,10 @@ void ReportFailedPlot(int i, const std::string& fileName) {
 
 void WriteDocumentPlots(ByteWriter& out) {
   MPRFreshen(CurrentPlotNo);
+  // With room for the smaller sections after it, which would otherwise
+  // grow the whole buffer once more.
+  const std::size_t bound = SectionSizeBound();
+  out.Reserve(bound + bound / 16);
   out.PutInt16(static_cast<std::int16_t>(PlotCount()));
   for (auto& plot : PlotList) PutPlot(out, *plot);
 }
@@ -785,6 +844,7 @@ SectionResult ReadDocumentPlots(ByteReader& in, double version, bool kindLetter,
       if (PlotList.size() > before) PlotList.pop_back();
       SetError(ErrOutOfMemoryOperation);
       ShowAlert(GetMessageText(ErrOutOfMemoryOperation), AlertError, true);
+      ReportFailedPlot(i, fileName);
     }
     break;
   }

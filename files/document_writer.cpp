@@ -88,7 +88,7 @@ std::vector<std::uint8_t> WriteDocument(bool purge) {
   WriteFunctionLocals(out);
   WriteVariableComments(out, renumbering);
   WriteVarInfoEquations(out);
-  return out.Bytes();
+  return out.TakeBytes();
 }
 
 std::vector<std::uint8_t> WriteTextFile() {

@@ -13,10 +13,12 @@
 
 #include "compiler/model_reset.h"
 #include "core/error_state.h"
+#include "core/memory.h"
 #include "core/global_reset.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
+#include "core/palette.h"
 #include "core/program_flags.h"
 #include "core/six_byte_real.h"
 #include "core/substance_table.h"
@@ -379,7 +381,14 @@ TEST(DocumentPlots, OlderLayoutsGetTheirMissingFields) {
     w.Int16(caption ? 2 : 1);
     w.Text("t");
     if (caption) w.Caption("P");
-    w.Int16(0);  // objects from 4.016 on
+    // One 67-byte line object (from 4.016 on): rectangle (5, 5, 40, 40) at
+    // 5, colour number 2 where Angle now lies (25), Curvature 0.
+    w.Int16(1);
+    w.Zeros(5);
+    for (std::int16_t edge : {5, 5, 40, 40}) w.Int16(edge);
+    w.Zeros(12);
+    w.Int16(2);
+    w.Zeros(40);
     w.Settings();
     return w.Bytes();
   };
@@ -412,6 +421,9 @@ TEST(DocumentPlots, OlderLayoutsGetTheirMissingFields) {
     test::Append(bytes, settings);
     return bytes;
   };
+  // A Lookup curve naming its table by number in a 6.0 document.
+  Bytes v60 = current(PlotCurve{2, 2}, false);
+  v60[4 + 4 + 184] = 1;
   PlotCurve lookup65{1, 2, true};
   lookup65.WriteUncertainty = false;
 
@@ -461,10 +473,29 @@ TEST(DocumentPlots, OlderLayoutsGetTheirMissingFields) {
        [](const MultiplePlotRec& p) {
          EXPECT_EQ(p.PlotWInfo.FirstPlotInfo->PlotTableID, 1) << "the first Lookup table";
          EXPECT_EQ(p.UserCaption, "P vs T");
+         ASSERT_EQ(p.PlotObjectList.size(), 1u);
+         const PlotObjectRec& line = *p.PlotObjectList[0];
+         EXPECT_EQ(line.Curvature, 3);
+         EXPECT_TRUE(line.SingleArrow);
+         EXPECT_EQ(RectText(line.theRect), "5 25 40 60") << "moved by the tab row";
+         const RgbColor two = ColorNoToRGB(2);
+         EXPECT_EQ(line.FillColor,
+                   static_cast<TColor>(two.Red | (two.Green << 8) | (two.Blue << 16)));
+         EXPECT_EQ(line.Angle, 0);
+         EXPECT_FALSE(line.IsZoomPlotObj);
+         EXPECT_EQ(line.AspectRatio, 1.0f);
        }},
       {"X5.0 property plot", 5.0, true, 0x22, v50Substance,
        [](const MultiplePlotRec& p) {
          EXPECT_EQ(p.UserCaption, SubstanceTable[2].Name + " property plot");
+       }},
+      {"X6.0", 6.0, true, 0x23, v60,
+       [](const MultiplePlotRec& p) {
+         const PlotInfoRec& c = *p.PlotWInfo.FirstPlotInfo;
+         EXPECT_EQ(c.PlotTableID, 1) << "bound by its number";
+         EXPECT_FALSE(c.NoTable);
+         EXPECT_EQ(c.Interval[1], 1) << "no major ticks";
+         EXPECT_EQ(c.Interval[2], 1);
        }},
       {"X7.6", 7.6, true, 0x25, current(PlotCurve{16, 1}, true),
        [](const MultiplePlotRec& p) {
@@ -511,7 +542,8 @@ TEST(DocumentPlots, OlderLayoutsGetTheirMissingFields) {
     AddVariable("a");
     AddVariable("b");
     AddTables(ParametricKind, 1);
-    if (std::string(row.header).rfind("X5.0", 0) == 0 || std::string(row.header) == "X6.5")
+    const std::string header = row.header;
+    if (header.rfind("X5.0", 0) == 0 || header == "X6.0" || header == "X6.5")
       AddTables(LookupKind, 1);
     ASSERT_TRUE(ReadSection(row.section, row.version, row.kindLetter));
     ASSERT_EQ(PlotList.size(), 1u);
@@ -568,6 +600,46 @@ TEST(DocumentPlots, ADamagedPlotIsReportedAndEndsTheSection) {
   ASSERT_EQ(PlotList.size(), 1u);
   EXPECT_EQ(CurrentPlotNo, 1);
   EXPECT_EQ(WorkingPlot.Source, PlotList[0].get());
+}
+
+// The fixture's allocations in order: the first curve's X and Y (1, 2), its
+// X uncertainties (3), the second curve's X, Y and lower X uncertainties (4
+// to 6) and the picture (7).  Each array that gets no memory is message 75;
+// after its curve, 405, and the plot fails as any other does.
+TEST(DocumentPlots, ArraysWithoutMemoryAreReportedOneByOne) {
+  struct Row {
+    const char* what;
+    int allowedFirst;
+    int failures;
+    std::vector<int> errors;  // the alerts before the plot's 368
+  };
+  const Row rows[] = {
+      {"X and Y of the first curve",
+       0,
+       2,
+       {ErrOutOfMemory, ErrOutOfMemory, ErrOutOfMemoryOperation}},
+      {"its X uncertainties", 2, 1, {ErrOutOfMemory, ErrOutOfMemoryOperation}},
+      {"the second curve's lower values", 5, 1, {ErrOutOfMemory, ErrOutOfMemoryOperation}},
+      {"the picture", 6, 1, {ErrOutOfMemoryOperation}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Fresh();
+    InjectAllocationFailures(row.failures, row.allowedFirst);
+    const Bytes section = PlotsFixture();
+    ByteReader in(section);
+    EXPECT_TRUE(ReadDocumentPlots(in, 9.068, true, "/m/A.ZOL"));
+    EXPECT_EQ(ErrorState, ErrUnexpectedReading);
+    EXPECT_EQ(ErrorArgs[2], "plot 1 in /m/A.ZOL");
+    EXPECT_TRUE(PlotList.empty());
+    const auto& alerts = test::FakeUI().alerts;
+    ASSERT_EQ(alerts.size(), row.errors.size() + 1);
+    for (std::size_t k = 0; k < row.errors.size(); ++k) {
+      EXPECT_EQ(alerts[k].text, GetMessageText(row.errors[k])) << k;
+      EXPECT_EQ(alerts[k].icon, AlertIcon::Error) << k;
+    }
+    EXPECT_EQ(alerts.back().icon, AlertIcon::Warning) << "368 names the plot";
+  }
 }
 
 TEST(DocumentPlots, AnEmptyPlotIsDroppedAndNamedOnSaving) {
