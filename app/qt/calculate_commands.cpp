@@ -2,7 +2,6 @@
 // main window's document windows as the commands (app/calculate_commands.h)
 // arrange them.
 #include <QAction>
-#include <QApplication>
 #include <QScrollBar>
 
 #include "app/analysis_commands.h"
@@ -69,19 +68,25 @@ class MainWindowDocuments : public CalculateWindows {
   TZOL_D& main_;
 };
 
-// The solve step's Min/Max dialog: shown for the Min/Max command, not
-// while a macro, an animation or a distributable program runs, which use
-// the stored settings.
+// The solve step's Min/Max dialog, while the Min/Max command runs: macros,
+// clients, animations and distributable programs use the stored settings.
 class MinMaxDialogShown : public MinMaxDialogHandler {
  public:
+  explicit MinMaxDialogShown(QWidget* parent) : parent_(parent) { SetMinMaxDialogHandler(this); }
+  ~MinMaxDialogShown() override { SetMinMaxDialogHandler(nullptr); }
+  MinMaxDialogShown(const MinMaxDialogShown&) = delete;
+  MinMaxDialogShown& operator=(const MinMaxDialogShown&) = delete;
   MinMaxDialogResult ChooseMinMaxSettings() override {
-    if (MacroRunning || MacroWindowRun || AnimationRunning || DistributableMode || HiddenRun)
+    if (MacroRunning || MacroWindowRun || DDECommandRunning || AnimationRunning ||
+        DistributableMode || HiddenRun)
       return MinMaxDialogResult::NoDialog;
-    return ShowMinMaxDialog(false, QApplication::activeWindow()) ? MinMaxDialogResult::Chosen
-                                                                 : MinMaxDialogResult::Cancelled;
+    return ShowMinMaxDialog(false, parent_) ? MinMaxDialogResult::Chosen
+                                            : MinMaxDialogResult::Cancelled;
   }
+
+ private:
+  QWidget* parent_;
 };
-MinMaxDialogShown MinMaxDialogOnScreen;
 
 class AnalysisDialogsShown : public AnalysisDialogs {
  public:
@@ -110,8 +115,6 @@ void TZOL_D::ConnectCalculateCommands() {
   bind(menu_.minMaxTable, &TZOL_D::MinMaxTable1Click);
   bind(menu_.uncertainty, &TZOL_D::UncertaintyPropagation1Click);
   bind(menu_.uncertaintyTable, &TZOL_D::UncertaintyPropagationTable1Click);
-  SetMinMaxDialogHandler(&MinMaxDialogOnScreen);
-  connect(this, &QObject::destroyed, [] { SetMinMaxDialogHandler(nullptr); });
   const auto showItem = [this](QAction* action, WindowSlot slot, const char* line) {
     connect(action, &QAction::triggered, this, [this, slot, line] {
       if (TGForm* form = forms_[slot]) form->ShowInFront();
@@ -155,6 +158,7 @@ void TZOL_D::MinMax1Click() {
   if (CalculateStopRequested()) return;
   const IdleHold calculation;
   MainWindowDocuments windows(*this);
+  const MinMaxDialogShown dialog(this);
   MinMaxArrangingWindows(windows);
 }
 
