@@ -49,17 +49,24 @@ void ClearUncertaintyFlags() {
   UncertaintyTableRun = false;
 }
 
-}  // namespace
-
-void MinMaxArrangingWindows(CalculateWindows& windows) {
-  ErrorState = 0;
+// The state both Min/Max commands start from; false when the Diagram
+// window refuses its pending input.
+bool StartMinMax(CalculateWindows& windows) {
   windows.Hide(FormattedEquationsSlot);
   ClearUncertaintyFlags();
   UseDiagramInput = true;
   MinMaxActive = true;
   ReleaseDebugWindow();
-  if (!WindowOf<DiagramWindow>().UnloadHide()) return;
+  if (!WindowOf<DiagramWindow>().UnloadHide()) return false;
   HideResultWindows(windows);
+  return true;
+}
+
+}  // namespace
+
+void MinMaxArrangingWindows(CalculateWindows& windows) {
+  ErrorState = 0;
+  if (!StartMinMax(windows)) return;
   CheckOnlyMode = false;
   CompileOnlyMode = false;
   SetUpEquations(false, true);
@@ -78,13 +85,7 @@ void MinMaxArrangingWindows(CalculateWindows& windows) {
 void MinMaxTableArrangingWindows(CalculateWindows& windows, AnalysisDialogs& dialogs) {
   TableForm* table = TableWindows[ParametricKind];
   table->DisposeUndo();
-  windows.Hide(FormattedEquationsSlot);
-  ClearUncertaintyFlags();
-  UseDiagramInput = true;
-  MinMaxActive = true;
-  ReleaseDebugWindow();
-  if (!WindowOf<DiagramWindow>().UnloadHide()) return;
-  HideResultWindows(windows);
+  if (!StartMinMax(windows)) return;
   ErrorState = 0;
   CheckOnlyMode = true;
   SetUpEquations(false, false);

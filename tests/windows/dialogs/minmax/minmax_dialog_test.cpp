@@ -27,6 +27,7 @@
 #include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
 #include "tests/tables/table_fixture.h"
+#include "tests/windows/dialogs/minmax/minmax_problem.h"
 
 namespace zol {
 namespace {
@@ -41,13 +42,7 @@ void Limit(const std::string& name, Extended lower, Extended upper) {
   Var(name).Upper = upper;
 }
 
-// The problem set up as the solve step does before the dialog opens.
-void SetUpProblem(const std::vector<std::string>& lines) {
-  test::CheckLines(lines);
-  ASSERT_EQ(ErrorState, 0);
-  MinMaxActive = true;
-  ASSERT_TRUE(SetUpMinMax(false));
-}
+using test::SetUpProblem;
 
 std::vector<std::string> Texts(const std::vector<MinMaxItem>& items, bool selectedOnly = false) {
   std::vector<std::string> texts;
@@ -264,17 +259,7 @@ TEST(MinMaxDialog, OKStoresTheChoiceWritesTheLogAndRecordsTheLine) {
 }
 
 TEST(MinMaxDialog, TableMode) {
-  test::CheckLines({"f = (x - a)^2"});
-  ASSERT_EQ(ErrorState, 0);
-  TableForm& table = test::MakeParametricTable(
-      3, {static_cast<SmallInt>(FindVariable("a")), static_cast<SmallInt>(FindVariable("x")),
-          static_cast<SmallInt>(FindVariable("f"))},
-      "Table 1");
-  test::EnterColumn(table, 1, {1, 2, 3});
-  FirstRun = 1;
-  LastRun = 3;
-  MinMaxActive = true;
-  ASSERT_TRUE(SetUpMinMax(true));
+  TableForm& table = test::SetUpShiftTable();
   Limit("x", 0, 5);
   MinMaxForm form(true);
   form.FormActivate();

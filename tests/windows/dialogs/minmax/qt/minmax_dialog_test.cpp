@@ -14,6 +14,7 @@
 #include "tests/support/qt_application.h"
 #include "tests/support/solve_text.h"
 #include "tests/tables/table_fixture.h"
+#include "tests/windows/dialogs/minmax/minmax_problem.h"
 #include "windows/dialogs/minmax/qt/minmax_dialog.h"
 
 namespace zol {
@@ -21,10 +22,7 @@ namespace {
 
 void SetUpProblem(const std::vector<std::string>& lines) {
   test::EnsureQtApplication();
-  test::CheckLines(lines);
-  ASSERT_EQ(ErrorState, 0);
-  MinMaxActive = true;
-  ASSERT_TRUE(SetUpMinMax(false));
+  test::SetUpProblem(lines);
 }
 
 void Show(QWidget& dialog) {
@@ -97,17 +95,7 @@ TEST(MinMaxDialogOnScreen, TwoVariablesGenetic) {
 
 TEST(MinMaxDialogOnScreen, TableMode) {
   test::EnsureQtApplication();
-  test::CheckLines({"f = (x - a)^2"});
-  CurrentBlock = MainBlock;
-  TableForm& table = test::MakeParametricTable(
-      3, {static_cast<SmallInt>(FindVariable("a")), static_cast<SmallInt>(FindVariable("x")),
-          static_cast<SmallInt>(FindVariable("f"))},
-      "Table 1");
-  test::EnterColumn(table, 1, {1, 2, 3});
-  FirstRun = 1;
-  LastRun = 3;
-  MinMaxActive = true;
-  ASSERT_TRUE(SetUpMinMax(true));
+  test::SetUpShiftTable();
   MinMaxForm form(true);
   TMinMaxDlg dialog(form);
   Show(dialog);
