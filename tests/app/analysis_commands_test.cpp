@@ -126,8 +126,8 @@ TEST(AnalysisCommands, UncertaintyPropagationAroundItsDialog) {
   EXPECT_EQ(ErrorState, 0);
   EXPECT_NEAR(Var("A").Uncertainty, 0.0848528137L, 1E-9);
   for (std::int32_t n = 1; n <= MainBlock->NVars; ++n) EXPECT_EQ(MainBlock->Variable[n]->UCXTra, 0);
-  for (const char* step : {"hide 5", "hide 2", "close Residuals", "hide 8", "caption Solution",
-                           "front 2"})
+  for (const char* step :
+       {"hide 5", "hide 2", "close Residuals", "hide 8", "caption Solution", "front 2"})
     EXPECT_TRUE(windows.Did(step)) << step;
   EXPECT_EQ(recorded.lines, (std::vector<std::string>{"UNCERTAINTY A, L=A0.02, W=A0.03"}));
 
@@ -191,11 +191,11 @@ TEST_F(AnalysisTable, UncertaintyPropagationTable) {
   UncertaintyTableArrangingWindows(windows, dialogs);
   EXPECT_EQ(ErrorState, 0);
   EXPECT_EQ(CellTexts(table, 2), (std::vector<std::string>{"6\xB1"
-                                                       "0.06",
-                                                       "9\xB1"
-                                                       "0.06",
-                                                       "12\xB1"
-                                                       "0.06"}));
+                                                           "0.06",
+                                                           "9\xB1"
+                                                           "0.06",
+                                                           "12\xB1"
+                                                           "0.06"}));
   EXPECT_TRUE(UncertaintyTableRun);
 
   dialogs.uncertainty = [](UncertForm&) { return false; };
@@ -227,8 +227,9 @@ TEST_F(AnalysisTable, MinMaxTableRunsEachRowAndReplays) {
     return values;
   };
   for (int r = 0; r < 3; ++r) EXPECT_NEAR(x()[r], r + 1, 1E-4L) << r;
-  ASSERT_EQ(recorded.lines, (std::vector<std::string>{
-                                "MINIMIZETABLE  /Method=Golden /Table='Table 1'  /Rows=1..3  f x"}));
+  ASSERT_EQ(recorded.lines,
+            (std::vector<std::string>{
+                "MINIMIZETABLE  /Method=Golden /Table='Table 1'  /Rows=1..3  f x"}));
 
   for (std::int32_t r = 1; r <= 3; ++r) test::TableColumn(table, 2).Data[r] = UnsetValue;
   test::TempFolder folder;

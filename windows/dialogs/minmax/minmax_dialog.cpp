@@ -139,9 +139,8 @@ void MinMaxForm::FormActivate() {
   ListBox1Index = ListBox1.empty() ? -1 : 0;
   for (size_t i = 0; i < ListBox1.size(); ++i)
     if (ListBox1[i].VarNo == s.ObjectiveVarNo) ListBox1Index = static_cast<std::int32_t>(i);
-  s.NIndependent = static_cast<SmallInt>(
-      std::clamp<std::int32_t>(std::min<std::int32_t>(s.NIndependent, DegreesOfFreedom), 0,
-                               MaxIndependentVars));
+  s.NIndependent = static_cast<SmallInt>(std::clamp<std::int32_t>(
+      std::min<std::int32_t>(s.NIndependent, DegreesOfFreedom), 0, MaxIndependentVars));
   for (int i = 1; i <= s.NIndependent; ++i)
     for (MinMaxItem& item : ListBox2)
       if (s.IndependentVarNos[i] >= 1 && s.IndependentVarNos[i] <= MainBlock->NVars &&
@@ -202,9 +201,8 @@ void MinMaxForm::CollectCandidates() {
     for (int r = 1; r <= main.NVarRefNo; ++r)
       if (free(main.VarRefNo[r])) Candidates.push_back(main.VarRefNo[r]);
   }
-  std::stable_sort(Candidates.begin(), Candidates.end(), [](std::int32_t a, std::int32_t b) {
-    return Var(a).UCName < Var(b).UCName;
-  });
+  std::stable_sort(Candidates.begin(), Candidates.end(),
+                   [](std::int32_t a, std::int32_t b) { return Var(a).UCName < Var(b).UCName; });
 }
 
 void MinMaxForm::FillList1() {
@@ -317,8 +315,7 @@ void MinMaxForm::MutPanelClick() {
   }
   Extended rate = 0;
   if (!TryTextToReal(TrimBlanks(MutEdit), rate) || rate < 0) rate = 0.2L;
-  MaxMutationRateTB =
-      std::clamp(static_cast<int>(RoundReal(rate * 8 / 0.7L)), 1, MaxTB);
+  MaxMutationRateTB = std::clamp(static_cast<int>(RoundReal(rate * 8 / 0.7L)), 1, MaxTB);
 }
 
 void MinMaxForm::LogFileCBClick() { LogMode = (LogMode + 1) % 3; }
@@ -411,8 +408,7 @@ MinMaxForm::OKOutcome MinMaxForm::OKBtnClick() {
     return OKOutcome::StayOpen;
   }
   ErrorState = 0;
-  const bool bounded =
-      CheckIndependentBounds([this] { return BoundsBClick(); });
+  const bool bounded = CheckIndependentBounds([this] { return BoundsBClick(); });
   ErrorState = 0;
   if (!bounded) return OKOutcome::StayOpen;
   MinMaxActive = true;

@@ -88,16 +88,13 @@ std::string MeasuredUncertaintiesForm::CellText(int row, int col) const {
   if (EditErr && row == EditRow && col == EditCol) return EditS;
   const VariableRec& v = RowVar(row);
   switch (col) {
-    case VariableCol:
-      return v.Name;
+    case VariableCol: return v.Name;
     case ValueCol: {
       const Extended value = v.Value != NoValue ? v.Value : v.HoldValue;
       return value == NoValue ? std::string() : ValueToText(v.DisplayF, value);
     }
-    case UnitsCol:
-      return v.Units;
-    default:
-      break;
+    case UnitsCol: return v.Units;
+    default: break;
   }
   if (col != UncertaintyCol(row)) return {};
   if (v.Uncertainty == UnsetValue) return Unspecified;

@@ -68,8 +68,8 @@ void UncertForm::FormActivate() {
 }
 
 bool UncertForm::MoveLabelsVisible() const {
-  return !Table && std::any_of(ListBox1.begin(), ListBox1.end(),
-                               [](const auto& item) { return item.Red; });
+  return !Table &&
+         std::any_of(ListBox1.begin(), ListBox1.end(), [](const auto& item) { return item.Red; });
 }
 
 void UncertForm::ListBox1Click() {
@@ -136,15 +136,13 @@ std::vector<std::int32_t> UncertForm::Chosen(const std::vector<UncertaintyItem>&
 }
 
 UncertForm::OKOutcome UncertForm::OKClick() {
-  switch (ChooseUncertaintyVariables(Chosen(ListBox1), Chosen(ListBox2), Table, SpinFirst,
-                                     SpinLast)) {
-    case UncertaintyChoice::TooMany:
-      return OKOutcome::StayOpen;
+  switch (
+      ChooseUncertaintyVariables(Chosen(ListBox1), Chosen(ListBox2), Table, SpinFirst, SpinLast)) {
+    case UncertaintyChoice::TooMany: return OKOutcome::StayOpen;
     case UncertaintyChoice::UncertaintiesWanted:
       SetUncertBClick();
       return OKOutcome::SetUncertainties;
-    case UncertaintyChoice::Accepted:
-      break;
+    case UncertaintyChoice::Accepted: break;
   }
   if (!Table) PropagateSingleUncertainty();
   return OKOutcome::Close;

@@ -180,10 +180,10 @@ TEST(MinMaxDialog, RefusedFieldsAndChoices) {
     const char* text;
   };
   using F = MinMaxForm::Field;
-  for (const Case& c : {Case{GeneticMethod, F::IndEdit, "300"}, Case{GeneticMethod, F::GenEdit, "0"},
-                        Case{GeneticMethod, F::MutEdit, "-0.1"},
-                        Case{NelderMeadMethod, F::MaxItV, "abc"},
-                        Case{NelderMeadMethod, F::TolV, "x1"}}) {
+  for (const Case& c :
+       {Case{GeneticMethod, F::IndEdit, "300"}, Case{GeneticMethod, F::GenEdit, "0"},
+        Case{GeneticMethod, F::MutEdit, "-0.1"}, Case{NelderMeadMethod, F::MaxItV, "abc"},
+        Case{NelderMeadMethod, F::TolV, "x1"}}) {
     SetUpProblem(Bowl);
     MinMaxForm form(false);
     form.FormActivate();
@@ -245,9 +245,9 @@ TEST(MinMaxDialog, OKStoresTheChoiceWritesTheLogAndRecordsTheLine) {
     MacroRecording = true;
     EXPECT_EQ(form.OKBtnClick(), MinMaxForm::OKOutcome::Close);
     MacroRecording = false;
-    EXPECT_EQ(recorded.lines, (std::vector<std::string>{
-                                  std::string(maximize ? "MAXIMIZE" : "MINIMIZE") +
-                                  "  /Method=Golden f x"}));
+    EXPECT_EQ(recorded.lines,
+              (std::vector<std::string>{std::string(maximize ? "MAXIMIZE" : "MINIMIZE") +
+                                        "  /Method=Golden f x"}));
     EXPECT_EQ(MinMaxSettings.Method, GoldenSectionMethod);
     EXPECT_EQ(MinMaxSettings.Maximize, maximize ? 1 : 0);
     EXPECT_EQ(MinMaxSettings.ObjectiveVarNo, FindVariable("f"));
@@ -275,8 +275,9 @@ TEST(MinMaxDialog, TableMode) {
   EXPECT_EQ(form.OKBtnClick(), MinMaxForm::OKOutcome::Close);
   MacroRecording = false;
   EXPECT_EQ(FirstRun, 1);
-  EXPECT_EQ(recorded.lines, (std::vector<std::string>{
-                                "MINIMIZETABLE  /Method=Golden /Table='Table 1'  /Rows=1..3  f x"}));
+  EXPECT_EQ(recorded.lines,
+            (std::vector<std::string>{
+                "MINIMIZETABLE  /Method=Golden /Table='Table 1'  /Rows=1..3  f x"}));
 
   // Every column entered: nothing to optimise.
   test::EnterColumn(table, 2, {1, 1, 1});

@@ -29,8 +29,9 @@ inline TableForm& SetUpShiftTable() {
   CheckLines({"f = (x - a)^2"});
   CurrentBlock = MainBlock;
   TableForm& table = MakeParametricTable(
-      3, {static_cast<SmallInt>(FindVariable("a")), static_cast<SmallInt>(FindVariable("x")),
-          static_cast<SmallInt>(FindVariable("f"))},
+      3,
+      {static_cast<SmallInt>(FindVariable("a")), static_cast<SmallInt>(FindVariable("x")),
+       static_cast<SmallInt>(FindVariable("f"))},
       "Table 1");
   EnterColumn(table, 1, {1, 2, 3});
   FirstRun = 1;

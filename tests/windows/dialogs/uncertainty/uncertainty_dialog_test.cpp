@@ -192,8 +192,9 @@ TEST(MeasuredUncertaintiesGrid, TextsEntriesAndRefusals) {
   for (const Refusal& r : {Refusal{"0", GetMessageText(ErrUncertaintyNotPositive)},
                            Refusal{"1.2.3", GetMessageText(ErrUncertaintyNotPositive)},
                            Refusal{"foo", "Unrecognized variable: foo"},
-                           Refusal{"A", "A must be set to a value if it is to be used as the "
-                                        "uncertainty value."}}) {
+                           Refusal{"A",
+                                   "A must be set to a value if it is to be used as the "
+                                   "uncertainty value."}}) {
     grid.SetEditText(1, 3, r.typed, false);
     EXPECT_FALSE(grid.CheckEntry()) << r.typed;
     EXPECT_EQ(LastAlert(), r.message) << r.typed;
@@ -256,8 +257,9 @@ TEST(MeasuredUncertaintiesGrid, ATableUncertaintyNamesAnEnteredColumn) {
   test::CheckLines({"W = 3", "A = L*W", "d = uL + uW"});
   ASSERT_EQ(ErrorState, 0);
   TableForm& table = test::MakeParametricTable(
-      3, {static_cast<SmallInt>(FindVariable("L")), static_cast<SmallInt>(FindVariable("uL")),
-          static_cast<SmallInt>(FindVariable("uW")), static_cast<SmallInt>(FindVariable("A"))},
+      3,
+      {static_cast<SmallInt>(FindVariable("L")), static_cast<SmallInt>(FindVariable("uL")),
+       static_cast<SmallInt>(FindVariable("uW")), static_cast<SmallInt>(FindVariable("A"))},
       "Table 1");
   test::EnterColumn(table, 1, {2, 3, 4});
   test::EnterColumn(table, 2, {0.1L, 0.1L, 0.1L});
@@ -267,8 +269,9 @@ TEST(MeasuredUncertaintiesGrid, ATableUncertaintyNamesAnEnteredColumn) {
   EXPECT_EQ(grid.HelpContext, 204);
   grid.SetEditText(1, 3, "uW", false);
   EXPECT_FALSE(grid.CheckEntry());
-  EXPECT_EQ(LastAlert(), "uW must appear in the Parametric table and its values must be "
-                         "specified if its value is to be used as the uncertainty for L.");
+  EXPECT_EQ(LastAlert(),
+            "uW must appear in the Parametric table and its values must be "
+            "specified if its value is to be used as the uncertainty for L.");
   grid.SetEditText(1, 3, "uL", false);
   EXPECT_TRUE(grid.CheckEntry());
   EXPECT_EQ(UncertaintySourceVars[1], FindVariable("uL"));

@@ -10,13 +10,18 @@ namespace zol {
 
 namespace {
 
+// The items as the model has them; a list of the same names keeps its
+// items (and so its scroll position).
 void FillList(QListWidget& list, const std::vector<MinMaxItem>& items) {
   const QSignalBlocker quiet(&list);
-  list.clear();
-  for (const MinMaxItem& entry : items) {
-    auto* item = new QListWidgetItem(ToQString(entry.Text), &list);
-    item->setSelected(entry.Selected);
+  bool same = list.count() == static_cast<int>(items.size());
+  for (int i = 0; same && i < list.count(); ++i)
+    same = FromQString(list.item(i)->text()) == items[i].Text;
+  if (!same) {
+    list.clear();
+    for (const MinMaxItem& entry : items) new QListWidgetItem(ToQString(entry.Text), &list);
   }
+  for (int i = 0; i < list.count(); ++i) list.item(i)->setSelected(items[i].Selected);
 }
 
 QSlider* TrackBar(int low, int high, QWidget* parent) {
@@ -88,9 +93,9 @@ TMinMaxDlg::TMinMaxDlg(MinMaxForm& form, QWidget* parent)
   grid->addWidget(RelConvLabel, 1, 0);
   grid->addWidget(TolV, 1, 1);
   int row = 2;
-  for (auto [panel, bar, edit] : {std::tuple{IndPanel, IndividualsTB, IndEdit},
-                                  std::tuple{GenPanel, GenerationsTB, GenEdit},
-                                  std::tuple{MutPanel, MaxMutationRateTB, MutEdit}}) {
+  for (auto [panel, bar, edit] :
+       {std::tuple{IndPanel, IndividualsTB, IndEdit}, std::tuple{GenPanel, GenerationsTB, GenEdit},
+        std::tuple{MutPanel, MaxMutationRateTB, MutEdit}}) {
     grid->addWidget(panel, row, 0);
     grid->addWidget(bar, row, 1);
     grid->addWidget(edit, row, 1);
@@ -172,9 +177,12 @@ TMinMaxDlg::TMinMaxDlg(MinMaxForm& form, QWidget* parent)
     connect(Algorithm[m], &QRadioButton::clicked, this, [this, act, m] {
       act([this, m] { form_.AlgorithmClick(static_cast<SmallInt>(m + 1)); });
     });
-  connect(IndPanel, &QPushButton::clicked, this, [this, act] { act([this] { form_.IndPanelClick(); }); });
-  connect(GenPanel, &QPushButton::clicked, this, [this, act] { act([this] { form_.GenPanelClick(); }); });
-  connect(MutPanel, &QPushButton::clicked, this, [this, act] { act([this] { form_.MutPanelClick(); }); });
+  connect(IndPanel, &QPushButton::clicked, this,
+          [this, act] { act([this] { form_.IndPanelClick(); }); });
+  connect(GenPanel, &QPushButton::clicked, this,
+          [this, act] { act([this] { form_.GenPanelClick(); }); });
+  connect(MutPanel, &QPushButton::clicked, this,
+          [this, act] { act([this] { form_.MutPanelClick(); }); });
   connect(LogFileCB, &QCheckBox::clicked, this,
           [this, act] { act([this] { form_.LogFileCBClick(); }); });
   connect(BoundsB, &QPushButton::clicked, this, [this] {

@@ -42,9 +42,9 @@ TMeasuredUncertainties::TMeasuredUncertainties(MeasuredUncertaintiesForm& form, 
   const int shown = std::max(form_.ShownRows(), 1);
   Grid->setFixedHeight(Grid->horizontalHeader()->sizeHint().height() + shown * rowHeight +
                        2 * Grid->frameWidth() + 1);
-  Grid->setFixedWidth(Form::ColCount * (ColumnWidth + 1) + 2 * Grid->frameWidth() +
-                      (form_.ShownRows() < rows ? Grid->verticalScrollBar()->sizeHint().width()
-                                                : 0));
+  Grid->setFixedWidth(
+      Form::ColCount * (ColumnWidth + 1) + 2 * Grid->frameWidth() +
+      (form_.ShownRows() < rows ? Grid->verticalScrollBar()->sizeHint().width() : 0));
   Label1 = new QLabel(ToQString(Form::LabelText(logicalDpiY())), this);
   if (logicalDpiY() > 100) {
     QFont smaller = Label1->font();
@@ -73,8 +73,8 @@ TMeasuredUncertainties::TMeasuredUncertainties(MeasuredUncertaintiesForm& form, 
   SelectModelCell();
   connect(Grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     if (loading_) return;
-    const bool shiftCtrl = QApplication::keyboardModifiers().testFlags(Qt::ShiftModifier |
-                                                                       Qt::ControlModifier);
+    const bool shiftCtrl =
+        QApplication::keyboardModifiers().testFlags(Qt::ShiftModifier | Qt::ControlModifier);
     Enter(item->row() + 1, item->column(), FromQString(item->text()), shiftCtrl);
   });
   connect(Grid, &QTableWidget::cellClicked, this, [this](int row, int col) {

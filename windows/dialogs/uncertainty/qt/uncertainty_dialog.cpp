@@ -12,13 +12,20 @@ namespace zol {
 
 namespace {
 
+// The items as the model has them; a list of the same names keeps its
+// items (and so its scroll position).
 void FillList(QListWidget& list, const std::vector<UncertaintyItem>& items) {
   const QSignalBlocker quiet(&list);
-  list.clear();
-  for (const UncertaintyItem& entry : items) {
-    auto* item = new QListWidgetItem(ToQString(entry.Text), &list);
-    if (entry.Red) item->setForeground(Qt::red);
-    item->setSelected(entry.Selected);
+  bool same = list.count() == static_cast<int>(items.size());
+  for (int i = 0; same && i < list.count(); ++i)
+    same = FromQString(list.item(i)->text()) == items[i].Text;
+  if (!same) {
+    list.clear();
+    for (const UncertaintyItem& entry : items) new QListWidgetItem(ToQString(entry.Text), &list);
+  }
+  for (int i = 0; i < list.count(); ++i) {
+    list.item(i)->setForeground(items[i].Red ? QBrush(Qt::red) : list.palette().text());
+    list.item(i)->setSelected(items[i].Selected);
   }
 }
 
@@ -87,6 +94,7 @@ TUncert::TUncert(UncertForm& form, QWidget* parent) : TDlgForm(203, parent), for
   TableIDBox->setCurrentIndex(form_.TableIndex);
   SpinFirst->setValue(form_.SpinFirst);
   SpinLast->setValue(form_.SpinLast);
+  setSizeGripEnabled(true);
   setFixedWidth(Scaled(UncertForm::Width));
   setMinimumHeight(Scaled(UncertForm::MinHeight));
   setMaximumHeight(Scaled(UncertForm::MaxHeight));
@@ -161,14 +169,9 @@ void TUncert::OKClick() {
   if (!OK->isEnabled()) return;
   ReadSelection();
   switch (form_.OKClick()) {
-    case UncertForm::OKOutcome::Close:
-      accept();
-      break;
-    case UncertForm::OKOutcome::SetUncertainties:
-      OpenGrid();
-      break;
-    case UncertForm::OKOutcome::StayOpen:
-      break;
+    case UncertForm::OKOutcome::Close: accept(); break;
+    case UncertForm::OKOutcome::SetUncertainties: OpenGrid(); break;
+    case UncertForm::OKOutcome::StayOpen: break;
   }
 }
 
