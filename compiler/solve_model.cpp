@@ -8,6 +8,7 @@
 #include "core/compiling_window.h"
 #include "compiler/directive_parser.h"
 #include "compiler/export_directive.h"
+#include "compiler/minmax_dialog_handler.h"
 #include "compiler/solve_step_services.h"
 #include "tables/arrays_tables.h"
 #include "core/alerts.h"
@@ -117,7 +118,18 @@ bool SolveBalanced(BlockRec* main) {
       ModelReady = SolvingStarted = true;
       TableRunNumber = 0;
       if (!SetUpMinMax()) return false;
-      if (!IndependentCountMatches()) return false;
+      const MinMaxDialogResult choice = MinMaxDialogWork().ChooseMinMaxSettings();
+      if (choice == MinMaxDialogResult::Cancelled) {
+        MinMaxActive = false;
+        SolvingStarted = false;
+        return false;
+      }
+      if (choice == MinMaxDialogResult::NoDialog && !IndependentCountMatches()) return false;
+      if (choice == MinMaxDialogResult::Chosen) CheckAllGuessLimits();
+      if (ErrorState > 0) {
+        ReportError(ErrorState, 0, 0, 0);
+        return false;
+      }
       RunMinMax();
     } else {
       BlockSolveStartTick = TickCount();

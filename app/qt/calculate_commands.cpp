@@ -4,14 +4,19 @@
 #include <QAction>
 #include <QScrollBar>
 
+#include "app/analysis_commands.h"
 #include "app/calculate_commands.h"
 #include "app/qt/main_window.h"
+#include "compiler/minmax_dialog_handler.h"
 #include "compiler/solve_command.h"
 #include "core/macro_recording.h"
 #include "core/program_flags.h"
+#include "core/progress_window.h"
 #include "core/qt/idle_hold.h"
 #include "platform/qt/qt_text.h"
 #include "tables/table_store.h"
+#include "windows/dialogs/minmax/qt/minmax_dialog.h"
+#include "windows/dialogs/uncertainty/qt/uncertainty_dialog.h"
 #include "windows/equations/qt/equation_form.h"
 #include "windows/tables/qt/table_dialogs.h"
 
@@ -63,6 +68,36 @@ class MainWindowDocuments : public CalculateWindows {
   TZOL_D& main_;
 };
 
+// The solve step's Min/Max dialog, while the Min/Max command runs: macros,
+// clients, animations and distributable programs use the stored settings.
+class MinMaxDialogShown : public MinMaxDialogHandler {
+ public:
+  explicit MinMaxDialogShown(QWidget* parent) : parent_(parent) { SetMinMaxDialogHandler(this); }
+  ~MinMaxDialogShown() override { SetMinMaxDialogHandler(nullptr); }
+  MinMaxDialogShown(const MinMaxDialogShown&) = delete;
+  MinMaxDialogShown& operator=(const MinMaxDialogShown&) = delete;
+  MinMaxDialogResult ChooseMinMaxSettings() override {
+    if (MacroRunning || MacroWindowRun || DDECommandRunning || AnimationRunning ||
+        DistributableMode || HiddenRun)
+      return MinMaxDialogResult::NoDialog;
+    return ShowMinMaxDialog(false, parent_) ? MinMaxDialogResult::Chosen
+                                            : MinMaxDialogResult::Cancelled;
+  }
+
+ private:
+  QWidget* parent_;
+};
+
+class AnalysisDialogsShown : public AnalysisDialogs {
+ public:
+  explicit AnalysisDialogsShown(QWidget* parent) : parent_(parent) {}
+  bool ShowUncertainty(bool table) override { return ShowUncertaintyDialog(table, parent_); }
+  bool ShowMinMaxTable() override { return ShowMinMaxDialog(true, parent_); }
+
+ private:
+  QWidget* parent_;
+};
+
 }  // namespace
 
 void TZOL_D::ConnectCalculateCommands() {
@@ -76,10 +111,10 @@ void TZOL_D::ConnectCalculateCommands() {
   bind(menu_.updateGuesses, &TZOL_D::UpdateGuesses1Click);
   bind(menu_.resetGuesses, &TZOL_D::ResetGuesses1Click);
   bind(menu_.resetLimits, &TZOL_D::ResetLimits1Click);
-  // Min/Max and the uncertainty commands come with their dialogs.
-  for (QAction* later :
-       {menu_.minMax, menu_.minMaxTable, menu_.uncertainty, menu_.uncertaintyTable})
-    later->setEnabled(false);
+  bind(menu_.minMax, &TZOL_D::MinMax1Click);
+  bind(menu_.minMaxTable, &TZOL_D::MinMaxTable1Click);
+  bind(menu_.uncertainty, &TZOL_D::UncertaintyPropagation1Click);
+  bind(menu_.uncertaintyTable, &TZOL_D::UncertaintyPropagationTable1Click);
   const auto showItem = [this](QAction* action, WindowSlot slot, const char* line) {
     connect(action, &QAction::triggered, this, [this, slot, line] {
       if (TGForm* form = forms_[slot]) form->ShowInFront();
@@ -117,6 +152,38 @@ void TZOL_D::SolveTable1Click() {
   }
   if (!TableWindows[ParametricKind]) return;
   FinishSolveTable(showUnitWarnings, windows);
+}
+
+void TZOL_D::MinMax1Click() {
+  if (CalculateStopRequested()) return;
+  const IdleHold calculation;
+  MainWindowDocuments windows(*this);
+  const MinMaxDialogShown dialog(this);
+  MinMaxArrangingWindows(windows);
+}
+
+void TZOL_D::MinMaxTable1Click() {
+  if (!SolveTableAllowed()) return;
+  const IdleHold calculation;
+  MainWindowDocuments windows(*this);
+  AnalysisDialogsShown dialogs(this);
+  MinMaxTableArrangingWindows(windows, dialogs);
+}
+
+void TZOL_D::UncertaintyPropagation1Click() {
+  if (CalculateStopRequested()) return;
+  const IdleHold calculation;
+  MainWindowDocuments windows(*this);
+  AnalysisDialogsShown dialogs(this);
+  UncertaintyArrangingWindows(windows, dialogs);
+}
+
+void TZOL_D::UncertaintyPropagationTable1Click() {
+  if (CalculateStopRequested() || !TableWindows[ParametricKind]) return;
+  const IdleHold calculation;
+  MainWindowDocuments windows(*this);
+  AnalysisDialogsShown dialogs(this);
+  UncertaintyTableArrangingWindows(windows, dialogs);
 }
 
 void TZOL_D::CheckUnitsClick() {

@@ -76,6 +76,12 @@ class TZOL_D : public QMainWindow {
   void Solve1Click();
   void CheckFormat1Click();
   void SolveTable1Click();
+  // Min/Max (F4), Min/Max Table (F5), Uncertainty Propagation (F6) and
+  // Uncertainty Propagation Table (F7), each around its dialog.
+  void MinMax1Click();
+  void MinMaxTable1Click();
+  void UncertaintyPropagation1Click();
+  void UncertaintyPropagationTable1Click();
   void CheckUnitsClick();
   void UpdateGuesses1Click();
   void ResetGuesses1Click();

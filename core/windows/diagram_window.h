@@ -23,6 +23,9 @@ class DiagramWindow : public WindowModel {
   // or the window refreshes them.
   virtual bool CompilingInputs() { return false; }
   virtual bool UpdatingInputs() { return false; }
+  // Commits a pending input before a calculation; false (the input was
+  // refused) ends the command.
+  virtual bool UnloadHide() { return true; }
   // In the first input item whose selected drop-down entry holds the
   // directive text, puts the file name in place of the " ?".
   virtual void ReplaceQueryInDiagramItems(const std::string& /*directive*/,

@@ -1,0 +1,101 @@
+// Min/Max (F4) and Uncertainty Propagation (F6) as a new user meets them:
+// the keys pressed in the Equations window, the dialogs answered through
+// their own widgets, the results in the Solution window.
+#include <QApplication>
+#include <QListWidget>
+#include <QTimer>
+#include <QTest>
+
+#include "compiler/uncertainty_propagation.h"
+#include "core/model_status.h"
+#include "core/program_flags.h"
+#include "core/variable_lookup.h"
+#include "tests/app/qt/windowed_fixture.h"
+#include "tests/support/fixture.h"
+#include "tests/support/solve_text.h"
+#include "windows/dialogs/minmax/qt/minmax_dialog.h"
+#include "windows/dialogs/uncertainty/qt/measured_uncertainties.h"
+#include "windows/dialogs/uncertainty/qt/uncertainty_dialog.h"
+
+namespace zol {
+namespace {
+
+void Click(QListWidget& list, const char* text) {
+  const auto found = list.findItems(QString::fromLatin1(text), Qt::MatchExactly);
+  ASSERT_FALSE(found.isEmpty()) << text;
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                    list.visualItemRect(found.first()).center());
+}
+
+VariableRec& Var(const char* name) {
+  CurrentBlock = MainBlock;
+  return *MainBlock->Variable[FindVariable(name)];
+}
+
+class AnalysisRoad : public test::WindowedEquations {
+ protected:
+  void Press(Qt::Key key) { QTest::keyClick(equations->Editor, key); }
+  QWidget* Solution() { return main->FormInSlot(SolutionWindowSlot); }
+};
+
+TEST_F(AnalysisRoad, MinMaxFindsTheMinimum) {
+  SetText("f = (x-0.3)^2 + 2\n");
+  test::CheckLines({"f = (x-0.3)^2 + 2"});
+  Var("x").Lower = 0;
+  Var("x").Upper = 1;
+  int dialogs = 0;
+  const test::ModalAnswerer answerer([&dialogs](QWidget& modal) {
+    auto* dialog = dynamic_cast<TMinMaxDlg*>(&modal);
+    ASSERT_NE(dialog, nullptr) << modal.windowTitle().toStdString();
+    ++dialogs;
+    EXPECT_EQ(dialog->HelpContext, 46);
+    Click(*dialog->ListBox1, "f");
+    Click(*dialog->ListBox2, "x");
+    QTest::mouseClick(dialog->Algorithm[0], Qt::LeftButton);
+    QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+  });
+  Press(Qt::Key_F4);
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_TRUE(MinMaxActive);
+  EXPECT_NEAR(test::MainValue("x"), 0.3L, 1E-4L);
+  EXPECT_NEAR(test::MainValue("f"), 2, 1E-8L);
+  ASSERT_NE(Solution(), nullptr);
+  EXPECT_TRUE(Solution()->isVisible());
+  EXPECT_EQ(Solution()->windowTitle(), "Solution");
+}
+
+TEST_F(AnalysisRoad, UncertaintyPropagationThroughTheGrid) {
+  SetText("L = 2\nW = 3\nA = L*W\n");
+  std::vector<std::string> seen;
+  // The grid opens inside the dialog's answer: a timer of its own answers it.
+  const auto answerGrid = [&seen] {
+    auto* grid = dynamic_cast<TMeasuredUncertainties*>(QApplication::activeModalWidget());
+    ASSERT_NE(grid, nullptr);
+    seen.push_back(grid->windowTitle().toStdString());
+    grid->Grid->item(0, 3)->setText("0.02");
+    grid->Grid->item(1, 3)->setText("0.03");
+    QTest::mouseClick(grid->OK, Qt::LeftButton);
+  };
+  const test::ModalAnswerer answerer([&seen, &answerGrid](QWidget& modal) {
+    auto* dialog = dynamic_cast<TUncert*>(&modal);
+    ASSERT_NE(dialog, nullptr) << modal.windowTitle().toStdString();
+    seen.push_back(modal.windowTitle().toStdString());
+    EXPECT_EQ(dialog->HelpContext, 203);
+    Click(*dialog->ListBox1, "A");
+    Click(*dialog->ListBox2, "L");
+    Click(*dialog->ListBox2, "W");
+    QTimer::singleShot(20, answerGrid);
+    QTest::mouseClick(dialog->SetUncertB, Qt::LeftButton);
+    QTest::mouseClick(dialog->OK, Qt::LeftButton);
+  });
+  Press(Qt::Key_F6);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Determine Propagation of Uncertainty",
+                                            "Uncertainties of Measured Variables"}));
+  EXPECT_NEAR(Var("A").Uncertainty, 0.0848528137L, 1E-9L);
+  ASSERT_NE(Solution(), nullptr);
+  EXPECT_TRUE(Solution()->isVisible());
+  EXPECT_EQ(Solution()->windowTitle(), "Solution");
+}
+
+}  // namespace
+}  // namespace zol
