@@ -195,6 +195,16 @@ TEST(FormattedText, MeasuringPlacesAndTurnsTheBox) {
     EXPECT_EQ(item.theRect.Bottom - item.theRect.Top, 24 + 1);
     EXPECT_EQ(item.HoldWidth, 25);
     EXPECT_EQ(TextRuns(canvas).back(), (TextRun{"abcd", 100, 75, 15, 1, 1, 0}));
+
+    // Upwards from Bottom, the subscript 3/8 of a line to the right; the
+    // box is as long as the text without its codes.
+    RecordingCanvas formatted;
+    PlotTextRec sub = Item("a_1");
+    sub.Orientation = OrientationType::Vertical;
+    DrawFormattedText(formatted, false, sub);
+    EXPECT_EQ(TextRuns(formatted),
+              (std::vector<TextRun>{{"a", 100, 62, 15, 1, 1, 0}, {"1", 100 + 3, 56, 13, 1, 1, 0}}));
+    ExpectRect(sub.theRect, {100, 50, 111, 62});
   }
   {
     SCOPED_TRACE("kept on the page");
