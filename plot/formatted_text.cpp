@@ -170,14 +170,12 @@ class TextLayout {
       if (draw_) OutTextxyP(canvas_, penX_, lineTop_, s, item_.Opaque);
       penX_ += w;
     } else if (Inclined()) {
-      // Along the text's own direction.
-      const Extended a = item_.Angle * std::numbers::pi_v<Extended> / 180;
-      if (draw_) OutTextxyP(canvas_, penX_, penY_, s, item_.Opaque);
-      inclinedX_ += w * std::cos(a);
-      inclinedY_ -= w * std::sin(a);
-      penX_ = item_.theRect.Left + Rounded(inclinedX_);
-      penY_ = item_.theRect.Bottom + Rounded(inclinedY_);
-      minY_ = std::min(minY_, penY_);
+      // Along the text's own direction, a subscript or superscript moved
+      // across it.
+      const int x = inclinedLeft_ + Rounded(inclinedX_ + drop_ * sine_);
+      const int y = item_.theRect.Top + Rounded(inclinedY_ + drop_ * cosine_);
+      if (draw_) OutTextxyP(canvas_, x, y, s, item_.Opaque);
+      AdvanceAlongLine(w);
     } else {
       if (draw_) OutTextxyP(canvas_, crossX_, penY_, s, item_.Opaque);
       penY_ -= w;
@@ -190,11 +188,12 @@ class TextLayout {
     underscoreSub_ = codeSub_ = superscript_ = false;
     lineTop_ = baseTop_;
     crossX_ = BaseCross();
+    drop_ = 0;
     Select(itemFont_);
   }
 
   void StartSubscript(bool underscore) {
-    if (italic_) AdvanceAlongLine(2);
+    if (italic_ && !underscore) AdvanceAlongLine(2);
     if (!SubOrSuperRunning()) baseTop_ = lineTop_;
     const int size = item_.SizeNo <= 15 ? item_.SizeNo - 2 : item_.SizeNo * 3 / 4;
     Select({item_.FontNo, size, ItemColorNo(), item_.StyleNo});
@@ -203,6 +202,7 @@ class TextLayout {
     } else {
       crossX_ = BaseCross() + turnedWidth_ * 3 / 8;
     }
+    drop_ = lineHeight_ * 3 / 8;
     superscript_ = false;
     (underscore ? underscoreSub_ : codeSub_) = true;
   }
@@ -218,6 +218,7 @@ class TextLayout {
     } else {
       crossX_ = BaseCross() - turnedWidth_ * 2 / 15;
     }
+    drop_ = -lineHeight_ * 3 / 15;
     underscoreSub_ = codeSub_ = false;
     superscript_ = true;
   }
@@ -225,6 +226,9 @@ class TextLayout {
   void AdvanceAlongLine(int pixels) {
     if (Horizontal()) {
       penX_ += pixels;
+    } else if (Inclined()) {
+      inclinedX_ += pixels * cosine_;
+      inclinedY_ -= pixels * sine_;
     } else {
       penY_ -= pixels;
     }
@@ -369,6 +373,11 @@ class TextLayout {
     accentLetter_ = t.empty() ? ' ' : t[0];
     penX_ = r.Left;
     penY_ = Horizontal() ? r.Top : r.Bottom;
+    // Inclined text starts where its plain text would.
+    inclinedLeft_ = r.Left + (item_.Angle < 0 ? lineHeight_ : 0);
+    const Extended a = item_.Angle * std::numbers::pi_v<Extended> / 180;
+    cosine_ = std::cos(a);
+    sine_ = std::sin(a);
     lineTop_ = baseTop_ = r.Top;
     crossX_ = r.Left;
     currentFont_ = item_.FontNo;
@@ -435,7 +444,7 @@ class TextLayout {
     }
     if (Horizontal()) {
       r.Right = static_cast<SmallInt>(std::max(penX_, widest_));
-    } else {
+    } else if (!Inclined()) {  // an inclined box stays as measured
       r.Top = static_cast<SmallInt>(HasLineBreak(t) ? std::min(penY_, minY_) : penY_);
     }
   }
@@ -447,7 +456,12 @@ class TextLayout {
   int lineHeight_ = 0;
   int turnedWidth_ = 0;
   int penX_ = 0, penY_ = 0;
+  // Inclined text: its start, the distance along it, and the shift across
+  // it of a subscript (down) or superscript (up).
+  int inclinedLeft_ = 0;
+  Extended cosine_ = 1, sine_ = 0;
   Extended inclinedX_ = 0, inclinedY_ = 0;
+  int drop_ = 0;
   int lineTop_ = 0, baseTop_ = 0, crossX_ = 0;
   int breaks_ = 0;
   int widest_ = -1;
@@ -570,12 +584,16 @@ int TextHeightP(PlotCanvas& canvas, const std::string& text) {
 }
 
 void OutTextxyP(PlotCanvas& canvas, int x, int y, const std::string& S, bool isOpaque) {
-  const int w = TextWidthP(canvas, S) + 4;
-  const int h = TextHeightP(canvas, S);
-  if (TextAlignH == 2) x -= w / 2;
-  if (TextAlignH == 3) x -= w;
-  if (TextAlignV == 2) y -= h / 2;
-  if (TextAlignV == 3) y -= h;
+  // Measured only when the alignment needs it: plot text is drawn a
+  // character at a time at left and top alignment.
+  if (TextAlignH == 2 || TextAlignH == 3) {
+    const int w = TextWidthP(canvas, S) + 4;
+    x -= TextAlignH == 2 ? w / 2 : w;
+  }
+  if (TextAlignV == 2 || TextAlignV == 3) {
+    const int h = TextHeightP(canvas, S);
+    y -= TextAlignV == 2 ? h / 2 : h;
+  }
   canvas.Text(x, y, S, {1, 1}, isOpaque);
 }
 

@@ -62,14 +62,18 @@ void DrawDottedLine(PlotCanvas& canvas, PlotPoint P1, PlotPoint P2, DashState& s
   const Extended length = std::sqrt(dx * dx + dy * dy);
   if (length == 0) return;
   const CanvasPen pen = canvas.Pen();
-  canvas.SetPen(pen.Color, pen.Width, PenStyle::Solid);
-  const Extended angle = std::atan2(dy, dx);
-  const Extended cosine = std::cos(angle);
-  const Extended sine = std::sin(angle);
+  // The direction's cosine and sine, without the angle.
+  const Extended cosine = dx / length;
+  const Extended sine = dy / length;
   const auto at = [&](Extended distance) {
     return PlotPoint{P1.X + Rounded(cosine * distance), P1.Y + Rounded(sine * distance)};
   };
+  // The pen turns solid only when a dash is drawn: many segments of a fine
+  // curve lie inside a gap.
+  bool solid = false;
   const auto draw = [&](Extended from, Extended to) {
+    if (!solid) canvas.SetPen(pen.Color, pen.Width, PenStyle::Solid);
+    solid = true;
     const PlotPoint a = at(from);
     const PlotPoint b = to >= length ? P2 : at(to);
     canvas.Line(a.X, a.Y, b.X, b.Y);
@@ -138,7 +142,7 @@ void DrawDottedLine(PlotCanvas& canvas, PlotPoint P1, PlotPoint P2, DashState& s
       if (dash <= 0 && gap <= 0) break;  // a pattern of nothing at a scale near 0
     }
   }
-  canvas.SetPen(pen.Color, pen.Width, pen.Style);
+  if (solid) canvas.SetPen(pen.Color, pen.Width, pen.Style);
 }
 
 void PenNormal(PlotCanvas& canvas) {

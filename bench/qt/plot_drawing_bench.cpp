@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
@@ -98,6 +100,9 @@ int main(int count, char** args) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   zol::ResetAllGlobalState();
+  // The font database is loaded once a process, by the first text measured
+  // anywhere; the program has done so long before it draws a plot.
+  benchmark::DoNotOptimize(QFontMetrics(QFont(QStringLiteral("Arial"), 14)).height());
   benchmark::Initialize(&count, args);
   RatioReporter reporter([](const RatioReporter& report) {
     // The runs are timed in milliseconds.

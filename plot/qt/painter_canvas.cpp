@@ -78,8 +78,10 @@ Qt::PenStyle QtPenStyle(PenStyle style) {
 PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
-  state_.Pen = QPen(Qt::black, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  // Black, solid and the thinnest line: the canvas pen {black, 1, solid}.
+  state_.Pen = QPen(Qt::black, 0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   state_.Brush = QBrush(Qt::NoBrush);
+  previousPen_ = state_.Pen;
   UseFigurePen();
 }
 
@@ -89,12 +91,23 @@ void PainterCanvas::UseFigurePen() {
 }
 
 void PainterCanvas::SetPen(TColor color, int width, PenStyle style) {
-  state_.Canvas = {color, width, style};
-  state_.Pen.setColor(TColorToColor(color));
-  // Width 1 (and 0) is the device's thinnest line, as 0 is to Qt.
-  state_.Pen.setWidth(width <= 1 ? 0 : width);
-  state_.Pen.setStyle(QtPenStyle(style));
-  UseFigurePen();
+  // Dashed lines switch between two pens at every segment: the pen before
+  // is kept ready, and the brush stays as it is.
+  const CanvasPen wanted{color, width, style};
+  if (wanted == state_.Canvas) return;
+  if (wanted == previousCanvas_) {
+    std::swap(state_.Canvas, previousCanvas_);
+    std::swap(state_.Pen, previousPen_);
+  } else {
+    previousCanvas_ = state_.Canvas;
+    previousPen_ = state_.Pen;
+    state_.Canvas = wanted;
+    state_.Pen.setColor(TColorToColor(color));
+    // Width 1 (and 0) is the device's thinnest line, as 0 is to Qt.
+    state_.Pen.setWidth(width <= 1 ? 0 : width);
+    state_.Pen.setStyle(QtPenStyle(style));
+  }
+  painter_.setPen(state_.Pen);
 }
 
 void PainterCanvas::SetBrush(BrushStyle style, TColor color) {
@@ -123,13 +136,14 @@ void PainterCanvas::SelectFont(int fontNo, double scale, int size, double angle,
     SelectedFont font =
         SelectFontNo(painter_, fontNo, scale, size, angle, orientation, colorNo, style);
     const QFontMetrics metrics(font.Font, painter_.device());
-    found = fonts_.emplace(settings, BuiltFont{std::move(font), metrics}).first;
+    found =
+        fonts_.emplace(settings, BuiltFont{std::move(font), metrics, metrics.height(), {}}).first;
   }
   state_.Font = &found->second;
   UseFigurePen();
 }
 
-const PainterCanvas::BuiltFont& PainterCanvas::CurrentFont() {
+PainterCanvas::BuiltFont& PainterCanvas::CurrentFont() {
   if (state_.Font == nullptr) {
     const FontSettings none{};
     auto found = fonts_.find(none);
@@ -138,7 +152,7 @@ const PainterCanvas::BuiltFont& PainterCanvas::CurrentFont() {
       font.Font = painter_.font();
       font.Color = Qt::black;
       const QFontMetrics metrics(font.Font, painter_.device());
-      found = fonts_.emplace(none, BuiltFont{std::move(font), metrics}).first;
+      found = fonts_.emplace(none, BuiltFont{std::move(font), metrics, metrics.height(), {}}).first;
     }
     state_.Font = &found->second;
   }
@@ -149,8 +163,8 @@ void PainterCanvas::Text(int x, int y, const std::string& text, TextAlignment al
   const BuiltFont& font = CurrentFont();
   painter_.setFont(font.Font.Font);
   const QString shown = DrawingText(text, font.Font.Symbol);
-  const int width = font.Metrics.horizontalAdvance(shown);
-  const int height = font.Metrics.height();
+  const int width = TextWidth(text);
+  const int height = font.Height;
   // The top-left corner of the unturned text, relative to (x, y).
   const double dx = -(align.Horizontal == 2 ? width / 2 : align.Horizontal == 3 ? width : 0);
   const double dy = -(align.Vertical == 2 ? height / 2 : align.Vertical == 3 ? height : 0);
@@ -184,13 +198,16 @@ void PainterCanvas::Text(int x, int y, const std::string& text, TextAlignment al
 }
 
 int PainterCanvas::TextWidth(const std::string& text) {
-  const BuiltFont& font = CurrentFont();
-  return font.Metrics.horizontalAdvance(DrawingText(text, font.Font.Symbol));
+  BuiltFont& font = CurrentFont();
+  if (const auto found = font.Widths.find(text); found != font.Widths.end()) return found->second;
+  const int width = font.Metrics.horizontalAdvance(DrawingText(text, font.Font.Symbol));
+  constexpr std::size_t KeptWidths = 1024;
+  if (font.Widths.size() >= KeptWidths) font.Widths.clear();
+  font.Widths.emplace(text, width);
+  return width;
 }
 
-int PainterCanvas::TextHeight(const std::string& /*text*/) {
-  return CurrentFont().Metrics.height();
-}
+int PainterCanvas::TextHeight(const std::string& /*text*/) { return CurrentFont().Height; }
 
 void PainterCanvas::Line(int x1, int y1, int x2, int y2) {
   const QPoint start(x1, y1);

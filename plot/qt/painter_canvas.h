@@ -11,7 +11,9 @@
 #include <QPen>
 #include <QStaticText>
 #include <map>
+#include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "core/qt/font_selection.h"
@@ -58,13 +60,17 @@ class PainterCanvas : public PlotCanvas {
   struct BuiltFont {
     SelectedFont Font;
     QFontMetrics Metrics;
+    int Height = 0;
+    // Widths measured, by text: plot text measures the same few characters
+    // again and again, and Qt shapes a text anew at every measuring.
+    std::unordered_map<std::string, int> Widths;
   };
   using FontSettings = std::tuple<int, double, int, double, int, int, int, bool, bool, bool>;
 
   struct State {
     QPen Pen;
     QBrush Brush;
-    const BuiltFont* Font = nullptr;
+    BuiltFont* Font = nullptr;
     CanvasPen Canvas;
     // NotXor on a device without raster operations: outlines only.
     bool OutlineOnly = false;
@@ -73,7 +79,7 @@ class PainterCanvas : public PlotCanvas {
   void UseFigurePen();
 
   // The font selected, or the painter's own before any.
-  const BuiltFont& CurrentFont();
+  BuiltFont& CurrentFont();
 
   QPainter& painter_;
   std::map<FontSettings, BuiltFont> fonts_;
@@ -81,6 +87,9 @@ class PainterCanvas : public PlotCanvas {
   std::map<std::pair<const BuiltFont*, QString>, QStaticText> laidOut_;
   State state_;
   std::vector<State> saved_;
+  // The pen set before the current one, as a dashed line sets it again.
+  CanvasPen previousCanvas_;
+  QPen previousPen_;
 };
 
 }  // namespace zol

@@ -100,6 +100,10 @@ TEST(FormattedText, MarkupLaysOutRunsAndBox) {
        {{"a", 100, 50, 15}, {"b", 106, 48, 11}, {" ", 112, 50, 15}, {"c", 118, 50, 15}},
        {100, 50, 124, 61}},
       {"AB\\mC", {{"A", 100, 50, 15}, {"B", 106, 50, 15}, {"C", 100, 60, 15}}, {100, 50, 112, 71}},
+      // Italic moves a code's subscript 2 pixels on, not an underscore subscript.
+      {"\\ix_1\\dy",
+       {{"x", 100, 50, 15}, {"1", 106, 53, 13}, {"y", 114, 53, 13}},
+       {100, 50, 120, 61}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Text);
@@ -117,6 +121,22 @@ TEST(FormattedText, MarkupLaysOutRunsAndBox) {
     }
     ExpectRect(item.theRect, c.Box);
   }
+}
+
+TEST(FormattedText, OutputIsPlacedByTheAlignment) {
+  struct Case {
+    int H, V;
+    std::string Line;
+  };
+  // "abc" counts 18 + 4 pixels wide and 10 high.
+  for (const Case& c : {Case{1, 1, "text 100 50 1 1 'abc'"}, Case{2, 2, "text 89 45 1 1 'abc'"},
+                        Case{3, 3, "text 78 40 1 1 'abc'"}}) {
+    SetTextAlignment(c.H, c.V);
+    RecordingCanvas canvas;
+    OutTextxyP(canvas, 100, 50, "abc", false);
+    EXPECT_EQ(canvas.Lines, std::vector<std::string>{c.Line});
+  }
+  SetTextAlignment(1, 1);
 }
 
 TEST(FormattedText, SubscriptSeparatorFollowsTheDecimalComma) {
@@ -175,6 +195,16 @@ TEST(FormattedText, MeasuringPlacesAndTurnsTheBox) {
     EXPECT_EQ(item.theRect.Bottom - item.theRect.Top, 24 + 1);
     EXPECT_EQ(item.HoldWidth, 25);
     EXPECT_EQ(TextRuns(canvas).back(), (TextRun{"abcd", 100, 75, 15, 1, 1, 0}));
+
+    // Upwards from Bottom, the subscript 3/8 of a line to the right; the
+    // box is as long as the text without its codes.
+    RecordingCanvas formatted;
+    PlotTextRec sub = Item("a_1");
+    sub.Orientation = OrientationType::Vertical;
+    DrawFormattedText(formatted, false, sub);
+    EXPECT_EQ(TextRuns(formatted),
+              (std::vector<TextRun>{{"a", 100, 62, 15, 1, 1, 0}, {"1", 100 + 3, 56, 13, 1, 1, 0}}));
+    ExpectRect(sub.theRect, {100, 50, 111, 62});
   }
   {
     SCOPED_TRACE("kept on the page");
@@ -185,6 +215,41 @@ TEST(FormattedText, MeasuringPlacesAndTurnsTheBox) {
     EXPECT_EQ(item.theRect.Left, 0);
     EXPECT_EQ(item.theRect.Top, PlotTabHeight);
     EXPECT_EQ(item.theRect.Bottom, 25 + PlotTabHeight - 5);
+  }
+}
+
+// A formatted inclined item starts where the same item without codes would
+// (its Left, Top; right by a line height when falling), goes on along its
+// angle with the subscript moved across it, and keeps its measured box.
+TEST(FormattedText, InclinedTextFollowsItsAngleFromThePlainStart) {
+  EquationLineHeight = 16;
+  struct Case {
+    int Angle;
+    std::vector<TextRun> Expected;
+    Rect Box;
+  };
+  const std::vector<Case> cases = {
+      {30, {{"x", 100, 50, 15}, {"1", 107, 50, 13}}, {100, 50, 131, 36}},
+      {-30, {{"x", 110, 50, 15}, {"1", 114, 56, 13}}, {100, 50, 131, 68}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Angle);
+    PlotTextRec item = Item("x_1");
+    item.Orientation = OrientationType::Inclined;
+    item.Angle = static_cast<SmallInt>(c.Angle);
+    for (int drawing = 1; drawing <= 2; ++drawing) {  // the first measures too
+      SCOPED_TRACE(drawing);
+      RecordingCanvas canvas;
+      DrawFormattedText(canvas, false, item);
+      const std::vector<TextRun> runs = TextRuns(canvas);
+      ASSERT_EQ(runs.size(), c.Expected.size());
+      for (std::size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].X, c.Expected[i].X) << i;
+        EXPECT_EQ(runs[i].Y, c.Expected[i].Y) << i;
+        EXPECT_EQ(runs[i].Size, c.Expected[i].Size) << i;
+      }
+      ExpectRect(item.theRect, c.Box);
+    }
   }
 }
 

@@ -128,6 +128,13 @@ TEST(PlotSymbols, ShapesAndTheirFills) {
   EXPECT_EQ(Drawn(bar, "rect"), (std::vector<std::string>{"rect 10 21 40 59", "rect 10 21 40 59"}));
   EXPECT_EQ(Drawn(bar, "brush"),
             (std::vector<std::string>{"brush solid " + white, "brush solid " + colour}));
+  // Two bars in the cell: half width round(9/18 * 30/4) = 4, from the symbol
+  // down to the base, clamped into the cell.
+  RecordingCanvas counted;
+  DrawPlotSymbol(counted, 25, 30, 18, 3, 9, 2, {10, 20, 40, 60}, 70);
+  EXPECT_EQ(Drawn(counted, "rect"),
+            (std::vector<std::string>{"rect 21 30 29 60", "rect 21 30 29 60"}));
+  EXPECT_EQ(Drawn(counted, "brush").back(), "brush bdiagonal " + colour);
 
   CopyingPicture = true;
   FormatInfo.CopyPlotInColor = false;

@@ -173,9 +173,20 @@ void DrawSheetWithText(PlotCanvas& canvas) {
   legend->Box = true;
   items.push_back(std::move(legend));
   items.push_back(Text("T_sat [\\sa]", 660, 300, OrientationType::Vertical));
-  auto inclined = Text("inclined", 560, 190, OrientationType::Inclined);
-  inclined->Angle = 30;
-  items.push_back(std::move(inclined));
+  // Plain and formatted inclined items, rising and falling: each pair starts
+  // on one line.
+  const struct {
+    const char* Text;
+    int Left, Top, Angle;
+  } inclined[] = {{"rising", 520, 190, 30},
+                  {"ri_1sing", 600, 190, 30},
+                  {"falling", 415, 360, -30},
+                  {"fa_1lling", 520, 360, -30}};
+  for (const auto& i : inclined) {
+    auto item = Text(i.Text, i.Left, i.Top, OrientationType::Inclined);
+    item->Angle = static_cast<SmallInt>(i.Angle);
+    items.push_back(std::move(item));
+  }
   auto opaque = Text("opaque_1", 320, 300);
   opaque->Opaque = true;
   items.push_back(std::move(opaque));
