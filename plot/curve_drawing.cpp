@@ -55,21 +55,41 @@ int PointCount(const PlotInfoRec& curve) {
   return static_cast<int>(n);
 }
 
-// The pixel of (x, y); false when either could not be mapped.
+// The pixels of the curve's points.
+class PointMapping {
+ public:
+  explicit PointMapping(const PlotInfoRec& curve) : x_(curve, 1), y_(curve, 2) {}
+  // The pixel of (x, y); false when either could not be mapped.
+  bool Pixel(Extended x, Extended y, PlotPoint& p) const {
+    bool xFault = false;
+    bool yFault = false;
+    p = {x_.Pixel(x, xFault), y_.Pixel(y, yFault)};
+    return !xFault && !yFault;
+  }
+  // The same for values on the axes' scales.
+  bool ScaledPixel(Extended x, Extended y, PlotPoint& p) const {
+    bool xFault = false;
+    bool yFault = false;
+    p = {x_.ScaledPixel(x, xFault), y_.ScaledPixel(y, yFault)};
+    return !xFault && !yFault;
+  }
+
+ private:
+  AxisMapping x_, y_;
+};
+
 bool PixelOf(const PlotInfoRec& curve, Extended x, Extended y, PlotPoint& p) {
-  bool xFault = false;
-  bool yFault = false;
-  p = {CheckedValueToPixel(curve, 1, x, xFault), CheckedValueToPixel(curve, 2, y, yFault)};
-  return !xFault && !yFault;
+  return PointMapping(curve).Pixel(x, y, p);
 }
 
 void DrawStraightCurve(const PlotInfoRec& curve, CurveLine& line) {
   const std::vector<Extended>& X = *curve.XYData[1];
   const std::vector<Extended>& Y = *curve.XYData[2];
   const int n = PointCount(curve);
+  const PointMapping mapping(curve);
   for (int i = 0; i < n; ++i) {
     PlotPoint p;
-    if (PixelOf(curve, X[i], Y[i], p)) {
+    if (mapping.Pixel(X[i], Y[i], p)) {
       line.LineTo(p);
     } else {
       line.Break();
@@ -87,6 +107,7 @@ void DrawMovingAverageCurve(const PlotInfoRec& curve, CurveLine& line) {
   const int n = PointCount(curve);
   const int exponent = curve.DoSpline - 2;
   const int h = exponent < 40 ? static_cast<int>(std::min<long long>((1LL << exponent) / 2, n)) : n;
+  const PointMapping mapping(curve);
   for (int i = 0; i < n; ++i) {
     Extended y = Y[i];
     if (i > 0) {
@@ -100,7 +121,7 @@ void DrawMovingAverageCurve(const PlotInfoRec& curve, CurveLine& line) {
       y = sum / weights;
     }
     PlotPoint p;
-    if (PixelOf(curve, X[i], y, p)) {
+    if (mapping.Pixel(X[i], y, p)) {
       line.LineTo(p);
     } else {
       line.Break();
@@ -116,14 +137,13 @@ void DrawSmoothedCurve(const PlotInfoRec& curve, const SmoothingPoints& points, 
     return spline ? SplineValue(points.X.data(), points.Y.data(), n, points.Spline, x)
                   : EvalSmoothingPolynomial(n, curve.DoSpline, points.Polynomial, x);
   };
+  const PointMapping mapping(curve);
   const auto lineTo = [&](Extended x, Extended y) {
-    bool xFault = false;
-    bool yFault = false;
-    const PlotPoint p{ScaledToPixel(curve, 1, x, &xFault), ScaledToPixel(curve, 2, y, &yFault)};
-    if (xFault || yFault) {
-      line.Break();
-    } else {
+    PlotPoint p;
+    if (mapping.ScaledPixel(x, y, p)) {
       line.LineTo(p);
+    } else {
+      line.Break();
     }
   };
   const Extended first = points.X.front();

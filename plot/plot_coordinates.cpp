@@ -12,22 +12,6 @@ namespace {
 // llrint's range: a product at or beyond it cannot be rounded.
 constexpr Extended RoundingLimit = 9.2E18L;
 
-// The axis's start pixel and signed extent, reversed as the plot asks.
-struct AxisSpan {
-  int Start;
-  int Extent;
-};
-
-AxisSpan SpanOf(const PlotInfoRec& curve, int c) {
-  const PlotWorkingCopy& w = WorkingPlot;
-  AxisSpan span = c == 1 ? AxisSpan{w.H0, w.HMax - w.H0} : AxisSpan{w.V0, w.VMax - w.V0};
-  if (w.PlotWInfo.ReverseScale[AxisOf(curve, c)]) {
-    span.Start = c == 1 ? w.HMax : w.VMax;
-    span.Extent = -span.Extent;
-  }
-  return span;
-}
-
 }  // namespace
 
 Extended PlotLog10(Extended x) {
@@ -44,22 +28,39 @@ int AxisOf(const PlotInfoRec& curve, int c) {
   return curve.YScale == 2 ? 3 : 2;
 }
 
-int ScaledToPixel(const PlotInfoRec& curve, int c, Extended scaled, bool* fault) {
-  const AxisSpan span = SpanOf(curve, c);
-  Extended low = curve.MinV[c];
+AxisMapping::AxisMapping(const PlotInfoRec& curve, int c) {
+  const PlotWorkingCopy& w = WorkingPlot;
+  start_ = c == 1 ? w.H0 : w.V0;
+  extent_ = c == 1 ? w.HMax - w.H0 : w.VMax - w.V0;
+  if (w.PlotWInfo.ReverseScale[AxisOf(curve, c)]) {
+    start_ = c == 1 ? w.HMax : w.VMax;
+    extent_ = -extent_;
+  }
+  logarithmic_ = curve.LogLinear[c] == 1;
+  low_ = curve.MinV[c];
   Extended high = curve.MaxV[c];
-  if (curve.LogLinear[c] == 1) {
-    low = PlotLog10(low);
+  if (logarithmic_) {
+    low_ = PlotLog10(low_);
     high = PlotLog10(high);
   }
+  range_ = high - low_;
+}
+
+int AxisMapping::ScaledPixel(Extended scaled, bool& fault) const {
   // A zero range or a value that is not a number shows as a result that is
   // not finite; a result beyond the rounding's range is a fault too.
-  const Extended offset = (scaled - low) / (high - low) * span.Extent;
-  const bool failed = !std::isfinite(offset) || std::fabs(offset) >= RoundingLimit;
-  if (fault) *fault = failed;
-  if (failed) return FarPixel;
-  const long long pixel = span.Start + std::llrint(offset);
+  const Extended offset = (scaled - low_) / range_ * extent_;
+  fault = !std::isfinite(offset) || std::fabs(offset) >= RoundingLimit;
+  if (fault) return FarPixel;
+  const long long pixel = start_ + std::llrint(offset);
   return static_cast<int>(std::clamp<long long>(pixel, -FarPixel, FarPixel));
+}
+
+int ScaledToPixel(const PlotInfoRec& curve, int c, Extended scaled, bool* fault) {
+  bool failed = false;
+  const int pixel = AxisMapping(curve, c).ScaledPixel(scaled, failed);
+  if (fault) *fault = failed;
+  return pixel;
 }
 
 int CheckedValueToPixel(const PlotInfoRec& curve, int c, Extended value, bool& fault) {

@@ -32,6 +32,25 @@ int ScaledToPixel(const PlotInfoRec& curve, int c, Extended scaled, bool* fault 
 // A value's pixel, and whether it could be mapped at all.
 int CheckedValueToPixel(const PlotInfoRec& curve, int c, Extended value, bool& fault);
 
+// The mapping of one coordinate of a curve, fixed for the drawing of many
+// of its values: Pixel gives what CheckedValueToPixel gives.
+class AxisMapping {
+ public:
+  AxisMapping(const PlotInfoRec& curve, int c);
+  int Pixel(Extended value, bool& fault) const {
+    return ScaledPixel(logarithmic_ ? PlotLog10(value) : value, fault);
+  }
+  // For a value already on the axis's scale.
+  int ScaledPixel(Extended scaled, bool& fault) const;
+
+ private:
+  int start_ = 0;
+  int extent_ = 0;
+  Extended low_ = 0;
+  Extended range_ = 0;
+  bool logarithmic_ = false;
+};
+
 // Value n (1-based) of coordinate c of the curve; 0 without a curve or
 // without such a value.
 Extended PlotValue(int c, int n, const PlotInfoRec* curve);

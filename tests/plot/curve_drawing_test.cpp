@@ -73,6 +73,15 @@ TEST_F(CurveDrawingTest, StraightAndMovingAverageLines) {
   }
 }
 
+TEST_F(CurveDrawingTest, ValuesOfZeroOnALogarithmicAxisFallFarBelow) {
+  PlotInfoRec& curve = AddCurve({0, 1, 2}, {1, 0, 100});
+  curve.LogLinear[2] = 1;
+  curve.MinV[2] = 1;
+  curve.MaxV[2] = 1000;
+  EXPECT_EQ(DrawnCurve(curve), Lines{"polyline 100,400 140,1300 180,200"})
+      << "and the plot rectangle's clip cuts it";
+}
+
 TEST_F(CurveDrawingTest, SmoothedCurvesAreThinnedAndSampled) {
   std::vector<Extended> x(5000), y(5000);
   for (int i = 0; i < 5000; ++i) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,6 +176,49 @@ TEST_F(PlotDisplayTest, ALabelThatMovedThePlotAsksForARepaint) {
   EXPECT_FALSE(forceRedraw);
   EXPECT_EQ(view.repaints, 2) << "the move's and the whole window's";
   EXPECT_EQ(WorkingPlot.VMax, 40);
+}
+
+TEST_F(PlotDisplayTest, BadCurvesDrawNothingWrong) {
+  const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+  const Extended inf = std::numeric_limits<Extended>::infinity();
+  struct Case {
+    const char* name;
+    std::function<void(PlotInfoRec&)> spoil;
+  };
+  const Case cases[] = {
+      {"X limits not numbers", [nan](PlotInfoRec& c) { c.MinV[1] = c.MaxV[1] = nan; }},
+      {"infinite Y limits", [inf](PlotInfoRec& c) { c.MinV[2] = -inf, c.MaxV[2] = inf; }},
+      {"equal Y limits", [](PlotInfoRec& c) { c.MinV[2] = c.MaxV[2] = 5; }},
+      {"logarithmic X below 0", [](PlotInfoRec& c) { c.LogLinear[1] = 1, c.MinV[1] = -3, c.MaxV[1] = -1; }},
+      {"logarithmic Y from 0", [](PlotInfoRec& c) { c.LogLinear[2] = 1, c.MinV[2] = 0; }},
+      {"an interval not a number", [nan](PlotInfoRec& c) { c.Interval[2] = nan; }},
+      {"more points than values", [](PlotInfoRec& c) { c.NPts = 500; }},
+      {"no values", [](PlotInfoRec& c) { c.XYData[2].reset(); }},
+      {"values not numbers", [nan, inf](PlotInfoRec& c) { *c.XYData[2] = {nan, inf, -inf}; }},
+      {"smoothing through values not numbers",
+       [nan](PlotInfoRec& c) { *c.XYData[2] = {nan, 1, 2}, c.DoSpline = 1; }},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    FreeCurveChain(WorkingPlot.PlotWInfo.FirstPlotInfo);
+    PlotInfoRec& curve = AddCurve({1, 2, 3}, {10, 20, 30});
+    curve.SymbolNo = 1;
+    curve.SymbolShowEvery = 1;
+    curve.DoUncertainty[2] = true;
+    curve.Uncertainty[2] = std::vector<Extended>{1, 1, 1};
+    t.spoil(curve);
+    RecordingCanvas canvas;
+    DisplayPlot(canvas);
+    for (const std::string& line : Drawn(canvas, "text")) {
+      EXPECT_EQ(line.find("???"), std::string::npos) << line;
+      EXPECT_EQ(line.find("INF"), std::string::npos) << line;
+      EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+    }
+    for (const std::string& line : Drawn(canvas, "ellipse")) {
+      const int x = std::stoi(line.substr(8));
+      EXPECT_TRUE(x >= 90 && x <= 510) << line;
+    }
+  }
 }
 
 class RecordingSpecialCurves : public SpecialCurveDrawing {
