@@ -47,7 +47,7 @@ AxisTick LogTick(const PlotInfoRec& curve, int c, int i, Extended x) {
   tick.Exists = true;
   if (i == 1) {
     tick.Value = curve.MinV[c];
-    tick.Numbered = true;
+    tick.doScale = true;
   } else {
     int d = 0;
     Extended m = 0;
@@ -74,7 +74,7 @@ AxisTick LogTick(const PlotInfoRec& curve, int c, int i, Extended x) {
       tick.Value = curve.MaxV[c];
       tick.Last = true;
     }
-    tick.Numbered = n == 1 || n == 10 || (NDecades[c] == 1 && (n == 2 || n == 5)) || tick.Last;
+    tick.doScale = n == 1 || n == 10 || (NDecades[c] == 1 && (n == 2 || n == 5)) || tick.Last;
   }
   return tick;
 }
@@ -99,7 +99,7 @@ AxisTick LinearTick(PlotInfoRec& curve, int c, int i, Extended x) {
   tick.Exists = true;
   // A value that is not a number ends the axis too.
   const bool beyond = !(tick.Value - curve.MaxV[c] <= 0.001L * interval);
-  tick.Numbered = !beyond;
+  tick.doScale = !beyond;
   tick.Last = beyond;
   return tick;
 }
@@ -138,9 +138,9 @@ std::string TickText(const PlotInfoRec& curve, int c, Extended v) {
 AxisTick NextTick(PlotInfoRec& curve, int c, int i, Extended x) {
   AxisTick tick = curve.LogLinear[c] == 1 ? LogTick(curve, c, i, x) : LinearTick(curve, c, i, x);
   if (!tick.Exists) return tick;
-  if (!NumbersShown(curve, c)) tick.Numbered = false;
+  if (!NumbersShown(curve, c)) tick.doScale = false;
   tick.Pixel = ValueToPixel(curve, c, tick.Value);
-  if (tick.Numbered) tick.Text = TickText(curve, c, tick.Value);
+  if (tick.doScale) tick.Text = TickText(curve, c, tick.Value);
   return tick;
 }
 

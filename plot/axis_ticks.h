@@ -20,8 +20,8 @@ struct AxisTick {
   bool Exists = false;  // false: an axis of zero range gives no tick at all
   Extended Value = 0;
   int Pixel = 0;
-  bool Numbered = false;
-  std::string Text;  // the number, when Numbered
+  bool doScale = false;  // the tick carries a number
+  std::string Text;      // the number, when doScale
   bool Last = false;
 };
 

@@ -45,7 +45,9 @@ class PlotRectangleClip {
   PlotCanvas& canvas_;
 };
 
-bool PlainLineKind(int lineNo) { return lineNo == 1 || lineNo == 3 || lineNo == 15 || lineNo == 16; }
+bool PlainLineKind(int lineNo) {
+  return lineNo == 1 || lineNo == 3 || lineNo == 15 || lineNo == 16;
+}
 
 // The points the curve's value arrays both hold.
 int PointCount(const PlotInfoRec& curve) {
@@ -293,7 +295,9 @@ void DrawCurve(PlotCanvas& canvas, PlotInfoRec& curve, const SmoothingPoints& po
   if (!curve.XYData[1] || !curve.XYData[2]) return;
   switch (curve.PlotType) {
     case PlotTypeInd::Plot3D: return;
-    case PlotTypeInd::BandedPlot: SpecialCurveDrawers().Get().DrawBandedCurve(canvas, curve); return;
+    case PlotTypeInd::BandedPlot:
+      SpecialCurveDrawers().Get().DrawBandedCurve(canvas, curve);
+      return;
     case PlotTypeInd::ContourPlot:
       SpecialCurveDrawers().Get().DrawContourSegments(canvas, curve);
       return;

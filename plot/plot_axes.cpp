@@ -119,7 +119,7 @@ void DrawXAxis(PlotCanvas& canvas, PlotInfoRec& curve, bool firstCurve) {
     const int p = tick.Pixel;
     if (i == 1 && curve.LogLinear[1] != 1) previous = p;
     const bool inside = w.H0 <= p && p <= w.HMax;
-    if (tick.Numbered && inside) {
+    if (tick.doScale && inside) {
       if (top) {
         DrawScaleNumber(canvas, curve, 0, p, w.VMax + Rounded(s.ShiftAxis[0] * G) - 2 * T / 7,
                         tick.Text);
@@ -165,7 +165,7 @@ void DrawYAxis(PlotCanvas& canvas, PlotInfoRec& curve, bool firstCurve) {
     if (!tick.Exists) break;
     const int r = tick.Pixel;
     if (i == 1 && curve.LogLinear[2] != 1) previous = r;
-    if (tick.Numbered && w.VMax <= r && r <= w.V0 && (leftNumbers || rightNumbers) &&
+    if (tick.doScale && w.VMax <= r && r <= w.V0 && (leftNumbers || rightNumbers) &&
         std::abs(r - LastScaleNumber.Row) > 10 * G) {
       const int k = leftNumbers ? 2 : 3;
       const int column = leftNumbers ? a : b + Rounded(s.ShiftAxis[3] * G);

@@ -332,8 +332,8 @@ void MovePlot(std::int32_t OffsetX, std::int32_t OffsetY) {
     moved(object->theRect);
     if (!object->Pts) continue;
     const int n = std::clamp<int>(object->NPts, 0, MaxPolyPoints);
-    for (int i = 0; i < n; ++i) (*object->Pts)[i] = {(*object->Pts)[i].X + OffsetX,
-                                                     (*object->Pts)[i].Y + OffsetY};
+    for (int i = 0; i < n; ++i)
+      (*object->Pts)[i] = {(*object->Pts)[i].X + OffsetX, (*object->Pts)[i].Y + OffsetY};
   }
   SmallRect& plot = WorkingPlot.PlotWInfo.PlotClipRect;
   moved(plot);

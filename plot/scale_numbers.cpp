@@ -180,8 +180,8 @@ void DrawPowerNumber(PlotCanvas& canvas, const PlotInfoRec& curve, int k, int x,
 
 void SelectAxisFont(PlotCanvas& canvas, int k, int size, int angle) {
   const PlotWInfoRec& s = Settings();
-  canvas.SelectFont(s.AxisFontNo[k], static_cast<double>(DrawScale), size, angle, angle != 0 ? 2 : 0,
-                    DrawnColorNo(s.AxisColorNo[k]), s.AxisStyleNo[k]);
+  canvas.SelectFont(s.AxisFontNo[k], static_cast<double>(DrawScale), size, angle,
+                    angle != 0 ? 2 : 0, DrawnColorNo(s.AxisColorNo[k]), s.AxisStyleNo[k]);
 }
 
 void DrawScaleNumber(PlotCanvas& canvas, const PlotInfoRec& curve, int k, int x, int y,

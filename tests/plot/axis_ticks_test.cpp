@@ -26,7 +26,7 @@ std::string Ticks(PlotInfoRec& curve) {
     char text[64];
     std::snprintf(text, sizeof text, "%s%Lg@%d", all.empty() ? "" : " ", tick.Value, tick.Pixel);
     all += text;
-    if (tick.Numbered) all += "=" + tick.Text;
+    if (tick.doScale) all += "=" + tick.Text;
     x = tick.Value;
     if (tick.Last) break;
   }

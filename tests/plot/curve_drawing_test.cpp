@@ -33,34 +33,46 @@ Lines DrawnCurve(PlotInfoRec& curve) {
   return Drawn(canvas, "polyline");
 }
 
+// The poly-lines drawn, joined by "|".
+std::string Joined(const Lines& lines) {
+  std::string all;
+  for (const std::string& line : lines) all += (all.empty() ? "" : "|") + line;
+  return all;
+}
+
 TEST_F(CurveDrawingTest, StraightAndMovingAverageLines) {
   struct Case {
     const char* name;
     int lineNo, doSpline;
     std::vector<Extended> x, y;
-    Lines drawn;
+    const char* drawn;
   };
   const std::vector<Extended> x = {0, 1, 2, 3, 4};
   const std::vector<Extended> peak = {0, 0, 3, 0, 0};
+  const char* const raw = "polyline 100,400 140,400 180,100 220,400 260,400";
+  // Weights 1/3, 1/2, 1, 1/2, 1/3: the peak's mean is 1.125, its
+  // neighbours' 9/14, the last point's 6/11.
+  const char* const averaged = "polyline 100,400 140,336 180,288 220,336 260,345";
+  // Windows wider than the curve weigh the whole curve.
+  const char* const whole = "polyline 100,400 140,342 180,288 220,342 260,356";
+  const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+  const Extended inf = std::numeric_limits<Extended>::infinity();
   const Case cases[] = {
-      {"one point", 1, 0, {5}, {1}, {}},
-      {"no line kind", 0, 0, x, peak, {}},
-      {"beyond the line kinds", 17, 0, x, peak, {}},
-      {"straight", 1, 0, x, peak, {"polyline 100,400 140,400 180,100 220,400 260,400"}},
-      {"a window of one point", 1, 2, x, peak, {"polyline 100,400 140,400 180,100 220,400 260,400"}},
-      // Weights 1/3, 1/2, 1, 1/2, 1/3: the peak's mean is 1.125, its
-      // neighbours' 9/14, the last point's 6/11.
-      {"two neighbours a side", 1, 4, x, peak, {"polyline 100,400 140,336 180,288 220,336 260,345"}},
-      // Windows wider than the curve weigh the whole curve.
-      {"window of 2^62 points", 1, 64, x, peak,
-       {"polyline 100,400 140,342 180,288 220,342 260,356"}},
-      {"window of 2^238 points", 1, 240, x, peak,
-       {"polyline 100,400 140,342 180,288 220,342 260,356"}},
-      {"a point not a number breaks the line", 1, 0, {0, 1, NAN, 3, 4}, {0, 1, 2, 3, 3},
-       {"polyline 100,400 140,300", "polyline 220,100 260,100"}},
-      {"an infinite point too", 1, 0, {0, 1, 2, 3}, {0, 1, INFINITY, 3},
-       {"polyline 100,400 140,300"}},
-      {"equal X limits draw nothing", 1, 0, {5, 5}, {1, 2}, {}},
+      {"one point", 1, 0, {5}, {1}, ""},
+      {"no line kind", 0, 0, x, peak, ""},
+      {"beyond the line kinds", 17, 0, x, peak, ""},
+      {"straight", 1, 0, x, peak, raw},
+      {"a window of one point", 1, 2, x, peak, raw},
+      {"two neighbours a side", 1, 4, x, peak, averaged},
+      {"window of 2^62 points", 1, 64, x, peak, whole},
+      {"window of 2^238 points", 1, 240, x, peak, whole},
+      {"a point not a number breaks the line",
+       1,
+       0,
+       {0, 1, nan, 3, 4},
+       {0, 1, 2, 3, 3},
+       "polyline 100,400 140,300|polyline 220,100 260,100"},
+      {"an infinite point too", 1, 0, {0, 1, 2, 3}, {0, 1, inf, 3}, "polyline 100,400 140,300"},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
@@ -68,9 +80,11 @@ TEST_F(CurveDrawingTest, StraightAndMovingAverageLines) {
     curve.MaxV[2] = 3;
     curve.LineNo = static_cast<SmallInt>(t.lineNo);
     curve.DoSpline = static_cast<std::uint8_t>(t.doSpline);
-    if (std::string(t.name) == "equal X limits draw nothing") curve.MinV[1] = curve.MaxV[1] = 5;
-    EXPECT_EQ(DrawnCurve(curve), t.drawn);
+    EXPECT_EQ(Joined(DrawnCurve(curve)), t.drawn);
   }
+  PlotInfoRec& equal = AddCurve({5, 5}, {1, 2});
+  equal.MinV[1] = equal.MaxV[1] = 5;
+  EXPECT_TRUE(DrawnCurve(equal).empty()) << "equal X limits draw nothing";
 }
 
 TEST_F(CurveDrawingTest, ValuesOfZeroOnALogarithmicAxisFallFarBelow) {
@@ -152,13 +166,24 @@ TEST_F(CurveDrawingTest, SymbolsAtEveryNthPointInside) {
   curve.SymbolShowEvery = 2;
   RecordingCanvas canvas;
   DrawCurveSymbols(canvas, curve);
-  EXPECT_EQ(Drawn(canvas, "polygon"),
-            (Lines{"polygon 97,397 103,397 103,403 97,403 97,397",
-                   "polygon 177,337 183,337 183,343 177,343 177,337"}));
+  EXPECT_EQ(Drawn(canvas, "polygon"), (Lines{"polygon 97,397 103,397 103,403 97,403 97,397",
+                                             "polygon 177,337 183,337 183,343 177,343 177,337"}));
   curve.SymbolShowEvery = 0;
   canvas.Lines.clear();
   DrawCurveSymbols(canvas, curve);
   EXPECT_TRUE(canvas.Lines.empty());
+}
+
+// A bar between the pixels high and low across the point (300, 250), with
+// caps 3 pixels either side.
+Lines Bar(int c, int high, int low) {
+  const auto line = [](int x1, int y1, int x2, int y2) {
+    return "line " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) +
+           " " + std::to_string(y2);
+  };
+  if (c == 1)
+    return {line(high, 250, low, 250), line(high, 247, high, 254), line(low, 247, low, 254)};
+  return {line(300, high, 300, low), line(297, high, 304, high), line(297, low, 304, low)};
 }
 
 TEST_F(CurveDrawingTest, ErrorBars) {
@@ -167,25 +192,19 @@ TEST_F(CurveDrawingTest, ErrorBars) {
     int c;
     Extended plus, minus;
     bool identical, logarithmic;
-    Lines drawn;
+    int high, low;
     Extended storedPlus, storedMinus;
   };
   const Extended inf = std::numeric_limits<Extended>::infinity();
   const Case cases[] = {
-      {"Y, plus and minus 10", 2, 10, 10, false, false,
-       {"line 300 220 300 280", "line 297 220 304 220", "line 297 280 304 280"}, 10, 10},
-      {"Y, minus values of their own", 2, 10, 5, false, false,
-       {"line 300 220 300 265", "line 297 220 304 220", "line 297 265 304 265"}, 10, 5},
-      {"Y, minus values as the plus ones", 2, 10, 5, true, false,
-       {"line 300 220 300 280", "line 297 220 304 220", "line 297 280 304 280"}, 10, 5},
-      {"Y, unset plus value", 2, UnsetValue, 10, false, false,
-       {"line 300 250 300 280", "line 297 250 304 250", "line 297 280 304 280"}, UnsetValue, 10},
-      {"Y, a sum that overflows collapses", 2, inf, 10, false, false,
-       {"line 300 250 300 250", "line 297 250 304 250", "line 297 250 304 250"}, 0, 0},
-      {"Y, logarithmic below 0 runs off the bottom", 2, 20, 60, false, true,
-       {"line 300 252 300 1300", "line 297 252 304 252", "line 297 1300 304 1300"}, 20, 60},
-      {"X", 1, 1, 1, false, false,
-       {"line 340 250 260 250", "line 340 247 340 254", "line 260 247 260 254"}, 1, 1},
+      {"Y, plus and minus 10", 2, 10, 10, false, false, 220, 280, 10, 10},
+      {"Y, minus values of their own", 2, 10, 5, false, false, 220, 265, 10, 5},
+      {"Y, minus values as the plus ones", 2, 10, 5, true, false, 220, 280, 10, 5},
+      {"Y, unset plus value", 2, UnsetValue, 10, false, false, 250, 280, UnsetValue, 10},
+      {"Y, a sum that overflows collapses", 2, inf, 10, false, false, 250, 250, 0, 0},
+      // Y 10 on 1 .. 1000; below 0 PlotLog10 gives -9, far below the axis.
+      {"Y, logarithmic below 0 runs off the bottom", 2, 20, 60, false, true, 252, 1300, 20, 60},
+      {"X", 1, 1, 1, false, false, 340, 260, 1, 1},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
@@ -202,7 +221,7 @@ TEST_F(CurveDrawingTest, ErrorBars) {
     }
     RecordingCanvas canvas;
     DrawErrorBars(canvas, curve);
-    EXPECT_EQ(Drawn(canvas, "line"), t.drawn);
+    EXPECT_EQ(Drawn(canvas, "line"), Bar(t.c, t.high, t.low));
     EXPECT_EQ(canvas.Lines[1], "clip rect 100 100 500 400");
     EXPECT_EQ((*curve.Uncertainty[t.c])[0], t.storedPlus);
     EXPECT_EQ((*curve.MUncertainty[t.c])[0], t.storedMinus);
@@ -229,8 +248,9 @@ TEST_F(CurveDrawingTest, CopiesAndPrintoutsWithoutColourAreBlack) {
   char red[9];
   std::snprintf(red, sizeof red, "%08X", static_cast<unsigned>(ColorNoToTColor(2)));
   const Lines coloured = pens();
-  EXPECT_TRUE(std::any_of(coloured.begin(), coloured.end(),
-                          [&red](const std::string& pen) { return pen.find(red) != std::string::npos; }));
+  EXPECT_TRUE(std::any_of(coloured.begin(), coloured.end(), [&red](const std::string& pen) {
+    return pen.find(red) != std::string::npos;
+  }));
   for (int road = 0; road < 2; ++road) {
     CopyingPicture = road == 0;
     FormatInfo.CopyPlotInColor = false;

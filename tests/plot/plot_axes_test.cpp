@@ -35,6 +35,7 @@ TEST_F(PlotAxesTest, NumbersStandAtTheirTicks) {
     bool xAxis;
     Lines texts;
   };
+  // clang-format off
   const Case cases[] = {
       {"X centred below", 5, false, true,
        {"text 95 403 1 1 '0'", "text 175 403 1 1 '2'", "text 255 403 1 1 '4'",
@@ -55,6 +56,7 @@ TEST_F(PlotAxesTest, NumbersStandAtTheirTicks) {
        {"text 507 394 1 1 '0'", "text 507 334 1 1 '20'", "text 507 274 1 1 '40'",
         "text 507 214 1 1 '60'", "text 507 154 1 1 '80'", "text 507 94 1 1 '100'"}},
   };
+  // clang-format on
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
     WorkingPlot.PlotWInfo.MajorTickSize = static_cast<SmallInt>(t.majorTickSize);
@@ -114,6 +116,7 @@ TEST_F(PlotAxesTest, MinorTicksAndGridLines) {
     Lines between;   // the lines strictly between the ticks at 100 and 180
     Lines sequence;  // calls that follow one another
   };
+  // clang-format off
   const Case cases[] = {
       {"three minor ticks", 3, 1, false, false,
        {"line 120 400 120 397", "line 120 100 120 103", "line 140 400 140 397",
@@ -127,6 +130,7 @@ TEST_F(PlotAxesTest, MinorTicksAndGridLines) {
        {"pen 00008080 0 dot", "mode mask", "line 180 100 180 399", "mode copy"}},
       {"none on a logarithmic axis", 3, 1, false, true, {}, {}},
   };
+  // clang-format on
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
     WorkingPlot.PlotWInfo.GridLineNo = static_cast<SmallInt>(t.gridLineNo);
@@ -196,8 +200,7 @@ TEST_F(PlotAxesTest, BadLimitsDrawNothingWrong) {
   };
   const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
   const Case cases[] = {
-      {"a negative interval ends after 1001 ticks", 0, 10, -1, false,
-       Lines{"text 95 403 1 1 '0'"}},
+      {"a negative interval ends after 1001 ticks", 0, 10, -1, false, Lines{"text 95 403 1 1 '0'"}},
       {"equal limits", 3, 3, 0, false, Lines{}},
       {"limits not a number", nan, nan, 2, false, Lines{}},
       {"logarithmic from 0", 0, 100, 0, true, std::nullopt},
@@ -232,10 +235,9 @@ TEST_F(PlotAxesTest, BorderAndZeroLines) {
   RecordingCanvas canvas;
   DrawPlotBorder(canvas);
   DrawZeroLines(canvas, curve);
-  EXPECT_EQ(canvas.Lines,
-            (Lines{"pen 00000000 2 solid", "polyline 100,400 500,400 500,100",
-                   "polyline 100,400 100,100 500,100", "line 300 400 300 100",
-                   "line 100 250 500 250"}));
+  EXPECT_EQ(canvas.Lines, (Lines{"pen 00000000 2 solid", "polyline 100,400 500,400 500,100",
+                                 "polyline 100,400 100,100 500,100", "line 300 400 300 100",
+                                 "line 100 250 500 250"}));
   curve.MinV = {0, 1, 1};
   curve.MaxV = {0, 5, 50};
   canvas.Lines.clear();

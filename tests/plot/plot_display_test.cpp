@@ -64,16 +64,16 @@ TEST_F(PlotDisplayTest, DrawsEverythingInItsOrder) {
   DisplayPlot(canvas);
   const Lines& lines = canvas.Lines;
   // Columns: X -5 .. 10 over 400 pixels; rows: Y -20 .. 100 over 300.
-  const char* const steps[] = {"rect 100 100 500 400",       // the white plot rectangle
-                               "'-4'",                       // X numbers
-                               "'-20'",                      // Y numbers
-                               "polyline 180,375 367,225",   // the line
-                               "line 180 372 180 378",       // an error bar
-                               "ellipse",                    // a symbol
-                               "polyline 100,400 500,400",   // the border
-                               "line 233 400 233 100",       // the line X = 0
-                               "rect 210 160 260 190",       // the object
-                               "'Legend'"};                  // the text item
+  const char* const steps[] = {"rect 100 100 500 400",      // the white plot rectangle
+                               "'-4'",                      // X numbers
+                               "'-20'",                     // Y numbers
+                               "polyline 180,375 367,225",  // the line
+                               "line 180 372 180 378",      // an error bar
+                               "ellipse",                   // a symbol
+                               "polyline 100,400 500,400",  // the border
+                               "line 233 400 233 100",      // the line X = 0
+                               "rect 210 160 260 190",      // the object
+                               "'Legend'"};                 // the text item
   std::size_t previous = 0;
   for (const char* step : steps) {
     const std::size_t at = FirstHolding(lines, step);
@@ -189,14 +189,20 @@ TEST_F(PlotDisplayTest, BadCurvesDrawNothingWrong) {
       {"X limits not numbers", [nan](PlotInfoRec& c) { c.MinV[1] = c.MaxV[1] = nan; }},
       {"infinite Y limits", [inf](PlotInfoRec& c) { c.MinV[2] = -inf, c.MaxV[2] = inf; }},
       {"equal Y limits", [](PlotInfoRec& c) { c.MinV[2] = c.MaxV[2] = 5; }},
-      {"logarithmic X below 0", [](PlotInfoRec& c) { c.LogLinear[1] = 1, c.MinV[1] = -3, c.MaxV[1] = -1; }},
+      {"logarithmic X below 0",
+       [](PlotInfoRec& c) { c.LogLinear[1] = 1, c.MinV[1] = -3, c.MaxV[1] = -1; }},
       {"logarithmic Y from 0", [](PlotInfoRec& c) { c.LogLinear[2] = 1, c.MinV[2] = 0; }},
       {"an interval not a number", [nan](PlotInfoRec& c) { c.Interval[2] = nan; }},
       {"more points than values", [](PlotInfoRec& c) { c.NPts = 500; }},
       {"no values", [](PlotInfoRec& c) { c.XYData[2].reset(); }},
-      {"values not numbers", [nan, inf](PlotInfoRec& c) { *c.XYData[2] = {nan, inf, -inf}; }},
+      {"values not numbers",
+       [nan, inf](PlotInfoRec& c) {
+         *c.XYData[2] = {nan, inf, -inf};
+       }},
       {"smoothing through values not numbers",
-       [nan](PlotInfoRec& c) { *c.XYData[2] = {nan, 1, 2}, c.DoSpline = 1; }},
+       [nan](PlotInfoRec& c) {
+         *c.XYData[2] = {nan, 1, 2}, c.DoSpline = 1;
+       }},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);

@@ -27,6 +27,7 @@ TEST_F(ScaleNumbersTest, PlainRaisedAndTurnedForms) {
     int angle, size;
     Lines drawn;  // fonts and texts
   };
+  // clang-format off
   const Case cases[] = {
       {"mantissa and power", "1.5E+05", false, 0, 10,
        {"font 0 1 10 0 0 0 0", "text 179 403 1 1 '1.5'", "font 0 1 8 0 0 0 0",
@@ -45,6 +46,7 @@ TEST_F(ScaleNumbersTest, PlainRaisedAndTurnedForms) {
       {"turned, negative power", "1.5E-05", false, 45, 10,
        {"font 0 1 10 0 0 0 0", "font 0 1 10 45 2 0 0", "text 179 428 1 1 '1.5E-5'"}},
   };
+  // clang-format on
   EquationLineHeight = 16;
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);
@@ -72,8 +74,7 @@ TEST_F(ScaleNumbersTest, ExponentLabelsStandBesideTheirAxes) {
     DrawScaleExponent(canvas, curve, t.k);
     const Lines texts = Drawn(canvas, "text");
     ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts[0].rfind("text " + std::to_string(t.left) + " " + std::to_string(t.top), 0),
-              0u)
+    EXPECT_EQ(texts[0].rfind("text " + std::to_string(t.left) + " " + std::to_string(t.top), 0), 0u)
         << texts[0];
     // The line under the label's measured box.
     const Lines lines = Drawn(canvas, "line");

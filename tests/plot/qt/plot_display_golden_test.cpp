@@ -48,8 +48,9 @@ class PlotDisplayGoldenTest : public ::testing::Test {
   }
 
   // A curve of n points x(i), f(x(i)) over the limits, appended to the plot.
-  static PlotInfoRec& Curve(int n, Extended x0, Extended x1, const std::function<Extended(Extended)>& f,
-                            Extended xLow, Extended xHigh, Extended yLow, Extended yHigh) {
+  static PlotInfoRec& Curve(int n, Extended x0, Extended x1,
+                            const std::function<Extended(Extended)>& f, Extended xLow,
+                            Extended xHigh, Extended yLow, Extended yHigh) {
     auto* curve = new PlotInfoRec;
     std::vector<Extended> x(n), y(n);
     for (int i = 0; i < n; ++i) {
@@ -101,15 +102,16 @@ class PlotDisplayGoldenTest : public ::testing::Test {
 };
 
 TEST_F(PlotDisplayGoldenTest, LinearWithGridSecondYAxisSymbolsAndLegend) {
-  PlotInfoRec& first = Curve(21, 0, 10, [](Extended x) { return 50 + 40 * std::sin(x); }, 0, 10,
-                             0, 100);
+  PlotInfoRec& first = Curve(
+      21, 0, 10, [](Extended x) { return 50 + 40 * std::sin(x); }, 0, 10, 0, 100);
   first.Interval = {0, 2, 20};
   first.GridLines = {false, true, true};
   first.MinorTicks = {0, 4, -2};
   first.SymbolNo = 1;
   first.SymbolSize = 8;
   first.SymbolShowEvery = 2;
-  PlotInfoRec& second = Curve(11, 0, 10, [](Extended x) { return x * x * 10; }, 0, 10, 0, 1000);
+  PlotInfoRec& second = Curve(
+      11, 0, 10, [](Extended x) { return x * x * 10; }, 0, 10, 0, 1000);
   second.YScale = 2;
   second.Interval = {0, 2, 200};
   second.LineNo = 4;
@@ -124,9 +126,8 @@ TEST_F(PlotDisplayGoldenTest, LinearWithGridSecondYAxisSymbolsAndLegend) {
 }
 
 TEST_F(PlotDisplayGoldenTest, LogLogWithEveryMantissaOnY) {
-  PlotInfoRec& curve =
-      Curve(31, 0, 3, [](Extended e) { return std::pow(10.0L, 1.2L * e - 1); }, 1, 1000, 0.1L,
-            1000);
+  PlotInfoRec& curve = Curve(
+      31, 0, 3, [](Extended e) { return std::pow(10.0L, 1.2L * e - 1); }, 1, 1000, 0.1L, 1000);
   for (Extended& x : *curve.XYData[1]) x = std::pow(10.0L, x);
   curve.LogLinear = {0, 1, 1};
   curve.Ticksat239 = {0, 0, 1};
@@ -143,10 +144,12 @@ TEST_F(PlotDisplayGoldenTest, ReversedTurnedOutsideTicksTopAxisAndScaledNumbers)
   s.Angle = {0, 45, 45, 0};
   s.MajorTickSize = -5;
   s.ScaleAxisBy[2] = 3;
-  PlotInfoRec& first = Curve(11, 0, 100, [](Extended x) { return 50 * x; }, 0, 100, 0, 5000);
+  PlotInfoRec& first = Curve(
+      11, 0, 100, [](Extended x) { return 50 * x; }, 0, 100, 0, 5000);
   first.Interval = {0, 20, 1000};
   first.MinorTicks = {0, 1, 1};
-  PlotInfoRec& top = Curve(11, 0, 1, [](Extended x) { return 5000 * x * x; }, 0, 1, 0, 5000);
+  PlotInfoRec& top = Curve(
+      11, 0, 1, [](Extended x) { return 5000 * x * x; }, 0, 1, 0, 5000);
   top.XScale = 2;
   top.Interval = {0, 0.25L, 1000};
   top.LineNo = 3;
