@@ -80,10 +80,6 @@ class PointMapping {
   AxisMapping x_, y_;
 };
 
-bool PixelOf(const PlotInfoRec& curve, Extended x, Extended y, PlotPoint& p) {
-  return PointMapping(curve).Pixel(x, y, p);
-}
-
 void DrawStraightCurve(const PlotInfoRec& curve, CurveLine& line) {
   const std::vector<Extended>& X = *curve.XYData[1];
   const std::vector<Extended>& Y = *curve.XYData[2];
@@ -178,9 +174,10 @@ void DrawAxisErrorBars(PlotCanvas& canvas, PlotInfoRec& curve, int c) {
   const int a = BoundedRound(3 * DrawScale);
   const int n = std::min(PointCount(curve), static_cast<int>(plus.size()));
   const std::vector<Extended>& V = *curve.XYData[c];
+  const PointMapping mapping(curve);
   for (int i = 0; i < n; i += curve.SymbolShowEvery) {
     PlotPoint p;
-    if (!PixelOf(curve, (*curve.XYData[1])[i], (*curve.XYData[2])[i], p)) continue;
+    if (!mapping.Pixel((*curve.XYData[1])[i], (*curve.XYData[2])[i], p)) continue;
     const auto stored = [](Extended v) { return v == UnsetValue ? Extended(0) : v; };
     const Extended u = stored(plus[i]);
     Extended* minus = nullptr;
@@ -321,9 +318,10 @@ void DrawCurveSymbols(PlotCanvas& canvas, const PlotInfoRec& curve) {
   const TRect test{plot.Left + inset, plot.Top - 1, plot.Right - inset, plot.Bottom + 1};
   const int barBase = ValueToPixel(curve, 2, 0);
   const int n = PointCount(curve);
+  const PointMapping mapping(curve);
   for (int i = 0; i < n; i += curve.SymbolShowEvery) {
     PlotPoint p;
-    if (!PixelOf(curve, (*curve.XYData[1])[i], (*curve.XYData[2])[i], p)) continue;
+    if (!mapping.Pixel((*curve.XYData[1])[i], (*curve.XYData[2])[i], p)) continue;
     if (p.X < test.Left || p.X >= test.Right || p.Y < test.Top || p.Y >= test.Bottom) continue;
     DrawPlotSymbol(canvas, p.X, p.Y, curve.SymbolNo, curve.ColorNo, curve.SymbolSize, curve.NPts,
                    plot, barBase);
