@@ -313,11 +313,35 @@ void MakeDuplicate(MultiplePlotRec*& MPRPtr, bool isZoom) {
   MPRPtr = &p;
 }
 
-void MovePlot(std::int32_t from, std::int32_t to) {
+void MovePlotTab(std::int32_t from, std::int32_t to) {
   if (from == to || from < 0 || to < 0 || from >= Count() || to >= Count()) return;
   auto plot = std::move(PlotList[from]);
   PlotList.erase(PlotList.begin() + from);
   PlotList.insert(PlotList.begin() + to, std::move(plot));
+}
+
+void MovePlot(std::int32_t OffsetX, std::int32_t OffsetY) {
+  const auto moved = [=](SmallRect& r) {
+    r.Left = static_cast<SmallInt>(r.Left + OffsetX);
+    r.Right = static_cast<SmallInt>(r.Right + OffsetX);
+    r.Top = static_cast<SmallInt>(r.Top + OffsetY);
+    r.Bottom = static_cast<SmallInt>(r.Bottom + OffsetY);
+  };
+  for (auto& text : *WorkingPlot.PlotTextList) moved(text->theRect);
+  for (auto& object : *WorkingPlot.PlotObjectList) {
+    moved(object->theRect);
+    if (!object->Pts) continue;
+    const int n = std::clamp<int>(object->NPts, 0, MaxPolyPoints);
+    for (int i = 0; i < n; ++i)
+      (*object->Pts)[i] = {(*object->Pts)[i].X + OffsetX, (*object->Pts)[i].Y + OffsetY};
+  }
+  SmallRect& plot = WorkingPlot.PlotWInfo.PlotClipRect;
+  moved(plot);
+  WorkingPlot.H0 = plot.Left;
+  WorkingPlot.VMax = plot.Top;
+  WorkingPlot.HMax = plot.Right;
+  WorkingPlot.V0 = plot.Bottom;
+  PlotView().Repaint();
 }
 
 void RenumberPlotButtons() {

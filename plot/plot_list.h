@@ -88,7 +88,11 @@ void DisposeAll();
 // with " (zoom)" or " (copy)"; MPRPtr becomes the copy.  The caller shows it.
 void MakeDuplicate(MultiplePlotRec*& MPRPtr, bool isZoom);
 // Moves the plot at tab index from to index to (the tab follows).
-void MovePlot(std::int32_t from, std::int32_t to);
+void MovePlotTab(std::int32_t from, std::int32_t to);
+// Moves the working copy's plot by (OffsetX, OffsetY): its rectangle, every
+// text item and every object with the points of its poly-line; then
+// repaints.
+void MovePlot(std::int32_t OffsetX, std::int32_t OffsetY);
 // After plots were reordered: the Diagram window's plot buttons follow
 // their plots, and every plot's PlotWindowNo becomes its position.
 void RenumberPlotButtons();

@@ -119,7 +119,7 @@ TEST_F(PlotUndoTest, RestoredCurvesOwnTheirErrorBars) {
 TEST_F(PlotUndoTest, AMovedPlotKeepsTheWorkingCopysUndoChain) {
   AddCurve().MaxV[1] = 10;
   MakeUndo(UPlotPlots);
-  MovePlot(0, 1);
+  MovePlotTab(0, 1);
   ASSERT_EQ(WorkingPlot.PlotWindowNo, 1) << "not renumbered";
   ClearUndo();
   EXPECT_EQ(PlotList[1]->UndoPlotPtr, nullptr);

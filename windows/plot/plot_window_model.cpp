@@ -22,7 +22,7 @@ void ShowTab(std::int32_t index) {
 // renumbers the Diagram window's plot buttons.
 void MoveShownPlot(std::int32_t to) {
   MPRFreshen(WorkingPlot.PlotWindowNo);
-  MovePlot(PlotTabIndex, to);
+  MovePlotTab(PlotTabIndex, to);
   ShowTab(to);
   DocumentSaved = false;
 }
