@@ -85,6 +85,9 @@ void TProgressDlg::ShowInFront() { UI().DrawProgressWindow(*this); }
 void TProgressDlg::Draw() {
   if (!ProgressDrawAllowed()) return;
   Time2 = TickCount();
+  if (CalcInProgress && !AllDone && drawnOnce && Time2 - lastDrawTick < DrawIntervalMs) return;
+  lastDrawTick = Time2;
+  drawnOnce = true;
   if (!isActivated) {
     isActivated = true;
     UI().SetCalcCursor(AnimationRunning ? CalcCursor::Animation : CalcCursor::HourGlass);

@@ -60,8 +60,12 @@ class TProgressDlg {
   void FormActivate();
   void FormDeactivate() { isActivated = false; }
   // Redraws from the shown block, unless a macro, data-exchange or hidden
-  // run keeps the window away.
+  // run keeps the window away.  During a calculation a draw within
+  // DrawIntervalMs of the last one is left out: a table run draws at every
+  // run and Newton at every iteration, far more often than a screen shows;
+  // the next draw, or the 550 ms timer, shows the state as it is then.
   void Draw();
+  static constexpr std::uint32_t DrawIntervalMs = 40;
   void ForceDraw();
   void ProgressTimerTimer() { Draw(); }
   void AbortClick();
@@ -78,6 +82,8 @@ class TProgressDlg {
  private:
   void ShowInFront();
   std::uint32_t Time2 = 0;
+  std::uint32_t lastDrawTick = 0;
+  bool drawnOnce = false;
   bool HitContinue = false;
   bool isActivated = false;
   bool ClockStarted = false;

@@ -37,10 +37,6 @@
 
 namespace zol {
 
-const std::array<SeveralVariableSearch, 5> DefaultSeveralVariableSearches{
-    nullptr, DirectSearch, VariableMetricSearch, GeneticMethodSearch, NelderMeadSearch};
-std::array<SeveralVariableSearch, 5> SeveralVariableSearches = DefaultSeveralVariableSearches;
-
 namespace {
 
 constexpr int MaxDegreesOfFreedom = 20;
@@ -114,7 +110,7 @@ void SearchOneVariable() {
 void SearchGenetic(int n) {
   BestValue = -UnsetValue;
   ObjectiveSign = MinMaxSettings.Maximize ? 1 : -1;
-  if (SeveralVariableSearches[GeneticMethod]) SeveralVariableSearches[GeneticMethod](n);
+  GeneticMethodSearch(n);
   MinMaxPoint unit{};
   for (int i = 1; i <= n; ++i) {
     const VariableRec& v = IndependentVariable(i);
@@ -138,11 +134,12 @@ void SearchSeveralVariables() {
   do {
     ErrorState = 0;
     CancelFlag = false;
-    if (s.Method == GeneticMethod) {
-      SearchGenetic(n);
-    } else if (s.Method >= GoldenSectionMethod && s.Method <= NelderMeadMethod &&
-               SeveralVariableSearches[s.Method]) {
-      SeveralVariableSearches[s.Method](n);
+    switch (s.Method) {
+      case GoldenSectionMethod: DirectSearch(n); break;
+      case QuadraticMethod: VariableMetricSearch(n); break;
+      case GeneticMethod: SearchGenetic(n); break;
+      case NelderMeadMethod: NelderMeadSearch(n); break;
+      default: break;
     }
     ObjectiveVariable().Value = BestValue * ObjectiveSign;
     if (ErrorState == ErrTooManyFunctionCalls) AskMoreCalls();
@@ -233,15 +230,27 @@ bool CheckIndependentBounds(const std::function<bool()>& setBounds) {
 }
 
 void RunMinMax() {
+  MinMaxRun run;
+  if (run.Start()) {
+    if (MinMaxSettings.NIndependent == 1)
+      SearchOneVariable();
+    else
+      SearchSeveralVariables();
+  }
+  run.End();
+}
+
+bool MinMaxRun::Start() {
   MinMaxSettingsRec& s = MinMaxSettings;
-  const bool wasCalculating = CalcInProgress;
+  wasCalculating_ = CalcInProgress;
   CalcInProgress = true;
-  const bool tableRun = TableRunNumber >= 1;
-  if (tableRun && s.LogMode != LogNone) WriteMinMaxLogLine("Run " + std::to_string(TableRunNumber));
+  tableRun_ = TableRunNumber >= 1;
+  if (tableRun_ && s.LogMode != LogNone)
+    WriteMinMaxLogLine("Run " + std::to_string(TableRunNumber));
   s.FunctionCalls = 0;
   s.BestProgressPosition = 0;
   ObjectiveSign = s.Maximize ? -1 : 1;
-  if (!tableRun) {
+  if (!tableRun_) {
     StartCalcClock(TickCount());
     OpenProgressWindow();
     if (ProgressDlg) ProgressDlg->ShowIt = false;
@@ -250,35 +259,33 @@ void RunMinMax() {
   GeneticStatus = 0;
   BestValue = UnsetValue;
   CurrentBlock = MainBlock;
-  const bool named = ProblemNamesMainVariables();
-  if (named)
+  named_ = ProblemNamesMainVariables();
+  if (named_)
     for (int i = 1; i <= s.NIndependent; ++i) SavedInUse[i] = IndependentVariable(i).InUse;
 
-  if (!named) {
+  if (!named_) {
     SetError(ErrMinMaxNotVariables);
-  } else if (CheckIndependentBounds()) {
-    SolveSingleUnknownEquations(true);
-    if (ErrorState <= 0) {
-      CurrentBlock = MainBlock;
-      for (int i = 1; i <= s.NIndependent; ++i) {
-        RemoveVarRef(s.IndependentVarNos[i]);
-        IndependentVariable(i).InUse = InUseKnown;
-      }
-      BlockEquations(nullptr);
-    }
-    if (ErrorState <= 0) {
-      if (s.NIndependent == 1)
-        SearchOneVariable();
-      else
-        SearchSeveralVariables();
-    }
+    return false;
   }
+  if (!CheckIndependentBounds()) return false;
+  SolveSingleUnknownEquations(true);
+  if (ErrorState <= 0) {
+    CurrentBlock = MainBlock;
+    for (int i = 1; i <= s.NIndependent; ++i) {
+      RemoveVarRef(s.IndependentVarNos[i]);
+      IndependentVariable(i).InUse = InUseKnown;
+    }
+    BlockEquations(nullptr);
+  }
+  return ErrorState <= 0;
+}
 
+void MinMaxRun::End() {
   if (CancelFlag && !MoreCallsDeclined) InterruptRequested = true;
-  if (!InterruptRequested && ErrorState <= 0 && !tableRun) ShowEndSummary();
-  if (!tableRun) CloseProgressWindow();
-  if (named) FinishMinMax();
-  CalcInProgress = wasCalculating;
+  if (!InterruptRequested && ErrorState <= 0 && !tableRun_) ShowEndSummary();
+  if (!tableRun_) CloseProgressWindow();
+  if (named_) FinishMinMax();
+  CalcInProgress = wasCalculating_;
 }
 
 void AskMoreCalls() {

@@ -4,7 +4,6 @@
 // model's variables.
 #pragma once
 
-#include <array>
 #include <functional>
 
 #include "core/types.h"
@@ -32,6 +31,24 @@ bool CheckIndependentBounds(const std::function<bool()>& setBounds = {});
 // model's variables, ErrorState and SolutionValid.
 void RunMinMax();
 
+// A Min/Max run in the two halves around its search, as RunMinMax takes
+// them.  Start sets the run up (the counters, the clock and the progress
+// window outside a table run, the single-unknown equations, the blocking
+// with the independent variables known) and answers whether the search may
+// begin; End shows the summary, closes the window and restores the
+// independent variables.  The line-search and gradient steps of the methods
+// run between the two.
+class MinMaxRun {
+ public:
+  bool Start();
+  void End();
+
+ private:
+  bool wasCalculating_ = false;
+  bool tableRun_ = false;
+  bool named_ = false;
+};
+
 // The call limit was reached: asks (239, No the default) whether to double
 // it.  Yes doubles MaxFunctionCalls; No ends the run with the best point.
 void AskMoreCalls();
@@ -39,12 +56,5 @@ void AskMoreCalls();
 // Closes the log (after the last row of a table run), restores the
 // independent variables and decides whether the solution is valid.
 void FinishMinMax();
-
-// The several-variable methods by Method number (1 direct search, 2 variable
-// metric, 3 genetic, 4 Nelder-Mead), each called with NIndependent.  Tests
-// put probes in their place and restore DefaultSeveralVariableSearches.
-using SeveralVariableSearch = void (*)(int n);
-extern const std::array<SeveralVariableSearch, 5> DefaultSeveralVariableSearches;
-extern std::array<SeveralVariableSearch, 5> SeveralVariableSearches;
 
 }  // namespace zol

@@ -37,6 +37,7 @@
 #include "bench/qt/bench_program.h"
 #include "bench/qt/private_folders.h"
 #include "bench/ratio_reporter.h"
+#include "bench/rounds.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
 #include "core/equations_text.h"
@@ -222,27 +223,6 @@ BENCHMARK(BM_SolveCommandAgainstHeadless)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(Rounds);
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const size_t half = values.size() / 2;
-  return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
-}
-
-std::vector<double> RoundRatios(const std::vector<double>& of, const std::vector<double>& to) {
-  std::vector<double> ratios;
-  for (size_t i = 0; i < of.size() && i < to.size(); ++i) ratios.push_back(of[i] / to[i]);
-  return ratios;
-}
-
-std::string Spread(std::vector<double> values, const char* format) {
-  if (values.empty()) return "none";
-  const auto [low, high] = std::minmax_element(values.begin(), values.end());
-  char text[64];
-  std::snprintf(text, sizeof text, format, *low, *high);
-  return text;
-}
 
 void PrintClock(const char* clock, const std::array<std::vector<double>, RoadCount>& ms) {
   std::printf("%s, median (spread) of %zu rounds:\n", clock, ms[SolveCommand].size());

@@ -9,7 +9,9 @@
 
 #include "compiler/compile_state.h"
 #include "core/program_flags.h"
+#include "solver/minmax_driver.h"
 #include "solver/minmax_settings.h"
+#include "solver/single_unknown.h"
 #include "tests/support/solve_text.h"
 
 namespace zol::test {
@@ -35,9 +37,10 @@ inline VariableRec& Main(const std::string& name) {
   return *MainBlock->Variable[FindVariable(name)];
 }
 
-inline void Optimise(const std::vector<std::string>& lines,
-                     const std::vector<Independent>& independents, SmallInt method,
-                     const std::string& objective = "f") {
+// The problem compiled and MinMaxSettings filled, nothing solved yet.
+inline void PrepareOptimise(const std::vector<std::string>& lines,
+                            const std::vector<Independent>& independents, SmallInt method,
+                            const std::string& objective = "f") {
   CheckLines(lines);
   MinMaxSettingsRec& s = MinMaxSettings;
   s.ObjectiveVarNo = static_cast<SmallInt>(FindVariable(objective));
@@ -51,7 +54,22 @@ inline void Optimise(const std::vector<std::string>& lines,
     s.IndependentVarNos[i + 1] = static_cast<SmallInt>(FindVariable(v.name));
   }
   MinMaxActive = true;
+}
+
+inline void Optimise(const std::vector<std::string>& lines,
+                     const std::vector<Independent>& independents, SmallInt method,
+                     const std::string& objective = "f") {
+  PrepareOptimise(lines, independents, method, objective);
   SolveText(JoinLines(lines));
+}
+
+// A prepared problem taken along the Solve road up to the search of its
+// run, for tests that run a method's steps inside the run; the test ends
+// the run with run.End().
+inline bool StartSearch(MinMaxRun& run) {
+  CheckOnlyMode = false;
+  SolveSingleUnknownEquations(false);
+  return ErrorState <= 0 && SetUpMinMax() && run.Start();
 }
 
 }  // namespace zol::test

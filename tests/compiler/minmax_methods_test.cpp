@@ -99,19 +99,19 @@ TEST(MinMaxMethods, StartPointsAndGradientSteps) {
 
   // Inside a run: the start point, and a gradient that costs 2n calls but
   // neither moves BestValue nor logs.
-  static MinMaxPoint start, gradient;
-  static int calls;
-  static Extended bestBefore, bestAfter;
-  SeveralVariableSearches[GoldenSectionMethod] = [](int) {
-    start = SearchStartPoint();
-    bestBefore = BestValue;
-    calls = MinMaxSettings.FunctionCalls;
-    NumericalGradient(start, gradient);
-    calls = MinMaxSettings.FunctionCalls - calls;
-    bestAfter = BestValue;
-  };
-  Optimise({Bowl}, {{"x", -5, 5, 0}, {"y", -5, 5, 0}}, GoldenSectionMethod);
-  SeveralVariableSearches = DefaultSeveralVariableSearches;
+  MinMaxPoint start{}, gradient{};
+  int calls = 0;
+  Extended bestBefore = 0, bestAfter = 0;
+  test::PrepareOptimise({Bowl}, {{"x", -5, 5, 0}, {"y", -5, 5, 0}}, GoldenSectionMethod);
+  MinMaxRun run;
+  ASSERT_TRUE(test::StartSearch(run));
+  start = SearchStartPoint();
+  bestBefore = BestValue;
+  calls = MinMaxSettings.FunctionCalls;
+  NumericalGradient(start, gradient);
+  calls = MinMaxSettings.FunctionCalls - calls;
+  bestAfter = BestValue;
+  run.End();
   EXPECT_NEAR(1.6L, start[1], 1E-18L);
   EXPECT_NEAR(1.6L, start[2], 1E-18L);
   EXPECT_EQ(4, calls);

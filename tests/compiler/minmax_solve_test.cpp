@@ -3,6 +3,8 @@
 // macro commands do; the limits are set on the variables.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -300,24 +302,21 @@ TEST(MinMaxSetUp, InTableModeTheEnteredCellsOfTheFirstRunAreSet) {
   SetWindow<ParametricTableWindow>(nullptr);
 }
 
-// Runs the probe as the several-variable method that the driver calls.
-std::vector<std::pair<SmallInt, int>> MethodCalls;
-template <SmallInt Method>
-void RecordMethod(int n) {
-  MethodCalls.emplace_back(Method, n);
-}
-
 const std::vector<std::string> TwoVariables = {"f = (x-0.3)^2 + (y-0.6)^2 + 1"};
 
+// Each several-variable method finds the bowl's least value, each by a road
+// of its own (no two take the same number of calls).
 TEST(MinMaxSolve, SeveralVariablesRunTheMethodOfTheirNumber) {
-  SeveralVariableSearches = {nullptr, RecordMethod<1>, RecordMethod<2>, RecordMethod<3>,
-                             RecordMethod<4>};
+  std::set<int> calls;
   for (SmallInt method = 1; method <= 4; ++method) {
-    MethodCalls.clear();
     Optimise(TwoVariables, {{"x", 0, 1, 0.5}, {"y", 0, 1, 0.5}}, method);
-    EXPECT_EQ((std::vector<std::pair<SmallInt, int>>{{method, 2}}), MethodCalls);
+    ASSERT_EQ(0, ErrorState) << method;
+    calls.insert(MinMaxSettings.FunctionCalls);
+    EXPECT_NEAR(0.3L, test::MainValue("x"), 2E-2L) << method;
+    EXPECT_NEAR(0.6L, test::MainValue("y"), 2E-2L) << method;
+    EXPECT_NEAR(1, test::MainValue("f"), 1E-3L) << method;
   }
-  SeveralVariableSearches = DefaultSeveralVariableSearches;
+  EXPECT_EQ(4u, calls.size());
 }
 
 // The line-search helpers, run inside a driver as a method would run them.
@@ -354,9 +353,11 @@ void RunLineHelpers(int) {
 }
 
 TEST(MinMaxSolve, LineHelpersAlongTheCurrentLine) {
-  SeveralVariableSearches[1] = RunLineHelpers;
-  Optimise(TwoVariables, {{"x", 0, 1, 0.5}, {"y", 0, 1, 0.5}}, 1);
-  SeveralVariableSearches = DefaultSeveralVariableSearches;
+  test::PrepareOptimise(TwoVariables, {{"x", 0, 1, 0.5}, {"y", 0, 1, 0.5}}, 1);
+  MinMaxRun run;
+  ASSERT_TRUE(test::StartSearch(run));
+  RunLineHelpers(2);
+  run.End();
   ASSERT_EQ(0, ErrorState);
   EXPECT_EQ(0.5L, Line.clippedAtFirst);
   EXPECT_EQ(0.25L, Line.clipped);

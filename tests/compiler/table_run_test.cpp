@@ -100,8 +100,9 @@ TEST_F(TableRun, EachRowIsSolvedFromItsEnteredCells) {
   test::FakeUI().progressWindow = true;
   SolveParametricTable();
   EXPECT_EQ(0, ErrorState);
-  // The progress window was drawn in every run and is gone.
-  EXPECT_LE(5, test::FakeUI().progressDraws);
+  // The progress window was drawn (runs closer together than its draw
+  // interval draw once) and is gone.
+  EXPECT_LE(1, test::FakeUI().progressDraws);
   EXPECT_EQ(nullptr, ProgressDlg);
   EXPECT_NEAR(30, Cell(table, 2, 6), 1E-12);  // the sum row
   for (std::int32_t r = 1; r <= 5; ++r) {

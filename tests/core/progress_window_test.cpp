@@ -155,6 +155,41 @@ TEST_F(ProgressTest, DrawShowsTheBlockState) {
   EXPECT_EQ(draws + 3, ui.progressDraws);
 }
 
+// During a calculation the window draws at most every DrawIntervalMs: a
+// table run draws at every run.  The end of the calculation always draws.
+TEST_F(ProgressTest, DrawsDuringACalculationAreSpacedOut) {
+  auto& ui = test::FakeUI();
+  ui.progressWindow = true;
+  OpenProgressWindow();
+  ASSERT_NE(nullptr, ProgressDlg);
+  CalcInProgress = true;
+  TableRunName = "Table 1";
+  const int draws = ui.progressDraws;
+  struct Step {
+    std::uint32_t advanceMs;
+    std::int32_t run;
+    int drawsSoFar;
+    const char* caption;
+  };
+  const Step steps[] = {{0, 1, 1, "Table 1: Run 1"},
+                        {10, 2, 1, "Table 1: Run 1"},
+                        {TProgressDlg::DrawIntervalMs - 11, 3, 1, "Table 1: Run 1"},
+                        {1, 4, 2, "Table 1: Run 4"},
+                        {5, 5, 2, "Table 1: Run 4"}};
+  for (const Step& step : steps) {
+    test::ManualNow += step.advanceMs;
+    TableRunNumber = step.run;
+    ProgressDlg->Draw();
+    EXPECT_EQ(draws + step.drawsSoFar, ui.progressDraws) << "run " << step.run;
+    EXPECT_EQ(step.caption, ProgressDlg->Caption) << "run " << step.run;
+  }
+  ProgressDlg->AllDone = true;
+  ProgressDlg->Draw();
+  EXPECT_EQ(draws + 3, ui.progressDraws);
+  TableRunNumber = 0;
+  CalcInProgress = false;
+}
+
 TEST_F(ProgressTest, SummaryWaitsForContinueOrTenSeconds) {
   auto& ui = test::FakeUI();
   ui.progressWindow = true;

@@ -303,6 +303,9 @@ TEST_F(TableMenus, EditKeysAndTheEditMenu) {
   main->UpdateEditingItems();
   EXPECT_TRUE(main->Menu().undo->isEnabled());
   EXPECT_TRUE(main->Menu().paste->isEnabled());
+  // After a key in the grid the Edit menu's Delete stays off for cells: the
+  // Delete key is the grid's own.
+  EXPECT_FALSE(main->Menu().clear->isEnabled());
   QTest::keyClick(form.Grid, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(table.theDataLink(1)->Data[2], 21);
   // Ctrl+V pastes at the current cell; the Edit menu's Paste does the same.

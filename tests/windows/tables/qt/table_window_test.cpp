@@ -9,6 +9,7 @@
 
 #include "core/program_flags.h"
 #include "core/settings.h"
+#include "tables/integral_run_tabs.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
 #include "tests/app/qt/windowed_fixture.h"
@@ -246,6 +247,44 @@ TEST_F(TableWindow, ArraysAndIntegralWindowsShowTheirRows) {
   DestroyTableWindow(ArraysKind);
   QApplication::processEvents();
   EXPECT_EQ(main->FormInSlot(ArraysTableSlot), nullptr);
+}
+
+// After a table run that kept the Integral table of each run, the window
+// shows a tab a run; a click on one shows that run's values.
+TEST_F(TableWindow, IntegralRunTabsShowEachRunsValues) {
+  TableNR[IntegralKind] = 3;
+  TableNC[IntegralKind] = 2;
+  TableForm& integral = NewTable(IntegralKind);
+  integral.theDataLink(1)->Title = "t";
+  integral.theDataLink(2)->Title = "v";
+  // Runs 5 down to 3, as a backward run solves them: v = run * t.
+  StartIntegralRunCopies();
+  for (std::int32_t run = 5; run >= 3; --run) {
+    for (std::int32_t r = 1; r <= 3; ++r) {
+      integral.theDataLink(1)->Data[r] = r;
+      integral.theDataLink(2)->Data[r] = run * r;
+    }
+    KeepIntegralRunCopy();
+  }
+  ShowIntegralRunTabs(3, 5, true);
+  TTableForm* form = FormOf(IntegralKind);
+  ASSERT_NE(form, nullptr);
+  ShowAndSettle(*form);
+  TableTabBar& tabs = *form->TabControl1;
+  ASSERT_TRUE(tabs.isVisible());
+  ASSERT_EQ(tabs.count(), 3);
+  EXPECT_EQ(tabs.tabText(0), "Run 5");
+  EXPECT_EQ(tabs.tabText(2), "Run 3");
+  EXPECT_EQ(tabs.currentIndex(), 2);
+  EXPECT_EQ(integral.theDataLink(2)->Data[2], 6);
+
+  const QPoint run4 = tabs.tabRect(1).center();
+  QTest::mousePress(&tabs, Qt::LeftButton, {}, run4);
+  QTest::mouseRelease(&tabs, Qt::LeftButton, {}, run4);
+  QApplication::processEvents();
+  EXPECT_EQ(tabs.currentIndex(), 1);
+  EXPECT_EQ(integral.theDataLink(2)->Data[2], 8);
+  EXPECT_EQ(integral.theDataLink(2)->Data[3], 12);
 }
 
 }  // namespace
