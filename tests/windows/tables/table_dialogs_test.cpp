@@ -662,7 +662,8 @@ TEST(InsertColumnsDialog, InsertedColumnsMarkTheEquationsThatReadLookupTables) {
   EXPECT_TRUE(form.OKBtnClick());
   std::vector<char> marks;
   for (const EquationRec* eqn = MainBlock->FirstEqnHndl; eqn; eqn = eqn->NextEqn)
-    marks.push_back(UpperCase(eqn->PEqn).find("LOOKUP") != std::string::npos ? eqn->PEqn.front() : '-');
+    marks.push_back(UpperCase(eqn->PEqn).find("LOOKUP") != std::string::npos ? eqn->PEqn.front()
+                                                                             : '-');
   EXPECT_EQ(std::count(marks.begin(), marks.end(), '~'), 1);
   EXPECT_EQ(std::count(marks.begin(), marks.end(), '-'), 1);
 }
