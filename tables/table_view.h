@@ -24,6 +24,8 @@ class TableScreen {
   virtual void Hide() {}
   virtual void ShowFocus() {}
   virtual void BringToFront() {}
+  // The window is shown (hidden, a window keeps its tables).
+  virtual bool Visible() { return false; }
   // Scrolls so that the cell is visible.
   virtual void ShowCell(std::int32_t /*row*/, std::int32_t /*col*/) {}
   // The Edit menu's questions and commands for the window in front.

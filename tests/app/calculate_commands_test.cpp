@@ -15,6 +15,7 @@
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/variable_services.h"
+#include "tables/table_events.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
 #include "tests/support/fixture.h"
@@ -128,6 +129,33 @@ TEST(CalculateCommands, SolveTableWarnsOfUnitProblemsWhenAsked) {
   FinishSolveTable(true, windows);
   ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
   EXPECT_EQ(test::FakeUI().alerts[0].text, GetMessageText(WarnUnitProblems));
+}
+
+// Counts the re-reads of the plot curves that follow tables.
+struct HotCurveReads : TableEvents {
+  HotCurveReads() { TableEventHandlers().Set(this); }
+  ~HotCurveReads() override { TableEventHandlers().Set(nullptr); }
+  void CheckHotWire() override { ++reads; }
+  int reads = 0;
+};
+
+TEST(CalculateCommands, SolveTableNamesSuggestedUnitsAndRereadsHotCurves) {
+  test::SolveText("A = 3\r\nB = 2\r\nC = A + B");
+  ASSERT_TRUE(SolveSucceeded);
+  for (const char* name : {"A", "C"}) MainBlock->Variable[FindVariable(name)]->AutoSetUnits = true;
+  test::MakeParametricTable(2, {1}, "Table 1");
+  RecordingWindows windows;
+  HotCurveReads curves;
+  FinishSolveTable(true, windows);
+  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_EQ(test::FakeUI().alerts[0].text,
+            "Units have been set automatically for some variables.  Check the units for: A C ");
+  EXPECT_EQ(curves.reads, 1);
+  // A table run that ended in an error leaves the curves as they are.
+  ErrorState = 12;
+  FinishSolveTable(false, windows);
+  EXPECT_EQ(curves.reads, 1);
+  ErrorState = 0;
 }
 
 }  // namespace

@@ -43,9 +43,10 @@ std::int32_t DeleteTableForm::SelectedCount() const {
   return count;
 }
 
-std::string DeleteTableForm::Caption() const {
+std::string DeleteTableForm::Caption(bool activating) const {
   const std::int32_t n = SelectedCount();
-  return "Delete " + std::to_string(n) + CaptionKindWord(TN) + " table" + (n == 1 ? "" : "s");
+  const bool plural = n > 1 || (n == 0 && !activating);
+  return "Delete " + std::to_string(n) + CaptionKindWord(TN) + " table" + (plural ? "s" : "");
 }
 
 void DeleteTableForm::DeleteClick() {

@@ -21,8 +21,9 @@ class DeleteTableForm {
   // False without tables of the kind: the dialog closes at once.
   bool FormActivate();
   std::int32_t SelectedCount() const;
-  // "Delete " + count + the kind word + " table", "s" unless one is chosen.
-  std::string Caption() const;
+  // "Delete " + count + the kind word + " table", "s" unless one is chosen;
+  // on activation "s" only for more than one.
+  std::string Caption(bool activating = false) const;
   bool DeleteEnabled() const { return SelectedCount() > 0; }
   // Deletes the chosen tables, the last first; the window goes with its
   // last table.

@@ -145,7 +145,17 @@ SolveTableForm::OKOutcome SolveTableForm::OKBtnClick() {
   WindowOf<SolutionWindow>().Hide();
   WindowOf<ResidualsWindow>().Hide();
   table->MultipleTableRefresh();
+  // The window stays out of sight while its tables run; it comes back on
+  // the tab it showed, also when a refused run variable keeps the dialog.
   const std::int32_t heldTab = table->TabIndex;
+  const bool wasVisible = table->Screen && table->Screen->Visible();
+  if (table->Screen) table->Screen->Hide();
+  const auto restoreWindow = [table, heldTab, wasVisible] {
+    if (TableWindows[ParametricKind] != table) return;
+    if (heldTab >= 0 && heldTab < static_cast<std::int32_t>(table->Tabs.size()))
+      table->ShowTable(heldTab + 1);
+    if (wasVisible && table->Screen) table->Screen->BringToFront();
+  };
 
   UpdateGuessesOption = UpdateGuessBox;
   StopOnErrorOption = StoponErrorBox;
@@ -175,7 +185,10 @@ SolveTableForm::OKOutcome SolveTableForm::OKBtnClick() {
     if (FirstRunVar == 1 && FirstVarIndex >= 0 &&
         FirstVarIndex < static_cast<std::int32_t>(FirstVarList.size())) {
       table->FirstVarNo = FirstVarList[FirstVarIndex].VarNo;
-      if (!RunFromVariable(table->FirstVarNo, 1, nr, 1, FirstRun)) return OKOutcome::StayOpen;
+      if (!RunFromVariable(table->FirstVarNo, 1, nr, 1, FirstRun)) {
+        restoreWindow();
+        return OKOutcome::StayOpen;
+      }
     } else {
       table->FirstVarNo = 0;
       FirstRun = SpinFirst >= 1 && SpinFirst <= nr ? SpinFirst : 1;
@@ -183,7 +196,10 @@ SolveTableForm::OKOutcome SolveTableForm::OKBtnClick() {
     if (LastRunVar == 1 && LastVarIndex >= 0 &&
         LastVarIndex < static_cast<std::int32_t>(LastVarList.size())) {
       table->LastVarNo = LastVarList[LastVarIndex].VarNo;
-      if (!RunFromVariable(table->LastVarNo, FirstRun, nr, nr, LastRun)) return OKOutcome::StayOpen;
+      if (!RunFromVariable(table->LastVarNo, FirstRun, nr, nr, LastRun)) {
+        restoreWindow();
+        return OKOutcome::StayOpen;
+      }
     } else {
       table->LastVarNo = 0;
       LastRun = SpinLast < FirstRun ? FirstRun : std::min(SpinLast, nr);
@@ -192,9 +208,7 @@ SolveTableForm::OKOutcome SolveTableForm::OKBtnClick() {
   }
   // A diagram animation runs the table from its own controls.
   if (!AnimationRunning) SolveChosenTables(chosen);
-  if (TableWindows[ParametricKind] == table && heldTab >= 0 &&
-      heldTab < static_cast<std::int32_t>(table->Tabs.size()))
-    table->ShowTable(heldTab + 1);
+  restoreWindow();
   AskToShowWarnings =
       ErrorState == 0 && WarningsGiven != warningsBefore && WarningsExist && AlwaysDisplayWarnings;
   DocumentSaved = false;

@@ -4,6 +4,7 @@
 // TRACE table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,13 @@
 #include "core/program_flags.h"
 #include "core/progress_window.h"
 #include "core/settings.h"
+#include "core/text_helpers.h"
 #include "core/user_interface.h"
+#include "solver/function_calls.h"
 #include "tables/table_form.h"
 #include "tables/table_run_settings.h"
 #include "tables/table_store.h"
+#include "tables/table_view.h"
 #include "tables/trace_table.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recorded_macro_lines.h"
@@ -433,6 +437,74 @@ TEST(SolveTableRuns, SeveralTablesInTabOrderUntilAnError) {
   EXPECT_EQ(Values(table, 2), (std::vector<Extended>{2, 1}));
 }
 
+// The table window's screen as the runs see it.
+struct RecordingScreen : TableScreen {
+  bool shown = true;
+  std::vector<std::string> calls;
+  void Hide() override {
+    shown = false;
+    calls.push_back("hide");
+  }
+  void BringToFront() override {
+    shown = true;
+    calls.push_back("front");
+  }
+  bool Visible() override { return shown; }
+};
+
+// Notes, at the function calls of the runs, the name the runs go by and
+// whether the table window shows (each change once).
+struct RunWatch : FunctionCallHandler {
+  explicit RunWatch(const RecordingScreen& screen) : screen_(screen) {
+    SetFunctionCallHandler(this);
+  }
+  ~RunWatch() override { SetFunctionCallHandler(nullptr); }
+  void Call(EvaluationFrame& frame, int code) override {
+    const std::string now = "'" + TableRunName + (screen_.shown ? "' shown" : "' hidden");
+    if (TableRunNumber > 0 && (seen.empty() || seen.back() != now)) seen.push_back(now);
+    FunctionCallHandler::Call(frame, code);
+  }
+  std::vector<std::string> seen;
+
+ private:
+  const RecordingScreen& screen_;
+};
+
+TEST(SolveTableRuns, OneTableRunsUnnamedWithItsWindowOutOfSight) {
+  test::CheckLines({"Y = ABS(X)", "N = 12"});
+  TableForm& table = ParametricTables(1, 2, {"X", "Y"});
+  test::EnterColumn(table, 1, {-1, 2});
+  table.MultipleTableRefresh();
+  RecordingScreen screen;
+  table.Screen = &screen;
+  TableRunName = "Table 9";
+  RunWatch watch(screen);
+  SolveTableForm form;
+  form.FormActivate();
+  // A refused run variable keeps the dialog open, and the window comes back.
+  form.FirstRunVarClick(1);
+  while (form.FirstVarList[form.FirstVarIndex].Text != "N") ++form.FirstVarIndex;
+  FakeUI().answers = {mrNo};
+  EXPECT_EQ(form.OKBtnClick(), SolveTableForm::OKOutcome::StayOpen);
+  EXPECT_EQ(screen.calls, (std::vector<std::string>{"hide", "front"}));
+  EXPECT_TRUE(watch.seen.empty());
+
+  form.FirstRunVarClick(0);
+  for (const bool shownBefore : {true, false}) {
+    SCOPED_TRACE(shownBefore);
+    screen.shown = shownBefore;
+    screen.calls.clear();
+    watch.seen.clear();
+    EXPECT_EQ(form.OKBtnClick(), SolveTableForm::OKOutcome::Close);
+    EXPECT_EQ(watch.seen, (std::vector<std::string>{"'' hidden"}));
+    EXPECT_EQ(screen.calls, shownBefore ? (std::vector<std::string>{"hide", "front"})
+                                        : (std::vector<std::string>{"hide"}));
+    EXPECT_EQ(TableRunName, "Table 1");
+    EXPECT_EQ(Values(table, 2), (std::vector<Extended>{1, 2}));
+  }
+  table.Screen = nullptr;
+}
+
 class InsertRowsDialog : public ::testing::Test {
  protected:
   TableForm& LookupOf(std::int32_t rows) {
@@ -506,11 +578,16 @@ TEST_F(InsertRowsDialog, DeletingEveryRowAsksFirst) {
   EXPECT_EQ(FakeUI().alerts[0].text, "This action will delete the table.  Continue?");
   ASSERT_NE(TableWindows[LookupKind], nullptr);
   EXPECT_EQ(TableNR[LookupKind], 4);
-  InsertRunsForm form(LookupKind);
-  form.doInsert = false;
-  form.NRows = 4;
-  FakeUI().answers = {mrOk};
-  form.OKBtnClick();
+  // With a second table only the emptied one goes; alone, the window goes.
+  test::MakeLookupTable(2, 2, "Lookup 2");
+  for (const bool alone : {false, true}) {
+    InsertRunsForm form(LookupKind);
+    form.doInsert = false;
+    form.NRows = 9;
+    FakeUI().answers = {mrOk};
+    form.OKBtnClick();
+    if (!alone) EXPECT_EQ(TableWindows[LookupKind]->Tabs, (std::vector<std::string>{"Lookup 1"}));
+  }
   EXPECT_EQ(TableWindows[LookupKind], nullptr);
 }
 
@@ -576,6 +653,21 @@ TEST(InsertColumnsDialog, InsertsAndDeletesBehindThePlace) {
   EXPECT_EQ(recorded.lines, (std::vector<std::string>{"InsertLookupColumn 'Lookup 1' 2 'New 3'"}));
 }
 
+TEST(InsertColumnsDialog, InsertedColumnsMarkTheEquationsThatReadLookupTables) {
+  test::MakeLookupTable(2, 2, "Data");
+  test::CheckLines({"Y = Lookup('Data', 1, 2)", "Z = 3"});
+  ASSERT_EQ(ErrorState, 0);
+  InsertColsForm form;
+  form.Where = InsertPlace::AtBottom;
+  EXPECT_TRUE(form.OKBtnClick());
+  std::vector<char> marks;
+  for (const EquationRec* eqn = MainBlock->FirstEqnHndl; eqn; eqn = eqn->NextEqn)
+    marks.push_back(UpperCase(eqn->PEqn).find("LOOKUP") != std::string::npos ? eqn->PEqn.front()
+                                                                             : '-');
+  EXPECT_EQ(std::count(marks.begin(), marks.end(), '~'), 1);
+  EXPECT_EQ(std::count(marks.begin(), marks.end(), '-'), 1);
+}
+
 TEST(InsertColumnsDialog, DeletingEveryColumnAsks) {
   test::MakeLookupTable(2, 2, "Lookup 1");
   InsertColsForm form;
@@ -611,6 +703,7 @@ TEST(DeleteTablesDialog, DeletesTheChosenTablesLastFirst) {
   all.FormActivate();
   all.Selected.assign(3, false);
   EXPECT_EQ(all.Caption(), "Delete 0 Parametric  tables");
+  EXPECT_EQ(all.Caption(true), "Delete 0 Parametric  table");  // as activation words it
   EXPECT_FALSE(all.DeleteEnabled());
   all.Selected.assign(3, true);
   all.DeleteClick();

@@ -42,6 +42,7 @@ TDeleteTableDlg::TDeleteTableDlg(DeleteTableForm& form, QWidget* parent)
   });
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   TableListBoxClick();
+  setWindowTitle(ToQString(form_.Caption(true)));
 }
 
 void TDeleteTableDlg::TableListBoxClick() {

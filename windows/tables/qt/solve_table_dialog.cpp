@@ -182,8 +182,9 @@ void OfferTableRunWarnings(QWidget* parent) {
   QWidget* main = parent ? parent->window() : nullptr;
   TAddHelpDlg* warnings = main ? main->findChild<TAddHelpDlg*>() : nullptr;
   if (warnings) {
-    warnings->Refresh();
-    warnings->open();
+    // Modal: the table runs' warnings are read before anything goes on.
+    warnings->hide();
+    warnings->exec();
   } else {
     WindowOf<WarningsWindow>().ShowFocus();
   }

@@ -115,6 +115,7 @@ class TTableForm : public TGForm, public TableScreen {
   void Hide() override;
   void ShowFocus() override;
   void BringToFront() override;
+  bool Visible() override { return IsVisible; }
   void ShowCell(std::int32_t row, std::int32_t col) override;
   EditFacts EditState() override;
   void Edit(EditCommand command) override;

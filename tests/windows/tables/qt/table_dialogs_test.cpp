@@ -199,20 +199,34 @@ TEST_F(TableDialogs, SolveTableDialogShowsTheRunsAndTakesEnterAsOK) {
 }
 
 TEST_F(TableDialogs, WarningsOccurredOffersTheWarnings) {
-  AlwaysDisplayWarnings = true;
-  test::ModalAnswerer answer([](QWidget& modal) {
-    auto* question = dynamic_cast<TShowWarningDlg*>(&modal);
-    if (!question) return;
-    EXPECT_EQ(question->windowTitle(), "Warnings Occurred");
-    EXPECT_EQ(question->notagainCB->text(),
-              "Do not show this dialog window again during this session");
-    EXPECT_TRUE(test::SaveScreenshot(*question, "warnings-occurred"));
-    question->notagainCB->setChecked(true);
-    question->NoBtn->click();
-  });
-  OfferTableRunWarnings(nullptr);
-  EXPECT_EQ(answer.shown, 1);
-  EXPECT_FALSE(AlwaysDisplayWarnings);
+  QWidget main;
+  auto* warnings = new TAddHelpDlg(&main);
+  SetupForWarnings();
+  AddWarningLine("Run 2: a warning of the runs");
+  // No with the box ticked stops the question; Yes shows the warnings and
+  // waits until they are read.
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes);
+    AlwaysDisplayWarnings = true;
+    bool listed = false;
+    test::ModalAnswerer answer([yes, &listed](QWidget& modal) {
+      if (auto* question = dynamic_cast<TShowWarningDlg*>(&modal)) {
+        EXPECT_EQ(question->windowTitle(), "Warnings Occurred");
+        EXPECT_EQ(question->notagainCB->text(),
+                  "Do not show this dialog window again during this session");
+        if (!yes) EXPECT_TRUE(test::SaveScreenshot(*question, "warnings-occurred"));
+        question->notagainCB->setChecked(!yes);
+        (yes ? question->YesBtn : question->NoBtn)->click();
+      } else if (auto* list = dynamic_cast<TAddHelpDlg*>(&modal)) {
+        listed = list->HelpMemo->toPlainText().contains("a warning of the runs");
+        list->OKBtn->click();
+      }
+    });
+    OfferTableRunWarnings(&main);
+    EXPECT_EQ(listed, yes);
+    EXPECT_FALSE(warnings->isVisible());
+    EXPECT_EQ(AlwaysDisplayWarnings, yes);
+  }
 }
 
 TEST_F(TableDialogs, RowsColumnsDeleteAndNewLookupDialogs) {
@@ -321,6 +335,7 @@ TEST_F(TableDialogsInProgram, ANewUserMakesSolvesChangesAndDeletesATable) {
     EXPECT_EQ(answer.shown, 1);
   }
   EXPECT_FALSE(CalcInProgress);
+  EXPECT_TRUE(form->IsVisible);  // back after the runs
   for (std::int32_t r = 1; r <= 5; ++r) {
     EXPECT_EQ(TableColumn(table, 2).Data[r], 2 * r) << r;
     EXPECT_EQ(TableColumn(table, 3).Data[r], 2 * r + 1) << r;
