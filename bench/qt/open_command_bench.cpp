@@ -188,8 +188,9 @@ int main(int argc, char** argv) {
     const std::vector<double> ratios =
         RoundRatios(Measured.wallMs[OpenCommand], Measured.wallMs[Headless]);
     if (!ratios.empty())
-      std::printf("Open command against headless, median within the rounds: %.2f (goal: at most 1.2)\n",
-                  Median(ratios));
+      std::printf(
+          "Open command against headless, median within the rounds: %.2f (goal: at most 1.2)\n",
+          Median(ratios));
   });
   const int status = RunBenchmarks(argc, argv, reporter);
   TheMain.reset();

@@ -109,7 +109,7 @@ if [ -n "$own" ]; then
 fi
 reserved=$(grep -oP '^inline constexpr int \K(Err|Warn|Msg)[A-Z]\w*(?= = )' "$reserved_header")
 # Globals whose design names only look like message names.
-not_messages="WarnLibraryReplace"
+not_messages="WarnLibraryReplace ErrRow ErrCol"
 used=$(cd "$source_dir" && find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print |
   xargs grep -h -v -E '^\s*//' | grep -oP '\b(Err|Warn|Msg)[A-Z]\w*\b(?!\s*\()' | sort -u)
 undeclared=$(comm -23 <(echo "$used") <(printf '%s\n' $names $reserved $not_messages | sort -u))
