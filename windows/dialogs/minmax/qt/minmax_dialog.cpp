@@ -4,25 +4,12 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/qt/model_list_items.h"
 #include "platform/qt/qt_text.h"
 
 namespace zol {
 
 namespace {
-
-// The items as the model has them; a list of the same names keeps its
-// items (and so its scroll position).
-void FillList(QListWidget& list, const std::vector<MinMaxItem>& items) {
-  const QSignalBlocker quiet(&list);
-  bool same = list.count() == static_cast<int>(items.size());
-  for (int i = 0; same && i < list.count(); ++i)
-    same = FromQString(list.item(i)->text()) == items[i].Text;
-  if (!same) {
-    list.clear();
-    for (const MinMaxItem& entry : items) new QListWidgetItem(ToQString(entry.Text), &list);
-  }
-  for (int i = 0; i < list.count(); ++i) list.item(i)->setSelected(items[i].Selected);
-}
 
 QSlider* TrackBar(int low, int high, QWidget* parent) {
   auto* bar = new QSlider(Qt::Horizontal, parent);
@@ -199,12 +186,12 @@ TMinMaxDlg::TMinMaxDlg(MinMaxForm& form, QWidget* parent)
 void TMinMaxDlg::Reload() {
   Select->setText(ToQString(form_.SelectText));
   Label2->setText(ToQString(form_.Label2Text));
-  FillList(*ListBox1, form_.ListBox1);
+  FillModelList(*ListBox1, form_.ListBox1);
   {
     const QSignalBlocker quiet(ListBox1);
     ListBox1->setCurrentRow(form_.ListBox1Index);
   }
-  FillList(*ListBox2, form_.ListBox2);
+  FillModelList(*ListBox2, form_.ListBox2);
   ShowArrays1CB->setChecked(form_.ShowArrays1);
   ShowArrays2CB->setChecked(form_.ShowArrays2);
   for (int m = 0; m < 4; ++m) {

@@ -5,6 +5,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/qt/model_list_items.h"
 #include "platform/qt/qt_text.h"
 #include "windows/dialogs/uncertainty/qt/measured_uncertainties.h"
 
@@ -12,21 +13,12 @@ namespace zol {
 
 namespace {
 
-// The items as the model has them; a list of the same names keeps its
-// items (and so its scroll position).
+// The items as the model has them, red ones drawn red.
 void FillList(QListWidget& list, const std::vector<UncertaintyItem>& items) {
+  FillModelList(list, items);
   const QSignalBlocker quiet(&list);
-  bool same = list.count() == static_cast<int>(items.size());
-  for (int i = 0; same && i < list.count(); ++i)
-    same = FromQString(list.item(i)->text()) == items[i].Text;
-  if (!same) {
-    list.clear();
-    for (const UncertaintyItem& entry : items) new QListWidgetItem(ToQString(entry.Text), &list);
-  }
-  for (int i = 0; i < list.count(); ++i) {
+  for (int i = 0; i < list.count(); ++i)
     list.item(i)->setForeground(items[i].Red ? QBrush(Qt::red) : list.palette().text());
-    list.item(i)->setSelected(items[i].Selected);
-  }
 }
 
 void ReadList(const QListWidget& list, std::vector<UncertaintyItem>& items) {
