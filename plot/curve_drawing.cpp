@@ -9,7 +9,7 @@
 #include "plot/plot_drawing_state.h"
 #include "plot/plot_list.h"
 #include "plot/plot_symbols.h"
-#include "plot/special_curves.h"
+#include "plot/contour_polar_curves.h"
 
 namespace zol {
 

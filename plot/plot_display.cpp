@@ -13,7 +13,7 @@
 #include "plot/plot_objects.h"
 #include "plot/plot_view_link.h"
 #include "plot/scale_numbers.h"
-#include "plot/special_curves.h"
+#include "plot/contour_polar_curves.h"
 
 namespace zol {
 

@@ -13,7 +13,7 @@
 #include "plot/curve_drawing.h"
 #include "plot/plot_drawing_state.h"
 #include "plot/scale_numbers.h"
-#include "plot/special_curves.h"
+#include "plot/contour_polar_curves.h"
 #include "tests/plot/plot_drawing_fixture.h"
 #include "tests/support/recording_plot_view.h"
 

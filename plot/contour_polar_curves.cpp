@@ -1,4 +1,4 @@
-#include "plot/special_curves.h"
+#include "plot/contour_polar_curves.h"
 
 #include "core/global_reset.h"
 
