@@ -50,7 +50,9 @@ TEST(PageRange, MatchesPagesAndReportsBadCharacters) {
     for (int page = 1; page <= 10; ++page) {
       ErrorState = 0;
       if (PageInRange(page)) matching.push_back(page);
-      if (c.offending == nullptr) EXPECT_EQ(ErrorState, 0);
+      if (c.offending == nullptr) {
+        EXPECT_EQ(ErrorState, 0);
+      }
     }
     if (c.offending != nullptr) {
       EXPECT_EQ(ErrorState, ErrIllegalCharacter);
