@@ -23,6 +23,7 @@
 #include "tables/table_form.h"
 #include "tables/table_store.h"
 #include "tests/macros/macro_test_support.h"
+#include "tests/app/recording_calculate_windows.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recorded_macro_lines.h"
 #include "tests/support/solve_text.h"
@@ -34,27 +35,7 @@
 namespace zol {
 namespace {
 
-struct RecordingWindows : CalculateWindows {
-  std::vector<std::string> steps;
-  int FrontSlot() override { return EquationsWindowSlot; }
-  bool Visible(WindowSlot) override { return false; }
-  void Show(WindowSlot slot) override { Note("show", slot); }
-  void Hide(WindowSlot slot) override { Note("hide", slot); }
-  void ShowInFront(WindowSlot slot) override { Note("front", slot); }
-  void CloseResiduals() override { steps.push_back("close Residuals"); }
-  void SetSolutionCaption(const std::string& caption) override {
-    steps.push_back("caption " + caption);
-  }
-  void ResetEquationsLineSpacing() override {}
-  bool Did(const std::string& step) const {
-    return std::find(steps.begin(), steps.end(), step) != steps.end();
-  }
-
- private:
-  void Note(const char* what, WindowSlot slot) {
-    steps.push_back(std::string(what) + " " + std::to_string(slot + 1));
-  }
-};
+using test::RecordingWindows;
 
 // The dialogs answered by their models: each test says what the user does.
 struct ModelDialogs : AnalysisDialogs {

@@ -18,6 +18,7 @@
 #include "tables/table_events.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
+#include "tests/app/recording_calculate_windows.h"
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"
 #include "tests/tables/table_fixture.h"
@@ -25,26 +26,7 @@
 namespace zol {
 namespace {
 
-struct RecordingWindows : CalculateWindows {
-  int front = EquationsWindowSlot;
-  std::vector<std::string> steps;
-
-  int FrontSlot() override { return front; }
-  bool Visible(WindowSlot) override { return false; }
-  void Show(WindowSlot slot) override { Note("show", slot); }
-  void Hide(WindowSlot slot) override { Note("hide", slot); }
-  void ShowInFront(WindowSlot slot) override { Note("front", slot); }
-  void CloseResiduals() override { steps.push_back("close Residuals"); }
-  void SetSolutionCaption(const std::string& caption) override {
-    steps.push_back("caption " + caption);
-  }
-  void ResetEquationsLineSpacing() override { steps.push_back("line spacing"); }
-
- private:
-  void Note(const char* what, WindowSlot slot) {
-    steps.push_back(std::string(what) + " " + std::to_string(slot + 1));
-  }
-};
+using test::RecordingWindows;
 
 TEST(CalculateCommands, SolveHidesTheResultsAndBringsThemBack) {
   RecordingWindows windows;
