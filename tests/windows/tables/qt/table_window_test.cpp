@@ -285,6 +285,8 @@ TEST_F(TableWindow, IntegralRunTabsShowEachRunsValues) {
   EXPECT_EQ(tabs.currentIndex(), 1);
   EXPECT_EQ(integral.theDataLink(2)->Data[2], 8);
   EXPECT_EQ(integral.theDataLink(2)->Data[3], 12);
+  form->Grid->viewport()->repaint();
+  EXPECT_TRUE(test::SaveScreenshot(*form, "integral-run-tabs"));
 }
 
 }  // namespace
