@@ -187,6 +187,9 @@ TEST_F(PlotAxesTest, CrowdedNumbersAreLeftOut) {
     return shown;
   };
   EXPECT_EQ(numbers(), "0 1000 3000 5000 7000 9000 ");
+  // A reversed axis runs right to left: the same numbers keep clear.
+  WorkingPlot.PlotWInfo.ReverseScale[1] = true;
+  EXPECT_EQ(numbers(), "0 1000 3000 5000 7000 9000 ");
   ToClip = true;
   EXPECT_EQ(numbers(), "0 1000 2000 3000 4000 5000 6000 7000 8000 9000 10000 ");
 }
