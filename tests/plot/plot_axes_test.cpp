@@ -129,6 +129,16 @@ TEST_F(PlotAxesTest, MinorTicksAndGridLines) {
        {},
        {"pen 00008080 0 dot", "mode mask", "line 180 100 180 399", "mode copy"}},
       {"none on a logarithmic axis", 3, 1, false, true, {}, {}},
+      {"more than the pixels: each column once", 32767, 1, false, false,
+       [] {
+         Lines each;
+         for (int x = 101; x < 180; ++x) {
+           each.push_back("line " + std::to_string(x) + " 400 " + std::to_string(x) + " 397");
+           each.push_back("line " + std::to_string(x) + " 100 " + std::to_string(x) + " 103");
+         }
+         return each;
+       }(),
+       {}},
   };
   // clang-format on
   for (const Case& t : cases) {
