@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "core/global_reset.h"
+#include "plot/contour_curves.h"
 #include "plot/plot_colors.h"
 #include "plot/plot_coordinates.h"
 #include "plot/plot_drawing_state.h"
 #include "plot/plot_list.h"
 #include "plot/plot_symbols.h"
-#include "plot/contour_polar_curves.h"
 
 namespace zol {
 
@@ -292,12 +292,8 @@ void DrawCurve(PlotCanvas& canvas, PlotInfoRec& curve, const SmoothingPoints& po
   if (!curve.XYData[1] || !curve.XYData[2]) return;
   switch (curve.PlotType) {
     case PlotTypeInd::Plot3D: return;
-    case PlotTypeInd::BandedPlot:
-      SpecialCurveDrawers().Get().DrawBandedCurve(canvas, curve);
-      return;
-    case PlotTypeInd::ContourPlot:
-      SpecialCurveDrawers().Get().DrawContourSegments(canvas, curve);
-      return;
+    case PlotTypeInd::BandedPlot: DrawBandedCurve(canvas, curve); return;
+    case PlotTypeInd::ContourPlot: DrawContourSegments(canvas, curve); return;
     default: break;
   }
   CurveLine line(canvas, curve.LineNo);

@@ -38,7 +38,7 @@ void PrepareSmoothingPoints(const PlotInfoRec& curve, SmoothingPoints& points);
 void FitSmoothing(PlotInfoRec& curve, SmoothingPoints& points);
 
 // The curve's line inside the plot rectangle; isolines and colour bands go
-// to their own drawing (plot/contour_polar_curves.h).
+// to their own drawing (plot/contour_curves.h).
 void DrawCurve(PlotCanvas& canvas, PlotInfoRec& curve, const SmoothingPoints& points);
 // Every SymbolShowEvery-th point's symbol inside the plot rectangle.
 void DrawCurveSymbols(PlotCanvas& canvas, const PlotInfoRec& curve);
