@@ -241,8 +241,7 @@ TEST_F(PlotDisplayTest, APolarPlotDrawsItsCircleInPlaceOfTheRectangleAndOtherCur
   ASSERT_LT(axes, lines.size()) << "the other curve draws its axis";
   EXPECT_LT(circle, curve);
   EXPECT_LT(curve, axes);
-  EXPECT_EQ(FirstHolding(lines, "rect 100 100 500 400"), lines.size())
-      << "no white rectangle under a polar grid";
+  EXPECT_TRUE(Drawn(canvas, "rect ").empty()) << "no white rectangle under a polar grid";
   EXPECT_LT(axes, FirstHolding(lines, "polyline 140,310 180,280"));
 }
 
