@@ -142,7 +142,10 @@ class TriangleStrips {
         points_.clear();
         Add(lastLong);
         if (lastLong.T != 0) Add(lastShort);
-        if (!lastUpper && nextUpper) points_.push_back(mapping_.Pixel(p2.X, p2.Y));
+        // A level that reaches P3 has passed P2 too, even when it equals
+        // both (the short edge is then still P1-P2).
+        if (!lastUpper && (nextUpper || nextLong.T == 1))
+          points_.push_back(mapping_.Pixel(p2.X, p2.Y));
         if (nextLong.T != 1) Add(nextShort);
         Add(nextLong);
         painter_.Fill(points_, std::min(k, n + 1));

@@ -164,6 +164,16 @@ TEST_F(ContourCurvesTest, TrianglesAreFilledStripByStrip) {
   EXPECT_EQ(polygons[1], Hex(BandColor(128)) + " 200,325 300,400 300,400 300,250");
   EXPECT_TRUE(Drawn(canvas, "text").empty()) << "no legend unless asked";
 
+  // A level equal to the two upper corners fills the whole triangle up to
+  // them: the triangle (0, 0), (1, 1), (0, 1) with the values 0, -0.5, 0.
+  FreeCurveChain(WorkingPlot.PlotWInfo.FirstPlotInfo);
+  AddBandedCurve(
+      1, 0, 0, 1, 1, [](Extended x, Extended y) { return x == 1 ? (y == 1 ? -0.5L : 0.5L) : 0; },
+      -1, 1, 1);
+  canvas.Lines.clear();
+  DrawBandedCurve(canvas, *WorkingPlot.PlotWInfo.FirstPlotInfo);
+  EXPECT_EQ(FilledPolygons(canvas).back(), Hex(BandColor(128)) + " 500,100 100,400 100,100");
+
   struct Case {
     const char* name;
     Extended zMin, zMax;
