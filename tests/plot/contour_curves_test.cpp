@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,40 @@ TEST_F(ContourCurvesTest, TrianglesAreFilledStripByStrip) {
     for (; i < filled.size(); ++i)
       EXPECT_EQ(filled[i].substr(0, 8), Hex(BandFillColor(c.band == 4 ? 5 : c.band, 4)));
   }
+}
+
+TEST_F(ContourCurvesTest, DamagedGridsDrawNoBands) {
+  const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+  struct Case {
+    const char* name;
+    std::vector<Extended> x;
+  };
+  const Case cases[] = {
+      {"no cells", {0, 0, 1, 5}},
+      {"fewer nodes than cells", {2, 0, 1, 1, 2, 3, 4, 5}},
+      {"cells beyond any array", {1E30L, 0, 1, 1, 2, 3, 4}},
+      {"cells not a number", {nan, 0, 1, 1, 2, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlotInfoRec curve;
+    curve.PlotType = PlotTypeInd::BandedPlot;
+    curve.NPts = static_cast<SmallInt>(c.x.size());
+    curve.XYData[1] = c.x;
+    curve.XYData[2] = std::vector<Extended>{1, 0, 1, 0, 4, 1, 1, 0, 0, 0, 0, 1};
+    RecordingCanvas canvas;
+    DrawBandedCurve(canvas, curve);
+    EXPECT_TRUE(Drawn(canvas, "polygon").empty());
+    EXPECT_TRUE(Drawn(canvas, "arrow").empty());
+  }
+  // Node values that are not numbers fill nothing, and the rest as usual.
+  PlotInfoRec& curve = AddBandedCurve(
+      2, 0, 0, 2, 2, [](Extended, Extended) { return 1.5L; }, 0, 4, 1);
+  (*curve.XYData[1])[3] = nan;
+  RecordingCanvas canvas;
+  DrawBandedCurve(canvas, curve);
+  for (const std::string& polygon : Drawn(canvas, "polygon"))
+    EXPECT_EQ(polygon.find("32600"), std::string::npos) << polygon;
 }
 
 TEST_F(ContourCurvesTest, IsolinesArePairsOfPoints) {
