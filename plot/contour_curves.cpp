@@ -10,6 +10,7 @@
 #include "core/global_reset.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "plot/curve_drawing.h"
 #include "plot/formatted_text.h"
 #include "plot/plot_colors.h"
 #include "plot/plot_coordinates.h"
@@ -185,13 +186,12 @@ void DrawContourSegments(PlotCanvas& canvas, const PlotInfoRec& curve) {
     const CanvasPen pen = canvas.Pen();
     canvas.SetPen(static_cast<TColor>(curve.ContourColorVarNo) & 0xFFFFFF, pen.Width, pen.Style);
   }
-  if (!curve.XYData[1] || !curve.XYData[2]) return;
+  const int n = PointCount(curve);
+  if (n < 2) return;
   const std::vector<Extended>& x = *curve.XYData[1];
   const std::vector<Extended>& y = *curve.XYData[2];
-  const std::size_t n =
-      std::min({static_cast<std::size_t>(std::max<int>(curve.NPts, 0)), x.size(), y.size()});
   const PixelMapping mapping(curve);
-  for (std::size_t i = 0; i + 1 < n; i += 2) {
+  for (int i = 0; i + 1 < n; i += 2) {
     const PlotPoint a = mapping.Pixel(x[i], y[i]);
     const PlotPoint b = mapping.Pixel(x[i + 1], y[i + 1]);
     canvas.Line(a.X, a.Y, b.X, b.Y);

@@ -49,14 +49,6 @@ bool PlainLineKind(int lineNo) {
   return lineNo == 1 || lineNo == 3 || lineNo == 15 || lineNo == 16;
 }
 
-// The points the curve's value arrays both hold.
-int PointCount(const PlotInfoRec& curve) {
-  if (!curve.XYData[1] || !curve.XYData[2]) return 0;
-  const std::size_t n = std::min({static_cast<std::size_t>(std::max<int>(curve.NPts, 0)),
-                                  curve.XYData[1]->size(), curve.XYData[2]->size()});
-  return static_cast<int>(n);
-}
-
 // The pixels of the curve's points.
 class PointMapping {
  public:
@@ -213,6 +205,13 @@ void DrawAxisErrorBars(PlotCanvas& canvas, PlotInfoRec& curve, int c) {
 }
 
 }  // namespace
+
+int PointCount(const PlotInfoRec& curve) {
+  if (!curve.XYData[1] || !curve.XYData[2]) return 0;
+  const std::size_t n = std::min({static_cast<std::size_t>(std::max<int>(curve.NPts, 0)),
+                                  curve.XYData[1]->size(), curve.XYData[2]->size()});
+  return static_cast<int>(n);
+}
 
 CurveLine::CurveLine(PlotCanvas& canvas, int lineNo)
     : canvas_(canvas), plain_(PlainLineKind(lineNo)) {}

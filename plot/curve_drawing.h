@@ -30,6 +30,9 @@ struct SmoothingPoints {
   PolynomialCoefs Polynomial{};
 };
 
+// The points of the curve that both its value arrays hold, at most NPts.
+int PointCount(const PlotInfoRec& curve);
+
 // For DoSpline 1 and above 240: the curve's points, thinned to the first
 // point of each X cell when there are more than the sample count.
 void PrepareSmoothingPoints(const PlotInfoRec& curve, SmoothingPoints& points);

@@ -56,12 +56,6 @@ bool InDegrees() { return Settings().LogLinear[1] == 0; }
 // 0 .. 3; larger values act as 3.
 int Orientation() { return std::clamp<int>(Settings().ZeroLine[1], 0, 3); }
 
-int PointCount(const PlotInfoRec& curve) {
-  if (!curve.XYData[1] || !curve.XYData[2]) return 0;
-  return static_cast<int>(std::min({static_cast<std::size_t>(std::max<int>(curve.NPts, 0)),
-                                    curve.XYData[1]->size(), curve.XYData[2]->size()}));
-}
-
 PlotPoint PolarPixel(const PlotInfoRec& curve, int i) {
   const Extended r = (*curve.XYData[2])[i];
   const Extended theta = (*curve.XYData[1])[i];
