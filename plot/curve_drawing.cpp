@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "core/global_reset.h"
+#include "plot/contour_curves.h"
 #include "plot/plot_colors.h"
 #include "plot/plot_coordinates.h"
 #include "plot/plot_drawing_state.h"
 #include "plot/plot_list.h"
 #include "plot/plot_symbols.h"
-#include "plot/contour_polar_curves.h"
 
 namespace zol {
 
@@ -47,14 +47,6 @@ class PlotRectangleClip {
 
 bool PlainLineKind(int lineNo) {
   return lineNo == 1 || lineNo == 3 || lineNo == 15 || lineNo == 16;
-}
-
-// The points the curve's value arrays both hold.
-int PointCount(const PlotInfoRec& curve) {
-  if (!curve.XYData[1] || !curve.XYData[2]) return 0;
-  const std::size_t n = std::min({static_cast<std::size_t>(std::max<int>(curve.NPts, 0)),
-                                  curve.XYData[1]->size(), curve.XYData[2]->size()});
-  return static_cast<int>(n);
 }
 
 // The pixels of the curve's points.
@@ -214,6 +206,13 @@ void DrawAxisErrorBars(PlotCanvas& canvas, PlotInfoRec& curve, int c) {
 
 }  // namespace
 
+int PointCount(const PlotInfoRec& curve) {
+  if (!curve.XYData[1] || !curve.XYData[2]) return 0;
+  const std::size_t n = std::min({static_cast<std::size_t>(std::max<int>(curve.NPts, 0)),
+                                  curve.XYData[1]->size(), curve.XYData[2]->size()});
+  return static_cast<int>(n);
+}
+
 CurveLine::CurveLine(PlotCanvas& canvas, int lineNo)
     : canvas_(canvas), plain_(PlainLineKind(lineNo)) {}
 
@@ -292,12 +291,8 @@ void DrawCurve(PlotCanvas& canvas, PlotInfoRec& curve, const SmoothingPoints& po
   if (!curve.XYData[1] || !curve.XYData[2]) return;
   switch (curve.PlotType) {
     case PlotTypeInd::Plot3D: return;
-    case PlotTypeInd::BandedPlot:
-      SpecialCurveDrawers().Get().DrawBandedCurve(canvas, curve);
-      return;
-    case PlotTypeInd::ContourPlot:
-      SpecialCurveDrawers().Get().DrawContourSegments(canvas, curve);
-      return;
+    case PlotTypeInd::BandedPlot: DrawBandedCurve(canvas, curve); return;
+    case PlotTypeInd::ContourPlot: DrawContourSegments(canvas, curve); return;
     default: break;
   }
   CurveLine line(canvas, curve.LineNo);

@@ -30,6 +30,9 @@ struct SmoothingPoints {
   PolynomialCoefs Polynomial{};
 };
 
+// The points of the curve that both its value arrays hold, at most NPts.
+int PointCount(const PlotInfoRec& curve);
+
 // For DoSpline 1 and above 240: the curve's points, thinned to the first
 // point of each X cell when there are more than the sample count.
 void PrepareSmoothingPoints(const PlotInfoRec& curve, SmoothingPoints& points);
@@ -38,7 +41,7 @@ void PrepareSmoothingPoints(const PlotInfoRec& curve, SmoothingPoints& points);
 void FitSmoothing(PlotInfoRec& curve, SmoothingPoints& points);
 
 // The curve's line inside the plot rectangle; isolines and colour bands go
-// to their own drawing (plot/contour_polar_curves.h).
+// to their own drawing (plot/contour_curves.h).
 void DrawCurve(PlotCanvas& canvas, PlotInfoRec& curve, const SmoothingPoints& points);
 // Every SymbolShowEvery-th point's symbol inside the plot rectangle.
 void DrawCurveSymbols(PlotCanvas& canvas, const PlotInfoRec& curve);

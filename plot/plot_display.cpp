@@ -12,8 +12,8 @@
 #include "plot/plot_list.h"
 #include "plot/plot_objects.h"
 #include "plot/plot_view_link.h"
+#include "plot/polar_plots.h"
 #include "plot/scale_numbers.h"
-#include "plot/contour_polar_curves.h"
 
 namespace zol {
 
@@ -82,8 +82,11 @@ void DisplayPlot(PlotCanvas& canvas) {
   if (first == nullptr) return;
   ProcessedX2Scale = ProcessedY2Scale = HasYGridLines = false;
   canvas.SetBrush(BrushStyle::Solid, WhiteTColor);
+  // Polar curves of a plot whose first curve is not polar keep to its
+  // rectangle.
+  PolarClipRgn = {ClipKind::Rect, {w.H0, w.VMax, w.HMax, w.V0}};
   if (first->PlotType == PlotTypeInd::PolarPlot) {
-    SpecialCurveDrawers().Get().DrawPolarGrid(canvas);
+    DrawPolarGrid(canvas);
   } else {
     FillPlotRectangle(canvas);
   }
@@ -94,8 +97,8 @@ void DisplayPlot(PlotCanvas& canvas) {
   for (PlotInfoRec* curve = first; curve; curve = curve->next) {
     TakeBoundLimits(*curve);
     if (curve->PlotType == PlotTypeInd::PolarPlot) {
-      SpecialCurveDrawers().Get().DrawPolarCurve(canvas, *curve);
-      SpecialCurveDrawers().Get().DrawPolarSymbols(canvas, *curve);
+      DrawPolarCurve(canvas, *curve);
+      DrawPolarSymbols(canvas, *curve);
     } else {
       DrawCurveWithAxes(canvas, *curve, curve == first);
     }

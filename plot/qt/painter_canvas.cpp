@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
-#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -286,9 +285,14 @@ void PainterCanvas::SetClip(const CanvasClip& clip) {
   switch (clip.Kind) {
     case ClipKind::None: painter_.setClipping(false); break;
     case ClipKind::Rect: painter_.setClipRect(Covered(clip.Rect)); break;
-    case ClipKind::Ellipse:
-      painter_.setClipRegion(QRegion(Covered(clip.Rect), QRegion::Ellipse));
+    case ClipKind::Ellipse: {
+      // As a path: the raster engine keeps an elliptic region that was
+      // switched off, and set again it clips nothing.
+      QPainterPath ellipse;
+      ellipse.addEllipse(QRectF(Covered(clip.Rect)));
+      painter_.setClipPath(ellipse);
       break;
+    }
   }
 }
 

@@ -14,7 +14,6 @@
 #include "plot/curve_drawing.h"
 #include "plot/plot_drawing_state.h"
 #include "plot/scale_numbers.h"
-#include "plot/contour_polar_curves.h"
 #include "tests/plot/plot_drawing_fixture.h"
 #include "tests/support/recording_plot_view.h"
 
@@ -251,41 +250,23 @@ TEST_F(PlotDisplayTest, BadCurvesDrawNothingWrong) {
   }
 }
 
-class RecordingSpecialCurves : public SpecialCurveDrawing {
- public:
-  void DrawPolarGrid(PlotCanvas&) override { calls.push_back("grid"); }
-  void DrawPolarCurve(PlotCanvas&, PlotInfoRec& c) override { calls.push_back("polar " + Of(c)); }
-  void DrawPolarSymbols(PlotCanvas&, PlotInfoRec& c) override {
-    calls.push_back("symbols " + Of(c));
-  }
-  void DrawContourSegments(PlotCanvas&, PlotInfoRec& c) override {
-    calls.push_back("isolines " + Of(c));
-  }
-  void DrawBandedCurve(PlotCanvas&, PlotInfoRec& c) override { calls.push_back("bands " + Of(c)); }
-  static std::string Of(const PlotInfoRec& c) { return std::to_string(c.PlotNo); }
-  Lines calls;
-};
-
-TEST_F(PlotDisplayTest, IsolinesBandsAndPolarPlotsAreHandedOn) {
-  RecordingSpecialCurves special;
-  SpecialCurveDrawers().Set(&special);
-  AddCurve({1, 2}, {3, 4}).PlotType = PlotTypeInd::ContourPlot;
-  AddCurve({1, 2}, {3, 4}).PlotType = PlotTypeInd::BandedPlot;
-  AddCurve({1, 2}, {3, 4}).PlotType = PlotTypeInd::Plot3D;
+TEST_F(PlotDisplayTest, APolarPlotDrawsItsCircleInPlaceOfTheRectangleAndOtherCurvesOverIt) {
+  PlotInfoRec& polar = AddCurve({0, 90}, {5, 5});
+  polar.PlotType = PlotTypeInd::PolarPlot;
+  polar.MaxV[2] = 10;
+  AddCurve({1, 2}, {30, 40});
   RecordingCanvas canvas;
   DisplayPlot(canvas);
-  EXPECT_EQ(special.calls, (Lines{"isolines 1", "bands 2"}));
-
-  FreeCurveChain(WorkingPlot.PlotWInfo.FirstPlotInfo);
-  special.calls.clear();
-  AddCurve({1, 2}, {3, 4}).PlotType = PlotTypeInd::PolarPlot;
-  AddCurve({1, 2}, {3, 4}).PlotType = PlotTypeInd::PolarPlot;
-  canvas.Lines.clear();
-  DisplayPlot(canvas);
-  EXPECT_EQ(special.calls, (Lines{"grid", "polar 1", "symbols 1", "polar 2", "symbols 2"}));
-  EXPECT_EQ(FirstHolding(canvas.Lines, "rect 100 100 500 400"), canvas.Lines.size())
-      << "no white rectangle under a polar grid";
-  SpecialCurveDrawers().Set(nullptr);
+  const Lines& lines = canvas.Lines;
+  // H0 100, HMax 500, VMax 100: the circle of radius 200 around (300, 300).
+  const std::size_t circle = FirstHolding(lines, "ellipse 100 100 500 500");
+  const std::size_t curve = FirstHolding(lines, "polyline 400,300 300,200");
+  const std::size_t axes = FirstHolding(lines, "line 500 400 495 400");
+  ASSERT_LT(axes, lines.size()) << "the other curve draws its axis";
+  EXPECT_LT(circle, curve);
+  EXPECT_LT(curve, axes);
+  EXPECT_TRUE(Drawn(canvas, "rect ").empty()) << "no white rectangle under a polar grid";
+  EXPECT_LT(axes, FirstHolding(lines, "polyline 140,310 180,280"));
 }
 
 }  // namespace

@@ -71,6 +71,9 @@ TEST_F(PainterCanvasTest, ClipsCutWhatIsDrawn) {
     canvas.SetPen(Red, 1, PenStyle::Solid);
     canvas.SetClip({ClipKind::Rect, {50, 0, 100, 100}});
     canvas.Line(0, 10, 200, 10);
+    // An ellipse clip switched off and set again clips again.
+    canvas.SetClip({ClipKind::Ellipse, {120, 20, 180, 80}});
+    canvas.SetClip({ClipKind::None, {}});
     canvas.SetClip({ClipKind::Ellipse, {120, 20, 180, 80}});
     canvas.SetPen(Red, 1, PenStyle::None);
     canvas.SetBrush(BrushStyle::Solid, Red);

@@ -4,10 +4,14 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/equation_fonts.h"
@@ -25,7 +29,7 @@ namespace {
 constexpr int Black = 0, Blue = 1, Red = 2, Green = 3;
 
 class PlotDisplayGoldenTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     test::EnsureQtApplication();
     EquationLineHeight = 16;
@@ -177,6 +181,151 @@ TEST_F(PlotDisplayGoldenTest, ErrorBarsMovingAverageAndSpline) {
   spline.LineNo = 2;
   spline.ColorNo = Red;
   Check("plot-curves");
+}
+
+// The value arrays of a colour-band curve: n x n cells over (x0, y0) ..
+// (x1, y1) with node values z(x, y), levels zmin .. zmax by dz, full
+// spectrum; the axes run over the grid.
+PlotInfoRec& BandedCurve(int n, Extended x0, Extended y0, Extended x1, Extended y1,
+                         const std::function<Extended(Extended, Extended)>& z, Extended zMin,
+                         Extended zMax, Extended dz) {
+  PlotInfoRec& curve = PlotDisplayGoldenTest::Curve(
+      2, x0, x1, [](Extended) { return 0; }, x0, x1, y0, y1);
+  std::vector<Extended> x = {static_cast<Extended>(n), x0, x1};
+  for (int i = 0; i <= n; ++i)
+    for (int j = 0; j <= n; ++j) x.push_back(z(x0 + (x1 - x0) * i / n, y0 + (y1 - y0) * j / n));
+  std::vector<Extended> y(16, 0);
+  y[0] = n, y[1] = y0, y[2] = y1, y[3] = zMin, y[4] = zMax, y[5] = dz, y[6] = 1;
+  curve.XYData[1] = x;
+  curve.XYData[2] = y;
+  curve.NPts = static_cast<SmallInt>(std::min<std::size_t>(x.size(), 32766));
+  curve.PlotType = PlotTypeInd::BandedPlot;
+  curve.Interval = {0, 1, 1};
+  return curve;
+}
+
+Extended Waves(Extended x, Extended y) { return std::sin(x) * std::cos(y); }
+
+TEST_F(PlotDisplayGoldenTest, ColourBandsWithTheirLegend) {
+  WorkingPlot.PlotWInfo.BandedLegend = true;
+  BandedCurve(62, 0, 0, 6, 6, Waves, -1, 1, 0.2L);
+  Check("plot-bands");
+}
+
+TEST_F(PlotDisplayGoldenTest, GradientArrowsOverBands) {
+  WorkingPlot.PlotWInfo.BandedLegend = true;
+  PlotInfoRec& curve = BandedCurve(40, 0, 0, 6, 6, Waves, -1, 1, 0.25L);
+  std::vector<Extended>& y = *curve.XYData[2];
+  y[11] = 2;  // an arrow at every second node
+  y[13] = 14;
+  y[14] = 2;
+  y[15] = 1;  // bands under the arrows
+  Check("plot-gradient");
+}
+
+TEST_F(PlotDisplayGoldenTest, IsolinesWithALabel) {
+  // The segments where the levels 1 .. 8 of x² + y² cross the triangles of
+  // a 40 x 40 grid over -3 .. 3.
+  const auto z = [](Extended x, Extended y) { return x * x + y * y; };
+  std::vector<Extended> xs, ys;
+  const int n = 40;
+  const auto at = [n](int i) { return -3 + 6.0L * i / n; };
+  for (int level = 1; level <= 8; ++level) {
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) {
+        for (const auto& t : {std::array<int, 6>{i, j, i + 1, j + 1, i + 1, j},
+                              std::array<int, 6>{i, j, i + 1, j + 1, i, j + 1}}) {
+          std::vector<std::pair<Extended, Extended>> cut;
+          for (int e = 0; e < 3; ++e) {
+            const Extended ax = at(t[2 * e]), ay = at(t[2 * e + 1]);
+            const Extended bx = at(t[(2 * e + 2) % 6]), by = at(t[(2 * e + 3) % 6]);
+            const Extended za = z(ax, ay) - level, zb = z(bx, by) - level;
+            if ((za < 0) == (zb < 0)) continue;
+            const Extended f = za / (za - zb);
+            cut.push_back({ax + f * (bx - ax), ay + f * (by - ay)});
+          }
+          if (cut.size() != 2) continue;
+          for (const auto& p : cut) {
+            xs.push_back(p.first);
+            ys.push_back(p.second);
+          }
+        }
+      }
+    }
+  }
+  PlotInfoRec& curve = Curve(
+      2, -3, 3, [](Extended) { return 0; }, -3, 3, -3, 3);
+  curve.NPts = static_cast<SmallInt>(xs.size());
+  curve.XYData[1] = xs;
+  curve.XYData[2] = ys;
+  curve.PlotType = PlotTypeInd::ContourPlot;
+  curve.ContourColorVarNo = -1;
+  curve.Interval = {0, 1, 1};
+  Text("x\\u2\\n + y\\u2\\n = 4", 330, 200);
+  Check("plot-isolines");
+}
+
+// A square plot rectangle for the circle: radius 170 around (280, 230).
+void PolarRectangle() {
+  PlotWorkingCopy& w = WorkingPlot;
+  w.H0 = 110;
+  w.HMax = 450;
+  w.VMax = 60;
+  w.V0 = 400;
+  w.PlotWInfo.PlotClipRect = {w.H0, w.VMax, w.HMax, w.V0};
+}
+
+PlotInfoRec& PolarCurve(int n, Extended turn, const std::function<Extended(Extended)>& r,
+                        Extended rMax) {
+  PlotInfoRec& curve = PlotDisplayGoldenTest::Curve(n, 0, turn, r, 0, turn, 0, rMax);
+  curve.PlotType = PlotTypeInd::PolarPlot;
+  return curve;
+}
+
+TEST_F(PlotDisplayGoldenTest, PolarInDegrees) {
+  PolarRectangle();
+  PlotInfoRec& rose = PolarCurve(
+      121, 360,
+      [](Extended t) { return 5 + 4 * std::cos(3 * t * std::numbers::pi_v<Extended> / 180); }, 10);
+  rose.MajorTicks = {0, 12, 5};
+  rose.GridLines = {false, true, true};
+  rose.SymbolNo = 1;
+  rose.SymbolSize = 6;
+  rose.SymbolShowEvery = 10;
+  // A spiral that runs out of the circle, where it is cut.
+  PlotInfoRec& spiral = PolarCurve(
+      91, 450, [](Extended t) { return t / 36; }, 10);
+  spiral.ColorNo = Red;
+  spiral.LineNo = 4;
+  spiral.SymbolNo = 3;
+  spiral.SymbolSize = 6;
+  spiral.SymbolShowEvery = 15;
+  Text("r [m]", 0, 0);
+  WorkingPlot.PlotTextList->front()->isPolarLabel = true;
+  const QImage image = Drawn();
+  EXPECT_TRUE(test::SaveScreenshot(image, "plot-polar-degrees"));
+  EXPECT_TRUE(test::MatchesGolden(image, "plot-polar-degrees", 0.005, 48));
+  // The spiral runs out to 12.5: nothing of it (red) shows outside the
+  // circle of radius 170 around (280, 230).
+  int outside = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (std::hypot(x - 280, y - 230) > 171 && image.pixelColor(x, y) == QColor(255, 0, 0))
+        ++outside;
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(PlotDisplayGoldenTest, PolarInRadiansZeroAtTop) {
+  PolarRectangle();
+  PlotInfoRec& curve = PolarCurve(
+      201, 2 * std::numbers::pi_v<Extended>, [](Extended t) { return 1 + std::sin(2 * t); }, 2);
+  curve.LogLinear[1] = 1;
+  curve.ZeroLine[1] = 1;
+  curve.MajorTicks = {0, 8, 4};
+  curve.GridLines = {false, true, true};
+  curve.ColorNo = Green;
+  curve.LineNo = 3;
+  Check("plot-polar-radians");
 }
 
 }  // namespace
