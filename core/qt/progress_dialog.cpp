@@ -110,9 +110,13 @@ void ProgressDialog::Render(const TProgressDlg& content) {
       {"VarChangeV", &content.VarChangeV}, {"MinMaxVar", &content.MinMaxVar},
       {"MinMaxVal", &content.MinMaxVal},   {"FuncCalls", &content.FuncCalls},
       {"FuncCallsV", &content.FuncCallsV}, {"Summary", &content.Summary}};
+  // Each label that appears would lay the dialog out at once; the layout
+  // waits for the last change and then runs once, before the next paint.
+  layout()->setEnabled(false);
   for (const auto& [name, text] : labels) ShowLabel(Label(name), *text);
   abortButton->setVisible(content.AbortVisible);
   continueButton->setVisible(content.ContinueVisible);
+  layout()->setEnabled(true);
   if (content.ContinueVisible) continueButton->setFocus();
   if (content.TimerRunning() && !timer.isActive()) timer.start();
   if (!content.TimerRunning()) timer.stop();
