@@ -84,10 +84,12 @@ void TProgressDlg::ShowInFront() { UI().DrawProgressWindow(*this); }
 
 void TProgressDlg::Draw() {
   if (!ProgressDrawAllowed()) return;
-  Time2 = TickCount();
-  if (CalcInProgress && !AllDone && drawnOnce && Time2 - lastDrawTick < DrawIntervalMs) return;
-  lastDrawTick = Time2;
+  // Asked at every run of a table: the spacing reads the cheaper coarse clock.
+  const std::uint32_t now = CoarseTickCount();
+  if (CalcInProgress && !AllDone && drawnOnce && now - lastDrawTick < DrawIntervalMs) return;
+  lastDrawTick = now;
   drawnOnce = true;
+  Time2 = TickCount();
   if (!isActivated) {
     isActivated = true;
     UI().SetCalcCursor(AnimationRunning ? CalcCursor::Animation : CalcCursor::HourGlass);

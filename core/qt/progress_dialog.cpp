@@ -110,9 +110,15 @@ void ProgressDialog::Render(const TProgressDlg& content) {
       {"VarChangeV", &content.VarChangeV}, {"MinMaxVar", &content.MinMaxVar},
       {"MinMaxVal", &content.MinMaxVal},   {"FuncCalls", &content.FuncCalls},
       {"FuncCallsV", &content.FuncCallsV}, {"Summary", &content.Summary}};
+  // Each label that appears or goes would lay the dialog out at once: it is
+  // laid out once, after the last change, so that the buttons are where a
+  // click finds them.
+  layout()->setEnabled(false);
   for (const auto& [name, text] : labels) ShowLabel(Label(name), *text);
   abortButton->setVisible(content.AbortVisible);
   continueButton->setVisible(content.ContinueVisible);
+  layout()->setEnabled(true);
+  layout()->activate();
   if (content.ContinueVisible) continueButton->setFocus();
   if (content.TimerRunning() && !timer.isActive()) timer.start();
   if (!content.TimerRunning()) timer.stop();

@@ -131,7 +131,11 @@ TEST_F(ProgressDialogOpen, LabelsKeepApartAndTheDialogFitsThem) {
 
   ProgressDlg->AllDone = true;
   ui.onWait = [&] {
+    // A click during the wait is tested against the button's place before
+    // any pending event is handled: the draw has laid the dialog out.
+    const QRect placed = dialog.ButtonArea();
     ExpectLabelsApart(dialog, "completed");
+    EXPECT_EQ(placed, dialog.ButtonArea());
     dialog.continueButton->click();
   };
   ProgressDlg->WaitEvent();

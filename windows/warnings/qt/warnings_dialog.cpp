@@ -90,7 +90,9 @@ TAddHelpDlg::~TAddHelpDlg() {
 
 void TAddHelpDlg::SetupForWarnings() {
   setWindowTitle(QStringLiteral("Warnings"));
-  HelpMemo->clear();
+  // A table run sets the window up again at each start: an empty viewer
+  // is left as it is.
+  if (!HelpMemo->document()->isEmpty()) HelpMemo->clear();
   LastLineNo = -1;
   HelpMemo->setLineWrapMode(QTextEdit::NoWrap);
   WarningCB->show();
