@@ -86,6 +86,12 @@ PlotInfoRec* AxisCurve(int axisNo) {
   return nullptr;
 }
 
+bool ModifyAxesAvailable() {
+  if (CurrentPlotNo < 1 || CurrentPlotNo > static_cast<std::int32_t>(PlotList.size())) return false;
+  const PlotInfoRec* first = FirstCurve();
+  return !first || first->PlotType != PlotTypeInd::Plot3D;
+}
+
 ModifyAxisForm::ModifyAxisForm() {
   AxisRadio[0].Text = "X-axis (upper)";
   AxisRadio[1].Text = "X-Axis (lower)";
@@ -107,6 +113,8 @@ ModifyAxisForm::ModifyAxisForm() {
   ShowScaleBox.Text = "Show scale";
   Stylebox.Text = "F";
   DigitBox.Text = "4";
+  BoldBox.Text = "Bold";
+  ItalicBox.Text = "Italic";
   SameFontCB.Text = "Same font for all axes";
   AngleL.Text = "Angle";
   OrientationEdit.Value = 45;

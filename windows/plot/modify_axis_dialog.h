@@ -152,4 +152,7 @@ class ModifyAxisForm {
 // it the first on the upper X (right Y) axis; nullptr when there is none.
 PlotInfoRec* AxisCurve(int axisNo);
 
+// The Modify Axes command applies: a plot is shown and it is no 3-D plot.
+bool ModifyAxesAvailable();
+
 }  // namespace zol
