@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plot/plot_list.h"
+#include "tests/plot/axis_plot_fixture.h"
 #include "tests/support/recording_plot_view.h"
 
 namespace zol {
@@ -11,19 +12,8 @@ namespace {
 class AxisItemMappingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CreateMPRPtr();
-    PlotTabIndex = 0;
-    PlotTabControlChange();
-    PlotWorkingCopy& w = WorkingPlot;
-    w.H0 = 50;
-    w.HMax = 450;
-    w.V0 = 350;
-    w.VMax = 50;
-    w.PlotWInfo.PlotClipRect = {0, 0, 500, 400};
-    w.PlotWInfo.FirstPlotInfo = new PlotInfoRec;
-    first().MinV = {0, 0, 0};
-    first().MaxV = {0, 20, 100};
-    MPRFreshen(1);
+    test::MakeAxisPlot(1);
+    first().MaxV[1] = 20;
   }
   static PlotInfoRec& first() { return *WorkingPlot.PlotWInfo.FirstPlotInfo; }
   static PlotTextRec& AddText(SmallRect r) {

@@ -13,7 +13,7 @@
 #include "plot/plot_list.h"
 #include "tests/support/recorded_macro_lines.h"
 #include "tests/support/recording_plot_view.h"
-#include "tests/windows/plot/modify_axis_fixture.h"
+#include "tests/plot/axis_plot_fixture.h"
 
 namespace zol {
 namespace test {

@@ -173,24 +173,21 @@ TModAxisDlg::TModAxisDlg(ModifyAxisForm& form, QWidget* parent)
     connect(edit, &QLineEdit::textEdited, this, [control](const QString& text) {
       ModifyAxisForm::TypeText(*control, FromQString(text));
     });
-  connect(AxisRadio[1], &QRadioButton::clicked, this,
-          [this] { Act([this] { form_.XaxisClick(); }); });
-  connect(AxisRadio[2], &QRadioButton::clicked, this,
-          [this] { Act([this] { form_.YAxis1Click(); }); });
-  connect(AxisRadio[3], &QRadioButton::clicked, this,
-          [this] { Act([this] { form_.YAxis2Click(); }); });
-  connect(AxisRadio[0], &QRadioButton::clicked, this,
-          [this] { Act([this] { form_.XAxis2Click(); }); });
-  connect(LinearBox, &QRadioButton::clicked, this,
-          [this] { Act([this] { form_.LinearBoxClick(); }); });
-  connect(LogBox, &QRadioButton::clicked, this, [this] { Act([this] { form_.LogBoxClick(); }); });
-  connect(GridBox, &QCheckBox::clicked, this, [this] { Act([this] { form_.GridBoxClick(); }); });
-  connect(GridsorTicksC, &QPushButton::clicked, this,
-          [this] { Act([this] { form_.GridsorTicksCClick(); }); });
-  connect(AutoRescaleCB, &QCheckBox::clicked, this,
-          [this] { Act([this] { form_.AutoRescaleCBClick(); }); });
-  connect(ShowScaleBox, &QCheckBox::clicked, this,
-          [this] { Act([this] { form_.ShowScaleBoxClick(); }); });
+  using Handler = void (ModifyAxisForm::*)();
+  const std::pair<QAbstractButton*, Handler> clicks[] = {
+      {AxisRadio[1], &ModifyAxisForm::XaxisClick},
+      {AxisRadio[2], &ModifyAxisForm::YAxis1Click},
+      {AxisRadio[3], &ModifyAxisForm::YAxis2Click},
+      {AxisRadio[0], &ModifyAxisForm::XAxis2Click},
+      {LinearBox, &ModifyAxisForm::LinearBoxClick},
+      {LogBox, &ModifyAxisForm::LogBoxClick},
+      {GridBox, &ModifyAxisForm::GridBoxClick},
+      {GridsorTicksC, &ModifyAxisForm::GridsorTicksCClick},
+      {AutoRescaleCB, &ModifyAxisForm::AutoRescaleCBClick},
+      {ShowScaleBox, &ModifyAxisForm::ShowScaleBoxClick}};
+  for (auto [button, handler] : clicks)
+    connect(button, &QAbstractButton::clicked, this,
+            [this, handler] { Act([this, handler] { (form_.*handler)(); }); });
   connect(Stylebox, &QPushButton::clicked, this, [this] {
     const QString checked = ToQString(form_.StylePopUpChecked());
     for (QAction* item : StylePopUp->actions()) item->setChecked(item->text() == checked);

@@ -9,7 +9,7 @@
 #include "plot/plot_list.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/recording_plot_view.h"
-#include "tests/windows/plot/modify_axis_fixture.h"
+#include "tests/plot/axis_plot_fixture.h"
 
 namespace zol {
 namespace {

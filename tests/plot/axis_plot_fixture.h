@@ -1,4 +1,4 @@
-// A plot for the Modify Axis dialog: the only plot, shown, with `curves`
+// A plot whose axes change: the only plot, shown, with `curves`
 // curves on X 0..10 and Y 0..100 and the plot rectangle 50..450 by 350..50.
 #pragma once
 
