@@ -57,19 +57,12 @@ AxisTick LogTick(const PlotInfoRec& curve, int c, int i, Extended x) {
       return tick;
     }
     // The next integer mantissa, or with ticks at decades only the next
-    // decade; n is the last mantissa counted.
-    int n = 0;
-    Extended mantissa = m;
-    for (int h = 1; h <= 10; ++h) {
-      n = h;
-      if (curve.Ticksat239[c] && h > 1.001L * m) {
-        mantissa = h;
-        break;
-      }
-      if (!curve.Ticksat239[c] && h == 10) mantissa = 10;
-    }
-    tick.Value = PlotPower(10, d) * mantissa;
-    if (tick.Value == x) tick.Value *= 10;
+    // decade; n is the last mantissa counted.  A mantissa too close to 10
+    // for any to follow stays, and the tick is the same mantissa a decade
+    // on (10^d times it would give x again, give or take the rounding).
+    int n = 1;
+    while (n < 10 && !(curve.Ticksat239[c] && n > 1.001L * m)) ++n;
+    tick.Value = n > 1.001L * m ? PlotPower(10, d) * n : x * 10;
     if (!(tick.Value < curve.MaxV[c])) {
       tick.Value = curve.MaxV[c];
       tick.Last = true;

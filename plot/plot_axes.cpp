@@ -33,11 +33,15 @@ bool NoCurveUsesY2() {
   return true;
 }
 
-// The positions of the minor ticks between the major ticks a and b.
+// The positions of the minor ticks between the major ticks a and b.  More
+// ticks than pixels share positions, and each position is drawn once.
 template <class Draw>
 void ForMinorPositions(int a, int b, int minorTicks, Draw draw) {
   const long long n = std::llabs(minorTicks);
-  for (long long j = 1; j <= n; ++j) draw(static_cast<int>(a + j * (b - a) / (n + 1)));
+  for (long long j = 1; j <= n; ++j) {
+    const long long position = a + j * (b - a) / (n + 1);
+    if (j == 1 || position != a + (j - 1) * (b - a) / (n + 1)) draw(static_cast<int>(position));
+  }
 }
 
 void XMinorTicks(PlotCanvas& canvas, const PlotInfoRec& curve, int a, int b, bool firstCurve,

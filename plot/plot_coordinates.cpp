@@ -7,13 +7,6 @@
 
 namespace zol {
 
-namespace {
-
-// llrint's range: a product at or beyond it cannot be rounded.
-constexpr Extended RoundingLimit = 9.2E18L;
-
-}  // namespace
-
 Extended PlotLog10(Extended x) {
   if (x <= 0) x = 1E-9L;
   return std::log(x) / 2.3025851L;
@@ -54,10 +47,12 @@ AxisMapping::AxisMapping(const PlotInfoRec& curve, int c) {
 
 int AxisMapping::ScaledPixel(Extended scaled, bool& fault) const {
   // A zero range or a value that is not a number shows as a result that is
-  // not finite; a result beyond the rounding's range is a fault too.
-  const Extended offset = (scaled - low_) / range_ * extent_;
-  fault = !std::isfinite(offset) || std::fabs(offset) >= RoundingLimit;
+  // not finite.  A value far beyond the axis stays on its own side, so that
+  // a line towards it leaves the plot the way it runs.
+  Extended offset = (scaled - low_) / range_ * extent_;
+  fault = !std::isfinite(offset);
   if (fault) return FarPixel;
+  offset = std::clamp<Extended>(offset, -4 * FarPixel, 4 * FarPixel);
   const long long pixel = start_ + std::llrint(offset);
   return static_cast<int>(std::clamp<long long>(pixel, -FarPixel, FarPixel));
 }

@@ -31,12 +31,13 @@ AxisSpan AxisSpanOf(int axis, int c);
 
 // The pixel column (c = 1) or row (c = 2) of a value of the curve in the
 // working copy's plot rectangle, on a logarithmic or reversed axis as the
-// curve and the plot ask.  A value that cannot be mapped gives FarPixel;
-// every pixel lies within -FarPixel .. FarPixel.
+// curve and the plot ask.  A value that cannot be mapped (a zero range, a
+// value not finite) gives FarPixel; every pixel lies within -FarPixel ..
+// FarPixel, a value far beyond the axis at the bound on its side.
 int ValueToPixel(const PlotInfoRec& curve, int c, Extended value);
 // The same for a value already on the axis's scale (its PlotLog10 on a
 // logarithmic axis).  fault, when given, tells whether the value could not
-// be mapped (a zero range, a value not finite or far beyond the axis).
+// be mapped (a zero range, a value not finite).
 int ScaledToPixel(const PlotInfoRec& curve, int c, Extended scaled, bool* fault = nullptr);
 // A value's pixel, and whether it could be mapped at all.
 int CheckedValueToPixel(const PlotInfoRec& curve, int c, Extended value, bool& fault);

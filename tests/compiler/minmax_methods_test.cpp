@@ -194,7 +194,8 @@ TEST(MinMaxMethods, NelderMeadEndsAtTheMinimumFromEverySimplex) {
     for (const auto& [x0, y0] : {std::pair{1, 1}, std::pair{6, 7}}) {
       ResetMinMaxSettings();
       SetRandomSeed(seed);
-      Optimise({tilted}, {{"x", 0, 10, x0}, {"y", 0, 10, y0}}, NelderMeadMethod);
+      Optimise({tilted}, {{"x", 0, 10, Extended(x0)}, {"y", 0, 10, Extended(y0)}},
+               NelderMeadMethod);
       const std::string label = "seed " + std::to_string(seed) + " from " + std::to_string(x0) +
                                 ", " + std::to_string(y0);
       ASSERT_EQ(0, ErrorState) << label << ": " << ErrorMessageText;

@@ -56,6 +56,9 @@ TEST_F(AxisTicksTest, TicksPixelsAndNumbers) {
        "600@470 700@479 800@487 900@494 1000@500=1000"},
       {"one decade", 1, 10, 0, true, true, Auto,
        "1@100=1 2@220=2 3@291 4@341 5@380=5 6@411 7@438 8@461 9@482 10@500=10"},
+      // No integer mantissa follows 9.995: the mantissa stays, a decade on.
+      {"a mantissa too close to 10", 9.995L, 1000, 0, true, false, Auto,
+       "9.995@100=9.995 99.95@300=99.95 999.5@500=999.5 1000@500=1000"},
       {"numbers not shown", 0, 4, 2, false, false, NoShow, "0@100 2@300 4@500 6@700"},
       {"string style shows none", 0, 4, 2, false, false, StrVar, "0@100 2@300 4@500 6@700"},
   };

@@ -73,6 +73,12 @@ TEST_F(CurveDrawingTest, StraightAndMovingAverageLines) {
        {0, 1, 2, 3, 3},
        "polyline 100,400 140,300|polyline 220,100 260,100"},
       {"an infinite point too", 1, 0, {0, 1, 2, 3}, {0, 1, inf, 3}, "polyline 100,400 140,300"},
+      {"a point far above runs off the top",
+       1,
+       0,
+       {0, 1, 2},
+       {0, 1E30L, 0},
+       "polyline 100,400 140,-32600 180,400"},
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(t.name);

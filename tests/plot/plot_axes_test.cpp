@@ -129,6 +129,16 @@ TEST_F(PlotAxesTest, MinorTicksAndGridLines) {
        {},
        {"pen 00008080 0 dot", "mode mask", "line 180 100 180 399", "mode copy"}},
       {"none on a logarithmic axis", 3, 1, false, true, {}, {}},
+      {"more than the pixels: each column once", 32767, 1, false, false,
+       [] {
+         Lines each;
+         for (int x = 101; x < 180; ++x) {
+           each.push_back("line " + std::to_string(x) + " 400 " + std::to_string(x) + " 397");
+           each.push_back("line " + std::to_string(x) + " 100 " + std::to_string(x) + " 103");
+         }
+         return each;
+       }(),
+       {}},
   };
   // clang-format on
   for (const Case& t : cases) {
@@ -186,6 +196,9 @@ TEST_F(PlotAxesTest, CrowdedNumbersAreLeftOut) {
       shown += line.substr(line.find('\'') + 1, line.size() - line.find('\'') - 2) + " ";
     return shown;
   };
+  EXPECT_EQ(numbers(), "0 1000 3000 5000 7000 9000 ");
+  // A reversed axis runs right to left: the same numbers keep clear.
+  WorkingPlot.PlotWInfo.ReverseScale[1] = true;
   EXPECT_EQ(numbers(), "0 1000 3000 5000 7000 9000 ");
   ToClip = true;
   EXPECT_EQ(numbers(), "0 1000 2000 3000 4000 5000 6000 7000 8000 9000 10000 ");

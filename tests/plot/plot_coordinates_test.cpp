@@ -34,6 +34,8 @@ TEST_F(PlotCoordinatesTest, ValuesMapOntoTheAxisOrFarOutside) {
       {"equal limits", 1, false, false, false, 3, 3, 3, FarPixel},
       {"far left", 1, false, false, false, 0, 10, -1E10L, -FarPixel},
       {"beyond rounding", 1, false, false, false, 0, 10, 1E30L, FarPixel},
+      {"beyond rounding, to the left", 1, false, false, false, 0, 10, -1E30L, -FarPixel},
+      {"far above", 2, false, false, false, 0, 100, 1E300L, -FarPixel},
       {"not a number", 2, false, false, false, 0, 100, nan, FarPixel},
       {"infinite", 2, false, false, false, 0, 100, -inf, FarPixel},
       {"logarithmic 0", 1, true, false, false, 1E-9L, 1, 0, 100},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/model.h"
+#include "core/settings.h"
 #include "plot/curve_drawing.h"
 #include "plot/plot_drawing_state.h"
 #include "plot/scale_numbers.h"
@@ -152,6 +153,29 @@ TEST_F(PlotDisplayTest, TheFirstCurveOfTheChainDrawsTheMainAxes) {
   numbers = DrawnNumbers();
   EXPECT_EQ(numbers.X.size(), 6u) << "on top";
   EXPECT_EQ(numbers.X[0], "text 95 87 1 1 '0'");
+}
+
+TEST_F(PlotDisplayTest, CopiesWithoutColourDrawAxesGridAndNumbersBlack) {
+  PlotWInfoRec& s = WorkingPlot.PlotWInfo;
+  s.AxisColorNo = {2, 2, 2, 2};
+  s.BorderColorNo = 2;
+  s.GridLineColorNo = 3;
+  s.ScaleAxisBy[1] = 3;
+  PlotInfoRec& curve = AddCurve({1, 2}, {3, 4});
+  curve.ColorNo = 2;
+  curve.GridLines = {false, true, true};
+  curve.MinorTicks = {0, 2, -2};
+  CopyingPicture = true;
+  FormatInfo.CopyPlotInColor = false;
+  RecordingCanvas canvas;
+  DisplayPlot(canvas);
+  ASSERT_FALSE(Drawn(canvas, "font").empty());
+  for (const std::string& font : Drawn(canvas, "font"))
+    EXPECT_EQ(font.substr(font.rfind(' ', font.size() - 3)), " 0 0") << font;
+  for (const std::string& pen : Drawn(canvas, "pen"))
+    EXPECT_TRUE(pen.find("00000000") != std::string::npos ||
+                pen.find("00FFFFFF") != std::string::npos)
+        << pen;
 }
 
 TEST_F(PlotDisplayTest, SmoothingCellsFollowTheCaller) {

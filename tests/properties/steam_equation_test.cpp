@@ -88,8 +88,10 @@ TEST(SteamEquation, DensityFromLiquidAndVapourStarts) {
     const Extended rho = SteamDensity(c.P, c.rho0, c.T).rho;
     EXPECT_LT(Relative(rho, c.rho), 1E-7L) << static_cast<double>(c.rho0);
     // Solved to the arithmetic's resolution, so that (T, v) calls give the
-    // pressure of the (T, P) call back.
-    EXPECT_LT(Relative(SteamPressure(rho, c.T).P, c.P), 1E-12L) << static_cast<double>(c.rho0);
+    // pressure of the (T, P) call back.  The sums run in double, and a
+    // liquid's pressure moves some 20,000 times as fast as its density, so
+    // the last bits (which differ between processors) allow a few 1E-12.
+    EXPECT_LT(Relative(SteamPressure(rho, c.T).P, c.P), 1E-10L) << static_cast<double>(c.rho0);
   }
 }
 

@@ -586,7 +586,9 @@ TEST_F(InsertRowsDialog, DeletingEveryRowAsksFirst) {
     form.NRows = 9;
     FakeUI().answers = {mrOk};
     form.OKBtnClick();
-    if (!alone) EXPECT_EQ(TableWindows[LookupKind]->Tabs, (std::vector<std::string>{"Lookup 1"}));
+    if (!alone) {
+      EXPECT_EQ(TableWindows[LookupKind]->Tabs, (std::vector<std::string>{"Lookup 1"}));
+    }
   }
   EXPECT_EQ(TableWindows[LookupKind], nullptr);
 }

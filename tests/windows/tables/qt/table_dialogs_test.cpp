@@ -214,7 +214,9 @@ TEST_F(TableDialogs, WarningsOccurredOffersTheWarnings) {
         EXPECT_EQ(question->windowTitle(), "Warnings Occurred");
         EXPECT_EQ(question->notagainCB->text(),
                   "Do not show this dialog window again during this session");
-        if (!yes) EXPECT_TRUE(test::SaveScreenshot(*question, "warnings-occurred"));
+        if (!yes) {
+          EXPECT_TRUE(test::SaveScreenshot(*question, "warnings-occurred"));
+        }
         question->notagainCB->setChecked(!yes);
         (yes ? question->YesBtn : question->NoBtn)->click();
       } else if (auto* list = dynamic_cast<TAddHelpDlg*>(&modal)) {
