@@ -65,6 +65,10 @@ TEST_F(ModifyAxisTest, OpeningLoadsTheAxis) {
   EXPECT_TRUE(both.AxisRadio[3].Enabled);
   EXPECT_TRUE(both.AxisRadio[0].Enabled);
 
+  EXPECT_TRUE(ModifyAxesAvailable());
+  first().PlotType = PlotTypeInd::Plot3D;
+  EXPECT_FALSE(ModifyAxesAvailable()) << "a 3-D plot has no axes to modify";
+
   first().PlotType = PlotTypeInd::BandedPlot;
   ModifyAxisForm banded;
   banded.FormActivate();
