@@ -37,9 +37,11 @@
 #include "core/variable_services.h"
 #include "core/windows/debug_window.h"
 #include "core/windows/diagram_window.h"
+#include "core/windows/plot_window.h"
 #include "core/windows/residuals_window.h"
 #include "core/windows/warnings_window.h"
 #include "solver/blocking.h"
+#include "tables/table_events.h"
 #include "solver/guesses_limits.h"
 #include "solver/integral_steps.h"
 #include "solver/minmax_driver.h"
@@ -339,6 +341,8 @@ void SolveTableRuns() {
     if (AnimationRunning && run == startRun) {
       PrepareTableIntegrals();
       ++AnimationCycle;
+      // Each pass of an animation starts with the curves that follow the table.
+      if (WindowOf<PlotWindow>().IsVisible()) TableEventHandlers().Get().CheckHotWire();
     }
     if (ProgressDlg) ProgressDlg->ForceDraw();
     PollUserInterrupt();

@@ -28,6 +28,7 @@
 #include "solver/single_unknown.h"
 #include "solver/uncertainty_of.h"
 #include "tables/arrays_tables.h"
+#include "tables/table_events.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
 
@@ -253,6 +254,9 @@ void SolveTableCommand(const std::string& command, bool& handled) {
   LastRun = last;
   CloseResultWindows(LookupTableSlot);
   SolveParametricTable();
+  // The curves that follow the table are read again, so that SAVE and
+  // SAVEPLOT keep the new points.
+  if (ErrorState == 0) TableEventHandlers().Get().CheckHotWire();
 }
 
 void SetMinMaxMethod(const std::string& word) {

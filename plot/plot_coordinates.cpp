@@ -21,14 +21,20 @@ int AxisOf(const PlotInfoRec& curve, int c) {
   return curve.YScale == 2 ? 3 : 2;
 }
 
-AxisMapping::AxisMapping(const PlotInfoRec& curve, int c) {
+AxisSpan AxisSpanOf(int axis, int c) {
   const PlotWorkingCopy& w = WorkingPlot;
-  start_ = c == 1 ? w.H0 : w.V0;
-  extent_ = c == 1 ? w.HMax - w.H0 : w.VMax - w.V0;
-  if (w.PlotWInfo.ReverseScale[AxisOf(curve, c)]) {
-    start_ = c == 1 ? w.HMax : w.VMax;
-    extent_ = -extent_;
+  AxisSpan span{c == 1 ? w.H0 : w.V0, c == 1 ? w.HMax - w.H0 : w.VMax - w.V0};
+  if (w.PlotWInfo.ReverseScale[axis]) {
+    span.Start = c == 1 ? w.HMax : w.VMax;
+    span.Extent = -span.Extent;
   }
+  return span;
+}
+
+AxisMapping::AxisMapping(const PlotInfoRec& curve, int c) {
+  const AxisSpan span = AxisSpanOf(AxisOf(curve, c), c);
+  start_ = span.Start;
+  extent_ = span.Extent;
   logarithmic_ = curve.LogLinear[c] == 1;
   low_ = curve.MinV[c];
   Extended high = curve.MaxV[c];

@@ -20,6 +20,15 @@ Extended PlotPower(Extended base, Extended exponent);
 // bottom, 2 the left, 3 the right.
 int AxisOf(const PlotInfoRec& curve, int c);
 
+// Where an axis lies in the working copy's plot rectangle: the pixel of its
+// minimum and the signed pixel distance to its maximum, for coordinate c
+// (1 X, 2 Y) of axis index axis (reversed as the plot asks).
+struct AxisSpan {
+  int Start = 0;
+  int Extent = 0;
+};
+AxisSpan AxisSpanOf(int axis, int c);
+
 // The pixel column (c = 1) or row (c = 2) of a value of the curve in the
 // working copy's plot rectangle, on a logarithmic or reversed axis as the
 // curve and the plot ask.  A value that cannot be mapped (a zero range, a

@@ -219,17 +219,18 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
            {"Insert/Delete Lookup Rows", 60},
            {"Insert/Delete Lookup Cols", 61},
            {"Delete Lookup Table", 62}});
-  QMenu* plots = AddMenu(bar, nullptr, "&Plots", 63, {});
+  QMenu* plots = menu.plots = AddMenu(bar, nullptr, "&Plots", 63, {});
   AddMenu(bar, plots, "&New Plot Window", 64,
           {{"&X-Y Plot", 225}, {"&Bar Plot", 226}, {"X-Y-&Z Plot", 227}});
   AddItems(plots, {{"&Overlay Plot", 65},
                    {"&Modify Plot", 66},
-                   {"Modify &Axes", 67},
+                   {"Modify &Axes", 67, true},
                    {"Show &Tool Bar", 236},
                    {"&Delete Plot Window", 70},
                    {"-"},
                    {"&Property Plot", 71},
                    {"&Curve Fit", 72}});
+  menu.modifyAxes = FindItem(plots, "Modify &Axes");
   QMenu* windows = AddMenu(bar, nullptr, "&Windows", 77,
                            {{"Sol&ution", 0},
                             {"&Residuals", 0},

@@ -54,6 +54,8 @@ struct MainMenu {
   QAction* resetGuesses = nullptr;
   QAction* resetLimits = nullptr;
   QAction* checkUnits = nullptr;
+  QMenu* plots = nullptr;
+  QAction* modifyAxes = nullptr;
   QAction* solution = nullptr;
   QAction* residuals = nullptr;
   QAction* tile = nullptr;

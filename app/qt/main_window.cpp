@@ -55,6 +55,7 @@
 #include "windows/diagram/qt/diagram_form.h"
 #include "windows/equations/qt/equation_form.h"
 #include "windows/formatted/qt/formatted_form.h"
+#include "windows/plot/qt/modify_axis_dialog.h"
 #include "windows/plot/qt/plot_form.h"
 #include "windows/report/qt/report_form.h"
 #include "windows/residuals/qt/residual_form.h"
@@ -95,6 +96,10 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
   connect(menu_.exit, &QAction::triggered, this, [this] { Exit1Click(); });
   connect(menu_.tile, &QAction::triggered, area_, &QMdiArea::tileSubWindows);
   connect(menu_.cascade, &QAction::triggered, this, [this] { CascadeWindows(*area_); });
+  // Modify Axes: the lower X axis of the plot shown, while there is one.
+  connect(menu_.modifyAxes, &QAction::triggered, this, [this] { ShowModifyAxisDialog(1, this); });
+  connect(menu_.plots, &QMenu::aboutToShow, this,
+          [this] { SetItemEnabled(menu_.modifyAxes, ModifyAxesAvailable()); });
   ConnectCalculateCommands();
   ConnectEditingCommands();
   // The button keeps the menu bar's height, so the client area stays where

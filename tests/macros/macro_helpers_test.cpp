@@ -4,7 +4,7 @@
 
 #include "core/error_state.h"
 #include "core/macro_log.h"
-#include "macros/color_words.h"
+#include "core/color_words.h"
 #include "macros/macro_assignments.h"
 #include "macros/macro_run_state.h"
 #include "plot/plot_list.h"

@@ -1,10 +1,10 @@
-#include "macros/color_words.h"
+#include "core/color_words.h"
 
 #include <array>
 
+#include "core/charsets.h"
 #include "core/number_text.h"
 #include "core/types.h"
-#include "macros/macro_helpers.h"
 
 namespace zol {
 
@@ -20,7 +20,7 @@ std::string ColorIndexName(std::int32_t number) {
 }
 
 std::int32_t ColorIndexFromName(const std::string& word) {
-  if (!word.empty() && IsNumberStart(word[0])) {
+  if (!word.empty() && NumberStartChars.find(word[0]) != std::string::npos) {
     std::int32_t number = 0;
     return TextToInt(word, number) ? number : 0;
   }

@@ -1,0 +1,133 @@
+#include "plot/axis_limits.h"
+
+#include <cmath>
+
+namespace zol {
+
+namespace {
+
+// The trimming ends after this many passes even when a pass changed something.
+constexpr int MaxTrimPasses = 1001;
+
+// 10^e by repeated multiplication or division, as the steps are counted.
+Extended PowerOfTen(long long e) {
+  Extended p = 1;
+  for (long long i = 0; i < e; ++i) p *= 10;
+  for (long long i = 0; i > e; --i) p /= 10;
+  return p;
+}
+
+// The common logarithm of a value, 1E-9 standing in for one not positive.
+Extended Log10(Extended x) { return std::log10(x > 0 ? x : 1E-9L); }
+
+// The sign of a logarithm as the decade rounding uses it.
+long long LogSign(Extended l) { return l >= 0 ? 1 : -1; }
+
+// The largest of 9 .. 3 intervals that divides the range in whole steps,
+// else 5; equal limits are widened first.
+int TickCount(Extended& min, Extended& max, Extended step) {
+  Extended q = (max - min) / step;
+  if (q == 0) {
+    if (std::fabs(min) <= 1E-15L) {
+      min -= 1;
+      max += 1;
+    } else {
+      min *= 0.9L;
+      max *= 1.1L;
+    }
+    q = 2 / step;
+  }
+  if (!(q > 0) || !std::isfinite(q)) return 5;
+  while (q < 10) q *= 10;
+  for (int n = 9; n >= 3; --n)
+    if (std::fabs(std::nearbyint(q / n) * n - q) < 1E-6L) return n;
+  return 5;
+}
+
+int DigitsFor(Extended min, Extended max, int ticks, long long stepExponent) {
+  if (std::llabs(stepExponent) >= 5) return 3;
+  const Extended d = std::nearbyint(std::log10((max - min) / ticks));
+  if (!std::isfinite(d)) return 0;
+  return d <= 0 ? static_cast<int>(1 - d) : 0;
+}
+
+// One less interval, doubled when fewer than 5 remain.
+int OneIntervalLess(int n) {
+  --n;
+  return n < 5 ? 2 * n : n;
+}
+
+// Cuts whole intervals off either end while they lie beyond the data.
+void Trim(RoundedAxis& axis, Extended dataMin, Extended dataMax) {
+  int n = axis.MajorTicks;
+  for (int pass = 0; pass < MaxTrimPasses; ++pass) {
+    bool changed = false;
+    if (n == 5) n = 10;
+    const Extended top = axis.Min + (n - 1) * (axis.Max - axis.Min) / n;
+    if (!(dataMax > top + top * 1E-12L)) {
+      axis.Max = top;
+      n = OneIntervalLess(n);
+      changed = true;
+    }
+    const Extended bottom = axis.Min + (axis.Max - axis.Min) / n;
+    if (!(dataMin < bottom - bottom * 1E-12L)) {
+      axis.Min = bottom;
+      n = OneIntervalLess(n);
+      changed = true;
+    }
+    if (!changed) break;
+  }
+  axis.MajorTicks = n;
+}
+
+RoundedAxis LogarithmicLimits(Extended dataMin, Extended dataMax) {
+  RoundedAxis axis;
+  if (!(dataMax > 0)) {
+    axis.Usable = false;
+    return axis;
+  }
+  Extended min = dataMin > 0 ? dataMin : 1E-6L;
+  Extended l = Log10(min);
+  min = PowerOfTen(LogSign(l) * static_cast<long long>(std::fabs(l) + 0.99L) - 1);
+  l = Log10(dataMax) + 1;
+  Extended max = PowerOfTen(LogSign(l) * static_cast<long long>(std::fabs(l) + 0.99L));
+  while (dataMin < min && min > 1E-99L) min /= 10;
+  while (dataMin / 10 > min) min *= 10;
+  while (dataMax * 10 < max) max /= 10;
+  while (max < dataMax) max *= 10;
+  axis.Min = min;
+  axis.Max = max;
+  return axis;
+}
+
+}  // namespace
+
+RoundedAxis RoundAxisLimits(Extended dataMin, Extended dataMax, bool logarithmic) {
+  if (logarithmic) return LogarithmicLimits(dataMin, dataMax);
+  RoundedAxis axis{dataMin, dataMax};
+  const Extended range = dataMax - dataMin;
+  Extended step = 1;
+  if (range == UnsetValue || range == InfinityValue || !(range > 0) || !std::isfinite(range)) {
+    axis.MajorTicks = TickCount(axis.Min, axis.Max, step);
+    axis.Digits = DigitsFor(axis.Min, axis.Max, axis.MajorTicks, 0);
+    return axis;
+  }
+  const long long e = static_cast<long long>(std::log10(range));
+  step = PowerOfTen(e);
+  if (range < step / 5)
+    step /= 5;
+  else if (range < step / 2)
+    step /= 2;
+  axis.StepExponent = static_cast<int>(e);
+  axis.Min = std::trunc(dataMin / step) * step;
+  while (axis.Min > dataMin) axis.Min -= step;
+  axis.Max = std::trunc((dataMax + 0.99L * step) / step) * step;
+  while (axis.Max < dataMax) axis.Max += step;
+  axis.MajorTicks = TickCount(axis.Min, axis.Max, step);
+  axis.Digits = DigitsFor(axis.Min, axis.Max, axis.MajorTicks, e);
+  Trim(axis, dataMin, dataMax);
+  axis.MajorTicks = TickCount(axis.Min, axis.Max, step);
+  return axis;
+}
+
+}  // namespace zol

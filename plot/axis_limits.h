@@ -1,0 +1,32 @@
+// The rounding of an axis's data range to limits on whole steps of 1, 2 or 5
+// times a power of ten, with the number of major intervals and the decimals
+// its numbers need.  Every automatic scaling of the program uses it: curves
+// that follow tables, the plot set-ups and the property plots.
+#pragma once
+
+#include "core/types.h"
+
+namespace zol {
+
+struct RoundedAxis {
+  Extended Min = 0;
+  Extended Max = 0;
+  int MajorTicks = 5;
+  // Decimals of fixed-format scale numbers, taken before the trimming (0 on
+  // a logarithmic axis).
+  int Digits = 0;
+  // The exponent of the step's power of ten (0 when no step was formed).
+  int StepExponent = 0;
+  // False on a logarithmic axis whose greatest value is not positive: no
+  // limits can be formed and the axis keeps the ones it has.
+  bool Usable = true;
+};
+
+// The limits of an axis over data from dataMin to dataMax.  A linear range
+// is rounded outward to whole steps, the tick count chosen, and an interval
+// lying wholly beyond the data trimmed off at either end; a range that is
+// not positive only gets its tick count (equal values are widened first).
+// A logarithmic axis goes to the decades around the data.
+RoundedAxis RoundAxisLimits(Extended dataMin, Extended dataMax, bool logarithmic);
+
+}  // namespace zol
