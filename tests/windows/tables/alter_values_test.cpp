@@ -404,6 +404,24 @@ TEST_F(AlterValues, RefusalsAndCancel) {
   EXPECT_EQ(ColumnOf(2, 1)[0], 8);
   EXPECT_EQ(ColumnOf(2, 2)[9], U);
 
+  // Runs beyond a shorter chosen table refuse the fill before any table
+  // changes, the first included.
+  test::MakeParametricTable(3, {static_cast<SmallInt>(FindVariable("X"))}, "Short");
+  table_->ShowTable(1);
+  {
+    AlterValuesForm form;
+    form.TableIDBox.ChooseAll();
+    form.FirstValue = "1";
+    form.IncorLast = "2";
+    form.SpinFirst = 5;
+    form.SpinLast = 10;
+    EXPECT_FALSE(form.OKBtnClick());
+    EXPECT_EQ(form.Focus, ChangeField::LastRunV);
+  }
+  EXPECT_EQ(ColumnOf(1, 1)[4], U);
+  EXPECT_EQ(ColumnOf(2, 2)[4], U);
+
+  table_->ShowTable(1);
   TableColumn(*table_, 2).LForm = {StrVar, 0};
   TableColumn(*table_, 2).isStrVar = true;
   AlterValuesForm strings;
