@@ -316,6 +316,11 @@ TEST_F(ColumnEquation, RefusalsAndErrors) {
   CurrentBlock = MainBlock;
   EXPECT_EQ(FindVariable("Q"), 0);
   EXPECT_LE(MainBlock->NVars, vars + 1);  // the work variable at most
+  // A compile without a solve marks k as having no value: still not set.
+  MainBlock->Variable[FindVariable("k")]->Value = UnsetGuess;
+  EXPECT_FALSE(Fill("#1*k"));
+  EXPECT_EQ(LastAlert(), "The value of variable k has not been defined.");
+  EXPECT_EQ(Column(*table_, 3), std::vector<Extended>(5, U));
 
   // An evaluator error in row 4 keeps rows 1 to 3.
   TableColumn(*table_, 1).Data[4] = 0;
