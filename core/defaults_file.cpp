@@ -2,14 +2,17 @@
 
 #include <filesystem>
 
+#include "core/alerts.h"
+#include "core/default_var_file.h"
+#include "core/error_state.h"
 #include "core/folders.h"
-#include "core/io_errors.h"
+#include "core/global_reset.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
 #include "core/settings_records.h"
 
 namespace zol {
 
-// The error number of a read past the end of a file.
-static constexpr int ReadPastEndError = 100;
 // The unit record's enumeration bytes and the start of its RDConv.
 static constexpr int OldUnitBytes = 15;
 static constexpr int OldFormatBytes = 33;
@@ -210,19 +213,23 @@ void ApplyDefaultsBlock(const StoredSettingsBlock& block) {
   if (v < 17) FormatInfo.Sounds = {0, 1, 1, 1, 1, 1};
 }
 
+// A damaged or foreign default-variable file is said once a program run,
+// not again at each new model.
+static bool DamagedDefaultVarFileReported = false;
+static void ResetDamagedDefaultVarFileReported() { DamagedDefaultVarFileReported = false; }
+ZOL_RESET_HOOK(ResetDamagedDefaultVarFileReported)
+
 void ReadDefaultVarFile() {
   const std::string name = DataFolder + "/" + DefaultVarFileName;
   std::error_code error;
   if (!std::filesystem::is_regular_file(name, error)) return;
-  const std::vector<std::uint8_t> bytes = ReadSettingsFile(name);
-  ByteReader in(bytes);
-  for (int i = 0; i < 11; ++i) in.GetByte();  // a header nobody reads
-  const DefaultVarArray defaults = GetDefaultVarArray(in);
-  if (in.Failed()) {
-    ReportIOError(ReadPastEndError);
-    return;
-  }
-  DefaultVarInfo = defaults;
+  // A file that is not whole or not ours changes nothing: the defaults stay
+  // those of the settings.
+  if (ReadDefaultVarBytes(ReadSettingsFile(name), DefaultVarInfo)) return;
+  if (DamagedDefaultVarFileReported) return;
+  DamagedDefaultVarFileReported = true;
+  SetErrorArg(1, name);
+  ShowAlert(GetMessageText(ErrNotDefaultVarFile), AlertWarning, false);
 }
 
 }  // namespace zol

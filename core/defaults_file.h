@@ -48,7 +48,8 @@ void SetOldFormatDefaults(FormatInfoRec& format);
 void ApplyDefaultsBlock(const StoredSettingsBlock& block);
 
 // Reads the default-variable file of DataFolder into DefaultVarInfo when it
-// exists.
+// exists.  A file that is cut short or not a ".DVI" file is refused with a
+// warning (once a program run) and DefaultVarInfo stays as it is.
 void ReadDefaultVarFile();
 
 }  // namespace zol

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "compiler/compile_driver.h"
+#include "core/default_var_file.h"
 #include "core/defaults_file.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
@@ -10,7 +11,6 @@
 #include "core/messages.h"
 #include "core/model_status.h"
 #include "core/settings.h"
-#include "core/settings_records.h"
 #include "tables/parametric_run.h"
 #include "tables/table_store.h"
 #include "tests/support/solve_text.h"
@@ -168,10 +168,8 @@ TEST(ResetModel, ReadsTheDefaultVariableFileAgain) {
   DataFolder = folder.Text();
   DefaultVarArray defaults;
   defaults['T' - 'A'].Guess = 300;
-  ByteWriter out;
-  for (int i = 0; i < 11; ++i) out.PutByte(0);
-  PutDefaultVarArray(out, defaults);
-  folder.Write(DefaultVarFileName, std::string(out.Bytes().begin(), out.Bytes().end()));
+  const std::vector<std::uint8_t> bytes = DefaultVarFileBytes(defaults);
+  folder.Write(DefaultVarFileName, std::string(bytes.begin(), bytes.end()));
   ResetModel();
   DataFolder = dataFolder;
   EXPECT_EQ(DefaultVarInfoFor("T1").Guess, 300);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/default_var_file.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/settings_records.h"
@@ -192,19 +193,30 @@ TEST(DefaultVarFile, SetsTheDefaultsOfNewVariables) {
   DataFolder = folder.Text();
   DefaultVarArray defaults;
   defaults['T' - 'A'].Guess = 300;
-  ByteWriter out;
-  for (int i = 0; i < 11; ++i) out.PutByte('h');
-  PutDefaultVarArray(out, defaults);
-  const std::string bytes(out.Bytes().begin(), out.Bytes().end());
+  const std::vector<std::uint8_t> file = DefaultVarFileBytes(defaults);
+  const std::string bytes(file.begin(), file.end());
   folder.Write(DefaultVarFileName, bytes);
   ReadDefaultVarFile();
   EXPECT_EQ(DefaultVarInfoFor("T1").Guess, 300);
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
 
-  folder.Write(DefaultVarFileName, bytes.substr(0, 1000));
-  DefaultVarInfo['T' - 'A'].Guess = 7;
-  ReadDefaultVarFile();
-  EXPECT_EQ(DefaultVarInfoFor("T1").Guess, 7);
-  EXPECT_EQ(test::FakeUI().alerts.size(), 1u);
+  // A file cut short or with a foreign header is not trusted: the defaults
+  // stay, and the warning comes once a program run, not at each new model.
+  std::string foreign = bytes;
+  foreign.replace(0, 6,
+                  std::string("\x05"
+                              "DVI_2",
+                              6));
+  const std::string path = (folder.Path() / DefaultVarFileName).string();
+  for (const std::string& damaged : {bytes.substr(0, 1000), foreign}) {
+    folder.Write(DefaultVarFileName, damaged);
+    DefaultVarInfo['T' - 'A'].Guess = 7;
+    ReadDefaultVarFile();
+    EXPECT_EQ(DefaultVarInfoFor("T1").Guess, 7);
+  }
+  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_EQ(test::FakeUI().alerts[0].text,
+            path + " is not a default variable information file; nothing was loaded.");
   DataFolder = dataFolder;
 }
 

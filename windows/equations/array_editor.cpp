@@ -1,6 +1,8 @@
 #include "windows/equations/array_editor.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "compiler/compile_driver.h"
 #include "compiler/variables.h"
@@ -48,10 +50,35 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 BlockRec* Block() { return CurrentBlock ? CurrentBlock : MainBlock; }
 
+// The values of every variable by block and name, so that a compile made
+// only to know the arrays leaves the results on screen as they were.  A
+// value the compile found itself (in-use mark -1) is the text's as it
+// stands now and stays.
+using ShownValues = std::map<std::pair<std::string, std::string>, Extended>;
+
+ShownValues TakeShownValues() {
+  ShownValues values;
+  for (const BlockRec* block : BlockList)
+    for (std::int32_t n = 1; block && n <= block->NVars; ++n)
+      values[{block->Name, block->Variable[n]->UCName}] = block->Variable[n]->Value;
+  return values;
+}
+
+void RestoreShownValues(const ShownValues& values) {
+  for (BlockRec* block : BlockList)
+    for (std::int32_t n = 1; block && n <= block->NVars; ++n) {
+      VariableRec& var = *block->Variable[n];
+      const auto kept = values.find({block->Name, var.UCName});
+      if (kept != values.end() && var.InUse != -1) var.Value = var.HoldValue = kept->second;
+    }
+}
+
 }  // namespace
 
 bool PrepareArrayEditor() {
   ErrorState = 0;
+  const bool solved = SolveSucceeded;
+  const ShownValues shown = TakeShownValues();
   if (!ModelCompiled) {
     CompileOnlyMode = true;
     CompileIfChanged(false);
@@ -59,6 +86,8 @@ bool PrepareArrayEditor() {
     CheckOnlyMode = false;
     CalcInProgress = false;
   }
+  if (solved) RestoreShownValues(shown);
+  SolveSucceeded = solved;
   if (ErrorState == 0) return true;
   ReportError(ErrorState, 0, 0, 0);
   ErrorState = 0;

@@ -69,8 +69,8 @@ class ArrayEditorForm {
 };
 
 // The opening of the Array Editor: the model compiled when it is not (an
-// error is reported and answers false), and after it closed the model
-// counts as not compiled.
+// error is reported and answers false), the results on screen kept through
+// that compile; after it closed the model counts as not compiled.
 bool PrepareArrayEditor();
 void FinishArrayEditor();
 

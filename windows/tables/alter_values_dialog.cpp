@@ -100,20 +100,28 @@ bool AlterValuesForm::FillTable() {
   const std::string name = UpperCase(ListBox[ItemIndex]);
   const bool log = SetValues && theIncType == LastValuelog;
   const std::vector<bool> chosen = TableIDBox.ChosenTables();
+  // Every entry is checked, against every chosen table's runs, before any
+  // cell changes.
+  Extended a = 0, b = 0;
+  std::vector<std::int32_t> lastRuns(chosen.size());
+  for (std::size_t t = 0; t < chosen.size(); ++t) {
+    if (!chosen[t]) continue;
+    table->ShowTable(static_cast<std::int32_t>(t) + 1);
+    lastRuns[t] = std::min(SpinLast, TableNR[ParametricKind]);
+    if (lastRuns[t] < SpinFirst || (log && SpinFirst >= lastRuns[t]))
+      return Refuse(ChangeField::LastRunV);
+    if (!SetValues) continue;
+    if (!TextToNumber(FirstValue, a)) return Refuse(ChangeField::FirstValue);
+    if (!TextToNumber(IncorLast, b)) return Refuse(ChangeField::IncorLast);
+    if (log && a == 0) return Refuse(ChangeField::FirstValue);
+    if (log && b == 0) return Refuse(ChangeField::IncorLast);
+    if (log && (a < 0) != (b < 0)) return Refuse(ChangeField::FirstValue);
+  }
   for (std::size_t t = 0; t < chosen.size(); ++t) {
     if (!chosen[t]) continue;
     table->ShowTable(static_cast<std::int32_t>(t) + 1);
     FirstRun = SpinFirst;
-    LastRun = std::min(SpinLast, TableNR[ParametricKind]);
-    if (LastRun < FirstRun || (log && FirstRun >= LastRun)) return Refuse(ChangeField::LastRunV);
-    Extended a = 0, b = 0;
-    if (SetValues) {
-      if (!TextToNumber(FirstValue, a)) return Refuse(ChangeField::FirstValue);
-      if (!TextToNumber(IncorLast, b)) return Refuse(ChangeField::IncorLast);
-      if (log && a == 0) return Refuse(ChangeField::FirstValue);
-      if (log && b == 0) return Refuse(ChangeField::IncorLast);
-      if (log && (a < 0) != (b < 0)) return Refuse(ChangeField::FirstValue);
-    }
+    LastRun = lastRuns[t];
     if (!FillShownTable(name, a, b)) PlaySoundNumber(FormatInfo.Sounds[UnexpectedEventSound]);
   }
   return true;

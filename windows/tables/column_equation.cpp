@@ -153,7 +153,8 @@ Extended ColumnEquationValue(const std::string& translated, std::int32_t row) {
     if (ErrorState > 0 || n < 1 || n > MainBlock->NVars) return;
     const VariableRec& var = *MainBlock->Variable[n];
     if (var.InUse == ColumnEquationInUse) return;
-    if (var.InUse == 0 || var.Value == UnsetValue)
+    // A compile without a solve leaves the no-value mark in its unknowns.
+    if (var.InUse == 0 || !MainVariableHasValue(n))
       SetError(ErrNotDefined, "The value of variable " + var.Name);
   });
   if (ErrorState > 0) return 0;

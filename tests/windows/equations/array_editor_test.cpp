@@ -9,6 +9,8 @@
 #include "core/charsets.h"
 #include "core/equations_text.h"
 #include "core/model.h"
+#include "core/model_status.h"
+#include "core/variable_lookup.h"
 #include "core/sounds.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_equations_editor.h"
@@ -174,6 +176,30 @@ TEST_F(ArrayEditor, OKChecksThenWritesTheBlock) {
   ASSERT_TRUE(form.OKBtnClick(80));
   EXPECT_EQ(editor_.text,
             test::JoinLines({"a = 1", "{Array X}", "X[1..3]=[1,2,3]", "{Array X end}", "b = 2"}));
+}
+
+TEST_F(ArrayEditor, OpeningKeepsTheResultsOnScreen) {
+  Open({"{Array X}", "X[1..3]=[1,2,3]", "{Array X end}", "y = X[2]^2 + z", "z^3 = 8 + y/100"});
+  const auto value = [](const char* name) {
+    CurrentBlock = MainBlock;
+    return MainBlock->Variable[FindVariable(name)]->Value;
+  };
+  ASSERT_TRUE(SolveSucceeded);
+  const Extended y = value("y"), z = value("z");
+  // The array edited in the text since the solve: its compile is needed.
+  const size_t at = editor_.text.find("1,2,3");
+  editor_.text.replace(at, 5, "1,5,3");
+  EquationsText = editor_.text;
+  ModelCompiled = false;
+  ASSERT_TRUE(PrepareArrayEditor());
+  EXPECT_TRUE(SolveSucceeded);
+  EXPECT_EQ(value("y"), y);
+  EXPECT_EQ(value("z"), z);
+  CurrentBlock = MainBlock;
+  ArrayEditorForm form;
+  EXPECT_EQ(form.Grid.Cells[1][0], "5");
+  FinishArrayEditor();
+  EXPECT_FALSE(ModelCompiled);
 }
 
 }  // namespace

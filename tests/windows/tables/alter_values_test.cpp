@@ -316,6 +316,11 @@ TEST_F(ColumnEquation, RefusalsAndErrors) {
   CurrentBlock = MainBlock;
   EXPECT_EQ(FindVariable("Q"), 0);
   EXPECT_LE(MainBlock->NVars, vars + 1);  // the work variable at most
+  // A compile without a solve marks k as having no value: still not set.
+  MainBlock->Variable[FindVariable("k")]->Value = UnsetGuess;
+  EXPECT_FALSE(Fill("#1*k"));
+  EXPECT_EQ(LastAlert(), "The value of variable k has not been defined.");
+  EXPECT_EQ(Column(*table_, 3), std::vector<Extended>(5, U));
 
   // An evaluator error in row 4 keeps rows 1 to 3.
   TableColumn(*table_, 1).Data[4] = 0;
@@ -404,6 +409,24 @@ TEST_F(AlterValues, RefusalsAndCancel) {
   EXPECT_EQ(ColumnOf(2, 1)[0], 8);
   EXPECT_EQ(ColumnOf(2, 2)[9], U);
 
+  // Runs beyond a shorter chosen table refuse the fill before any table
+  // changes, the first included.
+  test::MakeParametricTable(3, {static_cast<SmallInt>(FindVariable("X"))}, "Short");
+  table_->ShowTable(1);
+  {
+    AlterValuesForm form;
+    form.TableIDBox.ChooseAll();
+    form.FirstValue = "1";
+    form.IncorLast = "2";
+    form.SpinFirst = 5;
+    form.SpinLast = 10;
+    EXPECT_FALSE(form.OKBtnClick());
+    EXPECT_EQ(form.Focus, ChangeField::LastRunV);
+  }
+  EXPECT_EQ(ColumnOf(1, 1)[4], U);
+  EXPECT_EQ(ColumnOf(2, 2)[4], U);
+
+  table_->ShowTable(1);
   TableColumn(*table_, 2).LForm = {StrVar, 0};
   TableColumn(*table_, 2).isStrVar = true;
   AlterValuesForm strings;

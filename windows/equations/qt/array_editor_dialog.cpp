@@ -1,5 +1,6 @@
 #include "windows/equations/qt/array_editor_dialog.h"
 
+#include <QAbstractScrollArea>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include "core/held_value.h"
 #include "core/model.h"
 #include "core/user_interface.h"
+#include "core/windows/equations_window.h"
 #include "platform/qt/qt_text.h"
 
 namespace zol {
@@ -92,14 +94,21 @@ TInsertArrayDlg::TInsertArrayDlg(ArrayEditorForm& form, QWidget* parent)
     form_.UseArrayNotation = UseArrayNotation->isChecked();
     const TRect place{x(), y(), x() + width(), y() + height()};
     ArrayEditorKept.Place = place;
-    const QWidget* editorArea = parentWidget() ? parentWidget() : this;
-    const int limit = std::max(20, editorArea->width() / (std::max(EquationCharWidth, 1) + 2));
-    if (form_.OKBtnClick(limit)) accept();
+    if (form_.OKBtnClick(ElementLineLimit())) accept();
   });
   connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TInsertArrayDlg::~TInsertArrayDlg() { DialogActive = false; }
+
+int TInsertArrayDlg::ElementLineLimit() const {
+  // The Equations editor's client width (the dialog's owner when there is
+  // no editor on screen), in characters of the equation font.
+  const QWidget* area = parentWidget() ? parentWidget() : this;
+  if (auto* editor = dynamic_cast<QAbstractScrollArea*>(WindowOf<EquationsWindow>().Editor()))
+    area = editor->viewport();
+  return std::max(20, area->width() / (std::max(EquationCharWidth, 1) + 2));
+}
 
 void TInsertArrayDlg::Reload() {
   loading_ = true;

@@ -37,6 +37,8 @@ class TInsertArrayDlg : public TDlgForm {
  private:
   void Reload();
   void ReadGrid();
+  // Characters an element-notation line may hold before a new one starts.
+  int ElementLineLimit() const;
   ArrayEditorForm& form_;
   bool loading_ = false;
 };

@@ -9,6 +9,7 @@
 #include "core/window_commands.h"
 #include "platform/qt/qt_text.h"
 #include "windows/tables/table_dialog_windows.h"
+#include "windows/tables/table_editing.h"
 
 namespace zol {
 
@@ -333,6 +334,7 @@ void TAlterValuesDlg::reject() {
 bool OpenTableChange(TableForm& table, std::int32_t column, QWidget* parent) {
   if (!PrepareTableChange(table, column)) return false;
   TableChangeForm form(table, column, TableSelection(table));
+  ClearSelection(table);  // the dialog has it now
   TTableChgDlg dialog(form, parent);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   RepaintTableWindows();

@@ -80,6 +80,7 @@ TEST_F(AlterValuesDialogs, TheHeaderIconFillsXLogarithmically) {
   Click(*form, {header.Right - 6, header.Top + 4});
   ASSERT_TRUE(checked);
   EXPECT_EQ(answer.shown, 1);
+  EXPECT_EQ(TableWindows[ParametricKind]->Grid.Selection.Left, -1);  // handed to the dialog
 
   const TRect go = form->Layout().GoSquare;
   Click(*form, {go.Left + 2, go.Top + 7});

@@ -90,8 +90,9 @@ TDVarInfoDlg::TDVarInfoDlg(DefaultInfoForm& form, QWidget* parent)
       ReturnToErrorCell();
   });
   connect(Store, &QPushButton::clicked, this, [this] {
-    if (form_.StoreClick()) accept();
+    if (form_.StoreClick()) return accept();
     Reload();
+    ReturnToErrorCell();
   });
   connect(LoadBTN, &QPushButton::clicked, this, [this] {
     form_.LoadBTNClick();
