@@ -28,6 +28,7 @@
 #include "tests/support/recorded_macro_lines.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/units_table.h"
 #include "tests/tables/table_fixture.h"
 #include "windows/dialogs/minmax/minmax_dialog.h"
 #include "windows/dialogs/uncertainty/uncertainty_dialog.h"
@@ -217,6 +218,45 @@ TEST_F(AnalysisTable, MinMaxTableRunsEachRowAndReplays) {
   test::RunMacroText(folder, recorded.lines[0] + "\n");
   EXPECT_EQ(ErrorState, 0);
   for (int r = 0; r < 3; ++r) EXPECT_NEAR(x()[r], r + 1, 1E-4L) << r;
+}
+
+// The unit warnings follow the runs as after Solve Table: unit problems
+// first, else the units that were set automatically.
+TEST_F(AnalysisTable, MinMaxTableWarnsOfUnits) {
+  struct Case {
+    const char* aUnits;
+    const char* xUnits;
+    const char* bUnits;
+    std::string warning;
+  };
+  // g takes b's units automatically; x - a cannot subtract seconds from metres.
+  test::LoadShippedUnitsTable();
+  for (const Case& c : {Case{"", "", "", ""},
+                        Case{"", "", "m",
+                             "Units have been set automatically for some variables.  Check the "
+                             "units for: g "},
+                        Case{"m", "s", "m", GetMessageText(WarnUnitProblems)}}) {
+    Model({"f = (x - a)^2", "b = 2", "g = b + 0"}, {"a", "x", "f"}, {1, 2, 3});
+    Var("a").Units = c.aUnits;
+    Var("x").Units = c.xUnits;
+    Var("b").Units = c.bUnits;
+    dialogs.minMax = [](MinMaxForm& form) {
+      Var("x").Lower = 0;
+      Var("x").Upper = 5;
+      form.ListBox1Click(IndexOf(form.ListBox1, "f"));
+      form.ListBox2[IndexOf(form.ListBox2, "x")].Selected = true;
+      form.AlgorithmClick(GoldenSectionMethod);
+      return form.OKBtnClick() == MinMaxForm::OKOutcome::Close;
+    };
+    test::FakeUI().alerts.clear();
+    MinMaxTableArrangingWindows(windows, dialogs);
+    EXPECT_EQ(ErrorState, 0) << c.xUnits;
+    std::vector<std::string> alerts;
+    for (const auto& alert : test::FakeUI().alerts) alerts.push_back(alert.text);
+    EXPECT_EQ(alerts,
+              c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning})
+        << c.xUnits;
+  }
 }
 
 // The solve step's dialog answered by its model.
