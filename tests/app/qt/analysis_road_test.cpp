@@ -14,6 +14,8 @@
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"
 #include "windows/dialogs/minmax/qt/minmax_dialog.h"
+#include "windows/solution/solution_facts.h"
+#include "windows/solution/solution_texts.h"
 #include "windows/dialogs/uncertainty/qt/measured_uncertainties.h"
 #include "windows/dialogs/uncertainty/qt/uncertainty_dialog.h"
 
@@ -62,6 +64,30 @@ TEST_F(AnalysisRoad, MinMaxFindsTheMinimum) {
   ASSERT_NE(Solution(), nullptr);
   EXPECT_TRUE(Solution()->isVisible());
   EXPECT_EQ(Solution()->windowTitle(), "Solution");
+  int unitProblems = 0;
+  const SolutionFacts facts = GatherSolutionFacts(unitProblems);
+  ASSERT_TRUE(facts.MinMaxRun);
+  EXPECT_EQ(MinMaxSummaryText(facts.MinMax).substr(0, 20), "Minimization of f(x)");
+
+  // From the Diagram window the stored choice applies: no dialog opens.
+  dialogs = 0;
+  test::SetMainValue("x", 0.9L);
+  main->MinMax1Click(CommandSender::Diagram);
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_NEAR(test::MainValue("x"), 0.3L, 1E-4L);
+}
+
+TEST_F(AnalysisRoad, TheTableCommandsNeedAParametricTable) {
+  SetText("f = (x-0.3)^2 + 2\n");
+  const test::ModalAnswerer answerer([](QWidget& modal) {
+    ADD_FAILURE() << modal.windowTitle().toStdString();
+    modal.close();
+  });
+  Press(Qt::Key_F5);
+  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_EQ(test::FakeUI().alerts[0].text, "A Parametric table must exist to use this command.");
+  Press(Qt::Key_F7);
+  EXPECT_EQ(test::FakeUI().alerts.size(), 1u);
 }
 
 TEST_F(AnalysisRoad, UncertaintyPropagationThroughTheGrid) {
