@@ -177,7 +177,11 @@ void UncertaintyTableArrangingWindows(CalculateWindows& windows, AnalysisDialogs
   if (dialogs.ShowUncertainty(true)) {
     SolveParametricTable();
     if (ErrorState > 0) ClearUncertaintyFlags();
-    if (TableWindows[ParametricKind]) SetUncertColWidths(*TableWindows[ParametricKind]);
+    // The grid measures the results as it draws them; then the columns widen.
+    if (TableForm* shown = TableWindows[ParametricKind]) {
+      if (shown->Screen) shown->Screen->DrawNow();
+      SetUncertColWidths(*shown);
+    }
   } else {
     ClearUncertaintyFlags();
   }
