@@ -332,6 +332,12 @@ TEST(AnalysisCommands, MinMaxSolvesThroughTheDialogAndReplays) {
   EXPECT_EQ(ErrorState, 0);
   EXPECT_EQ(MinMaxSettings.Method, GoldenSectionMethod);
   EXPECT_NEAR(test::MainValue("x"), 0.3L, 1E-4L);
+  // The line of a maximisation (as the dialog records it) finds the bound.
+  test::RunMacroText(folder, "MAXIMIZE  /Method=Golden f x\n");
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(MinMaxSettings.Maximize, 1);
+  EXPECT_NEAR(test::MainValue("x"), 1, 1E-3L);
+  EXPECT_NEAR(test::MainValue("f"), 2.49L, 1E-3L);
 }
 
 // A Diagram window with value items, whose pending input may be refused.
