@@ -442,9 +442,6 @@ void SolveParametricTable() {
     if (block) FreeSparseStructure(block);
   CalcEndTime = TickCount();
   SolutionWindowHasValues = true;
-  // Like a solve, a table run that ended without error leaves a solution
-  // (the unit warnings that follow the run look for one).
-  SolveSucceeded = ErrorState <= 0;
   if (ErrorState != 0 && !SetUpReportedError) {
     std::int32_t selBeg, selEnd, lineNo;
     LocationOf(CurrentBlock->LastEqnHndl, selBeg, selEnd, lineNo);

@@ -84,6 +84,15 @@ std::int32_t IndexOf(const std::vector<MinMaxItem>& items, const std::string& te
   return -1;
 }
 
+// A calculated from L (±0.02) and W (±0.03), then OK.
+bool ChooseAFromLAndW(UncertForm& form) {
+  Var("L").Uncertainty = 0.02L;
+  Var("W").Uncertainty = 0.03L;
+  Select(form.ListBox1, {"A"});
+  Select(form.ListBox2, {"L", "W"});
+  return form.OKClick() == UncertForm::OKOutcome::Close;
+}
+
 TEST(AnalysisCommands, UncertaintyPropagationAroundItsDialog) {
   EquationsText = "L = 2\r\nW = 3\r\nA = L*W";
   MinMaxActive = true;
@@ -95,11 +104,7 @@ TEST(AnalysisCommands, UncertaintyPropagationAroundItsDialog) {
     EXPECT_FALSE(SolveSucceeded);
     EXPECT_EQ(Texts(form.ListBox1), (std::vector<std::string>{"A"}));
     EXPECT_EQ(Texts(form.ListBox2), (std::vector<std::string>{"L", "W"}));
-    Var("L").Uncertainty = 0.02L;
-    Var("W").Uncertainty = 0.03L;
-    Select(form.ListBox1, {"A"});
-    Select(form.ListBox2, {"L", "W"});
-    return form.OKClick() == UncertForm::OKOutcome::Close;
+    return ChooseAFromLAndW(form);
   };
   RecordingWindows windows;
   test::RecordedMacroLines recorded;
@@ -134,13 +139,7 @@ TEST(AnalysisCommands, UncertaintyRunsTheDirectivesAfterItsDialog) {
       "L = 2\r\nW = 3\r\nA = L*W\r\nB = A + 1\r\n$UPDATE\r\n$EXPORT 'out.csv' A\r\n"
       "$COPYTOLOOKUP /T Results 'A' 1 A";
   ModelDialogs dialogs;
-  dialogs.uncertainty = [](UncertForm& form) {
-    Var("L").Uncertainty = 0.02L;
-    Var("W").Uncertainty = 0.03L;
-    Select(form.ListBox1, {"A"});
-    Select(form.ListBox2, {"L", "W"});
-    return form.OKClick() == UncertForm::OKOutcome::Close;
-  };
+  dialogs.uncertainty = ChooseAFromLAndW;
   RecordingWindows windows;
   UncertaintyArrangingWindows(windows, dialogs);
   EXPECT_EQ(ErrorState, 0);
