@@ -65,6 +65,7 @@ TEST(UncertaintyDialogOnScreen, RedVariablesMoveWithInclude) {
   EXPECT_TRUE(dialog.MoveLabel1->isVisible());
   EXPECT_EQ(dialog.MoveLabel2->text(), "to the Measured variables list.");
   EXPECT_EQ(Item(*dialog.ListBox1, "A")->foreground().color(), QColor(Qt::red));
+  EXPECT_EQ(dialog.IncludeBtn->text(), "Include");
   EXPECT_FALSE(dialog.IncludeBtn->isEnabled());
   EXPECT_FALSE(dialog.OK->isEnabled());
   EXPECT_TRUE(test::SaveScreenshot(dialog, "uncertainty-dialog"));
