@@ -57,15 +57,20 @@ bool StartMinMax(CalculateWindows& windows) {
   UseDiagramInput = true;
   MinMaxActive = true;
   ReleaseDebugWindow();
-  if (!WindowOf<DiagramWindow>().UnloadHide()) return false;
+  if (!WindowOf<DiagramWindow>().UnloadHide()) {
+    MinMaxActive = false;
+    return false;
+  }
   HideResultWindows(windows);
   return true;
 }
 
 }  // namespace
 
-void MinMaxArrangingWindows(CalculateWindows& windows) {
+void MinMaxArrangingWindows(CalculateWindows& windows, CommandSender sender) {
   ErrorState = 0;
+  if (sender != CommandSender::Diagram) SkipProgressWait = false;
+  const int front = windows.FrontSlot();
   if (!StartMinMax(windows)) return;
   CheckOnlyMode = false;
   CompileOnlyMode = false;
@@ -74,7 +79,12 @@ void MinMaxArrangingWindows(CalculateWindows& windows) {
     WindowOf<EquationsWindow>().ClearUndo();
     windows.SetSolutionCaption("Solution");
     if (ErrorState == 0) AutoUpdateGuesses();
-    if (VarinSolution(false, ArraysTableShown())) windows.ShowInFront(SolutionWindowSlot);
+    DiagramWindow& diagram = WindowOf<DiagramWindow>();
+    if (diagram.IsVisible()) diagram.AnimateInvalidate();
+    if (front == DiagramWindowSlot && diagram.HasInputOrOutput())
+      windows.ShowInFront(DiagramWindowSlot);
+    else if (VarinSolution(false, ArraysTableShown()))
+      windows.ShowInFront(SolutionWindowSlot);
     ShowRequestedWindows(windows);
   } else {
     windows.SetSolutionCaption(GetMessageText(MsgLastIterationValues));
@@ -104,7 +114,8 @@ void MinMaxTableArrangingWindows(CalculateWindows& windows, AnalysisDialogs& dia
   if (TableWindows[ParametricKind]) FinishSolveTable(true, windows);
 }
 
-void UncertaintyArrangingWindows(CalculateWindows& windows, AnalysisDialogs& dialogs) {
+void UncertaintyArrangingWindows(CalculateWindows& windows, AnalysisDialogs& dialogs,
+                                 CommandSender sender) {
   ErrorState = 0;
   UseDiagramInput = true;
   ReleaseDebugWindow();
@@ -119,6 +130,7 @@ void UncertaintyArrangingWindows(CalculateWindows& windows, AnalysisDialogs& dia
   UncertaintyOfUsed = false;
   ClearUncertaintyMarks();
   SetUpEquations(false, false);
+  if (sender != CommandSender::Diagram) SkipProgressWait = false;
   if (ErrorState > 0 || DegreesOfFreedom != 0) {
     UncertaintyActive = false;
     return;
@@ -130,7 +142,7 @@ void UncertaintyArrangingWindows(CalculateWindows& windows, AnalysisDialogs& dia
     ErrorState = 0;
     if (!ExportDirectiveList.empty()) ExportDirective(0, ExportDirectiveList);
     if (!CopyToLookupList.empty() && ErrorState <= 0) CopyToLookupDirective();
-    FillArraysTables(!WindowOf<DiagramWindow>().ShownInputItems());
+    FillArraysTables(!WindowOf<DiagramWindow>().HasInputOrOutput());
     if (ErrorState != 0) windows.Hide(ArraysTableSlot);
     if (chosen && ErrorState <= 0 && SolveSucceeded) {
       windows.SetSolutionCaption("Solution");
@@ -165,7 +177,11 @@ void UncertaintyTableArrangingWindows(CalculateWindows& windows, AnalysisDialogs
   if (dialogs.ShowUncertainty(true)) {
     SolveParametricTable();
     if (ErrorState > 0) ClearUncertaintyFlags();
-    if (TableWindows[ParametricKind]) SetUncertColWidths(*TableWindows[ParametricKind]);
+    // The grid measures the results as it draws them; then the columns widen.
+    if (TableForm* shown = TableWindows[ParametricKind]) {
+      if (shown->Screen) shown->Screen->DrawNow();
+      SetUncertColWidths(*shown);
+    }
   } else {
     ClearUncertaintyFlags();
   }

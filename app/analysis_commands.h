@@ -21,14 +21,23 @@ class AnalysisDialogs {
   virtual bool ShowMinMaxTable() = 0;
 };
 
+// Who gave a Min/Max or uncertainty command.  The Diagram window's
+// Calculate buttons keep the progress window's end summary skipped, as their
+// animation asked, and start Min/Max with the stored settings (the main
+// window registers no Min/Max dialog for them); the menu, keys and tool
+// buttons do neither.
+enum class CommandSender { Menu, Diagram };
+
 // Min/Max: solves with MinMaxActive; the solve step asks for the objective
-// through its Min/Max dialog handler.
-void MinMaxArrangingWindows(CalculateWindows& windows);
+// through its Min/Max dialog handler.  A Diagram window in front with items
+// that show values comes back to the front after the solve.
+void MinMaxArrangingWindows(CalculateWindows& windows, CommandSender sender = CommandSender::Menu);
 // Min/Max Table: the dialog over the Parametric table, then its runs.
 void MinMaxTableArrangingWindows(CalculateWindows& windows, AnalysisDialogs& dialogs);
 // Uncertainty Propagation: sets the model up, shows the dialog (whose OK
 // propagates), then the results.
-void UncertaintyArrangingWindows(CalculateWindows& windows, AnalysisDialogs& dialogs);
+void UncertaintyArrangingWindows(CalculateWindows& windows, AnalysisDialogs& dialogs,
+                                 CommandSender sender = CommandSender::Menu);
 // Uncertainty Propagation Table: the dialog, then the table's runs.
 void UncertaintyTableArrangingWindows(CalculateWindows& windows, AnalysisDialogs& dialogs);
 

@@ -188,12 +188,17 @@ void FinishSolveTable(bool showUnitWarnings, CalculateWindows& windows) {
   TableForm* table = TableWindows[ParametricKind];
   if (table->Screen) table->Screen->Repaint();
   if (showUnitWarnings) {
+    // The runs leave SolveSucceeded to single solves; for the warnings a
+    // table run that ended without error has solved the model.
+    const bool singleSolve = SolveSucceeded;
+    SolveSucceeded = singleSolve || (TableResultsAvailable && ErrorState <= 0);
     if (HasUnitErrors()) {
       ShowAlert(GetMessageText(WarnUnitProblems), AlertWarning, true);
     } else if (const std::string names = HasAutoSetUnits(); !names.empty()) {
       SetErrorArg(1, names);
       ShowAlert(GetMessageText(MsgUnitsSetAutomatically), AlertWarning, true);
     }
+    SolveSucceeded = singleSolve;
   }
   table->ShowTable(table->TabIndex + 1);
   EndSolveTable(windows);

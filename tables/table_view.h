@@ -19,6 +19,9 @@ class TableScreen {
   virtual ~TableScreen() = default;
   // The shown table, its size or its selection changed: draw it anew.
   virtual void Repaint() {}
+  // Draws the shown table at once, where Repaint may wait for the next
+  // paint: the columns measure their texts as they draw (MaxColWidth).
+  virtual void DrawNow() {}
   // The shown table's stored window size (WindowWidth, WindowHeight) applies.
   virtual void TakeTableSize() {}
   virtual void Hide() {}

@@ -3,6 +3,7 @@
 // arrange them.
 #include <QAction>
 #include <QScrollBar>
+#include <optional>
 
 #include "app/analysis_commands.h"
 #include "app/calculate_commands.h"
@@ -111,9 +112,9 @@ void TZOL_D::ConnectCalculateCommands() {
   bind(menu_.updateGuesses, &TZOL_D::UpdateGuesses1Click);
   bind(menu_.resetGuesses, &TZOL_D::ResetGuesses1Click);
   bind(menu_.resetLimits, &TZOL_D::ResetLimits1Click);
-  bind(menu_.minMax, &TZOL_D::MinMax1Click);
+  connect(menu_.minMax, &QAction::triggered, this, [this] { MinMax1Click(); });
   bind(menu_.minMaxTable, &TZOL_D::MinMaxTable1Click);
-  bind(menu_.uncertainty, &TZOL_D::UncertaintyPropagation1Click);
+  connect(menu_.uncertainty, &QAction::triggered, this, [this] { UncertaintyPropagation1Click(); });
   bind(menu_.uncertaintyTable, &TZOL_D::UncertaintyPropagationTable1Click);
   const auto showItem = [this](QAction* action, WindowSlot slot, const char* line) {
     connect(action, &QAction::triggered, this, [this, slot, line] {
@@ -154,12 +155,13 @@ void TZOL_D::SolveTable1Click() {
   FinishSolveTable(showUnitWarnings, windows);
 }
 
-void TZOL_D::MinMax1Click() {
+void TZOL_D::MinMax1Click(CommandSender sender) {
   if (CalculateStopRequested()) return;
   const IdleHold calculation;
   MainWindowDocuments windows(*this);
-  const MinMaxDialogShown dialog(this);
-  MinMaxArrangingWindows(windows);
+  std::optional<MinMaxDialogShown> dialog;
+  if (sender != CommandSender::Diagram) dialog.emplace(this);
+  MinMaxArrangingWindows(windows, sender);
 }
 
 void TZOL_D::MinMaxTable1Click() {
@@ -170,12 +172,12 @@ void TZOL_D::MinMaxTable1Click() {
   MinMaxTableArrangingWindows(windows, dialogs);
 }
 
-void TZOL_D::UncertaintyPropagation1Click() {
+void TZOL_D::UncertaintyPropagation1Click(CommandSender sender) {
   if (CalculateStopRequested()) return;
   const IdleHold calculation;
   MainWindowDocuments windows(*this);
   AnalysisDialogsShown dialogs(this);
-  UncertaintyArrangingWindows(windows, dialogs);
+  UncertaintyArrangingWindows(windows, dialogs, sender);
 }
 
 void TZOL_D::UncertaintyPropagationTable1Click() {

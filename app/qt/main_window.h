@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/analysis_commands.h"
 #include "app/edit_menu.h"
 #include "app/file_commands.h"
 #include "app/search_commands.h"
@@ -77,10 +78,12 @@ class TZOL_D : public QMainWindow {
   void CheckFormat1Click();
   void SolveTable1Click();
   // Min/Max (F4), Min/Max Table (F5), Uncertainty Propagation (F6) and
-  // Uncertainty Propagation Table (F7), each around its dialog.
-  void MinMax1Click();
+  // Uncertainty Propagation Table (F7), each around its dialog.  Started
+  // from the Diagram window, Min/Max shows no dialog: it takes the stored
+  // settings.
+  void MinMax1Click(CommandSender sender = CommandSender::Menu);
   void MinMaxTable1Click();
-  void UncertaintyPropagation1Click();
+  void UncertaintyPropagation1Click(CommandSender sender = CommandSender::Menu);
   void UncertaintyPropagationTable1Click();
   void CheckUnitsClick();
   void UpdateGuesses1Click();

@@ -26,6 +26,9 @@ class DiagramWindow : public WindowModel {
   // Commits a pending input before a calculation; false (the input was
   // refused) ends the command.
   virtual bool UnloadHide() { return true; }
+  // The window holds an input or output item: after a calculation it shows
+  // the results in place of the Solution window.
+  virtual bool HasInputOrOutput() { return false; }
   // In the first input item whose selected drop-down entry holds the
   // directive text, puts the file name in place of the " ?".
   virtual void ReplaceQueryInDiagramItems(const std::string& /*directive*/,

@@ -18,6 +18,8 @@
 #include "core/messages.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
+#include "core/progress_window.h"
+#include "core/windows/diagram_window.h"
 #include "solver/minmax_settings.h"
 #include "solver/single_unknown.h"
 #include "tables/table_form.h"
@@ -28,6 +30,8 @@
 #include "tests/support/recorded_macro_lines.h"
 #include "tests/support/solve_text.h"
 #include "tests/support/temp_folder.h"
+#include "core/folders.h"
+#include "tests/support/units_table.h"
 #include "tests/tables/table_fixture.h"
 #include "windows/dialogs/minmax/minmax_dialog.h"
 #include "windows/dialogs/uncertainty/uncertainty_dialog.h"
@@ -80,6 +84,15 @@ std::int32_t IndexOf(const std::vector<MinMaxItem>& items, const std::string& te
   return -1;
 }
 
+// A calculated from L (±0.02) and W (±0.03), then OK.
+bool ChooseAFromLAndW(UncertForm& form) {
+  Var("L").Uncertainty = 0.02L;
+  Var("W").Uncertainty = 0.03L;
+  Select(form.ListBox1, {"A"});
+  Select(form.ListBox2, {"L", "W"});
+  return form.OKClick() == UncertForm::OKOutcome::Close;
+}
+
 TEST(AnalysisCommands, UncertaintyPropagationAroundItsDialog) {
   EquationsText = "L = 2\r\nW = 3\r\nA = L*W";
   MinMaxActive = true;
@@ -91,11 +104,7 @@ TEST(AnalysisCommands, UncertaintyPropagationAroundItsDialog) {
     EXPECT_FALSE(SolveSucceeded);
     EXPECT_EQ(Texts(form.ListBox1), (std::vector<std::string>{"A"}));
     EXPECT_EQ(Texts(form.ListBox2), (std::vector<std::string>{"L", "W"}));
-    Var("L").Uncertainty = 0.02L;
-    Var("W").Uncertainty = 0.03L;
-    Select(form.ListBox1, {"A"});
-    Select(form.ListBox2, {"L", "W"});
-    return form.OKClick() == UncertForm::OKOutcome::Close;
+    return ChooseAFromLAndW(form);
   };
   RecordingWindows windows;
   test::RecordedMacroLines recorded;
@@ -119,6 +128,25 @@ TEST(AnalysisCommands, UncertaintyPropagationAroundItsDialog) {
   test::RunMacroText(folder, recorded.lines[0] + "\n");
   EXPECT_EQ(ErrorState, 0);
   EXPECT_NEAR(Var("A").Uncertainty, 0.0848528137L, 1E-9);
+}
+
+// After the propagation the model's "$EXPORT" and "$COPYTOLOOKUP" lines run
+// on the results, and the guesses that "$UPDATE" asks for follow them.
+TEST(AnalysisCommands, UncertaintyRunsTheDirectivesAfterItsDialog) {
+  test::TempFolder folder;
+  CurrentFolder = folder.Text();
+  EquationsText =
+      "L = 2\r\nW = 3\r\nA = L*W\r\nB = A + 1\r\n$UPDATE\r\n$EXPORT 'out.csv' A\r\n"
+      "$COPYTOLOOKUP /T Results 'A' 1 A";
+  ModelDialogs dialogs;
+  dialogs.uncertainty = ChooseAFromLAndW;
+  RecordingWindows windows;
+  UncertaintyArrangingWindows(windows, dialogs);
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(test::ReadFileBytes(folder.Path() / "out.csv"), "6.00000000E+00\r\n");
+  ASSERT_NE(TableWindows[LookupKind], nullptr);
+  EXPECT_EQ(TableWindows[LookupKind]->theDataLink(1)->Data[1], 6);
+  EXPECT_EQ(Var("B").Guess, 7);
 }
 
 TEST(AnalysisCommands, UncertaintyEndsOnAnUnbalancedModel) {
@@ -219,6 +247,45 @@ TEST_F(AnalysisTable, MinMaxTableRunsEachRowAndReplays) {
   for (int r = 0; r < 3; ++r) EXPECT_NEAR(x()[r], r + 1, 1E-4L) << r;
 }
 
+// The unit warnings follow the runs as after Solve Table: unit problems
+// first, else the units that were set automatically.
+TEST_F(AnalysisTable, MinMaxTableWarnsOfUnits) {
+  struct Case {
+    const char* aUnits;
+    const char* xUnits;
+    const char* bUnits;
+    std::string warning;
+  };
+  // g takes b's units automatically; x - a cannot subtract seconds from metres.
+  test::LoadShippedUnitsTable();
+  for (const Case& c : {Case{"", "", "", ""},
+                        Case{"", "", "m",
+                             "Units have been set automatically for some variables.  Check the "
+                             "units for: g "},
+                        Case{"m", "s", "m", GetMessageText(WarnUnitProblems)}}) {
+    Model({"f = (x - a)^2", "b = 2", "g = b + 0"}, {"a", "x", "f"}, {1, 2, 3});
+    Var("a").Units = c.aUnits;
+    Var("x").Units = c.xUnits;
+    Var("b").Units = c.bUnits;
+    dialogs.minMax = [](MinMaxForm& form) {
+      Var("x").Lower = 0;
+      Var("x").Upper = 5;
+      form.ListBox1Click(IndexOf(form.ListBox1, "f"));
+      form.ListBox2[IndexOf(form.ListBox2, "x")].Selected = true;
+      form.AlgorithmClick(GoldenSectionMethod);
+      return form.OKBtnClick() == MinMaxForm::OKOutcome::Close;
+    };
+    test::FakeUI().alerts.clear();
+    MinMaxTableArrangingWindows(windows, dialogs);
+    EXPECT_EQ(ErrorState, 0) << c.xUnits;
+    std::vector<std::string> alerts;
+    for (const auto& alert : test::FakeUI().alerts) alerts.push_back(alert.text);
+    EXPECT_EQ(alerts,
+              c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning})
+        << c.xUnits;
+  }
+}
+
 // The solve step's dialog answered by its model.
 struct MinMaxDialogModel : MinMaxDialogHandler {
   MinMaxDialogModel() { SetMinMaxDialogHandler(this); }
@@ -264,6 +331,84 @@ TEST(AnalysisCommands, MinMaxSolvesThroughTheDialogAndReplays) {
   EXPECT_EQ(ErrorState, 0);
   EXPECT_EQ(MinMaxSettings.Method, GoldenSectionMethod);
   EXPECT_NEAR(test::MainValue("x"), 0.3L, 1E-4L);
+  // The line of a maximisation (as the dialog records it) finds the bound.
+  test::RunMacroText(folder, "MAXIMIZE  /Method=Golden f x\n");
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(MinMaxSettings.Maximize, 1);
+  EXPECT_NEAR(test::MainValue("x"), 1, 1E-3L);
+  EXPECT_NEAR(test::MainValue("f"), 2.49L, 1E-3L);
+}
+
+// A Diagram window with value items, whose pending input may be refused.
+struct ValueDiagram : DiagramWindow {
+  ValueDiagram() { SetWindow<DiagramWindow>(this); }
+  ~ValueDiagram() override { SetWindow<DiagramWindow>(nullptr); }
+  bool accepts = true;
+  int repaints = 0;
+  bool IsVisible() override { return true; }
+  bool UnloadHide() override { return accepts; }
+  bool HasInputOrOutput() override { return true; }
+  void AnimateInvalidate() override { ++repaints; }
+};
+
+void StoreParabolaSettings() {
+  test::CheckLines({"f = (x-0.3)^2 + 2"});
+  Var("x").Lower = 0;
+  Var("x").Upper = 1;
+  MinMaxSettings.ObjectiveVarNo = static_cast<SmallInt>(FindVariable("f"));
+  MinMaxSettings.NIndependent = 1;
+  MinMaxSettings.IndependentVarNos[1] = static_cast<SmallInt>(FindVariable("x"));
+  MinMaxSettings.Method = GoldenSectionMethod;
+}
+
+// Started from the Diagram window (or with it in front), Min/Max keeps the
+// animation's skipped summary and brings the Diagram back to the front; the
+// menu clears that flag and shows the Solution window.
+TEST(AnalysisCommands, MinMaxWithTheDiagramWindow) {
+  for (CommandSender sender : {CommandSender::Menu, CommandSender::Diagram}) {
+    const bool fromDiagram = sender == CommandSender::Diagram;
+    StoreParabolaSettings();
+    ValueDiagram diagram;
+    RecordingWindows windows;
+    windows.front = fromDiagram ? DiagramWindowSlot : EquationsWindowSlot;
+    SkipProgressWait = true;
+    MinMaxArrangingWindows(windows, sender);
+    EXPECT_TRUE(SolveSucceeded);
+    EXPECT_NEAR(test::MainValue("x"), 0.3L, 1E-4L);
+    EXPECT_EQ(SkipProgressWait, fromDiagram);
+    EXPECT_EQ(diagram.repaints, 1);
+    EXPECT_EQ(windows.Did("front 7"), fromDiagram);
+    EXPECT_EQ(windows.Did("front 2"), !fromDiagram);
+  }
+  StoreParabolaSettings();
+  ModelDialogs dialogs;
+  dialogs.uncertainty = [](UncertForm&) { return false; };
+  RecordingWindows windows;
+  SkipProgressWait = true;
+  UncertaintyArrangingWindows(windows, dialogs, CommandSender::Diagram);
+  EXPECT_TRUE(SkipProgressWait);
+  UncertaintyArrangingWindows(windows, dialogs, CommandSender::Menu);
+  EXPECT_FALSE(SkipProgressWait);
+}
+
+// A Diagram input that its window refuses cancels the command before
+// anything is set up or asked.
+TEST(AnalysisCommands, ARefusedDiagramInputCancelsTheCommand) {
+  StoreParabolaSettings();
+  test::SetMainValue("x", 0.9L);
+  ValueDiagram diagram;
+  diagram.accepts = false;
+  ModelDialogs dialogs;
+  dialogs.uncertainty = [](UncertForm&) { return true; };
+  RecordingWindows windows;
+  MinMaxArrangingWindows(windows);
+  EXPECT_FALSE(MinMaxActive);
+  EXPECT_FALSE(SolveSucceeded);
+  EXPECT_EQ(test::MainValue("x"), 0.9L);
+  RecordingWindows untouched;
+  UncertaintyArrangingWindows(untouched, dialogs);
+  EXPECT_EQ(dialogs.shown, 0);
+  EXPECT_TRUE(untouched.steps.empty());
 }
 
 }  // namespace

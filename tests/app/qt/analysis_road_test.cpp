@@ -11,16 +11,21 @@
 #include "core/program_flags.h"
 #include "core/variable_lookup.h"
 #include "tests/app/qt/windowed_fixture.h"
+#include "tests/support/qt_application.h"
+#include "tests/tables/table_fixture.h"
+#include "tests/windows/tables/qt/table_window_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"
 #include "windows/dialogs/minmax/qt/minmax_dialog.h"
+#include "windows/solution/solution_facts.h"
+#include "windows/solution/solution_texts.h"
 #include "windows/dialogs/uncertainty/qt/measured_uncertainties.h"
 #include "windows/dialogs/uncertainty/qt/uncertainty_dialog.h"
 
 namespace zol {
 namespace {
 
-void Click(QListWidget& list, const char* text) {
+void ClickItem(QListWidget& list, const char* text) {
   const auto found = list.findItems(QString::fromLatin1(text), Qt::MatchExactly);
   ASSERT_FALSE(found.isEmpty()) << text;
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
@@ -49,8 +54,8 @@ TEST_F(AnalysisRoad, MinMaxFindsTheMinimum) {
     ASSERT_NE(dialog, nullptr) << modal.windowTitle().toStdString();
     ++dialogs;
     EXPECT_EQ(dialog->HelpContext, 46);
-    Click(*dialog->ListBox1, "f");
-    Click(*dialog->ListBox2, "x");
+    ClickItem(*dialog->ListBox1, "f");
+    ClickItem(*dialog->ListBox2, "x");
     QTest::mouseClick(dialog->Algorithm[0], Qt::LeftButton);
     QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
   });
@@ -62,6 +67,30 @@ TEST_F(AnalysisRoad, MinMaxFindsTheMinimum) {
   ASSERT_NE(Solution(), nullptr);
   EXPECT_TRUE(Solution()->isVisible());
   EXPECT_EQ(Solution()->windowTitle(), "Solution");
+  int unitProblems = 0;
+  const SolutionFacts facts = GatherSolutionFacts(unitProblems);
+  ASSERT_TRUE(facts.MinMaxRun);
+  EXPECT_EQ(MinMaxSummaryText(facts.MinMax).substr(0, 20), "Minimization of f(x)");
+
+  // From the Diagram window the stored choice applies: no dialog opens.
+  dialogs = 0;
+  test::SetMainValue("x", 0.9L);
+  main->MinMax1Click(CommandSender::Diagram);
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_NEAR(test::MainValue("x"), 0.3L, 1E-4L);
+}
+
+TEST_F(AnalysisRoad, TheTableCommandsNeedAParametricTable) {
+  SetText("f = (x-0.3)^2 + 2\n");
+  const test::ModalAnswerer answerer([](QWidget& modal) {
+    ADD_FAILURE() << modal.windowTitle().toStdString();
+    modal.close();
+  });
+  Press(Qt::Key_F5);
+  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_EQ(test::FakeUI().alerts[0].text, "A Parametric table must exist to use this command.");
+  Press(Qt::Key_F7);
+  EXPECT_EQ(test::FakeUI().alerts.size(), 1u);
 }
 
 TEST_F(AnalysisRoad, UncertaintyPropagationThroughTheGrid) {
@@ -81,9 +110,9 @@ TEST_F(AnalysisRoad, UncertaintyPropagationThroughTheGrid) {
     ASSERT_NE(dialog, nullptr) << modal.windowTitle().toStdString();
     seen.push_back(modal.windowTitle().toStdString());
     EXPECT_EQ(dialog->HelpContext, 203);
-    Click(*dialog->ListBox1, "A");
-    Click(*dialog->ListBox2, "L");
-    Click(*dialog->ListBox2, "W");
+    ClickItem(*dialog->ListBox1, "A");
+    ClickItem(*dialog->ListBox2, "L");
+    ClickItem(*dialog->ListBox2, "W");
     QTimer::singleShot(20, answerGrid);
     QTest::mouseClick(dialog->SetUncertB, Qt::LeftButton);
     QTest::mouseClick(dialog->OK, Qt::LeftButton);
@@ -95,6 +124,39 @@ TEST_F(AnalysisRoad, UncertaintyPropagationThroughTheGrid) {
   ASSERT_NE(Solution(), nullptr);
   EXPECT_TRUE(Solution()->isVisible());
   EXPECT_EQ(Solution()->windowTitle(), "Solution");
+}
+
+class AnalysisTableRoad : public test::TableWindowFixture {};
+
+// F7 on the Parametric table of param.zol (Y = 2*X over X = 1, 2, 3): the
+// dialog over the table, the runs, and columns wide enough for the results.
+TEST_F(AnalysisTableRoad, UncertaintyPropagationTableWidensItsColumns) {
+  main->ReadaFile(ZOL_SOURCE_DIR "/tests/models/param.zol");
+  TTableForm* form = FormOf(ParametricKind);
+  ASSERT_NE(form, nullptr);
+  ShowAndSettle(*form);
+  TableForm& table = *TableWindows[ParametricKind];
+  // Narrower than the results will be.
+  table.Grid.SetColWidth(2, 30);
+  const test::ModalAnswerer answerer([](QWidget& modal) {
+    auto* dialog = dynamic_cast<TUncert*>(&modal);
+    ASSERT_NE(dialog, nullptr) << modal.windowTitle().toStdString();
+    EXPECT_EQ(dialog->HelpContext, 204);
+    EXPECT_TRUE(dialog->TableIDBox->isVisible());
+    Var("X").Uncertainty = 0.02L;
+    ClickItem(*dialog->ListBox1, "Y");
+    ClickItem(*dialog->ListBox2, "X");
+    QTest::mouseClick(dialog->OK, Qt::LeftButton);
+  });
+  QTest::keyClick(form->Grid, Qt::Key_F7);
+  EXPECT_EQ(answerer.shown, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(test::CellText(table, 3, 2),
+            "6\xB1"
+            "0.04");
+  const QFontMetrics metrics(form->Grid->font());
+  EXPECT_GE(table.Grid.ColWidth(2), metrics.horizontalAdvance(QString::fromUtf8("6\u00B10.04")));
+  EXPECT_TRUE(test::SaveScreenshot(*form, "uncertainty-table"));
 }
 
 }  // namespace

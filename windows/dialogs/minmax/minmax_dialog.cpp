@@ -14,9 +14,11 @@
 #include "core/model_status.h"
 #include "core/number_text.h"
 #include "core/program_flags.h"
+#include "core/report_error.h"
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "core/text_helpers.h"
+#include "solver/guesses_limits.h"
 #include "solver/minmax_driver.h"
 #include "solver/minmax_log.h"
 #include "solver/minmax_run_state.h"
@@ -321,8 +323,39 @@ void MinMaxForm::MutPanelClick() {
 void MinMaxForm::LogFileCBClick() { LogMode = (LogMode + 1) % 3; }
 
 bool MinMaxForm::BoundsBClick() {
-  if (!SetBounds || MinMaxSettings.NIndependent < 1) return false;
-  return SetBounds();
+  const MinMaxSettingsRec& s = MinMaxSettings;
+  if (!SetBounds || s.NIndependent < 1) return false;
+  // The Variable Information dialog lists the independent variables alone.
+  BlockRec& main = *MainBlock;
+  const std::vector<SmallInt> keptAlpha = main.AlphaVar;
+  const SmallInt keptCount = main.NAlphaVar;
+  main.AlphaVar.assign(1, 0);
+  for (int i = 1; i <= s.NIndependent; ++i) main.AlphaVar.push_back(s.IndependentVarNos[i]);
+  main.NAlphaVar = s.NIndependent;
+  MinMaxActive = true;
+  // Until the limits hold or the user cancels (OK checks them again).
+  bool accepted = false;
+  for (;;) {
+    ErrorState = 0;
+    if (!SetBounds()) break;
+    CurrentBlock = MainBlock;
+    for (int i = 1; i <= s.NIndependent && ErrorState <= 0; ++i)
+      CheckGuessLimits(s.IndependentVarNos[i], false);
+    if (ErrorState <= 0) {
+      accepted = true;
+      break;
+    }
+    // A prepared text is cut after its first sentence.
+    const size_t sentenceEnd = ErrorMessageText.find(". ");
+    if ((ErrorState == ErrPreparedText || ErrorState == ErrPreparedText900) &&
+        sentenceEnd != std::string::npos)
+      ErrorMessageText.resize(sentenceEnd + 1);
+    ReportError(ErrorState, 0, 0, 0);
+  }
+  ErrorState = 0;
+  main.AlphaVar = keptAlpha;
+  main.NAlphaVar = keptCount;
+  return accepted;
 }
 
 bool MinMaxForm::ReadGenetic() {

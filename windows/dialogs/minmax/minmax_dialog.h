@@ -63,8 +63,9 @@ class MinMaxForm {
   std::string LogFileName;
   std::string LogCaption() const;
 
-  // "Bounds" needs the Variable Information dialog; until a view gives it
-  // (answering whether the bounds may be checked again) it is disabled.
+  // "Bounds" needs the Variable Information dialog over the independent
+  // variables: the view gives it, answering false on Cancel.  Until then
+  // the button is disabled.
   std::function<bool()> SetBounds;
   bool BoundsEnabled() const { return static_cast<bool>(SetBounds); }
 
@@ -80,8 +81,9 @@ class MinMaxForm {
   void MutPanelClick();
   // Unchecked, checked (all points), greyed (best points), unchecked.
   void LogFileCBClick();
-  // The Variable Information dialog over the independent variables until
-  // their bounds pass or it is cancelled.
+  // The Variable Information dialog over the independent variables, again
+  // after each limit it refuses (lower above upper), until the limits hold
+  // (true) or it is cancelled.
   bool BoundsBClick();
 
   enum class Field { None, IndEdit, GenEdit, MutEdit, MaxItV, TolV };

@@ -821,6 +821,13 @@ void TTableForm::Repaint() {
   Grid->viewport()->update();
 }
 
+void TTableForm::DrawNow() {
+  if (!table_) return;
+  SyncTabs();
+  Grid->SyncScrollBars();
+  Grid->viewport()->repaint();
+}
+
 void TTableForm::Hide() { TGForm::Hide(); }
 
 void TTableForm::ShowFocus() {

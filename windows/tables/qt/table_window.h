@@ -112,6 +112,7 @@ class TTableForm : public TGForm, public TableScreen {
 
   // TableScreen
   void Repaint() override;
+  void DrawNow() override;
   void Hide() override;
   void ShowFocus() override;
   void BringToFront() override;

@@ -227,6 +227,50 @@ TEST(MinMaxDialog, RefusedFieldsAndChoices) {
   EXPECT_TRUE(MinMaxActive);
 }
 
+// Yes to 240 opens "Bounds": the Variable Information dialog over the
+// independent variables, again while a limit is refused, until the limits
+// hold; a Cancel there returns to the Min/Max dialog.
+TEST(MinMaxDialog, BoundsUntilTheLimitsHold) {
+  // (Cancel first: the limits set later stay with the variables.)
+  for (bool cancel : {true, false}) {
+    SetUpProblem(Bowl);
+    MinMaxForm form(false);
+    form.FormActivate();
+    Choose(form, "f", {"x", "y"});
+    const SmallInt alphaCount = MainBlock->NAlphaVar;
+    std::vector<std::vector<std::string>> listed;
+    form.SetBounds = [&listed, cancel] {
+      std::vector<std::string> names;
+      for (SmallInt k = 1; k <= MainBlock->NAlphaVar; ++k)
+        names.push_back(MainBlock->Variable[MainBlock->AlphaVar[k]]->Name);
+      listed.push_back(names);
+      if (cancel) return false;
+      // First the limits the wrong way round, then usable ones.
+      const bool first = listed.size() == 1;
+      Limit("x", first ? 5 : 0, first ? 1 : 5);
+      Limit("y", 0, 5);
+      return true;
+    };
+    EXPECT_TRUE(form.BoundsEnabled());
+    test::FakeUI().alerts.clear();
+    test::FakeUI().answers = {mrYes};
+    EXPECT_EQ(form.OKBtnClick(),
+              cancel ? MinMaxForm::OKOutcome::StayOpen : MinMaxForm::OKOutcome::Close);
+    ASSERT_EQ(listed.size(), cancel ? 1u : 2u);
+    EXPECT_EQ(listed[0], (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(MainBlock->NAlphaVar, alphaCount);
+    ASSERT_FALSE(test::FakeUI().alerts.empty());
+    EXPECT_EQ(test::FakeUI().alerts[0].text, GetMessageText(MsgSetBounds));
+    if (!cancel) {
+      ASSERT_EQ(test::FakeUI().alerts.size(), 2u);
+      EXPECT_EQ(test::FakeUI().alerts[1].text,
+                "The lower bound for x must be set to a value that is lower than the upper "
+                "bound.");
+      EXPECT_TRUE(MinMaxActive);
+    }
+  }
+}
+
 TEST(MinMaxDialog, OKStoresTheChoiceWritesTheLogAndRecordsTheLine) {
   test::TempFolder folder;
   for (bool maximize : {false, true}) {

@@ -178,6 +178,10 @@ TEST(MeasuredUncertaintiesGrid, TextsEntriesAndRefusals) {
   EXPECT_EQ(grid.CellText(1, 3), "unspecified");
   EXPECT_EQ(grid.CellText(2, 3), "");
   EXPECT_EQ(grid.CellText(2, 4), "unspecified");
+  // A relative first variable starts in the Relative column.
+  Var("L").RelativeUC = true;
+  EXPECT_EQ(Grid(false).SelCol, Grid::RelativeCol);
+  Var("L").RelativeUC = false;
 
   grid.SetEditText(1, 3, "0.02", false);
   EXPECT_TRUE(grid.CheckEntry());

@@ -263,6 +263,8 @@ void TMinMaxDlg::OKBtnClick() {
 }
 
 bool ShowMinMaxDialog(bool tableMode, QWidget* parent) {
+  // "Bounds" stays disabled until the Variable Information dialog can be
+  // shown here as form.SetBounds.
   MinMaxForm form(tableMode);
   TMinMaxDlg dialog(form, parent);
   const bool chosen = dialog.exec() == QDialog::Accepted;

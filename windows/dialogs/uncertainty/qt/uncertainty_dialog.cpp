@@ -36,7 +36,7 @@ TUncert::TUncert(UncertForm& form, QWidget* parent) : TDlgForm(203, parent), for
   ListBox2 = new QListWidget(this);
   for (QListWidget* list : {ListBox1, ListBox2})
     list->setSelectionMode(QAbstractItemView::MultiSelection);
-  IncludeBtn = new QPushButton(QStringLiteral("Include >"), this);
+  IncludeBtn = new QPushButton(QStringLiteral("Include"), this);
   SetUncertB = new QPushButton(QStringLiteral("Set uncertainties"), this);
   MoveLabel1 = new QLabel(QStringLiteral("Red variables may be moved"), this);
   MoveLabel2 = new QLabel(QStringLiteral("to the Measured variables list."), this);

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include "compiler/uncertainty_propagation.h"
 #include "core/program_flags.h"
@@ -64,6 +65,7 @@ TEST(UncertaintyDialogOnScreen, RedVariablesMoveWithInclude) {
   EXPECT_TRUE(dialog.MoveLabel1->isVisible());
   EXPECT_EQ(dialog.MoveLabel2->text(), "to the Measured variables list.");
   EXPECT_EQ(Item(*dialog.ListBox1, "A")->foreground().color(), QColor(Qt::red));
+  EXPECT_EQ(dialog.IncludeBtn->text(), "Include");
   EXPECT_FALSE(dialog.IncludeBtn->isEnabled());
   EXPECT_FALSE(dialog.OK->isEnabled());
   EXPECT_TRUE(test::SaveScreenshot(dialog, "uncertainty-dialog"));
@@ -80,6 +82,36 @@ TEST(UncertaintyDialogOnScreen, RedVariablesMoveWithInclude) {
   dialog.resize(dialog.width(), dialog.Scaled(1000));
   dialog.reject();
   EXPECT_EQ(form.ClientHeight, UncertForm::MaxHeight);
+}
+
+// OK with a measured variable still without an uncertainty: Yes to 712
+// opens the grid and the dialog stays; the next OK propagates.
+TEST(UncertaintyDialogOnScreen, OKAsksForAMissingUncertaintyInTheGrid) {
+  SetUpSingle({"L = 2", "W = 3", "A = L*W"});
+  UncertForm form(false);
+  TUncert dialog(form);
+  Show(dialog);
+  Click(*dialog.ListBox1, "A");
+  Click(*dialog.ListBox2, "L");
+  test::FakeUI().answers = {mrYes};
+  std::string opened;
+  QTimer::singleShot(20, [&opened] {
+    auto* grid = dynamic_cast<TMeasuredUncertainties*>(QApplication::activeModalWidget());
+    ASSERT_NE(grid, nullptr);
+    opened = grid->windowTitle().toStdString();
+    grid->Grid->item(0, 3)->setText("0.02");
+    QTest::mouseClick(grid->OK, Qt::LeftButton);
+  });
+  QTest::mouseClick(dialog.OK, Qt::LeftButton);
+  EXPECT_EQ(opened, "Uncertainties of Measured Variables");
+  EXPECT_EQ(test::FakeUI().alerts.back().text,
+            "The uncertainty for each measured variable must be specified.  Do you wish to do "
+            "that now?");
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(Var("L").Uncertainty, 0.02L);
+  QTest::mouseClick(dialog.OK, Qt::LeftButton);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_NEAR(Var("A").Uncertainty, 0.06L, 1E-9L);
 }
 
 TEST(UncertaintyDialogOnScreen, TheGridTakesEntriesAndScrolls) {
