@@ -448,6 +448,7 @@ inline constexpr int MsgVariableInfoHint = 555;
 inline constexpr int MsgOpenOrCreateMacro = 557;
 inline constexpr int MsgCloseMacro = 558;
 inline constexpr int MsgPlotWindow = 559;
+inline constexpr int MsgPolyLinePointLimit = 810;
 inline constexpr int ErrDefaultsFileMissing = 560;
 inline constexpr int WarnNewerFileVersion = 561;
 inline constexpr int ErrStringValConversion = 562;
@@ -641,5 +642,6 @@ inline constexpr int ErrWindowsLibrary = 2062;
 inline constexpr int MsgLibraryFault = 2063;
 
 inline constexpr int WarnPlotWithoutPoints = 2401;
+inline constexpr int MsgPlot3DNotShown = 2402;
 
 }  // namespace zol
