@@ -65,12 +65,11 @@ List TakeSelected(List& list) {
   return taken;
 }
 
-bool WriteItemsToClipboard(const TextItemList& texts, const ObjectItemList& objects) {
-  if (texts.empty() && objects.empty()) return false;
-  const PlotItemStreams streams = WritePlotItemStreams(texts, objects);
+bool WriteStreamsToClipboard(const PlotItemStreams& streams) {
   std::vector<std::pair<std::string, std::string>> formats;
   if (!streams.Text.empty()) formats.emplace_back(PlotTextClipboardFormat, streams.Text);
   if (!streams.Objects.empty()) formats.emplace_back(PlotObjectsClipboardFormat, streams.Objects);
+  if (formats.empty()) return false;
   UI().CopyFormatsToClipboard(formats);
   return true;
 }
@@ -105,21 +104,20 @@ std::unique_ptr<PlotObjectRec> PictureObject(const std::vector<std::uint8_t>& me
   return object;
 }
 
-// The picture on the clipboard pasted as an object; false when there is
-// none or it is damaged.
-bool PastePicture(bool keepSize) {
+// The picture on the clipboard pasted as an object; a damaged one sounds
+// the error.
+void PastePicture(bool keepSize) {
   const std::optional<std::string> bytes = UI().ClipboardData(MetafileClipboardFormat);
-  if (!bytes) return false;
+  if (!bytes) return;
   const std::vector<std::uint8_t> metafile(bytes->begin(), bytes->end());
   const std::optional<MetafileHeader> header = ReadMetafileHeader(metafile);
   if (!header) {
     ErrorSound();
-    return true;
+    return;
   }
   WorkingPlot.PlotObjectList->push_back(PictureObject(metafile, *header, keepSize));
   UI().EmptyClipboard();
   DocumentSaved = false;
-  return true;
 }
 
 // Moves item at index by step places (or to an end), within the list.
@@ -236,12 +234,11 @@ void CuttoClip() {
   const ObjectItemList objects = TakeSelected(*w.PlotObjectList);
   w.SelectedText = w.FirstSelectedText = nullptr;
   SelectedObjectPtr = nullptr;
-  WriteItemsToClipboard(texts, objects);
+  WriteStreamsToClipboard(WritePlotItemStreams(texts, objects));
   UnselectAll();
 }
 
-bool CopyItemsToClip() {
-  if (!PlotView().ToolBarVisible()) return false;
+PlotItemStreams SelectedItemStreams() {
   PlotWorkingCopy& w = WorkingPlot;
   TextItemList texts;
   ObjectItemList objects;
@@ -254,8 +251,13 @@ bool CopyItemsToClip() {
     copy->Locked = false;
     objects.push_back(std::move(copy));
   }
-  if (!WriteItemsToClipboard(texts, objects)) return false;
-  LastCopyTextObjectWindow = w.PlotWindowNo;
+  return WritePlotItemStreams(texts, objects);
+}
+
+bool CopyItemsToClip() {
+  if (!PlotView().ToolBarVisible()) return false;
+  if (!WriteStreamsToClipboard(SelectedItemStreams())) return false;
+  LastCopyTextObjectWindow = WorkingPlot.PlotWindowNo;
   return true;
 }
 
@@ -268,22 +270,15 @@ void CutWithUndo() {
   DocumentSaved = false;
 }
 
-void PasteItems(bool ctrlDown) {
+bool PasteItemStreams(const std::optional<std::string>& textStream,
+                      const std::optional<std::string>& objectStream, bool pictureFirst) {
   PlotWorkingCopy& w = WorkingPlot;
   const bool samePlot = LastCopyTextObjectWindow == w.PlotWindowNo;
-  const std::optional<std::string> textStream = UI().ClipboardData(PlotTextClipboardFormat);
-  const std::optional<std::string> objectStream = UI().ClipboardData(PlotObjectsClipboardFormat);
   // Both streams are read before anything is pasted: a damaged one pastes
   // nothing of either.
   std::optional<PlotItems> texts, objects;
-  bool damaged = false;
-  if (textStream) damaged |= !(texts = ReadPlotItemStream(*textStream, false));
-  if (objectStream) damaged |= !(objects = ReadPlotItemStream(*objectStream, true));
-  if (damaged) {
-    ErrorSound();
-    UnselectAll();
-    return;
-  }
+  if (textStream && !(texts = ReadPlotItemStream(*textStream, false))) return false;
+  if (objectStream && !(objects = ReadPlotItemStream(*objectStream, true))) return false;
   if (texts) {
     for (auto& text : texts->Texts) {
       text->Selected = false;
@@ -292,23 +287,33 @@ void PasteItems(bool ctrlDown) {
     }
     DocumentSaved = false;
   }
-  if (!PastePicture(ctrlDown) && objects) {
-    for (auto& object : objects->Objects) {
-      object->Selected = false;
-      object->IsZoomPlotObj = false;
-      object->WindowNo = static_cast<SmallInt>(w.PlotWindowNo);
-      if (samePlot) Offset(object->theRect, 10, 10);
-      if (object->ObjectType == PlotObjecttype::PPolyLine) {
-        for (int i = 0; i < object->NPts; ++i) {
-          (*object->Pts)[i].X += 5;
-          (*object->Pts)[i].Y += 5;
-        }
-        UpdatePolyBounds(*object);
+  if (pictureFirst || !objects) return true;
+  for (auto& object : objects->Objects) {
+    object->Selected = false;
+    object->IsZoomPlotObj = false;
+    object->WindowNo = static_cast<SmallInt>(w.PlotWindowNo);
+    if (samePlot) Offset(object->theRect, 10, 10);
+    if (object->ObjectType == PlotObjecttype::PPolyLine) {
+      for (int i = 0; i < object->NPts; ++i) {
+        (*object->Pts)[i].X += 5;
+        (*object->Pts)[i].Y += 5;
       }
-      w.PlotObjectList->push_back(std::move(object));
+      UpdatePolyBounds(*object);
     }
-    DocumentSaved = false;
+    w.PlotObjectList->push_back(std::move(object));
   }
+  DocumentSaved = false;
+  return true;
+}
+
+void PasteItems(bool ctrlDown) {
+  UserInterface& ui = UI();
+  const bool picture = ui.ClipboardHolds(MetafileClipboardFormat);
+  if (!PasteItemStreams(ui.ClipboardData(PlotTextClipboardFormat),
+                        ui.ClipboardData(PlotObjectsClipboardFormat), picture))
+    ErrorSound();
+  else if (picture)
+    PastePicture(ctrlDown);
   UnselectAll();
 }
 

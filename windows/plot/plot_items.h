@@ -6,7 +6,11 @@
 
 #include <cstdint>
 
+#include <optional>
+#include <string>
+
 #include "plot/plot_records.h"
+#include "windows/plot/plot_item_stream.h"
 
 namespace zol {
 
@@ -28,6 +32,8 @@ void SelectObject(PlotObjectRec& object);
 
 // Cuts the selected items to the clipboard.
 void CuttoClip();
+// The streams of the selected items (copies of them, unlocked).
+PlotItemStreams SelectedItemStreams();
 // Copies the selected items to the clipboard (while the tool bar is shown);
 // false when nothing was selected, so that the caller copies a picture.
 bool CopyItemsToClip();
@@ -37,6 +43,11 @@ void CutWithUndo();
 // format, or a picture.  ctrlDown keeps a large picture's size.  A damaged
 // stream pastes nothing and plays the error sound.
 void PasteItems(bool ctrlDown);
+// The paste of the two streams (none: the format is absent); pictureFirst:
+// a picture takes the objects' place.  False, pasting nothing, when a
+// stream is damaged.
+bool PasteItemStreams(const std::optional<std::string>& textStream,
+                      const std::optional<std::string>& objectStream, bool pictureFirst);
 
 // The drawing order of the one selected object (else of the one selected
 // text item): one place later or earlier, to the end or to the start.

@@ -17,7 +17,7 @@
 namespace zol {
 namespace {
 
-class PlotItems : public ::testing::Test {
+class PlotItemCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     CreateMPRPtr();
@@ -62,7 +62,7 @@ class PlotItems : public ::testing::Test {
   test::RecordingPlotView view;
 };
 
-TEST_F(PlotItems, SelectAllSelectsTheTextsOnly) {
+TEST_F(PlotItemCommands, SelectAllSelectsTheTextsOnly) {
   AddText({10, 10, 50, 30});
   AddText({10, 40, 50, 60});
   AddObject(PlotObjecttype::PBox, {0, 0, 5, 5});
@@ -76,7 +76,7 @@ TEST_F(PlotItems, SelectAllSelectsTheTextsOnly) {
 // Copy puts the text stream and the whole stream together; pasting into the
 // same plot moves texts and rectangles by 10 and points by 5, into another
 // plot only the points.
-TEST_F(PlotItems, CopyAndPasteKeepTheStreamLayout) {
+TEST_F(PlotItemCommands, CopyAndPasteKeepTheStreamLayout) {
   SelectText(AddText({10, 10, 50, 30}));
   SelectText(AddText({10, 40, 50, 60}));
   SelectObject(AddPolyLine({{0, 0}, {100, 0}, {100, 100}}));
@@ -111,14 +111,14 @@ TEST_F(PlotItems, CopyAndPasteKeepTheStreamLayout) {
   EXPECT_EQ(WorkingPlot.PlotObjectList->back()->WindowNo, 2);
 }
 
-TEST_F(PlotItems, NothingIsCopiedWithoutTheToolBar) {
+TEST_F(PlotItemCommands, NothingIsCopiedWithoutTheToolBar) {
   SelectText(AddText({10, 10, 50, 30}));
   view.toolBarVisible = false;
   EXPECT_FALSE(CopyItemsToClip());
   EXPECT_TRUE(test::FakeUI().clipboardData.empty());
 }
 
-TEST_F(PlotItems, CutRemovesTheItemsAndUndoBringsThemBack) {
+TEST_F(PlotItemCommands, CutRemovesTheItemsAndUndoBringsThemBack) {
   AddText({10, 10, 50, 30});
   SelectText(AddText({10, 40, 50, 60}));
   SelectObject(AddObject(PlotObjecttype::PBox, {0, 0, 5, 5}));
@@ -131,7 +131,7 @@ TEST_F(PlotItems, CutRemovesTheItemsAndUndoBringsThemBack) {
   EXPECT_EQ(WorkingPlot.PlotObjectList->size(), 1u);
 }
 
-TEST_F(PlotItems, DrawingOrderMovesOnlyASingleSelection) {
+TEST_F(PlotItemCommands, DrawingOrderMovesOnlyASingleSelection) {
   PlotObjectRec& a = AddObject(PlotObjecttype::PBox, {});
   PlotObjectRec& b = AddObject(PlotObjecttype::PBox, {});
   PlotObjectRec& c = AddObject(PlotObjecttype::PBox, {});
@@ -156,7 +156,7 @@ TEST_F(PlotItems, DrawingOrderMovesOnlyASingleSelection) {
   EXPECT_EQ(order(), (std::vector<const PlotObjectRec*>{&a, &b, &c}));
 }
 
-TEST_F(PlotItems, APastedPictureFitsTheClientAreaUnlessCtrlIsHeld) {
+TEST_F(PlotItemCommands, APastedPictureFitsTheClientAreaUnlessCtrlIsHeld) {
   view.client = {800, 600};
   const std::vector<std::uint8_t> picture = test::FilledRectangleMetafile(1600, 1200, 0xFF);
   for (const bool ctrl : {false, true}) {
@@ -174,7 +174,7 @@ TEST_F(PlotItems, APastedPictureFitsTheClientAreaUnlessCtrlIsHeld) {
 
 // Streams of other programs: every count and length is checked before it
 // is trusted, and a damaged stream pastes nothing and sounds the error.
-TEST_F(PlotItems, HostileStreamsPasteNothing) {
+TEST_F(PlotItemCommands, HostileStreamsPasteNothing) {
   const auto counts = [](std::int32_t nT, std::int32_t nO) {
     std::string s(8, '\0');
     std::memcpy(s.data(), &nT, 4);
@@ -219,7 +219,7 @@ TEST_F(PlotItems, HostileStreamsPasteNothing) {
   }
 }
 
-TEST_F(PlotItems, PasteWithoutItemsOnlyClearsTheSelection) {
+TEST_F(PlotItemCommands, PasteWithoutItemsOnlyClearsTheSelection) {
   SelectText(AddText({10, 10, 50, 30}));
   DocumentSaved = true;
   PasteItems(false);
@@ -228,7 +228,7 @@ TEST_F(PlotItems, PasteWithoutItemsOnlyClearsTheSelection) {
   EXPECT_TRUE(DocumentSaved);
 }
 
-TEST_F(PlotItems, PointsAreAddedBetweenNeighboursAndKeptAboveTheMinimum) {
+TEST_F(PlotItemCommands, PointsAreAddedBetweenNeighboursAndKeptAboveTheMinimum) {
   struct Case {
     SmallInt selected;
     std::vector<PlotPoint> after;
