@@ -23,6 +23,7 @@ class PlotViewLink {
   virtual bool ToolBarVisible();
   virtual SmallPoint ToolBarPosition();
   virtual void ShowToolBar(bool /*visible*/, int /*left*/, int /*top*/) {}
+  virtual PlotViewSize ToolBarSize() { return {}; }
   // The window's outer size and its client area.
   virtual PlotViewSize WindowSize();
   virtual PlotViewSize ClientSize();

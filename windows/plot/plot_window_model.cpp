@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "core/desktop.h"
 #include "core/program_flags.h"
 #include "core/window_commands.h"
+#include "plot/hot_wire.h"
 #include "plot/plot_list.h"
+#include "plot/plot_undo.h"
+#include "windows/plot/plot_items.h"
 
 namespace zol {
 
@@ -40,6 +44,81 @@ std::string PlotWindowModel::PlotCaption(std::int32_t n) {
 }
 
 std::int32_t PlotWindowModel::CurrentPlotNumber() { return CurrentPlotNo; }
+
+static MultiplePlotRec* Plot(std::int32_t n) {
+  return n >= 1 && n <= Count() ? PlotList[n - 1].get() : nullptr;
+}
+
+bool PlotWindowModel::PrintSelected(std::int32_t n) {
+  return Plot(n) && Plot(n)->PlotWInfo.PrintSelected;
+}
+
+void PlotWindowModel::SetPrintSelected(std::int32_t n, bool on) {
+  if (!Plot(n)) return;
+  Plot(n)->PlotWInfo.PrintSelected = Plot(n)->PrintSelected = on;
+  if (Plot(n) == WorkingPlot.Source) WorkingPlot.PlotWInfo.PrintSelected = on;
+}
+
+bool PlotWindowModel::HoldPrintSelected(std::int32_t n) {
+  return Plot(n) && Plot(n)->PlotWInfo.HoldPrintSelected;
+}
+
+void PlotWindowModel::SetHoldPrintSelected(std::int32_t n, bool on) {
+  if (!Plot(n)) return;
+  Plot(n)->PlotWInfo.HoldPrintSelected = Plot(n)->HoldPrintSelected = on;
+  if (Plot(n) == WorkingPlot.Source) WorkingPlot.PlotWInfo.HoldPrintSelected = on;
+}
+
+EditFacts PlotWindowModel::EditState() {
+  EditFacts facts;
+  facts.selectedTexts = NTextItemsSelected();
+  facts.selectedObjects = NObjectItemsSelected();
+  facts.canUndo = WorkingPlot.UndoType != 0;
+  return facts;
+}
+
+void PlotWindowModel::Edit(EditCommand command) {
+  switch (command) {
+    case EditCommand::Undo: doUndo(); break;
+    case EditCommand::Cut: CutWithUndo(); break;
+    case EditCommand::Copy:
+    case EditCommand::CopyWithHeaders:
+      // Without a selection the plot is copied as a picture, which the
+      // picture export does.
+      CopyItemsToClip();
+      break;
+    case EditCommand::Paste: PasteItems(CtrlKeyDown()); break;
+    case EditCommand::SelectAll: SelectAllText(); break;
+    default: break;
+  }
+}
+
+void PlotWindowModel::Activated() {
+  CurrentPlotNo = WorkingPlot.PlotWindowNo > 0 ? WorkingPlot.PlotWindowNo : CurrentPlotNo;
+  if (CurrentPlotNo < 1 || CurrentPlotNo > Count()) return;
+  ShowTab(CurrentPlotNo - 1);
+  CheckHotWire();
+}
+
+void PlotWindowModel::Deactivated() { MPRFreshen(WorkingPlot.PlotWindowNo); }
+
+bool PlotWindowModel::ToggleToolBar() {
+  if (PlotList.empty()) return false;
+  DocumentSaved = false;
+  PlotViewLink& view = PlotView();
+  if (view.ToolBarVisible()) {
+    view.ShowToolBar(false, view.ToolBarPosition().X, view.ToolBarPosition().Y);
+    return true;
+  }
+  const PlotViewSize client = view.ClientSize();
+  const PlotViewSize bar = view.ToolBarSize();
+  int left = std::max<int>(view.ToolBarPosition().X, 0);
+  int top = std::max<int>(view.ToolBarPosition().Y, 0);
+  if (left + bar.Width >= client.Width) left = std::max(client.Width - bar.Width, 0);
+  if (top + bar.Height >= client.Height) top = std::max(client.Height - bar.Height, 0);
+  view.ShowToolBar(true, left, top);
+  return true;
+}
 
 PlotTabDialogValues PlotWindowModel::OpenTabDialog(std::int32_t tabIndex) {
   PlotTabDialogValues values;

@@ -38,6 +38,23 @@ class PlotWindowModel : public PlotWindow {
   std::int32_t PlotCount() override;
   std::string PlotCaption(std::int32_t n) override;
   std::int32_t CurrentPlotNumber() override;
+  bool PrintSelected(std::int32_t n) override;
+  void SetPrintSelected(std::int32_t n, bool on) override;
+  bool HoldPrintSelected(std::int32_t n) override;
+  void SetHoldPrintSelected(std::int32_t n, bool on) override;
+
+  // The Edit menu: the selected items, and Undo, Cut, Copy, Paste and
+  // Select All on them.
+  EditFacts EditState() override;
+  void Edit(EditCommand command) override;
+
+  // The window becomes active: the current plot is loaded and shown.
+  void Activated();
+  // The window loses activation or closes: the working copy is stored.
+  void Deactivated();
+  // The Plots menu's "Show Tool Bar": the tool bar hidden when shown, else
+  // shown inside the client area; false when there is no plot.
+  bool ToggleToolBar() override;
 
   // A right click on tab tabIndex: the shown plot is stored, that tab is
   // shown, and the dialog's values are those of its plot.
