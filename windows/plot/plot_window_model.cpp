@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "core/desktop.h"
+#include "core/print_job.h"
 #include "core/program_flags.h"
 #include "core/window_commands.h"
 #include "plot/hot_wire.h"
 #include "plot/plot_list.h"
 #include "plot/plot_undo.h"
+#include "plot/print_page_canvas.h"
 #include "windows/plot/plot_items.h"
+#include "windows/plot/plot_print.h"
 
 namespace zol {
 
@@ -44,6 +47,27 @@ std::string PlotWindowModel::PlotCaption(std::int32_t n) {
 }
 
 std::int32_t PlotWindowModel::CurrentPlotNumber() { return CurrentPlotNo; }
+
+void PlotWindowModel::Print(std::int32_t n) {
+  if (n < 1 || n > Count()) return;
+  MPRFreshen(WorkingPlot.PlotWindowNo);
+  ShowTab(n - 1);
+  PrintPage& page = JobPage();
+  PrintPageCanvas canvas(page);
+  const PrintTextStyle style;
+  const PlotPrintText text{
+      [&](const std::string& line) { return page.TextWidth(line, style); },
+      [&](int x, int y, const std::string& line) { page.Text(x, y, line, style); }};
+  const SmallPoint dpi = view_.DotsPerInch();
+  const PlotViewSize screen = view_.ScreenSize();
+  PrintPlot(canvas, text, dpi.X > 0 ? dpi.X : 96, screen.Width, screen.Height);
+}
+
+void PlotWindowModel::SelectPlot(std::int32_t n) {
+  if (n < 1 || n > Count()) return;
+  MPRFreshen(WorkingPlot.PlotWindowNo);
+  ShowTab(n - 1);
+}
 
 static MultiplePlotRec* Plot(std::int32_t n) {
   return n >= 1 && n <= Count() ? PlotList[n - 1].get() : nullptr;

@@ -38,6 +38,10 @@ class PlotWindowModel : public PlotWindow {
   std::int32_t PlotCount() override;
   std::string PlotCaption(std::int32_t n) override;
   std::int32_t CurrentPlotNumber() override;
+  // Plot n shown and printed on the print job's page; SelectPlot shows it
+  // again afterwards.
+  void Print(std::int32_t n) override;
+  void SelectPlot(std::int32_t n) override;
   bool PrintSelected(std::int32_t n) override;
   void SetPrintSelected(std::int32_t n, bool on) override;
   bool HoldPrintSelected(std::int32_t n) override;

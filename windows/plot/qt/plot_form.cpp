@@ -435,6 +435,12 @@ SmallPoint TPlotForm::DotsPerInch() {
   return {static_cast<SmallInt>(logicalDpiX()), static_cast<SmallInt>(logicalDpiY())};
 }
 
+PlotViewSize TPlotForm::ScreenSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return PlotViewLink::ScreenSize();
+  return {screen->size().width(), screen->size().height()};
+}
+
 void TPlotForm::Close() { Hide(); }
 
 }  // namespace zol

@@ -87,6 +87,7 @@ class TPlotForm : public TGForm, public PlotViewLink {
   void CaptionChanged(const std::string& caption) override;
   void Repaint() override;
   SmallPoint DotsPerInch() override;
+  PlotViewSize ScreenSize() override;
   void Close() override;
 
   // The screen's physical dots per inch and their ratio to the logical ones.
