@@ -13,6 +13,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/metafile_fixture.h"
 #include "tests/support/recording_plot_view.h"
+#include "windows/plot/plot_window_model.h"
 
 namespace zol {
 namespace {
@@ -217,6 +218,25 @@ TEST_F(PlotItemCommands, HostileStreamsPasteNothing) {
     EXPECT_TRUE(WorkingPlot.PlotObjectList->empty()) << c.name;
     EXPECT_EQ(test::FakeUI().sounds.size(), 1u) << c.name;
   }
+}
+
+// The Edit menu reaches the items through the window's model.
+TEST_F(PlotItemCommands, TheEditMenuCommandsWorkOnTheItems) {
+  PlotWindowModel model(view);
+  AddText({10, 10, 50, 30});
+  model.Edit(EditCommand::SelectAll);
+  EditFacts facts = model.EditState();
+  EXPECT_EQ(facts.selectedTexts, 1);
+  EXPECT_EQ(facts.selectedObjects, 0);
+  model.Edit(EditCommand::Copy);
+  model.Edit(EditCommand::Paste);
+  EXPECT_EQ(WorkingPlot.PlotTextList->size(), 2u);
+  SelectAllText();
+  model.Edit(EditCommand::Cut);
+  EXPECT_TRUE(WorkingPlot.PlotTextList->empty());
+  EXPECT_TRUE(model.EditState().canUndo);
+  model.Edit(EditCommand::Undo);
+  EXPECT_EQ(WorkingPlot.PlotTextList->size(), 2u);
 }
 
 TEST_F(PlotItemCommands, PasteWithoutItemsOnlyClearsTheSelection) {
