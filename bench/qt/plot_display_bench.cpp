@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/plot_curves.h"
 #include "bench/ratio_reporter.h"
 #include "core/global_reset.h"
 #include "plot/plot_coordinates.h"
@@ -38,23 +39,7 @@ zol::PlotInfoRec& MakePlot() {
   w.PlotWInfo.MajorTickSize = 5;
   w.PlotWInfo.MinorTickSize = 3;
   zol::FreeCurveChain(w.PlotWInfo.FirstPlotInfo);
-  auto* curve = new zol::PlotInfoRec;
-  std::vector<zol::Extended> x(Points), y(Points);
-  for (int i = 0; i < Points; ++i) {
-    x[i] = 10.0L * i / (Points - 1);
-    y[i] = 50 + 40 * std::sin(3 * x[i]) + 5 * std::sin(40 * x[i]);
-  }
-  curve->NPts = Points;
-  curve->XYData[1] = x;
-  curve->XYData[2] = y;
-  curve->MinV = {0, 0, 0};
-  curve->MaxV = {0, 10, 100};
-  curve->Interval = {0, 1, 10};
-  curve->Style = {0, zol::Auto, zol::Auto};
-  curve->PlotDigits = {0, 3, 3};
-  curve->LineNo = 1;
-  curve->ColorNo = 1;
-  curve->PlotNo = 1;
+  zol::PlotInfoRec* curve = NewWavyCurve(Points);
   curve->SymbolNo = 1;
   curve->SymbolSize = 6;
   curve->SymbolShowEvery = 100;

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QMenu>
+#include <QWheelEvent>
 #include <QTimer>
 #include <QToolTip>
 #include <QtTest/QTest>
@@ -225,6 +227,32 @@ TEST_F(PlotFormTest, TheAlignDialogOffersWhatTheSelectionAllows) {
   form.AlignButtonClick();
   for (const auto& item : *WorkingPlot.PlotTextList) EXPECT_EQ(item->theRect.Left, 150);
   EXPECT_EQ(NTextItemsSelected(), 0);
+}
+
+// The item menu over one selected object, and the wheel's scrolling.
+TEST_F(PlotFormTest, TheItemMenuReordersAndTheWheelScrolls) {
+  OpenPlots();
+  WorkingPlot.PlotObjectList->clear();
+  for (int i = 0; i < 2; ++i) {
+    WorkingPlot.PlotObjectList->push_back(std::make_unique<PlotObjectRec>());
+    WorkingPlot.PlotObjectList->back()->ObjectType = PlotObjecttype::PBox;
+  }
+  PlotObjectRec* first = (*WorkingPlot.PlotObjectList)[0].get();
+  SelectObject(*first);
+  form.PopupItemMenu({100, 100});
+  QAction* front = nullptr;
+  for (QAction* action : form.PopupmyMenu->actions())
+    if (action->text() == QStringLiteral("Move to Front")) front = action;
+  ASSERT_NE(front, nullptr);
+  front->trigger();
+  EXPECT_EQ(WorkingPlot.PlotObjectList->back().get(), first);
+  form.PopupmyMenu->hide();
+
+  form.resize(400, 300);
+  QWheelEvent down({50, 50}, form.Client->mapToGlobal(QPoint(50, 50)), {}, {0, -120}, Qt::NoButton,
+                   {}, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(form.Client, &down);
+  EXPECT_EQ(form.Client->Scroll().Y, 120);
 }
 
 }  // namespace

@@ -20,13 +20,8 @@
 namespace zol {
 namespace {
 
-bool PopplerMissing() {
-  return QStandardPaths::findExecutable("pdftotext").isEmpty() ||
-         QStandardPaths::findExecutable("pdftoppm").isEmpty();
-}
-
 TEST(PlotPdf, APlotWithItsDescriptionOnOnePage) {
-  if (PopplerMissing()) GTEST_SKIP() << "poppler-utils is not installed";
+  if (test::PopplerMissing()) GTEST_SKIP() << "poppler-utils is not installed";
   test::EnsureQtApplication();
   QtPrintTargets targets;
   PrintTargets().Set(&targets);
