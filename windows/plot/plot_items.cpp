@@ -28,7 +28,7 @@ namespace {
 void ResetItemState() { LastCopyTextObjectWindow = -1; }
 ZOL_RESET_HOOK(ResetItemState)
 
-// Where a pasted picture goes, and its kind's selection number.
+// Where a pasted picture's top-left corner goes.
 constexpr SmallInt PastedPictureCorner = 20;
 
 void ErrorSound() { PlaySoundNumber(FormatInfo.Sounds[1]); }
