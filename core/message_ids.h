@@ -448,7 +448,6 @@ inline constexpr int MsgVariableInfoHint = 555;
 inline constexpr int MsgOpenOrCreateMacro = 557;
 inline constexpr int MsgCloseMacro = 558;
 inline constexpr int MsgPlotWindow = 559;
-inline constexpr int MsgPolyLinePointLimit = 810;
 inline constexpr int ErrDefaultsFileMissing = 560;
 inline constexpr int WarnNewerFileVersion = 561;
 inline constexpr int ErrStringValConversion = 562;

@@ -156,7 +156,9 @@ void Reorder(Where where) {
   PlotView().Repaint();
 }
 
-void PointLimitWarning() { ShowAlert(GetMessageText(MsgPolyLinePointLimit), AlertWarning, true); }
+void PointLimitWarning() {
+  ShowAlert(GetMessageText(ErrTooManyPolylinePoints), AlertWarning, true);
+}
 
 PlotObjectRec* SelectedPolyLine() {
   PlotObjectRec* object = SelectedObjectPtr;

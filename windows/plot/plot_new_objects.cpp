@@ -149,7 +149,7 @@ void ObjectDrawing::Release(PlotPoint at, std::uint64_t time, bool shift) {
       std::abs(p.Y - points_.back().Y) < 2) {
     end = true;
   } else if (static_cast<int>(points_.size()) >= MaxPolyPoints) {
-    ShowAlert(GetMessageText(MsgPolyLinePointLimit), AlertWarning, true);
+    ShowAlert(GetMessageText(ErrTooManyPolylinePoints), AlertWarning, true);
     end = true;
   }
   if (!end) points_.push_back(p);

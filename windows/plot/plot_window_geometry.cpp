@@ -1,7 +1,12 @@
 #include "windows/plot/plot_window_geometry.h"
 
+#include <algorithm>
+
 #include "core/global_reset.h"
 #include "core/settings.h"
+#include "plot/curve_drawing.h"
+#include "plot/plot_display.h"
+#include "plot/plot_drawing_state.h"
 #include "plot/plot_list.h"
 
 namespace zol {
@@ -35,6 +40,9 @@ PlotViewSize InitialClientSize(int left, int top, int screenWidth, int screenHei
 
 PlotPaintKind PreparePlotPaint() {
   PlotWorkingCopy& w = WorkingPlot;
+  DrawScale = 1;
+  SmoothingSampleCount = 200;
+  ClipRgn = {};
   const PlotInfoRec* first = w.PlotWInfo.FirstPlotInfo;
   if (PlotList.empty() || !first) return PlotPaintKind::Close;
   if (first->PlotType == PlotTypeInd::Constructing) return PlotPaintKind::Blank;
@@ -49,6 +57,17 @@ PlotPaintKind PreparePlotPaint() {
   PlotWindowBands = MakeResizeRect(w.H0, w.VMax, w.HMax, w.V0);
   return PlotPaintKind::Plot;
 }
+
+void DrawShownPlot(PlotCanvas& canvas) { DisplayPlot(canvas); }
+
+bool ShownPlotIsPolar() {
+  const PlotInfoRec* first = WorkingPlot.PlotWInfo.FirstPlotInfo;
+  return first && first->PlotType == PlotTypeInd::PolarPlot;
+}
+
+bool WhitePlotWindow() { return WorkingPlot.PlotWInfo.PlotWindowBackgroundColor != 0; }
+
+int PlotContentBottom() { return std::max<int>(WorkingPlot.V0 + 60, PlotMinMax.Bottom); }
 
 SmallPoint CornerGripPosition(int width, int height, SmallPoint scroll) {
   return {static_cast<SmallInt>(WorkingPlot.HMax - width + 2 - scroll.X),

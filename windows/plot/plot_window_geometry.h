@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "plot/plot_canvas.h"
 #include "plot/plot_view_link.h"
 
 namespace zol {
@@ -25,9 +26,18 @@ PlotViewSize InitialClientSize(int left, int top, int screenWidth, int screenHei
 // plot, or a plot without curves), nothing (a curve being made), the
 // message that 3-D plots are not shown, or the plot.
 enum class PlotPaintKind { Close, Blank, Message3D, Plot };
-// Decides, and for a plot takes the working copy's rectangle from its clip
-// rectangle (square for a polar plot) and makes the bands.
+// Decides, sets the drawing state of the screen, and for a plot takes the
+// working copy's rectangle from its clip rectangle (square for a polar
+// plot) and makes the bands.
 PlotPaintKind PreparePlotPaint();
+// Draws the shown plot (after PreparePlotPaint answered Plot).
+void DrawShownPlot(PlotCanvas& canvas);
+// The shown plot's first curve is polar: it has no corner grip.
+bool ShownPlotIsPolar();
+// The window is white behind the plot (else the button face).
+bool WhitePlotWindow();
+// How far down the window's content reaches, for the wheel's scrolling.
+int PlotContentBottom();
 
 // Where the corner grip of a w × h widget stands for the working copy's
 // plot, less the scroll positions.

@@ -124,6 +124,41 @@ void PlotWindowModel::Activated() {
   CheckHotWire();
 }
 
+std::string PlotWindowModel::TabCaption(std::int32_t i) { return PlotCaption(i + 1); }
+
+std::string PlotWindowModel::TabHint(std::int32_t i) { return PlotTabHint(i); }
+
+TColor PlotWindowModel::TabColor(std::int32_t i) {
+  return i >= 0 && i < Count() ? PlotList[i]->PlotWInfo.TabColor : ButtonFaceTColor;
+}
+
+std::int32_t PlotWindowModel::ShownTab() { return PlotTabIndex; }
+
+void PlotWindowModel::ChooseTab(std::int32_t i) {
+  if (i < 0 || i >= Count()) return;
+  PlotTabControlChanging();
+  ShowTab(i);
+}
+
+void PlotWindowModel::ToolBarMoved(int left, int top) {
+  WorkingPlot.PlotWInfo.ToolBar_Left = static_cast<SmallInt>(left);
+  WorkingPlot.PlotWInfo.ToolBar_Top = static_cast<SmallInt>(top);
+}
+
+void PlotWindowModel::SetScreenDots(int x, int y) {
+  WorkingPlot.PlotWInfo.XDotsinInch = static_cast<SmallInt>(x);
+  WorkingPlot.PlotWInfo.YDotsinInch = static_cast<SmallInt>(y);
+}
+
+bool PlotWindowModel::HasSelection() { return WorkingPlot.FirstSelectedType != PSelectType::pNone; }
+
+void PlotWindowModel::ClearSelection() { UnselectAll(); }
+
+bool PlotWindowModel::PolyLinePointChosen() {
+  return SelectedObjectPtr && SelectedObjectPtr->ObjectType == PlotObjecttype::PPolyLine &&
+         SelectedObjectPtr->SelectedPt > 0;
+}
+
 void PlotWindowModel::Deactivated() { MPRFreshen(WorkingPlot.PlotWindowNo); }
 
 bool PlotWindowModel::ToggleToolBar() {

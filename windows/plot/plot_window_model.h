@@ -68,6 +68,23 @@ class PlotWindowModel : public PlotWindow {
   bool TabDialogDuplicate();
   bool TabDialogDelete();
 
+  // The tab strip: tab i's (from 0) caption, hint and colour, the tab
+  // shown, and the user's choice of tab i (the plot left is stored first).
+  std::string TabCaption(std::int32_t i);
+  std::string TabHint(std::int32_t i);
+  TColor TabColor(std::int32_t i);
+  std::int32_t ShownTab();
+  void ChooseTab(std::int32_t i);
+  // The tool bar was dragged there: the shown plot keeps the place.
+  void ToolBarMoved(int left, int top);
+  // The screen's physical dots per inch go into the shown plot.
+  void SetScreenDots(int x, int y);
+  // Something is selected; the selection cleared; a point of a selected
+  // poly-line chosen (the item menu offers Add Point and Delete Point).
+  bool HasSelection();
+  void ClearSelection();
+  bool PolyLinePointChosen();
+
   // The tab that received the last left-button press (-1: none).
   std::int32_t OnTab = -1;
   // A dragged tab dropped on tab dropIndex (-1: on no tab).

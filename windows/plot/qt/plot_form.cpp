@@ -19,11 +19,6 @@
 #include "core/program_flags.h"
 #include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
-#include "plot/curve_drawing.h"
-#include "plot/plot_display.h"
-#include "plot/plot_drawing_state.h"
-#include "plot/plot_list.h"
-#include "plot/plot_undo.h"
 #include "plot/qt/painter_canvas.h"
 #include "windows/plot/plot_alignment.h"
 #include "windows/plot/plot_items.h"
@@ -37,9 +32,7 @@ namespace {
 PlotPoint At(const QPointF& p) { return {static_cast<int>(p.x()), static_cast<int>(p.y())}; }
 
 QColor WindowColor(const QWidget& widget) {
-  return WorkingPlot.PlotWInfo.PlotWindowBackgroundColor != 0
-             ? QColor(Qt::white)
-             : widget.palette().color(QPalette::Button);
+  return WhitePlotWindow() ? QColor(Qt::white) : widget.palette().color(QPalette::Button);
 }
 
 }  // namespace
@@ -61,7 +54,6 @@ void PlotClient::paintEvent(QPaintEvent* /*event*/) {
   if (Printing) return;
   QPainter painter(this);
   painter.fillRect(rect(), WindowColor(*this));
-  DrawScale = 1;
   const PlotPaintKind kind = PreparePlotPaint();
   if (kind == PlotPaintKind::Close) {
     // Closing from inside the paint would pull the window from under it.
@@ -69,8 +61,6 @@ void PlotClient::paintEvent(QPaintEvent* /*event*/) {
     if (form_.IsVisible) QTimer::singleShot(0, &form_, [this] { form_.Hide(); });
     return;
   }
-  SmoothingSampleCount = 200;
-  ClipRgn = {};
   if (kind == PlotPaintKind::Blank) return;
   if (kind == PlotPaintKind::Message3D) {
     form_.Corner->hide();
@@ -83,13 +73,11 @@ void PlotClient::paintEvent(QPaintEvent* /*event*/) {
   painter.translate(-scroll_.X, -scroll_.Y);
   {
     PainterCanvas canvas(painter);
-    DisplayPlot(canvas);
+    DrawShownPlot(canvas);
   }
   painter.restore();
   DrawRubber(painter);
-  const PlotInfoRec* first = WorkingPlot.PlotWInfo.FirstPlotInfo;
-  const bool polar = first && first->PlotType == PlotTypeInd::PolarPlot;
-  if (form_.ToolBarVisible() && !polar) {
+  if (form_.ToolBarVisible() && !ShownPlotIsPolar()) {
     const SmallPoint at =
         CornerGripPosition(form_.Corner->width(), form_.Corner->height(), scroll_);
     form_.Corner->move(at.X, at.Y);
@@ -173,8 +161,7 @@ void PlotClient::keyPressEvent(QKeyEvent* event) {
 }
 
 void PlotClient::wheelEvent(QWheelEvent* event) {
-  const int bottom = std::max<int>(WorkingPlot.V0 + 60, PlotMinMax.Bottom);
-  const int most = std::max(bottom - height(), 0);
+  const int most = std::max(PlotContentBottom() - height(), 0);
   const int y = std::clamp(scroll_.Y - event->angleDelta().y(), 0, most);
   ScrollTo({scroll_.X, static_cast<SmallInt>(y)});
   event->accept();
@@ -203,7 +190,10 @@ TPlotForm::TPlotForm(QWidget* parent)
   Corner->setFrameShape(QFrame::Box);
   Corner->setCursor(Qt::SizeFDiagCursor);
   Corner->hide();
-  StatusBar = new QStatusBar(Client);
+  StatusBar = new QLabel(Client);
+  StatusBar->setFrameShape(QFrame::Panel);
+  StatusBar->setFrameShadow(QFrame::Sunken);
+  StatusBar->setAutoFillBackground(true);
   QFont small = StatusBar->font();
   small.setPointSize(10);
   StatusBar->setFont(small);
@@ -242,10 +232,7 @@ TPlotForm::TPlotForm(QWidget* parent)
             if (before.testFlag(Qt::WindowActive) && !now.testFlag(Qt::WindowActive))
               FormDeactivate();
           });
-  ToolBar->onMoved = [](QPoint at) {
-    WorkingPlot.PlotWInfo.ToolBar_Left = static_cast<SmallInt>(at.x());
-    WorkingPlot.PlotWInfo.ToolBar_Top = static_cast<SmallInt>(at.y());
-  };
+  ToolBar->onMoved = [this](QPoint at) { plotModel_.ToolBarMoved(at.x(), at.y()); };
   const auto drawWith = [this](QToolButton* button, DrawTool tool) {
     connect(button, &QToolButton::clicked, this, [this, tool] { AddObjectButtonClick(tool); });
   };
@@ -279,8 +266,7 @@ void TPlotForm::FormPlotModel::BringToFront() {
 void TPlotForm::FormActivate() {
   if (Printing) return;
   plotModel_.Activated();
-  WorkingPlot.PlotWInfo.XDotsinInch = static_cast<SmallInt>(XDotsInInch);
-  WorkingPlot.PlotWInfo.YDotsinInch = static_cast<SmallInt>(YDotsInInch);
+  plotModel_.SetScreenDots(XDotsInInch, YDotsInInch);
   Repaint();
 }
 
@@ -353,7 +339,7 @@ void TPlotForm::DrawingEnded() {
 }
 
 void TPlotForm::AlignButtonClick() {
-  if (WorkingPlot.FirstSelectedType == PSelectType::pNone) {
+  if (!plotModel_.HasSelection()) {
     ToolBar->AlignButton->setChecked(false);
     return;
   }
@@ -361,12 +347,12 @@ void TPlotForm::AlignButtonClick() {
   TAllignDlg dialog(PlotAlignSetup(), this);
   if (dialog.exec() == QDialog::Accepted) AlignSelection(dialog.AllignH(), dialog.AllignV());
   ToolBar->AlignButton->setChecked(false);
-  UnselectAll();
+  plotModel_.ClearSelection();
 }
 
 void TPlotForm::CloseToolBarClick() {
   ToolBar->hide();
-  UnselectAll();
+  plotModel_.ClearSelection();
 }
 
 void TPlotForm::PopupItemMenu(const QPoint& at) {
@@ -378,15 +364,14 @@ void TPlotForm::PopupItemMenu(const QPoint& at) {
               Repaint();
             });
   };
-  item("Properties", [] { UnselectAll(); });
+  item("Properties", [this] { plotModel_.ClearSelection(); });
   item("Cut", [] { CutWithUndo(); });
   item("Copy", [] { CopyItemsToClip(); });
   item("Move Forward", [] { MoveForward(); });
   item("Move to Front", [] { MoveToFront(); });
   item("Move Backward", [] { MoveBackward(); });
   item("Move to Back", [] { MoveToBack(); });
-  if (SelectedObjectPtr && SelectedObjectPtr->ObjectType == PlotObjecttype::PPolyLine &&
-      SelectedObjectPtr->SelectedPt > 0) {
+  if (plotModel_.PolyLinePointChosen()) {
     item("Add Point", [] { AddPoint(); });
     item("Delete Point", [] { DeletePoint(); });
   }

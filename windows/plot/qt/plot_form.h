@@ -8,7 +8,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QWidget>
 
 #include "core/qt/window_bases.h"
@@ -55,7 +54,8 @@ class TPlotForm : public TGForm, public PlotViewLink {
   PlotTabBar* PlotTabControl;
   PlotToolBar* ToolBar;
   QLabel* Corner;
-  QStatusBar* StatusBar;
+  // The status bar of the crosshair read-out: a panel along the bottom.
+  QLabel* StatusBar;
   QPushButton* ReturntoDiagramBtn;
   QMenu* PopupmyMenu;
 

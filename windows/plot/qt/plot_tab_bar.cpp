@@ -6,7 +6,6 @@
 
 #include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
-#include "plot/plot_list.h"
 #include "windows/plot/plot_window_model.h"
 
 namespace zol {
@@ -24,34 +23,33 @@ PlotTabBar::PlotTabBar(PlotWindowModel& model, QWidget* parent) : QTabBar(parent
   setMouseTracking(true);
   connect(this, &QTabBar::currentChanged, this, [this](int index) {
     if (syncing_ || index < 0) return;
-    PlotTabControlChanging();
-    PlotTabIndex = index;
-    PlotTabControlChange();
+    model_.ChooseTab(index);
   });
 }
 
 void PlotTabBar::Sync() {
   syncing_ = true;
-  const int plots = static_cast<int>(PlotList.size());
+  const int plots = model_.PlotCount();
   while (count() > plots) removeTab(count() - 1);
   while (count() < plots) addTab(QString());
   for (int i = 0; i < plots; ++i) {
-    setTabText(i, ToQString(PlotList[i]->UserCaption));
-    setTabToolTip(i, ToQString(PlotTabHint(i)));
+    setTabText(i, ToQString(model_.TabCaption(i)));
+    setTabToolTip(i, ToQString(model_.TabHint(i)));
   }
-  if (PlotTabIndex >= 0 && PlotTabIndex < plots) setCurrentIndex(PlotTabIndex);
+  const int shown = model_.ShownTab();
+  if (shown >= 0 && shown < plots) setCurrentIndex(shown);
   syncing_ = false;
 }
 
 void PlotTabBar::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  for (int i = 0; i < count() && i < static_cast<int>(PlotList.size()); ++i) {
+  for (int i = 0; i < count() && i < model_.PlotCount(); ++i) {
     QStyleOptionTab option;
     initStyleOption(&option, i);
     QRect r = tabRect(i);
     style()->drawControl(QStyle::CE_TabBarTabShape, &option, &painter, this);
     if (r.height() > 20) r.setBottom(r.bottom() - 1);
-    painter.fillRect(r.adjusted(2, 2, -2, 0), TColorToColor(PlotList[i]->PlotWInfo.TabColor));
+    painter.fillRect(r.adjusted(2, 2, -2, 0), TColorToColor(model_.TabColor(i)));
     painter.setPen(palette().color(QPalette::WindowText));
     const QRect text(r.left(), r.top() + 3, r.width(), r.height() - 3);
     painter.drawText(text, Qt::AlignHCenter | Qt::AlignTop, tabText(i));

@@ -51,6 +51,8 @@ TEST_F(PlotFormTest, StartsHiddenAndShowsItsPlotsOnTabs) {
   EXPECT_FALSE(form.IsVisible);
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Plot Window 0"));
   EXPECT_EQ(TPlotForm::HelpContext, 7);
+  EXPECT_TRUE(form.StatusBar->isHidden());
+  EXPECT_EQ(form.StatusBar->font().pointSize(), 10);
   EXPECT_EQ(WindowTable[PlotWindowSlot], &form.PlotModel());
   OpenPlots();
   PlotTabBar& tabs = *form.PlotTabControl;
