@@ -18,6 +18,7 @@
 #include "macros/print_commands.h"
 #include "platform/codepage.h"
 #include "windows/equations/equations_print.h"
+#include "windows/plot/plot_window_model.h"
 #include "windows/residuals/residual_listing_services.h"
 #include "windows/residuals/residual_print.h"
 #include "windows/solution/solution_facts.h"
@@ -115,8 +116,12 @@ int PrintModelToPdf(const PdfPrintRequest& request) {
   EquationsPrintout equations;
   SolutionPrintout solution;
   ResidualsPrintout residuals;
+  // The plots print through the Plot window's model, with no view.
+  PlotViewLink noView;
+  PlotWindowModel plots(noView);
   WindowModel* const kept[] = {WindowTable[EquationsWindowSlot], WindowTable[SolutionWindowSlot],
-                               WindowTable[ResidualsWindowSlot]};
+                               WindowTable[ResidualsWindowSlot], WindowTable[PlotWindowSlot]};
+  SetWindow<PlotWindow>(&plots);
   SetWindow<EquationsWindow>(&equations);
   SetWindow<SolutionWindow>(&solution);
   SetWindow<ResidualsWindow>(&residuals);
@@ -135,6 +140,7 @@ int PrintModelToPdf(const PdfPrintRequest& request) {
   WindowTable[EquationsWindowSlot] = kept[0];
   WindowTable[SolutionWindowSlot] = kept[1];
   WindowTable[ResidualsWindowSlot] = kept[2];
+  WindowTable[PlotWindowSlot] = kept[3];
   if (ErrorState > 0) {
     PrintMessage(ErrorReportText(ErrorState));
     printed = false;

@@ -57,6 +57,13 @@ static std::optional<std::string> FirstFile(const std::optional<FileDialogAnswer
   return answer->files.front();
 }
 
+bool UserInterface::CopyFormatsToClipboard(
+    const std::vector<std::pair<std::string, std::string>>& formats) {
+  bool copied = true;
+  for (const auto& [type, bytes] : formats) copied = CopyDataToClipboard(type, bytes) && copied;
+  return copied;
+}
+
 std::vector<std::string> UserInterface::ClipboardFormats() {
   if (!ClipboardHasText()) return {};
   return {TextClipboardFormat};

@@ -641,5 +641,6 @@ inline constexpr int ErrWindowsLibrary = 2062;
 inline constexpr int MsgLibraryFault = 2063;
 
 inline constexpr int WarnPlotWithoutPoints = 2401;
+inline constexpr int MsgPlot3DNotShown = 2402;
 
 }  // namespace zol

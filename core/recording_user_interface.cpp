@@ -48,6 +48,12 @@ std::optional<std::string> RecordingUserInterface::ClipboardText() {
   return clipboard.back();
 }
 
+std::optional<std::string> RecordingUserInterface::ClipboardData(const std::string& mimeType) {
+  for (auto entry = clipboardData.rbegin(); entry != clipboardData.rend(); ++entry)
+    if (entry->first == mimeType) return entry->second;
+  return std::nullopt;
+}
+
 std::vector<std::string> RecordingUserInterface::ClipboardFormats() {
   std::vector<std::string> formats;
   if (!clipboard.empty()) formats.emplace_back(TextClipboardFormat);

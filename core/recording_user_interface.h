@@ -62,6 +62,12 @@ class RecordingUserInterface : public UserInterface {
     clipboardData.emplace_back(mimeType, bytes);
     return true;
   }
+  // The bytes last put under the type.
+  std::optional<std::string> ClipboardData(const std::string& mimeType) override;
+  void EmptyClipboard() override {
+    clipboard.clear();
+    clipboardData.clear();
+  }
   std::optional<std::string> ClipboardText() override;
   // The text's type when clipboard holds some, then the types of
   // clipboardData.

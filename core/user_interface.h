@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zol {
@@ -146,6 +147,16 @@ class UserInterface {
   virtual bool CopyDataToClipboard(const std::string& /*mimeType*/, const std::string& /*bytes*/) {
     return false;
   }
+  // Puts several formats on the clipboard together (emptying it first);
+  // false when there is no clipboard to use.
+  virtual bool CopyFormatsToClipboard(
+      const std::vector<std::pair<std::string, std::string>>& formats);
+  // The bytes the clipboard holds under a MIME type; nothing when it holds
+  // none or there is no clipboard (runs without a display have none).
+  virtual std::optional<std::string> ClipboardData(const std::string& /*mimeType*/) {
+    return std::nullopt;
+  }
+  virtual void EmptyClipboard() {}
   // The clipboard's plain text; nothing when it holds no text or there is
   // no clipboard.
   virtual std::optional<std::string> ClipboardText() = 0;

@@ -22,6 +22,16 @@ std::vector<WindowRecord> OldPlotWindowRecords;
 
 namespace {
 
+// The plot the document names as shown becomes the current plot, with or
+// without a window.
+void SelectStoredPlot(int plot) {
+  if (plot < 1 || plot > static_cast<int>(PlotList.size())) return;
+  MPRFreshen(WorkingPlot.PlotWindowNo);
+  PlotTabIndex = plot - 1;
+  PlotTabControlChange();
+  Places().SelectPlotTab(plot);
+}
+
 constexpr int EquationsNo = 1, SolutionNo = 2, ResidualsNo = 3, ParametricNo = 4, FormattedNo = 5,
               DiagramNo = 7, PlotNo = 9, DebugNo = 11, ReportNo = 12;
 constexpr int LargestWindowNo = 12;
@@ -174,7 +184,7 @@ void ApplyWindowRecord(int i, const WindowRecord& record, double version, bool k
   if (windowNo == PlotNo && version >= 5.507) {
     int plot = record.D;
     if (plot < 1 || plot > PlotCount()) plot = 1;
-    places.SelectPlotTab(plot);
+    SelectStoredPlot(plot);
   }
   if (exists && windowNo == DiagramNo) places.SetDiagramOffset({record.A, record.B});
   if (exists && windowNo == SolutionNo) ApplySolutionRecord(record);
@@ -196,7 +206,7 @@ void ReadFrontWindow(ByteReader& in, double version) {
       plot = number - 8;
       number = PlotNo;
     }
-    if (PlotCount() > 0) Places().SelectPlotTab(plot);
+    if (PlotCount() > 0) SelectStoredPlot(plot);
   }
   StoredFrontWindowNo = static_cast<std::int16_t>(number);
   KeptFrontWindowNo = StoredFrontWindowNo;

@@ -23,6 +23,7 @@
 #include "macros/macro_helpers.h"
 #include "macros/macro_table_helpers.h"
 #include "macros/unavailable_commands.h"
+#include "plot/plot_list.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
 #include "windows/tables/table_clipboard.h"
@@ -75,6 +76,16 @@ void ChooseTableTab(TableForm& table, const std::string& item) {
   std::int32_t tab = LookupTabNumber(table.TN, name);
   if (tab < 1 && n > 0 && n <= table.TableRecordCount()) tab = n;
   if (tab >= 1) ShowTableTab(table, tab);
+}
+
+// Chooses the Plot window's tab named by the item (a caption in quotes, a
+// string variable or a number); a caption no tab has leaves the current one.
+void ChoosePlotTab(const std::string& item) {
+  const std::int32_t n = MacroPlotNumber(item);
+  if (n < 1 || n > static_cast<std::int32_t>(PlotList.size())) return;
+  MPRFreshen(WorkingPlot.PlotWindowNo);
+  PlotTabIndex = n - 1;
+  PlotTabControlChange();
 }
 
 // Shows the Solution window on each tab whose caption begins with the item's
@@ -212,6 +223,13 @@ void ShowWindowCommand(const std::string& command, bool& handled) {
     if (shows) {
       if ((w->tableKind == ParametricKind || w->tableKind == LookupKind) && tabItem)
         ChooseTableTab(*TableWindowOf(w->tableKind), NextMacroItem(rest));
+      if (w->slot == PlotWindowSlot && tabItem) {
+        // A caption keeps its case.
+        std::string original = TrimBlanks(command);
+        NextMacroItem(original);
+        NextMacroItem(original);
+        ChoosePlotTab(NextMacroItem(original));
+      }
       // The Solution window makes its tabs as it is shown: they are chosen
       // afterwards.
       if (window != nullptr) window->ShowFocus();

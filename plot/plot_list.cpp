@@ -22,6 +22,8 @@ std::int32_t CurrentPlotNo = 0;
 std::int32_t PlotTabIndex = -1;
 PlotWorkingCopy WorkingPlot;
 std::string PlotWindowCaption;
+std::uint8_t PlotSelectionKind = 0;
+PlotObjectRec* SelectedObjectPtr = nullptr;
 
 namespace {
 
@@ -44,6 +46,7 @@ void DetachWorkingCopy() {
   w.UndoPlotPtr = nullptr;
   w.UndoType = 0;
   w.SelectedText = w.FirstSelectedText = nullptr;
+  SelectedObjectPtr = nullptr;
   w.NoTexts.clear();
   w.NoUndoTexts.clear();
   w.NoObjects.clear();
@@ -82,6 +85,8 @@ void ResetPlotList() {
   CurrentPlotNo = 0;
   PlotTabIndex = -1;
   PlotWindowCaption = GetMessageText(MsgPlotWindow) + "0";
+  PlotSelectionKind = 0;
+  SelectedObjectPtr = nullptr;
   ResetWorkingCopy();
 }
 ZOL_RESET_HOOK(ResetPlotList)
@@ -210,6 +215,7 @@ void PlotTabControlChange() {
   w.UndoPlotWInfo = p.PlotWInfo;
   w.PlotWindowNo = PlotTabIndex + 1;
   w.SelectedText = p.SelectedText;
+  SelectedObjectPtr = nullptr;
   w.FirstSelectedText = p.FirstSelectedText;
   w.PlotTextList = &p.PlotTextList;
   w.UndoTextList = &p.UndoTextList;

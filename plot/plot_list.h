@@ -54,6 +54,12 @@ extern std::int32_t PlotTabIndex;
 extern PlotWorkingCopy WorkingPlot;
 // The Plot window's caption.
 extern std::string PlotWindowCaption;
+// The kind of item the selection began with: 0 none, 1 text item, 2 line,
+// 3 rectangle, 4 ellipse, 5 picture, 7 poly-line or polygon.
+extern std::uint8_t PlotSelectionKind;
+// The single object last hit or added (nullptr: none), in the working
+// copy's object list; cleared with the selection.
+extern PlotObjectRec* SelectedObjectPtr;
 
 // The settings of a new plot with the given rectangle, from FormatInfo.
 PlotWInfoRec NewPlotSettings(SmallInt H0, SmallInt HMax, SmallInt V0, SmallInt VMax);

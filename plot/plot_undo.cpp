@@ -68,6 +68,8 @@ void UnselectAll() {
   w.FirstSelected = -1;
   w.FirstSelectedType = PSelectType::pNone;
   w.SelectedTextNo = -1;
+  PlotSelectionKind = 0;
+  SelectedObjectPtr = nullptr;
   PlotView().Repaint();
 }
 

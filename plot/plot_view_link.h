@@ -23,6 +23,7 @@ class PlotViewLink {
   virtual bool ToolBarVisible();
   virtual SmallPoint ToolBarPosition();
   virtual void ShowToolBar(bool /*visible*/, int /*left*/, int /*top*/) {}
+  virtual PlotViewSize ToolBarSize() { return {}; }
   // The window's outer size and its client area.
   virtual PlotViewSize WindowSize();
   virtual PlotViewSize ClientSize();
@@ -40,6 +41,8 @@ class PlotViewLink {
   virtual void Repaint() {}
   // The screen's dots per inch; 0 without a display.
   virtual SmallPoint DotsPerInch() { return {}; }
+  // The screen's size in pixels (a common screen without a display).
+  virtual PlotViewSize ScreenSize() { return {1024, 768}; }
   // The last plot went: the window closes.
   virtual void Close() {}
 };

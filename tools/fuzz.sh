@@ -29,7 +29,9 @@
 # and "document_reader" (a whole model file opened, byte 1 picking its form:
 # a document, a text file, a library or a compressed archive) and
 # "plot_records" (one plot record through its byte codec, byte 1 picking the
-# record and its form) and "picture_player" (a picture's bytes, an enhanced
+# record and its form), "plot_item_stream" (the Plot window's clipboard
+# stream of objects pasted into a plot and copied out again) and
+# "picture_player" (a picture's bytes, an enhanced
 # metafile, drawn through the picture player);
 # default all of them.
 # ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
@@ -55,6 +57,7 @@
 # tests/fixtures/rich_text_fuzz_corpus,
 # tests/fixtures/document_sections_fuzz_corpus,
 # tests/fixtures/plot_records_fuzz_corpus,
+# tests/fixtures/plot_item_stream_fuzz_corpus,
 # tests/fixtures/picture_player_fuzz_corpus).
 # The model target also starts from the
 # examples, the model corpus, the model fixtures and tests/fuzz/known_faults;
@@ -65,7 +68,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records picture_player)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream picture_player)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -188,6 +191,9 @@ for target in "${targets[@]}"; do
     plot_records)
       corpus=tests/fixtures/plot_records_fuzz_corpus
       options=(-max_len=4200 -timeout=10) ;;
+    plot_item_stream)
+      corpus=tests/fixtures/plot_item_stream_fuzz_corpus
+      options=(-max_len=16384 -timeout=10) ;;
     picture_player)
       corpus=tests/fixtures/picture_player_fuzz_corpus
       seed_known_faults picture_player "$work/seeds/"
@@ -214,7 +220,7 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/latex_options_fuzz_corpus
       options=(-max_len=1024 -timeout=10) ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, library_manager, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request, table_cell, rich_text, document_sections, document_reader, plot_records or picture_player)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, library_manager, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request, table_cell, rich_text, document_sections, document_reader, plot_records, plot_item_stream or picture_player)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"

@@ -231,6 +231,8 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
                    {"&Property Plot", 71},
                    {"&Curve Fit", 72}});
   menu.modifyAxes = FindItem(plots, "Modify &Axes");
+  menu.showToolBar = FindItem(plots, "Show &Tool Bar");
+  menu.showToolBar->setEnabled(true);
   QMenu* windows = AddMenu(bar, nullptr, "&Windows", 77,
                            {{"Sol&ution", 0},
                             {"&Residuals", 0},

@@ -60,6 +60,8 @@ struct MainMenu {
   QAction* residuals = nullptr;
   QAction* tile = nullptr;
   QAction* cascade = nullptr;
+  // The Plots menu's "Show Tool Bar".
+  QAction* showToolBar = nullptr;
 };
 
 // Changes an item only when its state changes, so nothing repaints for nothing.

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "files/preferences_file.h"
+#include "app/plots_menu.h"
 #include "app/search_commands.h"
 #include "app/main_caption.h"
 #include "app/qt/auto_save_dialog.h"
@@ -100,6 +101,7 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
   connect(menu_.modifyAxes, &QAction::triggered, this, [this] { ShowModifyAxisDialog(1, this); });
   connect(menu_.plots, &QMenu::aboutToShow, this,
           [this] { SetItemEnabled(menu_.modifyAxes, ModifyAxesAvailable()); });
+  connect(menu_.showToolBar, &QAction::triggered, this, [] { ShowToolBar1Click(); });
   ConnectCalculateCommands();
   ConnectEditingCommands();
   // The button keeps the menu bar's height, so the client area stays where

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/plot_curves.h"
 #include "bench/ratio_reporter.h"
 #include "core/global_reset.h"
 #include "plot/plot_coordinates.h"
@@ -58,23 +59,12 @@ zol::PlotInfoRec& FirstCurve() {
 // The plot: the rectangle and the curve.
 zol::PlotInfoRec& MakePlot() {
   PlotRectangle();
-  zol::PlotInfoRec& curve = FirstCurve();
-  std::vector<zol::Extended> x(Points), y(Points);
-  for (int i = 0; i < Points; ++i) {
-    x[i] = 10.0L * i / (Points - 1);
-    y[i] = 50 + 40 * std::sin(3 * x[i]) + 5 * std::sin(40 * x[i]);
-  }
-  curve.NPts = Points;
-  curve.XYData[1] = x;
-  curve.XYData[2] = y;
-  curve.MinV = {0, 0, 0};
-  curve.MaxV = {0, 10, 100};
-  curve.Interval = {0, 1, 10};
-  curve.ColorNo = 1;
-  curve.SymbolNo = 1;
-  curve.SymbolSize = 6;
-  curve.SymbolShowEvery = 100;
-  return curve;
+  zol::PlotInfoRec* curve = NewWavyCurve(Points);
+  curve->SymbolNo = 1;
+  curve->SymbolSize = 6;
+  curve->SymbolShowEvery = 100;
+  zol::WorkingPlot.PlotWInfo.FirstPlotInfo = curve;
+  return *curve;
 }
 
 void DisplayPlotLoop(benchmark::State& state) {

@@ -99,13 +99,32 @@ bool QtUserInterface::CopyTextToClipboard(const std::string& text, bool emptyFir
 }
 
 bool QtUserInterface::CopyDataToClipboard(const std::string& mimeType, const std::string& bytes) {
+  return CopyFormatsToClipboard({{mimeType, bytes}});
+}
+
+bool QtUserInterface::CopyFormatsToClipboard(
+    const std::vector<std::pair<std::string, std::string>>& formats) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!clipboard) return false;
   auto* data = new QMimeData;
-  data->setData(QString::fromStdString(mimeType),
-                QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  for (const auto& [type, bytes] : formats)
+    data->setData(QString::fromStdString(type),
+                  QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
   clipboard->setMimeData(data);
   return true;
+}
+
+std::optional<std::string> QtUserInterface::ClipboardData(const std::string& mimeType) {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+  const QString type = QString::fromStdString(mimeType);
+  if (!data || !data->hasFormat(type)) return std::nullopt;
+  const QByteArray bytes = data->data(type);
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void QtUserInterface::EmptyClipboard() {
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->clear();
 }
 
 std::optional<std::string> QtUserInterface::ClipboardText() {

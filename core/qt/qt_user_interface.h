@@ -27,6 +27,10 @@ class QtUserInterface : public QObject, public UserInterface {
   void Beep() override;
   bool CopyTextToClipboard(const std::string& text, bool emptyFirst) override;
   bool CopyDataToClipboard(const std::string& mimeType, const std::string& bytes) override;
+  bool CopyFormatsToClipboard(
+      const std::vector<std::pair<std::string, std::string>>& formats) override;
+  std::optional<std::string> ClipboardData(const std::string& mimeType) override;
+  void EmptyClipboard() override;
   std::optional<std::string> ClipboardText() override;
   std::vector<std::string> ClipboardFormats() override;
   bool ClipboardHasText() override;

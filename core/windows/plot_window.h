@@ -29,6 +29,8 @@ class PlotWindow : public WindowModel {
   virtual void SetPrintSelected(std::int32_t /*n*/, bool /*on*/) {}
   virtual bool HoldPrintSelected(std::int32_t /*n*/) { return false; }
   virtual void SetHoldPrintSelected(std::int32_t /*n*/, bool /*on*/) {}
+  // The Plots menu's "Show Tool Bar": false when there is no plot.
+  virtual bool ToggleToolBar() { return false; }
 };
 
 }  // namespace zol

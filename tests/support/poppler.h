@@ -2,10 +2,17 @@
 #pragma once
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
 namespace zol::test {
+
+// pdftotext or pdftoppm cannot be found: the tests that read PDF files skip.
+inline bool PopplerMissing() {
+  return QStandardPaths::findExecutable("pdftotext").isEmpty() ||
+         QStandardPaths::findExecutable("pdftoppm").isEmpty();
+}
 
 // Standard output of a poppler tool; empty when it did not run.
 inline QString Poppler(const QString& program, const QStringList& arguments) {

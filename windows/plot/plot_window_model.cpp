@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "core/desktop.h"
+#include "core/print_job.h"
 #include "core/program_flags.h"
 #include "core/window_commands.h"
+#include "plot/hot_wire.h"
 #include "plot/plot_list.h"
+#include "plot/plot_undo.h"
+#include "plot/print_page_canvas.h"
+#include "windows/plot/plot_items.h"
+#include "windows/plot/plot_print.h"
 
 namespace zol {
 
@@ -40,6 +47,137 @@ std::string PlotWindowModel::PlotCaption(std::int32_t n) {
 }
 
 std::int32_t PlotWindowModel::CurrentPlotNumber() { return CurrentPlotNo; }
+
+void PlotWindowModel::Print(std::int32_t n) {
+  if (n < 1 || n > Count()) return;
+  MPRFreshen(WorkingPlot.PlotWindowNo);
+  ShowTab(n - 1);
+  PrintPage& page = JobPage();
+  PrintPageCanvas canvas(page);
+  const PrintTextStyle style;
+  const PlotPrintText text{
+      [&](const std::string& line) { return page.TextWidth(line, style); },
+      [&](int x, int y, const std::string& line) { page.Text(x, y, line, style); }};
+  const SmallPoint dpi = view_.DotsPerInch();
+  const PlotViewSize screen = view_.ScreenSize();
+  PrintPlot(canvas, text, dpi.X > 0 ? dpi.X : 96, screen.Width, screen.Height);
+}
+
+void PlotWindowModel::SelectPlot(std::int32_t n) {
+  if (n < 1 || n > Count()) return;
+  MPRFreshen(WorkingPlot.PlotWindowNo);
+  ShowTab(n - 1);
+}
+
+static MultiplePlotRec* Plot(std::int32_t n) {
+  return n >= 1 && n <= Count() ? PlotList[n - 1].get() : nullptr;
+}
+
+bool PlotWindowModel::PrintSelected(std::int32_t n) {
+  return Plot(n) && Plot(n)->PlotWInfo.PrintSelected;
+}
+
+void PlotWindowModel::SetPrintSelected(std::int32_t n, bool on) {
+  if (!Plot(n)) return;
+  Plot(n)->PlotWInfo.PrintSelected = Plot(n)->PrintSelected = on;
+  if (Plot(n) == WorkingPlot.Source) WorkingPlot.PlotWInfo.PrintSelected = on;
+}
+
+bool PlotWindowModel::HoldPrintSelected(std::int32_t n) {
+  return Plot(n) && Plot(n)->PlotWInfo.HoldPrintSelected;
+}
+
+void PlotWindowModel::SetHoldPrintSelected(std::int32_t n, bool on) {
+  if (!Plot(n)) return;
+  Plot(n)->PlotWInfo.HoldPrintSelected = Plot(n)->HoldPrintSelected = on;
+  if (Plot(n) == WorkingPlot.Source) WorkingPlot.PlotWInfo.HoldPrintSelected = on;
+}
+
+EditFacts PlotWindowModel::EditState() {
+  EditFacts facts;
+  facts.selectedTexts = NTextItemsSelected();
+  facts.selectedObjects = NObjectItemsSelected();
+  facts.canUndo = WorkingPlot.UndoType != 0;
+  return facts;
+}
+
+void PlotWindowModel::Edit(EditCommand command) {
+  switch (command) {
+    case EditCommand::Undo: doUndo(); break;
+    case EditCommand::Cut: CutWithUndo(); break;
+    case EditCommand::Copy:
+    case EditCommand::CopyWithHeaders:
+      // Without a selection the plot is copied as a picture, which the
+      // picture export does.
+      CopyItemsToClip();
+      break;
+    case EditCommand::Paste: PasteItems(CtrlKeyDown()); break;
+    case EditCommand::SelectAll: SelectAllText(); break;
+    default: break;
+  }
+}
+
+void PlotWindowModel::Activated() {
+  CurrentPlotNo = WorkingPlot.PlotWindowNo > 0 ? WorkingPlot.PlotWindowNo : CurrentPlotNo;
+  if (CurrentPlotNo < 1 || CurrentPlotNo > Count()) return;
+  ShowTab(CurrentPlotNo - 1);
+  CheckHotWire();
+}
+
+std::string PlotWindowModel::TabCaption(std::int32_t i) { return PlotCaption(i + 1); }
+
+std::string PlotWindowModel::TabHint(std::int32_t i) { return PlotTabHint(i); }
+
+TColor PlotWindowModel::TabColor(std::int32_t i) {
+  return i >= 0 && i < Count() ? PlotList[i]->PlotWInfo.TabColor : ButtonFaceTColor;
+}
+
+std::int32_t PlotWindowModel::ShownTab() { return PlotTabIndex; }
+
+void PlotWindowModel::ChooseTab(std::int32_t i) {
+  if (i < 0 || i >= Count()) return;
+  PlotTabControlChanging();
+  ShowTab(i);
+}
+
+void PlotWindowModel::ToolBarMoved(int left, int top) {
+  WorkingPlot.PlotWInfo.ToolBar_Left = static_cast<SmallInt>(left);
+  WorkingPlot.PlotWInfo.ToolBar_Top = static_cast<SmallInt>(top);
+}
+
+void PlotWindowModel::SetScreenDots(int x, int y) {
+  WorkingPlot.PlotWInfo.XDotsinInch = static_cast<SmallInt>(x);
+  WorkingPlot.PlotWInfo.YDotsinInch = static_cast<SmallInt>(y);
+}
+
+bool PlotWindowModel::HasSelection() { return WorkingPlot.FirstSelectedType != PSelectType::pNone; }
+
+void PlotWindowModel::ClearSelection() { UnselectAll(); }
+
+bool PlotWindowModel::PolyLinePointChosen() {
+  return SelectedObjectPtr && SelectedObjectPtr->ObjectType == PlotObjecttype::PPolyLine &&
+         SelectedObjectPtr->SelectedPt > 0;
+}
+
+void PlotWindowModel::Deactivated() { MPRFreshen(WorkingPlot.PlotWindowNo); }
+
+bool PlotWindowModel::ToggleToolBar() {
+  if (PlotList.empty()) return false;
+  DocumentSaved = false;
+  PlotViewLink& view = PlotView();
+  if (view.ToolBarVisible()) {
+    view.ShowToolBar(false, view.ToolBarPosition().X, view.ToolBarPosition().Y);
+    return true;
+  }
+  const PlotViewSize client = view.ClientSize();
+  const PlotViewSize bar = view.ToolBarSize();
+  int left = std::max<int>(view.ToolBarPosition().X, 0);
+  int top = std::max<int>(view.ToolBarPosition().Y, 0);
+  if (left + bar.Width >= client.Width) left = std::max(client.Width - bar.Width, 0);
+  if (top + bar.Height >= client.Height) top = std::max(client.Height - bar.Height, 0);
+  view.ShowToolBar(true, left, top);
+  return true;
+}
 
 PlotTabDialogValues PlotWindowModel::OpenTabDialog(std::int32_t tabIndex) {
   PlotTabDialogValues values;

@@ -38,6 +38,27 @@ class PlotWindowModel : public PlotWindow {
   std::int32_t PlotCount() override;
   std::string PlotCaption(std::int32_t n) override;
   std::int32_t CurrentPlotNumber() override;
+  // Plot n shown and printed on the print job's page; SelectPlot shows it
+  // again afterwards.
+  void Print(std::int32_t n) override;
+  void SelectPlot(std::int32_t n) override;
+  bool PrintSelected(std::int32_t n) override;
+  void SetPrintSelected(std::int32_t n, bool on) override;
+  bool HoldPrintSelected(std::int32_t n) override;
+  void SetHoldPrintSelected(std::int32_t n, bool on) override;
+
+  // The Edit menu: the selected items, and Undo, Cut, Copy, Paste and
+  // Select All on them.
+  EditFacts EditState() override;
+  void Edit(EditCommand command) override;
+
+  // The window becomes active: the current plot is loaded and shown.
+  void Activated();
+  // The window loses activation or closes: the working copy is stored.
+  void Deactivated();
+  // The Plots menu's "Show Tool Bar": the tool bar hidden when shown, else
+  // shown inside the client area; false when there is no plot.
+  bool ToggleToolBar() override;
 
   // A right click on tab tabIndex: the shown plot is stored, that tab is
   // shown, and the dialog's values are those of its plot.
@@ -46,6 +67,23 @@ class PlotWindowModel : public PlotWindow {
   bool TabDialogOK(const PlotTabDialogValues& values);
   bool TabDialogDuplicate();
   bool TabDialogDelete();
+
+  // The tab strip: tab i's (from 0) caption, hint and colour, the tab
+  // shown, and the user's choice of tab i (the plot left is stored first).
+  std::string TabCaption(std::int32_t i);
+  std::string TabHint(std::int32_t i);
+  TColor TabColor(std::int32_t i);
+  std::int32_t ShownTab();
+  void ChooseTab(std::int32_t i);
+  // The tool bar was dragged there: the shown plot keeps the place.
+  void ToolBarMoved(int left, int top);
+  // The screen's physical dots per inch go into the shown plot.
+  void SetScreenDots(int x, int y);
+  // Something is selected; the selection cleared; a point of a selected
+  // poly-line chosen (the item menu offers Add Point and Delete Point).
+  bool HasSelection();
+  void ClearSelection();
+  bool PolyLinePointChosen();
 
   // The tab that received the last left-button press (-1: none).
   std::int32_t OnTab = -1;

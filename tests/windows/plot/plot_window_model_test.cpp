@@ -150,5 +150,21 @@ TEST_F(PlotTabCommands, DroppedTabsMoveTheShownPlot) {
   EXPECT_EQ(PlotList[2]->PlotWindowNo, 3);
 }
 
+// "Show Tool Bar" hides a shown tool bar, and shows a hidden one inside
+// the client area; without a plot it does nothing.
+TEST_F(PlotTabCommands, ShowToolBarTogglesTheToolBarInsideTheClientArea) {
+  EXPECT_FALSE(model.ToggleToolBar());
+  MakePlots(1);
+  view.toolBarVisible = true;
+  ASSERT_TRUE(model.ToggleToolBar());
+  EXPECT_FALSE(view.toolBarVisible);
+  EXPECT_FALSE(DocumentSaved);
+  view.toolBar = {900, -20};
+  ASSERT_TRUE(model.ToggleToolBar());
+  EXPECT_TRUE(view.toolBarVisible);
+  EXPECT_EQ(view.toolBar.X, view.client.Width);
+  EXPECT_EQ(view.toolBar.Y, 0);
+}
+
 }  // namespace
 }  // namespace zol

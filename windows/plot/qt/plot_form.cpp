@@ -1,18 +1,431 @@
 #include "windows/plot/qt/plot_form.h"
 
+#include <QCloseEvent>
+#include <QResizeEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "core/desktop.h"
+#include "core/drawing_state.h"
+#include "core/help_topic.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
+#include "core/program_flags.h"
+#include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
+#include "plot/qt/painter_canvas.h"
+#include "windows/plot/plot_alignment.h"
+#include "windows/plot/plot_items.h"
+#include "windows/plot/plot_window_geometry.h"
+#include "windows/plot/qt/align_dialog.h"
 
 namespace zol {
 
+namespace {
+
+PlotPoint At(const QPointF& p) { return {static_cast<int>(p.x()), static_cast<int>(p.y())}; }
+
+QColor WindowColor(const QWidget& widget) {
+  return WhitePlotWindow() ? QColor(Qt::white) : widget.palette().color(QPalette::Button);
+}
+
+}  // namespace
+
+// --- the client area --------------------------------------------------------
+
+PlotClient::PlotClient(TPlotForm& form) : form_(form) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PlotClient::ScrollTo(SmallPoint scroll) {
+  scroll_ = scroll;
+  update();
+}
+
+void PlotClient::paintEvent(QPaintEvent* /*event*/) {
+  if (Printing) return;
+  QPainter painter(this);
+  painter.fillRect(rect(), WindowColor(*this));
+  const PlotPaintKind kind = PreparePlotPaint();
+  if (kind == PlotPaintKind::Close) {
+    // Closing from inside the paint would pull the window from under it.
+    form_.Corner->hide();
+    if (form_.IsVisible) QTimer::singleShot(0, &form_, [this] { form_.Hide(); });
+    return;
+  }
+  if (kind == PlotPaintKind::Blank) return;
+  if (kind == PlotPaintKind::Message3D) {
+    form_.Corner->hide();
+    painter.setPen(Qt::black);
+    painter.drawText(50, 50 + painter.fontMetrics().ascent(),
+                     ToQString(GetMessageText(MsgPlot3DNotShown)));
+    return;
+  }
+  painter.save();
+  painter.translate(-scroll_.X, -scroll_.Y);
+  {
+    PainterCanvas canvas(painter);
+    DrawShownPlot(canvas);
+  }
+  painter.restore();
+  DrawRubber(painter);
+  if (form_.ToolBarVisible() && !ShownPlotIsPolar()) {
+    const SmallPoint at =
+        CornerGripPosition(form_.Corner->width(), form_.Corner->height(), scroll_);
+    form_.Corner->move(at.X, at.Y);
+    form_.Corner->show();
+  } else {
+    form_.Corner->hide();
+  }
+}
+
+// The rubber figure of the object being drawn, over the plot.
+void PlotClient::DrawRubber(QPainter& painter) {
+  const ObjectDrawing& drawing = form_.Drawing();
+  const std::vector<PlotPoint> rubber = drawing.Rubber();
+  if (rubber.size() < 2) return;
+  QPen pen(drawing.Tool() == DrawTool::Line ? TColorToColor(drawing.Object()->LineColor)
+                                            : QColor(Qt::black));
+  pen.setStyle(Qt::DotLine);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  const QRect box =
+      QRect(QPoint(rubber[0].X, rubber[0].Y), QPoint(rubber[1].X, rubber[1].Y)).normalized();
+  switch (drawing.Tool()) {
+    case DrawTool::Box: {
+      const int c = drawing.Object()->Curvature;
+      painter.drawRoundedRect(box, c / 2.0, c / 2.0);
+      break;
+    }
+    case DrawTool::Ellipse: painter.drawEllipse(box); break;
+    default:
+      for (std::size_t i = 1; i < rubber.size(); ++i)
+        painter.drawLine(rubber[i - 1].X, rubber[i - 1].Y, rubber[i].X, rubber[i].Y);
+      break;
+  }
+  if (drawing.Tool() == DrawTool::Polygon) {
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QPoint(rubber[0].X, rubber[0].Y), 3, 3);
+  }
+}
+
+void PlotClient::mousePressEvent(QMouseEvent* event) {
+  if (Printing) return;
+  ObjectDrawing& drawing = form_.Drawing();
+  if (!drawing.Active()) return;
+  const QPoint p = event->position().toPoint();
+  drawing.Press(At(event->position()), event->button() == Qt::LeftButton, rect().contains(p),
+                !form_.ToolBar->isHidden() && form_.ToolBar->geometry().contains(p));
+  if (!drawing.Active()) form_.DrawingEnded();
+  update();
+}
+
+void PlotClient::mouseMoveEvent(QMouseEvent* event) {
+  ObjectDrawing& drawing = form_.Drawing();
+  if (!drawing.Active()) return;
+  drawing.Move(At(event->position()), event->modifiers().testFlag(Qt::ShiftModifier));
+  update();
+}
+
+void PlotClient::mouseReleaseEvent(QMouseEvent* event) {
+  ObjectDrawing& drawing = form_.Drawing();
+  if (!drawing.Active() || event->button() != Qt::LeftButton) return;
+  drawing.Release(At(event->position()), event->timestamp(),
+                  event->modifiers().testFlag(Qt::ShiftModifier));
+  if (!drawing.Active()) form_.DrawingEnded();
+  update();
+}
+
+void PlotClient::keyPressEvent(QKeyEvent* event) {
+  ObjectDrawing& drawing = form_.Drawing();
+  if (event->key() == Qt::Key_F1) {
+    ShowHelpTopic(TPlotForm::HelpContext);
+    return;
+  }
+  if (Printing || !drawing.Active()) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  if (event->key() == Qt::Key_Escape) drawing.Escape();
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) drawing.Enter();
+  if (!drawing.Active()) form_.DrawingEnded();
+  update();
+}
+
+void PlotClient::wheelEvent(QWheelEvent* event) {
+  const int most = std::max(PlotContentBottom() - height(), 0);
+  const int y = std::clamp(scroll_.Y - event->angleDelta().y(), 0, most);
+  ScrollTo({scroll_.X, static_cast<SmallInt>(y)});
+  event->accept();
+}
+
+void PlotClient::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  form_.Repaint();
+}
+
+// --- the window -------------------------------------------------------------
+
 TPlotForm::TPlotForm(QWidget* parent)
-    : TGForm(PlotWindowSlot + 1, QStringLiteral("Plot Window 1"), parent), model_(*this, *this) {
-  SetModel(model_);
+    : TGForm(PlotWindowSlot + 1, ToQString(GetMessageText(MsgPlotWindow) + "0"), parent),
+      plotModel_(*this) {
+  SetModel(plotModel_);
+  Client = new PlotClient(*this);
+  setWidget(Client);
+  PlotTabControl = new PlotTabBar(plotModel_, Client);
+  // The plots' positions count the strip's height (plot/plot_view_link.h).
+  PlotTabControl->setFixedHeight(PlotTabHeight);
+  ToolBar = new PlotToolBar(Client);
+  ToolBar->hide();
+  Corner = new QLabel(Client);
+  Corner->setFixedSize(10, 10);
+  Corner->setFrameShape(QFrame::Box);
+  Corner->setCursor(Qt::SizeFDiagCursor);
+  Corner->hide();
+  StatusBar = new QLabel(Client);
+  StatusBar->setFrameShape(QFrame::Panel);
+  StatusBar->setFrameShadow(QFrame::Sunken);
+  StatusBar->setAutoFillBackground(true);
+  QFont small = StatusBar->font();
+  small.setPointSize(10);
+  StatusBar->setFont(small);
+  StatusBar->hide();
+  ReturntoDiagramBtn = new QPushButton(QStringLiteral("Return to Diagram"), Client);
+  ReturntoDiagramBtn->adjustSize();
+  ReturntoDiagramBtn->hide();
+  PopupmyMenu = new QMenu(this);
+
+  // The screen's resolutions; a platform that reports no physical size
+  // gives the logical ones.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QSizeF mm = screen->physicalSize();
+    const QSize pixels = screen->size();
+    const double logicalX = screen->logicalDotsPerInchX(), logicalY = screen->logicalDotsPerInchY();
+    if (mm.width() > 0 && mm.height() > 0) {
+      const double physicalX = pixels.width() / mm.width() * 25.4;
+      const double physicalY = pixels.height() / mm.height() * 25.4;
+      XDotsInInch = static_cast<int>(std::lround(physicalX));
+      YDotsInInch = static_cast<int>(std::lround(physicalY));
+      FudgeH = physicalX / logicalX;
+      FudgeV = physicalY / logicalY;
+    } else {
+      XDotsInInch = static_cast<int>(std::lround(logicalX));
+      YDotsInInch = static_cast<int>(std::lround(logicalY));
+    }
+  }
+  const PlotViewSize client = InitialClientSize(0, 0, 32767, 32767);
+  Client->resize(client.Width, client.Height);
+  adjustSize();
+  ownResize_ = false;
+
+  connect(this, &QMdiSubWindow::aboutToActivate, this, [this] { FormActivate(); });
+  connect(this, &QMdiSubWindow::windowStateChanged, this,
+          [this](Qt::WindowStates before, Qt::WindowStates now) {
+            if (before.testFlag(Qt::WindowActive) && !now.testFlag(Qt::WindowActive))
+              FormDeactivate();
+          });
+  ToolBar->onMoved = [this](QPoint at) { plotModel_.ToolBarMoved(at.x(), at.y()); };
+  const auto drawWith = [this](QToolButton* button, DrawTool tool) {
+    connect(button, &QToolButton::clicked, this, [this, tool] { AddObjectButtonClick(tool); });
+  };
+  drawWith(ToolBar->lineButton, DrawTool::Line);
+  drawWith(ToolBar->PolylineButton, DrawTool::PolyLine);
+  drawWith(ToolBar->polygonButton, DrawTool::Polygon);
+  drawWith(ToolBar->BoxButton, DrawTool::Box);
+  drawWith(ToolBar->CircleButton, DrawTool::Ellipse);
+  connect(ToolBar->AlignButton, &QToolButton::clicked, this, [this] { AlignButtonClick(); });
+  connect(ToolBar->CloseToolBar, &QToolButton::clicked, this, [this] { CloseToolBarClick(); });
+  // The text, 3-D, crosshair, zoom and move-plot commands come with their
+  // dialogs and mouse modes; until then their buttons only go up again.
+  for (QToolButton* button : {ToolBar->Text3DBtn, ToolBar->ModPlot3DBtn, ToolBar->CrossHairsButton,
+                              ToolBar->ZoomBtn, ToolBar->MovePlotBtn})
+    connect(button, &QToolButton::clicked, button, [button] { button->setChecked(false); });
+  connect(ReturntoDiagramBtn, &QPushButton::clicked, this, [this] { ReturntoDiagramBtnClick(); });
+  PlotTabControl->Sync();
+}
+
+void TPlotForm::FormPlotModel::ShowFocus() {
+  form_.ShowInFront();
+  form_.FormActivate();
+}
+
+void TPlotForm::FormPlotModel::BringToFront() {
+  form_.Show();
+  form_.raise();
+  form_.Repaint();
+}
+
+void TPlotForm::FormActivate() {
+  if (Printing) return;
+  plotModel_.Activated();
+  plotModel_.SetScreenDots(XDotsInInch, YDotsInInch);
+  Repaint();
+}
+
+void TPlotForm::FormDeactivate() {
+  plotModel_.Deactivated();
+  unsetCursor();
+}
+
+void TPlotForm::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  plotModel_.Deactivated();
+  const bool wasActive = mdiArea() && mdiArea()->activeSubWindow() == this;
+  Hide();
+  if (wasActive) mdiArea()->activateNextSubWindow();
+}
+
+void TPlotForm::resizeEvent(QResizeEvent* event) {
+  TGForm::resizeEvent(event);
+  PlaceChildren();
+  if (event->size() == ownSize_) {
+    ownSize_ = QSize();
+    return;
+  }
+  if (ownResize_ || !IsVisible) return;
+  DocumentSaved = false;
+  if (CtrlKeyDown()) GiveAllPlotsWindowSize(ToolBarVisible(), ToolBarPosition(), width(), height());
+}
+
+void TPlotForm::PlaceChildren() {
+  if (!Client) return;
+  PlotTabControl->setGeometry(0, 0, Client->width(), PlotTabHeight);
+  PlotTabControl->raise();
+  StatusBar->setGeometry(0, Client->height() - StatusBar->sizeHint().height(), Client->width(),
+                         StatusBar->sizeHint().height());
+  ReturntoDiagramBtn->move(Client->width() - ReturntoDiagramBtn->width(),
+                           Client->height() - ReturntoDiagramBtn->height());
+  ToolBar->raise();
+}
+
+void TPlotForm::SetCallingDiagramForm(WindowModel* diagram) {
+  callingDiagram_ = diagram;
+  ReturntoDiagramBtn->setVisible(diagram != nullptr);
+  PlaceChildren();
+}
+
+void TPlotForm::ReturntoDiagramBtnClick() {
+  if (!callingDiagram_) return;
+  ReturntoDiagramBtn->hide();
+  close();
+  callingDiagram_->ShowFocus();
+  callingDiagram_ = nullptr;
+}
+
+void TPlotForm::AddObjectButtonClick(DrawTool tool) {
+  if (!drawing_.Start(tool, Client->Scroll())) {
+    // An object of the button's kind is selected: its dialog opens once it
+    // is there.
+    DrawingEnded();
+    return;
+  }
+  Client->setFocus();
+  Client->grabMouse(Qt::CrossCursor);
+}
+
+void TPlotForm::DrawingEnded() {
+  Client->releaseMouse();
+  Client->unsetCursor();
+  ToolBar->ReleaseButtons();
+  Repaint();
+}
+
+void TPlotForm::AlignButtonClick() {
+  if (!plotModel_.HasSelection()) {
+    ToolBar->AlignButton->setChecked(false);
+    return;
+  }
+  ToolBar->AlignButton->setChecked(true);
+  TAllignDlg dialog(PlotAlignSetup(), this);
+  if (dialog.exec() == QDialog::Accepted) AlignSelection(dialog.AllignH(), dialog.AllignV());
+  ToolBar->AlignButton->setChecked(false);
+  plotModel_.ClearSelection();
+}
+
+void TPlotForm::CloseToolBarClick() {
+  ToolBar->hide();
+  plotModel_.ClearSelection();
+}
+
+void TPlotForm::PopupItemMenu(const QPoint& at) {
+  PopupmyMenu->clear();
+  const auto item = [this](const char* caption, auto command) {
+    connect(PopupmyMenu->addAction(QString::fromLatin1(caption)), &QAction::triggered, this,
+            [this, command] {
+              command();
+              Repaint();
+            });
+  };
+  item("Properties", [this] { plotModel_.ClearSelection(); });
+  item("Cut", [] { CutWithUndo(); });
+  item("Copy", [] { CopyItemsToClip(); });
+  item("Move Forward", [] { MoveForward(); });
+  item("Move to Front", [] { MoveToFront(); });
+  item("Move Backward", [] { MoveBackward(); });
+  item("Move to Back", [] { MoveToBack(); });
+  if (plotModel_.PolyLinePointChosen()) {
+    item("Add Point", [] { AddPoint(); });
+    item("Delete Point", [] { DeletePoint(); });
+  }
+  PopupmyMenu->popup(Client->mapToGlobal(at));
+}
+
+// --- what the plot list asks of the view ------------------------------------
+
+bool TPlotForm::ToolBarVisible() { return !ToolBar->isHidden(); }
+
+SmallPoint TPlotForm::ToolBarPosition() {
+  return {static_cast<SmallInt>(ToolBar->x()), static_cast<SmallInt>(ToolBar->y())};
+}
+
+void TPlotForm::ShowToolBar(bool visible, int left, int top) {
+  ToolBar->move(left, top);
+  ToolBar->setVisible(visible);
+  if (visible) ToolBar->raise();
+  Client->update();
+}
+
+PlotViewSize TPlotForm::ToolBarSize() { return {ToolBar->width(), ToolBar->height()}; }
+
+PlotViewSize TPlotForm::WindowSize() { return {width(), height()}; }
+
+PlotViewSize TPlotForm::ClientSize() { return {Client->width(), Client->height()}; }
+
+bool TPlotForm::MinimizedOrMaximized() { return isMinimized() || isMaximized(); }
+
+void TPlotForm::ResizeWindow(int width, int height) {
+  ownResize_ = true;
+  ownSize_ = QSize(width, height);
+  resize(width, height);
+  ownResize_ = false;
 }
 
 void TPlotForm::CaptionChanged(const std::string& caption) { setWindowTitle(ToQString(caption)); }
 
+void TPlotForm::Repaint() {
+  PlotTabControl->Sync();
+  ToolBar->AlignButton->setEnabled(NTextItemsSelected() + NObjectItemsSelected() > 0);
+  Client->update();
+}
+
 SmallPoint TPlotForm::DotsPerInch() {
   return {static_cast<SmallInt>(logicalDpiX()), static_cast<SmallInt>(logicalDpiY())};
 }
+
+PlotViewSize TPlotForm::ScreenSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return PlotViewLink::ScreenSize();
+  return {screen->size().width(), screen->size().height()};
+}
+
+void TPlotForm::Close() { Hide(); }
 
 }  // namespace zol

@@ -26,11 +26,6 @@
 namespace zol {
 namespace {
 
-bool PopplerMissing() {
-  return QStandardPaths::findExecutable("pdftotext").isEmpty() ||
-         QStandardPaths::findExecutable("pdftoppm").isEmpty();
-}
-
 // The share of pixels whose channels differ by more than 48.
 double DifferingShare(const QImage& a, const QImage& b) {
   if (a.size() != b.size()) return 1;
@@ -51,7 +46,7 @@ double DifferingShare(const QImage& a, const QImage& b) {
 }
 
 TEST(TablePdf, ALongTableWithItsDescription) {
-  if (PopplerMissing()) GTEST_SKIP() << "poppler-utils is not installed";
+  if (test::PopplerMissing()) GTEST_SKIP() << "poppler-utils is not installed";
   test::EnsureQtApplication();
   QtPrintTargets targets;
   PrintTargets().Set(&targets);
@@ -111,7 +106,7 @@ TEST(TablePdf, ALongTableWithItsDescription) {
 class TableMenuPrint : public test::TableWindowFixture {};
 
 TEST_F(TableMenuPrint, PrintSelectionOfTwoSolvedRuns) {
-  if (PopplerMissing()) GTEST_SKIP() << "poppler-utils is not installed";
+  if (test::PopplerMissing()) GTEST_SKIP() << "poppler-utils is not installed";
   QtPrintTargets targets;
   PrintTargets().Set(&targets);
   TTableForm* form = SolvedParamTable();

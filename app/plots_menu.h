@@ -1,0 +1,11 @@
+// The Plots menu's commands that reach the Plot window directly.
+#pragma once
+
+namespace zol {
+
+// "Show Tool Bar": refused (error 58) while a calculation or a diagram
+// animation runs; otherwise the Plot window's tool bar is hidden or shown
+// and the window comes to the front.  Nothing without a plot.
+void ShowToolBar1Click();
+
+}  // namespace zol

@@ -1,0 +1,132 @@
+#include "plot/print_page_canvas.h"
+
+#include <algorithm>
+
+#include "plot/plot_colors.h"
+
+namespace zol {
+
+namespace {
+
+constexpr int SymbolFontNo = 8;
+constexpr int BoldStyle = 1, ItalicStyle = 2, UnderlineStyle = 4;
+
+}  // namespace
+
+void PrintPageCanvas::SetPen(TColor color, int width, PenStyle style) {
+  state_.Pen = {color, std::max(width, 1), style};
+}
+
+void PrintPageCanvas::SetBrush(BrushStyle style, TColor color) {
+  state_.Brush = style;
+  state_.BrushColor = color;
+}
+
+void PrintPageCanvas::SelectFont(int fontNo, double /*scale*/, int /*size*/, double /*angle*/,
+                                 int /*orientation*/, int colorNo, int style) {
+  PrintTextStyle& text = state_.Text;
+  text.Font = fontNo == SymbolFontNo ? PrintSymbolFont : PrintNormalFont;
+  text.Bold = (style & BoldStyle) != 0;
+  text.Italic = (style & ItalicStyle) != 0;
+  text.Underline = (style & UnderlineStyle) != 0;
+  text.Color = ColorNoToRGB(colorNo);
+}
+
+void PrintPageCanvas::Text(int x, int y, const std::string& text, TextAlignment align,
+                           bool opaque) {
+  PrintTextStyle style = state_.Text;
+  style.Opaque = opaque;
+  const int width = page_.TextWidth(text, style);
+  const int height = TextHeight(text);
+  if (align.Horizontal == 2) x -= width / 2;
+  if (align.Horizontal == 3) x -= width;
+  if (align.Vertical == 2) y -= height / 2;
+  if (align.Vertical == 3) y -= height;
+  page_.Text(x, y, text, style);
+}
+
+int PrintPageCanvas::TextWidth(const std::string& text) {
+  return page_.TextWidth(text, state_.Text);
+}
+
+int PrintPageCanvas::TextHeight(const std::string& /*text*/) {
+  return PrintTextHeight > 0 ? PrintTextHeight : PrintLineHeight;
+}
+
+std::vector<PrintPoint> PrintPageCanvas::Points(const std::vector<PlotPoint>& points) const {
+  std::vector<PrintPoint> out;
+  out.reserve(points.size());
+  for (const PlotPoint& p : points) out.push_back({p.X, p.Y});
+  return out;
+}
+
+void PrintPageCanvas::Line(int x1, int y1, int x2, int y2) {
+  if (Outlined()) page_.Line({x1, y1}, {x2, y2}, state_.Pen.Width, TColorToRgb(state_.Pen.Color));
+}
+
+void PrintPageCanvas::PolyLine(const std::vector<PlotPoint>& points) {
+  if (Outlined() && points.size() >= 2)
+    page_.PolyLine(Points(points), state_.Pen.Width, TColorToRgb(state_.Pen.Color));
+}
+
+void PrintPageCanvas::Polygon(const std::vector<PlotPoint>& points) {
+  if (points.size() < 3) return;
+  if (state_.Brush != BrushStyle::None)
+    page_.Polygon(Points(points), TColorToRgb(state_.BrushColor));
+  std::vector<PlotPoint> closed = points;
+  closed.push_back(points.front());
+  PolyLine(closed);
+}
+
+void PrintPageCanvas::Rectangle(const TRect& r) {
+  if (state_.Brush != BrushStyle::None) page_.FillBand(r, TColorToRgb(state_.BrushColor));
+  PolyLine({{r.Left, r.Top},
+            {r.Right - 1, r.Top},
+            {r.Right - 1, r.Bottom - 1},
+            {r.Left, r.Bottom - 1},
+            {r.Left, r.Top}});
+}
+
+void PrintPageCanvas::RoundRect(const TRect& rect, int /*cornerWidth*/, int /*cornerHeight*/) {
+  Rectangle(rect);
+}
+
+void PrintPageCanvas::Ellipse(const TRect& rect) {
+  const RgbColor fill = TColorToRgb(state_.BrushColor);
+  page_.Ellipse(rect, Outlined() ? state_.Pen.Width : 0, TColorToRgb(state_.Pen.Color),
+                state_.Brush != BrushStyle::None ? &fill : nullptr);
+}
+
+void PrintPageCanvas::PolyBezier(const std::vector<PlotPoint>& points) { PolyLine(points); }
+
+void PrintPageCanvas::ArrowHead(PlotPoint /*start*/, PlotPoint /*end*/, int /*width*/,
+                                TColor /*color*/, ArrowHeadType /*kind*/, double /*scale*/) {}
+
+void PrintPageCanvas::Accent(AccentKind /*kind*/, int x, int y, int width,
+                             const std::string& /*letter*/, double /*scale*/) {
+  Line(x, y, x + width, y);
+}
+
+void PrintPageCanvas::Picture(const TRect& rect, const std::vector<std::uint8_t>& /*metafile*/) {
+  const CanvasPen pen = state_.Pen;
+  SetPen(0x808080, 1, PenStyle::Solid);
+  const BrushStyle brush = state_.Brush;
+  state_.Brush = BrushStyle::None;
+  Rectangle(rect);
+  state_.Brush = brush;
+  state_.Pen = pen;
+}
+
+void PrintPageCanvas::SetClip(const CanvasClip& clip) {
+  state_.Clip = clip.Kind == ClipKind::None ? TRect{} : clip.Rect;
+  page_.Clip(state_.Clip);
+}
+
+void PrintPageCanvas::Restore() {
+  if (saved_.empty()) return;
+  state_ = saved_.back();
+  saved_.pop_back();
+  page_.Clip(state_.Clip);
+}
+
+}  // namespace zol

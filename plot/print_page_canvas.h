@@ -1,0 +1,62 @@
+// The plot canvas over a print job's page (core/print_job.h): plots and the
+// Diagram window's objects print through it.  Lines, outlines, fills,
+// ellipses and texts go to the page as they are; a Bézier curve is drawn as
+// the poly-line through its points; texts take the page's normal print font
+// (the Symbol font for font 8) in the style and colour asked; a picture
+// prints as its grey frame.
+#pragma once
+
+#include <vector>
+
+#include "core/print_job.h"
+#include "plot/plot_canvas.h"
+
+namespace zol {
+
+class PrintPageCanvas : public PlotCanvas {
+ public:
+  explicit PrintPageCanvas(PrintPage& page) : page_(page) {}
+
+  void SetPen(TColor color, int width, PenStyle style) override;
+  CanvasPen Pen() const override { return state_.Pen; }
+  void SetBrush(BrushStyle style, TColor color) override;
+  void SetRasterMode(RasterMode /*mode*/) override {}
+  void SelectFont(int fontNo, double scale, int size, double angle, int orientation, int colorNo,
+                  int style) override;
+  void Text(int x, int y, const std::string& text, TextAlignment align, bool opaque) override;
+  int TextWidth(const std::string& text) override;
+  int TextHeight(const std::string& text) override;
+  void Line(int x1, int y1, int x2, int y2) override;
+  void PolyLine(const std::vector<PlotPoint>& points) override;
+  void Polygon(const std::vector<PlotPoint>& points) override;
+  void Rectangle(const TRect& rect) override;
+  void RoundRect(const TRect& rect, int cornerWidth, int cornerHeight) override;
+  void Ellipse(const TRect& rect) override;
+  void PolyBezier(const std::vector<PlotPoint>& points) override;
+  void ArrowHead(PlotPoint start, PlotPoint end, int width, TColor color, ArrowHeadType kind,
+                 double scale) override;
+  void Accent(AccentKind kind, int x, int y, int width, const std::string& letter,
+              double scale) override;
+  void Picture(const TRect& rect, const std::vector<std::uint8_t>& metafile) override;
+  void SetClip(const CanvasClip& clip) override;
+  void Save() override { saved_.push_back(state_); }
+  void Restore() override;
+  int DotsPerInch() override { return OutputPPI; }
+
+ private:
+  struct State {
+    CanvasPen Pen;
+    BrushStyle Brush = BrushStyle::None;
+    TColor BrushColor = 0;
+    PrintTextStyle Text;
+    TRect Clip;
+  };
+  std::vector<PrintPoint> Points(const std::vector<PlotPoint>& points) const;
+  bool Outlined() const { return state_.Pen.Style != PenStyle::None; }
+
+  PrintPage& page_;
+  State state_;
+  std::vector<State> saved_;
+};
+
+}  // namespace zol
