@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/global_reset.h"
+#include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"
@@ -46,7 +47,7 @@ std::string TwoDecimals(Extended value) {
 std::string IsolineLabel(int p, int m, Extended v) {
   if (p == 5) {
     switch (m) {
-      case 1: return GetMessageText(451);
+      case 1: return GetMessageText(MsgSaturationLine);
       case 2: return "Rel. Humidity=" + TwoDecimals(v);
       case 3: {
         const std::string units = IsolineUnitsText(1);
@@ -60,8 +61,8 @@ std::string IsolineLabel(int p, int m, Extended v) {
     }
   }
   switch (m) {
-    case 1: return GetMessageText(449);
-    case 2: return GetMessageText(450);
+    case 1: return GetMessageText(MsgSaturatedLiquidLine);
+    case 2: return GetMessageText(MsgSaturatedVaporLine);
     case 3:
       if (p == 3 || p == 4) {
         const std::string units = IsolineUnitsText(1);

@@ -31,8 +31,10 @@ inline void RunPlotManagementInput(const std::string& text) {
   static const struct {
     const char* keyword;
     Handler handler;
-  } Commands[] = {{"RENAMEPLOT ", RenamePlotCommand},   {"DUPLICATEPLOT ", DuplicatePlotCommand},
-                  {"DELETEPLOT ", DeletePlotCommand},   {"ADDPLOTTEXT ", AddPlotTextCommand},
+  } Commands[] = {{"RENAMEPLOT ", RenamePlotCommand},
+                  {"DUPLICATEPLOT ", DuplicatePlotCommand},
+                  {"DELETEPLOT ", DeletePlotCommand},
+                  {"ADDPLOTTEXT ", AddPlotTextCommand},
                   {"MODIFYPLOT ", ModifyPlotCommand}};
   const auto& command = Commands[static_cast<unsigned char>(text[0]) % std::size(Commands)];
   DisposeAll();
