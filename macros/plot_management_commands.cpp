@@ -1,5 +1,6 @@
 #include "macros/plot_management_commands.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -28,6 +29,7 @@ constexpr int LogicalDotsPerInch = 96;
 constexpr Extended SmallestSideInches = 0.5L;
 constexpr std::size_t MaxPlotItemLength = 30;
 constexpr SmallInt DefaultTextSize = 16;
+constexpr Extended MaxPlotSidePixels = 16000;
 
 std::int32_t PlotCount() { return static_cast<std::int32_t>(PlotList.size()); }
 
@@ -91,6 +93,20 @@ std::int32_t PlotWithCaption(const std::string& caption) {
   return 0;
 }
 
+int DotsPerInch(SmallInt dots) { return dots > 0 ? dots : LogicalDotsPerInch; }
+
+// A position or size as the plot records hold it: rounded, and kept within
+// their 16-bit range.
+SmallInt RoundedSmallInt(Extended position) {
+  if (std::isnan(position)) return 0;
+  return static_cast<SmallInt>(RoundReal(std::clamp<Extended>(position, -32768, 32767)));
+}
+
+// The side of the plot rectangle that a size gives.
+Extended SidePixels(Extended size, bool inCm, SmallInt dots, Extended fudge) {
+  return (inCm ? size / 2.54L : size) * fudge * DotsPerInch(dots);
+}
+
 // The size item of ADDPLOTTEXT: 16 when empty or an unknown variable.
 SmallInt TextSizeItem(const std::string& item) {
   if (item.empty()) return DefaultTextSize;
@@ -102,7 +118,7 @@ SmallInt TextSizeItem(const std::string& item) {
   }
   const std::int32_t n = FindMainVariable(item);
   if (n < 1 || !MainVariableHasValue(n)) return DefaultTextSize;
-  return static_cast<SmallInt>(RoundReal(MainBlock->Var(n)->Value));
+  return RoundedSmallInt(MainBlock->Var(n)->Value);
 }
 
 SmallInt TextColorItem(std::string item) {
@@ -119,8 +135,6 @@ std::int32_t GridColorOfWord(const std::string& word) {
     if (UpperCase(ColorIndexName(n)) == word) return n;
   return 0;
 }
-
-int DotsPerInch(SmallInt dots) { return dots > 0 ? dots : LogicalDotsPerInch; }
 
 }  // namespace
 
@@ -199,9 +213,8 @@ void AddPlotTextCommand(const std::string& command, bool& handled) {
   if (item == nullptr) return;
   item->Opaque = false;
   const SmallRect& plot = WorkingPlot.PlotWInfo.PlotClipRect;
-  item->theRect.Left = static_cast<SmallInt>(plot.Left + RoundReal((plot.Right - plot.Left) * x));
-  item->theRect.Top =
-      static_cast<SmallInt>(plot.Bottom + RoundReal((plot.Top - plot.Bottom) * y) - size);
+  item->theRect.Left = RoundedSmallInt(plot.Left + (plot.Right - plot.Left) * x);
+  item->theRect.Top = RoundedSmallInt(plot.Bottom + (plot.Top - plot.Bottom) * y - size);
   item->theRect.Right = 999;
   item->theRect.Bottom = 999;
   MPRFreshen(n);
@@ -226,6 +239,7 @@ void ModifyPlotCommand(const std::string& command, bool& handled) {
   Extended width = 0, height = 0;
   bool widthInCm = false, heightInCm = false;
   std::int32_t gridColor = 0;
+  const SmallPoint dots = PlotView().DotsPerInch();
   while (!rest.empty()) {
     const std::string keyword = UpperCase(NextMacroItem(rest));
     if (keyword == "WIDTH" || keyword == "HEIGHT") {
@@ -233,7 +247,10 @@ void ModifyPlotCommand(const std::string& command, bool& handled) {
       const std::string item = NextMacroItem(rest);
       Extended value = 0;
       const bool inCm = UpperCase(NextMacroItem(rest)) == "CM";
-      if (!PointNumber(item, value) || (inCm ? value / 2.54L : value) < SmallestSideInches)
+      // A side shorter than the dialog allows, or longer than the records'
+      // coordinates can hold, is refused.
+      if (!PointNumber(item, value) || (inCm ? value / 2.54L : value) < SmallestSideInches ||
+          SidePixels(value, inCm, isWidth ? dots.X : dots.Y, 1) > MaxPlotSidePixels)
         return SetMacroErrorText((isWidth ? "Unrecognized Width " : "Unrecognized Height ") + item);
       (isWidth ? width : height) = value;
       (isWidth ? widthInCm : heightInCm) = inCm;
@@ -258,16 +275,10 @@ void SetPlotSize(Extended height, Extended width, bool heightInCm, bool widthInC
   // The window's scale factors between screen pixels and stored size are 1
   // without a display.
   const Extended fudgeH = 1, fudgeV = 1;
-  if (width > 0) {
-    const Extended inches = widthInCm ? width / 2.54L : width;
-    plot.Right =
-        static_cast<SmallInt>(plot.Left + RoundReal(inches * fudgeH * DotsPerInch(dots.X)));
-  }
-  if (height > 0) {
-    const Extended inches = heightInCm ? height / 2.54L : height;
-    plot.Bottom =
-        static_cast<SmallInt>(plot.Top + RoundReal(inches * fudgeV * DotsPerInch(dots.Y)));
-  }
+  if (width > 0)
+    plot.Right = RoundedSmallInt(plot.Left + SidePixels(width, widthInCm, dots.X, fudgeH));
+  if (height > 0)
+    plot.Bottom = RoundedSmallInt(plot.Top + SidePixels(height, heightInCm, dots.Y, fudgeV));
   MapPlotText(old);
   MapObjects(old);
   WorkingPlot.H0 = plot.Left;

@@ -18,7 +18,9 @@ std::int32_t MapCoordinate(std::int32_t value, std::int32_t origin, std::int32_t
   if (oldFar == origin) return value;
   const Extended product = static_cast<Extended>(static_cast<std::int64_t>(newFar - origin) *
                                                  static_cast<std::int64_t>(value - origin));
-  return static_cast<std::int32_t>(RoundReal(product / (oldFar - origin) + origin));
+  // Kept within the records' 16-bit coordinates.
+  return static_cast<std::int32_t>(
+      RoundReal(std::clamp<Extended>(product / (oldFar - origin) + origin, -32768, 32767)));
 }
 
 struct Mapping {

@@ -144,6 +144,7 @@ TEST_F(PlotManagementCommands, AddPlotText) {
       // 350 + round(-300 * 0.9) - 14
       {"ADDPLOTTEXT 1 0.5 0.9 'Max' 14 BOLD RED", 250, 66, 14, 1, 2},
       {"ADDPLOTTEXT 2 0 0 'Max'", 50, 334, 16, 0, 0},
+      {"ADDPLOTTEXT 2 1E30 -1E30 'Max'", 32767, 32767, 16, 0, 0},
       {"N = 10\nADDPLOTTEXT 'Plot 2' 1 1 'Max' N ITALIC 'Navy'", 450, 40, 10, 2, 12},
   };
   for (const Case& c : cases) {
@@ -227,6 +228,7 @@ TEST_F(PlotManagementCommands, ModifyPlotFailuresChangeNothing) {
       {"MODIFYPLOT NAME 1 GRIDCOLOR NAVY WIDTH 0.3 IN", "Unrecognized Width 0.3"},
       {"MODIFYPLOT NAME 1 WIDTH abc IN", "Unrecognized Width abc"},
       {"MODIFYPLOT NAME 1 HEIGHT 1.2 CM", "Unrecognized Height 1.2"},
+      {"MODIFYPLOT NAME 1 HEIGHT 1E30 IN", "Unrecognized Height 1E30"},
       {"MODIFYPLOT NAME 5", "PLOT 5 is not defined"},
   };
   for (const Case& c : cases) {
