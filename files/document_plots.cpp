@@ -1,6 +1,7 @@
 #include "files/document_plots.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -810,14 +811,88 @@ void ReportFailedPlot(int i, const std::string& fileName) {
 
 }  // namespace
 
-void WriteDocumentPlots(ByteWriter& out) {
+namespace {
+
+// One variable number a plot holds: a field, or an element of a band
+// curve's Y values.
+struct PlotVariableRef {
+  SmallInt* field = nullptr;
+  Extended* element = nullptr;
+
+  int Get() const { return field ? *field : static_cast<int>(*element); }
+  void Set(int n) const {
+    if (field)
+      *field = static_cast<SmallInt>(n);
+    else
+      *element = n;
+  }
+};
+
+// The table a curve's points came from, a fit's code taken off.
+int SourceTableOf(int tableNo) {
+  while (tableNo < -500) tableNo += 1000;
+  return tableNo;
+}
+
+// Elements 8 to 11 of a band curve's Y values: the sources of X, Y, Z and
+// the colour.
+constexpr std::size_t FirstBandSource = 8, LastBandSource = 11;
+
+std::vector<PlotVariableRef> VariableRefs(MultiplePlotRec& plot) {
+  std::vector<PlotVariableRef> refs;
+  const auto add = [&](SmallInt& n) {
+    if (n > 0) refs.push_back({&n, nullptr});
+  };
+  for (SmallInt& n : plot.PlotWInfo.MinMaxVarNo) add(n);
+  for (auto& text : plot.PlotTextList) add(text->VarNo);
+  for (PlotInfoRec* c = plot.PlotWInfo.FirstPlotInfo; c; c = c->next) {
+    const int source = SourceTableOf(c->TableNo);
+    if (source != ParametricKind && source != IntegralKind) continue;
+    add(c->AxisVar[1]);
+    add(c->AxisVar[2]);
+    add(c->ContourVarNo);
+    ValueArray& y = c->XYData[2];
+    if (c->PlotType != PlotTypeInd::BandedPlot || !y || y->size() < LastBandSource) continue;
+    for (std::size_t k = FirstBandSource; k <= LastBandSource; ++k) {
+      Extended& e = (*y)[k - 1];
+      if (e >= 1 && e <= MaxVariables && e == std::floor(e)) refs.push_back({nullptr, &e});
+    }
+  }
+  return refs;
+}
+
+}  // namespace
+
+std::vector<int> PlotVariableNumbers() {
+  MPRFreshen(CurrentPlotNo);
+  std::vector<int> numbers;
+  for (auto& plot : PlotList)
+    for (const PlotVariableRef& ref : VariableRefs(*plot)) numbers.push_back(ref.Get());
+  return numbers;
+}
+
+void WriteDocumentPlots(ByteWriter& out, const VariableRenumbering& renumbering) {
   MPRFreshen(CurrentPlotNo);
   // With room for the smaller sections after it, which would otherwise
   // grow the whole buffer once more.
   const std::size_t bound = SectionSizeBound();
   out.Reserve(bound + bound / 16);
   out.PutInt16(static_cast<std::int16_t>(PlotCount()));
-  for (auto& plot : PlotList) PutPlot(out, *plot);
+  for (auto& plot : PlotList) {
+    if (!renumbering.Active()) {
+      PutPlot(out, *plot);
+      continue;
+    }
+    // Written with the new numbers, then given back their own.
+    const std::vector<PlotVariableRef> refs = VariableRefs(*plot);
+    std::vector<int> own;
+    for (const PlotVariableRef& ref : refs) {
+      own.push_back(ref.Get());
+      ref.Set(renumbering.Map(ref.Get()));
+    }
+    PutPlot(out, *plot);
+    for (std::size_t i = 0; i < refs.size(); ++i) refs[i].Set(own[i]);
+  }
 }
 
 SectionResult ReadDocumentPlots(ByteReader& in, double version, bool kindLetter,

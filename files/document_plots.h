@@ -5,9 +5,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/binary_io.h"
 #include "files/document_sections.h"
+#include "files/document_variables.h"
 
 namespace zol {
 
@@ -15,7 +17,14 @@ namespace zol {
 // first; a curve whose error bars are off (-9999) loses those uncertainty
 // values, and a plot without a curve with points is written empty and named
 // in a warning line, since it cannot be kept.
-void WriteDocumentPlots(ByteWriter& out);
+// A purging save's renumbering is applied to the variable numbers the
+// plots hold (text items, axis-limit variables, and the columns, contour
+// variable and band sources of Parametric and Integral curves); the plots
+// in memory keep their numbers.
+void WriteDocumentPlots(ByteWriter& out, const VariableRenumbering& renumbering = {});
+
+// The main-program variables those numbers name, which a purge keeps.
+std::vector<int> PlotVariableNumbers();
 
 // Reads the section into an emptied plot list; `kindLetter` is whether the
 // header began with a kind letter.  A plot that cannot be read shows message

@@ -283,10 +283,6 @@ std::vector<std::uint8_t> WriteMinMaxBlockRenumbered(const VariableRenumbering& 
 
 namespace {
 
-bool CurveHoldsVariables(const PlotInfoRec& curve) {
-  return curve.TableNo == 1 || curve.TableNo == 4;  // Parametric and Integral axes
-}
-
 bool ObjectHoldsVariables(const PlotObjectRec& o) {
   if (o.LineColorVarNo > 0 || o.FillColorVarNo > 0 || o.AngleVarNo > 0 || o.LineVarNo > 0 ||
       o.TransparentVarNo > 0 || o.FillStyleVarNo > 0 || o.HideVarNo > 0)
@@ -296,24 +292,13 @@ bool ObjectHoldsVariables(const PlotObjectRec& o) {
   return false;
 }
 
-bool PlotHoldsVariables(const MultiplePlotRec& plot) {
-  for (SmallInt variable : plot.PlotWInfo.MinMaxVarNo)
-    if (variable > 0) return true;
-  for (const PlotInfoRec* c = plot.PlotWInfo.FirstPlotInfo; c; c = c->next)
-    if (CurveHoldsVariables(*c)) return true;
-  for (const auto& text : plot.PlotTextList)
-    if (text->VarNo > 0) return true;
-  for (const auto& object : plot.PlotObjectList)
-    if (ObjectHoldsVariables(*object)) return true;
-  return false;
-}
-
 }  // namespace
 
-bool PlotsHoldVariableNumbers() {
+bool PlotObjectsHoldVariableNumbers() {
   MPRFreshen(CurrentPlotNo);
   for (const auto& plot : PlotList)
-    if (PlotHoldsVariables(*plot)) return true;
+    for (const auto& object : plot->PlotObjectList)
+      if (ObjectHoldsVariables(*object)) return true;
   return false;
 }
 

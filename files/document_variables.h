@@ -38,11 +38,11 @@ struct VariableRenumbering {
 VariableRenumbering WriteBlockVariables(ByteWriter& out, BlockRec& block, bool purge,
                                         const std::vector<int>& alsoKeep = {});
 
-// Whether a plot holds variable numbers (the axis-limit variables, text
-// items' variables, the variable axes of Parametric and Integral curves,
-// the objects' variables), which a purge would leave pointing at other
-// variables: the purge then keeps every variable.
-bool PlotsHoldVariableNumbers();
+// Whether a plot's graphic objects hold variable numbers, which a purge
+// would leave pointing at other variables: the purge then keeps every
+// variable.  The plots' other variable numbers are renumbered by their
+// writer.
+bool PlotObjectsHoldVariableNumbers();
 
 // Reads the variables of block (into CurrentBlock's place for the time of
 // the read).  A block that already holds exactly n variables keeps its

@@ -70,13 +70,15 @@ std::vector<std::uint8_t> WriteDocument(bool purge) {
   WriteUnitSystem(out);
   WriteStopCriteria(out);
   WriteDefaultVariables(out);
+  std::vector<int> named = ParametricTableVariables();
+  const std::vector<int> plotted = PlotVariableNumbers();
+  named.insert(named.end(), plotted.begin(), plotted.end());
   const VariableRenumbering renumbering = WriteBlockVariables(
       out, *MainBlock,
-      purge && !CarriedSectionsHoldVariableNumbers() && !PlotsHoldVariableNumbers(),
-      ParametricTableVariables());
+      purge && !CarriedSectionsHoldVariableNumbers() && !PlotObjectsHoldVariableNumbers(), named);
   WriteTableWindowsSection(out, renumbering);
   out.PutInt32(0);  // separator
-  WriteDocumentPlots(out);
+  WriteDocumentPlots(out, renumbering);
   for (std::uint8_t byte : WriteMinMaxBlockRenumbered(renumbering)) out.PutByte(byte);
   WriteWindowPositions(out);
   WriteCarriedSection(out, CarriedSection::DiagramWindows);

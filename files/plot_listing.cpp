@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "plot/curve_names.h"
 #include "plot/plot_list.h"
 
 namespace zol {
@@ -44,10 +45,10 @@ std::string PlotListing() {
             " texts " + std::to_string(plot->PlotTextList.size()) + " objects " +
             std::to_string(plot->PlotObjectList.size()) + "\n";
     for (const PlotInfoRec* c = s.FirstPlotInfo; c; c = c->next) {
-      text += "  curve " + std::to_string(c->NPts) + " points table " + std::to_string(c->TableNo) +
-              " id " + std::to_string(c->PlotTableID) + " \"" + c->AxisName[1] + "\" \"" +
-              c->AxisName[2] + "\" first " + Point(*c, 0) + " last " + Point(*c, c->NPts - 1) +
-              "\n";
+      text += "  curve '" + PlotLineName(c) + "' " + std::to_string(c->NPts) + " points table " +
+              std::to_string(c->TableNo) + " id " + std::to_string(c->PlotTableID) + " \"" +
+              c->AxisName[1] + "\" \"" + c->AxisName[2] + "\" first " + Point(*c, 0) + " last " +
+              Point(*c, c->NPts - 1) + "\n";
     }
     for (const auto& t : plot->PlotTextList)
       text += "  text \"" + t->theText + "\" rect " + Rect(t->theRect) + "\n";

@@ -8,7 +8,8 @@
 namespace zol {
 
 // "current N", then per plot "plot N CAPTION rect L T R B curves C texts T
-// objects O", each followed by its "  curve", "  text" and "  object" lines.
+// objects O", each followed by its "  curve", "  text" and "  object" lines;
+// a curve line begins with the curve's name in single quotes.
 std::string PlotListing();
 
 }  // namespace zol

@@ -28,6 +28,7 @@
 #include "macros/macro_control_flow.h"
 #include "macros/macro_helpers.h"
 #include "macros/macro_run_state.h"
+#include "macros/plot_management_commands.h"
 #include "macros/print_commands.h"
 #include "macros/table_cell_command.h"
 #include "macros/table_run_commands.h"
@@ -116,6 +117,15 @@ DispatchRow Plain(std::int32_t number, void (*handler)(const std::string&, bool&
   return {number, [handler](const MacroCommand& c, bool& handled) { handler(c.own, handled); }};
 }
 
+// A row whose handler takes the command as written once the test on the
+// upper-cased command recognises its keyword.
+DispatchRow KeywordRow(std::int32_t number, bool (*test)(const MacroCommand&, const char*),
+                       const char* keyword, void (*handler)(const std::string&, bool&)) {
+  return {number, [test, keyword, handler](const MacroCommand& c, bool& handled) {
+            if (test(c, keyword)) handler(c.own, handled);
+          }};
+}
+
 DispatchRow SaveRow(std::int32_t number, const char* keyword) {
   return {number, [keyword](const MacroCommand& c, bool& handled) {
             ParseSaveCommand(c.own, keyword, handled);
@@ -170,21 +180,24 @@ const std::vector<DispatchRow>& DispatchTable() {
       Plain(33, InsertRowCommand),
       Plain(34, ClearLookupColCommand),
       Plain(35, OpenLookupCommand),
+      {36,
+       [](const MacroCommand& c, bool& handled) {
+         if (FirstIs(c, "RENAMEPLOT")) RenamePlotCommand(c.own, handled);
+         if (FirstIs(c, "DUPLICATEPLOT")) DuplicatePlotCommand(c.own, handled);
+       }},
       Unavailable(36,
                   [](const MacroCommand& c) {
-                    return FirstAmong(
-                        c, {"RENAMEPLOT", "DUPLICATEPLOT", "OVERLAYPLOT", "NEWXYPLOT", "NEWPLOT"},
-                        false);
+                    return FirstAmong(c, {"OVERLAYPLOT", "NEWXYPLOT", "NEWPLOT"}, false);
                   }),
       Unavailable(37, FirstIs, "NEWCONTOURPLOT"),
       Unavailable(38,
                   [](const MacroCommand& c) {
                     return c.first.find("MODIFYAX") != std::string::npos ? "MODIFYAXIS" : "";
                   }),
-      Unavailable(39, FirstIs, "MODIFYPLOT"),
+      KeywordRow(39, FirstIs, "MODIFYPLOT", ModifyPlotCommand),
       Unavailable(40, Starts, "PROPPLOT"),
-      Unavailable(41, FirstIs, "ADDPLOTTEXT"),
-      Unavailable(42, Starts, "DELETEPLOT"),
+      KeywordRow(41, FirstIs, "ADDPLOTTEXT", AddPlotTextCommand),
+      KeywordRow(42, Starts, "DELETEPLOT", DeletePlotCommand),
       Plain(43, TableCellCommand),
       Plain(44, CopyCommand),
       Plain(45, ShowWindowCommand),

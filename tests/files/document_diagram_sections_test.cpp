@@ -235,8 +235,13 @@ TEST_F(DiagramSections, FixtureDocumentComesBackByteForByteAndPurgeKeepsEveryVar
   ASSERT_EQ(document[count], 2);
   EXPECT_EQ(WriteDocument(true), document);  // the Diagram's numbers keep a and b
   DiagramWindowsHoldItems = DiagramObjectsHoldItems = false;
-  // A plot that binds an axis limit to a variable keeps them too.
-  CreateMPRPtr()->PlotWInfo.MinMaxVarNo[4] = 1;
+  // A plot that binds an axis limit to a variable keeps that one; one whose
+  // object names a variable keeps them all.
+  MultiplePlotRec& plot = *CreateMPRPtr();
+  plot.PlotWInfo.MinMaxVarNo[4] = 1;
+  EXPECT_EQ(WriteDocument(true)[count], 1);
+  plot.PlotObjectList.push_back(std::make_unique<PlotObjectRec>());
+  plot.PlotObjectList.back()->HideVarNo = 1;
   EXPECT_EQ(WriteDocument(true)[count], 2);
   DisposeAll();
   EXPECT_EQ(WriteDocument(true)[count], 0);

@@ -28,6 +28,7 @@
 #include "files/document_writer.h"
 #include "files/plot_listing.h"
 #include "files/polyline_warning.h"
+#include "plot/curve_names.h"
 #include "plot/plot_list.h"
 #include "plot/plot_tables.h"
 #include "plot/plot_view_link.h"
@@ -36,6 +37,7 @@
 #include "tests/files/plot_section_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/tables/table_fixture.h"
 
 namespace zol {
 namespace {
@@ -719,20 +721,22 @@ TEST(DocumentPlots, StoredPlotsDocumentIsWhatTheWriterMakes) {
   PlotTabControlChange();
 
   const std::string built = PlotListing();
-  EXPECT_EQ(built,
-            "current 1\n"
-            "plot 1 \"Plot 1\" rect 120 70 655 426 curves 1 texts 1 objects 1\n"
-            "  curve 3 points table 1 id 1 \"X\" \"Y\" first (1, 10) last (3, 30)\n"
-            "  text \"" +
-                long200 +
-                "\" rect 60 40 400 60\n"
-                "  object poly-line rect 100 100 200 150\n"
-                "plot 2 \"Pressure\" rect 120 70 655 426 curves 1 texts 0 objects 1\n"
-                "  curve 4 points table 2 id 1 \"V\" \"P\" first (0.1, 1000) last (1, 100)\n"
-                "  object picture rect 300 60 360 100\n"
-                "plot 3 \"Plot 3\" rect 120 70 655 426 curves 1 texts 1 objects 0\n"
-                "  curve 2 points table 1 id 2 \"T\" \"P\" first (300, 1.5) last (350, 3.25)\n"
-                "  text \"P against T\" rect 150 30 260 50\n");
+  EXPECT_EQ(
+      built,
+      "current 1\n"
+      "plot 1 \"Plot 1\" rect 120 70 655 426 curves 1 texts 1 objects 1\n"
+      "  curve '0.  Y vs X' 3 points table 1 id 1 \"X\" \"Y\" first (1, 10) last (3, 30)\n"
+      "  text \"" +
+          long200 +
+          "\" rect 60 40 400 60\n"
+          "  object poly-line rect 100 100 200 150\n"
+          "plot 2 \"Pressure\" rect 120 70 655 426 curves 1 texts 0 objects 1\n"
+          "  curve '0.  P vs V' 4 points table 2 id 1 \"V\" \"P\" first (0.1, 1000) last (1, 100)\n"
+          "  object picture rect 300 60 360 100\n"
+          "plot 3 \"Plot 3\" rect 120 70 655 426 curves 1 texts 1 objects 0\n"
+          "  curve '0.  P vs T' 2 points table 1 id 2 \"T\" \"P\" first (300, 1.5) last (350, "
+          "3.25)\n"
+          "  text \"P against T\" rect 150 30 260 50\n");
   const Bytes document = WriteDocument(false);
   const std::string fixture = test::FixturePath("documents/plots.zol");
   const std::string corpus =
@@ -805,6 +809,55 @@ TEST_F(PlotDocument, PurgeKeepsEveryVariableWhileAPlotBindsOne) {
   WorkingPlot.PlotWInfo.MinMaxVarNo[4] = 0;
   ASSERT_TRUE(Open(WriteDocument(true)));
   EXPECT_EQ(MainBlock->NVars, 0) << "nothing holds it now";
+}
+
+// A purge that drops A writes the plots with the new numbers of B (2 -> 1)
+// and C (3 -> 2); the Lookup curve's axes are column numbers and stay.
+TEST_F(PlotDocument, PurgeRenumbersTheVariablesThePlotsName) {
+  Fresh();
+  AddVariable("A");
+  AddVariable("B");
+  AddVariable("C");
+  test::MakeParametricTable(2, {2, 3}, "Table 1");
+  MultiplePlotRec& plot = *CreateMPRPtr();
+  AddCurve(plot, {1, 2}, {3, 4}, ParametricKind, 1).AxisVar = {0, 2, 3};
+  AddCurve(plot, {1, 2}, {3, 4}, -1999, 1).AxisVar = {0, 3, 2};  // a fit of a Parametric curve
+  AddCurve(plot, {1, 2}, {3, 4}, LookupKind, 1).AxisVar = {0, 2, 3};
+  std::vector<Extended> bandY(12, 0);
+  bandY[7] = 2;  // elements 8 to 11: the sources of X, Y, Z and colour
+  bandY[8] = 3;
+  bandY[9] = -99;
+  bandY[10] = 3;
+  PlotInfoRec& band = AddCurve(plot, std::vector<Extended>(12, 0), bandY, ParametricKind, 1);
+  band.PlotType = PlotTypeInd::BandedPlot;
+  band.ContourVarNo = 3;
+  AddText(plot, "~").VarNo = 2;
+  plot.PlotWInfo.MinMaxVarNo[7] = 2;
+  PlotTabIndex = 0;
+  PlotTabControlChange();
+
+  const Bytes purged = WriteDocument(true);
+  const PlotInfoRec* kept = PlotList[0]->PlotWInfo.FirstPlotInfo;
+  EXPECT_EQ(kept->AxisVar[1], 2) << "the model in memory keeps its numbers";
+  EXPECT_EQ(PlotList[0]->PlotTextList[0]->VarNo, 2);
+
+  ASSERT_TRUE(Open(purged));
+  ASSERT_EQ(MainBlock->NVars, 2);
+  EXPECT_EQ(MainBlock->Var(1)->Name, "B");
+  const MultiplePlotRec& read = *PlotList[0];
+  EXPECT_EQ(read.PlotTextList[0]->VarNo, 1);
+  EXPECT_EQ(read.PlotWInfo.MinMaxVarNo[7], 1);
+  std::vector<std::array<SmallInt, 3>> axes;
+  for (const PlotInfoRec* c = read.PlotWInfo.FirstPlotInfo; c; c = c->next)
+    axes.push_back(c->AxisVar);
+  EXPECT_EQ(axes,
+            (std::vector<std::array<SmallInt, 3>>{{0, 1, 2}, {0, 2, 1}, {0, 2, 3}, {0, 0, 0}}));
+  const PlotInfoRec* readBand = read.PlotWInfo.FirstPlotInfo->next->next->next;
+  EXPECT_EQ(readBand->ContourVarNo, 2);
+  EXPECT_EQ(
+      std::vector<Extended>(readBand->XYData[2]->begin() + 7, readBand->XYData[2]->begin() + 11),
+      (std::vector<Extended>{1, 2, -99, 2}));
+  EXPECT_EQ(PlotLineName(readBand), "Contour plot of C");
 }
 
 TEST_F(PlotDocument, AFailingPlotStopsTheReadAfterThePlots) {

@@ -1,6 +1,7 @@
 // One fuzz input as the text after a VAR, DEFVARINFO, UNITS or STOPCRIT
 // keyword (chosen by the first byte), run against an empty scratch model, or
-// as the words of PRINT or PRINTSETUP, or as a page range.
+// as the words of PRINT or PRINTSETUP, or as a page range, or as the items
+// of a plot-management command (chosen by the next byte) on two plots.
 // Shared by the libFuzzer target and the plain test that replays its corpus.
 #pragma once
 
@@ -14,19 +15,48 @@
 #include "core/model.h"
 #include "core/page_range.h"
 #include "core/program_flags.h"
+#include "plot/plot_list.h"
 #include "macros/macro_run_state.h"
+#include "macros/plot_management_commands.h"
 #include "macros/print_commands.h"
 #include "macros/settings_commands.h"
 #include "macros/variable_commands.h"
 
 namespace zol::fuzz {
 
+// The first byte chooses the command; the rest are its items.
+inline void RunPlotManagementInput(const std::string& text) {
+  if (text.empty()) return;
+  using Handler = void (*)(const std::string&, bool&);
+  static const struct {
+    const char* keyword;
+    Handler handler;
+  } Commands[] = {{"RENAMEPLOT ", RenamePlotCommand},
+                  {"DUPLICATEPLOT ", DuplicatePlotCommand},
+                  {"DELETEPLOT ", DeletePlotCommand},
+                  {"ADDPLOTTEXT ", AddPlotTextCommand},
+                  {"MODIFYPLOT ", ModifyPlotCommand}};
+  const auto& command = Commands[static_cast<unsigned char>(text[0]) % std::size(Commands)];
+  DisposeAll();
+  CreateMPRPtr();
+  CreateMPRPtr();
+  PlotTabIndex = 0;
+  PlotTabControlChange();
+  MacroLogLines = true;
+  bool handled = false;
+  command.handler(command.keyword + text.substr(1), handled);
+  if (CurrentPlotNo < 0 || CurrentPlotNo > static_cast<std::int32_t>(PlotList.size()))
+    __builtin_trap();
+  ErrorState = 0;
+}
+
 inline void RunMacroParserInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return;
   ResetModel();
   ErrorState = 0;
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-  switch (data[0] % 7) {
+  switch (data[0] % 8) {
+    case 7: RunPlotManagementInput(text); return;
     case 4: ParsePrintWords(text); return;
     case 5: ParsePrintSetup(text); return;
     case 6:
@@ -38,10 +68,10 @@ inline void RunMacroParserInput(const std::uint8_t* data, std::size_t size) {
     default: break;
   }
   static const char* const Keywords[] = {"VAR ", "DEFVARINFO ", "UNITS ", "STOPCRIT "};
-  const std::string command = Keywords[data[0] % 7] + text;
+  const std::string command = Keywords[data[0] % 8] + text;
   MacroLogLines = true;
   bool handled = false;
-  switch (data[0] % 7) {
+  switch (data[0] % 8) {
     case 0: VarCommand(command, handled); break;
     case 1: DefVarInfoCommand(command, handled); break;
     case 2: UnitsCommand(command, handled); break;

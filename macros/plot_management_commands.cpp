@@ -1,0 +1,290 @@
+#include "macros/plot_management_commands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "core/error_state.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
+#include "core/model.h"
+#include "core/number_text.h"
+#include "core/program_flags.h"
+#include "core/text_helpers.h"
+#include "core/variable_services.h"
+#include "macros/color_words.h"
+#include "macros/macro_helpers.h"
+#include "macros/macro_table_helpers.h"
+#include "plot/plot_list.h"
+#include "plot/plot_rect_mapping.h"
+#include "plot/plot_view_link.h"
+
+namespace zol {
+
+namespace {
+
+// Without a display the plot is sized for the logical screen.
+constexpr int LogicalDotsPerInch = 96;
+// The Modify Plot dialog refuses a side shorter than half an inch.
+constexpr Extended SmallestSideInches = 0.5L;
+constexpr std::size_t MaxPlotItemLength = 30;
+constexpr SmallInt DefaultTextSize = 16;
+constexpr Extended MaxPlotSidePixels = 16000;
+
+std::int32_t PlotCount() { return static_cast<std::int32_t>(PlotList.size()); }
+
+bool IsPlot(std::int32_t n) { return n >= 1 && n <= PlotCount(); }
+
+// The command without its keyword, in its own case.
+std::string ItemsAfterKeyword(const std::string& command) {
+  std::string rest = command;
+  NextMacroItem(rest);
+  return rest;
+}
+
+// Stores the plot shown and shows plot n.
+void SelectPlot(std::int32_t n) {
+  MPRFreshen(CurrentPlotNo);
+  PlotTabIndex = n - 1;
+  PlotTabControlChange();
+}
+
+void SetPlotCaption(std::int32_t n, const std::string& caption) {
+  MultiplePlotRec& plot = *PlotList[n - 1];
+  plot.UserCaption = CutCaption(caption);
+  if (WorkingPlot.Source == &plot) {
+    WorkingPlot.UserCaption = plot.UserCaption;
+    SetCaption(plot.UserCaption);
+  }
+  DocumentSaved = false;
+}
+
+// The text an item stands for: inside its quotes; for an item with "$" the
+// string of that string variable of the main program, made when missing.
+// False, with error 256, when the variable cannot be made or holds no
+// string.
+bool ItemText(const std::string& item, std::string& text) {
+  if (IsQuotedItem(item)) {
+    text = StripQuotes(item);
+    return true;
+  }
+  if (item.find('$') == std::string::npos) {
+    text = item;
+    return true;
+  }
+  const std::int32_t n = MainVariableMade(item);
+  if (n < 1 || !MainVariableHasValue(n)) {
+    SetError(ErrNotFound, "String variable " + item);
+    return false;
+  }
+  text = ResolveMacroString(item);
+  return ErrorState == 0;
+}
+
+// A number written with "." as the decimal point.
+bool PointNumber(const std::string& item, Extended& value) {
+  return !item.empty() && ScanDecimalNumber(item, value) == 0;
+}
+
+std::int32_t PlotWithCaption(const std::string& caption) {
+  const std::string wanted = UpperCase(caption);
+  for (std::int32_t n = 1; n <= PlotCount(); ++n)
+    if (UpperCase(PlotList[n - 1]->UserCaption) == wanted) return n;
+  return 0;
+}
+
+int DotsPerInch(SmallInt dots) { return dots > 0 ? dots : LogicalDotsPerInch; }
+
+// A position or size as the plot records hold it: rounded, and kept within
+// their 16-bit range.
+SmallInt RoundedSmallInt(Extended position) {
+  if (std::isnan(position)) return 0;
+  return static_cast<SmallInt>(RoundReal(std::clamp<Extended>(position, -32768, 32767)));
+}
+
+// The side of the plot rectangle that a size gives.
+Extended SidePixels(Extended size, bool inCm, SmallInt dots, Extended fudge) {
+  return (inCm ? size / 2.54L : size) * fudge * DotsPerInch(dots);
+}
+
+// The size item of ADDPLOTTEXT: 16 when empty or an unknown variable.
+SmallInt TextSizeItem(const std::string& item) {
+  if (item.empty()) return DefaultTextSize;
+  if (std::isdigit(static_cast<unsigned char>(item[0]))) {
+    std::size_t digits = 0;
+    while (digits < item.size() && std::isdigit(static_cast<unsigned char>(item[digits]))) ++digits;
+    std::int32_t size = DefaultTextSize;
+    return TextToInt(item.substr(0, digits), size) ? static_cast<SmallInt>(size) : DefaultTextSize;
+  }
+  const std::int32_t n = FindMainVariable(item);
+  if (n < 1 || !MainVariableHasValue(n)) return DefaultTextSize;
+  return RoundedSmallInt(MainBlock->Var(n)->Value);
+}
+
+SmallInt TextColorItem(std::string item) {
+  if (item.empty()) return 0;
+  if (item.back() == '$') item = StringVariableText(item);
+  std::string word = item;
+  std::erase(word, '\'');
+  return static_cast<SmallInt>(ColorIndexFromName(word));
+}
+
+// The grid colour words: the colours Blue (1) to Silver (14).
+std::int32_t GridColorOfWord(const std::string& word) {
+  for (std::int32_t n = 1; n <= 14; ++n)
+    if (UpperCase(ColorIndexName(n)) == word) return n;
+  return 0;
+}
+
+}  // namespace
+
+void RenamePlotCommand(const std::string& command, bool& handled) {
+  handled = true;
+  LogMacroLine(command);
+  std::string rest = ItemsAfterKeyword(command);
+  const std::string item = NextMacroItem(rest);
+  const std::int32_t n = MacroPlotNumber(item);
+  if (ErrorState != 0) return;
+  if (!IsPlot(n)) return SetError(ErrNotFound, "Plot " + item);
+  const std::string caption = ResolveMacroString(NextMacroItem(rest));
+  if (ErrorState != 0 || caption.empty()) return;
+  SetPlotCaption(n, caption);
+}
+
+void DuplicatePlotCommand(const std::string& command, bool& handled) {
+  handled = true;
+  std::string rest = ItemsAfterKeyword(command);
+  LogMacroLine("DUPLICATEPLOT " + rest);
+  std::string item = NextMacroItem(rest);
+  if (item == "NAME") item = NextMacroItem(rest);
+  const std::string copyItem = NextMacroItem(rest);
+  std::string name, copyName;
+  if (!ItemText(item, name) || !ItemText(copyItem, copyName)) return;
+  const std::int32_t n = PlotWithCaption(name);
+  if (n == 0) return SetError(ErrNotFound, "Plot " + name);
+  MPRFreshen(CurrentPlotNo);
+  MultiplePlotRec* plot = PlotList[n - 1].get();
+  MakeDuplicate(plot, false);
+  PlotTabIndex = PlotCount() - 1;
+  PlotTabControlChange();
+  if (!copyName.empty()) SetPlotCaption(PlotCount(), copyName);
+  DocumentSaved = false;
+}
+
+void DeletePlotCommand(const std::string& command, bool& handled) {
+  handled = true;
+  std::string rest = command.substr(std::string("DELETEPLOT").size());
+  std::string item = NextMacroItem(rest);
+  if (UpperCase(item) == "NAME") item = NextMacroItem(rest);
+  if (item.size() > MaxPlotItemLength) item.resize(MaxPlotItemLength);
+  const std::int32_t n = MacroPlotNumber(item);
+  if (ErrorState != 0) return;
+  if (!IsPlot(n)) return LogMacroLine("DELETEPLOT " + UpperCase(item) + " failed.  Plot not found");
+  DisposePlot(n);
+  RemovePlotButtons(n);
+  DocumentSaved = false;
+  LogMacroLine("DELETEPLOT " + UpperCase(item));
+}
+
+void AddPlotTextCommand(const std::string& command, bool& handled) {
+  handled = true;
+  LogMacroLine("ADDPLOTTEXT");
+  std::string rest = ItemsAfterKeyword(command);
+  const std::string plotItem = NextMacroItem(rest);
+  const std::int32_t n = MacroPlotNumber(plotItem);
+  if (ErrorState != 0) return;
+  if (!IsPlot(n)) {
+    SetErrorArg(1, plotItem);
+    return SetMacroErrorText(GetMessageText(ErrPlotWindowMissing));
+  }
+  Extended x = 0, y = 0;
+  if (!PointNumber(NextMacroItem(rest), x) || !PointNumber(NextMacroItem(rest), y)) return;
+  std::string text;
+  if (!ItemText(NextMacroItem(rest), text)) return;
+  const SmallInt size = TextSizeItem(NextMacroItem(rest));
+  const std::string style = UpperCase(NextMacroItem(rest));
+  const SmallInt styleNo = style == "BOLD" ? 1 : style == "ITALIC" ? 2 : 0;
+  const SmallInt color = TextColorItem(NextMacroItem(rest));
+  if (ErrorState != 0) return;
+
+  SelectPlot(n);
+  PlotTextRec* item =
+      NewText(0, text, OrientationType::Horizontal, 0, 0, size, styleNo, color, false);
+  if (item == nullptr) return;
+  item->Opaque = false;
+  const SmallRect& plot = WorkingPlot.PlotWInfo.PlotClipRect;
+  item->theRect.Left = RoundedSmallInt(plot.Left + (plot.Right - plot.Left) * x);
+  item->theRect.Top = RoundedSmallInt(plot.Bottom + (plot.Top - plot.Bottom) * y - size);
+  item->theRect.Right = 999;
+  item->theRect.Bottom = 999;
+  MPRFreshen(n);
+  DocumentSaved = false;
+  PlotView().Repaint();
+}
+
+void ModifyPlotCommand(const std::string& command, bool& handled) {
+  handled = true;
+  std::string rest = TrimBlanks(ItemsAfterKeyword(command));
+  std::int32_t n = CurrentPlotNo;
+  std::string plotItem = NextMacroItem(rest);
+  if (UpperCase(plotItem) == "NAME") {
+    plotItem = NextMacroItem(rest);
+    n = MacroPlotNumber(plotItem);
+    if (ErrorState != 0) return;
+  } else {
+    plotItem = std::to_string(n);
+  }
+  if (!IsPlot(n)) return SetMacroErrorText("PLOT " + plotItem + " is not defined");
+
+  Extended width = 0, height = 0;
+  bool widthInCm = false, heightInCm = false;
+  std::int32_t gridColor = 0;
+  const SmallPoint dots = PlotView().DotsPerInch();
+  while (!rest.empty()) {
+    const std::string keyword = UpperCase(NextMacroItem(rest));
+    if (keyword == "WIDTH" || keyword == "HEIGHT") {
+      const bool isWidth = keyword == "WIDTH";
+      const std::string item = NextMacroItem(rest);
+      Extended value = 0;
+      const bool inCm = UpperCase(NextMacroItem(rest)) == "CM";
+      // A side shorter than the dialog allows, or longer than the records'
+      // coordinates can hold, is refused.
+      if (!PointNumber(item, value) || (inCm ? value / 2.54L : value) < SmallestSideInches ||
+          SidePixels(value, inCm, isWidth ? dots.X : dots.Y, 1) > MaxPlotSidePixels)
+        return SetMacroErrorText((isWidth ? "Unrecognized Width " : "Unrecognized Height ") + item);
+      (isWidth ? width : height) = value;
+      (isWidth ? widthInCm : heightInCm) = inCm;
+    } else if (keyword == "GRIDCOLOR") {
+      gridColor = GridColorOfWord(UpperCase(NextMacroItem(rest)));
+    }
+  }
+
+  SelectPlot(n);
+  if (gridColor != 0) WorkingPlot.PlotWInfo.GridLineColorNo = static_cast<SmallInt>(gridColor);
+  SetPlotSize(height, width, heightInCm, widthInCm);
+  LogMacroLine(UpperCase(command));
+  MPRFreshen(n);
+  DocumentSaved = false;
+  PlotView().Repaint();
+}
+
+void SetPlotSize(Extended height, Extended width, bool heightInCm, bool widthInCm) {
+  SmallRect& plot = WorkingPlot.PlotWInfo.PlotClipRect;
+  const SmallRect old = plot;
+  const SmallPoint dots = PlotView().DotsPerInch();
+  // The window's scale factors between screen pixels and stored size are 1
+  // without a display.
+  const Extended fudgeH = 1, fudgeV = 1;
+  if (width > 0)
+    plot.Right = RoundedSmallInt(plot.Left + SidePixels(width, widthInCm, dots.X, fudgeH));
+  if (height > 0)
+    plot.Bottom = RoundedSmallInt(plot.Top + SidePixels(height, heightInCm, dots.Y, fudgeV));
+  MapPlotText(old);
+  MapObjects(old);
+  WorkingPlot.H0 = plot.Left;
+  WorkingPlot.HMax = plot.Right;
+  WorkingPlot.VMax = plot.Top;
+  WorkingPlot.V0 = plot.Bottom;
+}
+
+}  // namespace zol
