@@ -5,13 +5,12 @@
 // against it (goal: at most 10).  One undo step (the copies made, then the
 // plot restored from them) should take under 10 ms.
 //
-// The baseline copies into memory made beforehand, so the round trip is
-// measured the same way: with the allocator keeping the blocks freed by the
-// round before (BM_CodecRoundTrip).  With glibc's defaults every round gets
-// fresh pages from the system and pays a page fault for each 4 KiB it
-// touches; BM_CodecRoundTripFreshPages shows that cost for comparison.
+// The round trip runs with the allocator's defaults.  Its writer is sized
+// for the plot before it writes, as the document writer sizes the plots
+// section: a buffer grown array by array climbs the heap in steps that the
+// allocator hands back to the system after every round, and the next round
+// pays a page fault for each 4 KiB again.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <cstdio>
 #include <cstring>
@@ -47,6 +46,7 @@ void BM_CodecRoundTrip(benchmark::State& state) {
   MakePlot();
   for (auto _ : state) {
     ByteWriter out;
+    out.Reserve(PlotBytes);
     for (const PlotInfoRec* c = WorkingPlot.PlotWInfo.FirstPlotInfo; c; c = c->next) {
       WritePlotInfoRec(out, *c);
       for (int axis = 1; axis <= 2; ++axis) WriteValueArray(out, *c->XYData[axis]);
@@ -61,14 +61,6 @@ void BM_CodecRoundTrip(benchmark::State& state) {
     }
   }
   state.counters["bytes"] = static_cast<double>(PlotBytes);
-}
-
-void BM_CodecRoundTripFreshPages(benchmark::State& state) { BM_CodecRoundTrip(state); }
-
-// From here on freed blocks stay with the process, as the baseline's buffer does.
-void KeepFreedMemory(const benchmark::State&) {
-  mallopt(M_MMAP_THRESHOLD, 64 << 20);
-  mallopt(M_TRIM_THRESHOLD, 256 << 20);
 }
 
 void BM_Memcpy(benchmark::State& state) {
@@ -94,19 +86,12 @@ void BM_UndoStep(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Registration order is running order: the fresh pages first, while the
-  // allocator still has its defaults.
-  benchmark::RegisterBenchmark("BM_CodecRoundTripFreshPages", BM_CodecRoundTripFreshPages)
-      ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_CodecRoundTrip", BM_CodecRoundTrip)
-      ->Setup(KeepFreedMemory)
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_Memcpy", BM_Memcpy)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("BM_UndoStep", BM_UndoStep)->Unit(benchmark::kMicrosecond);
   RatioReporter reporter([](const RatioReporter& times) {
     times.PrintRatio("codec round trip / memcpy", "BM_CodecRoundTrip", "BM_Memcpy", 10);
-    std::printf("codec round trip on fresh pages / memcpy: %.2f\n",
-                times.NsPerCall("BM_CodecRoundTripFreshPages") / times.NsPerCall("BM_Memcpy"));
     std::printf("undo step: %.2f ms (goal: under 10)\n", times.NsPerCall("BM_UndoStep") / 1E3);
   });
   return RunBenchmarks(argc, argv, reporter);

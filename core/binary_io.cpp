@@ -1,9 +1,9 @@
 #include "core/binary_io.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstring>
+
+#include "core/huge_pages.h"
 
 namespace zol {
 
@@ -31,14 +31,7 @@ void ByteWriter::Reserve(std::size_t count) {
   const std::size_t wanted = bytes_.size() + count;
   if (wanted <= bytes_.capacity()) return;
   bytes_.reserve(wanted);
-  // A buffer of many megabytes is fresh memory that the writing touches page
-  // by page; in huge pages that is a few faults instead of thousands.
-  constexpr std::uintptr_t HugePage = std::uintptr_t{1} << 21;
-  if (wanted < 8 * HugePage) return;
-  const auto start = reinterpret_cast<std::uintptr_t>(bytes_.data());
-  const std::uintptr_t first = (start + HugePage - 1) & ~(HugePage - 1);
-  const std::uintptr_t end = (start + bytes_.capacity()) & ~(HugePage - 1);
-  if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+  AdviseHugePages(bytes_.data(), bytes_.capacity());
 }
 
 void ByteWriter::PutDouble(double value) {
@@ -76,7 +69,10 @@ void ByteWriter::PutExtendedArray(const Extended* values, std::size_t count) {
   // and is written once, without being zeroed first.
   constexpr std::size_t BlockValues = 256;
   std::uint8_t block[BlockValues * ExtendedFileSize];
-  bytes_.reserve(bytes_.size() + count * ExtendedFileSize);
+  // Growing by at least the size held keeps a run of arrays from copying the
+  // buffer once per array.
+  const std::size_t wanted = bytes_.size() + count * ExtendedFileSize;
+  if (wanted > bytes_.capacity()) bytes_.reserve(std::max(wanted, 2 * bytes_.capacity()));
   while (count > 0) {
     const std::size_t n = std::min(count, BlockValues);
     for (std::size_t i = 0; i < n; ++i)

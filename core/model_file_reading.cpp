@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/error_state.h"
+#include "core/huge_pages.h"
 #include "core/message_ids.h"
 
 namespace zol {
@@ -24,50 +25,57 @@ std::size_t LineOf(const std::string& text, std::size_t at) {
   return line;
 }
 
-}  // namespace
-
-bool ReadFileBytes(const std::filesystem::path& path, const std::string& shownName,
-                   std::string& bytes, int& readError) {
-  readError = 0;
+// Opens the regular file at path for reading and answers its descriptor and
+// size; -1 with ErrorState set when it is missing, no regular file, too large
+// or cannot be opened.
+int OpenRegularFile(const std::filesystem::path& path, const std::string& shownName,
+                    std::size_t& size) {
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(path, ec);
   if (status.type() == std::filesystem::file_type::not_found) {
     SetError(ErrNotFound, shownName);
-    return false;
+    return -1;
   }
   if (ec) {
     SetError(ErrFileCannotBeRead, shownName, ec.message());
-    return false;
+    return -1;
   }
   if (std::filesystem::is_directory(status)) {
     SetError(ErrModelIsFolder, shownName);
-    return false;
+    return -1;
   }
   if (!std::filesystem::is_regular_file(status)) {
     SetError(ErrNotPlainFile, shownName);
-    return false;
+    return -1;
   }
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  const std::uintmax_t fileSize = std::filesystem::file_size(path, ec);
   if (ec) {
     SetError(ErrFileCannotBeRead, shownName, ec.message());
-    return false;
+    return -1;
   }
-  if (size > MaxModelTextBytes) {
+  if (fileSize > MaxModelTextBytes) {
     SetError(ErrModelTooLarge, shownName, std::to_string(MaxModelTextBytes >> 20));
-    return false;
+    return -1;
   }
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     SetError(ErrFileCannotBeRead, shownName, std::strerror(errno));
-    return false;
+    return -1;
   }
-  bytes.assign(size, '\0');
+  size = static_cast<std::size_t>(fileSize);
+  return fd;
+}
+
+// Reads size bytes from fd into `into` and closes fd.  A file cut short while
+// it was read fails too.
+bool ReadAndClose(int fd, char* into, std::size_t size, const std::string& shownName,
+                  int& readError) {
   std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+  while (done < size) {
+    const ssize_t n = ::read(fd, into + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      readError = n < 0 ? errno : EIO;  // a file cut short while it was read
+      readError = n < 0 ? errno : EIO;
       break;
     }
     done += static_cast<std::size_t>(n);
@@ -80,10 +88,33 @@ bool ReadFileBytes(const std::filesystem::path& path, const std::string& shownNa
   return true;
 }
 
+}  // namespace
+
+std::uint8_t* FileBytes::Allocate(std::size_t size) {
+  data_ = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+  size_ = size;
+  AdviseHugePages(data_.get(), size);
+  return data_.get();
+}
+
+bool ReadFileBytes(const std::filesystem::path& path, const std::string& shownName,
+                   FileBytes& bytes, int& readError) {
+  readError = 0;
+  std::size_t size = 0;
+  const int fd = OpenRegularFile(path, shownName, size);
+  if (fd < 0) return false;
+  return ReadAndClose(fd, reinterpret_cast<char*>(bytes.Allocate(size)), size, shownName,
+                      readError);
+}
+
 bool ReadModelFileBytes(const std::filesystem::path& path, const std::string& shownName,
                         std::string& bytes) {
+  std::size_t size = 0;
+  const int fd = OpenRegularFile(path, shownName, size);
+  if (fd < 0) return false;
+  bytes.assign(size, '\0');
   int readError = 0;
-  if (!ReadFileBytes(path, shownName, bytes, readError)) return false;
+  if (!ReadAndClose(fd, bytes.data(), size, shownName, readError)) return false;
   const std::size_t nul = bytes.find('\0');
   if (nul != std::string::npos) {
     SetError(ErrNulCharacter, std::to_string(LineOf(bytes, nul)), shownName);

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace zol {
@@ -23,10 +24,24 @@ inline constexpr std::uintmax_t MaxModelTextBytes = std::uintmax_t{64} << 20;
 bool ReadModelFileBytes(const std::filesystem::path& path, const std::string& shownName,
                         std::string& bytes);
 
+// A file's bytes read whole, in memory that is not cleared before the read
+// fills it: a document of many megabytes is written once, not twice.
+class FileBytes {
+ public:
+  const std::uint8_t* Data() const { return data_.get(); }
+  std::size_t Size() const { return size_; }
+  // Room for size bytes, uninitialised.
+  std::uint8_t* Allocate(std::size_t size);
+
+ private:
+  std::unique_ptr<std::uint8_t[]> data_;
+  std::size_t size_ = 0;
+};
+
 // The same without the NUL check, for files that hold binary data.  When
 // reading failed after the file was opened, readError is the system's error
 // number (0 for every other outcome) and ErrorState is 2005.
 bool ReadFileBytes(const std::filesystem::path& path, const std::string& shownName,
-                   std::string& bytes, int& readError);
+                   FileBytes& bytes, int& readError);
 
 }  // namespace zol

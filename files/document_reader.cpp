@@ -462,7 +462,7 @@ bool OpenModelFile(bool merge, const std::string& fileName) {
   // The file is read whole before the open model goes, so a name that
   // cannot be read costs the model nothing.
   ReadingModel = true;
-  std::string bytes;
+  FileBytes bytes;
   int readError = 0;
   if (!ReadFileBytes(ResolveFilePath(fileName), fileName, bytes, readError)) {
     ReadingModel = false;
@@ -485,8 +485,7 @@ bool OpenModelFile(bool merge, const std::string& fileName) {
     MainShell().ShowDocumentCaption(fileName);
     MainShell().SetSaveItemText(GetMessageText(MsgSave) + FilePart(fileName));
   }
-  const bool read = OpenLoadedBytes(
-      merge, fileName, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  const bool read = OpenLoadedBytes(merge, fileName, bytes.Data(), bytes.Size());
   ReadingModel = false;
   // A read that ended early leaves the window shown, with what it holds.
   if (!read && !LoadingLibrary) WindowOf<EquationsWindow>().Show();
