@@ -230,13 +230,29 @@ TEST_F(ContourCurvesTest, DamagedGridsDrawNoBands) {
     EXPECT_TRUE(Drawn(canvas, "arrow").empty());
   }
   // Node values that are not numbers fill nothing, and the rest as usual.
-  PlotInfoRec& curve = AddBandedCurve(
-      2, 0, 0, 2, 2, [](Extended, Extended) { return 1.5L; }, 0, 4, 1);
-  (*curve.XYData[1])[3] = nan;
-  RecordingCanvas canvas;
-  DrawBandedCurve(canvas, curve);
-  for (const std::string& polygon : Drawn(canvas, "polygon"))
-    EXPECT_EQ(polygon.find("32600"), std::string::npos) << polygon;
+  // On z = x + y the middle node (1, 1) is the middle value of two of its
+  // triangles, where an unordered sort would reach its crossings.
+  for (const std::size_t node : {3u, 7u}) {
+    for (const Extended bad : {nan, std::numeric_limits<Extended>::infinity()}) {
+      SCOPED_TRACE("node element " + std::to_string(node + 1));
+      FreeCurveChain(WorkingPlot.PlotWInfo.FirstPlotInfo);
+      PlotInfoRec& curve = AddBandedCurve(
+          2, 0, 0, 2, 2, [](Extended x, Extended y) { return x + y; }, 0, 4, 1);
+      (*curve.XYData[1])[node] = bad;
+      RecordingCanvas canvas;
+      DrawBandedCurve(canvas, curve);
+      const Lines polygons = Drawn(canvas, "polygon");
+      EXPECT_FALSE(polygons.empty()) << "the triangles away from the node";
+      for (const std::string& polygon : polygons)
+        EXPECT_EQ(polygon.find("32600"), std::string::npos) << polygon;
+      if (node == 7) {
+        // Only the two triangles without the middle node, (1, 0)-(2, 1)-(2, 0)
+        // and (0, 1)-(1, 2)-(0, 2), are filled: values 1 .. 3 and 1 .. 3.
+        for (const std::string& polygon : polygons)
+          EXPECT_EQ(polygon.find("300,250"), std::string::npos) << polygon;
+      }
+    }
+  }
 }
 
 TEST_F(ContourCurvesTest, IsolinesArePairsOfPoints) {
