@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,71 @@ TEST_F(ContourCurvesTest, TrianglesAreFilledStripByStrip) {
     for (; i < filled.size(); ++i)
       EXPECT_EQ(filled[i].substr(0, 8), Hex(BandFillColor(c.band == 4 ? 5 : c.band, 4)));
   }
+}
+
+// Whether the pixel (x, y) lies inside the polygon of "x,y" corners.
+bool Inside(const std::string& corners, double x, double y) {
+  std::vector<std::pair<double, double>> p;
+  std::istringstream in(corners);
+  std::string corner;
+  while (in >> corner) {
+    const std::size_t comma = corner.find(',');
+    p.emplace_back(std::stod(corner.substr(0, comma)), std::stod(corner.substr(comma + 1)));
+  }
+  bool inside = false;
+  for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+    if ((p[i].second > y) != (p[j].second > y) && x < p[j].first + (y - p[j].second) *
+                                                                       (p[i].first - p[j].first) /
+                                                                       (p[i].second - p[j].second))
+      inside = !inside;
+  }
+  return inside;
+}
+
+TEST_F(ContourCurvesTest, EveryPointOfACellShowsTheBandOfItsValue) {
+  // One cell over X and Y 0 .. 1 (columns 100 .. 500, rows 400 .. 100),
+  // levels 0 .. 4 by 1, its corners taking every combination of values on,
+  // between, below and above the levels.  Printed in greys, each band has a
+  // colour of its own.
+  Printing = true;
+  FormatInfo.PrintColor = false;
+  const Extended values[] = {-1, 0, 0.5L, 2, 4, 4.5L};
+  for (const Extended z00 : values)
+    for (const Extended z10 : values)
+      for (const Extended z01 : values)
+        for (const Extended z11 : values) {
+          FreeCurveChain(WorkingPlot.PlotWInfo.FirstPlotInfo);
+          const auto z = [&](Extended x, Extended y) {
+            return x == 0 ? (y == 0 ? z00 : z01) : (y == 0 ? z10 : z11);
+          };
+          AddBandedCurve(1, 0, 0, 1, 1, z, 0, 4, 1);
+          RecordingCanvas canvas;
+          DrawBandedCurve(canvas, *WorkingPlot.PlotWInfo.FirstPlotInfo);
+          const Lines polygons = FilledPolygons(canvas);
+          for (int a = 1; a < 16; ++a) {
+            for (int b = 1; b < 16; ++b) {
+              const Extended u = a / 16.0L, v = b / 16.0L;
+              if (u == v) continue;
+              // The triangles (0, 0), (1, 1), (1, 0) and (0, 0), (1, 1), (0, 1).
+              const Extended value = u > v ? z00 + (z10 - z00) * u + (z11 - z10) * v
+                                           : z00 + (z01 - z00) * v + (z11 - z01) * u;
+              // Near a level the rounding of the corners to pixels decides.
+              if (std::fabs(value - std::nearbyint(value)) < 0.05L) continue;
+              int band = value <= 0 ? 0 : value > 4 ? 5 : static_cast<int>(std::ceil(value));
+              // A triangle whose lowest corner lies on zmax shows band N.
+              if (std::min({z00, z11, u > v ? z10 : z01}) == 4) band = 4;
+              const double x = 100 + 400 * static_cast<double>(u);
+              const double y = 400 - 300 * static_cast<double>(v);
+              std::string shown = "nothing";
+              for (const std::string& polygon : polygons)
+                if (Inside(polygon.substr(9), x, y)) shown = polygon.substr(0, 8);
+              ASSERT_EQ(shown, Hex(BandFillColor(band, 4)))
+                  << "corners " << static_cast<double>(z00) << " " << static_cast<double>(z10)
+                  << " " << static_cast<double>(z01) << " " << static_cast<double>(z11) << " at "
+                  << static_cast<double>(u) << ", " << static_cast<double>(v);
+            }
+          }
+        }
 }
 
 TEST_F(ContourCurvesTest, DamagedGridsDrawNoBands) {
