@@ -118,6 +118,9 @@ class TriangleStrips {
       : mapping_(mapping), levels_(levels), painter_(painter) {}
 
   void Fill(GridPoint p1, GridPoint p2, GridPoint p3) {
+    // A node without a value leaves its triangles unfilled: sorting would
+    // not order it, and its crossings would lie nowhere.
+    if (!std::isfinite(p1.Z) || !std::isfinite(p2.Z) || !std::isfinite(p3.Z)) return;
     if (p2.Z < p1.Z) std::swap(p1, p2);
     if (p3.Z < p2.Z) std::swap(p2, p3);
     if (p2.Z < p1.Z) std::swap(p1, p2);

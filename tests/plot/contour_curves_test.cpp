@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,71 @@ TEST_F(ContourCurvesTest, TrianglesAreFilledStripByStrip) {
   }
 }
 
+// Whether the pixel (x, y) lies inside the polygon of "x,y" corners.
+bool Inside(const std::string& corners, double x, double y) {
+  std::vector<std::pair<double, double>> p;
+  std::istringstream in(corners);
+  std::string corner;
+  while (in >> corner) {
+    const std::size_t comma = corner.find(',');
+    p.emplace_back(std::stod(corner.substr(0, comma)), std::stod(corner.substr(comma + 1)));
+  }
+  bool inside = false;
+  for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+    if ((p[i].second > y) != (p[j].second > y) && x < p[j].first + (y - p[j].second) *
+                                                                       (p[i].first - p[j].first) /
+                                                                       (p[i].second - p[j].second))
+      inside = !inside;
+  }
+  return inside;
+}
+
+TEST_F(ContourCurvesTest, EveryPointOfACellShowsTheBandOfItsValue) {
+  // One cell over X and Y 0 .. 1 (columns 100 .. 500, rows 400 .. 100),
+  // levels 0 .. 4 by 1, its corners taking every combination of values on,
+  // between, below and above the levels.  Printed in greys, each band has a
+  // colour of its own.
+  Printing = true;
+  FormatInfo.PrintColor = false;
+  const Extended values[] = {-1, 0, 0.5L, 2, 4, 4.5L};
+  for (const Extended z00 : values)
+    for (const Extended z10 : values)
+      for (const Extended z01 : values)
+        for (const Extended z11 : values) {
+          FreeCurveChain(WorkingPlot.PlotWInfo.FirstPlotInfo);
+          const auto z = [&](Extended x, Extended y) {
+            return x == 0 ? (y == 0 ? z00 : z01) : (y == 0 ? z10 : z11);
+          };
+          AddBandedCurve(1, 0, 0, 1, 1, z, 0, 4, 1);
+          RecordingCanvas canvas;
+          DrawBandedCurve(canvas, *WorkingPlot.PlotWInfo.FirstPlotInfo);
+          const Lines polygons = FilledPolygons(canvas);
+          for (int a = 1; a < 16; ++a) {
+            for (int b = 1; b < 16; ++b) {
+              const Extended u = a / 16.0L, v = b / 16.0L;
+              if (u == v) continue;
+              // The triangles (0, 0), (1, 1), (1, 0) and (0, 0), (1, 1), (0, 1).
+              const Extended value = u > v ? z00 + (z10 - z00) * u + (z11 - z10) * v
+                                           : z00 + (z01 - z00) * v + (z11 - z01) * u;
+              // Near a level the rounding of the corners to pixels decides.
+              if (std::fabs(value - std::nearbyint(value)) < 0.05L) continue;
+              int band = value <= 0 ? 0 : value > 4 ? 5 : static_cast<int>(std::ceil(value));
+              // A triangle whose lowest corner lies on zmax shows band N.
+              if (std::min({z00, z11, u > v ? z10 : z01}) == 4) band = 4;
+              const double x = 100 + 400 * static_cast<double>(u);
+              const double y = 400 - 300 * static_cast<double>(v);
+              std::string shown = "nothing";
+              for (const std::string& polygon : polygons)
+                if (Inside(polygon.substr(9), x, y)) shown = polygon.substr(0, 8);
+              ASSERT_EQ(shown, Hex(BandFillColor(band, 4)))
+                  << "corners " << static_cast<double>(z00) << " " << static_cast<double>(z10)
+                  << " " << static_cast<double>(z01) << " " << static_cast<double>(z11) << " at "
+                  << static_cast<double>(u) << ", " << static_cast<double>(v);
+            }
+          }
+        }
+}
+
 TEST_F(ContourCurvesTest, DamagedGridsDrawNoBands) {
   const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
   struct Case {
@@ -230,13 +296,29 @@ TEST_F(ContourCurvesTest, DamagedGridsDrawNoBands) {
     EXPECT_TRUE(Drawn(canvas, "arrow").empty());
   }
   // Node values that are not numbers fill nothing, and the rest as usual.
-  PlotInfoRec& curve = AddBandedCurve(
-      2, 0, 0, 2, 2, [](Extended, Extended) { return 1.5L; }, 0, 4, 1);
-  (*curve.XYData[1])[3] = nan;
-  RecordingCanvas canvas;
-  DrawBandedCurve(canvas, curve);
-  for (const std::string& polygon : Drawn(canvas, "polygon"))
-    EXPECT_EQ(polygon.find("32600"), std::string::npos) << polygon;
+  // On z = x + y the middle node (1, 1) is the middle value of two of its
+  // triangles, where an unordered sort would reach its crossings.
+  for (const std::size_t node : {3u, 7u}) {
+    for (const Extended bad : {nan, std::numeric_limits<Extended>::infinity()}) {
+      SCOPED_TRACE("node element " + std::to_string(node + 1));
+      FreeCurveChain(WorkingPlot.PlotWInfo.FirstPlotInfo);
+      PlotInfoRec& curve = AddBandedCurve(
+          2, 0, 0, 2, 2, [](Extended x, Extended y) { return x + y; }, 0, 4, 1);
+      (*curve.XYData[1])[node] = bad;
+      RecordingCanvas canvas;
+      DrawBandedCurve(canvas, curve);
+      const Lines polygons = Drawn(canvas, "polygon");
+      EXPECT_FALSE(polygons.empty()) << "the triangles away from the node";
+      for (const std::string& polygon : polygons)
+        EXPECT_EQ(polygon.find("32600"), std::string::npos) << polygon;
+      if (node == 7) {
+        // Only the two triangles without the middle node, (1, 0)-(2, 1)-(2, 0)
+        // and (0, 1)-(1, 2)-(0, 2), are filled: values 1 .. 3 and 1 .. 3.
+        for (const std::string& polygon : polygons)
+          EXPECT_EQ(polygon.find("300,250"), std::string::npos) << polygon;
+      }
+    }
+  }
 }
 
 TEST_F(ContourCurvesTest, IsolinesArePairsOfPoints) {
