@@ -121,9 +121,11 @@ TDataLink* FindColumn(const PlotInfoRec& curve, TDataLink* first, int axis) {
 }
 
 Extended CellValue(const PlotInfoRec& curve, const TDataLink& column, int axis, std::int32_t row) {
+  // Rows count from 1: a run range from a document that starts lower reads
+  // nothing there.
+  if (row < 1) return UnsetValue;
   if (curve.Style[axis] == StrVar) return row;
-  return row >= 0 && static_cast<std::size_t>(row) < column.Data.size() ? column.Data[row]
-                                                                        : UnsetValue;
+  return static_cast<std::size_t>(row) < column.Data.size() ? column.Data[row] : UnsetValue;
 }
 
 // Error-bar arrays follow a new point count: survivors keep their values.

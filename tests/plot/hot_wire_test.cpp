@@ -88,6 +88,17 @@ TEST_F(HotWireTest, EmptyRowsAreSkippedAndLaterPointsKeepTheirValues) {
   EXPECT_TRUE(DocumentSaved) << "no axis was rescaled";
 }
 
+TEST_F(HotWireTest, ARunRangeStartingBeforeRowOneReadsFromRowOne) {
+  PlotInfoRec& curve = AddCurve(ParametricKind, 3);
+  curve.HotWire = true;
+  curve.FirstRun = 0;
+  TableForm& table = ParametricXY(3, &curve);
+  test::TableColumn(table, 1).Data[0] = 42;
+  test::TableColumn(table, 2).Data[0] = 42;
+  CheckHotWire();
+  EXPECT_EQ(Values(curve.XYData[1]), (std::vector<Extended>{1, 2, 3}));
+}
+
 TEST_F(HotWireTest, AllRowsCurvesAreRebuiltWhenTheirCompleteRowsChange) {
   PlotInfoRec& curve = AddCurve(ParametricKind, 10);
   curve.HotWire = true;
