@@ -296,6 +296,12 @@ TEST_F(HotWireTest, AnchoredAndIntegralItemsFollowTheirCurves) {
   CheckHotWire();
   EXPECT_EQ(texts[1]->theText, "Area= 8 [m^2]");
   EXPECT_EQ(texts[2]->theText, "8 [m^2]");
+
+  WorkingPlot.PlotWInfo.ReverseScale[1] = false;
+  (*curve.XYData[1])[1] = 1E6;
+  anchored.PointOffsetX = 30000;
+  CheckHotWire();
+  EXPECT_EQ(anchored.theRect.Left, 32600) << "far off the plot: held at the edge, not wrapped";
 }
 
 TEST(IntegralTest, SimpsonThreeEighthsAndTrapezoidRules) {
