@@ -32,8 +32,9 @@ int TickCount(Extended& min, Extended& max, Extended step) {
       min -= 1;
       max += 1;
     } else {
-      min *= 0.9L;
-      max *= 1.1L;
+      // A tenth of the value outward on either side, whatever its sign.
+      min -= std::fabs(min) * 0.1L;
+      max += std::fabs(max) * 0.1L;
     }
     q = 2 / step;
   }
@@ -51,6 +52,10 @@ int DigitsFor(Extended min, Extended max, int ticks, long long stepExponent) {
   return d <= 0 ? static_cast<int>(1 - d) : 0;
 }
 
+// Whether a lies beyond b by more than the rounding noise of b.
+bool ClearlyAbove(Extended a, Extended b) { return a > b + std::fabs(b) * 1E-12L; }
+bool ClearlyBelow(Extended a, Extended b) { return a < b - std::fabs(b) * 1E-12L; }
+
 // One less interval, doubled when fewer than 5 remain.
 int OneIntervalLess(int n) {
   --n;
@@ -64,13 +69,13 @@ void Trim(RoundedAxis& axis, Extended dataMin, Extended dataMax) {
     bool changed = false;
     if (n == 5) n = 10;
     const Extended top = axis.Min + (n - 1) * (axis.Max - axis.Min) / n;
-    if (!(dataMax > top + top * 1E-12L)) {
+    if (!ClearlyAbove(dataMax, top)) {
       axis.Max = top;
       n = OneIntervalLess(n);
       changed = true;
     }
     const Extended bottom = axis.Min + (axis.Max - axis.Min) / n;
-    if (!(dataMin < bottom - bottom * 1E-12L)) {
+    if (!ClearlyBelow(dataMin, bottom)) {
       axis.Min = bottom;
       n = OneIntervalLess(n);
       changed = true;
@@ -91,10 +96,12 @@ RoundedAxis LogarithmicLimits(Extended dataMin, Extended dataMax) {
   min = PowerOfTen(LogSign(l) * static_cast<long long>(std::fabs(l) + 0.99L) - 1);
   l = Log10(dataMax) + 1;
   Extended max = PowerOfTen(LogSign(l) * static_cast<long long>(std::fabs(l) + 0.99L));
-  while (dataMin < min && min > 1E-99L) min /= 10;
-  while (dataMin / 10 > min) min *= 10;
-  while (dataMax * 10 < max) max /= 10;
-  while (max < dataMax) max *= 10;
+  // Data on a power of ten compare as equal to it, whatever the last bits
+  // of the powers formed here.
+  while (ClearlyBelow(dataMin, min) && min > 1E-99L) min /= 10;
+  while (ClearlyAbove(dataMin / 10, min)) min *= 10;
+  while (ClearlyBelow(dataMax * 10, max)) max /= 10;
+  while (ClearlyBelow(max, dataMax)) max *= 10;
   axis.Min = min;
   axis.Max = max;
   return axis;

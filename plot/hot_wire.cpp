@@ -1,5 +1,6 @@
 #include "plot/hot_wire.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -121,9 +122,11 @@ TDataLink* FindColumn(const PlotInfoRec& curve, TDataLink* first, int axis) {
 }
 
 Extended CellValue(const PlotInfoRec& curve, const TDataLink& column, int axis, std::int32_t row) {
+  // Rows count from 1: a run range from a document that starts lower reads
+  // nothing there.
+  if (row < 1) return UnsetValue;
   if (curve.Style[axis] == StrVar) return row;
-  return row >= 0 && static_cast<std::size_t>(row) < column.Data.size() ? column.Data[row]
-                                                                        : UnsetValue;
+  return static_cast<std::size_t>(row) < column.Data.size() ? column.Data[row] : UnsetValue;
 }
 
 // Error-bar arrays follow a new point count: survivors keep their values.
@@ -307,8 +310,10 @@ void PlaceAnchoredItem(PlotTextRec& item, bool& changed) {
   const PlotInfoRec* curve = CurveNumbered(static_cast<SmallInt>(-item.LegendPlotNo));
   if (!curve || item.PointNo > curve->NPts || !HasPoints(*curve)) return;
   const std::size_t k = static_cast<std::size_t>(item.PointNo) - 1;
-  const int x = ValueToPixel(*curve, 1, (*curve->XYData[1])[k]) + item.PointOffsetX + 6;
-  const int y = ValueToPixel(*curve, 2, (*curve->XYData[2])[k]) + item.PointOffsetY - 10;
+  // The offsets could carry a far point past what a rectangle holds.
+  const auto held = [](int v) { return std::clamp(v, -FarPixel, FarPixel); };
+  const int x = held(ValueToPixel(*curve, 1, (*curve->XYData[1])[k]) + item.PointOffsetX + 6);
+  const int y = held(ValueToPixel(*curve, 2, (*curve->XYData[2])[k]) + item.PointOffsetY - 10);
   if (x == item.theRect.Left && y == item.theRect.Top) return;
   item.theRect = {static_cast<SmallInt>(x), static_cast<SmallInt>(y), 999, 999};
   changed = true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace zol {
 namespace {
@@ -50,6 +51,38 @@ TEST(AxisLimitsTest, RoundsEveryExampleOfThePlotSetUps) {
     if (c.digits >= 0) {
       EXPECT_EQ(axis.Digits, c.digits);
     }
+  }
+}
+
+// Negative data round as the mirror image of positive ones: a tie on a
+// negative tick is trimmed too, and equal negative values widen outward.
+TEST(AxisLimitsTest, NegativeRangesMirrorPositiveOnes) {
+  const struct {
+    Extended dataMin, dataMax, min, max;
+    int ticks;
+  } cases[] = {
+      {1, 25, 0, 25, 5},     {-25, -1, -25, 0, 5},  {5, 30, 5, 30, 5},
+      {-30, -5, -30, -5, 5}, {5, 5, 4.5L, 5.5L, 5}, {-5, -5, -5.5L, -4.5L, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << (double)c.dataMin << " .. " << (double)c.dataMax);
+    const RoundedAxis axis = RoundAxisLimits(c.dataMin, c.dataMax, false);
+    EXPECT_NEAR((double)axis.Min, (double)c.min, 1E-12);
+    EXPECT_NEAR((double)axis.Max, (double)c.max, 1E-12);
+    EXPECT_EQ(axis.MajorTicks, c.ticks);
+  }
+}
+
+// Data on a power of ten reach one decade beyond it at every exponent, not
+// as the last bits of the powers happen to fall.
+TEST(AxisLimitsTest, LogarithmicDataOnAPowerOfTenRoundAlike) {
+  for (int e = -12; e <= 12; ++e) {
+    SCOPED_TRACE(e);
+    const Extended power = std::stold("1E" + std::to_string(e));
+    const RoundedAxis low = RoundAxisLimits(power, power * 5, true);
+    EXPECT_NEAR((double)(low.Min / power), 0.1, 1E-12);
+    const RoundedAxis high = RoundAxisLimits(power / 5, power, true);
+    EXPECT_NEAR((double)(high.Max / power), 10, 1E-12);
   }
 }
 

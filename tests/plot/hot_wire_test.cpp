@@ -88,6 +88,17 @@ TEST_F(HotWireTest, EmptyRowsAreSkippedAndLaterPointsKeepTheirValues) {
   EXPECT_TRUE(DocumentSaved) << "no axis was rescaled";
 }
 
+TEST_F(HotWireTest, ARunRangeStartingBeforeRowOneReadsFromRowOne) {
+  PlotInfoRec& curve = AddCurve(ParametricKind, 3);
+  curve.HotWire = true;
+  curve.FirstRun = 0;
+  TableForm& table = ParametricXY(3, &curve);
+  test::TableColumn(table, 1).Data[0] = 42;
+  test::TableColumn(table, 2).Data[0] = 42;
+  CheckHotWire();
+  EXPECT_EQ(Values(curve.XYData[1]), (std::vector<Extended>{1, 2, 3}));
+}
+
 TEST_F(HotWireTest, AllRowsCurvesAreRebuiltWhenTheirCompleteRowsChange) {
   PlotInfoRec& curve = AddCurve(ParametricKind, 10);
   curve.HotWire = true;
@@ -285,6 +296,12 @@ TEST_F(HotWireTest, AnchoredAndIntegralItemsFollowTheirCurves) {
   CheckHotWire();
   EXPECT_EQ(texts[1]->theText, "Area= 8 [m^2]");
   EXPECT_EQ(texts[2]->theText, "8 [m^2]");
+
+  WorkingPlot.PlotWInfo.ReverseScale[1] = false;
+  (*curve.XYData[1])[1] = 1E6;
+  anchored.PointOffsetX = 30000;
+  CheckHotWire();
+  EXPECT_EQ(anchored.theRect.Left, 32600) << "far off the plot: held at the edge, not wrapped";
 }
 
 TEST(IntegralTest, SimpsonThreeEighthsAndTrapezoidRules) {

@@ -1,6 +1,7 @@
 #include "windows/plot/modify_axis_dialog.h"
 
 #include <cmath>
+#include <limits>
 
 #include "compiler/variables.h"
 #include "core/alerts.h"
@@ -30,6 +31,9 @@ namespace {
 
 constexpr std::size_t MaxCaptionLength = 96;
 constexpr Extended SmallestLogMinimum = 0.001L;
+// Tick counts and sizes are stored in 16 bits; larger entries are refused
+// rather than wrapped.
+constexpr std::int32_t LargestCount = std::numeric_limits<SmallInt>::max();
 // The value a variable allocated as a limit gets until the model sets it.
 constexpr Extended UnsetLimitVariable = -9999;
 
@@ -379,7 +383,8 @@ bool ModifyAxisForm::Apply() {
   } else if (IntervalV.Visible) {
     Extended interval = 0;
     const Extended range = p.MaxV[c] - p.MinV[c];
-    if (TextToNumber(IntervalV.Text, interval) && interval > 0 && interval < range) {
+    if (TextToNumber(IntervalV.Text, interval) && interval > 0 && interval < range &&
+        std::nearbyint(range / interval) <= LargestCount) {
       p.Interval[c] = interval;
       p.MajorTicks[c] = static_cast<SmallInt>(std::nearbyint(range / interval));
       LimitVariable(3) = 0;
@@ -393,7 +398,8 @@ bool ModifyAxisForm::Apply() {
     p.ZeroLine[1] = static_cast<SmallInt>(2 * ClockwiseCB.Checked + ZeroBox.Checked);
   if (logarithmic && !isPolarPlot) p.ZeroLine[c] = 0;
   std::int32_t minor = 0;
-  if (!TextToInt(MinorTicksV.Text.empty() ? "0" : MinorTicksV.Text, minor) || minor < 0)
+  if (!TextToInt(MinorTicksV.Text.empty() ? "0" : MinorTicksV.Text, minor) || minor < 0 ||
+      minor > LargestCount)
     return Refuse(MinorTicksV);
   p.MinorTicks[c] = static_cast<SmallInt>(GridsorTicks ? minor : -minor);
   if (!ShowScaleBox.Checked) {
@@ -407,7 +413,7 @@ bool ModifyAxisForm::Apply() {
   }
   info.AxisFontNo[AxisNo] = static_cast<SmallInt>(SFontBox.Value);
   std::int32_t size = 0;
-  if (!TextToInt(SizeV.Text, size) || size <= 0) return Refuse(SizeV);
+  if (!TextToInt(SizeV.Text, size) || size <= 0 || size > LargestCount) return Refuse(SizeV);
   info.AxisSizeNo[AxisNo] = static_cast<SmallInt>(size);
   info.AxisStyleNo[AxisNo] =
       static_cast<SmallInt>(PackTextStyle({BoldBox.Checked, ItalicBox.Checked, false}));

@@ -123,6 +123,12 @@ TEST_F(ModifyAxisTest, ApplyRefusesBadEntriesAndKeepsWhatCameBefore) {
       {"minor ticks x", [](ModifyAxisForm& f) { f.MinorTicksV.Text = "x"; },
        &ModifyAxisForm::MinorTicksV},
       {"size 0", [](ModifyAxisForm& f) { f.SizeV.Text = "0"; }, &ModifyAxisForm::SizeV},
+      // Counts beyond 16 bits are refused, not wrapped.
+      {"100000 intervals", [](ModifyAxisForm& f) { f.IntervalV.Text = "0.001"; },
+       &ModifyAxisForm::IntervalV},
+      {"minor ticks 40000", [](ModifyAxisForm& f) { f.MinorTicksV.Text = "40000"; },
+       &ModifyAxisForm::MinorTicksV},
+      {"size 70000", [](ModifyAxisForm& f) { f.SizeV.Text = "70000"; }, &ModifyAxisForm::SizeV},
       {"empty minimum", [](ModifyAxisForm& f) { ModifyAxisForm::TypeText(f.MinVE, ""); },
        &ModifyAxisForm::MinVE},
   };
