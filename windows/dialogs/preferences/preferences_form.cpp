@@ -5,9 +5,15 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/alerts.h"
+#include "core/charsets.h"
 #include "core/dialog_state.h"
 #include "core/folders.h"
+#include "core/font_numbers.h"
 #include "core/help_topic.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
+#include "core/model.h"
 #include "core/model_status.h"
 #include "core/number_text.h"
 #include "core/program_flags.h"
@@ -98,6 +104,8 @@ void PreferencesForm::FormActivate() {
   FillStopCrit();
   FillIntegration();
   FillDirectories();
+  FillFormatPages();
+  AutoSetUnitsEnabled = Options.CheckUnits;
   RedoEqnFontInfo = false;
 }
 
@@ -225,6 +233,155 @@ void PreferencesForm::FillDirectories() {
   filledDirectories_ = Directories;
 }
 
+// ---- The pages over FormatInfo ----
+
+void PreferencesForm::FillFormatPages() {
+  const UnitType units = UnitSettings.Units;
+  filledOptions_ = Options = FillOptions(FormatInfo);
+  filledDisplay_ = Display = FillDisplay(FormatInfo);
+  filledEquations_ = Equations = FillEquations(FormatInfo, units, DotsPerInch);
+  tabStops_ = FormatInfo.TabWidth;
+  tabStopsShown_ = Equations.TabStops;
+  filledPrinter_ = Printer = FillPrinter(FormatInfo);
+  filledPlots_ = Plots = FillPlots(FormatInfo, units, DotsPerInch, FudgeH, FudgeV);
+  plotWidth_ = FormatInfo.PlotWidth;
+  plotHeight_ = FormatInfo.PlotHeight;
+  widthShown_ = Plots.Width;
+  heightShown_ = Plots.Height;
+  filledComplex_ = Complex = FillComplex(FormatInfo);
+  filledSounds_ = Sounds = FillSounds(FormatInfo);
+}
+
+void PreferencesForm::MinuteEdExit() { Options.Autosave = Options.Minutes > 0; }
+
+bool PreferencesForm::TabUnitsClick() {
+  if (Equations.TabStops != tabStopsShown_ &&
+      !ReadTabStops(Equations.TabStops, Equations.TabUnit, DotsPerInch, tabStops_)) {
+    Refuse(PreferencesPage::Equations, Field::TabStops);
+    return false;
+  }
+  Equations.TabUnit = Equations.TabUnit == CentimetreUnit ? InchUnit : CentimetreUnit;
+  Equations.TabStops = tabStopsShown_ = TabStopsText(tabStops_, Equations.TabUnit, DotsPerInch);
+  RedoEqnFontInfo = true;
+  return true;
+}
+
+bool PreferencesForm::ReadEquations(FormatInfoRec& format) {
+  if (Equations.TabStops != tabStopsShown_ &&
+      !ReadTabStops(Equations.TabStops, Equations.TabUnit, DotsPerInch, tabStops_)) {
+    Refuse(PreferencesPage::Equations, Field::TabStops);
+    return false;
+  }
+  tabStopsShown_ = Equations.TabStops;
+  format.TabWidth = tabStops_;
+  format.TabWidthUnit = static_cast<std::uint8_t>(Equations.TabUnit);
+  format.BoldFunctions = static_cast<std::uint8_t>(Equations.FunctionCase);
+  format.BoldKeywords = static_cast<std::uint8_t>(Equations.KeywordCase);
+  format.CommentColorNo = {static_cast<SmallInt>(Equations.Comment1Color),
+                           static_cast<SmallInt>(Equations.Comment2Color)};
+  format.CommentStyleNo = {static_cast<SmallInt>(Equations.Comment1Style),
+                           static_cast<SmallInt>(Equations.Comment2Style)};
+  format.WordWrap = Equations.WordWrap;
+  format.ShowLineBreaks = Equations.LineBreaks;
+  format.SameCase = Equations.SameCase;
+  return true;
+}
+
+namespace {
+
+// Reads a plot size text unless it is still the one shown for pixels.
+bool ReadShownSize(const std::string& text, const std::string& shown, int unit,
+                   Extended dotsPerInch, Extended factor, int& pixels) {
+  return text == shown || ReadPlotSize(text, unit, dotsPerInch, factor, pixels);
+}
+
+}  // namespace
+
+bool PreferencesForm::PlotWidthUnitsClick() {
+  int width = plotWidth_, height = plotHeight_;
+  if (!ReadShownSize(Plots.Width, widthShown_, Plots.SizeUnit, DotsPerInch, FudgeH, width)) {
+    Refuse(PreferencesPage::Plots, Field::PlotWidth);
+    return false;
+  }
+  if (!ReadShownSize(Plots.Height, heightShown_, Plots.SizeUnit, DotsPerInch, FudgeV, height)) {
+    Refuse(PreferencesPage::Plots, Field::PlotHeight);
+    return false;
+  }
+  plotWidth_ = width;
+  plotHeight_ = height;
+  Plots.SizeUnit = Plots.SizeUnit == CentimetreUnit ? InchUnit : CentimetreUnit;
+  Plots.Width = widthShown_ = PlotSizeText(width, Plots.SizeUnit, DotsPerInch, FudgeH);
+  Plots.Height = heightShown_ = PlotSizeText(height, Plots.SizeUnit, DotsPerInch, FudgeV);
+  return true;
+}
+
+void PreferencesForm::SpinWidth(int step) {
+  ReadShownSize(Plots.Width, widthShown_, Plots.SizeUnit, DotsPerInch, FudgeH, plotWidth_);
+  plotWidth_ = std::clamp(plotWidth_ + step, MinPlotSize, MaxPlotSize);
+  Plots.Width = widthShown_ = PlotSizeText(plotWidth_, Plots.SizeUnit, DotsPerInch, FudgeH);
+}
+
+void PreferencesForm::SpinHeight(int step) {
+  ReadShownSize(Plots.Height, heightShown_, Plots.SizeUnit, DotsPerInch, FudgeV, plotHeight_);
+  plotHeight_ = std::clamp(plotHeight_ + step, MinPlotSize, MaxPlotSize);
+  Plots.Height = heightShown_ = PlotSizeText(plotHeight_, Plots.SizeUnit, DotsPerInch, FudgeV);
+}
+
+bool PreferencesForm::ReadPlots(FormatInfoRec& format) {
+  int width = plotWidth_, height = plotHeight_, size = 0;
+  if (!ReadShownSize(Plots.Width, widthShown_, Plots.SizeUnit, DotsPerInch, FudgeH, width)) {
+    Refuse(PreferencesPage::Plots, Field::PlotWidth);
+    return false;
+  }
+  if (!ReadShownSize(Plots.Height, heightShown_, Plots.SizeUnit, DotsPerInch, FudgeV, height)) {
+    Refuse(PreferencesPage::Plots, Field::PlotHeight);
+    return false;
+  }
+  if (!ReadAxisFontSize(Plots.AxisSize, size)) {
+    Refuse(PreferencesPage::Plots, Field::AxisSize);
+    return false;
+  }
+  format.PlotWidth = static_cast<SmallInt>(width);
+  format.PlotHeight = static_cast<SmallInt>(height);
+  format.PlotWidthUnit = static_cast<std::uint8_t>(Plots.SizeUnit);
+  format.PlotCopyRes = static_cast<SmallInt>(std::clamp(Plots.Resolution, 0, 4));
+  format.CopyPlotInColor = Plots.CopyInColor;
+  format.doBitmapPlotCopy = static_cast<std::uint8_t>(std::clamp(Plots.CopyAs, 0, 2));
+  const int style = PackTextStyle({Plots.Bold, Plots.Italic, false});
+  for (int axis = 0; axis < 4; ++axis) {
+    format.AxisFontNo[axis] = static_cast<SmallInt>(Plots.AxisFont);
+    format.AxisSizeNo[axis] = static_cast<SmallInt>(size);
+    format.AxisStyleNo[axis] = static_cast<SmallInt>(style);
+  }
+  format.MajorTickSize = static_cast<SmallInt>(std::clamp(Plots.MajorTick, -10, 10));
+  format.MinorTickSize = static_cast<SmallInt>(std::clamp(Plots.MinorTick, -10, 10));
+  format.GridLineNo = Plots.Grids ? 0 : -1;
+  format.GridLineColorNo = static_cast<SmallInt>(Plots.GridColor);
+  format.BorderPenThick = Plots.ThickBorder;
+  return true;
+}
+
+void PreferencesForm::TakeComplex() {
+  FormatInfo.doComplex = Complex.DoComplex;
+  FormatInfo.Usingj = Complex.Usingj;
+  if (MainBlock) MainBlock->doComplex = Complex.DoComplex;
+  ImaginaryUnitChar = Complex.Usingj ? 'j' : 'i';
+  if (Complex.DoComplex && UnitSettings.Trig == Degrees &&
+      ShowAlert(GetMessageText(MsgChangeAnglesToRadians), AlertWarningYesNo, true) == mrYes) {
+    TrigClick(Radians);
+  }
+}
+
+void PreferencesForm::SoundChosen(int event, int sound) {
+  if (event < 1 || event > 5) return;
+  Sounds.Sounds[event] = sound;
+  PlaySoundOf(event);
+}
+
+void PreferencesForm::PlaySoundOf(int event) const {
+  if (event >= 1 && event <= 5) PlaySoundNumber(Sounds.Sounds[event]);
+}
+
 // ---- OK, Cancel, Store, Load ----
 
 void PreferencesForm::Refuse(PreferencesPage page, Field field) {
@@ -244,6 +401,10 @@ PreferencesForm::OKOutcome PreferencesForm::Accept(bool switchDataFolder) {
   const bool stepsChanged = !(Integration == filledIntegration_);
   if (stopChanged && !ReadStopCrit(stop)) return OKOutcome::StayOpen;
   if (stepsChanged && !ReadIntegration(steps)) return OKOutcome::StayOpen;
+  FormatInfoRec format = FormatInfo;
+  const bool equationsChanged = !(Equations == filledEquations_);
+  if (equationsChanged && !ReadEquations(format)) return OKOutcome::StayOpen;
+  if (!(Plots == filledPlots_) && !ReadPlots(format)) return OKOutcome::StayOpen;
 
   DocumentSaved = false;
   if (UnitSettings.Units == Eng) UnitSettings.EUnits = kJoule;
@@ -257,10 +418,21 @@ PreferencesForm::OKOutcome PreferencesForm::Accept(bool switchDataFolder) {
 
   if (stopChanged) {
     StopCriteria = stop;
-    FormatInfo.ConditionNumberMaxExp = static_cast<SmallInt>(StopCrit.ConditionNumber);
+    format.ConditionNumberMaxExp = static_cast<SmallInt>(StopCrit.ConditionNumber);
   }
   if (stepsChanged) IntegralStepSettings = steps;
-  FormatInfo.RichardsonExtrap = false;
+  if (!(Display == filledDisplay_)) TakeDisplay(Display, format);
+  if (!(Printer == filledPrinter_)) TakePrinter(Printer, format);
+  if (!(Options == filledOptions_)) TakeOptions(Options, format);
+  if (!(Sounds == filledSounds_)) {
+    for (int event = 1; event <= 5; ++event) {
+      format.Sounds[event] = static_cast<SmallInt>(Sounds.Sounds[event]);
+    }
+  }
+  format.RichardsonExtrap = false;
+  FormatInfo = format;
+  if (!(Complex == filledComplex_)) TakeComplex();
+  if (equationsChanged || !(Display == filledDisplay_)) RedoEqnFontInfo = true;
 
   if (!DistributableMode && !(Directories == filledDirectories_)) {
     while (PreferenceFolders.size() < 3) PreferenceFolders.emplace_back();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "windows/dialogs/preferences/preferences_pages.h"
 
 namespace zol {
 
@@ -111,12 +112,60 @@ class PreferencesForm {
 
   DirectoriesPage Directories;
 
+  // The screen's resolution and the Plot window's size factors.
+  Extended DotsPerInch = 96;
+  Extended FudgeH = 1, FudgeV = 1;
+
+  OptionsPage Options;
+  // "Set units automatically" is offered when units are checked at opening.
+  bool AutoSetUnitsEnabled = true;
+  // Leaving MinuteEd ticks "Autosave every" exactly when minutes are set.
+  void MinuteEdExit();
+  // In a distributable program the autosave and recent-file boxes are off.
+  bool AutosaveEnabled() const { return StoreEnabled(); }
+
+  DisplayPage Display;
+
+  EquationsPage Equations;
+  bool ShowLineBreakEnabled() const { return Equations.WordWrap; }
+  // Rewrites the tab stops in the other unit; false (text refused) when
+  // they cannot be read.
+  bool TabUnitsClick();
+
+  PrinterPage Printer;
+
+  PlotsPage Plots;
+  // Both sizes are read, the unit switches and the sizes are shown again.
+  bool PlotWidthUnitsClick();
+  // One step of a spin button: the size in pixels, within 50 to 32000.
+  void SpinWidth(int step);
+  void SpinHeight(int step);
+
+  ComplexPage Complex;
+
+  SoundsPage Sounds;
+  // Choosing a sound plays it.
+  void SoundChosen(int event, int sound);
+  void PlaySoundOf(int event) const;
+
   // Store and Load are offered outside a distributable program.
   bool StoreEnabled() const;
   bool LoadEnabled() const { return StoreEnabled(); }
 
   // The entry the last OK refused, to be shown, selected and focused.
-  enum class Field { None, Iters, RelResid, ChgVars, Elapsed, HalveEdit, DoubleEdit };
+  enum class Field {
+    None,
+    Iters,
+    RelResid,
+    ChgVars,
+    Elapsed,
+    HalveEdit,
+    DoubleEdit,
+    TabStops,
+    PlotWidth,
+    PlotHeight,
+    AxisSize,
+  };
   Field Refused = Field::None;
   enum class OKOutcome { Close, StayOpen };
   // OK as the button gives it: the data folder follows the default file
@@ -144,6 +193,10 @@ class PreferencesForm {
   void FillStopCrit();
   void FillIntegration();
   void FillDirectories();
+  void FillFormatPages();
+  bool ReadEquations(FormatInfoRec& format);
+  bool ReadPlots(FormatInfoRec& format);
+  void TakeComplex();
   bool ReadStopCrit(StopCriteriaRec& stop);
   bool ReadIntegration(IntegralStepSettingsRec& steps);
   void Refuse(PreferencesPage page, Field field);
@@ -152,6 +205,19 @@ class PreferencesForm {
   StopCritPage filledStopCrit_;
   IntegrationPage filledIntegration_;
   DirectoriesPage filledDirectories_;
+  OptionsPage filledOptions_;
+  DisplayPage filledDisplay_;
+  EquationsPage filledEquations_;
+  PrinterPage filledPrinter_;
+  PlotsPage filledPlots_;
+  ComplexPage filledComplex_;
+  SoundsPage filledSounds_;
+  // The values behind the texts shown: a text left as shown keeps its
+  // value exactly.
+  int plotWidth_ = 0, plotHeight_ = 0;  // pixels
+  std::string widthShown_, heightShown_;
+  std::array<std::int32_t, 5> tabStops_{};
+  std::string tabStopsShown_;
 
   // The backup of everything the dialog may change.
   FormatInfoRec backupFormatInfo_, backupDefFormatInfo_;

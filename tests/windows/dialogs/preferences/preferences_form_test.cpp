@@ -11,8 +11,12 @@
 #include "core/binary_io.h"
 #include "core/charsets.h"
 #include "core/folders.h"
+#include "core/font_numbers.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
 #include "core/settings.h"
 #include "core/settings_records.h"
+#include "core/sounds.h"
 #include "files/preferences_file.h"
 #include "tests/support/fixture.h"
 #include "tests/support/temp_folder.h"
@@ -321,6 +325,168 @@ TEST_F(PreferencesFormTest, HelpTopicOfThePageShown) {
                {PreferencesPage::Directories, 233},
                {PreferencesPage::Sounds, 41}};
   for (const auto& c : cases) EXPECT_EQ(PreferencesForm(c.page).PageHelpTopic(), c.topic);
+}
+
+TEST(PreferencesTabStops, TypedStopsAt96DotsPerInch) {
+  const struct {
+    std::string text;
+    int unit;
+    char decimal;
+    std::array<std::int32_t, 5> stops;  // all zero: refused
+  } cases[] = {
+      {"0.5 1 2 3", InchUnit, '.', {4800, 9600, 19200, 28800, 0}},
+      {"", InchUnit, '.', {3782, 0, 0, 0, 0}},
+      {"  ", CentimetreUnit, '.', {3782, 0, 0, 0, 0}},
+      {"1.27", CentimetreUnit, '.', {4800, 0, 0, 0, 0}},
+      {"0,5", InchUnit, ',', {4800, 0, 0, 0, 0}},
+      {"1,2", InchUnit, '.', {9600, 19200, 0, 0, 0}},  // the argument separator
+      {"1 2 3 4 5 6", InchUnit, '.', {9600, 19200, 28800, 38400, 48000}},
+      {"a", InchUnit, '.', {}},
+      {"-1", InchUnit, '.', {}},
+      {"1e", InchUnit, '.', {}},
+      {"nan", InchUnit, '.', {}},
+      {"1" + std::string(400, '0'), InchUnit, '.', {}},
+  };
+  for (const auto& c : cases) {
+    SetLanguageCharacters(c.decimal);
+    std::array<std::int32_t, 5> stops{};
+    const bool read = ReadTabStops(c.text, c.unit, 96, stops);
+    const bool taken = c.stops != std::array<std::int32_t, 5>{};
+    EXPECT_EQ(read, taken) << c.text;
+    if (read) {
+      EXPECT_EQ(stops, c.stops) << c.text;
+    }
+  }
+}
+
+TEST_F(PreferencesFormTest, FactoryTabStopsShowInCentimetresAndSwitchUnit) {
+  PreferencesForm form(PreferencesPage::Equations);
+  form.FormActivate();
+  EXPECT_EQ(form.Equations.TabStops, "0.50 7.61");
+  EXPECT_EQ(LengthUnitText(form.Equations.TabUnit), "cm");
+  ASSERT_TRUE(form.TabUnitsClick());
+  EXPECT_EQ(form.Equations.TabStops, "0.20 3.00");
+  EXPECT_EQ(form.OKBtnClick(), OKOutcome::Close);
+  EXPECT_EQ(FormatInfo.TabWidth, (std::array<std::int32_t, 5>{1890, 28760, 0, 0, 0}));
+  EXPECT_EQ(FormatInfo.TabWidthUnit, InchUnit);
+}
+
+TEST_F(PreferencesFormTest, ARefusedEntryOnAnyPageTakesNothing) {
+  PreferencesForm form(PreferencesPage::Options);
+  form.FormActivate();
+  form.StopCrit.Iters = "100";
+  form.Options.RecentFiles = false;
+  form.Equations.TabStops = "a";
+  EXPECT_EQ(form.OKBtnClick(), OKOutcome::StayOpen);
+  EXPECT_EQ(form.Refused, Field::TabStops);
+  EXPECT_EQ(form.Page, PreferencesPage::Equations);
+  EXPECT_EQ(StopCriteria.Iterations, 250);
+  EXPECT_EQ(FormatInfo.NFileList, 8);
+}
+
+TEST_F(PreferencesFormTest, PlotsPageEntries) {
+  FormatInfo.PlotCopyRes = 7;
+  UnitSettings.Units = Eng;  // sizes in inches
+  PreferencesForm form(PreferencesPage::Plots);
+  form.FormActivate();
+  EXPECT_EQ(std::string(ResolutionNames[form.Plots.Resolution]), "1200 dpi");
+  EXPECT_EQ(LengthUnitText(form.Plots.SizeUnit), "in");
+
+  const struct {
+    std::string PlotsPage::*edit;
+    std::string text;
+    Field refused;
+  } refusals[] = {{&PlotsPage::Width, "0.1", Field::PlotWidth},
+                  {&PlotsPage::Height, "400", Field::PlotHeight},
+                  {&PlotsPage::Height, "", Field::PlotHeight},
+                  {&PlotsPage::AxisSize, "3", Field::AxisSize},
+                  {&PlotsPage::AxisSize, "129", Field::AxisSize},
+                  {&PlotsPage::AxisSize, "12.5", Field::AxisSize}};
+  for (const auto& c : refusals) {
+    const PlotsPage before = form.Plots;
+    form.Plots.*c.edit = c.text;
+    EXPECT_EQ(form.OKBtnClick(), OKOutcome::StayOpen) << c.text;
+    EXPECT_EQ(form.Refused, c.refused) << c.text;
+    form.Plots = before;
+  }
+
+  form.SpinWidth(-100000);
+  EXPECT_EQ(form.Plots.Width, "0.52");  // 50 pixels
+  form.SpinHeight(100000);
+  form.Plots.AxisSize = "128";
+  form.Plots.Grids = false;
+  form.Plots.Bold = form.Plots.Italic = true;
+  form.Plots.CopyAs = 1;
+  EXPECT_EQ(form.OKBtnClick(), OKOutcome::Close);
+  EXPECT_EQ(FormatInfo.PlotWidth, 50);
+  EXPECT_EQ(FormatInfo.PlotHeight, 32000);
+  EXPECT_EQ(FormatInfo.AxisSizeNo, (std::array<SmallInt, 4>{128, 128, 128, 128}));
+  EXPECT_EQ(FormatInfo.GridLineNo, -1);
+  EXPECT_EQ(FormatInfo.AxisStyleNo[0], PackTextStyle({true, true, false}));
+  EXPECT_EQ(FormatInfo.doBitmapPlotCopy, 1);
+  EXPECT_EQ(FormatInfo.PlotCopyRes, 4);
+}
+
+TEST_F(PreferencesFormTest, OptionsPageRules) {
+  FormatInfo.AutoSaveMinutes = 1200;
+  FormatInfo.AutoCheckUnits = false;
+  PreferencesForm form(PreferencesPage::Options);
+  form.FormActivate();
+  EXPECT_EQ(form.Options.Minutes, 0);
+  EXPECT_FALSE(form.Options.Autosave);
+  EXPECT_FALSE(form.AutoSetUnitsEnabled);
+  form.Options.Minutes = 5;
+  form.MinuteEdExit();
+  EXPECT_TRUE(form.Options.Autosave);
+  form.Options.RecentFiles = false;
+  form.Options.Speedbar = false;
+  EXPECT_EQ(form.OKBtnClick(), OKOutcome::Close);
+  EXPECT_EQ(FormatInfo.AutoSaveMinutes, 5);
+  EXPECT_EQ(FormatInfo.NFileList, 0);
+  EXPECT_TRUE(FormatInfo.HideSpeedbar);
+
+  PreferencesForm again(PreferencesPage::Options);
+  again.FormActivate();
+  again.Options.Minutes = 0;
+  again.MinuteEdExit();
+  EXPECT_FALSE(again.Options.Autosave);
+  again.Options.RecentFiles = true;
+  EXPECT_EQ(again.OKBtnClick(), OKOutcome::Close);
+  EXPECT_EQ(FormatInfo.AutoSaveMinutes, 0);
+  EXPECT_EQ(FormatInfo.NFileList, 8);
+}
+
+TEST_F(PreferencesFormTest, ComplexAlgebraOffersRadians) {
+  for (int answer : {mrYes, mrNo}) {
+    SetFactoryDefaults();
+    test::FakeUI().alerts.clear();
+    test::FakeUI().answers = {answer};
+    PreferencesForm form(PreferencesPage::Complex);
+    form.FormActivate();
+    form.Complex.DoComplex = true;
+    form.Complex.Usingj = false;
+    EXPECT_EQ(form.OKBtnClick(), OKOutcome::Close);
+    ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+    EXPECT_EQ(test::FakeUI().alerts[0].text, GetMessageText(MsgChangeAnglesToRadians));
+    EXPECT_EQ(UnitSettings.Trig, answer == mrYes ? Radians : Degrees);
+    EXPECT_EQ(UnitSettings.RDConv, answer == mrYes ? 1 : RadiansPerDegree);
+    EXPECT_TRUE(FormatInfo.doComplex);
+    EXPECT_FALSE(FormatInfo.Usingj);
+    EXPECT_EQ(ImaginaryUnitChar, 'i');
+  }
+}
+
+TEST_F(PreferencesFormTest, ChoosingASoundPlaysAndStoresIt) {
+  program.Write("Sounds/6.wav");
+  PreferencesForm form(PreferencesPage::Sounds);
+  form.FormActivate();
+  EXPECT_EQ(std::string(SoundNames[6]), "ding (6.wav)");
+  EXPECT_EQ(std::string(SoundNames[15]), "pop (15.wav)");
+  form.SoundChosen(1, 6);
+  ASSERT_FALSE(test::FakeUI().sounds.empty());
+  EXPECT_EQ(test::FakeUI().sounds.back(), SoundFileName(6));
+  EXPECT_EQ(form.OKBtnClick(), OKOutcome::Close);
+  EXPECT_EQ(FormatInfo.Sounds[1], 6);
 }
 
 TEST(PreferencesMacroLines, UnitsLine) {
