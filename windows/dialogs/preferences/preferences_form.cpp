@@ -18,6 +18,7 @@
 #include "core/number_text.h"
 #include "core/program_flags.h"
 #include "core/sounds.h"
+#include "core/user_interface.h"
 #include "files/preferences_file.h"
 #include "info/constants_file.h"
 #include "units/default_units.h"
@@ -488,6 +489,47 @@ bool PreferencesForm::LoadClick(const std::string& fileName) {
   DidLoad = true;
   RedoEqnFontInfo = true;
   return true;
+}
+
+namespace {
+
+FileDialogRequest PreferencesFileRequest(const std::string& title, const std::string& filter) {
+  FileDialogRequest request;
+  request.title = title;
+  request.filter = filter;
+  request.defaultExtension = "prf";
+  request.helpTopic = PreferencesForm::HelpContext;
+  const std::filesystem::path current(PreferencesFileName);
+  request.startFolder = current.parent_path().string();
+  request.initialName = current.filename().string();
+  return request;
+}
+
+}  // namespace
+
+bool PreferencesForm::StoreButtonClick() {
+  const auto answer = UI().SaveFileDialog(
+      PreferencesFileRequest("Store ZOL Preferences", "ZOL Preference Files (*.prf)|*.prf"));
+  return answer && !answer->files.empty() && StoreClick(answer->files.front());
+}
+
+bool PreferencesForm::LoadButtonClick() {
+  auto request =
+      PreferencesFileRequest("Load ZOL Preference File", "ZOL Preference files (*.prf)|*.prf");
+  request.confirmOverwrite = false;
+  const auto answer = UI().OpenFileDialog(request);
+  return answer && !answer->files.empty() && LoadClick(answer->files.front());
+}
+
+void PreferencesForm::BrowseClick(int n) {
+  static constexpr std::array<const char*, 3> captions = {
+      "Default file folder", "Additional user library folder", "Default macro folder"};
+  if (n < 1 || n > 3) return;
+  const auto folder = UI().ChooseFolder(captions[n - 1]);
+  if (!folder) return;
+  std::string* edits[] = {&Directories.DefaultFileDir, &Directories.UserlibDir,
+                          &Directories.MacroFolder};
+  *edits[n - 1] = *folder;
 }
 
 // ---- Macro lines ----

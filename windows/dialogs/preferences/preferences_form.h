@@ -182,6 +182,13 @@ class PreferencesForm {
   // file keeps the previous preferences file name.
   bool LoadClick(const std::string& fileName);
 
+  // The buttons: Store and Load ask for the file (file dialogs "Store ZOL
+  // Preferences" and "Load ZOL Preference File"); Browse 1 to 3 ask for the
+  // default file, user library and macro folder.
+  bool StoreButtonClick();
+  bool LoadButtonClick();
+  void BrowseClick(int n);
+
   // A preferences file was loaded: the recent-file menu is rebuilt at OK.
   bool DidLoad = false;
   // The Equations window's fonts must be set again.
