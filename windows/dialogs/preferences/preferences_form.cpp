@@ -14,15 +14,18 @@
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/model.h"
+#include "core/model_disposal.h"
 #include "core/model_status.h"
 #include "core/number_text.h"
 #include "core/program_flags.h"
 #include "core/sounds.h"
 #include "core/user_interface.h"
+#include "core/windows/parametric_table_window.h"
 #include "files/preferences_file.h"
 #include "info/constants_file.h"
 #include "units/default_units.h"
 #include "units/units_table.h"
+#include "windows/dialogs/function_info/function_info_mode.h"
 
 namespace zol {
 
@@ -434,6 +437,12 @@ PreferencesForm::OKOutcome PreferencesForm::Accept(bool switchDataFolder) {
   FormatInfo = format;
   if (!(Complex == filledComplex_)) TakeComplex();
   if (equationsChanged || !(Display == filledDisplay_)) RedoEqnFontInfo = true;
+  if (FormatInfo.ShowSum != backupFormatInfo_.ShowSum) {
+    WindowOf<ParametricTableWindow>().ShowSumRow(FormatInfo.ShowSum);
+  }
+  // Units set automatically go with the compiled model.
+  if (!FormatInfo.DoAutoSetUnits) ClearCompiledModel(1);
+  LastFuncInfoMode = 0;
 
   if (!DistributableMode && !(Directories == filledDirectories_)) {
     while (PreferenceFolders.size() < 3) PreferenceFolders.emplace_back();

@@ -19,6 +19,7 @@
 #include "core/sounds.h"
 #include "files/preferences_file.h"
 #include "tests/support/fixture.h"
+#include "windows/dialogs/function_info/function_info_mode.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
@@ -189,9 +190,11 @@ TEST_F(PreferencesFormTest, OkUntouchedChangesNoSetting) {
   const UnitInfoRec units = UnitSettings;
   const StopCriteriaRec stop = StopCriteria;
   const IntegralStepSettingsRec steps = IntegralStepSettings;
+  LastFuncInfoMode = 2;
   PreferencesForm form(PreferencesPage::Options);
   form.FormActivate();
   EXPECT_EQ(form.OKBtnClick(), OKOutcome::Close);
+  EXPECT_EQ(LastFuncInfoMode, 0);
   EXPECT_EQ(Bytes(FormatInfo), Bytes(format));
   EXPECT_EQ(std::memcmp(&UnitSettings, &units, sizeof units), 0);
   EXPECT_TRUE(SameStop(StopCriteria, stop));
