@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/qt/palette_colors.h"
@@ -184,7 +185,7 @@ QComboBox* TPreferencesDlg::ColorCombo(QFormLayout* layout, const char* caption,
 QLineEdit* TPreferencesDlg::Edit(QFormLayout* layout, const char* caption, std::string& field,
                                  Field refusal) {
   auto* edit = new QLineEdit;
-  layout->addRow(QString::fromLatin1(caption), edit);
+  if (layout) layout->addRow(QString::fromLatin1(caption), edit);
   refreshers_.push_back([edit, &field] { edit->setText(ToQString(field)); });
   connect(edit, &QLineEdit::textEdited, this,
           [&field](const QString& text) { field = FromQString(text); });
@@ -477,8 +478,29 @@ QWidget* TPreferencesDlg::MakePlotsPage() {
 
   auto* sizeForm = new QFormLayout;
   layout->addLayout(sizeForm);
-  Edit(sizeForm, "Width", p.Width, Field::PlotWidth);
-  Edit(sizeForm, "Height", p.Height, Field::PlotHeight);
+  const char* sizeCaptions[] = {"Width", "Height"};
+  std::string* sizes[] = {&p.Width, &p.Height};
+  const Field sizeFields[] = {Field::PlotWidth, Field::PlotHeight};
+  for (int row = 0; row < 2; ++row) {
+    auto* field = new QHBoxLayout;
+    field->addWidget(Edit(nullptr, "", *sizes[row], sizeFields[row]), 1);
+    // The spin buttons step one pixel.
+    for (int step : {-1, 1}) {
+      auto* arrow = new QToolButton;
+      arrow->setArrowType(step < 0 ? Qt::DownArrow : Qt::UpArrow);
+      arrow->setAutoRepeat(true);
+      field->addWidget(arrow);
+      connect(arrow, &QToolButton::clicked, this, [this, row, step] {
+        if (row == 0) {
+          form_.SpinWidth(step);
+        } else {
+          form_.SpinHeight(step);
+        }
+        Refresh();
+      });
+    }
+    sizeForm->addRow(QString::fromLatin1(sizeCaptions[row]), field);
+  }
   auto* unit = new QPushButton;
   sizeForm->addRow(QString(), unit);
   refreshers_.push_back([unit, &p] { unit->setText(ToQString(LengthUnitText(p.SizeUnit))); });

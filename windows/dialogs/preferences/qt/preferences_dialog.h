@@ -62,6 +62,7 @@ class TPreferencesDlg : public TDlgForm {
   QComboBox* Combo(QFormLayout* layout, const char* caption, const std::vector<const char*>& items,
                    int& field);
   QComboBox* ColorCombo(QFormLayout* layout, const char* caption, int& field);
+  // Without a layout the caller places the edit.
   QLineEdit* Edit(QFormLayout* layout, const char* caption, std::string& field,
                   PreferencesForm::Field refusal = PreferencesForm::Field::None);
   QSpinBox* Spin(QFormLayout* layout, const char* caption, int low, int high, int& field);
