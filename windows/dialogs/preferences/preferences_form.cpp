@@ -301,8 +301,9 @@ bool ReadShownSize(const std::string& text, const std::string& shown, int unit,
 
 }  // namespace
 
-bool PreferencesForm::PlotWidthUnitsClick() {
-  int width = plotWidth_, height = plotHeight_;
+bool PreferencesForm::ReadPlotSizes(int& width, int& height) {
+  width = plotWidth_;
+  height = plotHeight_;
   if (!ReadShownSize(Plots.Width, widthShown_, Plots.SizeUnit, DotsPerInch, FudgeH, width)) {
     Refuse(PreferencesPage::Plots, Field::PlotWidth);
     return false;
@@ -311,6 +312,12 @@ bool PreferencesForm::PlotWidthUnitsClick() {
     Refuse(PreferencesPage::Plots, Field::PlotHeight);
     return false;
   }
+  return true;
+}
+
+bool PreferencesForm::PlotWidthUnitsClick() {
+  int width = 0, height = 0;
+  if (!ReadPlotSizes(width, height)) return false;
   plotWidth_ = width;
   plotHeight_ = height;
   Plots.SizeUnit = Plots.SizeUnit == CentimetreUnit ? InchUnit : CentimetreUnit;
@@ -332,15 +339,8 @@ void PreferencesForm::SpinHeight(int step) {
 }
 
 bool PreferencesForm::ReadPlots(FormatInfoRec& format) {
-  int width = plotWidth_, height = plotHeight_, size = 0;
-  if (!ReadShownSize(Plots.Width, widthShown_, Plots.SizeUnit, DotsPerInch, FudgeH, width)) {
-    Refuse(PreferencesPage::Plots, Field::PlotWidth);
-    return false;
-  }
-  if (!ReadShownSize(Plots.Height, heightShown_, Plots.SizeUnit, DotsPerInch, FudgeV, height)) {
-    Refuse(PreferencesPage::Plots, Field::PlotHeight);
-    return false;
-  }
+  int width = 0, height = 0, size = 0;
+  if (!ReadPlotSizes(width, height)) return false;
   if (!ReadAxisFontSize(Plots.AxisSize, size)) {
     Refuse(PreferencesPage::Plots, Field::AxisSize);
     return false;

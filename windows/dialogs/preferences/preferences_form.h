@@ -203,6 +203,8 @@ class PreferencesForm {
   void FillFormatPages();
   bool ReadEquations(FormatInfoRec& format);
   bool ReadPlots(FormatInfoRec& format);
+  // The typed plot width and height in pixels; a bad one is refused.
+  bool ReadPlotSizes(int& width, int& height);
   void TakeComplex();
   bool ReadStopCrit(StopCriteriaRec& stop);
   bool ReadIntegration(IntegralStepSettingsRec& steps);

@@ -37,6 +37,14 @@ QGroupBox* Group(const char* caption, QVBoxLayout*& layout) {
   return group;
 }
 
+// A group box with a vertical layout that begins with a form.
+QGroupBox* FormGroup(const char* caption, QVBoxLayout*& layout, QFormLayout*& form) {
+  QGroupBox* group = Group(caption, layout);
+  form = new QFormLayout;
+  layout->addLayout(form);
+  return group;
+}
+
 // Two radio buttons over one choice of the model.
 struct RadioPair {
   QRadioButton* first;
@@ -362,9 +370,8 @@ QWidget* TPreferencesDlg::MakeOptionsPage() {
 
 QWidget* TPreferencesDlg::MakeDisplayPage() {
   QVBoxLayout* layout = nullptr;
-  QGroupBox* group = Group("General Display", layout);
-  auto* form = new QFormLayout;
-  layout->addLayout(form);
+  QFormLayout* form = nullptr;
+  QGroupBox* group = FormGroup("General Display", layout, form);
   auto& d = form_.Display;
   Combo(form, "Font",
         {"MS Sans Serif", "Arial", "Times New Roman", "Courier New", "MS LineDraw",
@@ -385,9 +392,8 @@ QWidget* TPreferencesDlg::MakeDisplayPage() {
 
 QWidget* TPreferencesDlg::MakeEquationsPage() {
   QVBoxLayout* layout = nullptr;
-  QGroupBox* group = Group("Equations", layout);
-  auto* form = new QFormLayout;
-  layout->addLayout(form);
+  QFormLayout* form = nullptr;
+  QGroupBox* group = FormGroup("Equations", layout, form);
   auto& e = form_.Equations;
   Combo(form, "Display function names ", NameCases, e.FunctionCase);
   Combo(form, "Display keyword names ", NameCases, e.KeywordCase);
@@ -422,9 +428,8 @@ QWidget* TPreferencesDlg::MakeEquationsPage() {
 
 QWidget* TPreferencesDlg::MakePrinterPage() {
   QVBoxLayout* layout = nullptr;
-  QGroupBox* group = Group("Printer Display", layout);
-  auto* form = new QFormLayout;
-  layout->addLayout(form);
+  QFormLayout* form = nullptr;
+  QGroupBox* group = FormGroup("Printer Display", layout, form);
   auto& p = form_.Printer;
   Combo(form, "Font",
         {"Default", "Arial", "Times New Roman", "Courier New", "Symbol", "Century Schoolbook",
@@ -555,9 +560,8 @@ QWidget* TPreferencesDlg::MakeComplexPage() {
 
 QWidget* TPreferencesDlg::MakeDirectoriesPage() {
   QVBoxLayout* layout = nullptr;
-  QGroupBox* group = Group("Default Directories", layout);
-  auto* form = new QFormLayout;
-  layout->addLayout(form);
+  QFormLayout* form = nullptr;
+  QGroupBox* group = FormGroup("Default Directories", layout, form);
   std::string* folders[] = {&form_.Directories.DefaultFileDir, &form_.Directories.UserlibDir,
                             &form_.Directories.MacroFolder};
   const char* captions[] = {"Default file folder", "Additional user library folder",
@@ -577,9 +581,8 @@ QWidget* TPreferencesDlg::MakeDirectoriesPage() {
 
 QWidget* TPreferencesDlg::MakeSoundsPage() {
   QVBoxLayout* layout = nullptr;
-  QGroupBox* group = Group("Sounds", layout);
-  auto* form = new QFormLayout;
-  layout->addLayout(form);
+  QFormLayout* form = nullptr;
+  QGroupBox* group = FormGroup("Sounds", layout, form);
   const char* events[] = {"Error", "Warning", "Information", "Completed", "Unexpected"};
   for (int event = 1; event <= 5; ++event) {
     auto* row = new QHBoxLayout;
