@@ -8,10 +8,12 @@
 #include "app/user_libraries.h"
 #include "compiler/setup_pass.h"
 #include "compiler/setup_pass_state.h"
+#include "core/equation_fonts.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/model.h"
 #include "core/program_flags.h"
+#include "files/preferences_file.h"
 
 namespace zol {
 
@@ -51,7 +53,8 @@ struct KeptPassState {
 
 class LibraryIncludeHandler : public SetUpPassHandler {
  public:
-  bool IncludeOtherFile(const std::string& name, const std::string& /*extension*/) override {
+  bool IncludeOtherFile(const std::string& name, const std::string& extension) override {
+    if (extension == ".PRF") return IncludePreferences(name);
     const LibraryKind kind = LibraryKindOf(name);
     if (kind == LibraryKind::NotALibrary) return true;
     KeptPassState kept;
@@ -69,6 +72,17 @@ class LibraryIncludeHandler : public SetUpPassHandler {
     kept.Restore();
     if (equations) SortLibraryFunctions(1, NUserFunctions);
     ++SetUpLineNo;
+    return true;
+  }
+
+ private:
+  // A preferences file named in the equations becomes the current settings
+  // and the equation fonts are made again.  A file that cannot be read has
+  // shown its error and applied nothing: the set-up stops there, so that
+  // the model is not solved with settings other than those asked for.
+  static bool IncludePreferences(const std::string& name) {
+    if (!ReadPreferencesFile(name)) return false;
+    CreateEquationFonts();
     return true;
   }
 };

@@ -19,6 +19,7 @@ std::string CurrentFolder;
 std::string DocumentFileName;
 std::vector<std::string> FolderList;
 std::vector<std::string> PreferenceFolders;
+std::string PreferencesFileName;
 
 std::string ProgramFileOverride;
 
@@ -53,6 +54,7 @@ static void ResetFolders() {
   CurrentFolder.clear();
   FolderList.clear();
   PreferenceFolders.clear();
+  PreferencesFileName.clear();
   DocumentFileName.clear();
   ProgramFileOverride.clear();
 }

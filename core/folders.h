@@ -23,6 +23,8 @@ extern std::string DocumentFileName;
 extern std::vector<std::string> FolderList;
 // The three folders kept in the preferences file.
 extern std::vector<std::string> PreferenceFolders;
+// Where the preferences are read from and written to at Exit.
+extern std::string PreferencesFileName;
 
 // Names another file as the running program's (tests; empty: none).
 extern std::string ProgramFileOverride;

@@ -95,22 +95,6 @@ bool ReadPreferences(const std::vector<std::uint8_t>& bytes, PreferencesRead& p)
   return !in.Failed();
 }
 
-// The preferences folder line 0 names becomes the data folder when it names
-// another folder; the constants, units and default units then come from it.
-void TakeDataFolder() {
-  std::string folder = PreferenceFolders.empty() ? std::string() : PreferenceFolders[0];
-  if (folder.empty()) return;
-  if (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
-  std::error_code error;
-  const auto resolved = std::filesystem::weakly_canonical(folder, error);
-  const auto current = std::filesystem::weakly_canonical(DataFolder, error);
-  if (resolved == current) return;
-  DataFolder = folder;
-  LoadConstants(DataFolder);
-  LoadUnitsTable(DataFolder);
-  LoadDefaultUnitsList();
-}
-
 void ApplyPreferences(PreferencesRead& p) {
   p.units.RDConv = p.units.Trig == Radians ? 1 : RadiansPerDegree;
   p.format.Reserved148 = StoredFormatInfo.Reserved148;
@@ -139,6 +123,20 @@ void ApplyPreferences(PreferencesRead& p) {
 }
 
 }  // namespace
+
+void TakeDataFolder() {
+  std::string folder = PreferenceFolders.empty() ? std::string() : PreferenceFolders[0];
+  if (folder.empty()) return;
+  if (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  std::error_code error;
+  const auto resolved = std::filesystem::weakly_canonical(folder, error);
+  const auto current = std::filesystem::weakly_canonical(DataFolder, error);
+  if (resolved == current) return;
+  DataFolder = folder;
+  LoadConstants(DataFolder);
+  LoadUnitsTable(DataFolder);
+  LoadDefaultUnitsList();
+}
 
 std::string FindPreferencesFile() {
   for (const std::string& folder : {UserConfigFolder(), ProgramFolder}) {

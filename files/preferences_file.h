@@ -29,6 +29,12 @@ void ApplyIntegralPreferences();
 // distributable program.  An error is shown and answers false.
 bool WritePreferencesFile(const std::string& fileName = {});
 
+// The default file folder of the preferences (PreferenceFolders entry 0)
+// becomes the data folder when it names another folder (compared as resolved
+// paths); the constants, the units table and the default units are then
+// loaded from it.  An empty entry leaves the data folder as it is.
+void TakeDataFolder();
+
 // Reads the file and makes what it holds current, the data folder included.
 // A file that cannot be read, or is cut short or damaged, shows one error
 // (ReportIOError), applies nothing and answers false.

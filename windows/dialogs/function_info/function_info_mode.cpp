@@ -1,0 +1,12 @@
+#include "windows/dialogs/function_info/function_info_mode.h"
+
+#include "core/global_reset.h"
+
+namespace zol {
+
+int LastFuncInfoMode = 0;
+
+static void ResetFunctionInfoMode() { LastFuncInfoMode = 0; }
+ZOL_RESET_HOOK(ResetFunctionInfoMode)
+
+}  // namespace zol
