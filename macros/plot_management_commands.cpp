@@ -12,7 +12,7 @@
 #include "core/program_flags.h"
 #include "core/text_helpers.h"
 #include "core/variable_services.h"
-#include "macros/color_words.h"
+#include "core/color_words.h"
 #include "macros/macro_helpers.h"
 #include "macros/macro_table_helpers.h"
 #include "plot/plot_list.h"
