@@ -190,10 +190,10 @@ const std::vector<DispatchRow>& DispatchTable() {
                     return FirstAmong(c, {"OVERLAYPLOT", "NEWXYPLOT", "NEWPLOT"}, false);
                   }),
       Unavailable(37, FirstIs, "NEWCONTOURPLOT"),
-      Unavailable(38,
-                  [](const MacroCommand& c) {
-                    return c.first.find("MODIFYAX") != std::string::npos ? "MODIFYAXIS" : "";
-                  }),
+      {38,
+       [](const MacroCommand& c, bool& handled) {
+         if (c.first.find("MODIFYAX") != std::string::npos) ModifyAxisCommand(c.own, handled);
+       }},
       KeywordRow(39, FirstIs, "MODIFYPLOT", ModifyPlotCommand),
       Unavailable(40, Starts, "PROPPLOT"),
       KeywordRow(41, FirstIs, "ADDPLOTTEXT", AddPlotTextCommand),

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "core/error_state.h"
 #include "core/message_ids.h"
@@ -18,6 +20,7 @@
 #include "plot/plot_list.h"
 #include "plot/plot_rect_mapping.h"
 #include "plot/plot_view_link.h"
+#include "windows/plot/modify_axis_dialog.h"
 
 namespace zol {
 
@@ -136,6 +139,50 @@ std::int32_t GridColorOfWord(const std::string& word) {
   return 0;
 }
 
+// The axis words of MODIFYAXIS as the dialog numbers its axes (0: none).
+int AxisOfWord(const std::string& word) {
+  if (word == "X") return 1;
+  if (word == "Y") return 2;
+  if (word == "Y2") return 3;
+  return 0;
+}
+
+// Whether a curve of plot n after its first one is drawn on the right Y
+// axis; the plot shown is read as it stands, not as last stored.
+bool HasRightAxis(std::int32_t n) {
+  const PlotInfoRec* first = n == CurrentPlotNo ? WorkingPlot.PlotWInfo.FirstPlotInfo
+                                                : PlotList[n - 1]->PlotWInfo.FirstPlotInfo;
+  for (const PlotInfoRec* c = first ? first->next : nullptr; c; c = c->next)
+    if (c->YScale == 2) return true;
+  return false;
+}
+
+// The FORMAT item: its letter chooses the number style, the digits after it
+// (3 when they are no digit from 0 to 9) the number of digits.
+void ChooseAxisFormat(ModifyAxisForm& form, const std::string& item) {
+  const char letter = item.empty() ? 'A' : item[0];
+  if (letter == 'E')
+    form.E1Click();
+  else if (letter == 'F')
+    form.F1Click();
+  else
+    form.A1Click();
+  if (item.size() < 2) return;
+  std::int32_t digits = 0;
+  if (!TextToInt(item.substr(1), digits) || digits < 0 || digits > 9) digits = 3;
+  form.N01Click(digits);
+}
+
+// The edit the dialog refused, named as the macro items name it.
+std::string RefusedAxisItem(const ModifyAxisForm& form) {
+  const AxisDialogControl* edit = form.Refused;
+  if (edit == &form.MinVE) return "Illegal MIN=" + edit->Text;
+  if (edit == &form.MaxVE) return "Illegal MAX=" + edit->Text;
+  if (edit == &form.IntervalV) return "Illegal INT=" + edit->Text;
+  if (edit == &form.SizeV) return "Illegal SIZE=" + edit->Text;
+  return "Illegal axis settings";
+}
+
 }  // namespace
 
 void RenamePlotCommand(const std::string& command, bool& handled) {
@@ -219,6 +266,107 @@ void AddPlotTextCommand(const std::string& command, bool& handled) {
   item->theRect.Bottom = 999;
   MPRFreshen(n);
   DocumentSaved = false;
+  PlotView().Repaint();
+}
+
+void ModifyAxisCommand(const std::string& command, bool& handled) {
+  handled = true;
+  // Keywords are compared upper-cased; a plot name keeps its case.
+  std::string rest = ItemsAfterKeyword(command);
+  const std::string axisItem = UpperCase(NextMacroItem(rest));
+  const int axisNo = AxisOfWord(axisItem);
+  if (axisNo == 0) return SetMacroErrorText("Unrecognized AXIS=" + axisItem);
+
+  // The items are read in full first, so that a command that ends with an
+  // error leaves the plots as they were; the dialog is then filled from the
+  // plot the command names, the items applied in their order.
+  std::int32_t n = CurrentPlotNo;
+  bool autoScale = false;
+  std::vector<std::function<void(ModifyAxisForm&)>> settings;
+  while (!rest.empty()) {
+    const std::string keyword = UpperCase(NextMacroItem(rest));
+    if (keyword == "NAME") {
+      const std::string item = NextMacroItem(rest);
+      n = MacroPlotNumber(item);
+      if (ErrorState != 0) return;
+      if (!IsPlot(n)) return SetError(ErrNotFound, "Plot " + item);
+    } else if (keyword == "PLOT") {
+      const std::string item = TrimBlanks(NextMacroItem(rest));
+      if (!TextToInt(item, n) || !IsPlot(n))
+        return SetMacroErrorText("PLOT " + item + " is not defined.");
+    } else if (keyword == "AUTOSCALE") {
+      autoScale = true;
+    } else if (keyword == "MIN" || keyword == "MAX" || keyword == "INT") {
+      const std::string item = NextMacroItem(rest);
+      Extended value = 0;
+      if (!PointNumber(item, value)) return SetMacroErrorText("Illegal " + keyword + "=" + item);
+      settings.push_back([keyword, item](ModifyAxisForm& form) {
+        ModifyAxisForm::TypeText(keyword == "MIN"   ? form.MinVE
+                                 : keyword == "MAX" ? form.MaxVE
+                                                    : form.IntervalV,
+                                 item);
+      });
+    } else if (keyword == "GRIDS") {
+      const bool on = UpperCase(NextMacroItem(rest)) == "ON";
+      settings.push_back([on](ModifyAxisForm& form) { form.SetGridLines(on); });
+    } else if (keyword == "SHOWSCALE") {
+      const bool on = UpperCase(NextMacroItem(rest)) == "ON";
+      settings.push_back([on](ModifyAxisForm& form) {
+        form.ShowScaleBox.Checked = on;
+        form.ShowScaleBoxClick();
+      });
+    } else if (keyword == "LINEAR") {
+      settings.push_back([](ModifyAxisForm& form) { form.ChooseLinear(); });
+    } else if (keyword == "LOG") {
+      settings.push_back([](ModifyAxisForm& form) { form.ChooseLog(); });
+    } else if (keyword == "TICKS239") {
+      settings.push_back([](ModifyAxisForm& form) { form.LogTicks.Checked = true; });
+    } else if (keyword == "SIZE") {
+      const std::string item = NextMacroItem(rest);
+      std::int32_t size = 0;
+      if (TextToInt(item, size))
+        settings.push_back(
+            [item](ModifyAxisForm& form) { ModifyAxisForm::TypeText(form.SizeV, item); });
+    } else if (keyword == "COLOR") {
+      const std::int32_t color = ColorIndexFromName(NextMacroItem(rest));
+      settings.push_back([color](ModifyAxisForm& form) { form.ColorBox.Value = color; });
+    } else if (keyword == "FORMAT") {
+      const std::string item = UpperCase(NextMacroItem(rest));
+      settings.push_back([item](ModifyAxisForm& form) { ChooseAxisFormat(form, item); });
+    } else if (keyword == "STYLE") {
+      const std::string style = UpperCase(NextMacroItem(rest));
+      if (style != "NONE" && style != "BOLD" && style != "ITALIC" && style != "BOLDITALIC")
+        continue;
+      settings.push_back([style](ModifyAxisForm& form) {
+        form.BoldBox.Checked = style.starts_with("BOLD");
+        form.ItalicBox.Checked = style.ends_with("ITALIC");
+      });
+    }
+  }
+  if (!IsPlot(n)) return SetMacroErrorText("PLOT " + std::to_string(n) + " is not defined.");
+  // A right axis that no curve carries cannot be set.
+  if (axisNo == 3 && !HasRightAxis(n)) {
+    SetErrorArg(1, std::to_string(n));
+    return SetMacroErrorText(GetMessageText(ErrPlotHasNoY2Axis));
+  }
+
+  SelectPlot(n);
+  ModifyAxisForm form;
+  form.AxisNo = axisNo;
+  form.FormActivate();
+  // A polar plot opens on its radial axis.
+  if (form.AxisNo != axisNo) axisNo == 1 ? form.XaxisClick() : form.YAxis1Click();
+  for (const auto& setting : settings) setting(form);
+  if (autoScale) WorkingPlot.PlotWInfo.AutoAxisScaling[axisNo] = true;
+  form.TakeAutoScalingFromPlot();
+  form.OKBtnClick();
+  if (form.ModalResult != ModifyAxisForm::Result::OK) {
+    const std::string refused = RefusedAxisItem(form);
+    form.CancelBtnClick();
+    return SetMacroErrorText(refused);
+  }
+  LogMacroLine(UpperCase(command));
+  MPRFreshen(n);
   PlotView().Repaint();
 }
 

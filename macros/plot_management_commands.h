@@ -1,6 +1,6 @@
 // Macro commands that manage plots without showing a window: rename,
 // duplicate and delete a plot, place a text on it and change its size and
-// grid colour.
+// grid colour, and change one of its axes.
 #pragma once
 
 #include <string>
@@ -20,6 +20,11 @@ void DeletePlotCommand(const std::string& command, bool& handled);
 // ADDPLOTTEXT plot, x, y, text, [size], [style], [colour]: a text item at
 // the fractions x and y of the plot rectangle (0 left and bottom).
 void AddPlotTextCommand(const std::string& command, bool& handled);
+// MODIFYAXIS X, Y or Y2 [NAME plot] [PLOT n] [AUTOSCALE] [MIN v] [MAX v]
+// [INT v] [GRIDS ON|OFF] [SHOWSCALE ON|OFF] [LINEAR] [LOG] [TICKS239]
+// [SIZE n] [COLOR c] [FORMAT f] [STYLE s]: fills the Modify Axis dialog
+// without showing it and applies it to the plot.
+void ModifyAxisCommand(const std::string& command, bool& handled);
 // MODIFYPLOT NAME plot [WIDTH v unit] [HEIGHT v unit] [GRIDCOLOR c].
 void ModifyPlotCommand(const std::string& command, bool& handled);
 
