@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/drawing_state.h"
+#include "core/font_numbers.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
@@ -240,8 +242,114 @@ TEST_F(PlotManagementCommands, ModifyPlotFailuresChangeNothing) {
   }
 }
 
+// Plot 1's curve on the axes X 0 .. 10 and Y 0 .. 10, with a second curve
+// on the right axis (Y 0 .. 50) when asked; plot 2 gets a curve too.
+void GiveAxes(bool rightAxis) {
+  auto axes = [](PlotInfoRec& c, Extended yMax) {
+    c.MinV = {0, 0, 0};
+    c.MaxV = {10, 10, yMax};
+    c.MajorTicks = {5, 5, 5};
+    c.Style = {FixedDecimal, FixedDecimal, FixedDecimal};
+  };
+  axes(*WorkingPlot.PlotWInfo.FirstPlotInfo, 10);
+  if (rightAxis) {
+    auto* right = new PlotInfoRec;
+    axes(*right, 50);
+    right->YScale = 2;
+    WorkingPlot.PlotWInfo.FirstPlotInfo->next = right;
+  }
+  WorkingPlot.PlotWInfo.AxisSizeNo = {10, 10, 10, 10};
+  MPRFreshen(1);
+  MultiplePlotRec& second = *PlotList[1];
+  second.PlotWInfo.FirstPlotInfo = new PlotInfoRec;
+  axes(*second.PlotWInfo.FirstPlotInfo, 10);
+  second.PlotWInfo.AxisSizeNo = {10, 10, 10, 10};
+}
+
+TEST_F(PlotManagementCommands, ModifyAxisFillsTheHiddenDialog) {
+  struct Case {
+    const char* line;
+    int plot, curve, axis;  // the curve (1 or 2) and axis (1 X, 2 Y) to check
+    Extended min, max, interval;
+    std::uint8_t logLinear;
+    bool grids;
+    std::uint8_t style;
+    SmallInt digits;
+  };
+  const Case cases[] = {
+      // A log axis starts above 0; it has no interval of its own.
+      {"MODIFYAXIS Y MIN 0 MAX 100 INT 20 LOG GRIDS ON", 1, 1, 2, 0.001L, 100, 0, 1, true, Auto, 0},
+      {"MODIFYAXIS Y MIN -5 MAX 15 INT 4", 1, 1, 2, -5, 15, 4, 0, false, FixedDecimal, 0},
+      {"modifyaxis x plot 2 format f2", 2, 1, 1, 0, 10, 2, 0, false, FixedDecimal, 2},
+      {"MODIFYAXIS X FORMAT E", 1, 1, 1, 0, 10, 2, 0, false, FloatDecimal, 0},
+      {"MODIFYAXIS Y2 NAME 'Plot 1' MAX=80 INT=20", 1, 2, 2, 0, 80, 20, 0, false, FixedDecimal, 0},
+  };
+  for (const Case& c : cases) {
+    DisposeAll();
+    SetUp();
+    GiveAxes(true);
+    EXPECT_EQ(Body(c.line), Lines({UpperCase(c.line)})) << c.line;
+    ASSERT_EQ(ErrorState, 0) << c.line << ": " << ErrorMessageText;
+    EXPECT_EQ(CurrentPlotNo, c.plot) << "the plot changed is shown";
+    const PlotInfoRec* curve = Plot(c.plot).PlotWInfo.FirstPlotInfo;
+    if (c.curve == 2) curve = curve->next;
+    const int a = c.axis;
+    EXPECT_EQ(curve->MinV[a], c.min) << c.line;
+    EXPECT_EQ(curve->MaxV[a], c.max) << c.line;
+    EXPECT_EQ(curve->Interval[a], c.interval) << c.line;
+    EXPECT_EQ(curve->LogLinear[a], c.logLinear) << c.line;
+    EXPECT_EQ(curve->GridLines[a], c.grids) << c.line;
+    EXPECT_EQ(curve->Style[a], c.style) << c.line;
+    EXPECT_EQ(curve->PlotDigits[a], c.digits) << c.line;
+  }
+  EXPECT_EQ(Plot(1).PlotWInfo.FirstPlotInfo->MaxV[2], 10) << "the left axis stays";
+
+  DisposeAll();
+  SetUp();
+  GiveAxes(false);
+  Run("MODIFYAXIS X STYLE BOLDITALIC SIZE 14 COLOR NAVY\nMODIFYAXIS Y AUTOSCALE");
+  ASSERT_EQ(ErrorState, 0) << ErrorMessageText;
+  const PlotWInfoRec& info = Plot(1).PlotWInfo;
+  EXPECT_EQ(info.AxisStyleNo[1], PackTextStyle({true, true, false}));
+  EXPECT_EQ(info.AxisSizeNo[1], 14);
+  EXPECT_EQ(info.AxisColorNo[1], 12);
+  EXPECT_EQ(info.AxisStyleNo[2], 0) << "the other axis keeps its font";
+  EXPECT_TRUE(info.AutoAxisScaling[2]);
+  EXPECT_FALSE(info.AutoAxisScaling[1]);
+}
+
+TEST_F(PlotManagementCommands, ModifyAxisFailuresChangeNothing) {
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"MODIFYAXIS Z", "Unrecognized AXIS=Z"},
+      {"MODIFYAXIS X MIN abc", "Illegal MIN=abc"},
+      {"MODIFYAXIS Y MAX 50 INT x", "Illegal INT=x"},
+      {"MODIFYAXIS X MIN 5 PLOT 9", "PLOT 9 is not defined."},
+      {"MODIFYAXIS X NAME 'nosuch'", "Plot 'nosuch' was not found."},
+      {"MODIFYAXIS Y2 MIN 1", "Plot 1 has no Y2 axis."},
+      // Refused by the dialog: the minimum typed first is taken back.
+      {"MODIFYAXIS Y MIN 100 MAX 50", "Illegal MAX=50"},
+      {"MODIFYAXIS X SIZE 0", "Illegal SIZE=0"},
+  };
+  GiveAxes(false);
+  for (const Case& c : cases) {
+    const Lines body = Body(c.line);
+    EXPECT_EQ(std::count(body.begin(), body.end(), UpperCase(c.line)), 0) << c.line;
+    EXPECT_EQ(Error(), c.error) << c.line;
+    const PlotInfoRec& curve = *Plot(1).PlotWInfo.FirstPlotInfo;
+    EXPECT_EQ(curve.MinV[2], 0) << c.line;
+    EXPECT_EQ(curve.MaxV[2], 10) << c.line;
+    EXPECT_EQ(WorkingPlot.PlotWInfo.FirstPlotInfo->MinV[2], 0) << c.line;
+    EXPECT_EQ(Plot(1).PlotWInfo.AxisSizeNo[1], 10) << c.line;
+    EXPECT_EQ(CurrentPlotNo, 1) << c.line;
+  }
+}
+
 TEST_F(PlotManagementCommands, PlotSetUpCommandsStayUnavailable) {
-  for (const char* keyword : {"NEWPLOT", "OVERLAYPLOT", "NEWXYPLOT", "MODIFYAXIS"}) {
+  for (const char* keyword : {"NEWPLOT", "OVERLAYPLOT", "NEWXYPLOT"}) {
     Run(std::string(keyword) + " 1");
     EXPECT_EQ(ErrorMessageText, "The macro command " + std::string(keyword) +
                                     " is not available in this version of ZOL.");
