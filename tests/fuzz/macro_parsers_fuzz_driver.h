@@ -31,14 +31,20 @@ inline void RunPlotManagementInput(const std::string& text) {
   static const struct {
     const char* keyword;
     Handler handler;
-  } Commands[] = {{"RENAMEPLOT ", RenamePlotCommand},
-                  {"DUPLICATEPLOT ", DuplicatePlotCommand},
-                  {"DELETEPLOT ", DeletePlotCommand},
-                  {"ADDPLOTTEXT ", AddPlotTextCommand},
-                  {"MODIFYPLOT ", ModifyPlotCommand}};
+  } Commands[] = {{"RENAMEPLOT ", RenamePlotCommand}, {"DUPLICATEPLOT ", DuplicatePlotCommand},
+                  {"DELETEPLOT ", DeletePlotCommand}, {"ADDPLOTTEXT ", AddPlotTextCommand},
+                  {"MODIFYPLOT ", ModifyPlotCommand}, {"MODIFYAXIS ", ModifyAxisCommand}};
   const auto& command = Commands[static_cast<unsigned char>(text[0]) % std::size(Commands)];
   DisposeAll();
-  CreateMPRPtr();
+  // Plot 1 has a curve on each Y axis, so that MODIFYAXIS reaches its dialog.
+  MultiplePlotRec& first = *CreateMPRPtr();
+  auto* curve = new PlotInfoRec;
+  curve->MaxV = {10, 10, 10};
+  curve->next = new PlotInfoRec;
+  curve->next->MaxV = {10, 10, 10};
+  curve->next->YScale = 2;
+  first.PlotWInfo.FirstPlotInfo = curve;
+  first.PlotWInfo.AxisSizeNo = {10, 10, 10, 10};
   CreateMPRPtr();
   PlotTabIndex = 0;
   PlotTabControlChange();
