@@ -186,8 +186,10 @@ TModAxisDlg::TModAxisDlg(ModifyAxisForm& form, QWidget* parent)
       {AutoRescaleCB, &ModifyAxisForm::AutoRescaleCBClick},
       {ShowScaleBox, &ModifyAxisForm::ShowScaleBoxClick}};
   for (auto [button, handler] : clicks)
-    connect(button, &QAbstractButton::clicked, this,
-            [this, handler] { Act([this, handler] { (form_.*handler)(); }); });
+    connect(button, &QAbstractButton::clicked, this, [this, handler] {
+      ModifyAxisForm& form = form_;
+      Act([&form, handler] { (form.*handler)(); });
+    });
   connect(Stylebox, &QPushButton::clicked, this, [this] {
     const QString checked = ToQString(form_.StylePopUpChecked());
     for (QAction* item : StylePopUp->actions()) item->setChecked(item->text() == checked);
