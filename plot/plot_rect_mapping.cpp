@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "core/number_text.h"
 #include "plot/plot_list.h"
@@ -67,18 +66,14 @@ void MapPlotText(const SmallRect& oldRect, bool keepSizes) {
 void MapObjects(const SmallRect& oldRect) {
   const SmallRect& now = WorkingPlot.PlotWInfo.PlotClipRect;
   const Mapping map{oldRect, now};
-  const Extended oldArea = std::abs(static_cast<Extended>(oldRect.Right - oldRect.Left) *
-                                    (oldRect.Bottom - oldRect.Top));
-  const Extended newArea =
-      std::abs(static_cast<Extended>(now.Right - now.Left) * (now.Bottom - now.Top));
+  const Extended f = AreaFactor(oldRect, now);
   for (auto& object : *WorkingPlot.PlotObjectList) {
     if (object->Locked) continue;
     SmallRect& r = object->theRect;
     switch (object->ObjectType) {
       case PlotObjecttype::PLine:
-        if (oldArea > 0)
-          object->Curvature = static_cast<SmallInt>(std::clamp<std::int64_t>(
-              RoundReal(object->Curvature * std::sqrt(newArea / oldArea)), 1, 10));
+        object->Curvature =
+            static_cast<SmallInt>(std::clamp<std::int64_t>(Scaled(object->Curvature, f), 1, 10));
         [[fallthrough]];
       case PlotObjecttype::PBox:
       case PlotObjecttype::PCircle:
