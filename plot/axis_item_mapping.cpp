@@ -50,12 +50,6 @@ bool NewLimits(int axisNo, Extended oldMin, Extended oldMax, Limits& limits) {
   return limits.Mappable();
 }
 
-// The plot rectangle: left H0, top VMax, right HMax, bottom V0.
-TRect PlotRect() {
-  const PlotWorkingCopy& w = WorkingPlot;
-  return {w.H0, w.VMax, w.HMax, w.V0};
-}
-
 SmallInt Small(int v) { return static_cast<SmallInt>(v); }
 
 // Moves the side pair (low, high) by delta.
@@ -107,7 +101,7 @@ void MapPlotText(int axisNo, Extended oldMin, Extended oldMax) {
   }
   Limits limits;
   if (!NewLimits(axisNo, oldMin, oldMax, limits)) return;
-  const TRect plot = PlotRect();
+  const TRect plot = w.PlotRect();
   const bool alongX = AxisDirection(axisNo) == 1;
   for (auto& item : *w.PlotTextList) {
     SmallRect& r = item->theRect;
@@ -127,7 +121,7 @@ void MapPlotObjects(int axisNo, Extended oldMin, Extended oldMax) {
   PlotWorkingCopy& w = WorkingPlot;
   Limits limits;
   if (!NewLimits(axisNo, oldMin, oldMax, limits)) return;
-  const TRect plot = PlotRect();
+  const TRect plot = w.PlotRect();
   const SmallRect& clip = w.PlotWInfo.PlotClipRect;
   const bool alongX = AxisDirection(axisNo) == 1;
   for (auto& object : *w.PlotObjectList) {

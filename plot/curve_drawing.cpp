@@ -26,16 +26,11 @@ ZOL_RESET_HOOK(ResetCurveDrawing)
 
 constexpr std::size_t MaxSmoothingPoints = 206;
 
-TRect PlotRectangle() {
-  const PlotWorkingCopy& w = WorkingPlot;
-  return {w.H0, w.VMax, w.HMax, w.V0};
-}
-
 // Narrows the canvas's clip to the plot rectangle while it lives.
 class PlotRectangleClip {
  public:
   explicit PlotRectangleClip(PlotCanvas& canvas) : canvas_(canvas) {
-    canvas_.SetClip({ClipKind::Rect, PlotRectangle()});
+    canvas_.SetClip({ClipKind::Rect, WorkingPlot.PlotRect()});
   }
   ~PlotRectangleClip() { canvas_.SetClip(ClipRgn); }
   PlotRectangleClip(const PlotRectangleClip&) = delete;
@@ -308,7 +303,7 @@ void DrawCurve(PlotCanvas& canvas, PlotInfoRec& curve, const SmoothingPoints& po
 void DrawCurveSymbols(PlotCanvas& canvas, const PlotInfoRec& curve) {
   if (curve.SymbolShowEvery <= 0) return;
   PlotRectangleClip clip(canvas);
-  const TRect plot = PlotRectangle();
+  const TRect plot = WorkingPlot.PlotRect();
   const int inset = ToClip ? 1 : -1;
   const TRect test{plot.Left + inset, plot.Top - 1, plot.Right - inset, plot.Bottom + 1};
   const int barBase = ValueToPixel(curve, 2, 0);

@@ -50,7 +50,7 @@ void FillPlotRectangle(PlotCanvas& canvas) {
   canvas.Save();
   canvas.SetPen(WhiteTColor, 1, PenStyle::None);
   canvas.SetBrush(BrushStyle::Solid, WhiteTColor);
-  canvas.Rectangle({w.H0, w.VMax, w.HMax, w.V0});
+  canvas.Rectangle(w.PlotRect());
   canvas.Restore();
 }
 
@@ -84,13 +84,13 @@ void DisplayPlot(PlotCanvas& canvas) {
   canvas.SetBrush(BrushStyle::Solid, WhiteTColor);
   // Polar curves of a plot whose first curve is not polar keep to its
   // rectangle.
-  PolarClipRgn = {ClipKind::Rect, {w.H0, w.VMax, w.HMax, w.V0}};
+  PolarClipRgn = {ClipKind::Rect, w.PlotRect()};
   if (first->PlotType == PlotTypeInd::PolarPlot) {
     DrawPolarGrid(canvas);
   } else {
     FillPlotRectangle(canvas);
   }
-  PlotMinMax = {w.H0, w.VMax, w.HMax, w.V0};
+  PlotMinMax = w.PlotRect();
   SmoothingSampleCount = 200;
   bool usesX2 = false;
   bool usesY2 = false;

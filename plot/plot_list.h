@@ -19,6 +19,8 @@ namespace zol {
 // MPRFreshen.  Without a plot the lists are empty lists of its own.
 struct PlotWorkingCopy {
   SmallInt H0 = 0, HMax = 0, V0 = 0, VMax = 0;
+  // The plot rectangle: left H0, top VMax, right HMax, bottom V0.
+  TRect PlotRect() const { return {H0, VMax, HMax, V0}; }
   PlotWInfoRec PlotWInfo;
   PlotWInfoRec UndoPlotWInfo;
   std::int32_t PlotWindowNo = 0;

@@ -260,8 +260,7 @@ void DrawPolarCurve(PlotCanvas& canvas, const PlotInfoRec& curve) {
 void DrawPolarSymbols(PlotCanvas& canvas, const PlotInfoRec& curve) {
   if (curve.SymbolShowEvery <= 0) return;
   const int n = PointCount(curve);
-  const PlotWorkingCopy& w = WorkingPlot;
-  const TRect plot{w.H0, w.VMax, w.HMax, w.V0};
+  const TRect plot = WorkingPlot.PlotRect();
   canvas.SetClip(PolarClipRgn);
   for (int i = 0; i < n; i += curve.SymbolShowEvery) {
     const PlotPoint p = PolarPixel(curve, i);
