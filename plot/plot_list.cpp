@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
+#include "core/small_rects.h"
 #include "core/text_helpers.h"
 #include "core/windows/diagram_window.h"
 #include "plot/hot_wire.h"
@@ -327,22 +328,16 @@ void MovePlotTab(std::int32_t from, std::int32_t to) {
 }
 
 void MovePlot(std::int32_t OffsetX, std::int32_t OffsetY) {
-  const auto moved = [=](SmallRect& r) {
-    r.Left = static_cast<SmallInt>(r.Left + OffsetX);
-    r.Right = static_cast<SmallInt>(r.Right + OffsetX);
-    r.Top = static_cast<SmallInt>(r.Top + OffsetY);
-    r.Bottom = static_cast<SmallInt>(r.Bottom + OffsetY);
-  };
-  for (auto& text : *WorkingPlot.PlotTextList) moved(text->theRect);
+  for (auto& text : *WorkingPlot.PlotTextList) OffsetSmallRect(text->theRect, OffsetX, OffsetY);
   for (auto& object : *WorkingPlot.PlotObjectList) {
-    moved(object->theRect);
+    OffsetSmallRect(object->theRect, OffsetX, OffsetY);
     if (!object->Pts) continue;
     const int n = std::clamp<int>(object->NPts, 0, MaxPolyPoints);
     for (int i = 0; i < n; ++i)
       (*object->Pts)[i] = {(*object->Pts)[i].X + OffsetX, (*object->Pts)[i].Y + OffsetY};
   }
   SmallRect& plot = WorkingPlot.PlotWInfo.PlotClipRect;
-  moved(plot);
+  OffsetSmallRect(plot, OffsetX, OffsetY);
   WorkingPlot.H0 = plot.Left;
   WorkingPlot.VMax = plot.Top;
   WorkingPlot.HMax = plot.Right;

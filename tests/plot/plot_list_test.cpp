@@ -9,6 +9,7 @@
 #include "core/global_reset.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
+#include "core/small_rects.h"
 #include "plot/plot_drawing_state.h"
 #include "plot/plot_record_codecs.h"
 #include "plot/plot_undo.h"
@@ -291,6 +292,31 @@ TEST_F(PlotListTest, ANewModelFreesEveryPlot) {
   EXPECT_EQ(CurrentPlotNo, 0);
   EXPECT_EQ(WorkingPlot.PlotWInfo.FirstPlotInfo, nullptr);
   EXPECT_EQ(DrawScale, 1);
+}
+
+TEST_F(PlotListTest, MovingThePlotCarriesItsItemsAndStopsAtTheCoordinateRange) {
+  MakePlots(1);
+  WorkingPlot.PlotTextList->push_back(std::make_unique<PlotTextRec>());
+  WorkingPlot.PlotTextList->back()->theRect = {60, 40, 100, 56};
+  WorkingPlot.PlotObjectList->push_back(std::make_unique<PlotObjectRec>());
+  PlotObjectRec& poly = *WorkingPlot.PlotObjectList->back();
+  poly.ObjectType = PlotObjecttype::PPolyLine;
+  poly.theRect = {32700, 10, 32760, 20};
+  poly.NPts = 2;
+  poly.Pts.emplace();
+  (*poly.Pts)[0] = {1, 2};
+  (*poly.Pts)[1] = {3, 4};
+  const int repaints = view.repaints;
+
+  MovePlot(10, -5);
+
+  EXPECT_EQ(SmallRectToRect(WorkingPlot.PlotTextList->front()->theRect), (TRect{70, 35, 110, 51}));
+  EXPECT_EQ(SmallRectToRect(poly.theRect), (TRect{32710, 5, 32767, 15})) << "clamped, not wrapped";
+  EXPECT_EQ((*poly.Pts)[0], (PlotPoint{11, -3}));
+  EXPECT_EQ((*poly.Pts)[1], (PlotPoint{13, -1}));
+  EXPECT_EQ(SmallRectToRect(WorkingPlot.PlotWInfo.PlotClipRect), (TRect{60, 45, 460, 345}));
+  EXPECT_EQ(WorkingPlot.PlotRect(), (TRect{60, 45, 460, 345}));
+  EXPECT_EQ(view.repaints, repaints + 1);
 }
 
 TEST_F(PlotListTest, TheExtentGrowsOnlyOnTheScreen) {
