@@ -58,6 +58,15 @@ struct TextAlignment {
   int Vertical = 1;
 };
 
+// From an aligned text's anchor to its top-left corner: back by half or all
+// of its width and height for centred (2) and right or bottom (3) alignment.
+inline PlotPoint AlignmentShift(TextAlignment align, int width, int height) {
+  const auto back = [](int kind, int size) {
+    return kind == 2 ? -(size / 2) : kind == 3 ? -size : 0;
+  };
+  return {back(align.Horizontal, width), back(align.Vertical, height)};
+}
+
 enum class ClipKind : std::uint8_t { None, Rect, Ellipse };
 
 // A clip of the canvas: nothing, a rectangle or the ellipse in a rectangle.

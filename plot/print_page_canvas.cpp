@@ -36,13 +36,8 @@ void PrintPageCanvas::Text(int x, int y, const std::string& text, TextAlignment 
                            bool opaque) {
   PrintTextStyle style = state_.Text;
   style.Opaque = opaque;
-  const int width = page_.TextWidth(text, style);
-  const int height = TextHeight(text);
-  if (align.Horizontal == 2) x -= width / 2;
-  if (align.Horizontal == 3) x -= width;
-  if (align.Vertical == 2) y -= height / 2;
-  if (align.Vertical == 3) y -= height;
-  page_.Text(x, y, text, style);
+  const PlotPoint shift = AlignmentShift(align, page_.TextWidth(text, style), TextHeight(text));
+  page_.Text(x + shift.X, y + shift.Y, text, style);
 }
 
 int PrintPageCanvas::TextWidth(const std::string& text) {

@@ -165,8 +165,9 @@ void PainterCanvas::Text(int x, int y, const std::string& text, TextAlignment al
   const int width = TextWidth(text);
   const int height = font.Height;
   // The top-left corner of the unturned text, relative to (x, y).
-  const double dx = -(align.Horizontal == 2 ? width / 2 : align.Horizontal == 3 ? width : 0);
-  const double dy = -(align.Vertical == 2 ? height / 2 : align.Vertical == 3 ? height : 0);
+  const PlotPoint shift = AlignmentShift(align, width, height);
+  const double dx = shift.X;
+  const double dy = shift.Y;
   const double angle = font.Font.Angle * std::numbers::pi / 180;
   const QPoint origin(
       x + static_cast<int>(std::lround(dx * std::cos(angle) + dy * std::sin(angle))),
