@@ -100,11 +100,7 @@ void MinMaxTableArrangingWindows(CalculateWindows& windows, AnalysisDialogs& dia
   CheckOnlyMode = true;
   SetUpEquations(false, false);
   CheckOnlyMode = false;
-  if (ErrorState > 0 || !SetUpMinMax(true)) {
-    MinMaxActive = false;
-    return;
-  }
-  if (!dialogs.ShowMinMaxTable()) {
+  if (ErrorState > 0 || !SetUpMinMax(true) || !dialogs.ShowMinMaxTable()) {
     MinMaxActive = false;
     return;
   }

@@ -317,31 +317,25 @@ bool ModifyAxisForm::Refuse(AxisDialogControl& edit) {
 
 bool ModifyAxisForm::ApplyVariableName(AxisDialogControl& edit, int slot, const char* role) {
   SmallInt& link = LimitVariable(slot);
-  if (!MainBlock) {
+  // A refused name leaves the limit unlinked.
+  const auto refuse = [&] {
     link = 0;
     return Refuse(edit);
-  }
+  };
+  if (!MainBlock) return refuse();
   const Held<BlockRec*> main(CurrentBlock, MainBlock);
   ErrorState = 0;
   CheckVariableName(edit.Text);
-  if (ErrorState != 0) {
-    link = 0;
-    return Refuse(edit);
-  }
+  if (ErrorState != 0) return refuse();
   if (FindVariable(edit.Text) == 0) {
     SetErrorArg(1, edit.Text.substr(0, 120));
     SetErrorArg(2, role);
     ErrorHelpContext = 0;
-    if (ShowAlert(GetMessageText(MsgAllocateScaleVariable), AlertWarningYesNo, true) != mrYes) {
-      link = 0;
-      return Refuse(edit);
-    }
+    if (ShowAlert(GetMessageText(MsgAllocateScaleVariable), AlertWarningYesNo, true) != mrYes)
+      return refuse();
   }
   const std::int32_t n = FindOrAddVariable(edit.Text, 0, 0);
-  if (n <= 0 || ErrorState != 0) {
-    link = 0;
-    return Refuse(edit);
-  }
+  if (n <= 0 || ErrorState != 0) return refuse();
   link = static_cast<SmallInt>(n);
   VariableRec& v = *MainBlock->Variable[n];
   if (v.Value == UnsetValue) v.Value = UnsetLimitVariable;

@@ -50,8 +50,7 @@ std::int32_t PlotWindowModel::CurrentPlotNumber() { return CurrentPlotNo; }
 
 void PlotWindowModel::Print(std::int32_t n) {
   if (n < 1 || n > Count()) return;
-  MPRFreshen(WorkingPlot.PlotWindowNo);
-  ShowTab(n - 1);
+  SelectPlot(n);
   PrintPage& page = JobPage();
   PrintPageCanvas canvas(page);
   const PrintTextStyle style;

@@ -24,11 +24,21 @@ void ShowEdit(QLineEdit* edit, const AxisDialogControl& control) {
   if (edit->text() != ToQString(control.Text)) edit->setText(ToQString(control.Text));
 }
 
+template <class Captioned>
+void ShowCaption(Captioned* widget, const AxisDialogControl& control) {
+  ShowControl(widget, control);
+  widget->setText(ToQString(control.Text));
+}
+
 template <class Box>
 void ShowBox(Box* box, const AxisDialogControl& control) {
-  ShowControl(box, control);
-  box->setText(ToQString(control.Text));
+  ShowCaption(box, control);
   box->setChecked(control.Checked);
+}
+
+void ShowSpin(QSpinBox* spin, const AxisDialogControl& control) {
+  ShowControl(spin, control);
+  spin->setValue(control.Value);
 }
 
 QIcon ColorSwatch(int colorNo) {
@@ -217,45 +227,37 @@ void TModAxisDlg::Reload() {
   ShowBox(ReverseCB, f.ReverseCB);
   ShowBox(AutoRescaleCB, f.AutoRescaleCB);
   ShowControl(ScaleLabel, f.ScaleLabel);
-  ShowControl(SpinScale, f.SpinScale);
-  SpinScale->setValue(f.SpinScale.Value);
+  ShowSpin(SpinScale, f.SpinScale);
   ShowEdit(MinVE, f.MinVE);
   MinL->setVisible(f.MinVE.Visible);
   ShowEdit(MaxVE, f.MaxVE);
   // "2p" in the Symbol font reads 2 pi.
   if (f.MaxVESymbolFont && f.MaxVE.Text == "2p") MaxVE->setText(QString::fromUtf8("2\u03C0"));
   ShowEdit(IntervalV, f.IntervalV);
-  ShowControl(IntervalL, f.IntervalL);
-  IntervalL->setText(ToQString(f.IntervalL.Text));
+  ShowCaption(IntervalL, f.IntervalL);
   ShowBox(LogTicks, f.LogTicks);
-  ShowControl(SpinSegments, f.SpinSegments);
-  SpinSegments->setValue(f.SpinSegments.Value);
+  ShowSpin(SpinSegments, f.SpinSegments);
   ShowBox(LinearBox, f.LinearBox);
   ShowBox(LogBox, f.LogBox);
   ShowBox(GridBox, f.GridBox);
   ShowBox(ZeroBox, f.ZeroBox);
-  ShowControl(GridsorTicksC, f.GridsorTicksC);
-  GridsorTicksC->setText(ToQString(f.GridsorTicksC.Text));
+  ShowCaption(GridsorTicksC, f.GridsorTicksC);
   // A sunken panel while grid lines are on.
   GridsorTicksC->setFlat(!f.GridsorTicksC.Checked);
   ShowEdit(MinorTicksV, f.MinorTicksV);
   ShowBox(ClockwiseCB, f.ClockwiseCB);
   ShowBox(ShowScaleBox, f.ShowScaleBox);
   ShowControl(DisplayBox, f.DisplayBox);
-  ShowControl(Stylebox, f.Stylebox);
-  Stylebox->setText(ToQString(f.Stylebox.Text));
-  ShowControl(DigitBox, f.DigitBox);
-  DigitBox->setText(ToQString(f.DigitBox.Text));
+  ShowCaption(Stylebox, f.Stylebox);
+  ShowCaption(DigitBox, f.DigitBox);
   SFontBox->setCurrentIndex(f.SFontBox.Value);
   ShowEdit(SizeV, f.SizeV);
   ColorBox->setCurrentIndex(f.ColorBox.Value);
   ShowBox(BoldBox, f.BoldBox);
   ShowBox(ItalicBox, f.ItalicBox);
   ShowBox(SameFontCB, f.SameFontCB);
-  ShowControl(AngleL, f.AngleL);
-  AngleL->setText(ToQString(f.AngleL.Text));
-  ShowControl(OrientationEdit, f.OrientationEdit);
-  OrientationEdit->setValue(f.OrientationEdit.Value);
+  ShowCaption(AngleL, f.AngleL);
+  ShowSpin(OrientationEdit, f.OrientationEdit);
 }
 
 void TModAxisDlg::ReadControls() {
