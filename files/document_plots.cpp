@@ -19,6 +19,7 @@
 #include "core/substance_table.h"
 #include "core/warning_list.h"
 #include "files/polyline_warning.h"
+#include "plot/curve_names.h"
 #include "plot/plot_list.h"
 #include "plot/plot_record_codecs.h"
 #include "plot/plot_view_link.h"
@@ -828,12 +829,6 @@ struct PlotVariableRef {
   }
 };
 
-// The table a curve's points came from, a fit's code taken off.
-int SourceTableOf(int tableNo) {
-  while (tableNo < -500) tableNo += 1000;
-  return tableNo;
-}
-
 // Elements 8 to 11 of a band curve's Y values: the sources of X, Y, Z and
 // the colour.
 constexpr std::size_t FirstBandSource = 8, LastBandSource = 11;
@@ -846,7 +841,7 @@ std::vector<PlotVariableRef> VariableRefs(MultiplePlotRec& plot) {
   for (SmallInt& n : plot.PlotWInfo.MinMaxVarNo) add(n);
   for (auto& text : plot.PlotTextList) add(text->VarNo);
   for (PlotInfoRec* c = plot.PlotWInfo.FirstPlotInfo; c; c = c->next) {
-    const int source = SourceTableOf(c->TableNo);
+    const int source = CurveSourceTable(c->TableNo);
     if (source != ParametricKind && source != IntegralKind) continue;
     add(c->AxisVar[1]);
     add(c->AxisVar[2]);

@@ -70,12 +70,17 @@ std::vector<std::uint8_t> WriteDocument(bool purge) {
   WriteUnitSystem(out);
   WriteStopCriteria(out);
   WriteDefaultVariables(out);
-  std::vector<int> named = ParametricTableVariables();
-  const std::vector<int> plotted = PlotVariableNumbers();
-  named.insert(named.end(), plotted.begin(), plotted.end());
-  const VariableRenumbering renumbering = WriteBlockVariables(
-      out, *MainBlock,
-      purge && !CarriedSectionsHoldVariableNumbers() && !PlotObjectsHoldVariableNumbers(), named);
+  const bool purgeVariables =
+      purge && !CarriedSectionsHoldVariableNumbers() && !PlotObjectsHoldVariableNumbers();
+  // What the tables and plots name is kept; only a purge asks.
+  std::vector<int> named;
+  if (purgeVariables) {
+    named = ParametricTableVariables();
+    const std::vector<int> plotted = PlotVariableNumbers();
+    named.insert(named.end(), plotted.begin(), plotted.end());
+  }
+  const VariableRenumbering renumbering =
+      WriteBlockVariables(out, *MainBlock, purgeVariables, named);
   WriteTableWindowsSection(out, renumbering);
   out.PutInt32(0);  // separator
   WriteDocumentPlots(out, renumbering);

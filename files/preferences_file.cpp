@@ -65,8 +65,8 @@ bool ReadPreferences(const std::vector<std::uint8_t>& bytes, PreferencesRead& p)
     const std::int32_t size = in.GetInt32();
     if (in.Failed() || size < 0 || static_cast<std::size_t>(size) > Left(in, bytes.size()))
       return false;
-    std::string text;
-    for (int i = 0; i < size; ++i) text += static_cast<char>(in.GetByte());
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.GetBytes(text.data(), text.size());
     for (std::size_t start = 0; start < text.size();) {
       std::size_t end = text.find("\r\n", start);
       if (end == std::string::npos) end = text.size();
@@ -173,7 +173,7 @@ bool WritePreferencesFile(const std::string& fileName) {
   std::string recent;
   for (const std::string& name : RecentFiles) recent += name + "\r\n";
   out.PutInt32(static_cast<std::int32_t>(recent.size()));
-  for (char c : recent) out.PutByte(static_cast<std::uint8_t>(c));
+  out.PutBytes(recent.data(), recent.size());
   const std::string userName = NetworkUserName.substr(0, UserNameCapacity);
   out.PutInt32(static_cast<std::int32_t>(userName.size()));
   if (!userName.empty()) out.PutShortString(userName, UserNameCapacity);

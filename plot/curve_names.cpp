@@ -92,12 +92,8 @@ std::string VariableName(int varNo) {
 
 std::string PlotLineName(const PlotInfoRec* curve) {
   if (curve == nullptr) return "";
-  int code = curve->TableNo;
-  int fit = 0;
-  while (code < -500) {
-    code += 1000;
-    ++fit;
-  }
+  const int code = CurveSourceTable(curve->TableNo);
+  const int fit = (code - curve->TableNo) / 1000;
   std::string name = std::to_string(curve->PlotNo) + ".  ";
   if (fit >= 1 && fit <= 5) name += FitWords[fit];
 

@@ -10,6 +10,13 @@
 
 namespace zol {
 
+// The table a curve's points came from: a fitted curve's TableNo holds
+// the fit's code as thousands taken off the source table's number.
+inline int CurveSourceTable(int tableNo) {
+  while (tableNo < -500) tableNo += 1000;
+  return tableNo;
+}
+
 // The number format the isoline labels were last written with; each
 // IsolineUnitsText call leaves it fixed with that quantity's decimals.
 extern DecForm ScratchDecForm;

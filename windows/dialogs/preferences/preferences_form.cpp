@@ -1,7 +1,6 @@
 #include "windows/dialogs/preferences/preferences_form.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 
@@ -561,21 +560,11 @@ std::string UnitsMacroLine(const UnitInfoRec& units) {
   return line;
 }
 
-namespace {
-
-// The shortest text that reads back to the same tolerance.
-std::string ToleranceText(Extended value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
-}  // namespace
-
 std::string StopCritMacroLine(const StopCriteriaRec& stop) {
   std::string line = "StopCrit  It=" + IntToText(stop.Iterations) +
-                     "  Time=" + IntToText(stop.Time) + "  Res=" + ToleranceText(stop.ResidTol) +
-                     "  Var=" + ToleranceText(stop.VarChangeTol);
+                     "  Time=" + IntToText(stop.Time) +
+                     "  Res=" + RoundTripText({FloatDecimal, 0}, stop.ResidTol) +
+                     "  Var=" + RoundTripText({FloatDecimal, 0}, stop.VarChangeTol);
   if (line.size() > 255) line.resize(255);
   return line;
 }

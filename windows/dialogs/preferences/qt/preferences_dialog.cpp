@@ -38,11 +38,17 @@ QGroupBox* Group(const char* caption, QVBoxLayout*& layout) {
 }
 
 // A group box with a vertical layout that begins with a form.
-QGroupBox* FormGroup(const char* caption, QVBoxLayout*& layout, QFormLayout*& form) {
+struct FormPage {
+  QGroupBox* group;
+  QVBoxLayout* layout;
+  QFormLayout* form;
+};
+FormPage FormGroup(const char* caption) {
+  QVBoxLayout* layout = nullptr;
   QGroupBox* group = Group(caption, layout);
-  form = new QFormLayout;
+  auto* form = new QFormLayout;
   layout->addLayout(form);
-  return group;
+  return {group, layout, form};
 }
 
 // Two radio buttons over one choice of the model.
@@ -188,6 +194,12 @@ QComboBox* TPreferencesDlg::ColorCombo(QFormLayout* layout, const char* caption,
   }
   box->setIconSize(QSize(32, 12));
   return box;
+}
+
+void TPreferencesDlg::ColorAndStyle(QFormLayout* layout, const char* caption, int& color,
+                                    const std::vector<const char*>& styles, int& style) {
+  ColorCombo(layout, caption, color);
+  Combo(layout, "", styles, style);
 }
 
 QLineEdit* TPreferencesDlg::Edit(QFormLayout* layout, const char* caption, std::string& field,
@@ -369,21 +381,16 @@ QWidget* TPreferencesDlg::MakeOptionsPage() {
 }
 
 QWidget* TPreferencesDlg::MakeDisplayPage() {
-  QVBoxLayout* layout = nullptr;
-  QFormLayout* form = nullptr;
-  QGroupBox* group = FormGroup("General Display", layout, form);
+  const auto [group, layout, form] = FormGroup("General Display");
   auto& d = form_.Display;
   Combo(form, "Font",
         {"MS Sans Serif", "Arial", "Times New Roman", "Courier New", "MS LineDraw",
          "Century SchoolBk", "Bookman Old Style", "System"},
         d.ScreenFont);
   Combo(form, "Size", {"Default", "8", "10", "12", "14", "18", "24"}, d.ScreenSize);
-  ColorCombo(form, "Calculated table values", d.CalculatedColor);
-  Combo(form, "", FontStyles, d.CalculatedStyle);
-  ColorCombo(form, "Entered table values", d.EnteredColor);
-  Combo(form, "", FontStyles, d.EnteredStyle);
-  ColorCombo(form, "Key variable comments", d.KeyVarColor);
-  Combo(form, "", FontStyles, d.KeyVarStyle);
+  ColorAndStyle(form, "Calculated table values", d.CalculatedColor, FontStyles, d.CalculatedStyle);
+  ColorAndStyle(form, "Entered table values", d.EnteredColor, FontStyles, d.EnteredStyle);
+  ColorAndStyle(form, "Key variable comments", d.KeyVarColor, FontStyles, d.KeyVarStyle);
   Check(layout, "Display subscripts and Greek symbols", d.Subscripts);
   Check(layout, "Use thousands separator in numerical values", d.Thousands);
   layout->addStretch();
@@ -391,16 +398,12 @@ QWidget* TPreferencesDlg::MakeDisplayPage() {
 }
 
 QWidget* TPreferencesDlg::MakeEquationsPage() {
-  QVBoxLayout* layout = nullptr;
-  QFormLayout* form = nullptr;
-  QGroupBox* group = FormGroup("Equations", layout, form);
+  const auto [group, layout, form] = FormGroup("Equations");
   auto& e = form_.Equations;
   Combo(form, "Display function names ", NameCases, e.FunctionCase);
   Combo(form, "Display keyword names ", NameCases, e.KeywordCase);
-  ColorCombo(form, "Comment type 1", e.Comment1Color);
-  Combo(form, "", CommentStyles, e.Comment1Style);
-  ColorCombo(form, "Comment type 2", e.Comment2Color);
-  Combo(form, "", CommentStyles, e.Comment2Style);
+  ColorAndStyle(form, "Comment type 1", e.Comment1Color, CommentStyles, e.Comment1Style);
+  ColorAndStyle(form, "Comment type 2", e.Comment2Color, CommentStyles, e.Comment2Style);
   Check(layout, "Wrap long lines in the Equations window", e.WordWrap);
   QCheckBox* breaks = Check(layout, "Display line-break indicator", e.LineBreaks);
   Check(layout, "Display uniform case for variable names", e.SameCase);
@@ -427,9 +430,7 @@ QWidget* TPreferencesDlg::MakeEquationsPage() {
 }
 
 QWidget* TPreferencesDlg::MakePrinterPage() {
-  QVBoxLayout* layout = nullptr;
-  QFormLayout* form = nullptr;
-  QGroupBox* group = FormGroup("Printer Display", layout, form);
+  const auto [group, layout, form] = FormGroup("Printer Display");
   auto& p = form_.Printer;
   Combo(form, "Font",
         {"Default", "Arial", "Times New Roman", "Courier New", "Symbol", "Century Schoolbook",
@@ -559,9 +560,7 @@ QWidget* TPreferencesDlg::MakeComplexPage() {
 }
 
 QWidget* TPreferencesDlg::MakeDirectoriesPage() {
-  QVBoxLayout* layout = nullptr;
-  QFormLayout* form = nullptr;
-  QGroupBox* group = FormGroup("Default Directories", layout, form);
+  const auto [group, layout, form] = FormGroup("Default Directories");
   std::string* folders[] = {&form_.Directories.DefaultFileDir, &form_.Directories.UserlibDir,
                             &form_.Directories.MacroFolder};
   const char* captions[] = {"Default file folder", "Additional user library folder",
@@ -580,9 +579,7 @@ QWidget* TPreferencesDlg::MakeDirectoriesPage() {
 }
 
 QWidget* TPreferencesDlg::MakeSoundsPage() {
-  QVBoxLayout* layout = nullptr;
-  QFormLayout* form = nullptr;
-  QGroupBox* group = FormGroup("Sounds", layout, form);
+  const auto [group, layout, form] = FormGroup("Sounds");
   const char* events[] = {"Error", "Warning", "Information", "Completed", "Unexpected"};
   for (int event = 1; event <= 5; ++event) {
     auto* row = new QHBoxLayout;

@@ -62,6 +62,9 @@ class TPreferencesDlg : public TDlgForm {
   QComboBox* Combo(QFormLayout* layout, const char* caption, const std::vector<const char*>& items,
                    int& field);
   QComboBox* ColorCombo(QFormLayout* layout, const char* caption, int& field);
+  // A colour choice with the text style beneath it.
+  void ColorAndStyle(QFormLayout* layout, const char* caption, int& color,
+                     const std::vector<const char*>& styles, int& style);
   // Without a layout the caller places the edit.
   QLineEdit* Edit(QFormLayout* layout, const char* caption, std::string& field,
                   PreferencesForm::Field refusal = PreferencesForm::Field::None);
