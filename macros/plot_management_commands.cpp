@@ -45,13 +45,6 @@ std::string ItemsAfterKeyword(const std::string& command) {
   return rest;
 }
 
-// Stores the plot shown and shows plot n.
-void SelectPlot(std::int32_t n) {
-  MPRFreshen(CurrentPlotNo);
-  PlotTabIndex = n - 1;
-  PlotTabControlChange();
-}
-
 void SetPlotCaption(std::int32_t n, const std::string& caption) {
   MultiplePlotRec& plot = *PlotList[n - 1];
   plot.UserCaption = CutCaption(caption);
@@ -212,8 +205,7 @@ void DuplicatePlotCommand(const std::string& command, bool& handled) {
   MPRFreshen(CurrentPlotNo);
   MultiplePlotRec* plot = PlotList[n - 1].get();
   MakeDuplicate(plot, false);
-  PlotTabIndex = PlotCount() - 1;
-  PlotTabControlChange();
+  ShowPlot(PlotCount());
   if (!copyName.empty()) SetPlotCaption(PlotCount(), copyName);
   DocumentSaved = false;
 }
@@ -254,7 +246,7 @@ void AddPlotTextCommand(const std::string& command, bool& handled) {
   const SmallInt color = TextColorItem(NextMacroItem(rest));
   if (ErrorState != 0) return;
 
-  SelectPlot(n);
+  ShowPlot(n);
   PlotTextRec* item =
       NewText(0, text, OrientationType::Horizontal, 0, 0, size, styleNo, color, false);
   if (item == nullptr) return;
@@ -350,7 +342,7 @@ void ModifyAxisCommand(const std::string& command, bool& handled) {
     return SetMacroErrorText(GetMessageText(ErrPlotHasNoY2Axis));
   }
 
-  SelectPlot(n);
+  ShowPlot(n);
   ModifyAxisForm form;
   form.AxisNo = axisNo;
   form.FormActivate();
@@ -407,7 +399,7 @@ void ModifyPlotCommand(const std::string& command, bool& handled) {
     }
   }
 
-  SelectPlot(n);
+  ShowPlot(n);
   if (gridColor != 0) WorkingPlot.PlotWInfo.GridLineColorNo = static_cast<SmallInt>(gridColor);
   SetPlotSize(height, width, heightInCm, widthInCm);
   LogMacroLine(UpperCase(command));

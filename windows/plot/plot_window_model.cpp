@@ -49,9 +49,7 @@ std::string PlotWindowModel::PlotCaption(std::int32_t n) {
 std::int32_t PlotWindowModel::CurrentPlotNumber() { return CurrentPlotNo; }
 
 void PlotWindowModel::Print(std::int32_t n) {
-  if (n < 1 || n > Count()) return;
-  MPRFreshen(WorkingPlot.PlotWindowNo);
-  ShowTab(n - 1);
+  ShowPlot(n);
   PrintPage& page = JobPage();
   PrintPageCanvas canvas(page);
   const PrintTextStyle style;
