@@ -38,6 +38,18 @@ std::int32_t PlotCount() { return static_cast<std::int32_t>(PlotList.size()); }
 
 bool IsPlot(std::int32_t n) { return n >= 1 && n <= PlotCount(); }
 
+// The plot an item names (see MacroPlotNumber); 0, with an error, when no
+// plot has that name or number.
+std::int32_t NamedPlot(const std::string& item) {
+  const std::int32_t n = MacroPlotNumber(item);
+  if (ErrorState != 0) return 0;
+  if (!IsPlot(n)) {
+    SetError(ErrNotFound, "Plot " + item);
+    return 0;
+  }
+  return n;
+}
+
 // The command without its keyword, in its own case.
 std::string ItemsAfterKeyword(const std::string& command) {
   std::string rest = command;
@@ -183,9 +195,8 @@ void RenamePlotCommand(const std::string& command, bool& handled) {
   LogMacroLine(command);
   std::string rest = ItemsAfterKeyword(command);
   const std::string item = NextMacroItem(rest);
-  const std::int32_t n = MacroPlotNumber(item);
-  if (ErrorState != 0) return;
-  if (!IsPlot(n)) return SetError(ErrNotFound, "Plot " + item);
+  const std::int32_t n = NamedPlot(item);
+  if (n == 0) return;
   const std::string caption = ResolveMacroString(NextMacroItem(rest));
   if (ErrorState != 0 || caption.empty()) return;
   SetPlotCaption(n, caption);
@@ -278,10 +289,8 @@ void ModifyAxisCommand(const std::string& command, bool& handled) {
   while (!rest.empty()) {
     const std::string keyword = UpperCase(NextMacroItem(rest));
     if (keyword == "NAME") {
-      const std::string item = NextMacroItem(rest);
-      n = MacroPlotNumber(item);
-      if (ErrorState != 0) return;
-      if (!IsPlot(n)) return SetError(ErrNotFound, "Plot " + item);
+      n = NamedPlot(NextMacroItem(rest));
+      if (n == 0) return;
     } else if (keyword == "PLOT") {
       const std::string item = TrimBlanks(NextMacroItem(rest));
       if (!TextToInt(item, n) || !IsPlot(n))
