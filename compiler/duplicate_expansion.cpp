@@ -51,18 +51,12 @@ OwnedChain<LoopIndexRec> LoopIndexList(const DuplicateLoopRec& first) {
 // for the displays of the loop.
 void AttachLoopTemplate(EquationRec& copy, const DuplicateLineRec& line) {
   // The next line links behind the last equation made, which in complex mode
-  // is the copy's imaginary twin, not the copy.
-  EquationRec* const last = CurrentEquation;
-  {
-    const Held<bool> detached(CompilingDetached, true);
-    CompileStatement(line.Text, line.SelBeg, line.SelEnd, line.LineNo);
-  }
-  ErrorState = 0;  // the copy compiled; the line as written is only shown
+  // is the copy's imaginary twin, not the copy: compiling on its own
+  // leaves CurrentEquation there.
   auto info = std::make_unique<LoopEqnRec>();
-  info->LoopEqnHndl.reset(DetachedEquation.get());
-  DetachedEquation = nullptr;  // now owned by the loop information
+  info->LoopEqnHndl = CompileDetachedStatement(line.Text, line.SelBeg, line.SelEnd, line.LineNo);
+  ErrorState = 0;  // the copy compiled; the line as written is only shown
   info->LoopIndexInfo = LoopIndexList(*DuplicateLoops);
-  CurrentEquation = last;
   copy.LoopEqnInfo = std::move(info);
 }
 

@@ -12,6 +12,7 @@
 #include "core/charsets.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/held_value.h"
 #include "core/message_ids.h"
 #include "core/settings.h"
 #include "core/slash_options.h"
@@ -386,6 +387,18 @@ void CompileStatement(const std::string& input, std::int32_t selBeg, std::int32_
   if (ErrorState == 0 && !line.empty()) RewritePrint(line);
   if (ErrorState == 0 && !line.empty()) CompileIfStatement(line, selBeg, selEnd, lineNo);
   GeneratedAssignment = false;
+}
+
+OwnedEquation CompileDetachedStatement(const std::string& line, std::int32_t selBeg,
+                                       std::int32_t selEnd, std::int32_t lineNo) {
+  const Held<bool> detached(CompilingDetached, true);
+  EquationRec* const before = CurrentEquation;
+  DetachedEquation.clear();
+  CompileStatement(line, selBeg, selEnd, lineNo);
+  OwnedEquation equation(DetachedEquation.get());
+  DetachedEquation = nullptr;  // owned by the caller now
+  CurrentEquation = before;
+  return equation;
 }
 
 }  // namespace zol

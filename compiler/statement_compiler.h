@@ -40,6 +40,12 @@ void StartStatementCompilerPass();
 void CompileStatement(const std::string& line, std::int32_t selBeg, std::int32_t selEnd,
                       std::int32_t lineNo);
 
+// Compiles the line on its own, outside the block's equation list, and
+// hands over the equation made (CompilingDetached); CurrentEquation is left
+// as it was.  The result is in ErrorState.
+OwnedEquation CompileDetachedStatement(const std::string& line, std::int32_t selBeg = 0,
+                                       std::int32_t selEnd = 0, std::int32_t lineNo = 0);
+
 // Compiles one equation line; isCondition: the line is an IF condition.
 void CompileEquation(const std::string& line, std::int32_t selBeg, std::int32_t selEnd,
                      std::int32_t lineNo, bool isCondition);

@@ -26,9 +26,7 @@ namespace {
 // without a window.
 void SelectStoredPlot(int plot) {
   if (plot < 1 || plot > static_cast<int>(PlotList.size())) return;
-  MPRFreshen(WorkingPlot.PlotWindowNo);
-  PlotTabIndex = plot - 1;
-  PlotTabControlChange();
+  ShowPlot(plot);
   Places().SelectPlotTab(plot);
 }
 

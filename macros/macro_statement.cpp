@@ -1,7 +1,6 @@
 #include "macros/macro_statement.h"
 
 #include "compiler/compile_state.h"
-#include "compiler/equation_records.h"
 #include "compiler/statement_compiler.h"
 #include "core/held_value.h"
 #include "core/error_state.h"
@@ -14,15 +13,8 @@ namespace zol {
 OwnedEquation CompileMacroStatement(const std::string& text) {
   const Held<BlockRec*> block(CurrentBlock, MainBlock);
   const Held<std::int32_t> routine(CurrentRoutine, 0);
-  const Held<bool> detached(CompilingDetached, true);
   const Held<bool> subscripts(MacroSubscripts, true);
-  EquationRec* const before = CurrentEquation;
-  DetachedEquation.clear();
-  CompileStatement(text, 0, 0, 0);
-  OwnedEquation equation(DetachedEquation.get());
-  DetachedEquation = nullptr;  // owned here now
-  CurrentEquation = before;
-  return equation;
+  return CompileDetachedStatement(text);
 }
 
 Extended EvaluateMacroStatement(EquationRec& equation) {

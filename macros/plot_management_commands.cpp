@@ -38,18 +38,23 @@ std::int32_t PlotCount() { return static_cast<std::int32_t>(PlotList.size()); }
 
 bool IsPlot(std::int32_t n) { return n >= 1 && n <= PlotCount(); }
 
+// The plot an item names (see MacroPlotNumber); 0, with an error, when no
+// plot has that name or number.
+std::int32_t NamedPlot(const std::string& item) {
+  const std::int32_t n = MacroPlotNumber(item);
+  if (ErrorState != 0) return 0;
+  if (!IsPlot(n)) {
+    SetError(ErrNotFound, "Plot " + item);
+    return 0;
+  }
+  return n;
+}
+
 // The command without its keyword, in its own case.
 std::string ItemsAfterKeyword(const std::string& command) {
   std::string rest = command;
   NextMacroItem(rest);
   return rest;
-}
-
-// Stores the plot shown and shows plot n.
-void SelectPlot(std::int32_t n) {
-  MPRFreshen(CurrentPlotNo);
-  PlotTabIndex = n - 1;
-  PlotTabControlChange();
 }
 
 void SetPlotCaption(std::int32_t n, const std::string& caption) {
@@ -190,9 +195,8 @@ void RenamePlotCommand(const std::string& command, bool& handled) {
   LogMacroLine(command);
   std::string rest = ItemsAfterKeyword(command);
   const std::string item = NextMacroItem(rest);
-  const std::int32_t n = MacroPlotNumber(item);
-  if (ErrorState != 0) return;
-  if (!IsPlot(n)) return SetError(ErrNotFound, "Plot " + item);
+  const std::int32_t n = NamedPlot(item);
+  if (n == 0) return;
   const std::string caption = ResolveMacroString(NextMacroItem(rest));
   if (ErrorState != 0 || caption.empty()) return;
   SetPlotCaption(n, caption);
@@ -212,8 +216,7 @@ void DuplicatePlotCommand(const std::string& command, bool& handled) {
   MPRFreshen(CurrentPlotNo);
   MultiplePlotRec* plot = PlotList[n - 1].get();
   MakeDuplicate(plot, false);
-  PlotTabIndex = PlotCount() - 1;
-  PlotTabControlChange();
+  ShowPlot(PlotCount());
   if (!copyName.empty()) SetPlotCaption(PlotCount(), copyName);
   DocumentSaved = false;
 }
@@ -254,7 +257,7 @@ void AddPlotTextCommand(const std::string& command, bool& handled) {
   const SmallInt color = TextColorItem(NextMacroItem(rest));
   if (ErrorState != 0) return;
 
-  SelectPlot(n);
+  ShowPlot(n);
   PlotTextRec* item =
       NewText(0, text, OrientationType::Horizontal, 0, 0, size, styleNo, color, false);
   if (item == nullptr) return;
@@ -286,10 +289,8 @@ void ModifyAxisCommand(const std::string& command, bool& handled) {
   while (!rest.empty()) {
     const std::string keyword = UpperCase(NextMacroItem(rest));
     if (keyword == "NAME") {
-      const std::string item = NextMacroItem(rest);
-      n = MacroPlotNumber(item);
-      if (ErrorState != 0) return;
-      if (!IsPlot(n)) return SetError(ErrNotFound, "Plot " + item);
+      n = NamedPlot(NextMacroItem(rest));
+      if (n == 0) return;
     } else if (keyword == "PLOT") {
       const std::string item = TrimBlanks(NextMacroItem(rest));
       if (!TextToInt(item, n) || !IsPlot(n))
@@ -350,7 +351,7 @@ void ModifyAxisCommand(const std::string& command, bool& handled) {
     return SetMacroErrorText(GetMessageText(ErrPlotHasNoY2Axis));
   }
 
-  SelectPlot(n);
+  ShowPlot(n);
   ModifyAxisForm form;
   form.AxisNo = axisNo;
   form.FormActivate();
@@ -407,7 +408,7 @@ void ModifyPlotCommand(const std::string& command, bool& handled) {
     }
   }
 
-  SelectPlot(n);
+  ShowPlot(n);
   if (gridColor != 0) WorkingPlot.PlotWInfo.GridLineColorNo = static_cast<SmallInt>(gridColor);
   SetPlotSize(height, width, heightInCm, widthInCm);
   LogMacroLine(UpperCase(command));

@@ -80,13 +80,7 @@ void ChooseTableTab(TableForm& table, const std::string& item) {
 
 // Chooses the Plot window's tab named by the item (a caption in quotes, a
 // string variable or a number); a caption no tab has leaves the current one.
-void ChoosePlotTab(const std::string& item) {
-  const std::int32_t n = MacroPlotNumber(item);
-  if (n < 1 || n > static_cast<std::int32_t>(PlotList.size())) return;
-  MPRFreshen(WorkingPlot.PlotWindowNo);
-  PlotTabIndex = n - 1;
-  PlotTabControlChange();
-}
+void ChoosePlotTab(const std::string& item) { ShowPlot(MacroPlotNumber(item)); }
 
 // Shows the Solution window on each tab whose caption begins with the item's
 // name in turn; the last stays selected.

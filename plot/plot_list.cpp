@@ -245,6 +245,13 @@ void PlotTabControlChange() {
   view.Repaint();
 }
 
+void ShowPlot(std::int32_t n) {
+  if (n < 1 || n > Count()) return;
+  MPRFreshen(WorkingPlot.PlotWindowNo);
+  PlotTabIndex = n - 1;
+  PlotTabControlChange();
+}
+
 void ShowAnimatePanel(bool placeNewAtCorner) {
   PlotWInfoRec& settings = WorkingPlot.PlotWInfo;
   PlotViewLink& view = PlotView();

@@ -80,6 +80,9 @@ void PlotTabControlChanging();
 // Loads the selected tab's plot (the first when none is selected) into the
 // working copy and shows it.
 void PlotTabControlChange();
+// Stores the plot shown and shows plot n (1-based) in its place; n outside
+// the list changes nothing.
+void ShowPlot(std::int32_t n);
 // The animation panel as the working copy's plot asks: for an animated plot
 // shown, kept inside the client area, with Stop down and Loop down when the
 // plot loops; otherwise hidden.  placeNewAtCorner: a panel never placed

@@ -99,15 +99,8 @@ void RemoveVariablesAbove(std::int32_t count) {
 }
 
 OwnedEquation CompileRowLine(const std::string& line) {
-  const Held<bool> detached(CompilingDetached, true);
   const Held<bool> calculator(CalculatorLine, true);
-  EquationRec* const before = CurrentEquation;
-  DetachedEquation.clear();
-  CompileStatement(line, 0, 0, 0);
-  OwnedEquation equation(DetachedEquation.get());
-  DetachedEquation = nullptr;  // owned here now
-  CurrentEquation = before;
-  return equation;
+  return CompileDetachedStatement(line);
 }
 
 }  // namespace
