@@ -190,15 +190,13 @@ void FinishSolveTable(bool showUnitWarnings, CalculateWindows& windows) {
   if (showUnitWarnings) {
     // The runs leave SolveSucceeded to single solves; for the warnings a
     // table run that ended without error has solved the model.
-    const bool singleSolve = SolveSucceeded;
-    SolveSucceeded = singleSolve || (TableResultsAvailable && ErrorState <= 0);
-    if (HasUnitErrors()) {
+    const bool solved = SolveSucceeded || (TableResultsAvailable && ErrorState <= 0);
+    if (HasUnitErrors(solved)) {
       ShowAlert(GetMessageText(WarnUnitProblems), AlertWarning, true);
-    } else if (const std::string names = HasAutoSetUnits(); !names.empty()) {
+    } else if (const std::string names = HasAutoSetUnits(solved); !names.empty()) {
       SetErrorArg(1, names);
       ShowAlert(GetMessageText(MsgUnitsSetAutomatically), AlertWarning, true);
     }
-    SolveSucceeded = singleSolve;
   }
   table->ShowTable(table->TabIndex + 1);
   EndSolveTable(windows);

@@ -235,7 +235,7 @@ void ReportUnitWarnings() {
     SetErrorArg(2, findings.size() == 1 ? " was" : "s were");
     PrintMessage(GetMessageText(MsgUnitProblems));
   }
-  const std::string autoSet = HasAutoSetUnits();
+  const std::string autoSet = HasAutoSetUnits(SolveSucceeded);
   if (!autoSet.empty()) {
     SetErrorArg(1, autoSet);
     PrintMessage(GetMessageText(MsgUnitsSetAutomatically));

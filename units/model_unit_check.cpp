@@ -113,12 +113,12 @@ std::vector<UnitFinding> CheckModelUnits() {
 }
 
 // The unit warnings follow a successful solve with automatic checking on.
-static bool UnitWarningsApply() {
-  return FormatInfo.AutoCheckUnits && ErrorState <= 0 && SolveSucceeded && MainBlock;
+static bool UnitWarningsApply(bool solved) {
+  return FormatInfo.AutoCheckUnits && ErrorState <= 0 && solved && MainBlock;
 }
 
-bool HasUnitErrors() {
-  if (!UnitWarningsApply()) return false;
+bool HasUnitErrors(bool solved) {
+  if (!UnitWarningsApply(solved)) return false;
   bool found = false;
   for (std::int32_t n = 1; n <= NUserFunctions && n <= MaxUserFunctions && !found; ++n) {
     if (!UserFunctions[n] || !UserFunctions[n]->Used) continue;
@@ -140,8 +140,8 @@ bool HasUnitErrors() {
   return found;
 }
 
-std::string HasAutoSetUnits() {
-  if (!UnitWarningsApply() || MainBlock->doComplex) return {};
+std::string HasAutoSetUnits(bool solved) {
+  if (!UnitWarningsApply(solved) || MainBlock->doComplex) return {};
   std::string list;
   int count = 0;
   for (std::int32_t n = 1; n <= NUserFunctions && n <= MaxUserFunctions; ++n) {

@@ -30,14 +30,14 @@ std::vector<UnitFinding> CheckModelUnits();
 // equation of the used routines (a routine with a problem is checked to its
 // end), then those of the blocks in use until the first problem, storing
 // each verdict in UnitsOK.  False unless automatic unit checking is on, no
-// error is pending and the last solve succeeded.
-bool HasUnitErrors();
+// error is pending and `solved` (the model was solved).
+bool HasUnitErrors(bool solved);
 
 // "Check the units for: " and at most five variables whose units were set
 // automatically (routine locals as "Routine:name", block variables other
 // than the main program's as "Block:name"), each followed by a blank; empty
 // when none, when automatic unit checking is off, when an error is pending,
-// when the last solve did not succeed or the main program is in complex mode.
-std::string HasAutoSetUnits();
+// when not `solved` or the main program is in complex mode.
+std::string HasAutoSetUnits(bool solved);
 
 }  // namespace zol

@@ -444,7 +444,7 @@ TEST(UnitCheck, AutomaticUnitsMarkTheVariable) {
   EXPECT_EQ(MainVariable("x").Units, "m");
   EXPECT_TRUE(MainVariable("x").AutoSetUnits);
   SolveSucceeded = true;
-  EXPECT_EQ(HasAutoSetUnits(), "Check the units for: x ");
+  EXPECT_EQ(HasAutoSetUnits(SolveSucceeded), "Check the units for: x ");
 }
 
 TEST(UnitCheck, NamedConstantInTheUnitSystem) {
@@ -593,16 +593,16 @@ TEST(UnitCheck, AutomaticUnitsListed) {
     MainVariable(name).AutoSetUnits = true;
   MainVariable("n").Name = "@n";
   SolveSucceeded = true;
-  EXPECT_EQ(HasAutoSetUnits(), "Check the units for: a c e g k ");
+  EXPECT_EQ(HasAutoSetUnits(SolveSucceeded), "Check the units for: a c e g k ");
   // Only after a successful solve, and never in complex mode.
   SolveSucceeded = false;
-  EXPECT_EQ(HasAutoSetUnits(), "");
+  EXPECT_EQ(HasAutoSetUnits(SolveSucceeded), "");
   SolveSucceeded = true;
   MainBlock->doComplex = true;
-  EXPECT_EQ(HasAutoSetUnits(), "");
+  EXPECT_EQ(HasAutoSetUnits(SolveSucceeded), "");
   MainBlock->doComplex = false;
   FormatInfo.AutoCheckUnits = false;
-  EXPECT_EQ(HasAutoSetUnits(), "");
+  EXPECT_EQ(HasAutoSetUnits(SolveSucceeded), "");
 }
 
 TEST(UnitCheck, AutomaticUnitsTextIsCutTo120Characters) {
@@ -613,7 +613,7 @@ TEST(UnitCheck, AutomaticUnitsTextIsCutTo120Characters) {
   test::CheckLines(lines);
   for (char tail : std::string("abcde")) MainVariable(longName + tail).AutoSetUnits = true;
   SolveSucceeded = true;
-  const std::string text = HasAutoSetUnits();
+  const std::string text = HasAutoSetUnits(SolveSucceeded);
   EXPECT_EQ(text.size(), 120u);
   EXPECT_EQ(text.substr(0, 21 + 27), "Check the units for: " + longName + "a ");
 }
@@ -633,7 +633,7 @@ TEST(UnitCheck, UnitErrorsAfterATableRun) {
   ASSERT_LE(ErrorState, 0);
   ASSERT_TRUE(SolveSucceeded);
   ClearUnitsCheck();
-  EXPECT_TRUE(HasUnitErrors());
+  EXPECT_TRUE(HasUnitErrors(SolveSucceeded));
   // The routine's problem stops the search before the blocks.
   std::int32_t routine = 0;
   for (std::int32_t n = 1; n <= NUserFunctions; ++n)
@@ -646,7 +646,7 @@ TEST(UnitCheck, UnitErrorsAfterATableRun) {
   test::SolveText(test::JoinLines({"x = 2 [m]", "y = x + 3 [s]"}));
   ASSERT_TRUE(SolveSucceeded);
   ClearUnitsCheck();
-  EXPECT_TRUE(HasUnitErrors());
+  EXPECT_TRUE(HasUnitErrors(SolveSucceeded));
   EXPECT_GT(test::MainEquations().back()->UnitsOK, 0);
 
   for (const auto& condition :
@@ -656,7 +656,7 @@ TEST(UnitCheck, UnitErrorsAfterATableRun) {
     ErrorState = 0;
     SolveSucceeded = true;
     condition();
-    EXPECT_FALSE(HasUnitErrors());
+    EXPECT_FALSE(HasUnitErrors(SolveSucceeded));
   }
   ErrorState = 0;
 }
@@ -691,7 +691,7 @@ TEST(UnitCheck, AutomaticUnitsOfASubprogramNameIt) {
   }
   const std::vector<UnitFinding> findings = CheckModelUnits();
   EXPECT_TRUE(findings.empty());
-  EXPECT_EQ(HasAutoSetUnits(), "Check the units for: S:b ");
+  EXPECT_EQ(HasAutoSetUnits(SolveSucceeded), "Check the units for: S:b ");
 }
 
 }  // namespace

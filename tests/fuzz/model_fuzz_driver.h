@@ -33,6 +33,7 @@
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/model.h"
+#include "core/model_status.h"
 #include "core/progress_window.h"
 #include "core/recording_user_interface.h"
 #include "core/settings.h"
@@ -144,7 +145,7 @@ inline std::string RunRoad(const RunBudget& budget, bool check) {
         // The unit warnings of the command line, then the Solution.
         ClearUnitsCheck();
         CheckModelUnits();
-        HasAutoSetUnits();
+        HasAutoSetUnits(SolveSucceeded);
         SolutionText(*MainBlock, CurrentSolutionTextFilter());
       }
     }

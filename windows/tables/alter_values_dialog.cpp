@@ -113,9 +113,9 @@ bool AlterValuesForm::FillTable() {
     if (!SetValues) continue;
     if (!TextToNumber(FirstValue, a)) return Refuse(ChangeField::FirstValue);
     if (!TextToNumber(IncorLast, b)) return Refuse(ChangeField::IncorLast);
-    if (log && a == 0) return Refuse(ChangeField::FirstValue);
-    if (log && b == 0) return Refuse(ChangeField::IncorLast);
-    if (log && (a < 0) != (b < 0)) return Refuse(ChangeField::FirstValue);
+    if (const ChangeField problem = log ? LogFillProblem(a, b) : ChangeField::None;
+        problem != ChangeField::None)
+      return Refuse(problem);
   }
   for (std::size_t t = 0; t < chosen.size(); ++t) {
     if (!chosen[t]) continue;

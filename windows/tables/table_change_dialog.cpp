@@ -154,9 +154,9 @@ bool TableChangeForm::ReadValues(ColumnFill& fill) {
                                              : FillPattern::Apply;
   fill.Every = std::max(RepeatApplyRows, 2);
   if (fill.Kind != LastValuelog) return true;
-  if (fill.First == 0) return Refuse(ChangeField::FirstValue);
-  if (fill.Second == 0) return Refuse(ChangeField::IncorLast);
-  if ((fill.First < 0) != (fill.Second < 0)) return Refuse(ChangeField::FirstValue);
+  if (const ChangeField problem = LogFillProblem(fill.First, fill.Second);
+      problem != ChangeField::None)
+    return Refuse(problem);
   if (fill.Pattern == FillPattern::None && fill.FirstRow >= fill.LastRow)
     return Refuse(ChangeField::LastRunV);
   return true;
@@ -268,6 +268,13 @@ void TableChangeForm::CancelBtnClick() {
   RestoreColumnSnapshot(table_, snapshot_);
   if (TN == ParametricKind && table_.NExtraRows > 0)
     for (std::int32_t c = 1; c <= TableNC[TN]; ++c) table_.FillSumAvg(c);
+}
+
+ChangeField LogFillProblem(Extended first, Extended second) {
+  if (first == 0) return ChangeField::FirstValue;
+  if (second == 0) return ChangeField::IncorLast;
+  if ((first < 0) != (second < 0)) return ChangeField::FirstValue;
+  return ChangeField::None;
 }
 
 TRect TableSelection(const TableForm& table) { return table.Grid.Selection; }

@@ -20,6 +20,10 @@ enum class ChangeAction { Clear, Values, Equation };
 // The edit that gets the focus after an entry was refused.
 enum class ChangeField { None, FirstValue, IncorLast, LastRunV, EquationEdit };
 
+// The value a logarithmic fill from `first` to `second` refuses (both must be
+// non-zero and of one sign); None when it takes both.
+ChangeField LogFillProblem(Extended first, Extended second);
+
 class TableChangeForm {
  public:
   // The dialog over column `column` of the shown table, with the table's

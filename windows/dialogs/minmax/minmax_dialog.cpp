@@ -70,6 +70,17 @@ std::vector<std::string> SelectedNames(const std::vector<MinMaxItem>& list) {
   return names;
 }
 
+// The candidates as a list shows them, array elements only when asked for.
+std::vector<MinMaxItem> ListedCandidates(const std::vector<std::int32_t>& candidates,
+                                         bool showArrays) {
+  std::vector<MinMaxItem> list;
+  for (std::int32_t varNo : candidates) {
+    std::string text = MinMaxDisplayName(Var(varNo).Name);
+    if (showArrays || !text.ends_with("]")) list.push_back({std::move(text), varNo, false});
+  }
+  return list;
+}
+
 }  // namespace
 
 std::string MinMaxDisplayName(const std::string& name) {
@@ -208,21 +219,11 @@ void MinMaxForm::CollectCandidates() {
 }
 
 void MinMaxForm::FillList1() {
-  ListBox1.clear();
-  for (std::int32_t varNo : Candidates) {
-    const std::string text = MinMaxDisplayName(Var(varNo).Name);
-    if (ShowArrays1 || !text.ends_with("]")) ListBox1.push_back({text, varNo, false});
-  }
+  ListBox1 = ListedCandidates(Candidates, ShowArrays1);
   if (ListBox1.empty()) ShowAlert(GetMessageText(ErrNoFreeVariables), AlertWarning, true);
 }
 
-void MinMaxForm::FillList2() {
-  ListBox2.clear();
-  for (std::int32_t varNo : Candidates) {
-    const std::string text = MinMaxDisplayName(Var(varNo).Name);
-    if (ShowArrays2 || !text.ends_with("]")) ListBox2.push_back({text, varNo, false});
-  }
-}
+void MinMaxForm::FillList2() { ListBox2 = ListedCandidates(Candidates, ShowArrays2); }
 
 void MinMaxForm::SelectedIndependents() {
   MinMaxSettingsRec& s = MinMaxSettings;
