@@ -1,6 +1,9 @@
 #include "core/binary_io.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "core/huge_pages.h"
@@ -133,19 +136,30 @@ Extended ByteReader::GetExtended() {
   return value;
 }
 
-void ByteReader::GetExtendedArray(std::vector<Extended>& values, std::size_t count) {
-  values.clear();
-  values.resize(count);
+void ByteReader::GetExtendedValues(Extended* values, std::size_t count) {
   if (failed_ || Remaining() / ExtendedFileSize < count) {
-    for (Extended& value : values) value = GetExtended();
+    for (std::size_t i = 0; i < count; ++i) values[i] = GetExtended();
     return;
   }
-  // Byte copies into the zeroed values: no trip through the FPU, whose
-  // 10-byte load from freshly written bytes stalls on every value.
+  // Each value goes as one 16-byte store of its 10 bytes and 6 zeros: no
+  // trip through the FPU, whose 10-byte load from freshly written bytes
+  // stalls on every value, and values read alike are alike byte for byte.
+  // The stores bypass the cache: megabytes of fresh values would otherwise
+  // be read from memory only to be overwritten.  The last value is copied
+  // on its own, as its 16-byte load would run past the bytes.
   const std::uint8_t* from = data_ + pos_;
-  for (Extended& value : values) {
-    std::memcpy(&value, from, ExtendedFileSize);
-    from += ExtendedFileSize;
+  const __m128i keep = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0);
+  const bool aligned = reinterpret_cast<std::uintptr_t>(values) % alignof(__m128i) == 0;
+  std::size_t i = 0;
+  for (; aligned && i + 1 < count; ++i, from += ExtendedFileSize) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    _mm_stream_si128(reinterpret_cast<__m128i*>(&values[i]), _mm_and_si128(bytes, keep));
+  }
+  _mm_sfence();
+  for (; i < count; ++i, from += ExtendedFileSize) {
+    std::memset(reinterpret_cast<std::uint8_t*>(&values[i]) + ExtendedFileSize, 0,
+                sizeof(Extended) - ExtendedFileSize);
+    std::memcpy(&values[i], from, ExtendedFileSize);
   }
   pos_ += count * ExtendedFileSize;
 }

@@ -73,7 +73,13 @@ class ByteReader {
   void Skip(std::size_t count);
   // count reals of 10 bytes each into values, as GetExtended one after
   // another would read them.
-  void GetExtendedArray(std::vector<Extended>& values, std::size_t count);
+  template <class Allocator>
+  void GetExtendedArray(std::vector<Extended, Allocator>& values, std::size_t count) {
+    values.clear();
+    values.resize(count);
+    GetExtendedValues(values.data(), count);
+  }
+  void GetExtendedValues(Extended* values, std::size_t count);
 
   std::size_t Position() const { return pos_; }
   std::size_t Remaining() const { return size_ - pos_; }

@@ -10,6 +10,7 @@
 // 1 bottom (X), 2 left (Y), 3 right (Y2).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -18,13 +19,27 @@
 #include <vector>
 
 #include "core/arrow_head_type.h"
+#include "core/default_init_allocator.h"
 #include "core/palette.h"
 #include "core/types.h"
 
 namespace zol {
 
+// A curve's values.  resize(n) leaves the new values unset, as whoever
+// grows an array fills it: a document of many long curves then opens
+// without zeroing every array first.
+struct PlotValues : std::vector<Extended, DefaultInitAllocator<Extended>> {
+  using vector::vector;
+  PlotValues() = default;
+  // Values computed in a plain vector become a curve's as they are.
+  PlotValues(const std::vector<Extended>& values) : vector(values.begin(), values.end()) {}
+  friend bool operator==(const PlotValues& a, const std::vector<Extended>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+};
+
 // Values as they lie in memory; nullopt stands for a nil array pointer.
-using ValueArray = std::optional<std::vector<Extended>>;
+using ValueArray = std::optional<PlotValues>;
 
 enum class PlotTypeInd : std::uint8_t {
   Both,

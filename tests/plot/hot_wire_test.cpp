@@ -16,7 +16,9 @@
 namespace zol {
 namespace {
 
-std::vector<Extended> Values(const ValueArray& a) { return a ? *a : std::vector<Extended>{}; }
+std::vector<Extended> Values(const ValueArray& a) {
+  return a ? std::vector<Extended>(a->begin(), a->end()) : std::vector<Extended>{};
+}
 
 class HotWireTest : public ::testing::Test {
  protected:

@@ -456,9 +456,9 @@ TEST(PlotRecordCodecs, ArraysGoAsBlocksOfTheirFields) {
   WriteValueArray(block, values);
   EXPECT_EQ(block.Bytes(), oneByOne.Bytes());
   ByteReader in(block.Bytes());
-  std::vector<Extended> back{7};
+  PlotValues back{7};
   ASSERT_TRUE(ReadValueArray(in, back, 5));
-  EXPECT_EQ(back, values);
+  EXPECT_EQ(std::vector<Extended>(back.begin(), back.end()), values);
   EXPECT_EQ(in.Remaining(), 0u);
   ByteReader shortIn(block.Bytes().data(), block.Bytes().size() - 1);
   EXPECT_FALSE(ReadValueArray(shortIn, back, 5));
