@@ -60,7 +60,7 @@ void CurveFitStatsForm::GridMouseUp() {
 
 void CurveFitStatsForm::OKBtnClick() {
   if (!Clipbox) return;
-  const GridSelection& s = Selection;
+  const FitGridCells& s = Selection;
   std::string text;
   for (int r = 1; r < FitGridRows; ++r) {
     if (PositionOfDigit(fit_, r - 1) < 0) continue;

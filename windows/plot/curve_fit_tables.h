@@ -16,7 +16,7 @@ namespace zol {
 inline constexpr int FitGridRows = MaxFitParameters + 1;
 
 // A rectangle of grid cells, columns Left..Right and rows Top..Bottom.
-struct GridSelection {
+struct FitGridCells {
   int Left = 1, Top = 1, Right = 1, Bottom = 1;
 };
 
@@ -30,7 +30,7 @@ class CurveFitStatsForm {
   std::array<std::array<std::string, 3>, FitGridRows> Cells;  // [row][column]
   std::string NoPts = "No. points = ", rms = "rms = ", bias = "bias = ", R2 = "R^2 = ";
   bool Clipbox = false;
-  GridSelection Selection;
+  FitGridCells Selection;
 
   void FormActivate();
   // The mouse let go over the grid: a selection of several cells ticks the
@@ -54,7 +54,7 @@ class CurveFitGuessForm {
   std::string MaxIt, tol;
   std::string Caption;
   // The refused cell (the grid's selection, with the focus) or edit.
-  GridSelection Selection;
+  FitGridCells Selection;
   enum class Focus { None, Grid, MaxIt, Tol };
   Focus Refused = Focus::None;
 
