@@ -205,6 +205,17 @@ CurveFitState::~CurveFitState() {
   if (CurveFitInfo.UserEqnHndl == UserEquation.get()) CurveFitInfo.UserEqnHndl = nullptr;
 }
 
+KeptAxisValues::KeptAxisValues(const CurveFitState& fit)
+    : xVarNo_(fit.UserEquation ? fit.XVarNo : 0), yVarNo_(fit.UserEquation ? fit.YVarNo : 0) {
+  if (xVarNo_ > 0) x_ = MainVariable(xVarNo_).Value;
+  if (yVarNo_ > 0) y_ = MainVariable(yVarNo_).Value;
+}
+
+KeptAxisValues::~KeptAxisValues() {
+  if (xVarNo_ > 0) MainVariable(xVarNo_).Value = x_;
+  if (yVarNo_ > 0) MainVariable(yVarNo_).Value = y_;
+}
+
 void PlayUnexpectedSound() { PlaySoundNumber(FormatInfo.Sounds[UnexpectedEventSound]); }
 void PlayErrorSound() { PlaySoundNumber(FormatInfo.Sounds[1]); }
 
@@ -254,6 +265,7 @@ void FitCurvePoints(CurveFitState& fit) {
   SetUpLinearFit(fit);
   if (ErrorState != 0) return;
   const int kind = CurveFitInfo.Button;
+  const KeptAxisValues kept(fit);
   if (kind == UserEquationFit) {
     LevMarFit(fit);
   } else {

@@ -65,6 +65,21 @@ struct CurveFitState {
   std::int64_t Evaluations = 0;
 };
 
+// The values of the user equation's X and Y variables, which may be model
+// variables, kept while the fitted function is evaluated and given back
+// afterwards, so that a fit leaves the model's values as they were.
+class KeptAxisValues {
+ public:
+  explicit KeptAxisValues(const CurveFitState& fit);
+  ~KeptAxisValues();
+  KeptAxisValues(const KeptAxisValues&) = delete;
+  KeptAxisValues& operator=(const KeptAxisValues&) = delete;
+
+ private:
+  std::int32_t xVarNo_, yVarNo_;
+  Extended x_ = 0, y_ = 0;
+};
+
 // The Unexpected and the Error sounds of the plot dialogs.
 void PlayUnexpectedSound();
 void PlayErrorSound();

@@ -437,6 +437,7 @@ void CurveFitForm::MakePlot() {
     xmax = std::max(xmax, (*Fit.X)[p]);
   }
   std::vector<Extended> xs(CurvePoints), ys(CurvePoints);
+  const KeptAxisValues kept(Fit);
   for (int i = 0; i < CurvePoints; ++i) {
     xs[i] = xmin + static_cast<Extended>(i) / (CurvePoints - 1) * (xmax - xmin);
     if (source->LogLinear[1] == 1 && xs[i] <= 0) {

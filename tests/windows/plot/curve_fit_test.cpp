@@ -202,6 +202,8 @@ TEST_F(CurveFitTest, DataTheKindCannotTakeFitsNothing) {
 TEST_F(CurveFitTest, UserEquationConvergesToTheLeastSquaresMinimum) {
   const std::int32_t modelA0 = FindOrAddVariable("a0", 0, 0);
   MainBlock->Variable[modelA0]->Value = 42;
+  const std::int32_t modelX = FindOrAddVariable("X", 0, 0);
+  MainBlock->Variable[modelX]->Value = 7;
   ASSERT_TRUE(UserEquation("Y=a0*exp(a1*X)"));
   ASSERT_EQ(fit.NPars, 2);
   Parameter(0).Guess = 1;
@@ -222,6 +224,7 @@ TEST_F(CurveFitTest, UserEquationConvergesToTheLeastSquaresMinimum) {
   EXPECT_EQ(Parameter(0).Value, fit.A[0]) << "the parameters hold the coefficients shown";
   EXPECT_EQ(Parameter(1).Value, fit.A[1]);
   EXPECT_EQ(MainBlock->Variable[modelA0]->Value, 42) << "a model variable a0 is not touched";
+  EXPECT_EQ(MainBlock->Variable[modelX]->Value, 7) << "nor the model's X";
   EXPECT_NEAR(static_cast<double>(YPredicted(fit, 2)),
               static_cast<double>(fit.A[0] * std::exp(2 * fit.A[1])), 1E-15);
 }
