@@ -29,17 +29,6 @@
 namespace zol {
 namespace {
 
-void Show(QWidget& dialog) {
-  dialog.show();
-  QApplication::processEvents();
-  QTest::qWait(20);
-}
-
-// A click on a box's own indicator.
-void ClickBox(QAbstractButton* box) {
-  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-}
-
 // The polynomial points as a Lookup-table curve of the only plot, shown.
 void MakePointsPlot() {
   test::MakeAxisPlot(1);
@@ -79,7 +68,7 @@ TEST(CurveFitDialogOnScreen, OrderTwoFittedAndPlottedAndSaved) {
   test::TempFolder folder;
   {
     TCurveFitDlg dialog;
-    Show(dialog);
+    test::ShowAndSettle(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Curve Fit Plotted Data");
     EXPECT_EQ(dialog.HelpContext, 72);
     ASSERT_EQ(dialog.ListBox->count(), 1);
@@ -110,7 +99,7 @@ TEST(CurveFitDialogOnScreen, OrderTwoFittedAndPlottedAndSaved) {
     EXPECT_EQ(test::FakeUI().clipboard.back(),
               "  2.300000E-01\t  2.545135E-01\r  1.832500E+00\t  1.665097E-01\r");
 
-    ClickBox(dialog.CopyBox);
+    test::ClickBox(dialog.CopyBox);
     EXPECT_TRUE(dialog.LegendBox->isChecked());
     QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -122,8 +111,8 @@ TEST(CurveFitDialogOnScreen, OrderTwoFittedAndPlottedAndSaved) {
   // The user equation's guesses, looked at and cancelled: no fit.
   {
     TCurveFitDlg dialog;
-    Show(dialog);
-    ClickBox(dialog.KindButtons[4]);
+    test::ShowAndSettle(dialog);
+    test::ClickBox(dialog.KindButtons[4]);
     EXPECT_TRUE(dialog.UserEqn->isVisible());
     dialog.UserEqn->setPlainText("y = a0*exp(a1*x)");
     OnNextDialog<TcfGuessDlg>([](TcfGuessDlg& guesses) {
