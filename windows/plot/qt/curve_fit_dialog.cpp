@@ -15,7 +15,6 @@
 #include "core/message_ids.h"
 #include "core/program_flags.h"
 #include "core/windows/plot_window.h"
-#include "plot/plot_view_link.h"
 #include "plot/qt/painter_canvas.h"
 #include "platform/qt/qt_text.h"
 
@@ -333,7 +332,6 @@ void ShowCurveFitDialog(QWidget* parent) {
   TCurveFitDlg dialog(parent);
   if (dialog.exec() != QDialog::Accepted) return;
   plots.ShowFocus();
-  PlotView().Repaint();
 }
 
 }  // namespace zol

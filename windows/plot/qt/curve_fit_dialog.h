@@ -110,7 +110,7 @@ class TcfGuessDlg : public TDlgForm {
 
 // The Plots menu's "Curve Fit": refused with ErrorState 58 while a
 // calculation runs; without a plot nothing happens.  After OK the Plot
-// window comes to the front with the new curve.
+// window comes to the front with the new curve (the model repainted it).
 void ShowCurveFitDialog(QWidget* parent);
 
 }  // namespace zol
