@@ -329,6 +329,7 @@ void ShowCurveFitDialog(QWidget* parent) {
   }
   if (!SelectCurveFitPlot()) return;
   PlotWindow& plots = WindowOf<PlotWindow>();
+  plots.ShowFocus();
   TCurveFitDlg dialog(parent);
   if (dialog.exec() != QDialog::Accepted) return;
   plots.ShowFocus();

@@ -16,6 +16,7 @@
 #include "core/curve_fit_info.h"
 #include "core/error_state.h"
 #include "core/model.h"
+#include "core/program_flags.h"
 #include "core/settings.h"
 #include "files/document_writer.h"
 #include "plot/curve_names.h"
@@ -148,6 +149,19 @@ TEST(CurveFitDialogOnScreen, OrderTwoFittedAndPlottedAndSaved) {
     std::ofstream(std::string(ZOL_FIXTURES_DIR) + "/plots/curve_fit_plots.txt", std::ios::binary)
         << listed;
   EXPECT_EQ(listed, expected);
+}
+
+TEST(CurveFitDialogOnScreen, MenuCommandRefusedWhileCalculatingOrWithoutPlot) {
+  test::EnsureQtApplication();
+  MakePointsPlot();
+  CalcInProgress = true;
+  ShowCurveFitDialog(nullptr);
+  EXPECT_EQ(ErrorState, 58);
+  CalcInProgress = false;
+  ErrorState = 0;
+  DisposeAll();
+  ShowCurveFitDialog(nullptr);
+  EXPECT_EQ(CurrentPlotNo, 0) << "no plot, no dialog";
 }
 
 }  // namespace
