@@ -231,6 +231,10 @@ TEST_F(CurveFitDialogTest, UserEquationPreviewAndLogarithmicAxis) {
   EXPECT_EQ(shown.substr(0, 8), "Y=0.9647") << shown;
   EXPECT_EQ(shown.substr(shown.size() - 3), "*X)") << shown;
   EXPECT_NE(shown.find("*EXP(0.5114"), std::string::npos) << shown;
+  CurveFitStatsForm stats(form.Fit);
+  stats.FormActivate();
+  EXPECT_EQ(stats.R2, "No. iterations = " + std::to_string(CurveFitInfo.Iters));
+  EXPECT_NE(stats.Cells[2][1], "") << "a1 is listed";
   ui.sounds.clear();
   LastBeepTime = 0;
   form.OKBtnClick();
