@@ -233,6 +233,8 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   menu.modifyAxes = FindItem(plots, "Modify &Axes");
   menu.showToolBar = FindItem(plots, "Show &Tool Bar");
   menu.showToolBar->setEnabled(true);
+  menu.curveFit = FindItem(plots, "&Curve Fit");
+  menu.curveFit->setEnabled(true);
   QMenu* windows = AddMenu(bar, nullptr, "&Windows", 77,
                            {{"Sol&ution", 0},
                             {"&Residuals", 0},

@@ -62,6 +62,8 @@ struct MainMenu {
   QAction* cascade = nullptr;
   // The Plots menu's "Show Tool Bar".
   QAction* showToolBar = nullptr;
+  // The Plots menu's "Curve Fit".
+  QAction* curveFit = nullptr;
 };
 
 // Changes an item only when its state changes, so nothing repaints for nothing.

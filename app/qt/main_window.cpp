@@ -56,6 +56,7 @@
 #include "windows/diagram/qt/diagram_form.h"
 #include "windows/equations/qt/equation_form.h"
 #include "windows/formatted/qt/formatted_form.h"
+#include "windows/plot/qt/curve_fit_dialog.h"
 #include "windows/plot/qt/modify_axis_dialog.h"
 #include "windows/plot/qt/plot_form.h"
 #include "windows/report/qt/report_form.h"
@@ -102,6 +103,7 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
   connect(menu_.plots, &QMenu::aboutToShow, this,
           [this] { SetItemEnabled(menu_.modifyAxes, ModifyAxesAvailable()); });
   connect(menu_.showToolBar, &QAction::triggered, this, [] { ShowToolBar1Click(); });
+  connect(menu_.curveFit, &QAction::triggered, this, [this] { ShowCurveFitDialog(this); });
   ConnectCalculateCommands();
   ConnectEditingCommands();
   // The button keeps the menu bar's height, so the client area stays where

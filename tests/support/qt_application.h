@@ -2,10 +2,12 @@
 // QApplication, so every Qt test makes this one rather than a plainer kind.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 namespace zol::test {
@@ -15,6 +17,19 @@ inline void EnsureQtApplication() {
   static char name[] = "zol_qt_tests";
   static char* argv[] = {name, nullptr};
   if (QCoreApplication::instance() == nullptr) new QApplication(argc, argv);
+}
+
+// Shows a window and lets it settle (layout, first paint).
+inline void ShowAndSettle(QWidget& window) {
+  window.show();
+  QApplication::processEvents();
+  QTest::qWait(20);
+}
+
+// A click on a check box's or radio button's own indicator (a wide box is
+// hit only near its text).
+inline void ClickBox(QAbstractButton* box) {
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
 }
 
 // Saves a picture as build/screenshots/NAME.png, so that a person can look at

@@ -14,20 +14,9 @@
 namespace zol {
 namespace {
 
-void Show(QWidget& dialog) {
-  dialog.show();
-  QApplication::processEvents();
-  QTest::qWait(20);
-}
-
 void Retype(QLineEdit* edit, const char* text) {
   edit->selectAll();
   QTest::keyClicks(edit, QString::fromLatin1(text));
-}
-
-// A click on a box's own indicator (a wide box is hit only near its text).
-void ClickBox(QAbstractButton* box) {
-  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
 }
 
 PlotInfoRec& FirstCurve() { return *WorkingPlot.PlotWInfo.FirstPlotInfo; }
@@ -40,7 +29,7 @@ TEST(ModifyAxisDialogOnScreen, TwoAxesEditedAndAnIntervalRefused) {
   ModifyAxisForm form;
   form.AxisNo = 2;
   TModAxisDlg dialog(form);
-  Show(dialog);
+  test::ShowAndSettle(dialog);
   EXPECT_EQ(dialog.windowTitle(), "Modify Axis for Plot 1");
   EXPECT_EQ(dialog.HelpContext, 67);
   EXPECT_TRUE(dialog.AxisRadio[2]->isChecked());
@@ -49,16 +38,16 @@ TEST(ModifyAxisDialogOnScreen, TwoAxesEditedAndAnIntervalRefused) {
   Retype(dialog.MinVE, "-50");
   Retype(dialog.MaxVE, "150");
   Retype(dialog.IntervalV, "50");
-  ClickBox(dialog.AxisRadio[1]);
+  test::ClickBox(dialog.AxisRadio[1]);
   EXPECT_TRUE(dialog.AxisRadio[1]->isChecked());
   EXPECT_EQ(FirstCurve().MinV[2], -50) << "the Y entries were applied";
   EXPECT_EQ(dialog.MaxVE->text(), "10");
   Retype(dialog.MinVE, "1");
   Retype(dialog.MaxVE, "1000");
-  ClickBox(dialog.LogBox);
+  test::ClickBox(dialog.LogBox);
   EXPECT_FALSE(dialog.IntervalV->isVisible());
   EXPECT_TRUE(dialog.LogTicks->isVisible());
-  ClickBox(dialog.GridBox);
+  test::ClickBox(dialog.GridBox);
   EXPECT_TRUE(dialog.GridsorTicksC->isEnabled());
   test::SaveScreenshot(dialog, "modify-axis");
   const int repaints = view.repaints;
@@ -75,7 +64,7 @@ TEST(ModifyAxisDialogOnScreen, TwoAxesEditedAndAnIntervalRefused) {
   ModifyAxisForm again;
   again.AxisNo = 2;
   TModAxisDlg refusing(again);
-  Show(refusing);
+  test::ShowAndSettle(refusing);
   Retype(refusing.IntervalV, "200");
   QTest::mouseClick(refusing.OKBtn, Qt::LeftButton);
   EXPECT_TRUE(refusing.isVisible()) << "the dialog stays open";
@@ -94,11 +83,11 @@ TEST(ModifyAxisDialogOnScreen, PolarPlot) {
   FirstCurve().MajorTicks[1] = 12;
   ModifyAxisForm form;
   TModAxisDlg dialog(form);
-  Show(dialog);
+  test::ShowAndSettle(dialog);
   EXPECT_EQ(dialog.AxisRadio[1]->text(), "Circumferential");
   EXPECT_EQ(dialog.AxisRadio[2]->text(), "Radial");
   EXPECT_FALSE(dialog.AxisRadio[0]->isVisible());
-  ClickBox(dialog.AxisRadio[1]);
+  test::ClickBox(dialog.AxisRadio[1]);
   EXPECT_EQ(dialog.LinearBox->text(), "Deg");
   EXPECT_TRUE(dialog.LogBox->isChecked());
   EXPECT_EQ(dialog.MaxVE->text(), QString::fromUtf8("2\u03C0"));

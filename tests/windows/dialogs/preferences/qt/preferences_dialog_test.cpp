@@ -17,12 +17,6 @@
 namespace zol {
 namespace {
 
-void Show(QWidget& dialog) {
-  dialog.show();
-  QApplication::processEvents();
-  QTest::qWait(20);
-}
-
 QRadioButton* Radio(QWidget& dialog, const char* caption) {
   for (QRadioButton* button : dialog.findChildren<QRadioButton*>()) {
     if (button->text() == QString::fromLatin1(caption)) return button;
@@ -34,7 +28,7 @@ TEST(PreferencesDialogOnScreen, EveryPage) {
   test::EnsureQtApplication();
   PreferencesForm form(PreferencesPage::Options);
   TPreferencesDlg dialog(form);
-  Show(dialog);
+  test::ShowAndSettle(dialog);
   EXPECT_EQ(dialog.windowTitle(), "Preferences");
   EXPECT_EQ(dialog.Notebook->currentIndex(), static_cast<int>(PreferencesPage::Options));
   for (int i = 0; i < PreferencesPageCount; ++i) {
@@ -52,7 +46,7 @@ TEST(PreferencesDialogOnScreen, EnglishUnitSystemPage) {
   UnitSettings.PUnits = MPa;
   PreferencesForm form(PreferencesPage::UnitSystem);
   TPreferencesDlg dialog(form);
-  Show(dialog);
+  test::ShowAndSettle(dialog);
   QRadioButton* english = Radio(dialog, "English");
   ASSERT_NE(english, nullptr);
   // A radio button takes clicks on its circle and caption only.
@@ -76,7 +70,7 @@ TEST(PreferencesDialogOnScreen, ARefusedEntryIsShownSelected) {
   test::EnsureQtApplication();
   PreferencesForm form(PreferencesPage::Options);
   TPreferencesDlg dialog(form);
-  Show(dialog);
+  test::ShowAndSettle(dialog);
   dialog.Notebook->setCurrentIndex(static_cast<int>(PreferencesPage::StopCrit));
   QLineEdit* iters = dialog.EditOf(PreferencesForm::Field::Iters);
   ASSERT_NE(iters, nullptr);
