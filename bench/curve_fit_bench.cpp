@@ -23,7 +23,7 @@ namespace {
 using namespace zol;
 
 constexpr int Points = 10000;
-std::vector<Extended> xs, ys;
+PlotValues xs, ys;
 std::int64_t evaluationsPerFit = 0;
 
 // A fresh model with the equation checked, the points set and the guesses 1.
