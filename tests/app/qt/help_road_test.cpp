@@ -1,0 +1,122 @@
+// The Help menu and a textbook as a user meets them: F1 on a menu item, Help
+// Index, Load Textbook with its book menu, a problem chosen, solved, and
+// its help item.
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QTest>
+#include <filesystem>
+
+#include "app/qt/book_menu.h"
+#include "core/qt/alert_dialogs.h"
+#include "app/textbook_menu.h"
+#include "core/model_status.h"
+#include "tests/app/qt/windowed_fixture.h"
+#include "tests/support/fixture.h"
+#include "tests/support/recording_help.h"
+#include "windows/dialogs/textbook/qt/textbook_dialogs.h"
+#include "windows/help/qt/help_window.h"
+
+namespace zol {
+namespace {
+
+class HelpRoad : public test::WindowedProgram {
+ protected:
+  void SetUp() override {
+    WindowedProgram::SetUp();
+    std::filesystem::create_directory_symlink(ZOL_BINARY_DIR "/data/help", DataFolder + "/help");
+    HelpWindow().Set(&help);
+    Start();
+    ASSERT_NE(main, nullptr);
+  }
+  void TearDown() override {
+    HelpWindow().Set(nullptr);
+    WindowedProgram::TearDown();
+  }
+  QString Page() const { return help.Source().fileName(); }
+  QAction* LastMenu() const { return main->menuBar()->actions().back(); }
+
+  test::RecordingDesktop desktop;
+  THelpWindow help;
+};
+
+TEST_F(HelpRoad, F1OnAMenuItemAndHelpIndexOpenTheHelpWindow) {
+  QMenu& file = *main->Menu().file;
+  file.popup(main->mapToGlobal(QPoint(0, 0)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&file, 30000));
+  file.setActiveAction(main->Menu().open);
+  QTest::keyClick(&file, Qt::Key_F1);
+  file.close();
+  EXPECT_EQ(Page(), "file.html");
+  EXPECT_EQ(help.Source().fragment(), "open");
+
+  main->Menu().helpIndex->trigger();
+  EXPECT_EQ(Page(), "index.html");
+  emit help.Browser().anchorClicked(QUrl("calculate.html"));
+  EXPECT_EQ(Page(), "calculate.html");
+  help.Back();
+  EXPECT_EQ(Page(), "index.html");
+
+  // Opening the Help menu: Version Information always, the others by what
+  // exists.
+  emit main->Menu().help->aboutToShow();
+  EXPECT_TRUE(main->Menu().versionInformation->isEnabled());
+  EXPECT_FALSE(main->Menu().newFeatures->isEnabled());
+  EXPECT_FALSE(main->Menu().manual->isEnabled());
+  EXPECT_FALSE(main->Menu().libraryHelp->menuAction()->isEnabled());
+  main->Menu().versionInformation->trigger();
+  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_EQ(test::FakeUI().alerts[0].text.rfind("ZOL 9.068", 0), 0u);
+  MessageBoxDialog box(test::FakeUI().alerts[0].text, AlertIcon::Information, ButtonOK, 0, nullptr,
+                       main.get());
+  box.show();
+  test::SaveScreenshot(box, "version-information");
+}
+
+TEST_F(HelpRoad, ATextbookProblemOpensSolvesAndShowsItsHelp) {
+  const std::string book = root.Write(
+      "books/book.txb",
+      "Pump Book\n1\nChapter 1\nPumps\n\n\n>Pumps\nPump|pump.txt|pump.htm|\n>Fans\n>>Axial\n"
+      ">>Radial\nFan|fan.txt|\n");
+  root.Write("books/pump.txt", "H = 12 \"m\"\nP = 1000*9.81*H*Q\nQ = 0.01\n");
+  root.Write("books/pump.htm", "<html><body>The pump</body></html>");
+  test::FakeUI().chosenFiles.push_back(book);
+  const int menus = main->menuBar()->actions().size();
+  main->Menu().loadTextbook->trigger();
+  ASSERT_EQ(main->menuBar()->actions().size(), menus + 1);
+  QAction* bookMenu = LastMenu();
+  EXPECT_EQ(bookMenu->text(), "Pump Book");
+  EXPECT_TRUE(bookMenu->isChecked());
+  const QList<QAction*> items = bookMenu->menu()->actions();
+  ASSERT_EQ(items.size(), 2);
+  EXPECT_EQ(items[0]->text(), "Pumps");
+  ASSERT_NE(items[1]->menu(), nullptr);  // Fans with its two sub-items
+  EXPECT_EQ(items[1]->menu()->actions().size(), 2);
+
+  // The chapter of one problem opens with it selected: OK opens it.
+  test::ModalAnswerer answerer([](QWidget& modal) {
+    auto* dialog = qobject_cast<QDialog*>(&modal);
+    if (auto* index = dynamic_cast<TIndexDlg*>(dialog)) index->OKBtn->click();
+  });
+  items[0]->trigger();
+  EXPECT_EQ(answerer.shown, 1);
+  EXPECT_EQ(std::filesystem::path(DocumentFileName).filename(), "pump.txt");
+  main->Solve1Click();
+  EXPECT_TRUE(SolveSucceeded);
+  QAction* problemHelp = main->Menu().help->actions().back();
+  EXPECT_EQ(problemHelp->text(), "Help for Pump");
+  problemHelp->trigger();
+  ASSERT_EQ(desktop.opened.size(), 1u);
+  EXPECT_EQ(std::filesystem::path(desktop.opened[0]).filename(), "pump.htm");
+
+  // A second textbook replaces the first menu and the problem's help item.
+  test::FakeUI().chosenFiles.push_back(
+      root.Write("books/other.txb", "Other Book\n1\nA\nB\nC\n\n>Only\n"));
+  main->Menu().loadTextbook->trigger();
+  EXPECT_EQ(main->menuBar()->actions().size(), menus + 1);
+  EXPECT_EQ(LastMenu()->text(), "Other Book");
+  EXPECT_EQ(main->Menu().help->actions().size(), main->Menu().helpItems);
+}
+
+}  // namespace
+}  // namespace zol

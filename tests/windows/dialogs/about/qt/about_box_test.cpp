@@ -1,0 +1,83 @@
+// The About box on screen: its lines, and the wait that keys, the Continue
+// button or seven seconds end.
+#include "windows/dialogs/about/qt/about_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "tests/support/manual_clock.h"
+#include "tests/support/qt_application.h"
+
+namespace zol {
+namespace {
+
+AboutTexts Texts() {
+  AboutTexts texts;
+  texts.version = "9.068 (Dec 14 2026)";
+  texts.id1 = "ZOL equation solver";
+  texts.id2 = "Qt 6.4.2";
+  texts.id3 = "/opt/zol/data";
+  texts.user = "User: ana";
+  texts.os = "Debian GNU/Linux 12 (bookworm) (kernel 6.1.0)";
+  texts.newerVersion = "ZOL version 9.1 is now available on the Korvant Software web site.";
+  texts.preferencesButton = true;
+  return texts;
+}
+
+// Runs the wait with input from act once the box stands; whether it ended
+// (false: still waiting after the test's own time limit).
+bool Wait(TAboutBox& box, const std::function<void()>& act) {
+  bool ended = false;
+  QTimer::singleShot(0, [&] { act(); });
+  QTimer::singleShot(3000, [&] {
+    if (!ended) box.reject();
+  });
+  box.WaitEvent();
+  ended = true;
+  return box.result() == QDialog::Accepted;
+}
+
+TEST(AboutBox, ShowsItsLinesAndEndsOnEnterEscOrCButNotCtrlEnter) {
+  test::EnsureQtApplication();
+  test::UseManualClock(1000);
+  {
+    TAboutBox box(Texts());
+    box.ShowLoading();
+    EXPECT_TRUE(box.Loading->isVisible());
+    EXPECT_FALSE(box.OKButton->isVisible());
+    test::SaveScreenshot(box, "splash");
+  }
+  for (int key : {int(Qt::Key_Return), int(Qt::Key_Escape), int(Qt::Key_C)}) {
+    TAboutBox box(Texts());
+    EXPECT_TRUE(Wait(box, [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); }))
+        << key;
+  }
+  TAboutBox box(Texts());
+  EXPECT_FALSE(Wait(box, [&] {
+    EXPECT_TRUE(box.OKButton->isVisible());
+    EXPECT_FALSE(box.Loading->isVisible());
+    EXPECT_EQ(box.VersionStr->text(), "9.068 (Dec 14 2026)");
+    EXPECT_EQ(box.MemoryStr->text(), "User: ana");
+    test::SaveScreenshot(box, "about");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+  }));
+}
+
+TEST(AboutBox, AClickOnContinueOrSevenSecondsEndTheWait) {
+  test::EnsureQtApplication();
+  test::UseManualClock(5000);
+  {
+    TAboutBox box(Texts());
+    EXPECT_TRUE(Wait(box, [&] { QTest::mouseClick(box.OKButton, Qt::LeftButton); }));
+  }
+  TAboutBox box(Texts());
+  EXPECT_TRUE(Wait(box, [] { test::ManualNow += 7000; }));
+  EXPECT_FALSE(box.SETUPPRFButton->isHidden());
+}
+
+}  // namespace
+}  // namespace zol
