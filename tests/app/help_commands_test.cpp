@@ -24,7 +24,7 @@ class HelpMenu : public ::testing::Test {
   }
   test::TempFolder root;
   test::RecordingHelpWindow window;
-  test::RecordingDesktop desktop;
+  test::RecordingDesktopOpener desktop;
 };
 
 TEST_F(HelpMenu, ItemsAreEnabledByWhatExists) {
@@ -72,12 +72,12 @@ TEST_F(HelpMenu, VersionInformationNamesTheVersionAndTheFolders) {
   const std::string kept = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
   setenv("XDG_CONFIG_HOME", "/home/me/.config", 1);
   const std::string text = VersionInformationText();
+  VersionInformationClick();
   setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
   EXPECT_EQ(text, "ZOL 9.068" + BuildDateText + ".  Data folder: " + DataFolder +
                       ".  Settings folder: /home/me/.config/zol.  ZOL does not connect to the "
                       "network and does not look for updates; new versions come from where this "
                       "copy was installed.");
-  VersionInformationClick();
   ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
   EXPECT_EQ(test::FakeUI().alerts[0].text, text);
   EXPECT_EQ(test::FakeUI().alerts[0].icon, AlertIcon::Information);

@@ -50,7 +50,7 @@ class ProblemChoice : public ::testing::Test {
   }
   test::TempFolder root;
   ChoosingShell shell;
-  test::RecordingDesktop desktop;
+  test::RecordingDesktopOpener desktop;
 };
 
 TEST_F(ProblemChoice, OpensTheModelAfterCanClearAndAddsItsHelpItem) {

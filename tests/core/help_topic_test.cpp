@@ -19,7 +19,7 @@ class HelpRequests : public ::testing::Test {
     DataFolder = "/opt/zol/data";
   }
   test::RecordingHelpWindow window;
-  test::RecordingDesktop desktop;
+  test::RecordingDesktopOpener desktop;
 };
 
 TEST_F(HelpRequests, TheProgramsHelpFileOpensTheWindowAtATopicOrTheContents) {
@@ -57,6 +57,7 @@ TEST_F(HelpRequests, OwnPagesStayInTheWindowEverythingElseGoesToTheDesktop) {
     EXPECT_EQ(desktop.opened.size(), c.ownPage ? 0u : 1u);
     EXPECT_EQ(IsOwnHelpPage(c.address), c.ownPage);
   }
+  desktop.opened.clear();
   ShowHtmlHelp("/home/me/lib/pumps.chm", HelpContext, 5);
   ShowHelpFile("/home/me/lib/pumps.pdf", "Help for pumps");
   EXPECT_EQ(desktop.opened,

@@ -13,7 +13,7 @@
 namespace zol {
 namespace {
 
-const char* const Head = "Book of Pumps\n1\nLine 3\nLine 4\nLine 5\nline 6\n";
+const char* const Head = "Book\n1\nLine 3\nLine 4\nLine 5\nline 6\n";
 
 std::string MenuText(const TextbookMenu& menu) {
   std::string text;
@@ -46,7 +46,9 @@ TEST(TextbookMenu, ItemsAreNumberedOverEveryChapterLine) {
     EXPECT_EQ(ReadTextbookMenu(TextbookLines(c.text), menu), c.read);
     EXPECT_EQ(ErrorState, c.read ? 0 : ErrTextbookFormat);
     EXPECT_EQ(MenuText(menu), c.items);
-    if (c.read) EXPECT_EQ(menu.caption, "Book");
+    if (c.read) {
+      EXPECT_EQ(menu.caption, "Book");
+    }
   }
 }
 

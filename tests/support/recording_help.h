@@ -24,10 +24,10 @@ class RecordingHelpWindow : public HelpViewer {
   std::vector<std::string> captions;
 };
 
-class RecordingDesktop : public DesktopOpener {
+class RecordingDesktopOpener : public DesktopOpener {
  public:
-  RecordingDesktop() { Desktop().Set(this); }
-  ~RecordingDesktop() override { Desktop().Set(nullptr); }
+  RecordingDesktopOpener() { Desktop().Set(this); }
+  ~RecordingDesktopOpener() override { Desktop().Set(nullptr); }
   bool Open(const std::string& address) override {
     opened.push_back(address);
     return opens;

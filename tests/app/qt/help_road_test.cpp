@@ -14,6 +14,8 @@
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_help.h"
+#include "core/global_reset.h"
+#include "windows/dialogs/about/qt/about_box.h"
 #include "windows/dialogs/textbook/qt/textbook_dialogs.h"
 #include "windows/help/qt/help_window.h"
 
@@ -36,7 +38,7 @@ class HelpRoad : public test::WindowedProgram {
   QString Page() const { return help.Source().fileName(); }
   QAction* LastMenu() const { return main->menuBar()->actions().back(); }
 
-  test::RecordingDesktop desktop;
+  test::RecordingDesktopOpener desktop;
   THelpWindow help;
 };
 
@@ -116,6 +118,32 @@ TEST_F(HelpRoad, ATextbookProblemOpensSolvesAndShowsItsHelp) {
   EXPECT_EQ(main->menuBar()->actions().size(), menus + 1);
   EXPECT_EQ(LastMenu()->text(), "Other Book");
   EXPECT_EQ(main->Menu().help->actions().size(), main->Menu().helpItems);
+}
+
+using SplashStart = test::WindowedProgram;
+
+TEST_F(SplashStart, TheAboutBoxStandsUntilEnterUnlessTheStartSkipsIt) {
+  int boxes = 0;
+  test::ModalAnswerer answerer([&](QWidget& modal) {
+    auto* box = dynamic_cast<TAboutBox*>(&modal);
+    if (box == nullptr) return;
+    ++boxes;
+    EXPECT_FALSE(box->Loading->isVisible());
+    EXPECT_TRUE(box->OKButton->isVisible());
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  Start({}, true);
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(boxes, 1);
+  for (const char* skip : {"/NOSPLASH", "/HIDE"}) {
+    ReleaseCopySlot();
+    main.reset();
+    ResetAllGlobalState();
+    UseProgramFolders();
+    Start({skip}, true);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(boxes, 1) << skip;
+  }
 }
 
 }  // namespace

@@ -89,8 +89,9 @@ TEST(HelpPages, TheFunctionPageListsEveryFunctionWithItsExample) {
     if (f.TexStyle < 0) continue;  // not listed by Function Information
     SCOPED_TRACE(f.Name);
     EXPECT_NE(page.find(HtmlEscaped(f.Name)), std::string::npos);
-    if (!f.Example.empty())
+    if (!f.Example.empty()) {
       EXPECT_NE(page.find("<pre>" + HtmlEscaped(f.Example) + "</pre>"), std::string::npos);
+    }
   }
 }
 

@@ -25,7 +25,7 @@ class SelectProblem : public ::testing::Test {
   test::TempFolder root;
   std::string book;
   test::RecordingHelpWindow window;
-  test::RecordingDesktop desktop;
+  test::RecordingDesktopOpener desktop;
 };
 
 TEST_F(SelectProblem, AChapterOfOneProblemOpensWithItSelectedAndItsHelp) {

@@ -23,7 +23,7 @@ class HelpWindowTest : public ::testing::Test {
   void TearDown() override { HelpWindow().Set(nullptr); }
   QString Page() const { return window.Source().fileName(); }
 
-  test::RecordingDesktop desktop;
+  test::RecordingDesktopOpener desktop;
   THelpWindow window;
 };
 

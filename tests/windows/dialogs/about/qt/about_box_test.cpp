@@ -11,6 +11,7 @@
 
 #include "tests/support/manual_clock.h"
 #include "tests/support/qt_application.h"
+#include "windows/dialogs/preferences/qt/preferences_dialog.h"
 
 namespace zol {
 namespace {
@@ -33,7 +34,7 @@ AboutTexts Texts() {
 bool Wait(TAboutBox& box, const std::function<void()>& act) {
   bool ended = false;
   QTimer::singleShot(0, [&] { act(); });
-  QTimer::singleShot(3000, [&] {
+  QTimer::singleShot(1000, [&] {
     if (!ended) box.reject();
   });
   box.WaitEvent();
@@ -53,8 +54,7 @@ TEST(AboutBox, ShowsItsLinesAndEndsOnEnterEscOrCButNotCtrlEnter) {
   }
   for (int key : {int(Qt::Key_Return), int(Qt::Key_Escape), int(Qt::Key_C)}) {
     TAboutBox box(Texts());
-    EXPECT_TRUE(Wait(box, [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); }))
-        << key;
+    EXPECT_TRUE(Wait(box, [&] { QTest::keyClick(box.OKButton, Qt::Key(key)); })) << key;
   }
   TAboutBox box(Texts());
   EXPECT_FALSE(Wait(box, [&] {
@@ -63,7 +63,7 @@ TEST(AboutBox, ShowsItsLinesAndEndsOnEnterEscOrCButNotCtrlEnter) {
     EXPECT_EQ(box.VersionStr->text(), "9.068 (Dec 14 2026)");
     EXPECT_EQ(box.MemoryStr->text(), "User: ana");
     test::SaveScreenshot(box, "about");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(box.OKButton, Qt::Key_Return, Qt::ControlModifier);
   }));
 }
 
@@ -77,6 +77,26 @@ TEST(AboutBox, AClickOnContinueOrSevenSecondsEndTheWait) {
   TAboutBox box(Texts());
   EXPECT_TRUE(Wait(box, [] { test::ManualNow += 7000; }));
   EXPECT_FALSE(box.SETUPPRFButton->isHidden());
+}
+
+TEST(AboutBox, POpensThePreferencesOnTheirFirstPageAndEndsTheWait) {
+  test::EnsureQtApplication();
+  test::UseManualClock(0);
+  TAboutBox box(Texts());
+  QString page;
+  bool boxHidden = false;
+  EXPECT_TRUE(Wait(box, [&] {
+    QTimer::singleShot(50, [&] {
+      auto* dialog = dynamic_cast<TPreferencesDlg*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      page = dialog->Notebook->tabText(dialog->Notebook->currentIndex());
+      boxHidden = !box.isVisible();
+      dialog->CancelBtnClick();
+    });
+    QTest::keyClick(box.OKButton, Qt::Key_P);
+  }));
+  EXPECT_EQ(page, "Unit System");
+  EXPECT_TRUE(boxHidden);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 TEST(SelectProblemDialog, ShowsTheHeadingAndTheProblemsAndALinkInBlue) {
   test::EnsureQtApplication();
   test::TempFolder root;
-  test::RecordingDesktop desktop;
+  test::RecordingDesktopOpener desktop;
   const std::string book = root.Write(
       "book.txb",
       "Engineering Examples\n1\nChapter 2: Pumps and fans\nWorked problems of the chapter\n"
