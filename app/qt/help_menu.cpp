@@ -6,7 +6,7 @@
 #include "app/qt/about_command.h"
 #include "app/qt/main_window.h"
 #include "app/user_libraries.h"
-#include "platform/codepage.h"
+#include "platform/qt/qt_text.h"
 
 namespace zol {
 
@@ -17,8 +17,7 @@ namespace {
 void FillLibraryHelp(QMenu& menu) {
   menu.clear();
   for (size_t i = 0; i < LibraryHelpFiles.size(); ++i) {
-    QAction* item = menu.addAction(
-        QString::fromStdString(Cp1252ToUtf8(LibraryHelpCaption(LibraryHelpFiles[i]))));
+    QAction* item = menu.addAction(ToQString(LibraryHelpCaption(LibraryHelpFiles[i])));
     item->setData(static_cast<int>(i));
     QObject::connect(item, &QAction::triggered, &menu,
                      [index = static_cast<int>(i)] { LibraryHelpClick(index); });

@@ -4,12 +4,12 @@
 #include <QUrl>
 
 #include "core/file_names.h"
-#include "platform/codepage.h"
+#include "platform/qt/qt_text.h"
 
 namespace zol {
 
 bool QtDesktopOpener::Open(const std::string& address) {
-  const QString text = QString::fromStdString(Cp1252ToUtf8(address));
+  const QString text = ToQString(address);
   QUrl url(text);
   // A path of a file, not an address with a scheme of its own.
   if (url.scheme().size() < 2)

@@ -27,7 +27,8 @@ class HelpRoad : public test::WindowedProgram {
   void SetUp() override {
     WindowedProgram::SetUp();
     std::filesystem::create_directory_symlink(ZOL_BINARY_DIR "/data/help", DataFolder + "/help");
-    HelpWindow().Set(&help);
+    window = std::make_unique<THelpWindow>();
+    HelpWindow().Set(window.get());
     Start();
     ASSERT_NE(main, nullptr);
   }
@@ -35,11 +36,11 @@ class HelpRoad : public test::WindowedProgram {
     HelpWindow().Set(nullptr);
     WindowedProgram::TearDown();
   }
-  QString Page() const { return help.Source().fileName(); }
+  QString Page() const { return window->Source().fileName(); }
   QAction* LastMenu() const { return main->menuBar()->actions().back(); }
 
   test::RecordingDesktopOpener desktop;
-  THelpWindow help;
+  std::unique_ptr<THelpWindow> window;
 };
 
 TEST_F(HelpRoad, F1OnAMenuItemAndHelpIndexOpenTheHelpWindow) {
@@ -50,13 +51,13 @@ TEST_F(HelpRoad, F1OnAMenuItemAndHelpIndexOpenTheHelpWindow) {
   QTest::keyClick(&file, Qt::Key_F1);
   file.close();
   EXPECT_EQ(Page(), "file.html");
-  EXPECT_EQ(help.Source().fragment(), "open");
+  EXPECT_EQ(window->Source().fragment(), "open");
 
   main->Menu().helpIndex->trigger();
   EXPECT_EQ(Page(), "index.html");
-  emit help.Browser().anchorClicked(QUrl("calculate.html"));
+  emit window->Browser().anchorClicked(QUrl("calculate.html"));
   EXPECT_EQ(Page(), "calculate.html");
-  help.Back();
+  window->Back();
   EXPECT_EQ(Page(), "index.html");
 
   // Opening the Help menu: Version Information always, the others by what

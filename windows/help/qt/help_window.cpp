@@ -6,20 +6,17 @@
 
 #include "core/desktop_open.h"
 #include "core/file_names.h"
-#include "platform/codepage.h"
+#include "platform/qt/qt_text.h"
 
 namespace zol {
 
 namespace {
 
-QString ToQ(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
-std::string FromQ(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
-
 QUrl PageUrl(const std::string& folder, const std::string& address) {
   const size_t hash = address.find('#');
   QUrl url = QUrl::fromLocalFile(
       QString::fromStdString(ResolveFilePath(folder + "/" + address.substr(0, hash)).string()));
-  if (hash != std::string::npos) url.setFragment(ToQ(address.substr(hash + 1)));
+  if (hash != std::string::npos) url.setFragment(ToQString(address.substr(hash + 1)));
   return url;
 }
 
@@ -83,7 +80,7 @@ void THelpWindow::FillIndex() {
   // One entry a title, sorted; the first entry only names the list.
   std::map<QString, int> titles;
   for (const auto& [topic, target] : topics_.All())
-    if (!target.title.empty()) titles.emplace(ToQ(target.title), topic);
+    if (!target.title.empty()) titles.emplace(ToQString(target.title), topic);
   index_->clear();
   index_->addItem(QStringLiteral("(choose a topic)"), 0);
   for (const auto& [title, topic] : titles) index_->addItem(title, topic);
@@ -96,9 +93,9 @@ void THelpWindow::ShowPage(const std::string& path, const std::string& caption) 
   const size_t hash = path.find('#');
   QUrl url =
       QUrl::fromLocalFile(QString::fromStdString(ResolveFilePath(path.substr(0, hash)).string()));
-  if (hash != std::string::npos) url.setFragment(ToQ(path.substr(hash + 1)));
+  if (hash != std::string::npos) url.setFragment(ToQString(path.substr(hash + 1)));
   Open(url);
-  if (!caption.empty()) setWindowTitle(ToQ(caption));
+  if (!caption.empty()) setWindowTitle(ToQString(caption));
 }
 
 void THelpWindow::Contents() { ShowTopic(0); }
@@ -115,22 +112,22 @@ void THelpWindow::Open(const QUrl& address) {
 void THelpWindow::LinkClicked(const QUrl& link) {
   const QUrl address = browser_->source().resolved(link);
   if (address.isLocalFile()) {
-    std::string path = FromQ(address.toLocalFile());
-    if (address.hasFragment()) path += "#" + FromQ(address.fragment());
+    std::string path = FromQString(address.toLocalFile());
+    if (address.hasFragment()) path += "#" + FromQString(address.fragment());
     if (IsOwnHelpPage(path)) {
       Open(address);
       return;
     }
-    OpenURLInBrowser(FromQ(address.toLocalFile()));
+    OpenURLInBrowser(FromQString(address.toLocalFile()));
     return;
   }
-  OpenURLInBrowser(FromQ(address.toString()));
+  OpenURLInBrowser(FromQString(address.toString()));
 }
 
 void THelpWindow::OpenInBrowser() {
   const QUrl page = browser_->source();
   if (page.isEmpty()) return;
-  OpenOnDesktop(FromQ(page.toString()));
+  OpenOnDesktop(FromQString(page.toString()));
 }
 
 bool THelpWindow::FindNext() {
