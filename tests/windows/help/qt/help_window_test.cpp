@@ -18,16 +18,18 @@ class HelpWindowTest : public ::testing::Test {
   void SetUp() override {
     test::EnsureQtApplication();
     DataFolder = ZOL_BINARY_DIR "/data";
-    HelpWindow().Set(&window);
+    owned = std::make_unique<THelpWindow>();
+    HelpWindow().Set(owned.get());
   }
   void TearDown() override { HelpWindow().Set(nullptr); }
-  QString Page() const { return window.Source().fileName(); }
+  QString Page() const { return owned->Source().fileName(); }
 
   test::RecordingDesktopOpener desktop;
-  THelpWindow window;
+  std::unique_ptr<THelpWindow> owned;
 };
 
 TEST_F(HelpWindowTest, ATopicOpensItsSectionAndBackReturns) {
+  THelpWindow& window = *owned;
   ShowHelpTopic(13);
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(Page(), "file.html");
@@ -47,6 +49,7 @@ TEST_F(HelpWindowTest, ATopicOpensItsSectionAndBackReturns) {
 }
 
 TEST_F(HelpWindowTest, LinksBetweenPagesStayWebAddressesGoToTheDesktop) {
+  THelpWindow& window = *owned;
   window.Contents();
   ASSERT_EQ(Page(), "index.html");
   emit window.Browser().anchorClicked(QUrl("calculate.html"));

@@ -32,13 +32,15 @@ AboutTexts Texts() {
 // Runs the wait with input from act once the box stands; whether it ended
 // (false: still waiting after the test's own time limit).
 bool Wait(TAboutBox& box, const std::function<void()>& act) {
-  bool ended = false;
-  QTimer::singleShot(0, [&] { act(); });
-  QTimer::singleShot(1000, [&] {
-    if (!ended) box.reject();
-  });
+  // Timers of this call only: none fires after it returned.
+  QTimer input, limit;
+  input.setSingleShot(true);
+  limit.setSingleShot(true);
+  QObject::connect(&input, &QTimer::timeout, act);
+  QObject::connect(&limit, &QTimer::timeout, &box, &QDialog::reject);
+  input.start(0);
+  limit.start(1000);
   box.WaitEvent();
-  ended = true;
   return box.result() == QDialog::Accepted;
 }
 
@@ -72,7 +74,10 @@ TEST(AboutBox, AClickOnContinueOrSevenSecondsEndTheWait) {
   test::UseManualClock(5000);
   {
     TAboutBox box(Texts());
-    EXPECT_TRUE(Wait(box, [&] { QTest::mouseClick(box.OKButton, Qt::LeftButton); }));
+    EXPECT_TRUE(Wait(box, [&] {
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+      QTest::mouseClick(box.OKButton, Qt::LeftButton);
+    }));
   }
   TAboutBox box(Texts());
   EXPECT_TRUE(Wait(box, [] { test::ManualNow += 7000; }));
@@ -85,14 +90,18 @@ TEST(AboutBox, POpensThePreferencesOnTheirFirstPageAndEndsTheWait) {
   TAboutBox box(Texts());
   QString page;
   bool boxHidden = false;
+  // Answers the Preferences dialog once it stands.
+  QTimer answer;
+  answer.setSingleShot(true);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* dialog = dynamic_cast<TPreferencesDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    page = dialog->Notebook->tabText(dialog->Notebook->currentIndex());
+    boxHidden = !box.isVisible();
+    dialog->CancelBtnClick();
+  });
   EXPECT_TRUE(Wait(box, [&] {
-    QTimer::singleShot(50, [&] {
-      auto* dialog = dynamic_cast<TPreferencesDlg*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
-      page = dialog->Notebook->tabText(dialog->Notebook->currentIndex());
-      boxHidden = !box.isVisible();
-      dialog->CancelBtnClick();
-    });
+    answer.start(50);
     QTest::keyClick(box.OKButton, Qt::Key_P);
   }));
   EXPECT_EQ(page, "Unit System");
