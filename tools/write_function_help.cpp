@@ -43,8 +43,7 @@ std::set<int> HandWrittenTopics(const std::string& folder) {
 }
 
 const char* const PageHead =
-    "<html><head><title>%s</title><style>h1 { color: #1a3c6e; } h2 { color: #1a3c6e; } "
-    "pre { background-color: #f2f2f2; }</style></head><body>\n"
+    "<html><head><title>%s</title></head><body>\n"
     "<p><a href=\"index.html\">Contents</a></p>\n<h1>%s</h1>\n";
 
 struct Section {
@@ -53,35 +52,57 @@ struct Section {
   std::string body;
 };
 
+// The names of a section, joined.
+std::string Heading(const Section& section) {
+  std::string heading;
+  for (const std::string& name : section.names) heading += (heading.empty() ? "" : ", ") + name;
+  return heading;
+}
+
+// A page's sections: one per help topic, shared by the names of that
+// topic, and one per name without a topic.
+struct PageSections {
+  std::map<int, Section> byTopic;
+  std::vector<Section> withoutTopic;
+
+  void Add(int helpID, const std::string& name, const std::string& upperName,
+           const std::string& body) {
+    if (helpID == 0) {
+      withoutTopic.push_back({"name-" + upperName, {name}, body});
+      return;
+    }
+    Section& section = byTopic[helpID];
+    section.anchor = "topic-" + std::to_string(helpID);
+    section.names.push_back(name);
+    section.body += body;
+  }
+};
+
 // One page: its sections in order, and the topic lines of those with a
 // topic that is not hand-written.
 void WritePage(const std::string& folder, const std::string& file, const std::string& title,
-               const std::string& intro, const std::map<int, Section>& byTopic,
-               const std::vector<Section>& withoutTopic, const std::set<int>& handWritten,
+               const std::string& intro, const PageSections& page, const std::set<int>& handWritten,
                std::set<int>& written, std::ostream& topics) {
-  std::ofstream page(folder + "/" + file);
+  std::ofstream out(folder + "/" + file);
   char head[1024];
   std::snprintf(head, sizeof head, PageHead, title.c_str(), title.c_str());
-  page << head << "<p>" << intro << "</p>\n";
+  out << head << "<p>" << intro << "</p>\n";
   std::vector<std::pair<std::string, const Section*>> sections;
-  for (const auto& [topic, section] : byTopic)
+  for (const auto& [topic, section] : page.byTopic)
     sections.emplace_back(section.names.front(), &section);
-  for (const Section& section : withoutTopic)
+  for (const Section& section : page.withoutTopic)
     sections.emplace_back(section.names.front(), &section);
   std::sort(sections.begin(), sections.end());
   for (const auto& [name, section] : sections) {
-    std::string heading;
-    for (const std::string& n : section->names) heading += (heading.empty() ? "" : ", ") + n;
-    page << "<h2><a name=\"" << section->anchor << "\"></a>" << Escape(heading) << "</h2>\n"
-         << section->body;
+    out << "<h2><a name=\"" << section->anchor << "\"></a>" << Escape(Heading(*section))
+        << "</h2>\n"
+        << section->body;
   }
-  page << "</body></html>\n";
-  for (const auto& [topic, section] : byTopic) {
+  out << "</body></html>\n";
+  for (const auto& [topic, section] : page.byTopic) {
     if (handWritten.count(topic) || !written.insert(topic).second) continue;
-    std::string heading;
-    for (const std::string& n : section.names) heading += (heading.empty() ? "" : ", ") + n;
-    topics << topic << '\t' << file << '#' << section.anchor << '\t' << zol::Cp1252ToUtf8(heading)
-           << '\n';
+    topics << topic << '\t' << file << '#' << section.anchor << '\t'
+           << zol::Cp1252ToUtf8(Heading(section)) << '\n';
   }
 }
 
@@ -108,8 +129,7 @@ int main(int argc, char** argv) {
   std::set<int> written;
   std::ostringstream topics;
 
-  std::map<int, Section> functions;
-  std::vector<Section> plainFunctions;
+  PageSections functions;
   for (int n = 1; n <= zol::BuiltinFunctionCount; ++n) {
     const zol::BuiltinFunctionRec& f = zol::FunctionTable[n];
     const bool listed = f.TexStyle >= 0;
@@ -117,24 +137,16 @@ int main(int argc, char** argv) {
     std::string body = "<p>" + Escape(f.Name) + ": ";
     body += f.Example.empty() ? "written as its name alone.</p>\n"
                               : "for example</p>\n<pre>" + Escape(f.Example) + "</pre>\n";
-    if (f.HelpID == 0) {
-      plainFunctions.push_back({"name-" + f.UCName, {f.Name}, body});
-      continue;
-    }
-    Section& section = functions[f.HelpID];
-    section.anchor = "topic-" + std::to_string(f.HelpID);
-    section.names.push_back(f.Name);
-    section.body += body;
+    functions.Add(f.HelpID, f.Name, f.UCName, body);
   }
   WritePage(folder, "functions.html", "Built-in functions",
             "The functions that the equations can call without a library, each with an example "
             "of its use as Function Information shows it.",
-            functions, plainFunctions, handWritten, written, topics);
+            functions, handWritten, written, topics);
 
   const char* const kinds[] = {"real fluids", "ideal gases", "brines", "AirH2O",
                                "the gas species of the NASA data"};
-  std::map<int, Section> properties;
-  std::vector<Section> plainProperties;
+  PageSections properties;
   for (const zol::PropertyFunctionDesc& p : zol::PropertyFunctionTable) {
     std::string applies;
     for (int k = 0; k < 5; ++k)
@@ -142,20 +154,13 @@ int main(int argc, char** argv) {
     const std::string body = "<p>" + Escape(p.Name) + " takes " + ArgumentText(p.NArgs) +
                              ". It applies to " +
                              (applies.empty() ? "no substance kind" : applies) + ".</p>\n";
-    if (p.HelpID == 0) {
-      plainProperties.push_back({"name-" + p.UCName, {p.Name}, body});
-      continue;
-    }
-    Section& section = properties[p.HelpID];
-    section.anchor = "topic-" + std::to_string(p.HelpID);
-    section.names.push_back(p.Name);
-    section.body += body;
+    properties.Add(p.HelpID, p.Name, p.UCName, body);
   }
   WritePage(folder, "property_functions.html", "Property functions",
             "The functions that give a property of a substance from its state, such as "
             "Enthalpy(Steam, T=T1, P=P1). A state argument is an indicator letter, \"=\" and a "
             "value.",
-            properties, plainProperties, handWritten, written, topics);
+            properties, handWritten, written, topics);
 
   std::ofstream(folder + "/function_topics.tsv") << topics.str();
   return 0;

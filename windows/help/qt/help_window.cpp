@@ -29,6 +29,10 @@ THelpWindow::THelpWindow(QWidget* parent) : QMainWindow(parent) {
   setAttribute(Qt::WA_QuitOnClose, false);
   browser_ = new QTextBrowser(this);
   browser_->setOpenLinks(false);
+  // The look of every page, which the pages themselves leave out.
+  browser_->document()->setDefaultStyleSheet(
+      QStringLiteral("h1 { color: #1a3c6e; } h2 { color: #1a3c6e; margin-top: 18px; } "
+                     "pre { background-color: #f2f2f2; } p.keys { color: #555555; }"));
   setCentralWidget(browser_);
   connect(browser_, &QTextBrowser::anchorClicked, this, &THelpWindow::LinkClicked);
 
