@@ -33,7 +33,6 @@ AboutKey KeyOf(int key) {
 TAboutBox::TAboutBox(const AboutTexts& texts, QWidget* parent) : TDlgForm(AboutHelpTopic, parent) {
   setWindowTitle(QStringLiteral("About ZOL"));
   setWindowFlag(Qt::WindowStaysOnTopHint);
-  setWindowModality(Qt::ApplicationModal);
   auto* layout = new QVBoxLayout(this);
   auto* title = new QLabel(QStringLiteral("ZOL"), this);
   QFont big = title->font();
@@ -97,8 +96,11 @@ bool TAboutBox::WaitEvent() {
   preferencesAccepted_ = false;
   start_ = TickCount();
   poll_.start();
+  // The wait is modal, the splash while the libraries load is not.
   if (isVisible()) hide();
+  waiting_ = true;
   exec();
+  waiting_ = false;
   poll_.stop();
   return preferencesAccepted_;
 }
@@ -106,6 +108,7 @@ bool TAboutBox::WaitEvent() {
 bool TAboutBox::HandleKey(const QKeyEvent& event) {
   const AboutKey key = KeyOf(event.key());
   if (key == AboutKey::Other) return false;
+  if (!waiting_) return true;  // while the libraries load, keys do nothing
   const bool ctrl = event.modifiers() & Qt::ControlModifier;
   switch (AboutKeyAction(key, ctrl)) {
     case AboutAction::EndWait: accept(); break;

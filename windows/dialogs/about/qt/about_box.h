@@ -1,7 +1,8 @@
 // TAboutBox on screen: the version, identification, user and system lines,
 // the newer-version notice, "Loading files ... " while the libraries load
 // at start-up, and the Continue and Preferences buttons of the wait.  The
-// box is modal during the wait: clicks on other ZOL windows do nothing.
+// box is modal during the wait (clicks on other ZOL windows do nothing), not
+// while the libraries load.
 #pragma once
 
 #include <QLabel>
@@ -46,6 +47,7 @@ class TAboutBox : public TDlgForm {
 
   QTimer poll_;
   unsigned start_ = 0;
+  bool waiting_ = false;
   bool preferencesAccepted_ = false;
 };
 
