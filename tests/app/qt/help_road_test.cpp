@@ -22,15 +22,14 @@
 namespace zol {
 namespace {
 
-class HelpRoad : public test::WindowedProgram {
+// The program's help pages and a help window, before the program starts.
+class HelpPagesAtHand : public test::WindowedProgram {
  protected:
   void SetUp() override {
     WindowedProgram::SetUp();
     std::filesystem::create_directory_symlink(ZOL_BINARY_DIR "/data/help", DataFolder + "/help");
     window = std::make_unique<THelpWindow>();
     HelpWindow().Set(window.get());
-    Start();
-    ASSERT_NE(main, nullptr);
   }
   void TearDown() override {
     HelpWindow().Set(nullptr);
@@ -41,6 +40,16 @@ class HelpRoad : public test::WindowedProgram {
 
   test::RecordingDesktopOpener desktop;
   std::unique_ptr<THelpWindow> window;
+};
+
+// ... and the program started without its splash.
+class HelpRoad : public HelpPagesAtHand {
+ protected:
+  void SetUp() override {
+    HelpPagesAtHand::SetUp();
+    Start();
+    ASSERT_NE(main, nullptr);
+  }
 };
 
 TEST_F(HelpRoad, F1OnAMenuItemAndHelpIndexOpenTheHelpWindow) {
@@ -119,6 +128,41 @@ TEST_F(HelpRoad, ATextbookProblemOpensSolvesAndShowsItsHelp) {
   EXPECT_EQ(main->menuBar()->actions().size(), menus + 1);
   EXPECT_EQ(LastMenu()->text(), "Other Book");
   EXPECT_EQ(main->Menu().help->actions().size(), main->Menu().helpItems);
+}
+
+// A new user's first steps: the splash, a textbook of the user library, a
+// problem solved, its help, then the help's contents.
+TEST_F(HelpPagesAtHand, ANewUserSolvesABookProblemAndReadsTheHelp) {
+  root.Write("program/USERLIB/book/book.txb",
+             "Pump Book\n1\nChapter 1\nPumps\n\n\n>Pumps\nPump|pump.txt|pump.htm|\n");
+  root.Write("program/USERLIB/book/pump.txt", "H = 12\nP = 1000*9.81*H*Q\nQ = 0.01\n");
+  root.Write("program/USERLIB/book/pump.htm", "<html><body>The pump</body></html>");
+  std::vector<std::string> answered;
+  test::ModalAnswerer answerer([&](QWidget& modal) {
+    if (auto* box = dynamic_cast<TAboutBox*>(&modal)) {
+      answered.push_back("about");
+      QTest::keyClick(box, Qt::Key_Return);
+    } else if (auto* index = dynamic_cast<TIndexDlg*>(&modal)) {
+      answered.push_back("problem");
+      index->OKBtn->click();
+    }
+  });
+  Start({}, true);
+  ASSERT_NE(main, nullptr);
+  QAction* book = main->menuBar()->actions().back();
+  ASSERT_EQ(book->text(), "Pump Book");
+  book->menu()->actions().front()->trigger();
+  EXPECT_EQ(answered, (std::vector<std::string>{"about", "problem"}));
+  EXPECT_EQ(std::filesystem::path(DocumentFileName).filename(), "pump.txt");
+  main->Solve1Click();
+  EXPECT_TRUE(SolveSucceeded);
+  main->Menu().help->actions().back()->trigger();
+  ASSERT_EQ(desktop.opened.size(), 1u);
+  EXPECT_EQ(std::filesystem::path(desktop.opened[0]).filename(), "pump.htm");
+  main->Menu().helpIndex->trigger();
+  EXPECT_EQ(Page(), "index.html");
+  emit window->Browser().anchorClicked(QUrl("calculate.html"));
+  EXPECT_EQ(Page(), "calculate.html");
 }
 
 using SplashStart = test::WindowedProgram;
