@@ -165,6 +165,47 @@ TEST_F(HelpPagesAtHand, ANewUserSolvesABookProblemAndReadsTheHelp) {
   EXPECT_EQ(Page(), "calculate.html");
 }
 
+// Two textbooks found where no library-manager list can be kept (the
+// settings folder cannot be written): the user picks one as the splash
+// closes.
+TEST_F(HelpPagesAtHand, TwoTextbooksFoundAreOfferedWhenTheSplashCloses) {
+  root.Write("program/USERLIB/a/Thermo.txb", "Thermo Book\n1\nA\nB\nC\n\n>One\n");
+  root.Write("program/USERLIB/b/Fluids.txb", "Fluids Book\n1\nA\nB\nC\n\n>One\n");
+  const std::string keptConfig = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString();
+  // A file where the settings folder would be: nothing can be written there.
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(root.Write("not-a-folder")));
+  for (bool ok : {true, false}) {
+    SCOPED_TRACE(ok);
+    QStringList listed;
+    int selected = -1;
+    test::ModalAnswerer answerer([&](QWidget& modal) {
+      if (auto* box = dynamic_cast<TAboutBox*>(&modal)) {
+        QTest::keyClick(box, Qt::Key_Return);
+      } else if (auto* choice = dynamic_cast<TSelTXB*>(&modal)) {
+        for (int row = 0; row < choice->ListBox1->count(); ++row)
+          listed << choice->ListBox1->item(row)->text();
+        selected = choice->ListBox1->currentRow();
+        (ok ? choice->OKBtn : choice->CancelBtn)->click();
+      }
+    });
+    ReleaseCopySlot();
+    main.reset();
+    ResetAllGlobalState();
+    UseProgramFolders();
+    Start({}, true);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(listed, (QStringList{"Thermo", "Fluids"}));
+    EXPECT_EQ(selected, 1);
+    const QString last = main->menuBar()->actions().back()->text();
+    if (ok) {
+      EXPECT_EQ(last, "Fluids Book");
+    } else {
+      EXPECT_EQ(last, "&Help");
+    }
+  }
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(keptConfig));
+}
+
 using SplashStart = test::WindowedProgram;
 
 TEST_F(SplashStart, TheAboutBoxStandsUntilEnterUnlessTheStartSkipsIt) {
