@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "app/help_commands.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <cstdio>
@@ -411,7 +413,7 @@ int RunTable(bool printTable) {
 // nothing.
 bool IsSwitch(const std::string& upper) {
   for (const char* known : {"/SOLVE", "/CHECK", "/VERBOSE", "/SOLVETABLE", "/HIDE", "/NOSPLASH",
-                            "/MULT", "/LATEX", "/PDF"})
+                            "/MULT", "/LATEX", "/PDF", "/VERSION"})
     if (upper == known) return true;
   return false;
 }
@@ -440,7 +442,7 @@ bool RunsHeadless(const std::vector<std::string>& args) {
   return std::any_of(args.begin(), args.end(), [](const std::string& arg) {
     const std::string upper = UpperCase(arg);
     return upper == "/SOLVE" || upper == "/CHECK" || upper == "/LATEX" || upper == "/PDF" ||
-           upper == "/PRINT";
+           upper == "/PRINT" || upper == "/VERSION";
   });
 }
 
@@ -467,7 +469,22 @@ void StartHeadlessProgram() {
   ResetModel();
 }
 
+// "/VERSION": the Version Information text on standard output, before
+// anything else of the program starts.
+static bool AsksForVersion(const std::vector<std::string>& args) {
+  return std::any_of(args.begin(), args.end(),
+                     [](const std::string& arg) { return UpperCase(arg) == "/VERSION"; });
+}
+
+static int PrintVersion() {
+  ResetAllGlobalState();
+  SetProgramFolders(RunningProgramFile());
+  std::printf("%s\n", Cp1252ToUtf8(VersionInformationText()).c_str());
+  return 0;
+}
+
 int RunCommandLine(const std::vector<std::string>& commandLine) {
+  if (AsksForVersion(commandLine)) return PrintVersion();
   StartHeadlessProgram();
   std::vector<std::string> args = commandLine;
   PdfPrint = TakePdfPrintRequest(args);

@@ -75,7 +75,8 @@ void ParseCommandLine(const std::vector<std::string>& args) {
       anySwitch = true;
     } else if (IsShortNumberParameter(upper)) {
       if (IsModelNumber(upper)) anySwitch = true;
-    } else if (upper == "/MULT" || upper == "/CHECK" || upper == "/VERBOSE") {
+    } else if (upper == "/MULT" || upper == "/CHECK" || upper == "/VERBOSE" ||
+               upper == "/VERSION") {
       anySwitch = true;
     } else {
       CommandLineFile = trimmed;

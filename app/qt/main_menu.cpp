@@ -79,6 +79,24 @@ QAction* FindItem(QMenu* menu, const char* caption) {
   return nullptr;
 }
 
+// The Help menu: the program's help, the libraries' help files, the
+// manual, About, New Features and Version Information.
+void AddHelpMenu(QMenuBar& bar, MainMenu& menu) {
+  QMenu* help = menu.help = AddMenu(bar, nullptr, "&Help", 80, {{"Help &Index", 81, true}});
+  menu.helpIndex = FindItem(help, "Help &Index");
+  menu.libraryHelp = AddMenu(bar, help, "Help for External Libraries", 0, {});
+  AddItems(help, {{"ZOL Manual (PDF)", 0},
+                  {"-"},
+                  {"&About ZOL", 83, true},
+                  {"New Features", 0},
+                  {"Version Information", 0, true}});
+  menu.manual = FindItem(help, "ZOL Manual (PDF)");
+  menu.about = FindItem(help, "&About ZOL");
+  menu.newFeatures = FindItem(help, "New Features");
+  menu.versionInformation = FindItem(help, "Version Information");
+  menu.helpItems = static_cast<int>(help->actions().size());
+}
+
 }  // namespace
 
 void SetItemEnabled(QAction* action, bool enabled) {
@@ -99,7 +117,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
                        {"Save &As", 17, true},
                        {"-"},
                        {"&Load Library", 20, true},
-                       {"Load &Textbook", 192},
+                       {"Load &Textbook", 192, true},
                        {"-"},
                        {"Open or Create Macro", 221},
                        {"-"},
@@ -249,7 +267,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   menu.residuals->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   menu.tile = FindItem(windows, "&Tile");
   menu.cascade = FindItem(windows, "&Cascade");
-  AddMenu(bar, nullptr, "&Help", 80, {{"Help &Index", 81}, {"-"}, {"&About ZOL", 83}});
+  AddHelpMenu(bar, menu);
   return menu;
 }
 

@@ -64,6 +64,16 @@ struct MainMenu {
   QAction* showToolBar = nullptr;
   // The Plots menu's "Curve Fit".
   QAction* curveFit = nullptr;
+  // The Help menu; items added at run time (a textbook problem's help)
+  // follow its first helpItems items.
+  QMenu* help = nullptr;
+  QAction* helpIndex = nullptr;
+  QMenu* libraryHelp = nullptr;
+  QAction* manual = nullptr;
+  QAction* about = nullptr;
+  QAction* newFeatures = nullptr;
+  QAction* versionInformation = nullptr;
+  int helpItems = 0;
 };
 
 // Changes an item only when its state changes, so nothing repaints for nothing.

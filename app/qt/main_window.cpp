@@ -16,6 +16,8 @@
 #include "app/search_commands.h"
 #include "app/main_caption.h"
 #include "app/qt/auto_save_dialog.h"
+#include "app/qt/book_menu.h"
+#include "app/qt/help_menu.h"
 #include "app/qt/highlight_button.h"
 #include "app/qt/message_filter.h"
 #include "app/qt/printer_setup.h"
@@ -104,6 +106,9 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
           [this] { SetItemEnabled(menu_.modifyAxes, ModifyAxesAvailable()); });
   connect(menu_.showToolBar, &QAction::triggered, this, [] { ShowToolBar1Click(); });
   connect(menu_.curveFit, &QAction::triggered, this, [this] { ShowCurveFitDialog(this); });
+  ConnectHelpMenu(*this, menu_);
+  Book = std::make_unique<TBookMenu>(*this);
+  connect(menu_.loadTextbook, &QAction::triggered, this, [this] { Book->LoadTextbook1Click(); });
   ConnectCalculateCommands();
   ConnectEditingCommands();
   // The button keeps the menu bar's height, so the client area stays where
@@ -304,6 +309,7 @@ void TZOL_D::File1Click() {
   menu_.merge->setEnabled(state.merge);
   menu_.saveAs->setEnabled(state.saveAs);
   menu_.loadLibrary->setEnabled(state.loadLibrary);
+  menu_.loadTextbook->setEnabled(state.loadTextbook);
   menu_.save->setEnabled(state.save);
   menu_.latexReport->setEnabled(state.latexReport);
   menu_.makeMacro->setText(QString::fromStdString(Cp1252ToUtf8(state.makeMacroCaption)));

@@ -26,6 +26,7 @@
 namespace zol {
 
 class TAddHelpDlg;
+class TBookMenu;
 
 class TEquationForm;
 class TFindDialog;
@@ -112,6 +113,9 @@ class TZOL_D : public QMainWindow {
   // The Find and Replace dialogs while they are up (for the tests).
   TFindDialog* FindDialogShown = nullptr;
   TReplaceDialog* ReplaceDialogShown = nullptr;
+
+  // The textbook's menu after the other menus.
+  std::unique_ptr<TBookMenu> Book;
 
   QTimer& AutoSaveTimer() { return autoSave_; }
   // The auto-save dialog while it is up (for the tests).

@@ -1,6 +1,7 @@
 #include "app/qt/windowed_start.h"
 
 #include "app/qt/automation_server.h"
+#include "app/qt/about_command.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -34,6 +35,7 @@
 #include "core/program_flags.h"
 #include "core/progress_window.h"
 #include "core/qt/print_progress_dialog.h"
+#include "core/qt/qt_desktop_opener.h"
 #include "core/qt/qt_printer_orientation.h"
 #include "core/qt/qt_user_interface.h"
 #include "core/user_interface.h"
@@ -44,6 +46,7 @@
 #include "plot/plot_tables.h"
 #include "windows/dialogs/print_preview/qt/preview_dialog.h"
 #include "windows/equations/qt/equation_form.h"
+#include "windows/help/qt/help_window.h"
 #include "windows/tables/qt/lookup_file_problem_dialog.h"
 #include "windows/tables/table_print.h"
 
@@ -175,6 +178,7 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
   DistributableFileIndex = 1;
   WindowTable.fill(nullptr);
   auto main = std::make_unique<TZOL_D>();
+  SetHelpFile();
 
   if (!CheckMultipleCopies(args)) return nullptr;
   MacroRunning = false;
@@ -192,7 +196,7 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
   FitEquationsWindow(*main);
 
   // The user's libraries come before the model, and outlive its reset.
-  LoadUserLibrariesAtStart();
+  LoadLibrariesUnderSplash(*main);
   // Plot curves follow their tables; the tables print through their layout.
   InstallPlotTableEvents();
   InstallTablePrinter();
@@ -248,11 +252,17 @@ int RunWindowedProgram(int argc, char** argv, const std::vector<std::string>& ar
   PrintTargets().Set(&printTargets);
   TPrintProgressDlg printProgress;
   PrintProgressWindow().Set(&printProgress);
+  QtDesktopOpener desktop;
+  Desktop().Set(&desktop);
+  THelpWindow help;
+  HelpWindow().Set(&help);
   std::unique_ptr<TZOL_D> main = StartWindowedProgram(args);
   int exitCode = 0;
   // A batch run has exited already; the loop would never end.
   if (main && !main->ExitWentThrough()) exitCode = application.exec();
   main.reset();
+  HelpWindow().Set(nullptr);
+  Desktop().Set(nullptr);
   PrintProgressWindow().Set(nullptr);
   PrintTargets().Set(nullptr);
   SetPrinterOrientation(nullptr);

@@ -56,7 +56,12 @@ class WindowedProgram : public ::testing::Test {
     DataFolder = ProgramFolder + "/data";
   }
 
-  void Start(const std::vector<std::string>& args = {}) { main = StartWindowedProgram(args); }
+  // Without the splash screen unless a test asks for it: its wait would
+  // hold every start for seconds.
+  void Start(std::vector<std::string> args = {}, bool splash = false) {
+    if (!splash) args.push_back("/NOSPLASH");
+    main = StartWindowedProgram(args);
+  }
 
   // Runs the message loop until it ends; action runs once it is running.
   int RunLoop(const std::function<void()>& action) {
