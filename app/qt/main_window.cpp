@@ -103,6 +103,7 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
           [this] { SetItemEnabled(menu_.modifyAxes, ModifyAxesAvailable()); });
   connect(menu_.showToolBar, &QAction::triggered, this, [] { ShowToolBar1Click(); });
   ConnectCalculateCommands();
+  ConnectOptionsCommands();
   ConnectEditingCommands();
   // The button keeps the menu bar's height, so the client area stays where
   // it was.
@@ -176,7 +177,9 @@ void TZOL_D::CreateDocumentWindows() {
     form->Hide();
     forms_[form->Tag() - 1] = form;
   };
-  add(new TEquationForm);
+  auto* equations = new TEquationForm;
+  equations->Links.UnitSystem = [this] { UnitSystem1Click(); };
+  add(equations);
   auto* solution = new TSolutionForm;
   solution->CheckUnitsCommand = [this] { CheckUnitsClick(); };
   add(solution);
