@@ -17,8 +17,10 @@
 #include "core/settings.h"
 #include "core/variable_lookup.h"
 #include "core/windows/formatted_equations_window.h"
+#include "files/preferences_file.h"
 #include "tests/support/recorded_macro_lines.h"
 #include "tests/support/solve_text.h"
+#include "tests/support/temp_folder.h"
 #include "windows/dialogs/function_info/function_info_mode.h"
 #include "windows/plot/property_plot_memory.h"
 
@@ -159,6 +161,16 @@ TEST(PreferencesCommands, PreferencesOkReachesTheMainWindow) {
   };
   RunPreferencesCommand(PreferencesCommand::Preferences, shell);
   EXPECT_EQ(shell.steps, (std::vector<std::string>{"autosave 0", "speedbar"}));
+}
+
+TEST(PreferencesCommands, ALoadedFileRebuildsTheRecentFilesAtOk) {
+  test::TempFolder folder;
+  const std::string file = folder.Text() + "/other.prf";
+  ASSERT_TRUE(WritePreferencesFile(file));
+  ScriptedShell shell;
+  shell.dialog = [&file](PreferencesForm& form) { return form.LoadClick(file); };
+  RunPreferencesCommand(PreferencesCommand::Preferences, shell);
+  EXPECT_EQ(shell.steps, (std::vector<std::string>{"file list", "autosave 0", "speedbar"}));
 }
 
 }  // namespace
