@@ -20,7 +20,9 @@
 #include "core/sounds.h"
 #include "core/user_interface.h"
 #include "core/equation_fonts.h"
+#include "core/windows/diagram_window.h"
 #include "core/windows/equations_window.h"
+#include "core/windows/formatted_equations_window.h"
 #include "core/windows/parametric_table_window.h"
 #include "core/windows/plot_window.h"
 #include "core/windows/solution_window.h"
@@ -472,6 +474,8 @@ PreferencesForm::OKOutcome PreferencesForm::Accept(bool switchDataFolder) {
 
 void PreferencesForm::RefreshWindows() {
   WindowOf<SolutionWindow>().Repaint();
+  WindowOf<FormattedEquationsWindow>().Repaint();
+  WindowOf<DiagramWindow>().Repaint();
   TableFontsChanged();
   // Main arrays no longer go to the Arrays table: its window goes.
   if (!FormatInfo.UseArrayWindow && TableWindows[ArraysKind] != nullptr) {
