@@ -30,12 +30,12 @@ class MainWindowPreferences : public PreferencesShell {
     if (bar != nullptr) bar->setVisible(visible);
   }
   void FixFileNameList() override { main_.FixFileNameList(); }
+  // A timer already running at that interval keeps its count.
   void SetAutoSaveMinutes(int minutes) override {
     QTimer& timer = main_.AutoSaveTimer();
-    timer.stop();
-    if (minutes <= 0) return;
-    timer.setInterval(minutes * 60000);
-    timer.start();
+    if (minutes <= 0) return timer.stop();
+    if (timer.isActive() && timer.interval() == minutes * 60000) return;
+    timer.start(minutes * 60000);
   }
 
  private:
