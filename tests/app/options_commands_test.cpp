@@ -16,6 +16,7 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/variable_lookup.h"
+#include "core/windows/equations_window.h"
 #include "core/windows/formatted_equations_window.h"
 #include "files/preferences_file.h"
 #include "tests/support/recorded_macro_lines.h"
@@ -55,6 +56,14 @@ struct FormattedWindow : FormattedEquationsWindow {
   FormattedWindow() { SetWindow<FormattedEquationsWindow>(this); }
   ~FormattedWindow() override { SetWindow<FormattedEquationsWindow>(nullptr); }
   void Hide() override { ++hides; }
+  int hides = 0;
+};
+
+// The Equations window hides the result windows when asked.
+struct EquationsWindowHidingResults : EquationsWindow {
+  EquationsWindowHidingResults() { SetWindow<EquationsWindow>(this); }
+  ~EquationsWindowHidingResults() override { SetWindow<EquationsWindow>(nullptr); }
+  void HideSolution() override { ++hides; }
   int hides = 0;
 };
 
@@ -105,6 +114,7 @@ TEST(PreferencesCommands, UnitSystemOkCompilesInTheNewUnitsAndRecordsThem) {
   ASSERT_TRUE(SolveSucceeded);
   const Extended solved = MainValue("x");
   FormattedWindow formatted;
+  EquationsWindowHidingResults equations;
   test::RecordedMacroLines recorded;
   MacroRecording = true;
   LastPropPlotIndex = 3;
@@ -115,6 +125,7 @@ TEST(PreferencesCommands, UnitSystemOkCompilesInTheNewUnitsAndRecordsThem) {
   };
   RunPreferencesCommand(PreferencesCommand::UnitSystem, shell);
   EXPECT_EQ(formatted.hides, 1);
+  EXPECT_EQ(equations.hides, 1);
   EXPECT_TRUE(ModelCompiled);
   // The solution shown stays, made in the old units.
   EXPECT_TRUE(SolveSucceeded);
