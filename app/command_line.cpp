@@ -11,6 +11,8 @@
 
 #include "app/interrupt_signal.h"
 #include "app/macro_command_line.h"
+#include "app/command_line_switches.h"
+#include "app/preferences_include.h"
 #include "files/preferences_file.h"
 #include "app/print_command_line.h"
 #include "compiler/unit_check_switches.h"
@@ -499,6 +501,8 @@ int RunCommandLine(const std::vector<std::string>& commandLine) {
   bool verbose = false;
   bool latex = false;
   bool pdf = false;
+  // Preferences files named beside the model apply before it opens.
+  std::vector<std::string> preferences;
   for (const auto& arg : args) {
     const std::string upper = UpperCase(arg);
     if (upper == "/SOLVE") {
@@ -511,6 +515,8 @@ int RunCommandLine(const std::vector<std::string>& commandLine) {
       pdf = true;
     } else if (upper == "/VERBOSE") {
       verbose = true;
+    } else if (IsPreferencesFile(arg)) {
+      preferences.push_back(arg);
     } else if (!arg.empty() && !IsSwitch(upper)) {
       model = model.empty() ? arg : model + " " + arg;
     }
@@ -526,7 +532,10 @@ int RunCommandLine(const std::vector<std::string>& commandLine) {
   {
     CommandLineUI ui;
     SetUserInterface(&ui);
-    const bool read = OpenModelDocument(name);
+    bool read = true;
+    for (const std::string& file : preferences)
+      read = read && UsePreferencesFile(Utf8ToCp1252(file));
+    read = read && OpenModelDocument(name);
     SetUserInterface(nullptr);
     // The readers have said why on standard error.
     if (!read) return 1;

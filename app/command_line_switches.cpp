@@ -16,6 +16,7 @@ bool SplashAllowed = true;
 std::int16_t DistributableFileIndex = 1;
 std::string CommandLineFile;
 std::string CommandLineFolder;
+std::string CommandLinePreferences;
 
 static void ResetCommandLineSwitches() {
   BatchMode = 0;
@@ -23,6 +24,7 @@ static void ResetCommandLineSwitches() {
   DistributableFileIndex = 1;
   CommandLineFile.clear();
   CommandLineFolder.clear();
+  CommandLinePreferences.clear();
 }
 ZOL_RESET_HOOK(ResetCommandLineSwitches)
 
@@ -51,6 +53,10 @@ bool IsModelNumber(const std::string& upper) {
 
 }  // namespace
 
+bool IsPreferencesFile(const std::string& name) {
+  return UpperExtension(UpperCase(name)) == ".PRF";
+}
+
 void ParseCommandLine(const std::vector<std::string>& args) {
   SplashAllowed = true;
   bool anySwitch = false;
@@ -67,6 +73,8 @@ void ParseCommandLine(const std::vector<std::string>& args) {
     } else if (UpperExtension(upper) == ".EMF") {
       MacroRunning = true;
       MacroFileName = trimmed;
+    } else if (IsPreferencesFile(upper)) {
+      CommandLinePreferences = trimmed;
     } else if (upper == "/HIDE") {
       HiddenRun = true;
       anySwitch = true;
@@ -85,7 +93,9 @@ void ParseCommandLine(const std::vector<std::string>& args) {
   if (args.empty() || anySwitch) return;
   // An unquoted file name with blanks arrives as several parameters.
   CommandLineFile.clear();
-  for (const std::string& arg : args) CommandLineFile += (CommandLineFile.empty() ? "" : " ") + arg;
+  for (const std::string& arg : args)
+    if (!IsPreferencesFile(TrimBlanks(arg)))
+      CommandLineFile += (CommandLineFile.empty() ? "" : " ") + arg;
 }
 
 std::int16_t GetDistributableFileIndex(const std::vector<std::string>& args) {

@@ -21,11 +21,18 @@ extern std::int16_t DistributableFileIndex;
 // The model file to open at start, and its folder once it is opened.
 extern std::string CommandLineFile;
 extern std::string CommandLineFolder;
+// A preferences file (".PRF") named on the command line: it is read after
+// the start-up preferences, before the first model opens.
+extern std::string CommandLinePreferences;
 
 // Reads the parameters into the settings above, HiddenRun and MacroRunning.
+// A preferences file is no part of the model's name.
 // File names keep the case they were typed in; switches are compared
 // upper-cased.
 void ParseCommandLine(const std::vector<std::string>& args);
+
+// The parameter names a preferences file (extension ".PRF", any case).
+bool IsPreferencesFile(const std::string& name);
 
 // The model number of a "/n" parameter (1 when none counts).
 std::int16_t GetDistributableFileIndex(const std::vector<std::string>& args);

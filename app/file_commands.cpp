@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/calculate_commands.h"
+#include "app/kept_solution.h"
 #include "files/preferences_file.h"
 #include "app/recent_files.h"
 #include "app/shell_state.h"
@@ -75,38 +76,6 @@ void ShowInstanceNameOf(const std::string& fileName) {
   InstanceName = DocumentInstanceName(fileName);
   MainShell().ShowInstanceName();
 }
-
-// The values shown stay across a compile that only prepares a dialog.
-class KeptSolution {
- public:
-  KeptSolution() : solved_(SolveSucceeded) {
-    for (std::size_t b = 0; b < BlockList.size(); ++b) {
-      const BlockRec* block = BlockList[b];
-      if (block == nullptr) continue;
-      for (int n = 1; n <= block->NVars && n < static_cast<int>(block->Variable.size()); ++n)
-        if (const VariableRec* v = block->Variable[n]) values_[{b, v->Name}] = v->Value;
-    }
-  }
-  ~KeptSolution() {
-    for (std::size_t b = 0; b < BlockList.size(); ++b) {
-      BlockRec* block = BlockList[b];
-      if (block == nullptr) continue;
-      for (int n = 1; n <= block->NVars && n < static_cast<int>(block->Variable.size()); ++n) {
-        VariableRec* v = block->Variable[n];
-        if (v == nullptr) continue;
-        const auto kept = values_.find({b, v->Name});
-        if (kept != values_.end()) v->Value = kept->second;
-      }
-    }
-    SolveSucceeded = solved_;
-  }
-  KeptSolution(const KeptSolution&) = delete;
-  KeptSolution& operator=(const KeptSolution&) = delete;
-
- private:
-  bool solved_;
-  std::map<std::pair<std::size_t, std::string>, Extended> values_;
-};
 
 // Save's compile: an error asks whether to write all the same.
 bool CompiledForSave() {

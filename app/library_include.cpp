@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "app/external_libraries.h"
+#include "app/preferences_include.h"
 #include "app/user_libraries.h"
 #include "compiler/setup_pass.h"
 #include "compiler/setup_pass_state.h"
-#include "core/equation_fonts.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/model.h"
 #include "core/program_flags.h"
-#include "files/preferences_file.h"
 
 namespace zol {
 
@@ -54,7 +53,10 @@ struct KeptPassState {
 class LibraryIncludeHandler : public SetUpPassHandler {
  public:
   bool IncludeOtherFile(const std::string& name, const std::string& extension) override {
-    if (extension == ".PRF") return IncludePreferences(name);
+    // A file that cannot be read has shown its error and applied nothing:
+    // the set-up stops there, so that the model is not solved with settings
+    // other than those asked for.
+    if (extension == ".PRF") return UsePreferencesFile(name);
     const LibraryKind kind = LibraryKindOf(name);
     if (kind == LibraryKind::NotALibrary) return true;
     KeptPassState kept;
@@ -72,17 +74,6 @@ class LibraryIncludeHandler : public SetUpPassHandler {
     kept.Restore();
     if (equations) SortLibraryFunctions(1, NUserFunctions);
     ++SetUpLineNo;
-    return true;
-  }
-
- private:
-  // A preferences file named in the equations becomes the current settings
-  // and the equation fonts are made again.  A file that cannot be read has
-  // shown its error and applied nothing: the set-up stops there, so that
-  // the model is not solved with settings other than those asked for.
-  static bool IncludePreferences(const std::string& name) {
-    if (!ReadPreferencesFile(name)) return false;
-    CreateEquationFonts();
     return true;
   }
 };

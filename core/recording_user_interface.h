@@ -88,6 +88,18 @@ class RecordingUserInterface : public UserInterface {
   std::optional<FileDialogAnswer> OpenFileDialog(const FileDialogRequest& request) override;
   std::optional<FileDialogAnswer> SaveFileDialog(const FileDialogRequest& request) override;
 
+  // The folder-selection dialogs by caption; each is answered by the next
+  // of chosenFolders (none left: cancelled).
+  std::vector<std::string> folderCaptions;
+  std::deque<std::string> chosenFolders;
+  std::optional<std::string> ChooseFolder(const std::string& caption) override {
+    folderCaptions.push_back(caption);
+    if (chosenFolders.empty()) return std::nullopt;
+    std::string folder = chosenFolders.front();
+    chosenFolders.pop_front();
+    return folder;
+  }
+
   // The lookup-file problems asked about; the answers to give them in order
   // (none left: cancelled).
   std::vector<LookupFileProblem> lookupProblems;

@@ -14,6 +14,7 @@
 #include "core/program_flags.h"
 #include "core/text_helpers.h"
 #include "core/variable_services.h"
+#include "core/windows/plot_window.h"
 #include "core/color_words.h"
 #include "macros/macro_helpers.h"
 #include "macros/macro_table_helpers.h"
@@ -108,6 +109,12 @@ int DotsPerInch(SmallInt dots) { return dots > 0 ? dots : LogicalDotsPerInch; }
 SmallInt RoundedSmallInt(Extended position) {
   if (std::isnan(position)) return 0;
   return static_cast<SmallInt>(RoundReal(std::clamp<Extended>(position, -32768, 32767)));
+}
+
+// The Plot window's physical over logical dots per inch, across or down.
+Extended PlotFudge(bool across) {
+  PlotWindow& plots = WindowOf<PlotWindow>();
+  return across ? plots.FudgeH() : plots.FudgeV();
 }
 
 // The side of the plot rectangle that a size gives.
@@ -399,7 +406,8 @@ void ModifyPlotCommand(const std::string& command, bool& handled) {
       // A side shorter than the dialog allows, or longer than the records'
       // coordinates can hold, is refused.
       if (!PointNumber(item, value) || (inCm ? value / 2.54L : value) < SmallestSideInches ||
-          SidePixels(value, inCm, isWidth ? dots.X : dots.Y, 1) > MaxPlotSidePixels)
+          SidePixels(value, inCm, isWidth ? dots.X : dots.Y, PlotFudge(isWidth)) >
+              MaxPlotSidePixels)
         return SetMacroErrorText((isWidth ? "Unrecognized Width " : "Unrecognized Height ") + item);
       (isWidth ? width : height) = value;
       (isWidth ? widthInCm : heightInCm) = inCm;
@@ -421,13 +429,11 @@ void SetPlotSize(Extended height, Extended width, bool heightInCm, bool widthInC
   SmallRect& plot = WorkingPlot.PlotWInfo.PlotClipRect;
   const SmallRect old = plot;
   const SmallPoint dots = PlotView().DotsPerInch();
-  // The window's scale factors between screen pixels and stored size are 1
-  // without a display.
-  const Extended fudgeH = 1, fudgeV = 1;
   if (width > 0)
-    plot.Right = RoundedSmallInt(plot.Left + SidePixels(width, widthInCm, dots.X, fudgeH));
+    plot.Right = RoundedSmallInt(plot.Left + SidePixels(width, widthInCm, dots.X, PlotFudge(true)));
   if (height > 0)
-    plot.Bottom = RoundedSmallInt(plot.Top + SidePixels(height, heightInCm, dots.Y, fudgeV));
+    plot.Bottom =
+        RoundedSmallInt(plot.Top + SidePixels(height, heightInCm, dots.Y, PlotFudge(false)));
   MapPlotText(old);
   MapObjects(old);
   WorkingPlot.H0 = plot.Left;

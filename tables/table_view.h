@@ -22,6 +22,8 @@ class TableScreen {
   // Draws the shown table at once, where Repaint may wait for the next
   // paint: the columns measure their texts as they draw (MaxColWidth).
   virtual void DrawNow() {}
+  // The table font of the preferences changed: measure again and redraw.
+  virtual void FontChanged() {}
   // The shown table's stored window size (WindowWidth, WindowHeight) applies.
   virtual void TakeTableSize() {}
   virtual void Hide() {}

@@ -11,6 +11,7 @@
 #include "core/windows/parametric_table_window.h"
 #include "tables/arrays_tables.h"
 #include "tables/lookup_file_io.h"
+#include "tables/table_view.h"
 
 namespace zol {
 
@@ -239,6 +240,11 @@ void CreateParametricTable(std::int32_t Runs, const std::string& Name) {
   table->MultipleTableRefresh();
   ParametricColumnCount = TableNC[ParametricKind];
   DocumentSaved = false;
+}
+
+void TableFontsChanged() {
+  for (TableForm* table : TableWindows)
+    if (table != nullptr && table->Screen != nullptr) table->Screen->FontChanged();
 }
 
 }  // namespace zol

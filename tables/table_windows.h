@@ -109,4 +109,8 @@ class IntegralTableForm : public ScreenTableWindow<IntegralTableWindow> {
   IntegralTableData rows_;
 };
 
+// The table font of the preferences changed: every open table window
+// measures again and redraws.
+void TableFontsChanged();
+
 }  // namespace zol

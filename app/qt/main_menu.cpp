@@ -182,16 +182,21 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   menu.replace->setShortcut(QKeySequence(Qt::Key_F11));
   menu.next = FindItem(menu.search, "&Next");
   menu.next->setShortcut(QKeySequence(Qt::Key_F12));
-  AddMenu(bar, nullptr, "&Options", 34,
-          {{"&Variable Info", 35},
-           {"&Function Info", 36},
-           {"&Unit System", 37},
-           {"Unit Conversion Info", 182},
-           {"&Stop Criteria", 38},
-           {"&Default Info", 39},
-           {"-"},
-           {"Show Diagram Tool Bar", 197},
-           {"&Preferences", 41}});
+  QMenu* options = AddMenu(bar, nullptr, "&Options", 34,
+                           {{"&Variable Info", 35},
+                            {"&Function Info", 36},
+                            {"&Unit System", 37, true},
+                            {"Unit Conversion Info", 182},
+                            {"&Stop Criteria", 38, true},
+                            {"&Default Info", 39},
+                            {"-"},
+                            {"Show Diagram Tool Bar", 197},
+                            {"&Preferences", 41, true}});
+  menu.unitSystem = FindItem(options, "&Unit System");
+  menu.unitSystem->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_U));
+  menu.stopCriteria = FindItem(options, "&Stop Criteria");
+  menu.stopCriteria->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+  menu.preferences = FindItem(options, "&Preferences");
   menu.calculate = AddMenu(bar, nullptr, "&Calculate", 42,
                            {{"&Check/Format", 43, true},
                             {"&Solve", 44, true},

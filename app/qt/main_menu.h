@@ -54,6 +54,9 @@ struct MainMenu {
   QAction* resetGuesses = nullptr;
   QAction* resetLimits = nullptr;
   QAction* checkUnits = nullptr;
+  QAction* unitSystem = nullptr;
+  QAction* stopCriteria = nullptr;
+  QAction* preferences = nullptr;
   QMenu* plots = nullptr;
   QAction* modifyAxes = nullptr;
   QAction* solution = nullptr;

@@ -110,6 +110,7 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
   Book = std::make_unique<TBookMenu>(*this);
   connect(menu_.loadTextbook, &QAction::triggered, this, [this] { Book->LoadTextbook1Click(); });
   ConnectCalculateCommands();
+  ConnectOptionsCommands();
   ConnectEditingCommands();
   // The button keeps the menu bar's height, so the client area stays where
   // it was.
@@ -183,7 +184,9 @@ void TZOL_D::CreateDocumentWindows() {
     form->Hide();
     forms_[form->Tag() - 1] = form;
   };
-  add(new TEquationForm);
+  auto* equations = new TEquationForm;
+  equations->Links.UnitSystem = [this] { UnitSystem1Click(); };
+  add(equations);
   auto* solution = new TSolutionForm;
   solution->CheckUnitsCommand = [this] { CheckUnitsClick(); };
   add(solution);

@@ -94,6 +94,15 @@ class TZOL_D : public QMainWindow {
   // and solves the single-unknown equations, keeping the editor's view.
   void DoDiagramUpdate();
 
+  // The Options menu's Unit System, Stop Criteria and Preferences, each
+  // around the Preferences dialog.
+  void UnitSystem1Click();
+  void StopCriteria1Click();
+  void Preferences1Click();
+  // The tool bar, the recent-file items and the auto-save timer follow the
+  // preferences in force (a preferences file read outside the dialog).
+  void TakePreferences();
+
   // The idle pass: runs when the main event loop has nothing to do (never
   // while a calculation lets input through).  Records the front window,
   // sets the items that apply to it and to the program's state, refreshes
@@ -130,6 +139,7 @@ class TZOL_D : public QMainWindow {
   // The editor shows EquationsText, and the caption the document.
   void RefreshEquationsText();
   void ConnectCalculateCommands();
+  void ConnectOptionsCommands();
   void ConnectFileCommands();
   // The File menu's items as it opens.
   void File1Click();

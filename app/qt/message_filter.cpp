@@ -52,6 +52,9 @@ bool MessageFilter::eventFilter(QObject* watched, QEvent* event) {
     const QKeySequence pressed(key.keyCombination());
     for (QAction* command : main_.Menu().calculate->actions())
       if (!command->shortcut().isEmpty() && command->shortcut() == pressed) return true;
+    // Ctrl+Alt+U and Ctrl+Alt+S, which the editor would take as typed text.
+    for (QAction* command : {main_.Menu().unitSystem, main_.Menu().stopCriteria})
+      if (command != nullptr && command->shortcut() == pressed) return true;
     return false;
   }
   if (event->type() == QEvent::KeyPress &&

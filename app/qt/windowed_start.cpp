@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "app/command_line_switches.h"
+#include "app/preferences_include.h"
 #include "app/qt/equations_window_fit.h"
 #include "app/qt/main_window.h"
 #include "app/qt/multiple_copies.h"
@@ -208,6 +209,9 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
     equations.Editor->setFocus();
   }
   DocumentSaved = true;
+  if (!CommandLinePreferences.empty() && !DistributableMode &&
+      UsePreferencesFile(PathText(ResolveFilePath(CommandLinePreferences).lexically_normal())))
+    main->TakePreferences();
   OpenFirstModel(*main);
   if (main->ExitWentThrough()) return main;
 

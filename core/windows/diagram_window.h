@@ -40,6 +40,8 @@ class DiagramWindow : public WindowModel {
   virtual void SetRunText(const std::string& /*text*/) {}
   virtual bool StepButtonDown() { return false; }
   virtual void AnimateInvalidate() {}
+  // Draws the diagram anew (the display settings changed).
+  virtual void Repaint() {}
   // Prints the Diagram window on the print job's page.
   virtual void Print() {}
   // The plot buttons of the main Diagram window, in button-list order: each

@@ -10,6 +10,8 @@ class FormattedEquationsWindow : public WindowModel {
   static constexpr WindowSlot Slot = FormattedEquationsSlot;
   // Prints the formatted equations on the print job's page.
   virtual void Print() {}
+  // Draws the equations anew (the display settings changed).
+  virtual void Repaint() {}
 };
 
 }  // namespace zol

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/types.h"
 #include "core/windows/window_slots.h"
 
 namespace zol {
@@ -31,6 +32,11 @@ class PlotWindow : public WindowModel {
   virtual void SetHoldPrintSelected(std::int32_t /*n*/, bool /*on*/) {}
   // The Plots menu's "Show Tool Bar": false when there is no plot.
   virtual bool ToggleToolBar() { return false; }
+  // The screen's physical dots per inch over its logical ones, across and
+  // down: plot sizes typed in inches or centimetres are scaled by them.  1
+  // without a window.
+  virtual Extended FudgeH() { return 1; }
+  virtual Extended FudgeV() { return 1; }
 };
 
 }  // namespace zol

@@ -54,6 +54,23 @@ TEST(ParseCommandLine, SetsTheSwitchesOfEachArgumentList) {
   }
 }
 
+TEST(ParseCommandLine, APreferencesFileIsNoPartOfTheModelsName) {
+  const struct {
+    std::vector<std::string> args;
+    std::string preferences, commandLineFile;
+  } cases[] = {
+      {{"rad.prf"}, "rad.prf", ""},
+      {{"my", "rad.PRF", "Model.zol"}, "rad.PRF", "my Model.zol"},
+      {{"/solve", "m.zol", "rad.prf"}, "rad.prf", "m.zol"},
+  };
+  for (const auto& c : cases) {
+    ResetAllGlobalState();
+    ParseCommandLine(c.args);
+    EXPECT_EQ(CommandLinePreferences, c.preferences) << c.args.front();
+    EXPECT_EQ(CommandLineFile, c.commandLineFile) << c.args.front();
+  }
+}
+
 TEST(GetDistributableFileIndex, ReadsTheModelNumber) {
   const std::pair<std::vector<std::string>, int> cases[] = {
       {{"/7"}, 7},    {{"/250"}, 1},       {{"/12x"}, 12},      {{"/0"}, 1},

@@ -15,6 +15,7 @@
 #include "core/messages.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
+#include "core/windows/plot_window.h"
 #include "plot/plot_list.h"
 #include "tests/macros/macro_test_support.h"
 #include "tests/support/recording_plot_view.h"
@@ -219,6 +220,20 @@ TEST_F(PlotManagementCommands, ModifyPlotSizeAndGridColor) {
   EXPECT_EQ(box.Left, 50 + 768 / 2);
   EXPECT_EQ(box.Bottom, 626);
   EXPECT_EQ(box.Right, 818);
+}
+
+TEST_F(PlotManagementCommands, ModifyPlotScalesByThePlotWindowsFactors) {
+  // Physical inches of the screen twice the logical ones across, half down.
+  struct ScaledPlotWindow : PlotWindow {
+    ScaledPlotWindow() { SetWindow<PlotWindow>(this); }
+    ~ScaledPlotWindow() override { SetWindow<PlotWindow>(nullptr); }
+    Extended FudgeH() override { return 2; }
+    Extended FudgeV() override { return 0.5L; }
+  } scaled;
+  Run("MODIFYPLOT NAME 1 WIDTH 3 IN HEIGHT 4 IN");
+  ASSERT_EQ(ErrorState, 0);
+  EXPECT_EQ(Plot(1).PlotWInfo.PlotClipRect.Right, 50 + 576);
+  EXPECT_EQ(Plot(1).PlotWInfo.PlotClipRect.Bottom, 50 + 192);
 }
 
 TEST_F(PlotManagementCommands, ModifyPlotFailuresChangeNothing) {

@@ -136,6 +136,26 @@ TEST_F(WindowedStart, OpensTheModelNamedOnTheCommandLine) {
   }
 }
 
+TEST_F(WindowedStart, PreferencesFileNamedOnTheCommandLineIsRead) {
+  // A preferences file with radians and autosave every 5 minutes.
+  StoredUnitSettings.Trig = Radians;
+  StoredFormatInfo.AutoSaveMinutes = 5;
+  const std::string preferences = root.Text() + "/rad.prf";
+  ASSERT_TRUE(WritePreferencesFile(preferences));
+  ResetAllGlobalState();
+  UseProgramFolders();
+  const std::string model = root.Write("m.txt", "x = sin(pi/2)\n");
+  Start({preferences, model});
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(UnitSettings.Trig, Radians);
+  EXPECT_EQ(PreferencesFileName, preferences);
+  EXPECT_EQ(PaneText(), "x = sin(pi/2)\n");
+  EXPECT_EQ(DocumentFileName, model);
+  // The main window follows the preferences read.
+  EXPECT_TRUE(main->AutoSaveTimer().isActive());
+  EXPECT_EQ(main->AutoSaveTimer().interval(), 300000);
+}
+
 TEST_F(WindowedStart, RelativeModelNameCountsFromWhereTheProgramStarted) {
   const std::string file = root.Write("models/m.txt", "a = 2\n");
   const std::filesystem::path started = std::filesystem::current_path();

@@ -19,12 +19,22 @@
 #include "core/program_flags.h"
 #include "core/sounds.h"
 #include "core/user_interface.h"
+#include "core/equation_fonts.h"
+#include "core/windows/diagram_window.h"
+#include "core/windows/equations_window.h"
+#include "core/windows/formatted_equations_window.h"
 #include "core/windows/parametric_table_window.h"
+#include "core/windows/plot_window.h"
+#include "core/windows/solution_window.h"
 #include "files/preferences_file.h"
+#include "plot/plot_view_link.h"
+#include "tables/table_store.h"
+#include "tables/table_windows.h"
 #include "info/constants_file.h"
 #include "units/default_units.h"
 #include "units/units_table.h"
 #include "windows/dialogs/function_info/function_info_mode.h"
+#include "windows/plot/property_plot_memory.h"
 
 namespace zol {
 
@@ -88,6 +98,9 @@ PreferencesForm::PreferencesForm(PreferencesPage page)
       backupFolders_(PreferenceFolders),
       backupPreferencesFileName_(PreferencesFileName),
       backupDataFolder_(DataFolder) {
+  DotsPerInch = ScreenPPI;
+  FudgeH = WindowOf<PlotWindow>().FudgeH();
+  FudgeV = WindowOf<PlotWindow>().FudgeV();
   DialogActive = true;
 }
 
@@ -411,6 +424,8 @@ PreferencesForm::OKOutcome PreferencesForm::Accept(bool switchDataFolder) {
 
   DocumentSaved = false;
   if (UnitSettings.Units == Eng) UnitSettings.EUnits = kJoule;
+  // The property plot remembered may be in units no longer in force.
+  ForgetPropertyPlotChoice();
   SolutionWindowHasValues = false;
   if (DefaultUnitsFromFile && !DefaultUnitsChanged) {
     const std::string file = ProgramFolder + (UnitSettings.Units == Eng ? "/Eng_DefaultUnits.unt"
@@ -434,6 +449,8 @@ PreferencesForm::OKOutcome PreferencesForm::Accept(bool switchDataFolder) {
   }
   format.RichardsonExtrap = false;
   FormatInfo = format;
+  if (!(Options == filledOptions_)) AlwaysDisplayWarnings = FormatInfo.ShowWarnings;
+  CreateEquationFonts();
   if (!(Complex == filledComplex_)) TakeComplex();
   if (equationsChanged || !(Display == filledDisplay_)) RedoEqnFontInfo = true;
   if (FormatInfo.ShowSum != backupFormatInfo_.ShowSum) {
@@ -449,9 +466,23 @@ PreferencesForm::OKOutcome PreferencesForm::Accept(bool switchDataFolder) {
     PreferenceFolders[1] = Directories.UserlibDir;
     PreferenceFolders[2] = Directories.MacroFolder;
   }
+  RefreshWindows();
   DocumentSaved = false;
   if (switchDataFolder) TakeDataFolder();
   return OKOutcome::Close;
+}
+
+void PreferencesForm::RefreshWindows() {
+  WindowOf<SolutionWindow>().Repaint();
+  WindowOf<FormattedEquationsWindow>().Repaint();
+  WindowOf<DiagramWindow>().Repaint();
+  TableFontsChanged();
+  // Main arrays no longer go to the Arrays table: its window goes.
+  if (!FormatInfo.UseArrayWindow && TableWindows[ArraysKind] != nullptr) {
+    DestroyTableWindow(ArraysKind);
+  }
+  PlotView().Repaint();
+  if (RedoEqnFontInfo) WindowOf<EquationsWindow>().ApplyFontSettings();
 }
 
 void PreferencesForm::CancelBtnClick() {

@@ -112,7 +112,8 @@ class PreferencesForm {
 
   DirectoriesPage Directories;
 
-  // The screen's resolution and the Plot window's size factors.
+  // The screen's logical resolution and the Plot window's size factors,
+  // taken when the dialog opens.
   Extended DotsPerInch = 96;
   Extended FudgeH = 1, FudgeV = 1;
 
@@ -206,6 +207,8 @@ class PreferencesForm {
   // The typed plot width and height in pixels; a bad one is refused.
   bool ReadPlotSizes(int& width, int& height);
   void TakeComplex();
+  // The windows show the settings taken: fonts, tables and plots again.
+  void RefreshWindows();
   bool ReadStopCrit(StopCriteriaRec& stop);
   bool ReadIntegration(IntegralStepSettingsRec& steps);
   void Refuse(PreferencesPage page, Field field);

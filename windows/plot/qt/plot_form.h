@@ -110,6 +110,8 @@ class TPlotForm : public TGForm, public PlotViewLink {
     bool IsVisible() override { return form_.IsVisible; }
     void ShowFocus() override;
     void BringToFront() override;
+    Extended FudgeH() override { return form_.FudgeH; }
+    Extended FudgeV() override { return form_.FudgeV; }
 
    private:
     TPlotForm& form_;

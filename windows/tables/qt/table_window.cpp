@@ -821,6 +821,11 @@ void TTableForm::Repaint() {
   Grid->viewport()->update();
 }
 
+void TTableForm::FontChanged() {
+  layout_->SetFont(false);
+  Repaint();
+}
+
 void TTableForm::DrawNow() {
   if (!table_) return;
   SyncTabs();

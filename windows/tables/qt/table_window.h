@@ -113,6 +113,7 @@ class TTableForm : public TGForm, public TableScreen {
   // TableScreen
   void Repaint() override;
   void DrawNow() override;
+  void FontChanged() override;
   void Hide() override;
   void ShowFocus() override;
   void BringToFront() override;

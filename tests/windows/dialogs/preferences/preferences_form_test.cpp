@@ -19,8 +19,13 @@
 #include "core/sounds.h"
 #include "files/preferences_file.h"
 #include "tests/support/fixture.h"
-#include "windows/dialogs/function_info/function_info_mode.h"
+#include "core/program_flags.h"
+#include "core/windows/plot_window.h"
+#include "tables/table_form.h"
+#include "tables/table_store.h"
 #include "tests/support/temp_folder.h"
+#include "windows/dialogs/function_info/function_info_mode.h"
+#include "windows/plot/property_plot_memory.h"
 
 namespace zol {
 namespace {
@@ -301,6 +306,50 @@ TEST_F(PreferencesFormTest, StoreWritesTheSettingsAsStoredDefaults) {
   EXPECT_EQ(stored, test::ReadFileBytes(program.Text() + "/again.prf"));
 }
 
+TEST_F(PreferencesFormTest, StoreLoadAndBrowseAskThroughTheirDialogs) {
+  RecordingUserInterface& ui = test::FakeUI();
+  PreferencesFileName = program.Text() + "/ZOL.PRF";
+  const std::string file = program.Text() + "/mine.prf";
+  const std::string macros = program.MakeFolder("macros");
+  {
+    PreferencesForm form(PreferencesPage::Directories);
+    form.FormActivate();
+    // The third choice is cancelled: its edit keeps its text.
+    ui.chosenFolders = {DataFolder, macros};
+    form.BrowseClick(1);
+    form.BrowseClick(3);
+    form.BrowseClick(2);
+    EXPECT_EQ(ui.folderCaptions,
+              (std::vector<std::string>{"Default file folder", "Default macro folder",
+                                        "Additional user library folder"}));
+    EXPECT_EQ(form.Directories.DefaultFileDir, DataFolder);
+    EXPECT_EQ(form.Directories.MacroFolder, macros);
+    EXPECT_EQ(form.Directories.UserlibDir, "");
+
+    form.StopCrit.Iters = "300";
+    ui.chosenFiles = {file};
+    EXPECT_TRUE(form.StoreButtonClick());
+    ASSERT_EQ(ui.saveRequests.size(), 1u);
+    EXPECT_EQ(ui.saveRequests[0].title, "Store ZOL Preferences");
+    EXPECT_EQ(ui.saveRequests[0].startFolder, program.Text());
+    EXPECT_EQ(ui.saveRequests[0].initialName, "ZOL.PRF");
+    EXPECT_EQ(PreferencesFileName, file);
+    EXPECT_EQ(StoredStopCriteria.Iterations, 300);
+    EXPECT_EQ(PreferenceFolders[2], macros);
+  }
+  SetFactoryDefaults();
+  PreferencesForm form(PreferencesPage::Options);
+  form.FormActivate();
+  EXPECT_FALSE(form.LoadButtonClick());  // cancelled: nothing loaded
+  EXPECT_FALSE(form.DidLoad);
+  ui.chosenFiles = {file};
+  EXPECT_TRUE(form.LoadButtonClick());
+  EXPECT_EQ(ui.fileRequests.back().title, "Load ZOL Preference File");
+  EXPECT_TRUE(form.DidLoad);
+  EXPECT_EQ(form.StopCrit.Iters, "300");
+  EXPECT_EQ(form.Directories.MacroFolder, macros);
+}
+
 TEST_F(PreferencesFormTest, EmptyOrSameDefaultFolderReloadsNothing) {
   const std::string dataFolder = DataFolder;
   for (const std::string& folder : {std::string(), dataFolder + "/", dataFolder + "/../data"}) {
@@ -457,6 +506,49 @@ TEST_F(PreferencesFormTest, OptionsPageRules) {
   EXPECT_EQ(again.OKBtnClick(), OKOutcome::Close);
   EXPECT_EQ(FormatInfo.AutoSaveMinutes, 0);
   EXPECT_EQ(FormatInfo.NFileList, 8);
+}
+
+// A Plot window on a screen whose physical inches are twice (across) and
+// half (down) the logical ones.
+struct ScaledPlotWindow : PlotWindow {
+  ScaledPlotWindow() { SetWindow<PlotWindow>(this); }
+  ~ScaledPlotWindow() override { SetWindow<PlotWindow>(nullptr); }
+  Extended FudgeH() override { return 2; }
+  Extended FudgeV() override { return 0.5L; }
+};
+
+TEST_F(PreferencesFormTest, PlotSizesFollowThePlotWindowsScale) {
+  const ScaledPlotWindow plots;
+  FormatInfo.PlotWidth = 384;
+  FormatInfo.PlotHeight = 96;
+  FormatInfo.PlotWidthUnit = InchUnit;
+  PreferencesForm form(PreferencesPage::Plots);
+  form.FormActivate();
+  EXPECT_EQ(form.Plots.Width, "2.00");
+  EXPECT_EQ(form.Plots.Height, "2.00");
+  form.Plots.Width = "1";
+  form.Plots.Height = "3";
+  EXPECT_EQ(form.OKBtnClick(), OKOutcome::Close);
+  EXPECT_EQ(FormatInfo.PlotWidth, 192);
+  EXPECT_EQ(FormatInfo.PlotHeight, 144);
+}
+
+TEST_F(PreferencesFormTest, OkForgetsWhatHangsOnTheOldSettings) {
+  LastPropPlotIndex = 2;
+  AlwaysDisplayWarnings = true;
+  TableNR[ArraysKind] = 3;
+  TableNC[ArraysKind] = 2;
+  NewTable(ArraysKind);
+  ASSERT_NE(TableWindows[ArraysKind], nullptr);
+  PreferencesForm form(PreferencesPage::Options);
+  form.FormActivate();
+  form.Options.Warnings = false;
+  form.Options.UseArrayWindow = false;
+  EXPECT_EQ(form.OKBtnClick(), OKOutcome::Close);
+  EXPECT_EQ(LastPropPlotIndex, -1);
+  EXPECT_FALSE(AlwaysDisplayWarnings);
+  // Arrays no longer go to the Arrays table: its window is released.
+  EXPECT_EQ(TableWindows[ArraysKind], nullptr);
 }
 
 TEST_F(PreferencesFormTest, ComplexAlgebraOffersRadians) {

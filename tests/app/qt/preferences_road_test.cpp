@@ -1,0 +1,88 @@
+// The Options menu's Unit System, Stop Criteria and Preferences as a new user
+// meets them: the dialog opens on its page from the menu or the shortcut,
+// and OK reaches the main window's tool bar and the Equations window's unit
+// panel.
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolBar>
+
+#include "core/settings.h"
+#include "core/unit_summary.h"
+#include "tests/app/qt/windowed_fixture.h"
+#include "windows/dialogs/preferences/qt/preferences_dialog.h"
+
+namespace zol {
+namespace {
+
+template <class Button>
+Button* Labelled(QWidget& dialog, const char* caption) {
+  for (Button* button : dialog.findChildren<Button*>())
+    if (button->text() == QString::fromLatin1(caption)) return button;
+  return nullptr;
+}
+
+class PreferencesRoad : public test::WindowedEquations {
+ protected:
+  // Answers the next Preferences dialog: notes its page, runs choose on it
+  // and presses OK.
+  void Answer(const std::function<void(TPreferencesDlg&)>& choose, const QKeySequence& keys,
+              QAction* item = nullptr) {
+    page = -1;
+    test::ModalAnswerer answerer([&](QWidget& modal) {
+      auto* dialog = dynamic_cast<TPreferencesDlg*>(&modal);
+      if (dialog == nullptr) {
+        modal.close();
+        return;
+      }
+      page = dialog->Notebook->currentIndex();
+      choose(*dialog);
+      QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+    });
+    if (item != nullptr)
+      item->trigger();
+    else {
+      // The shortcut reaches the main window back in front, from the editor.
+      main->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(main.get(), 30000));
+      equations->Editor->setFocus();
+      QTest::keySequence(equations->Editor, keys);
+    }
+    EXPECT_EQ(answerer.shown, 1);
+  }
+  int page = -1;
+};
+
+TEST_F(PreferencesRoad, ToolBarAndUnitPanelFollowTheDialog) {
+  // The main tool bar as the main window names it.
+  QToolBar* speedbar = main->addToolBar(QStringLiteral("Speedbar"));
+  speedbar->setObjectName(QStringLiteral("Speedbar"));
+  speedbar->addAction(QStringLiteral("Solve"));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(speedbar, 30000));
+
+  Answer(
+      [](TPreferencesDlg& dialog) {
+        Labelled<QCheckBox>(dialog, "Display menu speedbar")->click();
+      },
+      {}, main->Menu().preferences);
+  EXPECT_EQ(page, static_cast<int>(PreferencesPage::Options));
+  EXPECT_TRUE(FormatInfo.HideSpeedbar);
+  EXPECT_FALSE(speedbar->isVisible());
+
+  Answer(
+      [](TPreferencesDlg& dialog) {
+        Labelled<QRadioButton>(dialog, "English")->click();
+        Labelled<QRadioButton>(dialog, "Fahrenheit")->click();
+      },
+      QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_U));
+  EXPECT_EQ(page, static_cast<int>(PreferencesPage::UnitSystem));
+  const UnitInfoRec english{Eng, Mass, CF, kP, Degrees, kJoule};
+  EXPECT_EQ(equations->StatusPanels[5]->text().toStdString(), " " + UnitSystemSummary(english));
+  EXPECT_TRUE(test::SaveScreenshot(*main, "preferences-unit-system-applied"));
+
+  Answer([](TPreferencesDlg&) {}, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+  EXPECT_EQ(page, static_cast<int>(PreferencesPage::StopCrit));
+}
+
+}  // namespace
+}  // namespace zol
