@@ -19,6 +19,8 @@
 #include "core/program_flags.h"
 #include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
+#include "plot/plot_drawing_state.h"
+#include "plot/plot_list.h"
 #include "plot/qt/painter_canvas.h"
 #include "windows/plot/plot_alignment.h"
 #include "windows/plot/plot_items.h"
@@ -74,6 +76,9 @@ void PlotClient::paintEvent(QPaintEvent* /*event*/) {
   {
     PainterCanvas canvas(painter);
     DrawShownPlot(canvas);
+    // The point of the table run just computed, until the next paint.
+    if (AnimationMarkerRun > 0) DrawAnimationMarkers(canvas, AnimationMarkerRun);
+    AnimationMarkerRun = 0;
   }
   painter.restore();
   DrawRubber(painter);
@@ -150,6 +155,12 @@ void PlotClient::keyPressEvent(QKeyEvent* event) {
     ShowHelpTopic(TPlotForm::HelpContext);
     return;
   }
+  // Esc stops a running animation.
+  if (event->key() == Qt::Key_Escape && doingAnimation) {
+    HitEscape = true;
+    form_.AnimatePanel->Tick();
+    return;
+  }
   if (Printing || !drawing.Active()) {
     QWidget::keyPressEvent(event);
     return;
@@ -185,6 +196,12 @@ TPlotForm::TPlotForm(QWidget* parent)
   PlotTabControl->setFixedHeight(PlotTabHeight);
   ToolBar = new PlotToolBar(Client);
   ToolBar->hide();
+  AnimatePanel = new PlotAnimationPanel(Client, [this] { Client->repaint(); });
+  AnimatePanel->hide();
+  AnimatePanel->onMoved = [](QPoint at) {
+    WorkingPlot.PlotWInfo.AnimatePanelLeft = static_cast<SmallInt>(at.x());
+    WorkingPlot.PlotWInfo.AnimatePanelTop = static_cast<SmallInt>(at.y());
+  };
   Corner = new QLabel(Client);
   Corner->setFixedSize(10, 10);
   Corner->setFrameShape(QFrame::Box);
@@ -414,6 +431,23 @@ void TPlotForm::Repaint() {
   PlotTabControl->Sync();
   ToolBar->AlignButton->setEnabled(NTextItemsSelected() + NObjectItemsSelected() > 0);
   Client->update();
+}
+
+SmallPoint TPlotForm::AnimatePanelPosition() {
+  return {static_cast<SmallInt>(AnimatePanel->x()), static_cast<SmallInt>(AnimatePanel->y())};
+}
+
+PlotViewSize TPlotForm::AnimatePanelSize() {
+  return {AnimatePanel->width(), AnimatePanel->height()};
+}
+
+void TPlotForm::PlaceAnimatePanel(int left, int top) { AnimatePanel->move(left, top); }
+
+void TPlotForm::SetAnimatePanel(bool visible, bool loop) {
+  AnimatePanel->setVisible(visible);
+  if (!visible) return;
+  AnimatePanel->ShowButtons(loop);
+  AnimatePanel->raise();
 }
 
 SmallPoint TPlotForm::DotsPerInch() {
