@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "core/alerts.h"
 #include "core/desktop.h"
 #include "core/drawing_state.h"
 #include "core/help_topic.h"
@@ -26,6 +27,7 @@
 #include "windows/plot/plot_items.h"
 #include "windows/plot/plot_window_geometry.h"
 #include "windows/plot/qt/align_dialog.h"
+#include "windows/plot/qt/plot_copy_to_clip.h"
 
 namespace zol {
 
@@ -272,6 +274,13 @@ TPlotForm::TPlotForm(QWidget* parent)
 void TPlotForm::FormPlotModel::ShowFocus() {
   form_.ShowInFront();
   form_.FormActivate();
+}
+
+void TPlotForm::FormPlotModel::Edit(EditCommand command) {
+  if (command != EditCommand::Copy && command != EditCommand::CopyWithHeaders)
+    return PlotWindowModel::Edit(command);
+  if (const int message = CopyToClip(PictureKind::Clipboard, ClipboardTarget, 1); message != 0)
+    ShowAlert(GetMessageText(message), AlertError, true);
 }
 
 void TPlotForm::FormPlotModel::BringToFront() {

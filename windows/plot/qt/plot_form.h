@@ -116,6 +116,8 @@ class TPlotForm : public TGForm, public PlotViewLink {
     bool IsVisible() override { return form_.IsVisible; }
     void ShowFocus() override;
     void BringToFront() override;
+    // Copy: the plot as a picture (or the selected items, CopyToClip).
+    void Edit(EditCommand command) override;
 
    private:
     TPlotForm& form_;

@@ -16,6 +16,7 @@
 #include "core/folders.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
+#include "core/program_flags.h"
 #include "core/recording_user_interface.h"
 #include "core/settings.h"
 #include "files/document_reader.h"
@@ -28,6 +29,8 @@
 #include "tests/plot/axis_plot_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/poppler.h"
+#include "tests/support/recorded_macro_lines.h"
+#include "tests/support/recording_plot_view.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/temp_folder.h"
 #include "windows/plot/plot_items.h"
@@ -340,6 +343,28 @@ TEST_F(PlotPicturesTest, ClipboardFormatsByChoice) {
   test::CurrentFakeUI->EmptyClipboard();
   ASSERT_EQ(CopyToClip(PictureKind::Clipboard, ClipboardTarget, 1), 0);
   EXPECT_EQ(formats(), (std::vector<std::string>{"image/png"})) << "3-D: a bitmap only";
+}
+
+TEST_F(PlotPicturesTest, SelectedItemsGoAsItemsAndCopiesAreRecorded) {
+  ShowPlot(1);
+  test::RecordingPlotView view;
+  view.toolBarVisible = true;
+  WorkingPlot.PlotTextList->front()->Selected = true;
+  test::CurrentFakeUI->EmptyClipboard();
+  ASSERT_EQ(CopyToClip(PictureKind::Clipboard, ClipboardTarget, 1), 0);
+  ASSERT_EQ(test::CurrentFakeUI->clipboardData.size(), 1u);
+  EXPECT_EQ(test::CurrentFakeUI->clipboardData[0].first, "application/x-zol-plot-text");
+
+  // With the tool bar hidden the plot goes as a picture, and the copy is
+  // recorded.
+  view.toolBarVisible = false;
+  test::RecordedMacroLines recorded;
+  MacroRecording = true;
+  WorkingPlot.PlotWindowNo = 1;
+  test::CurrentFakeUI->EmptyClipboard();
+  ASSERT_EQ(CopyToClip(PictureKind::Clipboard, ClipboardTarget, 1), 0);
+  EXPECT_EQ(test::CurrentFakeUI->clipboardData.front().first, "image/x-emf");
+  EXPECT_EQ(recorded.lines, std::vector<std::string>{"Copy PlotWindow 1"});
 }
 
 TEST_F(PlotPicturesTest, CopyingWithoutAClipboardGives105) {
