@@ -253,7 +253,8 @@ void CopyPlot(std::string rest) {
   if (ErrorState > 0) return;
   std::int32_t n = 0;
   if (!TextToInt(item, n)) n = 0;
-  if (n < 1 || n > static_cast<std::int32_t>(PlotList.size())) n = MacroPlotNumber("'" + item + "'");
+  if (n < 1 || n > static_cast<std::int32_t>(PlotList.size()))
+    n = MacroPlotNumber("'" + item + "'");
   if (n < 1) return;
   const std::int32_t before = CurrentPlotNo;
   const int message = PlotPictureWriters().Get().CopyPlotToClipboard(n);

@@ -3,6 +3,7 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/message_ids.h"
+#include "plot/plot_picture_renderer.h"
 
 namespace zol {
 
@@ -17,6 +18,11 @@ int PlotPictureWriter::CopyPlotToClipboard(std::int32_t /*plotNo*/) {
   // Without pictures there is no clipboard to write to.
   SetErrorArg(1, "CLIPBOARD");
   return ErrCannotWriteFile;
+}
+
+HandlerSlot<PlotPictureRenderer>& PlotPictureRenderers() {
+  static HandlerSlot<PlotPictureRenderer> slot;
+  return slot;
 }
 
 HandlerSlot<PlotPictureWriter>& PlotPictureWriters() {

@@ -18,7 +18,8 @@
 #include "core/settings.h"
 #include "plot/plot_list.h"
 #include "windows/plot/plot_picture_copy.h"
-#include "windows/plot/qt/plot_copy_to_clip.h"
+#include "plot/qt/plot_picture_export.h"
+#include "windows/plot/plot_copy_to_clip.h"
 
 namespace {
 
@@ -86,6 +87,8 @@ int main(int count, char** args) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   zol::ResetAllGlobalState();
+  static zol::QtPlotPictureRenderer renderer;
+  zol::PlotPictureRenderers().Set(&renderer);
   RatioReporter reporter([](const RatioReporter& report) {
     report.PrintRatio("plot as PNG / blank image as PNG", "PlotAsPng", "BlankImageAsPng", 2);
   });

@@ -1,15 +1,17 @@
 #include "plot/qt/plot_picture_export.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
-#include <string_view>
+#include <cstdio>
 
 #include "core/message_ids.h"
+#include "core/qt/print_targets.h"
+#include "platform/qt/qt_text.h"
 #include "plot/curve_drawing.h"
-#include "plot/picture_file.h"
 #include "plot/plot_display.h"
 #include "plot/plot_drawing_state.h"
 #include "plot/qt/emf_writer.h"
@@ -75,27 +77,6 @@ QImage DrawPlotBitmap(QSize size, bool color) {
   return image.convertToFormat(QImage::Format_RGB888);
 }
 
-int WriteBitmapPicture(const QImage& bitmap, PictureKind kind, const std::string& fileName,
-                       int quality, bool color, std::string& errorText) {
-  if (kind == PictureKind::Tiff) return BitmapToTiffFile(fileName, TiffOf(bitmap));
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, kind == PictureKind::Jpeg  ? "jpeg"
-                               : kind == PictureKind::Png ? "png"
-                                                          : "bmp");
-  QImage image = bitmap;
-  if (kind == PictureKind::Jpeg) {
-    writer.setQuality(quality & 0xFF);
-    image = bitmap.convertToFormat(color ? QImage::Format_RGB888 : QImage::Format_Grayscale8);
-  }
-  if (!writer.write(image)) {
-    errorText = writer.errorString().toStdString();
-    return kind == PictureKind::Jpeg ? ErrJpegUnexpected : ErrCannotWriteFile;
-  }
-  return WritePictureFile(fileName, std::string_view(bytes.constData(), bytes.size()));
-}
-
 QByteArray DrawPlotSvg(QSize size, double unitsPerPixel, const QString& title) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -132,6 +113,85 @@ std::vector<std::uint8_t> DrawPlotMetafile(QSize size, double unitsPerPixel, con
   EmfDevice metafile(size, unitsPerPixel, "ZOL", title);
   DrawPlot(metafile);
   metafile.AddComment(comment);
+  return metafile.Finish();
+}
+
+void EnsurePictureApplication() {
+  if (QGuiApplication::instance()) return;
+  // The platform's remarks (no runtime folder and the like) are no output
+  // of a run without a display.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+  });
+  static int argc = 3;
+  static char program[] = "zol", option[] = "-platform", platform[] = "offscreen";
+  static char* argv[] = {program, option, platform, nullptr};
+  // Kept to the end of the process: Qt's own clean-up runs after it.
+  new QGuiApplication(argc, argv);
+}
+
+bool QtPlotPictureRenderer::ClipboardAvailable() { return QGuiApplication::instance() != nullptr; }
+
+EncodedBitmap QtPlotPictureRenderer::Bitmap(PictureKind kind, int width, int height, bool color,
+                                            int quality) {
+  EnsurePictureApplication();
+  EncodedBitmap result;
+  const QImage image = DrawPlotBitmap(QSize(width, height), color);
+  if (image.isNull()) {
+    result.Message = WarnPlotCopiedAsPicture;
+    return result;
+  }
+  if (kind == PictureKind::Tiff) {
+    result.Bytes = BitmapToTiffStream(TiffOf(image));
+    return result;
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, kind == PictureKind::Jpeg  ? "jpeg"
+                               : kind == PictureKind::Png ? "png"
+                                                          : "bmp");
+  QImage encoded = image;
+  if (kind == PictureKind::Jpeg) {
+    writer.setQuality(quality & 0xFF);
+    encoded = image.convertToFormat(color ? QImage::Format_RGB888 : QImage::Format_Grayscale8);
+  }
+  if (!writer.write(encoded)) {
+    result.Message = ErrJpegUnexpected;
+    result.ErrorText = writer.errorString().toStdString();
+    return result;
+  }
+  result.Bytes = bytes.toStdString();
+  return result;
+}
+
+std::string QtPlotPictureRenderer::Drawing(PictureKind kind, int width, int height,
+                                           double unitsPerPixel, const std::string& title,
+                                           const std::string& comment) {
+  EnsurePictureApplication();
+  const QSize size(width, height);
+  const QString caption = ToQString(title);
+  if (kind == PictureKind::Svg) return DrawPlotSvg(size, unitsPerPixel, caption).toStdString();
+  if (kind == PictureKind::Pdf) return DrawPlotPdf(size, unitsPerPixel, caption).toStdString();
+  const std::vector<std::uint8_t> metafile =
+      DrawPlotMetafile(size, unitsPerPixel, caption, comment);
+  return {metafile.begin(), metafile.end()};
+}
+
+std::string QtPlotPictureRenderer::DateTimeText() { return PrintDateTimeText(); }
+
+std::optional<std::vector<std::uint8_t>> QtPlotPictureRenderer::ImageToMetafile(
+    const std::string& image) {
+  EnsurePictureApplication();
+  const QImage decoded = QImage::fromData(reinterpret_cast<const uchar*>(image.data()),
+                                          static_cast<int>(image.size()));
+  if (decoded.isNull()) return std::nullopt;
+  // One logical unit a pixel at the picture's own size.
+  EmfDevice metafile(decoded.size(), PictureFudge, "ZOL", "Picture");
+  {
+    QPainter painter(&metafile);
+    painter.drawImage(QPoint(0, 0), decoded);
+  }
   return metafile.Finish();
 }
 

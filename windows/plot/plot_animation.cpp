@@ -7,6 +7,7 @@
 
 #include "core/drawing_state.h"
 #include "core/global_reset.h"
+#include "core/program_flags.h"
 #include "plot/plot_canvas.h"
 #include "plot/plot_coordinates.h"
 #include "plot/plot_drawing_state.h"
@@ -59,6 +60,24 @@ void SetCurveShown(PlotInfoRec& c, bool shown) {
 }
 
 }  // namespace
+
+bool AnimationRunning() { return doingAnimation; }
+
+bool ToggleAnimationLoop() {
+  std::uint8_t& animate = WorkingPlot.PlotWInfo.Animate;
+  animate = animate == 2 ? 1 : 2;
+  return animate == 2;
+}
+
+void CloseAnimation() {
+  WorkingPlot.PlotWInfo.Animate = 0;
+  DocumentSaved = false;
+}
+
+void AnimatePanelMoved(int left, int top) {
+  WorkingPlot.PlotWInfo.AnimatePanelLeft = static_cast<SmallInt>(left);
+  WorkingPlot.PlotWInfo.AnimatePanelTop = static_cast<SmallInt>(top);
+}
 
 std::vector<AnimationFrame> BuildAnimationFrames() {
   std::set<int> keySet;

@@ -23,6 +23,16 @@ namespace zol {
 
 inline constexpr std::size_t MaxAnimationFrames = 200;
 
+// An animation is running (doingAnimation).
+bool AnimationRunning();
+// The panel's Loop: Animate switches between 1 and 2; answers whether the
+// plot now loops.
+bool ToggleAnimationLoop();
+// The panel's close box: the plot is no longer animated.
+void CloseAnimation();
+// The panel was dragged there: the shown plot keeps the place.
+void AnimatePanelMoved(int left, int top);
+
 // The Escape key was pressed while an animation runs (the keyboard handling
 // sets it; the animation clears it).
 extern bool HitEscape;

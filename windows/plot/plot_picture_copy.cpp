@@ -11,11 +11,15 @@
 
 namespace zol {
 
-std::size_t PictureBitmapMemoryLimit = std::size_t{1} << 31;
+namespace {
+// Two gigabytes: QImage holds no more.
+constexpr std::size_t DefaultBitmapMemoryLimit = std::size_t{1} << 31;
+}  // namespace
+
+std::size_t PictureBitmapMemoryLimit = DefaultBitmapMemoryLimit;
 
 namespace {
 
-constexpr std::size_t DefaultBitmapMemoryLimit = std::size_t{1} << 31;
 void ResetPictureCopyState() { PictureBitmapMemoryLimit = DefaultBitmapMemoryLimit; }
 ZOL_RESET_HOOK(ResetPictureCopyState)
 
@@ -92,8 +96,7 @@ PictureSize2D PlotPictureCopy::MapForPicture(Extended scale, bool bitmap) {
   const TRect from = PlotMinMax;
   Extent e;
   const auto mapX = [&](long long x) {
-    const long long m = static_cast<long long>((x - from.Left) * scale) + from.Left + PictureOrigin;
-    return m;
+    return static_cast<long long>((x - from.Left) * scale) + from.Left + PictureOrigin;
   };
   const auto mapY = [&](long long y) {
     return static_cast<long long>((y - from.Top) * scale) + from.Top + PictureOrigin;

@@ -7,6 +7,7 @@
 #include "plot/plot_list.h"
 #include "plot/recording_canvas.h"
 #include "tests/plot/axis_plot_fixture.h"
+#include "tests/support/animated_items_shown.h"
 
 namespace zol {
 namespace {
@@ -35,15 +36,7 @@ class PlotAnimationTest : public ::testing::Test {
       if (text->MarkIt == 0) shown.push_back(text->AnimateOrder);
     return shown;
   }
-  static bool AllShown() {
-    for (PlotInfoRec* c = WorkingPlot.PlotWInfo.FirstPlotInfo; c; c = c->next)
-      if (c->SymbolNo < 0 || c->LineNo < 0) return false;
-    for (const auto& text : *WorkingPlot.PlotTextList)
-      if (text->MarkIt != 0) return false;
-    for (const auto& object : *WorkingPlot.PlotObjectList)
-      if (object->AnimateSkip) return false;
-    return true;
-  }
+  static bool AllShown() { return test::AnimatedItemsAllShown(); }
   CountingView view;
   PlotAnimation animation{view};
 };

@@ -4,10 +4,7 @@
 #include <QMouseEvent>
 #include <initializer_list>
 
-#include "core/program_flags.h"
 #include "core/ticks.h"
-#include "plot/plot_drawing_state.h"
-#include "plot/plot_list.h"
 
 namespace zol {
 
@@ -85,18 +82,13 @@ void PlotAnimationPanel::StopAnimationBClick() {
   Tick();
 }
 
-void PlotAnimationPanel::LoopBClick() {
-  std::uint8_t& animate = WorkingPlot.PlotWInfo.Animate;
-  animate = animate == 2 ? 1 : 2;
-  LoopB->setChecked(animate == 2);
-}
+void PlotAnimationPanel::LoopBClick() { LoopB->setChecked(ToggleAnimationLoop()); }
 
 void PlotAnimationPanel::AnimateXClick() {
   animation_.Stop();
   Tick();
-  WorkingPlot.PlotWInfo.Animate = 0;
+  CloseAnimation();
   hide();
-  DocumentSaved = false;
 }
 
 void PlotAnimationPanel::ShowButtons(bool loop) {

@@ -20,14 +20,12 @@
 #include "core/program_flags.h"
 #include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
-#include "plot/plot_drawing_state.h"
-#include "plot/plot_list.h"
 #include "plot/qt/painter_canvas.h"
 #include "windows/plot/plot_alignment.h"
+#include "windows/plot/plot_copy_to_clip.h"
 #include "windows/plot/plot_items.h"
 #include "windows/plot/plot_window_geometry.h"
 #include "windows/plot/qt/align_dialog.h"
-#include "windows/plot/qt/plot_copy_to_clip.h"
 
 namespace zol {
 
@@ -158,7 +156,7 @@ void PlotClient::keyPressEvent(QKeyEvent* event) {
     return;
   }
   // Esc stops a running animation.
-  if (event->key() == Qt::Key_Escape && doingAnimation) {
+  if (event->key() == Qt::Key_Escape && AnimationRunning()) {
     HitEscape = true;
     form_.AnimatePanel->Tick();
     return;
@@ -200,10 +198,7 @@ TPlotForm::TPlotForm(QWidget* parent)
   ToolBar->hide();
   AnimatePanel = new PlotAnimationPanel(Client, [this] { Client->repaint(); });
   AnimatePanel->hide();
-  AnimatePanel->onMoved = [](QPoint at) {
-    WorkingPlot.PlotWInfo.AnimatePanelLeft = static_cast<SmallInt>(at.x());
-    WorkingPlot.PlotWInfo.AnimatePanelTop = static_cast<SmallInt>(at.y());
-  };
+  AnimatePanel->onMoved = [](QPoint at) { AnimatePanelMoved(at.x(), at.y()); };
   Corner = new QLabel(Client);
   Corner->setFixedSize(10, 10);
   Corner->setFrameShape(QFrame::Box);

@@ -10,11 +10,14 @@
 #include "files/document_reader.h"
 #include "plot/plot_drawing_state.h"
 #include "plot/plot_list.h"
+#include "tests/support/animated_items_shown.h"
 #include "tests/support/fixture.h"
 #include "tests/support/manual_clock.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/temp_folder.h"
-#include "windows/plot/qt/plot_copy_to_clip.h"
+#include "plot/qt/plot_picture_export.h"
+#include "plot/plot_picture_renderer.h"
+#include "windows/plot/plot_copy_to_clip.h"
 #include "windows/plot/qt/plot_form.h"
 
 namespace zol {
@@ -39,22 +42,19 @@ class PlotAnimationPanelTest : public ::testing::Test {
     ShowAnimatePanel(true);
     test::UseManualClock(1000);
     DocumentSaved = true;
+    PlotPictureRenderers().Set(&renderer);
   }
+  void TearDown() override { PlotPictureRenderers().Set(nullptr); }
   static std::vector<std::string> ShownTexts() {
     std::vector<std::string> shown;
     for (const auto& text : *WorkingPlot.PlotTextList)
       if (text->AnimateOrder != 0 && text->MarkIt == 0) shown.push_back(text->theText);
     return shown;
   }
-  static bool AllShown() {
-    for (PlotInfoRec* c = WorkingPlot.PlotWInfo.FirstPlotInfo; c; c = c->next)
-      if (c->SymbolNo < 0 || c->LineNo < 0) return false;
-    for (const auto& text : *WorkingPlot.PlotTextList)
-      if (text->MarkIt != 0) return false;
-    return true;
-  }
+  static bool AllShown() { return test::AnimatedItemsAllShown(); }
   bool app_ = (test::EnsureQtApplication(), true);
   TPlotForm form;
+  QtPlotPictureRenderer renderer;
 };
 
 TEST_F(PlotAnimationPanelTest, ThePanelRunsTheFrames) {

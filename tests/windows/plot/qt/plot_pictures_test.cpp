@@ -33,10 +33,12 @@
 #include "tests/support/recording_plot_view.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/working_plot_bytes.h"
 #include "windows/plot/plot_items.h"
 #include "windows/plot/plot_picture_copy.h"
-#include "windows/plot/qt/plot_copy_to_clip.h"
-#include "windows/plot/qt/qt_plot_picture_writer.h"
+#include "plot/qt/plot_picture_export.h"
+#include "windows/plot/plot_copy_to_clip.h"
+#include "windows/plot/plot_picture_writing.h"
 
 namespace zol {
 namespace test {
@@ -64,7 +66,9 @@ class PlotPicturesTest : public ::testing::Test {
     ASSERT_EQ(PlotList.size(), 3u);
     ScreenPPI = 96;
     ShowPlot(2);
+    PlotPictureRenderers().Set(&renderer);
   }
+  void TearDown() override { PlotPictureRenderers().Set(nullptr); }
   // A plot that draws axes, numbers and a thick red line: X 0..10, Y 0..100
   // on the rectangle (50, 50, 450, 350).
   static void UseDrawnPlot() {
@@ -75,18 +79,7 @@ class PlotPicturesTest : public ::testing::Test {
     curve.LineNo = 3;
     MPRFreshen(1);
   }
-  // The working copy's plot as the document stores it.
-  static std::string PlotBytes() {
-    ByteWriter out;
-    WritePlotWInfoRec(out, WorkingPlot.PlotWInfo, RecordForm::Whole);
-    for (const auto& text : *WorkingPlot.PlotTextList)
-      WritePlotTextRec(out, *text, RecordForm::Whole);
-    for (const auto& object : *WorkingPlot.PlotObjectList) {
-      WritePlotObjectRec(out, *object, RecordForm::Whole);
-      if (object->Pts) WritePtArray(out, *object->Pts);
-    }
-    return {out.Bytes().begin(), out.Bytes().end()};
-  }
+  static std::string PlotBytes() { return test::WorkingPlotBytes(); }
   // The bitmap size that the copy's geometry gives for the shown plot.
   static QSize BitmapSize() {
     PlotPictureCopy copy;
@@ -101,7 +94,8 @@ class PlotPicturesTest : public ::testing::Test {
     return texts;
   }
   test::TempFolder folder;
-  QtPlotPictureWriter writer;
+  WindowPlotPictureWriter writer;
+  QtPlotPictureRenderer renderer;
 };
 
 TEST_F(PlotPicturesTest, ExtensionsWriteTheirKindsAndReadBack) {

@@ -1,7 +1,5 @@
-#include "windows/plot/qt/plot_copy_to_clip.h"
+#include "windows/plot/plot_copy_to_clip.h"
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -17,15 +15,13 @@
 #include "core/messages.h"
 #include "core/network_user.h"
 #include "core/program_version.h"
-#include "core/qt/print_targets.h"
 #include "core/settings.h"
 #include "core/user_interface.h"
-#include "platform/qt/qt_text.h"
 #include "plot/picture_file.h"
 #include "plot/plot_list.h"
+#include "plot/plot_picture_renderer.h"
 #include "plot/plot_picture_writer.h"
 #include "plot/plot_view_link.h"
-#include "plot/qt/plot_picture_export.h"
 #include "windows/plot/plot_animation.h"
 #include "windows/plot/plot_items.h"
 #include "windows/plot/plot_picture_copy.h"
@@ -37,12 +33,12 @@ namespace {
 constexpr std::size_t VersionPartLength = 20;
 constexpr std::size_t BytesPerPixel = 4;
 
+PlotPictureRenderer& Renderer() { return PlotPictureRenderers().Get(); }
+
 void Warn(int message, const std::string& arg1 = {}) {
   SetErrorArg(1, arg1);
   ShowAlert(GetMessageText(message), AlertWarning, true);
 }
-
-QString Title() { return ToQString(WorkingPlot.UserCaption); }
 
 int ScreenDpi() { return ScreenPPI > 0 ? ScreenPPI : 96; }
 
@@ -50,64 +46,44 @@ int ScreenDpi() { return ScreenPPI > 0 ? ScreenPPI : 96; }
 // the date and time, and the user.
 std::string MetafileComment() {
   const std::string version = ("ZOL|V" + std::string(ProgramVersion)).substr(0, VersionPartLength);
-  return version + "|" + DocumentFileName + "|" + PrintDateTimeText() + "|" + GetNetworkUserName() +
-         "|";
+  return version + "|" + DocumentFileName + "|" + Renderer().DateTimeText() + "|" +
+         GetNetworkUserName() + "|";
 }
 
-struct Metafile {
-  std::vector<std::uint8_t> Emf;
-  QByteArray Svg, Pdf;
-};
-
-// The plot drawn through the metafile road: the enhanced metafile, and
-// the SVG or PDF of the same drawing when asked.
-Metafile DrawMetafile(PictureKind kind, bool withSvg) {
+// The plot drawn through the metafile road as the kind (Metafile, Svg or
+// Pdf).
+std::string DrawMetafileRoad(PictureKind kind) {
   PlotPictureCopy copy;
   const Extended scale = PictureDrawScale(FormatInfo.PlotCopyRes, ScreenDpi(), false);
   const PictureSize2D size = copy.MapForPicture(scale, false);
-  const QSize area(size.Width, size.Height);
-  Metafile m;
-  const double units = static_cast<double>(scale);
-  if (kind == PictureKind::Pdf) {
-    m.Pdf = DrawPlotPdf(area, units, Title());
-  } else if (kind == PictureKind::Svg) {
-    m.Svg = DrawPlotSvg(area, units, Title());
-  } else {
-    m.Emf = DrawPlotMetafile(area, units, Title(), MetafileComment());
-    if (withSvg) m.Svg = DrawPlotSvg(area, units, Title());
-  }
+  std::string drawing = Renderer().Drawing(kind, size.Width, size.Height,
+                                           static_cast<double>(scale), WorkingPlot.UserCaption,
+                                           kind == PictureKind::Metafile ? MetafileComment() : "");
   copy.Restore();
-  return m;
+  return drawing;
 }
 
-// The plot drawn into a bitmap; a null image after the warning when it is
-// too large for JPEG or for memory.
-QImage DrawBitmap(bool jpeg) {
+// The plot drawn into a bitmap file of the kind; nothing after the warning
+// when it is too large for JPEG or for memory, or the encoder failed.
+std::optional<std::string> DrawBitmapRoad(PictureKind kind, int quality) {
   PlotPictureCopy copy;
   const Extended scale = PictureDrawScale(FormatInfo.PlotCopyRes, ScreenDpi(), true);
   const PictureSize2D size = copy.MapForPicture(scale, true);
-  if (jpeg && (size.Width > MaxJpegSide || size.Height > MaxJpegSide)) {
+  if (kind == PictureKind::Jpeg && (size.Width > MaxJpegSide || size.Height > MaxJpegSide)) {
     Warn(ErrJpegTooLarge, "Maximum supported image dimension is 65500 pixels");
-    return {};
+    return std::nullopt;
   }
   const std::size_t bytes =
       std::size_t(std::max(size.Width, 0)) * std::size_t(std::max(size.Height, 0)) * BytesPerPixel;
-  QImage image;
+  EncodedBitmap bitmap{{}, WarnPlotCopiedAsPicture, {}};
   if (size.Width > 0 && size.Height > 0 && bytes <= PictureBitmapMemoryLimit)
-    image = DrawPlotBitmap(QSize(size.Width, size.Height), FormatInfo.CopyPlotInColor);
-  if (image.isNull()) Warn(WarnPlotCopiedAsPicture);
-  return image;
+    bitmap = Renderer().Bitmap(kind, size.Width, size.Height, FormatInfo.CopyPlotInColor, quality);
+  if (bitmap.Message != 0) {
+    Warn(bitmap.Message, bitmap.ErrorText);
+    return std::nullopt;
+  }
+  return bitmap.Bytes;
 }
-
-std::string PngBytes(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter(&buffer, "png").write(image);
-  return bytes.toStdString();
-}
-
-std::string Bytes(const std::vector<std::uint8_t>& v) { return {v.begin(), v.end()}; }
 
 int CannotWrite(const std::string& name) {
   SetErrorArg(1, name);
@@ -128,17 +104,17 @@ int CopyToClipboard() {
     CopyItemsToClip();
     return 0;
   }
+  if (!Renderer().ClipboardAvailable()) return CannotWrite(ClipboardTarget);
   const int choice = FirstCurveIs3D() ? 1 : FormatInfo.doBitmapPlotCopy;
   std::vector<std::pair<std::string, std::string>> formats;
   if (choice != 1) {
-    const Metafile m = DrawMetafile(PictureKind::Metafile, true);
-    formats.emplace_back(MetafileClipboardFormat, Bytes(m.Emf));
-    formats.emplace_back(SvgClipboardFormat, m.Svg.toStdString());
+    formats.emplace_back(MetafileClipboardFormat, DrawMetafileRoad(PictureKind::Metafile));
+    // Most programs here paste SVG: the same drawing goes with it.
+    formats.emplace_back(SvgClipboardFormat, DrawMetafileRoad(PictureKind::Svg));
   }
-  if (choice == 1 || choice == 2) {
-    const QImage image = DrawBitmap(false);
-    if (!image.isNull()) formats.emplace_back(BitmapClipboardFormat, PngBytes(image));
-  }
+  if (choice == 1 || choice == 2)
+    if (const std::optional<std::string> png = DrawBitmapRoad(PictureKind::Png, 1))
+      formats.emplace_back(BitmapClipboardFormat, *png);
   if (!UI().CopyFormatsToClipboard(formats)) return CannotWrite(ClipboardTarget);
   MacroMemoAdd("Copy PlotWindow " + std::to_string(WorkingPlot.PlotWindowNo));
   return 0;
@@ -150,32 +126,25 @@ int WriteMetafileRoad(PictureKind kind, const std::string& name) {
     CopyItemsToClip();
     return 0;
   }
-  const Metafile m = DrawMetafile(kind, false);
+  if (!Renderer().Available()) return 0;
+  const std::string drawing = DrawMetafileRoad(kind);
   if (diagram) {
-    DiagPlotMetafile = m.Emf;
+    DiagPlotMetafile.assign(drawing.begin(), drawing.end());
     return 0;
   }
   if (name == ClipboardTarget)
-    return UI().CopyFormatsToClipboard({{MetafileClipboardFormat, Bytes(m.Emf)}})
+    return Renderer().ClipboardAvailable() &&
+                   UI().CopyFormatsToClipboard({{MetafileClipboardFormat, drawing}})
                ? 0
                : CannotWrite(ClipboardTarget);
-  const std::string bytes = kind == PictureKind::Svg   ? m.Svg.toStdString()
-                            : kind == PictureKind::Pdf ? m.Pdf.toStdString()
-                                                       : Bytes(m.Emf);
-  return WritePictureFile(name, bytes) ? CannotWrite(name) : 0;
+  return WritePictureFile(name, drawing) ? CannotWrite(name) : 0;
 }
 
 int WriteBitmapRoad(PictureKind kind, const std::string& name, int quality) {
-  const QImage image = DrawBitmap(kind == PictureKind::Jpeg);
-  if (image.isNull()) return 0;
-  std::string errorText;
-  const int message =
-      WriteBitmapPicture(image, kind, name, quality, FormatInfo.CopyPlotInColor, errorText);
-  if (message == ErrJpegUnexpected) {
-    Warn(message, errorText);
-    return 0;
-  }
-  return message ? CannotWrite(name) : 0;
+  if (!Renderer().Available()) return 0;
+  const std::optional<std::string> bytes = DrawBitmapRoad(kind, quality);
+  if (!bytes) return 0;
+  return WritePictureFile(name, *bytes) ? CannotWrite(name) : 0;
 }
 
 }  // namespace

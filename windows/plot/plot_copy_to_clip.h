@@ -1,6 +1,8 @@
 // CopyToClip: the one entry for pictures of the shown plot.  The plot is
 // drawn again on the picture's canvas at the resolution of
-// FormatInfo.PlotCopyRes and put back exactly afterwards.
+// FormatInfo.PlotCopyRes by the registered picture renderer
+// (plot/plot_picture_renderer.h) and put back exactly afterwards; without a
+// renderer nothing is drawn or written.
 //   - Clipboard: the selected items when text items or objects are selected
 //     with the tool bar shown; otherwise the enhanced metafile with its SVG,
 //     the bitmap, or all three (FormatInfo.doBitmapPlotCopy; a 3-D plot
