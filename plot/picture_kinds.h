@@ -31,9 +31,6 @@ std::optional<PictureKind> PictureKindOfFileName(const std::string& fileName);
 // Whether the kind is drawn into a bitmap (else through a metafile device).
 bool IsBitmapPicture(PictureKind kind);
 
-// Message 2403: a file name's extension names no picture ZOL writes.
-inline constexpr int ErrPictureTypeUnknown = 2403;
-
 // JPEG quality of pictures saved by macros and the command line.
 inline constexpr int SavedJpegQuality = 99;
 // The JPEG format's largest side, in pixels.
