@@ -11,32 +11,12 @@
 #include "plot/plot_list.h"
 #include "plot/picture_kinds.h"
 #include "plot/plot_picture_writer.h"
+#include "tests/support/recording_picture_writer.h"
 #include "tests/macros/macro_test_support.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
 namespace {
-
-// Records what it is asked to write or copy, and the plot shown then.
-struct RecordingWriter : PlotPictureWriter {
-  struct Call {
-    std::int32_t plot;
-    std::string file;
-    int quality;
-    std::int32_t shown;
-  };
-  std::vector<Call> calls;
-  int answer = 0;
-  int WritePlotPicture(std::int32_t plotNo, const std::string& fileName, int quality) override {
-    calls.push_back({plotNo, fileName, quality, CurrentPlotNo});
-    return answer;
-  }
-  int CopyPlotToClipboard(std::int32_t plotNo) override {
-    ShowPlot(plotNo);
-    calls.push_back({plotNo, "", 0, CurrentPlotNo});
-    return answer;
-  }
-};
 
 class PlotCommandsTest : public ::testing::Test {
  protected:
@@ -44,9 +24,7 @@ class PlotCommandsTest : public ::testing::Test {
     for (const char* caption : {"Plot 1", "Pressure", "Plot 3"})
       CreateMPRPtr()->UserCaption = caption;
     ShowPlot(1);
-    PlotPictureWriters().Set(&writer);
   }
-  void TearDown() override { PlotPictureWriters().Set(nullptr); }
   std::vector<std::string> Run(const std::string& lines) {
     return test::RunMacroText(folder, lines).log;
   }
@@ -55,7 +33,7 @@ class PlotCommandsTest : public ::testing::Test {
       if (line.find(text) != std::string::npos) return true;
     return false;
   }
-  RecordingWriter writer;
+  test::RecordingPictureWriter writer;
   test::TempFolder folder;
 };
 

@@ -4,27 +4,10 @@
 
 #include "core/settings.h"
 #include "plot/plot_list.h"
-#include "plot/plot_picture_writer.h"
+#include "tests/support/recording_picture_writer.h"
 
 namespace zol {
 namespace {
-
-// Records what it is asked to write, and the settings it was asked under.
-struct RecordingWriter : PlotPictureWriter {
-  struct Call {
-    std::int32_t plot;
-    std::string file;
-    int quality;
-    SmallInt copyRes;
-    bool color;
-  };
-  std::vector<Call> calls;
-  int WritePlotPicture(std::int32_t plotNo, const std::string& fileName, int quality) override {
-    calls.push_back(
-        {plotNo, fileName, quality, FormatInfo.PlotCopyRes, FormatInfo.CopyPlotInColor});
-    return 0;
-  }
-};
 
 class LatexPlotsTest : public ::testing::Test {
  protected:
@@ -35,12 +18,10 @@ class LatexPlotsTest : public ::testing::Test {
     PlotList[1]->PlotWInfo.PrintDescription = true;
     PlotList[1]->PlotWInfo.Description = "p_in & out\r\nsecond";
     ShowPlot(3);
-    PlotPictureWriters().Set(&writer);
     FormatInfo.PlotCopyRes = 1;
     FormatInfo.CopyPlotInColor = true;
   }
-  void TearDown() override { PlotPictureWriters().Set(nullptr); }
-  RecordingWriter writer;
+  test::RecordingPictureWriter writer;
 };
 
 TEST_F(LatexPlotsTest, ChosenPlotsArePicturesUnderTheirCaptions) {
