@@ -44,10 +44,14 @@ void WritePlots(const LatexReportOptions& options, std::string& out) {
   const Held<bool> color(FormatInfo.CopyPlotInColor, options.doColor);
   std::string folder = FolderPart(options.LatexFileName);
   if (!folder.empty()) folder += "/";
+  // The shown plot's choice is in its working copy.
+  StoreWorkingCopy();
   for (std::size_t i = 0; i < PlotList.size(); ++i) {
     MultiplePlotRec& plot = *PlotList[i];
-    plot.HoldPrintSelected = plot.PrintSelected;
-    if (!plot.PrintSelected) continue;
+    // The choice the document keeps, and its held copy for the next report.
+    const bool chosen = plot.PlotWInfo.PrintSelected;
+    plot.PlotWInfo.HoldPrintSelected = plot.HoldPrintSelected = chosen;
+    if (!chosen) continue;
     const std::int32_t n = static_cast<std::int32_t>(i + 1);
     ShowPlot(n);
     CheckHotWire();

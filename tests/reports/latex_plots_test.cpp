@@ -14,7 +14,7 @@ class LatexPlotsTest : public ::testing::Test {
   void SetUp() override {
     for (const char* caption : {"Plot 1", "Pressure", "Plot 3"})
       CreateMPRPtr()->UserCaption = caption;
-    for (auto& plot : PlotList) plot->PrintSelected = true;
+    for (auto& plot : PlotList) plot->PlotWInfo.PrintSelected = true;
     PlotList[1]->PlotWInfo.PrintDescription = true;
     PlotList[1]->PlotWInfo.Description = "p_in & out\r\nsecond";
     ShowPlot(3);
@@ -25,7 +25,7 @@ class LatexPlotsTest : public ::testing::Test {
 };
 
 TEST_F(LatexPlotsTest, ChosenPlotsArePicturesUnderTheirCaptions) {
-  PlotList[0]->PrintSelected = false;
+  PlotList[0]->PlotWInfo.PrintSelected = false;
   LatexReportOptions options;
   options.LatexFileName = "/reports/Pump-Test 1.2.tex";
   options.JPGQuality = 75;
@@ -43,8 +43,8 @@ TEST_F(LatexPlotsTest, ChosenPlotsArePicturesUnderTheirCaptions) {
   EXPECT_EQ(FormatInfo.PlotCopyRes, 1);
   EXPECT_TRUE(FormatInfo.CopyPlotInColor);
   EXPECT_EQ(CurrentPlotNo, 3);
-  EXPECT_FALSE(PlotList[0]->HoldPrintSelected);
-  EXPECT_TRUE(PlotList[1]->HoldPrintSelected);
+  EXPECT_FALSE(PlotList[0]->PlotWInfo.HoldPrintSelected);
+  EXPECT_TRUE(PlotList[1]->PlotWInfo.HoldPrintSelected);
   // The caption's blanks are LaTeX's thick spaces, as in the tables' headings.
   EXPECT_EQ(
       out,
