@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "app/interrupt_signal.h"
-#include "app/macro_command_line.h"
 #include "app/command_line_switches.h"
+#include "app/macro_command_line.h"
 #include "app/preferences_include.h"
 #include "files/preferences_file.h"
 #include "app/print_command_line.h"
@@ -38,10 +38,15 @@
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/model_status.h"
+#include "core/number_text.h"
 #include "app/program_state.h"
 #include "app/user_libraries.h"
 #include "core/progress_window.h"
 #include "core/report_error.h"
+#include "macros/macro_helpers.h"
+#include "plot/picture_kinds.h"
+#include "plot/plot_list.h"
+#include "plot/plot_picture_writer.h"
 #include "core/settings.h"
 #include "core/types.h"
 #include "core/user_interrupt.h"
@@ -410,6 +415,27 @@ int RunTable(bool printTable) {
   return failed ? 1 : 0;
 }
 
+// "/SAVEPLOT": the plot, by number or caption, written as a picture; its
+// failure is printed on standard error.
+int SavePlotPicture(const SavePlotRequest& request) {
+  const std::string plot = Utf8ToCp1252(request.Plot);
+  std::int32_t n = 0;
+  const bool number = TextToInt(plot, n);
+  if (!number) n = MacroPlotNumber("'" + plot + "'");
+  int message = ErrNotFound;
+  SetErrorArg(1, "Plot " + plot);
+  if (n >= 1 && n <= static_cast<std::int32_t>(PlotList.size())) {
+    HeadlessUserInterface ui;
+    SetUserInterface(&ui);
+    message = PlotPictureWriters().Get().WritePlotPicture(n, Utf8ToCp1252(request.File),
+                                                          SavedJpegQuality);
+    SetUserInterface(nullptr);
+  }
+  if (message == 0) return 0;
+  PrintMessage(GetMessageText(message));
+  return 1;
+}
+
 // The switches of the command line; every other argument is (part of) the
 // model's file name.  Without windows "/HIDE", "/NOSPLASH" and "/MULT" change
 // nothing.
@@ -444,7 +470,7 @@ bool RunsHeadless(const std::vector<std::string>& args) {
   return std::any_of(args.begin(), args.end(), [](const std::string& arg) {
     const std::string upper = UpperCase(arg);
     return upper == "/SOLVE" || upper == "/CHECK" || upper == "/LATEX" || upper == "/PDF" ||
-           upper == "/PRINT" || upper == "/VERSION";
+           upper == "/PRINT" || upper == "/VERSION" || upper == "/SAVEPLOT";
   });
 }
 
@@ -491,6 +517,13 @@ int RunCommandLine(const std::vector<std::string>& commandLine) {
   std::vector<std::string> args = commandLine;
   PdfPrint = TakePdfPrintRequest(args);
   if (PdfPrint && !CheckPdfPrintFile(*PdfPrint)) return 1;
+  std::optional<SavePlotRequest> savePlot = TakeSavePlotRequest(args);
+  if (savePlot && !savePlot->Complete) {
+    std::fprintf(stderr, "usage: zol MODEL /SAVEPLOT PLOT FILE\n");
+    return 2;
+  }
+  // The picture's name counts from the folder the program was started in.
+  if (savePlot) savePlot->File = std::filesystem::absolute(savePlot->File).string();
   // A macro file takes the headless road of its own; "/SOLVE" beside it
   // only chose that road.
   if (const std::string macro = MacroFileArgument(args); !macro.empty())
@@ -541,6 +574,7 @@ int RunCommandLine(const std::vector<std::string>& commandLine) {
     if (!read) return 1;
   }
   OpenAsDocument(name);
+  if (savePlot) return SavePlotPicture(*savePlot);
   if (solveTable && !solve && !check && !latex && !pdf) return RunTable(true);
   // The table's runs, then the report of what they left.
   if (solveTable && !solve && !check) {

@@ -119,4 +119,30 @@ bool SkipsMultipleCopyCheck(const std::vector<std::string>& args) {
   return false;
 }
 
+std::optional<SavePlotRequest> TakeSavePlotRequest(std::vector<std::string>& args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (UpperCase(args[i]) != "/SAVEPLOT") continue;
+    SavePlotRequest request;
+    std::size_t end = i + 1;
+    // A switch, not an absolute file name: "/" and a word.
+    const auto argument = [&](std::string& into) {
+      const bool isSwitch = end < args.size() && args[end].starts_with("/") &&
+                            args[end].find_first_of("/.", 1) == std::string::npos;
+      if (end < args.size() && !isSwitch) into = args[end++];
+    };
+    argument(request.Plot);
+    argument(request.File);
+    request.Complete = !request.Plot.empty() && !request.File.empty();
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+               args.begin() + static_cast<std::ptrdiff_t>(end));
+    return request;
+  }
+  return std::nullopt;
+}
+
+bool AsksToSavePlot(const std::vector<std::string>& args) {
+  std::vector<std::string> copy = args;
+  return TakeSavePlotRequest(copy).has_value();
+}
+
 }  // namespace zol

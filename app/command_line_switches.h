@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,5 +41,17 @@ std::int16_t GetDistributableFileIndex(const std::vector<std::string>& args);
 // A parameter holds the option "/MULT" in any case: the multiple-copy check
 // is skipped.  A model such as /home/me/multiphase.zol is no option.
 bool SkipsMultipleCopyCheck(const std::vector<std::string>& args);
+
+// "/SAVEPLOT PLOT FILE": plot PLOT (its number or caption) of the model
+// written as the picture FILE's extension asks for, without a display.
+struct SavePlotRequest {
+  std::string Plot;
+  std::string File;
+  // Both arguments were given; otherwise the usage line is printed.
+  bool Complete = false;
+};
+// Takes "/SAVEPLOT" (any case) and its two arguments out of args.
+std::optional<SavePlotRequest> TakeSavePlotRequest(std::vector<std::string>& args);
+bool AsksToSavePlot(const std::vector<std::string>& args);
 
 }  // namespace zol

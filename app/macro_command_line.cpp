@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 
 #include "app/interrupt_signal.h"
 #include "core/error_state.h"
@@ -28,16 +29,31 @@ std::string MacroFileArgument(const std::vector<std::string>& args) {
   return {};
 }
 
-bool MacroFilePrints(const std::string& macroFile) {
+namespace {
+
+// Whether a command of the macro file (upper-cased, comments left out)
+// starts with one of the keywords.
+bool MacroFileUses(const std::string& macroFile, std::initializer_list<const char*> keywords) {
   std::ifstream file(macroFile, std::ios::binary);
   std::string line;
   while (std::getline(file, line)) {
     std::string rest = UpperCase(TrimBlanks(line));
     if (rest.starts_with(";")) continue;  // a comment
     const std::string command = NextMacroItem(rest);
-    if (command == "PRINT" || command == "PRINTSETUP") return true;
+    for (const char* keyword : keywords)
+      if (command == keyword) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool MacroFilePrints(const std::string& macroFile) {
+  return MacroFileUses(macroFile, {"PRINT", "PRINTSETUP"});
+}
+
+bool MacroFileSavesPlots(const std::string& macroFile) {
+  return MacroFileUses(macroFile, {"SAVEPLOT"});
 }
 
 int RunMacroCommandLine(const std::string& macroFile) {

@@ -15,6 +15,9 @@ std::string MacroFileArgument(const std::vector<std::string>& args);
 // asked for, which takes the windowed program's printer support even
 // without a display.  False when the file cannot be read.
 bool MacroFilePrints(const std::string& macroFile);
+// The macro file holds a SAVEPLOT command: pictures are drawn, which takes
+// the windowed program's picture writer even without a display.
+bool MacroFileSavesPlots(const std::string& macroFile);
 
 // Runs the macro file (as typed, UTF-8); answers the exit code: 0 when the
 // run ended without an error, else 1.

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/command_line.h"
+#include "app/command_line_switches.h"
 #include "app/macro_command_line.h"
 #include "core/error_state.h"
 #include "core/folders.h"
@@ -22,11 +23,28 @@ bool IsAutomationCommandLine(const std::vector<std::string>& args) {
   return !args.empty() && (UpperCase(args[0]) == "/SERVE" || UpperCase(args[0]) == "/SEND");
 }
 
+namespace {
+
+bool ReportsDocument(const std::vector<std::string>& args) {
+  bool report = false, document = false;
+  for (const std::string& arg : args) {
+    const std::string upper = UpperCase(arg);
+    report = report || upper == "/LATEX" || upper == "/PDF";
+    document = document || upper.ends_with(".ZOL") || upper.ends_with(".ZOZ");
+  }
+  return report && document;
+}
+
+}  // namespace
+
 bool NeedsWindowedProgram(const std::vector<std::string>& args) {
   if (IsAutomationCommandLine(args) || !RunsHeadless(args) || PrintsToPdf(args)) return true;
+  // Pictures of plots are drawn by the windowed program's picture writer:
+  // /SAVEPLOT, and the report of a document, which may hold plots.
+  if (AsksToSavePlot(args) || ReportsDocument(args)) return true;
   // A macro that prints goes to the system's printer when one is installed.
   const std::string macro = MacroFileArgument(args);
-  return !macro.empty() && MacroFilePrints(macro);
+  return !macro.empty() && (MacroFilePrints(macro) || MacroFileSavesPlots(macro));
 }
 
 int StartWindowedProgram(char** argv) {

@@ -28,6 +28,7 @@
 #include "macros/macro_control_flow.h"
 #include "macros/macro_helpers.h"
 #include "macros/macro_run_state.h"
+#include "macros/plot_commands.h"
 #include "macros/plot_management_commands.h"
 #include "macros/print_commands.h"
 #include "macros/table_cell_command.h"
@@ -224,7 +225,7 @@ const std::vector<DispatchRow>& DispatchTable() {
       Plain(64, LoadCommand),
       Plain(65, GetNextFileCommand),
       Unavailable(66, Contains, "MESSAGEDIALOG"),
-      Unavailable(67, Starts, "SAVEPLOT"),
+      KeywordRow(67, Starts, "SAVEPLOT", SavePlotCommand),
       Plain(68, LogCommand),
   };
   return rows;

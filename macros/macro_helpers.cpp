@@ -25,9 +25,11 @@ std::string StringOfMainVariable(std::int32_t n) {
   return GetPoolString(static_cast<std::int32_t>(RoundReal(MainBlock->Variable[n]->Value)));
 }
 
+// Captions are compared ignoring case.
 std::int32_t PlotTabOfCaption(const std::string& caption) {
+  const std::string wanted = UpperCase(caption);
   for (std::size_t n = 1; n <= PlotList.size(); ++n)
-    if (PlotList[n - 1]->UserCaption == caption) return static_cast<std::int32_t>(n);
+    if (UpperCase(PlotList[n - 1]->UserCaption) == wanted) return static_cast<std::int32_t>(n);
   return 0;
 }
 

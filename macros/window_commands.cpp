@@ -24,6 +24,7 @@
 #include "macros/macro_table_helpers.h"
 #include "macros/unavailable_commands.h"
 #include "plot/plot_list.h"
+#include "plot/plot_picture_writer.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
 #include "windows/tables/table_clipboard.h"
@@ -243,6 +244,26 @@ void HideWindowCommand(const std::string& command, bool& handled) {
   LogMacroLine(TrimBlanks(command));
 }
 
+namespace {
+
+// COPY PLOTWINDOW n: plot n, or the plot captioned so, copied as a picture;
+// the plot shown before is shown again.  No such plot copies nothing.
+void CopyPlot(std::string rest) {
+  const std::string item = ResolveMacroString(NextMacroItem(rest));
+  if (ErrorState > 0) return;
+  std::int32_t n = 0;
+  if (!TextToInt(item, n)) n = 0;
+  if (n < 1 || n > static_cast<std::int32_t>(PlotList.size()))
+    n = MacroPlotNumber("'" + item + "'");
+  if (n < 1) return;
+  const std::int32_t before = CurrentPlotNo;
+  const int message = PlotPictureWriters().Get().CopyPlotToClipboard(n);
+  ShowPlot(before);
+  if (message != 0) SetErrorIfNone(message);
+}
+
+}  // namespace
+
 void CopyCommand(const std::string& command, bool& handled) {
   const std::string own = TrimBlanks(command);
   if (!UpperCase(own).starts_with("COPY ")) return;
@@ -259,8 +280,13 @@ void CopyCommand(const std::string& command, bool& handled) {
   if (target == "ARRAYSTABLE") return CopyTable(ArraysKind, headers, rest, ownRest);
   if (target == "INTEGRALTABLE") return CopyTable(IntegralKind, headers, rest, ownRest);
   if (target.starts_with("EQUATION")) return CopyEquations(rest);
-  // The Solution window, plots and the Diagram window copy pictures of
-  // windows that are still to come.
+  if (target.starts_with("PLOT")) {
+    NextMacroItem(ownRest);
+    if (headers) NextMacroItem(ownRest);
+    return CopyPlot(ownRest);
+  }
+  // The Solution window and the Diagram window copy pictures of windows
+  // that are still to come.
   UnavailableMacroCommand("COPY");
 }
 

@@ -22,6 +22,7 @@
 #include "reports/latex_clipboard.h"
 #include "reports/latex_line_writer.h"
 #include "reports/latex_name_passes.h"
+#include "reports/latex_plots.h"
 #include "reports/latex_solution_section.h"
 #include "reports/latex_tables.h"
 
@@ -427,7 +428,7 @@ void LatexReport(const LatexReportOptions& options, bool toClipboard,
     return;
   }
   WritePreamble(options, out);
-  // The Plot, Diagram and Report windows have nothing to report without a
+  // The Diagram and Report windows have nothing to report without a
   // display; their sections stay empty here.
   if (options.doEquations)
     WriteEquationsSection(equationsText, options, options.doColor, false, out);
@@ -436,6 +437,7 @@ void LatexReport(const LatexReportOptions& options, bool toClipboard,
     if (kind == IntegralKind ? !options.doIntegralTable : TableLists[kind].empty()) continue;
     WriteTablesOfKind(kind, options, out);
   }
+  WritePlots(options, out);
   if (options.LandScape) WriteLine(out, "\\endlandscape");
   WriteLine(out, "\\end{document}");
   WriteReportFile(options.LatexFileName, out);

@@ -100,24 +100,6 @@ std::string UnitsCellText(const TableForReport& table, const TDataLink& column) 
   return "$\\rm " + units + "$";
 }
 
-// A table's description as text of the document: every character LaTeX
-// would read as a command or as math is written as itself, a final "&"
-// included, and the backslash symbol, a math-mode command, in math mode.
-std::string DescriptionText(const std::string& description) {
-  std::string text;
-  for (char c : description) {
-    if (c == '\\')
-      text += "$\\backslash$";
-    else if (c == '^')
-      text += "\\^{}";
-    else if (std::string_view("$%#&{}_").find(c) != std::string_view::npos)
-      text += std::string("\\") + c;
-    else
-      text += c;
-  }
-  return text;
-}
-
 // The separator after the cell at position `index` (from 1) of m.
 void CellSeparator(int index, int m, std::string& out) { out += index < m ? " & " : " \\\\\r\n"; }
 
@@ -140,6 +122,21 @@ TableForReport ShownIntegralTable(TableForm& form) {
 }
 
 }  // namespace
+
+std::string DescriptionText(const std::string& description) {
+  std::string text;
+  for (char c : description) {
+    if (c == '\\')
+      text += "$\\backslash$";
+    else if (c == '^')
+      text += "\\^{}";
+    else if (std::string_view("$%#&{}_").find(c) != std::string_view::npos)
+      text += std::string("\\") + c;
+    else
+      text += c;
+  }
+  return text;
+}
 
 TableForReport LoadTableForReport(int kind, std::int32_t n) {
   TableForReport table;

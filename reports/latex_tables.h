@@ -32,6 +32,11 @@ void WriteTablesOfKind(int kind, const LatexReportOptions& options, std::string&
 // n = 0.  Empty (no columns) when there is no such table.
 TableForReport LoadTableForReport(int kind, std::int32_t n);
 
+// A table's or plot's description as text of the document: every character
+// LaTeX would read as a command or as math is written as itself, a final "&"
+// included, and the backslash symbol, a math-mode command, in math mode.
+std::string DescriptionText(const std::string& description);
+
 void WriteTable(const TableForReport& table, int n, const std::string& kindName, std::string name,
                 const std::string& description, const LatexReportOptions& options,
                 std::string& out);

@@ -11,10 +11,17 @@
 #include "app/windowed_program.h"
 #include "core/qt/print_targets.h"
 #include "core/qt/qt_printer_orientation.h"
+#include "plot/qt/plot_picture_export.h"
+#include "windows/plot/plot_picture_writing.h"
 
 int main(int argc, char** argv) {
   zol::PrepareProcess();
   std::vector<std::string> args(argv + 1, argv + argc);
+  // Macros, reports and the command line write plot pictures through it.
+  static zol::QtPlotPictureRenderer renderer;
+  zol::PlotPictureRenderers().Set(&renderer);
+  static zol::WindowPlotPictureWriter pictures;
+  zol::PlotPictureWriters().Set(&pictures);
   if (zol::IsAutomationCommandLine(args)) return zol::RunAutomationCommandLine(argc, argv, args);
   if (zol::RunsHeadless(args)) {
     // "/PRINT" draws into a PDF file without a window; a macro's PRINT goes

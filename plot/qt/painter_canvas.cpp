@@ -15,6 +15,7 @@
 #include "core/qt/line_drawing.h"
 #include "core/qt/palette_colors.h"
 #include "core/settings.h"
+#include "plot/qt/emf_writer.h"
 #include "plot/qt/picture_player.h"
 
 namespace zol {
@@ -115,8 +116,10 @@ void PainterCanvas::SetBrush(BrushStyle style, TColor color) {
 }
 
 void PainterCanvas::SetRasterMode(RasterMode mode) {
+  // The raster engine and the metafile writer keep raster operations.
+  const QPaintEngine* engine = painter_.paintEngine();
   const bool raster =
-      painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::Raster;
+      engine && (engine->type() == QPaintEngine::Raster || engine->type() == EmfEngineType);
   QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
   if (raster && mode == RasterMode::Mask) composition = QPainter::RasterOp_SourceAndDestination;
   if (raster && mode == RasterMode::NotXor)

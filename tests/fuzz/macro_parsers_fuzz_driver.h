@@ -1,9 +1,12 @@
 // One fuzz input as the text after a VAR, DEFVARINFO, UNITS or STOPCRIT
 // keyword (chosen by the first byte), run against an empty scratch model, or
 // as the words of PRINT or PRINTSETUP, or as a page range, or as the items
-// of a plot-management command (chosen by the next byte) on two plots.
+// of a plot command (chosen by the next byte) on two plots: the commands
+// that manage plots, and SAVEPLOT, which writes into a scratch folder.
 // Shared by the libFuzzer target and the plain test that replays its corpus.
 #pragma once
+
+#include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +20,7 @@
 #include "core/program_flags.h"
 #include "plot/plot_list.h"
 #include "macros/macro_run_state.h"
+#include "macros/plot_commands.h"
 #include "macros/plot_management_commands.h"
 #include "macros/print_commands.h"
 #include "macros/settings_commands.h"
@@ -33,7 +37,14 @@ inline void RunPlotManagementInput(const std::string& text) {
     Handler handler;
   } Commands[] = {{"RENAMEPLOT ", RenamePlotCommand}, {"DUPLICATEPLOT ", DuplicatePlotCommand},
                   {"DELETEPLOT ", DeletePlotCommand}, {"ADDPLOTTEXT ", AddPlotTextCommand},
-                  {"MODIFYPLOT ", ModifyPlotCommand}, {"MODIFYAXIS ", ModifyAxisCommand}};
+                  {"MODIFYPLOT ", ModifyPlotCommand}, {"MODIFYAXIS ", ModifyAxisCommand},
+                  {"SAVEPLOT ", SavePlotCommand}};
+  // Pictures are written into a folder of the run's own.
+  static const std::string scratch = [] {
+    char folder[] = "/tmp/zol_macro_fuzz_XXXXXX";
+    return std::string(mkdtemp(folder) ? folder : "/tmp");
+  }();
+  CurrentFolder = scratch;
   const auto& command = Commands[static_cast<unsigned char>(text[0]) % std::size(Commands)];
   DisposeAll();
   // Plot 1 has a curve on each Y axis, so that MODIFYAXIS reaches its dialog.

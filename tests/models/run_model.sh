@@ -12,7 +12,8 @@
 # start and stop lines masked.  A report run (/LATEX or /PDF in NAME.args)
 # runs in a folder of its own too.  The files such a run writes or changes
 # follow, each under its name, with that folder shown as RUNDIR; a written
-# model document (".zol", ".zoz") as `zoldoc plots` lists it, not its bytes.
+# model document (".zol", ".zoz") as `zoldoc plots` lists it, and a picture
+# as one line of its kind and size (picture_line.py), not their bytes.
 # NAME.tol, when present, holds on its first line a relative tolerance and
 # optionally an absolute one: the Solution then shows every digit of the
 # 80-bit values (ZOL_FULL_DIGITS), and each number of the output must lie
@@ -85,6 +86,10 @@ masked() {
       case $(basename "$written") in
         *.[zZ][oO][lLzZ]) XDG_CONFIG_HOME="$work/config" LC_ALL=C QT_QPA_PLATFORM= DISPLAY= \
           timeout 600 "$(dirname "$zol")/zoldoc" plots "$written" 2>&1 < /dev/null ;;
+        # A picture: its kind and size (tests/models/picture_line.py).
+        *.[pP][nN][gG] | *.[jJ][pP][gG] | *.[jJ][pP][eE][gG] | *.[bB][mM][pP] | *.[tT][iI][fF] | \
+          *.[tT][iI][fF][fF] | *.[sS][vV][gG] | *.[eE][mM][fF] | *.[pP][dD][fF])
+          python3 "$here/picture_line.py" "$written" ;;
         *) masked "$written" ;;
       esac
     done

@@ -15,6 +15,7 @@
 #include "core/user_interface.h"
 #include "plot/metafile_header.h"
 #include "plot/plot_list.h"
+#include "plot/plot_picture_writer.h"
 #include "plot/plot_undo.h"
 #include "plot/plot_view_link.h"
 #include "windows/plot/plot_item_stream.h"
@@ -107,9 +108,22 @@ std::unique_ptr<PlotObjectRec> PictureObject(const std::vector<std::uint8_t>& me
 // The picture on the clipboard pasted as an object; a damaged one sounds
 // the error.
 void PastePicture(bool keepSize) {
-  const std::optional<std::string> bytes = UI().ClipboardData(MetafileClipboardFormat);
-  if (!bytes) return;
-  const std::vector<std::uint8_t> metafile(bytes->begin(), bytes->end());
+  std::vector<std::uint8_t> metafile;
+  if (const std::optional<std::string> bytes = UI().ClipboardData(MetafileClipboardFormat)) {
+    metafile.assign(bytes->begin(), bytes->end());
+  } else {
+    // A plain image is wrapped in a metafile of its own.
+    std::optional<std::string> image = UI().ClipboardData(BitmapClipboardFormat);
+    if (!image) image = UI().ClipboardData(DibClipboardFormat);
+    if (!image) return;
+    const std::optional<std::vector<std::uint8_t>> wrapped =
+        PlotPictureWriters().Get().ImageToMetafile(*image);
+    if (!wrapped) {
+      ErrorSound();
+      return;
+    }
+    metafile = *wrapped;
+  }
   const std::optional<MetafileHeader> header = ReadMetafileHeader(metafile);
   if (!header) {
     ErrorSound();
@@ -310,7 +324,9 @@ bool PasteItemStreams(const std::optional<std::string>& textStream,
 
 void PasteItems(bool ctrlDown) {
   UserInterface& ui = UI();
-  const bool picture = ui.ClipboardHolds(MetafileClipboardFormat);
+  const bool picture = ui.ClipboardHolds(MetafileClipboardFormat) ||
+                       ui.ClipboardHolds(BitmapClipboardFormat) ||
+                       ui.ClipboardHolds(DibClipboardFormat);
   if (!PasteItemStreams(ui.ClipboardData(PlotTextClipboardFormat),
                         ui.ClipboardData(PlotObjectsClipboardFormat), picture))
     ErrorSound();

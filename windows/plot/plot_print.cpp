@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "core/drawing_state.h"
 #include "core/print_job.h"
@@ -11,6 +10,7 @@
 #include "plot/plot_display.h"
 #include "plot/plot_drawing_state.h"
 #include "plot/plot_list.h"
+#include "windows/plot/kept_plot.h"
 
 namespace zol {
 
@@ -24,47 +24,6 @@ constexpr int DescriptionLines = 3;
 bool BreakCharacter(char c) { return c == ' ' || c == '+' || c == '-' || c == '^'; }
 
 SmallInt Small(long long v) { return static_cast<SmallInt>(std::clamp(v, -32768LL, 32767LL)); }
-
-// One plot's rectangles and points, kept while it is printed.
-struct KeptPlot {
-  SmallRect clip;
-  SmallInt H0, HMax, V0, VMax;
-  std::vector<SmallRect> texts, textCopies, objects, objectCopies;
-  std::vector<std::optional<PtArrayType>> points;
-};
-
-KeptPlot Keep() {
-  const PlotWorkingCopy& w = WorkingPlot;
-  KeptPlot k{w.PlotWInfo.PlotClipRect, w.H0, w.HMax, w.V0, w.VMax, {}, {}, {}, {}, {}};
-  for (const auto& text : *w.PlotTextList) {
-    k.texts.push_back(text->theRect);
-    k.textCopies.push_back(text->myCopyRect);
-  }
-  for (const auto& object : *w.PlotObjectList) {
-    k.objects.push_back(object->theRect);
-    k.objectCopies.push_back(object->myCopyRect);
-    k.points.push_back(object->Pts);
-  }
-  return k;
-}
-
-void PutBack(const KeptPlot& k) {
-  PlotWorkingCopy& w = WorkingPlot;
-  w.PlotWInfo.PlotClipRect = k.clip;
-  w.H0 = k.H0;
-  w.HMax = k.HMax;
-  w.V0 = k.V0;
-  w.VMax = k.VMax;
-  for (std::size_t i = 0; i < w.PlotTextList->size() && i < k.texts.size(); ++i) {
-    (*w.PlotTextList)[i]->theRect = k.texts[i];
-    (*w.PlotTextList)[i]->myCopyRect = k.textCopies[i];
-  }
-  for (std::size_t i = 0; i < w.PlotObjectList->size() && i < k.objects.size(); ++i) {
-    (*w.PlotObjectList)[i]->theRect = k.objects[i];
-    (*w.PlotObjectList)[i]->myCopyRect = k.objectCopies[i];
-    (*w.PlotObjectList)[i]->Pts = k.points[i];
-  }
-}
 
 }  // namespace
 
@@ -151,7 +110,7 @@ void PrintPlot(PlotCanvas& canvas, const PlotPrintText& text, int xDotsInInch, i
     }
   y += PrintLineHeight;
 
-  const KeptPlot kept = Keep();
+  const KeptPlot kept = KeepPlot();
   int shift = 0;
   const auto mapX = [&](long long x) {
     return Small(static_cast<long long>((x - extent.Left) * DrawScale) + PrintLeftMargin +
@@ -190,7 +149,7 @@ void PrintPlot(PlotCanvas& canvas, const PlotPrintText& text, int xDotsInInch, i
       }
   }
   DisplayPlot(canvas);
-  PutBack(kept);
+  PutBackPlot(kept);
   ClipRgn = {};
   DrawScale = 1;
 }

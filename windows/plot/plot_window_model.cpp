@@ -10,6 +10,7 @@
 #include "plot/plot_list.h"
 #include "plot/plot_undo.h"
 #include "plot/print_page_canvas.h"
+#include "windows/plot/plot_animation.h"
 #include "windows/plot/plot_items.h"
 #include "windows/plot/plot_print.h"
 
@@ -91,6 +92,8 @@ void PlotWindowModel::SetHoldPrintSelected(std::int32_t n, bool on) {
   Plot(n)->PlotWInfo.HoldPrintSelected = Plot(n)->HoldPrintSelected = on;
   if (Plot(n) == WorkingPlot.Source) WorkingPlot.PlotWInfo.HoldPrintSelected = on;
 }
+
+void PlotWindowModel::UpdateAnimate(std::int32_t row) { zol::UpdateAnimate(row); }
 
 EditFacts PlotWindowModel::EditState() {
   EditFacts facts;

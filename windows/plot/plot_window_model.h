@@ -35,6 +35,8 @@ class PlotWindowModel : public PlotWindow {
   PlotWindowModel(const PlotWindowModel&) = delete;
   PlotWindowModel& operator=(const PlotWindowModel&) = delete;
 
+  // The markers of table run `row` on the curves that follow tables.
+  void UpdateAnimate(std::int32_t row) override;
   std::int32_t PlotCount() override;
   std::string PlotCaption(std::int32_t n) override;
   std::int32_t CurrentPlotNumber() override;

@@ -9,6 +9,7 @@
 #include "plot/plot_record_codecs.h"
 #include "plot/recording_canvas.h"
 #include "tests/support/recording_plot_view.h"
+#include "tests/support/working_plot_bytes.h"
 #include "windows/plot/plot_items.h"
 
 namespace zol {
@@ -27,17 +28,7 @@ class PlotPrint : public ::testing::Test {
     PrintLineHeight = 100;
     CurrentLine = 5;
   }
-  static std::string Bytes() {
-    ByteWriter out;
-    WritePlotWInfoRec(out, WorkingPlot.PlotWInfo, RecordForm::Whole);
-    for (const auto& text : *WorkingPlot.PlotTextList)
-      WritePlotTextRec(out, *text, RecordForm::Whole);
-    for (const auto& object : *WorkingPlot.PlotObjectList) {
-      WritePlotObjectRec(out, *object, RecordForm::Whole);
-      if (object->Pts) WritePtArray(out, *object->Pts);
-    }
-    return {out.Bytes().begin(), out.Bytes().end()};
-  }
+  static std::string Bytes() { return test::WorkingPlotBytes(); }
   test::RecordingPlotView view;
 };
 

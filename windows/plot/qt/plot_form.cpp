@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "core/alerts.h"
 #include "core/desktop.h"
 #include "core/drawing_state.h"
 #include "core/help_topic.h"
@@ -21,6 +22,7 @@
 #include "platform/qt/qt_text.h"
 #include "plot/qt/painter_canvas.h"
 #include "windows/plot/plot_alignment.h"
+#include "windows/plot/plot_copy_to_clip.h"
 #include "windows/plot/plot_items.h"
 #include "windows/plot/plot_window_geometry.h"
 #include "windows/plot/qt/align_dialog.h"
@@ -74,6 +76,9 @@ void PlotClient::paintEvent(QPaintEvent* /*event*/) {
   {
     PainterCanvas canvas(painter);
     DrawShownPlot(canvas);
+    // The point of the table run just computed, until the next paint.
+    if (AnimationMarkerRun > 0) DrawAnimationMarkers(canvas, AnimationMarkerRun);
+    AnimationMarkerRun = 0;
   }
   painter.restore();
   DrawRubber(painter);
@@ -150,6 +155,12 @@ void PlotClient::keyPressEvent(QKeyEvent* event) {
     ShowHelpTopic(TPlotForm::HelpContext);
     return;
   }
+  // Esc stops a running animation.
+  if (event->key() == Qt::Key_Escape && AnimationRunning()) {
+    HitEscape = true;
+    form_.AnimatePanel->Tick();
+    return;
+  }
   if (Printing || !drawing.Active()) {
     QWidget::keyPressEvent(event);
     return;
@@ -185,6 +196,9 @@ TPlotForm::TPlotForm(QWidget* parent)
   PlotTabControl->setFixedHeight(PlotTabHeight);
   ToolBar = new PlotToolBar(Client);
   ToolBar->hide();
+  AnimatePanel = new PlotAnimationPanel(Client, [this] { Client->repaint(); });
+  AnimatePanel->hide();
+  AnimatePanel->onMoved = [](QPoint at) { AnimatePanelMoved(at.x(), at.y()); };
   Corner = new QLabel(Client);
   Corner->setFixedSize(10, 10);
   Corner->setFrameShape(QFrame::Box);
@@ -255,6 +269,13 @@ TPlotForm::TPlotForm(QWidget* parent)
 void TPlotForm::FormPlotModel::ShowFocus() {
   form_.ShowInFront();
   form_.FormActivate();
+}
+
+void TPlotForm::FormPlotModel::Edit(EditCommand command) {
+  if (command != EditCommand::Copy && command != EditCommand::CopyWithHeaders)
+    return PlotWindowModel::Edit(command);
+  if (const int message = CopyToClip(PictureKind::Clipboard, ClipboardTarget, 1); message != 0)
+    ShowAlert(GetMessageText(message), AlertError, true);
 }
 
 void TPlotForm::FormPlotModel::BringToFront() {
@@ -414,6 +435,23 @@ void TPlotForm::Repaint() {
   PlotTabControl->Sync();
   ToolBar->AlignButton->setEnabled(NTextItemsSelected() + NObjectItemsSelected() > 0);
   Client->update();
+}
+
+SmallPoint TPlotForm::AnimatePanelPosition() {
+  return {static_cast<SmallInt>(AnimatePanel->x()), static_cast<SmallInt>(AnimatePanel->y())};
+}
+
+PlotViewSize TPlotForm::AnimatePanelSize() {
+  return {AnimatePanel->width(), AnimatePanel->height()};
+}
+
+void TPlotForm::PlaceAnimatePanel(int left, int top) { AnimatePanel->move(left, top); }
+
+void TPlotForm::SetAnimatePanel(bool visible, bool loop) {
+  AnimatePanel->setVisible(visible);
+  if (!visible) return;
+  AnimatePanel->ShowButtons(loop);
+  AnimatePanel->raise();
 }
 
 SmallPoint TPlotForm::DotsPerInch() {

@@ -13,6 +13,7 @@
 #include "core/qt/window_bases.h"
 #include "windows/plot/plot_new_objects.h"
 #include "windows/plot/plot_window_model.h"
+#include "windows/plot/qt/plot_animation_panel.h"
 #include "windows/plot/qt/plot_tab_bar.h"
 #include "windows/plot/qt/plot_tool_bar.h"
 
@@ -53,6 +54,7 @@ class TPlotForm : public TGForm, public PlotViewLink {
   PlotClient* Client;
   PlotTabBar* PlotTabControl;
   PlotToolBar* ToolBar;
+  PlotAnimationPanel* AnimatePanel;
   QLabel* Corner;
   // The status bar of the crosshair read-out: a panel along the bottom.
   QLabel* StatusBar;
@@ -84,6 +86,10 @@ class TPlotForm : public TGForm, public PlotViewLink {
   PlotViewSize ClientSize() override;
   bool MinimizedOrMaximized() override;
   void ResizeWindow(int width, int height) override;
+  SmallPoint AnimatePanelPosition() override;
+  PlotViewSize AnimatePanelSize() override;
+  void PlaceAnimatePanel(int left, int top) override;
+  void SetAnimatePanel(bool visible, bool loop) override;
   void CaptionChanged(const std::string& caption) override;
   void Repaint() override;
   SmallPoint DotsPerInch() override;
@@ -112,6 +118,8 @@ class TPlotForm : public TGForm, public PlotViewLink {
     void BringToFront() override;
     Extended FudgeH() override { return form_.FudgeH; }
     Extended FudgeV() override { return form_.FudgeV; }
+    // Copy: the plot as a picture (or the selected items, CopyToClip).
+    void Edit(EditCommand command) override;
 
    private:
     TPlotForm& form_;

@@ -1,0 +1,500 @@
+#include "plot/qt/emf_writer.h"
+
+#include <uemf.h>
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QTextItem>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <numbers>
+
+namespace zol {
+
+namespace {
+
+// The reference device: a screen of 1920 by 1080 pixels at 96 dots an inch.
+constexpr int ReferenceWidth = 1920, ReferenceHeight = 1080, ReferenceDpi = 96;
+constexpr double MillimetresPerInch = 25.4;
+// Where the header patches its totals.
+constexpr std::size_t HeaderBytesAt = 48, HeaderRecordsAt = 52, HeaderHandlesAt = 56;
+// The object slots: a pen, a brush and a font each take two, the new one
+// being made while the old one is still selected.
+enum Slot : std::uint32_t { PenSlot = 1, BrushSlot = 3, FontSlot = 5, SlotCount = 7 };
+
+std::int32_t Round(double v) {
+  return static_cast<std::int32_t>(std::clamp(std::lround(v), -2000000000L, 2000000000L));
+}
+
+U_COLORREF Color(const QColor& c) { return colorref3_set(c.red(), c.green(), c.blue()); }
+
+U_RECTL Bounds(const QRectF& r) {
+  return rectl_set(point32_set(Round(r.left()), Round(r.top())),
+                   point32_set(Round(r.right()), Round(r.bottom())));
+}
+
+std::vector<U_POINTL> Points(const QPolygonF& polygon) {
+  std::vector<U_POINTL> points;
+  for (const QPointF& p : polygon) points.push_back(point32_set(Round(p.x()), Round(p.y())));
+  return points;
+}
+
+std::vector<std::uint16_t> Utf16(const QString& text) {
+  std::vector<std::uint16_t> units(text.utf16(), text.utf16() + text.size());
+  return units;
+}
+
+}  // namespace
+
+class EmfPaintEngine : public QPaintEngine {
+ public:
+  EmfPaintEngine(QSize size, double unitsPerPixel, const QString& program, const QString& title)
+      : QPaintEngine(QPaintEngine::PrimitiveTransform | QPaintEngine::PatternBrush |
+                     QPaintEngine::PainterPaths | QPaintEngine::RasterOpModes |
+                     QPaintEngine::PixmapTransform),
+        size_(size),
+        unitsPerPixel_(unitsPerPixel) {
+    description_ = Utf16(program);
+    description_.push_back(0);
+    const std::vector<std::uint16_t> caption = Utf16(title);
+    description_.insert(description_.end(), caption.begin(), caption.end());
+    description_.push_back(0);
+    description_.push_back(0);
+    Start();
+  }
+
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  Type type() const override { return EmfEngineType; }
+
+  void updateState(const QPaintEngineState& state) override {
+    const DirtyFlags dirty = state.state();
+    if (dirty & DirtyPen) pen_ = state.pen();
+    if (dirty & DirtyBrush) brush_ = state.brush();
+    if (dirty & DirtyFont) font_ = state.font();
+    if (dirty & DirtyTransform) transform_ = state.transform();
+    if (dirty & DirtyCompositionMode) SetRasterMode(state.compositionMode());
+    if (dirty & DirtyClipEnabled) {
+      clipOn_ = state.isClipEnabled();
+      SetClip();
+    }
+    if (dirty & DirtyClipPath) {
+      clip_ = transform_.map(state.clipPath());
+      clipOn_ = true;
+      SetClip();
+    } else if (dirty & DirtyClipRegion) {
+      QPainterPath path;
+      path.addRegion(state.clipRegion());
+      clip_ = transform_.map(path);
+      clipOn_ = true;
+      SetClip();
+    }
+  }
+
+  void drawLines(const QLineF* lines, int count) override {
+    UsePen(true);
+    UseBrush(false);
+    for (int i = 0; i < count; ++i) {
+      const QPolygonF line = transform_.map(QPolygonF({lines[i].p1(), lines[i].p2()}));
+      PolyRecord(U_EMRPOLYLINE_set, line);
+    }
+  }
+
+  void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+    const QPolygonF polygon = transform_.map(QPolygonF(QList<QPointF>(points, points + count)));
+    UsePen(true);
+    if (mode == PolylineMode) {
+      UseBrush(false);
+      PolyRecord(U_EMRPOLYLINE_set, polygon);
+      return;
+    }
+    UseBrush(true);
+    Append(U_EMRSETPOLYFILLMODE_set(mode == WindingMode ? U_WINDING : U_ALTERNATE));
+    PolyRecord(U_EMRPOLYGON_set, polygon);
+  }
+
+  void drawRects(const QRectF* rects, int count) override {
+    for (int i = 0; i < count; ++i) {
+      if (transform_.type() > QTransform::TxTranslate) {
+        QPainterPath path;
+        path.addRect(rects[i]);
+        drawPath(path);
+        continue;
+      }
+      UsePen(true);
+      UseBrush(true);
+      // The device's rectangle leaves out its right column and bottom row.
+      const QRectF r = transform_.mapRect(rects[i]);
+      const int extra = pen_.style() == Qt::NoPen ? 0 : 1;
+      Append(U_EMRRECTANGLE_set(
+          rectl_set(point32_set(Round(r.left()), Round(r.top())),
+                    point32_set(Round(r.right()) + extra, Round(r.bottom()) + extra))));
+    }
+  }
+
+  void drawEllipse(const QRectF& rect) override {
+    if (transform_.type() > QTransform::TxTranslate) {
+      QPainterPath path;
+      path.addEllipse(rect);
+      drawPath(path);
+      return;
+    }
+    UsePen(true);
+    UseBrush(true);
+    const QRectF r = transform_.mapRect(rect);
+    const int extra = pen_.style() == Qt::NoPen ? 0 : 1;
+    Append(U_EMRELLIPSE_set(
+        rectl_set(point32_set(Round(r.left()), Round(r.top())),
+                  point32_set(Round(r.right()) + extra, Round(r.bottom()) + extra))));
+  }
+
+  void drawPath(const QPainterPath& source) override {
+    const QPainterPath path = transform_.map(source);
+    const bool filled = brush_.style() != Qt::NoBrush;
+    UsePen(true);
+    if (!filled && IsBezier(path)) {
+      UseBrush(false);
+      QPolygonF points;
+      for (int i = 0; i < path.elementCount(); ++i) points << QPointF(path.elementAt(i));
+      PolyRecord(U_EMRPOLYBEZIER_set, points);
+      return;
+    }
+    UseBrush(true);
+    Append(U_EMRSETPOLYFILLMODE_set(path.fillRule() == Qt::WindingFill ? U_WINDING : U_ALTERNATE));
+    const QList<QPolygonF> polygons = path.toSubpathPolygons();
+    if (filled) {
+      std::vector<U_POINTL> points;
+      std::vector<std::uint32_t> counts;
+      for (const QPolygonF& polygon : polygons) {
+        const std::vector<U_POINTL> own = Points(polygon);
+        points.insert(points.end(), own.begin(), own.end());
+        counts.push_back(static_cast<std::uint32_t>(own.size()));
+      }
+      if (points.empty()) return;
+      Append(U_EMRPOLYPOLYGON_set(Bounds(path.boundingRect()),
+                                  static_cast<std::uint32_t>(counts.size()), counts.data(),
+                                  static_cast<std::uint32_t>(points.size()), points.data()));
+      return;
+    }
+    for (const QPolygonF& polygon : polygons) PolyRecord(U_EMRPOLYLINE_set, polygon);
+  }
+
+  void drawTextItem(const QPointF& at, const QTextItem& item) override {
+    const QString text = item.text();
+    if (text.isEmpty()) return;
+    // A turned run: the font's escapement turns it.
+    const double angle = std::atan2(transform_.m12(), transform_.m11()) * 180 / std::numbers::pi;
+    UseFont(item.font(), -angle);
+    if (textColor_ != pen_.color().rgb()) {
+      textColor_ = pen_.color().rgb();
+      Append(U_EMRSETTEXTCOLOR_set(Color(pen_.color())));
+    }
+    const QPointF p = transform_.map(at);
+    const std::vector<std::uint16_t> units = Utf16(text);
+    // Each character's advance, so that the run keeps the measured width.
+    const QFontMetricsF metrics(item.font());
+    std::vector<std::uint32_t> advances;
+    double placed = 0;
+    for (int i = 0; i < text.size(); ++i) {
+      const double next = metrics.horizontalAdvance(text.left(i + 1));
+      advances.push_back(static_cast<std::uint32_t>(std::max(0L, std::lround(next - placed))));
+      placed += advances.back();
+    }
+    const QRectF box(p.x(), p.y() - metrics.ascent(), placed, metrics.height());
+    char* run = emrtext_set(
+        point32_set(Round(p.x()), Round(p.y())), static_cast<U_NUM_STR>(units.size()), 2,
+        const_cast<std::uint16_t*>(units.data()), 0, rectl_set({0, 0}, {0, 0}), advances.data());
+    if (!run) return;
+    Append(U_EMREXTTEXTOUTW_set(Bounds(box), U_GM_COMPATIBLE, 1, 1,
+                                reinterpret_cast<PU_EMRTEXT>(run)));
+    std::free(run);
+  }
+
+  void drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF& source) override {
+    drawImage(r, pixmap.toImage(), source, Qt::AutoColor);
+  }
+
+  void drawImage(const QRectF& r, const QImage& image, const QRectF& source,
+                 Qt::ImageConversionFlags) override {
+    const QImage rgb = image.copy(source.toRect()).convertToFormat(QImage::Format_RGB888);
+    if (rgb.isNull()) return;
+    const int w = rgb.width(), h = rgb.height();
+    const int stride = ((3 * w + 3) / 4) * 4;
+    // Bottom row first, blue, green, red.
+    std::vector<char> pixels(std::size_t(stride) * h, 0);
+    for (int y = 0; y < h; ++y) {
+      const uchar* row = rgb.constScanLine(h - 1 - y);
+      char* out = &pixels[std::size_t(y) * stride];
+      for (int x = 0; x < w; ++x) {
+        out[3 * x] = static_cast<char>(row[3 * x + 2]);
+        out[3 * x + 1] = static_cast<char>(row[3 * x + 1]);
+        out[3 * x + 2] = static_cast<char>(row[3 * x]);
+      }
+    }
+    U_BITMAPINFOHEADER header = bitmapinfoheader_set(
+        w, h, 1, 24, U_BI_RGB, static_cast<std::uint32_t>(pixels.size()), 0, 0, 0, 0);
+    PU_BITMAPINFO info = bitmapinfo_set(header, nullptr);
+    const QRectF to = transform_.mapRect(r);
+    Append(U_EMRSTRETCHDIBITS_set(Bounds(to), point32_set(Round(to.left()), Round(to.top())),
+                                  point32_set(Round(to.width()), Round(to.height())),
+                                  point32_set(0, 0), point32_set(w, h), U_DIB_RGB_COLORS, U_SRCCOPY,
+                                  info, static_cast<std::uint32_t>(pixels.size()), pixels.data()));
+    std::free(info);
+  }
+
+  void AddComment(const std::string& text) {
+    Append(U_EMRCOMMENT_set(static_cast<U_CBDATA>(text.size()), text.data()));
+  }
+
+  std::vector<std::uint8_t> Finish() {
+    EMFTRACK track{};
+    Append(U_EMREOF_set(0, nullptr, &track));
+    std::vector<std::uint8_t> bytes(records_.begin(), records_.end());
+    const auto put32 = [&](std::size_t at, std::uint32_t v) {
+      for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    put32(HeaderBytesAt, static_cast<std::uint32_t>(bytes.size()));
+    put32(HeaderRecordsAt, count_);
+    bytes[HeaderHandlesAt] = SlotCount;
+    bytes[HeaderHandlesAt + 1] = 0;
+    return bytes;
+  }
+
+ private:
+  // The header, the mapping, and the settings every picture starts with.
+  void Start() {
+    const double scale = unitsPerPixel_ / PictureFudge;
+    const int deviceWidth = std::max(1, Round(size_.width() / scale));
+    const int deviceHeight = std::max(1, Round(size_.height() / scale));
+    const double hundredthsPerPixel = MillimetresPerInch * 100 / ReferenceDpi;
+    const U_RECTL bounds = rectl_set({0, 0}, {deviceWidth - 1, deviceHeight - 1});
+    const U_RECTL frame = rectl_set({0, 0}, {Round(deviceWidth * hundredthsPerPixel),
+                                             Round(deviceHeight * hundredthsPerPixel)});
+    Append(U_EMRHEADER_set(bounds, frame, nullptr, static_cast<U_CBSTR>(description_.size()),
+                           description_.data(), sizel_set(ReferenceWidth, ReferenceHeight),
+                           sizel_set(Round(ReferenceWidth * MillimetresPerInch / ReferenceDpi),
+                                     Round(ReferenceHeight * MillimetresPerInch / ReferenceDpi)),
+                           0));
+    Append(U_EMRSETMAPMODE_set(U_MM_ANISOTROPIC));
+    Append(U_EMRSETWINDOWEXTEX_set(sizel_set(Round(10000 * scale), Round(10000 * scale))));
+    Append(U_EMRSETVIEWPORTEXTEX_set(sizel_set(10000, 10000)));
+    Append(U_EMRSETBKMODE_set(U_TRANSPARENT));
+    Append(U_EMRSETTEXTALIGN_set(U_TA_BASELINE));
+  }
+
+  void Append(char* record) {
+    if (!record) return;
+    const auto* emr = reinterpret_cast<const U_EMR*>(record);
+    records_.append(record, emr->nSize);
+    ++count_;
+    std::free(record);
+  }
+
+  template <class Make>
+  void PolyRecord(Make make, const QPolygonF& polygon) {
+    const std::vector<U_POINTL> points = Points(polygon);
+    if (points.size() < 2) return;
+    Append(make(Bounds(polygon.boundingRect()), static_cast<std::uint32_t>(points.size()),
+                points.data()));
+  }
+
+  static bool IsBezier(const QPainterPath& path) {
+    if (path.elementCount() < 4 || !path.elementAt(0).isMoveTo()) return false;
+    if ((path.elementCount() - 1) % 3 != 0) return false;
+    for (int i = 1; i < path.elementCount(); i += 3)
+      if (path.elementAt(i).type != QPainterPath::CurveToElement) return false;
+    return true;
+  }
+
+  // Makes the object in the free one of its two slots, selects it and
+  // deletes the one it replaced.
+  void Replace(std::uint32_t base, int& current, char* (*create)(std::uint32_t, const void*),
+               const void* object) {
+    const int next = current == 0 ? 0 : 1 - (current - 1);
+    const std::uint32_t slot = base + static_cast<std::uint32_t>(next);
+    Append(create(slot, object));
+    Append(U_EMRSELECTOBJECT_set(slot));
+    if (current != 0) Append(U_EMRDELETEOBJECT_set(base + static_cast<std::uint32_t>(current - 1)));
+    current = next + 1;
+  }
+
+  void UsePen(bool drawn) {
+    const QPen pen = drawn ? pen_ : QPen(Qt::NoPen);
+    if (penSet_ && pen == madePen_) return;
+    penSet_ = true;
+    madePen_ = pen;
+    std::uint32_t style = U_PS_SOLID;
+    switch (pen.style()) {
+      case Qt::NoPen: style = U_PS_NULL; break;
+      case Qt::DotLine: style = U_PS_DOT; break;
+      case Qt::DashLine: style = U_PS_DASH; break;
+      case Qt::DashDotLine: style = U_PS_DASHDOT; break;
+      default: break;
+    }
+    const int width = std::max(1, Round(pen.widthF() * transform_.m11()));
+    if (width > 1 && style == U_PS_SOLID) {
+      // A wide pen is geometric, with the caps and joins of the drawing.
+      std::uint32_t ends = U_PS_ENDCAP_SQUARE;
+      if (pen.capStyle() == Qt::FlatCap) ends = U_PS_ENDCAP_FLAT;
+      if (pen.capStyle() == Qt::RoundCap) ends = U_PS_ENDCAP_ROUND;
+      std::uint32_t joins = U_PS_JOIN_MITER;
+      if (pen.joinStyle() == Qt::BevelJoin) joins = U_PS_JOIN_BEVEL;
+      if (pen.joinStyle() == Qt::RoundJoin) joins = U_PS_JOIN_ROUND;
+      PU_EXTLOGPEN wide = extlogpen_set(U_PS_GEOMETRIC | U_PS_SOLID | ends | joins,
+                                        static_cast<std::uint32_t>(width), U_BS_SOLID,
+                                        Color(pen.color()), 0, 0, nullptr);
+      Replace(
+          PenSlot, pen_slot_,
+          [](std::uint32_t slot, const void* p) {
+            return U_EMREXTCREATEPEN_set(slot, nullptr, 0, nullptr,
+                                         static_cast<PU_EXTLOGPEN>(const_cast<void*>(p)));
+          },
+          wide);
+      std::free(wide);
+      return;
+    }
+    const U_LOGPEN logPen = logpen_set(style, point32_set(width, 0), Color(pen.color()));
+    Replace(
+        PenSlot, pen_slot_,
+        [](std::uint32_t slot, const void* p) {
+          return U_EMRCREATEPEN_set(slot, *static_cast<const U_LOGPEN*>(p));
+        },
+        &logPen);
+  }
+
+  void UseBrush(bool filled) {
+    const QBrush brush = filled ? brush_ : QBrush(Qt::NoBrush);
+    if (brushSet_ && brush == madeBrush_) return;
+    brushSet_ = true;
+    madeBrush_ = brush;
+    std::uint32_t style = U_BS_SOLID;
+    std::int32_t hatch = 0;
+    switch (brush.style()) {
+      case Qt::NoBrush: style = U_BS_NULL; break;
+      case Qt::HorPattern: style = U_BS_HATCHED, hatch = U_HS_HORIZONTAL; break;
+      case Qt::VerPattern: style = U_BS_HATCHED, hatch = U_HS_VERTICAL; break;
+      case Qt::FDiagPattern: style = U_BS_HATCHED, hatch = U_HS_FDIAGONAL; break;
+      case Qt::BDiagPattern: style = U_BS_HATCHED, hatch = U_HS_BDIAGONAL; break;
+      case Qt::CrossPattern: style = U_BS_HATCHED, hatch = U_HS_CROSS; break;
+      case Qt::DiagCrossPattern: style = U_BS_HATCHED, hatch = U_HS_DIAGCROSS; break;
+      default: break;
+    }
+    const U_LOGBRUSH logBrush = logbrush_set(style, Color(brush.color()), hatch);
+    Replace(
+        BrushSlot, brush_slot_,
+        [](std::uint32_t slot, const void* b) {
+          return U_EMRCREATEBRUSHINDIRECT_set(slot, *static_cast<const U_LOGBRUSH*>(b));
+        },
+        &logBrush);
+  }
+
+  void UseFont(const QFont& font, double angle) {
+    if (fontSet_ && font == madeFont_ && angle == madeAngle_) return;
+    fontSet_ = true;
+    madeFont_ = font;
+    madeAngle_ = angle;
+    std::vector<std::uint16_t> face = Utf16(font.family().left(U_LF_FACESIZE - 1));
+    face.push_back(0);
+    const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72;
+    const std::int32_t tenths = Round(angle * 10);
+    const U_LOGFONT logFont = logfont_set(
+        -Round(pixels), 0, tenths, tenths, font.bold() ? U_FW_BOLD : U_FW_NORMAL, font.italic(),
+        font.underline(), font.strikeOut(), U_DEFAULT_CHARSET, 0, 0, 0, 0, face.data());
+    std::uint16_t none[1] = {0};
+    const U_LOGFONT_PANOSE full =
+        logfont_panose_set(logFont, none, none, 0, panose_set(0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    Replace(
+        FontSlot, font_slot_,
+        [](std::uint32_t slot, const void* f) {
+          return U_EMREXTCREATEFONTINDIRECTW_set(slot, nullptr, static_cast<const char*>(f));
+        },
+        &full);
+  }
+
+  void SetRasterMode(QPainter::CompositionMode mode) {
+    std::uint32_t rop = U_R2_COPYPEN;
+    if (mode == QPainter::RasterOp_SourceAndDestination) rop = U_R2_MASKPEN;
+    if (mode == QPainter::RasterOp_NotSourceXorDestination) rop = U_R2_NOTXORPEN;
+    if (rop == rop_) return;
+    rop_ = rop;
+    Append(U_EMRSETROP2_set(rop));
+  }
+
+  // The clip as a path selected as the clip region; without a clip, the
+  // whole picture.
+  void SetClip() {
+    QPainterPath path = clip_;
+    if (!clipOn_) {
+      path = QPainterPath();
+      path.addRect(QRectF(QPointF(0, 0), QSizeF(size_)));
+    }
+    Append(U_EMRBEGINPATH_set());
+    std::vector<U_POINTL> points;
+    std::vector<std::uint32_t> counts;
+    for (const QPolygonF& polygon : path.toFillPolygons()) {
+      const std::vector<U_POINTL> own = Points(polygon);
+      points.insert(points.end(), own.begin(), own.end());
+      counts.push_back(static_cast<std::uint32_t>(own.size()));
+    }
+    if (!points.empty())
+      Append(U_EMRPOLYPOLYGON_set(Bounds(path.boundingRect()),
+                                  static_cast<std::uint32_t>(counts.size()), counts.data(),
+                                  static_cast<std::uint32_t>(points.size()), points.data()));
+    Append(U_EMRENDPATH_set());
+    Append(U_EMRSELECTCLIPPATH_set(U_RGN_COPY));
+  }
+
+  QSize size_;
+  double unitsPerPixel_;
+  std::vector<std::uint16_t> description_;
+  std::string records_;
+  std::uint32_t count_ = 0;
+  QPen pen_, madePen_;
+  QBrush brush_, madeBrush_;
+  QFont font_, madeFont_;
+  double madeAngle_ = 0;
+  QTransform transform_;
+  QPainterPath clip_;
+  bool clipOn_ = false;
+  bool penSet_ = false, brushSet_ = false, fontSet_ = false;
+  int pen_slot_ = 0, brush_slot_ = 0, font_slot_ = 0;
+  std::uint32_t rop_ = U_R2_COPYPEN;
+  QRgb textColor_ = 0xFFFFFFFF;
+};
+
+EmfDevice::EmfDevice(QSize size, double unitsPerPixel, const QString& program, const QString& title)
+    : size_(size), engine_(std::make_unique<EmfPaintEngine>(size, unitsPerPixel, program, title)) {}
+
+EmfDevice::~EmfDevice() = default;
+
+void EmfDevice::AddComment(const std::string& text) { engine_->AddComment(text); }
+
+std::vector<std::uint8_t> EmfDevice::Finish() { return engine_->Finish(); }
+
+QPaintEngine* EmfDevice::paintEngine() const { return engine_.get(); }
+
+int EmfDevice::metric(PaintDeviceMetric metric) const {
+  switch (metric) {
+    case PdmWidth: return size_.width();
+    case PdmHeight: return size_.height();
+    case PdmWidthMM: return Round(size_.width() * MillimetresPerInch / ReferenceDpi);
+    case PdmHeightMM: return Round(size_.height() * MillimetresPerInch / ReferenceDpi);
+    case PdmNumColors: return 0x7FFFFFFF;
+    case PdmDepth: return 32;
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY: return ReferenceDpi;
+    case PdmDevicePixelRatio: return 1;
+    case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+    default: return 0;
+  }
+}
+
+}  // namespace zol

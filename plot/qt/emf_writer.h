@@ -1,0 +1,61 @@
+// The program's one enhanced-metafile writer: a Qt paint device whose paint
+// engine records every drawing call as metafile records (through libuemf),
+// so that anything drawn through QPainter, the plot canvas first of all,
+// becomes a metafile.  Lines, poly-lines, polygons, rectangles, rounded
+// rectangles, ellipses and Béziers keep their kind; text runs keep their
+// font's face name and are placed at the baseline; clips are rectangles or
+// any path (an ellipse); the mask and not-xor raster modes are kept; images
+// become one bitmap record each.
+//
+// The device's coordinates are the drawing's logical units, unitsPerPixel
+// of them to one screen pixel of 96 dots an inch; the metafile maps them
+// anisotropically so that the picture is its size on the screen times
+// PictureFudge (a plot placed in a document keeps its printed size).
+#pragma once
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zol {
+
+// The picture is this much smaller than its size on the screen.
+inline constexpr double PictureFudge = 0.8683;
+
+class EmfPaintEngine;
+
+// The type its paint engine answers.
+inline constexpr QPaintEngine::Type EmfEngineType =
+    static_cast<QPaintEngine::Type>(QPaintEngine::User + 1);
+
+class EmfDevice : public QPaintDevice {
+ public:
+  // A picture size.width() by size.height() logical units; description is
+  // the header's two-part description (the program, the picture's name).
+  EmfDevice(QSize size, double unitsPerPixel, const QString& program, const QString& title);
+  ~EmfDevice() override;
+  EmfDevice(const EmfDevice&) = delete;
+  EmfDevice& operator=(const EmfDevice&) = delete;
+
+  // A comment record holding the 8-bit text, after what was drawn so far.
+  void AddComment(const std::string& text);
+  // The metafile: the header, the records, the end-of-file record.  Call it
+  // once, after painting has ended.
+  std::vector<std::uint8_t> Finish();
+
+  QPaintEngine* paintEngine() const override;
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override;
+
+ private:
+  QSize size_;
+  std::unique_ptr<EmfPaintEngine> engine_;
+};
+
+}  // namespace zol
