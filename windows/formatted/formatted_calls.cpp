@@ -929,7 +929,7 @@ void CallLayouts::Integral() {
   const bool topKey = key != 0;
   if (!topKey && n >= 4) key = keyOf(w_.stack_[n - 4]);
   IntegralTerm* record = w_.eqn_.FirstIntegral;
-  while (record && record->TermNo != key - 88880) record = record->Next;
+  while (record && record->TermNo != key) record = record->Next;
   if (!record || key == 0) {
     ErrorState = ErrNoIntegralRecord;
     return;

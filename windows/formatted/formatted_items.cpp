@@ -95,11 +95,12 @@ int MeasureItemText(FormattedLayout& layout, const SItemRec& item, int minusCoun
     if (c == '|') break;
     if (c == '\x05' || c == '\x0A' || c == '_') {
       small = true;
-    } else if (c == '\x06' || c == '\x0B' || c == ']') {
+    } else if (c == '\x06' || c == '\x0B') {
       small = false;
     } else if (c != '\x18' && c != '\x19') {
       const int w = layout.Metrics.StringWidth(std::string_view(&c, 1));
       sum9 += small ? w * 8 : w * 9;
+      if (c == ']') small = false;  // a drawn bracket that ends a subscript
     }
   }
   return sum9 / 9 + 3 * HUnit + 2 * HUnit * minusCount;

@@ -298,10 +298,9 @@ ItemList LayoutNegate(FormattedLayout& layout, ItemList operand) {
 ItemList LayoutPower(FormattedLayout& layout, ItemList base, ItemList exponent) {
   ClearBreakMarks(exponent);
   ShrinkItems(exponent);
-  if (HasTopLevelOperator(exponent)) {
-    Parenthesize(layout, exponent);
-    ShiftH(exponent, -1);
-  }
+  // A parenthesised exponent starts 1 pixel early.
+  const bool parenthesised = HasTopLevelOperator(exponent);
+  if (parenthesised) Parenthesize(layout, exponent);
   MarkExponent(exponent);
   const auto raiseTo = [&exponent](int axis) { ShiftV(exponent, axis - ListAxis(exponent)); };
   // A function call alone: the exponent goes right after its name (sin²(x)).
@@ -319,7 +318,7 @@ ItemList LayoutPower(FormattedLayout& layout, ItemList base, ItemList exponent) 
   }
   if (callAlone) {
     const TRect nameBox = base[name].Box;
-    MoveLeftTo(exponent, nameBox.Left + base[name].Width);
+    MoveLeftTo(exponent, nameBox.Left + base[name].Width - (parenthesised ? 1 : 0));
     raiseTo(nameBox.Top + 3 * VUnit);
     const int width = GetWidth(exponent) - ListBounds(exponent).Left;
     for (size_t i = name + 1; i < base.size(); ++i) {
@@ -330,7 +329,7 @@ ItemList LayoutPower(FormattedLayout& layout, ItemList base, ItemList exponent) 
   } else {
     if (HasTopLevelOperator(base)) Parenthesize(layout, base);
     const TRect box = ListBounds(base);
-    MoveLeftTo(exponent, GetWidth(base));
+    MoveLeftTo(exponent, GetWidth(base) - (parenthesised ? 1 : 0));
     raiseTo(box.Top + 3 * VUnit);
     const int baseAxis = ListAxis(base);
     const int expBottom = ListBounds(exponent).Bottom;
