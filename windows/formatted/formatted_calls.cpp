@@ -1094,8 +1094,10 @@ void CallLayouts::SumProduct(std::int32_t code) {
         item.Operator = item_op::ExponentFirst;
         item.Width += HUnit;
         place(item, L.FontHeight / 4);
-        SItemRec end = MakeHead();
+        // An empty item (neither drawn nor a head) closes the exponent.
+        SItemRec end;
         end.Operator = item_op::ExponentLast;
+        end.Box = {x, term.back().Box.Top, x, term.back().Box.Top};
         term.push_back(end);
         i = j;
         continue;
