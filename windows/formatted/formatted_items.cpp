@@ -60,7 +60,8 @@ SItemRec MakeItem(FormattedLayout& layout, const std::string& text, int size, in
       }
     }
   }
-  ApplyPrimeSuffixes(item.S, MaxItemText);
+  // Prime suffixes all start with "_".
+  if (item.S.find('_') != std::string::npos) ApplyPrimeSuffixes(item.S, MaxItemText);
   item.Size = size;
   item.Style = style;
   item.Font = layout.FontNo;
@@ -249,13 +250,15 @@ void Parenthesize(FormattedLayout& layout, ItemList& list) {
 
 namespace {
 
+bool IsText(const SItemRec& item, char c) { return item.S.size() == 1 && item.S[0] == c; }
+
 bool Opens(const SItemRec& item) {
-  return item.S == "(" || item.SpecialChar == item_kind::OpenParen ||
+  return IsText(item, '(') || item.SpecialChar == item_kind::OpenParen ||
          item.SpecialChar == item_kind::OpenParenAlt;
 }
 
 bool Closes(const SItemRec& item) {
-  return item.S == ")" || item.SpecialChar == item_kind::CloseParen ||
+  return IsText(item, ')') || item.SpecialChar == item_kind::CloseParen ||
          item.SpecialChar == item_kind::CloseParenAlt;
 }
 
@@ -287,8 +290,8 @@ bool NeedsParens(const ItemList& list) {
 bool HasTopLevelOperator(const ItemList& list) {
   int depth = 0;
   for (const SItemRec& item : list) {
-    if (item.S == "(") ++depth;
-    if (item.S == ")") --depth;
+    if (IsText(item, '(')) ++depth;
+    if (IsText(item, ')')) --depth;
     if (depth == 0 && item.Operator != 0 && item.Operator != item_op::ExponentFirst &&
         item.Operator != item_op::ExponentLast) {
       return true;

@@ -42,11 +42,11 @@ constexpr char MiddleDot = '\xB7';
 constexpr char UnaryMinus = '\xC0';
 
 bool OpensGroup(const SItemRec& item) {
-  return item.S == "(" || item.SpecialChar == item_kind::OpenParen ||
+  return (item.S.size() == 1 && item.S[0] == '(') || item.SpecialChar == item_kind::OpenParen ||
          item.SpecialChar == item_kind::OpenParenAlt;
 }
 bool ClosesGroup(const SItemRec& item) {
-  return item.S == ")" || item.SpecialChar == item_kind::CloseParen ||
+  return (item.S.size() == 1 && item.S[0] == ')') || item.SpecialChar == item_kind::CloseParen ||
          item.SpecialChar == item_kind::CloseParenAlt;
 }
 
