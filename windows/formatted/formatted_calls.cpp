@@ -624,8 +624,8 @@ void CallLayouts::RoutineCall(std::int32_t code) {
   std::vector<ItemList> ins(static_cast<size_t>(nIns));
   for (std::int32_t k = nIns - 1; k >= 0; --k) {
     ins[static_cast<size_t>(k)] = w_.Pop().Items;
-    if (ref && k < ref->NArgs)
-      FixArrayDotDot(L, ins[static_cast<size_t>(k)], ref->ArgArray[static_cast<size_t>(k)]);
+    if (ref && k < ref->NArgs && static_cast<size_t>(k) + 1 < ref->ArgArray.size())
+      FixArrayDotDot(L, ins[static_cast<size_t>(k)], ref->ArgArray[static_cast<size_t>(k) + 1]);
   }
   if (!procedure) return Push(RoutineArguments(name, std::move(ins), {}, ""));
   // A CALL: each output's statement keeps its name; the last one shows the call.

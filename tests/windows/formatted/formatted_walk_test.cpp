@@ -421,6 +421,18 @@ TEST_F(FormattedWalk, CallsOfRoutinesShowTheirArguments) {
   EXPECT_EQ(
       (std::vector<std::string>{"Call  ", "p", "(", "1", ", ", "2", " :", "c", ", ", "d", ")"}),
       Texts(shown[1]));
+
+  // A Module's CALL shows on its call equation; the link equations show nothing.
+  test::CheckLines({"MODULE mm(a : b)", "b = a*2", "END", "CALL mm(1 : q)"});
+  ASSERT_EQ(0, ErrorState);
+  CurrentBlock = MainBlock;
+  std::vector<std::vector<std::string>> calls;
+  for (EquationRec* eqn = MainBlock->FirstEqnHndl; eqn; eqn = eqn->NextEqn) {
+    const ItemList call = doFormatEqn(layout, pass, *eqn, 0, 0);
+    if (eqn->CallBlockNo < 0) calls.push_back(Texts(call));
+  }
+  ASSERT_EQ(1u, calls.size());
+  EXPECT_EQ((std::vector<std::string>{"Call  ", "mm", "(", "1", " :", "q", ")"}), calls[0]);
 }
 
 TEST_F(FormattedWalk, FunctionCodesShowTheirNames) {
@@ -439,6 +451,8 @@ TEST_F(FormattedWalk, FunctionCodesShowTheirNames) {
       {"y = conj(x)", {"conj"}},
       {"y = Min(a, b, c)", {"Min", "(", "a", ", ", "b", ", ", "c", ")"}},
       {"y = If(a, b, c, d, e)", {"If ", "(", "a", ", ", "e", ")"}},
+      {"y = Min(X[1..3])", {"Min", "(", "X_1..3\x0B", ")"}},
+      {"y = CHI_SQUARE(2, 3)", {"c2", "(", "2", ", ", "3", ")"}},
       {"y = random(0, 1, 99999)", {"RANDOM", "(", "0", ", ", "1", ", ", "Seed", ")"}},
       {"y = UnitSystem('SI')", {"UnitSystem('SI')"}},
       {"h = enthalpy(Steam, T=300, P=100)",
@@ -450,8 +464,10 @@ TEST_F(FormattedWalk, FunctionCodesShowTheirNames) {
     const ItemList list = Lay(c.equation);
     EXPECT_TRUE(InOrder(list, c.texts)) << ::testing::PrintToString(Texts(list));
     bool boldName = false;
-    for (const SItemRec& item : list)
-      boldName = boldName || (item.S == c.texts[0] && item.Style == item_style::Bold);
+    for (const SItemRec& item : list) {
+      boldName = boldName || (item.S == c.texts[0] && (item.Style == item_style::Bold ||
+                                                       item.Style == item_style::BoldSymbol));
+    }
     EXPECT_TRUE(boldName);
   }
   const ItemList property = Lay("h = enthalpy(Steam, T=300, P=100)");
