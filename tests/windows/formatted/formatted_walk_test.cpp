@@ -13,6 +13,7 @@
 #include "core/integral_term.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "core/string_pool.h"
 #include "tests/support/fake_property_family.h"
 #include "tests/support/formatted_metrics_fake.h"
 #include "tests/support/solve_text.h"
@@ -403,6 +404,42 @@ TEST_F(FormattedWalk, RoutineConditionsLoopsJumpsAndLabels) {
   const ItemList* label = line("10:");
   ASSERT_NE(nullptr, label);
   EXPECT_EQ(item_style::Underlined, Find(*label, "10:")->Style);
+}
+
+TEST_F(FormattedWalk, DuplicateLoopsInRoutinesShowTheirFirstAndLastLines) {
+  const std::vector<ItemList> lines =
+      LayRoutine({"FUNCTION f(x)", "s := 0", "DUPLICATE i=1,3", "s := s + i", "END", "f := s",
+                  "END", "y = f(1)"});
+  std::vector<std::vector<std::string>> texts;
+  std::vector<int> indents;
+  for (const ItemList& line : lines) {
+    if (line.empty()) continue;
+    texts.push_back(Texts(line));
+    indents.push_back(line[0].IFIndent);
+  }
+  ASSERT_EQ(5u, texts.size());
+  EXPECT_EQ(std::vector<std::string>{"Duplicate i=1,3"}, texts[1]);
+  EXPECT_EQ((std::vector<std::string>{"s", " := ", "s", " + ", "i"}), texts[2]);
+  EXPECT_EQ(std::vector<std::string>{"End"}, texts[3]);
+  EXPECT_EQ((std::vector<int>{0, 0, 18, 0, 0}), indents);
+}
+
+TEST_F(FormattedWalk, TableNames) {
+  const std::int32_t id = InternString("Table 2");
+  struct Case {
+    std::int32_t n;
+    std::string name;
+  } cases[] = {{0, ""}, {-1001, "'PARAMETRIC'"}, {216006 + id, "'Table 2'"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    std::string name = "?";
+    EXPECT_TRUE(TableDisplayName(c.n, 0, name));
+    EXPECT_EQ(c.name, name);
+  }
+  std::string name;
+  ErrorState = 0;
+  EXPECT_FALSE(TableDisplayName(5, 0, name));  // no lookup file 5
+  EXPECT_EQ(66, ErrorState);
 }
 
 TEST_F(FormattedWalk, CallsOfRoutinesShowTheirArguments) {
