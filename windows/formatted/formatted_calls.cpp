@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 #include "core/charsets.h"
 #include "core/code_elements.h"
@@ -9,6 +10,7 @@
 #include "core/error_state.h"
 #include "core/function_table.h"
 #include "core/integral_term.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/property_object.h"
@@ -20,17 +22,12 @@
 #include "core/windows/lookup_table_window.h"
 #include "core/windows/window_slots.h"
 #include "solver/external_routines.h"
+#include "tables/lookup_files.h"
 
 namespace zol {
 
 namespace {
 
-constexpr int ErrSyntaxInEquation = 3;
-constexpr int ErrUnknownCode = 9;
-constexpr int ErrLookupTableName = 66;
-constexpr int ErrRelationOperands = 89;
-constexpr int ErrNoPropertyObject = 328;
-constexpr int ErrNoIntegralRecord = 331;
 constexpr std::int32_t StringConstantBase = 216006;
 constexpr std::int32_t SumProductEnd = 197;
 
@@ -220,12 +217,12 @@ bool TableDisplayName(std::int32_t n, std::int32_t openFunction, std::string& na
     return true;
   }
   if (n <= 36000) {
-    TableFacts facts;
-    if (!LookupFileReader().ReadFileColumns(n, facts)) {
-      ErrorState = ErrLookupTableName;
+    const LookupFileRec* file = LookupFileNumbered(n);
+    if (!file) {
+      ErrorState = ErrNoLookupTable;
       return false;
     }
-    name = "'#" + std::to_string(n) + "'";
+    name = "'" + std::filesystem::path(file->FileName).filename().string() + "'";
     return true;
   }
   const std::int32_t v = n - TableVariableOffset;
@@ -261,7 +258,7 @@ bool IsEquationBasedIntegral(const std::string& source) {
 
 bool CallLayouts::Pop(WalkEntry& entry) {
   if (w_.stack_.empty()) {
-    if (ErrorState == 0) ErrorState = ErrSyntaxInEquation;
+    if (ErrorState == 0) ErrorState = ErrSyntax;
     return false;
   }
   entry = w_.Pop();
@@ -300,20 +297,20 @@ void CallLayouts::Named(std::int32_t code, const char* const* names, int count) 
   std::int32_t subCode = 0;
   if (!Pop(arg) || !PopSubCode(subCode)) return;
   if (subCode < 1 || subCode > count) {
-    ErrorState = ErrUnknownCode;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   Push(LayoutUnaryCall(L, names[subCode - 1], std::move(arg.Items)));
 }
 
 void CallLayouts::Relation() {
-  if (!w_.Need(3, ErrRelationOperands)) return;
+  if (!w_.Need(3, ErrUnknownBooleanOperator)) return;
   WalkEntry b, a;
   std::int32_t subCode = 0;
   if (!Pop(b) || !Pop(a) || !PopSubCode(subCode)) return;
   const char* op = NameOf(kNegatedRelations, subCode);
   if (!op) {
-    ErrorState = ErrUnknownCode;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   ItemList pair =
@@ -387,7 +384,7 @@ void CallLayouts::ListFunction() {
   std::int32_t count = 0;
   if (!PopSubCode(count)) return;
   if (count < 0 || static_cast<size_t>(count) + 1 > w_.stack_.size()) {
-    ErrorState = ErrUnknownCode;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   std::vector<ItemList> args(static_cast<size_t>(count));
@@ -401,7 +398,7 @@ void CallLayouts::ListFunction() {
                      : subCode == 9 ? "Print"
                                     : nullptr;
   if (!name) {
-    ErrorState = ErrUnknownCode;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   const FunctionRefRec* ref = w_.nargCursor_;
@@ -426,11 +423,11 @@ void CallLayouts::IndexedName() {
   std::int32_t count = 0;
   if (!PopSubCode(count)) return;
   if (count < 2) {
-    ErrorState = ErrSyntaxInEquation;
+    ErrorState = ErrSyntax;
     return;
   }
   if (static_cast<size_t>(count) > w_.stack_.size()) {
-    ErrorState = ErrUnknownCode;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   std::vector<ItemList> indexes(static_cast<size_t>(count - 1));
@@ -462,7 +459,7 @@ void CallLayouts::PropertyCall(std::int32_t code) {
     while (object && object->FuncCode != code) object = object->Next;
   }
   if (!object) {
-    ErrorState = ErrNoPropertyObject;
+    ErrorState = ErrNestedPropertyFunctions;
     return;
   }
   const auto inputs = static_cast<size_t>(std::clamp(object->NInputs, 0, 3));
@@ -475,7 +472,7 @@ void CallLayouts::PropertyCall(std::int32_t code) {
   if (HasSubCode(code) && !PopSubCode(subCode)) return;
   const char* symbol = PropertySymbol(code, subCode);
   if (!symbol) {
-    ErrorState = ErrUnknownCode;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   const std::string sym = symbol;
@@ -521,7 +518,7 @@ void CallLayouts::SubstanceConstant() {
   if (!Pop(substance) || !PopSubCode(subCode)) return;
   const char* name = NameOf(kSubstanceConstants, subCode);
   if (!name) {
-    ErrorState = ErrUnknownCode;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   if (w_.propCursor_ && w_.propCursor_->FuncCode == 217) w_.propCursor_ = w_.propCursor_->Next;
@@ -592,7 +589,7 @@ void CallLayouts::RoutineCall(std::int32_t code) {
   if (code == 208) {
     if (routineNo < 1 || routineNo >= static_cast<std::int32_t>(UserFunctions.size()) ||
         !UserFunctions[routineNo]) {
-      ErrorState = ErrUnknownCode;
+      ErrorState = ErrSyntaxOrUnknownFunction;
       return;
     }
     name = UserFunctions[routineNo]->Name;
@@ -600,7 +597,7 @@ void CallLayouts::RoutineCall(std::int32_t code) {
   } else if (code == 253) {
     if (routineNo < 1 || routineNo >= static_cast<std::int32_t>(BlockList.size()) ||
         !BlockList[routineNo]) {
-      ErrorState = ErrUnknownCode;
+      ErrorState = ErrSyntaxOrUnknownFunction;
       return;
     }
     name = BlockList[routineNo]->Name;
@@ -618,7 +615,7 @@ void CallLayouts::RoutineCall(std::int32_t code) {
   const std::int32_t nIns = (ref ? ref->NIns : 0) - (procedure ? 1 : 0);
   if (nIns < 0 || static_cast<size_t>(nIns) > w_.stack_.size() ||
       (ref && ref->NArgs != 0 && ref->NArgs < nIns)) {
-    ErrorState = ErrUnknownCode;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   std::vector<ItemList> ins(static_cast<size_t>(nIns));
@@ -660,14 +657,14 @@ void CallLayouts::ModuleCall() {
   const std::int32_t blockNo = -w_.shown_.CallBlockNo;
   if (blockNo < 1 || blockNo >= static_cast<std::int32_t>(BlockList.size()) ||
       !BlockList[blockNo]) {
-    ErrorState = ErrUnknownCode;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   const BlockRec& block = *BlockList[blockNo];
   const size_t nIns = static_cast<size_t>(std::max<std::int32_t>(block.NIns, 0));
   const size_t nOuts = static_cast<size_t>(std::max<std::int32_t>(block.NOuts, 0));
   if (nIns + nOuts > w_.stack_.size()) {
-    ErrorState = ErrUnknownCode;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   std::vector<ItemList> outs(nOuts), ins(nIns);
@@ -696,7 +693,7 @@ void CallLayouts::ExternalFunction() {
   if (ref) w_.callCursor_ = ref->next;
   const std::int32_t nIns = ref ? ref->NIns : external ? external->NIns : 0;
   if (nIns < 0 || static_cast<size_t>(nIns) > w_.stack_.size()) {
-    ErrorState = ErrUnknownCode;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   std::vector<WalkEntry> args(static_cast<size_t>(nIns));
@@ -713,8 +710,38 @@ void CallLayouts::ExternalFunction() {
   Push(RoutineArguments(external ? external->Name : "????", std::move(ins), {}, prefix));
 }
 
-std::string CallLayouts::ColumnText(const WalkEntry& entry) {
-  return entry.IsString ? "'" + entry.Text + "'" : EquationWalk::EntryText(entry);
+std::string CallLayouts::ColumnText(const WalkEntry& entry, std::int32_t table) {
+  if (!entry.IsString) return EquationWalk::EntryText(entry);
+  // "#2": the title of the table's second column, up to its line break.
+  Extended number = 0;
+  if (!entry.Text.empty() && entry.Text[0] == '#' && ColumnNumberAfterHash(entry.Text, number) &&
+      IsValidReal(number)) {
+    std::string title;
+    const auto column = static_cast<std::int32_t>(number);
+    if (table > 0) {
+      if (const LookupFileRec* file = LookupFileNumbered(table)) {
+        for (const LookupFileColumnRec& c : file->Columns)
+          if (c.Column == column) title = c.Name;
+      }
+    } else if (table < 0) {
+      TableFacts facts;
+      if (WindowOf<LookupTableWindow>().ReadTableColumns(-table, facts)) {
+        for (const TableColumnFacts& c : facts.ColumnList)
+          if (c.Column == column) title = c.Title;
+      }
+    }
+    ErrorState = 0;  // a column that is not there keeps its text
+    if (!title.empty()) {
+      title = title.substr(0, title.find('\r'));
+      if (FormatInfo.ShowSubscripts && !title.empty() && title.back() == ']' &&
+          title.find('[') != std::string::npos) {
+        title[title.find('[')] = '_';
+        title.back() = '\xA0';
+      }
+      return "'" + title + "'";
+    }
+  }
+  return "'" + entry.Text + "'";
 }
 
 void CallLayouts::TableStatistic() {
@@ -723,7 +750,7 @@ void CallLayouts::TableStatistic() {
   if (!Pop(column) || !Pop(table) || !PopSubCode(subCode)) return;
   const char* name = subCode == 101 ? "Probability" : NameOf(kStatistics, subCode);
   if (!name) {
-    ErrorState = ErrUnknownCode;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   ItemList columnItems = std::move(column.Items);
@@ -741,24 +768,31 @@ void CallLayouts::TableStatistic() {
 
 void CallLayouts::Interpolate(std::int32_t code) {
   (void)code;
-  WalkEntry value, yColumn, xColumn, table;
+  // (table, result column, given column, direction, value): a negative
+  // direction gives the value for the column written first.
+  WalkEntry value, direction, given, result, table;
   std::int32_t subCode = 0;
-  if (!Pop(value) || !Pop(yColumn) || !Pop(xColumn) || !Pop(table) || !PopSubCode(subCode)) return;
+  if (!Pop(value) || !Pop(direction) || !Pop(given) || !Pop(result) || !Pop(table) ||
+      !PopSubCode(subCode)) {
+    return;
+  }
   const char* name = NameOf(kInterpolate, subCode);
   if (!name) {
-    ErrorState = ErrUnknownCode;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   std::string tableName;
-  if (table.IsConstant &&
-      !TableDisplayName(static_cast<std::int32_t>(table.Value), w_.openFunction_, tableName))
-    return;
+  const auto ref = table.IsConstant ? static_cast<std::int32_t>(table.Value) : 0;
+  if (table.IsConstant && !TableDisplayName(ref, w_.openFunction_, tableName)) return;
+  const bool reversed = EquationWalk::EntryText(direction).find('\x96') != std::string::npos;
+  const std::string first = ColumnText(reversed ? given : result, ref);
+  const std::string second = ColumnText(reversed ? result : given, ref);
+  const std::string givenText = ColumnText(given, ref);
   std::vector<ItemList> parts;
   if (!tableName.empty()) parts.push_back(ItemList{MakeItem(L, tableName, L.FontSize)});
-  const std::string xText = ColumnText(xColumn);
-  parts.push_back(ItemList{MakeItem(L, xText, L.FontSize)});
-  parts.push_back(ItemList{MakeItem(L, ColumnText(yColumn), L.FontSize)});
-  parts.push_back(LayoutJoin(L, "", ItemList{MakeItem(L, xText + " = ", L.FontSize)},
+  parts.push_back(ItemList{MakeItem(L, first, L.FontSize)});
+  parts.push_back(ItemList{MakeItem(L, second, L.FontSize)});
+  parts.push_back(LayoutJoin(L, "", ItemList{MakeItem(L, givenText + " = ", L.FontSize)},
                              std::move(value.Items), false));
   ItemList call = LayoutUnaryCall(L, name, JoinWithSeparators(L, std::move(parts)));
   for (SItemRec& item : call)
@@ -771,46 +805,66 @@ void CallLayouts::Interpolate2D() {
   for (size_t k = ops.size(); k-- > 0;)
     if (!Pop(ops[k])) return;
   std::string tableName;
-  if (ops[0].IsConstant &&
-      !TableDisplayName(static_cast<std::int32_t>(ops[0].Value), w_.openFunction_, tableName))
-    return;
+  const auto ref = ops[0].IsConstant ? static_cast<std::int32_t>(ops[0].Value) : 0;
+  if (ops[0].IsConstant && !TableDisplayName(ref, w_.openFunction_, tableName)) return;
   std::vector<ItemList> parts;
   parts.push_back(ItemList{MakeItem(L, tableName, L.FontSize)});
   for (size_t k = 1; k <= 3; ++k)
-    parts.push_back(ItemList{MakeItem(L, ColumnText(ops[k]), L.FontSize)});
+    parts.push_back(ItemList{MakeItem(L, ColumnText(ops[k], ref), L.FontSize)});
   for (size_t k = 0; k < 2; ++k) {
     std::int32_t which = 0;
     if (!w_.SubCode(ops[4 + k], which)) return;
     const size_t column = which >= 1 && which <= 3 ? static_cast<size_t>(which) : 1;
-    parts.push_back(LayoutJoin(L, "",
-                               ItemList{MakeItem(L, ColumnText(ops[column]) + " = ", L.FontSize)},
-                               std::move(ops[6 + k].Items), false));
+    parts.push_back(
+        LayoutJoin(L, "", ItemList{MakeItem(L, ColumnText(ops[column], ref) + " = ", L.FontSize)},
+                   std::move(ops[6 + k].Items), false));
   }
   Push(LayoutUnaryCall(L, "Interpolate2D", JoinWithSeparators(L, std::move(parts))));
 }
 
 void CallLayouts::Lookup(std::int32_t code) {
-  WalkEntry column, row, table;
-  if (!Pop(column) || !Pop(row) || !Pop(table)) return;
-  std::string name = code == 245 ? "LookupCol" : code == 244 ? "Lookup$" : "Lookup$Row";
-  // The compiler writes sub-code 2 below the table for the numeric forms.
-  if (code != 245 && !w_.stack_.empty() && w_.stack_.back().IsConstant) {
-    std::int32_t subCode = 0;
-    if (w_.SubCode(w_.stack_.back(), subCode) && (subCode == 1 || subCode == 2)) {
-      w_.stack_.pop_back();
-      if (subCode == 2) name = code == 244 ? "Lookup" : "LookupRow";
-    }
+  // Lookup (table, row, column, flag), LookupRow (table, column, flag,
+  // value), LookupCol (table, row, value), with the sub-code below.
+  WalkEntry last, middle, table, flag;
+  const bool popped = code == 244   ? Pop(flag) && Pop(last)
+                      : code == 246 ? Pop(last) && Pop(flag)
+                                    : Pop(last);
+  if (!popped) return;
+  std::int32_t subCode = 0;
+  if (!Pop(middle) || !Pop(table) || !PopSubCode(subCode)) return;
+  const char* name = nullptr;
+  if (code == 244)
+    name = subCode == 1   ? "Lookup"
+           : subCode == 2 ? "Lookup$"
+           : subCode == 3 ? "LookupCellEmpty"
+                          : nullptr;
+  if (code == 245) name = subCode == 1 ? "LookupCol" : nullptr;
+  if (code == 246)
+    name = subCode == 1   ? "LookupRow"
+           : subCode == 2 ? "Lookup$Row"
+           : subCode == 3 ? "LookupRow1"
+                          : nullptr;
+  if (!name) {
+    ErrorState = ErrSyntaxOrUnknownFunction;
+    return;
   }
   std::string tableName;
-  if (table.IsConstant &&
-      !TableDisplayName(static_cast<std::int32_t>(table.Value), w_.openFunction_, tableName))
-    return;
+  const auto ref = table.IsConstant ? static_cast<std::int32_t>(table.Value) : 0;
+  if (table.IsConstant && !TableDisplayName(ref, w_.openFunction_, tableName)) return;
+  // A column given by its number (#2 as written, kept as the text "2")
+  // shows its title.
+  if (code == 244 && last.IsString && !last.Text.empty() &&
+      last.Text.find_first_not_of("0123456789") == std::string::npos) {
+    last.Text.insert(0, "#");
+  }
+  const auto shown = [&](WalkEntry& entry) {
+    return entry.IsString ? ItemList{MakeItem(L, ColumnText(entry, ref), L.FontSize)}
+                          : std::move(entry.Items);
+  };
   std::vector<ItemList> parts;
-  parts.push_back(ItemList{MakeItem(L, tableName, L.FontSize)});
-  parts.push_back(row.IsString ? ItemList{MakeItem(L, ColumnText(row), L.FontSize)}
-                               : std::move(row.Items));
-  parts.push_back(column.IsString ? ItemList{MakeItem(L, ColumnText(column), L.FontSize)}
-                                  : std::move(column.Items));
+  if (!tableName.empty()) parts.push_back(ItemList{MakeItem(L, tableName, L.FontSize)});
+  parts.push_back(shown(middle));
+  parts.push_back(shown(last));
   Push(LayoutUnaryCall(L, name, JoinWithSeparators(L, std::move(parts))));
 }
 
@@ -820,7 +874,7 @@ void CallLayouts::OneArgument() {
   if (!Pop(arg) || !PopSubCode(subCode)) return;
   const char* name = NameOf(kOneArgument, subCode);
   if (!name) {
-    ErrorState = ErrUnknownCode;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   if (subCode == 23 && arg.IsConstant) {
@@ -857,7 +911,7 @@ void CallLayouts::TwoArguments() {
                                            "K"};
   const char* name = NameOf(kNames, subCode);
   if (!name) {
-    ErrorState = ErrUnknownCode;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   if (subCode == 3 && a.IsConstant) {
@@ -887,7 +941,7 @@ void CallLayouts::ThreeArguments() {
     case 3:
       if (c.IsConstant && c.Value == 99999) c.Items = ItemList{MakeItem(L, "Seed", L.FontSize)};
       break;
-    default: ErrorState = ErrUnknownCode; return;
+    default: ErrorState = ErrSyntaxOrUnknownFunction; return;
   }
   const char* name = subCode == 1 ? "COPY$" : subCode == 2 ? "ConvertTemp" : "RANDOM";
   Push(LayoutTernaryCall(L, name, std::move(a.Items), std::move(b.Items), std::move(c.Items)));
@@ -918,7 +972,7 @@ void CallLayouts::TableValue() {
 void CallLayouts::Integral() {
   const size_t n = w_.stack_.size();
   if (n < 2) {
-    ErrorState = ErrSyntaxInEquation;
+    ErrorState = ErrSyntax;
     return;
   }
   const auto keyOf = [](const WalkEntry& e) -> std::int32_t {
@@ -931,14 +985,14 @@ void CallLayouts::Integral() {
   IntegralTerm* record = w_.eqn_.FirstIntegral;
   while (record && record->TermNo != key) record = record->Next;
   if (!record || key == 0) {
-    ErrorState = ErrNoIntegralRecord;
+    ErrorState = ErrIntegralNesting;
     return;
   }
   const bool limits = !record->TableForm;
   // integrand, variable, key [, lower, upper, step]; a lead value below.
   const size_t count = limits ? 7 : 4;
   if (n < count) {
-    ErrorState = ErrUnknownCode;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   std::vector<WalkEntry> ops(count);
@@ -1017,7 +1071,7 @@ void CallLayouts::Integral() {
 void CallLayouts::SumProduct(std::int32_t code) {
   SumProdInfoRec* info = w_.sumCursor_;
   if (!info) {
-    ErrorState = ErrUnknownCode;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   w_.sumCursor_ = info->next;
@@ -1035,7 +1089,7 @@ void CallLayouts::SumProduct(std::int32_t code) {
     if (TakesIndex(e)) ++w_.pos_;
   }
   if (!closed) {
-    ErrorState = ErrUnknownCode;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   const int small = L.FontSize - 3;
@@ -1172,7 +1226,7 @@ void CallLayouts::Call(std::int32_t code) {
       std::int32_t subCode = 0;
       if (!Pop(b) || !Pop(a) || !PopSubCode(subCode)) return;
       if (subCode != 1) {
-        ErrorState = ErrUnknownCode;
+        ErrorState = ErrSyntaxOrUnknownFunction;
         return;
       }
       ItemList angle{MakeItem(L, " \xD0 ", L.FontSize, item_style::Symbol)};
@@ -1181,7 +1235,7 @@ void CallLayouts::Call(std::int32_t code) {
     }
     case 204: {
       if (w_.stack_.size() < 5) {
-        ErrorState = ErrSyntaxInEquation;
+        ErrorState = ErrSyntax;
         return;
       }
       std::vector<ItemList> parts(5);
@@ -1233,7 +1287,7 @@ void CallLayouts::Call(std::int32_t code) {
     default:
       if (code >= 225 && code <= 230) return Unary(kElementary[code - 225]);
       if (code >= 235 && code <= 240) return Unary(kInverse[code - 235]);
-      ErrorState = ErrUnknownCode;
+      ErrorState = ErrSyntaxOrUnknownFunction;
       return;
   }
 }

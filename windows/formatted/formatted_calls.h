@@ -68,7 +68,8 @@ class CallLayouts {
   // The argument list "(a, b : c)" of a routine call with the bold name.
   ItemList RoutineArguments(const std::string& name, std::vector<ItemList> ins,
                             std::vector<ItemList> outs, const std::string& prefix);
-  std::string ColumnText(const WalkEntry& entry);
+  // A column operand: a name in quotes, or "#n" shown by that column's title.
+  std::string ColumnText(const WalkEntry& entry, std::int32_t table);
 
   EquationWalk& w_;
   FormattedLayout& L;

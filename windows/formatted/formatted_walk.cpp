@@ -8,6 +8,7 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "core/integral_term.h"
+#include "core/message_ids.h"
 #include "core/model.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -32,9 +33,6 @@ void ResetFormattedOptions() {
 }
 ZOL_RESET_HOOK(ResetFormattedOptions)
 
-constexpr int ErrSyntaxInEquation = 3;
-constexpr int ErrUnknownCode = 9;
-constexpr int ErrRelationOperands = 89;
 constexpr int HiddenLabel = 99999;
 constexpr int RepeatLabels = 32000;
 constexpr int IfLabels = 30000;
@@ -397,7 +395,7 @@ std::string EquationWalk::VariableName(std::int32_t n) {
   BlockRec* block = CurrentBlock ? CurrentBlock : MainBlock;
   if (!block || n < 1 || n >= static_cast<std::int32_t>(block->Variable.size()) ||
       !block->Variable[n]) {
-    if (ErrorState == 0) ErrorState = ErrUnknownCode;
+    if (ErrorState == 0) ErrorState = ErrSyntaxOrUnknownFunction;
     return {};
   }
   return block->Variable[n]->Name;
@@ -407,7 +405,7 @@ std::string EquationWalk::RoutineValueName(std::int32_t n) {
   if (n < 0) {
     if (!MainBlock || -n >= static_cast<std::int32_t>(MainBlock->Variable.size()) ||
         !MainBlock->Variable[-n]) {
-      if (ErrorState == 0) ErrorState = ErrUnknownCode;
+      if (ErrorState == 0) ErrorState = ErrSyntaxOrUnknownFunction;
       return {};
     }
     return MainBlock->Variable[-n]->Name;
@@ -417,7 +415,7 @@ std::string EquationWalk::RoutineValueName(std::int32_t n) {
     for (const ParRec* par = UserFunctions[openFunction_]->FirstParHndl.get(); par; par = par->next)
       if (par->ParVarNo == n) return par->Name;
   }
-  if (ErrorState == 0) ErrorState = ErrUnknownCode;
+  if (ErrorState == 0) ErrorState = ErrSyntaxOrUnknownFunction;
   return {};
 }
 
@@ -494,7 +492,7 @@ ItemList EquationWalk::ConstantLeaf(Extended value, std::int32_t unitsId) {
 
 ItemList EquationWalk::NamedConstantLeaf(std::int32_t index) {
   if (index < 0 || index >= static_cast<std::int32_t>(ConstantsList.size())) {
-    if (ErrorState == 0) ErrorState = ErrUnknownCode;
+    if (ErrorState == 0) ErrorState = ErrSyntaxOrUnknownFunction;
     return {};
   }
   const ConstantRec& constant = ConstantsList[static_cast<size_t>(index)];
@@ -517,7 +515,7 @@ void EquationWalk::Operand(std::int32_t element) {
   switch (element) {
     case -1: {
       if (conPos_ >= static_cast<std::int32_t>(eqn_.ConArray.size())) {
-        ErrorState = ErrUnknownCode;
+        ErrorState = ErrSyntaxOrUnknownFunction;
         return;
       }
       const Extended value = eqn_.ConArray[static_cast<size_t>(conPos_)];
@@ -578,7 +576,7 @@ void EquationWalk::Operand(std::int32_t element) {
     }
     case -5: {
       if (strPos_ >= static_cast<std::int32_t>(eqn_.StrArray.size())) {
-        ErrorState = ErrUnknownCode;
+        ErrorState = ErrSyntaxOrUnknownFunction;
         return;
       }
       const std::int32_t id = eqn_.StrArray[static_cast<size_t>(strPos_++)];
@@ -671,9 +669,9 @@ void EquationWalk::Operator(std::int32_t element) {
     case 8:
     case 9:
     case 11: {
-      if (!Need(2, ErrSyntaxInEquation)) return;
+      if (!Need(2, ErrSyntax)) return;
       if (shown_.PEqn.empty() && eqn_.PEqn.empty()) {
-        ErrorState = ErrSyntaxInEquation;
+        ErrorState = ErrSyntax;
         return;
       }
       if (element == 9) return Division();
@@ -694,7 +692,7 @@ void EquationWalk::Operator(std::int32_t element) {
       return Push(LayoutBinary(L, std::move(left), std::move(right), element, openFunction_ > 0));
     }
     case 10:
-      if (!Need(1, ErrSyntaxInEquation)) return;
+      if (!Need(1, ErrSyntax)) return;
       return Push(LayoutNegate(L, Pop().Items));
     default: CallLayouts(*this).Call(element); return;
   }
@@ -862,7 +860,7 @@ ItemList doFormatEqn(FormattedLayout& layout, FormatPassState& pass, EquationRec
   }
   if (stack.empty()) return {};
   if (stack.size() != 1) {
-    ErrorState = ErrUnknownCode;
+    ErrorState = ErrSyntaxOrUnknownFunction;
     return {};
   }
   ItemList result = std::move(stack[0].Items);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/settings.h"
 #include "tests/support/formatted_metrics_fake.h"
 
 namespace zol {
@@ -22,6 +23,26 @@ class FormattedItems : public ::testing::Test {
     return item;
   }
 };
+
+TEST_F(FormattedItems, SetupFontsChoosesTheBaseSize) {
+  struct Case {
+    int sizeNo, fontSize, fontHeight;
+  } cases[] = {{0, 13, 17}, {6, 24, 28}, {3, 16, 20}, {9, 13, 17}, {-1, 13, 17}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sizeNo);
+    FormatInfo.SFontSizeNo = static_cast<SmallInt>(c.sizeNo);
+    const FormattedFonts fonts = SetupFonts(metrics);
+    EXPECT_EQ(1, fonts.FontNo);
+    EXPECT_EQ(c.fontSize, fonts.FontSize);
+    EXPECT_EQ(c.fontHeight, fonts.FontHeight);
+    EXPECT_EQ(c.fontHeight * 3 / 4 + 1, fonts.LineStep);
+  }
+  FormatInfo.PFontSizeNo = 6;  // 14 points
+  const FormattedFonts printed = SetupFonts(metrics, true, 40, 51);
+  EXPECT_EQ(18, printed.FontSize);
+  EXPECT_EQ(40, printed.FontHeight);
+  EXPECT_EQ(50, printed.LineStep);
+}
 
 TEST_F(FormattedItems, MakeItemCutsMarksMinusesAndMeasures) {
   struct Case {
