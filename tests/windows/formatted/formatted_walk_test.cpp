@@ -517,7 +517,9 @@ TEST_F(FormattedWalk, FunctionCodesShowTheirNames) {
   const ItemList rho = Lay("rho = density(Water, T=300, x=0)");
   EXPECT_TRUE(InOrder(rho, {"r", "(", "Water", ", T =", "300", ", x =", "0", ")"}));
   for (const SItemRec& item : rho)
-    if (item.S == "r" && item.UnaryFunction) EXPECT_EQ(item_style::Symbol, item.Style);
+    if (item.S == "r" && item.UnaryFunction) {
+      EXPECT_EQ(item_style::Symbol, item.Style);
+    }
 }
 
 TEST_F(FormattedWalk, ConversionsIntegralsAndSums) {
