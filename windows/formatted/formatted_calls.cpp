@@ -1213,8 +1213,40 @@ void CallLayouts::SumProduct(std::int32_t code) {
   Push(std::move(signList));
 }
 
+// CALL ERROR(...) and CALL WARNING(...): the routine's local of that name,
+// the message's sub-code, the message's string id and an optional value.
+void CallLayouts::UserMessage() {
+  const size_t n = w_.stack_.size();
+  if (n < 3) {
+    ErrorState = ErrSyntax;
+    return;
+  }
+  const bool withValue = n >= 4;
+  WalkEntry value;
+  if (withValue) value = w_.Pop();
+  WalkEntry id = w_.Pop();
+  w_.Pop();  // the sub-code
+  const WalkEntry name = w_.Pop();
+  const auto textId = id.IsConstant ? static_cast<std::int32_t>(id.Value) : 0;
+  std::string message = textId >= 1 ? GetPoolString(textId) : "";
+  if (message.size() >= 31) message = message.substr(0, 26) + "..";
+  std::vector<ItemList> parts;
+  parts.push_back(ItemList{MakeItem(L, "'" + message + "'", L.FontSize)});
+  if (withValue) parts.push_back(std::move(value.Items));
+  ItemList call =
+      LayoutUnaryCall(L, EquationWalk::EntryText(name), JoinWithSeparators(L, std::move(parts)));
+  ItemList word{MakeItem(L, "Call ", L.FontSize)};
+  AlignAxis(call, word);
+  MoveLeftTo(call, word[0].Box.Left + word[0].Width);
+  AppendItems(word, std::move(call));
+  CloseGroup(word);
+  Push(std::move(word));
+  w_.ended_ = true;
+}
+
 void CallLayouts::Call(std::int32_t code) {
   switch (code) {
+    case 198: return UserMessage();
     case 195:
     case 196: return SumProduct(code);
     case 199: return Relation();

@@ -45,6 +45,7 @@ class CallLayouts {
   void Ternary(const std::string& name);
   void Named(std::int32_t code, const char* const* names, int count);
   void Relation();
+  void UserMessage();
   void Bessel();
   void SquareRoot();
   void AbsoluteValue();

@@ -442,6 +442,18 @@ TEST_F(FormattedWalk, TableNames) {
   EXPECT_EQ(66, ErrorState);
 }
 
+TEST_F(FormattedWalk, MessagesOfRoutinesShowAsCalls) {
+  const std::vector<ItemList> lines = LayRoutine(
+      {"FUNCTION g(x)", "CALL WARNING('careful', x)",
+       "CALL ERROR('a message longer than thirty characters')", "g := 1", "END", "z = g(1)"});
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ((std::vector<std::string>{"Call ", "WARNING", "(", "'careful'", ", ", "x", ")"}),
+            Texts(lines[0]));
+  EXPECT_EQ(
+      (std::vector<std::string>{"Call ", "ERROR", "(", "'a message longer than thir..'", ")"}),
+      Texts(lines[1]));
+}
+
 TEST_F(FormattedWalk, CallsOfRoutinesShowTheirArguments) {
   ItemList list = Lay({"FUNCTION f(a, b)", "f := a + b", "END", "y = f(1, 2)"}, "y = f(1, 2)");
   EXPECT_TRUE(InOrder(list, {"f", "(", "1", ", ", "2", ")"}));
