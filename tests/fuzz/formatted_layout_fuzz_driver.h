@@ -58,7 +58,11 @@ inline bool LayOutCompiledModel(std::string& what) {
     ErrorState = 0;
     const ItemList list = doFormatEqn(layout, pass, *eqn, 0, routine);
     if (IsLayoutError(ErrorState) && HeadsHoldTheirItems(list)) return true;
-    what = eqn->PEqn + " (error " + std::to_string(ErrorState) + ")";
+    what = eqn->PEqn + " (error " + std::to_string(ErrorState) + ", code";
+    for (std::int32_t k = 0; k < eqn->NPols && k < static_cast<std::int32_t>(eqn->PolArray.size());
+         ++k)
+      what += " " + std::to_string(eqn->PolArray[static_cast<size_t>(k)]);
+    what += ")";
     return false;
   };
   for (size_t b = 0; b < BlockList.size(); ++b) {

@@ -395,6 +395,7 @@ void CallLayouts::ListFunction() {
                      : subCode == 2 ? "Max"
                      : subCode == 3 ? "Average"
                      : subCode == 4 ? "Sum"
+                     : subCode == 5 ? "Product"
                      : subCode == 9 ? "Print"
                                     : nullptr;
   if (!name) {
@@ -434,6 +435,8 @@ void CallLayouts::IndexedName() {
   for (std::int32_t k = count - 2; k >= 0; --k) indexes[static_cast<size_t>(k)] = w_.Pop().Items;
   WalkEntry base;
   if (!Pop(base)) return;
+  // The compiler's sub-code of the call stands below the name.
+  if (!w_.stack_.empty() && w_.stack_.back().IsConstant) w_.stack_.pop_back();
   std::string name = base.IsString ? base.Text : EquationWalk::EntryText(base);
   ItemList result = ItemList{MakeItem(L, name, L.FontSize)};
   std::vector<std::string> separators(indexes.size(), std::string(1, ArgSeparator));
@@ -653,6 +656,27 @@ void CallLayouts::RoutineCall(std::int32_t code) {
   w_.ended_ = true;
 }
 
+// A Module or Subprogram used in an equation: its inputs, then the number
+// of the output it gives; the block is the equation's call block.
+void CallLayouts::ModuleFunction() {
+  const std::int32_t blockNo = w_.eqn_.CallBlockNo;
+  std::int32_t output = 0;
+  if (blockNo < 1 || blockNo >= static_cast<std::int32_t>(BlockList.size()) ||
+      !BlockList[blockNo] || !PopSubCode(output)) {
+    if (ErrorState == 0 && !w_.nothing_) ErrorState = ErrSyntaxOrUnknownFunction;
+    return;
+  }
+  const BlockRec& block = *BlockList[blockNo];
+  const size_t nIns = static_cast<size_t>(std::max<std::int32_t>(block.NIns, 0));
+  if (nIns > w_.stack_.size()) {
+    ErrorState = ErrSyntaxOrUnknownFunction;
+    return;
+  }
+  std::vector<ItemList> ins(nIns);
+  for (size_t k = nIns; k-- > 0;) ins[k] = w_.Pop().Items;
+  Push(RoutineArguments(block.Name, std::move(ins), {}, ""));
+}
+
 void CallLayouts::ModuleCall() {
   const std::int32_t blockNo = -w_.shown_.CallBlockNo;
   if (blockNo < 1 || blockNo >= static_cast<std::int32_t>(BlockList.size()) ||
@@ -661,7 +685,11 @@ void CallLayouts::ModuleCall() {
     return;
   }
   const BlockRec& block = *BlockList[blockNo];
-  const size_t nIns = static_cast<size_t>(std::max<std::int32_t>(block.NIns, 0));
+  const FunctionRefRec* ref = w_.callCursor_;
+  if (ref) w_.callCursor_ = ref->next;
+  // The call's reference counts its block number among its arguments.
+  const std::int32_t count = ref ? ref->NIns - 1 : block.NIns;
+  const size_t nIns = static_cast<size_t>(std::max<std::int32_t>(count, 0));
   const size_t nOuts = static_cast<size_t>(std::max<std::int32_t>(block.NOuts, 0));
   if (nIns + nOuts > w_.stack_.size()) {
     ErrorState = ErrSyntaxOrUnknownFunction;
@@ -914,10 +942,12 @@ void CallLayouts::TwoArguments() {
     ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
-  if (subCode == 3 && a.IsConstant) {
-    a.Items =
-        ItemList{MakeItem(L, w_.VariableName(static_cast<std::int32_t>(a.Value)), L.FontSize)};
+  if (subCode == 3 && b.IsConstant) {
+    // The variable whose integral is asked for, by its number.
+    const auto n = static_cast<std::int32_t>(b.Value);
+    const std::string name = w_.openFunction_ > 0 ? w_.RoutineValueName(n) : w_.VariableName(n);
     if (ErrorState != 0) return;
+    b.Items = ItemList{MakeItem(L, "'" + name + "'", L.FontSize)};
   }
   Push(LayoutJoin(L, name, std::move(a.Items), std::move(b.Items), true));
 }
@@ -1275,8 +1305,8 @@ void CallLayouts::Call(std::int32_t code) {
       return Push(LayoutUnaryCall(L, "If ", JoinWithSeparators(L, std::move(parts))));
     }
     case 208:
-    case 253:
     case 254: return RoutineCall(code);
+    case 253: return ModuleFunction();
     case 209:
     case 210:
     case 211:

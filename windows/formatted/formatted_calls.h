@@ -55,6 +55,7 @@ class CallLayouts {
   void SubstanceConstant();
   void Conversion();
   void RoutineCall(std::int32_t code);
+  void ModuleFunction();
   void ExternalFunction();
   void TableStatistic();
   void Interpolate(std::int32_t code);

@@ -670,10 +670,6 @@ void EquationWalk::Operator(std::int32_t element) {
     case 9:
     case 11: {
       if (!Need(2, ErrSyntax)) return;
-      if (shown_.PEqn.empty() && eqn_.PEqn.empty()) {
-        ErrorState = ErrSyntax;
-        return;
-      }
       if (element == 9) return Division();
       if (element == 7 && shown_.TestHndl) return IfLine();
       ItemList right = Pop().Items;
