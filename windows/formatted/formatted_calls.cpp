@@ -685,11 +685,7 @@ void CallLayouts::ModuleCall() {
     return;
   }
   const BlockRec& block = *BlockList[blockNo];
-  const FunctionRefRec* ref = w_.callCursor_;
-  if (ref) w_.callCursor_ = ref->next;
-  // The call's reference counts its block number among its arguments.
-  const std::int32_t count = ref ? ref->NIns - 1 : block.NIns;
-  const size_t nIns = static_cast<size_t>(std::max<std::int32_t>(count, 0));
+  const size_t nIns = static_cast<size_t>(std::max<std::int32_t>(block.NIns, 0));
   const size_t nOuts = static_cast<size_t>(std::max<std::int32_t>(block.NOuts, 0));
   if (nIns + nOuts > w_.stack_.size()) {
     ErrorState = ErrSyntaxOrUnknownFunction;
