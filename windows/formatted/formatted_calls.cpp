@@ -291,8 +291,7 @@ void CallLayouts::Ternary(const std::string& name) {
 }
 
 // A family of one-argument calls told apart by a sub-code below the argument.
-void CallLayouts::Named(std::int32_t code, const char* const* names, int count) {
-  (void)code;
+void CallLayouts::Named(const char* const* names, int count) {
   WalkEntry arg;
   std::int32_t subCode = 0;
   if (!Pop(arg) || !PopSubCode(subCode)) return;
@@ -790,8 +789,7 @@ void CallLayouts::TableStatistic() {
   Push(LayoutJoin(L, name, std::move(table.Items), std::move(columnItems), true));
 }
 
-void CallLayouts::Interpolate(std::int32_t code) {
-  (void)code;
+void CallLayouts::Interpolate() {
   // (table, result column, given column, direction, value): a negative
   // direction gives the value for the column written first.
   WalkEntry value, direction, given, result, table;
@@ -1276,9 +1274,9 @@ void CallLayouts::Call(std::int32_t code) {
     case 195:
     case 196: return SumProduct(code);
     case 199: return Relation();
-    case 200: return Named(code, kBessel, 8);
+    case 200: return Named(kBessel, 8);
     case 201: return Conversion();
-    case 202: return Named(code, kComplex, 8);
+    case 202: return Named(kComplex, 8);
     case 203: {
       WalkEntry b, a;
       std::int32_t subCode = 0;
@@ -1322,7 +1320,7 @@ void CallLayouts::Call(std::int32_t code) {
     case 232: return AbsoluteValue();
     case 233: return ListFunction();
     case 234: return IndexedName();
-    case 241: return Interpolate(code);
+    case 241: return Interpolate();
     case 242: return Interpolate2D();
     case 243: return TableStatistic();
     case 244:

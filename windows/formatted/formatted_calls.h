@@ -43,7 +43,7 @@ class CallLayouts {
   void Unary(const std::string& name);
   void Join(const std::string& name);
   void Ternary(const std::string& name);
-  void Named(std::int32_t code, const char* const* names, int count);
+  void Named(const char* const* names, int count);
   void Relation();
   void UserMessage();
   void Bessel();
@@ -58,7 +58,7 @@ class CallLayouts {
   void ModuleFunction();
   void ExternalFunction();
   void TableStatistic();
-  void Interpolate(std::int32_t code);
+  void Interpolate();
   void Interpolate2D();
   void Lookup(std::int32_t code);
   void OneArgument();

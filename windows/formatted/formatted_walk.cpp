@@ -429,8 +429,7 @@ void EquationWalk::WithUnits(ItemList& name, const std::string& units, bool lead
   name = LayoutJoin(L, "", std::move(name), ItemList{item}, false);
 }
 
-ItemList EquationWalk::VariableLeaf(const std::string& rawName, const std::string& rawUnits,
-                                    bool stringVar) {
+ItemList EquationWalk::VariableLeaf(const std::string& rawName, const std::string& rawUnits) {
   std::string name = rawName;
   BlockRec* block = CurrentBlock ? CurrentBlock : MainBlock;
   if (block && block->doComplex && !shown_.RealonLeft && !shown_.ImagonLeft && name.size() > 2)
@@ -473,7 +472,6 @@ ItemList EquationWalk::VariableLeaf(const std::string& rawName, const std::strin
     }
     if (!units.empty()) WithUnits(list, units, false);
   }
-  (void)stringVar;
   return list;
 }
 
@@ -536,7 +534,7 @@ void EquationWalk::Operand(std::int32_t element) {
       const std::string name = VariableName(n);
       if (ErrorState != 0) return;
       const VariableRec& var = *block->Variable[n];
-      Push(VariableLeaf(name, var.Units, var.isStringVar));
+      Push(VariableLeaf(name, var.Units));
       stack_.back().Text = name;
       return;
     }
@@ -552,7 +550,7 @@ void EquationWalk::Operand(std::int32_t element) {
       } else {
         units = MainBlock->Variable[-n]->Units;
       }
-      Push(VariableLeaf(name, units, false));
+      Push(VariableLeaf(name, units));
       stack_.back().Text = name;
       return;
     }

@@ -99,7 +99,7 @@ class EquationWalk {
   void Operator(std::int32_t element);
   void Division();
   void IfLine();
-  ItemList VariableLeaf(const std::string& rawName, const std::string& units, bool stringVar);
+  ItemList VariableLeaf(const std::string& rawName, const std::string& units);
   ItemList ConstantLeaf(Extended value, std::int32_t unitsId);
   ItemList NamedConstantLeaf(std::int32_t index);
   std::string VariableName(std::int32_t n);
