@@ -173,7 +173,10 @@ void AlignAxis(ItemList& ref, ItemList& list) { ShiftV(list, ListAxis(ref) - Lis
 
 void CloseGroup(ItemList& list) {
   if (list.empty()) return;
-  if (list.front().IsDrawn()) list.insert(list.begin(), MakeHead());
+  if (list.front().IsDrawn()) {
+    NewGroup(list);
+    return;
+  }
   bool any = false;
   TRect box = list.front().Box;
   for (const SItemRec& item : list) {
@@ -185,8 +188,24 @@ void CloseGroup(ItemList& list) {
 }
 
 void NewGroup(ItemList& list) {
-  list.insert(list.begin(), MakeHead());
+  // Built afresh rather than shifted: each item moves once.
+  ItemList grouped;
+  grouped.reserve(list.size() + 1);
+  grouped.push_back(MakeHead());
+  AppendItems(grouped, std::move(list));
+  list = std::move(grouped);
   CloseGroup(list);
+}
+
+ItemList Grouped(ItemList first, ItemList second, ItemList third) {
+  ItemList grouped;
+  grouped.reserve(first.size() + second.size() + third.size() + 1);
+  grouped.push_back(MakeHead());
+  AppendItems(grouped, std::move(first));
+  AppendItems(grouped, std::move(second));
+  AppendItems(grouped, std::move(third));
+  CloseGroup(grouped);
+  return grouped;
 }
 
 int GetWidth(const ItemList& list) {

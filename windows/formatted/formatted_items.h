@@ -148,6 +148,8 @@ void AlignAxis(ItemList& ref, ItemList& list);
 void CloseGroup(ItemList& list);
 // Puts a new head in front of the list, spanning all of it.
 void NewGroup(ItemList& list);
+// A new group of the lists in this order under one head.
+ItemList Grouped(ItemList first, ItemList second, ItemList third = {});
 int GetWidth(const ItemList& list);
 int GetHeight(const ItemList& list);
 void Parenthesize(FormattedLayout& layout, ItemList& list);

@@ -214,10 +214,7 @@ ItemList LayoutBinary(FormattedLayout& layout, ItemList left, ItemList right, in
   AlignAxis(left, opList);
   MoveLeftTo(right, w + opList[0].Width + HUnit);
   AlignAxis(opList, right);
-  AppendItems(left, std::move(opList));
-  AppendItems(left, std::move(right));
-  NewGroup(left);
-  return left;
+  return Grouped(std::move(left), std::move(opList), std::move(right));
 }
 
 ItemList LayoutFraction(FormattedLayout& layout, ItemList numerator, ItemList denominator) {
