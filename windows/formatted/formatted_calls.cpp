@@ -645,18 +645,28 @@ void CallLayouts::RoutineCall(std::int32_t code) {
     outs.push_back(ItemList{MakeItem(L, out, L.FontSize)});
   w_.pass_.OutNames.clear();
   ItemList call = RoutineArguments(name, std::move(ins), std::move(outs), "");
-  ItemList word{MakeItem(L, "Call  ", L.FontSize)};
-  AlignAxis(call, word);
-  MoveLeftTo(word, ListBounds(call).Left);
-  MoveLeftTo(call, word[0].Box.Left + word[0].Width);
-  AppendItems(word, std::move(call));
-  CloseGroup(word);
-  Push(std::move(word));
-  w_.ended_ = true;
+  PushCallStatement("Call  ", std::move(call));
 }
 
 // A Module or Subprogram used in an equation: its inputs, then the number
 // of the output it gives; the block is the equation's call block.
+void CallLayouts::PushCallStatement(const std::string& word, ItemList call) {
+  ItemList statement{MakeItem(L, word, L.FontSize)};
+  AlignAxis(call, statement);
+  MoveLeftTo(statement, ListBounds(call).Left);
+  MoveLeftTo(call, statement[0].Box.Left + statement[0].Width);
+  AppendItems(statement, std::move(call));
+  CloseGroup(statement);
+  Push(std::move(statement));
+  w_.ended_ = true;  // the statement shows the call alone
+}
+
+std::vector<ItemList> CallLayouts::PopLists(size_t count) {
+  std::vector<ItemList> lists(count);
+  for (size_t k = count; k-- > 0;) lists[k] = w_.Pop().Items;
+  return lists;
+}
+
 void CallLayouts::ModuleFunction() {
   const std::int32_t blockNo = w_.eqn_.CallBlockNo;
   std::int32_t output = 0;
@@ -671,9 +681,7 @@ void CallLayouts::ModuleFunction() {
     ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
-  std::vector<ItemList> ins(nIns);
-  for (size_t k = nIns; k-- > 0;) ins[k] = w_.Pop().Items;
-  Push(RoutineArguments(block.Name, std::move(ins), {}, ""));
+  Push(RoutineArguments(block.Name, PopLists(nIns), {}, ""));
 }
 
 void CallLayouts::ModuleCall() {
@@ -690,22 +698,15 @@ void CallLayouts::ModuleCall() {
     ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
-  std::vector<ItemList> outs(nOuts), ins(nIns);
-  for (size_t k = nOuts; k-- > 0;) outs[k] = w_.Pop().Items;
-  for (size_t k = nIns; k-- > 0;) ins[k] = w_.Pop().Items;
+  std::vector<ItemList> outs = PopLists(nOuts);
+  std::vector<ItemList> ins = PopLists(nIns);
   w_.stack_.clear();  // the link equation's own code shows nothing
   ItemList call = RoutineArguments(block.Name, std::move(ins), std::move(outs), "");
   if (!block.HasColon) {
     for (SItemRec& item : call)
       if (item.S == " :") item.S = Separator();
   }
-  ItemList word{MakeItem(L, "Call  ", L.FontSize)};
-  AlignAxis(call, word);
-  MoveLeftTo(call, word[0].Box.Left + word[0].Width);
-  AppendItems(word, std::move(call));
-  CloseGroup(word);
-  Push(std::move(word));
-  w_.ended_ = true;
+  PushCallStatement("Call  ", std::move(call));
 }
 
 void CallLayouts::ExternalFunction() {
@@ -1259,13 +1260,7 @@ void CallLayouts::UserMessage() {
   if (withValue) parts.push_back(std::move(value.Items));
   ItemList call =
       LayoutUnaryCall(L, EquationWalk::EntryText(name), JoinWithSeparators(L, std::move(parts)));
-  ItemList word{MakeItem(L, "Call ", L.FontSize)};
-  AlignAxis(call, word);
-  MoveLeftTo(call, word[0].Box.Left + word[0].Width);
-  AppendItems(word, std::move(call));
-  CloseGroup(word);
-  Push(std::move(word));
-  w_.ended_ = true;
+  PushCallStatement("Call ", std::move(call));
 }
 
 void CallLayouts::Call(std::int32_t code) {
@@ -1294,9 +1289,7 @@ void CallLayouts::Call(std::int32_t code) {
         ErrorState = ErrSyntax;
         return;
       }
-      std::vector<ItemList> parts(5);
-      for (size_t k = 5; k-- > 0;) parts[k] = w_.Pop().Items;
-      return Push(LayoutUnaryCall(L, "If ", JoinWithSeparators(L, std::move(parts))));
+      return Push(LayoutUnaryCall(L, "If ", JoinWithSeparators(L, PopLists(5))));
     }
     case 208:
     case 254: return RoutineCall(code);

@@ -71,6 +71,10 @@ class CallLayouts {
   ItemList RoutineArguments(const std::string& name, std::vector<ItemList> ins,
                             std::vector<ItemList> outs, const std::string& prefix);
   // A column operand: a name in quotes, or "#n" shown by that column's title.
+  // "Call" and the call: a CALL statement, after which the walk ends.
+  void PushCallStatement(const std::string& word, ItemList call);
+  // The top count entries, the deepest first.
+  std::vector<ItemList> PopLists(size_t count);
   std::string ColumnText(const WalkEntry& entry, std::int32_t table);
 
   EquationWalk& w_;
