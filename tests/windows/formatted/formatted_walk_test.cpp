@@ -326,6 +326,10 @@ TEST_F(FormattedWalk, NamesShowSubscriptsAndGreekLetters) {
   }
   EXPECT_EQ("x_3", Lay("x[3] = 1")[1].S);
 
+  // In complex mode the parts of a variable show by its name alone.
+  const ItemList complex = Lay({"$COMPLEX ON i", "y = z*2", "z = 1 + 2*i"}, "y = z*2");
+  EXPECT_EQ((std::vector<std::string>{"y", "  =  ", "z", " \xB7 ", "2"}), Texts(complex));
+
   FormatInfo.ShowSubscripts = false;
   const ItemList plain = Lay("T_alpha = 1");
   EXPECT_EQ("T_alpha", plain[1].S);
@@ -502,6 +506,7 @@ TEST_F(FormattedWalk, FunctionCodesShowTheirNames) {
       {"y = If(a, b, c, d, e)", {"If ", "(", "a", ", ", "e", ")"}},
       {"y = Min(X[1..3])", {"Min", "(", "X_1..3\x0B", ")"}},
       {"y = CHI_SQUARE(2, 3)", {"c2", "(", "2", ", ", "3", ")"}},
+      {"y = GAMMA_(x)", {"G", "(", "x", ")"}},
       {"y = random(0, 1, 99999)", {"RANDOM", "(", "0", ", ", "1", ", ", "Seed", ")"}},
       {"y = UnitSystem('SI')", {"UnitSystem('SI')"}},
       {"h = enthalpy(Steam, T=300, P=100)",
