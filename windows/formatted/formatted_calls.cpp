@@ -648,8 +648,8 @@ void CallLayouts::RoutineCall(std::int32_t code) {
   PushCallStatement("Call  ", std::move(call));
 }
 
-// A Module or Subprogram used in an equation: its inputs, then the number
-// of the output it gives; the block is the equation's call block.
+// A Module or Subprogram called through its block: its inputs, then the
+// number of the output it gives; the block is the equation's call block.
 void CallLayouts::PushCallStatement(const std::string& word, ItemList call) {
   ItemList statement{MakeItem(L, word, L.FontSize)};
   AlignAxis(call, statement);
@@ -681,7 +681,22 @@ void CallLayouts::ModuleFunction() {
     ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
-  Push(RoutineArguments(block.Name, PopLists(nIns), {}, ""));
+  std::vector<ItemList> ins = PopLists(nIns);
+  // A CALL statement ("~" in front of its text) is compiled as one statement
+  // an output: each keeps its output, the last shows the whole CALL.
+  const bool callStatement = !w_.shown_.PEqn.empty() && w_.shown_.PEqn[0] == '~';
+  if (!callStatement) return Push(RoutineArguments(block.Name, std::move(ins), {}, ""));
+  std::vector<ItemList>& outs = w_.pass_.BlockOuts;
+  if (output <= 1) outs.clear();
+  if (!w_.stack_.empty() && outs.size() < 1000) outs.push_back(w_.Pop().Items);
+  if (output < block.NOuts) {
+    w_.nothing_ = true;
+    return;
+  }
+  std::vector<ItemList> shownOuts = std::move(outs);
+  outs.clear();
+  PushCallStatement("Call  ",
+                    RoutineArguments(block.Name, std::move(ins), std::move(shownOuts), ""));
 }
 
 void CallLayouts::ModuleCall() {

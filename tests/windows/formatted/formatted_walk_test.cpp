@@ -488,6 +488,19 @@ TEST_F(FormattedWalk, CallsOfRoutinesShowTheirArguments) {
   EXPECT_EQ((std::vector<std::string>{"Call  ", "mm", "(", "1", " :", "q", ")"}), calls[0]);
 }
 
+TEST_F(FormattedWalk, SubprogramCallsInRoutinesShowOnTheirLastOutput) {
+  const std::vector<ItemList> lines =
+      LayRoutine({"SUBPROGRAM S(a : b)", "b = a^2 + 1", "END", "SUBPROGRAM Q(a, b : s, d)",
+                  "s = a + b", "d = a - b", "END", "FUNCTION g(z)", "CALL S(z : w)",
+                  "CALL Q(z, 1 : u, v)", "g := w", "END", "v = g(3)"});
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ((std::vector<std::string>{"Call  ", "S", "(", "z", " :", "w", ")"}), Texts(lines[0]));
+  EXPECT_TRUE(lines[1].empty());
+  EXPECT_EQ(
+      (std::vector<std::string>{"Call  ", "Q", "(", "z", ", ", "1", " :", "u", ", ", "v", ")"}),
+      Texts(lines[2]));
+}
+
 TEST_F(FormattedWalk, FunctionCodesShowTheirNames) {
   struct Case {
     std::string equation;
