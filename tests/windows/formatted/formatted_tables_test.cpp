@@ -1,0 +1,61 @@
+// Table functions in formatted equations: the table's name, the columns (a
+// column written "#n" by its title) and the values, on a lookup file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/error_state.h"
+#include "core/model.h"
+#include "tests/support/formatted_metrics_fake.h"
+#include "tests/support/table_call_fixture.h"
+#include "windows/formatted/formatted_walk.h"
+
+namespace zol {
+namespace {
+
+class FormattedTables : public test::TableCallTest {
+ protected:
+  void SetUp() override {
+    TableCallTest::SetUp();
+    folder.Write("f.txt", "-5 -2\nA3 x\nA3 y\n1 2\n2 4\n3 8\n4 16\n5 32\n");
+  }
+
+  // The drawn texts of "v = expression" laid out.
+  std::vector<std::string> Shown(const std::string& expression, const std::string& left = "v") {
+    ErrorState = 0;
+    test::Compile(left + " = " + expression);
+    EXPECT_EQ(0, ErrorState) << expression;
+    test::FakeFormattedMetrics metrics;
+    FormattedLayout layout(metrics);
+    FormatPassState pass;
+    CurrentBlock = MainBlock;
+    const ItemList list = doFormatEqn(layout, pass, *test::MainEquations().back(), 0, 0);
+    EXPECT_EQ(0, ErrorState) << expression;
+    std::vector<std::string> texts;
+    for (const SItemRec& item : list)
+      if (item.IsDrawn() && !item.S.empty()) texts.push_back(item.S);
+    return texts;
+  }
+};
+
+TEST_F(FormattedTables, CallsNameTheirTableAndColumns) {
+  using Texts = std::vector<std::string>;
+  EXPECT_EQ((Texts{"v", "  =  ", "Interpolate", "(", "'f.txt'", ", ", "'y'", ", ", "'x'", ", ",
+                   "'y' = ", " ", "2.5", ")"}),
+            Shown("Interpolate('f.txt','y','x',y=2.5)"));
+  EXPECT_EQ((Texts{"v", "  =  ", "Lookup", "(", "'f.txt'", ", ", "2", ", ", "'y'", ")"}),
+            Shown("Lookup('f.txt', 2, #2)"));
+  EXPECT_EQ((Texts{"v", "  =  ", "Interpolate", "(", "'f.txt'", ", ", "'y'", ", ", "'x'", ", ",
+                   "'x' = ", " ", "2.5", ")"}),
+            Shown("Interpolate('f.txt','y','x',x=2.5)"));
+  EXPECT_EQ((Texts{"v$", "  =  ", "Lookup$", "(", "'f.txt'", ", ", "2", ", ", "'y'", ")"}),
+            Shown("Lookup$('f.txt', 2, 'y')", "v$"));
+  EXPECT_EQ((Texts{"v", "  =  ", "LookupRow", "(", "'f.txt'", ", ", "'x'", ", ", "3", ")"}),
+            Shown("LookupRow('f.txt', 'x', 3)"));
+  EXPECT_EQ((Texts{"v", "  =  ", "LookupCol", "(", "'f.txt'", ", ", "2", ", ", "4", ")"}),
+            Shown("LookupCol('f.txt', 2, 4)"));
+}
+
+}  // namespace
+}  // namespace zol
