@@ -39,6 +39,7 @@
 #include "core/user_interface.h"
 #include "core/windows/window_slots.h"
 #include "tables/table_store.h"
+#include "macros/calculator.h"
 #include "macros/macro_runner.h"
 #include "platform/codepage.h"
 #include "plot/plot_tables.h"
@@ -196,6 +197,7 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
   // Plot curves follow their tables; the tables print through their layout.
   InstallPlotTableEvents();
   InstallTablePrinter();
+  InstallCalculatorEngine();
   ResetModel();
   TEquationForm& equations = *main->EquationForm();
   if (!MacroRunning) {
