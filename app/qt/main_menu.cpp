@@ -247,6 +247,9 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   menu.residuals->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   menu.tile = FindItem(windows, "&Tile");
   menu.cascade = FindItem(windows, "&Cascade");
+  menu.calculator = FindItem(windows, "Calculator");
+  menu.calculator->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  menu.calculator->setEnabled(true);
   AddMenu(bar, nullptr, "&Help", 80, {{"Help &Index", 81}, {"-"}, {"&About ZOL", 83}});
   return menu;
 }
