@@ -12,6 +12,7 @@
 
 #include "app/command_line_switches.h"
 #include "app/qt/equations_window_fit.h"
+#include "app/qt/macro_window_maker.h"
 #include "app/qt/main_window.h"
 #include "app/qt/multiple_copies.h"
 #include "app/qt/qt_window_places.h"
@@ -198,6 +199,7 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
   InstallPlotTableEvents();
   InstallTablePrinter();
   InstallCalculatorEngine();
+  InstallMacroWindowMaker(*main);
   ResetModel();
   TEquationForm& equations = *main->EquationForm();
   if (!MacroRunning) {

@@ -37,7 +37,7 @@ HandlerSlot<MacroRunLink>& RunnerSlot() {
   return slot;
 }
 
-constexpr const char* MacroFileFilter = "ZOL macro file (*.EMF)|*.EMF";
+constexpr const char* MacroFileFilter = "ZOL macro file|*.emf";
 
 std::string JoinedLines(const std::vector<std::string>& lines) {
   std::string text;
@@ -123,7 +123,7 @@ void MacroWindowModel::Save() {
   request.title = "Save Macro File";
   request.filter = MacroFileFilter;
   request.initialName = MacroFileName;
-  request.defaultExtension = "EMF";
+  request.defaultExtension = "emf";
   const std::optional<FileDialogAnswer> chosen = UI().SaveFileDialog(request);
   if (!chosen || chosen->files.empty()) return;
   MacroFileName = chosen->files.front();
