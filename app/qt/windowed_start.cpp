@@ -44,6 +44,7 @@
 #include "macros/macro_runner.h"
 #include "platform/codepage.h"
 #include "plot/plot_tables.h"
+#include "windows/dialogs/macro_message/qt/macro_message_dialog.h"
 #include "windows/dialogs/print_preview/qt/preview_dialog.h"
 #include "windows/equations/qt/equation_form.h"
 #include "windows/tables/qt/lookup_file_problem_dialog.h"
@@ -200,6 +201,7 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
   InstallTablePrinter();
   InstallCalculatorEngine();
   InstallMacroWindowMaker(*main);
+  InstallMacroMessageShower();
   ResetModel();
   TEquationForm& equations = *main->EquationForm();
   if (!MacroRunning) {
