@@ -36,8 +36,8 @@ TEST(MessageDialogCommand, ReadsCaptionsAndText) {
     EXPECT_EQ(request.message.captions, c.captions) << c.command;
     EXPECT_EQ(request.message.text, c.text) << c.command;
   }
-  for (const char* bad : {"MESSAGEDIALOG", "MESSAGEDIALOG [a,b 'x'", "MESSAGEDIALOG [a,b]",
-                          " = MESSAGEDIALOG 'x'"}) {
+  for (const char* bad :
+       {"MESSAGEDIALOG", "MESSAGEDIALOG [a,b 'x'", "MESSAGEDIALOG [a,b]", " = MESSAGEDIALOG 'x'"}) {
     MessageDialogRequest request;
     ErrorState = 0;
     EXPECT_FALSE(ParseMessageDialog(bad, request)) << bad;
@@ -82,8 +82,9 @@ TEST(MessageDialogCommand, StoresTheAnswerOrStopsWithoutADisplay) {
   SetMacroMessageShower(&answering);
   for (int answer : {1, 2, 3}) {
     answering.answer = answer;
-    test::RunMacroText(folder, "S$ = 'from S'\nR = MESSAGEDIALOG [Yes,No,Maybe] 'Go?'\n"
-                               "MESSAGEDIALOG S$\n");
+    test::RunMacroText(folder,
+                       "S$ = 'from S'\nR = MESSAGEDIALOG [Yes,No,Maybe] 'Go?'\n"
+                       "MESSAGEDIALOG S$\n");
     EXPECT_EQ(ErrorState, 0);
     const VariableRec* r = test::MainVariable("R");
     ASSERT_NE(r, nullptr);

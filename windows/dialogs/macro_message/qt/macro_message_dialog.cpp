@@ -59,8 +59,7 @@ void TRichEditURL::SetLinkedText(const std::string& text) {
   setHtml("<div style=\"white-space: pre-wrap\">" + html + "</div>");
 }
 
-TMacroMessage::TMacroMessage(const MacroMessage& message, QWidget* parent)
-    : TDlgForm(0, parent) {
+TMacroMessage::TMacroMessage(const MacroMessage& message, QWidget* parent) : TDlgForm(0, parent) {
   setWindowTitle("Message from Macro");
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
   setFixedSize(DialogWidth, DialogHeight);
