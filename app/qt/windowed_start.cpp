@@ -49,6 +49,7 @@
 #include "windows/equations/qt/equation_form.h"
 #include "windows/tables/qt/lookup_file_problem_dialog.h"
 #include "windows/tables/table_print.h"
+#include "windows/warnings/qt/help_desktop.h"
 
 namespace zol {
 
@@ -202,6 +203,7 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
   InstallCalculatorEngine();
   InstallMacroWindowMaker(*main);
   InstallMacroMessageShower();
+  InstallHelpDesktop();
   ResetModel();
   TEquationForm& equations = *main->EquationForm();
   if (!MacroRunning) {
