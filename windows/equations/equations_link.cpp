@@ -7,7 +7,7 @@
 #include "core/file_names.h"
 #include "core/folders.h"
 #include "core/types.h"
-#include "windows/link_target.h"
+#include "core/link_target.h"
 
 namespace zol {
 

@@ -4,7 +4,7 @@
 #include <QUrl>
 
 #include "platform/qt/qt_text.h"
-#include "windows/link_target.h"
+#include "core/link_target.h"
 #include "windows/warnings/help_viewer.h"
 
 namespace zol {

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_text.h"
-#include "windows/link_target.h"
+#include "core/link_target.h"
 
 namespace zol {
 

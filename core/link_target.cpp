@@ -1,4 +1,4 @@
-#include "windows/link_target.h"
+#include "core/link_target.h"
 
 #include <algorithm>
 #include <array>
