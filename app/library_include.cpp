@@ -11,9 +11,12 @@
 #include "core/equation_fonts.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
+#include "core/file_names.h"
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "files/preferences_file.h"
+#include "macros/macro_window_seam.h"
+#include "windows/macro/macro_window_model.h"
 
 namespace zol {
 
@@ -55,6 +58,7 @@ class LibraryIncludeHandler : public SetUpPassHandler {
  public:
   bool IncludeOtherFile(const std::string& name, const std::string& extension) override {
     if (extension == ".PRF") return IncludePreferences(name);
+    if (extension == ".EMF") return IncludeMacroFile(name);
     const LibraryKind kind = LibraryKindOf(name);
     if (kind == LibraryKind::NotALibrary) return true;
     KeptPassState kept;
@@ -76,6 +80,22 @@ class LibraryIncludeHandler : public SetUpPassHandler {
   }
 
  private:
+  // A macro file named in the equations opens in the Macro window; it is not
+  // run (a macro that solves would include itself again).  A window that
+  // exists keeps its text, and during a macro run nothing happens.
+  static bool IncludeMacroFile(const std::string& name) {
+    if (MacroRunning || MacroWindowRun || OpenMacroWindowModel()) return true;
+    const std::string kept = MacroFileName;
+    MacroFileName = PathText(ResolveFilePath(name));
+    MacroWindow().Create();
+    if (!OpenMacroWindowModel()) {
+      MacroFileName = kept;
+      return true;
+    }
+    MacroWindow().LoadMacroFile(MacroFileName);
+    return true;
+  }
+
   // A preferences file named in the equations becomes the current settings
   // and the equation fonts are made again.  A file that cannot be read has
   // shown its error and applied nothing: the set-up stops there, so that

@@ -104,5 +104,22 @@ TEST_F(MacroWindowRoad, RecordPlayAndSave) {
   EXPECT_TRUE(ReadText(demo).starts_with("//LOCKED\r\n//WINDOWSIZE"));
 }
 
+TEST_F(MacroWindowRoad, AModelIncludesAMacroFileWithoutRunningIt) {
+  work.Write("demo.emf", "//WINDOWSIZE 0 0 300 86\r\nLOG 'ran'\r\nSOLVE\r\n");
+  SetText("$INCLUDE " + work.Text() + "/demo.emf\nx = 2\n");
+  main->Solve1Click();
+  TMacroWindow* macro = MacroForm();
+  ASSERT_NE(macro, nullptr);
+  EXPECT_EQ(macro->windowTitle().toStdString(),
+            "Macro Command List in " + work.Text() + "/demo.emf");
+  EXPECT_EQ(macro->MacroMemo->toPlainText(), QStringLiteral("LOG 'ran'\nSOLVE"));
+  EXPECT_FALSE(std::filesystem::exists(work.Path() / "ZOLMacro.log"));
+  // A second compile leaves the window's text as it is.
+  macro->MacroMemo->setPlainText(QStringLiteral("edited"));
+  main->Solve1Click();
+  EXPECT_EQ(MacroForm(), macro);
+  EXPECT_EQ(macro->MacroMemo->toPlainText(), QStringLiteral("edited\nSolve"));
+}
+
 }  // namespace
 }  // namespace zol
