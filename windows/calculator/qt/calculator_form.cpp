@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "core/qt/text_edit_commands.h"
 #include "core/settings.h"
 #include "platform/qt/qt_text.h"
 
@@ -132,24 +133,8 @@ void TCalculator::reject() {
   TDlgForm::reject();
 }
 
-EditFacts TCalculator::EditorState() {
-  EditFacts facts;
-  facts.selection = Editor->textCursor().hasSelection();
-  facts.canUndo = Editor->document()->isUndoAvailable();
-  return facts;
-}
+EditFacts TCalculator::EditorState() { return TextEditFacts(*Editor); }
 
-void TCalculator::EditEditor(EditCommand command) {
-  switch (command) {
-    case EditCommand::Undo: Editor->undo(); break;
-    case EditCommand::Cut: Editor->cut(); break;
-    case EditCommand::Copy:
-    case EditCommand::CopyWithHeaders: Editor->copy(); break;
-    case EditCommand::Paste: Editor->paste(); break;
-    case EditCommand::Delete: Editor->textCursor().removeSelectedText(); break;
-    case EditCommand::SelectAll: Editor->selectAll(); break;
-    default: break;
-  }
-}
+void TCalculator::EditEditor(EditCommand command) { RunTextEditCommand(*Editor, command); }
 
 }  // namespace zol

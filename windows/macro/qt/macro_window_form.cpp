@@ -15,6 +15,7 @@
 
 #include "core/help_topic.h"
 #include "core/program_flags.h"
+#include "core/qt/text_edit_commands.h"
 #include "platform/qt/qt_text.h"
 
 namespace zol {
@@ -216,24 +217,11 @@ void TMacroWindow::SetCaption(const std::string& caption) { setWindowTitle(ToQSt
 void TMacroWindow::ReleasePlay() { PlayB->setChecked(false); }
 
 EditFacts TMacroWindow::MemoState() {
-  EditFacts facts;
-  facts.selection = MacroMemo->textCursor().hasSelection();
-  facts.canUndo = MacroMemo->document()->isUndoAvailable();
+  EditFacts facts = TextEditFacts(*MacroMemo);
   facts.activeForm = mdiArea() && mdiArea()->activeSubWindow() == this;
   return facts;
 }
 
-void TMacroWindow::EditMemo(EditCommand command) {
-  switch (command) {
-    case EditCommand::Undo: MacroMemo->undo(); break;
-    case EditCommand::Cut: MacroMemo->cut(); break;
-    case EditCommand::Copy:
-    case EditCommand::CopyWithHeaders: MacroMemo->copy(); break;
-    case EditCommand::Paste: MacroMemo->paste(); break;
-    case EditCommand::Delete: MacroMemo->textCursor().removeSelectedText(); break;
-    case EditCommand::SelectAll: MacroMemo->selectAll(); break;
-    default: break;
-  }
-}
+void TMacroWindow::EditMemo(EditCommand command) { RunTextEditCommand(*MacroMemo, command); }
 
 }  // namespace zol
