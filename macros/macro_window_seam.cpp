@@ -27,7 +27,10 @@ class ModelSeam : public MacroWindowSeam {
     MacroWindowModel* model = OpenMacroWindowModel();
     return model ? model->Lines() : std::vector<std::string>{};
   }
-  std::int32_t LineCount() override { return static_cast<std::int32_t>(Lines().size()); }
+  std::int32_t LineCount() override {
+    MacroWindowModel* model = OpenMacroWindowModel();
+    return model ? model->LineCount() : 0;
+  }
   void SelectLine(std::int32_t index) override {
     if (MacroWindowModel* model = OpenMacroWindowModel()) model->SelectLine(index);
   }

@@ -26,6 +26,7 @@ struct FakeMacroWindowView : MacroWindowView {
     if (onLines) onLines();
     return lines;
   }
+  std::int32_t MemoLineCount() override { return static_cast<std::int32_t>(lines.size()); }
   void SetMemoLines(const std::vector<std::string>& text) override { lines = text; }
   void AppendMemoLine(const std::string& line) override {
     lines.push_back(line);

@@ -23,6 +23,7 @@ class MacroWindowView {
  public:
   virtual ~MacroWindowView() = default;
   virtual std::vector<std::string> MemoLines() = 0;
+  virtual std::int32_t MemoLineCount() = 0;
   virtual void SetMemoLines(const std::vector<std::string>& lines) = 0;
   virtual void AppendMemoLine(const std::string& line) = 0;
   virtual std::int32_t SelectionStart() = 0;
@@ -52,6 +53,7 @@ class MacroWindowModel : public WindowModel, public MacroRecorder {
   ~MacroWindowModel() override;
 
   std::vector<std::string> Lines() { return view_.MemoLines(); }
+  std::int32_t LineCount() { return view_.MemoLineCount(); }
   // Fills the memo from the file, applying its header lines; a file that is
   // not found leaves the memo as it was.
   void LoadMacroFile(const std::string& fileName);

@@ -164,6 +164,12 @@ std::vector<std::string> TMacroWindow::MemoLines() {
   return lines;
 }
 
+std::int32_t TMacroWindow::MemoLineCount() {
+  const QTextDocument& document = *MacroMemo->document();
+  // As MemoLines counts: an empty last line is no line.
+  return document.blockCount() - (document.lastBlock().text().isEmpty() ? 1 : 0);
+}
+
 void TMacroWindow::SetMemoLines(const std::vector<std::string>& lines) {
   QStringList text;
   for (const std::string& line : lines) text << ToQString(line);

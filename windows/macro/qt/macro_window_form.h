@@ -33,6 +33,7 @@ class TMacroWindow : public TGForm, private MacroWindowView {
 
  private:
   std::vector<std::string> MemoLines() override;
+  std::int32_t MemoLineCount() override;
   void SetMemoLines(const std::vector<std::string>& lines) override;
   void AppendMemoLine(const std::string& line) override;
   std::int32_t SelectionStart() override;
