@@ -11,8 +11,11 @@
 #include "compiler/setup_pass_state.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
+#include "core/file_names.h"
 #include "core/model.h"
 #include "core/program_flags.h"
+#include "macros/macro_window_seam.h"
+#include "windows/macro/macro_window_model.h"
 
 namespace zol {
 
@@ -57,6 +60,7 @@ class LibraryIncludeHandler : public SetUpPassHandler {
     // the set-up stops there, so that the model is not solved with settings
     // other than those asked for.
     if (extension == ".PRF") return UsePreferencesFile(name);
+    if (extension == ".EMF") return IncludeMacroFile(name);
     const LibraryKind kind = LibraryKindOf(name);
     if (kind == LibraryKind::NotALibrary) return true;
     KeptPassState kept;
@@ -74,6 +78,23 @@ class LibraryIncludeHandler : public SetUpPassHandler {
     kept.Restore();
     if (equations) SortLibraryFunctions(1, NUserFunctions);
     ++SetUpLineNo;
+    return true;
+  }
+
+ private:
+  // A macro file named in the equations opens in the Macro window; it is not
+  // run (a macro that solves would include itself again).  A window that
+  // exists keeps its text, and during a macro run nothing happens.
+  static bool IncludeMacroFile(const std::string& name) {
+    if (MacroRunning || MacroWindowRun || OpenMacroWindowModel()) return true;
+    const std::string kept = MacroFileName;
+    MacroFileName = PathText(ResolveFilePath(name));
+    MacroWindow().Create();
+    if (!OpenMacroWindowModel()) {
+      MacroFileName = kept;
+      return true;
+    }
+    MacroWindow().LoadMacroFile(MacroFileName);
     return true;
   }
 };

@@ -110,6 +110,18 @@ void ResetLimits(std::int32_t varNo) {
   ForShownBlocks([varNo](BlockRec& block) { ResetBlockLimits(block, varNo); });
 }
 
+void RemoveMainVariablesAbove(std::int32_t count) {
+  BlockRec& block = *MainBlock;
+  while (block.NVars > count) {
+    VariableRec& var = *block.Variable[block.NVars];
+    const std::int32_t slot = VarNameHashSlot(var.UCName);
+    if (slot > 0 && block.VarNameHash[slot] == block.NVars) block.VarNameHash[slot] = -1;
+    block.VarNameSlotCache.erase(var.UCName);
+    block.NVars -= 1;
+    block.Variable.resize(block.NVars + 1);
+  }
+}
+
 void RemoveVarRef(std::int32_t varNo) {
   BlockRec& block = *CurrentBlock;
   int found = 0;

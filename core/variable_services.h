@@ -29,6 +29,11 @@ void ResetBlockLimits(BlockRec& block, std::int32_t varNo);
 // Takes the variable out of CurrentBlock's reference list.
 void RemoveVarRef(std::int32_t varNo);
 
+// Removes the main block's variables above count, the newest first, with
+// their slots in the name hash (the one-line statements of the Calculator
+// and of column equations add variables that the model does not keep).
+void RemoveMainVariablesAbove(std::int32_t count);
+
 // Whether a main-block variable has a usable value; an unset value becomes
 // -9999 on the way.
 bool MainVariableHasValue(std::int32_t varNo);

@@ -27,6 +27,7 @@
 #include "macros/macro_assignments.h"
 #include "macros/macro_control_flow.h"
 #include "macros/macro_helpers.h"
+#include "macros/message_dialog_command.h"
 #include "macros/macro_run_state.h"
 #include "macros/plot_commands.h"
 #include "macros/plot_management_commands.h"
@@ -224,7 +225,7 @@ const std::vector<DispatchRow>& DispatchTable() {
       Plain(63, BeepCommand),
       Plain(64, LoadCommand),
       Plain(65, GetNextFileCommand),
-      Unavailable(66, Contains, "MESSAGEDIALOG"),
+      Plain(66, MessageDialogCommand),
       KeywordRow(67, Starts, "SAVEPLOT", SavePlotCommand),
       Plain(68, LogCommand),
   };

@@ -177,7 +177,8 @@ void ReportRunError() {
   if (ErrorState <= 0) return;
   if (ErrorState != ErrPreparedText) ErrorMessageText = GetMessageText(ErrorState);
   if (MacroWindowRun) {
-    MacroWindow().SelectLine(MacroLineIndex);
+    // The line that failed, not the next one the counter has moved to.
+    MacroWindow().SelectLine(FailedMacroLine > 0 ? FailedMacroLine - 1 : MacroLineIndex);
     ShowAlert(ErrorMessageText, AlertError, true);
   } else if (ErrorState == ErrUserCancelled) {
     WriteMacroLog(MacroFileName + " line " + std::to_string(FailedMacroLine) + ": " +

@@ -23,6 +23,7 @@ namespace zol {
 std::int32_t CurrentEquationBlock = NoEquationBlock;
 EquationRec* LastVisibleEquation = nullptr;
 bool DirectEvaluation = false;
+bool CalculatorMode = false;
 
 namespace {
 
@@ -289,7 +290,7 @@ class CodeWalk {
         // an assignment stores as it is.
         if (x != 0 || f_.Routine > 0) {
           lhs = x;
-        } else if (firstTerm_ != 0 && !DirectEvaluation) {
+        } else if (firstTerm_ != 0 && !DirectEvaluation && !CalculatorMode) {
           lhs = std::fabs(firstTerm_);
         }
         result = y - x;
@@ -572,7 +573,8 @@ Extended EvaluateEquation(EquationRec* equation, std::int32_t routine) {
   CurrentEquationBlock = NoEquationBlock;
   if (ErrorState < 0 && !WarningEquation) WarningEquation = &eq;
   const Extended r = frame.Values[1];
-  eq.RelRes = RelativeResidual(r, eq.LHS);
+  // The Calculator reads an expression's value unscaled.
+  eq.RelRes = CalculatorMode ? r : RelativeResidual(r, eq.LHS);
   if (imagResidual && !eq.ImagonLeft) {
     const Extended imag = frame.Imag[1];
     eq.RelRes = std::fabs(eq.LHS) > 1E-30L ? imag / eq.LHS : imag;
@@ -585,6 +587,7 @@ static void ResetEvaluatorState() {
   CurrentEquationBlock = NoEquationBlock;
   LastVisibleEquation = nullptr;
   DirectEvaluation = false;
+  CalculatorMode = false;
   EvalEquationHndl = nullptr;
 }
 ZOL_RESET_HOOK(ResetEvaluatorState)

@@ -24,6 +24,10 @@ extern std::int32_t CurrentEquationBlock;
 extern EquationRec* LastVisibleEquation;
 // Set by callers that evaluate one equation for display outside a solve.
 extern bool DirectEvaluation;
+// Set while the Calculator compiles and evaluates its line: an expression
+// compiled with "=0" appended leaves its value as the equation's RelRes, an
+// assignment its right side's value as LHS (NeutralLHS standing for 0).
+extern bool CalculatorMode;
 
 // Evaluates the equation as a block equation (routine 0) or as a statement of
 // user routine `routine`.  Returns the residual; -999 when an error ends the

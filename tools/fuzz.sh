@@ -58,7 +58,8 @@
 # tests/fixtures/document_sections_fuzz_corpus,
 # tests/fixtures/plot_records_fuzz_corpus,
 # tests/fixtures/plot_item_stream_fuzz_corpus,
-# tests/fixtures/picture_player_fuzz_corpus).
+# tests/fixtures/picture_player_fuzz_corpus,
+# tests/fixtures/help_viewer_fuzz_corpus).
 # The model target also starts from the
 # examples, the model corpus, the model fixtures and tests/fuzz/known_faults;
 # the constants target from the shipped data/Constants.txt, the units target
@@ -68,7 +69,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream picture_player)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream picture_player help_viewer)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -165,6 +166,9 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/macro_fuzz_corpus
       cp tests/models/*.emf "$work/seeds/"
       options=(-max_len=2048 -timeout=10) ;;
+    help_viewer)
+      corpus=tests/fixtures/help_viewer_fuzz_corpus
+      options=(-max_len=4096 -timeout=10) ;;
     macro_parsers)
       corpus=tests/fixtures/macro_parsers_fuzz_corpus
       options=(-max_len=512 -timeout=10) ;;

@@ -16,6 +16,7 @@
 #include "core/qt/idle_hold.h"
 #include "platform/qt/qt_text.h"
 #include "tables/table_store.h"
+#include "windows/calculator/qt/calculator_form.h"
 #include "windows/dialogs/minmax/qt/minmax_dialog.h"
 #include "windows/dialogs/uncertainty/qt/uncertainty_dialog.h"
 #include "windows/equations/qt/equation_form.h"
@@ -122,6 +123,12 @@ void TZOL_D::ConnectCalculateCommands() {
       MacroMemoAdd(line);
     });
   };
+  // The Calculator is made on first use and hidden, not freed, when closed.
+  connect(menu_.calculator, &QAction::triggered, this, [this] {
+    auto* calculator = static_cast<TCalculator*>(findChild<QDialog*>(TCalculator::ObjectName));
+    if (!calculator) calculator = new TCalculator(this, [this] { Solve1Click(); });
+    calculator->ShowCalculator();
+  });
   showItem(menu_.solution, SolutionWindowSlot, "ShowWindow Solution");
   showItem(menu_.residuals, ResidualsWindowSlot, "ShowWindow Residuals");
 }

@@ -272,6 +272,9 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   menu.residuals->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   menu.tile = FindItem(windows, "&Tile");
   menu.cascade = FindItem(windows, "&Cascade");
+  menu.calculator = FindItem(windows, "Calculator");
+  menu.calculator->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  menu.calculator->setEnabled(true);
   AddHelpMenu(bar, menu);
   return menu;
 }

@@ -63,6 +63,7 @@ struct MainMenu {
   QAction* residuals = nullptr;
   QAction* tile = nullptr;
   QAction* cascade = nullptr;
+  QAction* calculator = nullptr;
   // The Plots menu's "Show Tool Bar".
   QAction* showToolBar = nullptr;
   // The Plots menu's "Curve Fit".

@@ -299,6 +299,7 @@ void TZOL_D::ConnectFileCommands() {
   bind(menu_.printSetup, [] { PrintSetup1Click(); });
   bind(menu_.print, [] { Print1Click(); });
   bind(menu_.latexReport, [] { CreateLaTEXreport1Click(); });
+  bind(menu_.makeMacro, [] { MakeMacro1Click(); });
   connect(menu_.file, &QMenu::aboutToShow, this, [this] { File1Click(); });
 }
 
@@ -315,6 +316,7 @@ void TZOL_D::File1Click() {
   menu_.loadTextbook->setEnabled(state.loadTextbook);
   menu_.save->setEnabled(state.save);
   menu_.latexReport->setEnabled(state.latexReport);
+  menu_.makeMacro->setEnabled(state.makeMacro);
   menu_.makeMacro->setText(QString::fromStdString(Cp1252ToUtf8(state.makeMacroCaption)));
 }
 

@@ -14,6 +14,7 @@
 #include "app/command_line_switches.h"
 #include "app/preferences_include.h"
 #include "app/qt/equations_window_fit.h"
+#include "app/qt/macro_window_maker.h"
 #include "app/qt/main_window.h"
 #include "app/qt/multiple_copies.h"
 #include "app/qt/qt_window_places.h"
@@ -42,14 +43,17 @@
 #include "core/user_interface.h"
 #include "core/windows/window_slots.h"
 #include "tables/table_store.h"
+#include "macros/calculator.h"
 #include "macros/macro_runner.h"
 #include "platform/codepage.h"
 #include "plot/plot_tables.h"
+#include "windows/dialogs/macro_message/qt/macro_message_dialog.h"
 #include "windows/dialogs/print_preview/qt/preview_dialog.h"
 #include "windows/equations/qt/equation_form.h"
 #include "windows/help/qt/help_window.h"
 #include "windows/tables/qt/lookup_file_problem_dialog.h"
 #include "windows/tables/table_print.h"
+#include "windows/warnings/qt/help_desktop.h"
 
 namespace zol {
 
@@ -201,6 +205,10 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
   // Plot curves follow their tables; the tables print through their layout.
   InstallPlotTableEvents();
   InstallTablePrinter();
+  InstallCalculatorEngine();
+  InstallMacroWindowMaker(*main);
+  InstallMacroMessageShower();
+  InstallHelpDesktop();
   ResetModel();
   TEquationForm& equations = *main->EquationForm();
   if (!MacroRunning) {

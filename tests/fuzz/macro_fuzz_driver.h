@@ -1,4 +1,5 @@
-// One fuzz input run as the lines of a macro file: the label pass, argument
+// One fuzz input run as the lines of a macro file: the Macro window's header
+// lines, the label pass, argument
 // substitution with two fixed arguments, line splitting, dispatch, and the
 // real IF, GOTO, REPEAT and assignments.  The log has no file; the
 // commands on files and folders work in a scratch folder that each input
@@ -21,6 +22,7 @@
 #include "macros/macro_run_state.h"
 #include "macros/macro_runner.h"
 #include "tests/support/manual_clock.h"
+#include "windows/macro/macro_file.h"
 
 namespace zol::fuzz {
 
@@ -60,6 +62,9 @@ inline void RunMacroInput(const std::uint8_t* data, std::size_t size) {
   FolderList.clear();
   zol::test::UseTickFunction(FuzzTicks);
   MacroLines = SplitLines(std::string(reinterpret_cast<const char*>(data), size));
+  // The Macro window reads the same lines' header first.
+  std::vector<std::string> withHeader = MacroLines;
+  TakeMacroFileHeader(withHeader);
   MacroArguments = std::vector<std::string>{"X", "2"};
   MacroStopRequested = false;
   MacroLinesLeft = 2000;

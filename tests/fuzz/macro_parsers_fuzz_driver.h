@@ -1,4 +1,5 @@
-// One fuzz input as the text after a VAR, DEFVARINFO, UNITS or STOPCRIT
+// One fuzz input as the rest of a MESSAGEDIALOG command, then as the text
+// after a VAR, DEFVARINFO, UNITS or STOPCRIT
 // keyword (chosen by the first byte), run against an empty scratch model, or
 // as the words of PRINT or PRINTSETUP, or as a page range, or as the items
 // of a plot command (chosen by the next byte) on two plots: the commands
@@ -20,6 +21,7 @@
 #include "core/program_flags.h"
 #include "plot/plot_list.h"
 #include "macros/macro_run_state.h"
+#include "macros/message_dialog_command.h"
 #include "macros/plot_commands.h"
 #include "macros/plot_management_commands.h"
 #include "macros/print_commands.h"
@@ -72,6 +74,10 @@ inline void RunMacroParserInput(const std::uint8_t* data, std::size_t size) {
   ResetModel();
   ErrorState = 0;
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+  // Every input is also the rest of a MESSAGEDIALOG command.
+  MessageDialogRequest request;
+  ParseMessageDialog("R = MESSAGEDIALOG " + text, request);
+  ErrorState = 0;
   switch (data[0] % 8) {
     case 7: RunPlotManagementInput(text); return;
     case 4: ParsePrintWords(text); return;

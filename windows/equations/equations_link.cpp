@@ -1,38 +1,15 @@
 #include "windows/equations/equations_link.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 
 #include "core/file_names.h"
 #include "core/folders.h"
 #include "core/types.h"
+#include "core/link_target.h"
 
 namespace zol {
-
-namespace {
-
-// A program cannot be a document that a link opens.
-bool IsProgram(const std::filesystem::path& path) {
-  static constexpr std::array<const char*, 20> programSuffixes{
-      ".exe", ".com", ".bat", ".cmd", ".sh",  ".bash",    ".csh",      ".py",  ".pl",  ".rb",
-      ".js",  ".vbs", ".ps1", ".msi", ".scr", ".desktop", ".appimage", ".jar", ".run", ".bin"};
-  std::string suffix = path.extension().string();
-  std::transform(suffix.begin(), suffix.end(), suffix.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (std::find(programSuffixes.begin(), programSuffixes.end(), suffix) != programSuffixes.end())
-    return true;
-  std::error_code error;
-  const auto permissions = std::filesystem::status(path, error).permissions();
-  if (error) return false;
-  using std::filesystem::perms;
-  return (permissions & (perms::owner_exec | perms::group_exec | perms::others_exec)) !=
-         perms::none;
-}
-
-}  // namespace
 
 EquationsLink ReadEquationsLink(const std::string& link, bool parametricTable) {
   EquationsLink result;
@@ -44,7 +21,7 @@ EquationsLink ReadEquationsLink(const std::string& link, bool parametricTable) {
       result.What = EquationsLink::Kind::File;
       // The search leaves the working folder as it was.
       const std::optional<std::filesystem::path> located = FoundFilePath(link.substr(5));
-      result.Target = located && !IsProgram(*located) ? PathText(*located) : std::string();
+      result.Target = located && !IsProgramFile(*located) ? PathText(*located) : std::string();
     }
     return result;
   }

@@ -85,19 +85,6 @@ void PrepareWorkVariable() {
   if (n > 0) MainBlock->Variable[n]->InUse = ColumnEquationInUse;
 }
 
-// Removes the main block's variables above count, the newest first.
-void RemoveVariablesAbove(std::int32_t count) {
-  BlockRec& block = *MainBlock;
-  while (block.NVars > count) {
-    VariableRec& var = *block.Variable[block.NVars];
-    const std::int32_t slot = VarNameHashSlot(var.UCName);
-    if (slot > 0 && block.VarNameHash[slot] == block.NVars) block.VarNameHash[slot] = -1;
-    block.VarNameSlotCache.erase(var.UCName);
-    block.NVars -= 1;
-    block.Variable.resize(block.NVars + 1);
-  }
-}
-
 OwnedEquation CompileRowLine(const std::string& line) {
   const Held<bool> calculator(CalculatorLine, true);
   return CompileDetachedStatement(line);
@@ -136,7 +123,7 @@ Extended ColumnEquationValue(const std::string& translated, std::int32_t row) {
   OwnedEquation equation = CompileRowLine(ColumnEquationLine(translated, row));
   if (MainBlock->NVars > known) {
     const std::string name = MainBlock->Variable[MainBlock->NVars]->Name;
-    RemoveVariablesAbove(known);
+    RemoveMainVariablesAbove(known);
     ErrorState = 0;
     SetError(ErrColumnEquationUndefined, name);
     return 0;

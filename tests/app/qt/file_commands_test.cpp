@@ -169,11 +169,10 @@ TEST_F(FileCommandsWindow, FileMenuEnablesItsCommands) {
   EXPECT_EQ(main->Menu().makeMacro->text(), "Open or Create Macro");
   for (QAction* item : {main->Menu().open, main->Menu().newItem, main->Menu().merge,
                         main->Menu().saveAs, main->Menu().loadLibrary, main->Menu().printSetup,
-                        main->Menu().print, main->Menu().latexReport})
+                        main->Menu().print, main->Menu().latexReport, main->Menu().makeMacro})
     EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
-  // Their dialogs come later.
-  for (QAction* item : {main->Menu().distributable, main->Menu().makeMacro})
-    EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+  // Its dialog comes later.
+  EXPECT_FALSE(main->Menu().distributable->isEnabled());
   DistributableMode = true;
   emit main->Menu().file->aboutToShow();
   EXPECT_FALSE(main->Menu().open->isEnabled());

@@ -36,7 +36,7 @@ void ColourLine(QTextDocument& document, int line, const QColor& colour) {
 
 }  // namespace
 
-TAddHelpDlg::TAddHelpDlg(QWidget* parent) : TDlgForm(WarningsHelpTopic, parent) {
+TAddHelpDlg::TAddHelpDlg(QWidget* parent, bool asWarnings) : TDlgForm(WarningsHelpTopic, parent) {
   setWindowTitle(QStringLiteral("Help"));
   HelpMemo = new QTextEdit(this);
   HelpMemo->setReadOnly(true);
@@ -80,8 +80,36 @@ TAddHelpDlg::TAddHelpDlg(QWidget* parent) : TDlgForm(WarningsHelpTopic, parent) 
   });
   connect(HelpMemo, &QTextEdit::selectionChanged, this,
           [this] { CopyB->setEnabled(HelpMemo->textCursor().hasSelection()); });
+  if (!asWarnings) return;
   SetWindow<WarningsWindow>(&model_);
   SetupForWarnings();
+}
+
+void TAddHelpDlg::SetupWindow(const HelpViewerRequest& request) {
+  viewing_ = true;
+  WarningCB->hide();
+  WarningCB2->hide();
+  HelpMemo->clear();
+  LastLineNo = -1;
+  HelpMemo->setLineWrapMode(QTextEdit::WidgetWidth);
+  HelpMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  const HelpViewerContent content = SetupHelpViewer(request);
+  isWindowsHLP = content.isWindowsHLP || content.failed;
+  setWindowTitle(ToQString(content.caption));
+  HelpMemo->setPlainText(ToQString(content.text));
+  topLine_ = content.topLine;
+  ScrollToTopLine();
+}
+
+void TAddHelpDlg::ScrollToTopLine() {
+  // The selection collapsed; a listing shows its line at the top: from the
+  // end of the text the caret's line scrolls into view at the top.
+  HelpMemo->moveCursor(QTextCursor::Start);
+  if (topLine_ <= 1) return;
+  HelpMemo->moveCursor(QTextCursor::End);
+  QTextCursor line(HelpMemo->document()->findBlockByNumber(topLine_ - 1));
+  HelpMemo->setTextCursor(line);
+  HelpMemo->ensureCursorVisible();
 }
 
 TAddHelpDlg::~TAddHelpDlg() {
@@ -89,6 +117,7 @@ TAddHelpDlg::~TAddHelpDlg() {
 }
 
 void TAddHelpDlg::SetupForWarnings() {
+  viewing_ = false;
   setWindowTitle(QStringLiteral("Warnings"));
   // A table run sets the window up again at each start: an empty viewer
   // is left as it is.
@@ -165,8 +194,10 @@ bool TAddHelpDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TAddHelpDlg::showEvent(QShowEvent* event) {
-  Refresh();
+  // As help viewer the dialog shows what SetupWindow put in.
+  if (!viewing_) Refresh();
   TDlgForm::showEvent(event);
+  if (viewing_) ScrollToTopLine();
 }
 
 void TAddHelpDlg::WarningsModel::ShowFocus() {

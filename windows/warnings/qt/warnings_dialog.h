@@ -1,7 +1,8 @@
 // TAddHelpDlg in its Warnings use: the warning list (core/warning_list.h)
 // as read-only lines, warnings of earlier iterations in silver, the two
 // settings, Copy and OK.  Moving the mouse over a warning selects its
-// equation in the Equations window.
+// equation in the Equations window.  Its second use is the help viewer
+// (SetupWindow): a help text, a library's help comment or its listing.
 #pragma once
 
 #include <QCheckBox>
@@ -12,12 +13,14 @@
 
 #include "core/qt/window_bases.h"
 #include "core/windows/warnings_window.h"
+#include "windows/warnings/help_viewer.h"
 
 namespace zol {
 
 class TAddHelpDlg : public TDlgForm {
  public:
-  explicit TAddHelpDlg(QWidget* parent = nullptr);
+  // asWarnings: the dialog is the program's Warnings window.
+  explicit TAddHelpDlg(QWidget* parent = nullptr, bool asWarnings = true);
   ~TAddHelpDlg() override;
 
   QTextEdit* HelpMemo;
@@ -30,6 +33,10 @@ class TAddHelpDlg : public TDlgForm {
 
   // Empties the dialog as the Warnings window.
   void SetupForWarnings();
+  // Prepares the dialog as help viewer; afterwards the caller shows it
+  // modally unless isWindowsHLP was set (another viewer took the file).
+  void SetupWindow(const HelpViewerRequest& request);
+  bool isWindowsHLP = false;
   // Fills the viewer from the list, greying old warnings while warnings
   // are displayed always (what activation does).
   void Refresh();
@@ -59,6 +66,10 @@ class TAddHelpDlg : public TDlgForm {
     TAddHelpDlg& dialog_;
   };
   WarningsModel model_{*this};
+  // Set up as help viewer rather than as the Warnings window.
+  bool viewing_ = false;
+  std::int32_t topLine_ = 0;
+  void ScrollToTopLine();
 };
 
 }  // namespace zol

@@ -1,0 +1,59 @@
+// TAddHelpDlg as help viewer: what it shows for a help file, a library
+// file's help comment or a library file's listing, and which help files go
+// to the desktop's viewers instead (compiled help, PDF, HTML).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zol {
+
+// What the caller sets before SetupHelpViewer.
+struct HelpViewerRequest {
+  std::string FileName{};
+  std::string FuncName{};
+  std::string CSearchFor{};    // a listing scrolls to the first line holding it
+  bool LibFile = false;        // the help comment of FuncName in a library file
+  bool doViewLibFile = false;  // a listing of the library file
+};
+
+// What the dialog then shows.
+struct HelpViewerContent {
+  // Another viewer took the file (or it cannot be shown): no dialog.
+  bool isWindowsHLP = false;
+  // The file could not be read; the error was shown.
+  bool failed = false;
+  std::string caption;
+  std::string text;          // lines ended by "\n"
+  std::int32_t topLine = 0;  // 1-based line to scroll to the top; 0 none
+};
+
+// The desktop's viewers; the Qt layer registers them, and without them
+// nothing opens.
+class HelpDesktop {
+ public:
+  virtual ~HelpDesktop() = default;
+  // Compiled help: command 15 opens topic data, command 0 the start.
+  virtual void ShowHtmlHelp(const std::string& /*file*/, int /*command*/, int /*data*/) {}
+  // An HTML file or web address in the browser.
+  virtual void OpenURLInBrowser(const std::string& /*address*/) {}
+  // Any other document (PDF) with its own program.
+  virtual void OpenDocument(const std::string& /*file*/) {}
+};
+HelpDesktop& HelpViewers();
+void SetHelpDesktop(HelpDesktop* desktop);
+
+// Prepares the viewer; errors and the Windows-help notice are shown here.
+HelpViewerContent SetupHelpViewer(const HelpViewerRequest& request);
+
+// The parts, each over a file's bytes.  The text of a library file: after
+// the 4-byte length of a "$SB1" file, else the whole file; false when the
+// length runs past the file.
+bool LibraryListingText(const std::string& bytes, std::string& text);
+// The help comment of funcName in a library's text, as the viewer shows it.
+std::string LibraryHelpComment(const std::string& text, const std::string& funcName);
+// The topic number of funcName in a context (".CTX") file: the number of
+// the first line that holds the name; 0 when none does.
+std::int32_t ContextTopic(const std::string& contextText, const std::string& funcName);
+
+}  // namespace zol
