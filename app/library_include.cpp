@@ -13,7 +13,10 @@
 #include "core/error_state.h"
 #include "core/model.h"
 #include "core/program_flags.h"
+#include "core/settings.h"
+#include "core/sounds.h"
 #include "files/preferences_file.h"
+#include "units/default_units.h"
 
 namespace zol {
 
@@ -55,6 +58,7 @@ class LibraryIncludeHandler : public SetUpPassHandler {
  public:
   bool IncludeOtherFile(const std::string& name, const std::string& extension) override {
     if (extension == ".PRF") return IncludePreferences(name);
+    if (extension == ".UNT") return IncludeUnitsList(name);
     const LibraryKind kind = LibraryKindOf(name);
     if (kind == LibraryKind::NotALibrary) return true;
     KeptPassState kept;
@@ -76,6 +80,23 @@ class LibraryIncludeHandler : public SetUpPassHandler {
   }
 
  private:
+  // A units list named in the equations replaces the list the unit picker
+  // offers, a changed list being saved to its own file first.  A file that
+  // cannot be read sounds and leaves the list; the set-up goes on.
+  static bool IncludeUnitsList(const std::string& name) {
+    SaveChangedUnitsList();
+    std::vector<std::string> list;
+    int ioError = 0;
+    if (!ReadUnitsListFile(name, list, ioError)) {
+      PlaySoundNumber(FormatInfo.Sounds[UnexpectedEventSound]);
+      return true;
+    }
+    DefaultUnitsList = std::move(list);
+    DefaultUnitsFileName = name;
+    DefaultUnitsFromFile = false;
+    DefaultUnitsChanged = false;
+    return true;
+  }
   // A preferences file named in the equations becomes the current settings
   // and the equation fonts are made again.  A file that cannot be read has
   // shown its error and applied nothing: the set-up stops there, so that
