@@ -164,16 +164,17 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   menu.replace->setShortcut(QKeySequence(Qt::Key_F11));
   menu.next = FindItem(menu.search, "&Next");
   menu.next->setShortcut(QKeySequence(Qt::Key_F12));
-  AddMenu(bar, nullptr, "&Options", 34,
-          {{"&Variable Info", 35},
-           {"&Function Info", 36},
-           {"&Unit System", 37},
-           {"Unit Conversion Info", 182},
-           {"&Stop Criteria", 38},
-           {"&Default Info", 39},
-           {"-"},
-           {"Show Diagram Tool Bar", 197},
-           {"&Preferences", 41}});
+  QMenu* options = AddMenu(bar, nullptr, "&Options", 34,
+                           {{"&Variable Info", 35},
+                            {"&Function Info", 36},
+                            {"&Unit System", 37},
+                            {"Unit Conversion Info", 182, true},
+                            {"&Stop Criteria", 38},
+                            {"&Default Info", 39},
+                            {"-"},
+                            {"Show Diagram Tool Bar", 197},
+                            {"&Preferences", 41}});
+  menu.unitConversionInfo = FindItem(options, "Unit Conversion Info");
   menu.calculate = AddMenu(bar, nullptr, "&Calculate", 42,
                            {{"&Check/Format", 43, true},
                             {"&Solve", 44, true},

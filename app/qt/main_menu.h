@@ -54,6 +54,7 @@ struct MainMenu {
   QAction* resetGuesses = nullptr;
   QAction* resetLimits = nullptr;
   QAction* checkUnits = nullptr;
+  QAction* unitConversionInfo = nullptr;
   QMenu* plots = nullptr;
   QAction* modifyAxes = nullptr;
   QAction* solution = nullptr;

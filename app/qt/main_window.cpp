@@ -62,6 +62,7 @@
 #include "windows/residuals/qt/residual_form.h"
 #include "windows/solution/qt/solution_form.h"
 #include "windows/dialogs/color/qt/color_dialog.h"
+#include "windows/dialogs/units/qt/unit_conversion_dialog.h"
 #include "windows/tables/qt/table_window.h"
 #include "windows/warnings/qt/warnings_dialog.h"
 
@@ -102,6 +103,8 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
   connect(menu_.plots, &QMenu::aboutToShow, this,
           [this] { SetItemEnabled(menu_.modifyAxes, ModifyAxesAvailable()); });
   connect(menu_.showToolBar, &QAction::triggered, this, [] { ShowToolBar1Click(); });
+  connect(menu_.unitConversionInfo, &QAction::triggered, this,
+          [this] { OpenUnitConversionInfo(this); });
   ConnectCalculateCommands();
   ConnectEditingCommands();
   // The button keeps the menu bar's height, so the client area stays where

@@ -33,7 +33,8 @@ TEST(UnitsListInclude, ReplacesTheListAfterSavingAChangedOne) {
 
   // A missing list: the Unexpected sound, no question, the same solution.
   test::FakeUI().sounds.clear();
-  test::SolveText("$INCLUDE " + folder.Text() + "/none.unt\r\nP = 200 [kPa]\r\nA = 0.5 [m^2]\r\n"
+  test::SolveText("$INCLUDE " + folder.Text() +
+                  "/none.unt\r\nP = 200 [kPa]\r\nA = 0.5 [m^2]\r\n"
                   "F = P*A");
   EXPECT_EQ(100, test::MainValue("F"));
   EXPECT_TRUE(test::FakeUI().alerts.empty());

@@ -7,6 +7,9 @@
 #include "core/code_elements.h"
 #include "core/model.h"
 #include "core/program_flags.h"
+#include "tables/table_form.h"
+#include "tables/table_store.h"
+#include "tables/table_view.h"
 
 namespace zol {
 
@@ -148,6 +151,9 @@ void FuncProcUnitsForm::OKBtnClick() {
         each->AutoSetUnits = false;
       }
   }
+  // The Arrays window shows units of the main program's arrays.
+  if (TableForm* arrays = TableWindows[ArraysKind]; arrays && arrays->Screen)
+    arrays->Screen->Repaint();
 }
 
 }  // namespace zol

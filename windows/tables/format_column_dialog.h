@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "tables/table_back_colors.h"
 #include "windows/tables/table_formats.h"
 
 namespace zol {

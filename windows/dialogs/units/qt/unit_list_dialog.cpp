@@ -6,6 +6,8 @@
 #include <QInputDialog>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
 
 #include "platform/qt/qt_text.h"
 
@@ -107,24 +109,44 @@ QPoint PickerBeside(const QWidget& dialog, int besideWidth) {
   return {corner.x() + besideWidth + 5, corner.y() - 36};
 }
 
-std::optional<std::string> PickUnits(QWidget* caller, QPoint topLeft) {
+namespace {
+
+// Shows the picker where place puts it for its size; the picked string
+// after OK.
+std::optional<std::string> ShowPicker(QWidget* caller,
+                                      const std::function<QPoint(QSize, QRect)>& place) {
   TSelUnitsDlg dialog(caller);
   dialog.adjustSize();
   QScreen* screen = caller ? caller->screen() : QGuiApplication::primaryScreen();
-  if (screen) {
-    const QRect area = screen->availableGeometry();
-    const QSize size = dialog.frameSize();
-    // Moved left when it would leave the screen, then kept on it.
-    if (topLeft.x() + size.width() > area.right())
-      topLeft.rx() -= size.width() + (caller ? caller->frameGeometry().width() : 0) + 10;
-    topLeft.setX(
-        std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() - size.width())));
-    topLeft.setY(
-        std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() - size.height())));
-  }
-  dialog.move(topLeft);
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  const QSize size = dialog.frameSize();
+  QPoint at = place(size, area);
+  // Kept on the caller's screen.
+  at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - size.width())));
+  at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - size.height())));
+  dialog.move(at);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Form.Units;
+}
+
+}  // namespace
+
+std::optional<std::string> PickUnits(QWidget* caller, QPoint topLeft) {
+  return ShowPicker(caller, [&](QSize size, QRect area) {
+    // Moved to the other side of the caller when it would leave the screen.
+    if (topLeft.x() + size.width() > area.right())
+      topLeft.rx() -= size.width() + (caller ? caller->frameGeometry().width() : 0) + 10;
+    return topLeft;
+  });
+}
+
+std::optional<std::string> PickUnitsAtMouse(QWidget* caller, QPoint mouse) {
+  return ShowPicker(caller, [&](QSize size, QRect area) {
+    QPoint at(mouse.x(), std::max(10, mouse.y() - size.height() / 2));
+    if (at.y() + size.height() > area.bottom()) at.setY(area.bottom() - size.height() - 25);
+    if (at.x() + size.width() > area.right()) at.rx() -= size.width() + 5;
+    return at;
+  });
 }
 
 }  // namespace zol

@@ -45,6 +45,10 @@ class TSelUnitsDlg : public TDlgForm {
 // caller is on; the picked string after OK.
 std::optional<std::string> PickUnits(QWidget* caller, QPoint topLeft);
 
+// The Equations window's picker: its left edge at the mouse and its middle
+// at the mouse's height, kept on the screen.
+std::optional<std::string> PickUnitsAtMouse(QWidget* caller, QPoint mouse);
+
 // Where a dialog's unit picker opens: beside the dialog (its left edge plus
 // the width of the part the picker sits beside plus 5) and 36 pixels above
 // it.
