@@ -164,17 +164,19 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   menu.replace->setShortcut(QKeySequence(Qt::Key_F11));
   menu.next = FindItem(menu.search, "&Next");
   menu.next->setShortcut(QKeySequence(Qt::Key_F12));
-  QMenu* options = AddMenu(bar, nullptr, "&Options", 34,
-                           {{"&Variable Info", 35},
-                            {"&Function Info", 36},
-                            {"&Unit System", 37},
-                            {"Unit Conversion Info", 182, true},
-                            {"&Stop Criteria", 38},
-                            {"&Default Info", 39},
-                            {"-"},
-                            {"Show Diagram Tool Bar", 197},
-                            {"&Preferences", 41}});
-  menu.unitConversionInfo = FindItem(options, "Unit Conversion Info");
+  AddMenu(bar, nullptr, "&Options", 34,
+          {{"&Variable Info", 35},
+           {"&Function Info", 36},
+           {"&Unit System", 37},
+           {"Unit Conversion Info", 182, true},
+           {"&Stop Criteria", 38},
+           {"&Default Info", 39},
+           {"-"},
+           {"Show Diagram Tool Bar", 197},
+           {"&Preferences", 41}});
+  for (QAction* top : bar.actions())
+    if (top->text() == QLatin1String("&Options"))
+      menu.unitConversionInfo = FindItem(top->menu(), "Unit Conversion Info");
   menu.calculate = AddMenu(bar, nullptr, "&Calculate", 42,
                            {{"&Check/Format", 43, true},
                             {"&Solve", 44, true},
