@@ -10,6 +10,7 @@
 #include "compiler/setup_pass_state.h"
 #include "core/equation_fonts.h"
 #include "core/equations_text.h"
+#include "core/file_names.h"
 #include "core/error_state.h"
 #include "core/model.h"
 #include "core/program_flags.h"
@@ -92,7 +93,8 @@ class LibraryIncludeHandler : public SetUpPassHandler {
       return true;
     }
     DefaultUnitsList = std::move(list);
-    DefaultUnitsFileName = name;
+    // The list's file by its full name: the picker shows it as caption.
+    DefaultUnitsFileName = PathText(ResolveFilePath(name));
     DefaultUnitsFromFile = false;
     DefaultUnitsChanged = false;
     return true;
