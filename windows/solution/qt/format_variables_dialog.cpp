@@ -1,6 +1,5 @@
 #include "windows/solution/qt/format_variables_dialog.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -78,25 +77,7 @@ TFormatSolnDlg::TFormatSolnDlg(FormatSolnForm& form, QWidget* parent)
   TimePopup->addAction(QStringLiteral("Hr:Min:Sec"));
   HilitePopup = Menu(this, {"Normal", "Underline", "Bold", "Box", "-", "Hidden"});
   ComplexStylePopUp = Menu(this, {"Rectangular", "Polar (degrees)", "Polar (radians)"});
-  UnitsPopUp = new QMenu(this);
-  QAction* unitsList = UnitsPopUp->addAction(QStringLiteral("Units List"));
-  UnitsPopUp->addSeparator();
-  connect(UnitsPopUp->addAction(QStringLiteral("Undo")), &QAction::triggered, Unitstr,
-          &QLineEdit::undo);
-  connect(UnitsPopUp->addAction(QStringLiteral("Cut")), &QAction::triggered, Unitstr,
-          &QLineEdit::cut);
-  connect(UnitsPopUp->addAction(QStringLiteral("Copy")), &QAction::triggered, Unitstr,
-          &QLineEdit::copy);
-  connect(UnitsPopUp->addAction(QStringLiteral("Paste")), &QAction::triggered, Unitstr,
-          &QLineEdit::paste);
-  UnitsPopUp->addSeparator();
-  connect(UnitsPopUp->addAction(QStringLiteral("Select All")), &QAction::triggered, Unitstr,
-          &QLineEdit::selectAll);
-  connect(unitsList, &QAction::triggered, this, [this] { UnitsList1Click(); });
-  Unitstr->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Unitstr, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { UnitsPopUp->popup(Unitstr->mapToGlobal(at)); });
-  Unitstr->installEventFilter(this);
+  AttachUnitsList(*Unitstr, *this, [this] { return GroupBox1->width(); });
 
   // The group: format, units, highlight and colours, complex display, key.
   auto* group = new QGridLayout(GroupBox1);
@@ -231,19 +212,6 @@ void TFormatSolnDlg::Update() {
   FormatL->setEnabled(form_.FormatLabelEnabled());
   DigitBox->setEnabled(form_.DigitsEnabled());
   ComplexStyleBox->setEnabled(form_.ComplexEnabled());
-}
-
-void TFormatSolnDlg::UnitsList1Click() {
-  if (const auto units = PickUnits(this, PickerBeside(*this, GroupBox1->width())))
-    Unitstr->setText(ToQString(*units));
-}
-
-bool TFormatSolnDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Unitstr && event->type() == QEvent::MouseButtonDblClick) {
-    UnitsList1Click();
-    return true;
-  }
-  return TDlgForm::eventFilter(watched, event);
 }
 
 bool ShowFormatSolnDlg(FormatSolnForm& form, QWidget* parent) {

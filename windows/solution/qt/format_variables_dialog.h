@@ -47,13 +47,6 @@ class TFormatSolnDlg : public TDlgForm {
   QMenu* TimePopup;
   QMenu* HilitePopup;
   QMenu* ComplexStylePopUp;
-  QMenu* UnitsPopUp;
-
-  // "Units List" and a double click in the units edit.
-  void UnitsList1Click();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Update();

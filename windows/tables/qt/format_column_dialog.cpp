@@ -1,6 +1,5 @@
 #include "windows/tables/qt/format_column_dialog.h"
 
-#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -73,22 +72,7 @@ TFormatTableDlg::TFormatTableDlg(FormatTableFields& fields, TableForm* table, QW
   auto* header = new QFormLayout(HeaderGroup);
   header->addRow(QStringLiteral("Units:"), Units);
   header->addRow(QStringLiteral("Title:"), Title);
-  QMenu* unitsMenu = new QMenu(this);
-  connect(unitsMenu->addAction(QStringLiteral("Units List")), &QAction::triggered, this,
-          [this] { UnitsList1Click(); });
-  connect(unitsMenu->addAction(QStringLiteral("Undo")), &QAction::triggered, Units,
-          &QLineEdit::undo);
-  connect(unitsMenu->addAction(QStringLiteral("Cut")), &QAction::triggered, Units, &QLineEdit::cut);
-  connect(unitsMenu->addAction(QStringLiteral("Copy")), &QAction::triggered, Units,
-          &QLineEdit::copy);
-  connect(unitsMenu->addAction(QStringLiteral("Paste")), &QAction::triggered, Units,
-          &QLineEdit::paste);
-  connect(unitsMenu->addAction(QStringLiteral("Select All")), &QAction::triggered, Units,
-          &QLineEdit::selectAll);
-  Units->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Units, &QWidget::customContextMenuRequested, this,
-          [this, unitsMenu](const QPoint& at) { unitsMenu->popup(Units->mapToGlobal(at)); });
-  Units->installEventFilter(this);
+  AttachUnitsList(*Units, *this, [this] { return HeaderGroup->width(); });
 
   PositionGroup = new QGroupBox(QStringLiteral("Position"), this);
   ColEdit = new QLineEdit(PositionGroup);
@@ -258,19 +242,6 @@ void TFormatTableDlg::ShowExample() {
   StdDev->setText(ToQString(Form.Statistics.StdDev));
   Minimum->setText(ToQString(Form.Statistics.Minimum));
   Maximum->setText(ToQString(Form.Statistics.Maximum));
-}
-
-void TFormatTableDlg::UnitsList1Click() {
-  if (const auto units = PickUnits(this, PickerBeside(*this, HeaderGroup->width())))
-    Units->setText(ToQString(*units));
-}
-
-bool TFormatTableDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Units && event->type() == QEvent::MouseButtonDblClick) {
-    UnitsList1Click();
-    return true;
-  }
-  return TDlgForm::eventFilter(watched, event);
 }
 
 int QtFormatTableDialog::ShowModal(FormatTableFields& fields) {

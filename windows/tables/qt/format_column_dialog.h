@@ -54,11 +54,6 @@ class TFormatTableDlg : public TDlgForm {
   QMenu* DigitMenu;
   QMenu* TimeMenu;
 
-  void UnitsList1Click();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void ShowExample();
   void ShowPosition();

@@ -3,7 +3,9 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QInputDialog>
+#include <QMenu>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -147,6 +149,51 @@ std::optional<std::string> PickUnitsAtMouse(QWidget* caller, QPoint mouse) {
     if (at.x() + size.width() > area.right()) at.rx() -= size.width() + 5;
     return at;
   });
+}
+
+namespace {
+
+// Opens the picker on a double click in the edit.
+class UnitsEditFilter : public QObject {
+ public:
+  UnitsEditFilter(QLineEdit& edit, std::function<void()> pick)
+      : QObject(&edit), pick_(std::move(pick)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonDblClick) return false;
+    pick_();
+    return true;
+  }
+
+ private:
+  std::function<void()> pick_;
+};
+
+}  // namespace
+
+void AttachUnitsList(QLineEdit& edit, QWidget& dialog, std::function<int()> besideWidth) {
+  QLineEdit* const field = &edit;
+  const auto pick = [field, &dialog, besideWidth] {
+    if (const auto units = PickUnits(&dialog, PickerBeside(dialog, besideWidth())))
+      field->setText(ToQString(*units));
+  };
+  auto* menu = new QMenu(field);
+  QObject::connect(menu->addAction(QStringLiteral("Units List")), &QAction::triggered, field, pick);
+  menu->addSeparator();
+  QObject::connect(menu->addAction(QStringLiteral("Undo")), &QAction::triggered, field,
+                   &QLineEdit::undo);
+  QObject::connect(menu->addAction(QStringLiteral("Cut")), &QAction::triggered, field,
+                   &QLineEdit::cut);
+  QObject::connect(menu->addAction(QStringLiteral("Copy")), &QAction::triggered, field,
+                   &QLineEdit::copy);
+  QObject::connect(menu->addAction(QStringLiteral("Paste")), &QAction::triggered, field,
+                   &QLineEdit::paste);
+  menu->addSeparator();
+  QObject::connect(menu->addAction(QStringLiteral("Select All")), &QAction::triggered, field,
+                   &QLineEdit::selectAll);
+  field->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(field, &QWidget::customContextMenuRequested, field,
+                   [field, menu](const QPoint& at) { menu->popup(field->mapToGlobal(at)); });
+  field->installEventFilter(new UnitsEditFilter(edit, pick));
 }
 
 }  // namespace zol

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -53,5 +55,11 @@ std::optional<std::string> PickUnitsAtMouse(QWidget* caller, QPoint mouse);
 // the width of the part the picker sits beside plus 5) and 36 pixels above
 // it.
 QPoint PickerBeside(const QWidget& dialog, int besideWidth);
+
+// A units edit of a dialog: its pop-up menu ("Units List", "Undo", "Cut",
+// "Copy", "Paste", "Select All") and a double click open the picker beside
+// the dialog (besideWidth: the width of the part it sits beside); the
+// picked units replace the edit's text.
+void AttachUnitsList(QLineEdit& edit, QWidget& dialog, std::function<int()> besideWidth);
 
 }  // namespace zol
