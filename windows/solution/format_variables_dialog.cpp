@@ -207,8 +207,10 @@ void FormatSolnForm::KeyVariableClick(bool checked) {
   KeyChecked = checked;
   MemoVisible = checked;
   if (!checked) return;
+  // A list too short for the variable grows; the other comments stay.
   if (VarNo >= static_cast<std::int32_t>(KeyVariableTexts.size()) && MainBlock)
-    KeyVariableTexts.assign(static_cast<std::size_t>(MainBlock->NVars) + 1, std::string());
+    KeyVariableTexts.resize(
+        static_cast<std::size_t>(std::max<std::int32_t>(MainBlock->NVars, VarNo)) + 1);
   MemoText = KeyComment();
 }
 

@@ -153,8 +153,11 @@ TEST(FormatSolnForm, KeyVariables) {
   ASSERT_EQ(1, KeyVariableCount());
   FormatSolnForm form = OpenOn("X");
   EXPECT_FALSE(form.MemoVisible);
+  KeyVariableTexts = {"kept"};  // too short: it grows, keeping what it held
   form.KeyVariableClick(true);
   EXPECT_TRUE(form.MemoVisible);
+  EXPECT_EQ("kept", KeyVariableTexts[0]);
+  EXPECT_EQ(4u, KeyVariableTexts.size());
   form.MemoText = "first\r\nsecond";
   form.Apply();
   EXPECT_EQ(2, Main("X").KeyVarNo);
