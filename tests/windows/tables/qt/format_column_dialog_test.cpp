@@ -47,11 +47,9 @@ TEST_F(FormatColumn, StatisticsStyleAndPositionOfAParametricColumn) {
     EXPECT_EQ("Format: 2.000", dialog->FormatGroup->title());
     EXPECT_EQ("12.000", dialog->Sum->text());
     // The position: typed beyond the last column, held to it.
-    dialog->ColEdit->setFocus();
     dialog->ColEdit->selectAll();
     QTest::keyClicks(dialog->ColEdit, "99");
-    QTest::keyClick(dialog->ColEdit, Qt::Key_Tab);
-    EXPECT_EQ("2", dialog->ColEdit->text());
+    EXPECT_EQ(2, dialog->Form.Position);
     QTest::mouseClick(dialog->SpinColDown, Qt::LeftButton);
     EXPECT_EQ("1", dialog->ColEdit->text());
     dialog->ColorBox->showPopup();
