@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/model.h"
+#include "core/qt/dialog_controls.h"
 #include "platform/qt/qt_text.h"
 #include "windows/dialogs/units/qt/unit_list_dialog.h"
 
@@ -54,11 +55,7 @@ TFuncProcUnits::TFuncProcUnits(FuncProcUnitsForm& form, QWidget* parent)
   OKBtn = new QPushButton(QStringLiteral("OK"), this);
   OKBtn->setDefault(true);
   CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(CancelBtn);
-  buttons->addStretch();
+  QHBoxLayout* buttons = CenteredButtonRow({OKBtn, CancelBtn});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Grid);
   layout->addLayout(buttons);

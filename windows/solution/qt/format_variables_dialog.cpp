@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/qt/dialog_controls.h"
 #include "platform/qt/qt_text.h"
 #include "windows/dialogs/units/qt/unit_list_dialog.h"
 #include "windows/solution/qt/solution_form.h"
@@ -101,11 +102,7 @@ TFormatSolnDlg::TFormatSolnDlg(FormatSolnForm& form, QWidget* parent)
   group->addWidget(ComplexStyleBox, 3, 1, Qt::AlignLeft);
   group->addWidget(KeyVariableCB, 4, 0, 1, 2);
   group->addWidget(Memo1, 5, 0, 1, 2);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(CancelBtn);
-  buttons->addStretch();
+  QHBoxLayout* buttons = CenteredButtonRow({OKBtn, CancelBtn});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(GroupBox1);
   layout->addLayout(buttons);
@@ -125,19 +122,19 @@ TFormatSolnDlg::TFormatSolnDlg(FormatSolnForm& form, QWidget* parent)
   BColorBox->setCurrentIndex(std::clamp(form_.BC, 0, 9));
 
   connect(Stylebox, &QPushButton::clicked, this,
-          [this] { PopUp(Stylebox, StylePopUp, form_.CheckedStyleItem()); });
+          [this] { PopUpBelow(*Stylebox, *StylePopUp, form_.CheckedStyleItem()); });
   connect(DigitBox, &QPushButton::clicked, this, [this] {
     if (form_.DigitBoxOpensTimeMenu())
-      PopUp(DigitBox, TimePopup, -1);
+      PopUpBelow(*DigitBox, *TimePopup, -1);
     else
-      PopUp(DigitBox, DigitPopUp, form_.Form.Digits);
+      PopUpBelow(*DigitBox, *DigitPopUp, form_.Form.Digits);
   });
   connect(HiliteBox, &QPushButton::clicked, this, [this] {
     // "Hidden" follows the separator.
-    PopUp(HiliteBox, HilitePopup, form_.Hilite == 0 ? 5 : form_.Hilite - 1);
+    PopUpBelow(*HiliteBox, *HilitePopup, form_.Hilite == 0 ? 5 : form_.Hilite - 1);
   });
   connect(ComplexStyleBox, &QPushButton::clicked, this,
-          [this] { PopUp(ComplexStyleBox, ComplexStylePopUp, form_.CS); });
+          [this] { PopUpBelow(*ComplexStyleBox, *ComplexStylePopUp, form_.CS); });
   const QList<QAction*> styles = StylePopUp->actions();
   for (int i = 0; i < styles.size(); ++i)
     connect(styles[i], &QAction::triggered, this, [this, i] {
@@ -194,12 +191,6 @@ TFormatSolnDlg::TFormatSolnDlg(FormatSolnForm& form, QWidget* parent)
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   Update();
   Unitstr->setFocus();
-}
-
-void TFormatSolnDlg::PopUp(QPushButton* box, QMenu* menu, int checked) {
-  const QList<QAction*> items = menu->actions();
-  for (int i = 0; i < items.size(); ++i) items[i]->setChecked(i == checked);
-  menu->popup(box->mapToGlobal(QPoint(0, box->height())));
 }
 
 void TFormatSolnDlg::Update() {

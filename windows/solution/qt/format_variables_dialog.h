@@ -50,7 +50,6 @@ class TFormatSolnDlg : public TDlgForm {
 
  private:
   void Update();
-  void PopUp(QPushButton* box, QMenu* menu, int checked);
   FormatSolnForm& form_;
 };
 

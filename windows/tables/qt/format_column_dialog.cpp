@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/qt/dialog_controls.h"
 #include "platform/qt/qt_text.h"
 #include "windows/dialogs/units/qt/unit_list_dialog.h"
 
@@ -123,11 +124,7 @@ TFormatTableDlg::TFormatTableDlg(FormatTableFields& fields, TableForm* table, QW
   auto* columns = new QHBoxLayout;
   columns->addLayout(left);
   columns->addLayout(right);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(CancelBtn);
-  buttons->addStretch();
+  QHBoxLayout* buttons = CenteredButtonRow({OKBtn, CancelBtn});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(columns);
   layout->addLayout(buttons);
@@ -175,13 +172,16 @@ TFormatTableDlg::TFormatTableDlg(FormatTableFields& fields, TableForm* table, QW
   ShowExample();
   (Form.TitleEnabled ? Title : Units)->setFocus();
 
-  connect(Stylebox, &QPushButton::clicked, this,
-          [this] { PopUp(Stylebox, StyleMenu, Form.CheckedStyleItem()); });
+  connect(Stylebox, &QPushButton::clicked, this, [this] {
+    // "String" only for a string column in the Parametric and Arrays windows.
+    StyleMenu->actions()[5]->setEnabled(Form.StringItemEnabled());
+    PopUpBelow(*Stylebox, *StyleMenu, Form.CheckedStyleItem());
+  });
   connect(DigitBox, &QPushButton::clicked, this, [this] {
     if (Form.DigitBoxOpensTimeMenu())
-      PopUp(DigitBox, TimeMenu, -1);
+      PopUpBelow(*DigitBox, *TimeMenu, -1);
     else
-      PopUp(DigitBox, DigitMenu, Form.F.Form.Digits);
+      PopUpBelow(*DigitBox, *DigitMenu, Form.F.Form.Digits);
   });
   connect(SpinColUp, &QPushButton::clicked, this, [this] {
     Form.SpinUp();
@@ -211,14 +211,6 @@ TFormatTableDlg::TFormatTableDlg(FormatTableFields& fields, TableForm* table, QW
     if (Form.OKBtnClick()) done(FormatDialogOk);
   });
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TFormatTableDlg::PopUp(QPushButton* box, QMenu* menu, int checked) {
-  const QList<QAction*> items = menu->actions();
-  for (int i = 0; i < items.size(); ++i) items[i]->setChecked(i == checked);
-  // "String" only for a string column in the Parametric and Arrays windows.
-  if (menu == StyleMenu && items.size() > 5) items[5]->setEnabled(Form.StringItemEnabled());
-  menu->popup(box->mapToGlobal(QPoint(0, box->height())));
 }
 
 void TFormatTableDlg::ShowPosition() { ColEdit->setText(QString::number(Form.Position)); }

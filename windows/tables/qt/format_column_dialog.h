@@ -57,7 +57,6 @@ class TFormatTableDlg : public TDlgForm {
  private:
   void ShowExample();
   void ShowPosition();
-  void PopUp(QPushButton* box, QMenu* menu, int checked);
 };
 
 // The dialog behind doFormat.
