@@ -16,6 +16,9 @@
 #include "core/program_flags.h"
 #include "macros/macro_window_seam.h"
 #include "windows/macro/macro_window_model.h"
+#include "core/settings.h"
+#include "core/sounds.h"
+#include "units/default_units.h"
 
 namespace zol {
 
@@ -61,6 +64,7 @@ class LibraryIncludeHandler : public SetUpPassHandler {
     // other than those asked for.
     if (extension == ".PRF") return UsePreferencesFile(name);
     if (extension == ".EMF") return IncludeMacroFile(name);
+    if (extension == ".UNT") return IncludeUnitsList(name);
     const LibraryKind kind = LibraryKindOf(name);
     if (kind == LibraryKind::NotALibrary) return true;
     KeptPassState kept;
@@ -95,6 +99,25 @@ class LibraryIncludeHandler : public SetUpPassHandler {
       return true;
     }
     MacroWindow().LoadMacroFile(MacroFileName);
+    return true;
+  }
+
+  // A units list named in the equations replaces the list the unit picker
+  // offers, a changed list being saved to its own file first.  A file that
+  // cannot be read sounds and leaves the list; the set-up goes on.
+  static bool IncludeUnitsList(const std::string& name) {
+    SaveChangedUnitsList();
+    std::vector<std::string> list;
+    int ioError = 0;
+    if (!ReadUnitsListFile(name, list, ioError)) {
+      PlaySoundNumber(FormatInfo.Sounds[UnexpectedEventSound]);
+      return true;
+    }
+    DefaultUnitsList = std::move(list);
+    // The list's file by its full name: the picker shows it as caption.
+    DefaultUnitsFileName = PathText(ResolveFilePath(name));
+    DefaultUnitsFromFile = false;
+    DefaultUnitsChanged = false;
     return true;
   }
 };

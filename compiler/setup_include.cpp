@@ -21,6 +21,8 @@
 #include "core/number_text.h"
 #include "core/program_flags.h"
 #include "core/report_error.h"
+#include "core/settings.h"
+#include "core/sounds.h"
 #include "core/text_helpers.h"
 #include "core/user_interrupt.h"
 #include "core/windows/equations_window.h"
@@ -69,6 +71,12 @@ void ReadIncludedTextFile(const std::string& name, const std::string& located) {
   IncludedTextMode = false;
 }
 
+// The upper-case extension of a file name, with its dot ("" without one).
+std::string ExtensionOf(const std::string& name) {
+  const size_t dot = FilePart(name).rfind('.');
+  return dot == std::string::npos ? "" : UpperCase(FilePart(name).substr(dot));
+}
+
 // Replaces the included file's name in the Equations text by the one the
 // user browsed to.
 void ReplaceIncludedName(const std::string& oldName, const std::string& newName) {
@@ -93,6 +101,12 @@ void IncludeFile(const std::string& line) {
   name.erase(std::remove(name.begin(), name.end(), '\''), name.end());
   name = name.substr(0, name.find_first_of("{\""));
   name = TrimBlanks(name);
+  // A units list only replaces the list the unit picker offers: a missing
+  // one is no reason to stop, and the model is set up as without it.
+  if (ExtensionOf(name) == ".UNT" && !LocateFile(name)) {
+    PlaySoundNumber(FormatInfo.Sounds[UnexpectedEventSound]);
+    return;
+  }
   // A folder is no file to browse for: reading it says what it is.
   if (!LocateFile(name) && !FolderExistsAnyCase(name)) {
     SetErrorArg(1, name);
@@ -111,9 +125,7 @@ void IncludeFile(const std::string& line) {
   const std::string located = LocatedFileName(name);
   RememberFolder(PathText(ResolveFilePath(located).parent_path()));
   IncludedFiles.push_back({"$Include " + name, SetUpLineNo});
-  const size_t dot = FilePart(name).rfind('.');
-  const std::string extension =
-      dot == std::string::npos ? "" : UpperCase(FilePart(name).substr(dot));
+  const std::string extension = ExtensionOf(name);
   if (extension == ".ZOL") {
     ReportError(ErrIncludeNotTextFile, StatementSelBeg, StatementSelEnd, SetUpLineNo);
     ErrorState = ErrIncludeNotTextFile;

@@ -8,6 +8,10 @@ FormatCode UnpackFormatCode(int code) {
   return {code / 1000, code % 1000 / 100, code % 100 / 10, code % 10};
 }
 
+int PackFormatCode(int foreground, int background, int highlight, int complexStyle) {
+  return highlight + 10 * background + 100 * foreground + 1000 * complexStyle;
+}
+
 RgbColor SolutionForeColor(int index) {
   static constexpr std::array<RgbColor, 10> colors{{{0, 0, 0},
                                                     {0, 0, 255},

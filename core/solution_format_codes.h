@@ -17,6 +17,12 @@ struct FormatCode {
 
 // The four digits of a code 0..9999 (pass the absolute value of Show).
 FormatCode UnpackFormatCode(int code);
+// The code of the four digits: highlight + 10 x background + 100 x
+// foreground + 1000 x complex style.
+int PackFormatCode(int foreground, int background, int highlight, int complexStyle);
+inline int PackFormatCode(const FormatCode& code) {
+  return PackFormatCode(code.ForeColor, code.BackColor, code.Highlight, code.ComplexStyle);
+}
 
 // Foreground index 1..9 to its colour; black otherwise.
 RgbColor SolutionForeColor(int index);

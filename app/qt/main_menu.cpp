@@ -186,7 +186,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
                            {{"&Variable Info", 35},
                             {"&Function Info", 36},
                             {"&Unit System", 37, true},
-                            {"Unit Conversion Info", 182},
+                            {"Unit Conversion Info", 182, true},
                             {"&Stop Criteria", 38, true},
                             {"&Default Info", 39},
                             {"-"},
@@ -197,6 +197,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   menu.stopCriteria = FindItem(options, "&Stop Criteria");
   menu.stopCriteria->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
   menu.preferences = FindItem(options, "&Preferences");
+  menu.unitConversionInfo = FindItem(options, "Unit Conversion Info");
   menu.calculate = AddMenu(bar, nullptr, "&Calculate", 42,
                            {{"&Check/Format", 43, true},
                             {"&Solve", 44, true},

@@ -57,6 +57,7 @@ struct MainMenu {
   QAction* unitSystem = nullptr;
   QAction* stopCriteria = nullptr;
   QAction* preferences = nullptr;
+  QAction* unitConversionInfo = nullptr;
   QMenu* plots = nullptr;
   QAction* modifyAxes = nullptr;
   QAction* solution = nullptr;

@@ -65,6 +65,7 @@
 #include "windows/residuals/qt/residual_form.h"
 #include "windows/solution/qt/solution_form.h"
 #include "windows/dialogs/color/qt/color_dialog.h"
+#include "windows/dialogs/units/qt/unit_conversion_dialog.h"
 #include "windows/tables/qt/table_window.h"
 #include "windows/warnings/qt/warnings_dialog.h"
 
@@ -109,6 +110,8 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
   ConnectHelpMenu(*this, menu_);
   Book = std::make_unique<TBookMenu>(*this);
   connect(menu_.loadTextbook, &QAction::triggered, this, [this] { Book->LoadTextbook1Click(); });
+  connect(menu_.unitConversionInfo, &QAction::triggered, this,
+          [this] { OpenUnitConversionInfo(this); });
   ConnectCalculateCommands();
   ConnectOptionsCommands();
   ConnectEditingCommands();

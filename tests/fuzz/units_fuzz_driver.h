@@ -1,11 +1,13 @@
 // One fuzz input for the units: a units file (as "UNITS.TXT" text or as the
 // unit list of a distributable program) read into the table, or two unit
-// texts converted with the shipped table.  Shared by the libFuzzer target
+// texts converted with the shipped table, or a units-list file (the unit
+// picker's Load and "$INCLUDE" of a ".UNT" file).  Shared by the libFuzzer target
 // and the plain test that replays its corpus.
 //
 // The first byte picks the conditions: bit 0 the decimal comma, bit 1 the
 // unit list instead of the text, bit 2 unit texts instead of a file ("from",
-// a line feed, "to"), bit 3 the search direction from the tail.  Besides the
+// a line feed, "to"), bit 3 the search direction from the tail, bit 4 the
+// units-list form.  Besides the
 // sanitizers, the lengths the records keep and the error discipline are
 // checked.
 #pragma once
@@ -20,6 +22,7 @@
 #include "core/error_state.h"
 #include "core/global_reset.h"
 #include "tests/fuzz/flag_byte.h"
+#include "units/default_units.h"
 #include "units/unit_conversion.h"
 #include "units/unit_list.h"
 #include "units/unit_lookup.h"
@@ -51,6 +54,21 @@ inline void RunUnitsInput(const std::uint8_t* data, std::size_t size) {
   ResetAllGlobalState();
   SetLanguageCharacters(flags & 1 ? ',' : '.');
   UnitSearchBackward = flags & 8;
+  if (flags & 16) {
+    // Every line is kept whole, trimmed, without NUL bytes or breaks, and
+    // writing the list reads back the same list.
+    const std::vector<std::string> list = UnitsListFromText(input);
+    std::size_t bytes = 0;
+    for (const std::string& units : list) {
+      if (units.empty() || units.find_first_of(std::string("\r\n\0", 3)) != std::string::npos ||
+          units.front() == ' ' || units.back() == ' ')
+        std::abort();
+      bytes += units.size();
+    }
+    if (bytes > input.size()) std::abort();
+    if (UnitsListFromText(UnitsListText(list)) != list) std::abort();
+    return;
+  }
   if (flags & 4) {
     LoadUnitsTable(std::string(ZOL_SOURCE_DIR) + "/data");
     ConvertUnitTexts(input);

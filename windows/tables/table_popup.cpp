@@ -15,14 +15,6 @@ namespace {
 bool InsideColumns(const TRect& s, std::int32_t col) { return col >= s.Left && col <= s.Right; }
 bool InsideRows(const TRect& s, std::int32_t row) { return row >= s.Top && row <= s.Bottom; }
 
-// Items whose dialogs are still to come.
-bool DialogMissing(const std::string& caption, int /*kind*/) { return caption == "Properties"; }
-
-TablePopup WithDialogs(TablePopup popup, int kind) {
-  for (TablePopupItem& item : popup.Items) item.DialogReady = !DialogMissing(item.Caption, kind);
-  return popup;
-}
-
 }  // namespace
 
 RgbColor RowColor(int colorNo) { return TableBackColors[std::clamp(colorNo, 0, 7)].Color; }
@@ -55,7 +47,7 @@ TablePopup GridContextPopup(TableForm& table, std::int32_t col, std::int32_t row
                    {"Insert Column to the Left", true},
                    {"Insert Column to the Right", true},
                    {"Delete column", true}};
-    return WithDialogs(std::move(popup), table.TN);
+    return popup;
   }
   if (col > 0 && row > 0) {
     if (s.Left == s.Right && s.Top == s.Bottom && editorOpen) return popup;
@@ -71,7 +63,7 @@ TablePopup GridContextPopup(TableForm& table, std::int32_t col, std::int32_t row
                    {"Paste", paste, "Ctrl+V"},
                    {"Alter Values", alter},
                    {"Print Selection", true}};
-    return WithDialogs(std::move(popup), table.TN);
+    return popup;
   }
   if (col == 0 && row > 0) {
     if (!InsideRows(s, row)) {
@@ -91,7 +83,7 @@ TablePopup GridContextPopup(TableForm& table, std::int32_t col, std::int32_t row
                    {parametric && table.NExtraRows > 0 ? "Hide Sum" : "Show Sum", parametric}};
     table.SelRowInfo = row;
   }
-  return WithDialogs(std::move(popup), table.TN);
+  return popup;
 }
 
 void PasteSpecial(TableForm& table, const LookupTablePaste& choice) {

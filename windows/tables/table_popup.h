@@ -22,10 +22,7 @@ struct TablePopupItem {
   std::string Caption;
   bool Enabled = true;   // by the menu's rules
   std::string Shortcut;  // "Ctrl+X" ...
-  // False while the dialog the item opens is still to come: the item is
-  // shown but never enabled.
-  bool DialogReady = true;
-  bool Usable() const { return Enabled && DialogReady; }
+  bool Usable() const { return Enabled; }
 };
 
 struct TablePopup {

@@ -647,8 +647,7 @@ TEST(TablePopups, WhichMenuAndItsItems) {
   EXPECT_EQ("Ctrl+H", popup.Item("Copy with Headers")->Shortcut);
   EXPECT_TRUE(popup.Item("Alter Values")->Enabled);
   EXPECT_TRUE(popup.Item("Alter Values")->Usable());
-  // The column format dialog is still to come: shown, never usable.
-  EXPECT_FALSE(GridContextPopup(param, 2, 0, false).Item("Properties")->Usable());
+  EXPECT_TRUE(GridContextPopup(param, 2, 0, false).Item("Properties")->Usable());
   param.Grid.Selection = {1, 2, 1, 2};
   EXPECT_TRUE(popup.Item("Cut")->Usable());
   EXPECT_FALSE(popup.Item("Paste")->Usable());  // nothing on the clipboard

@@ -15,6 +15,7 @@
 #include "core/windows/debug_window.h"
 #include "core/windows/residuals_window.h"
 #include "platform/qt/qt_text.h"
+#include "windows/debug/qt/routine_units_dialog.h"
 
 namespace zol {
 
@@ -150,9 +151,13 @@ void TDebugForm::MakeMenus() {
   Cancel1 = ConstrainedPopup->addAction(QStringLiteral("Cancel"));
   for (QAction* jump : {JumptoEquationsWindow1, MenuItem1})
     connect(jump, &QAction::triggered, this, [this] { JumptoEquationsWindow1Click(); });
-  // "Set Variable Units" opens a dialog of the information dialogs, which
-  // do not exist yet: the command stays off until they do.
-  for (QAction* units : {SetVariableUnits1, MenuItem2}) units->setEnabled(false);
+  // "Set Variable Units" on an equation of a block opens the Variable
+  // Information dialog, which does not exist yet: only a routine's
+  // equation offers the command until it does.
+  for (QAction* units : {SetVariableUnits1, MenuItem2}) {
+    units->setEnabled(false);
+    connect(units, &QAction::triggered, this, [this] { SetVariableUnits1Click(); });
+  }
   connect(Dontcheckthisequation1, &QAction::triggered, this,
           [this] { Dontcheckthisequation1Click(); });
   connect(JumptoResidualsWindow1, &QAction::triggered, this,
@@ -236,6 +241,7 @@ void TDebugForm::FormMouseDown(const QPoint& at, const QPoint& globalAt) {
     case DebugHit::EquationMenu:
       EqnHndl = LastHit.Equation;
       FuncNo = LastHit.FuncNo;
+      for (QAction* units : {SetVariableUnits1, MenuItem2}) units->setEnabled(FuncNo > 0);
       (Listing.Mode == DebugModeType::ConstrainedMode ? ConstrainedPopup : UnitCheckPopUp)
           ->popup(globalAt);
       break;
@@ -252,6 +258,12 @@ void TDebugForm::JumptoEquationsWindow1Click() {
 
 void TDebugForm::Dontcheckthisequation1Click() {
   if (EqnHndl && DisableUnitChecking(*EqnHndl)) Repaint();
+}
+
+void TDebugForm::SetVariableUnits1Click() {
+  if (!EqnHndl || FuncNo < 1) return;
+  OpenRoutineUnits(FuncNo, *EqnHndl, this);
+  Repaint();
 }
 
 void TDebugForm::JumptoResidualsWindow1Click() {

@@ -64,6 +64,8 @@ class TDebugForm : public TGForm {
   // The commands of the pop-up menus.
   void JumptoEquationsWindow1Click();
   void Dontcheckthisequation1Click();
+  // An equation of a user routine: the units of its variables.
+  void SetVariableUnits1Click();
   void JumptoResidualsWindow1Click();
 
  protected:

@@ -1,5 +1,6 @@
 #include "windows/equations/qt/equation_form.h"
 
+#include <QCursor>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -43,6 +44,9 @@
 #include "windows/equations/equations_print.h"
 #include "windows/equations/status_bar_commands.h"
 #include "windows/equations/qt/password_dialog.h"
+#include "windows/equations/variable_at_caret.h"
+#include "windows/dialogs/units/qt/unit_list_dialog.h"
+#include "windows/solution/qt/format_variables_dialog.h"
 
 namespace zol {
 
@@ -181,8 +185,6 @@ TEquationForm::TEquationForm(QWidget* parent)
   Comment2 = item(QStringLiteral("Comment \"  \""), ctrlShift(Qt::Key_Apostrophe));
   PopupMenu1->addSeparator();
   Hilite1 = item(QStringLiteral("Highlight"), ctrlShift(Qt::Key_H));
-  // The units list and the variable information open dialogs that are
-  // still to come; until then their items stay disabled.
   EnterUnits1 = item(QStringLiteral("Units List"), ctrlShift(Qt::Key_U));
   PopupMenu1->addSeparator();
   Cut1 = item(QStringLiteral("Cut"), {});
@@ -195,7 +197,8 @@ TEquationForm::TEquationForm(QWidget* parent)
   PopupMenu1->addSeparator();
   ProtectIt = PopupMenu1->addAction(QStringLiteral("Protected"));
   ProtectIt->setCheckable(true);
-  for (QAction* later : {EnterUnits1, VariableInfo1}) later->setEnabled(false);
+  connect(EnterUnits1, &QAction::triggered, this, [this] { EnterUnits1Click(); });
+  connect(VariableInfo1, &QAction::triggered, this, [this] { VariableInfo1Click(); });
   connect(Printselection1, &QAction::triggered, this, [this] { Printselection1Click(); });
   connect(Comment1, &QAction::triggered, this, [this] { Comment1Click(); });
   connect(Comment2, &QAction::triggered, this, [this] { Comment2Click(); });
@@ -738,6 +741,9 @@ void TEquationForm::PopupMenu1Popup() {
   facts.readOnly = isReadOnly;
   facts.clipboardText = UI().ClipboardHasText();
   facts.printReady = true;
+  facts.unitsListReady = true;
+  // The Variable Information command for no name is still to come.
+  facts.variableInfoReady = !facts.selected.empty();
   const EquationsPopupState state = PrepareEquationsPopup(facts);
   if (!facts.selected.empty() && state.selectionLength != SelectionLength()) {
     const int start = SelectionStart();
@@ -795,6 +801,38 @@ void TEquationForm::ToggleComment(char open, char close) {
 
 bool TEquationForm::EditText(const std::function<void()>& edit) {
   return !isReadOnly && RunWindowCommand(CommandEffect::ChangesEquations, edit);
+}
+
+void TEquationForm::EnterUnits1Click() {
+  TOwnerDrawMemo* pane = theEditor();
+  const std::optional<std::string> units = PickUnitsAtMouse(this, QCursor::pos());
+  if (!units) return;
+  const int start = SelectionStart();
+  const int back = std::min(start, 6);
+  const std::string text = UnitsForText(pane->TextRange(start - back, back), *units);
+  EditText([&] {
+    QTextCursor cursor = pane->textCursor();
+    cursor.insertText(ToQString(text));
+    pane->setTextCursor(cursor);
+  });
+}
+
+void TEquationForm::VariableInfo1Click() {
+  const std::optional<CaretVariable> found = VariableAtCaret(
+      theEditor()->TextRange(SelectionStart(), SelectionLength()), SelectionStart());
+  // Nothing found: the Variable Information command, once it exists.
+  if (!found) return;
+  BlockRec* const kept = CurrentBlock;
+  FormatSolnForm form;
+  form.VarNo = found->VarNo;
+  form.FuncNo = found->FuncNo;
+  form.SParHndl = found->Local;
+  form.theCaption = found->Caption;
+  form.HideHilite = true;
+  form.FromEqnWindow = true;
+  if (found->Block) CurrentBlock = found->Block;
+  ShowFormatSolnDlg(form, this);
+  CurrentBlock = kept;
 }
 
 void TEquationForm::Comment1Click() { ToggleComment('{', '}'); }

@@ -105,6 +105,10 @@ class TEquationForm : public TGForm {
   void Comment2Click();
   // The pop-up "Highlight": removes a highlight, else gives the chosen one.
   void Hilite1Click();
+  // "Units List": picked units into the text; "Variable Info": the format
+  // dialog for the variable of the selected name.
+  void EnterUnits1Click();
+  void VariableInfo1Click();
   // The highlight button and its colours: the selection's background
   // becomes HiliteColors[HiliteColorIndex].
   void doHilite();

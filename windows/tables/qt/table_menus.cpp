@@ -11,6 +11,7 @@
 #include "core/window_commands.h"
 #include "platform/qt/qt_text.h"
 #include "windows/tables/qt/alter_values_dialogs.h"
+#include "windows/tables/qt/format_column_dialog.h"
 #include "windows/tables/qt/lookup_paste_dialog.h"
 #include "windows/tables/qt/sort_dialog.h"
 #include "windows/tables/qt/table_dialogs.h"
@@ -106,7 +107,8 @@ void TTableForm::GridContextPopup(QPoint at, bool fromKeyboard) {
   const TablePopup popup =
       zol::GridContextPopup(*table_, hit.Col, hit.Row, Grid->Editor->isVisible());
   Grid->viewport()->update();
-  if (popup.Kind == TablePopupKind::None || popup.Kind == TablePopupKind::ColumnFormat) return;
+  if (popup.Kind == TablePopupKind::None) return;
+  if (popup.Kind == TablePopupKind::ColumnFormat) return FormatColumn1Click();
   if (Popup) Popup->deleteLater();
   Popup = new QMenu(this);
   Popup->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -149,6 +151,7 @@ void TTableForm::RunPopupItem(const std::string& caption) {
   }
   if (caption == "Paste") return Edit(EditCommand::Paste);
   if (caption == "Sort") return Sort1Click();
+  if (caption == "Properties") return FormatColumn1Click();
   if (caption == "Alter Values") return AlterValues1Click(t.TableChangeColumn);
   if (caption == "Print Selection") return PrintSelection1Click();
   if (caption == "Add Border" || caption == "Remove Border") return Command([&t] { SetBorder(t); });
@@ -163,6 +166,16 @@ void TTableForm::RunPopupItem(const std::string& caption) {
     return Command([&t] { InsertLookupColumn(t, false); });
   if (caption == "Insert Column to the Right")
     return Command([&t] { InsertLookupColumn(t, true); });
+}
+
+void TTableForm::FormatColumn1Click() {
+  if (!table_) return;
+  Grid->CloseEditor();
+  QtFormatTableDialog dialog(this);
+  // The command releases the window when it deletes the last column.
+  if (doFormat(*table_, dialog) || !table_) return;
+  FitSize(size(), true);
+  Repaint();
 }
 
 void TTableForm::AlterValues1Click(std::int32_t column) {

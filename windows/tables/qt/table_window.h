@@ -142,6 +142,8 @@ class TTableForm : public TGForm, public TableScreen {
   // The column dialog of Alter Values for a column (a header's icon, the
   // "Alter Values" items), the grid's editing off meanwhile.
   void AlterValues1Click(std::int32_t column);
+  // The column format dialog on the column of the pop-up menu.
+  void FormatColumn1Click();
   // A header dropped on another column's header.
   void GridDragDrop(std::int32_t dragCol, std::int32_t col);
 

@@ -159,14 +159,21 @@ TEST_F(TableMenus, WhichMenuOpens) {
   EXPECT_EQ(form.Popup->pos(), mouse - QPoint(0, 20));
   form.Popup->close();
 
-  // The Arrays window opens no column menu from a header.
+  // The Arrays window opens no column menu from a header: the column
+  // format dialog comes at once.
   TableNR[ArraysKind] = 3;
   TableNC[ArraysKind] = 2;
   NewTable(ArraysKind);
   TTableForm& arrays = *FormOf(ArraysKind);
   ShowAndSettle(arrays);
   EXPECT_TRUE(arrays.SortButton->isVisible());
+  QString formatCaption;
+  test::ModalAnswerer cancel([&](QWidget& modal) {
+    formatCaption = modal.windowTitle();
+    modal.close();
+  });
   EXPECT_EQ(RightClick(arrays, 1, 0), nullptr);
+  EXPECT_EQ("Format Arrays Window Column 1", formatCaption);
   menu = RightClick(arrays, 0, 2);
   ASSERT_NE(menu, nullptr);
   EXPECT_FALSE(Item(*menu, "Insert Row(s)")->isEnabled());
