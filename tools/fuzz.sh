@@ -32,7 +32,10 @@
 # record and its form), "plot_item_stream" (the Plot window's clipboard
 # stream of objects pasted into a plot and copied out again) and
 # "picture_player" (a picture's bytes, an enhanced
-# metafile, drawn through the picture player);
+# metafile, drawn through the picture player), "help_viewer" (a library's
+# help text and context file through the help viewer), "formatted_layout"
+# (an equation compiled and laid out as formatted) and "textbook" (a ".TXB"
+# textbook file through its reader);
 # default all of them.
 # ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
 # past crashes, time-outs and memory exhaustion and keep each failing input in
@@ -69,7 +72,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream picture_player help_viewer)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream picture_player help_viewer formatted_layout textbook)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -169,6 +172,12 @@ for target in "${targets[@]}"; do
     help_viewer)
       corpus=tests/fixtures/help_viewer_fuzz_corpus
       options=(-max_len=4096 -timeout=10) ;;
+    formatted_layout)
+      corpus=tests/fixtures/formatted_layout_corpus
+      options=(-max_len=1024 -timeout=10) ;;
+    textbook)
+      corpus=tests/fixtures/textbook_fuzz_corpus
+      options=(-max_len=4096 -timeout=10) ;;
     macro_parsers)
       corpus=tests/fixtures/macro_parsers_fuzz_corpus
       options=(-max_len=512 -timeout=10) ;;
@@ -224,7 +233,7 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/latex_options_fuzz_corpus
       options=(-max_len=1024 -timeout=10) ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, library_manager, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request, table_cell, rich_text, document_sections, document_reader, plot_records, plot_item_stream or picture_player)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, library_manager, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request, table_cell, rich_text, document_sections, document_reader, plot_records, plot_item_stream, picture_player, help_viewer, formatted_layout or textbook)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"

@@ -53,7 +53,6 @@
 #include "windows/help/qt/help_window.h"
 #include "windows/tables/qt/lookup_file_problem_dialog.h"
 #include "windows/tables/table_print.h"
-#include "windows/warnings/qt/help_desktop.h"
 
 namespace zol {
 
@@ -208,7 +207,6 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
   InstallCalculatorEngine();
   InstallMacroWindowMaker(*main);
   InstallMacroMessageShower();
-  InstallHelpDesktop();
   ResetModel();
   TEquationForm& equations = *main->EquationForm();
   if (!MacroRunning) {

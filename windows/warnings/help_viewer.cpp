@@ -9,7 +9,8 @@
 #include "core/error_state.h"
 #include "core/file_names.h"
 #include "core/folders.h"
-#include "core/handler_slot.h"
+#include "core/desktop_open.h"
+#include "core/help_topic.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
 #include "core/number_text.h"
@@ -20,13 +21,7 @@ namespace zol {
 
 namespace {
 
-HandlerSlot<HelpDesktop>& Slot() {
-  static HandlerSlot<HelpDesktop> slot;
-  return slot;
-}
-
 constexpr std::size_t ShortStringSize = 31;
-constexpr int HelpContextCommand = 15;
 
 // The file's bytes; the system's error number when it cannot be read (2 for
 // a missing file).
@@ -132,15 +127,15 @@ void ShowHelpFile(const HelpViewerRequest& request, HelpViewerContent& content) 
     content.isWindowsHLP = true;
     if (!topic) topic = LookUpTopic(name, request.FuncName);
     if (*topic != 0) {
-      HelpViewers().ShowHtmlHelp(name, HelpContextCommand, *topic);
+      ShowHtmlHelp(name, HelpContext, *topic);
     } else {
-      HelpViewers().ShowHtmlHelp(name, 0, 0);
+      ShowHtmlHelp(name, HelpDisplayTopic, 0);
     }
     return;
   }
   if (upper.ends_with(".PDF")) {
     content.isWindowsHLP = true;
-    HelpViewers().OpenDocument(FullPath(name));
+    OpenOnDesktop(FullPath(name));
     return;
   }
   content.caption = UpperCase(request.FuncName) == "NEWFEATURES" ? "ZOL New Features List"
@@ -162,7 +157,7 @@ void ShowHelpFile(const HelpViewerRequest& request, HelpViewerContent& content) 
   }
   if (IsHtml(*bytes)) {
     content.isWindowsHLP = true;
-    HelpViewers().OpenURLInBrowser(FullPath(name));
+    OpenURLInBrowser(FullPath(name));
     return;
   }
   if (request.LibFile) {
@@ -175,10 +170,6 @@ void ShowHelpFile(const HelpViewerRequest& request, HelpViewerContent& content) 
 }
 
 }  // namespace
-
-HelpDesktop& HelpViewers() { return Slot().Get(); }
-
-void SetHelpDesktop(HelpDesktop* desktop) { Slot().Set(desktop); }
 
 bool LibraryListingText(const std::string& bytes, std::string& text) {
   const std::size_t length =

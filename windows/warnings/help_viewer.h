@@ -28,21 +28,6 @@ struct HelpViewerContent {
   std::int32_t topLine = 0;  // 1-based line to scroll to the top; 0 none
 };
 
-// The desktop's viewers; the Qt layer registers them, and without them
-// nothing opens.
-class HelpDesktop {
- public:
-  virtual ~HelpDesktop() = default;
-  // Compiled help: command 15 opens topic data, command 0 the start.
-  virtual void ShowHtmlHelp(const std::string& /*file*/, int /*command*/, int /*data*/) {}
-  // An HTML file or web address in the browser.
-  virtual void OpenURLInBrowser(const std::string& /*address*/) {}
-  // Any other document (PDF) with its own program.
-  virtual void OpenDocument(const std::string& /*file*/) {}
-};
-HelpDesktop& HelpViewers();
-void SetHelpDesktop(HelpDesktop* desktop);
-
 // Prepares the viewer; errors and the Windows-help notice are shown here.
 HelpViewerContent SetupHelpViewer(const HelpViewerRequest& request);
 

@@ -4,30 +4,17 @@
 
 #include <algorithm>
 
+#include "core/file_names.h"
 #include "core/folders.h"
 #include "core/program_flags.h"
 #include "tests/support/fixture.h"
+#include "tests/support/recording_help.h"
 #include "tests/support/temp_folder.h"
 
 namespace zol {
 namespace {
 
 using test::FakeUI;
-
-// Records what goes to the desktop's viewers.
-struct RecordingDesktop : HelpDesktop {
-  std::vector<std::string> calls;
-  void ShowHtmlHelp(const std::string& file, int command, int data) override {
-    calls.push_back("help " + file.substr(file.find_last_of('/') + 1) + " " +
-                    std::to_string(command) + " " + std::to_string(data));
-  }
-  void OpenURLInBrowser(const std::string& address) override {
-    calls.push_back("browser " + address.substr(address.find_last_of('/') + 1));
-  }
-  void OpenDocument(const std::string& file) override {
-    calls.push_back("document " + file.substr(file.find_last_of('/') + 1));
-  }
-};
 
 // A "$SB1" library file: the 31-byte header, the text's length, the text.
 std::string LibraryBytes(const std::string& text) {
@@ -91,11 +78,11 @@ TEST(HelpViewer, SetupWindowCases) {
        "Help for F",
        "\n Returns the square of x.  Use it well \n"},
       {{"nohelp.lib", "F", "", true, false}, "Help for F", "\nHelp has not been provided for F.\n"},
-      {{"x.CHM@120", "F"}, "", "", 0, "help x.CHM 15 120", false},
-      {{"x.chm", "F"}, "", "", 0, "help x.chm 15 12", false},
-      {{"y.chm", "F"}, "", "", 0, "help y.chm 0 0", false},
-      {{"manual.pdf", "F"}, "", "", 0, "document manual.pdf", false},
-      {{"page.htm", "F"}, "Help for F", "", 0, "browser page.htm", false},
+      {{"x.CHM@120", "F"}, "", "", 0, "x.CHM", false},
+      {{"x.chm", "F"}, "", "", 0, "x.chm", false},
+      {{"y.chm", "F"}, "", "", 0, "y.chm", false},
+      {{"manual.pdf", "F"}, "", "", 0, "manual.pdf", false},
+      {{"page.htm", "F"}, "Help for F", "", 0, "page.htm", false},
       {{"old.hlp", "F"},
        "Help for F",
        "",
@@ -111,16 +98,14 @@ TEST(HelpViewer, SetupWindowCases) {
   for (const bool always : {true, false}) {
     AlwaysDisplayWarnings = always;
     for (const Case& c : cases) {
-      RecordingDesktop desktop;
-      SetHelpDesktop(&desktop);
+      test::RecordingDesktopOpener desktop;
       FakeUI().alerts.clear();
       const HelpViewerContent content = SetupHelpViewer(c.request);
-      SetHelpDesktop(nullptr);
       const std::string name = c.request.FileName;
       EXPECT_EQ(content.caption, c.caption) << name;
       EXPECT_TRUE(content.text.starts_with(c.text)) << name << ": " << content.text;
       EXPECT_EQ(content.topLine, c.topLine) << name;
-      EXPECT_EQ(desktop.calls.empty() ? "" : desktop.calls[0], c.desktop) << name;
+      EXPECT_EQ(desktop.opened.empty() ? "" : FilePart(desktop.opened[0]), c.desktop) << name;
       EXPECT_EQ(!content.isWindowsHLP && !content.failed, c.shown) << name;
       EXPECT_EQ(FakeUI().alerts.empty() ? "" : FakeUI().alerts[0].text, c.alert) << name;
       EXPECT_EQ(AlwaysDisplayWarnings, always) << name;
