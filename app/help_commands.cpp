@@ -14,6 +14,7 @@
 #include "core/help_topic.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
+#include "windows/warnings/help_viewer.h"
 
 namespace zol {
 
@@ -58,7 +59,7 @@ void LibraryHelpClick(int index) {
   if (index < 0 || index >= static_cast<int>(LibraryHelpFiles.size())) return;
   std::string file = LibraryHelpFiles[index];
   file.erase(std::remove(file.begin(), file.end(), '&'), file.end());
-  ShowHelpFile(file, GetMessageText(MsgHelpFor) + LibraryHelpCaption(file));
+  HelpViewerDialogs().Get().Show({file, LibraryHelpCaption(file)});
 }
 
 std::string VersionInformationText() {

@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "core/user_interface.h"
+#include "windows/warnings/help_viewer.h"
 
 namespace zol {
 
@@ -81,7 +82,7 @@ void TextBookItemClick(int tag, TextbookShell& shell) {
 void doTextBookHelp() {
   if (CalculateStopRequested()) return;
   if (!TextBookHlpFile.empty() && FileExistsOnSearchPath(TextBookHlpFile)) {
-    ShowHelpFile(TextBookHlpFile, GetMessageText(MsgHelpFor) + TextBookProbName);
+    HelpViewerDialogs().Get().Show({TextBookHlpFile, TextBookProbName});
     return;
   }
   PlaySoundNumber(FormatInfo.Sounds[UnexpectedEventSound]);

@@ -50,6 +50,7 @@
 #include "windows/dialogs/macro_message/qt/macro_message_dialog.h"
 #include "windows/dialogs/print_preview/qt/preview_dialog.h"
 #include "windows/equations/qt/equation_form.h"
+#include "windows/warnings/qt/warnings_dialog.h"
 #include "windows/help/qt/help_window.h"
 #include "windows/tables/qt/lookup_file_problem_dialog.h"
 #include "windows/tables/table_print.h"
@@ -207,6 +208,7 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
   InstallCalculatorEngine();
   InstallMacroWindowMaker(*main);
   InstallMacroMessageShower();
+  InstallHelpViewerDialog();
   ResetModel();
   TEquationForm& equations = *main->EquationForm();
   if (!MacroRunning) {

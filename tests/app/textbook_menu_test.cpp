@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "app/user_libraries.h"
+#include "core/file_names.h"
 #include "core/folders.h"
 #include "core/settings.h"
 #include "tests/support/fixture.h"
 #include "tests/support/recording_help.h"
 #include "tests/support/temp_folder.h"
+#include "windows/warnings/help_viewer.h"
 
 namespace zol {
 namespace {
@@ -93,6 +95,24 @@ TEST_F(ProblemChoice, HelpOnAFileThatHasGonePlaysTheUnexpectedSound) {
   doTextBookHelp();
   EXPECT_TRUE(desktop.opened.empty());
   EXPECT_EQ(test::FakeUI().sounds.size(), 1u);
+}
+
+// With the viewer dialog in place, the problem's help goes to it under the
+// problem's name.
+TEST_F(ProblemChoice, HelpGoesToTheViewerDialog) {
+  struct RecordingViewer : HelpViewerDialog {
+    void Show(const HelpViewerRequest& request) override { requests.push_back(request); }
+    std::vector<HelpViewerRequest> requests;
+  } viewer;
+  HelpViewerDialogs().Set(&viewer);
+  TextBookItemClick(1, shell);
+  doTextBookHelp();
+  HelpViewerDialogs().Set(nullptr);
+  ASSERT_EQ(viewer.requests.size(), 1u);
+  EXPECT_EQ(FilePart(viewer.requests[0].FileName), "pump.htm");
+  EXPECT_EQ(viewer.requests[0].FuncName, "Pump");
+  EXPECT_FALSE(viewer.requests[0].LibFile);
+  EXPECT_TRUE(desktop.opened.empty());
 }
 
 }  // namespace

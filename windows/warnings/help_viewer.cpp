@@ -171,6 +171,13 @@ void ShowHelpFile(const HelpViewerRequest& request, HelpViewerContent& content) 
 
 }  // namespace
 
+void HelpViewerDialog::Show(const HelpViewerRequest& request) { SetupHelpViewer(request); }
+
+HandlerSlot<HelpViewerDialog>& HelpViewerDialogs() {
+  static HandlerSlot<HelpViewerDialog> slot;
+  return slot;
+}
+
 bool LibraryListingText(const std::string& bytes, std::string& text) {
   const std::size_t length =
       bytes.empty() ? 0 : std::min<std::size_t>(static_cast<unsigned char>(bytes[0]), 30);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/handler_slot.h"
+
 namespace zol {
 
 // What the caller sets before SetupHelpViewer.
@@ -27,6 +29,17 @@ struct HelpViewerContent {
   std::string text;          // lines ended by "\n"
   std::int32_t topLine = 0;  // 1-based line to scroll to the top; 0 none
 };
+
+// The viewer dialog, which the windowed program registers: it shows a
+// request modally unless another viewer took the file.  Without it the
+// request is only prepared, so that compiled help, PDF and HTML files still
+// go where they belong.
+class HelpViewerDialog {
+ public:
+  virtual ~HelpViewerDialog() = default;
+  virtual void Show(const HelpViewerRequest& request);
+};
+HandlerSlot<HelpViewerDialog>& HelpViewerDialogs();
 
 // Prepares the viewer; errors and the Windows-help notice are shown here.
 HelpViewerContent SetupHelpViewer(const HelpViewerRequest& request);

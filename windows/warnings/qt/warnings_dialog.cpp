@@ -211,4 +211,22 @@ void TAddHelpDlg::WarningsModel::Clear() {
   dialog_.SetupForWarnings();
 }
 
+namespace {
+
+class ViewerDialog : public HelpViewerDialog {
+ public:
+  void Show(const HelpViewerRequest& request) override {
+    TAddHelpDlg dialog(QApplication::activeWindow(), false);
+    dialog.SetupWindow(request);
+    if (!dialog.isWindowsHLP) dialog.exec();
+  }
+};
+
+}  // namespace
+
+void InstallHelpViewerDialog() {
+  static ViewerDialog dialog;
+  HelpViewerDialogs().Set(&dialog);
+}
+
 }  // namespace zol

@@ -72,4 +72,7 @@ class TAddHelpDlg : public TDlgForm {
   void ScrollToTopLine();
 };
 
+// Makes TAddHelpDlg the program's help viewer dialog.
+void InstallHelpViewerDialog();
+
 }  // namespace zol
