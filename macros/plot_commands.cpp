@@ -375,6 +375,7 @@ void PlotCommand(const std::string& command, bool& handled) {
   } else {
     p.GridLines[1] = p.GridLines[2] = FormatInfo.GridLineNo >= 0;
   }
+  p.TableNo = static_cast<SmallInt>(setup.TN);
   if (!setup.NewPlotLine(*target)) return giveUp();
   if (legend) AddLegendText(setup, curveNo);
   MPRFreshen(CurrentPlotNo);
