@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "core/error_state.h"
+#include "core/number_text.h"
 #include "core/global_reset.h"
 #include "core/program_flags.h"
 #include "core/recording_user_interface.h"
@@ -298,6 +300,391 @@ TEST_F(PlotSetupTest, CurveFailures) {
   ASSERT_EQ(ui().alerts.size(), 1u);
   EXPECT_EQ(ui().alerts[0].text,
             "The column named T in the Parametric Table named Table 1 was not found.");
+}
+
+TEST_F(PlotSetupTest, TitlesOfANewPlot) {
+  Parametric({}, {}, "m^2/s", "-");
+  PlotSetupForm form;
+  Open(form);
+  form.OKBtnClick();
+  ASSERT_EQ(form.ModalResult, PlotSetupForm::Result::OK);
+  const TextItemList& texts = *WorkingPlot.PlotTextList;
+  ASSERT_EQ(texts.size(), 2u);
+  const PlotTextRec& x = *texts[0];
+  EXPECT_EQ(x.theText, "x  \\[m\\u2\\/s]");
+  EXPECT_EQ(x.IsAxisTitle, 1);
+  EXPECT_EQ(x.StyleNo, 1);
+  EXPECT_EQ(x.SizeNo, FormatInfo.AxisSizeNo[1] * 5 / 4);
+  EXPECT_EQ(x.Orientation, OrientationType::Horizontal);
+  EXPECT_EQ(x.theRect.Top, 350 + 16 * 6 / 5) << "R.bottom + CharHeight * 6 / 5";
+  const PlotTextRec& y = *texts[1];
+  EXPECT_EQ(y.theText, "y  [-]");
+  EXPECT_EQ(y.IsAxisTitle, 2);
+  EXPECT_EQ(y.Orientation, OrientationType::Vertical);
+  const PlotInfoRec& c = *Curve();
+  const auto width = [&](Extended v) {
+    return static_cast<int>(ValueToText(CurveAxisForm(c, 2), v).size()) * 7 + 20;
+  };
+  EXPECT_EQ(y.theRect.Left, std::max(50 - std::max(width(c.MaxV[2]), width(c.MinV[2])) - 24, 5));
+
+  Fresh();
+  Lookup({1, 2, 3}, "T\r[C]");
+  PlotSetupForm lookup;
+  Open(lookup, 0, {0});
+  lookup.OKBtnClick();
+  ASSERT_EQ(lookup.ModalResult, PlotSetupForm::Result::OK);
+  EXPECT_EQ((*WorkingPlot.PlotTextList)[0]->theText, "T  \\[C]");
+
+  FormatInfo.ShowSubscripts = false;
+  EXPECT_EQ(FixedVarName("alpha_@1"), "alpha_@1");
+  FormatInfo.ShowSubscripts = true;
+  EXPECT_EQ(FixedVarName("alpha"), "\\sa\\");
+}
+
+TEST_F(PlotSetupTest, AnUpperScaleTitleAboveTheWindowMovesThePlotDown) {
+  FormatInfo.PlotTop = 0;
+  PlotTabHeight = 0;
+  Parametric();
+  PlotSetupForm form;
+  Open(form);
+  form.OKBtnClick();
+  PlotSetupForm overlay;
+  overlay.IsOverlay = true;
+  Open(overlay, 0, {0});
+  overlay.XScaleBox.ItemIndex = 1;
+  overlay.XScaleBoxChange();
+  overlay.OKBtnClick();
+  ASSERT_EQ(overlay.ModalResult, PlotSetupForm::Result::OK);
+  const PlotTextRec& upper = *WorkingPlot.PlotTextList->back();
+  EXPECT_EQ(upper.IsAxisTitle, 4);
+  EXPECT_EQ(upper.theRect.Top, 30) << "moved down to the margin";
+  EXPECT_EQ(WorkingPlot.VMax, 30 + 16 * 9 / 5) << "the plot moved with it";
+}
+
+TEST_F(PlotSetupTest, StringXColumns) {
+  for (const int first : {1, 3}) {
+    Fresh();
+    TableForm& table = test::MakeLookupTable(6, 2, "Lookup 1");
+    TDataLink& column = test::TableColumn(table, 1);
+    column.Title = "name";
+    column.isStrVar = true;
+    for (int r = 1; r <= 6; ++r) column.Data[r] = InternString("s" + std::to_string(r));
+    test::TableColumn(table, 2).Title = "v";
+    test::EnterColumn(table, 2, {1, 2, 3, 4, 5, 6});
+    PlotSetupForm form;
+    Open(form, 0, {1});
+    EXPECT_TRUE(form.AxisLabelsBoxX.Visible);
+    form.SpinFirst.Value = first;
+    form.SpinLast.Value = first + 3;
+    form.OKBtnClick();
+    ASSERT_EQ(form.ModalResult, PlotSetupForm::Result::OK) << first;
+    const PlotInfoRec& c = *Curve();
+    EXPECT_EQ(Values(c, 1), (std::vector<Extended>{1, 2, 3, 4})) << first;
+    EXPECT_EQ(c.MinV[1], 0.5L);
+    EXPECT_EQ(c.MaxV[1], 4.5L);
+    EXPECT_EQ(c.Style[1], StrVar);
+    EXPECT_EQ(c.PlotDigits[1], 0);
+    EXPECT_EQ(c.Interval[1], 1);
+    EXPECT_EQ(c.LogLinear[1], 0);
+    // Labels that fit: one at every row, centred on its position.
+    std::vector<std::string> labels;
+    for (const auto& t : *WorkingPlot.PlotTextList)
+      if (t->IsAxisTitle == 0) labels.push_back(t->theText);
+    EXPECT_EQ(labels.size(), 4u) << first;
+    EXPECT_EQ(labels.front(), "s" + std::to_string(first));
+  }
+}
+
+TEST_F(PlotSetupTest, CollidingStringLabelsAreSkipped) {
+  TableForm& table = test::MakeLookupTable(40, 2, "Lookup 1");
+  TDataLink& names = test::TableColumn(table, 1);
+  names.Title = "name";
+  names.isStrVar = true;
+  std::vector<Extended> ys;
+  for (int r = 1; r <= 40; ++r) {
+    // 8 characters: 6 pixels each on the recording canvas, 9/10 of 48 = 43,
+    // and CharWidth (7) added: 50 pixels a label.
+    names.Data[r] =
+        InternString("Label" + std::string(3 - std::to_string(r).size(), '0') + std::to_string(r));
+    ys.push_back(r);
+  }
+  test::TableColumn(table, 2).Title = "v";
+  test::EnterColumn(table, 2, ys);
+  PlotSetupForm form;
+  std::vector<std::string> asked;
+  bool accept = false;
+  form.AskSkip = [&](SkipStrLabelForm& skip) {
+    asked.push_back(skip.Label1);
+    EXPECT_EQ(skip.SkipEdit, 5);
+    return accept;
+  };
+  Open(form, 0, {1});
+  form.OKBtnClick();
+  EXPECT_EQ(form.ModalResult, PlotSetupForm::Result::None) << "Cancel keeps the set-up open";
+  EXPECT_EQ(CurveCount(WorkingPlot.PlotWInfo.FirstPlotInfo), 1) << "with its curve";
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], "String labels will collide unless you skip at least 5 between each one");
+
+  accept = true;
+  form.OKBtnClick();
+  ASSERT_EQ(form.ModalResult, PlotSetupForm::Result::OK);
+  const PlotInfoRec& c = *Curve(2);
+  EXPECT_EQ(c.MajorTicks[1], 6);
+  EXPECT_EQ(c.Interval[1], 6);
+  EXPECT_EQ(c.MinorTicks[1], 5);
+  std::vector<std::string> labels;
+  for (const auto& t : *WorkingPlot.PlotTextList)
+    if (t->IsAxisTitle == 0) labels.push_back(t->theText);
+  EXPECT_EQ(labels, (std::vector<std::string>{"Label006", "Label012", "Label018", "Label024",
+                                              "Label030", "Label036"}));
+
+  PlotSetupForm vertical;
+  vertical.AskSkip = [&](SkipStrLabelForm& skip) {
+    EXPECT_EQ(skip.Skip, 10 * 40 / 400) << "1.5 CharWidth a label whatever the texts";
+    return true;
+  };
+  Open(vertical, 0, {1});
+  vertical.OrientationBoxX.ItemIndex = 1;
+  vertical.OKBtnClick();
+  ASSERT_EQ(vertical.ModalResult, PlotSetupForm::Result::OK);
+  EXPECT_EQ(Curve()->MajorTicks[1], 2) << "a new plot of its own";
+}
+
+TEST_F(PlotSetupTest, OkRecordsOneLinePerCurveWithAutomaticColoursAndSymbols) {
+  const auto x = static_cast<SmallInt>(test::AddMainVariable("x"));
+  const auto y1 = static_cast<SmallInt>(test::AddMainVariable("y1"));
+  const auto y2 = static_cast<SmallInt>(test::AddMainVariable("y2"));
+  TableForm& table = test::MakeParametricTable(10, {x, y1, y2}, "Table 1");
+  std::vector<Extended> xs, a, b;
+  for (int r = 1; r <= 10; ++r) {
+    xs.push_back(r);
+    a.push_back(2 * r);
+    b.push_back(3 * r);
+  }
+  test::EnterColumn(table, 1, xs);
+  test::EnterColumn(table, 2, a);
+  test::EnterColumn(table, 3, b);
+  MacroRecording = true;
+  test::RecordedMacroLines recorded;
+  PlotSetupForm form;
+  std::string offered;
+  form.AskYAxisLabel = [&](std::string& title) {
+    offered = title;
+    title = "Both";
+    return true;
+  };
+  Open(form, 0, {1, 2});
+  EXPECT_EQ(form.ColorBox.Items[static_cast<std::size_t>(form.ColorBox.ItemIndex)], "Auto");
+  EXPECT_EQ(form.SymbolBox.Items[static_cast<std::size_t>(form.SymbolBox.ItemIndex)], "Auto");
+  form.OKBtnClick();
+  ASSERT_EQ(form.ModalResult, PlotSetupForm::Result::OK);
+  EXPECT_EQ(recorded.lines,
+            (std::vector<std::string>{
+                "NewPlot Name='Plot 1' Table='Table 1'  X=x  Y=y1  Rows=1..10  Line=1  "
+                "Symbol=1  Color=0",
+                "OverlayPlot Name='Plot 1' Table='Table 1'  X=x  Y=y2  Rows=1..10  Line=1  "
+                "Symbol=2  Color=Blue"}));
+  EXPECT_EQ(Curve(1)->ColorNo, 0);
+  EXPECT_EQ(Curve(2)->ColorNo, 1);
+  EXPECT_EQ(Curve(1)->SymbolNo, 1);
+  EXPECT_EQ(Curve(2)->SymbolNo, 2);
+  EXPECT_EQ(offered, "y1,  y2");
+  EXPECT_EQ((*WorkingPlot.PlotTextList)[1]->theText, "Both");
+  EXPECT_EQ(PlotList[0]->PlotWInfo.FirstPlotInfo, Curve(1)) << "stored in the plot";
+}
+
+TEST_F(PlotSetupTest, RefusedEntriesKeepTheSetUpOpen) {
+  Parametric();
+  struct Case {
+    const char* what;
+    std::function<void(PlotSetupForm&)> change;
+    const void* (*focus)(const PlotSetupForm&);
+  };
+  const Case cases[] = {
+      {"first run outside", [](PlotSetupForm& f) { f.SpinFirst.Value = 13; },
+       [](const PlotSetupForm& f) -> const void* { return &f.SpinFirst; }},
+      {"last below first", [](PlotSetupForm& f) { f.SpinFirst.Value = 5, f.SpinLast.Value = 4; },
+       [](const PlotSetupForm& f) -> const void* { return &f.SpinLast; }},
+      {"log minimum 0",
+       [](PlotSetupForm& f) {
+         f.LogXClick();
+         f.MinXV.Text = "0";
+       },
+       [](const PlotSetupForm& f) -> const void* { return &f.MinXV; }},
+      {"Y maximum not above",
+       [](PlotSetupForm& f) {
+         f.MinYV.Text = "5";
+         f.MaxYV.Text = "5";
+       },
+       [](const PlotSetupForm& f) -> const void* { return &f.MaxYV; }},
+      {"not a number", [](PlotSetupForm& f) { f.MaxXV.Text = "1.2.3"; },
+       [](const PlotSetupForm& f) -> const void* { return &f.MaxXV; }},
+  };
+  for (const Case& c : cases) {
+    PlotSetupForm form;
+    Open(form);
+    c.change(form);
+    form.OKBtnClick();
+    EXPECT_EQ(form.ModalResult, PlotSetupForm::Result::None) << c.what;
+    EXPECT_EQ(form.Focused, c.focus(form)) << c.what;
+    EXPECT_EQ(Curve(), nullptr) << c.what;
+    form.CancelBtnClick();
+  }
+  PlotSetupForm form;
+  Open(form);
+  ui().alerts.clear();
+  form.SpinFirst.Value = 1;
+  form.SpinLast.Value = 40000;
+  form.OKBtnClick();
+  ASSERT_EQ(ui().alerts.size(), 1u);
+  EXPECT_EQ(ui().alerts[0].text,
+            "A maximum of 32766 plots can be plotted for any single plot line.");
+  form.CancelBtnClick();
+}
+
+TEST_F(PlotSetupTest, ALimitNamingAVariable) {
+  Parametric();
+  ui().answers = {mrYes};
+  PlotSetupForm form;
+  Open(form);
+  form.MinXV.Text = "Tlo";
+  form.IntervalVX.Text = "1";
+  ui().alerts.clear();
+  form.OKBtnClick();
+  ASSERT_EQ(form.ModalResult, PlotSetupForm::Result::OK);
+  ASSERT_EQ(ui().alerts.size(), 1u);
+  EXPECT_EQ(ui().alerts[0].text,
+            "Variable Tlo does not exist.  Do you want to allocate variable Tlo to be the minimum "
+            "for this scale?  (If so, be sure to set Tlo to a value in the Equations window.)");
+  const SmallInt slot = WorkingPlot.PlotWInfo.MinMaxVarNo[3];
+  ASSERT_GT(slot, 0) << "slot 4";
+  EXPECT_EQ(MainBlock->Variable[slot]->Name, "Tlo");
+  EXPECT_EQ(Curve()->MinV[1], 0.01L);
+
+  Fresh();
+  Parametric();
+  ui().answers = {mrNo};
+  PlotSetupForm declined;
+  Open(declined);
+  declined.MinXV.Text = "Thi";
+  declined.OKBtnClick();
+  EXPECT_EQ(declined.ModalResult, PlotSetupForm::Result::None);
+  EXPECT_EQ(declined.Focused, &declined.MinXV);
+}
+
+TEST_F(PlotSetupTest, AnOverlayProposesTheNextStyleAndKeepsTheScale) {
+  Parametric();
+  PlotSetupForm form;
+  Open(form);
+  form.SymbolBox.ItemIndex = 3;
+  form.ColorBox.ItemIndex = 2;
+  form.OKBtnClick();
+  ASSERT_EQ(form.ModalResult, PlotSetupForm::Result::OK);
+  const Extended min = Curve()->MinV[1], max = Curve()->MaxV[1];
+
+  PlotSetupForm overlay;
+  overlay.IsOverlay = true;
+  overlay.FormActivate();
+  EXPECT_EQ(overlay.SymbolBox.ItemIndex, 4);
+  EXPECT_EQ(overlay.ColorBox.ItemIndex, 3);
+  EXPECT_EQ(overlay.MinXV.Text, ValueToTextPlain(CurveAxisForm(*Curve(), 1), min));
+  EXPECT_EQ(overlay.MaxXV.Text, ValueToTextPlain(CurveAxisForm(*Curve(), 1), max));
+  EXPECT_FALSE(overlay.MinXV.Enabled);
+  EXPECT_FALSE(overlay.MaxXV.Enabled);
+  overlay.CancelBtnClick();
+  EXPECT_EQ(PlotList.size(), 1u) << "an overlay's Cancel changes nothing";
+
+  WorkingPlot.PlotWInfo.FirstPlotInfo->SymbolNo = 14;
+  PlotSetupForm again;
+  again.IsOverlay = true;
+  again.FormActivate();
+  EXPECT_EQ(again.SymbolBox.ItemIndex, 0);
+
+  // A new plot's Cancel disposes its tab and shows the plot shown before.
+  PlotSetupForm second;
+  second.FormActivate();
+  EXPECT_EQ(PlotList.size(), 2u);
+  EXPECT_EQ(second.HoldFrontPlot, 1);
+  second.CancelBtnClick();
+  EXPECT_EQ(PlotList.size(), 1u);
+  EXPECT_EQ(CurrentPlotNo, 1);
+}
+
+TEST_F(PlotSetupTest, PolarAndBarPlots) {
+  Parametric();
+  PlotSetupForm polar;
+  polar.isPolarPlot = true;
+  Open(polar);
+  polar.OKBtnClick();
+  ASSERT_EQ(polar.ModalResult, PlotSetupForm::Result::OK);
+  EXPECT_EQ(Curve()->MinV[1], 0);
+  EXPECT_EQ(Curve()->MaxV[1], 360);
+  EXPECT_EQ(Curve()->MajorTicks[1], 12);
+  EXPECT_EQ(Curve()->Interval[1], -999);
+  EXPECT_EQ(Curve()->PlotType, PlotTypeInd::PolarPlot);
+
+  PlotSetupForm bar;
+  bar.isBarPlot = true;
+  Open(bar);
+  bar.BarBox.ItemIndex = 2;
+  bar.OKBtnClick();
+  ASSERT_EQ(bar.ModalResult, PlotSetupForm::Result::OK);
+  EXPECT_EQ(Curve()->SymbolNo, 18);
+  EXPECT_EQ(Curve()->SymbolSize, 12);
+  EXPECT_FALSE(Curve()->DoUncertainty[2]);
+}
+
+TEST_F(PlotSetupTest, ListHandlers) {
+  Parametric();
+  TableForm& table = *TableWindows[ParametricKind];
+  table.Tabs.push_back("Table 2");
+  PlotSetupForm form;
+  Open(form);
+  EXPECT_TRUE(form.OKBtn.Enabled);
+  form.TableIDBox.ItemIndex = 0;
+  form.TableIDBoxChange();
+  EXPECT_EQ(form.ListBoxY.SelectedCount(), 0) << "a table change clears the Y choice";
+  EXPECT_FALSE(form.OKBtn.Enabled);
+  form.SymbolBox.ItemIndex = 5;
+  form.SymbolBoxDropDown();
+  EXPECT_EQ(form.SymbolBox.ItemIndex, 0);
+  form.CancelBtnClick();
+
+  Fresh();
+  const auto s = static_cast<SmallInt>(test::AddMainVariable("s$"));
+  const auto v = static_cast<SmallInt>(test::AddMainVariable("v"));
+  test::MakeParametricTable(3, {s, v}, "Table 1");
+  PlotSetupForm strings;
+  Open(strings, 1, {});
+  LastBeepTime = TickCount() - 5000;
+  const std::size_t sounds = ui().sounds.size();
+  strings.ClickY(0);
+  EXPECT_EQ(strings.ListBoxY.SelectedCount(), 0) << "a string column is no Y column";
+  EXPECT_GT(ui().sounds.size(), sounds);
+  EXPECT_FALSE(strings.OKBtn.Enabled);
+  strings.CancelBtnClick();
+}
+
+TEST_F(PlotSetupTest, SplineFitNeedsStrictlyMonotonicX) {
+  struct Case {
+    std::vector<Extended> column;
+    bool bar;
+    bool smooth;
+  };
+  const Case cases[] = {
+      {{1, 2, 3, 5}, false, true}, {{1, 2, 2, 3}, false, false},       {{5, 3, 2, 1}, false, true},
+      {{1, 2, 3, 5}, true, false}, {{1, 2, 3, 5, U, U}, false, false},
+  };
+  for (const Case& c : cases) {
+    Fresh();
+    Lookup(c.column);
+    PlotSetupForm form;
+    form.isBarPlot = c.bar;
+    form.FormActivate();
+    form.SmoothingBox.Checked = true;
+    EXPECT_EQ(form.OktoSmooth(1), c.smooth) << c.column.size() << c.bar;
+    EXPECT_EQ(form.SmoothingBox.Checked, c.smooth) << c.column.size() << c.bar;
+  }
 }
 
 }  // namespace
