@@ -266,6 +266,7 @@ void PlotCommand(const std::string& command, bool& handled) {
   }
 
   PlotSetupForm setup;
+  setup.DrivenByMacro = true;
   setup.IsOverlay = overlay;
   setup.isNewPlot = !overlay;
   setup.MPRPtr = target;

@@ -151,7 +151,9 @@ PlotSetupForm::PlotSetupForm() {
 PlotSetupForm::~PlotSetupForm() { DialogActive = false; }
 
 bool PlotSetupForm::CtrlHeld() const { return UI().ModifierKeyDown(ModifierKey::Ctrl); }
-bool PlotSetupForm::MacroActive() const { return MacroRunning || MacroWindowRun; }
+bool PlotSetupForm::MacroActive() const {
+  return MacroRunning || MacroWindowRun || DrivenByMacro;
+}
 
 TableForm* PlotSetupForm::Table() const {
   return TN >= ParametricKind && TN <= IntegralKind ? TableWindows[TN] : nullptr;

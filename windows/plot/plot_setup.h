@@ -71,6 +71,9 @@ class PlotSetupForm {
 
   // Set by the caller before FormActivate.
   bool isBarPlot = false;
+  // Driven by a macro command without being shown: the columns come from
+  // the template's AxisVar, as while a macro runs.
+  bool DrivenByMacro = false;
   bool IsOverlay = false;
   bool isPolarPlot = false;
 
