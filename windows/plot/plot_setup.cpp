@@ -151,9 +151,7 @@ PlotSetupForm::PlotSetupForm() {
 PlotSetupForm::~PlotSetupForm() { DialogActive = false; }
 
 bool PlotSetupForm::CtrlHeld() const { return UI().ModifierKeyDown(ModifierKey::Ctrl); }
-bool PlotSetupForm::MacroActive() const {
-  return MacroRunning || MacroWindowRun || DrivenByMacro;
-}
+bool PlotSetupForm::MacroActive() const { return MacroRunning || MacroWindowRun || DrivenByMacro; }
 
 TableForm* PlotSetupForm::Table() const {
   return TN >= ParametricKind && TN <= IntegralKind ? TableWindows[TN] : nullptr;
@@ -584,7 +582,7 @@ void PlotSetupForm::TableIDBoxChange() {
 }
 
 void PlotSetupForm::ListBoxXClick() {
-  SetXStyle('A');
+  SetXStyle('A', false);
   if (ListBoxX.ItemIndex < 0 && ListBoxX.Count() > 0) ListBoxX.Choose(0);
   const int x = ListBoxX.ItemIndex;
   const bool isString =
@@ -613,7 +611,7 @@ void PlotSetupForm::ClickY(int i) {
 }
 
 void PlotSetupForm::ListBoxYClick() {
-  SetYStyle('A');
+  SetYStyle('A', false);
   bool deselected = false;
   for (int i = 0; i < ListBoxY.Count(); ++i) {
     if (ListBoxY.Selected[static_cast<std::size_t>(i)] &&
@@ -739,18 +737,18 @@ void PlotSetupForm::FixYFormatFields(bool enabled) {
   YDigitBox.Checked = enabled && YStyleBox.Text != "A";
 }
 
-void PlotSetupForm::SetXStyle(char letter) {
+void PlotSetupForm::SetXStyle(char letter, bool reformat) {
   XStylebox.Text = std::string(1, letter);
   XDigitBox.Enabled = letter != 'A';
   XDigitBox.Checked = letter != 'A';
-  ReformatXMinMax();
+  if (reformat) ReformatXMinMax();
 }
 
-void PlotSetupForm::SetYStyle(char letter) {
+void PlotSetupForm::SetYStyle(char letter, bool reformat) {
   YStyleBox.Text = std::string(1, letter);
   YDigitBox.Enabled = letter != 'A';
   YDigitBox.Checked = letter != 'A';
-  ReformatYMinMax();
+  if (reformat) ReformatYMinMax();
 }
 
 void PlotSetupForm::SetXDigits(int digits) {

@@ -158,8 +158,9 @@ class PlotSetupForm {
   void SymbolBoxChange();
   void SymbolBoxDropDown();
   // The style menus ("A", "F", "E") and the digit menus of each axis.
-  void SetXStyle(char letter);
-  void SetYStyle(char letter);
+  // The style letter; reformat: the limit fields are shown in it again.
+  void SetXStyle(char letter, bool reformat = true);
+  void SetYStyle(char letter, bool reformat = true);
   void SetXDigits(int digits);
   void SetYDigits(int digits);
   void FixXFormatFields(bool enabled);
