@@ -19,6 +19,7 @@
 #include "macros/macro_run_state.h"
 #include "macros/plot_management_commands.h"
 #include "macros/print_commands.h"
+#include "tests/fuzz/plot_setup_fuzz_input.h"
 #include "macros/settings_commands.h"
 #include "macros/variable_commands.h"
 
@@ -61,7 +62,8 @@ inline void RunMacroParserInput(const std::uint8_t* data, std::size_t size) {
   ResetModel();
   ErrorState = 0;
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-  switch (data[0] % 8) {
+  switch (data[0] % 9) {
+    case 8: RunPlotSetupInput(text); return;
     case 7: RunPlotManagementInput(text); return;
     case 4: ParsePrintWords(text); return;
     case 5: ParsePrintSetup(text); return;
@@ -74,10 +76,10 @@ inline void RunMacroParserInput(const std::uint8_t* data, std::size_t size) {
     default: break;
   }
   static const char* const Keywords[] = {"VAR ", "DEFVARINFO ", "UNITS ", "STOPCRIT "};
-  const std::string command = Keywords[data[0] % 8] + text;
+  const std::string command = Keywords[data[0] % 9] + text;
   MacroLogLines = true;
   bool handled = false;
-  switch (data[0] % 8) {
+  switch (data[0] % 9) {
     case 0: VarCommand(command, handled); break;
     case 1: DefVarInfoCommand(command, handled); break;
     case 2: UnitsCommand(command, handled); break;
