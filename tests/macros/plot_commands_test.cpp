@@ -13,6 +13,8 @@
 #include "core/settings.h"
 #include "plot/plot_list.h"
 #include "plot/plot_view_link.h"
+#include "tables/table_form.h"
+#include "tables/table_store.h"
 #include "tests/macros/macro_test_support.h"
 #include "tests/support/recorded_macro_lines.h"
 #include "tests/support/recording_plot_view.h"
@@ -169,6 +171,17 @@ TEST_F(PlotCommands, RecordedLinesReplayTheSameCurves) {
     EXPECT_EQ(c->LineNo, 1) << n;
   }
   EXPECT_EQ(n, 2);
+}
+
+TEST_F(PlotCommands, AMissingValueIsLoggedAndLeftOut) {
+  TableForm& table = *TableWindows[ParametricKind];
+  table.FirstDataLink->Next->Data[3] = UnsetValue;
+  MacroRunning = true;  // as zol runs a macro file: alerts go to the log
+  const test::MacroRun run = Run("NEWPLOT TABLE PAR1 X T Y P");
+  ASSERT_EQ(ErrorState, 0) << Error();
+  EXPECT_EQ(Curve(1, 1).NPts, 11);
+  EXPECT_EQ((*Curve(1, 1).XYData[1])[2], 4) << "row 3 left out";
+  EXPECT_NE(LineStarting(run, "Warning: Missing data in row 3 for P"), "");
 }
 
 }  // namespace
