@@ -1008,7 +1008,7 @@ void PlotSetupForm::ChooseScales() {
 
 std::string PlotSetupForm::TableItem() const {
   const TableForm* table = Table();
-  const std::int32_t tab = table ? table->TabIndex : 0;
+  const std::int32_t tab = table ? std::max(table->TabIndex, 0) : 0;
   if (TN == ArraysKind) return "ARR" + std::to_string(tab + 1);
   if (TN == IntegralKind) return "INT" + std::to_string(tab + 1);
   const std::string caption =

@@ -95,7 +95,7 @@ bool PlotSetupForm::ReadAxis(int axis, TableForm& table) {
     }
   }
   p.PlotTableID = TN == IntegralKind ? (table.Tabs.empty() ? 0 : table.TabIndex + table.FirstPRun)
-                                     : table.TabIndex + 1;
+                                     : std::max(table.TabIndex, 0) + 1;
   p.NoTable = TN == IntegralKind;
   if (!link) {
     const VariableRec* v =

@@ -687,5 +687,77 @@ TEST_F(PlotSetupTest, SplineFitNeedsStrictlyMonotonicX) {
   }
 }
 
+TEST_F(PlotSetupTest, AnArraysTableFromIndexZero) {
+  MinArrayNumber = 0;
+  TableNR[ArraysKind] = 4;
+  TableNC[ArraysKind] = 2;
+  TableForm& table = NewTable(ArraysKind);
+  test::TableColumn(table, 1).Title = "i";
+  test::TableColumn(table, 2).Title = "a[i]";
+  test::EnterColumn(table, 1, {0, 1, 2, 3});
+  test::EnterColumn(table, 2, {5, 6, 7, 8});
+  MacroRecording = true;
+  test::RecordedMacroLines recorded;
+  PlotSetupForm form;
+  Open(form);
+  EXPECT_EQ(form.SpinFirst.Value, 0);
+  EXPECT_EQ(form.SpinLast.Value, 3);
+  EXPECT_TRUE(form.LabelPointCB.Enabled);
+  form.LabelPointCB.Checked = true;
+  form.OKBtnClick();
+  ASSERT_EQ(form.ModalResult, PlotSetupForm::Result::OK);
+  EXPECT_EQ(Values(*Curve(), 2), (std::vector<Extended>{5, 6, 7, 8}));
+  ASSERT_EQ(recorded.lines.size(), 1u);
+  EXPECT_NE(recorded.lines[0].find(" Table=ARR1  X=i  Y=a[i]  Rows=1..4  "), std::string::npos)
+      << recorded.lines[0];
+  std::vector<std::string> indices;
+  for (const auto& t : *WorkingPlot.PlotTextList) {
+    if (t->LegendPlotNo != -1) continue;
+    indices.push_back(t->theText);
+    EXPECT_EQ(t->SizeNo, FormatInfo.AxisSizeNo[1] * 3 / 4);
+    EXPECT_EQ(t->PointNo, static_cast<SmallInt>(indices.size()));
+  }
+  EXPECT_EQ(indices, (std::vector<std::string>{"0", "1", "2", "3"}));
+  const PlotTextRec& last = *WorkingPlot.PlotTextList->back();
+  const PlotInfoRec& c = *Curve();
+  EXPECT_EQ(last.theRect.Left, WorkingPlot.H0 +
+                                   std::lround(double((3 - c.MinV[1]) / (c.MaxV[1] - c.MinV[1]) *
+                                                      (WorkingPlot.HMax - WorkingPlot.H0))) +
+                                   6);
+}
+
+TEST_F(PlotSetupTest, AnOverlayOnAnExistingRightScale) {
+  Parametric();
+  PlotSetupForm form;
+  Open(form, 0, {1});
+  form.OKBtnClick();
+  PlotSetupForm right;
+  right.IsOverlay = true;
+  Open(right, 0, {0});
+  right.YScaleBox.ItemIndex = 1;
+  right.YScaleBoxChange();
+  right.MinYV.Text = "0";
+  right.MaxYV.Text = "20";
+  right.IntervalVY.Text = "5";
+  right.OKBtnClick();
+  ASSERT_EQ(right.ModalResult, PlotSetupForm::Result::OK);
+  EXPECT_EQ(Curve(2)->YScale, 2);
+
+  MacroRecording = true;
+  test::RecordedMacroLines recorded;
+  PlotSetupForm again;
+  again.IsOverlay = true;
+  Open(again, 0, {1});
+  EXPECT_TRUE(again.HasY2Scale);
+  EXPECT_EQ(again.YScaleBox.ItemIndex, 1);
+  EXPECT_EQ(again.MaxYV.Text, "20") << "the stored right scale";
+  again.OKBtnClick();
+  ASSERT_EQ(again.ModalResult, PlotSetupForm::Result::OK);
+  EXPECT_EQ(Curve(3)->YScale, 2);
+  EXPECT_EQ(Curve(3)->MaxV[2], 20);
+  ASSERT_EQ(recorded.lines.size(), 1u);
+  EXPECT_TRUE(recorded.lines[0].ends_with("  RIGHT")) << recorded.lines[0];
+}
+
 }  // namespace
 }  // namespace zol
