@@ -17,6 +17,7 @@
 #include "plot/plot_list.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
+#include "tests/tables/table_fixture.h"
 #include "windows/plot/plot_setup.h"
 
 namespace {
@@ -27,21 +28,10 @@ constexpr std::int32_t Rows = 32766;
 
 TableForm* Table = nullptr;
 
-void AddVariable(const std::string& name) {
-  BlockRec& block = *MainBlock;
-  ++block.NVars;
-  block.Variable.resize(static_cast<std::size_t>(block.NVars) + 1);
-  VariableRec* v = block.Variable.Replace(static_cast<std::size_t>(block.NVars),
-                                          std::make_unique<VariableRec>());
-  v->Name = name;
-  v->UCName = UpperCase(name);
-}
-
 void BuildTable() {
   ResetAllGlobalState();
-  CreateMainBlock();
-  AddVariable("x");
-  AddVariable("y");
+  test::AddMainVariable("x");
+  test::AddMainVariable("y");
   ParametricColumnVars = {1, 2};
   ParametricColumnCount = 2;
   CreateParametricTable(Rows, "Table 1");
@@ -110,10 +100,11 @@ BENCHMARK(BM_ReadOneColumn)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   RatioReporter reporter([](const RatioReporter& times) {
-    std::printf("NewPlotLine: %.0f us, ScaleMinMax: %.0f us, reading two columns: %.0f us, "
-                "one column: %.0f us\n",
-                times.NsPerCall("BM_NewPlotLine"), times.NsPerCall("BM_ScaleMinMax"),
-                times.NsPerCall("BM_ReadTwoColumns"), times.NsPerCall("BM_ReadOneColumn"));
+    std::printf(
+        "NewPlotLine: %.0f us, ScaleMinMax: %.0f us, reading two columns: %.0f us, "
+        "one column: %.0f us\n",
+        times.NsPerCall("BM_NewPlotLine"), times.NsPerCall("BM_ScaleMinMax"),
+        times.NsPerCall("BM_ReadTwoColumns"), times.NsPerCall("BM_ReadOneColumn"));
     times.PrintRatio("NewPlotLine / reading two columns (target 2)", "BM_NewPlotLine",
                      "BM_ReadTwoColumns", 2);
     times.PrintRatio("ScaleMinMax / reading one column (target 1.5)", "BM_ScaleMinMax",

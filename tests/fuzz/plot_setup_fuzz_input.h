@@ -14,26 +14,17 @@
 #include "plot/plot_list.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
+#include "tests/tables/table_fixture.h"
 
 namespace zol::fuzz {
-
-inline SmallInt ScratchVariable(const std::string& name) {
-  BlockRec& block = *MainBlock;
-  ++block.NVars;
-  block.Variable.resize(block.NVars + 1);
-  VariableRec* v = block.Variable.Replace(block.NVars, std::make_unique<VariableRec>());
-  v->Name = name;
-  v->UCName = UpperCase(name);
-  return static_cast<SmallInt>(block.NVars);
-}
 
 inline void RunPlotSetupInput(const std::string& text) {
   if (text.empty()) return;
   static const char* const Keywords[] = {"NEWPLOT ", "NEWXYPLOT ", "OVERLAYPLOT "};
   const std::string command = Keywords[static_cast<unsigned char>(text[0]) % 3] + text.substr(1);
   DisposeAll();
-  if (!MainBlock) CreateMainBlock();
-  ParametricColumnVars = {ScratchVariable("x"), ScratchVariable("y")};
+  ParametricColumnVars = {static_cast<SmallInt>(test::AddMainVariable("x")),
+                          static_cast<SmallInt>(test::AddMainVariable("y"))};
   ParametricColumnCount = 2;
   CreateParametricTable(12, "Table 1");
   TableForm& table = *TableWindows[ParametricKind];

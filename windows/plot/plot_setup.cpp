@@ -655,24 +655,14 @@ void PlotSetupForm::XScaleBoxChange() {
     return ListBoxXClick();
   if (isPolarPlot) return;
   const int s = XScaleBox.ItemIndex + 1;
-  if (s == 1 || HasX2Scale) return ShowStoredXScale(s);
-  MinXV.Enabled = MaxXV.Enabled = IntervalVX.Enabled = true;
-  FixXFormatFields(true);
-  LinearX.Checked = true;
-  LogX.Checked = false;
-  LinearX.Enabled = LogX.Enabled = true;
-  if (!CtrlHeld()) MinMax(1);
+  if (s == 1 || HasX2Scale) return ShowStoredScale(1, s);
+  OpenNewScale(1);
 }
 
 void PlotSetupForm::YScaleBoxChange() {
   const int s = YScaleBox.ItemIndex + 1;
-  if (s == 1 || HasY2Scale) return ShowStoredYScale(s);
-  MinYV.Enabled = MaxYV.Enabled = IntervalVY.Enabled = true;
-  FixYFormatFields(true);
-  LinearY.Checked = true;
-  LogY.Checked = false;
-  LinearY.Enabled = LogY.Enabled = true;
-  if (!CtrlHeld()) MinMax(2);
+  if (s == 1 || HasY2Scale) return ShowStoredScale(2, s);
+  OpenNewScale(2);
 }
 
 void PlotSetupForm::LinearXClick() {

@@ -197,8 +197,18 @@ class PlotSetupForm {
   void ScanExistingCurves();
   void ActivateOverlay();
   void ActivateNewPlot();
-  void ShowStoredXScale(int s);
-  void ShowStoredYScale(int s);
+  // The fields and stored scales of axis 1 (X) or 2 (Y).
+  struct AxisFields {
+    SetupControl &Min, &Max, &Interval, &Linear, &Log;
+    std::array<Extended, 3>&ScaleMin, &ScaleMax, &ScaleInt;
+    std::array<DecForm, 3>& ScaleForm;
+    std::array<std::uint8_t, 3>& LogLinear;
+  };
+  AxisFields Fields(int axis);
+  // The limit fields show stored scale s of the axis, disabled.
+  void ShowStoredScale(int axis, int s);
+  // The limit fields of a new scale of the axis: enabled, linear, computed.
+  void OpenNewScale(int axis);
   bool CtrlHeld() const;
   bool MacroActive() const;
   void Refuse(const void* control, bool sound);

@@ -113,10 +113,7 @@ void PlotSetupForm::MinMax(int axis) {
   const int s = scaleBox.ItemIndex + 1;
   const bool hasSecond = axis == 1 ? HasX2Scale : HasY2Scale;
   if ((IsOverlay && s == 1) || (s == 2 && hasSecond)) {
-    if (axis == 1)
-      ShowStoredXScale(s);
-    else
-      ShowStoredYScale(s);
+    ShowStoredScale(axis, s);
     return;
   }
   SetupControl& minField = axis == 1 ? MinXV : MinYV;
@@ -153,31 +150,39 @@ void PlotSetupForm::MinMax(int axis) {
   intervalField.Text = Shown(shown, tIntervalV[axis]);
 }
 
-void PlotSetupForm::ShowStoredXScale(int s) {
-  const DecForm form = XScaleForm[static_cast<std::size_t>(s)];
-  MinXV.Text = Shown(form, XScaleMin[static_cast<std::size_t>(s)]);
-  MaxXV.Text = Shown(form, XScaleMax[static_cast<std::size_t>(s)]);
-  IntervalVX.Text = Shown(form, XScaleInt[static_cast<std::size_t>(s)]);
-  MinXV.Enabled = MaxXV.Enabled = IntervalVX.Enabled = false;
-  FixXFormatFields(false);
-  const bool log = XLogLinear[static_cast<std::size_t>(s)] == 1;
-  LogX.Checked = log;
-  LinearX.Checked = !log;
-  LogX.Enabled = LinearX.Enabled = false;
+PlotSetupForm::AxisFields PlotSetupForm::Fields(int axis) {
+  if (axis == 1)
+    return {MinXV,     MaxXV,     IntervalVX, LinearX,    LogX,
+            XScaleMin, XScaleMax, XScaleInt,  XScaleForm, XLogLinear};
+  return {MinYV,     MaxYV,     IntervalVY, LinearY,    LogY,
+          YScaleMin, YScaleMax, YScaleInt,  YScaleForm, YLogLinear};
 }
 
-void PlotSetupForm::ShowStoredYScale(int s) {
-  const DecForm form = YScaleForm[static_cast<std::size_t>(s)];
-  MinYV.Text = isPolarPlot ? "0" : Shown(form, YScaleMin[static_cast<std::size_t>(s)]);
-  if (isPolarPlot) tMinV[2] = 0;
-  MaxYV.Text = Shown(form, YScaleMax[static_cast<std::size_t>(s)]);
-  IntervalVY.Text = Shown(form, YScaleInt[static_cast<std::size_t>(s)]);
-  MinYV.Enabled = MaxYV.Enabled = IntervalVY.Enabled = false;
-  FixYFormatFields(false);
-  const bool log = YLogLinear[static_cast<std::size_t>(s)] == 1;
-  LogY.Checked = log;
-  LinearY.Checked = !log;
-  LogY.Enabled = LinearY.Enabled = false;
+void PlotSetupForm::ShowStoredScale(int axis, int s) {
+  const AxisFields f = Fields(axis);
+  const auto i = static_cast<std::size_t>(s);
+  const DecForm form = f.ScaleForm[i];
+  const bool polarMinimum = axis == 2 && isPolarPlot;
+  f.Min.Text = polarMinimum ? "0" : Shown(form, f.ScaleMin[i]);
+  if (polarMinimum) tMinV[2] = 0;
+  f.Max.Text = Shown(form, f.ScaleMax[i]);
+  f.Interval.Text = Shown(form, f.ScaleInt[i]);
+  f.Min.Enabled = f.Max.Enabled = f.Interval.Enabled = false;
+  axis == 1 ? FixXFormatFields(false) : FixYFormatFields(false);
+  const bool log = f.LogLinear[i] == 1;
+  f.Log.Checked = log;
+  f.Linear.Checked = !log;
+  f.Log.Enabled = f.Linear.Enabled = false;
+}
+
+void PlotSetupForm::OpenNewScale(int axis) {
+  const AxisFields f = Fields(axis);
+  f.Min.Enabled = f.Max.Enabled = f.Interval.Enabled = true;
+  axis == 1 ? FixXFormatFields(true) : FixYFormatFields(true);
+  f.Linear.Checked = true;
+  f.Log.Checked = false;
+  f.Linear.Enabled = f.Log.Enabled = true;
+  if (!CtrlHeld()) MinMax(axis);
 }
 
 void PlotSetupForm::ReformatXMinMax() {
