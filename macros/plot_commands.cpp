@@ -15,6 +15,7 @@
 #include "core/text_helpers.h"
 #include "core/variable_lookup.h"
 #include "core/variable_services.h"
+#include "core/windows/plot_window.h"
 #include "macros/macro_helpers.h"
 #include "macros/macro_table_helpers.h"
 #include "plot/axis_title_text.h"
@@ -385,6 +386,7 @@ void PlotCommand(const std::string& command, bool& handled) {
     SetCaption(target->UserCaption);
   }
   ShowPlot(plotNo);
+  if (MacroWindowRun) WindowOf<PlotWindow>().ShowFocus();
   PlotView().Repaint();
   DocumentSaved = false;
 }

@@ -21,7 +21,9 @@
 #include "core/text_helpers.h"
 #include "core/user_interface.h"
 #include "core/variable_lookup.h"
+#include "core/windows/plot_window.h"
 #include "plot/axis_title_text.h"
+#include "plot/hot_wire.h"
 #include "plot/plot_drawing_state.h"
 #include "plot/plot_list.h"
 #include "plot/plot_view_link.h"
@@ -1176,8 +1178,10 @@ void PlotSetupForm::OKBtnClick() {
   WorkingPlot.PlotWInfo.PrintDescription = doPrintCB.Checked;
   SetCaption(TitleEdit.Text);
   if (LabelPointCB.Checked) LabelPoints();
-  MPRFreshen(CurrentPlotNo);
   ShowPlot(CurrentPlotNo);
+  WindowOf<PlotWindow>().ShowFocus();
+  MPRFreshen(CurrentPlotNo);
+  if (heldOverlay) CheckHotWire();
   PlotView().Repaint();
   DocumentSaved = false;
 }

@@ -168,6 +168,10 @@ TPlotSetupDlg::TPlotSetupDlg(PlotSetupForm& form, QWidget* parent)
     if (ok) skip.SkipEdit = value;
     return ok;
   };
+  measurePixmap_ = std::make_unique<QPixmap>(1, 1);
+  measurePainter_ = std::make_unique<QPainter>(measurePixmap_.get());
+  measureCanvas_ = std::make_unique<PainterCanvas>(*measurePainter_);
+  form_.MeasureCanvas = measureCanvas_.get();
   form_.FormActivate();
   HelpContext = form_.HelpTopic;
 
@@ -346,6 +350,12 @@ TPlotSetupDlg::TPlotSetupDlg(PlotSetupForm& form, QWidget* parent)
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { reject(); });
   TitleEdit->setFocus();
+}
+
+TPlotSetupDlg::~TPlotSetupDlg() {
+  form_.MeasureCanvas = nullptr;
+  form_.AskYAxisLabel = nullptr;
+  form_.AskSkip = nullptr;
 }
 
 void TPlotSetupDlg::StyleMenu(QPushButton* box, bool xAxis) {

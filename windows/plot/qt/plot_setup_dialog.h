@@ -13,11 +13,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <memory>
 
 #include "core/qt/window_bases.h"
 #include "windows/plot/plot_setup.h"
 
 class QPainter;
+class QPixmap;
 
 namespace zol {
 
@@ -33,6 +35,7 @@ class TPlotSetupDlg : public TDlgForm {
  public:
   // The form is activated here.
   TPlotSetupDlg(PlotSetupForm& form, QWidget* parent = nullptr);
+  ~TPlotSetupDlg() override;
 
   QLineEdit* TitleEdit;
   QLineEdit* DescriptionEdit;
@@ -98,6 +101,10 @@ class TPlotSetupDlg : public TDlgForm {
   void DigitMenu(QPushButton* box, bool xAxis);
   PlotSetupForm& form_;
   bool reloading_ = false;
+  // Label widths are measured in the fonts that plots are drawn with.
+  std::unique_ptr<QPixmap> measurePixmap_;
+  std::unique_ptr<QPainter> measurePainter_;
+  std::unique_ptr<PlotCanvas> measureCanvas_;
 };
 
 // The set-up of a new x-y, bar or polar plot, or of an overlay on the plot
