@@ -26,6 +26,7 @@
 #include "plot/hot_wire.h"
 #include "plot/plot_drawing_state.h"
 #include "plot/plot_list.h"
+#include "plot/plot_symbols.h"
 #include "plot/plot_view_link.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
@@ -105,6 +106,10 @@ int SetupList::SelectedCount() const {
 void SetupList::Choose(int i) {
   ItemIndex = i;
   for (std::size_t k = 0; k < Selected.size(); ++k) Selected[k] = static_cast<int>(k) == i;
+}
+
+void DrawSymbolEntry(PlotCanvas& canvas, int x, int y, int symbolNo, const TRect& cell) {
+  DrawPlotSymbol(canvas, x, y, symbolNo, 0, 6, 0, cell, 0);
 }
 
 int MinorDivisions(SmallInt majorTicks, Extended interval) {

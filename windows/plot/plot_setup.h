@@ -237,6 +237,10 @@ class PlotSetupForm {
   bool askedAxis_[3] = {false, false, false};
 };
 
+// Entry symbolNo (1 to 15) of the symbol list: the plot symbol of size 6,
+// black, centred on (x, y) of the cell.
+void DrawSymbolEntry(PlotCanvas& canvas, int x, int y, int symbolNo, const TRect& cell);
+
 // The minor divisions inside one major division of the given interval.
 int MinorDivisions(SmallInt majorTicks, Extended interval);
 

@@ -14,7 +14,6 @@
 #include "core/qt/line_drawing.h"
 #include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
-#include "plot/plot_symbols.h"
 #include "plot/qt/painter_canvas.h"
 
 namespace zol {
@@ -127,7 +126,7 @@ void DrawSetupListEntry(QPainter& painter, SetupListKind kind, int entry, const 
       if (entry < 16) {
         PainterCanvas canvas(painter);
         const TRect cell{rect.left(), rect.top(), rect.right(), rect.bottom()};
-        DrawPlotSymbol(canvas, rect.center().x(), rect.center().y(), entry, 0, 6, 0, cell, 0);
+        DrawSymbolEntry(canvas, rect.center().x(), rect.center().y(), entry, cell);
         return;
       }
       [[fallthrough]];
