@@ -31,6 +31,7 @@
 #include "macros/macro_run_state.h"
 #include "macros/plot_commands.h"
 #include "macros/plot_management_commands.h"
+#include "macros/save_plot_command.h"
 #include "macros/print_commands.h"
 #include "macros/table_cell_command.h"
 #include "macros/table_run_commands.h"
@@ -186,11 +187,9 @@ const std::vector<DispatchRow>& DispatchTable() {
        [](const MacroCommand& c, bool& handled) {
          if (FirstIs(c, "RENAMEPLOT")) RenamePlotCommand(c.own, handled);
          if (FirstIs(c, "DUPLICATEPLOT")) DuplicatePlotCommand(c.own, handled);
+         if (!FirstAmong(c, {"OVERLAYPLOT", "NEWXYPLOT", "NEWPLOT"}, false).empty())
+           PlotCommand(c.own, handled);
        }},
-      Unavailable(36,
-                  [](const MacroCommand& c) {
-                    return FirstAmong(c, {"OVERLAYPLOT", "NEWXYPLOT", "NEWPLOT"}, false);
-                  }),
       Unavailable(37, FirstIs, "NEWCONTOURPLOT"),
       {38,
        [](const MacroCommand& c, bool& handled) {

@@ -244,8 +244,14 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
            {"Insert/Delete Lookup Cols", 61},
            {"Delete Lookup Table", 62}});
   QMenu* plots = menu.plots = AddMenu(bar, nullptr, "&Plots", 63, {});
-  AddMenu(bar, plots, "&New Plot Window", 64,
-          {{"&X-Y Plot", 225}, {"&Bar Plot", 226}, {"X-Y-&Z Plot", 227}});
+  QMenu* newPlot = AddMenu(bar, plots, "&New Plot Window", 64,
+                           {{"&X-Y Plot", 225, true},
+                            {"&Bar Plot", 226, true},
+                            {"&Polar Plot", 225, true},
+                            {"X-Y-&Z Plot", 227}});
+  menu.xyPlot = FindItem(newPlot, "&X-Y Plot");
+  menu.barPlot = FindItem(newPlot, "&Bar Plot");
+  menu.polarPlot = FindItem(newPlot, "&Polar Plot");
   AddItems(plots, {{"&Overlay Plot", 65},
                    {"&Modify Plot", 66},
                    {"Modify &Axes", 67, true},
@@ -255,6 +261,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
                    {"&Property Plot", 71},
                    {"&Curve Fit", 72}});
   menu.modifyAxes = FindItem(plots, "Modify &Axes");
+  menu.overlayPlot = FindItem(plots, "&Overlay Plot");
   menu.showToolBar = FindItem(plots, "Show &Tool Bar");
   menu.showToolBar->setEnabled(true);
   menu.curveFit = FindItem(plots, "&Curve Fit");

@@ -60,6 +60,11 @@ struct MainMenu {
   QAction* unitConversionInfo = nullptr;
   QMenu* plots = nullptr;
   QAction* modifyAxes = nullptr;
+  // The New Plot set-up: "X-Y Plot", "Bar Plot", "Polar Plot", "Overlay Plot".
+  QAction* xyPlot = nullptr;
+  QAction* barPlot = nullptr;
+  QAction* polarPlot = nullptr;
+  QAction* overlayPlot = nullptr;
   QAction* solution = nullptr;
   QAction* residuals = nullptr;
   QAction* tile = nullptr;

@@ -59,7 +59,9 @@
 #include "windows/equations/qt/equation_form.h"
 #include "windows/formatted/qt/formatted_form.h"
 #include "windows/plot/qt/curve_fit_dialog.h"
+#include "plot/plot_list.h"
 #include "windows/plot/qt/modify_axis_dialog.h"
+#include "windows/plot/qt/plot_setup_dialog.h"
 #include "windows/plot/qt/plot_form.h"
 #include "windows/report/qt/report_form.h"
 #include "windows/residuals/qt/residual_form.h"
@@ -103,8 +105,23 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
   connect(menu_.cascade, &QAction::triggered, this, [this] { CascadeWindows(*area_); });
   // Modify Axes: the lower X axis of the plot shown, while there is one.
   connect(menu_.modifyAxes, &QAction::triggered, this, [this] { ShowModifyAxisDialog(1, this); });
-  connect(menu_.plots, &QMenu::aboutToShow, this,
-          [this] { SetItemEnabled(menu_.modifyAxes, ModifyAxesAvailable()); });
+  connect(menu_.plots, &QMenu::aboutToShow, this, [this] {
+    SetItemEnabled(menu_.modifyAxes, ModifyAxesAvailable());
+    SetItemEnabled(menu_.overlayPlot, !PlotList.empty());
+  });
+  // The New Plot set-up: a new x-y, bar or polar plot, or an overlay on the
+  // plot shown (polar when its first curve is).
+  connect(menu_.xyPlot, &QAction::triggered, this,
+          [this] { ShowPlotSetup(false, false, false, this); });
+  connect(menu_.barPlot, &QAction::triggered, this,
+          [this] { ShowPlotSetup(true, false, false, this); });
+  connect(menu_.polarPlot, &QAction::triggered, this,
+          [this] { ShowPlotSetup(false, true, false, this); });
+  connect(menu_.overlayPlot, &QAction::triggered, this, [this] {
+    if (PlotList.empty()) return;
+    const PlotInfoRec* first = WorkingPlot.PlotWInfo.FirstPlotInfo;
+    ShowPlotSetup(false, first && first->PlotType == PlotTypeInd::PolarPlot, true, this);
+  });
   connect(menu_.showToolBar, &QAction::triggered, this, [] { ShowToolBar1Click(); });
   connect(menu_.curveFit, &QAction::triggered, this, [this] { ShowCurveFitDialog(this); });
   ConnectHelpMenu(*this, menu_);

@@ -24,7 +24,9 @@
 #include "macros/message_dialog_command.h"
 #include "macros/plot_commands.h"
 #include "macros/plot_management_commands.h"
+#include "macros/save_plot_command.h"
 #include "macros/print_commands.h"
+#include "tests/fuzz/plot_setup_fuzz_input.h"
 #include "macros/settings_commands.h"
 #include "macros/variable_commands.h"
 
@@ -78,7 +80,8 @@ inline void RunMacroParserInput(const std::uint8_t* data, std::size_t size) {
   MessageDialogRequest request;
   ParseMessageDialog("R = MESSAGEDIALOG " + text, request);
   ErrorState = 0;
-  switch (data[0] % 8) {
+  switch (data[0] % 9) {
+    case 8: RunPlotSetupInput(text); return;
     case 7: RunPlotManagementInput(text); return;
     case 4: ParsePrintWords(text); return;
     case 5: ParsePrintSetup(text); return;
@@ -91,10 +94,10 @@ inline void RunMacroParserInput(const std::uint8_t* data, std::size_t size) {
     default: break;
   }
   static const char* const Keywords[] = {"VAR ", "DEFVARINFO ", "UNITS ", "STOPCRIT "};
-  const std::string command = Keywords[data[0] % 8] + text;
+  const std::string command = Keywords[data[0] % 9] + text;
   MacroLogLines = true;
   bool handled = false;
-  switch (data[0] % 8) {
+  switch (data[0] % 9) {
     case 0: VarCommand(command, handled); break;
     case 1: DefVarInfoCommand(command, handled); break;
     case 2: UnitsCommand(command, handled); break;

@@ -75,9 +75,9 @@ TEST(MacroDispatch, UnknownCommandIsCutTo120Characters) {
 }
 
 TEST(MacroDispatch, LaterCommandsEndTheRunWithTheirKeyword) {
-  const Dispatched plot = Dispatch("NEWPLOT NAME 'P'");
+  const Dispatched plot = Dispatch("NEWCONTOURPLOT NAME 'P'");
   EXPECT_EQ(plot.error, 100);
-  EXPECT_EQ(plot.text, "The macro command NEWPLOT is not available in this version of ZOL.");
+  EXPECT_EQ(plot.text, "The macro command NEWCONTOURPLOT is not available in this version of ZOL.");
   for (const char* office : {"Word.Open 'a.doc'", "EXCEL.CELL(A1, 2)", "matlab.run x"}) {
     const Dispatched run = Dispatch(office);
     EXPECT_EQ(run.error, 100) << office;

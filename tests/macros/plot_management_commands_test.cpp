@@ -363,13 +363,5 @@ TEST_F(PlotManagementCommands, ModifyAxisFailuresChangeNothing) {
   }
 }
 
-TEST_F(PlotManagementCommands, PlotSetUpCommandsStayUnavailable) {
-  for (const char* keyword : {"NEWPLOT", "OVERLAYPLOT", "NEWXYPLOT"}) {
-    Run(std::string(keyword) + " 1");
-    EXPECT_EQ(ErrorMessageText, "The macro command " + std::string(keyword) +
-                                    " is not available in this version of ZOL.");
-  }
-}
-
 }  // namespace
 }  // namespace zol
