@@ -23,7 +23,7 @@ namespace {
 using namespace zol;
 
 constexpr int Points = 10000;
-PlotValues xs, ys;
+CurveValues xs, ys;
 std::int64_t evaluationsPerFit = 0;
 
 // A fresh model with the equation checked, the points set and the guesses 1.

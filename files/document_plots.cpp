@@ -308,7 +308,7 @@ class PlotSectionRead {
   // count values of the curve into a new array; without memory for it,
   // message 75, the values are skipped and the array stays nil.
   void Values(ValueArray& values, int count);
-  bool NewArray(PlotValues& values, std::size_t count);
+  bool NewArray(CurveValues& values, std::size_t count);
   // When memory ran out in the curve just read: message 405, and the plot
   // fails.
   void StopWhenMemoryShort();
@@ -336,7 +336,7 @@ class PlotSectionRead {
   bool memoryShort_ = false;
 };
 
-bool PlotSectionRead::NewArray(PlotValues& values, std::size_t count) {
+bool PlotSectionRead::NewArray(CurveValues& values, std::size_t count) {
   try {
     if (!AllocationAllowed()) throw std::bad_alloc();
     values.reserve(count);

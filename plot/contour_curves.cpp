@@ -39,7 +39,7 @@ class BandGrid {
   bool Read(const PlotInfoRec& curve) {
     if (!curve.XYData[1] || !curve.XYData[2]) return false;
     values_ = &*curve.XYData[1];
-    const PlotValues& y = *curve.XYData[2];
+    const CurveValues& y = *curve.XYData[2];
     if (values_->size() < 4 || y.size() < 3) return false;
     const auto cells = [](Extended v) {
       return std::isfinite(v)
@@ -68,7 +68,7 @@ class BandGrid {
   }
 
  private:
-  const PlotValues* values_ = nullptr;
+  const CurveValues* values_ = nullptr;
   int nx_ = 0, ny_ = 0;
   Extended x0_ = 0, x1_ = 0, y0_ = 0, y1_ = 0;
 };
@@ -191,8 +191,8 @@ void DrawContourSegments(PlotCanvas& canvas, const PlotInfoRec& curve) {
   }
   const int n = PointCount(curve);
   if (n < 2) return;
-  const PlotValues& x = *curve.XYData[1];
-  const PlotValues& y = *curve.XYData[2];
+  const CurveValues& x = *curve.XYData[1];
+  const CurveValues& y = *curve.XYData[2];
   const PixelMapping mapping(curve);
   for (int i = 0; i + 1 < n; i += 2) {
     const PlotPoint a = mapping.Pixel(x[i], y[i]);

@@ -68,8 +68,8 @@ class PointMapping {
 };
 
 void DrawStraightCurve(const PlotInfoRec& curve, CurveLine& line) {
-  const PlotValues& X = *curve.XYData[1];
-  const PlotValues& Y = *curve.XYData[2];
+  const CurveValues& X = *curve.XYData[1];
+  const CurveValues& Y = *curve.XYData[2];
   const int n = PointCount(curve);
   const PointMapping mapping(curve);
   for (int i = 0; i < n; ++i) {
@@ -87,8 +87,8 @@ void DrawStraightCurve(const PlotInfoRec& curve, CurveLine& line) {
 // as wide as the curve, so the half width is bounded by the point count
 // first.
 void DrawMovingAverageCurve(const PlotInfoRec& curve, CurveLine& line) {
-  const PlotValues& X = *curve.XYData[1];
-  const PlotValues& Y = *curve.XYData[2];
+  const CurveValues& X = *curve.XYData[1];
+  const CurveValues& Y = *curve.XYData[2];
   const int n = PointCount(curve);
   const int exponent = curve.DoSpline - 2;
   const int h = exponent < 40 ? static_cast<int>(std::min<long long>((1LL << exponent) / 2, n)) : n;
@@ -156,11 +156,11 @@ bool AllFinite(const std::vector<Extended>& values) {
 
 void DrawAxisErrorBars(PlotCanvas& canvas, PlotInfoRec& curve, int c) {
   if (!curve.DoUncertainty[c] || !curve.Uncertainty[c] || curve.SymbolShowEvery <= 0) return;
-  PlotValues& plus = *curve.Uncertainty[c];
+  CurveValues& plus = *curve.Uncertainty[c];
   const bool ownMinus = !curve.IdenticalUpperandLowerUncertainty && curve.MUncertainty[c];
   const int a = BoundedRound(3 * DrawScale);
   const int n = std::min(PointCount(curve), static_cast<int>(plus.size()));
-  const PlotValues& V = *curve.XYData[c];
+  const CurveValues& V = *curve.XYData[c];
   const PointMapping mapping(curve);
   for (int i = 0; i < n; i += curve.SymbolShowEvery) {
     PlotPoint p;
@@ -236,7 +236,7 @@ void PrepareSmoothingPoints(const PlotInfoRec& curve, SmoothingPoints& points) {
       AppendSmoothingPoint(curve, i, points);
     return;
   }
-  const PlotValues& X = *curve.XYData[1];
+  const CurveValues& X = *curve.XYData[1];
   Extended smallest = *std::min_element(X.begin(), X.begin() + n);
   Extended largest = *std::max_element(X.begin(), X.begin() + n);
   if (!(smallest < largest)) {

@@ -141,7 +141,7 @@ void ResizeErrorBars(PlotInfoRec& curve) {
 bool RebuildAllRows(PlotInfoRec& curve, const std::array<TDataLink*, 3>& columns, std::int32_t rows,
                     bool& changed) {
   if (!curve.HotWire || !curve.PlotAllRowsinTable || rows <= 0) return false;
-  PlotValues xs, ys;
+  CurveValues xs, ys;
   for (std::int32_t row = 1; row <= rows; ++row) {
     const Extended x = CellValue(curve, *columns[1], 1, row);
     const Extended y = CellValue(curve, *columns[2], 2, row);
@@ -167,7 +167,7 @@ void ReadErrorBar(PlotInfoRec& curve, const CurveSource& source, const TDataLink
   if (!curve.HotWire || !curve.DoUncertainty[axis] || !curve.Uncertainty[axis] ||
       curve.ErrorBarButtonNo[axis] != 0)
     return;
-  PlotValues& bars = *curve.Uncertainty[axis];
+  CurveValues& bars = *curve.Uncertainty[axis];
   const VariableRec* v = MainBlock && column.VarNo >= 1 && column.VarNo <= MainBlock->NVars
                              ? MainBlock->Variable[column.VarNo]
                              : nullptr;
@@ -344,8 +344,8 @@ Extended IntegralValue(const PlotInfoRec& curve, bool& ok) {
   if (n >= 1 && !HasPoints(curve)) return 0;
   ok = true;
   if (n < 2) return 0;
-  const PlotValues& xs = *curve.XYData[1];
-  const PlotValues& ys = *curve.XYData[2];
+  const CurveValues& xs = *curve.XYData[1];
+  const CurveValues& ys = *curve.XYData[2];
   const auto X = [&](int i) { return xs[static_cast<std::size_t>(i - 1)]; };
   const auto Y = [&](int i) { return ys[static_cast<std::size_t>(i - 1)]; };
   Extended sum = 0;

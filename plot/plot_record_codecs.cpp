@@ -507,11 +507,11 @@ bool ReadPtArray(ByteReader& in, PtArrayType& points) {
   return !in.Failed();
 }
 
-void WriteValueArray(ByteWriter& out, const PlotValues& values) {
+void WriteValueArray(ByteWriter& out, const CurveValues& values) {
   out.PutExtendedArray(values.data(), values.size());
 }
 
-bool ReadValueArray(ByteReader& in, PlotValues& values, int count) {
+bool ReadValueArray(ByteReader& in, CurveValues& values, int count) {
   in.GetExtendedArray(values, static_cast<std::size_t>(std::max(count, 0)));
   return !in.Failed();
 }

@@ -46,8 +46,8 @@ bool ReadPtArray(ByteReader& in, PtArrayType& points);
 
 // A curve's value array (X, Y or an error-bar array) as the record's
 // pointer stands for it: count reals of 10 bytes, in one block.
-void WriteValueArray(ByteWriter& out, const PlotValues& values);
+void WriteValueArray(ByteWriter& out, const CurveValues& values);
 // Reads count values into values (resized); false when the bytes end early.
-bool ReadValueArray(ByteReader& in, PlotValues& values, int count);
+bool ReadValueArray(ByteReader& in, CurveValues& values, int count);
 
 }  // namespace zol

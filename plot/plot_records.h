@@ -28,18 +28,18 @@ namespace zol {
 // A curve's values.  resize(n) leaves the new values unset, as whoever
 // grows an array fills it: a document of many long curves then opens
 // without zeroing every array first.
-struct PlotValues : std::vector<Extended, DefaultInitAllocator<Extended>> {
+struct CurveValues : std::vector<Extended, DefaultInitAllocator<Extended>> {
   using vector::vector;
-  PlotValues() = default;
+  CurveValues() = default;
   // Values computed in a plain vector become a curve's as they are.
-  PlotValues(const std::vector<Extended>& values) : vector(values.begin(), values.end()) {}
-  friend bool operator==(const PlotValues& a, const std::vector<Extended>& b) {
+  CurveValues(const std::vector<Extended>& values) : vector(values.begin(), values.end()) {}
+  friend bool operator==(const CurveValues& a, const std::vector<Extended>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
   }
 };
 
 // Values as they lie in memory; nullopt stands for a nil array pointer.
-using ValueArray = std::optional<PlotValues>;
+using ValueArray = std::optional<CurveValues>;
 
 enum class PlotTypeInd : std::uint8_t {
   Both,

@@ -501,7 +501,7 @@ TEST(DocumentPlots, OlderLayoutsGetTheirMissingFields) {
        }},
       {"X7.6", 7.6, true, 0x25, current(PlotCurve{16, 1}, true),
        [](const MultiplePlotRec& p) {
-         const PlotValues& y = *p.PlotWInfo.FirstPlotInfo->XYData[2];
+         const CurveValues& y = *p.PlotWInfo.FirstPlotInfo->XYData[2];
          EXPECT_EQ(std::vector<Extended>(y.begin() + 11, y.end()),
                    (std::vector<Extended>{-5, 10, 60, 3, 1}));
          EXPECT_EQ(p.PlotWInfo.ScaleAxisBy, (std::array<SmallInt, 4>{}));

@@ -157,7 +157,7 @@ TEST_F(PlotCommands, RecordedLinesReplayTheSameCurves) {
   ASSERT_EQ(recorded.lines.size(), 2u);
   std::vector<std::vector<Extended>> made;
   for (const PlotInfoRec* c = Plot(1).PlotWInfo.FirstPlotInfo; c; c = c->next)
-    made.push_back(*c->XYData[2]);
+    made.emplace_back(c->XYData[2]->begin(), c->XYData[2]->end());
 
   DisposeAll();
   Run(recorded.lines[0] + "\n" + recorded.lines[1]);

@@ -456,7 +456,7 @@ TEST(PlotRecordCodecs, ArraysGoAsBlocksOfTheirFields) {
   WriteValueArray(block, values);
   EXPECT_EQ(block.Bytes(), oneByOne.Bytes());
   ByteReader in(block.Bytes());
-  PlotValues back{7};
+  CurveValues back{7};
   ASSERT_TRUE(ReadValueArray(in, back, 5));
   EXPECT_EQ(std::vector<Extended>(back.begin(), back.end()), values);
   EXPECT_EQ(in.Remaining(), 0u);

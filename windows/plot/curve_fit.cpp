@@ -230,8 +230,8 @@ void SetUpLinearFit(CurveFitState& fit) {
   // A user equation keeps the parameter order its check found.
   if (kind == UserEquationFit) return;
   fit.ROrderA.fill(-1);
-  const PlotValues& x = *fit.X;
-  const PlotValues& y = *fit.Y;
+  const CurveValues& x = *fit.X;
+  const CurveValues& y = *fit.Y;
   int order = 0;
   if (kind == PolynomialFit) {
     order = std::clamp(CurveFitInfo.PolyOrder, 0, MaxPolynomialOrder);

@@ -37,8 +37,8 @@ struct CurveFitState {
 
   PlotInfoRec* SelectedPlotPtr = nullptr;  // the curve being fitted
   // The curve's own value arrays (0-based here), not copies.
-  const PlotValues* X = nullptr;
-  const PlotValues* Y = nullptr;
+  const CurveValues* X = nullptr;
+  const CurveValues* Y = nullptr;
   // The normal matrix; after the solve its inverse (kinds 1 to 4) or the
   // parameter covariance (kind 5).
   FitMatrix MX;

@@ -129,8 +129,8 @@ bool PlotSetupForm::ReadAxis(int axis, TableForm& table) {
     StringDataLink[axis] = nullptr;
   }
 
-  std::vector<Extended>& values = *p.XYData[axis];
-  std::vector<Extended>& xs = *p.XYData[1];
+  CurveValues& values = *p.XYData[axis];
+  CurveValues& xs = *p.XYData[1];
   ValueArray& bars = p.Uncertainty[axis];
   const bool readBars = TN == ParametricKind && p.DoUncertainty[axis] && bars && var &&
                         var->UncertaintyPos >= 0 && !link->UncertData.empty();

@@ -215,7 +215,7 @@ TEST_F(PlotDisplayGoldenTest, ColourBandsWithTheirLegend) {
 TEST_F(PlotDisplayGoldenTest, GradientArrowsOverBands) {
   WorkingPlot.PlotWInfo.BandedLegend = true;
   PlotInfoRec& curve = BandedCurve(40, 0, 0, 6, 6, Waves, -1, 1, 0.25L);
-  PlotValues& y = *curve.XYData[2];
+  CurveValues& y = *curve.XYData[2];
   y[11] = 2;  // an arrow at every second node
   y[13] = 14;
   y[14] = 2;

@@ -121,8 +121,8 @@ TEST_F(CurveFitDialogTest, PolynomialFitPreviewedCopiedAndPlotted) {
   EXPECT_EQ(fitted->ColorNo, 2);
   EXPECT_EQ(fitted->TableNo, 2 - 1000);
   EXPECT_EQ(fitted->PlotNo, 2);
-  const PlotValues& fx = *fitted->XYData[1];
-  const PlotValues& fy = *fitted->XYData[2];
+  const CurveValues& fx = *fitted->XYData[1];
+  const CurveValues& fy = *fitted->XYData[2];
   ASSERT_EQ(fx.size(), 31u);
   EXPECT_EQ(fx[0], 1);
   EXPECT_EQ(fx[30], 6);
@@ -238,7 +238,7 @@ TEST_F(CurveFitDialogTest, UserEquationPreviewAndLogarithmicAxis) {
   ui.sounds.clear();
   LastBeepTime = 0;
   form.OKBtnClick();
-  const PlotValues& fx = *WorkingPlot.PlotWInfo.FirstPlotInfo->next->XYData[1];
+  const CurveValues& fx = *WorkingPlot.PlotWInfo.FirstPlotInfo->next->XYData[1];
   EXPECT_EQ(fx[0], 0.1L) << "X <= 0 on a logarithmic axis becomes its minimum";
   EXPECT_EQ(ui.sounds.size(), 1u);
   EXPECT_EQ(WorkingPlot.PlotWInfo.FirstPlotInfo->next->TableNo, 2 - 5000);

@@ -62,7 +62,7 @@ class CurveFitTest : public ::testing::Test {
 
   RecordingUserInterface ui;
   CurveFitState fit;
-  PlotValues x, y;
+  CurveValues x, y;
 };
 
 // Within tolerance relative to expected; an expected 0 within 1E-15.

@@ -83,7 +83,9 @@ class PlotSetupTest : public ::testing::Test {
     for (int i = 1; c && i < n; ++i) c = c->next;
     return c;
   }
-  static std::vector<Extended> Values(const PlotInfoRec& c, int axis) { return *c.XYData[axis]; }
+  static std::vector<Extended> Values(const PlotInfoRec& c, int axis) {
+    return {c.XYData[axis]->begin(), c.XYData[axis]->end()};
+  }
 
   test::RecordingPlotView view;
 };
