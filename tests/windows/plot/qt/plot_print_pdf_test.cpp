@@ -55,22 +55,24 @@ class PlotPdf : public ::testing::Test {
 };
 
 TEST_F(PlotPdf, APlotWithItsDescriptionOnOnePage) {
-  Describe(1, "Volume flow of the pump against its speed");
+  Describe(2, "Pressure against volume");
   const QString pdf = folder.filePath("plot.pdf");
   ASSERT_TRUE(BeginJob(pdf));
-  plots.Print(1);
+  plots.Print(2);
   EndPrintJob();
 
   const QString text = test::Poppler("pdftotext", {"-layout", pdf, "-"});
-  EXPECT_TRUE(text.contains("Volume flow of the pump against its speed")) << text.toStdString();
-  EXPECT_TRUE(text.contains("6x10-1")) << "the axis numbers: " << text.toStdString();
+  EXPECT_TRUE(text.contains("Pressure against volume")) << text.toStdString();
+  // The logarithmic axis from 10^2 to 10^3, the linear one in tenths.
+  for (const char* number : {"102", "103", "6x10-1"})
+    EXPECT_TRUE(text.contains(number)) << "the axis numbers: " << text.toStdString();
   EXPECT_EQ(text.count(QChar('\f')), 1) << "one page";
   const QString prefix = folder.filePath("page");
   test::Poppler("pdftoppm", {"-png", "-r", "60", "-singlefile", pdf, prefix});
   const QImage page(prefix + ".png");
   ASSERT_FALSE(page.isNull());
   EXPECT_TRUE(test::SaveScreenshot(page, "plot-print"));
-  EXPECT_EQ(CurrentPlotNo, 1);
+  EXPECT_EQ(CurrentPlotNo, 2);
 }
 
 // Two plots in one job: the second goes below the first while the page has
@@ -92,7 +94,9 @@ TEST_F(PlotPdf, TwoPlotsInOneJob) {
     if (c.crowded) PrintAdvanceLine(LinesPerPage - CurrentLine - 3);
     plots.Print(3);
     EXPECT_EQ(PageNumber, firstPage + (c.crowded ? 1 : 0));
-    if (!c.crowded) EXPECT_GT(CurrentLine, afterFirst);
+    if (!c.crowded) {
+      EXPECT_GT(CurrentLine, afterFirst);
+    }
     EndPrintJob();
 
     const QString text = test::Poppler("pdftotext", {"-layout", pdf, "-"});
@@ -102,7 +106,9 @@ TEST_F(PlotPdf, TwoPlotsInOneJob) {
     const QString& last = pages.back();
     const qsizetype second = last.indexOf("Third plot described");
     ASSERT_GE(second, 0) << text.toStdString();
-    if (!c.crowded) EXPECT_LT(last.indexOf("First plot described"), second) << "below the first";
+    if (!c.crowded) {
+      EXPECT_LT(last.indexOf("First plot described"), second) << "below the first";
+    }
   }
 }
 
