@@ -12,6 +12,7 @@ namespace {
 
 constexpr int SymbolFontNo = 8;
 constexpr int BoldStyle = 1, ItalicStyle = 2, UnderlineStyle = 4;
+constexpr double PrintedTextHeight = 0.98;
 // Straight pieces a Bézier segment is printed with: finer than the eye
 // sees at the printer's resolution for the curves plots draw.
 constexpr int BezierPieces = 24;
@@ -45,10 +46,13 @@ void PrintPageCanvas::SetBrush(BrushStyle style, TColor color) {
   state_.BrushColor = color;
 }
 
-void PrintPageCanvas::SelectFont(int fontNo, double /*scale*/, int /*size*/, double /*angle*/,
+void PrintPageCanvas::SelectFont(int fontNo, double scale, int size, double /*angle*/,
                                  int /*orientation*/, int colorNo, int style) {
   PrintTextStyle& text = state_.Text;
   text.Font = fontNo == SymbolFontNo ? PrintSymbolFont : PrintNormalFont;
+  // The screen's size in pixels at the page's scale, a little smaller as
+  // every printed text is.
+  text.PixelSize = std::max(1, static_cast<int>(size * scale * PrintedTextHeight));
   text.Bold = (style & BoldStyle) != 0;
   text.Italic = (style & ItalicStyle) != 0;
   text.Underline = (style & UnderlineStyle) != 0;
@@ -68,6 +72,7 @@ int PrintPageCanvas::TextWidth(const std::string& text) {
 }
 
 int PrintPageCanvas::TextHeight(const std::string& /*text*/) {
+  if (state_.Text.PixelSize > 0) return state_.Text.PixelSize;
   return PrintTextHeight > 0 ? PrintTextHeight : PrintLineHeight;
 }
 

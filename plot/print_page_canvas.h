@@ -2,8 +2,8 @@
 // Diagram window's objects print through it.  Lines, outlines, fills,
 // ellipses, texts and arrow heads go to the page as they are; a Bézier curve
 // is drawn as short straight pieces along it; texts take the page's normal
-// print font (the Symbol font for font 8) in the style and colour asked; a
-// picture prints as its grey frame.
+// print font (the Symbol font for font 8) at their own size, in the style
+// and colour asked; a picture prints as its grey frame.
 #pragma once
 
 #include <vector>

@@ -78,5 +78,27 @@ TEST(PrintPageCanvas, ArrowHeads) {
   EXPECT_TRUE(record.Sheets.empty());
 }
 
+// Texts print at their own size: the screen's pixels at the page's scale,
+// a little smaller; the page's fonts give the face and its style.
+TEST(PrintPageCanvas, TextsKeepTheirSize) {
+  test::RecordedPrint record;
+  test::RecordingPrintPage page(record);
+  PrintPageCanvas canvas(page);
+  canvas.SelectFont(1, 5, 12, 0, 0, 0, 1);
+  EXPECT_EQ(canvas.TextHeight("x"), 58);
+  canvas.Text(100, 200, "10", TextAlignment{1, 2}, false);
+  canvas.SelectFont(8, 5, 24, 0, 0, 0, 0);
+  canvas.Text(100, 300, "a", TextAlignment{}, false);
+  ASSERT_EQ(record.Sheets.at(0).size(), 2u);
+  const PrintTextStyle& number = record.Sheets[0][0].Style;
+  EXPECT_EQ(number.PixelSize, 58);  // 12 × 5 × 0.98
+  EXPECT_EQ(number.Font, PrintNormalFont);
+  EXPECT_TRUE(number.Bold);
+  EXPECT_EQ(record.Sheets[0][0].Y, 200 - 29) << "centred on its own height";
+  const PrintTextStyle& greek = record.Sheets[0][1].Style;
+  EXPECT_EQ(greek.PixelSize, 117);
+  EXPECT_EQ(greek.Font, PrintSymbolFont);
+}
+
 }  // namespace
 }  // namespace zol
