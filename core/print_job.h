@@ -50,6 +50,9 @@ struct PrintTextStyle {
   RgbColor Color{0, 0, 0};
   // A white background behind the text.
   bool Opaque = false;
+  // The font's size in pixels in place of the slot's (0: the slot's), for
+  // texts drawn at sizes of their own, as a plot's are.
+  int PixelSize = 0;
   bool operator==(const PrintTextStyle&) const = default;
 };
 

@@ -113,17 +113,19 @@ void DrawBoxOrEllipse(PlotCanvas& canvas, const PlotObjectRec& object) {
 void DrawPictureObject(PlotCanvas& canvas, const PlotObjectRec& object) {
   static const std::vector<std::uint8_t> noBytes;
   const std::vector<std::uint8_t>& bytes = object.aMeta ? *object.aMeta : noBytes;
-  int width = object.theRect.Right - object.theRect.Left;
-  int height = object.theRect.Bottom - object.theRect.Top;
-  if (const auto header = ReadMetafileHeader(bytes)) {
-    const PictureSize size = MetafilePixelSize(*header, ScreenPPI);
-    width = size.Width;
-    height = size.Height;
-  }
   const int left = object.theRect.Left;
   const int top = object.theRect.Top;
-  canvas.Picture({left, top, left + Rounded(width * DrawScale), top + Rounded(height * DrawScale)},
-                 bytes);
+  // A picture without a readable header fills its rectangle, which a
+  // printout has already mapped onto the page: it is not scaled again.
+  const auto header = ReadMetafileHeader(bytes);
+  if (!header) {
+    canvas.Picture(ToTRect(object.theRect), bytes);
+    return;
+  }
+  const PictureSize size = MetafilePixelSize(*header, ScreenPPI);
+  canvas.Picture(
+      {left, top, left + Rounded(size.Width * DrawScale), top + Rounded(size.Height * DrawScale)},
+      bytes);
 }
 
 // The fill colour of a closed poly-line: a linked variable's value outside

@@ -1,7 +1,9 @@
 #include "plot/print_page_canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/arrow_head_geometry.h"
 #include "plot/plot_colors.h"
 
 namespace zol {
@@ -10,8 +12,30 @@ namespace {
 
 constexpr int SymbolFontNo = 8;
 constexpr int BoldStyle = 1, ItalicStyle = 2, UnderlineStyle = 4;
+constexpr double PrintedTextHeight = 0.98;
+// Straight pieces a Bézier segment is printed with: finer than the eye
+// sees at the printer's resolution for the curves plots draw.
+constexpr int BezierPieces = 24;
 
 }  // namespace
+
+std::vector<PlotPoint> FlattenBezier(const std::vector<PlotPoint>& points) {
+  if (points.empty()) return {};
+  std::vector<PlotPoint> out{points.front()};
+  for (std::size_t i = 1; i + 2 < points.size(); i += 3) {
+    const PlotPoint& p0 = points[i - 1];
+    const PlotPoint& c1 = points[i];
+    const PlotPoint& c2 = points[i + 1];
+    const PlotPoint& p1 = points[i + 2];
+    for (int k = 1; k <= BezierPieces; ++k) {
+      const double t = static_cast<double>(k) / BezierPieces, u = 1 - t;
+      const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+      out.push_back({static_cast<int>(std::lround(a * p0.X + b * c1.X + c * c2.X + d * p1.X)),
+                     static_cast<int>(std::lround(a * p0.Y + b * c1.Y + c * c2.Y + d * p1.Y))});
+    }
+  }
+  return out;
+}
 
 void PrintPageCanvas::SetPen(TColor color, int width, PenStyle style) {
   state_.Pen = {color, std::max(width, 1), style};
@@ -22,10 +46,13 @@ void PrintPageCanvas::SetBrush(BrushStyle style, TColor color) {
   state_.BrushColor = color;
 }
 
-void PrintPageCanvas::SelectFont(int fontNo, double /*scale*/, int /*size*/, double /*angle*/,
+void PrintPageCanvas::SelectFont(int fontNo, double scale, int size, double /*angle*/,
                                  int /*orientation*/, int colorNo, int style) {
   PrintTextStyle& text = state_.Text;
   text.Font = fontNo == SymbolFontNo ? PrintSymbolFont : PrintNormalFont;
+  // The screen's size in pixels at the page's scale, a little smaller as
+  // every printed text is.
+  text.PixelSize = std::max(1, static_cast<int>(size * scale * PrintedTextHeight));
   text.Bold = (style & BoldStyle) != 0;
   text.Italic = (style & ItalicStyle) != 0;
   text.Underline = (style & UnderlineStyle) != 0;
@@ -45,6 +72,7 @@ int PrintPageCanvas::TextWidth(const std::string& text) {
 }
 
 int PrintPageCanvas::TextHeight(const std::string& /*text*/) {
+  if (state_.Text.PixelSize > 0) return state_.Text.PixelSize;
   return PrintTextHeight > 0 ? PrintTextHeight : PrintLineHeight;
 }
 
@@ -92,10 +120,29 @@ void PrintPageCanvas::Ellipse(const TRect& rect) {
                 state_.Brush != BrushStyle::None ? &fill : nullptr);
 }
 
-void PrintPageCanvas::PolyBezier(const std::vector<PlotPoint>& points) { PolyLine(points); }
+void PrintPageCanvas::PolyBezier(const std::vector<PlotPoint>& points) {
+  PolyLine(FlattenBezier(points));
+}
 
-void PrintPageCanvas::ArrowHead(PlotPoint /*start*/, PlotPoint /*end*/, int /*width*/,
-                                TColor /*color*/, ArrowHeadType /*kind*/, double /*scale*/) {}
+void PrintPageCanvas::ArrowHead(PlotPoint start, PlotPoint end, int width, TColor color,
+                                ArrowHeadType kind, double scale) {
+  if (kind < ArrowHeadType::Filled || kind > ArrowHeadType::Stick) return;
+  const ArrowHeadPoints arrow = ArrowHeadGeometry({start.X, start.Y}, {end.X, end.Y}, width, scale);
+  const RgbColor ink = TColorToRgb(color);
+  const PrintPoint tip{end.X, end.Y};
+  const auto at = [](ArrowPoint p) { return PrintPoint{p.X, p.Y}; };
+  if (kind == ArrowHeadType::Simple) {
+    const int r = arrow.HalfWidth;
+    page_.Ellipse({end.X - r, end.Y - r, end.X + r, end.Y + r}, 1, ink, &ink);
+    return;
+  }
+  std::vector<PrintPoint> head{tip, at(arrow.Wing1)};
+  if (kind == ArrowHeadType::Stick) head.push_back(at(arrow.Notch));
+  head.push_back(at(arrow.Wing2));
+  page_.Polygon(head, kind == ArrowHeadType::Open ? RgbColor{255, 255, 255} : ink);
+  head.push_back(tip);
+  page_.PolyLine(head, 1, ink);
+}
 
 void PrintPageCanvas::Accent(AccentKind /*kind*/, int x, int y, int width,
                              const std::string& /*letter*/, double /*scale*/) {

@@ -1,9 +1,9 @@
 // The plot canvas over a print job's page (core/print_job.h): plots and the
 // Diagram window's objects print through it.  Lines, outlines, fills,
-// ellipses and texts go to the page as they are; a Bézier curve is drawn as
-// the poly-line through its points; texts take the page's normal print font
-// (the Symbol font for font 8) in the style and colour asked; a picture
-// prints as its grey frame.
+// ellipses, texts and arrow heads go to the page as they are; a Bézier curve
+// is drawn as short straight pieces along it; texts take the page's normal
+// print font (the Symbol font for font 8) at their own size, in the style
+// and colour asked; a picture prints as its grey frame.
 #pragma once
 
 #include <vector>
@@ -12,6 +12,10 @@
 #include "plot/plot_canvas.h"
 
 namespace zol {
+
+// The points of a Bézier poly-line (the first point, then groups of
+// control, control, end point) as a poly-line along the curve.
+std::vector<PlotPoint> FlattenBezier(const std::vector<PlotPoint>& points);
 
 class PrintPageCanvas : public PlotCanvas {
  public:

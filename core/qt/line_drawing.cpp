@@ -6,47 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/arrow_head_geometry.h"
 #include "core/qt/palette_colors.h"
 
 namespace zol {
 
 namespace {
 QPoint pen_position;
-
-int Rounded(double v) { return static_cast<int>(std::lround(v)); }
-
-struct ArrowPoints {
-  QPoint Wing1, Wing2, Notch;
-};
-
-ArrowPoints ArrowGeometry(QPoint start, QPoint tip, int length, int halfWidth) {
-  if (start.y() == tip.y()) {  // a zero-length line counts as horizontal
-    const int back = tip.x() >= start.x() ? -1 : 1;
-    const int baseX = tip.x() + back * length;
-    return {{baseX, tip.y() - halfWidth},
-            {baseX, tip.y() + halfWidth},
-            {tip.x() + back * (length / 2), tip.y()}};
-  }
-  if (start.x() == tip.x()) {
-    const int back = tip.y() >= start.y() ? -1 : 1;
-    const int baseY = tip.y() + back * length;
-    return {{tip.x() - halfWidth, baseY},
-            {tip.x() + halfWidth, baseY},
-            {tip.x(), tip.y() + back * (length / 2)}};
-  }
-  const double dx = tip.x() - start.x();
-  const double dy = tip.y() - start.y();
-  const double norm = std::hypot(dx, dy);
-  const double ux = dx / norm;
-  const double uy = dy / norm;
-  const double baseX = tip.x() - length * ux;
-  const double baseY = tip.y() - length * uy;
-  constexpr double kNotchDepth = 0.7;
-  return {
-      {Rounded(baseX + halfWidth * uy), Rounded(baseY - halfWidth * ux)},
-      {Rounded(baseX - halfWidth * uy), Rounded(baseY + halfWidth * ux)},
-      {Rounded(tip.x() - kNotchDepth * length * ux), Rounded(tip.y() - kNotchDepth * length * uy)}};
-}
 
 struct LineStyle {
   int Width;
@@ -90,19 +56,21 @@ void DrawArrowHead(QPainter& painter, QPoint start, QPoint end, int width, int c
 void DrawArrowHead(QPainter& painter, QPoint start, QPoint end, int width, const QColor& color,
                    ArrowHeadType kind, double scale) {
   if (kind < ArrowHeadType::Filled || kind > ArrowHeadType::Stick) return;
-  width = std::max(width, 1);
-  const int length = Rounded(3 * width * scale);
-  const int halfWidth = Rounded(scale * width);
-  const ArrowPoints arrow = ArrowGeometry(start, end, length, halfWidth);
+  const ArrowHeadPoints arrow =
+      ArrowHeadGeometry({start.x(), start.y()}, {end.x(), end.y()}, width, scale);
+  const auto at = [](ArrowPoint p) { return QPoint(p.X, p.Y); };
+  const int halfWidth = arrow.HalfWidth;
 
   painter.save();
   painter.setPen(QPen(color, 1));
   painter.setBrush(kind == ArrowHeadType::Open ? QColor(Qt::white) : color);
   switch (kind) {
     case ArrowHeadType::Filled:
-    case ArrowHeadType::Open: painter.drawPolygon(QPolygon({end, arrow.Wing1, arrow.Wing2})); break;
+    case ArrowHeadType::Open:
+      painter.drawPolygon(QPolygon({end, at(arrow.Wing1), at(arrow.Wing2)}));
+      break;
     case ArrowHeadType::Stick:
-      painter.drawPolygon(QPolygon({end, arrow.Wing1, arrow.Notch, arrow.Wing2}));
+      painter.drawPolygon(QPolygon({end, at(arrow.Wing1), at(arrow.Notch), at(arrow.Wing2)}));
       break;
     case ArrowHeadType::Simple: painter.drawEllipse(end, halfWidth, halfWidth); break;
     case ArrowHeadType::none: break;

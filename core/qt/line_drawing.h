@@ -19,12 +19,10 @@ void DrawMoveTo(QPainter& painter, int x, int y);
 void DrawLineTo(QPainter& painter, int x, int y);
 
 // The head of the line start-end at its end, in palette colour colorNo, for
-// a line of the given width (below 1 counts as 1) at scale: head length
-// L = round(3 × width × scale), half-width round(width × scale).  Filled
-// and Stick (notched) heads are filled in the colour, an Open head white,
-// and a Simple head is a filled circle of radius round(width × scale).  A
-// notched head's notch lies L/2 back from the tip on a horizontal or
-// vertical line, 0.7 L back on a slanted one.  none draws nothing.
+// a line of the given width at scale, shaped by ArrowHeadGeometry
+// (core/arrow_head_geometry.h).  Filled and Stick (notched) heads are filled
+// in the colour, an Open head white, and a Simple head is a filled circle of
+// radius HalfWidth.  none draws nothing.
 void DrawArrowHead(QPainter& painter, QPoint start, QPoint end, int width, int colorNo,
                    ArrowHeadType kind, double scale);
 // The same in any colour (graphic objects keep colour values, not numbers).

@@ -72,6 +72,7 @@ PrintTextMetrics PainterPrintPage::SetFonts(const std::array<PrintFontSpec, Prin
 QFont PainterPrintPage::FontOf(const PrintTextStyle& style) const {
   const int slot = style.Font >= 0 && style.Font < PrintFontCount ? style.Font : PrintNormalFont;
   QFont font = fonts_[static_cast<std::size_t>(slot)];
+  if (style.PixelSize > 0) font.setPixelSize(style.PixelSize);
   if (style.Bold) font.setBold(true);
   if (style.Italic) font.setItalic(true);
   if (style.Underline) font.setUnderline(true);

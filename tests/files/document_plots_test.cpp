@@ -709,6 +709,11 @@ TEST(DocumentPlots, StoredPlotsDocumentIsWhatTheWriterMakes) {
       AddCurve(pressure, {0.1L, 0.2L, 0.5L, 1}, {1000, 500, 200, 100}, LookupKind, 1);
   logY.LogLinear[2] = 1;
   logY.AxisName = {"", "V", "P"};
+  // Limits a logarithmic axis can draw with.
+  logY.MinV[1] = 0;
+  logY.MaxV[1] = 1;
+  logY.MinV[2] = 100;
+  logY.MaxV[2] = 1000;
   PlotObjectRec& picture = AddObject(pressure, PlotObjecttype::PMeta, {300, 60, 360, 100});
   picture.aMeta = Bytes{0x01, 0x00, 0x00, 0x00, 0x6C, 0x00, 0x00, 0x00};
   picture.aMetaSize = 8;

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "core/drawing_state.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
 #include "core/print_job.h"
 #include "core/printer_orientation.h"
 #include "core/program_flags.h"
@@ -13,10 +15,15 @@
 #include "core/windows/integral_table_window.h"
 #include "core/windows/parametric_table_window.h"
 #include "core/windows/solution_window.h"
+#include "files/document_reader.h"
+#include "plot/plot_list.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
 #include "tests/macros/macro_test_support.h"
+#include "tests/support/fixture.h"
+#include "tests/support/recording_plot_view.h"
 #include "tests/support/recording_print_page.h"
+#include "windows/plot/plot_window_model.h"
 
 namespace zol {
 namespace {
@@ -140,6 +147,35 @@ TEST_F(PrintCommands, PrintSetupChoosesThePrinter) {
   const PrintSetupRequest open = ParsePrintSetup("PRINTER='OFFICE ORIENTATION=PORTRAIT");
   EXPECT_FALSE(open.PrinterClosed);
   EXPECT_FALSE(open.Landscape.has_value());
+}
+
+// The first two lines a macro logged between its start and stop lines.
+std::vector<std::string> FirstTwo(const test::MacroRun& run) {
+  std::vector<std::string> body = run.Body();
+  body.resize(2);
+  return body;
+}
+
+// PRINT PLOT2 prints the document's second plot through the Plot window's
+// model; without a printer the word is still logged, after the warning.
+TEST_F(PrintCommands, PlotsByNumber) {
+  ASSERT_TRUE(OpenModelFile(false, test::FixturePath("documents/plots.zol")));
+  test::RecordingPlotView view;
+  PlotWindowModel plots(view);
+  SetWindow<PlotWindow>(&plots);
+  test::MacroRun run = Run("PRINT PLOT2\nPRINT PLOT4");
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(FirstTwo(run), (std::vector<std::string>{"Printing  PLOT2", "Printing "}));
+  EXPECT_EQ(record.Jobs, 2);
+  EXPECT_EQ(CurrentPlotNo, 2);
+
+  PrintTargets().Set(nullptr);
+  run = Run("PRINT PLOT2");
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_EQ(FirstTwo(run), (std::vector<std::string>{"Warning: " + GetMessageText(MsgNoPrinter),
+                                                     "Printing  PLOT2"}));
+  EXPECT_EQ(record.Jobs, 2);
+  SetWindow<PlotWindow>(nullptr);
 }
 
 }  // namespace

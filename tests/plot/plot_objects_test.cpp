@@ -231,5 +231,20 @@ TEST(PlotObjects, ListDrawsInOrderAndWidensTheExtent) {
   WorkingPlot.PlotObjectList->clear();
 }
 
+// A picture whose bytes have no readable header fills its rectangle, on
+// the screen and on a printed page alike (where the rectangle is mapped
+// already and DrawScale is the page's).
+TEST(PlotObjects, PicturesWithoutAHeaderFillTheirRectangle) {
+  PlotObjectRec picture = Object(PlotObjecttype::PMeta, 1);
+  picture.aMeta = std::vector<std::uint8_t>{1, 0, 0, 0, 0x6C, 0, 0, 0};
+  for (const Extended scale : {1.0L, 5.0L}) {
+    DrawScale = scale;
+    RecordingCanvas canvas;
+    DrawObject(canvas, picture, false);
+    EXPECT_EQ(Drawn(canvas, "picture"), std::vector<std::string>{"picture 10 20 110 80 8"});
+  }
+  DrawScale = 1;
+}
+
 }  // namespace
 }  // namespace zol

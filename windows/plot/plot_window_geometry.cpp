@@ -1,13 +1,16 @@
 #include "windows/plot/plot_window_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/global_reset.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "plot/curve_drawing.h"
 #include "plot/plot_display.h"
 #include "plot/plot_drawing_state.h"
 #include "plot/plot_list.h"
+#include "plot/plot_rect_mapping.h"
 
 namespace zol {
 
@@ -84,6 +87,33 @@ void GiveAllPlotsWindowSize(bool toolBarVisible, SmallPoint toolBar, int width, 
   };
   for (auto& plot : PlotList) apply(plot->PlotWInfo);
   apply(WorkingPlot.PlotWInfo);
+}
+
+void ResizePlotRect(const SmallRect& newRect) {
+  PlotWorkingCopy& w = WorkingPlot;
+  const SmallRect old = w.PlotWInfo.PlotClipRect;
+  w.PlotWInfo.PlotClipRect = newRect;
+  w.H0 = newRect.Left;
+  w.VMax = newRect.Top;
+  w.HMax = newRect.Right;
+  w.V0 = newRect.Bottom;
+  MapPlotText(old);
+  MapObjects(old);
+  const Extended oldArea = static_cast<Extended>(old.Right - old.Left) * (old.Bottom - old.Top);
+  const Extended newArea =
+      static_cast<Extended>(newRect.Right - newRect.Left) * (newRect.Bottom - newRect.Top);
+  if (oldArea > 0 && newArea > 0) {
+    const Extended f = std::sqrt(newArea / oldArea);
+    for (PlotInfoRec* c = w.PlotWInfo.FirstPlotInfo; c; c = c->next)
+      c->SymbolSize =
+          static_cast<SmallInt>(std::clamp<std::int64_t>(RoundReal(c->SymbolSize * f), 4, 18));
+  }
+  PlotMinMax = {newRect.Left, newRect.Top, newRect.Right, newRect.Bottom};
+  for (const auto& text : *w.PlotTextList) {
+    FillPlotMinMax(text->theRect.Left, text->theRect.Top);
+    FillPlotMinMax(text->theRect.Right, text->theRect.Bottom);
+  }
+  if (PlotMinMax.Left < 0) MovePlot(-PlotMinMax.Left, 0);
 }
 
 }  // namespace zol

@@ -13,6 +13,7 @@
 #include "windows/plot/plot_animation.h"
 #include "windows/plot/plot_items.h"
 #include "windows/plot/plot_print.h"
+#include "windows/plot/plot_window_geometry.h"
 
 namespace zol {
 
@@ -241,6 +242,16 @@ bool PlotWindowModel::TabDialogDelete() {
     RemovePlotButtons(n);
     DocumentSaved = false;
     if (!PlotList.empty()) ShowTab(std::min(n, Count() - 1));
+  });
+}
+
+bool PlotWindowModel::doaResize(const SmallRect& newPlotClipRect) {
+  return RunWindowCommand(CommandEffect::ChangesModel, [&] {
+    if (PlotTabIndex < 0 || PlotTabIndex >= Count()) return;
+    ResizePlotRect(newPlotClipRect);
+    DocumentSaved = false;
+    MPRFreshen(PlotTabIndex + 1);
+    view_.Repaint();
   });
 }
 

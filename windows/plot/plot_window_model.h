@@ -70,6 +70,10 @@ class PlotWindowModel : public PlotWindow {
   bool TabDialogDuplicate();
   bool TabDialogDelete();
 
+  // The shown plot gets a new plot rectangle (a plot template's); the
+  // window is repainted.
+  bool doaResize(const SmallRect& newPlotClipRect);
+
   // The tab strip: tab i's (from 0) caption, hint and colour, the tab
   // shown, and the user's choice of tab i (the plot left is stored first).
   std::string TabCaption(std::int32_t i);

@@ -280,8 +280,11 @@ TEST(PlotDrawingSheet, PicturesDrawScaledOrFramedInGrey) {
   (*picture.aMeta)[bytes.size() - 16] = 0xFF;  // the end record's size
   const std::vector<std::uint8_t> damaged = *picture.aMeta;
   image = draw();
-  EXPECT_EQ(image.pixelColor(20, 80), QColor(128, 128, 128)) << "framed in grey";
-  EXPECT_EQ(image.pixelColor(120, 80), QColor(Qt::white));
+  // Framed in grey over its rectangle, which a scaled drawing has mapped
+  // already: it is not scaled again.
+  EXPECT_EQ(image.pixelColor(20, 50), QColor(128, 128, 128)) << "framed in grey";
+  EXPECT_EQ(image.pixelColor(70, 55), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(20, 100), QColor(Qt::white)) << "not scaled twice";
   EXPECT_EQ(*picture.aMeta, damaged);
 }
 

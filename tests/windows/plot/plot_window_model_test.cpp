@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/program_flags.h"
 #include "plot/plot_list.h"
 #include "tests/support/recording_plot_view.h"
+#include "windows/plot/plot_tab_info.h"
 
 namespace zol {
 namespace {
@@ -164,6 +167,65 @@ TEST_F(PlotTabCommands, ShowToolBarTogglesTheToolBarInsideTheClientArea) {
   EXPECT_TRUE(view.toolBarVisible);
   EXPECT_EQ(view.toolBar.X, view.client.Width);
   EXPECT_EQ(view.toolBar.Y, 0);
+}
+
+// The tab information dialog on a plot's tab: its fields come from the plot
+// and each result acts through the model; Cancel and Save change nothing.
+TEST_F(PlotTabCommands, TabInfoDialogResults) {
+  MakePlots(2);
+  TabInfo info = OpenPlotTabInfo(model, 1);
+  EXPECT_EQ(PlotTabIndex, 1);
+  EXPECT_TRUE(info.isPlotWindow);
+  EXPECT_EQ(info.HelpTopic, 7);
+  EXPECT_EQ(info.Caption, "Information for Plot 2");
+  EXPECT_EQ(info.PrintCaption, "Print Description when printing plot");
+  EXPECT_EQ(info.Position, 2);
+  for (int result : {TabInfoCancel, TabInfoSave}) {
+    info.Title = "Ignored";
+    EXPECT_FALSE(ApplyPlotTabInfo(model, info, result));
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"Plot 1", "Plot 2"}));
+    EXPECT_TRUE(DocumentSaved);
+  }
+  info.Title = "Flow";
+  info.Color = 0x0000FF;
+  info.Position = 1;
+  WorkingPlot.PlotWInfo.Animate = 2;
+  ASSERT_TRUE(ApplyPlotTabInfo(model, info, TabInfoOK));
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Flow", "Plot 1"}));
+  EXPECT_EQ(PlotList[0]->PlotWInfo.TabColor, 0x0000FFu);
+  EXPECT_EQ(WorkingPlot.PlotWInfo.Animate, 2) << "the dialog keeps the animation";
+  ASSERT_TRUE(ApplyPlotTabInfo(model, OpenPlotTabInfo(model, 0), TabInfoDuplicate));
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Flow", "Plot 1", "Flow (copy)"}));
+  ASSERT_TRUE(ApplyPlotTabInfo(model, OpenPlotTabInfo(model, 1), TabInfoDelete));
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Flow", "Flow (copy)"}));
+}
+
+std::array<int, 4> Sides(const SmallRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
+
+// A new plot rectangle (a template's) carries the text items and the
+// unlocked objects along, and is stored in the plot's record.
+TEST_F(PlotTabCommands, doaResizeMapsTheItems) {
+  MakePlots(1);
+  WorkingPlot.PlotWInfo.PlotClipRect = {100, 50, 300, 250};
+  WorkingPlot.PlotTextList->push_back(std::make_unique<PlotTextRec>());
+  PlotTextRec& text = *WorkingPlot.PlotTextList->back();
+  text.theRect = {200, 150, 240, 170};
+  for (bool locked : {false, true}) {
+    WorkingPlot.PlotObjectList->push_back(std::make_unique<PlotObjectRec>());
+    PlotObjectRec& box = *WorkingPlot.PlotObjectList->back();
+    box.ObjectType = PlotObjecttype::PBox;
+    box.theRect = {150, 100, 200, 150};
+    box.Locked = locked;
+  }
+  ASSERT_TRUE(model.doaResize({100, 50, 500, 450}));
+  EXPECT_EQ(Sides(text.theRect), (std::array<int, 4>{300, 250, 999, 999}));
+  EXPECT_EQ(Sides((*WorkingPlot.PlotObjectList)[0]->theRect),
+            (std::array<int, 4>{200, 150, 300, 250}));
+  EXPECT_EQ(Sides((*WorkingPlot.PlotObjectList)[1]->theRect),
+            (std::array<int, 4>{150, 100, 200, 150}));
+  EXPECT_EQ(Sides(PlotList[0]->PlotWInfo.PlotClipRect), (std::array<int, 4>{100, 50, 500, 450}));
+  EXPECT_EQ(WorkingPlot.HMax, 500);
+  EXPECT_FALSE(DocumentSaved);
 }
 
 }  // namespace

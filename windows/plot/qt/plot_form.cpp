@@ -20,10 +20,12 @@
 #include "core/program_flags.h"
 #include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
+#include "windows/dialogs/tab_info/qt/tab_info_dialog.h"
 #include "plot/qt/painter_canvas.h"
 #include "windows/plot/plot_alignment.h"
 #include "windows/plot/plot_copy_to_clip.h"
 #include "windows/plot/plot_items.h"
+#include "windows/plot/plot_tab_info.h"
 #include "windows/plot/plot_window_geometry.h"
 #include "windows/plot/qt/align_dialog.h"
 
@@ -263,7 +265,19 @@ TPlotForm::TPlotForm(QWidget* parent)
                               ToolBar->ZoomBtn, ToolBar->MovePlotBtn})
     connect(button, &QToolButton::clicked, button, [button] { button->setChecked(false); });
   connect(ReturntoDiagramBtn, &QPushButton::clicked, this, [this] { ReturntoDiagramBtnClick(); });
+  PlotTabControl->onTabDialog = [this](int tab) { OpenTabDialog(tab); };
   PlotTabControl->Sync();
+}
+
+void TPlotForm::OpenTabDialog(int tab) {
+  const TabInfo info = OpenPlotTabInfo(plotModel_, tab);
+  PlotTabControl->Sync();
+  Client->update();
+  TTabInfoDlg dialog(info, this);
+  const int result = dialog.exec();
+  ApplyPlotTabInfo(plotModel_, dialog.Fields(), result);
+  PlotTabControl->Sync();
+  Client->update();
 }
 
 void TPlotForm::FormPlotModel::ShowFocus() {

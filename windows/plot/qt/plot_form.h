@@ -68,6 +68,8 @@ class TPlotForm : public TGForm, public PlotViewLink {
   // leads back to it.
   void SetCallingDiagramForm(WindowModel* diagram);
   void ReturntoDiagramBtnClick();
+  // A right click on a tab: the tab information dialog on that plot.
+  void OpenTabDialog(int tab);
   // The tool bar's buttons.
   void AddObjectButtonClick(DrawTool tool);
   void AlignButtonClick();

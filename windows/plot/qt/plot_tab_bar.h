@@ -16,8 +16,7 @@ class PlotTabBar : public QTabBar {
 
   // The tabs as the plot list has them, the selected one current.
   void Sync();
-  // A right click on a tab: the tab dialog's request (nothing until the tab
-  // dialog takes plots).
+  // A right click on a tab: the tab dialog's request.
   std::function<void(int tab)> onTabDialog;
   // A drag of a tab is under way.
   bool Dragging() const { return dragging_; }

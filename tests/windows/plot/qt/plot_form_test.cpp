@@ -20,6 +20,7 @@
 #include "tests/support/qt_application.h"
 #include "tests/support/recording_plot_view.h"
 #include "windows/plot/plot_items.h"
+#include "windows/dialogs/tab_info/qt/tab_info_dialog.h"
 #include "windows/plot/qt/align_dialog.h"
 
 namespace zol {
@@ -255,6 +256,26 @@ TEST_F(PlotFormTest, TheItemMenuReordersAndTheWheelScrolls) {
                    {}, Qt::NoScrollPhase, false);
   QApplication::sendEvent(form.Client, &down);
   EXPECT_EQ(form.Client->Scroll().Y, 120);
+}
+
+// A right click on a tab opens the tab dialog on that plot; its OK renames
+// the plot and the tab.
+TEST_F(PlotFormTest, ARightClickOnATabOpensTheTabDialog) {
+  OpenPlots();
+  QString caption;
+  QTimer::singleShot(0, [&caption] {
+    auto* dialog = dynamic_cast<TTabInfoDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    caption = dialog->windowTitle();
+    dialog->TitleEdit->setText(QStringLiteral("Flow"));
+    QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+  });
+  QTest::mouseClick(form.PlotTabControl, Qt::RightButton, {}, TabCentre(2));
+  EXPECT_EQ(caption, QStringLiteral("Information for Plot 3"));
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"Plot 1", "Pressure", "Flow"}));
+  EXPECT_EQ(form.PlotTabControl->tabText(2), QStringLiteral("Flow"));
+  EXPECT_EQ(form.PlotTabControl->currentIndex(), 2);
+  EXPECT_FALSE(DocumentSaved);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// A plot printed into a PDF file through the print job, offscreen and with
+// Plots printed into a PDF file through the print job, offscreen and with
 // no window, read back with the poppler tools.
 #include <gtest/gtest.h>
 
@@ -6,7 +6,12 @@
 #include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <fstream>
 
+#include "core/drawing_state.h"
+#include "core/error_state.h"
+#include "core/message_ids.h"
+#include "core/messages.h"
 #include "core/print_job.h"
 #include "core/qt/print_targets.h"
 #include "files/document_reader.h"
@@ -20,39 +25,109 @@
 namespace zol {
 namespace {
 
-TEST(PlotPdf, APlotWithItsDescriptionOnOnePage) {
-  if (test::PopplerMissing()) GTEST_SKIP() << "poppler-utils is not installed";
-  test::EnsureQtApplication();
-  QtPrintTargets targets;
-  PrintTargets().Set(&targets);
-  ASSERT_TRUE(OpenModelFile(false, test::FixturePath("documents/plots.zol")));
-  test::RecordingPlotView view;
-  PlotWindowModel plots(view);
-  // The working copy holds the plot shown: a change goes there.
-  PlotTabIndex = 0;
-  PlotTabControlChange();
-  WorkingPlot.PlotWInfo.Description = "Volume flow of the pump against its speed";
-  WorkingPlot.PlotWInfo.PrintDescription = true;
+class PlotPdf : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (test::PopplerMissing()) GTEST_SKIP() << "poppler-utils is not installed";
+    test::EnsureQtApplication();
+    PrintTargets().Set(&targets);
+    ASSERT_TRUE(OpenModelFile(false, test::FixturePath("documents/plots.zol")));
+  }
+  void TearDown() override {
+    PrintFileName.clear();
+    PrintTargets().Set(nullptr);
+  }
+  // Gives plot n a description that prints with it.
+  void Describe(int n, const std::string& description) {
+    plots.SelectPlot(n);
+    WorkingPlot.PlotWInfo.Description = description;
+    WorkingPlot.PlotWInfo.PrintDescription = true;
+  }
+  bool BeginJob(const QString& pdf) {
+    PrintFileName = pdf.toStdString();
+    return BeginPrintJob("plots.zol", 1);
+  }
 
+  QtPrintTargets targets;
+  test::RecordingPlotView view;
+  PlotWindowModel plots{view};
   QTemporaryDir folder;
+};
+
+TEST_F(PlotPdf, APlotWithItsDescriptionOnOnePage) {
+  Describe(2, "Pressure against volume");
   const QString pdf = folder.filePath("plot.pdf");
-  PrintFileName = pdf.toStdString();
-  ASSERT_TRUE(BeginPrintJob("plots.zol", 1));
-  plots.Print(1);
+  ASSERT_TRUE(BeginJob(pdf));
+  plots.Print(2);
   EndPrintJob();
-  PrintFileName.clear();
-  PrintTargets().Set(nullptr);
 
   const QString text = test::Poppler("pdftotext", {"-layout", pdf, "-"});
-  EXPECT_TRUE(text.contains("Volume flow of the pump against its speed")) << text.toStdString();
-  EXPECT_TRUE(text.contains("6x10-1")) << "the axis numbers: " << text.toStdString();
+  EXPECT_TRUE(text.contains("Pressure against volume")) << text.toStdString();
+  // The logarithmic axis from 10^2 to 10^3, the linear one in tenths.
+  for (const char* number : {"102", "103", "6x10-1"})
+    EXPECT_TRUE(text.contains(number)) << "the axis numbers: " << text.toStdString();
   EXPECT_EQ(text.count(QChar('\f')), 1) << "one page";
   const QString prefix = folder.filePath("page");
   test::Poppler("pdftoppm", {"-png", "-r", "60", "-singlefile", pdf, prefix});
   const QImage page(prefix + ".png");
   ASSERT_FALSE(page.isNull());
   EXPECT_TRUE(test::SaveScreenshot(page, "plot-print"));
-  EXPECT_EQ(CurrentPlotNo, 1);
+  EXPECT_EQ(CurrentPlotNo, 2);
+}
+
+// Two plots in one job: the second goes below the first while the page has
+// room for all its lines, else to the top of a new page.
+TEST_F(PlotPdf, TwoPlotsInOneJob) {
+  struct Case {
+    const char* name;
+    bool crowded;  // the page is nearly full before the second plot
+  };
+  for (const Case c : {Case{"room", false}, Case{"crowded", true}}) {
+    SCOPED_TRACE(c.name);
+    Describe(1, "First plot described");
+    Describe(3, "Third plot described");
+    const QString pdf = folder.filePath(QString(c.name) + ".pdf");
+    ASSERT_TRUE(BeginJob(pdf));
+    plots.Print(1);
+    const int firstPage = PageNumber;
+    const int afterFirst = CurrentLine;
+    if (c.crowded) PrintAdvanceLine(LinesPerPage - CurrentLine - 3);
+    plots.Print(3);
+    EXPECT_EQ(PageNumber, firstPage + (c.crowded ? 1 : 0));
+    if (!c.crowded) {
+      EXPECT_GT(CurrentLine, afterFirst);
+    }
+    EndPrintJob();
+
+    const QString text = test::Poppler("pdftotext", {"-layout", pdf, "-"});
+    const QStringList pages = text.split(QChar('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), c.crowded ? 2 : 1) << text.toStdString();
+    EXPECT_TRUE(pages.front().contains("First plot described"));
+    const QString& last = pages.back();
+    const qsizetype second = last.indexOf("Third plot described");
+    ASSERT_GE(second, 0) << text.toStdString();
+    if (!c.crowded) {
+      EXPECT_LT(last.indexOf("First plot described"), second) << "below the first";
+    }
+  }
+}
+
+// A folder that cannot be written is named in the alert, and the job leaves
+// no file behind, whole or in part.
+TEST_F(PlotPdf, AFolderThatCannotBeWritten) {
+  // A plain file stands where the folder should be: not even root writes there.
+  const QString notAFolder = folder.filePath("plain");
+  { std::ofstream(notAFolder.toStdString()) << "x"; }
+  const QString pdf = notAFolder + "/plot.pdf";
+  test::FakeUI().alerts.clear();
+  EXPECT_FALSE(BeginJob(pdf));
+  ASSERT_FALSE(test::FakeUI().alerts.empty());
+  const std::string alert = test::FakeUI().alerts.back().text;
+  EXPECT_NE(alert.find(pdf.toStdString()), std::string::npos) << alert;
+  SetErrorArg(1, pdf.toStdString());
+  EXPECT_EQ(alert, GetMessageText(ErrCannotWriteFile));
+  EXPECT_FALSE(Printing);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"plain"});
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#include "core/arrow_head_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zol {
+
+namespace {
+
+int Rounded(double v) { return static_cast<int>(std::lround(v)); }
+
+constexpr double NotchDepth = 0.7;
+
+}  // namespace
+
+ArrowHeadPoints ArrowHeadGeometry(ArrowPoint start, ArrowPoint tip, int width, double scale) {
+  width = std::max(width, 1);
+  const int length = Rounded(3 * width * scale);
+  const int halfWidth = Rounded(scale * width);
+  if (start.Y == tip.Y) {  // a zero-length line counts as horizontal
+    const int back = tip.X >= start.X ? -1 : 1;
+    const int baseX = tip.X + back * length;
+    return {{baseX, tip.Y - halfWidth},
+            {baseX, tip.Y + halfWidth},
+            {tip.X + back * (length / 2), tip.Y},
+            length,
+            halfWidth};
+  }
+  if (start.X == tip.X) {
+    const int back = tip.Y >= start.Y ? -1 : 1;
+    const int baseY = tip.Y + back * length;
+    return {{tip.X - halfWidth, baseY},
+            {tip.X + halfWidth, baseY},
+            {tip.X, tip.Y + back * (length / 2)},
+            length,
+            halfWidth};
+  }
+  const double dx = tip.X - start.X;
+  const double dy = tip.Y - start.Y;
+  const double norm = std::hypot(dx, dy);
+  const double ux = dx / norm;
+  const double uy = dy / norm;
+  const double baseX = tip.X - length * ux;
+  const double baseY = tip.Y - length * uy;
+  return {{Rounded(baseX + halfWidth * uy), Rounded(baseY - halfWidth * ux)},
+          {Rounded(baseX - halfWidth * uy), Rounded(baseY + halfWidth * ux)},
+          {Rounded(tip.X - NotchDepth * length * ux), Rounded(tip.Y - NotchDepth * length * uy)},
+          length,
+          halfWidth};
+}
+
+}  // namespace zol

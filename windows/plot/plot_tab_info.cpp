@@ -1,0 +1,45 @@
+#include "windows/plot/plot_tab_info.h"
+
+#include "plot/plot_list.h"
+
+namespace zol {
+
+TabInfo OpenPlotTabInfo(PlotWindowModel& plots, std::int32_t tabIndex) {
+  const PlotTabDialogValues values = plots.OpenTabDialog(tabIndex);
+  TabInfo info;
+  info.Caption = values.Caption;
+  info.HelpTopic = 7;
+  info.isPlotWindow = true;
+  info.TN = 0;
+  info.Title = values.Title;
+  info.Description = values.Description;
+  info.PrintDescription = values.PrintDescription;
+  info.PrintCaption = "Print Description when printing plot";
+  info.Position = values.Position;
+  info.PositionMax = values.PositionMax;
+  info.PositionEnabled = values.PositionEnabled;
+  info.Color = values.TabColor;
+  return info;
+}
+
+bool ApplyPlotTabInfo(PlotWindowModel& plots, const TabInfo& fields, int result) {
+  switch (result) {
+    case TabInfoOK: {
+      // The dialog has no animation settings of its own: the plot keeps its.
+      PlotTabDialogValues values;
+      values.Title = fields.Title;
+      values.Description = fields.Description;
+      values.PrintDescription = fields.PrintDescription;
+      values.TabColor = fields.Color;
+      values.Position = fields.Position;
+      values.Animate = WorkingPlot.PlotWInfo.Animate;
+      values.AnimateInterval = WorkingPlot.PlotWInfo.AnimateInterval;
+      return plots.TabDialogOK(values);
+    }
+    case TabInfoDuplicate: return plots.TabDialogDuplicate();
+    case TabInfoDelete: return plots.TabDialogDelete();
+    default: return false;
+  }
+}
+
+}  // namespace zol
