@@ -110,7 +110,8 @@ std::string StyleIntoCodes(std::string text, SmallInt styleNo) {
   const auto wrap = [&text](bool on, const std::string& code) {
     if (!on) return;
     if (text.compare(0, code.size(), code) != 0) text = code + text;
-    if (text.size() < code.size() * 2 || text.compare(text.size() - code.size(), code.size(), code) != 0)
+    if (text.size() < code.size() * 2 ||
+        text.compare(text.size() - code.size(), code.size(), code) != 0)
       text += code;
   };
   wrap(style.Bold, "\\b");
@@ -140,8 +141,8 @@ PlotTextRec* PlotTextDialog::GetNewTextPtr(std::int32_t& index) {
     size = last.SizeNo;
     font = last.FontNo;
   }
-  PlotTextRec* item = NewText(CurrentPlotNo, "New Text", OrientationType::Horizontal, 0, font,
-                              size, style, color, true);
+  PlotTextRec* item = NewText(CurrentPlotNo, "New Text", OrientationType::Horizontal, 0, font, size,
+                              style, color, true);
   if (item == nullptr) return nullptr;
   item->MarkIt = -1;
   index = static_cast<std::int32_t>(WorkingPlot.PlotTextList->size()) - 1;
@@ -252,13 +253,16 @@ void PlotTextDialog::FormActivate() {
     BoldCB.Visible = ItalicCB.Visible = UnderlineCB.Visible = true;
     TextEdit.Enabled = false;
     TextEdit.Text.clear();
-    for (auto* c : {&BoldButton, &ItalicButton, &UnderlineButton, &SubscriptB, &SuperscriptB,
-                    &NewLineB, &Symbol1B, &Symbol2B, &Symbol3B, &Label1, &LegendBox, &DeleteBtn,
-                    &ApplyBtn})
+    for (auto* c :
+         {&BoldButton, &ItalicButton, &UnderlineButton, &SubscriptB, &SuperscriptB, &NewLineB,
+          &Symbol1B, &Symbol2B, &Symbol3B, &Label1, &LegendBox, &DeleteBtn, &ApplyBtn})
       c->Visible = false;
     Caption = "Format Selected Text Items";
   }
 
+  ShowVarNameCB.Checked = item.ShowVarName;
+  ShowVarUnitsCB.Checked = item.ShowVarUnits;
+  AutoUpdateCB.Checked = item.AutoVarUpdate;
   if (item.VarNo == 0) {
     TextRBClick();
   } else if (item.VarNo < 0) {
@@ -490,8 +494,8 @@ bool PlotTextDialog::FormatItem() {
                      ? 0
                      : static_cast<SmallInt>(PackTextStyle({BoldOn, ItalicOn, UnderlineOn}));
   if (Multi()) {
-    item.StyleNo =
-        static_cast<SmallInt>(PackTextStyle({BoldCB.Checked, ItalicCB.Checked, UnderlineCB.Checked}));
+    item.StyleNo = static_cast<SmallInt>(
+        PackTextStyle({BoldCB.Checked, ItalicCB.Checked, UnderlineCB.Checked}));
     CopyToOtherSelected();
   }
   item.theRect.Right = item.theRect.Bottom = 999;
@@ -571,9 +575,7 @@ void PlotTextDialog::ApplyBtnClick() {
   Applied = true;
   LegendBox.Value = 0;
   switch (ItemKind()) {
-    case 0:
-      fresh->VarNo = 0;
-      break;
+    case 0: fresh->VarNo = 0; break;
     case 2:
       fresh->VarNo = static_cast<SmallInt>(-(VariableBox.Value + 1));
       fresh->ShowVarName = fresh->ShowVarUnits = true;
@@ -598,7 +600,7 @@ void PlotTextDialog::CancelBtnClick() {
       texts.erase(texts.begin() + FirstNewTextItemNo, texts.end());
     PlotView().Repaint();
     DocumentSaved = false;
-  } else if (Count == 1 && theTextPtr != nullptr) {
+  } else if (Count <= 1 && theTextPtr != nullptr) {
     *theTextPtr = Backup;
   }
   ModalResult = Result::Cancel;
@@ -789,7 +791,7 @@ void PlotTextDialog::SymbolButtonUp(int x, int y, int dotsPerInch) {
     static const char* const accents[] = {"dot", "bar", "hat"};
     static const char* const codes[] = {"\\.", "\\_", "\\^"};
     if (TextEdit.SelLength == 0) {
-      std::string message = GetMessageText(MsgSelectTextFirst);
+      std::string message = MessageTableText(MsgSelectTextFirst);
       const auto p = message.find("%%1");
       if (p != std::string::npos) message.replace(p, 3, accents[cell - 22]);
       ShowAlert(message, AlertError, true);
