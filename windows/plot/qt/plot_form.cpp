@@ -20,12 +20,15 @@
 #include "core/program_flags.h"
 #include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
+#include "plot/formatted_text.h"
+#include "plot/plot_list.h"
 #include "plot/qt/painter_canvas.h"
 #include "windows/plot/plot_alignment.h"
 #include "windows/plot/plot_copy_to_clip.h"
 #include "windows/plot/plot_items.h"
 #include "windows/plot/plot_window_geometry.h"
 #include "windows/plot/qt/align_dialog.h"
+#include "windows/plot/qt/plot_text_dialog.h"
 
 namespace zol {
 
@@ -257,10 +260,15 @@ TPlotForm::TPlotForm(QWidget* parent)
   drawWith(ToolBar->CircleButton, DrawTool::Ellipse);
   connect(ToolBar->AlignButton, &QToolButton::clicked, this, [this] { AlignButtonClick(); });
   connect(ToolBar->CloseToolBar, &QToolButton::clicked, this, [this] { CloseToolBarClick(); });
-  // The text, 3-D, crosshair, zoom and move-plot commands come with their
-  // dialogs and mouse modes; until then their buttons only go up again.
-  for (QToolButton* button : {ToolBar->Text3DBtn, ToolBar->ModPlot3DBtn, ToolBar->CrossHairsButton,
-                              ToolBar->ZoomBtn, ToolBar->MovePlotBtn})
+  connect(ToolBar->Text3DBtn, &QToolButton::clicked, this, [this] {
+    ToolBar->Text3DBtn->setChecked(false);
+    OpenPlotTextDialog(NTextItemsSelected() == 0, WorkingPlot.SelectedTextNo, Has3DPoints(), this);
+    Repaint();
+  });
+  // The 3-D, crosshair, zoom and move-plot commands come with their dialogs
+  // and mouse modes; until then their buttons only go up again.
+  for (QToolButton* button :
+       {ToolBar->ModPlot3DBtn, ToolBar->CrossHairsButton, ToolBar->ZoomBtn, ToolBar->MovePlotBtn})
     connect(button, &QToolButton::clicked, button, [button] { button->setChecked(false); });
   connect(ReturntoDiagramBtn, &QPushButton::clicked, this, [this] { ReturntoDiagramBtnClick(); });
   PlotTabControl->Sync();
@@ -385,7 +393,12 @@ void TPlotForm::PopupItemMenu(const QPoint& at) {
               Repaint();
             });
   };
-  item("Properties", [this] { plotModel_.ClearSelection(); });
+  item("Properties", [this] {
+    if (NTextItemsSelected() > 0)
+      OpenPlotTextDialog(false, WorkingPlot.SelectedTextNo, Has3DPoints(), this);
+    else
+      plotModel_.ClearSelection();
+  });
   item("Cut", [] { CutWithUndo(); });
   item("Copy", [] { CopyItemsToClip(); });
   item("Move Forward", [] { MoveForward(); });
