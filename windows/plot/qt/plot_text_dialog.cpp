@@ -9,10 +9,12 @@
 #include <QVBoxLayout>
 
 #include "core/qt/font_selection.h"
+#include "core/qt/line_drawing.h"
 #include "core/qt/palette_colors.h"
 #include "platform/codepage.h"
 #include "plot/formatted_text.h"
 #include "plot/plot_list.h"
+#include "plot/plot_symbols.h"
 #include "plot/plot_undo.h"
 #include "plot/qt/painter_canvas.h"
 
@@ -68,6 +70,35 @@ QSpinBox* Spin(int low, int high, QWidget* parent) {
   auto* spin = new QSpinBox(parent);
   spin->setRange(low, high);
   return spin;
+}
+
+// The legend entries: "None", then each curve's line sample and symbol
+// (3-D points draw their own symbols).
+void FillLegendBox(QComboBox* box, const PlotTextDialog& model) {
+  box->clear();
+  box->addItem(QStringLiteral("None"));
+  const QSize size(72, 16);
+  box->setIconSize(size);
+  for (int k = 1; k <= model.NPlots; ++k) {
+    const PlotInfoRec* curve = model.Curve(k);
+    QPixmap sample(size);
+    sample.fill(Qt::white);
+    if (curve != nullptr) {
+      QPainter painter(&sample);
+      painter.setPen(ColorNoToColor(curve->ColorNo));
+      const int line = model.is3DPointsPlot && curve->LineNo == 2 ? 3 : curve->LineNo;
+      DrawLineStyleSample(painter, line, sample.rect(), false, 0);
+      if (curve->SymbolNo > 0) {
+        int symbol = curve->SymbolNo;
+        if (model.is3DPointsPlot && (symbol == 1 || symbol == 2)) symbol += 7;
+        PainterCanvas canvas(painter);
+        const TRect cell{4, 2, size.width() - 4, size.height() - 2};
+        DrawPlotSymbol(canvas, size.width() / 2, size.height() / 2, symbol, curve->ColorNo,
+                       curve->SymbolSize, 0, cell, 0);
+      }
+    }
+    box->addItem(QIcon(sample), QString::number(k));
+  }
 }
 
 }  // namespace
@@ -222,12 +253,12 @@ TPlotTextDlg::TPlotTextDlg(PlotTextDialog& model, QWidget* parent)
   grid->addWidget(ColorBox, 1, 0, 1, 2);
   OpaqueBox = new QCheckBox(QStringLiteral("Opaque background"), format);
   FrameBox = new QCheckBox(QStringLiteral("Frame text"), format);
-  grid->addWidget(OpaqueBox, 1, 2, 1, 2);
-  grid->addWidget(FrameBox, 1, 4);
+  grid->addWidget(OpaqueBox, 1, 2, 1, 3);
   Label1 = new QLabel(QStringLiteral("Legend symbol"), format);
   LegendBox = new QComboBox(format);
   grid->addWidget(Label1, 2, 0);
-  grid->addWidget(LegendBox, 2, 1, 1, 2);
+  grid->addWidget(LegendBox, 2, 1);
+  grid->addWidget(FrameBox, 2, 2, 1, 3);
   auto* styleRow = new QHBoxLayout;
   BoldButton = StyleButton(QStringLiteral("B"), QStringLiteral("bold"), format);
   ItalicButton = StyleButton(QStringLiteral("I"), QStringLiteral("italic"), format);
@@ -360,6 +391,8 @@ TPlotTextDlg::TPlotTextDlg(PlotTextDialog& model, QWidget* parent)
     });
 
   model_.FormActivate();
+  FillLegendBox(LegendBox, model_);
+  Label1->setMinimumWidth(Label1->sizeHint().width());
   Sync();
   if (model_.FocusRequest == PlotTextDialog::Focus::TextEdit) TextEdit->setFocus();
   if (model_.FocusRequest == PlotTextDialog::Focus::VariableBox) VariableBox->setFocus();
@@ -426,6 +459,8 @@ void TPlotTextDlg::Sync() {
   syncing_ = true;
   const PlotTextDialog& m = model_;
   setWindowTitle(QString::fromLatin1(m.Caption.c_str()));
+  // With several items there is no one text to preview.
+  PaintText->setVisible(m.Count <= 1);
   TextInputBox->setVisible(m.TextInputBox.Visible);
   Show(TextEdit, m.TextEdit.Visible ? TextDialogControl{} : TextDialogControl{"", false, false});
   TextEdit->setEnabled(m.TextEdit.Enabled);
