@@ -8,7 +8,9 @@
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "core/ticks.h"
+#include "plot/formatted_text.h"
 #include "plot/plot_list.h"
+#include "plot/recording_canvas.h"
 #include "tests/plot/axis_plot_fixture.h"
 #include "tests/support/recording_plot_view.h"
 
@@ -533,6 +535,33 @@ TEST_F(PlotTextDialogTest, ApplyCancelAndDeleteManageTheItems) {
   EXPECT_EQ(d.ModalResult, PlotTextDialog::Result::OK);
   ASSERT_EQ(texts().size(), 1u);
   EXPECT_EQ(texts()[0]->theText, "first");
+}
+
+TEST_F(PlotTextDialogTest, PreviewDrawsTheItemAsThePlotWould) {
+  PlotTextRec& item = AddText("A\\ux\\n", 1);
+  item.SizeNo = 20;
+  item.ColorNo = 3;
+  PlotTextDialog d;
+  OpenExisting(d, 0);
+  PlotTextRec preview = d.PreviewItem();
+  EXPECT_EQ(preview.SizeNo, 20);
+  EXPECT_EQ(preview.ColorNo, 3);
+  EXPECT_EQ(preview.theText, "\\bA\\ux\\n\\b");
+
+  // The same text drawn in the plot at the same place gives the same runs.
+  PlotTextRec inPlot = item;
+  inPlot.theText = preview.theText;
+  inPlot.theRect = preview.theRect;
+  inPlot.Opaque = preview.Opaque;
+  inPlot.Box = preview.Box;
+  RecordingCanvas a, b;
+  DrawFormattedText(a, false, preview);
+  DrawFormattedText(b, false, inPlot);
+  EXPECT_EQ(a.Lines, b.Lines);
+  EXPECT_FALSE(a.Lines.empty());
+
+  d.SizeV.Text = "big";
+  EXPECT_EQ(d.PreviewItem().SizeNo, 12) << "a size that is not a number";
 }
 
 }  // namespace

@@ -256,8 +256,10 @@ TPlotTextDlg::TPlotTextDlg(PlotTextDialog& model, QWidget* parent)
   grid->addWidget(OpaqueBox, 1, 2, 1, 3);
   Label1 = new QLabel(QStringLiteral("Legend symbol"), format);
   LegendBox = new QComboBox(format);
-  grid->addWidget(Label1, 2, 0);
-  grid->addWidget(LegendBox, 2, 1);
+  auto* legendRow = new QHBoxLayout;
+  legendRow->addWidget(Label1);
+  legendRow->addWidget(LegendBox);
+  grid->addLayout(legendRow, 2, 0, 1, 2);
   grid->addWidget(FrameBox, 2, 2, 1, 3);
   auto* styleRow = new QHBoxLayout;
   BoldButton = StyleButton(QStringLiteral("B"), QStringLiteral("bold"), format);
