@@ -14,8 +14,11 @@
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "plot/curve_names.h"
+#include "plot/formatted_text.h"
 #include "plot/hot_wire.h"
 #include "plot/plot_list.h"
+#include "plot/plot_symbols.h"
+#include "plot/plot_undo.h"
 #include "plot/plot_view_link.h"
 #include "windows/plot/plot_items.h"
 
@@ -843,6 +846,54 @@ PlotTextRec PlotTextDialog::PreviewItem() const {
   item.Box = FrameBox.Checked;
   item.theRect = {2, 2, 999, 999};
   return item;
+}
+
+void PlotTextDialog::DrawPreview(PlotCanvas& canvas, int boxWidth, int boxHeight) const {
+  if (theTextPtr == nullptr) return;
+  PlotTextRec item = PreviewItem();
+  canvas.SelectFont(item.FontNo, 1, item.SizeNo, 0, 0, item.ColorNo, item.StyleNo);
+  const int width = canvas.TextWidth(TextEdit.Text);
+  const int height = canvas.TextHeight(TextEdit.Text);
+  item.theRect.Left = static_cast<SmallInt>(std::max(5, (boxWidth - width) / 2 - 5) + 2);
+  item.theRect.Top = static_cast<SmallInt>(std::max(5, (boxHeight - height) / 2 - 5) + 2);
+  DrawFormattedText(canvas, false, item);
+}
+
+int PlotTextDialog::LegendLineKind(int k) const {
+  const PlotInfoRec* curve = Curve(k);
+  if (curve == nullptr) return 0;
+  return is3DPointsPlot && curve->LineNo == 2 ? 3 : curve->LineNo;
+}
+
+int PlotTextDialog::LegendColorNo(int k) const {
+  const PlotInfoRec* curve = Curve(k);
+  return curve == nullptr ? 0 : curve->ColorNo;
+}
+
+void PlotTextDialog::DrawLegendSymbol(PlotCanvas& canvas, int k, int x, int y,
+                                      const TRect& cell) const {
+  const PlotInfoRec* curve = Curve(k);
+  if (curve == nullptr || curve->SymbolNo <= 0) return;
+  int symbol = curve->SymbolNo;
+  if (is3DPointsPlot && (symbol == 1 || symbol == 2)) symbol += 7;
+  DrawPlotSymbol(canvas, x, y, symbol, curve->ColorNo, curve->SymbolSize, 0, cell, 0);
+}
+
+bool PlotTextDialog::NoTextSelected() { return NTextItemsSelected() == 0; }
+
+void PlotTextDialog::PrepareOpening(bool forNewItem) {
+  isNew = forNewItem;
+  TextItemNo = WorkingPlot.SelectedTextNo;
+  is3DPointsPlot = Has3DPoints();
+  ClearUndo();
+  MakeUndo(UPlotText);
+}
+
+void PlotTextDialog::FinishOpening(bool accepted) {
+  if (accepted)
+    WorkingPlot.UndoType = UPlotText;
+  else
+    ClearUndo();
 }
 
 }  // namespace zol

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/types.h"
+#include "plot/plot_canvas.h"
 #include "plot/plot_records.h"
 
 namespace zol {
@@ -137,8 +138,24 @@ class PlotTextDialog {
 
   // The temporary item the preview draws.
   PlotTextRec PreviewItem() const;
+  // Draws the preview item centred in a box of the given size.
+  void DrawPreview(PlotCanvas& canvas, int boxWidth, int boxHeight) const;
   // Curve k (1-based) of the plot's list.
   PlotInfoRec* Curve(int k) const;
+  // The legend entry of curve k: its line kind and colour, and its symbol
+  // drawn centred on (x, y) inside cell (3-D points use their own symbols).
+  int LegendLineKind(int k) const;
+  int LegendColorNo(int k) const;
+  void DrawLegendSymbol(PlotCanvas& canvas, int k, int x, int y, const TRect& cell) const;
+
+  // The opening of the dialog from the Plot window: for a new item (the
+  // text tool with no text item selected) or for the selected text items,
+  // with the undo copy of the plot's texts made first.  Finish keeps that
+  // copy as the plot's undo state after OK and drops it otherwise.
+  void PrepareOpening(bool forNewItem);
+  static void FinishOpening(bool accepted);
+  // No text item is selected: the text tool makes a new one.
+  static bool NoTextSelected();
 
  private:
   void ToggleStyle(const std::string& code, bool& flag);

@@ -20,8 +20,6 @@
 #include "core/program_flags.h"
 #include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
-#include "plot/formatted_text.h"
-#include "plot/plot_list.h"
 #include "plot/qt/painter_canvas.h"
 #include "windows/plot/plot_alignment.h"
 #include "windows/plot/plot_copy_to_clip.h"
@@ -262,7 +260,7 @@ TPlotForm::TPlotForm(QWidget* parent)
   connect(ToolBar->CloseToolBar, &QToolButton::clicked, this, [this] { CloseToolBarClick(); });
   connect(ToolBar->Text3DBtn, &QToolButton::clicked, this, [this] {
     ToolBar->Text3DBtn->setChecked(false);
-    OpenPlotTextDialog(NTextItemsSelected() == 0, WorkingPlot.SelectedTextNo, Has3DPoints(), this);
+    OpenPlotTextDialog(PlotTextDialog::NoTextSelected(), this);
     Repaint();
   });
   // The 3-D, crosshair, zoom and move-plot commands come with their dialogs
@@ -395,7 +393,7 @@ void TPlotForm::PopupItemMenu(const QPoint& at) {
   };
   item("Properties", [this] {
     if (NTextItemsSelected() > 0)
-      OpenPlotTextDialog(false, WorkingPlot.SelectedTextNo, Has3DPoints(), this);
+      OpenPlotTextDialog(false, this);
     else
       plotModel_.ClearSelection();
   });

@@ -11,11 +11,7 @@
 #include "core/qt/font_selection.h"
 #include "core/qt/line_drawing.h"
 #include "core/qt/palette_colors.h"
-#include "platform/codepage.h"
-#include "plot/formatted_text.h"
-#include "plot/plot_list.h"
-#include "plot/plot_symbols.h"
-#include "plot/plot_undo.h"
+#include "platform/qt/qt_text.h"
 #include "plot/qt/painter_canvas.h"
 
 namespace zol {
@@ -27,17 +23,14 @@ namespace {
 constexpr char16_t AccentMarkShown = 0x2023;
 
 QString EditText(const std::string& bytes) {
-  std::u16string text = Cp1252ToUtf16(bytes);
-  for (char16_t& c : text)
-    if (c == 1) c = AccentMarkShown;
-  return QString::fromStdU16String(text);
+  QString text = ToQString(bytes);
+  text.replace(QChar(1), QChar(AccentMarkShown));
+  return text;
 }
 
-std::string EditBytes(const QString& shown) {
-  std::u16string text = shown.toStdU16String();
-  for (char16_t& c : text)
-    if (c == AccentMarkShown) c = 1;
-  return Utf16ToCp1252(text);
+std::string EditBytes(QString shown) {
+  shown.replace(QChar(AccentMarkShown), QChar(1));
+  return FromQString(shown);
 }
 
 void Show(QWidget* widget, const TextDialogControl& control) {
@@ -80,22 +73,15 @@ void FillLegendBox(QComboBox* box, const PlotTextDialog& model) {
   const QSize size(72, 16);
   box->setIconSize(size);
   for (int k = 1; k <= model.NPlots; ++k) {
-    const PlotInfoRec* curve = model.Curve(k);
     QPixmap sample(size);
     sample.fill(Qt::white);
-    if (curve != nullptr) {
+    {
       QPainter painter(&sample);
-      painter.setPen(ColorNoToColor(curve->ColorNo));
-      const int line = model.is3DPointsPlot && curve->LineNo == 2 ? 3 : curve->LineNo;
-      DrawLineStyleSample(painter, line, sample.rect(), false, 0);
-      if (curve->SymbolNo > 0) {
-        int symbol = curve->SymbolNo;
-        if (model.is3DPointsPlot && (symbol == 1 || symbol == 2)) symbol += 7;
-        PainterCanvas canvas(painter);
-        const TRect cell{4, 2, size.width() - 4, size.height() - 2};
-        DrawPlotSymbol(canvas, size.width() / 2, size.height() / 2, symbol, curve->ColorNo,
-                       curve->SymbolSize, 0, cell, 0);
-      }
+      painter.setPen(ColorNoToColor(model.LegendColorNo(k)));
+      DrawLineStyleSample(painter, model.LegendLineKind(k), sample.rect(), false, 0);
+      PainterCanvas canvas(painter);
+      const TRect cell{4, 2, size.width() - 4, size.height() - 2};
+      model.DrawLegendSymbol(canvas, k, size.width() / 2, size.height() / 2, cell);
     }
     box->addItem(QIcon(sample), QString::number(k));
   }
@@ -182,15 +168,8 @@ class PreviewBox : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), palette().button());
-    if (model_.theTextPtr == nullptr) return;
-    PlotTextRec item = model_.PreviewItem();
     PainterCanvas canvas(painter);
-    canvas.SelectFont(item.FontNo, 1, item.SizeNo, 0, 0, item.ColorNo, item.StyleNo);
-    const int width = canvas.TextWidth(model_.TextEdit.Text);
-    const int height = canvas.TextHeight(model_.TextEdit.Text);
-    item.theRect.Left = static_cast<SmallInt>(std::max(5, (this->width() - width) / 2 - 5) + 2);
-    item.theRect.Top = static_cast<SmallInt>(std::max(5, (this->height() - height) / 2 - 5) + 2);
-    DrawFormattedText(canvas, false, item);
+    model_.DrawPreview(canvas, width(), height());
   }
 
  private:
@@ -540,18 +519,11 @@ void TPlotTextDlg::Sync() {
   syncing_ = false;
 }
 
-void OpenPlotTextDialog(bool isNew, int textItemNo, bool is3DPointsPlot, QWidget* parent) {
-  ClearUndo();
-  MakeUndo(UPlotText);
+void OpenPlotTextDialog(bool forNewItem, QWidget* parent) {
   PlotTextDialog model;
-  model.isNew = isNew;
-  model.TextItemNo = textItemNo;
-  model.is3DPointsPlot = is3DPointsPlot;
+  model.PrepareOpening(forNewItem);
   TPlotTextDlg dialog(model, parent);
-  if (dialog.exec() == QDialog::Accepted)
-    WorkingPlot.UndoType = UPlotText;
-  else
-    ClearUndo();
+  PlotTextDialog::FinishOpening(dialog.exec() == QDialog::Accepted);
 }
 
 }  // namespace zol

@@ -119,8 +119,8 @@ class TPlotTextDlg : public TDlgForm {
   bool syncing_ = false;
 };
 
-// Opens the dialog for a new text item (isNew) or for item textItemNo of
-// the shown plot, with the text undo copies made before and kept on OK.
-void OpenPlotTextDialog(bool isNew, int textItemNo, bool is3DPointsPlot, QWidget* parent);
+// Opens the dialog for a new text item or for the selected text items of the
+// shown plot, with the undo copy of its texts kept on OK.
+void OpenPlotTextDialog(bool forNewItem, QWidget* parent);
 
 }  // namespace zol
