@@ -58,7 +58,8 @@ std::string TwoDigits(int n) {
 // with nothing between them (a span wrapped twice keeps the inner code).
 void RemoveAdjacentCodes(std::string& text, const std::string& code, std::size_t codeLength) {
   for (std::size_t p = text.find(code); p != std::string::npos; p = text.find(code, p + 1)) {
-    while (text.compare(p + codeLength, code.size(), code) == 0) text.erase(p, codeLength);
+    while (p + codeLength <= text.size() && text.compare(p + codeLength, code.size(), code) == 0)
+      text.erase(p, codeLength);
   }
 }
 
@@ -466,6 +467,7 @@ bool PlotTextDialog::FormatItem() {
       HasError = true;
     } else {
       increment = static_cast<int>(value);
+      ChgSize = increment;
     }
   } else if (!size) {
     HasError = true;
@@ -637,6 +639,7 @@ void PlotTextDialog::InsertAtCursor(const std::string& s, int cursorAfter) {
 }
 
 void PlotTextDialog::ToggleStyle(const std::string& code, bool& flag) {
+  TextEdit.Clamp();
   if (ItemKind() != 0) {
     flag = !flag;
     return;
@@ -665,18 +668,21 @@ void PlotTextDialog::ItalicButtonClick() { ToggleStyle("\\i", ItalicOn); }
 void PlotTextDialog::UnderlineButtonClick() { ToggleStyle("\\-", UnderlineOn); }
 
 void PlotTextDialog::SubscriptBClick() {
+  TextEdit.Clamp();
   if (TextEdit.SelLength == 0) return;
   WrapSelection("\\d", "\\n");
   TextEditChange();
 }
 
 void PlotTextDialog::SuperscriptBClick() {
+  TextEdit.Clamp();
   if (TextEdit.SelLength == 0) return;
   WrapSelection("\\u", "\\n");
   TextEditChange();
 }
 
 void PlotTextDialog::NewLineBClick() {
+  TextEdit.Clamp();
   TextEdit.SelLength = 0;
   InsertAtCursor("\\m", 2);
   TextEditChange();
@@ -689,6 +695,7 @@ bool PartialSelection(const TextDialogEdit& edit) {
 }  // namespace
 
 void PlotTextDialog::SFontBoxChange() {
+  TextEdit.Clamp();
   if (PartialSelection(TextEdit)) {
     WrapSelection("\\fn" + std::to_string(SFontBox.Value), "\\fn" + std::to_string(LastFontNo));
     SFontBox.Value = LastFontNo;
@@ -701,6 +708,7 @@ void PlotTextDialog::SFontBoxChange() {
 }
 
 void PlotTextDialog::ColorBoxChange() {
+  TextEdit.Clamp();
   if (PartialSelection(TextEdit)) {
     WrapSelection("\\fc" + TwoDigits(ColorBox.Value), "\\fc" + TwoDigits(LastColorNo));
     ColorBox.Value = LastColorNo;
@@ -712,6 +720,7 @@ void PlotTextDialog::ColorBoxChange() {
 }
 
 void PlotTextDialog::SizeVExit() {
+  TextEdit.Clamp();
   if (Multi()) return;
   const auto size = SizeValue(SizeV.Text);
   if (!size) return;
@@ -779,6 +788,7 @@ TRect PlotTextDialog::SymbolGridMove(int x, int y, int dotsPerInch) {
 }
 
 void PlotTextDialog::SymbolButtonUp(int x, int y, int dotsPerInch) {
+  TextEdit.Clamp();
   SymbolGrid.Visible = false;
   aRect = {-1, -1, -1, -1};
   const int c = GridCellSize(dotsPerInch);

@@ -37,6 +37,12 @@ struct TextDialogEdit {
   bool Visible = true;
   bool Enabled = true;
   std::string SelText() const { return Text.substr(SelStart, SelLength); }
+  // Keeps the selection inside the text.
+  void Clamp() {
+    const int size = static_cast<int>(Text.size());
+    SelStart = SelStart < 0 ? 0 : (SelStart > size ? size : SelStart);
+    SelLength = SelLength < 0 ? 0 : (SelLength > size - SelStart ? size - SelStart : SelLength);
+  }
 };
 
 class PlotTextDialog {

@@ -324,6 +324,25 @@ TEST_F(PlotTextDialogTest, WithoutASelectionFormatsBecomeTheBase) {
   EXPECT_EQ(v.TextEdit.Text, "~");
 }
 
+TEST_F(PlotTextDialogTest, CodesCutOffAtTheEndEditWithoutReadingPast) {
+  AddText("AB\\fn", 1);
+  PlotTextDialog d;
+  OpenExisting(d, 0);
+  EXPECT_EQ(d.TextEdit.Text, "\\bAB\\fn\\b");
+  d.TextEdit.Text = "AB\\fn";
+  d.TextEdit.SelStart = 1;
+  d.TextEdit.SelLength = 1;
+  d.SFontBox.Value = 2;
+  d.SFontBoxChange();
+  EXPECT_EQ(d.TextEdit.Text.substr(0, 6), "A\\fn2B");
+  d.TextEdit.Text = "AB\\f";
+  d.TextEdit.SelStart = 40;  // a selection the text no longer holds
+  d.TextEdit.SelLength = 9;
+  d.SubscriptBClick();
+  d.NewLineBClick();
+  EXPECT_EQ(d.TextEdit.Text, "AB\\f\\m");
+}
+
 TEST_F(PlotTextDialogTest, SymbolGridInsertsCharactersAndAccents) {
   EXPECT_EQ(PlotTextDialog::GridCellSize(96), 18);
   EXPECT_EQ(PlotTextDialog::GridCellSize(192), 36);

@@ -238,8 +238,8 @@ TPlotTextDlg::TPlotTextDlg(PlotTextDialog& model, QWidget* parent)
   auto* legendRow = new QHBoxLayout;
   legendRow->addWidget(Label1);
   legendRow->addWidget(LegendBox);
-  grid->addLayout(legendRow, 2, 0, 1, 2);
-  grid->addWidget(FrameBox, 2, 2, 1, 3);
+  grid->addLayout(legendRow, 2, 0, 1, 3);
+  grid->addWidget(FrameBox, 2, 3, 1, 2);
   auto* styleRow = new QHBoxLayout;
   BoldButton = StyleButton(QStringLiteral("B"), QStringLiteral("bold"), format);
   ItalicButton = StyleButton(QStringLiteral("I"), QStringLiteral("italic"), format);
