@@ -28,6 +28,7 @@
 #include "windows/plot/plot_tab_info.h"
 #include "windows/plot/plot_window_geometry.h"
 #include "windows/plot/qt/align_dialog.h"
+#include "windows/plot/qt/plot_text_dialog.h"
 
 namespace zol {
 
@@ -259,10 +260,15 @@ TPlotForm::TPlotForm(QWidget* parent)
   drawWith(ToolBar->CircleButton, DrawTool::Ellipse);
   connect(ToolBar->AlignButton, &QToolButton::clicked, this, [this] { AlignButtonClick(); });
   connect(ToolBar->CloseToolBar, &QToolButton::clicked, this, [this] { CloseToolBarClick(); });
-  // The text, 3-D, crosshair, zoom and move-plot commands come with their
-  // dialogs and mouse modes; until then their buttons only go up again.
-  for (QToolButton* button : {ToolBar->Text3DBtn, ToolBar->ModPlot3DBtn, ToolBar->CrossHairsButton,
-                              ToolBar->ZoomBtn, ToolBar->MovePlotBtn})
+  connect(ToolBar->Text3DBtn, &QToolButton::clicked, this, [this] {
+    ToolBar->Text3DBtn->setChecked(false);
+    OpenPlotTextDialog(PlotTextDialog::NoTextSelected(), this);
+    Repaint();
+  });
+  // The 3-D, crosshair, zoom and move-plot commands come with their dialogs
+  // and mouse modes; until then their buttons only go up again.
+  for (QToolButton* button :
+       {ToolBar->ModPlot3DBtn, ToolBar->CrossHairsButton, ToolBar->ZoomBtn, ToolBar->MovePlotBtn})
     connect(button, &QToolButton::clicked, button, [button] { button->setChecked(false); });
   connect(ReturntoDiagramBtn, &QPushButton::clicked, this, [this] { ReturntoDiagramBtnClick(); });
   PlotTabControl->onTabDialog = [this](int tab) { OpenTabDialog(tab); };
@@ -399,7 +405,12 @@ void TPlotForm::PopupItemMenu(const QPoint& at) {
               Repaint();
             });
   };
-  item("Properties", [this] { plotModel_.ClearSelection(); });
+  item("Properties", [this] {
+    if (NTextItemsSelected() > 0)
+      OpenPlotTextDialog(false, this);
+    else
+      plotModel_.ClearSelection();
+  });
   item("Cut", [] { CutWithUndo(); });
   item("Copy", [] { CopyItemsToClip(); });
   item("Move Forward", [] { MoveForward(); });
