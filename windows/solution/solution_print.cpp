@@ -66,6 +66,7 @@ void DrawSolutionItem(const SolutionItem& item, int offsetX) {
                     stroke, Black);
       break;
     }
+    case SolutionItemKind::Invert: break;  // the selection stays on the screen
     case SolutionItemKind::Dot: {
       const RgbColor fill = Black;
       page.Ellipse({x - item.W, item.Y - item.W, x + item.W, item.Y + item.W}, 0, Black, &fill);

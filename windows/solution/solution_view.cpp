@@ -62,6 +62,8 @@ bool BlockTabbed(const BlockRec* block) {
   return block != nullptr && !block->isExternal && !block->HasError && block->inUse;
 }
 
+}  // namespace
+
 // The routine and the block a tab shows are found by the tab's caption: a
 // compile since the tabs were made may have numbered them anew.
 std::int32_t RoutineShown(const std::string& name) {
@@ -76,8 +78,6 @@ std::int32_t BlockShown(const std::string& name) {
       return static_cast<std::int32_t>(b);
   return 0;
 }
-
-}  // namespace
 
 // The state of one drawing pass.
 struct SolutionView::Pass {
@@ -339,17 +339,21 @@ struct SolutionView::Pass {
       --rect.Bottom;
     }
     v.SolnRect = rect;
-    FinishCell(rect, code, firstItem);
+    if (view.doSelectAll) v.Show = static_cast<SmallInt>(-std::abs(v.Show));
+    FinishCell(rect, code, firstItem, v.Show < 0);
     view.Cells.push_back({n, nullptr, name + text.substr(0, text.size() - 1), rect});
   }
 
   // Highlight marks, and the background filled under the cell's text.
-  void FinishCell(const TRect& rect, const FormatCode& code, std::size_t firstItem) {
+  void FinishCell(const TRect& rect, const FormatCode& code, std::size_t firstItem,
+                  bool selected) {
     if (code.Highlight == 2)
       canvas.AddUnderline(rect.Left, rect.Bottom - 2, rect.Right - rect.Left);
     if (code.Highlight == 4) canvas.AddFrame(rect);
     if (code.BackColor > 0 && canvas.Color)
       canvas.FillUnder(firstItem, rect, SolutionBackColor(code.BackColor));
+    // A selected cell is shown inverted on the screen only.
+    if (selected && !printing) canvas.AddInvert(rect);
   }
 
   // --- routine, Module and Subprogram tabs ----------------------------------
@@ -477,7 +481,8 @@ struct SolutionView::Pass {
     if (p.AutoSetUnits) view.HasAutoSetUnits = true;
     if (code.Highlight == 3) rect.Right += (rect.Right - rect.Left) / 9;
     p.SolnRect = rect;
-    FinishCell(rect, code, firstItem);
+    if (view.doSelectAll) p.Selected = true;
+    FinishCell(rect, code, firstItem, p.Selected);
     view.Cells.push_back({0, &p, p.Name + " = " + LocalValueText(p), rect});
   }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -18,7 +21,11 @@
 #include "core/qt/equation_qfonts.h"
 #include "core/settings.h"
 #include "core/symbol_font.h"
+#include "core/windows/arrays_table_window.h"
 #include "core/windows/solution_window.h"
+#include "core/windows/warnings_window.h"
+#include "windows/solution/format_variables_dialog.h"
+#include "windows/solution/qt/format_variables_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "windows/solution/solution_facts.h"
 
@@ -73,6 +80,18 @@ class TSolutionForm::CanvasWidget : public QWidget {
     QPainter painter(this);
     form_.Paint(painter, event->rect());
   }
+  void mousePressEvent(QMouseEvent* event) override {
+    setFocus();
+    form_.FormMouseDown(event->button(), event->position().toPoint());
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) form_.FormDblClick();
+  }
+  void keyPressEvent(QKeyEvent* event) override { form_.FormKeyDown(event->key()); }
+  void wheelEvent(QWheelEvent* event) override {
+    form_.FormMouseWheel(event->angleDelta().y());
+    event->accept();
+  }
 
  private:
   TSolutionForm& form_;
@@ -96,6 +115,7 @@ TSolutionForm::TSolutionForm(QWidget* parent)
   Scroller->setFrameShape(QFrame::NoFrame);
   Scroller->setWidgetResizable(false);
   Canvas = new CanvasWidget(*this, Scroller);
+  Canvas->setFocusPolicy(Qt::ClickFocus);
   Scroller->setWidget(Canvas);
   ChkUnitsButton = new QPushButton(QStringLiteral("Check Units"), Canvas);
   QFont bold = ChkUnitsButton->font();
@@ -131,6 +151,7 @@ bool TSolutionForm::VarinSolution() {
 }
 
 void TSolutionForm::FormActivate() {
+  activateTime_ = std::chrono::steady_clock::now();
   ForgetUnitProblems(unitProblems_);
   View.Activate();
   setWindowTitle(ToQString(View.Caption));
@@ -242,6 +263,12 @@ void TSolutionForm::Paint(QPainter& painter, const QRect& area) {
           DrawHatAccent(painter, ToQString(item.Text), item.X, ScreenScale, item.W, over);
         break;
       }
+      case SolutionItemKind::Invert:
+        painter.save();
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.fillRect(rect, Qt::white);
+        painter.restore();
+        break;
       case SolutionItemKind::Dot: {
         const QFontMetrics fm(SolutionQFont(SolutionFont::Normal));
         const int y = item.Y + fm.ascent() - (item.Capital ? fm.capHeight() : fm.xHeight()) - 4;
@@ -253,6 +280,89 @@ void TSolutionForm::Paint(QPainter& painter, const QRect& area) {
       }
     }
   }
+}
+
+void TSolutionForm::FormMouseDown(Qt::MouseButton button, QPoint pos) {
+  using namespace std::chrono;
+  if (steady_clock::now() - activateTime_ < milliseconds(100)) return;
+  if (QMdiArea* area = mdiArea(); area != nullptr && area->activeSubWindow() != this) return;
+  Selection.HitX = pos.x();
+  Selection.HitY = pos.y();
+  if (button == Qt::RightButton) {
+    FormDblClick();
+    return;
+  }
+  switch (ClickSolution(View, Selection, pos.x(), pos.y(), UncertaintyActive)) {
+    case SolutionClickResult::Warnings: WindowOf<WarningsWindow>().ShowFocus(); return;
+    case SolutionClickResult::Arrays: ShowArraysTab(); return;
+    case SolutionClickResult::Toggled:
+    case SolutionClickResult::Unselected: Canvas->update(); return;
+  }
+}
+
+void TSolutionForm::ShowArraysTab() {
+  ArraysTableWindow& arrays = WindowOf<ArraysTableWindow>();
+  std::int32_t position = arrays.ArrayTablePosition(View.TabName);
+  if (position < 1) position = arrays.ArrayTablePosition(View.TabName + "\\1");
+  if (position >= 1) arrays.ShowTab(position);
+}
+
+void TSolutionForm::FormDblClick() {
+  OpenFormatDialog(DoubleClickTarget(View, Selection, Selection.HitX, Selection.HitY));
+  activateTime_ = std::chrono::steady_clock::now();
+}
+
+void TSolutionForm::OpenFormatDialog(const SolutionFormatTarget& target) {
+  if (target.Found()) {
+    Canvas->repaint();
+    FormatSolutionVariable(*this, target);
+  }
+  Unselect();
+}
+
+void TSolutionForm::FormKeyDown(int key) {
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    OpenFormatDialog(EnterTarget(Selection));
+    return;
+  }
+  static const std::pair<int, SolutionScrollKey> keys[] = {
+      {Qt::Key_PageUp, SolutionScrollKey::PageUp}, {Qt::Key_PageDown, SolutionScrollKey::PageDown},
+      {Qt::Key_Home, SolutionScrollKey::Home},     {Qt::Key_End, SolutionScrollKey::End},
+      {Qt::Key_Up, SolutionScrollKey::Up},         {Qt::Key_Down, SolutionScrollKey::Down},
+      {Qt::Key_Left, SolutionScrollKey::Left},     {Qt::Key_Right, SolutionScrollKey::Right}};
+  for (const auto& [qtKey, scrollKey] : keys) {
+    if (qtKey != key) continue;
+    QScrollBar* h = Scroller->horizontalScrollBar();
+    QScrollBar* v = Scroller->verticalScrollBar();
+    const SolutionScroll to =
+        ScrollForKey(scrollKey, {h->value(), v->value()}, Scroller->viewport()->height(),
+                     View.LineHeight, std::max(EquationCharWidth, 1), v->maximum());
+    h->setValue(to.X);
+    v->setValue(to.Y);
+    return;
+  }
+}
+
+void TSolutionForm::FormMouseWheel(int delta) {
+  QScrollBar* v = Scroller->verticalScrollBar();
+  v->setValue(v->value() - delta);
+}
+
+void TSolutionForm::Unselect() {
+  UnselectSolution(Selection);
+  Canvas->update();
+}
+
+void TSolutionForm::SelectAll() {
+  UnselectSolution(Selection);
+  View.doSelectAll = true;
+  Relayout();
+  View.doSelectAll = false;
+}
+
+void TSolutionForm::doUndo() {
+  SwapFormatBackups();
+  Relayout();
 }
 
 void TSolutionForm::closeEvent(QCloseEvent* event) {
@@ -296,6 +406,14 @@ void TSolutionForm::SolutionModel::ClearLaterPrintSelected() {
 
 void TSolutionForm::SolutionModel::Repaint() {
   if (Form().IsVisible) Form().Relayout();
+}
+
+void TSolutionForm::SolutionModel::Edit(EditCommand command) {
+  switch (command) {
+    case EditCommand::Undo: Form().doUndo(); break;
+    case EditCommand::SelectAll: Form().SelectAll(); break;
+    default: break;
+  }
 }
 
 void TSolutionForm::SolutionModel::SelectTab(std::int32_t index) {

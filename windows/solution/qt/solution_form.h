@@ -7,10 +7,12 @@
 #include <QScrollArea>
 #include <QTabBar>
 
+#include <chrono>
 #include <functional>
 
 #include "core/qt/window_bases.h"
 #include "core/windows/solution_window.h"
+#include "windows/solution/solution_selection.h"
 #include "windows/solution/solution_view.h"
 
 namespace zol {
@@ -38,6 +40,17 @@ class TSolutionForm : public TGForm {
   // same); the cells can then be read back from View.
   void Relayout();
 
+  // The user's clicks, keys and wheel on the drawing (pos in painting
+  // coordinates), and the Edit menu's Undo and Select All.
+  SolutionSelection Selection;
+  void FormMouseDown(Qt::MouseButton button, QPoint pos);
+  void FormDblClick();
+  void FormKeyDown(int key);
+  void FormMouseWheel(int delta);
+  void Unselect();
+  void SelectAll();
+  void doUndo();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -56,6 +69,7 @@ class TSolutionForm : public TGForm {
     void SetPrintSelected(std::int32_t index, bool on) override;
     void ClearLaterPrintSelected() override;
     void Repaint() override;
+    void Edit(EditCommand command) override;
   };
   class CanvasWidget;
   friend class CanvasWidget;
@@ -65,6 +79,10 @@ class TSolutionForm : public TGForm {
   SolutionModel model_{*this};
   int unitProblems_ = -1;  // counted once after each clearing of the marks
   bool syncingTabs_ = false;
+  std::chrono::steady_clock::time_point activateTime_;
+  // Opens the format dialog for the target, then deselects everything.
+  void OpenFormatDialog(const SolutionFormatTarget& target);
+  void ShowArraysTab();
 };
 
 }  // namespace zol
