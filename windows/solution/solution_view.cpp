@@ -345,8 +345,7 @@ struct SolutionView::Pass {
   }
 
   // Highlight marks, and the background filled under the cell's text.
-  void FinishCell(const TRect& rect, const FormatCode& code, std::size_t firstItem,
-                  bool selected) {
+  void FinishCell(const TRect& rect, const FormatCode& code, std::size_t firstItem, bool selected) {
     if (code.Highlight == 2)
       canvas.AddUnderline(rect.Left, rect.Bottom - 2, rect.Right - rect.Left);
     if (code.Highlight == 4) canvas.AddFrame(rect);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QBuffer>
 #include <QCloseEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -14,7 +16,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/clipboard_formats.h"
 #include "core/equation_fonts.h"
+#include "core/macro_recording.h"
+#include "core/user_interface.h"
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/qt/accent_strokes.h"
@@ -27,6 +32,7 @@
 #include "windows/solution/format_variables_dialog.h"
 #include "windows/solution/qt/format_variables_dialog.h"
 #include "platform/qt/qt_text.h"
+#include "windows/solution/solution_copy.h"
 #include "windows/solution/solution_facts.h"
 
 namespace zol {
@@ -365,6 +371,33 @@ void TSolutionForm::doUndo() {
   Relayout();
 }
 
+void TSolutionForm::CopytoClip() {
+  const bool tabbed = !View.Tabs.empty();
+  const std::string text = SolutionClipboardText(tabbed ? View.TabName : "Main",
+                                                 tabbed ? std::max(View.TabIndex, 0) : 0);
+  const bool textOnly = QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
+  if (textOnly) {
+    UI().CopyTextToClipboard(text, true);
+  } else {
+    // The picture: the window's drawing as it stands.
+    const QByteArray utf8 = ToQString(text).toUtf8();
+    std::vector<std::pair<std::string, std::string>> formats{
+        {TextClipboardFormat,
+         std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()))}};
+    QImage image(Scroller->viewport()->size(), QImage::Format_RGB32);
+    Scroller->viewport()->render(&image);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    formats.emplace_back(BitmapClipboardFormat,
+                         std::string(png.constData(), static_cast<std::size_t>(png.size())));
+    UI().CopyFormatsToClipboard(formats);
+  }
+  MacroMemoAdd("COPY SolutionWindow");
+  Unselect();
+}
+
 void TSolutionForm::closeEvent(QCloseEvent* event) {
   event->ignore();
   CurrentBlock = MainBlock;
@@ -412,8 +445,14 @@ void TSolutionForm::SolutionModel::Edit(EditCommand command) {
   switch (command) {
     case EditCommand::Undo: Form().doUndo(); break;
     case EditCommand::SelectAll: Form().SelectAll(); break;
+    case EditCommand::Copy: Form().CopytoClip(); break;
     default: break;
   }
+}
+
+std::int32_t TSolutionForm::SolutionModel::ShownTabIndex() {
+  const SolutionView& view = Form().View;
+  return view.Tabs.empty() ? -1 : std::max(view.TabIndex, 0);
 }
 
 void TSolutionForm::SolutionModel::SelectTab(std::int32_t index) {

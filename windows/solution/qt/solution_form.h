@@ -50,6 +50,9 @@ class TSolutionForm : public TGForm {
   void Unselect();
   void SelectAll();
   void doUndo();
+  // Copy: the shown tab's text and, unless Ctrl is held, a picture of the
+  // window beside it.
+  void CopytoClip();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -70,6 +73,7 @@ class TSolutionForm : public TGForm {
     void ClearLaterPrintSelected() override;
     void Repaint() override;
     void Edit(EditCommand command) override;
+    std::int32_t ShownTabIndex() override;
   };
   class CanvasWidget;
   friend class CanvasWidget;
