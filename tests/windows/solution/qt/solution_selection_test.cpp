@@ -16,6 +16,7 @@
 #include "core/variable_lookup.h"
 #include "core/windows/solution_window.h"
 #include "tests/app/qt/windowed_fixture.h"
+#include "tests/support/fixture.h"
 #include "windows/solution/format_variables_dialog.h"
 #include "windows/solution/qt/format_variables_dialog.h"
 
@@ -134,6 +135,26 @@ TEST_F(SolutionClicks, UndoAndSelectAllFromTheEditMenu) {
 
   window.Edit(EditCommand::SelectAll);
   for (const char* name : {"x", "y", "z"}) EXPECT_LT(Var(name).Show, 0) << name;
+}
+
+TEST_F(SolutionClicks, CopyPutsTextAndPictureOnTheClipboard) {
+  // What the last copy put under a type.
+  const auto last = [](const std::string& type) {
+    std::string bytes;
+    for (const auto& [t, b] : test::FakeUI().clipboardData)
+      if (t == type) bytes = b;
+    return bytes;
+  };
+  Var("y").Units = "\xB1m";  // a code page 1252 character leaves as Unicode
+  Click(At("y"));
+  test::FakeUI().clipboardData.clear();
+  WindowOf<SolutionWindow>().Edit(EditCommand::Copy);
+  EXPECT_EQ("y=4 [\xC2\xB1m]\r\n", last("text/plain"));
+  EXPECT_TRUE(last("image/png").starts_with("\x89PNG"));
+  EXPECT_TRUE(NothingSelected());
+
+  WindowOf<SolutionWindow>().Edit(EditCommand::Copy);
+  EXPECT_TRUE(last("text/plain").starts_with("Variables in Main\r\nx=3 \r\n"));
 }
 
 TEST_F(SolutionClicks, KeysAndWheelScroll) {
