@@ -17,7 +17,7 @@ namespace zol {
 // The fonts of the result windows: the small ones for subscripts and
 // exponents, the Symbol ones for Greek letters and signs (their text is
 // Symbol-font bytes).
-enum class SolutionFont { Normal, Bold, Small, Symbol, SmallSymbol };
+enum class SolutionFont { Normal, Bold, Small, Symbol, SmallSymbol, Italic };
 
 class SolutionMetrics {
  public:

@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "core/user_interface.h"
 #include "core/variable_lookup.h"
+#include "windows/solution/key_variables.h"
 #include "windows/solution/solution_texts.h"
 
 namespace zol {
@@ -84,6 +85,30 @@ std::string BlockPart(const BlockRec& block, std::int32_t blockNo) {
   return text;
 }
 
+// The key variables in key order, each line followed by a tab and its
+// comment when it has one.
+std::string KeyVariablesPart() {
+  std::vector<const VariableRec*> listed;
+  std::vector<std::int32_t> numbers;
+  for (int i = 1; i <= KeyVarCount && i < static_cast<int>(KeyVarList.size()); ++i) {
+    const std::int32_t n = KeyVarList[static_cast<std::size_t>(i)];
+    if (n < 1 || n > MainBlock->NVars) continue;
+    listed.push_back(MainBlock->Var(n));
+    numbers.push_back(n);
+  }
+  const bool anySelected = AnySelected(listed);
+  std::string text = anySelected ? std::string() : std::string(KeyVariablesCaption) + "\r\n";
+  for (std::size_t k = 0; k < listed.size(); ++k) {
+    const VariableRec& v = *listed[k];
+    if (anySelected && (v.Show >= 0 || std::abs(v.Show) % 10 == 0)) continue;
+    text += LocalNameDisplay(v.Name) + "=" + ValueOf(v);
+    if (const std::string comment = KeyVariableComment(numbers[k]); !comment.empty())
+      text += "\t" + comment;
+    text += "\r\n";
+  }
+  return text;
+}
+
 std::string RoutinePart(const UserFunctionRec& routine) {
   std::vector<const ParRec*> listed;
   bool anySelected = false;
@@ -112,6 +137,7 @@ std::string RoutinePart(const UserFunctionRec& routine) {
 
 std::string SolutionClipboardText(const std::string& caption, int tabIndex) {
   if (MainBlock == nullptr) return {};
+  if (caption == KeyVariablesCaption) return KeyVariablesPart();
   std::string text;
   const bool main = caption == "Main" || caption == "Solution" || tabIndex <= 0;
   if (main) text += BlockPart(*MainBlock, 0);

@@ -24,6 +24,10 @@ PrintTextStyle SolutionPrintStyle(SolutionFont font, RgbColor color) {
     case SolutionFont::Small: style.Font = PrintSmallFont; break;
     case SolutionFont::Symbol: style.Font = PrintSymbolFont; break;
     case SolutionFont::SmallSymbol: style.Font = PrintSmallSymbolFont; break;
+    case SolutionFont::Italic:
+      style.Font = PrintNormalFont;
+      style.Italic = true;
+      break;
   }
   style.Color = color;
   return style;

@@ -4,6 +4,7 @@
 
 #include "core/settings.h"
 #include "core/types.h"
+#include "windows/solution/key_variables.h"
 
 namespace zol {
 
@@ -40,6 +41,15 @@ std::int32_t TabRoutine(const SolutionView& view) {
   if (view.Tabs[static_cast<std::size_t>(view.TabIndex)].Object >= 0) return 0;
   return RoutineShown(view.TabName);
 }
+
+}  // namespace
+
+bool IsKeyVariablesTab(const SolutionView& view) {
+  return view.TabIndex >= 0 && view.TabIndex < static_cast<int>(view.Tabs.size()) &&
+         view.Tabs[static_cast<std::size_t>(view.TabIndex)].Object == KeyVariablesTabObject;
+}
+
+namespace {
 
 ParRec* LocalAt(std::int32_t routineNo, int x, int y) {
   for (ParRec* p = UserFunctions[static_cast<std::size_t>(routineNo)]->FirstParHndl; p != nullptr;
@@ -130,6 +140,13 @@ SolutionFormatTarget DoubleClickTarget(SolutionView& view, SolutionSelection& se
     return target;
   }
   SolutionFormatTarget target;
+  if (IsKeyVariablesTab(view)) {
+    // A key variable's dialog is captioned with its name; a miss does no more.
+    if (MainBlock != nullptr) target = TargetIn(*MainBlock, x, y);
+    if (target.Found())
+      target.Caption = ("Format " + MainBlock->Var(target.VarNo)->Name).substr(0, 37);
+    return target;
+  }
   if (FormatInfo.ShowLocal)
     for (std::size_t b = 1; b < BlockList.size() && !target.Found(); ++b)
       if (BlockList[b] != nullptr && BlockList[b] != MainBlock &&

@@ -48,9 +48,13 @@ struct SolutionFormatTarget {
 
 // The double click (and the right click) at (x, y) in painting coordinates;
 // the variable hit becomes selected.  Without a hit, LastSelVarNo of its
-// block when there is one.
+// block when there is one; on the "Key Variables" tab nothing (the window
+// then offers "Underline comments").
 SolutionFormatTarget DoubleClickTarget(SolutionView& view, SolutionSelection& selection, int x,
                                        int y);
+
+// The shown tab is the "Key Variables" tab.
+bool IsKeyVariablesTab(const SolutionView& view);
 
 // Enter: LastSelVarNo while it is selected, else the first selected variable
 // of the main program in alphabetical order, else LastSelVarNo.

@@ -32,6 +32,7 @@
 #include "windows/solution/format_variables_dialog.h"
 #include "windows/solution/qt/format_variables_dialog.h"
 #include "platform/qt/qt_text.h"
+#include "windows/solution/key_variables.h"
 #include "windows/solution/solution_copy.h"
 #include "windows/solution/solution_facts.h"
 
@@ -47,6 +48,11 @@ QFont SolutionQFont(SolutionFont font) {
     case SolutionFont::Bold: return EquationQFont(2);
     case SolutionFont::Small:
     case SolutionFont::SmallSymbol: return EquationQFont(4);
+    case SolutionFont::Italic: {
+      QFont italic = EquationQFont(1);
+      italic.setItalic(true);
+      return italic;
+    }
     default: return EquationQFont(1);
   }
 }
@@ -145,6 +151,13 @@ TSolutionForm::TSolutionForm(QWidget* parent)
     if (syncingTabs_) return;
     View.TabIndex = TabControl->currentIndex();
     TabControlChange();
+  });
+  PopupMenu2 = new QMenu(this);
+  QAction* underline = PopupMenu2->addAction(QStringLiteral("Underline comments"));
+  underline->setCheckable(true);
+  connect(underline, &QAction::triggered, this, [this](bool on) {
+    DoUnderlineKeyVars = on;
+    Relayout();
   });
   connect(ChkUnitsButton, &QPushButton::clicked, this, [this] { ChkUnitsButtonClick(); });
   connect(this, &QMdiSubWindow::aboutToActivate, this, [this] { FormActivate(); });
@@ -314,7 +327,14 @@ void TSolutionForm::ShowArraysTab() {
 }
 
 void TSolutionForm::FormDblClick() {
-  OpenFormatDialog(DoubleClickTarget(View, Selection, Selection.HitX, Selection.HitY));
+  const SolutionFormatTarget target =
+      DoubleClickTarget(View, Selection, Selection.HitX, Selection.HitY);
+  if (!target.Found() && IsKeyVariablesTab(View)) {
+    QAction* underline = PopupMenu2->actions().front();
+    underline->setChecked(DoUnderlineKeyVars);
+    PopupMenu2->popup(Canvas->mapToGlobal(QPoint(Selection.HitX, Selection.HitY)));
+  }
+  OpenFormatDialog(target);
   activateTime_ = std::chrono::steady_clock::now();
 }
 

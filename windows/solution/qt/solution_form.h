@@ -3,6 +3,7 @@
 // canvas under a tab strip and places the Check Units button.
 #pragma once
 
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
@@ -26,6 +27,7 @@ class TSolutionForm : public TGForm {
   QScrollArea* Scroller;
   QWidget* Canvas;
   QPushButton* ChkUnitsButton;
+  QMenu* PopupMenu2;  // "Underline comments" on the Key Variables tab
   SolutionView View;
   // The main window's Check Units command (set by the main window).
   std::function<void()> CheckUnitsCommand;
