@@ -97,7 +97,11 @@ class TSolutionForm::CanvasWidget : public QWidget {
     form_.FormMouseDown(event->button(), event->position().toPoint());
   }
   void mouseDoubleClickEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton) form_.FormDblClick();
+    if (event->button() != Qt::LeftButton) return;
+    // The point of the double click, also when its first press was ignored.
+    form_.Selection.HitX = event->position().toPoint().x();
+    form_.Selection.HitY = event->position().toPoint().y();
+    form_.FormDblClick();
   }
   void keyPressEvent(QKeyEvent* event) override { form_.FormKeyDown(event->key()); }
   void wheelEvent(QWheelEvent* event) override {

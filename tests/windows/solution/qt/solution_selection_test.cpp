@@ -157,6 +157,44 @@ TEST_F(SolutionClicks, CopyPutsTextAndPictureOnTheClipboard) {
   EXPECT_TRUE(last("text/plain").starts_with("Variables in Main\r\nx=3 \r\n"));
 }
 
+TEST_F(SolutionClicks, KeyVariableMarkedInTheDialogGetsItsTab) {
+  SetText("L = 2\nW = 3\nA = L*W");
+  main->ClientArea().setActiveSubWindow(equations);
+  QTest::keyClick(equations->Editor, Qt::Key_F2);
+  QApplication::processEvents();
+  ASSERT_TRUE(SolveSucceeded);
+  solution->Relayout();
+  QTest::qWait(120);
+  // A marked as a key variable with the comment "area".
+  test::ModalAnswerer answer([&](QWidget& modal) {
+    auto* dialog = dynamic_cast<TFormatSolnDlg*>(&modal);
+    if (!dialog) return;
+    EXPECT_TRUE(dialog->KeyVariableCB->isVisible());
+    dialog->KeyVariableCB->setChecked(true);
+    dialog->Memo1->setPlainText("area");
+    QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+  });
+  QTest::mouseDClick(solution->Canvas, Qt::LeftButton, Qt::NoModifier, At("A"));
+  QApplication::processEvents();
+  ASSERT_EQ(1, answer.shown);
+  EXPECT_EQ(1, Var("A").KeyVarNo);
+  ASSERT_EQ(2, solution->TabControl->count());
+  EXPECT_EQ("Key Variables", solution->TabControl->tabText(1));
+  solution->TabControl->setCurrentIndex(1);
+  QApplication::processEvents();
+  std::vector<std::string> cells;
+  for (const SolutionCell& cell : solution->View.Cells) cells.push_back(cell.Text);
+  EXPECT_EQ(std::vector<std::string>{"A = 6"}, cells);
+  solution->resize(420, 200);
+  QApplication::processEvents();
+  EXPECT_TRUE(test::SaveScreenshot(*solution, "solution-key-variables"));
+
+  test::FakeUI().clipboardData.clear();
+  WindowOf<SolutionWindow>().Edit(EditCommand::Copy);
+  ASSERT_FALSE(test::FakeUI().clipboardData.empty());
+  EXPECT_EQ("Key Variables\r\nA=6 \tarea\r\n", test::FakeUI().clipboardData.front().second);
+}
+
 TEST_F(SolutionClicks, KeysAndWheelScroll) {
   std::string text;
   for (int i = 0; i < 80; ++i) text += "v" + std::to_string(i) + " = " + std::to_string(i) + "\n";
