@@ -6,33 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "core/equation_fonts.h"
 #include "core/settings.h"
+#include "core/print_job.h"
+#include "tests/support/recording_print_page.h"
 #include "tests/support/solve_text.h"
+#include "tests/windows/solution/solution_pass_fixture.h"
 #include "windows/solution/solution_copy.h"
 #include "windows/solution/solution_selection.h"
 
 namespace zol {
 namespace {
 
-class FixedMetrics : public SolutionMetrics {
- public:
-  int TextWidth(std::string_view text, SolutionFont) const override {
-    return static_cast<int>(text.size()) * 8;
-  }
-};
-
-class KeyVariablesTest : public ::testing::Test {
+class KeyVariablesTest : public test::SolutionPass {
  protected:
-  FixedMetrics metrics;
-  SolutionView view;
-  SolutionFacts facts;
-
   void SetUp() override {
-    EquationCharWidth = 8;
-    EquationLineHeight = 14;
-    FormatInfo.ShowLocal = false;
+    SolutionPass::SetUp();
     DoUnderlineKeyVars = false;
     KeyVariableTexts.clear();
   }
@@ -150,6 +141,24 @@ TEST_F(KeyVariablesTest, CopyTextAndDialogCaption) {
   // A miss on the tab aims at nothing, even with a variable selected before.
   selection.LastSelVarNo = FindVariable("W");
   EXPECT_FALSE(DoubleClickTarget(view, selection, 5, 5000).Found());
+}
+
+TEST_F(KeyVariablesTest, PrintedUnderItsOwnHeading) {
+  test::SolveText("L = 2\r\nW = 3\r\nA = L*W");
+  Var("W").KeyVarNo = 1;
+  Var("A").KeyVarNo = 2;
+  Comment("A", "area");
+  PaintKeyTab();
+  test::RecordedPrint record;
+  test::RecordingPrintTargets targets{record};
+  ASSERT_TRUE(InitPrinter(std::make_unique<test::RecordingPrintTarget>(record), "m.txt", 1));
+  view.Print(facts);
+  FinishPrinting();
+  ASSERT_EQ(1u, record.Sheets.size());
+  std::vector<std::string> texts;
+  for (const test::PrintedItem& item : record.Sheets[0])
+    if (item.Y > 3 * PrintLineHeight) texts.push_back(item.Text);
+  EXPECT_EQ((std::vector<std::string>{"KEY VARIABLES", "W = 3 ", "A = 6 ", "area"}), texts);
 }
 
 }  // namespace

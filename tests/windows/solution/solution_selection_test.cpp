@@ -9,29 +9,18 @@
 #include "core/equation_fonts.h"
 #include "core/settings.h"
 #include "tests/support/solve_text.h"
+#include "tests/windows/solution/solution_pass_fixture.h"
 #include "windows/solution/format_variables_dialog.h"
 
 namespace zol {
 namespace {
 
-class FixedMetrics : public SolutionMetrics {
- public:
-  int TextWidth(std::string_view text, SolutionFont) const override {
-    return static_cast<int>(text.size()) * 8;
-  }
-};
-
-class SolutionSelectionTest : public ::testing::Test {
+class SolutionSelectionTest : public test::SolutionPass {
  protected:
-  FixedMetrics metrics;
-  SolutionView view;
-  SolutionFacts facts;
   SolutionSelection selection;
 
   void SetUp() override {
-    EquationCharWidth = 8;
-    EquationLineHeight = 14;
-    FormatInfo.ShowLocal = false;
+    SolutionPass::SetUp();
     test::SolveText("x = 3\r\ny = 4\r\nz = x + y");
     ASSERT_EQ(0, ErrorState);
     Paint();
