@@ -27,6 +27,7 @@
 #include "plot/plot_picture_writer.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
+#include "windows/solution/solution_copy.h"
 #include "windows/tables/table_clipboard.h"
 
 namespace zol {
@@ -262,6 +263,16 @@ void CopyPlot(std::string rest) {
   if (message != 0) SetErrorIfNone(message);
 }
 
+// The text of the Solution window's shown tab.
+void CopySolution() {
+  SolutionWindow& solution = WindowOf<SolutionWindow>();
+  const std::vector<SolutionTabChoice> tabs = solution.ReportTabs();
+  const std::int32_t index = solution.ShownTabIndex();
+  const bool tabbed = index >= 0 && index < static_cast<std::int32_t>(tabs.size());
+  const std::string caption = tabbed ? tabs[static_cast<std::size_t>(index)].Caption : "Main";
+  if (!CopySolutionText(caption, tabbed ? index : 0)) SetError(ErrCannotWriteFile, "CLIPBOARD");
+}
+
 }  // namespace
 
 void CopyCommand(const std::string& command, bool& handled) {
@@ -285,8 +296,8 @@ void CopyCommand(const std::string& command, bool& handled) {
     if (headers) NextMacroItem(ownRest);
     return CopyPlot(ownRest);
   }
-  // The Solution window and the Diagram window copy pictures of windows
-  // that are still to come.
+  if (target == "SOLUTIONWINDOW") return CopySolution();
+  // The Diagram window copies a picture of a window that is still to come.
   UnavailableMacroCommand("COPY");
 }
 

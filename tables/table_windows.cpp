@@ -97,6 +97,13 @@ std::int32_t ArraysTableForm::ArrayTablePosition(const std::string& name) {
   return zol::ArrayTablePosition(name, BlockNamed(name));
 }
 
+void ArraysTableForm::ShowTab(std::int32_t position) {
+  if (position < 1 || position > static_cast<std::int32_t>(TableLists[ArraysKind].size())) return;
+  TableForm::TabIndex = position - 1;
+  TabControl1Change();
+  ShowFocus();
+}
+
 std::int32_t IntegralTableForm::VariableColumn(std::int32_t varNo) {
   return ColumnOfVariable(*this, varNo);
 }

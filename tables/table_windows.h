@@ -82,6 +82,7 @@ class ArraysTableForm : public ScreenTableWindow<ArraysTableWindow> {
   void ClearForNewModel() override { DisposeAll(); }
   std::int32_t ArrayTablePosition(const std::string& name) override;
   void DeleteArraysTable(std::int32_t position) override;
+  void ShowTab(std::int32_t position) override;
   bool MainColumnFormat(std::int32_t column, DecForm& form, std::string& units) override;
   void Print(std::int32_t n) override { TablePrinters().Get().Print(*this, n); }
 };

@@ -17,6 +17,9 @@ class ArraysTableWindow : public WindowModel {
   // when it has none.
   virtual std::int32_t ArrayTablePosition(const std::string& /*name*/) { return 0; }
   virtual void DeleteArraysTable(std::int32_t /*position*/) {}
+  // Switches to the tab at that 1-based position and brings the window to
+  // the front.
+  virtual void ShowTab(std::int32_t /*position*/) {}
   // The display format and units that column `column` of the main
   // program's tab shows; false when that tab or column does not exist.
   virtual bool MainColumnFormat(std::int32_t /*column*/, DecForm& /*form*/,

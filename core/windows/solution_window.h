@@ -27,6 +27,8 @@ class SolutionWindow : public WindowModel {
   // Selects tab index (0-based, in the order of ReportTabs) and shows what
   // it holds.
   virtual void SelectTab(std::int32_t /*index*/) {}
+  // The shown tab's index in ReportTabs; -1 while the strip is hidden.
+  virtual std::int32_t ShownTabIndex() { return -1; }
   // Prints tab index (0-based) on the print job's page.
   virtual void Print(std::int32_t /*index*/) {}
   // The print flag of tab index (0-based; tab 0 also while the strip is

@@ -81,8 +81,8 @@ void SwapFormatBackups() {
       if (!BlockIsListed(entry.Block)) continue;  // the model was compiled anew
       VariableRec* v = BlockVariable(entry.Block, entry.VarNo);
       if (!v) continue;
+      // The key-variable status stays as it is.
       SwapValues(entry, *v);
-      std::swap(entry.KeyVarNo, v->KeyVarNo);
       continue;
     }
     UserFunctionRec* routine = Routine(entry.FuncNo);

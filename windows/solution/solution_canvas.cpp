@@ -108,6 +108,8 @@ void SolutionCanvas::AddUnderline(int x, int y, int w) {
 
 void SolutionCanvas::AddFrame(const TRect& rect) { NewItem(SolutionItemKind::Frame).Rect = rect; }
 
+void SolutionCanvas::AddInvert(const TRect& rect) { NewItem(SolutionItemKind::Invert).Rect = rect; }
+
 void SolutionCanvas::AddAccent(SolutionItemKind kind, int x, int y, int w, const std::string& base,
                                bool capital) {
   SolutionItem& item = NewItem(kind, x, y, w);

@@ -17,7 +17,7 @@ namespace zol {
 // The fonts of the result windows: the small ones for subscripts and
 // exponents, the Symbol ones for Greek letters and signs (their text is
 // Symbol-font bytes).
-enum class SolutionFont { Normal, Bold, Small, Symbol, SmallSymbol };
+enum class SolutionFont { Normal, Bold, Small, Symbol, SmallSymbol, Italic };
 
 class SolutionMetrics {
  public:
@@ -35,6 +35,7 @@ enum class SolutionItemKind {
   Bar,        // a bar over Text (the base letters) at X, width W, line top Y
   Hat,        // a hat over Text, as the bar
   Dot,        // a filled dot of radius W centred at (X, Y)
+  Invert,     // Rect drawn inverted (a selected cell)
 };
 
 struct SolutionItem {
@@ -104,6 +105,7 @@ class SolutionCanvas {
   void FillUnder(std::size_t first, const TRect& rect, RgbColor color);
   void AddUnderline(int x, int y, int w);
   void AddFrame(const TRect& rect);
+  void AddInvert(const TRect& rect);
   void AddAccent(SolutionItemKind kind, int x, int y, int w, const std::string& base, bool capital);
 
   // The colour of a text: the code's colour, fc's colour when fc is above 0,

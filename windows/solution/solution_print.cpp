@@ -24,6 +24,10 @@ PrintTextStyle SolutionPrintStyle(SolutionFont font, RgbColor color) {
     case SolutionFont::Small: style.Font = PrintSmallFont; break;
     case SolutionFont::Symbol: style.Font = PrintSymbolFont; break;
     case SolutionFont::SmallSymbol: style.Font = PrintSmallSymbolFont; break;
+    case SolutionFont::Italic:
+      style.Font = PrintNormalFont;
+      style.Italic = true;
+      break;
   }
   style.Color = color;
   return style;
@@ -66,6 +70,7 @@ void DrawSolutionItem(const SolutionItem& item, int offsetX) {
                     stroke, Black);
       break;
     }
+    case SolutionItemKind::Invert: break;  // the selection stays on the screen
     case SolutionItemKind::Dot: {
       const RgbColor fill = Black;
       page.Ellipse({x - item.W, item.Y - item.W, x + item.W, item.Y + item.W}, 0, Black, &fill);

@@ -16,6 +16,7 @@
 #include "core/number_text.h"
 #include "core/text_helpers.h"
 #include "core/print_job.h"
+#include "windows/solution/key_variables.h"
 #include "windows/solution/solution_facts.h"
 #include "windows/solution/solution_print.h"
 
@@ -62,6 +63,8 @@ bool BlockTabbed(const BlockRec* block) {
   return block != nullptr && !block->isExternal && !block->HasError && block->inUse;
 }
 
+}  // namespace
+
 // The routine and the block a tab shows are found by the tab's caption: a
 // compile since the tabs were made may have numbered them anew.
 std::int32_t RoutineShown(const std::string& name) {
@@ -77,14 +80,13 @@ std::int32_t BlockShown(const std::string& name) {
   return 0;
 }
 
-}  // namespace
-
 // The state of one drawing pass.
 struct SolutionView::Pass {
   SolutionView& view;
   const SolutionFacts& facts;
   SolutionCanvas canvas;
   int widthColumns;
+  int pixelWidth;
   int scrollY;
   int clientHeight;
   int line = -1;  // CurrentLine
@@ -102,6 +104,7 @@ struct SolutionView::Pass {
         canvas(metrics, std::max(EquationCharWidth, 1),
                v.HasSuperscripts ? EquationLineHeight * 4 / 3 : EquationLineHeight + 2),
         widthColumns(width / std::max(EquationCharWidth, 1)),
+        pixelWidth(width),
         scrollY(top),
         clientHeight(height) {}
 
@@ -113,6 +116,7 @@ struct SolutionView::Pass {
         canvas(metrics, std::max(PrintCharWidth, 1), std::max(PrintLineHeight, 1)),
         widthColumns((PrintPageWidth - PrintLeftMargin - PrintRightMargin) /
                      std::max(PrintCharWidth, 1)),
+        pixelWidth(PrintPageWidth - PrintLeftMargin - PrintRightMargin),
         scrollY(0),
         clientHeight(0),
         line(CurrentLine),
@@ -339,17 +343,20 @@ struct SolutionView::Pass {
       --rect.Bottom;
     }
     v.SolnRect = rect;
-    FinishCell(rect, code, firstItem);
+    if (view.doSelectAll) v.Show = static_cast<SmallInt>(-std::abs(v.Show));
+    FinishCell(rect, code, firstItem, v.Show < 0);
     view.Cells.push_back({n, nullptr, name + text.substr(0, text.size() - 1), rect});
   }
 
   // Highlight marks, and the background filled under the cell's text.
-  void FinishCell(const TRect& rect, const FormatCode& code, std::size_t firstItem) {
+  void FinishCell(const TRect& rect, const FormatCode& code, std::size_t firstItem, bool selected) {
     if (code.Highlight == 2)
       canvas.AddUnderline(rect.Left, rect.Bottom - 2, rect.Right - rect.Left);
     if (code.Highlight == 4) canvas.AddFrame(rect);
     if (code.BackColor > 0 && canvas.Color)
       canvas.FillUnder(firstItem, rect, SolutionBackColor(code.BackColor));
+    // A selected cell is shown inverted on the screen only.
+    if (selected && !printing) canvas.AddInvert(rect);
   }
 
   // --- routine, Module and Subprogram tabs ----------------------------------
@@ -477,7 +484,8 @@ struct SolutionView::Pass {
     if (p.AutoSetUnits) view.HasAutoSetUnits = true;
     if (code.Highlight == 3) rect.Right += (rect.Right - rect.Left) / 9;
     p.SolnRect = rect;
-    FinishCell(rect, code, firstItem);
+    if (view.doSelectAll) p.Selected = true;
+    FinishCell(rect, code, firstItem, p.Selected);
     view.Cells.push_back({0, &p, p.Name + " = " + LocalValueText(p), rect});
   }
 
@@ -524,6 +532,56 @@ struct SolutionView::Pass {
                       canvas.ColumnX(leftMargin) + canvas.SWidth, canvas.YW + 24};
   }
 
+  // --- the Key Variables tab -------------------------------------------------
+
+  // The key variables in key order, one a line, each followed by its
+  // comment in the preferences' key-variable style and colour.
+  void DrawKeyVariables() {
+    Section main;
+    main.block = MainBlock;
+    int maxWidth = 0;
+    for (int i = 1; i <= KeyVarCount; ++i) {
+      const VariableRec& v = *MainBlock->Var(KeyVarList[static_cast<std::size_t>(i)]);
+      const std::string units = v.isStringVar ? std::string() : UnitsText(v.Units);
+      maxWidth =
+          std::max(maxWidth, NameDisplayWidth(v.Name + " = " + VariableValueText(v) + " " + units));
+    }
+    const int commentX = (leftMargin + maxWidth / CW() + 4) * CW();
+    const int right = pixelWidth - 32;
+    const SolutionFont font = FormatInfo.KeyVarStyleNo == 1   ? SolutionFont::Italic
+                              : FormatInfo.KeyVarStyleNo == 2 ? SolutionFont::Bold
+                                                              : SolutionFont::Normal;
+    const RgbColor color = canvas.Color ? ColorNoToRGB(FormatInfo.KeyVarColorNo) : SolutionBlack;
+    numberOfColumns = 1;
+    gridColumns = std::max(1, maxWidth / CW());
+    for (int i = 1; i <= KeyVarCount; ++i) {
+      const std::int32_t n = KeyVarList[static_cast<std::size_t>(i)];
+      VariableRec& v = *MainBlock->Var(n);
+      v.SolnRect = {};
+      Advance();
+      if (v.Show == 0) continue;
+      if (OktoPrint()) DrawCell(*MainBlock, main, n, v, leftMargin);
+      const std::string comment = KeyVariableComment(n);
+      if (!comment.empty()) {
+        const std::vector<std::string> lines =
+            WrapKeyComment(comment, right - commentX,
+                           [&](const std::string& text) { return canvas.Width(text, font); });
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+          if (k > 0) Advance();
+          if (OktoPrint()) canvas.AddText(commentX, canvas.LineY(line), lines[k], font, color);
+        }
+        if (DoUnderlineKeyVars && OktoPrint())
+          canvas.AddUnderline(commentX, canvas.LineY(line) + canvas.LineHeight * 9 / 10,
+                              right - commentX);
+      }
+      if (v.SolnRect.Right > v.SolnRect.Left) {
+        v.SolnRect.Right = std::max(v.SolnRect.Right, pixelWidth);
+        v.SolnRect.Bottom = (line + 1) * canvas.LineHeight + canvas.TopMargin;
+      }
+    }
+    headerWidth = std::max(headerWidth, commentX + CW());
+  }
+
   // --- the whole window -----------------------------------------------------
 
   void Run() {
@@ -533,9 +591,22 @@ struct SolutionView::Pass {
         tabsShown ? &view.Tabs[static_cast<std::size_t>(view.TabIndex)] : nullptr;
     view.TabName = tab ? tab->Caption : "Main";
 
-    if (printing && view.TabName == "Main") {
+    const bool keyTab = tab != nullptr && tab->Object == KeyVariablesTabObject;
+    if (printing && (view.TabName == "Main" || keyTab)) {
       Advance();
-      canvas.WriteStr(0, line, 0, BoldText, "SOLUTION");
+      canvas.WriteStr(0, line, 0, BoldText, keyTab ? "KEY VARIABLES" : "SOLUTION");
+    }
+    if (keyTab) {
+      // No unit-check, arrays or time lines on this tab.
+      DrawKeyVariables();
+      view.ButtonVisible = false;
+      if (printing) {
+        FlushToPage();
+        return;
+      }
+      view.VScrollRange = std::max(0, (line + 2) * canvas.LineHeight + canvas.LineHeight / 2);
+      view.HScrollRange = std::max(headerWidth, MinScrollWidth);
+      return;
     }
     if (tab != nullptr && view.TabIndex == 0) {
       Advance();
@@ -631,10 +702,21 @@ void SolutionView::Activate() {
     }
   }
   TakeArraysTableFormats();
-  if (!FormatInfo.ShowLocal) return;
+  const bool keys = RebuildKeyVariables();
   const int remembered = TabIndex;
+  if (!FormatInfo.ShowLocal) {
+    // The strip shows only while there are key variables.
+    Tabs.clear();
+    if (keys) {
+      Tabs.push_back({"Main", SolutionTabObjectMain});
+      Tabs.push_back({KeyVariablesCaption, KeyVariablesTabObject});
+    }
+    TabIndex = Tabs.empty() ? -1 : std::clamp(remembered, 0, static_cast<int>(Tabs.size()) - 1);
+    return;
+  }
   Tabs.clear();
   Tabs.push_back({"Main", SolutionTabObjectMain});
+  if (keys) Tabs.push_back({KeyVariablesCaption, KeyVariablesTabObject});
   for (std::int32_t n = 1; n <= NUserFunctions && n < static_cast<int>(UserFunctions.size()); ++n) {
     UserFunctionRec* routine = UserFunctions[n];
     if (!RoutineTabbed(routine)) continue;
@@ -664,7 +746,7 @@ void SolutionView::Display(const SolutionMetrics& metrics, const SolutionFacts& 
   Invalidated = false;
   PRatio = 1;
   if (CalcInProgress || MainBlock == nullptr) return;
-  PanelVisible = FormatInfo.ShowLocal;
+  PanelVisible = FormatInfo.ShowLocal || !Tabs.empty();
   SolnTopMargin = PanelVisible ? SolutionPanelHeight + 10 : 10;
   HasAutoSetUnits = false;
   HasAutoSetUnitString.clear();

@@ -69,6 +69,8 @@ class SolutionView {
   bool HasSuperscripts = false;
   bool AllDone = false;
   bool HasAutoSetUnits = false;
+  // Every cell drawn by the next pass becomes selected (Select All).
+  bool doSelectAll = false;
   std::string HasAutoSetUnitString;
   int HasAutoSetUnitStringCount = 0;
   int JumptoCheckUnits = -1;
@@ -112,6 +114,12 @@ class SolutionView {
  private:
   struct Pass;
 };
+
+// The routine (its number in UserFunctions) and the block (its index in
+// BlockList) that a tab of that caption shows; 0 when none.  A compile since
+// the tabs were made may have numbered them anew.
+std::int32_t RoutineShown(const std::string& name);
+std::int32_t BlockShown(const std::string& name);
 
 // True when there is something to show: with FormatInfo.ShowLocal some
 // routine not from a library has local variables, else some variable of

@@ -211,10 +211,20 @@ bool ShowFormatSolnDlg(FormatSolnForm& form, QWidget* parent) {
 }
 
 bool FormatSolutionVariable(TSolutionForm& window, BlockRec* block, std::int32_t varNo) {
+  SolutionFormatTarget target;
+  target.Block = block;
+  target.VarNo = varNo;
+  return FormatSolutionVariable(window, target);
+}
+
+bool FormatSolutionVariable(TSolutionForm& window, const SolutionFormatTarget& target) {
   BlockRec* kept = CurrentBlock;
-  CurrentBlock = block;
+  if (target.Block != nullptr) CurrentBlock = target.Block;
   FormatSolnForm form;
-  form.VarNo = varNo;
+  form.VarNo = target.VarNo;
+  form.FuncNo = target.FuncNo;
+  form.SParHndl = target.SParHndl;
+  form.theCaption = target.Caption;
   form.SolutionTabName = window.View.TabName;
   const bool ok = ShowFormatSolnDlg(form, &window);
   CurrentBlock = kept;

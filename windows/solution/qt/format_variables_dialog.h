@@ -15,6 +15,7 @@
 #include "core/qt/color_list_box.h"
 #include "core/qt/window_bases.h"
 #include "windows/solution/format_variables_dialog.h"
+#include "windows/solution/solution_selection.h"
 
 namespace zol {
 
@@ -59,5 +60,7 @@ bool ShowFormatSolnDlg(FormatSolnForm& form, QWidget* parent);
 // The Solution window's opener: variable varNo of the block of its current
 // tab; the window is made again after OK.
 bool FormatSolutionVariable(TSolutionForm& window, BlockRec* block, std::int32_t varNo);
+// The same for a block variable or a routine's local variable.
+bool FormatSolutionVariable(TSolutionForm& window, const SolutionFormatTarget& target);
 
 }  // namespace zol

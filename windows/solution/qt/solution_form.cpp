@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include <QBuffer>
 #include <QCloseEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -11,15 +16,24 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/clipboard_formats.h"
 #include "core/equation_fonts.h"
+#include "core/macro_recording.h"
+#include "core/user_interface.h"
 #include "core/model.h"
 #include "core/program_flags.h"
 #include "core/qt/accent_strokes.h"
 #include "core/qt/equation_qfonts.h"
 #include "core/settings.h"
 #include "core/symbol_font.h"
+#include "core/windows/arrays_table_window.h"
 #include "core/windows/solution_window.h"
+#include "core/windows/warnings_window.h"
+#include "windows/solution/format_variables_dialog.h"
+#include "windows/solution/qt/format_variables_dialog.h"
 #include "platform/qt/qt_text.h"
+#include "windows/solution/key_variables.h"
+#include "windows/solution/solution_copy.h"
 #include "windows/solution/solution_facts.h"
 
 namespace zol {
@@ -34,6 +48,11 @@ QFont SolutionQFont(SolutionFont font) {
     case SolutionFont::Bold: return EquationQFont(2);
     case SolutionFont::Small:
     case SolutionFont::SmallSymbol: return EquationQFont(4);
+    case SolutionFont::Italic: {
+      QFont italic = EquationQFont(1);
+      italic.setItalic(true);
+      return italic;
+    }
     default: return EquationQFont(1);
   }
 }
@@ -73,6 +92,22 @@ class TSolutionForm::CanvasWidget : public QWidget {
     QPainter painter(this);
     form_.Paint(painter, event->rect());
   }
+  void mousePressEvent(QMouseEvent* event) override {
+    setFocus();
+    form_.FormMouseDown(event->button(), event->position().toPoint());
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton) return;
+    // The point of the double click, also when its first press was ignored.
+    form_.Selection.HitX = event->position().toPoint().x();
+    form_.Selection.HitY = event->position().toPoint().y();
+    form_.FormDblClick();
+  }
+  void keyPressEvent(QKeyEvent* event) override { form_.FormKeyDown(event->key()); }
+  void wheelEvent(QWheelEvent* event) override {
+    form_.FormMouseWheel(event->angleDelta().y());
+    event->accept();
+  }
 
  private:
   TSolutionForm& form_;
@@ -96,6 +131,7 @@ TSolutionForm::TSolutionForm(QWidget* parent)
   Scroller->setFrameShape(QFrame::NoFrame);
   Scroller->setWidgetResizable(false);
   Canvas = new CanvasWidget(*this, Scroller);
+  Canvas->setFocusPolicy(Qt::ClickFocus);
   Scroller->setWidget(Canvas);
   ChkUnitsButton = new QPushButton(QStringLiteral("Check Units"), Canvas);
   QFont bold = ChkUnitsButton->font();
@@ -120,6 +156,13 @@ TSolutionForm::TSolutionForm(QWidget* parent)
     View.TabIndex = TabControl->currentIndex();
     TabControlChange();
   });
+  PopupMenu2 = new QMenu(this);
+  QAction* underline = PopupMenu2->addAction(QStringLiteral("Underline comments"));
+  underline->setCheckable(true);
+  connect(underline, &QAction::triggered, this, [this](bool on) {
+    DoUnderlineKeyVars = on;
+    Relayout();
+  });
   connect(ChkUnitsButton, &QPushButton::clicked, this, [this] { ChkUnitsButtonClick(); });
   connect(this, &QMdiSubWindow::aboutToActivate, this, [this] { FormActivate(); });
   connect(Scroller->verticalScrollBar(), &QScrollBar::valueChanged, Canvas,
@@ -131,6 +174,7 @@ bool TSolutionForm::VarinSolution() {
 }
 
 void TSolutionForm::FormActivate() {
+  activateTime_ = std::chrono::steady_clock::now();
   ForgetUnitProblems(unitProblems_);
   View.Activate();
   setWindowTitle(ToQString(View.Caption));
@@ -242,6 +286,12 @@ void TSolutionForm::Paint(QPainter& painter, const QRect& area) {
           DrawHatAccent(painter, ToQString(item.Text), item.X, ScreenScale, item.W, over);
         break;
       }
+      case SolutionItemKind::Invert:
+        painter.save();
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.fillRect(rect, Qt::white);
+        painter.restore();
+        break;
       case SolutionItemKind::Dot: {
         const QFontMetrics fm(SolutionQFont(SolutionFont::Normal));
         const int y = item.Y + fm.ascent() - (item.Capital ? fm.capHeight() : fm.xHeight()) - 4;
@@ -253,6 +303,123 @@ void TSolutionForm::Paint(QPainter& painter, const QRect& area) {
       }
     }
   }
+}
+
+void TSolutionForm::FormMouseDown(Qt::MouseButton button, QPoint pos) {
+  using namespace std::chrono;
+  if (steady_clock::now() - activateTime_ < milliseconds(100)) return;
+  if (QMdiArea* area = mdiArea(); area != nullptr && area->activeSubWindow() != this) return;
+  Selection.HitX = pos.x();
+  Selection.HitY = pos.y();
+  if (button == Qt::RightButton) {
+    FormDblClick();
+    return;
+  }
+  switch (ClickSolution(View, Selection, pos.x(), pos.y(), UncertaintyActive)) {
+    case SolutionClickResult::Warnings: WindowOf<WarningsWindow>().ShowFocus(); return;
+    case SolutionClickResult::Arrays: ShowArraysTab(); return;
+    case SolutionClickResult::Toggled:
+    case SolutionClickResult::Unselected: Canvas->update(); return;
+  }
+}
+
+void TSolutionForm::ShowArraysTab() {
+  ArraysTableWindow& arrays = WindowOf<ArraysTableWindow>();
+  std::int32_t position = arrays.ArrayTablePosition(View.TabName);
+  if (position < 1) position = arrays.ArrayTablePosition(View.TabName + "\\1");
+  if (position >= 1) arrays.ShowTab(position);
+}
+
+void TSolutionForm::FormDblClick() {
+  const SolutionFormatTarget target =
+      DoubleClickTarget(View, Selection, Selection.HitX, Selection.HitY);
+  if (!target.Found() && IsKeyVariablesTab(View)) {
+    QAction* underline = PopupMenu2->actions().front();
+    underline->setChecked(DoUnderlineKeyVars);
+    PopupMenu2->popup(Canvas->mapToGlobal(QPoint(Selection.HitX, Selection.HitY)));
+  }
+  OpenFormatDialog(target);
+  activateTime_ = std::chrono::steady_clock::now();
+}
+
+void TSolutionForm::OpenFormatDialog(const SolutionFormatTarget& target) {
+  if (target.Found()) {
+    Canvas->repaint();
+    FormatSolutionVariable(*this, target);
+  }
+  Unselect();
+}
+
+void TSolutionForm::FormKeyDown(int key) {
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    OpenFormatDialog(EnterTarget(Selection));
+    return;
+  }
+  static const std::pair<int, SolutionScrollKey> keys[] = {
+      {Qt::Key_PageUp, SolutionScrollKey::PageUp}, {Qt::Key_PageDown, SolutionScrollKey::PageDown},
+      {Qt::Key_Home, SolutionScrollKey::Home},     {Qt::Key_End, SolutionScrollKey::End},
+      {Qt::Key_Up, SolutionScrollKey::Up},         {Qt::Key_Down, SolutionScrollKey::Down},
+      {Qt::Key_Left, SolutionScrollKey::Left},     {Qt::Key_Right, SolutionScrollKey::Right}};
+  for (const auto& [qtKey, scrollKey] : keys) {
+    if (qtKey != key) continue;
+    QScrollBar* h = Scroller->horizontalScrollBar();
+    QScrollBar* v = Scroller->verticalScrollBar();
+    const SolutionScroll to =
+        ScrollForKey(scrollKey, {h->value(), v->value()}, Scroller->viewport()->height(),
+                     View.LineHeight, std::max(EquationCharWidth, 1), v->maximum());
+    h->setValue(to.X);
+    v->setValue(to.Y);
+    return;
+  }
+}
+
+void TSolutionForm::FormMouseWheel(int delta) {
+  QScrollBar* v = Scroller->verticalScrollBar();
+  v->setValue(v->value() - delta);
+}
+
+void TSolutionForm::Unselect() {
+  UnselectSolution(Selection);
+  Canvas->update();
+}
+
+void TSolutionForm::SelectAll() {
+  UnselectSolution(Selection);
+  View.doSelectAll = true;
+  Relayout();
+  View.doSelectAll = false;
+}
+
+void TSolutionForm::doUndo() {
+  SwapFormatBackups();
+  Relayout();
+}
+
+void TSolutionForm::CopytoClip() {
+  const bool tabbed = !View.Tabs.empty();
+  const std::string text = SolutionClipboardText(tabbed ? View.TabName : "Main",
+                                                 tabbed ? std::max(View.TabIndex, 0) : 0);
+  const bool textOnly = QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
+  if (textOnly) {
+    UI().CopyTextToClipboard(text, true);
+  } else {
+    // The picture: the window's drawing as it stands.
+    const QByteArray utf8 = ToQString(text).toUtf8();
+    std::vector<std::pair<std::string, std::string>> formats{
+        {TextClipboardFormat,
+         std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()))}};
+    QImage image(Scroller->viewport()->size(), QImage::Format_RGB32);
+    Scroller->viewport()->render(&image);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    formats.emplace_back(BitmapClipboardFormat,
+                         std::string(png.constData(), static_cast<std::size_t>(png.size())));
+    UI().CopyFormatsToClipboard(formats);
+  }
+  MacroMemoAdd("COPY SolutionWindow");
+  Unselect();
 }
 
 void TSolutionForm::closeEvent(QCloseEvent* event) {
@@ -296,6 +463,20 @@ void TSolutionForm::SolutionModel::ClearLaterPrintSelected() {
 
 void TSolutionForm::SolutionModel::Repaint() {
   if (Form().IsVisible) Form().Relayout();
+}
+
+void TSolutionForm::SolutionModel::Edit(EditCommand command) {
+  switch (command) {
+    case EditCommand::Undo: Form().doUndo(); break;
+    case EditCommand::SelectAll: Form().SelectAll(); break;
+    case EditCommand::Copy: Form().CopytoClip(); break;
+    default: break;
+  }
+}
+
+std::int32_t TSolutionForm::SolutionModel::ShownTabIndex() {
+  const SolutionView& view = Form().View;
+  return view.Tabs.empty() ? -1 : std::max(view.TabIndex, 0);
 }
 
 void TSolutionForm::SolutionModel::SelectTab(std::int32_t index) {

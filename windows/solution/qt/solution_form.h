@@ -3,14 +3,17 @@
 // canvas under a tab strip and places the Check Units button.
 #pragma once
 
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
 
+#include <chrono>
 #include <functional>
 
 #include "core/qt/window_bases.h"
 #include "core/windows/solution_window.h"
+#include "windows/solution/solution_selection.h"
 #include "windows/solution/solution_view.h"
 
 namespace zol {
@@ -24,6 +27,7 @@ class TSolutionForm : public TGForm {
   QScrollArea* Scroller;
   QWidget* Canvas;
   QPushButton* ChkUnitsButton;
+  QMenu* PopupMenu2;  // "Underline comments" on the Key Variables tab
   SolutionView View;
   // The main window's Check Units command (set by the main window).
   std::function<void()> CheckUnitsCommand;
@@ -37,6 +41,20 @@ class TSolutionForm : public TGForm {
   // Lays the selected tab out as the window shows it now (the paint does the
   // same); the cells can then be read back from View.
   void Relayout();
+
+  // The user's clicks, keys and wheel on the drawing (pos in painting
+  // coordinates), and the Edit menu's Undo and Select All.
+  SolutionSelection Selection;
+  void FormMouseDown(Qt::MouseButton button, QPoint pos);
+  void FormDblClick();
+  void FormKeyDown(int key);
+  void FormMouseWheel(int delta);
+  void Unselect();
+  void SelectAll();
+  void doUndo();
+  // Copy: the shown tab's text and, unless Ctrl is held, a picture of the
+  // window beside it.
+  void CopytoClip();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -56,6 +74,8 @@ class TSolutionForm : public TGForm {
     void SetPrintSelected(std::int32_t index, bool on) override;
     void ClearLaterPrintSelected() override;
     void Repaint() override;
+    void Edit(EditCommand command) override;
+    std::int32_t ShownTabIndex() override;
   };
   class CanvasWidget;
   friend class CanvasWidget;
@@ -65,6 +85,10 @@ class TSolutionForm : public TGForm {
   SolutionModel model_{*this};
   int unitProblems_ = -1;  // counted once after each clearing of the marks
   bool syncingTabs_ = false;
+  std::chrono::steady_clock::time_point activateTime_;
+  // Opens the format dialog for the target, then deselects everything.
+  void OpenFormatDialog(const SolutionFormatTarget& target);
+  void ShowArraysTab();
 };
 
 }  // namespace zol

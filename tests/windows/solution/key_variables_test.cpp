@@ -1,0 +1,165 @@
+// The "Key Variables" tab: the list in key order and its renumbering, the
+// 500-variable limit, comments on lines of their own, wrapped and
+// underlined, the tab's copy text and the format dialog's caption.
+#include "windows/solution/key_variables.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "core/equation_fonts.h"
+#include "core/settings.h"
+#include "core/print_job.h"
+#include "tests/support/recording_print_page.h"
+#include "tests/support/solve_text.h"
+#include "tests/windows/solution/solution_pass_fixture.h"
+#include "windows/solution/solution_copy.h"
+#include "windows/solution/solution_selection.h"
+
+namespace zol {
+namespace {
+
+class KeyVariablesTest : public test::SolutionPass {
+ protected:
+  void SetUp() override {
+    SolutionPass::SetUp();
+    DoUnderlineKeyVars = false;
+    KeyVariableTexts.clear();
+  }
+  void TearDown() override { KeyVariableTexts.clear(); }
+  VariableRec& Var(const std::string& name) {
+    CurrentBlock = MainBlock;
+    return *MainBlock->Var(FindVariable(name));
+  }
+  void Comment(const std::string& name, const std::string& text) {
+    CurrentBlock = MainBlock;
+    const auto n = static_cast<std::size_t>(FindVariable(name));
+    if (KeyVariableTexts.size() <= n) KeyVariableTexts.resize(n + 1);
+    KeyVariableTexts[n] = text;
+  }
+  // Activation, the Key Variables tab chosen, one paint width pixels wide.
+  void PaintKeyTab(int width = 600) {
+    view.Activate();
+    ASSERT_EQ(2u, view.Tabs.size());
+    view.TabIndex = 1;
+    view.Display(metrics, facts, width, 0, 0, 100000);
+  }
+  // The comment texts drawn, top to bottom.
+  std::vector<std::string> CommentLines() const {
+    std::vector<std::string> lines;
+    for (const SolutionItem& item : view.Items)
+      if (item.Kind == SolutionItemKind::Text && item.Font == SolutionFont::Italic)
+        lines.push_back(item.Text);
+    return lines;
+  }
+};
+
+TEST_F(KeyVariablesTest, KeyOrderRenumberedAndTheTabAdded) {
+  test::SolveText("a = 1\r\nb = 2\r\nc = 3\r\nd = 4");
+  Var("a").KeyVarNo = 5;
+  Var("b").KeyVarNo = 2;
+  Var("c").KeyVarNo = 9;
+  view.Activate();
+  ASSERT_EQ(2u, view.Tabs.size());
+  EXPECT_EQ("Key Variables", view.Tabs[1].Caption);
+  EXPECT_EQ(KeyVariablesTabObject, view.Tabs[1].Object);
+  EXPECT_EQ(2, Var("a").KeyVarNo);
+  EXPECT_EQ(1, Var("b").KeyVarNo);
+  EXPECT_EQ(3, Var("c").KeyVarNo);
+  EXPECT_EQ(0, Var("d").KeyVarNo);
+  view.TabIndex = 1;
+  view.Display(metrics, facts, 600, 0, 0, 100000);
+  std::vector<std::string> cells;
+  for (const SolutionCell& cell : view.Cells) cells.push_back(cell.Text);
+  EXPECT_EQ((std::vector<std::string>{"b = 2", "a = 1", "c = 3"}), cells);
+
+  // Without key variables the tab goes.
+  for (const char* name : {"a", "b", "c"}) Var(name).KeyVarNo = 0;
+  view.Activate();
+  EXPECT_TRUE(view.Tabs.empty());
+}
+
+TEST_F(KeyVariablesTest, AtMostFiveHundredInAlphabeticalOrder) {
+  std::string model;
+  for (int i = 0; i < 501; ++i) model += "k" + std::to_string(1000 + i) + " = 1\r\n";
+  test::SolveText(model);
+  ASSERT_EQ(0, ErrorState);
+  for (std::int32_t n = 1; n <= MainBlock->NVars; ++n) MainBlock->Var(n)->KeyVarNo = 1;
+  ASSERT_TRUE(RebuildKeyVariables());
+  EXPECT_EQ(500, KeyVarCount);
+  const auto listed = [](std::int32_t n) {
+    return std::find(KeyVarList.begin() + 1, KeyVarList.end(), n) != KeyVarList.end();
+  };
+  EXPECT_FALSE(listed(FindVariable("k1500")));
+  EXPECT_TRUE(listed(FindVariable("k1499")));
+}
+
+TEST_F(KeyVariablesTest, CommentsLinesWrapAndUnderline) {
+  test::SolveText("a = 1\r\nb = 2\r\nc = 3");
+  Var("a").KeyVarNo = 1;
+  Var("b").KeyVarNo = 2;
+  Var("c").KeyVarNo = 3;
+  Comment("a", "first|second");
+  Comment("b", "one two three four five six seven");
+  Comment("c", "unbreakablewordthatiswiderthanthewindow");
+  FormatInfo.KeyVarStyleNo = 1;
+  PaintKeyTab(300);
+  // The comments start 4 columns right of the widest cell (5 columns) at
+  // column 2 + 9 = 11, x = 88; the right limit is 300 - 32.
+  EXPECT_EQ((std::vector<std::string>{"first", "second", "one two three four", "five six seven",
+                                      "unbreakablewordthatiswiderthanthewindow"}),
+            CommentLines());
+  // Each key variable's cell reaches down past its last comment line.
+  EXPECT_GT(Var("a").SolnRect.Bottom - Var("a").SolnRect.Top, view.LineHeight);
+
+  const auto underlines = [&] {
+    return std::count_if(view.Items.begin(), view.Items.end(), [](const SolutionItem& item) {
+      return item.Kind == SolutionItemKind::Underline;
+    });
+  };
+  EXPECT_EQ(0, underlines());
+  DoUnderlineKeyVars = true;
+  PaintKeyTab(300);
+  EXPECT_EQ(3, underlines());
+}
+
+TEST_F(KeyVariablesTest, CopyTextAndDialogCaption) {
+  test::SolveText("L = 2\r\nW = 3\r\nA = L*W");
+  Var("A").KeyVarNo = 1;
+  Var("W").KeyVarNo = 2;
+  Comment("A", "area");
+  PaintKeyTab();
+  EXPECT_EQ("Key Variables\r\nA=6 \tarea\r\nW=3 \r\n", SolutionClipboardText("Key Variables", 1));
+
+  SolutionSelection selection;
+  const TRect& r = Var("A").SolnRect;
+  const SolutionFormatTarget target =
+      DoubleClickTarget(view, selection, r.Left + 4, (r.Top + r.Bottom) / 2);
+  EXPECT_EQ(FindVariable("A"), target.VarNo);
+  EXPECT_EQ("Format A", target.Caption);
+  // A miss on the tab aims at nothing, even with a variable selected before.
+  selection.LastSelVarNo = FindVariable("W");
+  EXPECT_FALSE(DoubleClickTarget(view, selection, 5, 5000).Found());
+}
+
+TEST_F(KeyVariablesTest, PrintedUnderItsOwnHeading) {
+  test::SolveText("L = 2\r\nW = 3\r\nA = L*W");
+  Var("W").KeyVarNo = 1;
+  Var("A").KeyVarNo = 2;
+  Comment("A", "area");
+  PaintKeyTab();
+  test::RecordedPrint record;
+  test::RecordingPrintTargets targets{record};
+  ASSERT_TRUE(InitPrinter(std::make_unique<test::RecordingPrintTarget>(record), "m.txt", 1));
+  view.Print(facts);
+  FinishPrinting();
+  ASSERT_EQ(1u, record.Sheets.size());
+  std::vector<std::string> texts;
+  for (const test::PrintedItem& item : record.Sheets[0])
+    if (item.Y > 3 * PrintLineHeight) texts.push_back(item.Text);
+  EXPECT_EQ((std::vector<std::string>{"KEY VARIABLES", "W = 3 ", "A = 6 ", "area"}), texts);
+}
+
+}  // namespace
+}  // namespace zol
