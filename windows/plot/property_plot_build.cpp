@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "plot/axis_limits.h"
 #include "plot/plot_list.h"
+#include "properties/property_factory.h"
 #include "windows/plot/property_plot_units.h"
 
 namespace zol {
@@ -334,6 +335,12 @@ std::int32_t BuildPropertyPlot(PropertyObject& object, const PropertyPlotChoice&
   SetCaption(WorkingPlot.UserCaption);
   MPRFreshen(number);
   return number;
+}
+
+std::int32_t BuildPropertyPlot(const PropertyPlotChoice& choice) {
+  PropertyObjectPtr object = AllocatePropertyObject(choice.substanceNo);
+  if (!object) return 0;
+  return BuildPropertyPlot(*object, choice);
 }
 
 }  // namespace zol

@@ -39,6 +39,10 @@ UnitSet CurrentPlotUnits();
 // no line gave points (then nothing is made).
 std::int32_t BuildPropertyPlot(PropertyObject& object, const PropertyPlotChoice& choice);
 
+// The same with the object of choice.substanceNo, made for the build and
+// freed after it; 0 with ErrorState set when no object could be made.
+std::int32_t BuildPropertyPlot(const PropertyPlotChoice& choice);
+
 // Axis a (1 X, 2 Y) of the working plot rounded over the data of its curves
 // and written into every curve.
 void PropAxisLimits(int a);
