@@ -246,6 +246,8 @@ void PropAxisLimits(int a) {
 
 std::int32_t BuildPropertyPlot(PropertyObject& object, const PropertyPlotChoice& choice) {
   const PropertyPlotType kind = choice.kind;
+  // The psychrometric chart has a sequence of its own, not built yet.
+  if (kind == PropertyPlotType::Psy) return 0;
   CurveChain curves(kind);
   LineRequest line{object, kind, {}, {}, 0};
   LineValues info{};
