@@ -59,6 +59,7 @@
 #include "windows/equations/qt/equation_form.h"
 #include "windows/formatted/qt/formatted_form.h"
 #include "windows/plot/qt/curve_fit_dialog.h"
+#include "windows/plot/qt/property_plot_dialog.h"
 #include "windows/plot/qt/modify_axis_dialog.h"
 #include "windows/plot/qt/plot_form.h"
 #include "windows/report/qt/report_form.h"
@@ -107,6 +108,7 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
           [this] { SetItemEnabled(menu_.modifyAxes, ModifyAxesAvailable()); });
   connect(menu_.showToolBar, &QAction::triggered, this, [] { ShowToolBar1Click(); });
   connect(menu_.curveFit, &QAction::triggered, this, [this] { ShowCurveFitDialog(this); });
+  connect(menu_.propertyPlot, &QAction::triggered, this, [this] { ShowPropertyPlotDialog(this); });
   ConnectHelpMenu(*this, menu_);
   Book = std::make_unique<TBookMenu>(*this);
   connect(menu_.loadTextbook, &QAction::triggered, this, [this] { Book->LoadTextbook1Click(); });
