@@ -47,6 +47,10 @@ std::int32_t BuildPropertyPlot(const PropertyPlotChoice& choice);
 // and written into every curve.
 void PropAxisLimits(int a);
 
+// The value with its unit as an isoline's label writes it, for a unit code
+// of SUnits: " 100\xB0C ", " 1.5E5 kPa ".
+std::string LineLabelText(int unitCode, Extended value);
+
 // The caption of a plot kind for a substance: "T-s: Steam" and the like.
 std::string PropertyPlotCaption(PropertyPlotType kind, const std::string& name);
 

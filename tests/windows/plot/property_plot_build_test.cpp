@@ -82,11 +82,16 @@ TEST(PropertyPlotBuild, TsPlotHasItsCurvesInOrderWithTheirLooks) {
     texts.push_back(t->theText);
     axisTitles.push_back(t->IsAxisTitle);
   }
-  EXPECT_EQ(texts, (std::vector<std::string>{"s [kJ/kg-K]",
-                                             "T [\xB0"
-                                             "C]",
-                                             "Steam"}));
-  EXPECT_EQ(axisTitles, (std::vector<SmallInt>{1, 2, 0}));
+  // Axis titles, the labels of the isobars and quality lines, the title.
+  const std::string degreesC =
+      "T [\xB0"
+      "C]";
+  EXPECT_EQ(texts, (std::vector<std::string>{"s [kJ/kg-K]", degreesC, " 100 kPa ", " 1000 kPa ",
+                                             " 0.2 ", " 0.4 ", " 0.6 ", " 0.8 ", "Steam"}));
+  EXPECT_EQ(axisTitles, (std::vector<SmallInt>{1, 2, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(LineLabelText(1, 100),
+            " 100\xB0"
+            "C ");
 }
 
 TEST(PropertyPlotBuild, SecondFamilyComesBeforeQualityOnTsAndAfterElsewhere) {
@@ -128,7 +133,7 @@ TEST(PropertyPlotBuild, IdealGasGetsNoSaturationLinesAndNoTitlesForAVolumeLine) 
   choice.secondFamily[0] = 2;
   ASSERT_GT(BuildPropertyPlot(fluid, choice), 0);
   EXPECT_EQ(Codes(), (std::vector<SmallInt>{-16}));
-  ASSERT_EQ(WorkingPlot.PlotTextList->size(), 1u);  // the title only
+  for (const auto& t : *WorkingPlot.PlotTextList) EXPECT_EQ(t->IsAxisTitle, 0) << t->theText;
 }
 
 TEST(PropertyPlotBuild, AxesAreRoundedOverAllCurves) {
