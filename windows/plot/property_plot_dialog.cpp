@@ -12,6 +12,7 @@
 #include "core/substance_table.h"
 #include "core/text_helpers.h"
 #include "plot/curve_names.h"
+#include "properties/helmholtz/helmholtz_state.h"
 #include "properties/property_factory.h"
 #include "windows/plot/property_plot_memory.h"
 #include "windows/plot/property_plot_units.h"
@@ -218,6 +219,8 @@ void PropertyPlotDialogModel::ReferenceListChange(std::uint8_t choice) {
   if (selected < 0 || selected >= static_cast<int>(items.size())) return;
   ClearCompiledModel(1);
   SubstanceTable[items[selected].number].RefState = choice;
+  // The state kept from the last call was worked out on the old reference.
+  std::fill(HelmholtzState.begin() + 1, HelmholtzState.begin() + 12, FailedStateValue);
   ListBox1Click();
 }
 

@@ -41,6 +41,14 @@ TEST_F(PropertyPlotDialog, DefaultsOfSteamOnTs) {
   EXPECT_TRUE(dialog.referenceShown);
 }
 
+TEST_F(PropertyPlotDialog, ChoosingAReferenceStateComputesTheDefaultsAgain) {
+  Choose("Steam_IAPWS");
+  dialog.first[0].text = "7";
+  dialog.ReferenceListChange(1);
+  EXPECT_EQ(SubstanceTable[dialog.items[dialog.selected].number].RefState, 1);
+  EXPECT_EQ(dialog.first[0].text, "12000");
+}
+
 TEST_F(PropertyPlotDialog, MoistAirIsPsychrometricAndBrinesAreNotOffered) {
   for (const auto& item : dialog.items)
     EXPECT_NE(SubstanceTable[item.number].SubstanceType, BrineType) << item.name;
