@@ -32,6 +32,7 @@
 #include "macros/plot_commands.h"
 #include "macros/plot_management_commands.h"
 #include "macros/save_plot_command.h"
+#include "macros/property_plot_command.h"
 #include "macros/print_commands.h"
 #include "macros/table_cell_command.h"
 #include "macros/table_run_commands.h"
@@ -196,7 +197,7 @@ const std::vector<DispatchRow>& DispatchTable() {
          if (c.first.find("MODIFYAX") != std::string::npos) ModifyAxisCommand(c.own, handled);
        }},
       KeywordRow(39, FirstIs, "MODIFYPLOT", ModifyPlotCommand),
-      Unavailable(40, Starts, "PROPPLOT"),
+      KeywordRow(40, Starts, "PROPPLOT", PropPlotCommand),
       KeywordRow(41, FirstIs, "ADDPLOTTEXT", AddPlotTextCommand),
       KeywordRow(42, Starts, "DELETEPLOT", DeletePlotCommand),
       Plain(43, TableCellCommand),

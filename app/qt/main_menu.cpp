@@ -266,6 +266,8 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   menu.showToolBar->setEnabled(true);
   menu.curveFit = FindItem(plots, "&Curve Fit");
   menu.curveFit->setEnabled(true);
+  menu.propertyPlot = FindItem(plots, "&Property Plot");
+  menu.propertyPlot->setEnabled(true);
   QMenu* windows = AddMenu(bar, nullptr, "&Windows", 77,
                            {{"Sol&ution", 0},
                             {"&Residuals", 0},

@@ -74,6 +74,8 @@ struct MainMenu {
   QAction* showToolBar = nullptr;
   // The Plots menu's "Curve Fit".
   QAction* curveFit = nullptr;
+  // The Plots menu's "Property Plot".
+  QAction* propertyPlot = nullptr;
   // The Help menu; items added at run time (a textbook problem's help)
   // follow its first helpItems items.
   QMenu* help = nullptr;

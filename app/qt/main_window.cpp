@@ -60,6 +60,7 @@
 #include "windows/formatted/qt/formatted_form.h"
 #include "windows/plot/qt/curve_fit_dialog.h"
 #include "plot/plot_list.h"
+#include "windows/plot/qt/property_plot_dialog.h"
 #include "windows/plot/qt/modify_axis_dialog.h"
 #include "windows/plot/qt/plot_setup_dialog.h"
 #include "windows/plot/qt/plot_form.h"
@@ -124,6 +125,7 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
   });
   connect(menu_.showToolBar, &QAction::triggered, this, [] { ShowToolBar1Click(); });
   connect(menu_.curveFit, &QAction::triggered, this, [this] { ShowCurveFitDialog(this); });
+  connect(menu_.propertyPlot, &QAction::triggered, this, [this] { ShowPropertyPlotDialog(this); });
   ConnectHelpMenu(*this, menu_);
   Book = std::make_unique<TBookMenu>(*this);
   connect(menu_.loadTextbook, &QAction::triggered, this, [this] { Book->LoadTextbook1Click(); });

@@ -1,0 +1,79 @@
+// PROPPLOT in macros without a display: the plot of a real substance found
+// in any case, the log line, and the lines that draw nothing.
+#include "macros/property_plot_command.h"
+
+#include <gtest/gtest.h>
+
+#include "core/error_state.h"
+#include "core/substance_table.h"
+#include "plot/plot_list.h"
+#include "tests/macros/macro_test_support.h"
+#include "tests/support/temp_folder.h"
+
+namespace zol {
+namespace {
+
+class PropPlotCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override { BuildSubstanceTable(); }
+  // The log of a one-line macro and the error text it ended with.
+  std::vector<std::string> Run(const std::string& line) {
+    return test::RunMacroText(folder, line + "\r\n").Body();
+  }
+  test::TempFolder folder;
+};
+
+std::vector<SmallInt> CurveCodes() {
+  std::vector<SmallInt> codes;
+  for (const PlotInfoRec* c = WorkingPlot.PlotWInfo.FirstPlotInfo; c; c = c->next)
+    codes.push_back(c->TableNo);
+  return codes;
+}
+
+TEST_F(PropPlotCommandTest, DrawsTheTsPlotOfSteamInAnyCase) {
+  for (const char* line :
+       {"PROPPLOT STEAM TS 2 100 1000 0 DOQLINES", "PropPlot steam TS 2 100 1000 0 DoQLines"}) {
+    SCOPED_TRACE(line);
+    DisposeAll();
+    const auto log = Run(line);
+    ASSERT_EQ(PlotList.size(), 1u);
+    EXPECT_EQ(PlotList[0]->UserCaption, "T-s: Steam");
+    EXPECT_EQ(CurveCodes(), (std::vector<SmallInt>{-11, -12, -13, -13, -14, -14, -14, -14}));
+    const PlotInfoRec* first = WorkingPlot.PlotWInfo.FirstPlotInfo;
+    EXPECT_EQ(first->NPts, 18);
+    EXPECT_NEAR(static_cast<double>((*first->XYData[1])[17]), 4.4298, 1e-4);
+    const PlotInfoRec* isobar = first->next->next;
+    EXPECT_EQ(isobar->NPts, 22);
+    EXPECT_EQ((*isobar->XYData[2])[0], (*isobar->XYData[2])[1]);
+    ASSERT_FALSE(log.empty());
+    EXPECT_TRUE(log[0].starts_with("PROPPLOT "));
+    EXPECT_TRUE(log[0].ends_with("DOQLines"));
+  }
+}
+
+TEST_F(PropPlotCommandTest, LinesThatDrawNothing) {
+  struct Case {
+    std::string line;
+    std::string error;  // the last log line, or "" for a silent end
+  };
+  const Case cases[] = {
+      {"PROPPLOT NOSUCH TS 1 100 0", "NOSUCH is not a recognized substance name."},
+      {"PROPPLOT STEAM TS 11 1 2 3 4 5 6 7 8 9 10 11 0",
+       "Unrecognized plot option: PROPPLOT STEAM TS 11 1 2 3 4 5 6 7 8 9 10 11 0."},
+      {"PROPPLOT STEAM TS 3 100 200", ""},
+      {"PROPPLOT STEAM TS 1 abc 0 DOQLINES", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    DisposeAll();
+    const auto log = Run(c.line);
+    EXPECT_TRUE(PlotList.empty());
+    if (!c.error.empty()) {
+      ASSERT_FALSE(log.empty());
+      EXPECT_NE(log.back().find(c.error), std::string::npos) << log.back();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zol

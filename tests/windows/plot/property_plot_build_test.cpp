@@ -1,0 +1,245 @@
+#include "windows/plot/property_plot_build.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/settings.h"
+#include "plot/curve_names.h"
+#include "plot/plot_list.h"
+#include "tests/support/fixture.h"
+#include "windows/plot/property_plot_units.h"
+
+namespace zol {
+namespace {
+
+// Every line has `points` points, x from 1 upward and y from the mode up,
+// so that each curve can be told by its values.
+class FixedLines : public PropertyObject {
+ public:
+  int points = 20;
+  std::vector<std::int32_t> modes;
+  void PlotPoints(std::int32_t mode, std::int32_t& item, std::array<Extended, 10>&,
+                  std::int32_t& count, std::vector<Extended>& x,
+                  std::vector<Extended>& y) override {
+    modes.push_back(mode);
+    if (mode == 1) return;
+    count = points;
+    for (int i = 0; i < points; ++i) {
+      x.push_back(1 + i);
+      y.push_back(mode + item + i);
+    }
+  }
+};
+
+std::vector<SmallInt> Codes() {
+  std::vector<SmallInt> codes;
+  for (const PlotInfoRec* c = WorkingPlot.PlotWInfo.FirstPlotInfo; c; c = c->next)
+    codes.push_back(c->TableNo);
+  return codes;
+}
+
+PropertyPlotChoice SteamLike(PropertyPlotType kind) {
+  PropertyPlotChoice choice;
+  choice.substanceNo = 7;
+  choice.substanceName = "Steam";
+  choice.typeCode = 2;
+  choice.kind = kind;
+  choice.firstFamily[0] = 100;
+  choice.firstFamily[1] = 1000;
+  choice.qualityLines = true;
+  return choice;
+}
+
+TEST(PropertyPlotBuild, TsPlotHasItsCurvesInOrderWithTheirLooks) {
+  for (int i = 0; i < 3; ++i) CreateMPRPtr();
+  FixedLines fluid;
+  EXPECT_EQ(BuildPropertyPlot(fluid, SteamLike(PropertyPlotType::TS)), 4);
+  EXPECT_EQ(Codes(), (std::vector<SmallInt>{-11, -12, -13, -13, -14, -14, -14, -14}));
+  const PlotInfoRec* c = WorkingPlot.PlotWInfo.FirstPlotInfo;
+  const std::vector<Extended> constValues{-999, -999, 100, 1000, 0.2L, 0.4L, 0.6L, 0.8L};
+  for (int n = 1; c; c = c->next, ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(c->PlotNo, n);
+    EXPECT_EQ(c->YScale, n == 1 ? 1 : 2);
+    EXPECT_EQ(c->AnimateOrder, -n);
+    EXPECT_EQ(c->NPts, 20);
+    EXPECT_NEAR(static_cast<double>(c->ConstValue), static_cast<double>(constValues[n - 1]), 1e-9);
+    const bool quality = c->TableNo == -14;
+    EXPECT_EQ(c->LineNo, c->TableNo > -13 ? 3 : 1);
+    EXPECT_EQ(c->ColorNo, quality ? 14 : 0);
+    EXPECT_EQ(c->Style[2], n == 2 ? NoShow : FixedDecimal);
+  }
+  EXPECT_EQ(WorkingPlot.PlotWInfo.SubstanceNo, 7);
+  EXPECT_EQ(WorkingPlot.PlotWInfo.UnitSettings,
+            PlotUnitsDefined | SIPlot | CPlot | MassPlot | kPPlot);
+  EXPECT_EQ(WorkingPlot.UserCaption, "T-s: Steam");
+  EXPECT_EQ(PlotList[3]->UserCaption, "T-s: Steam");
+
+  std::vector<std::string> texts;
+  std::vector<SmallInt> axisTitles;
+  for (const auto& t : *WorkingPlot.PlotTextList) {
+    texts.push_back(t->theText);
+    axisTitles.push_back(t->IsAxisTitle);
+  }
+  // Axis titles, the labels of the isobars and quality lines, the title.
+  const std::string degreesC =
+      "T [\xB0"
+      "C]";
+  EXPECT_EQ(texts, (std::vector<std::string>{"s [kJ/kg-K]", degreesC, " 100 kPa ", " 1000 kPa ",
+                                             " 0.2 ", " 0.4 ", " 0.6 ", " 0.8 ", "Steam"}));
+  EXPECT_EQ(axisTitles, (std::vector<SmallInt>{1, 2, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(LineLabelText(1, 100),
+            " 100\xB0"
+            "C ");
+}
+
+TEST(PropertyPlotBuild, SecondFamilyComesBeforeQualityOnTsAndAfterElsewhere) {
+  struct Case {
+    PropertyPlotType kind;
+    std::vector<SmallInt> codes;
+  };
+  const Case cases[] = {
+      {PropertyPlotType::TS, {-11, -12, -13, -13, -16, -14, -14, -14, -14}},
+      {PropertyPlotType::PV, {-31, -32, -33, -33, -34, -34, -34, -34, -36}},
+  };
+  for (const Case& k : cases) {
+    FixedLines fluid;
+    PropertyPlotChoice choice = SteamLike(k.kind);
+    choice.secondFamily[2] = 5;
+    ASSERT_GT(BuildPropertyPlot(fluid, choice), 0);
+    EXPECT_EQ(Codes(), k.codes);
+    const PlotInfoRec* last = WorkingPlot.PlotWInfo.FirstPlotInfo;
+    while (last->TableNo != PropertyCurveCode(k.kind, PlotItem::SecondFamilyLine))
+      last = last->next;
+    EXPECT_EQ(last->LineNo, 4);
+    EXPECT_EQ(last->ColorNo, 12);
+  }
+}
+
+TEST(PropertyPlotBuild, NoPointsBuildsNoPlot) {
+  FixedLines fluid;
+  fluid.points = 0;
+  EXPECT_EQ(BuildPropertyPlot(fluid, SteamLike(PropertyPlotType::TS)), 0);
+  EXPECT_TRUE(PlotList.empty());
+}
+
+TEST(PropertyPlotBuild, IdealGasGetsNoSaturationLinesAndNoTitlesForAVolumeLine) {
+  FixedLines fluid;
+  PropertyPlotChoice choice = SteamLike(PropertyPlotType::TS);
+  choice.typeCode = 1;
+  choice.firstFamily = {};
+  choice.qualityLines = false;
+  choice.secondFamily[0] = 2;
+  ASSERT_GT(BuildPropertyPlot(fluid, choice), 0);
+  EXPECT_EQ(Codes(), (std::vector<SmallInt>{-16}));
+  for (const auto& t : *WorkingPlot.PlotTextList) EXPECT_EQ(t->IsAxisTitle, 0) << t->theText;
+}
+
+TEST(PropertyPlotBuild, AxesAreRoundedOverAllCurves) {
+  FixedLines fluid;
+  fluid.points = 2;
+  PropertyPlotChoice choice = SteamLike(PropertyPlotType::TS);
+  ASSERT_GT(BuildPropertyPlot(fluid, choice), 0);
+  // x runs 1..2 on every curve; y from 11 (mode 11, item 0) to 15 + 4 + 1.
+  for (const PlotInfoRec* c = WorkingPlot.PlotWInfo.FirstPlotInfo; c; c = c->next) {
+    EXPECT_LE(c->MinV[1], 1);
+    EXPECT_GE(c->MaxV[1], 2);
+    EXPECT_LE(c->MinV[2], 11);
+    EXPECT_GE(c->MaxV[2], 19);
+    EXPECT_GT(c->MajorTicks[1], 0);
+    EXPECT_EQ(c->Style[1], FixedDecimal);
+  }
+}
+
+TEST(PropertyPlotBuild, LinearAxisOf12To88) {
+  CreateMPRPtr();
+  ShowPlot(1);
+  auto* c = new PlotInfoRec;
+  c->NPts = 2;
+  c->XYData[1] = PlotValues(std::vector<Extended>{12.3L, 87.6L});
+  c->XYData[2] = PlotValues(std::vector<Extended>{0.02L, 0.5L});
+  c->LogLinear[2] = 1;
+  WorkingPlot.PlotWInfo.FirstPlotInfo = c;
+  PropAxisLimits(1);
+  PropAxisLimits(2);
+  EXPECT_NEAR(static_cast<double>(c->MinV[1]), 10, 1e-12);
+  EXPECT_NEAR(static_cast<double>(c->MaxV[1]), 90, 1e-12);
+  EXPECT_EQ(c->MajorTicks[1], 8);
+  EXPECT_EQ(c->Style[1], FixedDecimal);
+  EXPECT_EQ(c->PlotDigits[1], 0);
+  EXPECT_NEAR(static_cast<double>(c->MinV[2]), 0.01, 1e-12);
+  EXPECT_NEAR(static_cast<double>(c->MaxV[2]), 1, 1e-12);
+  EXPECT_EQ(c->Style[2], 0);
+  EXPECT_EQ(c->PlotDigits[2], 0);
+}
+
+TEST(PropertyPlotUnits, RoundIsolineValue) {
+  struct Case {
+    int digits;
+    Extended x, result;
+  };
+  const Case cases[] = {{1, 1234, 1200},   {2, 0.0123L, 0.012L}, {2, 152, 155}, {2, 17.3L, 17.3L},
+                        {2, 373.15L, 375}, {2, -152, -155},      {3, 0, 0}};
+  for (const Case& c : cases)
+    EXPECT_NEAR(static_cast<double>(RoundIsolineValue(c.digits, c.x)),
+                static_cast<double>(c.result), 1e-9)
+        << c.digits << " " << static_cast<double>(c.x);
+}
+
+TEST(PropertyPlotUnits, SUnitsInEachUnitSystem) {
+  struct Case {
+    UnitInfoRec units;
+    int code;
+    std::string text;
+    int digits;
+  };
+  UnitInfoRec si, kelvin, eng, bar, pa, mpa, molar, joule, atm;
+  kelvin.TUnits = KR;
+  eng.Units = Eng;
+  atm.Units = Eng;
+  atm.PUnits = baratm;
+  bar.PUnits = baratm;
+  pa.PUnits = Pa;
+  mpa.PUnits = MPa;
+  molar.Specific = Molar;
+  joule.EUnits = Joule;
+  const Case cases[] = {
+      {si, 1,
+       " [\xB0"
+       "C]",
+       0},
+      {kelvin, 1, " [K]", 0},
+      {eng, 1,
+       " [\xB0"
+       "F]",
+       0},
+      {si, 2, " [kPa]", 0},
+      {bar, 2, " [bar]", 2},
+      {pa, 2, " [Pa]", 0},
+      {mpa, 2, " [MPa]", 3},
+      {eng, 2, " [psia]", 1},
+      {atm, 2, " [atm]", 2},
+      {si, 3, " [kJ/kg]", 0},
+      {molar, 3, " [kJ/kmol]", 0},
+      {joule, 3, " [J/kg]", 0},
+      {si, 5, " [kJ/kg-K]", 3},
+      {joule, 5, " [J/kg-K]", 0},
+      {si, 6, " [m\\u3\\/kg]", 3},
+      {si, -6, " [m3/kg]", 3},
+      {eng, -6, " [ft3/lbm]", 3},
+      {si, 13, "", 4},
+      {si, 14, "", 2},
+  };
+  for (const Case& c : cases) {
+    UnitSettings = c.units;
+    EXPECT_EQ(SUnits(c.code), c.text) << c.code;
+    EXPECT_EQ(ScratchDecForm.Digits, c.digits) << c.code << c.text;
+  }
+  ScratchDecForm.Digits = 5;
+  EXPECT_EQ(SUnits(7), "");
+  EXPECT_EQ(ScratchDecForm.Digits, 5);
+}
+
+}  // namespace
+}  // namespace zol

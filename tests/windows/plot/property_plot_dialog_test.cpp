@@ -1,0 +1,121 @@
+#include "windows/plot/property_plot_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "core/substance_table.h"
+#include "plot/plot_list.h"
+#include "windows/plot/property_plot_memory.h"
+
+namespace zol {
+namespace {
+
+class PropertyPlotDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BuildSubstanceTable();
+    dialog.FormActivate();
+  }
+  void Choose(const std::string& name) {
+    for (std::size_t i = 0; i < dialog.items.size(); ++i)
+      if (dialog.items[i].name == name) return dialog.Select(static_cast<int>(i));
+    FAIL() << name << " is not offered";
+  }
+  static std::vector<std::string> Texts(const std::array<IsolineRow, 6>& rows) {
+    std::vector<std::string> texts;
+    for (const IsolineRow& r : rows) texts.push_back(r.checked ? r.text : "-" + r.text);
+    return texts;
+  }
+  PropertyPlotDialogModel dialog;
+};
+
+TEST_F(PropertyPlotDialog, DefaultsOfSteamOnTs) {
+  Choose("Steam_IAPWS");
+  EXPECT_EQ(dialog.kind, PropertyPlotType::TS);
+  EXPECT_EQ(Texts(dialog.first),
+            (std::vector<std::string>{"12000", "3500", "570", "35", "-", "-"}));
+  EXPECT_EQ(dialog.firstUnits, " [kPa]");
+  EXPECT_EQ(Texts(dialog.second),
+            (std::vector<std::string>{"0.0058", "0.11", "0.47", "2.07", "9", "40"}));
+  EXPECT_EQ(dialog.secondUnits, " [m3/kg]");
+  EXPECT_TRUE(dialog.thEnabled);
+  EXPECT_TRUE(dialog.referenceShown);
+}
+
+TEST_F(PropertyPlotDialog, ChoosingAReferenceStateComputesTheDefaultsAgain) {
+  Choose("Steam_IAPWS");
+  dialog.first[0].text = "7";
+  dialog.ReferenceListChange(1);
+  EXPECT_EQ(SubstanceTable[dialog.items[dialog.selected].number].RefState, 1);
+  EXPECT_EQ(dialog.first[0].text, "12000");
+}
+
+TEST_F(PropertyPlotDialog, MoistAirIsPsychrometricAndBrinesAreNotOffered) {
+  for (const auto& item : dialog.items)
+    EXPECT_NE(SubstanceTable[item.number].SubstanceType, BrineType) << item.name;
+  Choose("AirH2O");
+  EXPECT_EQ(dialog.kind, PropertyPlotType::Psy);
+  EXPECT_FALSE(dialog.kindButtonsShown);
+  EXPECT_EQ(dialog.tLow, "0.0");
+  EXPECT_EQ(dialog.tHigh, "40.0");
+  EXPECT_EQ(dialog.pressure, "101.3");
+  EXPECT_EQ(dialog.second[0].text, "0.8");
+  EXPECT_EQ(dialog.second[5].text, "0.925");
+}
+
+TEST_F(PropertyPlotDialog, OkBuildsRemembersAndRecords) {
+  Choose("Water");
+  dialog.SetKind(PropertyPlotType::PV);
+  for (auto& r : dialog.first) r = {};
+  for (auto& r : dialog.second) r = {};
+  dialog.first[0] = {"100", true};
+  dialog.first[1] = {"200", true};
+  dialog.second[0] = {"5", true};
+  dialog.qualityChecked = true;
+  const auto result = dialog.OKBtnClick();
+  EXPECT_EQ(result.plot, 1);
+  EXPECT_EQ(dialog.MacroLine(), "PropPlot Water PV 2 100 200 1 5 DoQLines");
+  EXPECT_EQ(PlotList[0]->UserCaption, "P-v: Water");
+
+  PropertyPlotDialogModel again;
+  again.FormActivate();
+  EXPECT_EQ(again.items[again.selected].name, "Water");
+  EXPECT_EQ(again.kind, PropertyPlotType::PV);
+  EXPECT_EQ(Texts(again.first), (std::vector<std::string>{"100", "200", "-", "-", "-", "-"}));
+
+  ForgetPropertyPlotChoice();
+  PropertyPlotDialogModel afterUnits;
+  afterUnits.FormActivate();
+  EXPECT_EQ(afterUnits.selected, 0);
+}
+
+TEST_F(PropertyPlotDialog, RefusedValues) {
+  Choose("Water");
+  dialog.first[1].text = "abc";
+  EXPECT_EQ(dialog.OKBtnClick().rejectedRow, 2);
+  EXPECT_EQ(dialog.OKBtnClick(true).rejectedRow, 0);
+  EXPECT_TRUE(PlotList.empty());
+
+  for (auto& r : dialog.first) r.checked = false;
+  for (auto& r : dialog.second) r.checked = false;
+  dialog.qualityChecked = false;
+  EXPECT_EQ(dialog.OKBtnClick().plot, 0);
+  EXPECT_EQ(LastPropPlotIndex, -1);
+
+  Choose("AirH2O");
+  dialog.tHigh = "0";
+  EXPECT_EQ(dialog.OKBtnClick().rejectedRow, 22);
+}
+
+TEST_F(PropertyPlotDialog, CaptionClickFlipsRowsWithValues) {
+  Choose("Steam_IAPWS");
+  dialog.ToggleGroup(false);
+  EXPECT_EQ(Texts(dialog.first),
+            (std::vector<std::string>{"-12000", "-3500", "-570", "-35", "-", "-"}));
+  EXPECT_EQ(dialog.GroupCaption(false), "[ ] Include lines of ");
+  dialog.ToggleGroup(false);
+  EXPECT_EQ(dialog.GroupCaption(false), "[X] Include lines of ");
+  EXPECT_TRUE(dialog.first[0].checked);
+}
+
+}  // namespace
+}  // namespace zol

@@ -1,0 +1,70 @@
+// The Property Plot dialog on screen, tried as a new user would: steam
+// chosen, T-s kept with its defaults, OK pressed and the plot looked at.
+#include "windows/plot/qt/property_plot_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "core/substance_table.h"
+#include "plot/plot_list.h"
+#include "tests/support/qt_application.h"
+#include "windows/plot/qt/plot_form.h"
+
+namespace zol {
+namespace {
+
+class PropertyPlotDialogView : public ::testing::Test {
+ protected:
+  void SetUp() override { BuildSubstanceTable(); }
+  bool app_ = (test::EnsureQtApplication(), true);
+  TPlotForm form;
+};
+
+TEST_F(PropertyPlotDialogView, SteamTsWithTheDefaults) {
+  TPropPlotDlg dialog;
+  const auto found = dialog.ListBox1->findItems(QStringLiteral("Steam_IAPWS"), Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  dialog.ListBox1->setCurrentItem(found[0]);
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_EQ(dialog.RowEdits[0][0]->text(), QStringLiteral("12000"));
+  EXPECT_TRUE(dialog.KindButtons[0]->isChecked());
+  EXPECT_EQ(dialog.Groups[0]->title(), QStringLiteral("[X] Include lines of "));
+  test::SaveScreenshot(dialog, "property-plot-dialog");
+
+  // A click below the caption strip changes nothing; one in it unticks
+  // every row with a value.
+  QTest::mouseClick(dialog.Groups[0], Qt::LeftButton, {}, QPoint(40, 60));
+  EXPECT_TRUE(dialog.RowChecks[0][0]->isChecked());
+  QTest::mouseClick(dialog.Groups[0], Qt::LeftButton, {}, QPoint(40, 4));
+  EXPECT_FALSE(dialog.RowChecks[0][0]->isChecked());
+  EXPECT_EQ(dialog.Groups[0]->title(), QStringLiteral("[ ] Include lines of "));
+  QTest::mouseClick(dialog.Groups[0], Qt::LeftButton, {}, QPoint(40, 4));
+  EXPECT_TRUE(dialog.RowChecks[0][3]->isChecked());
+
+  dialog.OKBtnClick();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  ASSERT_EQ(PlotList.size(), 1u);
+  // The dome (two lines), four isobars, six isochores and four quality
+  // lines.
+  EXPECT_EQ(CurveCount(WorkingPlot.PlotWInfo.FirstPlotInfo), 16);
+  form.PlotModel().ShowFocus();
+  QApplication::processEvents();
+  test::SaveScreenshot(form, "property-plot-ts");
+}
+
+TEST_F(PropertyPlotDialogView, ARefusedValueKeepsTheDialogOpen) {
+  TPropPlotDlg dialog;
+  dialog.show();
+  dialog.RowChecks[0][0]->setChecked(true);
+  dialog.RowEdits[0][0]->setText(QStringLiteral("abc"));
+  dialog.OKBtnClick();
+  EXPECT_NE(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.RowEdits[0][0]->selectedText(), QStringLiteral("abc"));
+  EXPECT_TRUE(PlotList.empty());
+}
+
+}  // namespace
+}  // namespace zol

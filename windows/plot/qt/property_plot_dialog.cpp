@@ -1,0 +1,195 @@
+#include "windows/plot/qt/property_plot_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "core/user_interface.h"
+#include "core/windows/plot_window.h"
+#include "core/windows/window_slots.h"
+
+namespace zol {
+
+namespace {
+
+QString Text(const std::string& s) {
+  return QString::fromLatin1(s.data(), static_cast<int>(s.size()));
+}
+std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
+
+// The caption strip of a group box, where a click flips its rows.
+constexpr int CaptionStrip = 10;
+
+}  // namespace
+
+TPropPlotDlg::TPropPlotDlg(QWidget* parent) : TDlgForm(71, parent) {
+  setWindowTitle(QStringLiteral("Property Plot Information"));
+  auto* layout = new QHBoxLayout(this);
+  ListBox1 = new QListWidget;
+  ListBox1->setMinimumWidth(160);
+  layout->addWidget(ListBox1);
+
+  auto* right = new QVBoxLayout;
+  auto* kinds = new QGroupBox;
+  auto* kindRow = new QHBoxLayout(kinds);
+  const char* kindCaptions[] = {"T - s", "T - v", "P - v", "P - h", "", "h - s", "T - h"};
+  for (int k = 0; k < 7; ++k) {
+    if (k == static_cast<int>(PropertyPlotType::Psy)) continue;
+    KindButtons[k] = new QRadioButton(QString::fromLatin1(kindCaptions[k]));
+    kindRow->addWidget(KindButtons[k]);
+    connect(KindButtons[k], &QRadioButton::clicked, this, [this, k] {
+      if (loading_) return;
+      Store();
+      Model.SetKind(static_cast<PropertyPlotType>(k));
+      Load();
+    });
+  }
+  right->addWidget(kinds);
+
+  auto* families = new QHBoxLayout;
+  for (int g = 0; g < 2; ++g) {
+    Groups[g] = new QGroupBox;
+    Groups[g]->installEventFilter(this);
+    auto* grid = new QGridLayout(Groups[g]);
+    for (int r = 0; r < 6; ++r) {
+      RowChecks[g][r] = new QCheckBox;
+      RowEdits[g][r] = new QLineEdit;
+      RowEdits[g][r]->setMaximumWidth(90);
+      RowEdits[g][r]->installEventFilter(this);
+      RowUnits[g][r] = new QLabel;
+      grid->addWidget(RowChecks[g][r], r, 0);
+      grid->addWidget(RowEdits[g][r], r, 1);
+      grid->addWidget(RowUnits[g][r], r, 2);
+    }
+    families->addWidget(Groups[g]);
+  }
+  right->addLayout(families);
+
+  PsychrometricGB = new QGroupBox(QStringLiteral("Temperature range and pressure"));
+  auto* psy = new QHBoxLayout(PsychrometricGB);
+  TLowEB = new QLineEdit;
+  THighEB = new QLineEdit;
+  PressureV = new QLineEdit;
+  MollierCB = new QCheckBox(QStringLiteral("Mollier format"));
+  for (QWidget* w : std::initializer_list<QWidget*>{TLowEB, THighEB, PressureV, MollierCB})
+    psy->addWidget(w);
+  right->addWidget(PsychrometricGB);
+
+  doQualityB = new QCheckBox;
+  right->addWidget(doQualityB);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  connect(buttons, &QDialogButtonBox::accepted, this, [this] { OKBtnClick(); });
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  right->addWidget(buttons);
+  layout->addLayout(right);
+
+  Model.FormActivate();
+  for (const auto& item : Model.items) ListBox1->addItem(Text(item.name));
+  Load();
+  connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (loading_ || row < 0) return;
+    Store();
+    Model.Select(row);
+    if (Model.objectFailed) UI().Beep();
+    Load();
+  });
+}
+
+void TPropPlotDlg::Load() {
+  loading_ = true;
+  ListBox1->setCurrentRow(Model.selected);
+  for (int k = 0; k < 7; ++k) {
+    if (!KindButtons[k]) continue;
+    KindButtons[k]->setChecked(static_cast<int>(Model.kind) == k);
+    KindButtons[k]->parentWidget()->setVisible(Model.kindButtonsShown);
+  }
+  KindButtons[static_cast<int>(PropertyPlotType::TH)]->setEnabled(Model.thEnabled);
+  const std::array<const std::array<IsolineRow, 6>*, 2> rows{&Model.first, &Model.second};
+  const std::array<std::string, 2> captions{Model.firstCaption, Model.secondCaption};
+  const std::array<std::string, 2> units{Model.firstUnits, Model.secondUnits};
+  for (int g = 0; g < 2; ++g) {
+    Groups[g]->setTitle(Text(Model.GroupCaption(g == 1)));
+    for (int r = 0; r < 6; ++r) {
+      RowChecks[g][r]->setText(Text(captions[g]));
+      RowChecks[g][r]->setChecked((*rows[g])[r].checked);
+      RowEdits[g][r]->setText(Text((*rows[g])[r].text));
+      RowUnits[g][r]->setText(Text(units[g]));
+    }
+  }
+  Groups[1]->setVisible(Model.secondShown);
+  doQualityB->setVisible(Model.qualityShown);
+  doQualityB->setText(Text(Model.qualityCaption));
+  doQualityB->setChecked(Model.qualityChecked);
+  PsychrometricGB->setVisible(Model.psychrometricShown);
+  TLowEB->setText(Text(Model.tLow));
+  THighEB->setText(Text(Model.tHigh));
+  PressureV->setText(Text(Model.pressure));
+  MollierCB->setChecked(Model.mollier);
+  loading_ = false;
+}
+
+void TPropPlotDlg::Store() {
+  std::array<std::array<IsolineRow, 6>*, 2> rows{&Model.first, &Model.second};
+  for (int g = 0; g < 2; ++g)
+    for (int r = 0; r < 6; ++r)
+      (*rows[g])[r] = {Bytes(RowEdits[g][r]->text()), RowChecks[g][r]->isChecked()};
+  Model.qualityChecked = doQualityB->isChecked();
+  Model.tLow = Bytes(TLowEB->text());
+  Model.tHigh = Bytes(THighEB->text());
+  Model.pressure = Bytes(PressureV->text());
+  Model.mollier = MollierCB->isChecked();
+}
+
+void TPropPlotDlg::OKBtnClick() {
+  Store();
+  const auto result = Model.OKBtnClick();
+  QLineEdit* refused = nullptr;
+  if (result.rejectedRow >= 1 && result.rejectedRow <= 6)
+    refused = RowEdits[0][result.rejectedRow - 1];
+  if (result.rejectedRow >= 11 && result.rejectedRow <= 16)
+    refused = RowEdits[1][result.rejectedRow - 11];
+  if (result.rejectedRow == 21) refused = TLowEB;
+  if (result.rejectedRow == 22) refused = THighEB;
+  if (result.rejectedRow == 23) refused = PressureV;
+  // A bad second-family value still lets the lines before it be drawn.
+  if (refused && result.plot == 0) {
+    refused->setFocus();
+    refused->selectAll();
+    UI().Beep();
+    return;
+  }
+  accept();
+}
+
+bool TPropPlotDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    for (int g = 0; g < 2; ++g) {
+      if (watched == Groups[g] &&
+          static_cast<QMouseEvent*>(event)->position().y() <= CaptionStrip) {
+        Store();
+        Model.ToggleGroup(g == 1);
+        Load();
+        return true;
+      }
+      for (int r = 0; r < 6; ++r)
+        if (watched == RowEdits[g][r]) RowChecks[g][r]->setChecked(true);
+    }
+  }
+  if (event->type() == QEvent::FocusOut) {
+    for (int g = 0; g < 2; ++g)
+      for (int r = 0; r < 6; ++r)
+        if (watched == RowEdits[g][r] && RowEdits[g][r]->text().trimmed().isEmpty())
+          RowChecks[g][r]->setChecked(false);
+  }
+  return TDlgForm::eventFilter(watched, event);
+}
+
+void ShowPropertyPlotDialog(QWidget* parent) {
+  TPropPlotDlg dialog(parent);
+  if (dialog.exec() != QDialog::Accepted) return;
+  WindowOf<PlotWindow>().ShowFocus();
+}
+
+}  // namespace zol

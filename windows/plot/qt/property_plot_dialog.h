@@ -1,0 +1,49 @@
+// The Property Plot dialog's widgets over its model
+// (windows/plot/property_plot_dialog.h).
+#pragma once
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <array>
+
+#include "core/qt/window_bases.h"
+#include "windows/plot/property_plot_dialog.h"
+
+namespace zol {
+
+class TPropPlotDlg : public TDlgForm {
+ public:
+  explicit TPropPlotDlg(QWidget* parent = nullptr);
+
+  PropertyPlotDialogModel Model;
+  QListWidget* ListBox1 = nullptr;
+  std::array<QRadioButton*, 7> KindButtons{};  // by PropertyPlotType
+  std::array<QGroupBox*, 2> Groups{};
+  std::array<std::array<QCheckBox*, 6>, 2> RowChecks{};
+  std::array<std::array<QLineEdit*, 6>, 2> RowEdits{};
+  std::array<std::array<QLabel*, 6>, 2> RowUnits{};
+  QCheckBox* doQualityB = nullptr;
+  QGroupBox* PsychrometricGB = nullptr;
+  QLineEdit *TLowEB = nullptr, *THighEB = nullptr, *PressureV = nullptr;
+  QCheckBox* MollierCB = nullptr;
+
+  // OK: builds the plot, or puts the focus on the value refused.
+  void OKBtnClick();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Load();
+  void Store();
+  bool loading_ = false;
+};
+
+// Opens the dialog modally; the Plot window shows the plot it builds.
+void ShowPropertyPlotDialog(QWidget* parent);
+
+}  // namespace zol
