@@ -68,8 +68,8 @@ class CurveChain {
     c->NPts = static_cast<SmallInt>(n);
     x.resize(n);
     y.resize(n);
-    c->XYData[1] = PlotValues(x);
-    c->XYData[2] = PlotValues(y);
+    c->XYData[1] = CurveValues(x);
+    c->XYData[2] = CurveValues(y);
     c->LineNo = lineNo;
     c->DoSpline = doSpline;
     c->ConstValue = constValue;

@@ -157,8 +157,8 @@ TEST(PropertyPlotBuild, LinearAxisOf12To88) {
   ShowPlot(1);
   auto* c = new PlotInfoRec;
   c->NPts = 2;
-  c->XYData[1] = PlotValues(std::vector<Extended>{12.3L, 87.6L});
-  c->XYData[2] = PlotValues(std::vector<Extended>{0.02L, 0.5L});
+  c->XYData[1] = CurveValues(std::vector<Extended>{12.3L, 87.6L});
+  c->XYData[2] = CurveValues(std::vector<Extended>{0.02L, 0.5L});
   c->LogLinear[2] = 1;
   WorkingPlot.PlotWInfo.FirstPlotInfo = c;
   PropAxisLimits(1);
