@@ -1,6 +1,7 @@
 #include "windows/formatted/formatted_walk.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/charsets.h"
 #include "core/code_elements.h"
@@ -378,7 +379,9 @@ std::string EquationWalk::EntryText(const WalkEntry& entry) {
 }
 
 bool EquationWalk::SubCode(const WalkEntry& entry, std::int32_t& value) {
-  if (entry.IsConstant &&
+  // A constant outside the integers' range is no sub-code (and no cast).
+  if (entry.IsConstant && entry.Value >= std::numeric_limits<std::int32_t>::min() &&
+      entry.Value <= std::numeric_limits<std::int32_t>::max() &&
       entry.Value == static_cast<Extended>(static_cast<std::int32_t>(entry.Value))) {
     value = static_cast<std::int32_t>(entry.Value);
     return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "core/alerts.h"
@@ -39,6 +40,13 @@ void Offset(SmallRect& rect, int dx, int dy) {
   rect.Right = static_cast<SmallInt>(rect.Right + dx);
   rect.Top = static_cast<SmallInt>(rect.Top + dy);
   rect.Bottom = static_cast<SmallInt>(rect.Bottom + dy);
+}
+
+// A pasted point moved by d, held at the ends of the coordinate range.
+int Shifted(int v, int d) {
+  const long long moved = static_cast<long long>(v) + d;
+  return static_cast<int>(std::clamp<long long>(moved, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -311,8 +319,8 @@ bool PasteItemStreams(const std::optional<std::string>& textStream,
     if (samePlot) Offset(object->theRect, 10, 10);
     if (object->ObjectType == PlotObjecttype::PPolyLine) {
       for (int i = 0; i < object->NPts; ++i) {
-        (*object->Pts)[i].X += 5;
-        (*object->Pts)[i].Y += 5;
+        (*object->Pts)[i].X = Shifted((*object->Pts)[i].X, 5);
+        (*object->Pts)[i].Y = Shifted((*object->Pts)[i].Y, 5);
       }
       UpdatePolyBounds(*object);
     }
