@@ -21,10 +21,9 @@ namespace zol {
 
 namespace {
 
-// After the preferences changed with OK from the box.
-void PreferencesChanged(TZOL_D& main) {
-  if (FormatInfo.NFileList == 0) main.FixFileNameList();
-}
+// After the preferences changed with OK from the box: the tool bar, the
+// recent files and the auto-save timer as they now say.
+void PreferencesChanged(TZOL_D& main) { main.TakePreferences(); }
 
 // Which textbook's menu shows after the libraries loaded.
 void SettleTextbook(TZOL_D& main) {

@@ -135,9 +135,11 @@ void TPreferencesDlg::OKBtnClick() {
   }
 }
 
-void TPreferencesDlg::CancelBtnClick() {
+void TPreferencesDlg::CancelBtnClick() { reject(); }
+
+void TPreferencesDlg::reject() {
   form_.CancelBtnClick();
-  reject();
+  TDlgForm::reject();
 }
 
 void TPreferencesDlg::keyPressEvent(QKeyEvent* event) {

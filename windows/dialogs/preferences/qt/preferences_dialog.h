@@ -39,6 +39,8 @@ class TPreferencesDlg : public TDlgForm {
 
   void OKBtnClick();
   void CancelBtnClick();
+  // Esc and the close button cancel as the Cancel button does.
+  void reject() override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

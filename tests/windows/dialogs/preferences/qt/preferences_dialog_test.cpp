@@ -66,6 +66,23 @@ TEST(PreferencesDialogOnScreen, EnglishUnitSystemPage) {
   EXPECT_EQ(UnitSettings.PUnits, MPa);
 }
 
+// Esc cancels as the Cancel button does: the page's choices, written at
+// each click, go back.
+TEST(PreferencesDialogOnScreen, EscapeCancelsTheUnitSystemChoice) {
+  test::EnsureQtApplication();
+  UnitSettings.Units = SI;
+  PreferencesForm form(PreferencesPage::UnitSystem);
+  TPreferencesDlg dialog(form);
+  test::ShowAndSettle(dialog);
+  QRadioButton* english = Radio(dialog, "English");
+  ASSERT_NE(english, nullptr);
+  QTest::mouseClick(english, Qt::LeftButton, {}, QPoint(6, english->height() / 2));
+  ASSERT_EQ(UnitSettings.Units, Eng);
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_EQ(UnitSettings.Units, SI);
+}
+
 TEST(PreferencesDialogOnScreen, ARefusedEntryIsShownSelected) {
   test::EnsureQtApplication();
   PreferencesForm form(PreferencesPage::Options);
