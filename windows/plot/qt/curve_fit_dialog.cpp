@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "core/window_commands.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/program_flags.h"
@@ -323,10 +324,9 @@ void TcfGuessDlg::OKBtnClick() {
 }
 
 void ShowCurveFitDialog(QWidget* parent) {
-  if (CalcInProgress) {
-    ErrorState = ErrUserCancelled;
-    return;
-  }
+  // The fit changes the model's plots: refused during a calculation or a
+  // print job like every such command.
+  if (!ModelChangeAllowed()) return;
   if (!SelectCurveFitPlot()) return;
   PlotWindow& plots = WindowOf<PlotWindow>();
   plots.ShowFocus();
