@@ -43,8 +43,12 @@ void ShowChecked(QAbstractButton* button, const TextDialogControl& control) {
   button->setChecked(control.Checked);
 }
 
+// The list is filled again when its entries changed, not only their number
+// (a switch between variables and curves may keep the count).
 void ShowList(QComboBox* box, const std::vector<std::string>& items, int index) {
-  if (box->count() != static_cast<int>(items.size())) {
+  bool same = box->count() == static_cast<int>(items.size());
+  for (int i = 0; same && i < box->count(); ++i) same = box->itemText(i) == EditText(items[i]);
+  if (!same) {
     box->clear();
     for (const std::string& item : items) box->addItem(EditText(item));
   }
@@ -434,6 +438,11 @@ void TPlotTextDlg::Finish() {
   model_.FocusRequest = Focus::None;
   if (model_.ModalResult == PlotTextDialog::Result::OK) accept();
   if (model_.ModalResult == PlotTextDialog::Result::Cancel) reject();
+}
+
+void TPlotTextDlg::reject() {
+  if (model_.ModalResult != PlotTextDialog::Result::Cancel) model_.CancelBtnClick();
+  TDlgForm::reject();
 }
 
 void TPlotTextDlg::Sync() {

@@ -54,6 +54,8 @@ class TPlotTextDlg : public TDlgForm {
  public:
   // The model is activated here.
   explicit TPlotTextDlg(PlotTextDialog& model, QWidget* parent = nullptr);
+  // Esc and the close button cancel as the Cancel button does.
+  void reject() override;
 
   QWidget* PaintText;
   QRadioButton* TextRB;

@@ -91,6 +91,20 @@ TEST_F(PlotTextDialogOnScreen, AddTextTypesMarkupAndASymbol) {
   EXPECT_LT(item.theRect.Right, 999) << "measured when drawn";
 }
 
+// Esc cancels as the Cancel button does: the new item goes.
+TEST_F(PlotTextDialogOnScreen, EscapeDropsTheNewItem) {
+  bool driven = false;
+  DriveNextDialog([&driven](TPlotTextDlg& d) {
+    driven = true;
+    d.TextEdit->selectAll();
+    QTest::keyClicks(d.TextEdit, "Gone");
+    QTest::keyClick(&d, Qt::Key_Escape);
+  });
+  QTest::mouseClick(form.ToolBar->Text3DBtn, Qt::LeftButton);
+  ASSERT_TRUE(driven);
+  EXPECT_TRUE(WorkingPlot.PlotTextList->empty());
+}
+
 TEST_F(PlotTextDialogOnScreen, PropertiesOfThreeItemsShowTheMultiItemForm) {
   for (const char* t : {"one", "two", "three"}) {
     PlotTextRec* item = NewText(0, t, OrientationType::Horizontal, 0, 1, 12, 0, 0, false);
