@@ -59,9 +59,9 @@ std::string SubstituteVariableSubscripts(const std::string& line) {
     const Held<BlockRec*> block(CurrentBlock, MainBlock);
     const std::int32_t n = name.empty() ? 0 : FindVariable(name);
     if (n <= 0 || MainBlock->Variable[n]->InUse == 0) break;
-    const Extended value = std::round(MainBlock->Variable[n]->Value);
+    // RoundReal holds huge and undefined values at its range's ends.
     out += line.substr(from, open + 1 - from);
-    out += std::to_string(static_cast<long long>(value));
+    out += std::to_string(RoundReal(MainBlock->Variable[n]->Value));
     from = close;
   }
   return out + line.substr(from);

@@ -131,7 +131,7 @@ bool IntegerItem(const std::string& item, bool symbolSize, SmallInt& value) {
   Extended v = 0;
   if (!item.empty() && IsNumberStart(item[0]) && TextToNumber(item, v)) {
     if (!symbolSize || (v >= SmallestSymbolSize && v <= LargestSymbolSize))
-      value = static_cast<SmallInt>(RoundReal(v));
+      value = static_cast<SmallInt>(std::clamp<std::int64_t>(RoundReal(v), -32768, 32767));
     return true;
   }
   const std::int32_t n = FindMainVariable(item);
@@ -329,8 +329,12 @@ void PlotCommand(const std::string& command, bool& handled) {
         break;
       }
       const std::int32_t rows = TableNR[setup.TN];
-      if (a >= 1 && a <= rows) p.FirstRun = static_cast<SmallInt>(RoundReal(a));
-      if (b >= 1 && b <= rows) p.LastRun = static_cast<SmallInt>(RoundReal(b));
+      // Rows past the curve's point limit are cut to it, as the whole table is.
+      const auto row = [](Extended x) {
+        return static_cast<SmallInt>(std::clamp<std::int64_t>(RoundReal(x), 1, 32766));
+      };
+      if (a >= 1 && a <= rows) p.FirstRun = row(a);
+      if (b >= 1 && b <= rows) p.LastRun = row(b);
       rowsGiven = true;
     } else if (upper == "LINE" || upper == "SYMBOL" || upper == "SYMBOLSIZE") {
       const std::string value = NextMacroItem(rest);

@@ -105,7 +105,7 @@ void ShowListing(const HelpViewerRequest& request, HelpViewerContent& content) {
     return;
   }
   // A saved text begins with its decimal-separator mark.
-  if (Contains(text, "{$DS")) text.erase(0, std::min<std::size_t>(6, text.size()));
+  if (text.starts_with("{$DS")) text.erase(0, std::min<std::size_t>(6, text.size()));
   content.text = UnifiedLines(text);
   const std::string wanted = UpperCase(request.CSearchFor);
   if (wanted.empty()) return;
