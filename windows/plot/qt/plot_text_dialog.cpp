@@ -175,6 +175,10 @@ class PreviewBox : public QWidget {
     PainterCanvas canvas(painter);
     model_.DrawPreview(canvas, width(), height());
   }
+  // A click on the preview leaves no control active.
+  void mousePressEvent(QMouseEvent*) override {
+    if (QWidget* active = window()->focusWidget()) active->clearFocus();
+  }
 
  private:
   PlotTextDialog& model_;
@@ -211,6 +215,8 @@ TPlotTextDlg::TPlotTextDlg(PlotTextDialog& model, QWidget* parent)
   top->addWidget(TextInputBox);
 
   auto* format = new QGroupBox(this);
+  // A click on the format group's free space takes the focus there.
+  format->setFocusPolicy(Qt::ClickFocus);
   auto* grid = new QGridLayout(format);
   SFontBox = new QComboBox(format);
   for (const char* name : {"Default", "Arial", "Times New Roman", "Courier New", "Symbol",
