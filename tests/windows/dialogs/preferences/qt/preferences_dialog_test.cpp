@@ -24,6 +24,14 @@ QRadioButton* Radio(QWidget& dialog, const char* caption) {
   return nullptr;
 }
 
+// Clicks "English" on the Unit System page; the page writes at once.
+void ChooseEnglish(QWidget& dialog) {
+  QRadioButton* english = Radio(dialog, "English");
+  ASSERT_NE(english, nullptr);
+  // A radio button takes clicks on its circle and caption only.
+  QTest::mouseClick(english, Qt::LeftButton, {}, QPoint(6, english->height() / 2));
+}
+
 TEST(PreferencesDialogOnScreen, EveryPage) {
   test::EnsureQtApplication();
   PreferencesForm form(PreferencesPage::Options);
@@ -47,10 +55,7 @@ TEST(PreferencesDialogOnScreen, EnglishUnitSystemPage) {
   PreferencesForm form(PreferencesPage::UnitSystem);
   TPreferencesDlg dialog(form);
   test::ShowAndSettle(dialog);
-  QRadioButton* english = Radio(dialog, "English");
-  ASSERT_NE(english, nullptr);
-  // A radio button takes clicks on its circle and caption only.
-  QTest::mouseClick(english, Qt::LeftButton, {}, QPoint(6, english->height() / 2));
+  ChooseEnglish(dialog);
   EXPECT_EQ(UnitSettings.Units, Eng);
   QRadioButton* atm = Radio(dialog, "atm");
   ASSERT_NE(atm, nullptr);
@@ -74,9 +79,7 @@ TEST(PreferencesDialogOnScreen, EscapeCancelsTheUnitSystemChoice) {
   PreferencesForm form(PreferencesPage::UnitSystem);
   TPreferencesDlg dialog(form);
   test::ShowAndSettle(dialog);
-  QRadioButton* english = Radio(dialog, "English");
-  ASSERT_NE(english, nullptr);
-  QTest::mouseClick(english, Qt::LeftButton, {}, QPoint(6, english->height() / 2));
+  ChooseEnglish(dialog);
   ASSERT_EQ(UnitSettings.Units, Eng);
   QTest::keyClick(&dialog, Qt::Key_Escape);
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
