@@ -240,6 +240,9 @@ class PreferencesForm {
   std::vector<std::string> backupFolders_;
   std::string backupPreferencesFileName_;
   std::string backupDataFolder_;
+  std::vector<std::string> backupDefaultUnits_;
+  std::string backupDefaultUnitsFileName_;
+  bool backupDefaultUnitsFromFile_, backupDefaultUnitsChanged_;
 };
 
 // The macro lines recorded by the Unit System and Stop Criteria commands.
