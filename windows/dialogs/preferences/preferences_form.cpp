@@ -360,6 +360,13 @@ void PreferencesForm::SpinHeight(int step) {
   Plots.Height = heightShown_ = PlotSizeText(plotHeight_, Plots.SizeUnit, DotsPerInch, FudgeV);
 }
 
+void PreferencesForm::SpinAxisSize(int step) {
+  int size = 0;
+  // A text that is no size steps from the size stored.
+  if (!ReadAxisFontSize(Plots.AxisSize, size)) size = FormatInfo.AxisSizeNo[1];
+  Plots.AxisSize = IntToText(std::clamp(size + step, 4, 128));
+}
+
 bool PreferencesForm::ReadPlots(FormatInfoRec& format) {
   int width = 0, height = 0, size = 0;
   if (!ReadPlotSizes(width, height)) return false;

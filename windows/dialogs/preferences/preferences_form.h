@@ -141,6 +141,8 @@ class PreferencesForm {
   // One step of a spin button: the size in pixels, within 50 to 32000.
   void SpinWidth(int step);
   void SpinHeight(int step);
+  // One step of the axis font size, within 4 to 128.
+  void SpinAxisSize(int step);
 
   ComplexPage Complex;
 

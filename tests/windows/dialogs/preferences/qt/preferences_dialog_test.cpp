@@ -5,17 +5,33 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QTest>
 #include <string>
 
+#include "core/binary_io.h"
 #include "core/settings.h"
+#include "core/settings_records.h"
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
 
 namespace zol {
 namespace {
+
+template <class Button>
+Button* Labelled(QWidget& dialog, const char* caption) {
+  for (Button* button : dialog.findChildren<Button*>()) {
+    if (button->text() == QString::fromLatin1(caption)) return button;
+  }
+  return nullptr;
+}
 
 QRadioButton* Radio(QWidget& dialog, const char* caption) {
   for (QRadioButton* button : dialog.findChildren<QRadioButton*>()) {
@@ -109,6 +125,146 @@ TEST(PreferencesDialogOnScreen, ARefusedEntryIsShownSelected) {
   QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(StopCriteria.Iterations, 300);
+}
+
+// The field a form row shows under caption (the first of that name).
+template <class Field>
+Field* FieldOf(QWidget& dialog, const char* caption) {
+  for (QLabel* label : dialog.findChildren<QLabel*>()) {
+    if (label->text() == QString::fromLatin1(caption) && label->isVisible())
+      return qobject_cast<Field*>(label->buddy());
+  }
+  return nullptr;
+}
+
+// The field on the row beneath field's (the style beneath a colour).
+QComboBox* FieldBelow(QWidget& dialog, QWidget* field) {
+  for (QFormLayout* form : dialog.findChildren<QFormLayout*>()) {
+    int row = -1;
+    QFormLayout::ItemRole role;
+    form->getWidgetPosition(field, &row, &role);
+    if (row >= 0) return qobject_cast<QComboBox*>(form->itemAt(row + 1, role)->widget());
+  }
+  return nullptr;
+}
+
+// The arrow button of that direction beside an edit.
+QToolButton* ArrowBeside(QWidget& dialog, QLineEdit* edit, Qt::ArrowType direction) {
+  for (QHBoxLayout* row : dialog.findChildren<QHBoxLayout*>()) {
+    if (row->indexOf(edit) < 0) continue;
+    for (int i = 0; i < row->count(); ++i) {
+      auto* arrow = qobject_cast<QToolButton*>(row->itemAt(i)->widget());
+      if (arrow != nullptr && arrow->arrowType() == direction) return arrow;
+    }
+  }
+  return nullptr;
+}
+
+// Chooses item index of a box from the keyboard.
+void Choose(QComboBox* box, int index) {
+  ASSERT_NE(box, nullptr);
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Home);
+  for (int i = 0; i < index; ++i) QTest::keyClick(box, Qt::Key_Down);
+  EXPECT_EQ(box->currentIndex(), index);
+}
+
+std::vector<std::uint8_t> Bytes(const FormatInfoRec& format) {
+  ByteWriter out;
+  PutFormatInfo(out, format);
+  return out.TakeBytes();
+}
+
+TEST(PreferencesDialogOnScreen, ColourBoxesShowTheirColoursAndOkKeepsThem) {
+  test::EnsureQtApplication();
+  FormatInfo.KeyVarColorNo = 5;
+  FormatInfo.GridLineColorNo = 9;
+  FormatInfo.CommentColorNo = {2, 3};
+  const std::vector<std::uint8_t> before = Bytes(FormatInfo);
+  PreferencesForm form(PreferencesPage::Display);
+  TPreferencesDlg dialog(form);
+  test::ShowAndSettle(dialog);
+  EXPECT_EQ(FieldOf<QComboBox>(dialog, "Key variable comments")->currentIndex(), 5);
+  dialog.Notebook->setCurrentIndex(static_cast<int>(PreferencesPage::Plots));
+  QApplication::processEvents();
+  EXPECT_EQ(FieldOf<QComboBox>(dialog, "Color")->currentIndex(), 9);
+  QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(Bytes(FormatInfo), before);
+}
+
+TEST(PreferencesDialogOnScreen, DisplayAndPrinterPagesTakeTheChoices) {
+  test::EnsureQtApplication();
+  PreferencesForm form(PreferencesPage::Display);
+  TPreferencesDlg dialog(form);
+  test::ShowAndSettle(dialog);
+  Choose(FieldOf<QComboBox>(dialog, "Font"), 3);  // Courier New
+  Choose(FieldOf<QComboBox>(dialog, "Size"), 3);  // 12
+  QComboBox* calculated = FieldOf<QComboBox>(dialog, "Calculated table values");
+  Choose(calculated, 4);
+  Choose(FieldBelow(dialog, calculated), 2);  // bold
+  QComboBox* entered = FieldOf<QComboBox>(dialog, "Entered table values");
+  Choose(entered, 2);
+  Choose(FieldBelow(dialog, entered), 1);  // italic
+  QComboBox* keyVariables = FieldOf<QComboBox>(dialog, "Key variable comments");
+  Choose(keyVariables, 7);
+  Choose(FieldBelow(dialog, keyVariables), 0);
+  Labelled<QCheckBox>(dialog, "Display subscripts and Greek symbols")->click();
+  Labelled<QCheckBox>(dialog, "Use thousands separator in numerical values")->click();
+
+  dialog.Notebook->setCurrentIndex(static_cast<int>(PreferencesPage::Printer));
+  QApplication::processEvents();
+  Choose(FieldOf<QComboBox>(dialog, "Font"), 4);  // Symbol
+  Choose(FieldOf<QComboBox>(dialog, "Size"), 6);  // 16
+  Choose(FieldOf<QComboBox>(dialog, "Printed output line spacing"), 2);
+  Choose(FieldOf<QComboBox>(dialog, "Printed comment style 1"), 3);  // underline
+  Choose(FieldOf<QComboBox>(dialog, "Printed comment style 2"), 1);  // bold
+  Choose(FieldOf<QComboBox>(dialog, "Printed entered table values"), 1);
+  Choose(FieldOf<QComboBox>(dialog, "Printed calculated table values"), 2);
+  Labelled<QCheckBox>(dialog, "Indent long lines in Equations window")->click();
+  EXPECT_TRUE(test::SaveScreenshot(dialog, "preferences-printer-chosen"));
+  QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+  const FormatInfoRec& f = FormatInfo;
+  EXPECT_EQ(f.SFontNo, 3);
+  EXPECT_EQ(f.SFontSizeNo, 3);
+  EXPECT_EQ(f.HiliteTableColorNo, (std::array<SmallInt, 2>{2, 4}));
+  EXPECT_EQ(f.HiliteTableStyleNo, (std::array<SmallInt, 2>{1, 2}));
+  EXPECT_EQ(f.KeyVarColorNo, 7);
+  EXPECT_EQ(f.KeyVarStyleNo, 0);
+  EXPECT_FALSE(f.ShowSubscripts);
+  EXPECT_TRUE(f.DoThousandsSeparator);
+  EXPECT_EQ(f.PFontNo, 4);
+  EXPECT_EQ(f.PFontSizeNo, 6);
+  EXPECT_EQ(f.LineSpaceInd, 2);
+  EXPECT_EQ(f.PrintCommentStyleNo, (std::array<SmallInt, 2>{3, 1}));
+  EXPECT_EQ(f.PrintHiliteTable, (std::array<SmallInt, 2>{1, 2}));
+  EXPECT_TRUE(f.PrintIndentEquations);
+}
+
+TEST(PreferencesDialogOnScreen, PlotsPageSpinsAndCopyChoice) {
+  test::EnsureQtApplication();
+  FormatInfo.AxisSizeNo.fill(127);
+  PreferencesForm form(PreferencesPage::Plots);
+  TPreferencesDlg dialog(form);
+  test::ShowAndSettle(dialog);
+  QLineEdit* size = dialog.EditOf(PreferencesForm::Field::AxisSize);
+  ASSERT_NE(size, nullptr);
+  // The up arrow beside the size stops at 128.
+  QToolButton* up = ArrowBeside(dialog, size, Qt::UpArrow);
+  ASSERT_NE(up, nullptr);
+  up->click();
+  up->click();
+  EXPECT_EQ(size->text(), "128");
+  Labelled<QRadioButton>(dialog, "Bitmap")->click();
+  Labelled<QCheckBox>(dialog, "Show grids")->click();
+  EXPECT_TRUE(test::SaveScreenshot(dialog, "preferences-plots-chosen"));
+  QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(FormatInfo.AxisSizeNo[0], 128);
+  EXPECT_EQ(FormatInfo.doBitmapPlotCopy, 1);
+  EXPECT_EQ(FormatInfo.GridLineNo, 0);
 }
 
 }  // namespace
