@@ -371,6 +371,7 @@ QWidget* TPreferencesDlg::MakeOptionsPage() {
   layout->addLayout(autosaveRow);
   QCheckBox* autosave = Check(autosaveRow, "Autosave every", o.Autosave);
   auto* minutes = new QSpinBox;
+  minutes->setObjectName(QStringLiteral("MinuteEd"));
   minutes->setRange(0, 999);
   autosaveRow->addWidget(minutes);
   autosaveRow->addWidget(new QLabel(QStringLiteral("minutes")));
