@@ -367,6 +367,20 @@ void PreferencesForm::SpinAxisSize(int step) {
   Plots.AxisSize = IntToText(std::clamp(size + step, 4, 128));
 }
 
+bool PreferencesForm::PlotEntryExit(Field field) {
+  int value = 0;
+  bool good = true;
+  if (field == Field::PlotWidth) {
+    good = ReadShownSize(Plots.Width, widthShown_, Plots.SizeUnit, DotsPerInch, FudgeH, value);
+  } else if (field == Field::PlotHeight) {
+    good = ReadShownSize(Plots.Height, heightShown_, Plots.SizeUnit, DotsPerInch, FudgeV, value);
+  } else if (field == Field::AxisSize) {
+    good = ReadAxisFontSize(Plots.AxisSize, value);
+  }
+  if (!good) Refuse(PreferencesPage::Plots, field);
+  return good;
+}
+
 bool PreferencesForm::ReadPlots(FormatInfoRec& format) {
   int width = 0, height = 0, size = 0;
   if (!ReadPlotSizes(width, height)) return false;

@@ -170,6 +170,9 @@ class PreferencesForm {
     AxisSize,
   };
   Field Refused = Field::None;
+  // Leaving the plot width, height or axis size: a text that is no size is
+  // refused at once.  False when it was refused.
+  bool PlotEntryExit(Field field);
   enum class OKOutcome { Close, StayOpen };
   // OK as the button gives it: the data folder follows the default file
   // folder.

@@ -1,5 +1,6 @@
 #include "windows/dialogs/preferences/qt/preferences_dialog.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -535,6 +536,12 @@ QWidget* TPreferencesDlg::MakePlotsPage() {
   sizeForm->addRow(QStringLiteral("Height"),
                    SpinArrows(Edit(nullptr, "", p.Height, Field::PlotHeight),
                               [this](int step) { form_.SpinHeight(step); }));
+  // Leaving a size refuses a bad one at once, unless Cancel took the focus.
+  for (Field field : {Field::PlotWidth, Field::PlotHeight, Field::AxisSize}) {
+    connect(EditOf(field), &QLineEdit::editingFinished, this, [this, field] {
+      if (QApplication::focusWidget() != CancelBtn && !form_.PlotEntryExit(field)) Refuse();
+    });
+  }
   auto* unit = new QPushButton;
   sizeForm->addRow(QString(), unit);
   refreshers_.push_back([unit, &p] { unit->setText(ToQString(LengthUnitText(p.SizeUnit))); });

@@ -267,5 +267,28 @@ TEST(PreferencesDialogOnScreen, PlotsPageSpinsAndCopyChoice) {
   EXPECT_EQ(FormatInfo.GridLineNo, 0);
 }
 
+TEST(PreferencesDialogOnScreen, LeavingABadPlotWidthRefusesItAtOnce) {
+  test::EnsureQtApplication();
+  PreferencesForm form(PreferencesPage::Plots);
+  TPreferencesDlg dialog(form);
+  test::ShowAndSettle(dialog);
+  QLineEdit* width = dialog.EditOf(PreferencesForm::Field::PlotWidth);
+  QLineEdit* height = dialog.EditOf(PreferencesForm::Field::PlotHeight);
+  width->setFocus();
+  width->selectAll();
+  QTest::keyClicks(width, "0.1");  // below 50 pixels
+  const std::size_t sounds = test::FakeUI().sounds.size();
+  QTest::mouseClick(height, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(test::FakeUI().sounds.size(), sounds + 1);
+  EXPECT_TRUE(width->hasFocus());
+  EXPECT_EQ(width->selectedText(), "0.1");
+  // Cancel takes the focus without a refusal and cancels.
+  QTest::keyClicks(width, "0.2");
+  QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
+  EXPECT_EQ(test::FakeUI().sounds.size(), sounds + 1);
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
 }  // namespace
 }  // namespace zol
