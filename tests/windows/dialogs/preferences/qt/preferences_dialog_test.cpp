@@ -226,21 +226,12 @@ TEST(PreferencesDialogOnScreen, DisplayAndPrinterPagesTakeTheChoices) {
   QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
 
-  const FormatInfoRec& f = FormatInfo;
-  EXPECT_EQ(f.SFontNo, 3);
-  EXPECT_EQ(f.SFontSizeNo, 3);
-  EXPECT_EQ(f.HiliteTableColorNo, (std::array<SmallInt, 2>{2, 4}));
-  EXPECT_EQ(f.HiliteTableStyleNo, (std::array<SmallInt, 2>{1, 2}));
-  EXPECT_EQ(f.KeyVarColorNo, 7);
-  EXPECT_EQ(f.KeyVarStyleNo, 0);
-  EXPECT_FALSE(f.ShowSubscripts);
-  EXPECT_TRUE(f.DoThousandsSeparator);
-  EXPECT_EQ(f.PFontNo, 4);
-  EXPECT_EQ(f.PFontSizeNo, 6);
-  EXPECT_EQ(f.LineSpaceInd, 2);
-  EXPECT_EQ(f.PrintCommentStyleNo, (std::array<SmallInt, 2>{3, 1}));
-  EXPECT_EQ(f.PrintHiliteTable, (std::array<SmallInt, 2>{1, 2}));
-  EXPECT_TRUE(f.PrintIndentEquations);
+  // Each box reached its own field (the model's tests take the fields on
+  // into FormatInfo).
+  PreferencesForm again(PreferencesPage::Display);
+  again.FormActivate();
+  EXPECT_EQ(again.Display, (DisplayPage{3, 3, false, true, 4, 2, 2, 1, 7, 0}));
+  EXPECT_EQ(again.Printer, (PrinterPage{4, 6, 2, 3, 1, 1, 2, true}));
 }
 
 TEST(PreferencesDialogOnScreen, PlotsPageSpinsAndCopyChoice) {
