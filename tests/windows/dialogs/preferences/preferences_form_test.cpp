@@ -287,35 +287,30 @@ TEST_F(PreferencesFormTest, CancelRestoresEverythingTheDialogChanged) {
 
 TEST_F(PreferencesFormTest, OkLoadsTheDefaultUnitsOfTheUnitSystemChosen) {
   const std::string english = program.Write("data/Eng_DefaultUnits.unt", "ft\r\npsia\r\n");
-  const std::string si = DataFolder + "/SI_DefaultUnits.unt";
+  const std::vector<std::string> englishList = {"ft", "psia"};
   DefaultUnitsList = {"m"};
   DefaultUnitsFromFile = true;
-  {
+  const struct {
+    UnitType units;
+    bool fromFile;  // the list is the unit system's own
+    std::string file;
+  } cases[] = {
+      {Eng, true, english},
+      // No file for SI units: the list stays, the name is the SI file's.
+      {SI, true, DataFolder + "/SI_DefaultUnits.unt"},
+      // A list of the user's own stays in force.
+      {Eng, false, "/mine.unt"},
+  };
+  for (const auto& c : cases) {
+    DefaultUnitsFromFile = c.fromFile;
+    if (!c.fromFile) DefaultUnitsFileName = c.file;
     PreferencesForm form(PreferencesPage::UnitSystem);
     form.FormActivate();
-    form.UnitSystemClick(Eng);
+    form.UnitSystemClick(c.units);
     EXPECT_EQ(form.OKBtnClick(), OKOutcome::Close);
+    EXPECT_EQ(DefaultUnitsFileName, c.file);
+    EXPECT_EQ(DefaultUnitsList, englishList) << c.file;
   }
-  EXPECT_EQ(DefaultUnitsFileName, english);
-  EXPECT_EQ(DefaultUnitsList, (std::vector<std::string>{"ft", "psia"}));
-  {
-    // No file for SI units: the list stays, the name is the SI file's.
-    PreferencesForm form(PreferencesPage::UnitSystem);
-    form.FormActivate();
-    form.UnitSystemClick(SI);
-    EXPECT_EQ(form.OKBtnClick(), OKOutcome::Close);
-  }
-  EXPECT_EQ(DefaultUnitsFileName, si);
-  EXPECT_EQ(DefaultUnitsList, (std::vector<std::string>{"ft", "psia"}));
-  // A list of the user's own stays in force.
-  DefaultUnitsFromFile = false;
-  DefaultUnitsFileName = "/mine.unt";
-  PreferencesForm form(PreferencesPage::UnitSystem);
-  form.FormActivate();
-  form.UnitSystemClick(Eng);
-  EXPECT_EQ(form.OKBtnClick(), OKOutcome::Close);
-  EXPECT_EQ(DefaultUnitsFileName, "/mine.unt");
-  EXPECT_EQ(DefaultUnitsList, (std::vector<std::string>{"ft", "psia"}));
 }
 
 TEST_F(PreferencesFormTest, LoadOfADamagedFileKeepsThePreferencesFile) {
