@@ -56,6 +56,7 @@ void RunPreferencesCommand(PreferencesCommand command, PreferencesShell& shell) 
   if (CalculateStopRequested()) return;
   std::optional<KeptSolution> solution;
   if (command == PreferencesCommand::UnitSystem) solution.emplace();
+  const bool listedBefore = FormatInfo.NFileList > 0;
   bool ok = false, loaded = false;
   {
     PreferencesForm form(PageOfCommand(command));
@@ -71,7 +72,10 @@ void RunPreferencesCommand(PreferencesCommand command, PreferencesShell& shell) 
   }
   solution.reset();
   shell.ShowSpeedbar(!FormatInfo.HideSpeedbar);
-  if (FormatInfo.NFileList == 0) shell.FixFileNameList();
+  // The recent files leave the File menu when the list is off, and come
+  // back at once when it is turned on again.
+  const bool listTurnedOn = ok && !loaded && !listedBefore && FormatInfo.NFileList > 0;
+  if (FormatInfo.NFileList == 0 || listTurnedOn) shell.FixFileNameList();
 }
 
 }  // namespace zol

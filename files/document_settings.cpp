@@ -45,7 +45,7 @@ SectionResult ReadUnitSystem(ByteReader& in, double version) {
   }
   units.RDConv = units.Trig == Degrees ? RadiansPerDegree : 1;
   UnitSettings = units;
-  if (DefaultUnitsFromFile && !DefaultUnitsChanged) LoadDefaultUnitsList();
+  if (DefaultUnitsFromFile && !DefaultUnitsChanged) ReloadDefaultUnitsList();
   return SectionRead();
 }
 

@@ -135,7 +135,7 @@ void TakeDataFolder() {
   DataFolder = folder;
   LoadConstants(DataFolder);
   LoadUnitsTable(DataFolder);
-  LoadDefaultUnitsList();
+  ReloadDefaultUnitsList();
 }
 
 std::string FindPreferencesFile() {

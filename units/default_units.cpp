@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "core/file_names.h"
 #include "core/file_replace.h"
@@ -71,6 +72,16 @@ void LoadDefaultUnitsList() {
   DefaultUnitsChanged = false;
   int ioError = 0;
   ReadUnitsListFile(DefaultUnitsFileName, DefaultUnitsList, ioError);
+}
+
+void ReloadDefaultUnitsList() {
+  DefaultUnitsFileName = DefaultUnitsFilePath();
+  std::vector<std::string> list;
+  int ioError = 0;
+  if (!ReadUnitsListFile(DefaultUnitsFileName, list, ioError)) return;
+  DefaultUnitsList = std::move(list);
+  DefaultUnitsFromFile = true;
+  DefaultUnitsChanged = false;
 }
 
 void SaveDefaultUnitsFile() {

@@ -30,6 +30,12 @@ std::string DefaultUnitsFilePath();
 // force when it exists.
 void LoadDefaultUnitsList();
 
+// The list follows the unit system or the data folder: DefaultUnitsFileName
+// becomes the default-units file of DataFolder for the unit system in force
+// and, when that file exists, the list is loaded from it.  A missing file
+// leaves the list and its flags as they were.
+void ReloadDefaultUnitsList();
+
 // Writes a changed list to the default-units file of the unit system in
 // force, when the program may write its settings files; a failure to write
 // is ignored.

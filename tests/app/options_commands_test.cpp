@@ -162,7 +162,7 @@ TEST(PreferencesCommands, PreferencesOkReachesTheMainWindow) {
   EXPECT_EQ(shell.steps, (std::vector<std::string>{"autosave 5", "no speedbar", "file list"}));
   EXPECT_EQ(LastFuncInfoMode, 0);
 
-  // Unticked, autosave stops; in a distributable program it never runs.
+  // Unticked, autosave stops; the recent files, ticked again, come back.
   shell.steps.clear();
   shell.dialog = [](PreferencesForm& form) {
     form.Options.Autosave = false;
@@ -171,7 +171,7 @@ TEST(PreferencesCommands, PreferencesOkReachesTheMainWindow) {
     return true;
   };
   RunPreferencesCommand(PreferencesCommand::Preferences, shell);
-  EXPECT_EQ(shell.steps, (std::vector<std::string>{"autosave 0", "speedbar"}));
+  EXPECT_EQ(shell.steps, (std::vector<std::string>{"autosave 0", "speedbar", "file list"}));
 }
 
 TEST(PreferencesCommands, ALoadedFileRebuildsTheRecentFilesAtOk) {

@@ -3,11 +3,14 @@
 // and OK reaches the main window's tool bar and the Equations window's unit
 // panel.
 #include <QCheckBox>
+#include <QMenu>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolBar>
 
 #include "core/settings.h"
+#include "files/preferences_file.h"
 #include "core/unit_summary.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "windows/dialogs/preferences/qt/preferences_dialog.h"
@@ -82,6 +85,55 @@ TEST_F(PreferencesRoad, ToolBarAndUnitPanelFollowTheDialog) {
 
   Answer([](TPreferencesDlg&) {}, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
   EXPECT_EQ(page, static_cast<int>(PreferencesPage::StopCrit));
+}
+
+TEST_F(PreferencesRoad, OptionsPageReachesTheFileMenuAndTheAutosaveTimer) {
+  RecentFiles = {root.Text() + "/program/data/HELLO.TXT"};
+  main->FixFileNameList();
+  const QMenu& file = *main->Menu().file;
+  const int fixed = main->Menu().fixedFileItems;
+  ASSERT_GT(file.actions().size(), fixed);
+  FormatInfo.AutoCheckUnits = false;
+
+  bool autoSetEnabled = true;
+  Answer(
+      [&](TPreferencesDlg& dialog) {
+        autoSetEnabled =
+            Labelled<QCheckBox>(dialog, "Set units automatically when possible")->isEnabled();
+        Labelled<QCheckBox>(dialog, "Maintain list of most recent files in File menu")->click();
+        Labelled<QCheckBox>(dialog, "Autosave every")->click();
+        auto* minutes = dialog.findChild<QSpinBox*>(QStringLiteral("MinuteEd"));
+        minutes->setFocus();
+        minutes->selectAll();
+        QTest::keyClicks(minutes, "5");
+        EXPECT_TRUE(test::SaveScreenshot(dialog, "preferences-options-chosen"));
+      },
+      {}, main->Menu().preferences);
+  EXPECT_FALSE(autoSetEnabled);
+  EXPECT_EQ(FormatInfo.NFileList, 0);
+  EXPECT_EQ(FormatInfo.AutoSaveMinutes, 5);
+  EXPECT_EQ(file.actions().size(), fixed);
+  EXPECT_TRUE(main->AutoSaveTimer().isActive());
+  EXPECT_EQ(main->AutoSaveTimer().interval(), 300000);
+
+  // Minutes back to 0 untick the box; the timer stops.  The recent files
+  // come back.
+  bool autosaveTicked = true;
+  Answer(
+      [&](TPreferencesDlg& dialog) {
+        auto* minutes = dialog.findChild<QSpinBox*>(QStringLiteral("MinuteEd"));
+        minutes->setFocus();
+        minutes->selectAll();
+        QTest::keyClicks(minutes, "0");
+        autosaveTicked = Labelled<QCheckBox>(dialog, "Autosave every")->isChecked();
+        Labelled<QCheckBox>(dialog, "Maintain list of most recent files in File menu")->click();
+      },
+      {}, main->Menu().preferences);
+  EXPECT_FALSE(autosaveTicked);
+  EXPECT_EQ(FormatInfo.AutoSaveMinutes, 0);
+  EXPECT_FALSE(main->AutoSaveTimer().isActive());
+  EXPECT_EQ(FormatInfo.NFileList, 8);
+  EXPECT_GT(file.actions().size(), fixed);
 }
 
 }  // namespace

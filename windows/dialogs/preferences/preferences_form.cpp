@@ -80,7 +80,7 @@ void ReturnToDataFolder(const std::string& folder) {
   DataFolder = folder;
   LoadConstants(DataFolder);
   LoadUnitsTable(DataFolder);
-  LoadDefaultUnitsList();
+  ReloadDefaultUnitsList();
 }
 
 }  // namespace
@@ -97,7 +97,11 @@ PreferencesForm::PreferencesForm(PreferencesPage page)
       backupIntegration_(IntegralStepSettings),
       backupFolders_(PreferenceFolders),
       backupPreferencesFileName_(PreferencesFileName),
-      backupDataFolder_(DataFolder) {
+      backupDataFolder_(DataFolder),
+      backupDefaultUnits_(DefaultUnitsList),
+      backupDefaultUnitsFileName_(DefaultUnitsFileName),
+      backupDefaultUnitsFromFile_(DefaultUnitsFromFile),
+      backupDefaultUnitsChanged_(DefaultUnitsChanged) {
   DotsPerInch = ScreenPPI;
   FudgeH = WindowOf<PlotWindow>().FudgeH();
   FudgeV = WindowOf<PlotWindow>().FudgeV();
@@ -122,6 +126,12 @@ void PreferencesForm::FormActivate() {
   FillDirectories();
   FillFormatPages();
   AutoSetUnitsEnabled = Options.CheckUnits;
+  // A distributable program keeps no recent files and saves no copies: its
+  // boxes go off, and OK takes them off.
+  if (DistributableMode) {
+    Options.RecentFiles = false;
+    Options.Autosave = false;
+  }
   RedoEqnFontInfo = false;
 }
 
@@ -350,6 +360,27 @@ void PreferencesForm::SpinHeight(int step) {
   Plots.Height = heightShown_ = PlotSizeText(plotHeight_, Plots.SizeUnit, DotsPerInch, FudgeV);
 }
 
+void PreferencesForm::SpinAxisSize(int step) {
+  int size = 0;
+  // A text that is no size steps from the size stored.
+  if (!ReadAxisFontSize(Plots.AxisSize, size)) size = FormatInfo.AxisSizeNo[1];
+  Plots.AxisSize = IntToText(std::clamp(size + step, 4, 128));
+}
+
+bool PreferencesForm::PlotEntryExit(Field field) {
+  int value = 0;
+  bool good = true;
+  if (field == Field::PlotWidth) {
+    good = ReadShownSize(Plots.Width, widthShown_, Plots.SizeUnit, DotsPerInch, FudgeH, value);
+  } else if (field == Field::PlotHeight) {
+    good = ReadShownSize(Plots.Height, heightShown_, Plots.SizeUnit, DotsPerInch, FudgeV, value);
+  } else if (field == Field::AxisSize) {
+    good = ReadAxisFontSize(Plots.AxisSize, value);
+  }
+  if (!good) Refuse(PreferencesPage::Plots, field);
+  return good;
+}
+
 bool PreferencesForm::ReadPlots(FormatInfoRec& format) {
   int width = 0, height = 0, size = 0;
   if (!ReadPlotSizes(width, height)) return false;
@@ -378,10 +409,14 @@ bool PreferencesForm::ReadPlots(FormatInfoRec& format) {
 }
 
 void PreferencesForm::TakeComplex() {
-  FormatInfo.doComplex = Complex.DoComplex;
-  FormatInfo.Usingj = Complex.Usingj;
-  if (MainBlock) MainBlock->doComplex = Complex.DoComplex;
-  ImaginaryUnitChar = Complex.Usingj ? 'j' : 'i';
+  if (!(Complex == filledComplex_)) {
+    FormatInfo.doComplex = Complex.DoComplex;
+    FormatInfo.Usingj = Complex.Usingj;
+    if (MainBlock) MainBlock->doComplex = Complex.DoComplex;
+    ImaginaryUnitChar = Complex.Usingj ? 'j' : 'i';
+  }
+  // Asked at every OK with complex algebra on, also when it was on before:
+  // the Unit System page may just have turned to degrees.
   if (Complex.DoComplex && UnitSettings.Trig == Degrees &&
       ShowAlert(GetMessageText(MsgChangeAnglesToRadians), AlertWarningYesNo, true) == mrYes) {
     TrigClick(Radians);
@@ -427,12 +462,9 @@ PreferencesForm::OKOutcome PreferencesForm::Accept(bool switchDataFolder) {
   // The property plot remembered may be in units no longer in force.
   ForgetPropertyPlotChoice();
   SolutionWindowHasValues = false;
-  if (DefaultUnitsFromFile && !DefaultUnitsChanged) {
-    const std::string file = ProgramFolder + (UnitSettings.Units == Eng ? "/Eng_DefaultUnits.unt"
-                                                                        : "/SI_DefaultUnits.unt");
-    DefaultUnitsFileName = file;
-    LoadDefaultUnitsList();
-  }
+  // The list of the unit system chosen, from the data folder where the
+  // default-units files live.
+  if (DefaultUnitsFromFile && !DefaultUnitsChanged) ReloadDefaultUnitsList();
 
   if (stopChanged) {
     StopCriteria = stop;
@@ -451,7 +483,7 @@ PreferencesForm::OKOutcome PreferencesForm::Accept(bool switchDataFolder) {
   FormatInfo = format;
   if (!(Options == filledOptions_)) AlwaysDisplayWarnings = FormatInfo.ShowWarnings;
   CreateEquationFonts();
-  if (!(Complex == filledComplex_)) TakeComplex();
+  TakeComplex();
   if (equationsChanged || !(Display == filledDisplay_)) RedoEqnFontInfo = true;
   if (FormatInfo.ShowSum != backupFormatInfo_.ShowSum) {
     WindowOf<ParametricTableWindow>().ShowSumRow(FormatInfo.ShowSum);
@@ -498,6 +530,10 @@ void PreferencesForm::CancelBtnClick() {
   PreferencesFileName = backupPreferencesFileName_;
   // A loaded file moved the data folder: what came from it goes back too.
   ReturnToDataFolder(backupDataFolder_);
+  DefaultUnitsList = backupDefaultUnits_;
+  DefaultUnitsFileName = backupDefaultUnitsFileName_;
+  DefaultUnitsFromFile = backupDefaultUnitsFromFile_;
+  DefaultUnitsChanged = backupDefaultUnitsChanged_;
 }
 
 bool PreferencesForm::StoreClick(const std::string& fileName) {

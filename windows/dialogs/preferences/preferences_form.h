@@ -141,6 +141,8 @@ class PreferencesForm {
   // One step of a spin button: the size in pixels, within 50 to 32000.
   void SpinWidth(int step);
   void SpinHeight(int step);
+  // One step of the axis font size, within 4 to 128.
+  void SpinAxisSize(int step);
 
   ComplexPage Complex;
 
@@ -168,6 +170,9 @@ class PreferencesForm {
     AxisSize,
   };
   Field Refused = Field::None;
+  // Leaving the plot width, height or axis size: a text that is no size is
+  // refused at once.  False when it was refused.
+  bool PlotEntryExit(Field field);
   enum class OKOutcome { Close, StayOpen };
   // OK as the button gives it: the data folder follows the default file
   // folder.
@@ -240,6 +245,9 @@ class PreferencesForm {
   std::vector<std::string> backupFolders_;
   std::string backupPreferencesFileName_;
   std::string backupDataFolder_;
+  std::vector<std::string> backupDefaultUnits_;
+  std::string backupDefaultUnitsFileName_;
+  bool backupDefaultUnitsFromFile_, backupDefaultUnitsChanged_;
 };
 
 // The macro lines recorded by the Unit System and Stop Criteria commands.

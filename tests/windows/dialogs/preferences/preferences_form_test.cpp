@@ -20,10 +20,14 @@
 #include "files/preferences_file.h"
 #include "tests/support/fixture.h"
 #include "core/program_flags.h"
+#include "core/model_status.h"
+#include "core/windows/equations_window.h"
+#include "core/windows/parametric_table_window.h"
 #include "core/windows/plot_window.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
 #include "tests/support/temp_folder.h"
+#include "units/default_units.h"
 #include "windows/dialogs/function_info/function_info_mode.h"
 #include "windows/plot/property_plot_memory.h"
 
@@ -257,6 +261,8 @@ TEST_F(PreferencesFormTest, CancelRestoresEverythingTheDialogChanged) {
   PreferencesFileName = "/first.prf";
   const IntegralStepSettingsRec steps = IntegralStepSettings;
   const std::string dataFolder = DataFolder;
+  other.Write("data2/SI_DefaultUnits.unt", "bar\r\n");
+  DefaultUnitsList = {"m"};
 
   PreferencesForm form(PreferencesPage::UnitSystem);
   form.FormActivate();
@@ -266,6 +272,7 @@ TEST_F(PreferencesFormTest, CancelRestoresEverythingTheDialogChanged) {
   EXPECT_EQ(form.Directories.UserlibDir, "/lib");
   EXPECT_TRUE(form.DidLoad);
   EXPECT_EQ(DataFolder, other.Text() + "/data2");
+  EXPECT_EQ(DefaultUnitsList, std::vector<std::string>{"bar"});
   form.CancelBtnClick();
 
   EXPECT_EQ(UnitSettings.Units, SI);
@@ -275,6 +282,35 @@ TEST_F(PreferencesFormTest, CancelRestoresEverythingTheDialogChanged) {
   EXPECT_EQ(PreferenceFolders, (std::vector<std::string>{"", "", ""}));
   EXPECT_EQ(PreferencesFileName, "/first.prf");
   EXPECT_EQ(DataFolder, dataFolder);
+  EXPECT_EQ(DefaultUnitsList, std::vector<std::string>{"m"});
+}
+
+TEST_F(PreferencesFormTest, OkLoadsTheDefaultUnitsOfTheUnitSystemChosen) {
+  const std::string english = program.Write("data/Eng_DefaultUnits.unt", "ft\r\npsia\r\n");
+  const std::vector<std::string> englishList = {"ft", "psia"};
+  DefaultUnitsList = {"m"};
+  DefaultUnitsFromFile = true;
+  const struct {
+    UnitType units;
+    bool fromFile;  // the list is the unit system's own
+    std::string file;
+  } cases[] = {
+      {Eng, true, english},
+      // No file for SI units: the list stays, the name is the SI file's.
+      {SI, true, DataFolder + "/SI_DefaultUnits.unt"},
+      // A list of the user's own stays in force.
+      {Eng, false, "/mine.unt"},
+  };
+  for (const auto& c : cases) {
+    DefaultUnitsFromFile = c.fromFile;
+    if (!c.fromFile) DefaultUnitsFileName = c.file;
+    PreferencesForm form(PreferencesPage::UnitSystem);
+    form.FormActivate();
+    form.UnitSystemClick(c.units);
+    EXPECT_EQ(form.OKBtnClick(), OKOutcome::Close);
+    EXPECT_EQ(DefaultUnitsFileName, c.file);
+    EXPECT_EQ(DefaultUnitsList, englishList) << c.file;
+  }
 }
 
 TEST_F(PreferencesFormTest, LoadOfADamagedFileKeepsThePreferencesFile) {
@@ -508,6 +544,97 @@ TEST_F(PreferencesFormTest, OptionsPageRules) {
   EXPECT_EQ(FormatInfo.NFileList, 8);
 }
 
+TEST_F(PreferencesFormTest, DistributableProgramTurnsAutosaveAndRecentFilesOff) {
+  DistributableMode = true;
+  FormatInfo.AutoSaveMinutes = 5;
+  PreferencesForm form(PreferencesPage::Options);
+  form.FormActivate();
+  EXPECT_FALSE(form.StoreEnabled() || form.LoadEnabled() || form.AutosaveEnabled());
+  EXPECT_FALSE(form.Options.Autosave || form.Options.RecentFiles);
+  EXPECT_EQ(form.OKBtnClick(), OKOutcome::Close);
+  EXPECT_EQ(FormatInfo.AutoSaveMinutes, 0);
+  EXPECT_EQ(FormatInfo.NFileList, 0);
+}
+
+struct ParametricWindowWithSumRow : ParametricTableWindow {
+  ParametricWindowWithSumRow() { SetWindow<ParametricTableWindow>(this); }
+  ~ParametricWindowWithSumRow() override { SetWindow<ParametricTableWindow>(nullptr); }
+  void ShowSumRow(bool on) override { sumRows.push_back(on); }
+  std::vector<bool> sumRows;
+};
+
+TEST_F(PreferencesFormTest, SumRowFollowsTheBoxWhenItChanged) {
+  ParametricWindowWithSumRow table;
+  for (bool on : {true, true, false}) {
+    PreferencesForm form(PreferencesPage::Options);
+    form.FormActivate();
+    form.Options.SumRow = on;
+    EXPECT_EQ(form.OKBtnClick(), OKOutcome::Close);
+    EXPECT_EQ(FormatInfo.ShowSum, on);
+  }
+  // The second OK left the row as it was.
+  EXPECT_EQ(table.sumRows, (std::vector<bool>{true, false}));
+}
+
+struct EquationsWindowHidingTheSolution : EquationsWindow {
+  EquationsWindowHidingTheSolution() { SetWindow<EquationsWindow>(this); }
+  ~EquationsWindowHidingTheSolution() override { SetWindow<EquationsWindow>(nullptr); }
+  void HideSolution() override { ++hides; }
+  int hides = 0;
+};
+
+TEST_F(PreferencesFormTest, TurningOffAutomaticUnitsClearsTheModelWithItsUnits) {
+  EquationsWindowHidingTheSolution equations;
+  ModelCompiled = true;
+  {
+    PreferencesForm form(PreferencesPage::Options);
+    form.FormActivate();
+    EXPECT_EQ(form.OKBtnClick(), OKOutcome::Close);
+  }
+  EXPECT_TRUE(ModelCompiled);
+  EXPECT_EQ(equations.hides, 0);
+  PreferencesForm form(PreferencesPage::Options);
+  form.FormActivate();
+  form.Options.AutoSetUnits = false;
+  EXPECT_EQ(form.OKBtnClick(), OKOutcome::Close);
+  EXPECT_FALSE(FormatInfo.DoAutoSetUnits);
+  EXPECT_FALSE(ModelCompiled);
+  EXPECT_EQ(equations.hides, 1);  // the clearing that also hides the solution
+}
+
+// Each control of the Display and Printer pages writes its own field.
+TEST_F(PreferencesFormTest, DisplayAndPrinterPagesWriteTheirFields) {
+  PreferencesForm form(PreferencesPage::Display);
+  form.FormActivate();
+  form.Display = {3, 4, false, true, 5, 1, 6, 2, 7, 1};
+  form.Printer = {2, 6, 1, 3, 2, 1, 2, true};
+  EXPECT_EQ(form.OKBtnClick(), OKOutcome::Close);
+  const FormatInfoRec& f = FormatInfo;
+  EXPECT_EQ(f.SFontNo, 3);
+  EXPECT_EQ(f.SFontSizeNo, 4);
+  EXPECT_FALSE(f.ShowSubscripts);
+  EXPECT_TRUE(f.DoThousandsSeparator);
+  // Entries 1 and 2 of the table highlights: entered and calculated values.
+  EXPECT_EQ(f.HiliteTableColorNo, (std::array<SmallInt, 2>{6, 5}));
+  EXPECT_EQ(f.HiliteTableStyleNo, (std::array<SmallInt, 2>{2, 1}));
+  EXPECT_EQ(f.KeyVarColorNo, 7);
+  EXPECT_EQ(f.KeyVarStyleNo, 1);
+  EXPECT_TRUE(form.RedoEqnFontInfo);
+
+  EXPECT_EQ(f.PFontNo, 2);
+  EXPECT_EQ(f.PFontSizeNo, 6);
+  EXPECT_EQ(f.LineSpaceInd, 1);
+  EXPECT_EQ(f.PrintCommentStyleNo, (std::array<SmallInt, 2>{3, 2}));
+  EXPECT_EQ(f.PrintHiliteTable, (std::array<SmallInt, 2>{1, 2}));
+  EXPECT_TRUE(f.PrintIndentEquations);
+
+  // Opened again, the pages show what was taken.
+  PreferencesForm again(PreferencesPage::Display);
+  again.FormActivate();
+  EXPECT_EQ(again.Display, form.Display);
+  EXPECT_EQ(again.Printer, form.Printer);
+}
+
 // A Plot window on a screen whose physical inches are twice (across) and
 // half (down) the logical ones.
 struct ScaledPlotWindow : PlotWindow {
@@ -569,6 +696,27 @@ TEST_F(PreferencesFormTest, ComplexAlgebraOffersRadians) {
     EXPECT_FALSE(FormatInfo.Usingj);
     EXPECT_EQ(ImaginaryUnitChar, 'i');
   }
+}
+
+TEST_F(PreferencesFormTest, RadiansAreOfferedAtEveryOkWithComplexAlgebra) {
+  FormatInfo.doComplex = true;
+  test::FakeUI().answers = {mrYes};
+  {
+    // The Complex page is left as it was; the Unit System page turns to
+    // degrees.
+    UnitSettings.Trig = Radians;
+    PreferencesForm form(PreferencesPage::UnitSystem);
+    form.FormActivate();
+    form.TrigClick(Degrees);
+    EXPECT_EQ(form.OKBtnClick(), OKOutcome::Close);
+  }
+  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_EQ(UnitSettings.Trig, Radians);
+  // In radians nothing is asked.
+  PreferencesForm form(PreferencesPage::Options);
+  form.FormActivate();
+  EXPECT_EQ(form.OKBtnClick(), OKOutcome::Close);
+  EXPECT_EQ(test::FakeUI().alerts.size(), 1u);
 }
 
 TEST_F(PreferencesFormTest, ChoosingASoundPlaysAndStoresIt) {

@@ -1,5 +1,6 @@
 #include "windows/dialogs/preferences/qt/preferences_dialog.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -77,6 +79,8 @@ TPreferencesDlg::TPreferencesDlg(PreferencesForm& form, QWidget* parent)
 
   Notebook = new QTabWidget(this);
   Notebook->setTabPosition(QTabWidget::South);
+  // Every tab in sight, as the tab set shows them.
+  Notebook->setUsesScrollButtons(false);
   QWidget* pages[] = {MakeUnitSystemPage(),  MakeStopCritPage(), MakeIntegrationPage(),
                       MakeOptionsPage(),     MakeDisplayPage(),  MakeEquationsPage(),
                       MakePrinterPage(),     MakePlotsPage(),    MakeComplexPage(),
@@ -175,10 +179,9 @@ QCheckBox* TPreferencesDlg::Check(QBoxLayout* layout, const char* caption, bool&
   return box;
 }
 
-QComboBox* TPreferencesDlg::Combo(QFormLayout* layout, const char* caption,
-                                  const std::vector<const char*>& items, int& field) {
-  auto* box = new QComboBox;
-  for (const char* item : items) box->addItem(QString::fromLatin1(item));
+// Binds a filled box to its field: adding the first item would choose it.
+QComboBox* TPreferencesDlg::BindCombo(QFormLayout* layout, const char* caption, QComboBox* box,
+                                      int& field) {
   layout->addRow(QString::fromLatin1(caption), box);
   refreshers_.push_back([box, &field] { box->setCurrentIndex(field); });
   connect(box, &QComboBox::currentIndexChanged, this, [this, &field](int index) {
@@ -187,15 +190,26 @@ QComboBox* TPreferencesDlg::Combo(QFormLayout* layout, const char* caption,
   return box;
 }
 
+QComboBox* TPreferencesDlg::Combo(QFormLayout* layout, const char* caption,
+                                  const std::vector<const char*>& items, int& field) {
+  auto* box = new QComboBox;
+  for (const char* item : items) box->addItem(QString::fromLatin1(item));
+  return BindCombo(layout, caption, box, field);
+}
+
+// Colour i drawn as a rectangle framed in white.
 QComboBox* TPreferencesDlg::ColorCombo(QFormLayout* layout, const char* caption, int& field) {
-  auto* box = Combo(layout, caption, {}, field);
+  auto* box = new QComboBox;
   for (int i = 0; i < 16; ++i) {
     QPixmap swatch(32, 12);
-    swatch.fill(ColorNoToColor(i));
+    swatch.fill(Qt::white);
+    QPainter painter(&swatch);
+    painter.fillRect(swatch.rect().adjusted(1, 1, -1, -1), ColorNoToColor(i));
+    painter.end();
     box->addItem(QIcon(swatch), QString());
   }
   box->setIconSize(QSize(32, 12));
-  return box;
+  return BindCombo(layout, caption, box, field);
 }
 
 void TPreferencesDlg::ColorAndStyle(QFormLayout* layout, const char* caption, int& color,
@@ -312,6 +326,7 @@ QWidget* TPreferencesDlg::MakeIntegrationPage() {
   auto* form = new QFormLayout;
   column->addLayout(form);
   QSpinBox* fixed = Spin(form, "Number of steps", 10, 99999, form_.Integration.FixedSteps);
+  fixed->setSingleStep(10);
   QSpinBox* interval = Spin(form, "Steps between changes", 1, 100, form_.Integration.Interval);
   QVBoxLayout* group = nullptr;
   QGroupBox* variable = Group("Varying step", group);
@@ -357,6 +372,7 @@ QWidget* TPreferencesDlg::MakeOptionsPage() {
   layout->addLayout(autosaveRow);
   QCheckBox* autosave = Check(autosaveRow, "Autosave every", o.Autosave);
   auto* minutes = new QSpinBox;
+  minutes->setObjectName(QStringLiteral("MinuteEd"));
   minutes->setRange(0, 999);
   autosaveRow->addWidget(minutes);
   autosaveRow->addWidget(new QLabel(QStringLiteral("minutes")));
@@ -450,64 +466,81 @@ QWidget* TPreferencesDlg::MakePrinterPage() {
   return group;
 }
 
+// Down and up arrows beside an edit, stepping by one.
+QHBoxLayout* TPreferencesDlg::SpinArrows(QLineEdit* edit, const std::function<void(int)>& step) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(edit, 1);
+  for (int delta : {-1, 1}) {
+    auto* arrow = new QToolButton;
+    arrow->setArrowType(delta < 0 ? Qt::DownArrow : Qt::UpArrow);
+    arrow->setAutoRepeat(true);
+    row->addWidget(arrow);
+    connect(arrow, &QToolButton::clicked, this, [this, step, delta] {
+      step(delta);
+      Refresh();
+    });
+  }
+  return row;
+}
+
 QWidget* TPreferencesDlg::MakePlotsPage() {
   QVBoxLayout* layout = nullptr;
   QGroupBox* group = Group("Plot Options", layout);
   auto& p = form_.Plots;
   auto* columns = new QHBoxLayout;
   layout->addLayout(columns);
+  auto* left = new QVBoxLayout;
+  auto* right = new QVBoxLayout;
+  columns->addLayout(left);
+  columns->addLayout(right);
 
   QVBoxLayout* copy = nullptr;
-  columns->addWidget(Group("Clipboard Copy", copy));
+  left->addWidget(Group("Clipboard Copy", copy));
   auto* copyForm = new QFormLayout;
   copy->addLayout(copyForm);
   Combo(copyForm, "Resolution ",
         std::vector<const char*>(ResolutionNames.begin(), ResolutionNames.end()), p.Resolution);
   Check(copy, "Copy in color", p.CopyInColor);
-  auto* copyAs = new QComboBox;
-  copyForm->addRow(QStringLiteral("Copy as"), copyAs);
-  for (const char* item : {"Picture", "Bitmap", "Both"}) copyAs->addItem(QString::fromLatin1(item));
-  refreshers_.push_back([copyAs, &p] { copyAs->setCurrentIndex(p.CopyAs); });
-  connect(copyAs, &QComboBox::currentIndexChanged, this, [this, &p](int index) {
-    if (!refreshing_ && index >= 0) p.CopyAs = index;
+  QVBoxLayout* copyAs = nullptr;
+  copy->addWidget(Group("Copy as", copyAs));
+  auto* copyChoice = new QButtonGroup(copyAs);
+  for (const char* caption : {"Picture", "Bitmap", "Both"}) {
+    auto* button = new QRadioButton(QString::fromLatin1(caption));
+    copyChoice->addButton(button, copyChoice->buttons().size());
+    copyAs->addWidget(button);
+  }
+  refreshers_.push_back([copyChoice, &p] {
+    if (QAbstractButton* button = copyChoice->button(p.CopyAs)) button->setChecked(true);
   });
+  connect(copyChoice, &QButtonGroup::idClicked, this, [&p](int id) { p.CopyAs = id; });
 
   QVBoxLayout* axes = nullptr;
-  columns->addWidget(Group("Axes", axes));
+  right->addWidget(Group("Axes", axes));
   auto* axesForm = new QFormLayout;
   axes->addLayout(axesForm);
   Combo(axesForm, "Font",
         {"Default", "Arial", "Times New Roman", "Courier New", "Symbol", "Century SchoolBk",
          "Bookman Old Style", "MS Sans Serif"},
         p.AxisFont);
-  Edit(axesForm, "Size", p.AxisSize, Field::AxisSize);
+  axesForm->addRow(QStringLiteral("Size"),
+                   SpinArrows(Edit(nullptr, "", p.AxisSize, Field::AxisSize),
+                              [this](int step) { form_.SpinAxisSize(step); }));
   Check(axes, "Bold", p.Bold);
   Check(axes, "Italic", p.Italic);
 
   auto* sizeForm = new QFormLayout;
-  layout->addLayout(sizeForm);
-  const char* sizeCaptions[] = {"Width", "Height"};
-  std::string* sizes[] = {&p.Width, &p.Height};
-  const Field sizeFields[] = {Field::PlotWidth, Field::PlotHeight};
-  for (int row = 0; row < 2; ++row) {
-    auto* field = new QHBoxLayout;
-    field->addWidget(Edit(nullptr, "", *sizes[row], sizeFields[row]), 1);
-    // The spin buttons step one pixel.
-    for (int step : {-1, 1}) {
-      auto* arrow = new QToolButton;
-      arrow->setArrowType(step < 0 ? Qt::DownArrow : Qt::UpArrow);
-      arrow->setAutoRepeat(true);
-      field->addWidget(arrow);
-      connect(arrow, &QToolButton::clicked, this, [this, row, step] {
-        if (row == 0) {
-          form_.SpinWidth(step);
-        } else {
-          form_.SpinHeight(step);
-        }
-        Refresh();
-      });
-    }
-    sizeForm->addRow(QString::fromLatin1(sizeCaptions[row]), field);
+  left->addLayout(sizeForm);
+  sizeForm->addRow(QStringLiteral("Width"),
+                   SpinArrows(Edit(nullptr, "", p.Width, Field::PlotWidth),
+                              [this](int step) { form_.SpinWidth(step); }));
+  sizeForm->addRow(QStringLiteral("Height"),
+                   SpinArrows(Edit(nullptr, "", p.Height, Field::PlotHeight),
+                              [this](int step) { form_.SpinHeight(step); }));
+  // Leaving a size refuses a bad one at once, unless Cancel took the focus.
+  for (Field field : {Field::PlotWidth, Field::PlotHeight, Field::AxisSize}) {
+    connect(EditOf(field), &QLineEdit::editingFinished, this, [this, field] {
+      if (QApplication::focusWidget() != CancelBtn && !form_.PlotEntryExit(field)) Refuse();
+    });
   }
   auto* unit = new QPushButton;
   sizeForm->addRow(QString(), unit);
@@ -520,21 +553,28 @@ QWidget* TPreferencesDlg::MakePlotsPage() {
     }
   });
 
+  QVBoxLayout* tickGroup = nullptr;
+  right->addWidget(Group("Tick size (pts)", tickGroup));
   auto* ticks = new QFormLayout;
-  layout->addLayout(ticks);
-  Spin(ticks, "Major tick size (pts)", -10, 10, p.MajorTick);
-  Spin(ticks, "Minor tick size (pts)", -10, 10, p.MinorTick);
-  Check(layout, "Show grids", p.Grids);
+  tickGroup->addLayout(ticks);
+  Spin(ticks, "Major", -10, 10, p.MajorTick);
+  Spin(ticks, "Minor", -10, 10, p.MinorTick);
+
+  QVBoxLayout* grid = nullptr;
+  right->addWidget(Group("Grid lines", grid));
+  Check(grid, "Show grids", p.Grids);
   auto* gridForm = new QFormLayout;
-  layout->addLayout(gridForm);
+  grid->addLayout(gridForm);
   ColorCombo(gridForm, "Color", p.GridColor);
+
   QVBoxLayout* border = nullptr;
-  layout->addWidget(Group("Border", border));
+  left->addWidget(Group("Border", border));
   const RadioPair thickness = Radios(border, "thin", "thick");
   refreshers_.push_back(
       [thickness, &p] { (p.ThickBorder ? thickness.second : thickness.first)->setChecked(true); });
   connect(thickness.second, &QRadioButton::toggled, this, [&p](bool on) { p.ThickBorder = on; });
-  layout->addStretch();
+  left->addStretch();
+  right->addStretch();
   return group;
 }
 

@@ -14,6 +14,7 @@
 #include "windows/dialogs/preferences/preferences_form.h"
 
 class QBoxLayout;
+class QHBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QSpinBox;
@@ -63,6 +64,7 @@ class TPreferencesDlg : public TDlgForm {
   QCheckBox* Check(QBoxLayout* layout, const char* caption, bool& field);
   QComboBox* Combo(QFormLayout* layout, const char* caption, const std::vector<const char*>& items,
                    int& field);
+  QComboBox* BindCombo(QFormLayout* layout, const char* caption, QComboBox* box, int& field);
   QComboBox* ColorCombo(QFormLayout* layout, const char* caption, int& field);
   // A colour choice with the text style beneath it.
   void ColorAndStyle(QFormLayout* layout, const char* caption, int& color,
@@ -70,6 +72,7 @@ class TPreferencesDlg : public TDlgForm {
   // Without a layout the caller places the edit.
   QLineEdit* Edit(QFormLayout* layout, const char* caption, std::string& field,
                   PreferencesForm::Field refusal = PreferencesForm::Field::None);
+  QHBoxLayout* SpinArrows(QLineEdit* edit, const std::function<void(int)>& step);
   QSpinBox* Spin(QFormLayout* layout, const char* caption, int low, int high, int& field);
   void Refresh();
   void Refuse();

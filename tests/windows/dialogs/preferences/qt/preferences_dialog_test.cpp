@@ -5,17 +5,33 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QTest>
 #include <string>
 
+#include "core/binary_io.h"
 #include "core/settings.h"
+#include "core/settings_records.h"
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
 
 namespace zol {
 namespace {
+
+template <class Button>
+Button* Labelled(QWidget& dialog, const char* caption) {
+  for (Button* button : dialog.findChildren<Button*>()) {
+    if (button->text() == QString::fromLatin1(caption)) return button;
+  }
+  return nullptr;
+}
 
 QRadioButton* Radio(QWidget& dialog, const char* caption) {
   for (QRadioButton* button : dialog.findChildren<QRadioButton*>()) {
@@ -109,6 +125,160 @@ TEST(PreferencesDialogOnScreen, ARefusedEntryIsShownSelected) {
   QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(StopCriteria.Iterations, 300);
+}
+
+// The field a form row shows under caption (the first of that name).
+template <class Field>
+Field* FieldOf(QWidget& dialog, const char* caption) {
+  for (QLabel* label : dialog.findChildren<QLabel*>()) {
+    if (label->text() == QString::fromLatin1(caption) && label->isVisible())
+      return qobject_cast<Field*>(label->buddy());
+  }
+  return nullptr;
+}
+
+// The field on the row beneath field's (the style beneath a colour).
+QComboBox* FieldBelow(QWidget& dialog, QWidget* field) {
+  for (QFormLayout* form : dialog.findChildren<QFormLayout*>()) {
+    int row = -1;
+    QFormLayout::ItemRole role;
+    form->getWidgetPosition(field, &row, &role);
+    if (row >= 0) return qobject_cast<QComboBox*>(form->itemAt(row + 1, role)->widget());
+  }
+  return nullptr;
+}
+
+// The arrow button of that direction beside an edit.
+QToolButton* ArrowBeside(QWidget& dialog, QLineEdit* edit, Qt::ArrowType direction) {
+  for (QHBoxLayout* row : dialog.findChildren<QHBoxLayout*>()) {
+    if (row->indexOf(edit) < 0) continue;
+    for (int i = 0; i < row->count(); ++i) {
+      auto* arrow = qobject_cast<QToolButton*>(row->itemAt(i)->widget());
+      if (arrow != nullptr && arrow->arrowType() == direction) return arrow;
+    }
+  }
+  return nullptr;
+}
+
+// Chooses item index of a box from the keyboard.
+void Choose(QComboBox* box, int index) {
+  ASSERT_NE(box, nullptr);
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Home);
+  for (int i = 0; i < index; ++i) QTest::keyClick(box, Qt::Key_Down);
+  EXPECT_EQ(box->currentIndex(), index);
+}
+
+std::vector<std::uint8_t> Bytes(const FormatInfoRec& format) {
+  ByteWriter out;
+  PutFormatInfo(out, format);
+  return out.TakeBytes();
+}
+
+TEST(PreferencesDialogOnScreen, ColourBoxesShowTheirColoursAndOkKeepsThem) {
+  test::EnsureQtApplication();
+  FormatInfo.KeyVarColorNo = 5;
+  FormatInfo.GridLineColorNo = 9;
+  FormatInfo.CommentColorNo = {2, 3};
+  const std::vector<std::uint8_t> before = Bytes(FormatInfo);
+  PreferencesForm form(PreferencesPage::Display);
+  TPreferencesDlg dialog(form);
+  test::ShowAndSettle(dialog);
+  EXPECT_EQ(FieldOf<QComboBox>(dialog, "Key variable comments")->currentIndex(), 5);
+  dialog.Notebook->setCurrentIndex(static_cast<int>(PreferencesPage::Plots));
+  QApplication::processEvents();
+  EXPECT_EQ(FieldOf<QComboBox>(dialog, "Color")->currentIndex(), 9);
+  QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(Bytes(FormatInfo), before);
+}
+
+TEST(PreferencesDialogOnScreen, DisplayAndPrinterPagesTakeTheChoices) {
+  test::EnsureQtApplication();
+  PreferencesForm form(PreferencesPage::Display);
+  TPreferencesDlg dialog(form);
+  test::ShowAndSettle(dialog);
+  Choose(FieldOf<QComboBox>(dialog, "Font"), 3);  // Courier New
+  Choose(FieldOf<QComboBox>(dialog, "Size"), 3);  // 12
+  QComboBox* calculated = FieldOf<QComboBox>(dialog, "Calculated table values");
+  Choose(calculated, 4);
+  Choose(FieldBelow(dialog, calculated), 2);  // bold
+  QComboBox* entered = FieldOf<QComboBox>(dialog, "Entered table values");
+  Choose(entered, 2);
+  Choose(FieldBelow(dialog, entered), 1);  // italic
+  QComboBox* keyVariables = FieldOf<QComboBox>(dialog, "Key variable comments");
+  Choose(keyVariables, 7);
+  Choose(FieldBelow(dialog, keyVariables), 0);
+  Labelled<QCheckBox>(dialog, "Display subscripts and Greek symbols")->click();
+  Labelled<QCheckBox>(dialog, "Use thousands separator in numerical values")->click();
+
+  dialog.Notebook->setCurrentIndex(static_cast<int>(PreferencesPage::Printer));
+  QApplication::processEvents();
+  Choose(FieldOf<QComboBox>(dialog, "Font"), 4);  // Symbol
+  Choose(FieldOf<QComboBox>(dialog, "Size"), 6);  // 16
+  Choose(FieldOf<QComboBox>(dialog, "Printed output line spacing"), 2);
+  Choose(FieldOf<QComboBox>(dialog, "Printed comment style 1"), 3);  // underline
+  Choose(FieldOf<QComboBox>(dialog, "Printed comment style 2"), 1);  // bold
+  Choose(FieldOf<QComboBox>(dialog, "Printed entered table values"), 1);
+  Choose(FieldOf<QComboBox>(dialog, "Printed calculated table values"), 2);
+  Labelled<QCheckBox>(dialog, "Indent long lines in Equations window")->click();
+  EXPECT_TRUE(test::SaveScreenshot(dialog, "preferences-printer-chosen"));
+  QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+  // Each box reached its own field (the model's tests take the fields on
+  // into FormatInfo).
+  PreferencesForm again(PreferencesPage::Display);
+  again.FormActivate();
+  EXPECT_EQ(again.Display, (DisplayPage{3, 3, false, true, 4, 2, 2, 1, 7, 0}));
+  EXPECT_EQ(again.Printer, (PrinterPage{4, 6, 2, 3, 1, 1, 2, true}));
+}
+
+TEST(PreferencesDialogOnScreen, PlotsPageSpinsAndCopyChoice) {
+  test::EnsureQtApplication();
+  FormatInfo.AxisSizeNo.fill(127);
+  PreferencesForm form(PreferencesPage::Plots);
+  TPreferencesDlg dialog(form);
+  test::ShowAndSettle(dialog);
+  QLineEdit* size = dialog.EditOf(PreferencesForm::Field::AxisSize);
+  ASSERT_NE(size, nullptr);
+  // The up arrow beside the size stops at 128.
+  QToolButton* up = ArrowBeside(dialog, size, Qt::UpArrow);
+  ASSERT_NE(up, nullptr);
+  up->click();
+  up->click();
+  EXPECT_EQ(size->text(), "128");
+  Labelled<QRadioButton>(dialog, "Bitmap")->click();
+  Labelled<QCheckBox>(dialog, "Show grids")->click();
+  EXPECT_TRUE(test::SaveScreenshot(dialog, "preferences-plots-chosen"));
+  QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(FormatInfo.AxisSizeNo[0], 128);
+  EXPECT_EQ(FormatInfo.doBitmapPlotCopy, 1);
+  EXPECT_EQ(FormatInfo.GridLineNo, 0);
+}
+
+TEST(PreferencesDialogOnScreen, LeavingABadPlotWidthRefusesItAtOnce) {
+  test::EnsureQtApplication();
+  PreferencesForm form(PreferencesPage::Plots);
+  TPreferencesDlg dialog(form);
+  test::ShowAndSettle(dialog);
+  QLineEdit* width = dialog.EditOf(PreferencesForm::Field::PlotWidth);
+  QLineEdit* height = dialog.EditOf(PreferencesForm::Field::PlotHeight);
+  width->setFocus();
+  width->selectAll();
+  QTest::keyClicks(width, "0.1");  // below 50 pixels
+  const std::size_t sounds = test::FakeUI().sounds.size();
+  QTest::mouseClick(height, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(test::FakeUI().sounds.size(), sounds + 1);
+  EXPECT_TRUE(width->hasFocus());
+  EXPECT_EQ(width->selectedText(), "0.1");
+  // Cancel takes the focus without a refusal and cancels.
+  QTest::keyClicks(width, "0.2");
+  QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
+  EXPECT_EQ(test::FakeUI().sounds.size(), sounds + 1);
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 }  // namespace
