@@ -137,14 +137,7 @@ class EmfPaintEngine : public QPaintEngine {
         drawPath(path);
         continue;
       }
-      UsePen(true);
-      UseBrush(true);
-      // The device's rectangle leaves out its right column and bottom row.
-      const QRectF r = transform_.mapRect(rects[i]);
-      const int extra = pen_.style() == Qt::NoPen ? 0 : 1;
-      Append(U_EMRRECTANGLE_set(
-          rectl_set(point32_set(Round(r.left()), Round(r.top())),
-                    point32_set(Round(r.right()) + extra, Round(r.bottom()) + extra))));
+      Append(U_EMRRECTANGLE_set(FigureBox(rects[i])));
     }
   }
 
@@ -157,14 +150,7 @@ class EmfPaintEngine : public QPaintEngine {
       drawPath(path);
       return;
     }
-    UsePen(true);
-    UseBrush(true);
-    const QRectF r = transform_.mapRect(rect);
-    const int extra = pen_.style() == Qt::NoPen ? 0 : 1;
-    Append(U_EMRROUNDRECT_set(
-        rectl_set(point32_set(Round(r.left()), Round(r.top())),
-                  point32_set(Round(r.right()) + extra, Round(r.bottom()) + extra)),
-        sizel_set(Round(cornerWidth), Round(cornerHeight))));
+    Append(U_EMRROUNDRECT_set(FigureBox(rect), sizel_set(Round(cornerWidth), Round(cornerHeight))));
   }
 
   // The device context's state is kept: its objects, raster mode, text
@@ -193,13 +179,7 @@ class EmfPaintEngine : public QPaintEngine {
       drawPath(path);
       return;
     }
-    UsePen(true);
-    UseBrush(true);
-    const QRectF r = transform_.mapRect(rect);
-    const int extra = pen_.style() == Qt::NoPen ? 0 : 1;
-    Append(U_EMRELLIPSE_set(
-        rectl_set(point32_set(Round(r.left()), Round(r.top())),
-                  point32_set(Round(r.right()) + extra, Round(r.bottom()) + extra))));
+    Append(U_EMRELLIPSE_set(FigureBox(rect)));
   }
 
   void drawPath(const QPainterPath& source) override {
@@ -360,6 +340,18 @@ class EmfPaintEngine : public QPaintEngine {
     for (int i = 1; i < path.elementCount(); i += 3)
       if (path.elementAt(i).type != QPainterPath::CurveToElement) return false;
     return true;
+  }
+
+  // The box of a figure drawn with the pen and the brush, which are made
+  // ready.  The device leaves out the box's right column and bottom row, so
+  // an outlined figure's box takes one more of each.
+  U_RECTL FigureBox(const QRectF& rect) {
+    UsePen(true);
+    UseBrush(true);
+    const QRectF r = transform_.mapRect(rect);
+    const int extra = pen_.style() == Qt::NoPen ? 0 : 1;
+    return rectl_set(point32_set(Round(r.left()), Round(r.top())),
+                     point32_set(Round(r.right()) + extra, Round(r.bottom()) + extra));
   }
 
   // The lowest free entry of the handle table (entry 0 is the

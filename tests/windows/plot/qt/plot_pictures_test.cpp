@@ -262,6 +262,19 @@ double DifferingShare(const QImage& a, const QImage& b) {
   return double(differing) / (double(x.width()) * x.height());
 }
 
+// The converted metafile drawn on white at its size on the screen, which is
+// the metafile's size over 0.8683.
+QImage PlayedBack(const QByteArray& svg, QSize size) {
+  QImage drawn(size, QImage::Format_RGB32);
+  drawn.fill(Qt::white);
+  {
+    QPainter painter(&drawn);
+    QSvgRenderer renderer(svg);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(renderer.defaultSize()) / 0.8683));
+  }
+  return drawn;
+}
+
 TEST_F(PlotPicturesTest, TheMetafileDrawsAsTheBitmapDoes) {
   UseDrawnPlot();
   // The numbers off: a plot without text.
@@ -273,14 +286,7 @@ TEST_F(PlotPicturesTest, TheMetafileDrawsAsTheBitmapDoes) {
   const QImage bitmap(QString::fromStdString(Path("same.png")));
   const std::optional<QByteArray> svg = MetafileToSvg(DiagPlotMetafile);
   ASSERT_TRUE(svg.has_value());
-  QImage drawn(bitmap.size(), QImage::Format_RGB32);
-  drawn.fill(Qt::white);
-  {
-    QPainter painter(&drawn);
-    // The metafile is the picture's size on the screen times 0.8683.
-    QSvgRenderer renderer(*svg);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(renderer.defaultSize()) / 0.8683));
-  }
+  const QImage drawn = PlayedBack(*svg, bitmap.size());
   test::SaveScreenshot(bitmap, "plot-picture-png");
   test::SaveScreenshot(drawn, "plot-picture-emf");
   // The player draws with antialiasing and places lines to a fraction of
@@ -373,13 +379,7 @@ TEST_F(PlotPicturesTest, RoundedBoxesAndSavedStatesReadBack) {
       QRegularExpression(R"re(<rect [^>]*rx="([0-9.]+)")re").match(QString::fromUtf8(*svg));
   ASSERT_TRUE(radius.hasMatch());
   EXPECT_NEAR(radius.captured(1).toDouble(), 10 * 0.8683, 0.05);
-  QImage drawn(bitmap.size(), QImage::Format_RGB32);
-  drawn.fill(Qt::white);
-  {
-    QPainter painter(&drawn);
-    QSvgRenderer renderer(*svg);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(renderer.defaultSize()) / 0.8683));
-  }
+  const QImage drawn = PlayedBack(*svg, bitmap.size());
   test::SaveScreenshot(bitmap, "plot-picture-rounded-png");
   test::SaveScreenshot(drawn, "plot-picture-rounded-emf");
   // The box's antialiased edges add to the line's 0.7 %: 1.1 % differ here; a box
