@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/error_state.h"
@@ -159,14 +160,33 @@ int AxisOfWord(const std::string& word) {
   return 0;
 }
 
+// The first curve of plot n; the plot shown is read as it stands, not as
+// last stored.
+const PlotInfoRec* FirstCurveOf(std::int32_t n) {
+  return n == CurrentPlotNo ? WorkingPlot.PlotWInfo.FirstPlotInfo
+                            : PlotList[n - 1]->PlotWInfo.FirstPlotInfo;
+}
+
+bool HasPlotType(std::int32_t n, PlotTypeInd type) {
+  const PlotInfoRec* first = FirstCurveOf(n);
+  return first && first->PlotType == type;
+}
+
 // Whether a curve of plot n after its first one is drawn on the right Y
-// axis; the plot shown is read as it stands, not as last stored.
+// axis.
 bool HasRightAxis(std::int32_t n) {
-  const PlotInfoRec* first = n == CurrentPlotNo ? WorkingPlot.PlotWInfo.FirstPlotInfo
-                                                : PlotList[n - 1]->PlotWInfo.FirstPlotInfo;
+  const PlotInfoRec* first = FirstCurveOf(n);
   for (const PlotInfoRec* c = first ? first->next : nullptr; c; c = c->next)
     if (c->YScale == 2) return true;
   return false;
+}
+
+// The scale of a polar plot starts at 0 and its circumferential axis (X)
+// goes once round, in degrees or radians: the dialog offers no minimum, and
+// on that axis neither a maximum nor an interval.  Such items, which the
+// dialog records all the same ("Max=2p"), are passed over.
+bool FixedOnPolarPlot(bool polar, int axisNo, const std::string& limitKeyword) {
+  return polar && (limitKeyword == "MIN" || axisNo == 1);
 }
 
 // The FORMAT item: its letter chooses the number style, the digits after it
@@ -293,6 +313,8 @@ void ModifyAxisCommand(const std::string& command, bool& handled) {
   std::int32_t n = CurrentPlotNo;
   bool autoScale = false;
   std::vector<std::function<void(ModifyAxisForm&)>> settings;
+  // MIN, MAX and INT with their items, checked once the plot is known.
+  std::vector<std::pair<std::string, std::string>> limits;
   while (!rest.empty()) {
     const std::string keyword = UpperCase(NextMacroItem(rest));
     if (keyword == "NAME") {
@@ -306,9 +328,9 @@ void ModifyAxisCommand(const std::string& command, bool& handled) {
       autoScale = true;
     } else if (keyword == "MIN" || keyword == "MAX" || keyword == "INT") {
       const std::string item = NextMacroItem(rest);
-      Extended value = 0;
-      if (!PointNumber(item, value)) return SetMacroErrorText("Illegal " + keyword + "=" + item);
-      settings.push_back([keyword, item](ModifyAxisForm& form) {
+      limits.emplace_back(keyword, item);
+      settings.push_back([keyword, item, axisNo](ModifyAxisForm& form) {
+        if (FixedOnPolarPlot(form.isPolarPlot, axisNo, keyword)) return;
         ModifyAxisForm::TypeText(keyword == "MIN"   ? form.MinVE
                                  : keyword == "MAX" ? form.MaxVE
                                                     : form.IntervalV,
@@ -323,10 +345,14 @@ void ModifyAxisCommand(const std::string& command, bool& handled) {
         form.ShowScaleBox.Checked = on;
         form.ShowScaleBoxClick();
       });
-    } else if (keyword == "LINEAR") {
-      settings.push_back([](ModifyAxisForm& form) { form.ChooseLinear(); });
-    } else if (keyword == "LOG") {
-      settings.push_back([](ModifyAxisForm& form) { form.ChooseLog(); });
+    } else if (keyword == "LINEAR" || keyword == "LOG") {
+      // On a polar plot these choose degrees or radians for the
+      // circumferential axis; the radial axis is always linear.
+      const bool linear = keyword == "LINEAR";
+      settings.push_back([linear](ModifyAxisForm& form) {
+        if (form.isPolarPlot && form.AxisNo != 1) return;
+        linear ? form.ChooseLinear() : form.ChooseLog();
+      });
     } else if (keyword == "TICKS239") {
       settings.push_back([](ModifyAxisForm& form) { form.LogTicks.Checked = true; });
     } else if (keyword == "SIZE") {
@@ -352,10 +378,21 @@ void ModifyAxisCommand(const std::string& command, bool& handled) {
     }
   }
   if (!IsPlot(n)) return SetMacroErrorText("PLOT " + std::to_string(n) + " is not defined.");
+  // A 3-D plot has no axes the dialog could change, as the Modify Axes
+  // command refuses it.
+  if (HasPlotType(n, PlotTypeInd::Plot3D))
+    return SetMacroErrorText("Plot " + std::to_string(n) +
+                             " is a 3-D plot, whose axes cannot be changed.");
   // A right axis that no curve carries cannot be set.
   if (axisNo == 3 && !HasRightAxis(n)) {
     SetErrorArg(1, std::to_string(n));
     return SetMacroErrorText(GetMessageText(ErrPlotHasNoY2Axis));
+  }
+  const bool polar = HasPlotType(n, PlotTypeInd::PolarPlot);
+  for (const auto& [keyword, item] : limits) {
+    Extended value = 0;
+    if (!FixedOnPolarPlot(polar, axisNo, keyword) && !PointNumber(item, value))
+      return SetMacroErrorText("Illegal " + keyword + "=" + item);
   }
 
   ShowPlot(n);

@@ -24,9 +24,6 @@ constexpr int ReferenceWidth = 1920, ReferenceHeight = 1080, ReferenceDpi = 96;
 constexpr double MillimetresPerInch = 25.4;
 // Where the header patches its totals.
 constexpr std::size_t HeaderBytesAt = 48, HeaderRecordsAt = 52, HeaderHandlesAt = 56;
-// The object slots: a pen, a brush and a font each take two, the new one
-// being made while the old one is still selected.
-enum Slot : std::uint32_t { PenSlot = 1, BrushSlot = 3, FontSlot = 5, SlotCount = 7 };
 
 std::int32_t Round(double v) {
   return static_cast<std::int32_t>(std::clamp(std::lround(v), -2000000000L, 2000000000L));
@@ -53,6 +50,19 @@ std::vector<std::uint16_t> Utf16(const QString& text) {
 }  // namespace
 
 class EmfPaintEngine : public QPaintEngine {
+  // What the device context holds: the objects selected (their slots, 0
+  // before the first is made) and what they were made from, the raster
+  // mode and the text colour.  A saved state keeps a copy.
+  struct Selection {
+    std::uint32_t Pen = 0, Brush = 0, Font = 0;
+    QPen MadePen;
+    QBrush MadeBrush;
+    QFont MadeFont;
+    double MadeAngle = 0;
+    std::uint32_t Rop = U_R2_COPYPEN;
+    QRgb TextColor = 0xFFFFFFFF;
+  };
+
  public:
   EmfPaintEngine(QSize size, double unitsPerPixel, const QString& program, const QString& title)
       : QPaintEngine(QPaintEngine::PrimitiveTransform | QPaintEngine::PatternBrush |
@@ -127,15 +137,39 @@ class EmfPaintEngine : public QPaintEngine {
         drawPath(path);
         continue;
       }
-      UsePen(true);
-      UseBrush(true);
-      // The device's rectangle leaves out its right column and bottom row.
-      const QRectF r = transform_.mapRect(rects[i]);
-      const int extra = pen_.style() == Qt::NoPen ? 0 : 1;
-      Append(U_EMRRECTANGLE_set(
-          rectl_set(point32_set(Round(r.left()), Round(r.top())),
-                    point32_set(Round(r.right()) + extra, Round(r.bottom()) + extra))));
+      Append(U_EMRRECTANGLE_set(FigureBox(rects[i])));
     }
+  }
+
+  // A rounded rectangle, its corners quarters of an ellipse of
+  // cornerWidth by cornerHeight.
+  void DrawRoundedRect(const QRectF& rect, double cornerWidth, double cornerHeight) {
+    if (transform_.type() > QTransform::TxTranslate) {
+      QPainterPath path;
+      path.addRoundedRect(rect, cornerWidth / 2, cornerHeight / 2, Qt::AbsoluteSize);
+      drawPath(path);
+      return;
+    }
+    Append(U_EMRROUNDRECT_set(FigureBox(rect), sizel_set(Round(cornerWidth), Round(cornerHeight))));
+  }
+
+  // The device context's state is kept: its objects, raster mode, text
+  // colour and clip.
+  void SaveDC() {
+    Append(U_EMRSAVEDC_set());
+    saved_.push_back(selection_);
+  }
+
+  // The state kept last comes back; the objects made since are deleted
+  // unless an outer saved state still selects them.
+  void RestoreDC() {
+    if (saved_.empty()) return;
+    Append(U_EMRRESTOREDC_set(-1));
+    const Selection inner = selection_;
+    selection_ = saved_.back();
+    saved_.pop_back();
+    for (std::uint32_t Selection::*kind : {&Selection::Pen, &Selection::Brush, &Selection::Font})
+      if (inner.*kind != selection_.*kind) Release(inner.*kind);
   }
 
   void drawEllipse(const QRectF& rect) override {
@@ -145,13 +179,7 @@ class EmfPaintEngine : public QPaintEngine {
       drawPath(path);
       return;
     }
-    UsePen(true);
-    UseBrush(true);
-    const QRectF r = transform_.mapRect(rect);
-    const int extra = pen_.style() == Qt::NoPen ? 0 : 1;
-    Append(U_EMRELLIPSE_set(
-        rectl_set(point32_set(Round(r.left()), Round(r.top())),
-                  point32_set(Round(r.right()) + extra, Round(r.bottom()) + extra))));
+    Append(U_EMRELLIPSE_set(FigureBox(rect)));
   }
 
   void drawPath(const QPainterPath& source) override {
@@ -191,8 +219,8 @@ class EmfPaintEngine : public QPaintEngine {
     // A turned run: the font's escapement turns it.
     const double angle = std::atan2(transform_.m12(), transform_.m11()) * 180 / std::numbers::pi;
     UseFont(item.font(), -angle);
-    if (textColor_ != pen_.color().rgb()) {
-      textColor_ = pen_.color().rgb();
+    if (selection_.TextColor != pen_.color().rgb()) {
+      selection_.TextColor = pen_.color().rgb();
       Append(U_EMRSETTEXTCOLOR_set(Color(pen_.color())));
     }
     const QPointF p = transform_.map(at);
@@ -261,8 +289,10 @@ class EmfPaintEngine : public QPaintEngine {
     };
     put32(HeaderBytesAt, static_cast<std::uint32_t>(bytes.size()));
     put32(HeaderRecordsAt, count_);
-    bytes[HeaderHandlesAt] = SlotCount;
-    bytes[HeaderHandlesAt + 1] = 0;
+    // The handle table's size, its entry 0 included.
+    const auto handles = static_cast<std::uint16_t>(slotUsed_.size());
+    bytes[HeaderHandlesAt] = static_cast<std::uint8_t>(handles);
+    bytes[HeaderHandlesAt + 1] = static_cast<std::uint8_t>(handles >> 8);
     return bytes;
   }
 
@@ -312,23 +342,55 @@ class EmfPaintEngine : public QPaintEngine {
     return true;
   }
 
-  // Makes the object in the free one of its two slots, selects it and
-  // deletes the one it replaced.
-  void Replace(std::uint32_t base, int& current, char* (*create)(std::uint32_t, const void*),
+  // The box of a figure drawn with the pen and the brush, which are made
+  // ready.  The device leaves out the box's right column and bottom row, so
+  // an outlined figure's box takes one more of each.
+  U_RECTL FigureBox(const QRectF& rect) {
+    UsePen(true);
+    UseBrush(true);
+    const QRectF r = transform_.mapRect(rect);
+    const int extra = pen_.style() == Qt::NoPen ? 0 : 1;
+    return rectl_set(point32_set(Round(r.left()), Round(r.top())),
+                     point32_set(Round(r.right()) + extra, Round(r.bottom()) + extra));
+  }
+
+  // The lowest free entry of the handle table (entry 0 is the
+  // metafile's own).
+  std::uint32_t TakeSlot() {
+    const auto free = std::find(slotUsed_.begin() + 1, slotUsed_.end(), false);
+    const auto slot = static_cast<std::uint32_t>(free - slotUsed_.begin());
+    if (free == slotUsed_.end())
+      slotUsed_.push_back(true);
+    else
+      *free = true;
+    return slot;
+  }
+
+  // Deletes the object in the slot unless a saved state still selects it,
+  // which then deletes it when it is restored.
+  void Release(std::uint32_t slot) {
+    if (slot == 0) return;
+    for (const Selection& kept : saved_)
+      if (kept.Pen == slot || kept.Brush == slot || kept.Font == slot) return;
+    Append(U_EMRDELETEOBJECT_set(slot));
+    slotUsed_[slot] = false;
+  }
+
+  // Makes the object in a free slot, selects it and releases the one it
+  // replaced.
+  void Replace(std::uint32_t Selection::*kind, char* (*create)(std::uint32_t, const void*),
                const void* object) {
-    const int next = current == 0 ? 0 : 1 - (current - 1);
-    const std::uint32_t slot = base + static_cast<std::uint32_t>(next);
+    const std::uint32_t slot = TakeSlot();
     Append(create(slot, object));
     Append(U_EMRSELECTOBJECT_set(slot));
-    if (current != 0) Append(U_EMRDELETEOBJECT_set(base + static_cast<std::uint32_t>(current - 1)));
-    current = next + 1;
+    Release(selection_.*kind);
+    selection_.*kind = slot;
   }
 
   void UsePen(bool drawn) {
     const QPen pen = drawn ? pen_ : QPen(Qt::NoPen);
-    if (penSet_ && pen == madePen_) return;
-    penSet_ = true;
-    madePen_ = pen;
+    if (selection_.Pen != 0 && pen == selection_.MadePen) return;
+    selection_.MadePen = pen;
     std::uint32_t style = U_PS_SOLID;
     switch (pen.style()) {
       case Qt::NoPen: style = U_PS_NULL; break;
@@ -350,7 +412,7 @@ class EmfPaintEngine : public QPaintEngine {
                                         static_cast<std::uint32_t>(width), U_BS_SOLID,
                                         Color(pen.color()), 0, 0, nullptr);
       Replace(
-          PenSlot, pen_slot_,
+          &Selection::Pen,
           [](std::uint32_t slot, const void* p) {
             return U_EMREXTCREATEPEN_set(slot, nullptr, 0, nullptr,
                                          static_cast<PU_EXTLOGPEN>(const_cast<void*>(p)));
@@ -361,7 +423,7 @@ class EmfPaintEngine : public QPaintEngine {
     }
     const U_LOGPEN logPen = logpen_set(style, point32_set(width, 0), Color(pen.color()));
     Replace(
-        PenSlot, pen_slot_,
+        &Selection::Pen,
         [](std::uint32_t slot, const void* p) {
           return U_EMRCREATEPEN_set(slot, *static_cast<const U_LOGPEN*>(p));
         },
@@ -370,9 +432,8 @@ class EmfPaintEngine : public QPaintEngine {
 
   void UseBrush(bool filled) {
     const QBrush brush = filled ? brush_ : QBrush(Qt::NoBrush);
-    if (brushSet_ && brush == madeBrush_) return;
-    brushSet_ = true;
-    madeBrush_ = brush;
+    if (selection_.Brush != 0 && brush == selection_.MadeBrush) return;
+    selection_.MadeBrush = brush;
     std::uint32_t style = U_BS_SOLID;
     std::int32_t hatch = 0;
     switch (brush.style()) {
@@ -387,7 +448,7 @@ class EmfPaintEngine : public QPaintEngine {
     }
     const U_LOGBRUSH logBrush = logbrush_set(style, Color(brush.color()), hatch);
     Replace(
-        BrushSlot, brush_slot_,
+        &Selection::Brush,
         [](std::uint32_t slot, const void* b) {
           return U_EMRCREATEBRUSHINDIRECT_set(slot, *static_cast<const U_LOGBRUSH*>(b));
         },
@@ -395,10 +456,10 @@ class EmfPaintEngine : public QPaintEngine {
   }
 
   void UseFont(const QFont& font, double angle) {
-    if (fontSet_ && font == madeFont_ && angle == madeAngle_) return;
-    fontSet_ = true;
-    madeFont_ = font;
-    madeAngle_ = angle;
+    if (selection_.Font != 0 && font == selection_.MadeFont && angle == selection_.MadeAngle)
+      return;
+    selection_.MadeFont = font;
+    selection_.MadeAngle = angle;
     std::vector<std::uint16_t> face = Utf16(font.family().left(U_LF_FACESIZE - 1));
     face.push_back(0);
     const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72;
@@ -410,7 +471,7 @@ class EmfPaintEngine : public QPaintEngine {
     const U_LOGFONT_PANOSE full =
         logfont_panose_set(logFont, none, none, 0, panose_set(0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
     Replace(
-        FontSlot, font_slot_,
+        &Selection::Font,
         [](std::uint32_t slot, const void* f) {
           return U_EMREXTCREATEFONTINDIRECTW_set(slot, nullptr, static_cast<const char*>(f));
         },
@@ -421,8 +482,8 @@ class EmfPaintEngine : public QPaintEngine {
     std::uint32_t rop = U_R2_COPYPEN;
     if (mode == QPainter::RasterOp_SourceAndDestination) rop = U_R2_MASKPEN;
     if (mode == QPainter::RasterOp_NotSourceXorDestination) rop = U_R2_NOTXORPEN;
-    if (rop == rop_) return;
-    rop_ = rop;
+    if (rop == selection_.Rop) return;
+    selection_.Rop = rop;
     Append(U_EMRSETROP2_set(rop));
   }
 
@@ -455,17 +516,18 @@ class EmfPaintEngine : public QPaintEngine {
   std::vector<std::uint16_t> description_;
   std::string records_;
   std::uint32_t count_ = 0;
-  QPen pen_, madePen_;
-  QBrush brush_, madeBrush_;
-  QFont font_, madeFont_;
-  double madeAngle_ = 0;
+  // What the painter asks for.
+  QPen pen_;
+  QBrush brush_;
+  QFont font_;
   QTransform transform_;
   QPainterPath clip_;
   bool clipOn_ = false;
-  bool penSet_ = false, brushSet_ = false, fontSet_ = false;
-  int pen_slot_ = 0, brush_slot_ = 0, font_slot_ = 0;
-  std::uint32_t rop_ = U_R2_COPYPEN;
-  QRgb textColor_ = 0xFFFFFFFF;
+
+  Selection selection_;
+  std::vector<Selection> saved_;
+  // Which entries of the handle table hold an object.
+  std::vector<bool> slotUsed_{true};
 };
 
 EmfDevice::EmfDevice(QSize size, double unitsPerPixel, const QString& program, const QString& title)
@@ -474,6 +536,18 @@ EmfDevice::EmfDevice(QSize size, double unitsPerPixel, const QString& program, c
 EmfDevice::~EmfDevice() = default;
 
 void EmfDevice::AddComment(const std::string& text) { engine_->AddComment(text); }
+
+void EmfDevice::SaveDC() {
+  engine_->syncState();
+  engine_->SaveDC();
+}
+
+void EmfDevice::RestoreDC() { engine_->RestoreDC(); }
+
+void EmfDevice::DrawRoundedRect(const QRectF& rect, double cornerWidth, double cornerHeight) {
+  engine_->syncState();
+  engine_->DrawRoundedRect(rect, cornerWidth, cornerHeight);
+}
 
 std::vector<std::uint8_t> EmfDevice::Finish() { return engine_->Finish(); }
 

@@ -5,7 +5,9 @@
 // rectangles, ellipses and Béziers keep their kind; text runs keep their
 // font's face name and are placed at the baseline; clips are rectangles or
 // any path (an ellipse); the mask and not-xor raster modes are kept; images
-// become one bitmap record each.
+// become one bitmap record each.  Rounded rectangles and the saving and
+// restoring of the device context are asked for by the plot canvas, as a
+// painter passes neither to its device.
 //
 // The device's coordinates are the drawing's logical units, unitsPerPixel
 // of them to one screen pixel of 96 dots an inch; the metafile maps them
@@ -44,6 +46,15 @@ class EmfDevice : public QPaintDevice {
 
   // A comment record holding the 8-bit text, after what was drawn so far.
   void AddComment(const std::string& text);
+  // While a painter is active on the device: the device context's state is
+  // saved (the painter's settings so far included), and restored.  Pair
+  // them with the painter's own save() and restore().
+  void SaveDC();
+  void RestoreDC();
+  // While a painter is active: a rounded-rectangle record with the
+  // painter's pen and brush, the corners quarters of an ellipse of
+  // cornerWidth by cornerHeight.
+  void DrawRoundedRect(const QRectF& rect, double cornerWidth, double cornerHeight);
   // The metafile: the header, the records, the end-of-file record.  Call it
   // once, after painting has ended.
   std::vector<std::uint8_t> Finish();

@@ -242,6 +242,10 @@ void PainterCanvas::Rectangle(const TRect& rect) {
 
 void PainterCanvas::RoundRect(const TRect& rect, int cornerWidth, int cornerHeight) {
   const QRect area = state_.Pen.style() == Qt::NoPen ? Covered(rect) : Outlined(rect);
+  // A painter hands its device a rounded rectangle as a path: a metafile
+  // keeps it as one.
+  if (EmfDevice* metafile = Metafile())
+    return metafile->DrawRoundedRect(area, cornerWidth, cornerHeight);
   painter_.drawRoundedRect(area, cornerWidth / 2.0, cornerHeight / 2.0, Qt::AbsoluteSize);
 }
 
@@ -301,16 +305,20 @@ void PainterCanvas::SetClip(const CanvasClip& clip) {
 }
 
 void PainterCanvas::Save() {
+  if (EmfDevice* metafile = Metafile()) metafile->SaveDC();
   painter_.save();
   saved_.push_back(state_);
 }
 
 void PainterCanvas::Restore() {
   if (saved_.empty()) return;
+  if (EmfDevice* metafile = Metafile()) metafile->RestoreDC();
   painter_.restore();
   state_ = saved_.back();
   saved_.pop_back();
 }
+
+EmfDevice* PainterCanvas::Metafile() { return dynamic_cast<EmfDevice*>(painter_.device()); }
 
 int PainterCanvas::DotsPerInch() {
   return painter_.device() ? painter_.device()->logicalDpiX() : 96;

@@ -23,6 +23,8 @@ class QPainter;
 
 namespace zol {
 
+class EmfDevice;
+
 class PainterCanvas : public PlotCanvas {
  public:
   // Draws with painter, which stays the caller's and must be active.
@@ -80,6 +82,8 @@ class PainterCanvas : public PlotCanvas {
 
   // The font selected, or the painter's own before any.
   BuiltFont& CurrentFont();
+  // The metafile being drawn, or nullptr for any other device.
+  EmfDevice* Metafile();
 
   QPainter& painter_;
   std::map<FontSettings, BuiltFont> fonts_;

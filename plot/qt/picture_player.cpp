@@ -47,6 +47,33 @@ void DrawGreyFrame(QPainter& painter, const QRect& rect) {
   painter.restore();
 }
 
+std::int32_t Read32(const std::vector<char>& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+  return static_cast<std::int32_t>(value);
+}
+
+void Write32(std::vector<char>& bytes, std::size_t at, std::int32_t value) {
+  for (int i = 0; i < 4; ++i)
+    bytes[at + i] = static_cast<char>(static_cast<std::uint32_t>(value) >> (8 * i));
+}
+
+// The library takes a rounded rectangle's corner, which is the size of the
+// ellipse that rounds it, for that ellipse's radii: the records it reads
+// hold half of it.
+void HalveRoundedCorners(std::vector<char>& records) {
+  constexpr std::int32_t RoundRectRecord = 44;
+  constexpr std::size_t CornerAt = 24, RoundRectSize = 32;
+  for (std::size_t at = 0; at + 8 <= records.size();) {
+    const auto size = static_cast<std::uint32_t>(Read32(records, at + 4));
+    if (size < 8 || size > records.size() - at) break;
+    if (Read32(records, at) == RoundRectRecord && size >= RoundRectSize)
+      for (std::size_t side : {CornerAt, CornerAt + 4})
+        Write32(records, at + side, Read32(records, at + side) / 2);
+    at += size;
+  }
+}
+
 }  // namespace
 
 std::optional<QByteArray> MetafileToSvg(const std::vector<std::uint8_t>& metafile) {
@@ -55,6 +82,7 @@ std::optional<QByteArray> MetafileToSvg(const std::vector<std::uint8_t>& metafil
   // The library reads the buffer only, but takes it unqualified: it gets a
   // copy of the checked records.
   std::vector<char> contents(metafile.begin(), metafile.begin() + header->Bytes);
+  HalveRoundedCorners(contents);
   char nameSpace[] = "";
   generatorOptions options{};
   options.nameSpace = nameSpace;

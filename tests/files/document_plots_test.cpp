@@ -762,6 +762,25 @@ TEST(DocumentPlots, StoredPlotsDocumentIsWhatTheWriterMakes) {
     EXPECT_EQ(Bytes(stored.begin(), stored.end()), document) << path;
   }
 
+  // The report corpus model (report_plots, run with /LATEX): the same plots,
+  // each marked for printing, the second with its description.  Its plot
+  // pictures, at 600 dots an inch (DrawScale 6.25) and mapped from the
+  // corner of the plot, its items and the margins 25 and 20 round it, were
+  // worked by hand: plot 1 from (60, 40) spans 310 to 4278 across and 228
+  // to 2952 down, 4008 x 2744 pixels with the 40 and 20 added; plot 2 from
+  // (95, 45) gives 3883 x 2744 and plot 3 from (95, 30) 3883 x 2745.
+  for (auto& plot : PlotList) plot->PlotWInfo.PrintSelected = true;
+  WorkingPlot.PlotWInfo.PrintSelected = true;
+  PlotList[1]->PlotWInfo.PrintDescription = true;
+  const Bytes report = WriteDocument(false);
+  const std::string reportPath = std::string(ZOL_FIXTURES_DIR) + "/../models/report_plots.zol";
+  if (std::getenv("ZOL_UPDATE_DOCUMENTS"))
+    std::ofstream(reportPath, std::ios::binary)
+        .write(reinterpret_cast<const char*>(report.data()),
+               static_cast<std::streamsize>(report.size()));
+  const std::string storedReport = test::ReadFileBytes(reportPath);
+  EXPECT_EQ(Bytes(storedReport.begin(), storedReport.end()), report) << reportPath;
+
   Fresh();
   ASSERT_TRUE(OpenModelBytes(false, "PLOTS.ZOL", document));
   ASSERT_EQ(ErrorState, 0);

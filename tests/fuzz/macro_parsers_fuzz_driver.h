@@ -60,7 +60,13 @@ inline void RunPlotManagementInput(const std::string& text) {
   curve->next->YScale = 2;
   first.PlotWInfo.FirstPlotInfo = curve;
   first.PlotWInfo.AxisSizeNo = {10, 10, 10, 10};
-  CreateMPRPtr();
+  // Plot 2 is a polar plot, whose axes the dialog edits as its own.
+  MultiplePlotRec& second = *CreateMPRPtr();
+  auto* polar = new PlotInfoRec;
+  polar->PlotType = PlotTypeInd::PolarPlot;
+  polar->MaxV = {10, 360, 10};
+  second.PlotWInfo.FirstPlotInfo = polar;
+  second.PlotWInfo.AxisSizeNo = {10, 10, 10, 10};
   PlotTabIndex = 0;
   PlotTabControlChange();
   MacroLogLines = true;

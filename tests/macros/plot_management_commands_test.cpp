@@ -18,7 +18,9 @@
 #include "core/windows/plot_window.h"
 #include "plot/plot_list.h"
 #include "tests/macros/macro_test_support.h"
+#include "tests/support/recorded_macro_lines.h"
 #include "tests/support/recording_plot_view.h"
+#include "windows/plot/modify_axis_dialog.h"
 
 namespace zol {
 namespace {
@@ -361,6 +363,76 @@ TEST_F(PlotManagementCommands, ModifyAxisFailuresChangeNothing) {
     EXPECT_EQ(Plot(1).PlotWInfo.AxisSizeNo[1], 10) << c.line;
     EXPECT_EQ(CurrentPlotNo, 1) << c.line;
   }
+}
+
+// A polar plot: X is its circumferential axis, a full turn in degrees or
+// radians (LINEAR or LOG), and Y its radial axis, which starts at 0.  What
+// the dialog does not offer on an axis is passed over.
+TEST_F(PlotManagementCommands, ModifyAxisOnAPolarPlot) {
+  struct Case {
+    const char* line;
+    std::uint8_t xLogLinear;
+    Extended yMax, yInterval;
+  };
+  const Case cases[] = {
+      {"MODIFYAXIS Y MIN 5 MAX 50 INT 10", 0, 50, 10},
+      {"MODIFYAXIS Y LOG", 0, 10, 0},
+      {"MODIFYAXIS X LOG", 1, 10, 0},
+      {"MODIFYAXIS X MIN 1 MAX 2p INT x LINEAR", 0, 10, 0},
+  };
+  const auto polar = [this] {
+    DisposeAll();
+    SetUp();
+    GiveAxes(false);
+    WorkingPlot.PlotWInfo.FirstPlotInfo->PlotType = PlotTypeInd::PolarPlot;
+    MPRFreshen(1);
+  };
+  for (const Case& c : cases) {
+    polar();
+    EXPECT_EQ(Body(c.line), Lines({UpperCase(c.line)})) << c.line;
+    ASSERT_EQ(ErrorState, 0) << c.line << ": " << ErrorMessageText;
+    const PlotInfoRec& curve = *Plot(1).PlotWInfo.FirstPlotInfo;
+    EXPECT_EQ(curve.LogLinear[1], c.xLogLinear) << c.line;
+    EXPECT_EQ(curve.MinV[1], 0) << c.line;
+    EXPECT_EQ(curve.MaxV[1], 10) << c.line;
+    EXPECT_EQ(curve.LogLinear[2], 0) << c.line;
+    EXPECT_EQ(curve.MinV[2], 0) << c.line;
+    EXPECT_EQ(curve.MaxV[2], c.yMax) << c.line;
+    if (c.yInterval != 0) EXPECT_EQ(curve.Interval[2], c.yInterval) << c.line;
+  }
+
+  // The line the dialog records for the circumferential axis in radians
+  // ("Max=2p") plays back.
+  polar();
+  std::string recorded;
+  {
+    test::RecordedMacroLines lines;
+    MacroRecording = true;
+    ModifyAxisForm form;
+    form.FormActivate();
+    form.XaxisClick();
+    form.ChooseLog();
+    form.OKBtnClick();
+    MacroRecording = false;
+    ASSERT_FALSE(lines.lines.empty());
+    recorded = lines.lines.back();
+  }
+  EXPECT_NE(recorded.find(" Max=2p "), std::string::npos) << recorded;
+  polar();
+  Run(recorded);
+  ASSERT_EQ(ErrorState, 0) << recorded << ": " << ErrorMessageText;
+  EXPECT_EQ(Plot(1).PlotWInfo.FirstPlotInfo->LogLinear[1], 1) << recorded;
+}
+
+TEST_F(PlotManagementCommands, ModifyAxisRefusesA3DPlot) {
+  GiveAxes(false);
+  WorkingPlot.PlotWInfo.FirstPlotInfo->PlotType = PlotTypeInd::Plot3D;
+  MPRFreshen(1);
+  const Lines body = Body("MODIFYAXIS Y MIN 1");
+  EXPECT_EQ(std::count(body.begin(), body.end(), "MODIFYAXIS Y MIN 1"), 0);
+  EXPECT_EQ(Error(), "Plot 1 is a 3-D plot, whose axes cannot be changed.");
+  EXPECT_EQ(Plot(1).PlotWInfo.FirstPlotInfo->MinV[2], 0);
+  EXPECT_EQ(WorkingPlot.PlotWInfo.FirstPlotInfo->MinV[2], 0);
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ namespace {
 
 constexpr std::size_t VersionPartLength = 20;
 constexpr std::size_t BytesPerPixel = 4;
+// The encoder's own words in message 615 are cut to this many characters.
+constexpr std::size_t EncoderErrorLength = 120;
 
 PlotPictureRenderer& Renderer() { return PlotPictureRenderers().Get(); }
 
@@ -79,7 +81,7 @@ std::optional<std::string> DrawBitmapRoad(PictureKind kind, int quality) {
   if (size.Width > 0 && size.Height > 0 && bytes <= PictureBitmapMemoryLimit)
     bitmap = Renderer().Bitmap(kind, size.Width, size.Height, FormatInfo.CopyPlotInColor, quality);
   if (bitmap.Message != 0) {
-    Warn(bitmap.Message, bitmap.ErrorText);
+    Warn(bitmap.Message, bitmap.ErrorText.substr(0, EncoderErrorLength));
     return std::nullopt;
   }
   return bitmap.Bytes;

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <array>
+#include <map>
 #include <cstdlib>
 #include <filesystem>
 
@@ -260,6 +262,19 @@ double DifferingShare(const QImage& a, const QImage& b) {
   return double(differing) / (double(x.width()) * x.height());
 }
 
+// The converted metafile drawn on white at its size on the screen, which is
+// the metafile's size over 0.8683.
+QImage PlayedBack(const QByteArray& svg, QSize size) {
+  QImage drawn(size, QImage::Format_RGB32);
+  drawn.fill(Qt::white);
+  {
+    QPainter painter(&drawn);
+    QSvgRenderer renderer(svg);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(renderer.defaultSize()) / 0.8683));
+  }
+  return drawn;
+}
+
 TEST_F(PlotPicturesTest, TheMetafileDrawsAsTheBitmapDoes) {
   UseDrawnPlot();
   // The numbers off: a plot without text.
@@ -271,19 +286,105 @@ TEST_F(PlotPicturesTest, TheMetafileDrawsAsTheBitmapDoes) {
   const QImage bitmap(QString::fromStdString(Path("same.png")));
   const std::optional<QByteArray> svg = MetafileToSvg(DiagPlotMetafile);
   ASSERT_TRUE(svg.has_value());
-  QImage drawn(bitmap.size(), QImage::Format_RGB32);
-  drawn.fill(Qt::white);
-  {
-    QPainter painter(&drawn);
-    // The metafile is the picture's size on the screen times 0.8683.
-    QSvgRenderer renderer(*svg);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(renderer.defaultSize()) / 0.8683));
-  }
+  const QImage drawn = PlayedBack(*svg, bitmap.size());
   test::SaveScreenshot(bitmap, "plot-picture-png");
   test::SaveScreenshot(drawn, "plot-picture-emf");
   // The player draws with antialiasing and places lines to a fraction of
   // a pixel: 1 % of the averaged pixels may differ (0.7 % do here).
   EXPECT_LT(DifferingShare(bitmap, drawn), 0.01);
+}
+
+// The objects of a metafile as a player keeps them: each slot is made while
+// free and within the header's handle table, selected while made, deleted
+// while no state (the current one or a saved one) selects it; a restored
+// state selects objects that still exist, and every saved state is
+// restored.
+void ExpectSoundHandles(const std::vector<std::uint8_t>& b) {
+  enum : std::uint32_t { SaveDC = 33, RestoreDC = 34, Select = 37, Delete = 40 };
+  const std::map<std::uint32_t, int> made = {
+      {38, 0}, {95, 0}, {39, 1}, {82, 2}};  // pen, brush, font
+  const std::uint32_t handles = b[56] | b[57] << 8;
+  std::map<std::uint32_t, int> kindOf;
+  std::array<std::uint32_t, 3> selected{};
+  std::vector<std::array<std::uint32_t, 3>> saved;
+  const auto selects = [&](std::uint32_t slot) {
+    if (std::find(selected.begin(), selected.end(), slot) != selected.end()) return true;
+    for (const auto& state : saved)
+      if (std::find(state.begin(), state.end(), slot) != state.end()) return true;
+    return false;
+  };
+  for (const auto& [type, at] : Records(b)) {
+    const std::uint32_t slot = b.size() >= at + 12 ? At32(b, at + 8) : 0;
+    if (const auto kind = made.find(type); kind != made.end()) {
+      EXPECT_TRUE(slot > 0 && slot < handles) << "slot " << slot << " at " << at;
+      EXPECT_FALSE(kindOf.contains(slot)) << "slot " << slot << " made twice at " << at;
+      kindOf[slot] = kind->second;
+    } else if (type == Select) {
+      ASSERT_TRUE(kindOf.contains(slot)) << "slot " << slot << " selected unmade at " << at;
+      selected[kindOf[slot]] = slot;
+    } else if (type == Delete) {
+      EXPECT_FALSE(selects(slot)) << "slot " << slot << " deleted while selected at " << at;
+      kindOf.erase(slot);
+    } else if (type == SaveDC) {
+      saved.push_back(selected);
+    } else if (type == RestoreDC) {
+      ASSERT_FALSE(saved.empty()) << "a restore without a save at " << at;
+      selected = saved.back();
+      saved.pop_back();
+      for (std::uint32_t s : selected)
+        EXPECT_TRUE(s == 0 || kindOf.contains(s)) << "restored slot " << s << " at " << at;
+    }
+  }
+  EXPECT_TRUE(saved.empty()) << "every saved state is restored";
+}
+
+TEST_F(PlotPicturesTest, RoundedBoxesAndSavedStatesReadBack) {
+  UseDrawnPlot();
+  WorkingPlot.PlotWInfo.FirstPlotInfo->Style = {0, NoShow, NoShow};
+  auto box = std::make_unique<PlotObjectRec>();
+  box->ObjectType = PlotObjecttype::PBox;
+  box->theRect = {100, 100, 200, 160};
+  box->Curvature = 20;
+  box->FillStyleNo = 1;
+  box->FillColor = 0xFF0000;
+  WorkingPlot.PlotObjectList->push_back(std::move(box));
+  FormatInfo.PlotCopyRes = 1;  // a unit a pixel
+  ASSERT_EQ(CopyToClip(PictureKind::Metafile, DiagramPlotTarget, 1), 0);
+  const std::vector<std::uint8_t> b = DiagPlotMetafile;
+
+  int rounded = 0, saves = 0;
+  for (const auto& [type, at] : Records(b)) {
+    saves += type == 33;
+    if (type != 44) continue;
+    ++rounded;
+    // The box as the device takes it, its right column and bottom row
+    // left out, and the corner.
+    EXPECT_EQ(std::int32_t(At32(b, at + 16) - At32(b, at + 8)), 100);
+    EXPECT_EQ(std::int32_t(At32(b, at + 20) - At32(b, at + 12)), 60);
+    EXPECT_EQ(At32(b, at + 24), 20u);
+    EXPECT_EQ(At32(b, at + 28), 20u);
+  }
+  EXPECT_EQ(rounded, 1);
+  EXPECT_GT(saves, 0) << "the drawing's saved states";
+  ExpectSoundHandles(b);
+
+  // Played back, it draws as the bitmap does: the box filled, the clip of
+  // the plot area kept across the restored states.
+  ASSERT_EQ(CopyToClip(PictureKind::Png, Path("rounded.png"), 1), 0);
+  const QImage bitmap(QString::fromStdString(Path("rounded.png")));
+  const std::optional<QByteArray> svg = MetafileToSvg(b);
+  ASSERT_TRUE(svg.has_value());
+  // The corners' radius is half the corner: 10 pixels, 0.8683 as large.
+  const QRegularExpressionMatch radius =
+      QRegularExpression(R"re(<rect [^>]*rx="([0-9.]+)")re").match(QString::fromUtf8(*svg));
+  ASSERT_TRUE(radius.hasMatch());
+  EXPECT_NEAR(radius.captured(1).toDouble(), 10 * 0.8683, 0.05);
+  const QImage drawn = PlayedBack(*svg, bitmap.size());
+  test::SaveScreenshot(bitmap, "plot-picture-rounded-png");
+  test::SaveScreenshot(drawn, "plot-picture-rounded-emf");
+  // The box's antialiased edges add to the line's 0.7 %: 1.1 % differ here; a box
+  // not filled, or clipped away, makes 3 % more.
+  EXPECT_LT(DifferingShare(bitmap, drawn), 0.015);
 }
 
 TEST_F(PlotPicturesTest, JpegQualityColourAndLimits) {
@@ -313,6 +414,27 @@ TEST_F(PlotPicturesTest, JpegQualityColourAndLimits) {
   EXPECT_EQ(test::CurrentFakeUI->alerts.back().text,
             "Maximum supported image dimension is 65500 pixels.  JPEG file is too large.  Reduce "
             "the JPG quality.");
+  EXPECT_EQ(test::CurrentFakeUI->alerts.back().icon, AlertIcon::Warning);
+}
+
+// An encoder that fails with a long text of its own.
+class FailingEncoder : public PlotPictureRenderer {
+ public:
+  bool Available() override { return true; }
+  EncodedBitmap Bitmap(PictureKind, int, int, bool, int) override {
+    return {{}, ErrJpegUnexpected, std::string(100, 'a') + std::string(100, 'b')};
+  }
+};
+
+TEST_F(PlotPicturesTest, AnEncoderFailureNamesItsFirst120Characters) {
+  FailingEncoder failing;
+  PlotPictureRenderers().Set(&failing);
+  EXPECT_EQ(CopyToClip(PictureKind::Jpeg, Path("failed.jpg"), 99), 0);
+  EXPECT_FALSE(std::filesystem::exists(Path("failed.jpg")));
+  ASSERT_FALSE(test::CurrentFakeUI->alerts.empty());
+  EXPECT_EQ(test::CurrentFakeUI->alerts.back().text,
+            std::string(100, 'a') + std::string(20, 'b') +
+                ".  Unexpected error in generating the JPEG file.  Try reducing the JPG quality.");
   EXPECT_EQ(test::CurrentFakeUI->alerts.back().icon, AlertIcon::Warning);
 }
 

@@ -1,0 +1,54 @@
+// "zol DOCUMENT /SAVEPLOT PLOT FILE" with the pictures the program registers
+// at start-up: plot 2 of the plots document as a PNG at the factory
+// resolution, compared with its golden picture.  Fonts and antialiasing may
+// move a few pixels from one machine to another, so the comparison allows a
+// small share of pixels to differ.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+#include <string>
+
+#include "app/command_line.h"
+#include "core/user_interface.h"
+#include "plot/plot_picture_renderer.h"
+#include "plot/plot_picture_writer.h"
+#include "plot/qt/plot_picture_export.h"
+#include "tests/support/fixture.h"
+#include "tests/support/golden_image.h"
+#include "tests/support/qt_application.h"
+#include "tests/support/temp_folder.h"
+#include "windows/plot/plot_picture_writing.h"
+
+namespace zol {
+namespace {
+
+TEST(SavePlotGolden, PlotTwoOfThePlotsDocument) {
+  test::EnsureQtApplication();
+  QtPlotPictureRenderer renderer;
+  WindowPlotPictureWriter writer;
+  PlotPictureRenderers().Set(&renderer);
+  PlotPictureWriters().Set(&writer);
+  test::TempFolder folder;
+  const std::string document = folder.Text() + "/plots.zol";
+  std::filesystem::copy_file(test::FixturePath("documents/plots.zol"), document);
+  const std::string picture = folder.Text() + "/out.png";
+  const int rc = RunCommandLine({document, "/SAVEPLOT", "2", picture});
+  PlotPictureRenderers().Set(nullptr);
+  PlotPictureWriters().Set(nullptr);
+  SetUserInterface(test::CurrentFakeUI);
+  ASSERT_EQ(rc, 0);
+
+  const QImage image(QString::fromStdString(picture));
+  // The picture geometry at 300 dots an inch (tests/scripts/
+  // save_plot_command_line.sh works it out).
+  EXPECT_EQ(image.size(), QSize(1961, 1381));
+  test::SaveScreenshot(image, "saveplot-plot2");
+  // The drawing covers 0.8 % of the white picture: an eighth of it, 0.1 %
+  // of the pixels, may differ by more than 48 levels (antialiasing, a glyph
+  // placed a pixel over); a lost axis, number or picture frame differs more.
+  EXPECT_TRUE(test::MatchesGolden(image, "saveplot-plot2", 0.001, 48));
+}
+
+}  // namespace
+}  // namespace zol
