@@ -2,16 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/arrow_head_geometry.h"
+#include "core/font_numbers.h"
 #include "plot/plot_colors.h"
+#include "plot/plot_picture_renderer.h"
 
 namespace zol {
 
 namespace {
 
-constexpr int SymbolFontNo = 8;
-constexpr int BoldStyle = 1, ItalicStyle = 2, UnderlineStyle = 4;
+constexpr int VerticalText = 1, AngledText = 2;
 constexpr double PrintedTextHeight = 0.98;
 // Straight pieces a Bézier segment is printed with: finer than the eye
 // sees at the printer's resolution for the curves plots draw.
@@ -46,17 +48,25 @@ void PrintPageCanvas::SetBrush(BrushStyle style, TColor color) {
   state_.BrushColor = color;
 }
 
-void PrintPageCanvas::SelectFont(int fontNo, double scale, int size, double /*angle*/,
-                                 int /*orientation*/, int colorNo, int style) {
+void PrintPageCanvas::SelectFont(int fontNo, double scale, int size, double angle, int orientation,
+                                 int colorNo, int style) {
   PrintTextStyle& text = state_.Text;
-  text.Font = fontNo == SymbolFontNo ? PrintSymbolFont : PrintNormalFont;
+  // The screen's face, except that Greek letters take the page's Symbol font.
+  std::string face;
+  FontNoToName(fontNo, face);
+  const bool greekLetters =
+      fontNo == SymbolFontNo || (style & SymbolStyleBit) != 0 || face == "Symbol";
+  text.Font = greekLetters ? PrintSymbolFont : PrintNormalFont;
+  text.Face = greekLetters ? std::string() : face;
   // The screen's size in pixels at the page's scale, a little smaller as
   // every printed text is.
   text.PixelSize = std::max(1, static_cast<int>(size * scale * PrintedTextHeight));
-  text.Bold = (style & BoldStyle) != 0;
-  text.Italic = (style & ItalicStyle) != 0;
-  text.Underline = (style & UnderlineStyle) != 0;
+  const TextStyle bits = UnpackTextStyle(style);
+  text.Bold = bits.Bold && !greekLetters;
+  text.Italic = bits.Italic && !greekLetters;
+  text.Underline = bits.Underline && !greekLetters;
   text.Color = ColorNoToRGB(colorNo);
+  text.Angle = orientation == VerticalText ? 90 : orientation == AngledText ? angle : 0;
 }
 
 void PrintPageCanvas::Text(int x, int y, const std::string& text, TextAlignment align,
@@ -64,7 +74,8 @@ void PrintPageCanvas::Text(int x, int y, const std::string& text, TextAlignment 
   PrintTextStyle style = state_.Text;
   style.Opaque = opaque;
   const PlotPoint shift = AlignmentShift(align, page_.TextWidth(text, style), TextHeight(text));
-  page_.Text(x + shift.X, y + shift.Y, text, style);
+  const PlotPoint corner = TurnedTextCorner(x, y, shift, style.Angle);
+  page_.Text(corner.X, corner.Y, text, style);
 }
 
 int PrintPageCanvas::TextWidth(const std::string& text) {
@@ -94,15 +105,14 @@ void PrintPageCanvas::PolyLine(const std::vector<PlotPoint>& points) {
 
 void PrintPageCanvas::Polygon(const std::vector<PlotPoint>& points) {
   if (points.size() < 3) return;
-  if (state_.Brush != BrushStyle::None)
-    page_.Polygon(Points(points), TColorToRgb(state_.BrushColor));
+  if (Filled()) page_.Polygon(Points(points), TColorToRgb(state_.BrushColor));
   std::vector<PlotPoint> closed = points;
   closed.push_back(points.front());
   PolyLine(closed);
 }
 
 void PrintPageCanvas::Rectangle(const TRect& r) {
-  if (state_.Brush != BrushStyle::None) page_.FillBand(r, TColorToRgb(state_.BrushColor));
+  if (Filled()) page_.FillBand(r, TColorToRgb(state_.BrushColor));
   PolyLine({{r.Left, r.Top},
             {r.Right - 1, r.Top},
             {r.Right - 1, r.Bottom - 1},
@@ -117,7 +127,7 @@ void PrintPageCanvas::RoundRect(const TRect& rect, int /*cornerWidth*/, int /*co
 void PrintPageCanvas::Ellipse(const TRect& rect) {
   const RgbColor fill = TColorToRgb(state_.BrushColor);
   page_.Ellipse(rect, Outlined() ? state_.Pen.Width : 0, TColorToRgb(state_.Pen.Color),
-                state_.Brush != BrushStyle::None ? &fill : nullptr);
+                Filled() ? &fill : nullptr);
 }
 
 void PrintPageCanvas::PolyBezier(const std::vector<PlotPoint>& points) {
@@ -149,14 +159,17 @@ void PrintPageCanvas::Accent(AccentKind /*kind*/, int x, int y, int width,
   Line(x, y, x + width, y);
 }
 
-void PrintPageCanvas::Picture(const TRect& rect, const std::vector<std::uint8_t>& /*metafile*/) {
-  const CanvasPen pen = state_.Pen;
+void PrintPageCanvas::Picture(const TRect& rect, const std::vector<std::uint8_t>& metafile) {
+  if (const std::optional<std::string> svg = PlotPictureRenderers().Get().PictureSvg(metafile)) {
+    page_.Drawing(rect, *svg);
+    return;
+  }
+  // A picture that cannot be drawn is framed in grey, as on the screen.
+  const State kept = state_;
   SetPen(0x808080, 1, PenStyle::Solid);
-  const BrushStyle brush = state_.Brush;
   state_.Brush = BrushStyle::None;
   Rectangle(rect);
-  state_.Brush = brush;
-  state_.Pen = pen;
+  state_ = kept;
 }
 
 void PrintPageCanvas::SetClip(const CanvasClip& clip) {

@@ -1,9 +1,11 @@
 // The plot canvas over a print job's page (core/print_job.h): plots and the
 // Diagram window's objects print through it.  Lines, outlines, fills,
 // ellipses, texts and arrow heads go to the page as they are; a Bézier curve
-// is drawn as short straight pieces along it; texts take the page's normal
-// print font (the Symbol font for font 8) at their own size, in the style
-// and colour asked; a picture prints as its grey frame.
+// is drawn as short straight pieces along it; texts take the screen's face
+// (the page's Symbol font for Greek letters) at their own size, in the
+// style, colour and direction asked; a picture prints as a vector drawing,
+// or as its grey frame when it cannot be converted.  The page has no raster
+// operations: figures drawn NotXor print as outlines, as on any printer.
 #pragma once
 
 #include <vector>
@@ -24,7 +26,7 @@ class PrintPageCanvas : public PlotCanvas {
   void SetPen(TColor color, int width, PenStyle style) override;
   CanvasPen Pen() const override { return state_.Pen; }
   void SetBrush(BrushStyle style, TColor color) override;
-  void SetRasterMode(RasterMode /*mode*/) override {}
+  void SetRasterMode(RasterMode mode) override { state_.OutlineOnly = mode == RasterMode::NotXor; }
   void SelectFont(int fontNo, double scale, int size, double angle, int orientation, int colorNo,
                   int style) override;
   void Text(int x, int y, const std::string& text, TextAlignment align, bool opaque) override;
@@ -54,9 +56,11 @@ class PrintPageCanvas : public PlotCanvas {
     TColor BrushColor = 0;
     PrintTextStyle Text;
     TRect Clip;
+    bool OutlineOnly = false;
   };
   std::vector<PrintPoint> Points(const std::vector<PlotPoint>& points) const;
   bool Outlined() const { return state_.Pen.Style != PenStyle::None; }
+  bool Filled() const { return state_.Brush != BrushStyle::None && !state_.OutlineOnly; }
 
   PrintPage& page_;
   State state_;

@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPolygon>
+#include <QSvgRenderer>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -72,6 +73,7 @@ PrintTextMetrics PainterPrintPage::SetFonts(const std::array<PrintFontSpec, Prin
 QFont PainterPrintPage::FontOf(const PrintTextStyle& style) const {
   const int slot = style.Font >= 0 && style.Font < PrintFontCount ? style.Font : PrintNormalFont;
   QFont font = fonts_[static_cast<std::size_t>(slot)];
+  if (!style.Face.empty()) font.setFamily(QString::fromLatin1(style.Face.c_str()));
   if (style.PixelSize > 0) font.setPixelSize(style.PixelSize);
   if (style.Bold) font.setBold(true);
   if (style.Italic) font.setItalic(true);
@@ -91,7 +93,16 @@ void PainterPrintPage::Text(int x, int y, const std::string& text, const PrintTe
     painter_->setBackgroundMode(Qt::TransparentMode);
   }
   const int ascent = QFontMetrics(font, device_).ascent();
-  painter_->drawText(QPoint(x, y + ascent), DrawingText(text, SymbolSlot(style.Font)));
+  const QString shown = DrawingText(text, SymbolSlot(style.Font));
+  if (style.Angle == 0) {
+    painter_->drawText(QPoint(x, y + ascent), shown);
+    return;
+  }
+  painter_->save();
+  painter_->translate(x, y);
+  painter_->rotate(-style.Angle);  // the page's y axis points down
+  painter_->drawText(QPoint(0, ascent), shown);
+  painter_->restore();
 }
 
 int PainterPrintPage::TextWidth(const std::string& text, const PrintTextStyle& style) {
@@ -138,6 +149,20 @@ void PainterPrintPage::Picture(const TRect& rect, const PrintPicture& picture) {
   const QImage image(reinterpret_cast<const uchar*>(picture.Pixels.data()), picture.Width,
                      picture.Height, picture.Width * 4, QImage::Format_ARGB32);
   painter_->drawImage(ToQRect(rect), image);
+}
+
+void PainterPrintPage::Drawing(const TRect& rect, const std::string& svg) {
+  if (!painter_ || rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
+  QSvgRenderer renderer(QByteArray::fromStdString(svg));
+  painter_->save();
+  if (renderer.isValid()) {
+    renderer.render(painter_, QRectF(ToQRect(rect)));
+  } else {
+    painter_->setPen(QPen(QColor(128, 128, 128), 0));
+    painter_->setBrush(Qt::NoBrush);
+    painter_->drawRect(ToQRect(rect).adjusted(0, 0, -1, -1));
+  }
+  painter_->restore();
 }
 
 void PainterPrintPage::Clip(const TRect& rect) {
@@ -299,6 +324,10 @@ void RecordedPrintPage::Ellipse(const TRect& rect, int width, RgbColor pen, cons
 
 void RecordedPrintPage::Picture(const TRect& rect, const PrintPicture& picture) {
   calls_.push_back([=](PainterPrintPage& page) { page.Picture(rect, picture); });
+}
+
+void RecordedPrintPage::Drawing(const TRect& rect, const std::string& svg) {
+  calls_.push_back([=](PainterPrintPage& page) { page.Drawing(rect, svg); });
 }
 
 void RecordedPrintPage::Clip(const TRect& rect) {

@@ -36,6 +36,7 @@ class PainterPrintPage : public PrintPage {
   void FillBand(const TRect& rect, RgbColor color) override;
   void Ellipse(const TRect& rect, int width, RgbColor pen, const RgbColor* fill) override;
   void Picture(const TRect& rect, const PrintPicture& picture) override;
+  void Drawing(const TRect& rect, const std::string& svg) override;
   void Clip(const TRect& rect) override;
 
  private:
@@ -101,6 +102,7 @@ class RecordedPrintPage : public PrintPage {
   void FillBand(const TRect& rect, RgbColor color) override;
   void Ellipse(const TRect& rect, int width, RgbColor pen, const RgbColor* fill) override;
   void Picture(const TRect& rect, const PrintPicture& picture) override;
+  void Drawing(const TRect& rect, const std::string& svg) override;
   void Clip(const TRect& rect) override;
 
  private:

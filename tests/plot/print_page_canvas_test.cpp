@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "plot/plot_picture_renderer.h"
 #include "tests/support/recording_print_page.h"
 
 namespace zol {
@@ -98,6 +99,112 @@ TEST(PrintPageCanvas, TextsKeepTheirSize) {
   const PrintTextStyle& greek = record.Sheets[0][1].Style;
   EXPECT_EQ(greek.PixelSize, 117);
   EXPECT_EQ(greek.Font, PrintSymbolFont);
+}
+
+// Texts print in the direction the screen draws them: vertical ones turned
+// by 90 degrees, inclined ones by their angle, about the corner that the
+// alignment gives once turned; the others upright whatever angle they
+// carry.  The face is the screen's, except that Greek letters take the
+// page's Symbol font.
+TEST(PrintPageCanvas, TextsTurnAndKeepTheirFace) {
+  struct Case {
+    const char* name;
+    int fontNo, orientation, angle, style;
+    TextAlignment align;
+    double printedAngle;
+    PrintPoint corner;  // for a text 4 × 25 wide and 58 high at (1000, 1000)
+    int slot;
+    const char* face;
+  };
+  for (const Case& c : {
+           Case{"upright", 1, 0, 45, 0, {2, 2}, 0, {950, 971}, PrintNormalFont, "Arial"},
+           Case{
+               "vertical", 2, 1, 0, 0, {2, 2}, 90, {971, 1050}, PrintNormalFont, "Times New Roman"},
+           Case{"inclined", 3, 2, 30, 0, {1, 1}, 30, {1000, 1000}, PrintNormalFont, "Courier New"},
+           Case{"inclined, centred",
+                3,
+                2,
+                30,
+                0,
+                {2, 1},
+                30,
+                {957, 1025},
+                PrintNormalFont,
+                "Courier New"},
+           Case{"Greek by style", 1, 1, 0, 8 | 1, {1, 1}, 90, {1000, 1000}, PrintSymbolFont, ""},
+       }) {
+    SCOPED_TRACE(c.name);
+    test::RecordedPrint record;
+    test::RecordingPrintPage page(record);
+    PrintPageCanvas canvas(page);
+    canvas.SelectFont(c.fontNo, 5, 12, c.angle, c.orientation, 0, c.style);
+    canvas.Text(1000, 1000, "1234", c.align, false);
+    const test::PrintedItem& text = record.Sheets.at(0).at(0);
+    EXPECT_EQ(text.Style.Angle, c.printedAngle);
+    EXPECT_EQ((PrintPoint{text.X, text.Y}), c.corner);
+    EXPECT_EQ(text.Style.Font, c.slot);
+    EXPECT_EQ(text.Style.Face, c.face);
+    EXPECT_FALSE(text.Style.Bold && c.slot == PrintSymbolFont) << "Greek letters are never bold";
+  }
+}
+
+// A picture prints as the vector drawing its metafile converts to, in its
+// rectangle; one that cannot be converted (or without a renderer at all)
+// prints as its grey frame.  Pen and brush are the caller's afterwards.
+TEST(PrintPageCanvas, PicturesPrintAsDrawings) {
+  struct SvgRenderer : PlotPictureRenderer {
+    std::optional<std::string> PictureSvg(const std::vector<std::uint8_t>& metafile) override {
+      if (metafile.empty()) return std::nullopt;
+      return "<svg/>";
+    }
+  } renderer;
+  PlotPictureRenderers().Set(&renderer);
+  test::RecordedPrint record;
+  test::RecordingPrintPage page(record);
+  PrintPageCanvas canvas(page);
+  canvas.SetPen(0x0000FF, 3, PenStyle::Solid);
+  canvas.SetBrush(BrushStyle::Solid, 0x00FF00);
+  canvas.Picture({100, 200, 700, 650}, {1, 2, 3});
+  canvas.Picture({10, 20, 30, 40}, {});
+  PlotPictureRenderers().Set(nullptr);
+  canvas.Picture({10, 20, 30, 40}, {1, 2, 3});
+  canvas.Rectangle({0, 0, 5, 5});
+
+  const std::vector<test::PrintedItem>& items = record.Sheets.at(0);
+  ASSERT_EQ(items.size(), 5u);
+  EXPECT_EQ(items[0].What, test::PrintedItem::Kind::Drawing);
+  EXPECT_EQ(items[0].Rect, (TRect{100, 200, 700, 650}));
+  EXPECT_EQ(items[0].Text, "<svg/>");
+  for (std::size_t i : {1u, 2u}) {
+    EXPECT_EQ(items[i].What, test::PrintedItem::Kind::PolyLine) << i;
+    EXPECT_EQ(items[i].Color, (RgbColor{128, 128, 128})) << i;
+    EXPECT_EQ(items[i].Width, 1) << i;
+  }
+  EXPECT_EQ(items[3].What, test::PrintedItem::Kind::Band) << "the brush is back";
+  EXPECT_EQ(items[3].Color, (RgbColor{0, 255, 0}));
+  EXPECT_EQ(items[4].Color, (RgbColor{255, 0, 0}));
+  EXPECT_EQ(items[4].Width, 3) << "the pen is back";
+}
+
+// The page has no raster operations: what the screen draws NotXor (a
+// transparent object) prints as its outline, as a printer draws it.
+TEST(PrintPageCanvas, NotXorFiguresPrintAsOutlines) {
+  test::RecordedPrint record;
+  test::RecordingPrintPage page(record);
+  PrintPageCanvas canvas(page);
+  canvas.SetBrush(BrushStyle::Solid, 0xFF0000);
+  canvas.SetRasterMode(RasterMode::NotXor);
+  canvas.Rectangle({0, 0, 10, 10});
+  canvas.Polygon({{0, 0}, {10, 0}, {10, 10}});
+  canvas.Ellipse({0, 0, 10, 10});
+  canvas.SetRasterMode(RasterMode::Copy);
+  canvas.Rectangle({0, 0, 10, 10});
+  std::vector<test::PrintedItem::Kind> kinds;
+  for (const test::PrintedItem& item : record.Sheets.at(0)) kinds.push_back(item.What);
+  using K = test::PrintedItem::Kind;
+  EXPECT_EQ(kinds, (std::vector<K>{K::PolyLine, K::PolyLine, K::Ellipse, K::Band, K::PolyLine}));
+  EXPECT_FALSE(record.Sheets[0][2].Filled) << "the ellipse is outlined only";
+  EXPECT_EQ(record.Sheets[0][2].Width, 1);
 }
 
 }  // namespace
