@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "core/arrow_head_geometry.h"
 #include "core/font_numbers.h"
 #include "plot/plot_colors.h"
+#include "plot/plot_drawing_state.h"
 #include "plot/plot_picture_renderer.h"
 
 namespace zol {
@@ -18,8 +20,75 @@ constexpr double PrintedTextHeight = 0.98;
 // Straight pieces a Bézier segment is printed with: finer than the eye
 // sees at the printer's resolution for the curves plots draw.
 constexpr int BezierPieces = 24;
+// Pieces of a printed ellipse's or rounded corner's outline where a hatch
+// needs the figure as a polygon.
+constexpr int EllipsePieces = 96;
+constexpr int CornerPieces = 12;
+// The screen's hatch patterns repeat every 8 pixels.
+constexpr int HatchPeriod = 8;
+
+// The normals (a, b) of a brush's families of hatch lines a·x + b·y = c,
+// y pointing down: "/" is x + y = c, "\" is x - y = c.
+std::vector<PlotPoint> HatchNormals(BrushStyle style) {
+  switch (style) {
+    case BrushStyle::Horizontal: return {{0, 1}};
+    case BrushStyle::Vertical: return {{1, 0}};
+    case BrushStyle::BDiagonal: return {{1, 1}};
+    case BrushStyle::FDiagonal: return {{1, -1}};
+    case BrushStyle::Cross: return {{0, 1}, {1, 0}};
+    case BrushStyle::DiagCross: return {{1, 1}, {1, -1}};
+    default: return {};
+  }
+}
+
+// The points along the arc of the ellipse in box from angle a0 to a1
+// (radians, counter-clockwise, y pointing down), pieces of it.
+void AddArc(std::vector<PlotPoint>& out, double cx, double cy, double rx, double ry, double a0,
+            double a1, int pieces) {
+  for (int k = 0; k <= pieces; ++k) {
+    const double a = a0 + (a1 - a0) * k / pieces;
+    out.push_back({static_cast<int>(std::lround(cx + rx * std::cos(a))),
+                   static_cast<int>(std::lround(cy - ry * std::sin(a)))});
+  }
+}
 
 }  // namespace
+
+std::vector<std::pair<PlotPoint, PlotPoint>> HatchLines(const std::vector<PlotPoint>& polygon,
+                                                        BrushStyle style, int spacing) {
+  std::vector<std::pair<PlotPoint, PlotPoint>> lines;
+  if (polygon.size() < 3 || spacing < 1) return lines;
+  for (const PlotPoint n : HatchNormals(style)) {
+    const auto along = [&](const PlotPoint& p) { return n.X * p.X + n.Y * p.Y; };
+    int low = along(polygon.front()), high = low;
+    for (const PlotPoint& p : polygon) {
+      low = std::min(low, along(p));
+      high = std::max(high, along(p));
+    }
+    // The first multiple of spacing at or above low.
+    int c = low >= 0 ? (low + spacing - 1) / spacing * spacing : -(-low / spacing * spacing);
+    for (; c <= high; c += spacing) {
+      // Where the line crosses the outline (an edge counts its start and not
+      // its end), ordered along the line, taken in pairs.
+      std::vector<PlotPoint> crossings;
+      for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const PlotPoint& a = polygon[i];
+        const PlotPoint& b = polygon[(i + 1) % polygon.size()];
+        const int fa = along(a) - c, fb = along(b) - c;
+        if ((fa < 0) == (fb < 0)) continue;
+        const double t = static_cast<double>(fa) / (fa - fb);
+        crossings.push_back({static_cast<int>(std::lround(a.X + t * (b.X - a.X))),
+                             static_cast<int>(std::lround(a.Y + t * (b.Y - a.Y)))});
+      }
+      std::sort(crossings.begin(), crossings.end(), [](const PlotPoint& l, const PlotPoint& r) {
+        return l.X != r.X ? l.X < r.X : l.Y < r.Y;
+      });
+      for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
+        lines.push_back({crossings[i], crossings[i + 1]});
+    }
+  }
+  return lines;
+}
 
 std::vector<PlotPoint> FlattenBezier(const std::vector<PlotPoint>& points) {
   if (points.empty()) return {};
@@ -103,9 +172,18 @@ void PrintPageCanvas::PolyLine(const std::vector<PlotPoint>& points) {
     page_.PolyLine(Points(points), state_.Pen.Width, TColorToRgb(state_.Pen.Color));
 }
 
+void PrintPageCanvas::Hatch(const std::vector<PlotPoint>& outline) {
+  if (!Hatched()) return;
+  const int spacing = std::max(1, static_cast<int>(std::lround(HatchPeriod * DrawScale)));
+  const RgbColor ink = TColorToRgb(state_.BrushColor);
+  for (const auto& [from, to] : HatchLines(outline, state_.Brush, spacing))
+    page_.Line({from.X, from.Y}, {to.X, to.Y}, 1, ink);
+}
+
 void PrintPageCanvas::Polygon(const std::vector<PlotPoint>& points) {
   if (points.size() < 3) return;
   if (Filled()) page_.Polygon(Points(points), TColorToRgb(state_.BrushColor));
+  Hatch(points);
   std::vector<PlotPoint> closed = points;
   closed.push_back(points.front());
   PolyLine(closed);
@@ -113,19 +191,37 @@ void PrintPageCanvas::Polygon(const std::vector<PlotPoint>& points) {
 
 void PrintPageCanvas::Rectangle(const TRect& r) {
   if (Filled()) page_.FillBand(r, TColorToRgb(state_.BrushColor));
-  PolyLine({{r.Left, r.Top},
-            {r.Right - 1, r.Top},
-            {r.Right - 1, r.Bottom - 1},
-            {r.Left, r.Bottom - 1},
-            {r.Left, r.Top}});
+  const std::vector<PlotPoint> corners{
+      {r.Left, r.Top}, {r.Right - 1, r.Top}, {r.Right - 1, r.Bottom - 1}, {r.Left, r.Bottom - 1}};
+  Hatch(corners);
+  PolyLine({corners[0], corners[1], corners[2], corners[3], corners[0]});
 }
 
-void PrintPageCanvas::RoundRect(const TRect& rect, int /*cornerWidth*/, int /*cornerHeight*/) {
-  Rectangle(rect);
+void PrintPageCanvas::RoundRect(const TRect& r, int cornerWidth, int cornerHeight) {
+  const double rx = std::min(cornerWidth / 2.0, (r.Right - 1 - r.Left) / 2.0);
+  const double ry = std::min(cornerHeight / 2.0, (r.Bottom - 1 - r.Top) / 2.0);
+  if (rx <= 0 || ry <= 0) return Rectangle(r);
+  const double left = r.Left + rx, right = r.Right - 1 - rx;
+  const double top = r.Top + ry, bottom = r.Bottom - 1 - ry;
+  constexpr double quarter = std::numbers::pi / 2;
+  std::vector<PlotPoint> outline;
+  AddArc(outline, right, top, rx, ry, 0, quarter, CornerPieces);
+  AddArc(outline, left, top, rx, ry, quarter, 2 * quarter, CornerPieces);
+  AddArc(outline, left, bottom, rx, ry, 2 * quarter, 3 * quarter, CornerPieces);
+  AddArc(outline, right, bottom, rx, ry, 3 * quarter, 4 * quarter, CornerPieces);
+  Polygon(outline);
 }
 
 void PrintPageCanvas::Ellipse(const TRect& rect) {
   const RgbColor fill = TColorToRgb(state_.BrushColor);
+  if (Hatched()) {
+    std::vector<PlotPoint> outline;
+    AddArc(outline, (rect.Left + rect.Right - 1) / 2.0, (rect.Top + rect.Bottom - 1) / 2.0,
+           (rect.Right - 1 - rect.Left) / 2.0, (rect.Bottom - 1 - rect.Top) / 2.0, 0,
+           2 * std::numbers::pi, EllipsePieces);
+    outline.pop_back();
+    Hatch(outline);
+  }
   page_.Ellipse(rect, Outlined() ? state_.Pen.Width : 0, TColorToRgb(state_.Pen.Color),
                 Filled() ? &fill : nullptr);
 }

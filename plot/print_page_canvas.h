@@ -3,11 +3,13 @@
 // ellipses, texts and arrow heads go to the page as they are; a Bézier curve
 // is drawn as short straight pieces along it; texts take the screen's face
 // (the page's Symbol font for Greek letters) at their own size, in the
-// style, colour and direction asked; a picture prints as a vector drawing,
+// style, colour and direction asked; hatched fills print as their lines at
+// the screen's spacing times DrawScale; a picture prints as a vector drawing,
 // or as its grey frame when it cannot be converted.  The page has no raster
 // operations: figures drawn NotXor print as outlines, as on any printer.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "core/print_job.h"
@@ -18,6 +20,11 @@ namespace zol {
 // The points of a Bézier poly-line (the first point, then groups of
 // control, control, end point) as a poly-line along the curve.
 std::vector<PlotPoint> FlattenBezier(const std::vector<PlotPoint>& points);
+
+// The pieces of a hatch brush's lines inside a polygon: the lines repeat
+// every spacing pixels, as the screen's patterns do, from the page's origin.
+std::vector<std::pair<PlotPoint, PlotPoint>> HatchLines(const std::vector<PlotPoint>& polygon,
+                                                        BrushStyle style, int spacing);
 
 class PrintPageCanvas : public PlotCanvas {
  public:
@@ -60,7 +67,10 @@ class PrintPageCanvas : public PlotCanvas {
   };
   std::vector<PrintPoint> Points(const std::vector<PlotPoint>& points) const;
   bool Outlined() const { return state_.Pen.Style != PenStyle::None; }
-  bool Filled() const { return state_.Brush != BrushStyle::None && !state_.OutlineOnly; }
+  bool Filled() const { return state_.Brush == BrushStyle::Solid && !state_.OutlineOnly; }
+  bool Hatched() const { return state_.Brush > BrushStyle::Solid && !state_.OutlineOnly; }
+  // The hatch lines of the brush inside the outline, when it hatches.
+  void Hatch(const std::vector<PlotPoint>& outline);
 
   PrintPage& page_;
   State state_;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "plot/plot_drawing_state.h"
 #include "plot/plot_picture_renderer.h"
 #include "tests/support/recording_print_page.h"
 
@@ -205,6 +208,72 @@ TEST(PrintPageCanvas, NotXorFiguresPrintAsOutlines) {
   EXPECT_EQ(kinds, (std::vector<K>{K::PolyLine, K::PolyLine, K::Ellipse, K::Band, K::PolyLine}));
   EXPECT_FALSE(record.Sheets[0][2].Filled) << "the ellipse is outlined only";
   EXPECT_EQ(record.Sheets[0][2].Width, 1);
+}
+
+// Hatched fills print as their lines, cut at the figure's outline, every
+// 8 screen pixels at the page's scale; a solid fill stays one band.
+TEST(PrintPageCanvas, HatchedFillsPrintTheirLines) {
+  using Segment = std::pair<PlotPoint, PlotPoint>;
+  const std::vector<PlotPoint> square{{0, 0}, {39, 0}, {39, 39}, {0, 39}};
+  struct Case {
+    BrushStyle style;
+    std::size_t lines;
+    Segment first;
+  };
+  for (const Case& c :
+       {Case{BrushStyle::Horizontal, 4, {{0, 8}, {39, 8}}},
+        Case{BrushStyle::Vertical, 4, {{8, 0}, {8, 39}}},
+        Case{BrushStyle::Cross, 8, {{0, 8}, {39, 8}}},
+        Case{BrushStyle::BDiagonal, 9, {{0, 8}, {8, 0}}},
+        Case{BrushStyle::FDiagonal, 9, {{0, 32}, {7, 39}}},
+        Case{BrushStyle::DiagCross, 18, {{0, 8}, {8, 0}}}, Case{BrushStyle::Solid, 0, {}}}) {
+    SCOPED_TRACE(static_cast<int>(c.style));
+    const std::vector<Segment> lines = HatchLines(square, c.style, 8);
+    ASSERT_EQ(lines.size(), c.lines);
+    if (!lines.empty()) {
+      EXPECT_EQ(lines.front(), c.first);
+    }
+  }
+  // A concave outline cuts a line into pieces.
+  const std::vector<Segment> u =
+      HatchLines({{0, 0}, {10, 0}, {10, 30}, {20, 30}, {20, 0}, {30, 0}, {30, 40}, {0, 40}},
+                 BrushStyle::Horizontal, 16);
+  ASSERT_EQ(u.size(), 3u);
+  EXPECT_EQ(u[0], (Segment{{0, 16}, {10, 16}}));
+  EXPECT_EQ(u[1], (Segment{{20, 16}, {30, 16}}));
+  EXPECT_EQ(u[2], (Segment{{0, 32}, {30, 32}}));
+
+  test::RecordedPrint record;
+  test::RecordingPrintPage page(record);
+  PrintPageCanvas canvas(page);
+  DrawScale = 2;
+  canvas.SetBrush(BrushStyle::Horizontal, 0x0000FF);
+  canvas.Rectangle({0, 0, 40, 40});
+  DrawScale = 1;
+  using K = test::PrintedItem::Kind;
+  std::vector<K> kinds;
+  for (const test::PrintedItem& item : record.Sheets.at(0)) kinds.push_back(item.What);
+  EXPECT_EQ(kinds, (std::vector<K>{K::Line, K::Line, K::PolyLine})) << "every 16 pixels";
+  EXPECT_EQ(record.Sheets[0][0].Color, (RgbColor{255, 0, 0}));
+  EXPECT_EQ(record.Sheets[0][0].Points, (std::vector<PrintPoint>{{0, 16}, {39, 16}}));
+}
+
+// Rounded corners print rounded: the outline leaves the rectangle's corner
+// and meets its sides where the corner ellipse ends.
+TEST(PrintPageCanvas, RoundedRectangles) {
+  test::RecordedPrint record;
+  test::RecordingPrintPage page(record);
+  PrintPageCanvas canvas(page);
+  canvas.SetBrush(BrushStyle::Solid, 0xFFFFFF);
+  canvas.RoundRect({0, 0, 101, 61}, 40, 20);
+  ASSERT_EQ(record.Sheets.at(0).size(), 2u);
+  const test::PrintedItem& fill = record.Sheets[0][0];
+  EXPECT_EQ(fill.What, test::PrintedItem::Kind::Polygon);
+  const std::vector<PrintPoint>& p = fill.Points;
+  EXPECT_EQ(p.front(), (PrintPoint{100, 10})) << "the right side, below the top-right corner";
+  EXPECT_TRUE(std::find(p.begin(), p.end(), PrintPoint{80, 0}) != p.end());
+  EXPECT_TRUE(std::find(p.begin(), p.end(), PrintPoint{0, 0}) == p.end()) << "no sharp corner";
+  EXPECT_EQ(record.Sheets[0][1].What, test::PrintedItem::Kind::PolyLine);
 }
 
 }  // namespace

@@ -82,9 +82,10 @@ TEST_F(PlotPdf, APlotWithItsDescriptionOnOnePage) {
 
 // Two plots in one job: the second goes below the first while the page has
 // room for all its lines, else to the top of a new page.
-// Pictures and turned texts print as the screen draws them: the picture as
-// its drawing in its proportions, a text at 90 degrees running upwards.
-TEST_F(PlotPdf, PicturesAndTurnedTexts) {
+// Pictures, turned texts and hatched boxes print as the screen draws them:
+// the picture as its drawing in its proportions, a text at 90 degrees
+// running upwards, a box with rounded corners and its hatch lines.
+TEST_F(PlotPdf, PicturesTurnedTextsAndHatches) {
   QtPlotPictureRenderer renderer;
   PlotPictureRenderers().Set(&renderer);
   plots.SelectPlot(2);
@@ -97,6 +98,14 @@ TEST_F(PlotPdf, PicturesAndTurnedTexts) {
   picture->theRect = {at(clip.Left + 20), at(clip.Top + 20), at(clip.Left + 140),
                       at(clip.Top + 100)};
   WorkingPlot.PlotObjectList->push_back(std::move(picture));
+  auto box = std::make_unique<PlotObjectRec>();
+  box->ObjectType = PlotObjecttype::PBox;
+  box->theRect = {at(clip.Right - 140), at(clip.Top + 20), at(clip.Right - 20), at(clip.Top + 100)};
+  box->LineNo = 1;
+  box->FillStyleNo = 5;       // crossed diagonals
+  box->FillColor = 0xFF0000;  // blue
+  box->Curvature = 24;
+  WorkingPlot.PlotObjectList->push_back(std::move(box));
   for (const auto& [text, angle, x] : {std::tuple{"Upwards", 90, 200}, {"Slanted", 30, 260}}) {
     auto item = std::make_unique<PlotTextRec>();
     item->theText = text;
@@ -126,6 +135,7 @@ TEST_F(PlotPdf, PicturesAndTurnedTexts) {
       if (c.red() > 200 && c.green() < 60 && c.blue() < 60) red |= QRect(x, y, 1, 1);
     }
   ASSERT_FALSE(red.isEmpty()) << "the picture's red rectangle is printed";
+  EXPECT_LT(red.right(), page.width() / 2) << "the hatched box has no red";
   EXPECT_NEAR(static_cast<double>(red.width()) / red.height(), 1.5, 0.05);
 
   // A word of a text turned by 90 degrees stands taller than it is wide.
