@@ -90,6 +90,9 @@ class JobPageFilter : public PrintPage {
   void Clip(const TRect& rect) override {
     if (Target) Target->Page().Clip(rect);
   }
+  void ClipEllipse(const TRect& rect) override {
+    if (Target) Target->Page().ClipEllipse(rect);
+  }
 };
 JobPageFilter ThePage;
 

@@ -96,6 +96,8 @@ class PrintPage {
   virtual void Drawing(const TRect& rect, const std::string& svg) = 0;
   // Drawing outside rect is cut off from now on; an empty rect lifts the clip.
   virtual void Clip(const TRect& rect) = 0;
+  // Drawing outside the ellipse in rect is cut off from now on.
+  virtual void ClipEllipse(const TRect& rect) = 0;
 };
 
 // The size a target reports: pixels, and millimetres as the paper has them.

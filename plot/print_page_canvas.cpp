@@ -5,9 +5,11 @@
 #include <numbers>
 #include <optional>
 
+#include "core/accent_geometry.h"
 #include "core/arrow_head_geometry.h"
 #include "core/font_numbers.h"
 #include "plot/plot_colors.h"
+#include "plot/line_styles.h"
 #include "plot/plot_drawing_state.h"
 #include "plot/plot_picture_renderer.h"
 
@@ -164,12 +166,27 @@ std::vector<PrintPoint> PrintPageCanvas::Points(const std::vector<PlotPoint>& po
 }
 
 void PrintPageCanvas::Line(int x1, int y1, int x2, int y2) {
-  if (Outlined()) page_.Line({x1, y1}, {x2, y2}, state_.Pen.Width, TColorToRgb(state_.Pen.Color));
+  if (!Outlined()) return;
+  if (Patterned()) return Dashed({{x1, y1}, {x2, y2}});
+  page_.Line({x1, y1}, {x2, y2}, state_.Pen.Width, TColorToRgb(state_.Pen.Color));
 }
 
 void PrintPageCanvas::PolyLine(const std::vector<PlotPoint>& points) {
-  if (Outlined() && points.size() >= 2)
-    page_.PolyLine(Points(points), state_.Pen.Width, TColorToRgb(state_.Pen.Color));
+  if (!Outlined() || points.size() < 2) return;
+  if (Patterned()) return Dashed(points);
+  page_.PolyLine(Points(points), state_.Pen.Width, TColorToRgb(state_.Pen.Color));
+}
+
+void PrintPageCanvas::Dashed(const std::vector<PlotPoint>& points) {
+  // The plot's own dash patterns at the page's scale, carried on from one
+  // piece to the next; they draw with the pen made solid.
+  const CanvasPen pen = state_.Pen;
+  DashState dashes;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    state_.Pen = pen;
+    DrawDottedLine(*this, points[i], points[i + 1], dashes);
+  }
+  state_.Pen = pen;
 }
 
 void PrintPageCanvas::Hatch(const std::vector<PlotPoint>& outline) {
@@ -214,16 +231,18 @@ void PrintPageCanvas::RoundRect(const TRect& r, int cornerWidth, int cornerHeigh
 
 void PrintPageCanvas::Ellipse(const TRect& rect) {
   const RgbColor fill = TColorToRgb(state_.BrushColor);
-  if (Hatched()) {
-    std::vector<PlotPoint> outline;
+  std::vector<PlotPoint> outline;
+  if (Hatched() || Patterned()) {
     AddArc(outline, (rect.Left + rect.Right - 1) / 2.0, (rect.Top + rect.Bottom - 1) / 2.0,
            (rect.Right - 1 - rect.Left) / 2.0, (rect.Bottom - 1 - rect.Top) / 2.0, 0,
            2 * std::numbers::pi, EllipsePieces);
-    outline.pop_back();
     Hatch(outline);
   }
-  page_.Ellipse(rect, Outlined() ? state_.Pen.Width : 0, TColorToRgb(state_.Pen.Color),
-                Filled() ? &fill : nullptr);
+  const bool solidOutline = Outlined() && !Patterned();
+  if (solidOutline || Filled())
+    page_.Ellipse(rect, solidOutline ? state_.Pen.Width : 0, TColorToRgb(state_.Pen.Color),
+                  Filled() ? &fill : nullptr);
+  if (Patterned()) PolyLine(outline);
 }
 
 void PrintPageCanvas::PolyBezier(const std::vector<PlotPoint>& points) {
@@ -250,9 +269,15 @@ void PrintPageCanvas::ArrowHead(PlotPoint start, PlotPoint end, int width, TColo
   page_.PolyLine(head, 1, ink);
 }
 
-void PrintPageCanvas::Accent(AccentKind /*kind*/, int x, int y, int width,
-                             const std::string& /*letter*/, double /*scale*/) {
-  Line(x, y, x + width, y);
+void PrintPageCanvas::Accent(AccentKind kind, int x, int y, int width, const std::string& letter,
+                             double scale) {
+  const bool capital = AccentOverCapital(letter);
+  const AccentStroke stroke = kind == AccentKind::Bar
+                                  ? OverBarStroke(capital, x, scale, width, y)
+                                  : HatStroke(capital, x, scale, width, y, TextHeight(letter));
+  std::vector<PrintPoint> points;
+  for (const AccentPoint& p : stroke.Points) points.push_back({p.X, p.Y});
+  page_.PolyLine(points, std::max(stroke.Width, 1), TColorToRgb(state_.Pen.Color));
 }
 
 void PrintPageCanvas::Picture(const TRect& rect, const std::vector<std::uint8_t>& metafile) {
@@ -269,15 +294,24 @@ void PrintPageCanvas::Picture(const TRect& rect, const std::vector<std::uint8_t>
 }
 
 void PrintPageCanvas::SetClip(const CanvasClip& clip) {
-  state_.Clip = clip.Kind == ClipKind::None ? TRect{} : clip.Rect;
-  page_.Clip(state_.Clip);
+  state_.Clip = clip;
+  ApplyClip();
+}
+
+void PrintPageCanvas::ApplyClip() {
+  const CanvasClip& clip = state_.Clip;
+  if (clip.Kind == ClipKind::Ellipse) {
+    page_.ClipEllipse(clip.Rect);
+  } else {
+    page_.Clip(clip.Kind == ClipKind::None ? TRect{} : clip.Rect);
+  }
 }
 
 void PrintPageCanvas::Restore() {
   if (saved_.empty()) return;
   state_ = saved_.back();
   saved_.pop_back();
-  page_.Clip(state_.Clip);
+  ApplyClip();
 }
 
 }  // namespace zol

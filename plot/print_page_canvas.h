@@ -4,7 +4,8 @@
 // is drawn as short straight pieces along it; texts take the screen's face
 // (the page's Symbol font for Greek letters) at their own size, in the
 // style, colour and direction asked; hatched fills print as their lines at
-// the screen's spacing times DrawScale; a picture prints as a vector drawing,
+// the screen's spacing times DrawScale, dotted and dashed pens in the plot's
+// own dash patterns (plot/line_styles.h); a picture prints as a vector drawing,
 // or as its grey frame when it cannot be converted.  The page has no raster
 // operations: figures drawn NotXor print as outlines, as on any printer.
 #pragma once
@@ -62,15 +63,23 @@ class PrintPageCanvas : public PlotCanvas {
     BrushStyle Brush = BrushStyle::None;
     TColor BrushColor = 0;
     PrintTextStyle Text;
-    TRect Clip;
+    CanvasClip Clip;
     bool OutlineOnly = false;
   };
   std::vector<PrintPoint> Points(const std::vector<PlotPoint>& points) const;
   bool Outlined() const { return state_.Pen.Style != PenStyle::None; }
   bool Filled() const { return state_.Brush == BrushStyle::Solid && !state_.OutlineOnly; }
   bool Hatched() const { return state_.Brush > BrushStyle::Solid && !state_.OutlineOnly; }
+  // A dotted or dashed pen: the page draws solid lines only.
+  bool Patterned() const {
+    return state_.Pen.Style != PenStyle::Solid && state_.Pen.Style != PenStyle::None;
+  }
   // The hatch lines of the brush inside the outline, when it hatches.
   void Hatch(const std::vector<PlotPoint>& outline);
+  // The poly-line in the pen's dash pattern.
+  void Dashed(const std::vector<PlotPoint>& points);
+  // The state's clip on the page.
+  void ApplyClip();
 
   PrintPage& page_;
   State state_;

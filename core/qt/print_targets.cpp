@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainterPath>
 #include <QPolygon>
 #include <QSvgRenderer>
 #include <cmath>
@@ -174,6 +175,13 @@ void PainterPrintPage::Clip(const TRect& rect) {
   }
 }
 
+void PainterPrintPage::ClipEllipse(const TRect& rect) {
+  if (!painter_) return;
+  QPainterPath ellipse;
+  ellipse.addEllipse(QRectF(ToQRect(rect)));
+  painter_->setClipPath(ellipse);
+}
+
 // --- printers and PDF files -------------------------------------------------
 
 std::unique_ptr<PrinterPrintTarget> PrinterPrintTarget::ForPrinter(const std::string& name) {
@@ -332,6 +340,10 @@ void RecordedPrintPage::Drawing(const TRect& rect, const std::string& svg) {
 
 void RecordedPrintPage::Clip(const TRect& rect) {
   calls_.push_back([=](PainterPrintPage& page) { page.Clip(rect); });
+}
+
+void RecordedPrintPage::ClipEllipse(const TRect& rect) {
+  calls_.push_back([=](PainterPrintPage& page) { page.ClipEllipse(rect); });
 }
 
 ImagePrintTarget::ImagePrintTarget(const std::string& printerName) {

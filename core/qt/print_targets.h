@@ -38,6 +38,7 @@ class PainterPrintPage : public PrintPage {
   void Picture(const TRect& rect, const PrintPicture& picture) override;
   void Drawing(const TRect& rect, const std::string& svg) override;
   void Clip(const TRect& rect) override;
+  void ClipEllipse(const TRect& rect) override;
 
  private:
   QFont FontOf(const PrintTextStyle& style) const;
@@ -104,6 +105,7 @@ class RecordedPrintPage : public PrintPage {
   void Picture(const TRect& rect, const PrintPicture& picture) override;
   void Drawing(const TRect& rect, const std::string& svg) override;
   void Clip(const TRect& rect) override;
+  void ClipEllipse(const TRect& rect) override;
 
  private:
   std::array<PrintFontSpec, PrintFontCount> specs_;

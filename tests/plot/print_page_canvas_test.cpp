@@ -276,5 +276,86 @@ TEST(PrintPageCanvas, RoundedRectangles) {
   EXPECT_EQ(record.Sheets[0][1].What, test::PrintedItem::Kind::PolyLine);
 }
 
+// The page draws solid lines only: dotted and dashed pens print in the
+// plot's own patterns, in pieces, carried on around an outline; a filled
+// ellipse keeps its fill and loses only its solid outline.
+TEST(PrintPageCanvas, PatternedPensPrintTheirDashes) {
+  using K = test::PrintedItem::Kind;
+  test::RecordedPrint record;
+  test::RecordingPrintPage page(record);
+  PrintPageCanvas canvas(page);
+  canvas.SetPen(0x0000FF, 2, PenStyle::Dot);
+  canvas.PolyLine({{0, 0}, {20, 0}, {20, 20}});
+  const std::vector<test::PrintedItem> dots = record.Sheets.at(0);
+  ASSERT_GE(dots.size(), 4u);
+  for (const test::PrintedItem& item : dots) {
+    EXPECT_EQ(item.What, K::Line);
+    EXPECT_EQ(item.Width, 2);
+    EXPECT_EQ(item.Color, (RgbColor{255, 0, 0}));
+  }
+  // Dots of 5 and gaps of 3 at scale 1.
+  EXPECT_EQ(dots[0].Points, (std::vector<PrintPoint>{{0, 0}, {5, 0}}));
+  EXPECT_EQ(dots[1].Points, (std::vector<PrintPoint>{{8, 0}, {13, 0}}));
+  EXPECT_EQ(dots[2].Points, (std::vector<PrintPoint>{{16, 0}, {20, 0}}));
+  EXPECT_EQ(dots[3].Points, (std::vector<PrintPoint>{{20, 0}, {20, 1}})) << "round the corner";
+  EXPECT_EQ(canvas.Pen().Style, PenStyle::Dot) << "the pen is the caller's again";
+
+  record.Sheets.clear();
+  canvas.SetBrush(BrushStyle::Solid, 0xFFFFFF);
+  canvas.Ellipse({0, 0, 100, 50});
+  ASSERT_GE(record.Sheets.at(0).size(), 10u);
+  EXPECT_EQ(record.Sheets[0][0].What, K::Ellipse);
+  EXPECT_EQ(record.Sheets[0][0].Width, 0) << "filled, not outlined";
+  EXPECT_TRUE(record.Sheets[0][0].Filled);
+  EXPECT_EQ(record.Sheets[0][1].What, K::Line);
+}
+
+// A polar plot's curves are cut at its circle on the page too; Restore puts
+// back the clip that was kept.
+TEST(PrintPageCanvas, ClipsKeepTheirShape) {
+  using K = test::PrintedItem::Kind;
+  test::RecordedPrint record;
+  test::RecordingPrintPage page(record);
+  PrintPageCanvas canvas(page);
+  canvas.SetClip({ClipKind::Rect, {0, 0, 500, 400}});
+  canvas.Save();
+  canvas.SetClip({ClipKind::Ellipse, {10, 10, 310, 310}});
+  canvas.Restore();
+  canvas.SetClip({});
+  const std::vector<test::PrintedItem>& clips = record.Sheets.at(0);
+  ASSERT_EQ(clips.size(), 4u);
+  const std::vector<std::pair<K, TRect>> expected{{K::Clip, {0, 0, 500, 400}},
+                                                  {K::ClipEllipse, {10, 10, 310, 310}},
+                                                  {K::Clip, {0, 0, 500, 400}},
+                                                  {K::Clip, {}}};
+  for (std::size_t i = 0; i < clips.size(); ++i) {
+    EXPECT_EQ(clips[i].What, expected[i].first) << i;
+    EXPECT_EQ(clips[i].Rect, expected[i].second) << i;
+  }
+}
+
+// Accents print as the screen draws them: a bar widened for a narrow letter
+// and lowered for a small one, a hat of two strokes, in the pen's colour at
+// half the scale's width.
+TEST(PrintPageCanvas, AccentsKeepTheirShape) {
+  test::RecordedPrint record;
+  test::RecordingPrintPage page(record);
+  PrintPageCanvas canvas(page);
+  canvas.SetPen(0x0000FF, 1, PenStyle::Solid);
+  canvas.SelectFont(1, 4, 12, 0, 0, 0, 0);  // 47 pixels high
+  canvas.Accent(AccentKind::Bar, 100, 50, 8, "X", 4);
+  canvas.Accent(AccentKind::Bar, 100, 50, 40, "x", 4);
+  canvas.Accent(AccentKind::Hat, 100, 50, 48, "A", 4);
+  const std::vector<test::PrintedItem>& strokes = record.Sheets.at(0);
+  ASSERT_EQ(strokes.size(), 3u);
+  EXPECT_EQ(strokes[0].Points, (std::vector<PrintPoint>{{94, 50}, {120, 50}})) << "5s wide";
+  EXPECT_EQ(strokes[1].Points, (std::vector<PrintPoint>{{100, 54}, {140, 54}})) << "lowered";
+  EXPECT_EQ(strokes[2].Points, (std::vector<PrintPoint>{{112, 50}, {124, 41}, {137, 51}}));
+  for (const test::PrintedItem& stroke : strokes) {
+    EXPECT_EQ(stroke.Width, 2);
+    EXPECT_EQ(stroke.Color, (RgbColor{255, 0, 0}));
+  }
+}
+
 }  // namespace
 }  // namespace zol

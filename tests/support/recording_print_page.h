@@ -14,7 +14,18 @@
 namespace zol::test {
 
 struct PrintedItem {
-  enum class Kind { Text, Line, PolyLine, Polygon, Band, Ellipse, Picture, Drawing, Clip };
+  enum class Kind {
+    Text,
+    Line,
+    PolyLine,
+    Polygon,
+    Band,
+    Ellipse,
+    Picture,
+    Drawing,
+    Clip,
+    ClipEllipse
+  };
   Kind What = Kind::Text;
   int X = 0;
   int Y = 0;
@@ -118,6 +129,7 @@ class RecordingPrintPage : public PrintPage {
     item.Text = svg;
   }
   void Clip(const TRect& rect) override { Add(PrintedItem::Kind::Clip).Rect = rect; }
+  void ClipEllipse(const TRect& rect) override { Add(PrintedItem::Kind::ClipEllipse).Rect = rect; }
 
  private:
   PrintedItem& Add(PrintedItem::Kind kind) {
