@@ -43,8 +43,8 @@ std::vector<PlotPoint> HatchNormals(BrushStyle style) {
   }
 }
 
-// The points along the arc of the ellipse in box from angle a0 to a1
-// (radians, counter-clockwise, y pointing down), pieces of it.
+// Points along the arc of the ellipse about (cx, cy) with radii rx and ry
+// from angle a0 to a1 (radians, counter-clockwise), in that many pieces.
 void AddArc(std::vector<PlotPoint>& out, double cx, double cy, double rx, double ry, double a0,
             double a1, int pieces) {
   for (int k = 0; k <= pieces; ++k) {
@@ -122,13 +122,14 @@ void PrintPageCanvas::SetBrush(BrushStyle style, TColor color) {
 void PrintPageCanvas::SelectFont(int fontNo, double scale, int size, double angle, int orientation,
                                  int colorNo, int style) {
   PrintTextStyle& text = state_.Text;
-  // The screen's face, except that Greek letters take the page's Symbol font.
+  // The screen's face, except that the Symbol face is the page's Symbol
+  // font; Greek letters (font 8 or the style bit) are upright and plain.
+  const bool greekLetters = fontNo == SymbolFontNo || (style & SymbolStyleBit) != 0;
   std::string face;
-  FontNoToName(fontNo, face);
-  const bool greekLetters =
-      fontNo == SymbolFontNo || (style & SymbolStyleBit) != 0 || face == "Symbol";
-  text.Font = greekLetters ? PrintSymbolFont : PrintNormalFont;
-  text.Face = greekLetters ? std::string() : face;
+  FontNoToName(greekLetters ? SymbolFontNo : fontNo, face);
+  const bool symbolFace = face == "Symbol";
+  text.Font = symbolFace ? PrintSymbolFont : PrintNormalFont;
+  text.Face = symbolFace ? std::string() : face;
   // The screen's size in pixels at the page's scale, a little smaller as
   // every printed text is.
   text.PixelSize = std::max(1, static_cast<int>(size * scale * PrintedTextHeight));

@@ -135,6 +135,7 @@ TEST(PrintPageCanvas, TextsTurnAndKeepTheirFace) {
                 PrintNormalFont,
                 "Courier New"},
            Case{"Greek by style", 1, 1, 0, 8 | 1, {1, 1}, 90, {1000, 1000}, PrintSymbolFont, ""},
+           Case{"the Symbol face", 4, 0, 0, 1, {1, 1}, 0, {1000, 1000}, PrintSymbolFont, ""},
        }) {
     SCOPED_TRACE(c.name);
     test::RecordedPrint record;
@@ -147,7 +148,8 @@ TEST(PrintPageCanvas, TextsTurnAndKeepTheirFace) {
     EXPECT_EQ((PrintPoint{text.X, text.Y}), c.corner);
     EXPECT_EQ(text.Style.Font, c.slot);
     EXPECT_EQ(text.Style.Face, c.face);
-    EXPECT_FALSE(text.Style.Bold && c.slot == PrintSymbolFont) << "Greek letters are never bold";
+    EXPECT_EQ(text.Style.Bold, (c.style & 1) != 0 && (c.style & 8) == 0)
+        << "Greek letters are never bold";
   }
 }
 
