@@ -84,8 +84,14 @@ class JobPageFilter : public PrintPage {
   void Picture(const TRect& rect, const PrintPicture& picture) override {
     if (Passes()) Target->Page().Picture(rect, picture);
   }
+  void Drawing(const TRect& rect, const std::string& svg) override {
+    if (Passes()) Target->Page().Drawing(rect, svg);
+  }
   void Clip(const TRect& rect) override {
     if (Target) Target->Page().Clip(rect);
+  }
+  void ClipEllipse(const TRect& rect) override {
+    if (Target) Target->Page().ClipEllipse(rect);
   }
 };
 JobPageFilter ThePage;

@@ -50,9 +50,14 @@ struct PrintTextStyle {
   RgbColor Color{0, 0, 0};
   // A white background behind the text.
   bool Opaque = false;
-  // The font's size in pixels in place of the slot's (0: the slot's), for
-  // texts drawn at sizes of their own, as a plot's are.
+  // The font's size in pixels in place of the slot's (0: the slot's), and a
+  // face in place of the slot's ("": the slot's), for texts drawn in fonts of
+  // their own, as a plot's are.
   int PixelSize = 0;
+  std::string Face;
+  // The text's direction in degrees, counter-clockwise; a turned text turns
+  // about its top-left corner.
+  double Angle = 0;
   bool operator==(const PrintTextStyle&) const = default;
 };
 
@@ -86,8 +91,13 @@ class PrintPage {
   // is given.
   virtual void Ellipse(const TRect& rect, int width, RgbColor pen, const RgbColor* fill) = 0;
   virtual void Picture(const TRect& rect, const PrintPicture& picture) = 0;
+  // A vector drawing (the text of an SVG file) scaled into rect; one that
+  // cannot be read is framed in grey.
+  virtual void Drawing(const TRect& rect, const std::string& svg) = 0;
   // Drawing outside rect is cut off from now on; an empty rect lifts the clip.
   virtual void Clip(const TRect& rect) = 0;
+  // Drawing outside the ellipse in rect is cut off from now on.
+  virtual void ClipEllipse(const TRect& rect) = 0;
 };
 
 // The size a target reports: pixels, and millimetres as the paper has them.

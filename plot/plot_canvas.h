@@ -9,7 +9,9 @@
 // paint device.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,14 @@ inline PlotPoint AlignmentShift(TextAlignment align, int width, int height) {
     return kind == 2 ? -(size / 2) : kind == 3 ? -size : 0;
   };
   return {back(align.Horizontal, width), back(align.Vertical, height)};
+}
+
+// The top-left corner of a text turned by angle degrees (counter-clockwise)
+// about its anchor (x, y), whose unturned corner lies shift from the anchor.
+inline PlotPoint TurnedTextCorner(int x, int y, PlotPoint shift, double angle) {
+  const double a = angle * std::numbers::pi / 180;
+  return {x + static_cast<int>(std::lround(shift.X * std::cos(a) + shift.Y * std::sin(a))),
+          y + static_cast<int>(std::lround(shift.Y * std::cos(a) - shift.X * std::sin(a)))};
 }
 
 enum class ClipKind : std::uint8_t { None, Rect, Ellipse };

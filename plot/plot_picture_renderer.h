@@ -50,6 +50,12 @@ class PlotPictureRenderer {
   }
   // The date and time as the locale writes them (short date, long time).
   virtual std::string DateTimeText() { return {}; }
+  // A picture (the bytes of an enhanced metafile) as an SVG drawing, for
+  // the print job's page, which takes vector drawings; nothing when it
+  // cannot be converted.
+  virtual std::optional<std::string> PictureSvg(const std::vector<std::uint8_t>& /*metafile*/) {
+    return std::nullopt;
+  }
   // The enhanced metafile of one bitmap record holding a plain image; nothing
   // for bytes that are no image.
   virtual std::optional<std::vector<std::uint8_t>> ImageToMetafile(const std::string& /*image*/) {

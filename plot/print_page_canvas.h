@@ -1,11 +1,16 @@
 // The plot canvas over a print job's page (core/print_job.h): plots and the
 // Diagram window's objects print through it.  Lines, outlines, fills,
 // ellipses, texts and arrow heads go to the page as they are; a Bézier curve
-// is drawn as short straight pieces along it; texts take the page's normal
-// print font (the Symbol font for font 8) at their own size, in the style
-// and colour asked; a picture prints as its grey frame.
+// is drawn as short straight pieces along it; texts take the screen's face
+// (the page's Symbol font for Greek letters) at their own size, in the
+// style, colour and direction asked; hatched fills print as their lines at
+// the screen's spacing times DrawScale, dotted and dashed pens in the plot's
+// own dash patterns (plot/line_styles.h); a picture prints as a vector drawing,
+// or as its grey frame when it cannot be converted.  The page has no raster
+// operations: figures drawn NotXor print as outlines, as on any printer.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "core/print_job.h"
@@ -17,6 +22,11 @@ namespace zol {
 // control, control, end point) as a poly-line along the curve.
 std::vector<PlotPoint> FlattenBezier(const std::vector<PlotPoint>& points);
 
+// The pieces of a hatch brush's lines inside a polygon: the lines repeat
+// every spacing pixels, as the screen's patterns do, from the page's origin.
+std::vector<std::pair<PlotPoint, PlotPoint>> HatchLines(const std::vector<PlotPoint>& polygon,
+                                                        BrushStyle style, int spacing);
+
 class PrintPageCanvas : public PlotCanvas {
  public:
   explicit PrintPageCanvas(PrintPage& page) : page_(page) {}
@@ -24,7 +34,7 @@ class PrintPageCanvas : public PlotCanvas {
   void SetPen(TColor color, int width, PenStyle style) override;
   CanvasPen Pen() const override { return state_.Pen; }
   void SetBrush(BrushStyle style, TColor color) override;
-  void SetRasterMode(RasterMode /*mode*/) override {}
+  void SetRasterMode(RasterMode mode) override { state_.OutlineOnly = mode == RasterMode::NotXor; }
   void SelectFont(int fontNo, double scale, int size, double angle, int orientation, int colorNo,
                   int style) override;
   void Text(int x, int y, const std::string& text, TextAlignment align, bool opaque) override;
@@ -53,10 +63,23 @@ class PrintPageCanvas : public PlotCanvas {
     BrushStyle Brush = BrushStyle::None;
     TColor BrushColor = 0;
     PrintTextStyle Text;
-    TRect Clip;
+    CanvasClip Clip;
+    bool OutlineOnly = false;
   };
   std::vector<PrintPoint> Points(const std::vector<PlotPoint>& points) const;
   bool Outlined() const { return state_.Pen.Style != PenStyle::None; }
+  bool Filled() const { return state_.Brush == BrushStyle::Solid && !state_.OutlineOnly; }
+  bool Hatched() const { return state_.Brush > BrushStyle::Solid && !state_.OutlineOnly; }
+  // A dotted or dashed pen: the page draws solid lines only.
+  bool Patterned() const {
+    return state_.Pen.Style != PenStyle::Solid && state_.Pen.Style != PenStyle::None;
+  }
+  // The hatch lines of the brush inside the outline, when it hatches.
+  void Hatch(const std::vector<PlotPoint>& outline);
+  // The poly-line in the pen's dash pattern.
+  void Dashed(const std::vector<PlotPoint>& points);
+  // The state's clip on the page.
+  void ApplyClip();
 
   PrintPage& page_;
   State state_;

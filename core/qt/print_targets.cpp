@@ -6,7 +6,9 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainterPath>
 #include <QPolygon>
+#include <QSvgRenderer>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -72,6 +74,7 @@ PrintTextMetrics PainterPrintPage::SetFonts(const std::array<PrintFontSpec, Prin
 QFont PainterPrintPage::FontOf(const PrintTextStyle& style) const {
   const int slot = style.Font >= 0 && style.Font < PrintFontCount ? style.Font : PrintNormalFont;
   QFont font = fonts_[static_cast<std::size_t>(slot)];
+  if (!style.Face.empty()) font.setFamily(QString::fromLatin1(style.Face.c_str()));
   if (style.PixelSize > 0) font.setPixelSize(style.PixelSize);
   if (style.Bold) font.setBold(true);
   if (style.Italic) font.setItalic(true);
@@ -91,7 +94,16 @@ void PainterPrintPage::Text(int x, int y, const std::string& text, const PrintTe
     painter_->setBackgroundMode(Qt::TransparentMode);
   }
   const int ascent = QFontMetrics(font, device_).ascent();
-  painter_->drawText(QPoint(x, y + ascent), DrawingText(text, SymbolSlot(style.Font)));
+  const QString shown = DrawingText(text, SymbolSlot(style.Font));
+  if (style.Angle == 0) {
+    painter_->drawText(QPoint(x, y + ascent), shown);
+    return;
+  }
+  painter_->save();
+  painter_->translate(x, y);
+  painter_->rotate(-style.Angle);  // the page's y axis points down
+  painter_->drawText(QPoint(0, ascent), shown);
+  painter_->restore();
 }
 
 int PainterPrintPage::TextWidth(const std::string& text, const PrintTextStyle& style) {
@@ -140,6 +152,20 @@ void PainterPrintPage::Picture(const TRect& rect, const PrintPicture& picture) {
   painter_->drawImage(ToQRect(rect), image);
 }
 
+void PainterPrintPage::Drawing(const TRect& rect, const std::string& svg) {
+  if (!painter_ || rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
+  QSvgRenderer renderer(QByteArray::fromStdString(svg));
+  painter_->save();
+  if (renderer.isValid()) {
+    renderer.render(painter_, QRectF(ToQRect(rect)));
+  } else {
+    painter_->setPen(QPen(QColor(128, 128, 128), 0));
+    painter_->setBrush(Qt::NoBrush);
+    painter_->drawRect(ToQRect(rect).adjusted(0, 0, -1, -1));
+  }
+  painter_->restore();
+}
+
 void PainterPrintPage::Clip(const TRect& rect) {
   if (!painter_) return;
   if (rect.Right <= rect.Left || rect.Bottom <= rect.Top) {
@@ -147,6 +173,13 @@ void PainterPrintPage::Clip(const TRect& rect) {
   } else {
     painter_->setClipRect(ToQRect(rect));
   }
+}
+
+void PainterPrintPage::ClipEllipse(const TRect& rect) {
+  if (!painter_) return;
+  QPainterPath ellipse;
+  ellipse.addEllipse(QRectF(ToQRect(rect)));
+  painter_->setClipPath(ellipse);
 }
 
 // --- printers and PDF files -------------------------------------------------
@@ -301,8 +334,16 @@ void RecordedPrintPage::Picture(const TRect& rect, const PrintPicture& picture) 
   calls_.push_back([=](PainterPrintPage& page) { page.Picture(rect, picture); });
 }
 
+void RecordedPrintPage::Drawing(const TRect& rect, const std::string& svg) {
+  calls_.push_back([=](PainterPrintPage& page) { page.Drawing(rect, svg); });
+}
+
 void RecordedPrintPage::Clip(const TRect& rect) {
   calls_.push_back([=](PainterPrintPage& page) { page.Clip(rect); });
+}
+
+void RecordedPrintPage::ClipEllipse(const TRect& rect) {
+  calls_.push_back([=](PainterPrintPage& page) { page.ClipEllipse(rect); });
 }
 
 ImagePrintTarget::ImagePrintTarget(const std::string& printerName) {

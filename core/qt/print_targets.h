@@ -36,7 +36,9 @@ class PainterPrintPage : public PrintPage {
   void FillBand(const TRect& rect, RgbColor color) override;
   void Ellipse(const TRect& rect, int width, RgbColor pen, const RgbColor* fill) override;
   void Picture(const TRect& rect, const PrintPicture& picture) override;
+  void Drawing(const TRect& rect, const std::string& svg) override;
   void Clip(const TRect& rect) override;
+  void ClipEllipse(const TRect& rect) override;
 
  private:
   QFont FontOf(const PrintTextStyle& style) const;
@@ -101,7 +103,9 @@ class RecordedPrintPage : public PrintPage {
   void FillBand(const TRect& rect, RgbColor color) override;
   void Ellipse(const TRect& rect, int width, RgbColor pen, const RgbColor* fill) override;
   void Picture(const TRect& rect, const PrintPicture& picture) override;
+  void Drawing(const TRect& rect, const std::string& svg) override;
   void Clip(const TRect& rect) override;
+  void ClipEllipse(const TRect& rect) override;
 
  private:
   std::array<PrintFontSpec, PrintFontCount> specs_;

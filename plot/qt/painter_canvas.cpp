@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 
 #include "core/drawing_state.h"
 #include "core/qt/accent_strokes.h"
@@ -168,13 +167,9 @@ void PainterCanvas::Text(int x, int y, const std::string& text, TextAlignment al
   const int width = TextWidth(text);
   const int height = font.Height;
   // The top-left corner of the unturned text, relative to (x, y).
-  const PlotPoint shift = AlignmentShift(align, width, height);
-  const double dx = shift.X;
-  const double dy = shift.Y;
-  const double angle = font.Font.Angle * std::numbers::pi / 180;
-  const QPoint origin(
-      x + static_cast<int>(std::lround(dx * std::cos(angle) + dy * std::sin(angle))),
-      y + static_cast<int>(std::lround(dy * std::cos(angle) - dx * std::sin(angle))));
+  const PlotPoint corner =
+      TurnedTextCorner(x, y, AlignmentShift(align, width, height), font.Font.Angle);
+  const QPoint origin(corner.X, corner.Y);
   if (opaque) {
     painter_.save();
     painter_.translate(origin);

@@ -16,6 +16,7 @@
 #include "plot/plot_drawing_state.h"
 #include "plot/qt/emf_writer.h"
 #include "plot/qt/painter_canvas.h"
+#include "plot/qt/picture_player.h"
 #include "plot/tiff_writer.h"
 
 namespace zol {
@@ -193,6 +194,13 @@ std::optional<std::vector<std::uint8_t>> QtPlotPictureRenderer::ImageToMetafile(
     painter.drawImage(QPoint(0, 0), decoded);
   }
   return metafile.Finish();
+}
+
+std::optional<std::string> QtPlotPictureRenderer::PictureSvg(
+    const std::vector<std::uint8_t>& metafile) {
+  const std::optional<QByteArray> svg = MetafileToSvg(metafile);
+  if (!svg) return std::nullopt;
+  return svg->toStdString();
 }
 
 }  // namespace zol

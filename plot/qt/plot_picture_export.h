@@ -43,6 +43,7 @@ class QtPlotPictureRenderer : public PlotPictureRenderer {
                       const std::string& title, const std::string& comment) override;
   std::string DateTimeText() override;
   std::optional<std::vector<std::uint8_t>> ImageToMetafile(const std::string& image) override;
+  std::optional<std::string> PictureSvg(const std::vector<std::uint8_t>& metafile) override;
 };
 
 // Without an application object (a run without a display), one on the

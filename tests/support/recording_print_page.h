@@ -14,7 +14,18 @@
 namespace zol::test {
 
 struct PrintedItem {
-  enum class Kind { Text, Line, PolyLine, Polygon, Band, Ellipse, Picture, Clip };
+  enum class Kind {
+    Text,
+    Line,
+    PolyLine,
+    Polygon,
+    Band,
+    Ellipse,
+    Picture,
+    Drawing,
+    Clip,
+    ClipEllipse
+  };
   Kind What = Kind::Text;
   int X = 0;
   int Y = 0;
@@ -24,6 +35,7 @@ struct PrintedItem {
   TRect Rect;
   RgbColor Color;
   int Width = 0;
+  bool Filled = false;  // an ellipse's
 };
 
 // What the targets of one test received.
@@ -101,16 +113,23 @@ class RecordingPrintPage : public PrintPage {
     item.Rect = rect;
     item.Color = color;
   }
-  void Ellipse(const TRect& rect, int width, RgbColor pen, const RgbColor*) override {
+  void Ellipse(const TRect& rect, int width, RgbColor pen, const RgbColor* fill) override {
     PrintedItem& item = Add(PrintedItem::Kind::Ellipse);
     item.Rect = rect;
     item.Width = width;
     item.Color = pen;
+    item.Filled = fill != nullptr;
   }
   void Picture(const TRect& rect, const PrintPicture&) override {
     Add(PrintedItem::Kind::Picture).Rect = rect;
   }
+  void Drawing(const TRect& rect, const std::string& svg) override {
+    PrintedItem& item = Add(PrintedItem::Kind::Drawing);
+    item.Rect = rect;
+    item.Text = svg;
+  }
   void Clip(const TRect& rect) override { Add(PrintedItem::Kind::Clip).Rect = rect; }
+  void ClipEllipse(const TRect& rect) override { Add(PrintedItem::Kind::ClipEllipse).Rect = rect; }
 
  private:
   PrintedItem& Add(PrintedItem::Kind kind) {

@@ -90,6 +90,14 @@ std::vector<std::string> PlotDescriptionLines(const std::string& description,
   return lines;
 }
 
+PrintTextStyle PlotDescriptionStyle() {
+  constexpr int DescriptionPoints = 10;
+  PrintTextStyle style;
+  style.Face = "Times New Roman";
+  style.PixelSize = static_cast<int>(std::lround(DescriptionPoints * OutputPPI / 72.0));
+  return style;
+}
+
 void PrintPlot(PlotCanvas& canvas, const PlotPrintText& text, int xDotsInInch, int screenWidth,
                int screenHeight) {
   PlotWorkingCopy& w = WorkingPlot;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/print_job.h"
 #include "core/types.h"
 #include "plot/plot_canvas.h"
 
@@ -31,6 +32,10 @@ int PlotPrintLines(int extentHeight, Extended scale, bool description);
 // or "^" where a line grows wider than the page less three left margins.
 std::vector<std::string> PlotDescriptionLines(const std::string& description,
                                               const std::function<int(const std::string&)>& width);
+
+// The description's font: "Times New Roman", plain, 10 points at the page's
+// resolution.
+PrintTextStyle PlotDescriptionStyle();
 
 // What Print draws the description with.
 struct PlotPrintText {

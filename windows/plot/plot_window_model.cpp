@@ -55,7 +55,7 @@ void PlotWindowModel::Print(std::int32_t n) {
   SelectPlot(n);
   PrintPage& page = JobPage();
   PrintPageCanvas canvas(page);
-  const PrintTextStyle style;
+  const PrintTextStyle style = PlotDescriptionStyle();
   const PlotPrintText text{
       [&](const std::string& line) { return page.TextWidth(line, style); },
       [&](int x, int y, const std::string& line) { page.Text(x, y, line, style); }};

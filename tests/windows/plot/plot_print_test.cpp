@@ -51,6 +51,10 @@ TEST_F(PlotPrint, DescriptionsTakeUpToThreeLines) {
             (std::vector<std::string>{"first", "second"}));
   EXPECT_EQ(PlotPrintLines(300, 1, true), PlotPrintLines(300, 1, false) + 3);
   EXPECT_EQ(PlotPrintLines(300, 1, false), 5);
+  const PrintTextStyle font = PlotDescriptionStyle();
+  EXPECT_EQ(font.Face, "Times New Roman");
+  EXPECT_EQ(font.PixelSize, 83) << "10 points at 600 dots an inch";
+  EXPECT_FALSE(font.Bold || font.Italic || font.Underline);
 }
 
 // The plot goes below the room it made, is centred on the page, and after

@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <fstream>
+#include <tuple>
 
 #include "core/drawing_state.h"
 #include "core/error_state.h"
@@ -16,7 +18,9 @@
 #include "core/qt/print_targets.h"
 #include "files/document_reader.h"
 #include "plot/plot_list.h"
+#include "plot/qt/plot_picture_export.h"
 #include "tests/support/fixture.h"
+#include "tests/support/metafile_fixture.h"
 #include "tests/support/poppler.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/recording_plot_view.h"
@@ -36,6 +40,7 @@ class PlotPdf : public ::testing::Test {
   void TearDown() override {
     PrintFileName.clear();
     PrintTargets().Set(nullptr);
+    PlotPictureRenderers().Set(nullptr);
   }
   // Gives plot n a description that prints with it.
   void Describe(int n, const std::string& description) {
@@ -77,6 +82,73 @@ TEST_F(PlotPdf, APlotWithItsDescriptionOnOnePage) {
 
 // Two plots in one job: the second goes below the first while the page has
 // room for all its lines, else to the top of a new page.
+// Pictures, turned texts and hatched boxes print as the screen draws them:
+// the picture as its drawing in its proportions, a text at 90 degrees
+// running upwards, a box with rounded corners and its hatch lines.
+TEST_F(PlotPdf, PicturesTurnedTextsAndHatches) {
+  QtPlotPictureRenderer renderer;
+  PlotPictureRenderers().Set(&renderer);
+  plots.SelectPlot(2);
+  const SmallRect clip = WorkingPlot.PlotWInfo.PlotClipRect;
+  auto picture = std::make_unique<PlotObjectRec>();
+  picture->ObjectType = PlotObjecttype::PMeta;
+  picture->aMeta = test::FilledRectangleMetafile(120, 80, 0x0000FF);  // red
+  picture->aMetaSize = static_cast<std::int32_t>(picture->aMeta->size());
+  const auto at = [](int v) { return static_cast<SmallInt>(v); };
+  picture->theRect = {at(clip.Left + 20), at(clip.Top + 20), at(clip.Left + 140),
+                      at(clip.Top + 100)};
+  WorkingPlot.PlotObjectList->push_back(std::move(picture));
+  auto box = std::make_unique<PlotObjectRec>();
+  box->ObjectType = PlotObjecttype::PBox;
+  box->theRect = {at(clip.Right - 140), at(clip.Top + 20), at(clip.Right - 20), at(clip.Top + 100)};
+  box->LineNo = 1;
+  box->FillStyleNo = 5;       // crossed diagonals
+  box->FillColor = 0xFF0000;  // blue
+  box->Curvature = 24;
+  WorkingPlot.PlotObjectList->push_back(std::move(box));
+  for (const auto& [text, angle, x] : {std::tuple{"Upwards", 90, 200}, {"Slanted", 30, 260}}) {
+    auto item = std::make_unique<PlotTextRec>();
+    item->theText = text;
+    item->Orientation = OrientationType::Inclined;
+    item->Angle = static_cast<SmallInt>(angle);
+    item->FontNo = 1;
+    item->SizeNo = 14;
+    item->ColorNo = 0;
+    item->theRect = {at(clip.Left + x), at(clip.Bottom - 40), at(clip.Left + x + 60),
+                     at(clip.Bottom - 20)};
+    WorkingPlot.PlotTextList->push_back(std::move(item));
+  }
+  const QString pdf = folder.filePath("items.pdf");
+  ASSERT_TRUE(BeginJob(pdf));
+  plots.Print(2);
+  EndPrintJob();
+
+  const QString prefix = folder.filePath("items");
+  test::Poppler("pdftoppm", {"-png", "-r", "100", "-singlefile", pdf, prefix});
+  const QImage page(prefix + ".png");
+  ASSERT_FALSE(page.isNull());
+  EXPECT_TRUE(test::SaveScreenshot(page, "plot-print-items"));
+  QRect red;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 60 && c.blue() < 60) red |= QRect(x, y, 1, 1);
+    }
+  ASSERT_FALSE(red.isEmpty()) << "the picture's red rectangle is printed";
+  EXPECT_LT(red.right(), page.width() / 2) << "the hatched box has no red";
+  EXPECT_NEAR(static_cast<double>(red.width()) / red.height(), 1.5, 0.05);
+
+  // A word of a text turned by 90 degrees stands taller than it is wide.
+  const QString boxes = test::Poppler("pdftotext", {"-bbox", pdf, "-"});
+  const QRegularExpression word(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">Upwards</word>)re");
+  const QRegularExpressionMatch found = word.match(boxes);
+  ASSERT_TRUE(found.hasMatch()) << boxes.toStdString();
+  const double width = found.captured(3).toDouble() - found.captured(1).toDouble();
+  const double height = found.captured(4).toDouble() - found.captured(2).toDouble();
+  EXPECT_GT(height, 2 * width);
+}
+
 TEST_F(PlotPdf, TwoPlotsInOneJob) {
   struct Case {
     const char* name;
