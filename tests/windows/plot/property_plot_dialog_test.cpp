@@ -88,6 +88,20 @@ TEST_F(PropertyPlotDialog, OkBuildsRemembersAndRecords) {
   EXPECT_EQ(afterUnits.selected, 0);
 }
 
+TEST_F(PropertyPlotDialog, PsychrometricChartRecordsItsPressureAndFormat) {
+  Choose("AirH2O");
+  dialog.mollier = true;
+  dialog.pressure = "90";
+  ASSERT_EQ(dialog.OKBtnClick().plot, 1);
+  EXPECT_EQ(PlotList[0]->UserCaption, "Psychrometric Plot");
+  const PlotInfoRec* saturation = WorkingPlot.PlotWInfo.FirstPlotInfo;
+  EXPECT_EQ(saturation->TableNo, -59);
+  EXPECT_NEAR(static_cast<double>(saturation->ConstValue), 90, 1e-12);
+  EXPECT_EQ(dialog.MacroLine(),
+            "PropPlot AirH2O PSY 6 10 15 20 25 30 35 6 0.8 0.825 0.85 0.875 0.9 0.925  P=90 "
+            "Mollier");
+}
+
 TEST_F(PropertyPlotDialog, RefusedValues) {
   Choose("Water");
   dialog.first[1].text = "abc";

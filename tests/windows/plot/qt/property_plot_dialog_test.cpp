@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "core/help_topic.h"
 #include "core/substance_table.h"
 #include "plot/plot_list.h"
 #include "tests/support/qt_application.h"
@@ -20,13 +21,16 @@ class PropertyPlotDialogView : public ::testing::Test {
   void SetUp() override { BuildSubstanceTable(); }
   bool app_ = (test::EnsureQtApplication(), true);
   TPlotForm form;
+  static void Choose(TPropPlotDlg& dialog, const char* name) {
+    const auto found = dialog.ListBox1->findItems(QString::fromLatin1(name), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name;
+    dialog.ListBox1->setCurrentItem(found[0]);
+  }
 };
 
 TEST_F(PropertyPlotDialogView, SteamTsWithTheDefaults) {
   TPropPlotDlg dialog;
-  const auto found = dialog.ListBox1->findItems(QStringLiteral("Steam_IAPWS"), Qt::MatchExactly);
-  ASSERT_EQ(found.size(), 1);
-  dialog.ListBox1->setCurrentItem(found[0]);
+  Choose(dialog, "Steam_IAPWS");
   dialog.show();
   QApplication::processEvents();
   EXPECT_EQ(dialog.RowEdits[0][0]->text(), QStringLiteral("12000"));
@@ -53,6 +57,54 @@ TEST_F(PropertyPlotDialogView, SteamTsWithTheDefaults) {
   form.PlotModel().ShowFocus();
   QApplication::processEvents();
   test::SaveScreenshot(form, "property-plot-ts");
+}
+
+TEST_F(PropertyPlotDialogView, ReferenceStateAndFluidInfo) {
+  TPropPlotDlg dialog;
+  Choose(dialog, "Steam_IAPWS");
+  dialog.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(dialog.ReferenceBox->isVisible());
+  EXPECT_EQ(dialog.ReferenceList->currentText(), QStringLiteral("DFT"));
+  dialog.ReferenceList->setFocus();
+  QTest::keyClick(dialog.ReferenceList, Qt::Key_Down);
+  EXPECT_EQ(dialog.ReferenceList->currentText(), QStringLiteral("NBP"));
+  const std::int32_t steam = dialog.Model.items[dialog.Model.selected].number;
+  EXPECT_EQ(SubstanceTable[steam].RefState, 1);
+  // The defaults are those of the new reference, shown again.
+  EXPECT_EQ(dialog.RowEdits[0][0]->text(), QStringLiteral("12000"));
+
+  LastHelpTopic = 0;
+  QTest::mouseClick(dialog.FluidInfo, Qt::LeftButton);
+  EXPECT_EQ(LastHelpTopic, SubstanceTable[steam].InfoNo);
+  dialog.ReferenceList->setFocus();
+  QTest::keyClick(dialog.ReferenceList, Qt::Key_F1);
+  EXPECT_EQ(LastHelpTopic, 409);
+
+  Choose(dialog, "N2");
+  EXPECT_FALSE(dialog.ReferenceBox->isVisible());
+  EXPECT_FALSE(dialog.doQualityB->isVisible());
+}
+
+TEST_F(PropertyPlotDialogView, PsychrometricChartWithTheDefaults) {
+  TPropPlotDlg dialog;
+  Choose(dialog, "AirH2O");
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(dialog.KindButtons[0]->isVisible());
+  EXPECT_TRUE(dialog.TemperatureGB->isVisible());
+  EXPECT_EQ(dialog.TLowEB->text(), QStringLiteral("0.0"));
+  EXPECT_EQ(dialog.THighEB->text(), QStringLiteral("40.0"));
+  EXPECT_EQ(dialog.PressureUnits->text(), QStringLiteral(" [kPa]"));
+  EXPECT_EQ(dialog.TempUnits1->text(), QString::fromUtf8("[\u00B0C]"));
+  test::SaveScreenshot(dialog, "property-plot-dialog-psychrometric");
+  dialog.OKBtnClick();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  ASSERT_EQ(PlotList.size(), 1u);
+  EXPECT_EQ(PlotList[0]->UserCaption, "Psychrometric Plot");
+  form.PlotModel().ShowFocus();
+  QApplication::processEvents();
+  test::SaveScreenshot(form, "psychrometric-chart");
 }
 
 TEST_F(PropertyPlotDialogView, ARefusedValueKeepsTheDialogOpen) {
