@@ -110,7 +110,7 @@ TPropPlotDlg::TPropPlotDlg(QWidget* parent) : TDlgForm(71, parent) {
   pressure->addWidget(PressureV);
   pressure->addWidget(PressureUnits);
   chart->addWidget(PressureGB);
-  for (QLineEdit* edit : {TLowEB, THighEB, PressureV}) edit->setMaximumWidth(70);
+  for (QLineEdit* edit : {TLowEB, THighEB, PressureV}) edit->setFixedWidth(64);
   right->addLayout(chart);
   MollierCB = new QCheckBox(QStringLiteral("Mollier format"));
   right->addWidget(MollierCB);

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 
 #include "core/help_topic.h"
 #include "core/substance_table.h"
 #include "plot/plot_list.h"
+#include "tests/support/golden_image.h"
 #include "tests/support/qt_application.h"
 #include "windows/plot/qt/plot_form.h"
 
@@ -57,6 +59,11 @@ TEST_F(PropertyPlotDialogView, SteamTsWithTheDefaults) {
   form.PlotModel().ShowFocus();
   QApplication::processEvents();
   test::SaveScreenshot(form, "property-plot-ts");
+  // The inside of the plot rectangle, as a person checked it once.
+  const TRect r = WorkingPlot.PlotRect();
+  const QImage inside = form.Client->grab().toImage().copy(
+      r.Left + 1, r.Top + 1, r.Right - r.Left - 1, r.Bottom - r.Top - 1);
+  EXPECT_TRUE(test::MatchesGolden(inside, "property-plot-ts"));
 }
 
 TEST_F(PropertyPlotDialogView, ReferenceStateAndFluidInfo) {
