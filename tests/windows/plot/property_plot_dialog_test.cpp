@@ -4,6 +4,7 @@
 
 #include "core/substance_table.h"
 #include "plot/plot_list.h"
+#include "tests/support/fixture.h"
 #include "windows/plot/property_plot_memory.h"
 
 namespace zol {
@@ -47,6 +48,20 @@ TEST_F(PropertyPlotDialog, ChoosingAReferenceStateComputesTheDefaultsAgain) {
   dialog.ReferenceListChange(1);
   EXPECT_EQ(SubstanceTable[dialog.items[dialog.selected].number].RefState, 1);
   EXPECT_EQ(dialog.first[0].text, "12000");
+}
+
+TEST_F(PropertyPlotDialog, FluidInfoShowsTheDescriptionOfAPropertyFile) {
+  Choose("N2");
+  SubstanceDescriptions = {"Nitrogen from my own file"};
+  SubstanceTable[dialog.items[dialog.selected].number].InfoNo = -1;
+  dialog.FluidInfoClick();
+  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_EQ(test::FakeUI().alerts[0].text, "Nitrogen from my own file");
+  EXPECT_EQ(test::FakeUI().alerts[0].icon, AlertIcon::Information);
+  // A description the file did not give shows nothing.
+  SubstanceTable[dialog.items[dialog.selected].number].InfoNo = -2;
+  dialog.FluidInfoClick();
+  EXPECT_EQ(test::FakeUI().alerts.size(), 1u);
 }
 
 TEST_F(PropertyPlotDialog, MoistAirIsPsychrometricAndBrinesAreNotOffered) {
