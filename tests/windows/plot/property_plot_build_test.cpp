@@ -14,6 +14,7 @@
 #include "plot/curve_names.h"
 #include "plot/plot_list.h"
 #include "tests/support/fixture.h"
+#include "windows/plot/property_plot_curves.h"
 #include "windows/plot/property_plot_units.h"
 
 namespace zol {
@@ -298,6 +299,68 @@ TEST(PropertyPlotBuild, LinearAxisOf12To88) {
   EXPECT_NEAR(static_cast<double>(c->MaxV[2]), 1, 1e-12);
   EXPECT_EQ(c->Style[2], 0);
   EXPECT_EQ(c->PlotDigits[2], 0);
+}
+
+TEST(PropertyPlotBuild, LineLabels) {
+  CreateMPRPtr();
+  ShowPlot(1);
+  auto* c = new PlotInfoRec;
+  c->NPts = 1;
+  c->MinV = {0, 0, 1};
+  c->MaxV = {0, 100, 1000};
+  c->LogLinear[2] = 1;
+  WorkingPlot.PlotWInfo.FirstPlotInfo = c;
+  const TRect r = WorkingPlot.PlotRect();
+  // The label made of the anchor, or nullptr.
+  auto made = [](const LineLabel& label) -> const PlotTextRec* {
+    const std::size_t before = WorkingPlot.PlotTextList->size();
+    AddLineLabel(label, false);
+    return WorkingPlot.PlotTextList->size() > before ? WorkingPlot.PlotTextList->back().get()
+                                                     : nullptr;
+  };
+  LineLabel label;
+  label.unitCode = 2;
+  // Shown as 1.500E+06: the exponent loses "+0" and the mantissa a zero.
+  label.value = 1.5E6L;
+  label.x1 = 50;
+  label.y1 = 10;
+  const PlotTextRec* text = made(label);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->theText, " 1.50E6 kPa ");
+  EXPECT_EQ(text->Orientation, OrientationType::Horizontal);
+  EXPECT_TRUE(text->Opaque);
+
+  // Off the plot, and at no logarithm on the logarithmic Y axis.
+  for (const auto& [x, y] : {std::pair<Extended, Extended>{150, 10}, {50, 2000}, {50, 0}}) {
+    label.x1 = x;
+    label.y1 = y;
+    EXPECT_EQ(made(label), nullptr) << static_cast<double>(x) << " " << static_cast<double>(y);
+  }
+
+  // Sloped towards the second point: the angle of the pixels between them.
+  label.x1 = 50;
+  label.y1 = 10;
+  label.x2 = 60;
+  label.y2 = 100;
+  text = made(label);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->Orientation, OrientationType::Inclined);
+  const double dx = 0.1 * (r.Right - r.Left), dy = (r.Top - r.Bottom) / 3.0;
+  EXPECT_NEAR(text->Angle, std::atan(-dy / dx) * 180 / 3.14159265359, 1.0);
+  label.x2 = Vertical;
+  EXPECT_EQ(made(label)->Orientation, OrientationType::Vertical);
+}
+
+TEST(PropertyPlotBuild, ShortLinesGetNoLabel) {
+  // An isotherm of the P-v plot is labelled between its points 17 and 18.
+  FixedLines fluid;
+  fluid.points = 5;
+  PropertyPlotChoice choice = SteamLike(PropertyPlotType::PV);
+  choice.qualityLines = false;
+  ASSERT_GT(BuildPropertyPlot(fluid, choice), 0);
+  EXPECT_EQ(Codes(), (std::vector<SmallInt>{-31, -32, -33, -33}));
+  for (const auto& t : *WorkingPlot.PlotTextList)
+    EXPECT_EQ(t->theText.find("C "), std::string::npos);
 }
 
 TEST(PropertyPlotUnits, RoundIsolineValue) {
