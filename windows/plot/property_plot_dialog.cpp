@@ -111,6 +111,11 @@ void PropertyPlotDialogModel::FixReference() {
   referenceChoice = substance.RefState;
 }
 
+void PropertyPlotDialogModel::DoQualityClick(bool checked) {
+  qualityChecked = checked;
+  DoQLines = checked;
+}
+
 void PropertyPlotDialogModel::FluidInfoClick() const {
   if (selected < 0 || selected >= static_cast<int>(items.size())) return;
   const std::int32_t info = SubstanceTable[items[selected].number].InfoNo;

@@ -64,6 +64,8 @@ class PropertyPlotDialogModel {
   // The substance's reference state (0 DFT .. 3 NBP ...): the compiled model
   // goes and the defaults are computed again.
   void ReferenceListChange(std::uint8_t choice);
+  // The quality box ticked or not: remembered at once.
+  void DoQualityClick(bool checked);
   // Help on the chosen substance: its help topic, or the description its
   // property file gave, shown as information.
   void FluidInfoClick() const;

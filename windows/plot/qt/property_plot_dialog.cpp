@@ -117,6 +117,9 @@ TPropPlotDlg::TPropPlotDlg(QWidget* parent) : TDlgForm(71, parent) {
 
   doQualityB = new QCheckBox;
   right->addWidget(doQualityB);
+  connect(doQualityB, &QCheckBox::clicked, this, [this](bool checked) {
+    if (!loading_) Model.DoQualityClick(checked);
+  });
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] { OKBtnClick(); });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -88,6 +88,11 @@ TEST_F(PropertyPlotDialogView, ReferenceStateAndFluidInfo) {
   QTest::keyClick(dialog.ReferenceList, Qt::Key_F1);
   EXPECT_EQ(LastHelpTopic, 409);
 
+  // The quality box is remembered as soon as it is clicked.
+  QTest::mouseClick(dialog.doQualityB, Qt::LeftButton, {},
+                    QPoint(5, dialog.doQualityB->height() / 2));
+  EXPECT_FALSE(DoQLines);
+
   Choose(dialog, "N2");
   EXPECT_FALSE(dialog.ReferenceBox->isVisible());
   EXPECT_FALSE(dialog.doQualityB->isVisible());
