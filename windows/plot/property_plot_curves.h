@@ -92,8 +92,8 @@ void AddLineLabel(const LineLabel& label, bool psychrometric);
 // The substance's name above the plot.
 void AddPropPlotTitle(const std::string& name);
 
-// The last steps of every property plot: the second curve's Y scale hidden,
-// the caption shown and the plot stored into its tab.
+// The last steps of every property plot: the right-hand Y scale hidden, the
+// caption shown and the plot stored into its tab.
 void FinishPropertyPlot(std::int32_t number);
 
 // The chart of moist air with the object of AirH2O; 0 when no line gave

@@ -309,8 +309,11 @@ std::int32_t OpenPropertyPlot(CurveChain& curves, const PropertyPlotChoice& choi
 
 void FinishPropertyPlot(std::int32_t number) {
   DocumentSaved = false;
-  PlotInfoRec* second = WorkingPlot.PlotWInfo.FirstPlotInfo->next;
-  if (second) second->Style[2] = NoShow;
+  // Every curve after the first is on the right-hand scale, whose numbers
+  // are not shown; curves on one scale share its style, as a document
+  // reads them back.
+  for (PlotInfoRec* c = WorkingPlot.PlotWInfo.FirstPlotInfo->next; c; c = c->next)
+    c->Style[2] = NoShow;
   SetCaption(WorkingPlot.UserCaption);
   MPRFreshen(number);
 }

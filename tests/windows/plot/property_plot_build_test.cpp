@@ -83,7 +83,7 @@ TEST(PropertyPlotBuild, TsPlotHasItsCurvesInOrderWithTheirLooks) {
     const bool quality = c->TableNo == -14;
     EXPECT_EQ(c->LineNo, c->TableNo > -13 ? 3 : 1);
     EXPECT_EQ(c->ColorNo, quality ? 14 : 0);
-    EXPECT_EQ(c->Style[2], n == 2 ? NoShow : FixedDecimal);
+    EXPECT_EQ(c->Style[2], n >= 2 ? NoShow : FixedDecimal);
   }
   EXPECT_EQ(WorkingPlot.PlotWInfo.SubstanceNo, 7);
   EXPECT_EQ(WorkingPlot.PlotWInfo.UnitSettings,
