@@ -117,6 +117,20 @@ TEST_F(PropertyPlotDialogView, PsychrometricChartWithTheDefaults) {
   form.PlotModel().ShowFocus();
   QApplication::processEvents();
   test::SaveScreenshot(form, "psychrometric-chart");
+
+  // Opened again on the chart, in Mollier format: the temperature upward.
+  TPropPlotDlg mollier;
+  mollier.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(mollier.MollierCB->isVisible());
+  QTest::mouseClick(mollier.MollierCB, Qt::LeftButton, {},
+                    QPoint(5, mollier.MollierCB->height() / 2));
+  mollier.OKBtnClick();
+  ASSERT_EQ(PlotList.size(), 2u);
+  EXPECT_EQ(WorkingPlot.PlotWInfo.FirstPlotInfo->TableNo, -59);
+  form.PlotModel().ShowFocus();
+  QApplication::processEvents();
+  test::SaveScreenshot(form, "psychrometric-chart-mollier");
 }
 
 TEST_F(PropertyPlotDialogView, ARefusedValueKeepsTheDialogOpen) {
