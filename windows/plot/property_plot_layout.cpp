@@ -58,6 +58,16 @@ std::pair<std::string, std::string> PropAxisTitles(SmallInt code, bool mollier) 
   }
 }
 
+// The width of the left axis' numbers, judged by the first curve's last Y
+// value as the axis writes it.
+int YNumberWidth(const PlotInfoRec& first) {
+  if (!first.XYData[2] || first.NPts < 1 || first.XYData[2]->size() < std::size_t(first.NPts))
+    return 0;
+  const DecForm form{first.Style[2] == 1 ? FixedDecimal : FloatDecimal, first.PlotDigits[2]};
+  const std::string number = FormatDecForm(form, (*first.XYData[2])[first.NPts - 1]);
+  return CharWidth * static_cast<int>(number.size());
+}
+
 // Pixel of v on axis a of the curve's scales; -999 for a value without a
 // logarithm on a logarithmic axis.
 int PropValueToPixel(const PlotInfoRec& c, int a, Extended v) {
@@ -237,8 +247,7 @@ void AddPropAxisTitles(bool mollier) {
     PlotTextRec* t = NewText(0, yTitle, OrientationType::Vertical, 0, 1, s + 3, 1, 0, false);
     if (t) {
       t->IsAxisTitle = 2;
-      // The numbers of the left axis are about six characters wide.
-      t->theRect.Left = static_cast<SmallInt>(std::max(5, r.Left - (6 * CharWidth + 25)));
+      t->theRect.Left = static_cast<SmallInt>(std::max(5, r.Left - (YNumberWidth(*first) + 25)));
       t->theRect.Top = static_cast<SmallInt>((r.Bottom + r.Top) / 2 -
                                              CharWidth * static_cast<int>(yTitle.size()) / 2);
       t->theRect.Right = t->theRect.Bottom = 999;
