@@ -279,7 +279,7 @@ TEST(PropertyPlotBuild, AxesAreRoundedOverAllCurves) {
   }
 }
 
-TEST(PropertyPlotBuild, LinearAxisOf12To88) {
+TEST(PropertyPlotBuild, AxisLimitsDecimalsAndDecades) {
   CreateMPRPtr();
   ShowPlot(1);
   auto* c = new PlotInfoRec;
@@ -299,6 +299,14 @@ TEST(PropertyPlotBuild, LinearAxisOf12To88) {
   EXPECT_NEAR(static_cast<double>(c->MaxV[2]), 1, 1e-12);
   EXPECT_EQ(c->Style[2], 0);
   EXPECT_EQ(c->PlotDigits[2], 0);
+
+  // Trimmed at the bottom from 0 .. 2 in fifths to 0.2 .. 1.4: the numbers
+  // take the decimals of the finer intervals left.
+  c->XYData[1] = CurveValues(std::vector<Extended>{0.22L, 1.24L});
+  PropAxisLimits(1);
+  EXPECT_NEAR(static_cast<double>(c->MinV[1]), 0.2, 1e-12);
+  EXPECT_NEAR(static_cast<double>(c->MaxV[1]), 1.4, 1e-12);
+  EXPECT_EQ(c->PlotDigits[1], 2);
 }
 
 TEST(PropertyPlotBuild, LineLabels) {
