@@ -1,7 +1,6 @@
 #include "macros/property_plot_command.h"
 
 #include <optional>
-#include <vector>
 
 #include "core/error_state.h"
 #include "core/message_ids.h"
@@ -10,7 +9,7 @@
 #include "core/substance_table.h"
 #include "core/text_helpers.h"
 #include "macros/macro_helpers.h"
-#include "windows/plot/property_plot_build.h"
+#include "windows/plot/property_plot_dialog.h"
 
 namespace zol {
 
@@ -18,7 +17,8 @@ namespace {
 
 constexpr std::size_t KeywordLength = 8;  // "PROPPLOT"
 constexpr int MaxLinesPerFamily = 10;
-constexpr int LinesDrawn = 6;
+// The second family's values in LastIsolineText follow the first's ten.
+constexpr int SecondFamilyStart = 11;
 
 // The text up to the next blank, taken off rest; nullopt when no blank
 // follows (the line was cut short).
@@ -27,6 +27,15 @@ std::optional<std::string> ItemBeforeBlank(std::string& rest) {
   if (blank == std::string::npos) return std::nullopt;
   std::string item = rest.substr(0, blank);
   rest.erase(0, blank + 1);
+  return item;
+}
+
+// The next item up to a blank or the end of the text.
+std::string NextItem(std::string& rest) {
+  TrimLeft(rest);
+  const std::size_t blank = rest.find(' ');
+  std::string item = rest.substr(0, blank);
+  rest.erase(0, blank == std::string::npos ? rest.size() : blank + 1);
   return item;
 }
 
@@ -40,11 +49,10 @@ std::optional<PropertyPlotType> KindOfWord(const std::string& word) {
   return std::nullopt;
 }
 
-// The substance of a property plot by its name in any case; -1 when none.
-std::int32_t PlotSubstance(const std::string& name) {
+// Whether the substance is one the dialog offers, by its name in any case.
+bool IsPlotSubstance(const std::string& name) {
   const std::int32_t n = FindSubstanceEntry(UpperCase(name), 0);
-  if (n < 0 || SubstanceTable[n].SubstanceType == BrineType) return -1;
-  return n;
+  return n >= 0 && SubstanceTable[n].SubstanceType != BrineType;
 }
 
 // A count of lines: false, with the error of an unknown option, when it is
@@ -71,72 +79,65 @@ void PropPlotCommand(const std::string& command, bool& handled) {
   const auto countText = kindWord ? ItemBeforeBlank(rest) : std::nullopt;
   if (!countText) return LogMacroLine(log);
   log += *name + " " + *kindWord + " " + *countText + " ";
-
-  PropertyPlotChoice choice;
-  choice.kind = KindOfWord(*kindWord).value_or(PropertyPlotType::TS);
+  const auto kind = KindOfWord(*kindWord);
   std::int32_t n = 0;
   if (!TextToInt(*countText, n)) return LogMacroLine(log);
   if (!CountInRange(n, own)) return;
-  std::vector<std::string> first;
-  for (int i = 0; i < n; ++i) {
+  LastIsolineChecked = {};
+  for (int i = 1; i <= n; ++i) {
     const auto value = ItemBeforeBlank(rest);
     if (!value) return LogMacroLine(log);
-    first.push_back(*value);
+    LastIsolineText[i] = value->substr(0, 30);
+    LastIsolineChecked[i] = true;
     log += *value + " ";
   }
 
-  TrimLeft(rest);
-  std::string countTextM = rest.substr(0, rest.find(' '));
-  rest.erase(0, countTextM.size());
-  TrimLeft(rest);
+  const std::string countTextM = NextItem(rest);
   std::int32_t m = 0;
   if (!TextToInt(countTextM, m)) return LogMacroLine(log);
   if (!CountInRange(m, own)) return;
   log += countTextM + " ";
-  std::vector<std::string> second;
   for (int i = 0; i < m; ++i) {
     if (rest.empty()) return LogMacroLine(log);
-    const auto value = ItemBeforeBlank(rest);
-    second.push_back(value.value_or(""));
-    if (value) log += *value + " ";
+    // The last value may end the line.
+    const std::string value = NextItem(rest);
+    LastIsolineText[SecondFamilyStart + i] = value.substr(0, 30);
+    LastIsolineChecked[SecondFamilyStart + i] = true;
+    log += value + " ";
   }
 
-  std::string pressure;
-  if (choice.kind == PropertyPlotType::Psy) {
-    std::string item = UpperCase(TrimBlanks(rest.substr(0, rest.find(' '))));
-    if (item == "P") {
-      rest.erase(0, rest.find(' ') == std::string::npos ? rest.size() : rest.find(' ') + 1);
-      pressure = rest.substr(0, rest.find(' '));
-      log += "P " + pressure + " ";
+  std::optional<std::string> pressure;
+  bool mollier = false;
+  bool qualityLines = false;
+  if (kind == PropertyPlotType::Psy) {
+    std::string item = NextItem(rest);
+    // The dialog records the pressure as one item, "P=101.3".
+    if (UpperCase(item) == "P" || UpperCase(item).starts_with("P=")) {
+      pressure = item.size() > 2 ? item.substr(2) : NextItem(rest);
+      log += "P " + *pressure + " ";
+      item = NextItem(rest);
     }
+    mollier = UpperCase(item).find("MOLLIER") != std::string::npos;
   } else {
-    choice.qualityLines = UpperCase(TrimBlanks(rest)).starts_with("DOQLINES");
-    if (choice.qualityLines) log += "DOQLines";
+    qualityLines = UpperCase(NextItem(rest)) == "DOQLINES";
+    if (qualityLines) log += "DOQLines";
   }
   LogMacroLine(log);
 
-  const std::int32_t substance = PlotSubstance(*name);
-  if (substance < 0) {
+  // The dialog would show a substance it does not know as no selection;
+  // nothing is drawn from a wrong one.
+  if (!IsPlotSubstance(*name)) {
     SetErrorArg(1, *name);
     SetMacroErrorText(GetMessageText(ErrUnknownSubstance));
     return;
   }
-  choice.substanceNo = substance;
-  choice.substanceName = SubstanceTable[substance].Name;
-  choice.typeCode = SubstanceTable[substance].SubstanceType;
-  // A value that is no number ends a macro's plot silently in the first
-  // family, and ends the reading of the second.
-  for (int i = 0; i < n && i < LinesDrawn; ++i) {
-    Extended v = 0;
-    if (!TextToNumber(first[i], v)) return;
-    choice.firstFamily[i] = v;
-  }
-  for (int i = 0; i < m && i < LinesDrawn; ++i) {
-    Extended v = 0;
-    if (!TextToNumber(TrimBlanks(second[i]), v)) break;
-    choice.secondFamily[i] = v;
-  }
-  BuildPropertyPlot(choice);
+  if (kind) LastPropPlotType = *kind;
+  if (kind != PropertyPlotType::Psy) DoQLines = qualityLines;
+  PropertyPlotDialogModel dialog;
+  dialog.FormActivate(*name);
+  dialog.mollier = mollier;
+  if (pressure) dialog.pressure = *pressure;
+  dialog.OKBtnClick(true);
 }
 
 }  // namespace zol

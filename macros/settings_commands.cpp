@@ -8,6 +8,7 @@
 #include "core/text_helpers.h"
 #include "core/types.h"
 #include "macros/macro_helpers.h"
+#include "windows/plot/property_plot_memory.h"
 
 namespace zol {
 
@@ -77,6 +78,8 @@ void UnitsCommand(const std::string& command, bool& handled) {
     ApplyUnitItem(item);
   }
   UnitSettings.RDConv = UnitSettings.Trig == Radians ? 1 : RadiansPerDegree;
+  // The Property Plot dialog's remembered values were in the old units.
+  ForgetPropertyPlotChoice();
 }
 
 void StopCritCommand(const std::string& command, bool& handled) {

@@ -78,6 +78,7 @@ void Trim(RoundedAxis& axis, Extended dataMin, Extended dataMax) {
     if (!ClearlyBelow(dataMin, bottom)) {
       axis.Min = bottom;
       n = OneIntervalLess(n);
+      axis.TrimDigits = DigitsFor(axis.Min, axis.Max, n, axis.StepExponent);
       changed = true;
     }
     if (!changed) break;
@@ -107,31 +108,51 @@ RoundedAxis LogarithmicLimits(Extended dataMin, Extended dataMax) {
   return axis;
 }
 
+bool RangeUsable(Extended range) {
+  return range != UnsetValue && range != InfinityValue && range > 0 && std::isfinite(range);
+}
+
+// The step of a positive range: 1, 2 or 5 times the power of ten below it.
+Extended StepOf(Extended range, long long& e) {
+  e = static_cast<long long>(std::log10(range));
+  Extended step = PowerOfTen(e);
+  if (range < step / 5)
+    step /= 5;
+  else if (range < step / 2)
+    step /= 2;
+  return step;
+}
+
 }  // namespace
+
+RoundedAxis ExactAxisLimits(Extended min, Extended max) {
+  RoundedAxis axis{min, max};
+  long long e = 0;
+  const Extended step = RangeUsable(max - min) ? StepOf(max - min, e) : 1;
+  axis.StepExponent = static_cast<int>(e);
+  axis.MajorTicks = TickCount(axis.Min, axis.Max, step);
+  axis.Digits = axis.TrimDigits = DigitsFor(axis.Min, axis.Max, axis.MajorTicks, e);
+  return axis;
+}
 
 RoundedAxis RoundAxisLimits(Extended dataMin, Extended dataMax, bool logarithmic) {
   if (logarithmic) return LogarithmicLimits(dataMin, dataMax);
   RoundedAxis axis{dataMin, dataMax};
   const Extended range = dataMax - dataMin;
-  Extended step = 1;
-  if (range == UnsetValue || range == InfinityValue || !(range > 0) || !std::isfinite(range)) {
-    axis.MajorTicks = TickCount(axis.Min, axis.Max, step);
-    axis.Digits = DigitsFor(axis.Min, axis.Max, axis.MajorTicks, 0);
+  if (!RangeUsable(range)) {
+    axis.MajorTicks = TickCount(axis.Min, axis.Max, 1);
+    axis.Digits = axis.TrimDigits = DigitsFor(axis.Min, axis.Max, axis.MajorTicks, 0);
     return axis;
   }
-  const long long e = static_cast<long long>(std::log10(range));
-  step = PowerOfTen(e);
-  if (range < step / 5)
-    step /= 5;
-  else if (range < step / 2)
-    step /= 2;
+  long long e = 0;
+  const Extended step = StepOf(range, e);
   axis.StepExponent = static_cast<int>(e);
   axis.Min = std::trunc(dataMin / step) * step;
   while (axis.Min > dataMin) axis.Min -= step;
   axis.Max = std::trunc((dataMax + 0.99L * step) / step) * step;
   while (axis.Max < dataMax) axis.Max += step;
   axis.MajorTicks = TickCount(axis.Min, axis.Max, step);
-  axis.Digits = DigitsFor(axis.Min, axis.Max, axis.MajorTicks, e);
+  axis.Digits = axis.TrimDigits = DigitsFor(axis.Min, axis.Max, axis.MajorTicks, e);
   Trim(axis, dataMin, dataMax);
   axis.MajorTicks = TickCount(axis.Min, axis.Max, step);
   return axis;

@@ -15,6 +15,9 @@ struct RoundedAxis {
   // Decimals of fixed-format scale numbers, taken before the trimming (0 on
   // a logarithmic axis).
   int Digits = 0;
+  // The decimals again after the last interval trimmed off the bottom, as
+  // the property plots take them; Digits when none was.
+  int TrimDigits = 0;
   // The exponent of the step's power of ten (0 when no step was formed).
   int StepExponent = 0;
   // False on a logarithmic axis whose greatest value is not positive: no
@@ -28,5 +31,9 @@ struct RoundedAxis {
 // not positive only gets its tick count (equal values are widened first).
 // A logarithmic axis goes to the decades around the data.
 RoundedAxis RoundAxisLimits(Extended dataMin, Extended dataMax, bool logarithmic);
+
+// The tick count and decimals of a linear axis kept exactly at min..max,
+// with the step the rounding would have taken.
+RoundedAxis ExactAxisLimits(Extended min, Extended max);
 
 }  // namespace zol

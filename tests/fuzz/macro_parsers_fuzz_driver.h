@@ -3,7 +3,9 @@
 // keyword (chosen by the first byte), run against an empty scratch model, or
 // as the words of PRINT or PRINTSETUP, or as a page range, or as the items
 // of a plot command (chosen by the next byte) on two plots: the commands
-// that manage plots, and SAVEPLOT, which writes into a scratch folder.
+// that manage plots, SAVEPLOT, which writes into a scratch folder, and
+// PROPPLOT, which draws with the real property object of the substance it
+// names.
 // Shared by the libFuzzer target and the plain test that replays its corpus.
 #pragma once
 
@@ -19,11 +21,13 @@
 #include "core/model.h"
 #include "core/page_range.h"
 #include "core/program_flags.h"
+#include "core/substance_table.h"
 #include "plot/plot_list.h"
 #include "macros/macro_run_state.h"
 #include "macros/message_dialog_command.h"
 #include "macros/plot_commands.h"
 #include "macros/plot_management_commands.h"
+#include "macros/property_plot_command.h"
 #include "macros/save_plot_command.h"
 #include "macros/print_commands.h"
 #include "tests/fuzz/plot_setup_fuzz_input.h"
@@ -42,13 +46,14 @@ inline void RunPlotManagementInput(const std::string& text) {
   } Commands[] = {{"RENAMEPLOT ", RenamePlotCommand}, {"DUPLICATEPLOT ", DuplicatePlotCommand},
                   {"DELETEPLOT ", DeletePlotCommand}, {"ADDPLOTTEXT ", AddPlotTextCommand},
                   {"MODIFYPLOT ", ModifyPlotCommand}, {"MODIFYAXIS ", ModifyAxisCommand},
-                  {"SAVEPLOT ", SavePlotCommand}};
+                  {"SAVEPLOT ", SavePlotCommand},     {"PROPPLOT ", PropPlotCommand}};
   // Pictures are written into a folder of the run's own.
   static const std::string scratch = [] {
     char folder[] = "/tmp/zol_macro_fuzz_XXXXXX";
     return std::string(mkdtemp(folder) ? folder : "/tmp");
   }();
   CurrentFolder = scratch;
+  if (SubstanceCount == 0) BuildSubstanceTable();
   const auto& command = Commands[static_cast<unsigned char>(text[0]) % std::size(Commands)];
   DisposeAll();
   // Plot 1 has a curve on each Y axis, so that MODIFYAXIS reaches its dialog.

@@ -9,6 +9,7 @@
 #include "plot/plot_list.h"
 #include "tests/macros/macro_test_support.h"
 #include "tests/support/temp_folder.h"
+#include "windows/plot/property_plot_memory.h"
 
 namespace zol {
 namespace {
@@ -49,6 +50,33 @@ TEST_F(PropPlotCommandTest, DrawsTheTsPlotOfSteamInAnyCase) {
     EXPECT_TRUE(log[0].starts_with("PROPPLOT "));
     EXPECT_TRUE(log[0].ends_with("DOQLines"));
   }
+}
+
+TEST_F(PropPlotCommandTest, PsychrometricChartAtItsPressureAsTypedAndAsRecorded) {
+  for (const char* line : {"PROPPLOT AIRH2O PSY 2 10 20 0 P 90 MOLLIER",
+                           "PropPlot AirH2O PSY 2 10 20 0  P=90 Mollier"}) {
+    SCOPED_TRACE(line);
+    DisposeAll();
+    Run(line);
+    ASSERT_EQ(PlotList.size(), 1u);
+    EXPECT_EQ(PlotList[0]->UserCaption, "Psychrometric Plot");
+    EXPECT_EQ(CurveCodes(), (std::vector<SmallInt>{-59, -53, -53, -52, -52, -52, -52}));
+    const PlotInfoRec* first = WorkingPlot.PlotWInfo.FirstPlotInfo;
+    EXPECT_NEAR(static_cast<double>(first->ConstValue), 90, 1e-9);
+    // Mollier format: the temperature, 0 to 40 C by default, runs upward.
+    EXPECT_NEAR(static_cast<double>((*first->XYData[2])[0]), 0, 1e-9);
+    EXPECT_NEAR(static_cast<double>(first->MaxV[2]), 40, 1e-9);
+  }
+}
+
+TEST_F(PropPlotCommandTest, LastValueMayEndTheLine) {
+  Run("PROPPLOT STEAM TS 0 1 5");
+  ASSERT_EQ(PlotList.size(), 1u);
+  EXPECT_EQ(CurveCodes(), (std::vector<SmallInt>{-11, -12, -16}));
+  // The dialog opens on the plot drawn, until the units change.
+  EXPECT_GE(LastPropPlotIndex, 0);
+  Run("UNITS SI C KPA");
+  EXPECT_EQ(LastPropPlotIndex, -1);
 }
 
 TEST_F(PropPlotCommandTest, LinesThatDrawNothing) {

@@ -26,6 +26,10 @@ struct PropertyPlotChoice {
   std::array<std::optional<Extended>, 6> secondFamily;
   bool secondFamilyShown = true;
   bool qualityLines = false;
+  // The psychrometric chart's temperature range and total pressure in the
+  // user's units, and whether the temperature runs upward.
+  Extended lowTemperature = 0, highTemperature = 0, pressure = 0;
+  bool mollier = false;
 };
 
 // The TableNo of a property-plot curve: -(10 x (kind ordinal + 1) + item).
@@ -44,8 +48,9 @@ std::int32_t BuildPropertyPlot(PropertyObject& object, const PropertyPlotChoice&
 std::int32_t BuildPropertyPlot(const PropertyPlotChoice& choice);
 
 // Axis a (1 X, 2 Y) of the working plot rounded over the data of its curves
-// and written into every curve.
-void PropAxisLimits(int a);
+// and written into every curve.  A psychrometric chart reads only its
+// saturation line, and keeps its temperature axis exactly over it.
+void PropAxisLimits(int a, bool psychrometric = false, int temperatureAxis = 0);
 
 // The value with its unit as an isoline's label writes it, for a unit code
 // of SUnits: " 100\xB0C ", " 1.5E5 kPa ".

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/alerts.h"
 #include "core/error_state.h"
 #include "core/global_reset.h"
+#include "core/help_topic.h"
 #include "core/macro_recording.h"
 #include "core/model_disposal.h"
 #include "core/number_text.h"
@@ -97,6 +99,30 @@ void PropertyPlotDialogModel::FormActivate(const std::string& macroSubstance) {
       second[r].checked = LastIsolineChecked[r + 11];
       second[r].text = second[r].checked ? LastIsolineText[r + 11] : "";
     }
+    FixReference();
+  }
+}
+
+void PropertyPlotDialogModel::FixReference() {
+  referenceShown = false;
+  if (selected < 0 || selected >= static_cast<int>(items.size())) return;
+  const SubstanceRec& substance = SubstanceTable[items[selected].number];
+  referenceShown = substance.SubstanceType == HelmholtzType;
+  referenceChoice = substance.RefState;
+}
+
+void PropertyPlotDialogModel::DoQualityClick(bool checked) {
+  qualityChecked = checked;
+  DoQLines = checked;
+}
+
+void PropertyPlotDialogModel::FluidInfoClick() const {
+  if (selected < 0 || selected >= static_cast<int>(items.size())) return;
+  const std::int32_t info = SubstanceTable[items[selected].number].InfoNo;
+  if (info > 0) {
+    ShowHelpTopic(info);
+  } else if (info < 0 && static_cast<std::size_t>(-info) <= SubstanceDescriptions.size()) {
+    ShowAlert(SubstanceDescriptions[-info - 1], 1, false);
   }
 }
 
@@ -136,7 +162,7 @@ void PropertyPlotDialogModel::ListBox1Click() {
     qualityChecked = true;
     qualityCaption = "Show lines of constant rel. humidity";
   }
-  referenceShown = type == HelmholtzType;
+  FixReference();
 
   ErrorState = 0;
   objectFailed = false;
@@ -258,6 +284,10 @@ PropertyPlotDialogModel::OkResult PropertyPlotDialogModel::OKBtnClick(bool macro
     if (!TextToNumber(TrimBlanks(pressure), p)) return {0, 23};
     if (!TextToNumber(TrimBlanks(tLow), lo)) return {0, 21};
     if (!TextToNumber(TrimBlanks(tHigh), hi) || hi <= lo) return {0, 22};
+    choice.lowTemperature = lo;
+    choice.highTemperature = hi;
+    choice.pressure = p;
+    choice.mollier = mollier;
   }
   // A bad second-family value ends the reading: the lines before it are
   // drawn.

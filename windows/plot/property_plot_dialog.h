@@ -46,6 +46,7 @@ class PropertyPlotDialogModel {
   bool secondShown = true;
   bool psychrometricShown = false;
   bool referenceShown = false;
+  std::uint8_t referenceChoice = 0;  // 0 "DFT", 1 "NBP", 2 "ASH", 3 "IIR"
   std::array<IsolineRow, 6> first, second;
   std::string firstCaption, secondCaption, firstUnits, secondUnits;
   std::string tLow, tHigh, pressure, temperatureUnits, pressureUnits;
@@ -63,6 +64,11 @@ class PropertyPlotDialogModel {
   // The substance's reference state (0 DFT .. 3 NBP ...): the compiled model
   // goes and the defaults are computed again.
   void ReferenceListChange(std::uint8_t choice);
+  // The quality box ticked or not: remembered at once.
+  void DoQualityClick(bool checked);
+  // Help on the chosen substance: its help topic, or the description its
+  // property file gave, shown as information.
+  void FluidInfoClick() const;
   // A click in a group's caption strip: rows with values flip together.
   void ToggleGroup(bool secondFamily);
   std::string GroupCaption(bool secondFamily) const;
@@ -79,6 +85,9 @@ class PropertyPlotDialogModel {
   std::string MacroLine() const;
 
  private:
+  // The Reference box shows for the fluids of the Helmholtz family, at the
+  // substance's reference state.
+  void FixReference();
   bool groupTicked_[2] = {true, true};
 };
 

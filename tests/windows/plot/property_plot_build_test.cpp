@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "core/error_state.h"
+#include "core/messages.h"
+#include "core/program_flags.h"
 #include "core/settings.h"
+#include "core/substance_table.h"
 #include "plot/curve_names.h"
 #include "plot/plot_list.h"
 #include "tests/support/fixture.h"
+#include "windows/plot/property_plot_curves.h"
 #include "windows/plot/property_plot_units.h"
 
 namespace zol {
@@ -19,11 +26,17 @@ class FixedLines : public PropertyObject {
  public:
   int points = 20;
   std::vector<std::int32_t> modes;
+  // The mode and item whose line fails with an error, or none.
+  std::int32_t failingMode = 0, failingItem = 0;
   void PlotPoints(std::int32_t mode, std::int32_t& item, std::array<Extended, 10>&,
                   std::int32_t& count, std::vector<Extended>& x,
                   std::vector<Extended>& y) override {
     modes.push_back(mode);
     if (mode == 1) return;
+    if (mode == failingMode && item == failingItem) {
+      ErrorState = 2;
+      return;
+    }
     count = points;
     for (int i = 0; i < points; ++i) {
       x.push_back(1 + i);
@@ -54,7 +67,9 @@ PropertyPlotChoice SteamLike(PropertyPlotType kind) {
 TEST(PropertyPlotBuild, TsPlotHasItsCurvesInOrderWithTheirLooks) {
   for (int i = 0; i < 3; ++i) CreateMPRPtr();
   FixedLines fluid;
+  DocumentSaved = true;
   EXPECT_EQ(BuildPropertyPlot(fluid, SteamLike(PropertyPlotType::TS)), 4);
+  EXPECT_FALSE(DocumentSaved);
   EXPECT_EQ(Codes(), (std::vector<SmallInt>{-11, -12, -13, -13, -14, -14, -14, -14}));
   const PlotInfoRec* c = WorkingPlot.PlotWInfo.FirstPlotInfo;
   const std::vector<Extended> constValues{-999, -999, 100, 1000, 0.2L, 0.4L, 0.6L, 0.8L};
@@ -68,7 +83,7 @@ TEST(PropertyPlotBuild, TsPlotHasItsCurvesInOrderWithTheirLooks) {
     const bool quality = c->TableNo == -14;
     EXPECT_EQ(c->LineNo, c->TableNo > -13 ? 3 : 1);
     EXPECT_EQ(c->ColorNo, quality ? 14 : 0);
-    EXPECT_EQ(c->Style[2], n == 2 ? NoShow : FixedDecimal);
+    EXPECT_EQ(c->Style[2], n >= 2 ? NoShow : FixedDecimal);
   }
   EXPECT_EQ(WorkingPlot.PlotWInfo.SubstanceNo, 7);
   EXPECT_EQ(WorkingPlot.PlotWInfo.UnitSettings,
@@ -117,6 +132,118 @@ TEST(PropertyPlotBuild, SecondFamilyComesBeforeQualityOnTsAndAfterElsewhere) {
   }
 }
 
+// Moist air's chart lines: eleven points two degrees apart from the line's
+// start, the humidity ratio a thousandth of the temperature plus a little
+// per item (the volume lines far above the others).
+class FakeChart : public PropertyObject {
+ public:
+  std::vector<std::int32_t> items;
+  void PlotPoints(std::int32_t mode, std::int32_t& item, std::array<Extended, 10>& values,
+                  std::int32_t& count, std::vector<Extended>& x,
+                  std::vector<Extended>& y) override {
+    items.push_back(mode == 52 ? -static_cast<int>(std::lround(values[0] * 10)) : item);
+    const Extended start = mode == 53 ? values[item - 1] : mode == 56 ? values[7] + 5 : values[7];
+    count = 11;
+    for (int i = 0; i < count; ++i) {
+      x.push_back(start + 2 * i);
+      y.push_back(0.001L * (start + 2 * i) + (mode == 56 ? 0.1L : 0.0001L * (mode % 10)));
+    }
+  }
+};
+
+TEST(PropertyPlotBuild, PsychrometricChartInBothFormats) {
+  for (const bool mollier : {false, true}) {
+    SCOPED_TRACE(mollier);
+    FakeChart air;
+    PropertyPlotChoice choice;
+    choice.substanceNo = 3;
+    choice.substanceName = "AirH2O";
+    choice.typeCode = MoistAirType;
+    choice.kind = PropertyPlotType::Psy;
+    choice.firstFamily[1] = 10;
+    choice.secondFamily[0] = 0.8L;
+    choice.secondFamily[3] = 0.8504L;
+    choice.qualityLines = true;
+    choice.lowTemperature = 0;
+    choice.highTemperature = 20;
+    choice.pressure = 101.3L;
+    choice.mollier = mollier;
+    const std::int32_t number = BuildPropertyPlot(air, choice);
+    ASSERT_GT(number, 0);
+    EXPECT_EQ(PlotList[number - 1]->UserCaption, "Psychrometric Plot");
+    // Saturation, volume lines by row, the wet-bulb line of row 2, and the
+    // humidities 0.2 to 0.8 in turn.
+    EXPECT_EQ(air.items, (std::vector<std::int32_t>{0, 1, 4, 2, -2, -4, -6, -8}));
+    EXPECT_EQ(Codes(), (std::vector<SmallInt>{SmallInt(mollier ? -59 : -51), -56, -56, -53, -52,
+                                              -52, -52, -52}));
+    struct Look {
+      SmallInt lineNo, colorNo;
+      std::uint8_t spline;
+      Extended constValue;
+    };
+    const Look looks[] = {{3, 0, 1, 101.3L}, {1, 3, 1, 0.8L}, {1, 3, 1, 0.85L}, {1, 12, 0, 10},
+                          {1, 0, 0, 0.2L},   {1, 0, 0, 0.4L}, {1, 0, 0, 0.6L},  {1, 0, 0, 0.8L}};
+    const PlotInfoRec* first = WorkingPlot.PlotWInfo.FirstPlotInfo;
+    const PlotInfoRec* c = first;
+    for (const Look& look : looks) {
+      ASSERT_NE(c, nullptr);
+      EXPECT_EQ(c->LineNo, look.lineNo) << c->TableNo;
+      EXPECT_EQ(c->ColorNo, look.colorNo) << c->TableNo;
+      EXPECT_EQ(c->DoSpline, look.spline) << c->TableNo;
+      // Volumes on a mass basis are rounded to three figures.
+      EXPECT_NEAR(static_cast<double>(c->ConstValue), static_cast<double>(look.constValue), 1e-12);
+      c = c->next;
+    }
+    // The temperature runs across, or upward in Mollier format, exactly over
+    // the saturation line; only the saturation line sets the other axis.
+    const int t = mollier ? 2 : 1, w = 3 - t;
+    EXPECT_EQ((*first->XYData[t])[0], 0);
+    EXPECT_NEAR(static_cast<double>((*first->XYData[w])[0]), 0.0001, 1e-12);
+    for (c = first; c; c = c->next) {
+      EXPECT_EQ(c->MinV[t], 0);
+      EXPECT_EQ(c->MaxV[t], 20);
+      EXPECT_LT(c->MaxV[w], 0.1);
+    }
+
+    std::vector<std::string> texts;
+    for (const auto& text : *WorkingPlot.PlotTextList) {
+      texts.push_back(text->theText);
+      // The wet-bulb labels let the lines under them show.
+      if (text->ColorNo == 12) {
+        EXPECT_FALSE(text->Opaque) << text->theText;
+      }
+    }
+    const std::string degreesC =
+        "T [\xB0"
+        "C]";
+    ASSERT_GE(texts.size(), 4u);
+    EXPECT_EQ(texts[0], mollier ? "Humidity Ratio" : degreesC);
+    EXPECT_EQ(texts[1], mollier ? degreesC : "Humidity Ratio");
+    EXPECT_EQ(texts[2], "Pressure = 101.3 [kPa]       ");
+    EXPECT_EQ(texts.back(), "AirH2O");
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        " 10\xB0"
+                        "C "),
+              texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), " 0.4 "), texts.end());
+    const TRect r = WorkingPlot.PlotRect();
+    const auto& pressure = (*WorkingPlot.PlotTextList)[2]->theRect;
+    EXPECT_EQ(pressure.Top, mollier ? r.Bottom - 25 : r.Top + 10);
+  }
+}
+
+TEST(PropertyPlotBuild, FailedIsothermOfPhIsReportedAndLeftOut) {
+  FixedLines fluid;
+  fluid.failingMode = 43;
+  fluid.failingItem = 2;
+  PropertyPlotChoice choice = SteamLike(PropertyPlotType::PH);
+  choice.qualityLines = false;
+  ASSERT_GT(BuildPropertyPlot(fluid, choice), 0);
+  EXPECT_EQ(Codes(), (std::vector<SmallInt>{-41, -42, -43}));
+  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_EQ(test::FakeUI().alerts[0].text, GetMessageText(2));
+}
+
 TEST(PropertyPlotBuild, NoPointsBuildsNoPlot) {
   FixedLines fluid;
   fluid.points = 0;
@@ -152,7 +279,7 @@ TEST(PropertyPlotBuild, AxesAreRoundedOverAllCurves) {
   }
 }
 
-TEST(PropertyPlotBuild, LinearAxisOf12To88) {
+TEST(PropertyPlotBuild, AxisLimitsDecimalsAndDecades) {
   CreateMPRPtr();
   ShowPlot(1);
   auto* c = new PlotInfoRec;
@@ -172,6 +299,76 @@ TEST(PropertyPlotBuild, LinearAxisOf12To88) {
   EXPECT_NEAR(static_cast<double>(c->MaxV[2]), 1, 1e-12);
   EXPECT_EQ(c->Style[2], 0);
   EXPECT_EQ(c->PlotDigits[2], 0);
+
+  // Trimmed at the bottom from 0 .. 2 in fifths to 0.2 .. 1.4: the numbers
+  // take the decimals of the finer intervals left.
+  c->XYData[1] = CurveValues(std::vector<Extended>{0.22L, 1.24L});
+  PropAxisLimits(1);
+  EXPECT_NEAR(static_cast<double>(c->MinV[1]), 0.2, 1e-12);
+  EXPECT_NEAR(static_cast<double>(c->MaxV[1]), 1.4, 1e-12);
+  EXPECT_EQ(c->PlotDigits[1], 2);
+}
+
+TEST(PropertyPlotBuild, LineLabels) {
+  CreateMPRPtr();
+  ShowPlot(1);
+  auto* c = new PlotInfoRec;
+  c->NPts = 1;
+  c->MinV = {0, 0, 1};
+  c->MaxV = {0, 100, 1000};
+  c->LogLinear[2] = 1;
+  WorkingPlot.PlotWInfo.FirstPlotInfo = c;
+  const TRect r = WorkingPlot.PlotRect();
+  // The label made of the anchor, or nullptr.
+  auto made = [](const LineLabel& label) -> const PlotTextRec* {
+    const std::size_t before = WorkingPlot.PlotTextList->size();
+    AddLineLabel(label, false);
+    return WorkingPlot.PlotTextList->size() > before ? WorkingPlot.PlotTextList->back().get()
+                                                     : nullptr;
+  };
+  LineLabel label;
+  label.unitCode = 2;
+  // Shown as 1.500E+06: the exponent loses "+0" and the mantissa a zero.
+  label.value = 1.5E6L;
+  label.x1 = 50;
+  label.y1 = 10;
+  const PlotTextRec* text = made(label);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->theText, " 1.50E6 kPa ");
+  EXPECT_EQ(text->Orientation, OrientationType::Horizontal);
+  EXPECT_TRUE(text->Opaque);
+
+  // Off the plot, and at no logarithm on the logarithmic Y axis.
+  for (const auto& [x, y] : {std::pair<Extended, Extended>{150, 10}, {50, 2000}, {50, 0}}) {
+    label.x1 = x;
+    label.y1 = y;
+    EXPECT_EQ(made(label), nullptr) << static_cast<double>(x) << " " << static_cast<double>(y);
+  }
+
+  // Sloped towards the second point: the angle of the pixels between them.
+  label.x1 = 50;
+  label.y1 = 10;
+  label.x2 = 60;
+  label.y2 = 100;
+  text = made(label);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->Orientation, OrientationType::Inclined);
+  const double dx = 0.1 * (r.Right - r.Left), dy = (r.Top - r.Bottom) / 3.0;
+  EXPECT_NEAR(text->Angle, std::atan(-dy / dx) * 180 / 3.14159265359, 1.0);
+  label.x2 = Vertical;
+  EXPECT_EQ(made(label)->Orientation, OrientationType::Vertical);
+}
+
+TEST(PropertyPlotBuild, ShortLinesGetNoLabel) {
+  // An isotherm of the P-v plot is labelled between its points 17 and 18.
+  FixedLines fluid;
+  fluid.points = 5;
+  PropertyPlotChoice choice = SteamLike(PropertyPlotType::PV);
+  choice.qualityLines = false;
+  ASSERT_GT(BuildPropertyPlot(fluid, choice), 0);
+  EXPECT_EQ(Codes(), (std::vector<SmallInt>{-31, -32, -33, -33}));
+  for (const auto& t : *WorkingPlot.PlotTextList)
+    EXPECT_EQ(t->theText.find("C "), std::string::npos);
 }
 
 TEST(PropertyPlotUnits, RoundIsolineValue) {

@@ -4,6 +4,7 @@
 
 #include "core/substance_table.h"
 #include "plot/plot_list.h"
+#include "tests/support/fixture.h"
 #include "windows/plot/property_plot_memory.h"
 
 namespace zol {
@@ -49,6 +50,20 @@ TEST_F(PropertyPlotDialog, ChoosingAReferenceStateComputesTheDefaultsAgain) {
   EXPECT_EQ(dialog.first[0].text, "12000");
 }
 
+TEST_F(PropertyPlotDialog, FluidInfoShowsTheDescriptionOfAPropertyFile) {
+  Choose("N2");
+  SubstanceDescriptions = {"Nitrogen from my own file"};
+  SubstanceTable[dialog.items[dialog.selected].number].InfoNo = -1;
+  dialog.FluidInfoClick();
+  ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
+  EXPECT_EQ(test::FakeUI().alerts[0].text, "Nitrogen from my own file");
+  EXPECT_EQ(test::FakeUI().alerts[0].icon, AlertIcon::Information);
+  // A description the file did not give shows nothing.
+  SubstanceTable[dialog.items[dialog.selected].number].InfoNo = -2;
+  dialog.FluidInfoClick();
+  EXPECT_EQ(test::FakeUI().alerts.size(), 1u);
+}
+
 TEST_F(PropertyPlotDialog, MoistAirIsPsychrometricAndBrinesAreNotOffered) {
   for (const auto& item : dialog.items)
     EXPECT_NE(SubstanceTable[item.number].SubstanceType, BrineType) << item.name;
@@ -86,6 +101,20 @@ TEST_F(PropertyPlotDialog, OkBuildsRemembersAndRecords) {
   PropertyPlotDialogModel afterUnits;
   afterUnits.FormActivate();
   EXPECT_EQ(afterUnits.selected, 0);
+}
+
+TEST_F(PropertyPlotDialog, PsychrometricChartRecordsItsPressureAndFormat) {
+  Choose("AirH2O");
+  dialog.mollier = true;
+  dialog.pressure = "90";
+  ASSERT_EQ(dialog.OKBtnClick().plot, 1);
+  EXPECT_EQ(PlotList[0]->UserCaption, "Psychrometric Plot");
+  const PlotInfoRec* saturation = WorkingPlot.PlotWInfo.FirstPlotInfo;
+  EXPECT_EQ(saturation->TableNo, -59);
+  EXPECT_NEAR(static_cast<double>(saturation->ConstValue), 90, 1e-12);
+  EXPECT_EQ(dialog.MacroLine(),
+            "PropPlot AirH2O PSY 6 10 15 20 25 30 35 6 0.8 0.825 0.85 0.875 0.9 0.925  P=90 "
+            "Mollier");
 }
 
 TEST_F(PropertyPlotDialog, RefusedValues) {

@@ -3,9 +3,11 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include "core/help_topic.h"
 #include "core/user_interface.h"
 #include "core/windows/plot_window.h"
 #include "core/windows/window_slots.h"
@@ -21,15 +23,35 @@ std::string Bytes(const QString& s) { return s.toLatin1().toStdString(); }
 
 // The caption strip of a group box, where a click flips its rows.
 constexpr int CaptionStrip = 10;
+constexpr int ReferenceHelpTopic = 409;
+constexpr int FluidInfoHelpTopic = 36;
 
 }  // namespace
 
 TPropPlotDlg::TPropPlotDlg(QWidget* parent) : TDlgForm(71, parent) {
   setWindowTitle(QStringLiteral("Property Plot Information"));
   auto* layout = new QHBoxLayout(this);
+  auto* left = new QVBoxLayout;
   ListBox1 = new QListWidget;
   ListBox1->setMinimumWidth(160);
-  layout->addWidget(ListBox1);
+  left->addWidget(ListBox1);
+  ReferenceBox = new QGroupBox(QStringLiteral("Reference"));
+  auto* reference = new QHBoxLayout(ReferenceBox);
+  ReferenceList = new QComboBox;
+  ReferenceList->addItems(
+      {QStringLiteral("DFT"), QStringLiteral("NBP"), QStringLiteral("ASH"), QStringLiteral("IIR")});
+  reference->addWidget(ReferenceList);
+  left->addWidget(ReferenceBox);
+  FluidInfo = new QPushButton(QStringLiteral("Fluid Info"));
+  left->addWidget(FluidInfo);
+  layout->addLayout(left);
+  connect(ReferenceList, &QComboBox::activated, this, [this](int index) {
+    if (loading_ || index < 0) return;
+    Store();
+    Model.ReferenceListChange(static_cast<std::uint8_t>(index));
+    Load();
+  });
+  connect(FluidInfo, &QPushButton::clicked, this, [this] { Model.FluidInfoClick(); });
 
   auto* right = new QVBoxLayout;
   auto* kinds = new QGroupBox;
@@ -67,18 +89,37 @@ TPropPlotDlg::TPropPlotDlg(QWidget* parent) : TDlgForm(71, parent) {
   }
   right->addLayout(families);
 
-  PsychrometricGB = new QGroupBox(QStringLiteral("Temperature range and pressure"));
-  auto* psy = new QHBoxLayout(PsychrometricGB);
+  auto* chart = new QHBoxLayout;
+  TemperatureGB = new QGroupBox(QStringLiteral("Temperature"));
+  auto* temperatures = new QHBoxLayout(TemperatureGB);
   TLowEB = new QLineEdit;
   THighEB = new QLineEdit;
+  TempUnits1 = new QLabel;
+  TempUnits2 = new QLabel;
+  temperatures->addWidget(new QLabel(QStringLiteral("from")));
+  temperatures->addWidget(TLowEB);
+  temperatures->addWidget(TempUnits1);
+  temperatures->addWidget(new QLabel(QStringLiteral("to")));
+  temperatures->addWidget(THighEB);
+  temperatures->addWidget(TempUnits2);
+  chart->addWidget(TemperatureGB);
+  PressureGB = new QGroupBox(QStringLiteral("Pressure"));
+  auto* pressure = new QHBoxLayout(PressureGB);
   PressureV = new QLineEdit;
+  PressureUnits = new QLabel;
+  pressure->addWidget(PressureV);
+  pressure->addWidget(PressureUnits);
+  chart->addWidget(PressureGB);
+  for (QLineEdit* edit : {TLowEB, THighEB, PressureV}) edit->setFixedWidth(64);
+  right->addLayout(chart);
   MollierCB = new QCheckBox(QStringLiteral("Mollier format"));
-  for (QWidget* w : std::initializer_list<QWidget*>{TLowEB, THighEB, PressureV, MollierCB})
-    psy->addWidget(w);
-  right->addWidget(PsychrometricGB);
+  right->addWidget(MollierCB);
 
   doQualityB = new QCheckBox;
   right->addWidget(doQualityB);
+  connect(doQualityB, &QCheckBox::clicked, this, [this](bool checked) {
+    if (!loading_) Model.DoQualityClick(checked);
+  });
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] { OKBtnClick(); });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -122,11 +163,17 @@ void TPropPlotDlg::Load() {
   doQualityB->setVisible(Model.qualityShown);
   doQualityB->setText(Text(Model.qualityCaption));
   doQualityB->setChecked(Model.qualityChecked);
-  PsychrometricGB->setVisible(Model.psychrometricShown);
+  for (QWidget* w : std::initializer_list<QWidget*>{TemperatureGB, PressureGB, MollierCB})
+    w->setVisible(Model.psychrometricShown);
   TLowEB->setText(Text(Model.tLow));
   THighEB->setText(Text(Model.tHigh));
   PressureV->setText(Text(Model.pressure));
+  TempUnits1->setText(Text(Model.temperatureUnits));
+  TempUnits2->setText(Text(Model.temperatureUnits));
+  PressureUnits->setText(Text(Model.pressureUnits));
   MollierCB->setChecked(Model.mollier);
+  ReferenceBox->setVisible(Model.referenceShown);
+  ReferenceList->setCurrentIndex(Model.referenceChoice);
   loading_ = false;
 }
 
@@ -184,6 +231,15 @@ bool TPropPlotDlg::eventFilter(QObject* watched, QEvent* event) {
           RowChecks[g][r]->setChecked(false);
   }
   return TDlgForm::eventFilter(watched, event);
+}
+
+void TPropPlotDlg::keyPressEvent(QKeyEvent* event) {
+  // The reference list and the Fluid Info button have topics of their own.
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    if (focusWidget() == ReferenceList) return ShowHelpTopic(ReferenceHelpTopic);
+    if (focusWidget() == FluidInfo) return ShowHelpTopic(FluidInfoHelpTopic);
+  }
+  TDlgForm::keyPressEvent(event);
 }
 
 void ShowPropertyPlotDialog(QWidget* parent) {

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <array>
 
@@ -27,15 +29,20 @@ class TPropPlotDlg : public TDlgForm {
   std::array<std::array<QLineEdit*, 6>, 2> RowEdits{};
   std::array<std::array<QLabel*, 6>, 2> RowUnits{};
   QCheckBox* doQualityB = nullptr;
-  QGroupBox* PsychrometricGB = nullptr;
+  QGroupBox *PressureGB = nullptr, *TemperatureGB = nullptr;
   QLineEdit *TLowEB = nullptr, *THighEB = nullptr, *PressureV = nullptr;
+  QLabel *PressureUnits = nullptr, *TempUnits1 = nullptr, *TempUnits2 = nullptr;
   QCheckBox* MollierCB = nullptr;
+  QGroupBox* ReferenceBox = nullptr;
+  QComboBox* ReferenceList = nullptr;
+  QPushButton* FluidInfo = nullptr;
 
   // OK: builds the plot, or puts the focus on the value refused.
   void OKBtnClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Load();

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 
+#include "core/help_topic.h"
 #include "core/substance_table.h"
 #include "plot/plot_list.h"
+#include "tests/support/golden_image.h"
 #include "tests/support/qt_application.h"
 #include "windows/plot/qt/plot_form.h"
 
@@ -20,13 +23,16 @@ class PropertyPlotDialogView : public ::testing::Test {
   void SetUp() override { BuildSubstanceTable(); }
   bool app_ = (test::EnsureQtApplication(), true);
   TPlotForm form;
+  static void Choose(TPropPlotDlg& dialog, const char* name) {
+    const auto found = dialog.ListBox1->findItems(QString::fromLatin1(name), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name;
+    dialog.ListBox1->setCurrentItem(found[0]);
+  }
 };
 
 TEST_F(PropertyPlotDialogView, SteamTsWithTheDefaults) {
   TPropPlotDlg dialog;
-  const auto found = dialog.ListBox1->findItems(QStringLiteral("Steam_IAPWS"), Qt::MatchExactly);
-  ASSERT_EQ(found.size(), 1);
-  dialog.ListBox1->setCurrentItem(found[0]);
+  Choose(dialog, "Steam_IAPWS");
   dialog.show();
   QApplication::processEvents();
   EXPECT_EQ(dialog.RowEdits[0][0]->text(), QStringLiteral("12000"));
@@ -53,6 +59,78 @@ TEST_F(PropertyPlotDialogView, SteamTsWithTheDefaults) {
   form.PlotModel().ShowFocus();
   QApplication::processEvents();
   test::SaveScreenshot(form, "property-plot-ts");
+  // The inside of the plot rectangle, as a person checked it once.
+  const TRect r = WorkingPlot.PlotRect();
+  const QImage inside = form.Client->grab().toImage().copy(
+      r.Left + 1, r.Top + 1, r.Right - r.Left - 1, r.Bottom - r.Top - 1);
+  EXPECT_TRUE(test::MatchesGolden(inside, "property-plot-ts"));
+}
+
+TEST_F(PropertyPlotDialogView, ReferenceStateAndFluidInfo) {
+  TPropPlotDlg dialog;
+  Choose(dialog, "Steam_IAPWS");
+  dialog.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(dialog.ReferenceBox->isVisible());
+  EXPECT_EQ(dialog.ReferenceList->currentText(), QStringLiteral("DFT"));
+  dialog.ReferenceList->setFocus();
+  QTest::keyClick(dialog.ReferenceList, Qt::Key_Down);
+  EXPECT_EQ(dialog.ReferenceList->currentText(), QStringLiteral("NBP"));
+  const std::int32_t steam = dialog.Model.items[dialog.Model.selected].number;
+  EXPECT_EQ(SubstanceTable[steam].RefState, 1);
+  // The defaults are those of the new reference, shown again.
+  EXPECT_EQ(dialog.RowEdits[0][0]->text(), QStringLiteral("12000"));
+
+  LastHelpTopic = 0;
+  QTest::mouseClick(dialog.FluidInfo, Qt::LeftButton);
+  EXPECT_EQ(LastHelpTopic, SubstanceTable[steam].InfoNo);
+  dialog.ReferenceList->setFocus();
+  QTest::keyClick(dialog.ReferenceList, Qt::Key_F1);
+  EXPECT_EQ(LastHelpTopic, 409);
+
+  // The quality box is remembered as soon as it is clicked.
+  QTest::mouseClick(dialog.doQualityB, Qt::LeftButton, {},
+                    QPoint(5, dialog.doQualityB->height() / 2));
+  EXPECT_FALSE(DoQLines);
+
+  Choose(dialog, "N2");
+  EXPECT_FALSE(dialog.ReferenceBox->isVisible());
+  EXPECT_FALSE(dialog.doQualityB->isVisible());
+}
+
+TEST_F(PropertyPlotDialogView, PsychrometricChartWithTheDefaults) {
+  TPropPlotDlg dialog;
+  Choose(dialog, "AirH2O");
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(dialog.KindButtons[0]->isVisible());
+  EXPECT_TRUE(dialog.TemperatureGB->isVisible());
+  EXPECT_EQ(dialog.TLowEB->text(), QStringLiteral("0.0"));
+  EXPECT_EQ(dialog.THighEB->text(), QStringLiteral("40.0"));
+  EXPECT_EQ(dialog.PressureUnits->text(), QStringLiteral(" [kPa]"));
+  EXPECT_EQ(dialog.TempUnits1->text(), QString::fromUtf8("[\u00B0C]"));
+  test::SaveScreenshot(dialog, "property-plot-dialog-psychrometric");
+  dialog.OKBtnClick();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  ASSERT_EQ(PlotList.size(), 1u);
+  EXPECT_EQ(PlotList[0]->UserCaption, "Psychrometric Plot");
+  form.PlotModel().ShowFocus();
+  QApplication::processEvents();
+  test::SaveScreenshot(form, "psychrometric-chart");
+
+  // Opened again on the chart, in Mollier format: the temperature upward.
+  TPropPlotDlg mollier;
+  mollier.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(mollier.MollierCB->isVisible());
+  QTest::mouseClick(mollier.MollierCB, Qt::LeftButton, {},
+                    QPoint(5, mollier.MollierCB->height() / 2));
+  mollier.OKBtnClick();
+  ASSERT_EQ(PlotList.size(), 2u);
+  EXPECT_EQ(WorkingPlot.PlotWInfo.FirstPlotInfo->TableNo, -59);
+  form.PlotModel().ShowFocus();
+  QApplication::processEvents();
+  test::SaveScreenshot(form, "psychrometric-chart-mollier");
 }
 
 TEST_F(PropertyPlotDialogView, ARefusedValueKeepsTheDialogOpen) {
