@@ -1,6 +1,7 @@
 #include "windows/formatted/formatted_walk.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/charsets.h"
@@ -126,12 +127,11 @@ std::string UnitDisplayText(const std::string& source) {
   return out;
 }
 
-SItemRec ConstantText(FormattedLayout& layout, Extended value) {
-  if (value == 3.14159265359L) {
-    SItemRec pi = MakeItem(layout, "p", layout.FontSize, item_style::Symbol);
-    pi.SpecialChar = item_kind::Pi;
-    return pi;
-  }
+namespace {
+
+// The shortest text of 2 to 8 digits that reads back as the value, in the
+// style of the equations.
+std::string ShortestConstantText(Extended value) {
   std::string text;
   if (value > 1000000 || value < -1000000) {
     text = FormatDecForm(DecForm{FloatDecimal, 5}, value);
@@ -164,6 +164,30 @@ SItemRec ConstantText(FormattedLayout& layout, Extended value) {
   replace(".E", "E");
   if (text.size() >= 2 && text.compare(text.size() - 2, 2, "E0") == 0) text.resize(text.size() - 2);
   if (!text.empty() && text.back() == 'E') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+SItemRec ConstantText(FormattedLayout& layout, Extended value) {
+  if (value == 3.14159265359L) {
+    SItemRec pi = MakeItem(layout, "p", layout.FontSize, item_style::Symbol);
+    pi.SpecialChar = item_kind::Pi;
+    return pi;
+  }
+  std::string text;
+  if (!std::isfinite(value)) {
+    text = ShortestConstantText(value);
+  } else {
+    const FormattedLayout::ConstantKey key{value, DecimalChar, ThousandsChar,
+                                           FormatInfo.DoThousandsSeparator};
+    auto found = layout.ConstantTexts.find(key);
+    if (found == layout.ConstantTexts.end())
+      found = layout.ConstantTexts.emplace(key, ShortestConstantText(value)).first;
+    text = found->second;
+  }
+  // The digits search leaves the automatic format at 4 digits.
+  if (!(value > 1000000 || value < -1000000)) AutoDigits = 4;
   SItemRec item = MakeItem(layout, text, layout.FontSize);
   if (text.find('E') != std::string::npos) {
     item.SpecialChar = item_kind::ExponentNumber;
@@ -351,6 +375,7 @@ EquationWalk::EquationWalk(FormattedLayout& layout, FormatPassState& pass, Equat
   nargCursor_ = eqn_.FirstNArgFuncRefHndl.get();
   sumCursor_ = eqn_.FirstSumProdInfo.get();
   integralCursor_ = eqn_.FirstIntegral;
+  stack_.reserve(16);
 }
 
 bool EquationWalk::Need(size_t count, int error) {
@@ -455,7 +480,8 @@ ItemList EquationWalk::VariableLeaf(const std::string& rawName, const std::strin
   item.IsGreek1 = greek1;
   item.IsGreek2 = greek2;
   item.OperatorisSubscript = rawName.find_first_of("-+*/") != std::string::npos;
-  ItemList list{item};
+  ItemList list;
+  list.push_back(std::move(item));
   if (DisplayUnitsForVariables && !rawUnits.empty()) {
     std::string units = rawUnits;
     if (units.back() == '$') {
