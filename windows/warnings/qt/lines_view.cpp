@@ -39,9 +39,15 @@ LinesView::~LinesView() = default;
 void LinesView::SetText(const QString& text) {
   text_ = text;
   starts_.assign(1, 0);
-  for (qsizetype i = text_.indexOf(QLatin1Char('\n')); i >= 0;
-       i = text_.indexOf(QLatin1Char('\n'), i + 1))
-    starts_.push_back(static_cast<int>(i + 1));
+  const int size = static_cast<int>(text_.size());
+  for (int start = 0; start < size;) {
+    const qsizetype lineEnd = text_.indexOf(QLatin1Char('\n'), start);
+    const int end = lineEnd < 0 ? size : static_cast<int>(lineEnd);
+    for (start += MaxLineLength; start < end; start += MaxLineLength) starts_.push_back(start);
+    if (lineEnd < 0) break;
+    start = end + 1;
+    starts_.push_back(start);
+  }
   anchor_ = caret_ = 0;
   Invalidate();
   UpdateScrollBar();
@@ -51,8 +57,13 @@ void LinesView::SetText(const QString& text) {
 
 QString LinesView::LineText(int line) const {
   const int start = LineStart(line);
-  const int end = line + 1 < LineCount() ? LineStart(line + 1) - 1 : static_cast<int>(text_.size());
-  return text_.mid(start, end - start);
+  return text_.mid(start, LineEnd(line) - start);
+}
+
+int LinesView::LineEnd(int line) const {
+  if (line + 1 >= LineCount()) return static_cast<int>(text_.size());
+  const int next = LineStart(line + 1);
+  return text_[next - 1] == QLatin1Char('\n') ? next - 1 : next;
 }
 
 int LinesView::LineOf(int position) const {

@@ -19,14 +19,19 @@ class LinesView : public QAbstractScrollArea {
   explicit LinesView(QWidget* parent = nullptr);
   ~LinesView() override;
 
-  // Lines end at "\n"; the view scrolls back to its first line.
+  // Lines end at "\n"; the view scrolls back to its first line.  A line
+  // longer than MaxLineLength characters is held as several lines of the
+  // view, so that no single line costs a long layout.
   void SetText(const QString& text);
+  static constexpr int MaxLineLength = 4096;
   const QString& Text() const { return text_; }
   int LineCount() const { return static_cast<int>(starts_.size()); }
   QString LineText(int line) const;
   int LineStart(int line) const { return starts_[static_cast<std::size_t>(line)]; }
   // The line that holds a text position.
   int LineOf(int position) const;
+  // Where the line ends, before its "\n".
+  int LineEnd(int line) const;
 
   // Scrolls so that the line is the first in sight, as far as it can.
   void ScrollToLine(int line);

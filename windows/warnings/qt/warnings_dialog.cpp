@@ -105,14 +105,24 @@ void TAddHelpDlg::SetupWindow(const HelpViewerRequest& request) {
   isWindowsHLP = content.isWindowsHLP || content.failed;
   setWindowTitle(ToQString(content.caption));
   ViewerMemo->SetText(ToQString(content.text));
-  topLine_ = content.topLine;
+  // Each byte of the text is one character of the view.
+  topLine_ = 0;
+  if (content.topLine > 1) {
+    std::size_t at = 0;
+    for (std::int32_t line = 1; line < content.topLine; ++line) {
+      const std::size_t end = content.text.find('\n', at);
+      if (end == std::string::npos) break;
+      at = end + 1;
+    }
+    topLine_ = ViewerMemo->LineOf(static_cast<int>(at));
+  }
   ScrollToTopLine();
 }
 
 void TAddHelpDlg::ScrollToTopLine() {
   // The selection collapsed; a listing shows its line at the top.
   ViewerMemo->Select(0, 0);
-  ViewerMemo->ScrollToLine(std::max(topLine_ - 1, 0));
+  ViewerMemo->ScrollToLine(topLine_);
 }
 
 TAddHelpDlg::~TAddHelpDlg() {

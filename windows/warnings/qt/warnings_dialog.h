@@ -72,7 +72,8 @@ class TAddHelpDlg : public TDlgForm {
   WarningsModel model_{*this};
   // Set up as help viewer rather than as the Warnings window.
   bool viewing_ = false;
-  std::int32_t topLine_ = 0;
+  // The view's line shown at the top of a listing.
+  int topLine_ = 0;
   void ScrollToTopLine();
 };
 

@@ -95,5 +95,26 @@ TEST(HelpViewerDialog, WrapsSelectsCopiesAndOpensLinks) {
   EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/help"});
 }
 
+// A line without end is held in pieces, each laid out on its own; the
+// text and its selection stay as they were.
+TEST(HelpViewerDialog, HoldsALongLineInPieces) {
+  test::EnsureQtApplication();
+  LinesView view;
+  view.resize(300, 200);
+  const QString longLine(10000, QLatin1Char('a'));
+  view.SetText(longLine + QStringLiteral("\nx"));
+  ASSERT_EQ(view.LineCount(), 4);
+  EXPECT_EQ(view.LineStart(1), LinesView::MaxLineLength);
+  EXPECT_EQ(view.LineEnd(2), 10000);
+  EXPECT_EQ(view.LineText(3), QStringLiteral("x"));
+  EXPECT_EQ(view.LineOf(9999), 2);
+  view.Select(4000, 10002);
+  EXPECT_EQ(view.SelectedText(), QString(6000, QLatin1Char('a')) + QStringLiteral("\nx"));
+  view.show();
+  view.ScrollToLine(3);
+  EXPECT_EQ(view.TopLine(), 3);
+  EXPECT_EQ(view.LineOf(view.PositionAt(QPoint(5, 8))), 3);
+}
+
 }  // namespace
 }  // namespace zol
