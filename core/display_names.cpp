@@ -130,6 +130,8 @@ bool GreekDisplayNameW(std::u16string& name, int maxLength) {
 }
 
 void ApplyPrimeSuffixes(std::string& name, int maxLength) {
+  // Every prime suffix ends in "PRIME"; most names hold none.
+  if (UpperCase(name).find("PRIME") == std::string::npos) return CutTo(name, maxLength);
   for (const Suffix& suffix : kPrimeSuffixes) {
     const std::size_t position = UpperCase(name).find(suffix.Keyword);
     if (position == std::string::npos) continue;
