@@ -140,9 +140,7 @@ ItemList LayoutUnaryCall(FormattedLayout& layout, const std::string& name, ItemL
   head[0].Box.Right = left + head[0].Width;
   Parenthesize(layout, arg);
   MoveLeftTo(arg, head[0].Box.Right);
-  AppendItems(head, std::move(arg));
-  CloseGroup(head);
-  return head;
+  return Grouped(std::move(head), std::move(arg));
 }
 
 ItemList LayoutJoin(FormattedLayout& layout, const std::string& name, ItemList a, ItemList b,
@@ -151,6 +149,8 @@ ItemList LayoutJoin(FormattedLayout& layout, const std::string& name, ItemList a
   for (const SItemRec& item : b) bText += item.S;
   std::string separator = asCall ? Separator() : bText.empty() ? "" : " ";
   ItemList pair = std::move(a);
+  // Room for the separator, b and a group head: no item moves twice.
+  pair.reserve(pair.size() + b.size() + 2);
   if (!separator.empty()) {
     ItemList sep{MakeItem(layout, separator, layout.FontSize)};
     MoveLeftTo(sep, GetWidth(pair));

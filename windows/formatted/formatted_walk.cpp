@@ -255,6 +255,7 @@ ItemList LayoutFraction(FormattedLayout& layout, ItemList numerator, ItemList de
     AlignAxis(numerator, slash);
     MoveLeftTo(denominator, slash[0].Box.Right);
     AlignAxis(numerator, denominator);
+    numerator.reserve(numerator.size() + denominator.size() + 2);
     AppendItems(numerator, std::move(slash));
     AppendItems(numerator, std::move(denominator));
     CloseGroup(numerator);
@@ -282,7 +283,9 @@ ItemList LayoutFraction(FormattedLayout& layout, ItemList numerator, ItemList de
   MoveLeftTo(
       denominator,
       bar.Box.Left + (bar.Width - (GetWidth(denominator) - ListBounds(denominator).Left)) / 2);
-  ItemList result{MakeHead()};
+  ItemList result;
+  result.reserve(numerator.size() + denominator.size() + 2);
+  result.push_back(MakeHead());
   result[0].SpecialChar = item_kind::FractionHead;
   AppendItems(result, std::move(numerator));
   result.push_back(bar);
@@ -310,9 +313,7 @@ ItemList LayoutNegate(FormattedLayout& layout, ItemList operand) {
   MoveLeftTo(dash, left);
   dash[0].Box.Right = left + dash[0].Width;
   ShiftH(operand, dash[0].Width);
-  AppendItems(dash, std::move(operand));
-  CloseGroup(dash);
-  return dash;
+  return Grouped(std::move(dash), std::move(operand));
 }
 
 ItemList LayoutPower(FormattedLayout& layout, ItemList base, ItemList exponent) {
@@ -357,7 +358,7 @@ ItemList LayoutPower(FormattedLayout& layout, ItemList base, ItemList exponent) 
     const int baseAxis = ListAxis(base);
     const int expBottom = ListBounds(exponent).Bottom;
     if (baseAxis < expBottom - 3 * VUnit) ShiftV(exponent, baseAxis - expBottom);
-    AppendItems(base, std::move(exponent));
+    return Grouped(std::move(base), std::move(exponent));
   }
   NewGroup(base);
   return base;
