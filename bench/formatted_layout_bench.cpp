@@ -64,10 +64,12 @@ void BM_LayOutModel(benchmark::State& state) {
   zol::EquationsText = Model();
   Compile();
   zol::test::FakeFormattedMetrics metrics;
-  zol::FormattedLayout layout(metrics);
   zol::CurrentBlock = zol::MainBlock;
   long items = 0;
   for (auto _ : state) {
+    // A fresh layout each time, as on a window's first paint: nothing it
+    // remembers from an earlier pass helps.
+    zol::FormattedLayout layout(metrics);
     zol::FormatPassState pass;
     for (zol::EquationRec* eqn = zol::MainBlock->FirstEqnHndl; eqn; eqn = eqn->NextEqn) {
       const zol::ItemList list = zol::doFormatEqn(layout, pass, *eqn, 0, 0);

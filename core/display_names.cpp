@@ -61,11 +61,15 @@ bool ReplaceSuffixAt(std::string& text, std::size_t position, const Suffix& suff
   return true;
 }
 
-const GreekLetter* FindGreekLetter(const std::string& upperName) {
-  const auto* found =
-      std::find_if(std::begin(kGreekLetters), std::end(kGreekLetters),
-                   [&](const GreekLetter& letter) { return upperName == letter.Name; });
-  return found == std::end(kGreekLetters) ? nullptr : found;
+// Names are compared case-insensitively, the length first: most names are
+// no Greek letter and are passed over quickly.
+const GreekLetter* FindGreekLetter(std::string_view name) {
+  if (name.size() < 2 || name.size() > 7) return nullptr;
+  for (const GreekLetter& letter : kGreekLetters) {
+    const std::string_view letterName(letter.Name);
+    if (name.size() == letterName.size() && StartsWithNoCase(name, letterName)) return &letter;
+  }
+  return nullptr;
 }
 
 void CutTo(std::string& text, int maxLength) {
@@ -76,40 +80,46 @@ void CutTo(std::string& text, int maxLength) {
 bool GreekDisplayName(std::string& name, int maxLength) {
   if (!FormatInfo.ShowSubscripts) return false;
 
-  std::string head;
-  std::string tail;
-  const std::size_t underscore = name.find('_');
+  std::size_t split = name.find('_');
   constexpr std::size_t kDeltaLength = 5;
-  if (StartsWithNoCase(name, "DELTA") && underscore != kDeltaLength) {
+  std::string tail;
+  if (StartsWithNoCase(name, "DELTA") && split != kDeltaLength) {
     // DELTAT reads delta and T on the baseline.
-    head = name.substr(0, kDeltaLength);
+    split = kDeltaLength;
     tail = "_@" + name.substr(kDeltaLength);
   } else {
     // A "|" ends the head only before the first "_".
-    const std::size_t split = std::min(underscore, name.find('|'));
-    head = name.substr(0, split);
+    split = std::min(split, name.find('|'));
     if (split != std::string::npos) tail = name.substr(split);
   }
+  const std::string_view head = std::string_view(name).substr(0, split);
 
-  const std::size_t infinity = UpperCase(tail).find("_INFINITY");
-  if (infinity != std::string::npos) {
-    tail.replace(infinity, std::string_view("_INFINITY").size(), std::string{'_', kSymbolInfinity});
+  if (!tail.empty()) {
+    const std::size_t infinity = UpperCase(tail).find("_INFINITY");
+    if (infinity != std::string::npos) {
+      tail.replace(infinity, std::string_view("_INFINITY").size(),
+                   std::string{'_', kSymbolInfinity});
+    }
+    for (const Suffix& suffix : kAccentSuffixes) {
+      if (ReplaceSuffixAt(tail, 0, suffix)) break;
+    }
+    ReplaceSuffixAt(tail, UpperCase(tail).find(kMinusSuffix.Keyword), kMinusSuffix);
   }
-  for (const Suffix& suffix : kAccentSuffixes) {
-    if (ReplaceSuffixAt(tail, 0, suffix)) break;
-  }
-  ReplaceSuffixAt(tail, UpperCase(tail).find(kMinusSuffix.Keyword), kMinusSuffix);
 
-  bool greek = false;
-  const std::string trimmed = TrimBlanks(head);
-  if (const GreekLetter* letter = FindGreekLetter(UpperCase(trimmed))) {
-    greek = true;
+  const std::size_t first = head.find_first_not_of(' ');
+  const std::string_view trimmed = first == std::string_view::npos
+                                       ? std::string_view()
+                                       : head.substr(first, head.find_last_not_of(' ') - first + 1);
+  const GreekLetter* letter = FindGreekLetter(trimmed);
+  if (letter) {
     const bool capital = letter->HasCapital && trimmed == letter->Name;
-    head = std::string(1, capital ? static_cast<char>(letter->Code - 'a' + 'A') : letter->Code);
+    name =
+        std::string(1, capital ? static_cast<char>(letter->Code - 'a' + 'A') : letter->Code) + tail;
+  } else {
+    name.replace(split == std::string::npos ? name.size() : split, std::string::npos, tail);
   }
-  name = head + tail;
   CutTo(name, maxLength);
-  return greek;
+  return letter != nullptr;
 }
 
 bool GreekDisplayNameW(std::u16string& name, int maxLength) {
@@ -120,6 +130,8 @@ bool GreekDisplayNameW(std::u16string& name, int maxLength) {
 }
 
 void ApplyPrimeSuffixes(std::string& name, int maxLength) {
+  // Every prime suffix ends in "PRIME"; most names hold none.
+  if (UpperCase(name).find("PRIME") == std::string::npos) return CutTo(name, maxLength);
   for (const Suffix& suffix : kPrimeSuffixes) {
     const std::size_t position = UpperCase(name).find(suffix.Keyword);
     if (position == std::string::npos) continue;

@@ -78,7 +78,13 @@ void SplitFirstItem(std::string& text, std::string& item, bool colonEndsItem) {
 }  // namespace
 
 bool StartsWithNoCase(std::string_view text, std::string_view upperPrefix) {
-  return UpperCase(std::string(text.substr(0, upperPrefix.size()))) == upperPrefix;
+  if (text.size() < upperPrefix.size()) return false;
+  for (std::size_t i = 0; i < upperPrefix.size(); ++i) {
+    const char c = text[i];
+    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != upperPrefix[i])
+      return false;
+  }
+  return true;
 }
 
 void TrimLeft(std::string& text) { text.erase(0, text.find_first_not_of(' ')); }

@@ -1,5 +1,6 @@
 #include "macros/message_dialog_command.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "compiler/variables.h"
@@ -42,21 +43,23 @@ bool ParseMessageDialog(const std::string& command, MessageDialogRequest& reques
     request.resultName = TrimBlanks(command.substr(0, equals));
     if (request.resultName.empty()) return SyntaxError();
   }
-  std::string rest = command.substr(at + std::char_traits<char>::length(Keyword));
-  if (const std::size_t open = rest.find('['); open != std::string::npos) {
-    const std::size_t close = rest.find(']', open);
+  // The captions, when given, come first: "[Yes,No] 'text'" or
+  // "[Yes,No]('text')".  A "[" further on belongs to the text.
+  std::string rest = TrimBlanks(command.substr(at + std::char_traits<char>::length(Keyword)));
+  if (rest.starts_with('[')) {
+    const std::size_t close = rest.find(']');
     if (close == std::string::npos) return SyntaxError();
     auto& captions = request.message.captions;
     std::string remainder;
-    std::tie(captions[0], remainder) = SplitAtSeparator(rest.substr(open + 1, close - open - 1));
+    std::tie(captions[0], remainder) =
+        SplitAtSeparator(rest.substr(1, std::min<std::size_t>(close - 1, MaxNameLength)));
     std::tie(captions[1], captions[2]) = SplitAtSeparator(remainder);
     captions[2] = TrimBlanks(captions[2]);
-    // The character after "]" (a blank or an opening parenthesis) is skipped.
-    rest = close + 2 <= rest.size() ? rest.substr(close + 2) : std::string();
+    rest = TrimBlanks(rest.substr(close + 1));
   }
-  rest = TrimBlanks(rest);
-  if (!rest.empty() && rest.back() == ')') rest.pop_back();
-  rest = TrimBlanks(rest);
+  // A text in parentheses loses them.
+  if (rest.size() >= 2 && rest.front() == '(' && rest.back() == ')')
+    rest = TrimBlanks(rest.substr(1, rest.size() - 2));
   if (rest.empty()) return SyntaxError();
   const bool quoted = rest.size() >= 2 && rest.front() == '\'' && rest.back() == '\'';
   if (quoted) {

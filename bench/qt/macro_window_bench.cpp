@@ -64,7 +64,7 @@ void ListLibrary(benchmark::State& state) {
   for (auto _ : state) {
     zol::TAddHelpDlg viewer(nullptr, false);
     viewer.SetupWindow({"big.lib", "LAST", "function last", false, true});
-    benchmark::DoNotOptimize(viewer.HelpMemo->document()->blockCount());
+    benchmark::DoNotOptimize(viewer.ViewerMemo->LineCount());
   }
 }
 

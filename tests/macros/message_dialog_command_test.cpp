@@ -27,6 +27,18 @@ TEST(MessageDialogCommand, ReadsCaptionsAndText) {
       {"MESSAGEDIALOG 'S$'", "", {"OK", "Cancel", ""}, "S$"},
       {"MESSAGEDIALOG unquoted text", "", {"OK", "Cancel", ""}, "unquoted text"},
       {"MESSAGEDIALOG Q$", "", {"OK", "Cancel", ""}, "Q$"},  // no such variable
+      // A "[" in the text is no caption list; nothing after "]" is lost.
+      {"MESSAGEDIALOG 'x[1] is 2'", "", {"OK", "Cancel", ""}, "x[1] is 2"},
+      {"MESSAGEDIALOG [Yes,No] 'Is A[2] > 0?'", "", {"Yes", "No", ""}, "Is A[2] > 0?"},
+      {"MESSAGEDIALOG [Go]'Hi'", "", {"Go", "", ""}, "Hi"},
+      {"MESSAGEDIALOG [Go](unquoted)", "", {"Go", "", ""}, "unquoted"},
+      {"MESSAGEDIALOG ('Done')", "", {"OK", "Cancel", ""}, "Done"},
+      {"MESSAGEDIALOG 'Done (or not)'", "", {"OK", "Cancel", ""}, "Done (or not)"},
+      // The caption list is cut to 30 characters.
+      {"MESSAGEDIALOG [Yes,0123456789012345678901234567890123456789] 'x'",
+       "",
+       {"Yes", "01234567890123456789012345", ""},
+       "x"},
   };
   for (const Case& c : cases) {
     MessageDialogRequest request;
@@ -36,8 +48,8 @@ TEST(MessageDialogCommand, ReadsCaptionsAndText) {
     EXPECT_EQ(request.message.captions, c.captions) << c.command;
     EXPECT_EQ(request.message.text, c.text) << c.command;
   }
-  for (const char* bad :
-       {"MESSAGEDIALOG", "MESSAGEDIALOG [a,b 'x'", "MESSAGEDIALOG [a,b]", " = MESSAGEDIALOG 'x'"}) {
+  for (const char* bad : {"MESSAGEDIALOG", "MESSAGEDIALOG [a,b 'x'", "MESSAGEDIALOG [a,b]",
+                          " = MESSAGEDIALOG 'x'", "MESSAGEDIALOG ()"}) {
     MessageDialogRequest request;
     ErrorState = 0;
     EXPECT_FALSE(ParseMessageDialog(bad, request)) << bad;

@@ -140,9 +140,7 @@ ItemList LayoutUnaryCall(FormattedLayout& layout, const std::string& name, ItemL
   head[0].Box.Right = left + head[0].Width;
   Parenthesize(layout, arg);
   MoveLeftTo(arg, head[0].Box.Right);
-  AppendItems(head, std::move(arg));
-  CloseGroup(head);
-  return head;
+  return Grouped(std::move(head), std::move(arg));
 }
 
 ItemList LayoutJoin(FormattedLayout& layout, const std::string& name, ItemList a, ItemList b,
@@ -151,6 +149,8 @@ ItemList LayoutJoin(FormattedLayout& layout, const std::string& name, ItemList a
   for (const SItemRec& item : b) bText += item.S;
   std::string separator = asCall ? Separator() : bText.empty() ? "" : " ";
   ItemList pair = std::move(a);
+  // Room for the separator, b and a group head: no item moves twice.
+  pair.reserve(pair.size() + b.size() + 2);
   if (!separator.empty()) {
     ItemList sep{MakeItem(layout, separator, layout.FontSize)};
     MoveLeftTo(sep, GetWidth(pair));
@@ -635,7 +635,12 @@ void CallLayouts::RoutineCall(std::int32_t code) {
   if (FormatInfo.ShowSubscripts) {
     for (char& c : outName) c = c == '[' ? '_' : c == ']' ? '\x0B' : c;
   }
-  if (w_.pass_.OutNames.size() < 1000) w_.pass_.OutNames.push_back(outName);
+  // At most 1000 names are kept; "..." stands for the rest.
+  if (w_.pass_.OutNames.size() < 1000) {
+    w_.pass_.OutNames.push_back(outName);
+  } else if (w_.pass_.OutNames.size() == 1000) {
+    w_.pass_.OutNames.push_back("...");
+  }
   if (output < nOuts) {
     w_.nothing_ = true;
     return;
@@ -784,25 +789,39 @@ std::string CallLayouts::ColumnText(const WalkEntry& entry, std::int32_t table) 
 }
 
 void CallLayouts::TableStatistic() {
-  WalkEntry column, table;
+  // (table, column, first row, last row); the rows are 1 and 999999 when
+  // the statistic covers the whole table, which shows only table and column.
+  WalkEntry last, first, column, table;
   std::int32_t subCode = 0;
-  if (!Pop(column) || !Pop(table) || !PopSubCode(subCode)) return;
-  const char* name = subCode == 101 ? "Probability" : NameOf(kStatistics, subCode);
+  if (!Pop(last) || !Pop(first) || !Pop(column) || !Pop(table) || !PopSubCode(subCode)) return;
+  const bool probability = subCode == 101;
+  const char* name = probability ? "Probability" : NameOf(kStatistics, subCode);
   if (!name) {
     ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
   ItemList columnItems = std::move(column.Items);
-  if (column.IsConstant && column.Value > ColumnVariableOffset) {
-    columnItems = ItemList{
-        MakeItem(L, w_.VariableName(static_cast<std::int32_t>(column.Value) - ColumnVariableOffset),
-                 L.FontSize)};
-  } else if (column.IsConstant && column.Value >= 32767) {
+  if (!probability && column.IsConstant && column.Value > ColumnVariableOffset) {
+    // Inside a routine the number names its parameter or local.
+    const auto n = static_cast<std::int32_t>(column.Value) - ColumnVariableOffset;
+    const std::string variable = w_.openFunction_ > 0 ? w_.RoutineValueName(n) : w_.VariableName(n);
+    if (ErrorState != 0) return;
+    columnItems = ItemList{MakeItem(L, variable, L.FontSize)};
+  } else if (!probability && column.IsConstant && column.Value >= 32767) {
     columnItems = ItemList{MakeItem(
         L, "'" + GetPoolString(static_cast<std::int32_t>(column.Value) - ColumnNameOffset) + "'",
         L.FontSize)};
   }
-  Push(LayoutJoin(L, name, std::move(table.Items), std::move(columnItems), true));
+  const bool wholeTable =
+      first.IsConstant && first.Value == 1 && last.IsConstant && last.Value == 999999;
+  if (!probability && wholeTable)
+    return Push(LayoutJoin(L, name, std::move(table.Items), std::move(columnItems), true));
+  std::vector<ItemList> parts;
+  parts.push_back(std::move(table.Items));
+  parts.push_back(std::move(columnItems));
+  parts.push_back(std::move(first.Items));
+  parts.push_back(std::move(last.Items));
+  Push(LayoutUnaryCall(L, name, JoinWithSeparators(L, std::move(parts))));
 }
 
 void CallLayouts::Interpolate() {

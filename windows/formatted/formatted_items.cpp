@@ -188,7 +188,13 @@ void CloseGroup(ItemList& list) {
 }
 
 void NewGroup(ItemList& list) {
-  // Built afresh rather than shifted: each item moves once.
+  // Each item moves once: shifted within the list when it has room for the
+  // head, else into a new list.
+  if (list.capacity() > list.size()) {
+    list.insert(list.begin(), MakeHead());
+    CloseGroup(list);
+    return;
+  }
   ItemList grouped;
   grouped.reserve(list.size() + 1);
   grouped.push_back(MakeHead());
@@ -260,7 +266,11 @@ void Parenthesize(FormattedLayout& layout, ItemList& list) {
   ShiftH(list, open[0].Width);
   MoveLeftTo(close, bounds.Right + open[0].Width + HUnit);
   close[0].Box.Right = close[0].Box.Left + close[0].Width;
-  ItemList result = std::move(open);
+  // Built in one list under its head: each item moves once.
+  ItemList result;
+  result.reserve(list.size() + 3);
+  result.push_back(MakeHead());
+  AppendItems(result, std::move(open));
   AppendItems(result, std::move(list));
   AppendItems(result, std::move(close));
   list = std::move(result);

@@ -4,7 +4,9 @@
 // text, never drawn) whose box is the union of its drawn items' boxes.
 #pragma once
 
+#include <compare>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,18 @@ struct FormattedLayout {
   bool EqnBasedIntegral = false;
   // Selects a font (size clamped to 6 .. 28) and remembers the choice.
   void TextSizeStyle(int size, int style);
+
+  // The texts of the constants laid out so far, with the number settings
+  // they were written in: finding the shortest exact text of a constant is
+  // the costliest part of a leaf, and models repeat their constants.
+  struct ConstantKey {
+    Extended value;
+    char decimal;
+    char thousands;
+    bool separators;
+    auto operator<=>(const ConstantKey&) const = default;
+  };
+  std::map<ConstantKey, std::string> ConstantTexts;
 };
 
 SItemRec MakeItem(FormattedLayout& layout, const std::string& text, int size, int style = 0);

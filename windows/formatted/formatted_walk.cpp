@@ -1,6 +1,7 @@
 #include "windows/formatted/formatted_walk.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/charsets.h"
@@ -126,12 +127,11 @@ std::string UnitDisplayText(const std::string& source) {
   return out;
 }
 
-SItemRec ConstantText(FormattedLayout& layout, Extended value) {
-  if (value == 3.14159265359L) {
-    SItemRec pi = MakeItem(layout, "p", layout.FontSize, item_style::Symbol);
-    pi.SpecialChar = item_kind::Pi;
-    return pi;
-  }
+namespace {
+
+// The shortest text of 2 to 8 digits that reads back as the value, in the
+// style of the equations.
+std::string ShortestConstantText(Extended value) {
   std::string text;
   if (value > 1000000 || value < -1000000) {
     text = FormatDecForm(DecForm{FloatDecimal, 5}, value);
@@ -164,6 +164,30 @@ SItemRec ConstantText(FormattedLayout& layout, Extended value) {
   replace(".E", "E");
   if (text.size() >= 2 && text.compare(text.size() - 2, 2, "E0") == 0) text.resize(text.size() - 2);
   if (!text.empty() && text.back() == 'E') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+SItemRec ConstantText(FormattedLayout& layout, Extended value) {
+  if (value == 3.14159265359L) {
+    SItemRec pi = MakeItem(layout, "p", layout.FontSize, item_style::Symbol);
+    pi.SpecialChar = item_kind::Pi;
+    return pi;
+  }
+  std::string text;
+  if (!std::isfinite(value)) {
+    text = ShortestConstantText(value);
+  } else {
+    const FormattedLayout::ConstantKey key{value, DecimalChar, ThousandsChar,
+                                           FormatInfo.DoThousandsSeparator};
+    auto found = layout.ConstantTexts.find(key);
+    if (found == layout.ConstantTexts.end())
+      found = layout.ConstantTexts.emplace(key, ShortestConstantText(value)).first;
+    text = found->second;
+  }
+  // The digits search leaves the automatic format at 4 digits.
+  if (!(value > 1000000 || value < -1000000)) AutoDigits = 4;
   SItemRec item = MakeItem(layout, text, layout.FontSize);
   if (text.find('E') != std::string::npos) {
     item.SpecialChar = item_kind::ExponentNumber;
@@ -231,6 +255,7 @@ ItemList LayoutFraction(FormattedLayout& layout, ItemList numerator, ItemList de
     AlignAxis(numerator, slash);
     MoveLeftTo(denominator, slash[0].Box.Right);
     AlignAxis(numerator, denominator);
+    numerator.reserve(numerator.size() + denominator.size() + 2);
     AppendItems(numerator, std::move(slash));
     AppendItems(numerator, std::move(denominator));
     CloseGroup(numerator);
@@ -258,7 +283,9 @@ ItemList LayoutFraction(FormattedLayout& layout, ItemList numerator, ItemList de
   MoveLeftTo(
       denominator,
       bar.Box.Left + (bar.Width - (GetWidth(denominator) - ListBounds(denominator).Left)) / 2);
-  ItemList result{MakeHead()};
+  ItemList result;
+  result.reserve(numerator.size() + denominator.size() + 2);
+  result.push_back(MakeHead());
   result[0].SpecialChar = item_kind::FractionHead;
   AppendItems(result, std::move(numerator));
   result.push_back(bar);
@@ -286,9 +313,7 @@ ItemList LayoutNegate(FormattedLayout& layout, ItemList operand) {
   MoveLeftTo(dash, left);
   dash[0].Box.Right = left + dash[0].Width;
   ShiftH(operand, dash[0].Width);
-  AppendItems(dash, std::move(operand));
-  CloseGroup(dash);
-  return dash;
+  return Grouped(std::move(dash), std::move(operand));
 }
 
 ItemList LayoutPower(FormattedLayout& layout, ItemList base, ItemList exponent) {
@@ -333,7 +358,7 @@ ItemList LayoutPower(FormattedLayout& layout, ItemList base, ItemList exponent) 
     const int baseAxis = ListAxis(base);
     const int expBottom = ListBounds(exponent).Bottom;
     if (baseAxis < expBottom - 3 * VUnit) ShiftV(exponent, baseAxis - expBottom);
-    AppendItems(base, std::move(exponent));
+    return Grouped(std::move(base), std::move(exponent));
   }
   NewGroup(base);
   return base;
@@ -351,6 +376,7 @@ EquationWalk::EquationWalk(FormattedLayout& layout, FormatPassState& pass, Equat
   nargCursor_ = eqn_.FirstNArgFuncRefHndl.get();
   sumCursor_ = eqn_.FirstSumProdInfo.get();
   integralCursor_ = eqn_.FirstIntegral;
+  stack_.reserve(16);
 }
 
 bool EquationWalk::Need(size_t count, int error) {
@@ -455,7 +481,8 @@ ItemList EquationWalk::VariableLeaf(const std::string& rawName, const std::strin
   item.IsGreek1 = greek1;
   item.IsGreek2 = greek2;
   item.OperatorisSubscript = rawName.find_first_of("-+*/") != std::string::npos;
-  ItemList list{item};
+  ItemList list;
+  list.push_back(std::move(item));
   if (DisplayUnitsForVariables && !rawUnits.empty()) {
     std::string units = rawUnits;
     if (units.back() == '$') {

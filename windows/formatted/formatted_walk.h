@@ -85,7 +85,9 @@ class EquationWalk {
     return MakeItem(L, text, size, style);
   }
   ItemList One(const std::string& text, int size, int style = 0) {
-    return ItemList{Item(text, size, style)};
+    ItemList list;
+    list.push_back(Item(text, size, style));
+    return list;
   }
   bool Need(size_t count, int error);
   WalkEntry Pop();

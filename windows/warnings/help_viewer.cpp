@@ -1,5 +1,6 @@
 #include "windows/warnings/help_viewer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -37,7 +38,18 @@ std::optional<std::string> ReadBytes(const std::string& name, int& error) {
     error = errno == EACCES ? 5 : (errno != 0 ? errno : 2);
     return std::nullopt;
   }
-  std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  std::string bytes;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0) {
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(bytes.data(), size);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+  } else if (size < 0) {  // not seekable: read to the end
+    in.clear();
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
   if (in.bad()) {
     error = errno != 0 ? errno : 5;
     return std::nullopt;
@@ -45,10 +57,20 @@ std::optional<std::string> ReadBytes(const std::string& name, int& error) {
   return bytes;
 }
 
-// The text with every line end (CR LF, LF or CR alone) as "\n".
+// The text with every line end (CR LF, LF or CR alone) as "\n", the last
+// line ended too.
 std::string UnifiedLines(const std::string& text) {
   std::string out;
-  for (const std::string& line : SplitLines(text)) out += line + "\n";
+  out.reserve(text.size() + 1);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      out += text[i];
+      continue;
+    }
+    out += '\n';
+    if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  if (!out.empty() && out.back() != '\n') out += '\n';
   return out;
 }
 
@@ -107,16 +129,13 @@ void ShowListing(const HelpViewerRequest& request, HelpViewerContent& content) {
   // A saved text begins with its decimal-separator mark.
   if (text.starts_with("{$DS")) text.erase(0, std::min<std::size_t>(6, text.size()));
   content.text = UnifiedLines(text);
+  // The first line that holds the text searched for, in any case.
   const std::string wanted = UpperCase(request.CSearchFor);
-  if (wanted.empty()) return;
-  std::int32_t lineNo = 0;
-  for (const std::string& line : SplitLines(text)) {
-    ++lineNo;
-    if (Contains(UpperCase(line), wanted)) {
-      content.topLine = lineNo;
-      return;
-    }
-  }
+  if (wanted.empty() || wanted.find_first_of("\r\n") != std::string::npos) return;
+  const std::size_t found = UpperCase(content.text).find(wanted);
+  if (found == std::string::npos) return;
+  const auto before = content.text.begin() + static_cast<std::ptrdiff_t>(found);
+  content.topLine = static_cast<std::int32_t>(std::count(content.text.begin(), before, '\n')) + 1;
 }
 
 void ShowHelpFile(const HelpViewerRequest& request, HelpViewerContent& content) {

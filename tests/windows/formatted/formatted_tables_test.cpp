@@ -8,6 +8,7 @@
 #include "core/error_state.h"
 #include "core/model.h"
 #include "tests/support/formatted_metrics_fake.h"
+#include "tests/support/solve_text.h"
 #include "tests/support/table_call_fixture.h"
 #include "windows/formatted/formatted_walk.h"
 
@@ -55,6 +56,39 @@ TEST_F(FormattedTables, CallsNameTheirTableAndColumns) {
             Shown("LookupRow('f.txt', 'x', 3)"));
   EXPECT_EQ((Texts{"v", "  =  ", "LookupCol", "(", "'f.txt'", ", ", "2", ", ", "4", ")"}),
             Shown("LookupCol('f.txt', 2, 4)"));
+}
+
+// Statistics: table and column, the rows when they are given; a column held
+// by a string variable shows that variable's name, in a routine the name of
+// its parameter.
+TEST_F(FormattedTables, StatisticsShowTableColumnAndRows) {
+  using Texts = std::vector<std::string>;
+  EXPECT_EQ((Texts{"v", "  =  ", "AvgLookup", "(", "'f.txt'", ", ", "'y'", ")"}),
+            Shown("AvgLookup('f.txt', 'y')"));
+  EXPECT_EQ(
+      (Texts{"v", "  =  ", "MaxLookup", "(", "'f.txt'", ", ", "'y'", ", ", "2", ", ", "4", ")"}),
+      Shown("MaxLookup('f.txt', 'y', 2, 4)"));
+  EXPECT_EQ(
+      (Texts{"v", "  =  ", "Probability", "(", "'f.txt'", ", ", "'y'", ", ", "1", ", ", "3", ")"}),
+      Shown("Probability('f.txt', 'y', 1, 3)"));
+  test::CheckLines({"FUNCTION total(c$)", "total := SumLookup('f.txt', c$)", "END", "col$ = 'y'",
+                    "s = SumLookup('f.txt', col$)", "t = total('x')"});
+  ASSERT_EQ(0, ErrorState);
+  test::FakeFormattedMetrics metrics;
+  FormattedLayout layout(metrics);
+  FormatPassState pass;
+  const auto texts = [](const ItemList& list) {
+    Texts shown;
+    for (const SItemRec& item : list)
+      if (item.IsDrawn() && !item.S.empty()) shown.push_back(item.S);
+    return shown;
+  };
+  CurrentBlock = MainBlock;
+  const ItemList main = doFormatEqn(layout, pass, *test::MainEquations()[1], 0, 0);
+  EXPECT_EQ((Texts{"s", "  =  ", "SumLookup", "(", "'f.txt'", ", ", "col$", ")"}), texts(main));
+  const ItemList routine = doFormatEqn(layout, pass, *UserFunctions[1]->FirstEqnHndl, 0, 1);
+  EXPECT_EQ(0, ErrorState);
+  EXPECT_EQ((Texts{"total", " := ", "SumLookup", "(", "'f.txt'", ", ", "c$", ")"}), texts(routine));
 }
 
 }  // namespace

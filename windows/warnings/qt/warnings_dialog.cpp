@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/program_flags.h"
 #include "core/warning_list.h"
@@ -46,6 +47,10 @@ TAddHelpDlg::TAddHelpDlg(QWidget* parent, bool asWarnings) : TDlgForm(WarningsHe
   HelpMemo->setMouseTracking(true);
   HelpMemo->viewport()->setMouseTracking(true);
   HelpMemo->viewport()->installEventFilter(this);
+  ViewerMemo = new LinesView(this);
+  ViewerMemo->setFont(font);
+  ViewerMemo->viewport()->installEventFilter(this);
+  ViewerMemo->hide();
   WarningCB = new QCheckBox(QStringLiteral("Always display warnings"), this);
   WarningCB2 = new QCheckBox(QStringLiteral("Scroll to line in Equations window"), this);
   CopyB = new QPushButton(QStringLiteral("Copy"), this);
@@ -60,6 +65,7 @@ TAddHelpDlg::TAddHelpDlg(QWidget* parent, bool asWarnings) : TDlgForm(WarningsHe
   panel->addWidget(CopyB);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(HelpMemo);
+  layout->addWidget(ViewerMemo);
   layout->addLayout(panel);
   resize(640, 300);
 
@@ -75,11 +81,13 @@ TAddHelpDlg::TAddHelpDlg(QWidget* parent, bool asWarnings) : TDlgForm(WarningsHe
     accept();
   });
   connect(CopyB, &QPushButton::clicked, this, [this] {
+    if (viewing_) return ViewerMemo->Copy();
     QApplication::clipboard()->setText(HelpMemo->textCursor().selectedText().replace(
         QChar::ParagraphSeparator, QLatin1Char('\n')));
   });
   connect(HelpMemo, &QTextEdit::selectionChanged, this,
           [this] { CopyB->setEnabled(HelpMemo->textCursor().hasSelection()); });
+  ViewerMemo->OnSelectionChanged = [this] { CopyB->setEnabled(ViewerMemo->HasSelection()); };
   if (!asWarnings) return;
   SetWindow<WarningsWindow>(&model_);
   SetupForWarnings();
@@ -90,26 +98,31 @@ void TAddHelpDlg::SetupWindow(const HelpViewerRequest& request) {
   WarningCB->hide();
   WarningCB2->hide();
   HelpMemo->clear();
+  HelpMemo->hide();
+  ViewerMemo->show();
   LastLineNo = -1;
-  HelpMemo->setLineWrapMode(QTextEdit::WidgetWidth);
-  HelpMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   const HelpViewerContent content = SetupHelpViewer(request);
   isWindowsHLP = content.isWindowsHLP || content.failed;
   setWindowTitle(ToQString(content.caption));
-  HelpMemo->setPlainText(ToQString(content.text));
-  topLine_ = content.topLine;
+  ViewerMemo->SetText(ToQString(content.text));
+  // Each byte of the text is one character of the view.
+  topLine_ = 0;
+  if (content.topLine > 1) {
+    std::size_t at = 0;
+    for (std::int32_t line = 1; line < content.topLine; ++line) {
+      const std::size_t end = content.text.find('\n', at);
+      if (end == std::string::npos) break;
+      at = end + 1;
+    }
+    topLine_ = ViewerMemo->LineOf(static_cast<int>(at));
+  }
   ScrollToTopLine();
 }
 
 void TAddHelpDlg::ScrollToTopLine() {
-  // The selection collapsed; a listing shows its line at the top: from the
-  // end of the text the caret's line scrolls into view at the top.
-  HelpMemo->moveCursor(QTextCursor::Start);
-  if (topLine_ <= 1) return;
-  HelpMemo->moveCursor(QTextCursor::End);
-  QTextCursor line(HelpMemo->document()->findBlockByNumber(topLine_ - 1));
-  HelpMemo->setTextCursor(line);
-  HelpMemo->ensureCursorVisible();
+  // The selection collapsed; a listing shows its line at the top.
+  ViewerMemo->Select(0, 0);
+  ViewerMemo->ScrollToLine(topLine_);
 }
 
 TAddHelpDlg::~TAddHelpDlg() {
@@ -122,6 +135,9 @@ void TAddHelpDlg::SetupForWarnings() {
   // A table run sets the window up again at each start: an empty viewer
   // is left as it is.
   if (!HelpMemo->document()->isEmpty()) HelpMemo->clear();
+  ViewerMemo->hide();
+  ViewerMemo->SetText({});
+  HelpMemo->show();
   LastLineNo = -1;
   HelpMemo->setLineWrapMode(QTextEdit::NoWrap);
   WarningCB->show();
@@ -169,9 +185,19 @@ std::string TAddHelpDlg::LinkAt(int position) const {
   static const QRegularExpression link(
       QStringLiteral(R"((https?://|ftp://|www\.|mailto:|file:)[^\s<>"]+)"),
       QRegularExpression::CaseInsensitiveOption);
-  const QTextBlock block = HelpMemo->document()->findBlock(position);
-  const int offset = position - block.position();
-  for (auto found = link.globalMatch(block.text()); found.hasNext();) {
+  QString line;
+  int offset = 0;
+  if (viewing_) {
+    if (position < 0) return {};
+    const int lineNo = ViewerMemo->LineOf(position);
+    line = ViewerMemo->LineText(lineNo);
+    offset = position - ViewerMemo->LineStart(lineNo);
+  } else {
+    const QTextBlock block = HelpMemo->document()->findBlock(position);
+    line = block.text();
+    offset = position - block.position();
+  }
+  for (auto found = link.globalMatch(line); found.hasNext();) {
     const QRegularExpressionMatch match = found.next();
     if (offset >= match.capturedStart() && offset < match.capturedEnd())
       return FromQString(match.captured());
@@ -188,6 +214,11 @@ bool TAddHelpDlg::eventFilter(QObject* watched, QEvent* event) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     const std::string link =
         LinkAt(HelpMemo->cursorForPosition(mouse->position().toPoint()).position());
+    if (mouse->button() == Qt::LeftButton && !link.empty() && OpenLink) OpenLink(link);
+  }
+  if (watched == ViewerMemo->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const std::string link = LinkAt(ViewerMemo->PositionAt(mouse->position().toPoint()));
     if (mouse->button() == Qt::LeftButton && !link.empty() && OpenLink) OpenLink(link);
   }
   return TDlgForm::eventFilter(watched, event);

@@ -13,6 +13,7 @@
 
 #include "core/qt/window_bases.h"
 #include "core/windows/warnings_window.h"
+#include "windows/warnings/qt/lines_view.h"
 #include "windows/warnings/help_viewer.h"
 
 namespace zol {
@@ -23,7 +24,10 @@ class TAddHelpDlg : public TDlgForm {
   explicit TAddHelpDlg(QWidget* parent = nullptr, bool asWarnings = true);
   ~TAddHelpDlg() override;
 
+  // The warnings; the help viewer shows its text in ViewerMemo instead,
+  // which lays out only the lines in sight of a listing of any length.
   QTextEdit* HelpMemo;
+  LinesView* ViewerMemo;
   QCheckBox* WarningCB;
   QCheckBox* WarningCB2;
   QPushButton* CopyB;
@@ -68,7 +72,8 @@ class TAddHelpDlg : public TDlgForm {
   WarningsModel model_{*this};
   // Set up as help viewer rather than as the Warnings window.
   bool viewing_ = false;
-  std::int32_t topLine_ = 0;
+  // The view's line shown at the top of a listing.
+  int topLine_ = 0;
   void ScrollToTopLine();
 };
 

@@ -2,8 +2,9 @@
 // searched for, beside the program's Warnings window.
 #include <gtest/gtest.h>
 
-#include <QScrollBar>
-#include <QTextBlock>
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
 
 #include "core/folders.h"
 #include "core/windows/warnings_window.h"
@@ -35,10 +36,84 @@ TEST(HelpViewerDialog, ListsALibraryAtTheLineSearchedFor) {
   EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Listing of SQUARE"));
   EXPECT_FALSE(viewer.WarningCB->isVisibleTo(&viewer));
   viewer.show();
-  const QTextBlock line = viewer.HelpMemo->document()->findBlockByNumber(41);
-  EXPECT_EQ(line.text(), QStringLiteral("FUNCTION Square(x)"));
-  EXPECT_GT(viewer.HelpMemo->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(viewer.ViewerMemo->LineText(41), QStringLiteral("FUNCTION Square(x)"));
+  // As near the top as the end of the text allows.
+  EXPECT_GT(viewer.ViewerMemo->TopLine(), 0);
+  EXPECT_LE(viewer.ViewerMemo->TopLine(), 41);
   EXPECT_TRUE(test::SaveScreenshot(viewer, "help-viewer"));
+}
+
+// The viewer's own text view: long lines wrap inside the width, the mouse
+// selects and Copy copies, and a click on a link opens it.
+TEST(HelpViewerDialog, WrapsSelectsCopiesAndOpensLinks) {
+  test::EnsureQtApplication();
+  test::TempFolder folder;
+  CurrentFolder = folder.Text();
+  std::string words;
+  for (int i = 0; i < 60; ++i) words += "word" + std::to_string(i) + " ";
+  folder.Write("help.txt", "first line\r\n" + words + "\r\nsee https://example.org/help now\r\n");
+  TAddHelpDlg viewer(nullptr, false);
+  viewer.resize(400, 300);
+  viewer.SetupWindow({"help.txt", "F", "", false, false});
+  EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Help for F"));
+  viewer.show();
+  LinesView& memo = *viewer.ViewerMemo;
+  ASSERT_EQ(memo.LineCount(), 4);  // the text ends with a line end
+  EXPECT_EQ(memo.LineText(2), QStringLiteral("see https://example.org/help now"));
+
+  // The second line wraps: a point below its first row is still in it.
+  const QPoint firstRow(10, memo.fontMetrics().height() * 3 / 2 + 4);
+  const QPoint lowerRow(10, memo.fontMetrics().height() * 5 / 2 + 4);
+  EXPECT_EQ(memo.LineOf(memo.PositionAt(firstRow)), 1);
+  EXPECT_EQ(memo.LineOf(memo.PositionAt(lowerRow)), 1);
+  EXPECT_GT(memo.PositionAt(lowerRow), memo.PositionAt(firstRow));
+
+  // Dragging over the first line selects it; Copy copies the selection.
+  EXPECT_FALSE(viewer.CopyB->isEnabled());
+  const int rowMiddle = memo.fontMetrics().height() / 2 + 4;
+  QTest::mousePress(memo.viewport(), Qt::LeftButton, {}, QPoint(1, rowMiddle));
+  QMouseEvent drag(QEvent::MouseMove, QPointF(memo.viewport()->width() - 5, rowMiddle),
+                   memo.viewport()->mapToGlobal(QPointF(memo.viewport()->width() - 5, rowMiddle)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(memo.viewport(), &drag);
+  QTest::mouseRelease(memo.viewport(), Qt::LeftButton, {},
+                      QPoint(memo.viewport()->width() - 5, rowMiddle));
+  EXPECT_EQ(memo.SelectedText(), QStringLiteral("first line"));
+  ASSERT_TRUE(viewer.CopyB->isEnabled());
+  QTest::mouseClick(viewer.CopyB, Qt::LeftButton);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("first line"));
+
+  // A click on the link opens it.
+  std::vector<std::string> opened;
+  viewer.OpenLink = [&](const std::string& link) { opened.push_back(link); };
+  EXPECT_EQ(viewer.LinkAt(memo.LineStart(2) + 7), "https://example.org/help");
+  EXPECT_EQ(viewer.LinkAt(memo.LineStart(2) + 1), "");
+  QPoint onLink(4 + memo.fontMetrics().horizontalAdvance(QStringLiteral("see http")), 0);
+  while (onLink.y() < memo.viewport()->height() && memo.LineOf(memo.PositionAt(onLink)) != 2)
+    onLink.ry() += 2;
+  QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, onLink);
+  EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/help"});
+}
+
+// A line without end is held in pieces, each laid out on its own; the
+// text and its selection stay as they were.
+TEST(HelpViewerDialog, HoldsALongLineInPieces) {
+  test::EnsureQtApplication();
+  LinesView view;
+  view.resize(300, 200);
+  const QString longLine(10000, QLatin1Char('a'));
+  view.SetText(longLine + QStringLiteral("\nx"));
+  ASSERT_EQ(view.LineCount(), 4);
+  EXPECT_EQ(view.LineStart(1), LinesView::MaxLineLength);
+  EXPECT_EQ(view.LineEnd(2), 10000);
+  EXPECT_EQ(view.LineText(3), QStringLiteral("x"));
+  EXPECT_EQ(view.LineOf(9999), 2);
+  view.Select(4000, 10002);
+  EXPECT_EQ(view.SelectedText(), QString(6000, QLatin1Char('a')) + QStringLiteral("\nx"));
+  view.show();
+  view.ScrollToLine(3);
+  EXPECT_EQ(view.TopLine(), 3);
+  EXPECT_EQ(view.LineOf(view.PositionAt(QPoint(5, 8))), 3);
 }
 
 }  // namespace
