@@ -71,6 +71,10 @@ class SolutionView {
   bool HasAutoSetUnits = false;
   // Every cell drawn by the next pass becomes selected (Select All).
   bool doSelectAll = false;
+  // The pass draws the picture of the clipboard copy: every line, from 5
+  // pixels down, without the unit line, the unit-check and time lines and
+  // the selection.
+  bool toClip = false;
   std::string HasAutoSetUnitString;
   int HasAutoSetUnitStringCount = 0;
   int JumptoCheckUnits = -1;
@@ -90,6 +94,7 @@ class SolutionView {
   int ButtonLeft = 0;
   int ButtonTop = 0;
   int LineHeight = 0;  // SolutionLineHeight of the pass
+  int LastLine = -1;   // the pass's last line (CurrentLine)
 
   // The activation: caption, superscript flag, cleared rectangles and the
   // tabs (with FormatInfo.ShowLocal: "Main", then the routines and blocks

@@ -161,5 +161,44 @@ TEST_F(KeyVariablesTest, PrintedUnderItsOwnHeading) {
   EXPECT_EQ((std::vector<std::string>{"KEY VARIABLES", "W = 3 ", "A = 6 ", "area"}), texts);
 }
 
+TEST_F(KeyVariablesTest, DraggedAboveTheFirstGoesFirst) {
+  test::SolveText("a = 1\r\nb = 2\r\nc = 3\r\nd = 4");
+  for (const char* name : {"a", "b", "c", "d"}) Var(name).KeyVarNo = 1 + (name[0] - 'a');
+  PaintKeyTab();
+  const auto middle = [&](const char* name) {
+    const TRect& r = Var(name).SolnRect;
+    return std::pair{r.Left + 4, (r.Top + r.Bottom) / 2};
+  };
+  SolutionSelection selection;
+  const auto [ax, ay] = middle("a");
+  ClickSolution(view, selection, ax, ay);  // a selected first
+  ASSERT_LT(Var("a").Show, 0);
+  const auto [cx, cy] = middle("c");
+  ClickSolution(view, selection, cx, cy);
+  // A small move keeps the selection; a longer one deselects the others.
+  EXPECT_FALSE(DragKeyVariable(view, selection, cy + 3));
+  EXPECT_LT(Var("a").Show, 0);
+  EXPECT_TRUE(DragKeyVariable(view, selection, cy + 4));
+  EXPECT_GT(Var("a").Show, 0);
+  ASSERT_TRUE(selection.DraggingKeyVar);
+
+  EXPECT_TRUE(DropKeyVariable(selection, Var("a").SolnRect.Top + 2));
+  EXPECT_GT(Var("c").Show, 0);
+  for (const auto& [name, key] : {std::pair{"c", 1}, {"a", 2}, {"b", 3}, {"d", 4}})
+    EXPECT_EQ(key, Var(name).KeyVarNo) << name;
+  PaintKeyTab();
+  std::vector<std::string> cells;
+  for (const SolutionCell& cell : view.Cells) cells.push_back(cell.Text);
+  EXPECT_EQ((std::vector<std::string>{"c = 3", "a = 1", "b = 2", "d = 4"}), cells);
+
+  // Dropped below the last, the first goes last.
+  const auto [x, y] = middle("c");
+  ClickSolution(view, selection, x, y);
+  DragKeyVariable(view, selection, y + 40);
+  EXPECT_TRUE(DropKeyVariable(selection, Var("d").SolnRect.Bottom));
+  EXPECT_EQ(4, Var("c").KeyVarNo);
+  EXPECT_EQ(1, Var("a").KeyVarNo);
+}
+
 }  // namespace
 }  // namespace zol

@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 
 #include "core/clipboard_formats.h"
+#include "files/solution_text.h"
+#include "plot/qt/emf_writer.h"
 #include "core/equation_fonts.h"
 #include "core/macro_recording.h"
 #include "core/user_interface.h"
@@ -96,6 +98,12 @@ class TSolutionForm::CanvasWidget : public QWidget {
     setFocus();
     form_.FormMouseDown(event->button(), event->position().toPoint());
   }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    form_.FormMouseMove(event->buttons(), event->position().toPoint());
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) form_.FormMouseUp(event->position().toPoint());
+  }
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     if (event->button() != Qt::LeftButton) return;
     // The point of the double click, also when its first press was ignored.
@@ -170,7 +178,7 @@ TSolutionForm::TSolutionForm(QWidget* parent)
 }
 
 bool TSolutionForm::VarinSolution() {
-  return zol::VarinSolution(UncertaintyActive, ArraysTableShown());
+  return zol::VarinSolution(UncertaintyResultsShown(), ArraysTableShown());
 }
 
 void TSolutionForm::FormActivate() {
@@ -248,7 +256,16 @@ void TSolutionForm::Paint(QPainter& painter, const QRect& area) {
       Canvas->height() < View.VScrollRange)
     QTimer::singleShot(0, this, [this] { ApplyLayout(); });
   painter.setClipRect(area);
-  for (const SolutionItem& item : View.Items) {
+  PaintSolutionItems(painter, View.Items);
+  if (Selection.DraggingKeyVar && !LastFocusRect.isNull()) {
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(LastFocusRect);
+  }
+}
+
+void PaintSolutionItems(QPainter& painter, const std::vector<SolutionItem>& items) {
+  for (const SolutionItem& item : items) {
     const QRect rect(item.Rect.Left, item.Rect.Top, item.Rect.Right - item.Rect.Left,
                      item.Rect.Bottom - item.Rect.Top);
     switch (item.Kind) {
@@ -305,6 +322,29 @@ void TSolutionForm::Paint(QPainter& painter, const QRect& area) {
   }
 }
 
+void TSolutionForm::FormMouseMove(Qt::MouseButtons buttons, QPoint pos) {
+  if (!(buttons & Qt::LeftButton)) {
+    Selection.DraggingKeyVar = false;
+    return;
+  }
+  const bool deselected = DragKeyVariable(View, Selection, pos.y());
+  if (Selection.DraggingKeyVar) {
+    // The dragged cell follows the pointer as a focus rectangle.
+    const TRect& r = MainBlock->Var(Selection.KeyVarHit)->SolnRect;
+    LastFocusRect =
+        QRect(r.Left, r.Top + pos.y() - Selection.HitY, r.Right - r.Left, r.Bottom - r.Top);
+  }
+  if (deselected)
+    Canvas->repaint();
+  else
+    Canvas->update();
+}
+
+void TSolutionForm::FormMouseUp(QPoint pos) {
+  LastFocusRect = QRect();
+  if (DropKeyVariable(Selection, pos.y())) Relayout();
+}
+
 void TSolutionForm::FormMouseDown(Qt::MouseButton button, QPoint pos) {
   using namespace std::chrono;
   if (steady_clock::now() - activateTime_ < milliseconds(100)) return;
@@ -315,7 +355,7 @@ void TSolutionForm::FormMouseDown(Qt::MouseButton button, QPoint pos) {
     FormDblClick();
     return;
   }
-  switch (ClickSolution(View, Selection, pos.x(), pos.y(), UncertaintyActive)) {
+  switch (ClickSolution(View, Selection, pos.x(), pos.y(), UncertaintyResultsShown())) {
     case SolutionClickResult::Warnings: WindowOf<WarningsWindow>().ShowFocus(); return;
     case SolutionClickResult::Arrays: ShowArraysTab(); return;
     case SolutionClickResult::Toggled:
@@ -399,27 +439,55 @@ void TSolutionForm::CopytoClip() {
   const bool tabbed = !View.Tabs.empty();
   const std::string text = SolutionClipboardText(tabbed ? View.TabName : "Main",
                                                  tabbed ? std::max(View.TabIndex, 0) : 0);
-  const bool textOnly = QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
-  if (textOnly) {
-    UI().CopyTextToClipboard(text, true);
-  } else {
-    // The picture: the window's drawing as it stands.
-    const QByteArray utf8 = ToQString(text).toUtf8();
-    std::vector<std::pair<std::string, std::string>> formats{
-        {TextClipboardFormat,
-         std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()))}};
-    QImage image(Scroller->viewport()->size(), QImage::Format_RGB32);
-    Scroller->viewport()->render(&image);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    formats.emplace_back(BitmapClipboardFormat,
-                         std::string(png.constData(), static_cast<std::size_t>(png.size())));
-    UI().CopyFormatsToClipboard(formats);
+  const QByteArray utf8 = ToQString(text).toUtf8();
+  std::vector<std::pair<std::string, std::string>> formats{
+      {TextClipboardFormat, std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()))}};
+  // With Ctrl held only the text goes.
+  if (!(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier)) {
+    const SolutionPicture picture = DrawPicture();
+    formats.emplace_back(MetafileClipboardFormat, picture.Metafile);
+    formats.emplace_back(BitmapClipboardFormat, picture.Png);
   }
+  UI().CopyFormatsToClipboard(formats);
   MacroMemoAdd("COPY SolutionWindow");
   Unselect();
+}
+
+TSolutionForm::SolutionPicture TSolutionForm::DrawPicture() {
+  // The pass that draws the picture: every line of the tab from 5 pixels
+  // down, at most a window high.
+  const QtSolutionMetrics metrics;
+  const int width = Scroller->viewport()->width();
+  View.toClip = true;
+  View.Display(metrics, GatherFacts(), width, 0, 0, Scroller->viewport()->height());
+  View.toClip = false;
+  const int height = std::min((View.LastLine + 1) * View.LineHeight + 4,
+                              std::max(Scroller->viewport()->height(), 1));
+  const QSize size(std::max(width, 1), std::max(height, 1));
+  SolutionPicture picture;
+  {
+    EmfDevice metafile(size, 1.0, "ZOL", "Solution window");
+    {
+      QPainter painter(&metafile);
+      PaintSolutionItems(painter, View.Items);
+    }
+    const std::vector<std::uint8_t> bytes = metafile.Finish();
+    picture.Metafile.assign(bytes.begin(), bytes.end());
+  }
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    PaintSolutionItems(painter, View.Items);
+  }
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  picture.Png.assign(png.constData(), static_cast<std::size_t>(png.size()));
+  // The window's cells again for its hit tests.
+  Relayout();
+  return picture;
 }
 
 void TSolutionForm::closeEvent(QCloseEvent* event) {
