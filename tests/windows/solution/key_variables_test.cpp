@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "core/equation_fonts.h"
 #include "core/settings.h"
 #include "core/print_job.h"
+#include "files/document_reader.h"
+#include "files/document_writer.h"
+#include "windows/solution/format_variables_dialog.h"
 #include "tests/support/recording_print_page.h"
 #include "tests/support/solve_text.h"
 #include "tests/windows/solution/solution_pass_fixture.h"
@@ -198,6 +202,31 @@ TEST_F(KeyVariablesTest, DraggedAboveTheFirstGoesFirst) {
   EXPECT_TRUE(DropKeyVariable(selection, Var("d").SolnRect.Bottom));
   EXPECT_EQ(4, Var("c").KeyVarNo);
   EXPECT_EQ(1, Var("a").KeyVarNo);
+}
+
+// The corpus document key_variables.zol: keys 5, 2 and 9 on a, b and c,
+// marked through the format dialog's Apply and saved (written anew with
+// ZOL_UPDATE_MODELS=1), then read back.  The document keeps no comments.
+TEST_F(KeyVariablesTest, CorpusDocumentKeepsTheKeys) {
+  const std::string path = ZOL_SOURCE_DIR "/tests/models/key_variables.files/key_variables.zol";
+  const std::vector<std::pair<const char*, SmallInt>> keys{{"a", 5}, {"b", 2}, {"c", 9}};
+  if (std::getenv("ZOL_UPDATE_MODELS") != nullptr) {
+    test::SolveText("a = 2\r\nb = 3*a\r\nc = a + b\r\nd = c/2");
+    ASSERT_EQ(0, ErrorState);
+    for (const auto& [name, key] : keys) {
+      FormatSolnForm form;
+      CurrentBlock = MainBlock;
+      form.VarNo = FindVariable(name);
+      form.Activate();
+      form.KeyVariableClick(true);
+      form.Apply();
+    }
+    for (const auto& [name, key] : keys) Var(name).KeyVarNo = key;
+    ASSERT_TRUE(SaveDocument(path));
+  }
+  ASSERT_TRUE(OpenModelFile(false, path));
+  for (const auto& [name, key] : keys) EXPECT_EQ(key, Var(name).KeyVarNo) << name;
+  EXPECT_EQ(0, Var("d").KeyVarNo);
 }
 
 }  // namespace

@@ -9,13 +9,16 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "compiler/uncertainty_propagation.h"
 #include "core/global_reset.h"
+#include "core/print_job.h"
 #include "core/program_flags.h"
 #include "solver/single_unknown.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
+#include "tests/support/recording_print_page.h"
 #include "tests/support/solve_text.h"
 #include "tests/windows/solution/solution_pass_fixture.h"
 #include "windows/solution/solution_copy.h"
@@ -119,6 +122,21 @@ TEST_F(UncertaintyResultsTest, ResultsDerivativesAndShares) {
       "0.02\r\nW=3 \xB1"
       "0.03\r\n",
       SolutionClipboardText("Uncertainty Results", 0));
+  // On paper the same lines.
+  PaintTab(0);
+  test::RecordedPrint record;
+  test::RecordingPrintTargets targets{record};
+  ASSERT_TRUE(InitPrinter(std::make_unique<test::RecordingPrintTarget>(record), "m.txt", 1));
+  view.Print(facts);
+  FinishPrinting();
+  ASSERT_EQ(1u, record.Sheets.size());
+  std::string printed;
+  for (const test::PrintedItem& item : record.Sheets[0]) printed += item.Text + "|";
+  for (const char* text : {"Variable\xB1Uncertainty|",
+                           "A = 6\xB1"
+                           "0.08485 |",
+                           "50.00 %|"})
+    EXPECT_NE(std::string::npos, printed.find(text)) << text << "\n" << printed;
 }
 
 TEST_F(UncertaintyResultsTest, ZeroUncertaintyRelativeAndMembership) {
