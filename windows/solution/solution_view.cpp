@@ -553,6 +553,23 @@ struct SolutionView::Pass {
 
   // --- the Key Variables tab -------------------------------------------------
 
+  // The comment of key variable n wrapped to width pixels; on the screen
+  // the wrap is kept for the next pass.
+  std::vector<std::string> printedLines;
+  const std::vector<std::string>& WrappedLines(std::int32_t n, const std::string& comment,
+                                               int width, SolutionFont font) {
+    const auto widthOf = [&](const std::string& text) { return canvas.Width(text, font); };
+    if (printing) return printedLines = WrapKeyComment(comment, width, widthOf);
+    if (view.WrappedComments.size() <= static_cast<std::size_t>(n))
+      view.WrappedComments.resize(static_cast<std::size_t>(n) + 1);
+    SolutionView::WrappedComment& kept = view.WrappedComments[static_cast<std::size_t>(n)];
+    const int size = canvas.Metrics.FontSize();
+    if (kept.Comment != comment || kept.Width != width || kept.Font != font ||
+        kept.FontSize != size || kept.CharWidth != CW())
+      kept = {comment, width, font, size, CW(), WrapKeyComment(comment, width, widthOf)};
+    return kept.Lines;
+  }
+
   // The key variables in key order, one a line, each followed by its
   // comment in the preferences' key-variable style and colour.
   void DrawKeyVariables() {
@@ -582,9 +599,7 @@ struct SolutionView::Pass {
       if (OktoPrint()) DrawCell(*MainBlock, main, n, v, leftMargin);
       const std::string comment = KeyVariableComment(n);
       if (!comment.empty()) {
-        const std::vector<std::string> lines =
-            WrapKeyComment(comment, right - commentX,
-                           [&](const std::string& text) { return canvas.Width(text, font); });
+        const std::vector<std::string>& lines = WrappedLines(n, comment, right - commentX, font);
         for (std::size_t k = 0; k < lines.size(); ++k) {
           if (k > 0) Advance();
           if (OktoPrint()) canvas.AddText(commentX, canvas.LineY(line), lines[k], font, color);

@@ -80,6 +80,18 @@ class SolutionView {
   int JumptoCheckUnits = -1;
   TRect WarningBox;
   TRect ArraysBox;
+  // Each key variable's comment as wrapped on the screen (by variable
+  // number), kept while the comment, the room and the font stay the same:
+  // a scroll then measures nothing again.
+  struct WrappedComment {
+    std::string Comment;
+    int Width = -1;
+    SolutionFont Font = SolutionFont::Normal;
+    int FontSize = 0;
+    int CharWidth = 0;
+    std::vector<std::string> Lines;
+  };
+  std::vector<WrappedComment> WrappedComments;
   // Window width and height per tab position 1..20 (entry 0 unused).
   std::array<int, SavedTabSizes + 1> WWidth{};
   std::array<int, SavedTabSizes + 1> WHeight{};

@@ -1,6 +1,8 @@
 #include "windows/solution/qt/solution_form.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include <QBuffer>
 #include <QCloseEvent>
@@ -69,13 +71,21 @@ QString RunText(const std::string& text, SolutionFont font) {
 
 QColor ToQColor(RgbColor color) { return QColor(color.Red, color.Green, color.Blue); }
 
-// The fonts of the result windows measure the texts.
+// The fonts of the result windows measure the texts; each font's metrics
+// are made once a pass.
 class QtSolutionMetrics : public SolutionMetrics {
  public:
   int TextWidth(std::string_view text, SolutionFont font) const override {
-    return QFontMetrics(SolutionQFont(font)).horizontalAdvance(RunText(std::string(text), font));
+    std::optional<QFontMetrics>& metrics = fonts_[static_cast<std::size_t>(font)];
+    if (!metrics) metrics.emplace(SolutionQFont(font));
+    return metrics->horizontalAdvance(RunText(std::string(text), font));
   }
   int FontSize() const override { return std::max(EquationFontPoints, MinEquationFontSize); }
+
+ private:
+  mutable std::array<std::optional<QFontMetrics>,
+                     static_cast<std::size_t>(SolutionFont::Italic) + 1>
+      fonts_;
 };
 
 }  // namespace
