@@ -238,6 +238,8 @@ struct SolutionView::Pass {
     gridColumns = static_cast<int>((static_cast<std::int64_t>(maxWidth) + ColumnGap) / CW());
     if (gridColumns < 1) gridColumns = 1;
     numberOfColumns = std::min(widthColumns / gridColumns, count);
+    // The uncertainties make each cell a line of its own.
+    if (uncertainty) numberOfColumns = std::min(numberOfColumns, 1);
   }
 
   // Draws the variables of a block (or of one Module call); false when it
@@ -300,8 +302,35 @@ struct SolutionView::Pass {
       }
       if (OktoPrint()) DrawCell(block, section, n, v, count * step + leftMargin);
       ++count;
+      if (uncertainty && section.moduleCall != 0 && UncertaintyMember(n, ucNo) && ucNo > 0)
+        ModuleUncertaintyLines(section, n, ucNo);
     }
     return true;
+  }
+
+  // Beside a measured variable of a Module call, a line for each calculated
+  // variable: the partial derivative and the measured variable's share.
+  void ModuleUncertaintyLines(const Section& section, std::int32_t m, std::int32_t j) {
+    for (std::int32_t i = 1; i <= std::min(UncertaintyCalcCount, MaxUncertCalcVars); ++i) {
+      const std::int32_t c = UncertaintyCalcVars[static_cast<std::size_t>(i)];
+      if (c < 1 || c > MainBlock->NVars) continue;
+      if (i > 1) Advance();
+      if (!OktoPrint()) continue;
+      DrawDerivative(c, m, UncertaintyDerivative(i, j), gridColumns + 5, &section);
+      WriteShare(i, j, 2 * gridColumns + 7);
+      headerWidth = std::max(headerWidth, canvas.ColumnX(gridColumns * 3 + 7) + canvas.SWidth);
+    }
+  }
+
+  // Measured variable j's share of calculated variable i's uncertainty,
+  // centred under a "% of uncertainty" heading that starts 2 columns left
+  // of column base.
+  void WriteShare(std::int32_t i, std::int32_t j, int base) {
+    const int headingWidth = canvas.Width("% of uncertainty", SolutionFont::Bold);
+    const std::string share = ShareText(UncertaintyShare(i, j));
+    const int column =
+        ((headingWidth - (static_cast<int>(share.size()) + 1) * CW()) / 2 + base * CW()) / CW();
+    canvas.WriteStr(column, line, 0, PlainText, share);
   }
 
   static void ReplaceAll255(std::string& text) {
@@ -630,8 +659,9 @@ struct SolutionView::Pass {
            measured.Name + " = " + ValueToText(measured.DisplayF, derivative) + " ";
   }
 
-  // ∂C/∂M = derivative at column x.
-  void DrawDerivative(std::int32_t c, std::int32_t m, Extended derivative, int x) {
+  // ∂C/∂M = derivative at column x; a Module section names M locally.
+  void DrawDerivative(std::int32_t c, std::int32_t m, Extended derivative, int x,
+                      const Section* moduleSection = nullptr) {
     const std::string partial(1, SymbolPartialSign);
     const auto write = [&](int code, const std::string& text) {
       canvas.WriteStr(x, line, 0, code, text);
@@ -641,8 +671,11 @@ struct SolutionView::Pass {
     DrawVariableName(canvas, x, line, MainBlock->Var(c)->Name, 0, PlainText);
     write(PlainText, "/");
     write(SymbolText, partial);
-    DrawVariableName(canvas, x, line, MainBlock->Var(m)->Name, 0, PlainText);
-    write(PlainText, " = " + ValueToText(MainBlock->Var(m)->DisplayF, derivative) + " ");
+    const VariableRec& measured = *MainBlock->Var(m);
+    DrawVariableName(canvas, x, line,
+                     moduleSection ? ShownName(measured, *moduleSection) : measured.Name, 0,
+                     PlainText);
+    write(PlainText, " = " + ValueToText(measured.DisplayF, derivative) + " ");
   }
 
   // Every calculated variable with its uncertainty, and under it each
@@ -713,11 +746,7 @@ struct SolutionView::Pass {
         DrawCell(*MainBlock, main, m, mv, 2, CellLook::Plain);
         if (i > 1) mv.SolnRect = kept;
         DrawDerivative(c, m, UncertaintyDerivative(i, j), q + 5);
-        const std::string share = ShareText(UncertaintyShare(i, j));
-        const int column = ((percentWidth - (static_cast<int>(share.size()) + 1) * CW()) / 2 +
-                            (q + r + 7) * CW()) /
-                           CW();
-        canvas.WriteStr(column, line, 0, PlainText, share);
+        WriteShare(i, j, q + r + 7);
       }
       Advance();
     }
@@ -859,6 +888,7 @@ void SolutionView::Activate() {
     Tabs.push_back({UncertaintyResultsCaption, UncertaintyResultsTabObject});
     Tabs.push_back({"Solution", SolutionTabObjectMain});
     if (keys) Tabs.push_back({KeyVariablesCaption, KeyVariablesTabObject});
+    if (FormatInfo.ShowLocal) AddBlockTabs();
     TabIndex = 0;
     return;
   }
@@ -886,12 +916,7 @@ void SolutionView::Activate() {
       if (p->Name.find('|') != std::string::npos) HasSuperscripts = true;
     }
   }
-  for (std::size_t b = 1; b < BlockList.size(); ++b) {
-    const BlockRec* block = BlockList[b];
-    if (!BlockTabbed(block)) continue;
-    if (Tabs.size() >= MaxSolutionTabs) break;
-    Tabs.push_back({block->Name, static_cast<std::int32_t>(b)});
-  }
+  AddBlockTabs();
   TabIndex = remembered >= 0 && remembered < static_cast<int>(Tabs.size()) ? remembered
              : remembered >= 0                                             ? 0
                                                                            : -1;
@@ -941,6 +966,15 @@ void SolutionView::Print(const SolutionFacts& facts) {
   LastNCols = screenColumns;
   Items = items;
   Cells = cells;
+}
+
+void SolutionView::AddBlockTabs() {
+  for (std::size_t b = 1; b < BlockList.size(); ++b) {
+    const BlockRec* block = BlockList[b];
+    if (!BlockTabbed(block)) continue;
+    if (Tabs.size() >= MaxSolutionTabs) break;
+    Tabs.push_back({block->Name, static_cast<std::int32_t>(b)});
+  }
 }
 
 bool SolutionView::SavedSize(int tabIndex, int& width, int& height) const {

@@ -130,6 +130,8 @@ class SolutionView {
 
  private:
   struct Pass;
+  // A tab for each Module and Subprogram in use.
+  void AddBlockTabs();
 };
 
 // The routine (its number in UserFunctions) and the block (its index in

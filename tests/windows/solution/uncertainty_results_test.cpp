@@ -191,5 +191,29 @@ TEST_F(UncertaintyResultsTest, TableRunHeadingAndDoubleClickUnderALaterResult) {
   EXPECT_EQ(FindVariable("W"), target.VarNo);
 }
 
+TEST_F(UncertaintyResultsTest, ModuleSectionsAddTheDerivativeLines) {
+  // W of the Module's call is measured: beside it on the Module's tab a
+  // line for each result, dA/dW = L = 2 and dA2/dW = 2 L = 4, each W's
+  // half of the uncertainty (as L's).
+  FormatInfo.ShowLocal = true;
+  Propagate("MODULE Box(L : A)\r\n  W = 3\r\n  A = L*W\r\nEND\r\nCALL Box(2 : A)\r\nA2 = 2*A",
+            {"A", "A2"}, {{"@1\\1.L", 0.02L}, {"@1\\1.W", 0.03L}});
+  view.Activate();
+  const auto box = std::find_if(view.Tabs.begin(), view.Tabs.end(),
+                                [](const SolutionTab& tab) { return tab.Caption == "Box"; });
+  ASSERT_NE(view.Tabs.end(), box);
+  view.TabIndex = static_cast<int>(box - view.Tabs.begin());
+  view.Display(metrics, facts, 800, 0, 0, 100000);
+  const std::vector<std::string> lines = Lines();
+  const auto w = std::find_if(lines.begin(), lines.end(),
+                              [](const std::string& line) { return line.starts_with("W = 3"); });
+  ASSERT_LT(w + 1, lines.end());
+  EXPECT_EQ(
+      "W = 3\xB1"
+      "0.03 |\xB6|A/|\xB6|W = 2 |50.00 %",
+      *w);
+  EXPECT_EQ("\xB6|A2/|\xB6|W = 4 |50.00 %", w[1]);
+}
+
 }  // namespace
 }  // namespace zol
