@@ -153,14 +153,8 @@ TEST_F(KeyVariablesTest, PrintedUnderItsOwnHeading) {
   Var("A").KeyVarNo = 2;
   Comment("A", "area");
   PaintKeyTab();
-  test::RecordedPrint record;
-  test::RecordingPrintTargets targets{record};
-  ASSERT_TRUE(InitPrinter(std::make_unique<test::RecordingPrintTarget>(record), "m.txt", 1));
-  view.Print(facts);
-  FinishPrinting();
-  ASSERT_EQ(1u, record.Sheets.size());
   std::vector<std::string> texts;
-  for (const test::PrintedItem& item : record.Sheets[0])
+  for (const test::PrintedItem& item : PrintedSheet())
     if (item.Y > 3 * PrintLineHeight) texts.push_back(item.Text);
   EXPECT_EQ((std::vector<std::string>{"KEY VARIABLES", "W = 3 ", "A = 6 ", "area"}), texts);
 }

@@ -124,14 +124,8 @@ TEST_F(UncertaintyResultsTest, ResultsDerivativesAndShares) {
       SolutionClipboardText("Uncertainty Results", 0));
   // On paper the same lines.
   PaintTab(0);
-  test::RecordedPrint record;
-  test::RecordingPrintTargets targets{record};
-  ASSERT_TRUE(InitPrinter(std::make_unique<test::RecordingPrintTarget>(record), "m.txt", 1));
-  view.Print(facts);
-  FinishPrinting();
-  ASSERT_EQ(1u, record.Sheets.size());
   std::string printed;
-  for (const test::PrintedItem& item : record.Sheets[0]) printed += item.Text + "|";
+  for (const test::PrintedItem& item : PrintedSheet()) printed += item.Text + "|";
   for (const char* text : {"Variable\xB1Uncertainty|",
                            "A = 6\xB1"
                            "0.08485 |",
