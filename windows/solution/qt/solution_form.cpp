@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <optional>
 
 #include <QBuffer>
@@ -29,6 +30,7 @@
 #include "core/qt/accent_strokes.h"
 #include "core/qt/equation_qfonts.h"
 #include "core/settings.h"
+#include "core/sounds.h"
 #include "core/symbol_font.h"
 #include "core/windows/arrays_table_window.h"
 #include "core/windows/solution_window.h"
@@ -447,8 +449,15 @@ void TSolutionForm::doUndo() {
 
 void TSolutionForm::CopytoClip() {
   const bool tabbed = !View.Tabs.empty();
-  const std::string text = SolutionClipboardText(tabbed ? View.TabName : "Main",
-                                                 tabbed ? std::max(View.TabIndex, 0) : 0);
+  std::string text;
+  try {
+    text = SolutionClipboardText(tabbed ? View.TabName : "Main",
+                                 tabbed ? std::max(View.TabIndex, 0) : 0);
+  } catch (const std::bad_alloc&) {
+    // No room for the text: nothing is copied.
+    PlaySoundNumber(FormatInfo.Sounds[UnexpectedEventSound]);
+    return;
+  }
   const QByteArray utf8 = ToQString(text).toUtf8();
   std::vector<std::pair<std::string, std::string>> formats{
       {TextClipboardFormat, std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()))}};

@@ -160,6 +160,15 @@ TEST_F(SolutionClicks, CopyPutsTextAndPictureOnTheClipboard) {
 
   WindowOf<SolutionWindow>().Edit(EditCommand::Copy);
   EXPECT_TRUE(last("text/plain").starts_with("Variables in Main\r\nx=3 \r\n"));
+
+  // With Ctrl held only the text goes.
+  test::FakeUI().clipboardData.clear();
+  QTest::keyPress(solution->Canvas, Qt::Key_Control, Qt::ControlModifier);
+  WindowOf<SolutionWindow>().Edit(EditCommand::Copy);
+  QTest::keyRelease(solution->Canvas, Qt::Key_Control);
+  EXPECT_FALSE(last("text/plain").empty());
+  EXPECT_TRUE(last("image/png").empty());
+  EXPECT_TRUE(last("image/x-emf").empty());
 }
 
 TEST_F(SolutionClicks, KeyVariableMarkedInTheDialogGetsItsTab) {
