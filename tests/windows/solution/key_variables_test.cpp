@@ -1,6 +1,7 @@
 // The "Key Variables" tab: the list in key order and its renumbering, the
 // 500-variable limit, comments on lines of their own, wrapped and
-// underlined, the tab's copy text and the format dialog's caption.
+// underlined, the tab's copy text and the format dialog's caption, dragging
+// a key variable to another place, and the corpus document's keys.
 #include "windows/solution/key_variables.h"
 
 #include <gtest/gtest.h>

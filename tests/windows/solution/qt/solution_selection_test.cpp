@@ -1,7 +1,8 @@
 // The Solution window driven as a user does: clicks select and deselect,
 // the double click, the right click and Enter open "Format Selected
 // Variables" for the variable, Undo and Select All come from the Edit menu,
-// and the keys and the wheel scroll.
+// Copy puts the text, a metafile and a PNG on the clipboard, a key variable
+// is dragged to another place, and the keys and the wheel scroll.
 #include "windows/solution/qt/solution_form.h"
 
 #include <gtest/gtest.h>
