@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 
 #include "core/clipboard_formats.h"
-#include "files/solution_text.h"
+#include "windows/solution/uncertainty_results.h"
 #include "plot/qt/emf_writer.h"
 #include "core/equation_fonts.h"
 #include "core/macro_recording.h"

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -152,6 +154,8 @@ TEST_F(SolutionClicks, CopyPutsTextAndPictureOnTheClipboard) {
   WindowOf<SolutionWindow>().Edit(EditCommand::Copy);
   EXPECT_EQ("y=4 [\xC2\xB1m]\r\n", last("text/plain"));
   EXPECT_TRUE(last("image/png").starts_with("\x89PNG"));
+  std::ofstream(ZOL_BINARY_DIR "/screenshots/solution-copy.png", std::ios::binary)
+      << last("image/png");
   // The metafile: its header record (type 1) and " EMF" at byte 40.
   const std::string metafile = last("image/x-emf");
   ASSERT_GT(metafile.size(), 44u);
