@@ -485,7 +485,8 @@ TSolutionForm::SolutionPicture TSolutionForm::DrawPicture() {
   const QSize size(std::max(width, 1), std::max(height, 1));
   SolutionPicture picture;
   {
-    EmfDevice metafile(size, 1.0, "ZOL", "Solution window");
+    // One logical unit a pixel: the picture keeps the window's size.
+    EmfDevice metafile(size, PictureFudge, "ZOL", "Solution window");
     {
       QPainter painter(&metafile);
       PaintSolutionItems(painter, View.Items);

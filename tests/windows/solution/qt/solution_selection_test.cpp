@@ -10,6 +10,8 @@
 #include <fstream>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 
@@ -18,6 +20,7 @@
 #include "core/program_flags.h"
 #include "core/variable_lookup.h"
 #include "core/windows/solution_window.h"
+#include "plot/qt/picture_player.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
 #include "windows/solution/format_variables_dialog.h"
@@ -161,6 +164,15 @@ TEST_F(SolutionClicks, CopyPutsTextAndPictureOnTheClipboard) {
   ASSERT_GT(metafile.size(), 44u);
   EXPECT_EQ('\x01', metafile[0]);
   EXPECT_EQ(" EMF", metafile.substr(40, 4));
+  // The metafile played back, for a look.
+  QImage played(solution->Scroller->viewport()->width(), 30, QImage::Format_RGB32);
+  played.fill(Qt::white);
+  {
+    QPainter painter(&played);
+    DrawPicture(painter, played.rect(),
+                std::vector<std::uint8_t>(metafile.begin(), metafile.end()));
+  }
+  played.save(ZOL_BINARY_DIR "/screenshots/solution-copy-metafile.png");
   EXPECT_TRUE(NothingSelected());
 
   WindowOf<SolutionWindow>().Edit(EditCommand::Copy);
