@@ -350,7 +350,7 @@ int WriteReport(bool buildPdf) {
   PrepareReportChoices(DocumentFileName, options);
   ChooseEveryTable(options);
   options.NSolnWindows = SolveSucceeded ? std::max(options.NSolnWindows, 1) : 0;
-  options.UncertaintyResultsReady = UncertaintyResults;
+  options.UncertaintyResultsReady = UncertaintyResultsShown();
   LatexReport(options, false, EquationsText);
   if (ErrorState != 0) return 1;
   std::printf("%s\n", Cp1252ToUtf8(options.LatexFileName).c_str());

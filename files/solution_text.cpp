@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "compiler/uncertainty_propagation.h"
 #include "core/file_names.h"
 #include "core/file_replace.h"
 #include "core/folders.h"
-#include "core/global_reset.h"
 #include "core/number_text.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
@@ -14,14 +14,7 @@
 
 namespace zol {
 
-bool UncertaintyResults = false;
-
-namespace {
-
-void ResetSolutionTextState() { UncertaintyResults = false; }
-ZOL_RESET_HOOK(ResetSolutionTextState)
-
-}  // namespace
+bool UncertaintyResultsShown() { return UncertaintyActive && UncertaintyCalcCount > 0; }
 
 int HighlightDigit(const VariableRec& v) { return std::abs(v.Show) % 10; }
 
@@ -56,7 +49,7 @@ std::string WithVisibleControls(const std::string& text) {
 SolutionTextFilter CurrentSolutionTextFilter() {
   SolutionTextFilter filter;
   filter.writeHidden = MacroRunning || MacroWindowRun;
-  filter.writeArrayElements = !FormatInfo.UseArrayWindow || UncertaintyResults;
+  filter.writeArrayElements = !FormatInfo.UseArrayWindow || UncertaintyResultsShown();
   return filter;
 }
 

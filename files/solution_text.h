@@ -10,8 +10,9 @@
 
 namespace zol {
 
-// Set while the results of an uncertainty propagation are shown.
-extern bool UncertaintyResults;
+// The results of an uncertainty propagation are up: its mode stays on after
+// it until the next calculation, and calculated variables were chosen.
+bool UncertaintyResultsShown();
 
 // The last digit of a variable's display setting: 0 hides it from the
 // Solution.

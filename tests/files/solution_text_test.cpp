@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "compiler/uncertainty_propagation.h"
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
 #include "core/model.h"
+#include "core/program_flags.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
@@ -80,9 +82,14 @@ TEST(SolutionText, HiddenVariablesAndArrayElements) {
   EXPECT_FALSE(CurrentSolutionTextFilter().writeHidden);
   EXPECT_FALSE(CurrentSolutionTextFilter().writeArrayElements);
   MacroRunning = true;
-  UncertaintyResults = true;
   EXPECT_TRUE(CurrentSolutionTextFilter().writeHidden);
+  EXPECT_FALSE(CurrentSolutionTextFilter().writeArrayElements);
+  // The results of an uncertainty propagation show every element.
+  UncertaintyActive = true;
+  UncertaintyCalcCount = 1;
   EXPECT_TRUE(CurrentSolutionTextFilter().writeArrayElements);
+  UncertaintyActive = false;
+  UncertaintyCalcCount = 0;
 }
 
 TEST(SaveSolution, WritesAppendsAndStripsQuotes) {

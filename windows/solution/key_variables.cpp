@@ -1,5 +1,6 @@
 #include "windows/solution/key_variables.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/model.h"
@@ -15,6 +16,11 @@ namespace {
 
 SmallInt KeyOf(int position) {
   return MainBlock->Var(KeyVarList[static_cast<std::size_t>(position)])->KeyVarNo;
+}
+
+void RenumberKeyVariables() {
+  for (int i = 1; i <= KeyVarCount; ++i)
+    MainBlock->Var(KeyVarList[static_cast<std::size_t>(i)])->KeyVarNo = static_cast<SmallInt>(i);
 }
 
 }  // namespace
@@ -54,9 +60,18 @@ bool RebuildKeyVariables() {
   }
   if (KeyVarCount == 0) return false;
   SortKeyVariables(1, KeyVarCount);
-  for (int i = 1; i <= KeyVarCount; ++i)
-    MainBlock->Var(KeyVarList[static_cast<std::size_t>(i)])->KeyVarNo = static_cast<SmallInt>(i);
+  RenumberKeyVariables();
   return true;
+}
+
+void MoveKeyVariable(int from, int to) {
+  if (MainBlock == nullptr || from < 1 || to < 1 || from > KeyVarCount || to > KeyVarCount) return;
+  const auto begin = KeyVarList.begin();
+  if (from > to)
+    std::rotate(begin + to, begin + from, begin + from + 1);
+  else
+    std::rotate(begin + from, begin + from + 1, begin + to + 1);
+  RenumberKeyVariables();
 }
 
 std::string KeyVariableComment(std::int32_t n) {

@@ -28,6 +28,11 @@ bool RebuildKeyVariables();
 // Sorts positions low..high of KeyVarList by key number.
 void SortKeyVariables(int low, int high);
 
+// Moves the key variable at list position from to position to (those
+// between shift by one towards its old place) and renumbers the keys 1, 2,
+// 3 ... by position.
+void MoveKeyVariable(int from, int to);
+
 // The comment of main-block variable n; empty when none.
 std::string KeyVariableComment(std::int32_t n);
 

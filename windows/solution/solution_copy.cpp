@@ -1,5 +1,6 @@
 #include "windows/solution/solution_copy.h"
 
+#include <functional>
 #include <vector>
 
 #include "core/model.h"
@@ -10,6 +11,7 @@
 #include "core/variable_lookup.h"
 #include "windows/solution/key_variables.h"
 #include "windows/solution/solution_texts.h"
+#include "windows/solution/uncertainty_results.h"
 
 namespace zol {
 
@@ -21,12 +23,16 @@ std::string ValueOf(const VariableRec& v) {
 }
 
 // The variables of one section, in alphabetical order: a Module call's "@"
-// variables (call above 0), else the names without "@".
-std::vector<const VariableRec*> SectionVariables(const BlockRec& block, int moduleBlock, int call) {
+// variables (call above 0), else the names without "@"; on the Uncertainty
+// Results tab only the measured and calculated ones.
+std::vector<const VariableRec*> SectionVariables(const BlockRec& block, int moduleBlock, int call,
+                                                 bool uncertainty = false) {
   std::vector<const VariableRec*> listed;
   for (int i = 1; i <= block.NAlphaVar && i < static_cast<int>(block.AlphaVar.size()); ++i) {
     const std::int32_t n = block.AlphaVar[static_cast<std::size_t>(i)];
     if (n < 1 || n > block.NVars) continue;
+    std::int32_t ucNo = -1;
+    if (uncertainty && !UncertaintyMember(n, ucNo)) continue;
     const VariableRec& v = *block.Var(n);
     const bool local = !v.Name.empty() && v.Name[0] == '@';
     if (call > 0) {
@@ -57,13 +63,25 @@ bool AnySelected(const std::vector<const VariableRec*>& listed) {
 }
 
 // One section: its heading unless some variable is selected, then a line
-// per variable.
-std::string Section(const std::vector<const VariableRec*>& listed, const std::string& heading) {
+// per variable, followed by what more suffix gives for it.
+std::string Section(const std::vector<const VariableRec*>& listed, const std::string& heading,
+                    const std::function<std::string(const VariableRec&)>& suffix = {}) {
   std::string text;
   if (!AnySelected(listed)) text += heading + "\r\n";
   for (const VariableRec* v : listed)
-    text += LocalNameDisplay(v->Name) + "=" + ValueOf(*v) + "\r\n";
+    text += LocalNameDisplay(v->Name) + "=" + ValueOf(*v) + (suffix ? suffix(*v) : "") + "\r\n";
   return text;
+}
+
+// The measured and calculated variables, each with its uncertainty.
+std::string UncertaintyPart() {
+  const auto uncertainty = [](const VariableRec& v) {
+    for (std::int32_t n = 1; n <= MainBlock->NVars; ++n)
+      if (MainBlock->Var(n) == &v) return UncertaintyText(n);
+    return std::string();
+  };
+  return Section(SectionVariables(*MainBlock, 0, 0, UncertaintyResultsShown()),
+                 UncertaintyResultsCaption, uncertainty);
 }
 
 std::string BlockPart(const BlockRec& block, std::int32_t blockNo) {
@@ -138,6 +156,7 @@ std::string RoutinePart(const UserFunctionRec& routine) {
 std::string SolutionClipboardText(const std::string& caption, int tabIndex) {
   if (MainBlock == nullptr) return {};
   if (caption == KeyVariablesCaption) return KeyVariablesPart();
+  if (caption == UncertaintyResultsCaption) return UncertaintyPart();
   std::string text;
   const bool main = caption == "Main" || caption == "Solution" || tabIndex <= 0;
   if (main) text += BlockPart(*MainBlock, 0);

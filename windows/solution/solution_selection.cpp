@@ -1,10 +1,13 @@
 #include "windows/solution/solution_selection.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/settings.h"
 #include "core/types.h"
+#include "compiler/uncertainty_propagation.h"
 #include "windows/solution/key_variables.h"
+#include "windows/solution/uncertainty_results.h"
 
 namespace zol {
 
@@ -44,9 +47,19 @@ std::int32_t TabRoutine(const SolutionView& view) {
 
 }  // namespace
 
-bool IsKeyVariablesTab(const SolutionView& view) {
+namespace {
+
+bool ShowsTab(const SolutionView& view, std::int32_t object) {
   return view.TabIndex >= 0 && view.TabIndex < static_cast<int>(view.Tabs.size()) &&
-         view.Tabs[static_cast<std::size_t>(view.TabIndex)].Object == KeyVariablesTabObject;
+         view.Tabs[static_cast<std::size_t>(view.TabIndex)].Object == object;
+}
+
+}  // namespace
+
+bool IsKeyVariablesTab(const SolutionView& view) { return ShowsTab(view, KeyVariablesTabObject); }
+
+bool IsUncertaintyResultsTab(const SolutionView& view) {
+  return ShowsTab(view, UncertaintyResultsTabObject);
 }
 
 namespace {
@@ -72,11 +85,18 @@ std::int32_t VariableAt(const BlockRec& block, int x, int y, bool skipArrayEleme
   return 0;
 }
 
-bool ToggleVariableAt(BlockRec& block, SolutionSelection& selection, int x, int y,
-                      bool uncertaintyResults) {
-  const bool skipElements = FormatInfo.UseArrayWindow && !uncertaintyResults;
-  const std::int32_t n = VariableAt(block, x, y, skipElements);
-  if (n == 0) return false;
+// The key variable whose cell (reaching down past its comment) holds the
+// point; 0 when none.
+std::int32_t KeyVariableAt(int x, int y) {
+  for (int i = 1; i <= KeyVarCount && i < static_cast<int>(KeyVarList.size()); ++i) {
+    const VariableRec* v = VariableOf(MainBlock, KeyVarList[static_cast<std::size_t>(i)]);
+    if (v != nullptr && v->Show != 0 && Contains(v->SolnRect, x, y))
+      return KeyVarList[static_cast<std::size_t>(i)];
+  }
+  return 0;
+}
+
+void ToggleVariable(BlockRec& block, SolutionSelection& selection, std::int32_t n) {
   VariableRec& v = *block.Var(n);
   v.Show = static_cast<SmallInt>(-v.Show);
   selection.LastHitVarNo = n;
@@ -87,6 +107,14 @@ bool ToggleVariableAt(BlockRec& block, SolutionSelection& selection, int x, int 
     selection.LastSelVarNo = 0;
     selection.LastActiveBlockTag = 0;
   }
+}
+
+bool ToggleVariableAt(BlockRec& block, SolutionSelection& selection, int x, int y,
+                      bool uncertaintyResults) {
+  const bool skipElements = FormatInfo.UseArrayWindow && !uncertaintyResults;
+  const std::int32_t n = VariableAt(block, x, y, skipElements);
+  if (n == 0) return false;
+  ToggleVariable(block, selection, n);
   return true;
 }
 
@@ -103,7 +131,15 @@ SolutionClickResult ClickSolution(SolutionView& view, SolutionSelection& selecti
                                   bool uncertaintyResults) {
   selection.HitX = x;
   selection.HitY = y;
-  if (const std::int32_t routineNo = TabRoutine(view); routineNo > 0) {
+  selection.KeyVarHit = 0;
+  selection.DraggingKeyVar = false;
+  if (IsKeyVariablesTab(view)) {
+    if (const std::int32_t n = KeyVariableAt(x, y); n > 0) {
+      ToggleVariable(*MainBlock, selection, n);
+      selection.KeyVarHit = n;
+      return SolutionClickResult::Toggled;
+    }
+  } else if (const std::int32_t routineNo = TabRoutine(view); routineNo > 0) {
     if (ParRec* p = LocalAt(routineNo, x, y)) {
       p->Selected = !p->Selected;
       selection.LastParHndl = p;
@@ -142,7 +178,10 @@ SolutionFormatTarget DoubleClickTarget(SolutionView& view, SolutionSelection& se
   SolutionFormatTarget target;
   if (IsKeyVariablesTab(view)) {
     // A key variable's dialog is captioned with its name; a miss does no more.
-    if (MainBlock != nullptr) target = TargetIn(*MainBlock, x, y);
+    if (const std::int32_t n = KeyVariableAt(x, y); n > 0) {
+      Select(*MainBlock->Var(n));
+      target = BlockTarget(MainBlock, n);
+    }
     if (target.Found())
       target.Caption = ("Format " + MainBlock->Var(target.VarNo)->Name).substr(0, 37);
     return target;
@@ -153,6 +192,13 @@ SolutionFormatTarget DoubleClickTarget(SolutionView& view, SolutionSelection& se
           UpperCase(BlockList[b]->Name) == UpperCase(view.TabName))
         target = TargetIn(*BlockList[b], x, y);
   if (!target.Found() && MainBlock != nullptr) target = TargetIn(*MainBlock, x, y);
+  // A measured variable under a later calculated one is hit where it
+  // stands under the first: the lists repeat every (measured + 2) lines.
+  if (IsUncertaintyResultsTab(view) && MainBlock != nullptr) {
+    const int step = (UncertaintyMeasCount + 2) * std::max(view.LineHeight, 1);
+    for (int up = y - step; !target.Found() && up > 0; up -= step)
+      target = TargetIn(*MainBlock, x, up);
+  }
   if (!target.Found() && selection.LastSelVarNo > 0) {
     BlockRec* block = BlockAt(selection.LastActiveBlockTag);
     if (VariableOf(block, selection.LastSelVarNo) != nullptr)
@@ -208,6 +254,48 @@ SolutionScroll ScrollForKey(SolutionScrollKey key, SolutionScroll at, int client
     case SolutionScrollKey::Right: at.X += charWidth; break;
   }
   return at;
+}
+
+bool DragKeyVariable(const SolutionView& view, SolutionSelection& selection, int y) {
+  selection.DraggingKeyVar = false;
+  if (!IsKeyVariablesTab(view) || selection.KeyVarHit == 0 || MainBlock == nullptr) return false;
+  selection.DraggingKeyVar = true;
+  if (y - selection.HitY <= 3) return false;
+  bool changed = false;
+  for (int i = 1; i <= KeyVarCount && i < static_cast<int>(KeyVarList.size()); ++i) {
+    const std::int32_t n = KeyVarList[static_cast<std::size_t>(i)];
+    VariableRec* v = VariableOf(MainBlock, n);
+    if (v == nullptr || n == selection.KeyVarHit || v->Show >= 0) continue;
+    v->Show = static_cast<SmallInt>(-v->Show);
+    changed = true;
+  }
+  return changed;
+}
+
+bool DropKeyVariable(SolutionSelection& selection, int y) {
+  const bool dragging = selection.DraggingKeyVar;
+  selection.DraggingKeyVar = false;
+  const std::int32_t n = selection.KeyVarHit;
+  selection.KeyVarHit = 0;
+  if (!dragging || n == 0 || MainBlock == nullptr) return false;
+  const auto rect = [](int i) -> const TRect& {
+    return MainBlock->Var(KeyVarList[static_cast<std::size_t>(i)])->SolnRect;
+  };
+  int from = 0;
+  for (int i = 1; i <= KeyVarCount && i < static_cast<int>(KeyVarList.size()); ++i)
+    if (KeyVarList[static_cast<std::size_t>(i)] == n) from = i;
+  if (from == 0) return false;
+  int to = from;
+  for (int i = 1; i <= KeyVarCount && to == from; ++i) {
+    if (i < from && y < rect(i).Top + 6) to = i;
+    if (i > from && y > rect(i).Bottom - 6 && (i == KeyVarCount || y < rect(i + 1).Bottom - 6))
+      to = i;
+  }
+  MoveKeyVariable(from, to);
+  VariableRec& dragged = *MainBlock->Var(n);
+  dragged.Show = static_cast<SmallInt>(std::abs(dragged.Show));
+  if (selection.LastSelVarNo == n) selection.LastSelVarNo = 0;
+  return true;
 }
 
 }  // namespace zol

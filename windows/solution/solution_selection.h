@@ -22,6 +22,9 @@ struct SolutionSelection {
   // HitPt: the last click in painting coordinates (scroll positions added).
   int HitX = 0;
   int HitY = 0;
+  // The key variable the button went down on, and whether it is dragged.
+  std::int32_t KeyVarHit = 0;
+  bool DraggingKeyVar = false;
 };
 
 enum class SolutionClickResult {
@@ -53,8 +56,9 @@ struct SolutionFormatTarget {
 SolutionFormatTarget DoubleClickTarget(SolutionView& view, SolutionSelection& selection, int x,
                                        int y);
 
-// The shown tab is the "Key Variables" tab.
+// The shown tab is the "Key Variables" tab, the "Uncertainty Results" tab.
 bool IsKeyVariablesTab(const SolutionView& view);
+bool IsUncertaintyResultsTab(const SolutionView& view);
 
 // Enter: LastSelVarNo while it is selected, else the first selected variable
 // of the main program in alphabetical order, else LastSelVarNo.
@@ -63,6 +67,17 @@ SolutionFormatTarget EnterTarget(const SolutionSelection& selection);
 // Deselects every variable of every block and every local variable of the
 // used routines that are not from a library.
 void UnselectSolution(SolutionSelection& selection);
+
+// A move with the button down, y in painting coordinates: after a hit on the
+// "Key Variables" tab the key variable is dragged; once the pointer is more
+// than 3 pixels below the press, every other selected key variable is
+// deselected (true when one was, to repaint at once).
+bool DragKeyVariable(const SolutionView& view, SolutionSelection& selection, int y);
+
+// The button released at y: a dragged key variable moves to the place it
+// was dropped at, the keys are renumbered by position and it is deselected;
+// true when a key variable was dragged.
+bool DropKeyVariable(SolutionSelection& selection, int y);
 
 // The scroll keys.
 enum class SolutionScrollKey { PageUp, PageDown, Home, End, Up, Down, Left, Right };

@@ -19,6 +19,10 @@
 #include "windows/solution/key_variables.h"
 #include "windows/solution/solution_facts.h"
 #include "windows/solution/solution_print.h"
+#include "windows/solution/uncertainty_results.h"
+#include "compiler/uncertainty_propagation.h"
+#include "tables/table_form.h"
+#include "tables/table_store.h"
 
 namespace zol {
 
@@ -93,6 +97,8 @@ struct SolutionView::Pass {
   int leftMargin = ScreenLeftMargin;
   int headerWidth = 0;
   int gridColumns = 1;  // columns of a grid column
+  bool uncertainty = UncertaintyResultsShown();
+  std::int32_t ucNo = -1;  // UCNo of the variable last taken
   int numberOfColumns = 0;
   bool arraysLeftOut = false;
   bool printing = false;
@@ -140,6 +146,7 @@ struct SolutionView::Pass {
   // or on paper until the preview was left.
   bool OktoPrint() const {
     if (printing) return PreviewAction < PreviewCancel;
+    if (view.toClip) return true;
     const int y = canvas.LineY(line);
     return y >= scrollY - canvas.LineHeight && y <= scrollY + clientHeight;
   }
@@ -163,7 +170,8 @@ struct SolutionView::Pass {
   };
 
   // The variable passes the rules of which variables a grid shows.
-  bool Takes(const BlockRec& block, const Section& section, VariableRec& v, bool layout) {
+  bool Takes(const BlockRec& block, const Section& section, std::int32_t n, VariableRec& v,
+             bool layout) {
     if (!v.Name.empty() && v.Name[0] == '@') {
       int b = 0;
       int c = 0;
@@ -176,6 +184,8 @@ struct SolutionView::Pass {
     }
     if (v.Show == 0 || UnpackFormatCode(std::abs(v.Show)).Highlight == 0) return false;
     if (!layout && v.InUse == InternalVariable) return false;
+    // While uncertainty results are up only their variables show.
+    if (uncertainty && (&block != MainBlock || !UncertaintyMember(n, ucNo))) return false;
     if (RoutedToArraysTable(section, v)) {
       arraysLeftOut = true;
       // Module and Subprogram sections count such elements in the layout.
@@ -195,7 +205,7 @@ struct SolutionView::Pass {
   // An array element left to the Arrays table: the block that decides is
   // the tab's Module or Subprogram block, else the main block.
   bool RoutedToArraysTable(const Section& section, const VariableRec& v) const {
-    if (!IsArrayElement(v.ArrayNo) || !facts.ArraysTableShown) return false;
+    if (!IsArrayElement(v.ArrayNo) || !facts.ArraysTableShown || uncertainty) return false;
     const BlockRec* owner = section.block;
     if (section.moduleCall != 0 && section.moduleBlock > 0 &&
         section.moduleBlock < static_cast<int>(BlockList.size()))
@@ -219,6 +229,7 @@ struct SolutionView::Pass {
   std::string ValueText(const BlockRec& block, std::int32_t n, const VariableRec& v, int cs) {
     if (ComplexMode() && !v.isStringVar && facts.ToPolar != nullptr)
       return ComplexValueText(block, n, cs, facts.ToPolar);
+    if (uncertainty && &block == MainBlock) return VariableValueText(v) + UncertaintyText(n);
     return VariableValueText(v);
   }
 
@@ -227,6 +238,8 @@ struct SolutionView::Pass {
     gridColumns = static_cast<int>((static_cast<std::int64_t>(maxWidth) + ColumnGap) / CW());
     if (gridColumns < 1) gridColumns = 1;
     numberOfColumns = std::min(widthColumns / gridColumns, count);
+    // The uncertainties make each cell a line of its own.
+    if (uncertainty) numberOfColumns = std::min(numberOfColumns, 1);
   }
 
   // Draws the variables of a block (or of one Module call); false when it
@@ -248,7 +261,7 @@ struct SolutionView::Pass {
         }
       }
       const bool leftOut = arraysLeftOut;
-      if (!Takes(block, section, v, true)) continue;
+      if (!Takes(block, section, n, v, true)) continue;
       const int cs = UnpackFormatCode(std::abs(v.Show)).ComplexStyle;
       // A Module variable is measured by its stored name, as it stands.
       const std::string name = section.moduleCall != 0 ? v.Name : ShownName(v, section);
@@ -289,8 +302,35 @@ struct SolutionView::Pass {
       }
       if (OktoPrint()) DrawCell(block, section, n, v, count * step + leftMargin);
       ++count;
+      if (uncertainty && section.moduleCall != 0 && UncertaintyMember(n, ucNo) && ucNo > 0)
+        ModuleUncertaintyLines(section, n, ucNo);
     }
     return true;
+  }
+
+  // Beside a measured variable of a Module call, a line for each calculated
+  // variable: the partial derivative and the measured variable's share.
+  void ModuleUncertaintyLines(const Section& section, std::int32_t m, std::int32_t j) {
+    for (std::int32_t i = 1; i <= std::min(UncertaintyCalcCount, MaxUncertCalcVars); ++i) {
+      const std::int32_t c = UncertaintyCalcVars[static_cast<std::size_t>(i)];
+      if (c < 1 || c > MainBlock->NVars) continue;
+      if (i > 1) Advance();
+      if (!OktoPrint()) continue;
+      DrawDerivative(c, m, UncertaintyDerivative(i, j), gridColumns + 5, &section);
+      WriteShare(i, j, 2 * gridColumns + 7);
+      headerWidth = std::max(headerWidth, canvas.ColumnX(gridColumns * 3 + 7) + canvas.SWidth);
+    }
+  }
+
+  // Measured variable j's share of calculated variable i's uncertainty,
+  // centred under a "% of uncertainty" heading that starts 2 columns left
+  // of column base.
+  void WriteShare(std::int32_t i, std::int32_t j, int base) {
+    const int headingWidth = canvas.Width("% of uncertainty", SolutionFont::Bold);
+    const std::string share = ShareText(UncertaintyShare(i, j));
+    const int column =
+        ((headingWidth - (static_cast<int>(share.size()) + 1) * CW()) / 2 + base * CW()) / CW();
+    canvas.WriteStr(column, line, 0, PlainText, share);
   }
 
   static void ReplaceAll255(std::string& text) {
@@ -298,8 +338,14 @@ struct SolutionView::Pass {
       text.replace(at, 1, "..");
   }
 
-  void DrawCell(BlockRec& block, const Section& section, std::int32_t n, VariableRec& v, int x) {
-    const FormatCode code = UnpackFormatCode(std::abs(v.Show));
+  // How a cell looks: as its format says, always underlined (a calculated
+  // variable of the uncertainty results) or plain black (a measured one).
+  enum class CellLook { Formatted, Underlined, Plain };
+
+  void DrawCell(BlockRec& block, const Section& section, std::int32_t n, VariableRec& v, int x,
+                CellLook look = CellLook::Formatted) {
+    FormatCode code = UnpackFormatCode(std::abs(v.Show));
+    if (look == CellLook::Plain) code = {code.ComplexStyle, 0, 0, 1};
     const int style = code.Highlight == 3 ? BoldText : PlainText;
     int fc = code.ForeColor;
     if (facts.EvalBlock > 0 && v.DebugBlock >= facts.EvalBlock) fc = 6;
@@ -344,6 +390,8 @@ struct SolutionView::Pass {
     }
     v.SolnRect = rect;
     if (view.doSelectAll) v.Show = static_cast<SmallInt>(-std::abs(v.Show));
+    if (look == CellLook::Underlined && code.Highlight != 2)
+      canvas.AddUnderline(rect.Left, rect.Bottom - 2, rect.Right - rect.Left);
     FinishCell(rect, code, firstItem, v.Show < 0);
     view.Cells.push_back({n, nullptr, name + text.substr(0, text.size() - 1), rect});
   }
@@ -356,7 +404,7 @@ struct SolutionView::Pass {
     if (code.BackColor > 0 && canvas.Color)
       canvas.FillUnder(firstItem, rect, SolutionBackColor(code.BackColor));
     // A selected cell is shown inverted on the screen only.
-    if (selected && !printing) canvas.AddInvert(rect);
+    if (selected && !printing && !view.toClip) canvas.AddInvert(rect);
   }
 
   // --- routine, Module and Subprogram tabs ----------------------------------
@@ -534,6 +582,23 @@ struct SolutionView::Pass {
 
   // --- the Key Variables tab -------------------------------------------------
 
+  // The comment of key variable n wrapped to width pixels; on the screen
+  // the wrap is kept for the next pass.
+  std::vector<std::string> printedLines;
+  const std::vector<std::string>& WrappedLines(std::int32_t n, const std::string& comment,
+                                               int width, SolutionFont font) {
+    const auto widthOf = [&](const std::string& text) { return canvas.Width(text, font); };
+    if (printing) return printedLines = WrapKeyComment(comment, width, widthOf);
+    if (view.WrappedComments.size() <= static_cast<std::size_t>(n))
+      view.WrappedComments.resize(static_cast<std::size_t>(n) + 1);
+    SolutionView::WrappedComment& kept = view.WrappedComments[static_cast<std::size_t>(n)];
+    const int size = canvas.Metrics.FontSize();
+    if (kept.Comment != comment || kept.Width != width || kept.Font != font ||
+        kept.FontSize != size || kept.CharWidth != CW())
+      kept = {comment, width, font, size, CW(), WrapKeyComment(comment, width, widthOf)};
+    return kept.Lines;
+  }
+
   // The key variables in key order, one a line, each followed by its
   // comment in the preferences' key-variable style and colour.
   void DrawKeyVariables() {
@@ -563,9 +628,7 @@ struct SolutionView::Pass {
       if (OktoPrint()) DrawCell(*MainBlock, main, n, v, leftMargin);
       const std::string comment = KeyVariableComment(n);
       if (!comment.empty()) {
-        const std::vector<std::string> lines =
-            WrapKeyComment(comment, right - commentX,
-                           [&](const std::string& text) { return canvas.Width(text, font); });
+        const std::vector<std::string>& lines = WrappedLines(n, comment, right - commentX, font);
         for (std::size_t k = 0; k < lines.size(); ++k) {
           if (k > 0) Advance();
           if (OktoPrint()) canvas.AddText(commentX, canvas.LineY(line), lines[k], font, color);
@@ -582,6 +645,113 @@ struct SolutionView::Pass {
     headerWidth = std::max(headerWidth, commentX + CW());
   }
 
+  // --- the Uncertainty Results tab ------------------------------------------
+
+  std::string UncertaintyCellText(std::int32_t n) {
+    const VariableRec& v = *MainBlock->Var(n);
+    return v.Name + " = " + VariableValueText(v) + UncertaintyText(n) + " " +
+           (v.isStringVar ? std::string() : UnitsText(v.Units));
+  }
+
+  std::string DerivativeText(std::int32_t c, std::int32_t m, Extended derivative) const {
+    const VariableRec& measured = *MainBlock->Var(m);
+    return std::string(1, SymbolPartialSign) + MainBlock->Var(c)->Name + "/" + SymbolPartialSign +
+           measured.Name + " = " + ValueToText(measured.DisplayF, derivative) + " ";
+  }
+
+  // ∂C/∂M = derivative at column x; a Module section names M locally.
+  void DrawDerivative(std::int32_t c, std::int32_t m, Extended derivative, int x,
+                      const Section* moduleSection = nullptr) {
+    const std::string partial(1, SymbolPartialSign);
+    const auto write = [&](int code, const std::string& text) {
+      canvas.WriteStr(x, line, 0, code, text);
+      x += (canvas.SWidth + CW() - 1) / CW();
+    };
+    write(SymbolText, partial);
+    DrawVariableName(canvas, x, line, MainBlock->Var(c)->Name, 0, PlainText);
+    write(PlainText, "/");
+    write(SymbolText, partial);
+    const VariableRec& measured = *MainBlock->Var(m);
+    DrawVariableName(canvas, x, line,
+                     moduleSection ? ShownName(measured, *moduleSection) : measured.Name, 0,
+                     PlainText);
+    write(PlainText, " = " + ValueToText(measured.DisplayF, derivative) + " ");
+  }
+
+  // Every calculated variable with its uncertainty, and under it each
+  // measured variable with the partial derivative and its share.
+  void DrawUncertaintyResults() {
+    Section main;
+    main.block = MainBlock;
+    Advance();
+    numberOfColumns = 1;
+    const auto calc = [](std::int32_t i) {
+      return static_cast<std::int32_t>(UncertaintyCalcVars[static_cast<std::size_t>(i)]);
+    };
+    const auto meas = [](std::int32_t j) {
+      return UncertaintyMeasVars[static_cast<std::size_t>(j)];
+    };
+    const auto valid = [](std::int32_t n) { return n >= 1 && n <= MainBlock->NVars; };
+    const std::int32_t calcCount = std::min(UncertaintyCalcCount, MaxUncertCalcVars);
+    const std::int32_t measCount = std::min(UncertaintyMeasCount, MaxUncertVars);
+    int q = 5;
+    int r = 125;
+    const auto widen = [](int& width, const std::string& text) {
+      if (const int w = NameDisplayWidth(text); w > width) width = w + 5;
+    };
+    for (std::int32_t i = 1; i <= calcCount; ++i) {
+      if (!valid(calc(i))) continue;
+      widen(q, UncertaintyCellText(calc(i)));
+      for (std::int32_t j = 1; j <= measCount; ++j) {
+        if (!valid(meas(j))) continue;
+        if (i == 1) widen(q, UncertaintyCellText(meas(j)));
+        widen(r, DerivativeText(calc(i), meas(j), UncertaintyDerivative(i, j)));
+      }
+    }
+    q = q / CW() + 10;
+    r = r / CW() + 5;
+    if (TableRunNumber > 0 && TableWindows[ParametricKind] != nullptr) {
+      canvas.WriteStr(leftMargin, line, 0, BoldText,
+                      "(" + TableWindows[ParametricKind]->TableName + ", Run " +
+                          std::to_string(TableRunNumber) + ")");
+      Advance();
+    }
+    const std::string first = "Variable\xB1Uncertainty";
+    const std::string percent = "% of uncertainty";
+    const int firstWidth = canvas.Width(first, SolutionFont::Bold);
+    if (q < firstWidth / CW() + 5) q = firstWidth / CW() + 6;
+    canvas.WriteStr(leftMargin, line, 0, BoldText, first);
+    canvas.WriteStr(q + 5, line, 0, BoldText, "Partial derivative");
+    canvas.WriteStr(q + r + 5, line, 0, BoldText, percent);
+    const int percentWidth = canvas.Width(percent, SolutionFont::Bold);
+    headerWidth = std::max(headerWidth, ((q + r + 5) * CW() + percentWidth) * 5 / 4);
+
+    for (std::int32_t i = 1; i <= calcCount; ++i) {
+      const std::int32_t c = calc(i);
+      if (!valid(c)) continue;
+      VariableRec& cv = *MainBlock->Var(c);
+      cv.SolnRect = {};
+      if (UnpackFormatCode(std::abs(cv.Show)).Highlight > 0) {
+        Advance();
+        if (OktoPrint()) DrawCell(*MainBlock, main, c, cv, leftMargin, CellLook::Underlined);
+      }
+      for (std::int32_t j = 1; j <= measCount; ++j) {
+        const std::int32_t m = meas(j);
+        if (!valid(m)) continue;
+        Advance();
+        if (!OktoPrint()) continue;
+        VariableRec& mv = *MainBlock->Var(m);
+        // The measured variables are hit where they stand under the first.
+        const TRect kept = mv.SolnRect;
+        DrawCell(*MainBlock, main, m, mv, 2, CellLook::Plain);
+        if (i > 1) mv.SolnRect = kept;
+        DrawDerivative(c, m, UncertaintyDerivative(i, j), q + 5);
+        WriteShare(i, j, q + r + 7);
+      }
+      Advance();
+    }
+  }
+
   // --- the whole window -----------------------------------------------------
 
   void Run() {
@@ -592,6 +762,7 @@ struct SolutionView::Pass {
     view.TabName = tab ? tab->Caption : "Main";
 
     const bool keyTab = tab != nullptr && tab->Object == KeyVariablesTabObject;
+    const bool uncertaintyTab = tab != nullptr && tab->Object == UncertaintyResultsTabObject;
     if (printing && (view.TabName == "Main" || keyTab)) {
       Advance();
       canvas.WriteStr(0, line, 0, BoldText, keyTab ? "KEY VARIABLES" : "SOLUTION");
@@ -608,7 +779,7 @@ struct SolutionView::Pass {
       view.HScrollRange = std::max(headerWidth, MinScrollWidth);
       return;
     }
-    if (tab != nullptr && view.TabIndex == 0) {
+    if (tab != nullptr && view.TabIndex == 0 && !view.toClip) {
       Advance();
       Heading(BoldBlueText, UnitHeaderText(MainBlock->doComplex, facts.Degrees, facts.UnitSummary));
     }
@@ -626,14 +797,21 @@ struct SolutionView::Pass {
       }
     }
     CurrentBlock = MainBlock;
-    if (!view.AllDone) {
+    if (uncertaintyTab && uncertainty) {
+      DrawUncertaintyResults();
+    } else if (!view.AllDone) {
       Section main;
       main.block = MainBlock;
       DrawGrid(main);
     }
-    const bool mainTab = view.TabName == "Main" || !FormatInfo.ShowLocal;
+    const bool mainTab = view.TabName == "Main" || view.TabName == "Solution" || uncertaintyTab ||
+                         !FormatInfo.ShowLocal;
     int problems = 0;
     view.JumptoCheckUnits = -1;
+    if (view.toClip) {
+      view.VScrollRange = std::max(0, (line + 2) * canvas.LineHeight + canvas.LineHeight / 2);
+      return;
+    }
     if (FormatInfo.AutoCheckUnits) {
       problems = facts.UnitProblems;
       Advance();
@@ -704,6 +882,16 @@ void SolutionView::Activate() {
   TakeArraysTableFormats();
   const bool keys = RebuildKeyVariables();
   const int remembered = TabIndex;
+  if (UncertaintyResultsShown()) {
+    // The results come first, the solution beside them.
+    Tabs.clear();
+    Tabs.push_back({UncertaintyResultsCaption, UncertaintyResultsTabObject});
+    Tabs.push_back({"Solution", SolutionTabObjectMain});
+    if (keys) Tabs.push_back({KeyVariablesCaption, KeyVariablesTabObject});
+    if (FormatInfo.ShowLocal) AddBlockTabs();
+    TabIndex = 0;
+    return;
+  }
   if (!FormatInfo.ShowLocal) {
     // The strip shows only while there are key variables.
     Tabs.clear();
@@ -728,12 +916,7 @@ void SolutionView::Activate() {
       if (p->Name.find('|') != std::string::npos) HasSuperscripts = true;
     }
   }
-  for (std::size_t b = 1; b < BlockList.size(); ++b) {
-    const BlockRec* block = BlockList[b];
-    if (!BlockTabbed(block)) continue;
-    if (Tabs.size() >= MaxSolutionTabs) break;
-    Tabs.push_back({block->Name, static_cast<std::int32_t>(b)});
-  }
+  AddBlockTabs();
   TabIndex = remembered >= 0 && remembered < static_cast<int>(Tabs.size()) ? remembered
              : remembered >= 0                                             ? 0
                                                                            : -1;
@@ -746,8 +929,12 @@ void SolutionView::Display(const SolutionMetrics& metrics, const SolutionFacts& 
   Invalidated = false;
   PRatio = 1;
   if (CalcInProgress || MainBlock == nullptr) return;
-  PanelVisible = FormatInfo.ShowLocal || !Tabs.empty();
-  SolnTopMargin = PanelVisible ? SolutionPanelHeight + 10 : 10;
+  PanelVisible = FormatInfo.ShowLocal || !Tabs.empty() || UncertaintyResultsShown();
+  SolnTopMargin = toClip ? 5 : PanelVisible ? SolutionPanelHeight + 10 : 10;
+  // Cells of another tab's paint are no targets.
+  for (BlockRec* block : BlockList)
+    if (block != nullptr)
+      for (std::int32_t n = 1; n <= block->NVars; ++n) block->Var(n)->SolnRect = {};
   HasAutoSetUnits = false;
   HasAutoSetUnitString.clear();
   HasAutoSetUnitStringCount = 0;
@@ -757,6 +944,7 @@ void SolutionView::Display(const SolutionMetrics& metrics, const SolutionFacts& 
   pass.canvas.Color = facts.Color;
   LineHeight = pass.canvas.LineHeight;
   pass.Run();
+  LastLine = pass.line;
   Items = std::move(pass.canvas.Items);
 }
 
@@ -778,6 +966,15 @@ void SolutionView::Print(const SolutionFacts& facts) {
   LastNCols = screenColumns;
   Items = items;
   Cells = cells;
+}
+
+void SolutionView::AddBlockTabs() {
+  for (std::size_t b = 1; b < BlockList.size(); ++b) {
+    const BlockRec* block = BlockList[b];
+    if (!BlockTabbed(block)) continue;
+    if (Tabs.size() >= MaxSolutionTabs) break;
+    Tabs.push_back({block->Name, static_cast<std::int32_t>(b)});
+  }
 }
 
 bool SolutionView::SavedSize(int tabIndex, int& width, int& height) const {

@@ -71,11 +71,27 @@ class SolutionView {
   bool HasAutoSetUnits = false;
   // Every cell drawn by the next pass becomes selected (Select All).
   bool doSelectAll = false;
+  // The pass draws the picture of the clipboard copy: every line, from 5
+  // pixels down, without the unit line, the unit-check and time lines and
+  // the selection.
+  bool toClip = false;
   std::string HasAutoSetUnitString;
   int HasAutoSetUnitStringCount = 0;
   int JumptoCheckUnits = -1;
   TRect WarningBox;
   TRect ArraysBox;
+  // Each key variable's comment as wrapped on the screen (by variable
+  // number), kept while the comment, the room and the font stay the same:
+  // a scroll then measures nothing again.
+  struct WrappedComment {
+    std::string Comment;
+    int Width = -1;
+    SolutionFont Font = SolutionFont::Normal;
+    int FontSize = 0;
+    int CharWidth = 0;
+    std::vector<std::string> Lines;
+  };
+  std::vector<WrappedComment> WrappedComments;
   // Window width and height per tab position 1..20 (entry 0 unused).
   std::array<int, SavedTabSizes + 1> WWidth{};
   std::array<int, SavedTabSizes + 1> WHeight{};
@@ -90,6 +106,7 @@ class SolutionView {
   int ButtonLeft = 0;
   int ButtonTop = 0;
   int LineHeight = 0;  // SolutionLineHeight of the pass
+  int LastLine = -1;   // the pass's last line (CurrentLine)
 
   // The activation: caption, superscript flag, cleared rectangles and the
   // tabs (with FormatInfo.ShowLocal: "Main", then the routines and blocks
@@ -113,6 +130,8 @@ class SolutionView {
 
  private:
   struct Pass;
+  // A tab for each Module and Subprogram in use.
+  void AddBlockTabs();
 };
 
 // The routine (its number in UserFunctions) and the block (its index in

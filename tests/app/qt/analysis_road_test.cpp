@@ -17,6 +17,8 @@
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"
 #include "windows/dialogs/minmax/qt/minmax_dialog.h"
+#include "core/windows/solution_window.h"
+#include "windows/solution/qt/solution_form.h"
 #include "windows/solution/solution_facts.h"
 #include "windows/solution/solution_texts.h"
 #include "windows/dialogs/uncertainty/qt/measured_uncertainties.h"
@@ -124,6 +126,32 @@ TEST_F(AnalysisRoad, UncertaintyPropagationThroughTheGrid) {
   ASSERT_NE(Solution(), nullptr);
   EXPECT_TRUE(Solution()->isVisible());
   EXPECT_EQ(Solution()->windowTitle(), "Solution");
+
+  // The results come first, on a tab of their own.
+  auto* solution = dynamic_cast<TSolutionForm*>(Solution());
+  ASSERT_NE(solution, nullptr);
+  ASSERT_EQ(solution->TabControl->count(), 2);
+  EXPECT_EQ(solution->TabControl->tabText(0), "Uncertainty Results");
+  EXPECT_EQ(solution->TabControl->tabText(1), "Solution");
+  EXPECT_EQ(solution->TabControl->currentIndex(), 0);
+  std::vector<std::string> cells;
+  for (const SolutionCell& cell : solution->View.Cells) cells.push_back(cell.Text);
+  ASSERT_FALSE(cells.empty());
+  EXPECT_EQ(cells[0],
+            "A = 6\xB1"
+            "0.08485");
+  solution->resize(560, 220);
+  QApplication::processEvents();
+  EXPECT_TRUE(test::SaveScreenshot(*solution, "solution-uncertainty-results"));
+  test::FakeUI().clipboardData.clear();
+  WindowOf<SolutionWindow>().Edit(EditCommand::Copy);
+  ASSERT_FALSE(test::FakeUI().clipboardData.empty());
+  EXPECT_EQ(test::FakeUI().clipboardData.front().second,
+            "Uncertainty Results\r\nA=6 \xC2\xB1"
+            "0.08485\r\nL=2 \xC2\xB1"
+            "0.02\r\nW=3 "
+            "\xC2\xB1"
+            "0.03\r\n");
 }
 
 class AnalysisTableRoad : public test::TableWindowFixture {};

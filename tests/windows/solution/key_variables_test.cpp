@@ -1,16 +1,21 @@
 // The "Key Variables" tab: the list in key order and its renumbering, the
 // 500-variable limit, comments on lines of their own, wrapped and
-// underlined, the tab's copy text and the format dialog's caption.
+// underlined, the tab's copy text and the format dialog's caption, dragging
+// a key variable to another place, and the corpus document's keys.
 #include "windows/solution/key_variables.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "core/equation_fonts.h"
 #include "core/settings.h"
 #include "core/print_job.h"
+#include "files/document_reader.h"
+#include "files/document_writer.h"
+#include "windows/solution/format_variables_dialog.h"
 #include "tests/support/recording_print_page.h"
 #include "tests/support/solve_text.h"
 #include "tests/windows/solution/solution_pass_fixture.h"
@@ -149,16 +154,74 @@ TEST_F(KeyVariablesTest, PrintedUnderItsOwnHeading) {
   Var("A").KeyVarNo = 2;
   Comment("A", "area");
   PaintKeyTab();
-  test::RecordedPrint record;
-  test::RecordingPrintTargets targets{record};
-  ASSERT_TRUE(InitPrinter(std::make_unique<test::RecordingPrintTarget>(record), "m.txt", 1));
-  view.Print(facts);
-  FinishPrinting();
-  ASSERT_EQ(1u, record.Sheets.size());
   std::vector<std::string> texts;
-  for (const test::PrintedItem& item : record.Sheets[0])
+  for (const test::PrintedItem& item : PrintedSheet())
     if (item.Y > 3 * PrintLineHeight) texts.push_back(item.Text);
   EXPECT_EQ((std::vector<std::string>{"KEY VARIABLES", "W = 3 ", "A = 6 ", "area"}), texts);
+}
+
+TEST_F(KeyVariablesTest, DraggedAboveTheFirstGoesFirst) {
+  test::SolveText("a = 1\r\nb = 2\r\nc = 3\r\nd = 4");
+  for (const char* name : {"a", "b", "c", "d"}) Var(name).KeyVarNo = 1 + (name[0] - 'a');
+  PaintKeyTab();
+  const auto middle = [&](const char* name) {
+    const TRect& r = Var(name).SolnRect;
+    return std::pair{r.Left + 4, (r.Top + r.Bottom) / 2};
+  };
+  SolutionSelection selection;
+  const auto [ax, ay] = middle("a");
+  ClickSolution(view, selection, ax, ay);  // a selected first
+  ASSERT_LT(Var("a").Show, 0);
+  const auto [cx, cy] = middle("c");
+  ClickSolution(view, selection, cx, cy);
+  // A small move keeps the selection; a longer one deselects the others.
+  EXPECT_FALSE(DragKeyVariable(view, selection, cy + 3));
+  EXPECT_LT(Var("a").Show, 0);
+  EXPECT_TRUE(DragKeyVariable(view, selection, cy + 4));
+  EXPECT_GT(Var("a").Show, 0);
+  ASSERT_TRUE(selection.DraggingKeyVar);
+
+  EXPECT_TRUE(DropKeyVariable(selection, Var("a").SolnRect.Top + 2));
+  EXPECT_GT(Var("c").Show, 0);
+  for (const auto& [name, key] : {std::pair{"c", 1}, {"a", 2}, {"b", 3}, {"d", 4}})
+    EXPECT_EQ(key, Var(name).KeyVarNo) << name;
+  PaintKeyTab();
+  std::vector<std::string> cells;
+  for (const SolutionCell& cell : view.Cells) cells.push_back(cell.Text);
+  EXPECT_EQ((std::vector<std::string>{"c = 3", "a = 1", "b = 2", "d = 4"}), cells);
+
+  // Dropped below the last, the first goes last.
+  const auto [x, y] = middle("c");
+  ClickSolution(view, selection, x, y);
+  DragKeyVariable(view, selection, y + 40);
+  EXPECT_TRUE(DropKeyVariable(selection, Var("d").SolnRect.Bottom));
+  EXPECT_EQ(4, Var("c").KeyVarNo);
+  EXPECT_EQ(1, Var("a").KeyVarNo);
+}
+
+// The corpus document key_variables.zol: keys 5, 2 and 9 on a, b and c,
+// marked through the format dialog's Apply and saved (written anew with
+// ZOL_UPDATE_MODELS=1), then read back.  The document keeps no comments.
+TEST_F(KeyVariablesTest, CorpusDocumentKeepsTheKeys) {
+  const std::string path = ZOL_SOURCE_DIR "/tests/models/key_variables.files/key_variables.zol";
+  const std::vector<std::pair<const char*, SmallInt>> keys{{"a", 5}, {"b", 2}, {"c", 9}};
+  if (std::getenv("ZOL_UPDATE_MODELS") != nullptr) {
+    test::SolveText("a = 2\r\nb = 3*a\r\nc = a + b\r\nd = c/2");
+    ASSERT_EQ(0, ErrorState);
+    for (const auto& [name, key] : keys) {
+      FormatSolnForm form;
+      CurrentBlock = MainBlock;
+      form.VarNo = FindVariable(name);
+      form.Activate();
+      form.KeyVariableClick(true);
+      form.Apply();
+    }
+    for (const auto& [name, key] : keys) Var(name).KeyVarNo = key;
+    ASSERT_TRUE(SaveDocument(path));
+  }
+  ASSERT_TRUE(OpenModelFile(false, path));
+  for (const auto& [name, key] : keys) EXPECT_EQ(key, Var(name).KeyVarNo) << name;
+  EXPECT_EQ(0, Var("d").KeyVarNo);
 }
 
 }  // namespace

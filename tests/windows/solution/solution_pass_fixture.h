@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/equation_fonts.h"
+#include "core/print_job.h"
 #include "core/settings.h"
+#include "tests/support/recording_print_page.h"
 #include "windows/solution/solution_view.h"
 
 namespace zol::test {
@@ -24,6 +28,17 @@ class SolutionPass : public ::testing::Test {
   FixedSolutionMetrics metrics;
   SolutionView view;
   SolutionFacts facts;
+
+  // What printing the selected tab puts on its one sheet.
+  std::vector<PrintedItem> PrintedSheet() {
+    RecordedPrint record;
+    RecordingPrintTargets targets{record};
+    EXPECT_TRUE(InitPrinter(std::make_unique<RecordingPrintTarget>(record), "m.txt", 1));
+    view.Print(facts);
+    FinishPrinting();
+    EXPECT_EQ(1u, record.Sheets.size());
+    return record.Sheets.empty() ? std::vector<PrintedItem>() : record.Sheets[0];
+  }
 
   void SetUp() override {
     EquationCharWidth = 8;

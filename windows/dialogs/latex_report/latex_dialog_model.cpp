@@ -100,7 +100,7 @@ void LatexDialogModel::Open(const std::string& modelFileName) {
   Options = LatexReportOptions{};
   Options.doColor = true;
   Options.LandScape = false;
-  Options.UncertaintyResultsReady = UncertaintyResults;
+  Options.UncertaintyResultsReady = UncertaintyResultsShown();
   for (LatexGroupFacts& group : Groups) group = {};
   // File name, title, Solution tabs, the tables of the last report, and
   // the options file.

@@ -1,6 +1,9 @@
 #include "windows/solution/qt/solution_form.h"
 
 #include <algorithm>
+#include <array>
+#include <new>
+#include <optional>
 
 #include <QBuffer>
 #include <QCloseEvent>
@@ -17,6 +20,8 @@
 #include <QVBoxLayout>
 
 #include "core/clipboard_formats.h"
+#include "windows/solution/uncertainty_results.h"
+#include "plot/qt/emf_writer.h"
 #include "core/equation_fonts.h"
 #include "core/macro_recording.h"
 #include "core/user_interface.h"
@@ -25,6 +30,7 @@
 #include "core/qt/accent_strokes.h"
 #include "core/qt/equation_qfonts.h"
 #include "core/settings.h"
+#include "core/sounds.h"
 #include "core/symbol_font.h"
 #include "core/windows/arrays_table_window.h"
 #include "core/windows/solution_window.h"
@@ -67,13 +73,21 @@ QString RunText(const std::string& text, SolutionFont font) {
 
 QColor ToQColor(RgbColor color) { return QColor(color.Red, color.Green, color.Blue); }
 
-// The fonts of the result windows measure the texts.
+// The fonts of the result windows measure the texts; each font's metrics
+// are made once a pass.
 class QtSolutionMetrics : public SolutionMetrics {
  public:
   int TextWidth(std::string_view text, SolutionFont font) const override {
-    return QFontMetrics(SolutionQFont(font)).horizontalAdvance(RunText(std::string(text), font));
+    std::optional<QFontMetrics>& metrics = fonts_[static_cast<std::size_t>(font)];
+    if (!metrics) metrics.emplace(SolutionQFont(font));
+    return metrics->horizontalAdvance(RunText(std::string(text), font));
   }
   int FontSize() const override { return std::max(EquationFontPoints, MinEquationFontSize); }
+
+ private:
+  mutable std::array<std::optional<QFontMetrics>,
+                     static_cast<std::size_t>(SolutionFont::Italic) + 1>
+      fonts_;
 };
 
 }  // namespace
@@ -95,6 +109,12 @@ class TSolutionForm::CanvasWidget : public QWidget {
   void mousePressEvent(QMouseEvent* event) override {
     setFocus();
     form_.FormMouseDown(event->button(), event->position().toPoint());
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    form_.FormMouseMove(event->buttons(), event->position().toPoint());
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) form_.FormMouseUp(event->position().toPoint());
   }
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     if (event->button() != Qt::LeftButton) return;
@@ -170,7 +190,7 @@ TSolutionForm::TSolutionForm(QWidget* parent)
 }
 
 bool TSolutionForm::VarinSolution() {
-  return zol::VarinSolution(UncertaintyActive, ArraysTableShown());
+  return zol::VarinSolution(UncertaintyResultsShown(), ArraysTableShown());
 }
 
 void TSolutionForm::FormActivate() {
@@ -248,7 +268,16 @@ void TSolutionForm::Paint(QPainter& painter, const QRect& area) {
       Canvas->height() < View.VScrollRange)
     QTimer::singleShot(0, this, [this] { ApplyLayout(); });
   painter.setClipRect(area);
-  for (const SolutionItem& item : View.Items) {
+  PaintSolutionItems(painter, View.Items);
+  if (Selection.DraggingKeyVar && !LastFocusRect.isNull()) {
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(LastFocusRect);
+  }
+}
+
+void PaintSolutionItems(QPainter& painter, const std::vector<SolutionItem>& items) {
+  for (const SolutionItem& item : items) {
     const QRect rect(item.Rect.Left, item.Rect.Top, item.Rect.Right - item.Rect.Left,
                      item.Rect.Bottom - item.Rect.Top);
     switch (item.Kind) {
@@ -305,6 +334,29 @@ void TSolutionForm::Paint(QPainter& painter, const QRect& area) {
   }
 }
 
+void TSolutionForm::FormMouseMove(Qt::MouseButtons buttons, QPoint pos) {
+  if (!(buttons & Qt::LeftButton)) {
+    Selection.DraggingKeyVar = false;
+    return;
+  }
+  const bool deselected = DragKeyVariable(View, Selection, pos.y());
+  if (Selection.DraggingKeyVar) {
+    // The dragged cell follows the pointer as a focus rectangle.
+    const TRect& r = MainBlock->Var(Selection.KeyVarHit)->SolnRect;
+    LastFocusRect =
+        QRect(r.Left, r.Top + pos.y() - Selection.HitY, r.Right - r.Left, r.Bottom - r.Top);
+  }
+  if (deselected)
+    Canvas->repaint();
+  else
+    Canvas->update();
+}
+
+void TSolutionForm::FormMouseUp(QPoint pos) {
+  LastFocusRect = QRect();
+  if (DropKeyVariable(Selection, pos.y())) Relayout();
+}
+
 void TSolutionForm::FormMouseDown(Qt::MouseButton button, QPoint pos) {
   using namespace std::chrono;
   if (steady_clock::now() - activateTime_ < milliseconds(100)) return;
@@ -315,7 +367,7 @@ void TSolutionForm::FormMouseDown(Qt::MouseButton button, QPoint pos) {
     FormDblClick();
     return;
   }
-  switch (ClickSolution(View, Selection, pos.x(), pos.y(), UncertaintyActive)) {
+  switch (ClickSolution(View, Selection, pos.x(), pos.y(), UncertaintyResultsShown())) {
     case SolutionClickResult::Warnings: WindowOf<WarningsWindow>().ShowFocus(); return;
     case SolutionClickResult::Arrays: ShowArraysTab(); return;
     case SolutionClickResult::Toggled:
@@ -397,29 +449,65 @@ void TSolutionForm::doUndo() {
 
 void TSolutionForm::CopytoClip() {
   const bool tabbed = !View.Tabs.empty();
-  const std::string text = SolutionClipboardText(tabbed ? View.TabName : "Main",
-                                                 tabbed ? std::max(View.TabIndex, 0) : 0);
-  const bool textOnly = QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
-  if (textOnly) {
-    UI().CopyTextToClipboard(text, true);
-  } else {
-    // The picture: the window's drawing as it stands.
-    const QByteArray utf8 = ToQString(text).toUtf8();
-    std::vector<std::pair<std::string, std::string>> formats{
-        {TextClipboardFormat,
-         std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()))}};
-    QImage image(Scroller->viewport()->size(), QImage::Format_RGB32);
-    Scroller->viewport()->render(&image);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    formats.emplace_back(BitmapClipboardFormat,
-                         std::string(png.constData(), static_cast<std::size_t>(png.size())));
-    UI().CopyFormatsToClipboard(formats);
+  std::string text;
+  try {
+    text = SolutionClipboardText(tabbed ? View.TabName : "Main",
+                                 tabbed ? std::max(View.TabIndex, 0) : 0);
+  } catch (const std::bad_alloc&) {
+    // No room for the text: nothing is copied.
+    PlaySoundNumber(FormatInfo.Sounds[UnexpectedEventSound]);
+    return;
   }
+  const QByteArray utf8 = ToQString(text).toUtf8();
+  std::vector<std::pair<std::string, std::string>> formats{
+      {TextClipboardFormat, std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()))}};
+  // With Ctrl held only the text goes.
+  if (!(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier)) {
+    const SolutionPicture picture = DrawPicture();
+    formats.emplace_back(MetafileClipboardFormat, picture.Metafile);
+    formats.emplace_back(BitmapClipboardFormat, picture.Png);
+  }
+  UI().CopyFormatsToClipboard(formats);
   MacroMemoAdd("COPY SolutionWindow");
   Unselect();
+}
+
+TSolutionForm::SolutionPicture TSolutionForm::DrawPicture() {
+  // The pass that draws the picture: every line of the tab from 5 pixels
+  // down, at most a window high.
+  const QtSolutionMetrics metrics;
+  const int width = Scroller->viewport()->width();
+  View.toClip = true;
+  View.Display(metrics, GatherFacts(), width, 0, 0, Scroller->viewport()->height());
+  View.toClip = false;
+  const int height = std::min((View.LastLine + 1) * View.LineHeight + 4,
+                              std::max(Scroller->viewport()->height(), 1));
+  const QSize size(std::max(width, 1), std::max(height, 1));
+  SolutionPicture picture;
+  {
+    // One logical unit a pixel: the picture keeps the window's size.
+    EmfDevice metafile(size, PictureFudge, "ZOL", "Solution window");
+    {
+      QPainter painter(&metafile);
+      PaintSolutionItems(painter, View.Items);
+    }
+    const std::vector<std::uint8_t> bytes = metafile.Finish();
+    picture.Metafile.assign(bytes.begin(), bytes.end());
+  }
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    PaintSolutionItems(painter, View.Items);
+  }
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  picture.Png.assign(png.constData(), static_cast<std::size_t>(png.size()));
+  // The window's cells again for its hit tests.
+  Relayout();
+  return picture;
 }
 
 void TSolutionForm::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
@@ -17,6 +18,9 @@
 #include "windows/solution/solution_view.h"
 
 namespace zol {
+
+// Paints the items of a Solution window pass.
+void PaintSolutionItems(QPainter& painter, const std::vector<SolutionItem>& items);
 
 class TSolutionForm : public TGForm {
  public:
@@ -46,6 +50,11 @@ class TSolutionForm : public TGForm {
   // coordinates), and the Edit menu's Undo and Select All.
   SolutionSelection Selection;
   void FormMouseDown(Qt::MouseButton button, QPoint pos);
+  // Dragging a key variable: the focus rectangle follows the pointer, and
+  // the release drops the variable at its new place.
+  void FormMouseMove(Qt::MouseButtons buttons, QPoint pos);
+  void FormMouseUp(QPoint pos);
+  QRect LastFocusRect;
   void FormDblClick();
   void FormKeyDown(int key);
   void FormMouseWheel(int delta);
@@ -55,6 +64,13 @@ class TSolutionForm : public TGForm {
   // Copy: the shown tab's text and, unless Ctrl is held, a picture of the
   // window beside it.
   void CopytoClip();
+  // The picture of the shown tab that the copy puts beside the text: a
+  // metafile and a PNG of the same drawing.
+  struct SolutionPicture {
+    std::string Metafile;
+    std::string Png;
+  };
+  SolutionPicture DrawPicture();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

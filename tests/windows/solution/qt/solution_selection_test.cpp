@@ -1,12 +1,17 @@
 // The Solution window driven as a user does: clicks select and deselect,
 // the double click, the right click and Enter open "Format Selected
 // Variables" for the variable, Undo and Select All come from the Edit menu,
-// and the keys and the wheel scroll.
+// Copy puts the text, a metafile and a PNG on the clipboard, a key variable
+// is dragged to another place, and the keys and the wheel scroll.
 #include "windows/solution/qt/solution_form.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 
@@ -15,6 +20,7 @@
 #include "core/program_flags.h"
 #include "core/variable_lookup.h"
 #include "core/windows/solution_window.h"
+#include "plot/qt/picture_player.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
 #include "windows/solution/format_variables_dialog.h"
@@ -151,10 +157,35 @@ TEST_F(SolutionClicks, CopyPutsTextAndPictureOnTheClipboard) {
   WindowOf<SolutionWindow>().Edit(EditCommand::Copy);
   EXPECT_EQ("y=4 [\xC2\xB1m]\r\n", last("text/plain"));
   EXPECT_TRUE(last("image/png").starts_with("\x89PNG"));
+  std::ofstream(ZOL_BINARY_DIR "/screenshots/solution-copy.png", std::ios::binary)
+      << last("image/png");
+  // The metafile: its header record (type 1) and " EMF" at byte 40.
+  const std::string metafile = last("image/x-emf");
+  ASSERT_GT(metafile.size(), 44u);
+  EXPECT_EQ('\x01', metafile[0]);
+  EXPECT_EQ(" EMF", metafile.substr(40, 4));
+  // The metafile played back, for a look.
+  QImage played(solution->Scroller->viewport()->width(), 30, QImage::Format_RGB32);
+  played.fill(Qt::white);
+  {
+    QPainter painter(&played);
+    DrawPicture(painter, played.rect(),
+                std::vector<std::uint8_t>(metafile.begin(), metafile.end()));
+  }
+  played.save(ZOL_BINARY_DIR "/screenshots/solution-copy-metafile.png");
   EXPECT_TRUE(NothingSelected());
 
   WindowOf<SolutionWindow>().Edit(EditCommand::Copy);
   EXPECT_TRUE(last("text/plain").starts_with("Variables in Main\r\nx=3 \r\n"));
+
+  // With Ctrl held only the text goes.
+  test::FakeUI().clipboardData.clear();
+  QTest::keyPress(solution->Canvas, Qt::Key_Control, Qt::ControlModifier);
+  WindowOf<SolutionWindow>().Edit(EditCommand::Copy);
+  QTest::keyRelease(solution->Canvas, Qt::Key_Control);
+  EXPECT_FALSE(last("text/plain").empty());
+  EXPECT_TRUE(last("image/png").empty());
+  EXPECT_TRUE(last("image/x-emf").empty());
 }
 
 TEST_F(SolutionClicks, KeyVariableMarkedInTheDialogGetsItsTab) {
@@ -166,7 +197,7 @@ TEST_F(SolutionClicks, KeyVariableMarkedInTheDialogGetsItsTab) {
   solution->Relayout();
   QTest::qWait(120);
   // A marked as a key variable with the comment "area".
-  test::ModalAnswerer answer([&](QWidget& modal) {
+  auto answer = std::make_unique<test::ModalAnswerer>([&](QWidget& modal) {
     auto* dialog = dynamic_cast<TFormatSolnDlg*>(&modal);
     if (!dialog) return;
     EXPECT_TRUE(dialog->KeyVariableCB->isVisible());
@@ -176,7 +207,8 @@ TEST_F(SolutionClicks, KeyVariableMarkedInTheDialogGetsItsTab) {
   });
   QTest::mouseDClick(solution->Canvas, Qt::LeftButton, Qt::NoModifier, At("A"));
   QApplication::processEvents();
-  ASSERT_EQ(1, answer.shown);
+  ASSERT_EQ(1, answer->shown);
+  answer.reset();
   EXPECT_EQ(1, Var("A").KeyVarNo);
   ASSERT_EQ(2, solution->TabControl->count());
   EXPECT_EQ("Key Variables", solution->TabControl->tabText(1));
@@ -189,10 +221,65 @@ TEST_F(SolutionClicks, KeyVariableMarkedInTheDialogGetsItsTab) {
   QApplication::processEvents();
   EXPECT_TRUE(test::SaveScreenshot(*solution, "solution-key-variables"));
 
+  // A double click on A opens its format, captioned with its name: two
+  // fixed digits, then Undo brings the automatic format back.
+  QTest::qWait(120);
+  std::string caption;
+  test::ModalAnswerer digits([&](QWidget& modal) {
+    auto* dialog = dynamic_cast<TFormatSolnDlg*>(&modal);
+    if (!dialog) return;
+    caption = dialog->windowTitle().toStdString();
+    QTest::mouseClick(dialog->Stylebox, Qt::LeftButton);
+    dialog->StylePopUp->actions()[1]->trigger();  // Fixed decimal
+    dialog->StylePopUp->hide();
+    QTest::mouseClick(dialog->DigitBox, Qt::LeftButton);
+    dialog->DigitPopUp->actions()[2]->trigger();
+    dialog->DigitPopUp->hide();
+    QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+  });
+  QTest::mouseDClick(solution->Canvas, Qt::LeftButton, Qt::NoModifier, At("A"));
+  QApplication::processEvents();
+  EXPECT_EQ("Format A", caption);
+  EXPECT_EQ((DecForm{FixedDecimal, 2}), Var("A").DisplayF);
+  WindowOf<SolutionWindow>().Edit(EditCommand::Undo);
+  EXPECT_EQ(Auto, Var("A").DisplayF.Style);
+
   test::FakeUI().clipboardData.clear();
   WindowOf<SolutionWindow>().Edit(EditCommand::Copy);
   ASSERT_FALSE(test::FakeUI().clipboardData.empty());
   EXPECT_EQ("Key Variables\r\nA=6 \tarea\r\n", test::FakeUI().clipboardData.front().second);
+}
+
+TEST_F(SolutionClicks, DraggingAKeyVariableReordersThem) {
+  for (const char* name : {"x", "y", "z"}) Var(name).KeyVarNo = 1 + (name[0] - 'x');
+  solution->FormActivate();
+  solution->TabControl->setCurrentIndex(1);
+  QApplication::processEvents();
+  QTest::qWait(120);
+  const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, solution->Canvas->mapToGlobal(at), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(solution->Canvas, &event);
+  };
+  // z dragged above x.
+  const QPoint from = At("z");
+  const QPoint to(from.x(), Var("x").SolnRect.Top + 2);
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+  EXPECT_TRUE(solution->Selection.DraggingKeyVar);
+  EXPECT_FALSE(solution->LastFocusRect.isNull());
+  send(QEvent::MouseMove, to, Qt::LeftButton);
+  solution->Canvas->repaint();
+  EXPECT_TRUE(test::SaveScreenshot(*solution, "solution-key-variable-drag"));
+  send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+  QApplication::processEvents();
+  EXPECT_EQ(1, Var("z").KeyVarNo);
+  EXPECT_EQ(2, Var("x").KeyVarNo);
+  EXPECT_EQ(3, Var("y").KeyVarNo);
+  EXPECT_TRUE(NothingSelected());
+  std::vector<std::string> cells;
+  for (const SolutionCell& cell : solution->View.Cells) cells.push_back(cell.Text);
+  EXPECT_EQ((std::vector<std::string>{"z = 7", "x = 3", "y = 4"}), cells);
 }
 
 TEST_F(SolutionClicks, KeysAndWheelScroll) {
