@@ -271,18 +271,17 @@ bool PlotMouseEditor::PressLeft(PlotPoint client, PlotModifiers mods) {
     if (object.Locked && NObjectItemsSelected() == 1 && object.Selected) MoveObject = false;
     return true;
   }
-  if (std::abs(pt.X - clip.Left) < 2 || std::abs(pt.X - clip.Right) < 2) {
-    ZoomIt = std::abs(pt.X - clip.Left) < 2 ? 1 : 2;
-    ZoomV = pt.X;
+  // Within a pixel of the left, right, bottom or top edge: 1 to 4.
+  const int edge = std::abs(pt.X - clip.Left) < 2     ? 1
+                   : std::abs(pt.X - clip.Right) < 2  ? 2
+                   : std::abs(pt.Y - clip.Bottom) < 2 ? 3
+                   : std::abs(pt.Y - clip.Top) < 2    ? 4
+                                                      : 0;
+  if (edge > 0) {
+    ZoomIt = edge;
+    ZoomV = edge <= 2 ? pt.X : pt.Y;
     ZoomPt = pt;
-    view_.SetCursor(PlotCursor::SizeHor);
-    return true;
-  }
-  if (std::abs(pt.Y - clip.Bottom) < 2 || std::abs(pt.Y - clip.Top) < 2) {
-    ZoomIt = std::abs(pt.Y - clip.Bottom) < 2 ? 3 : 4;
-    ZoomV = pt.Y;
-    ZoomPt = pt;
-    view_.SetCursor(PlotCursor::SizeVer);
+    view_.SetCursor(edge <= 2 ? PlotCursor::SizeHor : PlotCursor::SizeVer);
     return true;
   }
   bool inside = InRect(pt, ToRect(clip));

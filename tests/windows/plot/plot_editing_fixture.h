@@ -87,9 +87,10 @@ class PlotEditing : public ::testing::Test {
     WorkingPlot.PlotObjectList->push_back(std::move(object));
     return *WorkingPlot.PlotObjectList->back();
   }
-  PlotObjectRec& AddPoly(std::vector<PlotPoint> points) {
+  // An open poly-line, or a polygon.
+  PlotObjectRec& AddPoly(std::vector<PlotPoint> points, bool open = true) {
     PlotObjectRec& poly = AddObject(PlotObjecttype::PPolyLine, {});
-    poly.SingleArrow = true;
+    poly.SingleArrow = open;
     poly.Pts.emplace();
     for (std::size_t i = 0; i < points.size(); ++i) (*poly.Pts)[i] = points[i];
     poly.NPts = static_cast<SmallInt>(points.size());

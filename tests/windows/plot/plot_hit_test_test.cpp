@@ -4,43 +4,13 @@
 
 #include "plot/plot_list.h"
 #include "tests/support/fixture.h"
-#include "tests/support/recording_plot_view.h"
+#include "tests/windows/plot/plot_editing_fixture.h"
 #include "windows/plot/plot_items.h"
 
 namespace zol {
 namespace {
 
-class HitTest : public ::testing::Test {
- public:
-  void SetUp() override {
-    CreateMPRPtr();
-    PlotTabIndex = 0;
-    PlotTabControlChange();
-  }
-  PlotTextRec& AddText(SmallRect r, SmallInt size = 12) {
-    auto text = std::make_unique<PlotTextRec>();
-    text->theRect = r;
-    text->SizeNo = size;
-    WorkingPlot.PlotTextList->push_back(std::move(text));
-    return *WorkingPlot.PlotTextList->back();
-  }
-  PlotObjectRec& AddObject(PlotObjecttype type, SmallRect r) {
-    auto object = std::make_unique<PlotObjectRec>();
-    object->ObjectType = type;
-    object->theRect = r;
-    WorkingPlot.PlotObjectList->push_back(std::move(object));
-    return *WorkingPlot.PlotObjectList->back();
-  }
-  PlotObjectRec& AddPoly(std::vector<PlotPoint> points, bool open) {
-    PlotObjectRec& poly = AddObject(PlotObjecttype::PPolyLine, {});
-    poly.SingleArrow = open;
-    poly.Pts.emplace();
-    for (std::size_t i = 0; i < points.size(); ++i) (*poly.Pts)[i] = points[i];
-    poly.NPts = static_cast<SmallInt>(points.size());
-    return poly;
-  }
-  test::RecordingPlotView view;
-};
+using HitTest = test::PlotEditing;
 
 TEST_F(HitTest, TextItemsAreHitAndSelected) {
   PlotTextRec& first = AddText({100, 100, 200, 120});
