@@ -45,9 +45,13 @@ SmallInt Scaled(SmallInt size, Extended factor) {
   return static_cast<SmallInt>(RoundReal(size * factor));
 }
 
+// An old rectangle without width or height gives no relative places.
+bool Collapsed(const SmallRect& r) { return r.Right == r.Left || r.Bottom == r.Top; }
+
 }  // namespace
 
 void MapPlotText(const SmallRect& oldRect, bool keepSizes) {
+  if (Collapsed(oldRect)) return;
   PlotWInfoRec& settings = WorkingPlot.PlotWInfo;
   const Mapping map{oldRect, settings.PlotClipRect};
   const Extended f = AreaFactor(oldRect, settings.PlotClipRect);
@@ -64,6 +68,7 @@ void MapPlotText(const SmallRect& oldRect, bool keepSizes) {
 }
 
 void MapObjects(const SmallRect& oldRect) {
+  if (Collapsed(oldRect)) return;
   const SmallRect& now = WorkingPlot.PlotWInfo.PlotClipRect;
   const Mapping map{oldRect, now};
   const Extended f = AreaFactor(oldRect, now);

@@ -320,7 +320,6 @@ void PlotMouseEditor::Move(PlotPoint client, PlotModifiers mods) {
     UpdateCrossHair(client);
     return;
   }
-  view_.SetCursor(PlotCursor::Arrow);
   if (view_.MovePlotButtonDown() && view_.CrossHairsButtonDown()) {
     view_.ReleaseCrossHairsButton();
     PlotView().Repaint();
@@ -382,12 +381,16 @@ void PlotMouseEditor::Move(PlotPoint client, PlotModifiers mods) {
 void PlotMouseEditor::HoverCursor(PlotPoint client) {
   const PlotWorkingCopy& w = WorkingPlot;
   const PlotPoint pt = ToPlot(client);
+  // The cursor a press picks stays while its drag lasts; without one it tells
+  // what a press would do.
   if (!IsPolar() && InRect(pt, MakeResizeRect(w.H0, w.VMax, w.HMax, w.V0).ReSizeRect))
     view_.SetCursor(PlotCursor::SizeNWSE);
   else if (std::abs(pt.X - w.H0) <= 1 || std::abs(pt.X - w.HMax) <= 1)
     view_.SetCursor(PlotCursor::SizeHor);
   else if (std::abs(pt.Y - w.VMax) <= 1 || std::abs(pt.Y - w.V0) <= 1)
     view_.SetCursor(PlotCursor::SizeVer);
+  else
+    view_.SetCursor(PlotCursor::Arrow);
 }
 
 void PlotMouseEditor::DragObjects(int dx, int dy, PlotPoint at, bool shift) {
@@ -456,6 +459,7 @@ void PlotMouseEditor::Release(PlotMouseButton button, PlotPoint /*client*/, Plot
   }
   if (MoveToolBar || MoveAnimatePanel) {
     MoveToolBar = MoveAnimatePanel = false;
+    view_.SetCursor(PlotCursor::Arrow);
     return;
   }
   if (ZoomIt > 0) {
@@ -469,6 +473,7 @@ void PlotMouseEditor::Release(PlotMouseButton button, PlotPoint /*client*/, Plot
     const int offsetX = PlotRect.Left - clip.Left, offsetY = PlotRect.Top - clip.Top;
     Moveit = false;
     if (offsetX == 0 && std::abs(offsetY) <= 1) {
+      view_.SetCursor(PlotCursor::Arrow);
       view_.OverlayChanged();
       return;
     }
@@ -489,6 +494,7 @@ void PlotMouseEditor::Release(PlotMouseButton button, PlotPoint /*client*/, Plot
 }
 
 void PlotMouseEditor::FinishRelease() {
+  view_.SetCursor(PlotCursor::Arrow);
   MPRFreshen(WorkingPlot.PlotWindowNo);
   IsDblClick = false;
   view_.ReleaseMovePlotButton();
