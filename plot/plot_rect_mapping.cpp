@@ -5,6 +5,7 @@
 
 #include "core/number_text.h"
 #include "plot/plot_list.h"
+#include "plot/plot_objects.h"
 
 namespace zol {
 
@@ -84,6 +85,7 @@ void MapObjects(const SmallRect& oldRect) {
       case PlotObjecttype::PCircle:
       case PlotObjecttype::PMeta:
         r = {map.X(r.Left), map.Y(r.Top), map.X(r.Right), map.Y(r.Bottom)};
+        FitPictureToRect(*object);
         break;
       case PlotObjecttype::PPolyLine:
       case PlotObjecttype::PPolyBox:

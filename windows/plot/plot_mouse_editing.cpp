@@ -9,6 +9,7 @@
 #include "core/program_flags.h"
 #include "plot/plot_drawing_state.h"
 #include "plot/plot_list.h"
+#include "plot/plot_objects.h"
 #include "plot/plot_undo.h"
 #include "plot/plot_view_link.h"
 #include "windows/plot/plot_animation.h"
@@ -122,6 +123,24 @@ SmallInt Small(std::int64_t v) {
   return static_cast<SmallInt>(std::clamp<std::int64_t>(v, -32768, 32767));
 }
 
+// After a handle moved: the proportions w0 : h0 of the box before.
+void KeepProportions(SmallRect& r, TObjectID id, std::int64_t w0, std::int64_t h0) {
+  const Extended width = r.Right - r.Left, height = r.Bottom - r.Top;
+  switch (id) {
+    case TObjectID::Box1:
+    case TObjectID::Box3:
+      if (w0 != 0) r.Top = Small(r.Bottom - RoundReal(width * h0 / w0));
+      break;
+    case TObjectID::Box2:
+    case TObjectID::Box6:
+      if (h0 != 0) r.Right = Small(r.Left + RoundReal(height / h0 * w0));
+      break;
+    default:
+      if (w0 != 0) r.Bottom = Small(r.Top + RoundReal(h0 * width / w0));
+      break;
+  }
+}
+
 // A box handle dragged to p; with shift the box keeps its proportions.
 void DragHandle(PlotObjectRec& object, TObjectID id, PlotPoint p, bool shift) {
   object.myCopyRect = object.theRect;
@@ -140,21 +159,8 @@ void DragHandle(PlotObjectRec& object, TObjectID id, PlotPoint p, bool shift) {
     case TObjectID::Box8: r.Left = x; break;
     default: return;
   }
-  if (!shift) return;
-  const Extended width = r.Right - r.Left, height = r.Bottom - r.Top;
-  switch (id) {
-    case TObjectID::Box1:
-    case TObjectID::Box3:
-      if (w0 != 0) r.Top = Small(r.Bottom - RoundReal(width * h0 / w0));
-      break;
-    case TObjectID::Box2:
-    case TObjectID::Box6:
-      if (h0 != 0) r.Right = Small(r.Left + RoundReal(height / h0 * w0));
-      break;
-    default:
-      if (w0 != 0) r.Bottom = Small(r.Top + RoundReal(h0 * width / w0));
-      break;
-  }
+  if (shift) KeepProportions(r, id, w0, h0);
+  FitPictureToRect(object);
 }
 
 }  // namespace

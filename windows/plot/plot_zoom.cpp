@@ -8,6 +8,7 @@
 #include "plot/axis_item_mapping.h"
 #include "plot/plot_coordinates.h"
 #include "plot/plot_list.h"
+#include "plot/plot_objects.h"
 #include "plot/plot_view_link.h"
 
 namespace zol {
@@ -69,6 +70,7 @@ void MoveZoomedItems(const ItemMover& move) {
       case PlotObjecttype::PMeta: {
         SmallRect& r = object->theRect;
         r = {move.X(r.Left), move.Y(r.Top), move.X(r.Right), move.Y(r.Bottom)};
+        FitPictureToRect(*object);
         break;
       }
       default: break;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/equation_fonts.h"
 #include "core/program_flags.h"
+#include "plot/metafile_header.h"
 #include "plot/plot_undo.h"
+#include "tests/support/metafile_fixture.h"
 #include "tests/windows/plot/plot_editing_fixture.h"
 #include "windows/plot/plot_items.h"
 
@@ -114,6 +117,16 @@ TEST_F(PlotEditing, DraggingObjectsAndTextItems) {
   editor.Move({250, 450}, {true});
   editor.Release(PlotMouseButton::Left, {250, 450}, {true});
   EXPECT_TRUE(SameRect(box.theRect, {100, 400, 250, 475}));
+
+  // A picture is drawn at its metafile's size, which follows its handles.
+  box.ObjectType = PlotObjecttype::PMeta;
+  box.aMeta = test::FilledRectangleMetafile(150, 75, 0xFF);
+  Drag({250, 475}, {{300, 500}});
+  const auto header = ReadMetafileHeader(*box.aMeta);
+  ASSERT_TRUE(header);
+  EXPECT_EQ(MetafilePixelSize(*header, ScreenPPI).Width, 200);
+  EXPECT_EQ(MetafilePixelSize(*header, ScreenPPI).Height, 100);
+  WorkingPlot.PlotObjectList->clear();
 
   // The selected point of a poly-line moves alone.
   PlotObjectRec& poly = AddPoly({{300, 400}, {350, 420}, {400, 400}});
