@@ -308,6 +308,8 @@ void PlotClient::keyPressEvent(QKeyEvent* event) {
   form_.Keyboard().KeyDown(key, ModifiersOf(*event), {pointer.x(), pointer.y()});
   // Esc ends a running animation at once.
   if (key == VkEscape && AnimationRunning()) form_.AnimatePanel->Tick();
+  // Keys of no use here go on to the window.
+  if (key == 0) QWidget::keyPressEvent(event);
 }
 
 void PlotClient::keyReleaseEvent(QKeyEvent* event) {
