@@ -25,6 +25,11 @@ TRect Rect(const std::vector<std::uint8_t>& b, std::size_t at) {
   return {I32(b, at), I32(b, at + 4), I32(b, at + 8), I32(b, at + 12)};
 }
 
+void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::int32_t v) {
+  for (int i = 0; i < 4; ++i)
+    b[at + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
+}
+
 }  // namespace
 
 std::optional<MetafileHeader> ReadMetafileHeader(const std::vector<std::uint8_t>& bytes) {
@@ -78,6 +83,16 @@ PictureSize MetafilePixelSize(const MetafileHeader& header, int screenPPI) {
   const std::int64_t height = std::int64_t{header.Bounds.Bottom} - header.Bounds.Top + 1;
   if (width <= 0 || height <= 0 || width > 32767 || height > 32767) return {};
   return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+void SetMetafilePixelSize(std::vector<std::uint8_t>& bytes, int width, int height, int screenPPI) {
+  const auto header = ReadMetafileHeader(bytes);
+  if (!header || width <= 0 || height <= 0 || screenPPI <= 0) return;
+  const auto hundredthsOfMm = [screenPPI](int pixels) {
+    return static_cast<std::int32_t>(std::llround(static_cast<double>(pixels) * 2540 / screenPPI));
+  };
+  Put32(bytes, 24 + 8, header->Frame.Left + hundredthsOfMm(width));
+  Put32(bytes, 24 + 12, header->Frame.Top + hundredthsOfMm(height));
 }
 
 }  // namespace zol

@@ -32,4 +32,9 @@ struct PictureSize {
 // else its bounds.
 PictureSize MetafilePixelSize(const MetafileHeader& header, int screenPPI);
 
+// The picture's frame becomes width × height pixels at the screen's dots
+// per inch, so that it is drawn at that size; bytes that are not a sound
+// metafile, and sizes that are not positive, are left alone.
+void SetMetafilePixelSize(std::vector<std::uint8_t>& bytes, int width, int height, int screenPPI);
+
 }  // namespace zol

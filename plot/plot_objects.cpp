@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "core/drawing_state.h"
@@ -178,6 +179,13 @@ bool IsDrawnKind(PlotObjecttype type) {
 }
 
 }  // namespace
+
+void FitPictureToRect(PlotObjectRec& object) {
+  if (object.ObjectType != PlotObjecttype::PMeta || !object.aMeta) return;
+  const SmallRect& r = object.theRect;
+  SetMetafilePixelSize(*object.aMeta, std::abs(r.Right - r.Left), std::abs(r.Bottom - r.Top),
+                       ScreenPPI);
+}
 
 int ThinObjectWidth() { return DrawScale > 2 ? Rounded(DrawScale) : 1; }
 int ThickObjectWidth() { return DrawScale > 2 ? Rounded(2 * DrawScale) : 2; }

@@ -14,6 +14,11 @@ namespace zol {
 int ThinObjectWidth();
 int ThickObjectWidth();
 
+// A picture is drawn at its metafile's size: after its rectangle changed
+// the metafile takes the rectangle's width and height.  Other objects are
+// left alone.
+void FitPictureToRect(PlotObjectRec& object);
+
 // Draws every object of the working copy's plot in list order, later ones
 // over earlier ones, and leaves the canvas unclipped.
 void DrawObjects(PlotCanvas& canvas);

@@ -5,6 +5,7 @@
 
 #include "core/number_text.h"
 #include "plot/plot_list.h"
+#include "plot/plot_objects.h"
 
 namespace zol {
 
@@ -45,9 +46,13 @@ SmallInt Scaled(SmallInt size, Extended factor) {
   return static_cast<SmallInt>(RoundReal(size * factor));
 }
 
+// An old rectangle without width or height gives no relative places.
+bool Collapsed(const SmallRect& r) { return r.Right == r.Left || r.Bottom == r.Top; }
+
 }  // namespace
 
 void MapPlotText(const SmallRect& oldRect, bool keepSizes) {
+  if (Collapsed(oldRect)) return;
   PlotWInfoRec& settings = WorkingPlot.PlotWInfo;
   const Mapping map{oldRect, settings.PlotClipRect};
   const Extended f = AreaFactor(oldRect, settings.PlotClipRect);
@@ -64,6 +69,7 @@ void MapPlotText(const SmallRect& oldRect, bool keepSizes) {
 }
 
 void MapObjects(const SmallRect& oldRect) {
+  if (Collapsed(oldRect)) return;
   const SmallRect& now = WorkingPlot.PlotWInfo.PlotClipRect;
   const Mapping map{oldRect, now};
   const Extended f = AreaFactor(oldRect, now);
@@ -79,6 +85,7 @@ void MapObjects(const SmallRect& oldRect) {
       case PlotObjecttype::PCircle:
       case PlotObjecttype::PMeta:
         r = {map.X(r.Left), map.Y(r.Top), map.X(r.Right), map.Y(r.Bottom)};
+        FitPictureToRect(*object);
         break;
       case PlotObjecttype::PPolyLine:
       case PlotObjecttype::PPolyBox:

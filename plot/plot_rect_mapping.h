@@ -14,7 +14,8 @@ void MapPlotText(const SmallRect& oldRect, bool keepSizes = false);
 
 // The same for the objects that are not locked: a line's end points and
 // curvature, the rectangle of a box, an ellipse or a picture, and every
-// point of a poly-line or polygon.
+// point of a poly-line or polygon.  For both, nothing moves when oldRect has
+// no width or height.
 void MapObjects(const SmallRect& oldRect);
 
 }  // namespace zol

@@ -29,6 +29,18 @@ TEST(MetafileHeader, SoundPicturesGiveTheirSize) {
   EXPECT_EQ(MetafilePixelSize(noFrame, 192).Width, 100) << "the bounds, right edge included";
 }
 
+TEST(MetafileHeader, APictureTakesANewSize) {
+  std::vector<std::uint8_t> bytes = test::FilledRectangleMetafile(100, 50, 0x0000FF);
+  SetMetafilePixelSize(bytes, 150, 75, 96);
+  const auto header = ReadMetafileHeader(bytes);
+  ASSERT_TRUE(header);
+  EXPECT_EQ(MetafilePixelSize(*header, 96).Width, 150);
+  EXPECT_EQ(MetafilePixelSize(*header, 96).Height, 75);
+  std::vector<std::uint8_t> notAPicture{1, 2, 3};
+  SetMetafilePixelSize(notAPicture, 150, 75, 96);
+  EXPECT_EQ(notAPicture, (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
 TEST(MetafileHeader, DamagedBytesAreRefused) {
   const std::vector<std::uint8_t> sound = test::FilledRectangleMetafile(100, 50, 0x0000FF);
   const std::size_t end = sound.size() - 20;  // the end-of-file record

@@ -52,6 +52,14 @@ TEST(PlotRectMapping, ObjectsAndTextsKeepTheirRelativePlaces) {
 
   MapPlotText({0, 0, 200, 300}, true);
   EXPECT_EQ(text.SizeNo, 29) << "sizes kept when asked";
+
+  // A rectangle without width gives no places to keep: nothing moves.
+  text.theRect = {30, 40, 70, 56};
+  MapPlotText({0, 0, 0, 100});
+  MapObjects({0, 0, 100, 0});
+  EXPECT_EQ(text.theRect.Left, 30);
+  EXPECT_EQ(text.SizeNo, 29);
+  EXPECT_EQ(line.theRect.Right, 100);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ void GiveAllPlotsWindowSize(bool toolBarVisible, SmallPoint toolBar, int width, 
   apply(WorkingPlot.PlotWInfo);
 }
 
-void ResizePlotRect(const SmallRect& newRect) {
+void ResizePlotRect(const SmallRect& newRect, bool keepTextSizes) {
   PlotWorkingCopy& w = WorkingPlot;
   const SmallRect old = w.PlotWInfo.PlotClipRect;
   w.PlotWInfo.PlotClipRect = newRect;
@@ -97,7 +97,7 @@ void ResizePlotRect(const SmallRect& newRect) {
   w.VMax = newRect.Top;
   w.HMax = newRect.Right;
   w.V0 = newRect.Bottom;
-  MapPlotText(old);
+  MapPlotText(old, keepTextSizes);
   MapObjects(old);
   const Extended oldArea = static_cast<Extended>(old.Right - old.Left) * (old.Bottom - old.Top);
   const Extended newArea =

@@ -46,8 +46,9 @@ SmallPoint CornerGripPosition(int width, int height, SmallPoint scroll);
 // The working copy's plot rectangle becomes newRect (a template's, or the
 // corner grip dragged): text items and unlocked objects keep their places
 // relative to it, the symbols scale with its area (4 to 18), and a plot
-// whose items reach left of the window moves right.
-void ResizePlotRect(const SmallRect& newRect);
+// whose items reach left of the window moves right.  keepTextSizes: the
+// text and axis font sizes stay (Ctrl held while resizing).
+void ResizePlotRect(const SmallRect& newRect, bool keepTextSizes = false);
 
 // Every plot opens at the window's size and with its tool bar where it is
 // now (a resize with Ctrl held).

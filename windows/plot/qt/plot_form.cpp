@@ -1,10 +1,12 @@
 #include "windows/plot/qt/plot_form.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QResizeEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -21,6 +23,7 @@
 #include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
 #include "windows/dialogs/tab_info/qt/tab_info_dialog.h"
+#include "windows/dialogs/yes_no_check/qt/yes_no_check_dialog.h"
 #include "plot/qt/painter_canvas.h"
 #include "windows/plot/plot_alignment.h"
 #include "windows/plot/plot_copy_to_clip.h"
@@ -52,29 +55,53 @@ PlotClient::PlotClient(TPlotForm& form) : form_(form) {
 
 void PlotClient::ScrollTo(SmallPoint scroll) {
   scroll_ = scroll;
+  FullUpdate();
+}
+
+void PlotClient::FullUpdate() {
+  plotDirty_ = true;
   update();
 }
 
-void PlotClient::paintEvent(QPaintEvent* /*event*/) {
+void PlotClient::OverlayUpdate() {
+  const QRect now = OverlayArea();
+  update(now.united(lastOverlay_));
+  lastOverlay_ = now;
+}
+
+void PlotClient::paintEvent(QPaintEvent* event) {
   if (Printing) return;
+  // A paint of the whole client is a full repaint, whoever asked for it.
+  const bool whole = event->rect().contains(rect());
+  if ((plotDirty_ || whole || plotImage_.size() != size()) && !DrawPlotImage()) return;
   QPainter painter(this);
+  painter.drawImage(0, 0, plotImage_);
+  DrawRubber(painter);
+  DrawOverlay(painter);
+  lastOverlay_ = OverlayArea();
+}
+
+bool PlotClient::DrawPlotImage() {
+  plotDirty_ = false;
+  plotImage_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&plotImage_);
   painter.fillRect(rect(), WindowColor(*this));
   const PlotPaintKind kind = PreparePlotPaint();
   if (kind == PlotPaintKind::Close) {
     // Closing from inside the paint would pull the window from under it.
     form_.Corner->hide();
     if (form_.IsVisible) QTimer::singleShot(0, &form_, [this] { form_.Hide(); });
-    return;
+    plotDirty_ = true;
+    return false;
   }
-  if (kind == PlotPaintKind::Blank) return;
+  if (kind == PlotPaintKind::Blank) return true;
   if (kind == PlotPaintKind::Message3D) {
     form_.Corner->hide();
     painter.setPen(Qt::black);
     painter.drawText(50, 50 + painter.fontMetrics().ascent(),
                      ToQString(GetMessageText(MsgPlot3DNotShown)));
-    return;
+    return true;
   }
-  painter.save();
   painter.translate(-scroll_.X, -scroll_.Y);
   {
     PainterCanvas canvas(painter);
@@ -83,8 +110,6 @@ void PlotClient::paintEvent(QPaintEvent* /*event*/) {
     if (AnimationMarkerRun > 0) DrawAnimationMarkers(canvas, AnimationMarkerRun);
     AnimationMarkerRun = 0;
   }
-  painter.restore();
-  DrawRubber(painter);
   if (form_.ToolBarVisible() && !ShownPlotIsPolar()) {
     const SmallPoint at =
         CornerGripPosition(form_.Corner->width(), form_.Corner->height(), scroll_);
@@ -93,6 +118,62 @@ void PlotClient::paintEvent(QPaintEvent* /*event*/) {
   } else {
     form_.Corner->hide();
   }
+  return true;
+}
+
+namespace {
+
+QRect ClientRect(const TRect& r, SmallPoint scroll) {
+  return QRect(QPoint(r.Left, r.Top), QPoint(r.Right, r.Bottom))
+      .normalized()
+      .translated(-scroll.X, -scroll.Y);
+}
+
+}  // namespace
+
+QRect PlotClient::OverlayArea() const {
+  QRect area;
+  for (const OverlayShape& shape : form_.Editor().Overlay()) {
+    QRect r = ClientRect(shape.outline.rect, scroll_);
+    for (const PlotPoint& p : shape.outline.points)
+      r = r.united(QRect(p.X - scroll_.X, p.Y - scroll_.Y, 1, 1));
+    area = area.united(r.adjusted(-3, -3, 3, 3));
+  }
+  return area;
+}
+
+// The editing overlay: outlines of dragged items, the plot outline, the
+// band, the edge line and the crosshair.
+void PlotClient::DrawOverlay(QPainter& painter) {
+  painter.save();
+  painter.translate(-scroll_.X, -scroll_.Y);
+  painter.setBrush(Qt::NoBrush);
+  for (const OverlayShape& shape : form_.Editor().Overlay()) {
+    const ItemOutline& o = shape.outline;
+    QPen pen(TColorToColor(o.color));
+    if (shape.dotted) pen.setStyle(Qt::DotLine);
+    painter.setPen(pen);
+    const QRect box =
+        QRect(QPoint(o.rect.Left, o.rect.Top), QPoint(o.rect.Right, o.rect.Bottom)).normalized();
+    switch (o.shape) {
+      case ItemOutline::Shape::Line:
+        painter.drawLine(o.rect.Left, o.rect.Top, o.rect.Right, o.rect.Bottom);
+        break;
+      case ItemOutline::Shape::RoundRect:
+        painter.drawRoundedRect(box, o.curvature / 2.0, o.curvature / 2.0);
+        break;
+      case ItemOutline::Shape::Rect: painter.drawRect(box); break;
+      case ItemOutline::Shape::Ellipse: painter.drawEllipse(box); break;
+      case ItemOutline::Shape::PolyLine: {
+        QPolygon line;
+        for (const PlotPoint& p : o.points) line << QPoint(p.X, p.Y);
+        painter.drawPolyline(line);
+        break;
+      }
+      case ItemOutline::Shape::None: break;
+    }
+  }
+  painter.restore();
 }
 
 // The rubber figure of the object being drawn, over the plot.
@@ -125,10 +206,52 @@ void PlotClient::DrawRubber(QPainter& painter) {
   }
 }
 
+namespace {
+
+PlotModifiers ModifiersOf(const QInputEvent& event) {
+  const Qt::KeyboardModifiers m = event.modifiers();
+  PlotModifiers mods;
+  mods.Shift = m.testFlag(Qt::ShiftModifier);
+  mods.Ctrl = m.testFlag(Qt::ControlModifier);
+  mods.Alt = m.testFlag(Qt::AltModifier);
+  if (const auto* mouse = dynamic_cast<const QMouseEvent*>(&event))
+    mods.MouseButton = mouse->buttons() != Qt::NoButton;
+  return mods;
+}
+
+PlotMouseButton ButtonOf(const QMouseEvent& event) {
+  switch (event.button()) {
+    case Qt::RightButton: return PlotMouseButton::Right;
+    case Qt::MiddleButton: return PlotMouseButton::Middle;
+    default: return PlotMouseButton::Left;
+  }
+}
+
+// The virtual-key code of a key the editing handles; 0 for the others.
+int VirtualKey(int key) {
+  switch (key) {
+    case Qt::Key_Escape: return VkEscape;
+    case Qt::Key_Left: return VkLeft;
+    case Qt::Key_Up: return VkUp;
+    case Qt::Key_Right: return VkRight;
+    case Qt::Key_Down: return VkDown;
+    case Qt::Key_Delete: return VkDelete;
+    case Qt::Key_Shift: return VkShift;
+    case Qt::Key_Control: return VkControl;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
 void PlotClient::mousePressEvent(QMouseEvent* event) {
   if (Printing) return;
   ObjectDrawing& drawing = form_.Drawing();
-  if (!drawing.Active()) return;
+  if (!drawing.Active()) {
+    setFocus();
+    form_.Editor().Press(ButtonOf(*event), At(event->position()), ModifiersOf(*event));
+    return;
+  }
   const QPoint p = event->position().toPoint();
   drawing.Press(At(event->position()), event->button() == Qt::LeftButton, rect().contains(p),
                 !form_.ToolBar->isHidden() && form_.ToolBar->geometry().contains(p));
@@ -138,18 +261,30 @@ void PlotClient::mousePressEvent(QMouseEvent* event) {
 
 void PlotClient::mouseMoveEvent(QMouseEvent* event) {
   ObjectDrawing& drawing = form_.Drawing();
-  if (!drawing.Active()) return;
+  if (!drawing.Active()) {
+    form_.Editor().Move(At(event->position()), ModifiersOf(*event));
+    return;
+  }
   drawing.Move(At(event->position()), event->modifiers().testFlag(Qt::ShiftModifier));
   update();
 }
 
 void PlotClient::mouseReleaseEvent(QMouseEvent* event) {
   ObjectDrawing& drawing = form_.Drawing();
-  if (!drawing.Active() || event->button() != Qt::LeftButton) return;
+  if (!drawing.Active()) {
+    form_.Editor().Release(ButtonOf(*event), At(event->position()), ModifiersOf(*event));
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return;
   drawing.Release(At(event->position()), event->timestamp(),
                   event->modifiers().testFlag(Qt::ShiftModifier));
   if (!drawing.Active()) form_.DrawingEnded();
   update();
+}
+
+void PlotClient::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (form_.Drawing().Active()) return mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) form_.Editor().DoubleClick();
 }
 
 void PlotClient::keyPressEvent(QKeyEvent* event) {
@@ -158,20 +293,28 @@ void PlotClient::keyPressEvent(QKeyEvent* event) {
     ShowHelpTopic(TPlotForm::HelpContext);
     return;
   }
-  // Esc stops a running animation.
-  if (event->key() == Qt::Key_Escape && AnimationRunning()) {
-    HitEscape = true;
-    form_.AnimatePanel->Tick();
+  if (drawing.Active()) {
+    if (Printing) return;
+    if (event->key() == Qt::Key_Escape) drawing.Escape();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) drawing.Enter();
+    if (!drawing.Active()) form_.DrawingEnded();
+    update();
     return;
   }
-  if (Printing || !drawing.Active()) {
-    QWidget::keyPressEvent(event);
-    return;
-  }
-  if (event->key() == Qt::Key_Escape) drawing.Escape();
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) drawing.Enter();
-  if (!drawing.Active()) form_.DrawingEnded();
-  update();
+  const int key = VirtualKey(event->key());
+  PlotMouseEditor& editor = form_.Editor();
+  if (editor.BandRunning() && editor.BandKey(key)) return;
+  const QPoint pointer = mapFromGlobal(QCursor::pos());
+  form_.Keyboard().KeyDown(key, ModifiersOf(*event), {pointer.x(), pointer.y()});
+  // Esc ends a running animation at once.
+  if (key == VkEscape && AnimationRunning()) form_.AnimatePanel->Tick();
+  // Keys of no use here go on to the window.
+  if (key == 0) QWidget::keyPressEvent(event);
+}
+
+void PlotClient::keyReleaseEvent(QKeyEvent* event) {
+  if (event->isAutoRepeat()) return;
+  form_.Keyboard().KeyUp(VirtualKey(event->key()), ModifiersOf(*event));
 }
 
 void PlotClient::wheelEvent(QWheelEvent* event) {
@@ -199,7 +342,10 @@ TPlotForm::TPlotForm(QWidget* parent)
   PlotTabControl->setFixedHeight(PlotTabHeight);
   ToolBar = new PlotToolBar(Client);
   ToolBar->hide();
-  AnimatePanel = new PlotAnimationPanel(Client, [this] { Client->repaint(); });
+  AnimatePanel = new PlotAnimationPanel(Client, [this] {
+    Client->FullUpdate();
+    Client->repaint();
+  });
   AnimatePanel->hide();
   AnimatePanel->onMoved = [](QPoint at) { AnimatePanelMoved(at.x(), at.y()); };
   Corner = new QLabel(Client);
@@ -265,25 +411,36 @@ TPlotForm::TPlotForm(QWidget* parent)
     OpenPlotTextDialog(PlotTextDialog::NoTextSelected(), this);
     Repaint();
   });
-  // The 3-D, crosshair, zoom and move-plot commands come with their dialogs
-  // and mouse modes; until then their buttons only go up again.
-  for (QToolButton* button :
-       {ToolBar->ModPlot3DBtn, ToolBar->CrossHairsButton, ToolBar->ZoomBtn, ToolBar->MovePlotBtn})
-    connect(button, &QToolButton::clicked, button, [button] { button->setChecked(false); });
+  // The 3-D command comes with its dialog; until then its button only goes
+  // up again.
+  connect(ToolBar->ModPlot3DBtn, &QToolButton::clicked, ToolBar->ModPlot3DBtn,
+          [this] { ToolBar->ModPlot3DBtn->setChecked(false); });
+  connect(ToolBar->CrossHairsButton, &QToolButton::clicked, this,
+          [this](bool down) { editor_.CrossHairsButtonClick(down); });
+  connect(ToolBar->ZoomBtn, &QToolButton::clicked, this, [this] { ZoomBtnClick(); });
   connect(ReturntoDiagramBtn, &QPushButton::clicked, this, [this] { ReturntoDiagramBtnClick(); });
   PlotTabControl->onTabDialog = [this](int tab) { OpenTabDialog(tab); };
   PlotTabControl->Sync();
 }
 
+void TPlotForm::ZoomBtnClick() {
+  if (ToolBar->CrossHairsButton->isChecked()) {
+    ToolBar->CrossHairsButton->setChecked(false);
+    editor_.CrossHairsButtonClick(false);
+  }
+  // Held down until the next band zooms.
+  ToolBar->ZoomBtn->setChecked(true);
+}
+
 void TPlotForm::OpenTabDialog(int tab) {
   const TabInfo info = OpenPlotTabInfo(plotModel_, tab);
   PlotTabControl->Sync();
-  Client->update();
+  Client->FullUpdate();
   TTabInfoDlg dialog(info, this);
   const int result = dialog.exec();
   ApplyPlotTabInfo(plotModel_, dialog.Fields(), result);
   PlotTabControl->Sync();
-  Client->update();
+  Client->FullUpdate();
 }
 
 void TPlotForm::FormPlotModel::ShowFocus() {
@@ -436,7 +593,7 @@ void TPlotForm::ShowToolBar(bool visible, int left, int top) {
   ToolBar->move(left, top);
   ToolBar->setVisible(visible);
   if (visible) ToolBar->raise();
-  Client->update();
+  Client->FullUpdate();
 }
 
 PlotViewSize TPlotForm::ToolBarSize() { return {ToolBar->width(), ToolBar->height()}; }
@@ -459,7 +616,109 @@ void TPlotForm::CaptionChanged(const std::string& caption) { setWindowTitle(ToQS
 void TPlotForm::Repaint() {
   PlotTabControl->Sync();
   ToolBar->AlignButton->setEnabled(NTextItemsSelected() + NObjectItemsSelected() > 0);
-  Client->update();
+  Client->FullUpdate();
+}
+
+// --- what the editing asks of the window ------------------------------------
+
+SmallPoint TPlotForm::FormEditView::Scroll() { return form_.Client->Scroll(); }
+
+namespace {
+
+TRect RectOf(const QWidget& widget) {
+  if (widget.isHidden()) return {};
+  const QRect r = widget.geometry();
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+}  // namespace
+
+TRect TPlotForm::FormEditView::ToolBarRect() { return RectOf(*form_.ToolBar); }
+
+TRect TPlotForm::FormEditView::AnimatePanelRect() { return RectOf(*form_.AnimatePanel); }
+
+void TPlotForm::FormEditView::MoveToolBarBy(int dx, int dy) {
+  QWidget& bar = *form_.ToolBar;
+  bar.move(std::max(bar.x() + dx, 0), std::max(bar.y() + dy, 0));
+  form_.plotModel_.ToolBarMoved(bar.x(), bar.y());
+}
+
+void TPlotForm::FormEditView::MoveAnimatePanelBy(int dx, int dy) {
+  QWidget& panel = *form_.AnimatePanel;
+  panel.move(std::max(panel.x() + dx, 0), std::max(panel.y() + dy, 0));
+  AnimatePanelMoved(panel.x(), panel.y());
+}
+
+bool TPlotForm::FormEditView::ZoomButtonDown() { return form_.ToolBar->ZoomBtn->isChecked(); }
+
+void TPlotForm::FormEditView::ReleaseZoomButton() { form_.ToolBar->ZoomBtn->setChecked(false); }
+
+bool TPlotForm::FormEditView::MovePlotButtonDown() {
+  return form_.ToolBar->MovePlotBtn->isChecked();
+}
+
+void TPlotForm::FormEditView::ReleaseMovePlotButton() {
+  form_.ToolBar->MovePlotBtn->setChecked(false);
+}
+
+bool TPlotForm::FormEditView::CrossHairsButtonDown() {
+  return form_.ToolBar->CrossHairsButton->isChecked();
+}
+
+void TPlotForm::FormEditView::ReleaseCrossHairsButton() {
+  form_.ToolBar->CrossHairsButton->setChecked(false);
+}
+
+void TPlotForm::FormEditView::EnableAlignButton(bool enabled) {
+  form_.ToolBar->AlignButton->setEnabled(enabled);
+}
+
+void TPlotForm::FormEditView::SetCursor(PlotCursor cursor) {
+  static const Qt::CursorShape shapes[] = {
+      Qt::ArrowCursor,     Qt::DragMoveCursor, Qt::SizeAllCursor, Qt::SizeFDiagCursor,
+      Qt::SizeBDiagCursor, Qt::SizeVerCursor,  Qt::SizeHorCursor, Qt::IBeamCursor};
+  form_.Client->setCursor(shapes[static_cast<int>(cursor)]);
+}
+
+void TPlotForm::FormEditView::ShowStatus(const std::string& text) {
+  QLabel& bar = *form_.StatusBar;
+  if (bar.isHidden()) {
+    // The window grows to keep the plot clear of the status bar.
+    const int grow = 2 * bar.sizeHint().height();
+    if (!form_.MinimizedOrMaximized() && form_.IsVisible)
+      form_.ResizeWindow(form_.width(), form_.height() + grow);
+    bar.show();
+    bar.raise();
+    form_.PlaceChildren();
+  }
+  bar.setText(ToQString(text));
+}
+
+void TPlotForm::FormEditView::HideStatus() {
+  QLabel& bar = *form_.StatusBar;
+  if (bar.isHidden()) return;
+  bar.hide();
+  const int shrink = 2 * bar.sizeHint().height();
+  if (!form_.MinimizedOrMaximized() && form_.IsVisible)
+    form_.ResizeWindow(form_.width(), form_.height() - shrink);
+}
+
+bool TPlotForm::FormEditView::StatusShown() { return !form_.StatusBar->isHidden(); }
+
+int TPlotForm::FormEditView::AskZoom(YesNoChkQuestion& question) {
+  return AskYesNoChk(question, &form_);
+}
+
+void TPlotForm::FormEditView::OverlayChanged() { form_.Client->OverlayUpdate(); }
+
+void TPlotForm::FormEditView::GrabInput(bool on) {
+  if (on) {
+    form_.Client->grabMouse();
+    form_.Client->grabKeyboard();
+  } else {
+    form_.Client->releaseMouse();
+    form_.Client->releaseKeyboard();
+  }
 }
 
 SmallPoint TPlotForm::AnimatePanelPosition() {

@@ -8,9 +8,12 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QImage>
 #include <QWidget>
 
 #include "core/qt/window_bases.h"
+#include "windows/plot/plot_keyboard.h"
+#include "windows/plot/plot_mouse_editing.h"
 #include "windows/plot/plot_new_objects.h"
 #include "windows/plot/plot_window_model.h"
 #include "windows/plot/qt/plot_animation_panel.h"
@@ -23,27 +26,44 @@ namespace zol {
 
 class TPlotForm;
 
-// The client area: the plot drawn through the plot canvas, and the mouse
-// and keys that draw new objects.
+// The client area: the plot drawn through the plot canvas with the editing
+// overlay on top, and the mouse and keys that draw new objects and edit the
+// plot.  While only the overlay changes (a paint of part of the client) the
+// plot comes from the image of its last full drawing.
 class PlotClient : public QWidget {
  public:
   explicit PlotClient(TPlotForm& form);
   SmallPoint Scroll() const { return scroll_; }
   void ScrollTo(SmallPoint scroll);
+  // The plot changed: the next paint draws it anew.
+  void FullUpdate();
+  // Only the overlay changed: the union of its old and new areas is
+  // repainted from the image.
+  void OverlayUpdate();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void DrawRubber(QPainter& painter);
+  void DrawOverlay(QPainter& painter);
+  // Draws the plot into the image; false when there is nothing to show.
+  bool DrawPlotImage();
+  // The area the overlay covers now, in client coordinates.
+  QRect OverlayArea() const;
   TPlotForm& form_;
   SmallPoint scroll_;
+  QImage plotImage_;
+  bool plotDirty_ = true;
+  QRect lastOverlay_;
 };
 
 class TPlotForm : public TGForm, public PlotViewLink {
@@ -63,6 +83,8 @@ class TPlotForm : public TGForm, public PlotViewLink {
 
   PlotWindowModel& PlotModel() { return plotModel_; }
   ObjectDrawing& Drawing() { return drawing_; }
+  PlotMouseEditor& Editor() { return editor_; }
+  PlotKeyboard& Keyboard() { return keyboard_; }
 
   // A Diagram window's plot button showed this window: the return button
   // leads back to it.
@@ -73,6 +95,9 @@ class TPlotForm : public TGForm, public PlotViewLink {
   // The tool bar's buttons.
   void AddObjectButtonClick(DrawTool tool);
   void AlignButtonClick();
+  // The Zoom button: the crosshairs go and the button stays down until a
+  // band zooms.
+  void ZoomBtnClick();
   void CloseToolBarClick();
   // The item menu over the selection (a right click on an item opens it).
   void PopupItemMenu(const QPoint& at);
@@ -126,8 +151,38 @@ class TPlotForm : public TGForm, public PlotViewLink {
    private:
     TPlotForm& form_;
   };
+  // What the mouse and key editing asks of the window.
+  class FormEditView : public PlotEditView {
+   public:
+    explicit FormEditView(TPlotForm& form) : form_(form) {}
+    SmallPoint Scroll() override;
+    TRect ToolBarRect() override;
+    TRect AnimatePanelRect() override;
+    void MoveToolBarBy(int dx, int dy) override;
+    void MoveAnimatePanelBy(int dx, int dy) override;
+    bool ZoomButtonDown() override;
+    void ReleaseZoomButton() override;
+    bool MovePlotButtonDown() override;
+    void ReleaseMovePlotButton() override;
+    bool CrossHairsButtonDown() override;
+    void ReleaseCrossHairsButton() override;
+    void EnableAlignButton(bool enabled) override;
+    void SetCursor(PlotCursor cursor) override;
+    void ShowStatus(const std::string& text) override;
+    void HideStatus() override;
+    bool StatusShown() override;
+    int AskZoom(YesNoChkQuestion& question) override;
+    void OverlayChanged() override;
+    void GrabInput(bool on) override;
+
+   private:
+    TPlotForm& form_;
+  };
   FormPlotModel plotModel_;
   ObjectDrawing drawing_;
+  FormEditView editView_{*this};
+  PlotMouseEditor editor_{editView_};
+  PlotKeyboard keyboard_{editor_, editView_};
   WindowModel* callingDiagram_ = nullptr;
   // Resizes the window makes itself (a tab loaded, the window shown) do not
   // change the document; the window system may report them later.

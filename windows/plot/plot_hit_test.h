@@ -1,0 +1,85 @@
+// Picking the shown plot's text items and graphic objects with the mouse,
+// and the outlines drawn over items and the plot rectangle while they are
+// dragged.  Points are plot coordinates (client coordinates plus the scroll
+// positions).  A point lies in a rectangle when Left <= x < Right and
+// Top <= y < Bottom.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/types.h"
+#include "plot/plot_records.h"
+
+namespace zol {
+
+// Which part of an object a press picked: a line's body or one of its ends,
+// the body or one of the eight resize handles of a box, ellipse or picture,
+// or a point or the body of a poly-line.
+enum class TObjectID : std::uint8_t {
+  Line,
+  Corner1,
+  Corner2,
+  Box,
+  Box1,
+  Box2,
+  Box3,
+  Box4,
+  Box5,
+  Box6,
+  Box7,
+  Box8,
+  Circle,
+  Meta,
+  RTF,
+  PolyLinePt
+};
+
+// The object last hit (-1: none) and the part of it.
+extern std::int32_t SelectedObjectNo;
+extern TObjectID ObjectID;
+// Where the crosshair is drawn now (client coordinates); X -9999: none.
+extern PlotPoint LastPt;
+inline constexpr int NoCrossHair = -9999;
+
+// The index of the last text item under pt (-1: none).  Every item under
+// the point is treated: with shift its selection toggles, otherwise an
+// unselected item clears the rest of the selection and becomes selected.
+std::int32_t InTextRect(PlotPoint pt, bool shift);
+// The front-most object under pt (-1: none), with SelectedObjectNo,
+// SelectedObjectPtr and ObjectID; the selection changes as a press asks.
+// A box, ellipse or picture tried is normalised in its record.
+std::int32_t OnObject(PlotPoint pt, bool shift);
+
+// The rectangle a text item is hit in: normalised, an upside-down one moved
+// down by its size.
+TRect TextHitRect(const PlotTextRec& text);
+// A poly-line's bounds from its points; without points the empty bounds
+// (32766, 32766, -32766, -32766).
+SmallRect PolyBounds(const PlotObjectRec& object);
+
+// The outline of an item as the overlay draws it, in plot coordinates.
+struct ItemOutline {
+  enum class Shape : std::uint8_t { None, Line, RoundRect, Rect, Ellipse, PolyLine };
+  Shape shape = Shape::None;
+  TRect rect;
+  int curvature = 0;
+  std::vector<PlotPoint> points;
+  TColor color = 0;
+};
+// An object's outline by ObjectID, in its line colour.  With more than one
+// object, or any text item, selected ObjectID first becomes the kind of the
+// whole object.
+ItemOutline FrameObject(const PlotObjectRec& object);
+// The dotted frame of a text rectangle: normalised (an upside-down one moved
+// 6 pixels down) and widened when thin.
+TRect FrameText(const SmallRect& rect);
+// The outline of the plot rectangle: a circle of diameter HMax - H0 (even)
+// at its top-left corner on a polar plot, else the rectangle.
+ItemOutline Frameit(const TRect& plotRect, bool polar);
+// The area of an object that a change repaints: normalised, grown by 3.
+TRect ObjectArea(const PlotObjectRec& object);
+// A repaint of the area (normalised, grown by 4); the crosshair is gone.
+void myInvalidate(const TRect& area);
+
+}  // namespace zol
