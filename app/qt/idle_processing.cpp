@@ -7,6 +7,7 @@
 #include <QToolTip>
 
 #include "app/qt/main_window.h"
+#include "app/qt/speedbar.h"
 #include "app/shell_state.h"
 #include "core/model.h"
 #include "core/model_status.h"
@@ -14,6 +15,7 @@
 #include "core/settings.h"
 #include "core/ticks.h"
 #include "core/user_interface.h"
+#include "core/windows/parametric_table_window.h"
 #include "core/windows/window_slots.h"
 #include "platform/qt/qt_text.h"
 #include "windows/equations/qt/equation_form.h"
@@ -39,6 +41,12 @@ void TZOL_D::Idle() {
     SetItemEnabled(menu_.updateGuesses, !DialogActive && MainBlock->NVars > 0 && SolveSucceeded);
     SetItemEnabled(menu_.solution, SolutionCommandEnabled());
     SetItemEnabled(menu_.residuals, ResidualsCommandEnabled());
+    SetItemEnabled(speedbar_->Button(ToolButton::ResidualsWindow), ResidualsCommandEnabled());
+    // F3, F5 and F7 work once a Parametric table is there, menu opened or not.
+    const bool parametric = WindowOpen<ParametricTableWindow>();
+    SetItemEnabled(menu_.solveTable, parametric);
+    SetItemEnabled(menu_.minMaxTable, parametric);
+    SetItemEnabled(menu_.uncertaintyTable, parametric);
   }
   CalcInProgress = false;
 }

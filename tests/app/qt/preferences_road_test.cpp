@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "app/qt/speedbar.h"
 #include "core/settings.h"
 #include "core/unit_summary.h"
 #include "tests/app/qt/windowed_fixture.h"
@@ -54,10 +55,7 @@ class PreferencesRoad : public test::WindowedEquations {
 };
 
 TEST_F(PreferencesRoad, ToolBarAndUnitPanelFollowTheDialog) {
-  // The main tool bar as the main window names it.
-  QToolBar* speedbar = main->addToolBar(QStringLiteral("Speedbar"));
-  speedbar->setObjectName(QStringLiteral("Speedbar"));
-  speedbar->addAction(QStringLiteral("Solve"));
+  QToolBar* speedbar = main->Speedbar();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(speedbar, 30000));
 
   Answer(
