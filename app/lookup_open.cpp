@@ -8,11 +8,11 @@
 #include "core/error_state.h"
 #include "core/file_names.h"
 #include "core/folders.h"
+#include "core/io_errors.h"
 #include "core/macro_recording.h"
 #include "core/messages.h"
 #include "core/model_disposal.h"
 #include "core/program_flags.h"
-#include "core/report_error.h"
 #include "core/windows/lookup_table_window.h"
 #include "tables/lookup_file_io.h"
 #include "tables/table_form.h"
@@ -34,22 +34,23 @@ std::string AskFormatFile() {
   return chosen && !chosen->files.empty() ? chosen->files.front() : std::string();
 }
 
-// The reader reports most of its failures itself (ReportError, or
-// ReportIOError for a file it could not open); an error it left unshown is
-// shown here.
-void ReportLookupFailure() {
-  if (ErrorState > 0 && LastReportedError != ErrorState)
+// The reader reports most of its failures itself; one it left unshown is
+// shown here: the message of ErrorState, else the input/output error.
+void ReportLookupFailure(std::int32_t code) {
+  if (ErrorState > 0)
     ShowAlert(GetMessageText(ErrorState), AlertError, true);
+  else
+    ReportIOError(code);
 }
 
 // Reads one file; false when it failed (reported).
 bool ReadLookupFile(const std::string& fileName, bool useFormat) {
   std::string formatFile;
   if (useFormat && FileExtension4(fileName) != ".LKT") formatFile = AskFormatFile();
-  LastReportedError = 0;
+  const std::uint64_t alertsBefore = AlertsShown;
   const std::int32_t code = OpenLookupFile(fileName, formatFile, false);
   if (code != 0 || ErrorState > 0) {
-    ReportLookupFailure();
+    if (AlertsShown == alertsBefore) ReportLookupFailure(code);
     return false;
   }
   MacroMemoAdd("OpenLookup " + fileName);
