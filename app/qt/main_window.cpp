@@ -57,6 +57,7 @@
 #include "windows/dialogs/latex_report/qt/latex_dialog.h"
 #include "windows/dialogs/print/qt/print_dialog.h"
 #include "windows/diagram/qt/diagram_form.h"
+#include "windows/equations/qt/array_editor_dialog.h"
 #include "windows/equations/qt/equation_form.h"
 #include "windows/formatted/qt/formatted_form.h"
 #include "windows/plot/qt/curve_fit_dialog.h"
@@ -437,6 +438,11 @@ void TZOL_D::ConnectEditingCommands() {
   bind(menu_.clear, EditCommand::Delete);
   bind(menu_.selectAll, EditCommand::SelectAll);
   connect(menu_.edit, &QMenu::aboutToShow, this, [this] { UpdateEditingItems(); });
+  // The editor's undo steps would not know the text the dialog changed.
+  connect(menu_.arrayEditor, &QAction::triggered, this, [this] {
+    OpenArrayEditor(this);
+    EquationForm()->RestartUndo();
+  });
   connect(menu_.find, &QAction::triggered, this, [this] { Find1Click(Front()); });
   connect(menu_.replace, &QAction::triggered, this, [this] { Replace1Click(Front()); });
   connect(menu_.next, &QAction::triggered, this, [this] { Next1Click(Front()); });
@@ -490,8 +496,7 @@ void TZOL_D::UpdateEditingItems() {
   SetItemEnabled(speedbar_->Button(ToolButton::Cut), editState_.cut.enabled);
   SetItemEnabled(speedbar_->Button(ToolButton::Copy), editState_.copy.enabled);
   SetItemEnabled(speedbar_->Button(ToolButton::Paste), editState_.paste.enabled);
-  // The Array Editor's command comes with the editor itself.
-  SetItemEnabled(menu_.arrayEditor, false);
+  apply(menu_.arrayEditor, editState_.arrayEditor);
 }
 
 void TZOL_D::SearchDialogs::ShowFindDialog() {
