@@ -15,6 +15,8 @@
 #include "core/progress_window.h"
 #include "core/windows/arrays_table_window.h"
 #include "tests/app/menu_fake_windows.h"
+#include "tests/support/recorded_macro_lines.h"
+#include "tests/tables/table_fixture.h"
 
 namespace zol {
 namespace {
@@ -120,6 +122,21 @@ TEST(TablesMenu, EveryMenuOnlyAsksToStopDuringACalculation) {
       EXPECT_EQ(ErrorState, ErrUserCancelled);
     }
   }
+}
+
+TEST(TablesMenu, NewLookupTableRecordsItsLineAndDropsTheUndoCopy) {
+  MacroRecording = true;
+  test::RecordedMacroLines recorded;
+  TableForm& lookup = test::MakeLookupTable(10, 2, "Lookup 1");
+  lookup.UndoInfo.NR = 10;
+  lookup.UndoInfo.FirstDataLink = new TDataLink;
+  NewLookupTableAccepted();
+  EXPECT_EQ(lookup.UndoInfo.FirstDataLink, nullptr);
+  test::MakeLookupTable(3, 4, std::string(300, 'L'));
+  NewLookupTableAccepted();
+  ASSERT_EQ(recorded.lines.size(), 2U);
+  EXPECT_EQ(recorded.lines[0], "NewLookup 'Lookup 1'  Rows=10  Cols=2");
+  EXPECT_EQ(recorded.lines[1].size(), 255U);
 }
 
 TEST(CalculateMenu, UpdateGuessesNeedsVariablesAndASolution) {
