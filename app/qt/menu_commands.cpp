@@ -204,8 +204,7 @@ void TZOL_D::Options1Click() {
 }
 
 void TZOL_D::ShowDiagramToolBarClick() {
-  if (FrontWindow == nullptr) return;
-  area_->setActiveSubWindow(FrontWindow);
+  if (FrontWindow != nullptr) area_->setActiveSubWindow(FrontWindow);
   DiagramWindow& diagram = WindowOf<DiagramWindow>();
   if (Front().tag != DiagramWindowSlot + 1) diagram.ShowFocus();
   diagram.HideorShowToolBar();
