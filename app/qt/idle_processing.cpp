@@ -42,11 +42,13 @@ void TZOL_D::Idle() {
     SetItemEnabled(menu_.solution, SolutionCommandEnabled());
     SetItemEnabled(menu_.residuals, ResidualsCommandEnabled());
     SetItemEnabled(speedbar_->Button(ToolButton::ResidualsWindow), ResidualsCommandEnabled());
-    // F3, F5 and F7 work once a Parametric table is there, menu opened or not.
-    const bool parametric = WindowOpen<ParametricTableWindow>();
-    SetItemEnabled(menu_.solveTable, parametric);
-    SetItemEnabled(menu_.minMaxTable, parametric);
-    SetItemEnabled(menu_.uncertaintyTable, parametric);
+    // A Parametric table made since the Calculate menu last opened (and
+    // disabled them): F3, F5 and F7 work again.
+    if (WindowOpen<ParametricTableWindow>()) {
+      SetItemEnabled(menu_.solveTable, true);
+      SetItemEnabled(menu_.minMaxTable, true);
+      SetItemEnabled(menu_.uncertaintyTable, true);
+    }
   }
   CalcInProgress = false;
 }
