@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,47 +37,56 @@ struct Tables {
   }
 };
 
+bool OpenTables() {
+  TablesMenuState menu;
+  return OpenTablesMenu(menu);
+}
+bool OpenCalculate() {
+  CalculateMenuState menu;
+  return OpenCalculateMenu(menu);
+}
+bool OpenPlots() {
+  PlotsMenuState menu;
+  return OpenPlotsMenu(menu, {});
+}
+bool OpenOptions() {
+  OptionsMenuState menu;
+  return OpenOptionsMenu(menu, {});
+}
+
 TEST(TablesMenu, ItemsFollowTheTableWindows) {
+  // The windows present, and whether the program is a distributable one.
+  struct State {
+    bool parametric, lookup, arrays, distributable;
+  };
   struct Row {
     const char* what;
-    bool parametric, lookup, arrays, distributable;
+    State state;
     std::vector<bool TablesMenuState::*> on, off;
   };
   using M = TablesMenuState;
   const std::vector<Row> rows = {
       {"no table",
-       false,
-       false,
-       false,
-       false,
+       {false, false, false, false},
        {&M::newParametric, &M::retrieve, &M::newLookup, &M::openLookup},
        {&M::solveTable, &M::minMaxTable, &M::store, &M::parametricTables, &M::alterValues,
         &M::insertDeleteRuns, &M::insertDeleteVars, &M::deleteParametric,
         &M::insertDeleteLookupRows, &M::insertDeleteLookupCols, &M::deleteLookup,
         &M::linearRegression, &M::saveTable}},
       {"Parametric",
-       true,
-       false,
-       false,
-       false,
+       {true, false, false, false},
        {&M::solveTable, &M::minMaxTable, &M::store, &M::parametricTables, &M::alterValues,
         &M::insertDeleteRuns, &M::insertDeleteVars, &M::deleteParametric, &M::linearRegression,
         &M::saveTable},
        {&M::insertDeleteLookupRows, &M::insertDeleteLookupCols, &M::deleteLookup}},
       {"Lookup",
-       false,
-       true,
-       false,
-       false,
+       {false, true, false, false},
        {&M::insertDeleteLookupRows, &M::insertDeleteLookupCols, &M::deleteLookup,
         &M::linearRegression, &M::saveTable},
        {&M::store, &M::alterValues, &M::deleteParametric}},
-      {"Arrays only", false, false, true, false, {&M::linearRegression, &M::saveTable}, {}},
+      {"Arrays only", {false, false, true, false}, {&M::linearRegression, &M::saveTable}, {}},
       {"distributable with both",
-       true,
-       true,
-       false,
-       true,
+       {true, true, false, true},
        {&M::alterValues, &M::solveTable, &M::saveTable},
        {&M::newParametric, &M::retrieve, &M::store, &M::deleteParametric, &M::insertDeleteVars,
         &M::insertDeleteRuns, &M::newLookup, &M::insertDeleteLookupRows, &M::insertDeleteLookupCols,
@@ -86,8 +94,8 @@ TEST(TablesMenu, ItemsFollowTheTableWindows) {
   };
   for (const Row& row : rows) {
     Tables tables;
-    tables.Open(row.parametric, row.lookup, row.arrays);
-    DistributableMode = row.distributable;
+    tables.Open(row.state.parametric, row.state.lookup, row.state.arrays);
+    DistributableMode = row.state.distributable;
     TablesMenuState menu;
     ASSERT_TRUE(OpenTablesMenu(menu));
     for (bool M::*item : row.on) EXPECT_TRUE(menu.*item) << row.what;
@@ -97,24 +105,8 @@ TEST(TablesMenu, ItemsFollowTheTableWindows) {
 }
 
 TEST(TablesMenu, EveryMenuOnlyAsksToStopDuringACalculation) {
-  const std::vector<std::function<bool()>> openings = {[] {
-                                                         TablesMenuState menu;
-                                                         return OpenTablesMenu(menu);
-                                                       },
-                                                       [] {
-                                                         CalculateMenuState menu;
-                                                         return OpenCalculateMenu(menu);
-                                                       },
-                                                       [] {
-                                                         PlotsMenuState menu;
-                                                         return OpenPlotsMenu(menu, {});
-                                                       },
-                                                       [] {
-                                                         OptionsMenuState menu;
-                                                         return OpenOptionsMenu(menu, {});
-                                                       }};
   for (const bool animation : {false, true}) {
-    for (const auto& open : openings) {
+    for (bool (*open)() : {OpenTables, OpenCalculate, OpenPlots, OpenOptions}) {
       ErrorState = 0;
       CalcInProgress = !animation;
       AnimationRunning = animation;
@@ -173,120 +165,65 @@ TEST(CalculateMenu, UpdateGuessesNeedsVariablesAndASolution) {
 
 TEST(PlotsMenu, ItemsFollowThePlotShown) {
   constexpr int PlotTag = 9;
-  struct Row {
-    const char* what;
-    std::vector<std::string> plots;
+  // The program's state: a plot shown (or none), its first curve, and so on.
+  struct State {
+    bool plot;
     FirstCurveKind first;
     bool points3D, toolBar, inFront, table;
+  };
+  // The items that must be enabled, and the Show Tool Bar caption.
+  struct Items {
     bool newPlot, overlay, overlaySubMenu, modifyPlot, modifyAxes, curveFit;
-    int showToolBarMessage;
+    int showToolBar;
+  };
+  using K = FirstCurveKind;
+  struct Row {
+    const char* what;
+    State state;
+    Items items;
   };
   const std::vector<Row> rows = {
       {"no plot, no table",
-       {},
-       FirstCurveKind::None,
-       false,
-       false,
-       false,
-       false,
-       false,
-       false,
-       false,
-       false,
-       false,
-       false,
-       MsgMenuShowToolBar},
+       {false, K::None, false, false, false, false},
+       {false, false, false, false, false, false, MsgMenuShowToolBar}},
       {"lines in front with its tool bar",
-       {"Plot 1"},
-       FirstCurveKind::Plain,
-       false,
-       true,
-       true,
-       true,
-       true,
-       true,
-       false,
-       true,
-       true,
-       true,
-       MsgMenuHideToolBar},
+       {true, K::Plain, false, true, true, true},
+       {true, true, false, true, true, true, MsgMenuHideToolBar}},
       {"lines behind with its tool bar",
-       {"Plot 1"},
-       FirstCurveKind::Plain,
-       false,
-       true,
-       false,
-       true,
-       true,
-       true,
-       false,
-       true,
-       true,
-       true,
-       MsgMenuShowToolBar},
+       {true, K::Plain, false, true, false, true},
+       {true, true, false, true, true, true, MsgMenuShowToolBar}},
       {"banded contour",
-       {"Plot 1"},
-       FirstCurveKind::Contour,
-       false,
-       false,
-       true,
-       true,
-       true,
-       true,
-       true,
-       true,
-       true,
-       true,
-       MsgMenuShowToolBar},
+       {true, K::Contour, false, false, true, true},
+       {true, true, true, true, true, true, MsgMenuShowToolBar}},
       {"3-D without points in front",
-       {"Plot 1"},
-       FirstCurveKind::Plot3D,
-       false,
-       false,
-       true,
-       true,
-       true,
-       true,
-       false,
-       false,
-       false,
-       false,
-       MsgMenuShowToolBar},
+       {true, K::Plot3D, false, false, true, true},
+       {true, true, false, false, false, false, MsgMenuShowToolBar}},
       {"3-D points behind",
-       {"Plot 1"},
-       FirstCurveKind::Plot3D,
-       true,
-       false,
-       false,
-       true,
-       true,
-       true,
-       false,
-       true,
-       false,
-       true,
-       MsgMenuShowToolBar},
+       {true, K::Plot3D, true, false, false, true},
+       {true, true, false, true, false, true, MsgMenuShowToolBar}},
   };
   for (const Row& row : rows) {
+    const State& state = row.state;
     FakePlotWindow plot;
-    plot.plots = row.plots;
-    plot.first = row.first;
-    plot.points3D = row.points3D;
-    plot.toolBar = row.toolBar;
+    if (state.plot) plot.plots = {"Plot 1"};
+    plot.first = state.first;
+    plot.points3D = state.points3D;
+    plot.toolBar = state.toolBar;
     SetWindow<PlotWindow>(&plot);
     FakeParametricWindow table;
-    SetWindow<ParametricTableWindow>(row.table ? &table : nullptr);
+    SetWindow<ParametricTableWindow>(state.table ? &table : nullptr);
     PlotsMenuState menu;
-    ASSERT_TRUE(OpenPlotsMenu(menu, {row.inFront ? PlotTag : 1, nullptr}));
-    EXPECT_EQ(menu.newPlotWindow, row.newPlot) << row.what;
-    EXPECT_EQ(menu.overlayPlot, row.overlay) << row.what;
-    EXPECT_EQ(menu.overlaySubMenu, row.overlaySubMenu) << row.what;
-    EXPECT_EQ(menu.modifyPlot, row.modifyPlot) << row.what;
-    EXPECT_EQ(menu.modifyAxes, row.modifyAxes) << row.what;
-    EXPECT_EQ(menu.curveFit, row.curveFit) << row.what;
-    EXPECT_EQ(menu.deletePlotWindow, !row.plots.empty()) << row.what;
+    ASSERT_TRUE(OpenPlotsMenu(menu, {state.inFront ? PlotTag : 1, nullptr}));
+    const Items& items = row.items;
+    EXPECT_EQ(menu.newPlotWindow, items.newPlot) << row.what;
+    EXPECT_EQ(menu.overlayPlot, items.overlay) << row.what;
+    EXPECT_EQ(menu.overlaySubMenu, items.overlaySubMenu) << row.what;
+    EXPECT_EQ(menu.modifyPlot, items.modifyPlot) << row.what;
+    EXPECT_EQ(menu.modifyAxes, items.modifyAxes) << row.what;
+    EXPECT_EQ(menu.curveFit, items.curveFit) << row.what;
+    EXPECT_EQ(menu.deletePlotWindow, state.plot) << row.what;
     EXPECT_TRUE(menu.propertyPlot);
-    EXPECT_EQ(menu.showToolBar, GetMessageText(row.showToolBarMessage)) << row.what;
+    EXPECT_EQ(menu.showToolBar, GetMessageText(items.showToolBar)) << row.what;
     SetWindow<PlotWindow>(nullptr);
     SetWindow<ParametricTableWindow>(nullptr);
   }
