@@ -180,11 +180,7 @@ TEST_F(MenusRoad, ANewUserMakesSolvesStoresAndRetrievesATable) {
   TTableForm* form = FormOf(ParametricKind);
   ASSERT_NE(form, nullptr);
   ShowAndSettle(*form);
-  for (std::int32_t r = 1; r <= 3; ++r) {
-    Click(*form, CellCentre(*form, 1, r));
-    QTest::keyClicks(form->Grid, QString::number(r));
-    QTest::keyClick(form->Grid->Editor, Qt::Key_Return);
-  }
+  TypeRunNumbers(*form, 3);
   {
     test::ModalAnswerer answer([](QWidget& modal) {
       if (auto* dialog = dynamic_cast<TSolveTableDlg*>(&modal))
