@@ -63,7 +63,10 @@ std::string AlertLogPrefix(AlertIcon icon) {
   }
 }
 
+std::uint64_t AlertsShown = 0;
+
 int ShowAlert(const std::string& text, int kind, bool sound) {
+  ++AlertsShown;
   const AlertKind k = KindOf(std::abs(kind));
   if (sound) PlaySoundNumber(SoundOf(k.icon));
   if (kind >= 0) UI().ProcessMessages();

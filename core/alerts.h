@@ -3,6 +3,7 @@
 // button while user routine calls are nested.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/user_interface.h"
@@ -36,6 +37,10 @@ extern bool AlertLetsWorkGoOn;
 // a macro file run nothing shows: the text goes to the macro log and the
 // answer is the default button.
 int ShowAlert(const std::string& text, int kind, bool sound);
+
+// The alerts asked for so far: a command that lets a lower layer report a
+// failure first tells by it whether anything was reported.
+extern std::uint64_t AlertsShown;
 
 // The macro-log prefix of an icon: "Warning: ", "Information: " or "Error: ".
 std::string AlertLogPrefix(AlertIcon icon);

@@ -67,6 +67,10 @@ bool ReadPlainFile(const std::string& name, std::string& bytes);
 // The extension of a file name in upper case, cut to 4 characters (".LKT").
 std::string FileExtension4(const std::string& name);
 
+// A plain number with "." as the decimal point; else false and the 1-based
+// position of its first character that does not belong to one.
+bool PlainNumber(const std::string& item, Extended& value, std::size_t& badPosition);
+
 // The lines of a text, split at CR LF, a lone CR, a lone LF or Ctrl-Z.
 std::vector<std::string> SplitTextLines(const std::string& text);
 

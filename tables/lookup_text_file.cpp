@@ -25,6 +25,27 @@
 
 namespace zol {
 
+bool PlainNumber(const std::string& item, Extended& value, std::size_t& badPosition) {
+  const std::size_t sign = !item.empty() && item[0] == '+' ? 1 : 0;
+  const char* first = item.data() + sign;
+  const char* last = item.data() + item.size();
+  // from_chars also reads "nan" and "inf", which are no plain numbers.
+  const std::size_t digitsAt = sign + (item.size() > sign && item[sign] == '-' ? 1 : 0);
+  if (digitsAt >= item.size() ||
+      !(std::isdigit(static_cast<unsigned char>(item[digitsAt])) || item[digitsAt] == '.')) {
+    badPosition = digitsAt + 1;
+    return false;
+  }
+  long double parsed = 0;
+  const auto [end, error] = std::from_chars(first, last, parsed);
+  if (error == std::errc() && end == last && first != last) {
+    value = parsed;
+    return true;
+  }
+  badPosition = (error == std::errc() ? static_cast<std::size_t>(end - item.data()) : sign) + 1;
+  return false;
+}
+
 namespace {
 
 // A table this large cannot come from a file that names it (every value
@@ -50,29 +71,6 @@ void SetUpColumns(LookupFileRec& file) {
     column.Name = "Column" + std::to_string(c + 1);
     column.Data.assign(file.NR, UnsetValue);
   }
-}
-
-// A plain number with "." as the decimal point; else the 1-based position
-// of its first character that does not belong to one.
-bool PlainNumber(const std::string& item, Extended& value, std::size_t& badPosition) {
-  const std::size_t sign = !item.empty() && item[0] == '+' ? 1 : 0;
-  const char* first = item.data() + sign;
-  const char* last = item.data() + item.size();
-  // from_chars also reads "nan" and "inf", which are no plain numbers.
-  const std::size_t digitsAt = sign + (item.size() > sign && item[sign] == '-' ? 1 : 0);
-  if (digitsAt >= item.size() ||
-      !(std::isdigit(static_cast<unsigned char>(item[digitsAt])) || item[digitsAt] == '.')) {
-    badPosition = digitsAt + 1;
-    return false;
-  }
-  long double parsed = 0;
-  const auto [end, error] = std::from_chars(first, last, parsed);
-  if (error == std::errc() && end == last && first != last) {
-    value = parsed;
-    return true;
-  }
-  badPosition = (error == std::errc() ? static_cast<std::size_t>(end - item.data()) : sign) + 1;
-  return false;
 }
 
 bool ReadCsvRows(const std::vector<std::string>& lines, const std::string& name,

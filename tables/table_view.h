@@ -26,6 +26,9 @@ class TableScreen {
   virtual void FontChanged() {}
   // The shown table's stored window size (WindowWidth, WindowHeight) applies.
   virtual void TakeTableSize() {}
+  // The stored place and size (WindowLeft, WindowTop, WindowWidth,
+  // WindowHeight) apply (a retrieved table).
+  virtual void TakeWindowPlace() {}
   virtual void Hide() {}
   virtual void ShowFocus() {}
   virtual void BringToFront() {}

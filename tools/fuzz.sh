@@ -56,7 +56,8 @@
 # tests/fixtures/mix_file_fuzz_corpus, tests/fixtures/idg_file_fuzz_corpus,
 # tests/fixtures/macro_fuzz_corpus, tests/fixtures/mhe_file_fuzz_corpus,
 # tests/fixtures/lookup_file_fuzz_corpus, tests/fixtures/lookup_open_fuzz_corpus,
-# tests/fixtures/table_block_fuzz_corpus, tests/fixtures/export_file_fuzz_corpus,
+# tests/fixtures/table_block_fuzz_corpus, tests/fixtures/par_file_fuzz_corpus,
+# tests/fixtures/export_file_fuzz_corpus,
 # tests/fixtures/rich_text_fuzz_corpus,
 # tests/fixtures/document_sections_fuzz_corpus,
 # tests/fixtures/plot_records_fuzz_corpus,
@@ -72,7 +73,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream picture_player help_viewer formatted_layout textbook)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block par_file export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream picture_player help_viewer formatted_layout textbook)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -158,6 +159,10 @@ for target in "${targets[@]}"; do
       options=(-max_len=4096 "${lookup_limits[@]}") ;;
     table_block)
       corpus=tests/fixtures/table_block_fuzz_corpus
+      options=(-max_len=4096 -timeout=10) ;;
+    par_file)
+      corpus=tests/fixtures/par_file_fuzz_corpus
+      # The first byte: bit 0 answers No to the other-model question.
       options=(-max_len=4096 -timeout=10) ;;
     export_file)
       corpus=tests/fixtures/export_file_fuzz_corpus

@@ -117,20 +117,8 @@ void TZOL_D::ConnectCalculateCommands() {
   bind(menu_.minMaxTable, &TZOL_D::MinMaxTable1Click);
   connect(menu_.uncertainty, &QAction::triggered, this, [this] { UncertaintyPropagation1Click(); });
   bind(menu_.uncertaintyTable, &TZOL_D::UncertaintyPropagationTable1Click);
-  const auto showItem = [this](QAction* action, WindowSlot slot, const char* line) {
-    connect(action, &QAction::triggered, this, [this, slot, line] {
-      if (TGForm* form = forms_[slot]) form->ShowInFront();
-      MacroMemoAdd(line);
-    });
-  };
   // The Calculator is made on first use and hidden, not freed, when closed.
-  connect(menu_.calculator, &QAction::triggered, this, [this] {
-    auto* calculator = static_cast<TCalculator*>(findChild<QDialog*>(TCalculator::ObjectName));
-    if (!calculator) calculator = new TCalculator(this, [this] { Solve1Click(); });
-    calculator->ShowCalculator();
-  });
-  showItem(menu_.solution, SolutionWindowSlot, "ShowWindow Solution");
-  showItem(menu_.residuals, ResidualsWindowSlot, "ShowWindow Residuals");
+  connect(menu_.calculator, &QAction::triggered, this, [this] { Calculator1Click(); });
 }
 
 void TZOL_D::Solve1Click() {

@@ -7,6 +7,7 @@
 #include <QToolTip>
 
 #include "app/qt/main_window.h"
+#include "app/qt/speedbar.h"
 #include "app/shell_state.h"
 #include "core/model.h"
 #include "core/model_status.h"
@@ -14,6 +15,7 @@
 #include "core/settings.h"
 #include "core/ticks.h"
 #include "core/user_interface.h"
+#include "core/windows/parametric_table_window.h"
 #include "core/windows/window_slots.h"
 #include "platform/qt/qt_text.h"
 #include "windows/equations/qt/equation_form.h"
@@ -39,6 +41,14 @@ void TZOL_D::Idle() {
     SetItemEnabled(menu_.updateGuesses, !DialogActive && MainBlock->NVars > 0 && SolveSucceeded);
     SetItemEnabled(menu_.solution, SolutionCommandEnabled());
     SetItemEnabled(menu_.residuals, ResidualsCommandEnabled());
+    SetItemEnabled(speedbar_->Button(ToolButton::ResidualsWindow), ResidualsCommandEnabled());
+    // A Parametric table made since the Calculate menu last opened (and
+    // disabled them): F3, F5 and F7 work again.
+    if (WindowOpen<ParametricTableWindow>()) {
+      SetItemEnabled(menu_.solveTable, true);
+      SetItemEnabled(menu_.minMaxTable, true);
+      SetItemEnabled(menu_.uncertaintyTable, true);
+    }
   }
   CalcInProgress = false;
 }

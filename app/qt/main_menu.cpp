@@ -182,16 +182,24 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   menu.replace->setShortcut(QKeySequence(Qt::Key_F11));
   menu.next = FindItem(menu.search, "&Next");
   menu.next->setShortcut(QKeySequence(Qt::Key_F12));
-  QMenu* options = AddMenu(bar, nullptr, "&Options", 34,
-                           {{"&Variable Info", 35},
-                            {"&Function Info", 36},
-                            {"&Unit System", 37, true},
-                            {"Unit Conversion Info", 182, true},
-                            {"&Stop Criteria", 38, true},
-                            {"&Default Info", 39},
-                            {"-"},
-                            {"Show Diagram Tool Bar", 197},
-                            {"&Preferences", 41, true}});
+  QMenu* options = menu.options = AddMenu(bar, nullptr, "&Options", 34,
+                                          {{"&Variable Info", 35},
+                                           {"&Function Info", 36},
+                                           {"&Unit System", 37, true},
+                                           {"Unit Conversion Info", 182, true},
+                                           {"Co&nstants", 0},
+                                           {"&Stop Criteria", 38, true},
+                                           {"&Default Info", 39, true},
+                                           {"-"},
+                                           {"Show Diagram Tool Bar", 197},
+                                           {"&Preferences", 41, true}});
+  menu.variableInfo = FindItem(options, "&Variable Info");
+  menu.variableInfo->setShortcut(QKeySequence(Qt::Key_F9));
+  menu.functionInfo = FindItem(options, "&Function Info");
+  menu.functionInfo->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F));
+  menu.constants = FindItem(options, "Co&nstants");
+  menu.defaultInfo = FindItem(options, "&Default Info");
+  menu.showDiagramToolBar = FindItem(options, "Show Diagram Tool Bar");
   menu.unitSystem = FindItem(options, "&Unit System");
   menu.unitSystem->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_U));
   menu.stopCriteria = FindItem(options, "&Stop Criteria");
@@ -230,61 +238,109 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   menu.updateGuesses = calculateItem("&Update Guesses", QKeySequence(Qt::CTRL | Qt::Key_G));
   menu.resetGuesses = calculateItem("&Reset Guesses", {});
   menu.resetLimits = calculateItem("Reset &Limits", {});
-  AddMenu(bar, nullptr, "&Tables", 50,
-          {{"&New Parametric Table", 51},
-           {"&Alter Values", 52},
-           {"Insert/Delete &Runs", 54},
-           {"Insert/Delete &Vars", 55},
-           {"Delete Parametric Table", 56},
-           {"-"},
-           {"New &Lookup Table", 57},
-           {"&Open Lookup Table", 58},
-           {"&Save Table", 59},
-           {"Insert/Delete Lookup Rows", 60},
-           {"Insert/Delete Lookup Cols", 61},
-           {"Delete Lookup Table", 62}});
+  QMenu* tables = menu.tables = AddMenu(bar, nullptr, "&Tables", 50,
+                                        {{"&New Parametric Table", 51, true},
+                                         {"&Alter Values", 52},
+                                         {"Retrieve Parametric Table", 0, true},
+                                         {"Store Parametric Table", 0},
+                                         {"&Insert/Delete Runs", 54},
+                                         {"Insert/Delete &Vars", 55},
+                                         {"&Delete Parametric Table", 56},
+                                         {"-"},
+                                         {"New &Lookup Table", 57, true},
+                                         {"&Open Lookup Table", 58, true},
+                                         {"Insert/Delete Lookup Rows", 60},
+                                         {"Insert/Delete Lookup Cols", 61},
+                                         {"De&lete Lookup Table", 62},
+                                         {"-"},
+                                         {"Save Table", 59},
+                                         {"Linear Regression", 0}});
+  menu.newParametricTable = FindItem(tables, "&New Parametric Table");
+  menu.alterValues = FindItem(tables, "&Alter Values");
+  menu.retrieveTable = FindItem(tables, "Retrieve Parametric Table");
+  menu.storeTable = FindItem(tables, "Store Parametric Table");
+  menu.insertDeleteRuns = FindItem(tables, "&Insert/Delete Runs");
+  menu.insertDeleteVars = FindItem(tables, "Insert/Delete &Vars");
+  menu.deleteParametricTable = FindItem(tables, "&Delete Parametric Table");
+  menu.newLookupTable = FindItem(tables, "New &Lookup Table");
+  menu.openLookupTable = FindItem(tables, "&Open Lookup Table");
+  menu.insertDeleteLookupRows = FindItem(tables, "Insert/Delete Lookup Rows");
+  menu.insertDeleteLookupCols = FindItem(tables, "Insert/Delete Lookup Cols");
+  menu.deleteLookupTable = FindItem(tables, "De&lete Lookup Table");
+  menu.saveTable = FindItem(tables, "Save Table");
+  menu.linearRegression = FindItem(tables, "Linear Regression");
   QMenu* plots = menu.plots = AddMenu(bar, nullptr, "&Plots", 63, {});
-  QMenu* newPlot = AddMenu(bar, plots, "&New Plot Window", 64,
-                           {{"&X-Y Plot", 225, true},
-                            {"&Bar Plot", 226, true},
-                            {"&Polar Plot", 225, true},
-                            {"X-Y-&Z Plot", 227}});
+  QMenu* newPlot = menu.newPlotWindow = AddMenu(bar, plots, "&New Plot Window", 64,
+                                                {{"&X-Y Plot", 225, true},
+                                                 {"&Bar Plot", 226, true},
+                                                 {"&Polar Plot", 225, true},
+                                                 {"X-Y-&Z Plot", 227}});
   menu.xyPlot = FindItem(newPlot, "&X-Y Plot");
   menu.barPlot = FindItem(newPlot, "&Bar Plot");
   menu.polarPlot = FindItem(newPlot, "&Polar Plot");
+  menu.contourPlot = FindItem(newPlot, "X-Y-&Z Plot");
   AddItems(plots, {{"&Overlay Plot", 65},
                    {"&Modify Plot", 66},
-                   {"Modify &Axes", 67, true},
-                   {"Show &Tool Bar", 236},
+                   {"Modify A&xes", 67, true},
+                   {"Show &Tool Bar", 236, true},
                    {"&Delete Plot Window", 70},
                    {"-"},
-                   {"&Property Plot", 71},
-                   {"&Curve Fit", 72}});
-  menu.modifyAxes = FindItem(plots, "Modify &Axes");
+                   {"&Property Plot", 71, true},
+                   {"&Curve Fit", 72, true}});
+  menu.modifyAxes = FindItem(plots, "Modify A&xes");
   menu.overlayPlot = FindItem(plots, "&Overlay Plot");
+  menu.modifyPlot = FindItem(plots, "&Modify Plot");
   menu.showToolBar = FindItem(plots, "Show &Tool Bar");
-  menu.showToolBar->setEnabled(true);
+  menu.deletePlotWindow = FindItem(plots, "&Delete Plot Window");
   menu.curveFit = FindItem(plots, "&Curve Fit");
-  menu.curveFit->setEnabled(true);
   menu.propertyPlot = FindItem(plots, "&Property Plot");
-  menu.propertyPlot->setEnabled(true);
-  QMenu* windows = AddMenu(bar, nullptr, "&Windows", 77,
-                           {{"Sol&ution", 0},
-                            {"&Residuals", 0},
-                            {"-"},
-                            {"&Tile", 78, true},
-                            {"&Cascade", 79, true},
-                            {"-"},
-                            {"Calculator", 419}});
-  menu.solution = FindItem(windows, "Sol&ution");
-  menu.solution->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
-  menu.residuals = FindItem(windows, "&Residuals");
-  menu.residuals->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  // Made once; Overlay Plot carries it only while a contour plot is shown.
+  menu.overlayMenu = new QMenu(plots);
+  menu.overlayXY = menu.overlayMenu->addAction(QStringLiteral("Overlay X-Y plot"));
+  menu.overlayContour = menu.overlayMenu->addAction(QStringLiteral("Overlay contour"));
+  menu.overlayContour->setEnabled(false);
+  QMenu* windows = menu.windows = AddMenu(bar, nullptr, "&Windows", 77,
+                                          {{"&Equations", 0, true},
+                                           {"Sol&ution", 0},
+                                           {"Arra&ys", 0},
+                                           {"&Residuals", 0},
+                                           {"Parametric &Tables", 0},
+                                           {"&Integral Tables", 0},
+                                           {"&Plot Windows", 0},
+                                           {"&Lookup Tables", 0},
+                                           {"Report Window", 0, true},
+                                           {"Macro Window", 0},
+                                           {"De&bug Window", 0},
+                                           {"Warnings", 0},
+                                           {"-"},
+                                           {"&Tile", 78, true},
+                                           {"&Cascade", 79, true},
+                                           {"-"},
+                                           {"Calculator", 419, true}});
+  const auto windowItem = [&menu](const char* caption, QKeySequence shortcut) {
+    QAction* item = FindItem(menu.windows, caption);
+    item->setShortcut(shortcut);
+    return item;
+  };
+  menu.equations = windowItem("&Equations", QKeySequence(Qt::CTRL | Qt::Key_E));
+  menu.solution = windowItem("Sol&ution", QKeySequence(Qt::CTRL | Qt::Key_U));
+  menu.arrays = windowItem("Arra&ys", QKeySequence(Qt::CTRL | Qt::Key_Y));
+  menu.residuals = windowItem("&Residuals", QKeySequence(Qt::CTRL | Qt::Key_R));
+  menu.parametricTables = windowItem("Parametric &Tables", QKeySequence(Qt::CTRL | Qt::Key_1));
+  menu.integralTables = windowItem("&Integral Tables", QKeySequence(Qt::CTRL | Qt::Key_I));
+  menu.plotWindows = windowItem("&Plot Windows", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_1));
+  menu.lookupTables = windowItem("&Lookup Tables", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_1));
+  menu.reportWindow = windowItem("Report Window", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+  menu.macroWindow = windowItem("Macro Window", QKeySequence(Qt::CTRL | Qt::Key_M));
+  menu.debugWindow = windowItem("De&bug Window", QKeySequence(Qt::CTRL | Qt::Key_B));
+  menu.warnings = windowItem("Warnings", {});
   menu.tile = FindItem(windows, "&Tile");
   menu.cascade = FindItem(windows, "&Cascade");
-  menu.calculator = FindItem(windows, "Calculator");
-  menu.calculator->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  menu.calculator->setEnabled(true);
+  menu.calculator = windowItem("Calculator", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  // Kept out of the menu: the main window takes it, so that its shortcut
+  // works without an item to show.
+  menu.showHideToolbars = new QAction(QStringLiteral("ShowHideToolbars"), windows);
+  menu.showHideToolbars->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
   AddHelpMenu(bar, menu);
   return menu;
 }

@@ -58,15 +58,61 @@ struct MainMenu {
   QAction* stopCriteria = nullptr;
   QAction* preferences = nullptr;
   QAction* unitConversionInfo = nullptr;
+  // The rest of the Options menu.
+  QMenu* options = nullptr;
+  QAction* variableInfo = nullptr;
+  QAction* functionInfo = nullptr;
+  QAction* constants = nullptr;
+  QAction* defaultInfo = nullptr;
+  QAction* showDiagramToolBar = nullptr;
+  // The Tables menu.
+  QMenu* tables = nullptr;
+  QAction* newParametricTable = nullptr;
+  QAction* alterValues = nullptr;
+  QAction* retrieveTable = nullptr;
+  QAction* storeTable = nullptr;
+  QAction* insertDeleteRuns = nullptr;
+  QAction* insertDeleteVars = nullptr;
+  QAction* deleteParametricTable = nullptr;
+  QAction* newLookupTable = nullptr;
+  QAction* openLookupTable = nullptr;
+  QAction* saveTable = nullptr;
+  QAction* insertDeleteLookupRows = nullptr;
+  QAction* insertDeleteLookupCols = nullptr;
+  QAction* deleteLookupTable = nullptr;
+  QAction* linearRegression = nullptr;
   QMenu* plots = nullptr;
+  QMenu* newPlotWindow = nullptr;
+  QAction* contourPlot = nullptr;
+  QAction* modifyPlot = nullptr;
+  QAction* deletePlotWindow = nullptr;
+  // Overlay Plot's sub-menu while a contour plot is shown.
+  QMenu* overlayMenu = nullptr;
+  QAction* overlayXY = nullptr;
+  QAction* overlayContour = nullptr;
   QAction* modifyAxes = nullptr;
   // The New Plot set-up: "X-Y Plot", "Bar Plot", "Polar Plot", "Overlay Plot".
   QAction* xyPlot = nullptr;
   QAction* barPlot = nullptr;
   QAction* polarPlot = nullptr;
   QAction* overlayPlot = nullptr;
+  // The Windows menu; the Solution, Parametric, Lookup and Plot items hold
+  // sub-menus made as the menu opens.
+  QMenu* windows = nullptr;
+  QAction* equations = nullptr;
   QAction* solution = nullptr;
+  QAction* arrays = nullptr;
   QAction* residuals = nullptr;
+  QAction* parametricTables = nullptr;
+  QAction* integralTables = nullptr;
+  QAction* plotWindows = nullptr;
+  QAction* lookupTables = nullptr;
+  QAction* reportWindow = nullptr;
+  QAction* macroWindow = nullptr;
+  QAction* debugWindow = nullptr;
+  QAction* warnings = nullptr;
+  // Ctrl+Shift+D: the Diagram window's tool bars, an item of no menu.
+  QAction* showHideToolbars = nullptr;
   QAction* tile = nullptr;
   QAction* cascade = nullptr;
   QAction* calculator = nullptr;

@@ -21,6 +21,7 @@
 #include "app/qt/highlight_button.h"
 #include "app/qt/message_filter.h"
 #include "app/qt/printer_setup.h"
+#include "app/qt/speedbar.h"
 #include "app/qt/window_cascade.h"
 #include "app/recent_files.h"
 #include "app/shell_state.h"
@@ -56,6 +57,7 @@
 #include "windows/dialogs/latex_report/qt/latex_dialog.h"
 #include "windows/dialogs/print/qt/print_dialog.h"
 #include "windows/diagram/qt/diagram_form.h"
+#include "windows/equations/qt/array_editor_dialog.h"
 #include "windows/equations/qt/equation_form.h"
 #include "windows/formatted/qt/formatted_form.h"
 #include "windows/plot/qt/curve_fit_dialog.h"
@@ -104,28 +106,6 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
   connect(menu_.exit, &QAction::triggered, this, [this] { Exit1Click(); });
   connect(menu_.tile, &QAction::triggered, area_, &QMdiArea::tileSubWindows);
   connect(menu_.cascade, &QAction::triggered, this, [this] { CascadeWindows(*area_); });
-  // Modify Axes: the lower X axis of the plot shown, while there is one.
-  connect(menu_.modifyAxes, &QAction::triggered, this, [this] { ShowModifyAxisDialog(1, this); });
-  connect(menu_.plots, &QMenu::aboutToShow, this, [this] {
-    SetItemEnabled(menu_.modifyAxes, ModifyAxesAvailable());
-    SetItemEnabled(menu_.overlayPlot, !PlotList.empty());
-  });
-  // The New Plot set-up: a new x-y, bar or polar plot, or an overlay on the
-  // plot shown (polar when its first curve is).
-  connect(menu_.xyPlot, &QAction::triggered, this,
-          [this] { ShowPlotSetup(false, false, false, this); });
-  connect(menu_.barPlot, &QAction::triggered, this,
-          [this] { ShowPlotSetup(true, false, false, this); });
-  connect(menu_.polarPlot, &QAction::triggered, this,
-          [this] { ShowPlotSetup(false, true, false, this); });
-  connect(menu_.overlayPlot, &QAction::triggered, this, [this] {
-    if (PlotList.empty()) return;
-    const PlotInfoRec* first = WorkingPlot.PlotWInfo.FirstPlotInfo;
-    ShowPlotSetup(false, first && first->PlotType == PlotTypeInd::PolarPlot, true, this);
-  });
-  connect(menu_.showToolBar, &QAction::triggered, this, [] { ShowToolBar1Click(); });
-  connect(menu_.curveFit, &QAction::triggered, this, [this] { ShowCurveFitDialog(this); });
-  connect(menu_.propertyPlot, &QAction::triggered, this, [this] { ShowPropertyPlotDialog(this); });
   ConnectHelpMenu(*this, menu_);
   Book = std::make_unique<TBookMenu>(*this);
   connect(menu_.loadTextbook, &QAction::triggered, this, [this] { Book->LoadTextbook1Click(); });
@@ -133,14 +113,14 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
           [this] { OpenUnitConversionInfo(this); });
   ConnectCalculateCommands();
   ConnectOptionsCommands();
+  ConnectTableCommands();
+  ConnectPlotCommands();
+  ConnectInformationCommands();
+  ConnectWindowsCommands();
   ConnectEditingCommands();
-  // The button keeps the menu bar's height, so the client area stays where
-  // it was.
-  const int barHeight = menuBar()->sizeHint().height();
-  HiliteButton = new THiliteButton(*this, menuBar());
+  HiliteButton = new THiliteButton(*this);
   HiliteButton->setAutoRaise(true);
-  HiliteButton->setMaximumHeight(barHeight);
-  menuBar()->setCornerWidget(HiliteButton);
+  BuildSpeedbar();
   ConnectFileCommands();
   qApp->installEventFilter(new MessageFilter(*this));
   // The idle pass runs when the main event loop is about to wait.
@@ -160,6 +140,7 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
     ScreenPPI = static_cast<int>(screen->logicalDotsPerInch() + 0.5);
   InitProgramState(nullptr);
   if (!DistributableMode) ReadPreferencesAtStart();
+  speedbar_->setVisible(!FormatInfo.HideSpeedbar);
   HiliteButton->setIcon(HiliteButtonIcon(HiliteColorIndex));
   FixFileNameList();
   SetMacroShell(&macroShell_);
@@ -457,6 +438,11 @@ void TZOL_D::ConnectEditingCommands() {
   bind(menu_.clear, EditCommand::Delete);
   bind(menu_.selectAll, EditCommand::SelectAll);
   connect(menu_.edit, &QMenu::aboutToShow, this, [this] { UpdateEditingItems(); });
+  // The editor's undo steps would not know the text the dialog changed.
+  connect(menu_.arrayEditor, &QAction::triggered, this, [this] {
+    OpenArrayEditor(this);
+    EquationForm()->RestartUndo();
+  });
   connect(menu_.find, &QAction::triggered, this, [this] { Find1Click(Front()); });
   connect(menu_.replace, &QAction::triggered, this, [this] { Replace1Click(Front()); });
   connect(menu_.next, &QAction::triggered, this, [this] { Next1Click(Front()); });
@@ -506,8 +492,11 @@ void TZOL_D::UpdateEditingItems() {
   apply(menu_.paste, editState_.paste);
   apply(menu_.clear, editState_.clear);
   apply(menu_.selectAll, editState_.selectAll);
-  // The Array Editor's command comes with the editor itself.
-  SetItemEnabled(menu_.arrayEditor, false);
+  // The tool bar's Cut, Copy and Paste follow the Edit items.
+  SetItemEnabled(speedbar_->Button(ToolButton::Cut), editState_.cut.enabled);
+  SetItemEnabled(speedbar_->Button(ToolButton::Copy), editState_.copy.enabled);
+  SetItemEnabled(speedbar_->Button(ToolButton::Paste), editState_.paste.enabled);
+  apply(menu_.arrayEditor, editState_.arrayEditor);
 }
 
 void TZOL_D::SearchDialogs::ShowFindDialog() {

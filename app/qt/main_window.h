@@ -14,6 +14,9 @@
 #include "app/edit_menu.h"
 #include "app/file_commands.h"
 #include "app/search_commands.h"
+#include "app/table_plot_menus.h"
+#include "app/tool_bar.h"
+#include "app/windows_menu.h"
 #include "app/qt/main_menu.h"
 #include "core/main_window_shell.h"
 #include "macros/macro_shell.h"
@@ -33,6 +36,8 @@ class TFindDialog;
 class THiliteButton;
 class TOwnerDrawMemo;
 class TReplaceDialog;
+class TMacroWindow;
+class TSpeedbar;
 
 class TZOL_D : public QMainWindow {
  public:
@@ -123,6 +128,29 @@ class TZOL_D : public QMainWindow {
   TFindDialog* FindDialogShown = nullptr;
   TReplaceDialog* ReplaceDialogShown = nullptr;
 
+  // The Tables menu's New Parametric Table, and Insert/Delete Vars from the
+  // menu (every table, the name box on) or from a Parametric column's
+  // pop-up (the shown table, new variables after addAfterColumn).
+  void NewParametricTable1Click();
+  void InsertDeleteVars1Click(bool fromMenu, std::int32_t addAfterColumn);
+  // The menus' states as they open.
+  void Tables1Click();
+  void Calculate1Click();
+  void Plot1Click();
+  void Options1Click();
+  void Window1Click();
+  // Overlay Plot (and its sub-menu's "Overlay X-Y plot").
+  void OverlayPlot1Click();
+  // The Options menu's Show Diagram Tool Bar.
+  void ShowDiagramToolBarClick();
+  // The Calculator: made on first use, then shown again.
+  void Calculator1Click();
+  // A button of the tool bar.
+  void ToolButtonClick(ToolButton button);
+  TSpeedbar* Speedbar() const { return speedbar_; }
+  // The Macro window while there is one.
+  TMacroWindow* MacroWindow() const;
+
   // The textbook's menu after the other menus.
   std::unique_ptr<TBookMenu> Book;
 
@@ -144,6 +172,17 @@ class TZOL_D : public QMainWindow {
   // The File menu's items as it opens.
   void File1Click();
   void ConnectEditingCommands();
+  void ConnectTableCommands();
+  void ConnectPlotCommands();
+  void ConnectInformationCommands();
+  void ConnectWindowsCommands();
+  void BuildSpeedbar();
+  // The Diagram Window button: the diagram in front has its tool bar
+  // switched, else the Diagram window is brought up to date and shown.
+  void DiagramWindowButtonClick();
+  bool FrontIsPlot() const;
+  // A Windows item's sub-menu as the menu model gives it.
+  void SetSubMenu(QAction* action, const WindowMenuItem& item, void (*handler)(std::int32_t));
   void ApplySearchItems(const SearchMenuState& state);
   void VariableHint(TOwnerDrawMemo& editor);
 
@@ -211,6 +250,10 @@ class TZOL_D : public QMainWindow {
   };
   SearchDialogs searchDialogs_{*this};
   EditMenuState editState_;
+  TablesMenuState tablesState_;
+  PlotsMenuState plotsState_;
+  OptionsMenuState optionsState_;
+  TSpeedbar* speedbar_ = nullptr;
   std::unique_ptr<DebugWindowMaker> debugMaker_;
   // Makes the table windows' views as the tables come and go.
   std::unique_ptr<TableViewMaker> tableMaker_;

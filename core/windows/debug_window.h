@@ -1,6 +1,8 @@
 // The Debug window as the layers below its view call it.
 #pragma once
 
+#include <string>
+
 #include "core/windows/window_slots.h"
 
 namespace zol {
@@ -19,6 +21,8 @@ class DebugWindow : public WindowModel {
   virtual void ShowTraceback() {}
   // Opens the window on the unit checks of the model (Check Units).
   virtual void ShowUnitChecks() {}
+  // The window's caption, which the Windows menu's item takes.
+  virtual std::string Caption() { return "Debug Window"; }
 };
 
 // What makes the Debug window: it exists only while it shows something, so a

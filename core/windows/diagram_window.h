@@ -12,6 +12,10 @@ namespace zol {
 class DiagramWindow : public WindowModel {
  public:
   static constexpr WindowSlot Slot = DiagramWindowSlot;
+  // The tool bar of the diagram window in front: whether it shows, and the
+  // switch between use and design mode that shows or hides it.
+  virtual bool ToolBarVisible() { return false; }
+  virtual void HideorShowToolBar() {}
   // Hide() hides the child diagram windows too.
   virtual bool IsVisible() { return false; }
   // The number of input items while the window is shown and its inputs take

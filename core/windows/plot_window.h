@@ -9,6 +9,15 @@
 
 namespace zol {
 
+// What the Plots menu needs of the shown plot's first curve.
+enum class FirstCurveKind {
+  None,   // no plot, or a plot without curves
+  Plain,  // lines, symbols, bars
+  Polar,
+  Contour,  // a contour or banded X-Y-Z plot
+  Plot3D,
+};
+
 class PlotWindow : public WindowModel {
  public:
   static constexpr WindowSlot Slot = PlotWindowSlot;
@@ -32,6 +41,14 @@ class PlotWindow : public WindowModel {
   virtual void SetHoldPrintSelected(std::int32_t /*n*/, bool /*on*/) {}
   // The Plots menu's "Show Tool Bar": false when there is no plot.
   virtual bool ToggleToolBar() { return false; }
+  // What the menus read of the plot shown: the selected tab (-1 none), its
+  // first curve, whether a curve holds 3-D points, and the tool bar.
+  virtual std::int32_t SelectedTab() { return -1; }
+  virtual FirstCurveKind FirstCurve() { return FirstCurveKind::None; }
+  virtual bool Has3DPoints() { return false; }
+  virtual bool ToolBarVisible() { return false; }
+  // The plot that the plot dialogs address (0: none).
+  virtual void SetCurrentPlotNumber(std::int32_t /*n*/) {}
   // The screen's physical dots per inch over its logical ones, across and
   // down: plot sizes typed in inches or centimetres are scaled by them.  1
   // without a window.

@@ -6,6 +6,7 @@
 #include "core/print_job.h"
 #include "core/program_flags.h"
 #include "core/window_commands.h"
+#include "plot/formatted_text.h"
 #include "plot/hot_wire.h"
 #include "plot/plot_list.h"
 #include "plot/plot_undo.h"
@@ -163,6 +164,26 @@ bool PlotWindowModel::PolyLinePointChosen() {
 }
 
 void PlotWindowModel::Deactivated() { MPRFreshen(WorkingPlot.PlotWindowNo); }
+
+std::int32_t PlotWindowModel::SelectedTab() { return PlotList.empty() ? -1 : PlotTabIndex; }
+
+FirstCurveKind PlotWindowModel::FirstCurve() {
+  const PlotInfoRec* first = WorkingPlot.PlotWInfo.FirstPlotInfo;
+  if (PlotList.empty() || first == nullptr) return FirstCurveKind::None;
+  switch (first->PlotType) {
+    case PlotTypeInd::PolarPlot: return FirstCurveKind::Polar;
+    case PlotTypeInd::ContourPlot:
+    case PlotTypeInd::BandedPlot: return FirstCurveKind::Contour;
+    case PlotTypeInd::Plot3D: return FirstCurveKind::Plot3D;
+    default: return FirstCurveKind::Plain;
+  }
+}
+
+bool PlotWindowModel::Has3DPoints() { return !PlotList.empty() && zol::Has3DPoints(); }
+
+bool PlotWindowModel::ToolBarVisible() { return PlotView().ToolBarVisible(); }
+
+void PlotWindowModel::SetCurrentPlotNumber(std::int32_t n) { CurrentPlotNo = n; }
 
 bool PlotWindowModel::ToggleToolBar() {
   if (PlotList.empty()) return false;

@@ -61,6 +61,11 @@ class PlotWindowModel : public PlotWindow {
   // The Plots menu's "Show Tool Bar": the tool bar hidden when shown, else
   // shown inside the client area; false when there is no plot.
   bool ToggleToolBar() override;
+  std::int32_t SelectedTab() override;
+  FirstCurveKind FirstCurve() override;
+  bool Has3DPoints() override;
+  bool ToolBarVisible() override;
+  void SetCurrentPlotNumber(std::int32_t n) override;
 
   // A right click on tab tabIndex: the shown plot is stored, that tab is
   // shown, and the dialog's values are those of its plot.

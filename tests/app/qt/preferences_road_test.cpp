@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "app/qt/speedbar.h"
 #include "core/settings.h"
 #include "files/preferences_file.h"
 #include "core/unit_summary.h"
@@ -57,10 +58,7 @@ class PreferencesRoad : public test::WindowedEquations {
 };
 
 TEST_F(PreferencesRoad, ToolBarAndUnitPanelFollowTheDialog) {
-  // The main tool bar as the main window names it.
-  QToolBar* speedbar = main->addToolBar(QStringLiteral("Speedbar"));
-  speedbar->setObjectName(QStringLiteral("Speedbar"));
-  speedbar->addAction(QStringLiteral("Solve"));
+  QToolBar* speedbar = main->Speedbar();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(speedbar, 30000));
 
   Answer(

@@ -13,6 +13,7 @@
 #include "windows/debug/debug_listing_services.h"
 #include "core/model.h"
 #include "core/qt/window_bases.h"
+#include "platform/qt/qt_text.h"
 #include "windows/debug/debug_commands.h"
 #include "windows/debug/debug_listing.h"
 
@@ -83,6 +84,7 @@ class TDebugForm : public TGForm {
     }
     void ShowTraceback() override { Form().Open(DebugModeType::TraceBackMode, MainBlock); }
     void ShowUnitChecks() override { Form().Open(DebugModeType::ChkUnitsMode, MainBlock); }
+    std::string Caption() override { return FromQString(Form().windowTitle()); }
     // Releasing the window destroys it.
     void Hide() override;
     void BringToFront() override;

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
@@ -930,6 +931,21 @@ void TTableForm::TakeTableSize() {
     proposed = area ? area->viewport()->size() : QSize(600, 400);
   }
   FitSize(proposed, false);
+}
+
+void TTableForm::TakeWindowPlace() {
+  if (!table_ || isMaximized()) return;
+  move(table_->WindowLeft, table_->WindowTop);
+  if (table_->WindowWidth > 0 && table_->WindowHeight > 0)
+    FitSize(QSize(table_->WindowWidth, table_->WindowHeight), false);
+}
+
+// The place goes with the table into a stored Parametric table.
+void TTableForm::moveEvent(QMoveEvent* event) {
+  TGForm::moveEvent(event);
+  if (!table_ || isMaximized() || isMinimized()) return;
+  table_->WindowLeft = x();
+  table_->WindowTop = y();
 }
 
 void TTableForm::resizeEvent(QResizeEvent* event) {

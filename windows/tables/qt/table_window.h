@@ -163,6 +163,7 @@ class TTableForm : public TGForm, public TableScreen {
   // The window takes the table's stored size (nothing stored: the main
   // window's client area).
   void TakeTableSize() override;
+  void TakeWindowPlace() override;
 
   // Makes and removes the views of the table windows.
   class Maker : public TableViewMaker {
@@ -180,6 +181,7 @@ class TTableForm : public TGForm, public TableScreen {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:

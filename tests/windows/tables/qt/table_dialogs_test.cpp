@@ -323,11 +323,7 @@ TEST_F(TableDialogsInProgram, ANewUserMakesSolvesChangesAndDeletesATable) {
   ASSERT_NE(form, nullptr);
   TableForm& table = *form->Table();
   ShowAndSettle(*form);
-  for (std::int32_t r = 1; r <= 5; ++r) {
-    Click(*form, CellCentre(*form, 1, r));
-    QTest::keyClicks(form->Grid, QString::number(r));
-    QTest::keyClick(form->Grid->Editor, Qt::Key_Return);
-  }
+  TypeRunNumbers(*form, 5);
   {
     test::ModalAnswerer answer([](QWidget& modal) {
       if (auto* dialog = dynamic_cast<TSolveTableDlg*>(&modal))

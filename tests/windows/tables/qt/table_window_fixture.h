@@ -35,6 +35,15 @@ class TableWindowFixture : public WindowedEquations {
     QTest::mouseClick(form.Grid->viewport(), button, keys, at);
     QApplication::processEvents();
   }
+  // Types 1, 2, ... into the first column's rows 1 to runs, each cell
+  // clicked, typed and entered.
+  void TypeRunNumbers(TTableForm& form, std::int32_t runs) {
+    for (std::int32_t r = 1; r <= runs; ++r) {
+      Click(form, CellCentre(form, 1, r));
+      QTest::keyClicks(form.Grid, QString::number(r));
+      QTest::keyClick(form.Grid->Editor, Qt::Key_Return);
+    }
+  }
   // Opens tests/models/param.zol (Y = 2*X over X = 1, 2, 3) and solves its
   // table with the corner's triangle; its window, null when it has none.
   TTableForm* SolvedParamTable() {

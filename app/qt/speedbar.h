@@ -1,0 +1,34 @@
+// The main window's tool bar "Speedbar": one button a command, in the
+// order and groups of the tool bar's table (app/tool_bar.h), each with a
+// small picture of its own drawn here.
+#pragma once
+
+#include <QToolBar>
+#include <array>
+#include <functional>
+
+#include "app/tool_bar.h"
+
+namespace zol {
+
+class TSpeedbar : public QToolBar {
+ public:
+  // run carries out a button's command; the highlight button takes the
+  // place of its own button.
+  TSpeedbar(const std::function<void(ToolButton)>& run, QWidget* highlightButton,
+            QWidget* parent = nullptr);
+
+  QAction* Button(ToolButton button) const { return buttons_[static_cast<std::size_t>(button)]; }
+
+ protected:
+  // The screen cursor over the tool bar is the arrow.
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  std::array<QAction*, ToolButtonCount> buttons_{};
+};
+
+// The picture of a button.
+QIcon ToolButtonIcon(ToolButton button);
+
+}  // namespace zol
