@@ -94,7 +94,7 @@ bool TDlgForm::event(QEvent* event) {
   // asks for a control first.
   if (event->type() == QEvent::EnterWhatsThisMode) {
     QWhatsThis::leaveWhatsThisMode();
-    ShowHelpTopic(HelpContext);
+    ShowHelpTopic(HelpTopic());
     return true;
   }
   return QDialog::event(event);
@@ -107,7 +107,7 @@ void TDlgForm::showEvent(QShowEvent* event) {
 
 void TDlgForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    ShowHelpTopic(HelpContext);
+    ShowHelpTopic(HelpTopic());
     return;
   }
   QDialog::keyPressEvent(event);

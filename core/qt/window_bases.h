@@ -81,6 +81,9 @@ class TDlgForm : public QDialog {
  public:
   explicit TDlgForm(int helpContext, QWidget* parent = nullptr);
   int HelpContext;
+  // The topic F1 and the caption's help button open; a dialog of several
+  // pages gives the topic of the page shown.
+  virtual int HelpTopic() const { return HelpContext; }
 
  protected:
   bool event(QEvent* event) override;

@@ -15,6 +15,7 @@
 #include "core/model.h"
 #include "core/model_disposal.h"
 #include "core/model_status.h"
+#include "core/network_user.h"
 #include "core/number_text.h"
 #include "core/program_flags.h"
 #include "core/sounds.h"
@@ -101,7 +102,10 @@ PreferencesForm::PreferencesForm(PreferencesPage page)
       backupDefaultUnits_(DefaultUnitsList),
       backupDefaultUnitsFileName_(DefaultUnitsFileName),
       backupDefaultUnitsFromFile_(DefaultUnitsFromFile),
-      backupDefaultUnitsChanged_(DefaultUnitsChanged) {
+      backupDefaultUnitsChanged_(DefaultUnitsChanged),
+      backupRecentFiles_(RecentFiles),
+      backupHiliteColorIndex_(HiliteColorIndex),
+      backupNetworkUserName_(NetworkUserName) {
   DotsPerInch = ScreenPPI;
   FudgeH = WindowOf<PlotWindow>().FudgeH();
   FudgeV = WindowOf<PlotWindow>().FudgeV();
@@ -409,7 +413,9 @@ bool PreferencesForm::ReadPlots(FormatInfoRec& format) {
 }
 
 void PreferencesForm::TakeComplex() {
-  if (!(Complex == filledComplex_)) {
+  // A loaded file refilled the page: its choice is new to the main program
+  // even when the page was left as filled.
+  if (DidLoad || !(Complex == filledComplex_)) {
     FormatInfo.doComplex = Complex.DoComplex;
     FormatInfo.Usingj = Complex.Usingj;
     if (MainBlock) MainBlock->doComplex = Complex.DoComplex;
@@ -481,7 +487,7 @@ PreferencesForm::OKOutcome PreferencesForm::Accept(bool switchDataFolder) {
   }
   format.RichardsonExtrap = false;
   FormatInfo = format;
-  if (!(Options == filledOptions_)) AlwaysDisplayWarnings = FormatInfo.ShowWarnings;
+  if (DidLoad || !(Options == filledOptions_)) AlwaysDisplayWarnings = FormatInfo.ShowWarnings;
   CreateEquationFonts();
   TakeComplex();
   if (equationsChanged || !(Display == filledDisplay_)) RedoEqnFontInfo = true;
@@ -534,6 +540,9 @@ void PreferencesForm::CancelBtnClick() {
   DefaultUnitsFileName = backupDefaultUnitsFileName_;
   DefaultUnitsFromFile = backupDefaultUnitsFromFile_;
   DefaultUnitsChanged = backupDefaultUnitsChanged_;
+  RecentFiles = backupRecentFiles_;
+  HiliteColorIndex = backupHiliteColorIndex_;
+  NetworkUserName = backupNetworkUserName_;
 }
 
 bool PreferencesForm::StoreClick(const std::string& fileName) {

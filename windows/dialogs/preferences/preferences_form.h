@@ -195,7 +195,8 @@ class PreferencesForm {
   bool LoadButtonClick();
   void BrowseClick(int n);
 
-  // A preferences file was loaded: the recent-file menu is rebuilt at OK.
+  // A preferences file was loaded: the recent-file menu is rebuilt at OK,
+  // and the main program takes its complex algebra and warnings switch.
   bool DidLoad = false;
   // The Equations window's fonts must be set again.
   bool RedoEqnFontInfo = false;
@@ -248,6 +249,11 @@ class PreferencesForm {
   std::vector<std::string> backupDefaultUnits_;
   std::string backupDefaultUnitsFileName_;
   bool backupDefaultUnitsFromFile_, backupDefaultUnitsChanged_;
+  // A loaded preferences file also brings its recent files, highlight
+  // colour and network user name.
+  std::vector<std::string> backupRecentFiles_;
+  std::int32_t backupHiliteColorIndex_;
+  std::string backupNetworkUserName_;
 };
 
 // The macro lines recorded by the Unit System and Stop Criteria commands.

@@ -20,7 +20,9 @@
 #include "files/preferences_file.h"
 #include "tests/support/fixture.h"
 #include "core/program_flags.h"
+#include "core/model.h"
 #include "core/model_status.h"
+#include "core/network_user.h"
 #include "core/windows/equations_window.h"
 #include "core/windows/parametric_table_window.h"
 #include "core/windows/plot_window.h"
@@ -252,11 +254,17 @@ TEST_F(PreferencesFormTest, CancelRestoresEverythingTheDialogChanged) {
   StoredUnitSettings.Trig = Radians;
   StoredFormatInfo.IntegralFixedStep = 0.05L;
   PreferenceFolders = {other.MakeFolder("data2"), "/lib", "/macros"};
+  RecentFiles = {"/loaded.zol"};
+  HiliteColorIndex = 3;
+  NetworkUserName = "loaded";
   const std::string file = other.Text() + "/other.prf";
   ASSERT_TRUE(WritePreferencesFile(file));
   SetFactoryDefaults();
   ApplyIntegralPreferences();
   PreferenceFolders = {"", "", ""};
+  RecentFiles = {"/mine.zol"};
+  HiliteColorIndex = 2;
+  NetworkUserName = "me";
   DataFolder = program.Text() + "/data";
   PreferencesFileName = "/first.prf";
   const IntegralStepSettingsRec steps = IntegralStepSettings;
@@ -273,6 +281,9 @@ TEST_F(PreferencesFormTest, CancelRestoresEverythingTheDialogChanged) {
   EXPECT_TRUE(form.DidLoad);
   EXPECT_EQ(DataFolder, other.Text() + "/data2");
   EXPECT_EQ(DefaultUnitsList, std::vector<std::string>{"bar"});
+  EXPECT_EQ(RecentFiles, std::vector<std::string>{"/loaded.zol"});
+  EXPECT_EQ(HiliteColorIndex, 3);
+  EXPECT_EQ(NetworkUserName, "loaded");
   form.CancelBtnClick();
 
   EXPECT_EQ(UnitSettings.Units, SI);
@@ -283,6 +294,35 @@ TEST_F(PreferencesFormTest, CancelRestoresEverythingTheDialogChanged) {
   EXPECT_EQ(PreferencesFileName, "/first.prf");
   EXPECT_EQ(DataFolder, dataFolder);
   EXPECT_EQ(DefaultUnitsList, std::vector<std::string>{"m"});
+  // The File menu and the file written at Exit keep the user's own list.
+  EXPECT_EQ(RecentFiles, std::vector<std::string>{"/mine.zol"});
+  EXPECT_EQ(HiliteColorIndex, 2);
+  EXPECT_EQ(NetworkUserName, "me");
+}
+
+TEST_F(PreferencesFormTest, LoadThenOkHandsTheMainProgramTheLoadedComplexAndWarnings) {
+  // A file with complex algebra in j and warnings off; the main program
+  // holds the opposite.
+  StoredFormatInfo.doComplex = true;
+  StoredFormatInfo.Usingj = true;
+  StoredFormatInfo.ShowWarnings = false;
+  StoredUnitSettings.Trig = Radians;
+  const std::string file = program.Text() + "/complex.prf";
+  ASSERT_TRUE(WritePreferencesFile(file));
+  SetFactoryDefaults();
+  CreateMainBlock();
+  MainBlock->doComplex = false;
+  ImaginaryUnitChar = 'i';
+  AlwaysDisplayWarnings = true;
+
+  PreferencesForm form(PreferencesPage::Options);
+  form.FormActivate();
+  ASSERT_TRUE(form.LoadClick(file));
+  EXPECT_EQ(form.OKBtnClick(), OKOutcome::Close);
+  EXPECT_TRUE(FormatInfo.doComplex);
+  EXPECT_TRUE(MainBlock->doComplex);
+  EXPECT_EQ(ImaginaryUnitChar, 'j');
+  EXPECT_FALSE(AlwaysDisplayWarnings);
 }
 
 TEST_F(PreferencesFormTest, OkLoadsTheDefaultUnitsOfTheUnitSystemChosen) {

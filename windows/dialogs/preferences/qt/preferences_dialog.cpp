@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -17,6 +16,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
@@ -105,6 +105,7 @@ TPreferencesDlg::TPreferencesDlg(PreferencesForm& form, QWidget* parent)
   connect(CancelBtn, &QPushButton::clicked, this, &TPreferencesDlg::CancelBtnClick);
   connect(Store, &QPushButton::clicked, this, [this] {
     if (form_.StoreButtonClick()) {
+      closing_ = true;
       accept();
     } else {
       Refuse();
@@ -133,6 +134,7 @@ QLineEdit* TPreferencesDlg::EditOf(Field field) const {
 
 void TPreferencesDlg::OKBtnClick() {
   if (form_.OKBtnClick() == PreferencesForm::OKOutcome::Close) {
+    closing_ = true;
     accept();
   } else {
     Refuse();
@@ -142,16 +144,9 @@ void TPreferencesDlg::OKBtnClick() {
 void TPreferencesDlg::CancelBtnClick() { reject(); }
 
 void TPreferencesDlg::reject() {
+  closing_ = true;
   form_.CancelBtnClick();
   TDlgForm::reject();
-}
-
-void TPreferencesDlg::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    form_.HelpClick();
-    return;
-  }
-  TDlgForm::keyPressEvent(event);
 }
 
 void TPreferencesDlg::Refuse() {
@@ -234,7 +229,12 @@ QSpinBox* TPreferencesDlg::Spin(QFormLayout* layout, const char* caption, int lo
   auto* spin = new QSpinBox;
   spin->setRange(low, high);
   layout->addRow(QString::fromLatin1(caption), spin);
-  refreshers_.push_back([spin, &field] { spin->setValue(field); });
+  // A value held outside the range (an old file, the factory's -1) is shown
+  // as it is, so that OK stores what the page shows.
+  refreshers_.push_back([spin, low, high, &field] {
+    spin->setRange(std::min(low, field), std::max(high, field));
+    spin->setValue(field);
+  });
   connect(spin, &QSpinBox::valueChanged, this, [this, &field](int value) {
     if (!refreshing_) field = value;
   });
@@ -387,7 +387,7 @@ QWidget* TPreferencesDlg::MakeOptionsPage() {
   Check(layout, "Check units automatically", o.CheckUnits);
   Check(layout, "Use enhanced convergence techniques", o.EnhancedConvergence);
   QCheckBox* autoSet = Check(layout, "Set units automatically when possible", o.AutoSetUnits);
-  autoSet->setEnabled(form_.AutoSetUnitsEnabled);
+  refreshers_.push_back([autoSet, this] { autoSet->setEnabled(form_.AutoSetUnitsEnabled); });
   if (!form_.AutosaveEnabled()) {
     for (QWidget* w : {static_cast<QWidget*>(recent), static_cast<QWidget*>(autosave),
                        static_cast<QWidget*>(minutes)}) {
@@ -536,10 +536,14 @@ QWidget* TPreferencesDlg::MakePlotsPage() {
   sizeForm->addRow(QStringLiteral("Height"),
                    SpinArrows(Edit(nullptr, "", p.Height, Field::PlotHeight),
                               [this](int step) { form_.SpinHeight(step); }));
-  // Leaving a size refuses a bad one at once, unless Cancel took the focus.
+  // Leaving a size refuses a bad one at once, unless Cancel took the focus
+  // or the dialog is closing.  Return keeps the focus and goes on to OK,
+  // which refuses the entry itself.
   for (Field field : {Field::PlotWidth, Field::PlotHeight, Field::AxisSize}) {
-    connect(EditOf(field), &QLineEdit::editingFinished, this, [this, field] {
-      if (QApplication::focusWidget() != CancelBtn && !form_.PlotEntryExit(field)) Refuse();
+    QLineEdit* edit = EditOf(field);
+    connect(edit, &QLineEdit::editingFinished, this, [this, field, edit] {
+      if (closing_ || edit->hasFocus() || QApplication::focusWidget() == CancelBtn) return;
+      if (!form_.PlotEntryExit(field)) Refuse();
     });
   }
   auto* unit = new QPushButton;

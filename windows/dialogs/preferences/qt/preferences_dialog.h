@@ -42,9 +42,7 @@ class TPreferencesDlg : public TDlgForm {
   void CancelBtnClick();
   // Esc and the close button cancel as the Cancel button does.
   void reject() override;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  int HelpTopic() const override { return form_.PageHelpTopic(); }
 
  private:
   QWidget* MakeUnitSystemPage();
@@ -81,6 +79,9 @@ class TPreferencesDlg : public TDlgForm {
   std::vector<std::function<void()>> refreshers_;
   std::map<PreferencesForm::Field, QLineEdit*> refusedEdits_;
   bool refreshing_ = false;
+  // OK or Cancel is closing the dialog: an edit losing the focus now is
+  // not checked.
+  bool closing_ = false;
 };
 
 }  // namespace zol

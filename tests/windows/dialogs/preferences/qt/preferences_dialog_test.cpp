@@ -13,14 +13,19 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
+#include <QWhatsThis>
 #include <string>
 
 #include "core/binary_io.h"
+#include "core/help_topic.h"
 #include "core/settings.h"
 #include "core/settings_records.h"
+#include "files/preferences_file.h"
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
+#include "tests/support/temp_folder.h"
 
 namespace zol {
 namespace {
@@ -279,6 +284,88 @@ TEST(PreferencesDialogOnScreen, LeavingABadPlotWidthRefusesItAtOnce) {
   QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
   EXPECT_EQ(test::FakeUI().sounds.size(), sounds + 1);
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+// Esc leaves a bad size without a word; Return refuses it once, as OK.
+TEST(PreferencesDialogOnScreen, ABadPlotWidthLeftByEscapeOrReturn) {
+  test::EnsureQtApplication();
+  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+    const bool escape = key == Qt::Key_Escape;
+    PreferencesForm form(PreferencesPage::Plots);
+    TPreferencesDlg dialog(form);
+    test::ShowAndSettle(dialog);
+    QLineEdit* width = dialog.EditOf(PreferencesForm::Field::PlotWidth);
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClicks(width, "0.1");
+    const std::size_t sounds = test::FakeUI().sounds.size();
+    QTest::keyClick(width, key);
+    QApplication::processEvents();
+    EXPECT_EQ(test::FakeUI().sounds.size(), sounds + (escape ? 0 : 1)) << escape;
+    EXPECT_EQ(dialog.isVisible(), !escape);
+    if (escape) continue;
+    EXPECT_TRUE(width->hasFocus());
+    EXPECT_EQ(width->selectedText(), "0.1");
+    QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
+  }
+}
+
+// Steps held outside a spin's range (an old file, the factory's interval of
+// -1) show as held, and OK after a touch of the page keeps them.
+TEST(PreferencesDialogOnScreen, IntegrationSpinsShowTheStepsHeld) {
+  test::EnsureQtApplication();
+  IntegralStepSettings.FixedStep = -0.2L;  // 5 steps, varying
+  IntegralStepSettings.LargestStep = 0.2L;
+  IntegralStepSettings.SmallestStep = 0.1L;
+  IntegralStepSettings.VaryCount = -1;
+  PreferencesForm form(PreferencesPage::Integration);
+  TPreferencesDlg dialog(form);
+  test::ShowAndSettle(dialog);
+  EXPECT_EQ(FieldOf<QSpinBox>(dialog, "Number of steps")->value(), 5);
+  EXPECT_EQ(FieldOf<QSpinBox>(dialog, "Minimum number of steps")->value(), 5);
+  EXPECT_EQ(FieldOf<QSpinBox>(dialog, "Maximum number of steps")->value(), 10);
+  EXPECT_EQ(FieldOf<QSpinBox>(dialog, "Steps between changes")->value(), -1);
+  Labelled<QCheckBox>(dialog, "Use Richardson extrapolation")->click();
+  QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(IntegralStepSettings.FixedStep, -0.2L);
+  EXPECT_EQ(IntegralStepSettings.SmallestStep, 0.1L);
+  EXPECT_EQ(IntegralStepSettings.VaryCount, -1);
+}
+
+TEST(PreferencesDialogOnScreen, LoadOffersAutomaticUnitsAsTheFileChecksUnits) {
+  test::EnsureQtApplication();
+  test::TempFolder folder;
+  const std::string file = folder.Text() + "/checking.prf";
+  StoredFormatInfo.AutoCheckUnits = true;
+  ASSERT_TRUE(WritePreferencesFile(file));
+  FormatInfo.AutoCheckUnits = false;
+  PreferencesForm form(PreferencesPage::Options);
+  TPreferencesDlg dialog(form);
+  test::ShowAndSettle(dialog);
+  QCheckBox* autoSet = Labelled<QCheckBox>(dialog, "Set units automatically when possible");
+  EXPECT_FALSE(autoSet->isEnabled());
+  test::FakeUI().chosenFiles = {file};
+  QTest::mouseClick(dialog.LoadButton, Qt::LeftButton);
+  EXPECT_TRUE(Labelled<QCheckBox>(dialog, "Check units automatically")->isChecked());
+  EXPECT_TRUE(autoSet->isEnabled());
+  QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
+}
+
+// F1 and the caption's help button open the topic of the page shown.
+TEST(PreferencesDialogOnScreen, HelpOpensThePagesTopic) {
+  test::EnsureQtApplication();
+  PreferencesForm form(PreferencesPage::Options);
+  TPreferencesDlg dialog(form);
+  test::ShowAndSettle(dialog);
+  dialog.Notebook->setCurrentIndex(static_cast<int>(PreferencesPage::Plots));
+  QTest::keyClick(&dialog, Qt::Key_F1);
+  EXPECT_EQ(LastHelpTopic, 214);
+  dialog.Notebook->setCurrentIndex(static_cast<int>(PreferencesPage::Directories));
+  QEvent helpButton(QEvent::EnterWhatsThisMode);
+  QCoreApplication::sendEvent(&dialog, &helpButton);
+  EXPECT_EQ(LastHelpTopic, 233);
+  EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
 }
 
 }  // namespace
