@@ -11,6 +11,7 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/substance_table.h"
+#include "core/user_interrupt.h"
 #include "plot/curve_names.h"
 #include "plot/plot_list.h"
 #include "tests/support/fixture.h"
@@ -26,15 +27,16 @@ class FixedLines : public PropertyObject {
  public:
   int points = 20;
   std::vector<std::int32_t> modes;
-  // The mode and item whose line fails with an error, or none.
+  // The mode and item whose line fails with failingError, or none.
   std::int32_t failingMode = 0, failingItem = 0;
+  int failingError = 2;
   void PlotPoints(std::int32_t mode, std::int32_t& item, std::array<Extended, 10>&,
                   std::int32_t& count, std::vector<Extended>& x,
                   std::vector<Extended>& y) override {
     modes.push_back(mode);
     if (mode == 1) return;
     if (mode == failingMode && item == failingItem) {
-      ErrorState = 2;
+      ErrorState = failingError;
       return;
     }
     count = points;
@@ -138,9 +140,15 @@ TEST(PropertyPlotBuild, SecondFamilyComesBeforeQualityOnTsAndAfterElsewhere) {
 class FakeChart : public PropertyObject {
  public:
   std::vector<std::int32_t> items;
+  // The mode whose line the user stops, or none.
+  std::int32_t stoppedMode = 0;
   void PlotPoints(std::int32_t mode, std::int32_t& item, std::array<Extended, 10>& values,
                   std::int32_t& count, std::vector<Extended>& x,
                   std::vector<Extended>& y) override {
+    if (mode == stoppedMode) {
+      ErrorState = ErrUserCancelled;
+      return;
+    }
     items.push_back(mode == 52 ? -static_cast<int>(std::lround(values[0] * 10)) : item);
     const Extended start = mode == 53 ? values[item - 1] : mode == 56 ? values[7] + 5 : values[7];
     count = 11;
@@ -242,6 +250,56 @@ TEST(PropertyPlotBuild, FailedIsothermOfPhIsReportedAndLeftOut) {
   EXPECT_EQ(Codes(), (std::vector<SmallInt>{-41, -42, -43}));
   ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
   EXPECT_EQ(test::FakeUI().alerts[0].text, GetMessageText(2));
+}
+
+TEST(PropertyPlotBuild, UserStopEndsTheBuildAtOnceWithNothingKept) {
+  struct Case {
+    PropertyPlotType kind;
+    std::int32_t mode, item;
+  };
+  // A P-h isotherm (which would otherwise alert), a T-s quality line and a
+  // P-h line of the second family.
+  const Case cases[] = {
+      {PropertyPlotType::PH, 43, 1}, {PropertyPlotType::TS, 14, 3}, {PropertyPlotType::PH, 46, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    FixedLines fluid;
+    fluid.failingMode = c.mode;
+    fluid.failingItem = c.item;
+    fluid.failingError = ErrUserCancelled;
+    PropertyPlotChoice choice = SteamLike(c.kind);
+    choice.secondFamily[0] = 5;
+    DocumentSaved = true;
+    EXPECT_EQ(BuildPropertyPlot(fluid, choice), 0);
+    EXPECT_EQ(ErrorState, ErrUserCancelled);
+    EXPECT_EQ(fluid.modes.back(), c.mode);
+    EXPECT_TRUE(PlotList.empty());
+    EXPECT_TRUE(DocumentSaved);
+    EXPECT_TRUE(test::FakeUI().alerts.empty());
+  }
+
+  // A stop left pending by the last build does not stop the next one.
+  InterruptRequested = true;
+  FixedLines fluid;
+  EXPECT_GT(BuildPropertyPlot(fluid, SteamLike(PropertyPlotType::TS)), 0);
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_FALSE(InterruptRequested);
+}
+
+TEST(PropertyPlotBuild, StoppedPsychrometricChartIsNotMade) {
+  FakeChart air;
+  air.stoppedMode = 53;
+  PropertyPlotChoice choice;
+  choice.kind = PropertyPlotType::Psy;
+  choice.typeCode = MoistAirType;
+  choice.firstFamily[0] = 10;
+  choice.secondFamily[0] = 0.8L;
+  choice.lowTemperature = 0;
+  choice.highTemperature = 40;
+  choice.pressure = 101.3L;
+  EXPECT_EQ(BuildPropertyPlot(air, choice), 0);
+  EXPECT_EQ(ErrorState, ErrUserCancelled);
+  EXPECT_TRUE(PlotList.empty());
 }
 
 TEST(PropertyPlotBuild, NoPointsBuildsNoPlot) {
