@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "core/error_state.h"
@@ -14,6 +15,7 @@
 #include "core/user_interrupt.h"
 #include "plot/curve_names.h"
 #include "plot/plot_list.h"
+#include "plot/plot_picture_renderer.h"
 #include "tests/support/fixture.h"
 #include "windows/plot/property_plot_curves.h"
 #include "windows/plot/property_plot_units.h"
@@ -300,6 +302,73 @@ TEST(PropertyPlotBuild, StoppedPsychrometricChartIsNotMade) {
   EXPECT_EQ(BuildPropertyPlot(air, choice), 0);
   EXPECT_EQ(ErrorState, ErrUserCancelled);
   EXPECT_TRUE(PlotList.empty());
+}
+
+// Measures every text 10 pixels a byte and keeps what it was asked.
+struct MeasuringRenderer : PlotPictureRenderer {
+  int fontNo = -1, size = -1;
+  std::string text;
+  int TextWidth(int f, int s, int, const std::string& t) override {
+    fontNo = f;
+    size = s;
+    text = t;
+    return 10 * static_cast<int>(t.size());
+  }
+};
+
+TEST(PropertyPlotBuild, AxisTitlesTakeTheirAxesSettingsAndClearTheNumbers) {
+  MeasuringRenderer renderer;
+  PlotPictureRenderers().Set(&renderer);
+  const FormatInfoRec kept = FormatInfo;
+  FormatInfo.AxisSizeNo = {10, 20, 30, 40};
+  FormatInfo.AxisFontNo = {1, 2, 3, 4};
+  auto title = [](SmallInt kind) -> const PlotTextRec& {
+    for (const auto& t : *WorkingPlot.PlotTextList)
+      if (t->IsAxisTitle == kind) return *t;
+    throw std::runtime_error("no axis title");
+  };
+  auto check = [&] {
+    const TRect r = WorkingPlot.PlotRect();
+    EXPECT_EQ(title(1).SizeNo, 23);
+    EXPECT_EQ(title(1).theRect.Top, r.Bottom + 15 + 20);
+    EXPECT_EQ(title(2).SizeNo, 33);
+    EXPECT_EQ(renderer.fontNo, 3);
+    EXPECT_EQ(renderer.size, 30);
+    EXPECT_EQ(title(2).theRect.Left,
+              std::max(5, r.Left - (10 * static_cast<int>(renderer.text.size()) + 25)));
+  };
+  FixedLines fluid;
+  ASSERT_GT(BuildPropertyPlot(fluid, SteamLike(PropertyPlotType::TS)), 0);
+  check();
+  // The chart's Y numbers are measured as its rounded axis writes them:
+  // fixed decimals, not the exponent form of an axis without limits.
+  FakeChart air;
+  PropertyPlotChoice chart;
+  chart.kind = PropertyPlotType::Psy;
+  chart.typeCode = MoistAirType;
+  chart.firstFamily[0] = 10;
+  chart.highTemperature = 40;
+  chart.pressure = 101.3L;
+  ASSERT_GT(BuildPropertyPlot(air, chart), 0);
+  check();
+  EXPECT_EQ(renderer.text.find('E'), std::string::npos) << renderer.text;
+  FormatInfo = kept;
+  PlotPictureRenderers().Set(nullptr);
+}
+
+TEST(PropertyPlotBuild, ShortSecondFamilyLineOfPhIsDroppedAndReported) {
+  FixedLines fluid;
+  fluid.failingMode = 46;
+  fluid.failingItem = 2;
+  fluid.failingError = 0;  // no points, no error
+  PropertyPlotChoice choice = SteamLike(PropertyPlotType::PH);
+  choice.secondFamily[0] = 5;
+  choice.secondFamily[1] = 6;
+  DroppedRows dropped{};
+  ASSERT_GT(BuildPropertyPlot(fluid, choice, &dropped), 0);
+  EXPECT_EQ(dropped, (DroppedRows{false, true, false, false, false, false}));
+  const std::vector<SmallInt> codes = Codes();
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), -46), 1);
 }
 
 TEST(PropertyPlotBuild, NoPointsBuildsNoPlot) {
