@@ -13,6 +13,7 @@
 #include "tests/macros/macro_test_support.h"
 #include "tests/support/manual_clock.h"
 #include "tests/support/temp_folder.h"
+#include "windows/plot/property_plot_dialog.h"
 #include "windows/plot/property_plot_memory.h"
 
 namespace zol {
@@ -71,6 +72,36 @@ TEST_F(PropPlotCommandTest, PsychrometricChartAtItsPressureAsTypedAndAsRecorded)
     EXPECT_NEAR(static_cast<double>((*first->XYData[2])[0]), 0, 1e-9);
     EXPECT_NEAR(static_cast<double>(first->MaxV[2]), 40, 1e-9);
   }
+}
+
+TEST_F(PropPlotCommandTest, RecordedLineReplaysTheDialogsPlot) {
+  PropertyPlotDialogModel dialog;
+  dialog.FormActivate();
+  for (std::size_t i = 0; i < dialog.items.size(); ++i)
+    if (dialog.items[i].name == "Water") dialog.Select(static_cast<int>(i));
+  dialog.SetKind(PropertyPlotType::PV);
+  for (auto& r : dialog.first) r = {};
+  for (auto& r : dialog.second) r = {};
+  dialog.first[0] = {"100", true};
+  dialog.first[1] = {"200", true};
+  dialog.second[0] = {"5", true};
+  dialog.qualityChecked = true;
+  ASSERT_EQ(dialog.OKBtnClick().plot, 1);
+  const std::string line = dialog.MacroLine();
+  EXPECT_EQ(line, "PropPlot Water PV 2 100 200 1 5 DoQLines");
+  auto curves = [] {
+    std::vector<std::pair<SmallInt, SmallInt>> codeAndPoints;
+    for (const PlotInfoRec* c = WorkingPlot.PlotWInfo.FirstPlotInfo; c; c = c->next)
+      codeAndPoints.emplace_back(c->TableNo, c->NPts);
+    return codeAndPoints;
+  };
+  const auto drawn = curves();
+
+  DisposeAll();
+  Run(line);
+  ASSERT_EQ(PlotList.size(), 1u);
+  EXPECT_EQ(curves(), drawn);
+  EXPECT_EQ(PlotList[0]->UserCaption, "P-v: Water");
 }
 
 TEST_F(PropPlotCommandTest, LastValueMayEndTheLine) {
