@@ -10,6 +10,7 @@
 #include "core/program_flags.h"
 #include "core/substance_table.h"
 #include "plot/plot_list.h"
+#include "properties/helmholtz/helmholtz_state.h"
 #include "tests/support/fake_families.h"
 #include "tests/support/fixture.h"
 #include "windows/plot/property_plot_memory.h"
@@ -55,6 +56,15 @@ TEST_F(PropertyPlotDialog, ChoosingAReferenceStateComputesTheDefaultsAgain) {
   dialog.ReferenceListChange(1);
   EXPECT_EQ(SubstanceTable[dialog.items[dialog.selected].number].RefState, 1);
   EXPECT_EQ(dialog.first[0].text, "12000");
+
+  // The state kept from the last call is no longer trusted (an object that
+  // works out nothing leaves the marks to be seen).
+  test::InstallFakeFamily(dialog.items[dialog.selected].number,
+                          [] { return std::make_unique<PropertyObject>(); });
+  HelmholtzState.fill(0);
+  dialog.ReferenceListChange(1);
+  for (int i = 1; i <= 11; ++i) EXPECT_EQ(HelmholtzState[i], FailedStateValue) << i;
+  EXPECT_EQ(HelmholtzState[12], 0);
 }
 
 TEST_F(PropertyPlotDialog, KindsAndBoxesFollowTheSubstanceType) {
