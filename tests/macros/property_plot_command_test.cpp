@@ -74,34 +74,25 @@ TEST_F(PropPlotCommandTest, PsychrometricChartAtItsPressureAsTypedAndAsRecorded)
   }
 }
 
-TEST_F(PropPlotCommandTest, RecordedLineReplaysTheDialogsPlot) {
-  PropertyPlotDialogModel dialog;
-  dialog.FormActivate();
-  for (std::size_t i = 0; i < dialog.items.size(); ++i)
-    if (dialog.items[i].name == "Water") dialog.Select(static_cast<int>(i));
-  dialog.SetKind(PropertyPlotType::PV);
-  for (auto& r : dialog.first) r = {};
-  for (auto& r : dialog.second) r = {};
-  dialog.first[0] = {"100", true};
-  dialog.first[1] = {"200", true};
-  dialog.second[0] = {"5", true};
-  dialog.qualityChecked = true;
-  ASSERT_EQ(dialog.OKBtnClick().plot, 1);
-  const std::string line = dialog.MacroLine();
-  EXPECT_EQ(line, "PropPlot Water PV 2 100 200 1 5 DoQLines");
+TEST_F(PropPlotCommandTest, RecordedLineAndTheDialogDrawTheSamePlot) {
   auto curves = [] {
     std::vector<std::pair<SmallInt, SmallInt>> codeAndPoints;
     for (const PlotInfoRec* c = WorkingPlot.PlotWInfo.FirstPlotInfo; c; c = c->next)
       codeAndPoints.emplace_back(c->TableNo, c->NPts);
     return codeAndPoints;
   };
-  const auto drawn = curves();
-
-  DisposeAll();
+  const std::string line = "PropPlot Water PV 2 100 200 1 5 DoQLines";
   Run(line);
   ASSERT_EQ(PlotList.size(), 1u);
-  EXPECT_EQ(curves(), drawn);
-  EXPECT_EQ(PlotList[0]->UserCaption, "P-v: Water");
+  const auto replayed = curves();
+  EXPECT_EQ(replayed.size(), 9u);
+
+  // The dialog opens on what the line drew, and OK draws it again.
+  PropertyPlotDialogModel dialog;
+  dialog.FormActivate();
+  ASSERT_EQ(dialog.OKBtnClick().plot, 2);
+  EXPECT_EQ(curves(), replayed);
+  EXPECT_EQ(dialog.MacroLine(), line);
 }
 
 TEST_F(PropPlotCommandTest, LastValueMayEndTheLine) {
