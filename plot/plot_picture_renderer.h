@@ -56,6 +56,10 @@ class PlotPictureRenderer {
   virtual std::optional<std::string> PictureSvg(const std::vector<std::uint8_t>& /*metafile*/) {
     return std::nullopt;
   }
+  // Width in pixels of text in plot font fontNo at pixel size and style, as
+  // the screen draws it.  Without fonts to measure, the equation font's
+  // average character width grown to the size.
+  virtual int TextWidth(int fontNo, int size, int style, const std::string& text);
   // The enhanced metafile of one bitmap record holding a plain image; nothing
   // for bytes that are no image.
   virtual std::optional<std::vector<std::uint8_t>> ImageToMetafile(const std::string& /*image*/) {

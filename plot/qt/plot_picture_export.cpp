@@ -12,6 +12,7 @@
 #include "core/qt/print_targets.h"
 #include "platform/qt/qt_text.h"
 #include "plot/curve_drawing.h"
+#include "plot/formatted_text.h"
 #include "plot/plot_display.h"
 #include "plot/plot_drawing_state.h"
 #include "plot/qt/emf_writer.h"
@@ -164,6 +165,15 @@ EncodedBitmap QtPlotPictureRenderer::Bitmap(PictureKind kind, int width, int hei
   }
   result.Bytes = bytes.toStdString();
   return result;
+}
+
+int QtPlotPictureRenderer::TextWidth(int fontNo, int size, int style, const std::string& text) {
+  EnsurePictureApplication();
+  QImage image(1, 1, QImage::Format_RGB32);
+  QPainter painter(&image);
+  PainterCanvas canvas(painter);
+  canvas.SelectFont(fontNo, 1, size, 0, 0, 0, style);
+  return TextWidthP(canvas, text);
 }
 
 std::string QtPlotPictureRenderer::Drawing(PictureKind kind, int width, int height,

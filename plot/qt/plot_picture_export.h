@@ -42,6 +42,7 @@ class QtPlotPictureRenderer : public PlotPictureRenderer {
   std::string Drawing(PictureKind kind, int width, int height, double unitsPerPixel,
                       const std::string& title, const std::string& comment) override;
   std::string DateTimeText() override;
+  int TextWidth(int fontNo, int size, int style, const std::string& text) override;
   std::optional<std::vector<std::uint8_t>> ImageToMetafile(const std::string& image) override;
   std::optional<std::string> PictureSvg(const std::vector<std::uint8_t>& metafile) override;
 };

@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "core/error_state.h"
+#include "core/message_ids.h"
+#include "core/program_flags.h"
+#include "core/recording_user_interface.h"
 #include "core/substance_table.h"
 #include "plot/plot_list.h"
 #include "tests/macros/macro_test_support.h"
+#include "tests/support/manual_clock.h"
 #include "tests/support/temp_folder.h"
+#include "windows/plot/property_plot_dialog.h"
 #include "windows/plot/property_plot_memory.h"
 
 namespace zol {
@@ -69,6 +74,27 @@ TEST_F(PropPlotCommandTest, PsychrometricChartAtItsPressureAsTypedAndAsRecorded)
   }
 }
 
+TEST_F(PropPlotCommandTest, RecordedLineAndTheDialogDrawTheSamePlot) {
+  auto curves = [] {
+    std::vector<std::pair<SmallInt, SmallInt>> codeAndPoints;
+    for (const PlotInfoRec* c = WorkingPlot.PlotWInfo.FirstPlotInfo; c; c = c->next)
+      codeAndPoints.emplace_back(c->TableNo, c->NPts);
+    return codeAndPoints;
+  };
+  const std::string line = "PropPlot Water PV 2 100 200 1 5 DoQLines";
+  Run(line);
+  ASSERT_EQ(PlotList.size(), 1u);
+  const auto replayed = curves();
+  EXPECT_EQ(replayed.size(), 9u);
+
+  // The dialog opens on what the line drew, and OK draws it again.
+  PropertyPlotDialogModel dialog;
+  dialog.FormActivate();
+  ASSERT_EQ(dialog.OKBtnClick().plot, 2);
+  EXPECT_EQ(curves(), replayed);
+  EXPECT_EQ(dialog.MacroLine(), line);
+}
+
 TEST_F(PropPlotCommandTest, LastValueMayEndTheLine) {
   Run("PROPPLOT STEAM TS 0 1 5");
   ASSERT_EQ(PlotList.size(), 1u);
@@ -77,6 +103,29 @@ TEST_F(PropPlotCommandTest, LastValueMayEndTheLine) {
   EXPECT_GE(LastPropPlotIndex, 0);
   Run("UNITS SI C KPA");
   EXPECT_EQ(LastPropPlotIndex, -1);
+}
+
+TEST_F(PropPlotCommandTest, UserStopEndsTheRunWithoutHalfBuiltPlots) {
+  RecordingUserInterface ui;
+  // Esc during the first plot's lines.
+  ui.interruptAfterPolls = 5;
+  SetUserInterface(&ui);
+  // Every poll of the stop request comes after the poll interval.
+  test::UseTickFunction([] {
+    static std::uint32_t now = 0;
+    return now += 1000;
+  });
+  std::string macro;
+  for (int i = 0; i < 3; ++i) macro += "PROPPLOT STEAM TS 2 100 1000 0 DOQLINES\r\n";
+  MacroRunning = true;
+  const auto log = test::RunMacroText(folder, macro).Body();
+  MacroRunning = false;
+  SetTickClock(nullptr);
+  SetUserInterface(nullptr);
+  EXPECT_EQ(ErrorState, ErrUserCancelled);
+  EXPECT_TRUE(PlotList.empty());
+  ASSERT_FALSE(log.empty());
+  EXPECT_TRUE(log.back().ends_with("line 1: Calculations cancelled by user.")) << log.back();
 }
 
 TEST_F(PropPlotCommandTest, LinesThatDrawNothing) {

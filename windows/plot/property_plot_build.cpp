@@ -111,8 +111,10 @@ UnitSet CurrentPlotUnits() {
   return set;
 }
 
-std::int32_t BuildPropertyPlot(PropertyObject& object, const PropertyPlotChoice& choice) {
+std::int32_t BuildPropertyPlot(PropertyObject& object, const PropertyPlotChoice& choice,
+                               DroppedRows* dropped) {
   const PropertyPlotType kind = choice.kind;
+  StartPropertyPlotBuild();
   if (kind == PropertyPlotType::Psy) return BuildPsychrometricChart(object, choice);
   CurveChain curves(kind);
   LineRequest line{object, kind, {}, {}, 0};
@@ -127,22 +129,23 @@ std::int32_t BuildPropertyPlot(PropertyObject& object, const PropertyPlotChoice&
                             : kind == PropertyPlotType::PH && choice.typeCode == 3 ? 13
                                                                                    : 1;
   std::int32_t n = 0;
-  if (kind != PropertyPlotType::PH || !idealGas) line.Ask(PlotItem::BasicValues, n, scratch);
+  if ((kind != PropertyPlotType::PH || !idealGas) && !line.Ask(PlotItem::BasicValues, n, scratch))
+    return 0;
   if (!idealGas) {
     const bool pressureAxis = kind == PropertyPlotType::PV || kind == PropertyPlotType::PH;
     LineValues& satValues = pressureAxis ? scratch : info;
     const std::uint8_t spline =
         kind == PropertyPlotType::PH || kind == PropertyPlotType::HS ? 1 : 0;
-    line.Ask(PlotItem::SaturatedLiquid, n, satValues);
+    if (!line.Ask(PlotItem::SaturatedLiquid, n, satValues)) return 0;
     curves.Add(PlotItem::SaturatedLiquid, -999, 3, 0, spline, line.x, line.y, line.count);
-    line.Ask(PlotItem::SaturatedVapour, n, satValues);
+    if (!line.Ask(PlotItem::SaturatedVapour, n, satValues)) return 0;
     curves.Add(PlotItem::SaturatedVapour, -999, 3, 0, 0, line.x, line.y, line.count);
   }
 
   for (int r = 1; r <= 6; ++r) {
     if (!choice.firstFamily[r - 1]) continue;
     n = r;
-    line.Ask(PlotItem::FirstFamilyLine, n, info);
+    if (!line.Ask(PlotItem::FirstFamilyLine, n, info)) return 0;
     const bool keep = kind == PropertyPlotType::PV   ? line.count > 4
                       : kind == PropertyPlotType::PH ? ErrorState <= 0
                       : kind == PropertyPlotType::HS ? ErrorState <= 0
@@ -159,14 +162,15 @@ std::int32_t BuildPropertyPlot(PropertyObject& object, const PropertyPlotChoice&
     }
   }
 
+  // Each family answers false when the user stopped the build.
   auto qualityLines = [&] {
-    if (!choice.qualityLines) return;
+    if (!choice.qualityLines) return true;
     LineValues infoQ{};
     const auto values = QualityValues(kind);
     for (int q = 1; q <= 4; ++q) {
       infoQ[q - 1] = values[q - 1];
       n = q;
-      line.Ask(PlotItem::QualityLine, n, infoQ);
+      if (!line.Ask(PlotItem::QualityLine, n, infoQ)) return false;
       if (line.count < 1) continue;
       curves.Add(PlotItem::QualityLine, values[q - 1], 1, 14, 0, line.x, line.y, line.count);
       if (auto label = AtPoint(line.x, line.y, line.count - 1, std::nullopt)) {
@@ -176,9 +180,10 @@ std::int32_t BuildPropertyPlot(PropertyObject& object, const PropertyPlotChoice&
         labels.push_back(*label);
       }
     }
+    return true;
   };
   auto secondFamily = [&] {
-    if (kind == PropertyPlotType::HS || !choice.secondFamilyShown) return;
+    if (kind == PropertyPlotType::HS || !choice.secondFamilyShown) return true;
     LineValues infoS{};
     const auto secondCount = std::count_if(choice.secondFamily.begin(), choice.secondFamily.end(),
                                            [](const auto& v) { return v.has_value(); });
@@ -192,9 +197,12 @@ std::int32_t BuildPropertyPlot(PropertyObject& object, const PropertyPlotChoice&
         v = RoundIsolineValue(2, v);
       infoS[s - 1] = v;
       n = s;
-      line.Ask(PlotItem::SecondFamilyLine, n, infoS);
+      if (!line.Ask(PlotItem::SecondFamilyLine, n, infoS)) return false;
       if (kind == PropertyPlotType::PV && (ErrorState != 0 || line.count <= 4)) continue;
-      if (kind == PropertyPlotType::PH && line.count < 3) continue;
+      if (kind == PropertyPlotType::PH && line.count < 3) {
+        if (dropped) (*dropped)[s - 1] = true;
+        continue;
+      }
       if (line.count < 1) continue;
       curves.Add(PlotItem::SecondFamilyLine, v, 4, 12, 0, line.x, line.y, line.count);
       if (auto label = SecondFamilyAnchor(kind, idealGas, s, line.x, line.y)) {
@@ -207,15 +215,12 @@ std::int32_t BuildPropertyPlot(PropertyObject& object, const PropertyPlotChoice&
         labels.push_back(*label);
       }
     }
+    return true;
   };
-  if (kind == PropertyPlotType::TS) {
-    secondFamily();
-    qualityLines();
-  } else {
-    qualityLines();
-    secondFamily();
-  }
-  ErrorState = 0;
+  const bool finished = kind == PropertyPlotType::TS ? secondFamily() && qualityLines()
+                                                     : qualityLines() && secondFamily();
+  if (!finished) return 0;
+  EndPropertyPlotBuild();
   if (curves.Empty()) return 0;
 
   const std::int32_t number = OpenPropertyPlot(curves, choice);
@@ -228,10 +233,10 @@ std::int32_t BuildPropertyPlot(PropertyObject& object, const PropertyPlotChoice&
   return number;
 }
 
-std::int32_t BuildPropertyPlot(const PropertyPlotChoice& choice) {
+std::int32_t BuildPropertyPlot(const PropertyPlotChoice& choice, DroppedRows* dropped) {
   PropertyObjectPtr object = AllocatePropertyObject(choice.substanceNo);
   if (!object) return 0;
-  return BuildPropertyPlot(*object, choice);
+  return BuildPropertyPlot(*object, choice, dropped);
 }
 
 }  // namespace zol

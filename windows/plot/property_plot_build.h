@@ -39,13 +39,19 @@ SmallInt PropertyCurveCode(PropertyPlotType kind, PlotItem item);
 // flags of the unit system, temperature scale, basis and pressure unit.
 UnitSet CurrentPlotUnits();
 
+// The second-family rows (0 to 5) a P-h build left out for want of points:
+// the dialog unticks them.
+using DroppedRows = std::array<bool, 6>;
+
 // Builds the plot as a new tab and shows it; answers its number, or 0 when
-// no line gave points (then nothing is made).
-std::int32_t BuildPropertyPlot(PropertyObject& object, const PropertyPlotChoice& choice);
+// no line gave points (then nothing is made).  A stop by the user makes
+// nothing either and leaves ErrorState 58.
+std::int32_t BuildPropertyPlot(PropertyObject& object, const PropertyPlotChoice& choice,
+                               DroppedRows* dropped = nullptr);
 
 // The same with the object of choice.substanceNo, made for the build and
 // freed after it; 0 with ErrorState set when no object could be made.
-std::int32_t BuildPropertyPlot(const PropertyPlotChoice& choice);
+std::int32_t BuildPropertyPlot(const PropertyPlotChoice& choice, DroppedRows* dropped = nullptr);
 
 // Axis a (1 X, 2 Y) of the working plot rounded over the data of its curves
 // and written into every curve.  A psychrometric chart reads only its

@@ -45,15 +45,25 @@ class CurveChain {
   int count_ = 0;
 };
 
-// Asks the object for one line; the points and their count land here.
+// Asks the object for one line; the points and their count land here.  The
+// user's stop request (ErrorState 58) ends the whole build: the line that
+// saw it and every later one give no points, and ErrorState stays 58.
 struct LineRequest {
   PropertyObject& object;
   PropertyPlotType kind;
   std::vector<Extended> x, y;
   std::int32_t count = 0;
+  bool stopped = false;
 
-  void Ask(PlotItem item, std::int32_t& n, LineValues& values);
+  // False once the user has asked to stop.
+  bool Ask(PlotItem item, std::int32_t& n, LineValues& values);
 };
+
+// The start of a build: a stop asked for before it is no longer pending.
+void StartPropertyPlotBuild();
+// The end of a build that was not stopped: no error and no stop request
+// is left pending.
+void EndPropertyPlotBuild();
 
 // Where a line's value label goes, in the axes' units: the anchor (x1, y1)
 // and a second point giving the slope.  x2 = Horizontal makes a horizontal

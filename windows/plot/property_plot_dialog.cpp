@@ -10,6 +10,7 @@
 #include "core/model_disposal.h"
 #include "core/number_text.h"
 #include "core/program_flags.h"
+#include "core/report_error.h"
 #include "core/settings.h"
 #include "core/substance_table.h"
 #include "core/text_helpers.h"
@@ -85,8 +86,16 @@ void PropertyPlotDialogModel::FormActivate(const std::string& macroSubstance) {
             [](const auto& a, const auto& b) { return UpperCase(a.name) < UpperCase(b.name); });
   selected = items.empty() ? -1 : 0;
   if (!macroSubstance.empty()) {
-    for (std::size_t i = 0; i < items.size(); ++i)
-      if (UpperCase(items[i].name) == UpperCase(macroSubstance)) selected = static_cast<int>(i);
+    // A macro names its substance in full, in any case; no other is drawn.
+    const auto named = std::find_if(items.begin(), items.end(), [&](const auto& item) {
+      return UpperCase(item.name) == UpperCase(macroSubstance);
+    });
+    if (named == items.end()) {
+      selected = -1;
+      SetError(ErrUnknownSubstance, macroSubstance);
+      return;
+    }
+    selected = static_cast<int>(named - items.begin());
   } else if (LastPropPlotIndex >= 0 && LastPropPlotIndex < static_cast<int>(items.size())) {
     selected = LastPropPlotIndex;
   }
@@ -301,8 +310,21 @@ PropertyPlotDialogModel::OkResult PropertyPlotDialogModel::OKBtnClick(bool macro
                                     [](const auto& v) { return v.has_value(); }) ||
                         choice.qualityLines;
   if (!anything) return result;
-  result.plot = BuildPropertyPlot(choice);
-  if (result.plot == 0) return result;
+  DroppedRows dropped{};
+  result.plot = BuildPropertyPlot(choice, &dropped);
+  if (result.plot == 0) {
+    // A stop stays pending for the command that ran the dialog.  A property
+    // object that could not be made is reported here, or by the macro run.
+    result.stopped = ErrorState == ErrUserCancelled;
+    result.objectFailed = ErrorState > 0 && !result.stopped;
+    if (result.objectFailed && !macroRunning) {
+      ReportError(ErrorState, 0, 0, 0);
+      ErrorState = 0;
+    }
+    return result;
+  }
+  for (int r = 0; r < 6; ++r)
+    if (dropped[r]) second[r].checked = false;
 
   for (int r = 0; r < 6; ++r) {
     LastIsolineText[r + 1] = first[r].text.substr(0, 30);

@@ -55,7 +55,8 @@ class PropertyPlotDialogModel {
   bool objectFailed = false;
 
   // Fills the list, selects the remembered (or macro's) substance and
-  // shows the defaults, then the remembered values.
+  // shows the defaults, then the remembered values.  A macro's substance
+  // that is not in the list selects none, with ErrorState 29.
   void FormActivate(const std::string& macroSubstance = "");
   // The substance at list index or the kind changed: the defaults anew.
   void ListBox1Click();
@@ -76,9 +77,13 @@ class PropertyPlotDialogModel {
   // What OK found: the plot built (0 none) and, when a value was refused,
   // the row it stopped at (1-6, 11-16; 21 low and 22 high temperature,
   // 23 pressure), or 0.
+  // A build the user stopped leaves ErrorState 58; a property object that
+  // could not be made was reported (in a macro run ErrorState tells it).
   struct OkResult {
     std::int32_t plot = 0;
     int rejectedRow = 0;
+    bool stopped = false;
+    bool objectFailed = false;
   };
   OkResult OKBtnClick(bool macroRunning = false);
   // The PropPlot line of the plot last built.

@@ -7,13 +7,16 @@
 #include <limits>
 #include <utility>
 
+#include "core/equation_fonts.h"
 #include "core/error_state.h"
 #include "core/number_text.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
+#include "core/user_interrupt.h"
 #include "plot/axis_limits.h"
 #include "plot/curve_names.h"
 #include "plot/plot_list.h"
+#include "plot/plot_picture_renderer.h"
 #include "windows/plot/property_plot_curves.h"
 #include "windows/plot/property_plot_units.h"
 
@@ -21,10 +24,9 @@ namespace zol {
 
 namespace {
 
-// The screen font's average character width and line height, by which text
-// sizes are estimated before the text is measured.
-constexpr int CharWidth = 7;
-constexpr int CharHeight = 16;
+// The entries of the axis settings for the lower X and the left Y axis.
+constexpr int LowerXAxis = 1;
+constexpr int LeftYAxis = 2;
 // The width of a blank at the labels' size.
 constexpr int BlankWidth = 4;
 
@@ -58,14 +60,15 @@ std::pair<std::string, std::string> PropAxisTitles(SmallInt code, bool mollier) 
   }
 }
 
-// The width of the left axis' numbers, judged by the first curve's last Y
-// value as the axis writes it.
-int YNumberWidth(const PlotInfoRec& first) {
+// The width of the left axis' numbers in that axis' font at size, judged by
+// the first curve's last Y value as the axis writes it.
+int YNumberWidth(const PlotInfoRec& first, int size) {
   if (!first.XYData[2] || first.NPts < 1 || first.XYData[2]->size() < std::size_t(first.NPts))
     return 0;
   const DecForm form{first.Style[2] == 1 ? FixedDecimal : FloatDecimal, first.PlotDigits[2]};
   const std::string number = FormatDecForm(form, (*first.XYData[2])[first.NPts - 1]);
-  return CharWidth * static_cast<int>(number.size());
+  return PlotPictureRenderers().Get().TextWidth(FormatInfo.AxisFontNo[LeftYAxis], size,
+                                                FormatInfo.AxisStyleNo[LeftYAxis], number);
 }
 
 // Pixel of v on axis a of the curve's scales; -999 for a value without a
@@ -131,12 +134,29 @@ void CurveChain::Add(PlotItem item, Extended constValue, SmallInt lineNo, SmallI
   ++count_;
 }
 
-void LineRequest::Ask(PlotItem item, std::int32_t& n, LineValues& values) {
+bool LineRequest::Ask(PlotItem item, std::int32_t& n, LineValues& values) {
   x.clear();
   y.clear();
   count = 0;
+  if (stopped) return false;
   ErrorState = 0;
-  object.PlotPoints(PlotModeCode(kind, item), n, values, count, x, y);
+  // Esc between two lines stops the build as well as Esc within one.
+  PollUserInterrupt();
+  if (ErrorState != ErrUserCancelled)
+    object.PlotPoints(PlotModeCode(kind, item), n, values, count, x, y);
+  if (ErrorState != ErrUserCancelled) return true;
+  stopped = true;
+  x.clear();
+  y.clear();
+  count = 0;
+  return false;
+}
+
+void StartPropertyPlotBuild() { InterruptRequested = false; }
+
+void EndPropertyPlotBuild() {
+  ErrorState = 0;
+  InterruptRequested = false;
 }
 
 bool PointOf(const std::vector<Extended>& x, const std::vector<Extended>& y, long k, Extended& px,
@@ -230,26 +250,26 @@ void AddPropAxisTitles(bool mollier) {
   if (first == nullptr) return;
   const auto [yTitle, xTitle] = PropAxisTitles(first->TableNo, mollier);
   const TRect r = WorkingPlot.PlotRect();
-  const auto& sizes = WorkingPlot.PlotWInfo.AxisSizeNo;
+  const auto& sizes = FormatInfo.AxisSizeNo;
   if (!xTitle.empty()) {
-    const SmallInt s = sizes[0];
+    const SmallInt s = sizes[LowerXAxis];
     PlotTextRec* t = NewText(0, xTitle, OrientationType::Horizontal, 0, 1, s + 3, 1, 0, false);
     if (t) {
       t->IsAxisTitle = 1;
       t->theRect.Top = static_cast<SmallInt>(r.Bottom + 15 + s);
-      t->theRect.Left = static_cast<SmallInt>((r.Left + r.Right + 1) / 2 -
-                                              CharWidth * static_cast<int>(xTitle.size()) / 2);
+      t->theRect.Left = static_cast<SmallInt>(
+          (r.Left + r.Right + 1) / 2 - EquationCharWidth * static_cast<int>(xTitle.size()) / 2);
       t->theRect.Right = t->theRect.Bottom = 999;
     }
   }
   if (!yTitle.empty()) {
-    const SmallInt s = sizes[1];
+    const SmallInt s = sizes[LeftYAxis];
     PlotTextRec* t = NewText(0, yTitle, OrientationType::Vertical, 0, 1, s + 3, 1, 0, false);
     if (t) {
       t->IsAxisTitle = 2;
-      t->theRect.Left = static_cast<SmallInt>(std::max(5, r.Left - (YNumberWidth(*first) + 25)));
-      t->theRect.Top = static_cast<SmallInt>((r.Bottom + r.Top) / 2 -
-                                             CharWidth * static_cast<int>(yTitle.size()) / 2);
+      t->theRect.Left = static_cast<SmallInt>(std::max(5, r.Left - (YNumberWidth(*first, s) + 25)));
+      t->theRect.Top = static_cast<SmallInt>(
+          (r.Bottom + r.Top) / 2 - EquationCharWidth * static_cast<int>(yTitle.size()) / 2);
       t->theRect.Right = t->theRect.Bottom = 999;
     }
   }
@@ -261,7 +281,7 @@ void AddPropPlotTitle(const std::string& name) {
   if (t == nullptr) return;
   t->theRect.Top = static_cast<SmallInt>(r.Top - 20);
   t->theRect.Left = static_cast<SmallInt>((r.Left + r.Right + 1) / 2 -
-                                          CharWidth * static_cast<int>(name.size()) / 2);
+                                          EquationCharWidth * static_cast<int>(name.size()) / 2);
   t->theRect.Right = t->theRect.Bottom = 999;
 }
 
@@ -289,8 +309,8 @@ void AddLineLabel(const LineLabel& label, bool psychrometric) {
   if (t == nullptr) return;
   if (psychrometric && label.colorNo == 12) t->Opaque = false;
   const int length = static_cast<int>(text.size());
-  t->theRect.Left = static_cast<SmallInt>(x - CharWidth * length / 3);
-  t->theRect.Top = static_cast<SmallInt>(y - CharHeight / 3);
+  t->theRect.Left = static_cast<SmallInt>(x - EquationCharWidth * length / 3);
+  t->theRect.Top = static_cast<SmallInt>(y - EquationLineHeight / 3);
   if (orientation == OrientationType::Inclined) {
     if (x != x2) {
       t->Angle = static_cast<SmallInt>(

@@ -84,7 +84,7 @@ std::int32_t BuildPsychrometricChart(PropertyObject& object, const PropertyPlotC
   info[9] = choice.pressure;
 
   std::int32_t n = 0;
-  line.Ask(PlotItem::SaturatedLiquid, n, info);
+  if (!line.Ask(PlotItem::SaturatedLiquid, n, info)) return 0;
   chart.Add(PlotItem::SaturatedLiquid, info[9], 3, 0, 1);
 
   // Lines of constant specific volume; the middle one's label carries the
@@ -102,7 +102,7 @@ std::int32_t BuildPsychrometricChart(PropertyObject& object, const PropertyPlotC
     LineValues scratch = info;
     scratch[s - 1] = v;
     n = s;
-    line.Ask(PlotItem::SecondFamilyLine, n, scratch);
+    if (!line.Ask(PlotItem::SecondFamilyLine, n, scratch)) return 0;
     if (ErrorState > 0 || !chart.Add(PlotItem::SecondFamilyLine, v, 1, 3, 1)) continue;
     // The volume labels sit to the warm side of the line's dry end (Mollier)
     // or of its second point.
@@ -121,7 +121,7 @@ std::int32_t BuildPsychrometricChart(PropertyObject& object, const PropertyPlotC
   for (int r = 1; r <= 6; ++r) {
     if (!choice.firstFamily[r - 1]) continue;
     n = r;
-    line.Ask(PlotItem::FirstFamilyLine, n, info);
+    if (!line.Ask(PlotItem::FirstFamilyLine, n, info)) return 0;
     if (!chart.Add(PlotItem::FirstFamilyLine, info[r - 1], 1, 12, 0)) continue;
     LineLabel label;
     label.unitCode = 1;
@@ -140,7 +140,7 @@ std::int32_t BuildPsychrometricChart(PropertyObject& object, const PropertyPlotC
     for (const Extended humidity : HumidityLines) {
       info[0] = humidity;
       n = 0;
-      line.Ask(PlotItem::SaturatedVapour, n, info);
+      if (!line.Ask(PlotItem::SaturatedVapour, n, info)) return 0;
       if (line.x.empty() || line.x[0] >= info[8]) continue;
       if (!chart.Add(PlotItem::SaturatedVapour, humidity, 1, 0, 0)) continue;
       const std::size_t last = chart.x.size();
@@ -154,17 +154,18 @@ std::int32_t BuildPsychrometricChart(PropertyObject& object, const PropertyPlotC
     }
     info[0] = kept;
   }
-  ErrorState = 0;
+  EndPropertyPlotBuild();
   if (curves.Empty()) return 0;
 
   const std::int32_t number = OpenPropertyPlot(curves, choice);
   PlotInfoRec* first = WorkingPlot.PlotWInfo.FirstPlotInfo;
-  AddPropAxisTitles(mollier);
-  AddPressureText(info[9], mollier);
-  if (mollier) first->TableNo = -59;
   const int temperatureAxis = mollier ? 2 : 1;
   PropAxisLimits(1, true, temperatureAxis);
   PropAxisLimits(2, true, temperatureAxis);
+  // The Y title stands clear of the Y numbers, which the limits decide.
+  AddPropAxisTitles(mollier);
+  AddPressureText(info[9], mollier);
+  if (mollier) first->TableNo = -59;
   for (const LineLabel& label : wetBulbLabels)
     if (label.x1 >= first->MinV[1] && label.x1 <= first->MaxV[1]) AddLineLabel(label, true);
   for (const LineLabel& label : humidityLabels) AddLineLabel(label, true);

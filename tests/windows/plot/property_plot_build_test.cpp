@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "core/error_state.h"
@@ -11,8 +12,10 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/substance_table.h"
+#include "core/user_interrupt.h"
 #include "plot/curve_names.h"
 #include "plot/plot_list.h"
+#include "plot/plot_picture_renderer.h"
 #include "tests/support/fixture.h"
 #include "windows/plot/property_plot_curves.h"
 #include "windows/plot/property_plot_units.h"
@@ -26,15 +29,16 @@ class FixedLines : public PropertyObject {
  public:
   int points = 20;
   std::vector<std::int32_t> modes;
-  // The mode and item whose line fails with an error, or none.
+  // The mode and item whose line fails with failingError, or none.
   std::int32_t failingMode = 0, failingItem = 0;
+  int failingError = 2;
   void PlotPoints(std::int32_t mode, std::int32_t& item, std::array<Extended, 10>&,
                   std::int32_t& count, std::vector<Extended>& x,
                   std::vector<Extended>& y) override {
     modes.push_back(mode);
     if (mode == 1) return;
     if (mode == failingMode && item == failingItem) {
-      ErrorState = 2;
+      ErrorState = failingError;
       return;
     }
     count = points;
@@ -138,9 +142,15 @@ TEST(PropertyPlotBuild, SecondFamilyComesBeforeQualityOnTsAndAfterElsewhere) {
 class FakeChart : public PropertyObject {
  public:
   std::vector<std::int32_t> items;
+  // The mode whose line the user stops, or none.
+  std::int32_t stoppedMode = 0;
   void PlotPoints(std::int32_t mode, std::int32_t& item, std::array<Extended, 10>& values,
                   std::int32_t& count, std::vector<Extended>& x,
                   std::vector<Extended>& y) override {
+    if (mode == stoppedMode) {
+      ErrorState = ErrUserCancelled;
+      return;
+    }
     items.push_back(mode == 52 ? -static_cast<int>(std::lround(values[0] * 10)) : item);
     const Extended start = mode == 53 ? values[item - 1] : mode == 56 ? values[7] + 5 : values[7];
     count = 11;
@@ -242,6 +252,123 @@ TEST(PropertyPlotBuild, FailedIsothermOfPhIsReportedAndLeftOut) {
   EXPECT_EQ(Codes(), (std::vector<SmallInt>{-41, -42, -43}));
   ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
   EXPECT_EQ(test::FakeUI().alerts[0].text, GetMessageText(2));
+}
+
+TEST(PropertyPlotBuild, UserStopEndsTheBuildAtOnceWithNothingKept) {
+  struct Case {
+    PropertyPlotType kind;
+    std::int32_t mode, item;
+  };
+  // A P-h isotherm (which would otherwise alert), a T-s quality line and a
+  // P-h line of the second family.
+  const Case cases[] = {
+      {PropertyPlotType::PH, 43, 1}, {PropertyPlotType::TS, 14, 3}, {PropertyPlotType::PH, 46, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    FixedLines fluid;
+    fluid.failingMode = c.mode;
+    fluid.failingItem = c.item;
+    fluid.failingError = ErrUserCancelled;
+    PropertyPlotChoice choice = SteamLike(c.kind);
+    choice.secondFamily[0] = 5;
+    DocumentSaved = true;
+    EXPECT_EQ(BuildPropertyPlot(fluid, choice), 0);
+    EXPECT_EQ(ErrorState, ErrUserCancelled);
+    EXPECT_EQ(fluid.modes.back(), c.mode);
+    EXPECT_TRUE(PlotList.empty());
+    EXPECT_TRUE(DocumentSaved);
+    EXPECT_TRUE(test::FakeUI().alerts.empty());
+  }
+
+  // A stop left pending by the last build does not stop the next one.
+  InterruptRequested = true;
+  FixedLines fluid;
+  EXPECT_GT(BuildPropertyPlot(fluid, SteamLike(PropertyPlotType::TS)), 0);
+  EXPECT_EQ(ErrorState, 0);
+  EXPECT_FALSE(InterruptRequested);
+}
+
+TEST(PropertyPlotBuild, StoppedPsychrometricChartIsNotMade) {
+  FakeChart air;
+  air.stoppedMode = 53;
+  PropertyPlotChoice choice;
+  choice.kind = PropertyPlotType::Psy;
+  choice.typeCode = MoistAirType;
+  choice.firstFamily[0] = 10;
+  choice.secondFamily[0] = 0.8L;
+  choice.lowTemperature = 0;
+  choice.highTemperature = 40;
+  choice.pressure = 101.3L;
+  EXPECT_EQ(BuildPropertyPlot(air, choice), 0);
+  EXPECT_EQ(ErrorState, ErrUserCancelled);
+  EXPECT_TRUE(PlotList.empty());
+}
+
+// Measures every text 10 pixels a byte and keeps what it was asked.
+struct MeasuringRenderer : PlotPictureRenderer {
+  int fontNo = -1, size = -1;
+  std::string text;
+  int TextWidth(int f, int s, int, const std::string& t) override {
+    fontNo = f;
+    size = s;
+    text = t;
+    return 10 * static_cast<int>(t.size());
+  }
+};
+
+TEST(PropertyPlotBuild, AxisTitlesTakeTheirAxesSettingsAndClearTheNumbers) {
+  MeasuringRenderer renderer;
+  PlotPictureRenderers().Set(&renderer);
+  const FormatInfoRec kept = FormatInfo;
+  FormatInfo.AxisSizeNo = {10, 20, 30, 40};
+  FormatInfo.AxisFontNo = {1, 2, 3, 4};
+  auto title = [](SmallInt kind) -> const PlotTextRec& {
+    for (const auto& t : *WorkingPlot.PlotTextList)
+      if (t->IsAxisTitle == kind) return *t;
+    throw std::runtime_error("no axis title");
+  };
+  auto check = [&] {
+    const TRect r = WorkingPlot.PlotRect();
+    EXPECT_EQ(title(1).SizeNo, 23);
+    EXPECT_EQ(title(1).theRect.Top, r.Bottom + 15 + 20);
+    EXPECT_EQ(title(2).SizeNo, 33);
+    EXPECT_EQ(renderer.fontNo, 3);
+    EXPECT_EQ(renderer.size, 30);
+    EXPECT_EQ(title(2).theRect.Left,
+              std::max(5, r.Left - (10 * static_cast<int>(renderer.text.size()) + 25)));
+  };
+  FixedLines fluid;
+  ASSERT_GT(BuildPropertyPlot(fluid, SteamLike(PropertyPlotType::TS)), 0);
+  check();
+  // The chart's Y numbers are measured as its rounded axis writes them:
+  // fixed decimals, not the exponent form of an axis without limits.
+  FakeChart air;
+  PropertyPlotChoice chart;
+  chart.kind = PropertyPlotType::Psy;
+  chart.typeCode = MoistAirType;
+  chart.firstFamily[0] = 10;
+  chart.highTemperature = 40;
+  chart.pressure = 101.3L;
+  ASSERT_GT(BuildPropertyPlot(air, chart), 0);
+  check();
+  EXPECT_EQ(renderer.text.find('E'), std::string::npos) << renderer.text;
+  FormatInfo = kept;
+  PlotPictureRenderers().Set(nullptr);
+}
+
+TEST(PropertyPlotBuild, ShortSecondFamilyLineOfPhIsDroppedAndReported) {
+  FixedLines fluid;
+  fluid.failingMode = 46;
+  fluid.failingItem = 2;
+  fluid.failingError = 0;  // no points, no error
+  PropertyPlotChoice choice = SteamLike(PropertyPlotType::PH);
+  choice.secondFamily[0] = 5;
+  choice.secondFamily[1] = 6;
+  DroppedRows dropped{};
+  ASSERT_GT(BuildPropertyPlot(fluid, choice, &dropped), 0);
+  EXPECT_EQ(dropped, (DroppedRows{false, true, false, false, false, false}));
+  const std::vector<SmallInt> codes = Codes();
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), -46), 1);
 }
 
 TEST(PropertyPlotBuild, NoPointsBuildsNoPlot) {

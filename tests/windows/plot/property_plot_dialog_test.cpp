@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
+#include "core/error_state.h"
+#include "core/macro_recording.h"
+#include "core/program_flags.h"
 #include "core/substance_table.h"
 #include "plot/plot_list.h"
+#include "properties/helmholtz/helmholtz_state.h"
+#include "tests/support/fake_families.h"
 #include "tests/support/fixture.h"
 #include "windows/plot/property_plot_memory.h"
 
@@ -48,6 +56,42 @@ TEST_F(PropertyPlotDialog, ChoosingAReferenceStateComputesTheDefaultsAgain) {
   dialog.ReferenceListChange(1);
   EXPECT_EQ(SubstanceTable[dialog.items[dialog.selected].number].RefState, 1);
   EXPECT_EQ(dialog.first[0].text, "12000");
+
+  // The state kept from the last call is no longer trusted (an object that
+  // works out nothing leaves the marks to be seen).
+  test::InstallFakeFamily(dialog.items[dialog.selected].number,
+                          [] { return std::make_unique<PropertyObject>(); });
+  HelmholtzState.fill(0);
+  dialog.ReferenceListChange(1);
+  for (int i = 1; i <= 11; ++i) EXPECT_EQ(HelmholtzState[i], FailedStateValue) << i;
+  EXPECT_EQ(HelmholtzState[12], 0);
+}
+
+TEST_F(PropertyPlotDialog, KindsAndBoxesFollowTheSubstanceType) {
+  struct Case {
+    const char* name;
+    PropertyPlotType asked, kept;
+    bool thEnabled, qualityShown, referenceShown;
+  };
+  const Case cases[] = {
+      // An ideal gas falls back to T-s from the chart and from T-h.
+      {"N2", PropertyPlotType::Psy, PropertyPlotType::TS, false, false, false},
+      {"N2", PropertyPlotType::TH, PropertyPlotType::TS, false, false, false},
+      {"N2", PropertyPlotType::PV, PropertyPlotType::PV, false, false, false},
+      // A real fluid of table type 2 has no T-h; the Helmholtz fluids have
+      // it and their reference state.
+      {"Water", PropertyPlotType::TH, PropertyPlotType::TS, false, true, false},
+      {"Steam_IAPWS", PropertyPlotType::TH, PropertyPlotType::TH, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Choose(c.name);
+    dialog.SetKind(c.asked);
+    EXPECT_EQ(dialog.kind, c.kept);
+    EXPECT_EQ(dialog.thEnabled, c.thEnabled);
+    EXPECT_EQ(dialog.qualityShown, c.qualityShown);
+    EXPECT_EQ(dialog.referenceShown, c.referenceShown);
+  }
 }
 
 TEST_F(PropertyPlotDialog, FluidInfoShowsTheDescriptionOfAPropertyFile) {
@@ -133,6 +177,69 @@ TEST_F(PropertyPlotDialog, RefusedValues) {
   Choose("AirH2O");
   dialog.tHigh = "0";
   EXPECT_EQ(dialog.OKBtnClick().rejectedRow, 22);
+}
+
+// Keeps the recorded macro lines.
+struct KeptLines : MacroRecorder {
+  std::vector<std::string> lines;
+  void Add(const std::string& line) override { lines.push_back(line); }
+};
+
+// Every line stops as though the user had pressed Esc.
+class StoppedLines : public PropertyObject {
+ public:
+  void PlotPoints(std::int32_t, std::int32_t&, std::array<Extended, 10>&, std::int32_t&,
+                  std::vector<Extended>&, std::vector<Extended>&) override {
+    ErrorState = ErrUserCancelled;
+  }
+};
+
+TEST_F(PropertyPlotDialog, StoppedOrFailedBuildIsNeitherRememberedNorRecorded) {
+  struct Case {
+    const char* what;
+    std::function<PropertyObjectPtr()> make;
+    bool macroRunning;
+    int errorAfter;
+    std::size_t alerts;
+  };
+  const Case cases[] = {
+      {"a stop", [] { return std::make_unique<StoppedLines>(); }, true, ErrUserCancelled, 0},
+      {"no object in a macro", [] { return nullptr; }, true, 353, 0},
+      {"no object", [] { return nullptr; }, false, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ErrorState = 0;
+    test::FakeUI().alerts.clear();
+    KeptLines recorded;
+    SetMacroRecorder(&recorded);
+    MacroRecording = true;
+    Choose("Water");
+    test::InstallFakeFamily(dialog.items[dialog.selected].number, c.make);
+    const auto result = dialog.OKBtnClick(c.macroRunning);
+    test::InstallFakeFamily(dialog.items[dialog.selected].number, nullptr);
+    EXPECT_EQ(result.plot, 0);
+    EXPECT_EQ(result.stopped, c.errorAfter == ErrUserCancelled);
+    EXPECT_EQ(result.objectFailed, !result.stopped);
+    EXPECT_EQ(ErrorState, c.errorAfter);
+    EXPECT_EQ(test::FakeUI().alerts.size(), c.alerts);
+    EXPECT_TRUE(PlotList.empty());
+    EXPECT_EQ(LastPropPlotIndex, -1);
+    EXPECT_TRUE(recorded.lines.empty());
+    SetMacroRecorder(nullptr);
+    MacroRecording = false;
+  }
+}
+
+TEST_F(PropertyPlotDialog, UnknownMacroSubstanceSelectsNone) {
+  PropertyPlotDialogModel macro;
+  // A part of a name is no name.
+  macro.FormActivate("Stea");
+  EXPECT_EQ(macro.selected, -1);
+  EXPECT_EQ(ErrorState, ErrUnknownSubstance);
+  EXPECT_EQ(ErrorArgs[1], "Stea");
+  EXPECT_EQ(macro.OKBtnClick(true).plot, 0);
+  EXPECT_TRUE(PlotList.empty());
 }
 
 TEST_F(PropertyPlotDialog, CaptionClickFlipsRowsWithValues) {

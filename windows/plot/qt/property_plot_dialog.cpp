@@ -7,8 +7,12 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include "core/error_state.h"
 #include "core/help_topic.h"
+#include "core/settings.h"
+#include "core/sounds.h"
 #include "core/user_interface.h"
+#include "core/user_interrupt.h"
 #include "core/windows/plot_window.h"
 #include "core/windows/window_slots.h"
 
@@ -54,7 +58,7 @@ TPropPlotDlg::TPropPlotDlg(QWidget* parent) : TDlgForm(71, parent) {
   connect(FluidInfo, &QPushButton::clicked, this, [this] { Model.FluidInfoClick(); });
 
   auto* right = new QVBoxLayout;
-  auto* kinds = new QGroupBox;
+  auto* kinds = new QGroupBox(QStringLiteral("Type"));
   auto* kindRow = new QHBoxLayout(kinds);
   const char* kindCaptions[] = {"T - s", "T - v", "P - v", "P - h", "", "h - s", "T - h"};
   for (int k = 0; k < 7; ++k) {
@@ -189,9 +193,16 @@ void TPropPlotDlg::Store() {
   Model.mollier = MollierCB->isChecked();
 }
 
+void TPropPlotDlg::RejectPropPlotEntry(QLineEdit* box) {
+  box->setFocus();
+  box->selectAll();
+  PlaySoundNumber(FormatInfo.Sounds[1]);
+}
+
 void TPropPlotDlg::OKBtnClick() {
   Store();
   const auto result = Model.OKBtnClick();
+  BuiltPlot = result.plot;
   QLineEdit* refused = nullptr;
   if (result.rejectedRow >= 1 && result.rejectedRow <= 6)
     refused = RowEdits[0][result.rejectedRow - 1];
@@ -200,13 +211,10 @@ void TPropPlotDlg::OKBtnClick() {
   if (result.rejectedRow == 21) refused = TLowEB;
   if (result.rejectedRow == 22) refused = THighEB;
   if (result.rejectedRow == 23) refused = PressureV;
-  // A bad second-family value still lets the lines before it be drawn.
-  if (refused && result.plot == 0) {
-    refused->setFocus();
-    refused->selectAll();
-    UI().Beep();
-    return;
-  }
+  if (refused) RejectPropPlotEntry(refused);
+  // A bad second-family value still lets the lines before it be drawn; a
+  // substance without its property object may be changed for another.
+  if ((refused && result.plot == 0) || result.objectFailed) return;
   accept();
 }
 
@@ -244,8 +252,13 @@ void TPropPlotDlg::keyPressEvent(QKeyEvent* event) {
 
 void ShowPropertyPlotDialog(QWidget* parent) {
   TPropPlotDlg dialog(parent);
-  if (dialog.exec() != QDialog::Accepted) return;
-  WindowOf<PlotWindow>().ShowFocus();
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  // A build stopped by the user ends here, and the next one starts afresh.
+  if (ErrorState == ErrUserCancelled) {
+    ErrorState = 0;
+    InterruptRequested = false;
+  }
+  if (accepted && dialog.BuiltPlot > 0) WindowOf<PlotWindow>().ShowFocus();
 }
 
 }  // namespace zol

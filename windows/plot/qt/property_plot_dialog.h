@@ -37,8 +37,13 @@ class TPropPlotDlg : public TDlgForm {
   QComboBox* ReferenceList = nullptr;
   QPushButton* FluidInfo = nullptr;
 
+  // The plot the last OK built, 0 none.
+  std::int32_t BuiltPlot = 0;
+
   // OK: builds the plot, or puts the focus on the value refused.
   void OKBtnClick();
+  // Focuses the box with its text selected and plays the error sound.
+  void RejectPropPlotEntry(QLineEdit* box);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

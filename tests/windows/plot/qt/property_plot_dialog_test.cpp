@@ -10,7 +10,11 @@
 
 #include "core/help_topic.h"
 #include "core/substance_table.h"
+#include "core/settings.h"
+#include "core/sounds.h"
 #include "plot/plot_list.h"
+#include "plot/qt/plot_picture_export.h"
+#include "tests/support/fixture.h"
 #include "tests/support/golden_image.h"
 #include "tests/support/qt_application.h"
 #include "windows/plot/qt/plot_form.h"
@@ -20,7 +24,14 @@ namespace {
 
 class PropertyPlotDialogView : public ::testing::Test {
  protected:
-  void SetUp() override { BuildSubstanceTable(); }
+  void SetUp() override {
+    BuildSubstanceTable();
+    // The titles stand clear of the axis numbers as the screen's fonts
+    // measure them.
+    PlotPictureRenderers().Set(&renderer_);
+  }
+  void TearDown() override { PlotPictureRenderers().Set(nullptr); }
+  QtPlotPictureRenderer renderer_;
   bool app_ = (test::EnsureQtApplication(), true);
   TPlotForm form;
   static void Choose(TPropPlotDlg& dialog, const char* name) {
@@ -142,6 +153,26 @@ TEST_F(PropertyPlotDialogView, ARefusedValueKeepsTheDialogOpen) {
   EXPECT_NE(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(dialog.RowEdits[0][0]->selectedText(), QStringLiteral("abc"));
   EXPECT_TRUE(PlotList.empty());
+}
+
+TEST_F(PropertyPlotDialogView, ARefusedSecondFamilyValueIsShownAndTheRestDrawn) {
+  FormatInfo.Sounds[1] = 1;
+  LastBeepTime = 0;
+  TPropPlotDlg dialog;
+  Choose(dialog, "Steam_IAPWS");
+  dialog.show();
+  dialog.RowEdits[1][2]->setText(QStringLiteral("abc"));
+  const std::size_t sounds = test::FakeUI().sounds.size();
+  dialog.OKBtnClick();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_GT(dialog.BuiltPlot, 0);
+  EXPECT_EQ(dialog.RowEdits[1][2]->selectedText(), QStringLiteral("abc"));
+  EXPECT_EQ(test::FakeUI().sounds.size(), sounds + 1);
+  // The isochores of rows 1 and 2 are drawn, not those after the bad one.
+  int isochores = 0;
+  for (const PlotInfoRec* c = WorkingPlot.PlotWInfo.FirstPlotInfo; c; c = c->next)
+    isochores += c->TableNo == -16;
+  EXPECT_EQ(isochores, 2);
 }
 
 }  // namespace
