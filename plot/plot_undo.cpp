@@ -39,6 +39,12 @@ void ClearUndo() {
   StoreWorkingCopy();
 }
 
+void StartUndo(UndoTypeInd parts) {
+  ClearUndo();
+  for (const UndoTypeInd part : {UPlotText, UPlotObjects, UPlotPlots})
+    if (parts & part) MakeUndo(part);
+}
+
 void doUndo() {
   PlotWorkingCopy& w = WorkingPlot;
   if (w.UndoType & UPlotText) {

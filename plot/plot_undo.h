@@ -14,6 +14,8 @@ namespace zol {
 void MakeUndo(UndoTypeInd theType);
 // Frees every copy, empties UndoType and stores the working copy.
 void ClearUndo();
+// ClearUndo, then MakeUndo of each part named in parts.
+void StartUndo(UndoTypeInd parts);
 // Exchanges the plot with its copies and stores the working copy.
 void doUndo();
 // Clears the selection of the working copy's plot and asks for a repaint.

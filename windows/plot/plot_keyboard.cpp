@@ -80,11 +80,7 @@ void PlotKeyboard::Nudge(int key, bool ctrl) {
   // A run of nudges is undone in one step.
   const UndoTypeInd needed =
       static_cast<UndoTypeInd>(UPlotText | (NObjectItemsSelected() > 0 ? UPlotObjects : 0));
-  if ((w.UndoType & needed) != needed) {
-    ClearUndo();
-    MakeUndo(UPlotText);
-    if (needed & UPlotObjects) MakeUndo(UPlotObjects);
-  }
+  if ((w.UndoType & needed) != needed) StartUndo(needed);
   const std::uint32_t now = TickCount();
   const int step = LastKeyDown != 0 && now - LastKeyDown < RepeatWindow && !ctrl ? RepeatStep : 1;
   const int dx = key == VkLeft ? -step : key == VkRight ? step : 0;

@@ -143,6 +143,8 @@ class PlotMouseEditor {
   PlotEditView& view_;
   std::optional<Band> band_;
   CrossHairScales scales_;
+  // The undo copies of an item drag are due before it moves anything.
+  bool undoAtFirstMove_ = false;
   bool keyCrossHair_ = false;
   bool crossHairShown_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "core/global_reset.h"
 #include "core/program_flags.h"
+#include "plot/plot_undo.h"
 #include "tests/windows/plot/plot_editing_fixture.h"
 
 namespace zol {
@@ -125,6 +126,20 @@ TEST_F(Zoom, DraggingAnEdgeSetsItsLimit) {
   EXPECT_EQ(curve->MinV[1], 0);
   EXPECT_EQ(editor.ZoomIt, 0);
   EXPECT_TRUE(editor.Overlay().empty());
+}
+
+TEST_F(Zoom, AnEdgeDragIsUndoneWithItsItems) {
+  (*WorkingPlot.PlotTextList)[1]->theRect = {150, 200, 190, 215};
+  (*WorkingPlot.PlotObjectList)[0]->theRect = {150, 110, 250, 290};
+  Drag({449, 200}, {{250, 200}});
+  ASSERT_NEAR(static_cast<double>(curve->MaxV[1]), 50, 1e-12);
+  doUndo();
+  const PlotWorkingCopy& w = WorkingPlot;
+  EXPECT_EQ(w.PlotWInfo.FirstPlotInfo->MaxV[1], 100);
+  EXPECT_EQ(w.PlotWInfo.FirstPlotInfo->MinV[1], 0);
+  EXPECT_EQ((*w.PlotTextList)[1]->theRect.Left, 150);
+  EXPECT_EQ((*w.PlotObjectList)[0]->theRect.Right, 250);
+  EXPECT_EQ(PlotList[0]->PlotWInfo.FirstPlotInfo->MaxV[1], 100) << "stored";
 }
 
 }  // namespace
