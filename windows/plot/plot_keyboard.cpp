@@ -27,7 +27,8 @@ bool IsArrow(int key) { return key >= VkLeft && key <= VkDown; }
 }  // namespace
 
 void PlotKeyboard::KeyDown(int key, PlotModifiers mods, PlotPoint pointer) {
-  if (Printing) return;
+  // The crosshair of Ctrl and Shift takes every key until one is released.
+  if (Printing || editor_.KeyCrossHair()) return;
   const bool nothingSelected = NTextItemsSelected() + NObjectItemsSelected() == 0;
   if (IsArrow(key)) {
     if (!nothingSelected) {
@@ -111,6 +112,12 @@ void PlotKeyboard::Nudge(int key, bool ctrl) {
   }
   PlotView().Repaint();
   LastKeyDown = now == 0 ? 1 : now;
+}
+
+void PlotKeyboard::FocusLost() {
+  // The key releases go elsewhere now.
+  editor_.EndKeyCrossHair();
+  LastKeyDown = 0;
 }
 
 void PlotKeyboard::KeyUp(int key, PlotModifiers /*mods*/) {

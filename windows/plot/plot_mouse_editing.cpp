@@ -257,6 +257,7 @@ bool PlotMouseEditor::PressLeft(PlotPoint client, PlotModifiers mods) {
     MoveText = true;
     PlotTextRect = (*w.PlotTextList)[static_cast<std::size_t>(w.SelectedTextNo)]->theRect;
     undoAtFirstMove_ = true;
+    PinGroupDrag();
     view_.SetCursor(PlotCursor::Drag);
     return true;
   }
@@ -272,6 +273,7 @@ bool PlotMouseEditor::PressLeft(PlotPoint client, PlotModifiers mods) {
     OldObjectRect = object.theRect;
     if (object.Locked && NObjectItemsSelected() == 1 && object.Selected) MoveObject = false;
     undoAtFirstMove_ = MoveObject;
+    PinGroupDrag();
     return true;
   }
   // Within a pixel of the left, right, bottom or top edge: 1 to 4.
@@ -305,6 +307,16 @@ bool PlotMouseEditor::PressLeft(PlotPoint client, PlotModifiers mods) {
   UnselectAll();
   view_.SetCursor(PlotCursor::Arrow);
   return true;
+}
+
+void PlotMouseEditor::PinGroupDrag() {
+  // Text items or other objects go along: the object moves whole, whatever
+  // handle an earlier hit test left in ObjectID.
+  if (!GroupSelected()) return;
+  PlotObjectRec* only = OnlySelectedObject();
+  if (!only) return;
+  ObjectID = BodyOf(*only, ObjectID);
+  if (only->ObjectType == PlotObjecttype::PPolyLine) only->SelectedPt = 0;
 }
 
 void PlotMouseEditor::Move(PlotPoint client, PlotModifiers mods) {
@@ -599,6 +611,7 @@ void PlotMouseEditor::UpdateCrossHair(PlotPoint client) {
 void PlotMouseEditor::StartKeyCrossHair(PlotPoint client) {
   scales_ = SetupCrossHairs();
   keyCrossHair_ = true;
+  view_.SetCursor(PlotCursor::Hidden);
   UpdateCrossHair(client);
 }
 
@@ -607,6 +620,7 @@ void PlotMouseEditor::EndKeyCrossHair() {
   keyCrossHair_ = false;
   crossHairShown_ = false;
   LastPt.X = NoCrossHair;
+  view_.SetCursor(PlotCursor::Arrow);
   SetCaption(WorkingPlot.UserCaption);
   view_.OverlayChanged();
 }

@@ -114,6 +114,26 @@ TEST_F(Keys, CtrlAndShiftShowACrossHairUntilAKeyIsReleased) {
   EXPECT_TRUE(editor.Overlay().empty());
   EXPECT_EQ(view.status, " X=100.00   Y=10.000") << "the read-out stays";
 
+  EXPECT_EQ(view.cursor, PlotCursor::Arrow) << "the pointer is back";
+
+  // While it lasts the pointer is hidden and other keys do nothing.
+  PlotTextRec& text = AddText({100, 100, 150, 120});
+  text.Selected = true;
+  Press(VkShift, both);
+  EXPECT_EQ(view.cursor, PlotCursor::Hidden);
+  HitEscape = false;
+  for (int key : {VkDelete, VkRight, VkEscape}) Press(key, both);
+  EXPECT_EQ(WorkingPlot.PlotTextList->size(), 1u);
+  EXPECT_EQ(text.theRect.Left, 100);
+  EXPECT_FALSE(HitEscape);
+  // Losing the focus ends it, and presses work again.
+  keyboard.FocusLost();
+  EXPECT_FALSE(editor.KeyCrossHair());
+  EXPECT_EQ(view.cursor, PlotCursor::Arrow);
+  editor.Press(PlotMouseButton::Left, {110, 110}, {});
+  EXPECT_TRUE(editor.MoveText);
+  editor.Release(PlotMouseButton::Left, {110, 110}, {});
+
   view.crossHairsDown = true;
   Press(VkControl, both);
   EXPECT_FALSE(editor.KeyCrossHair()) << "the Crosshairs button is down";

@@ -177,6 +177,19 @@ TEST_F(PlotEditing, UndoBringsBackWhatADragMoved) {
   EXPECT_EQ(lefts(), (std::vector<int>{120, 220, 300}));
 }
 
+TEST_F(PlotEditing, AnObjectDraggedWithTextMovesWhole) {
+  PlotObjectRec& box = AddObject(PlotObjecttype::PBox, {100, 100, 200, 150});
+  PlotTextRec& text = AddText({300, 100, 340, 115});
+  // A click on the box's corner handle selects it and leaves that handle in
+  // ObjectID; Shift then adds the text item, and the drag moves both whole,
+  // with no overlay drawn in between.
+  Drag({200, 150}, {});
+  ASSERT_TRUE(box.Selected);
+  Drag({320, 105}, {{340, 115}}, {true});
+  EXPECT_TRUE(SameRect(box.theRect, {120, 110, 220, 160}));
+  EXPECT_EQ(text.theRect.Left, 320);
+}
+
 TEST_F(PlotEditing, ShiftKeepsALineEndToFixedSlopes) {
   struct Case {
     PlotPoint offset, end;  // from the fixed end (200, 200)

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFocusEvent>
 #include <QResizeEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -315,6 +316,11 @@ void PlotClient::keyPressEvent(QKeyEvent* event) {
 void PlotClient::keyReleaseEvent(QKeyEvent* event) {
   if (event->isAutoRepeat()) return;
   form_.Keyboard().KeyUp(VirtualKey(event->key()), ModifiersOf(*event));
+}
+
+void PlotClient::focusOutEvent(QFocusEvent* event) {
+  form_.Keyboard().FocusLost();
+  QWidget::focusOutEvent(event);
 }
 
 void PlotClient::wheelEvent(QWheelEvent* event) {
@@ -675,8 +681,9 @@ void TPlotForm::FormEditView::EnableAlignButton(bool enabled) {
 
 void TPlotForm::FormEditView::SetCursor(PlotCursor cursor) {
   static const Qt::CursorShape shapes[] = {
-      Qt::ArrowCursor,     Qt::DragMoveCursor, Qt::SizeAllCursor, Qt::SizeFDiagCursor,
-      Qt::SizeBDiagCursor, Qt::SizeVerCursor,  Qt::SizeHorCursor, Qt::IBeamCursor};
+      Qt::ArrowCursor,     Qt::DragMoveCursor,  Qt::SizeAllCursor,
+      Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
+      Qt::SizeHorCursor,   Qt::IBeamCursor,     Qt::BlankCursor};
   form_.Client->setCursor(shapes[static_cast<int>(cursor)]);
 }
 
