@@ -98,7 +98,8 @@ void PlotKeyboard::Nudge(int key, bool ctrl) {
     if (text->PointNo < 1) text->PointOffsetX = text->PointOffsetY = 0;
   }
   for (auto& object : *w.PlotObjectList) {
-    if (!object->Selected) continue;
+    // A locked object stays, as it does when the mouse drags the selection.
+    if (!object->Selected || object->Locked) continue;
     if (object->ObjectType == PlotObjecttype::PPolyLine && object->Pts) {
       const int n = std::clamp<int>(object->NPts, 0, MaxPolyPoints);
       for (int i = 0; i < n; ++i) {

@@ -30,8 +30,11 @@ TEST_F(Keys, ArrowsNudgeTheSelection) {
   text.PointOffsetX = 7;
   PlotObjectRec& poly = AddPoly({{100, 200}, {150, 250}});
   poly.Selected = true;
+  PlotObjectRec& locked = AddObject(PlotObjecttype::PBox, {300, 300, 350, 330});
+  locked.Selected = locked.Locked = true;
   Press(VkRight);
   EXPECT_EQ(text.theRect.Left, 101);
+  EXPECT_EQ(locked.theRect.Left, 300) << "a locked object stays";
   EXPECT_EQ(text.PointOffsetX, 0) << "not anchored to a point";
   EXPECT_EQ((*poly.Pts)[1].X, 151);
   // The key repeats: 5 pixels a step, 1 with Ctrl, 1 again after a release.
