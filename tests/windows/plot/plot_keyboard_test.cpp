@@ -66,6 +66,18 @@ TEST_F(Keys, WithNothingSelectedArrowsShiftAxesOrShowTabs) {
   Press(VkUp, {false, true});
   EXPECT_EQ(WorkingPlot.PlotWInfo.ShiftAxis[0], -1);
   EXPECT_EQ(PlotList[0]->PlotWInfo.ShiftAxis[0], -1) << "stored";
+  // Ctrl+Left and Ctrl+Right move a second Y axis.
+  const PlotModifiers ctrl{false, true};
+  Press(VkRight, ctrl);
+  EXPECT_EQ(WorkingPlot.PlotWInfo.ShiftAxis[3], 0) << "no second Y axis";
+  curve->next->YScale = 2;
+  Press(VkRight, ctrl);
+  EXPECT_EQ(WorkingPlot.PlotWInfo.ShiftAxis[3], 1);
+  Press(VkLeft, ctrl);
+  Press(VkLeft, ctrl);
+  EXPECT_EQ(WorkingPlot.PlotWInfo.ShiftAxis[3], -1);
+  EXPECT_EQ(PlotList[0]->PlotWInfo.ShiftAxis[3], -1) << "stored";
+  EXPECT_EQ(WorkingPlot.PlotWInfo.ShiftAxis[0], -1) << "the X axis stays";
 
   CreateMPRPtr();
   Press(VkLeft);

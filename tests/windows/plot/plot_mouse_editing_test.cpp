@@ -242,6 +242,17 @@ TEST_F(PlotEditing, TheBandSelectsWhatLiesInside) {
   EXPECT_FALSE(editor.BandRunning());
   EXPECT_EQ(NTextItemsSelected() + NObjectItemsSelected(), 0);
   EXPECT_FALSE(editor.BandKey(37)) << "no band, no key taken";
+
+  // A double click cancels it.
+  editor.Press(PlotMouseButton::Left, {90, 90}, {});
+  editor.Move({250, 250}, {});
+  editor.DoubleClick();
+  editor.Release(PlotMouseButton::Left, {250, 250}, {});
+  EXPECT_FALSE(editor.BandRunning());
+  EXPECT_EQ(NTextItemsSelected() + NObjectItemsSelected(), 0);
+  editor.Press(PlotMouseButton::Left, {90, 90}, {});
+  EXPECT_TRUE(editor.BandRunning()) << "the next press draws a band again";
+  editor.Release(PlotMouseButton::Left, {90, 90}, {});
 }
 
 TEST_F(PlotEditing, MovingThePlot) {

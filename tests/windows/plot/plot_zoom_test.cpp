@@ -60,6 +60,23 @@ TEST_F(Zoom, TheZoomButtonMakesAZoomedCopy) {
   EXPECT_FALSE(PlotList[0]->PlotObjectList[0]->IsZoomPlotObj);
 }
 
+TEST_F(Zoom, OnAReversedAxisTheSmallerValueIsTheMinimum) {
+  // X runs from 100 at the left edge to 0 at the right: the band's pixels
+  // 150 and 250 read 75 and 50.
+  WorkingPlot.PlotWInfo.ReverseScale[1] = true;
+  view.zoomDown = true;
+  Band();
+  ASSERT_EQ(PlotList.size(), 2u);
+  EXPECT_NEAR(static_cast<double>(Copy().MinV[1]), 50, 1e-12);
+  EXPECT_NEAR(static_cast<double>(Copy().MaxV[1]), 75, 1e-12);
+  EXPECT_EQ(Copy().Interval[1], 5);
+  EXPECT_NEAR(static_cast<double>(Copy().MinV[2]), 2, 1e-12) << "Y is not reversed";
+  // The line from X 62.5 to 50 spans the middle to the right edge.
+  const PlotObjectRec& line = *PlotList[1]->PlotObjectList[0];
+  EXPECT_EQ(line.theRect.Left, 250);
+  EXPECT_EQ(line.theRect.Right, 450);
+}
+
 TEST_F(Zoom, APolarPlotChangesItsAxesOnly) {
   curve->PlotType = PlotTypeInd::PolarPlot;
   plotView.toolBarVisible = false;
