@@ -309,13 +309,24 @@ void PlotClient::keyPressEvent(QKeyEvent* event) {
   form_.Keyboard().KeyDown(key, ModifiersOf(*event), {pointer.x(), pointer.y()});
   // Esc ends a running animation at once.
   if (key == VkEscape && AnimationRunning()) form_.AnimatePanel->Tick();
-  // Keys of no use here go on to the window.
-  if (key == 0) QWidget::keyPressEvent(event);
+  // Keys of no use here go on to the window, unless the crosshair of Ctrl
+  // and Shift takes them.
+  if (key == 0 && !editor.KeyCrossHair()) QWidget::keyPressEvent(event);
 }
 
 void PlotClient::keyReleaseEvent(QKeyEvent* event) {
   if (event->isAutoRepeat()) return;
   form_.Keyboard().KeyUp(VirtualKey(event->key()), ModifiersOf(*event));
+}
+
+bool PlotClient::event(QEvent* event) {
+  // While the crosshair of Ctrl and Shift lasts no shortcut runs: its keys
+  // come here and are taken.
+  if (event->type() == QEvent::ShortcutOverride && form_.Editor().KeyCrossHair()) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void PlotClient::focusOutEvent(QFocusEvent* event) {
