@@ -7,6 +7,8 @@
 
 namespace zol {
 
+std::uint32_t UndoSerial = 0;
+
 void MakeUndo(UndoTypeInd theType) {
   PlotWorkingCopy& w = WorkingPlot;
   if (theType == UPlotText) {
@@ -36,6 +38,7 @@ void ClearUndo() {
   w.UndoObjectList->clear();
   FreeCurveChain(w.UndoPlotPtr);
   w.UndoType = 0;
+  ++UndoSerial;
   StoreWorkingCopy();
 }
 
@@ -47,6 +50,7 @@ void StartUndo(UndoTypeInd parts) {
 
 void doUndo() {
   PlotWorkingCopy& w = WorkingPlot;
+  ++UndoSerial;
   if (w.UndoType & UPlotText) {
     std::swap(*w.PlotTextList, *w.UndoTextList);
     UnselectAll();

@@ -78,10 +78,17 @@ void PlotKeyboard::CtrlShiftCrossHair(PlotModifiers mods, PlotPoint pointer) {
 void PlotKeyboard::Nudge(int key, bool ctrl) {
   PlotWorkingCopy& w = WorkingPlot;
   DocumentSaved = false;
-  // A run of nudges is undone in one step.
+  // A run of nudges is undone in one step; any other command or an Undo in
+  // between starts a new run, so that Undo never goes back past it.
   const UndoTypeInd needed =
       static_cast<UndoTypeInd>(UPlotText | (NObjectItemsSelected() > 0 ? UPlotObjects : 0));
-  if ((w.UndoType & needed) != needed) StartUndo(needed);
+  const bool sameRun =
+      runSerial_ == UndoSerial && runPlot_ == w.PlotWindowNo && (w.UndoType & needed) == needed;
+  if (!sameRun) {
+    StartUndo(needed);
+    runSerial_ = UndoSerial;
+    runPlot_ = w.PlotWindowNo;
+  }
   const std::uint32_t now = TickCount();
   const int step = LastKeyDown != 0 && now - LastKeyDown < RepeatWindow && !ctrl ? RepeatStep : 1;
   const int dx = key == VkLeft ? -step : key == VkRight ? step : 0;

@@ -42,6 +42,9 @@ class PlotKeyboard {
 
   PlotMouseEditor& editor_;
   PlotEditView& view_;
+  // The undo copies of the last run of nudges: UndoSerial and the plot then.
+  std::uint32_t runSerial_ = 0;
+  std::int32_t runPlot_ = 0;
 };
 
 }  // namespace zol

@@ -59,6 +59,25 @@ TEST_F(Keys, ArrowsNudgeTheSelection) {
   EXPECT_EQ((*(*WorkingPlot.PlotObjectList)[0]->Pts)[1].X, 150);
 }
 
+TEST_F(Keys, UndoAfterNudgesGoesBackOnlyOverThem) {
+  test::UseManualClock(10000);
+  AddText({100, 100, 150, 120});
+  const auto left = [] { return (*WorkingPlot.PlotTextList)[0]->theRect.Left; };
+  Drag({110, 110}, {{140, 110}});
+  ASSERT_EQ(left(), 130);
+  Press(VkRight);
+  Press(VkRight, {false, true});
+  ASSERT_EQ(left(), 132);
+  doUndo();
+  EXPECT_EQ(left(), 130) << "the drag before the nudges stays";
+  // After an Undo the next nudge starts a run of its own.
+  (*WorkingPlot.PlotTextList)[0]->Selected = true;
+  Press(VkDown);
+  doUndo();
+  EXPECT_EQ(left(), 130);
+  EXPECT_EQ((*WorkingPlot.PlotTextList)[0]->theRect.Top, 100);
+}
+
 TEST_F(Keys, WithNothingSelectedArrowsShiftAxesOrShowTabs) {
   Press(VkUp, {false, true});
   EXPECT_EQ(WorkingPlot.PlotWInfo.ShiftAxis[0], 0) << "no second X axis";
