@@ -7,6 +7,8 @@
 
 namespace zol {
 
+std::uint32_t UndoSerial = 0;
+
 void MakeUndo(UndoTypeInd theType) {
   PlotWorkingCopy& w = WorkingPlot;
   if (theType == UPlotText) {
@@ -36,11 +38,19 @@ void ClearUndo() {
   w.UndoObjectList->clear();
   FreeCurveChain(w.UndoPlotPtr);
   w.UndoType = 0;
+  ++UndoSerial;
   StoreWorkingCopy();
+}
+
+void StartUndo(UndoTypeInd parts) {
+  ClearUndo();
+  for (const UndoTypeInd part : {UPlotText, UPlotObjects, UPlotPlots})
+    if (parts & part) MakeUndo(part);
 }
 
 void doUndo() {
   PlotWorkingCopy& w = WorkingPlot;
+  ++UndoSerial;
   if (w.UndoType & UPlotText) {
     std::swap(*w.PlotTextList, *w.UndoTextList);
     UnselectAll();

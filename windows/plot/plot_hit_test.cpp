@@ -244,23 +244,27 @@ std::int32_t OnObject(PlotPoint pt, bool shift) {
   return SelectedObjectNo;
 }
 
-ItemOutline FrameObject(const PlotObjectRec& object) {
-  if (NObjectItemsSelected() > 1 || NTextItemsSelected() > 0) {
-    switch (object.ObjectType) {
-      case PlotObjecttype::PLine: ObjectID = TObjectID::Line; break;
-      case PlotObjecttype::PBox: ObjectID = TObjectID::Box; break;
-      case PlotObjecttype::PCircle: ObjectID = TObjectID::Circle; break;
-      case PlotObjecttype::PMeta: ObjectID = TObjectID::Meta; break;
-      case PlotObjecttype::PPolyLine: ObjectID = TObjectID::PolyLinePt; break;
-      default: break;
-    }
+TObjectID BodyOf(const PlotObjectRec& object, TObjectID otherwise) {
+  switch (object.ObjectType) {
+    case PlotObjecttype::PLine: return TObjectID::Line;
+    case PlotObjecttype::PBox: return TObjectID::Box;
+    case PlotObjecttype::PCircle: return TObjectID::Circle;
+    case PlotObjecttype::PMeta: return TObjectID::Meta;
+    case PlotObjecttype::PPolyLine: return TObjectID::PolyLinePt;
+    default: return otherwise;
   }
+}
+
+bool GroupSelected() { return NObjectItemsSelected() > 1 || NTextItemsSelected() > 0; }
+
+ItemOutline FrameObject(const PlotObjectRec& object) {
+  const TObjectID id = GroupSelected() ? BodyOf(object, ObjectID) : ObjectID;
   ItemOutline outline;
   outline.color = object.LineColor;
   outline.rect = ToRect(object.theRect);
   outline.curvature = object.Curvature;
   using Shape = ItemOutline::Shape;
-  switch (ObjectID) {
+  switch (id) {
     case TObjectID::Line:
     case TObjectID::Corner1:
     case TObjectID::Corner2: outline.shape = Shape::Line; break;

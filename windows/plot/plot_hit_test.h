@@ -67,9 +67,14 @@ struct ItemOutline {
   std::vector<PlotPoint> points;
   TColor color = 0;
 };
-// An object's outline by ObjectID, in its line colour.  With more than one
-// object, or any text item, selected ObjectID first becomes the kind of the
-// whole object.
+// The ObjectID of the object's body (the whole object, no handle);
+// otherwise for a kind without one.
+TObjectID BodyOf(const PlotObjectRec& object, TObjectID otherwise);
+// More than one object, or any text item, is selected: a drag moves the
+// objects whole.
+bool GroupSelected();
+// An object's outline by ObjectID, in its line colour; of the whole object
+// when a group is selected.
 ItemOutline FrameObject(const PlotObjectRec& object);
 // The dotted frame of a text rectangle: normalised (an upside-down one moved
 // 6 pixels down) and widened when thin.

@@ -27,7 +27,8 @@ bool IsArrow(int key) { return key >= VkLeft && key <= VkDown; }
 }  // namespace
 
 void PlotKeyboard::KeyDown(int key, PlotModifiers mods, PlotPoint pointer) {
-  if (Printing) return;
+  // The crosshair of Ctrl and Shift takes every key until one is released.
+  if (Printing || editor_.KeyCrossHair()) return;
   const bool nothingSelected = NTextItemsSelected() + NObjectItemsSelected() == 0;
   if (IsArrow(key)) {
     if (!nothingSelected) {
@@ -77,13 +78,16 @@ void PlotKeyboard::CtrlShiftCrossHair(PlotModifiers mods, PlotPoint pointer) {
 void PlotKeyboard::Nudge(int key, bool ctrl) {
   PlotWorkingCopy& w = WorkingPlot;
   DocumentSaved = false;
-  // A run of nudges is undone in one step.
+  // A run of nudges is undone in one step; any other command or an Undo in
+  // between starts a new run, so that Undo never goes back past it.
   const UndoTypeInd needed =
       static_cast<UndoTypeInd>(UPlotText | (NObjectItemsSelected() > 0 ? UPlotObjects : 0));
-  if ((w.UndoType & needed) != needed) {
-    ClearUndo();
-    MakeUndo(UPlotText);
-    if (needed & UPlotObjects) MakeUndo(UPlotObjects);
+  const bool sameRun =
+      runSerial_ == UndoSerial && runPlot_ == w.PlotWindowNo && (w.UndoType & needed) == needed;
+  if (!sameRun) {
+    StartUndo(needed);
+    runSerial_ = UndoSerial;
+    runPlot_ = w.PlotWindowNo;
   }
   const std::uint32_t now = TickCount();
   const int step = LastKeyDown != 0 && now - LastKeyDown < RepeatWindow && !ctrl ? RepeatStep : 1;
@@ -101,7 +105,8 @@ void PlotKeyboard::Nudge(int key, bool ctrl) {
     if (text->PointNo < 1) text->PointOffsetX = text->PointOffsetY = 0;
   }
   for (auto& object : *w.PlotObjectList) {
-    if (!object->Selected) continue;
+    // A locked object stays, as it does when the mouse drags the selection.
+    if (!object->Selected || object->Locked) continue;
     if (object->ObjectType == PlotObjecttype::PPolyLine && object->Pts) {
       const int n = std::clamp<int>(object->NPts, 0, MaxPolyPoints);
       for (int i = 0; i < n; ++i) {
@@ -115,6 +120,12 @@ void PlotKeyboard::Nudge(int key, bool ctrl) {
   }
   PlotView().Repaint();
   LastKeyDown = now == 0 ? 1 : now;
+}
+
+void PlotKeyboard::FocusLost() {
+  // The key releases go elsewhere now.
+  editor_.EndKeyCrossHair();
+  LastKeyDown = 0;
 }
 
 void PlotKeyboard::KeyUp(int key, PlotModifiers /*mods*/) {

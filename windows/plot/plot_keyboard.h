@@ -3,7 +3,7 @@
 // second axis with Ctrl or show the neighbouring tab when nothing is
 // selected; Delete cuts the selection; Esc stops an animation or asks a
 // running calculation to stop; holding Ctrl and Shift shows the crosshair
-// with its read-out until a key is released.
+// with its read-out until a key is released, taking every other key.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,9 @@ class PlotKeyboard {
   // pointer: the mouse pointer's client position, for the crosshair.
   void KeyDown(int key, PlotModifiers mods, PlotPoint pointer);
   void KeyUp(int key, PlotModifiers mods);
+  // The window lost the keyboard: the keyboard's crosshair ends as at a
+  // key release.
+  void FocusLost();
 
   // The tick count of the last nudge; 0 after any key release.
   std::uint32_t LastKeyDown = 0;
@@ -39,6 +42,9 @@ class PlotKeyboard {
 
   PlotMouseEditor& editor_;
   PlotEditView& view_;
+  // The undo copies of the last run of nudges: UndoSerial and the plot then.
+  std::uint32_t runSerial_ = 0;
+  std::int32_t runPlot_ = 0;
 };
 
 }  // namespace zol

@@ -101,13 +101,9 @@ PlotCursor CursorOf(TObjectID id, const PlotObjectRec& object) {
   }
 }
 
-// Undo copies of what a drag changes.
-void UndoCopies(bool plots) {
-  ClearUndo();
-  MakeUndo(UPlotText);
-  MakeUndo(UPlotObjects);
-  if (plots) MakeUndo(UPlotPlots);
-}
+// Undo copies of what a drag of items or of the whole plot changes.
+constexpr UndoTypeInd ItemParts = UPlotText | UPlotObjects;
+constexpr UndoTypeInd PlotParts = ItemParts | UPlotPlots;
 
 PlotObjectRec* OnlySelectedObject() {
   PlotObjectRec* found = nullptr;
@@ -216,6 +212,7 @@ bool PlotMouseEditor::PressLeft(PlotPoint client, PlotModifiers mods) {
   const SmallRect clip = w.PlotWInfo.PlotClipRect;
   MoveText = MoveObject = Moveit = Resizeit = MoveToolBar = MoveAnimatePanel = false;
   ZoomIt = 0;
+  undoAtFirstMove_ = false;
   LastClickPt = pt;
   w.oldRight = clip.Right;
   w.oldBottom = clip.Bottom;
@@ -241,7 +238,7 @@ bool PlotMouseEditor::PressLeft(PlotPoint client, PlotModifiers mods) {
     Resizeit = true;
     UnselectAll();
     oldPlotClipRect = clip;
-    UndoCopies(true);
+    StartUndo(PlotParts);
     view_.SetCursor(PlotCursor::SizeNWSE);
     return true;
   }
@@ -249,7 +246,6 @@ bool PlotMouseEditor::PressLeft(PlotPoint client, PlotModifiers mods) {
     if (w.FirstSelected < 0) {
       w.FirstSelected = w.SelectedTextNo;
       w.FirstSelectedType = PSelectType::PText;
-      UndoCopies(false);
     }
     if (NTextItemsSelected() == 0) {
       // Shift took the last selected item off: nothing to drag.
@@ -260,6 +256,8 @@ bool PlotMouseEditor::PressLeft(PlotPoint client, PlotModifiers mods) {
     SetFirstSelectedText();
     MoveText = true;
     PlotTextRect = (*w.PlotTextList)[static_cast<std::size_t>(w.SelectedTextNo)]->theRect;
+    undoAtFirstMove_ = true;
+    PinGroupDrag();
     view_.SetCursor(PlotCursor::Drag);
     return true;
   }
@@ -268,13 +266,14 @@ bool PlotMouseEditor::PressLeft(PlotPoint client, PlotModifiers mods) {
     if (w.FirstSelected < 0) {
       w.FirstSelected = SelectedObjectNo;
       w.FirstSelectedType = PSelectType::PObject;
-      UndoCopies(false);
     }
     PlotSelectionKind = SelectionKindOf(object);
     MoveObject = true;
     view_.SetCursor(CursorOf(ObjectID, object));
     OldObjectRect = object.theRect;
     if (object.Locked && NObjectItemsSelected() == 1 && object.Selected) MoveObject = false;
+    undoAtFirstMove_ = MoveObject;
+    PinGroupDrag();
     return true;
   }
   // Within a pixel of the left, right, bottom or top edge: 1 to 4.
@@ -300,7 +299,7 @@ bool PlotMouseEditor::PressLeft(PlotPoint client, PlotModifiers mods) {
     Moveit = true;
     doingAnimation = false;
     UnselectAll();
-    UndoCopies(true);
+    StartUndo(PlotParts);
     view_.SetCursor(PlotCursor::SizeAll);
     return true;
   }
@@ -308,6 +307,16 @@ bool PlotMouseEditor::PressLeft(PlotPoint client, PlotModifiers mods) {
   UnselectAll();
   view_.SetCursor(PlotCursor::Arrow);
   return true;
+}
+
+void PlotMouseEditor::PinGroupDrag() {
+  // Text items or other objects go along: the object moves whole, whatever
+  // handle an earlier hit test left in ObjectID.
+  if (!GroupSelected()) return;
+  PlotObjectRec* only = OnlySelectedObject();
+  if (!only) return;
+  ObjectID = BodyOf(*only, ObjectID);
+  if (only->ObjectType == PlotObjecttype::PPolyLine) only->SelectedPt = 0;
 }
 
 void PlotMouseEditor::Move(PlotPoint client, PlotModifiers mods) {
@@ -346,6 +355,12 @@ void PlotMouseEditor::Move(PlotPoint client, PlotModifiers mods) {
     DownX = client.X;
     DownY = client.Y;
   } else if (MoveObject || MoveText) {
+    if (undoAtFirstMove_) {
+      // Taken here, not at the press, so that a click that only selects
+      // keeps the undo of the command before it.
+      StartUndo(ItemParts);
+      undoAtFirstMove_ = false;
+    }
     DocumentSaved = false;
     if (MoveObject || NObjectItemsSelected() > 0) DragObjects(dx, dy, ToPlot(client), mods.Shift);
     DragTexts(dx, dy);
@@ -596,6 +611,7 @@ void PlotMouseEditor::UpdateCrossHair(PlotPoint client) {
 void PlotMouseEditor::StartKeyCrossHair(PlotPoint client) {
   scales_ = SetupCrossHairs();
   keyCrossHair_ = true;
+  view_.SetCursor(PlotCursor::Hidden);
   UpdateCrossHair(client);
 }
 
@@ -604,6 +620,7 @@ void PlotMouseEditor::EndKeyCrossHair() {
   keyCrossHair_ = false;
   crossHairShown_ = false;
   LastPt.X = NoCrossHair;
+  view_.SetCursor(PlotCursor::Arrow);
   SetCaption(WorkingPlot.UserCaption);
   view_.OverlayChanged();
 }

@@ -31,6 +31,7 @@ enum class PlotCursor : std::uint8_t {
   SizeVer,
   SizeHor,
   IBeam,
+  Hidden,  // no pointer: the keyboard's crosshair stands in for it
 };
 
 enum class PlotMouseButton : std::uint8_t { Left, Right, Middle };
@@ -95,7 +96,8 @@ class PlotMouseEditor {
 
   // The Crosshairs button went down (or up): the scales are set up.
   void CrossHairsButtonClick(bool down);
-  // The keyboard's crosshair: on while Ctrl and Shift are held.
+  // The keyboard's crosshair: on while Ctrl and Shift are held, with the
+  // pointer hidden.
   void StartKeyCrossHair(PlotPoint client);
   void EndKeyCrossHair();
   bool KeyCrossHair() const { return keyCrossHair_; }
@@ -130,6 +132,8 @@ class PlotMouseEditor {
   PlotPoint ToPlot(PlotPoint client) const;
   // False when the press ends at once (no drag and no band).
   bool PressLeft(PlotPoint client, PlotModifiers mods);
+  // Sets ObjectID for a drag that takes a selected object along with others.
+  void PinGroupDrag();
   void EndBand(PlotModifiers mods);
   void SelectInside(const TRect& band);
   void DragObjects(int dx, int dy, PlotPoint at, bool shift);
@@ -143,6 +147,8 @@ class PlotMouseEditor {
   PlotEditView& view_;
   std::optional<Band> band_;
   CrossHairScales scales_;
+  // The undo copies of an item drag are due before it moves anything.
+  bool undoAtFirstMove_ = false;
   bool keyCrossHair_ = false;
   bool crossHairShown_ = false;
 };

@@ -9,6 +9,7 @@
 #include "plot/plot_coordinates.h"
 #include "plot/plot_list.h"
 #include "plot/plot_objects.h"
+#include "plot/plot_undo.h"
 #include "plot/plot_view_link.h"
 
 namespace zol {
@@ -126,6 +127,8 @@ bool ZoomPlot(const TRect& band, bool toolBarHidden, const ZoomQuestion& ask) {
 void DragAxisEdge(int zoomIt, int pixel) {
   const PlotInfoRec* first = WorkingPlot.PlotWInfo.FirstPlotInfo;
   if (!first || first->PlotType == PlotTypeInd::PolarPlot || zoomIt < 1 || zoomIt > 4) return;
+  // One Undo brings back the limits and the items that followed them.
+  StartUndo(UPlotText | UPlotObjects | UPlotPlots);
   const int c = zoomIt <= 2 ? 1 : 2;
   const bool lowEdge = zoomIt == 1 || zoomIt == 3;
   const Extended holdMin = first->MinV[c], holdMax = first->MaxV[c];

@@ -30,8 +30,11 @@ TEST_F(Keys, ArrowsNudgeTheSelection) {
   text.PointOffsetX = 7;
   PlotObjectRec& poly = AddPoly({{100, 200}, {150, 250}});
   poly.Selected = true;
+  PlotObjectRec& locked = AddObject(PlotObjecttype::PBox, {300, 300, 350, 330});
+  locked.Selected = locked.Locked = true;
   Press(VkRight);
   EXPECT_EQ(text.theRect.Left, 101);
+  EXPECT_EQ(locked.theRect.Left, 300) << "a locked object stays";
   EXPECT_EQ(text.PointOffsetX, 0) << "not anchored to a point";
   EXPECT_EQ((*poly.Pts)[1].X, 151);
   // The key repeats: 5 pixels a step, 1 with Ctrl, 1 again after a release.
@@ -56,6 +59,25 @@ TEST_F(Keys, ArrowsNudgeTheSelection) {
   EXPECT_EQ((*(*WorkingPlot.PlotObjectList)[0]->Pts)[1].X, 150);
 }
 
+TEST_F(Keys, UndoAfterNudgesGoesBackOnlyOverThem) {
+  test::UseManualClock(10000);
+  AddText({100, 100, 150, 120});
+  const auto left = [] { return (*WorkingPlot.PlotTextList)[0]->theRect.Left; };
+  Drag({110, 110}, {{140, 110}});
+  ASSERT_EQ(left(), 130);
+  Press(VkRight);
+  Press(VkRight, {false, true});
+  ASSERT_EQ(left(), 132);
+  doUndo();
+  EXPECT_EQ(left(), 130) << "the drag before the nudges stays";
+  // After an Undo the next nudge starts a run of its own.
+  (*WorkingPlot.PlotTextList)[0]->Selected = true;
+  Press(VkDown);
+  doUndo();
+  EXPECT_EQ(left(), 130);
+  EXPECT_EQ((*WorkingPlot.PlotTextList)[0]->theRect.Top, 100);
+}
+
 TEST_F(Keys, WithNothingSelectedArrowsShiftAxesOrShowTabs) {
   Press(VkUp, {false, true});
   EXPECT_EQ(WorkingPlot.PlotWInfo.ShiftAxis[0], 0) << "no second X axis";
@@ -63,6 +85,18 @@ TEST_F(Keys, WithNothingSelectedArrowsShiftAxesOrShowTabs) {
   Press(VkUp, {false, true});
   EXPECT_EQ(WorkingPlot.PlotWInfo.ShiftAxis[0], -1);
   EXPECT_EQ(PlotList[0]->PlotWInfo.ShiftAxis[0], -1) << "stored";
+  // Ctrl+Left and Ctrl+Right move a second Y axis.
+  const PlotModifiers ctrl{false, true};
+  Press(VkRight, ctrl);
+  EXPECT_EQ(WorkingPlot.PlotWInfo.ShiftAxis[3], 0) << "no second Y axis";
+  curve->next->YScale = 2;
+  Press(VkRight, ctrl);
+  EXPECT_EQ(WorkingPlot.PlotWInfo.ShiftAxis[3], 1);
+  Press(VkLeft, ctrl);
+  Press(VkLeft, ctrl);
+  EXPECT_EQ(WorkingPlot.PlotWInfo.ShiftAxis[3], -1);
+  EXPECT_EQ(PlotList[0]->PlotWInfo.ShiftAxis[3], -1) << "stored";
+  EXPECT_EQ(WorkingPlot.PlotWInfo.ShiftAxis[0], -1) << "the X axis stays";
 
   CreateMPRPtr();
   Press(VkLeft);
@@ -113,6 +147,26 @@ TEST_F(Keys, CtrlAndShiftShowACrossHairUntilAKeyIsReleased) {
   EXPECT_FALSE(editor.KeyCrossHair());
   EXPECT_TRUE(editor.Overlay().empty());
   EXPECT_EQ(view.status, " X=100.00   Y=10.000") << "the read-out stays";
+
+  EXPECT_EQ(view.cursor, PlotCursor::Arrow) << "the pointer is back";
+
+  // While it lasts the pointer is hidden and other keys do nothing.
+  PlotTextRec& text = AddText({100, 100, 150, 120});
+  text.Selected = true;
+  Press(VkShift, both);
+  EXPECT_EQ(view.cursor, PlotCursor::Hidden);
+  HitEscape = false;
+  for (int key : {VkDelete, VkRight, VkEscape}) Press(key, both);
+  EXPECT_EQ(WorkingPlot.PlotTextList->size(), 1u);
+  EXPECT_EQ(text.theRect.Left, 100);
+  EXPECT_FALSE(HitEscape);
+  // Losing the focus ends it, and presses work again.
+  keyboard.FocusLost();
+  EXPECT_FALSE(editor.KeyCrossHair());
+  EXPECT_EQ(view.cursor, PlotCursor::Arrow);
+  editor.Press(PlotMouseButton::Left, {110, 110}, {});
+  EXPECT_TRUE(editor.MoveText);
+  editor.Release(PlotMouseButton::Left, {110, 110}, {});
 
   view.crossHairsDown = true;
   Press(VkControl, both);

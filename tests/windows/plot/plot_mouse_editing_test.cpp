@@ -147,6 +147,49 @@ TEST_F(PlotEditing, DraggingObjectsAndTextItems) {
   EXPECT_EQ(PlotList[0]->PlotTextList[0]->theRect.Left, 0) << "the release stores the plot";
 }
 
+TEST_F(PlotEditing, UndoBringsBackWhatADragMoved) {
+  AddObject(PlotObjecttype::PBox, {100, 100, 150, 130});
+  AddObject(PlotObjecttype::PBox, {200, 100, 250, 130});
+  AddText({300, 100, 340, 115});
+  const auto lefts = [] {
+    const PlotWorkingCopy& w = WorkingPlot;
+    return std::vector<int>{(*w.PlotObjectList)[0]->theRect.Left,
+                            (*w.PlotObjectList)[1]->theRect.Left,
+                            (*w.PlotTextList)[0]->theRect.Left};
+  };
+  // The band leaves a selection, so the drag starts on selected items.
+  Drag({90, 90}, {{260, 140}});
+  ASSERT_EQ(NObjectItemsSelected(), 2);
+  Drag({125, 115}, {{135, 115}, {145, 115}});
+  EXPECT_EQ(lefts(), (std::vector<int>{120, 220, 300}));
+  doUndo();
+  EXPECT_EQ(lefts(), (std::vector<int>{100, 200, 300}));
+
+  // A click that moves nothing keeps that Undo: the second Undo redoes.
+  Drag({320, 105}, {});
+  doUndo();
+  EXPECT_EQ(lefts(), (std::vector<int>{120, 220, 300}));
+
+  // Dragging the selected text item again is undone on its own.
+  Drag({320, 105}, {{330, 105}});
+  EXPECT_EQ(lefts(), (std::vector<int>{120, 220, 310}));
+  doUndo();
+  EXPECT_EQ(lefts(), (std::vector<int>{120, 220, 300}));
+}
+
+TEST_F(PlotEditing, AnObjectDraggedWithTextMovesWhole) {
+  PlotObjectRec& box = AddObject(PlotObjecttype::PBox, {100, 100, 200, 150});
+  PlotTextRec& text = AddText({300, 100, 340, 115});
+  // A click on the box's corner handle selects it and leaves that handle in
+  // ObjectID; Shift then adds the text item, and the drag moves both whole,
+  // with no overlay drawn in between.
+  Drag({200, 150}, {});
+  ASSERT_TRUE(box.Selected);
+  Drag({320, 105}, {{340, 115}}, {true});
+  EXPECT_TRUE(SameRect(box.theRect, {120, 110, 220, 160}));
+  EXPECT_EQ(text.theRect.Left, 320);
+}
+
 TEST_F(PlotEditing, ShiftKeepsALineEndToFixedSlopes) {
   struct Case {
     PlotPoint offset, end;  // from the fixed end (200, 200)
@@ -199,6 +242,17 @@ TEST_F(PlotEditing, TheBandSelectsWhatLiesInside) {
   EXPECT_FALSE(editor.BandRunning());
   EXPECT_EQ(NTextItemsSelected() + NObjectItemsSelected(), 0);
   EXPECT_FALSE(editor.BandKey(37)) << "no band, no key taken";
+
+  // A double click cancels it.
+  editor.Press(PlotMouseButton::Left, {90, 90}, {});
+  editor.Move({250, 250}, {});
+  editor.DoubleClick();
+  editor.Release(PlotMouseButton::Left, {250, 250}, {});
+  EXPECT_FALSE(editor.BandRunning());
+  EXPECT_EQ(NTextItemsSelected() + NObjectItemsSelected(), 0);
+  editor.Press(PlotMouseButton::Left, {90, 90}, {});
+  EXPECT_TRUE(editor.BandRunning()) << "the next press draws a band again";
+  editor.Release(PlotMouseButton::Left, {90, 90}, {});
 }
 
 TEST_F(PlotEditing, MovingThePlot) {

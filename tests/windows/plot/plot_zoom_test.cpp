@@ -4,6 +4,7 @@
 
 #include "core/global_reset.h"
 #include "core/program_flags.h"
+#include "plot/plot_undo.h"
 #include "tests/windows/plot/plot_editing_fixture.h"
 
 namespace zol {
@@ -57,6 +58,23 @@ TEST_F(Zoom, TheZoomButtonMakesAZoomedCopy) {
   EXPECT_EQ(copy.PlotTextList[1]->theRect.Left, 200) << "the title stays";
   EXPECT_EQ(PlotList[0]->PlotTextList.size(), 3u);
   EXPECT_FALSE(PlotList[0]->PlotObjectList[0]->IsZoomPlotObj);
+}
+
+TEST_F(Zoom, OnAReversedAxisTheSmallerValueIsTheMinimum) {
+  // X runs from 100 at the left edge to 0 at the right: the band's pixels
+  // 150 and 250 read 75 and 50.
+  WorkingPlot.PlotWInfo.ReverseScale[1] = true;
+  view.zoomDown = true;
+  Band();
+  ASSERT_EQ(PlotList.size(), 2u);
+  EXPECT_NEAR(static_cast<double>(Copy().MinV[1]), 50, 1e-12);
+  EXPECT_NEAR(static_cast<double>(Copy().MaxV[1]), 75, 1e-12);
+  EXPECT_EQ(Copy().Interval[1], 5);
+  EXPECT_NEAR(static_cast<double>(Copy().MinV[2]), 2, 1e-12) << "Y is not reversed";
+  // The line from X 62.5 to 50 spans the middle to the right edge.
+  const PlotObjectRec& line = *PlotList[1]->PlotObjectList[0];
+  EXPECT_EQ(line.theRect.Left, 250);
+  EXPECT_EQ(line.theRect.Right, 450);
 }
 
 TEST_F(Zoom, APolarPlotChangesItsAxesOnly) {
@@ -125,6 +143,20 @@ TEST_F(Zoom, DraggingAnEdgeSetsItsLimit) {
   EXPECT_EQ(curve->MinV[1], 0);
   EXPECT_EQ(editor.ZoomIt, 0);
   EXPECT_TRUE(editor.Overlay().empty());
+}
+
+TEST_F(Zoom, AnEdgeDragIsUndoneWithItsItems) {
+  (*WorkingPlot.PlotTextList)[1]->theRect = {150, 200, 190, 215};
+  (*WorkingPlot.PlotObjectList)[0]->theRect = {150, 110, 250, 290};
+  Drag({449, 200}, {{250, 200}});
+  ASSERT_NEAR(static_cast<double>(curve->MaxV[1]), 50, 1e-12);
+  doUndo();
+  const PlotWorkingCopy& w = WorkingPlot;
+  EXPECT_EQ(w.PlotWInfo.FirstPlotInfo->MaxV[1], 100);
+  EXPECT_EQ(w.PlotWInfo.FirstPlotInfo->MinV[1], 0);
+  EXPECT_EQ((*w.PlotTextList)[1]->theRect.Left, 150);
+  EXPECT_EQ((*w.PlotObjectList)[0]->theRect.Right, 250);
+  EXPECT_EQ(PlotList[0]->PlotWInfo.FirstPlotInfo->MaxV[1], 100) << "stored";
 }
 
 }  // namespace

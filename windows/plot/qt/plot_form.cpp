@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFocusEvent>
 #include <QResizeEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -308,13 +309,29 @@ void PlotClient::keyPressEvent(QKeyEvent* event) {
   form_.Keyboard().KeyDown(key, ModifiersOf(*event), {pointer.x(), pointer.y()});
   // Esc ends a running animation at once.
   if (key == VkEscape && AnimationRunning()) form_.AnimatePanel->Tick();
-  // Keys of no use here go on to the window.
-  if (key == 0) QWidget::keyPressEvent(event);
+  // Keys of no use here go on to the window, unless the crosshair of Ctrl
+  // and Shift takes them.
+  if (key == 0 && !editor.KeyCrossHair()) QWidget::keyPressEvent(event);
 }
 
 void PlotClient::keyReleaseEvent(QKeyEvent* event) {
   if (event->isAutoRepeat()) return;
   form_.Keyboard().KeyUp(VirtualKey(event->key()), ModifiersOf(*event));
+}
+
+bool PlotClient::event(QEvent* event) {
+  // While the crosshair of Ctrl and Shift lasts no shortcut runs: its keys
+  // come here and are taken.
+  if (event->type() == QEvent::ShortcutOverride && form_.Editor().KeyCrossHair()) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+void PlotClient::focusOutEvent(QFocusEvent* event) {
+  form_.Keyboard().FocusLost();
+  QWidget::focusOutEvent(event);
 }
 
 void PlotClient::wheelEvent(QWheelEvent* event) {
@@ -675,8 +692,9 @@ void TPlotForm::FormEditView::EnableAlignButton(bool enabled) {
 
 void TPlotForm::FormEditView::SetCursor(PlotCursor cursor) {
   static const Qt::CursorShape shapes[] = {
-      Qt::ArrowCursor,     Qt::DragMoveCursor, Qt::SizeAllCursor, Qt::SizeFDiagCursor,
-      Qt::SizeBDiagCursor, Qt::SizeVerCursor,  Qt::SizeHorCursor, Qt::IBeamCursor};
+      Qt::ArrowCursor,     Qt::DragMoveCursor,  Qt::SizeAllCursor,
+      Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
+      Qt::SizeHorCursor,   Qt::IBeamCursor,     Qt::BlankCursor};
   form_.Client->setCursor(shapes[static_cast<int>(cursor)]);
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <cmath>
@@ -140,6 +142,27 @@ TEST_F(PlotMouseTest, TheCrosshairReadsTheAxes) {
   EXPECT_FALSE(form.ToolBar->CrossHairsButton->isChecked());
   QTest::mouseMove(Client(), QPoint(260, 200));
   EXPECT_TRUE(form.StatusBar->isHidden());
+}
+
+TEST_F(PlotMouseTest, TheKeyboardCrosshairTakesTheKeysUntilTheFocusGoes) {
+  int shortcuts = 0;
+  QShortcut shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X), &form);
+  QObject::connect(&shortcut, &QShortcut::activated, [&shortcuts] { ++shortcuts; });
+  const Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::ShiftModifier;
+  QTest::keyPress(Client(), Qt::Key_Shift, both);
+  ASSERT_TRUE(form.Editor().KeyCrossHair());
+  EXPECT_EQ(Client()->cursor().shape(), Qt::BlankCursor);
+  QTest::keyPress(Client(), Qt::Key_X, both);
+  EXPECT_EQ(shortcuts, 0);
+  EXPECT_TRUE(form.Editor().KeyCrossHair());
+
+  QFocusEvent focusOut(QEvent::FocusOut);
+  QApplication::sendEvent(Client(), &focusOut);
+  EXPECT_FALSE(form.Editor().KeyCrossHair());
+  EXPECT_EQ(Client()->cursor().shape(), Qt::ArrowCursor);
+  PlotObjectRec& box = AddBox({300, 200, 340, 240});
+  QTest::mouseClick(Client(), Qt::LeftButton, {}, QPoint(320, 220));
+  EXPECT_TRUE(box.Selected) << "presses work again";
 }
 
 TEST_F(PlotMouseTest, TheZoomQuestion) {
