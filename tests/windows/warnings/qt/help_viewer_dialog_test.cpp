@@ -95,6 +95,24 @@ TEST(HelpViewerDialog, WrapsSelectsCopiesAndOpensLinks) {
     onLink.ry() += 2;
   QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, onLink);
   EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/help"});
+
+  // A selection dragged onto the link leaves it closed; the pointer over
+  // a link is a hand.
+  const auto move = [&memo](QPoint to, Qt::MouseButtons buttons) {
+    QMouseEvent event(QEvent::MouseMove, QPointF(to), memo.viewport()->mapToGlobal(QPointF(to)),
+                      Qt::NoButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(memo.viewport(), &event);
+  };
+  const QPoint lineStart(2, onLink.y());
+  QTest::mousePress(memo.viewport(), Qt::LeftButton, {}, lineStart);
+  move(onLink, Qt::LeftButton);
+  QTest::mouseRelease(memo.viewport(), Qt::LeftButton, {}, onLink);
+  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_EQ(memo.SelectedText(), QStringLiteral("see http"));
+  move(onLink, Qt::NoButton);
+  EXPECT_EQ(memo.viewport()->cursor().shape(), Qt::PointingHandCursor);
+  move(lineStart, Qt::NoButton);
+  EXPECT_EQ(memo.viewport()->cursor().shape(), Qt::IBeamCursor);
 }
 
 // A line without end is held in pieces, each laid out on its own; the
