@@ -106,7 +106,10 @@ BENCHMARK(AppendToBareEditor)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ListLibrary)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(ReadLibrary)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The times are in the benchmarks' unit, milliseconds.
+// The times are in the benchmarks' unit, milliseconds.  The ratio goals:
+// the window's own work at most doubles what the bare editor costs, and
+// the listing stays within ten readings of the file (near the 1 s goal on
+// a machine that reads the 20 MB in 0.1 s).
 void Summary(const RatioReporter& times) {
   const double perLine = times.NsPerCall("RecordIntoMacroWindow") / RecordedLines;
   std::printf("recorded line: %.4f ms (goal: under 0.2 ms)\n", perLine);
