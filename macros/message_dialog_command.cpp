@@ -33,6 +33,30 @@ std::pair<std::string, std::string> SplitAtSeparator(const std::string& text) {
   return {TrimBlanks(text.substr(0, at)), text.substr(at + 1)};
 }
 
+// The first "[" outside single quotes: a "[" in a quoted text is its own.
+std::size_t CaptionListStart(const std::string& text) {
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\'') quoted = !quoted;
+    if (text[i] == '[' && !quoted) return i;
+  }
+  return std::string::npos;
+}
+
+// Whether the ")" that closes the parenthesis open before text (depth 1),
+// or the one that text begins with (depth 0), is text's last character.
+// Parentheses inside single quotes do not count.
+bool ClosedAtEnd(const std::string& text, int depth) {
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\'') quoted = !quoted;
+    if (quoted) continue;
+    if (text[i] == '(') ++depth;
+    if (text[i] == ')' && --depth == 0) return i + 1 == text.size();
+  }
+  return false;
+}
+
 }  // namespace
 
 bool ParseMessageDialog(const std::string& command, MessageDialogRequest& request) {
@@ -43,23 +67,34 @@ bool ParseMessageDialog(const std::string& command, MessageDialogRequest& reques
     request.resultName = TrimBlanks(command.substr(0, equals));
     if (request.resultName.empty()) return SyntaxError();
   }
-  // The captions, when given, come first: "[Yes,No] 'text'" or
-  // "[Yes,No]('text')".  A "[" further on belongs to the text.
-  std::string rest = TrimBlanks(command.substr(at + std::char_traits<char>::length(Keyword)));
-  if (rest.starts_with('[')) {
-    const std::size_t close = rest.find(']');
-    if (close == std::string::npos) return SyntaxError();
+  // The captions come first: "[Yes,No] 'text'" or "[Yes,No]('text')".  A
+  // list after the text ("'Go?' [Yes,No]") would lose the text: an error.
+  std::string rest = command.substr(at + std::char_traits<char>::length(Keyword));
+  bool openedAfterList = false;
+  if (const std::size_t open = CaptionListStart(rest); open != std::string::npos) {
+    const std::size_t close = rest.find(']', open);
+    if (close == std::string::npos || !TrimBlanks(rest.substr(0, open)).empty())
+      return SyntaxError();
     auto& captions = request.message.captions;
     std::string remainder;
-    std::tie(captions[0], remainder) =
-        SplitAtSeparator(rest.substr(1, std::min<std::size_t>(close - 1, MaxNameLength)));
+    std::tie(captions[0], remainder) = SplitAtSeparator(
+        rest.substr(open + 1, std::min<std::size_t>(close - open - 1, MaxNameLength)));
     std::tie(captions[1], captions[2]) = SplitAtSeparator(remainder);
     captions[2] = TrimBlanks(captions[2]);
-    rest = TrimBlanks(rest.substr(close + 1));
+    rest.erase(0, close + 1);
+    // One blank or opening parenthesis after the list is dropped.
+    if (!rest.empty() && (rest[0] == ' ' || rest[0] == '(')) {
+      openedAfterList = rest[0] == '(';
+      rest.erase(0, 1);
+    }
   }
-  // A text in parentheses loses them.
-  if (rest.size() >= 2 && rest.front() == '(' && rest.back() == ')')
-    rest = TrimBlanks(rest.substr(1, rest.size() - 2));
+  rest = TrimBlanks(rest);
+  // A text in parentheses loses them; a ")" of the text itself stays.
+  if (openedAfterList ? ClosedAtEnd(rest, 1) : rest.starts_with('(') && ClosedAtEnd(rest, 0)) {
+    rest.pop_back();
+    if (!openedAfterList) rest.erase(0, 1);
+    rest = TrimBlanks(rest);
+  }
   if (rest.empty()) return SyntaxError();
   const bool quoted = rest.size() >= 2 && rest.front() == '\'' && rest.back() == '\'';
   if (quoted) {

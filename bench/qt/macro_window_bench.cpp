@@ -1,9 +1,11 @@
-// The Macro window and the help viewer over large texts, offscreen, each
-// against its bare baseline in one run: 10,000 lines recorded through
-// MacroMemoAdd into an open Macro window against the same lines appended to
-// a bare QPlainTextEdit, and a 20 MB library file listed in the viewer
-// against reading the file into a string.  Goals: a recorded line under
-// 0.2 ms, the listing under 1 s.
+// The Macro window and the help viewer over large texts, offscreen and
+// shown at their real sizes so that layout and painting count, each against
+// its bare baseline in one run: 10,000 lines recorded through MacroMemoAdd
+// into an open Macro window against the same lines appended to a bare
+// QPlainTextEdit of the same size (the events processed after each line, as
+// each recording command ends), and a 20 MB library file listed in the
+// viewer and painted against reading the file into a string.  Goals: a
+// recorded line under 0.2 ms, the listing under 1 s.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/ratio_reporter.h"
 #include "core/folders.h"
 #include "core/macro_recording.h"
 #include "core/program_flags.h"
@@ -25,23 +28,42 @@ char name[] = "macro_window_bench";
 char* argv[] = {name, nullptr};
 
 constexpr int RecordedLines = 10000;
+// The Macro window docked along the bottom of the main window.
+constexpr int MacroWidth = 900, MacroHeight = 250;
 
 std::string Line(int i) { return "SolveTable 'Table 1' Runs=1.." + std::to_string(i); }
 
 void RecordIntoMacroWindow(benchmark::State& state) {
-  static zol::TMacroWindow* window = new zol::TMacroWindow;
+  static zol::TMacroWindow* window = [] {
+    auto* shown = new zol::TMacroWindow;
+    shown->resize(MacroWidth, MacroHeight);
+    shown->show();
+    QApplication::processEvents();
+    return shown;
+  }();
   for (auto _ : state) {
     window->MacroMemo->clear();
-    for (int i = 0; i < RecordedLines; ++i) zol::MacroMemoAdd(Line(i));
+    for (int i = 0; i < RecordedLines; ++i) {
+      zol::MacroMemoAdd(Line(i));
+      QApplication::processEvents();
+    }
   }
 }
 
 void AppendToBareEditor(benchmark::State& state) {
-  static QPlainTextEdit* editor = new QPlainTextEdit;
+  static QPlainTextEdit* editor = [] {
+    auto* shown = new QPlainTextEdit;
+    shown->resize(MacroWidth, MacroHeight);
+    shown->show();
+    QApplication::processEvents();
+    return shown;
+  }();
   for (auto _ : state) {
     editor->clear();
-    for (int i = 0; i < RecordedLines; ++i)
+    for (int i = 0; i < RecordedLines; ++i) {
       editor->appendPlainText(QString::fromStdString(Line(i)));
+      QApplication::processEvents();
+    }
   }
 }
 
@@ -64,6 +86,8 @@ void ListLibrary(benchmark::State& state) {
   for (auto _ : state) {
     zol::TAddHelpDlg viewer(nullptr, false);
     viewer.SetupWindow({"big.lib", "LAST", "function last", false, true});
+    viewer.show();
+    viewer.repaint();
     benchmark::DoNotOptimize(viewer.ViewerMemo->LineCount());
   }
 }
@@ -82,14 +106,25 @@ BENCHMARK(AppendToBareEditor)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ListLibrary)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(ReadLibrary)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The times are in the benchmarks' unit, milliseconds.  The ratio goals:
+// the window's own work at most doubles what the bare editor costs, and
+// the listing stays within ten readings of the file (near the 1 s goal on
+// a machine that reads the 20 MB in 0.1 s).
+void Summary(const RatioReporter& times) {
+  const double perLine = times.NsPerCall("RecordIntoMacroWindow") / RecordedLines;
+  std::printf("recorded line: %.4f ms (goal: under 0.2 ms)\n", perLine);
+  times.PrintRatio("recording / bare editor", "RecordIntoMacroWindow", "AppendToBareEditor", 2);
+  std::printf("listing of 20 MB: %.0f ms (goal: under 1000 ms)\n", times.NsPerCall("ListLibrary"));
+  times.PrintRatio("listing / reading the file", "ListLibrary", "ReadLibrary", 10);
+}
+
 }  // namespace
 
 int main(int count, char** args) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&count, args);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  RatioReporter reporter(Summary);
+  RunBenchmarks(count, args, reporter);
   std::filesystem::remove_all(LibraryFolder());
   return 0;
 }

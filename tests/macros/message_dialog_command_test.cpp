@@ -30,10 +30,18 @@ TEST(MessageDialogCommand, ReadsCaptionsAndText) {
       // A "[" in the text is no caption list; nothing after "]" is lost.
       {"MESSAGEDIALOG 'x[1] is 2'", "", {"OK", "Cancel", ""}, "x[1] is 2"},
       {"MESSAGEDIALOG [Yes,No] 'Is A[2] > 0?'", "", {"Yes", "No", ""}, "Is A[2] > 0?"},
+      // After "]" one blank or "(" is dropped, nothing else.
       {"MESSAGEDIALOG [Go]'Hi'", "", {"Go", "", ""}, "Hi"},
+      {"MESSAGEDIALOG [Go]x", "", {"Go", "", ""}, "x"},
+      {"MESSAGEDIALOG [Go]   'x'", "", {"Go", "", ""}, "x"},
+      // A final ")" goes with the "(" dropped after "]" or starting the text.
       {"MESSAGEDIALOG [Go](unquoted)", "", {"Go", "", ""}, "unquoted"},
+      {"MESSAGEDIALOG [Go] (x)", "", {"Go", "", ""}, "x"},
+      {"MESSAGEDIALOG [Go]('a)b')", "", {"Go", "", ""}, "a)b"},
       {"MESSAGEDIALOG ('Done')", "", {"OK", "Cancel", ""}, "Done"},
       {"MESSAGEDIALOG 'Done (or not)'", "", {"OK", "Cancel", ""}, "Done (or not)"},
+      {"MESSAGEDIALOG Done (or not)", "", {"OK", "Cancel", ""}, "Done (or not)"},
+      {"MESSAGEDIALOG (a) and (b)", "", {"OK", "Cancel", ""}, "(a) and (b)"},
       // The caption list is cut to 30 characters.
       {"MESSAGEDIALOG [Yes,0123456789012345678901234567890123456789] 'x'",
        "",
@@ -48,8 +56,10 @@ TEST(MessageDialogCommand, ReadsCaptionsAndText) {
     EXPECT_EQ(request.message.captions, c.captions) << c.command;
     EXPECT_EQ(request.message.text, c.text) << c.command;
   }
-  for (const char* bad : {"MESSAGEDIALOG", "MESSAGEDIALOG [a,b 'x'", "MESSAGEDIALOG [a,b]",
-                          " = MESSAGEDIALOG 'x'", "MESSAGEDIALOG ()"}) {
+  // A caption list after the text would lose the text.
+  for (const char* bad :
+       {"MESSAGEDIALOG", "MESSAGEDIALOG [a,b 'x'", "MESSAGEDIALOG [a,b]", " = MESSAGEDIALOG 'x'",
+        "MESSAGEDIALOG ()", "MESSAGEDIALOG 'Go?' [Yes,No]", "MESSAGEDIALOG 'Go?' [Yes,No] 'x'"}) {
     MessageDialogRequest request;
     ErrorState = 0;
     EXPECT_FALSE(ParseMessageDialog(bad, request)) << bad;

@@ -14,6 +14,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
+#include "core/windows/lookup_table_window.h"
 #include "tests/support/fake_property_family.h"
 #include "tests/support/formatted_metrics_fake.h"
 #include "tests/support/solve_text.h"
@@ -428,22 +429,52 @@ TEST_F(FormattedWalk, DuplicateLoopsInRoutinesShowTheirFirstAndLastLines) {
   EXPECT_EQ((std::vector<int>{0, 0, 18, 0, 0}), indents);
 }
 
+// Two tabs in the Lookup table window.
+struct TwoLookupTabs : LookupTableWindow {
+  std::int32_t TableCount() override { return 2; }
+  std::string TableCaption(std::int32_t n) override { return "Tab " + std::to_string(n); }
+};
+
 TEST_F(FormattedWalk, TableNames) {
-  const std::int32_t id = InternString("Table 2");
+  EmptyStringPool();
+  for (const char* text : {"a", "b", "c"}) InternString(text);  // ids 2, 3, 4
+  TwoLookupTabs tabs;
+  SetWindow<LookupTableWindow>(&tabs);
   struct Case {
     std::int32_t n;
     std::string name;
-  } cases[] = {{0, ""}, {-1001, "'PARAMETRIC'"}, {216006 + id, "'Table 2'"}};
+  } cases[] = {{0, ""}, {-2, "'Tab 2'"}, {-1001, "'PARAMETRIC'"}, {216010, "'c'"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
     std::string name = "?";
     EXPECT_TRUE(TableDisplayName(c.n, 0, name));
     EXPECT_EQ(c.name, name);
   }
+  SetWindow<LookupTableWindow>(nullptr);
   std::string name;
   ErrorState = 0;
   EXPECT_FALSE(TableDisplayName(5, 0, name));  // no lookup file 5
   EXPECT_EQ(66, ErrorState);
+}
+
+// An external procedure or function whose key is no longer known (a damaged
+// code, or a library gone) shows "????" as its name.
+TEST_F(FormattedWalk, UnknownExternalRoutinesShowQuestionMarks) {
+  test::CheckLines({"y = a + b"});
+  EquationRec& eqn = *MainBlock->FirstEqnHndl;
+  CurrentBlock = MainBlock;
+  for (const std::int32_t code : {254, 255}) {
+    SCOPED_TRACE(code);
+    eqn.PolArray = {-1, code};  // the key, then the call
+    eqn.NPols = 2;
+    eqn.ConArray = {987654};
+    eqn.NCons = 1;
+    ErrorState = 0;
+    const ItemList list = doFormatEqn(layout, pass, eqn, 0, 0);
+    EXPECT_EQ(0, ErrorState);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ("????", Texts(list).front());
+  }
 }
 
 TEST_F(FormattedWalk, MessagesOfRoutinesShowAsCalls) {

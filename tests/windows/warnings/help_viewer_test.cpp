@@ -113,6 +113,37 @@ TEST(HelpViewer, SetupWindowCases) {
   }
 }
 
+// The program's own compiled help opens the help window: at the topic after
+// "@" (command 15), at the topic of the context file's line naming F
+// (command 15), or at its contents without one (command 0, topic 0).
+TEST(HelpViewer, CompiledHelpOpensAtItsTopic) {
+  test::TempFolder folder;
+  const std::string withContext = folder.MakeFolder("with");
+  const std::string without = folder.MakeFolder("without");
+  folder.Write("with/ZOL.CTX", "7 ALPHA\r\n9 BETA\r\n12 F\r\n");
+  struct Case {
+    std::string program, file;
+    int topic;
+  };
+  const Case cases[] = {
+      {withContext, "/ZOL.CHM@120", 120},
+      {withContext, "/ZOL.chm", 12},
+      {without, "/ZOL.chm", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program + c.file);
+    ProgramFolder = c.program;
+    test::RecordingHelpWindow help;
+    test::RecordingDesktopOpener desktop;
+    LastHelpTopic = 0;
+    const HelpViewerContent content = SetupHelpViewer({c.program + c.file, "F"});
+    EXPECT_TRUE(content.isWindowsHLP);
+    EXPECT_EQ(help.topics, std::vector<int>{c.topic});
+    EXPECT_EQ(LastHelpTopic, c.topic);
+    EXPECT_TRUE(desktop.opened.empty());
+  }
+}
+
 TEST(HelpViewer, ListsALargeLibraryWhole) {
   test::TempFolder folder;
   CurrentFolder = folder.Text();

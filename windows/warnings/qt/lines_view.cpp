@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextOption>
+#include <QTimerEvent>
 #include <algorithm>
+#include <cstdlib>
+#include <tuple>
 
 namespace zol {
 
@@ -15,6 +19,8 @@ namespace {
 
 // Room between the frame and the text.
 constexpr int Margin = 4;
+// How often a drag held past an edge scrolls a row, in milliseconds.
+constexpr int DragScrollInterval = 50;
 
 bool IsWordCharacter(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
@@ -32,6 +38,7 @@ LinesView::LinesView(QWidget* parent) : QAbstractScrollArea(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   viewport()->setCursor(Qt::IBeamCursor);
   verticalScrollBar()->setSingleStep(1);
+  CountRows();
 }
 
 LinesView::~LinesView() = default;
@@ -49,9 +56,10 @@ void LinesView::SetText(const QString& text) {
     starts_.push_back(start);
   }
   anchor_ = caret_ = 0;
+  topLine_ = topRow_ = 0;
+  rowsWidth_ = -1;
   Invalidate();
   UpdateScrollBar();
-  verticalScrollBar()->setValue(0);
   if (OnSelectionChanged) OnSelectionChanged();
 }
 
@@ -72,10 +80,11 @@ int LinesView::LineOf(int position) const {
 }
 
 void LinesView::ScrollToLine(int line) {
-  verticalScrollBar()->setValue(std::clamp(line, 0, LineCount() - 1));
+  topLine_ = std::clamp(line, 0, LineCount() - 1);
+  topRow_ = 0;
+  Invalidate();
+  SyncScrollBar();
 }
-
-int LinesView::TopLine() const { return verticalScrollBar()->value(); }
 
 QString LinesView::SelectedText() const {
   const int from = std::min(anchor_, caret_);
@@ -109,21 +118,116 @@ std::unique_ptr<QTextLayout> LinesView::LayOutLine(int line) const {
     y += row.height();
   }
   layout->endLayout();
+  const int rows = std::max(layout->lineCount(), 1);
+  if (rows != rows_[static_cast<std::size_t>(line)]) {
+    SetRows(line, rows);
+    barPending_ = true;
+  }
+  exact_[static_cast<std::size_t>(line)] = 1;
   return layout;
+}
+
+void LinesView::CountRows() {
+  rowsWidth_ = WrapWidth();
+  const std::size_t count = starts_.size();
+  // A line's rows estimated from its length at the font's average width.
+  const qreal average = std::max(QFontMetricsF(font()).averageCharWidth(), 1.0);
+  const int perRow = std::max(static_cast<int>(rowsWidth_ / average), 1);
+  rows_.resize(count);
+  exact_.assign(count, 0);
+  rowSums_.assign(count + 1, 0);
+  for (std::size_t line = 0; line < count; ++line) {
+    const int length = LineEnd(static_cast<int>(line)) - starts_[line];
+    rows_[line] = std::max((length + perRow - 1) / perRow, 1);
+  }
+  // The Fenwick tree built in one pass.
+  for (std::size_t i = 1; i <= count; ++i) {
+    rowSums_[i] += rows_[i - 1];
+    const std::size_t parent = i + (i & (~i + 1));
+    if (parent <= count) rowSums_[parent] += rowSums_[i];
+  }
+}
+
+void LinesView::SetRows(int line, int rows) const {
+  const int change = rows - rows_[static_cast<std::size_t>(line)];
+  rows_[static_cast<std::size_t>(line)] = rows;
+  for (std::size_t i = static_cast<std::size_t>(line) + 1; i < rowSums_.size(); i += i & (~i + 1))
+    rowSums_[i] += change;
+}
+
+int LinesView::RowsOf(int line) const {
+  if (!exact_[static_cast<std::size_t>(line)]) LayOutLine(line);
+  return rows_[static_cast<std::size_t>(line)];
+}
+
+int LinesView::RowsBefore(int line) const {
+  int sum = 0;
+  for (std::size_t i = static_cast<std::size_t>(line); i > 0; i -= i & (~i + 1)) sum += rowSums_[i];
+  return sum;
+}
+
+std::pair<int, int> LinesView::RowAt(int value) const {
+  const std::size_t count = rows_.size();
+  std::size_t step = 1;
+  while (step * 2 <= count) step *= 2;
+  // The most lines whose rows together do not pass value.
+  std::size_t lines = 0;
+  int rest = std::max(value, 0);
+  for (; step > 0; step /= 2) {
+    if (lines + step <= count && rowSums_[lines + step] <= rest) {
+      lines += step;
+      rest -= rowSums_[lines];
+    }
+  }
+  if (lines >= count) return {LineCount() - 1, rows_.back() - 1};
+  return {static_cast<int>(lines), rest};
+}
+
+void LinesView::MoveTop(int rows) {
+  while (rows > 0) {
+    const int inLine = RowsOf(topLine_);
+    if (topRow_ + rows < inLine) {
+      topRow_ += rows;
+      break;
+    }
+    if (topLine_ + 1 >= LineCount()) {
+      topRow_ = inLine - 1;
+      break;
+    }
+    rows -= inLine - topRow_;
+    ++topLine_;
+    topRow_ = 0;
+  }
+  while (rows < 0) {
+    if (topRow_ + rows >= 0) {
+      topRow_ += rows;
+      break;
+    }
+    if (topLine_ == 0) {
+      topRow_ = 0;
+      break;
+    }
+    rows += topRow_ + 1;
+    --topLine_;
+    topRow_ = RowsOf(topLine_) - 1;
+  }
 }
 
 const std::vector<LinesView::ShownLine>& LinesView::Shown() const {
   if (shownValid_) return shown_;
   shown_.clear();
-  qreal top = Margin;
-  for (int line = verticalScrollBar()->value(); line < LineCount() && top < viewport()->height();
-       ++line) {
-    std::unique_ptr<QTextLayout> layout = LayOutLine(line);
+  shownValid_ = true;
+  int line = std::min(topLine_, LineCount() - 1);
+  std::unique_ptr<QTextLayout> layout = LayOutLine(line);
+  const int row = std::clamp(topRow_, 0, std::max(layout->lineCount() - 1, 0));
+  qreal top = Margin - (layout->lineCount() > 0 ? layout->lineAt(row).y() : 0);
+  for (;;) {
     const qreal height = LayoutHeight(*layout);
     shown_.push_back({line, top, std::move(layout)});
     top += height;
+    if (++line >= LineCount() || top >= viewport()->height()) break;
+    layout = LayOutLine(line);
   }
-  shownValid_ = true;
   return shown_;
 }
 
@@ -132,23 +236,49 @@ void LinesView::Invalidate() {
   viewport()->update();
 }
 
-void LinesView::UpdateScrollBar() {
-  // The last lines that fill the viewport end the scrolling.
-  const qreal room = viewport()->height() - 2 * Margin;
-  int first = LineCount();
-  for (qreal used = 0; first > 0;) {
-    used += LayoutHeight(*LayOutLine(first - 1));
-    if (used > room && first < LineCount()) break;
-    --first;
+void LinesView::SyncScrollBar() {
+  barPending_ = false;
+  const int maximum = std::max(TotalRows() - tailRows_, 0);
+  int value = RowsBefore(topLine_) + topRow_;
+  if (value > maximum) {
+    std::tie(topLine_, topRow_) = RowAt(maximum);
+    value = maximum;
+    Invalidate();
   }
   QScrollBar& bar = *verticalScrollBar();
-  bar.setRange(0, std::max(first, 0));
-  bar.setPageStep(std::max(static_cast<int>(Shown().size()) - 1, 1));
+  syncing_ = true;
+  bar.setRange(0, maximum);
+  bar.setPageStep(std::max(tailRows_ - 1, 1));
+  bar.setValue(value);
+  syncing_ = false;
+}
+
+void LinesView::UpdateScrollBar() {
+  if (WrapWidth() != rowsWidth_) {
+    CountRows();
+    topRow_ = std::min(topRow_, RowsOf(topLine_) - 1);
+  }
+  // The last rows that fill the viewport end the scrolling.
+  const qreal room = viewport()->height() - 2 * Margin;
+  int rows = 0;
+  qreal used = 0;
+  for (int line = LineCount() - 1; line >= 0 && used <= room; --line) {
+    const std::unique_ptr<QTextLayout> layout = LayOutLine(line);
+    for (int i = layout->lineCount() - 1; i >= 0; --i) {
+      used += layout->lineAt(i).height();
+      if (used > room && rows > 0) break;
+      ++rows;
+    }
+  }
+  tailRows_ = std::max(rows, 1);
+  SyncScrollBar();
 }
 
 int LinesView::PositionAt(QPoint point) const {
+  // The top margin belongs to the first row in sight.
+  const qreal at = std::max<qreal>(point.y(), Margin);
   for (const ShownLine& shown : Shown()) {
-    const qreal y = point.y() - shown.top;
+    const qreal y = at - shown.top;
     for (int i = 0; i < shown.layout->lineCount(); ++i) {
       const QTextLine row = shown.layout->lineAt(i);
       if (y < row.y() + row.height())
@@ -161,6 +291,9 @@ int LinesView::PositionAt(QPoint point) const {
 void LinesView::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
   painter.setPen(palette().color(QPalette::Text));
+  // Rows scrolled above the first one in sight stay out of the margin.
+  const QRect inside = viewport()->rect().adjusted(0, Margin, 0, 0);
+  painter.setClipRect(inside);
   const int from = std::min(anchor_, caret_);
   const int to = std::max(anchor_, caret_);
   for (const ShownLine& shown : Shown()) {
@@ -175,8 +308,16 @@ void LinesView::paintEvent(QPaintEvent*) {
       range.format.setForeground(palette().brush(QPalette::HighlightedText));
       selection.append(range);
     }
-    shown.layout->draw(&painter, QPointF(Margin, shown.top), selection);
+    shown.layout->draw(&painter, QPointF(Margin, shown.top), selection, inside);
   }
+  // Laying out corrected estimated rows: the scroll bar follows.
+  if (barPending_)
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (barPending_) SyncScrollBar();
+        },
+        Qt::QueuedConnection);
 }
 
 void LinesView::resizeEvent(QResizeEvent* event) {
@@ -185,11 +326,23 @@ void LinesView::resizeEvent(QResizeEvent* event) {
   UpdateScrollBar();
 }
 
-void LinesView::scrollContentsBy(int, int) { Invalidate(); }
+void LinesView::scrollContentsBy(int, int dy) {
+  if (syncing_) return;
+  // A step or a page moves row by row from the top in sight; a longer
+  // move (the slider dragged, Home, End) goes to the row at the value.
+  if (std::abs(dy) <= verticalScrollBar()->pageStep()) {
+    MoveTop(-dy);
+  } else {
+    std::tie(topLine_, topRow_) = RowAt(verticalScrollBar()->value());
+  }
+  Invalidate();
+  SyncScrollBar();
+}
 
 void LinesView::changeEvent(QEvent* event) {
   QAbstractScrollArea::changeEvent(event);
   if (event->type() != QEvent::FontChange) return;
+  rowsWidth_ = -1;
   Invalidate();
   UpdateScrollBar();
 }
@@ -211,15 +364,36 @@ void LinesView::mousePressEvent(QMouseEvent* event) {
             event->modifiers().testFlag(Qt::ShiftModifier));
 }
 
+void LinesView::DragTo(QPoint point) {
+  const QPoint inside(std::clamp(point.x(), 0, std::max(viewport()->width() - 1, 0)),
+                      std::clamp(point.y(), 0, std::max(viewport()->height() - 1, 0)));
+  const int at = PositionAt(inside);
+  MoveCaret(at < 0 ? static_cast<int>(text_.size()) : at, true);
+}
+
 void LinesView::mouseMoveEvent(QMouseEvent* event) {
   if (!event->buttons().testFlag(Qt::LeftButton)) return;
-  const QPoint point = event->position().toPoint();
-  // Dragging past an edge scrolls a line at a time.
-  if (point.y() < 0) verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
-  if (point.y() > viewport()->height())
-    verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-  const int at = PositionAt(QPoint(point.x(), std::max(point.y(), 0)));
-  MoveCaret(at < 0 ? static_cast<int>(text_.size()) : at, true);
+  dragPoint_ = event->position().toPoint();
+  // Held past the top or bottom edge, the drag scrolls a row at a time.
+  const bool outside = dragPoint_.y() < 0 || dragPoint_.y() >= viewport()->height();
+  if (!outside) {
+    dragScroll_.stop();
+  } else if (!dragScroll_.isActive()) {
+    dragScroll_.start(DragScrollInterval, this);
+  }
+  DragTo(dragPoint_);
+}
+
+void LinesView::mouseReleaseEvent(QMouseEvent* event) {
+  dragScroll_.stop();
+  QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void LinesView::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != dragScroll_.timerId()) return QAbstractScrollArea::timerEvent(event);
+  verticalScrollBar()->triggerAction(dragPoint_.y() < 0 ? QAbstractSlider::SliderSingleStepSub
+                                                        : QAbstractSlider::SliderSingleStepAdd);
+  DragTo(dragPoint_);
 }
 
 void LinesView::mouseDoubleClickEvent(QMouseEvent* event) {

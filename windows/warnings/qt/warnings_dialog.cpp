@@ -50,6 +50,7 @@ TAddHelpDlg::TAddHelpDlg(QWidget* parent, bool asWarnings) : TDlgForm(WarningsHe
   ViewerMemo = new LinesView(this);
   ViewerMemo->setFont(font);
   ViewerMemo->viewport()->installEventFilter(this);
+  ViewerMemo->viewport()->setMouseTracking(true);
   ViewerMemo->hide();
   WarningCB = new QCheckBox(QStringLiteral("Always display warnings"), this);
   WarningCB2 = new QCheckBox(QStringLiteral("Scroll to line in Equations window"), this);
@@ -205,21 +206,40 @@ std::string TAddHelpDlg::LinkAt(int position) const {
   return {};
 }
 
+int TAddHelpDlg::TextPositionAt(QObject* viewport, QPoint point) const {
+  if (viewport == ViewerMemo->viewport()) return ViewerMemo->PositionAt(point);
+  return HelpMemo->cursorForPosition(point).position();
+}
+
 bool TAddHelpDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == HelpMemo->viewport() && event->type() == QEvent::MouseMove) {
-    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+  const bool help = watched == HelpMemo->viewport();
+  if (!help && watched != ViewerMemo->viewport()) return TDlgForm::eventFilter(watched, event);
+  auto* viewport = static_cast<QWidget*>(watched);
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress &&
+      type != QEvent::MouseButtonRelease)
+    return TDlgForm::eventFilter(watched, event);
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPoint at = mouse->position().toPoint();
+  if (help && type == QEvent::MouseMove)
     MouseOverLine(HelpMemo->cursorForPosition(at).block().blockNumber());
-  }
-  if (watched == HelpMemo->viewport() && event->type() == QEvent::MouseButtonRelease) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    const std::string link =
-        LinkAt(HelpMemo->cursorForPosition(mouse->position().toPoint()).position());
-    if (mouse->button() == Qt::LeftButton && !link.empty() && OpenLink) OpenLink(link);
-  }
-  if (watched == ViewerMemo->viewport() && event->type() == QEvent::MouseButtonRelease) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    const std::string link = LinkAt(ViewerMemo->PositionAt(mouse->position().toPoint()));
-    if (mouse->button() == Qt::LeftButton && !link.empty() && OpenLink) OpenLink(link);
+  // A link opens on a click: pressed and released in one place, with no
+  // drag between, so a selection that ends on a link leaves it alone.
+  if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+    linkPress_ = at;
+    linkClick_ = true;
+  } else if (type == QEvent::MouseMove && mouse->buttons().testFlag(Qt::LeftButton)) {
+    if ((at - linkPress_).manhattanLength() >= QApplication::startDragDistance())
+      linkClick_ = false;
+  } else if (type == QEvent::MouseMove) {
+    const bool onLink = !LinkAt(TextPositionAt(watched, at)).empty();
+    viewport->setCursor(onLink ? Qt::PointingHandCursor : Qt::IBeamCursor);
+  } else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+    const bool click =
+        linkClick_ && (at - linkPress_).manhattanLength() < QApplication::startDragDistance();
+    linkClick_ = false;
+    const std::string link = click ? LinkAt(TextPositionAt(watched, at)) : std::string();
+    if (!link.empty() && OpenLink) OpenLink(link);
   }
   return TDlgForm::eventFilter(watched, event);
 }

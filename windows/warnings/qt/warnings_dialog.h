@@ -75,6 +75,11 @@ class TAddHelpDlg : public TDlgForm {
   // The view's line shown at the top of a listing.
   int topLine_ = 0;
   void ScrollToTopLine();
+  // Where the left button went down; false once the mouse dragged.
+  QPoint linkPress_;
+  bool linkClick_ = false;
+  // The text position under a point of either text's viewport.
+  int TextPositionAt(QObject* viewport, QPoint point) const;
 };
 
 // Makes TAddHelpDlg the program's help viewer dialog.

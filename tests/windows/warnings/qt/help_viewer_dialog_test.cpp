@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 
 #include "core/folders.h"
@@ -93,6 +95,24 @@ TEST(HelpViewerDialog, WrapsSelectsCopiesAndOpensLinks) {
     onLink.ry() += 2;
   QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, onLink);
   EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/help"});
+
+  // A selection dragged onto the link leaves it closed; the pointer over
+  // a link is a hand.
+  const auto move = [&memo](QPoint to, Qt::MouseButtons buttons) {
+    QMouseEvent event(QEvent::MouseMove, QPointF(to), memo.viewport()->mapToGlobal(QPointF(to)),
+                      Qt::NoButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(memo.viewport(), &event);
+  };
+  const QPoint lineStart(2, onLink.y());
+  QTest::mousePress(memo.viewport(), Qt::LeftButton, {}, lineStart);
+  move(onLink, Qt::LeftButton);
+  QTest::mouseRelease(memo.viewport(), Qt::LeftButton, {}, onLink);
+  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_EQ(memo.SelectedText(), QStringLiteral("see http"));
+  move(onLink, Qt::NoButton);
+  EXPECT_EQ(memo.viewport()->cursor().shape(), Qt::PointingHandCursor);
+  move(lineStart, Qt::NoButton);
+  EXPECT_EQ(memo.viewport()->cursor().shape(), Qt::IBeamCursor);
 }
 
 // A line without end is held in pieces, each laid out on its own; the
@@ -110,10 +130,77 @@ TEST(HelpViewerDialog, HoldsALongLineInPieces) {
   EXPECT_EQ(view.LineOf(9999), 2);
   view.Select(4000, 10002);
   EXPECT_EQ(view.SelectedText(), QString(6000, QLatin1Char('a')) + QStringLiteral("\nx"));
+}
+
+// A piece of a long line wraps to far more rows than the view holds: the
+// scroll bar steps through it a row at a time, down to the last line and
+// back, and no row is passed over.
+TEST(HelpViewerDialog, ScrollsThroughALongLineRowByRow) {
+  test::EnsureQtApplication();
+  LinesView view;
+  view.resize(300, 200);
+  view.SetText(QString(10000, QLatin1Char('a')) + QStringLiteral("\nx"));
   view.show();
+  QScrollBar& bar = *view.verticalScrollBar();
+  const QPoint topLeft(5, 8);
+  std::vector<int> tops{view.PositionAt(topLeft)};
+  while (bar.value() < bar.maximum() && tops.size() < 2000) {
+    bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    tops.push_back(view.PositionAt(topLeft));
+  }
+  ASSERT_GT(tops.size(), 100u);
+  const int rowLength = tops[1] - tops[0];
+  ASSERT_GT(rowLength, 0);
+  for (std::size_t i = 1; i < tops.size(); ++i) {
+    EXPECT_GT(tops[i], tops[i - 1]) << i;
+    EXPECT_LE(tops[i] - tops[i - 1], rowLength) << i;
+  }
+  // At the end the last line is the last in sight.
+  const auto lastLineInSight = [&view] {
+    QPoint at(5, view.viewport()->height() - 1);
+    while (at.y() > 0 && view.PositionAt(at) < 0) --at.ry();
+    return view.LineOf(view.PositionAt(at));
+  };
+  EXPECT_EQ(lastLineInSight(), 3);
+  const int lastTopRow = view.TopRow();
+  bar.triggerAction(QAbstractSlider::SliderSingleStepSub);
+  EXPECT_EQ(view.TopLine(), 2);
+  EXPECT_EQ(view.TopRow(), lastTopRow - 1);
+  // Home and End go the whole way.
+  bar.triggerAction(QAbstractSlider::SliderToMinimum);
+  EXPECT_EQ(view.PositionAt(topLeft), 0);
   view.ScrollToLine(3);
-  EXPECT_EQ(view.TopLine(), 3);
-  EXPECT_EQ(view.LineOf(view.PositionAt(QPoint(5, 8))), 3);
+  EXPECT_EQ(lastLineInSight(), 3);
+}
+
+// Dragging below the view selects to the last row in sight, not to the
+// end of the text, and scrolls while the mouse stays there.
+TEST(HelpViewerDialog, DragsPastTheBottomEdge) {
+  test::EnsureQtApplication();
+  LinesView view;
+  view.resize(300, 200);
+  QString text;
+  for (int i = 0; i < 200; ++i) text += QStringLiteral("line %1\n").arg(i);
+  view.SetText(text);
+  view.show();
+  QWidget& port = *view.viewport();
+  const auto drag = [&port](QPoint to) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), port.mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&port, &move);
+  };
+  QTest::mousePress(&port, Qt::LeftButton, {}, QPoint(5, 8));
+  drag(QPoint(5, port.height() + 40));
+  const int lastInSight = view.LineOf(view.PositionAt(QPoint(5, port.height() - 1)));
+  EXPECT_EQ(view.LineOf(view.SelectedText().size()), lastInSight);
+  EXPECT_LT(lastInSight, 30);
+  QTest::qWait(400);
+  EXPECT_GT(view.TopLine(), 0);
+  EXPECT_GT(view.LineOf(view.SelectedText().size()), lastInSight);
+  QTest::mouseRelease(&port, Qt::LeftButton, {}, QPoint(5, port.height() + 40));
+  const int top = view.TopLine();
+  QTest::qWait(200);
+  EXPECT_EQ(view.TopLine(), top);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTextBlock>
 
@@ -104,6 +105,15 @@ TEST(WarningsDialog, OpensLinksOfTheText) {
   }());
   QTest::mouseClick(dialog.HelpMemo->viewport(), Qt::LeftButton, {}, place.center());
   EXPECT_EQ(std::vector<std::string>{"https://example.org/tables"}, opened);
+  // A selection dragged onto the link does not open it.
+  QWidget& port = *dialog.HelpMemo->viewport();
+  const QPointF start(2, place.center().y());
+  QTest::mousePress(&port, Qt::LeftButton, {}, start.toPoint());
+  QMouseEvent drag(QEvent::MouseMove, QPointF(place.center()), port.mapToGlobal(start),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&port, &drag);
+  QTest::mouseRelease(&port, Qt::LeftButton, {}, place.center());
+  EXPECT_EQ(1u, opened.size());
 }
 
 }  // namespace
