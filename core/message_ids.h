@@ -649,5 +649,6 @@ inline constexpr int MsgPlot3DNotShown = 2402;
 inline constexpr int ErrPictureTypeUnknown = 2403;
 inline constexpr int ErrPlotNeedsXAndY = 2111;
 inline constexpr int ErrPlotHasNoY2Axis = 2112;
+inline constexpr int ErrPlot3DAxesFixed = 2113;
 
 }  // namespace zol

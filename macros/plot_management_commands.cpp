@@ -380,9 +380,10 @@ void ModifyAxisCommand(const std::string& command, bool& handled) {
   if (!IsPlot(n)) return SetMacroErrorText("PLOT " + std::to_string(n) + " is not defined.");
   // A 3-D plot has no axes the dialog could change, as the Modify Axes
   // command refuses it.
-  if (HasPlotType(n, PlotTypeInd::Plot3D))
-    return SetMacroErrorText("Plot " + std::to_string(n) +
-                             " is a 3-D plot, whose axes cannot be changed.");
+  if (HasPlotType(n, PlotTypeInd::Plot3D)) {
+    SetErrorArg(1, std::to_string(n));
+    return SetMacroErrorText(GetMessageText(ErrPlot3DAxesFixed));
+  }
   // A right axis that no curve carries cannot be set.
   if (axisNo == 3 && !HasRightAxis(n)) {
     SetErrorArg(1, std::to_string(n));

@@ -19,8 +19,9 @@ namespace zol {
 
 namespace {
 
-// The reference device: a screen of 1920 by 1080 pixels at 96 dots an inch.
-constexpr int ReferenceWidth = 1920, ReferenceHeight = 1080, ReferenceDpi = 96;
+// The reference device: a screen of 1920 by 1080 pixels, at the screen's
+// logical dots per inch.
+constexpr int ReferenceWidth = 1920, ReferenceHeight = 1080;
 constexpr double MillimetresPerInch = 25.4;
 // Where the header patches its totals.
 constexpr std::size_t HeaderBytesAt = 48, HeaderRecordsAt = 52, HeaderHandlesAt = 56;
@@ -64,12 +65,14 @@ class EmfPaintEngine : public QPaintEngine {
   };
 
  public:
-  EmfPaintEngine(QSize size, double unitsPerPixel, const QString& program, const QString& title)
+  EmfPaintEngine(QSize size, double unitsPerPixel, int screenDpi, const QString& program,
+                 const QString& title)
       : QPaintEngine(QPaintEngine::PrimitiveTransform | QPaintEngine::PatternBrush |
                      QPaintEngine::PainterPaths | QPaintEngine::RasterOpModes |
                      QPaintEngine::PixmapTransform),
         size_(size),
-        unitsPerPixel_(unitsPerPixel) {
+        unitsPerPixel_(unitsPerPixel),
+        screenDpi_(screenDpi) {
     description_ = Utf16(program);
     description_.push_back(0);
     const std::vector<std::uint16_t> caption = Utf16(title);
@@ -302,14 +305,14 @@ class EmfPaintEngine : public QPaintEngine {
     const double scale = unitsPerPixel_ / PictureFudge;
     const int deviceWidth = std::max(1, Round(size_.width() / scale));
     const int deviceHeight = std::max(1, Round(size_.height() / scale));
-    const double hundredthsPerPixel = MillimetresPerInch * 100 / ReferenceDpi;
+    const double hundredthsPerPixel = MillimetresPerInch * 100 / screenDpi_;
     const U_RECTL bounds = rectl_set({0, 0}, {deviceWidth - 1, deviceHeight - 1});
     const U_RECTL frame = rectl_set({0, 0}, {Round(deviceWidth * hundredthsPerPixel),
                                              Round(deviceHeight * hundredthsPerPixel)});
     Append(U_EMRHEADER_set(bounds, frame, nullptr, static_cast<U_CBSTR>(description_.size()),
                            description_.data(), sizel_set(ReferenceWidth, ReferenceHeight),
-                           sizel_set(Round(ReferenceWidth * MillimetresPerInch / ReferenceDpi),
-                                     Round(ReferenceHeight * MillimetresPerInch / ReferenceDpi)),
+                           sizel_set(Round(ReferenceWidth * MillimetresPerInch / screenDpi_),
+                                     Round(ReferenceHeight * MillimetresPerInch / screenDpi_)),
                            0));
     Append(U_EMRSETMAPMODE_set(U_MM_ANISOTROPIC));
     Append(U_EMRSETWINDOWEXTEX_set(sizel_set(Round(10000 * scale), Round(10000 * scale))));
@@ -462,7 +465,8 @@ class EmfPaintEngine : public QPaintEngine {
     selection_.MadeAngle = angle;
     std::vector<std::uint16_t> face = Utf16(font.family().left(U_LF_FACESIZE - 1));
     face.push_back(0);
-    const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72;
+    const double pixels =
+        font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * screenDpi_ / 72;
     const std::int32_t tenths = Round(angle * 10);
     const U_LOGFONT logFont = logfont_set(
         -Round(pixels), 0, tenths, tenths, font.bold() ? U_FW_BOLD : U_FW_NORMAL, font.italic(),
@@ -513,6 +517,7 @@ class EmfPaintEngine : public QPaintEngine {
 
   QSize size_;
   double unitsPerPixel_;
+  int screenDpi_;
   std::vector<std::uint16_t> description_;
   std::string records_;
   std::uint32_t count_ = 0;
@@ -530,8 +535,11 @@ class EmfPaintEngine : public QPaintEngine {
   std::vector<bool> slotUsed_{true};
 };
 
-EmfDevice::EmfDevice(QSize size, double unitsPerPixel, const QString& program, const QString& title)
-    : size_(size), engine_(std::make_unique<EmfPaintEngine>(size, unitsPerPixel, program, title)) {}
+EmfDevice::EmfDevice(QSize size, double unitsPerPixel, int screenDpi, const QString& program,
+                     const QString& title)
+    : size_(size),
+      screenDpi_(std::max(screenDpi, 1)),
+      engine_(std::make_unique<EmfPaintEngine>(size, unitsPerPixel, screenDpi_, program, title)) {}
 
 EmfDevice::~EmfDevice() = default;
 
@@ -557,14 +565,14 @@ int EmfDevice::metric(PaintDeviceMetric metric) const {
   switch (metric) {
     case PdmWidth: return size_.width();
     case PdmHeight: return size_.height();
-    case PdmWidthMM: return Round(size_.width() * MillimetresPerInch / ReferenceDpi);
-    case PdmHeightMM: return Round(size_.height() * MillimetresPerInch / ReferenceDpi);
+    case PdmWidthMM: return Round(size_.width() * MillimetresPerInch / screenDpi_);
+    case PdmHeightMM: return Round(size_.height() * MillimetresPerInch / screenDpi_);
     case PdmNumColors: return 0x7FFFFFFF;
     case PdmDepth: return 32;
     case PdmDpiX:
     case PdmDpiY:
     case PdmPhysicalDpiX:
-    case PdmPhysicalDpiY: return ReferenceDpi;
+    case PdmPhysicalDpiY: return screenDpi_;
     case PdmDevicePixelRatio: return 1;
     case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
     default: return 0;

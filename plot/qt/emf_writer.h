@@ -10,7 +10,8 @@
 // painter passes neither to its device.
 //
 // The device's coordinates are the drawing's logical units, unitsPerPixel
-// of them to one screen pixel of 96 dots an inch; the metafile maps them
+// of them to one screen pixel at the screen's logical dots per inch, which
+// the reference device has too; the metafile maps them
 // anisotropically so that the picture is its size on the screen times
 // PictureFudge (a plot placed in a document keeps its printed size).
 #pragma once
@@ -37,9 +38,11 @@ inline constexpr QPaintEngine::Type EmfEngineType =
 
 class EmfDevice : public QPaintDevice {
  public:
-  // A picture size.width() by size.height() logical units; description is
-  // the header's two-part description (the program, the picture's name).
-  EmfDevice(QSize size, double unitsPerPixel, const QString& program, const QString& title);
+  // A picture size.width() by size.height() logical units, for a screen of
+  // screenDpi logical dots per inch; description is the header's two-part
+  // description (the program, the picture's name).
+  EmfDevice(QSize size, double unitsPerPixel, int screenDpi, const QString& program,
+            const QString& title);
   ~EmfDevice() override;
   EmfDevice(const EmfDevice&) = delete;
   EmfDevice& operator=(const EmfDevice&) = delete;
@@ -66,6 +69,7 @@ class EmfDevice : public QPaintDevice {
 
  private:
   QSize size_;
+  int screenDpi_;
   std::unique_ptr<EmfPaintEngine> engine_;
 };
 

@@ -8,6 +8,7 @@
 #include <QSvgGenerator>
 #include <cstdio>
 
+#include "core/equation_fonts.h"
 #include "core/message_ids.h"
 #include "core/qt/print_targets.h"
 #include "platform/qt/qt_text.h"
@@ -24,7 +25,8 @@ namespace zol {
 
 namespace {
 
-constexpr int ScreenDpi = 96;
+// The screen's logical dots per inch, which the pictures' sizes refer to.
+int ScreenDpi() { return ScreenPPI > 0 ? ScreenPPI : 96; }
 // The smoothed curves of pictures are sampled as finely as printed ones.
 constexpr std::int32_t PictureSmoothingSamples = 205;
 
@@ -71,8 +73,8 @@ TiffBitmap TiffOf(const QImage& bitmap) {
 QImage DrawPlotBitmap(QSize size, bool color) {
   QImage image(size, QImage::Format_RGB32);
   if (image.isNull()) return image;
-  image.setDotsPerMeterX(qRound(ScreenDpi / 0.0254));
-  image.setDotsPerMeterY(qRound(ScreenDpi / 0.0254));
+  image.setDotsPerMeterX(qRound(ScreenDpi() / 0.0254));
+  image.setDotsPerMeterY(qRound(ScreenDpi() / 0.0254));
   image.fill(Qt::white);
   DrawPlot(image);
   if (!color) return image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
@@ -86,7 +88,7 @@ QByteArray DrawPlotSvg(QSize size, double unitsPerPixel, const QString& title) {
   svg.setOutputDevice(&buffer);
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
-  svg.setResolution(qRound(ScreenDpi * unitsPerPixel));
+  svg.setResolution(qRound(ScreenDpi() * unitsPerPixel));
   svg.setTitle(title);
   DrawPlot(svg);
   return bytes;
@@ -100,7 +102,7 @@ QByteArray DrawPlotPdf(QSize size, double unitsPerPixel, const QString& title) {
     QPdfWriter pdf(&buffer);
     pdf.setTitle(title);
     pdf.setCreator("ZOL");
-    const int dpi = qRound(ScreenDpi * unitsPerPixel);
+    const int dpi = qRound(ScreenDpi() * unitsPerPixel);
     pdf.setResolution(dpi);
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setPageSize(QPageSize(QSizeF(size.width() * 72.0 / dpi, size.height() * 72.0 / dpi),
@@ -112,7 +114,7 @@ QByteArray DrawPlotPdf(QSize size, double unitsPerPixel, const QString& title) {
 
 std::vector<std::uint8_t> DrawPlotMetafile(QSize size, double unitsPerPixel, const QString& title,
                                            const std::string& comment) {
-  EmfDevice metafile(size, unitsPerPixel, "ZOL", title);
+  EmfDevice metafile(size, unitsPerPixel, ScreenDpi(), "ZOL", title);
   DrawPlot(metafile);
   metafile.AddComment(comment);
   return metafile.Finish();
@@ -198,7 +200,7 @@ std::optional<std::vector<std::uint8_t>> QtPlotPictureRenderer::ImageToMetafile(
                                           static_cast<int>(image.size()));
   if (decoded.isNull()) return std::nullopt;
   // One logical unit a pixel at the picture's own size.
-  EmfDevice metafile(decoded.size(), PictureFudge, "ZOL", "Picture");
+  EmfDevice metafile(decoded.size(), PictureFudge, ScreenDpi(), "ZOL", "Picture");
   {
     QPainter painter(&metafile);
     painter.drawImage(QPoint(0, 0), decoded);

@@ -836,7 +836,8 @@ TEST_F(PlotDocument, PurgeKeepsEveryVariableWhileAPlotBindsOne) {
 }
 
 // A purge that drops A writes the plots with the new numbers of B (2 -> 1)
-// and C (3 -> 2); the Lookup curve's axes are column numbers and stay.
+// and C (3 -> 2), the Parametric and Integral curves' axes among them; the
+// Lookup curve's axes are column numbers and stay.
 TEST_F(PlotDocument, PurgeRenumbersTheVariablesThePlotsName) {
   Fresh();
   AddVariable("A");
@@ -855,6 +856,7 @@ TEST_F(PlotDocument, PurgeRenumbersTheVariablesThePlotsName) {
   PlotInfoRec& band = AddCurve(plot, std::vector<Extended>(12, 0), bandY, ParametricKind, 1);
   band.PlotType = PlotTypeInd::BandedPlot;
   band.ContourVarNo = 3;
+  AddCurve(plot, {1, 2}, {3, 4}, IntegralKind, 1).AxisVar = {0, 3, 2};
   AddText(plot, "~").VarNo = 2;
   plot.PlotWInfo.MinMaxVarNo[7] = 2;
   PlotTabIndex = 0;
@@ -874,8 +876,8 @@ TEST_F(PlotDocument, PurgeRenumbersTheVariablesThePlotsName) {
   std::vector<std::array<SmallInt, 3>> axes;
   for (const PlotInfoRec* c = read.PlotWInfo.FirstPlotInfo; c; c = c->next)
     axes.push_back(c->AxisVar);
-  EXPECT_EQ(axes,
-            (std::vector<std::array<SmallInt, 3>>{{0, 1, 2}, {0, 2, 1}, {0, 2, 3}, {0, 0, 0}}));
+  EXPECT_EQ(axes, (std::vector<std::array<SmallInt, 3>>{
+                      {0, 1, 2}, {0, 2, 1}, {0, 2, 3}, {0, 0, 0}, {0, 2, 1}}));
   const PlotInfoRec* readBand = read.PlotWInfo.FirstPlotInfo->next->next->next;
   EXPECT_EQ(readBand->ContourVarNo, 2);
   EXPECT_EQ(

@@ -13,7 +13,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "compiler/model_reset.h"
 #include "core/error_state.h"
@@ -23,6 +25,8 @@
 #include "core/program_flags.h"
 #include "core/substance_table.h"
 #include "plot/plot_list.h"
+#include "plot/plot_picture_renderer.h"
+#include "plot/plot_picture_writer.h"
 #include "macros/macro_run_state.h"
 #include "macros/message_dialog_command.h"
 #include "macros/plot_commands.h"
@@ -33,8 +37,32 @@
 #include "tests/fuzz/plot_setup_fuzz_input.h"
 #include "macros/settings_commands.h"
 #include "macros/variable_commands.h"
+#include "windows/plot/plot_picture_writing.h"
 
 namespace zol::fuzz {
+
+// Pictures drawn in no time: a few bytes of each kind, so that SAVEPLOT goes
+// the whole way to a written file.
+class ScratchPictureRenderer : public PlotPictureRenderer {
+ public:
+  bool Available() override { return true; }
+  EncodedBitmap Bitmap(PictureKind, int, int, bool, int) override { return {"bitmap", 0, {}}; }
+  std::string Drawing(PictureKind, int, int, double, const std::string& title,
+                      const std::string& comment) override {
+    return title + comment;
+  }
+};
+
+// The program's picture writer, kept inside the scratch folder: a name's
+// folders are dropped, its last part (the extension included) is kept.
+class ScratchPictureWriter : public WindowPlotPictureWriter {
+ public:
+  std::string folder;
+  int WritePlotPicture(std::int32_t plotNo, const std::string& fileName, int jpegQuality) override {
+    const std::string last = std::filesystem::path(fileName).filename().string();
+    return WindowPlotPictureWriter::WritePlotPicture(plotNo, folder + "/" + last, jpegQuality);
+  }
+};
 
 // The first byte chooses the command; the rest are its items.
 inline void RunPlotManagementInput(const std::string& text) {
@@ -50,10 +78,17 @@ inline void RunPlotManagementInput(const std::string& text) {
   // Pictures are written into a folder of the run's own.
   static const std::string scratch = [] {
     char folder[] = "/tmp/zol_macro_fuzz_XXXXXX";
-    return std::string(mkdtemp(folder) ? folder : "/tmp");
+    return std::string(mkdtemp(folder) ? folder : "");
   }();
+  // The run cannot go on without a folder of its own to write into.
+  if (scratch.empty()) __builtin_trap();
   CurrentFolder = scratch;
   if (SubstanceCount == 0) BuildSubstanceTable();
+  static ScratchPictureRenderer renderer;
+  static ScratchPictureWriter writer;
+  writer.folder = scratch;
+  PlotPictureRenderers().Set(&renderer);
+  PlotPictureWriters().Set(&writer);
   const auto& command = Commands[static_cast<unsigned char>(text[0]) % std::size(Commands)];
   DisposeAll();
   // Plot 1 has a curve on each Y axis, so that MODIFYAXIS reaches its dialog.
@@ -80,6 +115,12 @@ inline void RunPlotManagementInput(const std::string& text) {
   if (CurrentPlotNo < 0 || CurrentPlotNo > static_cast<std::int32_t>(PlotList.size()))
     __builtin_trap();
   ErrorState = 0;
+  PlotPictureWriters().Set(nullptr);
+  PlotPictureRenderers().Set(nullptr);
+  // What SAVEPLOT wrote goes, so that the folder stays small.
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(scratch, ignored))
+    std::filesystem::remove_all(entry.path(), ignored);
 }
 
 inline void RunMacroParserInput(const std::uint8_t* data, std::size_t size) {

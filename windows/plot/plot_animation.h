@@ -84,6 +84,7 @@ class PlotAnimation {
   // rest of the pass after Stop, the end after Escape.
   void Tick(std::uint32_t now);
   bool Running() const { return running_; }
+  bool Paused() const { return paused_; }
   // Pause held down or released (a released pause gives the frame a fresh
   // pause).
   void SetPaused(bool paused, std::uint32_t now);

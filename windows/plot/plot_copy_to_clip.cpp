@@ -16,6 +16,7 @@
 #include "core/network_user.h"
 #include "core/program_version.h"
 #include "core/settings.h"
+#include "core/types.h"
 #include "core/user_interface.h"
 #include "plot/picture_file.h"
 #include "plot/plot_list.h"
@@ -158,9 +159,17 @@ int CopyToClip(PictureKind kind, const std::string& name, int jpegQuality) {
   return WriteMetafileRoad(kind, name);
 }
 
+int UnknownPictureType(const std::string& fileName) {
+  std::string extension = std::filesystem::path(fileName).extension().string();
+  if (!extension.empty()) extension.erase(0, 1);
+  SetErrorArg(1, UpperCase(extension));
+  SetErrorArg(2, fileName);
+  return ErrPictureTypeUnknown;
+}
+
 int AnimateToFiles(const std::string& fileName, int jpegQuality) {
   const std::optional<PictureKind> kind = PictureKindOfFileName(fileName);
-  if (!kind) return CannotWrite(fileName);
+  if (!kind) return UnknownPictureType(fileName);
   const std::filesystem::path path(fileName);
   const std::string extension = path.extension().string();
   const std::string stem = (path.parent_path() / path.stem()).string();

@@ -29,9 +29,14 @@ inline constexpr const char* DiagramPlotTarget = "DIAGPLOT";
 // answer 0, as nothing is left for the caller to do.
 int CopyToClip(PictureKind kind, const std::string& name, int jpegQuality);
 
+// A file name whose extension names no picture kind: answers 2403 with the
+// extension (upper case, without its dot) and the name as its arguments.
+int UnknownPictureType(const std::string& fileName);
+
 // An animated plot saved as pictures, one a frame in one pass without
 // pauses: movie.jpg writes movie_1.jpg, movie_2.jpg, ... by the extension
-// as CopyToClip would (JPEG at jpegQuality).  Answers 0 or the first error.
+// as CopyToClip would (JPEG at jpegQuality).  Answers 0 or the first error;
+// 2403 and no file for an extension of no picture kind.
 int AnimateToFiles(const std::string& fileName, int jpegQuality);
 
 }  // namespace zol

@@ -1,11 +1,9 @@
 #include "windows/plot/plot_picture_writing.h"
 
-#include <filesystem>
 #include <optional>
 
 #include "core/error_state.h"
 #include "core/message_ids.h"
-#include "core/types.h"
 #include "plot/picture_kinds.h"
 #include "plot/plot_list.h"
 #include "plot/plot_picture_renderer.h"
@@ -31,13 +29,7 @@ bool ShowPicturePlot(std::int32_t plotNo) {
 int WindowPlotPictureWriter::WritePlotPicture(std::int32_t plotNo, const std::string& fileName,
                                               int jpegQuality) {
   const std::optional<PictureKind> kind = PictureKindOfFileName(fileName);
-  if (!kind) {
-    std::string extension = std::filesystem::path(fileName).extension().string();
-    if (!extension.empty()) extension.erase(0, 1);
-    SetErrorArg(1, UpperCase(extension));
-    SetErrorArg(2, fileName);
-    return ErrPictureTypeUnknown;
-  }
+  if (!kind) return UnknownPictureType(fileName);
   if (!ShowPicturePlot(plotNo)) return ErrNotFound;
   return CopyToClip(*kind, fileName, jpegQuality);
 }

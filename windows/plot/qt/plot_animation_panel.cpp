@@ -62,8 +62,15 @@ static void PressOnly(QToolButton* down, std::initializer_list<QToolButton*> gro
 }
 
 void PlotAnimationPanel::StartAnimationBClick() {
+  if (animation_.Running()) {
+    // A start while one runs is ignored: the buttons go on showing it, a
+    // pause included.
+    PressOnly(animation_.Paused() ? PauseAnimationB : StartAnimationB,
+              {StartAnimationB, PauseAnimationB, StopAnimationB});
+    return;
+  }
   PressOnly(StartAnimationB, {StartAnimationB, PauseAnimationB, StopAnimationB});
-  if (!animation_.Start(TickCount())) return;
+  animation_.Start(TickCount());
   if (animation_.Running()) timer_.start();
 }
 

@@ -6,6 +6,8 @@
 #include <QtTest/QTest>
 #include <filesystem>
 
+#include "core/error_state.h"
+#include "core/message_ids.h"
 #include "core/program_flags.h"
 #include "files/document_reader.h"
 #include "plot/plot_drawing_state.h"
@@ -84,9 +86,17 @@ TEST_F(PlotAnimationPanelTest, ThePanelRunsTheFrames) {
   // A second start changes nothing.
   QTest::mouseClick(panel.StartAnimationB, Qt::LeftButton);
   EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Frame 2"});
+  EXPECT_TRUE(panel.StartAnimationB->isChecked());
 
   // Pause holds the frame.
   QTest::mouseClick(panel.PauseAnimationB, Qt::LeftButton);
+  EXPECT_TRUE(panel.PauseAnimationB->isChecked());
+  EXPECT_FALSE(panel.StartAnimationB->isChecked());
+  test::ManualNow += 60000;
+  panel.Tick();
+  EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Frame 2"});
+  // Start during the pause is ignored, and the buttons still show the pause.
+  QTest::mouseClick(panel.StartAnimationB, Qt::LeftButton);
   EXPECT_TRUE(panel.PauseAnimationB->isChecked());
   EXPECT_FALSE(panel.StartAnimationB->isChecked());
   test::ManualNow += 60000;
@@ -135,6 +145,10 @@ TEST_F(PlotAnimationPanelTest, AnimationsSaveOnePictureAFrame) {
           std::filesystem::exists(folder.Text() + "/movie_" + std::to_string(frame) + extension));
     EXPECT_FALSE(std::filesystem::exists(folder.Text() + "/movie_5" + std::string(extension)));
   }
+  // An extension of no picture kind writes nothing.
+  EXPECT_EQ(AnimateToFiles(folder.Text() + "/movie.wmf", 99), ErrPictureTypeUnknown);
+  EXPECT_EQ(ErrorArgs[1], "WMF");
+  EXPECT_FALSE(std::filesystem::exists(folder.Text() + "/movie_1.wmf"));
   EXPECT_TRUE(AllShown());
 }
 

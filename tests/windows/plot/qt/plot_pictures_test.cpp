@@ -22,6 +22,7 @@
 #include "core/recording_user_interface.h"
 #include "core/settings.h"
 #include "files/document_reader.h"
+#include "plot/metafile_header.h"
 #include "plot/picture_kinds.h"
 #include "plot/plot_drawing_state.h"
 #include "plot/plot_list.h"
@@ -226,6 +227,68 @@ TEST_F(PlotPicturesTest, MetafilesCarryTheirDescriptionCommentAndFrame) {
   ASSERT_TRUE(svg.has_value());
   EXPECT_TRUE(QSvgRenderer(*svg).isValid());
   EXPECT_TRUE(svg->contains("<![CDATA[100]]>")) << "an axis number";
+}
+
+// A metafile comes back at the size it was made for, whatever the screen's
+// dots per inch: placed on a plot (DIAGPLOT's picture, a pasted image) it is
+// its size on the screen times 0.8683, and an image its own size.
+TEST_F(PlotPicturesTest, MetafilesKeepTheirSizeAtTheScreensDotsPerInch) {
+  UseDrawnPlot();
+  for (const int ppi : {96, 120}) {
+    ScreenPPI = ppi;
+    const QSize screen = [] {
+      PlotPictureCopy copy;
+      const Extended scale = PictureDrawScale(FormatInfo.PlotCopyRes, ScreenPPI, false);
+      const PictureSize2D s = copy.MapForPicture(scale, false);
+      return QSize(int(std::lround(s.Width / scale)), int(std::lround(s.Height / scale)));
+    }();
+    ASSERT_EQ(CopyToClip(PictureKind::Metafile, DiagramPlotTarget, 1), 0);
+    const std::optional<MetafileHeader> header = ReadMetafileHeader(DiagPlotMetafile);
+    ASSERT_TRUE(header.has_value()) << ppi;
+    const PictureSize placed = MetafilePixelSize(*header, ppi);
+    EXPECT_NEAR(placed.Width, screen.width() * 0.8683, 1.5) << ppi;
+    EXPECT_NEAR(placed.Height, screen.height() * 0.8683, 1.5) << ppi;
+
+    QImage image(30, 20, QImage::Format_RGB888);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const auto pasted = renderer.ImageToMetafile(png.toStdString());
+    ASSERT_TRUE(pasted.has_value());
+    const PictureSize own = MetafilePixelSize(*ReadMetafileHeader(*pasted), ppi);
+    EXPECT_EQ(own.Width, 30) << ppi;
+    EXPECT_EQ(own.Height, 20) << ppi;
+  }
+}
+
+// A polar curve is cut at its circle: the metafile selects a clip path that
+// is the circle, not a rectangle.
+TEST_F(PlotPicturesTest, APolarPlotsMetafileClipsToItsCircle) {
+  UseDrawnPlot();
+  PlotInfoRec& curve = *WorkingPlot.PlotWInfo.FirstPlotInfo;
+  curve.PlotType = PlotTypeInd::PolarPlot;
+  curve.MaxV[2] = 10;  // the radius 100 runs out of the circle
+  MPRFreshen(1);
+  ASSERT_EQ(CopyToClip(PictureKind::Metafile, Path("polar.emf"), 1), 0);
+  const std::string file = test::ReadFileBytes(Path("polar.emf"));
+  const std::vector<std::uint8_t> b(file.begin(), file.end());
+  // The clip paths: begin path (59), one poly-polygon (8), end path (60),
+  // select clip path (67); the circle's is a square of many points.
+  const auto records = Records(b);
+  int circles = 0;
+  for (std::size_t i = 0; i + 3 < records.size(); ++i) {
+    if (records[i].first != 59 || records[i + 1].first != 8 || records[i + 2].first != 60 ||
+        records[i + 3].first != 67)
+      continue;
+    const std::size_t at = records[i + 1].second;
+    const auto width = std::int32_t(At32(b, at + 16)) - std::int32_t(At32(b, at + 8));
+    const auto height = std::int32_t(At32(b, at + 20)) - std::int32_t(At32(b, at + 12));
+    if (At32(b, at + 28) > 16 && std::abs(width - height) <= 2 && width > 0) ++circles;
+  }
+  EXPECT_GE(circles, 1);
+  EXPECT_TRUE(MetafileToSvg(b).has_value());
 }
 
 // The image averaged over 3 × 3 pixels: an antialiased line and the same
