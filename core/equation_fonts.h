@@ -28,6 +28,8 @@ extern std::string EquationFontName;  // the face chosen by FormatInfo.SFontNo
 extern int EquationFontPoints;        // the size chosen by FormatInfo.SFontSizeNo
 // The screen's pixels per inch; 96 until the windows measure the screen.
 extern int ScreenPPI;
+// The screen's logical dots per inch, which pictures' sizes refer to.
+inline int ScreenDpi() { return ScreenPPI > 0 ? ScreenPPI : 96; }
 // Average character width and line height of equation font 1 in pixels, as
 // the windows measured it (MeasureEquationFont); the result windows size
 // their columns and rows by them.

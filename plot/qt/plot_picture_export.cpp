@@ -25,8 +25,6 @@ namespace zol {
 
 namespace {
 
-// The screen's logical dots per inch, which the pictures' sizes refer to.
-int ScreenDpi() { return ScreenPPI > 0 ? ScreenPPI : 96; }
 // The smoothed curves of pictures are sampled as finely as printed ones.
 constexpr std::int32_t PictureSmoothingSamples = 205;
 

@@ -43,8 +43,6 @@ void Warn(int message, const std::string& arg1 = {}) {
   ShowAlert(GetMessageText(message), AlertWarning, true);
 }
 
-int ScreenDpi() { return ScreenPPI > 0 ? ScreenPPI : 96; }
-
 // The comment of a metafile: the program and its version, the document,
 // the date and time, and the user.
 std::string MetafileComment() {

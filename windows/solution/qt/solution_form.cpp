@@ -486,7 +486,7 @@ TSolutionForm::SolutionPicture TSolutionForm::DrawPicture() {
   SolutionPicture picture;
   {
     // One logical unit a pixel: the picture keeps the window's size.
-    EmfDevice metafile(size, PictureFudge, "ZOL", "Solution window");
+    EmfDevice metafile(size, PictureFudge, ScreenDpi(), "ZOL", "Solution window");
     {
       QPainter painter(&metafile);
       PaintSolutionItems(painter, View.Items);
