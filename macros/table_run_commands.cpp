@@ -428,7 +428,8 @@ void UncertaintyCommand(const std::string& command, bool& handled) {
   if (ChooseUncertaintyVariables(calculated, measured, false) == UncertaintyChoice::Accepted)
     PropagateSingleUncertainty();
   ClearUncertaintyMarks();
-  UncertaintyActive = false;
+  // The mode stays on: the results are up for SAVESOL, the Solution window
+  // and the reports until another calculation command clears it.
   if (ErrorState > 0) return;
   if (!ExportDirectiveList.empty()) ExportDirective(0, ExportDirectiveList);
 }
