@@ -11,6 +11,7 @@
 #include "core/number_text.h"
 #include "core/string_pool.h"
 #include "core/settings.h"
+#include "core/variable_comments.h"
 #include "core/variable_lookup.h"
 
 namespace zol {
@@ -134,7 +135,7 @@ void CreateVariable(const std::string& name) {
   block.NVars += 1;
   block.Variable.resize(block.NVars + 1);
   VariableRec* var = block.Variable.Replace(block.NVars, std::make_unique<VariableRec>());
-  while (static_cast<int>(KeyVariableTexts.size()) <= block.NVars) KeyVariableTexts.emplace_back();
+  while (static_cast<int>(VariableComments.size()) <= block.NVars) VariableComments.emplace_back();
 
   var->Name = CutName(NormaliseLoopName(name));
   var->isStringVar =

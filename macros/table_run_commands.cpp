@@ -253,6 +253,8 @@ void SolveTableCommand(const std::string& command, bool& handled) {
   FirstRun = first;
   LastRun = last;
   CloseResultWindows(LookupTableSlot);
+  // Results of an earlier UNCERTAINTY are not this command's.
+  UncertaintyActive = false;
   SolveParametricTable();
   // The curves that follow the table are read again, so that SAVE and
   // SAVEPLOT keep the new points.
@@ -351,6 +353,7 @@ void MinMaxCommand(const std::string& command, bool& handled) {
   // The search needs the mode before the model is set up: solved first, the
   // free independent variables would count as underspecified.
   MinMaxActive = true;
+  UncertaintyActive = false;
   CompileOnlyMode = false;
   CheckOnlyMode = false;
   if (tableForm) {
@@ -428,7 +431,8 @@ void UncertaintyCommand(const std::string& command, bool& handled) {
   if (ChooseUncertaintyVariables(calculated, measured, false) == UncertaintyChoice::Accepted)
     PropagateSingleUncertainty();
   ClearUncertaintyMarks();
-  UncertaintyActive = false;
+  // The mode stays on: the results are up for SAVESOL, the Solution window
+  // and the reports until another calculation command clears it.
   if (ErrorState > 0) return;
   if (!ExportDirectiveList.empty()) ExportDirective(0, ExportDirectiveList);
 }

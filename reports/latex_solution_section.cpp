@@ -15,6 +15,7 @@
 #include "core/solution_format_codes.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
+#include "core/variable_comments.h"
 #include "core/windows/solution_window.h"
 #include "reports/latex_call_passes.h"
 #include "reports/latex_line_writer.h"
@@ -371,7 +372,7 @@ void WriteKeyVariables(const LatexReportOptions& options, std::string& out) {
     out += VariableEntry(v, v.Name, 0, options);
     out += " & \r\n";
     const std::string comment =
-        n < static_cast<std::int32_t>(KeyVariableTexts.size()) ? KeyVariableTexts[n] : "";
+        n < static_cast<std::int32_t>(VariableComments.size()) ? VariableComments[n] : "";
     bool math = false;
     for (char c : comment) {
       if (c == '_' && !math) {

@@ -21,6 +21,7 @@
 #include "bench/ratio_reporter.h"
 #include "core/model.h"
 #include "core/program_flags.h"
+#include "core/variable_comments.h"
 #include "windows/solution/key_variables.h"
 #include "windows/solution/qt/solution_form.h"
 
@@ -67,10 +68,10 @@ void Repaint(benchmark::State& state) {
 
 // Every variable a key variable with a two-line comment.
 void MakeKeyVariables() {
-  zol::KeyVariableTexts.assign(static_cast<std::size_t>(zol::MainBlock->NVars) + 1, {});
+  zol::VariableComments.assign(static_cast<std::size_t>(zol::MainBlock->NVars) + 1, {});
   for (std::int32_t n = 1; n <= zol::MainBlock->NVars; ++n) {
     zol::MainBlock->Var(n)->KeyVarNo = static_cast<zol::SmallInt>(n);
-    zol::KeyVariableTexts[static_cast<std::size_t>(n)] =
+    zol::VariableComments[static_cast<std::size_t>(n)] =
         "the length of part " + std::to_string(n) + "|as measured on the drawing";
   }
 }

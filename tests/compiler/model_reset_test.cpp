@@ -11,6 +11,7 @@
 #include "core/messages.h"
 #include "core/model_status.h"
 #include "core/settings.h"
+#include "core/variable_comments.h"
 #include "tables/parametric_run.h"
 #include "tables/table_store.h"
 #include "tests/support/solve_text.h"
@@ -75,13 +76,13 @@ TEST(ResetModel, RestoresTheStoredSettingsButNotTheEquationFont) {
 
 TEST(ResetModel, RunsEveryPerModelReset) {
   NeedSecondPass = RecompileAll = RebuildRoutines = ConstantValueChanged = true;
-  KeyVariableTexts.push_back("x");
+  VariableComments.push_back("x");
   ParametricColumnVars = {1, 2};
   modelResets = 0;
   ResetModel();
   EXPECT_EQ(modelResets, 1);
   EXPECT_FALSE(NeedSecondPass || RecompileAll || RebuildRoutines || ConstantValueChanged);
-  EXPECT_TRUE(KeyVariableTexts.empty());
+  EXPECT_TRUE(VariableComments.empty());
   EXPECT_TRUE(ParametricColumnVars.empty());
 }
 

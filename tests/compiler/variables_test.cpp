@@ -7,6 +7,7 @@
 #include "core/model.h"
 #include "core/string_pool.h"
 #include "core/settings.h"
+#include "core/variable_comments.h"
 #include "core/variable_lookup.h"
 
 namespace zol {
@@ -60,7 +61,7 @@ TEST(CreateVariable, TakesTheDefaultsOfTheFirstLetter) {
     EXPECT_EQ(1, text.Value) << name;
     EXPECT_EQ(1, text.Guess) << name;
   }
-  EXPECT_EQ(static_cast<size_t>(MainBlock->NVars + 1), KeyVariableTexts.size());
+  EXPECT_EQ(static_cast<size_t>(MainBlock->NVars + 1), VariableComments.size());
 }
 
 TEST(CreateVariable, ArrayElementsFollowTheirSiblingAndTemplate) {

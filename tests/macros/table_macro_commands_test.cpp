@@ -19,6 +19,7 @@
 #include "core/progress_window.h"
 #include "core/user_interface.h"
 #include "core/windows/parametric_table_window.h"
+#include "files/solution_text.h"
 #include "macros/window_commands.h"
 #include "solver/minmax_settings.h"
 #include "tables/table_insert.h"
@@ -282,6 +283,13 @@ TEST_F(TableMacroCommands, Uncertainty) {
   ASSERT_EQ(ErrorState, 0);
   EXPECT_NE(Read("u.txt").find("uA=0.08485 \r\n"), std::string::npos) << Read("u.txt");
   EXPECT_NEAR(test::MainVariable("A")->Uncertainty, 0.0848528137L, 1E-9L);
+  EXPECT_TRUE(UncertaintyResultsShown());  // the results stay up after the command
+  // A table solved next takes the mode down and solves each run as usual.
+  const test::MacroRun table =
+      RunOn(model, "UNCERTAINTY A L A0.02 W A0.03\nNEWTABLE 'T' 2 A\nSOLVETABLE 'T'");
+  ASSERT_EQ(ErrorState, 0) << LastBodyLine(table);
+  EXPECT_FALSE(UncertaintyActive);
+  for (const Extended a : ColumnValues(ParametricKind, 1)) EXPECT_NEAR(a, 6, 1E-12L);
 
   RunOn(model, "UNCERTAINTY A L R0.01");
   EXPECT_EQ(ErrorState, 0);

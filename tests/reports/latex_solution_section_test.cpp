@@ -15,6 +15,7 @@
 #include "core/settings.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
+#include "core/variable_comments.h"
 #include "core/windows/solution_window.h"
 #include "solver/single_unknown.h"
 #include "tests/support/fixture.h"
@@ -175,10 +176,10 @@ TEST_F(LatexSolutionTest, ChosenTabs) {
   Var("x2").KeyVarNo = 2;
   Var("y1").KeyVarNo = 3;
   Var("y1").Show = 0;  // hidden: not a key variable of the report
-  KeyVariableTexts[FindVariable("T_in")] = "T_in|inlet";
-  KeyVariableTexts[FindVariable("x2")] = "x T_in";
+  VariableComments[FindVariable("T_in")] = "T_in|inlet";
+  VariableComments[FindVariable("x2")] = "x T_in";
   Var("w1").KeyVarNo = 4;
-  KeyVariableTexts[FindVariable("w1")] = "50% & up, C:\\w";
+  VariableComments[FindVariable("w1")] = "50% & up, C:\\w";
   window.tabs = {{0, "Main", true}, {s, "S", true},  {b, "B", true},
                  {-p, "P", true},   {-g, "G", true}, {991, "Key Variables", true},
                  {999, "U", false}};

@@ -7,6 +7,7 @@
 #include "core/global_reset.h"
 #include "core/program_flags.h"
 #include "core/text_helpers.h"
+#include "core/variable_comments.h"
 #include "core/variable_lookup.h"
 #include "core/windows/solution_window.h"
 #include "units/equation_unit_check.h"
@@ -151,8 +152,8 @@ void FormatSolnForm::Activate() {
 }
 
 std::string FormatSolnForm::KeyComment() const {
-  if (VarNo < 0 || VarNo >= static_cast<std::int32_t>(KeyVariableTexts.size())) return {};
-  return Replaced(KeyVariableTexts[static_cast<std::size_t>(VarNo)], "|", "\r\n");
+  if (VarNo < 0 || VarNo >= static_cast<std::int32_t>(VariableComments.size())) return {};
+  return Replaced(VariableComments[static_cast<std::size_t>(VarNo)], "|", "\r\n");
 }
 
 std::string FormatSolnForm::Caption() const {
@@ -208,8 +209,8 @@ void FormatSolnForm::KeyVariableClick(bool checked) {
   MemoVisible = checked;
   if (!checked) return;
   // A list too short for the variable grows; the other comments stay.
-  if (VarNo >= static_cast<std::int32_t>(KeyVariableTexts.size()) && MainBlock)
-    KeyVariableTexts.resize(
+  if (VarNo >= static_cast<std::int32_t>(VariableComments.size()) && MainBlock)
+    VariableComments.resize(
         static_cast<std::size_t>(std::max<std::int32_t>(MainBlock->NVars, VarNo)) + 1);
   MemoText = KeyComment();
 }
@@ -256,11 +257,11 @@ void FormatSolnForm::ApplyToBlockVariables() {
       v->KeyVarNo = static_cast<SmallInt>(KeyVariableCount() + 1);
   }
   if (inMain && v->KeyVarNo > 0) {
-    if (static_cast<std::int32_t>(KeyVariableTexts.size()) <= VarNo)
-      KeyVariableTexts.resize(static_cast<std::size_t>(VarNo) + 1);
+    if (static_cast<std::int32_t>(VariableComments.size()) <= VarNo)
+      VariableComments.resize(static_cast<std::size_t>(VarNo) + 1);
     std::string memo = Replaced(MemoText, "\r\n", "|");
     std::replace(memo.begin(), memo.end(), '\n', '|');
-    KeyVariableTexts[static_cast<std::size_t>(VarNo)] = memo;
+    VariableComments[static_cast<std::size_t>(VarNo)] = memo;
   }
 
   // The other selected variables take what the dialog changed.

@@ -5,6 +5,7 @@
 
 #include "core/model.h"
 #include "core/text_helpers.h"
+#include "core/variable_comments.h"
 
 namespace zol {
 
@@ -75,8 +76,8 @@ void MoveKeyVariable(int from, int to) {
 }
 
 std::string KeyVariableComment(std::int32_t n) {
-  if (n < 0 || n >= static_cast<std::int32_t>(KeyVariableTexts.size())) return {};
-  return KeyVariableTexts[static_cast<std::size_t>(n)];
+  if (n < 0 || n >= static_cast<std::int32_t>(VariableComments.size())) return {};
+  return VariableComments[static_cast<std::size_t>(n)];
 }
 
 std::vector<std::string> WrapKeyComment(const std::string& comment, int width,

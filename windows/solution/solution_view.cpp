@@ -765,6 +765,8 @@ struct SolutionView::Pass {
     const bool uncertaintyTab = tab != nullptr && tab->Object == UncertaintyResultsTabObject;
     if (printing && (view.TabName == "Main" || keyTab)) {
       Advance();
+      // Without the unit-check line the key list starts a line lower.
+      if (keyTab && !FormatInfo.AutoCheckUnits) Advance();
       canvas.WriteStr(0, line, 0, BoldText, keyTab ? "KEY VARIABLES" : "SOLUTION");
     }
     if (keyTab) {

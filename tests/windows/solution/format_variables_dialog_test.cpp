@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/program_flags.h"
+#include "core/variable_comments.h"
 #include "tests/support/solve_text.h"
 #include "units/equation_unit_check.h"
 
@@ -153,16 +154,16 @@ TEST(FormatSolnForm, KeyVariables) {
   ASSERT_EQ(1, KeyVariableCount());
   FormatSolnForm form = OpenOn("X");
   EXPECT_FALSE(form.MemoVisible);
-  KeyVariableTexts = {"kept"};  // too short: it grows, keeping what it held
+  VariableComments = {"kept"};  // too short: it grows, keeping what it held
   form.KeyVariableClick(true);
   EXPECT_TRUE(form.MemoVisible);
-  EXPECT_EQ("kept", KeyVariableTexts[0]);
-  EXPECT_EQ(4u, KeyVariableTexts.size());
+  EXPECT_EQ("kept", VariableComments[0]);
+  EXPECT_EQ(4u, VariableComments.size());
   form.MemoText = "first\r\nsecond";
   form.Apply();
   EXPECT_EQ(2, Main("X").KeyVarNo);
   EXPECT_EQ(2, KeyVariableCount());
-  EXPECT_EQ("first|second", KeyVariableTexts[FindVariable("X")]);
+  EXPECT_EQ("first|second", VariableComments[FindVariable("X")]);
   FormatSolnForm again = OpenOn("X", "Key Variables");
   EXPECT_TRUE(again.KeyChecked);
   EXPECT_EQ("first\r\nsecond", again.MemoText);

@@ -13,6 +13,7 @@
 #include "core/equation_fonts.h"
 #include "core/settings.h"
 #include "core/print_job.h"
+#include "core/variable_comments.h"
 #include "files/document_reader.h"
 #include "files/document_writer.h"
 #include "windows/solution/format_variables_dialog.h"
@@ -30,9 +31,9 @@ class KeyVariablesTest : public test::SolutionPass {
   void SetUp() override {
     SolutionPass::SetUp();
     DoUnderlineKeyVars = false;
-    KeyVariableTexts.clear();
+    VariableComments.clear();
   }
-  void TearDown() override { KeyVariableTexts.clear(); }
+  void TearDown() override { VariableComments.clear(); }
   VariableRec& Var(const std::string& name) {
     CurrentBlock = MainBlock;
     return *MainBlock->Var(FindVariable(name));
@@ -40,8 +41,8 @@ class KeyVariablesTest : public test::SolutionPass {
   void Comment(const std::string& name, const std::string& text) {
     CurrentBlock = MainBlock;
     const auto n = static_cast<std::size_t>(FindVariable(name));
-    if (KeyVariableTexts.size() <= n) KeyVariableTexts.resize(n + 1);
-    KeyVariableTexts[n] = text;
+    if (VariableComments.size() <= n) VariableComments.resize(n + 1);
+    VariableComments[n] = text;
   }
   // Activation, the Key Variables tab chosen, one paint width pixels wide.
   void PaintKeyTab(int width = 600) {
@@ -158,6 +159,18 @@ TEST_F(KeyVariablesTest, PrintedUnderItsOwnHeading) {
   for (const test::PrintedItem& item : PrintedSheet())
     if (item.Y > 3 * PrintLineHeight) texts.push_back(item.Text);
   EXPECT_EQ((std::vector<std::string>{"KEY VARIABLES", "W = 3 ", "A = 6 ", "area"}), texts);
+
+  // Without unit checking the heading comes one line lower.
+  const bool checking = FormatInfo.AutoCheckUnits;
+  const auto headingY = [&](bool check) {
+    FormatInfo.AutoCheckUnits = check;
+    for (const test::PrintedItem& item : PrintedSheet())
+      if (item.Text == "KEY VARIABLES") return item.Y;
+    return -1;
+  };
+  const int withUnits = headingY(true);
+  EXPECT_EQ(withUnits + PrintLineHeight, headingY(false));
+  FormatInfo.AutoCheckUnits = checking;
 }
 
 TEST_F(KeyVariablesTest, DraggedAboveTheFirstGoesFirst) {
@@ -199,29 +212,73 @@ TEST_F(KeyVariablesTest, DraggedAboveTheFirstGoesFirst) {
   EXPECT_EQ(1, Var("a").KeyVarNo);
 }
 
-// The corpus document key_variables.zol: keys 5, 2 and 9 on a, b and c,
-// marked through the format dialog's Apply and saved (written anew with
-// ZOL_UPDATE_MODELS=1), then read back.  The document keeps no comments.
-TEST_F(KeyVariablesTest, CorpusDocumentKeepsTheKeys) {
+// The corpus document key_variables.zol: keys 5, 2 and 9 and comments on a,
+// b and c, typed into the format dialog, applied and saved (written anew
+// with ZOL_UPDATE_MODELS=1), then read back: the tab and its copy show the
+// comments the document kept.
+TEST_F(KeyVariablesTest, CorpusDocumentKeepsKeysAndComments) {
   const std::string path = ZOL_SOURCE_DIR "/tests/models/key_variables.files/key_variables.zol";
-  const std::vector<std::pair<const char*, SmallInt>> keys{{"a", 5}, {"b", 2}, {"c", 9}};
+  struct Key {
+    const char* name;
+    SmallInt key;
+    const char* typed;  // as the memo holds it
+    const char* kept;   // as the document keeps it
+  };
+  const std::vector<Key> keys{{"a", 5, "first value", "first value"},
+                              {"b", 2, "three times a\r\nsecond line", "three times a|second line"},
+                              {"c", 9, "sum", "sum"}};
   if (std::getenv("ZOL_UPDATE_MODELS") != nullptr) {
     test::SolveText("a = 2\r\nb = 3*a\r\nc = a + b\r\nd = c/2");
     ASSERT_EQ(0, ErrorState);
-    for (const auto& [name, key] : keys) {
+    for (const Key& k : keys) {
       FormatSolnForm form;
       CurrentBlock = MainBlock;
-      form.VarNo = FindVariable(name);
+      form.VarNo = FindVariable(k.name);
       form.Activate();
       form.KeyVariableClick(true);
+      form.MemoText = k.typed;
       form.Apply();
     }
-    for (const auto& [name, key] : keys) Var(name).KeyVarNo = key;
+    for (const Key& k : keys) Var(k.name).KeyVarNo = k.key;
     ASSERT_TRUE(SaveDocument(path));
   }
+  VariableComments.clear();
   ASSERT_TRUE(OpenModelFile(false, path));
-  for (const auto& [name, key] : keys) EXPECT_EQ(key, Var(name).KeyVarNo) << name;
+  for (const Key& k : keys) {
+    EXPECT_EQ(k.key, Var(k.name).KeyVarNo) << k.name;
+    EXPECT_EQ(k.kept, KeyVariableComment(FindVariable(k.name))) << k.name;
+  }
   EXPECT_EQ(0, Var("d").KeyVarNo);
+  // Solved again as opened, the tab shows the kept comments.
+  test::SolveText(EquationsText);
+  ASSERT_EQ(0, ErrorState);
+  PaintKeyTab();
+  EXPECT_EQ((std::vector<std::string>{"three times a", "second line", "first value", "sum"}),
+            CommentLines());
+  EXPECT_EQ(
+      "Key Variables\r\nb=6 \tthree times a|second line\r\na=2 \tfirst value\r\n"
+      "c=8 \tsum\r\n",
+      SolutionClipboardText("Key Variables", 1));
+}
+
+// A comment typed into the format dialog is the one the document saves.
+TEST_F(KeyVariablesTest, DialogCommentSurvivesSaveAndOpen) {
+  const std::string path = ::testing::TempDir() + "key_comment.zol";
+  test::SolveText("L = 2\r\nW = 3\r\nA = L*W");
+  FormatSolnForm form;
+  CurrentBlock = MainBlock;
+  form.VarNo = FindVariable("A");
+  form.Activate();
+  form.KeyVariableClick(true);
+  form.MemoText = "area";
+  form.Apply();
+  ASSERT_TRUE(SaveDocument(path));
+  VariableComments.clear();
+  ASSERT_TRUE(OpenModelFile(false, path));
+  EXPECT_EQ("area", KeyVariableComment(FindVariable("A")));
+  form.VarNo = FindVariable("A");
+  form.Activate();
+  EXPECT_EQ("area", form.MemoText);
 }
 
 }  // namespace
