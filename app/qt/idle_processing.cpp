@@ -28,6 +28,10 @@ void TZOL_D::Idle() {
   // The caption's changed-model mark follows every edit, with or without a
   // front window or the tool bar.
   SetCaption();
+  // The Windows items' shortcuts (Ctrl+Y, Ctrl+1, ...) work as soon as
+  // their window exists, before the menu is first opened.
+  const WindowsMenuState windows = OpenWindowsMenu(MacroWindow() != nullptr);
+  if (!(windows == windowsState_)) ApplyWindowsMenu(windows);
   FrontWindow = dynamic_cast<TGForm*>(area_->activeSubWindow());
   if (FrontWindow == nullptr) return;
   // The Edit items' shortcuts act on their states, tool bar or not.

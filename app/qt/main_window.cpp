@@ -109,8 +109,9 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
   ConnectHelpMenu(*this, menu_);
   Book = std::make_unique<TBookMenu>(*this);
   connect(menu_.loadTextbook, &QAction::triggered, this, [this] { Book->LoadTextbook1Click(); });
-  connect(menu_.unitConversionInfo, &QAction::triggered, this,
-          [this] { OpenUnitConversionInfo(this); });
+  connect(menu_.unitConversionInfo, &QAction::triggered, this, [this] {
+    if (!CalculateStopRequested()) OpenUnitConversionInfo(this);
+  });
   ConnectCalculateCommands();
   ConnectOptionsCommands();
   ConnectTableCommands();

@@ -183,6 +183,9 @@ class TZOL_D : public QMainWindow {
   bool FrontIsPlot() const;
   // A Windows item's sub-menu as the menu model gives it.
   void SetSubMenu(QAction* action, const WindowMenuItem& item, void (*handler)(std::int32_t));
+  // The Windows items as the menu model gives them, kept so that the idle
+  // pass rebuilds the sub-menus only when the windows change.
+  void ApplyWindowsMenu(const WindowsMenuState& state);
   void ApplySearchItems(const SearchMenuState& state);
   void VariableHint(TOwnerDrawMemo& editor);
 
@@ -191,6 +194,7 @@ class TZOL_D : public QMainWindow {
   std::array<TGForm*, WindowSlotCount> forms_{};
   TAddHelpDlg* warnings_ = nullptr;
   std::string lastCaption_;
+  WindowsMenuState windowsState_;
   // What opening a document shows on the main window.
   class Shell : public MainWindowShell {
    public:

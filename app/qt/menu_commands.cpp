@@ -261,8 +261,10 @@ void TZOL_D::SetSubMenu(QAction* action, const WindowMenuItem& item,
   action->setMenu(menu);
 }
 
-void TZOL_D::Window1Click() {
-  const WindowsMenuState state = OpenWindowsMenu(MacroWindow() != nullptr);
+void TZOL_D::Window1Click() { ApplyWindowsMenu(OpenWindowsMenu(MacroWindow() != nullptr)); }
+
+void TZOL_D::ApplyWindowsMenu(const WindowsMenuState& state) {
+  windowsState_ = state;
   SetSubMenu(menu_.solution, state.solution, ShowSolutionWindow);
   // The Solution item shows its window also when it holds a sub-menu.
   if (QMenu* tabs = menu_.solution->menu())

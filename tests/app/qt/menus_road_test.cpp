@@ -247,6 +247,32 @@ TEST_F(MenusRoad, ANewUserMakesSolvesStoresAndRetrievesATable) {
   main->Menu().windows->close();
 }
 
+TEST_F(MenusRoad, WindowsShortcutsWorkBeforeTheMenuFirstOpens) {
+  EXPECT_FALSE(main->Menu().parametricTables->isEnabled());
+  main->ReadaFile(ZOL_SOURCE_DIR "/tests/models/param.zol");
+  TTableForm* form = FormOf(ParametricKind);
+  ASSERT_NE(form, nullptr);
+  form->Hide();
+  main->Idle();
+  QAction* item = main->Menu().parametricTables;
+  EXPECT_TRUE(item->isEnabled());
+  EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_1));
+  item->trigger();
+  EXPECT_TRUE(form->IsVisible);
+}
+
+TEST_F(MenusRoad, UnitConversionInfoDuringACalculationOnlyAsksItToStop) {
+  test::ModalAnswerer answer([](QWidget& modal) { modal.close(); });
+  CalcInProgress = true;
+  ErrorState = 0;
+  main->Menu().unitConversionInfo->setEnabled(true);
+  main->Menu().unitConversionInfo->trigger();
+  EXPECT_EQ(ErrorState, ErrUserCancelled);
+  EXPECT_EQ(answer.shown, 0);
+  CalcInProgress = false;
+  ErrorState = 0;
+}
+
 TEST_F(MenusRoad, TheOverlayItemOfAContourPlotIsASubMenu) {
   test::FakePlotWindow plot;
   plot.plots = {"Plot 1"};
