@@ -235,6 +235,11 @@ void TZOL_D::Shell::SetSaveItemText(const std::string& text) {
 }
 
 // The list outlives the current folder: it keeps the full name.
+bool TZOL_D::Shell::InsertDeleteVars(std::int32_t addAfterColumn) {
+  main_.InsertDeleteVars1Click(false, addAfterColumn);
+  return true;
+}
+
 void TZOL_D::Shell::DocumentOpened(const std::string& fullName) {
   RememberRecentFile(fullName);
   main_.FixFileNameList();

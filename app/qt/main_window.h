@@ -202,6 +202,7 @@ class TZOL_D : public QMainWindow {
     void ShowDocumentCaption(const std::string& fileName) override;
     void SetSaveItemText(const std::string& text) override;
     void DocumentOpened(const std::string& fullName) override;
+    bool InsertDeleteVars(std::int32_t addAfterColumn) override;
 
    private:
     TZOL_D& main_;

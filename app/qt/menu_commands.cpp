@@ -148,7 +148,8 @@ void TZOL_D::ConnectPlotCommands() {
     bool points = false;
     if (SelectPlot(points, FrontIsPlot()) == 1) ShowModifyAxisDialog(1, this);
   });
-  connect(menu_.showToolBar, &QAction::triggered, this, [] { ShowToolBar1Click(); });
+  connect(menu_.showToolBar, &QAction::triggered, this,
+          [this] { ShowToolBar1Click(FrontIsPlot()); });
   guarded(menu_.curveFit, [this] { ShowCurveFitDialog(this); });
   guarded(menu_.propertyPlot, [this] { ShowPropertyPlotDialog(this); });
   connect(menu_.plots, &QMenu::aboutToShow, this, [this] { Plot1Click(); });

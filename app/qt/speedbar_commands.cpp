@@ -75,7 +75,7 @@ void TZOL_D::ToolButtonClick(ToolButton button) {
     case ToolButton::NewTable: return NewParametricTable1Click();
     case ToolButton::NewPlot: ShowPlotSetup(false, false, false, this); return;
     case ToolButton::OverlayPlot: return OverlayPlot1Click();
-    case ToolButton::PlotToolBar: return ShowToolBar1Click();
+    case ToolButton::PlotToolBar: return ShowToolBar1Click(FrontIsPlot());
     case ToolButton::PropertyPlot: return ShowPropertyPlotDialog(this);
     case ToolButton::EquationsWindow: return ShowWindowItem(WindowItem::Equations);
     case ToolButton::SolutionWindow: return ShowWindowItem(WindowItem::Solution);
