@@ -28,6 +28,8 @@ class MainWindowShell {
   // main window runs its own command (new variables after addAfterColumn).
   // False: no main window took it.
   virtual bool InsertDeleteVars(std::int32_t /*addAfterColumn*/) { return false; }
+  // The Diagram window adds a text item.
+  virtual void AddDiagramText() {}
 };
 
 // The main window in force, or the stand-in that does nothing.

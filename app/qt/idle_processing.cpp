@@ -9,6 +9,8 @@
 #include "app/qt/main_window.h"
 #include "app/qt/speedbar.h"
 #include "app/shell_state.h"
+#include "app/table_plot_menus.h"
+#include "windows/pending_dialogs.h"
 #include "core/model.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
@@ -46,6 +48,9 @@ void TZOL_D::Idle() {
     SetItemEnabled(menu_.solution, SolutionCommandEnabled());
     SetItemEnabled(menu_.residuals, ResidualsCommandEnabled());
     SetItemEnabled(speedbar_->Button(ToolButton::ResidualsWindow), ResidualsCommandEnabled());
+    SetItemEnabled(speedbar_->Button(ToolButton::OverlayPlot), OverlayPlotAvailable());
+    SetItemEnabled(speedbar_->Button(ToolButton::FunctionInfo),
+                   DialogOpenerRegistered(PendingDialog::FunctionInfo));
     // A Parametric table made since the Calculate menu last opened (and
     // disabled them): F3, F5 and F7 work again.
     if (WindowOpen<ParametricTableWindow>()) {

@@ -141,6 +141,9 @@ class TZOL_D : public QMainWindow {
   void Window1Click();
   // Overlay Plot (and its sub-menu's "Overlay X-Y plot").
   void OverlayPlot1Click();
+  // A text item for the Diagram window: the model is compiled for the
+  // dialog, the editor's undo history emptied and SolveSucceeded kept.
+  void AddDiagramText1Click();
   // The Options menu's Show Diagram Tool Bar.
   void ShowDiagramToolBarClick();
   // The Calculator: made on first use, then shown again.
@@ -203,6 +206,7 @@ class TZOL_D : public QMainWindow {
     void SetSaveItemText(const std::string& text) override;
     void DocumentOpened(const std::string& fullName) override;
     bool InsertDeleteVars(std::int32_t addAfterColumn) override;
+    void AddDiagramText() override { main_.AddDiagramText1Click(); }
 
    private:
     TZOL_D& main_;
