@@ -135,7 +135,13 @@ TEST_F(MenusRoad, TheToolBarHoldsItsButtonsInGroups) {
   EXPECT_TRUE(Button(ToolButton::Copy)->isEnabled());
   EXPECT_EQ(Button(ToolButton::Cut)->isEnabled(), main->Menu().cut->isEnabled());
   EXPECT_EQ(Button(ToolButton::Paste)->isEnabled(), main->Menu().paste->isEnabled());
+  // Wide enough for all its buttons.
+  const QRect frame = main->geometry();
+  main->setWindowState(Qt::WindowNoState);
+  main->resize(1400, frame.height());
+  QApplication::processEvents();
   EXPECT_TRUE(test::SaveScreenshot(*main, "tool-bar"));
+  main->setGeometry(frame);
 
   // During a calculation a guarded button only asks it to stop; a window
   // button still works.
