@@ -15,6 +15,7 @@
 #include "app/qt/speedbar.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
+#include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/qt/qt_user_interface.h"
 #include "core/settings.h"
@@ -277,6 +278,36 @@ TEST_F(MenusRoad, UnitConversionInfoDuringACalculationOnlyAsksItToStop) {
   EXPECT_EQ(answer.shown, 0);
   CalcInProgress = false;
   ErrorState = 0;
+}
+
+TEST_F(MenusRoad, CommandsReachTheDialogsStillToComeThroughTheirOpeners) {
+  test::FakePlotWindow plot;
+  plot.plots = {"Plot 1"};
+  plot.first = FirstCurveKind::Plot3D;
+  plot.points3D = true;
+  WindowModel* kept = WindowTable[PlotWindowSlot];
+  SetWindow<PlotWindow>(&plot);
+  main->Plot1Click();
+  EXPECT_FALSE(main->Menu().modifyPlot->isEnabled());
+  {
+    test::RecordingOpeners openers({PendingDialog::ModifyPlot, PendingDialog::DiagramText});
+    main->Plot1Click();
+    main->Menu().modifyPlot->trigger();
+    ASSERT_EQ(openers.requests.size(), 1U);
+    EXPECT_TRUE(openers.requests[0].is3D);
+    EXPECT_EQ(plot.current, 1);
+
+    // The diagram text item: the undo history goes, the solution stays.
+    SetText("x = 1");
+    SolveSucceeded = true;
+    equations->Ring.Save(*equations->Editor);
+    equations->Ring.Save(*equations->Editor);
+    main->AddDiagramText1Click();
+    EXPECT_EQ(openers.requests.size(), 2U);
+    EXPECT_FALSE(equations->Ring.CanUndo());
+    EXPECT_TRUE(SolveSucceeded);
+  }
+  WindowTable[PlotWindowSlot] = kept;
 }
 
 TEST_F(MenusRoad, TheOverlayItemOfAContourPlotIsASubMenu) {

@@ -2,12 +2,12 @@
 
 #include "core/program_flags.h"
 #include "core/window_commands.h"
-#include "tables/table_store.h"
 #include "windows/tables/qt/delete_tables_dialog.h"
 #include "windows/tables/qt/insert_rows_dialog.h"
 #include "windows/tables/qt/new_table_dialog.h"
 #include "windows/tables/qt/solve_table_dialog.h"
 #include "windows/tables/table_dialog_windows.h"
+#include "windows/tables/table_window_commands.h"
 
 namespace zol {
 
