@@ -1,5 +1,6 @@
 #include "app/plots_menu.h"
 
+#include "app/windows_menu.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/program_flags.h"
@@ -8,11 +9,13 @@
 
 namespace zol {
 
-void ShowToolBar1Click() {
+void ShowToolBar1Click(bool plotInFront) {
   if (AnimationRunning || CalcInProgress) {
     ErrorState = ErrUserCancelled;
     return;
   }
+  bool points3D = false;
+  if (SelectPlot(points3D, plotInFront) != 1) return;
   PlotWindow& plots = WindowOf<PlotWindow>();
   if (plots.ToggleToolBar()) plots.ShowFocus();
 }

@@ -20,6 +20,7 @@
 #include "core/user_interface.h"
 #include "tables/lookup_file_io.h"
 #include "tables/table_block.h"
+#include "tables/table_model_links.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
 
@@ -130,8 +131,11 @@ StoredTableRead RetrieveStoredTable(const std::vector<std::uint8_t>& bytes,
   const std::int32_t width = in.GetInt32();
   const std::int32_t height = in.GetInt32();
   const std::size_t tablesBefore = TableLists[ParametricKind].size();
+  const MainVariablesMark variables = TableLinks().MarkMainVariables();
   ReadTableBlock(in, StoredParametricTarget, nullptr, static_cast<double>(version));
   if (ErrorState != 0 || TableLists[ParametricKind].size() == tablesBefore) {
+    // The columns may have named variables before the block failed.
+    TableLinks().RestoreMainVariables(variables);
     if (ErrorState == 0) SetError(ErrOpenFileUnexpected);
     ReportError(ErrorState, 0, 0, 0);
     ErrorState = 0;

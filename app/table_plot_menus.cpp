@@ -15,6 +15,7 @@
 #include "core/windows/plot_window.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
+#include "windows/pending_dialogs.h"
 
 namespace zol {
 
@@ -36,7 +37,8 @@ bool OpenTablesMenu(TablesMenuState& menu) {
       menu.insertDeleteRuns = menu.insertDeleteVars = menu.deleteParametric = parametric;
   const bool lookup = WindowOpen<LookupTableWindow>();
   menu.insertDeleteLookupRows = menu.insertDeleteLookupCols = menu.deleteLookup = lookup;
-  menu.linearRegression = menu.saveTable = AnyTableWindow();
+  menu.saveTable = AnyTableWindow();
+  menu.linearRegression = menu.saveTable && DialogOpenerRegistered(PendingDialog::LinearRegression);
   menu.newParametric = menu.retrieve = menu.newLookup = menu.openLookup = true;
   if (DistributableMode) {
     menu.newParametric = menu.retrieve = menu.store = menu.deleteParametric =
@@ -74,6 +76,12 @@ bool OpenCalculateMenu(CalculateMenuState& menu) {
   return true;
 }
 
+bool OverlayPlotAvailable() {
+  PlotWindow& plots = WindowOf<PlotWindow>();
+  return plots.PlotCount() == 0 || plots.FirstCurve() != FirstCurveKind::Plot3D ||
+         DialogOpenerRegistered(PendingDialog::XYZPlot);
+}
+
 bool OpenPlotsMenu(PlotsMenuState& menu, FrontWindowRef front) {
   if (CalculateStopRequested()) return false;
   PlotWindow& plots = WindowOf<PlotWindow>();
@@ -81,12 +89,15 @@ bool OpenPlotsMenu(PlotsMenuState& menu, FrontWindowRef front) {
   const FirstCurveKind first = hasTabs ? plots.FirstCurve() : FirstCurveKind::None;
   menu.newPlotWindow = AnyTableWindow();
   menu.propertyPlot = true;
-  menu.overlayPlot = hasTabs;
+  menu.overlayPlot = hasTabs && OverlayPlotAvailable();
   if (hasTabs) menu.overlaySubMenu = first == FirstCurveKind::Contour;
-  menu.modifyPlot = menu.modifyAxes = menu.deletePlotWindow = menu.curveFit = hasTabs;
+  menu.overlayContour = DialogOpenerRegistered(PendingDialog::OverlayContour);
+  menu.modifyAxes = menu.curveFit = hasTabs;
+  menu.modifyPlot = hasTabs && DialogOpenerRegistered(PendingDialog::ModifyPlot);
+  menu.deletePlotWindow = hasTabs && DialogOpenerRegistered(PendingDialog::DeletePlotWindow);
   if (first == FirstCurveKind::Plot3D) {
     menu.modifyAxes = false;
-    menu.modifyPlot = plots.Has3DPoints();
+    menu.modifyPlot = menu.modifyPlot && plots.Has3DPoints();
   }
   const bool plotInFront = hasTabs && front.tag == PlotWindowSlot + 1;
   if (plotInFront && first == FirstCurveKind::Plot3D) menu.curveFit = false;

@@ -1,7 +1,7 @@
 // The enabled states of the Tables, Calculate, Plots and Options menus, set
 // each time a menu opens from the windows that exist and the program's
-// state.  The Qt main window copies them onto its actions; items whose
-// dialogs are not there yet stay disabled there whatever the state says.
+// state.  The Qt main window copies them onto its actions.  Items whose
+// dialogs are not there yet (windows/pending_dialogs.h) stay disabled.
 #pragma once
 
 #include <string>
@@ -43,8 +43,14 @@ struct PlotsMenuState {
   // (a contour plot shown) instead of a command; kept until the menu opens
   // on a plot of another type.
   bool overlaySubMenu = false;
+  bool overlayContour = false;
   std::string showToolBar;
 };
+
+// Overlay Plot (menu item and tool button) can act: a 3-D plot is overlaid
+// in the X-Y-Z set-up, so not before that dialog is there.  Without a plot
+// the button opens an ordinary overlay.
+bool OverlayPlotAvailable();
 
 // The Plot window's tool bar state reads from the window in front.
 bool OpenPlotsMenu(PlotsMenuState& menu, FrontWindowRef front);

@@ -16,6 +16,7 @@ struct WindowSubItem {
   std::string caption;
   std::int32_t tag = 0;
   std::string shortcut;
+  bool operator==(const WindowSubItem&) const = default;
 };
 
 // An item that may open a sub-menu: with sub-items it is a sub-menu whose
@@ -24,6 +25,7 @@ struct WindowMenuItem {
   bool enabled = false;
   std::string shortcut;
   std::vector<WindowSubItem> subItems;
+  bool operator==(const WindowMenuItem&) const = default;
 };
 
 struct WindowsMenuState {
@@ -31,6 +33,7 @@ struct WindowsMenuState {
   bool residuals = false, arrays = false, integral = false, warnings = false, macroWindow = false,
        debug = false;
   std::string debugCaption = "Debug Window";
+  bool operator==(const WindowsMenuState&) const = default;
 };
 
 // Opening the Windows menu.  macroWindowExists: the main window holds a

@@ -4,6 +4,8 @@
 // again.
 #include "compiler/table_model_links.h"
 
+#include <algorithm>
+
 #include "compiler/equation_records.h"
 #include "compiler/variables.h"
 #include "core/error_state.h"
@@ -30,6 +32,34 @@ class CompilerTableLinks : public TableModelLinks {
     }
     CurrentBlock = block;
     return ErrorState > 0 ? 0 : n;
+  }
+
+  MainVariablesMark MarkMainVariables() override {
+    if (!MainBlock) return {};
+    return {MainBlock->NVars, MainBlock->NVarRefNo};
+  }
+
+  void RestoreMainVariables(const MainVariablesMark& mark) override {
+    BlockRec* const block = MainBlock;
+    if (!block) return;
+    for (std::int32_t n = block->NVarRefNo; n > mark.referenced; --n) {
+      const SmallInt v = block->VarRefNo[n];
+      if (v >= 1 && v <= block->NVars && block->Variable[v]) block->Variable[v]->InUse = 0;
+    }
+    block->NVarRefNo =
+        static_cast<SmallInt>(std::min<std::int32_t>(block->NVarRefNo, mark.referenced));
+    // Removed slots stay taken, so the probe runs of the other names hold.
+    for (std::int32_t v = block->NVars; v > mark.variables; --v) {
+      if (!block->Variable[v]) continue;
+      const auto known = block->VarNameSlotCache.find(block->Variable[v]->UCName);
+      if (known == block->VarNameSlotCache.end()) continue;
+      if (block->VarNameHash[known->second] == v) block->VarNameHash[known->second] = -1;
+      block->VarNameSlotCache.erase(known);
+    }
+    if (block->NVars > mark.variables) {
+      block->NVars = static_cast<SmallInt>(mark.variables);
+      block->Variable.resize(mark.variables + 1);
+    }
   }
 
   void MarkLookupEquations() override {

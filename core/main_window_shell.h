@@ -4,6 +4,7 @@
 // windows needs no code; the Qt main window installs its own.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace zol {
@@ -23,6 +24,12 @@ class MainWindowShell {
   virtual void ShowInstanceName() {}
   // A document was opened under its full name (the recent-file list).
   virtual void DocumentOpened(const std::string& /*fullName*/) {}
+  // Insert/Delete Variables asked from a Parametric column's pop-up: the
+  // main window runs its own command (new variables after addAfterColumn).
+  // False: no main window took it.
+  virtual bool InsertDeleteVars(std::int32_t /*addAfterColumn*/) { return false; }
+  // The Diagram window adds a text item.
+  virtual void AddDiagramText() {}
 };
 
 // The main window in force, or the stand-in that does nothing.

@@ -8,6 +8,11 @@
 
 namespace zol {
 
+// How far the main block's variables went at a moment.
+struct MainVariablesMark {
+  std::int32_t variables = 0, referenced = 0;
+};
+
 class TableModelLinks {
  public:
   virtual ~TableModelLinks() = default;
@@ -16,6 +21,10 @@ class TableModelLinks {
   // A Lookup table was saved: the compiled equations that read Lookup tables
   // get their texts marked.
   virtual void MarkLookupEquations() {}
+  // The main block's variables now, and forgetting those made since (a
+  // stored table that was refused after its columns named them).
+  virtual MainVariablesMark MarkMainVariables() { return {}; }
+  virtual void RestoreMainVariables(const MainVariablesMark& /*mark*/) {}
 };
 
 void SetTableModelLinks(TableModelLinks* handler);

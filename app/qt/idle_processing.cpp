@@ -9,6 +9,8 @@
 #include "app/qt/main_window.h"
 #include "app/qt/speedbar.h"
 #include "app/shell_state.h"
+#include "app/table_plot_menus.h"
+#include "windows/pending_dialogs.h"
 #include "core/model.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
@@ -28,6 +30,10 @@ void TZOL_D::Idle() {
   // The caption's changed-model mark follows every edit, with or without a
   // front window or the tool bar.
   SetCaption();
+  // The Windows items' shortcuts (Ctrl+Y, Ctrl+1, ...) work as soon as
+  // their window exists, before the menu is first opened.
+  const WindowsMenuState windows = OpenWindowsMenu(MacroWindow() != nullptr);
+  if (!(windows == windowsState_)) ApplyWindowsMenu(windows);
   FrontWindow = dynamic_cast<TGForm*>(area_->activeSubWindow());
   if (FrontWindow == nullptr) return;
   // The Edit items' shortcuts act on their states, tool bar or not.
@@ -42,6 +48,9 @@ void TZOL_D::Idle() {
     SetItemEnabled(menu_.solution, SolutionCommandEnabled());
     SetItemEnabled(menu_.residuals, ResidualsCommandEnabled());
     SetItemEnabled(speedbar_->Button(ToolButton::ResidualsWindow), ResidualsCommandEnabled());
+    SetItemEnabled(speedbar_->Button(ToolButton::OverlayPlot), OverlayPlotAvailable());
+    SetItemEnabled(speedbar_->Button(ToolButton::FunctionInfo),
+                   DialogOpenerRegistered(PendingDialog::FunctionInfo));
     // A Parametric table made since the Calculate menu last opened (and
     // disabled them): F3, F5 and F7 work again.
     if (WindowOpen<ParametricTableWindow>()) {

@@ -109,8 +109,9 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
   ConnectHelpMenu(*this, menu_);
   Book = std::make_unique<TBookMenu>(*this);
   connect(menu_.loadTextbook, &QAction::triggered, this, [this] { Book->LoadTextbook1Click(); });
-  connect(menu_.unitConversionInfo, &QAction::triggered, this,
-          [this] { OpenUnitConversionInfo(this); });
+  connect(menu_.unitConversionInfo, &QAction::triggered, this, [this] {
+    if (!CalculateStopRequested()) OpenUnitConversionInfo(this);
+  });
   ConnectCalculateCommands();
   ConnectOptionsCommands();
   ConnectTableCommands();
@@ -234,6 +235,11 @@ void TZOL_D::Shell::SetSaveItemText(const std::string& text) {
 }
 
 // The list outlives the current folder: it keeps the full name.
+bool TZOL_D::Shell::InsertDeleteVars(std::int32_t addAfterColumn) {
+  main_.InsertDeleteVars1Click(false, addAfterColumn);
+  return true;
+}
+
 void TZOL_D::Shell::DocumentOpened(const std::string& fullName) {
   RememberRecentFile(fullName);
   main_.FixFileNameList();

@@ -141,6 +141,9 @@ class TZOL_D : public QMainWindow {
   void Window1Click();
   // Overlay Plot (and its sub-menu's "Overlay X-Y plot").
   void OverlayPlot1Click();
+  // A text item for the Diagram window: the model is compiled for the
+  // dialog, the editor's undo history emptied and SolveSucceeded kept.
+  void AddDiagramText1Click();
   // The Options menu's Show Diagram Tool Bar.
   void ShowDiagramToolBarClick();
   // The Calculator: made on first use, then shown again.
@@ -183,6 +186,9 @@ class TZOL_D : public QMainWindow {
   bool FrontIsPlot() const;
   // A Windows item's sub-menu as the menu model gives it.
   void SetSubMenu(QAction* action, const WindowMenuItem& item, void (*handler)(std::int32_t));
+  // The Windows items as the menu model gives them, kept so that the idle
+  // pass rebuilds the sub-menus only when the windows change.
+  void ApplyWindowsMenu(const WindowsMenuState& state);
   void ApplySearchItems(const SearchMenuState& state);
   void VariableHint(TOwnerDrawMemo& editor);
 
@@ -191,6 +197,7 @@ class TZOL_D : public QMainWindow {
   std::array<TGForm*, WindowSlotCount> forms_{};
   TAddHelpDlg* warnings_ = nullptr;
   std::string lastCaption_;
+  WindowsMenuState windowsState_;
   // What opening a document shows on the main window.
   class Shell : public MainWindowShell {
    public:
@@ -198,6 +205,8 @@ class TZOL_D : public QMainWindow {
     void ShowDocumentCaption(const std::string& fileName) override;
     void SetSaveItemText(const std::string& text) override;
     void DocumentOpened(const std::string& fullName) override;
+    bool InsertDeleteVars(std::int32_t addAfterColumn) override;
+    void AddDiagramText() override { main_.AddDiagramText1Click(); }
 
    private:
     TZOL_D& main_;

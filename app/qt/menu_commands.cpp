@@ -14,7 +14,13 @@
 #include "app/table_plot_menus.h"
 #include "app/windows_menu.h"
 #include "compiler/compile_state.h"
+#include "plot/plot_list.h"
+#include "windows/pending_dialogs.h"
+#include "windows/equations/array_editor.h"
 #include "core/error_state.h"
+#include "core/held_value.h"
+#include "core/model.h"
+#include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/windows/diagram_window.h"
 #include "core/windows/plot_window.h"
@@ -74,6 +80,7 @@ void TZOL_D::ConnectTableCommands() {
   guarded(menu_.insertDeleteLookupCols, [this] { OpenInsertDeleteLookupColumns(this); });
   guarded(menu_.deleteLookupTable, [this] { OpenDeleteTables(this, LookupKind); });
   guarded(menu_.saveTable, [] { OpenSaveTableDialog(); });
+  guarded(menu_.linearRegression, [] { OpenPendingDialog(PendingDialog::LinearRegression); });
   connect(menu_.tables, &QMenu::aboutToShow, this, [this] { Tables1Click(); });
   connect(menu_.calculate, &QMenu::aboutToShow, this, [this] { Calculate1Click(); });
 }
@@ -109,8 +116,7 @@ void TZOL_D::Tables1Click() {
   SetItemEnabled(menu_.insertDeleteLookupCols, s.insertDeleteLookupCols);
   SetItemEnabled(menu_.deleteLookupTable, s.deleteLookup);
   SetItemEnabled(menu_.saveTable, s.saveTable);
-  // The regression dialog is not there yet.
-  SetItemEnabled(menu_.linearRegression, false);
+  SetItemEnabled(menu_.linearRegression, s.linearRegression);
   SetItemEnabled(menu_.solveTable, s.solveTable);
   SetItemEnabled(menu_.minMaxTable, s.minMaxTable);
   SetItemEnabled(menu_.parametricTables, s.parametricTables);
@@ -143,12 +149,26 @@ void TZOL_D::ConnectPlotCommands() {
           [this] { ShowPlotSetup(false, true, false, this); });
   guarded(menu_.overlayPlot, [this] { OverlayPlot1Click(); });
   guarded(menu_.overlayXY, [this] { OverlayPlot1Click(); });
+  guarded(menu_.overlayContour, [] { OpenPendingDialog(PendingDialog::OverlayContour); });
+  connect(menu_.contourPlot, &QAction::triggered, this,
+          [] { OpenPendingDialog(PendingDialog::XYZPlot); });
+  guarded(menu_.modifyPlot, [this] {
+    DialogRequest request;
+    if (SelectPlot(request.is3D, FrontIsPlot()) == 1)
+      OpenPendingDialog(PendingDialog::ModifyPlot, request);
+  });
+  // The dialog lists the plots as stored: the working copy goes in first.
+  guarded(menu_.deletePlotWindow, [] {
+    MPRFreshen(WindowOf<PlotWindow>().CurrentPlotNumber());
+    OpenPendingDialog(PendingDialog::DeletePlotWindow);
+  });
   // Modify Axes: the lower X axis of the plot shown, while there is one.
   guarded(menu_.modifyAxes, [this] {
     bool points = false;
     if (SelectPlot(points, FrontIsPlot()) == 1) ShowModifyAxisDialog(1, this);
   });
-  connect(menu_.showToolBar, &QAction::triggered, this, [] { ShowToolBar1Click(); });
+  connect(menu_.showToolBar, &QAction::triggered, this,
+          [this] { ShowToolBar1Click(FrontIsPlot()); });
   guarded(menu_.curveFit, [this] { ShowCurveFitDialog(this); });
   guarded(menu_.propertyPlot, [this] { ShowPropertyPlotDialog(this); });
   connect(menu_.plots, &QMenu::aboutToShow, this, [this] { Plot1Click(); });
@@ -158,11 +178,14 @@ bool TZOL_D::FrontIsPlot() const { return Front().tag == PlotWindowSlot + 1; }
 
 void TZOL_D::OverlayPlot1Click() {
   PlotWindow& plots = WindowOf<PlotWindow>();
-  if (plots.PlotCount() == 0) return;
+  // Without a plot (the tool button) an ordinary overlay.
   plots.SetCurrentPlotNumber(plots.SelectedTab() + 1);
-  const FirstCurveKind first = plots.FirstCurve();
-  // A 3-D curve is overlaid in the X-Y-Z set-up, which is not there yet.
-  if (first == FirstCurveKind::Plot3D) return;
+  const FirstCurveKind first = plots.PlotCount() > 0 ? plots.FirstCurve() : FirstCurveKind::None;
+  if (first == FirstCurveKind::Plot3D) {
+    DialogRequest request;
+    request.isOverlay = true;
+    return OpenPendingDialog(PendingDialog::XYZPlot, request);
+  }
   ShowPlotSetup(false, first == FirstCurveKind::Polar, true, this);
 }
 
@@ -176,13 +199,20 @@ void TZOL_D::Plot1Click() {
     menu_.overlayPlot->setMenu(s.overlaySubMenu ? menu_.overlayMenu : nullptr);
   SetItemEnabled(menu_.modifyAxes, s.modifyAxes);
   SetItemEnabled(menu_.curveFit, s.curveFit);
-  // The Modify Plot and Delete Plot Window dialogs are not there yet.
-  SetItemEnabled(menu_.modifyPlot, false);
-  SetItemEnabled(menu_.deletePlotWindow, false);
+  SetItemEnabled(menu_.overlayContour, s.overlayContour);
+  SetItemEnabled(menu_.contourPlot, DialogOpenerRegistered(PendingDialog::XYZPlot));
+  SetItemEnabled(menu_.modifyPlot, s.modifyPlot);
+  SetItemEnabled(menu_.deletePlotWindow, s.deletePlotWindow);
   SetItemCaption(menu_.showToolBar, s.showToolBar);
 }
 
 void TZOL_D::ConnectInformationCommands() {
+  connect(menu_.functionInfo, &QAction::triggered, this, [] {
+    if (!CalculateStopRequested()) OpenPendingDialog(PendingDialog::FunctionInfo);
+  });
+  connect(menu_.constants, &QAction::triggered, this, [] {
+    if (!CalculateStopRequested()) OpenPendingDialog(PendingDialog::Constants);
+  });
   connect(menu_.defaultInfo, &QAction::triggered, this, [this] {
     if (!CalculateStopRequested()) OpenDefaultInfo(this);
   });
@@ -199,8 +229,22 @@ void TZOL_D::Options1Click() {
   SetItemEnabled(menu_.stopCriteria, s.stopCriteria);
   SetItemEnabled(menu_.preferences, s.preferences);
   SetItemEnabled(menu_.defaultInfo, s.defaultInfo);
+  SetItemEnabled(menu_.functionInfo, DialogOpenerRegistered(PendingDialog::FunctionInfo));
+  SetItemEnabled(menu_.constants, DialogOpenerRegistered(PendingDialog::Constants));
   SetItemEnabled(menu_.showDiagramToolBar, s.showDiagramToolBar.enabled);
   SetItemCaption(menu_.showDiagramToolBar, s.showDiagramToolBar.caption);
+}
+
+void TZOL_D::AddDiagramText1Click() {
+  // Compiled for the dialog as for the Array Editor, with the main block
+  // current; the solution shown stays valid.
+  const bool solved = SolveSucceeded;
+  if (PrepareArrayEditor()) {
+    const Held<BlockRec*> block(CurrentBlock, MainBlock);
+    OpenPendingDialog(PendingDialog::DiagramText);
+  }
+  EquationForm()->RestartUndo();
+  SolveSucceeded = solved;
 }
 
 void TZOL_D::ShowDiagramToolBarClick() {
@@ -261,8 +305,10 @@ void TZOL_D::SetSubMenu(QAction* action, const WindowMenuItem& item,
   action->setMenu(menu);
 }
 
-void TZOL_D::Window1Click() {
-  const WindowsMenuState state = OpenWindowsMenu(MacroWindow() != nullptr);
+void TZOL_D::Window1Click() { ApplyWindowsMenu(OpenWindowsMenu(MacroWindow() != nullptr)); }
+
+void TZOL_D::ApplyWindowsMenu(const WindowsMenuState& state) {
+  windowsState_ = state;
   SetSubMenu(menu_.solution, state.solution, ShowSolutionWindow);
   // The Solution item shows its window also when it holds a sub-menu.
   if (QMenu* tabs = menu_.solution->menu())

@@ -63,8 +63,8 @@ void TZOL_D::ToolButtonClick(ToolButton button) {
     case ToolButton::Copy: return menu_.copy->trigger();
     case ToolButton::Paste: return menu_.paste->trigger();
     case ToolButton::Hilite: return HiliteButton->doHiliteBtnClick();
+    case ToolButton::FunctionInfo: return menu_.functionInfo->trigger();
     case ToolButton::VariableInfo:
-    case ToolButton::FunctionInfo:
     case ToolButton::FormattedEquations: return;
     case ToolButton::UnitSystem: return UnitSystem1Click();
     case ToolButton::CheckEquations: return CheckFormat1Click();
@@ -75,7 +75,7 @@ void TZOL_D::ToolButtonClick(ToolButton button) {
     case ToolButton::NewTable: return NewParametricTable1Click();
     case ToolButton::NewPlot: ShowPlotSetup(false, false, false, this); return;
     case ToolButton::OverlayPlot: return OverlayPlot1Click();
-    case ToolButton::PlotToolBar: return ShowToolBar1Click();
+    case ToolButton::PlotToolBar: return ShowToolBar1Click(FrontIsPlot());
     case ToolButton::PropertyPlot: return ShowPropertyPlotDialog(this);
     case ToolButton::EquationsWindow: return ShowWindowItem(WindowItem::Equations);
     case ToolButton::SolutionWindow: return ShowWindowItem(WindowItem::Solution);

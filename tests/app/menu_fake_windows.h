@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/windows/diagram_window.h"
@@ -11,6 +12,7 @@
 #include "core/windows/parametric_table_window.h"
 #include "core/windows/plot_window.h"
 #include "core/windows/solution_window.h"
+#include "windows/pending_dialogs.h"
 
 namespace zol::test {
 
@@ -77,6 +79,20 @@ struct FakeDiagramWindow : DiagramWindow, CallLog {
     calls.push_back("tool bar");
   }
   void ShowFocus() override { calls.push_back("show"); }
+};
+
+// Stands in for the openers of the given dialogs while it lives, noting
+// each request.
+struct RecordingOpeners : DialogOpener {
+  std::vector<PendingDialog> kinds;
+  std::vector<DialogRequest> requests;
+  explicit RecordingOpeners(std::vector<PendingDialog> dialogs) : kinds(std::move(dialogs)) {
+    for (PendingDialog kind : kinds) RegisterDialogOpener(kind, this);
+  }
+  ~RecordingOpeners() override {
+    for (PendingDialog kind : kinds) RegisterDialogOpener(kind, nullptr);
+  }
+  void Open(const DialogRequest& request) override { requests.push_back(request); }
 };
 
 }  // namespace zol::test

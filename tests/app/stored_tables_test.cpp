@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/table_model_links.h"
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/message_ids.h"
@@ -126,6 +127,9 @@ TEST_F(StoredTables, DamagedFilesAreRefusedAndChangeNoTable) {
   const std::vector<std::uint8_t> cutInBlock(good.begin(), good.begin() + 320);
 
   const std::vector<std::string> before = Cells();
+  // The compiler finds or makes the columns' variables.
+  RegisterTableModelLinks();
+  const std::int32_t variables = MainBlock->NVars;
   EXPECT_EQ(RetrieveStoredTable(badVersion, "/m/bad.par"), StoredTableRead::Refused);
   ASSERT_EQ(FakeUI().alerts.size(), 1U);
   EXPECT_EQ(FakeUI().alerts[0].text,
@@ -139,8 +143,13 @@ TEST_F(StoredTables, DamagedFilesAreRefusedAndChangeNoTable) {
   FakeUI().alerts.clear();
   EXPECT_EQ(RetrieveStoredTable(cutInBlock, file), StoredTableRead::Refused);
   EXPECT_EQ(FakeUI().alerts.size(), 1U);
+  FakeUI().alerts.clear();
+  // Cut in the last column, after the columns named their variables.
+  const std::vector<std::uint8_t> cutInLastColumn(good.begin(), good.end() - 44);
+  EXPECT_EQ(RetrieveStoredTable(cutInLastColumn, file), StoredTableRead::Refused);
   EXPECT_EQ(TableCount(), 1U);
   EXPECT_EQ(Cells(), before);
+  EXPECT_EQ(MainBlock->NVars, variables) << "no variable of the refused columns stays";
   EXPECT_EQ(ErrorState, 0);
 }
 

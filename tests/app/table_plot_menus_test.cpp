@@ -55,6 +55,7 @@ bool OpenOptions() {
 }
 
 TEST(TablesMenu, ItemsFollowTheTableWindows) {
+  const test::RecordingOpeners regression({PendingDialog::LinearRegression});
   // The windows present, and whether the program is a distributable one.
   struct State {
     bool parametric, lookup, arrays, distributable;
@@ -164,6 +165,8 @@ TEST(CalculateMenu, UpdateGuessesNeedsVariablesAndASolution) {
 }
 
 TEST(PlotsMenu, ItemsFollowThePlotShown) {
+  const test::RecordingOpeners dialogs(
+      {PendingDialog::ModifyPlot, PendingDialog::DeletePlotWindow, PendingDialog::XYZPlot});
   constexpr int PlotTag = 9;
   // The program's state: a plot shown (or none), its first curve, and so on.
   struct State {
@@ -227,6 +230,38 @@ TEST(PlotsMenu, ItemsFollowThePlotShown) {
     SetWindow<PlotWindow>(nullptr);
     SetWindow<ParametricTableWindow>(nullptr);
   }
+}
+
+TEST(PlotsMenu, ItemsOfDialogsNotThereStayDisabled) {
+  FakePlotWindow plot;
+  plot.plots = {"Plot 1"};
+  plot.first = FirstCurveKind::Plot3D;
+  plot.points3D = true;
+  SetWindow<PlotWindow>(&plot);
+  FakeParametricWindow table;
+  SetWindow<ParametricTableWindow>(&table);
+  TablesMenuState tables;
+  ASSERT_TRUE(OpenTablesMenu(tables));
+  EXPECT_FALSE(tables.linearRegression);
+  PlotsMenuState menu;
+  ASSERT_TRUE(OpenPlotsMenu(menu, {}));
+  EXPECT_FALSE(menu.modifyPlot);
+  EXPECT_FALSE(menu.deletePlotWindow);
+  EXPECT_FALSE(menu.overlayContour);
+  // A 3-D plot is overlaid in the X-Y-Z set-up only.
+  EXPECT_FALSE(menu.overlayPlot);
+  EXPECT_FALSE(OverlayPlotAvailable());
+  {
+    const test::RecordingOpeners xyz({PendingDialog::XYZPlot});
+    ASSERT_TRUE(OpenPlotsMenu(menu, {}));
+    EXPECT_TRUE(menu.overlayPlot);
+    EXPECT_TRUE(OverlayPlotAvailable());
+  }
+  // Without a plot the tool button opens an ordinary overlay.
+  plot.plots.clear();
+  EXPECT_TRUE(OverlayPlotAvailable());
+  SetWindow<PlotWindow>(nullptr);
+  SetWindow<ParametricTableWindow>(nullptr);
 }
 
 TEST(PlotsMenu, TheOverlaySubMenuStaysUntilAnotherPlotTypeIsShown) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/plots_menu.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/windows/arrays_table_window.h"
@@ -203,6 +204,16 @@ TEST(SelectPlot, ChoosesTheSelectedTab) {
   // In front already: not shown again.
   EXPECT_EQ(SelectPlot(points, true), 1);
   EXPECT_EQ(plot.calls.size(), 1U);
+  SetWindow<PlotWindow>(nullptr);
+}
+
+TEST(SelectPlot, ShowToolBarActsOnTheSelectedPlot) {
+  FakePlotWindow plot;
+  plot.plots = {"Plot 1", "Plot 2"};
+  plot.selected = 1;
+  SetWindow<PlotWindow>(&plot);
+  ShowToolBar1Click(true);
+  EXPECT_EQ(plot.current, 2);
   SetWindow<PlotWindow>(nullptr);
 }
 

@@ -5,7 +5,8 @@
 // its corpus.
 //
 // Besides the sanitizers, a refused or declined file must leave the tables
-// as they were, and a retrieved one must add exactly one whole table.
+// and the model's variables as they were, and a retrieved one must add
+// exactly one whole table.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +18,7 @@
 #include "core/error_state.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
+#include "core/model.h"
 #include "core/program_flags.h"
 #include "core/recording_user_interface.h"
 #include "tables/table_form.h"
@@ -49,7 +51,9 @@ inline void RunParFileInput(const std::uint8_t* data, std::size_t size) {
   DocumentFileName = "/m/TANK.ZOL";
 
   const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+  const std::int32_t variables = MainBlock->NVars;
   const StoredTableRead read = RetrieveStoredTable(bytes, "/m/fuzz.par");
+  if (read != StoredTableRead::Retrieved && MainBlock->NVars != variables) std::abort();
   const auto& tables = TableLists[ParametricKind];
   const std::size_t expected = read == StoredTableRead::Retrieved ? 2 : 1;
   if (tables.size() != expected || !ConsistentParametricTables() || ErrorState != 0) std::abort();

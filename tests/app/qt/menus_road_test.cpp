@@ -15,6 +15,7 @@
 #include "app/qt/speedbar.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
+#include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/qt/qt_user_interface.h"
 #include "core/settings.h"
@@ -135,7 +136,13 @@ TEST_F(MenusRoad, TheToolBarHoldsItsButtonsInGroups) {
   EXPECT_TRUE(Button(ToolButton::Copy)->isEnabled());
   EXPECT_EQ(Button(ToolButton::Cut)->isEnabled(), main->Menu().cut->isEnabled());
   EXPECT_EQ(Button(ToolButton::Paste)->isEnabled(), main->Menu().paste->isEnabled());
+  // Wide enough for all its buttons.
+  const QRect frame = main->geometry();
+  main->setWindowState(Qt::WindowNoState);
+  main->resize(1400, frame.height());
+  QApplication::processEvents();
   EXPECT_TRUE(test::SaveScreenshot(*main, "tool-bar"));
+  main->setGeometry(frame);
 
   // During a calculation a guarded button only asks it to stop; a window
   // button still works.
@@ -245,6 +252,62 @@ TEST_F(MenusRoad, ANewUserMakesSolvesStoresAndRetrievesATable) {
                                    "windows-menu"));
   item->menu()->close();
   main->Menu().windows->close();
+}
+
+TEST_F(MenusRoad, WindowsShortcutsWorkBeforeTheMenuFirstOpens) {
+  EXPECT_FALSE(main->Menu().parametricTables->isEnabled());
+  main->ReadaFile(ZOL_SOURCE_DIR "/tests/models/param.zol");
+  TTableForm* form = FormOf(ParametricKind);
+  ASSERT_NE(form, nullptr);
+  form->Hide();
+  main->Idle();
+  QAction* item = main->Menu().parametricTables;
+  EXPECT_TRUE(item->isEnabled());
+  EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_1));
+  item->trigger();
+  EXPECT_TRUE(form->IsVisible);
+}
+
+TEST_F(MenusRoad, UnitConversionInfoDuringACalculationOnlyAsksItToStop) {
+  test::ModalAnswerer answer([](QWidget& modal) { modal.close(); });
+  CalcInProgress = true;
+  ErrorState = 0;
+  main->Menu().unitConversionInfo->setEnabled(true);
+  main->Menu().unitConversionInfo->trigger();
+  EXPECT_EQ(ErrorState, ErrUserCancelled);
+  EXPECT_EQ(answer.shown, 0);
+  CalcInProgress = false;
+  ErrorState = 0;
+}
+
+TEST_F(MenusRoad, CommandsReachTheDialogsStillToComeThroughTheirOpeners) {
+  test::FakePlotWindow plot;
+  plot.plots = {"Plot 1"};
+  plot.first = FirstCurveKind::Plot3D;
+  plot.points3D = true;
+  WindowModel* kept = WindowTable[PlotWindowSlot];
+  SetWindow<PlotWindow>(&plot);
+  main->Plot1Click();
+  EXPECT_FALSE(main->Menu().modifyPlot->isEnabled());
+  {
+    test::RecordingOpeners openers({PendingDialog::ModifyPlot, PendingDialog::DiagramText});
+    main->Plot1Click();
+    main->Menu().modifyPlot->trigger();
+    ASSERT_EQ(openers.requests.size(), 1U);
+    EXPECT_TRUE(openers.requests[0].is3D);
+    EXPECT_EQ(plot.current, 1);
+
+    // The diagram text item: the undo history goes, the solution stays.
+    SetText("x = 1");
+    SolveSucceeded = true;
+    equations->Ring.Save(*equations->Editor);
+    equations->Ring.Save(*equations->Editor);
+    main->AddDiagramText1Click();
+    EXPECT_EQ(openers.requests.size(), 2U);
+    EXPECT_FALSE(equations->Ring.CanUndo());
+    EXPECT_TRUE(SolveSucceeded);
+  }
+  WindowTable[PlotWindowSlot] = kept;
 }
 
 TEST_F(MenusRoad, TheOverlayItemOfAContourPlotIsASubMenu) {

@@ -7,18 +7,22 @@
 #include "windows/tables/qt/new_table_dialog.h"
 #include "windows/tables/qt/solve_table_dialog.h"
 #include "windows/tables/table_dialog_windows.h"
+#include "windows/tables/table_window_commands.h"
 
 namespace zol {
 
 namespace {
 
-// Shows the dialog as a command that changes the tables; OK marks the
-// document changed.
-bool RunTableDialog(QDialog& dialog) {
+// When a table command marks the document changed.
+enum class ChangedMark { OnOK, Always, Never };
+
+// Shows the dialog as a command that changes the tables and marks the
+// document changed as the command asks.
+bool RunTableDialog(QDialog& dialog, ChangedMark mark = ChangedMark::OnOK) {
   bool accepted = false;
   RunWindowCommand(CommandEffect::ChangesModel,
                    [&] { accepted = dialog.exec() == QDialog::Accepted; });
-  if (accepted) DocumentSaved = false;
+  if (mark == ChangedMark::Always || (mark == ChangedMark::OnOK && accepted)) DocumentSaved = false;
   RepaintTableWindows();
   return accepted;
 }
@@ -68,14 +72,15 @@ bool OpenInsertDeleteLookupColumns(QWidget* parent) {
   if (!LookupWindowExists()) return false;
   InsertColsForm form;
   TInsertColsDlg dialog(form, parent);
-  return RunTableDialog(dialog);
+  return RunTableDialog(dialog, ChangedMark::Always);
 }
 
 bool OpenDeleteTables(QWidget* parent, int kind) {
   DeleteTableForm form(kind);
   if (!form.FormActivate()) return false;
   TDeleteTableDlg dialog(form, parent);
-  return RunTableDialog(dialog);
+  // Deleting marks the document changed; closing the list does not.
+  return RunTableDialog(dialog, kind == LookupKind ? ChangedMark::Never : ChangedMark::OnOK);
 }
 
 bool OpenNewLookupTable(QWidget* parent) {

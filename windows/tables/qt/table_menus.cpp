@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "core/main_window_shell.h"
 #include "core/desktop.h"
 #include "core/program_flags.h"
 #include "core/user_interface.h"
@@ -202,7 +203,9 @@ void TTableForm::InsertParametricColumn(bool right) {
   if (!table_) return;
   const TRect& s = table_->Grid.Selection;
   Grid->CloseEditor();
-  OpenInsertDeleteVariables(this, false, right ? s.Right : s.Left - 1);
+  // The main window's command also empties the editor's undo history.
+  const std::int32_t after = right ? s.Right : s.Left - 1;
+  if (!MainShell().InsertDeleteVars(after)) OpenInsertDeleteVariables(this, false, after);
   if (!table_) return;
   table_->MultipleTableRefresh();
   Repaint();

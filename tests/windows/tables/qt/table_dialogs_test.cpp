@@ -381,6 +381,9 @@ TEST_F(TableDialogsInProgram, InsertColumnToTheLeftPlacesTheNewVariable) {
   TTableForm* form = FormOf(ParametricKind);
   ShowAndSettle(*form);
   form->Table()->Grid.Selection = {2, 1, 2, 3};
+  equations->Ring.Save(*equations->Editor);
+  equations->Ring.Save(*equations->Editor);
+  ASSERT_TRUE(equations->Ring.CanUndo());
   test::ModalAnswerer answer([](QWidget& modal) {
     auto* dialog = dynamic_cast<TNewTableDlg*>(&modal);
     if (!dialog) return;
@@ -394,6 +397,30 @@ TEST_F(TableDialogsInProgram, InsertColumnToTheLeftPlacesTheNewVariable) {
   EXPECT_EQ(answer.shown, 1);
   EXPECT_EQ(TableColumn(*form->Table(), 2).Title, "Z");
   EXPECT_EQ(TableColumn(*form->Table(), 3).Title, "Y");
+  // The main window's command ran: the editor's undo history is gone.
+  EXPECT_FALSE(equations->Ring.CanUndo());
+}
+
+TEST_F(TableDialogsInProgram, LookupCommandsMarkTheDocumentChangedAsTheyShould) {
+  test::MakeLookupTable(10, 2, "Lookup 1");
+  // Insert/Delete Lookup Cols marks it even when cancelled; OK on Delete
+  // Lookup Table without a deletion does not.
+  bool accept = false;
+  test::ModalAnswerer answer([&accept](QWidget& modal) {
+    auto* dialog = dynamic_cast<QDialog*>(&modal);
+    if (accept && dialog)
+      dialog->accept();
+    else
+      modal.close();
+  });
+  DocumentSaved = true;
+  OpenInsertDeleteLookupColumns(main.get());
+  EXPECT_FALSE(DocumentSaved);
+  accept = true;
+  DocumentSaved = true;
+  EXPECT_TRUE(OpenDeleteTables(main.get(), LookupKind));
+  EXPECT_TRUE(DocumentSaved);
+  EXPECT_EQ(answer.shown, 2);
 }
 
 }  // namespace
