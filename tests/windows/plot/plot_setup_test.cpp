@@ -302,6 +302,7 @@ TEST_F(PlotSetupTest, CurveFailures) {
   ASSERT_EQ(ui().alerts.size(), 1u);
   EXPECT_EQ(ui().alerts[0].text,
             "The column named T in the Parametric Table named Table 1 was not found.");
+  form.CancelBtnClick();
 }
 
 TEST_F(PlotSetupTest, TitlesOfANewPlot) {

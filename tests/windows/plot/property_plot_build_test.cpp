@@ -434,6 +434,7 @@ TEST(PropertyPlotBuild, AxisLimitsDecimalsAndDecades) {
   EXPECT_NEAR(static_cast<double>(c->MinV[1]), 0.2, 1e-12);
   EXPECT_NEAR(static_cast<double>(c->MaxV[1]), 1.4, 1e-12);
   EXPECT_EQ(c->PlotDigits[1], 2);
+  FreeCurveChain(WorkingPlot.PlotWInfo.FirstPlotInfo);
 }
 
 TEST(PropertyPlotBuild, LineLabels) {
@@ -484,6 +485,7 @@ TEST(PropertyPlotBuild, LineLabels) {
   EXPECT_NEAR(text->Angle, std::atan(-dy / dx) * 180 / 3.14159265359, 1.0);
   label.x2 = Vertical;
   EXPECT_EQ(made(label)->Orientation, OrientationType::Vertical);
+  FreeCurveChain(WorkingPlot.PlotWInfo.FirstPlotInfo);
 }
 
 TEST(PropertyPlotBuild, ShortLinesGetNoLabel) {
