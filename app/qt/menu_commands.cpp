@@ -281,7 +281,11 @@ void TZOL_D::ConnectWindowsCommands() {
 }
 
 TMacroWindow* TZOL_D::MacroWindow() const {
-  return findChild<TMacroWindow*>(QString(), Qt::FindChildrenRecursively);
+  // The form declares no meta-object of its own, so findChild would match any
+  // form of its base class: the type is checked here instead.
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindChildrenRecursively))
+    if (auto* window = dynamic_cast<TMacroWindow*>(child)) return window;
+  return nullptr;
 }
 
 void TZOL_D::SetSubMenu(QAction* action, const WindowMenuItem& item,

@@ -330,7 +330,7 @@ bool PlotClient::event(QEvent* event) {
 }
 
 void PlotClient::focusOutEvent(QFocusEvent* event) {
-  form_.Keyboard().FocusLost();
+  if (!detached_) form_.Keyboard().FocusLost();
   QWidget::focusOutEvent(event);
 }
 
@@ -347,6 +347,8 @@ void PlotClient::resizeEvent(QResizeEvent* event) {
 }
 
 // --- the window -------------------------------------------------------------
+
+TPlotForm::~TPlotForm() { Client->Detach(); }
 
 TPlotForm::TPlotForm(QWidget* parent)
     : TGForm(PlotWindowSlot + 1, ToQString(GetMessageText(MsgPlotWindow) + "0"), parent),

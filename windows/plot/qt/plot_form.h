@@ -37,6 +37,9 @@ class PlotClient : public QWidget {
   void ScrollTo(SmallPoint scroll);
   // The plot changed: the next paint draws it anew.
   void FullUpdate();
+  // The form is going: events that come while Qt takes the children down
+  // no longer reach it.
+  void Detach() { detached_ = true; }
   // Only the overlay changed: the union of its old and new areas is
   // repainted from the image.
   void OverlayUpdate();
@@ -62,6 +65,7 @@ class PlotClient : public QWidget {
   // The area the overlay covers now, in client coordinates.
   QRect OverlayArea() const;
   TPlotForm& form_;
+  bool detached_ = false;
   SmallPoint scroll_;
   QImage plotImage_;
   bool plotDirty_ = true;
@@ -72,6 +76,7 @@ class TPlotForm : public TGForm, public PlotViewLink {
  public:
   static constexpr int HelpContext = 7;
   explicit TPlotForm(QWidget* parent = nullptr);
+  ~TPlotForm() override;
 
   PlotClient* Client;
   PlotTabBar* PlotTabControl;
