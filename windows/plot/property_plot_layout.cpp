@@ -72,7 +72,7 @@ int YNumberWidth(const PlotInfoRec& first, int size) {
 }
 
 // Pixel of v on axis a of the curve's scales; -999 for a value without a
-// logarithm on a logarithmic axis.
+// logarithm on a logarithmic axis or without a place on the axis.
 int PropValueToPixel(const PlotInfoRec& c, int a, Extended v) {
   const TRect r = WorkingPlot.PlotRect();
   const Extended lo = c.MinV[a], hi = c.MaxV[a];
@@ -83,6 +83,8 @@ int PropValueToPixel(const PlotInfoRec& c, int a, Extended v) {
   } else if (hi != lo) {
     fraction = (v - lo) / (hi - lo);
   }
+  // An axis of one decade or a value that is no number has no place on it.
+  if (!std::isfinite(fraction)) return -999;
   const Extended pixel = a == 1 ? r.Left + std::round(fraction * (r.Right - r.Left))
                                 : r.Bottom + std::round(fraction * (r.Top - r.Bottom));
   return static_cast<int>(std::clamp<Extended>(pixel, -32766, 32766));
