@@ -1,7 +1,9 @@
 // The expansion of a closed DUPLICATE loop: unrolled into one equation per
 // line and index outside Functions and Procedures, built as a loop of
 // statements with generated labels inside them.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "compiler/compile_state.h"
 #include "compiler/duplicate_loops.h"
@@ -10,6 +12,7 @@
 #include "compiler/setup_pass.h"
 #include "compiler/statement_compiler.h"
 #include "core/held_value.h"
+#include "core/equation_arena.h"
 #include "core/error_state.h"
 #include "core/model.h"
 #include "core/model_disposal.h"
@@ -60,56 +63,111 @@ void AttachLoopTemplate(EquationRec& copy, const DuplicateLineRec& line) {
   copy.LoopEqnInfo = std::move(info);
 }
 
-void UnrollLine(const DuplicateLineRec& line) {
-  std::string text = line.Text;
-  const bool firstRepetition = SubstituteLoopIndices(*DuplicateLoops, text);
-  UpdateCompilingWindow(line.LineNo);
-  if (ErrorState != 0) return;
-  EquationRec* const before = CurrentEquation;
-  EquationRec* copy = nullptr;
-  {
-    const Held<bool> unitCheck(CheckUnitsEnabled, line.CheckUnits);
-    CompileStatement(text, line.SelBeg, line.SelEnd, line.LineNo);
-    copy = CurrentEquation;
-    FinishStatementEquation(copy, text, line.SelEnd);
-  }
-  if (ErrorState != 0 || !copy || copy == before) return;
-  copy->IsLoopEqn = true;
-  DisposeLoopInfo(*copy);
-  if (firstRepetition) AttachLoopTemplate(*copy, line);
-}
-
-void UnrollLoop(DuplicateLoopRec& loop) {
-  loop.Low = static_cast<std::int32_t>(EvaluateLoopLimit(loop, loop.LowText));
-  const long high = ErrorState == 0 ? EvaluateLoopLimit(loop, loop.HighText) : 0;
-  if (ErrorState != 0) {
-    PointErrorAt(loop.SelBeg, loop.SelEnd, loop.LineNo);
-    return;
-  }
-  for (long index = loop.Low; index <= high; ++index) {
-    PollUserInterrupt();
-    loop.Current = static_cast<std::int32_t>(index);
-    for (const DuplicateLineRec& line : loop.Lines) {
-      if (Stopped()) {
-        PointErrorAt(line);
-        return;
-      }
-      if (line.Text.empty()) continue;
-      if (line.Text == InnerLoopMarker) {
-        UnrollLoop(*loop.Inner);
-        if (Stopped()) return;  // shown where the inner loop stopped
-        loop.Inner->Current = loop.Inner->Low;
-      } else {
-        UnrollLine(line);
+// Unrolls a loop in the main program, a Module or a Subprogram.  The
+// DUPLICATE and END lines become no equations; each is kept, for the
+// displays, on the first shown copy inside its loop (the copy that carries
+// the line as written).
+class LoopUnroller {
+ public:
+  void Unroll(DuplicateLoopRec& loop) {
+    loop.Low = static_cast<std::int32_t>(EvaluateLoopLimit(loop, loop.LowText));
+    const long high = ErrorState == 0 ? EvaluateLoopLimit(loop, loop.HighText) : 0;
+    if (ErrorState != 0) {
+      PointErrorAt(loop.SelBeg, loop.SelEnd, loop.LineNo);
+      return;
+    }
+    // An inner loop is unrolled again at every index of its outer loops;
+    // only its first unrolling is shown.
+    const bool shown = OuterLoopsAtFirstIndex(loop);
+    EquationRec* header = nullptr;
+    if (shown) {
+      pendingHeaders_.push_back(LoopLine(1, loop.SelBeg, loop.SelEnd, loop.LineNo));
+      header = pendingHeaders_.back().get();
+      header->LoopEqnInfo = std::make_unique<LoopEqnRec>();
+      header->LoopEqnInfo->LoopIndexInfo =
+          new LoopIndexRec{loop.LoopVar, loop.LowText, loop.HighText, false};
+    }
+    for (long index = loop.Low; index <= high; ++index) {
+      PollUserInterrupt();
+      loop.Current = static_cast<std::int32_t>(index);
+      for (const DuplicateLineRec& line : loop.Lines) {
         if (Stopped()) {
           PointErrorAt(line);
           return;
         }
+        if (line.Text.empty()) continue;
+        if (line.Text == InnerLoopMarker) {
+          Unroll(*loop.Inner);
+          if (Stopped()) return;  // shown where the inner loop stopped
+          loop.Inner->Current = loop.Inner->Low;
+        } else {
+          UnrollLine(line);
+          if (Stopped()) {
+            PointErrorAt(line);
+            return;
+          }
+        }
       }
+      if (Stopped()) return;
     }
-    if (Stopped()) return;
+    if (!shown) return;
+    if (!pendingHeaders_.empty() && pendingHeaders_.back().get() == header) {
+      pendingHeaders_.pop_back();  // no line of the loop shows, nor its ends
+      return;
+    }
+    OwnedEquation end = LoopLine(2, loop.EndSelBeg, loop.EndSelEnd, loop.EndLineNo);
+    end->EHide = lastShown_->EHide;
+    lastShown_->LoopEqnInfo->EndLines.push_back(std::move(end));
   }
-}
+
+ private:
+  static bool OuterLoopsAtFirstIndex(const DuplicateLoopRec& loop) {
+    for (const DuplicateLoopRec* outer = loop.Outer; outer; outer = outer->Outer)
+      if (outer->Current != outer->Low) return false;
+    return true;
+  }
+
+  // A DUPLICATE (1) or END (2) line as a record of its own.
+  static OwnedEquation LoopLine(std::int32_t duplicateInd, std::int32_t selBeg, std::int32_t selEnd,
+                                std::int32_t lineNo) {
+    OwnedEquation line(MakeEquationRecord());
+    line->DuplicateInd = duplicateInd;
+    line->SelBeg = selBeg;
+    line->SelEnd = selEnd;
+    line->LineNo = lineNo;
+    return line;
+  }
+
+  void UnrollLine(const DuplicateLineRec& line) {
+    std::string text = line.Text;
+    const bool firstRepetition = SubstituteLoopIndices(*DuplicateLoops, text);
+    UpdateCompilingWindow(line.LineNo);
+    if (ErrorState != 0) return;
+    EquationRec* const before = CurrentEquation;
+    EquationRec* copy = nullptr;
+    {
+      const Held<bool> unitCheck(CheckUnitsEnabled, line.CheckUnits);
+      CompileStatement(text, line.SelBeg, line.SelEnd, line.LineNo);
+      copy = CurrentEquation;
+      FinishStatementEquation(copy, text, line.SelEnd);
+    }
+    if (ErrorState != 0 || !copy || copy == before) return;
+    copy->IsLoopEqn = true;
+    DisposeLoopInfo(*copy);
+    if (!firstRepetition) return;
+    AttachLoopTemplate(*copy, line);
+    for (OwnedEquation& header : pendingHeaders_) {
+      header->EHide = copy->EHide;
+      copy->LoopEqnInfo->HeaderLines.push_back(std::move(header));
+    }
+    pendingHeaders_.clear();
+    lastShown_ = copy;
+  }
+
+  // Headers of loops whose first shown copy is still to come, outermost first.
+  std::vector<OwnedEquation> pendingHeaders_;
+  EquationRec* lastShown_ = nullptr;
+};
 
 // Builds the loop inside a Function or Procedure.  The statements it adds
 // stand at the loop's first body line; the body lines at their own.
@@ -209,7 +267,7 @@ void ExpandDuplicateLoop(DuplicateLoopRec& loop) {
   if (CurrentRoutine > 0) {
     RoutineLoopBuilder(loop).Build();
   } else {
-    UnrollLoop(loop);
+    LoopUnroller().Unroll(loop);
   }
   if (ErrorState == 0) SetUpLineNo = endLine;
 }

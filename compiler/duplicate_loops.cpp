@@ -117,8 +117,11 @@ void OpenLoop(const std::string& statement, std::int32_t selBeg, std::int32_t se
   OpenDuplicateLoop->HighText = limits.substr(separator + 1);
 }
 
-void CloseLoop(const std::string& statement, std::int32_t selBeg) {
+void CloseLoop(const std::string& statement, std::int32_t selBeg, std::int32_t selEnd) {
   AdjustKeyword(statement.substr(0, 3), selBeg);
+  OpenDuplicateLoop->EndSelBeg = selBeg;
+  OpenDuplicateLoop->EndSelEnd = selEnd;
+  OpenDuplicateLoop->EndLineNo = SetUpLineNo;
   InnerLoopClosed = true;
   OpenDuplicateLoop = OpenDuplicateLoop->Outer;
   if (OpenDuplicateLoop) return;
@@ -163,7 +166,7 @@ bool CompileDuplicateStatement(const std::string& input, std::int32_t selBeg, st
   }
   if (!OpenDuplicateLoop) return false;
   if (IsLoopEnd(upper)) {
-    CloseLoop(statement, selBeg);
+    CloseLoop(statement, selBeg, selEnd);
   } else {
     OpenDuplicateLoop->Lines.push_back({statement, selBeg, selEnd, SetUpLineNo, CheckUnitsEnabled});
   }

@@ -43,6 +43,10 @@ struct DuplicateLoopRec {
   std::int32_t SelBeg = 0;
   std::int32_t SelEnd = 0;
   std::int32_t LineNo = 0;
+  // Where the loop's END stands.
+  std::int32_t EndSelBeg = 0;
+  std::int32_t EndSelEnd = 0;
+  std::int32_t EndLineNo = 0;
   bool Substituted = false;
 };
 

@@ -128,6 +128,12 @@ struct LoopIndexRec {
 struct LoopEqnRec {
   OwnedEquation LoopEqnHndl;
   OwnedChain<LoopIndexRec> LoopIndexInfo;
+  // An unrolled loop's DUPLICATE and END lines compile to no equation.  For
+  // the displays they are kept as records (DuplicateInd 1 and 2) on the first
+  // shown copy they stand before or after, outermost header first and
+  // innermost END first; no chain holds them, so no solve sees them.
+  std::vector<OwnedEquation> HeaderLines;
+  std::vector<OwnedEquation> EndLines;
 };
 
 // A constant of an equation that holds Base plus a variable number (the

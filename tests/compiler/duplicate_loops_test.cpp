@@ -110,6 +110,36 @@ TEST(DuplicateLoop, OnlyTheFirstCopyCarriesTheLineAsWrittenAndTheLoops) {
   EXPECT_EQ(MainBlock->FirstEqnHndl->NextEqn->LoopEqnInfo, nullptr);
 }
 
+// The DUPLICATE and END lines of an unrolled loop add no equation; the first
+// shown copy inside each loop keeps them for the displays.
+TEST(DuplicateLoop, UnrolledLoopsKeepTheirOwnLinesOnTheirFirstCopies) {
+  test::CheckLines(
+      {"y = 0", "DUPLICATE i=1,2", "a[i] = i", "DUPLICATE j=1,3", "b[i,j] = j", "END", "END"});
+  ASSERT_EQ(ErrorState, 0) << LastAlert();
+  // Each equation that keeps lines, with them: a header as its line number
+  // and loop, an END as its line number.
+  std::vector<std::string> kept;
+  for (const EquationRec* eqn = MainBlock->FirstEqnHndl; eqn; eqn = eqn->NextEqn) {
+    if (!eqn->LoopEqnInfo) continue;
+    std::string lines = eqn->PEqn;
+    for (const OwnedEquation& header : eqn->LoopEqnInfo->HeaderLines) {
+      EXPECT_EQ(header->DuplicateInd, 1);
+      EXPECT_EQ(EquationsText.substr(header->SelBeg, 9), "DUPLICATE");
+      const LoopIndexRec& index = *header->LoopEqnInfo->LoopIndexInfo;
+      lines += " | " + std::to_string(header->LineNo) + ": " + index.LoopVar + "=" +
+               index.LowLoopS + "," + index.HighLoopS;
+    }
+    for (const OwnedEquation& end : eqn->LoopEqnInfo->EndLines) {
+      EXPECT_EQ(end->DuplicateInd, 2);
+      EXPECT_EQ(EquationsText.substr(end->SelBeg, 3), "END");
+      lines += " | " + std::to_string(end->LineNo) + ": END";
+    }
+    kept.push_back(lines);
+  }
+  EXPECT_EQ(kept, (std::vector<std::string>{"a[1]=1 | 2: i=1,2",
+                                            "b[1,1]=1 | 4: j=1,3 | 6: END | 7: END"}));
+}
+
 // Complex mode: every copy keeps its imaginary twin in the block's chain.
 TEST(DuplicateLoop, InComplexModeEveryCopyKeepsItsImaginaryTwin) {
   test::CheckLines({"$COMPLEX ON", "DUPLICATE k=1,2", "z[k] = k + 2*k*i", "END", "w = z[2]"});

@@ -6,7 +6,8 @@
 // What must hold for every equation: the layout succeeds or ends with one of
 // its error numbers, and every group head's box holds the drawn items that
 // start its group (the outermost head holds all of them), so no primitive
-// moves a part without its head.
+// moves a part without its head; and every Duplicate line of an unrolled
+// loop is closed by its End.
 #pragma once
 
 #include <cstddef>
@@ -70,7 +71,12 @@ inline bool LayOutCompiledModel(std::string& what) {
     CurrentBlock = BlockList[b];
     FormatPassState pass;
     for (EquationRec* eqn = BlockList[b]->FirstEqnHndl; eqn; eqn = eqn->NextEqn)
-      if (!check(eqn, pass, 0)) return false;
+      for (EquationRec* line : ShownLines(*eqn))
+        if (!check(line, pass, 0)) return false;
+    if (pass.DuplicateLevel != 0) {
+      what = "a Duplicate line without its End";
+      return false;
+    }
   }
   CurrentBlock = MainBlock;
   for (size_t f = 1; f < UserFunctions.size(); ++f) {

@@ -789,6 +789,17 @@ void AddLoopRange(FormattedLayout& layout, ItemList& result, const LoopEqnRec& l
 
 }  // namespace
 
+std::vector<EquationRec*> ShownLines(EquationRec& eqn) {
+  std::vector<EquationRec*> lines;
+  const LoopEqnRec* loop = eqn.IsLoopEqn ? eqn.LoopEqnInfo.get() : nullptr;
+  if (loop)
+    for (const OwnedEquation& header : loop->HeaderLines) lines.push_back(header.get());
+  lines.push_back(&eqn);
+  if (loop)
+    for (const OwnedEquation& end : loop->EndLines) lines.push_back(end.get());
+  return lines;
+}
+
 ItemList doFormatEqn(FormattedLayout& layout, FormatPassState& pass, EquationRec& eqn, int vpos,
                      std::int32_t openFunction) {
   layout.VPos = vpos;
@@ -796,7 +807,7 @@ ItemList doFormatEqn(FormattedLayout& layout, FormatPassState& pass, EquationRec
   const auto level = [&pass, &layout]() {
     return (pass.IfLevel + pass.DuplicateLevel) * layout.IndentIf;
   };
-  // 1. The lines of a Duplicate loop inside a routine.
+  // 1. The lines of a Duplicate loop.
   pass.GlobalDuplicateInd = eqn.DuplicateInd;
   ItemList control;
   if (eqn.DuplicateInd == -1) {
@@ -886,7 +897,9 @@ ItemList doFormatEqn(FormattedLayout& layout, FormatPassState& pass, EquationRec
   }
   ItemList result = std::move(stack[0].Items);
   if (eqn.IsLoopEqn) AddLoopRange(layout, result, *eqn.LoopEqnInfo);
-  if (openFunction > 0 && !result.empty()) {
+  // A loop's body stands indented under its Duplicate line outside routines
+  // too.
+  if ((openFunction > 0 || pass.DuplicateLevel > 0) && !result.empty()) {
     result[0].IFIndent = level() - (result[0].IsIForELSE ? layout.IndentIf : 0);
   }
   return result;

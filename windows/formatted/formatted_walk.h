@@ -45,6 +45,13 @@ struct FormatPassState {
 ItemList doFormatEqn(FormattedLayout& layout, FormatPassState& pass, EquationRec& eqn, int vpos,
                      std::int32_t openFunction);
 
+// The records to lay out, in view order, for one equation of a list: the
+// equation itself, after the DUPLICATE lines of the unrolled loops that open
+// before it and before the END lines of those that close after it (kept on
+// the loop's first shown copy; inside routines these lines are statements of
+// the list themselves).
+std::vector<EquationRec*> ShownLines(EquationRec& eqn);
+
 // The units text prepared for display: exponents raised with the markers 5
 // and 6, enclosing brackets dropped.
 std::string UnitDisplayText(const std::string& text);

@@ -327,6 +327,17 @@ TEST_F(FormattedWalk, NamesShowSubscriptsAndGreekLetters) {
   }
   EXPECT_EQ("x_3", Lay("x[3] = 1")[1].S);
 
+  // An index computed in a routine is a subscript at size 10; an index
+  // expression in a sum keeps its operator in the subscript.
+  const std::vector<ItemList> indexed =
+      LayRoutine({"FUNCTION f(n)", "x[1] := 2", "x[2] := 3", "f := x[n]", "END", "y = f(2)"});
+  ASSERT_GE(indexed.size(), 3u);
+  EXPECT_TRUE(InOrder(indexed[2], {"f", " := ", "x", "n"}));
+  EXPECT_EQ(10, Find(indexed[2], "n")->Size);
+  const SItemRec* shifted = Find(Lay("s = sum(x[i+1], i=1, 3)"), "x_i+1\xA0");
+  ASSERT_NE(nullptr, shifted);
+  EXPECT_TRUE(shifted->OperatorisSubscript);
+
   // In complex mode the parts of a variable show by its name alone.
   const ItemList complex = Lay({"$COMPLEX ON i", "y = z*2", "z = 1 + 2*i"}, "y = z*2");
   EXPECT_EQ((std::vector<std::string>{"y", "  =  ", "z", " \xB7 ", "2"}), Texts(complex));
@@ -371,6 +382,22 @@ TEST_F(FormattedWalk, RoutineStatementsShowControlLinesAndIndents) {
   EXPECT_EQ(0, shown[4][0].IFIndent);
 }
 
+TEST_F(FormattedWalk, HiddenLinesAndTheRoutineEndShowNothing) {
+  test::CheckLines({"FUNCTION f(x)", "f := x", "END", "y = f(1)"});
+  ASSERT_EQ(0, ErrorState);
+  CurrentBlock = MainBlock;
+  EquationRec* end = UserFunctions[1]->FirstEqnHndl.get();
+  while (end->NextEqn) end = end->NextEqn;
+  EXPECT_EQ(99999, end->EqnLabel);
+  EquationRec& hidden = *MainBlock->FirstEqnHndl;
+  hidden.EHide = true;
+  for (EquationRec* eqn : {end, &hidden}) {
+    ErrorState = 0;
+    EXPECT_TRUE(doFormatEqn(layout, pass, *eqn, 0, eqn == end ? 1 : 0).empty());
+    EXPECT_EQ(0, ErrorState);
+  }
+}
+
 TEST_F(FormattedWalk, RoutineConditionsLoopsJumpsAndLabels) {
   const std::vector<ItemList> lines =
       LayRoutine({"FUNCTION g(x)", "IF x >= 3 THEN y := 1 ELSE y := 2",
@@ -411,22 +438,66 @@ TEST_F(FormattedWalk, RoutineConditionsLoopsJumpsAndLabels) {
   EXPECT_EQ(item_style::Underlined, Find(*label, "10:")->Style);
 }
 
-TEST_F(FormattedWalk, DuplicateLoopsInRoutinesShowTheirFirstAndLastLines) {
-  const std::vector<ItemList> lines =
-      LayRoutine({"FUNCTION f(x)", "s := 0", "DUPLICATE i=1,3", "s := s + i", "END", "f := s",
-                  "END", "y = f(1)"});
-  std::vector<std::vector<std::string>> texts;
-  std::vector<int> indents;
-  for (const ItemList& line : lines) {
-    if (line.empty()) continue;
-    texts.push_back(Texts(line));
-    indents.push_back(line[0].IFIndent);
+TEST_F(FormattedWalk, DuplicateLoopsShowTheirFirstAndLastLines) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::int32_t routine;  // whose statements are shown; 0 the main program
+    // The texts of every line shown, and its indent.
+    std::vector<std::string> shown;
+    std::vector<int> indents;
+  } cases[] = {
+      {{"FUNCTION f(x)", "s := 0", "DUPLICATE i=1,3", "s := s + i", "END", "f := s", "END",
+        "y = f(1)"},
+       1,
+       {"s := 0", "Duplicate i=1,3", "s := s + i", "End", "f := s"},
+       {0, 0, 18, 0, 0}},
+      // Unrolled in the main program, the loop's lines still stand around
+      // the line as written.
+      {{"DUPLICATE i=1,10", "x[i] = i", "END", "y = 1"},
+       0,
+       {"Duplicate i=1,10", "x_i  =  i        for  i = 1  to  10", "End", "y  =  1"},
+       {0, 18, 0, 0}},
+      {{"DUPLICATE i=1,2", "a[i] = i", "DUPLICATE j=1,3", "b[i,j] = j", "END", "c[i] = 0", "END"},
+       0,
+       {"Duplicate i=1,2", "a_i  =  i        for  i = 1  to  2", "Duplicate j=1,3",
+        "b_i,j  =  j        for  i = 1  to  2,for  j = 1  to  3", "End",
+        "c_i  =  0        for  i = 1  to  2", "End"},
+       {0, 18, 18, 36, 18, 18, 0}},
+      {{"DUPLICATE i=1,2", "DUPLICATE j=1,2", "b[i,j] = j", "END", "END", "z = 2"},
+       0,
+       {"Duplicate i=1,2", "Duplicate j=1,2",
+        "b_i,j  =  j        for  i = 1  to  2,for  j = 1  to  2", "End", "End", "z  =  2"},
+       {0, 18, 36, 18, 0, 0}},
+      // A loop that writes out no equation shows none of its lines.
+      {{"DUPLICATE i=3,1", "x[i] = i", "END", "DUPLICATE k=1,2", "END", "y = 1"},
+       0,
+       {"y  =  1"},
+       {0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines[1]);
+    test::CheckLines(c.lines);
+    ASSERT_EQ(0, ErrorState);
+    CurrentBlock = MainBlock;
+    pass = FormatPassState{};
+    std::vector<std::string> shown;
+    std::vector<int> indents;
+    EquationRec* first =
+        c.routine > 0 ? UserFunctions[c.routine]->FirstEqnHndl.get() : MainBlock->FirstEqnHndl;
+    for (EquationRec* eqn = first; eqn; eqn = eqn->NextEqn) {
+      for (EquationRec* line : ShownLines(*eqn)) {
+        const ItemList list = doFormatEqn(layout, pass, *line, 0, c.routine);
+        ASSERT_EQ(0, ErrorState) << eqn->PEqn;
+        if (list.empty()) continue;
+        std::string text;
+        for (const std::string& part : Texts(list)) text += part;
+        shown.push_back(text);
+        indents.push_back(list[0].IFIndent);
+      }
+    }
+    EXPECT_EQ(c.shown, shown);
+    EXPECT_EQ(c.indents, indents);
   }
-  ASSERT_EQ(5u, texts.size());
-  EXPECT_EQ(std::vector<std::string>{"Duplicate i=1,3"}, texts[1]);
-  EXPECT_EQ((std::vector<std::string>{"s", " := ", "s", " + ", "i"}), texts[2]);
-  EXPECT_EQ(std::vector<std::string>{"End"}, texts[3]);
-  EXPECT_EQ((std::vector<int>{0, 0, 18, 0, 0}), indents);
 }
 
 // Two tabs in the Lookup table window.
@@ -478,15 +549,20 @@ TEST_F(FormattedWalk, UnknownExternalRoutinesShowQuestionMarks) {
 }
 
 TEST_F(FormattedWalk, MessagesOfRoutinesShowAsCalls) {
-  const std::vector<ItemList> lines = LayRoutine(
-      {"FUNCTION g(x)", "CALL WARNING('careful', x)",
-       "CALL ERROR('a message longer than thirty characters')", "g := 1", "END", "z = g(1)"});
-  ASSERT_GE(lines.size(), 2u);
+  const std::vector<ItemList> lines =
+      LayRoutine({"FUNCTION g(x)", "CALL WARNING('careful', x)",
+                  "CALL ERROR('a message longer than thirty characters')", "PRINT 'out.txt', x",
+                  "g := 1", "END", "z = g(1)"});
+  ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ((std::vector<std::string>{"Call ", "WARNING", "(", "'careful'", ", ", "x", ")"}),
             Texts(lines[0]));
   EXPECT_EQ(
       (std::vector<std::string>{"Call ", "ERROR", "(", "'a message longer than thir..'", ")"}),
       Texts(lines[1]));
+
+  // PRINT shows its file and values after the bold word, without parentheses.
+  EXPECT_EQ((std::vector<std::string>{"Print", "'out.txt'", ", ", "x"}), Texts(lines[2]));
+  EXPECT_EQ(item_style::Bold, Find(lines[2], "Print")->Style);
 }
 
 TEST_F(FormattedWalk, CallsOfRoutinesShowTheirArguments) {
@@ -593,6 +669,11 @@ TEST_F(FormattedWalk, ConversionsIntegralsAndSums) {
   for (const SItemRec& item : list) bars += item.SpecialChar == item_kind::ConversionBar;
   EXPECT_EQ(2, bars);
   EXPECT_TRUE(InOrder(list, {"x", " \xB7 ", "m", "ft"}));
+  const std::vector<ItemList> routine = LayRoutine(
+      {"FUNCTION k(u$, w$)", "k := convert(u$, w$)", "END", "c = k('ft', 'm')"});
+  ASSERT_FALSE(routine.empty());
+  EXPECT_TRUE(InOrder(routine[0], {"k", "Convert", "(", "u$", ", ", "w$", ")"}))
+      << ::testing::PrintToString(Texts(routine[0]));
 
   list = Lay("y = integral(t^2, t, 0, 1)");
   const SItemRec* sign = FindKind(list, item_kind::IntegralSign);
