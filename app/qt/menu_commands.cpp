@@ -32,6 +32,7 @@
 #include "windows/plot/qt/modify_axis_dialog.h"
 #include "windows/plot/qt/plot_setup_dialog.h"
 #include "windows/plot/qt/property_plot_dialog.h"
+#include "windows/plot/qt/xyz_plot_setup_dialog.h"
 #include "windows/tables/qt/alter_values_dialogs.h"
 #include "windows/tables/qt/save_table_dialog.h"
 #include "windows/tables/qt/table_dialogs.h"
@@ -150,6 +151,7 @@ void TZOL_D::ConnectPlotCommands() {
   guarded(menu_.overlayPlot, [this] { OverlayPlot1Click(); });
   guarded(menu_.overlayXY, [this] { OverlayPlot1Click(); });
   guarded(menu_.overlayContour, [] { OpenPendingDialog(PendingDialog::OverlayContour); });
+  RegisterContourSetupOpener();
   connect(menu_.contourPlot, &QAction::triggered, this,
           [] { OpenPendingDialog(PendingDialog::XYZPlot); });
   guarded(menu_.modifyPlot, [this] {

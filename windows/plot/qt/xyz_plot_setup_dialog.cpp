@@ -1,0 +1,508 @@
+#include "windows/plot/qt/xyz_plot_setup_dialog.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "core/qt/line_drawing.h"
+#include "core/qt/palette_colors.h"
+#include "platform/qt/qt_text.h"
+#include "plot/plot_drawing_state.h"
+#include "plot/plot_list.h"
+#include "plot/plot_symbols.h"
+#include "plot/qt/painter_canvas.h"
+
+namespace zol {
+
+namespace {
+
+constexpr int SampleWidth = 48, SampleHeight = 22;
+// The symbols of 3-D points: none, and the sphere (plot symbol 8).
+constexpr int SphereSymbol = 8;
+
+void ShowControl(QWidget* widget, const SetupControl& control) {
+  widget->setVisible(control.Visible);
+  widget->setEnabled(control.Enabled);
+}
+
+void ShowEdit(QLineEdit* edit, const SetupControl& control) {
+  ShowControl(edit, control);
+  if (edit->text() != ToQString(control.Text)) edit->setText(ToQString(control.Text));
+}
+
+template <class Box>
+void ShowBox(Box* box, const SetupControl& control) {
+  ShowControl(box, control);
+  box->setChecked(control.Checked);
+}
+
+void ShowCombo(QComboBox* box, const SetupList& list) {
+  box->setVisible(list.Visible);
+  box->setEnabled(list.Enabled);
+  if (box->count() != list.Count()) {
+    box->clear();
+    for (const std::string& item : list.Items) box->addItem(ToQString(item));
+  }
+  box->setCurrentIndex(list.ItemIndex);
+}
+
+void ShowListWidget(QListWidget* widget, const SetupList& list) {
+  widget->setVisible(list.Visible);
+  widget->setEnabled(list.Enabled);
+  QStringList items;
+  for (const std::string& item : list.Items) items << ToQString(item);
+  bool same = widget->count() == items.size();
+  for (int i = 0; same && i < items.size(); ++i) same = widget->item(i)->text() == items[i];
+  if (!same) {
+    widget->clear();
+    widget->addItems(items);
+  }
+  widget->setCurrentRow(list.ItemIndex);
+  if (list.ItemIndex < 0) widget->clearSelection();
+}
+
+QLineEdit* NewEdit(QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setMaximumWidth(90);
+  return edit;
+}
+
+QIcon SwatchIcon(int colorNo) {
+  QPixmap pixmap(SampleWidth, SampleHeight);
+  pixmap.fill(Qt::white);
+  QPainter painter(&pixmap);
+  painter.setPen(Qt::white);
+  painter.setBrush(colorNo == 0 ? QColor(Qt::black) : ColorNoToColor(colorNo));
+  painter.drawRect(pixmap.rect().adjusted(1, 1, -2, -2));
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+TContourSetupDlg::TContourSetupDlg(ContourSetupForm& form, QWidget* parent)
+    : TDlgForm(227, parent), form_(form) {
+  form_.ProcessEvents = [this] {
+    ProgressBar1->setValue(form_.ProgressPanel.Value);
+    QApplication::processEvents();
+  };
+  form_.FormActivate();
+
+  TitleEdit = new QLineEdit(this);
+  TitleEdit->setMaxLength(80);
+  DescriptionEdit = new QLineEdit(this);
+  DescriptionEdit->setMaxLength(255);
+  doPrintCB = new QCheckBox(QStringLiteral("Print Description with plot"), this);
+
+  auto* tableGroup = new QGroupBox(QStringLiteral("Table"), this);
+  WhichTableBox = new QComboBox(tableGroup);
+  TableIDBox = new QComboBox(tableGroup);
+  auto* tableLayout = new QVBoxLayout(tableGroup);
+  tableLayout->addWidget(WhichTableBox);
+  tableLayout->addWidget(TableIDBox);
+  GroupRowBox = new QGroupBox(QStringLiteral("Rows"), this);
+  SpinFirst = new QSpinBox(GroupRowBox);
+  SpinLast = new QSpinBox(GroupRowBox);
+  SpinFirst->setRange(-99999, 99999);
+  SpinLast->setRange(-99999, 99999);
+  auto* rowLayout = new QHBoxLayout(GroupRowBox);
+  rowLayout->addWidget(SpinFirst);
+  rowLayout->addWidget(new QLabel(QStringLiteral("to"), GroupRowBox));
+  rowLayout->addWidget(SpinLast);
+  GroupTypeBox = new QGroupBox(QStringLiteral("Type"), this);
+  ColumnsRB = new QRadioButton(QStringLiteral("3-column data"), GroupTypeBox);
+  TableRB = new QRadioButton(QStringLiteral("2-D table data"), GroupTypeBox);
+  auto* typeLayout = new QVBoxLayout(GroupTypeBox);
+  typeLayout->addWidget(ColumnsRB);
+  typeLayout->addWidget(TableRB);
+
+  // One axis box: its column list, limits, scale kind, grid and format.
+  const auto axisBox = [this](const QString& title, QListWidget*& list, QLineEdit*& min,
+                              QLineEdit*& max, QLineEdit*& interval, QRadioButton** linear,
+                              QRadioButton** log, QCheckBox** grid, QPushButton** style,
+                              QGroupBox** box2D, QLineEdit** first2D, QLineEdit** last2D,
+                              const QString& title2D) {
+    auto* group = new QGroupBox(title, this);
+    auto* g = new QGridLayout(group);
+    list = new QListWidget(group);
+    list->setMinimumHeight(90);
+    g->addWidget(list, 0, 0, 1, 3);
+    min = NewEdit(group);
+    max = NewEdit(group);
+    interval = NewEdit(group);
+    g->addWidget(new QLabel(QStringLiteral("Minimum"), group), 1, 0);
+    g->addWidget(min, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Maximum"), group), 2, 0);
+    g->addWidget(max, 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Interval"), group), 3, 0);
+    g->addWidget(interval, 3, 1);
+    if (linear) {
+      *linear = new QRadioButton(QStringLiteral("Linear"), group);
+      *log = new QRadioButton(QStringLiteral("Log"), group);
+      auto* kinds = new QButtonGroup(group);
+      kinds->addButton(*linear);
+      kinds->addButton(*log);
+      *grid = new QCheckBox(QStringLiteral("Grid lines"), group);
+      *style = new QPushButton(group);
+      (*style)->setMaximumWidth(28);
+      (*style)->setToolTip(QStringLiteral("Format"));
+      g->addWidget(*linear, 1, 2);
+      g->addWidget(*log, 2, 2);
+      g->addWidget(*grid, 3, 2);
+      g->addWidget(*style, 4, 2);
+    }
+    if (box2D) {
+      *box2D = new QGroupBox(title2D, group);
+      *first2D = NewEdit(*box2D);
+      *last2D = NewEdit(*box2D);
+      auto* h = new QHBoxLayout(*box2D);
+      h->addWidget(*first2D);
+      h->addWidget(new QLabel(QStringLiteral("to"), *box2D));
+      h->addWidget(*last2D);
+      g->addWidget(*box2D, 5, 0, 1, 3);
+    }
+    return group;
+  };
+  QGroupBox* xGroup = axisBox(QStringLiteral("X-Axis"), ListBoxX, MinXV, MaxXV, IntervalVX,
+                              &LinearX, &LogX, &GridX, &XStylebox, &ColBox2D, &FirstCol2D,
+                              &LastCol2D, QStringLiteral("Columns"));
+  QGroupBox* yGroup = axisBox(QStringLiteral("Y-Axis"), ListBoxY, MinYV, MaxYV, IntervalVY,
+                              &LinearY, &LogY, &GridY, &YStyleBox, &RowBox2D, &FirstRow2D,
+                              &LastRow2D, QStringLiteral("Rows"));
+  GroupBox3 = axisBox(QString(), ListBoxZ, MinZV, MaxZV, IntervalVZ, nullptr, nullptr, nullptr,
+                      nullptr, nullptr, nullptr, nullptr, QString());
+
+  GroupBox6 = new QGroupBox(this);
+  LinesB = new QRadioButton(QStringLiteral("Isometric Lines"), GroupBox6);
+  BandsB = new QRadioButton(QStringLiteral("Color Bands"), GroupBox6);
+  GradientRB = new QRadioButton(QStringLiteral("Gradient Plot"), GroupBox6);
+  Plot3DPtsRB = new QRadioButton(QStringLiteral("3-D Points"), GroupBox6);
+  LegendBox = new QCheckBox(GroupBox6);
+  auto* kindLayout = new QVBoxLayout(GroupBox6);
+  for (QWidget* w : std::initializer_list<QWidget*>{LinesB, BandsB, GradientRB, Plot3DPtsRB, LegendBox})
+    kindLayout->addWidget(w);
+
+  ResolutionBox = new QGroupBox(this);
+  MethodBox = new QComboBox(ResolutionBox);
+  ResolutionInd = new QSlider(Qt::Horizontal, ResolutionBox);
+  ResolutionInd->setRange(0, ContourResolutionMax);
+  SmoothIndic = new QSlider(Qt::Horizontal, ResolutionBox);
+  SmoothIndic->setRange(0, 5);
+  SmoothIndic->setTickPosition(QSlider::TicksBelow);
+  auto* resolutionLayout = new QGridLayout(ResolutionBox);
+  resolutionLayout->addWidget(MethodBox, 0, 0, 1, 2);
+  resolutionLayout->addWidget(new QLabel(QStringLiteral("Resolution"), ResolutionBox), 1, 0);
+  resolutionLayout->addWidget(ResolutionInd, 1, 1);
+  resolutionLayout->addWidget(new QLabel(QStringLiteral("Smoothing"), ResolutionBox), 2, 0);
+  resolutionLayout->addWidget(SmoothIndic, 2, 1);
+
+  PointsBox = new QGroupBox(this);
+  ColorBox = new QComboBox(PointsBox);
+  LineBox = new QComboBox(PointsBox);
+  SymbolBox = new QComboBox(PointsBox);
+  SizeTrack = new QSlider(Qt::Horizontal, PointsBox);
+  SizeTrack->setRange(4, 18);
+  for (QComboBox* box : {ColorBox, SymbolBox}) box->setIconSize(QSize(SampleWidth, SampleHeight));
+  auto* pointsLayout = new QGridLayout(PointsBox);
+  pointsLayout->addWidget(ColorBox, 0, 0);
+  pointsLayout->addWidget(LineBox, 0, 1);
+  pointsLayout->addWidget(SymbolBox, 1, 0);
+  pointsLayout->addWidget(SizeTrack, 1, 1);
+
+  ProgressPanel = new QGroupBox(this);
+  ProgressBar1 = new QProgressBar(ProgressPanel);
+  ProgressBar1->setRange(0, 100);
+  AbortBtn = new QPushButton(QStringLiteral("Abort"), ProgressPanel);
+  auto* progressLayout = new QHBoxLayout(ProgressPanel);
+  progressLayout->addWidget(new QLabel(QStringLiteral("Calculations in progress...."), ProgressPanel));
+  progressLayout->addWidget(ProgressBar1);
+  progressLayout->addWidget(new QLabel(QStringLiteral("% Completed"), ProgressPanel));
+  progressLayout->addWidget(AbortBtn);
+
+  OKBtn = new QPushButton(QStringLiteral("OK"), this);
+  CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+  OKBtn->setDefault(true);
+
+  auto* top = new QGridLayout;
+  top->addWidget(new QLabel(QStringLiteral("Tab Name: "), this), 0, 0);
+  top->addWidget(TitleEdit, 0, 1);
+  top->addWidget(new QLabel(QStringLiteral("Description:"), this), 1, 0);
+  top->addWidget(DescriptionEdit, 1, 1);
+  top->addWidget(doPrintCB, 2, 1);
+  top->addWidget(tableGroup, 0, 2, 3, 1);
+  top->addWidget(GroupRowBox, 0, 3, 2, 1);
+  top->addWidget(GroupTypeBox, 0, 4, 3, 1);
+  auto* axes = new QHBoxLayout;
+  axes->addWidget(xGroup);
+  axes->addWidget(yGroup);
+  axes->addWidget(GroupBox3);
+  auto* kinds = new QVBoxLayout;
+  kinds->addWidget(GroupBox6);
+  kinds->addWidget(ResolutionBox);
+  kinds->addWidget(PointsBox);
+  kinds->addStretch();
+  axes->addLayout(kinds);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ProgressPanel);
+  buttons->addStretch();
+  buttons->addWidget(OKBtn);
+  buttons->addWidget(CancelBtn);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addLayout(axes);
+  layout->addLayout(buttons);
+  Reload();
+
+  connect(WhichTableBox, qOverload<int>(&QComboBox::activated), this,
+          [this] { Act([this] { form_.WhichTableBoxChange(); }); });
+  connect(TableIDBox, qOverload<int>(&QComboBox::activated), this,
+          [this] { Act([this] { form_.TableIDBoxChange(); }); });
+  connect(ListBoxX, &QListWidget::itemClicked, this, [this] { Act([this] { form_.ListBoxXClick(); }); });
+  connect(ListBoxY, &QListWidget::itemClicked, this, [this] { Act([this] { form_.ListBoxYClick(); }); });
+  connect(ListBoxZ, &QListWidget::itemClicked, this, [this] { Act([this] { form_.ListBoxZClick(); }); });
+  connect(LinearX, &QRadioButton::clicked, this, [this] { Act([this] { form_.LinearXClick(); }); });
+  connect(LogX, &QRadioButton::clicked, this, [this] { Act([this] { form_.LogXClick(); }); });
+  connect(LinearY, &QRadioButton::clicked, this, [this] { Act([this] { form_.LinearYClick(); }); });
+  connect(LogY, &QRadioButton::clicked, this, [this] { Act([this] { form_.LogYClick(); }); });
+  connect(ColumnsRB, &QRadioButton::clicked, this, [this] { Act([this] { form_.ColumnsRBClick(); }); });
+  connect(TableRB, &QRadioButton::clicked, this, [this] { Act([this] { form_.TableRBClick(); }); });
+  connect(LinesB, &QRadioButton::clicked, this, [this] { Act([this] { form_.LinesBClick(); }); });
+  connect(BandsB, &QRadioButton::clicked, this, [this] {
+    Act([this] {
+      form_.GradientRB.Checked = false;
+      form_.BandsBClick();
+    });
+  });
+  connect(GradientRB, &QRadioButton::clicked, this, [this] {
+    Act([this] {
+      form_.GradientRB.Checked = true;
+      form_.BandsB.Checked = false;
+      form_.BandsBClick();
+    });
+  });
+  connect(MethodBox, qOverload<int>(&QComboBox::activated), this,
+          [this] { Act([this] { form_.MethodBoxChange(); }); });
+  connect(ColorBox, qOverload<int>(&QComboBox::activated), this, [this] { Act([] {}); });
+  connect(SizeTrack, &QSlider::valueChanged, this, [this] { Act([] {}); });
+  connect(XStylebox, &QPushButton::clicked, this, [this] { StyleMenu(XStylebox, true); });
+  connect(YStyleBox, &QPushButton::clicked, this, [this] { StyleMenu(YStyleBox, false); });
+  ConnectEdit(MinXV, 1, 0);
+  ConnectEdit(MaxXV, 1, 1);
+  ConnectEdit(IntervalVX, 1, 2);
+  ConnectEdit(MinYV, 2, 0);
+  ConnectEdit(MaxYV, 2, 1);
+  ConnectEdit(IntervalVY, 2, 2);
+  ConnectEdit(MinZV, 3, 0);
+  ConnectEdit(MaxZV, 3, 1);
+  ConnectEdit(IntervalVZ, 3, 2);
+  connect(AbortBtn, &QPushButton::clicked, this, [this] {
+    form_.AbortBtnClick();
+    ProgressPanel->setVisible(false);
+  });
+  connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+  connect(CancelBtn, &QPushButton::clicked, this, [this] {
+    form_.CancelBtnClick();
+    reject();
+  });
+  TitleEdit->setFocus();
+}
+
+TContourSetupDlg::~TContourSetupDlg() { form_.ProcessEvents = nullptr; }
+
+void TContourSetupDlg::ConnectEdit(QLineEdit* edit, int axis, int which) {
+  connect(edit, &QLineEdit::textEdited, this, [this, edit, axis, which] {
+    if (reloading_) return;
+    form_.EditChanged(axis, which);
+    SetupControl* field[4][3] = {{},
+                                 {&form_.MinXV, &form_.MaxXV, &form_.IntervalVX},
+                                 {&form_.MinYV, &form_.MaxYV, &form_.IntervalVY},
+                                 {&form_.MinZV, &form_.MaxZV, &form_.IntervalVZ}};
+    field[axis][which]->Text = FromQString(edit->text());
+  });
+}
+
+void TContourSetupDlg::StyleMenu(QPushButton* box, bool xAxis) {
+  QMenu menu(this);
+  const std::string current = xAxis ? form_.XStylebox.Text : form_.YStyleBox.Text;
+  for (const auto& [caption, letter] : {std::pair{"Automatic", 'A'}, std::pair{"Fixed decimal", 'F'},
+                                        std::pair{"Exponential", 'E'}}) {
+    QAction* item = menu.addAction(QString::fromLatin1(caption));
+    item->setCheckable(true);
+    item->setChecked(current == std::string(1, letter));
+    item->setData(QChar::fromLatin1(letter));
+  }
+  QAction* chosen = menu.exec(box->mapToGlobal(QPoint(0, box->height())));
+  if (!chosen) return;
+  const char letter = chosen->data().toChar().toLatin1();
+  Act([this, xAxis, letter] { xAxis ? form_.SetXStyle(letter) : form_.SetYStyle(letter); });
+}
+
+// The symbol entries in the chosen colour and size, on white.
+void TContourSetupDlg::ShowSymbols() {
+  DrawScale = 1;
+  for (int i = 0; i < SymbolBox->count(); ++i) {
+    QPixmap pixmap(SampleWidth, SampleHeight);
+    pixmap.fill(Qt::white);
+    if (i > 0) {
+      QPainter painter(&pixmap);
+      PainterCanvas canvas(painter);
+      const TRect cell{0, 0, SampleWidth, SampleHeight};
+      DrawPlotSymbol(canvas, SampleWidth / 2, SampleHeight / 2, SphereSymbol + i - 1,
+                     form_.ColorBox.ItemIndex, form_.SizeTrack.Value, 0, cell, 0);
+    }
+    SymbolBox->setItemIcon(i, QIcon(pixmap));
+  }
+}
+
+void TContourSetupDlg::Reload() {
+  reloading_ = true;
+  const ContourSetupForm& f = form_;
+  const QSignalBlocker blockX(ListBoxX), blockY(ListBoxY), blockZ(ListBoxZ), blockSize(SizeTrack);
+  setWindowTitle(ToQString(f.Caption));
+  ShowEdit(TitleEdit, f.TitleEdit);
+  ShowEdit(DescriptionEdit, f.DescriptionEdit);
+  ShowBox(doPrintCB, f.doPrintCB);
+  ShowCombo(WhichTableBox, f.WhichTableBox);
+  ShowCombo(TableIDBox, f.TableIDBox);
+  ShowControl(GroupRowBox, f.GroupRowBox);
+  SpinFirst->setValue(f.SpinFirst.Value);
+  SpinLast->setValue(f.SpinLast.Value);
+  ShowControl(GroupTypeBox, f.GroupTypeBox);
+  ColumnsRB->setChecked(f.ColumnsRB.Checked);
+  TableRB->setChecked(f.TableRB.Checked);
+  ShowListWidget(ListBoxX, f.ListBoxX);
+  ShowListWidget(ListBoxY, f.ListBoxY);
+  ShowListWidget(ListBoxZ, f.ListBoxZ);
+  for (auto [edit, control] :
+       {std::pair{MinXV, &f.MinXV}, std::pair{MaxXV, &f.MaxXV}, std::pair{IntervalVX, &f.IntervalVX},
+        std::pair{MinYV, &f.MinYV}, std::pair{MaxYV, &f.MaxYV}, std::pair{IntervalVY, &f.IntervalVY},
+        std::pair{MinZV, &f.MinZV}, std::pair{MaxZV, &f.MaxZV}, std::pair{IntervalVZ, &f.IntervalVZ},
+        std::pair{FirstCol2D, &f.FirstCol2D}, std::pair{LastCol2D, &f.LastCol2D},
+        std::pair{FirstRow2D, &f.FirstRow2D}, std::pair{LastRow2D, &f.LastRow2D}})
+    ShowEdit(edit, *control);
+  ShowControl(ColBox2D, f.ColBox2D);
+  ShowControl(RowBox2D, f.RowBox2D);
+  for (auto [button, control] : {std::pair{LinearX, &f.LinearX}, std::pair{LogX, &f.LogX},
+                                 std::pair{LinearY, &f.LinearY}, std::pair{LogY, &f.LogY}})
+    ShowBox(button, *control);
+  ShowBox(GridX, f.GridX);
+  ShowBox(GridY, f.GridY);
+  ShowControl(XStylebox, f.XStylebox);
+  ShowControl(YStyleBox, f.YStyleBox);
+  XStylebox->setText(ToQString(f.XStylebox.Text));
+  YStyleBox->setText(ToQString(f.YStyleBox.Text));
+  GroupBox3->setTitle(ToQString(f.GroupBox3));
+  GroupBox6->setEnabled(f.GroupBox6.Enabled);
+  for (auto [button, control] : {std::pair{LinesB, &f.LinesB}, std::pair{BandsB, &f.BandsB},
+                                 std::pair{GradientRB, &f.GradientRB},
+                                 std::pair{Plot3DPtsRB, &f.Plot3DPtsRB}})
+    ShowBox(button, *control);
+  ShowBox(LegendBox, f.LegendBox);
+  LegendBox->setText(ToQString(f.LegendBox.Text));
+  ShowControl(ResolutionBox, f.ResolutionBox);
+  ShowCombo(MethodBox, f.MethodBox);
+  ResolutionInd->setValue(f.ResolutionInd.Value);
+  ShowControl(SmoothIndic, f.SmoothIndic);
+  SmoothIndic->setValue(f.SmoothIndic.Value);
+  ShowControl(PointsBox, f.PointsBox);
+  ShowCombo(ColorBox, f.ColorBox);
+  for (int i = 0; i < ColorBox->count(); ++i) ColorBox->setItemIcon(i, SwatchIcon(i));
+  ShowCombo(LineBox, f.LineBox);
+  ShowCombo(SymbolBox, f.SymbolBox);
+  SizeTrack->setValue(f.SizeTrack.Value);
+  ShowSymbols();
+  ProgressPanel->setVisible(f.ProgressPanel.Visible);
+  ProgressBar1->setValue(f.ProgressPanel.Value);
+  OKBtn->setEnabled(f.OKBtn.Enabled);
+  reloading_ = false;
+}
+
+void TContourSetupDlg::ReadControls() {
+  ContourSetupForm& f = form_;
+  f.TitleEdit.Text = FromQString(TitleEdit->text());
+  f.DescriptionEdit.Text = FromQString(DescriptionEdit->text());
+  f.doPrintCB.Checked = doPrintCB->isChecked();
+  f.WhichTableBox.ItemIndex = WhichTableBox->currentIndex();
+  f.TableIDBox.ItemIndex = TableIDBox->currentIndex();
+  f.SpinFirst.Value = SpinFirst->value();
+  f.SpinLast.Value = SpinLast->value();
+  for (auto [widget, list] : {std::pair{ListBoxX, &f.ListBoxX}, std::pair{ListBoxY, &f.ListBoxY},
+                              std::pair{ListBoxZ, &f.ListBoxZ}})
+    if (widget->currentRow() >= 0) list->Choose(widget->currentRow());
+  for (auto [edit, control] :
+       {std::pair{MinXV, &f.MinXV}, std::pair{MaxXV, &f.MaxXV}, std::pair{IntervalVX, &f.IntervalVX},
+        std::pair{MinYV, &f.MinYV}, std::pair{MaxYV, &f.MaxYV}, std::pair{IntervalVY, &f.IntervalVY},
+        std::pair{MinZV, &f.MinZV}, std::pair{MaxZV, &f.MaxZV}, std::pair{IntervalVZ, &f.IntervalVZ},
+        std::pair{FirstCol2D, &f.FirstCol2D}, std::pair{LastCol2D, &f.LastCol2D},
+        std::pair{FirstRow2D, &f.FirstRow2D}, std::pair{LastRow2D, &f.LastRow2D}})
+    control->Text = FromQString(edit->text());
+  f.GridX.Checked = GridX->isChecked();
+  f.GridY.Checked = GridY->isChecked();
+  f.LegendBox.Checked = LegendBox->isChecked();
+  f.MethodBox.ItemIndex = MethodBox->currentIndex();
+  f.ResolutionInd.Value = ResolutionInd->value();
+  f.SmoothIndic.Value = SmoothIndic->value();
+  f.ColorBox.ItemIndex = ColorBox->currentIndex();
+  f.LineBox.ItemIndex = LineBox->currentIndex();
+  f.SymbolBox.ItemIndex = SymbolBox->currentIndex();
+  f.SizeTrack.Value = SizeTrack->value();
+}
+
+QWidget* TContourSetupDlg::WidgetOf(const void* control) {
+  const ContourSetupForm& f = form_;
+  const std::pair<const void*, QWidget*> widgets[] = {
+      {&f.SpinFirst, SpinFirst},   {&f.SpinLast, SpinLast},     {&f.MinXV, MinXV},
+      {&f.MaxXV, MaxXV},           {&f.IntervalVX, IntervalVX}, {&f.MinYV, MinYV},
+      {&f.MaxYV, MaxYV},           {&f.IntervalVY, IntervalVY}, {&f.MinZV, MinZV},
+      {&f.MaxZV, MaxZV},           {&f.IntervalVZ, IntervalVZ}, {&f.FirstCol2D, FirstCol2D},
+      {&f.LastCol2D, LastCol2D},   {&f.FirstRow2D, FirstRow2D}, {&f.LastRow2D, LastRow2D}};
+  for (auto [c, w] : widgets)
+    if (c == control) return w;
+  return nullptr;
+}
+
+void TContourSetupDlg::OKBtnClick() {
+  ReadControls();
+  OKBtn->setEnabled(false);
+  ProgressPanel->setVisible(true);
+  form_.OKBtnClick();
+  if (form_.ModalResult == ContourSetupForm::Result::OK) {
+    accept();
+    return;
+  }
+  Reload();
+  if (QWidget* refused = WidgetOf(form_.Focused); refused && refused->isVisible()) {
+    refused->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(refused)) edit->selectAll();
+    if (auto* spin = qobject_cast<QSpinBox*>(refused)) spin->selectAll();
+  }
+}
+
+bool ShowContourSetup(const DialogRequest& request, QWidget* parent) {
+  ContourSetupForm form;
+  form.isUpdate = request.isUpdate;
+  form.isOverlay = request.isOverlay;
+  // An update starts from the curve it replaces.
+  if (request.isUpdate && WorkingPlot.PlotWInfo.FirstPlotInfo) {
+    form.aPlotInfo = *WorkingPlot.PlotWInfo.FirstPlotInfo;
+    form.aPlotInfo.next = nullptr;
+  }
+  TContourSetupDlg dialog(form, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void RegisterContourSetupOpener() {
+  static struct : DialogOpener {
+    void Open(const DialogRequest& request) override {
+      ShowContourSetup(request, QApplication::activeWindow());
+    }
+  } opener;
+  RegisterDialogOpener(PendingDialog::XYZPlot, &opener);
+}
+
+}  // namespace zol
