@@ -481,7 +481,9 @@ void NewContourPlotCommand(const std::string& command, bool& handled) {
         LogMacroLine("error in " + upper + " variable for contour = " + value);
         break;
       }
-      SetupList& list = upper == "X" ? setup.ListBoxX : upper == "Y" ? setup.ListBoxY : setup.ListBoxZ;
+      SetupList& list = upper == "X"   ? setup.ListBoxX
+                        : upper == "Y" ? setup.ListBoxY
+                                       : setup.ListBoxZ;
       if (column < list.Count()) list.Choose(column);
       given[upper == "X" ? 1 : upper == "Y" ? 2 : 3] = true;
     } else if (upper == "TYPE") {
@@ -534,14 +536,13 @@ void NewContourPlotCommand(const std::string& command, bool& handled) {
       return;
     }
     // A refused entry: the field and what the macro gave for it.
-    const char* names[4][3] = {{},
-                               {"XMIN", "XMAX", "XINT"},
-                               {"YMIN", "YMAX", "YINT"},
-                               {"ZMIN", "ZMAX", "ZINT"}};
+    const char* names[4][3] = {
+        {}, {"XMIN", "XMAX", "XINT"}, {"YMIN", "YMAX", "YINT"}, {"ZMIN", "ZMAX", "ZINT"}};
     for (std::size_t a = 1; a <= 3; ++a)
       for (std::size_t f = 0; f < 3; ++f)
         if (setup.Focused == fields[a][f])
-          return SetMacroErrorText(std::string("Illegal ") + names[a][f] + "=" + fields[a][f]->Text);
+          return SetMacroErrorText(std::string("Illegal ") + names[a][f] + "=" +
+                                   fields[a][f]->Text);
     // No field was refused: the gridding ended after its message.
     return PreparedMessage(setup.Focused ? ErrContourPlotData : ErrPlotSingularity, "");
   }

@@ -76,9 +76,9 @@ void LabelIsoline(const PlotInfoRec& curve, Extended level) {
   const auto middle = static_cast<std::size_t>(curve.NPts / 2 - 1);
   const Extended x = (*curve.XYData[1])[middle], y = (*curve.XYData[2])[middle];
   const SmallInt size = FormatInfo.AxisSizeNo[LowerX];
-  PlotTextRec* t = NewText(CurrentPlotNo, ValueToText(DecForm{Auto, 3}, level),
-                           OrientationType::Horizontal, 0, FormatInfo.AxisFontNo[LowerX],
-                           static_cast<SmallInt>(size - 1), 0, 0, true);
+  PlotTextRec* t =
+      NewText(CurrentPlotNo, ValueToText(DecForm{Auto, 3}, level), OrientationType::Horizontal, 0,
+              FormatInfo.AxisFontNo[LowerX], static_cast<SmallInt>(size - 1), 0, 0, true);
   if (!t) return;
   const PlotWorkingCopy& w = WorkingPlot;
   const auto along = [](Extended v, Extended lo, Extended hi, int p0, int p1) {
@@ -170,7 +170,9 @@ void StoreBandChoices(PlotInfoRec& curve, int tab, int x, int y, int z) {
 }
 
 XYZSamples Normalise3DPoints(const XYZSamples& samples, const Box3D& box) {
-  const auto unit = [](Extended v, Extended lo, Extended hi) { return 2 * (v - lo) / (hi - lo) - 1; };
+  const auto unit = [](Extended v, Extended lo, Extended hi) {
+    return 2 * (v - lo) / (hi - lo) - 1;
+  };
   const auto inside = [](Extended v) { return v >= -1 && v <= 1; };
   XYZSamples points;
   for (int s = 0; s < samples.Count(); ++s) {

@@ -50,7 +50,8 @@ void MergeEqualPlaces(XYZSamples& samples) {
   std::vector<std::size_t> order(static_cast<std::size_t>(samples.Count()));
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return samples.X[a] < samples.X[b] || (samples.X[a] == samples.X[b] && samples.Y[a] < samples.Y[b]);
+    return samples.X[a] < samples.X[b] ||
+           (samples.X[a] == samples.X[b] && samples.Y[a] < samples.Y[b]);
   });
   XYZSamples merged;
   for (std::size_t k = 0; k < order.size();) {
@@ -162,8 +163,8 @@ bool DecomposeLU(DenseMatrix& a, std::vector<std::int32_t>& pivots, GriddingProg
   return true;
 }
 
-bool SolveLU(const DenseMatrix& a, const std::vector<std::int32_t>& pivots,
-             std::vector<double>& b, GriddingProgress& progress) {
+bool SolveLU(const DenseMatrix& a, const std::vector<std::int32_t>& pivots, std::vector<double>& b,
+             GriddingProgress& progress) {
   const int n = a.N;
   int firstNonZero = -1;
   for (int i = 0; i < n; ++i) {
@@ -228,8 +229,8 @@ bool GridByRBF(XYZSamples samples, const GridLimits& limits, int n, Extended sig
     progress.Progress(Percent(5.0L * i / n) + 95);
     if (progress.Aborted()) return false;
     for (int j = 0; j <= n; ++j)
-      grid.At(i, j) =
-          EvalRBF(samples, weights, sigma, static_cast<Extended>(i) / n, static_cast<Extended>(j) / n);
+      grid.At(i, j) = EvalRBF(samples, weights, sigma, static_cast<Extended>(i) / n,
+                              static_cast<Extended>(j) / n);
   }
   return true;
 }
@@ -244,7 +245,8 @@ bool SolveNormalEquations(std::array<std::array<Extended, 6>, 6> m, std::array<E
       if (used[static_cast<std::size_t>(j)] == 1) continue;
       for (int k = 0; k < N; ++k) {
         if (used[static_cast<std::size_t>(k)] != 0) continue;
-        const Extended size = std::fabs(m[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)]);
+        const Extended size =
+            std::fabs(m[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)]);
         if (size >= largest) {
           largest = size;
           row = j;

@@ -112,7 +112,8 @@ TEST_F(NewContourPlot, Failures) {
   }
   Lattice();
   const Case cases[] = {
-      {"NEWCONTOURPLOT TABLE LOOK1 X x", "The NEWCONTOURPLOT command requires both an X and a Y column."},
+      {"NEWCONTOURPLOT TABLE LOOK1 X x",
+       "The NEWCONTOURPLOT command requires both an X and a Y column."},
       {"NEWCONTOURPLOT TABLE LOOK2 X x Y y Z z", "Table LOOK2 was not found."},
       {"NEWCONTOURPLOT TABLE LOOK1 X q Y y Z z", "q is not in the Lookup table."},
       {"NEWCONTOURPLOT TABLE PAR1 X Q Y B", "Q is not in the Parametric table."},
@@ -129,7 +130,8 @@ TEST_F(NewContourPlot, Failures) {
   }
   const test::MacroRun run = Run("NEWCONTOURPLOT TABLE LOOK1 X q Y y Z z");
   bool logged = false;
-  for (const std::string& line : run.log) logged = logged || line == "error in X variable for contour = q";
+  for (const std::string& line : run.log)
+    logged = logged || line == "error in X variable for contour = q";
   EXPECT_TRUE(logged);
 }
 
@@ -143,7 +145,8 @@ TEST_F(NewContourPlot, ARecordedLineReplaysTheSamePlot) {
     form.FormActivate();
     // The Lookup window: the set-up starts on the Parametric table.
     for (int i = 0; i < form.WhichTableBox.Count(); ++i)
-      if (form.WhichTableKinds[static_cast<std::size_t>(i)] == LookupKind) form.WhichTableBox.ItemIndex = i;
+      if (form.WhichTableKinds[static_cast<std::size_t>(i)] == LookupKind)
+        form.WhichTableBox.ItemIndex = i;
     form.WhichTableBoxChange();
     form.MaxYV.Text = "5";
     form.EditChanged(2, 1);

@@ -25,8 +25,9 @@ TEST(XYZCurves, TraceIsolineCrossesTrianglesInOrder) {
   const XYZGrid g = GridOf(2, 2, [](Extended x, Extended y) { return x + 2 * y; });
   const GridLimits limits{0, 2, 0, 2};
   const std::vector<EdgePoint> points = TraceIsoline(g, limits, 1.5L);
-  const Extended expected[][2] = {{0.5L, 0.5L}, {1, 0.25L},        {0.5L, 0.5L},   {0, 0.75L},
-                                  {7.0L / 6, 1.0L / 6}, {1.5L, 0}, {7.0L / 6, 1.0L / 6}, {1, 0.25L}};
+  const Extended expected[][2] = {
+      {0.5L, 0.5L},         {1, 0.25L}, {0.5L, 0.5L},         {0, 0.75L},
+      {7.0L / 6, 1.0L / 6}, {1.5L, 0},  {7.0L / 6, 1.0L / 6}, {1, 0.25L}};
   ASSERT_EQ(points.size(), 8u);
   for (std::size_t k = 0; k < 8; ++k) {
     EXPECT_NEAR(points[k].X, expected[k][0], 1E-15) << k;
@@ -37,7 +38,8 @@ TEST(XYZCurves, TraceIsolineCrossesTrianglesInOrder) {
   // gives nothing.
   const std::vector<EdgePoint> atNode = TraceIsoline(g, limits, 0);
   ASSERT_EQ(atNode.size(), 4u);
-  for (const EdgePoint& p : atNode) EXPECT_EQ(std::pair(p.X, p.Y), std::pair(Extended{0}, Extended{0}));
+  for (const EdgePoint& p : atNode)
+    EXPECT_EQ(std::pair(p.X, p.Y), std::pair(Extended{0}, Extended{0}));
   EXPECT_TRUE(TraceIsoline(g, limits, 7).empty());
   // Infinite heights leave their triangles out.
   XYZGrid holes = g;
@@ -97,7 +99,8 @@ TEST(XYZCurves, BandCurveLayout) {
   EXPECT_EQ(x[1], 0);
   EXPECT_EQ(x[2], 1);
   for (int i : {0, 7, 62})
-    for (int j : {0, 30, 62}) EXPECT_EQ(x[static_cast<std::size_t>(4 + 63 * i + j - 1)], g.At(i, j));
+    for (int j : {0, 30, 62})
+      EXPECT_EQ(x[static_cast<std::size_t>(4 + 63 * i + j - 1)], g.At(i, j));
   StoreBandChoices(curve, 0, 1, 2, 3);
   EXPECT_EQ(y[20], 999);
   EXPECT_EQ(y[24], 3);

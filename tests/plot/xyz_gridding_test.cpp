@@ -49,8 +49,8 @@ TEST(XYZGridding, ThinningKeepsOneSampleACellInCellOrder) {
   for (int k = 0; k < s.Count(); ++k) {
     EXPECT_LT(s.X[k], 1);
     EXPECT_LT(s.Y[k], 1);
-    const int cell = static_cast<int>(std::trunc(s.X[k] * 62)) * 62 +
-                     static_cast<int>(std::trunc(s.Y[k] * 62));
+    const int cell =
+        static_cast<int>(std::trunc(s.X[k] * 62)) * 62 + static_cast<int>(std::trunc(s.Y[k] * 62));
     if (k > 0) {
       const int before = static_cast<int>(std::trunc(s.X[k - 1] * 62)) * 62 +
                          static_cast<int>(std::trunc(s.Y[k - 1] * 62));
@@ -96,14 +96,16 @@ TEST(XYZGridding, RadialBasisInterpolatesSamplesOnNodes) {
   ASSERT_EQ(grid.Z.size(), 101u * 101u);
   for (int i = 0; i <= 100; i += 25)
     for (int j = 0; j <= 100; j += 25)
-      EXPECT_NEAR(grid.At(i, j), f(i / 100.0, j / 100.0), 1E-9 * std::fabs(f(i / 100.0, j / 100.0)) + 1E-12);
+      EXPECT_NEAR(grid.At(i, j), f(i / 100.0, j / 100.0),
+                  1E-9 * std::fabs(f(i / 100.0, j / 100.0)) + 1E-12);
   EXPECT_GT(progress.reports, 0);
   // Smoothing lets the surface leave the samples.
   ASSERT_TRUE(GridByRBF(s, Unit, 100, 0.1L, progress, grid));
   double largest = 0;
   for (int i = 0; i <= 100; i += 25)
     for (int j = 0; j <= 100; j += 25)
-      largest = std::max(largest, std::fabs(static_cast<double>(grid.At(i, j)) - f(i / 100.0, j / 100.0)));
+      largest = std::max(largest,
+                         std::fabs(static_cast<double>(grid.At(i, j)) - f(i / 100.0, j / 100.0)));
   EXPECT_GT(largest, 1E-6);
 }
 
@@ -126,7 +128,8 @@ TEST(XYZGridding, RadialBasisFailures) {
   // Abort during the decomposition: no grid, no error.
   CountingProgress aborting;
   aborting.abortAfterPolls = 3;
-  EXPECT_FALSE(GridByRBF(Lattice(6, [](double u, double) { return u; }), Unit, 50, 0, aborting, grid));
+  EXPECT_FALSE(
+      GridByRBF(Lattice(6, [](double u, double) { return u; }), Unit, 50, 0, aborting, grid));
   EXPECT_EQ(ErrorState, 0);
 }
 

@@ -307,8 +307,8 @@ void ContourSetupForm::RemoveFailedCurve() {
 bool ContourSetupForm::AskMissing(std::int32_t row, const std::string& column) {
   if (askedMissing_ || !doPlotDataWarnings || MacroActive()) return true;
   askedMissing_ = true;
-  SetErrorArg(1, std::to_string(row - Offset) + " for " + column +
-                     GetMessageText(MsgContinuePlotting));
+  SetErrorArg(
+      1, std::to_string(row - Offset) + " for " + column + GetMessageText(MsgContinuePlotting));
   SetErrorArg(2, "");
   if (ShowAlert(GetMessageText(ErrMissingDataInRow), AlertWarningYesNo, true) != mrYes) {
     ShowAlert(column, AlertError, true);
@@ -333,8 +333,8 @@ bool ContourSetupForm::GatherColumns() {
     const VariableRec* v = TN == ParametricKind || TN == IntegralKind
                                ? MainVar(static_cast<std::int32_t>(ContourAxisVar[a]))
                                : nullptr;
-    SetErrorArg(1, v ? v->Name
-                     : "AxisVar=" + std::to_string(static_cast<long long>(ContourAxisVar[a])));
+    SetErrorArg(
+        1, v ? v->Name : "AxisVar=" + std::to_string(static_cast<long long>(ContourAxisVar[a])));
     SetErrorArg(2, table ? "the " + TableKindName(TN) : "TN=" + std::to_string(TN));
     SetErrorArg(3, table ? "named " + table->TableName : "");
     ErrorState = ErrNamedColumnNotFound;
@@ -354,8 +354,9 @@ bool ContourSetupForm::GatherColumns() {
     bool complete = true;
     for (std::size_t a = 1; a <= 3; ++a) {
       const TDataLink& link = *links[a];
-      value[a] = static_cast<std::size_t>(r) < link.Data.size() ? link.Data[static_cast<std::size_t>(r)]
-                                                                : UnsetValue;
+      value[a] = static_cast<std::size_t>(r) < link.Data.size()
+                     ? link.Data[static_cast<std::size_t>(r)]
+                     : UnsetValue;
       if (value[a] != UnsetValue) continue;
       complete = false;
       if (!AskMissing(r, nameOf(link))) return false;
@@ -388,8 +389,9 @@ bool ContourSetupForm::Gather2D() {
     ++column;
     if (column < FirstCol || column > LastCol) continue;
     for (std::int32_t r = p.FirstRun; r <= p.LastRun; ++r) {
-      const Extended z =
-          static_cast<std::size_t>(r) < l->Data.size() ? l->Data[static_cast<std::size_t>(r)] : UnsetValue;
+      const Extended z = static_cast<std::size_t>(r) < l->Data.size()
+                             ? l->Data[static_cast<std::size_t>(r)]
+                             : UnsetValue;
       if (z == UnsetValue) {
         if (!AskMissing(r, TN == IntegralKind ? "" : l->Title)) return false;
         continue;
@@ -406,8 +408,10 @@ bool ContourSetupForm::NewPlotLine() {
   const TableForm* table = Table();
   p.NoTable = TN != ParametricKind && TN != LookupKind;
   p.PlotTableID = 0;
-  if (table && (TN == ParametricKind || TN == LookupKind)) p.PlotTableID = std::max(table->TabIndex, 0) + 1;
-  if (table && TN == IntegralKind) p.PlotTableID = table->Tabs.empty() ? 1 : table->TabIndex + table->FirstPRun;
+  if (table && (TN == ParametricKind || TN == LookupKind))
+    p.PlotTableID = std::max(table->TabIndex, 0) + 1;
+  if (table && TN == IntegralKind)
+    p.PlotTableID = table->Tabs.empty() ? 1 : table->TabIndex + table->FirstPRun;
   curve_ = NewCurve();
   askedMissing_ = false;
   if (!(is2D ? Gather2D() : GatherColumns())) return false;
@@ -452,11 +456,13 @@ void ContourSetupForm::MakeTitles() {
   };
   const SmallInt style = is2D ? 1 : 0;
   const std::string xTitle = withUnits(1);
-  PlotTextRec* t = NewText(CurrentPlotNo, xTitle, OrientationType::Horizontal, 0,
-                           FormatInfo.AxisFontNo[LowerX], FormatInfo.AxisSizeNo[LowerX], style, 0, false);
+  PlotTextRec* t =
+      NewText(CurrentPlotNo, xTitle, OrientationType::Horizontal, 0, FormatInfo.AxisFontNo[LowerX],
+              FormatInfo.AxisSizeNo[LowerX], style, 0, false);
   if (t) {
     t->theRect.Top = static_cast<SmallInt>(R.Bottom + EquationLineHeight * (is2D ? 6 : 9) / 5);
-    t->theRect.Left = static_cast<SmallInt>((R.Left + R.Right + 1) / 2 - NameDisplayWidth(xTitle) / 2);
+    t->theRect.Left =
+        static_cast<SmallInt>((R.Left + R.Right + 1) / 2 - NameDisplayWidth(xTitle) / 2);
     t->theRect.Right = t->theRect.Bottom = 999;
     t->IsAxisTitle = 1;
   }
@@ -483,11 +489,10 @@ bool ContourSetupForm::Grid(XYZGrid& grid) {
   PlotInfoRec* first = WorkingPlot.PlotWInfo.FirstPlotInfo;
   const PlotTypeInd firstOwn = first ? first->PlotType : own;
   if (first) first->PlotType = PlotTypeInd::Constructing;
-  const bool done =
-      MethodBox.ItemIndex == 0
-          ? GridByRBF(Samples, Limits(), NGridX, static_cast<Extended>(SmoothIndic.Value) / 50,
-                      progress, grid)
-          : GridByQuadratic(Samples, Limits(), NGridX, progress, grid);
+  const bool done = MethodBox.ItemIndex == 0
+                        ? GridByRBF(Samples, Limits(), NGridX,
+                                    static_cast<Extended>(SmoothIndic.Value) / 50, progress, grid)
+                        : GridByQuadratic(Samples, Limits(), NGridX, progress, grid);
   if (first) first->PlotType = firstOwn;
   curve_->PlotType = own;
   return done && !Abort && ErrorState == 0;
@@ -518,7 +523,8 @@ void ContourSetupForm::BuildCurves(const XYZGrid& grid) {
   } else {
     BuildIsolines(curve, grid, limits, Levels, isOverlay ? 0 : 1, LegendBox.Checked);
   }
-  for (PlotInfoRec* c = &curve; c; c = c->next) c->CanSmooth = static_cast<std::uint8_t>(SmoothIndic.Value);
+  for (PlotInfoRec* c = &curve; c; c = c->next)
+    c->CanSmooth = static_cast<std::uint8_t>(SmoothIndic.Value);
 }
 
 void ContourSetupForm::Remember() {
@@ -555,7 +561,8 @@ std::string ContourSetupForm::MacroLine() const {
   const struct {
     const char* name;
     const SetupControl &min, &max, &interval;
-  } axes[] = {{"X", MinXV, MaxXV, IntervalVX}, {"Y", MinYV, MaxYV, IntervalVY},
+  } axes[] = {{"X", MinXV, MaxXV, IntervalVX},
+              {"Y", MinYV, MaxYV, IntervalVY},
               {"Z", MinZV, MaxZV, IntervalVZ}};
   for (std::size_t a = 1; a <= 3; ++a) {
     const auto& f = axes[a - 1];

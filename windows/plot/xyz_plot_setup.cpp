@@ -162,7 +162,7 @@ void ContourSetupForm::FormActivate() {
   for (int kind = ParametricKind; kind <= IntegralKind; ++kind) {
     if (!TableWindows[kind]) continue;
     WhichTableBox.Add(TableWindows[kind]->Caption.empty() ? TableKindName(kind)
-                                                           : TableWindows[kind]->Caption);
+                                                          : TableWindows[kind]->Caption);
     WhichTableKinds.push_back(kind);
     if (kind == TN) WhichTableBox.ItemIndex = WhichTableBox.Count() - 1;
   }
@@ -185,8 +185,8 @@ void ContourSetupForm::FormActivate() {
 
   Caption = "X-Y-Z Plot Setup";
   LinearY.Visible = LogY.Visible = true;
-  for (SetupControl* c : {&MinXV, &MaxXV, &MinYV, &MaxYV, &LinearX, &LogX, &LinearY, &LogY,
-                          &IntervalVX, &IntervalVY})
+  for (SetupControl* c :
+       {&MinXV, &MaxXV, &MinYV, &MaxYV, &LinearX, &LogX, &LinearY, &LogY, &IntervalVX, &IntervalVY})
     c->Enabled = true;
   IntervalVX.Text.clear();
   IntervalVY.Text.clear();
@@ -558,14 +558,13 @@ void ContourSetupForm::Plot3DPtsRBClick() {
   TableRB.Checked = false;
 }
 
-void ContourSetupForm::MethodBoxChange() {
-  SmoothIndic.Visible = MethodBox.ItemIndex != 1;
-}
+void ContourSetupForm::MethodBoxChange() { SmoothIndic.Visible = MethodBox.ItemIndex != 1; }
 
 void ContourSetupForm::EditChanged(int axis, int which) {
   if (axis < 1 || axis > 3) return;
-  (which == 0 ? MinChanged : which == 1 ? MaxChanged : IntChanged)[static_cast<std::size_t>(axis)] =
-      true;
+  (which == 0   ? MinChanged
+   : which == 1 ? MaxChanged
+                : IntChanged)[static_cast<std::size_t>(axis)] = true;
 }
 
 void ContourSetupForm::AbortBtnClick() {

@@ -62,7 +62,7 @@ class ContourSetupForm {
   std::string Caption = "X-Y-Z Plot Setup";
   SetupControl TitleEdit, DescriptionEdit, doPrintCB;
   SetupList WhichTableBox, TableIDBox;
-  std::vector<int> WhichTableKinds;  // the kind of each WhichTableBox entry
+  std::vector<int> WhichTableKinds;               // the kind of each WhichTableBox entry
   SetupControl GroupRowBox, SpinFirst, SpinLast;  // Value: the row
   SetupControl GroupTypeBox, ColumnsRB, TableRB;
   SetupControl ColBox2D, RowBox2D, FirstCol2D, LastCol2D, FirstRow2D, LastRow2D;
@@ -78,8 +78,8 @@ class ContourSetupForm {
   SetupControl ResolutionInd, SmoothIndic;  // Value: the track-bar position
   SetupControl PointsBox;
   SetupList ColorBox, LineBox, SymbolBox;
-  SetupControl SizeTrack;                // Value 4 .. 18
-  SetupControl ProgressPanel;            // Value: percent done
+  SetupControl SizeTrack;      // Value 4 .. 18
+  SetupControl ProgressPanel;  // Value: percent done
   SetupControl OKBtn;
 
   enum class Result { None, OK, Cancel };
@@ -126,8 +126,11 @@ class ContourSetupForm {
   void LogXClick();
   void LinearYClick();
   void LogYClick();
+  // The style menus ("A", "F", "E") and the digit menus of each axis.
   void SetXStyle(char letter);
   void SetYStyle(char letter);
+  void SetXDigits(int digits) { XDigitBox.Text = std::to_string(digits); }
+  void SetYDigits(int digits) { YDigitBox.Text = std::to_string(digits); }
   void ColumnsRBClick();
   void TableRBClick();
   void LinesBClick();
@@ -141,8 +144,8 @@ class ContourSetupForm {
 
   // --- automatic limits, also driven by the macro command
   void MinMax(int axis);
-  void ScaleMinMax(int axis, int column, Extended& Min, Extended& Max, int& MajorTicks,
-                   int& Digits, DecForm& form);
+  void ScaleMinMax(int axis, int column, Extended& Min, Extended& Max, int& MajorTicks, int& Digits,
+                   DecForm& form);
 
   // The table window of the chosen kind (nullptr: none).
   TableForm* Table() const;

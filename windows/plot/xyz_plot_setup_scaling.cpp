@@ -27,8 +27,8 @@ DecForm FormOfStyle(const std::string& letter, int digits) {
 }
 
 void Widen(const TDataLink& link, std::int32_t rows, Extended& min, Extended& max) {
-  const auto last = std::min<std::size_t>(static_cast<std::size_t>(std::max(rows, 0)) + 1,
-                                          link.Data.size());
+  const auto last =
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(rows, 0)) + 1, link.Data.size());
   for (std::size_t r = 1; r < last; ++r) {
     const Extended v = link.Data[r];
     if (v == UnsetValue) continue;
@@ -122,7 +122,7 @@ void ContourSetupForm::MinMax(int axis) {
     minField.Text = ValueToTextPlain(shown, tMinV[a]);
     maxField.Text = ValueToTextPlain(shown, tMaxV[a]);
     MajorTicksMacro = ticks;
-    const Extended interval = isUpdate ? aPlotInfo.Interval[a]
+    const Extended interval = isUpdate    ? aPlotInfo.Interval[a]
                               : ticks > 0 ? (tMaxV[a] - tMinV[a]) / ticks
                                           : (tMaxV[a] - tMinV[a]) / 5;
     intervalField.Text = ValueToTextPlain(shown, interval);
@@ -144,8 +144,8 @@ void ContourSetupForm::MinMax(int axis) {
   MaxZV.Text = ValueToTextPlain(shown, tMaxV[a]);
   MajorTicksMacro = ticks;
   const CurveValues* y = aPlotInfo.XYData[2] ? &*aPlotInfo.XYData[2] : nullptr;
-  const Extended interval = isUpdate && y && y->size() >= 6 ? (*y)[5]
-                                                            : (tMaxV[a] - tMinV[a]) / ZDivisions;
+  const Extended interval =
+      isUpdate && y && y->size() >= 6 ? (*y)[5] : (tMaxV[a] - tMinV[a]) / ZDivisions;
   IntervalVZ.Text = ValueToTextPlain(shown, interval);
 }
 

@@ -125,8 +125,8 @@ TContourSetupDlg::TContourSetupDlg(ContourSetupForm& form, QWidget* parent)
   const auto axisBox = [this](const QString& title, QListWidget*& list, QLineEdit*& min,
                               QLineEdit*& max, QLineEdit*& interval, QRadioButton** linear,
                               QRadioButton** log, QCheckBox** grid, QPushButton** style,
-                              QGroupBox** box2D, QLineEdit** first2D, QLineEdit** last2D,
-                              const QString& title2D) {
+                              QPushButton** digits, QGroupBox** box2D, QLineEdit** first2D,
+                              QLineEdit** last2D, const QString& title2D) {
     auto* group = new QGroupBox(title, this);
     auto* g = new QGridLayout(group);
     list = new QListWidget(group);
@@ -149,12 +149,17 @@ TContourSetupDlg::TContourSetupDlg(ContourSetupForm& form, QWidget* parent)
       kinds->addButton(*log);
       *grid = new QCheckBox(QStringLiteral("Grid lines"), group);
       *style = new QPushButton(group);
-      (*style)->setMaximumWidth(28);
-      (*style)->setToolTip(QStringLiteral("Format"));
+      *digits = new QPushButton(group);
+      auto* format = new QHBoxLayout;
+      format->addWidget(new QLabel(QStringLiteral("Format"), group));
+      for (QPushButton* b : {*style, *digits}) {
+        b->setMaximumWidth(28);
+        format->addWidget(b);
+      }
       g->addWidget(*linear, 1, 2);
       g->addWidget(*log, 2, 2);
       g->addWidget(*grid, 3, 2);
-      g->addWidget(*style, 4, 2);
+      g->addLayout(format, 4, 1, 1, 2);
     }
     if (box2D) {
       *box2D = new QGroupBox(title2D, group);
@@ -169,13 +174,13 @@ TContourSetupDlg::TContourSetupDlg(ContourSetupForm& form, QWidget* parent)
     return group;
   };
   QGroupBox* xGroup = axisBox(QStringLiteral("X-Axis"), ListBoxX, MinXV, MaxXV, IntervalVX,
-                              &LinearX, &LogX, &GridX, &XStylebox, &ColBox2D, &FirstCol2D,
-                              &LastCol2D, QStringLiteral("Columns"));
-  QGroupBox* yGroup = axisBox(QStringLiteral("Y-Axis"), ListBoxY, MinYV, MaxYV, IntervalVY,
-                              &LinearY, &LogY, &GridY, &YStyleBox, &RowBox2D, &FirstRow2D,
-                              &LastRow2D, QStringLiteral("Rows"));
+                              &LinearX, &LogX, &GridX, &XStylebox, &XDigitBox, &ColBox2D,
+                              &FirstCol2D, &LastCol2D, QStringLiteral("Columns"));
+  QGroupBox* yGroup =
+      axisBox(QStringLiteral("Y-Axis"), ListBoxY, MinYV, MaxYV, IntervalVY, &LinearY, &LogY, &GridY,
+              &YStyleBox, &YDigitBox, &RowBox2D, &FirstRow2D, &LastRow2D, QStringLiteral("Rows"));
   GroupBox3 = axisBox(QString(), ListBoxZ, MinZV, MaxZV, IntervalVZ, nullptr, nullptr, nullptr,
-                      nullptr, nullptr, nullptr, nullptr, QString());
+                      nullptr, nullptr, nullptr, nullptr, nullptr, QString());
 
   GroupBox6 = new QGroupBox(this);
   LinesB = new QRadioButton(QStringLiteral("Isometric Lines"), GroupBox6);
@@ -184,11 +189,13 @@ TContourSetupDlg::TContourSetupDlg(ContourSetupForm& form, QWidget* parent)
   Plot3DPtsRB = new QRadioButton(QStringLiteral("3-D Points"), GroupBox6);
   LegendBox = new QCheckBox(GroupBox6);
   auto* kindLayout = new QVBoxLayout(GroupBox6);
-  for (QWidget* w : std::initializer_list<QWidget*>{LinesB, BandsB, GradientRB, Plot3DPtsRB, LegendBox})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{LinesB, BandsB, GradientRB, Plot3DPtsRB, LegendBox})
     kindLayout->addWidget(w);
 
   ResolutionBox = new QGroupBox(this);
   MethodBox = new QComboBox(ResolutionBox);
+  MethodBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   ResolutionInd = new QSlider(Qt::Horizontal, ResolutionBox);
   ResolutionInd->setRange(0, ContourResolutionMax);
   SmoothIndic = new QSlider(Qt::Horizontal, ResolutionBox);
@@ -219,7 +226,8 @@ TContourSetupDlg::TContourSetupDlg(ContourSetupForm& form, QWidget* parent)
   ProgressBar1->setRange(0, 100);
   AbortBtn = new QPushButton(QStringLiteral("Abort"), ProgressPanel);
   auto* progressLayout = new QHBoxLayout(ProgressPanel);
-  progressLayout->addWidget(new QLabel(QStringLiteral("Calculations in progress...."), ProgressPanel));
+  progressLayout->addWidget(
+      new QLabel(QStringLiteral("Calculations in progress...."), ProgressPanel));
   progressLayout->addWidget(ProgressBar1);
   progressLayout->addWidget(new QLabel(QStringLiteral("% Completed"), ProgressPanel));
   progressLayout->addWidget(AbortBtn);
@@ -262,14 +270,18 @@ TContourSetupDlg::TContourSetupDlg(ContourSetupForm& form, QWidget* parent)
           [this] { Act([this] { form_.WhichTableBoxChange(); }); });
   connect(TableIDBox, qOverload<int>(&QComboBox::activated), this,
           [this] { Act([this] { form_.TableIDBoxChange(); }); });
-  connect(ListBoxX, &QListWidget::itemClicked, this, [this] { Act([this] { form_.ListBoxXClick(); }); });
-  connect(ListBoxY, &QListWidget::itemClicked, this, [this] { Act([this] { form_.ListBoxYClick(); }); });
-  connect(ListBoxZ, &QListWidget::itemClicked, this, [this] { Act([this] { form_.ListBoxZClick(); }); });
+  connect(ListBoxX, &QListWidget::itemClicked, this,
+          [this] { Act([this] { form_.ListBoxXClick(); }); });
+  connect(ListBoxY, &QListWidget::itemClicked, this,
+          [this] { Act([this] { form_.ListBoxYClick(); }); });
+  connect(ListBoxZ, &QListWidget::itemClicked, this,
+          [this] { Act([this] { form_.ListBoxZClick(); }); });
   connect(LinearX, &QRadioButton::clicked, this, [this] { Act([this] { form_.LinearXClick(); }); });
   connect(LogX, &QRadioButton::clicked, this, [this] { Act([this] { form_.LogXClick(); }); });
   connect(LinearY, &QRadioButton::clicked, this, [this] { Act([this] { form_.LinearYClick(); }); });
   connect(LogY, &QRadioButton::clicked, this, [this] { Act([this] { form_.LogYClick(); }); });
-  connect(ColumnsRB, &QRadioButton::clicked, this, [this] { Act([this] { form_.ColumnsRBClick(); }); });
+  connect(ColumnsRB, &QRadioButton::clicked, this,
+          [this] { Act([this] { form_.ColumnsRBClick(); }); });
   connect(TableRB, &QRadioButton::clicked, this, [this] { Act([this] { form_.TableRBClick(); }); });
   connect(LinesB, &QRadioButton::clicked, this, [this] { Act([this] { form_.LinesBClick(); }); });
   connect(BandsB, &QRadioButton::clicked, this, [this] {
@@ -291,6 +303,8 @@ TContourSetupDlg::TContourSetupDlg(ContourSetupForm& form, QWidget* parent)
   connect(SizeTrack, &QSlider::valueChanged, this, [this] { Act([] {}); });
   connect(XStylebox, &QPushButton::clicked, this, [this] { StyleMenu(XStylebox, true); });
   connect(YStyleBox, &QPushButton::clicked, this, [this] { StyleMenu(YStyleBox, false); });
+  connect(XDigitBox, &QPushButton::clicked, this, [this] { DigitMenu(XDigitBox, true); });
+  connect(YDigitBox, &QPushButton::clicked, this, [this] { DigitMenu(YDigitBox, false); });
   ConnectEdit(MinXV, 1, 0);
   ConnectEdit(MaxXV, 1, 1);
   ConnectEdit(IntervalVX, 1, 2);
@@ -329,8 +343,9 @@ void TContourSetupDlg::ConnectEdit(QLineEdit* edit, int axis, int which) {
 void TContourSetupDlg::StyleMenu(QPushButton* box, bool xAxis) {
   QMenu menu(this);
   const std::string current = xAxis ? form_.XStylebox.Text : form_.YStyleBox.Text;
-  for (const auto& [caption, letter] : {std::pair{"Automatic", 'A'}, std::pair{"Fixed decimal", 'F'},
-                                        std::pair{"Exponential", 'E'}}) {
+  for (const auto& [caption, letter] :
+       {std::pair{"Automatic", 'A'}, std::pair{"Fixed decimal", 'F'},
+        std::pair{"Exponential", 'E'}}) {
     QAction* item = menu.addAction(QString::fromLatin1(caption));
     item->setCheckable(true);
     item->setChecked(current == std::string(1, letter));
@@ -340,6 +355,21 @@ void TContourSetupDlg::StyleMenu(QPushButton* box, bool xAxis) {
   if (!chosen) return;
   const char letter = chosen->data().toChar().toLatin1();
   Act([this, xAxis, letter] { xAxis ? form_.SetXStyle(letter) : form_.SetYStyle(letter); });
+}
+
+void TContourSetupDlg::DigitMenu(QPushButton* box, bool xAxis) {
+  QMenu menu(this);
+  const std::string current = xAxis ? form_.XDigitBox.Text : form_.YDigitBox.Text;
+  for (int d = 0; d <= 9; ++d) {
+    QAction* item = menu.addAction(QString::number(d));
+    item->setCheckable(true);
+    item->setChecked(current == std::to_string(d));
+    item->setData(d);
+  }
+  QAction* chosen = menu.exec(box->mapToGlobal(QPoint(0, box->height())));
+  if (!chosen) return;
+  const int digits = chosen->data().toInt();
+  Act([this, xAxis, digits] { xAxis ? form_.SetXDigits(digits) : form_.SetYDigits(digits); });
 }
 
 // The symbol entries in the chosen colour and size, on white.
@@ -379,11 +409,13 @@ void TContourSetupDlg::Reload() {
   ShowListWidget(ListBoxY, f.ListBoxY);
   ShowListWidget(ListBoxZ, f.ListBoxZ);
   for (auto [edit, control] :
-       {std::pair{MinXV, &f.MinXV}, std::pair{MaxXV, &f.MaxXV}, std::pair{IntervalVX, &f.IntervalVX},
-        std::pair{MinYV, &f.MinYV}, std::pair{MaxYV, &f.MaxYV}, std::pair{IntervalVY, &f.IntervalVY},
-        std::pair{MinZV, &f.MinZV}, std::pair{MaxZV, &f.MaxZV}, std::pair{IntervalVZ, &f.IntervalVZ},
-        std::pair{FirstCol2D, &f.FirstCol2D}, std::pair{LastCol2D, &f.LastCol2D},
-        std::pair{FirstRow2D, &f.FirstRow2D}, std::pair{LastRow2D, &f.LastRow2D}})
+       {std::pair{MinXV, &f.MinXV}, std::pair{MaxXV, &f.MaxXV},
+        std::pair{IntervalVX, &f.IntervalVX}, std::pair{MinYV, &f.MinYV},
+        std::pair{MaxYV, &f.MaxYV}, std::pair{IntervalVY, &f.IntervalVY},
+        std::pair{MinZV, &f.MinZV}, std::pair{MaxZV, &f.MaxZV},
+        std::pair{IntervalVZ, &f.IntervalVZ}, std::pair{FirstCol2D, &f.FirstCol2D},
+        std::pair{LastCol2D, &f.LastCol2D}, std::pair{FirstRow2D, &f.FirstRow2D},
+        std::pair{LastRow2D, &f.LastRow2D}})
     ShowEdit(edit, *control);
   ShowControl(ColBox2D, f.ColBox2D);
   ShowControl(RowBox2D, f.RowBox2D);
@@ -396,11 +428,17 @@ void TContourSetupDlg::Reload() {
   ShowControl(YStyleBox, f.YStyleBox);
   XStylebox->setText(ToQString(f.XStylebox.Text));
   YStyleBox->setText(ToQString(f.YStyleBox.Text));
+  for (auto [button, control] :
+       {std::pair{XDigitBox, &f.XDigitBox}, std::pair{YDigitBox, &f.YDigitBox}}) {
+    button->setVisible(control->Visible);
+    button->setEnabled(control->Enabled);
+    button->setText(ToQString(control->Text));
+  }
   GroupBox3->setTitle(ToQString(f.GroupBox3));
   GroupBox6->setEnabled(f.GroupBox6.Enabled);
-  for (auto [button, control] : {std::pair{LinesB, &f.LinesB}, std::pair{BandsB, &f.BandsB},
-                                 std::pair{GradientRB, &f.GradientRB},
-                                 std::pair{Plot3DPtsRB, &f.Plot3DPtsRB}})
+  for (auto [button, control] :
+       {std::pair{LinesB, &f.LinesB}, std::pair{BandsB, &f.BandsB},
+        std::pair{GradientRB, &f.GradientRB}, std::pair{Plot3DPtsRB, &f.Plot3DPtsRB}})
     ShowBox(button, *control);
   ShowBox(LegendBox, f.LegendBox);
   LegendBox->setText(ToQString(f.LegendBox.Text));
@@ -435,11 +473,13 @@ void TContourSetupDlg::ReadControls() {
                               std::pair{ListBoxZ, &f.ListBoxZ}})
     if (widget->currentRow() >= 0) list->Choose(widget->currentRow());
   for (auto [edit, control] :
-       {std::pair{MinXV, &f.MinXV}, std::pair{MaxXV, &f.MaxXV}, std::pair{IntervalVX, &f.IntervalVX},
-        std::pair{MinYV, &f.MinYV}, std::pair{MaxYV, &f.MaxYV}, std::pair{IntervalVY, &f.IntervalVY},
-        std::pair{MinZV, &f.MinZV}, std::pair{MaxZV, &f.MaxZV}, std::pair{IntervalVZ, &f.IntervalVZ},
-        std::pair{FirstCol2D, &f.FirstCol2D}, std::pair{LastCol2D, &f.LastCol2D},
-        std::pair{FirstRow2D, &f.FirstRow2D}, std::pair{LastRow2D, &f.LastRow2D}})
+       {std::pair{MinXV, &f.MinXV}, std::pair{MaxXV, &f.MaxXV},
+        std::pair{IntervalVX, &f.IntervalVX}, std::pair{MinYV, &f.MinYV},
+        std::pair{MaxYV, &f.MaxYV}, std::pair{IntervalVY, &f.IntervalVY},
+        std::pair{MinZV, &f.MinZV}, std::pair{MaxZV, &f.MaxZV},
+        std::pair{IntervalVZ, &f.IntervalVZ}, std::pair{FirstCol2D, &f.FirstCol2D},
+        std::pair{LastCol2D, &f.LastCol2D}, std::pair{FirstRow2D, &f.FirstRow2D},
+        std::pair{LastRow2D, &f.LastRow2D}})
     control->Text = FromQString(edit->text());
   f.GridX.Checked = GridX->isChecked();
   f.GridY.Checked = GridY->isChecked();
@@ -456,11 +496,11 @@ void TContourSetupDlg::ReadControls() {
 QWidget* TContourSetupDlg::WidgetOf(const void* control) {
   const ContourSetupForm& f = form_;
   const std::pair<const void*, QWidget*> widgets[] = {
-      {&f.SpinFirst, SpinFirst},   {&f.SpinLast, SpinLast},     {&f.MinXV, MinXV},
-      {&f.MaxXV, MaxXV},           {&f.IntervalVX, IntervalVX}, {&f.MinYV, MinYV},
-      {&f.MaxYV, MaxYV},           {&f.IntervalVY, IntervalVY}, {&f.MinZV, MinZV},
-      {&f.MaxZV, MaxZV},           {&f.IntervalVZ, IntervalVZ}, {&f.FirstCol2D, FirstCol2D},
-      {&f.LastCol2D, LastCol2D},   {&f.FirstRow2D, FirstRow2D}, {&f.LastRow2D, LastRow2D}};
+      {&f.SpinFirst, SpinFirst}, {&f.SpinLast, SpinLast},     {&f.MinXV, MinXV},
+      {&f.MaxXV, MaxXV},         {&f.IntervalVX, IntervalVX}, {&f.MinYV, MinYV},
+      {&f.MaxYV, MaxYV},         {&f.IntervalVY, IntervalVY}, {&f.MinZV, MinZV},
+      {&f.MaxZV, MaxZV},         {&f.IntervalVZ, IntervalVZ}, {&f.FirstCol2D, FirstCol2D},
+      {&f.LastCol2D, LastCol2D}, {&f.FirstRow2D, FirstRow2D}, {&f.LastRow2D, LastRow2D}};
   for (auto [c, w] : widgets)
     if (c == control) return w;
   return nullptr;

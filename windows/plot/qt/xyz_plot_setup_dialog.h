@@ -38,7 +38,7 @@ class TContourSetupDlg : public TDlgForm {
   QLineEdit *MinXV, *MaxXV, *IntervalVX, *MinYV, *MaxYV, *IntervalVY, *MinZV, *MaxZV, *IntervalVZ;
   QRadioButton *LinearX, *LogX, *LinearY, *LogY;
   QCheckBox *GridX, *GridY;
-  QPushButton *XStylebox, *YStyleBox;
+  QPushButton *XStylebox, *YStyleBox, *XDigitBox, *YDigitBox;
   QGroupBox *ColBox2D, *RowBox2D;
   QLineEdit *FirstCol2D, *LastCol2D, *FirstRow2D, *LastRow2D;
   QGroupBox *GroupBox3, *GroupBox6;
@@ -68,6 +68,7 @@ class TContourSetupDlg : public TDlgForm {
   }
   void ConnectEdit(QLineEdit* edit, int axis, int which);
   void StyleMenu(QPushButton* box, bool xAxis);
+  void DigitMenu(QPushButton* box, bool xAxis);
   void ShowSymbols();
   QWidget* WidgetOf(const void* control);
   ContourSetupForm& form_;
