@@ -410,57 +410,25 @@ bool ChooseColumn(SetupList& list, SetupControl& ok) {
 
 }  // namespace
 
-void ContourSetupForm::ListBoxXClick() {
-  if (!ChooseColumn(ListBoxX, OKBtn)) return;
+void ContourSetupForm::ColumnClick(int axis) {
+  SetupList& list = axis == 1 ? ListBoxX : axis == 2 ? ListBoxY : ListBoxZ;
+  if (!ChooseColumn(list, OKBtn)) return;
   OKBtn.Enabled = ListBoxX.ItemIndex >= 0 && ListBoxY.ItemIndex >= 0 && ListBoxZ.ItemIndex >= 0;
-  if (!CtrlHeld()) MinMax(1);
-  MinChanged[1] = MaxChanged[1] = IntChanged[1] = false;
+  if (!CtrlHeld()) MinMax(axis);
+  const auto a = static_cast<std::size_t>(axis);
+  MinChanged[a] = MaxChanged[a] = IntChanged[a] = false;
 }
 
-void ContourSetupForm::ListBoxYClick() {
-  if (!ChooseColumn(ListBoxY, OKBtn)) return;
-  OKBtn.Enabled = ListBoxX.ItemIndex >= 0 && ListBoxY.ItemIndex >= 0 && ListBoxZ.ItemIndex >= 0;
-  if (!CtrlHeld()) MinMax(2);
-  MinChanged[2] = MaxChanged[2] = IntChanged[2] = false;
-}
-
-void ContourSetupForm::ListBoxZClick() {
-  if (!ChooseColumn(ListBoxZ, OKBtn)) return;
-  OKBtn.Enabled = ListBoxX.ItemIndex >= 0 && ListBoxY.ItemIndex >= 0 && ListBoxZ.ItemIndex >= 0;
-  if (!CtrlHeld()) MinMax(3);
-  MinChanged[3] = MaxChanged[3] = IntChanged[3] = false;
-}
-
-void ContourSetupForm::LinearXClick() {
-  LinearX.Checked = true;
-  LogX.Checked = false;
-  IntervalVX.Visible = true;
-  MinMax(1);
-}
-
-void ContourSetupForm::LogXClick() {
-  LogX.Checked = true;
-  LinearX.Checked = false;
-  IntervalVX.Visible = false;
-  MinMax(1);
-  XStylebox.Text = "A";
-  XDigitBox.Enabled = false;
-}
-
-void ContourSetupForm::LinearYClick() {
-  LinearY.Checked = true;
-  LogY.Checked = false;
-  IntervalVY.Visible = true;
-  MinMax(2);
-}
-
-void ContourSetupForm::LogYClick() {
-  LogY.Checked = true;
-  LinearY.Checked = false;
-  IntervalVY.Visible = false;
-  MinMax(2);
-  YStyleBox.Text = "A";
-  YDigitBox.Enabled = false;
+void ContourSetupForm::ChooseScale(int axis, bool log) {
+  const bool x = axis == 1;
+  (x ? LogX : LogY).Checked = log;
+  (x ? LinearX : LinearY).Checked = !log;
+  (x ? IntervalVX : IntervalVY).Visible = !log;
+  MinMax(axis);
+  if (!log) return;
+  // Logarithmic scale numbers are written automatically.
+  (x ? XStylebox : YStyleBox).Text = "A";
+  (x ? XDigitBox : YDigitBox).Enabled = false;
 }
 
 void ContourSetupForm::SetXStyle(char letter) {

@@ -119,13 +119,17 @@ class ContourSetupForm {
 
   void WhichTableBoxChange();
   void TableIDBoxChange();
-  void ListBoxXClick();
-  void ListBoxYClick();
-  void ListBoxZClick();
-  void LinearXClick();
-  void LogXClick();
-  void LinearYClick();
-  void LogYClick();
+  // A click on the column list of axis 1 (X), 2 (Y) or 3 (Z).
+  void ColumnClick(int axis);
+  void ListBoxXClick() { ColumnClick(1); }
+  void ListBoxYClick() { ColumnClick(2); }
+  void ListBoxZClick() { ColumnClick(3); }
+  // The linear or logarithmic scale of axis 1 (X) or 2 (Y).
+  void ChooseScale(int axis, bool log);
+  void LinearXClick() { ChooseScale(1, false); }
+  void LogXClick() { ChooseScale(1, true); }
+  void LinearYClick() { ChooseScale(2, false); }
+  void LogYClick() { ChooseScale(2, true); }
   // The style menus ("A", "F", "E") and the digit menus of each axis.
   void SetXStyle(char letter);
   void SetYStyle(char letter);

@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QSignalBlocker>
@@ -13,6 +12,7 @@
 #include "core/qt/line_drawing.h"
 #include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
+#include "windows/plot/qt/setup_controls.h"
 #include "plot/plot_drawing_state.h"
 #include "plot/plot_list.h"
 #include "plot/plot_symbols.h"
@@ -25,32 +25,6 @@ namespace {
 constexpr int SampleWidth = 48, SampleHeight = 22;
 // The symbols of 3-D points: none, and the sphere (plot symbol 8).
 constexpr int SphereSymbol = 8;
-
-void ShowControl(QWidget* widget, const SetupControl& control) {
-  widget->setVisible(control.Visible);
-  widget->setEnabled(control.Enabled);
-}
-
-void ShowEdit(QLineEdit* edit, const SetupControl& control) {
-  ShowControl(edit, control);
-  if (edit->text() != ToQString(control.Text)) edit->setText(ToQString(control.Text));
-}
-
-template <class Box>
-void ShowBox(Box* box, const SetupControl& control) {
-  ShowControl(box, control);
-  box->setChecked(control.Checked);
-}
-
-void ShowCombo(QComboBox* box, const SetupList& list) {
-  box->setVisible(list.Visible);
-  box->setEnabled(list.Enabled);
-  if (box->count() != list.Count()) {
-    box->clear();
-    for (const std::string& item : list.Items) box->addItem(ToQString(item));
-  }
-  box->setCurrentIndex(list.ItemIndex);
-}
 
 void ShowListWidget(QListWidget* widget, const SetupList& list) {
   widget->setVisible(list.Visible);
@@ -341,34 +315,15 @@ void TContourSetupDlg::ConnectEdit(QLineEdit* edit, int axis, int which) {
 }
 
 void TContourSetupDlg::StyleMenu(QPushButton* box, bool xAxis) {
-  QMenu menu(this);
-  const std::string current = xAxis ? form_.XStylebox.Text : form_.YStyleBox.Text;
-  for (const auto& [caption, letter] :
-       {std::pair{"Automatic", 'A'}, std::pair{"Fixed decimal", 'F'},
-        std::pair{"Exponential", 'E'}}) {
-    QAction* item = menu.addAction(QString::fromLatin1(caption));
-    item->setCheckable(true);
-    item->setChecked(current == std::string(1, letter));
-    item->setData(QChar::fromLatin1(letter));
-  }
-  QAction* chosen = menu.exec(box->mapToGlobal(QPoint(0, box->height())));
-  if (!chosen) return;
-  const char letter = chosen->data().toChar().toLatin1();
+  const char letter =
+      ChooseStyleLetter(this, box, xAxis ? form_.XStylebox.Text : form_.YStyleBox.Text);
+  if (!letter) return;
   Act([this, xAxis, letter] { xAxis ? form_.SetXStyle(letter) : form_.SetYStyle(letter); });
 }
 
 void TContourSetupDlg::DigitMenu(QPushButton* box, bool xAxis) {
-  QMenu menu(this);
-  const std::string current = xAxis ? form_.XDigitBox.Text : form_.YDigitBox.Text;
-  for (int d = 0; d <= 9; ++d) {
-    QAction* item = menu.addAction(QString::number(d));
-    item->setCheckable(true);
-    item->setChecked(current == std::to_string(d));
-    item->setData(d);
-  }
-  QAction* chosen = menu.exec(box->mapToGlobal(QPoint(0, box->height())));
-  if (!chosen) return;
-  const int digits = chosen->data().toInt();
+  const int digits = ChooseDigits(this, box, xAxis ? form_.XDigitBox.Text : form_.YDigitBox.Text);
+  if (digits < 0) return;
   Act([this, xAxis, digits] { xAxis ? form_.SetXDigits(digits) : form_.SetYDigits(digits); });
 }
 
@@ -397,8 +352,8 @@ void TContourSetupDlg::Reload() {
   ShowEdit(TitleEdit, f.TitleEdit);
   ShowEdit(DescriptionEdit, f.DescriptionEdit);
   ShowBox(doPrintCB, f.doPrintCB);
-  ShowCombo(WhichTableBox, f.WhichTableBox);
-  ShowCombo(TableIDBox, f.TableIDBox);
+  ShowList(WhichTableBox, f.WhichTableBox);
+  ShowList(TableIDBox, f.TableIDBox);
   ShowControl(GroupRowBox, f.GroupRowBox);
   SpinFirst->setValue(f.SpinFirst.Value);
   SpinLast->setValue(f.SpinLast.Value);
@@ -443,15 +398,15 @@ void TContourSetupDlg::Reload() {
   ShowBox(LegendBox, f.LegendBox);
   LegendBox->setText(ToQString(f.LegendBox.Text));
   ShowControl(ResolutionBox, f.ResolutionBox);
-  ShowCombo(MethodBox, f.MethodBox);
+  ShowList(MethodBox, f.MethodBox);
   ResolutionInd->setValue(f.ResolutionInd.Value);
   ShowControl(SmoothIndic, f.SmoothIndic);
   SmoothIndic->setValue(f.SmoothIndic.Value);
   ShowControl(PointsBox, f.PointsBox);
-  ShowCombo(ColorBox, f.ColorBox);
+  ShowList(ColorBox, f.ColorBox);
   for (int i = 0; i < ColorBox->count(); ++i) ColorBox->setItemIcon(i, SwatchIcon(i));
-  ShowCombo(LineBox, f.LineBox);
-  ShowCombo(SymbolBox, f.SymbolBox);
+  ShowList(LineBox, f.LineBox);
+  ShowList(SymbolBox, f.SymbolBox);
   SizeTrack->setValue(f.SizeTrack.Value);
   ShowSymbols();
   ProgressPanel->setVisible(f.ProgressPanel.Visible);
