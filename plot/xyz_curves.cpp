@@ -22,11 +22,6 @@ constexpr Extended FreshBandSetting13 = 10;
 constexpr Extended BandsUnderArrows = 1;
 constexpr Extended ChoicesMarker = 999;
 
-GridPoint Node(const XYZGrid& grid, const GridLimits& l, int i, int j) {
-  const Extended n = grid.N;
-  return {l.XMin + (l.XMax - l.XMin) * i / n, l.YMin + (l.YMax - l.YMin) * j / n, grid.At(i, j)};
-}
-
 // The crossings of one triangle, its corners sorted lowest A, middle C,
 // highest B.
 void TraceTriangle(GridPoint a, GridPoint b, GridPoint c, Extended level,
@@ -49,11 +44,26 @@ CurveValues& Sized(ValueArray& values, std::size_t n) {
 
 std::vector<EdgePoint> TraceIsoline(const XYZGrid& grid, const GridLimits& limits, Extended level) {
   std::vector<EdgePoint> points;
-  for (int i = 0; i < grid.N; ++i) {
-    for (int j = 0; j < grid.N; ++j) {
-      const GridPoint a = Node(grid, limits, i, j), b = Node(grid, limits, i + 1, j + 1);
-      TraceTriangle(a, b, Node(grid, limits, i + 1, j), level, points);
-      TraceTriangle(a, b, Node(grid, limits, i, j + 1), level, points);
+  const int n = grid.N;
+  std::vector<Extended> xs(static_cast<std::size_t>(n + 1)), ys(static_cast<std::size_t>(n + 1));
+  for (int k = 0; k <= n; ++k) {
+    xs[static_cast<std::size_t>(k)] = limits.XMin + (limits.XMax - limits.XMin) * k / n;
+    ys[static_cast<std::size_t>(k)] = limits.YMin + (limits.YMax - limits.YMin) * k / n;
+  }
+  const auto node = [&](int i, int j) {
+    return GridPoint{xs[static_cast<std::size_t>(i)], ys[static_cast<std::size_t>(j)],
+                     grid.At(i, j)};
+  };
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      // Most cells lie wholly above or below the level.
+      const Extended z00 = grid.At(i, j), z11 = grid.At(i + 1, j + 1);
+      const Extended z10 = grid.At(i + 1, j), z01 = grid.At(i, j + 1);
+      if (level < std::min({z00, z11, z10, z01}) || level > std::max({z00, z11, z10, z01}))
+        continue;
+      const GridPoint a = node(i, j), b = node(i + 1, j + 1);
+      TraceTriangle(a, b, node(i + 1, j), level, points);
+      TraceTriangle(a, b, node(i, j + 1), level, points);
     }
   }
   return points;

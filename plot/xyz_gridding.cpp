@@ -131,26 +131,30 @@ bool DecomposeLU(DenseMatrix& a, std::vector<std::int32_t>& pivots, GriddingProg
     scale[static_cast<std::size_t>(i)] = 1 / largest;
     if (i % ProgressEvery == 0) progress.Progress(Percent(20.0L / n * i));
   }
+  // Column j is worked on in a copy of its own, so that every sum runs
+  // along contiguous memory; the sums are those of Crout's method, in the
+  // same order.
+  std::vector<double> column(static_cast<std::size_t>(n));
   for (int j = 0; j < n; ++j) {
     if (progress.Aborted()) return false;
     if (j % ProgressEvery == 0) progress.Progress(Percent(70.0L / n * j) + 20);
-    for (int i = 0; i < j; ++i) {
-      double sum = a(i, j);
-      for (int k = 0; k < i; ++k) sum -= a(i, k) * a(k, j);
-      a(i, j) = sum;
-    }
+    for (int k = 0; k < n; ++k) column[static_cast<std::size_t>(k)] = a(k, j);
     double largest = -1;
     int pivotRow = j;
-    for (int i = j; i < n; ++i) {
-      double sum = a(i, j);
-      for (int k = 0; k < j; ++k) sum -= a(i, k) * a(k, j);
-      a(i, j) = sum;
+    for (int i = 0; i < n; ++i) {
+      const double* row = &a(i, 0);
+      double sum = column[static_cast<std::size_t>(i)];
+      for (int k = 0, last = std::min(i, j); k < last; ++k)
+        sum -= row[k] * column[static_cast<std::size_t>(k)];
+      column[static_cast<std::size_t>(i)] = sum;
+      if (i < j) continue;
       const double merit = scale[static_cast<std::size_t>(i)] * std::fabs(sum);
       if (merit >= largest) {
         largest = merit;
         pivotRow = i;
       }
     }
+    for (int k = 0; k < n; ++k) a(k, j) = column[static_cast<std::size_t>(k)];
     if (pivotRow != j) {
       std::swap_ranges(&a(pivotRow, 0), &a(pivotRow, 0) + n, &a(j, 0));
       scale[static_cast<std::size_t>(pivotRow)] = scale[static_cast<std::size_t>(j)];
