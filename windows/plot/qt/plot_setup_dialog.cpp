@@ -458,11 +458,7 @@ void TPlotSetupDlg::OKBtnClick() {
     return;
   }
   Reload();
-  if (QWidget* refused = WidgetOf(form_.Focused); refused && refused->isVisible()) {
-    refused->setFocus();
-    if (auto* edit = qobject_cast<QLineEdit*>(refused)) edit->selectAll();
-    if (auto* spin = qobject_cast<QSpinBox*>(refused)) spin->selectAll();
-  }
+  FocusRefused(WidgetOf(form_.Focused));
 }
 
 void TPlotSetupDlg::reject() {

@@ -1,6 +1,7 @@
 #include "windows/plot/qt/setup_controls.h"
 
 #include <QMenu>
+#include <QSpinBox>
 
 #include "platform/qt/qt_text.h"
 
@@ -24,6 +25,13 @@ void ShowList(QComboBox* box, const SetupList& list) {
     for (const std::string& item : list.Items) box->addItem(ToQString(item));
   }
   box->setCurrentIndex(list.ItemIndex);
+}
+
+void FocusRefused(QWidget* refused) {
+  if (!refused || !refused->isVisible()) return;
+  refused->setFocus();
+  if (auto* edit = qobject_cast<QLineEdit*>(refused)) edit->selectAll();
+  if (auto* spin = qobject_cast<QSpinBox*>(refused)) spin->selectAll();
 }
 
 char ChooseStyleLetter(QWidget* parent, QPushButton* box, const std::string& current) {

@@ -25,6 +25,9 @@ void ShowBox(Box* box, const SetupControl& control) {
 // the entry chosen.
 void ShowList(QComboBox* box, const SetupList& list);
 
+// A refused entry (nullptr: none) gets the focus with its text selected.
+void FocusRefused(QWidget* refused);
+
 // The number style chosen from the menu under box: 'A' automatic, 'F'
 // fixed decimal, 'E' exponential, the current one checked; 0 when the
 // menu was closed without a choice.

@@ -363,15 +363,7 @@ void TContourSetupDlg::Reload() {
   ShowListWidget(ListBoxX, f.ListBoxX);
   ShowListWidget(ListBoxY, f.ListBoxY);
   ShowListWidget(ListBoxZ, f.ListBoxZ);
-  for (auto [edit, control] :
-       {std::pair{MinXV, &f.MinXV}, std::pair{MaxXV, &f.MaxXV},
-        std::pair{IntervalVX, &f.IntervalVX}, std::pair{MinYV, &f.MinYV},
-        std::pair{MaxYV, &f.MaxYV}, std::pair{IntervalVY, &f.IntervalVY},
-        std::pair{MinZV, &f.MinZV}, std::pair{MaxZV, &f.MaxZV},
-        std::pair{IntervalVZ, &f.IntervalVZ}, std::pair{FirstCol2D, &f.FirstCol2D},
-        std::pair{LastCol2D, &f.LastCol2D}, std::pair{FirstRow2D, &f.FirstRow2D},
-        std::pair{LastRow2D, &f.LastRow2D}})
-    ShowEdit(edit, *control);
+  for (auto [edit, control] : Edits()) ShowEdit(edit, *control);
   ShowControl(ColBox2D, f.ColBox2D);
   ShowControl(RowBox2D, f.RowBox2D);
   for (auto [button, control] : {std::pair{LinearX, &f.LinearX}, std::pair{LogX, &f.LogX},
@@ -427,15 +419,7 @@ void TContourSetupDlg::ReadControls() {
   for (auto [widget, list] : {std::pair{ListBoxX, &f.ListBoxX}, std::pair{ListBoxY, &f.ListBoxY},
                               std::pair{ListBoxZ, &f.ListBoxZ}})
     if (widget->currentRow() >= 0) list->Choose(widget->currentRow());
-  for (auto [edit, control] :
-       {std::pair{MinXV, &f.MinXV}, std::pair{MaxXV, &f.MaxXV},
-        std::pair{IntervalVX, &f.IntervalVX}, std::pair{MinYV, &f.MinYV},
-        std::pair{MaxYV, &f.MaxYV}, std::pair{IntervalVY, &f.IntervalVY},
-        std::pair{MinZV, &f.MinZV}, std::pair{MaxZV, &f.MaxZV},
-        std::pair{IntervalVZ, &f.IntervalVZ}, std::pair{FirstCol2D, &f.FirstCol2D},
-        std::pair{LastCol2D, &f.LastCol2D}, std::pair{FirstRow2D, &f.FirstRow2D},
-        std::pair{LastRow2D, &f.LastRow2D}})
-    control->Text = FromQString(edit->text());
+  for (auto [edit, control] : Edits()) control->Text = FromQString(edit->text());
   f.GridX.Checked = GridX->isChecked();
   f.GridY.Checked = GridY->isChecked();
   f.LegendBox.Checked = LegendBox->isChecked();
@@ -448,16 +432,20 @@ void TContourSetupDlg::ReadControls() {
   f.SizeTrack.Value = SizeTrack->value();
 }
 
+std::vector<std::pair<QLineEdit*, SetupControl*>> TContourSetupDlg::Edits() {
+  ContourSetupForm& f = form_;
+  return {{MinXV, &f.MinXV},           {MaxXV, &f.MaxXV},         {IntervalVX, &f.IntervalVX},
+          {MinYV, &f.MinYV},           {MaxYV, &f.MaxYV},         {IntervalVY, &f.IntervalVY},
+          {MinZV, &f.MinZV},           {MaxZV, &f.MaxZV},         {IntervalVZ, &f.IntervalVZ},
+          {FirstCol2D, &f.FirstCol2D}, {LastCol2D, &f.LastCol2D}, {FirstRow2D, &f.FirstRow2D},
+          {LastRow2D, &f.LastRow2D}};
+}
+
 QWidget* TContourSetupDlg::WidgetOf(const void* control) {
-  const ContourSetupForm& f = form_;
-  const std::pair<const void*, QWidget*> widgets[] = {
-      {&f.SpinFirst, SpinFirst}, {&f.SpinLast, SpinLast},     {&f.MinXV, MinXV},
-      {&f.MaxXV, MaxXV},         {&f.IntervalVX, IntervalVX}, {&f.MinYV, MinYV},
-      {&f.MaxYV, MaxYV},         {&f.IntervalVY, IntervalVY}, {&f.MinZV, MinZV},
-      {&f.MaxZV, MaxZV},         {&f.IntervalVZ, IntervalVZ}, {&f.FirstCol2D, FirstCol2D},
-      {&f.LastCol2D, LastCol2D}, {&f.FirstRow2D, FirstRow2D}, {&f.LastRow2D, LastRow2D}};
-  for (auto [c, w] : widgets)
-    if (c == control) return w;
+  if (control == &form_.SpinFirst) return SpinFirst;
+  if (control == &form_.SpinLast) return SpinLast;
+  for (auto [edit, c] : Edits())
+    if (c == control) return edit;
   return nullptr;
 }
 
@@ -471,11 +459,7 @@ void TContourSetupDlg::OKBtnClick() {
     return;
   }
   Reload();
-  if (QWidget* refused = WidgetOf(form_.Focused); refused && refused->isVisible()) {
-    refused->setFocus();
-    if (auto* edit = qobject_cast<QLineEdit*>(refused)) edit->selectAll();
-    if (auto* spin = qobject_cast<QSpinBox*>(refused)) spin->selectAll();
-  }
+  FocusRefused(WidgetOf(form_.Focused));
 }
 
 bool ShowContourSetup(const DialogRequest& request, QWidget* parent) {

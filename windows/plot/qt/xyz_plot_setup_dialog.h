@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <utility>
+#include <vector>
 
 #include "core/qt/window_bases.h"
 #include "windows/pending_dialogs.h"
@@ -70,6 +72,8 @@ class TContourSetupDlg : public TDlgForm {
   void StyleMenu(QPushButton* box, bool xAxis);
   void DigitMenu(QPushButton* box, bool xAxis);
   void ShowSymbols();
+  // The limit and range edits with the controls they show.
+  std::vector<std::pair<QLineEdit*, SetupControl*>> Edits();
   QWidget* WidgetOf(const void* control);
   ContourSetupForm& form_;
   bool reloading_ = false;
