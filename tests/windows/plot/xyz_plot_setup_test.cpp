@@ -184,6 +184,13 @@ TEST_F(XYZPlotSetupTest, MissingCellsAskOnce) {
   EXPECT_EQ(ui().alerts.size(), asked);
   EXPECT_EQ(form.Samples.Count(), 23);
   EXPECT_EQ(PlotList.size(), 2u);
+  // A macro asks nothing.
+  ContourSetupForm macro;
+  macro.DrivenByMacro = true;
+  macro.FormActivate();
+  macro.OKBtnClick();
+  EXPECT_EQ(macro.ModalResult, ContourSetupForm::Result::OK);
+  EXPECT_EQ(ui().alerts.size(), asked);
 }
 
 TEST_F(XYZPlotSetupTest, TwoDimensionalTableData) {
