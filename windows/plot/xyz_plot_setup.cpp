@@ -15,6 +15,7 @@
 #include "core/user_interface.h"
 #include "plot/plot_drawing_state.h"
 #include "plot/plot_list.h"
+#include "plot/plot_symbols.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
 
@@ -114,6 +115,11 @@ void ContourSetupForm::Refuse(const void* control, bool sound) {
 // --- activation
 
 void ContourSetupForm::FormActivate() {
+  // An update without a curve given starts from the shown plot's first.
+  if (isUpdate && !aPlotInfo.XYData[2] && WorkingPlot.PlotWInfo.FirstPlotInfo) {
+    aPlotInfo = *WorkingPlot.PlotWInfo.FirstPlotInfo;
+    aPlotInfo.next = nullptr;
+  }
   LinesB.Checked = true;
   doPlotDataWarnings = true;
   const PlotInfoRec* first = WorkingPlot.PlotWInfo.FirstPlotInfo;
@@ -533,6 +539,15 @@ void ContourSetupForm::EditChanged(int axis, int which) {
   (which == 0   ? MinChanged
    : which == 1 ? MaxChanged
                 : IntChanged)[static_cast<std::size_t>(axis)] = true;
+}
+
+void ContourSetupForm::DrawSymbolEntry(PlotCanvas& canvas, int entry, int x, int y,
+                                       const TRect& cell) const {
+  constexpr int SphereSymbol = 8;
+  if (entry < 1) return;
+  DrawScale = 1;
+  DrawPlotSymbol(canvas, x, y, SphereSymbol + entry - 1, ColorBox.ItemIndex, SizeTrack.Value, 0,
+                 cell, 0);
 }
 
 void ContourSetupForm::AbortBtnClick() {

@@ -145,6 +145,9 @@ class ContourSetupForm {
   // interval) of axis 1 to 3.
   void EditChanged(int axis, int which);
   void AbortBtnClick();
+  // Entry (1: the sphere) of the 3-D points' symbol list drawn at (x, y) of
+  // the cell in the chosen colour and size.
+  void DrawSymbolEntry(PlotCanvas& canvas, int entry, int x, int y, const TRect& cell) const;
 
   // --- automatic limits, also driven by the macro command
   void MinMax(int axis);

@@ -13,9 +13,6 @@
 #include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
 #include "windows/plot/qt/setup_controls.h"
-#include "plot/plot_drawing_state.h"
-#include "plot/plot_list.h"
-#include "plot/plot_symbols.h"
 #include "plot/qt/painter_canvas.h"
 
 namespace zol {
@@ -23,8 +20,6 @@ namespace zol {
 namespace {
 
 constexpr int SampleWidth = 48, SampleHeight = 22;
-// The symbols of 3-D points: none, and the sphere (plot symbol 8).
-constexpr int SphereSymbol = 8;
 
 void ShowListWidget(QListWidget* widget, const SetupList& list) {
   widget->setVisible(list.Visible);
@@ -329,7 +324,6 @@ void TContourSetupDlg::DigitMenu(QPushButton* box, bool xAxis) {
 
 // The symbol entries in the chosen colour and size, on white.
 void TContourSetupDlg::ShowSymbols() {
-  DrawScale = 1;
   for (int i = 0; i < SymbolBox->count(); ++i) {
     QPixmap pixmap(SampleWidth, SampleHeight);
     pixmap.fill(Qt::white);
@@ -337,8 +331,7 @@ void TContourSetupDlg::ShowSymbols() {
       QPainter painter(&pixmap);
       PainterCanvas canvas(painter);
       const TRect cell{0, 0, SampleWidth, SampleHeight};
-      DrawPlotSymbol(canvas, SampleWidth / 2, SampleHeight / 2, SphereSymbol + i - 1,
-                     form_.ColorBox.ItemIndex, form_.SizeTrack.Value, 0, cell, 0);
+      form_.DrawSymbolEntry(canvas, i, SampleWidth / 2, SampleHeight / 2, cell);
     }
     SymbolBox->setItemIcon(i, QIcon(pixmap));
   }
@@ -462,26 +455,12 @@ void TContourSetupDlg::OKBtnClick() {
   FocusRefused(WidgetOf(form_.Focused));
 }
 
-bool ShowContourSetup(const DialogRequest& request, QWidget* parent) {
+bool ShowContourSetup(bool isUpdate, bool isOverlay, QWidget* parent) {
   ContourSetupForm form;
-  form.isUpdate = request.isUpdate;
-  form.isOverlay = request.isOverlay;
-  // An update starts from the curve it replaces.
-  if (request.isUpdate && WorkingPlot.PlotWInfo.FirstPlotInfo) {
-    form.aPlotInfo = *WorkingPlot.PlotWInfo.FirstPlotInfo;
-    form.aPlotInfo.next = nullptr;
-  }
+  form.isUpdate = isUpdate;
+  form.isOverlay = isOverlay;
   TContourSetupDlg dialog(form, parent);
   return dialog.exec() == QDialog::Accepted;
-}
-
-void RegisterContourSetupOpener() {
-  static struct : DialogOpener {
-    void Open(const DialogRequest& request) override {
-      ShowContourSetup(request, QApplication::activeWindow());
-    }
-  } opener;
-  RegisterDialogOpener(PendingDialog::XYZPlot, &opener);
 }
 
 }  // namespace zol

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "core/qt/window_bases.h"
-#include "windows/pending_dialogs.h"
 #include "windows/plot/xyz_plot_setup.h"
 
 namespace zol {
@@ -79,12 +78,9 @@ class TContourSetupDlg : public TDlgForm {
   bool reloading_ = false;
 };
 
-// The set-up of a new X-Y-Z plot, or of 3-D points overlaid on the plot
-// shown, modally: true when it ended with OK.
-bool ShowContourSetup(const DialogRequest& request, QWidget* parent);
-
-// Makes the menus' X-Y-Z Plot command (and Overlay Plot on a 3-D plot)
-// open this dialog.
-void RegisterContourSetupOpener();
+// The set-up of a new X-Y-Z plot, of 3-D points overlaid on the plot shown
+// (overlay), or of the shown plot's colour bands again (update), modally:
+// true when it ended with OK.
+bool ShowContourSetup(bool isUpdate, bool isOverlay, QWidget* parent);
 
 }  // namespace zol
