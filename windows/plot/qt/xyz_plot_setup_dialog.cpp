@@ -164,7 +164,9 @@ TContourSetupDlg::TContourSetupDlg(ContourSetupForm& form, QWidget* parent)
 
   ResolutionBox = new QGroupBox(this);
   MethodBox = new QComboBox(ResolutionBox);
-  MethodBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  // Wide enough for the longest method's name.
+  MethodBox->setMinimumWidth(
+      MethodBox->fontMetrics().horizontalAdvance(QStringLiteral("Bi-quadratic polynomial")) + 40);
   ResolutionInd = new QSlider(Qt::Horizontal, ResolutionBox);
   ResolutionInd->setRange(0, ContourResolutionMax);
   SmoothIndic = new QSlider(Qt::Horizontal, ResolutionBox);
