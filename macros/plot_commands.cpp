@@ -467,6 +467,10 @@ void NewContourPlotCommand(const std::string& command, bool& handled) {
       ContourLastTab = std::max(tab - 1, 0);
       tableChosen = true;
       setup.FormActivate();
+      // A macro plots every row of the table, whatever runs a Parametric
+      // table last solved.
+      setup.SpinFirst.Value = 1 - setup.Offset;
+      setup.SpinLast.Value = TableNR[kind] - setup.Offset;
     } else if (upper.size() == 4 && std::string("XYZ").find(upper[0]) != std::string::npos &&
                (upper.substr(1) == "MIN" || upper.substr(1) == "MAX" || upper.substr(1) == "INT")) {
       const std::size_t axis = std::string("XYZ").find(upper[0]) + 1;

@@ -77,10 +77,15 @@ TEST_F(NewContourPlot, MakesPlotsFromTablesAndBlocks) {
   EXPECT_EQ(block->PlotType, PlotTypeInd::ContourPlot);
   EXPECT_EQ(block->ContourVarNo, -99);
 
+  // Every row, whatever runs the table last solved.
+  FirstRun = 3;
+  LastRun = 5;
   Run("NEWCONTOURPLOT TABLE PAR1 X A Y B Z C");
   ASSERT_EQ(ErrorState, 0) << Error();
   ASSERT_EQ(PlotList.size(), 2u);
   EXPECT_EQ(FirstCurve(2)->AxisName[1], "A");
+  EXPECT_EQ(FirstCurve(2)->FirstRun, 1);
+  EXPECT_EQ(FirstCurve(2)->LastRun, 25);
   EXPECT_NE(FirstCurve(2)->ContourVarNo, -99);
 
   Run("NEWCONTOURPLOT NAME 'Map' TABLE LOOK1 X x Y y Z z TYPE GRADIENT LEGEND NO RESOLUTION 101");

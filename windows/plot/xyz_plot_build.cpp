@@ -498,7 +498,7 @@ bool ContourSetupForm::Grid(XYZGrid& grid) {
   return done && !Abort && ErrorState == 0;
 }
 
-void ContourSetupForm::BuildCurves(const XYZGrid& grid) {
+bool ContourSetupForm::BuildCurves(const XYZGrid& grid) {
   PlotInfoRec& curve = *curve_;
   const GridLimits limits = Limits();
   if (Contour3DPointsOn) {
@@ -513,7 +513,7 @@ void ContourSetupForm::BuildCurves(const XYZGrid& grid) {
     box.ColorMax = tMaxV[4];
     Store3DPoints(curve, Samples, box, Levels, LegendBox.Checked || curve.PlotNo == 1);
     WorkingPlot.PlotWInfo.BandedLegend = false;
-    return;
+    return true;
   }
   if (ContourBandsOn) {
     const ContourSources sources = {ContourAxisVar[1], ContourAxisVar[2], ContourAxisVar[3],
@@ -521,10 +521,17 @@ void ContourSetupForm::BuildCurves(const XYZGrid& grid) {
     StoreBandGrid(curve, grid, limits, Levels, sources, GradientRB.Checked, backup_);
     WorkingPlot.PlotWInfo.BandedLegend = ContourLabelsOn;
   } else {
-    BuildIsolines(curve, grid, limits, Levels, isOverlay ? 0 : 1, LegendBox.Checked);
+    const int firstNumber = isOverlay ? 0 : 1;
+    // No level crosses the grid: there is nothing to plot, and the levels
+    // are what the user has to change.
+    if (BuildIsolines(curve, grid, limits, Levels, firstNumber, LegendBox.Checked) == firstNumber) {
+      Refuse(&MinZV, true);
+      return false;
+    }
   }
   for (PlotInfoRec* c = &curve; c; c = c->next)
     c->CanSmooth = static_cast<std::uint8_t>(SmoothIndic.Value);
+  return true;
 }
 
 void ContourSetupForm::Remember() {
@@ -638,8 +645,7 @@ void ContourSetupForm::OKBtnClick() {
   XYZGrid grid;
   const bool gridded = Contour3DPointsOn || Grid(grid);
   ProgressPanel.Visible = false;
-  if (!gridded) return fail();
-  BuildCurves(grid);
+  if (!gridded || !BuildCurves(grid)) return fail();
   // Success: the curves belong to the plot now.
   PlotInfoRec* made = curve_;
   curve_ = nullptr;

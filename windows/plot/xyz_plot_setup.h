@@ -184,7 +184,8 @@ class ContourSetupForm {
   bool AskMissing(std::int32_t row, const std::string& column);
   void MakeTitles();
   bool Grid(XYZGrid& grid);
-  void BuildCurves(const XYZGrid& grid);
+  // False, with the Z minimum refused, when no isoline crosses the grid.
+  bool BuildCurves(const XYZGrid& grid);
   void RemoveFailedCurve();
   void Remember();
   GridLimits Limits() const;

@@ -273,6 +273,13 @@ TEST_F(XYZPlotSetupTest, RefusedEntriesKeepTheDialogOpenAndMakeNoPlot) {
        [](const ContourSetupForm& f) -> const void* { return &f.MinZV; }},
       {"negative interval", [](ContourSetupForm& f) { f.IntervalVZ.Text = "-1"; },
        [](const ContourSetupForm& f) -> const void* { return &f.IntervalVZ; }},
+      {"levels above every height",
+       [](ContourSetupForm& f) {
+         f.MinZV.Text = "20";
+         f.MaxZV.Text = "30";
+         f.IntervalVZ.Text = "1";
+       },
+       [](const ContourSetupForm& f) -> const void* { return &f.MinZV; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -337,6 +344,21 @@ TEST_F(XYZPlotSetupTest, ChoicesAreRememberedUntilANewModel) {
   EXPECT_EQ(fresh.MethodBox.ItemIndex, 0);
   EXPECT_EQ(fresh.ResolutionInd.Value, 40);
   (void)t;
+}
+
+TEST_F(XYZPlotSetupTest, AnIntegralTableOfOneTabHidesTheTabBox) {
+  NewTableKind = IntegralKind;
+  TableNR[IntegralKind] = 25;
+  TableNC[IntegralKind] = 3;
+  TableForm& table = *CreateTableWindow();
+  for (const std::size_t tabs : {1u, 2u}) {
+    SCOPED_TRACE(tabs);
+    table.Tabs.assign(tabs, "Run");
+    ContourSetupForm form;
+    form.FormActivate();
+    EXPECT_EQ(form.TN, IntegralKind);
+    EXPECT_EQ(form.TableIDBox.Visible, tabs > 1);
+  }
 }
 
 TEST_F(XYZPlotSetupTest, AutomaticLimits) {
