@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/number_text.h"
@@ -108,7 +109,12 @@ int BuildIsolines(PlotInfoRec& first, const XYZGrid& grid, const GridLimits& lim
   first.NPts = 0;
   first.XYData[1].reset();
   first.XYData[2].reset();
-  for (Extended z = levels.First; z <= levels.Last; z += levels.Interval) {
+  // A step too small to move the level on would never end the loop.
+  const auto nextLevel = [&](Extended z) {
+    const Extended next = z + levels.Interval;
+    return next > z ? next : std::numeric_limits<Extended>::infinity();
+  };
+  for (Extended z = levels.First; z <= levels.Last; z = nextLevel(z)) {
     const std::vector<EdgePoint> points = TraceIsoline(grid, limits, z);
     if (points.size() < FewestIsolinePoints) continue;
     for (std::size_t from = 0; from < points.size(); from += IsolineChunk) {

@@ -66,6 +66,12 @@ TEST_F(IsolineLoopTest, ALevelCrossingOneTriangleIsDropped) {
   EXPECT_EQ(first_.next, nullptr);
 }
 
+TEST_F(IsolineLoopTest, AStepThatCannotMoveTheLevelEndsTheLoop) {
+  const XYZGrid g = GridOf(2, 2, [](Extended x, Extended) { return x; });
+  const Extended first = 1E20L, last = std::nextafter(first, 2 * first);
+  EXPECT_EQ(BuildIsolines(first_, g, {0, 2, 0, 2}, {first, last, (last - first) / 4}, 1, false), 1);
+}
+
 TEST_F(IsolineLoopTest, LevelsAreNumberedFromTwoAndLabelledOnce) {
   // Heights 0 .. 1 over the grid; levels 0 to 1 in steps of 0.25.
   const XYZGrid g = GridOf(4, 2, [](Extended x, Extended y) { return (x + y) / 4; });

@@ -474,7 +474,9 @@ void ContourSetupForm::MakeTitles() {
     return static_cast<int>(ValueToText(CurveAxisForm(p, 2), v).size()) * EquationCharWidth + 20;
   };
   const int w = std::max(labelWidth(p.MinV[2]), labelWidth(p.MaxV[2]));
-  const int left = R.Left - w - static_cast<int>(std::lround(1.5 * EquationLineHeight));
+  // "Row" of a block of cells stands closer to its scale than a column's name.
+  const int gap = is2D ? 5 : static_cast<int>(std::lround(1.5 * EquationLineHeight));
+  const int left = R.Left - w - gap;
   t->theRect.Left = static_cast<SmallInt>(std::max(left, 5));
   t->theRect.Top = static_cast<SmallInt>((R.Top + R.Bottom) / 2 - NameDisplayWidth(yTitle) / 2);
   t->theRect.Right = t->theRect.Bottom = 999;
