@@ -84,7 +84,7 @@ XYZSamples Normalise3DPoints(const XYZSamples& samples, const Box3D& box);
 // The 3-D points curve (YScale 2): a header of 20 elements in each array,
 // then the n points inside the box, x and y at 20 + m of X and Y and z at
 // 20 + n + m of X.  legend: element 5 of X.
-void Store3DPoints(PlotInfoRec& curve, const XYZSamples& samples, const Box3D& box,
+void Store3DData(PlotInfoRec& curve, const XYZSamples& samples, const Box3D& box,
                    const ContourLevels& levels, bool legend);
 
 }  // namespace zol

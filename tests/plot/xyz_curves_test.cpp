@@ -133,7 +133,7 @@ TEST(XYZCurves, ThreeDPointsAreNormalisedToTheBox) {
   s.Add(10, 10, 0);
   PlotInfoRec curve;
   Box3D box{0, 10, 0, 10, 0, 10, 2, 7};
-  Store3DPoints(curve, s, box, {0, 10, 1}, true);
+  Store3DData(curve, s, box, {0, 10, 1}, true);
   const std::size_t n = 2;
   ASSERT_EQ(curve.NPts, static_cast<SmallInt>(20 + 2 * n));
   const CurveValues& x = *curve.XYData[1];

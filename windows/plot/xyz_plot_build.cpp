@@ -513,7 +513,7 @@ bool ContourSetupForm::BuildCurves(const XYZGrid& grid) {
       if (ReadNumber(*field, v)) *value = v;
     box.ColorMin = tMinV[4];
     box.ColorMax = tMaxV[4];
-    Store3DPoints(curve, Samples, box, Levels, LegendBox.Checked || curve.PlotNo == 1);
+    Store3DData(curve, Samples, box, Levels, LegendBox.Checked);
     WorkingPlot.PlotWInfo.BandedLegend = false;
     return true;
   }
