@@ -290,14 +290,23 @@ TContourSetupDlg::TContourSetupDlg(ContourSetupForm& form, QWidget* parent)
     ProgressPanel->setVisible(false);
   });
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-  connect(CancelBtn, &QPushButton::clicked, this, [this] {
-    form_.CancelBtnClick();
-    reject();
-  });
+  connect(CancelBtn, &QPushButton::clicked, this, [this] { reject(); });
   TitleEdit->setFocus();
 }
 
 TContourSetupDlg::~TContourSetupDlg() { form_.ProcessEvents = nullptr; }
+
+void TContourSetupDlg::reject() {
+  // Cancel or Esc while the gridding runs stops it, as Abort does; the
+  // dialog stays open.
+  if (form_.ProgressPanel.Visible) {
+    form_.AbortBtnClick();
+    ProgressPanel->setVisible(false);
+    return;
+  }
+  form_.CancelBtnClick();
+  TDlgForm::reject();
+}
 
 void TContourSetupDlg::ConnectEdit(QLineEdit* edit, int axis, int which) {
   connect(edit, &QLineEdit::textEdited, this, [this, edit, axis, which] {

@@ -56,6 +56,7 @@ class TContourSetupDlg : public TDlgForm {
   QPushButton *AbortBtn, *OKBtn, *CancelBtn;
 
   void OKBtnClick();
+  void reject() override;
 
  private:
   void Reload();

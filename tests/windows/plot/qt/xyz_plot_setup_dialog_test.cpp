@@ -105,24 +105,37 @@ TEST_F(ContourSetupDialogView, Isolines) {
   test::SaveScreenshot(window_, "xyz-isolines");
 }
 
-TEST_F(ContourSetupDialogView, AbortEndsALongGridding) {
+TEST_F(ContourSetupDialogView, AbortEscAndCancelEndALongGridding) {
   // 900 samples at the finest resolution: seconds of radial basis work.
   Lattice(30);
-  ContourSetupForm setup;
-  TContourSetupDlg dialog(setup);
-  Show(dialog);
-  dialog.ResolutionInd->setValue(ContourResolutionMax);
-  bool pressed = false;
-  QTimer::singleShot(0, &dialog, [&] {
-    pressed = dialog.ProgressPanel->isVisible();
-    dialog.AbortBtn->click();
-  });
-  QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
-  EXPECT_TRUE(pressed) << "Abort was pressed while the gridding ran";
-  EXPECT_NE(dialog.result(), QDialog::Accepted);
-  EXPECT_TRUE(PlotList.empty());
-  EXPECT_FALSE(dialog.ProgressPanel->isVisible());
-  EXPECT_TRUE(dialog.OKBtn->isEnabled());
+  struct Case {
+    const char* name;
+    void (*press)(TContourSetupDlg&);
+  };
+  const Case cases[] = {
+      {"Abort", [](TContourSetupDlg& d) { d.AbortBtn->click(); }},
+      {"Esc", [](TContourSetupDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+      {"Cancel", [](TContourSetupDlg& d) { d.CancelBtn->click(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ContourSetupForm setup;
+    TContourSetupDlg dialog(setup);
+    Show(dialog);
+    dialog.ResolutionInd->setValue(ContourResolutionMax);
+    bool pressed = false;
+    QTimer::singleShot(0, &dialog, [&] {
+      pressed = dialog.ProgressPanel->isVisible();
+      c.press(dialog);
+    });
+    QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+    EXPECT_TRUE(pressed) << "pressed while the gridding ran";
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(PlotList.empty());
+    EXPECT_FALSE(dialog.ProgressPanel->isVisible());
+    EXPECT_TRUE(dialog.OKBtn->isEnabled());
+  }
 }
 
 }  // namespace
