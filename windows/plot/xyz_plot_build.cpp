@@ -586,6 +586,8 @@ std::string ContourSetupForm::MacroLine() const {
 
 void ContourSetupForm::OKBtnClick() {
   Focused = nullptr;
+  // An Abort from here on, even before the gridding starts, ends the build.
+  Abort = false;
   heldPlotNo_ = CurrentPlotNo;
   if (CurrentPlotNo > 0) MPRFreshen(CurrentPlotNo);
   madePlot_ = false;
@@ -641,7 +643,6 @@ void ContourSetupForm::OKBtnClick() {
   if (!NewPlotLine()) return fail();
   ContourResolution = ResolutionInd.Value;
   Contour2DData = TableRB.Checked;
-  Abort = false;
   ProgressPanel.Value = 0;
   ProgressPanel.Visible = true;
   XYZGrid grid;

@@ -297,9 +297,9 @@ TContourSetupDlg::TContourSetupDlg(ContourSetupForm& form, QWidget* parent)
 TContourSetupDlg::~TContourSetupDlg() { form_.ProcessEvents = nullptr; }
 
 void TContourSetupDlg::reject() {
-  // Cancel or Esc while the gridding runs stops it, as Abort does; the
+  // Cancel or Esc while the plot is built stops it, as Abort does; the
   // dialog stays open.
-  if (form_.ProgressPanel.Visible) {
+  if (building_) {
     form_.AbortBtnClick();
     ProgressPanel->setVisible(false);
     return;
@@ -457,7 +457,9 @@ void TContourSetupDlg::OKBtnClick() {
   ReadControls();
   OKBtn->setEnabled(false);
   ProgressPanel->setVisible(true);
+  building_ = true;
   form_.OKBtnClick();
+  building_ = false;
   if (form_.ModalResult == ContourSetupForm::Result::OK) {
     accept();
     return;

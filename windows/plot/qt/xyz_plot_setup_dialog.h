@@ -77,6 +77,7 @@ class TContourSetupDlg : public TDlgForm {
   QWidget* WidgetOf(const void* control);
   ContourSetupForm& form_;
   bool reloading_ = false;
+  bool building_ = false;  // OK's build runs and lets window messages through
 };
 
 // The set-up of a new X-Y-Z plot, of 3-D points overlaid on the plot shown

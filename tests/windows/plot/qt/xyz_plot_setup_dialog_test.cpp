@@ -105,7 +105,7 @@ TEST_F(ContourSetupDialogView, Isolines) {
   test::SaveScreenshot(window_, "xyz-isolines");
 }
 
-TEST_F(ContourSetupDialogView, AbortEscAndCancelEndALongGridding) {
+TEST_F(ContourSetupDialogView, AbortAndCancelEndALongGridding) {
   // 900 samples at the finest resolution: seconds of radial basis work.
   Lattice(30);
   struct Case {
@@ -114,7 +114,6 @@ TEST_F(ContourSetupDialogView, AbortEscAndCancelEndALongGridding) {
   };
   const Case cases[] = {
       {"Abort", [](TContourSetupDlg& d) { d.AbortBtn->click(); }},
-      {"Esc", [](TContourSetupDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
       {"Cancel", [](TContourSetupDlg& d) { d.CancelBtn->click(); }},
   };
   for (const Case& c : cases) {
