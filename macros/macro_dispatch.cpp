@@ -191,7 +191,7 @@ const std::vector<DispatchRow>& DispatchTable() {
          if (!FirstAmong(c, {"OVERLAYPLOT", "NEWXYPLOT", "NEWPLOT"}, false).empty())
            PlotCommand(c.own, handled);
        }},
-      Unavailable(37, FirstIs, "NEWCONTOURPLOT"),
+      KeywordRow(37, FirstIs, "NEWCONTOURPLOT", NewContourPlotCommand),
       {38,
        [](const MacroCommand& c, bool& handled) {
          if (c.first.find("MODIFYAX") != std::string::npos) ModifyAxisCommand(c.own, handled);

@@ -1,7 +1,9 @@
 #include "macros/plot_commands.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "core/color_words.h"
 #include "core/error_state.h"
@@ -24,6 +26,7 @@
 #include "tables/table_form.h"
 #include "tables/table_store.h"
 #include "windows/plot/plot_setup.h"
+#include "windows/plot/xyz_plot_setup.h"
 
 namespace zol {
 
@@ -61,8 +64,11 @@ bool NameItemText(const std::string& item, std::string& text) {
   return true;
 }
 
-// The TABLE item: the kind and tab it names, with the tab shown.
-bool ReadTableItem(std::string item, const std::string& command, int& kind) {
+// The TABLE item: the kind and tab it names, with the tab shown.  For
+// NEWCONTOURPLOT (contour) a name is looked for among the Parametric and
+// Lookup tabs only, and PAR, LOOK and INT must carry a tab number.
+bool ReadTableItem(std::string item, const std::string& command, int& kind, std::int32_t& tab,
+                   bool contour = false) {
   std::string upper = UpperCase(item);
   const bool quoted = IsQuotedItem(item);
   if (!quoted && (upper.ends_with("$") || upper.find("$[") != std::string::npos)) {
@@ -76,10 +82,10 @@ bool ReadTableItem(std::string item, const std::string& command, int& kind) {
     item = "'" + StringValues[static_cast<std::size_t>(id - 1)] + "'";
     upper = UpperCase(item);
   }
-  std::int32_t tab = 0;
+  tab = 0;
   if (IsQuotedItem(item)) {
     const std::string name = StripQuotes(item);
-    for (int k = ParametricKind; k <= ArraysKind && tab < 1; ++k) {
+    for (int k = ParametricKind; k <= (contour ? LookupKind : ArraysKind) && tab < 1; ++k) {
       tab = LookupTabNumber(k, name);
       if (tab >= 1) kind = k;
     }
@@ -105,7 +111,12 @@ bool ReadTableItem(std::string item, const std::string& command, int& kind) {
       PreparedMessage(ErrUnknownPlotOption, command);
       return false;
     }
-    if (number.empty() || !TextToInt(number, tab)) tab = 1;
+    const bool numbered = !number.empty() && TextToInt(number, tab);
+    if (contour && !numbered && kind != ArraysKind) {
+      PreparedMessage(ErrUnknownPlotOption, command);
+      return false;
+    }
+    if (!numbered) tab = 1;
     if (!TableWindows[kind]) {
       PreparedMessage(ErrPlotWithoutTable, KindWord(kind));
       return false;
@@ -308,7 +319,8 @@ void PlotCommand(const std::string& command, bool& handled) {
       const std::string value = NextMacroItem(rest);
       log += "  TABLE=" + value;
       int kind = ParametricKind;
-      if (!ReadTableItem(value, command, kind)) break;
+      std::int32_t tab = 0;
+      if (!ReadTableItem(value, command, kind, tab)) break;
       setup.TN = kind;
       tableChosen = true;
       p.FirstRun = 1;
@@ -393,6 +405,158 @@ void PlotCommand(const std::string& command, bool& handled) {
   if (MacroWindowRun) WindowOf<PlotWindow>().ShowFocus();
   PlotView().Repaint();
   DocumentSaved = false;
+}
+
+int ContourColumnNumber(const ContourSetupForm& setup, int kind, const std::string& item) {
+  const TableForm* table = TableWindows[kind];
+  if (kind == ParametricKind || kind == IntegralKind) {
+    const std::int32_t n = FindMainVariable(item);
+    if (n < 1) {
+      PreparedMessage(ErrNotInTable, item, "Parametric");
+      return -1;
+    }
+    int position = 0;
+    for (const TDataLink* l = table ? table->FirstDataLink : nullptr; l; l = l->Next, ++position)
+      if (l->VarNo == n) return position;
+  } else {
+    int position = 0;
+    for (const TDataLink* l = table ? table->FirstDataLink : nullptr; l; l = l->Next, ++position)
+      if (UpperCase(DataLinkColumnName(l)) == UpperCase(item)) return position;
+  }
+  (void)setup;
+  PreparedMessage(ErrNotInTable, item, KindWord(kind));
+  return -1;
+}
+
+void NewContourPlotCommand(const std::string& command, bool& handled) {
+  handled = true;
+  if (PlotCount() > 0) ShowPlot(PlotCount());
+  std::string rest = command;
+  NextMacroItem(rest);
+  std::string log = "NEWCONTOURPLOT ";
+  ContourSetupForm setup;
+  setup.DrivenByMacro = true;
+  setup.TN = ParametricKind;
+  // The limit texts the macro gives, by axis (1 X .. 3 Z) and field (0
+  // minimum, 1 maximum, 2 interval).
+  std::array<std::array<std::optional<std::string>, 3>, 4> limits{};
+  std::string name;
+  bool named = false, tableChosen = false;
+  std::array<bool, 4> given{};
+  const auto endLog = [&] {
+    LogMacroLine(log);
+    log.clear();
+  };
+  while (ErrorState == 0 && !rest.empty()) {
+    const std::string item = NextMacroItem(rest);
+    if (item.empty()) break;
+    const std::string upper = UpperCase(item);
+    if (upper == "NAME") {
+      const std::string value = NextMacroItem(rest);
+      log += " NAME=" + value;
+      name = StripQuotes(value);
+      named = true;
+    } else if (upper == "TABLE") {
+      const std::string value = NextMacroItem(rest);
+      log += "  TABLE=" + value;
+      int kind = ParametricKind;
+      std::int32_t tab = 0;
+      if (!ReadTableItem(value, command, kind, tab, true)) break;
+      setup.TN = kind;
+      setup.TableIDBoxIndex[static_cast<std::size_t>(kind)] = std::max(tab - 1, 0);
+      ContourLastTab = std::max(tab - 1, 0);
+      tableChosen = true;
+      setup.FormActivate();
+      // A macro plots every row of the table, whatever runs a Parametric
+      // table last solved.
+      setup.SpinFirst.Value = 1 - setup.Offset;
+      setup.SpinLast.Value = TableNR[kind] - setup.Offset;
+    } else if (upper.size() == 4 && std::string("XYZ").find(upper[0]) != std::string::npos &&
+               (upper.substr(1) == "MIN" || upper.substr(1) == "MAX" || upper.substr(1) == "INT")) {
+      const std::size_t axis = std::string("XYZ").find(upper[0]) + 1;
+      const std::size_t field = upper.substr(1) == "MIN" ? 0 : upper.substr(1) == "MAX" ? 1 : 2;
+      limits[axis][field] = NextMacroItem(rest);
+    } else if (upper == "X" || upper == "Y" || upper == "Z") {
+      const std::string value = NextMacroItem(rest);
+      log += "  " + upper + "=" + value;
+      const int column = ContourColumnNumber(setup, setup.TN, value);
+      if (column < 0) {
+        endLog();
+        LogMacroLine("error in " + upper + " variable for contour = " + value);
+        break;
+      }
+      SetupList& list = upper == "X"   ? setup.ListBoxX
+                        : upper == "Y" ? setup.ListBoxY
+                                       : setup.ListBoxZ;
+      if (column < list.Count()) list.Choose(column);
+      given[upper == "X" ? 1 : upper == "Y" ? 2 : 3] = true;
+    } else if (upper == "TYPE") {
+      const std::string type = UpperCase(NextMacroItem(rest));
+      if (type == "ISOMETRIC") {
+        setup.LinesBClick();
+      } else if (type.starts_with("COLOR")) {
+        setup.GradientRB.Checked = false;
+        setup.BandsBClick();
+      } else if (type == "GRADIENT") {
+        setup.GradientRB.Checked = true;
+        setup.BandsB.Checked = false;
+        setup.BandsBClick();
+      }
+    } else if (upper == "LEGEND") {
+      const std::string value = UpperCase(NextMacroItem(rest));
+      if (value == "NO") setup.LegendBox.Checked = false;
+      if (value == "YES") setup.LegendBox.Checked = true;
+    } else if (upper == "RESOLUTION") {
+      std::int32_t n = 0;
+      if (TextToInt(NextMacroItem(rest), n) && n >= 0 && n <= ContourResolutionMax)
+        ContourResolution = setup.ResolutionInd.Value = n;
+    }
+  }
+  if (!log.empty()) endLog();
+  if (ErrorState != 0) return;
+  const int kind = setup.TN;
+  if (!TableWindows[kind]) return PreparedMessage(ErrPlotWithoutTable, KindWord(kind));
+  if (!tableChosen) setup.FormActivate();
+  if (!given[1] || !given[2]) return PreparedMessage(ErrContourPlotColumns, "");
+  setup.MinMax(1);
+  setup.MinMax(2);
+  if (given[3]) {
+    setup.ColumnsRBClick();
+  } else {
+    setup.TableRBClick();
+  }
+  setup.MinMax(3);
+  SetupControl* fields[4][3] = {{},
+                                {&setup.MinXV, &setup.MaxXV, &setup.IntervalVX},
+                                {&setup.MinYV, &setup.MaxYV, &setup.IntervalVY},
+                                {&setup.MinZV, &setup.MaxZV, &setup.IntervalVZ}};
+  for (std::size_t a = 1; a <= 3; ++a)
+    for (std::size_t f = 0; f < 3; ++f)
+      if (limits[a][f]) fields[a][f]->Text = *limits[a][f];
+  setup.OKBtnClick();
+  if (setup.ModalResult != ContourSetupForm::Result::OK) {
+    if (ErrorState != 0) {
+      if (ErrorState != 100) SetMacroErrorText(GetMessageText(ErrorState));
+      return;
+    }
+    // A refused entry: the field and what the macro gave for it.
+    const char* names[4][3] = {
+        {}, {"XMIN", "XMAX", "XINT"}, {"YMIN", "YMAX", "YINT"}, {"ZMIN", "ZMAX", "ZINT"}};
+    for (std::size_t a = 1; a <= 3; ++a)
+      for (std::size_t f = 0; f < 3; ++f)
+        if (setup.Focused == fields[a][f])
+          return SetMacroErrorText(std::string("Illegal ") + names[a][f] + "=" +
+                                   fields[a][f]->Text);
+    // No field was refused: the gridding ended after its message.
+    return PreparedMessage(setup.Focused ? ErrContourPlotData : ErrPlotSingularity, "");
+  }
+  if (named && !name.empty()) {
+    WorkingPlot.UserCaption = setup.MPRPtr->UserCaption = CutCaption(name);
+    SetCaption(setup.MPRPtr->UserCaption);
+    MPRFreshen(CurrentPlotNo);
+  }
+  if (MacroWindowRun) WindowOf<PlotWindow>().ShowFocus();
+  PlotView().Repaint();
 }
 
 }  // namespace zol

@@ -1,7 +1,7 @@
 // The macro commands that make x-y plots from table columns: NEWPLOT and
 // NEWXYPLOT (a new plot of one curve) and OVERLAYPLOT (a further curve on a
-// plot).  They drive the New Plot set-up's model hidden: its template curve,
-// its automatic limits and its curve constructor.
+// plot), and NEWCONTOURPLOT (an X-Y-Z plot).  They drive the set-ups' models
+// hidden: the template curve, the automatic limits and the curve builders.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 namespace zol {
 
 class PlotSetupForm;
+class ContourSetupForm;
 
 // NEWPLOT, NEWXYPLOT: [NAME tab], TABLE table, X column, Y column,
 // [first..last], [LINE n], [SYMBOL n], [SYMBOLSIZE n], [COLOR c], [LEGEND].
@@ -23,6 +24,16 @@ bool PlotSetupColumnNumber(PlotSetupForm& setup, int kind, int axis, const std::
 
 // The legend entry of curve curveNo of the plot shown: the Y name and units.
 void AddLegendText(const PlotSetupForm& setup, int curveNo);
+
+// NEWCONTOURPLOT: [NAME tab], TABLE table, X column, Y column, [Z column],
+// [XMIN, YMIN, ZMIN, XMAX, YMAX, ZMAX, XINT, YINT, ZINT value],
+// [TYPE ISOMETRIC, COLOR... or GRADIENT], [LEGEND YES or NO],
+// [RESOLUTION n].  Without Z the table's cells are the heights.
+void NewContourPlotCommand(const std::string& command, bool& handled);
+
+// The 0-based column of a table kind that an X, Y or Z item names; -1, with
+// the macro's error, when the table has no such column.
+int ContourColumnNumber(const ContourSetupForm& setup, int kind, const std::string& item);
 
 // The number of curves of the plot shown.
 std::int32_t PlotCurveCount();

@@ -23,7 +23,7 @@
 # "mhe_file" (a user Martin-Hou file through its reader),
 # "lookup_file" (a text lookup file, counted or ".CSV", read over a loaded one),
 # "lookup_open" (a text lookup file and its format file loaded into a Lookup
-# table), "table_block" (a ".LKT" file), "export_file" (an ".XPT" file), "macro_parsers" (VAR, DEFVARINFO, UNITS and STOPCRIT text, and the items of the plot-management commands and PROPPLOT on two plots), "automation_request" (an automation server request line), "table_cell" (a macro table cell line or table reference),
+# table), "table_block" (a ".LKT" file), "export_file" (an ".XPT" file), "macro_parsers" (VAR, DEFVARINFO, UNITS and STOPCRIT text, and the items of the plot-management commands and PROPPLOT on two plots, and of NEWCONTOURPLOT on a Lookup table), "automation_request" (an automation server request line), "table_cell" (a macro table cell line or table reference),
 # "rich_text" (a document's Equations text stream) and "document_sections" (a
 # model document's sections read in order under a version picked by byte 1)
 # and "document_reader" (a whole model file opened, byte 1 picking its form:

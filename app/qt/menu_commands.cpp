@@ -4,6 +4,7 @@
 // that open the table and plot dialogs.  Items whose dialogs are not there
 // yet stay disabled.
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 
 #include "app/lookup_open.h"
@@ -32,6 +33,7 @@
 #include "windows/plot/qt/modify_axis_dialog.h"
 #include "windows/plot/qt/plot_setup_dialog.h"
 #include "windows/plot/qt/property_plot_dialog.h"
+#include "windows/plot/qt/xyz_plot_setup_dialog.h"
 #include "windows/tables/qt/alter_values_dialogs.h"
 #include "windows/tables/qt/save_table_dialog.h"
 #include "windows/tables/qt/table_dialogs.h"
@@ -150,6 +152,13 @@ void TZOL_D::ConnectPlotCommands() {
   guarded(menu_.overlayPlot, [this] { OverlayPlot1Click(); });
   guarded(menu_.overlayXY, [this] { OverlayPlot1Click(); });
   guarded(menu_.overlayContour, [] { OpenPendingDialog(PendingDialog::OverlayContour); });
+  // The X-Y-Z set-up, also for Overlay Plot on a 3-D plot.
+  static struct : DialogOpener {
+    void Open(const DialogRequest& request) override {
+      ShowContourSetup(request.isUpdate, request.isOverlay, QApplication::activeWindow());
+    }
+  } contourSetup;
+  RegisterDialogOpener(PendingDialog::XYZPlot, &contourSetup);
   connect(menu_.contourPlot, &QAction::triggered, this,
           [] { OpenPendingDialog(PendingDialog::XYZPlot); });
   guarded(menu_.modifyPlot, [this] {

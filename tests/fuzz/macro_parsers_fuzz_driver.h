@@ -5,7 +5,7 @@
 // of a plot command (chosen by the next byte) on two plots: the commands
 // that manage plots, SAVEPLOT, which writes into a scratch folder, and
 // PROPPLOT, which draws with the real property object of the substance it
-// names.
+// names; or as the items of NEWCONTOURPLOT on a 5 x 5 Lookup table.
 // Shared by the libFuzzer target and the plain test that replays its corpus.
 #pragma once
 
@@ -34,6 +34,7 @@
 #include "macros/property_plot_command.h"
 #include "macros/save_plot_command.h"
 #include "macros/print_commands.h"
+#include "tests/fuzz/contour_plot_fuzz_input.h"
 #include "tests/fuzz/plot_setup_fuzz_input.h"
 #include "macros/settings_commands.h"
 #include "macros/variable_commands.h"
@@ -132,7 +133,8 @@ inline void RunMacroParserInput(const std::uint8_t* data, std::size_t size) {
   MessageDialogRequest request;
   ParseMessageDialog("R = MESSAGEDIALOG " + text, request);
   ErrorState = 0;
-  switch (data[0] % 9) {
+  switch (data[0] % 10) {
+    case 9: RunContourPlotInput(text); return;
     case 8: RunPlotSetupInput(text); return;
     case 7: RunPlotManagementInput(text); return;
     case 4: ParsePrintWords(text); return;
@@ -146,10 +148,10 @@ inline void RunMacroParserInput(const std::uint8_t* data, std::size_t size) {
     default: break;
   }
   static const char* const Keywords[] = {"VAR ", "DEFVARINFO ", "UNITS ", "STOPCRIT "};
-  const std::string command = Keywords[data[0] % 9] + text;
+  const std::string command = Keywords[data[0] % 10] + text;
   MacroLogLines = true;
   bool handled = false;
-  switch (data[0] % 9) {
+  switch (data[0] % 10) {
     case 0: VarCommand(command, handled); break;
     case 1: DefVarInfoCommand(command, handled); break;
     case 2: UnitsCommand(command, handled); break;

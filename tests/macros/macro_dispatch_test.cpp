@@ -75,9 +75,10 @@ TEST(MacroDispatch, UnknownCommandIsCutTo120Characters) {
 }
 
 TEST(MacroDispatch, LaterCommandsEndTheRunWithTheirKeyword) {
+  // NEWCONTOURPLOT has its own row now: without a table it names the kind.
   const Dispatched plot = Dispatch("NEWCONTOURPLOT NAME 'P'");
-  EXPECT_EQ(plot.error, 100);
-  EXPECT_EQ(plot.text, "The macro command NEWCONTOURPLOT is not available in this version of ZOL.");
+  EXPECT_EQ(plot.row, 37);
+  EXPECT_EQ(plot.text, "Can not plot because Parametric table does not exist.");
   for (const char* office : {"Word.Open 'a.doc'", "EXCEL.CELL(A1, 2)", "matlab.run x"}) {
     const Dispatched run = Dispatch(office);
     EXPECT_EQ(run.error, 100) << office;

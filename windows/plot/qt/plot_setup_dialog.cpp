@@ -14,6 +14,7 @@
 #include "core/qt/line_drawing.h"
 #include "core/qt/palette_colors.h"
 #include "platform/qt/qt_text.h"
+#include "windows/plot/qt/setup_controls.h"
 #include "plot/qt/painter_canvas.h"
 
 namespace zol {
@@ -43,32 +44,6 @@ Qt::BrushStyle BarPattern(int symbolNo) {
     case 20: return Qt::CrossPattern;
     default: return Qt::NoBrush;
   }
-}
-
-void ShowControl(QWidget* widget, const SetupControl& control) {
-  widget->setVisible(control.Visible);
-  widget->setEnabled(control.Enabled);
-}
-
-void ShowEdit(QLineEdit* edit, const SetupControl& control) {
-  ShowControl(edit, control);
-  if (edit->text() != ToQString(control.Text)) edit->setText(ToQString(control.Text));
-}
-
-template <class Box>
-void ShowBox(Box* box, const SetupControl& control) {
-  ShowControl(box, control);
-  box->setChecked(control.Checked);
-}
-
-void ShowList(QComboBox* box, const SetupList& list) {
-  box->setVisible(list.Visible);
-  box->setEnabled(list.Enabled);
-  if (box->count() != list.Count()) {
-    box->clear();
-    for (const std::string& item : list.Items) box->addItem(ToQString(item));
-  }
-  box->setCurrentIndex(list.ItemIndex);
 }
 
 void ShowListWidget(QListWidget* widget, const SetupList& list) {
@@ -358,34 +333,15 @@ TPlotSetupDlg::~TPlotSetupDlg() {
 }
 
 void TPlotSetupDlg::StyleMenu(QPushButton* box, bool xAxis) {
-  QMenu menu(this);
-  const std::string current = xAxis ? form_.XStylebox.Text : form_.YStyleBox.Text;
-  for (const auto& [caption, letter] :
-       {std::pair{"Automatic", 'A'}, std::pair{"Fixed decimal", 'F'},
-        std::pair{"Exponential", 'E'}}) {
-    QAction* item = menu.addAction(QString::fromLatin1(caption));
-    item->setCheckable(true);
-    item->setChecked(current == std::string(1, letter));
-    item->setData(QChar::fromLatin1(letter));
-  }
-  QAction* chosen = menu.exec(box->mapToGlobal(QPoint(0, box->height())));
-  if (!chosen) return;
-  const char letter = chosen->data().toChar().toLatin1();
+  const char letter =
+      ChooseStyleLetter(this, box, xAxis ? form_.XStylebox.Text : form_.YStyleBox.Text);
+  if (!letter) return;
   Act([this, xAxis, letter] { xAxis ? form_.SetXStyle(letter) : form_.SetYStyle(letter); });
 }
 
 void TPlotSetupDlg::DigitMenu(QPushButton* box, bool xAxis) {
-  QMenu menu(this);
-  const std::string current = xAxis ? form_.XDigitBox.Text : form_.YDigitBox.Text;
-  for (int d = 0; d <= 9; ++d) {
-    QAction* item = menu.addAction(QString::number(d));
-    item->setCheckable(true);
-    item->setChecked(current == std::to_string(d));
-    item->setData(d);
-  }
-  QAction* chosen = menu.exec(box->mapToGlobal(QPoint(0, box->height())));
-  if (!chosen) return;
-  const int digits = chosen->data().toInt();
+  const int digits = ChooseDigits(this, box, xAxis ? form_.XDigitBox.Text : form_.YDigitBox.Text);
+  if (digits < 0) return;
   Act([this, xAxis, digits] { xAxis ? form_.SetXDigits(digits) : form_.SetYDigits(digits); });
 }
 
@@ -502,11 +458,7 @@ void TPlotSetupDlg::OKBtnClick() {
     return;
   }
   Reload();
-  if (QWidget* refused = WidgetOf(form_.Focused); refused && refused->isVisible()) {
-    refused->setFocus();
-    if (auto* edit = qobject_cast<QLineEdit*>(refused)) edit->selectAll();
-    if (auto* spin = qobject_cast<QSpinBox*>(refused)) spin->selectAll();
-  }
+  FocusRefused(WidgetOf(form_.Focused));
 }
 
 void TPlotSetupDlg::reject() {

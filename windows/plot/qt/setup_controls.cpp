@@ -1,0 +1,63 @@
+#include "windows/plot/qt/setup_controls.h"
+
+#include <QMenu>
+#include <QSpinBox>
+
+#include "platform/qt/qt_text.h"
+
+namespace zol {
+
+void ShowControl(QWidget* widget, const SetupControl& control) {
+  widget->setVisible(control.Visible);
+  widget->setEnabled(control.Enabled);
+}
+
+void ShowEdit(QLineEdit* edit, const SetupControl& control) {
+  ShowControl(edit, control);
+  if (edit->text() != ToQString(control.Text)) edit->setText(ToQString(control.Text));
+}
+
+void ShowList(QComboBox* box, const SetupList& list) {
+  box->setVisible(list.Visible);
+  box->setEnabled(list.Enabled);
+  if (box->count() != list.Count()) {
+    box->clear();
+    for (const std::string& item : list.Items) box->addItem(ToQString(item));
+  }
+  box->setCurrentIndex(list.ItemIndex);
+}
+
+void FocusRefused(QWidget* refused) {
+  if (!refused || !refused->isVisible()) return;
+  refused->setFocus();
+  if (auto* edit = qobject_cast<QLineEdit*>(refused)) edit->selectAll();
+  if (auto* spin = qobject_cast<QSpinBox*>(refused)) spin->selectAll();
+}
+
+char ChooseStyleLetter(QWidget* parent, QPushButton* box, const std::string& current) {
+  QMenu menu(parent);
+  for (const auto& [caption, letter] :
+       {std::pair{"Automatic", 'A'}, std::pair{"Fixed decimal", 'F'},
+        std::pair{"Exponential", 'E'}}) {
+    QAction* item = menu.addAction(QString::fromLatin1(caption));
+    item->setCheckable(true);
+    item->setChecked(current == std::string(1, letter));
+    item->setData(QChar::fromLatin1(letter));
+  }
+  QAction* chosen = menu.exec(box->mapToGlobal(QPoint(0, box->height())));
+  return chosen ? chosen->data().toChar().toLatin1() : '\0';
+}
+
+int ChooseDigits(QWidget* parent, QPushButton* box, const std::string& current) {
+  QMenu menu(parent);
+  for (int d = 0; d <= 9; ++d) {
+    QAction* item = menu.addAction(QString::number(d));
+    item->setCheckable(true);
+    item->setChecked(current == std::to_string(d));
+    item->setData(d);
+  }
+  QAction* chosen = menu.exec(box->mapToGlobal(QPoint(0, box->height())));
+  return chosen ? chosen->data().toInt() : -1;
+}
+
+}  // namespace zol
