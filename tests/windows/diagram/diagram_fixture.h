@@ -1,0 +1,87 @@
+// A Diagram model in slot 6 over a main block of named variables, drawing
+// on the recording canvas (6 pixels a byte, 10 pixels high).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/model.h"
+#include "compiler/variables.h"
+#include "core/model_status.h"
+#include "diagram/diagram_items.h"
+#include "plot/recording_canvas.h"
+#include "windows/diagram/diagram_model.h"
+
+namespace zol::test {
+
+struct DiagramVariable {
+  std::string Name;
+  Extended Value = UnsetValue;
+  std::string Units;
+  SmallInt InUse = 1;
+};
+
+class DiagramFixture : public ::testing::Test {
+ protected:
+  DiagramModel model;
+  RecordingCanvas canvas;
+
+  void SetUp() override {
+    SetWindow<DiagramWindow>(&model);
+    BlockList.clear();
+    CreateMainBlock();
+  }
+  void TearDown() override { SetWindow<DiagramWindow>(nullptr); }
+
+  // Adds the variables to the main block; answers the first one's number.
+  SmallInt AddVariables(const std::vector<DiagramVariable>& variables) {
+    const SmallInt first = static_cast<SmallInt>(MainBlock->NVars + 1);
+    for (const DiagramVariable& v : variables) {
+      CreateVariable(v.Name);
+      VariableRec& var = *MainBlock->Variable[MainBlock->NVars];
+      var.Value = v.Value;
+      var.Units = v.Units;
+      var.InUse = v.InUse;
+    }
+    return first;
+  }
+  SmallInt AddVariable(const std::string& name, Extended value, const std::string& units = "") {
+    return AddVariables({{name, value, units}});
+  }
+
+  DiagramTextRec& AddText(DiagTextType type, const std::string& text, SmallInt varNo = 0,
+                          SmallInt windowNo = 0) {
+    auto item = std::make_unique<DiagramTextRec>();
+    item->TextType = type;
+    item->SetText(text);
+    item->VarNo = varNo;
+    item->WindowNo = windowNo;
+    item->Hidden = false;
+    Diagram.TextList.push_back(std::move(item));
+    return *Diagram.TextList.back();
+  }
+
+  DiagramWindowState& Main() { return model.MainWindow(); }
+  void UseMode(DiagramWindowState& window) {
+    if (window.ToolBarVisible) model.HideorShowToolBar(window);
+  }
+
+  // The text lines the canvas recorded, and the recording emptied.
+  std::vector<std::string> Texts() {
+    std::vector<std::string> texts;
+    for (const std::string& line : canvas.Lines)
+      if (line.rfind("text ", 0) == 0) texts.push_back(line);
+    canvas.Lines.clear();
+    return texts;
+  }
+  std::vector<std::string> Painted(DiagramWindowState& window, PaintKeys keys = {}) {
+    canvas.Lines.clear();
+    model.FormPaint(window, canvas, keys);
+    return canvas.Lines;
+  }
+};
+
+}  // namespace zol::test
