@@ -10,9 +10,12 @@ DiagramItems Diagram;
 
 namespace {
 
+// A new model keeps the main window's place and size; the program's start
+// takes everything back.
 void ForgetDiagramItems() { FreeDiagramItems(true); }
-ZOL_RESET_HOOK(ForgetDiagramItems)
 ZOL_MODEL_RESET_HOOK(ForgetDiagramItems)
+void ResetDiagramItems() { Diagram = DiagramItems{}; }
+ZOL_RESET_HOOK(ResetDiagramItems)
 
 // The rounded value of a position variable, or fallback when it names no
 // variable with a value (an unset value would overflow when rounded).

@@ -12,6 +12,7 @@
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/progress_window.h"
+#include "core/user_interface.h"
 #include "core/window_commands.h"
 #include "diagram/diagram_items.h"
 #include "plot/diagram_objects.h"

@@ -1,7 +1,9 @@
 #include "windows/diagram/diagram_text_drawing.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "core/display_names.h"
 #include "core/drawing_state.h"
@@ -129,17 +131,18 @@ class ItemWriter {
           SelectCurrentFont();
           break;
         case '_':
+          // Within a subscript "_" separates indices.
+          if (mode_ == Raised::Sub || mode_ == Raised::EscapeSub) {
+            Add(',');
+            break;
+          }
           Flush();
           if (mode_ == Raised::Super) EndRaised(true);
-          if (mode_ == Raised::None) {
-            if (next == '@') {
-              ++i;
-            } else {
-              StartRaised(Raised::Sub);
-              if (UpperCase(s.substr(i + 1, 8)) == "INFINITY") s.replace(i + 1, 8, 1, SymbolInfinity);
-            }
+          if (next == '@') {
+            ++i;
           } else {
-            Add(',');
+            StartRaised(Raised::Sub);
+            if (UpperCase(s.substr(i + 1, 8)) == "INFINITY") s.replace(i + 1, 8, 1, SymbolInfinity);
           }
           break;
         case '^':
@@ -368,7 +371,7 @@ std::string FormatUnitsForDisplay(const std::string& units) {
   return shown;
 }
 
-int TextWidthP(PlotCanvas& canvas, const std::string& text) {
+int DiagramTextWidth(PlotCanvas& canvas, const std::string& text) {
   if (text.empty()) return 0;
   if (!ShowSubscripts()) return canvas.TextWidth(text);
   std::string plain;
@@ -430,7 +433,7 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
     }
     case DiagTextType::inputvar: {
       s = item.theText;
-      valueWidth = TextWidthP(canvas, s);
+      valueWidth = DiagramTextWidth(canvas, s);
       if (!ValidMainVarNo(item.VarNo)) break;
       const VariableRec& var = *MainBlock->Variable[item.VarNo];
       stringInput = var.isStringVar;
@@ -439,13 +442,13 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
       if (item.WithUnits && !var.Units.empty()) {
         const std::string units = "  [" + FormatUnitsForDisplay(var.Units) + "]";
         s += units;
-        item.UnitsWidth = static_cast<SmallInt>(TextWidthP(canvas, units));
+        item.UnitsWidth = static_cast<SmallInt>(DiagramTextWidth(canvas, units));
       }
       if (item.ShowVar) {
         s = var.Name + " = " + s;
         std::string shown = var.Name;
         greekName = GreekDisplayName(shown, MaxItemText);
-        item.VarNameWidth = static_cast<SmallInt>(TextWidthP(canvas, shown + " = "));
+        item.VarNameWidth = static_cast<SmallInt>(DiagramTextWidth(canvas, shown + " = "));
       }
       break;
     }
@@ -476,7 +479,7 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
   s.resize(std::min(s.size(), MaxItemText));
 
   // Measure.
-  const int w = std::max(TextWidthP(canvas, s), 5);
+  const int w = std::max(DiagramTextWidth(canvas, s), 5);
   if (item.TextType == DiagTextType::inputvar) r.Right = r.Left + w;
   int width = w;
   const int lineHeight = canvas.TextHeight("Hg");

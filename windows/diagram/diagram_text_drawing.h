@@ -24,6 +24,6 @@ std::string FormatUnitsForDisplay(const std::string& units);
 
 // The width of a text as a Diagram item measures it: with ShowSubscripts on
 // the accent codes and "_" take no room.
-int TextWidthP(PlotCanvas& canvas, const std::string& text);
+int DiagramTextWidth(PlotCanvas& canvas, const std::string& text);
 
 }  // namespace zol

@@ -46,10 +46,4 @@ void FrameSelectedText(PlotCanvas& canvas, TRect rect) {
   canvas.SetBrush(BrushStyle::Solid, BlackTColor);
 }
 
-void PenNormal(PlotCanvas& canvas) {
-  canvas.SetPen(BlackTColor, 1, PenStyle::Solid);
-  canvas.SetBrush(BrushStyle::Solid, WhiteTColor);
-  canvas.SetRasterMode(RasterMode::Copy);
-}
-
 }  // namespace zol

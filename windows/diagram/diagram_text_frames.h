@@ -1,9 +1,11 @@
-// The small drawing helpers of text items: the opaque fill, the box, the
-// selection frame, and the window's normal pen.
+// The small drawing helpers of text items: the opaque fill, the box and the
+// selection frame (the window's normal pen is PenNormal of
+// plot/line_styles.h).
 #pragma once
 
 #include "core/types.h"
 #include "diagram/diagram_records.h"
+#include "plot/line_styles.h"
 
 namespace zol {
 
@@ -17,7 +19,5 @@ void BoxText(PlotCanvas& canvas, const DiagramTextRec& item);
 // The dotted red selection frame round rect; a very narrow or low rectangle
 // is widened so that the frame shows.
 void FrameSelectedText(PlotCanvas& canvas, TRect rect);
-// Pen black, 1 pixel, solid; brush white; copy mode.
-void PenNormal(PlotCanvas& canvas);
 
 }  // namespace zol

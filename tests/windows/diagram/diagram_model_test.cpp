@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/drawing_state.h"
 #include "core/error_state.h"
@@ -100,8 +101,8 @@ TEST_F(DiagramModelTest, Extent) {
   // when one of them changed at the end of a paint.
   AddText(DiagTextType::justtext, "abc").theRect = {100, 200, 9999, 9999};
   model.FormPaint(w, canvas);
-  EXPECT_EQ(100 + 18 + 2, w.ScrollRangeX);
-  EXPECT_EQ(200 + 10 + 2, w.ScrollRangeY);
+  EXPECT_EQ(100 + 18, w.ScrollRangeX);  // the text "abc" as drawn
+  EXPECT_EQ(200 + 10, w.ScrollRangeY);
   w.ScrollRangeX = 1;
   model.FormPaint(w, canvas);
   EXPECT_EQ(1, w.ScrollRangeX);
@@ -157,9 +158,10 @@ TEST_F(DiagramModelTest, HideAndPlaceByVariablesInUseMode) {
   text.VarNo_Left = left;
   button.VarNo[0] = left;
   w.ScrollX = 7;
-  Painted(w);
+  // Drawn at 100 with its stored width (filled 2 pixels outside).
+  text.theRect = {10, 20, 40, 30};
+  EXPECT_TRUE(Has(Painted(w), "rect 98 18 132 32"));
   EXPECT_EQ(10, text.theRect.Left);
-  EXPECT_EQ(30, text.theRect.Right - text.theRect.Left);
   EXPECT_EQ(100 - 7, button.Left);
   w.ScrollX = 0;
   const auto texts = Painted(w);

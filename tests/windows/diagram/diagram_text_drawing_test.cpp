@@ -64,7 +64,7 @@ TEST_F(DiagramTextDrawingTest, InputAndOutputItems) {
 
   // No value and no held value: "????" alone.
   MainBlock->Variable[y]->Value = UnsetValue;
-  EXPECT_EQ((std::vector<std::string>{"text 25 50 1 1 '????'"}), DrawnTexts(output));
+  EXPECT_EQ((std::vector<std::string>{"text 25 50 1 1 '????" "'"}), DrawnTexts(output));
   // A variable number past the main block's variables draws nothing.
   output.VarNo = 99;
   EXPECT_TRUE(DrawnTexts(output).empty());
