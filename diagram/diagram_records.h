@@ -134,40 +134,40 @@ enum class TButtonType : std::uint8_t {
   LoadBButton = 7,
 };
 
-// The fields of a button that the paint pass reads; VarNo[0] and [1] give
-// its left and top in use mode.
-struct DiagramButtonRec {
-  TButtonType ButtonType = TButtonType::PlotBButton;
+// The fields of a control (button, check box, radio group) that the paint
+// pass reads: VarNo[0] and [1] give its left and top in use mode, and the
+// pass sets where it stands and whether it shows.
+struct DiagramControlRec {
   std::int32_t WindowNo = 0;
   bool Hidden = false;
   SmallInt HideVarNo = 0;
   std::array<SmallInt, 4> VarNo{};
   std::int32_t HoldLeft = 0;
   std::int32_t HoldTop = 0;
-  std::int32_t Width = 75;
-  std::int32_t Height = 25;
-  // The plot that a plot button shows.
-  std::int32_t Tag = 0;
-  bool Enabled = true;
-  std::string Caption;
-  // Set by the paint pass: where the button stands and whether it shows.
+  std::int32_t Width = 0;
+  std::int32_t Height = 0;
   bool Visible = true;
   std::int32_t Left = 0;
   std::int32_t Top = 0;
 };
 
-struct DiagramCheckBoxRec {
-  std::int32_t WindowNo = 0;
-  bool Hidden = false;
-  SmallInt HideVarNo = 0;
-  std::array<SmallInt, 4> VarNo{};
-  std::int32_t HoldLeft = 0;
-  std::int32_t HoldTop = 0;
-  std::int32_t Width = 97;
-  std::int32_t Height = 17;
-  bool Visible = true;
-  std::int32_t Left = 0;
-  std::int32_t Top = 0;
+struct DiagramButtonRec : DiagramControlRec {
+  DiagramButtonRec() {
+    Width = 75;
+    Height = 25;
+  }
+  TButtonType ButtonType = TButtonType::PlotBButton;
+  // The plot that a plot button shows.
+  std::int32_t Tag = 0;
+  bool Enabled = true;
+  std::string Caption;
+};
+
+struct DiagramCheckBoxRec : DiagramControlRec {
+  DiagramCheckBoxRec() {
+    Width = 97;
+    Height = 17;
+  }
 };
 
 struct DiagramRadioGroupRec : DiagramCheckBoxRec {

@@ -17,12 +17,29 @@
 
 namespace zol::test {
 
-struct DiagramVariable {
-  std::string Name;
-  Extended Value = UnsetValue;
-  std::string Units;
-  SmallInt InUse = 1;
-};
+// A main-block variable with a value, units and in use; answers its number.
+inline SmallInt AddMainVariable(const std::string& name, Extended value,
+                                const std::string& units = "") {
+  CreateVariable(name);
+  VariableRec& var = *MainBlock->Variable[MainBlock->NVars];
+  var.Value = value;
+  var.Units = units;
+  var.InUse = 1;
+  return MainBlock->NVars;
+}
+
+// A shown text item of window windowNo appended to the items.
+inline DiagramTextRec& AddTextItem(DiagTextType type, const std::string& text, SmallInt varNo = 0,
+                                   SmallInt windowNo = 0) {
+  auto item = std::make_unique<DiagramTextRec>();
+  item->TextType = type;
+  item->SetText(text);
+  item->VarNo = varNo;
+  item->WindowNo = windowNo;
+  item->Hidden = false;
+  Diagram.TextList.push_back(std::move(item));
+  return *Diagram.TextList.back();
+}
 
 class DiagramFixture : public ::testing::Test {
  protected:
@@ -36,32 +53,12 @@ class DiagramFixture : public ::testing::Test {
   }
   void TearDown() override { SetWindow<DiagramWindow>(nullptr); }
 
-  // Adds the variables to the main block; answers the first one's number.
-  SmallInt AddVariables(const std::vector<DiagramVariable>& variables) {
-    const SmallInt first = static_cast<SmallInt>(MainBlock->NVars + 1);
-    for (const DiagramVariable& v : variables) {
-      CreateVariable(v.Name);
-      VariableRec& var = *MainBlock->Variable[MainBlock->NVars];
-      var.Value = v.Value;
-      var.Units = v.Units;
-      var.InUse = v.InUse;
-    }
-    return first;
-  }
   SmallInt AddVariable(const std::string& name, Extended value, const std::string& units = "") {
-    return AddVariables({{name, value, units}});
+    return AddMainVariable(name, value, units);
   }
-
   DiagramTextRec& AddText(DiagTextType type, const std::string& text, SmallInt varNo = 0,
                           SmallInt windowNo = 0) {
-    auto item = std::make_unique<DiagramTextRec>();
-    item->TextType = type;
-    item->SetText(text);
-    item->VarNo = varNo;
-    item->WindowNo = windowNo;
-    item->Hidden = false;
-    Diagram.TextList.push_back(std::move(item));
-    return *Diagram.TextList.back();
+    return AddTextItem(type, text, varNo, windowNo);
   }
 
   DiagramWindowState& Main() { return model.MainWindow(); }

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -179,8 +180,14 @@ void TDiagramForm::Build() {
   state_->ToolBarHeight = toolBar_->height();
   state_->StatusBarHeight = statusBar_->sizeHint().height();
 
-  canvas_->resize(state_->ClientWidth(), state_->ClientHeight());
-  resize(state_->ClientWidth() + 8, state_->ClientHeight() + state_->StatusBarHeight + 30);
+  scroll_->viewport()->installEventFilter(this);
+  // The window takes the size that gives the model's client area.
+  const QSize wanted(state_->ClientWidth(), state_->ClientHeight());
+  canvas_->resize(wanted);
+  scroll_->setMinimumSize(wanted);
+  adjustSize();
+  scroll_->setMinimumSize(0, 0);
+  sized_ = true;
   FollowModel();
 }
 
@@ -214,13 +221,15 @@ void TDiagramForm::closeEvent(QCloseEvent* event) {
   model_.FormClose(*state_);
 }
 
-void TDiagramForm::resizeEvent(QResizeEvent* event) {
-  TGForm::resizeEvent(event);
-  if (!sized_) return;
-  const QSize view = scroll_->viewport()->size();
-  state_->Record->ClientWidth = view.width();
-  state_->Record->ClientHeight = view.height();
-  FollowExtent();
+bool TDiagramForm::eventFilter(QObject* watched, QEvent* event) {
+  // The client area is the scroll area's viewport: the model answers its size.
+  if (watched == scroll_->viewport() && event->type() == QEvent::Resize && sized_) {
+    const QSize view = static_cast<QResizeEvent*>(event)->size();
+    state_->Record->ClientWidth = view.width();
+    state_->Record->ClientHeight = view.height();
+    FollowExtent();
+  }
+  return TGForm::eventFilter(watched, event);
 }
 
 bool TDiagramForm::event(QEvent* event) {
@@ -228,14 +237,6 @@ bool TDiagramForm::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::Show:
       state_->Visible = true;
-      if (!sized_) {
-        // The first show sets the client area to the model's size.
-        if (QLayout* layout = widget()->layout()) layout->activate();
-        const QSize view = scroll_->viewport()->size();
-        const QSize wanted(state_->ClientWidth(), state_->ClientHeight());
-        resize(size() + wanted - view);
-        sized_ = true;
-      }
       break;
     case QEvent::Hide:
       if (isHidden()) state_->Visible = false;

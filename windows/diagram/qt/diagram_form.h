@@ -56,7 +56,7 @@ class TDiagramForm : public TGForm {
   // A child window on a hot area's state.
   TDiagramForm(DiagramModel& model, DiagramWindowState& state, QWidget* parent);
   void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
 
  private:

@@ -8,13 +8,13 @@
 #include <QToolButton>
 #include <QtTest/QTest>
 
-#include "compiler/variables.h"
 #include "core/model.h"
 #include "core/model_status.h"
 #include "core/string_pool.h"
 #include "diagram/diagram_items.h"
 #include "tests/support/golden_image.h"
 #include "tests/support/qt_application.h"
+#include "tests/windows/diagram/diagram_fixture.h"
 
 namespace zol {
 namespace {
@@ -31,35 +31,21 @@ class DiagramFormTest : public ::testing::Test {
   }
   void TearDown() override { area.removeSubWindow(&form); }
 
-  SmallInt Variable(const std::string& name, Extended value, const std::string& units) {
-    CreateVariable(name);
-    VariableRec& var = *MainBlock->Variable[MainBlock->NVars];
-    var.Value = value;
-    var.Units = units;
-    var.InUse = 1;
-    return MainBlock->NVars;
-  }
   DiagramTextRec& Text(DiagTextType type, const std::string& text, SmallInt varNo, SmallInt left,
                        SmallInt top, SmallInt windowNo = 0) {
-    auto item = std::make_unique<DiagramTextRec>();
-    item->TextType = type;
-    item->SetText(text);
-    item->VarNo = varNo;
-    item->WindowNo = windowNo;
-    item->Hidden = false;
-    item->theRect = {left, top, NotMeasured, NotMeasured};
-    Diagram.TextList.push_back(std::move(item));
-    return *Diagram.TextList.back();
+    DiagramTextRec& item = test::AddTextItem(type, text, varNo, windowNo);
+    item.theRect = {left, top, NotMeasured, NotMeasured};
+    return item;
   }
   // The fixture diagram: a title, plain text, two inputs and two outputs in
   // the main window with the hot area Pump, whose window shows two outputs.
   void BuildDiagram() {
-    const SmallInt x = Variable("x", 2.5L, "m");
-    const SmallInt p = Variable("p", 101.3L, "kPa");
-    const SmallInt y = Variable("y", 1.327L, "kJ/kg");
-    const SmallInt t1 = Variable("T_1", 298.15L, "K");
-    const SmallInt w = Variable("W_dot", 12.5L, "kW");
-    const SmallInt eta = Variable("eta", 0.82L, "-");
+    const SmallInt x = test::AddMainVariable("x", 2.5L, "m");
+    const SmallInt p = test::AddMainVariable("p", 101.3L, "kPa");
+    const SmallInt y = test::AddMainVariable("y", 1.327L, "kJ/kg");
+    const SmallInt t1 = test::AddMainVariable("T_1", 298.15L, "K");
+    const SmallInt w = test::AddMainVariable("W_dot", 12.5L, "kW");
+    const SmallInt eta = test::AddMainVariable("eta", 0.82L, "-");
     DiagramTextRec& title = Text(DiagTextType::justtext, "Pump station", 0, 20, 10);
     title.SizeNo = 18;
     title.StyleNo = 1;
