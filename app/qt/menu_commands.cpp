@@ -315,7 +315,8 @@ void TZOL_D::SetSubMenu(QAction* action, const WindowMenuItem& item,
 // The Diagram Window item: a sub-menu of the diagram windows when hot areas
 // exist, Ctrl+D on the item itself or on the main window's sub-item.
 static WindowMenuItem DiagramMenuItem() {
-  WindowMenuItem item{.enabled = true};
+  WindowMenuItem item;
+  item.enabled = true;
   const std::vector<DiagramMenuEntry> entries = DiagramWindowSubItems();
   if (entries.empty()) item.shortcut = "Ctrl+D";
   for (const DiagramMenuEntry& entry : entries)

@@ -84,8 +84,13 @@ class ItemWriter {
     if (!ShowSubscripts()) return;
     const std::size_t end = std::min(s.find('='), s.find('_'));
     std::string name = s.substr(0, end);
+    // The blanks between the name and its "=" stay with the letter.
+    const std::size_t named = name.find_last_not_of(' ') + 1;
+    const std::string blanks = name.substr(named);
+    name.erase(named);
     if (!GreekDisplayName(name, MaxItemText)) return;
     if (const std::size_t at = name.find("_@"); at != std::string::npos) name.erase(at);
+    name += blanks;
     canvas_.SelectFont(GreekFontNo, static_cast<double>(DrawScale), item_.SizeNo, item_.Angle,
                        static_cast<int>(item_.Orientation), 0, item_.StyleNo);
     canvas_.SetTextColor(color_);

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -185,8 +186,15 @@ void TDiagramForm::Build() {
   const QSize wanted(state_->ClientWidth(), state_->ClientHeight());
   canvas_->resize(wanted);
   scroll_->setMinimumSize(wanted);
-  adjustSize();
+  const QSize content = client->sizeHint();
   scroll_->setMinimumSize(0, 0);
+  // The frame and the caption of a sub-window of the main window.
+  const int frame = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+  QStyleOptionTitleBar caption;
+  caption.initFrom(this);
+  caption.titleBarFlags = windowFlags();
+  const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, &caption, this);
+  resize(content.width() + 2 * frame, content.height() + title + frame);
   sized_ = true;
   FollowModel();
 }
