@@ -9,6 +9,8 @@
 #include "app/qt/main_window.h"
 #include "core/program_flags.h"
 #include "diagram/diagram_items.h"
+#include "files/document_reader.h"
+#include "files/document_writer.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/recorded_macro_lines.h"
 #include "windows/diagram/diagram_model.h"
@@ -60,6 +62,19 @@ TEST_F(DiagramMenuRoad, TheItemShowsTheWindowSwitchesItsModeAndListsHotAreas) {
   main->FormInSlot(DiagramWindowSlot)->close();
   QApplication::processEvents();
   EXPECT_FALSE(model.IsVisible());
+}
+
+// The main window's picture offset travels in the Diagram's window record.
+TEST_F(DiagramMenuRoad, TheDiagramOffsetIsSavedAndReadBack) {
+  SetText("x = 3\n");
+  DiagramWindowRec& main = *TheDiagramModel().MainWindow().Record;
+  main.DiagramOffset = {12, 34};
+  const std::vector<std::uint8_t> saved = WriteDocument(false);
+  main.DiagramOffset = {};
+  ASSERT_TRUE(OpenModelBytes(false, "OFFSET.ZOL", saved));
+  EXPECT_EQ(main.DiagramOffset.X, 12);
+  EXPECT_EQ(main.DiagramOffset.Y, 34);
+  EXPECT_EQ(WriteDocument(false), saved);
 }
 
 }  // namespace
