@@ -304,7 +304,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
                                            {"Sol&ution", 0},
                                            {"Arra&ys", 0},
                                            {"&Residuals", 0},
-                                           {"&Diagram Window", 0},
+                                           {"&Diagram Window", 0, true},
                                            {"Parametric &Tables", 0},
                                            {"&Integral Tables", 0},
                                            {"&Plot Windows", 0},
