@@ -8,7 +8,7 @@
 #include <QResizeEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStatusBar>
+#include <QHBoxLayout>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QToolButton>
@@ -127,11 +127,18 @@ void TDiagramForm::Build() {
   canvas_ = new DiagramCanvas(*this);
   scroll_->setWidget(canvas_);
   layout->addWidget(scroll_, 1);
-  statusBar_ = new QStatusBar;
-  statusBar_->setSizeGripEnabled(false);
+  // The status bar is a row of sunken panels inside the sub-window: a
+  // QStatusBar would count as a status bar of the main window.
+  statusBar_ = new QWidget;
+  statusBar_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  auto* panelRow = new QHBoxLayout(statusBar_);
+  panelRow->setContentsMargins(2, 2, 2, 2);
+  panelRow->setSpacing(2);
   for (QLabel*& panel : panels_) {
     panel = new QLabel;
-    statusBar_->addWidget(panel, 1);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panelRow->addWidget(panel, 1);
   }
   layout->addWidget(statusBar_);
   setWidget(client);

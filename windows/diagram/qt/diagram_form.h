@@ -16,7 +16,6 @@
 #include "windows/diagram/diagram_model.h"
 
 class QLabel;
-class QStatusBar;
 class QToolButton;
 
 namespace zol {
@@ -49,7 +48,7 @@ class TDiagramForm : public TGForm {
   // The close image on the tool bar.
   QToolButton* CloseToolBarButton() const { return closeToolBar_; }
   QFrame* ToolBar() const { return toolBar_; }
-  QStatusBar* StatusBar() const { return statusBar_; }
+  QWidget* StatusBar() const { return statusBar_; }
   DiagramCanvas* Canvas() const { return canvas_; }
 
  protected:
@@ -71,7 +70,7 @@ class TDiagramForm : public TGForm {
   DiagramCanvas* canvas_ = nullptr;
   QFrame* toolBar_ = nullptr;
   QToolButton* closeToolBar_ = nullptr;
-  QStatusBar* statusBar_ = nullptr;
+  QWidget* statusBar_ = nullptr;
   QLabel* panels_[3] = {};
   bool sized_ = false;
   std::unique_ptr<Views> views_;

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QMdiArea>
-#include <QStatusBar>
+#include <QWidget>
 #include <QToolButton>
 #include <QtTest/QTest>
 
