@@ -20,6 +20,7 @@
 #include "core/user_interrupt.h"
 #include "core/variable_services.h"
 #include "core/windows/debug_window.h"
+#include "core/windows/diagram_window.h"
 #include "core/windows/equations_window.h"
 #include "core/windows/formatted_equations_window.h"
 #include "core/windows/parametric_table_window.h"
@@ -101,8 +102,12 @@ void SolveArrangingWindows(CalculateWindows& windows) {
   if (SolveSucceeded) {
     WindowOf<EquationsWindow>().ClearUndo();
     windows.SetSolutionCaption("Solution");
-    // (A diagram window in front with inputs or outputs stays in front.)
-    if (VarinSolution(UncertaintyActive, ArraysTableShown())) {
+    DiagramWindow& diagram = WindowOf<DiagramWindow>();
+    if (diagram.IsVisible()) diagram.Repaint();
+    // A diagram window in front with inputs or outputs stays in front.
+    if (front == DiagramWindowSlot && diagram.HasInputOrOutput()) {
+      diagram.BringToFront();
+    } else if (VarinSolution(UncertaintyActive, ArraysTableShown())) {
       windows.Show(IntegralTableSlot);
       windows.ShowInFront(SolutionWindowSlot);
     } else {

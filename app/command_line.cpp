@@ -74,6 +74,7 @@
 #include "tables/table_store.h"
 #include "units/model_unit_check.h"
 #include "windows/debug/debug_listing.h"
+#include "windows/diagram/diagram_model.h"
 
 namespace zol {
 
@@ -494,6 +495,8 @@ void StartHeadlessProgram() {
   // Plot curves follow their tables; the tables print through their layout.
   InstallPlotTableEvents();
   InstallTablePrinter();
+  // The Diagram answers the core without a display too.
+  InstallDiagramModel();
   ResetModel();
 }
 

@@ -219,6 +219,7 @@ void SolveModel() {
   const bool solved =
       (DegreesOfFreedom == 0 && !MinMaxActive) || (DegreesOfFreedom > 0 && MinMaxActive);
   SolveSucceeded = solved && solveError <= 0;
+  if (SolveSucceeded) CalcsDone = true;
   // A failed solve still shows the values of its last iteration.
   if (SolveSucceeded || SolvingStarted) SolutionWindowHasValues = true;
   // Files get the values of a solve that ended without error only: never

@@ -11,6 +11,7 @@ bool ResidualsAvailable = false;
 std::vector<std::string> UncheckedEquations;
 bool SolvingStarted = false;
 bool SolveSucceeded = false;
+bool CalcsDone = false;
 bool SolutionWindowHasValues = false;
 bool TableResultsAvailable = false;
 bool DoLastPresent = false;
@@ -25,6 +26,7 @@ bool ResidualsCommandEnabled() { return SolutionCommandEnabled() || ResidualsAva
 
 static void ResetModelStatus() {
   ModelCompiled = ModelReady = ResidualsAvailable = SolvingStarted = SolveSucceeded = false;
+  CalcsDone = false;
   SolutionWindowHasValues = TableResultsAvailable = false;
   DegreesOfFreedom = 0;
   DoLastPresent = DoLastPassRunning = false;

@@ -29,6 +29,9 @@ extern bool SolvingStarted;
 // The last solve ended without error; cleared when a set-up starts (also by
 // CompileIfChanged).
 extern bool SolveSucceeded;
+// The values shown by the Diagram belong to the current inputs: set where a
+// solve ends without error, cleared by a new model and by an input change.
+extern bool CalcsDone;
 // The Solution window has values to show: solved values or those of the
 // last iteration.  Cleared when a change of the text hides the solution.
 extern bool SolutionWindowHasValues;

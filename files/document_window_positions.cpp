@@ -8,6 +8,7 @@
 #include "core/program_flags.h"
 #include "core/settings.h"
 #include "core/window_places.h"
+#include "core/windows/diagram_window.h"
 #include "files/windows_after_open.h"
 #include "plot/plot_list.h"
 #include "tables/table_form.h"
@@ -185,6 +186,7 @@ void ApplyWindowRecord(int i, const WindowRecord& record, double version, bool k
     SelectStoredPlot(plot);
   }
   if (exists && windowNo == DiagramNo) places.SetDiagramOffset({record.A, record.B});
+  if (windowNo == DiagramNo) WindowOf<DiagramWindow>().SetStoredShown(record.Shown);
   if (exists && windowNo == SolutionNo) ApplySolutionRecord(record);
   if (exists && windowNo != DebugNo) {
     if (TableForm* table = TableWindowOf(windowNo))

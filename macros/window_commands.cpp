@@ -15,6 +15,7 @@
 #include "core/text_helpers.h"
 #include "core/user_interface.h"
 #include "core/windows/arrays_table_window.h"
+#include "core/windows/diagram_window.h"
 #include "core/windows/equations_window.h"
 #include "core/windows/integral_table_window.h"
 #include "core/windows/lookup_table_window.h"
@@ -225,6 +226,14 @@ void ShowWindowCommand(const std::string& command, bool& handled) {
         NextMacroItem(original);
         NextMacroItem(original);
         ChoosePlotTab(NextMacroItem(original));
+      }
+      // A Diagram item other than MAIN names child windows: those show, the
+      // main window does not.
+      const std::string diagramItem =
+          w->slot == DiagramWindowSlot && tabItem ? NextMacroItem(rest) : std::string();
+      if (!diagramItem.empty() && diagramItem != "MAIN") {
+        WindowOf<DiagramWindow>().ShowChildWindows(diagramItem);
+        window = nullptr;
       }
       // The Solution window makes its tabs as it is shown: they are chosen
       // afterwards.

@@ -20,6 +20,7 @@
 
 #include "core/arrow_head_type.h"
 #include "core/default_init_allocator.h"
+#include "core/orientation_type.h"
 #include "core/palette.h"
 #include "core/types.h"
 
@@ -68,8 +69,6 @@ enum class PlotObjecttype : std::uint8_t {
 };
 
 enum class PSelectType : std::uint8_t { pNone, PText, PObject, PButton, PCB, PRG };
-
-enum class OrientationType : std::uint8_t { Horizontal, Vertical, Inclined };
 
 // What the undo copies of a plot hold: a one-byte set of these bits.
 using UndoTypeInd = std::uint8_t;

@@ -141,6 +141,8 @@ void PrintPageCanvas::SelectFont(int fontNo, double scale, int size, double angl
   text.Angle = orientation == VerticalText ? 90 : orientation == AngledText ? angle : 0;
 }
 
+void PrintPageCanvas::SetTextColor(TColor color) { state_.Text.Color = TColorToRgb(color); }
+
 void PrintPageCanvas::Text(int x, int y, const std::string& text, TextAlignment align,
                            bool opaque) {
   PrintTextStyle style = state_.Text;

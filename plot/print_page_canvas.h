@@ -37,6 +37,7 @@ class PrintPageCanvas : public PlotCanvas {
   void SetRasterMode(RasterMode mode) override { state_.OutlineOnly = mode == RasterMode::NotXor; }
   void SelectFont(int fontNo, double scale, int size, double angle, int orientation, int colorNo,
                   int style) override;
+  void SetTextColor(TColor color) override;
   void Text(int x, int y, const std::string& text, TextAlignment align, bool opaque) override;
   int TextWidth(const std::string& text) override;
   int TextHeight(const std::string& text) override;

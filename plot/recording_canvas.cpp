@@ -64,6 +64,8 @@ void RecordingCanvas::SelectFont(int fontNo, double scale, int size, double angl
                   " " + std::to_string(colorNo) + " " + std::to_string(style));
 }
 
+void RecordingCanvas::SetTextColor(TColor color) { Lines.push_back("textcolor " + Hex(color)); }
+
 void RecordingCanvas::Text(int x, int y, const std::string& text, TextAlignment align,
                            bool opaque) {
   Lines.push_back("text " + std::to_string(x) + " " + std::to_string(y) + " " +

@@ -10,6 +10,7 @@
 //   brush solid 00FF0000             mode mask    (copy, mask, notxor)
 //   font 1 1 12 0 0 2 0              (number scale size angle orientation
 //                                     colour style)
+//   textcolor 000000FF
 //   text 10 20 2 3 opaque 'Hello'    (x y horizontal vertical [opaque] text)
 //   line 10 20 110 20                rect 10 40 20 50
 //   roundrect 10 40 20 50 4 4        ellipse 10 40 20 50
@@ -42,6 +43,7 @@ class RecordingCanvas : public PlotCanvas {
   void SetRasterMode(RasterMode mode) override;
   void SelectFont(int fontNo, double scale, int size, double angle, int orientation, int colorNo,
                   int style) override;
+  void SetTextColor(TColor color) override;
   void Text(int x, int y, const std::string& text, TextAlignment align, bool opaque) override;
   int TextWidth(const std::string& text) override;
   int TextHeight(const std::string& text) override;

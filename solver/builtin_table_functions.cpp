@@ -7,6 +7,7 @@
 #include "core/message_ids.h"
 #include "core/number_text.h"
 #include "core/string_pool.h"
+#include "core/windows/diagram_window.h"
 #include "solver/builtin_call.h"
 #include "solver/builtin_families.h"
 #include "solver/table_lookup.h"
@@ -128,12 +129,21 @@ void LookupColumnName(BuiltinCall& call) {
   call.Result(2, InternedText(name));
 }
 
+// DIAGRAMWIDTH#(name) and DIAGRAMHEIGHT#(name): the client size of the
+// Diagram's child window of that name ('Main' the main window), 0 for none.
+void DiagramSize(BuiltinCall& call, bool height) {
+  const Extended id = std::nearbyint(call.Arg(0));
+  std::string name;
+  if (id >= 1 && id <= StringValuesCount()) name = GetPoolString(static_cast<std::int32_t>(id));
+  call.Result(1, WindowOf<DiagramWindow>().ClientSize(UpperCase(name), height));
+}
+
 constexpr BuiltinEvaluatorRow kRows[] = {
     {"TABLEVALUE", TableValue},
     {"NLOOKUPROWS", [](BuiltinCall& c) { LookupTableSize(c, true); }},
     {"NLOOKUPCOLUMNS", [](BuiltinCall& c) { LookupTableSize(c, false); }},
-    {"DIAGRAMWIDTH#", [](BuiltinCall& c) { c.Result(1, 0); }},
-    {"DIAGRAMHEIGHT#", [](BuiltinCall& c) { c.Result(1, 0); }},
+    {"DIAGRAMWIDTH#", [](BuiltinCall& c) { DiagramSize(c, false); }},
+    {"DIAGRAMHEIGHT#", [](BuiltinCall& c) { DiagramSize(c, true); }},
     {"LOOKUPCOLNAME$", LookupColumnName},
 };
 

@@ -304,6 +304,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
                                            {"Sol&ution", 0},
                                            {"Arra&ys", 0},
                                            {"&Residuals", 0},
+                                           {"&Diagram Window", 0, true},
                                            {"Parametric &Tables", 0},
                                            {"&Integral Tables", 0},
                                            {"&Plot Windows", 0},
@@ -326,6 +327,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   menu.solution = windowItem("Sol&ution", QKeySequence(Qt::CTRL | Qt::Key_U));
   menu.arrays = windowItem("Arra&ys", QKeySequence(Qt::CTRL | Qt::Key_Y));
   menu.residuals = windowItem("&Residuals", QKeySequence(Qt::CTRL | Qt::Key_R));
+  menu.diagramWindow = windowItem("&Diagram Window", QKeySequence(Qt::CTRL | Qt::Key_D));
   menu.parametricTables = windowItem("Parametric &Tables", QKeySequence(Qt::CTRL | Qt::Key_1));
   menu.integralTables = windowItem("&Integral Tables", QKeySequence(Qt::CTRL | Qt::Key_I));
   menu.plotWindows = windowItem("&Plot Windows", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_1));

@@ -103,6 +103,7 @@ struct MainMenu {
   QAction* solution = nullptr;
   QAction* arrays = nullptr;
   QAction* residuals = nullptr;
+  QAction* diagramWindow = nullptr;
   QAction* parametricTables = nullptr;
   QAction* integralTables = nullptr;
   QAction* plotWindows = nullptr;

@@ -16,6 +16,7 @@
 #include "app/windows_menu.h"
 #include "compiler/compile_state.h"
 #include "plot/plot_list.h"
+#include "windows/diagram/diagram_window_menu.h"
 #include "windows/pending_dialogs.h"
 #include "windows/equations/array_editor.h"
 #include "core/error_state.h"
@@ -271,6 +272,8 @@ void TZOL_D::ConnectWindowsCommands() {
   item(menu_.solution, WindowItem::Solution);
   item(menu_.arrays, WindowItem::Arrays);
   item(menu_.residuals, WindowItem::Residuals);
+  connect(menu_.diagramWindow, &QAction::triggered, this,
+          [this] { DiagramWindowItem([this] { EquationForm()->RestartUndo(); }); });
   item(menu_.parametricTables, WindowItem::Parametric);
   item(menu_.integralTables, WindowItem::Integral);
   item(menu_.plotWindows, WindowItem::Plots);
@@ -318,6 +321,18 @@ void TZOL_D::SetSubMenu(QAction* action, const WindowMenuItem& item,
   action->setMenu(menu);
 }
 
+// The Diagram Window item: a sub-menu of the diagram windows when hot areas
+// exist, Ctrl+D on the item itself or on the main window's sub-item.
+static WindowMenuItem DiagramMenuItem() {
+  WindowMenuItem item;
+  item.enabled = true;
+  const std::vector<DiagramMenuEntry> entries = DiagramWindowSubItems();
+  if (entries.empty()) item.shortcut = "Ctrl+D";
+  for (const DiagramMenuEntry& entry : entries)
+    item.subItems.push_back({entry.Caption, entry.Tag, entry.Tag == 0 ? "Ctrl+D" : ""});
+  return item;
+}
+
 void TZOL_D::Window1Click() { ApplyWindowsMenu(OpenWindowsMenu(MacroWindow() != nullptr)); }
 
 void TZOL_D::ApplyWindowsMenu(const WindowsMenuState& state) {
@@ -333,6 +348,7 @@ void TZOL_D::ApplyWindowsMenu(const WindowsMenuState& state) {
   SetSubMenu(menu_.lookupTables, state.lookup, ShowLookupTable);
   SetItemEnabled(menu_.integralTables, state.integral);
   SetSubMenu(menu_.plotWindows, state.plots, ShowPlotWindow);
+  SetSubMenu(menu_.diagramWindow, DiagramMenuItem(), ShowDiagramWindow);
   SetItemEnabled(menu_.debugWindow, state.debug);
   SetItemCaption(menu_.debugWindow, state.debugCaption);
   SetItemEnabled(menu_.warnings, state.warnings);

@@ -11,6 +11,7 @@
 #include "windows/equations/qt/equation_editor.h"
 #include "windows/equations/qt/equation_form.h"
 #include "windows/solution/qt/solution_form.h"
+#include "windows/diagram/diagram_model.h"
 
 namespace zol {
 
@@ -146,6 +147,12 @@ void QtWindowPlaces::HomeEquationsEditor() {
   editor.setTextCursor(cursor);
   editor.horizontalScrollBar()->setValue(0);
   editor.verticalScrollBar()->setValue(0);
+}
+
+SmallPoint QtWindowPlaces::DiagramOffset() { return TheDiagramModel().MainWindow().Record->DiagramOffset; }
+
+void QtWindowPlaces::SetDiagramOffset(SmallPoint offset) {
+  TheDiagramModel().MainWindow().Record->DiagramOffset = offset;
 }
 
 }  // namespace zol

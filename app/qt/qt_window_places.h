@@ -37,6 +37,8 @@ class QtWindowPlaces : public QObject, public WindowPlaces {
   int SolutionTabIndex() override;
   SolutionTabSizes TabSizes() override;
   void SetTabSizes(const SolutionTabSizes& sizes) override;
+  SmallPoint DiagramOffset() override;
+  void SetDiagramOffset(SmallPoint offset) override;
   void HomeEquationsEditor() override;
 
  private:

@@ -44,6 +44,16 @@ class DiagramWindow : public WindowModel {
   virtual void SetRunText(const std::string& /*text*/) {}
   virtual bool StepButtonDown() { return false; }
   virtual void AnimateInvalidate() {}
+  // The client width (or height) of the child window whose name equals
+  // name (upper case); "MAIN" with no such child names the main window; 0
+  // when there is none.
+  virtual std::int32_t ClientSize(const std::string& /*name*/, bool /*height*/) { return 0; }
+  // Shows and fronts the child window of every hot area with that name
+  // (case ignored); false when there is none.
+  virtual bool ShowChildWindows(const std::string& /*name*/) { return false; }
+  // The open document stored the window shown (window record 7): without a
+  // display the window then counts as shown.  A new model clears it.
+  virtual void SetStoredShown(bool /*shown*/) {}
   // Draws the diagram anew (the display settings changed).
   virtual void Repaint() {}
   // Prints the Diagram window on the print job's page.

@@ -141,8 +141,11 @@ void PainterCanvas::SelectFont(int fontNo, double scale, int size, double angle,
         fonts_.emplace(settings, BuiltFont{std::move(font), metrics, metrics.height(), {}}).first;
   }
   state_.Font = &found->second;
+  state_.TextColor.reset();
   UseFigurePen();
 }
+
+void PainterCanvas::SetTextColor(TColor color) { state_.TextColor = TColorToColor(color); }
 
 PainterCanvas::BuiltFont& PainterCanvas::CurrentFont() {
   if (state_.Font == nullptr) {
@@ -177,7 +180,7 @@ void PainterCanvas::Text(int x, int y, const std::string& text, TextAlignment al
     painter_.fillRect(QRect(0, 0, width, height), Qt::white);
     painter_.restore();
   }
-  painter_.setPen(font.Font.Color);
+  painter_.setPen(state_.TextColor.value_or(font.Font.Color));
   if (font.Font.Angle == 0) {
     constexpr std::size_t KeptTexts = 4096;
     if (laidOut_.size() > KeptTexts) laidOut_.clear();

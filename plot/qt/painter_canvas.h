@@ -11,6 +11,7 @@
 #include <QPen>
 #include <QStaticText>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -36,6 +37,7 @@ class PainterCanvas : public PlotCanvas {
   void SetRasterMode(RasterMode mode) override;
   void SelectFont(int fontNo, double scale, int size, double angle, int orientation, int colorNo,
                   int style) override;
+  void SetTextColor(TColor color) override;
   void Text(int x, int y, const std::string& text, TextAlignment align, bool opaque) override;
   int TextWidth(const std::string& text) override;
   int TextHeight(const std::string& text) override;
@@ -73,6 +75,8 @@ class PainterCanvas : public PlotCanvas {
     QPen Pen;
     QBrush Brush;
     BuiltFont* Font = nullptr;
+    // SetTextColor's colour, in place of the font's, until SelectFont.
+    std::optional<QColor> TextColor;
     CanvasPen Canvas;
     // NotXor on a device without raster operations: outlines only.
     bool OutlineOnly = false;

@@ -1,11 +1,10 @@
 #include "windows/solution/solution_canvas.h"
 
-#include <cctype>
-
 #include "core/display_names.h"
 #include "core/settings.h"
 #include "core/solution_format_codes.h"
 #include "core/text_helpers.h"
+#include "core/unit_exponents.h"
 #include "windows/solution/solution_texts.h"
 
 namespace zol {
@@ -247,18 +246,7 @@ std::string MarkedUnitsText(const std::string& units) {
   ReplaceAll(text, "**", "^");
   for (char& c : text)
     if (c == '\xC0') c = '-';
-  const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
-  const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (!isLetter(text[i])) continue;
-    std::size_t digit = i + 1;
-    if (text[digit] == '-') ++digit;
-    if (digit >= text.size() || !isDigit(text[digit])) continue;
-    const std::size_t after = digit + 1;
-    const bool ends = after >= text.size() || isDigit(text[after]) || text[after] == '-' ||
-                      text[after] == ' ' || text[after] == ']';
-    if (ends) text.insert(i + 1, 1, '^');
-  }
+  MarkUnitExponents(text);
   const std::string upper = UpperCase(text);
   for (std::size_t at = upper.rfind("OHM"); at != std::string::npos;
        at = at == 0 ? std::string::npos : upper.rfind("OHM", at - 1))

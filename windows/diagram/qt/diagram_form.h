@@ -1,15 +1,88 @@
-// The Diagram window: created hidden, empty until the window itself comes.
+// The Diagram windows: the main one, created hidden at start-up and kept for
+// the run (closing hides it), and the child window of each hot area
+// (THotAreaForm), made when first shown.  The client is a scroll area over
+// a canvas that the model paints; the design tool bar floats inside the
+// client and the status bar has three panels.  The view copies the scroll
+// positions, the client size and the tool bar's place into the model.
 #pragma once
 
+#include <QFrame>
+#include <QScrollArea>
+#include <QWidget>
+#include <map>
+#include <memory>
+
 #include "core/qt/window_bases.h"
-#include "core/windows/diagram_window.h"
+#include "windows/diagram/diagram_model.h"
+
+class QLabel;
+class QToolButton;
 
 namespace zol {
 
-class TDiagramForm : public ModelForm<DiagramWindow> {
+class TDiagramForm;
+
+// The painted diagram, as large as the extent or the viewport.
+class DiagramCanvas : public QWidget {
  public:
-  explicit TDiagramForm(QWidget* parent = nullptr)
-      : ModelForm(DiagramWindowSlot + 1, QStringLiteral("Diagram Window"), parent) {}
+  explicit DiagramCanvas(TDiagramForm& form);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  TDiagramForm& form_;
+};
+
+class TDiagramForm : public TGForm {
+ public:
+  // The main window: puts the run's model in slot 6 and registers the view.
+  explicit TDiagramForm(QWidget* parent = nullptr);
+  ~TDiagramForm() override;
+
+  DiagramModel& Model() const { return model_; }
+  DiagramWindowState& State() const { return *state_; }
+  // The model's view of this window: bars, caption and sizes follow it.
+  void FollowModel();
+  // The close image on the tool bar.
+  QToolButton* CloseToolBarButton() const { return closeToolBar_; }
+  QFrame* ToolBar() const { return toolBar_; }
+  QWidget* StatusBar() const { return statusBar_; }
+  DiagramCanvas* Canvas() const { return canvas_; }
+
+ protected:
+  // A child window on a hot area's state.
+  TDiagramForm(DiagramModel& model, DiagramWindowState& state, QWidget* parent);
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  class Views;
+  void Build();
+  // The scroll range follows the extent of the last paint.
+  void FollowExtent();
+
+  DiagramModel& model_;
+  DiagramWindowState* state_;
+  QScrollArea* scroll_ = nullptr;
+  DiagramCanvas* canvas_ = nullptr;
+  QFrame* toolBar_ = nullptr;
+  QToolButton* closeToolBar_ = nullptr;
+  QWidget* statusBar_ = nullptr;
+  QLabel* panels_[3] = {};
+  bool sized_ = false;
+  std::unique_ptr<Views> views_;
+
+  friend class DiagramCanvas;
+};
+
+// The child window of a hot area: the same view on its own state.
+class THotAreaForm : public TDiagramForm {
+ public:
+  THotAreaForm(DiagramModel& model, DiagramWindowState& state, QWidget* parent = nullptr)
+      : TDiagramForm(model, state, parent) {}
 };
 
 }  // namespace zol

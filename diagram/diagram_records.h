@@ -1,0 +1,179 @@
+// The records of the Diagram window's items: text items, hot areas, and the
+// stored fields of buttons, check boxes and radio groups, with the window
+// number by which every routine picks the items of one diagram window
+// (0 the main window, n child window n).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/orientation_type.h"
+#include "core/palette.h"
+#include "core/types.h"
+
+namespace zol {
+
+enum class DiagTextType : std::uint8_t {
+  justtext = 0,
+  inputvar = 1,
+  outputvar = 2,
+  // Stored forms of buttons; in memory buttons are DiagramButtonRec.
+  CalcButton = 3,
+  PlotButton = 4,
+  SaveButton = 5,
+  HelpButton = 6,
+  LinkButton = 7,
+  LoadButton = 8,
+  PrintButton = 9,
+  MovieButton = 10,
+  // The header record of one diagram window in a model document.
+  ToolbarButton = 11,
+};
+
+// A rectangle edge of 9999 means "not measured yet": the next drawing
+// measures the item.
+inline constexpr SmallInt NotMeasured = 9999;
+// A text item holds at most a short string.
+inline constexpr std::size_t MaxItemText = 255;
+
+// One text item: plain text, an input or an output item.  Variable
+// references are 1-based numbers of main-block variables, 0 for none.
+struct DiagramTextRec {
+  DiagTextType TextType = DiagTextType::justtext;
+  SmallInt VarNo = 0;
+  SmallInt DropDownIndex = 0;
+  Extended Value = 0;
+  SmallRect theRect{25, 50, NotMeasured, NotMeasured};
+  SmallRect CopyRect{25, 50, NotMeasured, NotMeasured};
+  SmallInt VarNo_Left = 0;
+  SmallInt VarNo_Top = 0;
+  SmallInt ColorVarNo = 0;
+  SmallInt SizeNo = 12;
+  SmallInt FontNo = 0;
+  SmallInt StyleNo = 0;
+  SmallInt Justification = 0;
+  bool Opaque = true;
+  bool Box = false;
+  bool SliderShowValue = true;
+  bool WithUnits = true;
+  bool ShowVar = true;
+  OrientationType Orientation = OrientationType::Horizontal;
+  SmallInt VarNameWidth = 0;
+  SmallInt UnitsWidth = 0;
+  SmallInt Angle = 0;
+  SmallInt WindowNo = 0;
+  SmallInt AlignID = 0;
+  SmallInt NDropDownStrings = 0;
+  bool Hidden = true;
+  bool Selected = false;
+  SmallInt FileNo = 0;
+  SmallInt HideVarNo = 0;
+  SmallInt Len = 0;
+  std::string theText;
+  // Upper-case name of the bound variable, filled in clipboard copies.
+  std::string VarName;
+  std::int32_t PurgeVarNo = 0;
+  TColor TextColor = 0;
+  TColor FillColor = 0x00FFFFFF;
+  std::int32_t DropDownWidth = 0;
+
+  // Sets theText, cut to a short string.
+  void SetText(const std::string& text) { theText = text.substr(0, MaxItemText); }
+};
+
+// The stored fields of one diagram window (the main window or the child
+// window of a hot area) that documents keep.
+struct DiagramWindowRec {
+  std::int32_t DiagramWindowNo = 0;
+  std::int32_t InWindowNo = 0;
+  std::string Caption;
+  // The client area; a document may store other bounds.
+  std::int32_t ClientWidth = 600;
+  std::int32_t ClientHeight = 350;
+  SmallPoint DiagramOffset;
+  // The background picture's size as last played (0 none).
+  std::int32_t DWidth = 0;
+  std::int32_t DHeight = 0;
+  // The design tool bar's place in the client area.
+  std::int32_t ToolBarLeft = 425;
+  std::int32_t ToolBarTop = 15;
+  bool DrawGrid = false;
+  std::array<std::int32_t, 2> DiagramGridSpacing{24, 24};
+  std::int32_t DiagramGridColorNo = 0;
+  // Where the Home and Up-a-level buttons stand (Left 0: not placed).
+  TRect GotoDRect;
+  TRect UpaLevelRect;
+};
+
+// One hot area: a rectangle of a window that opens a child window.
+struct HotAreaRec {
+  std::string Name;
+  TRect theRect;
+  // The child window it opens; hot areas of one window with the same name
+  // share it.
+  std::shared_ptr<DiagramWindowRec> theForm;
+  bool Enabled = true;
+  bool doPrint = false;
+  std::int32_t inWindowNo = 0;
+  bool MenuItemSet = false;
+  bool AccessBtn = false;
+  // Variables of the left, top, width and height (0 none).
+  std::array<SmallInt, 4> VarNo{};
+};
+
+enum class TButtonType : std::uint8_t {
+  PlotBButton = 0,
+  LinkBButton = 1,
+  PrintBButton = 2,
+  MovieBButton = 3,
+  CalcBButton = 4,
+  HelpBButton = 5,
+  SaveBButton = 6,
+  LoadBButton = 7,
+};
+
+// The fields of a control (button, check box, radio group) that the paint
+// pass reads: VarNo[0] and [1] give its left and top in use mode, and the
+// pass sets where it stands and whether it shows.
+struct DiagramControlRec {
+  std::int32_t WindowNo = 0;
+  bool Hidden = false;
+  SmallInt HideVarNo = 0;
+  std::array<SmallInt, 4> VarNo{};
+  std::int32_t HoldLeft = 0;
+  std::int32_t HoldTop = 0;
+  std::int32_t Width = 0;
+  std::int32_t Height = 0;
+  bool Visible = true;
+  std::int32_t Left = 0;
+  std::int32_t Top = 0;
+};
+
+struct DiagramButtonRec : DiagramControlRec {
+  DiagramButtonRec() {
+    Width = 75;
+    Height = 25;
+  }
+  TButtonType ButtonType = TButtonType::PlotBButton;
+  // The plot that a plot button shows.
+  std::int32_t Tag = 0;
+  bool Enabled = true;
+  std::string Caption;
+};
+
+struct DiagramCheckBoxRec : DiagramControlRec {
+  DiagramCheckBoxRec() {
+    Width = 97;
+    Height = 17;
+  }
+};
+
+struct DiagramRadioGroupRec : DiagramCheckBoxRec {
+  SmallInt FillColorVarNo = 0;
+  TColor NativeColor = 0x00F0F0F0;
+  TColor Color = 0x00F0F0F0;
+};
+
+}  // namespace zol

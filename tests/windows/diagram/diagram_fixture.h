@@ -1,0 +1,84 @@
+// A Diagram model in slot 6 over a main block of named variables, drawing
+// on the recording canvas (6 pixels a byte, 10 pixels high).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/model.h"
+#include "compiler/variables.h"
+#include "core/model_status.h"
+#include "diagram/diagram_items.h"
+#include "plot/recording_canvas.h"
+#include "windows/diagram/diagram_model.h"
+
+namespace zol::test {
+
+// A main-block variable with a value, units and in use; answers its number.
+inline SmallInt AddMainVariable(const std::string& name, Extended value,
+                                const std::string& units = "") {
+  CreateVariable(name);
+  VariableRec& var = *MainBlock->Variable[MainBlock->NVars];
+  var.Value = value;
+  var.Units = units;
+  var.InUse = 1;
+  return MainBlock->NVars;
+}
+
+// A shown text item of window windowNo appended to the items.
+inline DiagramTextRec& AddTextItem(DiagTextType type, const std::string& text, SmallInt varNo = 0,
+                                   SmallInt windowNo = 0) {
+  auto item = std::make_unique<DiagramTextRec>();
+  item->TextType = type;
+  item->SetText(text);
+  item->VarNo = varNo;
+  item->WindowNo = windowNo;
+  item->Hidden = false;
+  Diagram.TextList.push_back(std::move(item));
+  return *Diagram.TextList.back();
+}
+
+class DiagramFixture : public ::testing::Test {
+ protected:
+  DiagramModel model;
+  RecordingCanvas canvas;
+
+  void SetUp() override {
+    SetWindow<DiagramWindow>(&model);
+    BlockList.clear();
+    CreateMainBlock();
+  }
+  void TearDown() override { SetWindow<DiagramWindow>(nullptr); }
+
+  SmallInt AddVariable(const std::string& name, Extended value, const std::string& units = "") {
+    return AddMainVariable(name, value, units);
+  }
+  DiagramTextRec& AddText(DiagTextType type, const std::string& text, SmallInt varNo = 0,
+                          SmallInt windowNo = 0) {
+    return AddTextItem(type, text, varNo, windowNo);
+  }
+
+  DiagramWindowState& Main() { return model.MainWindow(); }
+  void UseMode(DiagramWindowState& window) {
+    if (window.ToolBarVisible) model.HideorShowToolBar(window);
+  }
+
+  // The text lines the canvas recorded, and the recording emptied.
+  std::vector<std::string> Texts() {
+    std::vector<std::string> texts;
+    for (const std::string& line : canvas.Lines)
+      if (line.rfind("text ", 0) == 0) texts.push_back(line);
+    canvas.Lines.clear();
+    return texts;
+  }
+  std::vector<std::string> Painted(DiagramWindowState& window, PaintKeys keys = {}) {
+    canvas.Lines.clear();
+    model.FormPaint(window, canvas, keys);
+    return canvas.Lines;
+  }
+};
+
+}  // namespace zol::test

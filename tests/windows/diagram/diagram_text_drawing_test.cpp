@@ -1,0 +1,167 @@
+#include "windows/diagram/diagram_text_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/drawing_state.h"
+#include "core/settings.h"
+#include "core/string_pool.h"
+#include "tests/windows/diagram/diagram_fixture.h"
+
+namespace zol::test {
+namespace {
+
+// Drawn on the recording canvas: 6 pixels a byte, 10 pixels high, so a
+// subscript or superscript moves by 3 pixels (3/8 of 10).
+class DiagramTextDrawingTest : public DiagramFixture {
+ protected:
+  std::vector<std::string> Draw(DiagramTextRec& item) {
+    canvas.Lines.clear();
+    DrawTextItem(Main(), canvas, item);
+    return canvas.Lines;
+  }
+  std::vector<std::string> DrawnTexts(DiagramTextRec& item) {
+    std::vector<std::string> texts;
+    for (const std::string& line : Draw(item))
+      if (line.rfind("text ", 0) == 0) texts.push_back(line);
+    return texts;
+  }
+  static bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+};
+
+TEST_F(DiagramTextDrawingTest, InputAndOutputItems) {
+  const SmallInt x = AddVariable("x", 5, "m");
+  const SmallInt y = AddVariable("y", 1.327L, "kJ/kg");
+  EXPECT_TRUE(Draw(AddText(DiagTextType::inputvar, "new text", x)).empty());
+
+  DiagramTextRec& input = AddText(DiagTextType::inputvar, "5", x);
+  const auto lines = Draw(input);
+  EXPECT_TRUE(Has(lines, "text 25 50 1 1 'x = 5  [m]'"));
+  EXPECT_EQ(24, input.VarNameWidth);  // "x = "
+  EXPECT_EQ(30, input.UnitsWidth);    // "  [m]"
+  // The value box from left + VarNameWidth over the width of "5" (6), grown by 3.
+  EXPECT_TRUE(Has(lines, "rect 46 47 58 63"));
+
+  DiagramTextRec& output = AddText(DiagTextType::outputvar, "", y);
+  UseMode(Main());
+  CalcsDone = true;
+  EXPECT_EQ((std::vector<std::string>{"text 25 50 1 1 'y = 1.327 [kJ/kg]'"}), DrawnTexts(output));
+  MainBlock->Variable[y]->InUse = 0;
+  EXPECT_EQ((std::vector<std::string>{"text 25 50 1 1 'y = ???? [kJ/kg]'"}), DrawnTexts(output));
+
+  // Before a solve the last value shows grey; printed, its characters are stars.
+  CalcsDone = false;
+  const auto grey = Draw(output);
+  const auto value = std::find(grey.begin(), grey.end(), "text 49 50 1 1 '1.327'");
+  ASSERT_NE(grey.end(), value);
+  EXPECT_EQ("textcolor 00808080", *(value - 1));
+  Printing = true;
+  EXPECT_TRUE(Has(DrawnTexts(output), "text 49 50 1 1 '*****'"));
+  Printing = false;
+
+  // No value and no held value: "????" alone.
+  MainBlock->Variable[y]->Value = UnsetValue;
+  EXPECT_EQ((std::vector<std::string>{"text 25 50 1 1 '????" "'"}), DrawnTexts(output));
+  // A variable number past the main block's variables draws nothing.
+  output.VarNo = 99;
+  EXPECT_TRUE(DrawnTexts(output).empty());
+}
+
+TEST_F(DiagramTextDrawingTest, TypesetNames) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"x_1_2", {"text 25 50 1 1 'x'", "text 31 53 1 1 '1,2'"}},
+      {"a[3] = 1", {"text 25 50 1 1 'a'", "text 31 53 1 1 '3'", "text 37 50 1 1 ' '",
+                    "text 43 50 1 1 '='", "text 49 50 1 1 ' 1'"}},
+      {"alpha_1", {"text 25 50 1 1 'a'", "text 31 53 1 1 '1'"}},
+      // The subscript stands under the superscript, from where it began.
+      {"X|2_a", {"text 25 50 1 1 'X'", "text 31 47 1 1 '2'", "text 31 53 1 1 'a'"}},
+      {"m\\u2", {"text 25 50 1 1 'm'", "text 31 47 1 1 '2'"}},
+      {"s\\u-1", {"text 25 50 1 1 's'", "text 31 47 1 1 '-1'"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.texts, DrawnTexts(AddText(DiagTextType::justtext, c.text)));
+  }
+
+  const auto greek = Draw(AddText(DiagTextType::justtext, "alpha_1"));
+  EXPECT_TRUE(Has(greek, "font 4 1 12 0 0 0 0"));  // the Symbol face
+
+  EXPECT_TRUE(Has(Draw(AddText(DiagTextType::justtext, "T_DOT")), "ellipse 27 49 29 51"));
+  EXPECT_TRUE(Has(Draw(AddText(DiagTextType::justtext, "X_BAR")), "accent bar 25 50 6 'X' 1"));
+
+  FormatInfo.ShowSubscripts = false;
+  EXPECT_EQ((std::vector<std::string>{"text 25 50 1 1 'a[3] = 1'"}),
+            DrawnTexts(AddText(DiagTextType::justtext, "a[3] = 1")));
+  FormatInfo.ShowSubscripts = true;
+}
+
+TEST_F(DiagramTextDrawingTest, PlaceSizeFillAndColour) {
+  DiagramTextRec& inclined = AddText(DiagTextType::justtext, "abc");
+  inclined.Orientation = OrientationType::Inclined;
+  EXPECT_TRUE(DrawnTexts(inclined).empty());
+
+  // A vertical item exchanges width and height: 6 x 10 becomes 10 x 36.
+  DiagramTextRec& vertical = AddText(DiagTextType::justtext, "abcdef");
+  vertical.Orientation = OrientationType::Vertical;
+  EXPECT_EQ((std::vector<std::string>{"text 25 88 1 1 'abcdef'"}), DrawnTexts(vertical));
+  EXPECT_EQ(88, vertical.theRect.Bottom);
+
+  // Not yet measured: measured to left + W + 2 and top + H + 2, where the
+  // opaque fill goes (2 pixels outside).
+  DiagramTextRec& plain = AddText(DiagTextType::justtext, "abc");
+  plain.Box = true;
+  plain.FillColor = 0x00FFEE;
+  const auto lines = Draw(plain);
+  EXPECT_TRUE(Has(lines, "brush solid 0000FFEE"));
+  EXPECT_TRUE(Has(lines, "rect 23 48 47 64"));
+  EXPECT_TRUE(Has(lines, "polyline 23,48 23,62 45,62 45,48 23,48"));  // round theRect (25 50 43 60)
+  Printing = true;
+  FormatInfo.PrintColor = false;
+  EXPECT_TRUE(Has(Draw(plain), "brush solid 00FFFFFF"));
+  Printing = false;
+  FormatInfo.PrintColor = true;
+
+  // In use mode the stored left stays; only the size follows the drawing.
+  const SmallInt left = AddVariable("left", 100.4L);
+  const SmallInt red = AddVariable("red", 255);
+  DiagramTextRec& moved = AddText(DiagTextType::justtext, "abcd");
+  moved.VarNo_Left = left;
+  moved.ColorVarNo = red;
+  UseMode(Main());
+  const auto used = Draw(moved);
+  EXPECT_TRUE(Has(used, "text 100 50 1 1 'abcd'"));
+  EXPECT_TRUE(Has(used, "textcolor 000000FF"));
+  EXPECT_EQ(25, moved.theRect.Left);
+  EXPECT_EQ(25 + 24, moved.theRect.Right);
+  // A value that is no colour keeps the stored colour.
+  MainBlock->Variable[red]->Value = -5;
+  EXPECT_FALSE(Has(Draw(moved), "textcolor 000000FF"));
+}
+
+TEST_F(DiagramTextDrawingTest, UnitsForDisplay) {
+  const struct {
+    const char* units;
+    const char* shown;
+  } cases[] = {{"m2", "m\\u2"},         {"s-1", "s\\u-1"},      {"m2/s", "m2/s"},
+               {"kg/m3", "kg/m\\u3"},   {"m^3/kg", "m\\u3/kg"}, {"kOhm", "k\\sW\\"},
+               {"-", "-"}};
+  for (const auto& c : cases) EXPECT_EQ(c.shown, FormatUnitsForDisplay(c.units)) << c.units;
+
+  const SmallInt u = AddVariable("u$", 0);
+  MainBlock->Variable[u]->Value = InternString("kPa");
+  EXPECT_EQ("kPa", FormatUnitsForDisplay("u$"));
+
+  FormatInfo.ShowSubscripts = false;
+  EXPECT_EQ("m2", FormatUnitsForDisplay("m2"));
+  FormatInfo.ShowSubscripts = true;
+}
+
+}  // namespace
+}  // namespace zol::test

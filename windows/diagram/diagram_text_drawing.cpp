@@ -1,0 +1,554 @@
+#include "windows/diagram/diagram_text_drawing.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <utility>
+
+#include "core/display_names.h"
+#include "core/drawing_state.h"
+#include "core/font_numbers.h"
+#include "core/model.h"
+#include "core/model_status.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/string_pool.h"
+#include "core/unit_exponents.h"
+#include "core/variable_lookup.h"
+#include "core/variable_services.h"
+#include "diagram/diagram_items.h"
+#include "diagram/diagram_variables.h"
+#include "plot/plot_canvas.h"
+#include "plot/plot_colors.h"
+#include "plot/plot_drawing_state.h"
+#include "windows/diagram/diagram_text_frames.h"
+#include "windows/diagram/diagram_window_state.h"
+
+namespace zol {
+
+namespace {
+
+constexpr char GreyMark = '\x01';
+constexpr char SymbolInfinity = static_cast<char>(165);
+constexpr char MiddleDot = static_cast<char>(183);
+constexpr TColor GreyTColor = 0x808080;
+// The Symbol face of a leading Greek letter, and the style bit that draws
+// an infinity sign in it.
+constexpr int GreekFontNo = 4;
+constexpr int SymbolStyle = 8;
+constexpr int UnsetMark = -9999;
+
+int Scaled(double pixels) { return static_cast<int>(std::lround(pixels * static_cast<double>(DrawScale))); }
+
+bool ShowSubscripts() { return FormatInfo.ShowSubscripts; }
+
+void ReplaceFirstNoCase(std::string& text, const std::string& find, const std::string& with) {
+  const std::size_t at = UpperCase(text).find(find);
+  if (at != std::string::npos) text.replace(at, find.size(), with);
+}
+
+// The item's font at a size, in grey or in its colour.
+class ItemFont {
+ public:
+  ItemFont(PlotCanvas& canvas, const DiagramTextRec& item, TColor color)
+      : canvas_(canvas), item_(item), color_(color) {}
+
+  void Select(int size, bool grey, int style) {
+    canvas_.SelectFont(item_.FontNo, static_cast<double>(DrawScale), size, item_.Angle,
+                       static_cast<int>(item_.Orientation), 0, style);
+    canvas_.SetTextColor(grey ? GreyTColor : color_);
+  }
+  void Normal(bool grey) { Select(item_.SizeNo, grey, item_.StyleNo); }
+  void Small(bool grey) { Select(SmallSize(), grey, item_.StyleNo); }
+  int SmallSize() const { return item_.SizeNo < 16 ? item_.SizeNo - 2 : item_.SizeNo * 3 / 4; }
+
+ private:
+  PlotCanvas& canvas_;
+  const DiagramTextRec& item_;
+  TColor color_;
+};
+
+// The character-by-character typesetter of step 12, and the plain writer.
+class ItemWriter {
+ public:
+  ItemWriter(PlotCanvas& canvas, DiagramTextRec& item, TRect& r, TColor color)
+      : canvas_(canvas), item_(item), r_(r), color_(color), font_(canvas, item, color) {
+    vertical_ = item.Orientation == OrientationType::Vertical;
+  }
+
+  int GreekWidth = 0;
+
+  // Draws a leading Greek letter of S (only with ShowSubscripts) and keeps
+  // what follows its name part.
+  void DrawGreekPrefix(std::string& s) {
+    if (!ShowSubscripts()) return;
+    const std::size_t end = std::min(s.find('='), s.find('_'));
+    std::string name = s.substr(0, end);
+    // The blanks between the name and its "=" stay with the letter.
+    const std::size_t named = name.find_last_not_of(' ') + 1;
+    const std::string blanks = name.substr(named);
+    name.erase(named);
+    if (!GreekDisplayName(name, MaxItemText)) return;
+    if (const std::size_t at = name.find("_@"); at != std::string::npos) name.erase(at);
+    name += blanks;
+    canvas_.SelectFont(GreekFontNo, static_cast<double>(DrawScale), item_.SizeNo, item_.Angle,
+                       static_cast<int>(item_.Orientation), 0, item_.StyleNo);
+    canvas_.SetTextColor(color_);
+    OutText(r_.Left, vertical_ ? r_.Bottom : r_.Top, name);
+    GreekWidth = canvas_.TextWidth(name);
+    font_.Normal(false);
+    s = end == std::string::npos ? std::string() : s.substr(end);
+  }
+
+  void Plain(const std::string& s) {
+    if (s.empty()) return;
+    if (item_.Orientation == OrientationType::Inclined) return;
+    if (vertical_) {
+      OutText(r_.Left, r_.Bottom - GreekWidth, s);
+      r_.Top = r_.Bottom - GreekWidth - canvas_.TextWidth(s);
+      r_.Right = r_.Left + canvas_.TextHeight(s);
+      return;
+    }
+    if (Printing && s == " ") {
+      r_.Right = r_.Left + Scaled(9);
+    } else {
+      OutText(r_.Left + GreekWidth, r_.Top, s);
+      r_.Right = r_.Left + GreekWidth + canvas_.TextWidth(s);
+    }
+    r_.Bottom = r_.Top + canvas_.TextHeight(s);
+  }
+
+  void Typeset(std::string s) {
+    for (const auto& [find, with] : Accents) ReplaceFirstNoCase(s, find, with);
+    ApplyPrimeSuffixes(s, MaxItemText);
+    pen_ = vertical_ ? r_.Bottom - GreekWidth : r_.Left + GreekWidth;
+    wordStart_ = vertical_ ? r_.Bottom : r_.Left;
+    lineHeight_ = canvas_.TextHeight("Hg");
+    capitalStart_ = !item_.theText.empty() && std::isupper(static_cast<unsigned char>(item_.theText[0]));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      const char c = s[i];
+      const char next = i + 1 < s.size() ? s[i + 1] : '\0';
+      ++handled_;
+      switch (c) {
+        case GreyMark:
+          Flush();
+          grey_ = !grey_;
+          SelectCurrentFont();
+          break;
+        case '_':
+          // Within a subscript "_" separates indices.
+          if (mode_ == Raised::Sub || mode_ == Raised::EscapeSub) {
+            Add(',');
+            break;
+          }
+          Flush();
+          if (mode_ == Raised::Super) EndRaised(true);
+          if (next == '@') {
+            ++i;
+          } else {
+            StartRaised(Raised::Sub);
+            if (UpperCase(s.substr(i + 1, 8)) == "INFINITY") s.replace(i + 1, 8, 1, SymbolInfinity);
+          }
+          break;
+        case '^':
+        case '|':
+          Flush();
+          StartRaised(Raised::Super);
+          break;
+        case ']':
+        case '/':
+        case ' ':
+          Flush();
+          wordStart_ = pen_ + Advance(canvas_.TextWidth(" "));
+          if (mode_ != Raised::None) EndRaised(false);
+          Add(c);
+          break;
+        case '-':
+        case MiddleDot:
+          if (mode_ == Raised::EscapeSub || (mode_ == Raised::Super && handled_ > 2)) {
+            const bool keep = i >= 2 && (s[i - 1] == 'u' || s[i - 1] == '(');
+            if (!keep) {
+              Flush();
+              EndRaised(false);
+            }
+          }
+          Add(c);
+          break;
+        case '=':
+          Flush();
+          if (mode_ != Raised::None) {
+            const bool wasSuper = mode_ == Raised::Super;
+            EndRaised(false);
+            if (wasSuper) pen_ += Advance(Scaled(2));
+          }
+          Add('=');
+          Flush();
+          item_.VarNameWidth = static_cast<SmallInt>(pen_ + canvas_.TextWidth(" ") - r_.Left);
+          break;
+        case SymbolInfinity:
+          Flush();
+          canvas_.SelectFont(item_.FontNo, static_cast<double>(DrawScale), CurrentSize(),
+                             item_.Angle, static_cast<int>(item_.Orientation), 0, SymbolStyle);
+          canvas_.SetTextColor(grey_ ? GreyTColor : color_);
+          Add(c);
+          Flush();
+          SelectCurrentFont();
+          break;
+        case '\\':
+          Flush();
+          i += Escape(next);
+          break;
+        default:
+          Add(c);
+      }
+    }
+    Flush();
+    if (vertical_) {
+      r_.Top = pen_;
+    } else {
+      r_.Right = pen_;
+    }
+  }
+
+ private:
+  enum class Raised { None, Sub, EscapeSub, Super };
+  static constexpr std::pair<const char*, const char*> Accents[] = {
+      {"_DOT", "\\."},    {"_BAR", "\\_"},  {"_HAT", "\\^"},   {"_TILDE", "\\~"},
+      {"|STAR", "*"},     {"_DDOT", "\\:"}, {"|PLUS", "|+"},   {"|MINUS", "|-"}};
+
+  PlotCanvas& canvas_;
+  DiagramTextRec& item_;
+  TRect& r_;
+  TColor color_;
+  ItemFont font_;
+  bool vertical_ = false;
+  bool grey_ = false;
+  bool symbol_ = false;
+  bool capitalStart_ = false;
+  Raised mode_ = Raised::None;
+  int pen_ = 0;
+  int wordStart_ = 0;
+  int superStart_ = 0;
+  int shift_ = 0;
+  int lineHeight_ = 0;
+  std::size_t handled_ = 0;
+  std::string run_;
+
+  // The pen moves right, or up for vertical text.
+  int Advance(int width) const { return vertical_ ? -width : width; }
+  int CurrentSize() const { return mode_ == Raised::None ? item_.SizeNo : font_.SmallSize(); }
+
+  void SelectCurrentFont() {
+    if (symbol_) {
+      canvas_.SelectFont(SymbolFontNo, static_cast<double>(DrawScale), CurrentSize(), item_.Angle,
+                         static_cast<int>(item_.Orientation), 0, 0);
+      canvas_.SetTextColor(grey_ ? GreyTColor : color_);
+    } else if (mode_ == Raised::None) {
+      font_.Normal(grey_);
+    } else {
+      font_.Small(grey_);
+    }
+  }
+
+  void StartRaised(Raised kind) {
+    if (kind == Raised::Super) superStart_ = pen_;
+    mode_ = kind;
+    shift_ = lineHeight_ * 3 / 8 * (kind == Raised::Super ? -1 : 1);
+    SelectCurrentFont();
+  }
+
+  void EndRaised(bool penBack) {
+    if (penBack) pen_ = superStart_;
+    mode_ = Raised::None;
+    shift_ = 0;
+    SelectCurrentFont();
+  }
+
+  void Add(char c) { run_ += Printing && grey_ ? '*' : c; }
+
+  // Writes the characters gathered since the last change of font or place.
+  void Flush() {
+    if (run_.empty()) return;
+    if (vertical_) {
+      OutText(r_.Left + shift_, pen_, run_);
+    } else {
+      OutText(pen_, r_.Top + shift_, run_);
+    }
+    pen_ += Advance(canvas_.TextWidth(run_));
+    run_.clear();
+  }
+
+  // The escape "\" before next; answers how many characters it consumed.
+  int Escape(char next) {
+    const int width = vertical_ ? wordStart_ - pen_ : pen_ - wordStart_;
+    if (next == 's' && !symbol_) {
+      symbol_ = true;
+      SelectCurrentFont();
+      return 1;
+    }
+    if (next == '_') {
+      if (vertical_) {
+        canvas_.SetPen(color_, 1, PenStyle::Solid);
+        canvas_.Line(r_.Left, wordStart_, r_.Left, pen_);
+      } else {
+        canvas_.SetPen(color_, 1, PenStyle::Solid);
+        canvas_.Accent(AccentKind::Bar, wordStart_, r_.Top, width, item_.theText.substr(0, 1),
+                       static_cast<double>(DrawScale));
+      }
+      return 1;
+    }
+    if (next == '^') {
+      if (!vertical_) {
+        canvas_.SetPen(color_, 1, PenStyle::Solid);
+        canvas_.Accent(AccentKind::Hat, wordStart_, r_.Top, width, item_.theText.substr(0, 1),
+                       static_cast<double>(DrawScale));
+      }
+      return 1;
+    }
+    if (next == '~') {
+      if (!vertical_) OutText(wordStart_, r_.Top - Scaled(std::lround(item_.SizeNo * 0.5) + 1), "~");
+      return 1;
+    }
+    if (next == '.' || next == ':') {
+      if (!vertical_) Dots(next == ':' ? 2 : 1, wordStart_ + width / 2);
+      return 1;
+    }
+    if (symbol_ || mode_ == Raised::EscapeSub || mode_ == Raised::Super) {
+      symbol_ = false;
+      EndRaised(false);
+      return 0;
+    }
+    if (next == 'u' || next == 'd') {
+      StartRaised(next == 'u' ? Raised::Super : Raised::EscapeSub);
+      handled_ = 0;
+      return 1;
+    }
+    Add('\\');
+    return 0;
+  }
+
+  // One dot, or two centred two radii left and right of the centre.
+  void Dots(int count, int centre) {
+    const int radius = std::max(1, Scaled(item_.SizeNo / 10.0));
+    const int y = r_.Top + (capitalStart_ ? 0 : 1);
+    canvas_.SetPen(color_, 1, PenStyle::Solid);
+    canvas_.SetBrush(BrushStyle::Solid, color_);
+    for (int k = 0; k < count; ++k) {
+      const int x = count == 1 ? centre : centre + (k == 0 ? -2 : 2) * radius;
+      canvas_.Ellipse({x - radius, y - radius, x + radius, y + radius});
+    }
+    PenNormal(canvas_);
+  }
+
+  void OutText(int x, int y, const std::string& text) {
+    canvas_.Text(x, y, text, TextAlignment{}, false);
+  }
+};
+
+// The colour of a text item in use mode: its colour variable's value when
+// that is a colour value, else the stored colour.
+TColor ItemColor(const DiagramWindowState& window, const DiagramTextRec& item) {
+  if (Printing && !FormatInfo.PrintColor) return BlackTColor;
+  if (!window.DesignMode()) {
+    if (const auto value = RoundedVariable(item.ColorVarNo)) return ColorFromValue(*value, item.TextColor);
+  }
+  return item.TextColor;
+}
+
+// The value of an output item as text: "????" when it cannot be shown.
+std::string OutputValueText(const VariableRec& var) {
+  if (var.InUse == 0 && CalcsDone) return "????";
+  Extended value = var.Value;
+  if (value == UnsetMark) value = var.HoldValue;
+  if (value == UnsetMark) return "????";
+  return ValueToText(var.DisplayF, value);
+}
+
+}  // namespace
+
+std::string FormatUnitsForDisplay(const std::string& units) {
+  std::string text = units == "-" ? units : StringVariableText(units, 0, false);
+  if (!ShowSubscripts() || text == "-") return text;
+  ReplaceFirstNoCase(text, "OHM", "\\sW\\");
+  MarkUnitExponents(text);
+  std::string shown;
+  for (char c : text) shown += c == '^' ? std::string("\\u") : std::string(1, c);
+  return shown;
+}
+
+int DiagramTextWidth(PlotCanvas& canvas, const std::string& text) {
+  if (text.empty()) return 0;
+  if (!ShowSubscripts()) return canvas.TextWidth(text);
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() &&
+        (text[i + 1] == '^' || text[i + 1] == '_' || text[i + 1] == '.')) {
+      ++i;
+    } else if (text[i] != '_') {
+      plain += text[i];
+    }
+  }
+  return canvas.TextWidth(plain);
+}
+
+void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec& item) {
+  if (item.theText == "new text") return;
+  const bool design = window.DesignMode();
+
+  // Visibility: in use mode a hide variable with a value decides, else Hidden.
+  if (!design) {
+    const auto hide = VariableValue(item.HideVarNo);
+    if (hide ? *hide != 0 : item.Hidden) return;
+  }
+
+  // Position: in use mode left and top may follow variables.
+  const SmallRect& stored = item.theRect;
+  TRect r{stored.Left, stored.Top, stored.Right, stored.Bottom};
+  if (!design) {
+    if (const auto left = RoundedVariable(item.VarNo_Left)) {
+      r.Left = static_cast<std::int32_t>(*left);
+      if (stored.Right != NotMeasured) r.Right = r.Left + stored.Right - stored.Left;
+    }
+    if (const auto top = RoundedVariable(item.VarNo_Top)) {
+      r.Top = static_cast<std::int32_t>(*top);
+      if (stored.Bottom != NotMeasured) r.Bottom = r.Top + stored.Bottom - stored.Top;
+    }
+  }
+  SetMinMax(window, r.Left, r.Top);
+  SetMinMax(window, r.Right, r.Bottom);
+
+  item.VarNameWidth = 0;
+  const TColor color = ItemColor(window, item);
+  ItemFont font(canvas, item, color);
+  font.Normal(false);
+
+  // The text by kind.
+  std::string s;
+  int valueWidth = 0;
+  bool typeset = false;
+  bool stringInput = false;
+  bool greekName = false;
+  switch (item.TextType) {
+    case DiagTextType::justtext: {
+      s = item.theText;
+      const auto id = design ? std::nullopt : RoundedVariable(item.VarNo);
+      if (id && item.VarNo_Left >= 1 && MainBlock->Variable[item.VarNo]->InUse != 0)
+        s = GetPoolString(static_cast<std::int32_t>(*id));
+      break;
+    }
+    case DiagTextType::inputvar: {
+      s = item.theText;
+      valueWidth = DiagramTextWidth(canvas, s);
+      if (!ValidMainVarNo(item.VarNo)) break;
+      const VariableRec& var = *MainBlock->Variable[item.VarNo];
+      stringInput = var.isStringVar;
+      if (stringInput) valueWidth = canvas.TextWidth(s);
+      item.UnitsWidth = 0;
+      if (item.WithUnits && !var.Units.empty()) {
+        const std::string units = "  [" + FormatUnitsForDisplay(var.Units) + "]";
+        s += units;
+        item.UnitsWidth = static_cast<SmallInt>(DiagramTextWidth(canvas, units));
+      }
+      if (item.ShowVar) {
+        s = var.Name + " = " + s;
+        std::string shown = var.Name;
+        greekName = GreekDisplayName(shown, MaxItemText);
+        item.VarNameWidth = static_cast<SmallInt>(DiagramTextWidth(canvas, shown + " = "));
+      }
+      break;
+    }
+    case DiagTextType::outputvar: {
+      if (!ValidMainVarNo(item.VarNo)) return;
+      if (!MainVariableHasValueOrHeld(item.VarNo)) {
+        s = "????";
+        break;
+      }
+      const VariableRec& var = *MainBlock->Variable[item.VarNo];
+      s = OutputValueText(var);
+      if (!CalcsDone) {
+        if (s == "??") {
+          s.clear();
+        } else {
+          s = GreyMark + s + GreyMark;
+          typeset = true;
+        }
+      }
+      if (item.WithUnits && !var.Units.empty())
+        s += " [" + FormatUnitsForDisplay(var.Units) + "]";
+      if (item.ShowVar) s = var.Name + " = " + s;
+      break;
+    }
+    default:
+      s = item.theText;
+  }
+  s.resize(std::min(s.size(), MaxItemText));
+
+  // Measure.
+  const int w = std::max(DiagramTextWidth(canvas, s), 5);
+  if (item.TextType == DiagTextType::inputvar) r.Right = r.Left + w;
+  int width = w;
+  const int lineHeight = canvas.TextHeight("Hg");
+  int h = lineHeight;
+  if (item.Orientation == OrientationType::Vertical && h < width) std::swap(width, h);
+  if (r.Right >= NotMeasured) {
+    r.Right = r.Left + width + 2;
+    item.theRect.Right = static_cast<SmallInt>(r.Right);
+  }
+  if (r.Bottom >= NotMeasured) {
+    r.Bottom = r.Top + h + 2;
+    item.theRect.Bottom = static_cast<SmallInt>(r.Bottom);
+  }
+  if (item.Opaque) FillText(canvas, item, r);
+  font.Normal(false);
+
+  if (!window.SizingPrint) {
+    if (ShowSubscripts()) {
+      const std::size_t bracket = s.find('[');
+      if (bracket != std::string::npos && bracket < s.find('=')) {
+        s[bracket] = '_';
+        if (const std::size_t close = s.find(']'); close != std::string::npos) s.erase(close, 1);
+      }
+    }
+    const bool marks = s.find_first_of("_|^\\") != std::string::npos ||
+                       UpperCase(s.substr(0, 5)) == "DELTA" || greekName;
+    const bool needs = !stringInput && marks;
+    typeset = (needs && ShowSubscripts()) || s.find(GreyMark) != std::string::npos;
+    ItemWriter writer(canvas, item, r, color);
+    writer.DrawGreekPrefix(s);
+    if (typeset) {
+      writer.Typeset(s);
+    } else {
+      writer.Plain(s);
+    }
+  }
+
+  const SmallRect drawn{static_cast<SmallInt>(r.Left), static_cast<SmallInt>(r.Top),
+                       static_cast<SmallInt>(r.Right), static_cast<SmallInt>(r.Bottom)};
+  if (design) item.theRect = drawn;
+
+  // The value box of a typed input.
+  if (item.TextType == DiagTextType::inputvar) {
+    const int left = r.Left + item.VarNameWidth;
+    canvas.SetPen(BlackTColor, 1, PenStyle::Solid);
+    canvas.SetBrush(BrushStyle::None, 0);
+    canvas.Rectangle(myInflateRect({left, r.Top, left + std::max(valueWidth, 5), r.Top + lineHeight},
+                                   Scaled(3), Scaled(3)));
+  }
+  if (item.Box && item.theRect.Right != NotMeasured && item.theRect.Bottom != NotMeasured) {
+    canvas.SetPen(BlackTColor, 1, PenStyle::Solid);
+    BoxText(canvas, item);
+  }
+  if (!Printing) {
+    SetMinMax(window, r.Left, r.Top);
+    SetMinMax(window, r.Right, r.Bottom);
+  }
+  if (design) {
+    item.theRect = drawn;
+  } else {
+    item.theRect.Right = static_cast<SmallInt>(item.theRect.Left + (r.Right - r.Left));
+    item.theRect.Bottom = static_cast<SmallInt>(item.theRect.Top + (r.Bottom - r.Top));
+  }
+  PenNormal(canvas);
+}
+
+}  // namespace zol

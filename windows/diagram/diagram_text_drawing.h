@@ -1,0 +1,29 @@
+// Drawing one text item of a diagram window: plain text, an input item
+// (name, "=", the value in a framed box, units) or an output item (name,
+// "=", the current value, units).  Names and units are typeset: a Greek
+// name shows its letter, "_" starts a subscript, "^" and "\u" a
+// superscript, accents go over letters.  Drawing measures the item and
+// stores its rectangle and the widths of its name and units parts.
+#pragma once
+
+#include <string>
+
+#include "diagram/diagram_records.h"
+
+namespace zol {
+
+class PlotCanvas;
+struct DiagramWindowState;
+
+void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec& item);
+
+// Units as a Diagram item shows them: a string variable's name becomes its
+// text; with ShowSubscripts on, "OHM" becomes the omega of the Symbol font
+// and exponents are raised ("m2" gives "m\u2").
+std::string FormatUnitsForDisplay(const std::string& units);
+
+// The width of a text as a Diagram item measures it: with ShowSubscripts on
+// the accent codes and "_" take no room.
+int DiagramTextWidth(PlotCanvas& canvas, const std::string& text);
+
+}  // namespace zol

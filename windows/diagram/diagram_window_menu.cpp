@@ -1,0 +1,71 @@
+#include "windows/diagram/diagram_window_menu.h"
+
+#include "compiler/compile_driver.h"
+#include "core/macro_recording.h"
+#include "core/model_status.h"
+#include "diagram/diagram_items.h"
+#include "windows/diagram/diagram_model.h"
+
+namespace zol {
+
+namespace {
+
+// Adds the hot areas of window windowNo, each followed by those of its own
+// child window.
+void WalkHotAreas(std::int32_t windowNo, int depth, std::vector<DiagramMenuEntry>& items) {
+  for (std::size_t k = 0; k < Diagram.HotAreaList.size(); ++k) {
+    HotAreaRec& area = *Diagram.HotAreaList[k];
+    if (area.MenuItemSet || area.inWindowNo != windowNo) continue;
+    items.push_back({std::string(4 * static_cast<std::size_t>(depth), ' ') + area.Name,
+                     static_cast<std::int32_t>(k + 1)});
+    area.MenuItemSet = true;
+    WalkHotAreas(area.theForm->DiagramWindowNo, depth + 1, items);
+  }
+}
+
+}  // namespace
+
+std::vector<DiagramMenuEntry> DiagramWindowSubItems() {
+  std::vector<DiagramMenuEntry> items;
+  if (Diagram.HotAreaList.empty()) return items;
+  items.push_back({"Main Diagram Window", 0});
+  for (std::size_t k = 0; k < Diagram.HotAreaList.size(); ++k) {
+    HotAreaRec& area = *Diagram.HotAreaList[k];
+    area.MenuItemSet = false;
+    for (std::size_t earlier = 0; earlier < k; ++earlier)
+      if (Diagram.HotAreaList[earlier]->theForm == area.theForm) area.MenuItemSet = true;
+  }
+  WalkHotAreas(0, 1, items);
+  return items;
+}
+
+void ShowDiagramWindow(std::int32_t tag) {
+  DiagramModel& model = TheDiagramModel();
+  DiagramWindowState* window = model.Window(tag);
+  if (window == nullptr) return;
+  if (model.FrontWindow == window && window->Visible) {
+    model.HideorShowToolBar(*window);
+    return;
+  }
+  model.Show(*window, true);
+  if (tag > 0) MacroMemoAdd("ShowWindow Diagram '" + window->Record->Caption + "'");
+}
+
+void DiagramWindowItem(const std::function<void()>& restartUndo) {
+  if (!Diagram.HotAreaList.empty()) return;
+  DiagramModel& model = TheDiagramModel();
+  DiagramWindowState& main = model.MainWindow();
+  if (model.FrontWindow == &main && main.Visible) {
+    model.HideorShowToolBar(main);
+    return;
+  }
+  MacroMemoAdd("ShowWindow Diagram");
+  if (model.FrontWindow != nullptr && !model.UnloadHide()) return;
+  const bool solved = SolveSucceeded;
+  if (!SolutionCommandEnabled()) CompileIfChanged(false);
+  if (restartUndo) restartUndo();
+  SolveSucceeded = solved;
+  model.Show(main, true);
+}
+
+}  // namespace zol

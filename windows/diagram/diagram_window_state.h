@@ -1,0 +1,80 @@
+// One diagram window as the model keeps it: the main window, or the child
+// window of a hot area.  Its stored fields are a record in diagram/; the
+// rest is the state of the run, which the view copies in (scroll positions,
+// client size, tool-bar place) so that the model answers without Qt.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/types.h"
+#include "diagram/diagram_records.h"
+#include "plot/plot_records.h"
+
+namespace zol {
+
+// The extent of nothing drawn: the first point widens it.
+inline constexpr TRect EmptyExtent{10000, 10000, 0, 0};
+
+struct DiagramWindowState {
+  std::shared_ptr<DiagramWindowRec> Record;
+  bool IsMain = false;
+
+  // Shown by the program (the view follows it).
+  bool Visible = false;
+  // The mode: the design tool bar shows in design mode and hides in use mode.
+  bool ToolBarVisible = true;
+  bool StatusBarVisible = true;
+  std::int32_t StatusBarHeight = 19;
+  std::int32_t ToolBarWidth = 150;
+  std::int32_t ToolBarHeight = 60;
+  // The Home and Up-a-level buttons of a child window.
+  bool GotoDBtnVisible = false;
+  bool UpaLevelBtnVisible = false;
+  std::int32_t ScrollX = 0;
+  std::int32_t ScrollY = 0;
+  // Everything drawn at the last paint: the scroll range.
+  TRect MinMax = EmptyExtent;
+  // The scroll ranges last set (MinMax.Right, MinMax.Bottom).
+  std::int32_t ScrollRangeX = 0;
+  std::int32_t ScrollRangeY = 0;
+
+  // The mark of a diagram window among the document windows, and its help.
+  std::int32_t Tag = 7;
+  std::int32_t HelpContext = 9;
+  PlotPoint PrintButtonPt{-999, -999};
+  std::string PrintButtonCaption = "Print";
+  bool SizingPrint = false;
+  std::int32_t FrameNo = -1;
+  std::int32_t MovieFrameNumber = -1;
+  std::int32_t LastFrameNo = -1;
+  std::int32_t CalcButtonTableID = 0;
+  bool SkipCalcButtonConfirms = false;
+
+  // The in-place editor and the drop-downs take input in use mode only.
+  bool InputEnabled = false;
+  DiagramTextRec* ETextPtr = nullptr;
+  DiagramTextRec* SelectedText = nullptr;
+  DiagramTextRec* FirstSelectedText = nullptr;
+
+  std::int32_t DiagramWindowNo() const { return Record->DiagramWindowNo; }
+  std::int32_t InWindowNo() const { return Record->InWindowNo; }
+  bool DesignMode() const { return ToolBarVisible; }
+  std::int32_t ClientWidth() const { return Record->ClientWidth; }
+  std::int32_t ClientHeight() const { return Record->ClientHeight; }
+  // The window's height: the client area and a shown status bar.
+  std::int32_t FormHeight() const {
+    return Record->ClientHeight + (StatusBarVisible ? StatusBarHeight : 0);
+  }
+};
+
+// Widens the extent by a point: 9999 counts as 0, and left and top stay at 0
+// or more.  Nothing changes while printing.
+void SetMinMax(DiagramWindowState& window, std::int32_t x, std::int32_t y);
+void SetMinMaxRect(DiagramWindowState& window, const TRect& rect);
+
+// The rectangle with ordered corners, grown by w and h on each side.
+TRect myInflateRect(TRect rect, std::int32_t w, std::int32_t h);
+
+}  // namespace zol

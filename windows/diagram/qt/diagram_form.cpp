@@ -1,0 +1,265 @@
+#include "windows/diagram/qt/diagram_form.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QResizeEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "platform/qt/qt_text.h"
+#include "plot/qt/painter_canvas.h"
+
+namespace zol {
+
+// The model's view: the main form, and a child form for each child window
+// shown so far.
+class TDiagramForm::Views : public DiagramView {
+ public:
+  explicit Views(TDiagramForm& main) : main_(main) {}
+  ~Views() override {
+    for (auto& [state, form] : children_) delete form;
+  }
+
+  TDiagramForm& FormOf(DiagramWindowState& state) {
+    if (&state == &main_.State()) return main_;
+    TDiagramForm*& form = children_[&state];
+    if (form == nullptr) {
+      form = new THotAreaForm(main_.Model(), state);
+      if (QMdiArea* area = main_.mdiArea()) area->addSubWindow(form);
+      form->Hide();
+    }
+    return *form;
+  }
+
+  void ShowWindow(DiagramWindowState& state, bool front) override {
+    TDiagramForm& form = FormOf(state);
+    form.FollowModel();
+    if (front) {
+      form.ShowInFront();
+    } else {
+      form.Show();
+    }
+  }
+  void HideWindow(DiagramWindowState& state) override { FormOf(state).Hide(); }
+  void Refresh(DiagramWindowState& state) override {
+    TDiagramForm& form = FormOf(state);
+    form.FollowModel();
+    form.canvas_->update();
+  }
+  void ActivateNextDocumentWindow() override {
+    if (QMdiArea* area = main_.mdiArea()) area->activateNextSubWindow();
+  }
+  void WindowGone(DiagramWindowState& state) override {
+    const auto found = children_.find(&state);
+    if (found == children_.end()) return;
+    delete found->second;
+    children_.erase(found);
+  }
+
+ private:
+  TDiagramForm& main_;
+  std::map<DiagramWindowState*, TDiagramForm*> children_;
+};
+
+DiagramCanvas::DiagramCanvas(TDiagramForm& form) : QWidget(nullptr), form_(form) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAutoFillBackground(false);
+}
+
+void DiagramCanvas::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  PainterCanvas canvas(painter);
+  const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
+  const PaintKeys keys{held.testFlag(Qt::ControlModifier), held.testFlag(Qt::ShiftModifier)};
+  form_.Model().FormPaint(form_.State(), canvas, keys);
+  painter.end();
+  // The scroll range follows the extent once this paint is over.
+  QMetaObject::invokeMethod(this, [this] { form_.FollowExtent(); }, Qt::QueuedConnection);
+}
+
+void DiagramCanvas::wheelEvent(QWheelEvent* event) {
+  QScrollBar* bar = form_.scroll_->verticalScrollBar();
+  DiagramWindowState& state = form_.State();
+  state.ScrollRangeY = bar->maximum();
+  bar->setValue(form_.Model().FormMouseWheel(state, event->angleDelta().y()));
+  event->accept();
+}
+
+TDiagramForm::TDiagramForm(QWidget* parent)
+    : TGForm(DiagramWindowSlot + 1, QStringLiteral("Diagram Window"), parent),
+      model_(TheDiagramModel()),
+      state_(&model_.MainWindow()) {
+  SetModel(model_);
+  views_ = std::make_unique<Views>(*this);
+  model_.SetView(views_.get());
+  Build();
+}
+
+TDiagramForm::TDiagramForm(DiagramModel& model, DiagramWindowState& state, QWidget* parent)
+    : TGForm(DiagramWindowSlot + 1, QString(), parent), model_(model), state_(&state) {
+  Build();
+}
+
+TDiagramForm::~TDiagramForm() {
+  if (views_) model_.SetView(nullptr);
+  if (model_.FrontWindow == state_) model_.FrontWindow = nullptr;
+}
+
+void TDiagramForm::Build() {
+  auto* client = new QWidget;
+  auto* layout = new QVBoxLayout(client);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  scroll_ = new QScrollArea;
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(false);
+  canvas_ = new DiagramCanvas(*this);
+  scroll_->setWidget(canvas_);
+  layout->addWidget(scroll_, 1);
+  // The status bar is a row of sunken panels inside the sub-window: a
+  // QStatusBar would count as a status bar of the main window.
+  statusBar_ = new QWidget;
+  statusBar_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  auto* panelRow = new QHBoxLayout(statusBar_);
+  panelRow->setContentsMargins(2, 2, 2, 2);
+  panelRow->setSpacing(2);
+  for (QLabel*& panel : panels_) {
+    panel = new QLabel;
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panelRow->addWidget(panel, 1);
+  }
+  layout->addWidget(statusBar_);
+  setWidget(client);
+
+  // The diagram window in front is the model's front window.
+  connect(this, &QMdiSubWindow::windowStateChanged, this,
+          [this](Qt::WindowStates before, Qt::WindowStates now) {
+            if (now.testFlag(Qt::WindowActive)) {
+              model_.FrontWindow = state_;
+            } else if (before.testFlag(Qt::WindowActive) && model_.FrontWindow == state_) {
+              model_.FrontWindow = nullptr;
+            }
+          });
+  connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+          [this](int x) { state_->ScrollX = x; });
+  connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+          [this](int y) { state_->ScrollY = y; });
+
+  // The design tool bar floats in the client; its drawing tools come with
+  // their commands, and the close image ends design mode.
+  toolBar_ = new QFrame(scroll_->viewport());
+  toolBar_->setFrameShape(QFrame::Panel);
+  toolBar_->setFrameShadow(QFrame::Raised);
+  toolBar_->setAutoFillBackground(true);
+  auto* tools = new QGridLayout(toolBar_);
+  tools->setContentsMargins(3, 3, 3, 3);
+  tools->setSpacing(1);
+  const char* const toolNames[] = {"Text", "Line", "Rectangle", "Ellipse", "Polyline", "Polygon"};
+  int column = 0;
+  for (const char* name : toolNames) {
+    auto* tool = new QToolButton;
+    tool->setText(QString::fromLatin1(name).left(1));
+    tool->setToolTip(QString::fromLatin1(name));
+    tool->setEnabled(false);
+    tool->setFixedSize(22, 22);
+    tools->addWidget(tool, 1, column++);
+  }
+  closeToolBar_ = new QToolButton;
+  closeToolBar_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+  closeToolBar_->setFixedSize(14, 14);
+  closeToolBar_->setAutoRaise(true);
+  tools->addWidget(closeToolBar_, 0, column - 1, Qt::AlignRight);
+  connect(closeToolBar_, &QToolButton::clicked, this,
+          [this] { model_.CloseToolBarClick(*state_); });
+  toolBar_->adjustSize();
+  state_->ToolBarWidth = toolBar_->width();
+  state_->ToolBarHeight = toolBar_->height();
+  state_->StatusBarHeight = statusBar_->sizeHint().height();
+
+  scroll_->viewport()->installEventFilter(this);
+  // The window takes the size that gives the model's client area.
+  const QSize wanted(state_->ClientWidth(), state_->ClientHeight());
+  canvas_->resize(wanted);
+  scroll_->setMinimumSize(wanted);
+  const QSize content = client->sizeHint();
+  scroll_->setMinimumSize(0, 0);
+  // The frame and the caption of a sub-window of the main window.
+  const int frame = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+  QStyleOptionTitleBar caption;
+  caption.initFrom(this);
+  caption.titleBarFlags = windowFlags();
+  const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, &caption, this);
+  resize(content.width() + 2 * frame, content.height() + title + frame);
+  sized_ = true;
+  FollowModel();
+}
+
+void TDiagramForm::FollowModel() {
+  DiagramWindowState& state = *state_;
+  const DiagramWindowRec& record = *state.Record;
+  if (!state.IsMain) setWindowTitle(ToQString(record.Caption));
+  panels_[0]->setText(state.IsMain ? QStringLiteral(" Main")
+                                   : QStringLiteral(" Child %1").arg(state.DiagramWindowNo()));
+  toolBar_->move(record.ToolBarLeft, record.ToolBarTop);
+  toolBar_->setVisible(state.ToolBarVisible);
+  if (state.ToolBarVisible) toolBar_->raise();
+  // The window grows or shrinks by the status bar, so the client keeps its
+  // size.
+  if (statusBar_->isVisibleTo(this) != state.StatusBarVisible) {
+    const int change = state.StatusBarVisible ? state.StatusBarHeight : -state.StatusBarHeight;
+    statusBar_->setVisible(state.StatusBarVisible);
+    if (sized_) resize(width(), height() + change);
+  }
+}
+
+void TDiagramForm::FollowExtent() {
+  const QSize view = scroll_->viewport()->size();
+  const TRect& extent = state_->MinMax;
+  const QSize wanted(std::max(view.width(), extent.Right), std::max(view.height(), extent.Bottom));
+  if (canvas_->size() != wanted) canvas_->resize(wanted);
+}
+
+void TDiagramForm::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  model_.FormClose(*state_);
+}
+
+bool TDiagramForm::eventFilter(QObject* watched, QEvent* event) {
+  // The client area is the scroll area's viewport: the model answers its size.
+  if (watched == scroll_->viewport() && event->type() == QEvent::Resize && sized_) {
+    const QSize view = static_cast<QResizeEvent*>(event)->size();
+    state_->Record->ClientWidth = view.width();
+    state_->Record->ClientHeight = view.height();
+    FollowExtent();
+  }
+  return TGForm::eventFilter(watched, event);
+}
+
+bool TDiagramForm::event(QEvent* event) {
+  const bool handled = TGForm::event(event);
+  switch (event->type()) {
+    case QEvent::Show:
+      state_->Visible = true;
+      break;
+    case QEvent::Hide:
+      if (isHidden()) state_->Visible = false;
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+}  // namespace zol
