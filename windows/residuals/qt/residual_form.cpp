@@ -20,6 +20,8 @@
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "platform/qt/qt_text.h"
+#include "windows/debug/debug_commands.h"
+#include "windows/dialogs/var_info/qt/var_info_dialog.h"
 
 namespace zol {
 
@@ -227,11 +229,19 @@ void TResidualForm::CheckUnits() {
   if (!finding) return;
   if (finding->empty()) {
     ShowAlert(GetMessageText(MsgNoUnitProblems), AlertInformation, false);
-  } else {
-    // Variable Information comes with its dialog: the finding is shown.
-    ShowAlert(*finding, AlertInformation, false);
+  } else if (ShowAlert(*finding + "  Show Variable Information?", AlertInformationYesNo, false) ==
+             mrYes) {
+    ShowEquationUnits(static_cast<std::size_t>(PopUpLine));
   }
   RedrawLine(PopUpLine);
+}
+
+void TResidualForm::ShowEquationUnits(std::size_t line) {
+  const ResidualLine& chosen = Listing.Lines[line];
+  if (chosen.Equation == nullptr || chosen.Block == nullptr) return;
+  const std::vector<std::int32_t> variables = EquationUnitVariables(*chosen.Block, *chosen.Equation);
+  if (variables.empty()) return;  // message 467 shown
+  if (ShowEquationVariableUnits(this, *chosen.Block, variables)) update();
 }
 
 void TResidualForm::ToggleUnitChecking() {
