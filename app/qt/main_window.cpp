@@ -190,7 +190,6 @@ void TZOL_D::CreateDocumentWindows() {
   };
   auto* equations = new TEquationForm;
   equations->Links.UnitSystem = [this] { UnitSystem1Click(); };
-  equations->Links.VariableInfo = [this] { VariableInformation1Click(true); };
   add(equations);
   auto* solution = new TSolutionForm;
   solution->CheckUnitsCommand = [this] { CheckUnitsClick(); };

@@ -138,9 +138,6 @@ class TZOL_D : public QMainWindow {
   void Calculate1Click();
   void Plot1Click();
   void Options1Click();
-  // The Variable Info command (F9); fromEquations: from the Equations
-  // window's pop-up menu.
-  void VariableInformation1Click(bool fromEquations = false);
   void Window1Click();
   // Overlay Plot (and its sub-menu's "Overlay X-Y plot").
   void OverlayPlot1Click();

@@ -223,13 +223,14 @@ class DialogVariableInfo : public VariableInfoShell {
 
 }  // namespace
 
-void TZOL_D::VariableInformation1Click(bool fromEquations) {
-  DialogVariableInfo shell(this);
-  RunVariableInfoCommand(fromEquations, shell);
+// The Variable Info command (F9 and the tool button).
+void VariableInformation1Click(QWidget* main) {
+  DialogVariableInfo shell(main);
+  RunVariableInfoCommand(false, shell);
 }
 
 void TZOL_D::ConnectInformationCommands() {
-  connect(menu_.variableInfo, &QAction::triggered, this, [this] { VariableInformation1Click(); });
+  connect(menu_.variableInfo, &QAction::triggered, this, [this] { VariableInformation1Click(this); });
   connect(menu_.functionInfo, &QAction::triggered, this, [] {
     if (!CalculateStopRequested()) OpenPendingDialog(PendingDialog::FunctionInfo);
   });

@@ -64,7 +64,7 @@ void TZOL_D::ToolButtonClick(ToolButton button) {
     case ToolButton::Paste: return menu_.paste->trigger();
     case ToolButton::Hilite: return HiliteButton->doHiliteBtnClick();
     case ToolButton::FunctionInfo: return menu_.functionInfo->trigger();
-    case ToolButton::VariableInfo: return VariableInformation1Click();
+    case ToolButton::VariableInfo: return menu_.variableInfo->trigger();
     case ToolButton::FormattedEquations: return;
     case ToolButton::UnitSystem: return UnitSystem1Click();
     case ToolButton::CheckEquations: return CheckFormat1Click();

@@ -742,7 +742,8 @@ void TEquationForm::PopupMenu1Popup() {
   facts.clipboardText = UI().ClipboardHasText();
   facts.printReady = true;
   facts.unitsListReady = true;
-  facts.variableInfoReady = !facts.selected.empty() || Links.VariableInfo != nullptr;
+  // The Variable Information command for no name is still to come.
+  facts.variableInfoReady = !facts.selected.empty();
   const EquationsPopupState state = PrepareEquationsPopup(facts);
   if (!facts.selected.empty() && state.selectionLength != SelectionLength()) {
     const int start = SelectionStart();
@@ -819,10 +820,8 @@ void TEquationForm::EnterUnits1Click() {
 void TEquationForm::VariableInfo1Click() {
   const std::optional<CaretVariable> found = VariableAtCaret(
       theEditor()->TextRange(SelectionStart(), SelectionLength()), SelectionStart());
-  if (!found) {
-    if (Links.VariableInfo) Links.VariableInfo();
-    return;
-  }
+  // Nothing found: the Variable Information command, once it exists.
+  if (!found) return;
   BlockRec* const kept = CurrentBlock;
   FormatSolnForm form;
   form.VarNo = found->VarNo;

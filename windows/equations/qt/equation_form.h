@@ -31,8 +31,6 @@ class TEquationForm : public TGForm {
   // Commands of other windows that links and the status bar reach.
   struct Commands {
     std::function<void()> Solve, SolveTable, MinMax, MinMaxTable, UnitSystem, Calculator;
-    // The Variable Info command for a name that is no Solution variable.
-    std::function<void()> VariableInfo;
     std::function<void(WindowSlot)> ShowWindow;
     std::function<int()> PlotTabCount;
     std::function<void(int)> SelectPlotTab;  // from 0
