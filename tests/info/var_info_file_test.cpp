@@ -80,9 +80,12 @@ TEST_F(VarInfoFile, LinesOfTheWriter) {
   SetLanguageCharacters('.');
 
   // Read back: the exact limit, and the selection mark dropped.
+  const std::vector<std::string> lines = BlockVarInfoLines(*MainBlock);
   selected.Lower = 5;
   selected.Show = 1;
-  ASSERT_TRUE(Read(BlockVarInfoLines(*MainBlock)));
+  t.Units = "x";
+  ASSERT_TRUE(Read(lines));
+  EXPECT_EQ(t.Units, "K");
   EXPECT_EQ(selected.Lower, 273.156L);
   EXPECT_EQ(selected.Show, 21);
 }
@@ -136,7 +139,7 @@ TEST_F(VarInfoFile, ReadingLines) {
          EXPECT_EQ(t->Show, 21);
        }},
       {"an empty upper limit ends the reading there",
-       {"E[1;2]\t5\t0\t9\tA4\t1\t\t0", "T\t7\t0\t\tA4\t1\t\t0", "U\t8\t0\t1\tA4\t1\t\t0"},
+       {"E[1,2]\t5\t0\t9\tA4\t1\t\t0", "T\t7\t0\t\tA4\t1\t\t0", "U\t8\t0\t1\tA4\t1\t\t0"},
        [] {},
        [&] {
          EXPECT_EQ(e->Guess, 5);
@@ -207,7 +210,7 @@ TEST_F(VarInfoFile, ReadingLines) {
        [&] { e->KeyVarNo = 3; },
        [&] {
          EXPECT_EQ(t->KeyVarNo, 4);
-         EXPECT_EQ(KeyVariableTexts[4], "Inlet");
+         EXPECT_EQ(KeyVariableTexts[static_cast<std::size_t>(FindVariable("T"))], "Inlet");
          EXPECT_EQ(unused->KeyVarNo, 5);
          EXPECT_EQ(e->KeyVarNo, 3);
        }},

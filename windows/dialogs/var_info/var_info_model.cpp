@@ -585,7 +585,7 @@ void VarInfoModel::Update() {
   if (!UpdateEnabled()) return;
   CurrentBlock = block_;
   for (std::size_t b = 0; b < BlockList.size(); ++b)
-    if (BlockList[b] == block_) UpdateGuesses(static_cast<int>(b) + 1);
+    if (BlockList[b] == block_) UpdateGuesses(static_cast<int>(b));
 }
 
 void VarInfoModel::Cancel() {
