@@ -271,9 +271,7 @@ void TDebugForm::SetVariableUnits1Click() {
     OpenRoutineUnits(FuncNo, *EqnHndl, this);
   } else {
     BlockRec* block = DebugWindowBlock != nullptr ? DebugWindowBlock : MainBlock;
-    const std::vector<std::int32_t> variables = EquationUnitVariables(*block, *EqnHndl);
-    if (variables.empty()) return;  // message 467 shown
-    ShowEquationVariableUnits(this, *block, variables);
+    ShowEquationVariableUnits(this, *block, *EqnHndl);
   }
   Repaint();
 }

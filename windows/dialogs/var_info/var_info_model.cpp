@@ -18,6 +18,8 @@
 #include "core/user_interface.h"
 #include "core/variable_lookup.h"
 #include "core/variable_services.h"
+#include "units/default_units.h"
+#include "windows/debug/debug_commands.h"
 #include "windows/solution/key_variables.h"
 
 namespace zol {
@@ -136,6 +138,12 @@ VarInfoCell FormatCell(int col, const DecForm& form, SmallInt show, bool isStrin
 }
 
 }  // namespace
+
+std::vector<std::int32_t> EquationVariablesForUnits(const BlockRec& block, const EquationRec& eqn) {
+  return EquationUnitVariables(block, eqn);
+}
+
+bool UnitsListAvailable() { return LocateFile(DefaultUnitsFileName); }
 
 void MarkUnitsUnchecked() {
   constexpr SmallInt NotChecked = -9;

@@ -85,6 +85,14 @@ struct VarInfoOpening {
   std::vector<std::int32_t> onlyVariables;
 };
 
+// The variables that units mode lists for one equation of block, each once;
+// empty after message 467 when one is a Module's or Subprogram's local ("@")
+// variable.
+std::vector<std::int32_t> EquationVariablesForUnits(const BlockRec& block, const EquationRec& eqn);
+
+// Whether the unit picker's list file can be found.
+bool UnitsListAvailable();
+
 // Units changed: every equation of every block and user routine is checked
 // again (UnitsOK -9) when units are checked next.
 void MarkUnitsUnchecked();

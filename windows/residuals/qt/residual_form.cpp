@@ -20,7 +20,6 @@
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "platform/qt/qt_text.h"
-#include "windows/debug/debug_commands.h"
 #include "windows/dialogs/var_info/qt/var_info_dialog.h"
 
 namespace zol {
@@ -239,9 +238,7 @@ void TResidualForm::CheckUnits() {
 void TResidualForm::ShowEquationUnits(std::size_t line) {
   const ResidualLine& chosen = Listing.Lines[line];
   if (chosen.Equation == nullptr || chosen.Block == nullptr) return;
-  const std::vector<std::int32_t> variables = EquationUnitVariables(*chosen.Block, *chosen.Equation);
-  if (variables.empty()) return;  // message 467 shown
-  if (ShowEquationVariableUnits(this, *chosen.Block, variables)) update();
+  if (ShowEquationVariableUnits(this, *chosen.Block, *chosen.Equation)) update();
 }
 
 void TResidualForm::ToggleUnitChecking() {

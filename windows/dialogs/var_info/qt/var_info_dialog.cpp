@@ -13,7 +13,6 @@
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "platform/qt/qt_text.h"
-#include "units/default_units.h"
 #include "windows/dialogs/units/qt/unit_list_dialog.h"
 
 namespace zol {
@@ -264,7 +263,7 @@ void TVarInfoDlg::wheelEvent(QWheelEvent* event) {
 void TVarInfoDlg::GridMouseDown(int row, int col, Qt::MouseButton button) {
   if (row >= model_.RowCount()) return;
   if (button == Qt::RightButton && col == UnitsColumn) {
-    if (!LocateFile(DefaultUnitsFileName)) return;
+    if (!UnitsListAvailable()) return;
     const QPoint at(frameGeometry().right(), frameGeometry().top() - 36);
     if (const std::optional<std::string> units = PickUnits(this, at)) {
       model_.SetUnits(row, *units);
@@ -321,8 +320,9 @@ bool ShowVariableInformation(QWidget* parent, const VarInfoOpening& opening,
   return dialog.exec() == QDialog::Accepted;
 }
 
-bool ShowEquationVariableUnits(QWidget* parent, BlockRec& block,
-                               const std::vector<std::int32_t>& variables) {
+bool ShowEquationVariableUnits(QWidget* parent, BlockRec& block, const EquationRec& eqn) {
+  const std::vector<std::int32_t> variables = EquationVariablesForUnits(block, eqn);
+  if (variables.empty()) return false;  // message 467 shown
   const Held<BlockRec*> current(CurrentBlock, &block);
   const Held<bool> unitsMode(VarInfoUnitsMode, true);
   VarInfoOpening opening;

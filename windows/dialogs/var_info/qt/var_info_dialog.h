@@ -85,8 +85,8 @@ bool ShowVariableInformation(QWidget* parent, const VarInfoOpening& opening,
 
 // The dialog in units mode on the variables of one equation of block (the
 // Debug and Residuals windows); after OK every unit check is to be done
-// again.  True when it closed with OK.
-bool ShowEquationVariableUnits(QWidget* parent, BlockRec& block,
-                               const std::vector<std::int32_t>& variables);
+// again.  True when it closed with OK; false at once, after message 467,
+// for an equation with a Module's local variable.
+bool ShowEquationVariableUnits(QWidget* parent, BlockRec& block, const EquationRec& eqn);
 
 }  // namespace zol
