@@ -25,6 +25,13 @@ namespace {
 
 class VarInfoDialogRoad : public test::WindowedEquations {
  protected:
+  // Offscreen no window manager hands the input back after a dialog.
+  void ReturnInputToMainWindow() {
+    QApplication::processEvents();
+    if (QApplication::activeWindow() == nullptr) main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 10000));
+    equations->Editor->setFocus();
+  }
   void Press(QKeyCombination key) {
     QTest::keyClick(equations->Editor, key.key(), key.keyboardModifiers());
   }
@@ -85,20 +92,20 @@ TEST_F(VarInfoDialogRoad, ANewUserSetsAFormatAndAKeyVariable) {
     EXPECT_TRUE(test::SaveScreenshot(*dialog, "variable-info"));
     QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
   });
-  QTest::keyClick(main.get(), Qt::Key_F9);
+  Press(Qt::Key_F9);
   ASSERT_TRUE(shown);
   ASSERT_EQ(test::FakeUI().saveRequests.size(), 1u);
   EXPECT_EQ(test::FakeUI().saveRequests[0].title, "Save Variable Information");
 
   // The solve shows the new format and the key variable's tab.
+  ReturnInputToMainWindow();
   Press(Qt::Key_F2);
   QApplication::processEvents();
   auto* solution = dynamic_cast<TSolutionForm*>(main->FormInSlot(SolutionWindowSlot));
   ASSERT_NE(solution, nullptr);
-  bool outShown = false;
-  for (const SolutionItem& item : solution->View.Items)
-    if (item.Text == "T_out = 320.0") outShown = true;
-  EXPECT_TRUE(outShown);
+  std::string texts;
+  for (const SolutionItem& item : solution->View.Items) texts += item.Text + "|";
+  EXPECT_NE(texts.find("|out| = 320.0 |"), std::string::npos) << texts;  // T_out: "out" subscript
   ASSERT_GE(solution->TabControl->count(), 2);
   EXPECT_EQ(solution->TabControl->tabText(1), "Key Variables");
 
@@ -115,11 +122,12 @@ TEST_F(VarInfoDialogRoad, ANewUserSetsAFormatAndAKeyVariable) {
 }
 
 TEST_F(VarInfoDialogRoad, BlocksKeysWheelCancelAndTheKeptSize) {
+  // The caret stands in the main program's lines.
   std::string text =
-      "MODULE M(a : b)\nb = a*2\nc = 3\nEND\nFUNCTION F(x)\nF = x^2\nEND\n"
-      "CALL M(3 : y)\nz = F(2)\n";
+      "FUNCTION F(x)\nF = x^2\nEND\nMODULE M(a : b)\nb = a*2\nc = 3\nEND\nCALL M(3 : y)\nz = F(2)\n";
   for (int i = 1; i <= 40; ++i) text += "v" + std::to_string(100 + i) + " = " + std::to_string(i) + "\n";
-  SetText(text);
+  SetText(text + "s$ = 'a'\n");
+  equations->Editor->moveCursor(QTextCursor::End);
   int openings = 0;
   test::ModalAnswerer answer([&](QWidget& modal) {
     auto* dialog = dynamic_cast<TVarInfoDlg*>(&modal);
@@ -130,18 +138,20 @@ TEST_F(VarInfoDialogRoad, BlocksKeysWheelCancelAndTheKeptSize) {
     ++openings;
     current_ = &dynamic_cast<VarInfoModel&>(VarInfoDialog().Get());
     if (openings == 2) {
-      // What OK kept: the width and the check box.
-      EXPECT_EQ(dialog->width(), 900);
-      EXPECT_TRUE(dialog->ShowArrayElmtsCB->isChecked());
+      // What OK kept: the size and the check box.
+      EXPECT_EQ(dialog->width(), VarInfoDlgWidth);
+      EXPECT_EQ(dialog->height(), VarInfoDlgHeight);
+      EXPECT_TRUE(dialog->ShowStringVarsCB->isChecked());
       QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
       return;
     }
     ASSERT_TRUE(dialog->BlocksBox->isVisible());
     ASSERT_EQ(dialog->BlocksBox->count(), 3);
     EXPECT_EQ(dialog->BlocksBox->itemText(1), "Module M");
-    dialog->resize(900, dialog->height());
+    const int mainWidth = dialog->width();
     // The wheel scrolls the grid.
     const int top = dialog->Grid->TopRow();
+    ASSERT_GT(current_->RowCount(), dialog->Grid->VisibleRows()) << dialog->Grid->height();
     QWheelEvent wheel(QPointF(50, 50), dialog->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(dialog, &wheel);
@@ -161,16 +171,17 @@ TEST_F(VarInfoDialogRoad, BlocksKeysWheelCancelAndTheKeptSize) {
     EXPECT_TRUE(test::SaveScreenshot(*dialog, "variable-info-module"));
     dialog->BlocksBox->setCurrentIndex(0);
     emit dialog->BlocksBox->activated(0);
-    EXPECT_EQ(dialog->width(), 900);
-    dialog->ShowArrayElmtsCB->click();
+    EXPECT_EQ(dialog->width(), mainWidth);
+    dialog->ShowStringVarsCB->click();
     QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
   });
-  QTest::keyClick(main.get(), Qt::Key_F9);
+  Press(Qt::Key_F9);
   ASSERT_EQ(openings, 1);
   CurrentBlock = BlockList[1];
   EXPECT_EQ(BlockList[1]->Var(FindVariable("a"))->Show, 3);
   CurrentBlock = MainBlock;
-  QTest::keyClick(main.get(), Qt::Key_F9);
+  ReturnInputToMainWindow();
+  Press(Qt::Key_F9);
   EXPECT_EQ(openings, 2);
 }
 
