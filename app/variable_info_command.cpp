@@ -1,6 +1,8 @@
 #include "app/variable_info_command.h"
 
-#include <vector>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "app/calculate_commands.h"
 #include "compiler/compile_driver.h"
@@ -16,25 +18,32 @@ namespace zol {
 
 namespace {
 
-// The values of every listed variable, which a compile would set back.
-std::vector<std::vector<Extended>> HoldValues() {
-  std::vector<std::vector<Extended>> held;
-  for (const BlockRec* block : BlockList) {
-    held.emplace_back();
+// The values of every listed variable by block and name, which a compile
+// would set back; variables the compile makes anew keep their own.
+using HeldValues = std::map<std::pair<std::size_t, std::string>, Extended>;
+
+HeldValues HoldValues() {
+  HeldValues held;
+  for (std::size_t b = 0; b < BlockList.size(); ++b) {
+    const BlockRec* block = BlockList[b];
     if (block == nullptr) continue;
-    for (int i = 1; i <= block->NAlphaVar; ++i)
-      held.back().push_back(block->Var(block->AlphaVar[static_cast<std::size_t>(i)])->Value);
+    for (int i = 1; i <= block->NAlphaVar; ++i) {
+      const VariableRec& var = *block->Var(block->AlphaVar[static_cast<std::size_t>(i)]);
+      held[{b, var.UCName}] = var.Value;
+    }
   }
   return held;
 }
 
-void PutValuesBack(const std::vector<std::vector<Extended>>& held) {
-  for (std::size_t b = 0; b < held.size() && b < BlockList.size(); ++b) {
+void PutValuesBack(const HeldValues& held) {
+  for (std::size_t b = 0; b < BlockList.size(); ++b) {
     BlockRec* block = BlockList[b];
     if (block == nullptr) continue;
-    for (int i = 1; i <= block->NAlphaVar && i <= static_cast<int>(held[b].size()); ++i)
-      block->Var(block->AlphaVar[static_cast<std::size_t>(i)])->Value =
-          held[b][static_cast<std::size_t>(i - 1)];
+    for (int i = 1; i <= block->NAlphaVar; ++i) {
+      VariableRec& var = *block->Var(block->AlphaVar[static_cast<std::size_t>(i)]);
+      const auto found = held.find({b, var.UCName});
+      if (found != held.end()) var.Value = found->second;
+    }
   }
 }
 
@@ -48,7 +57,7 @@ void RunVariableInfoCommand(bool fromEquations, VariableInfoShell& shell) {
   ModelCompiled = false;
   ErrorState = 0;
   if (!solved) {
-    const std::vector<std::vector<Extended>> held = HoldValues();
+    const HeldValues held = HoldValues();
     CompileIfChanged(true);
     PutValuesBack(held);
   }
