@@ -21,6 +21,7 @@
 #include "core/sounds.h"
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
+#include "core/variable_comments.h"
 #include "core/variable_lookup.h"
 #include "info/constants.h"
 
@@ -128,8 +129,8 @@ void ReadKeyField(std::string_view field, std::int32_t n, VariableRec& var) {
       var.KeyVarNo = next;
     }
   }
-  if (KeyVariableTexts.size() <= static_cast<std::size_t>(n)) KeyVariableTexts.resize(n + 1);
-  KeyVariableTexts[n] = TrimBlanks(std::string(field.substr(1)));
+  if (VariableComments.size() <= static_cast<std::size_t>(n)) VariableComments.resize(n + 1);
+  VariableComments[n] = TrimBlanks(std::string(field.substr(1)));
 }
 
 // One variable line of the block; false when it ends the reading.
@@ -353,8 +354,8 @@ std::string VarInfoLine(const BlockRec& block, std::int32_t n) {
   line += '\t' + VarInfoNumberText(var.Lower) + '\t' + VarInfoNumberText(var.Upper) + '\t' +
           DisplayFormatField(var.DisplayF) + '\t' + std::to_string(var.Show) + '\t' + var.Units +
           '\t' + (var.KeyVarNo > 0 ? "1" : "0");
-  if (block.IsMain() && static_cast<std::size_t>(n) < KeyVariableTexts.size())
-    line += WithoutLineBreaks(KeyVariableTexts[n]);
+  if (block.IsMain() && static_cast<std::size_t>(n) < VariableComments.size())
+    line += WithoutLineBreaks(VariableComments[n]);
   return line;
 }
 

@@ -73,7 +73,9 @@ void ScrollPage(benchmark::State& state) {
     const int page = dialog.Grid->VisibleRows();
     const int top = dialog.Grid->TopRow() + page < model.RowCount() - page ? dialog.Grid->TopRow() + page : 0;
     dialog.Grid->SetTopRow(top);
-    dialog.Grid->viewport()->repaint();
+    // An offscreen window is never exposed, so repaint() draws nothing: the
+    // grab paints the page as the screen would.
+    benchmark::DoNotOptimize(dialog.Grid->viewport()->grab());
   }
 }
 

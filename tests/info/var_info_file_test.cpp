@@ -15,6 +15,7 @@
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/string_pool.h"
+#include "core/variable_comments.h"
 #include "core/variable_lookup.h"
 #include "tests/support/fixture.h"
 #include "tests/support/hand_model.h"
@@ -50,8 +51,8 @@ TEST_F(VarInfoFile, LinesOfTheWriter) {
   t.DisplayF = {FixedDecimal, 2};
   t.Units = "K";
   t.KeyVarNo = 1;
-  KeyVariableTexts.assign(2, "");
-  KeyVariableTexts[1] = "Inlet temperature";
+  VariableComments.assign(2, "");
+  VariableComments[1] = "Inlet temperature";
   VariableRec& selected = AddVariable(*MainBlock, "u");
   selected.Lower = 273.156L;
   selected.Show = -21;
@@ -210,7 +211,7 @@ TEST_F(VarInfoFile, ReadingLines) {
        [&] { e->KeyVarNo = 3; },
        [&] {
          EXPECT_EQ(t->KeyVarNo, 4);
-         EXPECT_EQ(KeyVariableTexts[static_cast<std::size_t>(FindVariable("T"))], "Inlet");
+         EXPECT_EQ(VariableComments[static_cast<std::size_t>(FindVariable("T"))], "Inlet");
          EXPECT_EQ(unused->KeyVarNo, 5);
          EXPECT_EQ(e->KeyVarNo, 3);
        }},

@@ -16,6 +16,7 @@
 #include "core/string_pool.h"
 #include "core/text_helpers.h"
 #include "core/user_interface.h"
+#include "core/variable_comments.h"
 #include "core/variable_lookup.h"
 #include "core/variable_services.h"
 #include "units/default_units.h"
@@ -200,6 +201,7 @@ VarInfoModel::VarInfoModel(const VarInfoOpening& opening) {
     }
     backups_.push_back(std::move(backup));
   }
+  commentsBackup_ = VariableComments;
 
   // The block that holds the editor's caret (the last one that does).
   int chosen = 0;
@@ -432,7 +434,7 @@ VarInfoCell VarInfoModel::BlockCell(int col, int row, bool focused) const {
     case UnitsColumn: return LeftCell(var.Units, 3, var.AutoSetUnits ? VarInfoPurple : VarInfoBlack);
     case KeyColumn: return LeftCell(var.KeyVarNo >= 1 ? "X" : " ", 4);
     case CommentColumn:
-      return LeftCell(static_cast<std::size_t>(n) < KeyVariableTexts.size() ? KeyVariableTexts[n] : "",
+      return LeftCell(static_cast<std::size_t>(n) < VariableComments.size() ? VariableComments[n] : "",
                       4);
     default: return {};
   }
@@ -608,6 +610,8 @@ void VarInfoModel::Cancel() {
       par.par->Show = par.show;
     }
   }
+  // A file read may have changed the key variables' comments.
+  VariableComments = commentsBackup_;
   ListRows();
 }
 

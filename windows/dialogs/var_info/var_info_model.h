@@ -211,6 +211,7 @@ class VarInfoModel : public VarInfoDialogPresence {
 
   std::vector<VarInfoItem> items_;
   std::vector<Backup> backups_;
+  std::vector<std::string> commentsBackup_;
   int chosen_ = 0;
   BlockRec* block_ = nullptr;
   std::int32_t routine_ = 0;

@@ -5,15 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/model_status.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
+#include "core/variable_comments.h"
 #include "core/variable_lookup.h"
 #include "tests/support/fixture.h"
 #include "tests/support/solve_text.h"
+#include "tests/support/temp_folder.h"
 #include "windows/solution/key_variables.h"
 
 namespace zol {
@@ -89,8 +92,8 @@ TEST(VarInfoCells, DrawingRules) {
   MainVar("z").AutoSetUnits = true;
   MainVar("y").DisplayF = {TimeForm, 5};
   MainVar("y").KeyVarNo = 1;
-  KeyVariableTexts.assign(static_cast<std::size_t>(MainBlock->NVars) + 1, "");
-  KeyVariableTexts[static_cast<std::size_t>(FindVariable("y"))] = "Outlet";
+  VariableComments.assign(static_cast<std::size_t>(MainBlock->NVars) + 1, "");
+  VariableComments[static_cast<std::size_t>(FindVariable("y"))] = "Outlet";
   MainVar("p1").Show = 2;   // underlined
   MainVar("p2").Show = 0;   // hidden
   MainVar("p2").InUse = 1;  // known to the model, not yet solved
@@ -216,8 +219,16 @@ TEST(VarInfoCancel, RestoresEveryListedRecord) {
   const auto moduleBefore = fields(*BlockList[1]->Var(1));
   ParRec& x = *UserFunctions[1]->FirstParHndl->next;
   const ParRec xBefore = x;
+  const std::vector<std::string> commentsBefore = VariableComments;
+  test::TempFolder folder;
+  const std::string file = folder.Text() + "/z.var";
+  std::ofstream(file) << "z\t7.0000E+00\t-infinity\tinfinity\tF3\t1\tm\t1Read from a file\r\n";
+  test::FakeUI().chosenFiles.push_back(file);
   {
     VarInfoModel model;
+    model.OpenFile();
+    ASSERT_EQ(MainVar("z").Units, "m");
+    ASSERT_EQ(VariableComments[static_cast<std::size_t>(FindVariable("z"))], "Read from a file");
     SolveSucceeded = true;
     model.Update();
     model.ChooseStyle(model.RowOfVariable(FindVariable("z")), 3);
@@ -232,6 +243,7 @@ TEST(VarInfoCancel, RestoresEveryListedRecord) {
     model.Close();
   }
   EXPECT_EQ(fields(MainVar("z")), before);
+  EXPECT_EQ(VariableComments, commentsBefore);
   EXPECT_EQ(fields(*BlockList[1]->Var(1)), moduleBefore);
   EXPECT_EQ(x.DisplayF, xBefore.DisplayF);
   EXPECT_EQ(x.Units, xBefore.Units);
