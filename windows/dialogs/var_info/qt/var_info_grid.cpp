@@ -142,9 +142,8 @@ void TVarInfoGrid::DrawCell(QPainter& painter, int row, int col) {
   if (focused && HasFocusBox(col)) {
     painter.setPen(Qt::black);
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
-    // The fill handle at the bottom-right corner.
-    painter.fillRect(QRect(QPoint(rect.right() - 5, rect.bottom() - 6), rect.bottomRight()),
-                     Qt::black);
+    // The 5 x 6 fill handle at the bottom-right corner.
+    painter.fillRect(QRect(rect.right() - 4, rect.bottom() - 5, 5, 6), Qt::black);
   }
 }
 
