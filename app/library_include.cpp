@@ -17,6 +17,7 @@
 #include "macros/macro_window_seam.h"
 #include "windows/macro/macro_window_model.h"
 #include "core/settings.h"
+#include "info/var_info_file.h"
 #include "core/sounds.h"
 #include "units/default_units.h"
 
@@ -65,6 +66,12 @@ class LibraryIncludeHandler : public SetUpPassHandler {
     if (extension == ".PRF") return UsePreferencesFile(name);
     if (extension == ".EMF") return IncludeMacroFile(name);
     if (extension == ".UNT") return IncludeUnitsList(name);
+    // The file's guesses, limits and formats apply to the variables the pass
+    // has made so far, in use or not; a bad line ends the file, not the set-up.
+    if (extension == ".VAR") {
+      ReadVarInfoFile(name, true, false);
+      return true;
+    }
     const LibraryKind kind = LibraryKindOf(name);
     if (kind == LibraryKind::NotALibrary) return true;
     KeptPassState kept;

@@ -183,7 +183,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   menu.next = FindItem(menu.search, "&Next");
   menu.next->setShortcut(QKeySequence(Qt::Key_F12));
   QMenu* options = menu.options = AddMenu(bar, nullptr, "&Options", 34,
-                                          {{"&Variable Info", 35},
+                                          {{"&Variable Info", 35, true},
                                            {"&Function Info", 36},
                                            {"&Unit System", 37, true},
                                            {"Unit Conversion Info", 182, true},

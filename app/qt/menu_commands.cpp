@@ -13,6 +13,7 @@
 #include "app/qt/speedbar.h"
 #include "app/stored_tables.h"
 #include "app/table_plot_menus.h"
+#include "app/variable_info_command.h"
 #include "app/windows_menu.h"
 #include "compiler/compile_state.h"
 #include "plot/plot_list.h"
@@ -28,6 +29,7 @@
 #include "core/windows/plot_window.h"
 #include "platform/qt/qt_text.h"
 #include "windows/dialogs/default_info/qt/default_info_dialog.h"
+#include "windows/dialogs/var_info/qt/var_info_dialog.h"
 #include "windows/equations/qt/equation_form.h"
 #include "windows/macro/qt/macro_window_form.h"
 #include "windows/plot/qt/curve_fit_dialog.h"
@@ -216,7 +218,29 @@ void TZOL_D::Plot1Click() {
   SetItemCaption(menu_.showToolBar, s.showToolBar);
 }
 
+namespace {
+
+class DialogVariableInfo : public VariableInfoShell {
+ public:
+  explicit DialogVariableInfo(QWidget* parent) : parent_(parent) {}
+  void ShowVarInfoDialog(const VarInfoOpening& opening) override {
+    ShowVariableInformation(parent_, opening);
+  }
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace
+
+// The Variable Info command (F9 and the tool button).
+void VariableInformation1Click(QWidget* main) {
+  DialogVariableInfo shell(main);
+  RunVariableInfoCommand(false, shell);
+}
+
 void TZOL_D::ConnectInformationCommands() {
+  connect(menu_.variableInfo, &QAction::triggered, this, [this] { VariableInformation1Click(this); });
   connect(menu_.functionInfo, &QAction::triggered, this, [] {
     if (!CalculateStopRequested()) OpenPendingDialog(PendingDialog::FunctionInfo);
   });
@@ -239,6 +263,7 @@ void TZOL_D::Options1Click() {
   SetItemEnabled(menu_.stopCriteria, s.stopCriteria);
   SetItemEnabled(menu_.preferences, s.preferences);
   SetItemEnabled(menu_.defaultInfo, s.defaultInfo);
+  SetItemEnabled(menu_.variableInfo, true);
   SetItemEnabled(menu_.functionInfo, DialogOpenerRegistered(PendingDialog::FunctionInfo));
   SetItemEnabled(menu_.constants, DialogOpenerRegistered(PendingDialog::Constants));
   SetItemEnabled(menu_.showDiagramToolBar, s.showDiagramToolBar.enabled);

@@ -29,7 +29,7 @@ void TZOL_D::BuildSpeedbar() {
   addToolBar(Qt::TopToolBarArea, speedbar_);
   // Their dialogs are not there yet.
   for (const ToolButton button :
-       {ToolButton::VariableInfo, ToolButton::FunctionInfo, ToolButton::FormattedEquations})
+       {ToolButton::FunctionInfo, ToolButton::FormattedEquations})
     speedbar_->Button(button)->setEnabled(false);
   speedbar_->setVisible(!FormatInfo.HideSpeedbar);
 }
@@ -64,7 +64,7 @@ void TZOL_D::ToolButtonClick(ToolButton button) {
     case ToolButton::Paste: return menu_.paste->trigger();
     case ToolButton::Hilite: return HiliteButton->doHiliteBtnClick();
     case ToolButton::FunctionInfo: return menu_.functionInfo->trigger();
-    case ToolButton::VariableInfo:
+    case ToolButton::VariableInfo: return menu_.variableInfo->trigger();
     case ToolButton::FormattedEquations: return;
     case ToolButton::UnitSystem: return UnitSystem1Click();
     case ToolButton::CheckEquations: return CheckFormat1Click();

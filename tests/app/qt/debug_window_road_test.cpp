@@ -131,8 +131,8 @@ TEST_F(DebugWindowRoad, CheckUnitsListsTheProblemsAndDisablesChecking) {
   ASSERT_EQ(DebugHit::EquationMenu, form->LastHit.What);
   EquationRec* eqn = form->EqnHndl;
   ASSERT_NE(nullptr, eqn);
-  // No units dialog yet: its item is not offered.
-  EXPECT_FALSE(form->SetVariableUnits1->isEnabled());
+  // The Variable Information dialog sets the units of a main-program equation.
+  EXPECT_TRUE(form->SetVariableUnits1->isEnabled());
   form->UnitCheckPopUp->hide();
   UncheckedEquations.clear();
   form->Dontcheckthisequation1->trigger();

@@ -16,6 +16,7 @@
 #include "core/windows/residuals_window.h"
 #include "platform/qt/qt_text.h"
 #include "windows/debug/qt/routine_units_dialog.h"
+#include "windows/dialogs/var_info/qt/var_info_dialog.h"
 
 namespace zol {
 
@@ -241,14 +242,18 @@ void TDebugForm::FormMouseDown(const QPoint& at, const QPoint& globalAt) {
     case DebugHit::EquationMenu:
       EqnHndl = LastHit.Equation;
       FuncNo = LastHit.FuncNo;
-      for (QAction* units : {SetVariableUnits1, MenuItem2}) units->setEnabled(FuncNo > 0);
+      for (QAction* units : {SetVariableUnits1, MenuItem2}) units->setEnabled(true);
       (Listing.Mode == DebugModeType::ConstrainedMode ? ConstrainedPopup : UnitCheckPopUp)
           ->popup(globalAt);
       break;
-    case DebugHit::VariableInfo:
-      // The Variable Information dialog, on ConstrainedVariableInfo, once it
-      // exists.
+    case DebugHit::VariableInfo: {
+      if (LastHit.Block == nullptr || DebugWindowBlock == nullptr) break;
+      const VariableInfoRequest request =
+          ConstrainedVariableInfo(*DebugWindowBlock, *LastHit.Block, LastHit.VarNo);
+      ShowVariableInformation(this, {}, {request.BlockTag, request.VarNo, request.Column});
+      Repaint();
       break;
+    }
   }
 }
 
@@ -261,8 +266,13 @@ void TDebugForm::Dontcheckthisequation1Click() {
 }
 
 void TDebugForm::SetVariableUnits1Click() {
-  if (!EqnHndl || FuncNo < 1) return;
-  OpenRoutineUnits(FuncNo, *EqnHndl, this);
+  if (!EqnHndl) return;
+  if (FuncNo > 0) {
+    OpenRoutineUnits(FuncNo, *EqnHndl, this);
+  } else {
+    BlockRec* block = DebugWindowBlock != nullptr ? DebugWindowBlock : MainBlock;
+    ShowEquationVariableUnits(this, *block, *EqnHndl);
+  }
   Repaint();
 }
 

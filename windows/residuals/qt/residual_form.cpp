@@ -20,6 +20,7 @@
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "platform/qt/qt_text.h"
+#include "windows/dialogs/var_info/qt/var_info_dialog.h"
 
 namespace zol {
 
@@ -227,11 +228,17 @@ void TResidualForm::CheckUnits() {
   if (!finding) return;
   if (finding->empty()) {
     ShowAlert(GetMessageText(MsgNoUnitProblems), AlertInformation, false);
-  } else {
-    // Variable Information comes with its dialog: the finding is shown.
-    ShowAlert(*finding, AlertInformation, false);
+  } else if (ShowAlert(*finding + "  Show Variable Information?", AlertInformationYesNo, false) ==
+             mrYes) {
+    ShowEquationUnits(static_cast<std::size_t>(PopUpLine));
   }
   RedrawLine(PopUpLine);
+}
+
+void TResidualForm::ShowEquationUnits(std::size_t line) {
+  const ResidualLine& chosen = Listing.Lines[line];
+  if (chosen.Equation == nullptr || chosen.Block == nullptr) return;
+  if (ShowEquationVariableUnits(this, *chosen.Block, *chosen.Equation)) update();
 }
 
 void TResidualForm::ToggleUnitChecking() {

@@ -46,6 +46,8 @@ class TResidualForm : public TGForm {
   void MouseOverLine(int line);
   void JumptoEqns();
   void CheckUnits();
+  // Variable Information in units mode on the line's equation.
+  void ShowEquationUnits(std::size_t line);
   void ToggleUnitChecking();
   // Selects the next match from the selection start (one past it when
   // asked); the fourth sound when there is none.

@@ -1,0 +1,189 @@
+// The Variable Information dialog on screen, tried as a user would: F9 in the
+// windowed program, the display columns' menus, a key mark, Save, OK and the
+// Solution window; a model with a Module and a Function for the block box,
+// the keys, the wheel, Cancel and the size kept for the next opening.
+#include "windows/dialogs/var_info/qt/var_info_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include "core/model.h"
+#include "core/model_status.h"
+#include "core/variable_lookup.h"
+#include "info/var_info_file.h"
+#include "tests/app/qt/windowed_fixture.h"
+#include "tests/support/fixture.h"
+#include "tests/support/qt_application.h"
+#include "tests/support/solve_text.h"
+#include "windows/solution/qt/solution_form.h"
+
+namespace zol {
+namespace {
+
+class VarInfoDialogRoad : public test::WindowedEquations {
+ protected:
+  // Offscreen no window manager hands the input back after a dialog.
+  void ReturnInputToMainWindow() {
+    QApplication::processEvents();
+    if (QApplication::activeWindow() == nullptr) main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get(), 10000));
+    equations->Editor->setFocus();
+  }
+  void Press(QKeyCombination key) {
+    QTest::keyClick(equations->Editor, key.key(), key.keyboardModifiers());
+  }
+  // Chooses the menu item with that text from the menu a press in the cell
+  // opened.
+  static void Choose(TVarInfoDlg& dialog, int row, int col, const char* item) {
+    dialog.GridMouseDown(row, col, Qt::LeftButton);
+    QMenu* menu = dialog.MenuOf(current_->MenuOfCell(col, row));
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions())
+      if (action->text() == item) action->trigger();
+    menu->hide();
+  }
+  static inline VarInfoModel* current_ = nullptr;
+};
+
+TEST_F(VarInfoDialogRoad, ANewUserSetsAFormatAndAKeyVariable) {
+  const std::string var = root.Text() + "/pump.var";
+  test::FakeUI().chosenFiles.push_back(var);
+  QTest::keyClicks(equations->Editor, "T_in = 300");
+  Press(Qt::Key_Return);
+  QTest::keyClicks(equations->Editor, "T_out = T_in + 20");
+  bool shown = false;
+  test::ModalAnswerer answer([&](QWidget& modal) {
+    auto* dialog = dynamic_cast<TVarInfoDlg*>(&modal);
+    if (dialog == nullptr) {
+      modal.close();
+      return;
+    }
+    shown = true;
+    current_ = &dynamic_cast<VarInfoModel&>(VarInfoDialog().Get());
+    EXPECT_EQ(dialog->windowTitle(), "Variable Information");
+    EXPECT_FALSE(dialog->BlocksBox->isVisible());
+    EXPECT_EQ(current_->ColumnCount(), 10);
+    const int in = current_->RowOfVariable(FindVariable("T_in"));
+    const int out = current_->RowOfVariable(FindVariable("T_out"));
+    ASSERT_GE(in, 0);
+    ASSERT_GE(out, 0);
+    Choose(*dialog, out, StyleColumn, "&Fixed decimal");
+    Choose(*dialog, out, DigitsColumn, "1");
+    dialog->GridMouseDown(in, KeyColumn, Qt::LeftButton);
+    EXPECT_EQ(current_->Cell(KeyColumn, in).text, "X");
+    EXPECT_EQ(current_->Cell(StyleColumn, out).text, "F");
+    EXPECT_EQ(current_->Cell(DigitsColumn, out).text, "1");
+    // Keys: Tab from the upper limit to the units, on to the comment; back.
+    dialog->Grid->SetCurrent(in, UpperColumn);
+    QTest::keyClick(dialog->Grid, Qt::Key_Tab);
+    EXPECT_EQ(dialog->Grid->CurrentColumn(), UnitsColumn);
+    QTest::keyClick(dialog->Grid, Qt::Key_Right);
+    EXPECT_EQ(dialog->Grid->CurrentColumn(), CommentColumn);
+    QTest::keyClick(dialog->Grid, Qt::Key_Left);
+    QTest::keyClick(dialog->Grid, Qt::Key_Left);
+    EXPECT_EQ(dialog->Grid->CurrentColumn(), UpperColumn);
+    QTest::keyClick(dialog->Grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "infinity");
+    QTest::mouseClick(dialog->SaveVarInfoFile, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(test::SaveScreenshot(*dialog, "variable-info"));
+    QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+  });
+  Press(Qt::Key_F9);
+  ASSERT_TRUE(shown);
+  ASSERT_EQ(test::FakeUI().saveRequests.size(), 1u);
+  EXPECT_EQ(test::FakeUI().saveRequests[0].title, "Save Variable Information");
+
+  // The solve shows the new format and the key variable's tab.
+  ReturnInputToMainWindow();
+  Press(Qt::Key_F2);
+  QApplication::processEvents();
+  auto* solution = dynamic_cast<TSolutionForm*>(main->FormInSlot(SolutionWindowSlot));
+  ASSERT_NE(solution, nullptr);
+  std::string texts;
+  for (const SolutionItem& item : solution->View.Items) texts += item.Text + "|";
+  EXPECT_NE(texts.find("|out| = 320.0 |"), std::string::npos) << texts;  // T_out: "out" subscript
+  ASSERT_GE(solution->TabControl->count(), 2);
+  EXPECT_EQ(solution->TabControl->tabText(1), "Key Variables");
+
+  // The file gives a fresh model of the same equations the same settings.
+  test::CheckLines({"T_in = 300", "T_out = T_in + 20"});
+  CurrentBlock = MainBlock;
+  const std::int32_t out = FindVariable("T_out");
+  const std::int32_t in = FindVariable("T_in");
+  MainBlock->Var(out)->DisplayF = {Auto, 4};
+  MainBlock->Var(in)->KeyVarNo = 0;
+  ASSERT_TRUE(ReadVarInfoFile(var, true, false));
+  EXPECT_EQ(MainBlock->Var(out)->DisplayF, (DecForm{FixedDecimal, 1}));
+  EXPECT_GT(MainBlock->Var(in)->KeyVarNo, 0);
+}
+
+TEST_F(VarInfoDialogRoad, BlocksKeysWheelCancelAndTheKeptSize) {
+  // The caret stands in the main program's lines.
+  std::string text =
+      "FUNCTION F(x)\nF = x^2\nEND\nMODULE M(a : b)\nb = a*2\nc = 3\nEND\nCALL M(3 : y)\nz = F(2)\n";
+  for (int i = 1; i <= 40; ++i) text += "v" + std::to_string(100 + i) + " = " + std::to_string(i) + "\n";
+  SetText(text + "s$ = 'a'\n");
+  equations->Editor->moveCursor(QTextCursor::End);
+  int openings = 0;
+  test::ModalAnswerer answer([&](QWidget& modal) {
+    auto* dialog = dynamic_cast<TVarInfoDlg*>(&modal);
+    if (dialog == nullptr) {
+      modal.close();
+      return;
+    }
+    ++openings;
+    current_ = &dynamic_cast<VarInfoModel&>(VarInfoDialog().Get());
+    if (openings == 2) {
+      // What OK kept: the size and the check box.
+      EXPECT_EQ(dialog->width(), VarInfoDlgWidth);
+      EXPECT_EQ(dialog->height(), VarInfoDlgHeight);
+      EXPECT_TRUE(dialog->ShowStringVarsCB->isChecked());
+      QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
+      return;
+    }
+    ASSERT_TRUE(dialog->BlocksBox->isVisible());
+    ASSERT_EQ(dialog->BlocksBox->count(), 3);
+    EXPECT_EQ(dialog->BlocksBox->itemText(1), "Module M");
+    const int mainWidth = dialog->width();
+    // The wheel scrolls the grid.
+    const int top = dialog->Grid->TopRow();
+    ASSERT_GT(current_->RowCount(), dialog->Grid->VisibleRows()) << dialog->Grid->height();
+    QWheelEvent wheel(QPointF(50, 50), dialog->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(dialog, &wheel);
+    EXPECT_GT(dialog->Grid->TopRow(), top);
+    // Enter moves to the next row.
+    dialog->Grid->SetCurrent(0, GuessColumn);
+    QTest::keyClick(dialog->Grid, Qt::Key_Return);
+    EXPECT_EQ(dialog->Grid->CurrentRow(), 1);
+    // The Module: 8 columns at the narrowest width; a change Cancel undoes.
+    dialog->BlocksBox->setCurrentIndex(1);
+    emit dialog->BlocksBox->activated(1);
+    EXPECT_EQ(current_->ColumnCount(), 8);
+    EXPECT_EQ(dialog->width(), dialog->minimumWidth());
+    Choose(*dialog, 0, ModeColumn, "Bold");
+    EXPECT_EQ(current_->Cell(ModeColumn, 0).text, "B");
+    QApplication::processEvents();
+    EXPECT_TRUE(test::SaveScreenshot(*dialog, "variable-info-module"));
+    dialog->BlocksBox->setCurrentIndex(0);
+    emit dialog->BlocksBox->activated(0);
+    EXPECT_EQ(dialog->width(), mainWidth);
+    dialog->ShowStringVarsCB->click();
+    QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+  });
+  Press(Qt::Key_F9);
+  ASSERT_EQ(openings, 1);
+  CurrentBlock = BlockList[1];
+  EXPECT_EQ(BlockList[1]->Var(FindVariable("a"))->Show, 3);
+  CurrentBlock = MainBlock;
+  ReturnInputToMainWindow();
+  Press(Qt::Key_F9);
+  EXPECT_EQ(openings, 2);
+}
+
+}  // namespace
+}  // namespace zol

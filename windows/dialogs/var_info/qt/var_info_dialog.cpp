@@ -1,0 +1,335 @@
+#include "windows/dialogs/var_info/qt/var_info_dialog.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "core/equation_fonts.h"
+#include "core/folders.h"
+#include "core/held_value.h"
+#include "core/settings.h"
+#include "core/sounds.h"
+#include "platform/qt/qt_text.h"
+#include "windows/dialogs/units/qt/unit_list_dialog.h"
+
+namespace zol {
+
+namespace {
+
+int Scaled(int pixels) { return pixels * std::max(ScreenPPI, 1) / 96; }
+
+// The narrowest the form gets, and the width of every item but the main
+// program.
+int MinimumFormWidth() { return Scaled(640); }
+
+}  // namespace
+
+TVarInfoDlg::TVarInfoDlg(VarInfoModel& model, QWidget* parent)
+    : TDlgForm(VarInfoHelpContext, parent), model_(model) {
+  setObjectName(QString::fromLatin1(ObjectName));
+  setWindowTitle(QString::fromLatin1(VarInfoCaption));
+  QFont formFont(QStringLiteral("Arial"));
+  formFont.setPixelSize(Scaled(11));
+  formFont.setBold(true);
+  setFont(formFont);
+
+  Panel1 = new QWidget(this);
+  Panel1->setFixedHeight(Scaled(63));
+  ShowArrayElmtsCB = new QCheckBox(QStringLiteral("Show array variables"), Panel1);
+  ShowArrayElmtsCB->move(Scaled(8), Scaled(3));
+  ShowStringVarsCB = new QCheckBox(QStringLiteral("Show string variables"), Panel1);
+  ShowStringVarsCB->move(Scaled(8), Scaled(21));
+  BlocksBox = new QComboBox(Panel1);
+  BlocksBox->setMinimumWidth(Scaled(180));
+  for (const VarInfoItem& item : model_.Items()) BlocksBox->addItem(ToQString(item.caption));
+  BlocksBox->setVisible(model_.BlocksBoxVisible());
+  GuessVBox = new QComboBox(Panel1);
+  GuessVBox->addItems({QStringLiteral("  Guess"), QStringLiteral("  Value")});
+  OpenVarInfoFile = new QToolButton(Panel1);
+  OpenVarInfoFile->setText(QStringLiteral("Open"));
+  OpenVarInfoFile->setToolTip(QStringLiteral("Open Variable Info file"));
+  SaveVarInfoFile = new QToolButton(Panel1);
+  SaveVarInfoFile->setText(QStringLiteral("Save"));
+  SaveVarInfoFile->setToolTip(QStringLiteral("Save Variable Info file"));
+  variableHeading_ = new QLabel(QStringLiteral("Variable"), Panel1);
+  headings_.push_back({static_cast<QLabel*>(variableHeading_), NameColumn});
+  headings_.push_back({new QLabel(QStringLiteral("Lower"), Panel1), LowerColumn});
+  headings_.push_back({new QLabel(QStringLiteral("Upper"), Panel1), UpperColumn});
+  headings_.push_back({new QLabel(QStringLiteral("Display"), Panel1), ModeColumn});
+  headings_.push_back({new QLabel(QStringLiteral("Units"), Panel1), UnitsColumn});
+  KeyLabel = new QLabel(QStringLiteral("Key"), Panel1);
+  headings_.push_back({KeyLabel, KeyColumn});
+  headings_.push_back({new QLabel(QStringLiteral("Comment"), Panel1), CommentColumn});
+
+  Grid = new TVarInfoGrid(model_, this);
+  Grid->onPress = [this](int row, int col, Qt::MouseButton button) {
+    GridMouseDown(row, col, button);
+  };
+
+  Panel2 = new QWidget(this);
+  Panel2->setFixedHeight(Scaled(40));
+  OKBtn = new QPushButton(QStringLiteral("OK"), Panel2);
+  ApplyBtn = new QPushButton(QStringLiteral("Apply"), Panel2);
+  PrintBtn = new QPushButton(QStringLiteral("Print"), Panel2);
+  UpdateBtn = new QPushButton(QStringLiteral("Update"), Panel2);
+  CancelBtn = new QPushButton(QStringLiteral("Cancel"), Panel2);
+  // Applying typed entries and printing come with their commands.
+  ApplyBtn->setEnabled(false);
+  PrintBtn->setEnabled(false);
+  auto* buttons = new QHBoxLayout(Panel2);
+  for (QPushButton* button : {OKBtn, ApplyBtn, PrintBtn, UpdateBtn, CancelBtn}) {
+    button->setAutoDefault(false);
+    buttons->addStretch();
+    buttons->addWidget(button);
+  }
+  buttons->addStretch();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(Panel1);
+  layout->addWidget(Grid, 1);
+  layout->addWidget(Panel2);
+
+  StyleMenu = MakeMenu(VarInfoMenu::Style, {{"&Auto", 1},
+                                            {"&Fixed decimal", 2},
+                                            {"&Exponential", 3},
+                                            {"En&gineering", 4},
+                                            {"&Time", 5}});
+  std::vector<std::pair<const char*, int>> digits;
+  static const char* const DigitTexts[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  for (int d = 0; d <= 9; ++d) digits.push_back({DigitTexts[d], d});
+  DigitMenu = MakeMenu(VarInfoMenu::Digits, digits);
+  TimePopup = MakeMenu(VarInfoMenu::Time, {{"Hr:Min", 1}, {"Hr:Min:Sec", 2}});
+  ShowMenu = MakeMenu(VarInfoMenu::Display,
+                      {{"Normal", 1}, {"Underline", 2}, {"Bold", 3}, {"Boxed", 4}, {"-", -1}, {"Hidden", 0}});
+
+  connect(BlocksBox, &QComboBox::activated, this, [this](int index) { BlocksBoxChange(index); });
+  connect(GuessVBox, &QComboBox::activated, this, [this](int index) {
+    model_.ShowValue = index == 1;
+    Refresh();
+  });
+  connect(ShowArrayElmtsCB, &QCheckBox::clicked, this, [this](bool checked) {
+    model_.SetShowArrays(checked);
+    Refresh();
+  });
+  connect(ShowStringVarsCB, &QCheckBox::clicked, this, [this](bool checked) {
+    model_.SetShowStrings(checked);
+    Refresh();
+  });
+  connect(OpenVarInfoFile, &QToolButton::clicked, this, [this] {
+    model_.OpenFile();
+    Refresh();
+  });
+  connect(SaveVarInfoFile, &QToolButton::clicked, this, [this] { model_.SaveFile(); });
+  connect(UpdateBtn, &QPushButton::clicked, this, [this] {
+    model_.Update();
+    Refresh();
+  });
+  connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+  connect(CancelBtn, &QPushButton::clicked, this, &TVarInfoDlg::reject);
+
+  setMinimumSize(MinimumFormWidth(), Scaled(200));
+  resize(Scaled(790), Scaled(354) + 0);
+  if (VarInfoDlgHeight > 0) resize(width(), VarInfoDlgHeight);
+  if (VarInfoDlgWidth > 0) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    resize(screen != nullptr ? std::min(VarInfoDlgWidth, screen->availableGeometry().width())
+                             : VarInfoDlgWidth,
+           height());
+  }
+  holdMainWidth_ = width();
+  BlocksBox->setCurrentIndex(model_.ChosenItem());
+  ShowItem();
+}
+
+QMenu* TVarInfoDlg::MakeMenu(VarInfoMenu kind, const std::vector<std::pair<const char*, int>>& items) {
+  auto* menu = new QMenu(this);
+  for (const auto& [text, tag] : items) {
+    if (tag < 0) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* action = menu->addAction(QString::fromLatin1(text));
+    action->setCheckable(true);
+    action->setData(tag);
+    connect(action, &QAction::triggered, this, [this, kind, tag] {
+      const int row = Grid->CurrentRow();
+      if (kind == VarInfoMenu::Style) model_.ChooseStyle(row, tag);
+      if (kind == VarInfoMenu::Digits || kind == VarInfoMenu::Time) model_.ChooseDigits(row, tag);
+      if (kind == VarInfoMenu::Display) model_.ChooseDisplayMode(row, tag);
+      Refresh();
+    });
+  }
+  menu->addSeparator();
+  connect(menu->addAction(QStringLiteral("Copy to rows below")), &QAction::triggered, this,
+          [this, kind] {
+            model_.CopyToRowsBelow(kind, Grid->CurrentRow());
+            Refresh();
+          });
+  connect(menu, &QMenu::aboutToShow, this, [this, menu, kind] {
+    const int checked = model_.CheckedItem(kind, Grid->CurrentRow());
+    for (QAction* action : menu->actions())
+      if (action->isCheckable()) action->setChecked(action->data().toInt() == checked);
+  });
+  return menu;
+}
+
+QMenu* TVarInfoDlg::MenuOf(VarInfoMenu menu) const {
+  switch (menu) {
+    case VarInfoMenu::Style: return StyleMenu;
+    case VarInfoMenu::Digits: return DigitMenu;
+    case VarInfoMenu::Time: return TimePopup;
+    case VarInfoMenu::Display: return ShowMenu;
+    default: return nullptr;
+  }
+}
+
+void TVarInfoDlg::BlocksBoxChange(int index) {
+  if (width() > MinimumFormWidth()) holdMainWidth_ = width();
+  model_.ChooseItem(index);
+  ShowItem();
+}
+
+void TVarInfoDlg::ShowItem() {
+  const bool main = model_.ShowsMainProgram();
+  GuessVBox->setEnabled(model_.GuessChoiceEnabled());
+  if (!model_.GuessChoiceEnabled()) GuessVBox->setCurrentIndex(0);
+  if (main) {
+    setMaximumWidth(32700);
+    resize(holdMainWidth_, height());
+  } else {
+    setMaximumWidth(MinimumFormWidth());
+    resize(MinimumFormWidth(), height());
+  }
+  Grid->Relayout();
+  Grid->SetTopRow(model_.StartRow());
+  if (!Grid->SetCurrent(model_.StartRow(), model_.StartColumn()))
+    Grid->SetCurrent(model_.StartRow(), UnitsColumn);
+  Refresh();
+}
+
+void TVarInfoDlg::Refresh() {
+  ShowArrayElmtsCB->setChecked(model_.ShowArrays());
+  ShowArrayElmtsCB->setEnabled(model_.ArraysEnabled());
+  ShowStringVarsCB->setChecked(model_.ShowStrings());
+  ShowStringVarsCB->setEnabled(model_.StringsEnabled());
+  UpdateBtn->setEnabled(model_.UpdateEnabled());
+  Grid->Relayout();
+  PlaceHeadings();
+  Grid->viewport()->update();
+}
+
+void TVarInfoDlg::PlaceHeadings() {
+  const int gridLeft = Grid->x() + Grid->viewport()->x();
+  const int y = Panel1->height() - Scaled(20);
+  for (const auto& [label, col] : headings_) {
+    const bool shown = col < model_.ColumnCount();
+    label->setVisible(shown);
+    if (!shown) continue;
+    label->adjustSize();
+    // "Display" spans the style, digits and mode columns.
+    const int left = Grid->ColumnLeft(col == ModeColumn ? StyleColumn : col);
+    const int right = Grid->ColumnLeft(col) + Grid->ColumnWidth(col);
+    const int x = col == CommentColumn ? left + Scaled(4) : (left + right - label->width()) / 2;
+    label->move(gridLeft + x, y);
+  }
+  KeyLabel->setVisible(model_.ColumnCount() > KeyColumn && width() > MinimumFormWidth());
+  GuessVBox->adjustSize();
+  const int guessCentre = gridLeft + Grid->ColumnLeft(GuessColumn) + Grid->ColumnWidth(GuessColumn) / 2;
+  GuessVBox->move(guessCentre - GuessVBox->width() / 2 + Scaled(4), y - Scaled(4));
+  BlocksBox->adjustSize();
+  BlocksBox->move((width() - BlocksBox->width()) / 2 + Scaled(10), Scaled(4));
+  SaveVarInfoFile->move(width() - Scaled(40), Scaled(4));
+  OpenVarInfoFile->move(SaveVarInfoFile->x() - Scaled(44), Scaled(4));
+}
+
+void TVarInfoDlg::resizeEvent(QResizeEvent* event) {
+  TDlgForm::resizeEvent(event);
+  Grid->Relayout();
+  PlaceHeadings();
+}
+
+void TVarInfoDlg::wheelEvent(QWheelEvent* event) {
+  Grid->setFocus();
+  const int rows = event->angleDelta().y() / 40;
+  Grid->SetTopRow(Grid->TopRow() - rows);
+  event->accept();
+}
+
+void TVarInfoDlg::GridMouseDown(int row, int col, Qt::MouseButton button) {
+  if (row >= model_.RowCount()) return;
+  if (button == Qt::RightButton && col == UnitsColumn) {
+    if (!UnitsListAvailable()) return;
+    const QPoint at(frameGeometry().right(), frameGeometry().top() - 36);
+    if (const std::optional<std::string> units = PickUnits(this, at)) {
+      model_.SetUnits(row, *units);
+      Refresh();
+    }
+    return;
+  }
+  if (col == StyleColumn || col == DigitsColumn || col == ModeColumn || col == KeyColumn) {
+    // The row becomes current; the column stays where it was.
+    if (!Grid->SetCurrent(row, Grid->CurrentColumn())) Grid->SetCurrent(row, UnitsColumn);
+    if (col == KeyColumn) {
+      model_.ToggleKey(row);
+      Refresh();
+      return;
+    }
+    QMenu* menu = MenuOf(model_.MenuOfCell(col, row));
+    if (menu == nullptr) return;
+    menu->popup(Grid->viewport()->mapToGlobal(Grid->CellRect(row, col).topLeft()));
+    return;
+  }
+  Grid->SetCurrent(row, col);
+}
+
+void TVarInfoDlg::OKBtnClick() {
+  model_.Close();
+  VarInfoDlgHeight = height();
+  VarInfoDlgWidth = width();
+  VarInfoShowArrays = model_.ShowArrays();
+  VarInfoShowStrings = model_.ShowStrings();
+  accept();
+}
+
+void TVarInfoDlg::reject() {
+  model_.Cancel();
+  model_.Close();
+  TDlgForm::reject();
+}
+
+bool ShowVariableInformation(QWidget* parent, const VarInfoOpening& opening,
+                             const VarInfoStart& start) {
+  VarInfoModel model(opening);
+  if (start.blockTag >= 0) {
+    const int item = model.ItemOfBlock(start.blockTag);
+    if (item >= 0) model.ChooseItem(item);
+  }
+  TVarInfoDlg dialog(model, parent);
+  if (start.varNo > 0) {
+    const int row = model.RowOfVariable(start.varNo);
+    if (row >= 0) {
+      dialog.Grid->SetTopRow(row);
+      dialog.Grid->SetCurrent(row, start.column);
+    }
+  }
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool ShowEquationVariableUnits(QWidget* parent, BlockRec& block, const EquationRec& eqn) {
+  const std::vector<std::int32_t> variables = EquationVariablesForUnits(block, eqn);
+  if (variables.empty()) return false;  // message 467 shown
+  const Held<BlockRec*> current(CurrentBlock, &block);
+  const Held<bool> unitsMode(VarInfoUnitsMode, true);
+  VarInfoOpening opening;
+  opening.onlyVariables = variables;
+  if (!ShowVariableInformation(parent, opening)) return false;
+  MarkUnitsUnchecked();
+  return true;
+}
+
+}  // namespace zol

@@ -1,0 +1,204 @@
+#include "windows/dialogs/var_info/qt/var_info_grid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "core/equation_fonts.h"
+#include "platform/qt/qt_text.h"
+
+namespace zol {
+
+namespace {
+
+int Scaled(int pixels) { return pixels * std::max(ScreenPPI, 1) / 96; }
+
+QColor ColorOf(std::uint32_t rgb) { return QColor::fromRgb(rgb); }
+
+// Columns 1, 2, 3 and 7 show their current cell in a white box with the fill
+// handle.
+bool HasFocusBox(int col) {
+  return col == GuessColumn || col == LowerColumn || col == UpperColumn || col == UnitsColumn;
+}
+
+}  // namespace
+
+TVarInfoGrid::TVarInfoGrid(VarInfoModel& model, QWidget* parent)
+    : QAbstractScrollArea(parent), model_(model) {
+  setObjectName(QStringLiteral("Grid"));
+  setFocusPolicy(Qt::StrongFocus);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(Scaled(13));
+  setFont(font);
+  rowHeight_ = Scaled(18);
+  verticalScrollBar()->setSingleStep(1);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(),
+          [this] { viewport()->update(); });
+}
+
+int TVarInfoGrid::VisibleRows() const { return std::max(1, viewport()->height() / rowHeight_); }
+
+int TVarInfoGrid::TopRow() const { return verticalScrollBar()->value(); }
+
+void TVarInfoGrid::Relayout() {
+  const int columns = model_.ColumnCount();
+  widths_.assign(static_cast<std::size_t>(columns), 0);
+  for (int c = 0; c < columns; ++c) {
+    int width = 16;
+    if (c == NameColumn) width = 150;
+    if (c >= GuessColumn && c <= UpperColumn) width = 94;
+    if (c == UnitsColumn) width = screen() != nullptr && screen()->size().width() < 660 ? 120 : 140;
+    widths_[static_cast<std::size_t>(c)] = Scaled(width);
+  }
+  // The last column takes the rest of the row.
+  int others = 0;
+  for (int c = 0; c + 1 < columns; ++c) others += widths_[static_cast<std::size_t>(c)] + 1;
+  widths_.back() = std::max(Scaled(16), viewport()->width() - others - 1);
+  verticalScrollBar()->setRange(0, std::max(0, model_.RowCount() - VisibleRows()));
+  verticalScrollBar()->setPageStep(VisibleRows());
+  setVerticalScrollBarPolicy(model_.RowCount() > VisibleRows() ? Qt::ScrollBarAlwaysOn
+                                                               : Qt::ScrollBarAlwaysOff);
+  row_ = std::clamp(row_, 0, std::max(0, model_.RowCount() - 1));
+  if (col_ >= columns) col_ = GuessColumn;
+  viewport()->update();
+}
+
+int TVarInfoGrid::ColumnLeft(int col) const {
+  int left = 0;
+  for (int c = 0; c < col && c < static_cast<int>(widths_.size()); ++c)
+    left += widths_[static_cast<std::size_t>(c)] + 1;
+  return left;
+}
+
+int TVarInfoGrid::ColumnWidth(int col) const {
+  return col >= 0 && col < static_cast<int>(widths_.size()) ? widths_[static_cast<std::size_t>(col)]
+                                                            : 0;
+}
+
+QRect TVarInfoGrid::CellRect(int row, int col) const {
+  return QRect(ColumnLeft(col), (row - TopRow()) * (rowHeight_ + 1), ColumnWidth(col), rowHeight_);
+}
+
+bool TVarInfoGrid::SetCurrent(int row, int col) {
+  if (!model_.CanSelect(col, row)) return false;
+  row_ = row;
+  col_ = col;
+  EnsureVisible(row);
+  viewport()->update();
+  return true;
+}
+
+void TVarInfoGrid::SetTopRow(int row) { verticalScrollBar()->setValue(row); }
+
+void TVarInfoGrid::EnsureVisible(int row) {
+  if (row < TopRow()) SetTopRow(row);
+  if (row >= TopRow() + VisibleRows()) SetTopRow(row - VisibleRows() + 1);
+}
+
+void TVarInfoGrid::paintEvent(QPaintEvent*) {
+  QPainter painter(viewport());
+  painter.fillRect(viewport()->rect(), Qt::white);
+  painter.setPen(QColor(Qt::lightGray));
+  const int rows = VisibleRows() + 1;
+  const int bottom = viewport()->height();
+  for (int r = 0; r <= rows; ++r) {
+    const int y = r * (rowHeight_ + 1) + rowHeight_;
+    painter.drawLine(0, y, viewport()->width(), y);
+  }
+  for (int c = 0; c < static_cast<int>(widths_.size()); ++c) {
+    const int x = ColumnLeft(c) + ColumnWidth(c);
+    painter.drawLine(x, 0, x, bottom);
+  }
+  for (int r = TopRow(); r < std::min(model_.RowCount(), TopRow() + rows); ++r)
+    for (int c = 0; c < static_cast<int>(widths_.size()); ++c) DrawCell(painter, r, c);
+}
+
+void TVarInfoGrid::DrawCell(QPainter& painter, int row, int col) {
+  const QRect rect = CellRect(row, col);
+  const bool current = row == row_ && col == col_;
+  const bool focused = current && hasFocus();
+  const VarInfoCell cell = model_.Cell(col, row, focused);
+  if (current && !focused) painter.fillRect(rect, QColor(0xE8, 0xE8, 0xF0));
+  if (focused && HasFocusBox(col)) painter.fillRect(rect, Qt::white);
+  QFont font = this->font();
+  font.setBold(cell.bold);
+  font.setUnderline(cell.underline);
+  painter.setFont(font);
+  painter.setPen(ColorOf(cell.color));
+  const QString text = ToQString(cell.text);
+  const int textWidth = painter.fontMetrics().horizontalAdvance(text);
+  int x = rect.left() + cell.offset;
+  if (cell.place == VarInfoPlace::Centred) x = rect.left() + (rect.width() - textWidth) / 2;
+  if (cell.place == VarInfoPlace::Right) x = std::max(rect.right() - textWidth - 8, rect.left() + 2);
+  const QRect textRect(x, rect.top() + 2, rect.right() - x, rect.height() - 2);
+  painter.save();
+  painter.setClipRect(rect);
+  painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, text);
+  painter.restore();
+  if (focused && HasFocusBox(col)) {
+    painter.setPen(Qt::black);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    // The 5 x 6 fill handle at the bottom-right corner.
+    painter.fillRect(QRect(rect.right() - 4, rect.bottom() - 5, 5, 6), Qt::black);
+  }
+}
+
+void TVarInfoGrid::mousePressEvent(QMouseEvent* event) {
+  setFocus();
+  const QPoint at = event->position().toPoint();
+  const int row = TopRow() + at.y() / (rowHeight_ + 1);
+  int col = -1;
+  for (int c = 0; c < static_cast<int>(widths_.size()); ++c)
+    if (at.x() >= ColumnLeft(c) && at.x() < ColumnLeft(c) + ColumnWidth(c) + 1) col = c;
+  if (col >= 0 && onPress) onPress(row, col, event->button());
+}
+
+void TVarInfoGrid::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (event->matches(QKeySequence::Copy)) {
+    QApplication::clipboard()->setText(ToQString(model_.Cell(col_, row_, true).text));
+    return;
+  }
+  switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_Tab: SetCurrent(row_, model_.NextColumn(col_, true)); return;
+    case Qt::Key_Left:
+    case Qt::Key_Backtab: SetCurrent(row_, model_.NextColumn(col_, false)); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+      if (row_ + 1 < model_.RowCount()) SetCurrent(row_ + 1, col_);
+      return;
+    case Qt::Key_Up:
+      if (row_ > 0) SetCurrent(row_ - 1, col_);
+      return;
+    case Qt::Key_PageDown:
+      SetTopRow(TopRow() + VisibleRows());
+      SetCurrent(std::min(row_ + VisibleRows(), model_.RowCount() - 1), col_);
+      return;
+    case Qt::Key_PageUp:
+      SetTopRow(TopRow() - VisibleRows());
+      SetCurrent(std::max(row_ - VisibleRows(), 0), col_);
+      return;
+    default: QAbstractScrollArea::keyPressEvent(event);
+  }
+}
+
+// Tab stays in the grid: it moves between its columns.
+bool TVarInfoGrid::focusNextPrevChild(bool) { return false; }
+
+void TVarInfoGrid::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  Relayout();
+}
+
+void TVarInfoGrid::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
+}
+
+}  // namespace zol

@@ -1,0 +1,56 @@
+// The Variable Information dialog's grid on screen: one widget that draws the
+// model's cell descriptions with QPainter, row by row, and keeps only the
+// view's state (the top row and the current cell).  Presses, keys and the
+// wheel go to the dialog through the callbacks it sets.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <functional>
+
+#include "windows/dialogs/var_info/var_info_model.h"
+
+namespace zol {
+
+class TVarInfoGrid : public QAbstractScrollArea {
+ public:
+  TVarInfoGrid(VarInfoModel& model, QWidget* parent);
+
+  // The model's rows or columns changed: column widths and scroll range again.
+  void Relayout();
+  int CurrentRow() const { return row_; }
+  int CurrentColumn() const { return col_; }
+  int TopRow() const;
+  // Makes the cell current when the model lets it be; false otherwise.
+  bool SetCurrent(int row, int col);
+  // Shows the row as the first one.
+  void SetTopRow(int row);
+  int ColumnLeft(int col) const;
+  int ColumnWidth(int col) const;
+  int RowHeight() const { return rowHeight_; }
+  // The cell's rectangle in the viewport's coordinates.
+  QRect CellRect(int row, int col) const;
+  // The rows that fit in the viewport.
+  int VisibleRows() const;
+
+  // A press in a cell (row may lie past the listed rows).
+  std::function<void(int row, int col, Qt::MouseButton button)> onPress;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  void DrawCell(QPainter& painter, int row, int col);
+  void EnsureVisible(int row);
+  VarInfoModel& model_;
+  int row_ = 0;
+  int col_ = GuessColumn;
+  int rowHeight_ = 18;
+  std::vector<int> widths_;
+};
+
+}  // namespace zol
