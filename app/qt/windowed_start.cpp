@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "app/command_line_switches.h"
+#include "app/library_manager_link.h"
 #include "app/preferences_include.h"
 #include "app/qt/equations_window_fit.h"
 #include "app/qt/macro_window_maker.h"
@@ -47,6 +48,7 @@
 #include "macros/macro_runner.h"
 #include "platform/codepage.h"
 #include "plot/plot_tables.h"
+#include "windows/dialogs/function_info/qt/function_info_dialog.h"
 #include "windows/dialogs/macro_message/qt/macro_message_dialog.h"
 #include "windows/dialogs/print_preview/qt/preview_dialog.h"
 #include "windows/equations/qt/equation_form.h"
@@ -209,6 +211,8 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
   InstallMacroWindowMaker(*main);
   InstallMacroMessageShower();
   InstallHelpViewerDialog();
+  InstallLibraryManagerAccess();
+  InstallFunctionInfoDialog(main.get());
   ResetModel();
   TEquationForm& equations = *main->EquationForm();
   if (!MacroRunning) {
