@@ -4,11 +4,9 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include "platform/qt/qt_text.h"
-#include "windows/pending_dialogs.h"
 
 namespace zol {
 
@@ -48,18 +46,6 @@ bool SameOutline(const std::vector<OutlineItem>& a, const std::vector<OutlineIte
                       return x.text == y.text && x.data == y.data && x.topLevel == y.topLevel;
                     });
 }
-
-class FunctionInfoOpener : public DialogOpener {
- public:
-  void Open(const DialogRequest& /*request*/) override {
-    if (!dialog_) dialog_ = new TFuncInfoDlg(parent_);
-    dialog_->exec();
-  }
-  QPointer<QWidget> parent_;
-
- private:
-  QPointer<TFuncInfoDlg> dialog_;
-};
 
 }  // namespace
 
@@ -259,12 +245,6 @@ void TFuncInfoDlg::Reload() {
   if (IndexEdit->text() != ToQString(form_.IndexEdit)) IndexEdit->setText(ToQString(form_.IndexEdit));
   Example->setText(ToQString(form_.Example));
   loading_ = false;
-}
-
-void InstallFunctionInfoDialog(QWidget* parent) {
-  static FunctionInfoOpener opener;
-  opener.parent_ = parent;
-  RegisterDialogOpener(PendingDialog::FunctionInfo, &opener);
 }
 
 }  // namespace zol

@@ -64,8 +64,4 @@ class TFuncInfoDlg : public TDlgForm {
   bool loading_ = false;
 };
 
-// Registers the dialog as the Options menu's Function Info, made on its
-// first use as a child of parent.
-void InstallFunctionInfoDialog(QWidget* parent);
-
 }  // namespace zol

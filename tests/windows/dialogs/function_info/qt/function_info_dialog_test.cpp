@@ -9,7 +9,6 @@
 #include <QTest>
 #include <memory>
 
-#include "app/user_libraries.h"
 #include "core/equations_text.h"
 #include "core/model.h"
 #include "core/startup_settings.h"
@@ -17,6 +16,7 @@
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/temp_folder.h"
+#include "windows/dialogs/function_info/library_manager_access.h"
 #include "windows/dialogs/function_info/qt/library_manager_dialog.h"
 
 namespace zol {
@@ -111,8 +111,16 @@ TEST_F(FunctionInfoDialog, ANewUserPastesAPropertyCallAndSolvesIt) {
   EXPECT_EQ(EquationsText, text);
 }
 
+// The loader with one library loaded.
+class OneLibrary : public LibraryManagerAccess {
+ public:
+  std::vector<std::string> LoadedLibraries() override { return {"/lib/m.lib"}; }
+};
+
 TEST_F(FunctionInfoDialog, TheLibraryOutlineShowsALibraryWithItsRoutines) {
-  LoadedLibraryFiles = {"/lib/m.lib"};
+  LibraryManagerAccess& loader = LibraryManagerAccessSlot().Get();
+  OneLibrary library;
+  LibraryManagerAccessSlot().Set(&library);
   auto routine = std::make_unique<UserFunctionRec>();
   routine->Name = "f";
   routine->FromLibrary = true;
@@ -132,10 +140,10 @@ TEST_F(FunctionInfoDialog, TheLibraryOutlineShowsALibraryWithItsRoutines) {
     EXPECT_FALSE(dialog->Externalfunctions->isEnabled());
     QTest::mouseClick(dialog->Userlibrary, Qt::LeftButton);
     ASSERT_EQ(dialog->Outline1->topLevelItemCount(), 1);
-    QTreeWidgetItem* library = dialog->Outline1->topLevelItem(0);
-    EXPECT_EQ(library->text(0), "m.lib");
-    ASSERT_EQ(library->childCount(), 1);
-    dialog->Outline1->setCurrentItem(library->child(0));
+    QTreeWidgetItem* file = dialog->Outline1->topLevelItem(0);
+    EXPECT_EQ(file->text(0), "m.lib");
+    ASSERT_EQ(file->childCount(), 1);
+    dialog->Outline1->setCurrentItem(file->child(0));
     EXPECT_EQ(dialog->Example->text(), "f(x, y)");
     EXPECT_TRUE(dialog->View->isVisible());
     EXPECT_TRUE(dialog->View->isEnabled());
@@ -146,7 +154,7 @@ TEST_F(FunctionInfoDialog, TheLibraryOutlineShowsALibraryWithItsRoutines) {
   OpenFromOptionsMenu(*main);
   EXPECT_TRUE(shown);
   UserFunctions.Replace(1, nullptr);
-  LoadedLibraryFiles.clear();
+  LibraryManagerAccessSlot().Set(&loader);
 }
 
 TEST_F(FunctionInfoDialog, TheLibraryManagerTicksItsLibrariesAndResizes) {
