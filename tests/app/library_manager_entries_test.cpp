@@ -41,8 +41,8 @@ class LibraryManager : public ::testing::Test {
 };
 
 TEST_F(LibraryManager, LinesBecomeSortedEntriesAndAreWrittenBackAsRead) {
-  WriteManager(Lib("b.lib") + " n\r\n" + Lib("A.LIB") + " Y\r\n" + Lib("a.lib") + " y\r\n" +
-               "  " + Lib("c.lib") + " x\r\nxY\r\n" + Lib("ZOL_SYSTEM/sys.lib") + " N\r\n");
+  WriteManager(Lib("b.lib") + " n\r\n" + Lib("A.LIB") + " Y\r\n" + Lib("a.lib") + " y\r\n" + "  " +
+               Lib("c.lib") + " x\r\nxY\r\n" + Lib("ZOL_SYSTEM/sys.lib") + " N\r\n");
   LibraryManagerEntries list;
   list.Read();
   std::vector<std::string> shown;
@@ -74,7 +74,8 @@ TEST_F(LibraryManager, AFileThatCannotBeWrittenIsKept) {
   EXPECT_EQ(Manager(), before);
   ASSERT_EQ(test::FakeUI().alerts.size(), 1u);
   EXPECT_EQ(test::FakeUI().alerts[0].text,
-            "An unexpected error was encountered while trying to save file " + managerFile.string() +
+            "An unexpected error was encountered while trying to save file " +
+                managerFile.string() +
                 ".  Please be sure that you have permission to save files in this directory and "
                 "that the disk is not full.");
   // Settings that may not be written are not.

@@ -87,7 +87,8 @@ std::vector<OutlineItem> Flattened(const std::vector<OutlineNode>& nodes) {
   std::vector<OutlineItem> items;
   for (const OutlineNode& node : nodes) {
     items.push_back({node.text, node.data, true});
-    for (const FunctionInfoItem& child : node.children) items.push_back({child.text, child.data, false});
+    for (const FunctionInfoItem& child : node.children)
+      items.push_back({child.text, child.data, false});
   }
   return items;
 }
@@ -135,21 +136,14 @@ void FunctionInfoForm::FormActivate() {
   CurrentButton = NoMode;
   switch (mode) {
     case NoMode:
-    case MathMode:
-      MathfunctionsClick();
-      break;
+    case MathMode: MathfunctionsClick(); break;
     case FluidMode:
       if (LastFuncInfoFluid >= 0) SubstanceNo = LastFuncInfoFluid;
       ThermoFunctionsClick();
       break;
-    case LibraryMode:
-      UserlibraryClick();
-      break;
-    case ExternalMode:
-      ExternalfunctionsClick();
-      break;
-    default:
-      break;
+    case LibraryMode: UserlibraryClick(); break;
+    case ExternalMode: ExternalfunctionsClick(); break;
+    default: break;
   }
 }
 
@@ -185,8 +179,8 @@ void FunctionInfoForm::ThermoFunctionsClick() {
     for (const NasaSpecies& species : FillNasaSpeciesList())
       ListBox2.push_back({species.name, species.recordNo});
   } else {
-    const std::int32_t last =
-        std::min<std::int32_t>(SubstanceCount, static_cast<std::int32_t>(SubstanceTable.size()) - 1);
+    const std::int32_t last = std::min<std::int32_t>(
+        SubstanceCount, static_cast<std::int32_t>(SubstanceTable.size()) - 1);
     for (std::int32_t n = 1; n <= last; ++n) {
       const SubstanceRec& substance = SubstanceTable[static_cast<std::size_t>(n)];
       const std::int32_t type = substance.SubstanceType;
@@ -246,8 +240,8 @@ void FunctionInfoForm::UpdateIndependentProperties() {
 }
 
 void FunctionInfoForm::SelectInList(std::vector<FunctionInfoItem>& list, int& index, int wanted) {
-  const auto found = std::find_if(list.begin(), list.end(),
-                                  [&](const FunctionInfoItem& item) { return item.data == wanted; });
+  const auto found = std::find_if(
+      list.begin(), list.end(), [&](const FunctionInfoItem& item) { return item.data == wanted; });
   index = found != list.end() ? static_cast<int>(found - list.begin()) : (list.empty() ? -1 : 0);
 }
 
@@ -279,7 +273,8 @@ void FunctionInfoForm::UserlibraryClick() {
     };
     for (std::int32_t n = 1; n < static_cast<std::int32_t>(UserFunctions.size()); ++n) {
       const UserFunctionRec* routine = UserFunctions[static_cast<std::size_t>(n)];
-      if (!routine || !routine->FromLibrary || routine->isPrivate || isUnloaded(routine->LibraryFile))
+      if (!routine || !routine->FromLibrary || routine->isPrivate ||
+          isUnloaded(routine->LibraryFile))
         continue;
       AddUnder(nodes, FilePart(routine->LibraryFile), {routine->Name, n});
     }
@@ -342,7 +337,8 @@ void FunctionInfoForm::ExternalfunctionsClick() {
     std::stable_sort(routines.begin(), routines.end(),
                      [](const Routine& a, const Routine& b) { return a.key < b.key; });
     for (const Routine& routine : routines) {
-      const std::string parent = routine.library.empty() ? "" : UpperCase(FilePart(routine.library));
+      const std::string parent =
+          routine.library.empty() ? "" : UpperCase(FilePart(routine.library));
       AddUnder(nodes, parent, {routine.name, routine.data});
     }
     Outline1 = Flattened(nodes);
@@ -425,7 +421,8 @@ void FunctionInfoForm::SetExample() {
     case MathMode:
       if (InRange(ListBox1Index, ListBox1.size())) {
         const std::int32_t n = ListBox1[static_cast<std::size_t>(ListBox1Index)].data;
-        if (InRange(n, FunctionTable.size())) example = FunctionTable[static_cast<std::size_t>(n)].Example;
+        if (InRange(n, FunctionTable.size()))
+          example = FunctionTable[static_cast<std::size_t>(n)].Example;
       }
       break;
     case FluidMode: {
@@ -517,26 +514,27 @@ void FunctionInfoForm::HelpBtnClick() const {
       int topic = HelpContext;
       if (SelectedFuncNo[MathMode] >= 0 && InRange(ListBox1Index, ListBox1.size())) {
         const std::int32_t n = ListBox1[static_cast<std::size_t>(ListBox1Index)].data;
-        if (InRange(n, FunctionTable.size())) topic = FunctionTable[static_cast<std::size_t>(n)].HelpID;
+        if (InRange(n, FunctionTable.size()))
+          topic = FunctionTable[static_cast<std::size_t>(n)].HelpID;
       }
       ShowHelpTopic(topic);
       return;
     }
     case FluidMode: {
       int topic = HelpContext;
-      if (SelectedFuncNo[FluidMode] >= 0 && InRange(PropFuncIndex - 1, PropertyFunctionTable.size()))
+      if (SelectedFuncNo[FluidMode] >= 0 &&
+          InRange(PropFuncIndex - 1, PropertyFunctionTable.size()))
         topic = PropertyFunctionTable[static_cast<std::size_t>(PropFuncIndex - 1)].HelpID;
       ShowHelpTopic(topic);
       return;
     }
     case LibraryMode:
-    case ExternalMode:
-      break;
-    default:
-      return;
+    case ExternalMode: break;
+    default: return;
   }
   if (d < 0) {
-    if (InRange(-d - 1, helpFiles_.size())) ShowHelpFile(helpFiles_[static_cast<std::size_t>(-d - 1)], "", false);
+    if (InRange(-d - 1, helpFiles_.size()))
+      ShowHelpFile(helpFiles_[static_cast<std::size_t>(-d - 1)], "", false);
     return;
   }
   if (CurrentButton == LibraryMode) {

@@ -83,9 +83,9 @@ bool LibraryManagerEntries::Write() const {
 std::string LibraryManagerEntries::LibraryHelpFile(const std::string& path) {
   const size_t slash = path.find_last_of("/\\");
   const size_t dot = path.rfind('.');
-  const std::string base =
-      dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path
-                                                                              : path.substr(0, dot);
+  const std::string base = dot == std::string::npos || (slash != std::string::npos && dot < slash)
+                               ? path
+                               : path.substr(0, dot);
   return LibraryManagerAccessSlot().Get().FindHelpFile(base, HelpExtensions);
 }
 

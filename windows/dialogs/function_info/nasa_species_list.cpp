@@ -18,8 +18,8 @@ constexpr std::size_t NasaNameLength = 20;
 
 std::vector<NasaSpecies> NasaSpeciesOfBytes(const std::string& bytes) {
   std::vector<NasaSpecies> species;
-  const std::size_t records = std::min<std::size_t>(bytes.size() / NasaRecordSize,
-                                                    NasaSpeciesListLimit);
+  const std::size_t records =
+      std::min<std::size_t>(bytes.size() / NasaRecordSize, NasaSpeciesListLimit);
   for (std::size_t n = 0; n < records; ++n) {
     const std::size_t start = n * NasaRecordSize;
     const std::size_t length =

@@ -35,19 +35,19 @@ enum class UnitGroup {
 
 // The unit group of each property function, by number.
 constexpr UnitGroup FunctionUnitGroups[] = {
-    UnitGroup::None,           UnitGroup::MolarMass,   UnitGroup::Temperature,
-    UnitGroup::Pressure,       UnitGroup::Density,     UnitGroup::Volume,
-    UnitGroup::Energy,         UnitGroup::Energy,      UnitGroup::Entropy,
-    UnitGroup::Fraction,       UnitGroup::Conductivity, UnitGroup::Entropy,
-    UnitGroup::Viscosity,      UnitGroup::Temperature, UnitGroup::Temperature,
-    UnitGroup::HumidityRatio,  UnitGroup::Fraction,    UnitGroup::Temperature,
-    UnitGroup::Pressure,       UnitGroup::Volume,      UnitGroup::Fraction,
-    UnitGroup::Fraction,       UnitGroup::Speed,       UnitGroup::SurfaceTension,
-    UnitGroup::Expansion,      UnitGroup::Entropy,     UnitGroup::Entropy,
-    UnitGroup::None,           UnitGroup::Pressure,    UnitGroup::Temperature,
-    UnitGroup::Dipole,         UnitGroup::Temperature, UnitGroup::Pressure,
-    UnitGroup::Energy,         UnitGroup::LJEnergy,    UnitGroup::LJLength,
-    UnitGroup::None,           UnitGroup::Temperature, UnitGroup::None,
+    UnitGroup::None,          UnitGroup::MolarMass,    UnitGroup::Temperature,
+    UnitGroup::Pressure,      UnitGroup::Density,      UnitGroup::Volume,
+    UnitGroup::Energy,        UnitGroup::Energy,       UnitGroup::Entropy,
+    UnitGroup::Fraction,      UnitGroup::Conductivity, UnitGroup::Entropy,
+    UnitGroup::Viscosity,     UnitGroup::Temperature,  UnitGroup::Temperature,
+    UnitGroup::HumidityRatio, UnitGroup::Fraction,     UnitGroup::Temperature,
+    UnitGroup::Pressure,      UnitGroup::Volume,       UnitGroup::Fraction,
+    UnitGroup::Fraction,      UnitGroup::Speed,        UnitGroup::SurfaceTension,
+    UnitGroup::Expansion,     UnitGroup::Entropy,      UnitGroup::Entropy,
+    UnitGroup::None,          UnitGroup::Pressure,     UnitGroup::Temperature,
+    UnitGroup::Dipole,        UnitGroup::Temperature,  UnitGroup::Pressure,
+    UnitGroup::Energy,        UnitGroup::LJEnergy,     UnitGroup::LJLength,
+    UnitGroup::None,          UnitGroup::Temperature,  UnitGroup::None,
 };
 constexpr int FunctionCount = 38;
 
@@ -79,8 +79,8 @@ void Remove(PropertyBox& box, int entry) {
 
 void Show(PropertyBox& box, int position) {
   box.shown = position >= 0 && position < static_cast<int>(box.entries.size()) ? position
-              : box.entries.empty()                                             ? -1
-                                                                                 : 0;
+              : box.entries.empty()                                            ? -1
+                                                                               : 0;
 }
 
 std::string ShownText(const PropertyBox& box, const UnitInfoRec& units) {
@@ -108,92 +108,61 @@ std::string PropFuncUnits(int functionNo, const UnitInfoRec& units) {
   if (functionNo < 1 || functionNo > FunctionCount) return {};
   const bool kJ = units.EUnits == kJoule;
   switch (FunctionUnitGroups[functionNo]) {
-    case UnitGroup::MolarMass:
-      return Pick(units, "[kg/kmol]", "[lbm/lbmol]");
+    case UnitGroup::MolarMass: return Pick(units, "[kg/kmol]", "[lbm/lbmol]");
     case UnitGroup::Temperature:
       return units.TUnits == CF ? Pick(units, "[C]", "[F]") : Pick(units, "[K]", "[R]");
     case UnitGroup::Pressure:
       if (units.Units != SI) return units.PUnits == kP ? "[psia]" : "[atm]";
       switch (units.PUnits) {
-        case kP:
-          return "[kPa]";
-        case baratm:
-          return "[bar]";
-        case Pa:
-          return "[Pa]";
-        case MPa:
-          return "[MPa]";
+        case kP: return "[kPa]";
+        case baratm: return "[bar]";
+        case Pa: return "[Pa]";
+        case MPa: return "[MPa]";
       }
       return {};
-    case UnitGroup::Density:
-      return Pick(units, "[kg/m3]", "[kmol/m3]", "[lbm/ft3]", "[lbmol/ft3]");
-    case UnitGroup::Volume:
-      return Pick(units, "[m3/kg]", "[m3/kmol]", "[ft3/lbm]", "[ft3/lbmol]");
+    case UnitGroup::Density: return Pick(units, "[kg/m3]", "[kmol/m3]", "[lbm/ft3]", "[lbmol/ft3]");
+    case UnitGroup::Volume: return Pick(units, "[m3/kg]", "[m3/kmol]", "[ft3/lbm]", "[ft3/lbmol]");
     case UnitGroup::Energy:
       return Pick(units, kJ ? "[kJ/kg]" : " [J/kg]", kJ ? "[kJ/kmol]" : " [J/kmol]", "[Btu/lbm]",
                   "[Btu/lbmol]");
     case UnitGroup::Entropy:
       return Pick(units, kJ ? "[kJ/kg-K]" : " [J/kg-K]", kJ ? "[kJ/kmol-K]" : " [J/kgmol-K]",
                   "[Btu/lbm-R]", "[Btu/lbmol-R]");
-    case UnitGroup::Fraction:
-      return "[-]";
-    case UnitGroup::Conductivity:
-      return Pick(units, "[W/m-K]", "[Btu/hr-ft-R]");
-    case UnitGroup::Viscosity:
-      return Pick(units, "[kg/m-s]", "[lbm/ft-hr]");
-    case UnitGroup::HumidityRatio:
-      return Pick(units, "[kg/kg]", "[lbm/lbm]");
-    case UnitGroup::Speed:
-      return Pick(units, "[m/s]", "[ft/s]");
-    case UnitGroup::SurfaceTension:
-      return Pick(units, "[N/m]", "[lbf/ft]");
-    case UnitGroup::Expansion:
-      return Pick(units, "[1/K]", "[1/R]");
-    case UnitGroup::Dipole:
-      return "[debye]";
-    case UnitGroup::LJEnergy:
-      return Pick(units, "[K]", "[R]");
-    case UnitGroup::LJLength:
-      return Pick(units, "[m]", "[ft]");
-    case UnitGroup::None:
-      return {};
+    case UnitGroup::Fraction: return "[-]";
+    case UnitGroup::Conductivity: return Pick(units, "[W/m-K]", "[Btu/hr-ft-R]");
+    case UnitGroup::Viscosity: return Pick(units, "[kg/m-s]", "[lbm/ft-hr]");
+    case UnitGroup::HumidityRatio: return Pick(units, "[kg/kg]", "[lbm/lbm]");
+    case UnitGroup::Speed: return Pick(units, "[m/s]", "[ft/s]");
+    case UnitGroup::SurfaceTension: return Pick(units, "[N/m]", "[lbf/ft]");
+    case UnitGroup::Expansion: return Pick(units, "[1/K]", "[1/R]");
+    case UnitGroup::Dipole: return "[debye]";
+    case UnitGroup::LJEnergy: return Pick(units, "[K]", "[R]");
+    case UnitGroup::LJLength: return Pick(units, "[m]", "[ft]");
+    case UnitGroup::None: return {};
   }
   return {};
 }
 
 std::string IndependentPropertyText(int entry, const UnitInfoRec& units) {
   switch (entry) {
-    case 1:
-      return "Temperature " + PropFuncUnits(2, units);
-    case 2:
-      return "Pressure " + PropFuncUnits(3, units);
-    case 3:
-      return "Spec. volume " + PropFuncUnits(5, units);
-    case 4:
-      return "Spec. int. energy " + PropFuncUnits(6, units);
-    case 5:
-      return "Spec. enthalpy " + PropFuncUnits(6, units);
-    case 6:
-      return "Spec. entropy " + PropFuncUnits(8, units);
-    case 7:
-      return "Quality [-]";
-    case 8:
-      return "Wetbulb " + PropFuncUnits(2, units);
-    case 9:
-      return "Dewpoint " + PropFuncUnits(2, units);
-    case 10:
-      return "Humidity ratio [-]";
-    case 11:
-      return "Rel. humidity [-]";
-    case ConcentrationEntry:
-      return "Concentration [%]";
-    default:
-      return {};
+    case 1: return "Temperature " + PropFuncUnits(2, units);
+    case 2: return "Pressure " + PropFuncUnits(3, units);
+    case 3: return "Spec. volume " + PropFuncUnits(5, units);
+    case 4: return "Spec. int. energy " + PropFuncUnits(6, units);
+    case 5: return "Spec. enthalpy " + PropFuncUnits(6, units);
+    case 6: return "Spec. entropy " + PropFuncUnits(8, units);
+    case 7: return "Quality [-]";
+    case 8: return "Wetbulb " + PropFuncUnits(2, units);
+    case 9: return "Dewpoint " + PropFuncUnits(2, units);
+    case 10: return "Humidity ratio [-]";
+    case 11: return "Rel. humidity [-]";
+    case ConcentrationEntry: return "Concentration [%]";
+    default: return {};
   }
 }
 
 std::string StateArgumentText(int entry) {
-  static const char* const arguments[] = {"",     "T=T@",  "P=P@", "v=v@",    "u=u@",    "h=h@",
+  static const char* const arguments[] = {"",     "T=T@", "P=P@",  "v=v@",  "u=u@",     "h=h@",
                                           "s=s@", "x=x@", "B=wb@", "D=DP@", "w=omega@", "r=rh@"};
   return entry >= 1 && entry <= 11 ? arguments[entry] : "";
 }
@@ -206,16 +175,11 @@ bool PropertyFunctionApplies(int functionNo, SubstanceKind kind) {
   const PropertyFunctionDesc* function = Function(functionNo);
   if (!function) return false;
   switch (kind) {
-    case SubstanceKind::RealFluids:
-      return function->Applies[ToRealFluids];
-    case SubstanceKind::IdealGases:
-      return function->Applies[ToIdealGases];
-    case SubstanceKind::AirH2O:
-      return function->Applies[ToAirH2O];
-    case SubstanceKind::Nasa:
-      return function->Applies[ToNasaSpecies];
-    case SubstanceKind::Brines:
-      return function->Applies[ToBrines];
+    case SubstanceKind::RealFluids: return function->Applies[ToRealFluids];
+    case SubstanceKind::IdealGases: return function->Applies[ToIdealGases];
+    case SubstanceKind::AirH2O: return function->Applies[ToAirH2O];
+    case SubstanceKind::Nasa: return function->Applies[ToNasaSpecies];
+    case SubstanceKind::Brines: return function->Applies[ToBrines];
   }
   return false;
 }
@@ -271,10 +235,10 @@ IndependentProperties ChooseIndependentProperties(int functionNo, SubstanceKind 
     // The first box fixes temperature or enthalpy, the second the humidity.
     for (int entry = 8; entry <= 11; ++entry) Remove(box1, entry);
     const int dropped = name == "ENTHALPY" || name == "TEMPERATURE" ? 1 : 2;
-    box2.entries.erase(box2.entries.begin(),
-                       box2.entries.begin() + std::min<std::ptrdiff_t>(
-                                                  dropped, static_cast<std::ptrdiff_t>(
-                                                               box2.entries.size())));
+    box2.entries.erase(
+        box2.entries.begin(),
+        box2.entries.begin() +
+            std::min<std::ptrdiff_t>(dropped, static_cast<std::ptrdiff_t>(box2.entries.size())));
   }
   Show(box2, 1);
   if (name == "QUALITY") {
@@ -337,8 +301,8 @@ std::string PropertyExample(int functionNo, const std::string& substance, Substa
     }
     // Moist air's state takes the pressure as well.
     if (fluidType == 3) arguments += "," + Subscripted("P=P@", subscript);
-    example = Subscripted(function->Symbol, subscript) + "=" + function->Name + "(" + t +
-              arguments + ")";
+    example =
+        Subscripted(function->Symbol, subscript) + "=" + function->Name + "(" + t + arguments + ")";
   }
   return example.substr(0, ExampleLimit);
 }

@@ -50,7 +50,8 @@ struct IndependentProperties {
 
 // The boxes for property function functionNo of a substance of fluidType
 // (the absolute type code; 1 for a NASA species).
-IndependentProperties ChooseIndependentProperties(int functionNo, SubstanceKind kind, int fluidType);
+IndependentProperties ChooseIndependentProperties(int functionNo, SubstanceKind kind,
+                                                  int fluidType);
 
 // A box's choice changed (firstBox: the first box's): a box showing the
 // same property as the other moves that other one on, and for an ideal gas

@@ -93,8 +93,9 @@ TEST_F(FunctionInfo, TheFirstShowingOpensTheMathFunctionsOnTheFirstName) {
   test::RecordingHelpWindow help;
   form.ListBox1Click(1);
   form.HelpBtnClick();
-  EXPECT_EQ(help.topics,
-            std::vector<int>{FunctionTable[static_cast<std::size_t>(form.ListBox1[1].data)].HelpID});
+  EXPECT_EQ(
+      help.topics,
+      std::vector<int>{FunctionTable[static_cast<std::size_t>(form.ListBox1[1].data)].HelpID});
 }
 
 TEST_F(FunctionInfo, ModeAndSubstanceComeBackUntilThePreferencesAreAccepted) {
@@ -127,7 +128,8 @@ TEST_F(FunctionInfo, EachKindListsItsSubstances) {
     form.KindClick(k.kind);
     std::size_t expected = 0;
     for (std::int32_t n = 1; n <= SubstanceCount; ++n) {
-      if (std::count(k.types.begin(), k.types.end(), SubstanceTable[static_cast<std::size_t>(n)].SubstanceType))
+      if (std::count(k.types.begin(), k.types.end(),
+                     SubstanceTable[static_cast<std::size_t>(n)].SubstanceType))
         ++expected;
     }
     EXPECT_EQ(form.ListBox2.size(), expected);
@@ -176,7 +178,8 @@ TEST_F(FunctionInfo, FluidInfoOpensTheTopicOrShowsTheDescription) {
   ChooseFluid(SubstanceKind::RealFluids, "Water", "Enthalpy");
   form.FluidInfoClick();
   ASSERT_EQ(help.topics.size(), 1u);
-  EXPECT_EQ(help.topics[0], SubstanceTable[static_cast<std::size_t>(FindSubstanceEntry("WATER", 1))].InfoNo);
+  EXPECT_EQ(help.topics[0],
+            SubstanceTable[static_cast<std::size_t>(FindSubstanceEntry("WATER", 1))].InfoNo);
 
   // A user's gas file carries a description instead of a topic.
   SubstanceRec gas;
@@ -206,7 +209,9 @@ TEST_F(FunctionInfo, TheNasaKindListsTheRecordsOfItsFile) {
     record.replace(1, name.size(), name);
     bytes += record;
   }
-  folder.Write("USERLIB/ZOL_SYSTEM/NASA.DAT", bytes + "\x03" "CO2");
+  folder.Write("USERLIB/ZOL_SYSTEM/NASA.DAT", bytes +
+                                                  "\x03"
+                                                  "CO2");
   test::RecordingHelpWindow help;
   ChooseFluid(SubstanceKind::Nasa, "S10", "Cp");
   EXPECT_EQ(form.ListBox2.size(), 1263u);
@@ -266,7 +271,8 @@ TEST_F(LibraryRoutines, TheOutlineHoldsTheLibrariesWithTheirRoutines) {
   EXPECT_TRUE(form.UserlibraryEnabled);
   form.UserlibraryClick();
   std::vector<std::string> texts;
-  for (const OutlineItem& item : form.Outline1) texts.push_back((item.topLevel ? "" : "  ") + item.text);
+  for (const OutlineItem& item : form.Outline1)
+    texts.push_back((item.topLevel ? "" : "  ") + item.text);
   EXPECT_EQ(texts, (std::vector<std::string>{"m.lib", "  f", "  p", "  M", "g"}));
   EXPECT_LT(form.Outline1[0].data, 0);
   EXPECT_EQ(form.Outline1[3].data, moduleData);
@@ -274,7 +280,8 @@ TEST_F(LibraryRoutines, TheOutlineHoldsTheLibrariesWithTheirRoutines) {
   const struct {
     const char* item;
     const char* example;
-  } examples[] = {{"f", "f(x, y)"}, {"p", "CALL p(a, b : c)"}, {"M", "CALL M(a : b)"}, {"g", "g(x)"}};
+  } examples[] = {
+      {"f", "f(x, y)"}, {"p", "CALL p(a, b : c)"}, {"M", "CALL M(a : b)"}, {"g", "g(x)"}};
   for (const auto& e : examples) {
     form.Outline1Click(Find(form.Outline1, e.item));
     EXPECT_EQ(form.Example, e.example);
@@ -372,9 +379,11 @@ TEST_F(ExternalRoutines, EachRoutineShowsItsCallTemplate) {
   EXPECT_TRUE(form.ExternalfunctionsEnabled);
   form.ExternalfunctionsClick();
   std::vector<std::string> texts;
-  for (const OutlineItem& item : form.Outline1) texts.push_back((item.topLevel ? "" : "  ") + item.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{"POLYVAL.DLF", "  POLYVAL", "TESTPROCS.SO", "  CRASHER",
-                                             "  RECT2POLAR", "  THROWER", "CURVEFIT1D"}));
+  for (const OutlineItem& item : form.Outline1)
+    texts.push_back((item.topLevel ? "" : "  ") + item.text);
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"POLYVAL.DLF", "  POLYVAL", "TESTPROCS.SO", "  CRASHER",
+                                      "  RECT2POLAR", "  THROWER", "CURVEFIT1D"}));
   form.Outline1Click(Find(form.Outline1, "POLYVAL"));
   EXPECT_EQ(form.Example, "y = POLYVAL(x, c0, c1, c2, ...)");
   EXPECT_FALSE(form.Controls.view);

@@ -9,7 +9,8 @@ namespace zol {
 namespace {
 
 TEST(NasaSpeciesCorpus, EveryInputRunsThrough) {
-  EXPECT_GT(test::ReplayFuzzCorpus("nasa_species_list_fuzz_corpus", fuzz::RunNasaSpeciesListInput), 0);
+  EXPECT_GT(test::ReplayFuzzCorpus("nasa_species_list_fuzz_corpus", fuzz::RunNasaSpeciesListInput),
+            0);
 }
 
 }  // namespace

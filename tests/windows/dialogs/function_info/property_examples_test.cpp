@@ -35,7 +35,7 @@ TEST(PropFuncUnits, EveryFunctionInEveryUnitSetting) {
     int no;
     std::array<const char*, 4> texts;  // SI mass, SI molar in J, English mass, English molar
   };
-  auto row = [](int no, const char* const (&t)[4]) { return Row{no, {t[0], t[1], t[2], t[3]}}; };
+  auto row = [](int no, const char* const(&t)[4]) { return Row{no, {t[0], t[1], t[2], t[3]}}; };
   const Row rows[] = {
       {1, {"[kg/kmol]", "[kg/kmol]", "[lbm/lbmol]", "[lbm/lbmol]"}},
       row(2, temperature),
@@ -119,18 +119,46 @@ TEST_F(PropertyBoxes, EachKindAndFunctionOffersItsStateArguments) {
   };
   const Case cases[] = {
       // Real fluid, enthalpy: every property but enthalpy; pressure second.
-      {"ENTHALPY", SubstanceKind::RealFluids, 2, {1, 2, 3, 4, 6, 7}, 0, true, {1, 2, 3, 4, 6, 7}, 1,
+      {"ENTHALPY",
+       SubstanceKind::RealFluids,
+       2,
+       {1, 2, 3, 4, 6, 7},
+       0,
+       true,
+       {1, 2, 3, 4, 6, 7},
+       1,
        true},
       // Quality offers no pressure in the second box and shows enthalpy.
-      {"QUALITY", SubstanceKind::RealFluids, 2, {1, 2, 3, 4, 5, 6}, 0, true, {1, 3, 4, 5, 6}, 3,
+      {"QUALITY",
+       SubstanceKind::RealFluids,
+       2,
+       {1, 2, 3, 4, 5, 6},
+       0,
+       true,
+       {1, 3, 4, 5, 6},
+       3,
        true},
       // Moist air: temperature and enthalpy first, the humidity second.
       {"ENTHALPY", SubstanceKind::AirH2O, 3, {1}, 0, true, {8, 9, 10, 11}, 1, true},
       {"WETBULB", SubstanceKind::AirH2O, 3, {1, 5}, 0, true, {9, 10, 11}, 1, true},
       // An ideal gas's temperature: from its fourth entry, one box.
-      {"TEMPERATURE", SubstanceKind::IdealGases, 1, {2, 3, 4, 5, 6}, 3, false, {2, 3, 4, 5, 6}, 1,
+      {"TEMPERATURE",
+       SubstanceKind::IdealGases,
+       1,
+       {2, 3, 4, 5, 6},
+       3,
+       false,
+       {2, 3, 4, 5, 6},
+       1,
        true},
-      {"CP", SubstanceKind::IdealGases, 1, {1, 2, 3, 4, 5, 6}, 0, false, {1, 2, 3, 4, 5, 6}, 1,
+      {"CP",
+       SubstanceKind::IdealGases,
+       1,
+       {1, 2, 3, 4, 5, 6},
+       0,
+       false,
+       {1, 2, 3, 4, 5, 6},
+       1,
        false},
       // One fixed argument.
       {"T_SAT", SubstanceKind::RealFluids, 2, {2}, 0, false, {}, -1, false},
@@ -140,7 +168,8 @@ TEST_F(PropertyBoxes, EachKindAndFunctionOffersItsStateArguments) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.function);
-    const IndependentProperties boxes = ChooseIndependentProperties(No(c.function), c.kind, c.fluidType);
+    const IndependentProperties boxes =
+        ChooseIndependentProperties(No(c.function), c.kind, c.fluidType);
     EXPECT_TRUE(boxes.groupVisible);
     EXPECT_EQ(boxes.box1.entries, c.box1);
     EXPECT_EQ(boxes.box1.shown, c.shown1);
@@ -159,7 +188,8 @@ TEST_F(PropertyBoxes, EachKindAndFunctionOffersItsStateArguments) {
 }
 
 TEST_F(PropertyBoxes, TheSamePropertyTwiceMovesTheOtherBoxOn) {
-  IndependentProperties boxes = ChooseIndependentProperties(No("ENTHALPY"), SubstanceKind::RealFluids, 2);
+  IndependentProperties boxes =
+      ChooseIndependentProperties(No("ENTHALPY"), SubstanceKind::RealFluids, 2);
   // Box 2 takes temperature, which box 1 shows: box 1 moves one entry on.
   boxes.box2.shown = 0;
   IndependentPropertyChanged(boxes, false, No("ENTHALPY"), 2, units);
@@ -175,7 +205,8 @@ TEST_F(PropertyBoxes, TheSamePropertyTwiceMovesTheOtherBoxOn) {
   EXPECT_EQ(boxes.box2.shown, 0);
 
   // An ideal gas's enthalpy fixes its temperature: no second box.
-  IndependentProperties gas = ChooseIndependentProperties(No("TEMPERATURE"), SubstanceKind::IdealGases, 1);
+  IndependentProperties gas =
+      ChooseIndependentProperties(No("TEMPERATURE"), SubstanceKind::IdealGases, 1);
   gas.box1.shown = 0;  // pressure
   IndependentPropertyChanged(gas, true, No("TEMPERATURE"), 1, units);
   EXPECT_TRUE(gas.box2.visible);
@@ -200,7 +231,8 @@ TEST_F(PropertyBoxes, ExamplesForEveryKindSubscriptAndSeparator) {
        "h[1]=Enthalpy(Water,T=T[1],P=P[1])"},
       {SubstanceKind::RealFluids, "Water", "MOLARMASS", 2, "1", ',', "MW1=MolarMass(Water)"},
       {SubstanceKind::RealFluids, "Water", "ENTHALPY", 2, "1", ';', "h1=Enthalpy(Water;T=T1;P=P1)"},
-      {SubstanceKind::RealFluids, "R 134a", "ENTROPY", 2, "2", ',', "s2=Entropy('R 134a',T=T2,P=P2)"},
+      {SubstanceKind::RealFluids, "R 134a", "ENTROPY", 2, "2", ',',
+       "s2=Entropy('R 134a',T=T2,P=P2)"},
       {SubstanceKind::RealFluids, "Glycol, 30%", "ENTROPY", 2, "2", ';',
        "s2=Entropy('Glycol, 30%';T=T2;P=P2)"},
       {SubstanceKind::RealFluids, "R134a", "T_SAT", 2, "1", ',', "T_sat1=T_sat(R134a,P=P1)"},
@@ -215,13 +247,15 @@ TEST_F(PropertyBoxes, ExamplesForEveryKindSubscriptAndSeparator) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.example);
-    const IndependentProperties boxes = ChooseIndependentProperties(No(c.function), c.kind, c.fluidType);
+    const IndependentProperties boxes =
+        ChooseIndependentProperties(No(c.function), c.kind, c.fluidType);
     const std::string example =
         PropertyExample(No(c.function), c.substance, c.kind, c.fluidType, boxes, c.subscript);
     EXPECT_EQ(WithArgumentSeparator(example, c.separator), c.example);
   }
   // A subscript too long for the edit line is cut.
-  const IndependentProperties boxes = ChooseIndependentProperties(No("ENTHALPY"), SubstanceKind::RealFluids, 2);
+  const IndependentProperties boxes =
+      ChooseIndependentProperties(No("ENTHALPY"), SubstanceKind::RealFluids, 2);
   EXPECT_EQ(PropertyExample(No("ENTHALPY"), "Water", SubstanceKind::RealFluids, 2, boxes,
                             std::string(300, '9'))
                 .size(),

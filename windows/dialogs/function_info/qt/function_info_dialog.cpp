@@ -113,7 +113,8 @@ TFuncInfoDlg::TFuncInfoDlg(QWidget* parent) : TDlgForm(FunctionInfoForm::HelpCon
   FluidInfo = new QPushButton(QStringLiteral("Fluid Info"), this);
   OKBtn->setDefault(true);
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* button : {OKBtn, HelpBtn, View, FluidInfo, CancelBtn}) buttons->addWidget(button);
+  for (QPushButton* button : {OKBtn, HelpBtn, View, FluidInfo, CancelBtn})
+    buttons->addWidget(button);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(modes);
@@ -229,8 +230,8 @@ void TFuncInfoDlg::Reload() {
     QTreeWidgetItem* node = nullptr;
     for (std::size_t i = 0; i < form_.Outline1.size(); ++i) {
       const OutlineItem& item = form_.Outline1[i];
-      QTreeWidgetItem* added = item.topLevel || !node ? new QTreeWidgetItem(Outline1)
-                                                      : new QTreeWidgetItem(node);
+      QTreeWidgetItem* added =
+          item.topLevel || !node ? new QTreeWidgetItem(Outline1) : new QTreeWidgetItem(node);
       added->setText(0, ToQString(item.text));
       added->setData(0, FlatIndexRole, static_cast<int>(i));
       if (item.topLevel) node = added;
@@ -242,7 +243,8 @@ void TFuncInfoDlg::Reload() {
     FillBox(IPBox1, form_.Boxes.box1);
     FillBox(IPBox2, form_.Boxes.box2);
   }
-  if (IndexEdit->text() != ToQString(form_.IndexEdit)) IndexEdit->setText(ToQString(form_.IndexEdit));
+  if (IndexEdit->text() != ToQString(form_.IndexEdit))
+    IndexEdit->setText(ToQString(form_.IndexEdit));
   Example->setText(ToQString(form_.Example));
   loading_ = false;
 }

@@ -16,8 +16,7 @@ constexpr int LeastHeight = 174;
 
 }  // namespace
 
-TLibMangDlg::TLibMangDlg(QWidget* parent)
-    : TDlgForm(LibraryManagerEntries::HelpContext, parent) {
+TLibMangDlg::TLibMangDlg(QWidget* parent) : TDlgForm(LibraryManagerEntries::HelpContext, parent) {
   setWindowTitle(QString::fromLatin1(LibraryManagerEntries::Caption));
   ListBox = new QListWidget(this);
   OKBtn = new QPushButton(QStringLiteral("OK"), this);
@@ -78,7 +77,8 @@ void TLibMangDlg::showEvent(QShowEvent* event) { QDialog::showEvent(event); }
 void TLibMangDlg::Reload() {
   loading_ = true;
   const std::vector<LibraryManagerEntry>& entries = entries_.Entries();
-  while (ListBox->count() > static_cast<int>(entries.size())) delete ListBox->takeItem(ListBox->count() - 1);
+  while (ListBox->count() > static_cast<int>(entries.size()))
+    delete ListBox->takeItem(ListBox->count() - 1);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     QListWidgetItem* item = ListBox->item(static_cast<int>(i));
     if (!item) item = new QListWidgetItem(ListBox);
@@ -94,9 +94,9 @@ void TLibMangDlg::Reload() {
 void TLibMangDlg::SelectionChanged() {
   const int row = ListBox->currentRow();
   const std::vector<LibraryManagerEntry>& entries = entries_.Entries();
-  HelpBtn->setEnabled(row >= 0 && row < static_cast<int>(entries.size()) &&
-                      !LibraryManagerEntries::LibraryHelpFile(entries[static_cast<std::size_t>(row)].path)
-                           .empty());
+  HelpBtn->setEnabled(
+      row >= 0 && row < static_cast<int>(entries.size()) &&
+      !LibraryManagerEntries::LibraryHelpFile(entries[static_cast<std::size_t>(row)].path).empty());
 }
 
 bool OpenLibraryManager(QWidget* parent) {

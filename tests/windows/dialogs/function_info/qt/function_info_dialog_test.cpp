@@ -175,7 +175,8 @@ TEST_F(FunctionInfoDialog, TheLibraryManagerTicksItsLibrariesAndResizes) {
   EXPECT_EQ(dialog.ListBox->item(2)->checkState(), Qt::Checked);
   EXPECT_FALSE(dialog.HelpBtn->isEnabled());
   const double scale = dialog.logicalDpiX() / 96.0;
-  EXPECT_EQ(dialog.minimumSize(), QSize(static_cast<int>(740 * scale), static_cast<int>(174 * scale)));
+  EXPECT_EQ(dialog.minimumSize(),
+            QSize(static_cast<int>(740 * scale), static_cast<int>(174 * scale)));
   dialog.resize(900, 300);
   QApplication::processEvents();
   EXPECT_EQ(dialog.size(), QSize(900, 300));
