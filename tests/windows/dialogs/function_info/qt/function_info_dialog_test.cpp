@@ -90,7 +90,8 @@ TEST_F(FunctionInfoDialog, ANewUserPastesAPropertyCallAndSolvesIt) {
   CurrentBlock = MainBlock;
   const std::int32_t h = FindVariable("h[1]");
   ASSERT_GT(h, 0) << EquationsText;
-  EXPECT_NEAR(static_cast<double>(MainBlock->Variable[h]->Value), 104.92, 0.02);
+  // The NBS/NRC equation of Water (see tests/models/function_info_example.txt).
+  EXPECT_NEAR(static_cast<double>(MainBlock->Variable[h]->Value), 104.8436081, 1E-6);
 
   // The next showing opens on the fluids again; Done pastes nothing.
   bool reopened = false;
