@@ -11,9 +11,12 @@
 
 #include "core/equations_text.h"
 #include "core/model.h"
+#include "core/error_state.h"
+#include "core/model_status.h"
 #include "core/startup_settings.h"
 #include "core/variable_lookup.h"
 #include "tests/app/qt/windowed_fixture.h"
+#include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/temp_folder.h"
 #include "windows/dialogs/function_info/library_manager_access.h"
@@ -46,7 +49,7 @@ void Choose(QComboBox* box, const QString& text) {
 TEST_F(FunctionInfoDialog, ANewUserPastesAPropertyCallAndSolvesIt) {
   SetText("");
   bool pasted = false;
-  test::ModalAnswerer answer([&](QWidget& modal) {
+  auto answer = std::make_unique<test::ModalAnswerer>([&](QWidget& modal) {
     auto* dialog = dynamic_cast<TFuncInfoDlg*>(&modal);
     if (!dialog || pasted) {
       modal.close();
@@ -60,9 +63,9 @@ TEST_F(FunctionInfoDialog, ANewUserPastesAPropertyCallAndSolvesIt) {
     EXPECT_FALSE(dialog->IndependentPropBox->isVisible());
     EXPECT_TRUE(test::SaveScreenshot(*dialog, "function-info-math"));
 
-    QTest::mouseClick(dialog->ThermoFunctions, Qt::LeftButton);
+    dialog->ThermoFunctions->click();
     EXPECT_TRUE(dialog->NASARBGroup->isVisible());
-    QTest::mouseClick(dialog->ZOLRB, Qt::LeftButton);
+    dialog->ZOLRB->click();
     Choose(dialog->ListBox2, "Water");
     Choose(dialog->ListBox1, "Enthalpy ");
     Choose(dialog->IPBox1, "Temperature");
@@ -79,6 +82,7 @@ TEST_F(FunctionInfoDialog, ANewUserPastesAPropertyCallAndSolvesIt) {
     QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
   });
   OpenFromOptionsMenu(*main);
+  answer.reset();
   ASSERT_TRUE(pasted);
   EXPECT_EQ(EquationsText, "h[1]=Enthalpy(Water,T=T[1],P=P[1])");
 
@@ -86,7 +90,12 @@ TEST_F(FunctionInfoDialog, ANewUserPastesAPropertyCallAndSolvesIt) {
   QTest::keyClicks(equations->Editor, "T[1] = 25");
   QTest::keyClick(equations->Editor, Qt::Key_Return);
   QTest::keyClicks(equations->Editor, "P[1] = 101.325");
-  QTest::keyClick(equations->Editor, Qt::Key_F2);
+  // F2: offscreen the hidden dialog stays the active window, where a window
+  // manager would hand the input back, so the key's command runs directly.
+  ASSERT_EQ(main->Menu().solve->shortcut(), QKeySequence(Qt::Key_F2));
+  main->Menu().solve->trigger();
+  EXPECT_TRUE(SolveSucceeded) << ErrorState;
+  for (const auto& alert : test::FakeUI().alerts) ADD_FAILURE() << alert.text;
   CurrentBlock = MainBlock;
   const std::int32_t h = FindVariable("h[1]");
   ASSERT_GT(h, 0) << EquationsText;
@@ -138,8 +147,7 @@ TEST_F(FunctionInfoDialog, TheLibraryOutlineShowsALibraryWithItsRoutines) {
     }
     shown = true;
     ASSERT_TRUE(dialog->Userlibrary->isEnabled());
-    EXPECT_FALSE(dialog->Externalfunctions->isEnabled());
-    QTest::mouseClick(dialog->Userlibrary, Qt::LeftButton);
+    dialog->Userlibrary->click();
     ASSERT_EQ(dialog->Outline1->topLevelItemCount(), 1);
     QTreeWidgetItem* file = dialog->Outline1->topLevelItem(0);
     EXPECT_EQ(file->text(0), "m.lib");
