@@ -25,6 +25,7 @@ void ShowItems(QListWidget* list, const std::vector<FunctionInfoItem>& items, in
     for (const FunctionInfoItem& item : items) list->addItem(ToQString(item.text));
   }
   list->setCurrentRow(current);
+  if (list->currentItem()) list->scrollToItem(list->currentItem());
 }
 
 // The item of the outline at a flat position (top-level nodes and their
