@@ -23,18 +23,20 @@ namespace fs = std::filesystem;
 class LibraryManager : public ::testing::Test {
  protected:
   void SetUp() override {
+    keptConfig = getenv("XDG_CONFIG_HOME") ? getenv("XDG_CONFIG_HOME") : "";
     setenv("XDG_CONFIG_HOME", config.Text().c_str(), 1);
     DefaultsWritable = true;
     InstallLibraryManagerAccess();
   }
   void TearDown() override {
     LibraryManagerAccessSlot().Set(nullptr);
-    unsetenv("XDG_CONFIG_HOME");
+    setenv("XDG_CONFIG_HOME", keptConfig.c_str(), 1);
   }
   std::string Lib(const std::string& name) const { return libs.Text() + "/" + name; }
   void WriteManager(const std::string& text) const { config.Write("zol/LibraryManager.txt", text); }
   std::string Manager() const { return test::ReadFileBytes(managerFile); }
 
+  std::string keptConfig;
   test::TempFolder config;
   test::TempFolder libs;
   fs::path managerFile = config.Path() / "zol/LibraryManager.txt";

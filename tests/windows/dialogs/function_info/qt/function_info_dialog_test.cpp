@@ -168,6 +168,7 @@ TEST_F(FunctionInfoDialog, TheLibraryOutlineShowsALibraryWithItsRoutines) {
 
 TEST_F(FunctionInfoDialog, TheLibraryManagerTicksItsLibrariesAndResizes) {
   test::TempFolder config;
+  const std::string keptConfig = getenv("XDG_CONFIG_HOME") ? getenv("XDG_CONFIG_HOME") : "";
   setenv("XDG_CONFIG_HOME", config.Text().c_str(), 1);
   DefaultsWritable = true;
   config.Write("zol/LibraryManager.txt",
@@ -196,7 +197,7 @@ TEST_F(FunctionInfoDialog, TheLibraryManagerTicksItsLibrariesAndResizes) {
   EXPECT_EQ(test::ReadFileBytes(config.Path() / "zol/LibraryManager.txt"),
             "/home/user/lib/fans.lib N\r\n/home/user/lib/pumps.lib N\r\n"
             "/usr/lib/zol/USERLIB/ZOL_SYSTEM/JANAF.dlp Y\r\n");
-  unsetenv("XDG_CONFIG_HOME");
+  setenv("XDG_CONFIG_HOME", keptConfig.c_str(), 1);
 }
 
 }  // namespace
