@@ -435,8 +435,11 @@ void FunctionInfoForm::SetExample() {
           substance = SubstanceTable[static_cast<std::size_t>(item.data)].Name;
       }
       if (!InRange(SubstanceNo, ListBox2.size())) SubstanceNo = 0;
-      example = PropertyExample(PropFuncIndex, substance, Kind, FluidType, Boxes, IndexEdit);
-      break;
+      // The call takes the separator as it is built: a name may hold a
+      // comma or a quote.
+      Example = PropertyExample(PropFuncIndex, substance, Kind, FluidType, Boxes, IndexEdit,
+                                ArgSeparator);
+      return;
     }
     case LibraryMode:
       example = LibraryExample(SelectedOutlineData());

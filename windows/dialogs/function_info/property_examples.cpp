@@ -286,21 +286,22 @@ std::string QuotedSubstance(const std::string& name) {
 
 std::string PropertyExample(int functionNo, const std::string& substance, SubstanceKind kind,
                             int fluidType, const IndependentProperties& boxes,
-                            const std::string& subscript) {
+                            const std::string& subscript, char separator) {
   const PropertyFunctionDesc* function = Function(functionNo);
   if (!function || substance.empty()) return {};
   const std::string t = QuotedSubstance(substance);
+  const std::string c(1, separator);
   std::string example;
   if (kind == SubstanceKind::Brines) {
-    example = function->Name + "(" + t + ",T=T" + subscript + ",C=C" + subscript + ")";
+    example = function->Name + "(" + t + c + "T=T" + subscript + c + "C=C" + subscript + ")";
   } else {
     std::string arguments;
     for (const PropertyBox* box : {&boxes.box1, &boxes.box2}) {
       if (box->visible && box->Entry() != 0)
-        arguments += "," + Subscripted(StateArgumentText(box->Entry()), subscript);
+        arguments += c + Subscripted(StateArgumentText(box->Entry()), subscript);
     }
     // Moist air's state takes the pressure as well.
-    if (fluidType == 3) arguments += "," + Subscripted("P=P@", subscript);
+    if (fluidType == 3) arguments += c + Subscripted("P=P@", subscript);
     example =
         Subscripted(function->Symbol, subscript) + "=" + function->Name + "(" + t + arguments + ")";
   }

@@ -64,11 +64,12 @@ void IndependentPropertyChanged(IndependentProperties& boxes, bool firstBox, int
 std::string QuotedSubstance(const std::string& name);
 
 // The example call of property function functionNo for a substance name,
-// with the boxes' arguments and subscript in place of "@"; at most 255
-// characters, with "," between arguments.
+// with the boxes' arguments and subscript in place of "@", and separator
+// between the arguments; at most 255 characters.  The name is written as
+// it stands, whatever characters it holds.
 std::string PropertyExample(int functionNo, const std::string& substance, SubstanceKind kind,
                             int fluidType, const IndependentProperties& boxes,
-                            const std::string& subscript);
+                            const std::string& subscript, char separator = ',');
 
 // The text with separator in place of every "," outside quoted names.
 std::string WithArgumentSeparator(const std::string& text, char separator);

@@ -243,16 +243,22 @@ TEST_F(PropertyBoxes, ExamplesForEveryKindSubscriptAndSeparator) {
        "h[1]=Enthalpy(AirH2O,T=T[1],D=DP[1],P=P[1])"},
       {SubstanceKind::IdealGases, "N2", "ENTHALPY", 1, "1", ',', "h1=Enthalpy(N2,T=T1)"},
       {SubstanceKind::Nasa, "CH4", "CP", 1, "1", ',', "cp1=Cp(CH4,T=T1)"},
+      {SubstanceKind::RealFluids, "O'Brien", "ENTHALPY", 2, "1", ';',
+       "h1=Enthalpy(O'Brien;T=T1;P=P1)"},
+      {SubstanceKind::Brines, "EG", "DENSITY", 102, "1", ';', "Density(EG;T=T1;C=C1)"},
       {SubstanceKind::RealFluids, "", "ENTHALPY", 2, "1", ',', ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.example);
     const IndependentProperties boxes =
         ChooseIndependentProperties(No(c.function), c.kind, c.fluidType);
-    const std::string example =
-        PropertyExample(No(c.function), c.substance, c.kind, c.fluidType, boxes, c.subscript);
-    EXPECT_EQ(WithArgumentSeparator(example, c.separator), c.example);
+    EXPECT_EQ(PropertyExample(No(c.function), c.substance, c.kind, c.fluidType, boxes, c.subscript,
+                              c.separator),
+              c.example);
   }
+  // The separator of the other modes' examples spares quoted texts.
+  EXPECT_EQ(WithArgumentSeparator("CALL R('deg, rad', x, y : r)", ';'),
+            "CALL R('deg, rad'; x; y : r)");
   // A subscript too long for the edit line is cut.
   const IndependentProperties boxes =
       ChooseIndependentProperties(No("ENTHALPY"), SubstanceKind::RealFluids, 2);
