@@ -414,6 +414,22 @@ TEST_F(ExternalRoutines, EachRoutineShowsItsCallTemplate) {
   EXPECT_EQ(help.topics, std::vector<int>{483});
 }
 
+TEST_F(ExternalRoutines, ARoutineGoneMeanwhileShowsNothing) {
+  form.FormActivate();
+  form.ExternalfunctionsClick();
+  const int thrower = Find(form.Outline1, "THROWER");
+  const int curveFit = Find(form.Outline1, "CURVEFIT1D");
+  form.Outline1Click(Find(form.Outline1, "POLYVAL"));
+  ExternalProcedures.clear();
+  ExternalFunctions.clear();
+  for (int item : {thrower, curveFit}) {
+    form.Outline1Click(item);
+    EXPECT_EQ(form.Example, "");
+    form.HelpBtnClick();
+  }
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
+}
+
 TEST_F(FunctionInfo, PasteInsertsTheExampleAtTheCaretAndLeavesTheClipboard) {
   test::RecordingEquationsEditor equations;
   equations.text = "x = 1\r\ny = 2";
