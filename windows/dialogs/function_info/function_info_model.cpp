@@ -483,12 +483,12 @@ bool FunctionInfoForm::ExternalExample(std::int32_t d, std::string& example) {
   }
   std::optional<std::string> text;
   if (d <= NZOLFunc) {
-    if (!InRange(d - 1, ExternalFunctions.size())) return true;  // gone meanwhile: nothing
+    if (!InRange(d - 1, ExternalFunctions.size())) return false;
     const ExternalFunctionRec& function = ExternalFunctions[static_cast<std::size_t>(d - 1)];
     text = ExternalFunctionTemplate(function);
     if (!text) ShowTemplateFailure(function.Name, false);
   } else {
-    if (!InRange(d - NZOLFunc - 1, ExternalProcedures.size())) return true;
+    if (!InRange(d - NZOLFunc - 1, ExternalProcedures.size())) return false;
     const ExternalProcedureRec& procedure =
         ExternalProcedures[static_cast<std::size_t>(d - NZOLFunc - 1)];
     text = ExternalProcedureTemplate(procedure);

@@ -129,8 +129,7 @@ class FunctionInfoForm {
   void SelectInList(std::vector<FunctionInfoItem>& list, int& index, int wanted);
   void EnableOutlineButtons();
   std::string LibraryExample(std::int32_t d);
-  // False when the routine failed (the error was shown); a d that no longer
-  // names a routine gives no example.
+  // False when the routine failed (the error was shown) or none has d.
   bool ExternalExample(std::int32_t d, std::string& example);
   void ShowHelpFile(const std::string& file, const std::string& topic, bool libraryFile) const;
 

@@ -414,7 +414,8 @@ TEST_F(ExternalRoutines, EachRoutineShowsItsCallTemplate) {
   EXPECT_EQ(help.topics, std::vector<int>{483});
 }
 
-TEST_F(ExternalRoutines, ARoutineGoneMeanwhileShowsNothing) {
+// A routine unloaded since the outline was filled changes nothing.
+TEST_F(ExternalRoutines, ARoutineGoneMeanwhileLeavesTheExample) {
   form.FormActivate();
   form.ExternalfunctionsClick();
   const int thrower = Find(form.Outline1, "THROWER");
@@ -422,11 +423,13 @@ TEST_F(ExternalRoutines, ARoutineGoneMeanwhileShowsNothing) {
   form.Outline1Click(Find(form.Outline1, "POLYVAL"));
   ExternalProcedures.clear();
   ExternalFunctions.clear();
+  test::RecordingHelpWindow help;
   for (int item : {thrower, curveFit}) {
     form.Outline1Click(item);
-    EXPECT_EQ(form.Example, "");
+    EXPECT_EQ(form.Example, "y = POLYVAL(x, c0, c1, c2, ...)");
     form.HelpBtnClick();
   }
+  EXPECT_TRUE(help.topics.empty());
   EXPECT_TRUE(test::FakeUI().alerts.empty());
 }
 
