@@ -217,30 +217,6 @@ std::string ReadWholeFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Writes the list through a temporary file renamed over the old one, so a
-// failed write leaves the old list; 616 when it cannot be written.
-void WriteLibraryManager(const std::string& path, const std::string& text) {
-  std::error_code error;
-  fs::create_directories(fs::path(path).parent_path(), error);
-  const std::string temporary = path + ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (out)
-      fs::rename(temporary, path, error);
-    else
-      error = std::make_error_code(std::errc::io_error);
-  }
-  if (!error) return;
-  fs::remove(temporary, error);
-  if (!fs::is_directory(fs::path(path).parent_path(), error)) return;
-  SetErrorArg(1, path);
-  AlertLetsWorkGoOn = true;
-  ShowAlert(GetMessageText(ErrSaveFailed), AlertError, true);
-  AlertLetsWorkGoOn = false;
-}
-
 // LOADLIB loads every kind of library file.
 class LibraryFiles : public MacroLibraryLoader {
  public:
@@ -257,6 +233,30 @@ bool InUserLibraryFolders(const std::string& path) {
   for (const std::string& root : UserLibraryRoots()) folders.push_back(Resolved(root));
   return std::any_of(folders.begin(), folders.end(),
                      [&](const std::string& folder) { return IsUnder(file, folder); });
+}
+
+bool WriteLibraryManager(const std::string& path, const std::string& text,
+                         bool quietWithoutFolder) {
+  std::error_code error;
+  fs::create_directories(fs::path(path).parent_path(), error);
+  const std::string temporary = path + ".new";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (out)
+      fs::rename(temporary, path, error);
+    else
+      error = std::make_error_code(std::errc::io_error);
+  }
+  if (!error) return true;
+  fs::remove(temporary, error);
+  if (quietWithoutFolder && !fs::is_directory(fs::path(path).parent_path(), error)) return false;
+  SetErrorArg(1, path);
+  AlertLetsWorkGoOn = true;
+  ShowAlert(GetMessageText(ErrSaveFailed), AlertError, true);
+  AlertLetsWorkGoOn = false;
+  return false;
 }
 
 std::string LibraryManagerFileToRead() {

@@ -61,6 +61,12 @@ void RegisterSolidLiquidFolders();
 std::string LibraryManagerFileToRead();
 // The one it writes: in the configuration folder.
 std::string LibraryManagerFileToWrite();
+// Writes the manager file through a temporary file renamed over the old
+// one, so a failed write leaves the old list; false, after showing 616,
+// when it cannot be written.  quietWithoutFolder: nothing is shown when the
+// folder itself cannot be made.
+bool WriteLibraryManager(const std::string& path, const std::string& text,
+                         bool quietWithoutFolder = true);
 
 // The start-up's library steps, on both roads: the include hook of the
 // set-up pass and the loader of LOADLIB are installed and ReadExternals runs

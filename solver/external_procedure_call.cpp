@@ -299,15 +299,16 @@ void EvaluateExternalProcedureCall(EvaluationFrame& frame) {
   }
 }
 
-std::string ExternalFunctionTemplate(const ExternalFunctionRec& function) {
+std::optional<std::string> ExternalFunctionTemplate(const ExternalFunctionRec& function) {
   if (!function.Entry) return std::string();
   TextBuffer text("");
-  GuardedLibraryCall(function.Folder, function.LibraryPath, function.Name,
-                     [&] { function.Entry(text.s, CallTemplateMode, nullptr); });
+  if (!GuardedLibraryCall(function.Folder, function.LibraryPath, function.Name,
+                          [&] { function.Entry(text.s, CallTemplateMode, nullptr); }))
+    return std::nullopt;
   return text.Returned();
 }
 
-std::string ExternalProcedureTemplate(const ExternalProcedureRec& procedure) {
+std::optional<std::string> ExternalProcedureTemplate(const ExternalProcedureRec& procedure) {
   TextBuffer text("");
   if (procedure.Name == "CURVEFIT1D") return MessageTableText(MsgCurveFitExample);
   if (procedure.Interface == ProcedureInterface::Array) {
@@ -322,9 +323,10 @@ std::string ExternalProcedureTemplate(const ExternalProcedureRec& procedure) {
       return refpropText.substr(0, ExternalTextBytes - 1);
     }
     if (!procedure.ArrayEntry) return std::string();
-    GuardedLibraryCall(procedure.Folder, procedure.LibraryPath, procedure.Name, [&] {
-      procedure.ArrayEntry(text.s, 0, &status, &nIn, inputs.data(), &nOut, outputs.data());
-    });
+    if (!GuardedLibraryCall(procedure.Folder, procedure.LibraryPath, procedure.Name, [&] {
+          procedure.ArrayEntry(text.s, 0, &status, &nIn, inputs.data(), &nOut, outputs.data());
+        }))
+      return std::nullopt;
     return text.Returned();
   }
   if (procedure.Name == "JANAF" && !procedure.ListEntry) {
@@ -333,8 +335,9 @@ std::string ExternalProcedureTemplate(const ExternalProcedureRec& procedure) {
     return text.Returned();
   }
   if (!procedure.ListEntry) return std::string();
-  GuardedLibraryCall(procedure.Folder, procedure.LibraryPath, procedure.Name,
-                     [&] { procedure.ListEntry(text.s, CallTemplateMode, nullptr, nullptr); });
+  if (!GuardedLibraryCall(procedure.Folder, procedure.LibraryPath, procedure.Name,
+                          [&] { procedure.ListEntry(text.s, CallTemplateMode, nullptr, nullptr); }))
+    return std::nullopt;
   return text.Returned();
 }
 

@@ -17,6 +17,7 @@
 // exception of an array procedure shows the alert 662 and sets 58.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "solver/evaluation_frame.h"
@@ -28,10 +29,11 @@ inline constexpr int ExternalProcedureCallCode = 254;
 
 void EvaluateExternalProcedureCall(EvaluationFrame& frame);
 
-// The call template of a routine (mode -1): the text it leaves in s.  An
-// array procedure receives status -1, the record's two counts and arrays of
-// 20 doubles; CURVEFIT1D answers message 724.
-std::string ExternalFunctionTemplate(const ExternalFunctionRec& function);
-std::string ExternalProcedureTemplate(const ExternalProcedureRec& procedure);
+// The call template of a routine (mode -1): the text it leaves in s; none
+// when the routine threw.  An array procedure receives status -1, the
+// record's two counts and arrays of 20 doubles; CURVEFIT1D answers message
+// 724.
+std::optional<std::string> ExternalFunctionTemplate(const ExternalFunctionRec& function);
+std::optional<std::string> ExternalProcedureTemplate(const ExternalProcedureRec& procedure);
 
 }  // namespace zol

@@ -12,8 +12,10 @@
 #include <cstdio>
 
 #include "app/command_line_switches.h"
+#include "app/library_manager_link.h"
 #include "app/preferences_include.h"
 #include "app/qt/equations_window_fit.h"
+#include "app/qt/function_info_command.h"
 #include "app/qt/macro_window_maker.h"
 #include "app/qt/main_window.h"
 #include "app/qt/multiple_copies.h"
@@ -209,6 +211,8 @@ std::unique_ptr<TZOL_D> StartWindowedProgram(const std::vector<std::string>& arg
   InstallMacroWindowMaker(*main);
   InstallMacroMessageShower();
   InstallHelpViewerDialog();
+  InstallLibraryManagerAccess();
+  InstallFunctionInfoDialog(main.get());
   ResetModel();
   TEquationForm& equations = *main->EquationForm();
   if (!MacroRunning) {

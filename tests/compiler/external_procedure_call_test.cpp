@@ -93,6 +93,15 @@ void Throws(char*, std::int32_t, ParamRec*, ParamRec*) {
   FolderDuringCall = CurrentFolder;
   throw std::runtime_error("list");
 }
+// Fills the whole text buffer and leaves no NUL.
+void FillsTheBuffer(char* s, std::int32_t, ParamRec*, ParamRec*) {
+  std::memset(s, 'x', ExternalTextBuffer);
+}
+long double FillsTheBufferFunction(char* s, std::int32_t, ParamRec*) {
+  std::memset(s, 'x', ExternalTextBuffer);
+  return 0;
+}
+long double ThrowsFunction(char*, std::int32_t, ParamRec*) { throw std::runtime_error("function"); }
 void ThrowsArray(char*, std::int32_t, std::int32_t*, std::int32_t*, double*, std::int32_t*,
                  double*) {
   ++Calls;
@@ -378,6 +387,30 @@ TEST(ExternalProcedureCall, CallTemplatesComeFromTheRoutines) {
   EXPECT_EQ(StatusGiven, -1);
   EXPECT_EQ(CountsGiven[0], 4);
   EXPECT_EQ(CountsGiven[1], 2);
+}
+
+TEST(ExternalProcedureCall, CallTemplatesAreBoundedAndAThrowGivesNone) {
+  const std::string bounded(ExternalTextBytes - 1, 'x');
+  ExternalProcedureRec filler;
+  filler.Name = "FILLER";
+  filler.ListEntry = FillsTheBuffer;
+  EXPECT_EQ(ExternalProcedureTemplate(filler), bounded);
+  ExternalFunctionRec function;
+  function.Name = "FILLERF";
+  function.Entry = FillsTheBufferFunction;
+  EXPECT_EQ(ExternalFunctionTemplate(function), bounded);
+
+  ExternalProcedureRec thrower;
+  thrower.Name = "THROWER";
+  thrower.ListEntry = Throws;
+  EXPECT_EQ(ExternalProcedureTemplate(thrower), std::nullopt);
+  ExternalProcedureRec arrayThrower;
+  arrayThrower.Name = "THROWARRAY";
+  arrayThrower.Interface = ProcedureInterface::Array;
+  arrayThrower.ArrayEntry = ThrowsArray;
+  EXPECT_EQ(ExternalProcedureTemplate(arrayThrower), std::nullopt);
+  function.Entry = ThrowsFunction;
+  EXPECT_EQ(ExternalFunctionTemplate(function), std::nullopt);
 }
 
 }  // namespace

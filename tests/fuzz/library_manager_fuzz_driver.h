@@ -2,8 +2,9 @@
 // general library; the first byte picks the reader (even: "LibraryManager.txt",
 // odd: a name list).  Shared by the libFuzzer target and the plain test that
 // replays its corpus.  Besides the sanitizers: every line read names its own
-// path, the list written reads back the same, a name list splits into items
-// that join back to it.
+// path, the list written reads back the same, the library manager's system
+// libraries stay ticked and its entries written read back as no more; a
+// name list splits into items that join back to it.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +14,7 @@
 
 #include "app/external_libraries.h"
 #include "app/library_manager.h"
+#include "windows/dialogs/function_info/library_manager_entries.h"
 
 namespace zol::fuzz {
 
@@ -35,6 +37,16 @@ inline void RunLibraryManagerInput(const std::uint8_t* data, std::size_t size) {
     if (!path.empty() && list.ChoiceFor(path) == LibraryChoice::Unlisted) std::abort();
   }
   if (LibraryManagerList::Parse(list.Text()).Lines() != list.Lines()) std::abort();
+  const std::vector<LibraryManagerEntry> entries = LibraryManagerEntries::FromLines(list.Lines());
+  std::string written;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const LibraryManagerEntry& entry = entries[i];
+    if (!entry.enabled && !entry.checked) std::abort();
+    written += entry.path + (entry.checked ? " Y" : " N") + "\r\n";
+  }
+  const std::vector<LibraryManagerEntry> again =
+      LibraryManagerEntries::FromLines(LibraryManagerList::Parse(written).Lines());
+  if (again.size() > entries.size()) std::abort();
   list.AddLoaded("/fuzz/added.dlf");
   if (list.ChoiceFor("/FUZZ/ADDED.DLF") == LibraryChoice::Unlisted) std::abort();
   list.DropMissingFiles();

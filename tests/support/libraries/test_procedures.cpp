@@ -84,8 +84,8 @@ void RECT2POLAR(char* s, int32_t mode, ParamRec* inputs, ParamRec* outputs) {
   outputs->next->value = std::atan2(y, x) * scale;
 }
 
-void THROWER(char*, int32_t mode, ParamRec*, ParamRec*) {
-  if (mode == ZOL_MODE_TEMPLATE) return;
+// Throws in every mode, its call template included.
+void THROWER(char*, int32_t, ParamRec*, ParamRec*) {
   throw std::runtime_error("THROWER always throws");
 }
 

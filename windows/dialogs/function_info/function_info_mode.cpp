@@ -5,8 +5,12 @@
 namespace zol {
 
 int LastFuncInfoMode = 0;
+int LastFuncInfoFluid = -1;
 
-static void ResetFunctionInfoMode() { LastFuncInfoMode = 0; }
+static void ResetFunctionInfoMode() {
+  LastFuncInfoMode = 0;
+  LastFuncInfoFluid = -1;
+}
 ZOL_RESET_HOOK(ResetFunctionInfoMode)
 
 }  // namespace zol

@@ -1,0 +1,40 @@
+#include "app/library_manager_link.h"
+
+#include "app/external_libraries.h"
+#include "app/library_manager.h"
+#include "app/user_libraries.h"
+#include "core/startup_settings.h"
+#include "windows/dialogs/function_info/library_manager_access.h"
+
+namespace zol {
+
+namespace {
+
+class LoaderAccess : public LibraryManagerAccess {
+ public:
+  std::string FileToRead() override { return LibraryManagerFileToRead(); }
+  // Settings are written only where they may be.
+  std::string FileToWrite() override {
+    return DefaultsWritable ? LibraryManagerFileToWrite() : std::string();
+  }
+  std::vector<std::string> Lines(const std::string& bytes) override {
+    return LibraryManagerList::Parse(bytes).Lines();
+  }
+  bool Write(const std::string& path, const std::string& text) override {
+    return WriteLibraryManager(path, text, false);
+  }
+  std::vector<std::string> LoadedLibraries() override { return LoadedLibraryFiles; }
+  std::string FindHelpFile(const std::string& base,
+                           const std::vector<std::string>& extensions) override {
+    return zol::FindHelpFile(base, extensions);
+  }
+};
+
+}  // namespace
+
+void InstallLibraryManagerAccess() {
+  static LoaderAccess access;
+  LibraryManagerAccessSlot().Set(&access);
+}
+
+}  // namespace zol

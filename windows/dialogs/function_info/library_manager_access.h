@@ -1,0 +1,37 @@
+// What the Function Information dialog and the library manager need of the
+// user-library loader above them: the manager file's places, its reader and
+// writer, the library files loaded and the help-file search.  The program
+// registers the loader's answers at start-up; without them there is no
+// manager file and no library.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/handler_slot.h"
+
+namespace zol {
+
+class LibraryManagerAccess {
+ public:
+  virtual ~LibraryManagerAccess() = default;
+  // The manager file to read; empty when there is none.
+  virtual std::string FileToRead() { return {}; }
+  // The manager file to write; empty when settings may not be written.
+  virtual std::string FileToWrite() { return {}; }
+  // The lines of a manager file's bytes, as the start-up reads them.
+  virtual std::vector<std::string> Lines(const std::string& /*bytes*/) { return {}; }
+  // Writes the manager file anew; false (after showing why) when it failed.
+  virtual bool Write(const std::string& /*path*/, const std::string& /*text*/) { return false; }
+  // The library files loaded: a path, or a path, the character 1 and its
+  // help file's path; a path ending in "~" was unloaded.
+  virtual std::vector<std::string> LoadedLibraries() { return {}; }
+  // The first existing file among base + each extension, any letter case.
+  virtual std::string FindHelpFile(const std::string& /*base*/,
+                                   const std::vector<std::string>& /*extensions*/) {
+    return {};
+  }
+};
+HandlerSlot<LibraryManagerAccess>& LibraryManagerAccessSlot();
+
+}  // namespace zol
