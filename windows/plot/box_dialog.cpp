@@ -21,7 +21,9 @@ constexpr int FillNone = 0;
 constexpr int PreviewWidth = 69, BoxPreviewHeight = 45, EllipsePreviewSize = 69;
 constexpr int EllipseSquare = 60, EllipseInset = 5;
 
-SmallInt Side(std::int64_t value) { return static_cast<SmallInt>(std::clamp<std::int64_t>(value, -32600, 32600)); }
+SmallInt Side(std::int64_t value) {
+  return static_cast<SmallInt>(std::clamp<std::int64_t>(value, -32600, 32600));
+}
 
 // round() of the plot code: halves go to the even neighbour.
 int RoundEven(double value) { return static_cast<int>(std::nearbyint(value)); }
@@ -91,8 +93,8 @@ void PlotBoxDialog::FormActivate() {
 
 void PlotBoxDialog::NameEditChange() {
   UnderlineCaptions({&LeftLabel, &TopLabel, &WidthLabel, &HeightLabel, &LineColorLabel,
-                     &FillColorLabel, &LineTypeLabel, &FillTypeLabel, &FillGroup, &LineGroup, &HideB,
-                     &TransparentCB, &AngleCaption});
+                     &FillColorLabel, &LineTypeLabel, &FillTypeLabel, &FillGroup, &LineGroup,
+                     &HideB, &TransparentCB, &AngleCaption});
   AngleCaption.Visible = AngleCaption.Underlined;
 }
 
@@ -105,7 +107,9 @@ void PlotBoxDialog::FillStyleBoxChange(int index) {
 
 void PlotBoxDialog::LineColorChosen(TColor color) { LineColor = color; }
 
-void PlotBoxDialog::FillColorChosen(TColor color) { ChooseFillColor(color, FillColor, FillStyleBox); }
+void PlotBoxDialog::FillColorChosen(TColor color) {
+  ChooseFillColor(color, FillColor, FillStyleBox);
+}
 
 void PlotBoxDialog::WidthEEnter() {
   HoldWidth = WidthE.Text;
@@ -166,7 +170,8 @@ ObjectPreview PlotBoxDialog::Facsimile() const {
     else if (height > 0)
       w = RoundEven(static_cast<double>(EllipseSquare) * width / height);
   }
-  const int left = EllipseInset + (EllipseSquare - w) / 2, top = EllipseInset + (EllipseSquare - h) / 2;
+  const int left = EllipseInset + (EllipseSquare - w) / 2,
+            top = EllipseInset + (EllipseSquare - h) / 2;
   p.Shape = {left, top, left + w, top + h};
   return p;
 }
@@ -206,7 +211,8 @@ void PlotBoxDialog::OKBtnClick() {
   if (HideB.Visible) object.Hide = HideB.Checked;
   object.FillColor = FillColor;
   object.FillStyleNo = static_cast<SmallInt>(FillStyleBox.Value);
-  object.isTransparent = PMetaTransparent.Visible ? PMetaTransparent.Checked : TransparentCB.Checked;
+  object.isTransparent =
+      PMetaTransparent.Visible ? PMetaTransparent.Checked : TransparentCB.Checked;
   if (box) object.Curvature = static_cast<SmallInt>(CurveBar.Value);
   if (IsEllipse()) object.Curvature = 0;
 
@@ -226,16 +232,16 @@ void PlotBoxDialog::OKBtnClick() {
     if (NSelected <= 1) {
       ApplyAngle();
       if (!ApplyName(true, {{".left", &object.VarNo[1], false, 0, false},
-                      {".top", &object.VarNo[2], false, 0, false},
-                      {".width", &object.VarNo[3], false, 0, false},
-                      {".height", &object.VarNo[4], false, 0, false},
-                      {".angle", &object.AngleVarNo, false, 0, false},
-                      {".fillColor", &object.FillColorVarNo, false, 0, false},
-                      {".lineColor", &object.LineColorVarNo, false, 0, false},
-                      {".FillType", &object.FillStyleVarNo, false, 0, false},
-                      {".LineType", &object.LineVarNo, false, 0, false},
-                      {".Transparent", &object.TransparentVarNo, false, 0, false},
-                      {".hide", &object.HideVarNo, true, 0, false}}))
+                            {".top", &object.VarNo[2], false, 0, false},
+                            {".width", &object.VarNo[3], false, 0, false},
+                            {".height", &object.VarNo[4], false, 0, false},
+                            {".angle", &object.AngleVarNo, false, 0, false},
+                            {".fillColor", &object.FillColorVarNo, false, 0, false},
+                            {".lineColor", &object.LineColorVarNo, false, 0, false},
+                            {".FillType", &object.FillStyleVarNo, false, 0, false},
+                            {".LineType", &object.LineVarNo, false, 0, false},
+                            {".Transparent", &object.TransparentVarNo, false, 0, false},
+                            {".hide", &object.HideVarNo, true, 0, false}}))
         return StoreObjects();
     }
   } else {

@@ -19,13 +19,13 @@ struct ObjectPreview {
   int Width = 0, Height = 0;  // the picture
   bool Ellipse = false;
   TRect Shape;
-  int Corner = 0;           // a box's corner diameter
-  bool Outline = true;      // line type "None": no outline
-  int PenWidth = 1;         // "Thick": 2
-  bool Dotted = false;      // "Dotted"
+  int Corner = 0;       // a box's corner diameter
+  bool Outline = true;  // line type "None": no outline
+  int PenWidth = 1;     // "Thick": 2
+  bool Dotted = false;  // "Dotted"
   TColor LineColor = 0;
   TColor FillColor = 0;
-  int FillStyle = 0;        // 0 none, 1 solid, 2..7 hatches
+  int FillStyle = 0;  // 0 none, 1 solid, 2..7 hatches
 };
 
 class PlotBoxDialog : public ObjectDialogBase {
@@ -39,7 +39,7 @@ class PlotBoxDialog : public ObjectDialogBase {
       "None", "Solid", "BDiagonal", "FDiagonal", "Cross", "DiagCross", "Vertical", "Horizontal"};
 
   ObjectDialogControl TypeGroup, CurveBar{"", false, true, true, false, 2};  // 0 to 100
-  ObjectDialogControl LineGroup, LineBox;  // Value: LineNo - 1
+  ObjectDialogControl LineGroup, LineBox;                                    // Value: LineNo - 1
   ObjectDialogControl FillGroup, FillStyleBox, TransparentCB;
   TColor LineColor = 0, FillColor = 0;
   ObjectDialogControl LocationGroup, LeftE, TopE, WidthE, HeightE, AspectCB{"", true};

@@ -84,12 +84,12 @@ void PlotLineDialog::OKBtnClick() {
 
   if (isDiagramW) {
     if (!ApplyName(false, {{".X1", &line.VarNo[1], true, Extended(line.theRect.Left), false},
-                      {".Y1", &line.VarNo[2], true, Extended(line.theRect.Top), false},
-                      {".X2", &line.VarNo[3], true, Extended(line.theRect.Right), false},
-                      {".Y2", &line.VarNo[4], true, Extended(line.theRect.Bottom), false},
-                      {".Color", &line.LineColorVarNo, true, Extended(line.LineColor), false},
-                      {".Hide", &line.HideVarNo, true, 0, false},
-                      {".Linetype", &line.LineVarNo, true, Extended(line.LineNo), false}}))
+                           {".Y1", &line.VarNo[2], true, Extended(line.theRect.Top), false},
+                           {".X2", &line.VarNo[3], true, Extended(line.theRect.Right), false},
+                           {".Y2", &line.VarNo[4], true, Extended(line.theRect.Bottom), false},
+                           {".Color", &line.LineColorVarNo, true, Extended(line.LineColor), false},
+                           {".Hide", &line.HideVarNo, true, 0, false},
+                           {".Linetype", &line.LineVarNo, true, Extended(line.LineNo), false}}))
       return StoreObjects();
     LockWindowObjects();
   } else {

@@ -23,7 +23,8 @@ class PlotLineDialog : public ObjectDialogBase {
   static constexpr int PreviewWidth = 80, PreviewHeight = 110;
   static constexpr int PreviewRowStep = 22, PreviewFirstRow = 10;
   static constexpr std::array<const char*, 8> LineKindNames = {
-      "Normal", "Thick", "Dotted", "Dashed", "ThickDotted", "ThickDashed", "DashDot", "ThickDashDot"};
+      "Normal",      "Thick",       "Dotted",  "Dashed",
+      "ThickDotted", "ThickDashed", "DashDot", "ThickDashDot"};
 
   // The checked arrow head (none, Filled, Open, Simple, Stick).
   ArrowHeadType ArrowHead = ArrowHeadType::none;

@@ -38,9 +38,7 @@ std::string ObjectRecord(const PlotObjectRec& object) {
   return WritePlotItemStreams({}, one).Objects;
 }
 
-DiagramWindow& DiagramOf(DiagramWindow* form) {
-  return form ? *form : WindowOf<DiagramWindow>();
-}
+DiagramWindow& DiagramOf(DiagramWindow* form) { return form ? *form : WindowOf<DiagramWindow>(); }
 
 }  // namespace
 
@@ -98,7 +96,8 @@ void ObjectDialogBase::FindEditedObject() {
       break;
     }
   }
-  NSelected = isDiagramW ? DiagramOf(theDiagramForm).NObjectItemsSelected() : NObjectItemsSelected();
+  NSelected =
+      isDiagramW ? DiagramOf(theDiagramForm).NObjectItemsSelected() : NObjectItemsSelected();
 }
 
 std::vector<PlotObjectRec*> ObjectDialogBase::OtherSelected() {
@@ -178,9 +177,9 @@ bool ObjectDialogBase::Refuse(ObjectDialogControl& edit) {
 
 bool ObjectDialogBase::ReadPixels(ObjectDialogControl& edit, int limit, std::int32_t& value) {
   const std::string text = TrimBlanks(edit.Text);
-  const bool digitsOnly =
-      !text.empty() && std::all_of(text.begin(), text.end(),
-                                   [](char c) { return IsDigit(c) || c == ThousandsChar; });
+  const bool digitsOnly = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return IsDigit(c) || c == ThousandsChar;
+  });
   if (!digitsOnly || !TextToInt(text, value)) return Refuse(edit);
   value = std::clamp(value, 0, std::max(limit, 0));
   return true;

@@ -25,7 +25,9 @@ constexpr int LastColor = 15, LastLine = 2, LastSymbol = 1;
 // The plot symbols of the list's items 1 and 2.
 constexpr int PointSymbols[] = {8, 9};
 
-bool PlotExists(std::int32_t n) { return n >= 1 && n <= static_cast<std::int32_t>(PlotList.size()); }
+bool PlotExists(std::int32_t n) {
+  return n >= 1 && n <= static_cast<std::int32_t>(PlotList.size());
+}
 
 // Takes curve out of the shown plot's chain.
 void Unlink(PlotInfoRec* curve) {
@@ -121,7 +123,8 @@ void ModPlot3DDialog::DeleteClick() {
       } else {
         text->MarkIt = 0;
         if (std::abs(text->LegendPlotNo) > n)
-          text->LegendPlotNo = static_cast<SmallInt>(text->LegendPlotNo - (text->LegendPlotNo > 0 ? 1 : -1));
+          text->LegendPlotNo =
+              static_cast<SmallInt>(text->LegendPlotNo - (text->LegendPlotNo > 0 ? 1 : -1));
       }
     }
     for (std::size_t t = texts.size(); t-- > 0;) {
@@ -195,7 +198,9 @@ void ModPlot3DDialog::OKBtnClick() {
     TitleEdit = PlotList[static_cast<std::size_t>(CurrentPlotNo - 1)]->UserCaption;
   }
   DocumentSaved = false;
+  // The tab shows the plot's own caption.
   w.UserCaption = CutCaption(TitleEdit);
+  PlotList[static_cast<std::size_t>(CurrentPlotNo - 1)]->UserCaption = w.UserCaption;
   SetCaption(w.UserCaption);
   MPRFreshen(CurrentPlotNo);
   PlotView().Repaint();

@@ -180,6 +180,19 @@ DoubleClickAnswer PlotDoubleClick(PlotMouseEditor& editor) {
   return answer;
 }
 
+ItemDialog PropertiesDialog() {
+  if (NTextItemsSelected() > 0) return ItemDialog::PlotText;
+  if (!SelectedObjectPtr) return ItemDialog::None;
+  switch (SelectedObjectPtr->ObjectType) {
+    case PlotObjecttype::PLine: return ItemDialog::Line;
+    case PlotObjecttype::PBox:
+    case PlotObjecttype::PCircle:
+    case PlotObjecttype::PMeta: return ItemDialog::Box;
+    case PlotObjecttype::PPolyLine: return ItemDialog::PolyLine;
+    default: return ItemDialog::None;
+  }
+}
+
 void AfterPlotTextDialog() { UnselectAll(); }
 
 void AfterModifyAxis(bool accepted) {

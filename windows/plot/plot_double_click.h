@@ -36,6 +36,12 @@ struct DoubleClickAnswer {
 // The double click at editor.LastClickPt.
 DoubleClickAnswer PlotDoubleClick(PlotMouseEditor& editor);
 
+// The item menu's Properties (and a tool-bar button of the selected
+// object's kind): the dialog of the selected text items, else of the
+// selected object's kind.
+enum class ItemDialog : std::uint8_t { None, PlotText, Line, Box, PolyLine };
+ItemDialog PropertiesDialog();
+
 // What follows each dialog: the text dialog clears the selection; Modify
 // Axis re-reads the curves that follow tables after OK (and on a polar plot
 // ends as an empty click does, without toggling); Modify Plot re-reads them

@@ -56,7 +56,9 @@ void PolyLineDialog::NameEditChange() {
 
 void PolyLineDialog::FillStyleBoxChange(int index) { FillStyleBox.Value = std::clamp(index, 0, 7); }
 
-void PolyLineDialog::FillColorChosen(TColor color) { ChooseFillColor(color, FillColor, FillStyleBox); }
+void PolyLineDialog::FillColorChosen(TColor color) {
+  ChooseFillColor(color, FillColor, FillStyleBox);
+}
 
 void PolyLineDialog::MoveFigure(std::int32_t dx, std::int32_t dy) {
   PlotObjectRec& poly = *aPlotObjectPtr;
@@ -103,14 +105,15 @@ void PolyLineDialog::OKBtnClick() {
   if (isDiagramW) {
     // Without a name the place links go too.
     if (TrimBlanks(NameEdit.Text).empty()) poly.VarNo[3] = poly.VarNo[4] = 0;
-    if (!ApplyName(true, {{".Left", &poly.VarNo[1], true, Extended(poly.theRect.Left), true},
-                      {".top", &poly.VarNo[2], true, Extended(poly.theRect.Top), true},
-                      {".LineColor", &poly.LineColorVarNo, true, Extended(poly.LineColor), false},
-                      {".LineType", &poly.LineVarNo, true, Extended(poly.LineNo), false},
-                      {".FillColor", &poly.FillColorVarNo, true, Extended(poly.FillColor), false},
-                      {".Hide", &poly.HideVarNo, true, 0, false},
-                      {".Transparent", &poly.TransparentVarNo, true, 0, false},
-                      {".FillType", &poly.FillStyleVarNo, true, Extended(poly.FillStyleNo), false}}))
+    if (!ApplyName(true,
+                   {{".Left", &poly.VarNo[1], true, Extended(poly.theRect.Left), true},
+                    {".top", &poly.VarNo[2], true, Extended(poly.theRect.Top), true},
+                    {".LineColor", &poly.LineColorVarNo, true, Extended(poly.LineColor), false},
+                    {".LineType", &poly.LineVarNo, true, Extended(poly.LineNo), false},
+                    {".FillColor", &poly.FillColorVarNo, true, Extended(poly.FillColor), false},
+                    {".Hide", &poly.HideVarNo, true, 0, false},
+                    {".Transparent", &poly.TransparentVarNo, true, 0, false},
+                    {".FillType", &poly.FillStyleVarNo, true, Extended(poly.FillStyleNo), false}}))
       return StoreObjects();
     LockWindowObjects();
   } else {

@@ -18,7 +18,8 @@ class PolyLineDialog : public ObjectDialogBase {
   PolyLineDialog() : ObjectDialogBase({PlotObjecttype::PPolyLine}) {}
 
   static constexpr std::array<const char*, 8> LineKindNames = {
-      "Normal", "Thick", "Dotted", "Dashed", "ThickDotted", "ThickDashed", "DashDot", "ThickDashDot"};
+      "Normal",      "Thick",       "Dotted",  "Dashed",
+      "ThickDotted", "ThickDashed", "DashDot", "ThickDashDot"};
   static constexpr std::array<const char*, 8> FillStyleNames = {
       "None", "Solid", "BDiagonal", "FDiagonal", "Cross", "DiagCross", "Vertical", "Horizontal"};
 

@@ -126,7 +126,8 @@ TEST_F(ObjectDialogTest, LineDialogOpensOnTheSelectedLine) {
   three.FormActivate();
   EXPECT_EQ(three.SpinFrame.Value, 4);
   EXPECT_EQ(three.EqualGreaterCB.Value, FrameAtLeast);
-  for (const ObjectDialogControl* edit : {&three.StartXE, &three.StartYE, &three.EndXE, &three.EndYE})
+  for (const ObjectDialogControl* edit :
+       {&three.StartXE, &three.StartYE, &three.EndXE, &three.EndYE})
     EXPECT_FALSE(edit->Enabled) << "three lines selected";
 
   // The arrow preview's rows and the type list's samples.
@@ -326,6 +327,7 @@ TEST_F(ObjectDialogTest, BoxDialogGivesTheOtherObjectsItsLook) {
   dialog.FillStyleBoxChange(4);
   dialog.LockedB.Checked = true;
   dialog.SpinFrame.Value = 2;
+  dialog.EqualGreaterCB.Value = FrameEqual;
   dialog.OKBtnClick();
   for (const PlotObjectRec* o : {&line, &ellipse}) {
     EXPECT_EQ(o->LineColor, Red);
@@ -429,10 +431,10 @@ TEST_F(NamedObjectTest, LineNames) {
   ASSERT_EQ(dialog.ModalResult, ObjectDialogBase::Result::OK);
   const PlotObjectRec& stored = *diagram.objects[0];
   const std::vector<std::pair<SmallInt, Extended>> links = {
-      {stored.VarNo[1], 10},       {stored.VarNo[2], 20},         {stored.VarNo[3], 300},
-      {stored.VarNo[4], 40},       {stored.LineColorVarNo, Red},  {stored.HideVarNo, 0},
+      {stored.VarNo[1], 10}, {stored.VarNo[2], 20},        {stored.VarNo[3], 300},
+      {stored.VarNo[4], 40}, {stored.LineColorVarNo, Red}, {stored.HideVarNo, 0},
       {stored.LineVarNo, 3}};
-  const std::vector<std::string> names = {"A.X1[2]", "A.Y1[2]", "A.X2[2]", "A.Y2[2]",
+  const std::vector<std::string> names = {"A.X1[2]",    "A.Y1[2]",   "A.X2[2]",      "A.Y2[2]",
                                           "A.Color[2]", "A.Hide[2]", "A.Linetype[2]"};
   for (std::size_t i = 0; i < links.size(); ++i) {
     EXPECT_EQ(VariableName(links[i].first), names[i]);
@@ -490,14 +492,26 @@ TEST_F(NamedObjectTest, BoxNamesAndAngles) {
   const PlotObjectRec& stored = *diagram.objects[0];
   EXPECT_EQ(stored.Angle, 5);
   const std::vector<std::pair<SmallInt, std::string>> links = {
-      {stored.VarNo[1], "B.left"},        {stored.VarNo[2], "B.top"},
-      {stored.VarNo[3], "B.width"},       {stored.VarNo[4], "B.height"},
-      {stored.AngleVarNo, "B.angle"},     {stored.FillColorVarNo, "B.fillColor"},
-      {stored.LineColorVarNo, "B.lineColor"}, {stored.FillStyleVarNo, "B.FillType"},
-      {stored.LineVarNo, "B.LineType"},   {stored.TransparentVarNo, "B.Transparent"},
+      {stored.VarNo[1], "B.left"},
+      {stored.VarNo[2], "B.top"},
+      {stored.VarNo[3], "B.width"},
+      {stored.VarNo[4], "B.height"},
+      {stored.AngleVarNo, "B.angle"},
+      {stored.FillColorVarNo, "B.fillColor"},
+      {stored.LineColorVarNo, "B.lineColor"},
+      {stored.FillStyleVarNo, "B.FillType"},
+      {stored.LineVarNo, "B.LineType"},
+      {stored.TransparentVarNo, "B.Transparent"},
       {stored.HideVarNo, "B.hide"}};
   for (const auto& [link, name] : links) EXPECT_EQ(VariableName(link), name);
   EXPECT_EQ(MainBlock->Variable[stored.HideVarNo]->Guess, 0);
+  PlotBoxDialog reopened;
+  reopened.isDiagramW = true;
+  reopened.theDiagramForm = &diagram;
+  diagram.objects[0]->Selected = true;
+  reopened.FormActivate();
+  EXPECT_EQ(reopened.NameEdit.Text, "B");
+  reopened.CancelBtnClick();
 
   struct Angle {
     const char* text;
@@ -511,7 +525,6 @@ TEST_F(NamedObjectTest, BoxNamesAndAngles) {
     again.isDiagramW = true;
     again.theDiagramForm = &diagram;
     again.FormActivate();
-    EXPECT_EQ(again.NameEdit.Text, "B");
     again.AngleEdit.Text = a.text;
     again.NameEdit.Text = "C";
     const std::size_t sounds = Sounds();
@@ -541,10 +554,14 @@ TEST_F(NamedObjectTest, PolygonNames) {
   dialog.OKBtnClick();
   const PlotObjectRec& stored = *diagram.objects[0];
   const std::vector<std::pair<SmallInt, std::string>> links = {
-      {stored.VarNo[1], "P.Left"},           {stored.VarNo[2], "P.top"},
-      {stored.LineColorVarNo, "P.LineColor"}, {stored.LineVarNo, "P.LineType"},
-      {stored.FillColorVarNo, "P.FillColor"}, {stored.HideVarNo, "P.Hide"},
-      {stored.TransparentVarNo, "P.Transparent"}, {stored.FillStyleVarNo, "P.FillType"}};
+      {stored.VarNo[1], "P.Left"},
+      {stored.VarNo[2], "P.top"},
+      {stored.LineColorVarNo, "P.LineColor"},
+      {stored.LineVarNo, "P.LineType"},
+      {stored.FillColorVarNo, "P.FillColor"},
+      {stored.HideVarNo, "P.Hide"},
+      {stored.TransparentVarNo, "P.Transparent"},
+      {stored.FillStyleVarNo, "P.FillType"}};
   for (const auto& [link, name] : links) EXPECT_EQ(VariableName(link), name);
   EXPECT_EQ(MainBlock->Variable[stored.VarNo[1]]->Value, 40) << "P.Left holds Left";
 }

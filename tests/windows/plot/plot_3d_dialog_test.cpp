@@ -37,7 +37,8 @@ class ModPlot3DTest : public ::testing::Test {
       link = &curve->next;
     }
     WorkingPlot.PlotWInfo.FirstPlotInfo->GridLines = {false, true, true};
-    for (int i = 1; i <= 3; ++i) AddText("legend " + std::to_string(i)).LegendPlotNo = static_cast<SmallInt>(i);
+    for (int i = 1; i <= 3; ++i)
+      AddText("legend " + std::to_string(i)).LegendPlotNo = static_cast<SmallInt>(i);
     AddText("integral of 3").VarNo = -3;
     AddText("title");
     MPRFreshen(CurrentPlotNo);
@@ -100,7 +101,8 @@ TEST_F(ModPlot3DTest, DeletingCurvesRenumbersTheRest) {
   // The first curve goes: its grid lines pass to the new first one.
   Delete(dialog, {0});
   EXPECT_EQ(CurveNames(), (std::vector<std::string>{"Z3#1"}));
-  EXPECT_EQ(WorkingPlot.PlotWInfo.FirstPlotInfo->GridLines, (std::array<bool, 3>{false, true, true}));
+  EXPECT_EQ(WorkingPlot.PlotWInfo.FirstPlotInfo->GridLines,
+            (std::array<bool, 3>{false, true, true}));
 
   // Cancel keeps the removal; Undo in the Plot window brings it all back.
   doUndo();

@@ -37,19 +37,103 @@ TEST_F(DoubleClickTest, WhatOpensWhere) {
     int axisNo;
   };
   const Case cases[] = {
-      {"bottom axis", true, false, false, PlotTypeInd::Lines, {200, 360}, DoubleClickTarget::ModifyAxis, 1},
-      {"left axis", false, false, false, PlotTypeInd::Lines, {30, 200}, DoubleClickTarget::ModifyAxis, 2},
-      {"top axis", false, true, false, PlotTypeInd::Lines, {200, 40}, DoubleClickTarget::ModifyAxis, 0},
-      {"top band, no top axis", false, false, false, PlotTypeInd::Lines, {200, 40}, DoubleClickTarget::None, 0},
-      {"right axis", false, false, true, PlotTypeInd::Lines, {460, 200}, DoubleClickTarget::ModifyAxis, 3},
-      {"plot rectangle", true, false, false, PlotTypeInd::Lines, {200, 200}, DoubleClickTarget::ModifyPlot, 0},
-      {"below a 3-D plot", true, false, false, PlotTypeInd::Plot3D, {200, 360}, DoubleClickTarget::None, 0},
-      {"inside a 3-D plot", true, false, false, PlotTypeInd::Plot3D, {200, 200}, DoubleClickTarget::None, 0},
-      {"empty space", true, false, false, PlotTypeInd::Lines, {550, 380}, DoubleClickTarget::None, 0},
+      {"bottom axis",
+       true,
+       false,
+       false,
+       PlotTypeInd::Lines,
+       {200, 360},
+       DoubleClickTarget::ModifyAxis,
+       1},
+      {"left axis",
+       false,
+       false,
+       false,
+       PlotTypeInd::Lines,
+       {30, 200},
+       DoubleClickTarget::ModifyAxis,
+       2},
+      {"top axis",
+       false,
+       true,
+       false,
+       PlotTypeInd::Lines,
+       {200, 40},
+       DoubleClickTarget::ModifyAxis,
+       0},
+      {"top band, no top axis",
+       false,
+       false,
+       false,
+       PlotTypeInd::Lines,
+       {200, 40},
+       DoubleClickTarget::None,
+       0},
+      {"right axis",
+       false,
+       false,
+       true,
+       PlotTypeInd::Lines,
+       {460, 200},
+       DoubleClickTarget::ModifyAxis,
+       3},
+      {"plot rectangle",
+       true,
+       false,
+       false,
+       PlotTypeInd::Lines,
+       {200, 200},
+       DoubleClickTarget::ModifyPlot,
+       0},
+      {"below a 3-D plot",
+       true,
+       false,
+       false,
+       PlotTypeInd::Plot3D,
+       {200, 360},
+       DoubleClickTarget::None,
+       0},
+      {"inside a 3-D plot",
+       true,
+       false,
+       false,
+       PlotTypeInd::Plot3D,
+       {200, 200},
+       DoubleClickTarget::None,
+       0},
+      {"empty space",
+       true,
+       false,
+       false,
+       PlotTypeInd::Lines,
+       {550, 380},
+       DoubleClickTarget::None,
+       0},
       // The polar plot's circle has radius 200 around (250, 250).
-      {"inside the circle", false, false, false, PlotTypeInd::PolarPlot, {250, 260}, DoubleClickTarget::ModifyPlot, 0},
-      {"near the circle", false, false, false, PlotTypeInd::PolarPlot, {250, 500}, DoubleClickTarget::ModifyAxis, 2},
-      {"far from the circle", false, false, false, PlotTypeInd::PolarPlot, {250, 520}, DoubleClickTarget::None, 0},
+      {"inside the circle",
+       false,
+       false,
+       false,
+       PlotTypeInd::PolarPlot,
+       {250, 260},
+       DoubleClickTarget::ModifyPlot,
+       0},
+      {"near the circle",
+       false,
+       false,
+       false,
+       PlotTypeInd::PolarPlot,
+       {250, 500},
+       DoubleClickTarget::ModifyAxis,
+       2},
+      {"far from the circle",
+       false,
+       false,
+       false,
+       PlotTypeInd::PolarPlot,
+       {250, 520},
+       DoubleClickTarget::None,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,6 +192,7 @@ TEST_F(DoubleClickTest, ObjectsOpenTheItemMenu) {
   EXPECT_TRUE(answer.MoveEntries);
   EXPECT_FALSE(answer.AddPoint || answer.DeletePoint);
   EXPECT_EQ(WorkingPlot.UndoType, UPlotObjects);
+  EXPECT_EQ(PropertiesDialog(), ItemDialog::Box) << "the menu's Properties";
 
   // Two objects selected: no moves, no points.
   SelectObject(ellipse);
@@ -116,10 +201,11 @@ TEST_F(DoubleClickTest, ObjectsOpenTheItemMenu) {
   EXPECT_EQ(NObjectItemsSelected(), 2);
   EXPECT_FALSE(answer.MoveEntries || answer.AddPoint || answer.DeletePoint);
 
-  // A text item and an object selected: nothing happens.
+  // An object and then a text item selected: nothing happens.
   UnselectAll();
-  SelectText(AddText({10, 10, 40, 30}));
   SelectObject(box);
+  SelectedObjectNo = 0;
+  SelectText(AddText({10, 10, 40, 30}));
   const bool toolBar = plotView.toolBarVisible;
   EXPECT_EQ(DoubleClickAt({350, 250}).Target, DoubleClickTarget::None);
   EXPECT_EQ(plotView.toolBarVisible, toolBar);

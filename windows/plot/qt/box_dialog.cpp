@@ -28,7 +28,9 @@ void FacsimileView::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), palette().color(QPalette::Button));
   PainterCanvas canvas(painter);
   canvas.SetPen(p.LineColor, p.PenWidth,
-                !p.Outline ? PenStyle::None : p.Dotted ? PenStyle::Dot : PenStyle::Solid);
+                !p.Outline ? PenStyle::None
+                : p.Dotted ? PenStyle::Dot
+                           : PenStyle::Solid);
   canvas.SetBrush(static_cast<BrushStyle>(p.FillStyle), p.FillColor);
   if (p.Ellipse)
     canvas.Ellipse(p.Shape);
@@ -171,8 +173,11 @@ void TPlotBoxDlg::Load() {
   TransparentCB->setChecked(model_.TransparentCB.Checked);
   ShowControl(BoundsG, model_.LocationGroup);
   const std::pair<QLineEdit*, const ObjectDialogControl*> edits[] = {
-      {LeftE, &model_.LeftE}, {TopE, &model_.TopE}, {WidthE, &model_.WidthE},
-      {HeightE, &model_.HeightE}, {AngleEdit, &model_.AngleEdit}};
+      {LeftE, &model_.LeftE},
+      {TopE, &model_.TopE},
+      {WidthE, &model_.WidthE},
+      {HeightE, &model_.HeightE},
+      {AngleEdit, &model_.AngleEdit}};
   for (const auto& [edit, control] : edits) edit->setText(ToQString(control->Text));
   AspectCB->setChecked(model_.AspectCB.Checked);
   ShowControl(FillWindowCB, model_.FillWindowCB);
@@ -187,12 +192,18 @@ void TPlotBoxDlg::Load() {
 
 void TPlotBoxDlg::ShowCues() {
   const std::pair<QWidget*, const ObjectDialogControl*> cues[] = {
-      {LeftLabel, &model_.LeftLabel},           {TopLabel, &model_.TopLabel},
-      {WidthLabel, &model_.WidthLabel},         {HeightLabel, &model_.HeightLabel},
-      {LineColorLabel, &model_.LineColorLabel}, {FillColorLabel, &model_.FillColorLabel},
-      {LineTypeLabel, &model_.LineTypeLabel},   {FillTypeLabel, &model_.FillTypeLabel},
-      {FillBox, &model_.FillGroup},             {GridLineBox, &model_.LineGroup},
-      {HideB, &model_.HideB},                   {TransparentCB, &model_.TransparentCB},
+      {LeftLabel, &model_.LeftLabel},
+      {TopLabel, &model_.TopLabel},
+      {WidthLabel, &model_.WidthLabel},
+      {HeightLabel, &model_.HeightLabel},
+      {LineColorLabel, &model_.LineColorLabel},
+      {FillColorLabel, &model_.FillColorLabel},
+      {LineTypeLabel, &model_.LineTypeLabel},
+      {FillTypeLabel, &model_.FillTypeLabel},
+      {FillBox, &model_.FillGroup},
+      {GridLineBox, &model_.LineGroup},
+      {HideB, &model_.HideB},
+      {TransparentCB, &model_.TransparentCB},
       {AngleGroup, &model_.AngleCaption}};
   for (const auto& [widget, control] : cues) ShowUnderlined(widget, *control);
 }

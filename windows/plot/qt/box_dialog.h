@@ -50,5 +50,4 @@ class TPlotBoxDlg : public ObjectDialogView {
   bool loading_ = false;
 };
 
-
 }  // namespace zol

@@ -19,7 +19,8 @@ TDeletePlotDlg::TDeletePlotDlg(DeletePlotDialog& model, QWidget* parent)
   }
   if (model_.ItemIndex >= 0) {
     PlotListBox->setCurrentRow(model_.ItemIndex, QItemSelectionModel::NoUpdate);
-    PlotListBox->scrollToItem(PlotListBox->item(model_.ItemIndex), QAbstractItemView::PositionAtTop);
+    PlotListBox->scrollToItem(PlotListBox->item(model_.ItemIndex),
+                              QAbstractItemView::PositionAtTop);
   }
   Delete = new QPushButton(QStringLiteral("Delete"), this);
   CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);

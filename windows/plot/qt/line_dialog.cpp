@@ -81,8 +81,9 @@ TPlotLineDlg::TPlotLineDlg(PlotLineDialog& model, QWidget* parent)
   for (int i = 0; i < 8; ++i) kinds.push_back(PlotLineDialog::SampleLineKind(i));
   FillLineKindBox(LineBox, kinds);
   for (int i = 0; i < LineBox->count(); ++i)
-    LineBox->setItemData(i, QString::fromLatin1(PlotLineDialog::LineKindNames[static_cast<std::size_t>(i)]),
-                         Qt::ToolTipRole);
+    LineBox->setItemData(
+        i, QString::fromLatin1(PlotLineDialog::LineKindNames[static_cast<std::size_t>(i)]),
+        Qt::ToolTipRole);
   lineGrid->addWidget(ColorLabel, 0, 0);
   lineGrid->addWidget(LineColorBox, 0, 1);
   lineGrid->addWidget(TypeLabel, 1, 0);
@@ -134,8 +135,10 @@ void TPlotLineDlg::Load() {
   DoubleArrowB->setChecked(model_.DoubleArrowB.Checked);
   LineColorBox->SetColor(model_.LineColor);
   LineBox->setCurrentIndex(model_.LineBox.Value);
-  const std::pair<QLineEdit*, const ObjectDialogControl*> edits[] = {
-      {StartXE, &model_.StartXE}, {StartYE, &model_.StartYE}, {EndXE, &model_.EndXE}, {EndYE, &model_.EndYE}};
+  const std::pair<QLineEdit*, const ObjectDialogControl*> edits[] = {{StartXE, &model_.StartXE},
+                                                                     {StartYE, &model_.StartYE},
+                                                                     {EndXE, &model_.EndXE},
+                                                                     {EndYE, &model_.EndYE}};
   for (const auto& [edit, control] : edits) {
     ShowControl(edit, *control);
     edit->setText(ToQString(control->Text));

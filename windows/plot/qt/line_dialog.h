@@ -49,5 +49,4 @@ class TPlotLineDlg : public ObjectDialogView {
   PlotLineDialog& model_;
 };
 
-
 }  // namespace zol

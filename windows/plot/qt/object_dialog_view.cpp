@@ -80,9 +80,10 @@ void FillLineKindBox(QComboBox* box, const std::vector<int>& kinds) {
       box->addItem(QStringLiteral("None"));
       continue;
     }
-    box->addItem(SampleIcon(SampleWidth, SampleHeight, [kind](QPainter& painter, const QRect& rect) {
-                   DrawLineStyleSample(painter, kind, rect, false, 0);
-                 }),
+    box->addItem(SampleIcon(SampleWidth, SampleHeight,
+                            [kind](QPainter& painter, const QRect& rect) {
+                              DrawLineStyleSample(painter, kind, rect, false, 0);
+                            }),
                  QString());
   }
 }
@@ -97,13 +98,16 @@ void FillFillStyleBox(QComboBox* box, TColor fillColor) {
       box->addItem(QStringLiteral("Opaque"));
       continue;
     }
-    box->addItem(SampleIcon(SampleWidth, SampleHeight, [style, fillColor](QPainter& painter, const QRect& rect) {
-                   PainterCanvas canvas(painter);
-                   canvas.SetPen(White, 1, PenStyle::Solid);
-                   canvas.SetBrush(static_cast<BrushStyle>(style), fillColor);
-                   canvas.Rectangle({rect.left() + 1, rect.top() + 1, rect.right(), rect.bottom()});
-                 }),
-                 QString());
+    box->addItem(
+        SampleIcon(
+            SampleWidth, SampleHeight,
+            [style, fillColor](QPainter& painter, const QRect& rect) {
+              PainterCanvas canvas(painter);
+              canvas.SetPen(White, 1, PenStyle::Solid);
+              canvas.SetBrush(static_cast<BrushStyle>(style), fillColor);
+              canvas.Rectangle({rect.left() + 1, rect.top() + 1, rect.right(), rect.bottom()});
+            }),
+        QString());
   }
   box->setCurrentIndex(index);
 }

@@ -35,18 +35,21 @@ TModPlot3DDlg::TModPlot3DDlg(ModPlot3DDialog& model, QWidget* parent)
   ColorBox = new QComboBox(this);
   ColorBox->setIconSize(QSize(ItemWidth, 14));
   for (int i = 0; i < 16; ++i)
-    ColorBox->addItem(SampleIcon(ItemWidth, ItemHeight, [i](QPainter& painter, const QRect& rect) {
-                        painter.fillRect(rect, i == 0 ? QColor(Qt::black) : ColorNoToColor(i));
-                        painter.setPen(Qt::white);
-                        painter.drawRect(rect.adjusted(0, 0, -1, -1));
-                      }),
+    ColorBox->addItem(SampleIcon(ItemWidth, ItemHeight,
+                                 [i](QPainter& painter, const QRect& rect) {
+                                   painter.fillRect(rect,
+                                                    i == 0 ? QColor(Qt::black) : ColorNoToColor(i));
+                                   painter.setPen(Qt::white);
+                                   painter.drawRect(rect.adjusted(0, 0, -1, -1));
+                                 }),
                       QString());
   LineBox = new QComboBox(this);
   LineBox->setIconSize(QSize(ItemWidth, 14));
   for (int style : {0, 1, 3})
-    LineBox->addItem(SampleIcon(ItemWidth, ItemHeight, [style](QPainter& painter, const QRect& rect) {
-                       DrawLineStyleSample(painter, style, rect, true, 0);
-                     }),
+    LineBox->addItem(SampleIcon(ItemWidth, ItemHeight,
+                                [style](QPainter& painter, const QRect& rect) {
+                                  DrawLineStyleSample(painter, style, rect, true, 0);
+                                }),
                      QString());
   SymbolBox = new QComboBox(this);
   SymbolBox->setIconSize(QSize(ItemWidth, ItemHeight));
@@ -153,10 +156,13 @@ void TModPlot3DDlg::FillSymbolBox() {
   SymbolBox->clear();
   SymbolBox->addItem(QStringLiteral("None"));
   for (int item = 1; item <= 2; ++item)
-    SymbolBox->addItem(SampleIcon(ItemWidth, ItemHeight, [this, item](QPainter& painter, const QRect& rect) {
-                         PainterCanvas canvas(painter);
-                         model_.DrawSymbolItem(canvas, item, {rect.left(), rect.top(), rect.right(), rect.bottom()});
-                       }),
+    SymbolBox->addItem(SampleIcon(ItemWidth, ItemHeight,
+                                  [this, item](QPainter& painter, const QRect& rect) {
+                                    PainterCanvas canvas(painter);
+                                    model_.DrawSymbolItem(
+                                        canvas, item,
+                                        {rect.left(), rect.top(), rect.right(), rect.bottom()});
+                                  }),
                        QString());
   SymbolBox->setCurrentIndex(index < 0 ? model_.SymbolBox : index);
 }
@@ -169,7 +175,8 @@ void TModPlot3DDlg::Load() {
     PlotListBox->addItem(ToQString(model_.Items[i]));
     PlotListBox->item(static_cast<int>(i))->setSelected(model_.ItemSelected[i]);
   }
-  if (model_.ItemIndex >= 0) PlotListBox->setCurrentRow(model_.ItemIndex, QItemSelectionModel::NoUpdate);
+  if (model_.ItemIndex >= 0)
+    PlotListBox->setCurrentRow(model_.ItemIndex, QItemSelectionModel::NoUpdate);
   ColorBox->setCurrentIndex(model_.ColorBox);
   LineBox->setCurrentIndex(model_.LineBox);
   SizeTrack->setValue(model_.SizeTrack);

@@ -605,7 +605,9 @@ void TPlotForm::FormDblClick() {
       PopupItemMenu(QPoint(answer.At.X - Client->Scroll().X, answer.At.Y - Client->Scroll().Y),
                     answer);
       break;
-    case DoubleClickTarget::ModifyAxis: AfterModifyAxis(ShowModifyAxisDialog(answer.AxisNo, this)); break;
+    case DoubleClickTarget::ModifyAxis:
+      AfterModifyAxis(ShowModifyAxisDialog(answer.AxisNo, this));
+      break;
     // The Modify Plot dialog opens here once it exists.
     case DoubleClickTarget::ModifyPlot: AfterModifyPlot(); break;
   }
@@ -642,19 +644,12 @@ void TPlotForm::PopupItemMenu(const QPoint& at, const DoubleClickAnswer& entries
 }
 
 void TPlotForm::Properties1Click() {
-  if (NTextItemsSelected() > 0) {
-    OpenPlotTextDialog(false, this);
-  } else if (SelectedObjectPtr) {
-    switch (SelectedObjectPtr->ObjectType) {
-      case PlotObjecttype::PLine: ShowObjectDialog<PlotLineDialog, TPlotLineDlg>(this); break;
-      case PlotObjecttype::PBox:
-      case PlotObjecttype::PCircle:
-      case PlotObjecttype::PMeta: ShowObjectDialog<PlotBoxDialog, TPlotBoxDlg>(this); break;
-      case PlotObjecttype::PPolyLine:
-        ShowObjectDialog<PolyLineDialog, TPolyLineDlg>(this);
-        break;
-      default: break;
-    }
+  switch (PropertiesDialog()) {
+    case ItemDialog::None: break;
+    case ItemDialog::PlotText: OpenPlotTextDialog(false, this); break;
+    case ItemDialog::Line: ShowObjectDialog<PlotLineDialog, TPlotLineDlg>(this); break;
+    case ItemDialog::Box: ShowObjectDialog<PlotBoxDialog, TPlotBoxDlg>(this); break;
+    case ItemDialog::PolyLine: ShowObjectDialog<PolyLineDialog, TPolyLineDlg>(this); break;
   }
   plotModel_.ClearSelection();
   Repaint();

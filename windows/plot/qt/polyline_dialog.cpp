@@ -74,10 +74,14 @@ void TPolyLineDlg::Load() {
 
 void TPolyLineDlg::ShowCues() {
   const std::pair<QWidget*, const ObjectDialogControl*> cues[] = {
-      {LineColorLabel, &model_.LineColorLabel}, {FillColorLabel, &model_.FillColorLabel},
-      {LineTypeLabel, &model_.LineTypeLabel},   {FillTypeLabel, &model_.FillTypeLabel},
-      {HideB, &model_.HideB},                   {TransparentCB, &model_.TransparentCB},
-      {LeftLabel, &model_.LeftLabel},           {TopLabel, &model_.TopLabel}};
+      {LineColorLabel, &model_.LineColorLabel},
+      {FillColorLabel, &model_.FillColorLabel},
+      {LineTypeLabel, &model_.LineTypeLabel},
+      {FillTypeLabel, &model_.FillTypeLabel},
+      {HideB, &model_.HideB},
+      {TransparentCB, &model_.TransparentCB},
+      {LeftLabel, &model_.LeftLabel},
+      {TopLabel, &model_.TopLabel}};
   for (const auto& [widget, control] : cues) ShowUnderlined(widget, *control);
 }
 

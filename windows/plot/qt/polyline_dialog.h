@@ -29,5 +29,4 @@ class TPolyLineDlg : public ObjectDialogView {
   PolyLineDialog& model_;
 };
 
-
 }  // namespace zol

@@ -100,7 +100,8 @@ TEST_F(ObjectDialogsOnScreen, ADoubleClickOnATextItemOpensTheTextDialog) {
   text.theRect = {150, 150, 250, 170};
   text.SizeNo = 12;
   bool driven = false;
-  DriveNext<TPlotTextDlg>(driven, [](TPlotTextDlg& d) { QTest::mouseClick(d.OKBtn, Qt::LeftButton); });
+  DriveNext<TPlotTextDlg>(driven,
+                          [](TPlotTextDlg& d) { QTest::mouseClick(d.OKBtn, Qt::LeftButton); });
   QTest::mouseDClick(form.Client, Qt::LeftButton, {}, ClientPoint(200, 160));
   EXPECT_TRUE(driven);
   EXPECT_EQ(WorkingPlot.UndoType, UPlotText);
