@@ -46,7 +46,7 @@ class ObjectDialogsOnScreen : public ::testing::Test {
   void SetUp() override {
     test::MakeAxisPlot(1);
     form.PlotModel().ShowFocus();
-    form.resize(600, 480);
+    form.resize(800, 560);
     QApplication::processEvents();
   }
   PlotObjectRec& AddObject(PlotObjecttype type, SmallRect r) {
@@ -66,8 +66,10 @@ class ObjectDialogsOnScreen : public ::testing::Test {
 };
 
 TEST_F(ObjectDialogsOnScreen, TheLineButtonOpensTheLineDialogOfTheSelectedLine) {
-  form.PlotModel().ToggleToolBar();
+  form.ShowToolBar(true, 560, 40);
   PlotObjectRec& line = AddObject(PlotObjecttype::PLine, {100, 100, 300, 200});
+  line.Curvature = 5;
+  line.SingleArrow = true;
   SelectObject(line);
   bool driven = false;
   DriveNext<TPlotLineDlg>(driven, [](TPlotLineDlg& d) {
@@ -93,7 +95,7 @@ TEST_F(ObjectDialogsOnScreen, TheLineButtonOpensTheLineDialogOfTheSelectedLine) 
 }
 
 TEST_F(ObjectDialogsOnScreen, ADoubleClickOnATextItemOpensTheTextDialog) {
-  form.PlotModel().ToggleToolBar();
+  form.ShowToolBar(true, 560, 40);
   WorkingPlot.PlotTextList->push_back(std::make_unique<PlotTextRec>());
   PlotTextRec& text = *WorkingPlot.PlotTextList->back();
   text.theText = "Label";
@@ -108,7 +110,7 @@ TEST_F(ObjectDialogsOnScreen, ADoubleClickOnATextItemOpensTheTextDialog) {
 }
 
 TEST_F(ObjectDialogsOnScreen, ARightClickOnABoxPopsUpTheItemMenu) {
-  form.PlotModel().ToggleToolBar();
+  form.ShowToolBar(true, 560, 40);
   PlotObjectRec& box = AddObject(PlotObjecttype::PBox, {120, 120, 260, 220});
   AddObject(PlotObjecttype::PCircle, {300, 250, 400, 300});
   QTest::mouseClick(form.Client, Qt::RightButton, {}, ClientPoint(190, 170));
@@ -174,7 +176,7 @@ TEST_F(ObjectDialogsOnScreen, Plot3DDialogAndDeletePlot) {
   curve->SymbolNo = 1;
   curve->SymbolSize = 8;
   curve->ColorNo = 2;
-  WorkingPlot.UserCaption = "Points";
+  PlotList[0]->UserCaption = "Points";
   MPRFreshen(1);
   {
     ModPlot3DDialog model;
