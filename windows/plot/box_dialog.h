@@ -55,7 +55,7 @@ class PlotBoxDialog : public ObjectDialogBase {
 
   void FormActivate();
   void OKBtnClick() override;
-  void NameEditChange();
+  void NameEditChange() override;
   // The choices of the lists and colour boxes.
   void LineBoxChange(int index);
   void FillStyleBoxChange(int index);

@@ -38,7 +38,7 @@ class PlotLineDialog : public ObjectDialogBase {
 
   void FormActivate();
   void OKBtnClick() override;
-  void NameEditChange();
+  void NameEditChange() override;
   // A click on the preview at height y checks the head of that row.
   void SolidArrowImageMouseDown(int y);
 

@@ -69,6 +69,8 @@ class ObjectDialogBase {
   // OK: the entries go into the objects; a refused entry keeps the dialog
   // open (ModalResult None, Refused the edit to focus).
   virtual void OKBtnClick() = 0;
+  // The name entry changed: the captions it drives are underlined or not.
+  virtual void NameEditChange() = 0;
   // Cancel: a Diagram window drops its undo copy.
   void CancelBtnClick();
 

@@ -35,7 +35,7 @@ class PolyLineDialog : public ObjectDialogBase {
 
   void FormActivate();
   void OKBtnClick() override;
-  void NameEditChange();
+  void NameEditChange() override;
   void FillStyleBoxChange(int index);
   void FillColorChosen(TColor color);
 

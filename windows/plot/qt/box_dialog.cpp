@@ -97,6 +97,29 @@ TPlotBoxDlg::TPlotBoxDlg(PlotBoxDialog& model, QWidget* parent)
   layout->addWidget(FillWindowCB);
   layout->addWidget(PMetaTransparent);
   AddCommonRows(layout);
+  for (const auto& [edit, control] :
+       std::initializer_list<std::pair<QLineEdit*, ObjectDialogControl*>>{
+           {LeftE, &model_.LeftE},
+           {TopE, &model_.TopE},
+           {WidthE, &model_.WidthE},
+           {HeightE, &model_.HeightE},
+           {AngleEdit, &model_.AngleEdit}})
+    BindEdit(edit, *control);
+  for (const auto& [caption, control] :
+       std::initializer_list<std::pair<QWidget*, const ObjectDialogControl*>>{
+           {LeftLabel, &model_.LeftLabel},
+           {TopLabel, &model_.TopLabel},
+           {WidthLabel, &model_.WidthLabel},
+           {HeightLabel, &model_.HeightLabel},
+           {LineColorLabel, &model_.LineColorLabel},
+           {FillColorLabel, &model_.FillColorLabel},
+           {LineTypeLabel, &model_.LineTypeLabel},
+           {FillTypeLabel, &model_.FillTypeLabel},
+           {FillBox, &model_.FillGroup},
+           {GridLineBox, &model_.LineGroup},
+           {TransparentCB, &model_.TransparentCB},
+           {AngleGroup, &model_.AngleCaption}})
+    BindCue(caption, *control);
 
   const auto redraw = [this] {
     if (loading_) return;
@@ -139,11 +162,6 @@ TPlotBoxDlg::TPlotBoxDlg(PlotBoxDialog& model, QWidget* parent)
     model_.FillWindowCBClick(checked);
     WidthE->setText(ToQString(model_.WidthE.Text));
   });
-  connect(NameEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
-    model_.NameEdit.Text = FromQString(text);
-    model_.NameEditChange();
-    ShowCues();
-  });
   Load();
 }
 
@@ -172,49 +190,14 @@ void TPlotBoxDlg::Load() {
   FillStyleBox->setCurrentIndex(model_.FillStyleBox.Value);
   TransparentCB->setChecked(model_.TransparentCB.Checked);
   ShowControl(BoundsG, model_.LocationGroup);
-  const std::pair<QLineEdit*, const ObjectDialogControl*> edits[] = {
-      {LeftE, &model_.LeftE},
-      {TopE, &model_.TopE},
-      {WidthE, &model_.WidthE},
-      {HeightE, &model_.HeightE},
-      {AngleEdit, &model_.AngleEdit}};
-  for (const auto& [edit, control] : edits) edit->setText(ToQString(control->Text));
   AspectCB->setChecked(model_.AspectCB.Checked);
   ShowControl(FillWindowCB, model_.FillWindowCB);
   FillWindowCB->setChecked(model_.FillWindowCB.Checked);
   ShowControl(AngleGroup, model_.AngleGroup);
   ShowControl(PMetaTransparent, model_.PMetaTransparent);
   PMetaTransparent->setChecked(model_.PMetaTransparent.Checked);
-  ShowCues();
   Image2->Redraw();
   loading_ = false;
-}
-
-void TPlotBoxDlg::ShowCues() {
-  const std::pair<QWidget*, const ObjectDialogControl*> cues[] = {
-      {LeftLabel, &model_.LeftLabel},
-      {TopLabel, &model_.TopLabel},
-      {WidthLabel, &model_.WidthLabel},
-      {HeightLabel, &model_.HeightLabel},
-      {LineColorLabel, &model_.LineColorLabel},
-      {FillColorLabel, &model_.FillColorLabel},
-      {LineTypeLabel, &model_.LineTypeLabel},
-      {FillTypeLabel, &model_.FillTypeLabel},
-      {FillBox, &model_.FillGroup},
-      {GridLineBox, &model_.LineGroup},
-      {HideB, &model_.HideB},
-      {TransparentCB, &model_.TransparentCB},
-      {AngleGroup, &model_.AngleCaption}};
-  for (const auto& [widget, control] : cues) ShowUnderlined(widget, *control);
-}
-
-QLineEdit* TPlotBoxDlg::EditOf(const ObjectDialogControl* control) {
-  const std::pair<QLineEdit*, const ObjectDialogControl*> edits[] = {
-      {LeftE, &model_.LeftE},     {TopE, &model_.TopE},           {WidthE, &model_.WidthE},
-      {HeightE, &model_.HeightE}, {AngleEdit, &model_.AngleEdit}, {NameEdit, &model_.NameEdit}};
-  for (const auto& [edit, known] : edits)
-    if (known == control) return edit;
-  return nullptr;
 }
 
 void TPlotBoxDlg::ReadControls() {
@@ -223,12 +206,7 @@ void TPlotBoxDlg::ReadControls() {
   model_.LineBox.Value = LineBox->currentIndex();
   model_.FillStyleBox.Value = std::max(FillStyleBox->currentIndex(), 0);
   model_.TransparentCB.Checked = TransparentCB->isChecked();
-  model_.LeftE.Text = FromQString(LeftE->text());
-  model_.TopE.Text = FromQString(TopE->text());
-  model_.WidthE.Text = FromQString(WidthE->text());
-  model_.HeightE.Text = FromQString(HeightE->text());
   model_.AspectCB.Checked = AspectCB->isChecked();
-  model_.AngleEdit.Text = FromQString(AngleEdit->text());
   model_.PMetaTransparent.Checked = PMetaTransparent->isChecked();
 }
 

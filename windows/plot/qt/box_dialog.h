@@ -39,13 +39,11 @@ class TPlotBoxDlg : public ObjectDialogView {
       *LineTypeLabel, *FillTypeLabel;
 
  protected:
-  QLineEdit* EditOf(const ObjectDialogControl* control) override;
   void ReadControls() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Load();
-  void ShowCues();
   PlotBoxDialog& model_;
   bool loading_ = false;
 };

@@ -53,7 +53,10 @@ TPlotLineDlg::TPlotLineDlg(PlotLineDialog& model, QWidget* parent)
             [this, row] { model_.ArrowHead = PlotLineDialog::RowHead(row); });
   }
   SolidArrowImage = new ArrowPreview(model_, arrows);
-  SolidArrowImage->onClicked = [this] { Load(); };
+  SolidArrowImage->onClicked = [this] {
+    ReadControls();
+    Load();
+  };
   arrowGrid->addWidget(SolidArrowImage, 0, 1, 5, 1, Qt::AlignTop);
   arrowGrid->addWidget(new QLabel(QStringLiteral("Arrow Size"), arrows), 5, 0, 1, 2);
   SizeBar = new QSlider(Qt::Horizontal, arrows);
@@ -120,11 +123,19 @@ TPlotLineDlg::TPlotLineDlg(PlotLineDialog& model, QWidget* parent)
   top->addLayout(right);
   layout->addLayout(top);
   AddCommonRows(layout);
-  connect(NameEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
-    model_.NameEdit.Text = FromQString(text);
-    model_.NameEditChange();
-    ShowCues();
-  });
+  BindEdit(StartXE, model_.StartXE);
+  BindEdit(StartYE, model_.StartYE);
+  BindEdit(EndXE, model_.EndXE);
+  BindEdit(EndYE, model_.EndYE);
+  for (const auto& [caption, control] :
+       std::initializer_list<std::pair<QWidget*, const ObjectDialogControl*>>{
+           {X1Label, &model_.X1Label},
+           {Y1Label, &model_.Y1Label},
+           {X2Label, &model_.X2Label},
+           {Y2Label, &model_.Y2Label},
+           {ColorLabel, &model_.ColorLabel},
+           {TypeLabel, &model_.TypeLabel}})
+    BindCue(caption, *control);
   Load();
 }
 
@@ -135,42 +146,12 @@ void TPlotLineDlg::Load() {
   DoubleArrowB->setChecked(model_.DoubleArrowB.Checked);
   LineColorBox->SetColor(model_.LineColor);
   LineBox->setCurrentIndex(model_.LineBox.Value);
-  const std::pair<QLineEdit*, const ObjectDialogControl*> edits[] = {{StartXE, &model_.StartXE},
-                                                                     {StartYE, &model_.StartYE},
-                                                                     {EndXE, &model_.EndXE},
-                                                                     {EndYE, &model_.EndYE}};
-  for (const auto& [edit, control] : edits) {
-    ShowControl(edit, *control);
-    edit->setText(ToQString(control->Text));
-  }
-  ShowCues();
   SolidArrowImage->update();
-}
-
-void TPlotLineDlg::ShowCues() {
-  const std::pair<QWidget*, const ObjectDialogControl*> cues[] = {
-      {X1Label, &model_.X1Label}, {Y1Label, &model_.Y1Label},       {X2Label, &model_.X2Label},
-      {Y2Label, &model_.Y2Label}, {ColorLabel, &model_.ColorLabel}, {TypeLabel, &model_.TypeLabel},
-      {HideB, &model_.HideB}};
-  for (const auto& [widget, control] : cues) ShowUnderlined(widget, *control);
-}
-
-QLineEdit* TPlotLineDlg::EditOf(const ObjectDialogControl* control) {
-  if (control == &model_.StartXE) return StartXE;
-  if (control == &model_.StartYE) return StartYE;
-  if (control == &model_.EndXE) return EndXE;
-  if (control == &model_.EndYE) return EndYE;
-  if (control == &model_.NameEdit) return NameEdit;
-  return nullptr;
 }
 
 void TPlotLineDlg::ReadControls() {
   ReadCommon();
   model_.LineBox.Value = LineBox->currentIndex();
-  model_.StartXE.Text = FromQString(StartXE->text());
-  model_.StartYE.Text = FromQString(StartYE->text());
-  model_.EndXE.Text = FromQString(EndXE->text());
-  model_.EndYE.Text = FromQString(EndYE->text());
 }
 
 }  // namespace zol

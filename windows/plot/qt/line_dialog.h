@@ -40,12 +40,10 @@ class TPlotLineDlg : public ObjectDialogView {
   QLabel *X1Label, *Y1Label, *X2Label, *Y2Label, *ColorLabel, *TypeLabel;
 
  protected:
-  QLineEdit* EditOf(const ObjectDialogControl* control) override;
   void ReadControls() override;
 
  private:
   void Load();
-  void ShowCues();
   PlotLineDialog& model_;
 };
 

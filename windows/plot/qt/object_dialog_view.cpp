@@ -151,6 +151,13 @@ ObjectDialogView::ObjectDialogView(ObjectDialogBase& model, QWidget* parent)
   OKBtn = new QPushButton(QStringLiteral("OK"), this);
   OKBtn->setDefault(true);
   CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+  BindEdit(NameEdit, model_.NameEdit);
+  BindCue(HideB, model_.HideB);
+  connect(NameEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
+    model_.NameEdit.Text = FromQString(text);
+    model_.NameEditChange();
+    ShowCues();
+  });
   connect(DeleteBtn, &QPushButton::clicked, this, [this] {
     model_.DeleteClick();
     accept();
@@ -179,6 +186,14 @@ void ObjectDialogView::AddCommonRows(QBoxLayout* layout) {
   layout->addLayout(buttons);
 }
 
+void ObjectDialogView::BindEdit(QLineEdit* edit, ObjectDialogControl& control) {
+  edits_.emplace_back(edit, &control);
+}
+
+void ObjectDialogView::BindCue(QWidget* caption, const ObjectDialogControl& control) {
+  cues_.emplace_back(caption, &control);
+}
+
 void ObjectDialogView::LoadCommon() {
   setWindowTitle(ToQString(model_.Caption));
   HelpContext = model_.HelpTopic;
@@ -186,21 +201,28 @@ void ObjectDialogView::LoadCommon() {
   EqualGreaterCB->setCurrentIndex(model_.EqualGreaterCB.Value);
   SpinFrame->setValue(model_.SpinFrame.Value);
   ShowControl(ObjectNameGroup, model_.ObjectNameGroup);
-  NameEdit->setText(ToQString(model_.NameEdit.Text));
   ShowControl(LockedB, model_.LockedB);
   LockedB->setChecked(model_.LockedB.Checked);
   ShowControl(HideB, model_.HideB);
   HideB->setChecked(model_.HideB.Checked);
-  ShowUnderlined(HideB, model_.HideB);
   ShowControl(DeleteBtn, model_.DeleteBtn);
+  for (const auto& [edit, control] : edits_) {
+    ShowControl(edit, *control);
+    edit->setText(ToQString(control->Text));
+  }
+  ShowCues();
 }
 
 void ObjectDialogView::ReadCommon() {
   model_.EqualGreaterCB.Value = EqualGreaterCB->currentIndex();
   model_.SpinFrame.Value = SpinFrame->value();
-  model_.NameEdit.Text = FromQString(NameEdit->text());
   model_.LockedB.Checked = LockedB->isChecked();
   model_.HideB.Checked = HideB->isChecked();
+  for (const auto& [edit, control] : edits_) control->Text = FromQString(edit->text());
+}
+
+void ObjectDialogView::ShowCues() {
+  for (const auto& [caption, control] : cues_) ShowUnderlined(caption, *control);
 }
 
 void ObjectDialogView::FinishOK() {
@@ -208,7 +230,8 @@ void ObjectDialogView::FinishOK() {
     accept();
     return;
   }
-  if (QLineEdit* edit = model_.Refused ? EditOf(model_.Refused) : nullptr) {
+  for (const auto& [edit, control] : edits_) {
+    if (control != model_.Refused) continue;
     edit->setFocus();
     edit->selectAll();
   }

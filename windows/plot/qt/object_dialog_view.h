@@ -96,16 +96,24 @@ class ObjectDialogView : public TDlgForm {
  protected:
   // The shared groups and buttons at the end of the layout.
   void AddCommonRows(QBoxLayout* layout);
+  // An edit that shows the control's text (and state), and a caption that
+  // the control underlines while a name is entered.
+  void BindEdit(QLineEdit* edit, ObjectDialogControl& control);
+  void BindCue(QWidget* caption, const ObjectDialogControl& control);
+  // The shared groups and the bound edits and captions from the model, and
+  // back.
   void LoadCommon();
   void ReadCommon();
+  void ShowCues();
   // The model's OK ran: the dialog closes when it was accepted, else the
   // refused edit gets the focus with its text selected.
   void FinishOK();
-  virtual QLineEdit* EditOf(const ObjectDialogControl* control) = 0;
   virtual void ReadControls() = 0;
 
  private:
   ObjectDialogBase& model_;
+  std::vector<std::pair<QLineEdit*, ObjectDialogControl*>> edits_;
+  std::vector<std::pair<QWidget*, const ObjectDialogControl*>> cues_;
   // Set while the dialog exists: the main window's key filter leaves keys
   // alone.
   Held<bool> dialogOpen_{DialogActive, true};

@@ -47,11 +47,18 @@ TPolyLineDlg::TPolyLineDlg(PolyLineDialog& model, QWidget* parent)
   layout->addLayout(looks);
   layout->addWidget(BoundsG);
   AddCommonRows(layout);
-  connect(NameEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
-    model_.NameEdit.Text = FromQString(text);
-    model_.NameEditChange();
-    ShowCues();
-  });
+  BindEdit(LeftE, model_.LeftE);
+  BindEdit(TopE, model_.TopE);
+  for (const auto& [caption, control] :
+       std::initializer_list<std::pair<QWidget*, const ObjectDialogControl*>>{
+           {LineColorLabel, &model_.LineColorLabel},
+           {FillColorLabel, &model_.FillColorLabel},
+           {LineTypeLabel, &model_.LineTypeLabel},
+           {FillTypeLabel, &model_.FillTypeLabel},
+           {TransparentCB, &model_.TransparentCB},
+           {LeftLabel, &model_.LeftLabel},
+           {TopLabel, &model_.TopLabel}})
+    BindCue(caption, *control);
   Load();
 }
 
@@ -67,29 +74,6 @@ void TPolyLineDlg::Load() {
   FillStyleBox->setCurrentIndex(model_.FillStyleBox.Value);
   TransparentCB->setChecked(model_.TransparentCB.Checked);
   ShowControl(BoundsG, model_.BoundsG);
-  LeftE->setText(ToQString(model_.LeftE.Text));
-  TopE->setText(ToQString(model_.TopE.Text));
-  ShowCues();
-}
-
-void TPolyLineDlg::ShowCues() {
-  const std::pair<QWidget*, const ObjectDialogControl*> cues[] = {
-      {LineColorLabel, &model_.LineColorLabel},
-      {FillColorLabel, &model_.FillColorLabel},
-      {LineTypeLabel, &model_.LineTypeLabel},
-      {FillTypeLabel, &model_.FillTypeLabel},
-      {HideB, &model_.HideB},
-      {TransparentCB, &model_.TransparentCB},
-      {LeftLabel, &model_.LeftLabel},
-      {TopLabel, &model_.TopLabel}};
-  for (const auto& [widget, control] : cues) ShowUnderlined(widget, *control);
-}
-
-QLineEdit* TPolyLineDlg::EditOf(const ObjectDialogControl* control) {
-  if (control == &model_.LeftE) return LeftE;
-  if (control == &model_.TopE) return TopE;
-  if (control == &model_.NameEdit) return NameEdit;
-  return nullptr;
 }
 
 void TPolyLineDlg::ReadControls() {
@@ -98,8 +82,6 @@ void TPolyLineDlg::ReadControls() {
   model_.SmoothBox.Checked = SmoothBox->isChecked();
   model_.FillStyleBox.Value = std::max(FillStyleBox->currentIndex(), 0);
   model_.TransparentCB.Checked = TransparentCB->isChecked();
-  model_.LeftE.Text = FromQString(LeftE->text());
-  model_.TopE.Text = FromQString(TopE->text());
 }
 
 }  // namespace zol

@@ -20,12 +20,10 @@ class TPolyLineDlg : public ObjectDialogView {
   QLabel *LineColorLabel, *FillColorLabel, *LineTypeLabel, *FillTypeLabel, *LeftLabel, *TopLabel;
 
  protected:
-  QLineEdit* EditOf(const ObjectDialogControl* control) override;
   void ReadControls() override;
 
  private:
   void Load();
-  void ShowCues();
   PolyLineDialog& model_;
 };
 
