@@ -36,8 +36,8 @@ void PolyLineDialog::FormActivate() {
   SmoothBox.Checked = poly.Smooth;
   LineColor = poly.LineColor;
   const bool open = poly.SingleArrow;
-  const char* mode = isDiagramW ? "Diagram" : "Plot";
-  Caption = std::string(mode) + (open ? " Polyline Characteristics" : " Polygon Characteristics");
+  // Both windows show the same caption.
+  Caption = open ? "Diagram Polyline Characteristics" : "Diagram Polygon Characteristics";
   FillBox.Visible = !open;
   SmoothBox.Visible = open;
   if (!open) SmoothBox.Checked = false;

@@ -359,6 +359,7 @@ TEST_F(ObjectDialogTest, PolyLineDialog) {
   poly.Smooth = true;
   PolyLineDialog dialog;
   dialog.FormActivate();
+  EXPECT_EQ(dialog.Caption, "Diagram Polyline Characteristics") << "both windows name it so";
   EXPECT_TRUE(dialog.SmoothBox.Visible);
   EXPECT_FALSE(dialog.FillBox.Visible);
   EXPECT_EQ(dialog.LeftE.Text, "100");
@@ -377,6 +378,7 @@ TEST_F(ObjectDialogTest, PolyLineDialog) {
   poly.Selected = true;
   PolyLineDialog polygon;
   polygon.FormActivate();
+  EXPECT_EQ(polygon.Caption, "Diagram Polygon Characteristics");
   EXPECT_FALSE(polygon.SmoothBox.Visible);
   EXPECT_TRUE(polygon.FillBox.Visible);
   polygon.FillStyleBoxChange(0);
