@@ -81,6 +81,23 @@ class DiagramWindow : public WindowModel {
   // Prints the main window (area 0) or hot area n's window; wholePage when
   // nothing else is printed, so that it may fill the page.
   virtual void PrintArea(std::int32_t /*area*/, bool /*wholePage*/) {}
+  // What the object dialogs (line, box, poly-line) use.  The graphic
+  // objects of every diagram window share one list in the main window;
+  // each object's WindowNo names its window (DiagramWindowNo of that
+  // window).  Objects travel as records of the plot item stream
+  // (windows/plot/plot_item_stream.h), one object each, so that this
+  // layer needs no plot records.
+  virtual std::int32_t DiagramWindowNo() { return 0; }
+  virtual std::vector<std::string> ObjectRecords() { return {}; }
+  virtual void SetObjectRecord(std::int32_t /*index*/, const std::string& /*record*/) {}
+  virtual void RemoveObject(std::int32_t /*index*/) {}
+  // The one-step undo copy of the diagram (objects, text items, buttons,
+  // background picture) and its disposal.
+  virtual void MakeBackup() {}
+  virtual void DisposeBackup() {}
+  virtual std::int32_t NObjectItemsSelected() { return 0; }
+  virtual void UnselectAll() {}
+  virtual std::int32_t ClientWidth() { return 0; }
 };
 
 }  // namespace zol

@@ -39,6 +39,7 @@ class RecordingPlotView : public PlotViewLink {
   void CaptionChanged(const std::string& text) override { caption = text; }
   void Repaint() override { ++repaints; }
   void Close() override { ++closes; }
+  PlotViewSize ScreenSize() override { return screen; }
 
   bool toolBarVisible = false;
   SmallPoint toolBar;
@@ -46,6 +47,7 @@ class RecordingPlotView : public PlotViewLink {
   PlotViewSize client{600, 400};
   SmallPoint panel;
   PlotViewSize panelSize{97, 30};
+  PlotViewSize screen{1024, 768};
   bool panelShown = false;
   bool loopDown = false;
   std::string caption;

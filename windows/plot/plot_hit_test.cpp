@@ -162,11 +162,7 @@ bool HitsPolyLine(PlotObjectRec& object, PlotPoint pt, bool shift) {
     for (std::size_t i = 1; i < points.size() && !hit; ++i)
       hit = LineBody(pt, points[i - 1], points[i]) == BodyHit::Hit;
   } else {
-    std::vector<SmallPoint> small;
-    for (const PlotPoint& p : points)
-      small.push_back({static_cast<SmallInt>(p.X), static_cast<SmallInt>(p.Y)});
-    hit = PointInPolyObject({static_cast<SmallInt>(pt.X), static_cast<SmallInt>(pt.Y)}, small,
-                            object.theRect);
+    hit = InsidePolyObject(object, pt);
   }
   if (!hit) return false;
   ObjectID = TObjectID::PolyLinePt;
@@ -175,6 +171,18 @@ bool HitsPolyLine(PlotObjectRec& object, PlotPoint pt, bool shift) {
 }
 
 }  // namespace
+
+bool InsidePolyObject(const PlotObjectRec& object, PlotPoint pt) {
+  std::vector<SmallPoint> small;
+  for (const PlotPoint& p : PolyPoints(object))
+    small.push_back({static_cast<SmallInt>(p.X), static_cast<SmallInt>(p.Y)});
+  return PointInPolyObject({static_cast<SmallInt>(pt.X), static_cast<SmallInt>(pt.Y)}, small,
+                           object.theRect);
+}
+
+bool OnLineBody(PlotPoint pt, PlotPoint a, PlotPoint b) {
+  return LineBody(pt, a, b) == BodyHit::Hit;
+}
 
 TRect TextHitRect(const PlotTextRec& text) {
   TRect r = ToRect(text.theRect);

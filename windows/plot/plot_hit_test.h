@@ -51,6 +51,13 @@ std::int32_t InTextRect(PlotPoint pt, bool shift);
 // A box, ellipse or picture tried is normalised in its record.
 std::int32_t OnObject(PlotPoint pt, bool shift);
 
+// The point lies on the body of the line from a to b (within 3 pixels of a
+// near-vertical line's x, else within 6 pixels of its y).
+bool OnLineBody(PlotPoint pt, PlotPoint a, PlotPoint b);
+// The point lies inside the poly-line's figure, closed from its last point
+// to its first (a miss outside its rectangle).
+bool InsidePolyObject(const PlotObjectRec& object, PlotPoint pt);
+
 // The rectangle a text item is hit in: normalised, an upside-down one moved
 // down by its size.
 TRect TextHitRect(const PlotTextRec& text);

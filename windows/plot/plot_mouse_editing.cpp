@@ -191,7 +191,10 @@ void PlotMouseEditor::Press(PlotMouseButton button, PlotPoint client, PlotModifi
   crossHairShown_ = false;
   if (button == PlotMouseButton::Right) {
     LastClickPt = ToPlot(client);
-    if (doingAnimation) doingAnimation = false;
+    if (doingAnimation)
+      doingAnimation = false;
+    else
+      DoubleClickDue = true;
     return;
   }
   if (button != PlotMouseButton::Left) return;

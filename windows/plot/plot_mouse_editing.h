@@ -121,6 +121,9 @@ class PlotMouseEditor {
   SmallRect oldPlotClipRect;
   SmallRect PlotTextRect, OldObjectRect;
   bool IsDblClick = false;
+  // A right-button press asks for the double-click handler (it did not
+  // stop an animation); the view runs the handler and clears it.
+  bool DoubleClickDue = false;
   // The text tool waits for a place.
   bool inAddText = false;
 

@@ -93,10 +93,8 @@ bool ObjectDrawing::Start(DrawTool tool, SmallPoint scroll) {
   const PlotObjecttype kind = KindOf(tool);
   // An object of the button's kind selected: its dialog, not a new one.
   if (NObjectItemsSelected() > 0 && WorkingPlot.FirstSelectedType == PSelectType::PObject &&
-      SelectedObjectPtr && SelectedObjectPtr->ObjectType == kind) {
-    UnselectAll();
+      SelectedObjectPtr && SelectedObjectPtr->ObjectType == kind)
     return false;
-  }
   if (Printing) return false;
   UnselectAll();
   ClearUndo();

@@ -29,9 +29,10 @@ PlotPoint ConstrainSquare(PlotPoint from, PlotPoint to);
 class ObjectDrawing {
  public:
   // What a tool-bar button does: with an object of the button's kind
-  // selected it would open that object's dialog (the selection is cleared
-  // and nothing is drawn: answers false); otherwise the selection is
-  // cleared, undo copies of the objects are made and drawing starts.
+  // selected nothing is drawn and the answer is false (the caller opens
+  // that object's dialog and then clears the selection); otherwise the
+  // selection is cleared, undo copies of the objects are made and drawing
+  // starts.
   bool Start(DrawTool tool, SmallPoint scroll);
   bool Active() const { return tool_ != DrawTool::None; }
   DrawTool Tool() const { return tool_; }

@@ -185,7 +185,9 @@ bool PlotWindowModel::ToolBarVisible() { return PlotView().ToolBarVisible(); }
 
 void PlotWindowModel::SetCurrentPlotNumber(std::int32_t n) { CurrentPlotNo = n; }
 
-bool PlotWindowModel::ToggleToolBar() {
+bool PlotWindowModel::ToggleToolBar() { return ToggleShownToolBar(); }
+
+bool ToggleShownToolBar() {
   if (PlotList.empty()) return false;
   DocumentSaved = false;
   PlotViewLink& view = PlotView();

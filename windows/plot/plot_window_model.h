@@ -27,6 +27,10 @@ struct PlotTabDialogValues {
   SmallInt AnimateInterval = 0;
 };
 
+// The tool bar of the shown plot hidden when shown, else shown inside the
+// client area; false when there is no plot.
+bool ToggleShownToolBar();
+
 class PlotWindowModel : public PlotWindow {
  public:
   // The view answers the plot list's questions while the model lives.

@@ -156,7 +156,8 @@ TEST_F(NewObjects, UndoRemovesANewLineAndASelectedLineOpensNoNewOne) {
   EXPECT_FALSE(DocumentSaved);
   SelectObject(*WorkingPlot.PlotObjectList->back());
   EXPECT_FALSE(drawing.Start(DrawTool::Line, {}));
-  EXPECT_EQ(NObjectItemsSelected(), 0);
+  EXPECT_EQ(NObjectItemsSelected(), 1) << "kept for the line dialog";
+  UnselectAll();
   doUndo();
   EXPECT_TRUE(WorkingPlot.PlotObjectList->empty());
 }

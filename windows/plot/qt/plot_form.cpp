@@ -32,7 +32,13 @@
 #include "windows/plot/plot_tab_info.h"
 #include "windows/plot/plot_window_geometry.h"
 #include "windows/plot/qt/align_dialog.h"
+#include "windows/plot/qt/box_dialog.h"
+#include "windows/plot/qt/delete_plot_dialog.h"
+#include "windows/plot/qt/line_dialog.h"
+#include "windows/plot/qt/modify_axis_dialog.h"
+#include "windows/plot/qt/plot_3d_dialog.h"
 #include "windows/plot/qt/plot_text_dialog.h"
+#include "windows/plot/qt/polyline_dialog.h"
 
 namespace zol {
 
@@ -250,7 +256,12 @@ void PlotClient::mousePressEvent(QMouseEvent* event) {
   ObjectDrawing& drawing = form_.Drawing();
   if (!drawing.Active()) {
     setFocus();
-    form_.Editor().Press(ButtonOf(*event), At(event->position()), ModifiersOf(*event));
+    PlotMouseEditor& editor = form_.Editor();
+    editor.Press(ButtonOf(*event), At(event->position()), ModifiersOf(*event));
+    if (editor.DoubleClickDue) {
+      editor.DoubleClickDue = false;
+      form_.FormDblClick();
+    }
     return;
   }
   const QPoint p = event->position().toPoint();
@@ -285,7 +296,12 @@ void PlotClient::mouseReleaseEvent(QMouseEvent* event) {
 
 void PlotClient::mouseDoubleClickEvent(QMouseEvent* event) {
   if (form_.Drawing().Active()) return mousePressEvent(event);
-  if (event->button() == Qt::LeftButton) form_.Editor().DoubleClick();
+  if (event->button() != Qt::LeftButton || Printing) return;
+  PlotMouseEditor& editor = form_.Editor();
+  editor.DoubleClick();
+  const PlotPoint at = At(event->position());
+  editor.LastClickPt = {at.X + scroll_.X, at.Y + scroll_.Y};
+  form_.FormDblClick();
 }
 
 void PlotClient::keyPressEvent(QKeyEvent* event) {
@@ -348,7 +364,10 @@ void PlotClient::resizeEvent(QResizeEvent* event) {
 
 // --- the window -------------------------------------------------------------
 
-TPlotForm::~TPlotForm() { Client->Detach(); }
+TPlotForm::~TPlotForm() {
+  RegisterDeletePlotOpener(nullptr);
+  Client->Detach();
+}
 
 TPlotForm::TPlotForm(QWidget* parent)
     : TGForm(PlotWindowSlot + 1, ToQString(GetMessageText(MsgPlotWindow) + "0"), parent),
@@ -430,10 +449,12 @@ TPlotForm::TPlotForm(QWidget* parent)
     OpenPlotTextDialog(PlotTextDialog::NoTextSelected(), this);
     Repaint();
   });
-  // The 3-D command comes with its dialog; until then its button only goes
-  // up again.
-  connect(ToolBar->ModPlot3DBtn, &QToolButton::clicked, ToolBar->ModPlot3DBtn,
-          [this] { ToolBar->ModPlot3DBtn->setChecked(false); });
+  connect(ToolBar->ModPlot3DBtn, &QToolButton::clicked, this, [this] {
+    ToolBar->ModPlot3DBtn->setChecked(false);
+    ModPlot3DBtnClick();
+  });
+  deletePlotOpener_ = std::make_unique<DeletePlotOpener>(this);
+  RegisterDeletePlotOpener(deletePlotOpener_.get());
   connect(ToolBar->CrossHairsButton, &QToolButton::clicked, this,
           [this](bool down) { editor_.CrossHairsButtonClick(down); });
   connect(ToolBar->ZoomBtn, &QToolButton::clicked, this, [this] { ZoomBtnClick(); });
@@ -539,8 +560,8 @@ void TPlotForm::ReturntoDiagramBtnClick() {
 
 void TPlotForm::AddObjectButtonClick(DrawTool tool) {
   if (!drawing_.Start(tool, Client->Scroll())) {
-    // An object of the button's kind is selected: its dialog opens once it
-    // is there.
+    // An object of the button's kind is selected: its dialog opens.
+    if (NObjectItemsSelected() > 0) Properties1Click();
     DrawingEnded();
     return;
   }
@@ -572,32 +593,72 @@ void TPlotForm::CloseToolBarClick() {
   plotModel_.ClearSelection();
 }
 
-void TPlotForm::PopupItemMenu(const QPoint& at) {
-  PopupmyMenu->clear();
-  const auto item = [this](const char* caption, auto command) {
-    connect(PopupmyMenu->addAction(QString::fromLatin1(caption)), &QAction::triggered, this,
-            [this, command] {
-              command();
-              Repaint();
-            });
-  };
-  item("Properties", [this] {
-    if (NTextItemsSelected() > 0)
+void TPlotForm::FormDblClick() {
+  const DoubleClickAnswer answer = PlotDoubleClick(editor_);
+  switch (answer.Target) {
+    case DoubleClickTarget::None: break;
+    case DoubleClickTarget::PlotText:
       OpenPlotTextDialog(false, this);
-    else
-      plotModel_.ClearSelection();
-  });
-  item("Cut", [] { CutWithUndo(); });
-  item("Copy", [] { CopyItemsToClip(); });
-  item("Move Forward", [] { MoveForward(); });
-  item("Move to Front", [] { MoveToFront(); });
-  item("Move Backward", [] { MoveBackward(); });
-  item("Move to Back", [] { MoveToBack(); });
-  if (plotModel_.PolyLinePointChosen()) {
-    item("Add Point", [] { AddPoint(); });
-    item("Delete Point", [] { DeletePoint(); });
+      AfterPlotTextDialog();
+      break;
+    case DoubleClickTarget::ItemMenu:
+      PopupItemMenu(QPoint(answer.At.X - Client->Scroll().X, answer.At.Y - Client->Scroll().Y),
+                    answer);
+      break;
+    case DoubleClickTarget::ModifyAxis:
+      AfterModifyAxis(ShowModifyAxisDialog(answer.AxisNo, this));
+      break;
+    // The Modify Plot dialog opens here once it exists.
+    case DoubleClickTarget::ModifyPlot: AfterModifyPlot(); break;
   }
+  Repaint();
+}
+
+void TPlotForm::PopupItemMenu(const QPoint& at) {
+  DoubleClickAnswer entries;
+  entries.MoveEntries = NObjectItemsSelected() <= 1;
+  entries.AddPoint = entries.DeletePoint = plotModel_.PolyLinePointChosen();
+  PopupItemMenu(at, entries);
+}
+
+void TPlotForm::PopupItemMenu(const QPoint& at, const DoubleClickAnswer& entries) {
+  PopupmyMenu->clear();
+  const auto item = [this](const char* caption, bool enabled, auto command) {
+    QAction* action = PopupmyMenu->addAction(QString::fromLatin1(caption));
+    action->setEnabled(enabled);
+    connect(action, &QAction::triggered, this, [this, command] {
+      command();
+      Repaint();
+    });
+  };
+  item("Properties", true, [this] { Properties1Click(); });
+  item("Cut", true, [] { CutWithUndo(); });
+  item("Copy", true, [] { CopyItemsToClip(); });
+  item("Move Forward", entries.MoveEntries, [] { MoveForward(); });
+  item("Move to Front", entries.MoveEntries, [] { MoveToFront(); });
+  item("Move Backward", entries.MoveEntries, [] { MoveBackward(); });
+  item("Move to Back", entries.MoveEntries, [] { MoveToBack(); });
+  item("Add Point", entries.AddPoint, [] { AddPoint(); });
+  item("Delete Point", entries.DeletePoint, [] { DeletePoint(); });
   PopupmyMenu->popup(Client->mapToGlobal(at));
+}
+
+void TPlotForm::Properties1Click() {
+  switch (PropertiesDialog()) {
+    case ItemDialog::None: break;
+    case ItemDialog::PlotText: OpenPlotTextDialog(false, this); break;
+    case ItemDialog::Line: ShowObjectDialog<PlotLineDialog, TPlotLineDlg>(this); break;
+    case ItemDialog::Box: ShowObjectDialog<PlotBoxDialog, TPlotBoxDlg>(this); break;
+    case ItemDialog::PolyLine: ShowObjectDialog<PolyLineDialog, TPolyLineDlg>(this); break;
+  }
+  plotModel_.ClearSelection();
+  Repaint();
+}
+
+void TPlotForm::ModPlot3DBtnClick() {
+  ShowModPlot3DDialog(this);
+  PlotTabControl->Sync();
+  Repaint();
 }
 
 // --- what the plot list asks of the view ------------------------------------

@@ -11,7 +11,11 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
+
 #include "core/qt/window_bases.h"
+#include "windows/plot/delete_plot_dialog.h"
+#include "windows/plot/plot_double_click.h"
 #include "windows/plot/plot_keyboard.h"
 #include "windows/plot/plot_mouse_editing.h"
 #include "windows/plot/plot_new_objects.h"
@@ -106,8 +110,20 @@ class TPlotForm : public TGForm, public PlotViewLink {
   // band zooms.
   void ZoomBtnClick();
   void CloseToolBarClick();
-  // The item menu over the selection (a right click on an item opens it).
+  // The double click, also the right button: the Plot text dialog, the
+  // item menu, the Modify Axis dialog or the tool bar shown or hidden, by
+  // what lies under the point.
+  void FormDblClick();
+  // The item menu over the selection at a client point, its entries
+  // enabled as the double click found them (without: as the selection
+  // allows).
   void PopupItemMenu(const QPoint& at);
+  void PopupItemMenu(const QPoint& at, const DoubleClickAnswer& entries);
+  // The menu's Properties: the dialog of the selected text items or of the
+  // selected object's kind.
+  void Properties1Click();
+  // The 3-D curve settings of the plot shown.
+  void ModPlot3DBtnClick();
   // A drawing ended or was cancelled: the buttons go up.
   void DrawingEnded();
 
@@ -191,6 +207,7 @@ class TPlotForm : public TGForm, public PlotViewLink {
   PlotMouseEditor editor_{editView_};
   PlotKeyboard keyboard_{editor_, editView_};
   WindowModel* callingDiagram_ = nullptr;
+  std::unique_ptr<DialogOpener> deletePlotOpener_;
   // Resizes the window makes itself (a tab loaded, the window shown) do not
   // change the document; the window system may report them later.
   bool ownResize_ = true;

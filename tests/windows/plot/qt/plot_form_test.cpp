@@ -22,6 +22,7 @@
 #include "windows/plot/plot_items.h"
 #include "windows/dialogs/tab_info/qt/tab_info_dialog.h"
 #include "windows/plot/qt/align_dialog.h"
+#include "windows/plot/qt/box_dialog.h"
 
 namespace zol {
 namespace {
@@ -195,8 +196,17 @@ TEST_F(PlotFormTest, TheToolBarDrawsObjects) {
   form.Repaint();
   test::SaveScreenshot(form, "plot-window-objects");
 
-  // With the rectangle selected the rectangle button draws none.
+  // With the rectangle selected the rectangle button opens its dialog and
+  // draws none.
+  bool opened = false;
+  QTimer::singleShot(0, [&opened] {
+    if (auto* dialog = dynamic_cast<TPlotBoxDlg*>(QApplication::activeModalWidget())) {
+      opened = true;
+      dialog->reject();
+    }
+  });
   QTest::mouseClick(form.ToolBar->BoxButton, Qt::LeftButton);
+  EXPECT_TRUE(opened);
   EXPECT_FALSE(form.Drawing().Active());
   EXPECT_FALSE(form.ToolBar->BoxButton->isChecked());
 }
