@@ -14,6 +14,7 @@
 #include "core/recording_user_interface.h"
 #include "plot/plot_list.h"
 #include "tables/table_store.h"
+#include "tests/support/golden_image.h"
 #include "tests/support/qt_application.h"
 #include "tests/tables/table_fixture.h"
 #include "windows/plot/qt/plot_form.h"
@@ -142,6 +143,37 @@ TEST(LinearRegressionOnScreen, FitStatsPlotAndCopy) {
   dialog.OKBtn->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(test::CurrentFakeUI->clipboard.back(), CorpusEquation());
+}
+
+// The symbolic form of Y on X1 and X2 of order 2 with cross terms, a3
+// crossed out and a1 picked, in a picture 400 pixels wide, compared with
+// the picture a person checked.  ZOL_UPDATE_GOLDEN=1 writes it anew.
+TEST(LinearRegressionOnScreen, TheEquationPictureDrawsAsChecked) {
+  constexpr const char* GoldenFile = ZOL_FIXTURES_DIR "/golden/regression-equation.png";
+  test::EnsureQtApplication();
+  LookupTable();
+  LinearRegressionForm model;
+  model.Activate(TableKindToWindowNo(LookupKind));
+  model.ChooseDependent(2);
+  model.ToggleIndependent(0);
+  model.ToggleIndependent(1);
+  model.SetCrossTerms(true);
+  RegressionPicture picture(model, nullptr);
+  picture.Relayout(400);
+  const TRect a3 = model.TermRect[3];
+  model.ImageMouseDown(a3.Left + 1, a3.Top + 1);
+  model.ExcludeBtnClick();
+  picture.Relayout(400);
+  const TRect a1 = model.TermRect[1];
+  model.ImageMouseDown(a1.Left + 1, a1.Top + 1);
+  picture.Relayout(400);
+  const QImage drawn = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  test::SaveScreenshot(drawn, "regression-equation");
+  if (qEnvironmentVariableIsSet("ZOL_UPDATE_GOLDEN")) ASSERT_TRUE(drawn.save(GoldenFile));
+  const QImage golden = QImage(GoldenFile).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(golden.isNull()) << GoldenFile;
+  ASSERT_EQ(golden.size(), drawn.size());
+  EXPECT_LE(test::DifferingShare(drawn, golden), 0.005);
 }
 
 }  // namespace
