@@ -25,12 +25,6 @@ extern RecordingUserInterface* CurrentFakeUI;
 }
 namespace {
 
-void Show(QWidget& dialog) {
-  dialog.show();
-  QApplication::processEvents();
-  QTest::qWait(20);
-}
-
 void ClickItem(QListWidget* list, int row) {
   QListWidgetItem* item = list->item(row);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
@@ -71,7 +65,7 @@ TEST(LinearRegressionOnScreen, FitStatsPlotAndCopy) {
   LinearRegressionForm model;
   model.Activate(TableKindToWindowNo(LookupKind));
   TLinearRegressionDlg dialog(model);
-  Show(dialog);
+  test::ShowAndSettle(dialog);
   EXPECT_EQ(dialog.windowTitle(), "Linear Regression");
   EXPECT_EQ(dialog.HelpContext, 175);
   ASSERT_EQ(dialog.WhichTableBox->count(), 1);
@@ -137,7 +131,7 @@ TEST(LinearRegressionOnScreen, FitStatsPlotAndCopy) {
   dialog.ExcludeBtn->click();
   ASSERT_EQ(PlotList.size(), 1U);
   plotWindow.resize(700, 500);
-  Show(plotWindow);
+  test::ShowAndSettle(plotWindow);
   test::SaveScreenshot(plotWindow, "regression-plot");
 
   dialog.OKBtn->click();
