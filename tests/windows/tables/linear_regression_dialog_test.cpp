@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "core/error_state.h"
+#include "core/global_reset.h"
 #include "plot/plot_list.h"
 #include "plot/regression_plot.h"
+#include "tests/support/fixture.h"
 #include "tests/tables/table_fixture.h"
 
 namespace zol {
@@ -232,6 +234,36 @@ TEST(LinearRegressionDialog, FitShowsTheEquationAndItsStatistics) {
   EXPECT_EQ(s.Cells[2], (std::array<std::string, 3>{"    a1", "  2.020000E+00", "  3.491486E-02"}));
   EXPECT_EQ(LinearRegressionForm::StatsClipboardText(s),
             "  -2.000000E-02\t  1.359739E-01\r\n  2.020000E+00\t  3.491486E-02");
+}
+
+TEST(LinearRegressionDialog, AFailedFitLeavesTheDialogOpenWithoutAFit) {
+  struct Case {
+    const char* name;
+    int order;
+    std::vector<Extended> x;
+    std::string message;
+  };
+  std::vector<Extended> gap = kX;
+  gap[3] = UnsetValue;
+  const std::vector<Case> cases = {
+      {"too few points", 6, kX, "You can not fit 7 coefficients to 6 data points."},
+      {"an empty cell", 1, gap, "Missing data in row 4, column 2 "},
+      {"an all-zero column", 1, {0, 0, 0, 0, 0, 0}, "Singularity encountered."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetAllGlobalState();
+    MakeTable({"Y", "X1"}, {kY, c.x});
+    LinearRegressionForm form = Opened();
+    form.ToggleIndependent(1);
+    while (form.Order() < c.order) form.OrderUp();
+    while (form.Order() > c.order) form.OrderDown();
+    EXPECT_EQ(form.OKBtnClick(), LinearRegressionForm::OKOutcome::Failed);
+    ASSERT_FALSE(test::FakeUI().alerts.empty());
+    EXPECT_EQ(test::FakeUI().alerts.back().text, c.message);
+    EXPECT_EQ(form.OKCaption, "Fit");
+    EXPECT_FALSE(form.StatsEnabled);
+  }
 }
 
 TEST(LinearRegressionDialog, AnExcludedTermShowsNoStandardError) {
