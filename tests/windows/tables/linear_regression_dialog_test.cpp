@@ -133,7 +133,8 @@ TEST(LinearRegressionDialog, TheEquationIsLaidOutCharacterByCharacter) {
   EXPECT_EQ(square->Points, 8);
   EXPECT_EQ(form.TermRect[0], (TRect{25, 3, 39, 23}));
   EXPECT_EQ(form.TermRect[1].Left, 52);
-  EXPECT_EQ(form.TermRect[1].Right, form.TermRect[2].Left - 10);
+  // 3 pixels, the sign (7) and 3 more lie between one term and the next.
+  EXPECT_EQ(form.TermRect[1].Right, form.TermRect[2].Left - 13);
   EXPECT_EQ(p.Height, 25);
 }
 
