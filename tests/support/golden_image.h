@@ -1,31 +1,59 @@
-// Pictures compared with a golden picture a person checked.
+// Pictures compared with golden PNG files in tests/fixtures/golden/: fonts,
+// antialiasing and rounding may move a few pixels, so the comparison allows
+// a share of pixels to differ by more than a number of levels in a channel.
+// ZOL_UPDATE_GOLDEN=1 writes the picture as the golden instead.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QColor>
+#include <QDir>
 #include <QImage>
+#include <QString>
 #include <cstdlib>
+#include <string>
 
 namespace zol::test {
 
-// The share of pixels of two pictures of one size that differ by more than
-// 48 levels in a channel; difference, when given, shows them in red.
-inline double DifferingShare(const QImage& a, const QImage& b, QImage* difference = nullptr) {
-  if (difference) {
-    *difference = QImage(a.size(), QImage::Format_RGB32);
-    difference->fill(Qt::white);
+inline QString GoldenPath(const char* name) {
+  return QStringLiteral(ZOL_FIXTURES_DIR "/golden/") + QString::fromLatin1(name) + ".png";
+}
+
+// maxShare: the share of pixels (0.005 = 0.5 %) that may differ by more
+// than channelTolerance levels in a channel.
+inline ::testing::AssertionResult MatchesGolden(const QImage& image, const char* name,
+                                                double maxShare = 0.005,
+                                                int channelTolerance = 16) {
+  const QString path = GoldenPath(name);
+  if (const char* update = std::getenv("ZOL_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+    QDir().mkpath(QStringLiteral(ZOL_FIXTURES_DIR "/golden"));
+    if (!image.save(path)) return ::testing::AssertionFailure() << "cannot write " << name;
+    return ::testing::AssertionSuccess();
   }
-  long differing = 0;
+  const QImage golden(path);
+  if (golden.isNull())
+    return ::testing::AssertionFailure() << "no golden " << name << " (ZOL_UPDATE_GOLDEN=1)";
+  if (golden.size() != image.size())
+    return ::testing::AssertionFailure() << name << ": size differs from the golden";
+  const QImage a = image.convertToFormat(QImage::Format_RGB32);
+  const QImage b = golden.convertToFormat(QImage::Format_RGB32);
+  long long differing = 0;
   for (int y = 0; y < a.height(); ++y) {
     for (int x = 0; x < a.width(); ++x) {
-      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-      if (std::abs(p.red() - q.red()) > 48 || std::abs(p.green() - q.green()) > 48 ||
-          std::abs(p.blue() - q.blue()) > 48) {
+      const QColor p = a.pixelColor(x, y);
+      const QColor q = b.pixelColor(x, y);
+      if (std::abs(p.red() - q.red()) > channelTolerance ||
+          std::abs(p.green() - q.green()) > channelTolerance ||
+          std::abs(p.blue() - q.blue()) > channelTolerance)
         ++differing;
-        if (difference) difference->setPixelColor(x, y, Qt::red);
-      }
     }
   }
-  return static_cast<double>(differing) / (a.width() * a.height());
+  const double share =
+      static_cast<double>(differing) / (static_cast<double>(a.width()) * a.height());
+  if (share > maxShare)
+    return ::testing::AssertionFailure()
+           << name << ": " << differing << " pixels (" << share * 100 << " %) differ";
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace zol::test

@@ -143,7 +143,6 @@ TEST(LinearRegressionOnScreen, FitStatsPlotAndCopy) {
 // crossed out and a1 picked, in a picture 400 pixels wide, compared with
 // the picture a person checked.  ZOL_UPDATE_GOLDEN=1 writes it anew.
 TEST(LinearRegressionOnScreen, TheEquationPictureDrawsAsChecked) {
-  constexpr const char* GoldenFile = ZOL_FIXTURES_DIR "/golden/regression-equation.png";
   test::EnsureQtApplication();
   LookupTable();
   LinearRegressionForm model;
@@ -161,13 +160,9 @@ TEST(LinearRegressionOnScreen, TheEquationPictureDrawsAsChecked) {
   const TRect a1 = model.TermRect[1];
   model.ImageMouseDown(a1.Left + 1, a1.Top + 1);
   picture.Relayout(400);
-  const QImage drawn = picture.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage drawn = picture.grab().toImage();
   test::SaveScreenshot(drawn, "regression-equation");
-  if (qEnvironmentVariableIsSet("ZOL_UPDATE_GOLDEN")) ASSERT_TRUE(drawn.save(GoldenFile));
-  const QImage golden = QImage(GoldenFile).convertToFormat(QImage::Format_RGB32);
-  ASSERT_FALSE(golden.isNull()) << GoldenFile;
-  ASSERT_EQ(golden.size(), drawn.size());
-  EXPECT_LE(test::DifferingShare(drawn, golden), 0.005);
+  EXPECT_TRUE(test::MatchesGolden(drawn, "regression-equation", 0.005, 48));
 }
 
 }  // namespace

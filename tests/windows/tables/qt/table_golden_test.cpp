@@ -11,7 +11,6 @@
 #include "core/equation_fonts.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
-#include "tests/support/golden_image.h"
 #include "tests/support/qt_application.h"
 #include "tests/tables/table_fixture.h"
 #include "windows/tables/qt/table_window.h"
@@ -49,6 +48,24 @@ TableForm& Fixture() {
   return table;
 }
 
+// The share of pixels that differ by more than 48 in a channel.
+double DifferingShare(const QImage& a, const QImage& b, QImage& difference) {
+  difference = QImage(a.size(), QImage::Format_RGB32);
+  difference.fill(Qt::white);
+  long differing = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      if (std::abs(p.red() - q.red()) > 48 || std::abs(p.green() - q.green()) > 48 ||
+          std::abs(p.blue() - q.blue()) > 48) {
+        ++differing;
+        difference.setPixelColor(x, y, Qt::red);
+      }
+    }
+  }
+  return static_cast<double>(differing) / (a.width() * a.height());
+}
+
 TEST(TableGolden, TheParametricGridDrawsAsChecked) {
   test::EnsureQtApplication();
   EquationCharWidth = 8;
@@ -69,7 +86,7 @@ TEST(TableGolden, TheParametricGridDrawsAsChecked) {
   ASSERT_FALSE(golden.isNull()) << GoldenFile;
   ASSERT_EQ(golden.size(), drawn.size());
   QImage difference;
-  const double share = test::DifferingShare(drawn, golden, &difference);
+  const double share = DifferingShare(drawn, golden, difference);
   if (share > 0.005) test::SaveScreenshot(difference, "parametric-grid-difference");
   EXPECT_LE(share, 0.005);
 }
