@@ -71,7 +71,6 @@
 #include "windows/solution/qt/solution_form.h"
 #include "windows/dialogs/color/qt/color_dialog.h"
 #include "windows/dialogs/units/qt/unit_conversion_dialog.h"
-#include "windows/tables/qt/linear_regression_dialog.h"
 #include "windows/tables/qt/table_window.h"
 #include "windows/warnings/qt/warnings_dialog.h"
 
@@ -116,7 +115,6 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
   ConnectCalculateCommands();
   ConnectOptionsCommands();
   ConnectTableCommands();
-  RegisterLinearRegressionOpener();
   ConnectPlotCommands();
   ConnectInformationCommands();
   ConnectWindowsCommands();

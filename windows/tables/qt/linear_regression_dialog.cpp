@@ -15,7 +15,6 @@
 #include "core/dialog_state.h"
 #include "core/window_places.h"
 #include "platform/qt/qt_text.h"
-#include "windows/pending_dialogs.h"
 
 namespace zol {
 
@@ -305,20 +304,6 @@ void OpenLinearRegression(QWidget* parent) {
   model.Activate(Places().FrontWindowNo());
   TLinearRegressionDlg dialog(model, parent);
   dialog.exec();
-}
-
-namespace {
-
-class LinearRegressionOpener : public DialogOpener {
- public:
-  void Open(const DialogRequest&) override { OpenLinearRegression(QApplication::activeWindow()); }
-};
-
-}  // namespace
-
-void RegisterLinearRegressionOpener() {
-  static LinearRegressionOpener opener;
-  RegisterDialogOpener(PendingDialog::LinearRegression, &opener);
 }
 
 }  // namespace zol

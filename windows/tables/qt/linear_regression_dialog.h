@@ -86,7 +86,5 @@ class TLinRegressStatsDlg : public TDlgForm {
 // The Tables menu's "Linear Regression": the dialog over the table window
 // in front, shown modally.
 void OpenLinearRegression(QWidget* parent);
-// Makes the menus open the dialog (once, when the main window is built).
-void RegisterLinearRegressionOpener();
 
 }  // namespace zol
