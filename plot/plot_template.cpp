@@ -28,21 +28,39 @@ constexpr int MinSymbolSize = 4, MaxSymbolSize = 18;
 constexpr std::array<const char*, 17> ColorNames = {
     "Black", "Blue", "Red",     "Green", "Purple", "Maroon", "Yellow", "Lime", "Olive",
     "Aqua",  "Gray", "Fuchsia", "Navy",  "Teal",   "Silver", "LtGray", "White"};
-constexpr std::array<const char*, 8> FontNames = {
-    "Arial",  "Arial",           "Times New Roman",   "Courier New",
-    "Symbol", "Century SchoolBook", "Bookman Old Style", "MS Sans Serif"};
+constexpr std::array<const char*, 8> FontNames = {"Arial",
+                                                  "Arial",
+                                                  "Times New Roman",
+                                                  "Courier New",
+                                                  "Symbol",
+                                                  "Century SchoolBook",
+                                                  "Bookman Old Style",
+                                                  "MS Sans Serif"};
 constexpr std::array<const char*, 8> StyleNames = {
     "none",      "bold",           "italic",           "bold italic",
     "underline", "bold underline", "italic underline", "bold italic underline"};
-constexpr std::array<const char*, 22> SymbolNames = {
-    "none",                  "open circle",        "open square",
-    "open triangle (up)",    "open butterfly (horz)", "open triangle (down)",
-    "open butterfly (vert)", "open diamond",       "filled circle",
-    "filled square",         "filled triangle (up)", "filled butterfly (horz)",
-    "filled triangle (down)", "filled butterfly (vert)", "filled diamond",
-    "x",                     "filled bar",         "crosshatched bar",
-    "diagonal bar (NE)",     "diagonal bar (NW)",  "rectangular fill bar",
-    "open bar"};
+constexpr std::array<const char*, 22> SymbolNames = {"none",
+                                                     "open circle",
+                                                     "open square",
+                                                     "open triangle (up)",
+                                                     "open butterfly (horz)",
+                                                     "open triangle (down)",
+                                                     "open butterfly (vert)",
+                                                     "open diamond",
+                                                     "filled circle",
+                                                     "filled square",
+                                                     "filled triangle (up)",
+                                                     "filled butterfly (horz)",
+                                                     "filled triangle (down)",
+                                                     "filled butterfly (vert)",
+                                                     "filled diamond",
+                                                     "x",
+                                                     "filled bar",
+                                                     "crosshatched bar",
+                                                     "diagonal bar (NE)",
+                                                     "diagonal bar (NW)",
+                                                     "rectangular fill bar",
+                                                     "open bar"};
 
 SmallInt Small(long v) {
   return static_cast<SmallInt>(std::clamp<long>(v, std::numeric_limits<SmallInt>::min(),
@@ -96,8 +114,9 @@ void WritePlotTemplate(std::ostream& out) {
   file.Line("left and top of plot rectangle", r.Left, r.Top);
   file.Line("plot rectangle width and height", r.Right - r.Left, r.Bottom - r.Top);
   const auto four = [](const auto& values) {
-    return std::array<int, 4>{static_cast<int>(values[FileAxes[0]]), static_cast<int>(values[FileAxes[1]]),
-                              static_cast<int>(values[FileAxes[2]]), static_cast<int>(values[FileAxes[3]])};
+    return std::array<int, 4>{
+        static_cast<int>(values[FileAxes[0]]), static_cast<int>(values[FileAxes[1]]),
+        static_cast<int>(values[FileAxes[2]]), static_cast<int>(values[FileAxes[3]])};
   };
   const auto scaling = four(w.AutoAxisScaling);
   file.Line("auto axis scaling; bottom, left, top, right (0=off, 1=on)", scaling[0], scaling[1],
@@ -147,10 +166,10 @@ void WritePlotTemplate(std::ostream& out) {
   file.Line("number of template plot lines in template", CurveCount(w.FirstPlotInfo));
   int i = 1;
   for (const PlotInfoRec* c = w.FirstPlotInfo; c; c = c->next, ++i)
-    file.Line((" LineNo, SymbolNo, ColorNo for plot line " + std::to_string(i) +
-               "  (See lists below)")
-                  .c_str(),
-              c->LineNo, c->SymbolNo, c->ColorNo);
+    file.Line(
+        (" LineNo, SymbolNo, ColorNo for plot line " + std::to_string(i) + "  (See lists below)")
+            .c_str(),
+        c->LineNo, c->SymbolNo, c->ColorNo);
   file.Line("terminator", -999);
 
   const auto list = [&](const char* title, const auto& names, const char* gap) {
@@ -198,7 +217,8 @@ class TemplateReader {
     char* end = nullptr;
     const long long v = std::strtoll(token.c_str(), &end, 10);
     if (*end != '\0' || !(std::isdigit(static_cast<unsigned char>(token.back()))) ||
-        v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+        v < std::numeric_limits<std::int32_t>::min() ||
+        v > std::numeric_limits<std::int32_t>::max())
       return std::nullopt;
     return static_cast<long>(v);
   }

@@ -102,25 +102,24 @@ void AddTitles(const RegressionPlotData& data, const PlotInfoRec& curve, std::in
   const TRect area = WorkingPlot.PlotRect();
   const std::string name = data.Name + " " + data.Units;
   const SmallInt xSize = static_cast<SmallInt>(FormatInfo.AxisSizeNo[BottomAxis] * 5 / 4);
-  if (PlotTextRec* t = NewText(plotNo, name, OrientationType::Horizontal, 0,
-                               FormatInfo.AxisFontNo[BottomAxis], xSize,
-                               FormatInfo.AxisStyleNo[BottomAxis], FormatInfo.AxisColorNo[BottomAxis],
-                               false)) {
+  if (PlotTextRec* t = NewText(
+          plotNo, name, OrientationType::Horizontal, 0, FormatInfo.AxisFontNo[BottomAxis], xSize,
+          FormatInfo.AxisStyleNo[BottomAxis], FormatInfo.AxisColorNo[BottomAxis], false)) {
     t->IsAxisTitle = 1;
     t->theRect.Top = static_cast<SmallInt>(area.Bottom + EquationLineHeight * 6 / 5 + 5);
-    t->theRect.Left = static_cast<SmallInt>((area.Left + area.Right) / 2 - NameDisplayWidth(name) / 2);
+    t->theRect.Left =
+        static_cast<SmallInt>((area.Left + area.Right) / 2 - NameDisplayWidth(name) / 2);
     t->theRect.Right = t->theRect.Bottom = 999;
   }
   const std::string predicted = name + " (predicted)";
   const SmallInt ySize = static_cast<SmallInt>(FormatInfo.AxisSizeNo[LeftAxis] * 5 / 4);
-  if (PlotTextRec* t = NewText(plotNo, predicted, OrientationType::Vertical, 0,
-                               FormatInfo.AxisFontNo[LeftAxis], ySize,
-                               FormatInfo.AxisStyleNo[LeftAxis], FormatInfo.AxisColorNo[LeftAxis],
-                               false)) {
+  if (PlotTextRec* t = NewText(
+          plotNo, predicted, OrientationType::Vertical, 0, FormatInfo.AxisFontNo[LeftAxis], ySize,
+          FormatInfo.AxisStyleNo[LeftAxis], FormatInfo.AxisColorNo[LeftAxis], false)) {
     t->IsAxisTitle = 2;
     const DecForm form{Auto, LabelDigits};
-    const std::size_t label = std::max(ValueToText(form, curve.MinV[2]).size(),
-                                       ValueToText(form, curve.MaxV[2]).size());
+    const std::size_t label =
+        std::max(ValueToText(form, curve.MinV[2]).size(), ValueToText(form, curve.MaxV[2]).size());
     const int left = area.Left - static_cast<int>(label) * EquationCharWidth - 25;
     t->theRect.Left = static_cast<SmallInt>(std::max(left, 5));
     t->theRect.Top =

@@ -84,48 +84,59 @@ TEST(PlotTemplate, TheReaderAppliesEachLineByItsRule) {
   const std::vector<Case> cases = {
       {"-99 leaves the major tick size", 11, "-99  \\\\major",
        [] { EXPECT_EQ(WorkingPlot.PlotWInfo.MajorTickSize, 5); }},
-      {"a tick size is taken", 11, "-4", [] { EXPECT_EQ(WorkingPlot.PlotWInfo.MajorTickSize, -4); }},
-      {"a symbol size of 2 becomes 4", 19, "2", [] {
+      {"a tick size is taken", 11, "-4",
+       [] { EXPECT_EQ(WorkingPlot.PlotWInfo.MajorTickSize, -4); }},
+      {"a symbol size of 2 becomes 4", 19, "2",
+       [] {
          EXPECT_EQ(Curve(1).SymbolSize, 4);
          EXPECT_EQ(Curve(2).SymbolSize, 4);
        }},
       {"a symbol size of 30 becomes 18", 19, "30", [] { EXPECT_EQ(Curve(2).SymbolSize, 18); }},
       {"a symbol size of 0 changes nothing", 19, "0", [] { EXPECT_EQ(Curve(1).SymbolSize, 7); }},
-      {"a symbol size of -99 changes nothing", 19, "-99", [] { EXPECT_EQ(Curve(1).SymbolSize, 7); }},
-      {"-99 as axis size is 99 with centring", 14, "-99", [] {
+      {"a symbol size of -99 changes nothing", 19, "-99",
+       [] { EXPECT_EQ(Curve(1).SymbolSize, 7); }},
+      {"-99 as axis size is 99 with centring", 14, "-99",
+       [] {
          EXPECT_EQ(WorkingPlot.PlotWInfo.AxisSizeNo, (std::array<SmallInt, 4>{99, 99, 99, 99}));
          EXPECT_EQ(Text(0).theRect.Left, 260);
        }},
-      {"a positive axis size does not centre", 14, "12", [] {
+      {"a positive axis size does not centre", 14, "12",
+       [] {
          EXPECT_EQ(WorkingPlot.PlotWInfo.AxisSizeNo[0], 12);
          EXPECT_EQ(Text(0).theRect.Left, 100);
        }},
       {"an axis-label style of 0 leaves the labels alone", 22, "0",
        [] { EXPECT_EQ(Text(1).StyleNo, 0); }},
-      {"an axis-label style is given to the labels", 22, "9", [] { EXPECT_EQ(Text(1).StyleNo, 7); }},
+      {"an axis-label style is given to the labels", 22, "9",
+       [] { EXPECT_EQ(Text(1).StyleNo, 7); }},
       {"abc leaves the minor tick size", 12, "abc  \\\\minor",
        [] { EXPECT_EQ(WorkingPlot.PlotWInfo.MinorTickSize, 3); }},
-      {"a plot rectangle width of 0 is ignored", 4, "0 350", [] {
+      {"a plot rectangle width of 0 is ignored", 4, "0 350",
+       [] {
          const SmallRect& r = WorkingPlot.PlotWInfo.PlotClipRect;
          EXPECT_EQ(r.Right, 560);
          EXPECT_EQ(r.Bottom, 390);
        }},
       {"a window width of 0 is ignored", 2, "0 500",
        [] { EXPECT_EQ(WorkingPlot.PlotWInfo.PlotWindowWidth, 700); }},
-      {"a new plot rectangle", 4, "400 300", [] {
+      {"a new plot rectangle", 4, "400 300",
+       [] {
          const SmallRect& r = WorkingPlot.PlotWInfo.PlotClipRect;
          EXPECT_EQ(r.Right, 460);
          EXPECT_EQ(r.Bottom, 340);
        }},
-      {"auto scaling in the file's axis order", 5, "0 1 1 0", [] {
+      {"auto scaling in the file's axis order", 5, "0 1 1 0",
+       [] {
          EXPECT_EQ(WorkingPlot.PlotWInfo.AutoAxisScaling,
                    (std::array<bool, 4>{true, false, true, false}));
        }},
-      {"a template of one curve changes only the first", 28, "1", [] {
+      {"a template of one curve changes only the first", 28, "1",
+       [] {
          EXPECT_EQ(Curve(1).LineNo, 0);
          EXPECT_EQ(Curve(2).ColorNo, 2);
        }},
-      {"curve values below 0 are not applied", 29, "-1 -1 5", [] {
+      {"curve values below 0 are not applied", 29, "-1 -1 5",
+       [] {
          EXPECT_EQ(Curve(1).SymbolNo, 8);
          EXPECT_EQ(Curve(1).ColorNo, 5);
        }},

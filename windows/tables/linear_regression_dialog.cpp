@@ -264,8 +264,9 @@ void LinearRegressionForm::ImageMouseDown(int x, int y) {
   }
   SelectedTerm = hit == SelectedTerm ? -1 : hit;
   ExcludeEnabled = SelectedTerm >= 0;
-  ExcludeCaption =
-      SelectedTerm >= 0 && Fit.Exclude[static_cast<std::size_t>(SelectedTerm)] ? "Include" : "Exclude";
+  ExcludeCaption = SelectedTerm >= 0 && Fit.Exclude[static_cast<std::size_t>(SelectedTerm)]
+                       ? "Include"
+                       : "Exclude";
 }
 
 LinearRegressionForm::OKOutcome LinearRegressionForm::OKBtnClick() {

@@ -231,7 +231,8 @@ TEST(LinearRegressionDialog, FitShowsTheEquationAndItsStatistics) {
   EXPECT_EQ(s.R2, "R^2 = 99.82%");
   ASSERT_EQ(s.Cells.size(), 3U);
   EXPECT_EQ(s.Cells[0], (std::array<std::string, 3>{"", "         Value", "     Std. Error"}));
-  EXPECT_EQ(s.Cells[1], (std::array<std::string, 3>{"    a0", "  -2.000000E-02", "  1.359739E-01"}));
+  EXPECT_EQ(s.Cells[1],
+            (std::array<std::string, 3>{"    a0", "  -2.000000E-02", "  1.359739E-01"}));
   EXPECT_EQ(s.Cells[2], (std::array<std::string, 3>{"    a1", "  2.020000E+00", "  3.491486E-02"}));
   EXPECT_EQ(LinearRegressionForm::StatsClipboardText(s),
             "  -2.000000E-02\t  1.359739E-01\r\n  2.020000E+00\t  3.491486E-02");
@@ -291,8 +292,8 @@ TEST(RegressionAxis, RangesScaleToRoundEnds) {
     EXPECT_NEAR(static_cast<double>(a.Min), static_cast<double>(c.axisMin), 1E-9);
     EXPECT_NEAR(static_cast<double>(a.Max), static_cast<double>(c.axisMax), 1E-9);
     EXPECT_EQ(a.Intervals, c.intervals);
-    EXPECT_NEAR(static_cast<double>(a.Step), static_cast<double>((c.axisMax - c.axisMin) / c.intervals),
-                1E-9);
+    EXPECT_NEAR(static_cast<double>(a.Step),
+                static_cast<double>((c.axisMax - c.axisMin) / c.intervals), 1E-9);
   }
   const RegressionAxis narrow = ScaleRegressionAxis(5, 5.0000001L);
   EXPECT_EQ(narrow.Min, 5);

@@ -179,7 +179,8 @@ void PlotTabInfoForm::CancelBtnClick() {
 
 void PlotTabInfoForm::SaveBtnClick() {
   FileDialogRequest request;
-  request.title = info_.Animate != 0 ? "Save Each Frame in a Separate File for a Movie" : "Save Plot as";
+  request.title =
+      info_.Animate != 0 ? "Save Each Frame in a Separate File for a Movie" : "Save Plot as";
   request.filter = PlotSaveFilter;
   request.filterIndex = PlotSaveFilterIndex;
   request.initialName = ProposedPictureName(info_.FileName);
@@ -188,7 +189,8 @@ void PlotTabInfoForm::SaveBtnClick() {
   if (!PreferenceFolders.empty() && FolderOf(request.initialName).empty())
     request.startFolder = PreferenceFolders.front();
   request.checkBoxes = {{"Save Plot in Color", FormatInfo.CopyPlotInColor}};
-  request.lists = {{"Resolution:", {"Default", "100 dpi", "300 dpi", "600 dpi", "1200 dpi"},
+  request.lists = {{"Resolution:",
+                    {"Default", "100 dpi", "300 dpi", "600 dpi", "1200 dpi"},
                     PlotSaveResolution}};
   request.onClose = [](int filterIndex, const std::vector<int>& chosen) {
     PlotSaveFilterIndex = filterIndex;
@@ -201,7 +203,8 @@ void PlotTabInfoForm::SaveBtnClick() {
   const bool heldColor = FormatInfo.CopyPlotInColor;
   const SmallInt heldResolution = FormatInfo.PlotCopyRes;
   FormatInfo.CopyPlotInColor = !answer->checked.empty() && answer->checked.front();
-  FormatInfo.PlotCopyRes = static_cast<SmallInt>(answer->chosen.empty() ? 0 : answer->chosen.front());
+  FormatInfo.PlotCopyRes =
+      static_cast<SmallInt>(answer->chosen.empty() ? 0 : answer->chosen.front());
   RememberFolder(FolderOf(fileName));
   const int error = info_.Animate != 0
                         ? AnimateToFiles(fileName, TabSaveJpegQuality)

@@ -29,8 +29,7 @@ QFont PictureFont(int points) {
 class QtRegressionMetrics : public RegressionMetrics {
  public:
   int TextWidth(std::string_view text, int points) const override {
-    return QFontMetrics(PictureFont(points))
-        .horizontalAdvance(ToQString(std::string(text)));
+    return QFontMetrics(PictureFont(points)).horizontalAdvance(ToQString(std::string(text)));
   }
 };
 
@@ -243,18 +242,11 @@ void TLinearRegressionDlg::Refuse(QSpinBox* spin) {
 
 void TLinearRegressionDlg::OKBtnClick() {
   switch (model_.OKBtnClick()) {
-    case LinearRegressionForm::OKOutcome::Copied:
-      accept();
-      return;
-    case LinearRegressionForm::OKOutcome::FirstRefused:
-      Refuse(SpinFirst);
-      break;
-    case LinearRegressionForm::OKOutcome::LastRefused:
-      Refuse(SpinLast);
-      break;
+    case LinearRegressionForm::OKOutcome::Copied: accept(); return;
+    case LinearRegressionForm::OKOutcome::FirstRefused: Refuse(SpinFirst); break;
+    case LinearRegressionForm::OKOutcome::LastRefused: Refuse(SpinLast); break;
     case LinearRegressionForm::OKOutcome::Fitted:
-    case LinearRegressionForm::OKOutcome::Failed:
-      break;
+    case LinearRegressionForm::OKOutcome::Failed: break;
   }
   Sync();
 }

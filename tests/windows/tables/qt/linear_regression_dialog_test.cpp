@@ -44,8 +44,7 @@ void LookupTable() {
   for (std::int32_t c = 1; c <= 3; ++c) {
     TDataLink* link = table.theDataLink(c);
     link->Title = std::string(names[c - 1]) + "\r[m]";
-    for (std::int32_t r = 1; r <= 6; ++r)
-      link->Data[r] = c == 1 ? r : c == 2 ? r * r : y[r - 1];
+    for (std::int32_t r = 1; r <= 6; ++r) link->Data[r] = c == 1 ? r : c == 2 ? r * r : y[r - 1];
   }
 }
 

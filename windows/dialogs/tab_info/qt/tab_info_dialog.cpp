@@ -138,8 +138,8 @@ void TTabInfoDlg::BuildPlotGroups() {
   Animation->setVisible(info_.PlotGroupsVisible);
   PlotTemplateBox->setVisible(info_.PlotGroupsVisible);
   if (info_.PlotGroupsVisible)
-    resize(width(), height() + Animation->sizeHint().height() +
-                        PlotTemplateBox->sizeHint().height() + 12);
+    resize(width(),
+           height() + Animation->sizeHint().height() + PlotTemplateBox->sizeHint().height() + 12);
   {
     const QSignalBlocker quiet(AnimationInterval);
     AnimationInterval->setValue(plotSide_->TrackBarPosition);
@@ -154,7 +154,8 @@ void TTabInfoDlg::BuildPlotGroups() {
   connect(SaveTemplateBtn, &QPushButton::clicked, this, [this] {
     if (plotSide_->SaveTemplateClick()) done(TabInfoOK);
   });
-  connect(LoadTemplateBtn, &QPushButton::clicked, this, [this] { plotSide_->LoadTemplateBtnClick(); });
+  connect(LoadTemplateBtn, &QPushButton::clicked, this,
+          [this] { plotSide_->LoadTemplateBtnClick(); });
 }
 
 void TTabInfoDlg::SyncPlotSide() {
