@@ -73,6 +73,17 @@ std::optional<FileDialogAnswer> RecordingUserInterface::SaveFileDialog(
   return NextFileAnswer(request);
 }
 
+namespace {
+
+// The items the request's lists start at.
+std::vector<int> ListChoices(const FileDialogRequest& request) {
+  std::vector<int> chosen;
+  for (const FileDialogList& list : request.lists) chosen.push_back(list.chosen);
+  return chosen;
+}
+
+}  // namespace
+
 std::optional<FileDialogAnswer> RecordingUserInterface::NextFileAnswer(
     const FileDialogRequest& request) {
   if (onFileDialog) onFileDialog(request);
@@ -84,6 +95,7 @@ std::optional<FileDialogAnswer> RecordingUserInterface::NextFileAnswer(
     answer = {{chosenFiles.front()}, request.filterIndex, {}};
     chosenFiles.pop_front();
   } else {
+    if (request.onClose) request.onClose(request.filterIndex, ListChoices(request));
     return std::nullopt;
   }
   // Boxes the answer leaves out are as the rule leaves them for its entry.
@@ -92,6 +104,8 @@ std::optional<FileDialogAnswer> RecordingUserInterface::NextFileAnswer(
     if (request.onChange) request.onChange(state, -1);
     for (const FileDialogCheckBox& box : state.checkBoxes) answer.checked.push_back(box.checked);
   }
+  if (answer.chosen.empty()) answer.chosen = ListChoices(request);
+  if (request.onClose) request.onClose(answer.filterIndex, answer.chosen);
   return answer;
 }
 

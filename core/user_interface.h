@@ -68,6 +68,14 @@ struct FileDialogCheckBox {
   bool visible = true;
 };
 
+// A drop-down list that a file dialog shows below its own controls, its
+// label in front of it, with item `chosen` (from 0) selected.
+struct FileDialogList {
+  std::string label;
+  std::vector<std::string> items;
+  int chosen = 0;
+};
+
 // What a dialog's check boxes rule may change while the dialog is open: the
 // boxes, and the extension given to a name typed without one.
 struct FileDialogState {
@@ -101,6 +109,11 @@ struct FileDialogRequest {
   // user's choices (none: the boxes stay as they are).
   std::vector<FileDialogCheckBox> checkBoxes{};
   FileDialogChange onChange{};
+  // Lists below the check boxes.
+  std::vector<FileDialogList> lists{};
+  // Told the filter entry and each list's item as the dialog closes, by OK
+  // or by Cancel alike.
+  std::function<void(int filterIndex, const std::vector<int>& chosen)> onClose{};
 };
 
 // The files chosen, with their paths, the filter entry chosen (1-based) and
@@ -109,6 +122,7 @@ struct FileDialogAnswer {
   std::vector<std::string> files;
   int filterIndex = 1;
   std::vector<bool> checked{};
+  std::vector<int> chosen{};  // each list's item
 };
 
 class UserInterface {

@@ -34,8 +34,9 @@
 # "picture_player" (a picture's bytes, an enhanced
 # metafile, drawn through the picture player), "help_viewer" (a library's
 # help text and context file through the help viewer), "formatted_layout"
-# (an equation compiled and laid out as formatted) and "textbook" (a ".TXB"
-# textbook file through its reader);
+# (an equation compiled and laid out as formatted), "textbook" (a ".TXB"
+# textbook file through its reader) and "plot_template" (an ".EPT" plot
+# template applied to a plot of two curves and written back);
 # default all of them.
 # ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
 # past crashes, time-outs and memory exhaustion and keep each failing input in
@@ -73,7 +74,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block par_file export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream picture_player help_viewer formatted_layout textbook)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block par_file export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream picture_player help_viewer formatted_layout textbook plot_template)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -212,6 +213,9 @@ for target in "${targets[@]}"; do
     plot_item_stream)
       corpus=tests/fixtures/plot_item_stream_fuzz_corpus
       options=(-max_len=16384 -timeout=10) ;;
+    plot_template)
+      corpus=tests/fixtures/plot_template_fuzz_corpus
+      options=(-max_len=8192 -timeout=10) ;;
     picture_player)
       corpus=tests/fixtures/picture_player_fuzz_corpus
       seed_known_faults picture_player "$work/seeds/"
@@ -238,7 +242,7 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/latex_options_fuzz_corpus
       options=(-max_len=1024 -timeout=10) ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, library_manager, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request, table_cell, rich_text, document_sections, document_reader, plot_records, plot_item_stream, picture_player, help_viewer, formatted_layout or textbook)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, library_manager, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request, table_cell, rich_text, document_sections, document_reader, plot_records, plot_item_stream, picture_player, help_viewer, formatted_layout, textbook or plot_template)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"

@@ -39,12 +39,19 @@
 #include "windows/plot/qt/xyz_plot_setup_dialog.h"
 #include "windows/tables/qt/alter_values_dialogs.h"
 #include "windows/tables/qt/save_table_dialog.h"
+#include "windows/tables/qt/linear_regression_dialog.h"
 #include "windows/tables/qt/table_dialogs.h"
 #include "windows/warnings/qt/warnings_dialog.h"
 
 namespace zol {
 
 namespace {
+
+// The menus open the Linear Regression dialog through its opener.
+class LinearRegressionOpener : public DialogOpener {
+ public:
+  void Open(const DialogRequest&) override { OpenLinearRegression(QApplication::activeWindow()); }
+};
 
 void SetItemCaption(QAction* action, const std::string& caption) {
   const QString text = ToQString(caption);
@@ -85,6 +92,8 @@ void TZOL_D::ConnectTableCommands() {
   guarded(menu_.insertDeleteLookupCols, [this] { OpenInsertDeleteLookupColumns(this); });
   guarded(menu_.deleteLookupTable, [this] { OpenDeleteTables(this, LookupKind); });
   guarded(menu_.saveTable, [] { OpenSaveTableDialog(); });
+  static LinearRegressionOpener regression;
+  RegisterDialogOpener(PendingDialog::LinearRegression, &regression);
   guarded(menu_.linearRegression, [] { OpenPendingDialog(PendingDialog::LinearRegression); });
   connect(menu_.tables, &QMenu::aboutToShow, this, [this] { Tables1Click(); });
   connect(menu_.calculate, &QMenu::aboutToShow, this, [this] { Calculate1Click(); });

@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -227,6 +230,30 @@ static std::vector<QCheckBox*> AddCheckBoxes(QFileDialog& dialog, const QStringL
   return boxes;
 }
 
+// The request's lists, each behind its label, in a row below the dialog's
+// controls, named "FileDialogList1" and on.
+static std::vector<QComboBox*> AddLists(QFileDialog& dialog, const FileDialogRequest& request) {
+  std::vector<QComboBox*> lists;
+  if (request.lists.empty()) return lists;
+  auto* panel = new QWidget(&dialog);
+  auto* row = new QHBoxLayout(panel);
+  row->setContentsMargins(0, 0, 0, 0);
+  for (std::size_t i = 0; i < request.lists.size(); ++i) {
+    const FileDialogList& list = request.lists[i];
+    row->addWidget(new QLabel(ToQString(list.label), panel));
+    auto* box = new QComboBox(panel);
+    box->setObjectName(QString("FileDialogList%1").arg(i + 1));
+    for (const std::string& item : list.items) box->addItem(ToQString(item));
+    box->setCurrentIndex(list.chosen);
+    row->addWidget(box);
+    lists.push_back(box);
+  }
+  row->addStretch();
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+    grid->addWidget(panel, grid->rowCount(), 0, 1, grid->columnCount());
+  return lists;
+}
+
 // Qt's own dialog looks the same on any desktop and runs offscreen.  Its
 // name filters match any letter case.
 static std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& request, bool save) {
@@ -261,8 +288,16 @@ static std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& re
   }
   FileDialogState state{request.filterIndex, request.defaultExtension, request.checkBoxes};
   const std::vector<QCheckBox*> boxes = AddCheckBoxes(dialog, filters, request, state);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const std::vector<QComboBox*> lists = AddLists(dialog, request);
+  const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  std::vector<int> chosen;
+  for (const QComboBox* list : lists) chosen.push_back(list->currentIndex());
+  if (request.onClose)
+    request.onClose(std::max(static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1, 1),
+                    chosen);
+  if (!accepted) return std::nullopt;
   FileDialogAnswer answer;
+  answer.chosen = chosen;
   for (const QString& file : dialog.selectedFiles()) answer.files.push_back(FromQString(file));
   answer.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
   if (answer.filterIndex < 1) answer.filterIndex = 1;

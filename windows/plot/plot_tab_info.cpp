@@ -19,21 +19,23 @@ TabInfo OpenPlotTabInfo(PlotWindowModel& plots, std::int32_t tabIndex) {
   info.PositionMax = values.PositionMax;
   info.PositionEnabled = values.PositionEnabled;
   info.Color = values.TabColor;
+  info.Animate = values.Animate;
+  info.AInterval = values.AnimateInterval;
+  info.FileName = plots.TabCaption(tabIndex);
   return info;
 }
 
 bool ApplyPlotTabInfo(PlotWindowModel& plots, const TabInfo& fields, int result) {
   switch (result) {
     case TabInfoOK: {
-      // The dialog has no animation settings of its own: the plot keeps its.
       PlotTabDialogValues values;
       values.Title = fields.Title;
       values.Description = fields.Description;
       values.PrintDescription = fields.PrintDescription;
       values.TabColor = fields.Color;
       values.Position = fields.Position;
-      values.Animate = WorkingPlot.PlotWInfo.Animate;
-      values.AnimateInterval = WorkingPlot.PlotWInfo.AnimateInterval;
+      values.Animate = fields.Animate;
+      values.AnimateInterval = static_cast<SmallInt>(fields.AInterval);
       return plots.TabDialogOK(values);
     }
     case TabInfoDuplicate: return plots.TabDialogDuplicate();

@@ -1,9 +1,12 @@
 // The tab information dialog on a plot's tab: what it shows for the plot,
-// and what each of its results does, through the Plot window's model.
+// and what each of its results does, through the Plot window's model.  The
+// dialog's plot side while it is open is PlotTabInfoForm.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "windows/dialogs/tab_info/plot_tab_side.h"
 #include "windows/dialogs/tab_info/tab_info.h"
 #include "windows/plot/plot_window_model.h"
 

@@ -189,11 +189,13 @@ TEST_F(PlotTabCommands, TabInfoDialogResults) {
   info.Title = "Flow";
   info.Color = 0x0000FF;
   info.Position = 1;
-  WorkingPlot.PlotWInfo.Animate = 2;
+  info.Animate = 2;
+  info.AInterval = 40;
   ASSERT_TRUE(ApplyPlotTabInfo(model, info, TabInfoOK));
   EXPECT_EQ(Captions(), (std::vector<std::string>{"Flow", "Plot 1"}));
   EXPECT_EQ(PlotList[0]->PlotWInfo.TabColor, 0x0000FFu);
-  EXPECT_EQ(WorkingPlot.PlotWInfo.Animate, 2) << "the dialog keeps the animation";
+  EXPECT_EQ(WorkingPlot.PlotWInfo.Animate, 2) << "the dialog's time sequence is taken back";
+  EXPECT_EQ(WorkingPlot.PlotWInfo.AnimateInterval, 40);
   ASSERT_TRUE(ApplyPlotTabInfo(model, OpenPlotTabInfo(model, 0), TabInfoDuplicate));
   EXPECT_EQ(Captions(), (std::vector<std::string>{"Flow", "Plot 1", "Flow (copy)"}));
   ASSERT_TRUE(ApplyPlotTabInfo(model, OpenPlotTabInfo(model, 1), TabInfoDelete));

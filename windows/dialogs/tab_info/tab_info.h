@@ -33,6 +33,12 @@ struct TabInfo {
   bool PositionEnabled = false;
   std::uint32_t Color = ButtonFaceTColor;
   bool PlotGroupsVisible = false;
+  // The plot side: the time sequence display (0 off, 1 on, 2 on and
+  // looping), its speed 1 to 100, and the tab's caption, which names a
+  // saved picture.
+  std::uint8_t Animate = 0;
+  std::int32_t AInterval = 0;
+  std::string FileName;
 };
 
 // The description last shown as a tab hint.

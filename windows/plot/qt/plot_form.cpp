@@ -476,7 +476,7 @@ void TPlotForm::OpenTabDialog(int tab) {
   const TabInfo info = OpenPlotTabInfo(plotModel_, tab);
   PlotTabControl->Sync();
   Client->FullUpdate();
-  TTabInfoDlg dialog(info, this);
+  TTabInfoDlg dialog(info, plotModel_, this);
   const int result = dialog.exec();
   ApplyPlotTabInfo(plotModel_, dialog.Fields(), result);
   PlotTabControl->Sync();

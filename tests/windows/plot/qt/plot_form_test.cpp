@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QWheelEvent>
@@ -12,6 +15,7 @@
 
 #include "core/global_reset.h"
 #include "core/program_flags.h"
+#include "core/qt/qt_user_interface.h"
 #include "core/settings.h"
 #include "files/document_reader.h"
 #include "plot/plot_list.h"
@@ -20,6 +24,7 @@
 #include "tests/support/qt_application.h"
 #include "tests/support/recording_plot_view.h"
 #include "windows/plot/plot_items.h"
+#include "windows/plot/plot_tab_info.h"
 #include "windows/dialogs/tab_info/qt/tab_info_dialog.h"
 #include "windows/plot/qt/align_dialog.h"
 #include "windows/plot/qt/box_dialog.h"
@@ -286,6 +291,52 @@ TEST_F(PlotFormTest, ARightClickOnATabOpensTheTabDialog) {
   EXPECT_EQ(form.PlotTabControl->tabText(2), QStringLiteral("Flow"));
   EXPECT_EQ(form.PlotTabControl->currentIndex(), 2);
   EXPECT_FALSE(DocumentSaved);
+}
+
+}  // namespace
+}  // namespace zol
+
+namespace zol {
+namespace {
+
+// The tab dialog's plot groups and its picture save, as a user sees them.
+TEST_F(PlotFormTest, TheTabDialogsPlotSideAndThePictureSave) {
+  OpenPlots();
+  QtUserInterface qtUi;
+  SetUserInterface(&qtUi);
+  std::string saveTitle;
+  QStringList resolutions;
+  QString colorBox;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = dynamic_cast<TTabInfoDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Information for Plot 2"));
+    EXPECT_EQ(dialog->HelpContext, 7);
+    EXPECT_EQ(dialog->doPrintCB->text(), QStringLiteral("Print Description when printing plot"));
+    EXPECT_TRUE(dialog->Animation->isVisible());
+    EXPECT_EQ(dialog->PlotTemplateBox->title(), QStringLiteral("Plot Templates"));
+    EXPECT_EQ(dialog->Animation->title(), QStringLiteral("[ ] Time Sequence Display"));
+    EXPECT_EQ(dialog->SaveBtn->text(), QStringLiteral("Save"));
+    test::SaveScreenshot(*dialog, "plot-tab-info");
+    QTimer::singleShot(0, [&] {
+      auto* files = dynamic_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(files, nullptr);
+      saveTitle = files->windowTitle().toStdString();
+      if (auto* list = files->findChild<QComboBox*>("FileDialogList1"))
+        for (int i = 0; i < list->count(); ++i) resolutions << list->itemText(i);
+      if (auto* box = files->findChild<QCheckBox*>("FileDialogCheckBox1")) colorBox = box->text();
+      files->resize(700, 480);
+      test::SaveScreenshot(*files, "plot-save-dialog");
+      files->reject();
+    });
+    dialog->SaveBtn->click();
+  });
+  QTest::mouseClick(form.PlotTabControl, Qt::RightButton, {}, TabCentre(1));
+  SetUserInterface(test::CurrentFakeUI);
+  EXPECT_EQ(saveTitle, "Save Plot as");
+  EXPECT_EQ(colorBox, QStringLiteral("Save Plot in Color"));
+  EXPECT_EQ(resolutions, (QStringList{"Default", "100 dpi", "300 dpi", "600 dpi", "1200 dpi"}));
+  EXPECT_EQ(PlotSaveFilterIndex, 4) << "the cancelled dialog kept its type";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "core/equation_fonts.h"
@@ -88,6 +90,87 @@ TTabInfoDlg::TTabInfoDlg(const TabInfo& info, QWidget* parent)
     if (SaveTable) SaveTable(FromQString(TitleEdit->text()));
     done(TabInfoSave);
   });
+}
+
+TTabInfoDlg::TTabInfoDlg(const TabInfo& info, PlotWindowModel& plots, QWidget* parent)
+    : TTabInfoDlg(info, parent) {
+  plotSide_ = std::make_unique<PlotTabInfoForm>(plots, info_);
+  plotSide_->FormActivate();
+  HelpContext = info_.HelpTopic;
+  BuildPlotGroups();
+  SyncPlotSide();
+  // Cancel first restores the look from before the first template.
+  disconnect(CancelBtn, &QPushButton::clicked, nullptr, nullptr);
+  connect(CancelBtn, &QPushButton::clicked, this, [this] {
+    plotSide_->CancelBtnClick();
+    done(TabInfoCancel);
+  });
+  disconnect(OKBtn, &QPushButton::clicked, nullptr, nullptr);
+  connect(OKBtn, &QPushButton::clicked, this, [this] {
+    plotSide_->OKBtnClick();
+    done(TabInfoOK);
+  });
+  disconnect(SaveBtn, &QPushButton::clicked, nullptr, nullptr);
+  connect(SaveBtn, &QPushButton::clicked, this, [this] {
+    plotSide_->SaveBtnClick();
+    done(TabInfoSave);
+  });
+}
+
+TTabInfoDlg::~TTabInfoDlg() = default;
+
+void TTabInfoDlg::BuildPlotGroups() {
+  AnimationInterval = new QSlider(Qt::Horizontal, Animation);
+  AnimationInterval->setRange(PlotTabInfoForm::TrackBarMin, PlotTabInfoForm::TrackBarMax);
+  LoopCB = new QCheckBox(QStringLiteral("Loop"), Animation);
+  auto* speed = new QHBoxLayout(Animation);
+  speed->addWidget(new QLabel(QStringLiteral("slow"), Animation));
+  speed->addWidget(AnimationInterval, 1);
+  speed->addWidget(new QLabel(QStringLiteral("fast"), Animation));
+  speed->addWidget(LoopCB);
+  PlotTemplateBox->setTitle(QStringLiteral("Plot Templates"));
+  SaveTemplateBtn = new QPushButton(QStringLiteral("Save Template"), PlotTemplateBox);
+  LoadTemplateBtn = new QPushButton(QStringLiteral("Apply Template"), PlotTemplateBox);
+  auto* templates = new QHBoxLayout(PlotTemplateBox);
+  templates->addWidget(SaveTemplateBtn);
+  templates->addWidget(LoadTemplateBtn);
+  templates->addStretch();
+  Animation->setVisible(info_.PlotGroupsVisible);
+  PlotTemplateBox->setVisible(info_.PlotGroupsVisible);
+  if (info_.PlotGroupsVisible)
+    resize(width(),
+           height() + Animation->sizeHint().height() + PlotTemplateBox->sizeHint().height() + 12);
+  {
+    const QSignalBlocker quiet(AnimationInterval);
+    AnimationInterval->setValue(plotSide_->TrackBarPosition);
+  }
+  LoopCB->setChecked(plotSide_->LoopChecked);
+  Animation->installEventFilter(this);
+  connect(AnimationInterval, &QSlider::valueChanged, this, [this](int position) {
+    plotSide_->AnimationIntervalChange(position);
+    Animation->setTitle(ToQString(plotSide_->AnimationCaption()));
+  });
+  connect(LoopCB, &QCheckBox::toggled, this, [this](bool on) { plotSide_->LoopChecked = on; });
+  connect(SaveTemplateBtn, &QPushButton::clicked, this, [this] {
+    if (plotSide_->SaveTemplateClick()) done(TabInfoOK);
+  });
+  connect(LoadTemplateBtn, &QPushButton::clicked, this,
+          [this] { plotSide_->LoadTemplateBtnClick(); });
+}
+
+void TTabInfoDlg::SyncPlotSide() {
+  Animation->setTitle(ToQString(plotSide_->AnimationCaption()));
+  SaveBtn->setText(ToQString(plotSide_->SaveCaption()));
+}
+
+bool TTabInfoDlg::eventFilter(QObject* watched, QEvent* event) {
+  // A click on the time sequence group outside its controls switches it.
+  if (plotSide_ && watched == Animation && event->type() == QEvent::MouseButtonRelease) {
+    plotSide_->AnimationClick();
+    SyncPlotSide();
+    return true;
+  }
+  return TDlgForm::eventFilter(watched, event);
 }
 
 void TTabInfoDlg::ShowColor() {

@@ -1,0 +1,217 @@
+#include "windows/dialogs/tab_info/plot_tab_side.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "core/alerts.h"
+#include "core/folders.h"
+#include "core/global_reset.h"
+#include "core/io_errors.h"
+#include "core/messages.h"
+#include "core/program_flags.h"
+#include "core/settings.h"
+#include "core/user_interface.h"
+#include "plot/picture_save_names.h"
+#include "plot/plot_list.h"
+#include "plot/plot_template.h"
+#include "plot/plot_view_link.h"
+#include "windows/plot/plot_copy_to_clip.h"
+
+namespace zol {
+
+std::int32_t PlotSaveFilterIndex = 4;
+std::int32_t PlotSaveResolution = 0;
+
+namespace {
+
+void ResetPlotSaveChoices() {
+  PlotSaveFilterIndex = 4;
+  PlotSaveResolution = 0;
+}
+ZOL_RESET_HOOK(ResetPlotSaveChoices)
+
+// File errors as the alerts number them.
+constexpr int FileNotFoundError = 2;
+constexpr int FileNotWrittenError = 105;
+
+constexpr const char* TemplateFilter = "ZOL Plot Template (*.EPT)|*.EPT";
+constexpr const char* TimeSequenceOn = "[X] Time Sequence Display";
+constexpr const char* TimeSequenceOff = "[ ] Time Sequence Display";
+
+// A template's window size and plot rectangle go to the Plot window.
+class TemplateTarget : public PlotTemplateWindow {
+ public:
+  explicit TemplateTarget(PlotWindowModel& plots) : plots_(plots) {}
+  void SetWindowSize(int width, int height) override { PlotView().ResizeWindow(width, height); }
+  void SetPlotRect(const SmallRect& rect) override {
+    PlotTemplateWindow::SetPlotRect(rect);
+    plots_.doaResize(rect);
+  }
+
+ private:
+  PlotWindowModel& plots_;
+};
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// The default template of this process: two running copies of the program
+// must not share it.
+std::string DefaultTemplateName() {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+  const std::string name = "DefPlotTemplate@" + std::to_string(getpid()) + ".EPT";
+  return ((error ? std::filesystem::path(".") : folder) / name).string();
+}
+
+}  // namespace
+
+PlotTabInfoForm::PlotTabInfoForm(PlotWindowModel& plots, TabInfo& info)
+    : plots_(plots), info_(info) {}
+
+PlotTabInfoForm::~PlotTabInfoForm() {
+  std::error_code ignored;
+  if (TemplateSaved) std::filesystem::remove(TemplateFileName, ignored);
+}
+
+void PlotTabInfoForm::FormActivate() {
+  const PlotInfoRec* first = WorkingPlot.PlotWInfo.FirstPlotInfo;
+  const bool is3D = first && first->PlotType == PlotTypeInd::Plot3D;
+  if (is3D || DistributableMode) {
+    info_.HelpTopic = 6;
+    info_.Animate = 0;
+    info_.PlotGroupsVisible = false;
+    return;
+  }
+  info_.HelpTopic = 7;
+  info_.PlotGroupsVisible = true;
+  if (info_.Animate > 2) info_.Animate = 0;
+  LoopChecked = info_.Animate == 2;
+  // Placing the track bar keeps the display's state as it was.
+  const std::uint8_t animate = info_.Animate;
+  AnimationIntervalChange(info_.AInterval <= 0 ? TrackBarMin : info_.AInterval);
+  info_.Animate = animate;
+}
+
+std::string PlotTabInfoForm::AnimationCaption() const {
+  return info_.Animate != 0 ? TimeSequenceOn : TimeSequenceOff;
+}
+
+std::string PlotTabInfoForm::SaveCaption() const { return info_.Animate != 0 ? "Movie" : "Save"; }
+
+void PlotTabInfoForm::AnimationClick() {
+  info_.Animate = info_.Animate != 0 ? 0 : (LoopChecked ? 2 : 1);
+}
+
+void PlotTabInfoForm::AnimationIntervalChange(std::int32_t position) {
+  TrackBarPosition = std::clamp(position, TrackBarMin, TrackBarMax);
+  info_.Animate = LoopChecked ? 2 : 1;
+  info_.AInterval = TrackBarPosition;
+}
+
+void PlotTabInfoForm::OKBtnClick() {
+  if (info_.Animate != 0) info_.Animate = LoopChecked ? 2 : 1;
+}
+
+bool PlotTabInfoForm::SaveTemplate(const std::string& fileName) {
+  std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+  if (out) WritePlotTemplate(out);
+  out.close();
+  if (!out) {
+    ReportIOError(FileNotWrittenError);
+    return false;
+  }
+  return true;
+}
+
+bool PlotTabInfoForm::LoadTemplate(const std::string& fileName) {
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) {
+    ReportIOError(FileNotFoundError);
+    return false;
+  }
+  TemplateTarget target(plots_);
+  ReadPlotTemplate(in, target);
+  DocumentSaved = false;
+  MPRFreshen(PlotTabIndex + 1);
+  PlotView().Repaint();
+  return true;
+}
+
+bool PlotTabInfoForm::SaveTemplateClick() {
+  FileDialogRequest request;
+  request.title = "Save ZOL Plot Template ";
+  request.filter = TemplateFilter;
+  request.defaultExtension = "EPT";
+  request.confirmOverwrite = false;
+  const auto answer = UI().SaveFileDialog(request);
+  if (!answer || answer->files.empty()) return false;
+  return SaveTemplate(answer->files.front());
+}
+
+void PlotTabInfoForm::LoadTemplateBtnClick() {
+  FileDialogRequest request;
+  request.title = "Apply ZOL Plot Template";
+  request.filter = "ZOL Plot Template File(.EPT)|*.EPT";
+  request.defaultExtension = "EPT";
+  request.confirmOverwrite = false;
+  const auto answer = UI().OpenFileDialog(request);
+  if (!answer || answer->files.empty()) return;
+  if (!TemplateSaved) {
+    TemplateFileName = DefaultTemplateName();
+    // Without the default template the apply goes on; Cancel then has
+    // nothing to restore.
+    TemplateSaved = SaveTemplate(TemplateFileName);
+  }
+  LoadTemplate(answer->files.front());
+}
+
+void PlotTabInfoForm::CancelBtnClick() {
+  std::error_code ignored;
+  if (TemplateSaved && std::filesystem::exists(TemplateFileName, ignored))
+    LoadTemplate(TemplateFileName);
+}
+
+void PlotTabInfoForm::SaveBtnClick() {
+  FileDialogRequest request;
+  request.title =
+      info_.Animate != 0 ? "Save Each Frame in a Separate File for a Movie" : "Save Plot as";
+  request.filter = PlotSaveFilter;
+  request.filterIndex = PlotSaveFilterIndex;
+  request.initialName = ProposedPictureName(info_.FileName);
+  request.defaultExtension = "bmp";
+  request.confirmOverwrite = true;
+  if (!PreferenceFolders.empty() && FolderOf(request.initialName).empty())
+    request.startFolder = PreferenceFolders.front();
+  request.checkBoxes = {{"Save Plot in Color", FormatInfo.CopyPlotInColor}};
+  request.lists = {{"Resolution:",
+                    {"Default", "100 dpi", "300 dpi", "600 dpi", "1200 dpi"},
+                    PlotSaveResolution}};
+  request.onClose = [](int filterIndex, const std::vector<int>& chosen) {
+    PlotSaveFilterIndex = filterIndex;
+    if (!chosen.empty()) PlotSaveResolution = chosen.front();
+  };
+  const auto answer = UI().SaveFileDialog(request);
+  if (!answer || answer->files.empty()) return;
+  const std::string& fileName = answer->files.front();
+  plots_.ClearSelection();
+  const bool heldColor = FormatInfo.CopyPlotInColor;
+  const SmallInt heldResolution = FormatInfo.PlotCopyRes;
+  FormatInfo.CopyPlotInColor = !answer->checked.empty() && answer->checked.front();
+  FormatInfo.PlotCopyRes =
+      static_cast<SmallInt>(answer->chosen.empty() ? 0 : answer->chosen.front());
+  RememberFolder(FolderOf(fileName));
+  const int error = info_.Animate != 0
+                        ? AnimateToFiles(fileName, TabSaveJpegQuality)
+                        : CopyToClip(SavedPictureKind(fileName), fileName, TabSaveJpegQuality);
+  FormatInfo.CopyPlotInColor = heldColor;
+  FormatInfo.PlotCopyRes = heldResolution;
+  if (error != 0) ShowAlert(GetMessageText(error), AlertError, true);
+}
+
+}  // namespace zol
