@@ -207,6 +207,9 @@ void TZOL_D::Plot1Click() {
 }
 
 void TZOL_D::ConnectInformationCommands() {
+  connect(menu_.variableInfo, &QAction::triggered, this, [] {
+    if (!CalculateStopRequested()) OpenPendingDialog(PendingDialog::VariableInfo);
+  });
   connect(menu_.functionInfo, &QAction::triggered, this, [] {
     if (!CalculateStopRequested()) OpenPendingDialog(PendingDialog::FunctionInfo);
   });
@@ -229,8 +232,9 @@ void TZOL_D::Options1Click() {
   SetItemEnabled(menu_.stopCriteria, s.stopCriteria);
   SetItemEnabled(menu_.preferences, s.preferences);
   SetItemEnabled(menu_.defaultInfo, s.defaultInfo);
+  SetItemEnabled(menu_.variableInfo, DialogOpenerRegistered(PendingDialog::VariableInfo));
   SetItemEnabled(menu_.functionInfo, DialogOpenerRegistered(PendingDialog::FunctionInfo));
-  SetItemEnabled(menu_.constants, DialogOpenerRegistered(PendingDialog::Constants));
+  SetItemEnabled(menu_.constants, ConstantsItemEnabled());
   SetItemEnabled(menu_.showDiagramToolBar, s.showDiagramToolBar.enabled);
   SetItemCaption(menu_.showDiagramToolBar, s.showDiagramToolBar.caption);
 }
