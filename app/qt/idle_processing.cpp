@@ -54,7 +54,8 @@ void TZOL_D::Idle() {
     SetItemEnabled(menu_.variableInfo, DialogOpenerRegistered(PendingDialog::VariableInfo));
     SetItemEnabled(menu_.functionInfo, DialogOpenerRegistered(PendingDialog::FunctionInfo));
     SetItemEnabled(menu_.constants, ConstantsItemEnabled());
-    speedbar_->Apply(IdleToolBarState(Front(), editState_, {macro != nullptr, macro && macro->isVisible()}));
+    speedbar_->Apply(
+        IdleToolBarState(Front(), editState_, {macro != nullptr, macro && macro->isVisible()}));
     // A Parametric table made since the Calculate menu last opened (and
     // disabled them): F3, F5 and F7 work again.
     if (WindowOpen<ParametricTableWindow>()) {

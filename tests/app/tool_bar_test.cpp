@@ -66,12 +66,11 @@ TEST(ToolBar, IdlePassEnablesTheButtonsThatApply) {
     std::vector<B> on, off;
   };
   // Buttons without a rule of their own are enabled in every state.
-  const std::vector<B> always = {B::Open,         B::Print,          B::UnitSystem,
-                                 B::CheckEquations, B::Solve,        B::MinMax,
-                                 B::NewTable,     B::PropertyPlot,   B::EquationsWindow,
-                                 B::ParametricTable, B::LookupTable, B::DiagramWindow,
-                                 B::ReportWindow, B::MacroWindow,    B::HelpIndex,
-                                 B::Calculator,   B::PlayMacro};
+  const std::vector<B> always = {
+      B::Open,        B::Print,         B::UnitSystem,   B::CheckEquations,  B::Solve,
+      B::MinMax,      B::NewTable,      B::PropertyPlot, B::EquationsWindow, B::ParametricTable,
+      B::LookupTable, B::DiagramWindow, B::ReportWindow, B::MacroWindow,     B::HelpIndex,
+      B::Calculator,  B::PlayMacro};
   using K = FirstCurveKind;
   const std::vector<Row> rows = {
       {"a saved model without tables or plots",
@@ -96,13 +95,17 @@ TEST(ToolBar, IdlePassEnablesTheButtonsThatApply) {
        {.parametric = true, .plot = K::Plot3D},
        {B::PlotToolBar},
        {B::OverlayPlot}},
-      {"a 3-D plot with its set-up", {.parametric = true, .plot = K::Plot3D, .xyzOpener = true},
-       {B::OverlayPlot}, {}},
+      {"a 3-D plot with its set-up",
+       {.parametric = true, .plot = K::Plot3D, .xyzOpener = true},
+       {B::OverlayPlot},
+       {}},
       {"a changed model, solved",
        {.saved = false, .solved = true},
        {B::Save, B::UpdateGuesses, B::SolutionWindow, B::ResidualsWindow},
        {}},
-      {"solved, a dialog up", {.solved = true, .dialog = true}, {B::SolutionWindow},
+      {"solved, a dialog up",
+       {.solved = true, .dialog = true},
+       {B::SolutionWindow},
        {B::UpdateGuesses}},
       {"a failed solve with residuals",
        {.residuals = true},
@@ -126,10 +129,10 @@ TEST(ToolBar, IdlePassEnablesTheButtonsThatApply) {
     SetWindow<PlotWindow>(&plot);
     test::RecordingOpeners xyz(s.xyzOpener ? std::vector{PendingDialog::XYZPlot}
                                            : std::vector<PendingDialog>{});
-    test::RecordingOpeners openers(
-        s.openers ? std::vector{PendingDialog::VariableInfo, PendingDialog::FunctionInfo,
-                                PendingDialog::FormattedEquations}
-                  : std::vector<PendingDialog>{});
+    test::RecordingOpeners openers(s.openers ? std::vector{PendingDialog::VariableInfo,
+                                                           PendingDialog::FunctionInfo,
+                                                           PendingDialog::FormattedEquations}
+                                             : std::vector<PendingDialog>{});
     DocumentSaved = s.saved;
     DistributableMode = s.distributable;
     SolveSucceeded = s.solved;
@@ -138,9 +141,12 @@ TEST(ToolBar, IdlePassEnablesTheButtonsThatApply) {
     MainBlock->NVars = 2;
 
     const ToolBarState bar = IdleToolBarState({}, {}, {});
-    for (B button : always) EXPECT_TRUE(bar.Enabled(button)) << row.what << ": " << ToolButtonOf(button).name;
-    for (B button : row.on) EXPECT_TRUE(bar.Enabled(button)) << row.what << ": " << ToolButtonOf(button).name;
-    for (B button : row.off) EXPECT_FALSE(bar.Enabled(button)) << row.what << ": " << ToolButtonOf(button).name;
+    for (B button : always)
+      EXPECT_TRUE(bar.Enabled(button)) << row.what << ": " << ToolButtonOf(button).name;
+    for (B button : row.on)
+      EXPECT_TRUE(bar.Enabled(button)) << row.what << ": " << ToolButtonOf(button).name;
+    for (B button : row.off)
+      EXPECT_FALSE(bar.Enabled(button)) << row.what << ": " << ToolButtonOf(button).name;
     EXPECT_EQ(bar.macroWindowShown, !s.distributable) << row.what;
     SetWindow<ParametricTableWindow>(nullptr);
     SetWindow<ArraysTableWindow>(nullptr);
@@ -162,8 +168,8 @@ TEST(ToolBar, EditingButtonsFollowTheEditItemsAndTheEquationsSelection) {
   EXPECT_FALSE(bar.Enabled(ToolButton::Hilite));
   equations.selection = true;
   EXPECT_TRUE(IdleToolBarState(front, edit, {}).Enabled(ToolButton::Hilite));
-  EXPECT_FALSE(IdleToolBarState({SolutionWindowSlot + 1, &equations}, edit, {})
-                   .Enabled(ToolButton::Hilite));
+  EXPECT_FALSE(
+      IdleToolBarState({SolutionWindowSlot + 1, &equations}, edit, {}).Enabled(ToolButton::Hilite));
   DistributableMode = true;
   EXPECT_FALSE(IdleToolBarState(front, edit, {}).Enabled(ToolButton::Hilite));
 }

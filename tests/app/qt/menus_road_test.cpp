@@ -371,9 +371,9 @@ TEST_F(MenusRoad, TableCommandsOfTheMenusOpenTheirDialogs) {
   // During a calculation the items only ask it to stop.
   test::ModalAnswerer none([](QWidget& modal) { modal.close(); });
   CalcInProgress = true;
-  for (QAction* item : {main->Menu().newParametricTable, main->Menu().insertDeleteVars,
-                        main->Menu().alterValues, main->Menu().storeTable,
-                        main->Menu().openLookupTable, main->Menu().saveTable}) {
+  for (QAction* item :
+       {main->Menu().newParametricTable, main->Menu().insertDeleteVars, main->Menu().alterValues,
+        main->Menu().storeTable, main->Menu().openLookupTable, main->Menu().saveTable}) {
     ErrorState = 0;
     item->trigger();
     EXPECT_EQ(ErrorState, ErrUserCancelled) << item->text().toStdString();
