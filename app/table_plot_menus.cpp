@@ -7,24 +7,26 @@
 #include "core/model.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
+#include "core/settings.h"
 #include "core/windows/arrays_table_window.h"
 #include "core/windows/diagram_window.h"
 #include "core/windows/integral_table_window.h"
 #include "core/windows/lookup_table_window.h"
 #include "core/windows/parametric_table_window.h"
 #include "core/windows/plot_window.h"
+#include "info/constants.h"
 #include "tables/table_form.h"
 #include "tables/table_store.h"
 #include "windows/pending_dialogs.h"
 
 namespace zol {
 
-namespace {
-
 bool AnyTableWindow() {
   return WindowOpen<ParametricTableWindow>() || WindowOpen<LookupTableWindow>() ||
          WindowOpen<ArraysTableWindow>() || WindowOpen<IntegralTableWindow>();
 }
+
+namespace {
 
 bool MainBlockHasVariables() { return MainBlock != nullptr && MainBlock->NVars > 0; }
 
@@ -120,6 +122,11 @@ bool OpenOptionsMenu(OptionsMenuState& menu, FrontWindowRef front) {
       menu.defaultInfo = !DistributableMode;
   if (DistributableMode) diagramBar.enabled = false;
   return true;
+}
+
+bool ConstantsItemEnabled() {
+  return DialogOpenerRegistered(PendingDialog::Constants) && ConstantsCommandEnabled &&
+         !FormatInfo.doComplex && ConstantsList.size() > 1;
 }
 
 }  // namespace zol

@@ -10,6 +10,10 @@
 
 namespace zol {
 
+// One of the four table windows (Parametric, Lookup, Arrays, Integral)
+// exists.
+bool AnyTableWindow();
+
 struct TablesMenuState {
   bool newParametric = true, alterValues = false, retrieve = true, store = false,
        insertDeleteRuns = false, insertDeleteVars = false, deleteParametric = false;
@@ -64,5 +68,9 @@ struct OptionsMenuState {
 // Opening the Options menu changes no setting: the document keeps its saved
 // state (each command that changes a setting marks it changed).
 bool OpenOptionsMenu(OptionsMenuState& menu, FrontWindowRef front);
+
+// The Constants item, set at each idle pass: its dialog there and more than
+// one constant loaded, in real mode only.
+bool ConstantsItemEnabled();
 
 }  // namespace zol

@@ -1,10 +1,19 @@
 #include "app/tool_bar.h"
 
 #include "app/calculate_commands.h"
+#include "app/table_plot_menus.h"
+#include "core/dialog_state.h"
 #include "core/macro_recording.h"
+#include "core/model.h"
+#include "core/model_status.h"
+#include "core/program_flags.h"
+#include "core/settings.h"
+#include "core/windows/arrays_table_window.h"
+#include "core/windows/integral_table_window.h"
 #include "core/windows/lookup_table_window.h"
 #include "core/windows/parametric_table_window.h"
 #include "core/windows/plot_window.h"
+#include "windows/pending_dialogs.h"
 
 namespace zol {
 
@@ -54,6 +63,53 @@ const ToolButtonSpec& ToolButtonOf(ToolButton button) {
 
 bool ToolButtonRefused(ToolButton button) {
   return ToolButtonOf(button).guarded && CalculateStopRequested();
+}
+
+ToolBarState IdleToolBarState(FrontWindowRef front, const EditMenuState& edit,
+                              MacroWindowFacts macro) {
+  ToolBarState bar;
+  bar.enabled.fill(true);
+  const auto set = [&bar](ToolButton button, bool enabled) {
+    bar.enabled[static_cast<std::size_t>(button)] = enabled;
+  };
+  // Editing: Cut, Copy and Paste as the Edit menu has them; the highlight
+  // acts on a selection in the Equations window.
+  set(B::Cut, edit.cut.enabled);
+  set(B::Copy, edit.copy.enabled);
+  set(B::Paste, edit.paste.enabled);
+  const bool equationsSelection = front.tag == EquationsWindowSlot + 1 && front.window != nullptr &&
+                                  front.window->EditState().selection;
+  set(B::Hilite, equationsSelection && !DistributableMode);
+  set(B::Save, !DocumentSaved && !DistributableMode);
+  bar.englishUnits = UnitSettings.Units == Eng;
+
+  // Commands whose dialogs or windows are still to come.
+  set(B::VariableInfo, DialogOpenerRegistered(PendingDialog::VariableInfo));
+  set(B::FunctionInfo, DialogOpenerRegistered(PendingDialog::FunctionInfo));
+  set(B::FormattedEquations, DialogOpenerRegistered(PendingDialog::FormattedEquations));
+
+  // Calculations.
+  set(B::SolveTable, WindowOpen<ParametricTableWindow>());
+  set(B::UpdateGuesses,
+      !DialogActive && MainBlock != nullptr && MainBlock->NVars > 0 && SolveSucceeded);
+
+  // Plots: a new plot needs a table to take its columns from.
+  const bool tables = AnyTableWindow();
+  const bool plots = WindowOf<PlotWindow>().PlotCount() > 0;
+  set(B::NewPlot, tables);
+  set(B::OverlayPlot, tables && plots && OverlayPlotAvailable());
+  set(B::PlotToolBar, plots);
+
+  // Windows.  Without a Lookup window its button makes a new Lookup table,
+  // as the Parametric button makes a Parametric one, so both stay enabled.
+  set(B::SolutionWindow, SolutionCommandEnabled());
+  set(B::ResidualsWindow, ResidualsCommandEnabled());
+  set(B::ArraysTable, WindowOpen<ArraysTableWindow>());
+  set(B::IntegralTable, WindowOpen<IntegralTableWindow>());
+  set(B::PlotWindow, plots);
+  bar.macroWindowShown = !DistributableMode;
+  bar.playMacroShown = macro.exists && macro.visible;
+  return bar;
 }
 
 bool ShowParametricWindowButton() {

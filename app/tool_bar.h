@@ -68,6 +68,27 @@ const ToolButtonSpec& ToolButtonOf(ToolButton button);
 // true (the button does nothing else).
 bool ToolButtonRefused(ToolButton button);
 
+// What the idle pass knows of the Macro window, which the main window holds.
+struct MacroWindowFacts {
+  bool exists = false, visible = false;
+};
+
+// The buttons' states as each idle pass sets them from the window in front
+// and the program's state.  Cut, Copy and Paste take the Edit items' states.
+struct ToolBarState {
+  // By ToolButton.
+  std::array<bool, ToolButtonCount> enabled{};
+  // The Unit System button shows the picture of English units.
+  bool englishUnits = false;
+  bool macroWindowShown = true, playMacroShown = false;
+  bool operator==(const ToolBarState&) const = default;
+
+  bool Enabled(ToolButton button) const { return enabled[static_cast<std::size_t>(button)]; }
+};
+
+ToolBarState IdleToolBarState(FrontWindowRef front, const EditMenuState& edit,
+                              MacroWindowFacts macro);
+
 // "Parametric Table": false when there is no Parametric window (the caller
 // opens New Parametric Table); else the window is shown and "ShowWindow
 // Parametric" recorded.

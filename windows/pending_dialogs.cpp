@@ -6,7 +6,7 @@ namespace zol {
 
 namespace {
 
-std::array<DialogOpener*, static_cast<int>(PendingDialog::DiagramText) + 1> openers{};
+std::array<DialogOpener*, static_cast<int>(PendingDialog::FormattedEquations) + 1> openers{};
 
 }  // namespace
 

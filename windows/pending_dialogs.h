@@ -14,6 +14,9 @@ enum class PendingDialog {
   FunctionInfo,
   Constants,
   DiagramText,
+  VariableInfo,
+  // The Formatted Equations window comes with its own command.
+  FormattedEquations,
 };
 
 // What a command asks of its dialog.

@@ -10,7 +10,6 @@
 #include "app/qt/speedbar.h"
 #include "app/shell_state.h"
 #include "app/table_plot_menus.h"
-#include "windows/pending_dialogs.h"
 #include "core/model.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
@@ -22,6 +21,8 @@
 #include "platform/qt/qt_text.h"
 #include "windows/equations/qt/equation_form.h"
 #include "windows/equations/variable_hint.h"
+#include "windows/macro/qt/macro_window_form.h"
+#include "windows/pending_dialogs.h"
 
 namespace zol {
 
@@ -32,7 +33,8 @@ void TZOL_D::Idle() {
   SetCaption();
   // The Windows items' shortcuts (Ctrl+Y, Ctrl+1, ...) work as soon as
   // their window exists, before the menu is first opened.
-  const WindowsMenuState windows = OpenWindowsMenu(MacroWindow() != nullptr);
+  TMacroWindow* macro = MacroWindow();
+  const WindowsMenuState windows = OpenWindowsMenu(macro != nullptr);
   if (!(windows == windowsState_)) ApplyWindowsMenu(windows);
   FrontWindow = dynamic_cast<TGForm*>(area_->activeSubWindow());
   if (FrontWindow == nullptr) return;
@@ -47,10 +49,13 @@ void TZOL_D::Idle() {
     SetItemEnabled(menu_.updateGuesses, !DialogActive && MainBlock->NVars > 0 && SolveSucceeded);
     SetItemEnabled(menu_.solution, SolutionCommandEnabled());
     SetItemEnabled(menu_.residuals, ResidualsCommandEnabled());
-    SetItemEnabled(speedbar_->Button(ToolButton::ResidualsWindow), ResidualsCommandEnabled());
-    SetItemEnabled(speedbar_->Button(ToolButton::OverlayPlot), OverlayPlotAvailable());
-    SetItemEnabled(speedbar_->Button(ToolButton::FunctionInfo),
-                   DialogOpenerRegistered(PendingDialog::FunctionInfo));
+    // The information items' shortcuts and buttons work once their dialogs
+    // are there, before the Options menu first opens.
+    SetItemEnabled(menu_.variableInfo, DialogOpenerRegistered(PendingDialog::VariableInfo));
+    SetItemEnabled(menu_.functionInfo, DialogOpenerRegistered(PendingDialog::FunctionInfo));
+    SetItemEnabled(menu_.constants, ConstantsItemEnabled());
+    speedbar_->Apply(
+        IdleToolBarState(Front(), editState_, {macro != nullptr, macro && macro->isVisible()}));
     // A Parametric table made since the Calculate menu last opened (and
     // disabled them): F3, F5 and F7 work again.
     if (WindowOpen<ParametricTableWindow>()) {

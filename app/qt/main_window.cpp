@@ -150,6 +150,8 @@ TZOL_D::TZOL_D(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
   StartEquationFontMeasuring();
   CreateEquationFonts();
   LoadConstants(DataFolder);
+  // The buttons as the program starts, before a window comes to the front.
+  speedbar_->Apply(IdleToolBarState({}, editState_, {}));
 
   CalcInProgress = false;
   // The shortcuts of the File menu's items follow its state before it first

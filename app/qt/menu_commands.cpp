@@ -248,7 +248,22 @@ void VariableInformation1Click(QWidget* main) {
   RunVariableInfoCommand(false, shell);
 }
 
+// Registered like the dialogs still to come, so that the idle pass enables
+// the menu item and its tool button as it does theirs.
+class VariableInfoOpener : public DialogOpener {
+ public:
+  explicit VariableInfoOpener(QWidget* main) : main_(main) {}
+  void Open(const DialogRequest& /*request*/) override { VariableInformation1Click(main_); }
+
+ private:
+  QWidget* main_;
+};
+
 void TZOL_D::ConnectInformationCommands() {
+  static VariableInfoOpener* variableInfoOpener = nullptr;
+  delete variableInfoOpener;
+  variableInfoOpener = new VariableInfoOpener(this);
+  RegisterDialogOpener(PendingDialog::VariableInfo, variableInfoOpener);
   connect(menu_.variableInfo, &QAction::triggered, this, [this] { VariableInformation1Click(this); });
   connect(menu_.functionInfo, &QAction::triggered, this, [] {
     if (!CalculateStopRequested()) OpenPendingDialog(PendingDialog::FunctionInfo);
@@ -274,7 +289,7 @@ void TZOL_D::Options1Click() {
   SetItemEnabled(menu_.defaultInfo, s.defaultInfo);
   SetItemEnabled(menu_.variableInfo, true);
   SetItemEnabled(menu_.functionInfo, DialogOpenerRegistered(PendingDialog::FunctionInfo));
-  SetItemEnabled(menu_.constants, DialogOpenerRegistered(PendingDialog::Constants));
+  SetItemEnabled(menu_.constants, ConstantsItemEnabled());
   SetItemEnabled(menu_.showDiagramToolBar, s.showDiagramToolBar.enabled);
   SetItemCaption(menu_.showDiagramToolBar, s.showDiagramToolBar.caption);
 }

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "app/qt/main_menu.h"
+
 namespace zol {
 
 namespace {
@@ -58,7 +60,7 @@ void Document(QPainter& p) {
   for (int y = 6; y <= 14; y += 3) p.drawLine(6, y, 14, y);
 }
 
-void Paint(QPainter& p, ToolButton button) {
+void Paint(QPainter& p, ToolButton button, bool englishUnits) {
   const QColor blue(40, 90, 170), green(40, 130, 70), purple(110, 60, 150), teal(20, 120, 130),
       orange(200, 110, 20), grey(90, 90, 90);
   switch (button) {
@@ -109,7 +111,7 @@ void Paint(QPainter& p, ToolButton button) {
     case ToolButton::Hilite: return Tile(p, QColor(230, 200, 0), "ab");
     case ToolButton::VariableInfo: return Tile(p, teal, "x?");
     case ToolButton::FunctionInfo: return Tile(p, teal, "f", 10);
-    case ToolButton::UnitSystem: return Tile(p, teal, "kg", 7);
+    case ToolButton::UnitSystem: return Tile(p, teal, englishUnits ? "lb" : "kg", 7);
     case ToolButton::CheckEquations: return Tile(p, green, QStringLiteral("\u2713"), 11);
     case ToolButton::Solve: return Tile(p, blue, "=", 13);
     case ToolButton::SolveTable: return Tile(p, blue, "T=", 8);
@@ -167,12 +169,12 @@ void Paint(QPainter& p, ToolButton button) {
 
 }  // namespace
 
-QIcon ToolButtonIcon(ToolButton button) {
+QIcon ToolButtonIcon(ToolButton button, bool englishUnits) {
   QPixmap pixmap(IconSize, IconSize);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
-  Paint(painter, button);
+  Paint(painter, button, englishUnits);
   return QIcon(pixmap);
 }
 
@@ -199,6 +201,20 @@ TSpeedbar::TSpeedbar(const std::function<void(ToolButton)>& run, QWidget* highli
     action->setObjectName(QString::fromLatin1(spec.name));
     buttons_[static_cast<std::size_t>(spec.button)] = action;
   }
+}
+
+void TSpeedbar::Apply(const ToolBarState& state) {
+  for (const ToolButtonSpec& spec : ToolButtons)
+    SetItemEnabled(Button(spec.button), state.Enabled(spec.button));
+  if (state.englishUnits != englishUnits_) {
+    englishUnits_ = state.englishUnits;
+    Button(ToolButton::UnitSystem)->setIcon(ToolButtonIcon(ToolButton::UnitSystem, englishUnits_));
+  }
+  const auto show = [](QAction* action, bool visible) {
+    if (action->isVisible() != visible) action->setVisible(visible);
+  };
+  show(Button(ToolButton::MacroWindow), state.macroWindowShown);
+  show(Button(ToolButton::PlayMacro), state.playMacroShown);
 }
 
 void TSpeedbar::mouseMoveEvent(QMouseEvent* event) {

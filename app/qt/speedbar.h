@@ -19,6 +19,9 @@ class TSpeedbar : public QToolBar {
             QWidget* parent = nullptr);
 
   QAction* Button(ToolButton button) const { return buttons_[static_cast<std::size_t>(button)]; }
+  // Copies the idle pass's state onto the buttons, touching only what
+  // changed so that an unchanged tool bar is not repainted.
+  void Apply(const ToolBarState& state);
 
  protected:
   // The screen cursor over the tool bar is the arrow.
@@ -26,9 +29,11 @@ class TSpeedbar : public QToolBar {
 
  private:
   std::array<QAction*, ToolButtonCount> buttons_{};
+  bool englishUnits_ = false;
 };
 
-// The picture of a button.
-QIcon ToolButtonIcon(ToolButton button);
+// The picture of a button; the Unit System button has one for each unit
+// system.
+QIcon ToolButtonIcon(ToolButton button, bool englishUnits = false);
 
 }  // namespace zol

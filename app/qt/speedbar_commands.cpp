@@ -17,6 +17,7 @@
 #include "windows/calculator/qt/calculator_form.h"
 #include "windows/equations/qt/equation_form.h"
 #include "windows/macro/qt/macro_window_form.h"
+#include "windows/pending_dialogs.h"
 #include "windows/plot/qt/plot_setup_dialog.h"
 #include "windows/plot/qt/property_plot_dialog.h"
 #include "windows/tables/qt/table_dialogs.h"
@@ -27,10 +28,6 @@ void TZOL_D::BuildSpeedbar() {
   speedbar_ =
       new TSpeedbar([this](ToolButton button) { ToolButtonClick(button); }, HiliteButton, this);
   addToolBar(Qt::TopToolBarArea, speedbar_);
-  // Their dialogs are not there yet.
-  for (const ToolButton button :
-       {ToolButton::FunctionInfo, ToolButton::FormattedEquations})
-    speedbar_->Button(button)->setEnabled(false);
   speedbar_->setVisible(!FormatInfo.HideSpeedbar);
 }
 
@@ -65,7 +62,8 @@ void TZOL_D::ToolButtonClick(ToolButton button) {
     case ToolButton::Hilite: return HiliteButton->doHiliteBtnClick();
     case ToolButton::FunctionInfo: return menu_.functionInfo->trigger();
     case ToolButton::VariableInfo: return menu_.variableInfo->trigger();
-    case ToolButton::FormattedEquations: return;
+    case ToolButton::FormattedEquations:
+      return OpenPendingDialog(PendingDialog::FormattedEquations);
     case ToolButton::UnitSystem: return UnitSystem1Click();
     case ToolButton::CheckEquations: return CheckFormat1Click();
     case ToolButton::Solve: return Solve1Click();

@@ -12,7 +12,9 @@
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/progress_window.h"
+#include "core/settings.h"
 #include "core/windows/arrays_table_window.h"
+#include "info/constants.h"
 #include "tests/app/menu_fake_windows.h"
 #include "tests/support/recorded_macro_lines.h"
 #include "tests/tables/table_fixture.h"
@@ -306,6 +308,21 @@ TEST(OptionsMenu, DiagramToolBarItemAndDistributablePrograms) {
   EXPECT_FALSE(menu.unitSystem || menu.unitConversionInfo || menu.showDiagramToolBar.enabled ||
                menu.stopCriteria || menu.preferences || menu.defaultInfo);
   SetWindow<DiagramWindow>(nullptr);
+}
+
+TEST(OptionsMenu, ConstantsNeedTheirDialogSomeConstantsAndRealMode) {
+  ConstantsList.assign(2, ConstantRec{});
+  EXPECT_FALSE(ConstantsItemEnabled());
+  const test::RecordingOpeners constants({PendingDialog::Constants});
+  EXPECT_TRUE(ConstantsItemEnabled());
+  FormatInfo.doComplex = true;
+  EXPECT_FALSE(ConstantsItemEnabled());
+  FormatInfo.doComplex = false;
+  ConstantsList.resize(1);
+  EXPECT_FALSE(ConstantsItemEnabled());
+  ConstantsList.assign(3, ConstantRec{});
+  ConstantsCommandEnabled = false;
+  EXPECT_FALSE(ConstantsItemEnabled());
 }
 
 }  // namespace

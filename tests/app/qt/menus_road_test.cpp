@@ -12,7 +12,9 @@
 #include <filesystem>
 
 #include "app/lookup_open.h"
+#include "app/qt/highlight_button.h"
 #include "app/qt/speedbar.h"
+#include "compiler/compile_state.h"
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/model_status.h"
@@ -131,8 +133,9 @@ TEST_F(MenusRoad, TheToolBarHoldsItsButtonsInGroups) {
 
   // Cut, Copy and Paste follow the Edit items.
   SetText("x = 1");
+  equations->ShowInFront();
   equations->Editor->selectAll();
-  main->UpdateEditingItems();
+  main->Idle();
   EXPECT_TRUE(Button(ToolButton::Copy)->isEnabled());
   EXPECT_EQ(Button(ToolButton::Cut)->isEnabled(), main->Menu().cut->isEnabled());
   EXPECT_EQ(Button(ToolButton::Paste)->isEnabled(), main->Menu().paste->isEnabled());
@@ -165,6 +168,72 @@ TEST_F(MenusRoad, TheToolBarHoldsItsButtonsInGroups) {
   EXPECT_TRUE(bar.isVisible());
 }
 
+// The tool bar's picture of a button as it shows now.
+QImage ButtonPicture(QAction& button) { return button.icon().pixmap(20, 20).toImage(); }
+
+TEST_F(MenusRoad, TheIdlePassKeepsTheButtonsInStepWithTheProgram) {
+  SetText("x = 1");
+  equations->ShowInFront();
+  main->Idle();
+  ASSERT_NE(FrontWindow, nullptr);
+  EXPECT_FALSE(Button(ToolButton::SolveTable)->isEnabled());
+  EXPECT_FALSE(Button(ToolButton::NewPlot)->isEnabled());
+  EXPECT_FALSE(Button(ToolButton::PlotWindow)->isEnabled());
+  EXPECT_TRUE(Button(ToolButton::LookupTable)->isEnabled());
+  EXPECT_FALSE(Button(ToolButton::VariableInfo)->isEnabled());
+  EXPECT_FALSE(Button(ToolButton::FormattedEquations)->isEnabled());
+  EXPECT_FALSE(Button(ToolButton::PlayMacro)->isVisible());
+  // The highlight button colours a selection.
+  EXPECT_FALSE(main->HiliteButton->isEnabled());
+  equations->Editor->selectAll();
+  main->Idle();
+  EXPECT_TRUE(main->HiliteButton->isEnabled());
+  DocumentSaved = false;
+  main->Idle();
+  EXPECT_TRUE(Button(ToolButton::Save)->isEnabled());
+
+  // A table: Solve Table and New Plot can act.
+  main->ReadaFile(ZOL_SOURCE_DIR "/tests/models/param.zol");
+  main->Idle();
+  EXPECT_TRUE(Button(ToolButton::SolveTable)->isEnabled());
+  EXPECT_TRUE(Button(ToolButton::NewPlot)->isEnabled());
+  EXPECT_FALSE(Button(ToolButton::OverlayPlot)->isEnabled());
+
+  // The Unit System picture follows the unit system.
+  const QImage si = ButtonPicture(*Button(ToolButton::UnitSystem));
+  UnitSettings.Units = Eng;
+  main->Idle();
+  EXPECT_NE(ButtonPicture(*Button(ToolButton::UnitSystem)), si);
+  UnitSettings.Units = SI;
+  main->Idle();
+  EXPECT_EQ(ButtonPicture(*Button(ToolButton::UnitSystem)), si);
+
+  // Variable Info, Formatted Equations and Constants reach their openers.
+  test::RecordingOpeners openers(
+      {PendingDialog::VariableInfo, PendingDialog::FormattedEquations, PendingDialog::Constants});
+  main->Idle();
+  ASSERT_TRUE(Button(ToolButton::VariableInfo)->isEnabled());
+  Button(ToolButton::VariableInfo)->trigger();
+  Button(ToolButton::FormattedEquations)->trigger();
+  main->Options1Click();
+  main->Menu().variableInfo->trigger();  // F9
+  EXPECT_EQ(openers.requests.size(), 3U);
+  EXPECT_TRUE(main->Menu().constants->isEnabled());
+  FormatInfo.doComplex = true;
+  main->Idle();
+  EXPECT_FALSE(main->Menu().constants->isEnabled());
+  FormatInfo.doComplex = false;
+  // During a calculation the guarded Variable Info button only asks it to
+  // stop.
+  CalcInProgress = true;
+  ErrorState = 0;
+  Button(ToolButton::VariableInfo)->trigger();
+  EXPECT_EQ(ErrorState, ErrUserCancelled);
+  EXPECT_EQ(openers.requests.size(), 3U);
+  CalcInProgress = false;
+  ErrorState = 0;
+}
+
 TEST_F(MenusRoad, ANewUserMakesSolvesStoresAndRetrievesATable) {
   SetText("Y = 2*X");
   {
@@ -188,6 +257,7 @@ TEST_F(MenusRoad, ANewUserMakesSolvesStoresAndRetrievesATable) {
   ASSERT_NE(form, nullptr);
   ShowAndSettle(*form);
   TypeRunNumbers(*form, 3);
+  main->Idle();
   {
     test::ModalAnswerer answer([](QWidget& modal) {
       if (auto* dialog = dynamic_cast<TSolveTableDlg*>(&modal))
@@ -252,6 +322,65 @@ TEST_F(MenusRoad, ANewUserMakesSolvesStoresAndRetrievesATable) {
                                    "windows-menu"));
   item->menu()->close();
   main->Menu().windows->close();
+}
+
+TEST_F(MenusRoad, TableCommandsOfTheMenusOpenTheirDialogs) {
+  // N is to come from the table: the compile for the dialog passes over it.
+  SetText("y = N + 1\ns = sum(k, k=1, N)");
+  equations->Ring.Save(*equations->Editor);
+  equations->Ring.Save(*equations->Editor);
+  {
+    test::ModalAnswerer answer([](QWidget& modal) {
+      auto* dialog = dynamic_cast<TNewTableDlg*>(&modal);
+      if (!dialog) {
+        modal.close();
+        return;
+      }
+      EXPECT_EQ(dialog->windowTitle(), "New Parametric Table");
+      for (int i = 0; i < dialog->VarList->count(); ++i)
+        QTest::mouseClick(dialog->VarList->viewport(), Qt::LeftButton, {},
+                          dialog->VarList->visualItemRect(dialog->VarList->item(i)).center());
+      QTest::mouseClick(dialog->IncludeBtn, Qt::LeftButton);
+      QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+    });
+    main->Menu().newParametricTable->trigger();
+    EXPECT_EQ(answer.shown, 1);
+  }
+  EXPECT_FALSE(LenientCompile);
+  EXPECT_FALSE(equations->Ring.CanUndo());
+  ASSERT_NE(TableWindows[ParametricKind], nullptr);
+
+  // Insert/Delete Vars from the menu lets the table be chosen (there are
+  // two to choose from).
+  SetText("y = N + 1\ns = 2*y");
+  ParametricColumnVars = {1, 2};
+  ParametricColumnCount = 2;
+  CreateParametricTable(3, "Table 2");
+  {
+    test::ModalAnswerer answer([](QWidget& modal) {
+      if (auto* dialog = dynamic_cast<TNewTableDlg*>(&modal)) {
+        EXPECT_TRUE(dialog->TableIDBox->isEnabled());
+      }
+      modal.close();
+    });
+    main->Tables1Click();
+    main->Menu().insertDeleteVars->trigger();
+    EXPECT_EQ(answer.shown, 1);
+  }
+
+  // During a calculation the items only ask it to stop.
+  test::ModalAnswerer none([](QWidget& modal) { modal.close(); });
+  CalcInProgress = true;
+  for (QAction* item :
+       {main->Menu().newParametricTable, main->Menu().insertDeleteVars, main->Menu().alterValues,
+        main->Menu().storeTable, main->Menu().openLookupTable, main->Menu().saveTable}) {
+    ErrorState = 0;
+    item->trigger();
+    EXPECT_EQ(ErrorState, ErrUserCancelled) << item->text().toStdString();
+  }
+  EXPECT_EQ(none.shown, 0);
+  CalcInProgress = false;
+  ErrorState = 0;
 }
 
 TEST_F(MenusRoad, WindowsShortcutsWorkBeforeTheMenuFirstOpens) {
