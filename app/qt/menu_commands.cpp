@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 
 #include "app/lookup_open.h"
 #include "app/plots_menu.h"
@@ -252,18 +253,16 @@ void VariableInformation1Click(QWidget* main) {
 // the menu item and its tool button as it does theirs.
 class VariableInfoOpener : public DialogOpener {
  public:
-  explicit VariableInfoOpener(QWidget* main) : main_(main) {}
-  void Open(const DialogRequest& /*request*/) override { VariableInformation1Click(main_); }
-
- private:
-  QWidget* main_;
+  void Open(const DialogRequest& /*request*/) override {
+    if (main_) VariableInformation1Click(main_);
+  }
+  QPointer<QWidget> main_;
 };
 
 void TZOL_D::ConnectInformationCommands() {
-  static VariableInfoOpener* variableInfoOpener = nullptr;
-  delete variableInfoOpener;
-  variableInfoOpener = new VariableInfoOpener(this);
-  RegisterDialogOpener(PendingDialog::VariableInfo, variableInfoOpener);
+  static VariableInfoOpener opener;
+  opener.main_ = this;
+  RegisterDialogOpener(PendingDialog::VariableInfo, &opener);
   connect(menu_.variableInfo, &QAction::triggered, this, [this] { VariableInformation1Click(this); });
   connect(menu_.functionInfo, &QAction::triggered, this, [] {
     if (!CalculateStopRequested()) OpenPendingDialog(PendingDialog::FunctionInfo);
@@ -287,7 +286,7 @@ void TZOL_D::Options1Click() {
   SetItemEnabled(menu_.stopCriteria, s.stopCriteria);
   SetItemEnabled(menu_.preferences, s.preferences);
   SetItemEnabled(menu_.defaultInfo, s.defaultInfo);
-  SetItemEnabled(menu_.variableInfo, true);
+  SetItemEnabled(menu_.variableInfo, DialogOpenerRegistered(PendingDialog::VariableInfo));
   SetItemEnabled(menu_.functionInfo, DialogOpenerRegistered(PendingDialog::FunctionInfo));
   SetItemEnabled(menu_.constants, ConstantsItemEnabled());
   SetItemEnabled(menu_.showDiagramToolBar, s.showDiagramToolBar.enabled);
