@@ -8,17 +8,6 @@
 
 namespace zol {
 
-namespace {
-
-// Object line kinds 1..8 drawn with the curve line kind that looks alike.
-constexpr std::array<int, 8> SampleKinds = {1, 3, 2, 4, 5, 6, 7, 8};
-
-}  // namespace
-
-int PlotLineDialog::SampleLineKind(int index) {
-  return index >= 0 && index < 8 ? SampleKinds[static_cast<std::size_t>(index)] : 1;
-}
-
 void PlotLineDialog::FormActivate() {
   FindEditedObject();
   Caption = isDiagramW ? "Diagram Line Characteristics" : "Plot Line Characteristics";

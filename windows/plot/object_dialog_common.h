@@ -8,6 +8,7 @@
 // widgets to them and call the handlers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -28,6 +29,9 @@ struct ObjectDialogControl {
   bool Underlined = false;
   int Value = 0;  // a list's index, a track bar's or spin edit's position
 };
+
+// Object line kinds 1..8 drawn with the curve line kind that looks alike.
+inline constexpr std::array<int, 8> ObjectLineSampleKinds = {1, 3, 2, 4, 5, 6, 7, 8};
 
 // The items of the equal / at-least choice of the animation frame.
 inline constexpr int FrameEqual = 0;    // " ="
