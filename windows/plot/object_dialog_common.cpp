@@ -171,7 +171,7 @@ bool ObjectDialogBase::Refuse(ObjectDialogControl& edit) {
   ErrorState = 0;
   Refused = &edit;
   ModalResult = Result::None;
-  PlaySoundNumber(FormatInfo.Sounds[1]);
+  PlayErrorSound();
   return false;
 }
 
