@@ -71,22 +71,13 @@ void PlotLineDialog::OKBtnClick() {
   line.theRect = {static_cast<SmallInt>(x1), static_cast<SmallInt>(y1), static_cast<SmallInt>(x2),
                   static_cast<SmallInt>(y2)};
 
-  if (isDiagramW) {
-    if (!ApplyName(false, {{".X1", &line.VarNo[1], true, Extended(line.theRect.Left), false},
-                           {".Y1", &line.VarNo[2], true, Extended(line.theRect.Top), false},
-                           {".X2", &line.VarNo[3], true, Extended(line.theRect.Right), false},
-                           {".Y2", &line.VarNo[4], true, Extended(line.theRect.Bottom), false},
-                           {".Color", &line.LineColorVarNo, true, Extended(line.LineColor), false},
-                           {".Hide", &line.HideVarNo, true, 0, false},
-                           {".Linetype", &line.LineVarNo, true, Extended(line.LineNo), false}}))
-      return StoreObjects();
-    LockWindowObjects();
-  } else {
-    StoreAnimationFrame();
-  }
-  CopyLineToOthers();
-  if (!isDiagramW) UnselectAll();
-  StoreObjects();
+  StoreLineOK(false, {{".X1", &line.VarNo[1], true, Extended(line.theRect.Left), false},
+                      {".Y1", &line.VarNo[2], true, Extended(line.theRect.Top), false},
+                      {".X2", &line.VarNo[3], true, Extended(line.theRect.Right), false},
+                      {".Y2", &line.VarNo[4], true, Extended(line.theRect.Bottom), false},
+                      {".Color", &line.LineColorVarNo, true, Extended(line.LineColor), false},
+                      {".Hide", &line.HideVarNo, true, 0, false},
+                      {".Linetype", &line.LineVarNo, true, Extended(line.LineNo), false}});
 }
 
 }  // namespace zol

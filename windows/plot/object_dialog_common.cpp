@@ -258,6 +258,18 @@ void ObjectDialogBase::LockWindowObjects() {
   }
 }
 
+void ObjectDialogBase::StoreLineOK(bool bracketRule, const std::vector<NameLink>& links) {
+  if (isDiagramW) {
+    if (!ApplyName(bracketRule, links)) return StoreObjects();
+    LockWindowObjects();
+  } else {
+    StoreAnimationFrame();
+  }
+  CopyLineToOthers();
+  if (!isDiagramW) UnselectAll();
+  StoreObjects();
+}
+
 void ObjectDialogBase::UnderlineCaptions(
     std::initializer_list<ObjectDialogControl*> captions) const {
   const bool named = ObjectNameGroup.Visible && !TrimBlanks(NameEdit.Text).empty();

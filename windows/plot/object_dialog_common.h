@@ -139,6 +139,11 @@ class ObjectDialogBase {
   // Every object of the Diagram window takes the edited one's lock and
   // Hide.
   void LockWindowObjects();
+  // The end of a line's or poly-line's OK: in a Diagram window the name
+  // links (a refused name keeps the dialog open) and the window's lock
+  // and Hide, in a Plot window the animation frame; then the other
+  // selected objects take the line and the objects are stored.
+  void StoreLineOK(bool bracketRule, const std::vector<NameLink>& links);
   // The captions the name drives are underlined while a name is entered.
   void UnderlineCaptions(std::initializer_list<ObjectDialogControl*> captions) const;
 
