@@ -5,6 +5,7 @@
 #include "core/file_names.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
+#include "core/settings.h"
 #include "core/ticks.h"
 #include "core/user_interface.h"
 
@@ -25,6 +26,9 @@ void PlaySoundNumber(int n) {
     if (!FileExistsAnyCase(file) || !UI().PlaySoundFile(PathText(ResolveFilePath(file)))) Beep();
   }
 }
+
+void PlayErrorSound() { PlaySoundNumber(FormatInfo.Sounds[ErrorEventSound]); }
+void PlayUnexpectedSound() { PlaySoundNumber(FormatInfo.Sounds[UnexpectedEventSound]); }
 
 void Beep() {
   const std::uint32_t now = TickCount();

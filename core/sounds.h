@@ -11,6 +11,14 @@ inline constexpr int UnexpectedEventSound = 5;
 // The index of the sound of a finished long calculation.
 inline constexpr int CompletedSound = 4;
 
+// The index of the sound of a refused entry.
+inline constexpr int ErrorEventSound = 1;
+
+// The sounds of the Sounds settings for a refused entry and for an
+// unexpected event.
+void PlayErrorSound();
+void PlayUnexpectedSound();
+
 // Tick count of the last beep that sounded.
 extern std::uint32_t LastBeepTime;
 

@@ -43,8 +43,6 @@ VariableRec* MainVariable(std::int32_t varNo) {
   return MainBlock->Variable[varNo];
 }
 
-void PlayUnexpectedSound() { PlaySoundNumber(FormatInfo.Sounds[UnexpectedEventSound]); }
-
 Extended ValueAt(const std::vector<Extended>& data, std::int32_t row) {
   return row < static_cast<std::int32_t>(data.size()) ? data[row] : UnsetValue;
 }

@@ -29,8 +29,6 @@ VariableRec* MainVariable(std::int32_t varNo) {
   return MainBlock->Variable[varNo];
 }
 
-void PlayUnexpectedSound() { PlaySoundNumber(FormatInfo.Sounds[UnexpectedEventSound]); }
-
 bool IsStringColumn(const TDataLink& link) { return link.isStrVar || link.LForm.Style == StrVar; }
 
 TDataLink* ColumnNumbered(TDataLink* first, std::int32_t col) {

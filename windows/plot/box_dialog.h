@@ -7,7 +7,6 @@
 // the edited one.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "windows/plot/object_dialog_common.h"
@@ -33,10 +32,6 @@ class PlotBoxDialog : public ObjectDialogBase {
   PlotBoxDialog()
       : ObjectDialogBase({PlotObjecttype::PBox, PlotObjecttype::PCircle, PlotObjecttype::PMeta,
                           PlotObjecttype::PRTF}) {}
-
-  static constexpr std::array<const char*, 4> LineKindNames = {"Normal", "Thick", "Dotted", "None"};
-  static constexpr std::array<const char*, 8> FillStyleNames = {
-      "None", "Solid", "BDiagonal", "FDiagonal", "Cross", "DiagCross", "Vertical", "Horizontal"};
 
   ObjectDialogControl TypeGroup, CurveBar{"", false, true, true, false, 2};  // 0 to 100
   ObjectDialogControl LineGroup, LineBox;                                    // Value: LineNo - 1

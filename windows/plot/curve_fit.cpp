@@ -216,9 +216,6 @@ KeptAxisValues::~KeptAxisValues() {
   if (yVarNo_ > 0) MainVariable(yVarNo_).Value = y_;
 }
 
-void PlayUnexpectedSound() { PlaySoundNumber(FormatInfo.Sounds[UnexpectedEventSound]); }
-void PlayErrorSound() { PlaySoundNumber(FormatInfo.Sounds[1]); }
-
 VariableRec& FitParameterVariable(const CurveFitState& fit, int k) {
   return MainVariable(fit.aVarNo[fit.ROrderA[k]]);
 }

@@ -80,10 +80,6 @@ class KeptAxisValues {
   Extended x_ = 0, y_ = 0;
 };
 
-// The Unexpected and the Error sounds of the plot dialogs.
-void PlayUnexpectedSound();
-void PlayErrorSound();
-
 // The normal equations of the fit kind CurveFitInfo.Button (order
 // CurveFitInfo.PolyOrder) over the state's points; kinds 2 to 4 check the
 // data first and refuse with message 5 (ErrorState 5).  Kind 5 builds

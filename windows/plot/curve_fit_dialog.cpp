@@ -11,6 +11,7 @@
 #include "core/number_text.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
+#include "core/sounds.h"
 #include "core/text_helpers.h"
 #include "core/user_interface.h"
 #include "core/user_interrupt.h"

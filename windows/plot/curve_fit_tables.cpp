@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"
+#include "core/sounds.h"
 #include "core/text_helpers.h"
 
 namespace zol {

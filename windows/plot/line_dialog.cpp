@@ -8,17 +8,6 @@
 
 namespace zol {
 
-namespace {
-
-// Object line kinds 1..8 drawn with the curve line kind that looks alike.
-constexpr std::array<int, 8> SampleKinds = {1, 3, 2, 4, 5, 6, 7, 8};
-
-}  // namespace
-
-int PlotLineDialog::SampleLineKind(int index) {
-  return index >= 0 && index < 8 ? SampleKinds[static_cast<std::size_t>(index)] : 1;
-}
-
 void PlotLineDialog::FormActivate() {
   FindEditedObject();
   Caption = isDiagramW ? "Diagram Line Characteristics" : "Plot Line Characteristics";
@@ -82,22 +71,13 @@ void PlotLineDialog::OKBtnClick() {
   line.theRect = {static_cast<SmallInt>(x1), static_cast<SmallInt>(y1), static_cast<SmallInt>(x2),
                   static_cast<SmallInt>(y2)};
 
-  if (isDiagramW) {
-    if (!ApplyName(false, {{".X1", &line.VarNo[1], true, Extended(line.theRect.Left), false},
-                           {".Y1", &line.VarNo[2], true, Extended(line.theRect.Top), false},
-                           {".X2", &line.VarNo[3], true, Extended(line.theRect.Right), false},
-                           {".Y2", &line.VarNo[4], true, Extended(line.theRect.Bottom), false},
-                           {".Color", &line.LineColorVarNo, true, Extended(line.LineColor), false},
-                           {".Hide", &line.HideVarNo, true, 0, false},
-                           {".Linetype", &line.LineVarNo, true, Extended(line.LineNo), false}}))
-      return StoreObjects();
-    LockWindowObjects();
-  } else {
-    StoreAnimationFrame();
-  }
-  CopyLineToOthers();
-  if (!isDiagramW) UnselectAll();
-  StoreObjects();
+  StoreLineOK(false, {{".X1", &line.VarNo[1], true, Extended(line.theRect.Left), false},
+                      {".Y1", &line.VarNo[2], true, Extended(line.theRect.Top), false},
+                      {".X2", &line.VarNo[3], true, Extended(line.theRect.Right), false},
+                      {".Y2", &line.VarNo[4], true, Extended(line.theRect.Bottom), false},
+                      {".Color", &line.LineColorVarNo, true, Extended(line.LineColor), false},
+                      {".Hide", &line.HideVarNo, true, 0, false},
+                      {".Linetype", &line.LineVarNo, true, Extended(line.LineNo), false}});
 }
 
 }  // namespace zol

@@ -45,8 +45,6 @@ class PlotLineDialog : public ObjectDialogBase {
   // The preview rows' heights, and the head each row shows.
   static int PreviewRowY(int row) { return PreviewFirstRow + PreviewRowStep * row; }
   static ArrowHeadType RowHead(int row) { return static_cast<ArrowHeadType>(row); }
-  // The curve line kind whose sample looks like object line kind index + 1.
-  static int SampleLineKind(int index);
 };
 
 }  // namespace zol

@@ -46,9 +46,6 @@ const VariableRec* LimitVariableRec(SmallInt varNo) {
   return v && v->InUse != 0 && v->Value != UnsetLimitVariable ? v : nullptr;
 }
 
-void PlayErrorSound() { PlaySoundNumber(FormatInfo.Sounds[1]); }
-void PlayUnexpectedEventSound() { PlaySoundNumber(FormatInfo.Sounds[UnexpectedEventSound]); }
-
 void ShowControls(std::initializer_list<AxisDialogControl*> controls, bool visible) {
   for (AxisDialogControl* c : controls) c->Visible = visible;
 }
@@ -206,7 +203,7 @@ void ModifyAxisForm::SetDefaults() {
     if (AxisNo == 3) LogTicks.Checked = false;
     PlotInfoPtr = AxisCurve(AxisNo);
     if (!PlotInfoPtr) {
-      PlayUnexpectedEventSound();
+      PlayUnexpectedSound();
       return;
     }
     CAxis = AxisNo == 0 ? 1 : 2;

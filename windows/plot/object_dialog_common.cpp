@@ -171,7 +171,7 @@ bool ObjectDialogBase::Refuse(ObjectDialogControl& edit) {
   ErrorState = 0;
   Refused = &edit;
   ModalResult = Result::None;
-  PlaySoundNumber(FormatInfo.Sounds[1]);
+  PlayErrorSound();
   return false;
 }
 
@@ -256,6 +256,18 @@ void ObjectDialogBase::LockWindowObjects() {
     object->Locked = aPlotObjectPtr->Locked;
     object->Hide = aPlotObjectPtr->Hide;
   }
+}
+
+void ObjectDialogBase::StoreLineOK(bool bracketRule, const std::vector<NameLink>& links) {
+  if (isDiagramW) {
+    if (!ApplyName(bracketRule, links)) return StoreObjects();
+    LockWindowObjects();
+  } else {
+    StoreAnimationFrame();
+  }
+  CopyLineToOthers();
+  if (!isDiagramW) UnselectAll();
+  StoreObjects();
 }
 
 void ObjectDialogBase::UnderlineCaptions(

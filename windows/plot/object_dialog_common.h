@@ -8,6 +8,7 @@
 // widgets to them and call the handlers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -28,6 +29,9 @@ struct ObjectDialogControl {
   bool Underlined = false;
   int Value = 0;  // a list's index, a track bar's or spin edit's position
 };
+
+// Object line kinds 1..8 drawn with the curve line kind that looks alike.
+inline constexpr std::array<int, 8> ObjectLineSampleKinds = {1, 3, 2, 4, 5, 6, 7, 8};
 
 // The items of the equal / at-least choice of the animation frame.
 inline constexpr int FrameEqual = 0;    // " ="
@@ -135,6 +139,11 @@ class ObjectDialogBase {
   // Every object of the Diagram window takes the edited one's lock and
   // Hide.
   void LockWindowObjects();
+  // The end of a line's or poly-line's OK: in a Diagram window the name
+  // links (a refused name keeps the dialog open) and the window's lock
+  // and Hide, in a Plot window the animation frame; then the other
+  // selected objects take the line and the objects are stored.
+  void StoreLineOK(bool bracketRule, const std::vector<NameLink>& links);
   // The captions the name drives are underlined while a name is entered.
   void UnderlineCaptions(std::initializer_list<ObjectDialogControl*> captions) const;
 

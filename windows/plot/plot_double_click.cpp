@@ -52,7 +52,7 @@ int KindUnder(const PlotObjectRec& object, PlotPoint pt) {
   }
 }
 
-// Step 8.2 and 8.3: the front-most object under pt joins the selection and
+// The front-most object under pt joins the selection and
 // the item menu pops up over the selected objects.
 bool ObjectMenu(PlotPoint pt, DoubleClickAnswer& answer) {
   MakeUndo(UPlotObjects);
@@ -83,7 +83,7 @@ bool ObjectMenu(PlotPoint pt, DoubleClickAnswer& answer) {
   return true;
 }
 
-// Step 9: the axes and the plot rectangle, when nothing else took the
+// The axes and the plot rectangle, when nothing else took the
 // click.
 void AxisOrPlot(PlotPoint pt, DoubleClickAnswer& answer) {
   const PlotWorkingCopy& w = WorkingPlot;
@@ -117,7 +117,7 @@ void AxisOrPlot(PlotPoint pt, DoubleClickAnswer& answer) {
     open(DoubleClickTarget::ModifyPlot, 0);
 }
 
-// Step 10: a click that opened nothing shows or hides the tool bar; every
+// A click that opened nothing shows or hides the tool bar; every
 // way through here ends with no selection and a repaint (the corner grip
 // follows the tool bar there).
 void EndDoubleClick(bool opened) {

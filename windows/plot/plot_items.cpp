@@ -33,8 +33,6 @@ ZOL_RESET_HOOK(ResetItemState)
 // Where a pasted picture's top-left corner goes.
 constexpr SmallInt PastedPictureCorner = 20;
 
-void ErrorSound() { PlaySoundNumber(FormatInfo.Sounds[1]); }
-
 void Offset(SmallRect& rect, int dx, int dy) {
   rect.Left = static_cast<SmallInt>(rect.Left + dx);
   rect.Right = static_cast<SmallInt>(rect.Right + dx);
@@ -127,14 +125,14 @@ void PastePicture(bool keepSize) {
     const std::optional<std::vector<std::uint8_t>> wrapped =
         PlotPictureWriters().Get().ImageToMetafile(*image);
     if (!wrapped) {
-      ErrorSound();
+      PlayErrorSound();
       return;
     }
     metafile = *wrapped;
   }
   const std::optional<MetafileHeader> header = ReadMetafileHeader(metafile);
   if (!header) {
-    ErrorSound();
+    PlayErrorSound();
     return;
   }
   WorkingPlot.PlotObjectList->push_back(PictureObject(metafile, *header, keepSize));
@@ -337,7 +335,7 @@ void PasteItems(bool ctrlDown) {
                        ui.ClipboardHolds(DibClipboardFormat);
   if (!PasteItemStreams(ui.ClipboardData(PlotTextClipboardFormat),
                         ui.ClipboardData(PlotObjectsClipboardFormat), picture))
-    ErrorSound();
+    PlayErrorSound();
   else if (picture)
     PastePicture(ctrlDown);
   UnselectAll();
@@ -386,7 +384,7 @@ bool DeletePoint() {
   // drawn nor hit.
   const bool polygon = !object->SingleArrow;
   if (object->NPts <= (polygon ? 3 : 2)) {
-    ErrorSound();
+    PlayErrorSound();
     return false;
   }
   PtArrayType& pts = *object->Pts;

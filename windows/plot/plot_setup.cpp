@@ -49,9 +49,6 @@ constexpr int LowerX = 1;
 const char* const LineNames[] = {"None",        "Solid",       "Dotted",  "Thick",       "Dashed",
                                  "ThickDotted", "ThickDashed", "DashDot", "ThickDashDot"};
 
-void PlayErrorSound() { PlaySoundNumber(FormatInfo.Sounds[1]); }
-void PlayUnexpectedSound() { PlaySoundNumber(FormatInfo.Sounds[UnexpectedEventSound]); }
-
 std::string Cut(std::string s, std::size_t n) {
   if (s.size() > n) s.resize(n);
   return s;

@@ -29,8 +29,6 @@ namespace {
 constexpr char AccentByte = 1;
 constexpr unsigned char DegreeSign = 176;
 
-void PlayErrorSound() { PlaySoundNumber(FormatInfo.Sounds[1]); }
-
 bool Contains(const std::string& s, const std::string& part) {
   return s.find(part) != std::string::npos;
 }

@@ -102,26 +102,16 @@ void PolyLineDialog::OKBtnClick() {
     HoldTop = top;
   }
 
-  if (isDiagramW) {
-    // Without a name the place links go too.
-    if (TrimBlanks(NameEdit.Text).empty()) poly.VarNo[3] = poly.VarNo[4] = 0;
-    if (!ApplyName(true,
-                   {{".Left", &poly.VarNo[1], true, Extended(poly.theRect.Left), true},
-                    {".top", &poly.VarNo[2], true, Extended(poly.theRect.Top), true},
-                    {".LineColor", &poly.LineColorVarNo, true, Extended(poly.LineColor), false},
-                    {".LineType", &poly.LineVarNo, true, Extended(poly.LineNo), false},
-                    {".FillColor", &poly.FillColorVarNo, true, Extended(poly.FillColor), false},
-                    {".Hide", &poly.HideVarNo, true, 0, false},
-                    {".Transparent", &poly.TransparentVarNo, true, 0, false},
-                    {".FillType", &poly.FillStyleVarNo, true, Extended(poly.FillStyleNo), false}}))
-      return StoreObjects();
-    LockWindowObjects();
-  } else {
-    StoreAnimationFrame();
-  }
-  CopyLineToOthers();
-  if (!isDiagramW) UnselectAll();
-  StoreObjects();
+  // Without a name the place links go too.
+  if (isDiagramW && TrimBlanks(NameEdit.Text).empty()) poly.VarNo[3] = poly.VarNo[4] = 0;
+  StoreLineOK(true, {{".Left", &poly.VarNo[1], true, Extended(poly.theRect.Left), true},
+                     {".top", &poly.VarNo[2], true, Extended(poly.theRect.Top), true},
+                     {".LineColor", &poly.LineColorVarNo, true, Extended(poly.LineColor), false},
+                     {".LineType", &poly.LineVarNo, true, Extended(poly.LineNo), false},
+                     {".FillColor", &poly.FillColorVarNo, true, Extended(poly.FillColor), false},
+                     {".Hide", &poly.HideVarNo, true, 0, false},
+                     {".Transparent", &poly.TransparentVarNo, true, 0, false},
+                     {".FillType", &poly.FillStyleVarNo, true, Extended(poly.FillStyleNo), false}});
 }
 
 }  // namespace zol

@@ -6,7 +6,6 @@
 // edited one's line.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "windows/plot/object_dialog_common.h"
@@ -16,12 +15,6 @@ namespace zol {
 class PolyLineDialog : public ObjectDialogBase {
  public:
   PolyLineDialog() : ObjectDialogBase({PlotObjecttype::PPolyLine}) {}
-
-  static constexpr std::array<const char*, 8> LineKindNames = {
-      "Normal",      "Thick",       "Dotted",  "Dashed",
-      "ThickDotted", "ThickDashed", "DashDot", "ThickDashDot"};
-  static constexpr std::array<const char*, 8> FillStyleNames = {
-      "None", "Solid", "BDiagonal", "FDiagonal", "Cross", "DiagCross", "Vertical", "Horizontal"};
 
   TColor LineColor = 0, FillColor = 0;
   ObjectDialogControl LineBox;  // Value: LineNo - 1

@@ -133,9 +133,9 @@ TEST_F(ObjectDialogTest, LineDialogOpensOnTheSelectedLine) {
   // The arrow preview's rows and the type list's samples.
   three.SolidArrowImageMouseDown(60);
   EXPECT_EQ(three.ArrowHead, ArrowHeadType::Open);
-  std::vector<int> rows, kinds;
+  std::vector<int> rows;
   for (int row = 0; row < 5; ++row) rows.push_back(PlotLineDialog::PreviewRowY(row));
-  for (int i = 0; i < 8; ++i) kinds.push_back(PlotLineDialog::SampleLineKind(i));
+  const std::vector<int> kinds(ObjectLineSampleKinds.begin(), ObjectLineSampleKinds.end());
   EXPECT_EQ(rows, (std::vector<int>{10, 32, 54, 76, 98}));
   EXPECT_EQ(kinds, (std::vector<int>{1, 3, 2, 4, 5, 6, 7, 8}));
 }

@@ -61,8 +61,6 @@ std::string DisplayItem(DecForm form) {
   return std::string("   DISPLAY=") + StyleLetter(form.Style) + std::to_string(form.Digits);
 }
 
-void PlayErrorSound() { PlaySoundNumber(FormatInfo.Sounds[1]); }
-
 }  // namespace
 
 DefaultInfoForm::DefaultInfoForm() : Backup(DefaultVarInfo) {}
@@ -124,7 +122,7 @@ void DefaultInfoForm::SetEditText(int col, int row, const std::string& text) {
       if (text.size() == 1 && text[0] >= '0' && text[0] <= '9')
         e.DisplayF.Digits = static_cast<SmallInt>(text[0] - '0');
       else
-        PlaySoundNumber(FormatInfo.Sounds[UnexpectedEventSound]);
+        PlayUnexpectedSound();
       return;
     case 6: e.Units = text.substr(0, 30); return;
     default: return;

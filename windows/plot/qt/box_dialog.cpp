@@ -11,6 +11,13 @@
 
 namespace zol {
 
+namespace {
+
+// A box's line kinds Normal, Thick, Dotted and None.
+constexpr int BoxLineSampleKinds[] = {1, 3, 2, 0};
+
+}  // namespace
+
 FacsimileView::FacsimileView(PlotBoxDialog& model, QWidget* parent)
     : QWidget(parent), model_(model) {
   Redraw();
@@ -49,7 +56,7 @@ TPlotBoxDlg::TPlotBoxDlg(PlotBoxDialog& model, QWidget* parent)
   type->addWidget(Image2, 0, Qt::AlignHCenter);
   type->addWidget(CurveBar);
 
-  const LineGroupView line = MakeLineGroup(this, {1, 3, 2, 0});
+  const LineGroupView line = MakeLineGroup(this, BoxLineSampleKinds);
   GridLineBox = line.Group;
   LineColorBox = line.ColorBox;
   LineBox = line.TypeBox;

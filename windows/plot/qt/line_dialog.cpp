@@ -80,9 +80,7 @@ TPlotLineDlg::TPlotLineDlg(PlotLineDialog& model, QWidget* parent)
   LineColorBox->onChosen = [this](TColor color) { model_.LineColor = color; };
   TypeLabel = new QLabel(QStringLiteral("Type"), line);
   LineBox = new QComboBox(line);
-  std::vector<int> kinds;
-  for (int i = 0; i < 8; ++i) kinds.push_back(PlotLineDialog::SampleLineKind(i));
-  FillLineKindBox(LineBox, kinds);
+  FillLineKindBox(LineBox, ObjectLineSampleKinds);
   for (int i = 0; i < LineBox->count(); ++i)
     LineBox->setItemData(
         i, QString::fromLatin1(PlotLineDialog::LineKindNames[static_cast<std::size_t>(i)]),

@@ -29,7 +29,7 @@ QIcon SampleIcon(int width, int height, const std::function<void(QPainter&, cons
   return QIcon(sample);
 }
 
-LineGroupView MakeLineGroup(QWidget* parent, const std::vector<int>& kinds) {
+LineGroupView MakeLineGroup(QWidget* parent, std::span<const int> kinds) {
   LineGroupView v;
   v.Group = new QGroupBox(QStringLiteral("Line"), parent);
   v.Grid = new QGridLayout(v.Group);
@@ -72,7 +72,7 @@ void ColorBoxButton::SetColor(TColor color) {
   setIconSize(swatch.size());
 }
 
-void FillLineKindBox(QComboBox* box, const std::vector<int>& kinds) {
+void FillLineKindBox(QComboBox* box, std::span<const int> kinds) {
   box->clear();
   box->setIconSize(QSize(SampleWidth, SampleHeight));
   for (int kind : kinds) {

@@ -13,6 +13,7 @@
 #include <QSpinBox>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "core/dialog_state.h"
@@ -42,7 +43,7 @@ class ColorBoxButton : public QPushButton {
 
 // The list of object line kinds: each item a sample of the curve line kind
 // that looks alike (kinds[i]); kind 0 shows "None".
-void FillLineKindBox(QComboBox* box, const std::vector<int>& kinds);
+void FillLineKindBox(QComboBox* box, std::span<const int> kinds);
 // The list of fill styles in the fill colour: "None", "Opaque" (white) or
 // a solid sample, then the hatches.
 void FillFillStyleBox(QComboBox* box, TColor fillColor);
@@ -60,7 +61,7 @@ struct LineGroupView {
   QComboBox* TypeBox;
   QGridLayout* Grid;
 };
-LineGroupView MakeLineGroup(QWidget* parent, const std::vector<int>& kinds);
+LineGroupView MakeLineGroup(QWidget* parent, std::span<const int> kinds);
 struct FillGroupView {
   QGroupBox* Group;
   QLabel *ColorLabel, *TypeLabel;

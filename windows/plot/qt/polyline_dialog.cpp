@@ -10,7 +10,7 @@ namespace zol {
 TPolyLineDlg::TPolyLineDlg(PolyLineDialog& model, QWidget* parent)
     : ObjectDialogView(model, parent), model_(model) {
   model_.FormActivate();
-  const LineGroupView line = MakeLineGroup(this, {1, 3, 2, 4, 5, 6, 7, 8});
+  const LineGroupView line = MakeLineGroup(this, ObjectLineSampleKinds);
   GridLineBox = line.Group;
   LineColorBox = line.ColorBox;
   LineColorBox->onChosen = [this](TColor color) { model_.LineColor = color; };
