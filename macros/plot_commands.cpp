@@ -495,12 +495,9 @@ void NewContourPlotCommand(const std::string& command, bool& handled) {
       if (type == "ISOMETRIC") {
         setup.LinesBClick();
       } else if (type.starts_with("COLOR")) {
-        setup.GradientRB.Checked = false;
         setup.BandsBClick();
       } else if (type == "GRADIENT") {
-        setup.GradientRB.Checked = true;
-        setup.BandsB.Checked = false;
-        setup.BandsBClick();
+        setup.GradientRBClick();
       }
     } else if (upper == "LEGEND") {
       const std::string value = UpperCase(NextMacroItem(rest));

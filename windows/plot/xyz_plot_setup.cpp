@@ -507,9 +507,10 @@ void ContourSetupForm::LinesBClick() {
   GroupBox3 = is2D ? "Z-Axis" : "Contour Variable";
 }
 
-void ContourSetupForm::BandsBClick() {
+void ContourSetupForm::ChooseBands(bool gradient) {
   LinesB.Checked = false;
-  if (!GradientRB.Checked) BandsB.Checked = true;
+  BandsB.Checked = !gradient;
+  GradientRB.Checked = gradient;
   ChooseKind(true, false);
   GridX.Visible = GridY.Visible = true;
   LegendBox.Text = GetMessageText(MsgIncludeLegend);

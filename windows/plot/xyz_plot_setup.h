@@ -138,7 +138,8 @@ class ContourSetupForm {
   void ColumnsRBClick();
   void TableRBClick();
   void LinesBClick();
-  void BandsBClick();  // colour bands, and the gradient plot
+  void BandsBClick() { ChooseBands(false); }
+  void GradientRBClick() { ChooseBands(true); }
   void Plot3DPtsRBClick();
   void MethodBoxChange();
   // The user typed into limit field which (0 minimum, 1 maximum, 2
@@ -170,6 +171,8 @@ class ContourSetupForm {
   bool MacroActive() const;
   void Refuse(const void* control, bool sound);
   void ChooseKind(bool bands, bool points);
+  // Colour bands, or the gradient plot.
+  void ChooseBands(bool gradient);
   void RestoreRememberedChoice();
   // xyz_plot_build.cpp
   bool ReadRows();

@@ -255,19 +255,9 @@ TContourSetupDlg::TContourSetupDlg(ContourSetupForm& form, QWidget* parent)
           [this] { Act([this] { form_.ColumnsRBClick(); }); });
   connect(TableRB, &QRadioButton::clicked, this, [this] { Act([this] { form_.TableRBClick(); }); });
   connect(LinesB, &QRadioButton::clicked, this, [this] { Act([this] { form_.LinesBClick(); }); });
-  connect(BandsB, &QRadioButton::clicked, this, [this] {
-    Act([this] {
-      form_.GradientRB.Checked = false;
-      form_.BandsBClick();
-    });
-  });
-  connect(GradientRB, &QRadioButton::clicked, this, [this] {
-    Act([this] {
-      form_.GradientRB.Checked = true;
-      form_.BandsB.Checked = false;
-      form_.BandsBClick();
-    });
-  });
+  connect(BandsB, &QRadioButton::clicked, this, [this] { Act([this] { form_.BandsBClick(); }); });
+  connect(GradientRB, &QRadioButton::clicked, this,
+          [this] { Act([this] { form_.GradientRBClick(); }); });
   connect(MethodBox, qOverload<int>(&QComboBox::activated), this,
           [this] { Act([this] { form_.MethodBoxChange(); }); });
   connect(ColorBox, qOverload<int>(&QComboBox::activated), this, [this] { Act([] {}); });
