@@ -236,6 +236,8 @@ TContourSetupDlg::TContourSetupDlg(ContourSetupForm& form, QWidget* parent)
   layout->addLayout(axes);
   layout->addLayout(buttons);
   Reload();
+  // The colour list keeps its sixteen entries, so their swatches are drawn once.
+  for (int i = 0; i < ColorBox->count(); ++i) ColorBox->setItemIcon(i, SwatchIcon(i));
 
   connect(WhichTableBox, qOverload<int>(&QComboBox::activated), this,
           [this] { Act([this] { form_.WhichTableBoxChange(); }); });
@@ -390,7 +392,6 @@ void TContourSetupDlg::Reload() {
   SmoothIndic->setValue(f.SmoothIndic.Value);
   ShowControl(PointsBox, f.PointsBox);
   ShowList(ColorBox, f.ColorBox);
-  for (int i = 0; i < ColorBox->count(); ++i) ColorBox->setItemIcon(i, SwatchIcon(i));
   ShowList(LineBox, f.LineBox);
   ShowList(SymbolBox, f.SymbolBox);
   SizeTrack->setValue(f.SizeTrack.Value);
