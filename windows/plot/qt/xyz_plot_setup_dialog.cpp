@@ -301,15 +301,10 @@ void TContourSetupDlg::reject() {
 }
 
 void TContourSetupDlg::ConnectEdit(QLineEdit* edit, int axis, int which) {
-  connect(edit, &QLineEdit::textEdited, this, [this, edit, axis, which] {
-    if (reloading_) return;
-    form_.EditChanged(axis, which);
-    SetupControl* field[4][3] = {{},
-                                 {&form_.MinXV, &form_.MaxXV, &form_.IntervalVX},
-                                 {&form_.MinYV, &form_.MaxYV, &form_.IntervalVY},
-                                 {&form_.MinZV, &form_.MaxZV, &form_.IntervalVZ}};
-    field[axis][which]->Text = FromQString(edit->text());
-  });
+  // Only typing signals textEdited; the text itself reaches the model with
+  // ReadControls, before any action.
+  connect(edit, &QLineEdit::textEdited, this,
+          [this, axis, which] { form_.EditChanged(axis, which); });
 }
 
 void TContourSetupDlg::StyleMenu(QPushButton* box, bool xAxis) {
