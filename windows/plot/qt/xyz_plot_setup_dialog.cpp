@@ -22,16 +22,7 @@ namespace {
 constexpr int SampleWidth = 48, SampleHeight = 22;
 
 void ShowListWidget(QListWidget* widget, const SetupList& list) {
-  widget->setVisible(list.Visible);
-  widget->setEnabled(list.Enabled);
-  QStringList items;
-  for (const std::string& item : list.Items) items << ToQString(item);
-  bool same = widget->count() == items.size();
-  for (int i = 0; same && i < items.size(); ++i) same = widget->item(i)->text() == items[i];
-  if (!same) {
-    widget->clear();
-    widget->addItems(items);
-  }
+  ShowListEntries(widget, list);
   widget->setCurrentRow(list.ItemIndex);
   if (list.ItemIndex < 0) widget->clearSelection();
 }
