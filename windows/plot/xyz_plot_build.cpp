@@ -567,18 +567,10 @@ std::string ContourSetupForm::MacroLine() const {
             (ContourBandsOn ? (GradientRB.Checked ? "Gradient" : "ColorBands") : "Isometric");
   line += LegendBox.Checked ? "  LEGEND=YES" : "  LEGEND=NO";
   line += "  RESOLUTION=" + std::to_string(ResolutionInd.Value);
-  const struct {
-    const char* name;
-    const SetupControl &min, &max, &interval;
-  } axes[] = {{"X", MinXV, MaxXV, IntervalVX},
-              {"Y", MinYV, MaxYV, IntervalVY},
-              {"Z", MinZV, MaxZV, IntervalVZ}};
-  for (std::size_t a = 1; a <= 3; ++a) {
-    const auto& f = axes[a - 1];
-    if (MinChanged[a]) line += std::string("  ") + f.name + "MIN=" + f.min.Text;
-    if (MaxChanged[a]) line += std::string("  ") + f.name + "MAX=" + f.max.Text;
-    if (IntChanged[a]) line += std::string("  ") + f.name + "INT=" + f.interval.Text;
-  }
+  for (int a = 1; a <= 3; ++a)
+    for (int w = 0; w < 3; ++w)
+      if (LimitTyped[static_cast<std::size_t>(a)][static_cast<std::size_t>(w)])
+        line += "  " + LimitKeyword(a, w) + "=" + LimitField(a, w).Text;
   return Cut(line, 255);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/color_words.h"
 #include "core/dialog_state.h"
@@ -229,7 +230,7 @@ void ContourSetupForm::FormActivate() {
     DescriptionEdit.Text.clear();
     doPrintCB.Checked = false;
   }
-  MinChanged = MaxChanged = IntChanged = {};
+  LimitTyped = {};
   OKBtn.Enabled = ValidIndex(ListBoxX.ItemIndex, ListBoxX) &&
                   ValidIndex(ListBoxY.ItemIndex, ListBoxY) &&
                   (is2D || ValidIndex(ListBoxZ.ItemIndex, ListBoxZ));
@@ -396,7 +397,7 @@ void ContourSetupForm::TableIDBoxChange() {
     MinMax(2);
     MinMax(3);
   }
-  MinChanged = MaxChanged = IntChanged = {};
+  LimitTyped = {};
 }
 
 namespace {
@@ -422,7 +423,7 @@ void ContourSetupForm::ColumnClick(int axis) {
   OKBtn.Enabled = ListBoxX.ItemIndex >= 0 && ListBoxY.ItemIndex >= 0 && ListBoxZ.ItemIndex >= 0;
   if (!CtrlHeld()) MinMax(axis);
   const auto a = static_cast<std::size_t>(axis);
-  MinChanged[a] = MaxChanged[a] = IntChanged[a] = false;
+  LimitTyped[a] = {};
 }
 
 void ContourSetupForm::ChooseScale(int axis, bool log) {
@@ -535,11 +536,25 @@ void ContourSetupForm::Plot3DPtsRBClick() {
 
 void ContourSetupForm::MethodBoxChange() { SmoothIndic.Visible = MethodBox.ItemIndex != 1; }
 
+const SetupControl& ContourSetupForm::LimitField(int axis, int which) const {
+  const SetupControl* fields[3][3] = {{&MinXV, &MaxXV, &IntervalVX},
+                                      {&MinYV, &MaxYV, &IntervalVY},
+                                      {&MinZV, &MaxZV, &IntervalVZ}};
+  return *fields[axis - 1][which];
+}
+
+SetupControl& ContourSetupForm::LimitField(int axis, int which) {
+  return const_cast<SetupControl&>(std::as_const(*this).LimitField(axis, which));
+}
+
+std::string ContourSetupForm::LimitKeyword(int axis, int which) {
+  const char* fields[] = {"MIN", "MAX", "INT"};
+  return std::string(1, "XYZ"[axis - 1]) + fields[which];
+}
+
 void ContourSetupForm::EditChanged(int axis, int which) {
-  if (axis < 1 || axis > 3) return;
-  (which == 0   ? MinChanged
-   : which == 1 ? MaxChanged
-                : IntChanged)[static_cast<std::size_t>(axis)] = true;
+  if (axis < 1 || axis > 3 || which < 0 || which > 2) return;
+  LimitTyped[static_cast<std::size_t>(axis)][static_cast<std::size_t>(which)] = true;
 }
 
 void ContourSetupForm::DrawSymbolEntry(PlotCanvas& canvas, int entry, int x, int y,
