@@ -419,9 +419,9 @@ std::pair<std::size_t, std::size_t> LimitOfKeyword(const std::string& upper) {
   return {0, 0};
 }
 
-}  // namespace
-
-int ContourColumnNumber(const ContourSetupForm& setup, int kind, const std::string& item) {
+// The 0-based column of a table kind that an X, Y or Z item names; -1, with
+// the macro's error, when the table has no such column.
+int ContourColumnNumber(int kind, const std::string& item) {
   const TableForm* table = TableWindows[kind];
   if (kind == ParametricKind || kind == IntegralKind) {
     const std::int32_t n = FindMainVariable(item);
@@ -437,10 +437,11 @@ int ContourColumnNumber(const ContourSetupForm& setup, int kind, const std::stri
     for (const TDataLink* l = table ? table->FirstDataLink : nullptr; l; l = l->Next, ++position)
       if (UpperCase(DataLinkColumnName(l)) == UpperCase(item)) return position;
   }
-  (void)setup;
   PreparedMessage(ErrNotInTable, item, KindWord(kind));
   return -1;
 }
+
+}  // namespace
 
 void NewContourPlotCommand(const std::string& command, bool& handled) {
   handled = true;
@@ -490,7 +491,7 @@ void NewContourPlotCommand(const std::string& command, bool& handled) {
     } else if (upper == "X" || upper == "Y" || upper == "Z") {
       const std::string value = NextMacroItem(rest);
       log += "  " + upper + "=" + value;
-      const int column = ContourColumnNumber(setup, setup.TN, value);
+      const int column = ContourColumnNumber(setup.TN, value);
       if (column < 0) {
         endLog();
         LogMacroLine("error in " + upper + " variable for contour = " + value);
