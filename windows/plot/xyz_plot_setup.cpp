@@ -51,11 +51,6 @@ ZOL_MODEL_RESET_HOOK(ResetModelChoices)
 
 constexpr int DefaultDigits = 3;
 
-const VariableRec* MainVar(std::int32_t n) {
-  if (!MainBlock || n < 1 || n > MainBlock->NVars) return nullptr;
-  return MainBlock->Variable[n];
-}
-
 bool ValidIndex(int i, const SetupList& list) { return i >= 0 && i < list.Count(); }
 
 }  // namespace

@@ -21,11 +21,6 @@ namespace {
 constexpr int OneValueDigits = 4;
 constexpr int ZDivisions = 10;
 
-DecForm FormOfStyle(const std::string& letter, int digits) {
-  const DisplayStyle style = letter == "F" ? FixedDecimal : letter == "E" ? FloatDecimal : Auto;
-  return {style, static_cast<SmallInt>(digits)};
-}
-
 void Widen(const TDataLink& link, std::int32_t rows, Extended& min, Extended& max) {
   const auto last =
       std::min<std::size_t>(static_cast<std::size_t>(std::max(rows, 0)) + 1, link.Data.size());
@@ -52,10 +47,7 @@ void ContourSetupForm::ScaleMinMax(int axis, int column, Extended& Min, Extended
       Widen(*l, rows, Min, Max);
     form = AutoDecForm(OneValueDigits, Max);
   } else if (const TDataLink* link = ColumnLink(column + 1)) {
-    const VariableRec* v =
-        TN == ParametricKind && MainBlock && link->VarNo >= 1 && link->VarNo <= MainBlock->NVars
-            ? MainBlock->Variable[link->VarNo]
-            : nullptr;
+    const VariableRec* v = TN == ParametricKind ? MainVar(link->VarNo) : nullptr;
     form = v ? v->DisplayF : link->LForm;
     Widen(*link, rows, Min, Max);
     if (form.Style == Auto) form = AutoDecForm(OneValueDigits, Max);
