@@ -407,7 +407,21 @@ void PlotCommand(const std::string& command, bool& handled) {
   DocumentSaved = false;
 }
 
-int ContourColumnNumber(const ContourSetupForm& setup, int kind, const std::string& item) {
+namespace {
+
+// The axis (1 X to 3 Z) and field of a limit keyword, "XMIN" to "ZINT";
+// axis 0 for any other item.
+std::pair<std::size_t, std::size_t> LimitOfKeyword(const std::string& upper) {
+  for (int a = 1; a <= 3; ++a)
+    for (int f = 0; f < 3; ++f)
+      if (upper == ContourSetupForm::LimitKeyword(a, f))
+        return {static_cast<std::size_t>(a), static_cast<std::size_t>(f)};
+  return {0, 0};
+}
+
+// The 0-based column of a table kind that an X, Y or Z item names; -1, with
+// the macro's error, when the table has no such column.
+int ContourColumnNumber(int kind, const std::string& item) {
   const TableForm* table = TableWindows[kind];
   if (kind == ParametricKind || kind == IntegralKind) {
     const std::int32_t n = FindMainVariable(item);
@@ -423,10 +437,11 @@ int ContourColumnNumber(const ContourSetupForm& setup, int kind, const std::stri
     for (const TDataLink* l = table ? table->FirstDataLink : nullptr; l; l = l->Next, ++position)
       if (UpperCase(DataLinkColumnName(l)) == UpperCase(item)) return position;
   }
-  (void)setup;
   PreparedMessage(ErrNotInTable, item, KindWord(kind));
   return -1;
 }
+
+}  // namespace
 
 void NewContourPlotCommand(const std::string& command, bool& handled) {
   handled = true;
@@ -471,15 +486,12 @@ void NewContourPlotCommand(const std::string& command, bool& handled) {
       // table last solved.
       setup.SpinFirst.Value = 1 - setup.Offset;
       setup.SpinLast.Value = TableNR[kind] - setup.Offset;
-    } else if (upper.size() == 4 && std::string("XYZ").find(upper[0]) != std::string::npos &&
-               (upper.substr(1) == "MIN" || upper.substr(1) == "MAX" || upper.substr(1) == "INT")) {
-      const std::size_t axis = std::string("XYZ").find(upper[0]) + 1;
-      const std::size_t field = upper.substr(1) == "MIN" ? 0 : upper.substr(1) == "MAX" ? 1 : 2;
+    } else if (const auto [axis, field] = LimitOfKeyword(upper); axis > 0) {
       limits[axis][field] = NextMacroItem(rest);
     } else if (upper == "X" || upper == "Y" || upper == "Z") {
       const std::string value = NextMacroItem(rest);
       log += "  " + upper + "=" + value;
-      const int column = ContourColumnNumber(setup, setup.TN, value);
+      const int column = ContourColumnNumber(setup.TN, value);
       if (column < 0) {
         endLog();
         LogMacroLine("error in " + upper + " variable for contour = " + value);
@@ -495,12 +507,9 @@ void NewContourPlotCommand(const std::string& command, bool& handled) {
       if (type == "ISOMETRIC") {
         setup.LinesBClick();
       } else if (type.starts_with("COLOR")) {
-        setup.GradientRB.Checked = false;
         setup.BandsBClick();
       } else if (type == "GRADIENT") {
-        setup.GradientRB.Checked = true;
-        setup.BandsB.Checked = false;
-        setup.BandsBClick();
+        setup.GradientRBClick();
       }
     } else if (upper == "LEGEND") {
       const std::string value = UpperCase(NextMacroItem(rest));
@@ -526,13 +535,10 @@ void NewContourPlotCommand(const std::string& command, bool& handled) {
     setup.TableRBClick();
   }
   setup.MinMax(3);
-  SetupControl* fields[4][3] = {{},
-                                {&setup.MinXV, &setup.MaxXV, &setup.IntervalVX},
-                                {&setup.MinYV, &setup.MaxYV, &setup.IntervalVY},
-                                {&setup.MinZV, &setup.MaxZV, &setup.IntervalVZ}};
-  for (std::size_t a = 1; a <= 3; ++a)
-    for (std::size_t f = 0; f < 3; ++f)
-      if (limits[a][f]) fields[a][f]->Text = *limits[a][f];
+  for (int a = 1; a <= 3; ++a)
+    for (int f = 0; f < 3; ++f)
+      if (const auto& given = limits[static_cast<std::size_t>(a)][static_cast<std::size_t>(f)])
+        setup.LimitField(a, f).Text = *given;
   setup.OKBtnClick();
   if (setup.ModalResult != ContourSetupForm::Result::OK) {
     if (ErrorState != 0) {
@@ -540,13 +546,11 @@ void NewContourPlotCommand(const std::string& command, bool& handled) {
       return;
     }
     // A refused entry: the field and what the macro gave for it.
-    const char* names[4][3] = {
-        {}, {"XMIN", "XMAX", "XINT"}, {"YMIN", "YMAX", "YINT"}, {"ZMIN", "ZMAX", "ZINT"}};
-    for (std::size_t a = 1; a <= 3; ++a)
-      for (std::size_t f = 0; f < 3; ++f)
-        if (setup.Focused == fields[a][f])
-          return SetMacroErrorText(std::string("Illegal ") + names[a][f] + "=" +
-                                   fields[a][f]->Text);
+    for (int a = 1; a <= 3; ++a)
+      for (int f = 0; f < 3; ++f)
+        if (setup.Focused == &setup.LimitField(a, f))
+          return SetMacroErrorText("Illegal " + ContourSetupForm::LimitKeyword(a, f) + "=" +
+                                   setup.LimitField(a, f).Text);
     // No field was refused: the gridding ended after its message.
     return PreparedMessage(setup.Focused ? ErrContourPlotData : ErrPlotSingularity, "");
   }

@@ -10,7 +10,6 @@
 namespace zol {
 
 class PlotSetupForm;
-class ContourSetupForm;
 
 // NEWPLOT, NEWXYPLOT: [NAME tab], TABLE table, X column, Y column,
 // [first..last], [LINE n], [SYMBOL n], [SYMBOLSIZE n], [COLOR c], [LEGEND].
@@ -30,10 +29,6 @@ void AddLegendText(const PlotSetupForm& setup, int curveNo);
 // [TYPE ISOMETRIC, COLOR... or GRADIENT], [LEGEND YES or NO],
 // [RESOLUTION n].  Without Z the table's cells are the heights.
 void NewContourPlotCommand(const std::string& command, bool& handled);
-
-// The 0-based column of a table kind that an X, Y or Z item names; -1, with
-// the macro's error, when the table has no such column.
-int ContourColumnNumber(const ContourSetupForm& setup, int kind, const std::string& item);
 
 // The number of curves of the plot shown.
 std::int32_t PlotCurveCount();

@@ -6,6 +6,7 @@
 
 #include "core/alerts.h"
 #include "core/error_state.h"
+#include "core/gauss_jordan.h"
 #include "core/heap_sort_with_index.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
@@ -239,70 +240,26 @@ bool GridByRBF(XYZSamples samples, const GridLimits& limits, int n, Extended sig
   return true;
 }
 
-bool SolveNormalEquations(std::array<std::array<Extended, 6>, 6> m, std::array<Extended, 6>& b) {
-  constexpr int N = 6;
-  std::array<int, N> used{};
-  for (int step = 0; step < N; ++step) {
-    Extended largest = -1;
-    int row = -1, col = -1;
-    for (int j = 0; j < N; ++j) {
-      if (used[static_cast<std::size_t>(j)] == 1) continue;
-      for (int k = 0; k < N; ++k) {
-        if (used[static_cast<std::size_t>(k)] != 0) continue;
-        const Extended size =
-            std::fabs(m[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)]);
-        if (size >= largest) {
-          largest = size;
-          row = j;
-          col = k;
-        }
-      }
-    }
-    if (col < 0 || ++used[static_cast<std::size_t>(col)] > 1) {
-      SetError(ErrSingularity);
-      return false;
-    }
-    const auto r = static_cast<std::size_t>(row), c = static_cast<std::size_t>(col);
-    if (r != c) {
-      std::swap(m[r], m[c]);
-      std::swap(b[r], b[c]);
-    }
-    if (m[c][c] == 0) {
-      SetError(ErrSingularity);
-      return false;
-    }
-    const Extended inverse = 1 / m[c][c];
-    m[c][c] = 1;
-    for (auto& e : m[c]) e *= inverse;
-    b[c] *= inverse;
-    for (std::size_t other = 0; other < N; ++other) {
-      if (other == c) continue;
-      const Extended factor = m[other][c];
-      m[other][c] = 0;
-      for (std::size_t k = 0; k < N; ++k) m[other][k] -= m[c][k] * factor;
-      b[other] -= b[c] * factor;
-    }
-  }
-  // With the pivots on the diagonal (rows swapped to their columns), b
-  // holds the solution in the order of the unknowns.
-  return true;
-}
-
 bool FitQuadratic(const XYZSamples& s, const std::vector<std::int32_t>& order, int k,
                   const std::vector<Extended>& d, std::array<Extended, 6>& c) {
-  std::array<std::array<Extended, 6>, 6> normal{};
-  c = {};
+  constexpr int Terms = 6;
+  FitMatrix normal = ZeroFitMatrix(Terms);
+  std::vector<Extended> rhs(Terms, 0), solution;
   for (int m = 0; m < k; ++m) {
     const auto sample = static_cast<std::size_t>(order[static_cast<std::size_t>(m)]);
     const Extended u = s.X[sample], v = s.Y[sample];
-    const std::array<Extended, 6> mono = {1, u, v, u * u, v * v, u * v};
+    const std::array<Extended, Terms> mono = {1, u, v, u * u, v * v, u * v};
     const Extended w = 1 / d[static_cast<std::size_t>(m)];
-    for (std::size_t p = 0; p < 6; ++p) {
-      for (std::size_t q = 0; q < 6; ++q) normal[p][q] += mono[p] * mono[q] * w;
-      c[p] += s.Z[sample] * mono[p] * w;
+    for (std::size_t p = 0; p < Terms; ++p) {
+      for (std::size_t q = 0; q < Terms; ++q) normal[p][q] += mono[p] * mono[q] * w;
+      rhs[p] += s.Z[sample] * mono[p] * w;
     }
   }
-  return SolveNormalEquations(normal, c);
+  c = {};
+  // Kind 0: the coefficients as they are, none taken as a logarithm.
+  if (!GaussJordan(0, normal, Terms, std::move(rhs), solution)) return false;
+  std::copy_n(solution.begin(), Terms, c.begin());
+  return true;
 }
 
 bool GridByQuadratic(const XYZSamples& samples, const GridLimits& limits, int n,

@@ -124,11 +124,9 @@ Extended EvalRBF(const XYZSamples& normalised, const std::vector<double>& w, Ext
 
 // The coefficients c0 .. c5 of c0 + c1 u + c2 v + c3 u^2 + c4 v^2 + c5 uv
 // fitted to the first k of the samples in order, sample s weighted 1 / d[s].
-// False (ErrorState 384) when the normal equations are singular.
+// The normal equations are solved by GaussJordan: false (ErrorState 384)
+// when they are singular.
 bool FitQuadratic(const XYZSamples& normalised, const std::vector<std::int32_t>& order, int k,
                   const std::vector<Extended>& d, std::array<Extended, 6>& c);
-// Gauss-Jordan elimination with full pivoting of the 6 x 6 system n c = b;
-// b becomes the solution.  False (ErrorState 384) on a singular system.
-bool SolveNormalEquations(std::array<std::array<Extended, 6>, 6> n, std::array<Extended, 6>& b);
 
 }  // namespace zol

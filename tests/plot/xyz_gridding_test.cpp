@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/error_state.h"
+#include "core/gauss_jordan.h"
 #include "tests/support/fixture.h"
 
 namespace zol {
@@ -185,18 +186,20 @@ TEST(XYZGridding, BiQuadraticOnTheLowerYLimitIsSingular) {
 }
 
 TEST(XYZGridding, NormalEquationsSolveByFullPivoting) {
-  // A permuted, well-conditioned system with a known solution.
-  std::array<std::array<Extended, 6>, 6> n{};
+  // A permuted, well-conditioned system of the quadratic's size with a
+  // known solution.
+  FitMatrix n = ZeroFitMatrix(6);
   const std::array<Extended, 6> x = {1, -2, 3, -4, 5, -6};
   for (std::size_t i = 0; i < 6; ++i)
     for (std::size_t j = 0; j < 6; ++j) n[i][j] = (i + 2 * j) % 6 == 0 ? 10 : 1.0L / (1 + i + j);
-  std::array<Extended, 6> b{};
+  std::vector<Extended> b(6, 0), solved;
   for (std::size_t i = 0; i < 6; ++i)
     for (std::size_t j = 0; j < 6; ++j) b[i] += n[i][j] * x[j];
-  ASSERT_TRUE(SolveNormalEquations(n, b));
-  for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(b[i], x[i], 1E-15);
-  n[2] = {};
-  EXPECT_FALSE(SolveNormalEquations(n, b));
+  FitMatrix singular = n;
+  ASSERT_TRUE(GaussJordan(0, n, 6, b, solved));
+  for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(solved[i], x[i], 1E-15);
+  singular[2].assign(6, 0);
+  EXPECT_FALSE(GaussJordan(0, singular, 6, b, solved));
   EXPECT_EQ(ErrorState, 384);
 }
 

@@ -63,15 +63,6 @@ std::string UnitsOfTitle(const std::string& title) {
   return units;
 }
 
-const VariableRec* MainVar(std::int32_t n) {
-  if (!MainBlock || n < 1 || n > MainBlock->NVars) return nullptr;
-  return MainBlock->Variable[n];
-}
-
-SmallInt StyleOfLetter(const std::string& letter) {
-  return letter == "E" ? 0 : letter == "F" ? 1 : 3;
-}
-
 std::string LetterOfStyle(int style) { return style == 0 ? "E" : style == 1 ? "F" : "A"; }
 
 DecForm FormOfCurve(const PlotInfoRec& c, int axis) {
@@ -80,6 +71,15 @@ DecForm FormOfCurve(const PlotInfoRec& c, int axis) {
 }
 
 }  // namespace
+
+const VariableRec* MainVar(std::int32_t n) {
+  if (!MainBlock || n < 1 || n > MainBlock->NVars) return nullptr;
+  return MainBlock->Variable[n];
+}
+
+SmallInt StyleOfLetter(const std::string& letter) {
+  return letter == "E" ? 0 : letter == "F" ? 1 : 3;
+}
 
 // --- lists
 

@@ -28,6 +28,7 @@
 namespace zol {
 
 struct TDataLink;
+struct VariableRec;
 class TableForm;
 
 using SetupControl = AxisDialogControl;
@@ -247,5 +248,14 @@ int MinorDivisions(SmallInt majorTicks, Extended interval);
 // The settings of the curve's Style byte as a number format: 1 fixed,
 // 3 automatic, anything else exponential.
 DecForm CurveAxisForm(const PlotInfoRec& curve, int axis);
+
+// The format menus' letters, "A" automatic, "F" fixed decimal and "E"
+// exponential: as a curve's Style byte (3, 1, 0), and as a number format
+// of the given digits.
+SmallInt StyleOfLetter(const std::string& letter);
+DecForm FormOfStyle(const std::string& letter, int digits);
+
+// Variable n of the main block (nullptr: none).
+const VariableRec* MainVar(std::int32_t n);
 
 }  // namespace zol

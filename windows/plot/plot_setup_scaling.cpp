@@ -19,11 +19,6 @@ constexpr int OneValueDigits = 4;
 
 std::string Shown(DecForm form, Extended value) { return ValueToTextPlain(form, value); }
 
-DecForm FormOfStyle(const std::string& letter, int digits) {
-  const DisplayStyle style = letter == "F" ? FixedDecimal : letter == "E" ? FloatDecimal : Auto;
-  return {style, static_cast<SmallInt>(digits)};
-}
-
 // The 0-based column position of a variable among the links (-1: none).
 int PositionOfVariable(const TDataLink* first, std::int32_t varNo) {
   int i = 0;
@@ -33,6 +28,11 @@ int PositionOfVariable(const TDataLink* first, std::int32_t varNo) {
 }
 
 }  // namespace
+
+DecForm FormOfStyle(const std::string& letter, int digits) {
+  const DisplayStyle style = letter == "F" ? FixedDecimal : letter == "E" ? FloatDecimal : Auto;
+  return {style, static_cast<SmallInt>(digits)};
+}
 
 void PlotSetupForm::ScaleMinMax(int axis, int col, Extended& MinV, Extended& MaxV, int& MajorTicks,
                                 int& Digits, DecForm& form) {

@@ -51,20 +51,6 @@ class SetupProgress : public GriddingProgress {
   ContourSetupForm& form_;
 };
 
-std::string Cut(std::string s, std::size_t n) {
-  if (s.size() > n) s.resize(n);
-  return s;
-}
-
-std::uint8_t StyleOfLetter(const std::string& letter) {
-  return letter == "E" ? 0 : letter == "F" ? 1 : 3;
-}
-
-const VariableRec* MainVar(std::int32_t n) {
-  if (!MainBlock || n < 1 || n > MainBlock->NVars) return nullptr;
-  return MainBlock->Variable[n];
-}
-
 bool ReadNumber(const SetupControl& field, Extended& value) {
   return ReadRealFromText(TrimBlanks(std::string(field.Text)), 0, 0, 0, value) &&
          std::isfinite(value) && value != UnsetValue;
@@ -137,7 +123,8 @@ bool ContourSetupForm::ReadAxisLimits(int axis) {
   PlotInfoRec& p = aPlotInfo;
   const auto a = static_cast<std::size_t>(axis);
   const bool x = axis == 1;
-  p.Style[a] = StyleOfLetter((x ? XStylebox : YStyleBox).Text.substr(0, 1));
+  p.Style[a] =
+      static_cast<std::uint8_t>(StyleOfLetter((x ? XStylebox : YStyleBox).Text.substr(0, 1)));
   p.PlotDigits[a] = static_cast<SmallInt>(std::atoi((x ? XDigitBox : YDigitBox).Text.c_str()));
   p.LogLinear[a] = (x ? LogX : LogY).Checked ? 1 : 0;
   if (!isUpdate || !x) p.GridLines[a] = (x ? GridX : GridY).Checked;
@@ -227,7 +214,7 @@ void ContourSetupForm::FillTemplate() {
     ContourAxisVar[static_cast<std::size_t>(axis)] =
         TN == ParametricKind && link ? link->VarNo : list.ItemIndex + 1;
     name = list.ItemIndex >= 0 && list.ItemIndex < list.Count()
-               ? Cut(list.Items[static_cast<std::size_t>(list.ItemIndex)], MaxColumnText)
+               ? list.Items[static_cast<std::size_t>(list.ItemIndex)].substr(0, MaxColumnText)
                : "";
   };
   if (!is2D) {
@@ -567,19 +554,11 @@ std::string ContourSetupForm::MacroLine() const {
             (ContourBandsOn ? (GradientRB.Checked ? "Gradient" : "ColorBands") : "Isometric");
   line += LegendBox.Checked ? "  LEGEND=YES" : "  LEGEND=NO";
   line += "  RESOLUTION=" + std::to_string(ResolutionInd.Value);
-  const struct {
-    const char* name;
-    const SetupControl &min, &max, &interval;
-  } axes[] = {{"X", MinXV, MaxXV, IntervalVX},
-              {"Y", MinYV, MaxYV, IntervalVY},
-              {"Z", MinZV, MaxZV, IntervalVZ}};
-  for (std::size_t a = 1; a <= 3; ++a) {
-    const auto& f = axes[a - 1];
-    if (MinChanged[a]) line += std::string("  ") + f.name + "MIN=" + f.min.Text;
-    if (MaxChanged[a]) line += std::string("  ") + f.name + "MAX=" + f.max.Text;
-    if (IntChanged[a]) line += std::string("  ") + f.name + "INT=" + f.interval.Text;
-  }
-  return Cut(line, 255);
+  for (int a = 1; a <= 3; ++a)
+    for (int w = 0; w < 3; ++w)
+      if (LimitTyped[static_cast<std::size_t>(a)][static_cast<std::size_t>(w)])
+        line += "  " + LimitKeyword(a, w) + "=" + LimitField(a, w).Text;
+  return line.substr(0, 255);
 }
 
 // --- OK

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/color_words.h"
 #include "core/dialog_state.h"
@@ -49,11 +50,6 @@ ZOL_RESET_HOOK(ResetContourSettings)
 ZOL_MODEL_RESET_HOOK(ResetModelChoices)
 
 constexpr int DefaultDigits = 3;
-
-const VariableRec* MainVar(std::int32_t n) {
-  if (!MainBlock || n < 1 || n > MainBlock->NVars) return nullptr;
-  return MainBlock->Variable[n];
-}
 
 bool ValidIndex(int i, const SetupList& list) { return i >= 0 && i < list.Count(); }
 
@@ -229,7 +225,7 @@ void ContourSetupForm::FormActivate() {
     DescriptionEdit.Text.clear();
     doPrintCB.Checked = false;
   }
-  MinChanged = MaxChanged = IntChanged = {};
+  LimitTyped = {};
   OKBtn.Enabled = ValidIndex(ListBoxX.ItemIndex, ListBoxX) &&
                   ValidIndex(ListBoxY.ItemIndex, ListBoxY) &&
                   (is2D || ValidIndex(ListBoxZ.ItemIndex, ListBoxZ));
@@ -396,7 +392,7 @@ void ContourSetupForm::TableIDBoxChange() {
     MinMax(2);
     MinMax(3);
   }
-  MinChanged = MaxChanged = IntChanged = {};
+  LimitTyped = {};
 }
 
 namespace {
@@ -422,7 +418,7 @@ void ContourSetupForm::ColumnClick(int axis) {
   OKBtn.Enabled = ListBoxX.ItemIndex >= 0 && ListBoxY.ItemIndex >= 0 && ListBoxZ.ItemIndex >= 0;
   if (!CtrlHeld()) MinMax(axis);
   const auto a = static_cast<std::size_t>(axis);
-  MinChanged[a] = MaxChanged[a] = IntChanged[a] = false;
+  LimitTyped[a] = {};
 }
 
 void ContourSetupForm::ChooseScale(int axis, bool log) {
@@ -507,9 +503,10 @@ void ContourSetupForm::LinesBClick() {
   GroupBox3 = is2D ? "Z-Axis" : "Contour Variable";
 }
 
-void ContourSetupForm::BandsBClick() {
+void ContourSetupForm::ChooseBands(bool gradient) {
   LinesB.Checked = false;
-  if (!GradientRB.Checked) BandsB.Checked = true;
+  BandsB.Checked = !gradient;
+  GradientRB.Checked = gradient;
   ChooseKind(true, false);
   GridX.Visible = GridY.Visible = true;
   LegendBox.Text = GetMessageText(MsgIncludeLegend);
@@ -534,11 +531,25 @@ void ContourSetupForm::Plot3DPtsRBClick() {
 
 void ContourSetupForm::MethodBoxChange() { SmoothIndic.Visible = MethodBox.ItemIndex != 1; }
 
+const SetupControl& ContourSetupForm::LimitField(int axis, int which) const {
+  const SetupControl* fields[3][3] = {{&MinXV, &MaxXV, &IntervalVX},
+                                      {&MinYV, &MaxYV, &IntervalVY},
+                                      {&MinZV, &MaxZV, &IntervalVZ}};
+  return *fields[axis - 1][which];
+}
+
+SetupControl& ContourSetupForm::LimitField(int axis, int which) {
+  return const_cast<SetupControl&>(std::as_const(*this).LimitField(axis, which));
+}
+
+std::string ContourSetupForm::LimitKeyword(int axis, int which) {
+  const char* fields[] = {"MIN", "MAX", "INT"};
+  return std::string(1, "XYZ"[axis - 1]) + fields[which];
+}
+
 void ContourSetupForm::EditChanged(int axis, int which) {
-  if (axis < 1 || axis > 3) return;
-  (which == 0   ? MinChanged
-   : which == 1 ? MaxChanged
-                : IntChanged)[static_cast<std::size_t>(axis)] = true;
+  if (axis < 1 || axis > 3 || which < 0 || which > 2) return;
+  LimitTyped[static_cast<std::size_t>(axis)][static_cast<std::size_t>(which)] = true;
 }
 
 void ContourSetupForm::DrawSymbolEntry(PlotCanvas& canvas, int entry, int x, int y,

@@ -109,8 +109,8 @@ class ContourSetupForm {
   std::int32_t FirstCol = 1, LastCol = 1;
   ContourLevels Levels;
   std::array<int, 5> TableIDBoxIndex{};
-  // The user typed into the minimum, maximum or interval of X (1), Y, Z.
-  std::array<bool, 4> MinChanged{}, MaxChanged{}, IntChanged{};
+  // The user typed into limit field [axis][which] (as LimitField).
+  std::array<std::array<bool, 3>, 4> LimitTyped{};
 
   // --- the dialog's operations
   void FormActivate();
@@ -138,11 +138,16 @@ class ContourSetupForm {
   void ColumnsRBClick();
   void TableRBClick();
   void LinesBClick();
-  void BandsBClick();  // colour bands, and the gradient plot
+  void BandsBClick() { ChooseBands(false); }
+  void GradientRBClick() { ChooseBands(true); }
   void Plot3DPtsRBClick();
   void MethodBoxChange();
-  // The user typed into limit field which (0 minimum, 1 maximum, 2
-  // interval) of axis 1 to 3.
+  // Limit field which (0 minimum, 1 maximum, 2 interval) of axis 1 (X) to
+  // 3 (Z), and its macro keyword, "XMIN" to "ZINT".
+  SetupControl& LimitField(int axis, int which);
+  const SetupControl& LimitField(int axis, int which) const;
+  static std::string LimitKeyword(int axis, int which);
+  // The user typed into that limit field.
   void EditChanged(int axis, int which);
   void AbortBtnClick();
   // Entry (1: the sphere) of the 3-D points' symbol list drawn at (x, y) of
@@ -170,6 +175,8 @@ class ContourSetupForm {
   bool MacroActive() const;
   void Refuse(const void* control, bool sound);
   void ChooseKind(bool bands, bool points);
+  // Colour bands, or the gradient plot.
+  void ChooseBands(bool gradient);
   void RestoreRememberedChoice();
   // xyz_plot_build.cpp
   bool ReadRows();

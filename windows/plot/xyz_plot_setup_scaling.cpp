@@ -21,11 +21,6 @@ namespace {
 constexpr int OneValueDigits = 4;
 constexpr int ZDivisions = 10;
 
-DecForm FormOfStyle(const std::string& letter, int digits) {
-  const DisplayStyle style = letter == "F" ? FixedDecimal : letter == "E" ? FloatDecimal : Auto;
-  return {style, static_cast<SmallInt>(digits)};
-}
-
 void Widen(const TDataLink& link, std::int32_t rows, Extended& min, Extended& max) {
   const auto last =
       std::min<std::size_t>(static_cast<std::size_t>(std::max(rows, 0)) + 1, link.Data.size());
@@ -52,10 +47,7 @@ void ContourSetupForm::ScaleMinMax(int axis, int column, Extended& Min, Extended
       Widen(*l, rows, Min, Max);
     form = AutoDecForm(OneValueDigits, Max);
   } else if (const TDataLink* link = ColumnLink(column + 1)) {
-    const VariableRec* v =
-        TN == ParametricKind && MainBlock && link->VarNo >= 1 && link->VarNo <= MainBlock->NVars
-            ? MainBlock->Variable[link->VarNo]
-            : nullptr;
+    const VariableRec* v = TN == ParametricKind ? MainVar(link->VarNo) : nullptr;
     form = v ? v->DisplayF : link->LForm;
     Widen(*link, rows, Min, Max);
     if (form.Style == Auto) form = AutoDecForm(OneValueDigits, Max);
@@ -84,7 +76,7 @@ void ContourSetupForm::ScaleMinMax(int axis, int column, Extended& Min, Extended
 }
 
 void ContourSetupForm::MinMax(int axis) {
-  if (TN == 0) return;
+  if (TN == 0 || axis < 1 || axis > 3) return;
   int column = -99;
   if (axis == 1) column = ListBoxX.ItemIndex;
   if (axis == 2) column = ListBoxY.ItemIndex;
@@ -99,18 +91,18 @@ void ContourSetupForm::MinMax(int axis) {
   const bool pointsOn3D = isOverlay && Contour3DPointsOn && first && first->XYData[1] &&
                           first->XYData[2] && first->XYData[1]->size() >= 4 &&
                           first->XYData[2]->size() >= 4;
+  SetupControl& minField = LimitField(axis, 0);
+  SetupControl& maxField = LimitField(axis, 1);
+  SetupControl& intervalField = LimitField(axis, 2);
+  if (tMinV[a] == UnsetValue) {
+    minField.Text = GetMessageText(MsgNoData);
+    maxField.Text.clear();
+    intervalField.Text.clear();
+    return;
+  }
   if (axis <= 2) {
-    SetupControl& minField = axis == 1 ? MinXV : MinYV;
-    SetupControl& maxField = axis == 1 ? MaxXV : MaxYV;
-    SetupControl& intervalField = axis == 1 ? IntervalVX : IntervalVY;
     SetupControl& style = axis == 1 ? XStylebox : YStyleBox;
     SetupControl& digitBox = axis == 1 ? XDigitBox : YDigitBox;
-    if (tMinV[a] == UnsetValue) {
-      minField.Text = GetMessageText(MsgNoData);
-      maxField.Text.clear();
-      intervalField.Text.clear();
-      return;
-    }
     if (pointsOn3D) {
       const CurveValues& box = *first->XYData[a];
       tMinV[a] = box[1];
@@ -129,24 +121,18 @@ void ContourSetupForm::MinMax(int axis) {
     return;
   }
   const DecForm shown{Auto, 3};
-  if (tMinV[a] == UnsetValue) {
-    MinZV.Text = GetMessageText(MsgNoData);
-    MaxZV.Text.clear();
-    IntervalVZ.Text.clear();
-    return;
-  }
   if (pointsOn3D) {
     tMinV[3] = (*first->XYData[1])[3];
     tMaxV[3] = (*first->XYData[2])[3];
-    MinZV.Enabled = MaxZV.Enabled = false;
+    minField.Enabled = maxField.Enabled = false;
   }
-  MinZV.Text = ValueToTextPlain(shown, tMinV[a]);
-  MaxZV.Text = ValueToTextPlain(shown, tMaxV[a]);
+  minField.Text = ValueToTextPlain(shown, tMinV[a]);
+  maxField.Text = ValueToTextPlain(shown, tMaxV[a]);
   MajorTicksMacro = ticks;
   const CurveValues* y = aPlotInfo.XYData[2] ? &*aPlotInfo.XYData[2] : nullptr;
   const Extended interval =
       isUpdate && y && y->size() >= 6 ? (*y)[5] : (tMaxV[a] - tMinV[a]) / ZDivisions;
-  IntervalVZ.Text = ValueToTextPlain(shown, interval);
+  intervalField.Text = ValueToTextPlain(shown, interval);
 }
 
 }  // namespace zol

@@ -47,16 +47,7 @@ Qt::BrushStyle BarPattern(int symbolNo) {
 }
 
 void ShowListWidget(QListWidget* widget, const SetupList& list) {
-  widget->setVisible(list.Visible);
-  widget->setEnabled(list.Enabled);
-  QStringList items;
-  for (const std::string& item : list.Items) items << ToQString(item);
-  bool same = widget->count() == items.size();
-  for (int i = 0; same && i < items.size(); ++i) same = widget->item(i)->text() == items[i];
-  if (!same) {
-    widget->clear();
-    widget->addItems(items);
-  }
+  ShowListEntries(widget, list);
   for (int i = 0; i < widget->count(); ++i)
     widget->item(i)->setSelected(static_cast<std::size_t>(i) < list.Selected.size() &&
                                  list.Selected[static_cast<std::size_t>(i)]);

@@ -27,6 +27,19 @@ void ShowList(QComboBox* box, const SetupList& list) {
   box->setCurrentIndex(list.ItemIndex);
 }
 
+void ShowListEntries(QListWidget* widget, const SetupList& list) {
+  widget->setVisible(list.Visible);
+  widget->setEnabled(list.Enabled);
+  QStringList items;
+  for (const std::string& item : list.Items) items << ToQString(item);
+  bool same = widget->count() == items.size();
+  for (int i = 0; same && i < items.size(); ++i) same = widget->item(i)->text() == items[i];
+  if (!same) {
+    widget->clear();
+    widget->addItems(items);
+  }
+}
+
 void FocusRefused(QWidget* refused) {
   if (!refused || !refused->isVisible()) return;
   refused->setFocus();

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <string>
 
@@ -24,6 +25,9 @@ void ShowBox(Box* box, const SetupControl& control) {
 // A drop-down list: its entries (refilled when their number differs) and
 // the entry chosen.
 void ShowList(QComboBox* box, const SetupList& list);
+// A list box: its entries, refilled only when they differ; which are
+// selected is left to the caller.
+void ShowListEntries(QListWidget* widget, const SetupList& list);
 
 // A refused entry (nullptr: none) gets the focus with its text selected.
 void FocusRefused(QWidget* refused);

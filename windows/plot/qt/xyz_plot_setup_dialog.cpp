@@ -22,16 +22,7 @@ namespace {
 constexpr int SampleWidth = 48, SampleHeight = 22;
 
 void ShowListWidget(QListWidget* widget, const SetupList& list) {
-  widget->setVisible(list.Visible);
-  widget->setEnabled(list.Enabled);
-  QStringList items;
-  for (const std::string& item : list.Items) items << ToQString(item);
-  bool same = widget->count() == items.size();
-  for (int i = 0; same && i < items.size(); ++i) same = widget->item(i)->text() == items[i];
-  if (!same) {
-    widget->clear();
-    widget->addItems(items);
-  }
+  ShowListEntries(widget, list);
   widget->setCurrentRow(list.ItemIndex);
   if (list.ItemIndex < 0) widget->clearSelection();
 }
@@ -236,6 +227,8 @@ TContourSetupDlg::TContourSetupDlg(ContourSetupForm& form, QWidget* parent)
   layout->addLayout(axes);
   layout->addLayout(buttons);
   Reload();
+  // The colour list keeps its sixteen entries, so their swatches are drawn once.
+  for (int i = 0; i < ColorBox->count(); ++i) ColorBox->setItemIcon(i, SwatchIcon(i));
 
   connect(WhichTableBox, qOverload<int>(&QComboBox::activated), this,
           [this] { Act([this] { form_.WhichTableBoxChange(); }); });
@@ -255,19 +248,9 @@ TContourSetupDlg::TContourSetupDlg(ContourSetupForm& form, QWidget* parent)
           [this] { Act([this] { form_.ColumnsRBClick(); }); });
   connect(TableRB, &QRadioButton::clicked, this, [this] { Act([this] { form_.TableRBClick(); }); });
   connect(LinesB, &QRadioButton::clicked, this, [this] { Act([this] { form_.LinesBClick(); }); });
-  connect(BandsB, &QRadioButton::clicked, this, [this] {
-    Act([this] {
-      form_.GradientRB.Checked = false;
-      form_.BandsBClick();
-    });
-  });
-  connect(GradientRB, &QRadioButton::clicked, this, [this] {
-    Act([this] {
-      form_.GradientRB.Checked = true;
-      form_.BandsB.Checked = false;
-      form_.BandsBClick();
-    });
-  });
+  connect(BandsB, &QRadioButton::clicked, this, [this] { Act([this] { form_.BandsBClick(); }); });
+  connect(GradientRB, &QRadioButton::clicked, this,
+          [this] { Act([this] { form_.GradientRBClick(); }); });
   connect(MethodBox, qOverload<int>(&QComboBox::activated), this,
           [this] { Act([this] { form_.MethodBoxChange(); }); });
   connect(ColorBox, qOverload<int>(&QComboBox::activated), this, [this] { Act([] {}); });
@@ -309,15 +292,10 @@ void TContourSetupDlg::reject() {
 }
 
 void TContourSetupDlg::ConnectEdit(QLineEdit* edit, int axis, int which) {
-  connect(edit, &QLineEdit::textEdited, this, [this, edit, axis, which] {
-    if (reloading_) return;
-    form_.EditChanged(axis, which);
-    SetupControl* field[4][3] = {{},
-                                 {&form_.MinXV, &form_.MaxXV, &form_.IntervalVX},
-                                 {&form_.MinYV, &form_.MaxYV, &form_.IntervalVY},
-                                 {&form_.MinZV, &form_.MaxZV, &form_.IntervalVZ}};
-    field[axis][which]->Text = FromQString(edit->text());
-  });
+  // Only typing signals textEdited; the text itself reaches the model with
+  // ReadControls, before any action.
+  connect(edit, &QLineEdit::textEdited, this,
+          [this, axis, which] { form_.EditChanged(axis, which); });
 }
 
 void TContourSetupDlg::StyleMenu(QPushButton* box, bool xAxis) {
@@ -400,7 +378,6 @@ void TContourSetupDlg::Reload() {
   SmoothIndic->setValue(f.SmoothIndic.Value);
   ShowControl(PointsBox, f.PointsBox);
   ShowList(ColorBox, f.ColorBox);
-  for (int i = 0; i < ColorBox->count(); ++i) ColorBox->setItemIcon(i, SwatchIcon(i));
   ShowList(LineBox, f.LineBox);
   ShowList(SymbolBox, f.SymbolBox);
   SizeTrack->setValue(f.SizeTrack.Value);
