@@ -143,8 +143,7 @@ void DiagramModel::ClearForNewModel() {
   for (DiagramWindowState* window : AllWindows()) {
     window->ETextPtr = window->SelectedText = window->FirstSelectedText = nullptr;
     window->MinMax = EmptyExtent;
-    window->ToolBarVisible = window->StatusBarVisible = true;
-    EnableDropDowns(*window);
+    window->ToolBarVisible = true;
   }
   CalcsDone = false;
 }
@@ -281,26 +280,19 @@ void DiagramModel::UnselectAll(DiagramWindowState& window) {
   window.SelectedText = window.FirstSelectedText = nullptr;
 }
 
-void DiagramModel::EnableDropDowns(DiagramWindowState& window) {
-  window.InputEnabled = !window.DesignMode();
-}
-
 void DiagramModel::HideorShowToolBar(DiagramWindowState& window) {
   ErrorState = 0;
   if (window.ToolBarVisible) {
     window.ToolBarVisible = false;
-    window.StatusBarVisible = false;
     DisposeBackup();
   } else {
     window.ToolBarVisible = true;
-    window.StatusBarVisible = true;
     if (AnimationRunning) ErrorState = StopRequest;
     // The tool bar stays inside the client area.
     DiagramWindowRec& r = *window.Record;
     r.ToolBarLeft = std::max(0, std::min(r.ToolBarLeft, r.ClientWidth - window.ToolBarWidth));
     r.ToolBarTop = std::max(0, std::min(r.ToolBarTop, r.ClientHeight - window.ToolBarHeight));
   }
-  EnableDropDowns(window);
   UnselectAll(window);
   DocumentSaved = false;
   Refresh(window);
