@@ -27,10 +27,6 @@ constexpr std::int32_t StopRequest = 58;
 // Main-window client sizes that DIAGRAMWIDTH# answers for 'Main'.
 constexpr const char* MainName = "MAIN";
 
-bool InWindow(std::int32_t itemWindow, const DiagramWindowState& window) {
-  return itemWindow == window.DiagramWindowNo();
-}
-
 }  // namespace
 
 void SetMinMax(DiagramWindowState& window, std::int32_t x, std::int32_t y) {
@@ -274,9 +270,9 @@ void DiagramModel::DisposeBackup() {
 
 void DiagramModel::UnselectAll(DiagramWindowState& window) {
   for (auto& item : Diagram.TextList)
-    if (InWindow(item->WindowNo, window)) item->Selected = false;
+    if (window.Holds(item->WindowNo)) item->Selected = false;
   for (auto& object : DiagramObjects.ObjectList)
-    if (InWindow(object->WindowNo, window)) object->Selected = false;
+    if (window.Holds(object->WindowNo)) object->Selected = false;
   window.SelectedText = window.FirstSelectedText = nullptr;
 }
 

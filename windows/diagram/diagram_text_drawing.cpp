@@ -414,8 +414,7 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
       if (stored.Bottom != NotMeasured) r.Bottom = r.Top + stored.Bottom - stored.Top;
     }
   }
-  SetMinMax(window, r.Left, r.Top);
-  SetMinMax(window, r.Right, r.Bottom);
+  SetMinMaxRect(window, r);
 
   item.VarNameWidth = 0;
   const TColor color = ItemColor(window, item);
@@ -538,13 +537,9 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
     canvas.SetPen(BlackTColor, 1, PenStyle::Solid);
     BoxText(canvas, item);
   }
-  if (!Printing) {
-    SetMinMax(window, r.Left, r.Top);
-    SetMinMax(window, r.Right, r.Bottom);
-  }
-  if (design) {
-    item.theRect = drawn;
-  } else {
+  SetMinMaxRect(window, r);
+  // In design mode the rectangle is already the drawn one.
+  if (!design) {
     item.theRect.Right = static_cast<SmallInt>(item.theRect.Left + (r.Right - r.Left));
     item.theRect.Bottom = static_cast<SmallInt>(item.theRect.Top + (r.Bottom - r.Top));
   }

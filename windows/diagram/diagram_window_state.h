@@ -56,6 +56,8 @@ struct DiagramWindowState {
   DiagramTextRec* FirstSelectedText = nullptr;
 
   std::int32_t DiagramWindowNo() const { return Record->DiagramWindowNo; }
+  // An item of window number itemWindow belongs to this window.
+  bool Holds(std::int32_t itemWindow) const { return itemWindow == DiagramWindowNo(); }
   std::int32_t InWindowNo() const { return Record->InWindowNo; }
   bool DesignMode() const { return ToolBarVisible; }
   // The status bar shows in design mode only.
