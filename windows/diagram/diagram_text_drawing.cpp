@@ -13,6 +13,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
+#include "core/text_helpers.h"
 #include "core/unit_exponents.h"
 #include "core/variable_lookup.h"
 #include "core/variable_services.h"
@@ -365,9 +366,8 @@ std::string FormatUnitsForDisplay(const std::string& units) {
   if (!ShowSubscripts() || text == "-") return text;
   ReplaceFirstNoCase(text, "OHM", "\\sW\\");
   MarkUnitExponents(text);
-  std::string shown;
-  for (char c : text) shown += c == '^' ? std::string("\\u") : std::string(1, c);
-  return shown;
+  ReplaceAllText("^", "\\u", text);
+  return text;
 }
 
 int DiagramTextWidth(PlotCanvas& canvas, const std::string& text) {
