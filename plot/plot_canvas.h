@@ -100,11 +100,11 @@ class PlotCanvas {
   // (core/qt/font_selection.h); font 8 is the Symbol font.
   virtual void SelectFont(int fontNo, double scale, int size, double angle, int orientation,
                           int colorNo, int style) = 0;
-  // Text in the selected font, placed by the alignment at (x, y); opaque
-  // fills the text's box white first.
   // The colour of the text drawn from here on, a colour value in place of
   // the font's colour number, until the next SelectFont.
   virtual void SetTextColor(TColor color) = 0;
+  // Text in the selected font, placed by the alignment at (x, y); opaque
+  // fills the text's box white first.
   virtual void Text(int x, int y, const std::string& text, TextAlignment align, bool opaque) = 0;
   virtual int TextWidth(const std::string& text) = 0;
   virtual int TextHeight(const std::string& text) = 0;

@@ -27,10 +27,6 @@ constexpr std::int32_t StopRequest = 58;
 // Main-window client sizes that DIAGRAMWIDTH# answers for 'Main'.
 constexpr const char* MainName = "MAIN";
 
-bool InWindow(std::int32_t itemWindow, const DiagramWindowState& window) {
-  return itemWindow == window.DiagramWindowNo();
-}
-
 }  // namespace
 
 void SetMinMax(DiagramWindowState& window, std::int32_t x, std::int32_t y) {
@@ -143,8 +139,7 @@ void DiagramModel::ClearForNewModel() {
   for (DiagramWindowState* window : AllWindows()) {
     window->ETextPtr = window->SelectedText = window->FirstSelectedText = nullptr;
     window->MinMax = EmptyExtent;
-    window->ToolBarVisible = window->StatusBarVisible = true;
-    EnableDropDowns(*window);
+    window->ToolBarVisible = true;
   }
   CalcsDone = false;
 }
@@ -275,32 +270,25 @@ void DiagramModel::DisposeBackup() {
 
 void DiagramModel::UnselectAll(DiagramWindowState& window) {
   for (auto& item : Diagram.TextList)
-    if (InWindow(item->WindowNo, window)) item->Selected = false;
+    if (window.Holds(item->WindowNo)) item->Selected = false;
   for (auto& object : DiagramObjects.ObjectList)
-    if (InWindow(object->WindowNo, window)) object->Selected = false;
+    if (window.Holds(object->WindowNo)) object->Selected = false;
   window.SelectedText = window.FirstSelectedText = nullptr;
-}
-
-void DiagramModel::EnableDropDowns(DiagramWindowState& window) {
-  window.InputEnabled = !window.DesignMode();
 }
 
 void DiagramModel::HideorShowToolBar(DiagramWindowState& window) {
   ErrorState = 0;
   if (window.ToolBarVisible) {
     window.ToolBarVisible = false;
-    window.StatusBarVisible = false;
     DisposeBackup();
   } else {
     window.ToolBarVisible = true;
-    window.StatusBarVisible = true;
     if (AnimationRunning) ErrorState = StopRequest;
     // The tool bar stays inside the client area.
     DiagramWindowRec& r = *window.Record;
     r.ToolBarLeft = std::max(0, std::min(r.ToolBarLeft, r.ClientWidth - window.ToolBarWidth));
     r.ToolBarTop = std::max(0, std::min(r.ToolBarTop, r.ClientHeight - window.ToolBarHeight));
   }
-  EnableDropDowns(window);
   UnselectAll(window);
   DocumentSaved = false;
   Refresh(window);

@@ -93,7 +93,6 @@ class DiagramModel : public DiagramWindow {
   // The mode switch of one window, and its pieces.
   void HideorShowToolBar(DiagramWindowState& window);
   void CloseToolBarClick(DiagramWindowState& window) { HideorShowToolBar(window); }
-  void EnableDropDowns(DiagramWindowState& window);
   void UnselectAll(DiagramWindowState& window);
   // Drops the one-step undo copy.
   void DisposeBackup();

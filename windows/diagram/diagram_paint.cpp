@@ -20,10 +20,6 @@ namespace {
 
 constexpr Extended ButtonShownWithin = 0.001L;
 
-bool InWindow(std::int32_t itemWindow, const DiagramWindowState& window) {
-  return itemWindow == window.DiagramWindowNo();
-}
-
 // Check boxes and radio groups hide while their rounded hide value is not 0.
 template <class Control>
 void ShowByHideVariable(Control& control, bool design) {
@@ -47,8 +43,8 @@ void PlaceControl(DiagramWindowState& window, Control& control, bool design) {
   }
   control.Left -= window.ScrollX;
   control.Top -= window.ScrollY;
-  SetMinMax(window, control.HoldLeft, control.HoldTop);
-  SetMinMax(window, control.HoldLeft + control.Width, control.HoldTop + control.Height);
+  SetMinMaxRect(window, {control.HoldLeft, control.HoldTop, control.HoldLeft + control.Width,
+                         control.HoldTop + control.Height});
 }
 
 // Lines every spacing pixels from spacing on, up to the first one at or past
@@ -90,9 +86,9 @@ void DiagramModel::FormPaint(DiagramWindowState& window, PlotCanvas& canvas, Pai
   }
 
   for (auto& box : Diagram.CheckButtonList)
-    if (InWindow(box->WindowNo, window)) ShowByHideVariable(*box, design);
+    if (window.Holds(box->WindowNo)) ShowByHideVariable(*box, design);
   for (auto& group : Diagram.RadioGroupList) {
-    if (!InWindow(group->WindowNo, window)) continue;
+    if (!window.Holds(group->WindowNo)) continue;
     if (!design) {
       const auto color = RoundedVariable(group->FillColorVarNo);
       group->Color = color ? ColorFromValue(*color, group->NativeColor) : group->NativeColor;
@@ -101,7 +97,7 @@ void DiagramModel::FormPaint(DiagramWindowState& window, PlotCanvas& canvas, Pai
   }
 
   for (auto& item : Diagram.TextList) {
-    if (!InWindow(item->WindowNo, window)) continue;
+    if (!window.Holds(item->WindowNo)) continue;
     DrawTextItem(window, canvas, *item);
     if (item->Selected) {
       const SmallRect& r = item->theRect;
@@ -115,7 +111,7 @@ void DiagramModel::FormPaint(DiagramWindowState& window, PlotCanvas& canvas, Pai
   }
 
   for (auto& button : Diagram.ButtonList) {
-    if (!InWindow(button->WindowNo, window)) continue;
+    if (!window.Holds(button->WindowNo)) continue;
     if (design) {
       button->Visible = true;
     } else if (const auto hide = VariableValue(button->HideVarNo)) {
@@ -126,9 +122,9 @@ void DiagramModel::FormPaint(DiagramWindowState& window, PlotCanvas& canvas, Pai
     PlaceControl(window, *button, design || !button->Visible);
   }
   for (auto& box : Diagram.CheckButtonList)
-    if (InWindow(box->WindowNo, window) && box->Visible) PlaceControl(window, *box, design);
+    if (window.Holds(box->WindowNo) && box->Visible) PlaceControl(window, *box, design);
   for (auto& group : Diagram.RadioGroupList)
-    if (InWindow(group->WindowNo, window) && group->Visible) PlaceControl(window, *group, design);
+    if (window.Holds(group->WindowNo) && group->Visible) PlaceControl(window, *group, design);
 
   if (keys.Ctrl && keys.Shift) {
     canvas.SetBrush(BrushStyle::None, 0);

@@ -13,6 +13,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
+#include "core/text_helpers.h"
 #include "core/unit_exponents.h"
 #include "core/variable_lookup.h"
 #include "core/variable_services.h"
@@ -53,13 +54,13 @@ class ItemFont {
   ItemFont(PlotCanvas& canvas, const DiagramTextRec& item, TColor color)
       : canvas_(canvas), item_(item), color_(color) {}
 
-  void Select(int size, bool grey, int style) {
-    canvas_.SelectFont(item_.FontNo, static_cast<double>(DrawScale), size, item_.Angle,
+  void Select(int fontNo, int size, bool grey, int style) {
+    canvas_.SelectFont(fontNo, static_cast<double>(DrawScale), size, item_.Angle,
                        static_cast<int>(item_.Orientation), 0, style);
     canvas_.SetTextColor(grey ? GreyTColor : color_);
   }
-  void Normal(bool grey) { Select(item_.SizeNo, grey, item_.StyleNo); }
-  void Small(bool grey) { Select(SmallSize(), grey, item_.StyleNo); }
+  void Normal(bool grey) { Select(item_.FontNo, item_.SizeNo, grey, item_.StyleNo); }
+  void Small(bool grey) { Select(item_.FontNo, SmallSize(), grey, item_.StyleNo); }
   int SmallSize() const { return item_.SizeNo < 16 ? item_.SizeNo - 2 : item_.SizeNo * 3 / 4; }
 
  private:
@@ -91,9 +92,7 @@ class ItemWriter {
     if (!GreekDisplayName(name, MaxItemText)) return;
     if (const std::size_t at = name.find("_@"); at != std::string::npos) name.erase(at);
     name += blanks;
-    canvas_.SelectFont(GreekFontNo, static_cast<double>(DrawScale), item_.SizeNo, item_.Angle,
-                       static_cast<int>(item_.Orientation), 0, item_.StyleNo);
-    canvas_.SetTextColor(color_);
+    font_.Select(GreekFontNo, item_.SizeNo, false, item_.StyleNo);
     OutText(r_.Left, vertical_ ? r_.Bottom : r_.Top, name);
     GreekWidth = canvas_.TextWidth(name);
     font_.Normal(false);
@@ -187,9 +186,7 @@ class ItemWriter {
           break;
         case SymbolInfinity:
           Flush();
-          canvas_.SelectFont(item_.FontNo, static_cast<double>(DrawScale), CurrentSize(),
-                             item_.Angle, static_cast<int>(item_.Orientation), 0, SymbolStyle);
-          canvas_.SetTextColor(grey_ ? GreyTColor : color_);
+          font_.Select(item_.FontNo, CurrentSize(), grey_, SymbolStyle);
           Add(c);
           Flush();
           SelectCurrentFont();
@@ -240,9 +237,7 @@ class ItemWriter {
 
   void SelectCurrentFont() {
     if (symbol_) {
-      canvas_.SelectFont(SymbolFontNo, static_cast<double>(DrawScale), CurrentSize(), item_.Angle,
-                         static_cast<int>(item_.Orientation), 0, 0);
-      canvas_.SetTextColor(grey_ ? GreyTColor : color_);
+      font_.Select(SymbolFontNo, CurrentSize(), grey_, 0);
     } else if (mode_ == Raised::None) {
       font_.Normal(grey_);
     } else {
@@ -371,9 +366,8 @@ std::string FormatUnitsForDisplay(const std::string& units) {
   if (!ShowSubscripts() || text == "-") return text;
   ReplaceFirstNoCase(text, "OHM", "\\sW\\");
   MarkUnitExponents(text);
-  std::string shown;
-  for (char c : text) shown += c == '^' ? std::string("\\u") : std::string(1, c);
-  return shown;
+  ReplaceAllText("^", "\\u", text);
+  return text;
 }
 
 int DiagramTextWidth(PlotCanvas& canvas, const std::string& text) {
@@ -414,8 +408,7 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
       if (stored.Bottom != NotMeasured) r.Bottom = r.Top + stored.Bottom - stored.Top;
     }
   }
-  SetMinMax(window, r.Left, r.Top);
-  SetMinMax(window, r.Right, r.Bottom);
+  SetMinMaxRect(window, r);
 
   item.VarNameWidth = 0;
   const TColor color = ItemColor(window, item);
@@ -538,13 +531,9 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
     canvas.SetPen(BlackTColor, 1, PenStyle::Solid);
     BoxText(canvas, item);
   }
-  if (!Printing) {
-    SetMinMax(window, r.Left, r.Top);
-    SetMinMax(window, r.Right, r.Bottom);
-  }
-  if (design) {
-    item.theRect = drawn;
-  } else {
+  SetMinMaxRect(window, r);
+  // In design mode the rectangle is already the drawn one.
+  if (!design) {
     item.theRect.Right = static_cast<SmallInt>(item.theRect.Left + (r.Right - r.Left));
     item.theRect.Bottom = static_cast<SmallInt>(item.theRect.Top + (r.Bottom - r.Top));
   }

@@ -25,7 +25,6 @@ struct DiagramWindowState {
   bool Visible = false;
   // The mode: the design tool bar shows in design mode and hides in use mode.
   bool ToolBarVisible = true;
-  bool StatusBarVisible = true;
   std::int32_t StatusBarHeight = 19;
   std::int32_t ToolBarWidth = 150;
   std::int32_t ToolBarHeight = 60;
@@ -52,20 +51,24 @@ struct DiagramWindowState {
   std::int32_t CalcButtonTableID = 0;
   bool SkipCalcButtonConfirms = false;
 
-  // The in-place editor and the drop-downs take input in use mode only.
-  bool InputEnabled = false;
   DiagramTextRec* ETextPtr = nullptr;
   DiagramTextRec* SelectedText = nullptr;
   DiagramTextRec* FirstSelectedText = nullptr;
 
   std::int32_t DiagramWindowNo() const { return Record->DiagramWindowNo; }
+  // An item of window number itemWindow belongs to this window.
+  bool Holds(std::int32_t itemWindow) const { return itemWindow == DiagramWindowNo(); }
   std::int32_t InWindowNo() const { return Record->InWindowNo; }
   bool DesignMode() const { return ToolBarVisible; }
+  // The status bar shows in design mode only.
+  bool StatusBarVisible() const { return DesignMode(); }
+  // The in-place editor and the drop-downs take input in use mode only.
+  bool InputEnabled() const { return !DesignMode(); }
   std::int32_t ClientWidth() const { return Record->ClientWidth; }
   std::int32_t ClientHeight() const { return Record->ClientHeight; }
   // The window's height: the client area and a shown status bar.
   std::int32_t FormHeight() const {
-    return Record->ClientHeight + (StatusBarVisible ? StatusBarHeight : 0);
+    return Record->ClientHeight + (StatusBarVisible() ? StatusBarHeight : 0);
   }
 };
 

@@ -320,10 +320,10 @@ TEST_F(DiagramModelTest, ModeSwitch) {
   ErrorState = 5;
 
   model.HideorShowToolBar(w);
-  EXPECT_FALSE(w.ToolBarVisible || w.StatusBarVisible);
+  EXPECT_FALSE(w.ToolBarVisible || w.StatusBarVisible());
   EXPECT_EQ(designHeight - w.StatusBarHeight, w.FormHeight());
   EXPECT_TRUE(Diagram.BackupTextList.empty());
-  EXPECT_TRUE(w.InputEnabled);
+  EXPECT_TRUE(w.InputEnabled());
   EXPECT_FALSE(Diagram.TextList[0]->Selected);
   EXPECT_FALSE(DocumentSaved);
   EXPECT_EQ(0, ErrorState);
@@ -332,10 +332,10 @@ TEST_F(DiagramModelTest, ModeSwitch) {
   AnimationRunning = true;
   model.HideorShowToolBar(w);
   AnimationRunning = false;
-  EXPECT_TRUE(w.ToolBarVisible && w.StatusBarVisible);
+  EXPECT_TRUE(w.ToolBarVisible && w.StatusBarVisible());
   EXPECT_EQ(designHeight, w.FormHeight());
   EXPECT_EQ(600, w.Record->ToolBarLeft + w.ToolBarWidth);
-  EXPECT_FALSE(w.InputEnabled);
+  EXPECT_FALSE(w.InputEnabled());
   EXPECT_EQ(58, ErrorState);
 
   model.CloseToolBarClick(w);

@@ -217,9 +217,10 @@ void TDiagramForm::FollowModel() {
   if (state.ToolBarVisible) toolBar_->raise();
   // The window grows or shrinks by the status bar, so the client keeps its
   // size.
-  if (statusBar_->isVisibleTo(this) != state.StatusBarVisible) {
-    const int change = state.StatusBarVisible ? state.StatusBarHeight : -state.StatusBarHeight;
-    statusBar_->setVisible(state.StatusBarVisible);
+  const bool statusShown = state.StatusBarVisible();
+  if (statusBar_->isVisibleTo(this) != statusShown) {
+    const int change = statusShown ? state.StatusBarHeight : -state.StatusBarHeight;
+    statusBar_->setVisible(statusShown);
     if (sized_) resize(width(), height() + change);
   }
 }
