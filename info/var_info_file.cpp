@@ -214,18 +214,6 @@ HandlerSlot<VarInfoDialogPresence>& VarInfoDialog() {
   return slot;
 }
 
-std::vector<std::string> SplitVarInfoLines(std::string_view text) {
-  std::vector<std::string> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-  }
-  return lines;
-}
-
 bool ReadVarInfoNumber(std::string_view& rest, Extended& value) {
   const std::size_t tab = rest.find('\t');
   if (tab == std::string_view::npos) {
@@ -289,7 +277,7 @@ bool ApplyVarInfoFile(const std::string& fileName, bool force, bool checkModel) 
   }
   std::ifstream in(*path, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const std::vector<std::string> lines = SplitVarInfoLines(text);
+  const std::vector<std::string> lines = SplitLines(text);
   const std::string routineName = routine > 0 ? UpperCase(UserFunctions[routine]->Name) : "";
 
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -410,7 +398,7 @@ bool SaveVarInfoFile(const std::string& path, const std::vector<std::string>& li
   const std::filesystem::path target = ExactFilePath(path);
   if (std::ifstream in{target, std::ios::binary}) {
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    existing = SplitVarInfoLines(text);
+    existing = SplitLines(text);
   }
   const std::vector<std::string> merged = MergeVarInfoLines(existing, lines, DocumentFileName);
   if (merged.empty()) return true;
