@@ -4,7 +4,6 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <utility>
 
 #include "core/alerts.h"
 #include "core/charsets.h"
@@ -14,6 +13,7 @@
 #include "core/file_replace.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
+#include "core/held_value.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"
@@ -205,8 +205,6 @@ bool IsDiagramLine(const std::string& line) {
   return line.starts_with("//RG") || line.starts_with("//CB");
 }
 
-bool ApplyVarInfoFile(const std::string& fileName, bool force, bool checkModel);
-
 }  // namespace
 
 HandlerSlot<VarInfoDialogPresence>& VarInfoDialog() {
@@ -251,15 +249,7 @@ bool ReadVarInfoNumber(std::string_view& rest, Extended& value) {
 bool ReadVarInfoFile(const std::string& fileName, bool force, bool checkModel) {
   // Lookups below may set an error for a name that is no variable; the
   // caller's own error state stays as it was.
-  const int keptError = std::exchange(ErrorState, 0);
-  const bool read = ApplyVarInfoFile(fileName, force, checkModel);
-  ErrorState = keptError;
-  return read;
-}
-
-namespace {
-
-bool ApplyVarInfoFile(const std::string& fileName, bool force, bool checkModel) {
+  const Held<int> keptError(ErrorState, 0);
   std::int32_t routine = 0;
   if (const std::optional<VarInfoTarget> target = VarInfoDialog().Get().ShownTarget()) {
     routine = target->routine;
@@ -310,8 +300,6 @@ bool ApplyVarInfoFile(const std::string& fileName, bool force, bool checkModel) 
   }
   return true;
 }
-
-}  // namespace
 
 std::string VarInfoNumberText(Extended value) {
   if (value == InfinityValue) return "infinity";
