@@ -4,7 +4,6 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <utility>
 
 #include "core/alerts.h"
 #include "core/charsets.h"
@@ -14,6 +13,7 @@
 #include "core/file_replace.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
+#include "core/held_value.h"
 #include "core/messages.h"
 #include "core/model.h"
 #include "core/number_text.h"
@@ -205,25 +205,11 @@ bool IsDiagramLine(const std::string& line) {
   return line.starts_with("//RG") || line.starts_with("//CB");
 }
 
-bool ApplyVarInfoFile(const std::string& fileName, bool force, bool checkModel);
-
 }  // namespace
 
 HandlerSlot<VarInfoDialogPresence>& VarInfoDialog() {
   static HandlerSlot<VarInfoDialogPresence> slot;
   return slot;
-}
-
-std::vector<std::string> SplitVarInfoLines(std::string_view text) {
-  std::vector<std::string> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-  }
-  return lines;
 }
 
 bool ReadVarInfoNumber(std::string_view& rest, Extended& value) {
@@ -263,15 +249,7 @@ bool ReadVarInfoNumber(std::string_view& rest, Extended& value) {
 bool ReadVarInfoFile(const std::string& fileName, bool force, bool checkModel) {
   // Lookups below may set an error for a name that is no variable; the
   // caller's own error state stays as it was.
-  const int keptError = std::exchange(ErrorState, 0);
-  const bool read = ApplyVarInfoFile(fileName, force, checkModel);
-  ErrorState = keptError;
-  return read;
-}
-
-namespace {
-
-bool ApplyVarInfoFile(const std::string& fileName, bool force, bool checkModel) {
+  const Held<int> keptError(ErrorState, 0);
   std::int32_t routine = 0;
   if (const std::optional<VarInfoTarget> target = VarInfoDialog().Get().ShownTarget()) {
     routine = target->routine;
@@ -289,7 +267,7 @@ bool ApplyVarInfoFile(const std::string& fileName, bool force, bool checkModel) 
   }
   std::ifstream in(*path, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const std::vector<std::string> lines = SplitVarInfoLines(text);
+  const std::vector<std::string> lines = SplitLines(text);
   const std::string routineName = routine > 0 ? UpperCase(UserFunctions[routine]->Name) : "";
 
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -322,8 +300,6 @@ bool ApplyVarInfoFile(const std::string& fileName, bool force, bool checkModel) 
   }
   return true;
 }
-
-}  // namespace
 
 std::string VarInfoNumberText(Extended value) {
   if (value == InfinityValue) return "infinity";
@@ -410,7 +386,7 @@ bool SaveVarInfoFile(const std::string& path, const std::vector<std::string>& li
   const std::filesystem::path target = ExactFilePath(path);
   if (std::ifstream in{target, std::ios::binary}) {
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    existing = SplitVarInfoLines(text);
+    existing = SplitLines(text);
   }
   const std::vector<std::string> merged = MergeVarInfoLines(existing, lines, DocumentFileName);
   if (merged.empty()) return true;

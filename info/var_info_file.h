@@ -84,7 +84,4 @@ std::vector<std::string> MergeVarInfoLines(std::vector<std::string> existing,
 // when it cannot be written.
 bool SaveVarInfoFile(const std::string& path, const std::vector<std::string>& lines);
 
-// The lines of text (CR LF or LF line ends; no trailing empty line).
-std::vector<std::string> SplitVarInfoLines(std::string_view text);
-
 }  // namespace zol

@@ -93,12 +93,6 @@ bool IsBlockInput(const BlockRec& block, std::int32_t n) {
   return false;
 }
 
-std::string LimitText(Extended value) {
-  if (value == InfinityValue) return "infinity";
-  if (value == -InfinityValue) return "-infinity";
-  return ValueToText(LimitForm, value);
-}
-
 // The expression stored for the variable's guess (1), lower (2) or upper (3)
 // limit; empty when there is none.
 std::string CheckIfEqn(const BlockRec& block, const VariableRec& var, int which) {
@@ -362,18 +356,22 @@ VariableRec* VarInfoModel::VarOfRow(int row) const {
   return n > 0 ? block_->Var(n) : nullptr;
 }
 
+const VarInfoModel::RoutineRow& VarInfoModel::RoutineRowOf(int row) const {
+  return routineRows_[static_cast<std::size_t>(rows_[static_cast<std::size_t>(row)])];
+}
+
 DecForm& VarInfoModel::FormOfRow(int row) const {
-  if (ShowsRoutine()) return routineRows_[static_cast<std::size_t>(rows_[static_cast<std::size_t>(row)])].par->DisplayF;
+  if (ShowsRoutine()) return RoutineRowOf(row).par->DisplayF;
   return VarOfRow(row)->DisplayF;
 }
 
 SmallInt& VarInfoModel::ShowOfRow(int row) const {
-  if (ShowsRoutine()) return routineRows_[static_cast<std::size_t>(rows_[static_cast<std::size_t>(row)])].par->Show;
+  if (ShowsRoutine()) return RoutineRowOf(row).par->Show;
   return VarOfRow(row)->Show;
 }
 
 bool VarInfoModel::IsStringRow(int row) const {
-  if (ShowsRoutine()) return routineRows_[static_cast<std::size_t>(rows_[static_cast<std::size_t>(row)])].par->IsStringVar;
+  if (ShowsRoutine()) return RoutineRowOf(row).par->IsStringVar;
   return VarOfRow(row)->isStringVar;
 }
 
@@ -426,7 +424,7 @@ VarInfoCell VarInfoModel::BlockCell(int col, int row, bool focused) const {
       const bool lower = col == LowerColumn;
       const SmallInt supplier = lower ? var.LowerVarNo : var.UpperVarNo;
       if (supplier != 0) return RightCell(SupplierText(n, col, supplier));
-      return RightCell(LimitText(lower ? var.Lower : var.Upper));
+      return RightCell(ValueToText(LimitForm, lower ? var.Lower : var.Upper));
     }
     case StyleColumn:
     case DigitsColumn:
@@ -441,7 +439,7 @@ VarInfoCell VarInfoModel::BlockCell(int col, int row, bool focused) const {
 }
 
 VarInfoCell VarInfoModel::RoutineCell(int col, int row) const {
-  const RoutineRow& entry = routineRows_[static_cast<std::size_t>(rows_[static_cast<std::size_t>(row)])];
+  const RoutineRow& entry = RoutineRowOf(row);
   const ParRec& par = *entry.par;
   switch (col) {
     case NameColumn: return {entry.name, VarInfoPlace::Centred};
@@ -521,7 +519,7 @@ void VarInfoModel::ChooseStyle(int row, int tag) {
   KeepTimeDigits(form);
   SmallInt& show = ShowOfRow(row);
   if (DisplayMode(show) == 0) SetDisplayMode(show, 1);
-  if (ShowsRoutine()) routineRows_[static_cast<std::size_t>(rows_[static_cast<std::size_t>(row)])].par->SetUnits = true;
+  if (ShowsRoutine()) RoutineRowOf(row).par->SetUnits = true;
 }
 
 void VarInfoModel::ChooseDigits(int row, int digits) {
@@ -575,7 +573,7 @@ bool VarInfoModel::ToggleKey(int row) {
 void VarInfoModel::SetUnits(int row, const std::string& units) {
   if (row < 0 || row >= RowCount()) return;
   if (ShowsRoutine()) {
-    ParRec& par = *routineRows_[static_cast<std::size_t>(rows_[static_cast<std::size_t>(row)])].par;
+    ParRec& par = *RoutineRowOf(row).par;
     par.Units = units;
     par.SetUnits = true;
     par.AutoSetUnits = false;

@@ -200,6 +200,7 @@ class VarInfoModel : public VarInfoDialogPresence {
   void ListRows();
   void ListBlockRows();
   void ListRoutineRows();
+  const RoutineRow& RoutineRowOf(int row) const;
   VariableRec* VarOfRow(int row) const;
   DecForm& FormOfRow(int row) const;
   SmallInt& ShowOfRow(int row) const;

@@ -7,7 +7,6 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "core/equation_fonts.h"
 #include "core/folders.h"
 #include "core/held_value.h"
 #include "core/settings.h"
@@ -19,11 +18,9 @@ namespace zol {
 
 namespace {
 
-int Scaled(int pixels) { return pixels * std::max(ScreenPPI, 1) / 96; }
-
 // The narrowest the form gets, and the width of every item but the main
 // program.
-int MinimumFormWidth() { return Scaled(640); }
+int MinimumFormWidth() { return VarInfoScaled(640); }
 
 }  // namespace
 
@@ -32,18 +29,18 @@ TVarInfoDlg::TVarInfoDlg(VarInfoModel& model, QWidget* parent)
   setObjectName(QString::fromLatin1(ObjectName));
   setWindowTitle(QString::fromLatin1(VarInfoCaption));
   QFont formFont(QStringLiteral("Arial"));
-  formFont.setPixelSize(Scaled(11));
+  formFont.setPixelSize(VarInfoScaled(11));
   formFont.setBold(true);
   setFont(formFont);
 
   Panel1 = new QWidget(this);
-  Panel1->setFixedHeight(Scaled(63));
+  Panel1->setFixedHeight(VarInfoScaled(63));
   ShowArrayElmtsCB = new QCheckBox(QStringLiteral("Show array variables"), Panel1);
-  ShowArrayElmtsCB->move(Scaled(8), Scaled(3));
+  ShowArrayElmtsCB->move(VarInfoScaled(8), VarInfoScaled(3));
   ShowStringVarsCB = new QCheckBox(QStringLiteral("Show string variables"), Panel1);
-  ShowStringVarsCB->move(Scaled(8), Scaled(21));
+  ShowStringVarsCB->move(VarInfoScaled(8), VarInfoScaled(21));
   BlocksBox = new QComboBox(Panel1);
-  BlocksBox->setMinimumWidth(Scaled(180));
+  BlocksBox->setMinimumWidth(VarInfoScaled(180));
   for (const VarInfoItem& item : model_.Items()) BlocksBox->addItem(ToQString(item.caption));
   BlocksBox->setVisible(model_.BlocksBoxVisible());
   GuessVBox = new QComboBox(Panel1);
@@ -70,7 +67,7 @@ TVarInfoDlg::TVarInfoDlg(VarInfoModel& model, QWidget* parent)
   };
 
   Panel2 = new QWidget(this);
-  Panel2->setFixedHeight(Scaled(40));
+  Panel2->setFixedHeight(VarInfoScaled(40));
   OKBtn = new QPushButton(QStringLiteral("OK"), Panel2);
   ApplyBtn = new QPushButton(QStringLiteral("Apply"), Panel2);
   PrintBtn = new QPushButton(QStringLiteral("Print"), Panel2);
@@ -132,8 +129,8 @@ TVarInfoDlg::TVarInfoDlg(VarInfoModel& model, QWidget* parent)
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   connect(CancelBtn, &QPushButton::clicked, this, &TVarInfoDlg::reject);
 
-  setMinimumSize(MinimumFormWidth(), Scaled(200));
-  resize(Scaled(790), Scaled(354) + 0);
+  setMinimumSize(MinimumFormWidth(), VarInfoScaled(200));
+  resize(VarInfoScaled(790), VarInfoScaled(354));
   if (VarInfoDlgHeight > 0) resize(width(), VarInfoDlgHeight);
   if (VarInfoDlgWidth > 0) {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -225,7 +222,7 @@ void TVarInfoDlg::Refresh() {
 
 void TVarInfoDlg::PlaceHeadings() {
   const int gridLeft = Grid->x() + Grid->viewport()->x();
-  const int y = Panel1->height() - Scaled(20);
+  const int y = Panel1->height() - VarInfoScaled(20);
   for (const auto& [label, col] : headings_) {
     const bool shown = col < model_.ColumnCount();
     label->setVisible(shown);
@@ -234,17 +231,17 @@ void TVarInfoDlg::PlaceHeadings() {
     // "Display" spans the style, digits and mode columns.
     const int left = Grid->ColumnLeft(col == ModeColumn ? StyleColumn : col);
     const int right = Grid->ColumnLeft(col) + Grid->ColumnWidth(col);
-    const int x = col == CommentColumn ? left + Scaled(4) : (left + right - label->width()) / 2;
+    const int x = col == CommentColumn ? left + VarInfoScaled(4) : (left + right - label->width()) / 2;
     label->move(gridLeft + x, y);
   }
   KeyLabel->setVisible(model_.ColumnCount() > KeyColumn && width() > MinimumFormWidth());
   GuessVBox->adjustSize();
   const int guessCentre = gridLeft + Grid->ColumnLeft(GuessColumn) + Grid->ColumnWidth(GuessColumn) / 2;
-  GuessVBox->move(guessCentre - GuessVBox->width() / 2 + Scaled(4), y - Scaled(4));
+  GuessVBox->move(guessCentre - GuessVBox->width() / 2 + VarInfoScaled(4), y - VarInfoScaled(4));
   BlocksBox->adjustSize();
-  BlocksBox->move((width() - BlocksBox->width()) / 2 + Scaled(10), Scaled(4));
-  SaveVarInfoFile->move(width() - Scaled(40), Scaled(4));
-  OpenVarInfoFile->move(SaveVarInfoFile->x() - Scaled(44), Scaled(4));
+  BlocksBox->move((width() - BlocksBox->width()) / 2 + VarInfoScaled(10), VarInfoScaled(4));
+  SaveVarInfoFile->move(width() - VarInfoScaled(40), VarInfoScaled(4));
+  OpenVarInfoFile->move(SaveVarInfoFile->x() - VarInfoScaled(44), VarInfoScaled(4));
 }
 
 void TVarInfoDlg::resizeEvent(QResizeEvent* event) {

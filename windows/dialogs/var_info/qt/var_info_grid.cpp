@@ -14,8 +14,6 @@ namespace zol {
 
 namespace {
 
-int Scaled(int pixels) { return pixels * std::max(ScreenPPI, 1) / 96; }
-
 QColor ColorOf(std::uint32_t rgb) { return QColor::fromRgb(rgb); }
 
 // Columns 1, 2, 3 and 7 show their current cell in a white box with the fill
@@ -26,15 +24,17 @@ bool HasFocusBox(int col) {
 
 }  // namespace
 
+int VarInfoScaled(int pixels) { return pixels * ScreenDpi() / 96; }
+
 TVarInfoGrid::TVarInfoGrid(VarInfoModel& model, QWidget* parent)
     : QAbstractScrollArea(parent), model_(model) {
   setObjectName(QStringLiteral("Grid"));
   setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(Scaled(13));
+  font.setPixelSize(VarInfoScaled(13));
   setFont(font);
-  rowHeight_ = Scaled(18);
+  rowHeight_ = VarInfoScaled(18);
   verticalScrollBar()->setSingleStep(1);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(),
           [this] { viewport()->update(); });
@@ -52,12 +52,12 @@ void TVarInfoGrid::Relayout() {
     if (c == NameColumn) width = 150;
     if (c >= GuessColumn && c <= UpperColumn) width = 94;
     if (c == UnitsColumn) width = screen() != nullptr && screen()->size().width() < 660 ? 120 : 140;
-    widths_[static_cast<std::size_t>(c)] = Scaled(width);
+    widths_[static_cast<std::size_t>(c)] = VarInfoScaled(width);
   }
   // The last column takes the rest of the row.
   int others = 0;
   for (int c = 0; c + 1 < columns; ++c) others += widths_[static_cast<std::size_t>(c)] + 1;
-  widths_.back() = std::max(Scaled(16), viewport()->width() - others - 1);
+  widths_.back() = std::max(VarInfoScaled(16), viewport()->width() - others - 1);
   verticalScrollBar()->setRange(0, std::max(0, model_.RowCount() - VisibleRows()));
   verticalScrollBar()->setPageStep(VisibleRows());
   setVerticalScrollBarPolicy(model_.RowCount() > VisibleRows() ? Qt::ScrollBarAlwaysOn

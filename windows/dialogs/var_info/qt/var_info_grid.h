@@ -11,6 +11,9 @@
 
 namespace zol {
 
+// Pixels of a 96 per inch screen on this one.
+int VarInfoScaled(int pixels);
+
 class TVarInfoGrid : public QAbstractScrollArea {
  public:
   TVarInfoGrid(VarInfoModel& model, QWidget* parent);
