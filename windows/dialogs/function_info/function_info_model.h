@@ -37,6 +37,7 @@ struct OutlineItem {
   std::string text;
   std::int32_t data = 0;  // below 0: a library's help file
   bool topLevel = true;
+  bool operator==(const OutlineItem&) const = default;
 };
 
 // Which controls a mode shows.
