@@ -56,9 +56,9 @@ void LibraryManagerEntries::CheckNone() {
   }
 }
 
-std::string LibraryManagerEntries::Text() const {
+std::string LibraryManagerEntries::Text(const std::vector<LibraryManagerEntry>& entries) {
   std::string text;
-  for (const LibraryManagerEntry& entry : entries_)
+  for (const LibraryManagerEntry& entry : entries)
     text += entry.path + (entry.checked ? " Y" : " N") + "\r\n";
   return text;
 }
