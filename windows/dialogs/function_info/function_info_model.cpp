@@ -234,7 +234,6 @@ void FunctionInfoForm::UpdateIndependentProperties() {
   Controls.independentBox = false;
   if (ListBox2Index < 0 || ListBox1Index < 0) return;
   PropFuncIndex = ListBox1[static_cast<std::size_t>(ListBox1Index)].data;
-  NArgs = PropertyFunctionTable[static_cast<std::size_t>(PropFuncIndex - 1)].NArgs;
   Boxes = ChooseIndependentProperties(PropFuncIndex, Kind, FluidType);
   Controls.independentBox = Boxes.groupVisible;
 }
