@@ -13,15 +13,13 @@ namespace {
 class LoaderAccess : public LibraryManagerAccess {
  public:
   std::string FileToRead() override { return LibraryManagerFileToRead(); }
+  std::vector<std::string> Lines() override {
+    const std::string file = LibraryManagerFileToRead();
+    return file.empty() ? std::vector<std::string>() : ReadLibraryManager(file).Lines();
+  }
   // Settings are written only where they may be.
-  std::string FileToWrite() override {
-    return DefaultsWritable ? LibraryManagerFileToWrite() : std::string();
-  }
-  std::vector<std::string> Lines(const std::string& bytes) override {
-    return LibraryManagerList::Parse(bytes).Lines();
-  }
-  bool Write(const std::string& path, const std::string& text) override {
-    return WriteLibraryManager(path, text, false);
+  bool Write(const std::string& text) override {
+    return DefaultsWritable && WriteLibraryManager(LibraryManagerFileToWrite(), text, false);
   }
   std::vector<std::string> LoadedLibraries() override { return LoadedLibraryFiles; }
   std::string FindHelpFile(const std::string& base,

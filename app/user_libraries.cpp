@@ -212,11 +212,6 @@ void TakeTextBookFile(const std::string& folder, const std::vector<std::string>&
   }
 }
 
-std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(ResolveFilePath(path), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // LOADLIB loads every kind of library file.
 class LibraryFiles : public MacroLibraryLoader {
  public:
@@ -233,6 +228,11 @@ bool InUserLibraryFolders(const std::string& path) {
   for (const std::string& root : UserLibraryRoots()) folders.push_back(Resolved(root));
   return std::any_of(folders.begin(), folders.end(),
                      [&](const std::string& folder) { return IsUnder(file, folder); });
+}
+
+LibraryManagerList ReadLibraryManager(const std::string& path) {
+  std::ifstream in(ResolveFilePath(path), std::ios::binary);
+  return LibraryManagerList::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
 bool WriteLibraryManager(const std::string& path, const std::string& text,
@@ -308,7 +308,7 @@ void ReadExternals() {
   LibraryManagerInUse = DefaultsWritable;
   if (LibraryManagerInUse) {
     const std::string managerFile = LibraryManagerFileToRead();
-    if (!managerFile.empty()) Scan.manager = LibraryManagerList::Parse(ReadWholeFile(managerFile));
+    if (!managerFile.empty()) Scan.manager = ReadLibraryManager(managerFile);
   }
   const std::vector<std::string> managerRead = Scan.manager.Lines();
   TextBookFiles.clear();

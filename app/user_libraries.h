@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/library_manager.h"
+
 namespace zol {
 
 // The ".lib" files loaded: the full path, or the path, the character 1 and
@@ -61,6 +63,8 @@ void RegisterSolidLiquidFolders();
 std::string LibraryManagerFileToRead();
 // The one it writes: in the configuration folder.
 std::string LibraryManagerFileToWrite();
+// The manager file's list; empty when it cannot be read.
+LibraryManagerList ReadLibraryManager(const std::string& path);
 // Writes the manager file through a temporary file renamed over the old
 // one, so a failed write leaves the old list; false, after showing 616,
 // when it cannot be written.  quietWithoutFolder: nothing is shown when the

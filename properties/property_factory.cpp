@@ -25,7 +25,6 @@ namespace {
 
 constexpr std::int32_t IceSubstance = 77;
 constexpr std::int32_t LastHelpTopicSubstance = 79;  // InfoNo is kept up to here
-constexpr int NasaNameLength = 20;
 constexpr int ReadPastEndError = 100;
 
 PropertyObjectPtr InitPropertyObject() { return std::make_unique<PropertyObject>(); }
@@ -258,9 +257,11 @@ void FindSubstance(std::int32_t nameId, EquationRec& eqn, PropertyObject*& obj) 
   obj = made;
 }
 
+std::string NasaDataFile() { return ProgramFolder + "/USERLIB/ZOL_SYSTEM/NASA.DAT"; }
+
 std::int32_t FindNasaRecord(const std::string& name) {
   ErrorMessageText.clear();
-  const std::string path = ProgramFolder + "/USERLIB/ZOL_SYSTEM/NASA.DAT";
+  const std::string path = NasaDataFile();
   if (!FileExistsAnyCase(path)) return 0;
   std::ifstream in(ResolveFilePath(path), std::ios::binary);
   const std::string wanted = UpperCase(name);

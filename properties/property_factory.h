@@ -13,6 +13,11 @@ namespace zol {
 
 inline constexpr int NasaRecordSize = 497;
 inline constexpr std::int32_t MaxNasaRecords = 1262;
+// A record begins with the species' name as a short string of this capacity.
+inline constexpr int NasaNameLength = 20;
+
+// ProgramFolder/USERLIB/ZOL_SYSTEM/NASA.DAT.
+std::string NasaDataFile();
 
 using PropertyConstructor = PropertyObjectPtr (*)();
 

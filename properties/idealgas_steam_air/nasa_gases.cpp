@@ -8,7 +8,6 @@
 #include "core/binary_io.h"
 #include "core/error_state.h"
 #include "core/file_names.h"
-#include "core/folders.h"
 #include "core/guarded_math.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
@@ -19,7 +18,6 @@ namespace zol {
 
 namespace {
 
-constexpr int NasaNameLength = 20;
 // The gas constant of the data's polynomials, kJ/kmol-K.
 constexpr Extended NasaGasConstant = 8.314L;
 constexpr Extended NasaTref = 298.15L;
@@ -38,7 +36,7 @@ std::string RangeTemperature(Extended T) {
 // Reads record n of NASA.DAT into rec; false when the file is missing, the
 // record lies beyond its end or is damaged.
 bool ReadNasaRecord(std::int32_t n, NasaSpeciesRec& rec) {
-  const std::string path = ProgramFolder + "/USERLIB/ZOL_SYSTEM/NASA.DAT";
+  const std::string path = NasaDataFile();
   if (n < 1 || !FileExistsAnyCase(path)) return false;
   std::ifstream in(ResolveFilePath(path), std::ios::binary);
   std::array<std::uint8_t, NasaRecordSize> bytes{};

@@ -38,14 +38,11 @@ inline void RunLibraryManagerInput(const std::uint8_t* data, std::size_t size) {
   }
   if (LibraryManagerList::Parse(list.Text()).Lines() != list.Lines()) std::abort();
   const std::vector<LibraryManagerEntry> entries = LibraryManagerEntries::FromLines(list.Lines());
-  std::string written;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const LibraryManagerEntry& entry = entries[i];
+  for (const LibraryManagerEntry& entry : entries) {
     if (!entry.enabled && !entry.checked) std::abort();
-    written += entry.path + (entry.checked ? " Y" : " N") + "\r\n";
   }
-  const std::vector<LibraryManagerEntry> again =
-      LibraryManagerEntries::FromLines(LibraryManagerList::Parse(written).Lines());
+  const std::vector<LibraryManagerEntry> again = LibraryManagerEntries::FromLines(
+      LibraryManagerList::Parse(LibraryManagerEntries::Text(entries)).Lines());
   if (again.size() > entries.size()) std::abort();
   list.AddLoaded("/fuzz/added.dlf");
   if (list.ChoiceFor("/FUZZ/ADDED.DLF") == LibraryChoice::Unlisted) std::abort();

@@ -36,11 +36,11 @@ constexpr int NasaHelp = 590;
 constexpr std::int32_t MaxUserRoutines = 750;
 
 // The order of a sorted list box: letters compared in upper case.
-void SortItems(std::vector<FunctionInfoItem>& items) {
-  std::stable_sort(items.begin(), items.end(),
-                   [](const FunctionInfoItem& a, const FunctionInfoItem& b) {
-                     return UpperCase(a.text) < UpperCase(b.text);
-                   });
+template <class Item>
+void SortItems(std::vector<Item>& items) {
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    return UpperCase(a.text) < UpperCase(b.text);
+  });
 }
 
 bool InRange(int index, std::size_t size) {
@@ -234,7 +234,6 @@ void FunctionInfoForm::UpdateIndependentProperties() {
   Controls.independentBox = false;
   if (ListBox2Index < 0 || ListBox1Index < 0) return;
   PropFuncIndex = ListBox1[static_cast<std::size_t>(ListBox1Index)].data;
-  NArgs = PropertyFunctionTable[static_cast<std::size_t>(PropFuncIndex - 1)].NArgs;
   Boxes = ChooseIndependentProperties(PropFuncIndex, Kind, FluidType);
   Controls.independentBox = Boxes.groupVisible;
 }
@@ -265,9 +264,7 @@ void FunctionInfoForm::UserlibraryClick() {
       const std::string help = mark == std::string::npos ? "" : entry.substr(mark + 1);
       nodes.push_back({FilePart(path), HelpFileData(helpFiles_, help), {}});
     }
-    std::stable_sort(nodes.begin(), nodes.end(), [](const OutlineNode& a, const OutlineNode& b) {
-      return UpperCase(a.text) < UpperCase(b.text);
-    });
+    SortItems(nodes);
     auto isUnloaded = [&](const std::string& file) {
       return std::find(unloaded.begin(), unloaded.end(), UpperCase(file)) != unloaded.end();
     };

@@ -37,6 +37,7 @@ struct OutlineItem {
   std::string text;
   std::int32_t data = 0;  // below 0: a library's help file
   bool topLevel = true;
+  bool operator==(const OutlineItem&) const = default;
 };
 
 // Which controls a mode shows.
@@ -119,7 +120,6 @@ class FunctionInfoForm {
   std::int32_t NZOLFunc = 0;
   int FluidType = 0;
   int PropFuncIndex = 0;  // the property function selected, 1 to 38
-  int NArgs = 0;
 
   // The data of the selected outline item; 0 when none is selected.
   std::int32_t SelectedOutlineData() const;

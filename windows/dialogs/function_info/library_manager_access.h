@@ -1,6 +1,6 @@
 // What the Function Information dialog and the library manager need of the
-// user-library loader above them: the manager file's places, its reader and
-// writer, the library files loaded and the help-file search.  The program
+// user-library loader above them: the manager file, read and written as the
+// loader does, the library files loaded and the help-file search.  The program
 // registers the loader's answers at start-up; without them there is no
 // manager file and no library.
 #pragma once
@@ -17,12 +17,12 @@ class LibraryManagerAccess {
   virtual ~LibraryManagerAccess() = default;
   // The manager file to read; empty when there is none.
   virtual std::string FileToRead() { return {}; }
-  // The manager file to write; empty when settings may not be written.
-  virtual std::string FileToWrite() { return {}; }
-  // The lines of a manager file's bytes, as the start-up reads them.
-  virtual std::vector<std::string> Lines(const std::string& /*bytes*/) { return {}; }
-  // Writes the manager file anew; false (after showing why) when it failed.
-  virtual bool Write(const std::string& /*path*/, const std::string& /*text*/) { return false; }
+  // The lines of that file, as the start-up reads them; none without it.
+  virtual std::vector<std::string> Lines() { return {}; }
+  // Writes the manager file anew where settings may be written; false when
+  // settings may not be written here or the write failed (after showing
+  // why).
+  virtual bool Write(const std::string& /*text*/) { return false; }
   // The library files loaded: a path, or a path, the character 1 and its
   // help file's path; a path ending in "~" was unloaded.
   virtual std::vector<std::string> LoadedLibraries() { return {}; }

@@ -1,10 +1,7 @@
 #include "windows/dialogs/function_info/library_manager_entries.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
-#include "core/file_names.h"
 #include "core/types.h"
 #include "windows/dialogs/function_info/library_manager_access.h"
 #include "windows/warnings/help_viewer.h"
@@ -41,15 +38,7 @@ std::vector<LibraryManagerEntry> LibraryManagerEntries::FromLines(
   return entries;
 }
 
-void LibraryManagerEntries::Read() {
-  entries_.clear();
-  LibraryManagerAccess& access = LibraryManagerAccessSlot().Get();
-  const std::string file = access.FileToRead();
-  if (file.empty()) return;
-  std::ifstream in(ResolveFilePath(file), std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  entries_ = FromLines(access.Lines(bytes));
-}
+void LibraryManagerEntries::Read() { entries_ = FromLines(LibraryManagerAccessSlot().Get().Lines()); }
 
 void LibraryManagerEntries::SetChecked(int index, bool checked) {
   if (index < 0 || index >= static_cast<int>(entries_.size())) return;
@@ -67,18 +56,14 @@ void LibraryManagerEntries::CheckNone() {
   }
 }
 
-std::string LibraryManagerEntries::Text() const {
+std::string LibraryManagerEntries::Text(const std::vector<LibraryManagerEntry>& entries) {
   std::string text;
-  for (const LibraryManagerEntry& entry : entries_)
+  for (const LibraryManagerEntry& entry : entries)
     text += entry.path + (entry.checked ? " Y" : " N") + "\r\n";
   return text;
 }
 
-bool LibraryManagerEntries::Write() const {
-  LibraryManagerAccess& access = LibraryManagerAccessSlot().Get();
-  const std::string file = access.FileToWrite();
-  return !file.empty() && access.Write(file, Text());
-}
+bool LibraryManagerEntries::Write() const { return LibraryManagerAccessSlot().Get().Write(Text()); }
 
 std::string LibraryManagerEntries::LibraryHelpFile(const std::string& path) {
   const size_t slash = path.find_last_of("/\\");

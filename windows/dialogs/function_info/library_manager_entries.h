@@ -34,7 +34,8 @@ class LibraryManagerEntries {
   void CheckAll();
   void CheckNone();
   // The file's text: one line per entry with " Y" or " N", CR LF breaks.
-  std::string Text() const;
+  static std::string Text(const std::vector<LibraryManagerEntry>& entries);
+  std::string Text() const { return Text(entries_); }
   // OK: writes the file; false when it could not be written (the error was
   // shown) or settings may not be written here.
   bool Write() const;

@@ -3,34 +3,26 @@
 #include <algorithm>
 #include <fstream>
 
+#include "core/binary_io.h"
 #include "core/file_names.h"
-#include "core/folders.h"
 #include "properties/property_factory.h"
 
 namespace zol {
-
-namespace {
-
-// A record begins with the name as a short string of up to 20 characters.
-constexpr std::size_t NasaNameLength = 20;
-
-}  // namespace
 
 std::vector<NasaSpecies> NasaSpeciesOfBytes(const std::string& bytes) {
   std::vector<NasaSpecies> species;
   const std::size_t records =
       std::min<std::size_t>(bytes.size() / NasaRecordSize, NasaSpeciesListLimit);
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
   for (std::size_t n = 0; n < records; ++n) {
-    const std::size_t start = n * NasaRecordSize;
-    const std::size_t length =
-        std::min<std::size_t>(static_cast<unsigned char>(bytes[start]), NasaNameLength);
-    species.push_back({bytes.substr(start + 1, length), static_cast<std::int32_t>(n + 1)});
+    ByteReader record(data + n * NasaRecordSize, NasaRecordSize);
+    species.push_back({record.GetShortString(NasaNameLength), static_cast<std::int32_t>(n + 1)});
   }
   return species;
 }
 
 std::vector<NasaSpecies> FillNasaSpeciesList() {
-  const std::string path = ProgramFolder + "/USERLIB/ZOL_SYSTEM/NASA.DAT";
+  const std::string path = NasaDataFile();
   if (!FileExistsAnyCase(path)) return {};
   std::ifstream in(ResolveFilePath(path), std::ios::binary);
   std::string bytes(static_cast<std::size_t>(NasaRecordSize) * NasaSpeciesListLimit, '\0');

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/substance_table.h"
+#include "core/text_helpers.h"
 #include "core/types.h"
 
 namespace zol {
@@ -95,10 +96,7 @@ void MoveOn(PropertyBox& box, int position) {
 }
 
 std::string Subscripted(std::string text, const std::string& subscript) {
-  for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at)) {
-    text.replace(at, 1, subscript);
-    at += subscript.size();
-  }
+  ReplaceAllText("@", subscript, text);
   return text;
 }
 

@@ -1,7 +1,5 @@
 #include "windows/dialogs/function_info/qt/function_info_dialog.h"
 
-#include <algorithm>
-
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -39,13 +37,6 @@ QTreeWidgetItem* OutlineItemAt(QTreeWidget* tree, int flat) {
     }
   }
   return nullptr;
-}
-
-bool SameOutline(const std::vector<OutlineItem>& a, const std::vector<OutlineItem>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](const OutlineItem& x, const OutlineItem& y) {
-                      return x.text == y.text && x.data == y.data && x.topLevel == y.topLevel;
-                    });
 }
 
 }  // namespace
@@ -225,7 +216,7 @@ void TFuncInfoDlg::Reload() {
 
   if (c.listBox1) ShowItems(ListBox1, form_.ListBox1, form_.ListBox1Index);
   if (c.listBox2) ShowItems(ListBox2, form_.ListBox2, form_.ListBox2Index);
-  if (c.outline && !SameOutline(shownOutline_, form_.Outline1)) {
+  if (c.outline && shownOutline_ != form_.Outline1) {
     shownOutline_ = form_.Outline1;
     Outline1->clear();
     QTreeWidgetItem* node = nullptr;
