@@ -13,6 +13,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/windows/plot_window.h"
+#include "plot/axis_limits.h"
 #include "plot/plot_list.h"
 #include "plot/plot_records.h"
 #include "plot/plot_view_link.h"
@@ -26,62 +27,18 @@ constexpr int BottomAxis = 1, LeftAxis = 2;
 constexpr SmallInt LabelDigits = 3;
 constexpr std::size_t AxisNameLength = 30;
 
-// The interval count that divides the range into round steps: the largest
-// of 9 down to 3 that divides (max - min) / step, else 5.
-std::int32_t IntervalCount(Extended axisMin, Extended axisMax, Extended step) {
-  Extended x = (axisMax - axisMin) / step;
-  if (!(x > 0) || !std::isfinite(x)) return 5;
-  while (x < 10) x *= 10;
-  for (std::int32_t n = 9; n >= 3; --n)
-    if (std::fabs(n * std::nearbyint(x / n) - x) <= 1E-6L) return n;
-  return 5;
-}
-
-// The highest or lowest inner grid line takes the place of the axis end
-// when the data does not pass it; answers whether it did.
-bool Tighten(Extended dataMin, Extended dataMax, Extended& axisMin, Extended& axisMax,
-             std::int32_t& n) {
-  bool changed = false;
-  if (n == 5) n = 10;
-  const auto fewer = [](std::int32_t count) { return count - 1 < 5 ? 2 * (count - 1) : count - 1; };
-  Extended g = axisMin + (n - 1) * (axisMax - axisMin) / n;
-  if (!(dataMax > g + g * 1E-12L)) {
-    axisMax = g;
-    n = fewer(n);
-    changed = true;
-  }
-  g = axisMin + (axisMax - axisMin) / n;
-  if (!(dataMin < g - g * 1E-12L)) {
-    axisMin = g;
-    n = fewer(n);
-    changed = true;
-  }
-  return changed;
-}
-
 }  // namespace
 
+// A range too narrow to round keeps its ends; any other takes the program's
+// one rounding of axis limits.
 RegressionAxis ScaleRegressionAxis(Extended min, Extended max) {
   RegressionAxis axis{min, max, 5, (max - min) / 5};
   if (std::fabs(max) == UnsetValue || std::fabs(max - min) < 1E-6L) return axis;
-  const Extended span = max - min;
-  Extended step = std::pow(10.0L, std::trunc(std::log10(span)));
-  if (step / 5 > span)
-    step /= 5;
-  else if (span < step / 2)
-    step /= 2;
-  Extended axisMin = std::trunc(min / step) * step;
-  while (axisMin > min) axisMin -= step;
-  Extended axisMax = std::trunc((max + 0.99L * step) / step) * step;
-  while (axisMax < max) axisMax += step;
-  std::int32_t n = IntervalCount(axisMin, axisMax, step);
-  // Each pass may move both ends; the count is worked out afresh after.
-  for (int pass = 0; pass < 100 && n > 1 && Tighten(min, max, axisMin, axisMax, n); ++pass) {
-  }
-  axis.Min = axisMin;
-  axis.Max = axisMax;
-  axis.Intervals = IntervalCount(axisMin, axisMax, step);
-  axis.Step = (axisMax - axisMin) / axis.Intervals;
+  const RoundedAxis rounded = RoundAxisLimits(min, max, false);
+  axis.Min = rounded.Min;
+  axis.Max = rounded.Max;
+  axis.Intervals = rounded.MajorTicks;
+  axis.Step = (axis.Max - axis.Min) / axis.Intervals;
   return axis;
 }
 

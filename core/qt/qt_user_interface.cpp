@@ -290,17 +290,13 @@ static std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& re
   const std::vector<QCheckBox*> boxes = AddCheckBoxes(dialog, filters, request, state);
   const std::vector<QComboBox*> lists = AddLists(dialog, request);
   const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-  std::vector<int> chosen;
-  for (const QComboBox* list : lists) chosen.push_back(list->currentIndex());
-  if (request.onClose)
-    request.onClose(std::max(static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1, 1),
-                    chosen);
-  if (!accepted) return std::nullopt;
   FileDialogAnswer answer;
-  answer.chosen = chosen;
+  answer.filterIndex =
+      std::max(static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1, 1);
+  for (const QComboBox* list : lists) answer.chosen.push_back(list->currentIndex());
+  if (request.onClose) request.onClose(answer.filterIndex, answer.chosen);
+  if (!accepted) return std::nullopt;
   for (const QString& file : dialog.selectedFiles()) answer.files.push_back(FromQString(file));
-  answer.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
-  if (answer.filterIndex < 1) answer.filterIndex = 1;
   for (const QCheckBox* box : boxes) answer.checked.push_back(box->isChecked());
   return answer;
 }
