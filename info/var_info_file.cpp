@@ -40,8 +40,6 @@ constexpr int MaxKeyVariableNumber = 500;
 // Style letters of the display-format field, in DisplayStyle order.
 constexpr char StyleLetters[] = {'E', 'F', 'N', 'A', 'S', 'G', 'T'};
 
-void ErrorSound() { PlaySoundNumber(FormatInfo.Sounds[1]); }
-
 // The field at the start of rest, up to its tab; rest moves past the tab, or
 // to its end when there is none.
 std::string_view TakeField(std::string_view& rest) {
@@ -83,11 +81,12 @@ bool ReadFormatFields(std::string_view& rest, DecForm& form, SmallInt& show, std
                       bool& keyFollows) {
   const std::string_view format = TakeField(rest);
   if (format.size() < 2 || format[1] < '0' || format[1] > '9') {
-    ErrorSound();
+    PlayErrorSound();
     return false;
   }
-  const char* letter = std::find(std::begin(StyleLetters), std::end(StyleLetters),
-                                 static_cast<char>(std::toupper(static_cast<unsigned char>(format[0]))));
+  const char* letter =
+      std::find(std::begin(StyleLetters), std::end(StyleLetters),
+                static_cast<char>(std::toupper(static_cast<unsigned char>(format[0]))));
   if (letter != std::end(StyleLetters))
     form.Style = static_cast<DisplayStyle>(letter - std::begin(StyleLetters));
   form.Digits = static_cast<SmallInt>(format[1] - '0');
@@ -124,7 +123,7 @@ void ReadKeyField(std::string_view field, std::int32_t n, VariableRec& var) {
   } else if (var.KeyVarNo <= 0) {
     const SmallInt next = NextKeyNumber();
     if (next == 0) {
-      ErrorSound();
+      PlayErrorSound();
     } else {
       var.KeyVarNo = next;
     }
@@ -148,7 +147,7 @@ bool ReadBlockVariable(std::string_view rest, std::int32_t n) {
   // An unreadable upper limit has sounded already, an empty one not yet.
   const bool upperEmpty = rest.find('\t') == 0 || rest.find('\t') == std::string_view::npos;
   if (!ReadVarInfoNumber(rest, var.Upper)) {
-    if (upperEmpty) ErrorSound();
+    if (upperEmpty) PlayErrorSound();
     return false;
   }
   if (clearLinks) var.UpperVarNo = 0;
@@ -239,7 +238,7 @@ bool ReadVarInfoNumber(std::string_view& rest, Extended& value) {
   const Extended read = TextToReal(field, errorPos);
   if (errorPos != 0 || !std::isfinite(read)) {
     value = 1;
-    ErrorSound();
+    PlayErrorSound();
     return false;
   }
   value = read;
@@ -281,7 +280,8 @@ bool ReadVarInfoFile(const std::string& fileName, bool force, bool checkModel) {
     std::string name = line.substr(0, tab);
     ConvertSubscriptSeparators(name);
     const std::size_t slash = name.find('/');
-    const std::string block = slash == std::string::npos ? "MAIN" : UpperCase(name.substr(0, slash));
+    const std::string block =
+        slash == std::string::npos ? "MAIN" : UpperCase(name.substr(0, slash));
     if (slash != std::string::npos) name.erase(0, slash + 1);
     const std::string_view rest = std::string_view(line).substr(tab + 1);
 
@@ -310,8 +310,8 @@ std::string VarInfoNumberText(Extended value) {
   const std::size_t point = text.find(DecimalChar);
   const std::size_t decimals = point == std::string::npos ? 0 : exponent - point - 1;
   if (decimals < 4) {
-    const std::string padding =
-        (point == std::string::npos ? std::string(1, DecimalChar) : "") + std::string(4 - decimals, '0');
+    const std::string padding = (point == std::string::npos ? std::string(1, DecimalChar) : "") +
+                                std::string(4 - decimals, '0');
     text.insert(exponent, padding);
   }
   return text;
@@ -337,7 +337,8 @@ std::string VarInfoLine(const BlockRec& block, std::int32_t n) {
 
 std::string RoutineVarInfoLine(const UserFunctionRec& routine, const ParRec& local) {
   return UpperCase(routine.Name) + "/" + UpperCase(local.Name) + "\t\t\t\t" +
-         DisplayFormatField(local.DisplayF) + '\t' + std::to_string(local.Show) + '\t' + local.Units;
+         DisplayFormatField(local.DisplayF) + '\t' + std::to_string(local.Show) + '\t' +
+         local.Units;
 }
 
 std::vector<std::string> BlockVarInfoLines(const BlockRec& block) {
@@ -373,9 +374,9 @@ std::vector<std::string> MergeVarInfoLines(std::vector<std::string> existing,
       existing.push_back(line);
     }
   }
-  std::stable_sort(existing.begin(), existing.end(), [](const std::string& a, const std::string& b) {
-    return UpperCase(a) < UpperCase(b);
-  });
+  std::stable_sort(
+      existing.begin(), existing.end(),
+      [](const std::string& a, const std::string& b) { return UpperCase(a) < UpperCase(b); });
   if (!existing.empty() && UpperCase(modelFileName).ends_with(".ZOL"))
     existing.insert(existing.begin(), "//" + modelFileName);
   return existing;

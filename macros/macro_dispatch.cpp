@@ -77,25 +77,6 @@ struct DispatchRow {
   Handler handler;
 };
 
-// A row whose handler comes with a later version: it recognises its command
-// and ends the run.
-DispatchRow Unavailable(std::int32_t number, std::function<std::string(const MacroCommand&)> test) {
-  return {number, [test](const MacroCommand& c, bool& handled) {
-            const std::string keyword = test(c);
-            if (keyword.empty()) return;
-            handled = true;
-            UnavailableMacroCommand(keyword);
-          }};
-}
-
-// A row recognised by a plain test, named by one keyword.
-DispatchRow Unavailable(std::int32_t number, bool (*test)(const MacroCommand&, const char*),
-                        const char* keyword) {
-  return Unavailable(number, [test, keyword](const MacroCommand& c) {
-    return test(c, keyword) ? std::string(keyword) : std::string();
-  });
-}
-
 std::string FirstAmong(const MacroCommand& c, std::initializer_list<const char*> keywords,
                        bool prefix) {
   for (const char* keyword : keywords)

@@ -398,7 +398,9 @@ TEST_F(PlotManagementCommands, ModifyAxisOnAPolarPlot) {
     EXPECT_EQ(curve.LogLinear[2], 0) << c.line;
     EXPECT_EQ(curve.MinV[2], 0) << c.line;
     EXPECT_EQ(curve.MaxV[2], c.yMax) << c.line;
-    if (c.yInterval != 0) EXPECT_EQ(curve.Interval[2], c.yInterval) << c.line;
+    if (c.yInterval != 0) {
+      EXPECT_EQ(curve.Interval[2], c.yInterval) << c.line;
+    }
   }
 
   // The line the dialog records for the circumferential axis in radians

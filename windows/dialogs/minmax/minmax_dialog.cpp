@@ -31,7 +31,6 @@ namespace zol {
 
 namespace {
 
-constexpr int ErrorSound = 1;
 constexpr int MinIndividualsTB = 4, MaxTB = 8;
 constexpr int MaxTypedIndividuals = 256;
 constexpr Extended MutationStep = 0.125L * 0.7L;
@@ -44,8 +43,6 @@ const char* MacroWord(SmallInt method, int nIndependent) {
   if (method < 1 || method > 4) method = 2;
   return nIndependent == 1 ? One[method == 1 ? 0 : 1] : Several[method - 1];
 }
-
-void ErrorBeep() { PlaySoundNumber(FormatInfo.Sounds[ErrorSound]); }
 
 const VariableRec& Var(std::int32_t varNo) { return *MainBlock->Variable[varNo]; }
 
@@ -238,7 +235,7 @@ void MinMaxForm::ListBox1Click(std::int32_t index) {
   ListBox1Index = index;
   for (MinMaxItem& item : ListBox2)
     if (item.Selected && item.VarNo == ListBox1[index].VarNo) {
-      ErrorBeep();
+      PlayErrorSound();
       item.Selected = false;
     }
   SelectedIndependents();
@@ -249,7 +246,7 @@ void MinMaxForm::ListBox2Click(std::int32_t index) {
   MinMaxItem& clicked = ListBox2[index];
   clicked.Selected = !clicked.Selected;
   if (clicked.Selected && ListBox1Index >= 0 && clicked.VarNo == ListBox1[ListBox1Index].VarNo) {
-    ErrorBeep();
+    PlayErrorSound();
     clicked.Selected = false;
   }
   const auto selected = std::count_if(ListBox2.begin(), ListBox2.end(),
@@ -425,7 +422,7 @@ MinMaxForm::OKOutcome MinMaxForm::OKBtnClick() {
     Refused = Field::TolV;
   }
   if (!read) {
-    ErrorBeep();
+    PlayErrorSound();
     return OKOutcome::StayOpen;
   }
   s.RelConvTolerance = tolerance;
