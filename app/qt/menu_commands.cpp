@@ -263,7 +263,10 @@ void TZOL_D::ConnectInformationCommands() {
   static VariableInfoOpener opener;
   opener.main_ = this;
   RegisterDialogOpener(PendingDialog::VariableInfo, &opener);
-  connect(menu_.variableInfo, &QAction::triggered, this, [this] { VariableInformation1Click(this); });
+  // Through the opener, which the command itself guards against a running
+  // calculation.
+  connect(menu_.variableInfo, &QAction::triggered, this,
+          [] { OpenPendingDialog(PendingDialog::VariableInfo); });
   connect(menu_.functionInfo, &QAction::triggered, this, [] {
     if (!CalculateStopRequested()) OpenPendingDialog(PendingDialog::FunctionInfo);
   });
