@@ -41,10 +41,10 @@ void RunVariableInfoCommand(bool fromEquations, VariableInfoShell& shell) {
     VarInfoUnitsMode = false;
     VarInfoOpening opening;
     opening.caret = equations.Caret();
-    opening.selected = equations.Editor() != nullptr
-                           ? equations.Editor()->TextRange(equations.SelectionStart(),
-                                                           equations.SelectionLength())
-                           : std::string{};
+    opening.selected =
+        equations.Editor() != nullptr
+            ? equations.Editor()->TextRange(equations.SelectionStart(), equations.SelectionLength())
+            : std::string{};
     shell.ShowVarInfoDialog(opening);
     VarInfoFromEquations = false;
     ReleaseDebugWindow();

@@ -30,8 +30,8 @@ extern char FileDecimalSeparator;
 // Where the lines of a file apply while the Variable Information dialog is
 // shown: its chosen block, or the local variables of its chosen routine.
 struct VarInfoTarget {
-  BlockRec* block = nullptr;   // the main program when neither is set
-  std::int32_t routine = 0;    // a routine of UserFunctions, 0 none
+  BlockRec* block = nullptr;  // the main program when neither is set
+  std::int32_t routine = 0;   // a routine of UserFunctions, 0 none
 };
 
 // The Variable Information dialog registers itself here while it is shown.

@@ -542,7 +542,7 @@ void NewContourPlotCommand(const std::string& command, bool& handled) {
   setup.OKBtnClick();
   if (setup.ModalResult != ContourSetupForm::Result::OK) {
     if (ErrorState != 0) {
-      if (ErrorState != 100) SetMacroErrorText(GetMessageText(ErrorState));
+      if (ErrorState != ErrPreparedText) SetMacroErrorText(GetMessageText(ErrorState));
       return;
     }
     // A refused entry: the field and what the macro gave for it.

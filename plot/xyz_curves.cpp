@@ -202,7 +202,7 @@ XYZSamples Normalise3DPoints(const XYZSamples& samples, const Box3D& box) {
 }
 
 void Store3DData(PlotInfoRec& curve, const XYZSamples& samples, const Box3D& box,
-                   const ContourLevels& levels, bool legend) {
+                 const ContourLevels& levels, bool legend) {
   const XYZSamples points = Normalise3DPoints(samples, box);
   const auto n = static_cast<std::size_t>(points.Count());
   CurveValues& x = Sized(curve.XYData[1], Header3D + 2 * n);

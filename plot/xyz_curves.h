@@ -85,6 +85,6 @@ XYZSamples Normalise3DPoints(const XYZSamples& samples, const Box3D& box);
 // then the n points inside the box, x and y at 20 + m of X and Y and z at
 // 20 + n + m of X.  legend: element 5 of X.
 void Store3DData(PlotInfoRec& curve, const XYZSamples& samples, const Box3D& box,
-                   const ContourLevels& levels, bool legend);
+                 const ContourLevels& levels, bool legend);
 
 }  // namespace zol

@@ -149,7 +149,9 @@ void QtWindowPlaces::HomeEquationsEditor() {
   editor.verticalScrollBar()->setValue(0);
 }
 
-SmallPoint QtWindowPlaces::DiagramOffset() { return TheDiagramModel().MainWindow().Record->DiagramOffset; }
+SmallPoint QtWindowPlaces::DiagramOffset() {
+  return TheDiagramModel().MainWindow().Record->DiagramOffset;
+}
 
 void QtWindowPlaces::SetDiagramOffset(SmallPoint offset) {
   TheDiagramModel().MainWindow().Record->DiagramOffset = offset;

@@ -24,15 +24,18 @@ std::string LargeModel() {
   std::string text;
   for (int a = 1; a <= 300; ++a)
     for (int i = 1; i <= 20; ++i)
-      text += "a" + std::to_string(a) + "[" + std::to_string(i) + "] = " + std::to_string(i) + "\r\n";
+      text +=
+          "a" + std::to_string(a) + "[" + std::to_string(i) + "] = " + std::to_string(i) + "\r\n";
   for (int s = 1; s <= 200; ++s) text += "s" + std::to_string(s) + "$ = 'text'\r\n";
-  for (int v = 1; v <= 5700; ++v) text += "v" + std::to_string(v) + " = " + std::to_string(v) + "\r\n";
+  for (int v = 1; v <= 5700; ++v)
+    text += "v" + std::to_string(v) + " = " + std::to_string(v) + "\r\n";
   return text;
 }
 
 std::string SmallModel() {
   std::string text;
-  for (int v = 1; v <= 100; ++v) text += "v" + std::to_string(v) + " = " + std::to_string(v) + "\r\n";
+  for (int v = 1; v <= 100; ++v)
+    text += "v" + std::to_string(v) + " = " + std::to_string(v) + "\r\n";
   return text;
 }
 
@@ -71,7 +74,8 @@ void ScrollPage(benchmark::State& state) {
   dialog.Grid->viewport()->grab();
   for (auto _ : state) {
     const int page = dialog.Grid->VisibleRows();
-    const int top = dialog.Grid->TopRow() + page < model.RowCount() - page ? dialog.Grid->TopRow() + page : 0;
+    const int top =
+        dialog.Grid->TopRow() + page < model.RowCount() - page ? dialog.Grid->TopRow() + page : 0;
     dialog.Grid->SetTopRow(top);
     // An offscreen window is never exposed, so repaint() draws nothing: the
     // grab paints the page as the screen would.

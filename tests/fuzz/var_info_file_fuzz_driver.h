@@ -52,9 +52,9 @@ inline void BuildVarInfoFuzzModel() {
 }
 
 inline void RunVarInfoFileInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string file =
-      (std::filesystem::temp_directory_path() / ("zol_var_fuzz_" + std::to_string(::getpid()) + ".var"))
-          .string();
+  static const std::string file = (std::filesystem::temp_directory_path() /
+                                   ("zol_var_fuzz_" + std::to_string(::getpid()) + ".var"))
+                                      .string();
   static RecordingUserInterface* ui = [] {
     auto* recording = new RecordingUserInterface;
     recording->soundsPlay = false;

@@ -67,10 +67,10 @@ TEST_F(VarInfoFile, LinesOfTheWriter) {
   routine->FirstParHndl->DisplayF = {EngDecimal, 3};
   routine->FirstParHndl->Units = "m";
 
-  EXPECT_EQ(BlockVarInfoLines(*MainBlock),
-            (std::vector<std::string>{
-                "T\t3.0000E+02\t0.0000E+00\tinfinity\tF2\t1\tK\t1Inlet temperature",
-                "U\t1.0000E+00\t2.73156E+02\tinfinity\tA4\t-21\t\t0"}));
+  EXPECT_EQ(
+      BlockVarInfoLines(*MainBlock),
+      (std::vector<std::string>{"T\t3.0000E+02\t0.0000E+00\tinfinity\tF2\t1\tK\t1Inlet temperature",
+                                "U\t1.0000E+00\t2.73156E+02\tinfinity\tA4\t-21\t\t0"}));
   EXPECT_EQ(BlockVarInfoLines(module),
             (std::vector<std::string>{"M1/T\t1.0000E+00\t-infinity\tinfinity\tA4\t1\t\t0"}));
   EXPECT_EQ(RoutineVarInfoLines(*routine), (std::vector<std::string>{"F/X\t\t\t\tG3\t1\tm"}));
@@ -121,14 +121,15 @@ TEST_F(VarInfoFile, ReadingLines) {
     std::function<void()> check;
     bool force = true;
   };
-  VariableRec* t = nullptr;   // main program: T, T[1;2], S$, unused
+  VariableRec* t = nullptr;  // main program: T, T[1;2], S$, unused
   VariableRec* e = nullptr;
   VariableRec* s = nullptr;
   VariableRec* unused = nullptr;
   VariableRec* mt = nullptr;  // Module M1: T
   const std::vector<Case> cases = {
       {"numbers written under '.' read under ','",
-       {"E[1,2]\t2.5E+00\t-1.0\t4\tF3\t1\tm\t0", "T\t3.0000E+02\t-INFINITY\tinfinity\tE2\t-21\tK\t1a"},
+       {"E[1,2]\t2.5E+00\t-1.0\t4\tF3\t1\tm\t0",
+        "T\t3.0000E+02\t-INFINITY\tinfinity\tE2\t-21\tK\t1a"},
        [] { SetLanguageCharacters(','); },
        [&] {
          EXPECT_EQ(e->Guess, 2.5L);

@@ -70,7 +70,8 @@ DiagramWindowState* DiagramModel::Window(std::int32_t windowNo) {
 DiagramWindowState* DiagramModel::WindowOfRecord(const DiagramWindowRec* record) {
   if (record == nullptr) return nullptr;
   if (record == main_.Record.get()) return &main_;
-  if (const auto found = children_.find(record); found != children_.end()) return found->second.get();
+  if (const auto found = children_.find(record); found != children_.end())
+    return found->second.get();
   for (const auto& area : Diagram.HotAreaList) {
     if (area->theForm.get() != record) continue;
     auto child = std::make_unique<DiagramWindowState>();
@@ -150,9 +151,7 @@ std::vector<DiagramWindowState*> DiagramModel::AllWindows() {
   return windows;
 }
 
-bool DiagramModel::ToolBarVisible() {
-  return (FrontWindow ? *FrontWindow : main_).ToolBarVisible;
-}
+bool DiagramModel::ToolBarVisible() { return (FrontWindow ? *FrontWindow : main_).ToolBarVisible; }
 
 void DiagramModel::HideorShowToolBar() { HideorShowToolBar(FrontWindow ? *FrontWindow : main_); }
 

@@ -38,8 +38,10 @@ void PlaceControl(DiagramWindowState& window, Control& control, bool design) {
   control.Left = control.HoldLeft;
   control.Top = control.HoldTop;
   if (!design) {
-    if (const auto left = RoundedVariable(control.VarNo[0])) control.Left = static_cast<std::int32_t>(*left);
-    if (const auto top = RoundedVariable(control.VarNo[1])) control.Top = static_cast<std::int32_t>(*top);
+    if (const auto left = RoundedVariable(control.VarNo[0]))
+      control.Left = static_cast<std::int32_t>(*left);
+    if (const auto top = RoundedVariable(control.VarNo[1]))
+      control.Top = static_cast<std::int32_t>(*top);
   }
   control.Left -= window.ScrollX;
   control.Top -= window.ScrollY;
@@ -72,7 +74,8 @@ void DiagramModel::FormPaint(DiagramWindowState& window, PlotCanvas& canvas, Pai
     for (auto& button : Diagram.ButtonList) {
       if (button->ButtonType == TButtonType::SaveBButton)
         button->Enabled = design || (CalcsDone && HasInput(window));
-      if (button->ButtonType == TButtonType::LoadBButton && !design) button->Enabled = HasInput(window);
+      if (button->ButtonType == TButtonType::LoadBButton && !design)
+        button->Enabled = HasInput(window);
     }
   }
 
@@ -82,7 +85,8 @@ void DiagramModel::FormPaint(DiagramWindowState& window, PlotCanvas& canvas, Pai
   const DiagramWindowRec& record = *window.Record;
   if (record.DWidth > 0 || record.DHeight > 0) {
     window.MinMax = {record.DiagramOffset.X, record.DiagramOffset.Y,
-                     record.DiagramOffset.X + record.DWidth, record.DiagramOffset.Y + record.DHeight};
+                     record.DiagramOffset.X + record.DWidth,
+                     record.DiagramOffset.Y + record.DHeight};
   }
 
   for (auto& box : Diagram.CheckButtonList)

@@ -39,7 +39,9 @@ constexpr int GreekFontNo = 4;
 constexpr int SymbolStyle = 8;
 constexpr int UnsetMark = -9999;
 
-int Scaled(double pixels) { return static_cast<int>(std::lround(pixels * static_cast<double>(DrawScale))); }
+int Scaled(double pixels) {
+  return static_cast<int>(std::lround(pixels * static_cast<double>(DrawScale)));
+}
 
 bool ShowSubscripts() { return FormatInfo.ShowSubscripts; }
 
@@ -123,7 +125,8 @@ class ItemWriter {
     pen_ = vertical_ ? r_.Bottom - GreekWidth : r_.Left + GreekWidth;
     wordStart_ = vertical_ ? r_.Bottom : r_.Left;
     lineHeight_ = canvas_.TextHeight("Hg");
-    capitalStart_ = !item_.theText.empty() && std::isupper(static_cast<unsigned char>(item_.theText[0]));
+    capitalStart_ =
+        !item_.theText.empty() && std::isupper(static_cast<unsigned char>(item_.theText[0]));
     for (std::size_t i = 0; i < s.size(); ++i) {
       const char c = s[i];
       const char next = i + 1 < s.size() ? s[i + 1] : '\0';
@@ -195,8 +198,7 @@ class ItemWriter {
           Flush();
           i += Escape(next);
           break;
-        default:
-          Add(c);
+        default: Add(c);
       }
     }
     Flush();
@@ -210,8 +212,8 @@ class ItemWriter {
  private:
   enum class Raised { None, Sub, EscapeSub, Super };
   static constexpr std::pair<const char*, const char*> Accents[] = {
-      {"_DOT", "\\."},    {"_BAR", "\\_"},  {"_HAT", "\\^"},   {"_TILDE", "\\~"},
-      {"|STAR", "*"},     {"_DDOT", "\\:"}, {"|PLUS", "|+"},   {"|MINUS", "|-"}};
+      {"_DOT", "\\."}, {"_BAR", "\\_"},  {"_HAT", "\\^"}, {"_TILDE", "\\~"},
+      {"|STAR", "*"},  {"_DDOT", "\\:"}, {"|PLUS", "|+"}, {"|MINUS", "|-"}};
 
   PlotCanvas& canvas_;
   DiagramTextRec& item_;
@@ -301,7 +303,8 @@ class ItemWriter {
       return 1;
     }
     if (next == '~') {
-      if (!vertical_) OutText(wordStart_, r_.Top - Scaled(std::lround(item_.SizeNo * 0.5) + 1), "~");
+      if (!vertical_)
+        OutText(wordStart_, r_.Top - Scaled(std::lround(item_.SizeNo * 0.5) + 1), "~");
       return 1;
     }
     if (next == '.' || next == ':') {
@@ -345,7 +348,8 @@ class ItemWriter {
 TColor ItemColor(const DiagramWindowState& window, const DiagramTextRec& item) {
   if (Printing && !FormatInfo.PrintColor) return BlackTColor;
   if (!window.DesignMode()) {
-    if (const auto value = RoundedVariable(item.ColorVarNo)) return ColorFromValue(*value, item.TextColor);
+    if (const auto value = RoundedVariable(item.ColorVarNo))
+      return ColorFromValue(*value, item.TextColor);
   }
   return item.TextColor;
 }
@@ -466,13 +470,11 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
           typeset = true;
         }
       }
-      if (item.WithUnits && !var.Units.empty())
-        s += " [" + FormatUnitsForDisplay(var.Units) + "]";
+      if (item.WithUnits && !var.Units.empty()) s += " [" + FormatUnitsForDisplay(var.Units) + "]";
       if (item.ShowVar) s = var.Name + " = " + s;
       break;
     }
-    default:
-      s = item.theText;
+    default: s = item.theText;
   }
   s.resize(std::min(s.size(), MaxItemText));
 
@@ -516,7 +518,7 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
   }
 
   const SmallRect drawn{static_cast<SmallInt>(r.Left), static_cast<SmallInt>(r.Top),
-                       static_cast<SmallInt>(r.Right), static_cast<SmallInt>(r.Bottom)};
+                        static_cast<SmallInt>(r.Right), static_cast<SmallInt>(r.Bottom)};
   if (design) item.theRect = drawn;
 
   // The value box of a typed input.
@@ -524,8 +526,8 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
     const int left = r.Left + item.VarNameWidth;
     canvas.SetPen(BlackTColor, 1, PenStyle::Solid);
     canvas.SetBrush(BrushStyle::None, 0);
-    canvas.Rectangle(myInflateRect({left, r.Top, left + std::max(valueWidth, 5), r.Top + lineHeight},
-                                   Scaled(3), Scaled(3)));
+    canvas.Rectangle(myInflateRect(
+        {left, r.Top, left + std::max(valueWidth, 5), r.Top + lineHeight}, Scaled(3), Scaled(3)));
   }
   if (item.Box && item.theRect.Right != NotMeasured && item.theRect.Bottom != NotMeasured) {
     canvas.SetPen(BlackTColor, 1, PenStyle::Solid);

@@ -47,7 +47,8 @@ TEST_F(DiagramMenuRoad, TheItemShowsTheWindowSwitchesItsModeAndListsHotAreas) {
   ASSERT_NE(sub, nullptr);
   std::vector<std::string> captions;
   for (QAction* action : sub->actions()) captions.push_back(action->text().toStdString());
-  EXPECT_EQ(captions, (std::vector<std::string>{"Main Diagram Window", "    Pump", "        Valve"}));
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{"Main Diagram Window", "    Pump", "        Valve"}));
   EXPECT_EQ(sub->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
   EXPECT_TRUE(item->shortcut().isEmpty());
   sub->actions()[1]->trigger();

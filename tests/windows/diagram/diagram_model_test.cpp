@@ -124,12 +124,9 @@ TEST_F(DiagramModelTest, HideAndPlaceByVariablesInUseMode) {
     Extended value;
     bool textShown, buttonShown, boxShown;
   };
-  const Case cases[] = {{0, true, true, true},
-                        {0.0001L, false, true, true},
-                        {0.0009L, false, true, true},
-                        {0.0011L, false, false, true},
-                        {0.4L, false, false, true},
-                        {0.6L, false, false, false}};
+  const Case cases[] = {{0, true, true, true},        {0.0001L, false, true, true},
+                        {0.0009L, false, true, true}, {0.0011L, false, false, true},
+                        {0.4L, false, false, true},   {0.6L, false, false, false}};
   text.HideVarNo = button.HideVarNo = box.HideVarNo = group.HideVarNo = hide;
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<double>(c.value));
@@ -219,7 +216,8 @@ TEST_F(DiagramModelTest, WindowsAndPaintOrder) {
   EXPECT_TRUE(Has(child, "text 25 50 1 1 'child'"));
   EXPECT_FALSE(Has(child, "text 25 50 1 1 'first'"));
   for (std::int32_t n = 1; n <= 2; ++n)
-    for (const std::string& line : Painted(*model.Window(n))) EXPECT_EQ(std::string::npos, line.find("nobody"));
+    for (const std::string& line : Painted(*model.Window(n)))
+      EXPECT_EQ(std::string::npos, line.find("nobody"));
 }
 
 TEST_F(DiagramModelTest, InputAndOutputQueries) {
@@ -414,7 +412,8 @@ TEST_F(DiagramModelTest, ResetModelFreesEveryItem) {
 }
 
 TEST_F(DiagramModelTest, PlotButtons) {
-  for (TButtonType kind : {TButtonType::PlotBButton, TButtonType::CalcBButton, TButtonType::PlotBButton}) {
+  for (TButtonType kind :
+       {TButtonType::PlotBButton, TButtonType::CalcBButton, TButtonType::PlotBButton}) {
     auto& button = *Diagram.ButtonList.emplace_back(std::make_unique<DiagramButtonRec>());
     button.ButtonType = kind;
     button.Tag = static_cast<std::int32_t>(Diagram.ButtonList.size());

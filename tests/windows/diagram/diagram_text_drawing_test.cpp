@@ -64,7 +64,9 @@ TEST_F(DiagramTextDrawingTest, InputAndOutputItems) {
 
   // No value and no held value: "????" alone.
   MainBlock->Variable[y]->Value = UnsetValue;
-  EXPECT_EQ((std::vector<std::string>{"text 25 50 1 1 '????" "'"}), DrawnTexts(output));
+  EXPECT_EQ((std::vector<std::string>{"text 25 50 1 1 '????"
+                                      "'"}),
+            DrawnTexts(output));
   // A variable number past the main block's variables draws nothing.
   output.VarNo = 99;
   EXPECT_TRUE(DrawnTexts(output).empty());
@@ -77,8 +79,9 @@ TEST_F(DiagramTextDrawingTest, TypesetNames) {
   };
   const Case cases[] = {
       {"x_1_2", {"text 25 50 1 1 'x'", "text 31 53 1 1 '1,2'"}},
-      {"a[3] = 1", {"text 25 50 1 1 'a'", "text 31 53 1 1 '3'", "text 37 50 1 1 ' '",
-                    "text 43 50 1 1 '='", "text 49 50 1 1 ' 1'"}},
+      {"a[3] = 1",
+       {"text 25 50 1 1 'a'", "text 31 53 1 1 '3'", "text 37 50 1 1 ' '", "text 43 50 1 1 '='",
+        "text 49 50 1 1 ' 1'"}},
       {"alpha_1", {"text 25 50 1 1 'a'", "text 31 53 1 1 '1'"}},
       // The subscript stands under the superscript, from where it began.
       {"X|2_a", {"text 25 50 1 1 'X'", "text 31 47 1 1 '2'", "text 31 53 1 1 'a'"}},
@@ -149,9 +152,8 @@ TEST_F(DiagramTextDrawingTest, UnitsForDisplay) {
   const struct {
     const char* units;
     const char* shown;
-  } cases[] = {{"m2", "m\\u2"},         {"s-1", "s\\u-1"},      {"m2/s", "m2/s"},
-               {"kg/m3", "kg/m\\u3"},   {"m^3/kg", "m\\u3/kg"}, {"kOhm", "k\\sW\\"},
-               {"-", "-"}};
+  } cases[] = {{"m2", "m\\u2"},        {"s-1", "s\\u-1"},   {"m2/s", "m2/s"}, {"kg/m3", "kg/m\\u3"},
+               {"m^3/kg", "m\\u3/kg"}, {"kOhm", "k\\sW\\"}, {"-", "-"}};
   for (const auto& c : cases) EXPECT_EQ(c.shown, FormatUnitsForDisplay(c.units)) << c.units;
 
   const SmallInt u = AddVariable("u$", 0);

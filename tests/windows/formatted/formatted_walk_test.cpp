@@ -669,8 +669,8 @@ TEST_F(FormattedWalk, ConversionsIntegralsAndSums) {
   for (const SItemRec& item : list) bars += item.SpecialChar == item_kind::ConversionBar;
   EXPECT_EQ(2, bars);
   EXPECT_TRUE(InOrder(list, {"x", " \xB7 ", "m", "ft"}));
-  const std::vector<ItemList> routine = LayRoutine(
-      {"FUNCTION k(u$, w$)", "k := convert(u$, w$)", "END", "c = k('ft', 'm')"});
+  const std::vector<ItemList> routine =
+      LayRoutine({"FUNCTION k(u$, w$)", "k := convert(u$, w$)", "END", "c = k('ft', 'm')"});
   ASSERT_FALSE(routine.empty());
   EXPECT_TRUE(InOrder(routine[0], {"k", "Convert", "(", "u$", ", ", "w$", ")"}))
       << ::testing::PrintToString(Texts(routine[0]));

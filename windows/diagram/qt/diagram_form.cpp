@@ -85,7 +85,8 @@ void DiagramCanvas::paintEvent(QPaintEvent* /*event*/) {
   form_.Model().FormPaint(form_.State(), canvas, keys);
   painter.end();
   // The scroll range follows the extent once this paint is over.
-  QMetaObject::invokeMethod(this, [this] { form_.FollowExtent(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { form_.FollowExtent(); }, Qt::QueuedConnection);
 }
 
 void DiagramCanvas::wheelEvent(QWheelEvent* event) {
@@ -251,14 +252,11 @@ bool TDiagramForm::eventFilter(QObject* watched, QEvent* event) {
 bool TDiagramForm::event(QEvent* event) {
   const bool handled = TGForm::event(event);
   switch (event->type()) {
-    case QEvent::Show:
-      state_->Visible = true;
-      break;
+    case QEvent::Show: state_->Visible = true; break;
     case QEvent::Hide:
       if (isHidden()) state_->Visible = false;
       break;
-    default:
-      break;
+    default: break;
   }
   return handled;
 }

@@ -38,7 +38,9 @@ std::vector<LibraryManagerEntry> LibraryManagerEntries::FromLines(
   return entries;
 }
 
-void LibraryManagerEntries::Read() { entries_ = FromLines(LibraryManagerAccessSlot().Get().Lines()); }
+void LibraryManagerEntries::Read() {
+  entries_ = FromLines(LibraryManagerAccessSlot().Get().Lines());
+}
 
 void LibraryManagerEntries::SetChecked(int index, bool checked) {
   if (index < 0 || index >= static_cast<int>(entries_.size())) return;

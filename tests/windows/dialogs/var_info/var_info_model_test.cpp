@@ -70,8 +70,8 @@ TEST(VarInfoRows, BlocksAndRoutines) {
   test::SolveText(ModuleModel);
   VarInfoModel model;
   ASSERT_TRUE(model.BlocksBoxVisible());
-  EXPECT_EQ(ItemCaptions(model), (std::vector<std::string>{"MAIN program", "Module M",
-                                                           "Function F", "Procedure P"}));
+  EXPECT_EQ(ItemCaptions(model),
+            (std::vector<std::string>{"MAIN program", "Module M", "Function F", "Procedure P"}));
   model.ChooseItem(ItemNamed(model, "Module M"));
   EXPECT_EQ(model.ColumnCount(), 8);
   EXPECT_EQ(RowNames(model), (std::vector<std::string>{"a", "b"}));
@@ -118,7 +118,7 @@ TEST(VarInfoCells, DrawingRules) {
       {LowerColumn, "s$", {" ", VarInfoPlace::Right}},
       {StyleColumn, "s$", {"S", VarInfoPlace::Left, 3, VarInfoGrey}},
       {StyleColumn, "y", {"T", VarInfoPlace::Left, 3}},
-      {DigitsColumn, "y", {"S", VarInfoPlace::Left, 3}},  // time digits kept at 2
+      {DigitsColumn, "y", {"S", VarInfoPlace::Left, 3}},               // time digits kept at 2
       {DigitsColumn, "z", {"4", VarInfoPlace::Left, 3, VarInfoGrey}},  // Auto: grey
       {ModeColumn, "z", {"N", VarInfoPlace::Left, 4}},
       {ModeColumn, "p1", {"U", VarInfoPlace::Left, 4, VarInfoBlack, false, true}},
@@ -145,7 +145,8 @@ TEST(VarInfoCells, DrawingRules) {
   for (int col : {GuessColumn, LowerColumn, UpperColumn})
     EXPECT_EQ(model.Cell(col, 0), (VarInfoCell{"Input", VarInfoPlace::Right, 0, VarInfoGrey}));
   model.ChooseItem(ItemNamed(model, "Function F"));
-  EXPECT_EQ(model.Cell(LowerColumn, 0), (VarInfoCell{"not appl.", VarInfoPlace::Left, 6, VarInfoLightGrey}));
+  EXPECT_EQ(model.Cell(LowerColumn, 0),
+            (VarInfoCell{"not appl.", VarInfoPlace::Left, 6, VarInfoLightGrey}));
   EXPECT_TRUE(model.CanSelect(UnitsColumn, 0));
   EXPECT_FALSE(model.CanSelect(GuessColumn, 0));
 }

@@ -124,8 +124,10 @@ TEST_F(VarInfoDialogRoad, ANewUserSetsAFormatAndAKeyVariable) {
 TEST_F(VarInfoDialogRoad, BlocksKeysWheelCancelAndTheKeptSize) {
   // The caret stands in the main program's lines.
   std::string text =
-      "FUNCTION F(x)\nF = x^2\nEND\nMODULE M(a : b)\nb = a*2\nc = 3\nEND\nCALL M(3 : y)\nz = F(2)\n";
-  for (int i = 1; i <= 40; ++i) text += "v" + std::to_string(100 + i) + " = " + std::to_string(i) + "\n";
+      "FUNCTION F(x)\nF = x^2\nEND\nMODULE M(a : b)\nb = a*2\nc = 3\nEND\nCALL M(3 : y)\nz = "
+      "F(2)\n";
+  for (int i = 1; i <= 40; ++i)
+    text += "v" + std::to_string(100 + i) + " = " + std::to_string(i) + "\n";
   SetText(text + "s$ = 'a'\n");
   equations->Editor->moveCursor(QTextCursor::End);
   int openings = 0;
@@ -152,8 +154,8 @@ TEST_F(VarInfoDialogRoad, BlocksKeysWheelCancelAndTheKeptSize) {
     // The wheel scrolls the grid.
     const int top = dialog->Grid->TopRow();
     ASSERT_GT(current_->RowCount(), dialog->Grid->VisibleRows()) << dialog->Grid->height();
-    QWheelEvent wheel(QPointF(50, 50), dialog->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(50, 50), dialog->mapToGlobal(QPointF(50, 50)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(dialog, &wheel);
     EXPECT_GT(dialog->Grid->TopRow(), top);
     // Enter moves to the next row.
