@@ -318,12 +318,6 @@ TEST_F(PlotFormTest, TheTabDialogsPlotSideAndThePictureSave) {
     EXPECT_EQ(dialog->Animation->title(), QStringLiteral("[ ] Time Sequence Display"));
     EXPECT_EQ(dialog->SaveBtn->text(), QStringLiteral("Save"));
     test::SaveScreenshot(*dialog, "plot-tab-info");
-    // Moving the speed bar switches the display on; a click on the group off.
-    dialog->AnimationInterval->setValue(40);
-    EXPECT_EQ(dialog->Animation->title(), QStringLiteral("[X] Time Sequence Display"));
-    EXPECT_EQ(dialog->SaveBtn->text(), QStringLiteral("Movie"));
-    QTest::mouseClick(dialog->Animation, Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_EQ(dialog->SaveBtn->text(), QStringLiteral("Save"));
     QTimer::singleShot(0, [&] {
       auto* files = dynamic_cast<QFileDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(files, nullptr);

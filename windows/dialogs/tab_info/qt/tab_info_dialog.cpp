@@ -148,7 +148,7 @@ void TTabInfoDlg::BuildPlotGroups() {
   Animation->installEventFilter(this);
   connect(AnimationInterval, &QSlider::valueChanged, this, [this](int position) {
     plotSide_->AnimationIntervalChange(position);
-    SyncPlotSide();
+    Animation->setTitle(ToQString(plotSide_->AnimationCaption()));
   });
   connect(LoopCB, &QCheckBox::toggled, this, [this](bool on) { plotSide_->LoopChecked = on; });
   connect(SaveTemplateBtn, &QPushButton::clicked, this, [this] {
