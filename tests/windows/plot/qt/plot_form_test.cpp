@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,10 +21,12 @@
 #include "core/settings.h"
 #include "files/document_reader.h"
 #include "plot/plot_list.h"
+#include "plot/plot_template.h"
 #include "plot/plot_undo.h"
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/recording_plot_view.h"
+#include "tests/support/temp_folder.h"
 #include "windows/plot/plot_items.h"
 #include "windows/plot/plot_tab_info.h"
 #include "windows/dialogs/tab_info/qt/tab_info_dialog.h"
@@ -298,6 +302,31 @@ TEST_F(PlotFormTest, ARightClickOnATabOpensTheTabDialog) {
 
 namespace zol {
 namespace {
+
+// Esc after an applied template cancels like the Cancel button: the plot gets
+// its look from before the template back.
+TEST_F(PlotFormTest, EscAfterATemplateRestoresThePlot) {
+  OpenPlots();
+  test::TempFolder folder;
+  SmallInt before = 0, during = 0, after = 0;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = dynamic_cast<TTabInfoDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    before = WorkingPlot.PlotWInfo.MajorTickSize;
+    WorkingPlot.PlotWInfo.MajorTickSize = static_cast<SmallInt>(before + 4);
+    std::ostringstream out;
+    WritePlotTemplate(out);
+    WorkingPlot.PlotWInfo.MajorTickSize = before;
+    test::FakeUI().chosenFiles = {folder.Write("bigger_ticks.ept", out.str())};
+    dialog->LoadTemplateBtn->click();
+    during = WorkingPlot.PlotWInfo.MajorTickSize;
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    after = WorkingPlot.PlotWInfo.MajorTickSize;
+  });
+  QTest::mouseClick(form.PlotTabControl, Qt::RightButton, {}, TabCentre(1));
+  EXPECT_EQ(during, before + 4);
+  EXPECT_EQ(after, before);
+}
 
 // The tab dialog's plot groups and its picture save, as a user sees them.
 TEST_F(PlotFormTest, TheTabDialogsPlotSideAndThePictureSave) {

@@ -81,7 +81,7 @@ TTabInfoDlg::TTabInfoDlg(const TabInfo& info, QWidget* parent)
   });
   connect(OKBtn, &QPushButton::clicked, this, [this] { done(TabInfoOK); });
   connect(DuplicateBtn, &QPushButton::clicked, this, [this] { done(TabInfoDuplicate); });
-  connect(CancelBtn, &QPushButton::clicked, this, [this] { done(TabInfoCancel); });
+  connect(CancelBtn, &QPushButton::clicked, this, &TTabInfoDlg::reject);
   connect(Delete, &QPushButton::clicked, this, [this] {
     TabInfoDeleteClick();
     done(TabInfoDelete);
@@ -99,12 +99,6 @@ TTabInfoDlg::TTabInfoDlg(const TabInfo& info, PlotWindowModel& plots, QWidget* p
   HelpContext = info_.HelpTopic;
   BuildPlotGroups();
   SyncPlotSide();
-  // Cancel first restores the look from before the first template.
-  disconnect(CancelBtn, &QPushButton::clicked, nullptr, nullptr);
-  connect(CancelBtn, &QPushButton::clicked, this, [this] {
-    plotSide_->CancelBtnClick();
-    done(TabInfoCancel);
-  });
   disconnect(OKBtn, &QPushButton::clicked, nullptr, nullptr);
   connect(OKBtn, &QPushButton::clicked, this, [this] {
     plotSide_->OKBtnClick();
@@ -115,6 +109,13 @@ TTabInfoDlg::TTabInfoDlg(const TabInfo& info, PlotWindowModel& plots, QWidget* p
     plotSide_->SaveBtnClick();
     done(TabInfoSave);
   });
+}
+
+// Cancel, Esc and the close box alike: on a plot's tab the look from before
+// the first template comes back first.
+void TTabInfoDlg::reject() {
+  if (plotSide_) plotSide_->CancelBtnClick();
+  done(TabInfoCancel);
 }
 
 TTabInfoDlg::~TTabInfoDlg() = default;

@@ -50,6 +50,8 @@ class TTabInfoDlg : public TDlgForm {
   // The fields as the user left them.
   TabInfo Fields() const;
 
+  void reject() override;
+
  private:
   void ShowColor();
   void BuildPlotGroups();
