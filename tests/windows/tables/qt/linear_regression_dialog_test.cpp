@@ -36,7 +36,7 @@ std::vector<std::string> Items(const QListWidget& list) {
   return items;
 }
 
-// X1 and Y hold T9's six points, X2 a second column.
+// X1 and Y hold the regression tests' six points, X2 a second column.
 void LookupTable() {
   TableForm& table = test::MakeLookupTable(6, 3, "Lookup 1");
   const char* names[] = {"X1", "X2", "Y"};
