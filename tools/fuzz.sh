@@ -35,8 +35,10 @@
 # metafile, drawn through the picture player), "help_viewer" (a library's
 # help text and context file through the help viewer), "formatted_layout"
 # (an equation compiled and laid out as formatted), "textbook" (a ".TXB"
-# textbook file through its reader) and "plot_template" (an ".EPT" plot
-# template applied to a plot of two curves and written back);
+# textbook file through its reader), "plot_template" (an ".EPT" plot
+# template applied to a plot of two curves and written back),
+# "var_info_file" (a ".VAR" variable-information file read into a model) and
+# "nasa_species_list" (the species names of a NASA.DAT file);
 # default all of them.
 # ZOL_FUZZ_WORKERS (default 1) runs that many processes a target; they go on
 # past crashes, time-outs and memory exhaustion and keep each failing input in
@@ -74,7 +76,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block par_file export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream picture_player help_viewer formatted_layout textbook plot_template)
+[ ${#targets[@]} -eq 0 ] && targets=(tokeniser model constants import units latex latex_report latex_options settings_files window_geometry library_manager janaf_dlp mix_file table_text table_paste idg_file macro mhe_file lookup_file lookup_open table_block par_file export_file macro_parsers automation_request table_cell rich_text document_sections document_reader plot_records plot_item_stream picture_player help_viewer formatted_layout textbook plot_template var_info_file nasa_species_list)
 workers=${ZOL_FUZZ_WORKERS:-1}
 root=$PWD
 
@@ -231,6 +233,12 @@ for target in "${targets[@]}"; do
     library_manager)
       corpus=tests/fixtures/library_manager_fuzz_corpus
       options=(-max_len=16384 -timeout=10) ;;
+    var_info_file)
+      corpus=tests/fixtures/var_info_file_fuzz_corpus
+      options=(-max_len=8192 -timeout=10) ;;
+    nasa_species_list)
+      corpus=tests/fixtures/nasa_species_list_fuzz_corpus
+      options=(-max_len=16384 -timeout=10) ;;
     latex)
       corpus=tests/fixtures/latex_fuzz_corpus
       binary=$root/build-fuzz/latex_passes_fuzz
@@ -242,7 +250,7 @@ for target in "${targets[@]}"; do
       corpus=tests/fixtures/latex_options_fuzz_corpus
       options=(-max_len=1024 -timeout=10) ;;
     *)
-      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, library_manager, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request, table_cell, rich_text, document_sections, document_reader, plot_records, plot_item_stream, picture_player, help_viewer, formatted_layout, textbook or plot_template)" >&2
+      echo "unknown fuzz target: $target (tokeniser, model, constants, import, units, latex, latex_report, latex_options, settings_files, window_geometry, library_manager, janaf_dlp, mix_file, table_text, idg_file, macro, mhe_file, lookup_file, lookup_open, table_block, export_file, macro_parsers, automation_request, table_cell, rich_text, document_sections, document_reader, plot_records, plot_item_stream, picture_player, help_viewer, formatted_layout, textbook, plot_template, var_info_file or nasa_species_list)" >&2
       exit 2 ;;
   esac
   echo "Fuzzing $target for $seconds s with $workers worker(s)"
