@@ -64,11 +64,14 @@ bool NameItemText(const std::string& item, std::string& text) {
   return true;
 }
 
-// The TABLE item: the kind and tab it names, with the tab shown.  For
-// NEWCONTOURPLOT (contour) a name is looked for among the Parametric and
-// Lookup tabs only, and PAR, LOOK and INT must carry a tab number.
-bool ReadTableItem(std::string item, const std::string& command, int& kind, std::int32_t& tab,
-                   bool contour = false) {
+// The item after TABLE, taken from rest and logged: the kind and tab it
+// names, with the tab shown.  For NEWCONTOURPLOT (contour) a name is looked
+// for among the Parametric and Lookup tabs only, and PAR, LOOK and INT must
+// carry a tab number.
+bool ReadTableItem(std::string& rest, std::string& log, const std::string& command, int& kind,
+                   std::int32_t& tab, bool contour = false) {
+  std::string item = NextMacroItem(rest);
+  log += "  TABLE=" + item;
   std::string upper = UpperCase(item);
   const bool quoted = IsQuotedItem(item);
   if (!quoted && (upper.ends_with("$") || upper.find("$[") != std::string::npos)) {
@@ -316,11 +319,9 @@ void PlotCommand(const std::string& command, bool& handled) {
       if (!NameItemText(value, name)) break;
       named = true;
     } else if (upper == "TABLE") {
-      const std::string value = NextMacroItem(rest);
-      log += "  TABLE=" + value;
       int kind = ParametricKind;
       std::int32_t tab = 0;
-      if (!ReadTableItem(value, command, kind, tab)) break;
+      if (!ReadTableItem(rest, log, command, kind, tab)) break;
       setup.TN = kind;
       tableChosen = true;
       p.FirstRun = 1;
@@ -472,11 +473,9 @@ void NewContourPlotCommand(const std::string& command, bool& handled) {
       name = StripQuotes(value);
       named = true;
     } else if (upper == "TABLE") {
-      const std::string value = NextMacroItem(rest);
-      log += "  TABLE=" + value;
       int kind = ParametricKind;
       std::int32_t tab = 0;
-      if (!ReadTableItem(value, command, kind, tab, true)) break;
+      if (!ReadTableItem(rest, log, command, kind, tab, true)) break;
       setup.TN = kind;
       setup.TableIDBoxIndex[static_cast<std::size_t>(kind)] = std::max(tab - 1, 0);
       ContourLastTab = std::max(tab - 1, 0);
