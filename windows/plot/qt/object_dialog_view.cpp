@@ -54,6 +54,18 @@ FillGroupView MakeFillGroup(QWidget* parent) {
   return v;
 }
 
+EditPairGroupView MakeEditPairGroup(QWidget* parent, const char* title, const char* first,
+                                    const char* second) {
+  EditPairGroupView v;
+  v.Group = new QGroupBox(QString::fromLatin1(title), parent);
+  v.Grid = new QGridLayout(v.Group);
+  v.First = new QLineEdit(v.Group);
+  v.Second = new QLineEdit(v.Group);
+  LabelledRow(v.Grid, 0, v.FirstLabel, first, v.First);
+  LabelledRow(v.Grid, 1, v.SecondLabel, second, v.Second);
+  return v;
+}
+
 ColorBoxButton::ColorBoxButton(QWidget* parent) : QPushButton(parent) {
   setFixedSize(48, 22);
   connect(this, &QPushButton::clicked, this, [this] {
@@ -88,8 +100,7 @@ void FillLineKindBox(QComboBox* box, std::span<const int> kinds) {
   }
 }
 
-void FillFillStyleBox(QComboBox* box, TColor fillColor) {
-  const int index = box->currentIndex();
+void FillFillStyleBox(QComboBox* box, TColor fillColor, int chosen) {
   box->clear();
   box->setIconSize(QSize(SampleWidth, SampleHeight));
   box->addItem(QStringLiteral("None"));
@@ -109,7 +120,7 @@ void FillFillStyleBox(QComboBox* box, TColor fillColor) {
             }),
         QString());
   }
-  box->setCurrentIndex(index);
+  box->setCurrentIndex(chosen);
 }
 
 void LabelledRow(QGridLayout* grid, int row, QLabel*& label, const char* caption, QWidget* field) {
