@@ -70,20 +70,12 @@ TPlotBoxDlg::TPlotBoxDlg(PlotBoxDialog& model, QWidget* parent)
   FillColorLabel = fill.ColorLabel;
   FillTypeLabel = fill.TypeLabel;
 
-  const EditPairGroupView bounds = MakeEditPairGroup(this, "Location (pixels)", "Left", "Top");
-  BoundsG = bounds.Group;
-  LeftLabel = bounds.FirstLabel;
-  LeftE = bounds.First;
-  TopLabel = bounds.SecondLabel;
-  TopE = bounds.Second;
-  const EditPairGroupView size = MakeEditPairGroup(this, "Size (pixels)", "Width", "Height");
-  SizeG = size.Group;
-  WidthLabel = size.FirstLabel;
-  WidthE = size.First;
-  HeightLabel = size.SecondLabel;
-  HeightE = size.Second;
+  BoundsG =
+      MakeEditPairGroup(this, "Location (pixels)", LeftLabel, "Left", LeftE, TopLabel, "Top", TopE);
+  SizeG = MakeEditPairGroup(this, "Size (pixels)", WidthLabel, "Width", WidthE, HeightLabel,
+                            "Height", HeightE);
   AspectCB = new QCheckBox(QStringLiteral("Fix aspect ratio"), SizeG);
-  size.Grid->addWidget(AspectCB, 2, 0, 1, 2);
+  static_cast<QGridLayout*>(SizeG->layout())->addWidget(AspectCB, 2, 0, 1, 2);
   FillWindowCB = new QCheckBox(QStringLiteral("Set width to fill window"), this);
   AngleGroup = new QGroupBox(QStringLiteral("Angle (deg)"), this);
   AngleEdit = new QLineEdit(AngleGroup);

@@ -54,16 +54,16 @@ FillGroupView MakeFillGroup(QWidget* parent) {
   return v;
 }
 
-EditPairGroupView MakeEditPairGroup(QWidget* parent, const char* title, const char* first,
-                                    const char* second) {
-  EditPairGroupView v;
-  v.Group = new QGroupBox(QString::fromLatin1(title), parent);
-  v.Grid = new QGridLayout(v.Group);
-  v.First = new QLineEdit(v.Group);
-  v.Second = new QLineEdit(v.Group);
-  LabelledRow(v.Grid, 0, v.FirstLabel, first, v.First);
-  LabelledRow(v.Grid, 1, v.SecondLabel, second, v.Second);
-  return v;
+QGroupBox* MakeEditPairGroup(QWidget* parent, const char* title, QLabel*& firstLabel,
+                             const char* first, QLineEdit*& firstEdit, QLabel*& secondLabel,
+                             const char* second, QLineEdit*& secondEdit) {
+  auto* group = new QGroupBox(QString::fromLatin1(title), parent);
+  auto* grid = new QGridLayout(group);
+  firstEdit = new QLineEdit(group);
+  secondEdit = new QLineEdit(group);
+  LabelledRow(grid, 0, firstLabel, first, firstEdit);
+  LabelledRow(grid, 1, secondLabel, second, secondEdit);
+  return group;
 }
 
 ColorBoxButton::ColorBoxButton(QWidget* parent) : QPushButton(parent) {

@@ -70,16 +70,11 @@ struct FillGroupView {
   QCheckBox* Transparent;
 };
 FillGroupView MakeFillGroup(QWidget* parent);
-// A group of two captioned edits, one a row, as "Location (pixels)" with
-// Left and Top.
-struct EditPairGroupView {
-  QGroupBox* Group;
-  QLabel *FirstLabel, *SecondLabel;
-  QLineEdit *First, *Second;
-  QGridLayout* Grid;
-};
-EditPairGroupView MakeEditPairGroup(QWidget* parent, const char* title, const char* first,
-                                    const char* second);
+// A group of two captioned edits, one a row in a grid layout, as
+// "Location (pixels)" with Left and Top.
+QGroupBox* MakeEditPairGroup(QWidget* parent, const char* title, QLabel*& firstLabel,
+                             const char* first, QLineEdit*& firstEdit, QLabel*& secondLabel,
+                             const char* second, QLineEdit*& secondEdit);
 
 // A row of a grid: a caption in column 0, field in column 1.
 void LabelledRow(QGridLayout* grid, int row, QLabel*& label, const char* caption, QWidget* field);

@@ -32,12 +32,8 @@ TPolyLineDlg::TPolyLineDlg(PolyLineDialog& model, QWidget* parent)
     FillFillStyleBox(FillStyleBox, model_.FillColor, model_.FillStyleBox.Value);
   };
 
-  const EditPairGroupView bounds = MakeEditPairGroup(this, "Location (pixels)", "Left", "Top");
-  BoundsG = bounds.Group;
-  LeftLabel = bounds.FirstLabel;
-  LeftE = bounds.First;
-  TopLabel = bounds.SecondLabel;
-  TopE = bounds.Second;
+  BoundsG =
+      MakeEditPairGroup(this, "Location (pixels)", LeftLabel, "Left", LeftE, TopLabel, "Top", TopE);
 
   auto* layout = new QVBoxLayout(this);
   auto* looks = new QHBoxLayout;
