@@ -78,8 +78,7 @@ void PlotBoxDialog::FormActivate() {
   HeightE.Text = std::to_string(r.Bottom - r.Top);
   if (ObjectNameGroup.Visible && !several) NameEdit.Text = NameFromLink(".LEFT");
 
-  LockedB.Checked = object.Locked;
-  HideB.Checked = object.Hide;
+  LoadLockAndHide();
   LineColor = object.LineColor;
   if (object.LineNo < 1 || object.LineNo > 4) object.LineNo = 1;
   LineBox.Value = object.LineNo - 1;
@@ -207,8 +206,7 @@ void PlotBoxDialog::OKBtnClick() {
   object.oldColorNo = 0;
   object.LineColor = LineColor;
   object.LineNo = static_cast<SmallInt>(LineBox.Value + 1);
-  object.Locked = LockedB.Checked;
-  if (HideB.Visible) object.Hide = HideB.Checked;
+  StoreLockAndHide();
   object.FillColor = FillColor;
   object.FillStyleNo = static_cast<SmallInt>(FillStyleBox.Value);
   object.isTransparent =

@@ -23,8 +23,7 @@ void PlotLineDialog::FormActivate() {
   SizeBar.Value = std::clamp<int>(line.Curvature, 1, 10);
   DoubleArrowB.Checked = !line.SingleArrow;
   ArrowHead = line.ArrowHead;
-  LockedB.Checked = line.Locked;
-  HideB.Checked = line.Hide;
+  LoadLockAndHide();
   LineColor = line.LineColor;
   if (line.LineNo < 1) line.LineNo = 1;
   LineBox.Value = std::min<int>(line.LineNo, 8) - 1;
@@ -56,8 +55,7 @@ void PlotLineDialog::OKBtnClick() {
   line.Curvature = static_cast<SmallInt>(SizeBar.Value);
   line.SingleArrow = !DoubleArrowB.Checked;
   line.LineNo = static_cast<SmallInt>(LineBox.Value + 1);
-  line.Locked = LockedB.Checked;
-  if (HideB.Visible) line.Hide = HideB.Checked;
+  StoreLockAndHide();
 
   const ObjectScreen screen = ObjectDialogScreen();
   std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;

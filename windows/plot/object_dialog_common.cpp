@@ -167,6 +167,16 @@ void ObjectDialogBase::StoreAnimationFrame() {
       static_cast<SmallInt>(EqualGreaterCB.Value == FrameAtLeast ? -frame : frame);
 }
 
+void ObjectDialogBase::LoadLockAndHide() {
+  LockedB.Checked = aPlotObjectPtr->Locked;
+  HideB.Checked = aPlotObjectPtr->Hide;
+}
+
+void ObjectDialogBase::StoreLockAndHide() {
+  aPlotObjectPtr->Locked = LockedB.Checked;
+  if (HideB.Visible) aPlotObjectPtr->Hide = HideB.Checked;
+}
+
 bool ObjectDialogBase::Refuse(ObjectDialogControl& edit) {
   ErrorState = 0;
   Refused = &edit;

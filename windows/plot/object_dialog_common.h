@@ -106,6 +106,10 @@ class ObjectDialogBase {
 
   void LoadAnimationFrame();
   void StoreAnimationFrame();
+  // The edited object's lock and Hide in their boxes, and back (Hide only
+  // while its box shows).
+  void LoadLockAndHide();
+  void StoreLockAndHide();
 
   // The entry is refused: the error sound, the edit focused, the dialog
   // open; always false.

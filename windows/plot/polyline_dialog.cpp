@@ -31,8 +31,7 @@ void PolyLineDialog::FormActivate() {
     LeftE.Text = std::to_string(HoldLeft);
     TopE.Text = std::to_string(HoldTop);
   }
-  LockedB.Checked = poly.Locked;
-  HideB.Checked = poly.Hide;
+  LoadLockAndHide();
   SmoothBox.Checked = poly.Smooth;
   LineColor = poly.LineColor;
   const bool open = poly.SingleArrow;
@@ -80,9 +79,8 @@ void PolyLineDialog::OKBtnClick() {
   poly.LineColor = LineColor;
   poly.Curvature = 0;
   poly.LineNo = static_cast<SmallInt>(LineBox.Value + 1);
-  poly.Locked = LockedB.Checked;
+  StoreLockAndHide();
   poly.Smooth = SmoothBox.Visible && SmoothBox.Checked;
-  if (HideB.Visible) poly.Hide = HideB.Checked;
   if (FillBox.Visible) {
     poly.FillColor = FillColor;
     poly.FillStyleNo = static_cast<SmallInt>(FillStyleBox.Value);

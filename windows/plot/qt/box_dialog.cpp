@@ -70,20 +70,12 @@ TPlotBoxDlg::TPlotBoxDlg(PlotBoxDialog& model, QWidget* parent)
   FillColorLabel = fill.ColorLabel;
   FillTypeLabel = fill.TypeLabel;
 
-  BoundsG = new QGroupBox(QStringLiteral("Location (pixels)"), this);
-  auto* bounds = new QGridLayout(BoundsG);
-  LeftE = new QLineEdit(BoundsG);
-  TopE = new QLineEdit(BoundsG);
-  LabelledRow(bounds, 0, LeftLabel, "Left", LeftE);
-  LabelledRow(bounds, 1, TopLabel, "Top", TopE);
-  SizeG = new QGroupBox(QStringLiteral("Size (pixels)"), this);
-  auto* size = new QGridLayout(SizeG);
-  WidthE = new QLineEdit(SizeG);
-  HeightE = new QLineEdit(SizeG);
-  LabelledRow(size, 0, WidthLabel, "Width", WidthE);
-  LabelledRow(size, 1, HeightLabel, "Height", HeightE);
+  BoundsG =
+      MakeEditPairGroup(this, "Location (pixels)", LeftLabel, "Left", LeftE, TopLabel, "Top", TopE);
+  SizeG = MakeEditPairGroup(this, "Size (pixels)", WidthLabel, "Width", WidthE, HeightLabel,
+                            "Height", HeightE);
   AspectCB = new QCheckBox(QStringLiteral("Fix aspect ratio"), SizeG);
-  size->addWidget(AspectCB, 2, 0, 1, 2);
+  static_cast<QGridLayout*>(SizeG->layout())->addWidget(AspectCB, 2, 0, 1, 2);
   FillWindowCB = new QCheckBox(QStringLiteral("Set width to fill window"), this);
   AngleGroup = new QGroupBox(QStringLiteral("Angle (deg)"), this);
   AngleEdit = new QLineEdit(AngleGroup);
@@ -193,8 +185,7 @@ void TPlotBoxDlg::Load() {
   LineBox->setCurrentIndex(model_.LineBox.Value);
   ShowControl(FillBox, model_.FillGroup);
   FillColorBox->SetColor(model_.FillColor);
-  FillFillStyleBox(FillStyleBox, model_.FillColor);
-  FillStyleBox->setCurrentIndex(model_.FillStyleBox.Value);
+  FillFillStyleBox(FillStyleBox, model_.FillColor, model_.FillStyleBox.Value);
   TransparentCB->setChecked(model_.TransparentCB.Checked);
   ShowControl(BoundsG, model_.LocationGroup);
   AspectCB->setChecked(model_.AspectCB.Checked);

@@ -54,6 +54,18 @@ FillGroupView MakeFillGroup(QWidget* parent) {
   return v;
 }
 
+QGroupBox* MakeEditPairGroup(QWidget* parent, const char* title, QLabel*& firstLabel,
+                             const char* first, QLineEdit*& firstEdit, QLabel*& secondLabel,
+                             const char* second, QLineEdit*& secondEdit) {
+  auto* group = new QGroupBox(QString::fromLatin1(title), parent);
+  auto* grid = new QGridLayout(group);
+  firstEdit = new QLineEdit(group);
+  secondEdit = new QLineEdit(group);
+  LabelledRow(grid, 0, firstLabel, first, firstEdit);
+  LabelledRow(grid, 1, secondLabel, second, secondEdit);
+  return group;
+}
+
 ColorBoxButton::ColorBoxButton(QWidget* parent) : QPushButton(parent) {
   setFixedSize(48, 22);
   connect(this, &QPushButton::clicked, this, [this] {
@@ -88,8 +100,7 @@ void FillLineKindBox(QComboBox* box, std::span<const int> kinds) {
   }
 }
 
-void FillFillStyleBox(QComboBox* box, TColor fillColor) {
-  const int index = box->currentIndex();
+void FillFillStyleBox(QComboBox* box, TColor fillColor, int chosen) {
   box->clear();
   box->setIconSize(QSize(SampleWidth, SampleHeight));
   box->addItem(QStringLiteral("None"));
@@ -109,7 +120,7 @@ void FillFillStyleBox(QComboBox* box, TColor fillColor) {
             }),
         QString());
   }
-  box->setCurrentIndex(index);
+  box->setCurrentIndex(chosen);
 }
 
 void LabelledRow(QGridLayout* grid, int row, QLabel*& label, const char* caption, QWidget* field) {

@@ -45,8 +45,8 @@ class ColorBoxButton : public QPushButton {
 // that looks alike (kinds[i]); kind 0 shows "None".
 void FillLineKindBox(QComboBox* box, std::span<const int> kinds);
 // The list of fill styles in the fill colour: "None", "Opaque" (white) or
-// a solid sample, then the hatches.
-void FillFillStyleBox(QComboBox* box, TColor fillColor);
+// a solid sample, then the hatches; the style chosen shows.
+void FillFillStyleBox(QComboBox* box, TColor fillColor, int chosen);
 
 // A list item's picture of the given size, white, drawn by draw.
 QIcon SampleIcon(int width, int height, const std::function<void(QPainter&, const QRect&)>& draw);
@@ -70,6 +70,11 @@ struct FillGroupView {
   QCheckBox* Transparent;
 };
 FillGroupView MakeFillGroup(QWidget* parent);
+// A group of two captioned edits, one a row in a grid layout, as
+// "Location (pixels)" with Left and Top.
+QGroupBox* MakeEditPairGroup(QWidget* parent, const char* title, QLabel*& firstLabel,
+                             const char* first, QLineEdit*& firstEdit, QLabel*& secondLabel,
+                             const char* second, QLineEdit*& secondEdit);
 
 // A row of a grid: a caption in column 0, field in column 1.
 void LabelledRow(QGridLayout* grid, int row, QLabel*& label, const char* caption, QWidget* field);

@@ -1,6 +1,5 @@
 #include "windows/plot/qt/plot_setup_dialog.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -180,27 +179,13 @@ TPlotSetupDlg::TPlotSetupDlg(PlotSetupForm& form, QWidget* parent)
   YDigitBox = new QPushButton(yGroup);
   YScaleBox = new QComboBox(yGroup);
   for (QPushButton* b : {XStylebox, XDigitBox, YStyleBox, YDigitBox}) b->setMaximumWidth(28);
-  auto* xKinds = new QButtonGroup(this);
-  xKinds->addButton(LinearX);
-  xKinds->addButton(LogX);
-  auto* yKinds = new QButtonGroup(this);
-  yKinds->addButton(LinearY);
-  yKinds->addButton(LogY);
   const auto axisLayout = [](QGroupBox* group, QLineEdit* min, QLineEdit* max,
                              QWidget* intervalLabel, QWidget* interval, QWidget* segments,
                              QRadioButton* linear, QRadioButton* log, QCheckBox* grid,
                              QPushButton* style, QPushButton* digits, QComboBox* scale) {
     auto* g = new QGridLayout(group);
-    g->addWidget(new QLabel(QStringLiteral("Minimum"), group), 0, 0);
-    g->addWidget(min, 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Maximum"), group), 1, 0);
-    g->addWidget(max, 1, 1);
-    g->addWidget(intervalLabel, 2, 0);
-    g->addWidget(interval, 2, 1);
+    LayOutAxisRows(g, 0, min, max, intervalLabel, interval, linear, log, grid);
     if (segments) g->addWidget(segments, 2, 1);
-    g->addWidget(linear, 0, 2);
-    g->addWidget(log, 1, 2);
-    g->addWidget(grid, 2, 2);
     auto* format = new QHBoxLayout;
     format->addWidget(style);
     format->addWidget(digits);
@@ -288,12 +273,7 @@ TPlotSetupDlg::TPlotSetupDlg(PlotSetupForm& form, QWidget* parent)
   setWindowTitle(ToQString(form_.Caption));
   Reload();
 
-  connect(WhichTableBox, qOverload<int>(&QComboBox::activated), this,
-          [this] { Act([this] { form_.WhichTableBoxChange(); }); });
-  connect(TableIDBox, qOverload<int>(&QComboBox::activated), this,
-          [this] { Act([this] { form_.TableIDBoxChange(); }); });
-  connect(ListBoxX, &QListWidget::itemClicked, this,
-          [this] { Act([this] { form_.ListBoxXClick(); }); });
+  ConnectSharedControls(this, form_, [this](auto change) { Act(change); });
   connect(ListBoxY, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     const int row = ListBoxY->row(item);
     Act([this, row] { form_.ClickY(row); });
@@ -304,14 +284,6 @@ TPlotSetupDlg::TPlotSetupDlg(PlotSetupForm& form, QWidget* parent)
           [this] { Act([this] { form_.YScaleBoxChange(); }); });
   connect(SymbolBox, qOverload<int>(&QComboBox::activated), this,
           [this] { Act([this] { form_.SymbolBoxChange(); }); });
-  connect(LinearX, &QRadioButton::clicked, this, [this] { Act([this] { form_.LinearXClick(); }); });
-  connect(LogX, &QRadioButton::clicked, this, [this] { Act([this] { form_.LogXClick(); }); });
-  connect(LinearY, &QRadioButton::clicked, this, [this] { Act([this] { form_.LinearYClick(); }); });
-  connect(LogY, &QRadioButton::clicked, this, [this] { Act([this] { form_.LogYClick(); }); });
-  connect(XStylebox, &QPushButton::clicked, this, [this] { StyleMenu(XStylebox, true); });
-  connect(YStyleBox, &QPushButton::clicked, this, [this] { StyleMenu(YStyleBox, false); });
-  connect(XDigitBox, &QPushButton::clicked, this, [this] { DigitMenu(XDigitBox, true); });
-  connect(YDigitBox, &QPushButton::clicked, this, [this] { DigitMenu(YDigitBox, false); });
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { reject(); });
   TitleEdit->setFocus();
@@ -323,30 +295,11 @@ TPlotSetupDlg::~TPlotSetupDlg() {
   form_.AskSkip = nullptr;
 }
 
-void TPlotSetupDlg::StyleMenu(QPushButton* box, bool xAxis) {
-  const char letter =
-      ChooseStyleLetter(this, box, xAxis ? form_.XStylebox.Text : form_.YStyleBox.Text);
-  if (!letter) return;
-  Act([this, xAxis, letter] { xAxis ? form_.SetXStyle(letter) : form_.SetYStyle(letter); });
-}
-
-void TPlotSetupDlg::DigitMenu(QPushButton* box, bool xAxis) {
-  const int digits = ChooseDigits(this, box, xAxis ? form_.XDigitBox.Text : form_.YDigitBox.Text);
-  if (digits < 0) return;
-  Act([this, xAxis, digits] { xAxis ? form_.SetXDigits(digits) : form_.SetYDigits(digits); });
-}
-
 void TPlotSetupDlg::Reload() {
   reloading_ = true;
   const PlotSetupForm& f = form_;
   const QSignalBlocker blockX(ListBoxX), blockY(ListBoxY);
-  ShowEdit(TitleEdit, f.TitleEdit);
-  ShowEdit(DescriptionEdit, f.DescriptionEdit);
-  ShowBox(doPrintCB, f.doPrintCB);
-  ShowList(WhichTableBox, f.WhichTableBox);
-  ShowList(TableIDBox, f.TableIDBox);
-  SpinFirst->setValue(f.SpinFirst.Value);
-  SpinLast->setValue(f.SpinLast.Value);
+  ShowSharedControls(*this, f);
   ShowListWidget(ListBoxX, f.ListBoxX);
   ShowListWidget(ListBoxY, f.ListBoxY);
   ShowEdit(MinXV, f.MinXV);
@@ -365,14 +318,6 @@ void TPlotSetupDlg::Reload() {
                                  std::pair{LinearY, &f.LinearY}, std::pair{LogY, &f.LogY}}) {
     ShowBox(button, *control);
     if (!control->Text.empty()) button->setText(ToQString(control->Text));
-  }
-  ShowBox(GridX, f.GridX);
-  ShowBox(GridY, f.GridY);
-  for (auto [button, control] :
-       {std::pair{XStylebox, &f.XStylebox}, std::pair{XDigitBox, &f.XDigitBox},
-        std::pair{YStyleBox, &f.YStyleBox}, std::pair{YDigitBox, &f.YDigitBox}}) {
-    ShowControl(button, *control);
-    button->setText(ToQString(control->Text));
   }
   ShowList(XScaleBox, f.XScaleBox);
   ShowList(YScaleBox, f.YScaleBox);
@@ -396,13 +341,7 @@ void TPlotSetupDlg::Reload() {
 
 void TPlotSetupDlg::ReadControls() {
   PlotSetupForm& f = form_;
-  f.TitleEdit.Text = FromQString(TitleEdit->text());
-  f.DescriptionEdit.Text = FromQString(DescriptionEdit->text());
-  f.doPrintCB.Checked = doPrintCB->isChecked();
-  f.WhichTableBox.ItemIndex = WhichTableBox->currentIndex();
-  f.TableIDBox.ItemIndex = TableIDBox->currentIndex();
-  f.SpinFirst.Value = SpinFirst->value();
-  f.SpinLast.Value = SpinLast->value();
+  ReadSharedControls(*this, f);
   if (ListBoxX->currentRow() >= 0) f.ListBoxX.Choose(ListBoxX->currentRow());
   f.MinXV.Text = FromQString(MinXV->text());
   if (MaxXV->text() != QString::fromUtf8("2\u03C0")) f.MaxXV.Text = FromQString(MaxXV->text());
@@ -411,8 +350,6 @@ void TPlotSetupDlg::ReadControls() {
   f.MinYV.Text = FromQString(MinYV->text());
   f.MaxYV.Text = FromQString(MaxYV->text());
   f.IntervalVY.Text = FromQString(IntervalVY->text());
-  f.GridX.Checked = GridX->isChecked();
-  f.GridY.Checked = GridY->isChecked();
   f.XScaleBox.ItemIndex = XScaleBox->currentIndex();
   f.YScaleBox.ItemIndex = YScaleBox->currentIndex();
   f.SFontBoxX.ItemIndex = SFontBoxX->currentIndex();

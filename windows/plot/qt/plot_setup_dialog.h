@@ -97,8 +97,6 @@ class TPlotSetupDlg : public TDlgForm {
     Reload();
   }
   QWidget* WidgetOf(const void* control);
-  void StyleMenu(QPushButton* box, bool xAxis);
-  void DigitMenu(QPushButton* box, bool xAxis);
   PlotSetupForm& form_;
   bool reloading_ = false;
   // Label widths are measured in the fonts that plots are drawn with.

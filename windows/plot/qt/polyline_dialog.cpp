@@ -29,16 +29,11 @@ TPolyLineDlg::TPolyLineDlg(PolyLineDialog& model, QWidget* parent)
   FillColorBox->onChosen = [this](TColor color) {
     model_.FillStyleBox.Value = FillStyleBox->currentIndex();
     model_.FillColorChosen(color);
-    FillFillStyleBox(FillStyleBox, model_.FillColor);
-    FillStyleBox->setCurrentIndex(model_.FillStyleBox.Value);
+    FillFillStyleBox(FillStyleBox, model_.FillColor, model_.FillStyleBox.Value);
   };
 
-  BoundsG = new QGroupBox(QStringLiteral("Location (pixels)"), this);
-  auto* bounds = new QGridLayout(BoundsG);
-  LeftE = new QLineEdit(BoundsG);
-  TopE = new QLineEdit(BoundsG);
-  LabelledRow(bounds, 0, LeftLabel, "Left", LeftE);
-  LabelledRow(bounds, 1, TopLabel, "Top", TopE);
+  BoundsG =
+      MakeEditPairGroup(this, "Location (pixels)", LeftLabel, "Left", LeftE, TopLabel, "Top", TopE);
 
   auto* layout = new QVBoxLayout(this);
   auto* looks = new QHBoxLayout;
@@ -70,8 +65,7 @@ void TPolyLineDlg::Load() {
   SmoothBox->setChecked(model_.SmoothBox.Checked);
   ShowControl(FillBox, model_.FillBox);
   FillColorBox->SetColor(model_.FillColor);
-  FillFillStyleBox(FillStyleBox, model_.FillColor);
-  FillStyleBox->setCurrentIndex(model_.FillStyleBox.Value);
+  FillFillStyleBox(FillStyleBox, model_.FillColor, model_.FillStyleBox.Value);
   TransparentCB->setChecked(model_.TransparentCB.Checked);
   ShowControl(BoundsG, model_.BoundsG);
 }

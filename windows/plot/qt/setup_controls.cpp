@@ -1,5 +1,8 @@
 #include "windows/plot/qt/setup_controls.h"
 
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
 
@@ -71,6 +74,25 @@ int ChooseDigits(QWidget* parent, QPushButton* box, const std::string& current) 
   }
   QAction* chosen = menu.exec(box->mapToGlobal(QPoint(0, box->height())));
   return chosen ? chosen->data().toInt() : -1;
+}
+
+void LayOutAxisRows(QGridLayout* grid, int firstRow, QLineEdit* min, QLineEdit* max,
+                    QWidget* intervalCaption, QWidget* interval, QRadioButton* linear,
+                    QRadioButton* log, QCheckBox* gridLines) {
+  QWidget* group = grid->parentWidget();
+  grid->addWidget(new QLabel(QStringLiteral("Minimum"), group), firstRow, 0);
+  grid->addWidget(min, firstRow, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Maximum"), group), firstRow + 1, 0);
+  grid->addWidget(max, firstRow + 1, 1);
+  grid->addWidget(intervalCaption, firstRow + 2, 0);
+  grid->addWidget(interval, firstRow + 2, 1);
+  if (!linear) return;
+  auto* kinds = new QButtonGroup(group);
+  kinds->addButton(linear);
+  kinds->addButton(log);
+  grid->addWidget(linear, firstRow, 2);
+  grid->addWidget(log, firstRow + 1, 2);
+  grid->addWidget(gridLines, firstRow + 2, 2);
 }
 
 }  // namespace zol

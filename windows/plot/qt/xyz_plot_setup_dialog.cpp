@@ -95,19 +95,14 @@ TContourSetupDlg::TContourSetupDlg(ContourSetupForm& form, QWidget* parent)
     min = NewEdit(group);
     max = NewEdit(group);
     interval = NewEdit(group);
-    g->addWidget(new QLabel(QStringLiteral("Minimum"), group), 1, 0);
-    g->addWidget(min, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("Maximum"), group), 2, 0);
-    g->addWidget(max, 2, 1);
-    g->addWidget(new QLabel(QStringLiteral("Interval"), group), 3, 0);
-    g->addWidget(interval, 3, 1);
-    if (linear) {
+    auto* intervalCaption = new QLabel(QStringLiteral("Interval"), group);
+    if (!linear) {
+      LayOutAxisRows(g, 1, min, max, intervalCaption, interval, nullptr, nullptr, nullptr);
+    } else {
       *linear = new QRadioButton(QStringLiteral("Linear"), group);
       *log = new QRadioButton(QStringLiteral("Log"), group);
-      auto* kinds = new QButtonGroup(group);
-      kinds->addButton(*linear);
-      kinds->addButton(*log);
       *grid = new QCheckBox(QStringLiteral("Grid lines"), group);
+      LayOutAxisRows(g, 1, min, max, intervalCaption, interval, *linear, *log, *grid);
       *style = new QPushButton(group);
       *digits = new QPushButton(group);
       auto* format = new QHBoxLayout;
@@ -116,9 +111,6 @@ TContourSetupDlg::TContourSetupDlg(ContourSetupForm& form, QWidget* parent)
         b->setMaximumWidth(28);
         format->addWidget(b);
       }
-      g->addWidget(*linear, 1, 2);
-      g->addWidget(*log, 2, 2);
-      g->addWidget(*grid, 3, 2);
       g->addLayout(format, 4, 1, 1, 2);
     }
     if (box2D) {
@@ -230,20 +222,11 @@ TContourSetupDlg::TContourSetupDlg(ContourSetupForm& form, QWidget* parent)
   // The colour list keeps its sixteen entries, so their swatches are drawn once.
   for (int i = 0; i < ColorBox->count(); ++i) ColorBox->setItemIcon(i, SwatchIcon(i));
 
-  connect(WhichTableBox, qOverload<int>(&QComboBox::activated), this,
-          [this] { Act([this] { form_.WhichTableBoxChange(); }); });
-  connect(TableIDBox, qOverload<int>(&QComboBox::activated), this,
-          [this] { Act([this] { form_.TableIDBoxChange(); }); });
-  connect(ListBoxX, &QListWidget::itemClicked, this,
-          [this] { Act([this] { form_.ListBoxXClick(); }); });
+  ConnectSharedControls(this, form_, [this](auto change) { Act(change); });
   connect(ListBoxY, &QListWidget::itemClicked, this,
           [this] { Act([this] { form_.ListBoxYClick(); }); });
   connect(ListBoxZ, &QListWidget::itemClicked, this,
           [this] { Act([this] { form_.ListBoxZClick(); }); });
-  connect(LinearX, &QRadioButton::clicked, this, [this] { Act([this] { form_.LinearXClick(); }); });
-  connect(LogX, &QRadioButton::clicked, this, [this] { Act([this] { form_.LogXClick(); }); });
-  connect(LinearY, &QRadioButton::clicked, this, [this] { Act([this] { form_.LinearYClick(); }); });
-  connect(LogY, &QRadioButton::clicked, this, [this] { Act([this] { form_.LogYClick(); }); });
   connect(ColumnsRB, &QRadioButton::clicked, this,
           [this] { Act([this] { form_.ColumnsRBClick(); }); });
   connect(TableRB, &QRadioButton::clicked, this, [this] { Act([this] { form_.TableRBClick(); }); });
@@ -255,10 +238,6 @@ TContourSetupDlg::TContourSetupDlg(ContourSetupForm& form, QWidget* parent)
           [this] { Act([this] { form_.MethodBoxChange(); }); });
   connect(ColorBox, qOverload<int>(&QComboBox::activated), this, [this] { Act([] {}); });
   connect(SizeTrack, &QSlider::valueChanged, this, [this] { Act([] {}); });
-  connect(XStylebox, &QPushButton::clicked, this, [this] { StyleMenu(XStylebox, true); });
-  connect(YStyleBox, &QPushButton::clicked, this, [this] { StyleMenu(YStyleBox, false); });
-  connect(XDigitBox, &QPushButton::clicked, this, [this] { DigitMenu(XDigitBox, true); });
-  connect(YDigitBox, &QPushButton::clicked, this, [this] { DigitMenu(YDigitBox, false); });
   ConnectEdit(MinXV, 1, 0);
   ConnectEdit(MaxXV, 1, 1);
   ConnectEdit(IntervalVX, 1, 2);
@@ -298,19 +277,6 @@ void TContourSetupDlg::ConnectEdit(QLineEdit* edit, int axis, int which) {
           [this, axis, which] { form_.EditChanged(axis, which); });
 }
 
-void TContourSetupDlg::StyleMenu(QPushButton* box, bool xAxis) {
-  const char letter =
-      ChooseStyleLetter(this, box, xAxis ? form_.XStylebox.Text : form_.YStyleBox.Text);
-  if (!letter) return;
-  Act([this, xAxis, letter] { xAxis ? form_.SetXStyle(letter) : form_.SetYStyle(letter); });
-}
-
-void TContourSetupDlg::DigitMenu(QPushButton* box, bool xAxis) {
-  const int digits = ChooseDigits(this, box, xAxis ? form_.XDigitBox.Text : form_.YDigitBox.Text);
-  if (digits < 0) return;
-  Act([this, xAxis, digits] { xAxis ? form_.SetXDigits(digits) : form_.SetYDigits(digits); });
-}
-
 // The symbol entries in the chosen colour and size, on white.
 void TContourSetupDlg::ShowSymbols() {
   for (int i = 0; i < SymbolBox->count(); ++i) {
@@ -331,14 +297,8 @@ void TContourSetupDlg::Reload() {
   const ContourSetupForm& f = form_;
   const QSignalBlocker blockX(ListBoxX), blockY(ListBoxY), blockZ(ListBoxZ), blockSize(SizeTrack);
   setWindowTitle(ToQString(f.Caption));
-  ShowEdit(TitleEdit, f.TitleEdit);
-  ShowEdit(DescriptionEdit, f.DescriptionEdit);
-  ShowBox(doPrintCB, f.doPrintCB);
-  ShowList(WhichTableBox, f.WhichTableBox);
-  ShowList(TableIDBox, f.TableIDBox);
+  ShowSharedControls(*this, f);
   ShowControl(GroupRowBox, f.GroupRowBox);
-  SpinFirst->setValue(f.SpinFirst.Value);
-  SpinLast->setValue(f.SpinLast.Value);
   ShowControl(GroupTypeBox, f.GroupTypeBox);
   ColumnsRB->setChecked(f.ColumnsRB.Checked);
   TableRB->setChecked(f.TableRB.Checked);
@@ -351,18 +311,6 @@ void TContourSetupDlg::Reload() {
   for (auto [button, control] : {std::pair{LinearX, &f.LinearX}, std::pair{LogX, &f.LogX},
                                  std::pair{LinearY, &f.LinearY}, std::pair{LogY, &f.LogY}})
     ShowBox(button, *control);
-  ShowBox(GridX, f.GridX);
-  ShowBox(GridY, f.GridY);
-  ShowControl(XStylebox, f.XStylebox);
-  ShowControl(YStyleBox, f.YStyleBox);
-  XStylebox->setText(ToQString(f.XStylebox.Text));
-  YStyleBox->setText(ToQString(f.YStyleBox.Text));
-  for (auto [button, control] :
-       {std::pair{XDigitBox, &f.XDigitBox}, std::pair{YDigitBox, &f.YDigitBox}}) {
-    button->setVisible(control->Visible);
-    button->setEnabled(control->Enabled);
-    button->setText(ToQString(control->Text));
-  }
   GroupBox3->setTitle(ToQString(f.GroupBox3));
   GroupBox6->setEnabled(f.GroupBox6.Enabled);
   for (auto [button, control] :
@@ -390,19 +338,11 @@ void TContourSetupDlg::Reload() {
 
 void TContourSetupDlg::ReadControls() {
   ContourSetupForm& f = form_;
-  f.TitleEdit.Text = FromQString(TitleEdit->text());
-  f.DescriptionEdit.Text = FromQString(DescriptionEdit->text());
-  f.doPrintCB.Checked = doPrintCB->isChecked();
-  f.WhichTableBox.ItemIndex = WhichTableBox->currentIndex();
-  f.TableIDBox.ItemIndex = TableIDBox->currentIndex();
-  f.SpinFirst.Value = SpinFirst->value();
-  f.SpinLast.Value = SpinLast->value();
+  ReadSharedControls(*this, f);
   for (auto [widget, list] : {std::pair{ListBoxX, &f.ListBoxX}, std::pair{ListBoxY, &f.ListBoxY},
                               std::pair{ListBoxZ, &f.ListBoxZ}})
     if (widget->currentRow() >= 0) list->Choose(widget->currentRow());
   for (auto [edit, control] : Edits()) control->Text = FromQString(edit->text());
-  f.GridX.Checked = GridX->isChecked();
-  f.GridY.Checked = GridY->isChecked();
   f.LegendBox.Checked = LegendBox->isChecked();
   f.MethodBox.ItemIndex = MethodBox->currentIndex();
   f.ResolutionInd.Value = ResolutionInd->value();

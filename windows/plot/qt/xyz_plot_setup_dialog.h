@@ -4,7 +4,6 @@
 // through so that Abort can be pressed.
 #pragma once
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -69,8 +68,6 @@ class TContourSetupDlg : public TDlgForm {
     Reload();
   }
   void ConnectEdit(QLineEdit* edit, int axis, int which);
-  void StyleMenu(QPushButton* box, bool xAxis);
-  void DigitMenu(QPushButton* box, bool xAxis);
   void ShowSymbols();
   // The limit and range edits with the controls they show.
   std::vector<std::pair<QLineEdit*, SetupControl*>> Edits();

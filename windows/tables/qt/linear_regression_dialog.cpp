@@ -15,6 +15,7 @@
 #include "core/dialog_state.h"
 #include "core/window_places.h"
 #include "platform/qt/qt_text.h"
+#include "windows/tables/qt/table_window_lists.h"
 
 namespace zol {
 
@@ -142,14 +143,7 @@ TLinearRegressionDlg::TLinearRegressionDlg(LinearRegressionForm& model, QWidget*
   resize(460, 440);
   Sync();
 
-  connect(WhichTableBox, &QComboBox::activated, this, [this](int index) {
-    model_.ChooseWindow(index);
-    Sync();
-  });
-  connect(TableIDBox, &QComboBox::activated, this, [this](int index) {
-    model_.ChooseTab(index);
-    Sync();
-  });
+  ConnectTableWindowLists(this, WhichTableBox, TableIDBox, model_, [this] { Sync(); });
   connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     model_.ChooseDependent(ListBox1->row(item));
     Sync();
@@ -184,18 +178,7 @@ TLinearRegressionDlg::TLinearRegressionDlg(LinearRegressionForm& model, QWidget*
 TLinearRegressionDlg::~TLinearRegressionDlg() { DialogActive = false; }
 
 void TLinearRegressionDlg::Sync() {
-  {
-    const QSignalBlocker quietWindows(WhichTableBox);
-    const QSignalBlocker quietTabs(TableIDBox);
-    WhichTableBox->clear();
-    for (const LinearRegressionForm::WindowLine& line : model_.Windows)
-      WhichTableBox->addItem(ToQString(line.Caption));
-    WhichTableBox->setCurrentIndex(model_.WindowIndex);
-    TableIDBox->clear();
-    for (const std::string& tab : model_.Tabs) TableIDBox->addItem(ToQString(tab));
-    TableIDBox->setCurrentIndex(model_.TabIndex);
-    TableIDBox->setVisible(model_.TabsVisible);
-  }
+  ShowTableWindowLists(WhichTableBox, TableIDBox, model_);
   {
     const QSignalBlocker quiet1(ListBox1);
     const QSignalBlocker quiet2(ListBox2);

@@ -2,12 +2,11 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "core/dialog_state.h"
 #include "core/window_places.h"
-#include "platform/qt/qt_text.h"
+#include "windows/tables/qt/table_window_lists.h"
 
 namespace zol {
 
@@ -34,14 +33,7 @@ TSaveTableDlg::TSaveTableDlg(SaveTableDialog& model, QWidget* parent)
   layout->addLayout(buttons);
   resize(320, sizeHint().height());
   Sync();
-  connect(WhichTableBox, &QComboBox::activated, this, [this](int index) {
-    model_.ChooseWindow(index);
-    Sync();
-  });
-  connect(TableIDBox, &QComboBox::activated, this, [this](int index) {
-    model_.ChooseTab(index);
-    Sync();
-  });
+  ConnectTableWindowLists(this, WhichTableBox, TableIDBox, model_, [this] { Sync(); });
   connect(OKBtn, &QPushButton::clicked, this, [this] {
     model_.Save();
     accept();
@@ -52,16 +44,7 @@ TSaveTableDlg::TSaveTableDlg(SaveTableDialog& model, QWidget* parent)
 TSaveTableDlg::~TSaveTableDlg() { DialogActive = false; }
 
 void TSaveTableDlg::Sync() {
-  const QSignalBlocker quietWindows(WhichTableBox);
-  const QSignalBlocker quietTabs(TableIDBox);
-  WhichTableBox->clear();
-  for (const SaveTableDialog::WindowLine& line : model_.Windows)
-    WhichTableBox->addItem(ToQString(line.Caption), line.Kind);
-  WhichTableBox->setCurrentIndex(model_.WindowIndex);
-  TableIDBox->clear();
-  for (const std::string& tab : model_.Tabs) TableIDBox->addItem(ToQString(tab));
-  TableIDBox->setCurrentIndex(model_.TabIndex);
-  TableIDBox->setVisible(model_.TabsVisible);
+  ShowTableWindowLists(WhichTableBox, TableIDBox, model_);
   OKBtn->setEnabled(model_.SaveEnabled);
 }
 
