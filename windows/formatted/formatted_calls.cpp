@@ -312,24 +312,18 @@ void CallLayouts::Relation() {
     ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
-  ItemList pair =
-      LayoutJoin(L, "", std::move(a.Items), ItemList{MakeItem(L, op, L.FontSize)}, false);
-  ItemList all = LayoutJoin(L, "", std::move(pair), std::move(b.Items), false);
-  // The relation's own blanks separate the parts: drop the joining blanks.
-  ItemList tight;
-  for (SItemRec& item : all)
-    if (item.S != " ") tight.push_back(item);
-  int x = ListBounds(tight).Left;
-  for (SItemRec& item : tight) {
-    if (!item.IsDrawn()) continue;
-    const int dx = x - item.Box.Left;
-    item.Box.Left += dx;
-    item.Box.Right += dx;
-    x = item.Box.Left + item.Width;
-  }
-  CloseGroup(tight);
-  Parenthesize(L, tight);
-  Push(std::move(tight));
+  // The relation's own blanks separate the parts; each operand moves whole,
+  // so a fraction or root keeps its shape and its heads their boxes.
+  ItemList left = std::move(a.Items);
+  ItemList relation{MakeItem(L, op, L.FontSize)};
+  ItemList right = std::move(b.Items);
+  MoveLeftTo(relation, GetWidth(left));
+  AlignAxis(left, relation);
+  MoveLeftTo(right, GetWidth(relation));
+  AlignAxis(left, right);
+  ItemList all = Grouped(std::move(left), std::move(relation), std::move(right));
+  Parenthesize(L, all);
+  Push(std::move(all));
 }
 
 void CallLayouts::SquareRoot() {

@@ -438,6 +438,47 @@ TEST_F(FormattedWalk, RoutineConditionsLoopsJumpsAndLabels) {
   EXPECT_EQ(item_style::Underlined, Find(*label, "10:")->Style);
 }
 
+// The operands of a condition move whole: a fraction stays stacked, a root
+// keeps its operand under the radical and an absolute value between its bars.
+TEST_F(FormattedWalk, ConditionsKeepTheirOperandsWhole) {
+  const std::vector<ItemList> lines =
+      LayRoutine({"FUNCTION g(a, b, c)", "IF a/b > c THEN", "g := 1", "ENDIF", "n := 0", "REPEAT",
+                  "n := n + 1", "UNTIL abs(n) > sqrt(c)", "g := n", "END", "z = g(1, 2, 3)"});
+  const ItemList* condition = nullptr;
+  const ItemList* until = nullptr;
+  for (const ItemList& line : lines) {
+    if (Find(line, "If  ")) condition = &line;
+    if (Find(line, "Until ")) until = &line;
+  }
+  ASSERT_TRUE(condition && until);
+  const SItemRec* bar = FindKind(*condition, item_kind::MainFractionBar);
+  ASSERT_NE(nullptr, bar);
+  EXPECT_LT(Find(*condition, "a")->Box.Bottom, bar->Box.Top + 9);
+  EXPECT_GT(Find(*condition, "b")->Box.Top, bar->Box.Bottom);
+  for (const char* part : {"a", "b"}) {
+    const SItemRec* item = Find(*condition, part);
+    EXPECT_GE(item->Box.Left, bar->Box.Left) << part;
+    EXPECT_LE(item->Box.Left + item->Width, bar->Box.Left + bar->Width) << part;
+  }
+  const SItemRec* relation = Find(*condition, " > ");
+  EXPECT_GE(relation->Box.Left, bar->Box.Left + bar->Width);
+  EXPECT_GE(Find(*condition, "c")->Box.Left, relation->Box.Left + relation->Width);
+
+  const SItemRec* radical = FindKind(*until, item_kind::Radical);
+  ASSERT_NE(nullptr, radical);
+  const SItemRec* c = Find(*until, "c");
+  EXPECT_GT(c->Box.Left, radical->Box.Left);
+  EXPECT_LE(c->Box.Left + c->Width, radical->Box.Left + radical->Width);
+  std::vector<const SItemRec*> bars;
+  for (const SItemRec& item : *until)
+    if (item.SpecialChar == item_kind::AbsBar) bars.push_back(&item);
+  ASSERT_EQ(2u, bars.size());
+  const SItemRec* n = Find(*until, "n");
+  EXPECT_LE(bars[0]->Box.Right, n->Box.Left);
+  EXPECT_GE(bars[1]->Box.Left, n->Box.Left + n->Width);
+  EXPECT_LE(bars[1]->Box.Right, Find(*until, " > ")->Box.Left);
+}
+
 TEST_F(FormattedWalk, DuplicateLoopsShowTheirFirstAndLastLines) {
   struct Case {
     std::vector<std::string> lines;
