@@ -941,11 +941,10 @@ void CallLayouts::TwoArguments() {
   WalkEntry b, a;
   std::int32_t subCode = 0;
   if (!Pop(b) || !Pop(a)) return;
-  // UncertaintyOf has one argument: what lies below is its sub-code.
-  if (a.IsConstant && a.Value == 5 && (w_.stack_.empty() || !w_.stack_.back().IsConstant)) {
-    return Push(LayoutUnaryCall(L, "UncertaintyOf", std::move(b.Items)));
-  }
   if (!PopSubCode(subCode)) return;
+  // UncertaintyOf shows its variable alone: the compiler adds the variable's
+  // number as a second operand.
+  if (subCode == 5) return Push(LayoutUnaryCall(L, "UncertaintyOf", std::move(a.Items)));
   static constexpr const char* kNames[] = {"CONCAT$",
                                            "STRINGPOS",
                                            "INTEGRALVALUE",

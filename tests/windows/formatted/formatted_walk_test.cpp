@@ -685,6 +685,9 @@ TEST_F(FormattedWalk, FunctionCodesShowTheirNames) {
     }
     EXPECT_TRUE(boldName);
   }
+  // The compiler adds the variable's number to UncertaintyOf; it is not shown.
+  EXPECT_EQ((std::vector<std::string>{"u", "  =  ", "UncertaintyOf", "(", "X", ")"}),
+            Texts(Lay("u = UncertaintyOf(X)")));
   const ItemList property = Lay("h = enthalpy(Steam, T=300, P=100)");
   const SItemRec* h = nullptr;
   for (const SItemRec& item : property)
