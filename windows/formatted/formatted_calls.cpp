@@ -1268,7 +1268,7 @@ void CallLayouts::SumProduct(std::int32_t code) {
 // CALL ERROR(...) and CALL WARNING(...): the routine's local of that name,
 // the message's sub-code, the message's string id and an optional value.
 void CallLayouts::UserMessage() {
-  const size_t n = w_.stack_.size();
+  const size_t n = w_.stack_.size() - std::min(w_.statementBase_, w_.stack_.size());
   if (n < 3) {
     ErrorState = ErrSyntax;
     return;

@@ -720,6 +720,7 @@ void EquationWalk::Operator(std::int32_t element) {
 }
 
 bool EquationWalk::Run() {
+  statementBase_ = stack_.size();
   // A Module call's set-up code runs up to -21: its constants and strings
   // are passed.
   if (shown_.CallBlockNo < 0) {

@@ -121,6 +121,8 @@ class EquationWalk {
   EquationRec& eqn_;    // the equation whose code is walked (a loop's template)
   std::int32_t openFunction_;
   std::vector<WalkEntry> stack_;
+  // Entries the statement found on the stack (its label): not its operands.
+  size_t statementBase_ = 0;
   size_t pos_ = 0;
   size_t length_ = 0;
   std::int32_t conPos_ = 0;

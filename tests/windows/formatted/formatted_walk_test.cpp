@@ -604,6 +604,14 @@ TEST_F(FormattedWalk, MessagesOfRoutinesShowAsCalls) {
   // PRINT shows its file and values after the bold word, without parentheses.
   EXPECT_EQ((std::vector<std::string>{"Print", "'out.txt'", ", ", "x"}), Texts(lines[2]));
   EXPECT_EQ(item_style::Bold, Find(lines[2], "Print")->Style);
+
+  // A label in front of a message without a value is no operand of it.
+  EquationRec& message = *UserFunctions[1]->FirstEqnHndl->NextEqn;
+  message.EqnLabel = 10;
+  pass = FormatPassState{};
+  EXPECT_TRUE(InOrder(doFormatEqn(layout, pass, message, 0, 1),
+                      {"Call ", "ERROR", "(", "'a message longer than thir..'", ")"}));
+  EXPECT_EQ(0, ErrorState);
 }
 
 TEST_F(FormattedWalk, CallsOfRoutinesShowTheirArguments) {
