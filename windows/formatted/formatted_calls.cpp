@@ -397,7 +397,12 @@ void CallLayouts::ListFunction() {
   }
   const FunctionRefRec* ref = w_.nargCursor_;
   if (ref) w_.nargCursor_ = ref->next;
-  if (ref && ref->NArgs == count) {
+  if (ref) {
+    // The call's record must describe these very operands.
+    if (ref->NArgs != count || ref->ArgArray.size() < static_cast<size_t>(count)) {
+      ErrorState = ErrSyntaxOrUnknownFunction;
+      return;
+    }
     for (std::int32_t k = 0; k < count; ++k)
       FixArrayDotDot(L, args[static_cast<size_t>(k)], ref->ArgArray[static_cast<size_t>(k)]);
   }

@@ -794,6 +794,21 @@ TEST_F(FormattedWalk, FaultsEndWithTheirErrorsAndFreeTheStack) {
   EXPECT_TRUE(doFormatEqn(layout, pass, eqn, 0, 0).empty());
   EXPECT_EQ(0, ErrorState);
 
+  // The record of a list call that does not describe its operands: too many
+  // or too few arguments, or fewer entries than it counts.
+  for (const auto& [nargs, entries] : {std::pair{2, 3}, std::pair{4, 4}, std::pair{3, 1}}) {
+    SCOPED_TRACE(nargs);
+    test::CheckLines({"y = Min(a, b, c)"});
+    CurrentBlock = MainBlock;
+    FunctionRefRec* list = MainBlock->FirstEqnHndl->FirstNArgFuncRefHndl.get();
+    ASSERT_NE(nullptr, list);
+    list->NArgs = nargs;
+    list->ArgArray.resize(entries);
+    ErrorState = 0;
+    EXPECT_TRUE(doFormatEqn(layout, pass, *MainBlock->FirstEqnHndl, 0, 0).empty());
+    EXPECT_EQ(9, ErrorState);
+  }
+
   test::CheckLines({"h = enthalpy(Steam, T=300, P=100)"});
   CurrentBlock = MainBlock;
   MainBlock->FirstEqnHndl->FirstPropFunc.clear();
