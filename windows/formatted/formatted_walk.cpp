@@ -349,7 +349,10 @@ ItemList LayoutPower(FormattedLayout& layout, ItemList base, ItemList exponent) 
     base.insert(base.begin() + static_cast<long>(name) + 1, exponent.begin(), exponent.end());
     // The call's own heads now span the exponent too.
     const TRect all = ListBounds(base);
-    for (size_t i = 0; i < name; ++i) base[i].Box = all;
+    for (size_t i = 0; i < name; ++i) {
+      base[i].Box = all;
+      base[i].GroupLength += static_cast<int>(exponent.size());
+    }
   } else {
     if (HasTopLevelOperator(base)) Parenthesize(layout, base);
     const TRect box = ListBounds(base);
