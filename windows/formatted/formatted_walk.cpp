@@ -869,21 +869,38 @@ ItemList doFormatEqn(FormattedLayout& layout, FormatPassState& pass, EquationRec
     }
     pass.IfLevel = std::max(pass.IfLevel - 1, 0);
   }
+  // A user label is compiled as an equation of its own: it stands in front
+  // of the statement that follows it.
+  std::int32_t userLabel = label >= 1 && label <= IfLabels ? label : 0;
+  if (userLabel > 0 && code->NPols == 0 && eqn.NextEqn && eqn.NextEqn->EqnLabel == 0) {
+    pass.PendingUserLabel = userLabel;
+    return {};
+  }
+  if (label == 0) userLabel = pass.PendingUserLabel;
+  pass.PendingUserLabel = 0;
   EquationWalk walk(layout, pass, eqn, *code, openFunction);
-  if (label >= 1 && label <= IfLabels) {
-    walk.Stack().push_back(MakeEntry(
-        ItemList{MakeItem(layout, std::to_string(label) + ":", fontSize, item_style::Underlined)}));
+  if (userLabel > 0) {
+    walk.Stack().push_back(MakeEntry(ItemList{
+        MakeItem(layout, std::to_string(userLabel) + ":", fontSize, item_style::Underlined)}));
   }
   const bool ok = walk.Run();
   std::vector<WalkEntry>& stack = walk.Stack();
-  if (!ok) return {};
+  if (!ok) {
+    // A statement that shows nothing (the first lines of a CALL with several
+    // outputs) hands its label on.
+    if (ErrorState == 0) pass.PendingUserLabel = userLabel;
+    return {};
+  }
   if (walk.Ended() && !stack.empty()) {
-    // A CALL statement: only the call shows.
+    // A CALL statement: only the call shows, behind its label.
     ItemList call = std::move(stack.back().Items);
+    ItemList labelItem;
+    if (userLabel > 0 && stack.size() > 1) labelItem = std::move(stack.front().Items);
     stack.clear();
+    if (!labelItem.empty()) stack.push_back(MakeEntry(std::move(labelItem)));
     stack.push_back(MakeEntry(std::move(call)));
   }
-  if (stack.size() == 2 && label >= 1 && label <= IfLabels) {
+  if (stack.size() == 2 && userLabel > 0) {
     // A user label stands in front of its statement.
     ItemList labelled = std::move(stack[0].Items);
     ItemList statement = std::move(stack[1].Items);

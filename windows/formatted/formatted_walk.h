@@ -30,6 +30,8 @@ extern bool DisplayUnitsForVariables;
 struct FormatPassState {
   std::int32_t PendingElseLabel = 0;
   std::int32_t PendingRepeatLabel = 0;
+  // A user label waiting for the statement it stands in front of.
+  std::int32_t PendingUserLabel = 0;
   std::int32_t IfLevel = 0;
   std::int32_t DuplicateLevel = 0;
   std::int32_t GlobalDuplicateInd = 0;

@@ -433,9 +433,15 @@ TEST_F(FormattedWalk, RoutineConditionsLoopsJumpsAndLabels) {
   const SItemRec* target = Find(*go, "10");
   EXPECT_EQ(item_style::Underlined, target->Style);
   EXPECT_EQ(Find(*go, "GoTo")->Box.Right + 6, target->Box.Left);
+  // The label stands in front of its statement, on the same line.
   const ItemList* label = line("10:");
   ASSERT_NE(nullptr, label);
-  EXPECT_EQ(item_style::Underlined, Find(*label, "10:")->Style);
+  EXPECT_EQ((std::vector<std::string>{"10:", "g", " := ", "y"}), Texts(*label));
+  const SItemRec* number = Find(*label, "10:");
+  EXPECT_EQ(item_style::Underlined, number->Style);
+  const SItemRec* g = Find(*label, "g");
+  EXPECT_EQ(number->Box.Left + number->Width + 6, g->Box.Left);
+  EXPECT_EQ(number->Box.Top + number->Box.Bottom, g->Box.Top + g->Box.Bottom);
 }
 
 // The operands of a condition move whole: a fraction stays stacked, a root
@@ -605,12 +611,14 @@ TEST_F(FormattedWalk, MessagesOfRoutinesShowAsCalls) {
   EXPECT_EQ((std::vector<std::string>{"Print", "'out.txt'", ", ", "x"}), Texts(lines[2]));
   EXPECT_EQ(item_style::Bold, Find(lines[2], "Print")->Style);
 
-  // A label in front of a message without a value is no operand of it.
+  // A labelled message (the compiler takes no label on a CALL line, so one
+  // is set here) keeps its label, and the label is no operand of it.
   EquationRec& message = *UserFunctions[1]->FirstEqnHndl->NextEqn;
-  message.EqnLabel = 10;
+  message.EqnLabel = 20;
   pass = FormatPassState{};
-  EXPECT_TRUE(InOrder(doFormatEqn(layout, pass, message, 0, 1),
-                      {"Call ", "ERROR", "(", "'a message longer than thir..'", ")"}));
+  EXPECT_EQ((std::vector<std::string>{"20:", "Call ", "ERROR", "(",
+                                      "'a message longer than thir..'", ")"}),
+            Texts(doFormatEqn(layout, pass, message, 0, 1)));
   EXPECT_EQ(0, ErrorState);
 }
 
