@@ -703,6 +703,11 @@ void EquationWalk::Operator(std::int32_t element) {
       ItemList right = Pop().Items;
       ItemList left = Pop().Items;
       if (element == 11) return Push(LayoutPower(L, std::move(left), std::move(right)));
+      // Code without its source text is damaged.
+      if (eqn_.PEqn.empty()) {
+        ErrorState = ErrSyntax;
+        return;
+      }
       if (element == 7 && UpperCase(eqn_.PEqn).rfind("PRINT@=", 0) == 0) {
         // Only the right side of a PRINT statement shows.
         ItemList op = One("", L.FontSize);
@@ -845,7 +850,9 @@ ItemList doFormatEqn(FormattedLayout& layout, FormatPassState& pass, EquationRec
     code = eqn.LoopEqnInfo->LoopEqnHndl.get();
   }
   if (eqn.EHide) return {};
-  // 4. Whether integrals are written over an equation.
+  // 4. Errors found from here on are reported at this equation.
+  if (CurrentBlock) CurrentBlock->LastEqnHndl = &eqn;
+  // Whether integrals are written over an equation.
   layout.EqnBasedIntegral =
       code->FirstIntegral && !code->FirstIntegral->TableForm && IsEquationBasedIntegral(code->PEqn);
   // 5. Labels.

@@ -795,6 +795,17 @@ TEST_F(FormattedWalk, FaultsEndWithTheirErrorsAndFreeTheStack) {
     EXPECT_TRUE(doFormatEqn(layout, pass, eqn, 0, 0).empty());
     EXPECT_EQ(c.error, ErrorState);
   }
+  // An error is reported at the equation laid out last.
+  EXPECT_EQ(&eqn, MainBlock->LastEqnHndl);
+  // Code whose source text is lost.
+  eqn.PolArray = good;
+  eqn.NPols = static_cast<std::int32_t>(good.size());
+  const std::string source = eqn.PEqn;
+  eqn.PEqn.clear();
+  ErrorState = 0;
+  EXPECT_TRUE(doFormatEqn(layout, pass, eqn, 0, 0).empty());
+  EXPECT_EQ(3, ErrorState);
+  eqn.PEqn = source;
   // A sub-code that is not a number shows nothing, without an error.
   eqn.PolArray = {-2, 1, -2, 2, 247};
   eqn.NPols = 5;
