@@ -4,12 +4,13 @@
 // corpus and the test over the model corpus.
 //
 // What must hold for every equation: the layout succeeds or ends with one of
-// its error numbers, and every group head's box holds the drawn items that
-// start its group (the outermost head holds all of them), so no primitive
-// moves a part without its head; and every Duplicate line of an unrolled
+// its error numbers, and every group head's box holds the drawn items of
+// its group (the outermost head holds all of them), so no primitive moves a
+// part without its head; and every Duplicate line of an unrolled
 // loop is closed by its End.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -30,14 +31,17 @@ inline bool Holds(const TRect& outer, const TRect& inner) {
          outer.Bottom >= inner.Bottom;
 }
 
-// The property of a laid-out list; an empty list holds it.
+// The property of a laid-out list: every group head's box holds each drawn
+// item of its group, and the outermost head all of them.  An empty list
+// holds it.
 inline bool HeadsHoldTheirItems(const ItemList& list) {
   if (list.empty()) return true;
   for (size_t i = 0; i < list.size(); ++i) {
     if (!list[i].IsHead()) continue;
-    size_t first = i + 1;
-    while (first < list.size() && !list[first].IsDrawn()) ++first;
-    if (first < list.size() && !Holds(list[i].Box, list[first].Box)) return false;
+    const size_t end = i + 1 + static_cast<size_t>(std::max(list[i].GroupLength, 0));
+    if (end > list.size()) return false;
+    for (size_t k = i + 1; k < end; ++k)
+      if (list[k].IsDrawn() && !Holds(list[i].Box, list[k].Box)) return false;
   }
   if (!list.front().IsHead()) return list.size() == 1;
   for (const SItemRec& item : list)

@@ -312,24 +312,18 @@ void CallLayouts::Relation() {
     ErrorState = ErrSyntaxOrUnknownFunction;
     return;
   }
-  ItemList pair =
-      LayoutJoin(L, "", std::move(a.Items), ItemList{MakeItem(L, op, L.FontSize)}, false);
-  ItemList all = LayoutJoin(L, "", std::move(pair), std::move(b.Items), false);
-  // The relation's own blanks separate the parts: drop the joining blanks.
-  ItemList tight;
-  for (SItemRec& item : all)
-    if (item.S != " ") tight.push_back(item);
-  int x = ListBounds(tight).Left;
-  for (SItemRec& item : tight) {
-    if (!item.IsDrawn()) continue;
-    const int dx = x - item.Box.Left;
-    item.Box.Left += dx;
-    item.Box.Right += dx;
-    x = item.Box.Left + item.Width;
-  }
-  CloseGroup(tight);
-  Parenthesize(L, tight);
-  Push(std::move(tight));
+  // The relation's own blanks separate the parts; each operand moves whole,
+  // so a fraction or root keeps its shape and its heads their boxes.
+  ItemList left = std::move(a.Items);
+  ItemList relation{MakeItem(L, op, L.FontSize)};
+  ItemList right = std::move(b.Items);
+  MoveLeftTo(relation, GetWidth(left));
+  AlignAxis(left, relation);
+  MoveLeftTo(right, GetWidth(relation));
+  AlignAxis(left, right);
+  ItemList all = Grouped(std::move(left), std::move(relation), std::move(right));
+  Parenthesize(L, all);
+  Push(std::move(all));
 }
 
 void CallLayouts::SquareRoot() {
@@ -403,7 +397,12 @@ void CallLayouts::ListFunction() {
   }
   const FunctionRefRec* ref = w_.nargCursor_;
   if (ref) w_.nargCursor_ = ref->next;
-  if (ref && ref->NArgs == count) {
+  if (ref) {
+    // The call's record must describe these very operands.
+    if (ref->NArgs != count || ref->ArgArray.size() < static_cast<size_t>(count)) {
+      ErrorState = ErrSyntaxOrUnknownFunction;
+      return;
+    }
     for (std::int32_t k = 0; k < count; ++k)
       FixArrayDotDot(L, args[static_cast<size_t>(k)], ref->ArgArray[static_cast<size_t>(k)]);
   }
@@ -947,11 +946,10 @@ void CallLayouts::TwoArguments() {
   WalkEntry b, a;
   std::int32_t subCode = 0;
   if (!Pop(b) || !Pop(a)) return;
-  // UncertaintyOf has one argument: what lies below is its sub-code.
-  if (a.IsConstant && a.Value == 5 && (w_.stack_.empty() || !w_.stack_.back().IsConstant)) {
-    return Push(LayoutUnaryCall(L, "UncertaintyOf", std::move(b.Items)));
-  }
   if (!PopSubCode(subCode)) return;
+  // UncertaintyOf shows its variable alone: the compiler adds the variable's
+  // number as a second operand.
+  if (subCode == 5) return Push(LayoutUnaryCall(L, "UncertaintyOf", std::move(a.Items)));
   static constexpr const char* kNames[] = {"CONCAT$",
                                            "STRINGPOS",
                                            "INTEGRALVALUE",
@@ -1275,7 +1273,7 @@ void CallLayouts::SumProduct(std::int32_t code) {
 // CALL ERROR(...) and CALL WARNING(...): the routine's local of that name,
 // the message's sub-code, the message's string id and an optional value.
 void CallLayouts::UserMessage() {
-  const size_t n = w_.stack_.size();
+  const size_t n = w_.stack_.size() - std::min(w_.statementBase_, w_.stack_.size());
   if (n < 3) {
     ErrorState = ErrSyntax;
     return;

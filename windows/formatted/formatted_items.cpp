@@ -185,6 +185,7 @@ void CloseGroup(ItemList& list) {
     any = true;
   }
   list.front().Box = box;
+  list.front().GroupLength = static_cast<int>(list.size()) - 1;
 }
 
 void NewGroup(ItemList& list) {

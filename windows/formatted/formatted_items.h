@@ -88,6 +88,8 @@ struct SItemRec {
   // The last item of an exponent.  An exponent of one item carries Operator
   // 12 and this mark, so that it is skipped like a longer one.
   bool EndsExponent = false;
+  // A group head's count of the items after it that make up its group.
+  int GroupLength = 0;
 
   bool IsHead() const { return Size == -1; }
   bool IsDrawn() const { return Size > 0; }

@@ -349,7 +349,10 @@ ItemList LayoutPower(FormattedLayout& layout, ItemList base, ItemList exponent) 
     base.insert(base.begin() + static_cast<long>(name) + 1, exponent.begin(), exponent.end());
     // The call's own heads now span the exponent too.
     const TRect all = ListBounds(base);
-    for (size_t i = 0; i < name; ++i) base[i].Box = all;
+    for (size_t i = 0; i < name; ++i) {
+      base[i].Box = all;
+      base[i].GroupLength += static_cast<int>(exponent.size());
+    }
   } else {
     if (HasTopLevelOperator(base)) Parenthesize(layout, base);
     const TRect box = ListBounds(base);
@@ -700,6 +703,11 @@ void EquationWalk::Operator(std::int32_t element) {
       ItemList right = Pop().Items;
       ItemList left = Pop().Items;
       if (element == 11) return Push(LayoutPower(L, std::move(left), std::move(right)));
+      // Code without its source text is damaged.
+      if (eqn_.PEqn.empty()) {
+        ErrorState = ErrSyntax;
+        return;
+      }
       if (element == 7 && UpperCase(eqn_.PEqn).rfind("PRINT@=", 0) == 0) {
         // Only the right side of a PRINT statement shows.
         ItemList op = One("", L.FontSize);
@@ -720,6 +728,7 @@ void EquationWalk::Operator(std::int32_t element) {
 }
 
 bool EquationWalk::Run() {
+  statementBase_ = stack_.size();
   // A Module call's set-up code runs up to -21: its constants and strings
   // are passed.
   if (shown_.CallBlockNo < 0) {
@@ -841,7 +850,9 @@ ItemList doFormatEqn(FormattedLayout& layout, FormatPassState& pass, EquationRec
     code = eqn.LoopEqnInfo->LoopEqnHndl.get();
   }
   if (eqn.EHide) return {};
-  // 4. Whether integrals are written over an equation.
+  // 4. Errors found from here on are reported at this equation.
+  if (CurrentBlock) CurrentBlock->LastEqnHndl = &eqn;
+  // Whether integrals are written over an equation.
   layout.EqnBasedIntegral =
       code->FirstIntegral && !code->FirstIntegral->TableForm && IsEquationBasedIntegral(code->PEqn);
   // 5. Labels.
@@ -865,21 +876,38 @@ ItemList doFormatEqn(FormattedLayout& layout, FormatPassState& pass, EquationRec
     }
     pass.IfLevel = std::max(pass.IfLevel - 1, 0);
   }
+  // A user label is compiled as an equation of its own: it stands in front
+  // of the statement that follows it.
+  std::int32_t userLabel = label >= 1 && label <= IfLabels ? label : 0;
+  if (userLabel > 0 && code->NPols == 0 && eqn.NextEqn && eqn.NextEqn->EqnLabel == 0) {
+    pass.PendingUserLabel = userLabel;
+    return {};
+  }
+  if (label == 0) userLabel = pass.PendingUserLabel;
+  pass.PendingUserLabel = 0;
   EquationWalk walk(layout, pass, eqn, *code, openFunction);
-  if (label >= 1 && label <= IfLabels) {
-    walk.Stack().push_back(MakeEntry(
-        ItemList{MakeItem(layout, std::to_string(label) + ":", fontSize, item_style::Underlined)}));
+  if (userLabel > 0) {
+    walk.Stack().push_back(MakeEntry(ItemList{
+        MakeItem(layout, std::to_string(userLabel) + ":", fontSize, item_style::Underlined)}));
   }
   const bool ok = walk.Run();
   std::vector<WalkEntry>& stack = walk.Stack();
-  if (!ok) return {};
+  if (!ok) {
+    // A statement that shows nothing (the first lines of a CALL with several
+    // outputs) hands its label on.
+    if (ErrorState == 0) pass.PendingUserLabel = userLabel;
+    return {};
+  }
   if (walk.Ended() && !stack.empty()) {
-    // A CALL statement: only the call shows.
+    // A CALL statement: only the call shows, behind its label.
     ItemList call = std::move(stack.back().Items);
+    ItemList labelItem;
+    if (userLabel > 0 && stack.size() > 1) labelItem = std::move(stack.front().Items);
     stack.clear();
+    if (!labelItem.empty()) stack.push_back(MakeEntry(std::move(labelItem)));
     stack.push_back(MakeEntry(std::move(call)));
   }
-  if (stack.size() == 2 && label >= 1 && label <= IfLabels) {
+  if (stack.size() == 2 && userLabel > 0) {
     // A user label stands in front of its statement.
     ItemList labelled = std::move(stack[0].Items);
     ItemList statement = std::move(stack[1].Items);

@@ -30,6 +30,8 @@ extern bool DisplayUnitsForVariables;
 struct FormatPassState {
   std::int32_t PendingElseLabel = 0;
   std::int32_t PendingRepeatLabel = 0;
+  // A user label waiting for the statement it stands in front of.
+  std::int32_t PendingUserLabel = 0;
   std::int32_t IfLevel = 0;
   std::int32_t DuplicateLevel = 0;
   std::int32_t GlobalDuplicateInd = 0;
@@ -121,6 +123,8 @@ class EquationWalk {
   EquationRec& eqn_;    // the equation whose code is walked (a loop's template)
   std::int32_t openFunction_;
   std::vector<WalkEntry> stack_;
+  // Entries the statement found on the stack (its label): not its operands.
+  size_t statementBase_ = 0;
   size_t pos_ = 0;
   size_t length_ = 0;
   std::int32_t conPos_ = 0;

@@ -433,9 +433,56 @@ TEST_F(FormattedWalk, RoutineConditionsLoopsJumpsAndLabels) {
   const SItemRec* target = Find(*go, "10");
   EXPECT_EQ(item_style::Underlined, target->Style);
   EXPECT_EQ(Find(*go, "GoTo")->Box.Right + 6, target->Box.Left);
+  // The label stands in front of its statement, on the same line.
   const ItemList* label = line("10:");
   ASSERT_NE(nullptr, label);
-  EXPECT_EQ(item_style::Underlined, Find(*label, "10:")->Style);
+  EXPECT_EQ((std::vector<std::string>{"10:", "g", " := ", "y"}), Texts(*label));
+  const SItemRec* number = Find(*label, "10:");
+  EXPECT_EQ(item_style::Underlined, number->Style);
+  const SItemRec* g = Find(*label, "g");
+  EXPECT_EQ(number->Box.Left + number->Width + 6, g->Box.Left);
+  EXPECT_EQ(number->Box.Top + number->Box.Bottom, g->Box.Top + g->Box.Bottom);
+}
+
+// The operands of a condition move whole: a fraction stays stacked, a root
+// keeps its operand under the radical and an absolute value between its bars.
+TEST_F(FormattedWalk, ConditionsKeepTheirOperandsWhole) {
+  const std::vector<ItemList> lines =
+      LayRoutine({"FUNCTION g(a, b, c)", "IF a/b > c THEN", "g := 1", "ENDIF", "n := 0", "REPEAT",
+                  "n := n + 1", "UNTIL abs(n) > sqrt(c)", "g := n", "END", "z = g(1, 2, 3)"});
+  const ItemList* condition = nullptr;
+  const ItemList* until = nullptr;
+  for (const ItemList& line : lines) {
+    if (Find(line, "If  ")) condition = &line;
+    if (Find(line, "Until ")) until = &line;
+  }
+  ASSERT_TRUE(condition && until);
+  const SItemRec* bar = FindKind(*condition, item_kind::MainFractionBar);
+  ASSERT_NE(nullptr, bar);
+  EXPECT_LT(Find(*condition, "a")->Box.Bottom, bar->Box.Top + 9);
+  EXPECT_GT(Find(*condition, "b")->Box.Top, bar->Box.Bottom);
+  for (const char* part : {"a", "b"}) {
+    const SItemRec* item = Find(*condition, part);
+    EXPECT_GE(item->Box.Left, bar->Box.Left) << part;
+    EXPECT_LE(item->Box.Left + item->Width, bar->Box.Left + bar->Width) << part;
+  }
+  const SItemRec* relation = Find(*condition, " > ");
+  EXPECT_GE(relation->Box.Left, bar->Box.Left + bar->Width);
+  EXPECT_GE(Find(*condition, "c")->Box.Left, relation->Box.Left + relation->Width);
+
+  const SItemRec* radical = FindKind(*until, item_kind::Radical);
+  ASSERT_NE(nullptr, radical);
+  const SItemRec* c = Find(*until, "c");
+  EXPECT_GT(c->Box.Left, radical->Box.Left);
+  EXPECT_LE(c->Box.Left + c->Width, radical->Box.Left + radical->Width);
+  std::vector<const SItemRec*> bars;
+  for (const SItemRec& item : *until)
+    if (item.SpecialChar == item_kind::AbsBar) bars.push_back(&item);
+  ASSERT_EQ(2u, bars.size());
+  const SItemRec* n = Find(*until, "n");
+  EXPECT_LE(bars[0]->Box.Right, n->Box.Left);
+  EXPECT_GE(bars[1]->Box.Left, n->Box.Left + n->Width);
+  EXPECT_LE(bars[1]->Box.Right, Find(*until, " > ")->Box.Left);
 }
 
 TEST_F(FormattedWalk, DuplicateLoopsShowTheirFirstAndLastLines) {
@@ -563,6 +610,16 @@ TEST_F(FormattedWalk, MessagesOfRoutinesShowAsCalls) {
   // PRINT shows its file and values after the bold word, without parentheses.
   EXPECT_EQ((std::vector<std::string>{"Print", "'out.txt'", ", ", "x"}), Texts(lines[2]));
   EXPECT_EQ(item_style::Bold, Find(lines[2], "Print")->Style);
+
+  // A labelled message (the compiler takes no label on a CALL line, so one
+  // is set here) keeps its label, and the label is no operand of it.
+  EquationRec& message = *UserFunctions[1]->FirstEqnHndl->NextEqn;
+  message.EqnLabel = 20;
+  pass = FormatPassState{};
+  EXPECT_EQ((std::vector<std::string>{"20:", "Call ", "ERROR", "(",
+                                      "'a message longer than thir..'", ")"}),
+            Texts(doFormatEqn(layout, pass, message, 0, 1)));
+  EXPECT_EQ(0, ErrorState);
 }
 
 TEST_F(FormattedWalk, CallsOfRoutinesShowTheirArguments) {
@@ -644,6 +701,9 @@ TEST_F(FormattedWalk, FunctionCodesShowTheirNames) {
     }
     EXPECT_TRUE(boldName);
   }
+  // The compiler adds the variable's number to UncertaintyOf; it is not shown.
+  EXPECT_EQ((std::vector<std::string>{"u", "  =  ", "UncertaintyOf", "(", "X", ")"}),
+            Texts(Lay("u = UncertaintyOf(X)")));
   const ItemList property = Lay("h = enthalpy(Steam, T=300, P=100)");
   const SItemRec* h = nullptr;
   for (const SItemRec& item : property)
@@ -735,12 +795,38 @@ TEST_F(FormattedWalk, FaultsEndWithTheirErrorsAndFreeTheStack) {
     EXPECT_TRUE(doFormatEqn(layout, pass, eqn, 0, 0).empty());
     EXPECT_EQ(c.error, ErrorState);
   }
+  // An error is reported at the equation laid out last.
+  EXPECT_EQ(&eqn, MainBlock->LastEqnHndl);
+  // Code whose source text is lost.
+  eqn.PolArray = good;
+  eqn.NPols = static_cast<std::int32_t>(good.size());
+  const std::string source = eqn.PEqn;
+  eqn.PEqn.clear();
+  ErrorState = 0;
+  EXPECT_TRUE(doFormatEqn(layout, pass, eqn, 0, 0).empty());
+  EXPECT_EQ(3, ErrorState);
+  eqn.PEqn = source;
   // A sub-code that is not a number shows nothing, without an error.
   eqn.PolArray = {-2, 1, -2, 2, 247};
   eqn.NPols = 5;
   ErrorState = 0;
   EXPECT_TRUE(doFormatEqn(layout, pass, eqn, 0, 0).empty());
   EXPECT_EQ(0, ErrorState);
+
+  // The record of a list call that does not describe its operands: too many
+  // or too few arguments, or fewer entries than it counts.
+  for (const auto& [nargs, entries] : {std::pair{2, 3}, std::pair{4, 4}, std::pair{3, 1}}) {
+    SCOPED_TRACE(nargs);
+    test::CheckLines({"y = Min(a, b, c)"});
+    CurrentBlock = MainBlock;
+    FunctionRefRec* list = MainBlock->FirstEqnHndl->FirstNArgFuncRefHndl.get();
+    ASSERT_NE(nullptr, list);
+    list->NArgs = nargs;
+    list->ArgArray.resize(entries);
+    ErrorState = 0;
+    EXPECT_TRUE(doFormatEqn(layout, pass, *MainBlock->FirstEqnHndl, 0, 0).empty());
+    EXPECT_EQ(9, ErrorState);
+  }
 
   test::CheckLines({"h = enthalpy(Steam, T=300, P=100)"});
   CurrentBlock = MainBlock;
