@@ -455,6 +455,17 @@ TEST_F(MenusRoad, TheOverlayItemOfAContourPlotIsASubMenu) {
                                    "plots-menu"));
   overlay->menu()->close();
   main->Menu().plots->close();
+  // "Overlay contour" adds to the plot in the X-Y-Z set-up.
+  {
+    test::RecordingOpeners xyz({PendingDialog::XYZPlot});
+    main->Plot1Click();
+    QAction* contour = main->Menu().overlayContour;
+    ASSERT_TRUE(contour->isEnabled());
+    contour->trigger();
+    ASSERT_EQ(xyz.requests.size(), 1U);
+    EXPECT_TRUE(xyz.requests[0].isOverlay);
+    EXPECT_FALSE(xyz.requests[0].isUpdate);
+  }
   plot.first = FirstCurveKind::Plain;
   main->Plot1Click();
   EXPECT_EQ(overlay->menu(), nullptr);
