@@ -505,5 +505,32 @@ TEST_F(MenusRoad, TheLookupDialogOffersReadingWithAFormatFile) {
   EXPECT_EQ(TableWindows[LookupKind]->Tabs, (Lines{"data"}));
 }
 
+TEST_F(MenusRoad, TheLookupDialogStartsOnTheFilterItWasCancelledOn) {
+  QtUserInterface ui;
+  SetUserInterface(&ui);
+  const QString csv = QStringLiteral("CSV data files (*.CSV)");
+  {
+    test::ModalAnswerer cancel([&](QWidget& modal) {
+      if (auto* dialog = qobject_cast<QFileDialog*>(&modal)) dialog->selectNameFilter(csv);
+      modal.close();
+    });
+    main->Menu().openLookupTable->trigger();
+    EXPECT_EQ(cancel.shown, 1);
+  }
+  QString startFilter;
+  {
+    test::ModalAnswerer look([&](QWidget& modal) {
+      if (auto* dialog = qobject_cast<QFileDialog*>(&modal))
+        startFilter = dialog->selectedNameFilter();
+      modal.close();
+    });
+    main->Menu().openLookupTable->trigger();
+  }
+  SetUserInterface(test::CurrentFakeUI);
+  EXPECT_EQ(startFilter, csv);
+  EXPECT_EQ(TableWindows[LookupKind], nullptr);
+  LookupOpenFilterIndex = 1;
+}
+
 }  // namespace
 }  // namespace zol
