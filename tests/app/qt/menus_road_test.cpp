@@ -312,6 +312,8 @@ TEST_F(MenusRoad, ANewUserMakesSolvesStoresAndRetrievesATable) {
   ParametricColumnVars = {1, 2};
   ParametricColumnCount = 2;
   CreateParametricTable(3, "Table 2");
+  // The window shows the new table's tab, as New Parametric Table leaves it.
+  TableWindows[ParametricKind]->Screen->Repaint();
   OpenMenu(*main, *main->Menu().windows);
   QAction* item = main->Menu().parametricTables;
   OpenSubMenu(*main->Menu().windows, item);
