@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/calculate_commands.h"
 #include "core/alerts.h"
@@ -69,6 +70,10 @@ FileDialogRequest LookupOpenRequest() {
   request.startFolder = PreferenceFolders.empty() ? std::string() : PreferenceFolders[0];
   request.several = true;
   request.checkBoxes = {{ReadWithFormatText, false}};
+  // The filter entry is kept whether the dialog ends with OK or Cancel.
+  request.onClose = [](int filterIndex, const std::vector<int>& /*chosen*/) {
+    LookupOpenFilterIndex = filterIndex;
+  };
   return request;
 }
 
@@ -77,7 +82,6 @@ void OpenLookupTable1Click() {
   if (TableForm* lookup = TableWindows[LookupKind]) lookup->MultipleTableRefresh();
   const std::optional<FileDialogAnswer> chosen = UI().OpenFileDialog(LookupOpenRequest());
   if (!chosen || chosen->files.empty()) return;
-  LookupOpenFilterIndex = chosen->filterIndex;
   const bool useFormat = !chosen->checked.empty() && chosen->checked.front();
   RememberFolder(FolderPart(chosen->files.front()));
   DocumentSaved = false;

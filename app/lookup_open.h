@@ -14,7 +14,8 @@ inline constexpr char ReadWithFormatText[] = "Read with format specification";
 extern int LookupOpenFilterIndex;
 
 // The open dialog's request: several files, the lookup filters, the folder
-// of the preferences' first entry and the box, not ticked.
+// of the preferences' first entry and the box, not ticked; the filter entry
+// it closes on, by OK or Cancel, is kept for the next use.
 FileDialogRequest LookupOpenRequest();
 
 // Stops at the first file that fails, after reporting it; the files read

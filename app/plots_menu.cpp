@@ -16,6 +16,7 @@ void ShowToolBar1Click(bool plotInFront) {
   }
   bool points3D = false;
   if (SelectPlot(points3D, plotInFront) != 1) return;
+  DocumentSaved = false;
   PlotWindow& plots = WindowOf<PlotWindow>();
   if (plots.ToggleToolBar()) plots.ShowFocus();
 }

@@ -85,7 +85,7 @@ void StoreParametricTable1Click() {
   ErrorState = 0;
   table->StoreTable(fileName);
   if (ErrorState != 0) {
-    ReportIOError(ErrorState);
+    // The writer has already shown why the file was not written.
     ErrorState = 0;
     return;
   }

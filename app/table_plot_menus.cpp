@@ -93,7 +93,7 @@ bool OpenPlotsMenu(PlotsMenuState& menu, FrontWindowRef front) {
   menu.propertyPlot = true;
   menu.overlayPlot = hasTabs && OverlayPlotAvailable();
   if (hasTabs) menu.overlaySubMenu = first == FirstCurveKind::Contour;
-  menu.overlayContour = DialogOpenerRegistered(PendingDialog::OverlayContour);
+  menu.overlayContour = DialogOpenerRegistered(PendingDialog::XYZPlot);
   menu.modifyAxes = menu.curveFit = hasTabs;
   menu.modifyPlot = hasTabs && DialogOpenerRegistered(PendingDialog::ModifyPlot);
   menu.deletePlotWindow = hasTabs && DialogOpenerRegistered(PendingDialog::DeletePlotWindow);

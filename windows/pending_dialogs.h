@@ -10,7 +10,6 @@ enum class PendingDialog {
   ModifyPlot,
   DeletePlotWindow,
   XYZPlot,
-  OverlayContour,
   FunctionInfo,
   Constants,
   DiagramText,

@@ -186,12 +186,12 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
                                           {{"&Variable Info", 35, true},
                                            {"&Function Info", 36},
                                            {"&Unit System", 37, true},
-                                           {"Unit Conversion Info", 182, true},
+                                           {"Unit &Conversion Info", 182, true},
                                            {"Co&nstants", 0},
                                            {"&Stop Criteria", 38, true},
                                            {"&Default Info", 39, true},
                                            {"-"},
-                                           {"Show Diagram Tool Bar", 197},
+                                           {"&Show Diagram Tool Bar", 197},
                                            {"&Preferences", 41, true}});
   menu.variableInfo = FindItem(options, "&Variable Info");
   menu.variableInfo->setShortcut(QKeySequence(Qt::Key_F9));
@@ -199,13 +199,13 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
   menu.functionInfo->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F));
   menu.constants = FindItem(options, "Co&nstants");
   menu.defaultInfo = FindItem(options, "&Default Info");
-  menu.showDiagramToolBar = FindItem(options, "Show Diagram Tool Bar");
+  menu.showDiagramToolBar = FindItem(options, "&Show Diagram Tool Bar");
   menu.unitSystem = FindItem(options, "&Unit System");
   menu.unitSystem->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_U));
   menu.stopCriteria = FindItem(options, "&Stop Criteria");
   menu.stopCriteria->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
   menu.preferences = FindItem(options, "&Preferences");
-  menu.unitConversionInfo = FindItem(options, "Unit Conversion Info");
+  menu.unitConversionInfo = FindItem(options, "Unit &Conversion Info");
   menu.calculate = AddMenu(bar, nullptr, "&Calculate", 42,
                            {{"&Check/Format", 43, true},
                             {"&Solve", 44, true},

@@ -139,8 +139,9 @@ class TZOL_D : public QMainWindow {
   void Plot1Click();
   void Options1Click();
   void Window1Click();
-  // Overlay Plot (and its sub-menu's "Overlay X-Y plot").
-  void OverlayPlot1Click();
+  // Overlay Plot and its sub-menu's "Overlay X-Y plot"; contour: the
+  // sub-menu's "Overlay contour", which adds to the plot in the X-Y-Z set-up.
+  void OverlayPlot1Click(bool contour = false);
   // A text item for the Diagram window: the model is compiled for the
   // dialog, the editor's undo history emptied and SolveSucceeded kept.
   void AddDiagramText1Click();

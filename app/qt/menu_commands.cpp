@@ -164,7 +164,7 @@ void TZOL_D::ConnectPlotCommands() {
           [this] { ShowPlotSetup(false, true, false, this); });
   guarded(menu_.overlayPlot, [this] { OverlayPlot1Click(); });
   guarded(menu_.overlayXY, [this] { OverlayPlot1Click(); });
-  guarded(menu_.overlayContour, [] { OpenPendingDialog(PendingDialog::OverlayContour); });
+  guarded(menu_.overlayContour, [this] { OverlayPlot1Click(true); });
   // The X-Y-Z set-up, also for Overlay Plot on a 3-D plot.
   static struct : DialogOpener {
     void Open(const DialogRequest& request) override {
@@ -198,12 +198,12 @@ void TZOL_D::ConnectPlotCommands() {
 
 bool TZOL_D::FrontIsPlot() const { return Front().tag == PlotWindowSlot + 1; }
 
-void TZOL_D::OverlayPlot1Click() {
+void TZOL_D::OverlayPlot1Click(bool contour) {
   PlotWindow& plots = WindowOf<PlotWindow>();
   // Without a plot (the tool button) an ordinary overlay.
   plots.SetCurrentPlotNumber(plots.SelectedTab() + 1);
   const FirstCurveKind first = plots.PlotCount() > 0 ? plots.FirstCurve() : FirstCurveKind::None;
-  if (first == FirstCurveKind::Plot3D) {
+  if (contour || first == FirstCurveKind::Plot3D) {
     DialogRequest request;
     request.isOverlay = true;
     return OpenPendingDialog(PendingDialog::XYZPlot, request);

@@ -75,6 +75,13 @@ TEST_F(StoredTables, StoreProposesTheTabsCaption) {
   EXPECT_EQ(FakeUI().saveRequests[0].title, "Store Parametric Table in File");
 }
 
+TEST_F(StoredTables, AFailedStoreIsReportedOnce) {
+  Store("missing/t.par");
+  ASSERT_EQ(FakeUI().alerts.size(), 1U);
+  EXPECT_NE(FakeUI().alerts[0].text.find("t.par"), std::string::npos) << FakeUI().alerts[0].text;
+  EXPECT_EQ(ErrorState, 0);
+}
+
 TEST_F(StoredTables, RetrieveGivesTheStoredTableBackAtItsPlace) {
   const std::vector<std::string> stored = Cells();
   const std::string file = Store("Run2.par");

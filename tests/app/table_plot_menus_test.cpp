@@ -257,6 +257,7 @@ TEST(PlotsMenu, ItemsOfDialogsNotThereStayDisabled) {
     const test::RecordingOpeners xyz({PendingDialog::XYZPlot});
     ASSERT_TRUE(OpenPlotsMenu(menu, {}));
     EXPECT_TRUE(menu.overlayPlot);
+    EXPECT_TRUE(menu.overlayContour);
     EXPECT_TRUE(OverlayPlotAvailable());
   }
   // Without a plot the tool button opens an ordinary overlay.

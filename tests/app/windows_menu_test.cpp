@@ -208,12 +208,27 @@ TEST(SelectPlot, ChoosesTheSelectedTab) {
 }
 
 TEST(SelectPlot, ShowToolBarActsOnTheSelectedPlot) {
-  FakePlotWindow plot;
+  // A Plot window whose tool bar can be switched.
+  struct TogglingPlotWindow : FakePlotWindow {
+    bool ToggleToolBar() override {
+      toolBar = !toolBar;
+      calls.push_back("tool bar");
+      return true;
+    }
+  } plot;
+  SetWindow<PlotWindow>(&plot);
+  DocumentSaved = true;
+  ShowToolBar1Click(true);
+  EXPECT_TRUE(plot.calls.empty()) << "no plot: nothing happens";
+  EXPECT_TRUE(DocumentSaved);
+
   plot.plots = {"Plot 1", "Plot 2"};
   plot.selected = 1;
-  SetWindow<PlotWindow>(&plot);
   ShowToolBar1Click(true);
   EXPECT_EQ(plot.current, 2);
+  EXPECT_TRUE(plot.toolBar);
+  EXPECT_FALSE(DocumentSaved);
+  EXPECT_EQ(plot.calls, (Lines{"tool bar", "show"}));
   SetWindow<PlotWindow>(nullptr);
 }
 

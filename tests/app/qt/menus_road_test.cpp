@@ -312,6 +312,8 @@ TEST_F(MenusRoad, ANewUserMakesSolvesStoresAndRetrievesATable) {
   ParametricColumnVars = {1, 2};
   ParametricColumnCount = 2;
   CreateParametricTable(3, "Table 2");
+  // The window shows the new table's tab, as New Parametric Table leaves it.
+  TableWindows[ParametricKind]->Screen->Repaint();
   OpenMenu(*main, *main->Menu().windows);
   QAction* item = main->Menu().parametricTables;
   OpenSubMenu(*main->Menu().windows, item);
@@ -455,6 +457,17 @@ TEST_F(MenusRoad, TheOverlayItemOfAContourPlotIsASubMenu) {
                                    "plots-menu"));
   overlay->menu()->close();
   main->Menu().plots->close();
+  // "Overlay contour" adds to the plot in the X-Y-Z set-up.
+  {
+    test::RecordingOpeners xyz({PendingDialog::XYZPlot});
+    main->Plot1Click();
+    QAction* contour = main->Menu().overlayContour;
+    ASSERT_TRUE(contour->isEnabled());
+    contour->trigger();
+    ASSERT_EQ(xyz.requests.size(), 1U);
+    EXPECT_TRUE(xyz.requests[0].isOverlay);
+    EXPECT_FALSE(xyz.requests[0].isUpdate);
+  }
   plot.first = FirstCurveKind::Plain;
   main->Plot1Click();
   EXPECT_EQ(overlay->menu(), nullptr);
@@ -492,6 +505,33 @@ TEST_F(MenusRoad, TheLookupDialogOffersReadingWithAFormatFile) {
   EXPECT_EQ(answer.shown, 1);
   ASSERT_NE(TableWindows[LookupKind], nullptr);
   EXPECT_EQ(TableWindows[LookupKind]->Tabs, (Lines{"data"}));
+}
+
+TEST_F(MenusRoad, TheLookupDialogStartsOnTheFilterItWasCancelledOn) {
+  QtUserInterface ui;
+  SetUserInterface(&ui);
+  const QString csv = QStringLiteral("CSV data files (*.CSV)");
+  {
+    test::ModalAnswerer cancel([&](QWidget& modal) {
+      if (auto* dialog = qobject_cast<QFileDialog*>(&modal)) dialog->selectNameFilter(csv);
+      modal.close();
+    });
+    main->Menu().openLookupTable->trigger();
+    EXPECT_EQ(cancel.shown, 1);
+  }
+  QString startFilter;
+  {
+    test::ModalAnswerer look([&](QWidget& modal) {
+      if (auto* dialog = qobject_cast<QFileDialog*>(&modal))
+        startFilter = dialog->selectedNameFilter();
+      modal.close();
+    });
+    main->Menu().openLookupTable->trigger();
+  }
+  SetUserInterface(test::CurrentFakeUI);
+  EXPECT_EQ(startFilter, csv);
+  EXPECT_EQ(TableWindows[LookupKind], nullptr);
+  LookupOpenFilterIndex = 1;
 }
 
 }  // namespace
