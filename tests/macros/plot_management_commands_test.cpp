@@ -19,6 +19,7 @@
 #include "plot/plot_list.h"
 #include "tests/macros/macro_test_support.h"
 #include "tests/support/recorded_macro_lines.h"
+#include "tests/support/plot_rectangle.h"
 #include "tests/support/recording_plot_view.h"
 #include "windows/plot/modify_axis_dialog.h"
 
@@ -33,11 +34,7 @@ class PlotManagementCommands : public ::testing::Test {
   // a text at (150, 200) and a box, and is shown.
   void SetUp() override {
     MacroRunning = true;
-    FormatInfo.PlotLeft = 50;
-    FormatInfo.PlotTop = 30;
-    FormatInfo.PlotWidth = 400;
-    FormatInfo.PlotHeight = 300;
-    PlotTabHeight = 20;
+    test::UseTestPlotRectangle();
     MultiplePlotRec& first = *CreateMPRPtr();
     auto* curve = new PlotInfoRec;
     curve->NPts = 2;
