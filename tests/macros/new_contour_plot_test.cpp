@@ -54,9 +54,7 @@ class NewContourPlot : public ::testing::Test {
     Run(LatticeMacro);
     ASSERT_EQ(ErrorState, 0) << Error();
   }
-  static std::string Error() {
-    return ErrorState == ErrPreparedText ? ErrorMessageText : GetMessageText(ErrorState);
-  }
+  static std::string Error() { return test::PendingErrorText(); }
   static const PlotInfoRec* FirstCurve(int plot) {
     return PlotList[static_cast<std::size_t>(plot) - 1]->PlotWInfo.FirstPlotInfo;
   }

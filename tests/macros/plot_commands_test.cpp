@@ -35,9 +35,7 @@ class PlotCommands : public ::testing::Test {
     ASSERT_EQ(ErrorState, 0);
   }
   test::MacroRun Run(const std::string& text) { return test::RunMacroText(folder, text); }
-  static std::string Error() {
-    return ErrorState == ErrPreparedText ? ErrorMessageText : GetMessageText(ErrorState);
-  }
+  static std::string Error() { return test::PendingErrorText(); }
   static MultiplePlotRec& Plot(int n) { return *PlotList[static_cast<std::size_t>(n) - 1]; }
   static const PlotInfoRec& Curve(int plot, int n) {
     const PlotInfoRec* c = Plot(plot).PlotWInfo.FirstPlotInfo;

@@ -69,9 +69,7 @@ class PlotManagementCommands : public ::testing::Test {
     for (const auto& plot : PlotList) captions.push_back(plot->UserCaption);
     return captions;
   }
-  static std::string Error() {
-    return ErrorState == ErrPreparedText ? ErrorMessageText : GetMessageText(ErrorState);
-  }
+  static std::string Error() { return test::PendingErrorText(); }
   static MultiplePlotRec& Plot(int n) { return *PlotList[static_cast<std::size_t>(n) - 1]; }
 
   test::TempFolder folder;
