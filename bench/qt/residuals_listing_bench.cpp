@@ -6,18 +6,14 @@
 // listing, view included, takes less time than the solve.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <string>
 
 #include "bench/model_solve.h"
+#include "bench/qt/offscreen_benchmarks.h"
 #include "windows/residuals/residual_listing_services.h"
 #include "windows/residuals/qt/residual_form.h"
 
 namespace {
-
-int argc = 1;
-char name[] = "residuals_listing_bench";
-char* argv[] = {name, nullptr};
 
 constexpr int Equations = 10000;
 
@@ -58,11 +54,4 @@ BENCHMARK(View)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int count, char** args) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&count, args);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int count, char** args) { return RunOffscreenBenchmarks(count, args); }

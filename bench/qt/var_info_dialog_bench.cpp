@@ -6,19 +6,15 @@
 // page under 16 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <memory>
 #include <string>
 
 #include "bench/model_solve.h"
+#include "bench/qt/offscreen_benchmarks.h"
 #include "compiler/compile_state.h"
 #include "windows/dialogs/var_info/qt/var_info_dialog.h"
 
 namespace {
-
-int argc = 1;
-char name[] = "var_info_dialog_bench";
-char* argv[] = {name, nullptr};
 
 std::string LargeModel() {
   std::string text;
@@ -89,11 +85,4 @@ BENCHMARK(ScrollPage)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 
-int main(int count, char** args) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&count, args);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int count, char** args) { return RunOffscreenBenchmarks(count, args); }

@@ -7,6 +7,7 @@
 
 #include "core/error_state.h"
 #include "core/folders.h"
+#include "core/messages.h"
 #include "core/model.h"
 #include "core/variable_lookup.h"
 #include "core/text_helpers.h"
@@ -29,6 +30,12 @@ inline VariableRec* MainVariable(const std::string& name) {
   CurrentBlock = MainBlock;
   const std::int32_t n = FindVariable(name);
   return n > 0 ? MainBlock->Variable[n] : nullptr;
+}
+
+// The text of the error the last command left (a prepared text or a
+// numbered message).
+inline std::string PendingErrorText() {
+  return ErrorState == ErrPreparedText ? ErrorMessageText : GetMessageText(ErrorState);
 }
 
 // Writes the text as NAME in the folder and runs it.

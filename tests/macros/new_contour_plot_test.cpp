@@ -15,6 +15,7 @@
 #include "tables/table_store.h"
 #include "tests/macros/macro_test_support.h"
 #include "tests/support/recorded_macro_lines.h"
+#include "tests/support/plot_rectangle.h"
 #include "tests/support/recording_plot_view.h"
 #include "windows/plot/xyz_plot_setup.h"
 
@@ -41,11 +42,7 @@ const char* const LatticeMacro =
 class NewContourPlot : public ::testing::Test {
  protected:
   void SetUp() override {
-    FormatInfo.PlotLeft = 50;
-    FormatInfo.PlotTop = 30;
-    FormatInfo.PlotWidth = 400;
-    FormatInfo.PlotHeight = 300;
-    PlotTabHeight = 20;
+    test::UseTestPlotRectangle();
     CurrentFolder = folder.Text();
     folder.Write("model.txt", "B = 2*A\r\nC = A + B\r\n");
     Run("OPEN model.txt\nNEWTABLE 'Table 1' 25 A B C\nALTERVAL 'Table 1' A FIRST 1 LAST 25\n"
@@ -57,9 +54,7 @@ class NewContourPlot : public ::testing::Test {
     Run(LatticeMacro);
     ASSERT_EQ(ErrorState, 0) << Error();
   }
-  static std::string Error() {
-    return ErrorState == ErrPreparedText ? ErrorMessageText : GetMessageText(ErrorState);
-  }
+  static std::string Error() { return test::PendingErrorText(); }
   static const PlotInfoRec* FirstCurve(int plot) {
     return PlotList[static_cast<std::size_t>(plot) - 1]->PlotWInfo.FirstPlotInfo;
   }

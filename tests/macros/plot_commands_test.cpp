@@ -17,6 +17,7 @@
 #include "tables/table_store.h"
 #include "tests/macros/macro_test_support.h"
 #include "tests/support/recorded_macro_lines.h"
+#include "tests/support/plot_rectangle.h"
 #include "tests/support/recording_plot_view.h"
 #include "windows/plot/plot_setup.h"
 
@@ -26,11 +27,7 @@ namespace {
 class PlotCommands : public ::testing::Test {
  protected:
   void SetUp() override {
-    FormatInfo.PlotLeft = 50;
-    FormatInfo.PlotTop = 30;
-    FormatInfo.PlotWidth = 400;
-    FormatInfo.PlotHeight = 300;
-    PlotTabHeight = 20;
+    test::UseTestPlotRectangle();
     CurrentFolder = folder.Text();
     folder.Write("model.txt", "P = 2*T\r\n");
     Run("OPEN model.txt\nNEWTABLE 'Table 1' 12 T P\nALTERVAL 'Table 1' T FIRST 1 LAST 12\n"
@@ -38,9 +35,7 @@ class PlotCommands : public ::testing::Test {
     ASSERT_EQ(ErrorState, 0);
   }
   test::MacroRun Run(const std::string& text) { return test::RunMacroText(folder, text); }
-  static std::string Error() {
-    return ErrorState == ErrPreparedText ? ErrorMessageText : GetMessageText(ErrorState);
-  }
+  static std::string Error() { return test::PendingErrorText(); }
   static MultiplePlotRec& Plot(int n) { return *PlotList[static_cast<std::size_t>(n) - 1]; }
   static const PlotInfoRec& Curve(int plot, int n) {
     const PlotInfoRec* c = Plot(plot).PlotWInfo.FirstPlotInfo;

@@ -19,6 +19,7 @@
 #include "plot/plot_list.h"
 #include "tests/macros/macro_test_support.h"
 #include "tests/support/recorded_macro_lines.h"
+#include "tests/support/plot_rectangle.h"
 #include "tests/support/recording_plot_view.h"
 #include "windows/plot/modify_axis_dialog.h"
 
@@ -33,11 +34,7 @@ class PlotManagementCommands : public ::testing::Test {
   // a text at (150, 200) and a box, and is shown.
   void SetUp() override {
     MacroRunning = true;
-    FormatInfo.PlotLeft = 50;
-    FormatInfo.PlotTop = 30;
-    FormatInfo.PlotWidth = 400;
-    FormatInfo.PlotHeight = 300;
-    PlotTabHeight = 20;
+    test::UseTestPlotRectangle();
     MultiplePlotRec& first = *CreateMPRPtr();
     auto* curve = new PlotInfoRec;
     curve->NPts = 2;
@@ -72,9 +69,7 @@ class PlotManagementCommands : public ::testing::Test {
     for (const auto& plot : PlotList) captions.push_back(plot->UserCaption);
     return captions;
   }
-  static std::string Error() {
-    return ErrorState == ErrPreparedText ? ErrorMessageText : GetMessageText(ErrorState);
-  }
+  static std::string Error() { return test::PendingErrorText(); }
   static MultiplePlotRec& Plot(int n) { return *PlotList[static_cast<std::size_t>(n) - 1]; }
 
   test::TempFolder folder;

@@ -14,6 +14,7 @@
 #include "plot/plot_record_codecs.h"
 #include "plot/plot_undo.h"
 #include "tests/support/recorded_macro_lines.h"
+#include "tests/support/plot_rectangle.h"
 #include "tests/support/recording_plot_view.h"
 
 namespace zol {
@@ -36,15 +37,11 @@ PlotInfoRec& AddCurve(PlotWInfoRec& settings) {
 class PlotListTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FormatInfo.PlotLeft = 50;
-    FormatInfo.PlotTop = 30;
-    FormatInfo.PlotWidth = 400;
-    FormatInfo.PlotHeight = 300;
+    test::UseTestPlotRectangle();
     FormatInfo.AxisColorNo = {1, 2, 3, 4};
     FormatInfo.AxisSizeNo = {10, 11, 12, 13};
     FormatInfo.GridLineColorNo = 7;
     FormatInfo.MajorTickSize = -6;
-    PlotTabHeight = 20;
   }
   // n plots, the first shown.
   void MakePlots(int n) {

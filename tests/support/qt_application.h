@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QListWidget>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -24,6 +25,12 @@ inline void ShowAndSettle(QWidget& window) {
   window.show();
   QApplication::processEvents();
   QTest::qWait(20);
+}
+
+// A click on the middle of a list's row, as a user picks an item.
+inline void ClickListRow(QListWidget* list, int row) {
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(row)).center());
 }
 
 // A click on a check box's or radio button's own indicator (a wide box is

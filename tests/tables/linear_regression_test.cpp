@@ -9,30 +9,14 @@
 #include "core/error_state.h"
 #include "core/message_ids.h"
 #include "core/messages.h"
-#include "tests/tables/table_fixture.h"
+#include "tests/tables/regression_table_fixture.h"
 
 namespace zol {
 namespace {
 
-// A Lookup table whose columns hold the given values, titled by names.
-void MakeTable(const std::vector<std::string>& names,
-               const std::vector<std::vector<Extended>>& columns, int kind = LookupKind) {
-  const auto rows = static_cast<std::int32_t>(columns[0].size());
-  const auto cols = static_cast<std::int32_t>(columns.size());
-  TableForm* table = nullptr;
-  if (kind == LookupKind) {
-    table = &test::MakeLookupTable(rows, cols, "Lookup 1");
-  } else {
-    TableNR[kind] = rows;
-    TableNC[kind] = cols;
-    table = &NewTable(kind);
-  }
-  for (std::int32_t c = 1; c <= cols; ++c) {
-    TDataLink* link = table->theDataLink(c);
-    link->Title = names[c - 1] + "\r[m]";
-    for (std::int32_t r = 1; r <= rows; ++r) link->Data[r] = columns[c - 1][r - 1];
-  }
-}
+using test::MakeRegressionTable;
+const std::vector<Extended>& kX = test::kRegressionX;
+const std::vector<Extended>& kY = test::kRegressionY;
 
 LinearRegression Form(int kind, std::int32_t dep, std::vector<std::int32_t> indep, int order,
                       bool cross = false) {
@@ -46,11 +30,8 @@ LinearRegression Form(int kind, std::int32_t dep, std::vector<std::int32_t> inde
   return fit;
 }
 
-const std::vector<Extended> kX = {1, 2, 3, 4, 5, 6};
-const std::vector<Extended> kY = {2.1L, 3.9L, 6.2L, 7.8L, 10.1L, 12.2L};
-
 TEST(LinearRegression, SymbolicFormsNumberTheTerms) {
-  MakeTable({"Y", "X1", "X2"}, {kY, kX, kX});
+  MakeRegressionTable({"Y", "X1", "X2"}, {kY, kX, kX});
   EXPECT_EQ(Form(LookupKind, 0, {1, 2}, 2, true).Buffer,
             "Y=a0+a1*X1+a2*X1^2+a3*X2+a4*X2^2+a5*X1*X2");
   LinearRegression cubic = Form(LookupKind, 0, {1, 2}, 3, true);
@@ -73,13 +54,7 @@ TEST(LinearRegression, SixIndependentsOfOrderThreeSwitchCrossTermsOff) {
 }
 
 TEST(LinearRegression, OnlyNineIndependentsCountAndTheTermCounterStops) {
-  std::vector<std::string> names = {"Y"};
-  std::vector<std::vector<Extended>> columns = {kY};
-  for (int i = 1; i <= 10; ++i) {
-    names.push_back("X" + std::to_string(i));
-    columns.push_back(kX);
-  }
-  MakeTable(names, columns);
+  test::MakeTenIndependentsTable();
   LinearRegression ten = Form(LookupKind, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 1);
   EXPECT_EQ(ten.NIndVar, 9);
   EXPECT_EQ(ten.Buffer.find("X10"), std::string::npos);
@@ -100,14 +75,14 @@ TEST(LinearRegression, OnlyNineIndependentsCountAndTheTermCounterStops) {
 TEST(LinearRegression, FitsGiveCoefficientsAndStatistics) {
   std::vector<Extended> quadratic;
   for (Extended x : {1, 2, 3, 4, 5}) quadratic.push_back(1 + 2 * x + 3 * x * x);
-  MakeTable({"Y", "X"}, {quadratic, {1, 2, 3, 4, 5}});
+  MakeRegressionTable({"Y", "X"}, {quadratic, {1, 2, 3, 4, 5}});
   LinearRegression exact = Form(LookupKind, 0, {1}, 2);
   ASSERT_TRUE(exact.Fit(1, 5));
   for (int t = 0; t < 3; ++t) EXPECT_NEAR(exact.A[t] / (t + 1), 1, 1E-12) << t;
   EXPECT_LT(exact.RMS, 1E-12);
   EXPECT_NEAR(exact.R2, 100, 1E-9);
 
-  MakeTable({"Y", "X"}, {kY, kX});
+  MakeRegressionTable({"Y", "X"}, {kY, kX});
   struct Case {
     int order;
     std::vector<double> a, stdError;
@@ -137,7 +112,7 @@ TEST(LinearRegression, FitsGiveCoefficientsAndStatistics) {
 }
 
 TEST(LinearRegression, FittedEquationLeavesOutExcludedTerms) {
-  MakeTable({"Y", "X"}, {kY, kX});
+  MakeRegressionTable({"Y", "X"}, {kY, kX});
   LinearRegression fit = Form(LookupKind, 0, {1}, 2);
   fit.Exclude[1] = true;
   ASSERT_TRUE(fit.Fit(1, 6));
@@ -155,7 +130,7 @@ TEST(LinearRegression, FittedEquationLeavesOutExcludedTerms) {
 }
 
 TEST(LinearRegression, EqualDependentValuesGiveR2OfZero) {
-  MakeTable({"Y", "X"}, {{5, 5, 5, 5}, {1, 2, 3, 4}});
+  MakeRegressionTable({"Y", "X"}, {{5, 5, 5, 5}, {1, 2, 3, 4}});
   LinearRegression fit = Form(LookupKind, 0, {1}, 1);
   ASSERT_TRUE(fit.Fit(1, 4));
   EXPECT_EQ(fit.R2, 0);
@@ -163,7 +138,7 @@ TEST(LinearRegression, EqualDependentValuesGiveR2OfZero) {
 }
 
 TEST(LinearRegression, ErrorsAreShownAndNothingIsFitted) {
-  MakeTable({"Y", "X", "Z"}, {kY, kX, {0, 0, 0, 0, 0, 0}});
+  MakeRegressionTable({"Y", "X", "Z"}, {kY, kX, {0, 0, 0, 0, 0, 0}});
   LinearRegression seven = Form(LookupKind, 0, {1}, 6);
   EXPECT_FALSE(seven.Fit(1, 6));
   EXPECT_EQ(ErrorState, ErrTooFewDataPoints);
@@ -191,7 +166,7 @@ TEST(LinearRegression, ErrorsAreShownAndNothingIsFitted) {
 
 TEST(LinearRegression, ArraysPointsCountFromTheLowestIndex) {
   MinArrayNumber = 0;
-  MakeTable({"Y", "X"}, {kY, kX}, ArraysKind);
+  MakeRegressionTable({"Y", "X"}, {kY, kX}, ArraysKind);
   LinearRegression fit = Form(ArraysKind, 0, {1}, 1);
   EXPECT_EQ(fit.HoldFirst, 0);
   EXPECT_EQ(fit.HoldLast, 5);

@@ -410,6 +410,13 @@ TEST_F(ObjectDialogTest, PolyLineDialogWithTwoSelected) {
 // The named-object links of a Diagram window's objects.
 class NamedObjectTest : public ObjectDialogTest {
  protected:
+  // Activates the dialog on this fixture's Diagram window.
+  template <class Dialog>
+  void OpenOnDiagram(Dialog& dialog) {
+    dialog.isDiagramW = true;
+    dialog.theDiagramForm = &diagram;
+    dialog.FormActivate();
+  }
   FixtureDiagram diagram;
 };
 
@@ -418,9 +425,7 @@ TEST_F(NamedObjectTest, LineNames) {
   line.LineColor = Red;
   line.LineNo = 3;
   PlotLineDialog dialog;
-  dialog.isDiagramW = true;
-  dialog.theDiagramForm = &diagram;
-  dialog.FormActivate();
+  OpenOnDiagram(dialog);
   EXPECT_EQ(dialog.Caption, "Diagram Line Characteristics");
   EXPECT_TRUE(dialog.ObjectNameGroup.Visible);
   EXPECT_FALSE(dialog.AnimationGroup.Visible);
@@ -445,9 +450,7 @@ TEST_F(NamedObjectTest, LineNames) {
     }
   }
   PlotLineDialog again;
-  again.isDiagramW = true;
-  again.theDiagramForm = &diagram;
-  again.FormActivate();
+  OpenOnDiagram(again);
   EXPECT_EQ(again.NameEdit.Text, "A[2]");
 
   again.NameEdit.Text = "";
@@ -467,9 +470,7 @@ TEST_F(NamedObjectTest, RefusedNamesCreateNoVariable) {
     diagram.Add(PlotObjecttype::PBox, {10, 20, 110, 70});
     const std::int32_t variables = MainBlock->NVars;
     PlotBoxDialog dialog;
-    dialog.isDiagramW = true;
-    dialog.theDiagramForm = &diagram;
-    dialog.FormActivate();
+    OpenOnDiagram(dialog);
     dialog.NameEdit.Text = name;
     dialog.OKBtnClick();
     EXPECT_EQ(dialog.ModalResult, ObjectDialogBase::Result::None);
@@ -482,9 +483,7 @@ TEST_F(NamedObjectTest, BoxNamesAndAngles) {
   PlotObjectRec& box = diagram.Add(PlotObjecttype::PBox, {10, 20, 110, 70});
   box.Angle = 30;
   PlotBoxDialog dialog;
-  dialog.isDiagramW = true;
-  dialog.theDiagramForm = &diagram;
-  dialog.FormActivate();
+  OpenOnDiagram(dialog);
   EXPECT_EQ(dialog.Caption, "Diagram Object Characteristics");
   EXPECT_EQ(dialog.AngleEdit.Text, "30");
   dialog.NameEdit.Text = "B";
@@ -508,10 +507,8 @@ TEST_F(NamedObjectTest, BoxNamesAndAngles) {
   for (const auto& [link, name] : links) EXPECT_EQ(VariableName(link), name);
   EXPECT_EQ(MainBlock->Variable[stored.HideVarNo]->Guess, 0);
   PlotBoxDialog reopened;
-  reopened.isDiagramW = true;
-  reopened.theDiagramForm = &diagram;
   diagram.objects[0]->Selected = true;
-  reopened.FormActivate();
+  OpenOnDiagram(reopened);
   EXPECT_EQ(reopened.NameEdit.Text, "B");
   reopened.CancelBtnClick();
 
@@ -524,9 +521,7 @@ TEST_F(NamedObjectTest, BoxNamesAndAngles) {
     SCOPED_TRACE(a.text);
     diagram.objects[0]->Selected = true;
     PlotBoxDialog again;
-    again.isDiagramW = true;
-    again.theDiagramForm = &diagram;
-    again.FormActivate();
+    OpenOnDiagram(again);
     again.AngleEdit.Text = a.text;
     again.NameEdit.Text = "C";
     const std::size_t sounds = Sounds();
@@ -546,9 +541,7 @@ TEST_F(NamedObjectTest, PolygonNames) {
   (*polygon.Pts)[1] = {90, 120};
   polygon.NPts = 2;
   PolyLineDialog dialog;
-  dialog.isDiagramW = true;
-  dialog.theDiagramForm = &diagram;
-  dialog.FormActivate();
+  OpenOnDiagram(dialog);
   EXPECT_EQ(dialog.Caption, "Diagram Polygon Characteristics");
   dialog.NameEdit.Text = "P";
   dialog.NameEditChange();
@@ -573,15 +566,11 @@ TEST_F(NamedObjectTest, DiagramDeleteAndCancel) {
   diagram.Add(PlotObjecttype::PBox, {0, 0, 5, 5});
   diagram.Add(PlotObjecttype::PLine, {0, 0, 9, 9}).WindowNo = 2;  // another window's
   PlotLineDialog cancelled;
-  cancelled.isDiagramW = true;
-  cancelled.theDiagramForm = &diagram;
-  cancelled.FormActivate();
+  OpenOnDiagram(cancelled);
   cancelled.CancelBtnClick();
   EXPECT_EQ(diagram.disposed, 1);
   PlotLineDialog dialog;
-  dialog.isDiagramW = true;
-  dialog.theDiagramForm = &diagram;
-  dialog.FormActivate();
+  OpenOnDiagram(dialog);
   dialog.DeleteClick();
   ASSERT_EQ(diagram.objects.size(), 2u);
   EXPECT_EQ(diagram.objects[0]->ObjectType, PlotObjecttype::PBox);

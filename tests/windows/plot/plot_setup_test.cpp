@@ -22,6 +22,7 @@
 #include "plot/plot_list.h"
 #include "plot/plot_view_link.h"
 #include "tests/support/recorded_macro_lines.h"
+#include "tests/support/plot_rectangle.h"
 #include "tests/support/recording_plot_view.h"
 #include "tests/tables/table_fixture.h"
 
@@ -38,13 +39,7 @@ class PlotSetupTest : public ::testing::Test {
     ResetAllGlobalState();
     Settings();
   }
-  static void Settings() {
-    FormatInfo.PlotLeft = 50;
-    FormatInfo.PlotTop = 30;
-    FormatInfo.PlotWidth = 400;
-    FormatInfo.PlotHeight = 300;
-    PlotTabHeight = 20;
-  }
+  static void Settings() { test::UseTestPlotRectangle(); }
   // A Parametric table "Table 1" of x and y over 12 rows, with x = row and
   // y = row^2 unless given.
   TableForm& Parametric(std::vector<Extended> xs = {}, std::vector<Extended> ys = {},

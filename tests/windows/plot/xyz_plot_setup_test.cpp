@@ -18,6 +18,7 @@
 #include "plot/plot_list.h"
 #include "plot/plot_view_link.h"
 #include "tests/support/recorded_macro_lines.h"
+#include "tests/support/plot_rectangle.h"
 #include "tests/support/recording_plot_view.h"
 #include "tests/tables/table_fixture.h"
 
@@ -32,13 +33,7 @@ constexpr Extended U = UnsetValue;
 
 class XYZPlotSetupTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    FormatInfo.PlotLeft = 50;
-    FormatInfo.PlotTop = 30;
-    FormatInfo.PlotWidth = 400;
-    FormatInfo.PlotHeight = 300;
-    PlotTabHeight = 20;
-  }
+  void SetUp() override { test::UseTestPlotRectangle(); }
   // The Lookup table of x, y on the lattice 0 .. 4 and z = x + y, 25 rows;
   // a fourth column of text when asked.
   TableForm& Lattice(bool withText = false) {

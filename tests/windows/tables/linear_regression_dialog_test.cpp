@@ -15,10 +15,14 @@
 #include "plot/plot_list.h"
 #include "plot/regression_plot.h"
 #include "tests/support/fixture.h"
-#include "tests/tables/table_fixture.h"
+#include "tests/tables/regression_table_fixture.h"
 
 namespace zol {
 namespace {
+
+using test::MakeRegressionTable;
+const std::vector<Extended>& kX = test::kRegressionX;
+const std::vector<Extended>& kY = test::kRegressionY;
 
 // 7 pixels a character at every size.
 class FixedMetrics : public RegressionMetrics {
@@ -27,22 +31,6 @@ class FixedMetrics : public RegressionMetrics {
     return 7 * static_cast<int>(text.size());
   }
 };
-
-const std::vector<Extended> kX = {1, 2, 3, 4, 5, 6};
-const std::vector<Extended> kY = {2.1L, 3.9L, 6.2L, 7.8L, 10.1L, 12.2L};
-
-// A Lookup table of the named columns ("name" CR "[m]").
-void MakeTable(const std::vector<std::string>& names,
-               const std::vector<std::vector<Extended>>& columns) {
-  const auto rows = static_cast<std::int32_t>(columns[0].size());
-  TableForm& table =
-      test::MakeLookupTable(rows, static_cast<std::int32_t>(columns.size()), "Lookup 1");
-  for (std::size_t c = 0; c < columns.size(); ++c) {
-    TDataLink* link = table.theDataLink(static_cast<std::int32_t>(c) + 1);
-    link->Title = names[c] + "\r[m]";
-    for (std::int32_t r = 1; r <= rows; ++r) link->Data[r] = columns[c][r - 1];
-  }
-}
 
 LinearRegressionForm Opened() {
   LinearRegressionForm form;
@@ -57,7 +45,7 @@ const EquationGlyph* Glyph(const EquationPicture& p, const std::string& text, in
 }
 
 TEST(LinearRegressionDialog, ChoicesFollowTheRulesOfTheLists) {
-  MakeTable({"X1", "X2", "Y"}, {kX, kX, kY});
+  MakeRegressionTable({"X1", "X2", "Y"}, {kX, kX, kY});
   LinearRegressionForm form = Opened();
   EXPECT_EQ(form.Names, (std::vector<std::string>{"X1", "X2", "Y"}));
   EXPECT_EQ(form.Dependent, 0);
@@ -89,13 +77,7 @@ TEST(LinearRegressionDialog, ChoicesFollowTheRulesOfTheLists) {
 }
 
 TEST(LinearRegressionDialog, CrossTermsAreOffWithSixIndependentsOfOrderThree) {
-  std::vector<std::string> names = {"Y"};
-  std::vector<std::vector<Extended>> columns = {kY};
-  for (int i = 1; i <= 10; ++i) {
-    names.push_back("X" + std::to_string(i));
-    columns.push_back(kX);
-  }
-  MakeTable(names, columns);
+  test::MakeTenIndependentsTable();
   LinearRegressionForm form = Opened();
   form.SetCrossTerms(true);
   for (int i = 1; i <= 6; ++i) form.ToggleIndependent(i);
@@ -110,7 +92,7 @@ TEST(LinearRegressionDialog, CrossTermsAreOffWithSixIndependentsOfOrderThree) {
 }
 
 TEST(LinearRegressionDialog, TheEquationIsLaidOutCharacterByCharacter) {
-  MakeTable({"X1", "X2", "Y"}, {kX, kX, kY});
+  MakeRegressionTable({"X1", "X2", "Y"}, {kX, kX, kY});
   LinearRegressionForm form = Opened();
   form.ChooseDependent(2);
   form.ToggleIndependent(0);
@@ -172,7 +154,7 @@ TEST(LinearRegressionDialog, ALongEquationWrapsAndAnExponentSignStartsNoTerm) {
 }
 
 TEST(LinearRegressionDialog, TermsArePickedExcludedAndIncluded) {
-  MakeTable({"X1", "Y"}, {kX, kY});
+  MakeRegressionTable({"X1", "Y"}, {kX, kY});
   LinearRegressionForm form = Opened();
   form.ChooseDependent(1);
   form.ToggleIndependent(0);
@@ -208,7 +190,7 @@ TEST(LinearRegressionDialog, TermsArePickedExcludedAndIncluded) {
 }
 
 TEST(LinearRegressionDialog, FitShowsTheEquationAndItsStatistics) {
-  MakeTable({"X1", "Y"}, {kX, kY});
+  MakeRegressionTable({"X1", "Y"}, {kX, kY});
   LinearRegressionForm form = Opened();
   form.ChooseDependent(1);
   form.ToggleIndependent(0);
@@ -255,7 +237,7 @@ TEST(LinearRegressionDialog, AFailedFitLeavesTheDialogOpenWithoutAFit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetAllGlobalState();
-    MakeTable({"Y", "X1"}, {kY, c.x});
+    MakeRegressionTable({"Y", "X1"}, {kY, c.x});
     LinearRegressionForm form = Opened();
     form.ToggleIndependent(1);
     while (form.Order() < c.order) form.OrderUp();
@@ -269,7 +251,7 @@ TEST(LinearRegressionDialog, AFailedFitLeavesTheDialogOpenWithoutAFit) {
 }
 
 TEST(LinearRegressionDialog, AnExcludedTermShowsNoStandardError) {
-  MakeTable({"X1", "Y"}, {kX, kY});
+  MakeRegressionTable({"X1", "Y"}, {kX, kY});
   LinearRegressionForm form = Opened();
   form.ChooseDependent(1);
   form.ToggleIndependent(0);
@@ -308,7 +290,7 @@ TEST(RegressionPlot, APlotOfPointsFiveToTwentyOnTheRecords) {
     x.push_back(k);
     y.push_back(2 * k + (k % 3) * 0.1L);
   }
-  MakeTable({"X", "Y"}, {x, y});
+  MakeRegressionTable({"X", "Y"}, {x, y});
   LinearRegressionForm form = Opened();
   form.ChooseDependent(1);
   form.ToggleIndependent(0);

@@ -64,6 +64,13 @@ class FunctionInfo : public ::testing::Test {
       if (items[i].text == text) return static_cast<int>(i);
     return -1;
   }
+  // The outline's texts, each routine indented under its library.
+  std::vector<std::string> OutlineTexts() const {
+    std::vector<std::string> texts;
+    for (const OutlineItem& item : form.Outline1)
+      texts.push_back((item.topLevel ? "" : "  ") + item.text);
+    return texts;
+  }
   void ChooseFluid(SubstanceKind kind, const std::string& substance, const std::string& function) {
     form.ThermoFunctionsClick();
     form.KindClick(kind);
@@ -270,9 +277,7 @@ TEST_F(LibraryRoutines, TheOutlineHoldsTheLibrariesWithTheirRoutines) {
   form.FormActivate();
   EXPECT_TRUE(form.UserlibraryEnabled);
   form.UserlibraryClick();
-  std::vector<std::string> texts;
-  for (const OutlineItem& item : form.Outline1)
-    texts.push_back((item.topLevel ? "" : "  ") + item.text);
+  const std::vector<std::string> texts = OutlineTexts();
   EXPECT_EQ(texts, (std::vector<std::string>{"m.lib", "  f", "  p", "  M", "g"}));
   EXPECT_LT(form.Outline1[0].data, 0);
   EXPECT_EQ(form.Outline1[3].data, moduleData);
@@ -378,9 +383,7 @@ TEST_F(ExternalRoutines, EachRoutineShowsItsCallTemplate) {
   form.FormActivate();
   EXPECT_TRUE(form.ExternalfunctionsEnabled);
   form.ExternalfunctionsClick();
-  std::vector<std::string> texts;
-  for (const OutlineItem& item : form.Outline1)
-    texts.push_back((item.topLevel ? "" : "  ") + item.text);
+  const std::vector<std::string> texts = OutlineTexts();
   EXPECT_EQ(texts,
             (std::vector<std::string>{"POLYVAL.DLF", "  POLYVAL", "TESTPROCS.SO", "  CRASHER",
                                       "  RECT2POLAR", "  THROWER", "CURVEFIT1D"}));

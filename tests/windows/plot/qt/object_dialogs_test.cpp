@@ -203,8 +203,7 @@ TEST_F(ObjectDialogsOnScreen, Plot3DDialogAndDeletePlot) {
   ASSERT_EQ(dialog.PlotListBox->count(), 2);
   EXPECT_EQ(dialog.PlotListBox->item(1)->text(), QStringLiteral(" Second"));
   EXPECT_TRUE(dialog.PlotListBox->item(0)->isSelected()) << "the plot shown";
-  QTest::mouseClick(dialog.PlotListBox->viewport(), Qt::LeftButton, {},
-                    dialog.PlotListBox->visualItemRect(dialog.PlotListBox->item(1)).center());
+  test::ClickListRow(dialog.PlotListBox, 1);
   test::SaveScreenshot(dialog, "delete-plot");
   QTest::mouseClick(dialog.Delete, Qt::LeftButton);
   EXPECT_TRUE(PlotList.empty());

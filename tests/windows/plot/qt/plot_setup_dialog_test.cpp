@@ -24,20 +24,9 @@ extern RecordingUserInterface* CurrentFakeUI;
 }
 namespace {
 
-void Show(QWidget& dialog) {
-  dialog.show();
-  QApplication::processEvents();
-  QTest::qWait(20);
-}
-
 void Retype(QLineEdit* edit, const char* text) {
   edit->selectAll();
   QTest::keyClicks(edit, QString::fromLatin1(text));
-}
-
-void ClickItem(QListWidget* list, int row) {
-  QListWidgetItem* item = list->item(row);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
 // x = 1 .. 10 and y = x^2 in "Table 1".
@@ -61,13 +50,13 @@ TEST(PlotSetupDialogOnScreen, ANewPlotFromTypedLimits) {
   {
     PlotSetupForm form;
     TPlotSetupDlg dialog(form);
-    Show(dialog);
+    test::ShowAndSettle(dialog);
     EXPECT_EQ(dialog.windowTitle(), "New Plot Setup");
     EXPECT_EQ(dialog.HelpContext, 225);
     ASSERT_EQ(dialog.ListBoxX->count(), 2);
     EXPECT_FALSE(dialog.OKBtn->isEnabled()) << "no Y column yet";
-    ClickItem(dialog.ListBoxX, 0);
-    ClickItem(dialog.ListBoxY, 1);
+    test::ClickListRow(dialog.ListBoxX, 0);
+    test::ClickListRow(dialog.ListBoxY, 1);
     EXPECT_TRUE(dialog.OKBtn->isEnabled());
     EXPECT_EQ(dialog.MaxYV->text(), "100") << "automatic limits of y";
     Retype(dialog.MinXV, "0");
@@ -86,16 +75,16 @@ TEST(PlotSetupDialogOnScreen, ANewPlotFromTypedLimits) {
   EXPECT_EQ(PlotList[0]->PlotTextList[0]->theText, "x  \\[m]");
   EXPECT_EQ(PlotList[0]->PlotTextList[1]->theText, "y  [m\\u2\\]");
   window.resize(700, 500);
-  Show(window);
+  test::ShowAndSettle(window);
   test::SaveScreenshot(window, "xy-plot");
 
   // With Ctrl held the limits typed stay while another column is chosen.
   test::CurrentFakeUI->ctrlDown = true;
   PlotSetupForm again;
   TPlotSetupDlg second(again);
-  Show(second);
+  test::ShowAndSettle(second);
   Retype(second.MaxXV, "50");
-  ClickItem(second.ListBoxX, 1);
+  test::ClickListRow(second.ListBoxX, 1);
   EXPECT_EQ(second.MaxXV->text(), "50");
   test::CurrentFakeUI->ctrlDown = false;
   second.reject();
@@ -138,9 +127,9 @@ TEST(PlotSetupDialogOnScreen, StringLabels) {
   test::EnterColumn(table, 2, {3, 5, 8, 2});
   PlotSetupForm form;
   TPlotSetupDlg dialog(form);
-  Show(dialog);
-  ClickItem(dialog.ListBoxX, 0);
-  ClickItem(dialog.ListBoxY, 1);
+  test::ShowAndSettle(dialog);
+  test::ClickListRow(dialog.ListBoxX, 0);
+  test::ClickListRow(dialog.ListBoxY, 1);
   EXPECT_TRUE(dialog.AxisLabelsBoxX->isVisible());
   test::SaveScreenshot(dialog, "string-label-setup");
   QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);

@@ -42,27 +42,18 @@ class ContourSetupDialogView : public ::testing::Test {
     test::EnterColumn(t, 2, y);
     test::EnterColumn(t, 3, z);
   }
-  static void Show(QWidget& widget) {
-    widget.show();
-    QApplication::processEvents();
-    QTest::qWait(20);
-  }
-  static void ClickItem(QListWidget* list, int row) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(row)).center());
-  }
   // Chooses the three columns and the kind, and presses OK.
   void MakePlot(QRadioButton* TContourSetupDlg::*kind, const char* screenshot) {
     ContourSetupForm setup;
     TContourSetupDlg dialog(setup);
-    Show(dialog);
+    test::ShowAndSettle(dialog);
     EXPECT_EQ(dialog.windowTitle(), "X-Y-Z Plot Setup");
     EXPECT_EQ(dialog.HelpContext, 227);
     ASSERT_EQ(dialog.WhichTableBox->count(), 1);
     ASSERT_EQ(dialog.ListBoxZ->count(), 3);
-    ClickItem(dialog.ListBoxX, 0);
-    ClickItem(dialog.ListBoxY, 1);
-    ClickItem(dialog.ListBoxZ, 2);
+    test::ClickListRow(dialog.ListBoxX, 0);
+    test::ClickListRow(dialog.ListBoxY, 1);
+    test::ClickListRow(dialog.ListBoxZ, 2);
     QTest::mouseClick(dialog.*kind, Qt::LeftButton, {}, QPoint(5, (dialog.*kind)->height() / 2));
     EXPECT_TRUE((dialog.*kind)->isChecked());
     EXPECT_EQ(dialog.MaxZV->text(), "8");
@@ -73,7 +64,7 @@ class ContourSetupDialogView : public ::testing::Test {
   QImage PlotInside() {
     window_.resize(760, 560);
     window_.PlotModel().ShowFocus();
-    Show(window_);
+    test::ShowAndSettle(window_);
     const TRect r = WorkingPlot.PlotRect();
     return window_.Client->grab().toImage().copy(r.Left + 1, r.Top + 1, r.Right - r.Left - 1,
                                                  r.Bottom - r.Top - 1);
@@ -120,7 +111,7 @@ TEST_F(ContourSetupDialogView, AbortAndCancelEndALongGridding) {
     SCOPED_TRACE(c.name);
     ContourSetupForm setup;
     TContourSetupDlg dialog(setup);
-    Show(dialog);
+    test::ShowAndSettle(dialog);
     dialog.ResolutionInd->setValue(ContourResolutionMax);
     bool pressed = false;
     QTimer::singleShot(0, &dialog, [&] {

@@ -25,11 +25,6 @@ extern RecordingUserInterface* CurrentFakeUI;
 }
 namespace {
 
-void ClickItem(QListWidget* list, int row) {
-  QListWidgetItem* item = list->item(row);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
 std::vector<std::string> Items(const QListWidget& list) {
   std::vector<std::string> items;
   for (int i = 0; i < list.count(); ++i) items.push_back(list.item(i)->text().toStdString());
@@ -81,9 +76,9 @@ TEST(LinearRegressionOnScreen, FitStatsPlotAndCopy) {
   EXPECT_FALSE(dialog.ExcludeBtn->isEnabled());
   EXPECT_FALSE(dialog.StatsBtn->isEnabled());
 
-  ClickItem(dialog.ListBox1, 2);
-  ClickItem(dialog.ListBox2, 0);
-  ClickItem(dialog.ListBox2, 1);
+  test::ClickListRow(dialog.ListBox1, 2);
+  test::ClickListRow(dialog.ListBox2, 0);
+  test::ClickListRow(dialog.ListBox2, 1);
   dialog.CrossTermsBox->click();
   EXPECT_EQ(model.Fit.Buffer, "Y=a0+a1*X1+a2*X1^2+a3*X2+a4*X2^2+a5*X1*X2");
   // a3 crossed out and a1 picked, as the picture shows them.
@@ -97,7 +92,7 @@ TEST(LinearRegressionOnScreen, FitStatsPlotAndCopy) {
   test::SaveScreenshot(dialog, "regression-terms");
 
   dialog.CrossTermsBox->click();
-  ClickItem(dialog.ListBox2, 1);
+  test::ClickListRow(dialog.ListBox2, 1);
   dialog.SpinDIG->setValue(1);
   EXPECT_EQ(model.Fit.Buffer, "Y=a0+a1*X1");
   dialog.OKBtn->click();
