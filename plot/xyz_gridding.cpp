@@ -223,7 +223,8 @@ bool GridByRBF(XYZSamples samples, const GridLimits& limits, int n, Extended sig
   BuildRBFSystem(samples, sigma, a, weights);
   const bool solved = DecomposeLU(a, pivots, progress) && SolveLU(a, pivots, weights, progress);
   if (ErrorState != 0) {
-    ShowAlert(ErrorState == ErrPreparedText ? ErrorMessageText : GetMessageText(ErrorState), AlertError, true);
+    ShowAlert(ErrorState == ErrPreparedText ? ErrorMessageText : GetMessageText(ErrorState),
+              AlertError, true);
     return false;
   }
   if (!solved) return false;

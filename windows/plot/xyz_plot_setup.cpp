@@ -532,9 +532,8 @@ void ContourSetupForm::Plot3DPtsRBClick() {
 void ContourSetupForm::MethodBoxChange() { SmoothIndic.Visible = MethodBox.ItemIndex != 1; }
 
 const SetupControl& ContourSetupForm::LimitField(int axis, int which) const {
-  const SetupControl* fields[3][3] = {{&MinXV, &MaxXV, &IntervalVX},
-                                      {&MinYV, &MaxYV, &IntervalVY},
-                                      {&MinZV, &MaxZV, &IntervalVZ}};
+  const SetupControl* fields[3][3] = {
+      {&MinXV, &MaxXV, &IntervalVX}, {&MinYV, &MaxYV, &IntervalVY}, {&MinZV, &MaxZV, &IntervalVZ}};
   return *fields[axis - 1][which];
 }
 

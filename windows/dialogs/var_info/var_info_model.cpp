@@ -121,8 +121,8 @@ VarInfoCell FormatCell(int col, const DecForm& form, SmallInt show, bool isStrin
   if (col == DigitsColumn) {
     const bool grey = form.Style == Auto || form.Style == StrVar || mode == 0;
     if (isString) return LeftCell(" ", 3, grey ? VarInfoGrey : VarInfoBlack);
-    std::string text = form.Style == TimeForm ? (form.Digits == 1 ? "M" : "S")
-                                              : std::to_string(form.Digits);
+    std::string text =
+        form.Style == TimeForm ? (form.Digits == 1 ? "M" : "S") : std::to_string(form.Digits);
     return LeftCell(text, 3, grey ? VarInfoGrey : VarInfoBlack);
   }
   static const char* const Modes[] = {"", "N", "U", "B", "X"};
@@ -165,13 +165,13 @@ VarInfoModel::VarInfoModel(const VarInfoOpening& opening) {
     BlockRec* block = BlockList[b];
     if (block == nullptr) continue;
     if (b > 0 && !(block->inEqnWindow && block->inUse)) continue;
-    const std::string caption = b == 0 ? "MAIN program"
+    const std::string caption = b == 0                ? "MAIN program"
                                 : block->isSubProgram ? "Subprogram " + block->UCName
                                                       : "Module " + block->UCName;
     items_.push_back({caption, block, 0});
   }
-  for (std::int32_t f = 1; f <= NUserFunctions && f < static_cast<std::int32_t>(UserFunctions.size());
-       ++f) {
+  for (std::int32_t f = 1;
+       f <= NUserFunctions && f < static_cast<std::int32_t>(UserFunctions.size()); ++f) {
     const UserFunctionRec* routine = UserFunctions[static_cast<std::size_t>(f)];
     if (routine == nullptr || routine->FromLibrary) continue;
     items_.push_back(
@@ -221,7 +221,8 @@ VarInfoModel::VarInfoModel(const VarInfoOpening& opening) {
 
   if (VarInfoUnitsMode) startColumn_ = UnitsColumn;
   // From the editor, in a long block: the row of the name selected there.
-  if (VarInfoFromEquations && caretBlock != nullptr && caretBlock->NAlphaVar > LocateSelectionAbove) {
+  if (VarInfoFromEquations && caretBlock != nullptr &&
+      caretBlock->NAlphaVar > LocateSelectionAbove) {
     const std::string name = TrimBlanks(opening.selected);
     const std::int32_t n = name.empty() ? 0 : FindVariable(name);
     if (ErrorState != 0) ErrorState = 0;
@@ -290,7 +291,8 @@ void VarInfoModel::ListBlockRows() {
     if (IsArrayElement(var.Name)) {
       arraysEnabled_ = true;
       const std::string array = UpperCase(ArrayPart(var.Name));
-      representative = std::find(arrayNames_.begin(), arrayNames_.end(), array) == arrayNames_.end();
+      representative =
+          std::find(arrayNames_.begin(), arrayNames_.end(), array) == arrayNames_.end();
       if (representative) {
         arrayNames_.push_back(array);
         var.UCXTra = static_cast<SmallInt>(arrayNames_.size());
@@ -429,11 +431,12 @@ VarInfoCell VarInfoModel::BlockCell(int col, int row, bool focused) const {
     case StyleColumn:
     case DigitsColumn:
     case ModeColumn: return FormatCell(col, var.DisplayF, var.Show, var.isStringVar);
-    case UnitsColumn: return LeftCell(var.Units, 3, var.AutoSetUnits ? VarInfoPurple : VarInfoBlack);
+    case UnitsColumn:
+      return LeftCell(var.Units, 3, var.AutoSetUnits ? VarInfoPurple : VarInfoBlack);
     case KeyColumn: return LeftCell(var.KeyVarNo >= 1 ? "X" : " ", 4);
     case CommentColumn:
-      return LeftCell(static_cast<std::size_t>(n) < VariableComments.size() ? VariableComments[n] : "",
-                      4);
+      return LeftCell(
+          static_cast<std::size_t>(n) < VariableComments.size() ? VariableComments[n] : "", 4);
     default: return {};
   }
 }
@@ -449,7 +452,8 @@ VarInfoCell VarInfoModel::RoutineCell(int col, int row) const {
     case StyleColumn:
     case DigitsColumn:
     case ModeColumn: return FormatCell(col, par.DisplayF, par.Show, par.IsStringVar);
-    case UnitsColumn: return LeftCell(par.Units, 3, par.AutoSetUnits ? VarInfoPurple : VarInfoBlack);
+    case UnitsColumn:
+      return LeftCell(par.Units, 3, par.AutoSetUnits ? VarInfoPurple : VarInfoBlack);
     default: return {};
   }
 }
@@ -585,7 +589,8 @@ void VarInfoModel::SetUnits(int row, const std::string& units) {
 std::string VarInfoModel::Units(int row) const { return Cell(UnitsColumn, row).text; }
 
 bool VarInfoModel::UpdateEnabled() const {
-  if (ShowsRoutine() || block_ == nullptr || !SolveSucceeded || block_->NAlphaVar == 0) return false;
+  if (ShowsRoutine() || block_ == nullptr || !SolveSucceeded || block_->NAlphaVar == 0)
+    return false;
   return block_->IsMain() || block_->isSubProgram || block_->CallNo == 1;
 }
 
@@ -614,7 +619,8 @@ void VarInfoModel::Cancel() {
 }
 
 void VarInfoModel::OpenFile() {
-  const std::optional<std::string> name = UI().ChooseFileToOpen("Open Variable Info file", OpenFilter, 1, "");
+  const std::optional<std::string> name =
+      UI().ChooseFileToOpen("Open Variable Info file", OpenFilter, 1, "");
   if (!name) return;
   RememberFolder(FolderPart(*name));
   ReadVarInfoFile(*name, false, false);

@@ -101,8 +101,9 @@ TVarInfoDlg::TVarInfoDlg(VarInfoModel& model, QWidget* parent)
   for (int d = 0; d <= 9; ++d) digits.push_back({DigitTexts[d], d});
   DigitMenu = MakeMenu(VarInfoMenu::Digits, digits);
   TimePopup = MakeMenu(VarInfoMenu::Time, {{"Hr:Min", 1}, {"Hr:Min:Sec", 2}});
-  ShowMenu = MakeMenu(VarInfoMenu::Display,
-                      {{"Normal", 1}, {"Underline", 2}, {"Bold", 3}, {"Boxed", 4}, {"-", -1}, {"Hidden", 0}});
+  ShowMenu = MakeMenu(
+      VarInfoMenu::Display,
+      {{"Normal", 1}, {"Underline", 2}, {"Bold", 3}, {"Boxed", 4}, {"-", -1}, {"Hidden", 0}});
 
   connect(BlocksBox, &QComboBox::activated, this, [this](int index) { BlocksBoxChange(index); });
   connect(GuessVBox, &QComboBox::activated, this, [this](int index) {
@@ -143,7 +144,8 @@ TVarInfoDlg::TVarInfoDlg(VarInfoModel& model, QWidget* parent)
   ShowItem();
 }
 
-QMenu* TVarInfoDlg::MakeMenu(VarInfoMenu kind, const std::vector<std::pair<const char*, int>>& items) {
+QMenu* TVarInfoDlg::MakeMenu(VarInfoMenu kind,
+                             const std::vector<std::pair<const char*, int>>& items) {
   auto* menu = new QMenu(this);
   for (const auto& [text, tag] : items) {
     if (tag < 0) {
@@ -231,12 +233,14 @@ void TVarInfoDlg::PlaceHeadings() {
     // "Display" spans the style, digits and mode columns.
     const int left = Grid->ColumnLeft(col == ModeColumn ? StyleColumn : col);
     const int right = Grid->ColumnLeft(col) + Grid->ColumnWidth(col);
-    const int x = col == CommentColumn ? left + VarInfoScaled(4) : (left + right - label->width()) / 2;
+    const int x =
+        col == CommentColumn ? left + VarInfoScaled(4) : (left + right - label->width()) / 2;
     label->move(gridLeft + x, y);
   }
   KeyLabel->setVisible(model_.ColumnCount() > KeyColumn && width() > MinimumFormWidth());
   GuessVBox->adjustSize();
-  const int guessCentre = gridLeft + Grid->ColumnLeft(GuessColumn) + Grid->ColumnWidth(GuessColumn) / 2;
+  const int guessCentre =
+      gridLeft + Grid->ColumnLeft(GuessColumn) + Grid->ColumnWidth(GuessColumn) / 2;
   GuessVBox->move(guessCentre - GuessVBox->width() / 2 + VarInfoScaled(4), y - VarInfoScaled(4));
   BlocksBox->adjustSize();
   BlocksBox->move((width() - BlocksBox->width()) / 2 + VarInfoScaled(10), VarInfoScaled(4));

@@ -133,7 +133,8 @@ void TVarInfoGrid::DrawCell(QPainter& painter, int row, int col) {
   const int textWidth = painter.fontMetrics().horizontalAdvance(text);
   int x = rect.left() + cell.offset;
   if (cell.place == VarInfoPlace::Centred) x = rect.left() + (rect.width() - textWidth) / 2;
-  if (cell.place == VarInfoPlace::Right) x = std::max(rect.right() - textWidth - 8, rect.left() + 2);
+  if (cell.place == VarInfoPlace::Right)
+    x = std::max(rect.right() - textWidth - 8, rect.left() + 2);
   const QRect textRect(x, rect.top() + 2, rect.right() - x, rect.height() - 2);
   painter.save();
   painter.setClipRect(rect);
