@@ -80,6 +80,9 @@ TEST(PlotTemplate, TheReaderAppliesEachLineByItsRule) {
     int line;
     std::string text;
     std::function<void()> check;
+    // Set before the apply, where the fixture plot already holds the file's
+    // values and a wrong reader would go unseen.
+    std::function<void()> prepare = [] {};
   };
   const std::vector<Case> cases = {
       {"-99 leaves the major tick size", 11, "-99  \\\\major",
@@ -106,7 +109,7 @@ TEST(PlotTemplate, TheReaderAppliesEachLineByItsRule) {
          EXPECT_EQ(Text(0).theRect.Left, 100);
        }},
       {"an axis-label style of 0 leaves the labels alone", 22, "0",
-       [] { EXPECT_EQ(Text(1).StyleNo, 0); }},
+       [] { EXPECT_EQ(Text(1).StyleNo, 2); }, [] { Text(1).StyleNo = 2; }},
       {"an axis-label style is given to the labels", 22, "9",
        [] { EXPECT_EQ(Text(1).StyleNo, 7); }},
       {"abc leaves the minor tick size", 12, "abc  \\\\minor",
@@ -133,7 +136,13 @@ TEST(PlotTemplate, TheReaderAppliesEachLineByItsRule) {
       {"a template of one curve changes only the first", 28, "1",
        [] {
          EXPECT_EQ(Curve(1).LineNo, 0);
-         EXPECT_EQ(Curve(2).ColorNo, 2);
+         EXPECT_EQ(Curve(2).LineNo, 3);
+         EXPECT_EQ(Curve(2).ColorNo, 6);
+       },
+       [] {
+         Curve(1).LineNo = 4;
+         Curve(2).LineNo = 3;
+         Curve(2).ColorNo = 6;
        }},
       {"curve values below 0 are not applied", 29, "-1 -1 5",
        [] {
@@ -145,6 +154,7 @@ TEST(PlotTemplate, TheReaderAppliesEachLineByItsRule) {
     SCOPED_TRACE(c.name);
     ResetAllGlobalState();
     fuzz::MakeTemplateFixturePlot();
+    c.prepare();
     Apply(WithLine(c.line, c.text));
     c.check();
   }
