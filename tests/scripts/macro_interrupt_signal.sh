@@ -17,6 +17,10 @@ interrupt() {
   run_and_interrupt "$2" "$macro" || return 2
   local err
   err=$(cat "$work/err")
+  # A solve that gave up on its own as the signal came ended before it: the
+  # caller tries a larger block.  (A signal that is ignored still fails the
+  # script: the largest block then ends this way too.)
+  [ "$rc" -ne 130 ] && [[ "$err" == *"failed to converge"* ]] && return 2
   [ "$rc" -eq 130 ] || { echo "$macro: exit $rc, not 130; stderr: $err"; exit 1; }
   [[ "$err" =~ ^$macro\ line\ [0-9]+:\ Calculations\ cancelled\ by\ user\.$ ]] ||
     { echo "$macro: stderr [$err]"; exit 1; }
