@@ -168,13 +168,17 @@ int UnknownPictureType(const std::string& fileName) {
 int AnimateToFiles(const std::string& fileName, int jpegQuality) {
   const std::optional<PictureKind> kind = PictureKindOfFileName(fileName);
   if (!kind) return UnknownPictureType(fileName);
+  return AnimateToFiles(*kind, fileName, jpegQuality);
+}
+
+int AnimateToFiles(PictureKind kind, const std::string& fileName, int jpegQuality) {
   const std::filesystem::path path(fileName);
   const std::string extension = path.extension().string();
   const std::string stem = (path.parent_path() / path.stem()).string();
   int message = 0;
   PlotAnimation::RunToFiles([&](std::size_t frame) {
     if (message == 0)
-      message = CopyToClip(*kind, stem + "_" + std::to_string(frame) + extension, jpegQuality);
+      message = CopyToClip(kind, stem + "_" + std::to_string(frame) + extension, jpegQuality);
   });
   return message;
 }

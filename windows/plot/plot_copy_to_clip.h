@@ -38,5 +38,8 @@ int UnknownPictureType(const std::string& fileName);
 // as CopyToClip would (JPEG at jpegQuality).  Answers 0 or the first error;
 // 2403 and no file for an extension of no picture kind.
 int AnimateToFiles(const std::string& fileName, int jpegQuality);
+// The same with the picture kind chosen by the caller (the picture save
+// dialog, whose ".wmf" names are written as enhanced metafiles).
+int AnimateToFiles(PictureKind kind, const std::string& fileName, int jpegQuality);
 
 }  // namespace zol

@@ -76,6 +76,56 @@ TEST(LinearRegressionDialog, ChoicesFollowTheRulesOfTheLists) {
   EXPECT_EQ(form.Order(), 0);
 }
 
+TEST(LinearRegressionDialog, ArraysRowsStartAtMinArrayNumber) {
+  MakeRegressionTable({"x", "y"}, {kX, kY}, ArraysKind);
+  MinArrayNumber = 3;
+  LinearRegressionForm form;
+  form.Activate(TableKindToWindowNo(ArraysKind));
+  EXPECT_EQ(form.SpinFirst, 3);
+  EXPECT_EQ(form.SpinLast, 8);
+  EXPECT_EQ(form.SpinMin, 3);
+  EXPECT_EQ(form.SpinMax, 8);
+  // The rows 3..8 are the table's six points: the fit of the Lookup case.
+  form.ChooseDependent(1);
+  form.ToggleIndependent(0);
+  form.OrderDown();
+  ASSERT_EQ(form.OKBtnClick(), LinearRegressionForm::OKOutcome::Fitted);
+  EXPECT_NEAR(static_cast<double>(form.Fit.A[0]), -0.02, 1e-9);
+  EXPECT_NEAR(static_cast<double>(form.Fit.A[1]), 2.02, 1e-9);
+  MinArrayNumber = 1;
+}
+
+TEST(LinearRegressionDialog, ChangingTheWindowOrTabRebuildsTheListsAndForgetsTheFit) {
+  MakeRegressionTable({"X1", "Y"}, {kX, kY});
+  MakeRegressionTable({"u", "v", "w"}, {kX, kX, kY}, ArraysKind);
+  LinearRegressionForm form = Opened();
+  ASSERT_EQ(form.Windows.size(), 2U);
+  const auto fitted = [&form] {
+    form.ChooseDependent(static_cast<int>(form.Names.size()) - 1);
+    form.ToggleIndependent(0);
+    form.OrderDown();
+    ASSERT_EQ(form.OKBtnClick(), LinearRegressionForm::OKOutcome::Fitted);
+    ASSERT_TRUE(form.Fit.didFit);
+  };
+  const auto forgotten = [&form](const std::vector<std::string>& names) {
+    EXPECT_EQ(form.Names, names);
+    EXPECT_EQ(form.Dependent, 0);
+    EXPECT_EQ(std::count(form.Independent.begin(), form.Independent.end(), true), 0);
+    EXPECT_FALSE(form.Fit.didFit);
+    EXPECT_TRUE(form.Fit.Buffer.empty());
+    EXPECT_EQ(form.OKCaption, "Fit");
+    EXPECT_FALSE(form.StatsEnabled);
+  };
+  fitted();
+  const int arrays = form.WindowIndex == 0 ? 1 : 0;
+  form.ChooseWindow(arrays);
+  forgotten({"u", "v", "w"});
+  form.ChooseWindow(1 - arrays);
+  fitted();
+  form.ChooseTab(0);
+  forgotten({"X1", "Y"});
+}
+
 TEST(LinearRegressionDialog, CrossTermsAreOffWithSixIndependentsOfOrderThree) {
   test::MakeTenIndependentsTable();
   LinearRegressionForm form = Opened();
@@ -314,6 +364,14 @@ TEST(RegressionPlot, APlotOfPointsFiveToTwentyOnTheRecords) {
   EXPECT_EQ(curve->SymbolShowEvery, 1);
   EXPECT_EQ(curve->TableNo, -477);
   EXPECT_FALSE(curve->HotWire);
+  EXPECT_EQ(curve->ColorNo, 0);
+  EXPECT_EQ(curve->PlotNo, 1);
+  EXPECT_EQ(curve->XScale, 1);
+  EXPECT_EQ(curve->YScale, 1);
+  for (int k = 5; k <= 20; ++k) {
+    EXPECT_EQ((*curve->XYData[1])[k - 5], y[k - 1]) << "actual at point " << k;
+    EXPECT_EQ((*curve->XYData[2])[k - 5], form.Fit.YPredicted(k)) << "predicted at point " << k;
+  }
   EXPECT_EQ(curve->AxisName[1], "Y");
   EXPECT_EQ(curve->AxisName[2], "Y (predicted)");
   EXPECT_EQ(curve->MinV[1], curve->MinV[2]);
@@ -328,6 +386,12 @@ TEST(RegressionPlot, APlotOfPointsFiveToTwentyOnTheRecords) {
   EXPECT_EQ(line->LineNo, 1);
   EXPECT_EQ(line->SymbolNo, 0);
   EXPECT_EQ(line->XYData[1], line->XYData[2]);
+  EXPECT_EQ(line->AxisName[2], "Line of perfect correlation");
+  EXPECT_EQ(line->FirstRun, 1);
+  EXPECT_EQ(line->LastRun, 2);
+  const auto [low, high] = std::minmax_element(curve->XYData[2]->begin(), curve->XYData[2]->end());
+  EXPECT_EQ(*line->XYData[1],
+            (std::vector<Extended>{std::min(*low, y[4]), std::max(*high, y[19])}));
   std::vector<std::string> titles;
   for (const auto& t : PlotList[0]->PlotTextList) titles.push_back(t->theText);
   EXPECT_EQ(titles, (std::vector<std::string>{"Y [m]", "Y [m] (predicted)"}));

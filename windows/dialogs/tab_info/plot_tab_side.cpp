@@ -206,9 +206,9 @@ void PlotTabInfoForm::SaveBtnClick() {
   FormatInfo.PlotCopyRes =
       static_cast<SmallInt>(answer->chosen.empty() ? 0 : answer->chosen.front());
   RememberFolder(FolderOf(fileName));
-  const int error = info_.Animate != 0
-                        ? AnimateToFiles(fileName, TabSaveJpegQuality)
-                        : CopyToClip(SavedPictureKind(fileName), fileName, TabSaveJpegQuality);
+  const PictureKind kind = SavedPictureKind(fileName);
+  const int error = info_.Animate != 0 ? AnimateToFiles(kind, fileName, TabSaveJpegQuality)
+                                       : CopyToClip(kind, fileName, TabSaveJpegQuality);
   FormatInfo.CopyPlotInColor = heldColor;
   FormatInfo.PlotCopyRes = heldResolution;
   if (error != 0) ShowAlert(GetMessageText(error), AlertError, true);

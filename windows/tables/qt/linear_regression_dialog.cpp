@@ -13,6 +13,7 @@
 
 #include "core/desktop.h"
 #include "core/dialog_state.h"
+#include "core/equation_fonts.h"
 #include "core/window_places.h"
 #include "platform/qt/qt_text.h"
 #include "windows/tables/qt/table_window_lists.h"
@@ -246,16 +247,18 @@ TLinRegressStatsDlg::TLinRegressStatsDlg(const LinearRegressionForm& model, QWid
   Grid->horizontalHeader()->hide();
   Grid->verticalHeader()->hide();
   Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Grid->setColumnWidth(0, 52);
-  Grid->setColumnWidth(1, 108);
-  Grid->setColumnWidth(2, 108);
+  // The sizes are those of a 96 pixels-per-inch screen, scaled to this one.
+  const auto scaled = [](int pixels) { return pixels * ScreenDpi() / 96; };
+  Grid->setColumnWidth(0, scaled(52));
+  Grid->setColumnWidth(1, scaled(108));
+  Grid->setColumnWidth(2, scaled(108));
   for (int r = 0; r < rowCount; ++r) {
-    Grid->setRowHeight(r, 20);
+    Grid->setRowHeight(r, scaled(20));
     for (int c = 0; c < 3; ++c)
       Grid->setItem(r, c,
                     new QTableWidgetItem(ToQString(stats_.Cells[static_cast<std::size_t>(r)][c])));
   }
-  Grid->setFixedWidth(292);
+  Grid->setFixedWidth(scaled(292));
   Grid->setVerticalScrollBarPolicy(rowCount >= 8 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   Clipbox = new QCheckBox(QStringLiteral("Copy to Clipboard"), this);
   OKBtn = new QPushButton(QStringLiteral("OK"), this);
@@ -266,7 +269,7 @@ TLinRegressStatsDlg::TLinRegressStatsDlg(const LinearRegressionForm& model, QWid
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(Grid);
   layout->addLayout(facts);
-  resize(478, std::min(20 * rowCount + 40, 240));
+  resize(scaled(478), scaled(std::min(20 * rowCount + 40, 240)));
   connect(OKBtn, &QPushButton::clicked, this, [this] {
     if (Clipbox->isChecked())
       CopyTextToClipboard(LinearRegressionForm::StatsClipboardText(stats_), true);

@@ -10,6 +10,7 @@
 
 #include "core/settings.h"
 #include "plot/picture_save_names.h"
+#include "plot/plot_picture_renderer.h"
 #include "plot/plot_list.h"
 #include "plot/plot_template.h"
 #include "tests/fuzz/plot_template_fuzz_driver.h"
@@ -159,6 +160,80 @@ TEST_F(PlotTabSide, ThePictureSaveDialog) {
   form.SaveBtnClick();
   EXPECT_EQ(test::FakeUI().saveRequests.back().title,
             "Save Each Frame in a Separate File for a Movie");
+}
+
+// Records what the picture export asks to be drawn, with the colour and
+// resolution choices in force as it draws.
+struct RecordingRenderer : PlotPictureRenderer {
+  struct Call {
+    PictureKind kind;
+    int quality;  // -1 for a drawing
+    bool color;
+    SmallInt resolution;
+  };
+  bool Available() override { return true; }
+  EncodedBitmap Bitmap(PictureKind kind, int, int, bool color, int quality) override {
+    calls.push_back({kind, quality, color, FormatInfo.PlotCopyRes});
+    return {"bytes", 0, {}};
+  }
+  std::string Drawing(PictureKind kind, int, int, double, const std::string&,
+                      const std::string&) override {
+    calls.push_back({kind, -1, FormatInfo.CopyPlotInColor, FormatInfo.PlotCopyRes});
+    return "drawing";
+  }
+  std::vector<Call> calls;
+};
+
+TEST_F(PlotTabSide, ThePictureSaveCallsTheExportByExtension) {
+  RecordingRenderer renderer;
+  PlotPictureRenderers().Set(&renderer);
+  PlotTabInfoForm form(model, info);
+  form.FormActivate();
+  FormatInfo.CopyPlotInColor = false;
+  FormatInfo.PlotCopyRes = 0;
+  // Mode 1 bitmap, 2 JPEG at quality 90, 3 enhanced metafile (also for
+  // ".wmf"), 4 TIFF; the extension decides in any case.
+  const struct {
+    const char* name;
+    PictureKind kind;
+    int quality;
+  } cases[] = {{"P.JPG", PictureKind::Jpeg, 90},
+               {"p.bmp", PictureKind::Bitmap, 90},
+               {"p.Tif", PictureKind::Tiff, 90},
+               {"p.emf", PictureKind::Metafile, -1},
+               {"p.wmf", PictureKind::Metafile, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    renderer.calls.clear();
+    test::FakeUI().fileAnswers.push_back({{folder.Text() + "/" + c.name}, 1, {true}, {3}});
+    form.SaveBtnClick();
+    ASSERT_EQ(renderer.calls.size(), 1U);
+    EXPECT_EQ(renderer.calls[0].kind, c.kind);
+    EXPECT_EQ(renderer.calls[0].quality, c.quality);
+    EXPECT_TRUE(renderer.calls[0].color) << "the dialog's colour box holds during the save";
+    EXPECT_EQ(renderer.calls[0].resolution, 3);
+    EXPECT_TRUE(std::filesystem::exists(folder.Text() + "/" + c.name));
+    EXPECT_FALSE(FormatInfo.CopyPlotInColor);
+    EXPECT_EQ(FormatInfo.PlotCopyRes, 0);
+  }
+
+  // With the time sequence on, one picture a frame: the items of order 0,
+  // then the curves of orders 1 and 2.
+  WorkingPlot.PlotWInfo.FirstPlotInfo->AnimateOrder = 1;
+  WorkingPlot.PlotWInfo.FirstPlotInfo->next->AnimateOrder = 2;
+  info.Animate = 1;
+  for (const char* extension : {".jpg", ".wmf"}) {
+    SCOPED_TRACE(extension);
+    renderer.calls.clear();
+    test::FakeUI().fileAnswers.push_back({{folder.Text() + "/movie" + extension}, 1, {false}, {0}});
+    form.SaveBtnClick();
+    EXPECT_EQ(renderer.calls.size(), 3U);
+    EXPECT_TRUE(std::filesystem::exists(folder.Text() + "/movie_1" + extension));
+    EXPECT_TRUE(std::filesystem::exists(folder.Text() + "/movie_3" + extension));
+    EXPECT_FALSE(std::filesystem::exists(folder.Text() + "/movie_4" + extension));
+  }
+  EXPECT_TRUE(test::FakeUI().alerts.empty());
+  PlotPictureRenderers().Set(nullptr);
 }
 
 TEST(PictureSaveNames, TheExtensionDecidesInAnyCase) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/equation_fonts.h"
 #include "core/recording_user_interface.h"
 #include "plot/plot_list.h"
 #include "tables/table_store.h"
@@ -121,6 +122,19 @@ TEST(LinearRegressionOnScreen, FitStatsPlotAndCopy) {
   ASSERT_FALSE(test::CurrentFakeUI->clipboard.empty());
   EXPECT_EQ(test::CurrentFakeUI->clipboard.back(),
             "  -2.000000E-02\t  1.359739E-01\r\n  2.020000E+00\t  3.491486E-02");
+
+  // Its sizes are those of a 96 pixels-per-inch screen, scaled to this one.
+  const int heldPPI = ScreenPPI;
+  ScreenPPI = 192;
+  {
+    TLinRegressStatsDlg large(model);
+    EXPECT_EQ(large.Grid->columnWidth(0), 104);
+    EXPECT_EQ(large.Grid->columnWidth(1), 216);
+    EXPECT_EQ(large.Grid->rowHeight(0), 40);
+    EXPECT_EQ(large.Grid->width(), 584);
+    EXPECT_EQ(large.width(), 956);
+  }
+  ScreenPPI = heldPPI;
 
   dialog.ExcludeBtn->click();
   ASSERT_EQ(PlotList.size(), 1U);
