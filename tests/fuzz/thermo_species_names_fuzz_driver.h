@@ -10,7 +10,7 @@
 #include <string>
 
 #include "properties/property_factory.h"
-#include "windows/dialogs/function_info/nasa_species_list.h"
+#include "windows/dialogs/function_info/thermo_species_names.h"
 
 namespace zol::fuzz {
 

@@ -2,15 +2,15 @@
 // normal build.
 #include <gtest/gtest.h>
 
-#include "tests/fuzz/nasa_species_list_fuzz_driver.h"
+#include "tests/fuzz/thermo_species_names_fuzz_driver.h"
 #include "tests/support/fuzz_corpus.h"
 
 namespace zol {
 namespace {
 
 TEST(NasaSpeciesCorpus, EveryInputRunsThrough) {
-  EXPECT_GT(test::ReplayFuzzCorpus("nasa_species_list_fuzz_corpus", fuzz::RunNasaSpeciesListInput),
-            0);
+  EXPECT_GT(
+      test::ReplayFuzzCorpus("thermo_species_names_fuzz_corpus", fuzz::RunNasaSpeciesListInput), 0);
 }
 
 }  // namespace
