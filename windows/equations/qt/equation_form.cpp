@@ -45,6 +45,7 @@
 #include "windows/equations/status_bar_commands.h"
 #include "windows/equations/qt/password_dialog.h"
 #include "windows/equations/variable_at_caret.h"
+#include "windows/pending_dialogs.h"
 #include "windows/dialogs/units/qt/unit_list_dialog.h"
 #include "windows/solution/qt/format_variables_dialog.h"
 
@@ -820,8 +821,14 @@ void TEquationForm::EnterUnits1Click() {
 void TEquationForm::VariableInfo1Click() {
   const std::optional<CaretVariable> found = VariableAtCaret(
       theEditor()->TextRange(SelectionStart(), SelectionLength()), SelectionStart());
-  // Nothing found: the Variable Information command, once it exists.
-  if (!found) return;
+  // An empty name, or one that is no variable of the compiled model: the
+  // Variable Information dialog, on the block and name at the caret.
+  if (!found) {
+    DialogRequest request;
+    request.fromEquations = true;
+    OpenPendingDialog(PendingDialog::VariableInfo, request);
+    return;
+  }
   BlockRec* const kept = CurrentBlock;
   FormatSolnForm form;
   form.VarNo = found->VarNo;

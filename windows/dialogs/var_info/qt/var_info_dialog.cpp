@@ -255,9 +255,7 @@ void TVarInfoDlg::resizeEvent(QResizeEvent* event) {
 }
 
 void TVarInfoDlg::wheelEvent(QWheelEvent* event) {
-  Grid->setFocus();
-  const int rows = event->angleDelta().y() / 40;
-  Grid->SetTopRow(Grid->TopRow() - rows);
+  Grid->ScrollByWheel(event->angleDelta().y());
   event->accept();
 }
 
