@@ -1,18 +1,23 @@
 // The Variable Information dialog on screen, tried as a user would: F9 in the
-// windowed program, the display columns' menus, a key mark, Save, OK and the
-// Solution window; a model with a Module and a Function for the block box,
-// the keys, the wheel, Cancel and the size kept for the next opening.
+// windowed program, the display columns' menus, a key mark, Save, OK, the
+// Solution window and the saved document's report; a model with a Module
+// and a Function for the block box, the keys, the wheel, the fill handle's
+// cursor, Cancel and the size kept for the next opening; the Equations
+// window's pop-up on a selected name; a grid region against its golden.
 #include "windows/dialogs/var_info/qt/var_info_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QProcess>
 #include <QTest>
 
 #include "core/model.h"
 #include "core/model_status.h"
 #include "core/variable_lookup.h"
+#include "files/model_document.h"
 #include "info/var_info_file.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
@@ -109,6 +114,24 @@ TEST_F(VarInfoDialogRoad, ANewUserSetsAFormatAndAKeyVariable) {
   EXPECT_NE(texts.find("|out| = 320.0 |"), std::string::npos) << texts;  // T_out: "out" subscript
   ASSERT_GE(solution->TabControl->count(), 2);
   EXPECT_EQ(solution->TabControl->tabText(1), "Key Variables");
+
+  // The document, saved and reported without a display, lists the key
+  // variable in a Key Variables section.
+  const std::string document = root.Text() + "/pump.zol";
+  ASSERT_TRUE(SaveModelDocument(document));
+  QProcess zol;
+  zol.setWorkingDirectory(QString::fromStdString(root.Text()));
+  zol.start(QStringLiteral(ZOL_BINARY_DIR "/zol"),
+            {QString::fromStdString(document), QStringLiteral("/LATEX")});
+  ASSERT_TRUE(zol.waitForFinished(30000));
+  EXPECT_EQ(zol.exitCode(), 0) << zol.readAllStandardError().toStdString();
+  QFile tex(QString::fromStdString(root.Text() + "/pump.tex"));
+  ASSERT_TRUE(tex.open(QIODevice::ReadOnly));
+  const std::string report = tex.readAll().toStdString();
+  const std::size_t keys = report.find("\\subsubsection*{Key Variables}");
+  ASSERT_NE(keys, std::string::npos) << report;
+  EXPECT_NE(report.find("T_{in}=300", keys), std::string::npos) << report.substr(keys);
+  EXPECT_EQ(report.find("T_{out}", keys), std::string::npos) << report.substr(keys);
 
   // The file gives a fresh model of the same equations the same settings.
   test::CheckLines({"T_in = 300", "T_out = T_in + 20"});
