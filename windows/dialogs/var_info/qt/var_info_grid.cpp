@@ -155,10 +155,14 @@ QRect TVarInfoGrid::FillHandleRect() const {
   return QRect(rect.right() - 4, rect.bottom() - 5, 5, 6);
 }
 
-void TVarInfoGrid::mouseMoveEvent(QMouseEvent* event) {
-  const bool overHandle = col_ >= GuessColumn && row_ < model_.RowCount() &&
-                          FillHandleRect().contains(event->position().toPoint());
+void TVarInfoGrid::GridMouseMove(QPoint at) {
+  const bool overHandle =
+      col_ >= GuessColumn && row_ < model_.RowCount() && FillHandleRect().contains(at);
   viewport()->setCursor(overHandle ? Qt::SizeVerCursor : Qt::ArrowCursor);
+}
+
+void TVarInfoGrid::mouseMoveEvent(QMouseEvent* event) {
+  GridMouseMove(event->position().toPoint());
   QAbstractScrollArea::mouseMoveEvent(event);
 }
 
@@ -171,6 +175,7 @@ void TVarInfoGrid::ScrollByWheel(int angle) {
   if (angle < 0 && row_ < TopRow()) SetCurrent(TopRow(), col_);
 }
 
+// GridMouseWheelDown and the wheel's turn up.
 void TVarInfoGrid::wheelEvent(QWheelEvent* event) {
   ScrollByWheel(event->angleDelta().y());
   event->accept();

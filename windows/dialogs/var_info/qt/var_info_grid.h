@@ -41,6 +41,9 @@ class TVarInfoGrid : public QAbstractScrollArea {
   // degree, negative down); turning down keeps the current row among the
   // visible ones.
   void ScrollByWheel(int angle);
+  // The pointer at a point of the viewport: a vertical-resize cursor over
+  // the fill handle of a current cell in column 1 and up, else an arrow.
+  void GridMouseMove(QPoint at);
 
   // A press in a cell (row may lie past the listed rows).
   std::function<void(int row, int col, Qt::MouseButton button)> onPress;
