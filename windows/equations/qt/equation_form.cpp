@@ -45,7 +45,6 @@
 #include "windows/equations/status_bar_commands.h"
 #include "windows/equations/qt/password_dialog.h"
 #include "windows/equations/variable_at_caret.h"
-#include "windows/pending_dialogs.h"
 #include "windows/dialogs/units/qt/unit_list_dialog.h"
 #include "windows/solution/qt/format_variables_dialog.h"
 
@@ -824,9 +823,7 @@ void TEquationForm::VariableInfo1Click() {
   // An empty name, or one that is no variable of the compiled model: the
   // Variable Information dialog, on the block and name at the caret.
   if (!found) {
-    DialogRequest request;
-    request.fromEquations = true;
-    OpenPendingDialog(PendingDialog::VariableInfo, request);
+    OpenVariableInfoFromEquations();
     return;
   }
   BlockRec* const kept = CurrentBlock;

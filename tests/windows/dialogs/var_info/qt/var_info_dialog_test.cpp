@@ -270,6 +270,39 @@ TEST_F(VarInfoDialogRoad, ThePopUpOnANameOfALongBlockOpensOnItsRow) {
   EXPECT_EQ(others, 0);  // no format dialog before it
 }
 
+// The Debug window's constrained variable: the dialog opens with its row
+// current and at the top, in the limit's column that the caller chose.
+TEST(VarInfoStartCell, TheCallersRowIsCurrentAndAtTheTop) {
+  test::EnsureQtApplication();
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 40; ++i)
+    lines.push_back("v" + std::to_string(100 + i) + " = " + std::to_string(i));
+  test::SolveText(test::JoinLines(lines));
+  CurrentBlock = MainBlock;
+  const std::int32_t chosen = FindVariable("v120");
+  for (const int column : {LowerColumn, UpperColumn}) {
+    SCOPED_TRACE(column);
+    int shown = 0;
+    test::ModalAnswerer answer([&](QWidget& modal) {
+      auto* dialog = dynamic_cast<TVarInfoDlg*>(&modal);
+      if (dialog == nullptr) {
+        modal.close();
+        return;
+      }
+      ++shown;
+      const auto& model = dynamic_cast<VarInfoModel&>(VarInfoDialog().Get());
+      const int row = model.RowOfVariable(chosen);
+      EXPECT_EQ(row, 19);
+      EXPECT_EQ(dialog->Grid->CurrentRow(), row);
+      EXPECT_EQ(dialog->Grid->TopRow(), row);
+      EXPECT_EQ(dialog->Grid->CurrentColumn(), column);
+      dialog->CancelBtn->click();
+    });
+    ShowVariableInformation(nullptr, {}, {MainBlock->Tag, chosen, column});
+    EXPECT_EQ(shown, 1);
+  }
+}
+
 // The drawing of a grid region, once as pixels: a solved value in bold, a
 // key mark, a fixed format shown underlined with units set automatically
 // (purple), a time format, and the current cell's box with its fill handle.
