@@ -15,6 +15,7 @@
 #include "app/preferences_include.h"
 #include "files/preferences_file.h"
 #include "app/print_command_line.h"
+#include "app/solution_printout.h"
 #include "compiler/unit_check_switches.h"
 #include "compiler/compile_driver.h"
 #include "compiler/compile_state.h"
@@ -32,6 +33,7 @@
 #include "core/file_names.h"
 #include "core/folders.h"
 #include "core/global_reset.h"
+#include "core/held_value.h"
 #include "core/headless_user_interface.h"
 #include "compiler/model_reset.h"
 #include "core/message_ids.h"
@@ -346,7 +348,11 @@ int WriteReport(bool buildPdf) {
     return 1;
   }
   // The dialog's choices as it opens, the options file included; without
-  // the dialog every table is reported and the Solution once solved.
+  // the dialog every table is reported and, once solved, every tab the
+  // Solution window would show (the Key Variables among them).
+  SolutionPrintout solution;
+  solution.everyTabChosen = true;
+  const Held<WindowModel*> solutionWindow(WindowTable[SolutionWindowSlot], &solution);
   LatexReportOptions options;
   PrepareReportChoices(DocumentFileName, options);
   ChooseEveryTable(options);

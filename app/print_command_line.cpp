@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/solution_printout.h"
 #include "core/equations_text.h"
 #include "core/error_state.h"
 #include "core/headless_user_interface.h"
@@ -21,8 +22,6 @@
 #include "windows/plot/plot_window_model.h"
 #include "windows/residuals/residual_listing_services.h"
 #include "windows/residuals/residual_print.h"
-#include "windows/solution/solution_facts.h"
-#include "windows/solution/solution_view.h"
 
 namespace zol {
 
@@ -32,30 +31,14 @@ void PrintMessage(const std::string& text) {
   std::fprintf(stderr, "%s\n", Cp1252ToUtf8(text).c_str());
 }
 
-// The windows as they print without a display: the Equations text, the
-// Solution's tabs and the Residuals listing of the solved model.
+// The windows as they print without a display: the Equations text and the
+// Residuals listing of the solved model (the Solution's tabs print through
+// SolutionPrintout).
 struct EquationsPrintout : EquationsWindow {
   void Print() override {
     TabStopArray stops{};
     TabStopsFromPreference(FormatInfo.TabWidth, stops);
     PrintEquationsText(EquationsText, stops);
-  }
-};
-
-struct SolutionPrintout : SolutionWindow {
-  SolutionView view;
-  int unitProblems = -1;
-  std::vector<SolutionTabChoice> ReportTabs() override {
-    view.Activate();
-    std::vector<SolutionTabChoice> tabs;
-    for (std::size_t i = 0; i < view.Tabs.size(); ++i)
-      tabs.push_back({view.Tabs[i].Object, view.Tabs[i].Caption, view.PrintSelected[i]});
-    return tabs;
-  }
-  void Print(std::int32_t index) override {
-    view.Activate();
-    view.TabIndex = view.Tabs.empty() ? -1 : index;
-    view.Print(GatherSolutionFacts(unitProblems));
   }
 };
 

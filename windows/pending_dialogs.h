@@ -23,6 +23,9 @@ struct DialogRequest {
   bool is3D = false;       // Modify Plot: the plot holds 3-D points
   bool isUpdate = false;   // X-Y-Z Plot: changes the current plot
   bool isOverlay = false;  // X-Y-Z Plot: adds to the current plot
+  // Variable Info: asked for by the Equations window's pop-up menu, whose
+  // caret and selection choose the block and row shown.
+  bool fromEquations = false;
 };
 
 class DialogOpener {

@@ -243,18 +243,19 @@ class DialogVariableInfo : public VariableInfoShell {
 
 }  // namespace
 
-// The Variable Info command (F9 and the tool button).
-void VariableInformation1Click(QWidget* main) {
+// The Variable Info command (F9, the tool button and the Equations window's
+// pop-up menu).
+void VariableInformation1Click(QWidget* main, bool fromEquations) {
   DialogVariableInfo shell(main);
-  RunVariableInfoCommand(false, shell);
+  RunVariableInfoCommand(fromEquations, shell);
 }
 
 // Registered like the dialogs still to come, so that the idle pass enables
 // the menu item and its tool button as it does theirs.
 class VariableInfoOpener : public DialogOpener {
  public:
-  void Open(const DialogRequest& /*request*/) override {
-    if (main_) VariableInformation1Click(main_);
+  void Open(const DialogRequest& request) override {
+    if (main_) VariableInformation1Click(main_, request.fromEquations);
   }
   QPointer<QWidget> main_;
 };

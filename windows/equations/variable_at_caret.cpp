@@ -3,6 +3,7 @@
 #include "core/charsets.h"
 #include "core/model.h"
 #include "core/variable_lookup.h"
+#include "windows/pending_dialogs.h"
 
 namespace zol {
 
@@ -66,6 +67,12 @@ std::optional<CaretVariable> VariableAtCaret(const std::string& selected, std::i
                          routine->Name + ": " + selected};
   }
   return std::nullopt;
+}
+
+void OpenVariableInfoFromEquations() {
+  DialogRequest request;
+  request.fromEquations = true;
+  OpenPendingDialog(PendingDialog::VariableInfo, request);
 }
 
 std::string UnitsForText(const std::string& beforeCaret, const std::string& units) {

@@ -26,6 +26,11 @@ struct CaretVariable {
 // or a routine whose text holds the caret; nothing when none is found.
 std::optional<CaretVariable> VariableAtCaret(const std::string& selected, std::int32_t caret);
 
+// "Variable Info" on a name that is no variable found at the caret (or on
+// no name): the Variable Information dialog, whose opening looks at the
+// Equations window's caret and selection.
+void OpenVariableInfoFromEquations();
+
 // Picked units as they replace the selection: bare after "(" or the
 // argument separator (blanks skipped, at most six characters before the
 // caret looked at), else in brackets.

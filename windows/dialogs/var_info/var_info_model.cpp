@@ -146,6 +146,8 @@ void MarkUnitsUnchecked() {
     if (block != nullptr)
       for (EquationRec* eqn = block->FirstEqnHndl; eqn != nullptr; eqn = eqn->NextEqn)
         eqn->UnitsOK = NotChecked;
+  // Routines are checked again only where units are checked on their own.
+  if (!FormatInfo.AutoCheckUnits || MainBlock == nullptr || MainBlock->doComplex) return;
   for (std::size_t f = 1; f < UserFunctions.size(); ++f) {
     const UserFunctionRec* routine = UserFunctions[f];
     if (routine == nullptr || routine->FromLibrary) continue;

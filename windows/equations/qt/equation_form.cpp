@@ -820,8 +820,12 @@ void TEquationForm::EnterUnits1Click() {
 void TEquationForm::VariableInfo1Click() {
   const std::optional<CaretVariable> found = VariableAtCaret(
       theEditor()->TextRange(SelectionStart(), SelectionLength()), SelectionStart());
-  // Nothing found: the Variable Information command, once it exists.
-  if (!found) return;
+  // An empty name, or one that is no variable of the compiled model: the
+  // Variable Information dialog, on the block and name at the caret.
+  if (!found) {
+    OpenVariableInfoFromEquations();
+    return;
+  }
   BlockRec* const kept = CurrentBlock;
   FormatSolnForm form;
   form.VarNo = found->VarNo;

@@ -106,7 +106,8 @@ class TEquationForm : public TGForm {
   // The pop-up "Highlight": removes a highlight, else gives the chosen one.
   void Hilite1Click();
   // "Units List": picked units into the text; "Variable Info": the format
-  // dialog for the variable of the selected name.
+  // dialog for the variable of the selected name, else the Variable
+  // Information dialog.
   void EnterUnits1Click();
   void VariableInfo1Click();
   // The highlight button and its colours: the selection's background

@@ -238,7 +238,12 @@ void TResidualForm::CheckUnits() {
 void TResidualForm::ShowEquationUnits(std::size_t line) {
   const ResidualLine& chosen = Listing.Lines[line];
   if (chosen.Equation == nullptr || chosen.Block == nullptr) return;
-  if (ShowEquationVariableUnits(this, *chosen.Block, *chosen.Equation)) update();
+  if (!ShowEquationVariableUnits(this, *chosen.Block, *chosen.Equation)) return;
+  // The units may have been set right: the line says how they stand now.
+  CompiledModelResiduals services;
+  Listing.CheckUnits(line, services);
+  RedrawLine(static_cast<int>(line));
+  update();
 }
 
 void TResidualForm::ToggleUnitChecking() {

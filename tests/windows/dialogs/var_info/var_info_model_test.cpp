@@ -273,5 +273,23 @@ TEST(VarInfoOpening, UnitsModeListsTheEquationsVariables) {
   EXPECT_FALSE(model.CanSelect(NameColumn, 0));
 }
 
+// After units were set, every block's equations wait for a new check; a
+// user routine's only while units are checked automatically.
+TEST(VarInfoUnits, ChangedUnitsAreCheckedAgain) {
+  for (const bool automatic : {true, false}) {
+    SCOPED_TRACE(automatic);
+    test::CheckLines({"FUNCTION F(x)", "F = 2*x", "END", "y = F(3)"});
+    FormatInfo.AutoCheckUnits = automatic;
+    ASSERT_GT(UserFunctions.size(), 1u);
+    EquationRec* main = MainBlock->FirstEqnHndl;
+    EquationRec* routine = UserFunctions[1]->FirstEqnHndl;
+    ASSERT_TRUE(main != nullptr && routine != nullptr);
+    main->UnitsOK = routine->UnitsOK = 0;
+    MarkUnitsUnchecked();
+    EXPECT_EQ(main->UnitsOK, -9);
+    EXPECT_EQ(routine->UnitsOK, automatic ? -9 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace zol

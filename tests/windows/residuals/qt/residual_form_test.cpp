@@ -9,10 +9,14 @@
 #include "core/model.h"
 #include "core/model_status.h"
 #include "core/program_flags.h"
+#include "core/variable_lookup.h"
 #include "core/windows/equations_window.h"
+#include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/solve_text.h"
+#include "tests/support/units_table.h"
+#include "windows/dialogs/var_info/qt/var_info_dialog.h"
 
 namespace zol {
 namespace {
@@ -88,6 +92,46 @@ TEST(ResidualForm, ListsTheSolveAndChangesOneUnitsField) {
   EXPECT_TRUE(text.isEmpty());
   form.show();
   EXPECT_FALSE(form.ResDisplay->document()->isEmpty());
+}
+
+// "Check Units" offers Variable Information on the equation's variables;
+// units set right there and confirmed with OK are checked again at once.
+TEST(ResidualForm, UnitsSetInVariableInformationAreCheckedAgain) {
+  test::EnsureQtApplication();
+  test::LoadShippedUnitsTable();
+  test::SolveText(test::JoinLines({"x = 3", "y = 2*x"}));
+  CurrentBlock = MainBlock;
+  const std::int32_t x = FindVariable("x");
+  const std::int32_t y = FindVariable("y");
+  MainBlock->Var(x)->Units = "m";
+  MainBlock->Var(y)->Units = "s";
+  TResidualForm form;
+  form.show();
+  QTextDocument& text = *form.ResDisplay->document();
+  int line = -1;
+  for (int i = 0; i < text.blockCount(); ++i)
+    if (text.findBlockByNumber(i).text().endsWith(QStringLiteral("y=2*x"))) line = i;
+  ASSERT_GE(line, 0);
+  form.MouseDownOnLine(line, false, {});
+  test::FakeUI().answers.push_back(mrYes);
+  int shown = 0;
+  test::ModalAnswerer answer([&](QWidget& modal) {
+    auto* dialog = dynamic_cast<TVarInfoDlg*>(&modal);
+    if (dialog != nullptr) {
+      ++shown;
+      auto& model = dynamic_cast<VarInfoModel&>(VarInfoDialog().Get());
+      EXPECT_EQ(model.RowCount(), 2);
+      model.SetUnits(model.RowOfVariable(y), "m");
+      QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+    } else {
+      modal.close();
+    }
+  });
+  form.CheckUnits();
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(text.findBlockByNumber(line).text().contains(QStringLiteral("\tOK \t")))
+      << text.findBlockByNumber(line).text().toStdString();
+  EXPECT_EQ(MainBlock->Var(y)->Units, "m");
 }
 
 // The x at which each field of the line starts.

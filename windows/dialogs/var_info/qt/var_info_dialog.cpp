@@ -106,27 +106,14 @@ TVarInfoDlg::TVarInfoDlg(VarInfoModel& model, QWidget* parent)
       {{"Normal", 1}, {"Underline", 2}, {"Bold", 3}, {"Boxed", 4}, {"-", -1}, {"Hidden", 0}});
 
   connect(BlocksBox, &QComboBox::activated, this, [this](int index) { BlocksBoxChange(index); });
-  connect(GuessVBox, &QComboBox::activated, this, [this](int index) {
-    model_.ShowValue = index == 1;
-    Refresh();
-  });
-  connect(ShowArrayElmtsCB, &QCheckBox::clicked, this, [this](bool checked) {
-    model_.SetShowArrays(checked);
-    Refresh();
-  });
-  connect(ShowStringVarsCB, &QCheckBox::clicked, this, [this](bool checked) {
-    model_.SetShowStrings(checked);
-    Refresh();
-  });
-  connect(OpenVarInfoFile, &QToolButton::clicked, this, [this] {
-    model_.OpenFile();
-    Refresh();
-  });
-  connect(SaveVarInfoFile, &QToolButton::clicked, this, [this] { model_.SaveFile(); });
-  connect(UpdateBtn, &QPushButton::clicked, this, [this] {
-    model_.Update();
-    Refresh();
-  });
+  connect(GuessVBox, &QComboBox::activated, this, [this](int index) { GuessVBoxChange(index); });
+  connect(ShowArrayElmtsCB, &QCheckBox::clicked, this,
+          [this](bool checked) { ShowArrayElmtsCBClick(checked); });
+  connect(ShowStringVarsCB, &QCheckBox::clicked, this,
+          [this](bool checked) { ShowStringVarsCBClick(checked); });
+  connect(OpenVarInfoFile, &QToolButton::clicked, this, [this] { OpenVarInfoFileClick(); });
+  connect(SaveVarInfoFile, &QToolButton::clicked, this, [this] { SaveVarInfoFileClick(); });
+  connect(UpdateBtn, &QPushButton::clicked, this, [this] { UpdateBtnClick(); });
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   connect(CancelBtn, &QPushButton::clicked, this, &TVarInfoDlg::reject);
 
@@ -185,6 +172,33 @@ QMenu* TVarInfoDlg::MenuOf(VarInfoMenu menu) const {
     case VarInfoMenu::Display: return ShowMenu;
     default: return nullptr;
   }
+}
+
+void TVarInfoDlg::GuessVBoxChange(int index) {
+  model_.ShowValue = index == 1;
+  Refresh();
+}
+
+void TVarInfoDlg::ShowArrayElmtsCBClick(bool checked) {
+  model_.SetShowArrays(checked);
+  Refresh();
+}
+
+void TVarInfoDlg::ShowStringVarsCBClick(bool checked) {
+  model_.SetShowStrings(checked);
+  Refresh();
+}
+
+void TVarInfoDlg::OpenVarInfoFileClick() {
+  model_.OpenFile();
+  Refresh();
+}
+
+void TVarInfoDlg::SaveVarInfoFileClick() { model_.SaveFile(); }
+
+void TVarInfoDlg::UpdateBtnClick() {
+  model_.Update();
+  Refresh();
 }
 
 void TVarInfoDlg::BlocksBoxChange(int index) {
@@ -254,10 +268,9 @@ void TVarInfoDlg::resizeEvent(QResizeEvent* event) {
   PlaceHeadings();
 }
 
+// FormMouseWheel: the wheel anywhere over the dialog turns the grid.
 void TVarInfoDlg::wheelEvent(QWheelEvent* event) {
-  Grid->setFocus();
-  const int rows = event->angleDelta().y() / 40;
-  Grid->SetTopRow(Grid->TopRow() - rows);
+  Grid->ScrollByWheel(event->angleDelta().y());
   event->accept();
 }
 

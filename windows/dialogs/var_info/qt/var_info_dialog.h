@@ -58,6 +58,13 @@ class TVarInfoDlg : public TDlgForm {
  private:
   QMenu* MakeMenu(VarInfoMenu kind, const std::vector<std::pair<const char*, int>>& items);
   void BlocksBoxChange(int index);
+  // "  Guess" (0) or "  Value" (1) over column 1.
+  void GuessVBoxChange(int index);
+  void ShowArrayElmtsCBClick(bool checked);
+  void ShowStringVarsCBClick(bool checked);
+  void OpenVarInfoFileClick();
+  void SaveVarInfoFileClick();
+  void UpdateBtnClick();
   // Lays out the chosen item: width, buttons, rows and the current cell.
   void ShowItem();
   void Refresh();

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -35,6 +36,8 @@ TVarInfoGrid::TVarInfoGrid(VarInfoModel& model, QWidget* parent)
   font.setPixelSize(VarInfoScaled(13));
   setFont(font);
   rowHeight_ = VarInfoScaled(18);
+  // The pointer's shape follows it over the fill handle.
+  viewport()->setMouseTracking(true);
   verticalScrollBar()->setSingleStep(1);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(),
           [this] { viewport()->update(); });
@@ -143,9 +146,39 @@ void TVarInfoGrid::DrawCell(QPainter& painter, int row, int col) {
   if (focused && HasFocusBox(col)) {
     painter.setPen(Qt::black);
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
-    // The 5 x 6 fill handle at the bottom-right corner.
-    painter.fillRect(QRect(rect.right() - 4, rect.bottom() - 5, 5, 6), Qt::black);
+    painter.fillRect(FillHandleRect(), Qt::black);
   }
+}
+
+QRect TVarInfoGrid::FillHandleRect() const {
+  const QRect rect = CellRect(row_, col_);
+  return QRect(rect.right() - 4, rect.bottom() - 5, 5, 6);
+}
+
+void TVarInfoGrid::GridMouseMove(QPoint at) {
+  const bool overHandle =
+      col_ >= GuessColumn && row_ < model_.RowCount() && FillHandleRect().contains(at);
+  viewport()->setCursor(overHandle ? Qt::SizeVerCursor : Qt::ArrowCursor);
+}
+
+void TVarInfoGrid::mouseMoveEvent(QMouseEvent* event) {
+  GridMouseMove(event->position().toPoint());
+  QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+void TVarInfoGrid::ScrollByWheel(int angle) {
+  setFocus();
+  // One row for every 40 eighths of a degree, at least one a notch.
+  int rows = angle / 40;
+  if (rows == 0 && angle != 0) rows = angle > 0 ? 1 : -1;
+  SetTopRow(TopRow() - rows);
+  if (angle < 0 && row_ < TopRow()) SetCurrent(TopRow(), col_);
+}
+
+// GridMouseWheelDown and the wheel's turn up.
+void TVarInfoGrid::wheelEvent(QWheelEvent* event) {
+  ScrollByWheel(event->angleDelta().y());
+  event->accept();
 }
 
 void TVarInfoGrid::mousePressEvent(QMouseEvent* event) {

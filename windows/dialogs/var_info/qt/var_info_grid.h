@@ -34,6 +34,16 @@ class TVarInfoGrid : public QAbstractScrollArea {
   QRect CellRect(int row, int col) const;
   // The rows that fit in the viewport.
   int VisibleRows() const;
+  // The 5 x 6 square at the current cell's bottom-right corner, from which
+  // values are dragged down the rows.
+  QRect FillHandleRect() const;
+  // Takes the focus and scrolls by a wheel's turn (angle in eighths of a
+  // degree, negative down); turning down keeps the current row among the
+  // visible ones.
+  void ScrollByWheel(int angle);
+  // The pointer at a point of the viewport: a vertical-resize cursor over
+  // the fill handle of a current cell in column 1 and up, else an arrow.
+  void GridMouseMove(QPoint at);
 
   // A press in a cell (row may lie past the listed rows).
   std::function<void(int row, int col, Qt::MouseButton button)> onPress;
@@ -41,6 +51,8 @@ class TVarInfoGrid : public QAbstractScrollArea {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;

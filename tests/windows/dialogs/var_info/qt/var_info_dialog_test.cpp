@@ -1,21 +1,27 @@
 // The Variable Information dialog on screen, tried as a user would: F9 in the
-// windowed program, the display columns' menus, a key mark, Save, OK and the
-// Solution window; a model with a Module and a Function for the block box,
-// the keys, the wheel, Cancel and the size kept for the next opening.
+// windowed program, the display columns' menus, a key mark, Save, OK, the
+// Solution window and the saved document's report; a model with a Module
+// and a Function for the block box, the keys, the wheel, the fill handle's
+// cursor, Cancel and the size kept for the next opening; the Equations
+// window's pop-up on a selected name; a grid region against its golden.
 #include "windows/dialogs/var_info/qt/var_info_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QProcess>
 #include <QTest>
 
 #include "core/model.h"
 #include "core/model_status.h"
 #include "core/variable_lookup.h"
+#include "files/model_document.h"
 #include "info/var_info_file.h"
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/fixture.h"
+#include "tests/support/golden_image.h"
 #include "tests/support/qt_application.h"
 #include "tests/support/solve_text.h"
 #include "windows/solution/qt/solution_form.h"
@@ -109,6 +115,24 @@ TEST_F(VarInfoDialogRoad, ANewUserSetsAFormatAndAKeyVariable) {
   ASSERT_GE(solution->TabControl->count(), 2);
   EXPECT_EQ(solution->TabControl->tabText(1), "Key Variables");
 
+  // The document, saved and reported without a display, lists the key
+  // variable in a Key Variables section.
+  const std::string document = root.Text() + "/pump.zol";
+  ASSERT_TRUE(SaveModelDocument(document));
+  QProcess zol;
+  zol.setWorkingDirectory(QString::fromStdString(root.Text()));
+  zol.start(QStringLiteral(ZOL_BINARY_DIR "/zol"),
+            {QString::fromStdString(document), QStringLiteral("/LATEX")});
+  ASSERT_TRUE(zol.waitForFinished(30000));
+  EXPECT_EQ(zol.exitCode(), 0) << zol.readAllStandardError().toStdString();
+  QFile tex(QString::fromStdString(root.Text() + "/pump.tex"));
+  ASSERT_TRUE(tex.open(QIODevice::ReadOnly));
+  const std::string report = tex.readAll().toStdString();
+  const std::size_t keys = report.find("\\subsubsection*{Key Variables}");
+  ASSERT_NE(keys, std::string::npos) << report;
+  EXPECT_NE(report.find("T_{in}=300", keys), std::string::npos) << report.substr(keys);
+  EXPECT_EQ(report.find("T_{out}", keys), std::string::npos) << report.substr(keys);
+
   // The file gives a fresh model of the same equations the same settings.
   test::CheckLines({"T_in = 300", "T_out = T_in + 20"});
   CurrentBlock = MainBlock;
@@ -151,13 +175,38 @@ TEST_F(VarInfoDialogRoad, BlocksKeysWheelCancelAndTheKeptSize) {
     ASSERT_EQ(dialog->BlocksBox->count(), 3);
     EXPECT_EQ(dialog->BlocksBox->itemText(1), "Module M");
     const int mainWidth = dialog->width();
-    // The wheel scrolls the grid.
+    // The wheel scrolls the grid, over the dialog and over the grid alike;
+    // turning down takes along a current row that left the visible rows.
     const int top = dialog->Grid->TopRow();
     ASSERT_GT(current_->RowCount(), dialog->Grid->VisibleRows()) << dialog->Grid->height();
+    dialog->Grid->SetCurrent(top, GuessColumn);
     QWheelEvent wheel(QPointF(50, 50), dialog->mapToGlobal(QPointF(50, 50)), QPoint(),
                       QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(dialog, &wheel);
     EXPECT_GT(dialog->Grid->TopRow(), top);
+    EXPECT_EQ(dialog->Grid->CurrentRow(), dialog->Grid->TopRow());
+    EXPECT_TRUE(dialog->Grid->hasFocus());
+    const int down = dialog->Grid->TopRow();
+    QApplication::sendEvent(dialog->Grid->viewport(), &wheel);
+    EXPECT_GT(dialog->Grid->TopRow(), down);
+    EXPECT_EQ(dialog->Grid->CurrentRow(), dialog->Grid->TopRow());
+    // Turning up leaves the current row where it is.
+    const int row = dialog->Grid->CurrentRow();
+    QWheelEvent up(QPointF(50, 50), dialog->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(dialog->Grid->viewport(), &up);
+    EXPECT_EQ(dialog->Grid->TopRow(), down);
+    EXPECT_EQ(dialog->Grid->CurrentRow(), row);
+    // The pointer over the current cell's fill handle is a vertical-resize
+    // cursor, elsewhere an arrow.
+    const auto moveTo = [&](QPoint at) {
+      QMouseEvent move(QEvent::MouseMove, at, dialog->Grid->viewport()->mapToGlobal(at),
+                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(dialog->Grid->viewport(), &move);
+      return dialog->Grid->viewport()->cursor().shape();
+    };
+    EXPECT_EQ(moveTo(dialog->Grid->FillHandleRect().center()), Qt::SizeVerCursor);
+    EXPECT_EQ(moveTo(dialog->Grid->FillHandleRect().center() - QPoint(20, 0)), Qt::ArrowCursor);
     // Enter moves to the next row.
     dialog->Grid->SetCurrent(0, GuessColumn);
     QTest::keyClick(dialog->Grid, Qt::Key_Return);
@@ -185,6 +234,108 @@ TEST_F(VarInfoDialogRoad, BlocksKeysWheelCancelAndTheKeptSize) {
   ReturnInputToMainWindow();
   Press(Qt::Key_F9);
   EXPECT_EQ(openings, 2);
+}
+
+TEST_F(VarInfoDialogRoad, ThePopUpOnANameOfALongBlockOpensOnItsRow) {
+  // Not compiled yet, so T_out is no variable the format dialog could show.
+  std::string text = "T_in = 300\nT_out = T_in + 20\n";
+  for (int i = 1; i <= 20; ++i)
+    text += "v" + std::to_string(100 + i) + " = " + std::to_string(i) + "\n";
+  SetText(text);
+  QTextCursor cursor = equations->Editor->textCursor();
+  const int at = equations->Editor->toPlainText().indexOf(QStringLiteral("T_out"));
+  cursor.setPosition(at);
+  cursor.setPosition(at + 5, QTextCursor::KeepAnchor);
+  equations->Editor->setTextCursor(cursor);
+  int shown = 0;
+  int others = 0;
+  test::ModalAnswerer answer([&](QWidget& modal) {
+    auto* dialog = dynamic_cast<TVarInfoDlg*>(&modal);
+    if (dialog == nullptr) {
+      ++others;
+      modal.close();
+      return;
+    }
+    ++shown;
+    current_ = &dynamic_cast<VarInfoModel&>(VarInfoDialog().Get());
+    const int out = current_->RowOfVariable(FindVariable("T_out"));
+    ASSERT_GT(out, 0);
+    EXPECT_EQ(dialog->Grid->CurrentRow(), out);
+    EXPECT_EQ(dialog->Grid->TopRow(), out);
+    EXPECT_EQ(dialog->Grid->CurrentColumn(), GuessColumn);
+    QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
+  });
+  equations->VariableInfo1->trigger();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(others, 0);  // no format dialog before it
+}
+
+// The Debug window's constrained variable: the dialog opens with its row
+// current and at the top, in the limit's column that the caller chose.
+TEST(VarInfoStartCell, TheCallersRowIsCurrentAndAtTheTop) {
+  test::EnsureQtApplication();
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 40; ++i)
+    lines.push_back("v" + std::to_string(100 + i) + " = " + std::to_string(i));
+  test::SolveText(test::JoinLines(lines));
+  CurrentBlock = MainBlock;
+  const std::int32_t chosen = FindVariable("v120");
+  for (const int column : {LowerColumn, UpperColumn}) {
+    SCOPED_TRACE(column);
+    int shown = 0;
+    test::ModalAnswerer answer([&](QWidget& modal) {
+      auto* dialog = dynamic_cast<TVarInfoDlg*>(&modal);
+      if (dialog == nullptr) {
+        modal.close();
+        return;
+      }
+      ++shown;
+      const auto& model = dynamic_cast<VarInfoModel&>(VarInfoDialog().Get());
+      const int row = model.RowOfVariable(chosen);
+      EXPECT_EQ(row, 19);
+      EXPECT_EQ(dialog->Grid->CurrentRow(), row);
+      EXPECT_EQ(dialog->Grid->TopRow(), row);
+      EXPECT_EQ(dialog->Grid->CurrentColumn(), column);
+      dialog->CancelBtn->click();
+    });
+    ShowVariableInformation(nullptr, {}, {MainBlock->Tag, chosen, column});
+    EXPECT_EQ(shown, 1);
+  }
+}
+
+// The drawing of a grid region, once as pixels: a solved value in bold, a
+// key mark, a fixed format shown underlined with units set automatically
+// (purple), a time format, and the current cell's box with its fill handle.
+TEST(VarInfoGrid, DrawsLikeTheGolden) {
+  test::EnsureQtApplication();
+  test::SolveText(test::JoinLines({"a = 2", "b = a + 1", "c = b/2"}));
+  VarInfoDlgWidth = VarInfoDlgHeight = 0;
+  VarInfoModel model;
+  TVarInfoDlg dialog(model);
+  CurrentBlock = MainBlock;
+  const int a = model.RowOfVariable(FindVariable("a"));
+  const int b = model.RowOfVariable(FindVariable("b"));
+  const int c = model.RowOfVariable(FindVariable("c"));
+  ASSERT_EQ((std::vector<int>{a, b, c}), (std::vector<int>{0, 1, 2}));
+  model.ToggleKey(a);
+  model.ChooseStyle(b, 2);
+  model.ChooseDigits(b, 1);
+  model.ChooseDisplayMode(b, 2);
+  model.SetUnits(b, "m");
+  MainBlock->Var(FindVariable("b"))->AutoSetUnits = true;
+  model.ChooseStyle(c, 5);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 10000));
+  dialog.Grid->setFocus();
+  dialog.Grid->SetCurrent(b, UnitsColumn);
+  QApplication::processEvents();
+  QWidget& grid = *dialog.Grid->viewport();
+  const QImage region =
+      grid.grab(QRect(0, 0, grid.width(), 3 * (dialog.Grid->RowHeight() + 1))).toImage();
+  EXPECT_TRUE(test::SaveScreenshot(region, "variable-info-grid"));
+  EXPECT_TRUE(test::MatchesGolden(region, "variable-info-grid"));
+  dialog.CancelBtn->click();
 }
 
 }  // namespace
