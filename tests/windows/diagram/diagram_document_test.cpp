@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "compiler/model_reset.h"
+#include "files/document_diagram_windows.h"
 #include "files/document_reader.h"
+#include "files/document_window_positions.h"
 #include "files/document_writer.h"
 #include "windows/diagram/diagram_model.h"
 
@@ -29,11 +31,53 @@ TEST(DiagramDocument, OpensAndSavesTheSameBytesWithTheModelInstalled) {
   ResetModel();
   ASSERT_TRUE(OpenModelBytes(false, "FIXTURE.ZOL", document));
   EXPECT_EQ(WriteDocument(false), document);
+  // Without a display the main window's client area follows the stored
+  // outer size, less the frame, the caption and the design-mode status bar.
+  ASSERT_TRUE(KeptWindowRecords[7].has_value());
+  const SmallRect stored = KeptWindowRecords[7]->Bounds;
+  const DiagramWindowState& main = model.MainWindow();
+  EXPECT_EQ(stored.Right - stored.Left - 8, main.ClientWidth());
+  EXPECT_EQ(stored.Bottom - stored.Top - 26 - main.StatusBarHeight, main.ClientHeight());
+  EXPECT_EQ(main.ClientWidth(), model.ClientSize("MAIN", false));
 
   // A new model stores no shown window.
   model.SetStoredShown(true);
   ResetModel();
   EXPECT_FALSE(model.IsVisible());
+  EXPECT_EQ(600, model.MainWindow().ClientWidth());
+  EXPECT_EQ(350, model.MainWindow().ClientHeight());
+  SetWindow<DiagramWindow>(nullptr);
+}
+
+// A new diagram's first save keeps the main window's settings in the
+// header record of the Diagram section, and reads back to the same bytes.
+TEST(DiagramDocument, FirstSaveKeepsTheMainWindowsSettings) {
+  DiagramModel model;
+  SetWindow<DiagramWindow>(&model);
+  ResetModel();
+  ByteWriter section;
+  WriteEmptyDiagramWindows(section);
+  const std::vector<std::uint8_t>& bytes = section.Bytes();
+  // The record follows the picture marker (4 bytes) and the count (2).
+  const auto field = [&](std::size_t at) {
+    return static_cast<std::int16_t>(bytes[6 + at] | bytes[6 + at + 1] << 8);
+  };
+  const DiagramWindowState& main = model.MainWindow();
+  EXPECT_EQ(11, bytes[6]);
+  EXPECT_EQ(10, field(19));  // the animation bar's place
+  EXPECT_EQ(10, field(21));
+  EXPECT_EQ(24, field(23));  // the grid spacing
+  EXPECT_EQ(24, field(25));
+  EXPECT_EQ(425, field(27));  // the tool bar's rectangle
+  EXPECT_EQ(15, field(29));
+  EXPECT_EQ(425 + main.ToolBarWidth, field(31));
+  EXPECT_EQ(15 + main.ToolBarHeight, field(33));
+  EXPECT_EQ(1, bytes[6 + 50]);  // the tool bar shows: design mode
+  EXPECT_EQ(1, bytes[6 + 67]);  // the animation bar does not
+
+  const std::vector<std::uint8_t> first = WriteDocument(false);
+  ASSERT_TRUE(OpenModelBytes(false, "FIRST.ZOL", first));
+  EXPECT_EQ(WriteDocument(false), first);
   SetWindow<DiagramWindow>(nullptr);
 }
 
