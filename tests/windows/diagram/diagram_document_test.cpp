@@ -31,21 +31,45 @@ TEST(DiagramDocument, OpensAndSavesTheSameBytesWithTheModelInstalled) {
   ResetModel();
   ASSERT_TRUE(OpenModelBytes(false, "FIXTURE.ZOL", document));
   EXPECT_EQ(WriteDocument(false), document);
-  // Without a display the main window's client area follows the stored
-  // outer size, less the frame, the caption and the design-mode status bar.
-  ASSERT_TRUE(KeptWindowRecords[7].has_value());
-  const SmallRect stored = KeptWindowRecords[7]->Bounds;
-  const DiagramWindowState& main = model.MainWindow();
-  EXPECT_EQ(stored.Right - stored.Left - 8, main.ClientWidth());
-  EXPECT_EQ(stored.Bottom - stored.Top - 26 - main.StatusBarHeight, main.ClientHeight());
-  EXPECT_EQ(main.ClientWidth(), model.ClientSize("MAIN", false));
-
   // A new model stores no shown window.
   model.SetStoredShown(true);
   ResetModel();
   EXPECT_FALSE(model.IsVisible());
-  EXPECT_EQ(600, model.MainWindow().ClientWidth());
-  EXPECT_EQ(350, model.MainWindow().ClientHeight());
+  SetWindow<DiagramWindow>(nullptr);
+}
+
+// Without a display the main window's client area follows the outer size
+// that the document stored (less the frame, the caption and the design-mode
+// status bar); a size of 50 pixels or less, or a document without the kind
+// letter, leaves the size of a new window, and so does a new model.
+TEST(DiagramDocument, HeadlessSizeFromTheStoredBounds) {
+  DiagramModel model;
+  SetWindow<DiagramWindow>(&model);
+  ResetModel();
+  const auto read = [](SmallRect bounds, bool kindLetter) {
+    ByteWriter out;
+    out.PutInt16(WindowRecordCount);
+    for (int windowNo = 1; windowNo <= WindowRecordCount; ++windowNo) {
+      WindowRecord record;
+      if (windowNo == 7) record.Bounds = bounds;
+      WriteWindowRecord(out, record);
+    }
+    out.PutInt16(1);
+    ByteReader in(out.Bytes());
+    ReadWindowPositions(in, 10.0, kindLetter);
+  };
+  const DiagramWindowState& main = model.MainWindow();
+  read({100, 50, 100 + 708, 50 + 445}, true);
+  EXPECT_EQ(700, main.ClientWidth());
+  EXPECT_EQ(445 - 26 - main.StatusBarHeight, main.ClientHeight());
+  EXPECT_EQ(700, model.ClientSize("MAIN", false));
+  ResetModel();
+  EXPECT_EQ(600, main.ClientWidth());
+  EXPECT_EQ(350, main.ClientHeight());
+  read({100, 50, 140, 90}, true);
+  EXPECT_EQ(600, main.ClientWidth());
+  read({100, 50, 808, 495}, false);
+  EXPECT_EQ(600, main.ClientWidth());
   SetWindow<DiagramWindow>(nullptr);
 }
 
