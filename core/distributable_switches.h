@@ -11,6 +11,10 @@ struct DistributableSwitches {
   bool Report = true;
   bool SolutionResiduals = true;
   bool ArraysIntegral = true;
+  // The Diagram window fits itself to the screen when first painted.
+  bool FitDiagramToScreen = false;
+  // The open model's number among the program's models (1 to 100).
+  int ModelNo = 1;
 };
 extern DistributableSwitches ModelSwitches;
 

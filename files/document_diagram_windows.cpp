@@ -1,6 +1,7 @@
 #include "files/document_diagram_windows.h"
 
 #include "core/global_reset.h"
+#include "core/windows/diagram_window.h"
 #include "files/carried_sections.h"
 
 namespace zol {
@@ -35,6 +36,12 @@ constexpr std::size_t DropDownAt = 5;
 constexpr std::size_t WindowNoAt = 61;
 constexpr std::size_t DropDownCountAt = 65;
 constexpr std::size_t HiddenAt = 67;
+// The header record's fields (the main window's settings).
+constexpr std::size_t TheRectAt = 19;
+constexpr std::size_t CopyRectAt = 27;
+constexpr std::size_t ColorVarNoAt = 39;
+constexpr std::size_t OpaqueAt = 49;
+constexpr std::size_t BoxAt = 50;
 constexpr std::size_t LenAt = 73;
 
 void Put16At(std::vector<std::uint8_t>& bytes, std::size_t at, std::int16_t value) {
@@ -133,7 +140,8 @@ SectionResult ReadCarriedDiagramWindows(ByteReader& in, double version) {
   return SectionRead();
 }
 
-// The header record of the main window: the animation bar at the top left,
+// The header record of the main window, made from the Diagram window's
+// settings.  Without a Diagram window: the animation bar at the top left,
 // the grid spacing that the grid tool takes for none, the tool bar where
 // the reader puts it, and the animation bar hidden.
 void WriteEmptyDiagramWindows(ByteWriter& out, const std::vector<std::uint8_t>& picture) {
@@ -145,11 +153,26 @@ void WriteEmptyDiagramWindows(ByteWriter& out, const std::vector<std::uint8_t>& 
   out.PutInt16(1);
   std::vector<std::uint8_t> record(RecordSize, 0);
   record[0] = HeaderTextType;
-  Put16At(record, 23, 24);
-  Put16At(record, 25, 24);
-  for (std::size_t at : {27, 29, 31, 33}) Put16At(record, at, 15);
-  Put16At(record, 39, 9);
-  record[HiddenAt] = 1;
+  if (const auto header = WindowOf<DiagramWindow>().MainHeaderSettings()) {
+    Put16At(record, TheRectAt, header->AnimationBar.X);
+    Put16At(record, TheRectAt + 2, header->AnimationBar.Y);
+    Put16At(record, TheRectAt + 4, header->GridSpacing.X);
+    Put16At(record, TheRectAt + 6, header->GridSpacing.Y);
+    Put16At(record, CopyRectAt, header->ToolBar.Left);
+    Put16At(record, CopyRectAt + 2, header->ToolBar.Top);
+    Put16At(record, CopyRectAt + 4, header->ToolBar.Right);
+    Put16At(record, CopyRectAt + 6, header->ToolBar.Bottom);
+    Put16At(record, ColorVarNoAt, header->GridColorNo);
+    record[OpaqueAt] = header->GridDrawn ? 1 : 0;
+    record[BoxAt] = header->ToolBarVisible ? 1 : 0;
+    record[HiddenAt] = header->AnimationBarVisible ? 0 : 1;
+  } else {
+    Put16At(record, TheRectAt + 4, 24);
+    Put16At(record, TheRectAt + 6, 24);
+    for (std::size_t at = CopyRectAt; at < CopyRectAt + 8; at += 2) Put16At(record, at, 15);
+    Put16At(record, ColorVarNoAt, 9);
+    record[HiddenAt] = 1;
+  }
   Put16At(record, LenAt, 9);
   for (std::uint8_t byte : record) out.PutByte(byte);
   out.PutShortString("Calculate", 9);

@@ -186,7 +186,13 @@ void ApplyWindowRecord(int i, const WindowRecord& record, double version, bool k
     SelectStoredPlot(plot);
   }
   if (exists && windowNo == DiagramNo) places.SetDiagramOffset({record.A, record.B});
-  if (windowNo == DiagramNo) WindowOf<DiagramWindow>().SetStoredShown(record.Shown);
+  if (windowNo == DiagramNo) {
+    WindowOf<DiagramWindow>().SetStoredShown(record.Shown);
+    const int width = record.Bounds.Right - record.Bounds.Left;
+    const int height = record.Bounds.Bottom - record.Bounds.Top;
+    if (kindLetter && width > 50 && height > 50)
+      WindowOf<DiagramWindow>().SetStoredSize(width, height);
+  }
   if (exists && windowNo == SolutionNo) ApplySolutionRecord(record);
   if (exists && windowNo != DebugNo) {
     if (TableForm* table = TableWindowOf(windowNo))

@@ -199,6 +199,15 @@ void TZOL_D::ResetLimits1Click() {
   if (!CalculateStopRequested()) ResetLimitsCommand();
 }
 
+void TZOL_D::DiagramCommands::CheckShowWindow() {
+  MainWindowDocuments windows(main_);
+  ShowRequestedWindows(windows);
+}
+
+void TZOL_D::DiagramCommands::CheckHideWindow() { HideRequestedWindows(); }
+
+void TZOL_D::DiagramCommands::RestartEquationsUndo() { main_.EquationForm()->RestartUndo(); }
+
 void TZOL_D::DoDiagramUpdate() {
   if (ReadingModel) return;
   const IdleHold calculation;

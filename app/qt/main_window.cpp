@@ -174,6 +174,7 @@ TZOL_D::~TZOL_D() {
   SetDebugWindowMaker(nullptr);
   TableViewMakers().Set(nullptr);
   ColorChoosers().Set(nullptr);
+  DiagramShells().Set(nullptr);
   WindowGeometry placement;
   const QRect frame = isMinimized() || isMaximized() ? normalGeometry() : geometry();
   placement.state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
@@ -199,6 +200,7 @@ void TZOL_D::CreateDocumentWindows() {
   add(new TResidualForm);
   add(new TFormattedForm);
   add(new TDiagramForm);
+  DiagramShells().Set(&diagramCommands_);
   add(new TPlotForm);
   add(new TReportForm);
   // The Debug window is made when something opens it.

@@ -23,6 +23,7 @@
 #include "core/qt/window_bases.h"
 #include "core/windows/debug_window.h"
 #include "tables/table_view.h"
+#include "windows/diagram/diagram_shell.h"
 #include "windows/dialogs/color/color_choice.h"
 #include "core/windows/window_slots.h"
 
@@ -246,6 +247,20 @@ class TZOL_D : public QMainWindow {
     TGForm* front_ = nullptr;
   };
   FileCommands fileCommands_{*this};
+  // What the Diagram window asks of the main window.
+  class DiagramCommands : public DiagramShell {
+   public:
+    explicit DiagramCommands(TZOL_D& main) : main_(main) {}
+    void DoDiagramUpdate() override { main_.DoDiagramUpdate(); }
+    void Solve() override { main_.Solve1Click(); }
+    void CheckShowWindow() override;
+    void CheckHideWindow() override;
+    void RestartEquationsUndo() override;
+
+   private:
+    TZOL_D& main_;
+  };
+  DiagramCommands diagramCommands_{*this};
   // The Find and Replace dialogs, made on first use and kept.
   class SearchDialogs : public SearchDialogShell {
    public:

@@ -311,9 +311,7 @@ void TZOL_D::AddDiagramText1Click() {
 
 void TZOL_D::ShowDiagramToolBarClick() {
   if (FrontWindow != nullptr) area_->setActiveSubWindow(FrontWindow);
-  DiagramWindow& diagram = WindowOf<DiagramWindow>();
-  if (Front().tag != DiagramWindowSlot + 1) diagram.ShowFocus();
-  diagram.HideorShowToolBar();
+  ShowDiagramToolBar();
 }
 
 void TZOL_D::ConnectWindowsCommands() {
@@ -324,8 +322,7 @@ void TZOL_D::ConnectWindowsCommands() {
   item(menu_.solution, WindowItem::Solution);
   item(menu_.arrays, WindowItem::Arrays);
   item(menu_.residuals, WindowItem::Residuals);
-  connect(menu_.diagramWindow, &QAction::triggered, this,
-          [this] { DiagramWindowItem([this] { EquationForm()->RestartUndo(); }); });
+  connect(menu_.diagramWindow, &QAction::triggered, this, [] { DiagramWindowItem(); });
   item(menu_.parametricTables, WindowItem::Parametric);
   item(menu_.integralTables, WindowItem::Integral);
   item(menu_.plotWindows, WindowItem::Plots);

@@ -13,7 +13,7 @@
 #include "core/model_status.h"
 #include "core/program_flags.h"
 #include "core/settings.h"
-#include "core/windows/diagram_window.h"
+#include "windows/diagram/diagram_window_menu.h"
 #include "windows/calculator/qt/calculator_form.h"
 #include "windows/equations/qt/equation_form.h"
 #include "windows/macro/qt/macro_window_form.h"
@@ -37,18 +37,7 @@ void TZOL_D::Calculator1Click() {
   calculator->ShowCalculator();
 }
 
-void TZOL_D::DiagramWindowButtonClick() {
-  DiagramWindow& diagram = WindowOf<DiagramWindow>();
-  if (Front().tag == DiagramWindowSlot + 1 && diagram.IsVisible()) {
-    if (!DistributableMode) diagram.HideorShowToolBar();
-    return;
-  }
-  const bool solved = SolveSucceeded;
-  CompileIfChanged(false);
-  EquationForm()->RestartUndo();
-  SolveSucceeded = solved;
-  diagram.ShowFocus();
-}
+void TZOL_D::DiagramWindowButtonClick() { DiagramWindowButton(); }
 
 void TZOL_D::ToolButtonClick(ToolButton button) {
   if (ToolButtonRefused(button)) return;

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/types.h"
 #include "core/windows/window_slots.h"
 
 namespace zol {
@@ -54,6 +56,23 @@ class DiagramWindow : public WindowModel {
   // The open document stored the window shown (window record 7): without a
   // display the window then counts as shown.  A new model clears it.
   virtual void SetStoredShown(bool /*shown*/) {}
+  // The outer size of the main window that the open document stored:
+  // without a display its client area follows it.
+  virtual void SetStoredSize(std::int32_t /*width*/, std::int32_t /*height*/) {}
+  // The main window's settings that a document's Diagram section keeps in
+  // its header record: the animation bar's place, the grid, the design tool
+  // bar's rectangle and whether the bars show.  Without a Diagram window
+  // there are none.
+  struct HeaderSettings {
+    SmallPoint AnimationBar;
+    SmallPoint GridSpacing;
+    SmallRect ToolBar;
+    SmallInt GridColorNo = 0;
+    bool GridDrawn = false;
+    bool ToolBarVisible = false;
+    bool AnimationBarVisible = false;
+  };
+  virtual std::optional<HeaderSettings> MainHeaderSettings() { return std::nullopt; }
   // Draws the diagram anew (the display settings changed).
   virtual void Repaint() {}
   // Prints the Diagram window on the print job's page.

@@ -27,6 +27,13 @@ constexpr std::int32_t StopRequest = 58;
 // Main-window client sizes that DIAGRAMWIDTH# answers for 'Main'.
 constexpr const char* MainName = "MAIN";
 
+// The main window's client area as created, and what a document window's
+// frame and caption take from its outer size.
+constexpr std::int32_t MainClientWidth = 600;
+constexpr std::int32_t MainClientHeight = 350;
+constexpr std::int32_t WindowFrame = 4;
+constexpr std::int32_t WindowCaption = 22;
+
 }  // namespace
 
 void SetMinMax(DiagramWindowState& window, std::int32_t x, std::int32_t y) {
@@ -130,8 +137,37 @@ void DiagramModel::BringToFront() {
   if (window.Visible) Show(window, true);
 }
 
+void DiagramModel::SetStoredSize(std::int32_t width, std::int32_t height) {
+  // With a display the view sizes the window and copies its client area in.
+  if (view_) return;
+  DiagramWindowRec& r = *main_.Record;
+  r.ClientWidth = std::max(0, width - 2 * WindowFrame);
+  r.ClientHeight = std::max(0, height - WindowCaption - WindowFrame -
+                                   (main_.StatusBarVisible() ? main_.StatusBarHeight : 0));
+}
+
+std::optional<DiagramWindow::HeaderSettings> DiagramModel::MainHeaderSettings() {
+  const DiagramWindowRec& r = *main_.Record;
+  const auto small = [](std::int32_t value) { return static_cast<SmallInt>(value); };
+  HeaderSettings header;
+  header.AnimationBar = {small(AnimationBarPlace.X), small(AnimationBarPlace.Y)};
+  header.GridSpacing = {small(r.DiagramGridSpacing[0]), small(r.DiagramGridSpacing[1])};
+  header.ToolBar = {small(r.ToolBarLeft), small(r.ToolBarTop),
+                    small(r.ToolBarLeft + main_.ToolBarWidth),
+                    small(r.ToolBarTop + main_.ToolBarHeight)};
+  header.GridColorNo = small(r.DiagramGridColorNo);
+  header.GridDrawn = r.DrawGrid;
+  header.ToolBarVisible = main_.ToolBarVisible;
+  header.AnimationBarVisible = AnimationBarVisible;
+  return header;
+}
+
 void DiagramModel::ClearForNewModel() {
   ForgetGoneChildren();
+  if (!view_) {
+    main_.Record->ClientWidth = MainClientWidth;
+    main_.Record->ClientHeight = MainClientHeight;
+  }
   AllowFittoScreen.fill(true);
   AnimationBarVisible = false;
   AnimationBarPlace = {10, 10};

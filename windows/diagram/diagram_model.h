@@ -29,6 +29,8 @@ class DiagramView {
   virtual void Refresh(DiagramWindowState& window) = 0;
   // The main window closed while in front: the next document window.
   virtual void ActivateNextDocumentWindow() = 0;
+  // The window is the main window's active child and maximised.
+  virtual bool ActiveAndMaximized(const DiagramWindowState& window) = 0;
   // A child window's hot areas are gone: its state is about to be freed.
   virtual void WindowGone(DiagramWindowState& window) = 0;
 };
@@ -73,6 +75,8 @@ class DiagramModel : public DiagramWindow {
   std::int32_t ClientSize(const std::string& name, bool height) override;
   bool ShowChildWindows(const std::string& name) override;
   void SetStoredShown(bool shown) override { storedShown_ = shown; }
+  void SetStoredSize(std::int32_t width, std::int32_t height) override;
+  std::optional<HeaderSettings> MainHeaderSettings() override;
 
   // A window is shown (headless the main window also when the document
   // stored it shown), and shows or hides.
@@ -120,9 +124,16 @@ class DiagramModel : public DiagramWindow {
 
   // Per model of a distributable program: fit the diagram to the screen once.
   std::array<bool, 101> AllowFittoScreen{};
-  // The animation bar of the main window.
+  // The animation bar of the main window: its place in the diagram and its
+  // size, which its view copies in.
   bool AnimationBarVisible = false;
   PlotPoint AnimationBarPlace{10, 10};
+  PlotPoint AnimationBarSize{0, 0};
+
+  // Zooms the window; -100 fits the diagram to the client area.  The zoom
+  // commands that set it come with the window's editing; until then the
+  // diagram keeps its scale.
+  void Zoom(DiagramWindowState& window, std::int32_t zoom);
 
  private:
   DiagramWindowState main_;
@@ -133,6 +144,8 @@ class DiagramModel : public DiagramWindow {
   // Frees the states of child windows whose hot areas are gone.
   void ForgetGoneChildren();
   void Refresh(DiagramWindowState& window);
+  // A distributable program's model fits the window to the screen once.
+  void FitToScreenOnce(DiagramWindowState& window);
   // Frees the text items and objects of one window.
   void EmptyWindow(std::int32_t windowNo);
 };

@@ -4,12 +4,15 @@
 // extent that the scroll ranges follow.
 #include <cmath>
 
+#include "core/distributable_switches.h"
 #include "core/drawing_state.h"
+#include "core/program_flags.h"
 #include "core/model_status.h"
 #include "diagram/diagram_items.h"
 #include "diagram/diagram_variables.h"
 #include "plot/plot_canvas.h"
 #include "plot/plot_colors.h"
+#include "plot/plot_drawing_state.h"
 #include "windows/diagram/diagram_model.h"
 #include "windows/diagram/diagram_text_drawing.h"
 #include "windows/diagram/diagram_text_frames.h"
@@ -19,6 +22,8 @@ namespace zol {
 namespace {
 
 constexpr Extended ButtonShownWithin = 0.001L;
+// The zoom value that fits the diagram to the client area.
+constexpr std::int32_t FitZoom = -100;
 
 // Check boxes and radio groups hide while their rounded hide value is not 0.
 template <class Control>
@@ -61,10 +66,38 @@ void GridLines(std::int32_t spacing, std::int32_t end, DrawLine draw) {
   } while (at - spacing < end);
 }
 
+// The design grid over the client area, in the grid colour.
+void DrawDesignGrid(const DiagramWindowState& window, PlotCanvas& canvas) {
+  const DiagramWindowRec& record = *window.Record;
+  canvas.SetPen(ColorNoToTColor(record.DiagramGridColorNo), 1, PenStyle::Solid);
+  const std::int32_t top = window.ScrollY;
+  const std::int32_t bottom = top + record.ClientHeight;
+  const std::int32_t left = window.ScrollX;
+  const std::int32_t right = left + record.ClientWidth;
+  GridLines(record.DiagramGridSpacing[0], right, [&](int x) { canvas.Line(x, top, x, bottom); });
+  GridLines(record.DiagramGridSpacing[1], bottom, [&](int y) { canvas.Line(left, y, right, y); });
+  PenNormal(canvas);
+}
+
 }  // namespace
+
+void DiagramModel::Zoom(DiagramWindowState& /*window*/, std::int32_t /*zoom*/) {}
+
+void DiagramModel::FitToScreenOnce(DiagramWindowState& window) {
+  const int modelNo = ModelSwitches.ModelNo;
+  if (!DistributableMode || modelNo < 1 || modelNo >= static_cast<int>(AllowFittoScreen.size()))
+    return;
+  const auto n = static_cast<std::size_t>(modelNo);
+  if (!AllowFittoScreen[n] || !ModelSwitches.FitDiagramToScreen) return;
+  if (view_ == nullptr || !view_->ActiveAndMaximized(window)) return;
+  Zoom(window, FitZoom);
+  // Fitted once something was drawn.
+  if (window.MinMax.Left < window.MinMax.Right) AllowFittoScreen[n] = false;
+}
 
 void DiagramModel::FormPaint(DiagramWindowState& window, PlotCanvas& canvas, PaintKeys keys) {
   if (Printing) return;
+  FitToScreenOnce(window);
   const bool design = window.DesignMode();
   const TRect oldMinMax = window.MinMax;
   window.MinMax = EmptyExtent;
@@ -103,7 +136,8 @@ void DiagramModel::FormPaint(DiagramWindowState& window, PlotCanvas& canvas, Pai
   for (auto& item : Diagram.TextList) {
     if (!window.Holds(item->WindowNo)) continue;
     DrawTextItem(window, canvas, *item);
-    if (item->Selected) {
+    // Prints and copied pictures show no selection.
+    if (item->Selected && !CopyingPicture) {
       const SmallRect& r = item->theRect;
       FrameSelectedText(canvas, {r.Left, r.Top, r.Right, r.Bottom});
     }
@@ -141,16 +175,13 @@ void DiagramModel::FormPaint(DiagramWindowState& window, PlotCanvas& canvas, Pai
     PenNormal(canvas);
   }
 
-  if (design && record.DrawGrid) {
-    canvas.SetPen(ColorNoToTColor(record.DiagramGridColorNo), 1, PenStyle::Solid);
-    const std::int32_t top = window.ScrollY;
-    const std::int32_t bottom = top + record.ClientHeight;
-    const std::int32_t left = window.ScrollX;
-    const std::int32_t right = left + record.ClientWidth;
-    GridLines(record.DiagramGridSpacing[0], right, [&](int x) { canvas.Line(x, top, x, bottom); });
-    GridLines(record.DiagramGridSpacing[1], bottom, [&](int y) { canvas.Line(left, y, right, y); });
-    PenNormal(canvas);
+  // The animation bar of the main window is part of what scrolls into view.
+  if (window.IsMain && AnimationBarVisible) {
+    SetMinMax(window, AnimationBarPlace.X + AnimationBarSize.X,
+              AnimationBarPlace.Y + AnimationBarSize.Y);
   }
+
+  if (design && record.DrawGrid) DrawDesignGrid(window, canvas);
 
   if (window.MinMax.Right != oldMinMax.Right || window.MinMax.Bottom != oldMinMax.Bottom)
     SetScrolls(window);

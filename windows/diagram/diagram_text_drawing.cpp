@@ -45,6 +45,8 @@ int Scaled(double pixels) {
 
 bool ShowSubscripts() { return FormatInfo.ShowSubscripts; }
 
+bool BlackPrint() { return Printing && !FormatInfo.PrintColor; }
+
 void ReplaceFirstNoCase(std::string& text, const std::string& find, const std::string& with) {
   const std::size_t at = UpperCase(text).find(find);
   if (at != std::string::npos) text.replace(at, find.size(), with);
@@ -59,7 +61,8 @@ class ItemFont {
   void Select(int fontNo, int size, bool grey, int style) {
     canvas_.SelectFont(fontNo, static_cast<double>(DrawScale), size, item_.Angle,
                        static_cast<int>(item_.Orientation), 0, style);
-    canvas_.SetTextColor(grey ? GreyTColor : color_);
+    // A print without colour comes out black, grey text too.
+    canvas_.SetTextColor(grey && !BlackPrint() ? GreyTColor : color_);
   }
   void Normal(bool grey) { Select(item_.FontNo, item_.SizeNo, grey, item_.StyleNo); }
   void Small(bool grey) { Select(item_.FontNo, SmallSize(), grey, item_.StyleNo); }
@@ -148,14 +151,14 @@ class ItemWriter {
           if (next == '@') {
             ++i;
           } else {
-            StartRaised(Raised::Sub);
+            SubscriptFont(Raised::Sub);
             if (UpperCase(s.substr(i + 1, 8)) == "INFINITY") s.replace(i + 1, 8, 1, SymbolInfinity);
           }
           break;
         case '^':
         case '|':
           Flush();
-          StartRaised(Raised::Super);
+          SuperscriptFont();
           break;
         case ']':
         case '/':
@@ -247,10 +250,20 @@ class ItemWriter {
     }
   }
 
-  void StartRaised(Raised kind) {
-    if (kind == Raised::Super) superStart_ = pen_;
+  // The smaller font with the baseline 3/8 of the text height lower; kind
+  // tells a "_" subscript from a "\d" one, which "-" may end.
+  void SubscriptFont(Raised kind) {
     mode_ = kind;
-    shift_ = lineHeight_ * 3 / 8 * (kind == Raised::Super ? -1 : 1);
+    shift_ = lineHeight_ * 3 / 8;
+    SelectCurrentFont();
+  }
+
+  // The smaller font with the baseline 3/8 of the text height higher; the
+  // pen's place is kept for a subscript stacked under the superscript.
+  void SuperscriptFont() {
+    superStart_ = pen_;
+    mode_ = Raised::Super;
+    shift_ = -(lineHeight_ * 3 / 8);
     SelectCurrentFont();
   }
 
@@ -317,7 +330,11 @@ class ItemWriter {
       return 0;
     }
     if (next == 'u' || next == 'd') {
-      StartRaised(next == 'u' ? Raised::Super : Raised::EscapeSub);
+      if (next == 'u') {
+        SuperscriptFont();
+      } else {
+        SubscriptFont(Raised::EscapeSub);
+      }
       handled_ = 0;
       return 1;
     }
@@ -346,12 +363,33 @@ class ItemWriter {
 // The colour of a text item in use mode: its colour variable's value when
 // that is a colour value, else the stored colour.
 TColor ItemColor(const DiagramWindowState& window, const DiagramTextRec& item) {
-  if (Printing && !FormatInfo.PrintColor) return BlackTColor;
+  if (BlackPrint()) return BlackTColor;
   if (!window.DesignMode()) {
     if (const auto value = RoundedVariable(item.ColorVarNo))
       return ColorFromValue(*value, item.TextColor);
   }
   return item.TextColor;
+}
+
+// The left (or top) that a position variable gives an item in use mode:
+// its rounded value on the screen; on the printed page the value taken into
+// page coordinates.  Empty when the variable has no value.
+std::optional<std::int32_t> PositionVariable(const DiagramWindowState& window, SmallInt varNo,
+                                             bool left) {
+  if (!Printing) {
+    const auto value = RoundedVariable(varNo);
+    if (!value) return std::nullopt;
+    return static_cast<std::int32_t>(*value);
+  }
+  const auto value = VariableValue(varNo);
+  if (!value) return std::nullopt;
+  const DiagramWindowRec& record = *window.Record;
+  const Extended onPage = left ? (*value - record.DiagramOffset.X) * DrawScale
+                               : (*value - window.MinMax.Top / DrawScale) * DrawScale;
+  // Far off the page stays far off, without overflowing.
+  constexpr Extended Far = 1e9L;
+  return static_cast<std::int32_t>(std::clamp(onPage, -Far, Far)) +
+         (left ? window.PrintOffsetX : window.PrintTop);
 }
 
 // The value of an output item as text: "????" when it cannot be shown.
@@ -403,12 +441,12 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
   const SmallRect& stored = item.theRect;
   TRect r{stored.Left, stored.Top, stored.Right, stored.Bottom};
   if (!design) {
-    if (const auto left = RoundedVariable(item.VarNo_Left)) {
-      r.Left = static_cast<std::int32_t>(*left);
+    if (const auto left = PositionVariable(window, item.VarNo_Left, true)) {
+      r.Left = *left;
       if (stored.Right != NotMeasured) r.Right = r.Left + stored.Right - stored.Left;
     }
-    if (const auto top = RoundedVariable(item.VarNo_Top)) {
-      r.Top = static_cast<std::int32_t>(*top);
+    if (const auto top = PositionVariable(window, item.VarNo_Top, false)) {
+      r.Top = *top;
       if (stored.Bottom != NotMeasured) r.Bottom = r.Top + stored.Bottom - stored.Top;
     }
   }
@@ -533,7 +571,8 @@ void DrawTextItem(DiagramWindowState& window, PlotCanvas& canvas, DiagramTextRec
     canvas.SetPen(BlackTColor, 1, PenStyle::Solid);
     BoxText(canvas, item);
   }
-  SetMinMaxRect(window, r);
+  // A print or a copied picture leaves the window's extent alone.
+  if (!Printing && !CopyingPicture) SetMinMaxRect(window, r);
   // In design mode the rectangle is already the drawn one.
   if (!design) {
     item.theRect.Right = static_cast<SmallInt>(item.theRect.Left + (r.Right - r.Left));

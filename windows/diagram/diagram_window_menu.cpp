@@ -3,8 +3,10 @@
 #include "compiler/compile_driver.h"
 #include "core/macro_recording.h"
 #include "core/model_status.h"
+#include "core/program_flags.h"
 #include "diagram/diagram_items.h"
 #include "windows/diagram/diagram_model.h"
+#include "windows/diagram/diagram_shell.h"
 
 namespace zol {
 
@@ -21,6 +23,16 @@ void WalkHotAreas(std::int32_t windowNo, int depth, std::vector<DiagramMenuEntry
     area.MenuItemSet = true;
     WalkHotAreas(area.theForm->DiagramWindowNo, depth + 1, items);
   }
+}
+
+// Compiles (when asked) without losing the solution's state, empties the
+// Equations editor's undo buffer and shows the main window in front.
+void ShowMainDiagramWindow(bool compile) {
+  const bool solved = SolveSucceeded;
+  if (compile) CompileIfChanged(false);
+  DiagramShells().Get().RestartEquationsUndo();
+  SolveSucceeded = solved;
+  TheDiagramModel().Show(TheDiagramModel().MainWindow(), true);
 }
 
 }  // namespace
@@ -51,21 +63,36 @@ void ShowDiagramWindow(std::int32_t tag) {
   if (tag > 0) MacroMemoAdd("ShowWindow Diagram '" + window->Record->Caption + "'");
 }
 
-void DiagramWindowItem(const std::function<void()>& restartUndo) {
+void DiagramWindowItem() {
   if (!Diagram.HotAreaList.empty()) return;
   DiagramModel& model = TheDiagramModel();
   DiagramWindowState& main = model.MainWindow();
   if (model.FrontWindow == &main && main.Visible) {
-    model.HideorShowToolBar(main);
+    if (!DistributableMode) model.HideorShowToolBar(main);
     return;
   }
   MacroMemoAdd("ShowWindow Diagram");
   if (model.FrontWindow != nullptr && !model.UnloadHide()) return;
-  const bool solved = SolveSucceeded;
-  if (!SolutionCommandEnabled()) CompileIfChanged(false);
-  if (restartUndo) restartUndo();
-  SolveSucceeded = solved;
-  model.Show(main, true);
+  ShowMainDiagramWindow(!SolutionCommandEnabled());
+}
+
+void ShowDiagramToolBar() {
+  DiagramModel& model = TheDiagramModel();
+  DiagramWindowState* front = model.FrontWindow;
+  if (front == nullptr || !front->Visible) {
+    front = &model.MainWindow();
+    model.Show(*front, true);
+  }
+  model.HideorShowToolBar(*front);
+}
+
+void DiagramWindowButton() {
+  DiagramModel& model = TheDiagramModel();
+  if (DiagramWindowState* front = model.FrontWindow; front != nullptr && front->Visible) {
+    if (!DistributableMode) model.HideorShowToolBar(*front);
+    return;
+  }
+  ShowMainDiagramWindow(true);
 }
 
 }  // namespace zol

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,7 +28,17 @@ void ShowDiagramWindow(std::int32_t tag);
 // The item itself, without hot areas: in front it switches the mode, else
 // it records "ShowWindow Diagram", commits a pending input (a refused one
 // ends the command), compiles when no solution is available and shows the
-// window in front.  restartUndo empties the Equations editor's undo buffer.
-void DiagramWindowItem(const std::function<void()>& restartUndo);
+// window in front.
+void DiagramWindowItem();
+
+// The Options menu's "Show Diagram Tool Bar": the diagram window in front,
+// the main one or a child window, switches between design and use mode;
+// with none in front the main window is shown first.
+void ShowDiagramToolBar();
+
+// The tool bar's Diagram Window button: the diagram window in front switches
+// its mode (not in a distributable program); with none in front the model
+// is compiled and the main window shown in front.  Records nothing.
+void DiagramWindowButton();
 
 }  // namespace zol

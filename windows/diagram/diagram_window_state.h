@@ -45,6 +45,9 @@ struct DiagramWindowState {
   PlotPoint PrintButtonPt{-999, -999};
   std::string PrintButtonCaption = "Print";
   bool SizingPrint = false;
+  // While printing: where the diagram's origin lies on the page.
+  std::int32_t PrintOffsetX = 0;
+  std::int32_t PrintTop = 0;
   std::int32_t FrameNo = -1;
   std::int32_t MovieFrameNumber = -1;
   std::int32_t LastFrameNo = -1;

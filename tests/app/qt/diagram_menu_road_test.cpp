@@ -7,6 +7,7 @@
 #include <QtTest/QTest>
 
 #include "app/qt/main_window.h"
+#include "app/qt/speedbar.h"
 #include "core/program_flags.h"
 #include "diagram/diagram_items.h"
 #include "files/document_reader.h"
@@ -14,6 +15,9 @@
 #include "tests/app/qt/windowed_fixture.h"
 #include "tests/support/recorded_macro_lines.h"
 #include "windows/diagram/diagram_model.h"
+#include "windows/diagram/diagram_shell.h"
+#include "compiler/window_directives.h"
+#include <QMdiSubWindow>
 
 namespace zol {
 namespace {
@@ -63,6 +67,48 @@ TEST_F(DiagramMenuRoad, TheItemShowsTheWindowSwitchesItsModeAndListsHotAreas) {
   main->FormInSlot(DiagramWindowSlot)->close();
   QApplication::processEvents();
   EXPECT_FALSE(model.IsVisible());
+}
+
+// Ctrl+D with no document window active still brings the Diagram window
+// up; the Options menu's "Show Diagram Tool Bar" and the tool bar's Diagram
+// Window button switch the diagram window in front, a child window too.
+TEST_F(DiagramMenuRoad, CommandsActOnTheDiagramWindowInFront) {
+  DiagramModel& model = TheDiagramModel();
+  main->ClientArea().setActiveSubWindow(nullptr);
+  for (QMdiSubWindow* window : main->ClientArea().subWindowList()) window->hide();
+  QApplication::processEvents();
+  ASSERT_EQ(main->ClientArea().activeSubWindow(), nullptr);
+  QTest::keyClick(main.get(), Qt::Key_D, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(model.IsVisible());
+  EXPECT_EQ(model.FrontWindow, &model.MainWindow());
+
+  AddHotArea("Pump", {10, 10, 50, 50}, 0);
+  ASSERT_TRUE(model.ShowChildWindows("PUMP"));
+  QApplication::processEvents();
+  DiagramWindowState& child = *model.Window(1);
+  ASSERT_EQ(model.FrontWindow, &child);
+  main->Menu().showDiagramToolBar->setEnabled(true);
+  main->Menu().showDiagramToolBar->trigger();
+  EXPECT_FALSE(child.DesignMode());
+  EXPECT_TRUE(model.MainWindow().DesignMode());
+  main->Speedbar()->Button(ToolButton::DiagramWindow)->trigger();
+  EXPECT_TRUE(child.DesignMode());
+  EXPECT_TRUE(model.MainWindow().DesignMode());
+  EXPECT_EQ(model.FrontWindow, &child);
+}
+
+// The main window answers the Diagram window's calls through its slot.
+TEST_F(DiagramMenuRoad, TheDiagramShellIsTheMainWindow) {
+  SetText("x = 3\n");
+  ShowWindowRequests[SolutionWindowSlot] = true;
+  DiagramShells().Get().CheckShowWindow();
+  ShowWindowRequests[SolutionWindowSlot] = false;
+  EXPECT_TRUE(main->FormInSlot(SolutionWindowSlot)->IsVisible);
+  HideWindowRequests[SolutionWindowSlot] = true;
+  DiagramShells().Get().CheckHideWindow();
+  HideWindowRequests[SolutionWindowSlot] = false;
+  EXPECT_FALSE(main->FormInSlot(SolutionWindowSlot)->IsVisible);
 }
 
 // The main window's picture offset travels in the Diagram's window record.

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/distributable_switches.h"
 #include "core/drawing_state.h"
+#include "core/held_value.h"
 #include "core/error_state.h"
 #include "compiler/model_reset.h"
 #include "core/program_flags.h"
@@ -378,6 +380,57 @@ TEST_F(DiagramModelTest, ShownAndHiddenWindows) {
   EXPECT_FALSE(model.Window(1)->Visible);
   EXPECT_TRUE(model.IsVisible());
   EXPECT_EQ(&Main(), model.FrontWindow);
+}
+
+// A view that reports the window active and maximised, or not.
+class MaximizedView : public DiagramView {
+ public:
+  bool maximized = true;
+  void ShowWindow(DiagramWindowState&, bool) override {}
+  void HideWindow(DiagramWindowState&) override {}
+  void Refresh(DiagramWindowState&) override {}
+  void ActivateNextDocumentWindow() override {}
+  bool ActiveAndMaximized(const DiagramWindowState&) override { return maximized; }
+  void WindowGone(DiagramWindowState&) override {}
+};
+
+TEST_F(DiagramModelTest, AnimationBarWidensTheMainWindowsExtent) {
+  DiagramWindowState& w = Main();
+  AddText(DiagTextType::justtext, "abc").theRect = {10, 10, 9999, 9999};
+  model.AnimationBarVisible = true;
+  model.AnimationBarPlace = {300, 400};
+  model.AnimationBarSize = {200, 30};
+  model.FormPaint(w, canvas);
+  EXPECT_EQ(500, w.MinMax.Right);
+  EXPECT_EQ(430, w.MinMax.Bottom);
+  EXPECT_EQ(430, w.ScrollRangeY);
+  model.AnimationBarVisible = false;
+  model.FormPaint(w, canvas);
+  EXPECT_EQ(10 + 18, w.MinMax.Right);
+}
+
+// A distributable program's model fits its diagram once: the first paint of
+// the active, maximised window that finds something drawn clears the
+// model's flag.
+TEST_F(DiagramModelTest, FitToScreenOncePerModel) {
+  MaximizedView view;
+  model.SetView(&view);
+  const Held<bool> distributable(DistributableMode, true);
+  ModelSwitches.FitDiagramToScreen = true;
+  ModelSwitches.ModelNo = 3;
+  DiagramWindowState& w = Main();
+  model.FormPaint(w, canvas);  // nothing drawn before
+  EXPECT_TRUE(model.AllowFittoScreen[3]);
+  view.maximized = false;
+  AddText(DiagTextType::justtext, "abc");
+  model.FormPaint(w, canvas);
+  EXPECT_TRUE(model.AllowFittoScreen[3]);
+  view.maximized = true;
+  model.FormPaint(w, canvas);
+  EXPECT_FALSE(model.AllowFittoScreen[3]);
+  EXPECT_TRUE(model.AllowFittoScreen[1]);
+  ModelSwitches = {};
+  model.SetView(nullptr);
 }
 
 TEST_F(DiagramModelTest, ResetModelFreesEveryItem) {

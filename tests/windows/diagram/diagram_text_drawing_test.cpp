@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "core/drawing_state.h"
+#include "core/held_value.h"
 #include "core/settings.h"
 #include "core/string_pool.h"
+#include "plot/plot_drawing_state.h"
 #include "tests/windows/diagram/diagram_fixture.h"
 
 namespace zol::test {
@@ -146,6 +148,46 @@ TEST_F(DiagramTextDrawingTest, PlaceSizeFillAndColour) {
   // A value that is no colour keeps the stored colour.
   MainBlock->Variable[red]->Value = -5;
   EXPECT_FALSE(Has(Draw(moved), "textcolor 000000FF"));
+}
+
+// On the printed page an item placed by variables lies where the page
+// coordinates put it, comes out black without colour printing, and leaves
+// the window's extent alone; a copied picture shows no selection frame.
+TEST_F(DiagramTextDrawingTest, PrintedAndCopiedItems) {
+  const SmallInt left = AddVariable("left", 100.4L);
+  const SmallInt top = AddVariable("top", 60);
+  const SmallInt red = AddVariable("red", 255);
+  DiagramTextRec& item = AddText(DiagTextType::justtext, "abcd");
+  item.VarNo_Left = left;
+  item.VarNo_Top = top;
+  item.ColorVarNo = red;
+  DiagramWindowState& w = Main();
+  UseMode(w);
+  w.Record->DiagramOffset = {10, 0};
+  w.PrintOffsetX = 50;
+  w.PrintTop = 200;
+  const TRect extent{0, 20, 300, 300};
+  w.MinMax = extent;
+  {
+    const Held<bool> printing(Printing, true);
+    const Held<bool> colour(FormatInfo.PrintColor, false);
+    const Held<Extended> scale(DrawScale, 2.0L);
+    const auto lines = Draw(item);
+    // (100.4 - 10) x 2 truncated + 50, and (60 - 20 / 2) x 2 + 200.
+    EXPECT_TRUE(Has(lines, "text 230 300 1 1 'abcd'"));
+    EXPECT_TRUE(Has(lines, "textcolor 00000000"));
+    EXPECT_FALSE(Has(lines, "textcolor 000000FF"));
+  }
+  EXPECT_EQ(extent, w.MinMax);
+  // On the screen the same item follows the rounded values.
+  EXPECT_TRUE(Has(Draw(item), "text 100 60 1 1 'abcd'"));
+
+  DiagramTextRec& selected = AddText(DiagTextType::justtext, "sel");
+  selected.Selected = true;
+  const std::string frame = "pen 000000FF 1 dot";
+  EXPECT_TRUE(Has(Painted(w), frame));
+  const Held<bool> copying(CopyingPicture, true);
+  EXPECT_FALSE(Has(Painted(w), frame));
 }
 
 TEST_F(DiagramTextDrawingTest, UnitsForDisplay) {

@@ -59,6 +59,17 @@ class TDiagramForm::Views : public DiagramView {
   void ActivateNextDocumentWindow() override {
     if (QMdiArea* area = main_.mdiArea()) area->activateNextSubWindow();
   }
+  bool ActiveAndMaximized(const DiagramWindowState& state) override {
+    const TDiagramForm* form = &main_;
+    if (&state != &main_.State()) {
+      const auto found = std::find_if(children_.begin(), children_.end(),
+                                      [&](const auto& child) { return child.first == &state; });
+      if (found == children_.end()) return false;
+      form = found->second;
+    }
+    const QMdiArea* area = form->mdiArea();
+    return area != nullptr && area->activeSubWindow() == form && form->isMaximized();
+  }
   void WindowGone(DiagramWindowState& state) override {
     const auto found = children_.find(&state);
     if (found == children_.end()) return;
