@@ -52,8 +52,7 @@ void BM_DeepCopy(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::RegisterBenchmark("BM_OpenAndCancel", BM_OpenAndCancel)
-      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_OpenAndCancel", BM_OpenAndCancel)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_DeepCopy", BM_DeepCopy)->Unit(benchmark::kMillisecond);
   RatioReporter reporter([](const RatioReporter& times) {
     times.PrintRatio("open and cancel / deep copy", "BM_OpenAndCancel", "BM_DeepCopy", 3);

@@ -203,8 +203,11 @@ TModPlot::TModPlot(ModifyPlotForm& form, QWidget* parent)
   LengthSB = Track(ModifyPlotForm::MinLength, ModifyPlotForm::MaxLength, GradientBox);
   ArrowHeadSB =
       Track(ModifyPlotForm::MinArrowHead, ModifyPlotForm::MaxArrowHead, GradientBox, Qt::Vertical);
+  ArrowHeadSB->setMinimumHeight(SampleHeight + 16);
   ArrowDensityImage = new QLabel(GradientBox);
+  ArrowDensityImage->setFixedSize(SampleWidth, SampleHeight);
   ArrowLengthImage = new QLabel(GradientBox);
+  ArrowLengthImage->setFixedSize(SampleWidth, 16);
   SuperimposeCB = new QCheckBox(QStringLiteral("Show contours"), GradientBox);
   auto* gradientLayout = new QGridLayout(GradientBox);
   gradientLayout->addWidget(new QLabel(QStringLiteral("Arrow Density"), GradientBox), 0, 0);
@@ -486,6 +489,14 @@ void TModPlot::Reload() {
   ShowGroup(AnimationGroup, form_.AnimationGroup);
   EqualGreaterCB->setCurrentIndex(form_.EqualGreaterCB.Value);
   SpinFrame->setValue(form_.SpinFrame.Value);
+  // Groups shown since the last look (the gradient options) get their room.
+  // (The dialog's size is fixed once shown.)
+  layout()->activate();
+  const QSize wanted = size().expandedTo(sizeHint());
+  if (isVisible())
+    setFixedSize(wanted);
+  else
+    resize(wanted);
   loading_ = false;
 }
 
