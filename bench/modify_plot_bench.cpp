@@ -19,17 +19,8 @@ using namespace zol;
 constexpr int Curves = 20;
 constexpr int Points = MaxCurvePoints;
 
-void MakePlot() {
-  ResetAllGlobalState();
-  CreateMPRPtr();
-  PlotTabIndex = 0;
-  PlotTabControlChange();
-  WorkingPlot.PlotWInfo.FirstPlotInfo = NewCurveChain(Curves, Points);
-  MPRFreshen(1);
-}
-
 void BM_OpenAndCancel(benchmark::State& state) {
-  MakePlot();
+  ShowPlotOfCurves(Curves, Points);
   for (auto _ : state) {
     ModifyPlotForm form;
     form.FormActivate();
@@ -52,12 +43,12 @@ void BM_DeepCopy(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::RegisterBenchmark("BM_OpenAndCancel", BM_OpenAndCancel)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("BM_DeepCopy", BM_DeepCopy)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_OpenAndCancel", BM_OpenAndCancel)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BM_DeepCopy", BM_DeepCopy)->Unit(benchmark::kMicrosecond);
   RatioReporter reporter([](const RatioReporter& times) {
     times.PrintRatio("open and cancel / deep copy", "BM_OpenAndCancel", "BM_DeepCopy", 3);
     std::printf("open and cancel: %.2f ms (goal: under 50)\n",
-                times.NsPerCall("BM_OpenAndCancel") / 1E6);
+                times.NsPerCall("BM_OpenAndCancel") / 1E3);
   });
   return RunBenchmarks(argc, argv, reporter);
 }
