@@ -26,40 +26,20 @@ PlotWorkingCopy& Plot() { return WorkingPlot; }
 
 }  // namespace
 
-bool ModifyPlotForm::ReadX2Limits() {
+bool ModifyPlotForm::ReadSecondAxis(std::size_t axis, AxisLimits& limits) {
   const PlotInfoRec* first = Plot().PlotWInfo.FirstPlotInfo;
   if (!first) return false;
-  bool found = false;
-  const auto take = [this](const PlotInfoRec& c, std::size_t k) {
-    MinVX[k] = c.MinV[1];
-    MaxVX[k] = c.MaxV[1];
-    IntVX[k] = c.Interval[1];
-    PlotDigX[k] = c.PlotDigits[1];
-    PlotStyleX[k] = c.Style[1];
+  const auto take = [&limits, axis](const PlotInfoRec& c, std::size_t k) {
+    limits.MinV[k] = c.MinV[axis];
+    limits.MaxV[k] = c.MaxV[axis];
+    limits.Interval[k] = c.Interval[axis];
+    limits.Digits[k] = c.PlotDigits[axis];
+    limits.Style[k] = c.Style[axis];
   };
   take(*first, 1);
-  for (const PlotInfoRec* c = first; c; c = c->next)
-    if (c->XScale == 2) {
-      take(*c, 2);
-      found = true;
-    }
-  return found;
-}
-
-bool ModifyPlotForm::ReadY2Limits() {
-  const PlotInfoRec* first = Plot().PlotWInfo.FirstPlotInfo;
-  if (!first) return false;
   bool found = false;
-  const auto take = [this](const PlotInfoRec& c, std::size_t k) {
-    MinVY[k] = c.MinV[2];
-    MaxVY[k] = c.MaxV[2];
-    IntVY[k] = c.Interval[2];
-    PlotDigY[k] = c.PlotDigits[2];
-    PlotStyleY[k] = c.Style[2];
-  };
-  take(*first, 1);
   for (const PlotInfoRec* c = first; c; c = c->next)
-    if (c->YScale == 2) {
+    if ((axis == 1 ? c->XScale : c->YScale) == 2) {
       take(*c, 2);
       found = true;
     }

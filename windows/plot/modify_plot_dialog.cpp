@@ -306,23 +306,9 @@ bool ModifyPlotForm::ApplyChanges(bool FromOK) {
   }();
   PlotWInfoRec& info = Plot().PlotWInfo;
 
-  if (HasX2) {
-    const std::size_t k = X1RB.Checked ? 1 : 2;
-    c->XScale = static_cast<SmallInt>(k);
-    c->MinV[1] = MinVX[k];
-    c->MaxV[1] = MaxVX[k];
-    c->Interval[1] = IntVX[k];
-    c->PlotDigits[1] = PlotDigX[k];
-    c->Style[1] = PlotStyleX[k];
-  }
+  if (HasX2) TakeAxis(*c, 1, X1RB.Checked ? 1 : 2);
   if (HasY2) {
-    const std::size_t k = Y1RB.Checked ? 1 : 2;
-    c->YScale = static_cast<SmallInt>(k);
-    c->MinV[2] = MinVY[k];
-    c->MaxV[2] = MaxVY[k];
-    c->Interval[2] = IntVY[k];
-    c->PlotDigits[2] = PlotDigY[k];
-    c->Style[2] = PlotStyleY[k];
+    TakeAxis(*c, 2, Y1RB.Checked ? 1 : 2);
   } else if (Y2RB.Checked) {
     c->YScale = 2;
     c->Style[2] = c->Style[1];
@@ -369,12 +355,10 @@ bool ModifyPlotForm::ApplyChanges(bool FromOK) {
   const SmallRect old = info.PlotClipRect;
   info.PlotClipRect.Right =
       static_cast<SmallInt>(info.PlotClipRect.Left + std::llrint(ScreenDotsPerInch(true) * width));
-  // A polar plot is as high as it is wide.
-  if (!isPolarPlot) {
-    if (!ReadSide(Height, false, height)) return false;
-    info.PlotClipRect.Bottom = static_cast<SmallInt>(
-        info.PlotClipRect.Top + std::llrint(ScreenDotsPerInch(false) * height));
-  }
+  // A polar plot's height stays as it was loaded (its edit is hidden).
+  if (!ReadSide(Height, false, height)) return false;
+  info.PlotClipRect.Bottom =
+      static_cast<SmallInt>(info.PlotClipRect.Top + std::llrint(ScreenDotsPerInch(false) * height));
   MapPlotText(old);
   MapObjects(old);
   PlotWorkingCopy& w = Plot();
@@ -391,6 +375,16 @@ bool ModifyPlotForm::ApplyChanges(bool FromOK) {
   CopyChangedSettings(before);
   PlotView().Repaint();
   return true;
+}
+
+void ModifyPlotForm::TakeAxis(PlotInfoRec& curve, std::size_t axis, std::size_t k) const {
+  const AxisLimits& limits = axis == 1 ? XLimits : YLimits;
+  (axis == 1 ? curve.XScale : curve.YScale) = static_cast<SmallInt>(k);
+  curve.MinV[axis] = limits.MinV[k];
+  curve.MaxV[axis] = limits.MaxV[k];
+  curve.Interval[axis] = limits.Interval[k];
+  curve.PlotDigits[axis] = limits.Digits[k];
+  curve.Style[axis] = limits.Style[k];
 }
 
 bool ModifyPlotForm::ReadSide(PlotDialogControl& edit, bool across, Extended& inches) {

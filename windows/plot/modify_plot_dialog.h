@@ -177,8 +177,11 @@ class ModifyPlotForm {
   void SetPosition(PlotDialogControl& track, int position);
 
   // --- second axes and the exchange of X and Y (modify_plot_axes.cpp)
-  bool ReadX2Limits();
-  bool ReadY2Limits();
+  // The limits, interval, digits and style of the X (1) or Y (2) axis
+  // into entry 1 and of its second axis into entry 2; false when no curve
+  // uses the second axis.
+  bool ReadX2Limits() { return ReadSecondAxis(1, XLimits); }
+  bool ReadY2Limits() { return ReadSecondAxis(2, YLimits); }
   void CheckX2Y2Scales();
   void RemoveAxisTitles(int k);
   void AddY2AxisTitle();
@@ -226,9 +229,15 @@ class ModifyPlotForm {
   bool activated_ = false;
   // The curves' Y limits agree and the plot is no band or polar plot.
   bool xChangeOffered_ = false;
-  std::array<Extended, 3> MinVX{}, MaxVX{}, IntVX{}, MinVY{}, MaxVY{}, IntVY{};
-  std::array<SmallInt, 3> PlotDigX{}, PlotDigY{};
-  std::array<std::uint8_t, 3> PlotStyleX{}, PlotStyleY{};
+  struct AxisLimits {
+    std::array<Extended, 3> MinV{}, MaxV{}, Interval{};
+    std::array<SmallInt, 3> Digits{};
+    std::array<std::uint8_t, 3> Style{};
+  };
+  bool ReadSecondAxis(std::size_t axis, AxisLimits& limits);
+  // Puts the curve on axis k (1 primary, 2 second) of axis (1 X, 2 Y).
+  void TakeAxis(PlotInfoRec& curve, std::size_t axis, std::size_t k) const;
+  AxisLimits XLimits, YLimits;
 };
 
 }  // namespace zol

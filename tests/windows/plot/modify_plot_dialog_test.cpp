@@ -393,6 +393,36 @@ TEST_F(ModifyPlotTest, ASecondYAxisGetsItsTitle) {
   EXPECT_EQ(CurveCount(WorkingPlot.PlotWInfo.FirstPlotInfo), 2);
 }
 
+TEST_F(ModifyPlotTest, ACurveMovedToX2TakesItsScale) {
+  MakePlot(2);
+  ModifyPlotForm without;
+  without.FormActivate();
+  EXPECT_FALSE(without.X2RB.Enabled) << "no X2 axis yet";
+  without.CancelBtnClick();
+  PlotInfoRec& upper = *Curve(2);
+  upper.XScale = 2;
+  upper.MinV[1] = 5;
+  upper.MaxV[1] = 50;
+  upper.Interval[1] = 9;
+  upper.PlotDigits[1] = 2;
+  upper.Style[1] = 3;
+  ModifyPlotForm form;
+  form.FormActivate();
+  EXPECT_TRUE(form.X2RB.Enabled);
+  EXPECT_TRUE(form.X2RB.Checked);
+  Click(form, {0});
+  form.X1RB.Checked = false;
+  form.X2RB.Checked = true;
+  form.ApplyClick();
+  const PlotInfoRec& moved = *Curve(1);
+  EXPECT_EQ(moved.XScale, 2);
+  EXPECT_EQ(moved.MinV[1], 5);
+  EXPECT_EQ(moved.MaxV[1], 50);
+  EXPECT_EQ(moved.Interval[1], 9);
+  EXPECT_EQ(moved.PlotDigits[1], 2);
+  EXPECT_EQ(moved.Style[1], 3);
+}
+
 TEST_F(ModifyPlotTest, CheckX2Y2ScalesKeepsTheFirstCurveOnThePrimaryAxes) {
   struct Row {
     const char* what;
