@@ -264,8 +264,9 @@ void ModifyPlotForm::LoadSize() {
     height *= CmPerInch;
   }
   const DecForm form{FixedDecimal, static_cast<SmallInt>(cm ? 1 : 2)};
-  Width.Text = FormatDecForm(form, width);
-  Height.Text = FormatDecForm(form, height);
+  Width.Text = shownWidth_ = FormatDecForm(form, width);
+  Height.Text = shownHeight_ = FormatDecForm(form, height);
+  shownUnits_ = WidthUnits.Text;
 }
 
 void ModifyPlotForm::SetErrorBarBoxes() {
@@ -350,22 +351,31 @@ bool ModifyPlotForm::ApplyChanges(bool FromOK) {
   info.MajorTickSize = static_cast<SmallInt>(MajorTickSpin.Value);
   info.MinorTickSize = static_cast<SmallInt>(MinorTickSpin.Value);
 
-  Extended width = 0, height = 0;
-  if (!ReadSide(Width, true, width)) return false;
+  // A side whose text is still the one loaded keeps its pixels: the text
+  // is rounded to its decimals, and reading it back would move the edge.
   const SmallRect old = info.PlotClipRect;
-  info.PlotClipRect.Right =
-      static_cast<SmallInt>(info.PlotClipRect.Left + std::llrint(ScreenDotsPerInch(true) * width));
-  // A polar plot's height stays as it was loaded (its edit is hidden).
-  if (!ReadSide(Height, false, height)) return false;
-  info.PlotClipRect.Bottom =
-      static_cast<SmallInt>(info.PlotClipRect.Top + std::llrint(ScreenDotsPerInch(false) * height));
-  MapPlotText(old);
-  MapObjects(old);
-  PlotWorkingCopy& w = Plot();
-  w.H0 = info.PlotClipRect.Left;
-  w.HMax = info.PlotClipRect.Right;
-  w.VMax = info.PlotClipRect.Top;
-  w.V0 = info.PlotClipRect.Bottom;
+  const bool sameUnit = WidthUnits.Text == shownUnits_;
+  Extended width = 0, height = 0;
+  if (!(sameUnit && Width.Text == shownWidth_)) {
+    if (!ReadSide(Width, true, width)) return false;
+    info.PlotClipRect.Right = static_cast<SmallInt>(info.PlotClipRect.Left +
+                                                    std::llrint(ScreenDotsPerInch(true) * width));
+  }
+  if (!(sameUnit && Height.Text == shownHeight_)) {
+    if (!ReadSide(Height, false, height)) return false;
+    info.PlotClipRect.Bottom = static_cast<SmallInt>(
+        info.PlotClipRect.Top + std::llrint(ScreenDotsPerInch(false) * height));
+  }
+  const SmallRect& now = info.PlotClipRect;
+  if (now.Right != old.Right || now.Bottom != old.Bottom) {
+    MapPlotText(old);
+    MapObjects(old);
+    PlotWorkingCopy& w = Plot();
+    w.H0 = info.PlotClipRect.Left;
+    w.HMax = info.PlotClipRect.Right;
+    w.VMax = info.PlotClipRect.Top;
+    w.V0 = info.PlotClipRect.Bottom;
+  }
 
   if (XChange.Enabled && XChange.Visible && XChange.Checked != LastXChange) {
     if (!FromOK || NApplied == 0) ExchangeXY();

@@ -238,6 +238,8 @@ class ModifyPlotForm {
   // Puts the curve on axis k (1 primary, 2 second) of axis (1 X, 2 Y).
   void TakeAxis(PlotInfoRec& curve, std::size_t axis, std::size_t k) const;
   AxisLimits XLimits, YLimits;
+  // The size as LoadSize showed it.
+  std::string shownWidth_, shownHeight_, shownUnits_;
 };
 
 }  // namespace zol

@@ -264,6 +264,10 @@ TEST_F(ModifyPlotTest, SizeIsShownInEitherUnitAndRefusedBelowHalfAnInch) {
   inCm.FormActivate();
   EXPECT_EQ(inCm.Width.Text, "10.2");
   EXPECT_EQ(inCm.Height.Text, "7.6");
+  inCm.ApplyClick();
+  EXPECT_EQ(WorkingPlot.PlotWInfo.PlotClipRect.Right, Left + 384)
+      << "a size left as shown keeps its pixels (10.2 cm would give 386)";
+  EXPECT_EQ(WorkingPlot.PlotWInfo.PlotClipRect.Bottom, Top + 288);
   inCm.CancelBtnClick();
   PlotSizeUnits = "in";
 
