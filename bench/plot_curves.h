@@ -5,7 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "core/global_reset.h"
 #include "core/types.h"
+#include "plot/plot_list.h"
 #include "plot/plot_records.h"
 
 // A chain of `curves` curves of `points` points each; the caller owns it.
@@ -25,6 +27,16 @@ inline zol::PlotInfoRec* NewCurveChain(int curves, int points) {
     link = &curve.next;
   }
   return first;
+}
+
+// A clean start with one plot, shown, of such a chain.
+inline void ShowPlotOfCurves(int curves, int points) {
+  zol::ResetAllGlobalState();
+  zol::CreateMPRPtr();
+  zol::PlotTabIndex = 0;
+  zol::PlotTabControlChange();
+  zol::WorkingPlot.PlotWInfo.FirstPlotInfo = NewCurveChain(curves, points);
+  zol::MPRFreshen(1);
 }
 
 // One wavy curve of `points` points over X 0 to 10, drawn as a solid line on

@@ -32,18 +32,8 @@ constexpr int Points = 10000;
 constexpr std::size_t PlotBytes =
     static_cast<std::size_t>(Curves) * (PlotInfoRecSize + 2 * ExtendedFileSize * Points);
 
-// The shown plot, with its curves.
-void MakePlot() {
-  ResetAllGlobalState();
-  CreateMPRPtr();
-  PlotTabIndex = 0;
-  PlotTabControlChange();
-  WorkingPlot.PlotWInfo.FirstPlotInfo = NewCurveChain(Curves, Points);
-  MPRFreshen(1);
-}
-
 void BM_CodecRoundTrip(benchmark::State& state) {
-  MakePlot();
+  ShowPlotOfCurves(Curves, Points);
   for (auto _ : state) {
     ByteWriter out;
     out.Reserve(PlotBytes);
@@ -74,7 +64,7 @@ void BM_Memcpy(benchmark::State& state) {
 }
 
 void BM_UndoStep(benchmark::State& state) {
-  MakePlot();
+  ShowPlotOfCurves(Curves, Points);
   for (auto _ : state) {
     ClearUndo();
     MakeUndo(UPlotPlots);

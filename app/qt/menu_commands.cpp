@@ -35,6 +35,9 @@
 #include "windows/macro/qt/macro_window_form.h"
 #include "windows/plot/qt/curve_fit_dialog.h"
 #include "windows/plot/qt/modify_axis_dialog.h"
+#include "windows/plot/qt/modify_plot_dialog.h"
+#include "windows/plot/qt/plot_3d_dialog.h"
+#include "windows/plot/plot_double_click.h"
 #include "windows/plot/qt/plot_setup_dialog.h"
 #include "windows/plot/qt/property_plot_dialog.h"
 #include "windows/plot/qt/xyz_plot_setup_dialog.h"
@@ -174,6 +177,20 @@ void TZOL_D::ConnectPlotCommands() {
   RegisterDialogOpener(PendingDialog::XYZPlot, &contourSetup);
   connect(menu_.contourPlot, &QAction::triggered, this,
           [] { OpenPendingDialog(PendingDialog::XYZPlot); });
+  // Modify Plot: the 3-D points dialog for a 3-D plot, else the Modify
+  // Plot dialog.
+  static struct : DialogOpener {
+    void Open(const DialogRequest& request) override {
+      QWidget* parent = QApplication::activeWindow();
+      if (request.is3D) {
+        ShowModPlot3DDialog(parent);
+        return;
+      }
+      ShowModifyPlotDialog(parent);
+      AfterModifyPlot();
+    }
+  } modifyPlot;
+  RegisterDialogOpener(PendingDialog::ModifyPlot, &modifyPlot);
   guarded(menu_.modifyPlot, [this] {
     DialogRequest request;
     if (SelectPlot(request.is3D, FrontIsPlot()) == 1)

@@ -60,6 +60,25 @@ bool ReadInteger(const SetupControl& field, std::int32_t& value) {
   return TextToInt(TrimBlanks(std::string(field.Text)), value);
 }
 
+// Room right of the plot for the colour legend: its boxes from HMax + 20 to
+// HMax + 40, its numbers from HMax + 50 on.
+constexpr int BandLegendRoom = 90;
+constexpr int ToolBarMargin = 10;
+
+// A new plot's tool bar starts where the colour legend lies: it moves right
+// of the legend, and the window grows to hold it.
+void KeepToolBarClearOfLegend() {
+  PlotViewLink& view = PlotView();
+  const int left = WorkingPlot.HMax + BandLegendRoom;
+  const SmallPoint at = view.ToolBarPosition();
+  if (at.X >= left) return;
+  view.ShowToolBar(view.ToolBarVisible(), left, at.Y);
+  const PlotViewSize window = view.WindowSize(), client = view.ClientSize();
+  const int needed = left + view.ToolBarSize().Width + ToolBarMargin;
+  if (client.Width < needed && !view.MinimizedOrMaximized())
+    view.ResizeWindow(window.Width + needed - client.Width, window.Height);
+}
+
 }  // namespace
 
 GridLimits ContourSetupForm::Limits() const {
@@ -642,6 +661,11 @@ void ContourSetupForm::OKBtnClick() {
   WorkingPlot.PlotWInfo.PrintDescription = doPrintCB.Checked;
   MPRFreshen(CurrentPlotNo);
   Remember();
+  if (madePlot_ && made->PlotType == PlotTypeInd::BandedPlot &&
+      WorkingPlot.PlotWInfo.BandedLegend) {
+    KeepToolBarClearOfLegend();
+    MPRFreshen(CurrentPlotNo);
+  }
   if (made->PlotType == PlotTypeInd::BandedPlot)
     StoreBandChoices(*made, TableIDBox.ItemIndex, ListBoxX.ItemIndex, ListBoxY.ItemIndex,
                      ListBoxZ.ItemIndex);

@@ -419,7 +419,7 @@ TEST_F(MenusRoad, CommandsReachTheDialogsStillToComeThroughTheirOpeners) {
   WindowModel* kept = WindowTable[PlotWindowSlot];
   SetWindow<PlotWindow>(&plot);
   main->Plot1Click();
-  EXPECT_FALSE(main->Menu().modifyPlot->isEnabled());
+  EXPECT_TRUE(main->Menu().modifyPlot->isEnabled()) << "the window opens Modify Plot itself";
   {
     test::RecordingOpeners openers({PendingDialog::ModifyPlot, PendingDialog::DiagramText});
     main->Plot1Click();

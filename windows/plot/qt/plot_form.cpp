@@ -36,6 +36,7 @@
 #include "windows/plot/qt/delete_plot_dialog.h"
 #include "windows/plot/qt/line_dialog.h"
 #include "windows/plot/qt/modify_axis_dialog.h"
+#include "windows/plot/qt/modify_plot_dialog.h"
 #include "windows/plot/qt/plot_3d_dialog.h"
 #include "windows/plot/qt/plot_text_dialog.h"
 #include "windows/plot/qt/polyline_dialog.h"
@@ -608,8 +609,10 @@ void TPlotForm::FormDblClick() {
     case DoubleClickTarget::ModifyAxis:
       AfterModifyAxis(ShowModifyAxisDialog(answer.AxisNo, this));
       break;
-    // The Modify Plot dialog opens here once it exists.
-    case DoubleClickTarget::ModifyPlot: AfterModifyPlot(); break;
+    case DoubleClickTarget::ModifyPlot:
+      ShowModifyPlotDialog(this);
+      AfterModifyPlot();
+      break;
   }
   Repaint();
 }

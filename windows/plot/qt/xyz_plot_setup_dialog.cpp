@@ -389,6 +389,10 @@ bool ShowContourSetup(bool isUpdate, bool isOverlay, QWidget* parent) {
   ContourSetupForm form;
   form.isUpdate = isUpdate;
   form.isOverlay = isOverlay;
+  return ShowContourSetup(form, parent);
+}
+
+bool ShowContourSetup(ContourSetupForm& form, QWidget* parent) {
   TContourSetupDlg dialog(form, parent);
   return dialog.exec() == QDialog::Accepted;
 }

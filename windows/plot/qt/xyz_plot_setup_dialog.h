@@ -81,5 +81,7 @@ class TContourSetupDlg : public TDlgForm {
 // (overlay), or of the shown plot's colour bands again (update), modally:
 // true when it ended with OK.
 bool ShowContourSetup(bool isUpdate, bool isOverlay, QWidget* parent);
+// The same on a form the caller prepared (the update of a given curve).
+bool ShowContourSetup(ContourSetupForm& form, QWidget* parent);
 
 }  // namespace zol

@@ -17,6 +17,7 @@
 #include "tests/support/golden_image.h"
 #include "tests/support/qt_application.h"
 #include "tests/tables/table_fixture.h"
+#include "windows/plot/qt/modify_plot_dialog.h"
 #include "windows/plot/qt/plot_form.h"
 
 namespace zol {
@@ -62,7 +63,7 @@ class ContourSetupDialogView : public ::testing::Test {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
   }
   QImage PlotInside() {
-    window_.resize(760, 560);
+    window_.resize(860, 560);
     window_.PlotModel().ShowFocus();
     test::ShowAndSettle(window_);
     const TRect r = WorkingPlot.PlotRect();
@@ -82,6 +83,7 @@ TEST_F(ContourSetupDialogView, ColourBandsWithTheirLegend) {
   EXPECT_EQ(WorkingPlot.PlotWInfo.FirstPlotInfo->PlotType, PlotTypeInd::BandedPlot);
   EXPECT_TRUE(WorkingPlot.PlotWInfo.BandedLegend);
   const QImage inside = PlotInside();
+  EXPECT_GE(window_.ToolBar->x(), WorkingPlot.HMax + 90) << "the tool bar leaves the legend free";
   test::SaveScreenshot(window_, "xyz-bands");
   EXPECT_TRUE(test::MatchesGolden(inside, "xyz-bands"));
 }
@@ -94,6 +96,56 @@ TEST_F(ContourSetupDialogView, Isolines) {
   EXPECT_EQ(WorkingPlot.PlotWInfo.FirstPlotInfo->PlotNo, 2);
   PlotInside();
   test::SaveScreenshot(window_, "xyz-isolines");
+}
+
+// The band plot's options in the Modify Plot dialog, and "Update Contours",
+// which opens this set-up in update mode on the band curve.
+TEST_F(ContourSetupDialogView, ModifyPlotUpdatesTheColourBands) {
+  Lattice();
+  MakePlot(&TContourSetupDlg::BandsB, nullptr);
+  ASSERT_EQ(PlotList.size(), 1u);
+  const auto bandY = [](std::size_t e) {
+    return (*WorkingPlot.PlotWInfo.FirstPlotInfo->XYData[2])[e - 1];
+  };
+  ASSERT_LT(bandY(12), 0);
+  PlotInside();
+  ModifyPlotForm form;
+  TModPlot dialog(form, &window_);
+  test::ShowAndSettle(dialog);
+  EXPECT_FALSE(dialog.GroupBox3->isVisible());
+  EXPECT_FALSE(dialog.XChange->isVisible());
+  EXPECT_TRUE(dialog.BandedLegendBox->isChecked());
+  EXPECT_TRUE(dialog.FullSpectrumCB->isVisible());
+  test::ClickBox(dialog.GradientCB);
+  EXPECT_TRUE(dialog.GradientBox->isVisible());
+  EXPECT_GT(bandY(12), 0);
+  dialog.DensitySB->setValue(3);
+  EXPECT_EQ(bandY(12), 8) << "position p stores 11 - p";
+  dialog.LengthSB->setValue(90);
+  EXPECT_EQ(bandY(14), 90);
+  test::SaveScreenshot(dialog, "modify-plot-bands");
+
+  // The update rebuilds the curve as colour bands: the gradient goes.
+  bool updated = false;
+  QTimer::singleShot(0, [&updated] {
+    auto* setup = dynamic_cast<TContourSetupDlg*>(QApplication::activeModalWidget());
+    if (!setup) return;
+    EXPECT_TRUE(setup->BandsB->isChecked() || setup->GradientRB->isChecked());
+    QTest::mouseClick(setup->BandsB, Qt::LeftButton, {}, QPoint(5, setup->BandsB->height() / 2));
+    QTest::mouseClick(setup->OKBtn, Qt::LeftButton);
+    updated = setup->result() == QDialog::Accepted;
+    if (setup->isVisible()) setup->reject();
+  });
+  QTest::mouseClick(dialog.BandedUpdateButton, Qt::LeftButton);
+  ASSERT_TRUE(updated);
+  ASSERT_EQ(PlotList.size(), 1u);
+  EXPECT_EQ(form.aPlotLinePtr, WorkingPlot.PlotWInfo.FirstPlotInfo) << "the new band curve";
+  EXPECT_LT(bandY(12), 0);
+  EXPECT_FALSE(dialog.GradientCB->isChecked());
+  EXPECT_FALSE(dialog.GradientBox->isVisible());
+  QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(WorkingPlot.PlotWInfo.FirstPlotInfo->PlotType, PlotTypeInd::BandedPlot);
 }
 
 TEST_F(ContourSetupDialogView, AbortAndCancelEndALongGridding) {

@@ -1,0 +1,78 @@
+// The Modify Plot dialog on screen, tried as a new user would: a double
+// click inside the plot rectangle opens it, the last curve's colour and line
+// are changed, Apply, then OK.
+#include "windows/plot/qt/modify_plot_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "plot/plot_list.h"
+#include "tests/plot/axis_plot_fixture.h"
+#include "tests/support/qt_application.h"
+#include "windows/plot/qt/plot_form.h"
+
+namespace zol {
+namespace {
+
+TEST(ModifyPlotDialogOnScreen, ADoubleClickInsideThePlotOpensIt) {
+  test::EnsureQtApplication();
+  TPlotForm window;
+  test::MakeAxisPlot(3);
+  PlotSizeUnits = "in";
+  PlotInfoRec* last = WorkingPlot.PlotWInfo.FirstPlotInfo->next->next;
+  window.PlotModel().ShowFocus();
+  window.resize(760, 560);
+  test::ShowAndSettle(window);
+  bool driven = false;
+  QTimer::singleShot(0, [&driven, last] {
+    auto* d = dynamic_cast<TModPlot*>(QApplication::activeModalWidget());
+    if (!d) return;
+    driven = true;
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Modify Plot 1: Plot 1"));
+    EXPECT_EQ(d->PlotListBox->count(), 3);
+    EXPECT_EQ(d->PlotListBox->currentRow(), 2);
+    EXPECT_EQ(d->WidthUnits->text(), QStringLiteral("in"));
+    EXPECT_EQ(d->SymbolBox->count(), 22);
+    EXPECT_FALSE(d->SymbolBox->itemIcon(5).isNull()) << "symbols are drawn";
+    EXPECT_FALSE(d->GradientBox->isVisible());
+    d->ColorBox->setCurrentIndex(4);
+    d->LineBox->setCurrentIndex(3);  // "Thick"
+    QTest::mouseClick(d->Apply, Qt::LeftButton);
+    EXPECT_EQ(last->ColorNo, 4);
+    EXPECT_EQ(last->LineNo, 3);
+    test::SaveScreenshot(*d, "modify-plot");
+    QTest::mouseClick(d->OKBtn, Qt::LeftButton);
+    if (d->isVisible()) d->reject();
+  });
+  const QPoint inside(250 - window.Client->Scroll().X, 200 - window.Client->Scroll().Y);
+  QTest::mouseDClick(window.Client, Qt::LeftButton, {}, inside);
+  ASSERT_TRUE(driven);
+  EXPECT_EQ(WorkingPlot.PlotWInfo.FirstPlotInfo->next->next->LineNo, 3);
+  EXPECT_EQ(WorkingPlot.UndoType, UPlotText | UPlotObjects | UPlotPlots);
+  test::SaveScreenshot(window, "modify-plot-window");
+}
+
+TEST(ModifyPlotDialogOnScreen, ARefusedWidthKeepsTheDialogOpen) {
+  test::EnsureQtApplication();
+  test::MakeAxisPlot(1);
+  PlotSizeUnits = "in";
+  ModifyPlotForm form;
+  TModPlot dialog(form);
+  test::ShowAndSettle(dialog);
+  dialog.Width->setText(QStringLiteral("0.2"));
+  QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_TRUE(dialog.Width->hasFocus());
+  EXPECT_EQ(dialog.Width->selectedText(), QStringLiteral("0.2"));
+  QTest::mouseClick(dialog.WidthUnits, Qt::LeftButton);
+  EXPECT_EQ(dialog.WidthUnits->text(), QStringLiteral("cm"));
+  EXPECT_EQ(dialog.Width->text(), QStringLiteral("0.51"));
+  QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
+  EXPECT_EQ(WorkingPlot.PlotWInfo.PlotClipRect.Right, 500) << "Cancel restores the size";
+}
+
+}  // namespace
+}  // namespace zol
