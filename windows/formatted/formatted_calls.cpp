@@ -54,6 +54,9 @@ constexpr const char* kOneArgument[] = {
 constexpr const char* kSubstanceConstants[] = {
     "MolarMass", "T_Crit", "P_Crit",          "v_Crit", "isIdealGas", "AcentricFactor",
     "T_triple",  "Dipole", "Enthalpy_fusion", "ek_LJ",  "sigma_LJ"};
+// The relations of a test by sub-code, as the compiler writes them for IF and
+// for IFNOT (the negated column reads what the user wrote in an IFNOT).
+constexpr const char* kRelations[] = {" < ", " > ", " <= ", " >= ", " = ", " <> ", " and ", " or "};
 constexpr const char* kNegatedRelations[] = {" >= ", " <= ", " > ",  " < ",
                                              " <> ", " = ",  " or ", " and "};
 constexpr const char kIndicatorLetters[] = "TPhusvxCVKBDwR";
@@ -307,7 +310,10 @@ void CallLayouts::Relation() {
   WalkEntry b, a;
   std::int32_t subCode = 0;
   if (!Pop(b) || !Pop(a) || !PopSubCode(subCode)) return;
-  const char* op = NameOf(kNegatedRelations, subCode);
+  // Code without a test record is read as the negated form, the usual one.
+  const TestInfoRec* test = w_.shown_.TestHndl.get();
+  const bool plain = test && !test->Negated;
+  const char* op = plain ? NameOf(kRelations, subCode) : NameOf(kNegatedRelations, subCode);
   if (!op) {
     ErrorState = ErrSyntaxOrUnknownFunction;
     return;
@@ -998,9 +1004,11 @@ void CallLayouts::ThreeArguments() {
     case 3:
       if (c.IsConstant && c.Value == 99999) c.Items = ItemList{MakeItem(L, "Seed", L.FontSize)};
       break;
+    case 4: break;
     default: ErrorState = ErrSyntaxOrUnknownFunction; return;
   }
-  const char* name = subCode == 1 ? "COPY$" : subCode == 2 ? "ConvertTemp" : "RANDOM";
+  static constexpr const char* kNames[] = {"COPY$", "ConvertTemp", "RANDOM", "RGB"};
+  const char* name = NameOf(kNames, subCode);
   Push(LayoutTernaryCall(L, name, std::move(a.Items), std::move(b.Items), std::move(c.Items)));
 }
 
