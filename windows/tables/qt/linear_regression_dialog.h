@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -71,6 +72,7 @@ class TLinRegressStatsDlg : public TDlgForm {
  public:
   explicit TLinRegressStatsDlg(const LinearRegressionForm& model, QWidget* parent = nullptr);
 
+  QFrame* Bevel;
   QLabel* NoPts;
   QLabel* rms;
   QLabel* bias;
