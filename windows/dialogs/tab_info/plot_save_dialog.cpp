@@ -27,7 +27,8 @@ TPlotSaveDialog::TPlotSaveDialog(bool animate, const std::string& tabCaption) {
   request_.initialName = ProposedPictureName(tabCaption);
   request_.defaultExtension = "bmp";
   request_.confirmOverwrite = true;
-  if (!PreferenceFolders.empty() && FolderOf(request_.initialName).empty())
+  // A name without a folder starts in the first folder of the preferences.
+  if (!PreferenceFolders.empty() && request_.initialName.find('/') == std::string::npos)
     request_.startFolder = PreferenceFolders.front();
   doColor = FormatInfo.CopyPlotInColor;
   Resolution = PlotSaveResolution;

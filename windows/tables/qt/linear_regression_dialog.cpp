@@ -169,10 +169,7 @@ TLinearRegressionDlg::TLinearRegressionDlg(LinearRegressionForm& model, QWidget*
     model_.ExcludeBtnClick();
     Sync();
   });
-  connect(StatsBtn, &QPushButton::clicked, this, [this] {
-    TLinRegressStatsDlg stats(model_, this);
-    stats.exec();
-  });
+  connect(StatsBtn, &QPushButton::clicked, this, [this] { StatsBtnClick(); });
 }
 
 TLinearRegressionDlg::~TLinearRegressionDlg() { DialogActive = false; }
@@ -221,6 +218,11 @@ void TLinearRegressionDlg::resizeEvent(QResizeEvent* event) {
 void TLinearRegressionDlg::Refuse(QSpinBox* spin) {
   spin->setFocus();
   spin->selectAll();
+}
+
+void TLinearRegressionDlg::StatsBtnClick() {
+  TLinRegressStatsDlg stats(model_, this);
+  stats.exec();
 }
 
 void TLinearRegressionDlg::OKBtnClick() {

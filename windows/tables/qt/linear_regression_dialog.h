@@ -65,6 +65,7 @@ class TLinearRegressionDlg : public TDlgForm {
  private:
   LinearRegressionForm& model_;
   void OKBtnClick();
+  void StatsBtnClick();
   void Refuse(QSpinBox* spin);
 };
 
