@@ -74,6 +74,12 @@ TEST_F(FormattedTables, InterpolationsAndTableValuesShowTheirArguments) {
       (Texts{"v",   "  =  ", "Interpolate2D", "(", "'g.txt'", ", ", "'x'",    ", ", "'y'", ", ",
              "'z'", ", ",    "'y' = ",        " ", "2.5",     ", ", "'x' = ", " ",  "1.5", ")"}),
       Shown("Interpolate2D('g.txt','x','y','z',y=2.5,x=1.5)"));
+  // A number of points written in the call shows after the values.
+  EXPECT_EQ(
+      (Texts{"v",   "  =  ", "Interpolate2D", "(", "'g.txt'", ", ", "'x'",    ", ", "'y'", ", ",
+             "'z'", ", ",    "'x' = ",        " ", "1",       ", ", "'y' = ", " ",  "2",   ", ",
+             "8",   ")"}),
+      Shown("Interpolate2D('g.txt','x','y','z',x=1,y=2,8)"));
   EXPECT_EQ((Texts{"v", "  =  ", "TableValue", "(", "'Table 1'", ", ", "3", ", ", "'T'", ")"}),
             Shown("TableValue('Table 1', 3, 'T')"));
 }

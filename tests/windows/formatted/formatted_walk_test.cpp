@@ -644,17 +644,25 @@ TEST_F(FormattedWalk, UnknownExternalRoutinesShowQuestionMarks) {
   test::CheckLines({"y = a + b"});
   EquationRec& eqn = *MainBlock->FirstEqnHndl;
   CurrentBlock = MainBlock;
-  for (const std::int32_t code : {254, 255}) {
-    SCOPED_TRACE(code);
-    eqn.PolArray = {-1, code};  // the key, then the call
-    eqn.NPols = 2;
-    eqn.ConArray = {987654};
-    eqn.NCons = 1;
+  struct Case {
+    std::int32_t code;
+    std::vector<Extended> constants;  // the operands as the compiler writes them
+  } cases[] = {
+      {255, {987654, 0, 1}},     // routine, no text, no numbers: a count of 1
+      {254, {5, 1, 1, 987654, 1}},  // an input, its count, one output, routine, output 1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    eqn.PolArray.assign(c.constants.size(), -1);
+    eqn.PolArray.push_back(c.code);
+    eqn.NPols = static_cast<std::int32_t>(eqn.PolArray.size());
+    eqn.ConArray = c.constants;
+    eqn.NCons = static_cast<std::int32_t>(c.constants.size());
     ErrorState = 0;
+    pass = FormatPassState{};
     const ItemList list = doFormatEqn(layout, pass, eqn, 0, 0);
     EXPECT_EQ(0, ErrorState);
-    ASSERT_FALSE(list.empty());
-    EXPECT_EQ("????", Texts(list).front());
+    EXPECT_NE(nullptr, Find(list, "????"));
   }
 }
 
