@@ -926,9 +926,9 @@ void CallLayouts::Interpolate2D() {
         LayoutJoin(L, "", ItemList{MakeItem(L, ColumnText(ops[column], ref) + " = ", L.FontSize)},
                    std::move(ops[6 + k].Items), false));
   }
-  constexpr Extended DefaultPoints = -16;
-  if (!(ops[8].IsConstant && ops[8].Value == DefaultPoints))
-    parts.push_back(std::move(ops[8].Items));
+  // The compiler writes -16 (a negated 16) for a call without a number.
+  const std::string defaultPoints = std::string(1, EnDash) + "16";
+  if (EquationWalk::EntryText(ops[8]) != defaultPoints) parts.push_back(std::move(ops[8].Items));
   Push(LayoutUnaryCall(L, "Interpolate2D", JoinWithSeparators(L, std::move(parts))));
 }
 
