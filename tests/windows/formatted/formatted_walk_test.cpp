@@ -648,7 +648,7 @@ TEST_F(FormattedWalk, UnknownExternalRoutinesShowQuestionMarks) {
     std::int32_t code;
     std::vector<Extended> constants;  // the operands as the compiler writes them
   } cases[] = {
-      {255, {987654, 0, 1}},     // routine, no text, no numbers: a count of 1
+      {255, {987654, 0, 1}},        // routine, no text, no numbers: a count of 1
       {254, {5, 1, 1, 987654, 1}},  // an input, its count, one output, routine, output 1
   };
   for (const Case& c : cases) {
@@ -770,6 +770,7 @@ TEST_F(FormattedWalk, FunctionCodesShowTheirNames) {
       {"Ps = P_sat(Steam, T=300)", {"P_sat", "(", "Steam", ", T =", "300", ")"}},
       {"Tf = FreezingPt(EG, C=20)", {"FreezingPt", "(", "EG", ", C =", "20", ")"}},
       {"y = Mod(a, b)", {"MOD", "(", "a", ", ", "b", ")"}},
+      {"y = IntegralValue(t, x)", {"INTEGRALVALUE", "(", "t", ", ", "'x'", ")"}},
       {"T = ConvertTemp(C, F, 100)", {"ConvertTemp", "(", "C", ", ", "F", ", ", "100", ")"}},
       {"c = RGB(1, 2, 3)", {"RGB", "(", "1", ", ", "2", ", ", "3", ")"}},
       {"u$ = UnitsOf$(x)", {"UnitsOf$", "(", "x", ")"}},
